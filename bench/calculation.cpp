@@ -5,6 +5,7 @@
 // memory. Where a target is missed the counters say by how much
 // (`*_over` is the shortfall, 0 when the target is met).
 #include "session/HeadlessSession.h"
+#include "session/ParallelRuns.h"
 #include "simulation/project/KD7module.h"
 
 #include <benchmark/benchmark.h>
@@ -105,6 +106,41 @@ void BM_ParallelSpeedup(benchmark::State& state) {
 }
 BENCHMARK(BM_ParallelSpeedup)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseManualTime()->Iterations(3)->Unit(
     benchmark::kMillisecond);
+
+// The parallel runner of the analyses: 4·K copies of the dwelling as jobs on
+// K threads, each worker keeping one session for its jobs (RunInParallel),
+// against the same jobs each in a fresh session of its own.
+void BM_ParallelJobs(benchmark::State& state) {
+    const unsigned k = static_cast<unsigned>(state.range(0));
+    const auto s = kd7::MakeHeadlessSession(Quiet());
+    if (!s->NewProject(kd7::KindDwelling)) {
+        state.SkipWithError("the new project did not calculate");
+        return;
+    }
+    std::vector<kd7::CalculationJob<float>> jobs(4 * k);
+    for (auto& j : jobs) {
+        j.project = s->project();
+        j.take = [](kd7::ProjectSession& js) { return js.project().results.YearResultSet.TotalHeat()->Ene(0); };
+    }
+    const kd7::SessionFactory sessions = kd7::HeadlessJobSessions(Quiet());
+    kd7::ParallelOptions o;
+    o.threads = k;
+    double reused = 0, fresh = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        benchmark::DoNotOptimize(kd7::RunInParallel(jobs, sessions, o).size());
+        reused = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        t0 = Clock::now();
+        kd7::RunIndexedInParallel(
+            jobs.size(), [&](std::size_t i) { benchmark::DoNotOptimize(kd7::RunCalculationJob(jobs[i], sessions)); }, o);
+        fresh = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        state.SetIterationTime(reused / 1000.0);
+    }
+    state.counters["threads"] = k;
+    state.counters["ms_per_job_reused"] = reused / static_cast<double>(jobs.size());
+    state.counters["ms_per_job_fresh"] = fresh / static_cast<double>(jobs.size());
+}
+BENCHMARK(BM_ParallelJobs)->Arg(1)->Arg(4)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
 // Peak memory of one calculation: this program started again as a child
 // that makes and calculates one project of the set, then calculates it once

@@ -197,6 +197,8 @@ public:
         KD7_RESULT_REGULATION_ITEMS(KD7_SLOT) Count
 #undef KD7_SLOT
     };
+    // Slots are 0..kSlotCount-1.
+    static constexpr int kSlotCount = static_cast<int>(Slot::Count);
 
     // Slot of a table element; the loss tables' are checked (RangeError).
     static int LoadSlot(int i, int j, int table) {

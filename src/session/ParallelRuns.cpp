@@ -16,6 +16,12 @@ unsigned ParallelThreadCount(const ParallelOptions& o, std::size_t jobs) {
 
 std::vector<bool> RunIndexedInParallel(std::size_t n, const std::function<void(std::size_t)>& work,
                                        const ParallelOptions& o) {
+    return RunIndexedInParallelOnWorkers(n, [&work](std::size_t i, unsigned) { work(i); }, o);
+}
+
+std::vector<bool> RunIndexedInParallelOnWorkers(std::size_t n,
+                                                const std::function<void(std::size_t, unsigned)>& work,
+                                                const ParallelOptions& o) {
     std::vector<bool> ran(n, false);
     if (n == 0) return ran;
     std::mutex m;
@@ -24,7 +30,7 @@ std::vector<bool> RunIndexedInParallel(std::size_t n, const std::function<void(s
     std::size_t next = 0, done = 0, started = 0;
     bool stop = false;
 
-    auto worker = [&] {
+    auto worker = [&](unsigned self) {
         for (;;) {
             std::size_t i = 0;
             {
@@ -37,7 +43,7 @@ std::vector<bool> RunIndexedInParallel(std::size_t n, const std::function<void(s
                 ++started;
                 ran[i] = true;
             }
-            work(i);
+            work(i, self);
             {
                 std::lock_guard lock(m);
                 ++done;
@@ -48,7 +54,7 @@ std::vector<bool> RunIndexedInParallel(std::size_t n, const std::function<void(s
     std::vector<std::thread> pool;
     const unsigned threads = ParallelThreadCount(o, n);
     pool.reserve(threads);
-    for (unsigned t = 0; t < threads; ++t) pool.emplace_back(worker);
+    for (unsigned t = 0; t < threads; ++t) pool.emplace_back(worker, t);
 
     // The caller's thread tells the progress and asks for a stop; the
     // callbacks never run on a worker.
@@ -73,6 +79,30 @@ std::vector<bool> RunIndexedInParallel(std::size_t n, const std::function<void(s
     }
     for (std::thread& t : pool) t.join();
     return ran;
+}
+
+JobSession& ReusedJobSession::ForJob(bool fileJob) {
+    if (!js_.session) {
+        js_ = make_();
+        ++made_;
+        ProjectSession& s = *js_.session;
+        settings_ = std::make_unique<SettingsSnapshot>(s.services().settings);
+        options_ = s.options();
+        files_ = s.files();
+        editing_ = s.editing();
+        used_ = false;
+    }
+    ProjectSession& s = *js_.session;
+    if (used_) {
+        settings_->Restore();
+        s.options() = options_;
+        s.files() = files_;
+        s.editing() = editing_;
+        if (fileJob) s.project() = KD7module();
+    }
+    if (js_.dialogs) js_.dialogs->forgetLastMessage();
+    used_ = true;
+    return js_;
 }
 
 SessionFactory HeadlessJobSessions(HeadlessOptions options) {

@@ -7,6 +7,7 @@
 // serial run gives. Progress and the stop request are asked for on the
 // caller's thread between calculations: a stop lets the calculations under
 // way finish, keeps their results and starts no new one.
+#include "files/SettingsSnapshot.h"
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"
 
@@ -80,13 +81,89 @@ unsigned ParallelThreadCount(const ParallelOptions& o, std::size_t jobs);
 std::vector<bool> RunIndexedInParallel(std::size_t n, const std::function<void(std::size_t)>& work,
                                        const ParallelOptions& o);
 
-// One job in the calling thread's session; the runner and a serial caller
+// One worker thread's job session, made at its first job and used again for
+// the next: the session, its services and its project's run state are made
+// once per thread instead of once per job. Before each further job it gets
+// back what a job may leave in it: the settings a project file fills (its
+// schedule group above all, which every run reads), the run controls, the
+// file names, the editing state and, before a file is read into it, a new
+// project (a reader keeps what the file lacks from the open project). A job
+// on it gives what it gives in a fresh session.
+class ReusedJobSession {
+public:
+    explicit ReusedJobSession(SessionFactory make) : make_(std::move(make)) {}
+    ReusedJobSession(const ReusedJobSession&) = delete;
+    ReusedJobSession& operator=(const ReusedJobSession&) = delete;
+    ~ReusedJobSession() = default;
+
+    // The session for the next job, `fileJob` when the job reads a project
+    // file into it; made at the first call (the factory's exception passes).
+    JobSession& ForJob(bool fileJob);
+    // Sessions made so far (1 once a job has run).
+    int SessionsMade() const { return made_; }
+
+private:
+    SessionFactory make_;
+    JobSession js_;
+    // As the session was made.
+    std::unique_ptr<SettingsSnapshot> settings_;
+    RunOptions options_;
+    FileState files_;
+    EditingState editing_;
+    bool used_ = false;
+    int made_ = 0;
+};
+
+// One job in the given session, which the caller has made or prepared for it
+// (ReusedJobSession::ForJob).
+template <class R>
+JobOutcome<R> RunCalculationJobIn(const CalculationJob<R>& job, JobSession& js);
+
+// One job in a fresh session of its own; the runner and a serial caller
 // go through the same steps.
 template <class R>
 JobOutcome<R> RunCalculationJob(const CalculationJob<R>& job, const SessionFactory& makeSession) {
+    JobSession js;
+    try {
+        js = makeSession();
+    } catch (const std::exception& e) {
+        JobOutcome<R> out;
+        out.status = JobStatus::Failed;
+        out.message = e.what();
+        return out;
+    } catch (...) {
+        JobOutcome<R> out;
+        out.status = JobStatus::Failed;
+        out.message = "The calculation failed";
+        return out;
+    }
+    return RunCalculationJobIn(job, js);
+}
+
+// The same job in a worker's reused session.
+template <class R>
+JobOutcome<R> RunCalculationJob(const CalculationJob<R>& job, ReusedJobSession& reused) {
+    JobSession* js = nullptr;
+    try {
+        js = &reused.ForJob(std::holds_alternative<std::filesystem::path>(job.project));
+    } catch (const std::exception& e) {
+        JobOutcome<R> out;
+        out.status = JobStatus::Failed;
+        out.message = e.what();
+        return out;
+    } catch (...) {
+        JobOutcome<R> out;
+        out.status = JobStatus::Failed;
+        out.message = "The calculation failed";
+        return out;
+    }
+    return RunCalculationJobIn(job, *js);
+}
+
+template <class R>
+JobOutcome<R> RunCalculationJobIn(const CalculationJob<R>& job, JobSession& js) {
     JobOutcome<R> out;
     try {
-        JobSession js = makeSession();
         ProjectSession* s = js.session.get();
         if (const auto* file = std::get_if<std::filesystem::path>(&job.project)) {
             if (js.dialogs) js.dialogs->forgetLastMessage();
@@ -121,12 +198,22 @@ JobOutcome<R> RunCalculationJob(const CalculationJob<R>& job, const SessionFacto
     return out;
 }
 
-// Every job on the pool; outcome i belongs to job i.
+// As RunIndexedInParallel, work(i, w) told the worker w (0..threads-1) that
+// runs job i; a worker runs its jobs one after the other.
+std::vector<bool> RunIndexedInParallelOnWorkers(std::size_t n,
+                                                const std::function<void(std::size_t, unsigned)>& work,
+                                                const ParallelOptions& o);
+
+// Every job on the pool; outcome i belongs to job i. Each worker thread
+// keeps one session for all its jobs (ReusedJobSession).
 template <class R>
 std::vector<JobOutcome<R>> RunInParallel(const std::vector<CalculationJob<R>>& jobs, const SessionFactory& makeSession,
                                          const ParallelOptions& o = {}) {
     std::vector<JobOutcome<R>> out(jobs.size());
-    RunIndexedInParallel(jobs.size(), [&](std::size_t i) { out[i] = RunCalculationJob(jobs[i], makeSession); }, o);
+    std::vector<std::unique_ptr<ReusedJobSession>> workers(ParallelThreadCount(o, jobs.size()));
+    for (auto& w : workers) w = std::make_unique<ReusedJobSession>(makeSession);
+    RunIndexedInParallelOnWorkers(
+        jobs.size(), [&](std::size_t i, unsigned w) { out[i] = RunCalculationJob(jobs[i], *workers[w]); }, o);
     return out;
 }
 

@@ -3,6 +3,7 @@
 // begins nothing new. The whole-project case calculates real projects in
 // sessions of their own.
 #include "QuietSession.h"
+#include "TempDir.h"
 
 #include "session/ParallelRuns.h"
 #include "simulation/project/KD7module.h"
@@ -138,6 +139,71 @@ TEST(ParallelRuns, ProjectsInSessionsOfTheirOwnGiveWhatASerialRunGives) {
     EXPECT_NE(parallel[3].message.find("/no/such/project.kd7 cannot be read"), std::string::npos) << parallel[3].message;
     EXPECT_EQ(parallel[4].status, JobStatus::Failed);
     EXPECT_EQ(parallel[4].message, "the step failed");
+}
+
+// A worker keeps one session for its jobs. A project file read into it fills
+// the settings' schedule group and a job's run controls stay in it, so each
+// job must find the session as a fresh one is: two projects in alternation,
+// one read from its file and one given as a copy with a study factor the
+// next copy does not have, give in one reused session what each gives in a
+// fresh session of its own.
+TEST(ParallelRuns, AReusedSessionGivesWhatAFreshOneGivesForProjectsInAlternation) {
+    test::TempDir dir;
+    const std::unique_ptr<ProjectSession> s = test::QuietSession();
+    ASSERT_TRUE(s->NewProject(KindSchool));
+    const std::filesystem::path school = dir / "school.kd7";
+    ASSERT_TRUE(s->SaveAsFile(school));
+    ASSERT_TRUE(s->NewProject(KindDwelling));
+    const KD7module dwelling = s->project();
+
+    struct Figures {
+        float heat, el, light, persons, solar;
+        std::string file;
+        bool operator==(const Figures&) const = default;
+    };
+    auto take = [](ProjectSession& js) {
+        const ResultatClass& y = js.project().results.YearResultSet;
+        return Figures{y.TotalHeat()->Ene(0), y.ElTotal()->Ene(0), y.LightPart()->Ene(0), y.PersonPart()->Ene(0),
+                       y.SolarPart()->Ene(0), js.files().Ps_ProjectFileName};
+    };
+    std::vector<CalculationJob<Figures>> jobs;
+    for (int round = 0; round < 2; ++round) {
+        CalculationJob<Figures> file;
+        file.project = school;
+        file.take = take;
+        jobs.push_back(std::move(file));
+        CalculationJob<Figures> copy;
+        copy.project = dwelling;
+        copy.take = take;
+        if (round == 0) copy.options = [](RunOptions& o) {
+                o.Pl_ParamStudy = 1;
+                o.Pv_StudySolarFactor = 1.5f;
+            };
+        jobs.push_back(std::move(copy));
+    }
+
+    const SessionFactory sessions = HeadlessJobSessions(test::QuietOptions());
+    ReusedJobSession reused(sessions);
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const JobOutcome<Figures> fresh = RunCalculationJob(jobs[i], sessions);
+        const JobOutcome<Figures> again = RunCalculationJob(jobs[i], reused);
+        ASSERT_EQ(fresh.status, JobStatus::Done) << i << fresh.message;
+        ASSERT_EQ(again.status, JobStatus::Done) << i << again.message;
+        EXPECT_EQ(again.value, fresh.value) << "job " << i;
+    }
+    EXPECT_EQ(reused.SessionsMade(), 1);
+    ASSERT_TRUE(jobs[1].take && jobs[3].take);
+    // The factor is the first copy's alone; the file job is the school, not the dwelling.
+    const JobOutcome<Figures> first = RunCalculationJob(jobs[1], sessions);
+    const JobOutcome<Figures> second = RunCalculationJob(jobs[3], sessions);
+    EXPECT_NE(first.value->solar, second.value->solar);
+    EXPECT_EQ(RunCalculationJob(jobs[0], sessions).value->file, "school.kd7");
+
+    // The pool on one thread runs every job in the one session.
+    ParallelOptions one;
+    one.threads = 1;
+    const std::vector<JobOutcome<Figures>> pooled = RunInParallel(jobs, sessions, one);
+    for (std::size_t i = 0; i < jobs.size(); ++i) EXPECT_EQ(pooled[i].value, RunCalculationJob(jobs[i], sessions).value) << i;
 }
 
 }  // namespace

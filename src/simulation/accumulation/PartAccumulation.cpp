@@ -12,6 +12,19 @@ int MonthPartAccumulator::OperationColumn(std::string_view item) {
     return 0;
 }
 
+int MonthPartAccumulator::OperationColumnOfSlot(int slot) {
+    using S = ResultatClass::Slot;
+    switch (static_cast<S>(slot)) {
+    case S::LightPart: return 1;
+    case S::PersonPart: return 2;
+    case S::AuxPart: return 3;
+    case S::SolarPart: return 4;
+    case S::HotWater: return 5;
+    case S::ExtraEl: return 6;
+    default: return 0;
+    }
+}
+
 MonthPartAccumulator::ItemHandle MonthPartAccumulator::Item(int m, std::string_view item, int i1, int i2) {
     // An unknown name goes the by-name way, which tells of it and hands out
     // a detached quantity.
@@ -22,13 +35,24 @@ MonthPartAccumulator::ItemHandle MonthPartAccumulator::Item(int m, std::string_v
 
 void MonthPartAccumulator::AddToPart(std::string_view item, double power, double hours, int t, int dayPart, int i1,
                                      int i2) {
-    const bool monthly = loads_.Ll_MonthFlags(1) > 0;
     // Only monthly operating times weight by the item's column.
-    const int column = monthly ? OperationColumn(item) : 0;
+    const int column = loads_.Ll_MonthFlags(1) > 0 ? OperationColumn(item) : 0;
+    Add(item, kNotLookedUp, column, power, hours, t, dayPart, i1, i2);
+}
+
+void MonthPartAccumulator::AddToSlot(int slot, double power, double hours, int t, int dayPart) {
+    const int column = loads_.Ll_MonthFlags(1) > 0 ? OperationColumnOfSlot(slot) : 0;
+    Add({}, slot, column, power, hours, t, dayPart, 0, 0);
+}
+
+void MonthPartAccumulator::Add(std::string_view item, int slot, int column, double power, double hours, int t,
+                               int dayPart, int i1, int i2) {
+    const bool monthly = loads_.Ll_MonthFlags(1) > 0;
     // With the whole building out of operation part of the year the class's
     // year hours are weighted by the month's operated part instead.
     const bool buildingPartTime = monthly && run_.Lv_MonthFractionMean(0) < 0.9999f;
-    int slot = kNotLookedUp;
+    // A caller that gave the slot gave no name: an absent item has nothing to add to.
+    const bool byName = slot == kNotLookedUp;
     for (int m = 1; m <= 12; ++m) {
         const double share = Share(m, t);
         if (!(share > 0)) continue;
@@ -39,7 +63,7 @@ void MonthPartAccumulator::AddToPart(std::string_view item, double power, double
                                     : factor * hours;
         }
         if (FysikalClass* q = ItemAt(m, SlotOf(item, slot, i1, i2))) q->AddSimpX(power, base * share, dayPart);
-        else Item(m, item, i1, i2)->AddSimpX(power, base * share, dayPart);
+        else if (byName) Item(m, item, i1, i2)->AddSimpX(power, base * share, dayPart);
     }
 }
 
@@ -51,6 +75,13 @@ void MonthPartAccumulator::SetPartMax(std::string_view item, double power, int t
             if (FysikalClass* q = ItemAt(m, SlotOf(item, slot, i1, i2))) q->SetMax(power, dayPart);
             else Item(m, item, i1, i2)->SetMax(power, dayPart);
         }
+}
+
+void MonthPartAccumulator::SetSlotMax(int slot, double power, int t, int dayPart) {
+    if (!(tables_.Kl_TempDistribution1(0, t) > 0)) return;
+    for (int m = 1; m <= 12; ++m)
+        if (Share(m, t) > 0)
+            if (FysikalClass* q = ItemAt(m, slot)) q->SetMax(power, dayPart);
 }
 
 void MonthPartAccumulator::CalcPartCost(std::string_view item, double price, int t, int dayPart, int i1, int i2) {

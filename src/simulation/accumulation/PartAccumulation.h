@@ -31,9 +31,14 @@ public:
     // that has a share of class t, and raises its power there. `hours` are
     // the class hours of the day part for the current user-day type.
     void AddToPart(std::string_view item, double power, double hours, int t, int dayPart, int i1 = 0, int i2 = 0);
+    // As AddToPart, for the item of a slot the caller has found
+    // (`ResultatClass::UnitSlotOf`, 0 or more).
+    void AddToSlot(int slot, double power, double hours, int t, int dayPart);
     // Raises the item's power of `dayPart` to `power` in every month with a
     // share of class t; nothing for a class without climate hours.
     void SetPartMax(std::string_view item, double power, int t, int dayPart, int i1 = 0, int i2 = 0);
+    // As SetPartMax, for the item of a found slot (0 or more).
+    void SetSlotMax(int slot, double power, int t, int dayPart);
     // Multiplies both costs of the item's `dayPart` by `price` in every month
     // with a share of class t; nothing for a class without climate hours.
     void CalcPartCost(std::string_view item, double price, int t, int dayPart, int i1 = 0, int i2 = 0);
@@ -41,6 +46,8 @@ public:
     // Column of the monthly operating times that weights an item, 0 for an
     // item that the operating times do not weight.
     static int OperationColumn(std::string_view item);
+    // The same for the item of a slot.
+    static int OperationColumnOfSlot(int slot);
 
 private:
     // The month sets of the current user-day type, looked up once per type
@@ -48,6 +55,7 @@ private:
     ResultatClass& Month(int m) {
         if (setsOf_ != run_.USERDAY_I) {
             for (int k = 1; k <= 12; ++k) sets_[static_cast<std::size_t>(k)] = &results_.MonthResultSets(run_.USERDAY_I, k);
+            for (auto& months : items_) months.fill(nullptr);
             setsOf_ = run_.USERDAY_I;
         }
         return *sets_[static_cast<std::size_t>(m)];
@@ -67,10 +75,25 @@ private:
         return slot;
     }
     // The item of a known slot when the set has it; else null, and the
-    // by-name way (Item) hands it out or tells of an unknown name.
-    FysikalClass* ItemAt(int m, int slot) { return slot >= 0 ? Month(m).UnitAt(slot) : nullptr; }
+    // by-name way (Item) hands it out or tells of an unknown name. The
+    // twelve months of a slot are found at its first use and kept side by
+    // side: the additions of every class and part are then a plain indexed
+    // add. Only present items are kept (an absent one is asked for again);
+    // nothing replaces a month set's items while the class loop runs.
+    FysikalClass* ItemAt(int m, int slot) {
+        if (slot < 0) return nullptr;
+        if (slot >= ResultatClass::kSlotCount) detail::SubscriptOutOfRange();
+        if (setsOf_ != run_.USERDAY_I) Month(m);  // a new user-day type: its sets and their items anew
+        FysikalClass*& kept = items_[static_cast<std::size_t>(slot)][static_cast<std::size_t>(m)];
+        if (!kept) kept = Month(m).UnitAt(slot);
+        return kept;
+    }
     ItemHandle Item(int m, std::string_view item, int i1, int i2);
     double Share(int m, int t) const { return run_.Kv_MonthShareRun(m, t); }
+    // AddToPart's additions with the item's operating-time column; `slot`
+    // is looked up at the first month with a share when not yet known.
+    void Add(std::string_view item, int slot, int column, double power, double hours, int t, int dayPart, int i1,
+             int i2);
 
     ResultState& results_;
     const RunState& run_;
@@ -78,6 +101,8 @@ private:
     const ClimateTables& tables_;
     ResultNotices& notices_;
     std::array<ResultatClass*, 13> sets_{};
+    // The month items of each slot (months 1..12), see ItemAt.
+    std::array<std::array<FysikalClass*, 13>, ResultatClass::kSlotCount> items_{};
     int setsOf_ = -1;
 };
 

@@ -731,8 +731,14 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             MonthPartAccumulator months(f.results, r, f.loads, f.input.climate.tables, notices);
             loop.monthPart = [&months](std::string_view name, float power, float hours, int t, int dp, int i,
                                        int j) { months.AddToPart(name, power, hours, t, dp, i, j); };
+            loop.monthSlotPart = [&months](int slot, float power, float hours, int t, int dp) {
+                months.AddToSlot(slot, power, hours, t, dp);
+            };
             loop.monthPartMax = [&months](std::string_view name, float power, int t, int dp, int i, int j) {
                 months.SetPartMax(name, power, t, dp, i, j);
+            };
+            loop.monthSlotMax = [&months](int slot, float power, int t, int dp) {
+                months.SetSlotMax(slot, power, t, dp);
             };
             loop.monthPartCost = [&months](std::string_view name, float price, int t, int dp, int i, int j) {
                 months.CalcPartCost(name, price, t, dp, i, j);
@@ -749,15 +755,18 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
                     for (int k = 0; k <= 3; ++k) f.results.HeatPowerByClass(u, k, d, t) = r.Bv_HeatParts(k, d, t);
                     f.results.CoolPowerByClass(u, 0, d, t) = r.Bv_CoolParts(2, d, t);
                     f.results.CoolPowerByClass(u, 1, d, t) = r.Bv_CoolParts(3, d, t);
-                    // What each unit delivered to each use in the pass.
-                    for (int unit = 1; unit <= 25; ++unit)
-                        for (int use = 1; use <= 3; ++use) {
+                }
+            // What each unit delivered to each use in the pass; the classes
+            // innermost, as both tables store them.
+            for (int unit = 1; unit <= 25; ++unit)
+                for (int use = 1; use <= 3; ++use)
+                    for (int d = 1; d <= 2; ++d)
+                        for (int t = -100; t <= 100; ++t) {
                             f.results.UnitConsumerPower(u, unit, use, d, t) =
                                 f.supply.KVI_HEATGEN(unit, SupplyState::HeatGenColumn(d, 0, use), t);
                             f.results.UnitConsumerUsed(u, unit, use, d, t) =
                                 f.supply.KVI_HEATGEN(unit, SupplyState::HeatGenColumn(d, 1, use), t);
                         }
-                }
             break;
         case DriverStep::MonthsOfPass:
             MonthsOfPass(f.input.building, f.loads, f.vent, f.supply, r, f.results, f.ctx);

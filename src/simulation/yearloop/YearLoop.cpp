@@ -168,10 +168,10 @@ void AddYearLoopPart(ResultatClass& year, YearLoopSinks& sinks, const DriverTabl
                      std::string_view name, float power, int i, int j) {
     const int t = w.FtempI, dp = w.Dag_;
     const float hours = driver.Kv_ClassHours(dp, t);
-    if (sinks.monthPart) sinks.monthPart(name, power, hours, t, dp, i, j);
-    // By slot: no share of the item and one look-up per call; an unknown
-    // name goes by name, which tells of it.
+    // By slot: no share of the item and one look-up per call for the month
+    // sets and the year set; an unknown name goes by name, which tells of it.
     const int slot = ResultatClass::UnitSlotOf(name, i, j);
+    OfferMonthPart(sinks, name, slot, power, hours, t, dp, i, j);
     ResultatClass::ItemRef detached;
     FysikalClass* part = nullptr;
     if (slot >= 0) {
@@ -661,7 +661,8 @@ void Df_MainFlowCalc(YearLoopFrame& f) {
     w = YearLoopClass{};
     const int u = r.USERDAY_I;
     // The services of the stages, and their views of the call.
-    YearLoopSinks sinks{f.ctx, f.monthPart, f.monthPartMax, f.monthPartCost, f.hourCells};
+    YearLoopSinks sinks{f.ctx, f.monthPart, f.monthPartMax, f.monthPartCost, f.hourCells, f.monthSlotPart,
+                        f.monthSlotMax};
     YearLoopSupply supply{f.supply, f.supplyState, f.solarProduction};
     const HeatProductionDiagramMode diagram{f.showPrimHeatTemp, f.resultsCollected};
     ResultatClass& year = f.results.YearResultSet;

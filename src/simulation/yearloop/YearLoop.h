@@ -147,7 +147,14 @@ struct YearLoopClass {
 using MonthPartSink =
     std::function<void(std::string_view name, float power, float hours, int t, int dp, int i, int j)>;
 
+// The same for an item whose result-set slot the loop has found
+// (`ResultatClass::UnitSlotOf`): slot, power, hours, class, day part. When
+// it is given the loop offers found items here and only the others by name.
+using MonthSlotPartSink = std::function<void(int slot, float power, float hours, int t, int dp)>;
+
 using MonthPartMaxSink = std::function<void(std::string_view name, float power, int t, int dp, int i, int j)>;
+// The maximum of a found slot: slot, power, class, day part.
+using MonthSlotMaxSink = std::function<void(int slot, float power, int t, int dp)>;
 using MonthPartCostSink = std::function<void(std::string_view name, float price, int t, int dp, int i, int j)>;
 
 // The energy-distribution export's rows: one per class (row = class − the
@@ -175,7 +182,17 @@ struct YearLoopSinks {
     MonthPartMaxSink monthPartMax{};
     MonthPartCostSink monthPartCost{};
     HourCellSink* hourCells = nullptr;
+    MonthSlotPartSink monthSlotPart{};
+    MonthSlotMaxSink monthSlotMax{};
 };
+
+// Offers a part to the month sets: by its slot when the slot sink takes it,
+// else by name.
+inline void OfferMonthPart(YearLoopSinks& sinks, std::string_view name, int slot, float power, float hours, int t,
+                           int dp, int i, int j) {
+    if (slot >= 0 && sinks.monthSlotPart) sinks.monthSlotPart(slot, power, hours, t, dp);
+    else if (sinks.monthPart) sinks.monthPart(name, power, hours, t, dp, i, j);
+}
 
 // The run's energy-supply set that the loop hands the heat demand to, the
 // supply tables beside it (uncovered demand, per-class unit results; null
@@ -212,6 +229,8 @@ struct YearLoopFrame {
     Shema* fanSchedule = nullptr;
     bool fanScheduleListed = false;
     MonthPartSink monthPart{};
+    MonthSlotPartSink monthSlotPart{};
+    MonthSlotMaxSink monthSlotMax{};
     YearLoopClass w{};
     // The run's supply tables (uncovered demand, per-class unit results) beside the set; null in tests
     // of single stages.

@@ -41,10 +41,12 @@ double Hours(const DriverTables& driver, const YearLoopClass& w, int dp) { retur
 
 // Offers a power to the month sets' maxima and raises the year set's
 // maximum (`SetPartMax` then `InitMax`); clip 0 keeps a negative result at 0.
+// A found `slot` goes to the slot sink when there is one.
 void RecordMax(YearLoopSinks& sinks, const YearLoopClass& w, std::string_view name, FysikalClass& part, double power,
-               int clip, int i = 0, int j = 0) {
+               int clip, int i = 0, int j = 0, int slot = -1) {
     const int t = w.FtempI, dp = w.Dag_;
-    if (sinks.monthPartMax) sinks.monthPartMax(name, static_cast<float>(power), t, dp, i, j);
+    if (slot >= 0 && sinks.monthSlotMax) sinks.monthSlotMax(slot, static_cast<float>(power), t, dp);
+    else if (sinks.monthPartMax) sinks.monthPartMax(name, static_cast<float>(power), t, dp, i, j);
     part.InitMax(dp, t, power, clip);
 }
 
@@ -395,13 +397,15 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
         const double hd = Hours(driver, w, d);
         for (int k = 1; k <= 2; ++k) {
             for (int e = 0; e <= 24; ++e) {
-                if (sinks.monthPart)
-                    sinks.monthPart("Transmission", w.Trans(k, d, e), static_cast<float>(hd), t, d, k, e);
+                OfferMonthPart(sinks, "Transmission", ResultatClass::TransmissionSlot(k, e), w.Trans(k, d, e),
+                               static_cast<float>(hd), t, d, k, e);
                 year.Transmission(k, e)->Ene_Add(d, static_cast<double>(w.Trans(k, d, e)) * hd);
             }
-            if (sinks.monthPart) sinks.monthPart("OfriVent", w.LeakTrans(k, d), static_cast<float>(hd), t, d, k, 0);
+            OfferMonthPart(sinks, "OfriVent", ResultatClass::OfriVentSlot(k), w.LeakTrans(k, d),
+                           static_cast<float>(hd), t, d, k, 0);
             year.OfriVent(k)->Ene_Add(d, hd * w.LeakTrans(k, d));
-            if (sinks.monthPart) sinks.monthPart("Vent", w.VentTrans(k, d), static_cast<float>(hd), t, d, k, 0);
+            OfferMonthPart(sinks, "Vent", ResultatClass::VentSlot(k), w.VentTrans(k, d), static_cast<float>(hd), t,
+                           d, k, 0);
             year.Vent(k)->Ene_Add(d, hd * w.VentTrans(k, d));
         }
     }
@@ -464,7 +468,8 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
     run.Bv_PlantCoolWater(u, dp, t) = 0;
 
     for (int e = 0; e <= 24; ++e)
-        RecordMax(sinks, w, "Transmission", *year.Transmission(2, e), w.Trans(1, dp, e), 1, 2, e);
+        RecordMax(sinks, w, "Transmission", *year.Transmission(2, e), w.Trans(1, dp, e), 1, 2, e,
+                  ResultatClass::TransmissionSlot(2, e));
 
     const double pf = static_cast<double>(w.FanFlow(dp)) * vent.Bv_Fantal(u);
     if (sinks.monthPartMax) sinks.monthPartMax("FanPart", static_cast<float>(pf), t, dp, 0, 0);

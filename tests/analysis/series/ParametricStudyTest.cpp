@@ -206,6 +206,22 @@ TEST(StudyKd7calc, StudyFromTheCommandLine) {
     const XlsxReader r = XlsxReader::Open(tmp.path() / "f.xlsx");
     EXPECT_EQ(std::get<std::string>(r.Cell(1, 6)), "1.5");
     EXPECT_GT(std::get<double>(r.Cell(2, 6)), std::get<double>(r.Cell(2, 4))) << "more air, more heat";
+    // More values than threads: the workers calculate several values each
+    // in the session they keep, and every value gives what it gives among
+    // three values (a session each).
+    std::string many;
+    ASSERT_EQ(run("--study flow --study-range 0.5:1.5:0.03125 --study-quantity 1", &many), 0) << many;
+    auto row = [](const std::string& text, const std::string& label) {
+        const std::string start = "\n" + std::string(14 - label.size(), ' ') + label + " ";
+        const std::size_t at = text.find(start);
+        return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at + 1) - at);
+    };
+    std::string few;
+    ASSERT_EQ(run("--study flow --study-range 0.5:1.5:0.5 --study-quantity 1", &few), 0) << few;
+    for (const char* label : {"0.5", "1", "1.5"}) {
+        EXPECT_FALSE(row(few, label).empty()) << label << few;
+        EXPECT_EQ(row(many, label), row(few, label)) << label;
+    }
     EXPECT_EQ(run("--study nosuch"), 1);
     EXPECT_EQ(run("--study uvalue --study-range 0:1:0"), 1);
     EXPECT_EQ(run("--study-range 0:1:1"), 1);
