@@ -78,6 +78,8 @@ PatternPeriod PatternOfPhase(const DayCoursePhase& f) {
 }
 
 void DrawEmptyDailyCourse(DrawingSurface& s, double max, double min) {
+    // An axis without a span has no scale to draw in.
+    if (!(max != min) || !std::isfinite(max) || !std::isfinite(min)) return;
     s.setScale(0, max, 24, min);
     s.clear();
     s.fillBox(0, min, 10, max, RGB(192, 255, 255));
@@ -104,6 +106,7 @@ DailyCourseShown DrawDailyCourse(DrawingSurface& s, const KD7module& project, in
     }
     const IndoorCourseTable& course = run.IndoorCourseByTemp(u);
     shown.notComputed = course(t, 0).count == 0;
+    if (!(o.max != o.min) || !std::isfinite(o.max) || !std::isfinite(o.min)) return shown;
     if (o.clearFirst) DrawEmptyDailyCourse(s, o.max, o.min);
     else s.setScale(0, o.max, 24, o.min);
 

@@ -172,6 +172,12 @@ TEST(DailyCourse, UncomputedAndOutOfRangeClasses) {
     RecordingSurface none;
     EXPECT_TRUE(DrawDailyCourse(none, *k.p, 250, o, nullptr).notComputed);
     EXPECT_TRUE(none.lines.empty());
+    // Equal axis limits leave nothing to scale to: nothing is drawn.
+    o.max = o.min = 20;
+    RecordingSurface flat;
+    EXPECT_FALSE(DrawDailyCourse(flat, *k.p, 10, o, nullptr).notComputed);
+    EXPECT_TRUE(flat.lines.empty());
+    EXPECT_TRUE(flat.boxes.empty());
 }
 
 TEST(DailyCourse, AxisLimitsGridAndSlider) {
