@@ -61,6 +61,16 @@ struct AirHandlingStatus {
 
 AirHandlingStatus AirHandlingAt(const KD7module& project, const PlantStatusPoint& p);
 
+// The duct part view's words in the program's language.
+struct DuctPartWords {
+    std::array<std::string, 4> titles{"Supply duct before aggregate", "Supply duct after aggregate",
+                                      "Exhaust duct before aggregate", "Exhaust duct after aggregate"};
+    std::array<std::string, 3> heating{"Heating of air in supply fan", "Temperature increasing in aggregate",
+                                       "Heating due to pressuredrop and friktion"};
+    std::array<std::string, 3> losses{"Lossis due-to UA to outdoorair", "Lossis due-to UA to outdoor",
+                                      "Lossis due-to UA to fixtemp"};
+};
+
 // The words of the status view and its printout, in the program's language
 // where the language file has them.
 struct PlantStatusWords {
@@ -73,6 +83,7 @@ struct PlantStatusWords {
     std::array<std::string, 9> places{"Outdoor air",      "Supply into the unit", "Supply out of the unit",
                                       "Supply into room", "Supply into room",            "Room",
                                       "Exhaust 1",        "Exhaust 2",                   "Exhaust after unit"};
+    DuctPartWords duct;
 };
 
 // The label texts of the air-handling side: value and share of each quantity

@@ -47,6 +47,23 @@ void PrintPlantStatus(Printing& e, const PlantStatusPrintout& p, const PageFormS
         if (i == 4) continue;  // the same temperature as point 3
         line(w.places[i], t.temps[i], "");
     }
+    // The duct parts: a system with a supply side shows all four, the others
+    // only the exhaust duct before the unit.
+    const bool supplySide = p.systemType >= 1 && p.systemType <= 3;
+    for (int part = 0; part < 4; ++part) {
+        if (!supplySide && part != 2) continue;
+        const DuctPartTexts& d = p.ductParts[static_cast<std::size_t>(part)];
+        if (d.title.empty()) continue;
+        y += 0.3f;
+        PrintPlainText(e, d.title, 2.0f, y, 16.0f, 0.5f, size, true);
+        y += 0.55f;
+        for (const auto* lines : {&d.heating, &d.losses})
+            for (const std::string& l : *lines)
+                if (!l.empty()) {
+                    PrintPlainText(e, l, 2.5f, y, 15.5f, 0.5f, size);
+                    y += 0.55f;
+                }
+    }
 }
 
 }  // namespace kd7

@@ -4,7 +4,10 @@
 // page form: the operating point, the value table (actual value and share
 // of the year's maximum), the nine air temperatures along the unit, and for
 // a system without air treatment (types 4 and 5) its cover text in place of
-// the unit's values. The heat-pump half is not printed.
+// the unit's values; the duct parts' frames (only the exhaust duct before
+// the unit for a system without a supply side). The heat-pump half is not
+// printed.
+#include "output/DuctPartView.h"
 #include "output/PlantStatus.h"
 #include "print/PageForm.h"
 
@@ -21,6 +24,8 @@ struct PlantStatusPrintout {
     std::string dayPartText;  // "Daytime" / "Nighttime"
     std::string userDayText;  // empty when the project has one user-day type
     PlantStatusWords words;
+    // The four duct parts as the window's part view fills them.
+    std::array<DuctPartTexts, 4> ductParts;
 };
 
 // Draws on the current output; neither starts nor ends a page.

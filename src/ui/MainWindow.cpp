@@ -86,6 +86,7 @@
 #include "results/gui/ShowEnergy.h"
 #include "results/gui/ShowHotwaterenergy.h"
 #include "results/gui/IndoorTempAverageShow.h"
+#include "results/gui/ShowPattern.h"
 #include "results/gui/ShowDatac.h"
 #include "results/gui/MonthData.h"
 #include "results/gui/ResSiff.h"
@@ -760,6 +761,11 @@ void MainWindow::connectCommands() {
                     word(w.places[7], 9373);
                     word(w.places[8], 9374);
                     w.places[4] = w.places[3];
+                    for (int i = 0; i < 4; ++i) word(w.duct.titles[static_cast<std::size_t>(i)], 9040 + i);
+                    for (int i = 0; i < 3; ++i) {
+                        word(w.duct.heating[static_cast<std::size_t>(i)], 9044 + i);
+                        word(w.duct.losses[static_cast<std::size_t>(i)], 9047 + i);
+                    }
                     auto* status = new PlantStatusWindow(
                         [this]() -> const KD7module& { return s_.session->project(); }, std::move(w), print, this);
                     // Opened after the key's own handling, the tool takes over as the modal window.
@@ -785,6 +791,16 @@ void MainWindow::connectCommands() {
             showProgramWindow("IndoorTempAverageShow", [this]() -> QDialog* {
                 return new IndoorTempAverageShow([this]() -> const RunState& { return s_.session->project().run; },
                                                  this);
+            }, false);
+        };
+    if (s_.session)
+        // The daily course of the indoor temperature at one class of the last
+        // run; its stored reference lives as long as the main window.
+        c["MNUVisaDag"] = [this, reference = std::make_shared<IndoorCourseTable>()] {
+            if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("ShowPattern");
+            showProgramWindow("ShowPattern", [this, reference]() -> QDialog* {
+                return new ShowPattern([this]() -> const KD7module& { return s_.session->project(); }, reference,
+                                       s_.texts, this);
             }, false);
         };
     if (s_.session)
@@ -3552,7 +3568,7 @@ void MainWindow::MDIForm_Activate() {
                           "MNU_buildingadministation", "MNUBuilding_m0", "mnusc11", "MNU_INdoortemp_2"})
         setVisible(n, ui_.Pl_ShowAllMenus);
     if (s_.session) s_.session->files().Pl_StampUnread = 0;
-    for (const char* n : {"MNU_IndoorTempAverageShow", "MNUTypeIndata", "MNU_FlowSun", "MNUDiagramtyp_Flow", "MNU_Total",
+    for (const char* n : {"MNU_IndoorTempAverageShow", "MNUVisaDag", "MNUTypeIndata", "MNU_FlowSun", "MNUDiagramtyp_Flow", "MNU_Total",
                           "MNUEnergyBalance", "Värmebalans", "MNU_FlowProfil"})
         setVisible(n, true);
     setVisible("MNUEdit_tabeller", false);

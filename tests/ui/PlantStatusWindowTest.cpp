@@ -26,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -137,6 +138,71 @@ TEST_F(PlantStatusDesk, ShowsTheRunsClassTablesAtTheTypedTemperature) {
     std::snprintf(kw, sizeof kw, " %.1f kW", w->status().recoveredHeat);
     EXPECT_NE(shown.find(kw), std::string::npos) << shown;
     EXPECT_EQ(shown.rfind("Återvunnen värme", 0), 0u) << shown;  // the language file's word
+}
+
+// Pointing at a duct part fills its view at the operating point; the view
+// closes 2 s after the pointer stops. The supply duct after the unit shows
+// the fans' rises that the run keeps per class, and its loss to the outdoor
+// air by hand: (supply − outdoor) × UA / (A·q·1.2156 + 0.01).
+TEST_F(PlantStatusDesk, DuctPartViewAndItsPrintout) {
+    KD7module& p = session->project();
+    VentilationState& v = p.ventilation;
+    v.HxDataFlat(1, 9) = 1;
+    v.HxDataFlat(1, 8) = 200;  // UA to the outdoor air, W/°C
+    v.Bv_HxOptions(1, 4) = 1;
+    PlantStatusWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    type(*w, "-5");
+    auto* frame = w->findChild<QWidget*>("SeePart_Frame");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->isVisible());
+    auto* part = w->findChild<QLabel*>("SeePart_1");
+    ASSERT_NE(part, nullptr);
+    QTest::mouseMove(part, QPoint(5, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(6, 6), part->mapToGlobal(QPointF(6, 6)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(part, &move);
+    ASSERT_TRUE(frame->isVisible());
+    EXPECT_EQ(Label(*w, "SeePart_Label1"), "Tilluftskanal efter aggregat");
+
+    const PlantStatusPoint& pt = w->point();
+    const RunState& r = p.run;
+    auto at = [&](const auto& table) {
+        return table(1, 1, pt.classIndex) * pt.weight + (1 - pt.weight) * table(1, 1, pt.classIndex + 1);
+    };
+    const std::string fan = Label(*w, "Heating_1");
+    EXPECT_EQ(fan.rfind("Uppvärmning av luften i fläkten = ", 0), 0u) << fan;
+    EXPECT_NEAR(Number(fan.substr(fan.find('=') + 1)), at(r.SupplyFanHeating), 0.051) << fan;
+    EXPECT_NEAR(Number(Label(*w, "Heating_2").substr(Label(*w, "Heating_2").find('=') + 1)),
+                at(r.SupplyUnitTemperatureRise), 0.051);
+    const double q = w->status().airFlow;
+    const double byHand = (Number(Label(*w, "Temp_3")) - (-5)) * 200 / (p.building.Bv_Totalyta * q * 1.2156 + 0.01);
+    const std::string loss = Label(*w, "Lossis_UA_1");
+    EXPECT_NEAR(Number(loss.substr(loss.find('=') + 1)), byHand, 0.051) << loss;
+    EXPECT_TRUE(Label(*w, "Lossis_UA_2").empty());
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/plant_status_duct_part.png"));
+
+    // The view closes after the pointer stops.
+    QElapsedTimer clock;
+    clock.start();
+    while (frame->isVisible() && clock.elapsed() < 5000) QTest::qWait(50);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_GE(clock.elapsed(), PlantStatusWindow::kDuctPartShownMs - 200);
+
+    // The printout fills the four frames as the view does.
+    const std::filesystem::path pdf = tmp.path() / "status_ducts.pdf";
+    ui.scriptText(pdf.string());
+    w->findChild<QPushButton*>("Print")->click();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    if (!test::Have("pdftotext")) GTEST_SKIP() << "pdftotext not found";
+    std::string text = test::Shell("pdftotext -layout '" + pdf.string() + "' -");
+    // The PDF's fonts join "fl" into one glyph.
+    for (std::size_t at; (at = text.find("\xEF\xAC\x82")) != std::string::npos;) text.replace(at, 3, "fl");
+    const std::vector<std::string> expected{"Tilluftskanal före aggregat", "Tilluftskanal efter aggregat",
+                                            "Frånluftskanal före aggregat", "Frånluftskanal efter aggregat", fan, loss};
+    for (const std::string& s : expected)
+        EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
 }
 
 TEST_F(PlantStatusDesk, PrintsTheOperatingPointToPdf) {

@@ -4,6 +4,7 @@
 #include "simulation/project/KD7module.h"
 #include "ui_PlantStatusWindow.h"
 
+#include <QEvent>
 #include <QShortcut>
 
 #include <QLabel>
@@ -59,10 +60,54 @@ PlantStatusWindow::PlantStatusWindow(Project project, PlantStatusWords words, Pr
         demoTemp_ = point_.tMax;
         demo_.start();
     });
+    // The duct part view: pointing at a part fills it; it closes 2 s after
+    // the pointer stops, and 2 s after load.
+    QLabel* parts[4] = {ui_->SeePart_0, ui_->SeePart_1, ui_->SeePart_2, ui_->SeePart_3};
+    for (int i = 0; i < 4; ++i) {
+        parts[i]->setText(Q(words_.duct.titles[static_cast<std::size_t>(i)]));
+        parts[i]->setMouseTracking(true);
+        parts[i]->installEventFilter(this);
+    }
+    ui_->SeePart_Frame->hide();
+    ductPartOff_.setInterval(kDuctPartShownMs);
+    ductPartOff_.setSingleShot(true);
+    connect(&ductPartOff_, &QTimer::timeout, ui_->SeePart_Frame, &QWidget::hide);
+    ductPartOff_.start();
     setView(PlantStatusView::Vent);
 }
 
 PlantStatusWindow::~PlantStatusWindow() = default;
+
+DuctPartTexts PlantStatusWindow::ductPart(int part) const {
+    bool ok = false;
+    // The supply temperature as shown, the outdoor temperature as typed.
+    const double supply = TypedTemperature(ui_->Temp_3->text().section(' ', 0, 0), ok);
+    const double outdoor = TypedTemperature(ui_->Temperature->text(), ok);
+    return DuctPartAt(project_(), point_, status_.airFlow, part, supply, ok ? outdoor : point_.temperature, words_.duct);
+}
+
+void PlantStatusWindow::showDuctPart(int part) {
+    if (part < 0 || part > 3) return;
+    const DuctPartTexts t = ductPart(part);
+    ui_->SeePart_Label1->setText(Q(t.title));
+    QLabel* heating[3] = {ui_->Heating_1, ui_->Heating_2, ui_->Heating_3};
+    QLabel* losses[3] = {ui_->Lossis_UA_1, ui_->Lossis_UA_2, ui_->Lossis_UA_3};
+    for (std::size_t i = 0; i < 3; ++i) {
+        heating[i]->setText(Q(t.heating[i]));
+        losses[i]->setText(Q(t.losses[i]));
+    }
+    ui_->SeePart_Frame->show();
+    ductPartOff_.start();
+}
+
+bool PlantStatusWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+        QLabel* parts[4] = {ui_->SeePart_0, ui_->SeePart_1, ui_->SeePart_2, ui_->SeePart_3};
+        for (int i = 0; i < 4; ++i)
+            if (watched == parts[i]) showDuctPart(i);
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 void PlantStatusWindow::setView(PlantStatusView v) {
     view_ = v;
@@ -141,6 +186,7 @@ PlantStatusPrintout PlantStatusWindow::printout() const {
     p.systemType = project_().ventilation.Bv_Systemval(1);
     p.dayPartText = point_.dayPart == 1 ? words_.daytime : words_.nighttime;
     if (ui_->UserDayBox->isVisible()) p.userDayText = point_.userDay == 1 ? words_.workday : words_.weekend;
+    for (int i = 0; i < 4; ++i) p.ductParts[static_cast<std::size_t>(i)] = ductPart(i);
     return p;
 }
 

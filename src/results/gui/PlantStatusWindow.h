@@ -6,6 +6,7 @@
 // never run and the event loop never blocks. The lower half shows the heat
 // pump (`HeatPumpAt`); "Show all", "Show vent" and "Show Heat" choose the
 // halves.
+#include "output/DuctPartView.h"
 #include "output/PlantStatus.h"
 #include "print/PlantStatusPage.h"
 
@@ -44,14 +45,22 @@ public:
     void setLanguageTool(std::function<void()> open) { languageTool_ = std::move(open); }
     // Step of the demo sweep in °C per tick.
     static constexpr double kDemoStep = 1.0;
+    // The duct part view closes this long after the pointer last moved over a part.
+    static constexpr int kDuctPartShownMs = 2000;
+    // Fills and shows the view of duct part 0..3 at the current operating point.
+    void showDuctPart(int part);
 
 public slots:
     void refresh();
     // Shows the halves of the view and updates.
     void setView(PlantStatusView v);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void demoStep();
+    DuctPartTexts ductPart(int part) const;
 
     Project project_;
     PlantStatusWords words_;
@@ -64,6 +73,7 @@ private:
     std::array<double, 3> maxHeat_{};
     PlantStatusView view_ = PlantStatusView::Vent;
     QTimer demo_;
+    QTimer ductPartOff_;
     double demoTemp_ = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "simulation/physics/ActiveCooling.h"
+#include "simulation/physics/IndoorCourse.h"
 
 #include "platform/Errors.h"
 #include "simulation/physics/DailyTemperature.h"
@@ -207,6 +208,7 @@ void Cooling::Run() {
         }
     }
 
+    KeepIndoorCourses(run, first, last);
     for (int k = -100; k < first; ++k) CopyClass(first, k);
     for (int k = last + 1; k <= 100; ++k) CopyClass(last, k);
     SmoothBalanceTemps(run);

@@ -290,6 +290,8 @@ void Model::Course() {
 void RunModel(const ClassPhysics& p, RunContext& ctx, int16_t storageInputMode, int c, double meanOutdoor) {
     Model m(p, c);
     RunState& run = p.run;
+    // Only what this call writes is the class's course.
+    for (int k = 1; k <= 8; ++k) run.DayCourseRecords(k, c) = DayCourseRecord{};
     const VentilationState& v = p.ventilation;
     const int u = m.u;
     m.tout = c / 2.0;
@@ -483,6 +485,9 @@ void RunModel(const ClassPhysics& p, RunContext& ctx, int16_t storageInputMode, 
     run.ReturnTemp_Room(u, 2, c) = static_cast<float>(nightMean);
     run.Lv_NightHeldTemp(u, c) = heldNight > 0 ? static_cast<float>(nightMean) : 0.0f;
     ClassBalanceTemps(p.building, run, c, dayMean, nightMean, Tctl[1], Tctl[2]);
+
+    run.DayCourseRecords(1, c).staticTemp = static_cast<float>(Tctl[1]);
+    run.DayCourseRecords(2, c).staticTemp = static_cast<float>(Tctl[2]);
 
     const int texts[4] = {456, 451, 457, 458};
     for (int i = 0; i < 4; ++i) run.Ps_ExportLabel(7 + i) = ctx.Text(texts[i]);

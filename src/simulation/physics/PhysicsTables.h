@@ -20,16 +20,50 @@ namespace kd7 {
 // day-course window: the eleven values of the drift that produced it (a held
 // temperature has direction 99 and itself as upper and lower), its start on
 // the model's 24-hour clock (the night starts at 10), its length, the number
-// of the branch that wrote it (-1 for none) and, in slot 1 only, whether
-// active night cooling runs at the class.
+// of the branch that wrote it (-1 for none; 0 not written by the last
+// model call), in slot 1 only whether active night cooling runs at the class,
+// and in slots 1 and 2 the static temperature of the day and of the night.
 struct DayCourseRecord {
     FixedArray<float, Dim<1, 11>> drift{};
     float startHour = 0.0f;
     float duration = 0.0f;
     int16_t identifier = 0;
     int16_t nightCooling = 0;
+    float staticTemp = 0.0f;
     bool operator==(const DayCourseRecord&) const = default;
 };
+
+// One phase of the indoor daily course of a class as the daily-course window
+// draws it: from `tempB` toward `tempA` when `mode` > 0, from `tempA` toward
+// `tempB` otherwise (99: a jump at the start), at `curveFactor` per hour over
+// the shorter of the two lengths, starting at `startHour` (0..24, the night
+// from 10). `count` is the number of the model branch that wrote it (0: the
+// class was not computed, below 0: an empty phase). In phase 0 `flag` is 1
+// when active night cooling runs; the static temperature of phase 0 is the
+// day's, of phase 1 the night's.
+struct DayCoursePhase {
+    float mode = 0.0f;
+    float tempA = 0.0f;
+    float tempB = 0.0f;
+    float stopTemp = 0.0f;
+    float firstLength = 0.0f;
+    float averageTemp = 0.0f;
+    float secondLength = 0.0f;
+    float curveFactor = 0.0f;
+    float startHour = 0.0f;
+    float endTemp = 0.0f;
+    float duration = 0.0f;
+    float integral = 0.0f;
+    float stopTime = 0.0f;  // when the stop temperature is met (< 0 never)
+    int16_t count = 0;
+    int16_t flag = 0;
+    float staticTemp = 0.0f;
+    bool operator==(const DayCoursePhase&) const = default;
+};
+
+// The daily course of one user-day type: eight phases per class, phases 1..4
+// in records 0..3.
+using IndoorCourseTable = FixedArray<DayCoursePhase, Dim<-100, 100>, Dim<0, 7>>;
 
 struct PhysicsTables {
     // Base flows of the day parts from the fan set-up.
@@ -240,6 +274,10 @@ struct PhysicsTables {
     // the last record written to each slot. Also "the model's per-class record table".
     FixedArray<DayCourseRecord, Dim<1, 8>, Dim<-100, 100>> DayCourseRecords{};
     FixedArray<int16_t, Dim<1, 8>, Dim<-100, 100>> DayCourseSlotCode{};
+    // The daily course of the indoor temperature per user-day type and class
+    // (`KD7module.IndoorCourseByTemp`), kept from the day-course records once a
+    // class's last pass is done.
+    FixedArray<IndoorCourseTable, Dim<1, 2>> IndoorCourseByTemp{};
     // Passes active cooling ran for each class in the last user-day type (at most 50).
     FixedArray<int16_t, Dim<-100, 100>> CoolingPassesByClass{};
 

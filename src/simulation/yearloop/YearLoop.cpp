@@ -1,4 +1,5 @@
 #include "simulation/yearloop/YearLoop.h"
+#include "simulation/yearloop/FanRiseTables.h"
 
 #include "base/Interpolation.h"
 #include "base/NumericHelpers.h"
@@ -687,6 +688,7 @@ void Df_MainFlowCalc(YearLoopFrame& f) {
                 w.Dag_ = d;
                 r.Pv_DayPart = static_cast<int16_t>(d);
                 FanPowerAndAirChain(f.building, f.vent, driver, physics, loop, f.ctx, w);
+                KeepFanRises(f.vent, loop, w, u, d, n);
                 w.CoolingPath(d) =
                     SupplyAirCoolOrHeat(f.building, f.climate, f.vent, driver, physics, loop, year, sinks, w);
                 BuildingHeatAndSecondaryHeat(f.building, f.vent, driver, physics, loop, year, sinks, w);

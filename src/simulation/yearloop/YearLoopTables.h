@@ -42,6 +42,17 @@ struct YearLoopTables {
     FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Bv_FanTempRise{};
     // Air flow of the class and its share of the design flow.
     FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<-100, 100>> Bv_FlowByClass{};
+    // The fans' temperature rises of the air by user-day type, day part and
+    // class (K), as the plant status's duct parts show them: in the fan (its
+    // loss heat), in the unit (the pressure drops before and after the heat
+    // exchanger) and in the duct (pressure drop and friction there), for the
+    // supply and the exhaust air. Written with the air chain of a day part.
+    FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<-100, 100>> SupplyFanHeating{};
+    FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<-100, 100>> SupplyUnitTemperatureRise{};
+    FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<-100, 100>> SupplyDuctFrictionHeating{};
+    FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<-100, 100>> ExhaustFanHeating{};
+    FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<-100, 100>> ExhaustUnitTemperatureRise{};
+    FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<-100, 100>> ExhaustDuctFrictionHeating{};
     // Air flow of the class and its share of the design flow.
     FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Bv_FlowShareByClass{};
     // The air-flow profile of the run, l/s·m² by class and (0 day workday, 1 day weekend, 2 night workday,

@@ -1,0 +1,91 @@
+#include "simulation/physics/IndoorCourse.h"
+
+#include <algorithm>
+
+namespace kd7 {
+
+namespace {
+
+DayCoursePhase Held(float temp, float start, float hours, int16_t count) {
+    DayCoursePhase f;
+    f.mode = 0;
+    f.tempA = f.tempB = f.stopTemp = f.endTemp = f.averageTemp = temp;
+    f.firstLength = f.secondLength = f.duration = hours;
+    f.startHour = start;
+    f.integral = temp * hours;
+    f.stopTime = -1;
+    f.count = count;
+    return f;
+}
+
+}  // namespace
+
+DayCoursePhase PhaseOfRecord(const DayCourseRecord& r) {
+    if (r.identifier == 0) return {};
+    const float direction = r.drift(2), upper = r.drift(3), lower = r.drift(4);
+    const float time = r.drift(7), mean = r.drift(8);
+    if (direction == 99) return Held(upper, r.startHour, r.duration, r.identifier);
+    // A degenerate pair has no course: the model holds it at its mean.
+    if (time < 0 || upper <= lower) return Held(mean, r.startHour, r.duration, r.identifier);
+    DayCoursePhase f;
+    f.mode = direction;
+    f.tempA = upper;
+    f.tempB = lower;
+    f.stopTemp = r.drift(5);
+    f.endTemp = r.drift(6);
+    f.stopTime = time;
+    // The curve runs until the stop is met or the record ends; a held rest
+    // after the stop is a record of its own.
+    f.firstLength = std::min(time, r.duration);
+    f.secondLength = r.duration;
+    f.averageTemp = mean;
+    f.curveFactor = r.drift(10);
+    f.startHour = r.startHour;
+    f.duration = r.duration;
+    f.integral = r.drift(11);
+    f.count = r.identifier;
+    return f;
+}
+
+void KeepIndoorCourses(RunState& run, int first, int last) {
+    const int u = std::clamp<int>(run.USERDAY_I, 1, 2);
+    IndoorCourseTable& table = run.IndoorCourseByTemp(u);
+    for (int c = -100; c <= 100; ++c) {
+        if (c < first || c > last) {
+            for (int k = 0; k <= 7; ++k) table(c, k) = DayCoursePhase{};
+            continue;
+        }
+        bool written = false;
+        for (int k = 0; k <= 7; ++k) {
+            table(c, k) = PhaseOfRecord(run.DayCourseRecords(k + 1, c));
+            written = written || table(c, k).count != 0;
+        }
+        // A rest whose drift meets its stop at once holds the stop.
+        for (int k : {1, 3}) {
+            const DayCoursePhase& f = table(c, k);
+            if (f.count > 0 && f.mode != 0 && f.stopTime >= 0 && f.stopTime < 0.01f && f.duration > 0.01f)
+                table(c, k) = Held(f.stopTemp, f.startHour, f.duration, f.count);
+        }
+        // A drift that ends before its day part with no rest written holds
+        // where it ended for the rest of the part.
+        for (int k : {0, 2}) {
+            const DayCoursePhase& f = table(c, k);
+            if (f.count <= 0 || table(c, k + 1).count != 0) continue;
+            const float end = f.startHour + std::min(f.firstLength, f.secondLength);
+            const float partEnd = f.startHour < 10 ? 10.0f : 24.0f;
+            if (end < partEnd - 0.01f) table(c, k + 1) = Held(f.mode == 0 && f.curveFactor == 0 ? f.tempA : f.endTemp,
+                                                               end, partEnd - end, f.count);
+        }
+        if (!written) {
+            table(c, 0) = Held(run.ReturnTemp_Room(u, 1, c), 0, 10, 1);
+            table(c, 2) = Held(run.ReturnTemp_Room(u, 2, c), 10, 14, 1);
+        }
+        // Phase 1 of an empty class is still the computed mark.
+        if (table(c, 0).count == 0) table(c, 0).count = -1;
+        table(c, 0).flag = run.DayCourseRecords(1, c).nightCooling;
+        table(c, 0).staticTemp = run.DayCourseRecords(1, c).staticTemp;
+        table(c, 1).staticTemp = run.DayCourseRecords(2, c).staticTemp;
+    }
+}
+
+}  // namespace kd7

@@ -1,0 +1,21 @@
+#pragma once
+// The daily course of the indoor temperature per class, kept for the
+// daily-course window: the day-course records of the class's last model call
+// as phases (`IndoorCourseByTemp` of the run's user-day type).
+#include "simulation/project/RunState.h"
+
+namespace kd7 {
+
+// One day-course record as a phase: a held temperature becomes a flat curve
+// over the record's length; a drift that has no course (its pair is
+// degenerate) holds its mean. A record that was not written gives count 0.
+DayCoursePhase PhaseOfRecord(const DayCourseRecord& r);
+
+// Keeps the courses of the classes first..last of `run.USERDAY_I`; the other
+// classes are marked not computed. A class whose model wrote no course (a
+// system without a day model, a store that does not swing or no store) holds
+// its day mean over hours 0..10 and its night mean over 10..24; a drift that
+// ends before its day part and has no rest holds where it ended.
+void KeepIndoorCourses(RunState& run, int first, int last);
+
+}  // namespace kd7
