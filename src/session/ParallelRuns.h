@@ -119,6 +119,15 @@ private:
 template <class R>
 JobOutcome<R> RunCalculationJobIn(const CalculationJob<R>& job, JobSession& js);
 
+// A job whose session could not be made ready: failed, with the reason.
+template <class R>
+JobOutcome<R> FailedJob(std::string message) {
+    JobOutcome<R> out;
+    out.status = JobStatus::Failed;
+    out.message = std::move(message);
+    return out;
+}
+
 // One job in a fresh session of its own; the runner and a serial caller
 // go through the same steps.
 template <class R>
@@ -127,15 +136,9 @@ JobOutcome<R> RunCalculationJob(const CalculationJob<R>& job, const SessionFacto
     try {
         js = makeSession();
     } catch (const std::exception& e) {
-        JobOutcome<R> out;
-        out.status = JobStatus::Failed;
-        out.message = e.what();
-        return out;
+        return FailedJob<R>(e.what());
     } catch (...) {
-        JobOutcome<R> out;
-        out.status = JobStatus::Failed;
-        out.message = "The calculation failed";
-        return out;
+        return FailedJob<R>("The calculation failed");
     }
     return RunCalculationJobIn(job, js);
 }
@@ -147,15 +150,9 @@ JobOutcome<R> RunCalculationJob(const CalculationJob<R>& job, ReusedJobSession& 
     try {
         js = &reused.ForJob(std::holds_alternative<std::filesystem::path>(job.project));
     } catch (const std::exception& e) {
-        JobOutcome<R> out;
-        out.status = JobStatus::Failed;
-        out.message = e.what();
-        return out;
+        return FailedJob<R>(e.what());
     } catch (...) {
-        JobOutcome<R> out;
-        out.status = JobStatus::Failed;
-        out.message = "The calculation failed";
-        return out;
+        return FailedJob<R>("The calculation failed");
     }
     return RunCalculationJobIn(job, *js);
 }
