@@ -1938,21 +1938,7 @@ void MainWindow::connectCommands() {
                 // The online translation test is not shipped: the same answer.
                 entries.push_back({45, "Test_GoogleTranslate_Form", notYet, true});
                 // The result window's print: all result tables, into the file the user chooses.
-                entries.push_back({6, "3541", [this] {
-                                       if (!s_.session || !s_.settings || printing_) return;
-                                       KD7module& p = s_.session->project();
-                                       if (!p.results.ResultsCurrent) s_.session->Calculate("Print");
-                                       const PrintDialogSetup setup = printSetup();
-                                       PrintChoice c = PrintChoice::Initial();
-                                       c.kind.fill(false);
-                                       c.diagram.fill(false);
-                                       c.kind[4] = setup.kindShown[4];
-                                       if (!p.results.ResultsCurrent || TotalPages(c, setup.pages) <= 0) {
-                                           s_.session->services().ui.message(text(9312), "KD7");
-                                           return;
-                                       }
-                                       printChoice(c, true);
-                                   }});
+                entries.push_back({6, "3541", [this] { printResultTables(); }});
                 // The hourly radiation of the project's standard year, from a copy of it.
                 entries.push_back({40, "Solinst per timma", [this] {
                                        const KD7module& p = s_.session->project();
@@ -3745,6 +3731,24 @@ void MainWindow::afterProjectChange(bool calculated) {
     showResults(calculated && s_.session && s_.session->project().results.ResultsCurrent);
 }
 
+// The result window's print: all result tables, into the file the user
+// chooses; calculated first when the results are out of date.
+void MainWindow::printResultTables() {
+    if (!s_.session || !s_.settings || printing_) return;
+    KD7module& p = s_.session->project();
+    if (!p.results.ResultsCurrent) s_.session->Calculate("Print");
+    const PrintDialogSetup setup = printSetup();
+    PrintChoice c = PrintChoice::Initial();
+    c.kind.fill(false);
+    c.diagram.fill(false);
+    c.kind[4] = setup.kindShown[4];
+    if (!p.results.ResultsCurrent || TotalPages(c, setup.pages) <= 0) {
+        s_.session->services().ui.message(text(9312), "KD7");
+        return;
+    }
+    printChoice(c, true);
+}
+
 void MainWindow::showResults(bool calculated) {
     if (!s_.session) return;
     if (!results_) {
@@ -3761,6 +3765,7 @@ void MainWindow::showResults(bool calculated) {
             if (QAction* a = item("MNUSpecEnergy")) a->setText(heading);
         });
         connect(w, &ResultWindow::regulationOptionsRequested, this, [this] { openBBROptions(); });
+        connect(w, &ResultWindow::printTablesRequested, this, [this] { printResultTables(); });
     }
     syncResultOptions();
     if (calculated) results_->calculationFinished();

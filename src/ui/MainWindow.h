@@ -165,6 +165,7 @@ public:
     void MNUPrint_Click();
     // The standard print set printed without the dialog.
     void mnuStandardPrint_Click();
+    void printResultTables();
     void openOlderPrintDialog();
     bool printJobRunning() const { return printing_; }
     // The shut-down question; true when the program may end.

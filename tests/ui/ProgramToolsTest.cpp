@@ -21,6 +21,7 @@
 #include "ui/ProjectSearchWindow.h"
 #include "ui/TestFunctionForm.h"
 #include "climate/gui/HourRadiationWindow.h"
+#include "results/gui/ResultWindow.h"
 
 #include "../climate/SvebyTestFiles.h"
 
@@ -299,6 +300,26 @@ TEST_F(ProgramTools, TheLaunchersPrintAndReportWriteTheChosenFile) {
         // The year's result tables: the heating figure of the summary is on the pages.
         const std::string all = test::Shell("pdftotext -layout '" + tables.string() + "' -");
         EXPECT_NE(all.find(texts->Strings(31)), std::string::npos) << all;
+    }
+
+    // The result window's own "&Skriv ut" prints the same tables.
+    {
+        const fs::path fromWindow = tmp.path() / "fonster.pdf";
+        // A calculation through the menu shows the result window.
+        main->item("MNU_emerge")->trigger();
+        QCoreApplication::processEvents();
+        QWidget* res = main->resultWindow();
+        ASSERT_NE(res, nullptr);
+        auto* print = Child<QPushButton>(res, "Print");
+        ASSERT_TRUE(print->isEnabled());
+        ui.clear();
+        ui.scriptText(fromWindow.string());
+        print->click();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(fs::exists(fromWindow)) << (ui.messages().empty() ? "" : ui.messages().back());
+        if (test::Have("pdftotext"))
+            EXPECT_EQ(test::Shell("pdftotext -layout '" + fromWindow.string() + "' -"),
+                      test::Shell("pdftotext -layout '" + tables.string() + "' -"));
     }
 
     // An empty standard set has no pages: told, nothing asked, nothing written.

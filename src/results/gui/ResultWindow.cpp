@@ -248,9 +248,7 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
     ui_->Selection->addItem(Q(presenter_.texts().Strings(7084)));
     ui_->Selection->addItem(Q(presenter_.texts().Strings(7083)));
     ui_->printmu2->setText(Q(presenter_.texts().Strings(9070)));
-    // The result tables' printout comes with the table printouts.
-    ui_->Print->setEnabled(false);
-    ui_->Print->setToolTip(Q(presenter_.texts().Strings(9071)));
+    connect(ui_->Print, &QPushButton::clicked, this, &ResultWindow::printTablesRequested);
     connect(ui_->printmu2, &QPushButton::clicked, this, [this] {
         const QString path = QFileDialog::getSaveFileName(this, Q(presenter_.texts().Strings(9070)), QString(),
                                                           QStringLiteral("PDF (*.pdf)"));

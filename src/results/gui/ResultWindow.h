@@ -110,6 +110,9 @@ signals:
     // The regulation panel's "Inställningar" (`BBR_Options_Button`): the
     // options of the check; the main window opens them.
     void regulationOptionsRequested();
+    // "&Skriv ut" of the print panel: all result tables through the print
+    // engine, which the main window holds.
+    void printTablesRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -309,8 +309,8 @@ TEST(ResultPrinting, TheChosenBarChartPrintsOnAPageOfItsOwnAndStaysOnTheClipboar
         EXPECT_GT(InkPixels(page.copy(0, 0, page.width(), page.height() / 2)), 3000);
         EXPECT_LT(InkPixels(page.copy(0, page.height() * 3 / 4, page.width(), page.height() / 4)), 50);
     }
-    // The table printout waits for the table printouts.
-    EXPECT_FALSE(w->findChild<QPushButton*>("Print")->isEnabled());
+    // The table printout is the main window's (through the print engine).
+    EXPECT_TRUE(w->findChild<QPushButton*>("Print")->isEnabled());
     // The window is left as it was.
     EXPECT_EQ(w->presenter().View().Precentation_Mode_G, d.session->services().settings.Precentation_Mode_G);
 }
