@@ -47,8 +47,11 @@ T WholeFromFile(double x, std::string_view what) {
 // Inline: the calculation narrows every stored value.
 inline float CSng(double x) {
     constexpr double limit = static_cast<double>(std::numeric_limits<float>::max());
-    // NaN and the infinities pass through, as a cast.
-    if ((x > limit || x < -limit) && std::isfinite(x)) ThrowSingleOverflow();
+    // NaN and the infinities pass through, as a cast. One comparison of the
+    // magnitude on the common path: the class loop narrows every sum.
+    if (std::fabs(x) > limit) [[unlikely]] {
+        if (std::isfinite(x)) ThrowSingleOverflow();
+    }
     return static_cast<float>(x);
 }
 // Round to `digits` decimals, half away from zero on the decimal value.

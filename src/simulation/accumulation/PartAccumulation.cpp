@@ -35,14 +35,45 @@ MonthPartAccumulator::ItemHandle MonthPartAccumulator::Item(int m, std::string_v
 
 void MonthPartAccumulator::AddToPart(std::string_view item, double power, double hours, int t, int dayPart, int i1,
                                      int i2) {
-    // Only monthly operating times weight by the item's column.
-    const int column = loads_.Ll_MonthFlags(1) > 0 ? OperationColumn(item) : 0;
-    Add(item, kNotLookedUp, column, power, hours, t, dayPart, i1, i2);
+    if (loads_.Ll_MonthFlags(1) > 0) {
+        // Only monthly operating times weight by the item's column.
+        Add(item, kNotLookedUp, OperationColumn(item), power, hours, t, dayPart, i1, i2);
+        return;
+    }
+    // The name is looked up only when a month takes a share of the class
+    // (bad indices throw there); an unknown name goes the by-name way.
+    const ClassMonths& months = MonthsOf(t);
+    if (months.count == 0) return;
+    const int slot = ResultatClass::UnitSlotOf(item, i1, i2);
+    if (slot < 0) {
+        Add(item, kNotLookedUp, 0, power, hours, t, dayPart, i1, i2);
+        return;
+    }
+    AddPlain(slot, &item, power, hours, t, dayPart, i1, i2);
 }
 
 void MonthPartAccumulator::AddToSlot(int slot, double power, double hours, int t, int dayPart) {
-    const int column = loads_.Ll_MonthFlags(1) > 0 ? OperationColumnOfSlot(slot) : 0;
-    Add({}, slot, column, power, hours, t, dayPart, 0, 0);
+    if (loads_.Ll_MonthFlags(1) > 0 || slot < 0) {
+        const int column = loads_.Ll_MonthFlags(1) > 0 ? OperationColumnOfSlot(slot) : 0;
+        Add({}, slot, column, power, hours, t, dayPart, 0, 0);
+        return;
+    }
+    AddPlain(slot, nullptr, power, hours, t, dayPart, 0, 0);
+}
+
+void MonthPartAccumulator::AddPlain(int slot, const std::string_view* name, double power, double hours, int t,
+                                    int dayPart, int i1, int i2) {
+    // Without monthly operating times every month of the class takes the
+    // class hours × the month's share: the common case, and the class
+    // loop's most frequent call, so the checks are made once per call.
+    FysikalClass* const* kept = KeptItems(slot);
+    const ClassMonths& months = MonthsOf(t);
+    for (int k = 0; k < months.count; ++k) {
+        const int m = months.month[static_cast<std::size_t>(k)];
+        const double h = hours * months.share[static_cast<std::size_t>(k)];
+        if (FysikalClass* q = kept[m] ? kept[m] : ItemAt(m, slot)) q->AddSimpX(power, h, dayPart);
+        else if (name) Item(m, *name, i1, i2)->AddSimpX(power, h, dayPart);
+    }
 }
 
 void MonthPartAccumulator::Add(std::string_view item, int slot, int column, double power, double hours, int t,
@@ -53,9 +84,10 @@ void MonthPartAccumulator::Add(std::string_view item, int slot, int column, doub
     const bool buildingPartTime = monthly && run_.Lv_MonthFractionMean(0) < 0.9999f;
     // A caller that gave the slot gave no name: an absent item has nothing to add to.
     const bool byName = slot == kNotLookedUp;
-    for (int m = 1; m <= 12; ++m) {
-        const double share = Share(m, t);
-        if (!(share > 0)) continue;
+    const ClassMonths& months = MonthsOf(t);
+    for (int k = 0; k < months.count; ++k) {
+        const int m = months.month[static_cast<std::size_t>(k)];
+        const double share = months.share[static_cast<std::size_t>(k)];
         double base = hours;
         if (monthly) {
             const double factor = column > 0 ? double(loads_.Lv_MonthFraction(column, m)) : 1.0;
@@ -70,28 +102,34 @@ void MonthPartAccumulator::Add(std::string_view item, int slot, int column, doub
 void MonthPartAccumulator::SetPartMax(std::string_view item, double power, int t, int dayPart, int i1, int i2) {
     if (!(tables_.Kl_TempDistribution1(0, t) > 0)) return;
     int slot = kNotLookedUp;
-    for (int m = 1; m <= 12; ++m)
-        if (Share(m, t) > 0) {
-            if (FysikalClass* q = ItemAt(m, SlotOf(item, slot, i1, i2))) q->SetMax(power, dayPart);
-            else Item(m, item, i1, i2)->SetMax(power, dayPart);
-        }
+    const ClassMonths& months = MonthsOf(t);
+    for (int k = 0; k < months.count; ++k) {
+        const int m = months.month[static_cast<std::size_t>(k)];
+        if (FysikalClass* q = ItemAt(m, SlotOf(item, slot, i1, i2))) q->SetMax(power, dayPart);
+        else Item(m, item, i1, i2)->SetMax(power, dayPart);
+    }
 }
 
 void MonthPartAccumulator::SetSlotMax(int slot, double power, int t, int dayPart) {
     if (!(tables_.Kl_TempDistribution1(0, t) > 0)) return;
-    for (int m = 1; m <= 12; ++m)
-        if (Share(m, t) > 0)
-            if (FysikalClass* q = ItemAt(m, slot)) q->SetMax(power, dayPart);
+    if (slot < 0) return;
+    FysikalClass* const* kept = KeptItems(slot);
+    const ClassMonths& months = MonthsOf(t);
+    for (int k = 0; k < months.count; ++k) {
+        const int m = months.month[static_cast<std::size_t>(k)];
+        if (FysikalClass* q = kept[m] ? kept[m] : ItemAt(m, slot)) q->SetMax(power, dayPart);
+    }
 }
 
 void MonthPartAccumulator::CalcPartCost(std::string_view item, double price, int t, int dayPart, int i1, int i2) {
     if (!(tables_.Kl_TempDistribution1(0, t) > 0)) return;
     int slot = kNotLookedUp;
-    for (int m = 1; m <= 12; ++m)
-        if (Share(m, t) > 0) {
-            if (FysikalClass* q = ItemAt(m, SlotOf(item, slot, i1, i2))) q->CalcCost(price, dayPart);
-            else Item(m, item, i1, i2)->CalcCost(price, dayPart);
-        }
+    const ClassMonths& months = MonthsOf(t);
+    for (int k = 0; k < months.count; ++k) {
+        const int m = months.month[static_cast<std::size_t>(k)];
+        if (FysikalClass* q = ItemAt(m, SlotOf(item, slot, i1, i2))) q->CalcCost(price, dayPart);
+        else Item(m, item, i1, i2)->CalcCost(price, dayPart);
+    }
 }
 
 }  // namespace kd7

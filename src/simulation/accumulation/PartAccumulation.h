@@ -88,12 +88,51 @@ private:
         if (!kept) kept = Month(m).UnitAt(slot);
         return kept;
     }
+    // The kept month items of a known slot (0 or more), by month; a null
+    // entry is not yet found (ItemAt finds it). The month sets of the
+    // current user-day type are made current first.
+    FysikalClass* const* KeptItems(int slot) {
+        if (slot >= ResultatClass::kSlotCount) detail::SubscriptOutOfRange();
+        if (setsOf_ != run_.USERDAY_I) Month(1);
+        return items_[static_cast<std::size_t>(slot)].data();
+    }
     ItemHandle Item(int m, std::string_view item, int i1, int i2);
     double Share(int m, int t) const { return run_.Kv_MonthShareRun(m, t); }
+    // The months with a share of class t, in month order, and their shares.
+    // The class loop makes a hundred and more additions per class, each of
+    // which would otherwise test all twelve months; the shares are set
+    // before the loop and not changed by it, so the list of the last class
+    // asked for is kept.
+    struct ClassMonths {
+        int t = kNoClass;
+        int count = 0;
+        std::array<int, 12> month{};
+        std::array<double, 12> share{};
+    };
+    static constexpr int kNoClass = -1000;
+    const ClassMonths& MonthsOf(int t) {
+        if (classMonths_.t != t) {
+            ClassMonths c;
+            for (int m = 1; m <= 12; ++m) {
+                const double share = Share(m, t);
+                if (!(share > 0)) continue;
+                c.month[static_cast<std::size_t>(c.count)] = m;
+                c.share[static_cast<std::size_t>(c.count)] = share;
+                ++c.count;
+            }
+            c.t = t;
+            classMonths_ = c;
+        }
+        return classMonths_;
+    }
     // AddToPart's additions with the item's operating-time column; `slot`
     // is looked up at the first month with a share when not yet known.
     void Add(std::string_view item, int slot, int column, double power, double hours, int t, int dayPart, int i1,
              int i2);
+    // The additions without monthly operating times to the item of a known
+    // slot; an absent item is asked for by `name` when given, else skipped.
+    void AddPlain(int slot, const std::string_view* name, double power, double hours, int t, int dayPart, int i1,
+                  int i2);
 
     ResultState& results_;
     const RunState& run_;
@@ -104,6 +143,7 @@ private:
     // The month items of each slot (months 1..12), see ItemAt.
     std::array<std::array<FysikalClass*, 13>, ResultatClass::kSlotCount> items_{};
     int setsOf_ = -1;
+    ClassMonths classMonths_;
 };
 
 }  // namespace kd7

@@ -113,6 +113,28 @@ TEST_F(AccumulationFixture, TablePartsAndUnknownNames) {
     EXPECT_GT(notices.count, 0);
 }
 
+TEST_F(AccumulationFixture, EachClassTakesItsOwnMonthsWhenTheClassesAlternate) {
+    // Class 5 lies in May (0.6) and September (0.4).
+    run.Kv_MonthShareRun(5, 5) = 0.6f;
+    run.Kv_MonthShareRun(9, 5) = 0.4f;
+    tables.Kl_TempDistribution1(0, 5) = 20;
+    const int slot = ResultatClass::UnitSlotOf("HeatBatt", 0, 0);
+    auto a = Accumulator();
+    a.AddToSlot(slot, 2.0, 10.0, kClass, 1);   // 20 Wh/m²: Jan 10, Feb 6, Dec 4
+    a.AddToPart("HeatBatt", 1.0, 50.0, 5, 1);  // 50 Wh/m²: May 30, Sep 20
+    a.AddToSlot(slot, 3.0, 10.0, kClass, 1);   // 30 Wh/m²: Jan 15, Feb 9, Dec 6
+    a.SetSlotMax(slot, 8.0, 5, 1);
+    const float want[13] = {0, 25, 15, 0, 0, 30, 0, 0, 0, 20, 0, 0, 10};
+    for (int m = 1; m <= 12; ++m) EXPECT_FLOAT_EQ(MonthEnergy("HeatBatt", m), want[m]) << "month " << m;
+    EXPECT_FLOAT_EQ(results.MonthResultSets(1, 1).HeatBatt()->Eff(1), 3.0f);
+    EXPECT_FLOAT_EQ(results.MonthResultSets(1, 5).HeatBatt()->Eff(1), 8.0f);
+    EXPECT_EQ(results.MonthResultSets(1, 2).HeatBatt()->Eff(1), 3.0f);
+    // A class without a month adds nothing, and a bad index is not even
+    // looked up for it; for a class with months it is an error.
+    EXPECT_NO_THROW(a.AddToPart("Transmission", 1.0, 10.0, 40, 1, 99, 0));
+    EXPECT_THROW(a.AddToPart("Transmission", 1.0, 10.0, kClass, 1, 99, 0), RangeError);
+}
+
 // ---- completion of the month and year sets ----
 
 struct CollectionFixture : ::testing::Test {
