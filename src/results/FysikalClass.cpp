@@ -91,10 +91,6 @@ void FysikalClass::AddEnergy(int p, int t, double value) {
     cell = CSng(double(cell) + value);
 }
 
-void FysikalClass::Ene_Add(int p, double value) {
-    if (InPeriod(p)) Put(Ene_, p, double(Ene(p)) + Limited(value));
-}
-
 void FysikalClass::Ene_Sub(int p, double value) {
     if (InPeriod(p)) Put(Ene_, p, double(Ene(p)) - Limited(value));
 }

@@ -60,7 +60,9 @@ public:
     void MaxEff(int p, double value) { Put(MaxEff_, p, value); }
 
     // Ene(p) += value, a value above 10^12 counting as 10^12.
-    void Ene_Add(int p, double value);
+    void Ene_Add(int p, double value) {
+        if (InPeriod(p)) Put(Ene_, p, double(Ene(p)) + std::min(value, kEnergyLimit));
+    }
     // Ene(p) -= value, a value above 10^12 counting as 10^12.
     void Ene_Sub(int p, double value);
     float Ene(int p) const { return Get(Ene_, p); }
@@ -158,13 +160,16 @@ private:
     Values ValuesOf(int p) const;
     void SetValues(int p, const Values& v);
 
+    // The five period tables first and side by side (60 bytes), the names
+    // after them: the class loop's additions read and write a power and an
+    // energy of many items, each then in one cache line.
     Periods Eff_{};
-    std::string Namn_;
-    std::string sNamn_;
     Periods Ene_{};
     Periods KostEff_{};
     Periods KostEne_{};
     Periods MaxEff_{};
+    std::string Namn_;
+    std::string sNamn_;
     // The energies per class, made on the first write that can change one:
     // most items of most sets never hold any, and a whole table in each
     // would make a project's 40 month sets some 15 MB of zeros to clear,

@@ -124,11 +124,7 @@ ResultatClass& ResultatClass::operator=(const ResultatClass& other) {
     return *this;
 }
 
-const ResultatClass::ItemRef& ResultatClass::Item(int slot) {
-    ItemRef& q = items_[static_cast<std::size_t>(slot)];
-    if (!q) q = std::make_shared<FysikalClass>();
-    return q;
-}
+void ResultatClass::MakeItem(ItemRef& q) { q = std::make_shared<FysikalClass>(); }
 
 const FysikalClass& ResultatClass::View(int slot) const {
     const ItemRef& q = items_[static_cast<std::size_t>(slot)];

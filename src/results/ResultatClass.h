@@ -123,6 +123,12 @@ public:
         if (slot == static_cast<int>(Slot::HeatWaterWaist)) return Item(slot).get();
         return items_[static_cast<std::size_t>(slot)].get();
     }
+    // The item of a slot (0 or more) as the named accessors hand it out:
+    // made empty when absent. For a caller that has the slot already.
+    FysikalClass& ItemOfSlot(int slot) {
+        if (slot < 0 || slot >= kSlots) detail::SubscriptOutOfRange();
+        return *Item(slot);
+    }
     // Stores the quantity under the name; an unknown name is reported and
     // nothing is stored.
     void Unit(std::string_view name, int i, int j, ItemRef quantity, ResultNotices& notices);
@@ -220,8 +226,14 @@ private:
     const ItemRef& Item(Slot s) { return Item(static_cast<int>(s)); }
     const FysikalClass& View(Slot s) const { return View(static_cast<int>(s)); }
     void Store(Slot s, ItemRef q) { Store(static_cast<int>(s), std::move(q)); }
-    // The item of a slot, created empty when absent.
-    const ItemRef& Item(int slot);
+    // The item of a slot, created empty when absent (inline: the class loop
+    // asks for items per class and part).
+    const ItemRef& Item(int slot) {
+        ItemRef& q = items_[static_cast<std::size_t>(slot)];
+        if (!q) [[unlikely]] MakeItem(q);
+        return q;
+    }
+    static void MakeItem(ItemRef& q);
     // The item of a slot for reading; an absent one reads as empty.
     const FysikalClass& View(int slot) const;
     void Store(int slot, ItemRef q) { items_[static_cast<std::size_t>(slot)] = std::move(q); }

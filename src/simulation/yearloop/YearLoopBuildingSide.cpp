@@ -397,9 +397,9 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
         const double hd = Hours(driver, w, d);
         for (int k = 1; k <= 2; ++k) {
             for (int e = 0; e <= 24; ++e) {
-                OfferMonthPart(sinks, "Transmission", ResultatClass::TransmissionSlot(k, e), w.Trans(k, d, e),
-                               static_cast<float>(hd), t, d, k, e);
-                year.Transmission(k, e)->Ene_Add(d, static_cast<double>(w.Trans(k, d, e)) * hd);
+                const int slot = ResultatClass::TransmissionSlot(k, e);
+                OfferMonthPart(sinks, "Transmission", slot, w.Trans(k, d, e), static_cast<float>(hd), t, d, k, e);
+                year.ItemOfSlot(slot).Ene_Add(d, static_cast<double>(w.Trans(k, d, e)) * hd);
             }
             OfferMonthPart(sinks, "OfriVent", ResultatClass::OfriVentSlot(k), w.LeakTrans(k, d),
                            static_cast<float>(hd), t, d, k, 0);
