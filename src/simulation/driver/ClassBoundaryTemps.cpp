@@ -9,31 +9,42 @@ namespace kd7 {
 
 void PeriodClassFactors(const LoadState& loads, RunState& run) {
     const auto& share = loads.Lv_MonthFraction;
-    for (int k = 0; k <= 6; ++k) {
-        for (int t = -100; t <= 100; ++t)
-            for (int p = 1; p <= 2; ++p) run.Lv_PeriodClassFactor(p, k, t) = run.Lv_PeriodClassWeight(p, k, t) = 0.0f;
-        run.Lv_PeriodMonthWeight(k, 0) = 0.0f;
-        float yearShare = 0.0f;
-        for (int m = 1; m <= 12; ++m) {
-            run.Lv_PeriodMonthWeight(k, m) = 0.0f;
-            for (int t = -100; t <= 100; ++t) {
-                const float h = run.Kv_MonthShareRun(m, t);
-                for (int p = 1; p <= 2; ++p) {
-                    run.Lv_PeriodClassFactor(p, k, t) += h * share(0, m);
-                    run.Lv_PeriodClassWeight(p, k, t) += h;
-                }
-                run.Lv_PeriodMonthWeight(k, m) += h * share(6, m);
+    // The class factors and weights are formed from the building's operated
+    // share (column 0) for every kind alike, so they are worked out once, for
+    // kind 0, and copied to the others; only the year mean is the kind's own.
+    for (int t = -100; t <= 100; ++t)
+        for (int p = 1; p <= 2; ++p) run.Lv_PeriodClassFactor(p, 0, t) = run.Lv_PeriodClassWeight(p, 0, t) = 0.0f;
+    run.Lv_PeriodMonthWeight(0, 0) = 0.0f;
+    for (int m = 1; m <= 12; ++m) {
+        run.Lv_PeriodMonthWeight(0, m) = 0.0f;
+        for (int t = -100; t <= 100; ++t) {
+            const float h = run.Kv_MonthShareRun(m, t);
+            for (int p = 1; p <= 2; ++p) {
+                run.Lv_PeriodClassFactor(p, 0, t) += h * share(0, m);
+                run.Lv_PeriodClassWeight(p, 0, t) += h;
             }
-            run.Lv_PeriodMonthWeight(k, 0) += run.Lv_PeriodMonthWeight(k, m);
-            yearShare += share(k, m);
+            run.Lv_PeriodMonthWeight(0, m) += h * share(6, m);
         }
+        run.Lv_PeriodMonthWeight(0, 0) += run.Lv_PeriodMonthWeight(0, m);
+    }
+    for (int t = -100; t <= 100; ++t) {
+        const float w = run.Lv_PeriodClassWeight(1, 0, t);
+        if (w > 0.01f) run.Lv_PeriodClassFactor(1, 0, t) /= w;
+        if (run.Lv_PeriodClassWeight(2, 0, t) > 0.01f) run.Lv_PeriodClassFactor(2, 0, t) /= w;
+    }
+    for (int k = 0; k <= 6; ++k) {
+        if (k > 0) {
+            for (int t = -100; t <= 100; ++t)
+                for (int p = 1; p <= 2; ++p) {
+                    run.Lv_PeriodClassFactor(p, k, t) = run.Lv_PeriodClassFactor(p, 0, t);
+                    run.Lv_PeriodClassWeight(p, k, t) = run.Lv_PeriodClassWeight(p, 0, t);
+                }
+            for (int m = 0; m <= 12; ++m) run.Lv_PeriodMonthWeight(k, m) = run.Lv_PeriodMonthWeight(0, m);
+        }
+        float yearShare = 0.0f;
+        for (int m = 1; m <= 12; ++m) yearShare += share(k, m);
         // The plain mean of the twelve months, whatever their lengths.
         run.Lv_MonthFractionMean(k) = yearShare / 12.0f;
-        for (int t = -100; t <= 100; ++t) {
-            const float w = run.Lv_PeriodClassWeight(1, k, t);
-            if (w > 0.01f) run.Lv_PeriodClassFactor(1, k, t) /= w;
-            if (run.Lv_PeriodClassWeight(2, k, t) > 0.01f) run.Lv_PeriodClassFactor(2, k, t) /= w;
-        }
     }
 }
 
