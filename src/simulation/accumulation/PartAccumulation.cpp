@@ -27,7 +27,8 @@ int MonthPartAccumulator::OperationColumnOfSlot(int slot) {
 
 MonthPartAccumulator::ItemHandle MonthPartAccumulator::Item(int m, std::string_view item, int i1, int i2) {
     // An unknown name goes the by-name way, which tells of it and hands out
-    // a detached quantity.
+    // a detached quantity. A known item that the set does not hold (the
+    // higher ventilation accounts) is null: nothing to add to, as by slot.
     ResultatClass::ItemRef kept = Month(m).Unit(item, i1, i2, notices_);
     FysikalClass* q = kept.get();
     return {q, std::move(kept)};
@@ -72,7 +73,9 @@ void MonthPartAccumulator::AddPlain(int slot, const std::string_view* name, doub
         const int m = months.month[static_cast<std::size_t>(k)];
         const double h = hours * months.share[static_cast<std::size_t>(k)];
         if (FysikalClass* q = kept[m] ? kept[m] : ItemAt(m, slot)) q->AddSimpX(power, h, dayPart);
-        else if (name) Item(m, *name, i1, i2)->AddSimpX(power, h, dayPart);
+        else if (name) {
+            if (ItemHandle q = Item(m, *name, i1, i2); q.item) q->AddSimpX(power, h, dayPart);
+        }
     }
 }
 
@@ -95,7 +98,9 @@ void MonthPartAccumulator::Add(std::string_view item, int slot, int column, doub
                                     : factor * hours;
         }
         if (FysikalClass* q = ItemAt(m, SlotOf(item, slot, i1, i2))) q->AddSimpX(power, base * share, dayPart);
-        else if (byName) Item(m, item, i1, i2)->AddSimpX(power, base * share, dayPart);
+        else if (byName) {
+            if (ItemHandle q = Item(m, item, i1, i2); q.item) q->AddSimpX(power, base * share, dayPart);
+        }
     }
 }
 
@@ -106,7 +111,7 @@ void MonthPartAccumulator::SetPartMax(std::string_view item, double power, int t
     for (int k = 0; k < months.count; ++k) {
         const int m = months.month[static_cast<std::size_t>(k)];
         if (FysikalClass* q = ItemAt(m, SlotOf(item, slot, i1, i2))) q->SetMax(power, dayPart);
-        else Item(m, item, i1, i2)->SetMax(power, dayPart);
+        else if (ItemHandle q = Item(m, item, i1, i2); q.item) q->SetMax(power, dayPart);
     }
 }
 
@@ -128,7 +133,7 @@ void MonthPartAccumulator::CalcPartCost(std::string_view item, double price, int
     for (int k = 0; k < months.count; ++k) {
         const int m = months.month[static_cast<std::size_t>(k)];
         if (FysikalClass* q = ItemAt(m, SlotOf(item, slot, i1, i2))) q->CalcCost(price, dayPart);
-        else Item(m, item, i1, i2)->CalcCost(price, dayPart);
+        else if (ItemHandle q = Item(m, item, i1, i2); q.item) q->CalcCost(price, dayPart);
     }
 }
 

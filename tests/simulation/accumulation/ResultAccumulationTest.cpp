@@ -135,6 +135,22 @@ TEST_F(AccumulationFixture, EachClassTakesItsOwnMonthsWhenTheClassesAlternate) {
     EXPECT_THROW(a.AddToPart("Transmission", 1.0, 10.0, kClass, 1, 99, 0), RangeError);
 }
 
+TEST_F(AccumulationFixture, AnItemTheSetDoesNotHoldTakesNothingByNameAsBySlot) {
+    // A set holds the first two ventilation accounts only.
+    auto a = Accumulator();
+    a.AddToPart("Vent", 1.0, 10.0, kClass, 1, 3, 0);
+    a.SetPartMax("Vent", 1.0, kClass, 1, 3, 0);
+    a.CalcPartCost("Vent", 2.0, kClass, 1, 3, 0);
+    a.AddToSlot(ResultatClass::UnitSlotOf("Vent", 3, 0), 1.0, 10.0, kClass, 1);
+    loads.Ll_MonthFlags(1) = 1;
+    run.Lv_MonthFractionMean(0) = 1.0f;
+    a.AddToPart("Vent", 1.0, 10.0, kClass, 1, 3, 0);
+    EXPECT_EQ(results.MonthResultSets(1, 1).Unit("Vent", 3, 0, notices), nullptr);
+    EXPECT_EQ(notices.count, 0);
+    a.AddToPart("Vent", 1.0, 10.0, kClass, 1, 2, 0);
+    EXPECT_FLOAT_EQ(results.MonthResultSets(1, 1).Vent(2)->Ene(1), 5.0f);
+}
+
 // ---- completion of the month and year sets ----
 
 struct CollectionFixture : ::testing::Test {
