@@ -109,7 +109,11 @@ ResultatClass::ResultatClass(const ResultatClass& other) { *this = other; }
 
 ResultatClass& ResultatClass::operator=(const ResultatClass& other) {
     if (this == &other) return *this;
-    // Items that share a quantity in the source share one in the copy.
+    // Items that share a quantity in the source share one in the copy. Only
+    // a quantity held by more than its one slot can be shared, so only those
+    // are remembered; an item of this set that nothing else holds takes the
+    // copied values in place (a project copied into a reused session keeps
+    // its items instead of making them all anew).
     std::map<const FysikalClass*, ItemRef> copies;
     for (std::size_t s = 0; s < items_.size(); ++s) {
         const ItemRef& q = other.items_[s];
@@ -117,9 +121,17 @@ ResultatClass& ResultatClass::operator=(const ResultatClass& other) {
             items_[s].reset();
             continue;
         }
-        ItemRef& copy = copies[q.get()];
-        if (!copy) copy = std::make_shared<FysikalClass>(*q);
-        items_[s] = copy;
+        const bool shared = q.use_count() > 1;
+        if (shared) {
+            auto found = copies.find(q.get());
+            if (found != copies.end()) {
+                items_[s] = found->second;
+                continue;
+            }
+        }
+        if (items_[s] && items_[s].use_count() == 1) *items_[s] = *q;
+        else items_[s] = std::make_shared<FysikalClass>(*q);
+        if (shared) copies.emplace(q.get(), items_[s]);
     }
     return *this;
 }

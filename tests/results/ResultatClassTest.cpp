@@ -391,6 +391,39 @@ TEST(ResultatClass, ACopyIsIndependentButKeepsItsOwnSharing) {
     EXPECT_EQ(copy.QuantityCount(), set.QuantityCount());
 }
 
+TEST(ResultatClass, AssigningIntoASetKeepsWhatOthersHoldApart) {
+    ResultatClass source;
+    auto shared = std::make_shared<FysikalClass>();
+    source.HeatRad(shared);
+    source.TotalHeat(shared);
+    source.FanPart()->Ene(1, 9);
+    source.HeatRad()->Ene(2, 4);
+
+    ResultatClass target;
+    // An item of the target that a caller still holds, and two target slots
+    // that share one quantity.
+    ResultatClass::ItemRef held = target.FanPart();
+    held->Ene(1, 7);
+    auto pair = std::make_shared<FysikalClass>();
+    target.SolarPart(pair);
+    target.PersonPart(pair);
+    const FysikalClass* lightBefore = target.LightPart().get();
+
+    target = source;
+    EXPECT_TRUE(target == source);
+    EXPECT_EQ(target.FanPart()->Ene(1), 9);
+    EXPECT_EQ(held->Ene(1), 7);  // the caller's item is not the copy's
+    EXPECT_NE(target.FanPart().get(), held.get());
+    EXPECT_NE(target.SolarPart().get(), target.PersonPart().get());
+    EXPECT_EQ(target.LightPart().get(), lightBefore);  // nothing else held it: kept, with the copied values
+    EXPECT_EQ(target.HeatRad().get(), target.TotalHeat().get());
+    EXPECT_NE(target.HeatRad().get(), shared.get());
+    EXPECT_EQ(target.TotalHeat()->Ene(2), 4);
+    target.HeatRad()->Ene(2, 5);
+    EXPECT_EQ(source.TotalHeat()->Ene(2), 4);
+    EXPECT_EQ(target.QuantityCount(), source.QuantityCount());
+}
+
 TEST(ResultatClass, Sum1SetsMaximumPowersAndPricesTheCoolingMachines) {
     ResultatClass set;
     set.HeatBatt()->Eff(1, 2000);
