@@ -331,6 +331,8 @@ void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput
     auto pass = [&](SolarTables& tables, bool first) {
         SolarRadiation sol(tables, climate, building, omgivning, in, envelope.BuildingHorizon, ctx.ui(),
                            [&ctx](int n) { return ctx.Text(n); });
+        // The curves are read once for the pass, not per class and direction.
+        SolarCurveSet curves(sol);
         for (int d = 0; d <= 4; ++d) r.Kv_ClassSolar(1, d) = r.Kv_ClassSolar(2, d) = 0;
         r.Kv_ClassHourSums(0) = 0;
         if (first) {
@@ -342,8 +344,8 @@ void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput
             if (first ? !(h > 0) : h == 0) continue;
             const float tc = c / 2.0f;
             for (int d = 0; d <= 4; ++d) {
-                r.Kv_ClassSolar(1, d) = static_cast<float>(r.Kv_ClassSolar(1, d) + sol.SolarAtTemp(d, 1, tc) * h);
-                r.Kv_ClassSolar(2, d) = static_cast<float>(r.Kv_ClassSolar(2, d) + sol.SolarAtTemp(d, 2, tc) * h);
+                r.Kv_ClassSolar(1, d) = static_cast<float>(r.Kv_ClassSolar(1, d) + curves.At(d, 1, tc) * h);
+                r.Kv_ClassSolar(2, d) = static_cast<float>(r.Kv_ClassSolar(2, d) + curves.At(d, 2, tc) * h);
             }
             r.Kv_ClassHourSums(0) = static_cast<float>(r.Kv_ClassHourSums(0) + h);
             if (first) {
