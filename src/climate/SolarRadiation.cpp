@@ -316,10 +316,10 @@ std::optional<SolarRadiation::FacadeInputs> SolarRadiation::facadeInputs(int d) 
 
 // sol2Body's sun on direction d at t from inputs read once; throws where
 // sol2Body would report.
-SolarRadiation::FacadeSun SolarRadiation::facadeSun(SolarCurveSet& curves, const FacadeInputs& in, int d,
-                                                    float t) const {
+SolarRadiation::FacadeSun SolarRadiation::facadeSun(SolarCurveSet& curves, const FacadeInputs& in, int d, float t,
+                                                    int tI) const {
     FacadeSun sun;
-    sun.tI = CInt(2.0 * t);
+    sun.tI = tI;
     double fDir = 1;
     double fDiff = 1;
     if (in.inUse != 0) {
@@ -354,13 +354,13 @@ float SolarRadiation::facadeGain(int a, int d, const FacadeInputs& in, const Fac
 
 // What Sol2(a, d, t) gives, the sun of the class computed once for both day
 // parts. Whatever fails goes the per-call way, which reports it as always.
-float SolarRadiation::sol2Shared(int a, int d, float t, SolarCurveSet& curves, const std::optional<FacadeInputs>& in,
-                                 std::optional<FacadeSun>& sun, bool& shared) {
-    if (in) {
+float SolarRadiation::sol2Shared(int a, int d, float t, std::optional<int> tI, SolarCurveSet& curves,
+                                 const std::optional<FacadeInputs>& in, std::optional<FacadeSun>& sun, bool& shared) {
+    if (in && tI) {
         bool done = false;
         float gain = 0;
         try {
-            if (!sun) sun = facadeSun(curves, *in, d, t);
+            if (!sun) sun = facadeSun(curves, *in, d, t, *tI);
             gain = facadeGain(a, d, *in, *sun);
             done = true;
         } catch (const std::exception&) {
@@ -403,6 +403,13 @@ bool SolarRadiation::Sol4(SolarGainRows& gains) {
                 double tc = i / 2.0 - run_.SiteTemperatureCorrection;
                 t = CSng(tc < -50 ? -50 : tc > 50 ? 50 : tc);
             }
+            // The class the direct and diffuse cells go to (sol2Body's first
+            // step, the same for every direction).
+            std::optional<int> tI;
+            try {
+                tI = CInt(2.0 * t);
+            } catch (const std::exception&) {
+            }
             // Both day parts see the same sun; only their shares of it differ.
             std::array<std::optional<FacadeSun>, 5> sun;
             std::array<float, 2> dayPartGains{};
@@ -414,7 +421,7 @@ bool SolarRadiation::Sol4(SolarGainRows& gains) {
                 std::array<float, 5> gain{};
                 for (int d = 0; d <= 4; ++d) {
                     const auto k = static_cast<std::size_t>(d);
-                    gain[k] = sol2Shared(a, d, t, curves, facades[k], sun[k], ownCells);
+                    gain[k] = sol2Shared(a, d, t, tI, curves, facades[k], sun[k], ownCells);
                     tables_.Kv_SolarFacade(d, 0, a, i) = gain[k];
                     ownCells = ownCells && sun[k]->tI == i;
                 }

@@ -123,10 +123,10 @@ private:
     std::string text(int number) const;
     float sol2Body(int a, int d, float t, float& result);
     std::optional<FacadeInputs> facadeInputs(int d) const;
-    FacadeSun facadeSun(SolarCurveSet& curves, const FacadeInputs& in, int d, float t) const;
+    FacadeSun facadeSun(SolarCurveSet& curves, const FacadeInputs& in, int d, float t, int tI) const;
     float facadeGain(int a, int d, const FacadeInputs& in, const FacadeSun& sun);
-    float sol2Shared(int a, int d, float t, SolarCurveSet& curves, const std::optional<FacadeInputs>& in,
-                     std::optional<FacadeSun>& sun, bool& shared);
+    float sol2Shared(int a, int d, float t, std::optional<int> tI, SolarCurveSet& curves,
+                     const std::optional<FacadeInputs>& in, std::optional<FacadeSun>& sun, bool& shared);
     double glazing(int d) const;
 
     SolarTables& tables_;
