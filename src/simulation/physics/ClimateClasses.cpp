@@ -319,11 +319,12 @@ void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput
     for (int s = 0; s <= 3; ++s)
         for (int d = 0; d <= 4; ++d) r.Kv_SolarSetTable(1, s, d) = r.Kv_SolarSetTable(2, s, d) = 0;
 
-    // The radiation is read from working copies of the solar tables: the
-    // first pass without the moving factors, the second with them.
-    SolarTables plain = climate.solar, moved = climate.solar;
+    // The radiation is read from a working copy of the solar tables: the
+    // first pass without the moving factors, the second with them (the
+    // curves' last polynomial, all a pass writes there, is never read back).
+    SolarTables work = climate.solar;
     for (int s = 0; s <= 3; ++s)
-        for (int d = 0; d <= 4; ++d) plain.Kv_SolarMoveFactor(s, d) = 0;
+        for (int d = 0; d <= 4; ++d) work.Kv_SolarMoveFactor(s, d) = 0;
     OmgivningClass omgivning = envelope.Omgivning;
     SolarRunInput in;
     in.Pl_SolarMoveRow = static_cast<int16_t>(set);
@@ -364,7 +365,7 @@ void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput
         for (int p = 0; p <= 2; ++p) r.Kv_ClassSolar(p, 5) = r.Kv_ClassSolar(p, 0);
     };
 
-    pass(plain, true);
+    pass(work, true);
     if (r.Kv_ClassHourSums(0) == 0) ctx.Notice("ClimateClasses.NoHours", "Inga timmar", false, MessageIcon::None);
     const double first = r.Kv_ClassTempSpan(1), last = r.Kv_ClassTempSpan(2);
     const double mid = (first + last) / 2;
@@ -381,7 +382,8 @@ void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput
     }
     means();
     in.SolarMoveTemp = r.Kv_ClassTempSpan(0);
-    pass(moved, false);
+    work.Kv_SolarMoveFactor = climate.solar.Kv_SolarMoveFactor;
+    pass(work, false);
     means();
 
     // Month weights: the climate loader's, or from the month hours when the
