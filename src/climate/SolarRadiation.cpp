@@ -42,6 +42,74 @@ int ErrorNumber(const std::exception& e) {
     return 5;
 }
 
+// The radiation of one curve at x, the class temperature t moved back by half
+// the climate shift; m is the curve's moving factor and `polyLast` the place
+// for the polynomial of a curve with one. The one body of the per-call and the
+// once-read ways, so that both give the same digits.
+template <typename PolyLast>
+float CurveRadiation(double x, float t, double m, double lo, double below, double hi, double above,
+                     const std::array<double, 5>& c, float moveTemp, bool solarLoad, PolyLast&& polyLast) {
+    auto polynomial = [&] { return c[0] + c[1] * x + c[2] * x * x + c[3] * x * x * x + c[4] * x * x * x * x; };
+    float result;
+    if (m > 0.0001) {
+        // Solar heat stored between days evens the curve out towards the
+        // mid temperature.
+        const double dt = static_cast<double>(t) - moveTemp;
+        const double corr = CSng(1.0 - dt * dt * m / 1000.0);
+        if (x < lo) {
+            result = CSng(below * kCurveToWatts * corr);
+        } else if (x > hi) {
+            result = CSng(above * kCurveToWatts * corr);
+        } else {
+            const float p = CSng(polynomial());
+            polyLast() = p;
+            result = CSng(corr * (p * kCurveToWatts));
+        }
+    } else {
+        const double v = x < lo ? below : x > hi ? above : polynomial();
+        result = CSng(v * kCurveToWatts);
+        if (!solarLoad) result = 0;
+    }
+    return result;
+}
+
+// The sun protection's factors at t: the first pair up to the first
+// temperature, the second from the second, shared linearly between them.
+void SunProtection(float t, double T0, double T1, float dir1, float diff1, double& fDir, double& fDiff) {
+    if (T0 + 0.01 < T1 && T0 < t && t <= T1) {
+        const double share = (t - T0) / (T1 - T0);
+        fDir = fDir + (dir1 - fDir) * share;
+        fDiff = fDiff + (diff1 - fDiff) * share;
+    }
+    if (t > T1) {
+        fDir = dir1;
+        fDiff = diff1;
+    }
+}
+
+// The shaded direct and diffuse (with the ground's reflection) radiation on
+// a direction from its unshaded radiation.
+void ShadedRadiation(double Ib, double Id, double fDir, double fDiff, double hDir, double hDiff, float groundReflectance,
+                     bool standardYear, float correctionDirect, float correctionDiffuse, float& direct, float& diffuse) {
+    const double reflected = (Id + Ib) * groundReflectance;
+    diffuse = CSng((Id * fDiff + reflected) * hDiff);
+    direct = CSng(Ib * fDir * hDir);
+    if (standardYear) {
+        direct = CSng(direct * static_cast<double>(correctionDirect));
+        diffuse = CSng(diffuse * static_cast<double>(correctionDiffuse));
+    }
+}
+
+// The radiation that loads day part a: the day part takes the day shares,
+// the night part the rest.
+double DayPartRadiation(int a, double gDir, double gDiff, float direct, float diffuse) {
+    if (a != 1) {
+        gDir = 1 - gDir;
+        gDiff = 1 - gDiff;
+    }
+    return gDir * direct + gDiff * diffuse;
+}
+
 }  // namespace
 
 SolarRadiation::SolarRadiation(SolarTables& tables, const ClimateState& climate, const BuildingInput& building,
@@ -65,35 +133,59 @@ float SolarRadiation::SolarAtTemp(int d, int kind, float t) {
         // The curves are read at the temperature shifted back by half an own
         // climate's shift.
         const double x = CSng(static_cast<double>(t) - climate_.Kv_ClimateShift(0) / 2.0);
-        auto polynomial = [&] { return c(0) + c(1) * x + c(2) * x * x + c(3) * x * x * x + c(4) * x * x * x * x; };
-
         const double m = tables_.Kv_SolarMoveFactor(run_.Pl_SolarMoveRow, d);
-        float result;
-        if (m > 0.0001) {
-            // Solar heat stored between days evens the curve out towards the
-            // mid temperature.
-            const double dt = static_cast<double>(t) - run_.SolarMoveTemp;
-            const double corr = CSng(1.0 - dt * dt * m / 1000.0);
-            if (x < lo) {
-                result = CSng(c(-3) * kCurveToWatts * corr);
-            } else if (x > hi) {
-                result = CSng(c(-1) * kCurveToWatts * corr);
-            } else {
-                tables_.Kv_SolarPolyLast(kind, d) = CSng(polynomial());
-                result = CSng(corr * (tables_.Kv_SolarPolyLast(kind, d) * kCurveToWatts));
-            }
-        } else {
-            const double v = x < lo ? c(-3) : x > hi ? c(-1) : polynomial();
-            result = CSng(v * kCurveToWatts);
-            if (!climate_.SOLBELASTNING) result = 0;
-        }
-        return result;
+        return CurveRadiation(x, t, m, lo, c(-3), hi, c(-1), {c(0), c(1), c(2), c(3), c(4)}, run_.SolarMoveTemp,
+                              climate_.SOLBELASTNING, [&]() -> float& { return tables_.Kv_SolarPolyLast(kind, d); });
     } catch (const std::exception& e) {
         std::string msg = "Error " + std::to_string(ErrorNumber(e)) + ": " + e.what() + "\n" + text(1743) + "\n" +
                           text(1745) + " " + std::to_string(kind) + " vstreck=" + std::to_string(d);
         ui_.ask(msg, {}, Buttons::AbortRetryIgnore, AnswerAbort, MessageIcon::Warning);
         return 0;
     }
+}
+
+SolarCurveSet::SolarCurveSet(SolarRadiation& sun) : sun_(sun) {
+    try {
+        shift_ = sun_.climate_.Kv_ClimateShift(0);
+        shiftReadable_ = true;
+    } catch (const std::exception&) {
+    }
+    const int set = sun_.state_.Bl_WindowReflection - 1;
+    for (int d = 0; d <= 4; ++d)
+        for (int kind = 1; kind <= 2; ++kind) {
+            Curve& k = curves_[static_cast<std::size_t>(d)][static_cast<std::size_t>(kind - 1)];
+            try {
+                auto c = [&](int n) { return static_cast<double>(sun_.climate_.Kv_SolarTable(set, kind, d, n)); };
+                k.lo = c(-4);
+                k.below = c(-3);
+                k.hi = c(-2);
+                k.above = c(-1);
+                for (int n = 0; n <= 4; ++n) k.c[static_cast<std::size_t>(n)] = c(n);
+                k.moveFactor = sun_.tables_.Kv_SolarMoveFactor(sun_.run_.Pl_SolarMoveRow, d);
+                k.polyLast = &sun_.tables_.Kv_SolarPolyLast(kind, d);
+                k.readable = true;
+            } catch (const std::exception&) {
+                k.readable = false;
+            }
+        }
+}
+
+float SolarCurveSet::Evaluate(int d, int kind, float t) {
+    if (d < 0 || d > 4 || kind < 1 || kind > 2) throw RangeError("Subscript out of range");
+    const Curve& k = curves_[static_cast<std::size_t>(d)][static_cast<std::size_t>(kind - 1)];
+    if (!k.readable || !shiftReadable_) throw RangeError("Subscript out of range");
+    const double x = CSng(static_cast<double>(t) - shift_ / 2.0);
+    return CurveRadiation(x, t, k.moveFactor, k.lo, k.below, k.hi, k.above, k.c, sun_.run_.SolarMoveTemp,
+                          sun_.climate_.SOLBELASTNING, [&]() -> float& { return *k.polyLast; });
+}
+
+float SolarCurveSet::At(int d, int kind, float t) {
+    try {
+        return Evaluate(d, kind, t);
+    } catch (const std::exception&) {
+    }
+    // The per-call way says what went wrong.
+    return sun_.SolarAtTemp(d, kind, t);
 }
 
 bool SolarRadiation::Sol2a() {
@@ -144,26 +236,13 @@ float SolarRadiation::sol2Body(int a, int d, float t, float& result) {
     if (inUse != 0) {
         fDir = building_.Bv_ShadeFaktorDir(d, 0);
         fDiff = building_.Bv_ShadeFaktorDiff(d, 0);
-        const double T0 = building_.Bv_ShadeOnTemp(d, 0);
-        const double T1 = building_.Bv_ShadeOnTemp(d, 1);
-        if (T0 + 0.01 < T1 && T0 < t && t <= T1) {
-            const double share = (t - T0) / (T1 - T0);
-            fDir = fDir + (building_.Bv_ShadeFaktorDir(d, 1) - fDir) * share;
-            fDiff = fDiff + (building_.Bv_ShadeFaktorDiff(d, 1) - fDiff) * share;
-        }
-        if (t > T1) {
-            fDir = building_.Bv_ShadeFaktorDir(d, 1);
-            fDiff = building_.Bv_ShadeFaktorDiff(d, 1);
-        }
+        SunProtection(t, building_.Bv_ShadeOnTemp(d, 0), building_.Bv_ShadeOnTemp(d, 1),
+                      building_.Bv_ShadeFaktorDir(d, 1), building_.Bv_ShadeFaktorDiff(d, 1), fDir, fDiff);
     }
 
-    // Share of the heat that loads this day part.
-    double gDir = InterpolateTwoPoint(t, tables_.Kv_SolarDayShare(0, d, 2), tables_.Kv_SolarDayShare(0, d, 1));
-    double gDiff = InterpolateTwoPoint(t, tables_.Kv_SolarDayShare(1, d, 2), tables_.Kv_SolarDayShare(1, d, 1));
-    if (a != 1) {
-        gDir = 1 - gDir;
-        gDiff = 1 - gDiff;
-    }
+    // Share of the heat that loads the day part.
+    const double gDir = InterpolateTwoPoint(t, tables_.Kv_SolarDayShare(0, d, 2), tables_.Kv_SolarDayShare(0, d, 1));
+    const double gDiff = InterpolateTwoPoint(t, tables_.Kv_SolarDayShare(1, d, 2), tables_.Kv_SolarDayShare(1, d, 1));
 
     // Horizon shading, summer (1) and winter (2) factors.
     double hDir = 1;
@@ -178,27 +257,118 @@ float SolarRadiation::sol2Body(int a, int d, float t, float& result) {
     double Ib = SolarAtTemp(d, 1, t);
     double Id = SolarAtTemp(d, 2, t);
     if (!climate_.SOLBELASTNING) Ib = Id = 0;
-    const double reflected = (Id + Ib) * state_.Kv_MarkReflektion;
-    float diffuse = CSng((Id * fDiff + reflected) * hDiff);
-    float direct = CSng(Ib * fDir * hDir);
-    if (climate_.Kl_SvebyNr > 0) {
-        direct = CSng(direct * static_cast<double>(run_.RadCorrectionDirect));
-        diffuse = CSng(diffuse * static_cast<double>(run_.RadCorrectionDiffuse));
-    }
+    float direct = 0, diffuse = 0;
+    ShadedRadiation(Ib, Id, fDir, fDiff, hDir, hDiff, state_.Kv_MarkReflektion, climate_.Kl_SvebyNr > 0,
+                    run_.RadCorrectionDirect, run_.RadCorrectionDiffuse, direct, diffuse);
     tables_.Kv_SolarFacade(d, 1, a, tI) = direct;
     tables_.Kv_SolarFacade(d, 2, a, tI) = diffuse;
 
-    const double r = gDir * direct + gDiff * diffuse;
+    const double r = DayPartRadiation(a, gDir, gDiff, direct, diffuse);
     if (d == 0) {
         result = CSng(r * building_.Bv_Roof(3) * building_.Bv_Roof(4) * building_.Bv_Roof(5) / 100.0);
     } else {
-        double glazing = 0;
-        for (int j = 0; j <= 3; ++j)
-            glazing += static_cast<double>(tables_.Bv_WindowDirShare(d - 1, j)) * building_.Bv_Window(j, 1) *
-                       building_.Bv_Window(j, 0) * building_.Bv_Window(j, 3) / 100.0;
-        result = CSng(r * glazing);
+        result = CSng(r * glazing(d));
     }
     return result;
+}
+
+double SolarRadiation::glazing(int d) const {
+    double sum = 0;
+    for (int j = 0; j <= 3; ++j)
+        sum += static_cast<double>(tables_.Bv_WindowDirShare(d - 1, j)) * building_.Bv_Window(j, 1) *
+               building_.Bv_Window(j, 0) * building_.Bv_Window(j, 3) / 100.0;
+    return sum;
+}
+
+std::optional<SolarRadiation::FacadeInputs> SolarRadiation::facadeInputs(int d) const {
+    try {
+        FacadeInputs in;
+        in.inUse = d == 0 ? building_.Bv_Roof(7) : building_.Bl_Avskuggning(d - 1);
+        in.dir0 = building_.Bv_ShadeFaktorDir(d, 0);
+        in.diff0 = building_.Bv_ShadeFaktorDiff(d, 0);
+        in.dir1 = building_.Bv_ShadeFaktorDir(d, 1);
+        in.diff1 = building_.Bv_ShadeFaktorDiff(d, 1);
+        in.onTemp0 = building_.Bv_ShadeOnTemp(d, 0);
+        in.onTemp1 = building_.Bv_ShadeOnTemp(d, 1);
+        in.dayDirWinter = tables_.Kv_SolarDayShare(0, d, 2);
+        in.dayDirSummer = tables_.Kv_SolarDayShare(0, d, 1);
+        in.dayDiffWinter = tables_.Kv_SolarDayShare(1, d, 2);
+        in.dayDiffSummer = tables_.Kv_SolarDayShare(1, d, 1);
+        in.horizon = horizon_.HorizonActive == 1;
+        if (in.horizon) {
+            in.hDiffWinter = horizon_.ShadingFactors(2, d, 2);
+            in.hDiffSummer = horizon_.ShadingFactors(2, d, 1);
+            in.hDirWinter = horizon_.ShadingFactors(1, d, 2);
+            in.hDirSummer = horizon_.ShadingFactors(1, d, 1);
+        }
+        if (d == 0) {
+            in.roof3 = building_.Bv_Roof(3);
+            in.roof4 = building_.Bv_Roof(4);
+            in.roof5 = building_.Bv_Roof(5);
+        } else {
+            in.glazing = glazing(d);
+        }
+        return in;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// sol2Body's sun on direction d at t from inputs read once; throws where
+// sol2Body would report.
+SolarRadiation::FacadeSun SolarRadiation::facadeSun(SolarCurveSet& curves, const FacadeInputs& in, int d, float t,
+                                                    int tI) const {
+    FacadeSun sun;
+    sun.tI = tI;
+    double fDir = 1;
+    double fDiff = 1;
+    if (in.inUse != 0) {
+        fDir = in.dir0;
+        fDiff = in.diff0;
+        SunProtection(t, in.onTemp0, in.onTemp1, in.dir1, in.diff1, fDir, fDiff);
+    }
+    sun.gDir = InterpolateTwoPoint(t, in.dayDirWinter, in.dayDirSummer);
+    sun.gDiff = InterpolateTwoPoint(t, in.dayDiffWinter, in.dayDiffSummer);
+    double hDir = 1;
+    double hDiff = 1;
+    if (in.horizon) {
+        hDiff = InterpolateTwoPoint(t, in.hDiffWinter, in.hDiffSummer);
+        hDir = InterpolateTwoPoint(t, in.hDirWinter, in.hDirSummer);
+    }
+    double Ib = curves.Evaluate(d, 1, t);
+    double Id = curves.Evaluate(d, 2, t);
+    if (!climate_.SOLBELASTNING) Ib = Id = 0;
+    ShadedRadiation(Ib, Id, fDir, fDiff, hDir, hDiff, state_.Kv_MarkReflektion, climate_.Kl_SvebyNr > 0,
+                    run_.RadCorrectionDirect, run_.RadCorrectionDiffuse, sun.direct, sun.diffuse);
+    return sun;
+}
+
+// The rest of sol2Body for day part a.
+float SolarRadiation::facadeGain(int a, int d, const FacadeInputs& in, const FacadeSun& sun) {
+    tables_.Kv_SolarFacade(d, 1, a, sun.tI) = sun.direct;
+    tables_.Kv_SolarFacade(d, 2, a, sun.tI) = sun.diffuse;
+    const double r = DayPartRadiation(a, sun.gDir, sun.gDiff, sun.direct, sun.diffuse);
+    if (d == 0) return CSng(r * in.roof3 * in.roof4 * in.roof5 / 100.0);
+    return CSng(r * in.glazing);
+}
+
+// What Sol2(a, d, t) gives, the sun of the class computed once for both day
+// parts. Whatever fails goes the per-call way, which reports it as always.
+float SolarRadiation::sol2Shared(int a, int d, float t, std::optional<int> tI, SolarCurveSet& curves,
+                                 const std::optional<FacadeInputs>& in, std::optional<FacadeSun>& sun, bool& shared) {
+    if (in && tI) {
+        bool done = false;
+        float gain = 0;
+        try {
+            if (!sun) sun = facadeSun(curves, *in, d, t, *tI);
+            gain = facadeGain(a, d, *in, *sun);
+            done = true;
+        } catch (const std::exception&) {
+        }
+        if (done) return gain;
+    }
+    shared = false;
+    return Sol2(a, d, t);
 }
 
 float SolarRadiation::Sol2(int a, int d, float t) {
@@ -220,6 +390,11 @@ float SolarRadiation::Sol2(int a, int d, float t) {
 bool SolarRadiation::Sol4(SolarGainRows& gains) {
     try {
         Sol2a();
+        // What the classes share is read once: the curves and each
+        // direction's building, day-share and horizon inputs.
+        SolarCurveSet curves(*this);
+        std::array<std::optional<FacadeInputs>, 5> facades;
+        for (int d = 0; d <= 4; ++d) facades[static_cast<std::size_t>(d)] = facadeInputs(d);
         for (int i = -100; i <= 100; ++i) {
             float t = CSng(i / 2.0);
             // The curves describe the uncorrected climate: a corrected class
@@ -228,19 +403,48 @@ bool SolarRadiation::Sol4(SolarGainRows& gains) {
                 double tc = i / 2.0 - run_.SiteTemperatureCorrection;
                 t = CSng(tc < -50 ? -50 : tc > 50 ? 50 : tc);
             }
+            // The class the direct and diffuse cells go to (sol2Body's first
+            // step, the same for every direction).
+            std::optional<int> tI;
+            try {
+                tI = CInt(2.0 * t);
+            } catch (const std::exception&) {
+            }
+            // Both day parts see the same sun; only their shares of it differ.
+            std::array<std::optional<FacadeSun>, 5> sun;
+            std::array<float, 2> dayPartGains{};
             for (int a = 1; a <= 2; ++a) {
-                for (int d = 0; d <= 4; ++d) tables_.Kv_SolarFacade(d, 0, a, i) = Sol2(a, d, t);
+                // The direct and diffuse cells of the class are the ones just
+                // written unless a direction went the per-call way or the
+                // class is looked up at a corrected temperature.
+                bool ownCells = true;
+                std::array<float, 5> gain{};
+                for (int d = 0; d <= 4; ++d) {
+                    const auto k = static_cast<std::size_t>(d);
+                    gain[k] = sol2Shared(a, d, t, tI, curves, facades[k], sun[k], ownCells);
+                    tables_.Kv_SolarFacade(d, 0, a, i) = gain[k];
+                    ownCells = ownCells && sun[k]->tI == i;
+                }
+                std::array<float, 3> sums{};
                 for (int kind = 0; kind <= 2; ++kind) {
                     double sum = 0;
-                    for (int d = 0; d <= 4; ++d) sum += tables_.Kv_SolarFacade(d, kind, a, i);
-                    tables_.Kv_SolarFacade(5, kind, a, i) = CSng(sum);
+                    for (int d = 0; d <= 4; ++d) {
+                        const auto k = static_cast<std::size_t>(d);
+                        sum += kind == 0  ? gain[k]
+                               : ownCells ? (kind == 1 ? sun[k]->direct : sun[k]->diffuse)
+                                          : tables_.Kv_SolarFacade(d, kind, a, i);
+                    }
+                    sums[static_cast<std::size_t>(kind)] = CSng(sum);
+                    tables_.Kv_SolarFacade(5, kind, a, i) = sums[static_cast<std::size_t>(kind)];
                 }
                 if (building_.Bv_Totalyta == 0) throw KD7Error("Division by zero");
-                gains(a - 1, i) = CSng(tables_.Kv_SolarFacade(5, 0, a, i) / static_cast<double>(building_.Bv_Totalyta));
+                const auto p = static_cast<std::size_t>(a - 1);
+                dayPartGains[p] = CSng(sums[0] / static_cast<double>(building_.Bv_Totalyta));
+                gains(a - 1, i) = dayPartGains[p];
             }
             if (run_.Pl_StudyActive == 1) {
-                gains(0, i) = CSng(gains(0, i) * static_cast<double>(run_.Pv_StudySolarFactor));
-                gains(1, i) = CSng(gains(1, i) * static_cast<double>(run_.Pv_StudySolarFactor));
+                gains(0, i) = CSng(dayPartGains[0] * static_cast<double>(run_.Pv_StudySolarFactor));
+                gains(1, i) = CSng(dayPartGains[1] * static_cast<double>(run_.Pv_StudySolarFactor));
             }
         }
         return true;

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace kd7 {
@@ -45,6 +46,8 @@ struct SolarRunInput {
     std::int16_t Pl_StudyActive = 0;
     float Pv_StudySolarFactor = 1;
 };
+
+class SolarCurveSet;
 
 class SolarRadiation {
 public:
@@ -97,8 +100,34 @@ public:
     void SaveSolarTables(const std::filesystem::path& fileName) const;
 
 private:
+    friend class SolarCurveSet;
+    // What the radiation of one direction takes of the building, the day
+    // shares and the horizon: the same for every class of a set-up.
+    struct FacadeInputs {
+        float inUse = 0;                    // sun protection in use
+        double onTemp0 = 0, onTemp1 = 0;    // its two temperatures
+        float dir0 = 1, diff0 = 1, dir1 = 1, diff1 = 1;  // its factors below and above them
+        float dayDirWinter = 0, dayDirSummer = 0, dayDiffWinter = 0, dayDiffSummer = 0;
+        bool horizon = false;
+        float hDirWinter = 1, hDirSummer = 1, hDiffWinter = 1, hDiffSummer = 1;
+        float roof3 = 0, roof4 = 0, roof5 = 0;  // the roof's windows (direction 0)
+        double glazing = 0;                     // the facades' windows (directions 1..4)
+    };
+    // The sun on one direction at one class, the same for both day parts.
+    struct FacadeSun {
+        int tI = 0;                  // the class its direct and diffuse cells are stored at
+        double gDir = 0, gDiff = 0;  // the day part's shares of it
+        float direct = 0, diffuse = 0;
+    };
+
     std::string text(int number) const;
     float sol2Body(int a, int d, float t, float& result);
+    std::optional<FacadeInputs> facadeInputs(int d) const;
+    FacadeSun facadeSun(SolarCurveSet& curves, const FacadeInputs& in, int d, float t, int tI) const;
+    float facadeGain(int a, int d, const FacadeInputs& in, const FacadeSun& sun);
+    float sol2Shared(int a, int d, float t, std::optional<int> tI, SolarCurveSet& curves,
+                     const std::optional<FacadeInputs>& in, std::optional<FacadeSun>& sun, bool& shared);
+    double glazing(int d) const;
 
     SolarTables& tables_;
     const ClimateState& state_;
@@ -109,6 +138,32 @@ private:
     const ShadingFactor& horizon_;
     UserDialogs& ui_;
     LanguageText languageText_;
+};
+
+// The radiation curves of every direction and kind with the moving factors
+// of the run's storage row, read out of their tables once for a loop over
+// the classes in which none of them changes (the curves, the reflection
+// choice, the climate shift, the storage row and mid temperature, the solar
+// load switch). `At` gives what `SolarAtTemp` gives, digit for digit and
+// with its error reports; `Evaluate` throws where SolarAtTemp would report.
+class SolarCurveSet {
+public:
+    explicit SolarCurveSet(SolarRadiation& sun);
+    float At(int d, int kind, float t);
+    float Evaluate(int d, int kind, float t);
+
+private:
+    struct Curve {
+        bool readable = false;
+        double lo = 0, below = 0, hi = 0, above = 0;  // the breaks and the values outside them
+        std::array<double, 5> c{};                     // the polynomial between the breaks
+        double moveFactor = 0;
+        float* polyLast = nullptr;  // the tables' Kv_SolarPolyLast(kind, d)
+    };
+    SolarRadiation& sun_;
+    float shift_ = 0;
+    bool shiftReadable_ = false;
+    std::array<std::array<Curve, 2>, 5> curves_;  // direction 0..4, kind 1..2
 };
 
 // The solar-load check boxes "Sollast" ("Solbelastning"): ticked, the solar

@@ -12,7 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace kd7 {
 namespace {
@@ -407,6 +412,244 @@ TEST_F(SolarRadiationTest, SolarTablesFile) {
     EXPECT_EQ(bytes[4720], 0xAB);
     EXPECT_EQ(bytes[4999], 0xAB);
     EXPECT_EQ(bytes[4718], 2222 & 0xFF);
+}
+
+// The set-up asked for one class, day part and direction at a time through
+// Sol2, in Sol4's order: what Sol4 must give, bit for bit, though it reads
+// the inputs once and computes the sun of a class once for both day parts.
+bool ClassByClass(SolarRadiation& s, SolarTables& tables, const SolarRunInput& run, const BuildingInput& building,
+                  SolarGainRows& gains) {
+    try {
+        s.Sol2a();
+        for (int i = -100; i <= 100; ++i) {
+            float t = CSng(i / 2.0);
+            if (run.SiteTemperatureCorrectionOn == 1) {
+                double tc = i / 2.0 - run.SiteTemperatureCorrection;
+                t = CSng(tc < -50 ? -50 : tc > 50 ? 50 : tc);
+            }
+            for (int a = 1; a <= 2; ++a) {
+                for (int d = 0; d <= 4; ++d) tables.Kv_SolarFacade(d, 0, a, i) = s.Sol2(a, d, t);
+                for (int kind = 0; kind <= 2; ++kind) {
+                    double sum = 0;
+                    for (int d = 0; d <= 4; ++d) sum += tables.Kv_SolarFacade(d, kind, a, i);
+                    tables.Kv_SolarFacade(5, kind, a, i) = CSng(sum);
+                }
+                gains(a - 1, i) = CSng(tables.Kv_SolarFacade(5, 0, a, i) / static_cast<double>(building.Bv_Totalyta));
+            }
+            if (run.Pl_StudyActive == 1) {
+                gains(0, i) = CSng(gains(0, i) * static_cast<double>(run.Pv_StudySolarFactor));
+                gains(1, i) = CSng(gains(1, i) * static_cast<double>(run.Pv_StudySolarFactor));
+            }
+        }
+        return true;
+    } catch (const Cancelled&) {
+        return false;
+    }
+}
+
+struct SetUpOutcome {
+    bool completed = false;
+    SolarTables tables;
+    SolarGainRows gains = NewSolarGainRows();
+    std::vector<ScriptedUserDialogs::Said> said;
+};
+
+// The first cell whose bits differ, or "".
+std::string FirstDifference(const SetUpOutcome& x, const SetUpOutcome& y) {
+    auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    for (int d = 0; d <= 5; ++d)
+        for (int kind = 0; kind <= 2; ++kind)
+            for (int a = 1; a <= 2; ++a)
+                for (int i = -100; i <= 100; ++i)
+                    if (bits(x.tables.Kv_SolarFacade(d, kind, a, i)) != bits(y.tables.Kv_SolarFacade(d, kind, a, i)))
+                        return "Kv_SolarFacade(" + std::to_string(d) + ", " + std::to_string(kind) + ", " +
+                               std::to_string(a) + ", " + std::to_string(i) + ")";
+    for (int kind = 0; kind <= 4; ++kind)
+        for (int d = 0; d <= 4; ++d)
+            if (bits(x.tables.Kv_SolarPolyLast(kind, d)) != bits(y.tables.Kv_SolarPolyLast(kind, d)))
+                return "Kv_SolarPolyLast(" + std::to_string(kind) + ", " + std::to_string(d) + ")";
+    for (int p = 0; p <= 1; ++p)
+        for (int i = -100; i <= 100; ++i)
+            if (bits(x.gains(p, i)) != bits(y.gains(p, i)))
+                return "gains(" + std::to_string(p) + ", " + std::to_string(i) + ")";
+    if (x.completed != y.completed) return "completed";
+    if (x.said.size() != y.said.size()) return "number of dialogs";
+    for (std::size_t k = 0; k < x.said.size(); ++k)
+        if (x.said[k].kind != y.said[k].kind || x.said[k].text != y.said[k].text || x.said[k].title != y.said[k].title)
+            return "dialog " + std::to_string(k);
+    return {};
+}
+
+class SolarSetUpSharing : public SolarRadiationTest {
+protected:
+    SolarSetUpSharing() {
+        // Old values in every cell: a corrected class reads cells that
+        // another class writes.
+        for (int d = 0; d <= 5; ++d)
+            for (int kind = 0; kind <= 2; ++kind)
+                for (int a = 1; a <= 2; ++a)
+                    for (int i = -100; i <= 100; ++i)
+                        tables.Kv_SolarFacade(d, kind, a, i) = static_cast<float>(d * 1000 + kind * 100 + a * 10) + i / 7.0f;
+        for (int j = 1; j <= 3; ++j) window(j, 4.0f + j, 0.55f, 70);
+        building.Bv_Roof(3) = 3;
+        building.Bv_Roof(4) = 0.5f;
+        building.Bv_Roof(5) = 90;
+    }
+    SetUpOutcome setUp(bool classByClass, int ignores = 0, int thenAbort = 0) {
+        SetUpOutcome out;
+        out.tables = tables;
+        OmgivningClass turned = omgivning;
+        ScriptedUserDialogs dialogs;
+        for (int k = 0; k < ignores; ++k) dialogs.scriptAnswer(AnswerIgnore);
+        for (int k = 0; k < thenAbort; ++k) dialogs.scriptAnswer(AnswerAbort);
+        SolarRadiation s(out.tables, state, building, turned, run, horizon, dialogs);
+        out.completed = classByClass ? ClassByClass(s, out.tables, run, building, out.gains)
+                                     : s.Sol4(out.gains);
+        for (const auto& said : dialogs.said())
+            if (said.kind != "pointer") out.said.push_back(said);
+        return out;
+    }
+    void expectSame(const std::string& name, int ignores = 0, int thenAbort = 0) {
+        const SetUpOutcome once = setUp(false, ignores, thenAbort);
+        const SetUpOutcome byClass = setUp(true, ignores, thenAbort);
+        EXPECT_EQ(FirstDifference(once, byClass), "") << name;
+    }
+};
+
+TEST_F(SolarSetUpSharing, SameDigitsAsClassByClass) {
+    auto polynomialCurves = [this] {
+        for (int kind = 1; kind <= 2; ++kind)
+            for (int d = 0; d <= 4; ++d) {
+                climate.Kv_SolarTable(1, kind, d, -4) = -22;
+                climate.Kv_SolarTable(1, kind, d, -3) = 1900.5f + d;
+                climate.Kv_SolarTable(1, kind, d, -2) = 27.5f;
+                climate.Kv_SolarTable(1, kind, d, -1) = 700.25f * kind;
+                climate.Kv_SolarTable(1, kind, d, 0) = 1200 + 37.3f * d;
+                climate.Kv_SolarTable(1, kind, d, 1) = -11.7f;
+                climate.Kv_SolarTable(1, kind, d, 2) = 0.31f;
+                climate.Kv_SolarTable(1, kind, d, 3) = -0.0071f;
+                climate.Kv_SolarTable(1, kind, d, 4) = 0.000013f * kind;
+            }
+        climate.Kv_ClimateShift(0) = 1.5f;
+    };
+    auto movingFactor = [this] {
+        run.Pl_SolarMoveRow = 3;
+        run.SolarMoveTemp = 4.5f;
+        for (int d = 0; d <= 5; ++d) tables.Kv_SolarMoveFactor(3, d) = 0.3f + 0.05f * d;
+    };
+    auto sunProtection = [this] {
+        building.Bv_Roof(7) = 1;
+        for (int d = 0; d <= 4; ++d) {
+            if (d > 0) building.Bl_Avskuggning(d - 1) = 1;
+            building.Bv_ShadeOnTemp(d, 0) = -3.5f + d;
+            building.Bv_ShadeOnTemp(d, 1) = 12.25f + d;
+            building.Bv_ShadeFaktorDir(d, 1) = 0.3f;
+            building.Bv_ShadeFaktorDiff(d, 1) = 0.65f;
+        }
+    };
+    auto horizonShade = [this] {
+        horizon.HorizonActive = 1;
+        for (int d = 0; d <= 4; ++d) {
+            horizon.ShadingFactors(1, d, 2, 0.45f + 0.1f * d);
+            horizon.ShadingFactors(1, d, 1, 0.95f);
+            horizon.ShadingFactors(2, d, 2, 0.8f);
+            horizon.ShadingFactors(2, d, 1, 0.9f - 0.05f * d);
+        }
+    };
+    auto standardYear = [this] {
+        climate.Kl_SvebyNr = 7;
+        run.RadCorrectionDirect = 1.07f;
+        run.RadCorrectionDiffuse = 0.93f;
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+        {"plain", [] {}},
+        {"polynomial curves and a climate shift", polynomialCurves},
+        {"moving factor", [&] { polynomialCurves(); movingFactor(); }},
+        {"sun protection", sunProtection},
+        {"horizon", horizonShade},
+        {"standard-year site", standardYear},
+        {"site correction up", [this] { run.SiteTemperatureCorrectionOn = 1; run.SiteTemperatureCorrection = 3.3f; }},
+        {"site correction down", [this] { run.SiteTemperatureCorrectionOn = 1; run.SiteTemperatureCorrection = -7.25f; }},
+        {"study factor", [this] { run.Pl_StudyActive = 1; run.Pv_StudySolarFactor = 0.77f; }},
+        {"turned building", [this] { omgivning.ByggnadsVinkel = 37; }},
+        {"solar load off", [this] { climate.SOLBELASTNING = false; }},
+        {"solar load off, moving factor", [&] { climate.SOLBELASTNING = false; polynomialCurves(); movingFactor(); }},
+        {"everything", [&] {
+             polynomialCurves(); movingFactor(); sunProtection(); horizonShade(); standardYear();
+             run.SiteTemperatureCorrectionOn = 1; run.SiteTemperatureCorrection = 2.5f;
+             run.Pl_StudyActive = 1; run.Pv_StudySolarFactor = 1.3f;
+             omgivning.ByggnadsVinkel = 200;
+         }},
+    };
+    const ClimateState state0 = state;
+    const BuildingInput building0 = building;
+    const SolarRunInput run0 = run;
+    const ShadingFactor horizon0 = horizon;
+    const OmgivningClass omgivning0 = omgivning;
+    const SolarMoveFactorTable move0 = tables.Kv_SolarMoveFactor;
+    for (const auto& [name, change] : cases) {
+        change();
+        expectSame(name);
+        state = state0;
+        building = building0;
+        run = run0;
+        horizon = horizon0;
+        omgivning = omgivning0;
+        tables.Kv_SolarMoveFactor = move0;
+    }
+}
+
+// Errors are reported as the class-by-class way reports them, as often and in
+// the same order, and leave the same tables: curves that cannot be read,
+// a gain beyond the single-precision range (Ignore throughout, or Abort at
+// the third), radiation beyond it.
+TEST_F(SolarSetUpSharing, ErrorsAsClassByClass) {
+    state.Bl_WindowReflection = 4;
+    const SetUpOutcome unreadable = setUp(false);
+    EXPECT_EQ(unreadable.said.size(), 201u * 2 * 5 * 2);
+    EXPECT_EQ(FirstDifference(unreadable, setUp(true)), "");
+    state.Bl_WindowReflection = 2;
+
+    building.Bv_Window(0, 0) = 3e38f;
+    expectSame("gain overflow, ignored", 1000);
+    expectSame("gain overflow, aborted", 2, 1);
+    const SetUpOutcome aborted = setUp(false, 2, 1);
+    EXPECT_FALSE(aborted.completed);
+    building.Bv_Window(0, 0) = 10;
+
+    state.Kv_MarkReflektion = 3e38f;
+    const SetUpOutcome reflected = setUp(false, 5000);
+    EXPECT_FALSE(reflected.said.empty());
+    EXPECT_EQ(FirstDifference(reflected, setUp(true, 5000)), "");
+}
+
+// The curves read once for a loop give what SolarAtTemp gives at every
+// class, and an unreadable curve is reported by SolarAtTemp's own message.
+TEST_F(SolarRadiationTest, CurveSetGivesSolarAtTemp) {
+    run.Pl_SolarMoveRow = 2;
+    run.SolarMoveTemp = 3;
+    tables.Kv_SolarMoveFactor(2, 1) = 0.4f;
+    climate.Kv_SolarTable(1, 1, 1, 2) = 0.5f;
+    climate.Kv_ClimateShift(0) = -2;
+    auto s = solar();
+    SolarCurveSet curves(s);
+    for (int i = -100; i <= 100; ++i)
+        for (int d = 0; d <= 4; ++d)
+            for (int kind = 1; kind <= 2; ++kind) {
+                const float t = i / 2.0f;
+                const float once = curves.At(d, kind, t);
+                const float last = tables.Kv_SolarPolyLast(kind, d);
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(once), std::bit_cast<std::uint32_t>(s.SolarAtTemp(d, kind, t)))
+                    << d << " " << kind << " " << i;
+                ASSERT_EQ(last, tables.Kv_SolarPolyLast(kind, d));
+            }
+    EXPECT_TRUE(ui.said().empty());
+
+    state.Bl_WindowReflection = 4;
+    SolarCurveSet unreadable(s);
+    EXPECT_FLOAT_EQ(unreadable.At(1, 2, 10), 0);
+    ASSERT_EQ(ui.said().size(), 1u);
+    EXPECT_NE(ui.said()[0].text.find("Requested kind of radiation: 2 vstreck=1"), std::string::npos);
 }
 
 // The project's own climate and solar tables: a built-in site, the standard

@@ -121,6 +121,10 @@ const SetFigures kRegression[] = {
 #include "DefaultSetRegressionFigures.inc"
 };
 
+// The sun variant below, taken before the solar set-up work.
+constexpr double kSunVariantSolar = 0x1.10d55ap+14;
+constexpr std::uint64_t kSunVariantDigest = 0x290ba24648ff72dcULL;
+
 std::string Printed(int kind, std::uint64_t digest, const std::map<std::string, double>& got) {
     std::string out;
     char line[256];
@@ -214,6 +218,54 @@ TEST(DefaultSetRegression, Kd7calcPrintsTheFiguresOfBefore) {
         }
         EXPECT_GT(checked, 20);
     }
+}
+
+// The sun's less travelled ways through a whole calculation: the dwelling
+// with sun protection on every facade and the roof, roof windows, a
+// building horizon, the site temperature correction and a turned building.
+// Figures taken before the solar set-up read its inputs once per set-up.
+TEST(DefaultSetRegression, SunVariantAsBeforeTheSolarSetUpWork) {
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, 2));
+    KD7module& p = s->project();
+    BuildingInput& b = p.building;
+    b.Bv_Roof(7) = 1;
+    b.Bv_Roof(3) = 4;
+    b.Bv_Roof(4) = 0.5f;
+    b.Bv_Roof(5) = 85;
+    for (int d = 0; d <= 4; ++d) {
+        if (d > 0) b.Bl_Avskuggning(d - 1) = 1;
+        b.Bv_ShadeOnTemp(d, 0) = -2.5f + d;
+        b.Bv_ShadeOnTemp(d, 1) = 14 + d;
+        b.Bv_ShadeFaktorDir(d, 1) = 0.35f;
+        b.Bv_ShadeFaktorDiff(d, 1) = 0.7f;
+    }
+    ShadingFactor& h = p.envelope.BuildingHorizon;
+    h.HorizonActive = 1;
+    h.Latitude = p.climate.tables.MyClimate.Latitude;
+    for (int d = 0; d <= 4; ++d) {
+        h.ShadingFactors(1, d, 2, 0.5f + 0.08f * d);
+        h.ShadingFactors(1, d, 1, 0.92f);
+        h.ShadingFactors(2, d, 2, 0.85f);
+        h.ShadingFactors(2, d, 1, 0.9f - 0.03f * d);
+    }
+    p.ventilation.AirControlOption(1, 4) = 1;
+    p.ventilation.Bv_SpecialInairValueProject(1, 12) = 2.5f;
+    p.envelope.Omgivning.ByggnadsVinkel = 33;
+    ASSERT_TRUE(s->Calculate("Recalc").ok);
+
+    Digest d;
+    d.Add(p.results);
+    for (int a = 1; a <= 2; ++a)
+        for (int i = -100; i <= 100; ++i) {
+            d.Add(p.run.SolarRun.Kv_SolarFacade(5, 0, a, i));
+            d.Add(p.run.SolarRun.Kv_SolarFacade(5, 1, a, i));
+            d.Add(p.run.SolarRun.Kv_SolarFacade(5, 2, a, i));
+        }
+    const double solar = p.results.YearResultSet.SolarPart()->Ene(0);
+    EXPECT_GT(solar, 0);
+    EXPECT_EQ(solar, kSunVariantSolar) << std::hexfloat << solar;
+    EXPECT_EQ(d.value(), kSunVariantDigest) << std::hex << d.value();
 }
 
 }  // namespace

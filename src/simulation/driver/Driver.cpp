@@ -254,8 +254,13 @@ void SolarLoadSetUpOfRun(RunFrame& f) {
     // No project file carries the distribution table: a project that holds
     // none (all zeros would put all the sun into the night part) runs with
     // the standard distribution and its storage factors.
-    if (r.SolarRun.Kl_SolarLoadTable == NewSolarLoadTable())
-        SolLastData::FillTable(r.SolarRun.Kl_SolarLoadTable, r.SolarRun.Kv_SolarMoveFactor);
+    // The standard fill is made once, not per run (its factors are the whole
+    // storage table, which every project has the bounds of).
+    const SolLastData::StandardTables& standard = SolLastData::Standard();
+    if (r.SolarRun.Kl_SolarLoadTable == standard.empty) {
+        r.SolarRun.Kl_SolarLoadTable = standard.table;
+        r.SolarRun.Kv_SolarMoveFactor = standard.moveFactor;
+    }
     InternalShadeByDirection shades{};
     shades.fill(f.input.building.Lv_InternalShade);
     SolLastSetup(r.SolarRun, f.input.climate.tables, f.input.building, shades);

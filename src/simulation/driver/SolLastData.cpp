@@ -26,4 +26,13 @@ void FillTable(SolarLoadTable& table, SolarMoveFactorTable& moveFactor) {
         for (int r = 0; r <= 3; ++r) moveFactor(r, d) = kRowFactor[r];
 }
 
+const StandardTables& Standard() {
+    static const StandardTables standard = [] {
+        StandardTables s{NewSolarLoadTable(), NewSolarLoadTable(), NewSolarMoveFactorTable()};
+        FillTable(s.table, s.moveFactor);
+        return s;
+    }();
+    return standard;
+}
+
 }  // namespace kd7::SolLastData

@@ -21,4 +21,14 @@ void SetRow(SolarLoadTable& table, int kind, int direction, int season, int stor
 // whichever table is filled.
 void FillTable(SolarLoadTable& table, SolarMoveFactorTable& moveFactor);
 
+// New tables (NewSolarLoadTable, NewSolarMoveFactorTable) as FillTable fills
+// them, and the empty table they start from; made once, for the run, which
+// fills every run's table that holds nothing.
+struct StandardTables {
+    SolarLoadTable empty;
+    SolarLoadTable table;
+    SolarMoveFactorTable moveFactor;
+};
+const StandardTables& Standard();
+
 }  // namespace kd7::SolLastData

@@ -319,11 +319,12 @@ void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput
     for (int s = 0; s <= 3; ++s)
         for (int d = 0; d <= 4; ++d) r.Kv_SolarSetTable(1, s, d) = r.Kv_SolarSetTable(2, s, d) = 0;
 
-    // The radiation is read from working copies of the solar tables: the
-    // first pass without the moving factors, the second with them.
-    SolarTables plain = climate.solar, moved = climate.solar;
+    // The radiation is read from a working copy of the solar tables: the
+    // first pass without the moving factors, the second with them (the
+    // curves' last polynomial, all a pass writes there, is never read back).
+    SolarTables work = climate.solar;
     for (int s = 0; s <= 3; ++s)
-        for (int d = 0; d <= 4; ++d) plain.Kv_SolarMoveFactor(s, d) = 0;
+        for (int d = 0; d <= 4; ++d) work.Kv_SolarMoveFactor(s, d) = 0;
     OmgivningClass omgivning = envelope.Omgivning;
     SolarRunInput in;
     in.Pl_SolarMoveRow = static_cast<int16_t>(set);
@@ -331,6 +332,8 @@ void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput
     auto pass = [&](SolarTables& tables, bool first) {
         SolarRadiation sol(tables, climate, building, omgivning, in, envelope.BuildingHorizon, ctx.ui(),
                            [&ctx](int n) { return ctx.Text(n); });
+        // The curves are read once for the pass, not per class and direction.
+        SolarCurveSet curves(sol);
         for (int d = 0; d <= 4; ++d) r.Kv_ClassSolar(1, d) = r.Kv_ClassSolar(2, d) = 0;
         r.Kv_ClassHourSums(0) = 0;
         if (first) {
@@ -342,8 +345,8 @@ void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput
             if (first ? !(h > 0) : h == 0) continue;
             const float tc = c / 2.0f;
             for (int d = 0; d <= 4; ++d) {
-                r.Kv_ClassSolar(1, d) = static_cast<float>(r.Kv_ClassSolar(1, d) + sol.SolarAtTemp(d, 1, tc) * h);
-                r.Kv_ClassSolar(2, d) = static_cast<float>(r.Kv_ClassSolar(2, d) + sol.SolarAtTemp(d, 2, tc) * h);
+                r.Kv_ClassSolar(1, d) = static_cast<float>(r.Kv_ClassSolar(1, d) + curves.At(d, 1, tc) * h);
+                r.Kv_ClassSolar(2, d) = static_cast<float>(r.Kv_ClassSolar(2, d) + curves.At(d, 2, tc) * h);
             }
             r.Kv_ClassHourSums(0) = static_cast<float>(r.Kv_ClassHourSums(0) + h);
             if (first) {
@@ -362,7 +365,7 @@ void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput
         for (int p = 0; p <= 2; ++p) r.Kv_ClassSolar(p, 5) = r.Kv_ClassSolar(p, 0);
     };
 
-    pass(plain, true);
+    pass(work, true);
     if (r.Kv_ClassHourSums(0) == 0) ctx.Notice("ClimateClasses.NoHours", "Inga timmar", false, MessageIcon::None);
     const double first = r.Kv_ClassTempSpan(1), last = r.Kv_ClassTempSpan(2);
     const double mid = (first + last) / 2;
@@ -379,7 +382,8 @@ void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput
     }
     means();
     in.SolarMoveTemp = r.Kv_ClassTempSpan(0);
-    pass(moved, false);
+    work.Kv_SolarMoveFactor = climate.solar.Kv_SolarMoveFactor;
+    pass(work, false);
     means();
 
     // Month weights: the climate loader's, or from the month hours when the
