@@ -20,6 +20,7 @@
 #include "simulation/accumulation/AccumulationTables.h"
 #include "simulation/driver/DriverTables.h"
 #include "simulation/physics/PhysicsTables.h"
+#include "simulation/project/RunSliceCopies.h"
 #include "simulation/solarcells/SolarCellsTables.h"
 #include "simulation/yearloop/YearLoopTables.h"
 #include "model/regulation/BBR24.h"
@@ -55,6 +56,9 @@ struct RunState : DriverTables, PhysicsTables, YearLoopTables, AccumulationTable
     // they were computed for; the solar step reads the building's.
     ShadingFactor BuildingHorizonRun;
     ShadingFactor CollectorHorizonRun;
+    // The run's copies of the ventilation and load slices (RunFrame's `vent`
+    // and `loads`), assigned from the project's before the run's first step.
+    RunSliceCopies SliceCopies;
     // The run's regulation check: the project's check with the actual values,
     // limits and verdict of this run (the driver's step PrimaryEnergy).
     BBR_Class RegulationCheckRun;
@@ -91,7 +95,8 @@ private:
 // one of its rooms) must be added there too. The solar tables and the two
 // horizons are not reset: the steps SolarLoadSetUp and HorizonShading, which
 // come before any step that reads them, assign them whole from the project's
-// input in every run, so a reset would only copy 300 kB to be overwritten.
+// input in every run, so a reset would only copy 300 kB to be overwritten;
+// nor are the slice copies, which the driver assigns before its first step.
 inline void RunState::ResetAllButSupply() {
     const RunState& f = Fresh();
     static_cast<DriverTables&>(*this) = f;
