@@ -8,6 +8,7 @@
 namespace kd7 {
 
 struct RunSliceCopies::Slices {
+    Slices(const VentilationState& v, const LoadState& l) : ventilation(v), loads(l) {}
     VentilationState ventilation;
     LoadState loads;
 };
@@ -31,7 +32,7 @@ RunSliceCopies::~RunSliceCopies() = default;
 
 void RunSliceCopies::Start(const VentilationState& ventilation, const LoadState& loads) {
     if (!slices_) {
-        slices_ = std::make_unique<Slices>(Slices{ventilation, loads});
+        slices_ = std::make_unique<Slices>(ventilation, loads);
         return;
     }
     slices_->ventilation = ventilation;
