@@ -100,15 +100,23 @@ inline SupplyState& StartSupplyCopy(RunState& r, const SupplyState& input) {
     return r.SupplyRun;
 }
 
+// Starts the run's copies of the ventilation and load slices from the
+// project's, in the storage the run state keeps from run to run.
+inline VentilationState& StartSliceCopies(RunState& r, const KD7module& project) {
+    r.SliceCopies.Start(project.ventilation, project.loads);
+    return r.SliceCopies.Ventilation();
+}
+
 // The working set of one run: the project's input (never written), the run's
 // copies of the input slices a step changes, the run state and the results.
 struct RunFrame {
     RunFrame(const KD7module& project, RunState& r, ResultState& res, RunContext& c, const DriverArguments& a)
-        : input(project), vent(project.ventilation), loads(project.loads), supply(StartSupplyCopy(r, project.supply)),
-          run(r), results(res), ctx(c), args(a) {}
+        : input(project), vent(StartSliceCopies(r, project)), loads(r.SliceCopies.Loads()),
+          supply(StartSupplyCopy(r, project.supply)), run(r), results(res), ctx(c), args(a) {}
     const KD7module& input;
-    VentilationState vent;  // run copy: type-2 copies, flow limits
-    LoadState loads;        // run copy: type-2 load copies
+    // The run's copies, kept in the run state (SliceCopies).
+    VentilationState& vent;  // type-2 copies, flow limits
+    LoadState& loads;        // type-2 load copies
     // The run copy of the energy-supply set the year loop hands the heat
     // demand to; it lives in the run state, so its energies outlast the run.
     SupplyState& supply;

@@ -182,15 +182,9 @@ struct DriverTables {
     FixedArray<float, Dim<0, 10>> Lv_MonthFractionMean{};
     // (The run's copy of the energy-supply set, `SupplyRun`, is RunState's
     // own: a run's reset leaves it to the copy the run starts with.)
-    // The run's copy of the project's solar tables: the solar-load set-up
-    // (SolarLoadSetUp) writes the day shares at the site into it, the solar
-    // step (SolarGains) the facade radiation and gains of each class.
-    SolarTables SolarRun;
-    // The run's copies of the building's and the solar units' horizons,
-    // recomputed (HorizonShading) when the climate's latitude is not the one
-    // they were computed for; the solar step reads the building's.
-    ShadingFactor BuildingHorizonRun;
-    ShadingFactor CollectorHorizonRun;
+    // (The run's copies of the solar tables and of the horizons, `SolarRun`,
+    // `BuildingHorizonRun` and `CollectorHorizonRun`, are RunState's own as
+    // well: their steps copy them whole from the project first thing.)
     // Which horizon the solar units need (UnitFlags): 0 none, 1 the
     // building's, 2 their own as well.
     int16_t Pl_UnitHorizonMode = 0;

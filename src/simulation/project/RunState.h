@@ -20,6 +20,7 @@
 #include "simulation/accumulation/AccumulationTables.h"
 #include "simulation/driver/DriverTables.h"
 #include "simulation/physics/PhysicsTables.h"
+#include "simulation/project/RunSliceCopies.h"
 #include "simulation/solarcells/SolarCellsTables.h"
 #include "simulation/yearloop/YearLoopTables.h"
 #include "model/regulation/BBR24.h"
@@ -46,6 +47,18 @@ struct RunState : DriverTables, PhysicsTables, YearLoopTables, AccumulationTable
     // (the project's own set is never written by a calculation).
     // Started by the driver from the project's set.
     SupplyState SupplyRun;
+    // The run's copy of the project's solar tables: the solar-load set-up
+    // (SolarLoadSetUp) writes the day shares at the site into it, the solar
+    // step (SolarGains) the facade radiation and gains of each class.
+    SolarTables SolarRun;
+    // The run's copies of the building's and the solar units' horizons,
+    // recomputed (HorizonShading) when the climate's latitude is not the one
+    // they were computed for; the solar step reads the building's.
+    ShadingFactor BuildingHorizonRun;
+    ShadingFactor CollectorHorizonRun;
+    // The run's copies of the ventilation and load slices (RunFrame's `vent`
+    // and `loads`), assigned from the project's before the run's first step.
+    RunSliceCopies SliceCopies;
     // The run's regulation check: the project's check with the actual values,
     // limits and verdict of this run (the driver's step PrimaryEnergy).
     BBR_Class RegulationCheckRun;
@@ -79,7 +92,11 @@ private:
 };
 
 // ResetAllButSupply names every member; a member added to RunState (not to
-// one of its rooms) must be added there too.
+// one of its rooms) must be added there too. The solar tables and the two
+// horizons are not reset: the steps SolarLoadSetUp and HorizonShading, which
+// come before any step that reads them, assign them whole from the project's
+// input in every run, so a reset would only copy 300 kB to be overwritten;
+// nor are the slice copies, which the driver assigns before its first step.
 inline void RunState::ResetAllButSupply() {
     const RunState& f = Fresh();
     static_cast<DriverTables&>(*this) = f;

@@ -1,0 +1,41 @@
+#pragma once
+// The run's copies of the project's ventilation and load slices, which a run
+// adjusts (the type-2 copies, the flow limits) while the project's input
+// stays as the user left it. The run state keeps their storage from one run
+// to the next, so each run assigns the project's slices into what the last
+// run left instead of building and freeing two whole slices. Empty until the
+// first run; the slices are held behind a pointer so that the run state does
+// not pull the load and ventilation headers into every reader of it.
+#include <memory>
+
+namespace kd7 {
+
+struct VentilationState;
+struct LoadState;
+
+class RunSliceCopies {
+public:
+    RunSliceCopies();
+    RunSliceCopies(const RunSliceCopies& other);
+    RunSliceCopies& operator=(const RunSliceCopies& other);
+    RunSliceCopies(RunSliceCopies&&) noexcept;
+    RunSliceCopies& operator=(RunSliceCopies&&) noexcept;
+    ~RunSliceCopies();
+
+    // Both copies made equal to the project's slices.
+    void Start(const VentilationState& ventilation, const LoadState& loads);
+    // The copies of the last Start (a logic error before the first).
+    VentilationState& Ventilation();
+    LoadState& Loads();
+
+    // Equal when both are empty or hold equal ventilation copies: the load
+    // slice has no comparison of its own, and what a run reads of it is in
+    // the tables it fills.
+    bool operator==(const RunSliceCopies& other) const;
+
+private:
+    struct Slices;
+    std::unique_ptr<Slices> slices_;
+};
+
+}  // namespace kd7

@@ -1,0 +1,49 @@
+// A project's run state keeps its storage from one calculation to the next:
+// the reset leaves the tables a run copies whole from the input to those
+// steps, and the run's copies of the input slices are assigned into the
+// storage the last run left. A calculation over the run state another
+// project left behind must give exactly what a fresh session gives, in every
+// number of the run state and the results, and leave the input as it was.
+#include "session/ProjectSession.h"
+
+#include "QuietSession.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace kd7 {
+namespace {
+
+TEST(KeptRunState, ACalculationOverAnotherProjectsRunStateGivesWhatAFreshSessionGives) {
+    // Each default set over each other one's leftovers: the sets differ in
+    // user-day types, day parts, supply units and horizons.
+    const std::pair<int, int> cases[] = {{2, 3}, {3, 2}, {0, 1}, {1, 0}, {3, 0}};
+    for (const auto& [before, after] : cases) {
+        SCOPED_TRACE(testing::Message() << before << " then " << after);
+        const auto fresh = test::QuietSession();
+        ASSERT_TRUE(test::NewCalculated(*fresh, after));
+        ASSERT_TRUE(fresh->Calculate("Recalc").ok);
+
+        const auto reused = test::QuietSession();
+        ASSERT_TRUE(test::NewCalculated(*reused, before));
+        KD7module& p = reused->project();
+        // The input of the other project over this one's run state and results.
+        RunState leftover = p.run;
+        ResultState leftoverResults = p.results;
+        p = fresh->project();
+        p.run = std::move(leftover);
+        p.results = std::move(leftoverResults);
+        ASSERT_FALSE(p.run == fresh->project().run);
+        ASSERT_TRUE(reused->Calculate("Recalc").ok);
+
+        const KD7module& want = fresh->project();
+        EXPECT_TRUE(p.run == want.run);
+        EXPECT_TRUE(p.results == want.results);
+        EXPECT_TRUE(p.ventilation == want.ventilation);
+        EXPECT_TRUE(p.supply == want.supply);
+    }
+}
+
+}  // namespace
+}  // namespace kd7
