@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -106,6 +108,24 @@ public:
     void SetMax(double power, int p) {
         float& eff = At(Eff_, p);
         eff = CSng(std::max(double(eff), power));
+    }
+    // AddSimpX and SetMax for a caller that has checked the period (0..2) and
+    // that the power lies within the single range (then the larger of it and
+    // a stored power needs no range check): the class loop makes these
+    // additions many thousand times per run.
+    static bool FitsSingle(double power) {
+        return std::fabs(power) <= static_cast<double>(std::numeric_limits<float>::max());
+    }
+    static bool ValidPeriod(int p) { return InPeriod(p); }
+    void AddSimpXChecked(double power, double hours, int p) {
+        float& ene = Ene_[static_cast<std::size_t>(p)];
+        float& eff = Eff_[static_cast<std::size_t>(p)];
+        ene = CSng(ene + power * hours);
+        eff = static_cast<float>(std::max(double(eff), power));
+    }
+    void SetMaxChecked(double power, int p) {
+        float& eff = Eff_[static_cast<std::size_t>(p)];
+        eff = static_cast<float>(std::max(double(eff), power));
     }
     // Adds month quantity `month` (of month number m, 0 the year), its
     // energies first scaled to `days` of the month.

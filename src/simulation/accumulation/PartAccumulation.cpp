@@ -69,6 +69,17 @@ void MonthPartAccumulator::AddPlain(int slot, const std::string_view* name, doub
     // loop's most frequent call, so the checks are made once per call.
     FysikalClass* const* kept = KeptItems(slot);
     const ClassMonths& months = MonthsOf(t);
+    if (months.count > 0 && FysikalClass::ValidPeriod(dayPart) && FysikalClass::FitsSingle(power)) {
+        for (int k = 0; k < months.count; ++k) {
+            const int m = months.month[static_cast<std::size_t>(k)];
+            const double h = hours * months.share[static_cast<std::size_t>(k)];
+            if (FysikalClass* q = kept[m] ? kept[m] : ItemAt(m, slot)) q->AddSimpXChecked(power, h, dayPart);
+            else if (name) {
+                if (ItemHandle q = Item(m, *name, i1, i2); q.item) q->AddSimpX(power, h, dayPart);
+            }
+        }
+        return;
+    }
     for (int k = 0; k < months.count; ++k) {
         const int m = months.month[static_cast<std::size_t>(k)];
         const double h = hours * months.share[static_cast<std::size_t>(k)];
@@ -120,6 +131,13 @@ void MonthPartAccumulator::SetSlotMax(int slot, double power, int t, int dayPart
     if (slot < 0) return;
     FysikalClass* const* kept = KeptItems(slot);
     const ClassMonths& months = MonthsOf(t);
+    if (months.count > 0 && FysikalClass::ValidPeriod(dayPart) && FysikalClass::FitsSingle(power)) {
+        for (int k = 0; k < months.count; ++k) {
+            const int m = months.month[static_cast<std::size_t>(k)];
+            if (FysikalClass* q = kept[m] ? kept[m] : ItemAt(m, slot)) q->SetMaxChecked(power, dayPart);
+        }
+        return;
+    }
     for (int k = 0; k < months.count; ++k) {
         const int m = months.month[static_cast<std::size_t>(k)];
         if (FysikalClass* q = kept[m] ? kept[m] : ItemAt(m, slot)) q->SetMax(power, dayPart);
