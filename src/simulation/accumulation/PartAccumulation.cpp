@@ -69,25 +69,20 @@ void MonthPartAccumulator::AddPlain(int slot, const std::string_view* name, doub
     // loop's most frequent call, so the checks are made once per call.
     FysikalClass* const* kept = KeptItems(slot);
     const ClassMonths& months = MonthsOf(t);
-    if (months.count > 0 && FysikalClass::ValidPeriod(dayPart) && FysikalClass::FitsSingle(power)) {
+    auto each = [&](auto add) {
         for (int k = 0; k < months.count; ++k) {
             const int m = months.month[static_cast<std::size_t>(k)];
             const double h = hours * months.share[static_cast<std::size_t>(k)];
-            if (FysikalClass* q = kept[m] ? kept[m] : ItemAt(m, slot)) q->AddSimpXChecked(power, h, dayPart);
+            if (FysikalClass* q = kept[m] ? kept[m] : ItemAt(m, slot)) add(*q, h);
             else if (name) {
                 if (ItemHandle q = Item(m, *name, i1, i2); q.item) q->AddSimpX(power, h, dayPart);
             }
         }
-        return;
-    }
-    for (int k = 0; k < months.count; ++k) {
-        const int m = months.month[static_cast<std::size_t>(k)];
-        const double h = hours * months.share[static_cast<std::size_t>(k)];
-        if (FysikalClass* q = kept[m] ? kept[m] : ItemAt(m, slot)) q->AddSimpX(power, h, dayPart);
-        else if (name) {
-            if (ItemHandle q = Item(m, *name, i1, i2); q.item) q->AddSimpX(power, h, dayPart);
-        }
-    }
+    };
+    if (months.count > 0 && FysikalClass::ValidPeriod(dayPart) && FysikalClass::FitsSingle(power))
+        each([&](FysikalClass& q, double h) { q.AddSimpXChecked(power, h, dayPart); });
+    else
+        each([&](FysikalClass& q, double h) { q.AddSimpX(power, h, dayPart); });
 }
 
 void MonthPartAccumulator::Add(std::string_view item, int slot, int column, double power, double hours, int t,
