@@ -77,7 +77,10 @@ const std::set<std::string>& SliceHeaderTable() {
         "model/project/EconomyInput.h",      "model/project/RegulationInput.h",
         "model/envelope/BuildingInput.h",    "model/envelope/Omgivning.h",
         "simulation/project/KD7module.h",    "simulation/project/RunState.h",
-        "simulation/project/RunOptions.h",   "simulation/project/ProjectRecord.h"};
+        "simulation/project/RunOptions.h",   "simulation/project/ProjectRecord.h",
+        // The run state's holder of its ventilation and load copies: data
+        // only, the slices behind a pointer (declared, not included).
+        "simulation/project/RunSliceCopies.h"};
     return slices;
 }
 
