@@ -423,7 +423,7 @@ bool SolarRadiation::Sol4(SolarGainRows& gains) {
                     const auto k = static_cast<std::size_t>(d);
                     gain[k] = sol2Shared(a, d, t, tI, curves, facades[k], sun[k], ownCells);
                     tables_.Kv_SolarFacade(d, 0, a, i) = gain[k];
-                    ownCells = ownCells && sun[k]->tI == i;
+                    ownCells = ownCells && sun[k] && sun[k]->tI == i;
                 }
                 std::array<float, 3> sums{};
                 for (int kind = 0; kind <= 2; ++kind) {
