@@ -176,6 +176,9 @@ void InternalGains(const GainInputs& in, GainPresentation presentation, const Ru
 
     const bool monthly = loads.Ll_MonthFlags(1) > 0;
     const double s = run.StorageShiftShare;
+    // The month sets' items by slot: per class and day part, no name to look up.
+    constexpr int kPersonPartSlot = static_cast<int>(ResultatClass::Slot::PersonPart);
+    constexpr int kSolarPartSlot = static_cast<int>(ResultatClass::Slot::SolarPart);
     FixedNames names;
     MonthPartAccumulator months(results, run, loads, in.tables, names);
     for (int t = lo; t <= hi; ++t) {
@@ -206,18 +209,18 @@ void InternalGains(const GainInputs& in, GainPresentation presentation, const Ru
             const double persons = run.Lv_GainPerArea(u, 2, p, t);
             if (presentation == GainPresentation::StoredHeat) {
                 RaiseTo(totals(u, 5, p), persons);
-                months.AddToPart("PersonPart", persons, h, t, p);
+                months.AddToSlot(kPersonPartSlot, persons, h, t, p);
                 totals(u, 4, p) = CSng(totals(u, 4, p) + persons * h);
                 const double solar = std::max(double(ClassSolarGain(run, p, t)), 0.0);
                 RaiseTo(totals(u, 9, p), solar);
-                months.AddToPart("SolarPart", solar, h, t, p);
+                months.AddToSlot(kSolarPartSlot, solar, h, t, p);
                 totals(u, 8, p) = CSng(totals(u, 8, p) + solar * h);
             } else {
                 // The persons' power before the exchange for the totals; the
                 // month sets take the exchanged gain.
                 const double before = Seasonal(run, p, t, year.user(2, 2)->Eff(p), year.user(2, 1)->Eff(p));
                 RaiseTo(totals(u, 5, p), before);
-                months.AddToPart("PersonPart", persons, h, t, p);
+                months.AddToSlot(kPersonPartSlot, persons, h, t, p);
                 totals(u, 4, p) = CSng(totals(u, 4, p) + before * h);
                 if (p == 1) {
                     const double sd = std::max(double(ClassSolarGain(run, 1, t)), 0.0);
@@ -227,10 +230,10 @@ void InternalGains(const GainInputs& in, GainPresentation presentation, const Ru
                     const double nightValue = sn - s * d / kNightOverDay;
                     const double hd = run.Kv_ClassHours(1, t), hn = run.Kv_ClassHours(2, t);
                     RaiseTo(totals(u, 9, 1), dayValue);
-                    months.AddToPart("SolarPart", dayValue, hd, t, 1);
+                    months.AddToSlot(kSolarPartSlot, dayValue, hd, t, 1);
                     totals(u, 8, 1) = CSng(totals(u, 8, 1) + dayValue * hd);
                     RaiseTo(totals(u, 9, 2), nightValue);
-                    months.AddToPart("SolarPart", nightValue, hn, t, 2);
+                    months.AddToSlot(kSolarPartSlot, nightValue, hn, t, 2);
                     totals(u, 8, 2) = CSng(totals(u, 8, 2) + nightValue * hn);
                 }
             }
