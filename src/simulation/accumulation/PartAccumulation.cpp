@@ -62,6 +62,20 @@ void MonthPartAccumulator::AddToSlot(int slot, double power, double hours, int t
     AddPlain(slot, nullptr, power, hours, t, dayPart, 0, 0);
 }
 
+MonthPartAccumulator::ClassPart::ClassPart(MonthPartAccumulator& months, int t, int dayPart, float hours)
+    : months_(months), t_(t), dayPart_(dayPart), classHours_(hours) {
+    if (months_.setsOf_ != months_.run_.USERDAY_I) months_.Month(1);
+    const ClassMonths& list = months_.MonthsOf(t);
+    count_ = list.count;
+    month_ = list.month;
+    // The product AddPlain forms per month, formed once.
+    for (int k = 0; k < count_; ++k)
+        monthHours_[static_cast<std::size_t>(k)] = classHours_ * list.share[static_cast<std::size_t>(k)];
+    const bool period = FysikalClass::ValidPeriod(dayPart);
+    plain_ = period && !(months_.loads_.Ll_MonthFlags(1) > 0);
+    maxPlain_ = period && months_.tables_.Kl_TempDistribution1(0, t) > 0;
+}
+
 void MonthPartAccumulator::AddPlain(int slot, const std::string_view* name, double power, double hours, int t,
                                     int dayPart, int i1, int i2) {
     // Without monthly operating times every month of the class takes the

@@ -39,6 +39,59 @@ public:
     void SetPartMax(std::string_view item, double power, int t, int dayPart, int i1 = 0, int i2 = 0);
     // As SetPartMax, for the item of a found slot (0 or more).
     void SetSlotMax(int slot, double power, int t, int dayPart);
+    // The additions and maxima of one class and day part with the class
+    // hours of the part (the class loop posts a hundred and more items of a
+    // class at a time): whether the plain way holds (no monthly operating
+    // times, a valid day part, the current user-day type's sets), the months
+    // with a share of the class and their hours are found once for all of
+    // them, and each item is a direct, inline addition. Anything else (an
+    // unknown slot, a power beyond the single range, monthly operating
+    // times) goes AddToSlot's or SetSlotMax's way, so the results are those
+    // of one call per item. Valid while the class loop is at the class.
+    class ClassPart {
+    public:
+        ClassPart(MonthPartAccumulator& months, int t, int dayPart, float hours);
+        // As AddToSlot(slot, power, hours, t, dayPart).
+        void Add(int slot, float power) {
+            const double p = power;
+            if (plain_ && slot >= 0 && slot < ResultatClass::kSlotCount && FysikalClass::FitsSingle(p)) [[likely]] {
+                FysikalClass* const* kept = months_.items_[static_cast<std::size_t>(slot)].data();
+                for (int k = 0; k < count_; ++k) {
+                    const int m = month_[static_cast<std::size_t>(k)];
+                    FysikalClass* q = kept[m] ? kept[m] : months_.ItemAt(m, slot);
+                    if (q) q->AddSimpXChecked(p, monthHours_[static_cast<std::size_t>(k)], dayPart_);
+                }
+                return;
+            }
+            months_.AddToSlot(slot, p, classHours_, t_, dayPart_);
+        }
+        // As SetSlotMax(slot, power, t, dayPart).
+        void Max(int slot, float power) {
+            const double p = power;
+            if (maxPlain_ && slot >= 0 && slot < ResultatClass::kSlotCount && FysikalClass::FitsSingle(p)) [[likely]] {
+                FysikalClass* const* kept = months_.items_[static_cast<std::size_t>(slot)].data();
+                for (int k = 0; k < count_; ++k) {
+                    const int m = month_[static_cast<std::size_t>(k)];
+                    FysikalClass* q = kept[m] ? kept[m] : months_.ItemAt(m, slot);
+                    if (q) q->SetMaxChecked(p, dayPart_);
+                }
+                return;
+            }
+            months_.SetSlotMax(slot, p, t_, dayPart_);
+        }
+
+    private:
+        MonthPartAccumulator& months_;
+        int t_;
+        int dayPart_;
+        double classHours_;  // as a single-precision sink hands them on
+        bool plain_ = false;
+        bool maxPlain_ = false;
+        int count_ = 0;
+        std::array<int, 12> month_{};
+        std::array<double, 12> monthHours_{};  // the class hours × the month's share of the class
+    };
+
     // Multiplies both costs of the item's `dayPart` by `price` in every month
     // with a share of class t; nothing for a class without climate hours.
     void CalcPartCost(std::string_view item, double price, int t, int dayPart, int i1 = 0, int i2 = 0);

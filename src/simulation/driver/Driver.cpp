@@ -734,17 +734,8 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             // The loop's parts go to the month sets of the pass's user-day type.
             LoopPartNotices notices(f.ctx);
             MonthPartAccumulator months(f.results, r, f.loads, f.input.climate.tables, notices);
-            loop.monthPart = [&months](std::string_view name, float power, float hours, int t, int dp, int i,
-                                       int j) { months.AddToPart(name, power, hours, t, dp, i, j); };
-            loop.monthSlotPart = [&months](int slot, float power, float hours, int t, int dp) {
-                months.AddToSlot(slot, power, hours, t, dp);
-            };
-            loop.monthPartMax = [&months](std::string_view name, float power, int t, int dp, int i, int j) {
-                months.SetPartMax(name, power, t, dp, i, j);
-            };
-            loop.monthSlotMax = [&months](int slot, float power, int t, int dp) {
-                months.SetSlotMax(slot, power, t, dp);
-            };
+            // Called directly: the class loop makes some hundred additions per class.
+            loop.months = &months;
             loop.monthPartCost = [&months](std::string_view name, float price, int t, int dp, int i, int j) {
                 months.CalcPartCost(name, price, t, dp, i, j);
             };

@@ -1,5 +1,6 @@
 #include "simulation/yearloop/YearLoop.h"
 #include "simulation/yearloop/FanRiseTables.h"
+#include "simulation/yearloop/MonthOffers.h"
 
 #include "base/Interpolation.h"
 #include "base/NumericHelpers.h"
@@ -663,7 +664,7 @@ void Df_MainFlowCalc(YearLoopFrame& f) {
     const int u = r.USERDAY_I;
     // The services of the stages, and their views of the call.
     YearLoopSinks sinks{f.ctx, f.monthPart, f.monthPartMax, f.monthPartCost, f.hourCells, f.monthSlotPart,
-                        f.monthSlotMax};
+                        f.monthSlotMax, f.months};
     YearLoopSupply supply{f.supply, f.supplyState, f.solarProduction};
     const HeatProductionDiagramMode diagram{f.showPrimHeatTemp, f.resultsCollected};
     ResultatClass& year = f.results.YearResultSet;

@@ -144,6 +144,8 @@ struct YearLoopClass {
 // user-day type: name, power W/m², hours, class, day part, index 1, index 2.
 // The monthly accumulation provides it; without one only the year set is
 // raised.
+class MonthPartAccumulator;
+
 using MonthPartSink =
     std::function<void(std::string_view name, float power, float hours, int t, int dp, int i, int j)>;
 
@@ -184,15 +186,11 @@ struct YearLoopSinks {
     HourCellSink* hourCells = nullptr;
     MonthSlotPartSink monthSlotPart{};
     MonthSlotMaxSink monthSlotMax{};
+    // The month accumulator of the run: when given, the month additions and
+    // maxima go to it directly (MonthOffers.h), not through the functions.
+    MonthPartAccumulator* months = nullptr;
 };
 
-// Offers a part to the month sets: by its slot when the slot sink takes it,
-// else by name.
-inline void OfferMonthPart(YearLoopSinks& sinks, std::string_view name, int slot, float power, float hours, int t,
-                           int dp, int i, int j) {
-    if (slot >= 0 && sinks.monthSlotPart) sinks.monthSlotPart(slot, power, hours, t, dp);
-    else if (sinks.monthPart) sinks.monthPart(name, power, hours, t, dp, i, j);
-}
 
 // The run's energy-supply set that the loop hands the heat demand to, the
 // supply tables beside it (uncovered demand, per-class unit results; null
@@ -231,6 +229,8 @@ struct YearLoopFrame {
     MonthPartSink monthPart{};
     MonthSlotPartSink monthSlotPart{};
     MonthSlotMaxSink monthSlotMax{};
+    // The run's month accumulator, called directly instead of the sinks above; null: the sinks.
+    MonthPartAccumulator* months = nullptr;
     YearLoopClass w{};
     // The run's supply tables (uncovered demand, per-class unit results) beside the set; null in tests
     // of single stages.

@@ -13,6 +13,7 @@
 #include "simulation/physics/DayPartTransmission.h"
 #include "simulation/physics/EnvelopeLoss.h"
 #include "simulation/yearloop/HeatProductionDiagramBuild.h"
+#include "simulation/yearloop/MonthOffers.h"
 #include "simulation/project/RunContext.h"
 #include "simulation/driver/DriverTables.h"
 #include "simulation/physics/PhysicsTables.h"
@@ -39,23 +40,32 @@ double Interpolate(double x, double x1, double x2, double y1, double y2) {
 
 double Hours(const DriverTables& driver, const YearLoopClass& w, int dp) { return driver.Kv_ClassHours(dp, w.FtempI); }
 
+// An item of the month sets by name (the sink functions) and by slot (the
+// accumulator): the class loop's items are known, so none is looked up by
+// name per class.
+struct MonthItem {
+    std::string_view name;
+    int slot;
+};
+constexpr MonthItem Item(ResultatClass::Slot slot, std::string_view name) { return {name, static_cast<int>(slot)}; }
+using S = ResultatClass::Slot;
+
 // Offers a power to the month sets' maxima and raises the year set's
-// maximum (`SetPartMax` then `InitMax`); clip 0 keeps a negative result at 0.
-// A found `slot` goes to the slot sink when there is one.
-void RecordMax(YearLoopSinks& sinks, const YearLoopClass& w, std::string_view name, FysikalClass& part, double power,
-               int clip, int i = 0, int j = 0, int slot = -1) {
+// maximum (`SetSlotMax` then `InitMax`); clip 0 keeps a negative result at 0.
+void RecordMax(YearLoopSinks& sinks, const YearLoopClass& w, MonthItem item, FysikalClass& part, double power,
+               int clip) {
     const int t = w.FtempI, dp = w.Dag_;
-    if (slot >= 0 && sinks.monthSlotMax) sinks.monthSlotMax(slot, static_cast<float>(power), t, dp);
-    else if (sinks.monthPartMax) sinks.monthPartMax(name, static_cast<float>(power), t, dp, i, j);
+    if (sinks.months) sinks.months->SetSlotMax(item.slot, static_cast<float>(power), t, dp);
+    else if (sinks.monthSlotMax) sinks.monthSlotMax(item.slot, static_cast<float>(power), t, dp);
+    else if (sinks.monthPartMax) sinks.monthPartMax(item.name, static_cast<float>(power), t, dp, 0, 0);
     part.InitMax(dp, t, power, clip);
 }
 
 // The part of the month sets only (the year set is raised elsewhere).
-void MonthOnly(YearLoopSinks& sinks, const DriverTables& driver, const YearLoopClass& w, std::string_view name,
-               double power, int i = 0, int j = 0) {
-    if (sinks.monthPart)
-        sinks.monthPart(name, static_cast<float>(power), static_cast<float>(Hours(driver, w, w.Dag_)), w.FtempI, w.Dag_,
-                        i, j);
+void MonthOnly(YearLoopSinks& sinks, const DriverTables& driver, const YearLoopClass& w, MonthItem item,
+               double power) {
+    OfferMonthPart(sinks, item.name, item.slot, static_cast<float>(power), static_cast<float>(Hours(driver, w, w.Dag_)),
+                   w.FtempI, w.Dag_, 0, 0);
 }
 
 }  // namespace
@@ -68,7 +78,8 @@ void BuildingHeatAndSecondaryHeat(const BuildingInput& building, const Ventilati
     const double k = physics.Bv_LossPerArea(dp, t);
 
     w.HeatNeedDiff(dp) = static_cast<float>(static_cast<double>(physics.Lv_BalansTemp(u, dp, t)) - w.ClassOutTemp);
-    if (w.HeatNeedDiff(dp) > 0) RecordMax(sinks, w, "BuildingHeat", *year.BuildingHeat(), w.HeatNeedDiff(dp) * k, 0);
+    if (w.HeatNeedDiff(dp) > 0)
+        RecordMax(sinks, w, Item(S::BuildingHeat, "BuildingHeat"), *year.BuildingHeat(), w.HeatNeedDiff(dp) * k, 0);
 
     const float ventExtra = ExtraLossPower(vent, driver, loop, 1, 2, t, u, dp);
     const double ventExtraTotal = ventExtra + ExtraLossRelative(vent, driver, 1, 2, ventExtra, u, dp);
@@ -185,7 +196,7 @@ void FanAndUserParts(const BuildingInput& building, const VentilationState& vent
     heat += ExtraLossRelative(vent, driver, 1, 1, static_cast<float>(heat + loop.Bv_HeatParts(2, dp, t)), u, dp);
     loop.Bv_HeatParts(3, dp, t) = static_cast<float>(heat);
     // The year set's energy follows in the balance stage.
-    MonthOnly(sinks, driver, w, "BuildingHeat", heat);
+    MonthOnly(sinks, driver, w, Item(S::BuildingHeat, "BuildingHeat"), heat);
 }
 
 namespace {
@@ -263,9 +274,10 @@ void ClassDayStore(const DriverTables& driver, const PhysicsTables& physics, con
         const double h = driver.Kv_ClassHours(d, t);
         year.HeatStoredMass()->Ene_Add(d, h * stored);
         year.HeatAiredOut()->Ene_Add(d, h * aired[d]);
-        if (h > 0.000001 && sinks.monthPart) {
-            sinks.monthPart("HeatStoredMass", static_cast<float>(stored), static_cast<float>(h), t, d, 0, 0);
-            sinks.monthPart("HeatAiredOut", static_cast<float>(aired[d]), static_cast<float>(h), t, d, 0, 0);
+        if (h > 0.000001) {
+            MonthClassPart months(sinks, t, d, static_cast<float>(h));
+            months.Part("HeatStoredMass", static_cast<int>(S::HeatStoredMass), static_cast<float>(stored));
+            months.Part("HeatAiredOut", static_cast<int>(S::HeatAiredOut), static_cast<float>(aired[d]));
         }
         bal(d, kBalanceStoredMass, t) = static_cast<float>(-stored);
         bal(d, kBalanceHeatAiredOut, t) = static_cast<float>(bal(d, kBalanceHeatAiredOut, t) - aired[d]);
@@ -375,9 +387,9 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
     year.HeatAiredOut()->Ene_Add(dp, h * airedOut);
     year.HeatStoredDayNight()->Ene_Add(dp, h * stored);
     if (h > 0.000001) {
-        MonthOnly(sinks, driver, w, "FanHeatOut", fanOut);
-        MonthOnly(sinks, driver, w, "HeatAiredOut", airedOut);
-        MonthOnly(sinks, driver, w, "HeatStoredDayNight", stored);
+        MonthOnly(sinks, driver, w, Item(S::FanHeatOut, "FanHeatOut"), fanOut);
+        MonthOnly(sinks, driver, w, Item(S::HeatAiredOut, "HeatAiredOut"), airedOut);
+        MonthOnly(sinks, driver, w, Item(S::HeatStoredDayNight, "HeatStoredDayNight"), stored);
     }
 
     if (dp == 2) ClassDayStore(driver, physics, loop, sinks, results, w);
@@ -395,17 +407,16 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
     // Both day parts are posted after the night part.
     for (int d = 1; d <= 2; ++d) {
         const double hd = Hours(driver, w, d);
+        MonthClassPart months(sinks, t, d, static_cast<float>(hd));
         for (int k = 1; k <= 2; ++k) {
             for (int e = 0; e <= 24; ++e) {
                 const int slot = ResultatClass::TransmissionSlot(k, e);
-                OfferMonthPart(sinks, "Transmission", slot, w.Trans(k, d, e), static_cast<float>(hd), t, d, k, e);
+                months.Part("Transmission", slot, w.Trans(k, d, e), k, e);
                 year.ItemOfSlot(slot).Ene_Add(d, static_cast<double>(w.Trans(k, d, e)) * hd);
             }
-            OfferMonthPart(sinks, "OfriVent", ResultatClass::OfriVentSlot(k), w.LeakTrans(k, d),
-                           static_cast<float>(hd), t, d, k, 0);
+            months.Part("OfriVent", ResultatClass::OfriVentSlot(k), w.LeakTrans(k, d), k);
             year.OfriVent(k)->Ene_Add(d, hd * w.LeakTrans(k, d));
-            OfferMonthPart(sinks, "Vent", ResultatClass::VentSlot(k), w.VentTrans(k, d), static_cast<float>(hd), t,
-                           d, k, 0);
+            months.Part("Vent", ResultatClass::VentSlot(k), w.VentTrans(k, d), k);
             year.Vent(k)->Ene_Add(d, hd * w.VentTrans(k, d));
         }
     }
@@ -431,18 +442,20 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
     }
 
     struct Gain {
-        std::string_view name;
+        MonthItem item;
         const ResultatClass::ItemRef& part;
         float power;
     };
-    const Gain gains[] = {{"FanPart", year.FanPart(), w.FanPartPower(dp)},
-                          {"LightPart", year.LightPart(), w.LightPartPower(dp)},
-                          {"PersonPart", year.PersonPart(), w.PersonPartPower(dp)},
-                          {"AuxPart", year.AuxPart(), w.AuxPartPower(dp)},
-                          {"SolarPart", year.SolarPart(), w.SolarPartPower(dp)}};
+    const Gain gains[] = {{Item(S::FanPart, "FanPart"), year.FanPart(), w.FanPartPower(dp)},
+                          {Item(S::LightPart, "LightPart"), year.LightPart(), w.LightPartPower(dp)},
+                          {Item(S::PersonPart, "PersonPart"), year.PersonPart(), w.PersonPartPower(dp)},
+                          {Item(S::AuxPart, "AuxPart"), year.AuxPart(), w.AuxPartPower(dp)},
+                          {Item(S::SolarPart, "SolarPart"), year.SolarPart(), w.SolarPartPower(dp)}};
     for (const auto& g : gains) g.part->Ene_Add(dp, h * g.power);
+    // The month sets and the maxima below share the class's months.
+    MonthClassPart months(sinks, t, dp, static_cast<float>(h));
     if (h > 0.000001)
-        for (const auto& g : gains) MonthOnly(sinks, run, w, g.name, g.power);
+        for (const auto& g : gains) months.Part(g.item.name, g.item.slot, g.power);
 
     const double q = run.Bv_FlowByClass(u, dp, t);
     const double tin = run.ReturnTemp_Room(u, dp, t);
@@ -451,7 +464,7 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
 
     // The heating battery's power of the class is what the plant view shows.
     run.Bv_PlantHeatBatt(u, dp, t) = run.Bv_HeatParts(1, dp, t);
-    RecordMax(sinks, w, "HeatBatt", *year.HeatBatt(), run.Bv_PlantHeatBatt(u, dp, t), 0);
+    RecordMax(sinks, w, Item(S::HeatBatt, "HeatBatt"), *year.HeatBatt(), run.Bv_PlantHeatBatt(u, dp, t), 0);
     if (run.Bv_PlantHeatBatt(u, dp, t) < 0) run.Bv_PlantHeatBatt(u, dp, t) = 0;
 
     // The exchanger's own rise: InAirTemp_2 holds the supply fan's share after it too.
@@ -459,20 +472,23 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
                        w.SupplyRiseAfterHX(dp)) *
                       q * kAirHeat;
     run.Bv_PlantHeatHX(u, dp, t) = static_cast<float>(px);
-    RecordMax(sinks, w, "HeatHX", *year.HeatHX(), px, 0);
+    RecordMax(sinks, w, Item(S::HeatHX, "HeatHX"), *year.HeatHX(), px, 0);
     const double ps = (static_cast<double>(run.Bv_SupplyAirTempNeed(u, dp, t)) - tsup) * q * kAirHeat;
     run.Bv_PlantSecHeat(u, dp, t) = static_cast<float>(ps);
-    RecordMax(sinks, w, "SecHeat", *year.SecHeat(), ps, 0);
+    RecordMax(sinks, w, Item(S::SecHeat, "SecHeat"), *year.SecHeat(), ps, 0);
     run.Bv_PlantCoolHX(u, dp, t) = 0;
     run.Bv_PlantCoolBatt(u, dp, t) = 0;
     run.Bv_PlantCoolWater(u, dp, t) = 0;
 
-    for (int e = 0; e <= 24; ++e)
-        RecordMax(sinks, w, "Transmission", *year.Transmission(2, e), w.Trans(1, dp, e), 1, 2, e,
-                  ResultatClass::TransmissionSlot(2, e));
+    for (int e = 0; e <= 24; ++e) {
+        const int slot = ResultatClass::TransmissionSlot(2, e);
+        const double power = w.Trans(1, dp, e);
+        months.Max("Transmission", slot, static_cast<float>(power), 2, e);
+        year.ItemOfSlot(slot).InitMax(dp, t, power, 1);
+    }
 
     const double pf = static_cast<double>(w.FanFlow(dp)) * vent.Bv_Fantal(u);
-    if (sinks.monthPartMax) sinks.monthPartMax("FanPart", static_cast<float>(pf), t, dp, 0, 0);
+    months.Max("FanPart", static_cast<int>(S::FanPart), static_cast<float>(pf));
     const double tbal = run.Lv_BalansTemp(u, dp, t);
     const double need = (tbal - w.ClassOutTemp) * run.Bv_LossPerArea(dp, t);
     const auto& coolCh = year.CoolCh();
@@ -496,7 +512,7 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
         if (vent.Bv_CoolRegen(u) != 0 && tout > tin) {
             const double pcx = (tout - tin) * run.Bv_HxEffByClass(u, t) / 100.0 * q * kAirHeat;
             run.Bv_PlantCoolHX(u, dp, t) = static_cast<float>(pcx);
-            RecordMax(sinks, w, "CoolHX", *year.CoolHX(), pcx, 1);
+            RecordMax(sinks, w, Item(S::CoolHX, "CoolHX"), *year.CoolHX(), pcx, 1);
             // The coil's drop shrinks by the nominal efficiency; the power above used the class's.
             drop -= (tout - tin) * run.Bv_VerkningsgradRun(u) / 100.0;
             w.HxTempDiff = static_cast<float>(drop);
@@ -506,12 +522,12 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
         if (vent.Bl_AC(u) != 0) {
             if (cf > 0.01) {
                 if (cf == 1.0) {
-                    RecordMax(sinks, w, "CoolMachDi", *year.CoolMachDi(), pc, 1);
+                    RecordMax(sinks, w, Item(S::CoolMachDi, "CoolMachDi"), *year.CoolMachDi(), pc, 1);
                 } else {
-                    RecordMax(sinks, w, "CoolMachEl", *year.CoolMachEl(), pc / cf, 1);
+                    RecordMax(sinks, w, Item(S::CoolMachEl, "CoolMachEl"), *year.CoolMachEl(), pc / cf, 1);
                     year.CoolMachEl()->AddEnergy(dp, t, pc / cf);
                 }
-                RecordMax(sinks, w, "CoolMach", *year.CoolMach(), pc, 1);
+                RecordMax(sinks, w, Item(S::CoolMach, "CoolMach"), *year.CoolMach(), pc, 1);
             }
             const double price = elTariff ? (*elTariff)(dp + 1) : 0.0;
             const std::string_view name = cf == 1.0 ? "CoolMachDi" : "CoolMachEl";
@@ -519,7 +535,7 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
             if (sinks.monthPartCost) sinks.monthPartCost(name, static_cast<float>(price), t, dp, 0, 0);
             part->KostEff(dp, part->Eff(dp) * price);
             run.Bv_PlantCoolBatt(u, dp, t) = static_cast<float>(std::max(0.0, pc));
-            RecordMax(sinks, w, "CoolBatt", *year.CoolBatt(), pc, 1);
+            RecordMax(sinks, w, Item(S::CoolBatt, "CoolBatt"), *year.CoolBatt(), pc, 1);
         }
     }
 
@@ -534,13 +550,13 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
         const double pa = (tin - tsup) * run.Bv_HygienFlowRun(u, dp) * kAirHeat;
         const double wc = -static_cast<double>(coolCh->Eff(dp)) - pa;
         if (cf == 1.0) {
-            RecordMax(sinks, w, "CoolMachWaterDi", *year.CoolMachWaterDi(), wc, 0);
+            RecordMax(sinks, w, Item(S::CoolMachWaterDi, "CoolMachWaterDi"), *year.CoolMachWaterDi(), wc, 0);
         } else {
-            RecordMax(sinks, w, "CoolMachWaterEl", *year.CoolMachWaterEl(), wc / cf, 0);
+            RecordMax(sinks, w, Item(S::CoolMachWaterEl, "CoolMachWaterEl"), *year.CoolMachWaterEl(), wc / cf, 0);
             year.CoolMachWaterEl()->AddEnergy(dp, t, wc / cf);
         }
         run.Bv_PlantCoolWater(u, dp, t) = static_cast<float>(std::max(0.0, wc));
-        RecordMax(sinks, w, "CoolMachWater", *year.CoolMachWater(), wc, 0);
+        RecordMax(sinks, w, Item(S::CoolMachWater, "CoolMachWater"), *year.CoolMachWater(), wc, 0);
     }
     if (vent.Bv_Systemval(u) == 3 && dp == 2) {
         for (const auto* part : {&year.CoolMach(), &year.CoolMachEl(), &year.CoolMachDi(), &year.CoolMachWater(),

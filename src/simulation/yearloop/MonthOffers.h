@@ -1,0 +1,65 @@
+#pragma once
+// The year loop's month additions and maxima of one class and day part:
+// straight to the month accumulator when the loop has one (its checks and
+// the class's months found once for all items of the part), else through
+// the sink functions by slot or by name, as a stage alone is tested.
+#include "simulation/accumulation/PartAccumulation.h"
+#include "simulation/yearloop/YearLoop.h"
+
+#include <optional>
+#include <string_view>
+
+namespace kd7 {
+
+// Offers one part to the month sets: by its slot when it has one (-1: by
+// name only).
+inline void OfferMonthPart(YearLoopSinks& sinks, std::string_view name, int slot, float power, float hours, int t,
+                           int dp, int i, int j) {
+    if (sinks.months) {
+        if (slot >= 0) sinks.months->AddToSlot(slot, power, hours, t, dp);
+        else sinks.months->AddToPart(name, power, hours, t, dp, i, j);
+    } else if (slot >= 0 && sinks.monthSlotPart) {
+        sinks.monthSlotPart(slot, power, hours, t, dp);
+    } else if (sinks.monthPart) {
+        sinks.monthPart(name, power, hours, t, dp, i, j);
+    }
+}
+
+class MonthClassPart {
+public:
+    // `hours` are the class hours of the day part as the month sets take them.
+    MonthClassPart(YearLoopSinks& sinks, int t, int dp, float hours) : sinks_(sinks), t_(t), dp_(dp), hours_(hours) {
+        if (sinks.months) part_.emplace(*sinks.months, t, dp, hours);
+    }
+    // The part `name` (indices i, j) of result-set slot `slot` (-1: by name only).
+    void Part(std::string_view name, int slot, float power, int i = 0, int j = 0) {
+        if (part_) {
+            if (slot >= 0) part_->Add(slot, power);
+            else sinks_.months->AddToPart(name, power, hours_, t_, dp_, i, j);
+        } else if (slot >= 0 && sinks_.monthSlotPart) {
+            sinks_.monthSlotPart(slot, power, hours_, t_, dp_);
+        } else if (sinks_.monthPart) {
+            sinks_.monthPart(name, power, hours_, t_, dp_, i, j);
+        }
+    }
+    // The maximum of the part, as Part.
+    void Max(std::string_view name, int slot, float power, int i = 0, int j = 0) {
+        if (part_) {
+            if (slot >= 0) part_->Max(slot, power);
+            else sinks_.months->SetPartMax(name, power, t_, dp_, i, j);
+        } else if (slot >= 0 && sinks_.monthSlotMax) {
+            sinks_.monthSlotMax(slot, power, t_, dp_);
+        } else if (sinks_.monthPartMax) {
+            sinks_.monthPartMax(name, power, t_, dp_, i, j);
+        }
+    }
+
+private:
+    YearLoopSinks& sinks_;
+    int t_;
+    int dp_;
+    float hours_;
+    std::optional<MonthPartAccumulator::ClassPart> part_;
+};
+
+}  // namespace kd7
