@@ -151,6 +151,71 @@ TEST_F(AccumulationFixture, AnItemTheSetDoesNotHoldTakesNothingByNameAsBySlot) {
     EXPECT_FLOAT_EQ(results.MonthResultSets(1, 1).Vent(2)->Ene(1), 5.0f);
 }
 
+TEST_F(AccumulationFixture, AClassPartAddsAsOneCallPerItem) {
+    // The year loop hands a class's items to a class part; every way a single
+    // call can go must give the same month sets, bit for bit.
+    const int heat = static_cast<int>(ResultatClass::Slot::HeatBatt);
+    const int cool = static_cast<int>(ResultatClass::Slot::CoolCh);
+    const int trans = ResultatClass::TransmissionSlot(1, 7);
+    const int absent = ResultatClass::VentSlot(3);  // a set holds Vent 0..2 only
+    // Class 5 lies in May and September but has no climate hours (no maxima);
+    // class 40 lies in no month.
+    run.Kv_MonthShareRun(5, 5) = 0.6f;
+    run.Kv_MonthShareRun(9, 5) = 0.4f;
+    run.Kv_ClimateClassHours(1, kClass) = 60.0f;
+    run.Kv_ClimateClassHours(2, kClass) = 70.0f;
+    loads.Lv_MonthFraction(0, 2) = 0.5f;
+    loads.Lv_MonthFraction(4, 1) = 0.25f;  // the solar part in January
+    const int solar = static_cast<int>(ResultatClass::Slot::SolarPart);
+    struct Way {
+        const char* what;
+        int16_t monthly;
+        float buildingMean;
+    };
+    for (const Way way : {Way{"plain", 0, 1.0f}, Way{"monthly operating times", 1, 1.0f},
+                          Way{"building operated part of the year", 1, 0.9f}}) {
+        SCOPED_TRACE(way.what);
+        loads.Ll_MonthFlags(1) = way.monthly;
+        run.Lv_MonthFractionMean(0) = way.buildingMean;
+        ResultState single, batch;
+        const auto post = [&](ResultState& into, bool asPart) {
+            MonthPartAccumulator a(into, run, loads, tables, notices);
+            for (const int t : {kClass, 5, 40, kClass})
+                for (const int dp : {1, 2}) {
+                    const float hours = dp == 1 ? 100.0f : 123.4f;
+                    const std::pair<int, float> items[] = {{heat, 4.0f},   {trans, 1.5f},  {absent, 1.0f},
+                                                           {cool, -2.5f},  {solar, 0.7f},  {heat, 3.25f}};
+                    const std::pair<int, float> maxima[] = {{heat, 7.0f}, {trans, 2.5f}, {absent, 9.0f}};
+                    if (asPart) {
+                        MonthPartAccumulator::ClassPart part(a, t, dp, hours);
+                        for (const auto& [slot, power] : items) part.Add(slot, power);
+                        for (const auto& [slot, power] : maxima) part.Max(slot, power);
+                    } else {
+                        for (const auto& [slot, power] : items) a.AddToSlot(slot, power, hours, t, dp);
+                        for (const auto& [slot, power] : maxima) a.SetSlotMax(slot, power, t, dp);
+                    }
+                }
+        };
+        post(single, false);
+        post(batch, true);
+        for (int m = 1; m <= 12; ++m)
+            EXPECT_TRUE(batch.MonthResultSets(1, m) == single.MonthResultSets(1, m)) << "month " << m;
+        if (way.monthly == 0) {
+            // (4 + 3.25) W/m² × 100 h twice over, January's share 0.5.
+            EXPECT_FLOAT_EQ(batch.MonthResultSets(1, 1).HeatBatt()->Ene(1), 725.0f);
+            EXPECT_FLOAT_EQ(batch.MonthResultSets(1, 1).HeatBatt()->Eff(1), 7.0f);
+            // Class 5 has no climate hours: its maximum is the largest power added, not 7.
+            EXPECT_FLOAT_EQ(batch.MonthResultSets(1, 5).HeatBatt()->Eff(1), 4.0f);
+            EXPECT_FLOAT_EQ(batch.MonthResultSets(1, 5).HeatBatt()->Ene(2), 7.25f * 123.4f * 0.6f);
+        }
+    }
+    EXPECT_EQ(notices.count, 0);
+    // A bad day part fails as one call fails.
+    MonthPartAccumulator a(results, run, loads, tables, notices);
+    MonthPartAccumulator::ClassPart part(a, kClass, 3, 10.0f);
+    EXPECT_THROW(part.Add(heat, 1.0f), RangeError);
+}
+
 // ---- completion of the month and year sets ----
 
 struct CollectionFixture : ::testing::Test {
