@@ -62,6 +62,8 @@ void MonthPartAccumulator::AddToSlot(int slot, double power, double hours, int t
     AddPlain(slot, nullptr, power, hours, t, dayPart, 0, 0);
 }
 
+FysikalClass* MonthPartAccumulator::FindItem(int m, int slot) { return ItemAt(m, slot); }
+
 MonthPartAccumulator::ClassPart::ClassPart(MonthPartAccumulator& months, int t, int dayPart, float hours)
     : months_(months), t_(t), dayPart_(dayPart), classHours_(hours) {
     if (months_.setsOf_ != months_.run_.USERDAY_I) months_.Month(1);

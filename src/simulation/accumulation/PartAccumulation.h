@@ -56,10 +56,11 @@ public:
             const double p = power;
             if (plain_ && slot >= 0 && slot < ResultatClass::kSlotCount && FysikalClass::FitsSingle(p)) [[likely]] {
                 FysikalClass* const* kept = months_.items_[static_cast<std::size_t>(slot)].data();
-                for (int k = 0; k < count_; ++k) {
+                const int count = count_, dayPart = dayPart_;
+                for (int k = 0; k < count; ++k) {
                     const int m = month_[static_cast<std::size_t>(k)];
-                    FysikalClass* q = kept[m] ? kept[m] : months_.ItemAt(m, slot);
-                    if (q) q->AddSimpXChecked(p, monthHours_[static_cast<std::size_t>(k)], dayPart_);
+                    FysikalClass* q = kept[m] ? kept[m] : months_.FindItem(m, slot);
+                    if (q) q->AddSimpXChecked(p, monthHours_[static_cast<std::size_t>(k)], dayPart);
                 }
                 return;
             }
@@ -70,10 +71,11 @@ public:
             const double p = power;
             if (maxPlain_ && slot >= 0 && slot < ResultatClass::kSlotCount && FysikalClass::FitsSingle(p)) [[likely]] {
                 FysikalClass* const* kept = months_.items_[static_cast<std::size_t>(slot)].data();
-                for (int k = 0; k < count_; ++k) {
+                const int count = count_, dayPart = dayPart_;
+                for (int k = 0; k < count; ++k) {
                     const int m = month_[static_cast<std::size_t>(k)];
-                    FysikalClass* q = kept[m] ? kept[m] : months_.ItemAt(m, slot);
-                    if (q) q->SetMaxChecked(p, dayPart_);
+                    FysikalClass* q = kept[m] ? kept[m] : months_.FindItem(m, slot);
+                    if (q) q->SetMaxChecked(p, dayPart);
                 }
                 return;
             }
@@ -150,6 +152,8 @@ private:
         return items_[static_cast<std::size_t>(slot)].data();
     }
     ItemHandle Item(int m, std::string_view item, int i1, int i2);
+    // ItemAt out of line: the class part's additions inline only the kept items.
+    FysikalClass* FindItem(int m, int slot);
     double Share(int m, int t) const { return run_.Kv_MonthShareRun(m, t); }
     // The months with a share of class t, in month order, and their shares.
     // The class loop makes a hundred and more additions per class, each of

@@ -33,20 +33,29 @@ public:
     }
     // The part `name` (indices i, j) of result-set slot `slot` (-1: by name only).
     void Part(std::string_view name, int slot, float power, int i = 0, int j = 0) {
+        if (part_ && slot >= 0) [[likely]] part_->Add(slot, power);
+        else OtherPart(name, slot, power, i, j);
+    }
+    // The maximum of the part, as Part.
+    void Max(std::string_view name, int slot, float power, int i = 0, int j = 0) {
+        if (part_ && slot >= 0) [[likely]] part_->Max(slot, power);
+        else OtherMax(name, slot, power, i, j);
+    }
+
+private:
+    // By name, or through the sink functions (kept out of the class loop's inline additions).
+    [[gnu::noinline]] void OtherPart(std::string_view name, int slot, float power, int i, int j) {
         if (part_) {
-            if (slot >= 0) part_->Add(slot, power);
-            else sinks_.months->AddToPart(name, power, hours_, t_, dp_, i, j);
+            sinks_.months->AddToPart(name, power, hours_, t_, dp_, i, j);
         } else if (slot >= 0 && sinks_.monthSlotPart) {
             sinks_.monthSlotPart(slot, power, hours_, t_, dp_);
         } else if (sinks_.monthPart) {
             sinks_.monthPart(name, power, hours_, t_, dp_, i, j);
         }
     }
-    // The maximum of the part, as Part.
-    void Max(std::string_view name, int slot, float power, int i = 0, int j = 0) {
+    [[gnu::noinline]] void OtherMax(std::string_view name, int slot, float power, int i, int j) {
         if (part_) {
-            if (slot >= 0) part_->Max(slot, power);
-            else sinks_.months->SetPartMax(name, power, t_, dp_, i, j);
+            sinks_.months->SetPartMax(name, power, t_, dp_, i, j);
         } else if (slot >= 0 && sinks_.monthSlotMax) {
             sinks_.monthSlotMax(slot, power, t_, dp_);
         } else if (sinks_.monthPartMax) {
@@ -54,7 +63,6 @@ public:
         }
     }
 
-private:
     YearLoopSinks& sinks_;
     int t_;
     int dp_;
