@@ -58,13 +58,6 @@ void FysikalClass::AddOneTime(const FysikalClass& other, float share) {
     sNamn_ = std::move(snamn);
 }
 
-void FysikalClass::InitMax(int p, int t, double power, int clip) {
-    float& eff = At(Eff_, p);
-    if (t < kFirstClass || t > kLastClass) throw RangeError("Subscript out of range");
-    const double m = std::max(double(eff), power);
-    eff = CSng(clip == 0 ? (m > 0 ? m : 0.0) : m);
-}
-
 void FysikalClass::Eff_Add(int p, double value) {
     if (InPeriod(p)) Eff(p, double(Eff(p)) + value);
 }
@@ -95,7 +88,6 @@ void FysikalClass::Ene_Sub(int p, double value) {
     if (InPeriod(p)) Put(Ene_, p, double(Ene(p)) - Limited(value));
 }
 
-void FysikalClass::Ene(int p, double value) { Put(Ene_, p, Limited(value)); }
 
 void FysikalClass::EneK(int p, double factor) {
     if (!InPeriod(p)) return;

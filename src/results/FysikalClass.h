@@ -47,7 +47,13 @@ public:
 
     // Eff(p) := the larger of Eff(p) and power; with clip 0 a negative result
     // becomes 0. The class t is only checked.
-    void InitMax(int p, int t, double power, int clip = 1);
+    // Inline: the year loop raises the year set's maxima per class and part.
+    void InitMax(int p, int t, double power, int clip = 1) {
+        float& eff = At(Eff_, p);
+        if (t < kFirstClass || t > kLastClass) [[unlikely]] detail::SubscriptOutOfRange();
+        const double m = std::max(double(eff), power);
+        eff = CSng(clip == 0 ? (m > 0 ? m : 0.0) : m);
+    }
 
     float Eff(int p) const { return Get(Eff_, p); }
     void Eff(int p, double value) { Put(Eff_, p, value); }
@@ -69,7 +75,7 @@ public:
     void Ene_Sub(int p, double value);
     float Ene(int p) const { return Get(Ene_, p); }
     // A value above 10^12 is stored as 10^12.
-    void Ene(int p, double value);
+    void Ene(int p, double value) { Put(Ene_, p, std::min(value, kEnergyLimit)); }
 
     float KostEff(int p) const { return Get(KostEff_, p); }
     void KostEff(int p, double value) { Put(KostEff_, p, value); }

@@ -143,21 +143,6 @@ const FysikalClass& ResultatClass::View(int slot) const {
     return q ? *q : kEmptyQuantity;
 }
 
-int ResultatClass::TransmissionSlot(int i, int j) {
-    if (i < 0 || i > kAccounts || j < 0 || j > kPositions) OutOfRange();
-    return static_cast<int>(Slot::TransmissionFirst) + i * (kPositions + 1) + j;
-}
-
-int ResultatClass::VentSlot(int i) {
-    if (i < 0 || i > kVentLast) OutOfRange();
-    return static_cast<int>(Slot::VentFirst) + i;
-}
-
-int ResultatClass::OfriVentSlot(int i) {
-    if (i < 0 || i > kOfriVentLast) OutOfRange();
-    return static_cast<int>(Slot::OfriVentFirst) + i;
-}
-
 const ResultatClass::ItemRef& ResultatClass::user(int i, int j) {
     return LoadInRange(i, j) ? Item(LoadSlot(i, j, 0)) : kNoItem;
 }

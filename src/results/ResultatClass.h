@@ -211,9 +211,19 @@ public:
         return static_cast<int>(Slot::LoadsFirst) + ((i * (kLoadColumns + 1) + j) * 2) + table;
     }
     static bool LoadInRange(int i, int j) { return i >= 0 && i <= kLoadKinds && j >= 0 && j <= kLoadColumns; }
-    static int TransmissionSlot(int i, int j);
-    static int VentSlot(int i);
-    static int OfriVentSlot(int i);
+    // Inline: the class loop finds its table items per class and day part.
+    static int TransmissionSlot(int i, int j) {
+        if (i < 0 || i > kAccounts || j < 0 || j > kPositions) [[unlikely]] detail::SubscriptOutOfRange();
+        return static_cast<int>(Slot::TransmissionFirst) + i * (kPositions + 1) + j;
+    }
+    static int VentSlot(int i) {
+        if (i < 0 || i > kVentLast) [[unlikely]] detail::SubscriptOutOfRange();
+        return static_cast<int>(Slot::VentFirst) + i;
+    }
+    static int OfriVentSlot(int i) {
+        if (i < 0 || i > kOfriVentLast) [[unlikely]] detail::SubscriptOutOfRange();
+        return static_cast<int>(Slot::OfriVentFirst) + i;
+    }
 
 public:
     // Equal when every item holds the same values; an absent item equals an
