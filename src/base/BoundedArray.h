@@ -119,14 +119,17 @@ public:
     bool operator==(const FixedArray&) const = default;
 
 private:
+    // Unrolled over the dimensions, so that every subscript inlines it. An
+    // index below its low bound wraps around to a large unsigned distance, so
+    // one comparison per dimension checks both bounds.
     template <typename... I>
-    static std::size_t offset(I... idx) {
-        const std::array<int, rank> ix{idx...};
+    [[gnu::always_inline]] static std::size_t offset(I... idx) {
         std::size_t off = 0;
-        for (std::size_t d = 0; d < rank; ++d) {
-            if (ix[d] < lows[d] || ix[d] > highs[d]) detail::SubscriptOutOfRange();
-            off = off * static_cast<std::size_t>(highs[d] - lows[d] + 1) + static_cast<std::size_t>(ix[d] - lows[d]);
-        }
+        bool outside = false;
+        ((outside |= static_cast<unsigned>(idx) - static_cast<unsigned>(Dims::lo) >= Dims::n,
+          off = off * Dims::n + (static_cast<unsigned>(idx) - static_cast<unsigned>(Dims::lo))),
+         ...);
+        if (outside) detail::SubscriptOutOfRange();
         return off;
     }
     detail::ArrayStorage<T, size, (size * sizeof(T) <= 4096)> store_;
