@@ -143,20 +143,6 @@ const FysikalClass& ResultatClass::View(int slot) const {
     return q ? *q : kEmptyQuantity;
 }
 
-int ResultatClass::TransmissionSlot(int i, int j) {
-    if (i < 0 || i > kAccounts || j < 0 || j > kPositions) OutOfRange();
-    return static_cast<int>(Slot::TransmissionFirst) + i * (kPositions + 1) + j;
-}
-
-int ResultatClass::VentSlot(int i) {
-    if (i < 0 || i > kVentLast) OutOfRange();
-    return static_cast<int>(Slot::VentFirst) + i;
-}
-
-int ResultatClass::OfriVentSlot(int i) {
-    if (i < 0 || i > kOfriVentLast) OutOfRange();
-    return static_cast<int>(Slot::OfriVentFirst) + i;
-}
 
 const ResultatClass::ItemRef& ResultatClass::user(int i, int j) {
     return LoadInRange(i, j) ? Item(LoadSlot(i, j, 0)) : kNoItem;
@@ -177,8 +163,6 @@ void ResultatClass::Exch(int i, int j, ItemRef quantity) {
     if (LoadInRange(i, j)) Store(LoadSlot(i, j, 1), std::move(quantity));
 }
 
-const ResultatClass::ItemRef& ResultatClass::Transmission(int i, int j) { return Item(TransmissionSlot(i, j)); }
-const FysikalClass* ResultatClass::Transmission(int i, int j) const { return &View(TransmissionSlot(i, j)); }
 void ResultatClass::Transmission(int i, int j, ItemRef quantity) { Store(TransmissionSlot(i, j), std::move(quantity)); }
 const ResultatClass::ItemRef& ResultatClass::Vent(int i) { return Item(VentSlot(i)); }
 const FysikalClass* ResultatClass::Vent(int i) const { return &View(VentSlot(i)); }

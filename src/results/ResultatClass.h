@@ -96,8 +96,8 @@ public:
 
     // Loss tables (account 1 heat leaving, 2 heat entering, 0 their sum):
     // out of range is RangeError.
-    const ItemRef& Transmission(int i, int j);
-    const FysikalClass* Transmission(int i, int j) const;
+    const ItemRef& Transmission(int i, int j) { return Item(TransmissionSlot(i, j)); }
+    const FysikalClass* Transmission(int i, int j) const { return &View(TransmissionSlot(i, j)); }
     void Transmission(int i, int j, ItemRef quantity);
     const ItemRef& Vent(int i);
     const FysikalClass* Vent(int i) const;
@@ -211,9 +211,19 @@ public:
         return static_cast<int>(Slot::LoadsFirst) + ((i * (kLoadColumns + 1) + j) * 2) + table;
     }
     static bool LoadInRange(int i, int j) { return i >= 0 && i <= kLoadKinds && j >= 0 && j <= kLoadColumns; }
-    static int TransmissionSlot(int i, int j);
-    static int VentSlot(int i);
-    static int OfriVentSlot(int i);
+    // Inline: the class loop asks for these per class, part and position.
+    static int TransmissionSlot(int i, int j) {
+        if (i < 0 || i > kAccounts || j < 0 || j > kPositions) detail::SubscriptOutOfRange();
+        return static_cast<int>(Slot::TransmissionFirst) + i * (kPositions + 1) + j;
+    }
+    static int VentSlot(int i) {
+        if (i < 0 || i > kVentLast) detail::SubscriptOutOfRange();
+        return static_cast<int>(Slot::VentFirst) + i;
+    }
+    static int OfriVentSlot(int i) {
+        if (i < 0 || i > kOfriVentLast) detail::SubscriptOutOfRange();
+        return static_cast<int>(Slot::OfriVentFirst) + i;
+    }
 
 public:
     // Equal when every item holds the same values; an absent item equals an
