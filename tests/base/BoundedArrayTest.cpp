@@ -61,6 +61,13 @@ TEST(BoundedArray, RunTimeBoundsAreSetByReDim) {
     EXPECT_THROW(a(3, 1), RangeError);
     EXPECT_THROW(a(0, 0), RangeError);
     EXPECT_THROW(a.ReDim({{{2, 1}, {0, 0}}}), RangeError);
+    a.ReDim({{{-100, 100}, {INT_MAX - 1, INT_MAX}}});
+    a(100, INT_MAX) = 4;
+    EXPECT_EQ(a(100, INT_MAX), 4);
+    EXPECT_EQ(&a(100, INT_MAX) - &a(-100, INT_MAX - 1), 401);
+    const int outside[][2] = {{-101, INT_MAX}, {101, INT_MAX}, {INT_MIN, INT_MAX}, {INT_MAX, INT_MAX},
+                              {0, INT_MAX - 2}, {0, INT_MIN}, {0, 0}};
+    for (const auto& i : outside) EXPECT_THROW(a(i[0], i[1]), RangeError) << i[0] << " " << i[1];
 }
 
 }  // namespace
