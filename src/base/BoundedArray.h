@@ -119,14 +119,17 @@ public:
     bool operator==(const FixedArray&) const = default;
 
 private:
+    // Unrolled over the dimensions, so that every subscript inlines it. An
+    // index below its low bound wraps around to a large unsigned distance, so
+    // one comparison per dimension checks both bounds.
     template <typename... I>
-    static std::size_t offset(I... idx) {
-        const std::array<int, rank> ix{idx...};
+    [[gnu::always_inline]] static std::size_t offset(I... idx) {
         std::size_t off = 0;
-        for (std::size_t d = 0; d < rank; ++d) {
-            if (ix[d] < lows[d] || ix[d] > highs[d]) detail::SubscriptOutOfRange();
-            off = off * static_cast<std::size_t>(highs[d] - lows[d] + 1) + static_cast<std::size_t>(ix[d] - lows[d]);
-        }
+        bool outside = false;
+        ((outside |= static_cast<unsigned>(idx) - static_cast<unsigned>(Dims::lo) >= Dims::n,
+          off = off * Dims::n + (static_cast<unsigned>(idx) - static_cast<unsigned>(Dims::lo))),
+         ...);
+        if (outside) detail::SubscriptOutOfRange();
         return off;
     }
     detail::ArrayStorage<T, size, (size * sizeof(T) <= 4096)> store_;
@@ -160,12 +163,12 @@ public:
     template <typename... I>
     T& operator()(I... idx) {
         static_assert(sizeof...(I) == N, "wrong number of subscripts");
-        return data_[offset({static_cast<int>(idx)...})];
+        return data_[offset(std::make_index_sequence<N>{}, static_cast<int>(idx)...)];
     }
     template <typename... I>
     const T& operator()(I... idx) const {
         static_assert(sizeof...(I) == N, "wrong number of subscripts");
-        return data_[offset({static_cast<int>(idx)...})];
+        return data_[offset(std::make_index_sequence<N>{}, static_cast<int>(idx)...)];
     }
     template <typename... I>
     bool contains(I... idx) const {
@@ -180,14 +183,15 @@ public:
     bool operator==(const DynArray& o) const = default;
 
 private:
-    std::size_t offset(std::initializer_list<int> idx) const {
+    // As FixedArray's: unrolled, one unsigned comparison per dimension.
+    template <std::size_t... D, typename... I>
+    [[gnu::always_inline]] std::size_t offset(std::index_sequence<D...>, I... idx) const {
         std::size_t off = 0;
-        std::size_t d = 0;
-        for (int i : idx) {
-            if (i < lo_[d] || i >= lo_[d] + n_[d]) detail::SubscriptOutOfRange();
-            off = off * static_cast<std::size_t>(n_[d]) + static_cast<std::size_t>(i - lo_[d]);
-            ++d;
-        }
+        bool outside = false;
+        ((outside |= static_cast<unsigned>(idx) - static_cast<unsigned>(lo_[D]) >= static_cast<unsigned>(n_[D]),
+          off = off * static_cast<std::size_t>(n_[D]) + (static_cast<unsigned>(idx) - static_cast<unsigned>(lo_[D]))),
+         ...);
+        if (outside) detail::SubscriptOutOfRange();
         return off;
     }
     std::array<int, N> lo_{};

@@ -162,8 +162,6 @@ void ResultatClass::Exch(int i, int j, ItemRef quantity) {
     if (LoadInRange(i, j)) Store(LoadSlot(i, j, 1), std::move(quantity));
 }
 
-const ResultatClass::ItemRef& ResultatClass::Transmission(int i, int j) { return Item(TransmissionSlot(i, j)); }
-const FysikalClass* ResultatClass::Transmission(int i, int j) const { return &View(TransmissionSlot(i, j)); }
 void ResultatClass::Transmission(int i, int j, ItemRef quantity) { Store(TransmissionSlot(i, j), std::move(quantity)); }
 const ResultatClass::ItemRef& ResultatClass::Vent(int i) { return Item(VentSlot(i)); }
 const FysikalClass* ResultatClass::Vent(int i) const { return &View(VentSlot(i)); }

@@ -96,8 +96,8 @@ public:
 
     // Loss tables (account 1 heat leaving, 2 heat entering, 0 their sum):
     // out of range is RangeError.
-    const ItemRef& Transmission(int i, int j);
-    const FysikalClass* Transmission(int i, int j) const;
+    const ItemRef& Transmission(int i, int j) { return Item(TransmissionSlot(i, j)); }
+    const FysikalClass* Transmission(int i, int j) const { return &View(TransmissionSlot(i, j)); }
     void Transmission(int i, int j, ItemRef quantity);
     const ItemRef& Vent(int i);
     const FysikalClass* Vent(int i) const;

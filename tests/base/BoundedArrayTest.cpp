@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace kd7 {
 namespace {
 
@@ -18,6 +20,20 @@ TEST(BoundedArray, FixedBoundsIndexFromTheirLowerBound) {
     EXPECT_THROW(a(0, 2), RangeError);
     EXPECT_TRUE(decltype(a)::contains(4, 1));
     EXPECT_FALSE(decltype(a)::contains(4, 2));
+}
+
+TEST(BoundedArray, EverySubscriptOutsideItsBoundsThrows) {
+    // Each dimension on its own, at both bounds and at the ends of int (an
+    // index far below the low bound must not wrap into the table).
+    FixedArray<float, Dim<-100, 100>, Dim<1, 3>, Dim<0, 0>> a;
+    a(-100, 1, 0) = 1;
+    a(100, 3, 0) = 2;
+    EXPECT_EQ(a(-100, 1, 0), 1);
+    EXPECT_EQ(a(100, 3, 0), 2);
+    EXPECT_EQ(&a(100, 3, 0) - &a(-100, 1, 0), 602);
+    const int outside[][3] = {{-101, 1, 0}, {101, 1, 0}, {0, 0, 0}, {0, 4, 0}, {0, 1, -1}, {0, 1, 1},
+                              {INT_MIN, 1, 0}, {INT_MAX, 1, 0}, {0, INT_MIN, 0}, {0, 1, INT_MAX}};
+    for (const auto& i : outside) EXPECT_THROW(a(i[0], i[1], i[2]), RangeError) << i[0] << " " << i[1] << " " << i[2];
 }
 
 TEST(BoundedArray, LargeFixedTablesAreDeepCopies) {
@@ -45,6 +61,13 @@ TEST(BoundedArray, RunTimeBoundsAreSetByReDim) {
     EXPECT_THROW(a(3, 1), RangeError);
     EXPECT_THROW(a(0, 0), RangeError);
     EXPECT_THROW(a.ReDim({{{2, 1}, {0, 0}}}), RangeError);
+    a.ReDim({{{-100, 100}, {INT_MAX - 1, INT_MAX}}});
+    a(100, INT_MAX) = 4;
+    EXPECT_EQ(a(100, INT_MAX), 4);
+    EXPECT_EQ(&a(100, INT_MAX) - &a(-100, INT_MAX - 1), 401);
+    const int outside[][2] = {{-101, INT_MAX}, {101, INT_MAX}, {INT_MIN, INT_MAX}, {INT_MAX, INT_MAX},
+                              {0, INT_MAX - 2}, {0, INT_MIN}, {0, 0}};
+    for (const auto& i : outside) EXPECT_THROW(a(i[0], i[1]), RangeError) << i[0] << " " << i[1];
 }
 
 }  // namespace

@@ -312,10 +312,9 @@ void SolarGainsOfPass(RunFrame& f) {
 void MeanIndoorTempOfPass(RunState& r) {
     const int u = r.USERDAY_I;
     for (int p = 1; p <= 2; ++p) {
-        for (int i = 0; i <= 14; ++i) {
-            r.Lv_MeanIndoorTempWeight(p, i) = 0.0f;
-            r.Lv_MeanIndoorTemp(u, i, p) = 0.0f;
-        }
+        // The sums are kept in single precision as the tables hold them, on
+        // local copies the class loop need not look up.
+        std::array<float, 15> sum{}, weight{};
         const double lo = r.Kl_ColdClassLow(p), hi = r.Kl_ColdClassHigh(p);
         for (int t = -100; t <= 100; ++t) {
             std::array<double, 15> w{};
@@ -324,11 +323,14 @@ void MeanIndoorTempOfPass(RunState& r) {
             w[13] = Trigmetric::MaxSng(0.0, Global::InterpolateLinear(t, lo, hi, 0.0, w[0]));
             w[14] = Trigmetric::MaxSng(0.0, Global::InterpolateLinear(t, lo, hi, w[0], 0.0));
             const double temp = r.IndoorTempItem(u, p + 2, t);
-            for (int i = 0; i <= 14; ++i) {
-                const double wi = w[static_cast<std::size_t>(i)];
-                r.Lv_MeanIndoorTemp(u, i, p) = static_cast<float>(r.Lv_MeanIndoorTemp(u, i, p) + temp * wi);
-                r.Lv_MeanIndoorTempWeight(p, i) = static_cast<float>(r.Lv_MeanIndoorTempWeight(p, i) + wi);
+            for (std::size_t i = 0; i <= 14; ++i) {
+                sum[i] = static_cast<float>(sum[i] + temp * w[i]);
+                weight[i] = static_cast<float>(weight[i] + w[i]);
             }
+        }
+        for (int i = 0; i <= 14; ++i) {
+            r.Lv_MeanIndoorTemp(u, i, p) = sum[static_cast<std::size_t>(i)];
+            r.Lv_MeanIndoorTempWeight(p, i) = weight[static_cast<std::size_t>(i)];
         }
     }
 }

@@ -169,6 +169,7 @@ void Cooling::Run() {
     run.Bv_ForcedNightCool_ONRun(u) = 51;
     stage = 1;
     ctx.Progress(0, std::max(last - first, 1));
+    DailyModelCaptions(run, ctx);
 
     for (c = first; c <= last; ++c) {
         if (ctx.StopRequested()) throw Cancelled();

@@ -287,7 +287,7 @@ void Model::Course() {
     run.ReturnTemp_Room(u, -2, c) = static_cast<float>(regime);
 }
 
-void RunModel(const ClassPhysics& p, RunContext& ctx, int16_t storageInputMode, int c, double meanOutdoor) {
+void RunModel(const ClassPhysics& p, int16_t storageInputMode, int c, double meanOutdoor) {
     Model m(p, c);
     RunState& run = p.run;
     // Only what this call writes is the class's course.
@@ -489,8 +489,6 @@ void RunModel(const ClassPhysics& p, RunContext& ctx, int16_t storageInputMode, 
     run.DayCourseRecords(1, c).staticTemp = static_cast<float>(Tctl[1]);
     run.DayCourseRecords(2, c).staticTemp = static_cast<float>(Tctl[2]);
 
-    const int texts[4] = {456, 451, 457, 458};
-    for (int i = 0; i < 4; ++i) run.Ps_ExportLabel(7 + i) = ctx.Text(texts[i]);
     run.Pv_ExportTable(c, 7) = run.ReturnTemp_Room(u, -1, c);
     run.Pv_ExportTable(c, 8) = run.ReturnTemp_Room(u, 0, c);
     run.Pv_ExportTable(c, 9) = static_cast<float>(dayMean);
@@ -512,9 +510,14 @@ void RunModel(const ClassPhysics& p, RunContext& ctx, int16_t storageInputMode, 
 
 }  // namespace
 
+void DailyModelCaptions(RunState& run, const RunContext& ctx) {
+    const int texts[4] = {456, 451, 457, 458};
+    for (int i = 0; i < 4; ++i) run.Ps_ExportLabel(7 + i) = ctx.Text(texts[i]);
+}
+
 void CavVavModel(const ClassPhysics& p, RunContext& ctx, int16_t storageInputMode, int c, double meanOutdoor) {
     try {
-        RunModel(p, ctx, storageInputMode, c, meanOutdoor);
+        RunModel(p, storageInputMode, c, meanOutdoor);
     } catch (const DriftError&) {
         throw;
     } catch (const Cancelled&) {

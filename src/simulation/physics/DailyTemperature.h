@@ -7,8 +7,8 @@
 // `ReturnTemp_Room` (rows 1, 2; 0 highest, -1 lowest, -2 the regime of the
 // course), the balance temperatures (BalanceTemperatures.h), the hours at
 // each flow level (`Bv_FlowLevelHours`, `Bv_HighFlowHours`), the export
-// columns 7..10 and the day-course records. Active cooling calls it for
-// every class of the climate.
+// columns 7..10 (their captions: `DailyModelCaptions`) and the day-course
+// records. Active cooling calls it for every class of the climate.
 #include "simulation/physics/AirFlowPhysics.h"
 #include "simulation/project/RunContext.h"
 #include "simulation/project/RunState.h"
@@ -40,5 +40,9 @@ double HeldCoolDownMean(double from, double free, double held, double hours, dou
 // which ends the calculation) is reported with the texts 449 and 450 and
 // leaves the tables as far as they were written.
 void CavVavModel(const ClassPhysics& p, RunContext& ctx, int16_t storageInputMode, int c, double meanOutdoor);
+
+// The captions of the export columns 7..10 the model fills. They are the
+// same for every class, so the caller writes them once, before its classes.
+void DailyModelCaptions(RunState& run, const RunContext& ctx);
 
 }  // namespace kd7

@@ -597,9 +597,12 @@ void ClassAirFlows(const BuildingInput& building, VentilationState& vent, const 
         if (Q(d) <= 0.01f) r.Bv_SupplyAirTempNeed(u, d, n) = r.Lv_MinTempByClass(u, n, d);
         r.Bv_FlowByOutTemp(n, 2 * (d - 1) + (u - 1)) = Q(d);
     }
-    r.Ps_ExportLabel(30) = ctx.Text(1318);
-    r.Ps_ExportLabel(31) = ctx.Text(1319);
-    r.Ps_ExportLabel(32) = ctx.Text(1320);
+    // The captions are the same for every class: written at the pass's first.
+    if (n == r.Kl_FtempMin(0)) {
+        r.Ps_ExportLabel(30) = ctx.Text(1318);
+        r.Ps_ExportLabel(31) = ctx.Text(1319);
+        r.Ps_ExportLabel(32) = ctx.Text(1320);
+    }
     r.Pv_ExportTable(n, 30) = ThreeDecimals(r.InAirTemp_Room(u, 1, n));
     r.Pv_ExportTable(n, 31) = ThreeDecimals(Q(1));
     r.Pv_ExportTable(n, 32) = ThreeDecimals(Q(2));
