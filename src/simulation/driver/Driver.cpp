@@ -525,6 +525,7 @@ void ClearPassPowers(ResultState& results, int u) {
     ClearUserDayType(results.CoolPowerByClass, u);
     ClearUserDayType(results.UnitConsumerPower, u);
     ClearUserDayType(results.UnitConsumerUsed, u);
+    results.PassPowersStored(u) = false;
 }
 
 // An unknown part name is a programming fault: told once per run, the
@@ -650,9 +651,11 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             // Tables a pass leaves for the year set: a run that does not
             // reach a type must not see an earlier run's values. A pass
             // writes its type's part of them whole (StorePassResults), so
-            // only the types this run does not pass through are cleared.
+            // only the types this run does not pass through are cleared, and
+            // only where an earlier run stored a pass.
             for (int type = 1; type <= 2; ++type)
-                if (f.args.shutdown || type < r.Pl_UserDayFirst || type > r.Pl_UserDayLast)
+                if ((f.args.shutdown || type < r.Pl_UserDayFirst || type > r.Pl_UserDayLast) &&
+                    f.results.PassPowersStored(type))
                     ClearPassPowers(f.results, type);
             f.results.DetailInputsKept = false;
             f.results.WeekTransmissionSums.fill(0.0);
@@ -789,6 +792,7 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
                             f.results.UnitConsumerUsed(u, unit, use, d, t) =
                                 f.supply.KVI_HEATGEN(unit, SupplyState::HeatGenColumn(d, 1, use), t);
                         }
+            f.results.PassPowersStored(u) = true;
             break;
         case DriverStep::MonthsOfPass:
             MonthsOfPass(f.input.building, f.loads, f.vent, f.supply, r, f.results, f.ctx);
