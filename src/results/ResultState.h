@@ -85,6 +85,10 @@ struct ResultState {
     FixedArray<float, Dim<1, 2>, Dim<1, 25>, Dim<1, 3>, Dim<1, 2>, Dim<-100, 100>> UnitConsumerUsed{};
     // Per-class cooling power (u, kind 0..1, day part, class) kept after each pass (the peaks).
     FixedArray<float, Dim<1, 2>, Dim<0, 1>, Dim<1, 2>, Dim<-100, 100>> CoolPowerByClass{};
+    // The user-day types whose part of the four per-class power tables above
+    // holds a pass's values; the other parts are all zero, so that a run
+    // clears only what an earlier run stored.
+    FixedArray<bool, Dim<1, 2>> PassPowersStored{};
     // Spreadsheet rows of the energy distribution on. (`ExcelApp`, the spreadsheet
     // automation handle beside it, is a service and no state.)
     int16_t HourCellsOn = 0;

@@ -5,11 +5,13 @@
 // project left behind must give exactly what a fresh session gives, in every
 // number of the run state and the results, and leave the input as it was.
 #include "session/ProjectSession.h"
+#include "model/supply/PrimarEnergiUnits.h"
 
 #include "QuietSession.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 
 namespace kd7 {
@@ -43,6 +45,46 @@ TEST(KeptRunState, ACalculationOverAnotherProjectsRunStateGivesWhatAFreshSession
         EXPECT_TRUE(p.ventilation == want.ventilation);
         EXPECT_TRUE(p.supply == want.supply);
     }
+}
+
+TEST(KeptRunState, APlantOfMoreUnitsLeavesNoneOfItsUnitsToAProjectOfFewer) {
+    // The dwelling's unit behind two units out of use: the third slot
+    // delivers. Calculated over that run state, the plain dwelling (one unit)
+    // must see nothing of slot 3 in the run's per-class supply tables.
+    const auto fresh = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*fresh, 2));
+    ASSERT_TRUE(fresh->Calculate("Recalc").ok);
+    ASSERT_EQ(fresh->project().supply.EnergySupply.UnitNr, 1);
+
+    const auto reused = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*reused, 2));
+    KD7module& p = reused->project();
+    auto& set = p.supply.EnergySupply;
+    for (int slot = 1; slot <= 2; ++slot) {
+        auto idle = std::make_shared<PrimärEnergiUnits>();
+        idle->CopyOf(*set.Unit(1));
+        idle->Use = 0;
+        ASSERT_TRUE(set.Add_SpecItem(idle, 1));
+    }
+    ASSERT_TRUE(reused->Calculate("Recalc").ok);
+    const SupplyState& left = p.run.SupplyRun;
+    bool slot3Delivered = false;
+    for (int t = -100; t <= 100 && !slot3Delivered; ++t)
+        slot3Delivered = left.UnitClassResults(1, 1, 0, 3, t) != 0.0f &&
+                         left.KVI_HEATGEN(3, SupplyState::HeatGenColumn(1, 1, 1), t) != 0.0f;
+    ASSERT_TRUE(slot3Delivered);
+
+    RunState leftover = p.run;
+    ResultState leftoverResults = p.results;
+    p = fresh->project();
+    p.run = std::move(leftover);
+    p.results = std::move(leftoverResults);
+    ASSERT_TRUE(reused->Calculate("Recalc").ok);
+    const KD7module& want = fresh->project();
+    EXPECT_TRUE(p.run.SupplyRun == want.run.SupplyRun);
+    EXPECT_TRUE(p.run == want.run);
+    EXPECT_TRUE(p.results == want.results);
+    EXPECT_TRUE(p.supply == want.supply);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "model/supply/EnergyMatrix.h"
 #include "model/supply/Primarenergi.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace kd7 {
@@ -94,6 +96,33 @@ struct SupplyState {
     SupplyClassTables ClassTables() { return SupplyClassTables{KVI_HEATGEN, UnitClassResults, UncoveredDemand}; }
     // Column of KVI_HEATGEN for day part d 1..2, group 0 delivered / 1 used, use 1..3.
     static constexpr int HeatGenColumn(int d, int group, int use) { return 6 * (d - 1) + 3 * group + use; }
+
+    // Makes this, a run's copy, the project's set `input` at the start of a
+    // run without copying the per-class tables whole (0.7 MB). Only a run
+    // writes them (the project's own stay as made: zero), and a run writes
+    // other than zero only for the units of its set; so only the units the
+    // last run over this copy may have written (`unitsWritten`, or the
+    // copy's own count if larger) are cleared, the others are zero already.
+    // Returns the count to hand to the next start.
+    int StartRunCopy(const SupplyState& input, int unitsWritten) {
+        // Units are KVI_HEATGEN's first and UnitClassResults' fourth index,
+        // classes the last of both; the tables are stored row by row.
+        constexpr int kUnits = 25;
+        constexpr std::size_t classes = 201;
+        static_assert(HeatGenTable::size == kUnits * 12 * classes);
+        static_assert(UnitClassTable::size == 2 * 3 * 4 * kUnits * classes);
+        const int units = std::clamp(std::max<int>(unitsWritten, EnergySupply.UnitNr), 0, kUnits);
+        const auto written = static_cast<std::size_t>(units);
+        std::fill(KVI_HEATGEN.begin(), KVI_HEATGEN.begin() + written * 12 * classes, 0.0f);
+        for (float* block = UnitClassResults.begin(); block != UnitClassResults.end(); block += kUnits * classes)
+            std::fill(block, block + written * classes, 0.0f);
+        BrineTempByClass.fill(0.0f);
+        HeatCircTempByClass.fill(0.0f);
+        UncoveredDemand = input.UncoveredDemand;
+        EnergySupply = input.EnergySupply;
+        DesignPowerSettings = input.DesignPowerSettings;
+        return std::clamp<int>(EnergySupply.UnitNr, 0, kUnits);
+    }
 
     bool operator==(const SupplyState&) const = default;
 };

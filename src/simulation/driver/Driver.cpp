@@ -513,6 +513,23 @@ GainInputs GainInputsOf(const RunFrame& f) {
 }  // namespace
 
 namespace {
+// Clears user-day type u's part of a table whose first index is the type.
+template <class Table>
+void ClearUserDayType(Table& table, int u) {
+    constexpr std::size_t part = Table::size / (Table::upper(0) - Table::lower(0) + 1);
+    const auto from = table.begin() + static_cast<std::size_t>(u - Table::lower(0)) * part;
+    std::fill(from, from + part, 0.0f);
+}
+
+// The per-class powers a pass leaves for the year set, of user-day type u.
+void ClearPassPowers(ResultState& results, int u) {
+    ClearUserDayType(results.HeatPowerByClass, u);
+    ClearUserDayType(results.CoolPowerByClass, u);
+    ClearUserDayType(results.UnitConsumerPower, u);
+    ClearUserDayType(results.UnitConsumerUsed, u);
+    results.PassPowersStored(u) = false;
+}
+
 // An unknown part name is a programming fault: told once per run, the
 // calculation goes on.
 class LoopPartNotices final : public ResultNotices {
@@ -634,11 +651,14 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             break;
         case DriverStep::ResetResults:
             // Tables a pass leaves for the year set: a run that does not
-            // reach a type must not see an earlier run's values.
-            f.results.HeatPowerByClass.fill(0.0f);
-            f.results.CoolPowerByClass.fill(0.0f);
-            f.results.UnitConsumerPower.fill(0.0f);
-            f.results.UnitConsumerUsed.fill(0.0f);
+            // reach a type must not see an earlier run's values. A pass
+            // writes its type's part of them whole (StorePassResults), so
+            // only the types this run does not pass through are cleared, and
+            // only where an earlier run stored a pass.
+            for (int type = 1; type <= 2; ++type)
+                if ((f.args.shutdown || type < r.Pl_UserDayFirst || type > r.Pl_UserDayLast) &&
+                    f.results.PassPowersStored(type))
+                    ClearPassPowers(f.results, type);
             f.results.DetailInputsKept = false;
             f.results.WeekTransmissionSums.fill(0.0);
             f.results.WeekVentSums.fill(0.0);
@@ -765,6 +785,7 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
                             f.results.UnitConsumerUsed(u, unit, use, d, t) =
                                 f.supply.KVI_HEATGEN(unit, SupplyState::HeatGenColumn(d, 1, use), t);
                         }
+            f.results.PassPowersStored(u) = true;
             break;
         case DriverStep::MonthsOfPass:
             MonthsOfPass(f.input.building, f.loads, f.vent, f.supply, r, f.results, f.ctx);
@@ -983,6 +1004,9 @@ RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArgumen
         }
         call(DriverStep::SolarCells);
     } catch (const std::exception& e) {
+        // A failed run leaves none of an earlier run's per-class powers
+        // behind in the types it did not get to store.
+        for (int type = 1; type <= 2; ++type) ClearPassPowers(f.results, type);
         const std::string label(current == DriverStep::Count ? std::string_view{} : DriverStepLabel(current));
         const std::string text = ctx.Text(2715) + " : " + e.what() + "\n  Step = " + label;
         ctx.Notice("Module:GLOBAL-D____M_A_I_N", text, false, MessageIcon::Warning);

@@ -96,7 +96,7 @@ struct RunFanSchedule {
 
 // Starts the run's copy of the energy-supply set from the project's.
 inline SupplyState& StartSupplyCopy(RunState& r, const SupplyState& input) {
-    r.SupplyRun = input;
+    r.SupplyRunUnits = r.SupplyRun.StartRunCopy(input, r.SupplyRunUnits);
     return r.SupplyRun;
 }
 

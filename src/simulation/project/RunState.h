@@ -36,6 +36,7 @@ struct RunState : DriverTables, PhysicsTables, YearLoopTables, AccumulationTable
     void Reset() {
         ResetAllButSupply();
         SupplyRun = Fresh().SupplyRun;
+        SupplyRunUnits = 0;
     }
     // As Reset, but the energy-supply copy keeps what it holds: the run
     // copies the project's set into it first thing (RunFrame), so a default
@@ -47,6 +48,9 @@ struct RunState : DriverTables, PhysicsTables, YearLoopTables, AccumulationTable
     // (the project's own set is never written by a calculation).
     // Started by the driver from the project's set.
     SupplyState SupplyRun;
+    // The units of SupplyRun's per-class tables the last run may have
+    // written: the next run clears only those (SupplyState::StartRunCopy).
+    int SupplyRunUnits = 0;
     // The run's copy of the project's solar tables: the solar-load set-up
     // (SolarLoadSetUp) writes the day shares at the site into it, the solar
     // step (SolarGains) the facade radiation and gains of each class.
