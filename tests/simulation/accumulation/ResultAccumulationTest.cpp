@@ -663,6 +663,7 @@ TEST(DriverResultSteps, EveryCalculationStartsWithoutAnEarlierRunsPeakTables) {
     KD7module p;
     p.results.HeatPowerByClass(2, 3, 1, 0) = 80;
     p.results.CoolPowerByClass(2, 0, 2, 10) = 5;
+    p.results.PassPowersStored(2) = true;  // as the pass that stored them marks its type
     p.results.DetailInputsKept = true;
     p.run.Bv_CoolMachElWeek(2) = 12;
     ScriptedRunContext ctx;
