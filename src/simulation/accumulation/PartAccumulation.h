@@ -55,13 +55,7 @@ public:
         void Add(int slot, float power) {
             const double p = power;
             if (plain_ && slot >= 0 && slot < ResultatClass::kSlotCount && FysikalClass::FitsSingle(p)) [[likely]] {
-                FysikalClass* const* kept = months_.items_[static_cast<std::size_t>(slot)].data();
-                const int count = count_, dayPart = dayPart_;
-                for (int k = 0; k < count; ++k) {
-                    const int m = month_[static_cast<std::size_t>(k)];
-                    FysikalClass* q = kept[m] ? kept[m] : months_.FindItem(m, slot);
-                    if (q) q->AddSimpXChecked(p, monthHours_[static_cast<std::size_t>(k)], dayPart);
-                }
+                EachMonth(slot, [p](FysikalClass& q, double hours, int dayPart) { q.AddSimpXChecked(p, hours, dayPart); });
                 return;
             }
             months_.AddToSlot(slot, p, classHours_, t_, dayPart_);
@@ -70,19 +64,26 @@ public:
         void Max(int slot, float power) {
             const double p = power;
             if (maxPlain_ && slot >= 0 && slot < ResultatClass::kSlotCount && FysikalClass::FitsSingle(p)) [[likely]] {
-                FysikalClass* const* kept = months_.items_[static_cast<std::size_t>(slot)].data();
-                const int count = count_, dayPart = dayPart_;
-                for (int k = 0; k < count; ++k) {
-                    const int m = month_[static_cast<std::size_t>(k)];
-                    FysikalClass* q = kept[m] ? kept[m] : months_.FindItem(m, slot);
-                    if (q) q->SetMaxChecked(p, dayPart);
-                }
+                EachMonth(slot, [p](FysikalClass& q, double, int dayPart) { q.SetMaxChecked(p, dayPart); });
                 return;
             }
             months_.SetSlotMax(slot, p, t_, dayPart_);
         }
 
     private:
+        // op(item, the month's hours, day part) on each month item of a
+        // valid slot that the month sets hold, in month order.
+        template <class Op>
+        void EachMonth(int slot, Op op) {
+            FysikalClass* const* kept = months_.items_[static_cast<std::size_t>(slot)].data();
+            const int count = count_, dayPart = dayPart_;
+            for (int k = 0; k < count; ++k) {
+                const int m = month_[static_cast<std::size_t>(k)];
+                FysikalClass* q = kept[m] ? kept[m] : months_.FindItem(m, slot);
+                if (q) op(*q, monthHours_[static_cast<std::size_t>(k)], dayPart);
+            }
+        }
+
         MonthPartAccumulator& months_;
         int t_;
         int dayPart_;

@@ -25,6 +25,19 @@ inline void OfferMonthPart(YearLoopSinks& sinks, std::string_view name, int slot
     }
 }
 
+// Offers a maximum to the month sets, as OfferMonthPart.
+inline void OfferMonthMax(YearLoopSinks& sinks, std::string_view name, int slot, float power, int t, int dp, int i,
+                          int j) {
+    if (sinks.months) {
+        if (slot >= 0) sinks.months->SetSlotMax(slot, power, t, dp);
+        else sinks.months->SetPartMax(name, power, t, dp, i, j);
+    } else if (slot >= 0 && sinks.monthSlotMax) {
+        sinks.monthSlotMax(slot, power, t, dp);
+    } else if (sinks.monthPartMax) {
+        sinks.monthPartMax(name, power, t, dp, i, j);
+    }
+}
+
 class MonthClassPart {
 public:
     // `hours` are the class hours of the day part as the month sets take them.
@@ -45,22 +58,10 @@ public:
 private:
     // By name, or through the sink functions (kept out of the class loop's inline additions).
     [[gnu::noinline]] void OtherPart(std::string_view name, int slot, float power, int i, int j) {
-        if (part_) {
-            sinks_.months->AddToPart(name, power, hours_, t_, dp_, i, j);
-        } else if (slot >= 0 && sinks_.monthSlotPart) {
-            sinks_.monthSlotPart(slot, power, hours_, t_, dp_);
-        } else if (sinks_.monthPart) {
-            sinks_.monthPart(name, power, hours_, t_, dp_, i, j);
-        }
+        OfferMonthPart(sinks_, name, slot, power, hours_, t_, dp_, i, j);
     }
     [[gnu::noinline]] void OtherMax(std::string_view name, int slot, float power, int i, int j) {
-        if (part_) {
-            sinks_.months->SetPartMax(name, power, t_, dp_, i, j);
-        } else if (slot >= 0 && sinks_.monthSlotMax) {
-            sinks_.monthSlotMax(slot, power, t_, dp_);
-        } else if (sinks_.monthPartMax) {
-            sinks_.monthPartMax(name, power, t_, dp_, i, j);
-        }
+        OfferMonthMax(sinks_, name, slot, power, t_, dp_, i, j);
     }
 
     YearLoopSinks& sinks_;

@@ -55,9 +55,7 @@ using S = ResultatClass::Slot;
 void RecordMax(YearLoopSinks& sinks, const YearLoopClass& w, MonthItem item, FysikalClass& part, double power,
                int clip) {
     const int t = w.FtempI, dp = w.Dag_;
-    if (sinks.months) sinks.months->SetSlotMax(item.slot, static_cast<float>(power), t, dp);
-    else if (sinks.monthSlotMax) sinks.monthSlotMax(item.slot, static_cast<float>(power), t, dp);
-    else if (sinks.monthPartMax) sinks.monthPartMax(item.name, static_cast<float>(power), t, dp, 0, 0);
+    OfferMonthMax(sinks, item.name, item.slot, static_cast<float>(power), t, dp, 0, 0);
     part.InitMax(dp, t, power, clip);
 }
 
