@@ -12,13 +12,6 @@ double Int(double x) { return std::floor(x); }
 
 double Fix(double x) { return std::trunc(x); }
 
-double RoundHalfEven(double x) {
-    if (!std::isfinite(x)) return x;
-    double r = std::round(x);  // half away from zero
-    if (std::fabs(x - std::trunc(x)) == 0.5) r = 2.0 * std::round(x / 2.0);
-    return r;
-}
-
 namespace {
 template <typename T>
 T checkedRound(double x) {

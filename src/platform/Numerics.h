@@ -20,8 +20,20 @@ double Fix(double x);
 // Round half to even and convert; throws RangeError("Overflow") outside the type.
 int16_t CInt(double x);
 int32_t CLng(double x);
-// Round half to even to a whole number, staying a double.
-double RoundHalfEven(double x);
+// Round half to even to a whole number, staying a double (a negative value
+// that rounds to zero gives -0, as std::round). Inline and free of the
+// rounding mode: the run rounds every class and hour count.
+inline double RoundHalfEven(double x) {
+    // From 2^52 on every double is whole; NaN and the infinities pass through.
+    if (!(std::fabs(x) < 4503599627370496.0)) return x;
+    const std::int64_t whole = static_cast<std::int64_t>(x);  // toward zero
+    const double rest = x - static_cast<double>(whole);      // exact, |rest| < 1
+    const bool odd = (whole & 1) != 0;
+    std::int64_t r = whole;
+    if (rest > 0.5 || (rest == 0.5 && odd)) ++r;
+    else if (rest < -0.5 || (rest == -0.5 && odd)) --r;
+    return std::copysign(static_cast<double>(r), x);
+}
 // A number read from a file as the whole-number type T, cut toward zero
 // (the caller rounds or floors first where the format says so). NaN, an
 // infinity or a value outside T throws FormatError naming `what`, so the

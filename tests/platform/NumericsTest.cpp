@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -34,6 +35,35 @@ TEST(Numerics, BankersRoundingToIntegers) {
     EXPECT_EQ(CLng(2147483647.0), 2147483647);
     EXPECT_THROW(CLng(2147483648.0), RangeError);
     EXPECT_THROW(CLng(NAN), RangeError);
+}
+
+// Whole doubles, halves to even, against the floating-point unit's own
+// round-to-nearest-even (nearbyint in the default mode): the sign of a zero
+// result, the neighbours of a half, the edge where every double is whole,
+// NaN and the infinities; a changed rounding mode changes nothing.
+TEST(Numerics, RoundHalfEvenAsTheNearestEvenWhole) {
+    const double two52 = 4503599627370496.0;
+    const double cases[] = {0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, 0.49999999999999994, -0.49999999999999994,
+                            std::nextafter(2.5, 3.0), std::nextafter(2.5, 2.0), -0.3, 7.0, -7.0, 1e15 + 0.5,
+                            -1e15 - 0.5, two52 - 0.5, -(two52 - 0.5), two52 - 1.5, two52, two52 + 1, -two52 - 2,
+                            1e300, -1e300, 200.25, -100.75, 2147483647.5, -2147483648.5};
+    for (double x : cases) {
+        const double expect = std::nearbyint(x);
+        const double got = RoundHalfEven(x);
+        EXPECT_EQ(got, expect) << x;
+        EXPECT_EQ(std::signbit(got), std::signbit(expect)) << x;
+    }
+    EXPECT_TRUE(std::isnan(RoundHalfEven(NAN)));
+    EXPECT_EQ(RoundHalfEven(INFINITY), INFINITY);
+    EXPECT_EQ(RoundHalfEven(-INFINITY), -INFINITY);
+    const int mode = std::fegetround();
+    std::fesetround(FE_UPWARD);
+    const double up[] = {RoundHalfEven(2.5), RoundHalfEven(-2.5), RoundHalfEven(0.2), RoundHalfEven(-3.5)};
+    std::fesetround(mode);
+    EXPECT_EQ(up[0], 2.0);
+    EXPECT_EQ(up[1], -2.0);
+    EXPECT_EQ(up[2], 0.0);
+    EXPECT_EQ(up[3], -4.0);
 }
 
 // The edges of each type: the last value that cuts into it and the first
