@@ -872,30 +872,51 @@ public:
     void AddEnergyPerIndex(int u, int k, const EnergyMatrix& M, const Factors& factors, int t,
                            const DistributionHours& hours) {
         float g1 = factors(1), g2 = factors(2);
+        // M × the hours of each day part, as each addition forms it first.
+        float a1[4] = {}, a2[4] = {};
+        bool finite = true;
+        auto products = [&] {
+            finite = true;
+            for (int j = 1; j <= 3; ++j) {
+                a1[j] = M(1, j) * g1;
+                a2[j] = M(2, j) * g2;
+                finite = finite && std::isfinite(a1[j]) && std::isfinite(a2[j]);
+            }
+        };
+        products();
         for (int j = 1; j <= 3; ++j) {
-            EnergyStore_(1, j, k, u) += M(1, j) * g1;
-            EnergyStore_(2, j, k, u) += M(2, j) * g2;
+            EnergyStore_(1, j, k, u) += a1[j];
+            EnergyStore_(2, j, k, u) += a2[j];
             EnergyStore_(0, j, k, u) = EnergyStore_(1, j, k, u) + EnergyStore_(2, j, k, u);
         }
         for (int p = 1; p <= 2; ++p)
             EnergyStore_(p, 0, k, u) = EnergyStore_(p, 1, k, u) + EnergyStore_(p, 2, k, u) + EnergyStore_(p, 3, k, u);
         EnergyStore_(0, 0, k, u) = EnergyStore_(1, 0, k, u) + EnergyStore_(2, 0, k, u);
 
+        // The months of each period and use of the unit and kind lie side by
+        // side: their rows are found (and checked) once, not per month.
+        float* row[3][4];
+        for (int p = 0; p <= 2; ++p)
+            for (int j = 0; j <= 3; ++j) row[p][j] = &EnergyMonthStore_(p, j, k, u, 0);
         const bool monthly = hours.MonthOperatingPart(0, 0) < 0.9999f && hours.MonthOperatingMode > 0;
         for (int m = 1; m <= 12; ++m) {
             if (monthly) {
                 g1 = hours.ClimateClassHours(1, t) * hours.MonthOperatingPart(0, m);
                 g2 = hours.ClimateClassHours(2, t) * hours.MonthOperatingPart(0, m);
+                products();
             }
             const float share = hours.ClassMonthShare(0, m, t);
+            // A class lies in a few months only. In the others each addition is
+            // of a zero, which leaves the stores and their sums as they are
+            // (they start at +0 and are only ever added to and summed, so none
+            // holds -0); a product that is not finite still goes in.
+            if (share == 0 && finite) continue;
             for (int j = 1; j <= 3; ++j) {
-                EnergyMonthStore_(1, j, k, u, m) += M(1, j) * g1 * share;
-                EnergyMonthStore_(2, j, k, u, m) += M(2, j) * g2 * share;
-                EnergyMonthStore_(0, j, k, u, m) = EnergyMonthStore_(1, j, k, u, m) + EnergyMonthStore_(2, j, k, u, m);
+                row[1][j][m] += a1[j] * share;
+                row[2][j][m] += a2[j] * share;
+                row[0][j][m] = row[1][j][m] + row[2][j][m];
             }
-            for (int p = 0; p <= 2; ++p)
-                EnergyMonthStore_(p, 0, k, u, m) =
-                    EnergyMonthStore_(p, 1, k, u, m) + EnergyMonthStore_(p, 2, k, u, m) + EnergyMonthStore_(p, 3, k, u, m);
+            for (int p = 0; p <= 2; ++p) row[p][0][m] = row[p][1][m] + row[p][2][m] + row[p][3][m];
         }
     }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -750,3 +751,45 @@ TEST(EnergySupplySet, DeliveredPlusUncoveredIsTheDemand) {
 }
 
 }  // namespace
+
+// A class lies in a few months: those get their share of each addition, by
+// hand 10 day hours (14 night hours) × demand × share, and every other month
+// of the unit and kind keeps a plain zero (no -0 from a negative demand),
+// its sums included; two classes in different months keep apart.
+TEST(EnergySupplySet, MonthsWithoutAShareOfTheClassStayZero) {
+    Hours hours;
+    for (int m = 0; m <= 12; ++m) hours.monthShare(0, m, 3) = hours.monthShare(0, m, -5) = 0;
+    hours.monthShare(0, 3, 3) = 0.25f;
+    hours.monthShare(0, 7, 3) = 0.75f;
+    hours.monthShare(0, 1, -5) = 1;
+    Tables tables;
+    TestSet s = SetOf({1e30f}, tables);
+    auto tv = tables.view();
+    FakeContext ctx;
+    float remaining = 0;
+    for (int call = 0; call < 2; ++call) {
+        EnergyMatrix demand = Matrix(2, -1, 4, 3, 0, 1);
+        s.AddEnergy(ctx, tv, hours.view(), demand, 3, remaining);
+    }
+    EnergyMatrix cold = Matrix(1, 0, 0, 1, 0, 0);
+    s.AddEnergy(ctx, tv, hours.view(), cold, -5, remaining);
+    // Kind 1 is the demand offered, kind 2 what was delivered (the negative use is not).
+    EXPECT_FLOAT_EQ(s.EnergyMonth(1, 1, 1, 1, 3), 2 * 2 * 10 * 0.25f);
+    EXPECT_FLOAT_EQ(s.EnergyMonth(2, 1, 1, 1, 7), 2 * 3 * 14 * 0.75f);
+    EXPECT_FLOAT_EQ(s.EnergyMonth(1, 2, 1, 1, 7), 2 * -1 * 10 * 0.75f);
+    EXPECT_FLOAT_EQ(s.EnergyMonth(0, 3, 1, 1, 3), 2 * (4 * 10 + 1 * 14) * 0.25f);
+    EXPECT_FLOAT_EQ(s.EnergyMonth(0, 0, 1, 1, 7), 2 * (10 * (2 - 1 + 4) + 14 * (3 + 0 + 1)) * 0.75f);
+    EXPECT_FLOAT_EQ(s.EnergyMonth(0, 0, 1, 1, 1), 10 + 14);  // the cold class only
+    for (int m : {2, 4, 5, 6, 8, 9, 10, 11, 12})
+        for (int k = 1; k <= 3; ++k)
+            for (int p = 0; p <= 2; ++p)
+                for (int j = 0; j <= 3; ++j) {
+                    const float e = s.EnergyMonth(p, j, k, 1, m);
+                    EXPECT_EQ(e, 0.0f) << m << " " << k << " " << p << " " << j;
+                    EXPECT_FALSE(std::signbit(e)) << m << " " << k << " " << p << " " << j;
+                }
+    // The months add up to the year.
+    float months = 0;
+    for (int m = 1; m <= 12; ++m) months += s.EnergyMonth(0, 0, 2, 1, m);
+    EXPECT_FLOAT_EQ(months, s.Energy(0, 0, 2, 1));
+}
