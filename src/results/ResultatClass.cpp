@@ -413,29 +413,37 @@ void ResultatClass::SetNewSteps(bool keepSolar) {
         for (int s = static_cast<int>(S::TransmissionFirst); s < static_cast<int>(S::VentFirst) + 3; ++s) f(*Item(s));
         for (int s = static_cast<int>(S::OfriVentFirst); s < static_cast<int>(S::HeatWaterWaist); ++s) f(*Item(s));
     };
-    for (int p = 0; p <= 2; ++p) {
-        for (S s : kPowerAndEnergy) {
-            if (keepSolar && s == S::SolarPart) continue;
-            FysikalClass& q = *Item(s);
+    // Every write is a zero, so the order does not matter: each item is
+    // found once and cleared for all three periods.
+    auto allPeriods = [](FysikalClass& q, auto&& clear) {
+        for (int p = 0; p <= 2; ++p) clear(q, p);
+    };
+    for (S s : kPowerAndEnergy) {
+        if (keepSolar && s == S::SolarPart) continue;
+        allPeriods(*Item(s), [](FysikalClass& q, int p) {
             q.Eff(p, 0);
             q.Ene(p, 0);
-        }
-        for (S s : kEnergyCost) Item(s)->KostEne(p, 0);
-        eachLoss([p](FysikalClass& q) { q.Ene(p, 0); });
-        eachLoss([p](FysikalClass& q) { q.Eff(p, 0); });
-        eachLoss([p](FysikalClass& q) { q.KostEne(p, 0); });
-        if (keepSolar) {
-            Item(S::SolCellPart)->Ene(p, 0);
-            Item(S::HeatWaterWaist)->Ene(p, 0);
-        } else {
-            for (S s : kTotals) {
-                FysikalClass& q = *Item(s);
+        });
+    }
+    for (S s : kEnergyCost) allPeriods(*Item(s), [](FysikalClass& q, int p) { q.KostEne(p, 0); });
+    eachLoss([&](FysikalClass& q) {
+        allPeriods(q, [](FysikalClass& x, int p) {
+            x.Ene(p, 0);
+            x.Eff(p, 0);
+            x.KostEne(p, 0);
+        });
+    });
+    if (keepSolar) {
+        allPeriods(*Item(S::SolCellPart), [](FysikalClass& q, int p) { q.Ene(p, 0); });
+        allPeriods(*Item(S::HeatWaterWaist), [](FysikalClass& q, int p) { q.Ene(p, 0); });
+    } else {
+        for (S s : kTotals)
+            allPeriods(*Item(s), [](FysikalClass& q, int p) {
                 q.Eff(p, 0);
                 q.Ene(p, 0);
-            }
-        }
-        for (int s = static_cast<int>(S::PrimEnergy_Radiator); s < kSlots; ++s) Item(s)->ZeroEffect();
+            });
     }
+    for (int s = static_cast<int>(S::PrimEnergy_Radiator); s < kSlots; ++s) Item(s)->ZeroEffect();
 }
 
 void ResultatClass::SetNew() { SetNewSteps(false); }
