@@ -1,6 +1,8 @@
 #include "results/EnergyBalance.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 namespace kd7 {
 
@@ -234,10 +236,20 @@ void EnergyBalanceTemp(const ResultatClass& year, FixedArray<float, Dim<0, 2>, D
     float E[3][kBalanceStoredDayNight + 1] = {};
     float H[3] = {};
     for (int i = 0; i <= 2; ++i) {
+        // The classes with hours, then each part's row over them: every sum
+        // still adds its classes in order.
+        std::array<int, 201> with;
+        std::size_t n = 0;
         for (int T = -100; T <= 100; ++T) {
             if (hours(i, T) <= 0) continue;
             H[i] += hours(i, T);
-            for (int k : kBalanceAllParts) E[i][k] += table(i, k, T) * hours(i, T);
+            with[n++] = T;
+        }
+        for (int k : kBalanceAllParts) {
+            const float* row = &table(i, k, -100);
+            float e = E[i][k];
+            for (std::size_t c = 0; c < n; ++c) e += row[with[c] + 100] * hours(i, with[c]);
+            E[i][k] = e;
         }
     }
     for (int i = 0; i <= 2; ++i) {

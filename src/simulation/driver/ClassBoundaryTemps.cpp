@@ -15,17 +15,28 @@ void PeriodClassFactors(const LoadState& loads, RunState& run) {
     for (int t = -100; t <= 100; ++t)
         for (int p = 1; p <= 2; ++p) run.Lv_PeriodClassFactor(p, 0, t) = run.Lv_PeriodClassWeight(p, 0, t) = 0.0f;
     run.Lv_PeriodMonthWeight(0, 0) = 0.0f;
+    // Both day parts take the same additions, so the day part's sums are
+    // formed and the night part's copied from them. A class without hours in
+    // the month adds zeros (the sums start at +0, so none is -0): it is passed
+    // by while the month's shares are finite.
     for (int m = 1; m <= 12; ++m) {
         run.Lv_PeriodMonthWeight(0, m) = 0.0f;
+        const float s0 = share(0, m), s6 = share(6, m);
+        const bool finite = std::isfinite(s0) && std::isfinite(s6);
+        float monthWeight = run.Lv_PeriodMonthWeight(0, m);
         for (int t = -100; t <= 100; ++t) {
             const float h = run.Kv_MonthShareRun(m, t);
-            for (int p = 1; p <= 2; ++p) {
-                run.Lv_PeriodClassFactor(p, 0, t) += h * share(0, m);
-                run.Lv_PeriodClassWeight(p, 0, t) += h;
-            }
-            run.Lv_PeriodMonthWeight(0, m) += h * share(6, m);
+            if (h == 0 && finite) continue;
+            run.Lv_PeriodClassFactor(1, 0, t) += h * s0;
+            run.Lv_PeriodClassWeight(1, 0, t) += h;
+            monthWeight += h * s6;
         }
+        run.Lv_PeriodMonthWeight(0, m) = monthWeight;
         run.Lv_PeriodMonthWeight(0, 0) += run.Lv_PeriodMonthWeight(0, m);
+    }
+    for (int t = -100; t <= 100; ++t) {
+        run.Lv_PeriodClassFactor(2, 0, t) = run.Lv_PeriodClassFactor(1, 0, t);
+        run.Lv_PeriodClassWeight(2, 0, t) = run.Lv_PeriodClassWeight(1, 0, t);
     }
     for (int t = -100; t <= 100; ++t) {
         const float w = run.Lv_PeriodClassWeight(1, 0, t);

@@ -323,6 +323,11 @@ void MeanIndoorTempOfPass(RunState& r) {
             w[13] = Trigmetric::MaxSng(0.0, Global::InterpolateLinear(t, lo, hi, 0.0, w[0]));
             w[14] = Trigmetric::MaxSng(0.0, Global::InterpolateLinear(t, lo, hi, w[0], 0.0));
             const double temp = r.IndoorTempItem(u, p + 2, t);
+            // A class outside the climate adds zeros only (the sums start at
+            // +0, so none is -0): it leaves them as they are.
+            if (w[0] == 0 && std::isfinite(temp) &&
+                std::all_of(w.begin(), w.end(), [](double x) { return x == 0; }))
+                continue;
             for (std::size_t i = 0; i <= 14; ++i) {
                 sum[i] = static_cast<float>(sum[i] + temp * w[i]);
                 weight[i] = static_cast<float>(weight[i] + w[i]);

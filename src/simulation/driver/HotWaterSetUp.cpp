@@ -2,6 +2,8 @@
 
 #include "platform/Errors.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 namespace kd7 {
@@ -13,16 +15,26 @@ constexpr float kYearHours[3] = {8.765f, 3.65f, 5.115f};
 
 bool MonthMeanClassTemperatures(const DynArray<std::int16_t, 2>& monthClassHours, RunState& run) {
     bool all = true;
+    // The climate's classes and their hours, found once for the twelve months.
+    std::array<int, 201> classes;
+    std::array<float, 201> shares;
+    std::size_t n = 0;
+    for (int t = -100; t <= 100; ++t) {
+        const float share = run.Kv_ClimateClassHours(0, t);
+        if (share > 0.0f) {
+            classes[n] = t;
+            shares[n] = share;
+            ++n;
+        }
+    }
     for (int m = 1; m <= 12; ++m) {
         double S = 0.0;
         float W = 0.0f;
-        for (int t = -100; t <= 100; ++t) {
-            const float share = run.Kv_ClimateClassHours(0, t);
-            if (share > 0.0f) {
-                const float w = static_cast<float>(monthClassHours(m, t)) / share;
-                S += static_cast<double>(t) * w;
-                W += w;
-            }
+        for (std::size_t i = 0; i < n; ++i) {
+            const int t = classes[i];
+            const float w = static_cast<float>(monthClassHours(m, t)) / shares[i];
+            S += static_cast<double>(t) * w;
+            W += w;
         }
         if (W == 0.0f) {
             all = false;
