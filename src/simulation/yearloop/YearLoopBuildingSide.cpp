@@ -481,6 +481,10 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
     for (int e = 0; e <= 24; ++e) {
         const int slot = ResultatClass::TransmissionSlot(2, e);
         const double power = w.Trans(1, dp, e);
+        // A part the building lacks (or without loss in the class) offers a
+        // zero. These maxima start at +0 with the pass and only ever rise
+        // (each is the larger of it and a power), so a zero changes none.
+        if (power == 0) continue;
         months.Max("Transmission", slot, static_cast<float>(power), 2, e);
         year.ItemOfSlot(slot).InitMax(dp, t, power, 1);
     }
