@@ -25,6 +25,7 @@
 #include <array>
 #include <cmath>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <map>
@@ -896,8 +897,10 @@ public:
         // The months of each period and use of the unit and kind lie side by
         // side: their rows are found (and checked) once, not per month.
         float* row[3][4];
+        float* const first = &EnergyMonthStore_(0, 0, k, u, 0);
+        const std::ptrdiff_t use = &EnergyMonthStore_(0, 1, k, u, 0) - first;  // the table's step of one use
         for (int p = 0; p <= 2; ++p)
-            for (int j = 0; j <= 3; ++j) row[p][j] = &EnergyMonthStore_(p, j, k, u, 0);
+            for (int j = 0; j <= 3; ++j) row[p][j] = first + (p * 4 + j) * use;
         const bool monthly = hours.MonthOperatingPart(0, 0) < 0.9999f && hours.MonthOperatingMode > 0;
         for (int m = 1; m <= 12; ++m) {
             if (monthly) {
