@@ -51,26 +51,59 @@ public:
     class ClassPart {
     public:
         ClassPart(MonthPartAccumulator& months, int t, int dayPart, float hours);
-        // As AddToSlot(slot, power, hours, t, dayPart).
+        // As AddToSlot(slot, power, hours, t, dayPart). A single-precision
+        // power needs no range check of its own: the larger of it and a
+        // stored power is a single value (or infinite, or the stored one for
+        // NaN) either way, and the sum is checked as AddToSlot checks it.
         void Add(int slot, float power) {
-            const double p = power;
-            if (plain_ && slot >= 0 && slot < ResultatClass::kSlotCount && FysikalClass::FitsSingle(p)) [[likely]] {
-                EachMonth(slot, [p](FysikalClass& q, double hours, int dayPart) { q.AddSimpXChecked(p, hours, dayPart); });
+            if (plain_ && slot >= 0 && slot < ResultatClass::kSlotCount) [[likely]] {
+                AddKnown(slot, power);
                 return;
             }
-            months_.AddToSlot(slot, p, classHours_, t_, dayPart_);
+            months_.AddToSlot(slot, power, classHours_, t_, dayPart_);
         }
         // As SetSlotMax(slot, power, t, dayPart).
         void Max(int slot, float power) {
-            const double p = power;
-            if (maxPlain_ && slot >= 0 && slot < ResultatClass::kSlotCount && FysikalClass::FitsSingle(p)) [[likely]] {
-                EachMonth(slot, [p](FysikalClass& q, double, int dayPart) { q.SetMaxChecked(p, dayPart); });
+            if (maxPlain_ && slot >= 0 && slot < ResultatClass::kSlotCount) [[likely]] {
+                EachMonth(slot, [p = double(power)](FysikalClass& q, double, int dayPart) { q.SetMaxChecked(p, dayPart); });
                 return;
             }
-            months_.SetSlotMax(slot, p, t_, dayPart_);
+            months_.SetSlotMax(slot, power, t_, dayPart_);
+        }
+        // Add(firstSlot + i, powers[i]) for i = 0..count-1, each followed by
+        // after(i): the same additions in the same order, with the checks of
+        // the slots made once for the row.
+        template <class After>
+        void AddRow(int firstSlot, const float* powers, int count, After after) {
+            if (plain_ && firstSlot >= 0 && firstSlot + count <= ResultatClass::kSlotCount) [[likely]] {
+                for (int i = 0; i < count; ++i) {
+                    AddKnown(firstSlot + i, powers[i]);
+                    after(i);
+                }
+                return;
+            }
+            for (int i = 0; i < count; ++i) {
+                Add(firstSlot + i, powers[i]);
+                after(i);
+            }
         }
 
     private:
+        // The plain addition to a valid slot, in month order.
+        void AddKnown(int slot, float power) {
+            const double p = power;
+            FysikalClass* const* kept = months_.items_[static_cast<std::size_t>(slot)].data();
+            const int count = count_, dayPart = dayPart_;
+            for (int k = 0; k < count; ++k) {
+                const int m = month_[static_cast<std::size_t>(k)];
+                FysikalClass* q = kept[m];
+                if (!q) [[unlikely]] {
+                    q = months_.FindItem(m, slot);
+                    if (!q) continue;
+                }
+                q->AddSimpXChecked(p, monthHours_[static_cast<std::size_t>(k)], dayPart);
+            }
+        }
         // op(item, the month's hours, day part) on each month item of a
         // valid slot that the month sets hold, in month order.
         template <class Op>

@@ -49,6 +49,19 @@ public:
         if (part_ && slot >= 0) [[likely]] part_->Add(slot, power);
         else OtherPart(name, slot, power, i, j);
     }
+    // Part(name, firstSlot + n, powers[n], i, firstJ + n) for n = 0..count-1
+    // (consecutive slots of one table row), each followed by after(n).
+    template <class After>
+    void Row(std::string_view name, int firstSlot, const float* powers, int count, int i, int firstJ, After after) {
+        if (part_ && firstSlot >= 0) [[likely]] {
+            part_->AddRow(firstSlot, powers, count, after);
+            return;
+        }
+        for (int n = 0; n < count; ++n) {
+            Part(name, firstSlot < 0 ? -1 : firstSlot + n, powers[n], i, firstJ + n);
+            after(n);
+        }
+    }
     // The maximum of the part, as Part.
     void Max(std::string_view name, int slot, float power, int i = 0, int j = 0) {
         if (part_ && slot >= 0) [[likely]] part_->Max(slot, power);

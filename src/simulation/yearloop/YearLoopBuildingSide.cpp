@@ -284,6 +284,26 @@ void ClassDayStore(const DriverTables& driver, const PhysicsTables& physics, con
     }
 }
 
+// The day part's transmission, leakage and ventilation items of a class to
+// the month sets and the year set, item by item. Out of line: the class
+// loop's most frequent additions get their own registers.
+[[gnu::noinline]] void PostLosses(YearLoopSinks& sinks, ResultatClass& year, const YearLoopClass& w, int t, int d,
+                                  double hd) {
+    MonthClassPart months(sinks, t, d, static_cast<float>(hd));
+    constexpr int kPositions = ResultatClass::kPositions + 1;
+    for (int k = 1; k <= 2; ++k) {
+        const float* trans = &w.Trans(k, d, 0);
+        const int first = ResultatClass::TransmissionSlot(k, 0);
+        months.Row("Transmission", first, trans, kPositions, k, 0, [&](int e) {
+            year.ItemOfSlot(first + e).Ene_Add(d, static_cast<double>(trans[e]) * hd);
+        });
+        months.Part("OfriVent", ResultatClass::OfriVentSlot(k), w.LeakTrans(k, d), k);
+        year.OfriVent(k)->Ene_Add(d, hd * w.LeakTrans(k, d));
+        months.Part("Vent", ResultatClass::VentSlot(k), w.VentTrans(k, d), k);
+        year.Vent(k)->Ene_Add(d, hd * w.VentTrans(k, d));
+    }
+}
+
 }  // namespace
 
 // ---- envelope, ventilation and the energy balance ----
@@ -403,21 +423,7 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
                   kBalanceFanHeatOut, kBalanceHeatAiredOut, kBalanceStoredDayNight})
         bal(0, r, t) = static_cast<float>((static_cast<double>(bal(2, r, t)) * 14 + bal(1, r, t) * 10) / 24);
     // Both day parts are posted after the night part.
-    for (int d = 1; d <= 2; ++d) {
-        const double hd = Hours(driver, w, d);
-        MonthClassPart months(sinks, t, d, static_cast<float>(hd));
-        for (int k = 1; k <= 2; ++k) {
-            for (int e = 0; e <= 24; ++e) {
-                const int slot = ResultatClass::TransmissionSlot(k, e);
-                months.Part("Transmission", slot, w.Trans(k, d, e), k, e);
-                year.ItemOfSlot(slot).Ene_Add(d, static_cast<double>(w.Trans(k, d, e)) * hd);
-            }
-            months.Part("OfriVent", ResultatClass::OfriVentSlot(k), w.LeakTrans(k, d), k);
-            year.OfriVent(k)->Ene_Add(d, hd * w.LeakTrans(k, d));
-            months.Part("Vent", ResultatClass::VentSlot(k), w.VentTrans(k, d), k);
-            year.Vent(k)->Ene_Add(d, hd * w.VentTrans(k, d));
-        }
-    }
+    for (int d = 1; d <= 2; ++d) PostLosses(sinks, year, w, t, d, Hours(driver, w, d));
 }
 
 // ---- gains, power maxima and cooling machines ----
