@@ -71,8 +71,10 @@ MonthPartAccumulator::ClassPart::ClassPart(MonthPartAccumulator& months, int t, 
     count_ = list.count;
     month_ = list.month;
     // The product AddPlain forms per month, formed once.
-    for (int k = 0; k < count_; ++k)
+    for (int k = 0; k < count_; ++k) {
         monthHours_[static_cast<std::size_t>(k)] = classHours_ * list.share[static_cast<std::size_t>(k)];
+        monthIndex_[static_cast<std::size_t>(k)] = static_cast<std::size_t>(month_[static_cast<std::size_t>(k)]);
+    }
     const bool period = FysikalClass::ValidPeriod(dayPart);
     plain_ = period && !(months_.loads_.Ll_MonthFlags(1) > 0);
     maxPlain_ = period && months_.tables_.Kl_TempDistribution1(0, t) > 0;

@@ -89,32 +89,38 @@ public:
         }
 
     private:
-        // The plain addition to a valid slot, in month order.
-        void AddKnown(int slot, float power) {
-            const double p = power;
-            FysikalClass* const* kept = months_.items_[static_cast<std::size_t>(slot)].data();
-            const int count = count_, dayPart = dayPart_;
-            for (int k = 0; k < count; ++k) {
-                const int m = month_[static_cast<std::size_t>(k)];
-                FysikalClass* q = kept[m];
-                if (!q) [[unlikely]] {
-                    q = months_.FindItem(m, slot);
-                    if (!q) continue;
-                }
-                q->AddSimpXChecked(p, monthHours_[static_cast<std::size_t>(k)], dayPart);
-            }
-        }
         // op(item, the month's hours, day part) on each month item of a
-        // valid slot that the month sets hold, in month order.
+        // valid slot that the month sets hold, in month order; the day part
+        // as a constant, so that the item's fields are fixed offsets.
         template <class Op>
         void EachMonth(int slot, Op op) {
-            FysikalClass* const* kept = months_.items_[static_cast<std::size_t>(slot)].data();
-            const int count = count_, dayPart = dayPart_;
-            for (int k = 0; k < count; ++k) {
-                const int m = month_[static_cast<std::size_t>(k)];
-                FysikalClass* q = kept[m] ? kept[m] : months_.FindItem(m, slot);
-                if (q) op(*q, monthHours_[static_cast<std::size_t>(k)], dayPart);
+            switch (dayPart_) {
+            case 0: EachMonthIn<0>(slot, op); break;
+            case 1: EachMonthIn<1>(slot, op); break;
+            default: EachMonthIn<2>(slot, op); break;  // the plain ways hold only for 0..2
             }
+        }
+        template <int DayPart, class Op>
+        void EachMonthIn(int slot, Op op) {
+            FysikalClass* const* kept = months_.items_[static_cast<std::size_t>(slot)].data();
+            // One register for the slot's kept items: the compiler would
+            // otherwise rebuild it from the accumulator and the slot per month.
+            asm("" : "+r"(kept));
+            const int count = count_;
+#pragma GCC unroll 2
+            for (int k = 0; k < count; ++k) {
+                FysikalClass* q = kept[monthIndex_[static_cast<std::size_t>(k)]];
+                if (!q) [[unlikely]] {
+                    q = months_.FindItem(month_[static_cast<std::size_t>(k)], slot);
+                    if (!q) continue;
+                }
+                op(*q, monthHours_[static_cast<std::size_t>(k)], DayPart);
+            }
+        }
+        void AddKnown(int slot, float power) {
+            EachMonth(slot, [p = double(power)](FysikalClass& q, double hours, int dayPart) {
+                q.AddSimpXChecked(p, hours, dayPart);
+            });
         }
 
         MonthPartAccumulator& months_;
@@ -125,6 +131,7 @@ public:
         bool maxPlain_ = false;
         int count_ = 0;
         std::array<int, 12> month_{};
+        std::array<std::size_t, 12> monthIndex_{};  // month_ as the kept items' subscript
         std::array<double, 12> monthHours_{};  // the class hours × the month's share of the class
     };
 
