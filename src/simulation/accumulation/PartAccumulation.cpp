@@ -97,9 +97,15 @@ void MonthPartAccumulator::AddPlain(int slot, const std::string_view* name, doub
             }
         }
     };
-    if (months.count > 0 && FysikalClass::ValidPeriod(dayPart) && FysikalClass::FitsSingle(power))
-        each([&](FysikalClass& q, double h) { q.AddSimpXChecked(power, h, dayPart); });
-    else
+    // The day part as a constant, so that the item's fields are fixed offsets.
+    auto checked = [&](auto part) { each([&](FysikalClass& q, double h) { q.AddSimpXChecked(power, h, part()); }); };
+    if (months.count > 0 && FysikalClass::ValidPeriod(dayPart) && FysikalClass::FitsSingle(power)) {
+        switch (dayPart) {
+        case 0: checked([] { return 0; }); break;
+        case 1: checked([] { return 1; }); break;
+        default: checked([] { return 2; }); break;
+        }
+    } else
         each([&](FysikalClass& q, double h) { q.AddSimpX(power, h, dayPart); });
 }
 
