@@ -49,6 +49,8 @@ struct MonthItem {
 };
 constexpr MonthItem Item(ResultatClass::Slot slot, std::string_view name) { return {name, static_cast<int>(slot)}; }
 using S = ResultatClass::Slot;
+// The same for the loop's parts (AddYearLoopPart).
+constexpr YearLoopItem Part(S slot, std::string_view name) { return {static_cast<int>(slot), name}; }
 
 // Offers a power to the month sets' maxima and raises the year set's
 // maximum (`SetSlotMax` then `InitMax`); clip 0 keeps a negative result at 0.
@@ -92,7 +94,7 @@ void BuildingHeatAndSecondaryHeat(const BuildingInput& building, const Ventilati
         s += ExtraLossRelative(vent, driver, 1, 1, static_cast<float>(s), u, dp);
         // Only a room at its lowest allowed temperature needs the heat; a warmer one rides on its surplus.
         if (static_cast<double>(HeldMinTemp(driver, physics, u, t, dp)) + 1 >= physics.ReturnTemp_Room(u, dp, t)) {
-            AddYearLoopPart(year, sinks, driver, w, "SecHeat", static_cast<float>(s));
+            AddYearLoopPart(year, sinks, driver, w, Part(S::SecHeat, "SecHeat"), static_cast<float>(s));
             sec = s;
         }
     }
@@ -123,17 +125,19 @@ void WaterBorneCooling(const VentilationState& vent, const DriverTables& driver,
     const double rest = needGain - ventCool;
     if (w.DayPartAirTemp(dp) <= vent.Bv_FreeCoolTemp(u) && vent.Bl_FreeCool(u) == 1) {
         w.CoolWaterFree(dp) = static_cast<float>(rest);
-        AddYearLoopPart(year, sinks, driver, w, "CoolMachWaterFree", static_cast<float>(cf == 1.0 ? rest : rest / cf));
+        AddYearLoopPart(year, sinks, driver, w, Part(S::CoolMachWaterFree, "CoolMachWaterFree"),
+                        static_cast<float>(cf == 1.0 ? rest : rest / cf));
         return;
     }
     w.CoolWaterMach(dp) = static_cast<float>(rest);
     if (cf == 1.0) {
-        AddYearLoopPart(year, sinks, driver, w, "CoolMachWaterDi", static_cast<float>(rest));
+        AddYearLoopPart(year, sinks, driver, w, Part(S::CoolMachWaterDi, "CoolMachWaterDi"), static_cast<float>(rest));
     } else {
         year.CoolMachWaterDi()->Ene(dp, 0.0);
-        AddYearLoopPart(year, sinks, driver, w, "CoolMachWaterEl", static_cast<float>(rest / cf));
+        AddYearLoopPart(year, sinks, driver, w, Part(S::CoolMachWaterEl, "CoolMachWaterEl"),
+                        static_cast<float>(rest / cf));
     }
-    AddYearLoopPart(year, sinks, driver, w, "CoolMachWater", static_cast<float>(rest));
+    AddYearLoopPart(year, sinks, driver, w, Part(S::CoolMachWater, "CoolMachWater"), static_cast<float>(rest));
     loop.Bv_CoolParts(3, dp, t) = static_cast<float>(rest);
 }
 
@@ -187,7 +191,7 @@ void FanAndUserParts(const BuildingInput& building, const VentilationState& vent
     const double d = tBal - w.ClassOutTemp;
     if (d < 0) {
         w.CoolChPower(dp) = static_cast<float>(d * k);
-        AddYearLoopPart(year, sinks, driver, w, "CoolCh", w.CoolChPower(dp));
+        AddYearLoopPart(year, sinks, driver, w, Part(S::CoolCh, "CoolCh"), w.CoolChPower(dp));
     } else {
         heat += d * k;
     }
