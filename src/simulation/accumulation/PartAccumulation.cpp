@@ -62,6 +62,30 @@ void MonthPartAccumulator::AddToSlot(int slot, double power, double hours, int t
     AddPlain(slot, nullptr, power, hours, t, dayPart, 0, 0);
 }
 
+void MonthPartAccumulator::AddSingleToSlot(int slot, float power, double hours, int t, int dayPart) {
+    if (loads_.Ll_MonthFlags(1) > 0 || slot < 0 || !FysikalClass::ValidPeriod(dayPart)) {
+        AddToSlot(slot, power, hours, t, dayPart);
+        return;
+    }
+    // AddPlain's checked way: the sum is checked, the larger of two single
+    // powers is single (or infinite, or the stored one for NaN).
+    FysikalClass* const* kept = KeptItems(slot);
+    const ClassMonths& months = MonthsOf(t);
+    const double p = power;
+    auto each = [&](auto part) {
+        for (int k = 0; k < months.count; ++k) {
+            const int m = months.month[static_cast<std::size_t>(k)];
+            const double h = hours * months.share[static_cast<std::size_t>(k)];
+            if (FysikalClass* q = kept[m] ? kept[m] : ItemAt(m, slot)) q->AddSimpXChecked(p, h, part());
+        }
+    };
+    switch (dayPart) {
+    case 0: each([] { return 0; }); break;
+    case 1: each([] { return 1; }); break;
+    default: each([] { return 2; }); break;
+    }
+}
+
 FysikalClass* MonthPartAccumulator::FindItem(int m, int slot) { return ItemAt(m, slot); }
 
 MonthPartAccumulator::ClassPart::ClassPart(MonthPartAccumulator& months, int t, int dayPart, float hours)
@@ -160,6 +184,29 @@ void MonthPartAccumulator::SetSlotMax(int slot, double power, int t, int dayPart
     for (int k = 0; k < months.count; ++k) {
         const int m = months.month[static_cast<std::size_t>(k)];
         if (FysikalClass* q = kept[m] ? kept[m] : ItemAt(m, slot)) q->SetMax(power, dayPart);
+    }
+}
+
+void MonthPartAccumulator::SetSingleSlotMax(int slot, float power, int t, int dayPart) {
+    if (!FysikalClass::ValidPeriod(dayPart)) {
+        SetSlotMax(slot, power, t, dayPart);
+        return;
+    }
+    if (!(tables_.Kl_TempDistribution1(0, t) > 0)) return;
+    if (slot < 0) return;
+    FysikalClass* const* kept = KeptItems(slot);
+    const ClassMonths& months = MonthsOf(t);
+    const double p = power;
+    auto each = [&](auto part) {
+        for (int k = 0; k < months.count; ++k) {
+            const int m = months.month[static_cast<std::size_t>(k)];
+            if (FysikalClass* q = kept[m] ? kept[m] : ItemAt(m, slot)) q->SetMaxChecked(p, part());
+        }
+    };
+    switch (dayPart) {
+    case 0: each([] { return 0; }); break;
+    case 1: each([] { return 1; }); break;
+    default: each([] { return 2; }); break;
     }
 }
 

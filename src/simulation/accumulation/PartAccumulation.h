@@ -34,11 +34,16 @@ public:
     // As AddToPart, for the item of a slot the caller has found
     // (`ResultatClass::UnitSlotOf`, 0 or more).
     void AddToSlot(int slot, double power, double hours, int t, int dayPart);
+    // As AddToSlot, for a single-precision power (the year loop's parts):
+    // its maximum with a stored power needs no range check.
+    void AddSingleToSlot(int slot, float power, double hours, int t, int dayPart);
     // Raises the item's power of `dayPart` to `power` in every month with a
     // share of class t; nothing for a class without climate hours.
     void SetPartMax(std::string_view item, double power, int t, int dayPart, int i1 = 0, int i2 = 0);
     // As SetPartMax, for the item of a found slot (0 or more).
     void SetSlotMax(int slot, double power, int t, int dayPart);
+    // As SetSlotMax, for a single-precision power (the year loop's maxima).
+    void SetSingleSlotMax(int slot, float power, int t, int dayPart);
     // The additions and maxima of one class and day part with the class
     // hours of the part (the class loop posts a hundred and more items of a
     // class at a time): whether the plain way holds (no monthly operating
@@ -76,9 +81,10 @@ public:
         template <class After>
         void AddRow(int firstSlot, const float* powers, int count, After after) {
             if (plain_ && firstSlot >= 0 && firstSlot + count <= ResultatClass::kSlotCount) [[likely]] {
-                for (int i = 0; i < count; ++i) {
-                    AddKnown(firstSlot + i, powers[i]);
-                    after(i);
+                switch (dayPart_) {
+                case 0: AddKnownRow<0>(firstSlot, powers, count, after); break;
+                case 1: AddKnownRow<1>(firstSlot, powers, count, after); break;
+                default: AddKnownRow<2>(firstSlot, powers, count, after); break;
                 }
                 return;
             }
@@ -115,6 +121,16 @@ public:
                     if (!q) continue;
                 }
                 op(*q, monthHours_[static_cast<std::size_t>(k)], DayPart);
+            }
+        }
+        template <int DayPart, class After>
+        void AddKnownRow(int firstSlot, const float* powers, int count, After& after) {
+            for (int i = 0; i < count; ++i) {
+                const double p = powers[i];
+                EachMonthIn<DayPart>(firstSlot + i, [p](FysikalClass& q, double hours, int dayPart) {
+                    q.AddSimpXChecked(p, hours, dayPart);
+                });
+                after(i);
             }
         }
         void AddKnown(int slot, float power) {

@@ -16,7 +16,7 @@ namespace kd7 {
 inline void OfferMonthPart(YearLoopSinks& sinks, std::string_view name, int slot, float power, float hours, int t,
                            int dp, int i, int j) {
     if (sinks.months) {
-        if (slot >= 0) sinks.months->AddToSlot(slot, power, hours, t, dp);
+        if (slot >= 0) sinks.months->AddSingleToSlot(slot, power, hours, t, dp);
         else sinks.months->AddToPart(name, power, hours, t, dp, i, j);
     } else if (slot >= 0 && sinks.monthSlotPart) {
         sinks.monthSlotPart(slot, power, hours, t, dp);
@@ -29,7 +29,7 @@ inline void OfferMonthPart(YearLoopSinks& sinks, std::string_view name, int slot
 inline void OfferMonthMax(YearLoopSinks& sinks, std::string_view name, int slot, float power, int t, int dp, int i,
                           int j) {
     if (sinks.months) {
-        if (slot >= 0) sinks.months->SetSlotMax(slot, power, t, dp);
+        if (slot >= 0) sinks.months->SetSingleSlotMax(slot, power, t, dp);
         else sinks.months->SetPartMax(name, power, t, dp, i, j);
     } else if (slot >= 0 && sinks.monthSlotMax) {
         sinks.monthSlotMax(slot, power, t, dp);
