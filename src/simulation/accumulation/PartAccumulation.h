@@ -14,6 +14,8 @@
 #include "simulation/project/RunState.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <string_view>
 
 namespace kd7 {
@@ -127,9 +129,23 @@ public:
         void AddKnownRow(int firstSlot, const float* powers, int count, After& after) {
             for (int i = 0; i < count; ++i) {
                 const double p = powers[i];
-                EachMonthIn<DayPart>(firstSlot + i, [p](FysikalClass& q, double hours, int dayPart) {
-                    q.AddSimpXChecked(p, hours, dayPart);
-                });
+                if (p == 0 && finiteHours_) {
+                    // A zero power (either sign) with finite hours leaves an
+                    // energy from +0 to +inf as it is, and a stored power with
+                    // a clear sign bit: most loss items of a class are zero
+                    // (one of the two accounts of a position, the positions a
+                    // building lacks). Anything else takes the addition.
+                    EachMonthIn<DayPart>(firstSlot + i, [p](FysikalClass& q, double hours, int dayPart) {
+                        const auto ene = std::bit_cast<std::uint32_t>(q.Ene(dayPart));
+                        const auto eff = std::bit_cast<std::int32_t>(q.Eff(dayPart));
+                        if (ene <= 0x7f800000u && eff >= 0) return;
+                        q.AddSimpXChecked(p, hours, dayPart);
+                    });
+                } else {
+                    EachMonthIn<DayPart>(firstSlot + i, [p](FysikalClass& q, double hours, int dayPart) {
+                        q.AddSimpXChecked(p, hours, dayPart);
+                    });
+                }
                 after(i);
             }
         }
@@ -145,6 +161,7 @@ public:
         double classHours_;  // as a single-precision sink hands them on
         bool plain_ = false;
         bool maxPlain_ = false;
+        bool finiteHours_ = false;  // every month's hours finite (a zero power then adds a zero)
         int count_ = 0;
         std::array<int, 12> month_{};
         std::array<std::size_t, 12> monthIndex_{};  // month_ as the kept items' subscript

@@ -224,8 +224,16 @@ TEST_F(AccumulationFixture, AClassPartRowAddsAsOneCallPerItem) {
     // item in order, also for powers beyond the single range (infinite, NaN),
     // the whole-day part and monthly operating times.
     const float inf = std::numeric_limits<float>::infinity();
-    const float powers[] = {1.5f, -2.25f, 0.0f, inf, std::numeric_limits<float>::quiet_NaN(), -inf, 1e30f, 7.0f};
-    constexpr int kCount = 8;
+    // Zero powers of either sign meet stored values a zero addition changes
+    // (-0 energy, a negative power) and values it leaves (the common case).
+    const float powers[] = {1.5f, -2.25f, 0.0f, inf, std::numeric_limits<float>::quiet_NaN(), -inf, 1e30f, 7.0f,
+                            -0.0f, 0.0f, 0.0f, -0.0f};
+    constexpr int kCount = 12;
+    struct Stored {
+        int n;
+        double ene, eff;
+    };
+    const Stored stored[] = {{2, -0.0, 0.0}, {8, 5.0, -3.0}, {9, -2.0, 1.0}, {10, 1e300, 4.0}, {11, 7.0, 2.0}};
     const int first = ResultatClass::TransmissionSlot(1, 3);
     run.Lv_MonthFractionMean(0) = 1.0f;
     for (const int16_t monthly : {0, 1}) {
@@ -233,6 +241,15 @@ TEST_F(AccumulationFixture, AClassPartRowAddsAsOneCallPerItem) {
             SCOPED_TRACE(testing::Message() << "monthly " << monthly << ", day part " << dp);
             loads.Ll_MonthFlags(1) = monthly;
             ResultState single, row;
+            for (ResultState* r : {&single, &row})
+                for (const int m : {1, 2, 12})
+                    for (const Stored& v : stored) {
+                        FysikalClass& q = *r->MonthResultSets(1, m).Transmission(1, 3 + v.n);
+                        q.Ene(dp, v.ene);  // 1e300 is stored as the setter's limit
+                        q.Eff(dp, v.eff);
+                    }
+            for (ResultState* r : {&single, &row})
+                r->MonthResultSets(1, 2).Transmission(1, 13)->AddSimpX(inf, 1.0, dp);  // an infinite energy
             std::vector<int> steps;
             {
                 MonthPartAccumulator a(single, run, loads, tables, notices);
@@ -243,7 +260,12 @@ TEST_F(AccumulationFixture, AClassPartRowAddsAsOneCallPerItem) {
                 MonthPartAccumulator::ClassPart part(a, kClass, dp, 100.0f);
                 part.AddRow(first, powers, kCount, [&](int n) { steps.push_back(n); });
             }
-            EXPECT_EQ(steps, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+            EXPECT_EQ(steps, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+            // A -0 energy plus +0 is +0, which == does not tell from -0.
+            for (const int m : {1, 2, 12})
+                EXPECT_EQ(std::signbit(row.MonthResultSets(1, m).Transmission(1, 5)->Ene(dp)),
+                          std::signbit(single.MonthResultSets(1, m).Transmission(1, 5)->Ene(dp)))
+                    << "month " << m;
             // The NaN item's energies are NaN either way (and unequal to
             // themselves): compared alone, then set aside.
             for (int m = 1; m <= 12; ++m) {
