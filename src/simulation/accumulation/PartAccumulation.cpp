@@ -102,7 +102,8 @@ MonthPartAccumulator::ClassPart::ClassPart(MonthPartAccumulator& months, int t, 
         monthHours_[static_cast<std::size_t>(k)] = classHours_ * list.share[static_cast<std::size_t>(k)];
         monthIndex_[static_cast<std::size_t>(k)] = static_cast<std::size_t>(month_[static_cast<std::size_t>(k)]);
     }
-    finiteHours_ = std::all_of(monthHours_.begin(), monthHours_.begin() + count_, [](double h) { return std::isfinite(h); });
+    finiteHours_ =
+        std::all_of(monthHours_.begin(), monthHours_.begin() + count_, [](double h) { return std::isfinite(h); });
     const bool period = FysikalClass::ValidPeriod(dayPart);
     plain_ = period && !(months_.loads_.Ll_MonthFlags(1) > 0);
     maxPlain_ = period && months_.tables_.Kl_TempDistribution1(0, t) > 0;

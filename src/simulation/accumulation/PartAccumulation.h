@@ -72,7 +72,9 @@ public:
         // As SetSlotMax(slot, power, t, dayPart).
         void Max(int slot, float power) {
             if (maxPlain_ && slot >= 0 && slot < ResultatClass::kSlotCount) [[likely]] {
-                EachMonth(slot, [p = double(power)](FysikalClass& q, double, int dayPart) { q.SetMaxChecked(p, dayPart); });
+                EachMonth(slot, [p = double(power)](FysikalClass& q, double, int dayPart) {
+                    q.SetMaxChecked(p, dayPart);
+                });
                 return;
             }
             months_.SetSlotMax(slot, power, t_, dayPart_);
