@@ -1,5 +1,8 @@
 #include "simulation/accumulation/PartAccumulation.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace kd7 {
 
 int MonthPartAccumulator::OperationColumn(std::string_view item) {
@@ -62,6 +65,30 @@ void MonthPartAccumulator::AddToSlot(int slot, double power, double hours, int t
     AddPlain(slot, nullptr, power, hours, t, dayPart, 0, 0);
 }
 
+void MonthPartAccumulator::AddSingleToSlot(int slot, float power, double hours, int t, int dayPart) {
+    if (loads_.Ll_MonthFlags(1) > 0 || slot < 0 || !FysikalClass::ValidPeriod(dayPart)) {
+        AddToSlot(slot, power, hours, t, dayPart);
+        return;
+    }
+    // AddPlain's checked way: the sum is checked, the larger of two single
+    // powers is single (or infinite, or the stored one for NaN).
+    FysikalClass* const* kept = KeptItems(slot);
+    const ClassMonths& months = MonthsOf(t);
+    const double p = power;
+    auto each = [&](auto part) {
+        for (int k = 0; k < months.count; ++k) {
+            const int m = months.month[static_cast<std::size_t>(k)];
+            const double h = hours * months.share[static_cast<std::size_t>(k)];
+            if (FysikalClass* q = kept[m] ? kept[m] : ItemAt(m, slot)) q->AddSimpXChecked(p, h, part());
+        }
+    };
+    switch (dayPart) {
+    case 0: each([] { return 0; }); break;
+    case 1: each([] { return 1; }); break;
+    default: each([] { return 2; }); break;
+    }
+}
+
 FysikalClass* MonthPartAccumulator::FindItem(int m, int slot) { return ItemAt(m, slot); }
 
 MonthPartAccumulator::ClassPart::ClassPart(MonthPartAccumulator& months, int t, int dayPart, float hours)
@@ -71,8 +98,12 @@ MonthPartAccumulator::ClassPart::ClassPart(MonthPartAccumulator& months, int t, 
     count_ = list.count;
     month_ = list.month;
     // The product AddPlain forms per month, formed once.
-    for (int k = 0; k < count_; ++k)
+    for (int k = 0; k < count_; ++k) {
         monthHours_[static_cast<std::size_t>(k)] = classHours_ * list.share[static_cast<std::size_t>(k)];
+        monthIndex_[static_cast<std::size_t>(k)] = static_cast<std::size_t>(month_[static_cast<std::size_t>(k)]);
+    }
+    finiteHours_ =
+        std::all_of(monthHours_.begin(), monthHours_.begin() + count_, [](double h) { return std::isfinite(h); });
     const bool period = FysikalClass::ValidPeriod(dayPart);
     plain_ = period && !(months_.loads_.Ll_MonthFlags(1) > 0);
     maxPlain_ = period && months_.tables_.Kl_TempDistribution1(0, t) > 0;
@@ -95,9 +126,15 @@ void MonthPartAccumulator::AddPlain(int slot, const std::string_view* name, doub
             }
         }
     };
-    if (months.count > 0 && FysikalClass::ValidPeriod(dayPart) && FysikalClass::FitsSingle(power))
-        each([&](FysikalClass& q, double h) { q.AddSimpXChecked(power, h, dayPart); });
-    else
+    // The day part as a constant, so that the item's fields are fixed offsets.
+    auto checked = [&](auto part) { each([&](FysikalClass& q, double h) { q.AddSimpXChecked(power, h, part()); }); };
+    if (months.count > 0 && FysikalClass::ValidPeriod(dayPart) && FysikalClass::FitsSingle(power)) {
+        switch (dayPart) {
+        case 0: checked([] { return 0; }); break;
+        case 1: checked([] { return 1; }); break;
+        default: checked([] { return 2; }); break;
+        }
+    } else
         each([&](FysikalClass& q, double h) { q.AddSimpX(power, h, dayPart); });
 }
 
@@ -152,6 +189,29 @@ void MonthPartAccumulator::SetSlotMax(int slot, double power, int t, int dayPart
     for (int k = 0; k < months.count; ++k) {
         const int m = months.month[static_cast<std::size_t>(k)];
         if (FysikalClass* q = kept[m] ? kept[m] : ItemAt(m, slot)) q->SetMax(power, dayPart);
+    }
+}
+
+void MonthPartAccumulator::SetSingleSlotMax(int slot, float power, int t, int dayPart) {
+    if (!FysikalClass::ValidPeriod(dayPart)) {
+        SetSlotMax(slot, power, t, dayPart);
+        return;
+    }
+    if (!(tables_.Kl_TempDistribution1(0, t) > 0)) return;
+    if (slot < 0) return;
+    FysikalClass* const* kept = KeptItems(slot);
+    const ClassMonths& months = MonthsOf(t);
+    const double p = power;
+    auto each = [&](auto part) {
+        for (int k = 0; k < months.count; ++k) {
+            const int m = months.month[static_cast<std::size_t>(k)];
+            if (FysikalClass* q = kept[m] ? kept[m] : ItemAt(m, slot)) q->SetMaxChecked(p, part());
+        }
+    };
+    switch (dayPart) {
+    case 0: each([] { return 0; }); break;
+    case 1: each([] { return 1; }); break;
+    default: each([] { return 2; }); break;
     }
 }
 

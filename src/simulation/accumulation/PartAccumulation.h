@@ -14,6 +14,8 @@
 #include "simulation/project/RunState.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <string_view>
 
 namespace kd7 {
@@ -34,11 +36,16 @@ public:
     // As AddToPart, for the item of a slot the caller has found
     // (`ResultatClass::UnitSlotOf`, 0 or more).
     void AddToSlot(int slot, double power, double hours, int t, int dayPart);
+    // As AddToSlot, for a single-precision power (the year loop's parts):
+    // its maximum with a stored power needs no range check.
+    void AddSingleToSlot(int slot, float power, double hours, int t, int dayPart);
     // Raises the item's power of `dayPart` to `power` in every month with a
     // share of class t; nothing for a class without climate hours.
     void SetPartMax(std::string_view item, double power, int t, int dayPart, int i1 = 0, int i2 = 0);
     // As SetPartMax, for the item of a found slot (0 or more).
     void SetSlotMax(int slot, double power, int t, int dayPart);
+    // As SetSlotMax, for a single-precision power (the year loop's maxima).
+    void SetSingleSlotMax(int slot, float power, int t, int dayPart);
     // The additions and maxima of one class and day part with the class
     // hours of the part (the class loop posts a hundred and more items of a
     // class at a time): whether the plain way holds (no monthly operating
@@ -51,37 +58,103 @@ public:
     class ClassPart {
     public:
         ClassPart(MonthPartAccumulator& months, int t, int dayPart, float hours);
-        // As AddToSlot(slot, power, hours, t, dayPart).
+        // As AddToSlot(slot, power, hours, t, dayPart). A single-precision
+        // power needs no range check of its own: the larger of it and a
+        // stored power is a single value (or infinite, or the stored one for
+        // NaN) either way, and the sum is checked as AddToSlot checks it.
         void Add(int slot, float power) {
-            const double p = power;
-            if (plain_ && slot >= 0 && slot < ResultatClass::kSlotCount && FysikalClass::FitsSingle(p)) [[likely]] {
-                EachMonth(slot, [p](FysikalClass& q, double hours, int dayPart) { q.AddSimpXChecked(p, hours, dayPart); });
+            if (plain_ && slot >= 0 && slot < ResultatClass::kSlotCount) [[likely]] {
+                AddKnown(slot, power);
                 return;
             }
-            months_.AddToSlot(slot, p, classHours_, t_, dayPart_);
+            months_.AddToSlot(slot, power, classHours_, t_, dayPart_);
         }
         // As SetSlotMax(slot, power, t, dayPart).
         void Max(int slot, float power) {
-            const double p = power;
-            if (maxPlain_ && slot >= 0 && slot < ResultatClass::kSlotCount && FysikalClass::FitsSingle(p)) [[likely]] {
-                EachMonth(slot, [p](FysikalClass& q, double, int dayPart) { q.SetMaxChecked(p, dayPart); });
+            if (maxPlain_ && slot >= 0 && slot < ResultatClass::kSlotCount) [[likely]] {
+                EachMonth(slot, [p = double(power)](FysikalClass& q, double, int dayPart) {
+                    q.SetMaxChecked(p, dayPart);
+                });
                 return;
             }
-            months_.SetSlotMax(slot, p, t_, dayPart_);
+            months_.SetSlotMax(slot, power, t_, dayPart_);
+        }
+        // Add(firstSlot + i, powers[i]) for i = 0..count-1, each followed by
+        // after(i): the same additions in the same order, with the checks of
+        // the slots made once for the row.
+        template <class After>
+        void AddRow(int firstSlot, const float* powers, int count, After after) {
+            if (plain_ && firstSlot >= 0 && firstSlot + count <= ResultatClass::kSlotCount) [[likely]] {
+                switch (dayPart_) {
+                case 0: AddKnownRow<0>(firstSlot, powers, count, after); break;
+                case 1: AddKnownRow<1>(firstSlot, powers, count, after); break;
+                default: AddKnownRow<2>(firstSlot, powers, count, after); break;
+                }
+                return;
+            }
+            for (int i = 0; i < count; ++i) {
+                Add(firstSlot + i, powers[i]);
+                after(i);
+            }
         }
 
     private:
         // op(item, the month's hours, day part) on each month item of a
-        // valid slot that the month sets hold, in month order.
+        // valid slot that the month sets hold, in month order; the day part
+        // as a constant, so that the item's fields are fixed offsets.
         template <class Op>
         void EachMonth(int slot, Op op) {
-            FysikalClass* const* kept = months_.items_[static_cast<std::size_t>(slot)].data();
-            const int count = count_, dayPart = dayPart_;
-            for (int k = 0; k < count; ++k) {
-                const int m = month_[static_cast<std::size_t>(k)];
-                FysikalClass* q = kept[m] ? kept[m] : months_.FindItem(m, slot);
-                if (q) op(*q, monthHours_[static_cast<std::size_t>(k)], dayPart);
+            switch (dayPart_) {
+            case 0: EachMonthIn<0>(slot, op); break;
+            case 1: EachMonthIn<1>(slot, op); break;
+            default: EachMonthIn<2>(slot, op); break;  // the plain ways hold only for 0..2
             }
+        }
+        template <int DayPart, class Op>
+        void EachMonthIn(int slot, Op op) {
+            FysikalClass* const* kept = months_.items_[static_cast<std::size_t>(slot)].data();
+            // One register for the slot's kept items: the compiler would
+            // otherwise rebuild it from the accumulator and the slot per month.
+            asm("" : "+r"(kept));
+            const int count = count_;
+#pragma GCC unroll 2
+            for (int k = 0; k < count; ++k) {
+                FysikalClass* q = kept[monthIndex_[static_cast<std::size_t>(k)]];
+                if (!q) [[unlikely]] {
+                    q = months_.FindItem(month_[static_cast<std::size_t>(k)], slot);
+                    if (!q) continue;
+                }
+                op(*q, monthHours_[static_cast<std::size_t>(k)], DayPart);
+            }
+        }
+        template <int DayPart, class After>
+        void AddKnownRow(int firstSlot, const float* powers, int count, After& after) {
+            for (int i = 0; i < count; ++i) {
+                const double p = powers[i];
+                if (p == 0 && finiteHours_) {
+                    // A zero power (either sign) with finite hours leaves an
+                    // energy from +0 to +inf as it is, and a stored power with
+                    // a clear sign bit: most loss items of a class are zero
+                    // (one of the two accounts of a position, the positions a
+                    // building lacks). Anything else takes the addition.
+                    EachMonthIn<DayPart>(firstSlot + i, [p](FysikalClass& q, double hours, int dayPart) {
+                        const auto ene = std::bit_cast<std::uint32_t>(q.Ene(dayPart));
+                        const auto eff = std::bit_cast<std::int32_t>(q.Eff(dayPart));
+                        if (ene <= 0x7f800000u && eff >= 0) return;
+                        q.AddSimpXChecked(p, hours, dayPart);
+                    });
+                } else {
+                    EachMonthIn<DayPart>(firstSlot + i, [p](FysikalClass& q, double hours, int dayPart) {
+                        q.AddSimpXChecked(p, hours, dayPart);
+                    });
+                }
+                after(i);
+            }
+        }
+        void AddKnown(int slot, float power) {
+            EachMonth(slot, [p = double(power)](FysikalClass& q, double hours, int dayPart) {
+                q.AddSimpXChecked(p, hours, dayPart);
+            });
         }
 
         MonthPartAccumulator& months_;
@@ -90,8 +163,10 @@ public:
         double classHours_;  // as a single-precision sink hands them on
         bool plain_ = false;
         bool maxPlain_ = false;
+        bool finiteHours_ = false;  // every month's hours finite (a zero power then adds a zero)
         int count_ = 0;
         std::array<int, 12> month_{};
+        std::array<std::size_t, 12> monthIndex_{};  // month_ as the kept items' subscript
         std::array<double, 12> monthHours_{};  // the class hours × the month's share of the class
     };
 

@@ -209,18 +209,18 @@ void InternalGains(const GainInputs& in, GainPresentation presentation, const Ru
             const double persons = run.Lv_GainPerArea(u, 2, p, t);
             if (presentation == GainPresentation::StoredHeat) {
                 RaiseTo(totals(u, 5, p), persons);
-                months.AddToSlot(kPersonPartSlot, persons, h, t, p);
+                months.AddSingleToSlot(kPersonPartSlot, static_cast<float>(persons), h, t, p);
                 totals(u, 4, p) = CSng(totals(u, 4, p) + persons * h);
                 const double solar = std::max(double(ClassSolarGain(run, p, t)), 0.0);
                 RaiseTo(totals(u, 9, p), solar);
-                months.AddToSlot(kSolarPartSlot, solar, h, t, p);
+                months.AddSingleToSlot(kSolarPartSlot, static_cast<float>(solar), h, t, p);
                 totals(u, 8, p) = CSng(totals(u, 8, p) + solar * h);
             } else {
                 // The persons' power before the exchange for the totals; the
                 // month sets take the exchanged gain.
                 const double before = Seasonal(run, p, t, year.user(2, 2)->Eff(p), year.user(2, 1)->Eff(p));
                 RaiseTo(totals(u, 5, p), before);
-                months.AddToSlot(kPersonPartSlot, persons, h, t, p);
+                months.AddSingleToSlot(kPersonPartSlot, static_cast<float>(persons), h, t, p);
                 totals(u, 4, p) = CSng(totals(u, 4, p) + before * h);
                 if (p == 1) {
                     const double sd = std::max(double(ClassSolarGain(run, 1, t)), 0.0);

@@ -16,7 +16,7 @@ namespace kd7 {
 inline void OfferMonthPart(YearLoopSinks& sinks, std::string_view name, int slot, float power, float hours, int t,
                            int dp, int i, int j) {
     if (sinks.months) {
-        if (slot >= 0) sinks.months->AddToSlot(slot, power, hours, t, dp);
+        if (slot >= 0) sinks.months->AddSingleToSlot(slot, power, hours, t, dp);
         else sinks.months->AddToPart(name, power, hours, t, dp, i, j);
     } else if (slot >= 0 && sinks.monthSlotPart) {
         sinks.monthSlotPart(slot, power, hours, t, dp);
@@ -29,7 +29,7 @@ inline void OfferMonthPart(YearLoopSinks& sinks, std::string_view name, int slot
 inline void OfferMonthMax(YearLoopSinks& sinks, std::string_view name, int slot, float power, int t, int dp, int i,
                           int j) {
     if (sinks.months) {
-        if (slot >= 0) sinks.months->SetSlotMax(slot, power, t, dp);
+        if (slot >= 0) sinks.months->SetSingleSlotMax(slot, power, t, dp);
         else sinks.months->SetPartMax(name, power, t, dp, i, j);
     } else if (slot >= 0 && sinks.monthSlotMax) {
         sinks.monthSlotMax(slot, power, t, dp);
@@ -48,6 +48,19 @@ public:
     void Part(std::string_view name, int slot, float power, int i = 0, int j = 0) {
         if (part_ && slot >= 0) [[likely]] part_->Add(slot, power);
         else OtherPart(name, slot, power, i, j);
+    }
+    // Part(name, firstSlot + n, powers[n], i, firstJ + n) for n = 0..count-1
+    // (consecutive slots of one table row), each followed by after(n).
+    template <class After>
+    void Row(std::string_view name, int firstSlot, const float* powers, int count, int i, int firstJ, After after) {
+        if (part_ && firstSlot >= 0) [[likely]] {
+            part_->AddRow(firstSlot, powers, count, after);
+            return;
+        }
+        for (int n = 0; n < count; ++n) {
+            Part(name, firstSlot < 0 ? -1 : firstSlot + n, powers[n], i, firstJ + n);
+            after(n);
+        }
     }
     // The maximum of the part, as Part.
     void Max(std::string_view name, int slot, float power, int i = 0, int j = 0) {

@@ -166,13 +166,13 @@ float ExtraLossRelative(const VentilationState& v, const DriverTables& driver, i
 
 // ---------------------------------------------------------------- parts
 
-void AddYearLoopPart(ResultatClass& year, YearLoopSinks& sinks, const DriverTables& driver, const YearLoopClass& w,
-                     std::string_view name, float power, int i, int j) {
+namespace {
+
+// The part of a known slot, or by name (slot -1; an unknown name tells of it).
+void AddYearLoopPartAt(ResultatClass& year, YearLoopSinks& sinks, const DriverTables& driver, const YearLoopClass& w,
+                       std::string_view name, int slot, float power, int i, int j) {
     const int t = w.FtempI, dp = w.Dag_;
     const float hours = driver.Kv_ClassHours(dp, t);
-    // By slot: no share of the item and one look-up per call for the month
-    // sets and the year set; an unknown name goes by name, which tells of it.
-    const int slot = ResultatClass::UnitSlotOf(name, i, j);
     OfferMonthPart(sinks, name, slot, power, hours, t, dp, i, j);
     ResultatClass::ItemRef detached;
     FysikalClass* part = nullptr;
@@ -195,6 +195,20 @@ void AddYearLoopPart(ResultatClass& year, YearLoopSinks& sinks, const DriverTabl
     const double weighted = energy * ClassEnergyWeight(driver);
     part->AddEnergy(dp, t, weighted);
     part->AddEnergy(0, t, weighted);
+}
+
+}  // namespace
+
+void AddYearLoopPart(ResultatClass& year, YearLoopSinks& sinks, const DriverTables& driver, const YearLoopClass& w,
+                     std::string_view name, float power, int i, int j) {
+    // By slot: no share of the item and one look-up per call for the month
+    // sets and the year set; an unknown name goes by name, which tells of it.
+    AddYearLoopPartAt(year, sinks, driver, w, name, ResultatClass::UnitSlotOf(name, i, j), power, i, j);
+}
+
+void AddYearLoopPart(ResultatClass& year, YearLoopSinks& sinks, const DriverTables& driver, const YearLoopClass& w,
+                     YearLoopItem item, float power) {
+    AddYearLoopPartAt(year, sinks, driver, w, item.name, item.slot, power, 0, 0);
 }
 
 double ClassEnergyWeight(const DriverTables& driver) {

@@ -264,6 +264,15 @@ struct YearLoopFrame {
 // electric power. An unknown name is told once per run.
 void AddYearLoopPart(ResultatClass& year, YearLoopSinks& sinks, const DriverTables& driver, const YearLoopClass& w,
                      std::string_view name, float power, int i = 0, int j = 0);
+// A single item of the result sets by its slot (`ResultatClass::Slot`) and
+// its name (for the sinks by name).
+struct YearLoopItem {
+    int slot;
+    std::string_view name;
+};
+// As above, for a single item the caller knows: no look-up by name per class.
+void AddYearLoopPart(ResultatClass& year, YearLoopSinks& sinks, const DriverTables& driver, const YearLoopClass& w,
+                     YearLoopItem item, float power);
 // The weight of the pass's user-day type in the year's per-class energies:
 // 5/7 and 2/7 when the two types are combined, else 1.
 double ClassEnergyWeight(const DriverTables& driver);

@@ -24,6 +24,9 @@ namespace {
 
 constexpr double kAirHeatCapacity = 1215.6;  // J/(m³·K)
 
+// A result-set item of the loop's parts, by slot and name.
+constexpr YearLoopItem Part(ResultatClass::Slot slot, std::string_view name) { return {static_cast<int>(slot), name}; }
+
 // Heat carried by flow q (l/s·m²) over dt: W/m².
 double AirPower(double q, double dt) { return q * dt * kAirHeatCapacity / 1000.0; }
 
@@ -241,15 +244,16 @@ void WithCoolingBattery(const ClimateState& climate, VentilationState& vent, con
     w.CoolBattDayPower(d) = power;
     if (factor > 0.01) {
         if (IsDistrictCooling(static_cast<float>(factor)))
-            AddYearLoopPart(year, sinks, driver, w, "CoolMachDi", power);
+            AddYearLoopPart(year, sinks, driver, w, Part(ResultatClass::Slot::CoolMachDi, "CoolMachDi"), power);
         else
-            AddYearLoopPart(year, sinks, driver, w, "CoolMachEl", static_cast<float>(power / factor));
+            AddYearLoopPart(year, sinks, driver, w, Part(ResultatClass::Slot::CoolMachEl, "CoolMachEl"),
+                            static_cast<float>(power / factor));
     }
     loop.Bv_CoolBattPower(d, n) = power;
     loop.Bv_CoolParts(2, d, n) = power;
-    AddYearLoopPart(year, sinks, driver, w, "CoolBatt", power);
+    AddYearLoopPart(year, sinks, driver, w, Part(ResultatClass::Slot::CoolBatt, "CoolBatt"), power);
     w.HeatPowerKW(d, 1) = 0.0f;
-    AddYearLoopPart(year, sinks, driver, w, "CoolHX", loop.Bv_HxCool(-d, n));
+    AddYearLoopPart(year, sinks, driver, w, Part(ResultatClass::Slot::CoolHX, "CoolHX"), loop.Bv_HxCool(-d, n));
     ClearBuildingHeatOfClass(loop, n);
 }
 
@@ -444,7 +448,7 @@ void HeatRecovery(const VentilationState& vent, DriverTables& driver, PhysicsTab
         if (detailed && lowered(false, rt3, rt3)) continue;
         break;
     }
-    AddYearLoopPart(year, sinks, driver, w, "HeatHX", loop.Bv_HeatParts(0, d, n));
+    AddYearLoopPart(year, sinks, driver, w, Part(ResultatClass::Slot::HeatHX, "HeatHX"), loop.Bv_HeatParts(0, d, n));
     rt3 = rt2 + w.ExhaustRiseLast(d);
 }
 
@@ -473,7 +477,8 @@ void HeatingBattery(const BuildingInput& building, const VentilationState& vent,
         power = AirPower(q, preheatTo - air);
     }
     loop.Bv_HeatParts(1, d, n) = static_cast<float>(power);
-    AddYearLoopPart(year, sinks, driver, w, "HeatBatt", loop.Bv_HeatParts(1, d, n));
+    AddYearLoopPart(year, sinks, driver, w, Part(ResultatClass::Slot::HeatBatt, "HeatBatt"),
+                    loop.Bv_HeatParts(1, d, n));
     w.HeatPowerKW(d, 1) = static_cast<float>(building.Bv_Totalyta * power / 1000.0);
 }
 

@@ -49,6 +49,8 @@ struct MonthItem {
 };
 constexpr MonthItem Item(ResultatClass::Slot slot, std::string_view name) { return {name, static_cast<int>(slot)}; }
 using S = ResultatClass::Slot;
+// The same for the loop's parts (AddYearLoopPart).
+constexpr YearLoopItem Part(S slot, std::string_view name) { return {static_cast<int>(slot), name}; }
 
 // Offers a power to the month sets' maxima and raises the year set's
 // maximum (`SetSlotMax` then `InitMax`); clip 0 keeps a negative result at 0.
@@ -92,7 +94,7 @@ void BuildingHeatAndSecondaryHeat(const BuildingInput& building, const Ventilati
         s += ExtraLossRelative(vent, driver, 1, 1, static_cast<float>(s), u, dp);
         // Only a room at its lowest allowed temperature needs the heat; a warmer one rides on its surplus.
         if (static_cast<double>(HeldMinTemp(driver, physics, u, t, dp)) + 1 >= physics.ReturnTemp_Room(u, dp, t)) {
-            AddYearLoopPart(year, sinks, driver, w, "SecHeat", static_cast<float>(s));
+            AddYearLoopPart(year, sinks, driver, w, Part(S::SecHeat, "SecHeat"), static_cast<float>(s));
             sec = s;
         }
     }
@@ -123,17 +125,19 @@ void WaterBorneCooling(const VentilationState& vent, const DriverTables& driver,
     const double rest = needGain - ventCool;
     if (w.DayPartAirTemp(dp) <= vent.Bv_FreeCoolTemp(u) && vent.Bl_FreeCool(u) == 1) {
         w.CoolWaterFree(dp) = static_cast<float>(rest);
-        AddYearLoopPart(year, sinks, driver, w, "CoolMachWaterFree", static_cast<float>(cf == 1.0 ? rest : rest / cf));
+        AddYearLoopPart(year, sinks, driver, w, Part(S::CoolMachWaterFree, "CoolMachWaterFree"),
+                        static_cast<float>(cf == 1.0 ? rest : rest / cf));
         return;
     }
     w.CoolWaterMach(dp) = static_cast<float>(rest);
     if (cf == 1.0) {
-        AddYearLoopPart(year, sinks, driver, w, "CoolMachWaterDi", static_cast<float>(rest));
+        AddYearLoopPart(year, sinks, driver, w, Part(S::CoolMachWaterDi, "CoolMachWaterDi"), static_cast<float>(rest));
     } else {
         year.CoolMachWaterDi()->Ene(dp, 0.0);
-        AddYearLoopPart(year, sinks, driver, w, "CoolMachWaterEl", static_cast<float>(rest / cf));
+        AddYearLoopPart(year, sinks, driver, w, Part(S::CoolMachWaterEl, "CoolMachWaterEl"),
+                        static_cast<float>(rest / cf));
     }
-    AddYearLoopPart(year, sinks, driver, w, "CoolMachWater", static_cast<float>(rest));
+    AddYearLoopPart(year, sinks, driver, w, Part(S::CoolMachWater, "CoolMachWater"), static_cast<float>(rest));
     loop.Bv_CoolParts(3, dp, t) = static_cast<float>(rest);
 }
 
@@ -187,7 +191,7 @@ void FanAndUserParts(const BuildingInput& building, const VentilationState& vent
     const double d = tBal - w.ClassOutTemp;
     if (d < 0) {
         w.CoolChPower(dp) = static_cast<float>(d * k);
-        AddYearLoopPart(year, sinks, driver, w, "CoolCh", w.CoolChPower(dp));
+        AddYearLoopPart(year, sinks, driver, w, Part(S::CoolCh, "CoolCh"), w.CoolChPower(dp));
     } else {
         heat += d * k;
     }
@@ -281,6 +285,26 @@ void ClassDayStore(const DriverTables& driver, const PhysicsTables& physics, con
         bal(d, kBalanceHeatAiredOut, t) = static_cast<float>(bal(d, kBalanceHeatAiredOut, t) - aired[d]);
         bal(d, kBalanceImbalance, t) = static_cast<float>(-dayLeft);
         w.BalanceResidual(d) = static_cast<float>(dayLeft);
+    }
+}
+
+// The day part's transmission, leakage and ventilation items of a class to
+// the month sets and the year set, item by item. Out of line: the class
+// loop's most frequent additions get their own registers.
+[[gnu::noinline]] void PostLosses(YearLoopSinks& sinks, ResultatClass& year, const YearLoopClass& w, int t, int d,
+                                  double hd) {
+    MonthClassPart months(sinks, t, d, static_cast<float>(hd));
+    constexpr int kPositions = ResultatClass::kPositions + 1;
+    for (int k = 1; k <= 2; ++k) {
+        const float* trans = &w.Trans(k, d, 0);
+        const int first = ResultatClass::TransmissionSlot(k, 0);
+        months.Row("Transmission", first, trans, kPositions, k, 0, [&](int e) {
+            year.ItemOfSlot(first + e).Ene_Add(d, static_cast<double>(trans[e]) * hd);
+        });
+        months.Part("OfriVent", ResultatClass::OfriVentSlot(k), w.LeakTrans(k, d), k);
+        year.OfriVent(k)->Ene_Add(d, hd * w.LeakTrans(k, d));
+        months.Part("Vent", ResultatClass::VentSlot(k), w.VentTrans(k, d), k);
+        year.Vent(k)->Ene_Add(d, hd * w.VentTrans(k, d));
     }
 }
 
@@ -403,21 +427,7 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
                   kBalanceFanHeatOut, kBalanceHeatAiredOut, kBalanceStoredDayNight})
         bal(0, r, t) = static_cast<float>((static_cast<double>(bal(2, r, t)) * 14 + bal(1, r, t) * 10) / 24);
     // Both day parts are posted after the night part.
-    for (int d = 1; d <= 2; ++d) {
-        const double hd = Hours(driver, w, d);
-        MonthClassPart months(sinks, t, d, static_cast<float>(hd));
-        for (int k = 1; k <= 2; ++k) {
-            for (int e = 0; e <= 24; ++e) {
-                const int slot = ResultatClass::TransmissionSlot(k, e);
-                months.Part("Transmission", slot, w.Trans(k, d, e), k, e);
-                year.ItemOfSlot(slot).Ene_Add(d, static_cast<double>(w.Trans(k, d, e)) * hd);
-            }
-            months.Part("OfriVent", ResultatClass::OfriVentSlot(k), w.LeakTrans(k, d), k);
-            year.OfriVent(k)->Ene_Add(d, hd * w.LeakTrans(k, d));
-            months.Part("Vent", ResultatClass::VentSlot(k), w.VentTrans(k, d), k);
-            year.Vent(k)->Ene_Add(d, hd * w.VentTrans(k, d));
-        }
-    }
+    for (int d = 1; d <= 2; ++d) PostLosses(sinks, year, w, t, d, Hours(driver, w, d));
 }
 
 // ---- gains, power maxima and cooling machines ----

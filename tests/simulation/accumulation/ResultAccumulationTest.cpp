@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -214,6 +216,112 @@ TEST_F(AccumulationFixture, AClassPartAddsAsOneCallPerItem) {
     MonthPartAccumulator a(results, run, loads, tables, notices);
     MonthPartAccumulator::ClassPart part(a, kClass, 3, 10.0f);
     EXPECT_THROW(part.Add(heat, 1.0f), RangeError);
+}
+
+TEST_F(AccumulationFixture, AClassPartRowAddsAsOneCallPerItem) {
+    // A row of transmission positions through AddRow and through one AddToSlot
+    // per item: the same month sets bit for bit, the caller's step after each
+    // item in order, also for powers beyond the single range (infinite, NaN),
+    // the whole-day part and monthly operating times.
+    const float inf = std::numeric_limits<float>::infinity();
+    // Zero powers of either sign meet stored values a zero addition changes
+    // (-0 energy, a negative power) and values it leaves (the common case).
+    const float powers[] = {1.5f, -2.25f, 0.0f, inf, std::numeric_limits<float>::quiet_NaN(), -inf, 1e30f, 7.0f,
+                            -0.0f, 0.0f, 0.0f, -0.0f};
+    constexpr int kCount = 12;
+    struct Stored {
+        int n;
+        double ene, eff;
+    };
+    const Stored stored[] = {{2, -0.0, 0.0}, {8, 5.0, -3.0}, {9, -2.0, 1.0}, {10, 1e300, 4.0}, {11, 7.0, 2.0}};
+    const int first = ResultatClass::TransmissionSlot(1, 3);
+    run.Lv_MonthFractionMean(0) = 1.0f;
+    for (const int16_t monthly : {0, 1}) {
+        for (const int dp : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << "monthly " << monthly << ", day part " << dp);
+            loads.Ll_MonthFlags(1) = monthly;
+            ResultState single, row;
+            for (ResultState* r : {&single, &row})
+                for (const int m : {1, 2, 12})
+                    for (const Stored& v : stored) {
+                        FysikalClass& q = *r->MonthResultSets(1, m).Transmission(1, 3 + v.n);
+                        q.Ene(dp, v.ene);  // 1e300 is stored as the setter's limit
+                        q.Eff(dp, v.eff);
+                    }
+            for (ResultState* r : {&single, &row})
+                r->MonthResultSets(1, 2).Transmission(1, 13)->AddSimpX(inf, 1.0, dp);  // an infinite energy
+            std::vector<int> steps;
+            {
+                MonthPartAccumulator a(single, run, loads, tables, notices);
+                for (int n = 0; n < kCount; ++n) a.AddToSlot(first + n, powers[n], 100.0f, kClass, dp);
+            }
+            {
+                MonthPartAccumulator a(row, run, loads, tables, notices);
+                MonthPartAccumulator::ClassPart part(a, kClass, dp, 100.0f);
+                part.AddRow(first, powers, kCount, [&](int n) { steps.push_back(n); });
+            }
+            EXPECT_EQ(steps, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+            // A -0 energy plus +0 is +0, which == does not tell from -0.
+            for (const int m : {1, 2, 12})
+                EXPECT_EQ(std::signbit(row.MonthResultSets(1, m).Transmission(1, 5)->Ene(dp)),
+                          std::signbit(single.MonthResultSets(1, m).Transmission(1, 5)->Ene(dp)))
+                    << "month " << m;
+            // The NaN item's energies are NaN either way (and unequal to
+            // themselves): compared alone, then set aside.
+            for (int m = 1; m <= 12; ++m) {
+                for (ResultState* r : {&single, &row}) {
+                    FysikalClass& q = *r->MonthResultSets(1, m).Transmission(1, 7);
+                    EXPECT_EQ(std::isnan(q.Ene(dp)), m == 1 || m == 2 || m == 12) << "month " << m;
+                    q.Ene(dp, 0.0);
+                }
+                EXPECT_EQ(row.MonthResultSets(1, m).Transmission(1, 7)->Eff(dp),
+                          single.MonthResultSets(1, m).Transmission(1, 7)->Eff(dp));
+                EXPECT_TRUE(row.MonthResultSets(1, m) == single.MonthResultSets(1, m)) << "month " << m;
+            }
+        }
+    }
+    loads.Ll_MonthFlags(1) = 0;
+    // 1.5 W/m² × 100 h in January's half of the class.
+    ResultState check;
+    MonthPartAccumulator a(check, run, loads, tables, notices);
+    MonthPartAccumulator::ClassPart(a, kClass, 1, 100.0f).AddRow(first, powers, 1, [](int) {});
+    EXPECT_FLOAT_EQ(check.MonthResultSets(1, 1).Transmission(1, 3)->Ene(1), 75.0f);
+    EXPECT_EQ(notices.count, 0);
+}
+
+TEST_F(AccumulationFixture, AnOverflowInARowStopsWhereOneCallPerItemStops) {
+    // The fourth item's February energy goes beyond the single range: the row
+    // throws there, with the items before it and January of the fourth added,
+    // as one call per item leaves them, and no step for the fourth item.
+    const int first = ResultatClass::TransmissionSlot(2, 0);
+    const float powers[] = {1.0f, 2.0f, 3.0f, 3e38f, 5.0f};
+    const auto prime = [&](ResultState& into) {
+        into.MonthResultSets(1, 2).Transmission(2, 3)->AddSimpX(3.3e38, 1.0, 1);  // the setter stops at 10^12
+    };
+    ResultState single, row;
+    prime(single);
+    prime(row);
+    {
+        MonthPartAccumulator a(single, run, loads, tables, notices);
+        EXPECT_THROW(
+            {
+                for (int n = 0; n < 5; ++n) a.AddToSlot(first + n, powers[n], 1.0f, kClass, 1);
+            },
+            RangeError);
+    }
+    std::vector<int> steps;
+    {
+        MonthPartAccumulator a(row, run, loads, tables, notices);
+        MonthPartAccumulator::ClassPart part(a, kClass, 1, 1.0f);
+        EXPECT_THROW(part.AddRow(first, powers, 5, [&](int n) { steps.push_back(n); }), RangeError);
+    }
+    EXPECT_EQ(steps, (std::vector<int>{0, 1, 2}));
+    for (int m = 1; m <= 12; ++m)
+        EXPECT_TRUE(row.MonthResultSets(1, m) == single.MonthResultSets(1, m)) << "month " << m;
+    // January of the fourth item took its addition (3e38 × 0.5), February kept its value.
+    EXPECT_FLOAT_EQ(row.MonthResultSets(1, 1).Transmission(2, 3)->Ene(1), 1.5e38f);
+    EXPECT_FLOAT_EQ(row.MonthResultSets(1, 2).Transmission(2, 3)->Ene(1), 3.3e38f);
+    EXPECT_EQ(row.MonthResultSets(1, 12).Transmission(2, 3)->Ene(1), 0.0f);
 }
 
 // ---- completion of the month and year sets ----
