@@ -274,10 +274,9 @@ struct PhysicsTables {
     // the last record written to each slot. Also "the model's per-class record table".
     FixedArray<DayCourseRecord, Dim<1, 8>, Dim<-100, 100>> DayCourseRecords{};
     FixedArray<int16_t, Dim<1, 8>, Dim<-100, 100>> DayCourseSlotCode{};
-    // The daily course of the indoor temperature per user-day type and class
-    // (`KD7module.IndoorCourseByTemp`), kept from the day-course records once a
-    // class's last pass is done.
-    FixedArray<IndoorCourseTable, Dim<1, 2>> IndoorCourseByTemp{};
+    // (The daily course of the indoor temperature per user-day type and class,
+    // `IndoorCourseByTemp`, is RunState's own: a run's reset leaves it to the
+    // run, which writes it whole.)
     // Passes active cooling ran for each class in the last user-day type (at most 50).
     FixedArray<int16_t, Dim<-100, 100>> CoolingPassesByClass{};
 

@@ -37,6 +37,7 @@ struct RunState : DriverTables, PhysicsTables, YearLoopTables, AccumulationTable
         ResetAllButSupply();
         SupplyRun = Fresh().SupplyRun;
         SupplyRunUnits = 0;
+        EndIndoorCourses();
     }
     // As Reset, but the energy-supply copy keeps what it holds: the run
     // copies the project's set into it first thing (RunFrame), so a default
@@ -79,6 +80,28 @@ struct RunState : DriverTables, PhysicsTables, YearLoopTables, AccumulationTable
     // for a set without a solar-cell unit.
     SolarCellsTables SolarCells;
 
+    // The daily course of the indoor temperature per user-day type and class
+    // (`KD7module.IndoorCourseByTemp`), kept from the day-course records once a
+    // class's last pass is done (KeepIndoorCourses, which writes a type's
+    // table whole, 96 kB, and marks it in IndoorCourseKept). Nothing in a run
+    // reads a table before it writes it, so a run's reset leaves them; the
+    // run's end (EndIndoorCourses, whichever way the run ends) puts back to
+    // new the tables an earlier run wrote and this one did not.
+    FixedArray<IndoorCourseTable, Dim<1, 2>> IndoorCourseByTemp{};
+    // Per user-day type: this run wrote its course.
+    FixedArray<bool, Dim<1, 2>> IndoorCourseKept{};
+    // Per user-day type: an earlier run wrote its course, and this one has
+    // not yet finished (set by the reset, cleared by EndIndoorCourses).
+    FixedArray<bool, Dim<1, 2>> IndoorCourseEarlier{};
+
+    // At the end of a run: the courses it did not write are new.
+    void EndIndoorCourses() noexcept {
+        for (int u = 1; u <= 2; ++u) {
+            if (IndoorCourseEarlier(u) && !IndoorCourseKept(u)) IndoorCourseByTemp(u).fill(DayCoursePhase{});
+            IndoorCourseEarlier(u) = false;
+        }
+    }
+
     // The energy term of class t for the current user-day type: the difference
     // of the class's lowest and highest indoor temperature (items 1 and 2) times
     // its loss factor per m² (the day part's, `Lv_ClassLossFactor`(0, t)), over 2.4.
@@ -100,7 +123,9 @@ private:
 // horizons are not reset: the steps SolarLoadSetUp and HorizonShading, which
 // come before any step that reads them, assign them whole from the project's
 // input in every run, so a reset would only copy 300 kB to be overwritten;
-// nor are the slice copies, which the driver assigns before its first step.
+// nor are the slice copies, which the driver assigns before its first step,
+// nor the indoor courses (193 kB), which the run writes whole or its end
+// puts back to new (EndIndoorCourses).
 inline void RunState::ResetAllButSupply() {
     const RunState& f = Fresh();
     static_cast<DriverTables&>(*this) = f;
@@ -113,6 +138,10 @@ inline void RunState::ResetAllButSupply() {
     Feby12 = f.Feby12;
     Feby12Building = f.Feby12Building;
     SolarCells = f.SolarCells;
+    for (int u = 1; u <= 2; ++u) {
+        IndoorCourseEarlier(u) = IndoorCourseEarlier(u) || IndoorCourseKept(u);
+        IndoorCourseKept(u) = false;
+    }
 }
 
 inline const RunState& RunState::Fresh() {
