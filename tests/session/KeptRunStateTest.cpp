@@ -89,6 +89,31 @@ TEST(KeptRunState, APlantOfMoreUnitsLeavesNoneOfItsUnitsToAProjectOfFewer) {
     EXPECT_TRUE(p.supply == want.supply);
 }
 
+// The day-course records are cleared over the classes the last run wrote:
+// a colder site's climate, with classes a milder one does not reach, leaves
+// none of them behind in the run state.
+TEST(KeptRunState, AColderSitesClassesLeaveNothingToAMilderSitesRun) {
+    const auto mild = test::QuietSession(0);  // Malmö
+    ASSERT_TRUE(test::NewCalculated(*mild, KindDwelling));
+    ASSERT_TRUE(mild->Calculate("Recalc").ok);
+    const auto cold = test::QuietSession(5);
+    ASSERT_TRUE(test::NewCalculated(*cold, KindDwelling));
+    ASSERT_LT(cold->project().run.DayCourseLow, mild->project().run.DayCourseLow);
+    ASSERT_LE(mild->project().run.DayCourseHigh, cold->project().run.DayCourseHigh);
+    ASSERT_LE(cold->project().run.DayCourseLow, cold->project().run.DayCourseHigh);
+
+    KD7module& p = cold->project();
+    RunState leftover = p.run;
+    ResultState leftoverResults = p.results;
+    p = mild->project();
+    p.run = std::move(leftover);
+    p.results = std::move(leftoverResults);
+    ASSERT_TRUE(cold->Calculate("Recalc").ok);
+    const KD7module& want = mild->project();
+    EXPECT_TRUE(p.run.DayCourseRecords == want.run.DayCourseRecords);
+    EXPECT_TRUE(p.run == want.run);
+}
+
 // A run stopped at the start of its first pass, before any course is kept.
 class StoppedAtFirstPass : public DriverSteps {
 public:

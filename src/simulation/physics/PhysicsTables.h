@@ -270,9 +270,8 @@ struct PhysicsTables {
     FixedArray<float, Dim<0, 5>, Dim<-100, 100>> PreTempByClass{};
     // Heat-loss factor of the ventilation, W/K. Also `KD7module.VentLossFactor`.
     float VentLossFactor = 0.0f;
-    // Segments of the daily indoor-temperature course per slot 1..8 and class, and the signed slot code of
-    // the last record written to each slot. Also "the model's per-class record table".
-    FixedArray<DayCourseRecord, Dim<1, 8>, Dim<-100, 100>> DayCourseRecords{};
+    // The signed slot code of the last record written to each slot 1..8 of the day-course records
+    // (`DayCourseRecords`, RunState's own: its reset clears only the classes a run wrote).
     FixedArray<int16_t, Dim<1, 8>, Dim<-100, 100>> DayCourseSlotCode{};
     // (The daily course of the indoor temperature per user-day type and class,
     // `IndoorCourseByTemp`, is RunState's own: a run's reset leaves it to the
