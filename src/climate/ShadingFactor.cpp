@@ -6,6 +6,7 @@
 #include "platform/Numerics.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <span>
 #include <string>
@@ -88,6 +89,29 @@ std::string percent(float density, char decimalSign) { return FormatPattern(dens
 
 // --- Creation, copies ---------------------------------------------------
 
+// New horizons share one empty sky: it is copied only for a horizon that
+// gets a sky of its own.
+ShadingFactor::SharedSky::SharedSky() {
+    static const std::shared_ptr<SkyViewMatrix> empty = std::make_shared<SkyViewMatrix>();
+    sky_ = empty;
+}
+
+SkyViewMatrix& ShadingFactor::SharedSky::mut() {
+    if (sky_.use_count() != 1) {
+        sky_ = std::make_shared<SkyViewMatrix>(*sky_);
+    } else {
+        // The last other holder may have let go on another thread: its reads
+        // come before these writes.
+        std::atomic_thread_fence(std::memory_order_acquire);
+    }
+    return *sky_;
+}
+
+void ShadingFactor::SharedSky::fill(float v) {
+    if (sky_.use_count() != 1) sky_ = std::make_shared<SkyViewMatrix>(v);
+    else mut().fill(v);
+}
+
 ShadingFactor::ShadingFactor() {
     parts_[0] = std::make_unique<ShadingFactorData>();
     ZeroShades();
@@ -138,7 +162,7 @@ float ShadingFactor::GetTotalCounter(int kind, int direction, int period) const 
 float ShadingFactor::GetShadeCounter(int kind, int direction, int period) const {
     return shadeCounter_[counterIndex(kind, direction, period)];
 }
-float ShadingFactor::GetSkyView(int azimuth, int altitude) const { return skyView_.at(azimuth, altitude); }
+float ShadingFactor::GetSkyView(int azimuth, int altitude) const { return skyView_.get().at(azimuth, altitude); }
 float ShadingFactor::GetDecla(int i) const {
     checkRange(i, 0, 8);
     return decla_[static_cast<std::size_t>(i)];
@@ -292,7 +316,7 @@ void ShadingFactor::Save(BinaryWriter& file) const {
                 file.f32(totalCounter_[counterIndex(kind, d, p)]);
                 file.f32(shadeCounter_[counterIndex(kind, d, p)]);
             }
-    file.f32s(skyView_.cells());
+    file.f32s(skyView_.get().cells());
     file.f32(LatitudeRad);
     file.f32(Latitude);
     file.f32(SummerDecl);
@@ -369,7 +393,7 @@ void ShadingFactor::load(BinaryReader& file) {
                 totalCounter_[counterIndex(kind, d, p)] = file.f32();
                 shadeCounter_[counterIndex(kind, d, p)] = file.f32();
             }
-    file.f32s(skyView_.cells());
+    file.f32s(skyView_.mut().cells());
     LatitudeRad = file.f32();
     Latitude = file.f32();
     SummerDecl = file.f32();
@@ -492,7 +516,7 @@ bool ShadingFactor::prepare(HorizonWindow& window, float firstProgress, UserDial
     for (int i = 0; i <= n; ++i) {
         ShadingFactorData* part = Part(i);
         if (!part) emptySlot();
-        part->SetSky(skyView_);
+        part->SetSky(skyView_.mut());
     }
     if (report) {
         SetAct(ui, 2);
@@ -562,7 +586,7 @@ void ShadingFactor::addSunHour(float declination, int hour, int p) {
     const double s = std::cos(kPi / 2 - alpha);
     if (alpha <= 0) return;
 
-    const float sunSky = skyView_.at(a, e);
+    const float sunSky = skyView_.get().at(a, e);
     add(total(1, 0, p), s);
     add(shade(1, 0, p), s * sunSky);
 
@@ -575,7 +599,7 @@ void ShadingFactor::addSunHour(float declination, int hour, int p) {
                 for (int y = 0; y <= 90; y += 3) {
                     const float w = static_cast<float>(1 + y / 90.0);
                     add(t, s * w);
-                    add(sh, s * static_cast<float>(w * skyView_.cell(z + 180, y)));
+                    add(sh, s * static_cast<float>(w * skyView_.get().cell(z + 180, y)));
                 }
     }
 

@@ -56,9 +56,9 @@ public:
     float GetTotalCounter(int kind, int direction, int period) const;
     float GetShadeCounter(int kind, int direction, int period) const;
     float GetSkyView(int azimuth, int altitude) const;
-    const SkyViewMatrix& SkyView() const { return skyView_; }
+    const SkyViewMatrix& SkyView() const { return skyView_.get(); }
     // The diagram limits the cells it draws in its fine mode.
-    SkyViewMatrix& SkyView() { return skyView_; }
+    SkyViewMatrix& SkyView() { return skyView_.mut(); }
     float GetDecla(int i) const;
     // The part in a slot, or null when the slot is empty.
     ShadingFactorData* Part(int i);
@@ -169,10 +169,31 @@ private:
     void addSunHour(float declination, int hour, int period);
     bool cancelRequested() const;
 
+    // The sky view (131 kB) shared by the copies of a horizon until one of
+    // them changes it: a run copies the project's horizons every time and
+    // redraws them only for another latitude.
+    class SharedSky {
+    public:
+        SharedSky();
+        // Declared so that a move copies the handle: a moved-from horizon
+        // still has a sky.
+        SharedSky(const SharedSky&) = default;
+        SharedSky& operator=(const SharedSky&) = default;
+        const SkyViewMatrix& get() const { return *sky_; }
+        // The sky to write: this horizon's own, copied first if shared.
+        SkyViewMatrix& mut();
+        // Every cell v, in a sky of this horizon's own.
+        void fill(float v);
+        bool operator==(const SharedSky& o) const { return sky_ == o.sky_ || *sky_ == *o.sky_; }
+
+    private:
+        std::shared_ptr<SkyViewMatrix> sky_;
+    };
+
     std::array<std::unique_ptr<ShadingFactorData>, MaxPart + 1> parts_;
     Cube shadingFactors_{};
     ClassTable sft_{};
-    SkyViewMatrix skyView_;
+    SharedSky skyView_;
     Counters totalCounter_{};
     Counters shadeCounter_{};
     std::array<float, 9> decla_{};

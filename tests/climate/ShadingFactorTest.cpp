@@ -552,6 +552,54 @@ TEST(ShadingFactorTest, CopyOfIsIndependent) {
     EXPECT_EQ(source.Part(3)->Name, "P3");
 }
 
+// Copies of a horizon share its sky view until one of them changes it: a
+// change to any copy, by every way a sky is written, leaves the others'.
+TEST(ShadingFactorTest, CopiesShareTheSkyOnlyUntilOneChangesIt) {
+    const ShadingFactor source = Calculated3Parts();
+    const Bytes stored = Saved(source);
+    const float open = source.GetSkyView(0, 90), blocked = source.GetSkyView(180, 1);
+    ASSERT_NE(open, blocked);
+
+    ShadingFactor drawn = source;
+    test::FakeHorizonWindow window;
+    ScriptedUserDialogs ui;
+    drawn.Part(1)->TopAngleHigh = 80;
+    drawn.Draw(window, 0, 40.0f, ui);  // another site, another sky
+    EXPECT_NE(Saved(drawn), stored);
+
+    ShadingFactor edited = source;
+    edited.SkyView().at(0, 90) = 0.25f;
+    EXPECT_EQ(edited.GetSkyView(0, 90), 0.25f);
+
+    ShadingFactor emptied;
+    emptied.CopyOf(source);
+    emptied.reset("Del");
+    EXPECT_TRUE(AllSky(emptied, 1));
+
+    ShadingFactor loaded = source;
+    Bytes other = Saved(WithParts(0));
+    BinaryReader r(other);
+    loaded.load(r);
+    EXPECT_TRUE(AllSky(loaded, 1));
+
+    EXPECT_EQ(Saved(source), stored);
+    EXPECT_EQ(source.GetSkyView(0, 90), open);
+    EXPECT_EQ(source.GetSkyView(180, 1), blocked);
+
+    // New horizons share one empty sky, and one of them given a sky of its
+    // own does not give it to the others.
+    ShadingFactor a, b;
+    a.SkyView().at(10, 10) = 0.5f;
+    EXPECT_EQ(b.GetSkyView(10, 10), 0.0f);
+    EXPECT_EQ(ShadingFactor().GetSkyView(10, 10), 0.0f);
+
+    // A horizon moved from still has a sky to read and to copy.
+    ShadingFactor moved = source;
+    ShadingFactor to = std::move(moved);
+    EXPECT_EQ(to, source);
+    EXPECT_EQ(moved.GetSkyView(0, 90), open);  // NOLINT(bugprone-use-after-move)
+}
+
 TEST(ShadingFactorTest, WritePartsListsPartsAndFillsTheTable) {
     ShadingFactor h;
     h.reset("Del");

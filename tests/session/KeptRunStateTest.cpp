@@ -6,6 +6,8 @@
 // number of the run state and the results, and leave the input as it was.
 #include "session/ProjectSession.h"
 #include "model/supply/PrimarEnergiUnits.h"
+#include "platform/Errors.h"
+#include "simulation/driver/Driver.h"
 
 #include "QuietSession.h"
 
@@ -85,6 +87,81 @@ TEST(KeptRunState, APlantOfMoreUnitsLeavesNoneOfItsUnitsToAProjectOfFewer) {
     EXPECT_TRUE(p.run == want.run);
     EXPECT_TRUE(p.results == want.results);
     EXPECT_TRUE(p.supply == want.supply);
+}
+
+// The day-course records are cleared over the classes the last run wrote:
+// a colder site's climate, with classes a milder one does not reach, leaves
+// none of them behind in the run state.
+TEST(KeptRunState, AColderSitesClassesLeaveNothingToAMilderSitesRun) {
+    const auto mild = test::QuietSession(0);  // Malmö
+    ASSERT_TRUE(test::NewCalculated(*mild, KindDwelling));
+    ASSERT_TRUE(mild->Calculate("Recalc").ok);
+    const auto cold = test::QuietSession(5);
+    ASSERT_TRUE(test::NewCalculated(*cold, KindDwelling));
+    ASSERT_LT(cold->project().run.DayCourseLow, mild->project().run.DayCourseLow);
+    ASSERT_LE(mild->project().run.DayCourseHigh, cold->project().run.DayCourseHigh);
+    ASSERT_LE(cold->project().run.DayCourseLow, cold->project().run.DayCourseHigh);
+
+    KD7module& p = cold->project();
+    RunState leftover = p.run;
+    ResultState leftoverResults = p.results;
+    p = mild->project();
+    p.run = std::move(leftover);
+    p.results = std::move(leftoverResults);
+    ASSERT_TRUE(cold->Calculate("Recalc").ok);
+    const KD7module& want = mild->project();
+    EXPECT_TRUE(p.run.DayCourseRecords == want.run.DayCourseRecords);
+    EXPECT_TRUE(p.run == want.run);
+}
+
+// A run stopped at the start of its first pass, before any course is kept.
+class StoppedAtFirstPass : public DriverSteps {
+public:
+    void Run(DriverStep step, RunFrame& f) override {
+        if (step == DriverStep::PassStart) throw Cancelled();
+        DriverSteps::Run(step, f);
+    }
+};
+
+// The indoor courses are not cleared at a run's start (a run writes them
+// whole): the end of every run, a failed one too, leaves none of an earlier
+// run's courses in a user-day type it did not write.
+TEST(KeptRunState, NoIndoorCourseOfAnEarlierRunOutlivesARunThatDidNotWriteIt) {
+    const IndoorCourseTable none{};
+    // The dwelling with its loads split: two user-day types, two courses.
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+    s->project().loads.Pl_SplitLoads = 1;
+    ASSERT_TRUE(s->Calculate("two user-day types").ok);
+    ASSERT_TRUE(s->project().run.IndoorCourseKept(1));
+    ASSERT_TRUE(s->project().run.IndoorCourseKept(2));
+    ASSERT_FALSE(s->project().run.IndoorCourseByTemp(2) == none);
+
+    // The plain dwelling (one user-day type) over that run state.
+    const auto fresh = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*fresh, KindDwelling));
+    ASSERT_EQ(fresh->project().run.Pl_UserDayLast, 1);
+    KD7module want = fresh->project();
+    ASSERT_TRUE(D____M_A_I_N(want, fresh->run(), {}, nullptr).ok);
+    KD7module p = fresh->project();
+    p.run = s->project().run;
+    ASSERT_TRUE(D____M_A_I_N(p, fresh->run(), {}, nullptr).ok);
+    EXPECT_TRUE(p.run.IndoorCourseByTemp(2) == none);
+    EXPECT_TRUE(p.run == want.run);
+
+    // A failed run writes none.
+    KD7module failed = s->project();
+    StoppedAtFirstPass stopped;
+    ASSERT_FALSE(D____M_A_I_N(failed, s->run(), {}, &stopped).ok);
+    for (int u = 1; u <= 2; ++u) {
+        EXPECT_TRUE(failed.run.IndoorCourseByTemp(u) == none) << "type " << u;
+        EXPECT_FALSE(failed.run.IndoorCourseKept(u));
+    }
+    // And the next run over it gives what a run over a good one gives.
+    KD7module again = s->project();
+    ASSERT_TRUE(D____M_A_I_N(again, s->run(), {}, nullptr).ok);
+    ASSERT_TRUE(D____M_A_I_N(failed, s->run(), {}, nullptr).ok);
+    EXPECT_TRUE(failed.run == again.run);
 }
 
 }  // namespace

@@ -914,6 +914,12 @@ RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArgumen
     // A run starts from nothing an earlier run left in the working tables.
     // The energy-supply copy is left to RunFrame, which takes the project's.
     project.run.ResetAllButSupply();
+    // However the run ends (a failure, a stop): no earlier run's indoor
+    // course is left in a type it did not write.
+    struct CoursesEnd {
+        RunState& run;
+        ~CoursesEnd() { run.EndIndoorCourses(); }
+    } coursesEnd{project.run};
     RunFrame f(project, project.run, project.results, ctx, args);
     RunState& r = f.run;
 

@@ -155,6 +155,8 @@ void Cooling::Run() {
     if (run.Kl_FtempMax(0) > 100) run.Kl_FtempMax(0) = 100;
     if (run.Kl_FtempMin(0) < -100) run.Kl_FtempMin(0) = -100;
     const int first = run.Kl_FtempMin(0), last = run.Kl_FtempMax(0);
+    // The daily model writes the day-course records of these classes only.
+    run.DayCourseClasses(first, last);
     const bool motor = run.Bv_LossShare > 0;
     for (c = first; c <= last; ++c) {
         run.Kv_PartHours(1) += run.Kv_ClimateClassHours(1, c);

@@ -50,6 +50,7 @@ DayCoursePhase PhaseOfRecord(const DayCourseRecord& r) {
 void KeepIndoorCourses(RunState& run, int first, int last) {
     const int u = std::clamp<int>(run.USERDAY_I, 1, 2);
     IndoorCourseTable& table = run.IndoorCourseByTemp(u);
+    run.IndoorCourseKept(u) = true;
     for (int c = -100; c <= 100; ++c) {
         if (c < first || c > last) {
             for (int k = 0; k <= 7; ++k) table(c, k) = DayCoursePhase{};

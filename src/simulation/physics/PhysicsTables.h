@@ -270,14 +270,12 @@ struct PhysicsTables {
     FixedArray<float, Dim<0, 5>, Dim<-100, 100>> PreTempByClass{};
     // Heat-loss factor of the ventilation, W/K. Also `KD7module.VentLossFactor`.
     float VentLossFactor = 0.0f;
-    // Segments of the daily indoor-temperature course per slot 1..8 and class, and the signed slot code of
-    // the last record written to each slot. Also "the model's per-class record table".
-    FixedArray<DayCourseRecord, Dim<1, 8>, Dim<-100, 100>> DayCourseRecords{};
+    // The signed slot code of the last record written to each slot 1..8 of the day-course records
+    // (`DayCourseRecords`, RunState's own: its reset clears only the classes a run wrote).
     FixedArray<int16_t, Dim<1, 8>, Dim<-100, 100>> DayCourseSlotCode{};
-    // The daily course of the indoor temperature per user-day type and class
-    // (`KD7module.IndoorCourseByTemp`), kept from the day-course records once a
-    // class's last pass is done.
-    FixedArray<IndoorCourseTable, Dim<1, 2>> IndoorCourseByTemp{};
+    // (The daily course of the indoor temperature per user-day type and class,
+    // `IndoorCourseByTemp`, is RunState's own: a run's reset leaves it to the
+    // run, which writes it whole.)
     // Passes active cooling ran for each class in the last user-day type (at most 50).
     FixedArray<int16_t, Dim<-100, 100>> CoolingPassesByClass{};
 

@@ -27,6 +27,8 @@
 #include "model/regulation/BBR_Class.h"
 #include "model/regulation/FEBY12_class.h"
 
+#include <algorithm>
+
 namespace kd7 {
 
 struct RunState : DriverTables, PhysicsTables, YearLoopTables, AccumulationTables {
@@ -37,6 +39,7 @@ struct RunState : DriverTables, PhysicsTables, YearLoopTables, AccumulationTable
         ResetAllButSupply();
         SupplyRun = Fresh().SupplyRun;
         SupplyRunUnits = 0;
+        EndIndoorCourses();
     }
     // As Reset, but the energy-supply copy keeps what it holds: the run
     // copies the project's set into it first thing (RunFrame), so a default
@@ -79,6 +82,50 @@ struct RunState : DriverTables, PhysicsTables, YearLoopTables, AccumulationTable
     // for a set without a solar-cell unit.
     SolarCellsTables SolarCells;
 
+    // Segments of the daily indoor-temperature course per slot 1..8 and class
+    // (the daily model's, RunModel, which writes only its own class's). Also
+    // "the model's per-class record table". 96 kB, of which a run writes only
+    // the classes of its climate: the reset clears those of the runs since the
+    // last reset (DayCourseLow to DayCourseHigh), the rest is new already.
+    FixedArray<DayCourseRecord, Dim<1, 8>, Dim<-100, 100>> DayCourseRecords{};
+    // The classes whose records a run may have written since the last reset
+    // (none while DayCourseLow > DayCourseHigh): active cooling names its
+    // classes (DayCourseClasses) before it runs the daily model on any.
+    int16_t DayCourseLow = 1;
+    int16_t DayCourseHigh = 0;
+    void DayCourseClasses(int first, int last) {
+        if (first > last) return;
+        if (DayCourseLow > DayCourseHigh) {
+            DayCourseLow = static_cast<int16_t>(std::max(first, -100));
+            DayCourseHigh = static_cast<int16_t>(std::min(last, 100));
+            return;
+        }
+        DayCourseLow = static_cast<int16_t>(std::max(std::min<int>(first, DayCourseLow), -100));
+        DayCourseHigh = static_cast<int16_t>(std::min(std::max<int>(last, DayCourseHigh), 100));
+    }
+
+    // The daily course of the indoor temperature per user-day type and class
+    // (`KD7module.IndoorCourseByTemp`), kept from the day-course records once a
+    // class's last pass is done (KeepIndoorCourses, which writes a type's
+    // table whole, 96 kB, and marks it in IndoorCourseKept). Nothing in a run
+    // reads a table before it writes it, so a run's reset leaves them; the
+    // run's end (EndIndoorCourses, whichever way the run ends) puts back to
+    // new the tables an earlier run wrote and this one did not.
+    FixedArray<IndoorCourseTable, Dim<1, 2>> IndoorCourseByTemp{};
+    // Per user-day type: this run wrote its course.
+    FixedArray<bool, Dim<1, 2>> IndoorCourseKept{};
+    // Per user-day type: an earlier run wrote its course, and this one has
+    // not yet finished (set by the reset, cleared by EndIndoorCourses).
+    FixedArray<bool, Dim<1, 2>> IndoorCourseEarlier{};
+
+    // At the end of a run: the courses it did not write are new.
+    void EndIndoorCourses() noexcept {
+        for (int u = 1; u <= 2; ++u) {
+            if (IndoorCourseEarlier(u) && !IndoorCourseKept(u)) IndoorCourseByTemp(u).fill(DayCoursePhase{});
+            IndoorCourseEarlier(u) = false;
+        }
+    }
+
     // The energy term of class t for the current user-day type: the difference
     // of the class's lowest and highest indoor temperature (items 1 and 2) times
     // its loss factor per m² (the day part's, `Lv_ClassLossFactor`(0, t)), over 2.4.
@@ -100,7 +147,10 @@ private:
 // horizons are not reset: the steps SolarLoadSetUp and HorizonShading, which
 // come before any step that reads them, assign them whole from the project's
 // input in every run, so a reset would only copy 300 kB to be overwritten;
-// nor are the slice copies, which the driver assigns before its first step.
+// nor are the slice copies, which the driver assigns before its first step,
+// nor the indoor courses (193 kB), which the run writes whole or its end
+// puts back to new (EndIndoorCourses); the day-course records are cleared
+// over the classes the runs since the last reset wrote.
 inline void RunState::ResetAllButSupply() {
     const RunState& f = Fresh();
     static_cast<DriverTables&>(*this) = f;
@@ -113,6 +163,14 @@ inline void RunState::ResetAllButSupply() {
     Feby12 = f.Feby12;
     Feby12Building = f.Feby12Building;
     SolarCells = f.SolarCells;
+    for (int u = 1; u <= 2; ++u) {
+        IndoorCourseEarlier(u) = IndoorCourseEarlier(u) || IndoorCourseKept(u);
+        IndoorCourseKept(u) = false;
+    }
+    for (int k = 1; k <= 8; ++k)
+        for (int c = DayCourseLow; c <= DayCourseHigh; ++c) DayCourseRecords(k, c) = DayCourseRecord{};
+    DayCourseLow = 1;
+    DayCourseHigh = 0;
 }
 
 inline const RunState& RunState::Fresh() {
