@@ -180,11 +180,19 @@ float SolarCurveSet::Evaluate(int d, int kind, float t) {
 }
 
 float SolarCurveSet::At(int d, int kind, float t) {
+    bool fromCurves = false;
+    return At(d, kind, t, fromCurves);
+}
+
+float SolarCurveSet::At(int d, int kind, float t, bool& fromCurves) {
     try {
-        return Evaluate(d, kind, t);
+        const float v = Evaluate(d, kind, t);
+        fromCurves = true;
+        return v;
     } catch (const std::exception&) {
     }
     // The per-call way says what went wrong.
+    fromCurves = false;
     return sun_.SolarAtTemp(d, kind, t);
 }
 

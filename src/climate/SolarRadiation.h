@@ -150,7 +150,15 @@ class SolarCurveSet {
 public:
     explicit SolarCurveSet(SolarRadiation& sun);
     float At(int d, int kind, float t);
+    // At, telling whether the curves gave the value (false: SolarAtTemp gave
+    // it, with its report).
+    float At(int d, int kind, float t, bool& fromCurves);
     float Evaluate(int d, int kind, float t);
+    // Whether the curve of d and kind can be evaluated here, and whether it
+    // evens out towards the mid temperature (what it gives then depends on
+    // that temperature and the moving factor).
+    bool Readable(int d, int kind) const { return shiftReadable_ && curve(d, kind).readable; }
+    bool Moves(int d, int kind) const { return curve(d, kind).moveFactor > 0.0001; }
 
 private:
     struct Curve {
@@ -160,6 +168,9 @@ private:
         double moveFactor = 0;
         float* polyLast = nullptr;  // the tables' Kv_SolarPolyLast(kind, d)
     };
+    const Curve& curve(int d, int kind) const {
+        return curves_.at(static_cast<std::size_t>(d)).at(static_cast<std::size_t>(kind - 1));
+    }
     SolarRadiation& sun_;
     float shift_ = 0;
     bool shiftReadable_ = false;
