@@ -351,13 +351,39 @@ SolarRadiation::FacadeSun SolarRadiation::facadeSun(SolarCurveSet& curves, const
     return sun;
 }
 
+// The gain of sol2Body for day part a; writes nothing.
+float SolarRadiation::facadeGainOf(int a, int d, const FacadeInputs& in, const FacadeSun& sun) {
+    const double r = DayPartRadiation(a, sun.gDir, sun.gDiff, sun.direct, sun.diffuse);
+    if (d == 0) return CSng(r * in.roof3 * in.roof4 * in.roof5 / 100.0);
+    return CSng(r * in.glazing);
+}
+
 // The rest of sol2Body for day part a.
 float SolarRadiation::facadeGain(int a, int d, const FacadeInputs& in, const FacadeSun& sun) {
     tables_.Kv_SolarFacade(d, 1, a, sun.tI) = sun.direct;
     tables_.Kv_SolarFacade(d, 2, a, sun.tI) = sun.diffuse;
-    const double r = DayPartRadiation(a, sun.gDir, sun.gDiff, sun.direct, sun.diffuse);
-    if (d == 0) return CSng(r * in.roof3 * in.roof4 * in.roof5 / 100.0);
-    return CSng(r * in.glazing);
+    return facadeGainOf(a, d, in, sun);
+}
+
+// The sun of one class on every direction and its gains for both day parts,
+// from the inputs read once; nothing is written but the curves' last
+// polynomial, which the per-call way writes alike. False where anything
+// fails: the class then goes the way that reports it.
+bool SolarRadiation::classSun(SolarCurveSet& curves, const std::array<std::optional<FacadeInputs>, 5>& facades,
+                              float t, int tI, std::array<FacadeSun, 5>& sun,
+                              std::array<std::array<float, 5>, 2>& gain) const {
+    try {
+        for (int d = 0; d <= 4; ++d) {
+            const auto k = static_cast<std::size_t>(d);
+            if (!facades[k]) return false;
+            sun[k] = facadeSun(curves, *facades[k], d, t, tI);
+            gain[0][k] = facadeGainOf(1, d, *facades[k], sun[k]);
+            gain[1][k] = facadeGainOf(2, d, *facades[k], sun[k]);
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 // What Sol2(a, d, t) gives, the sun of the class computed once for both day
@@ -418,9 +444,46 @@ bool SolarRadiation::Sol4(SolarGainRows& gains) {
                 tI = CInt(2.0 * t);
             } catch (const std::exception&) {
             }
+            std::array<float, 2> dayPartGains{};
+            // The common case: every direction's sun of the class at once,
+            // written in the order the per-call way writes it.
+            std::array<FacadeSun, 5> classSuns;
+            std::array<std::array<float, 5>, 2> classGains;
+            if (tI && classSun(curves, facades, t, *tI, classSuns, classGains)) {
+                const bool ownCells = *tI == i;
+                for (int a = 1; a <= 2; ++a) {
+                    const auto p = static_cast<std::size_t>(a - 1);
+                    const std::array<float, 5>& gain = classGains[p];
+                    for (int d = 0; d <= 4; ++d) {
+                        const auto k = static_cast<std::size_t>(d);
+                        tables_.Kv_SolarFacade(d, 1, a, *tI) = classSuns[k].direct;
+                        tables_.Kv_SolarFacade(d, 2, a, *tI) = classSuns[k].diffuse;
+                        tables_.Kv_SolarFacade(d, 0, a, i) = gain[k];
+                    }
+                    std::array<float, 3> sums{};
+                    for (int kind = 0; kind <= 2; ++kind) {
+                        double sum = 0;
+                        for (int d = 0; d <= 4; ++d) {
+                            const auto k = static_cast<std::size_t>(d);
+                            sum += kind == 0  ? gain[k]
+                                   : ownCells ? (kind == 1 ? classSuns[k].direct : classSuns[k].diffuse)
+                                              : tables_.Kv_SolarFacade(d, kind, a, i);
+                        }
+                        sums[static_cast<std::size_t>(kind)] = CSng(sum);
+                        tables_.Kv_SolarFacade(5, kind, a, i) = sums[static_cast<std::size_t>(kind)];
+                    }
+                    if (building_.Bv_Totalyta == 0) throw KD7Error("Division by zero");
+                    dayPartGains[p] = CSng(sums[0] / static_cast<double>(building_.Bv_Totalyta));
+                    gains(a - 1, i) = dayPartGains[p];
+                }
+                if (run_.Pl_StudyActive == 1) {
+                    gains(0, i) = CSng(dayPartGains[0] * static_cast<double>(run_.Pv_StudySolarFactor));
+                    gains(1, i) = CSng(dayPartGains[1] * static_cast<double>(run_.Pv_StudySolarFactor));
+                }
+                continue;
+            }
             // Both day parts see the same sun; only their shares of it differ.
             std::array<std::optional<FacadeSun>, 5> sun;
-            std::array<float, 2> dayPartGains{};
             for (int a = 1; a <= 2; ++a) {
                 // The direct and diffuse cells of the class are the ones just
                 // written unless a direction went the per-call way or the

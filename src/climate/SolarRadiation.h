@@ -125,6 +125,9 @@ private:
     std::optional<FacadeInputs> facadeInputs(int d) const;
     FacadeSun facadeSun(SolarCurveSet& curves, const FacadeInputs& in, int d, float t, int tI) const;
     float facadeGain(int a, int d, const FacadeInputs& in, const FacadeSun& sun);
+    static float facadeGainOf(int a, int d, const FacadeInputs& in, const FacadeSun& sun);
+    bool classSun(SolarCurveSet& curves, const std::array<std::optional<FacadeInputs>, 5>& facades, float t, int tI,
+                  std::array<FacadeSun, 5>& sun, std::array<std::array<float, 5>, 2>& gain) const;
     float sol2Shared(int a, int d, float t, std::optional<int> tI, SolarCurveSet& curves,
                      const std::optional<FacadeInputs>& in, std::optional<FacadeSun>& sun, bool& shared);
     double glazing(int d) const;
