@@ -47,7 +47,7 @@ int ErrorNumber(const std::exception& e) {
 // for the polynomial of a curve with one. The one body of the per-call and the
 // once-read ways, so that both give the same digits.
 template <typename PolyLast>
-float CurveRadiation(double x, float t, double m, double lo, double below, double hi, double above,
+[[gnu::always_inline]] inline float CurveRadiation(double x, float t, double m, double lo, double below, double hi, double above,
                      const std::array<double, 5>& c, float moveTemp, bool solarLoad, PolyLast&& polyLast) {
     auto polynomial = [&] { return c[0] + c[1] * x + c[2] * x * x + c[3] * x * x * x + c[4] * x * x * x * x; };
     float result;
@@ -170,7 +170,7 @@ SolarCurveSet::SolarCurveSet(SolarRadiation& sun) : sun_(sun) {
         }
 }
 
-float SolarCurveSet::Evaluate(int d, int kind, float t) {
+[[gnu::always_inline]] inline float SolarCurveSet::evaluate(int d, int kind, float t) {
     if (d < 0 || d > 4 || kind < 1 || kind > 2) throw RangeError("Subscript out of range");
     const Curve& k = curves_[static_cast<std::size_t>(d)][static_cast<std::size_t>(kind - 1)];
     if (!k.readable || !shiftReadable_) throw RangeError("Subscript out of range");
@@ -179,6 +179,8 @@ float SolarCurveSet::Evaluate(int d, int kind, float t) {
                           sun_.climate_.SOLBELASTNING, [&]() -> float& { return *k.polyLast; });
 }
 
+float SolarCurveSet::Evaluate(int d, int kind, float t) { return evaluate(d, kind, t); }
+
 float SolarCurveSet::At(int d, int kind, float t) {
     bool fromCurves = false;
     return At(d, kind, t, fromCurves);
@@ -186,7 +188,7 @@ float SolarCurveSet::At(int d, int kind, float t) {
 
 float SolarCurveSet::At(int d, int kind, float t, bool& fromCurves) {
     try {
-        const float v = Evaluate(d, kind, t);
+        const float v = evaluate(d, kind, t);
         fromCurves = true;
         return v;
     } catch (const std::exception&) {
@@ -324,7 +326,7 @@ std::optional<SolarRadiation::FacadeInputs> SolarRadiation::facadeInputs(int d) 
 
 // sol2Body's sun on direction d at t from inputs read once; throws where
 // sol2Body would report.
-SolarRadiation::FacadeSun SolarRadiation::facadeSun(SolarCurveSet& curves, const FacadeInputs& in, int d, float t,
+[[gnu::always_inline]] inline SolarRadiation::FacadeSun SolarRadiation::facadeSun(SolarCurveSet& curves, const FacadeInputs& in, int d, float t,
                                                     int tI) const {
     FacadeSun sun;
     sun.tI = tI;
@@ -343,8 +345,8 @@ SolarRadiation::FacadeSun SolarRadiation::facadeSun(SolarCurveSet& curves, const
         hDiff = InterpolateTwoPoint(t, in.hDiffWinter, in.hDiffSummer);
         hDir = InterpolateTwoPoint(t, in.hDirWinter, in.hDirSummer);
     }
-    double Ib = curves.Evaluate(d, 1, t);
-    double Id = curves.Evaluate(d, 2, t);
+    double Ib = curves.evaluate(d, 1, t);
+    double Id = curves.evaluate(d, 2, t);
     if (!climate_.SOLBELASTNING) Ib = Id = 0;
     ShadedRadiation(Ib, Id, fDir, fDiff, hDir, hDiff, state_.Kv_MarkReflektion, climate_.Kl_SvebyNr > 0,
                     run_.RadCorrectionDirect, run_.RadCorrectionDiffuse, sun.direct, sun.diffuse);

@@ -164,6 +164,9 @@ public:
     bool Moves(int d, int kind) const { return curve(d, kind).moveFactor > 0.0001; }
 
 private:
+    friend class SolarRadiation;
+    // Evaluate, inline for the set-up's class loop.
+    float evaluate(int d, int kind, float t);
     struct Curve {
         bool readable = false;
         double lo = 0, below = 0, hi = 0, above = 0;  // the breaks and the values outside them
