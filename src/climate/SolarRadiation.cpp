@@ -462,20 +462,20 @@ bool SolarRadiation::Sol4(SolarGainRows& gains) {
                         tables_.Kv_SolarFacade(d, 2, a, *tI) = classSuns[k].diffuse;
                         tables_.Kv_SolarFacade(d, 0, a, i) = gain[k];
                     }
-                    std::array<float, 3> sums{};
-                    for (int kind = 0; kind <= 2; ++kind) {
-                        double sum = 0;
-                        for (int d = 0; d <= 4; ++d) {
-                            const auto k = static_cast<std::size_t>(d);
-                            sum += kind == 0  ? gain[k]
-                                   : ownCells ? (kind == 1 ? classSuns[k].direct : classSuns[k].diffuse)
-                                              : tables_.Kv_SolarFacade(d, kind, a, i);
-                        }
-                        sums[static_cast<std::size_t>(kind)] = CSng(sum);
-                        tables_.Kv_SolarFacade(5, kind, a, i) = sums[static_cast<std::size_t>(kind)];
+                    // The three sums in one pass, each in the directions' order.
+                    double sum0 = 0, sum1 = 0, sum2 = 0;
+                    for (int d = 0; d <= 4; ++d) {
+                        const auto k = static_cast<std::size_t>(d);
+                        sum0 += gain[k];
+                        sum1 += ownCells ? classSuns[k].direct : tables_.Kv_SolarFacade(d, 1, a, i);
+                        sum2 += ownCells ? classSuns[k].diffuse : tables_.Kv_SolarFacade(d, 2, a, i);
                     }
+                    const float total = CSng(sum0);
+                    tables_.Kv_SolarFacade(5, 0, a, i) = total;
+                    tables_.Kv_SolarFacade(5, 1, a, i) = CSng(sum1);
+                    tables_.Kv_SolarFacade(5, 2, a, i) = CSng(sum2);
                     if (building_.Bv_Totalyta == 0) throw KD7Error("Division by zero");
-                    dayPartGains[p] = CSng(sums[0] / static_cast<double>(building_.Bv_Totalyta));
+                    dayPartGains[p] = CSng(total / static_cast<double>(building_.Bv_Totalyta));
                     gains(a - 1, i) = dayPartGains[p];
                 }
                 if (run_.Pl_StudyActive == 1) {
