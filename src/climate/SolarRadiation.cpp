@@ -47,7 +47,7 @@ int ErrorNumber(const std::exception& e) {
 // for the polynomial of a curve with one. The one body of the per-call and the
 // once-read ways, so that both give the same digits.
 template <typename PolyLast>
-float CurveRadiation(double x, float t, double m, double lo, double below, double hi, double above,
+[[gnu::always_inline]] inline float CurveRadiation(double x, float t, double m, double lo, double below, double hi, double above,
                      const std::array<double, 5>& c, float moveTemp, bool solarLoad, PolyLast&& polyLast) {
     auto polynomial = [&] { return c[0] + c[1] * x + c[2] * x * x + c[3] * x * x * x + c[4] * x * x * x * x; };
     float result;
@@ -170,7 +170,7 @@ SolarCurveSet::SolarCurveSet(SolarRadiation& sun) : sun_(sun) {
         }
 }
 
-float SolarCurveSet::Evaluate(int d, int kind, float t) {
+[[gnu::always_inline]] inline float SolarCurveSet::evaluate(int d, int kind, float t) {
     if (d < 0 || d > 4 || kind < 1 || kind > 2) throw RangeError("Subscript out of range");
     const Curve& k = curves_[static_cast<std::size_t>(d)][static_cast<std::size_t>(kind - 1)];
     if (!k.readable || !shiftReadable_) throw RangeError("Subscript out of range");
@@ -179,12 +179,22 @@ float SolarCurveSet::Evaluate(int d, int kind, float t) {
                           sun_.climate_.SOLBELASTNING, [&]() -> float& { return *k.polyLast; });
 }
 
+float SolarCurveSet::Evaluate(int d, int kind, float t) { return evaluate(d, kind, t); }
+
 float SolarCurveSet::At(int d, int kind, float t) {
+    bool fromCurves = false;
+    return At(d, kind, t, fromCurves);
+}
+
+float SolarCurveSet::At(int d, int kind, float t, bool& fromCurves) {
     try {
-        return Evaluate(d, kind, t);
+        const float v = evaluate(d, kind, t);
+        fromCurves = true;
+        return v;
     } catch (const std::exception&) {
     }
     // The per-call way says what went wrong.
+    fromCurves = false;
     return sun_.SolarAtTemp(d, kind, t);
 }
 
@@ -316,7 +326,7 @@ std::optional<SolarRadiation::FacadeInputs> SolarRadiation::facadeInputs(int d) 
 
 // sol2Body's sun on direction d at t from inputs read once; throws where
 // sol2Body would report.
-SolarRadiation::FacadeSun SolarRadiation::facadeSun(SolarCurveSet& curves, const FacadeInputs& in, int d, float t,
+[[gnu::always_inline]] inline SolarRadiation::FacadeSun SolarRadiation::facadeSun(SolarCurveSet& curves, const FacadeInputs& in, int d, float t,
                                                     int tI) const {
     FacadeSun sun;
     sun.tI = tI;
@@ -335,21 +345,47 @@ SolarRadiation::FacadeSun SolarRadiation::facadeSun(SolarCurveSet& curves, const
         hDiff = InterpolateTwoPoint(t, in.hDiffWinter, in.hDiffSummer);
         hDir = InterpolateTwoPoint(t, in.hDirWinter, in.hDirSummer);
     }
-    double Ib = curves.Evaluate(d, 1, t);
-    double Id = curves.Evaluate(d, 2, t);
+    double Ib = curves.evaluate(d, 1, t);
+    double Id = curves.evaluate(d, 2, t);
     if (!climate_.SOLBELASTNING) Ib = Id = 0;
     ShadedRadiation(Ib, Id, fDir, fDiff, hDir, hDiff, state_.Kv_MarkReflektion, climate_.Kl_SvebyNr > 0,
                     run_.RadCorrectionDirect, run_.RadCorrectionDiffuse, sun.direct, sun.diffuse);
     return sun;
 }
 
+// The gain of sol2Body for day part a; writes nothing.
+float SolarRadiation::facadeGainOf(int a, int d, const FacadeInputs& in, const FacadeSun& sun) {
+    const double r = DayPartRadiation(a, sun.gDir, sun.gDiff, sun.direct, sun.diffuse);
+    if (d == 0) return CSng(r * in.roof3 * in.roof4 * in.roof5 / 100.0);
+    return CSng(r * in.glazing);
+}
+
 // The rest of sol2Body for day part a.
 float SolarRadiation::facadeGain(int a, int d, const FacadeInputs& in, const FacadeSun& sun) {
     tables_.Kv_SolarFacade(d, 1, a, sun.tI) = sun.direct;
     tables_.Kv_SolarFacade(d, 2, a, sun.tI) = sun.diffuse;
-    const double r = DayPartRadiation(a, sun.gDir, sun.gDiff, sun.direct, sun.diffuse);
-    if (d == 0) return CSng(r * in.roof3 * in.roof4 * in.roof5 / 100.0);
-    return CSng(r * in.glazing);
+    return facadeGainOf(a, d, in, sun);
+}
+
+// The sun of one class on every direction and its gains for both day parts,
+// from the inputs read once; nothing is written but the curves' last
+// polynomial, which the per-call way writes alike. False where anything
+// fails: the class then goes the way that reports it.
+bool SolarRadiation::classSun(SolarCurveSet& curves, const std::array<std::optional<FacadeInputs>, 5>& facades,
+                              float t, int tI, std::array<FacadeSun, 5>& sun,
+                              std::array<std::array<float, 5>, 2>& gain) const {
+    try {
+        for (int d = 0; d <= 4; ++d) {
+            const auto k = static_cast<std::size_t>(d);
+            if (!facades[k]) return false;
+            sun[k] = facadeSun(curves, *facades[k], d, t, tI);
+            gain[0][k] = facadeGainOf(1, d, *facades[k], sun[k]);
+            gain[1][k] = facadeGainOf(2, d, *facades[k], sun[k]);
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 // What Sol2(a, d, t) gives, the sun of the class computed once for both day
@@ -410,9 +446,46 @@ bool SolarRadiation::Sol4(SolarGainRows& gains) {
                 tI = CInt(2.0 * t);
             } catch (const std::exception&) {
             }
+            std::array<float, 2> dayPartGains{};
+            // The common case: every direction's sun of the class at once,
+            // written in the order the per-call way writes it.
+            std::array<FacadeSun, 5> classSuns;
+            std::array<std::array<float, 5>, 2> classGains;
+            if (tI && classSun(curves, facades, t, *tI, classSuns, classGains)) {
+                const bool ownCells = *tI == i;
+                for (int a = 1; a <= 2; ++a) {
+                    const auto p = static_cast<std::size_t>(a - 1);
+                    const std::array<float, 5>& gain = classGains[p];
+                    for (int d = 0; d <= 4; ++d) {
+                        const auto k = static_cast<std::size_t>(d);
+                        tables_.Kv_SolarFacade(d, 1, a, *tI) = classSuns[k].direct;
+                        tables_.Kv_SolarFacade(d, 2, a, *tI) = classSuns[k].diffuse;
+                        tables_.Kv_SolarFacade(d, 0, a, i) = gain[k];
+                    }
+                    // The three sums in one pass, each in the directions' order.
+                    double sum0 = 0, sum1 = 0, sum2 = 0;
+                    for (int d = 0; d <= 4; ++d) {
+                        const auto k = static_cast<std::size_t>(d);
+                        sum0 += gain[k];
+                        sum1 += ownCells ? classSuns[k].direct : tables_.Kv_SolarFacade(d, 1, a, i);
+                        sum2 += ownCells ? classSuns[k].diffuse : tables_.Kv_SolarFacade(d, 2, a, i);
+                    }
+                    const float total = CSng(sum0);
+                    tables_.Kv_SolarFacade(5, 0, a, i) = total;
+                    tables_.Kv_SolarFacade(5, 1, a, i) = CSng(sum1);
+                    tables_.Kv_SolarFacade(5, 2, a, i) = CSng(sum2);
+                    if (building_.Bv_Totalyta == 0) throw KD7Error("Division by zero");
+                    dayPartGains[p] = CSng(total / static_cast<double>(building_.Bv_Totalyta));
+                    gains(a - 1, i) = dayPartGains[p];
+                }
+                if (run_.Pl_StudyActive == 1) {
+                    gains(0, i) = CSng(dayPartGains[0] * static_cast<double>(run_.Pv_StudySolarFactor));
+                    gains(1, i) = CSng(dayPartGains[1] * static_cast<double>(run_.Pv_StudySolarFactor));
+                }
+                continue;
+            }
             // Both day parts see the same sun; only their shares of it differ.
             std::array<std::optional<FacadeSun>, 5> sun;
-            std::array<float, 2> dayPartGains{};
             for (int a = 1; a <= 2; ++a) {
                 // The direct and diffuse cells of the class are the ones just
                 // written unless a direction went the per-call way or the

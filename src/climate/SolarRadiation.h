@@ -125,6 +125,9 @@ private:
     std::optional<FacadeInputs> facadeInputs(int d) const;
     FacadeSun facadeSun(SolarCurveSet& curves, const FacadeInputs& in, int d, float t, int tI) const;
     float facadeGain(int a, int d, const FacadeInputs& in, const FacadeSun& sun);
+    static float facadeGainOf(int a, int d, const FacadeInputs& in, const FacadeSun& sun);
+    bool classSun(SolarCurveSet& curves, const std::array<std::optional<FacadeInputs>, 5>& facades, float t, int tI,
+                  std::array<FacadeSun, 5>& sun, std::array<std::array<float, 5>, 2>& gain) const;
     float sol2Shared(int a, int d, float t, std::optional<int> tI, SolarCurveSet& curves,
                      const std::optional<FacadeInputs>& in, std::optional<FacadeSun>& sun, bool& shared);
     double glazing(int d) const;
@@ -150,9 +153,20 @@ class SolarCurveSet {
 public:
     explicit SolarCurveSet(SolarRadiation& sun);
     float At(int d, int kind, float t);
+    // At, telling whether the curves gave the value (false: SolarAtTemp gave
+    // it, with its report).
+    float At(int d, int kind, float t, bool& fromCurves);
     float Evaluate(int d, int kind, float t);
+    // Whether the curve of d and kind can be evaluated here, and whether it
+    // evens out towards the mid temperature (what it gives then depends on
+    // that temperature and the moving factor).
+    bool Readable(int d, int kind) const { return shiftReadable_ && curve(d, kind).readable; }
+    bool Moves(int d, int kind) const { return curve(d, kind).moveFactor > 0.0001; }
 
 private:
+    friend class SolarRadiation;
+    // Evaluate, inline for the set-up's class loop.
+    float evaluate(int d, int kind, float t);
     struct Curve {
         bool readable = false;
         double lo = 0, below = 0, hi = 0, above = 0;  // the breaks and the values outside them
@@ -160,6 +174,9 @@ private:
         double moveFactor = 0;
         float* polyLast = nullptr;  // the tables' Kv_SolarPolyLast(kind, d)
     };
+    const Curve& curve(int d, int kind) const {
+        return curves_.at(static_cast<std::size_t>(d)).at(static_cast<std::size_t>(kind - 1));
+    }
     SolarRadiation& sun_;
     float shift_ = 0;
     bool shiftReadable_ = false;

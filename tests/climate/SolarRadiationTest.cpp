@@ -621,6 +621,18 @@ TEST_F(SolarSetUpSharing, ErrorsAsClassByClass) {
     const SetUpOutcome reflected = setUp(false, 5000);
     EXPECT_FALSE(reflected.said.empty());
     EXPECT_EQ(FirstDifference(reflected, setUp(true, 5000)), "");
+    state.Kv_MarkReflektion = 0.2f;
+
+    // One curve beyond the single-precision range in the outer classes only
+    // (|x| above about 8): those classes are reported, the classes between
+    // them and after them are worked out as usual.
+    climate.Kv_SolarTable(1, 1, 2, -4) = -50;
+    climate.Kv_SolarTable(1, 1, 2, -2) = 50;
+    climate.Kv_SolarTable(1, 1, 2, 4) = 1e36f;
+    const SetUpOutcome outer = setUp(false, 5000);
+    EXPECT_GT(outer.said.size(), 2u);
+    EXPECT_LT(outer.said.size(), 201u * 2);
+    EXPECT_EQ(FirstDifference(outer, setUp(true, 5000)), "");
 }
 
 // The curves read once for a loop give what SolarAtTemp gives at every

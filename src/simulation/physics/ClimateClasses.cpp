@@ -8,7 +8,9 @@
 #include "platform/Numerics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <limits>
 #include <string>
@@ -329,6 +331,14 @@ void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput
     SolarRunInput in;
     in.Pl_SolarMoveRow = static_cast<int16_t>(set);
 
+    // What the first pass read of each class's curves: a curve without a
+    // moving factor gives the second pass the same (the moving factors are
+    // all the passes differ in), so it is read once.
+    struct FirstRead {
+        std::array<float, 10> value;  // direction d, kind k at bit and place 2 d + k - 1
+        std::uint16_t known = 0;
+    };
+    std::array<FirstRead, 201> firstRead;
     auto pass = [&](SolarTables& tables, bool first) {
         SolarRadiation sol(tables, climate, building, omgivning, in, envelope.BuildingHorizon, ctx.ui(),
                            [&ctx](int n) { return ctx.Text(n); });
@@ -344,9 +354,23 @@ void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput
             const double h = H(c);
             if (first ? !(h > 0) : h == 0) continue;
             const float tc = c / 2.0f;
+            FirstRead* read = c >= -100 && c <= 100 ? &firstRead[static_cast<std::size_t>(c + 100)] : nullptr;
+            auto radiation = [&](int d, int kind) {
+                const auto k = static_cast<std::size_t>(2 * d + kind - 1);
+                const auto bit = static_cast<std::uint16_t>(1u << k);
+                if (!first && read && (read->known & bit) && !curves.Moves(d, kind) && curves.Readable(d, kind))
+                    return read->value[k];
+                bool fromCurves = false;
+                const float v = curves.At(d, kind, tc, fromCurves);
+                if (first && read && fromCurves) {
+                    read->value[k] = v;
+                    read->known = static_cast<std::uint16_t>(read->known | bit);
+                }
+                return v;
+            };
             for (int d = 0; d <= 4; ++d) {
-                r.Kv_ClassSolar(1, d) = static_cast<float>(r.Kv_ClassSolar(1, d) + curves.At(d, 1, tc) * h);
-                r.Kv_ClassSolar(2, d) = static_cast<float>(r.Kv_ClassSolar(2, d) + curves.At(d, 2, tc) * h);
+                r.Kv_ClassSolar(1, d) = static_cast<float>(r.Kv_ClassSolar(1, d) + radiation(d, 1) * h);
+                r.Kv_ClassSolar(2, d) = static_cast<float>(r.Kv_ClassSolar(2, d) + radiation(d, 2) * h);
             }
             r.Kv_ClassHourSums(0) = static_cast<float>(r.Kv_ClassHourSums(0) + h);
             if (first) {

@@ -248,6 +248,38 @@ TEST(ClimateClasses, MovingFactorLimitOfAMinus20To20Climate) {
     }
 }
 
+// The solar means of the second pass: a direction with a moving factor is
+// evened out towards the mid temperature, the others keep the plain curve.
+// Flat curves of 1000 on every direction and kind give 1000 x 0.086 = 86
+// W/m2; a factor of 2.5 on direction 3 over uniform hours at -20..20 degrees
+// (mid 0) gives 86 (1 - 2.5 / 1000 x mean t2), mean t2 = 11070 / 81.
+TEST(ClimateClasses, SolarMeansEvenOutOnlyTheDirectionsWithAMovingFactor) {
+    auto p = std::make_unique<KD7module>();
+    auto& t = p->climate.tables;
+    for (int dp = 1; dp <= 2; ++dp)
+        for (int k = 1; k <= 5; ++k)
+            for (int c = -40; c <= 40; ++c) t.Kl_ClassHours(dp, k, c) = 5;
+    SetInertia(p->building, 0.5f);
+    p->building.Lv_MaxStoreEffekt = 500000;  // set 2
+    t.SOLBELASTNING = true;
+    const int set = p->climate.Bl_WindowReflection - 1;
+    for (int kind = 1; kind <= 2; ++kind)
+        for (int d = 0; d <= 4; ++d) {
+            t.Kv_SolarTable(set, kind, d, -4) = -60;
+            t.Kv_SolarTable(set, kind, d, -2) = 60;
+            for (int n : {-3, -1, 0}) t.Kv_SolarTable(set, kind, d, n) = 1000;
+        }
+    p->climate.solar.Kv_SolarMoveFactor(2, 3) = 2.5f;
+    ScriptedRunContext ctx;
+    RunSetup(*p, ctx);
+    ASSERT_FLOAT_EQ(p->run.Kv_ClassTempSpan(0), 0);
+    const double plain = 1000 * 0.086;
+    const double evened = plain * (1 - 2.5 / 1000 * 11070.0 / 81);
+    for (int d = 0; d <= 4; ++d)
+        for (int kind = 1; kind <= 2; ++kind)
+            EXPECT_NEAR(p->run.Kv_ClassSolar(kind, d), d == 3 ? evened : plain, 1e-3) << d << " " << kind;
+}
+
 TEST(ClimateClasses, MonthWeightsSpreadTheClassHoursOverTheCalendar) {
     auto p = std::make_unique<KD7module>();
     auto& t = p->climate.tables;
