@@ -121,9 +121,12 @@ const SetFigures kRegression[] = {
 #include "DefaultSetRegressionFigures.inc"
 };
 
-// The sun variant below, taken before the solar set-up work.
+// The sun variant below, taken before the solar set-up work. Its digest was
+// taken again once a run cleared the users' electricity per class: the
+// earlier run of the set had left values beyond this run's classes, which
+// the digest counted (every figure the run reports is the same).
 constexpr double kSunVariantSolar = 0x1.10d55ap+14;
-constexpr std::uint64_t kSunVariantDigest = 0x290ba24648ff72dcULL;
+constexpr std::uint64_t kSunVariantDigest = 0xfd891be35044a63cULL;
 
 std::string Printed(int kind, std::uint64_t digest, const std::map<std::string, double>& got) {
     std::string out;

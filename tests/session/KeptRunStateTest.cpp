@@ -112,6 +112,8 @@ TEST(KeptRunState, AColderSitesClassesLeaveNothingToAMilderSitesRun) {
     const KD7module& want = mild->project();
     EXPECT_TRUE(p.run.DayCourseRecords == want.run.DayCourseRecords);
     EXPECT_TRUE(p.run == want.run);
+    EXPECT_TRUE(p.results.UserElectricityByClass == want.results.UserElectricityByClass);
+    EXPECT_TRUE(p.results == want.results);
 }
 
 // A run stopped at the start of its first pass, before any course is kept.

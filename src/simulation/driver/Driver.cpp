@@ -668,6 +668,11 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             f.results.WeekTransmissionSums.fill(0.0);
             f.results.WeekVentSums.fill(0.0);
             f.results.WeekInfiltrationSums.fill(0.0);
+            // A pass writes the users' electricity per class only over its
+            // climate's classes and its own user-day type: a colder site's
+            // classes or a type this run does not pass must not keep an
+            // earlier run's values.
+            f.results.UserElectricityByClass.fill(0.0f);
             // The combined result of the user-day types starts empty in every
             // run, and so does the year set it is made of: items a pass does
             // not write would otherwise carry an earlier run's values into it.
