@@ -82,11 +82,7 @@ void MonthPartAccumulator::AddSingleToSlot(int slot, float power, double hours, 
             if (FysikalClass* q = kept[m] ? kept[m] : ItemAt(m, slot)) q->AddSimpXChecked(p, h, part());
         }
     };
-    switch (dayPart) {
-    case 0: each([] { return 0; }); break;
-    case 1: each([] { return 1; }); break;
-    default: each([] { return 2; }); break;
-    }
+    WithDayPart(dayPart, each);
 }
 
 FysikalClass* MonthPartAccumulator::FindItem(int m, int slot) { return ItemAt(m, slot); }
@@ -129,11 +125,7 @@ void MonthPartAccumulator::AddPlain(int slot, const std::string_view* name, doub
     // The day part as a constant, so that the item's fields are fixed offsets.
     auto checked = [&](auto part) { each([&](FysikalClass& q, double h) { q.AddSimpXChecked(power, h, part()); }); };
     if (months.count > 0 && FysikalClass::ValidPeriod(dayPart) && FysikalClass::FitsSingle(power)) {
-        switch (dayPart) {
-        case 0: checked([] { return 0; }); break;
-        case 1: checked([] { return 1; }); break;
-        default: checked([] { return 2; }); break;
-        }
+        WithDayPart(dayPart, checked);
     } else
         each([&](FysikalClass& q, double h) { q.AddSimpX(power, h, dayPart); });
 }
@@ -208,11 +200,7 @@ void MonthPartAccumulator::SetSingleSlotMax(int slot, float power, int t, int da
             if (FysikalClass* q = kept[m] ? kept[m] : ItemAt(m, slot)) q->SetMaxChecked(p, part());
         }
     };
-    switch (dayPart) {
-    case 0: each([] { return 0; }); break;
-    case 1: each([] { return 1; }); break;
-    default: each([] { return 2; }); break;
-    }
+    WithDayPart(dayPart, each);
 }
 
 void MonthPartAccumulator::CalcPartCost(std::string_view item, double price, int t, int dayPart, int i1, int i2) {

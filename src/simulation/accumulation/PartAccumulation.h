@@ -17,8 +17,21 @@
 #include <bit>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 namespace kd7 {
+
+// f(day part) with the day part 0, 1 or 2 as a compile-time constant
+// (std::integral_constant), so that the month items' fields are fixed
+// offsets in the loop f runs; anything above 1 goes as 2.
+template <class F>
+inline void WithDayPart(int dayPart, F&& f) {
+    switch (dayPart) {
+    case 0: f(std::integral_constant<int, 0>{}); break;
+    case 1: f(std::integral_constant<int, 1>{}); break;
+    default: f(std::integral_constant<int, 2>{}); break;
+    }
+}
 
 class MonthPartAccumulator {
 public:
@@ -85,11 +98,7 @@ public:
         template <class After>
         void AddRow(int firstSlot, const float* powers, int count, After after) {
             if (plain_ && firstSlot >= 0 && firstSlot + count <= ResultatClass::kSlotCount) [[likely]] {
-                switch (dayPart_) {
-                case 0: AddKnownRow<0>(firstSlot, powers, count, after); break;
-                case 1: AddKnownRow<1>(firstSlot, powers, count, after); break;
-                default: AddKnownRow<2>(firstSlot, powers, count, after); break;
-                }
+                WithDayPart(dayPart_, [&](auto part) { AddKnownRow<decltype(part)::value>(firstSlot, powers, count, after); });
                 return;
             }
             for (int i = 0; i < count; ++i) {
@@ -104,11 +113,8 @@ public:
         // as a constant, so that the item's fields are fixed offsets.
         template <class Op>
         void EachMonth(int slot, Op op) {
-            switch (dayPart_) {
-            case 0: EachMonthIn<0>(slot, op); break;
-            case 1: EachMonthIn<1>(slot, op); break;
-            default: EachMonthIn<2>(slot, op); break;  // the plain ways hold only for 0..2
-            }
+            // The plain ways hold only for 0..2.
+            WithDayPart(dayPart_, [&](auto part) { EachMonthIn<decltype(part)::value>(slot, op); });
         }
         template <int DayPart, class Op>
         void EachMonthIn(int slot, Op op) {
