@@ -19,6 +19,16 @@
 namespace kd7 {
 namespace {
 
+// The input of `other` over p's run state and results, as a session reused
+// for another project holds them.
+void TakeInputOver(KD7module& p, const KD7module& other) {
+    RunState run = p.run;
+    ResultState results = p.results;
+    p = other;
+    p.run = std::move(run);
+    p.results = std::move(results);
+}
+
 TEST(KeptRunState, ACalculationOverAnotherProjectsRunStateGivesWhatAFreshSessionGives) {
     // Each default set over each other one's leftovers: the sets differ in
     // user-day types, day parts, supply units and horizons.
@@ -32,12 +42,7 @@ TEST(KeptRunState, ACalculationOverAnotherProjectsRunStateGivesWhatAFreshSession
         const auto reused = test::QuietSession();
         ASSERT_TRUE(test::NewCalculated(*reused, before));
         KD7module& p = reused->project();
-        // The input of the other project over this one's run state and results.
-        RunState leftover = p.run;
-        ResultState leftoverResults = p.results;
-        p = fresh->project();
-        p.run = std::move(leftover);
-        p.results = std::move(leftoverResults);
+        TakeInputOver(p, fresh->project());
         ASSERT_FALSE(p.run == fresh->project().run);
         ASSERT_TRUE(reused->Calculate("Recalc").ok);
 
@@ -76,11 +81,7 @@ TEST(KeptRunState, APlantOfMoreUnitsLeavesNoneOfItsUnitsToAProjectOfFewer) {
                          left.KVI_HEATGEN(3, SupplyState::HeatGenColumn(1, 1, 1), t) != 0.0f;
     ASSERT_TRUE(slot3Delivered);
 
-    RunState leftover = p.run;
-    ResultState leftoverResults = p.results;
-    p = fresh->project();
-    p.run = std::move(leftover);
-    p.results = std::move(leftoverResults);
+    TakeInputOver(p, fresh->project());
     ASSERT_TRUE(reused->Calculate("Recalc").ok);
     const KD7module& want = fresh->project();
     EXPECT_TRUE(p.run.SupplyRun == want.run.SupplyRun);
@@ -103,11 +104,7 @@ TEST(KeptRunState, AColderSitesClassesLeaveNothingToAMilderSitesRun) {
     ASSERT_LE(cold->project().run.DayCourseLow, cold->project().run.DayCourseHigh);
 
     KD7module& p = cold->project();
-    RunState leftover = p.run;
-    ResultState leftoverResults = p.results;
-    p = mild->project();
-    p.run = std::move(leftover);
-    p.results = std::move(leftoverResults);
+    TakeInputOver(p, mild->project());
     ASSERT_TRUE(cold->Calculate("Recalc").ok);
     const KD7module& want = mild->project();
     EXPECT_TRUE(p.run.DayCourseRecords == want.run.DayCourseRecords);

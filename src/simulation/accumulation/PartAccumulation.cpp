@@ -65,6 +65,16 @@ void MonthPartAccumulator::AddToSlot(int slot, double power, double hours, int t
     AddPlain(slot, nullptr, power, hours, t, dayPart, 0, 0);
 }
 
+template <class Op>
+void MonthPartAccumulator::EachSlotMonth(int slot, int t, Op op) {
+    FysikalClass* const* kept = KeptItems(slot);
+    const ClassMonths& months = MonthsOf(t);
+    for (int k = 0; k < months.count; ++k) {
+        const int m = months.month[static_cast<std::size_t>(k)];
+        if (FysikalClass* q = kept[m] ? kept[m] : ItemAt(m, slot)) op(*q, months.share[static_cast<std::size_t>(k)]);
+    }
+}
+
 void MonthPartAccumulator::AddSingleToSlot(int slot, float power, double hours, int t, int dayPart) {
     if (loads_.Ll_MonthFlags(1) > 0 || slot < 0 || !FysikalClass::ValidPeriod(dayPart)) {
         AddToSlot(slot, power, hours, t, dayPart);
@@ -72,17 +82,10 @@ void MonthPartAccumulator::AddSingleToSlot(int slot, float power, double hours, 
     }
     // AddPlain's checked way: the sum is checked, the larger of two single
     // powers is single (or infinite, or the stored one for NaN).
-    FysikalClass* const* kept = KeptItems(slot);
-    const ClassMonths& months = MonthsOf(t);
     const double p = power;
-    auto each = [&](auto part) {
-        for (int k = 0; k < months.count; ++k) {
-            const int m = months.month[static_cast<std::size_t>(k)];
-            const double h = hours * months.share[static_cast<std::size_t>(k)];
-            if (FysikalClass* q = kept[m] ? kept[m] : ItemAt(m, slot)) q->AddSimpXChecked(p, h, part());
-        }
-    };
-    WithDayPart(dayPart, each);
+    WithDayPart(dayPart, [&](auto part) {
+        EachSlotMonth(slot, t, [&](FysikalClass& q, double share) { q.AddSimpXChecked(p, hours * share, part()); });
+    });
 }
 
 FysikalClass* MonthPartAccumulator::FindItem(int m, int slot) { return ItemAt(m, slot); }
@@ -169,19 +172,10 @@ void MonthPartAccumulator::SetPartMax(std::string_view item, double power, int t
 void MonthPartAccumulator::SetSlotMax(int slot, double power, int t, int dayPart) {
     if (!(tables_.Kl_TempDistribution1(0, t) > 0)) return;
     if (slot < 0) return;
-    FysikalClass* const* kept = KeptItems(slot);
-    const ClassMonths& months = MonthsOf(t);
-    if (months.count > 0 && FysikalClass::ValidPeriod(dayPart) && FysikalClass::FitsSingle(power)) {
-        for (int k = 0; k < months.count; ++k) {
-            const int m = months.month[static_cast<std::size_t>(k)];
-            if (FysikalClass* q = kept[m] ? kept[m] : ItemAt(m, slot)) q->SetMaxChecked(power, dayPart);
-        }
-        return;
-    }
-    for (int k = 0; k < months.count; ++k) {
-        const int m = months.month[static_cast<std::size_t>(k)];
-        if (FysikalClass* q = kept[m] ? kept[m] : ItemAt(m, slot)) q->SetMax(power, dayPart);
-    }
+    if (FysikalClass::ValidPeriod(dayPart) && FysikalClass::FitsSingle(power))
+        EachSlotMonth(slot, t, [&](FysikalClass& q, double) { q.SetMaxChecked(power, dayPart); });
+    else
+        EachSlotMonth(slot, t, [&](FysikalClass& q, double) { q.SetMax(power, dayPart); });
 }
 
 void MonthPartAccumulator::SetSingleSlotMax(int slot, float power, int t, int dayPart) {
@@ -191,16 +185,10 @@ void MonthPartAccumulator::SetSingleSlotMax(int slot, float power, int t, int da
     }
     if (!(tables_.Kl_TempDistribution1(0, t) > 0)) return;
     if (slot < 0) return;
-    FysikalClass* const* kept = KeptItems(slot);
-    const ClassMonths& months = MonthsOf(t);
     const double p = power;
-    auto each = [&](auto part) {
-        for (int k = 0; k < months.count; ++k) {
-            const int m = months.month[static_cast<std::size_t>(k)];
-            if (FysikalClass* q = kept[m] ? kept[m] : ItemAt(m, slot)) q->SetMaxChecked(p, part());
-        }
-    };
-    WithDayPart(dayPart, each);
+    WithDayPart(dayPart, [&](auto part) {
+        EachSlotMonth(slot, t, [&](FysikalClass& q, double) { q.SetMaxChecked(p, part()); });
+    });
 }
 
 void MonthPartAccumulator::CalcPartCost(std::string_view item, double price, int t, int dayPart, int i1, int i2) {

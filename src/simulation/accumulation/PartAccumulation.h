@@ -233,6 +233,10 @@ private:
         if (setsOf_ != run_.USERDAY_I) Month(1);
         return items_[static_cast<std::size_t>(slot)].data();
     }
+    // op(item, the month's share of class t) on each month item of a known
+    // slot (0 or more) that the month sets hold, in month order.
+    template <class Op>
+    void EachSlotMonth(int slot, int t, Op op);
     ItemHandle Item(int m, std::string_view item, int i1, int i2);
     // ItemAt out of line: the class part's additions inline only the kept items.
     FysikalClass* FindItem(int m, int slot);
