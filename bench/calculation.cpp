@@ -13,7 +13,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +33,13 @@ kd7::HeadlessOptions Quiet() {
     o.quiet = true;
     o.messages = nullptr;
     return o;
+}
+
+// Processor time of the calling thread in seconds.
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
 const char* KindName(int kind) {
@@ -67,6 +76,14 @@ BENCHMARK(BM_CalculateDefaultSet)->DenseRange(0, 3)->Unit(benchmark::kMillisecon
 // K threads, each calculating its own project n times, against one thread
 // calculating n times: speedup = K · t(1) / t(K). The target is 0.8·K up to
 // the machine's cores (0.8·cores beyond them).
+//
+// The machine is shared and its pace moves between runs, so each benchmark
+// iteration is one single-thread round and one K-thread round one after the
+// other, and the best of each over all iterations is compared: a disturbance
+// only ever adds time. Every session calculates once more before the first
+// round, and the single-thread round runs on a thread of its own like each of
+// the K workers (same start and join, same kind of allocator arena), so the
+// two sides differ only in the number of threads.
 void BM_ParallelSpeedup(benchmark::State& state) {
     const int k = static_cast<int>(state.range(0));
     constexpr int n = 20;
@@ -78,33 +95,73 @@ void BM_ParallelSpeedup(benchmark::State& state) {
             return;
         }
     }
+    for (auto& s : sessions)
+        if (!s->Calculate("Recalc").ok) {
+            state.SkipWithError("the warm-up calculation failed");
+            return;
+        }
     auto calculate = [](kd7::ProjectSession& s) {
         for (int j = 0; j < n; ++j) benchmark::DoNotOptimize(s.Calculate("Recalc").ok);
     };
-    double one = 0, many = 0;
+    // Wall time of `threads` workers, worker i calculating sessions[i]; the
+    // clock starts when all of them have started. `cpu` gets the workers'
+    // own processor time over the calculations, summed.
+    struct Round {
+        double wall = 0, cpu = 0;
+    };
+    auto round = [&](int threads) {
+        std::atomic<int> waiting{threads};
+        std::atomic<bool> go{false};
+        std::vector<double> cpu(static_cast<std::size_t>(threads), 0.0);
+        std::vector<std::thread> pool;
+        pool.reserve(static_cast<std::size_t>(threads));
+        for (int i = 0; i < threads; ++i)
+            pool.emplace_back([&, i] {
+                waiting.fetch_sub(1);
+                while (!go.load(std::memory_order_acquire)) std::this_thread::yield();
+                const double c0 = ThreadCpuSeconds();
+                calculate(*sessions[static_cast<std::size_t>(i)]);
+                cpu[static_cast<std::size_t>(i)] = ThreadCpuSeconds() - c0;
+            });
+        while (waiting.load() > 0) std::this_thread::yield();
+        const auto t0 = Clock::now();
+        go.store(true, std::memory_order_release);
+        for (auto& t : pool) t.join();
+        Round r;
+        r.wall = std::chrono::duration<double>(Clock::now() - t0).count();
+        for (const double c : cpu) r.cpu += c;
+        return r;
+    };
+    Round one, many;
     for (auto _ : state) {
-        auto t0 = Clock::now();
-        calculate(*sessions[0]);
-        one = std::chrono::duration<double>(Clock::now() - t0).count();
-        t0 = Clock::now();
-        std::vector<std::thread> threads;
-        for (int i = 0; i < k; ++i) threads.emplace_back(calculate, std::ref(*sessions[i]));
-        for (auto& t : threads) t.join();
-        many = std::chrono::duration<double>(Clock::now() - t0).count();
-        state.SetIterationTime(many);
+        const Round r1 = round(1);
+        const Round rk = round(k);
+        if (one.wall == 0 || r1.wall < one.wall) one = r1;
+        if (many.wall == 0 || rk.wall < many.wall) many = rk;
+        state.SetIterationTime(rk.wall);
     }
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const double speedup = many > 0 ? k * one / many : 0.0;
+    const double speedup = many.wall > 0 ? k * one.wall / many.wall : 0.0;
     const double target = 0.8 * std::min(k, cores);
     state.counters["threads"] = k;
     state.counters["cores"] = cores;
-    state.counters["ms_per_calc_1"] = 1000.0 * one / n;
-    state.counters["ms_per_calc_K"] = 1000.0 * many / n;
+    state.counters["ms_per_calc_1"] = 1000.0 * one.wall / n;
+    state.counters["ms_per_calc_K"] = 1000.0 * many.wall / n;
     state.counters["speedup"] = speedup;
     state.counters["speedup_target"] = target;
     state.counters["speedup_over"] = std::max(0.0, target - speedup);
+    // What the threads cost on the processor (per calculation, per thread)
+    // and the share of the wall time they were running: a share well under 1
+    // means the system gave the process fewer cores than it has threads (a
+    // loaded machine; the scheduler shares the processor out by session), so
+    // the shortfall is not the calculation's. cpu_ms_per_calc_K above _1 is
+    // what the threads cost each other (caches, memory).
+    state.counters["cpu_ms_per_calc_1"] = 1000.0 * one.cpu / n;
+    state.counters["cpu_ms_per_calc_K"] = 1000.0 * many.cpu / (static_cast<double>(k) * n);
+    state.counters["running_share_1"] = one.wall > 0 ? one.cpu / one.wall : 0.0;
+    state.counters["running_share_K"] = many.wall > 0 ? many.cpu / (k * many.wall) : 0.0;
 }
-BENCHMARK(BM_ParallelSpeedup)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseManualTime()->Iterations(3)->Unit(
+BENCHMARK(BM_ParallelSpeedup)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseManualTime()->Iterations(8)->Unit(
     benchmark::kMillisecond);
 
 // The parallel runner of the analyses: 4·K copies of the dwelling as jobs on
