@@ -182,22 +182,25 @@ void BM_ParallelJobs(benchmark::State& state) {
     const kd7::SessionFactory sessions = kd7::HeadlessJobSessions(Quiet());
     kd7::ParallelOptions o;
     o.threads = k;
+    // The best of the alternated rounds of each, as in BM_ParallelSpeedup.
     double reused = 0, fresh = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
         benchmark::DoNotOptimize(kd7::RunInParallel(jobs, sessions, o).size());
-        reused = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        const double r = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
         t0 = Clock::now();
         kd7::RunIndexedInParallel(
             jobs.size(), [&](std::size_t i) { benchmark::DoNotOptimize(kd7::RunCalculationJob(jobs[i], sessions)); }, o);
-        fresh = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-        state.SetIterationTime(reused / 1000.0);
+        const double f = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        reused = reused > 0 ? std::min(reused, r) : r;
+        fresh = fresh > 0 ? std::min(fresh, f) : f;
+        state.SetIterationTime(r / 1000.0);
     }
     state.counters["threads"] = k;
     state.counters["ms_per_job_reused"] = reused / static_cast<double>(jobs.size());
     state.counters["ms_per_job_fresh"] = fresh / static_cast<double>(jobs.size());
 }
-BENCHMARK(BM_ParallelJobs)->Arg(1)->Arg(4)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParallelJobs)->Arg(1)->Arg(4)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
 
 // Peak memory of one calculation: this program started again as a child
 // that makes and calculates one project of the set, then calculates it once
