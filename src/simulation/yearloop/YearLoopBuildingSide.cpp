@@ -22,7 +22,9 @@
 #include "simulation/yearloop/YearLoopTables.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace kd7 {
 
@@ -295,11 +297,17 @@ void ClassDayStore(const DriverTables& driver, const PhysicsTables& physics, con
                                   double hd) {
     MonthClassPart months(sinks, t, d, static_cast<float>(hd));
     constexpr int kPositions = ResultatClass::kPositions + 1;
+    // A zero power over finite hours adds a zero: that leaves every energy
+    // from +0 to +inf as it is, so only the others take the addition (most
+    // items of a row are zero).
+    const bool finiteHours = std::isfinite(hd);
     for (int k = 1; k <= 2; ++k) {
         const float* trans = &w.Trans(k, d, 0);
         const int first = ResultatClass::TransmissionSlot(k, 0);
         months.Row("Transmission", first, trans, kPositions, k, 0, [&](int e) {
-            year.ItemOfSlot(first + e).Ene_Add(d, static_cast<double>(trans[e]) * hd);
+            FysikalClass& item = year.ItemOfSlot(first + e);
+            if (trans[e] == 0 && finiteHours && std::bit_cast<std::uint32_t>(item.Ene(d)) <= 0x7f800000u) return;
+            item.Ene_Add(d, static_cast<double>(trans[e]) * hd);
         });
         months.Part("OfriVent", ResultatClass::OfriVentSlot(k), w.LeakTrans(k, d), k);
         year.OfriVent(k)->Ene_Add(d, hd * w.LeakTrans(k, d));
