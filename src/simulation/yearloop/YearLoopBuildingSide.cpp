@@ -417,9 +417,11 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
     year.HeatAiredOut()->Ene_Add(dp, h * airedOut);
     year.HeatStoredDayNight()->Ene_Add(dp, h * stored);
     if (h > 0.000001) {
-        MonthOnly(sinks, driver, w, Item(S::FanHeatOut, "FanHeatOut"), fanOut);
-        MonthOnly(sinks, driver, w, Item(S::HeatAiredOut, "HeatAiredOut"), airedOut);
-        MonthOnly(sinks, driver, w, Item(S::HeatStoredDayNight, "HeatStoredDayNight"), stored);
+        // The three through one class part: its months are found once.
+        MonthClassPart months(sinks, t, dp, static_cast<float>(h));
+        months.Part("FanHeatOut", static_cast<int>(S::FanHeatOut), static_cast<float>(fanOut));
+        months.Part("HeatAiredOut", static_cast<int>(S::HeatAiredOut), static_cast<float>(airedOut));
+        months.Part("HeatStoredDayNight", static_cast<int>(S::HeatStoredDayNight), static_cast<float>(stored));
     }
 
     if (dp == 2) ClassDayStore(driver, physics, loop, sinks, results, w);
