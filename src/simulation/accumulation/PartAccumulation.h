@@ -170,7 +170,8 @@ public:
                     // a clear sign bit: most loss items of a class are zero
                     // (one of the two accounts of a position, the positions a
                     // building lacks). Anything else takes the addition.
-                    EachMonthIn<DayPart>(firstSlot + i, [p](FysikalClass& q, double hours, int dayPart) {
+                    // The hours by reference: read only for an addition.
+                    EachMonthIn<DayPart>(firstSlot + i, [p](FysikalClass& q, const double& hours, int dayPart) {
                         const auto ene = std::bit_cast<std::uint32_t>(q.Ene(dayPart));
                         const auto eff = std::bit_cast<std::int32_t>(q.Eff(dayPart));
                         if (ene <= 0x7f800000u && eff >= 0) return;
