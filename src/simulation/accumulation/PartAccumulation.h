@@ -106,8 +106,35 @@ public:
                 after(i);
             }
         }
+        // Max(firstSlot + i, powers[i]) then after(i) for each i = 0..count-1
+        // whose power is not zero (either sign): the same maxima in the same
+        // order, with the checks of the slots and the day part made once for
+        // the row. A zero is skipped whole, by the caller's rule.
+        template <class After>
+        void MaxRow(int firstSlot, const float* powers, int count, After after) {
+            if (maxPlain_ && firstSlot >= 0 && firstSlot + count <= ResultatClass::kSlotCount) [[likely]] {
+                WithDayPart(dayPart_, [&](auto part) { MaxKnownRow<decltype(part)::value>(firstSlot, powers, count, after); });
+                return;
+            }
+            for (int i = 0; i < count; ++i) {
+                if (powers[i] == 0) continue;
+                Max(firstSlot + i, powers[i]);
+                after(i);
+            }
+        }
 
     private:
+        template <int DayPart, class After>
+        void MaxKnownRow(int firstSlot, const float* powers, int count, After& after) {
+            for (int i = 0; i < count; ++i) {
+                const float power = powers[i];
+                if (power == 0) continue;
+                EachMonthIn<DayPart>(firstSlot + i, [p = double(power)](FysikalClass& q, double, int dayPart) {
+                    q.SetMaxChecked(p, dayPart);
+                });
+                after(i);
+            }
+        }
         // op(item, the month's hours, day part) on each month item of a
         // valid slot that the month sets hold, in month order; the day part
         // as a constant, so that the item's fields are fixed offsets.
@@ -143,7 +170,8 @@ public:
                     // a clear sign bit: most loss items of a class are zero
                     // (one of the two accounts of a position, the positions a
                     // building lacks). Anything else takes the addition.
-                    EachMonthIn<DayPart>(firstSlot + i, [p](FysikalClass& q, double hours, int dayPart) {
+                    // The hours by reference: read only for an addition.
+                    EachMonthIn<DayPart>(firstSlot + i, [p](FysikalClass& q, const double& hours, int dayPart) {
                         const auto ene = std::bit_cast<std::uint32_t>(q.Ene(dayPart));
                         const auto eff = std::bit_cast<std::int32_t>(q.Eff(dayPart));
                         if (ene <= 0x7f800000u && eff >= 0) return;

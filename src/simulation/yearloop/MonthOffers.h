@@ -67,6 +67,21 @@ public:
         if (part_ && slot >= 0) [[likely]] part_->Max(slot, power);
         else OtherMax(name, slot, power, i, j);
     }
+    // Max(name, firstSlot + n, powers[n], i, firstJ + n) then after(n) for
+    // each n = 0..count-1 whose power is not zero (a zero leaves a maximum
+    // that starts at +0 and only rises as it is).
+    template <class After>
+    void MaxRow(std::string_view name, int firstSlot, const float* powers, int count, int i, int firstJ, After after) {
+        if (part_ && firstSlot >= 0) [[likely]] {
+            part_->MaxRow(firstSlot, powers, count, after);
+            return;
+        }
+        for (int n = 0; n < count; ++n) {
+            if (powers[n] == 0) continue;
+            Max(name, firstSlot < 0 ? -1 : firstSlot + n, powers[n], i, firstJ + n);
+            after(n);
+        }
+    }
 
 private:
     // By name, or through the sink functions (kept out of the class loop's inline additions).

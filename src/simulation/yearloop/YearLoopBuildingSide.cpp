@@ -22,7 +22,9 @@
 #include "simulation/yearloop/YearLoopTables.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace kd7 {
 
@@ -295,11 +297,17 @@ void ClassDayStore(const DriverTables& driver, const PhysicsTables& physics, con
                                   double hd) {
     MonthClassPart months(sinks, t, d, static_cast<float>(hd));
     constexpr int kPositions = ResultatClass::kPositions + 1;
+    // A zero power over finite hours adds a zero: that leaves every energy
+    // from +0 to +inf as it is, so only the others take the addition (most
+    // items of a row are zero).
+    const bool finiteHours = std::isfinite(hd);
     for (int k = 1; k <= 2; ++k) {
         const float* trans = &w.Trans(k, d, 0);
         const int first = ResultatClass::TransmissionSlot(k, 0);
         months.Row("Transmission", first, trans, kPositions, k, 0, [&](int e) {
-            year.ItemOfSlot(first + e).Ene_Add(d, static_cast<double>(trans[e]) * hd);
+            FysikalClass& item = year.ItemOfSlot(first + e);
+            if (trans[e] == 0 && finiteHours && std::bit_cast<std::uint32_t>(item.Ene(d)) <= 0x7f800000u) return;
+            item.Ene_Add(d, static_cast<double>(trans[e]) * hd);
         });
         months.Part("OfriVent", ResultatClass::OfriVentSlot(k), w.LeakTrans(k, d), k);
         year.OfriVent(k)->Ene_Add(d, hd * w.LeakTrans(k, d));
@@ -409,9 +417,11 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
     year.HeatAiredOut()->Ene_Add(dp, h * airedOut);
     year.HeatStoredDayNight()->Ene_Add(dp, h * stored);
     if (h > 0.000001) {
-        MonthOnly(sinks, driver, w, Item(S::FanHeatOut, "FanHeatOut"), fanOut);
-        MonthOnly(sinks, driver, w, Item(S::HeatAiredOut, "HeatAiredOut"), airedOut);
-        MonthOnly(sinks, driver, w, Item(S::HeatStoredDayNight, "HeatStoredDayNight"), stored);
+        // The three through one class part: its months are found once.
+        MonthClassPart months(sinks, t, dp, static_cast<float>(h));
+        months.Part("FanHeatOut", static_cast<int>(S::FanHeatOut), static_cast<float>(fanOut));
+        months.Part("HeatAiredOut", static_cast<int>(S::HeatAiredOut), static_cast<float>(airedOut));
+        months.Part("HeatStoredDayNight", static_cast<int>(S::HeatStoredDayNight), static_cast<float>(stored));
     }
 
     if (dp == 2) ClassDayStore(driver, physics, loop, sinks, results, w);
@@ -464,6 +474,11 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
     MonthClassPart months(sinks, t, dp, static_cast<float>(h));
     if (h > 0.000001)
         for (const auto& g : gains) months.Part(g.item.name, g.item.slot, g.power);
+    // RecordMax through the class's months found above.
+    auto recordMax = [&](MonthItem item, FysikalClass& part, double power, int clip) {
+        months.Max(item.name, item.slot, static_cast<float>(power));
+        part.InitMax(dp, t, power, clip);
+    };
 
     const double q = run.Bv_FlowByClass(u, dp, t);
     const double tin = run.ReturnTemp_Room(u, dp, t);
@@ -472,7 +487,7 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
 
     // The heating battery's power of the class is what the plant view shows.
     run.Bv_PlantHeatBatt(u, dp, t) = run.Bv_HeatParts(1, dp, t);
-    RecordMax(sinks, w, Item(S::HeatBatt, "HeatBatt"), *year.HeatBatt(), run.Bv_PlantHeatBatt(u, dp, t), 0);
+    recordMax(Item(S::HeatBatt, "HeatBatt"), *year.HeatBatt(), run.Bv_PlantHeatBatt(u, dp, t), 0);
     if (run.Bv_PlantHeatBatt(u, dp, t) < 0) run.Bv_PlantHeatBatt(u, dp, t) = 0;
 
     // The exchanger's own rise: InAirTemp_2 holds the supply fan's share after it too.
@@ -480,24 +495,24 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
                        w.SupplyRiseAfterHX(dp)) *
                       q * kAirHeat;
     run.Bv_PlantHeatHX(u, dp, t) = static_cast<float>(px);
-    RecordMax(sinks, w, Item(S::HeatHX, "HeatHX"), *year.HeatHX(), px, 0);
+    recordMax(Item(S::HeatHX, "HeatHX"), *year.HeatHX(), px, 0);
     const double ps = (static_cast<double>(run.Bv_SupplyAirTempNeed(u, dp, t)) - tsup) * q * kAirHeat;
     run.Bv_PlantSecHeat(u, dp, t) = static_cast<float>(ps);
-    RecordMax(sinks, w, Item(S::SecHeat, "SecHeat"), *year.SecHeat(), ps, 0);
+    recordMax(Item(S::SecHeat, "SecHeat"), *year.SecHeat(), ps, 0);
     run.Bv_PlantCoolHX(u, dp, t) = 0;
     run.Bv_PlantCoolBatt(u, dp, t) = 0;
     run.Bv_PlantCoolWater(u, dp, t) = 0;
 
-    for (int e = 0; e <= 24; ++e) {
-        const int slot = ResultatClass::TransmissionSlot(2, e);
-        const double power = w.Trans(1, dp, e);
-        // A part the building lacks (or without loss in the class) offers a
-        // zero. These maxima start at +0 with the pass and only ever rise
-        // (each is the larger of it and a power), so a zero changes none.
-        if (power == 0) continue;
-        months.Max("Transmission", slot, static_cast<float>(power), 2, e);
-        year.ItemOfSlot(slot).InitMax(dp, t, power, 1);
-    }
+    // A part the building lacks (or without loss in the class) offers a
+    // zero. These maxima start at +0 with the pass and only ever rise (each
+    // is the larger of it and a power), so a zero changes none. The day part
+    // and class passed the year maxima above (InitMax checks both), and the
+    // larger of two single powers is single: the year maxima need no checks.
+    const float* loss = &w.Trans(1, dp, 0);
+    const int firstLoss = ResultatClass::TransmissionSlot(2, 0);
+    months.MaxRow("Transmission", firstLoss, loss, ResultatClass::kPositions + 1, 2, 0, [&](int e) {
+        year.ItemOfSlot(firstLoss + e).SetMaxChecked(loss[e], dp);
+    });
 
     const double pf = static_cast<double>(w.FanFlow(dp)) * vent.Bv_Fantal(u);
     months.Max("FanPart", static_cast<int>(S::FanPart), static_cast<float>(pf));
@@ -524,7 +539,7 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
         if (vent.Bv_CoolRegen(u) != 0 && tout > tin) {
             const double pcx = (tout - tin) * run.Bv_HxEffByClass(u, t) / 100.0 * q * kAirHeat;
             run.Bv_PlantCoolHX(u, dp, t) = static_cast<float>(pcx);
-            RecordMax(sinks, w, Item(S::CoolHX, "CoolHX"), *year.CoolHX(), pcx, 1);
+            recordMax(Item(S::CoolHX, "CoolHX"), *year.CoolHX(), pcx, 1);
             // The coil's drop shrinks by the nominal efficiency; the power above used the class's.
             drop -= (tout - tin) * run.Bv_VerkningsgradRun(u) / 100.0;
             w.HxTempDiff = static_cast<float>(drop);
@@ -534,12 +549,12 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
         if (vent.Bl_AC(u) != 0) {
             if (cf > 0.01) {
                 if (cf == 1.0) {
-                    RecordMax(sinks, w, Item(S::CoolMachDi, "CoolMachDi"), *year.CoolMachDi(), pc, 1);
+                    recordMax(Item(S::CoolMachDi, "CoolMachDi"), *year.CoolMachDi(), pc, 1);
                 } else {
-                    RecordMax(sinks, w, Item(S::CoolMachEl, "CoolMachEl"), *year.CoolMachEl(), pc / cf, 1);
+                    recordMax(Item(S::CoolMachEl, "CoolMachEl"), *year.CoolMachEl(), pc / cf, 1);
                     year.CoolMachEl()->AddEnergy(dp, t, pc / cf);
                 }
-                RecordMax(sinks, w, Item(S::CoolMach, "CoolMach"), *year.CoolMach(), pc, 1);
+                recordMax(Item(S::CoolMach, "CoolMach"), *year.CoolMach(), pc, 1);
             }
             const double price = elTariff ? (*elTariff)(dp + 1) : 0.0;
             const std::string_view name = cf == 1.0 ? "CoolMachDi" : "CoolMachEl";
@@ -547,7 +562,7 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
             if (sinks.monthPartCost) sinks.monthPartCost(name, static_cast<float>(price), t, dp, 0, 0);
             part->KostEff(dp, part->Eff(dp) * price);
             run.Bv_PlantCoolBatt(u, dp, t) = static_cast<float>(std::max(0.0, pc));
-            RecordMax(sinks, w, Item(S::CoolBatt, "CoolBatt"), *year.CoolBatt(), pc, 1);
+            recordMax(Item(S::CoolBatt, "CoolBatt"), *year.CoolBatt(), pc, 1);
         }
     }
 
@@ -562,13 +577,13 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
         const double pa = (tin - tsup) * run.Bv_HygienFlowRun(u, dp) * kAirHeat;
         const double wc = -static_cast<double>(coolCh->Eff(dp)) - pa;
         if (cf == 1.0) {
-            RecordMax(sinks, w, Item(S::CoolMachWaterDi, "CoolMachWaterDi"), *year.CoolMachWaterDi(), wc, 0);
+            recordMax(Item(S::CoolMachWaterDi, "CoolMachWaterDi"), *year.CoolMachWaterDi(), wc, 0);
         } else {
-            RecordMax(sinks, w, Item(S::CoolMachWaterEl, "CoolMachWaterEl"), *year.CoolMachWaterEl(), wc / cf, 0);
+            recordMax(Item(S::CoolMachWaterEl, "CoolMachWaterEl"), *year.CoolMachWaterEl(), wc / cf, 0);
             year.CoolMachWaterEl()->AddEnergy(dp, t, wc / cf);
         }
         run.Bv_PlantCoolWater(u, dp, t) = static_cast<float>(std::max(0.0, wc));
-        RecordMax(sinks, w, Item(S::CoolMachWater, "CoolMachWater"), *year.CoolMachWater(), wc, 0);
+        recordMax(Item(S::CoolMachWater, "CoolMachWater"), *year.CoolMachWater(), wc, 0);
     }
     if (vent.Bv_Systemval(u) == 3 && dp == 2) {
         for (const auto* part : {&year.CoolMach(), &year.CoolMachEl(), &year.CoolMachDi(), &year.CoolMachWater(),

@@ -289,6 +289,64 @@ TEST_F(AccumulationFixture, AClassPartRowAddsAsOneCallPerItem) {
     EXPECT_EQ(notices.count, 0);
 }
 
+TEST_F(AccumulationFixture, AClassPartMaxRowRaisesAsOneCallPerNonZeroItem) {
+    // A row of maxima through MaxRow and through one SetSlotMax per item with
+    // a power other than zero: the same month sets bit for bit and the
+    // caller's step after each such item, for a class with climate hours, one
+    // without (no maxima) and one in no month, in every day part.
+    const float inf = std::numeric_limits<float>::infinity();
+    const float powers[] = {1.5f, 0.0f, -2.25f, -0.0f, inf, std::numeric_limits<float>::quiet_NaN(), -inf, 3e38f,
+                            0.5f};
+    constexpr int kCount = 9;
+    const int first = ResultatClass::TransmissionSlot(2, 10);
+    run.Kv_MonthShareRun(5, 5) = 0.6f;  // class 5: a month, no climate hours
+    for (const int t : {kClass, 5, 40}) {
+        for (const int dp : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << "class " << t << ", day part " << dp);
+            ResultState single, row;
+            // Stored maxima below and above the powers, negative ones among them.
+            for (ResultState* r : {&single, &row})
+                for (const int m : {1, 2, 5, 12})
+                    for (int n = 0; n < kCount; ++n)
+                        r->MonthResultSets(1, m).Transmission(2, 10 + n)->Eff(dp, n % 3 == 0 ? -1.0 : 2.0 * n);
+            std::vector<int> expected, steps;
+            {
+                MonthPartAccumulator a(single, run, loads, tables, notices);
+                for (int n = 0; n < kCount; ++n) {
+                    if (powers[n] == 0) continue;
+                    a.SetSlotMax(first + n, powers[n], t, dp);
+                    expected.push_back(n);
+                }
+            }
+            {
+                MonthPartAccumulator a(row, run, loads, tables, notices);
+                MonthPartAccumulator::ClassPart part(a, t, dp, 100.0f);
+                part.MaxRow(first, powers, kCount, [&](int n) { steps.push_back(n); });
+            }
+            EXPECT_EQ(steps, expected);
+            for (int m = 1; m <= 12; ++m)
+                EXPECT_TRUE(row.MonthResultSets(1, m) == single.MonthResultSets(1, m)) << "month " << m;
+            if (t == kClass && dp == 1) {
+                // January: the larger of the stored maximum and the power.
+                EXPECT_EQ(row.MonthResultSets(1, 1).Transmission(2, 10)->Eff(1), 1.5f);
+                EXPECT_EQ(row.MonthResultSets(1, 1).Transmission(2, 12)->Eff(1), 4.0f);
+                EXPECT_EQ(row.MonthResultSets(1, 1).Transmission(2, 14)->Eff(1), inf);
+                EXPECT_EQ(row.MonthResultSets(1, 1).Transmission(2, 17)->Eff(1), 3e38f);
+            }
+            if (t != kClass)
+                EXPECT_EQ(row.MonthResultSets(1, 5).Transmission(2, 10)->Eff(dp), -1.0f);  // no maxima: as stored
+        }
+    }
+    // A bad day part fails as one call fails, before any step.
+    std::vector<int> steps;
+    MonthPartAccumulator a(results, run, loads, tables, notices);
+    MonthPartAccumulator::ClassPart part(a, kClass, 3, 10.0f);
+    EXPECT_THROW(part.MaxRow(first, powers, kCount, [&](int n) { steps.push_back(n); }), RangeError);
+    EXPECT_THROW(a.SetSlotMax(first, powers[0], kClass, 3), RangeError);
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(notices.count, 0);
+}
+
 TEST_F(AccumulationFixture, AnOverflowInARowStopsWhereOneCallPerItemStops) {
     // The fourth item's February energy goes beyond the single range: the row
     // throws there, with the items before it and January of the fourth added,

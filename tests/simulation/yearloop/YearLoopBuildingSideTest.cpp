@@ -619,6 +619,26 @@ TEST(HandWorkedClass, EveryStageAgreesWithTheHandCalculation) {
     EXPECT_NEAR(c.year().LightPart()->Ene(2), 140 * 3.0, 1e-3);
 }
 
+TEST(HandWorkedClass, AZeroPositionAddsAZeroToTheYearEnergyAsArithmeticDoes) {
+    // Warm indoors every position is a loss: the gains account posts zeros.
+    // A zero added to -0 gives +0; to any other energy it gives that energy.
+    HandClass c;
+    struct Stored {
+        int e, dp;
+        double ene;
+    };
+    const Stored stored[] = {{3, 1, -0.0}, {4, 1, 5.0}, {5, 2, -7.0}, {6, 2, -0.0}, {7, 1, 1e9}};
+    for (const Stored& s : stored) c.year().Transmission(2, s.e)->Ene(s.dp, s.ene);
+    c.RunClass();
+    for (int dp = 1; dp <= 2; ++dp)
+        for (int e = 0; e <= 24; ++e) ASSERT_EQ(c.f.w.Trans(2, dp, e), 0.0f) << dp << " " << e;
+    for (const Stored& s : stored) {
+        const float ene = c.year().Transmission(2, s.e)->Ene(s.dp);
+        EXPECT_EQ(ene, static_cast<float>(s.ene)) << s.e;
+        EXPECT_EQ(std::signbit(ene), s.ene < 0) << s.e;  // -0 comes out +0
+    }
+}
+
 TEST(HandWorkedClass, TheBalanceClosesInEveryHeatedClass) {
     // Classes from −20 °C to +4 °C, all colder than where the 10 W/m² of gains carry the building.
     HandClass c(-40, 8);
