@@ -163,5 +163,45 @@ TEST(KeptRunState, NoIndoorCourseOfAnEarlierRunOutlivesARunThatDidNotWriteIt) {
     EXPECT_TRUE(failed.run == again.run);
 }
 
+// A set taken over from a run carries the run's per-class and month results
+// in its units and stores: a run over it copies those, and over a run state
+// a colder site's plant of three units left, takes nothing of that plant's.
+TEST(KeptRunState, ASetCarryingAnEarlierRunsResultsIsCopiedWithNothingOfThePlantBefore) {
+    const auto fresh = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*fresh, KindDwelling));
+    fresh->project().supply.EnergySupply = fresh->project().run.SupplyRun.EnergySupply;
+    ASSERT_TRUE(fresh->Calculate("Recalc").ok);
+
+    const auto reused = test::QuietSession(5);
+    ASSERT_TRUE(test::NewCalculated(*reused, KindDwelling));
+    KD7module& p = reused->project();
+    auto& set = p.supply.EnergySupply;
+    for (int slot = 1; slot <= 2; ++slot) {
+        auto idle = std::make_shared<PrimärEnergiUnits>();
+        idle->CopyOf(*set.Unit(1));
+        idle->Use = 0;
+        ASSERT_TRUE(set.Add_SpecItem(idle, 1));
+    }
+    ASSERT_TRUE(reused->Calculate("Recalc").ok);
+
+    TakeInputOver(p, fresh->project());
+    ASSERT_TRUE(reused->Calculate("Recalc").ok);
+    const KD7module& want = fresh->project();
+    EXPECT_TRUE(p.run.SupplyRun == want.run.SupplyRun);
+    EXPECT_TRUE(p.run == want.run);
+    EXPECT_TRUE(p.results == want.results);
+    EXPECT_TRUE(p.supply == want.supply);
+
+    // And the plain dwelling over what that left.
+    const auto plain = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*plain, KindDwelling));
+    ASSERT_TRUE(plain->Calculate("Recalc").ok);
+    TakeInputOver(p, plain->project());
+    ASSERT_TRUE(reused->Calculate("Recalc").ok);
+    EXPECT_TRUE(p.run.SupplyRun == plain->project().run.SupplyRun);
+    EXPECT_TRUE(p.run == plain->project().run);
+    EXPECT_TRUE(p.results == plain->project().results);
+}
+
 }  // namespace
 }  // namespace kd7

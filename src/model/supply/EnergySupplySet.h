@@ -16,6 +16,7 @@
 // user's units.
 #include "base/BoundedArray.h"
 #include "model/supply/EnergyMatrix.h"
+#include "model/supply/TouchedSpanTable.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
@@ -317,7 +318,7 @@ public:
     // ---- clearing and combining ----
     void Zero() {
         EnergyStore_.fill(0);
-        EnergyMonthStore_.fill(0);
+        EnergyMonthStore_.clear();
         ElecticHeat_.fill(0);
         SolarCellEnergy_.fill(0);
         for (auto& u : units_)
@@ -1177,7 +1178,8 @@ private:
     FixedArray<float, Dim<1, 3>, Dim<-1, 256>> FrRadCurv_{};
     FixedArray<float, Dim<1, 3>, Dim<-1, 256>> FrVentCurv_{};
     FixedArray<float, Dim<0, 2>, Dim<0, 3>, Dim<0, 4>, Dim<0, kMaxUnits>> EnergyStore_{};
-    FixedArray<float, Dim<0, 2>, Dim<0, 3>, Dim<0, 3>, Dim<0, kMaxUnits>, Dim<0, 12>> EnergyMonthStore_{};
+    // A run adds to the months of its own units only: the store keeps the span of units written.
+    TouchedSpanTable<float, 3, Dim<0, 2>, Dim<0, 3>, Dim<0, 3>, Dim<0, kMaxUnits>, Dim<0, 12>> EnergyMonthStore_{};
     FixedArray<float, Dim<-2, kMaxUnits>, Dim<0, 5>, Dim<0, 5>, Dim<0, 5>> Combined_{};
     FixedArray<float, Dim<0, 2>, Dim<0, 3>, Dim<0, kMaxUnits>> UnitBalance_{};
     FixedArray<float, Dim<0, 2>> MaxPower_Electric_{};

@@ -7,6 +7,7 @@
 // the choice `TaxeSystem` and ask `Taxa` (1) or `Taxa_man` (2) themselves.
 #include "base/BoundedArray.h"
 #include "model/supply/Taxesystem_man_Class.h"
+#include "model/supply/TouchedSpanTable.h"
 #include "platform/BinaryIO.h"
 
 #include <cstdint>
@@ -59,7 +60,8 @@ public:
 private:
     std::int16_t valuesMax1_ = 1;
     std::int16_t valuesMax2_ = 1;
-    FixedArray<float, Dim<0, 99>, Dim<0, 99>> Values;
+    // Files hold the first rows only: copied to the span of rows written.
+    TouchedSpanTable<float, 0, Dim<0, 99>, Dim<0, 99>> Values;
 };
 
 }  // namespace kd7

@@ -425,15 +425,17 @@ void PrimärEnergiUnits::CalcForTemp(UnitRunContext& ctx, int t, HeatDemand& R, 
                                               LimetedSourcePowerValue_v, LimetedSourcePowerValue_s);
     }
 
+    // The class's results, written through one mark of the class.
+    auto P = DayPower.At(t);
     for (int a = 1; a <= 5; ++a)
         for (int b = 0; b <= 2; ++b)
-            for (int c = 0; c <= 3; ++c) DayPower(a, b, c, t) = 0;
+            for (int c = 0; c <= 3; ++c) P(a, b, c) = 0;
 
     float S = 0;
     for (int d = 1; d <= 2; ++d) {
         float sum = 0;
         for (int j = 1; j <= 3; ++j) {
-            DayPower(1, d, j, t) = R(d, j);
+            P(1, d, j) = R(d, j);
             sum += R(d, j);
             if (PartsUsed(j) != 0) {
                 S += R(d, j);
@@ -441,9 +443,9 @@ void PrimärEnergiUnits::CalcForTemp(UnitRunContext& ctx, int t, HeatDemand& R, 
             }
             C(d, j) = 0;
         }
-        DayPower(1, d, 0, t) = sum;
+        P(1, d, 0) = sum;
     }
-    for (int c = 0; c <= 3; ++c) DayPower(1, 0, c, t) = MaxSng(DayPower(1, 1, c, t), DayPower(1, 2, c, t));
+    for (int c = 0; c <= 3; ++c) P(1, 0, c) = MaxSng(P(1, 1, c), P(1, 2, c));
 
     if (S != 0 && BuysWithoutEfficiency()) {
         // Nothing is covered and nothing bought: the demand goes on whole.
@@ -480,31 +482,31 @@ void PrimärEnergiUnits::CalcForTemp(UnitRunContext& ctx, int t, HeatDemand& R, 
     }
 
     for (int d = 1; d <= 2; ++d) {
-        DayPower(2, d, 0, t) = 0;
-        DayPower(3, d, 0, t) = 0;
-        DayPower(4, d, 0, t) = 0;
+        P(2, d, 0) = 0;
+        P(3, d, 0) = 0;
+        P(4, d, 0) = 0;
         for (int j = 1; j <= 3; ++j) {
             if (C(d, j) > PowerMaxTable(2, d, j)) PowerMaxTable(2, d, j) = C(d, j);
             if (F(d, j) > PowerMaxTable(3, d, j)) PowerMaxTable(3, d, j) = F(d, j);
-            DayPower(2, d, j, t) = C(d, j);
-            DayPower(3, d, j, t) = F(d, j);
-            DayPower(4, d, j, t) = std::fabs(F(d, j)) < 1e-5f ? 0.0f : C(d, j) / F(d, j);
-            DayPower(2, d, 0, t) += DayPower(2, d, j, t);
-            DayPower(3, d, 0, t) += DayPower(3, d, j, t);
+            P(2, d, j) = C(d, j);
+            P(3, d, j) = F(d, j);
+            P(4, d, j) = std::fabs(F(d, j)) < 1e-5f ? 0.0f : C(d, j) / F(d, j);
+            P(2, d, 0) += P(2, d, j);
+            P(3, d, 0) += P(3, d, j);
         }
-        DayPower(4, d, 0, t) =
-            std::fabs(DayPower(3, d, 0, t)) < 1e-5f ? 0.0f : DayPower(2, d, 0, t) / DayPower(3, d, 0, t);
+        P(4, d, 0) =
+            std::fabs(P(3, d, 0)) < 1e-5f ? 0.0f : P(2, d, 0) / P(3, d, 0);
     }
     for (int c = 0; c <= 3; ++c)
-        for (int a = 2; a <= 4; ++a) DayPower(a, 0, c, t) = MaxSng(DayPower(a, 1, c, t), DayPower(a, 2, c, t));
+        for (int a = 2; a <= 4; ++a) P(a, 0, c) = MaxSng(P(a, 1, c), P(a, 2, c));
     for (int b = 0; b <= 2; ++b)
         for (int c = 0; c <= 3; ++c)
-            if (MaxPower_Tot(b, c) < DayPower(3, b, c, t)) MaxPower_Tot(b, c) = DayPower(3, b, c, t);
+            if (MaxPower_Tot(b, c) < P(3, b, c)) MaxPower_Tot(b, c) = P(3, b, c);
 
     if (Fuel.nr == 3) {
         Heater_is_electric = true;
         for (int d = 1; d <= 2; ++d) {
-            const float bought = DayPower(3, d, 0, t);
+            const float bought = P(3, d, 0);
             if (ctx.MaxPower_Electric_Acc != nullptr && ctx.IncludeSolarcell == 1) {
                 float& acc = (*ctx.MaxPower_Electric_Acc)(d);
                 if (acc > 0) acc = acc - bought > 0 ? acc - bought : 0.0f;
@@ -559,6 +561,7 @@ void PrimärEnergiUnits::RunHeatPump(UnitRunContext& ctx, int t, float S, float 
                                                                             : LimitedPowerTemp);
     HeatDemand Q = R;
     CalcHeatPumpCOPAll(ctx, 0, t, Q);
+    auto P = DayPower.At(t);
     if (ElectricPowerLimit(1) < 1e20f) {
         K(1) = ElectricPowerLimit(1);
         K(2) = ElectricPowerLimit(2);
@@ -574,29 +577,29 @@ void PrimärEnergiUnits::RunHeatPump(UnitRunContext& ctx, int t, float S, float 
                 const float cop = COPResAll(d, j);
                 v = cop != 0 ? (1 - 1 / cop) * Q(d, j) : 0.0f;
             }
-            DayPower(5, d, j, t) = v;
+            P(5, d, j) = v;
             sum += v;
         }
-        DayPower(5, d, 0, t) = sum;
+        P(5, d, 0) = sum;
     };
     for (int d = 1; d <= 2; ++d) sourceHeat(d);
 
     if (LimetedSourcePower == 1) {
         const float L = LimetedSourcePowerValue;
         for (int d = 1; d <= 2; ++d) {
-            if (!(DayPower(5, d, 0, t) > L)) continue;
+            if (!(P(5, d, 0) > L)) continue;
             if (L > 1e-4f) {
                 // Halve towards the share of the demand the source can carry.
                 float f = 1, s = 1;
                 for (int n = 1; n <= 11; ++n) {
                     s /= 2;
-                    f = DayPower(5, d, 0, t) > L ? f - s : f + s;
+                    f = P(5, d, 0) > L ? f - s : f + s;
                     for (int j = 1; j <= 3; ++j) Q(d, j) = f * R(d, j);
                     if (EfficencyMode == 1) CalcHeatPumpCOPAll(ctx, 0, t, Q);
                     sourceHeat(d);
-                    if (std::fabs(DayPower(5, d, 0, t) - L) / L < 0.01f) break;
+                    if (std::fabs(P(5, d, 0) - L) / L < 0.01f) break;
                 }
-                if (DayPower(5, d, 0, t) > 1e-4f) {
+                if (P(5, d, 0) > 1e-4f) {
                     float E = 0;
                     for (int j = 1; j <= 3; ++j)
                         if (accumulated(j) && COPResAll(d, j) != 0) E += Q(d, j) / COPResAll(d, j);
@@ -607,12 +610,12 @@ void PrimärEnergiUnits::RunHeatPump(UnitRunContext& ctx, int t, float S, float 
             } else {
                 for (int j = 1; j <= 3; ++j) Q(d, j) = 0;
                 if (EfficencyMode == 1) CalcHeatPumpCOPAll(ctx, 0, t, Q);
-                for (int c = 0; c <= 3; ++c) DayPower(5, d, c, t) = 0;
+                for (int c = 0; c <= 3; ++c) P(5, d, c) = 0;
                 K(d) = 0;
             }
         }
     }
-    for (int c = 0; c <= 3; ++c) DayPower(5, 0, c, t) = MaxSng(DayPower(5, 1, c, t), DayPower(5, 2, c, t));
+    for (int c = 0; c <= 3; ++c) P(5, 0, c) = MaxSng(P(5, 1, c), P(5, 2, c));
 
     DistrubHeatPump(ctx, 1, K, S, V, R, C, F);
 }

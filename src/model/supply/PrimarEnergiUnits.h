@@ -17,6 +17,7 @@
 #include "model/supply/HeatDistribution.h"
 #include "model/supply/PriceAdvanced.h"
 #include "model/supply/PrimEnergyDataFuel.h"
+#include "model/supply/TouchedSpanTable.h"
 
 #include <cmath>
 #include <cstdint>
@@ -256,8 +257,9 @@ public:
     // (quantity 1 offered, 2 cover, 3 bought, 4 cover/bought, 5 heat-pump
     // source heat; day part 0..2; system part 0..3; class). Day part 0 holds
     // the larger of the two day parts, system part 0 the sum (the ratio of the
-    // sums for quantity 4).
-    FixedArray<float, Dim<1, 5>, Dim<0, 2>, Dim<0, 3>, Dim<-100, 100>> DayPower{};
+    // sums for quantity 4). A run writes it at the classes it hands the unit
+    // only, so it keeps the span of classes written (see TouchedSpanTable).
+    TouchedSpanTable<float, 3, Dim<1, 5>, Dim<0, 2>, Dim<0, 3>, Dim<-100, 100>> DayPower{};
     FixedArray<float, Dim<0, 2>> MaxPower_Electric{};
     FixedArray<float, Dim<0, 2>, Dim<0, 3>> MaxPower_Tot{};
     FixedArray<float, Dim<1, 12>> MontUsage{};
@@ -362,7 +364,8 @@ private:
 
     std::int16_t zoneCount_ = 0;
     FixedArray<std::int16_t, Dim<0, 2>, Dim<0, 2>, Dim<0, 3>> zoneFlags_{};
-    FixedArray<float, Dim<0, 2>, Dim<0, 2>, Dim<0, 3>, Dim<1, 255>> zoneShares_{};
+    // Written at the first few zones only: copied to the span of zones written.
+    TouchedSpanTable<float, 3, Dim<0, 2>, Dim<0, 2>, Dim<0, 3>, Dim<1, 255>> zoneShares_{};
 };
 
 }  // namespace kd7

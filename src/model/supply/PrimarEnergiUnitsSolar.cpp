@@ -106,8 +106,9 @@ float SolarProdFast(const PrimärEnergiUnits& u, const SolarUnitSky& sky, int t)
 }
 
 void SetSolarCellPower(PrimärEnergiUnits& u, float P, int t) {
+    auto delivered = u.DayPower.At(t);
     for (int b = 0; b <= 2; ++b)
-        for (int j = 0; j <= 3; ++j) u.DayPower(2, b, j, t) = P;
+        for (int j = 0; j <= 3; ++j) delivered(2, b, j) = P;
 }
 
 void UseSolarProduction(UnitRunContext& ctx, const SolarUnitSky& sky) {
