@@ -90,6 +90,43 @@ TEST(KeptRunState, APlantOfMoreUnitsLeavesNoneOfItsUnitsToAProjectOfFewer) {
     EXPECT_TRUE(p.supply == want.supply);
 }
 
+// The run's copy of the loads is taken whole from the input: the type-2
+// levels of a project with its loads split are not left to a project whose
+// second type copies type 1, nor the other way round.
+TEST(KeptRunState, OneProjectsTypeTwoLoadsAreNotLeftToTheNext) {
+    auto split = [](KD7module& p) {
+        p.loads.Pl_SplitLoads = 1;
+        for (int k = 1; k <= 3; ++k)
+            for (int a = 1; a <= 2; ++a)
+                for (int b = 1; b <= 2; ++b)
+                    for (int n = 0; n <= 100; ++n) p.loads.Lv_Load(2, k, a, b, n) *= 0.5f;
+    };
+    for (const bool splitFirst : {true, false}) {
+        SCOPED_TRACE(splitFirst ? "split then plain" : "plain then split");
+        const auto fresh = test::QuietSession();
+        ASSERT_TRUE(test::NewCalculated(*fresh, KindDwelling));
+        if (!splitFirst) split(fresh->project());
+        ASSERT_TRUE(fresh->Calculate("Recalc").ok);
+
+        const auto reused = test::QuietSession();
+        ASSERT_TRUE(test::NewCalculated(*reused, KindDwelling));
+        KD7module& p = reused->project();
+        if (splitFirst) split(p);
+        ASSERT_TRUE(reused->Calculate("Recalc").ok);
+        TakeInputOver(p, fresh->project());
+        ASSERT_FALSE(p.run == fresh->project().run);
+        ASSERT_TRUE(reused->Calculate("Recalc").ok);
+
+        const KD7module& want = fresh->project();
+        EXPECT_TRUE(p.run.SliceCopies == want.run.SliceCopies);
+        EXPECT_TRUE(p.run == want.run);
+        // The results of a type the later run does not pass are not the
+        // copy's to clear: compared where the later run passes both.
+        if (!splitFirst) EXPECT_TRUE(p.results == want.results);
+        EXPECT_TRUE(p.loads.Lv_Load == want.loads.Lv_Load);
+    }
+}
+
 // The day-course records are cleared over the classes the last run wrote:
 // a colder site's climate, with classes a milder one does not reach, leaves
 // none of them behind in the run state.

@@ -19,6 +19,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace kd7 {
@@ -153,6 +154,38 @@ struct LoadState {
     FixedArray<float, Dim<0, 2>, Dim<0, 8>, Dim<0, 200>> Lv_ClassWeight;
     FixedArray<float, Dim<0, 2>, Dim<0, 8>, Dim<0, 200>> Lv_ClassHours;
     FixedArray<float, Dim<0, 26>> Lv_MonthCutOff;  // month cut-offs (100 new)
+};
+
+// What a run changes of the loads, in the run's own storage: the levels and
+// simultaneity factors of kinds 1..3 (the scheduled levels, persons given as
+// a number, the type-2 copies), the summer/winter switch of the type-2
+// copies and the hot-water season limits. A run reads everything else of the
+// loads from the project's input, so only these 30 kB are copied per run
+// instead of the whole slice.
+struct LoadRunCopy {
+    // Indexes as LoadState's (u, kind 1..3, day part, season, room type).
+    using KindTable = FixedArray<float, Dim<1, 2>, Dim<1, 3>, Dim<1, 2>, Dim<1, 2>, Dim<0, 100>>;
+    KindTable Lv_Load;
+    KindTable Lv_SamEne;
+    KindTable Lv_SamEff;
+    FixedArray<std::int16_t, Dim<1, 2>, Dim<1, 3>, Dim<0, 100>> LI_Different_in_Year;
+    // HotWaterModel's SummerTemp and WinterTemp, set where not set.
+    float HotWaterSummerTemp = 0;
+    float HotWaterWinterTemp = 0;
+
+    // Made equal to the input's values; every member is assigned whole.
+    void Start(const LoadState& input) {
+        // Kinds 1..3 of a user-day type lie together in the input's table.
+        constexpr std::size_t kinds = std::size_t{3} * 2 * 2 * 101;
+        for (int u = 1; u <= 2; ++u)
+            std::memcpy(&Lv_Load(u, 1, 1, 1, 0), &input.Lv_Load(u, 1, 1, 1, 0), kinds * sizeof(float));
+        Lv_SamEne = input.Lv_SamEne;
+        Lv_SamEff = input.Lv_SamEff;
+        LI_Different_in_Year = input.LI_Different_in_Year;
+        HotWaterSummerTemp = input.HotWaterModel.SummerTemp;
+        HotWaterWinterTemp = input.HotWaterModel.WinterTemp;
+    }
+    bool operator==(const LoadRunCopy&) const = default;
 };
 
 }  // namespace kd7

@@ -137,8 +137,8 @@ void CopyHvacDayType(VentilationState& v, int source, int target) { Walk(v, sour
 
 void SetHvacDayTypeFrom(VentilationState& v, int target, int source) { Walk(v, source, target, HvacCopyBy::MainOnly); }
 
-void CopyLoadsToDayType2(LoadState& loads, const ShemaGrupp* schedules) {
-    const int n = CInt(loads.Ll_Max_rumstyper);
+void CopyLoadsToDayType2(float roomTypes, LoadRunCopy& loads, const ShemaGrupp* schedules) {
+    const int n = CInt(roomTypes);
     if (n > 100) throw RangeError("Subscript out of range");
     for (int r = 1; r <= n; ++r)
         for (int k = 1; k <= 3; ++k) {

@@ -36,12 +36,12 @@ void CopyHvacDayType(VentilationState& v, int source, int target);
 void SetHvacDayTypeFrom(VentilationState& v, int target, int source);
 
 // The internal loads of user-day type 1 into type 2
-// (`KD7module.CopyLoadsToDayType2`) for room types 1..`Ll_Max_rumstyper`
-// (rounded, at most 100): levels, simultaneity factors (kinds 1..3, both
-// day parts and seasons) and the summer/winter switch of every kind and
-// room type for which `schedules` holds no schedule of user-day type 1 in
-// either season. Without a schedule group everything is copied. Room type
+// (`KD7module.CopyLoadsToDayType2`) in the run's copy, for room types
+// 1..`roomTypes` (`Ll_Max_rumstyper`, rounded, at most 100): levels,
+// simultaneity factors (kinds 1..3, both day parts and seasons) and the
+// summer/winter switch of every kind and room type for which `schedules`
+// holds no schedule of user-day type 1 in either season. Without a schedule group everything is copied. Room type
 // 0 is never copied.
-void CopyLoadsToDayType2(LoadState& loads, const ShemaGrupp* schedules);
+void CopyLoadsToDayType2(float roomTypes, LoadRunCopy& loads, const ShemaGrupp* schedules);
 
 }  // namespace kd7

@@ -471,9 +471,11 @@ void HorizonOfRun(ShadingFactor& horizon, bool needed, float latitude, const std
 // The hot-water model's summer and winter limits, when not set, are the
 // temperatures below which 80 % and 20 % of the air-temperature hours lie
 // (on the run's copy of the loads).
-void HotWaterSeasonLimits(HotWater_Class& hw, const RunState& r) {
-    if (hw.SummerTemp == HotWater_Class::kNotSet) hw.SummerTemp = static_cast<float>(Global::RoundBySize(r.Kv_AirTemp80(0)));
-    if (hw.WinterTemp == HotWater_Class::kNotSet) hw.WinterTemp = static_cast<float>(Global::RoundBySize(r.Kv_AirTemp20(0)));
+void HotWaterSeasonLimits(LoadRunCopy& hw, const RunState& r) {
+    if (hw.HotWaterSummerTemp == HotWater_Class::kNotSet)
+        hw.HotWaterSummerTemp = static_cast<float>(Global::RoundBySize(r.Kv_AirTemp80(0)));
+    if (hw.HotWaterWinterTemp == HotWater_Class::kNotSet)
+        hw.HotWaterWinterTemp = static_cast<float>(Global::RoundBySize(r.Kv_AirTemp20(0)));
 }
 }  // namespace
 
@@ -638,7 +640,7 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
         case DriverStep::DayTypeCopies:
             // Into the run copies: the loads of type 1 where no schedule drives them, the
             // climate-control settings of type 1 when only loads or hot water are split.
-            if (f.vent.HVACDAY == 1 && f.loads.Pl_SplitLoads == 0) CopyLoadsToDayType2(f.loads, f.schedules);
+            if (f.vent.HVACDAY == 1 && f.loads.Pl_SplitLoads == 0) CopyLoadsToDayType2(f.loads.Ll_Max_rumstyper, f.loadCopy, f.schedules);
             if (r.Pl_SplitAny != 0 && f.vent.HVACDAY == 0) {
                 SetHvacDayTypeFrom(f.vent, 2, 1);
                 CopyHvacDayType(f.vent, 1, 2);
@@ -710,7 +712,7 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             // The classes of the pass: before the mean U-value, which reads their lowest temperature.
             ClimateClassSetup(f.input.climate, f.input.building, f.input.envelope, f.vent, f.args.averageYearTemp, r,
                               f.ctx);
-            HotWaterSeasonLimits(f.loads.HotWaterModel, r);
+            HotWaterSeasonLimits(f.loadCopy, r);
             break;
         case DriverStep::MeanUValue: MeanUValue(f.input.building, f.vent, r); break;
         case DriverStep::PeriodClassFactors: PeriodClassFactors(f.loads, r); break;
@@ -726,7 +728,8 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
         case DriverStep::FlowLimits: FlowLimits(f); break;
         case DriverStep::ScheduleLoads:
             // Scheduled levels are replaced in the run copy of the loads only.
-            ScheduleLoads(f.loads, f.input.building.Bv_Totalyta, f.schedules, f.results.YearResultSet, r, f.ctx);
+            ScheduleLoads(f.loads, f.loadCopy, f.input.building.Bv_Totalyta, f.schedules, f.results.YearResultSet, r,
+                          f.ctx);
             break;
         case DriverStep::DesignPower: DesignPower(f.loads, f.results.YearResultSet, r, f.ctx); break;
         case DriverStep::FanFlows: FanFlowSetUpOfPass(f, r.Kv_AirTempMax(0), r.Kl_FtempMax(0), 1); break;
@@ -893,7 +896,8 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             RunContext& ctx = f.ctx;
             const SolarCellsStepInput in{f.supply, f.input.climate, f.loads, f.input.building.Bv_Totalyta,
                                          &f.results.YearResultSet,
-                                         [&ctx](std::string_view text) { ctx.Notice("SolarCells", text, true); }};
+                                         [&ctx](std::string_view text) { ctx.Notice("SolarCells", text, true); },
+                                         &f.loadCopy};
             RunSolarCells(in, r);
             break;
         }

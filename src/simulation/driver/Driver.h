@@ -100,8 +100,9 @@ inline SupplyState& StartSupplyCopy(RunState& r, const SupplyState& input) {
     return r.SupplyRun;
 }
 
-// Starts the run's copies of the ventilation and load slices from the
-// project's, in the storage the run state keeps from run to run.
+// Starts the run's copies of the ventilation slice and of the loads a run
+// changes from the project's, in the storage the run state keeps from run to
+// run.
 inline VentilationState& StartSliceCopies(RunState& r, const KD7module& project) {
     r.SliceCopies.Start(project.ventilation, project.loads);
     return r.SliceCopies.Ventilation();
@@ -111,12 +112,15 @@ inline VentilationState& StartSliceCopies(RunState& r, const KD7module& project)
 // copies of the input slices a step changes, the run state and the results.
 struct RunFrame {
     RunFrame(const KD7module& project, RunState& r, ResultState& res, RunContext& c, const DriverArguments& a)
-        : input(project), vent(StartSliceCopies(r, project)), loads(r.SliceCopies.Loads()),
+        : input(project), vent(StartSliceCopies(r, project)), loads(project.loads), loadCopy(r.SliceCopies.Loads()),
           supply(StartSupplyCopy(r, project.supply)), run(r), results(res), ctx(c), args(a) {}
     const KD7module& input;
     // The run's copies, kept in the run state (SliceCopies).
     VentilationState& vent;  // type-2 copies, flow limits
-    LoadState& loads;        // type-2 load copies
+    // The loads as the project holds them, and the run's copy of what a run
+    // changes of them (read those members there, never here).
+    const LoadState& loads;
+    LoadRunCopy& loadCopy;
     // The run copy of the energy-supply set the year loop hands the heat
     // demand to; it lives in the run state, so its energies outlast the run.
     SupplyState& supply;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 namespace kd7 {
@@ -97,15 +98,17 @@ void HotWaterSetUp(const LoadState& loads, const DynArray<std::int16_t, 2>& mont
     }
     // Whole year. A class gets hot water where it occurs: its share in the
     // class, not the cumulative share, which is positive for every class
-    // above the coldest one.
-    for (int t = -100; t <= 100; ++t) {
-        for (int k = 0; k <= 2; ++k) {
+    // above the coldest one. Every month holds the year's values: the year's
+    // row of each day part is filled, then copied whole into the months.
+    constexpr std::size_t kClasses = 201;
+    for (int k = 0; k <= 2; ++k) {
+        for (int t = -100; t <= 100; ++t) {
             P(k, 0, t) = run.Kv_ClassShare(k, t) > 0.0f ? loads.QVV.Ene(k) / kYearHours[k] : 0.0f;
             H(k, 0, t) = share * P(k, 0, t) / 100.0f;
-            for (int m = 1; m <= 12; ++m) {
-                P(k, m, t) = P(k, 0, t);
-                H(k, m, t) = H(k, 0, t);
-            }
+        }
+        for (int m = 1; m <= 12; ++m) {
+            std::memcpy(&P(k, m, -100), &P(k, 0, -100), kClasses * sizeof(float));
+            std::memcpy(&H(k, m, -100), &H(k, 0, -100), kClasses * sizeof(float));
         }
     }
 }

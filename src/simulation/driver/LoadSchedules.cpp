@@ -54,8 +54,8 @@ float ScheduleDayPartMax(const Shema& sh, int dayPart) {
     return m;
 }
 
-void ScheduleLoads(LoadState& loads, float totalArea, const ShemaGrupp* schedules, ResultatClass& set, RunState& run,
-                   RunContext& ctx) {
+void ScheduleLoads(const LoadState& loads, LoadRunCopy& levels, float totalArea, const ShemaGrupp* schedules,
+                   ResultatClass& set, RunState& run, RunContext& ctx) {
     const int u = run.USERDAY_I;
     const int scheduleDay = loads.Pl_SplitLoads != 0 ? u : 1;
     const bool byNumber = loads.Ll_PersonsAsNumber >= 1;
@@ -70,14 +70,14 @@ void ScheduleLoads(LoadState& loads, float totalArea, const ShemaGrupp* schedule
         for (int a = 1; a <= 2; ++a)
             for (int b = 1; b <= 2; ++b)
                 for (int n = 1; n <= rooms; ++n)
-                    loads.Lv_Load(u, 2, a, b, n) = loads.Lv_PersonHeat * loads.Lv_Load(u, 5, a, b, n) / roomArea(n);
+                    levels.Lv_Load(u, 2, a, b, n) = loads.Lv_PersonHeat * loads.Lv_Load(u, 5, a, b, n) / roomArea(n);
 
     for (int p = 1; p <= 3; ++p) {
         for (int a = 1; a <= 2; ++a) {
             for (int b = 1; b <= 2; ++b) {
                 float energy = 0.0f, power = 0.0f, peak = 0.0f;
                 for (int n = 1; n <= rooms; ++n) {
-                    const bool seasons = loads.LI_Different_in_Year(u, p, n) != 0;
+                    const bool seasons = levels.LI_Different_in_Year(u, p, n) != 0;
                     const int s = seasons ? b : 1;
                     const Shema* found = schedules ? schedules->FindShema(scheduleDay, p, s, n) : nullptr;
                     if (found) {
@@ -87,15 +87,15 @@ void ScheduleLoads(LoadState& loads, float totalArea, const ShemaGrupp* schedule
                         // scheduled room holds once it has been calculated, so the
                         // first calculation gives what every later one gives.
                         // Persons given as a number keep the level of their count.
-                        const float energyLevel = p == 2 && byNumber ? loads.Lv_Load(u, p, a, b, n) : sh.Avg(a);
-                        energy += energyLevel * loads.Lv_diff_area(n) * loads.Lv_SamEne(u, p, a, b, n);
-                        loads.Lv_Load(u, p, a, b, n) = sh.Avg(a);
-                        loads.Lv_SamEff(u, p, a, b, n) = 1.0f;
+                        const float energyLevel = p == 2 && byNumber ? levels.Lv_Load(u, p, a, b, n) : sh.Avg(a);
+                        energy += energyLevel * loads.Lv_diff_area(n) * levels.Lv_SamEne(u, p, a, b, n);
+                        levels.Lv_Load(u, p, a, b, n) = sh.Avg(a);
+                        levels.Lv_SamEff(u, p, a, b, n) = 1.0f;
                         float m = ScheduleDayPartMax(sh, a);
                         if (p == 2 && byNumber) m = loads.Lv_PersonHeat * m / roomArea(n);
                         peak += loads.Lv_diff_area(n) * m;
                     } else {
-                        energy += loads.Lv_Load(u, p, a, b, n) * loads.Lv_diff_area(n) * loads.Lv_SamEne(u, p, a, b, n);
+                        energy += levels.Lv_Load(u, p, a, b, n) * loads.Lv_diff_area(n) * levels.Lv_SamEne(u, p, a, b, n);
                         // A room without a schedule of its own runs at its typed
                         // level; only a schedule the project names and does not
                         // hold is missing.
@@ -105,9 +105,9 @@ void ScheduleLoads(LoadState& loads, float totalArea, const ShemaGrupp* schedule
                                            MessageIcon::Information);
                             if (run.Pl_MessageCount < 32767) ++run.Pl_MessageCount;
                         }
-                        peak += loads.Lv_Load(u, p, a, b, n) * loads.Lv_diff_area(n) * loads.Lv_SamEff(u, p, a, b, n);
+                        peak += levels.Lv_Load(u, p, a, b, n) * loads.Lv_diff_area(n) * levels.Lv_SamEff(u, p, a, b, n);
                     }
-                    power += loads.Lv_Load(u, p, a, b, n) * loads.Lv_diff_area(n) * loads.Lv_SamEff(u, p, a, b, n);
+                    power += levels.Lv_Load(u, p, a, b, n) * loads.Lv_diff_area(n) * levels.Lv_SamEff(u, p, a, b, n);
                 }
                 const auto& q = set.user(p, b);
                 q->Ene(a, energy / 100.0f);

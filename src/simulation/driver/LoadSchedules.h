@@ -28,13 +28,15 @@ float ScheduleDayPartMax(const Shema& schedule, int dayPart);
 // average and the maximum power over the room types go into
 // `set.user`(kind, season) (season 0 the larger of the two) and the
 // lighting, person and machine parts; a scheduled level is replaced by the
-// schedule's average (simultaneity 1) in `loads`, the run copy, and its
-// energy level is that average too. Schedules of user-day type 1 serve both
+// schedule's average (simultaneity 1) in `levels`, the run's copy, and its
+// energy level is that average too. The levels, simultaneity factors and
+// summer/winter switches of kinds 1..3 are read from `levels`, the rest
+// (areas, person heat, persons as a number) from `loads`. Schedules of user-day type 1 serve both
 // types unless the loads are split. A room without a schedule runs at its
 // typed level; a schedule the group names but does not hold is told at most
 // twice per run (`Pl_MessageCount`).
-void ScheduleLoads(LoadState& loads, float totalArea, const ShemaGrupp* schedules, ResultatClass& set, RunState& run,
-                   RunContext& ctx);
+void ScheduleLoads(const LoadState& loads, LoadRunCopy& levels, float totalArea, const ShemaGrupp* schedules,
+                   ResultatClass& set, RunState& run, RunContext& ctx);
 
 // `Dd_PowerSet`: the internal gains of the run's user-day type per class and
 // day part (winter values below class 0, summer from class 0 up; item 0 the

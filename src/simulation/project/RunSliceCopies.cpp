@@ -8,9 +8,9 @@
 namespace kd7 {
 
 struct RunSliceCopies::Slices {
-    Slices(const VentilationState& v, const LoadState& l) : ventilation(v), loads(l) {}
+    Slices(const VentilationState& v, const LoadState& l) : ventilation(v) { loads.Start(l); }
     VentilationState ventilation;
-    LoadState loads;
+    LoadRunCopy loads;
 };
 
 RunSliceCopies::RunSliceCopies() = default;
@@ -36,7 +36,7 @@ void RunSliceCopies::Start(const VentilationState& ventilation, const LoadState&
         return;
     }
     slices_->ventilation = ventilation;
-    slices_->loads = loads;
+    slices_->loads.Start(loads);
 }
 
 VentilationState& RunSliceCopies::Ventilation() {
@@ -44,14 +44,14 @@ VentilationState& RunSliceCopies::Ventilation() {
     return slices_->ventilation;
 }
 
-LoadState& RunSliceCopies::Loads() {
+LoadRunCopy& RunSliceCopies::Loads() {
     if (!slices_) throw std::logic_error("run slice copies not started");
     return slices_->loads;
 }
 
 bool RunSliceCopies::operator==(const RunSliceCopies& other) const {
     if (!slices_ || !other.slices_) return !slices_ && !other.slices_;
-    return slices_->ventilation == other.slices_->ventilation;
+    return slices_->ventilation == other.slices_->ventilation && slices_->loads == other.slices_->loads;
 }
 
 }  // namespace kd7

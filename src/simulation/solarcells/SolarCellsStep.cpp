@@ -139,7 +139,8 @@ SolarCellInputs GatherSolarCellInputs(const SolarCellsStepInput& in, const RunSt
     for (int u = 1; u <= 2; ++u)
         for (int k = 1; k <= 3; ++k)
             for (int a = 1; a <= 2; ++a)
-                for (int b = 1; b <= 2; ++b) (*load)(u, k, a, b) = L.Lv_Load(u, k, a, b, 1);
+                for (int b = 1; b <= 2; ++b)
+                    (*load)(u, k, a, b) = in.levels ? in.levels->Lv_Load(u, k, a, b, 1) : L.Lv_Load(u, k, a, b, 1);
 
     s.Demand = [=](int k, int userDay, int part, int t, float summer) -> float {
         auto seasonal = [&](int kind) {

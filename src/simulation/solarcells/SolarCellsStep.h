@@ -15,6 +15,7 @@ namespace kd7 {
 
 class ResultatClass;
 struct ClimateState;
+struct LoadRunCopy;
 struct LoadState;
 struct RunState;
 struct SupplyState;
@@ -22,10 +23,13 @@ struct SupplyState;
 struct SolarCellsStepInput {
     const SupplyState& supply;    // the run's energy-supply set
     const ClimateState& climate;
-    const LoadState& loads;       // the run's copy
+    const LoadState& loads;
     float floorArea = 0;          // Bv_Totalyta, m²
     const ResultatClass* year = nullptr;  // the run's year result set
     std::function<void(std::string_view)> notice;
+    // The levels of kinds 1..3 the run used (its scheduled levels); null:
+    // those of `loads`.
+    const LoadRunCopy* levels = nullptr;
 };
 
 // The step's inputs; `climate` must outlive them.

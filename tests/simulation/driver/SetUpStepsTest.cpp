@@ -195,8 +195,14 @@ struct LoadsFixture : ::testing::Test {
                     }
                 }
     }
+    // The run's copy of the loads, taken from the input as it stands.
+    LoadRunCopy& Started() {
+        levels.Start(*loads);
+        return levels;
+    }
     std::unique_ptr<RunState> run;
     std::unique_ptr<LoadState> loads;
+    LoadRunCopy levels;
     ScriptedRunContext ctx;
     ResultatClass set;
 };
@@ -213,7 +219,7 @@ ShemaGrupp NamedButMissing() {
 
 TEST_F(LoadsFixture, WithoutSchedulesTheEnteredLevelsWeighByArea) {
     const ShemaGrupp none = NamedButMissing();
-    ScheduleLoads(*loads, 600, &none, set, *run, ctx);
+    ScheduleLoads(*loads, Started(), 600, &none, set, *run, ctx);
     // Lighting: (10·60·0.5 + 5·40·0.5)/100 = 4; power and maximum (10·60 + 5·40)·0.8/100 = 6.4.
     const FysikalClass& light = *set.user(1, 1);
     EXPECT_FLOAT_EQ(light.Ene(1), 4.0f);
@@ -237,7 +243,7 @@ TEST_F(LoadsFixture, NoScheduleGroupNoMessage) {
     for (const ShemaGrupp* group : {static_cast<const ShemaGrupp*>(nullptr), &empty}) {
         ScriptedRunContext c;
         RunState r;
-        ScheduleLoads(*loads, 600, group, set, r, c);
+        ScheduleLoads(*loads, Started(), 600, group, set, r, c);
         EXPECT_FLOAT_EQ(set.user(1, 1)->Ene(1), 4.0f);
         EXPECT_FLOAT_EQ(set.LightPart()->Eff(1), 6.4f);
         EXPECT_EQ(r.Pl_MessageCount, 0);
@@ -251,7 +257,7 @@ TEST_F(LoadsFixture, OneRoomTypeMessageHasNoRoomPart) {
     loads->Lv_diff_area(1) = 100;
     loads->LI_Different_in_Year(1, 1, 1) = 1;
     const ShemaGrupp none = NamedButMissing();
-    ScheduleLoads(*loads, 600, &none, set, *run, ctx);
+    ScheduleLoads(*loads, Started(), 600, &none, set, *run, ctx);
     const auto said = ctx.dialogs().messages();
     ASSERT_EQ(said.size(), 2u);
     EXPECT_EQ(said[0], "Kan ej hitta schema för Belysning,Sommar , var god att åtgärda detta!");
@@ -274,15 +280,15 @@ TEST_F(LoadsFixture, ScheduledLevelsAndPersonsByNumber) {
         for (int b = 1; b <= 2; ++b)
             for (int n = 1; n <= 2; ++n) loads->Lv_Load(1, 5, a, b, n) = 12;  // persons
     const LoadState before = *loads;
-    ScheduleLoads(*loads, 600, &group, set, *run, ctx);
+    ScheduleLoads(*loads, Started(), 600, &group, set, *run, ctx);
 
     // Persons per m²: 100 W × 12 / (600 × 60 %) and / (600 × 40 %).
-    EXPECT_FLOAT_EQ(loads->Lv_Load(1, 2, 1, 2, 1), 1200.0f / 360);
+    EXPECT_FLOAT_EQ(levels.Lv_Load(1, 2, 1, 2, 1), 1200.0f / 360);
     // Room 1 lighting follows its schedule's averages with simultaneity 1.
-    EXPECT_FLOAT_EQ(loads->Lv_Load(1, 1, 1, 1, 1), 1.0f);
-    EXPECT_FLOAT_EQ(loads->Lv_Load(1, 1, 2, 1, 1), 0.5f);
-    EXPECT_EQ(loads->Lv_SamEff(1, 1, 1, 1, 1), 1.0f);
-    EXPECT_EQ(loads->Lv_Load(1, 1, 1, 1, 2), before.Lv_Load(1, 1, 1, 1, 2));
+    EXPECT_FLOAT_EQ(levels.Lv_Load(1, 1, 1, 1, 1), 1.0f);
+    EXPECT_FLOAT_EQ(levels.Lv_Load(1, 1, 2, 1, 1), 0.5f);
+    EXPECT_EQ(levels.Lv_SamEff(1, 1, 1, 1, 1), 1.0f);
+    EXPECT_EQ(levels.Lv_Load(1, 1, 1, 1, 2), before.Lv_Load(1, 1, 1, 1, 2));
     // Lighting, day part, summer: energy with room 1 at its schedule's average
     // and the energy simultaneity it has: (1·60·0.5 + 5·40·0.5)/100 = 1.3
     // (night (0.5·60·0.5 + 5·40·0.5)/100 = 1.15); power (1·60·1 + 5·40·0.8)/100
@@ -585,17 +591,20 @@ TEST(DayTypeCopies, LoadsWithoutScheduleGoToType2) {
     ShemaGrupp group;
     group.LShema(1, 2, 2, 1, msg);  // persons of room 1 have a (winter) schedule
 
-    LoadState all = *loads;
-    CopyLoadsToDayType2(all, nullptr);
+    LoadRunCopy all;
+    all.Start(*loads);
+    CopyLoadsToDayType2(loads->Ll_Max_rumstyper, all, nullptr);
     EXPECT_EQ(all.Lv_Load(2, 2, 2, 2, 1), 21.0f);
     EXPECT_EQ(all.Lv_Load(2, 1, 2, 2, 0), 0.0f);  // room 0 never
 
-    CopyLoadsToDayType2(*loads, &group);
-    EXPECT_EQ(loads->Lv_Load(2, 2, 2, 2, 1), 0.0f);  // driven by a schedule: left alone
-    EXPECT_EQ(loads->LI_Different_in_Year(2, 2, 1), 0);
-    EXPECT_EQ(loads->Lv_Load(2, 3, 2, 2, 1), 31.0f);
-    EXPECT_EQ(loads->Lv_SamEff(2, 1, 1, 1, 2), 0.7f);
-    EXPECT_EQ(loads->LI_Different_in_Year(2, 1, 2), 1);
+    LoadRunCopy some;
+    some.Start(*loads);
+    CopyLoadsToDayType2(loads->Ll_Max_rumstyper, some, &group);
+    EXPECT_EQ(some.Lv_Load(2, 2, 2, 2, 1), 0.0f);  // driven by a schedule: left alone
+    EXPECT_EQ(some.LI_Different_in_Year(2, 2, 1), 0);
+    EXPECT_EQ(some.Lv_Load(2, 3, 2, 2, 1), 31.0f);
+    EXPECT_EQ(some.Lv_SamEff(2, 1, 1, 1, 2), 0.7f);
+    EXPECT_EQ(some.LI_Different_in_Year(2, 1, 2), 1);
 }
 
 }  // namespace
