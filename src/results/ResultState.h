@@ -89,6 +89,10 @@ struct ResultState {
     // holds a pass's values; the other parts are all zero, so that a run
     // clears only what an earlier run stored.
     FixedArray<bool, Dim<1, 2>> PassPowersStored{};
+    // Per user-day type: the units 1..n of `UnitConsumerPower` and
+    // `UnitConsumerUsed` a stored pass may have left other than zero; the
+    // units after them are all zero (a set's units are its first slots).
+    FixedArray<int16_t, Dim<1, 2>> PassUnitsStored{};
     // Spreadsheet rows of the energy distribution on. (`ExcelApp`, the spreadsheet
     // automation handle beside it, is a service and no state.)
     int16_t HourCellsOn = 0;

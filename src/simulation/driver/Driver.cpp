@@ -535,6 +535,7 @@ void ClearPassPowers(ResultState& results, int u) {
     ClearUserDayType(results.UnitConsumerPower, u);
     ClearUserDayType(results.UnitConsumerUsed, u);
     results.PassPowersStored(u) = false;
+    results.PassUnitsStored(u) = 0;
 }
 
 // An unknown part name is a programming fault: told once per run, the
@@ -788,16 +789,32 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
                     f.results.CoolPowerByClass(u, 1, d, t) = r.Bv_CoolParts(3, d, t);
                 }
             // What each unit delivered to each use in the pass; the classes
-            // innermost, as both tables store them.
-            for (int unit = 1; unit <= 25; ++unit)
-                for (int use = 1; use <= 3; ++use)
-                    for (int d = 1; d <= 2; ++d)
-                        for (int t = -100; t <= 100; ++t) {
-                            f.results.UnitConsumerPower(u, unit, use, d, t) =
-                                f.supply.KVI_HEATGEN(unit, SupplyState::HeatGenColumn(d, 0, use), t);
-                            f.results.UnitConsumerUsed(u, unit, use, d, t) =
-                                f.supply.KVI_HEATGEN(unit, SupplyState::HeatGenColumn(d, 1, use), t);
-                        }
+            // innermost, as both tables store them. Only the set's units can
+            // hold other than zero (the run's copy starts with every other
+            // unit zero and the distribution writes only the set's), so the
+            // units after them are cleared only as far as an earlier pass
+            // stored, not copied: 25 units' tables are 0.5 MB a pass.
+            {
+                const int units = std::clamp<int>(
+                    std::max<int>(r.SupplyRunUnits, f.supply.EnergySupply.UnitNr), 0, 25);
+                for (int unit = 1; unit <= units; ++unit)
+                    for (int use = 1; use <= 3; ++use)
+                        for (int d = 1; d <= 2; ++d)
+                            for (int t = -100; t <= 100; ++t) {
+                                f.results.UnitConsumerPower(u, unit, use, d, t) =
+                                    f.supply.KVI_HEATGEN(unit, SupplyState::HeatGenColumn(d, 0, use), t);
+                                f.results.UnitConsumerUsed(u, unit, use, d, t) =
+                                    f.supply.KVI_HEATGEN(unit, SupplyState::HeatGenColumn(d, 1, use), t);
+                            }
+                const int stored = f.results.PassPowersStored(u) ? std::clamp<int>(f.results.PassUnitsStored(u), 0, 25) : 0;
+                for (int unit = units + 1; unit <= stored; ++unit)
+                    for (int use = 1; use <= 3; ++use)
+                        for (int d = 1; d <= 2; ++d)
+                            for (int t = -100; t <= 100; ++t)
+                                f.results.UnitConsumerPower(u, unit, use, d, t) =
+                                    f.results.UnitConsumerUsed(u, unit, use, d, t) = 0.0f;
+                f.results.PassUnitsStored(u) = static_cast<int16_t>(units);
+            }
             f.results.PassPowersStored(u) = true;
             break;
         case DriverStep::MonthsOfPass:
