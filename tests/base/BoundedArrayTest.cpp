@@ -1,4 +1,5 @@
 #include "base/BoundedArray.h"
+#include "base/FilledArray.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,31 @@ TEST(BoundedArray, RunTimeBoundsAreSetByReDim) {
     const int outside[][2] = {{-101, INT_MAX}, {101, INT_MAX}, {INT_MIN, INT_MAX}, {INT_MAX, INT_MAX},
                               {0, INT_MAX - 2}, {0, INT_MIN}, {0, 0}};
     for (const auto& i : outside) EXPECT_THROW(a(i[0], i[1]), RangeError) << i[0] << " " << i[1];
+}
+
+// A class span back to new in every row of the other indices, bounded to the
+// classes -100..100; the classes outside it keep their values.
+TEST(BoundedArray, AClassSpanIsClearedInEveryRowAndOnlyThere) {
+    struct Case {
+        int lo, hi;              // asked
+        int clearedLo, clearedHi;  // cleared (none when clearedLo > clearedHi)
+    };
+    const Case cases[] = {{-3, 4, -3, 4}, {7, 7, 7, 7}, {-150, -99, -100, -99}, {99, 250, 99, 100},
+                          {5, 4, 1, 0},   {-300, 300, -100, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lo << ".." << c.hi);
+        FixedArray<float, Dim<1, 2>, Dim<-1, 0>, Dim<-100, 100>> a;
+        for (int i = 1; i <= 2; ++i)
+            for (int j = -1; j <= 0; ++j)
+                for (int t = -100; t <= 100; ++t) a(i, j, t) = 1.0f + t;
+        ClearClassSpan(a, c.lo, c.hi);
+        for (int i = 1; i <= 2; ++i)
+            for (int j = -1; j <= 0; ++j)
+                for (int t = -100; t <= 100; ++t) {
+                    const bool cleared = t >= c.clearedLo && t <= c.clearedHi;
+                    ASSERT_EQ(a(i, j, t), cleared ? 0.0f : 1.0f + t) << i << " " << j << " " << t;
+                }
+    }
 }
 
 }  // namespace

@@ -240,5 +240,41 @@ TEST(KeptRunState, ASetCarryingAnEarlierRunsResultsIsCopiedWithNothingOfThePlant
     EXPECT_TRUE(p.results == plain->project().results);
 }
 
+// A run stopped once its first year loop has written its classes.
+class StoppedAfterYearLoop : public DriverSteps {
+public:
+    void Run(DriverStep step, RunFrame& f) override {
+        DriverSteps::Run(step, f);
+        if (step == DriverStep::YearLoop) throw Cancelled();
+    }
+};
+
+// The year loop's class tables are cleared at a run's start over the classes
+// the year loops since the last reset walked: a colder site's run, stopped
+// after its year loop, leaves none of its classes to a milder site's run.
+TEST(KeptRunState, AStoppedColderRunLeavesNoneOfItsYearLoopClassesToAMilderRun) {
+    const auto mild = test::QuietSession(0);  // Malmö
+    ASSERT_TRUE(test::NewCalculated(*mild, KindDwelling));
+    KD7module want = mild->project();
+    ASSERT_TRUE(D____M_A_I_N(want, mild->run(), {}, nullptr).ok);
+
+    const auto cold = test::QuietSession(5);
+    ASSERT_TRUE(test::NewCalculated(*cold, KindDwelling));
+    KD7module stoppedRun = cold->project();
+    StoppedAfterYearLoop stopped;
+    ASSERT_FALSE(D____M_A_I_N(stoppedRun, cold->run(), {}, &stopped).ok);
+    ASSERT_LT(stoppedRun.run.YearLoopClassLow, want.run.YearLoopClassLow);
+    ASSERT_LE(want.run.YearLoopClassHigh, stoppedRun.run.YearLoopClassHigh);
+    const int coldest = stoppedRun.run.YearLoopClassLow;
+    ASSERT_NE(stoppedRun.run.ReturnTemp_3(1, 1, coldest), 0.0f);
+
+    KD7module p = mild->project();
+    p.run = stoppedRun.run;
+    ASSERT_TRUE(D____M_A_I_N(p, mild->run(), {}, nullptr).ok);
+    EXPECT_TRUE(static_cast<const YearLoopClassTables&>(p.run) == static_cast<const YearLoopClassTables&>(want.run));
+    EXPECT_TRUE(p.run == want.run);
+    EXPECT_TRUE(p.results == want.results);
+}
+
 }  // namespace
 }  // namespace kd7

@@ -757,6 +757,9 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
         }
         case DriverStep::WindowAiring: AiringAndIndoorTempFrequency(f.vent, r); break;
         case DriverStep::YearLoop: {
+            // The classes the loop writes its class tables at: the next run's
+            // reset clears them there.
+            r.YearLoopClasses(r.Kl_FtempMin(0), r.Kl_FtempMax(0));
             RunFanSchedule& fan = f.FanSchedule(u);
             YearLoopFrame loop{f.input.building, f.vent, f.loads, f.input.climate, r, f.results,
                                f.supply.EnergySupply, f.ctx, f.args.options};

@@ -35,8 +35,11 @@ struct RunState : DriverTables, PhysicsTables, YearLoopTables, AccumulationTable
     // The state of a new run: every table back to its default. The tables
     // take a fresh state's values in the storage they have: a run does not
     // give its tables back to the system and fault them in again.
+    // Unlike the driver's reset of a run's start (ResetAllButSupply), whatever
+    // wrote the tables: the year loop's class tables are copied whole too.
     void Reset() {
         ResetAllButSupply();
+        static_cast<YearLoopClassTables&>(*this) = Fresh();
         SupplyRun = Fresh().SupplyRun;
         SupplyRunUnits = 0;
         EndIndoorCourses();
@@ -118,6 +121,25 @@ struct RunState : DriverTables, PhysicsTables, YearLoopTables, AccumulationTable
     // not yet finished (set by the reset, cleared by EndIndoorCourses).
     FixedArray<bool, Dim<1, 2>> IndoorCourseEarlier{};
 
+    // The classes the year loops since the last reset walked (none while
+    // YearLoopClassLow > YearLoopClassHigh): the driver names a pass's
+    // classes (YearLoopClasses) before its year loop writes any of the year
+    // loop's class tables (YearLoopClassTables); the reset clears those.
+    int16_t YearLoopClassLow = 1;
+    int16_t YearLoopClassHigh = 0;
+    void YearLoopClasses(int first, int last) {
+        if (first > last) return;
+        first = std::max(first, -100);
+        last = std::min(last, 100);
+        if (YearLoopClassLow > YearLoopClassHigh) {
+            YearLoopClassLow = static_cast<int16_t>(first);
+            YearLoopClassHigh = static_cast<int16_t>(last);
+            return;
+        }
+        YearLoopClassLow = static_cast<int16_t>(std::min<int>(first, YearLoopClassLow));
+        YearLoopClassHigh = static_cast<int16_t>(std::max<int>(last, YearLoopClassHigh));
+    }
+
     // At the end of a run: the courses it did not write are new.
     void EndIndoorCourses() noexcept {
         for (int u = 1; u <= 2; ++u) {
@@ -149,13 +171,17 @@ private:
 // input in every run, so a reset would only copy 300 kB to be overwritten;
 // nor are the slice copies, which the driver assigns before its first step,
 // nor the indoor courses (193 kB), which the run writes whole or its end
-// puts back to new (EndIndoorCourses); the day-course records are cleared
-// over the classes the runs since the last reset wrote.
+// puts back to new (EndIndoorCourses); the day-course records and the year
+// loop's class tables are cleared over the classes the runs since the last
+// reset wrote.
 inline void RunState::ResetAllButSupply() {
     const RunState& f = Fresh();
     static_cast<DriverTables&>(*this) = f;
     static_cast<PhysicsTables&>(*this) = f;
-    static_cast<YearLoopTables&>(*this) = f;
+    static_cast<YearLoopBlockTables&>(*this) = f;
+    static_cast<YearLoopClassTables&>(*this).ClearClasses(YearLoopClassLow, YearLoopClassHigh);
+    YearLoopClassLow = 1;
+    YearLoopClassHigh = 0;
     static_cast<AccumulationTables&>(*this) = f;
     RegulationCheckRun = f.RegulationCheckRun;
     Bbr24Check = f.Bbr24Check;

@@ -9,6 +9,12 @@
 // who else writes). Putting a table back to its start value (the driver's
 // pass reset ResetClassTables, the start values of HeatCoolParts) does not
 // count as filling it. Data only: `RunState` is made of these tables.
+//
+// The per-class tables that only the year loop's class body writes, each at
+// the class it is on, are apart (`YearLoopClassTables`): a run's reset puts
+// back to new only the classes the year loops since the last reset walked
+// (RunState::YearLoopClasses), the rest of them is new already; the rest of
+// the room (`YearLoopBlockTables`) the reset copies whole from a new state.
 #include "base/BoundedArray.h"
 #include "base/FilledArray.h"
 
@@ -18,16 +24,15 @@
 
 namespace kd7 {
 
-struct YearLoopTables {
-    // Mean air flows of six kinds (0 always, 1 Tout < 10 °C, 2 balance temp > class temp, 3 min. temp > class
-    // temp): the year loop sums q·h into (·, ·, `USERDAY_I`) and h into (·, ·, 0). Also `Lv_FlowAverage`,
-    // `Bv_FlowHours`, `AverageFlowTable`.
-    // Cleared by the driver at the start of a run (ResetAverageFlow); the year loop fills it.
-    FixedArray<float, Dim<0, 5>, Dim<0, 2>, Dim<0, 2>> Bv_AverageFlow{};
+// The year loop's tables by class (the last index, -100..100) that nothing
+// but its class body writes (the class start, the air side, the building
+// side, the fan rises, the close of a class and the closing steps' kept unit
+// energies), and only at the class the loop is on: Kl_FtempMin(0) to
+// Kl_FtempMax(0) of the pass. A table added here must be written so too, and
+// named in ForEach.
+struct YearLoopClassTables {
     // The seven air-chain temperatures kept per class (read by the repeated pass).
     FixedArray<float, Dim<1, 2>, Dim<0, 6>, Dim<0, 2>, Dim<-100, 100>> Bv_AirTempsByClass{};
-    // Cooling-battery power; cooling parts (0 cold recovery, 1 battery, 2 "CoolBatt", 3 water-borne).
-    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Bv_CoolBattPower{};
     // Cooling-coil entry temperature (reset per type by the driver); cold and heat recovery rise (rows ±dp: K /
     // W/m²).
     FixedArray<float, Dim<1, 2>, Dim<0, 2>, Dim<-100, 100>> Bv_CoolCoilTemp{};
@@ -40,8 +45,8 @@ struct YearLoopTables {
     // Fan temperature rise; heat and cooling carried by the supply air (101 = hour-weighted total, scaled by
     // `Kv_AirYearScale`).
     FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Bv_FanTempRise{};
-    // Air flow of the class and its share of the design flow.
-    FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<-100, 100>> Bv_FlowByClass{};
+    // Cooling-battery power; cooling parts (0 cold recovery, 1 battery, 2 "CoolBatt", 3 water-borne).
+    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Bv_CoolBattPower{};
     // The fans' temperature rises of the air by user-day type, day part and
     // class (K), as the plant status's duct parts show them: in the fan (its
     // loss heat), in the unit (the pressure drops before and after the heat
@@ -53,15 +58,6 @@ struct YearLoopTables {
     FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<-100, 100>> ExhaustFanHeating{};
     FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<-100, 100>> ExhaustUnitTemperatureRise{};
     FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<-100, 100>> ExhaustDuctFrictionHeating{};
-    // Air flow of the class and its share of the design flow.
-    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Bv_FlowShareByClass{};
-    // The air-flow profile of the run, l/s·m² by class and (0 day workday, 1 day weekend, 2 night workday,
-    // 3 night weekend): the class's flow as the air-flow step leaves it (`Bv_FlowByClass` of each user-day
-    // type). The air-flow chart reads it.
-    FixedArray<float, Dim<-100, 100>, Dim<0, 3>> Bv_FlowByOutTemp{};
-    // Pairs Σq·h / Σh for Tout < 10 °C [0,1], balance temp > class temp [3,4], min. temp > class temp [6,7];
-    // [0],[3],[6] become means. Also `Bv_RegFlows`.
-    FixedArray<float, Dim<0, 8>> Bv_FlowStats{};
     // Heat powers: 0 heat recovery, 1 heating battery, 2 secondary heat, 3 room heat ("BuildingHeat"). Also
     // `KD7module.HeatFlowsByClass`.
     FixedArray<float, Dim<0, 3>, Dim<1, 2>, Dim<-100, 100>> Bv_HeatParts{};
@@ -83,12 +79,6 @@ struct YearLoopTables {
     FixedArray<float, Dim<0, 2>, Dim<0, 2>, Dim<-100, 100>> Bv_PlantHeatHX{};
     // Plant power by (u, dp, class); the flat readers use PlantFlat (element = u + 3·dp + 9·(c + 100)).
     FixedArray<float, Dim<0, 2>, Dim<0, 2>, Dim<-100, 100>> Bv_PlantSecHeat{};
-    // Fan temperature rise; heat and cooling carried by the supply air (101 = hour-weighted total, scaled by
-    // `Kv_AirYearScale`).
-    FixedArray<float, Dim<0, 2>, Dim<-100, 101>> Bv_SupplyCoolGain{};
-    // Fan temperature rise; heat and cooling carried by the supply air (101 = hour-weighted total, scaled by
-    // `Kv_AirYearScale`).
-    FixedArray<float, Dim<0, 2>, Dim<-100, 101>> Bv_SupplyHeatGain{};
     // Supply-air temperature of the air chain, stage 1 (u, dp -2..2, class). Also `Bv_AirTempsByClass`.
     FixedArray<float, Dim<1, 2>, Dim<-2, 2>, Dim<-100, 100>> InAirTemp_1{};
     // Supply-air temperature of the air chain, stage 2 (u, dp -2..2, class). Also `Bv_AirTempsByClass`.
@@ -97,6 +87,97 @@ struct YearLoopTables {
     FixedArray<float, Dim<1, 2>, Dim<-2, 2>, Dim<-100, 100>> InAirTemp_3{};
     // Supply-air temperature of the air chain, stage 4 (u, dp -2..2, class). Also `Bv_AirTempsByClass`.
     FixedArray<float, Dim<1, 2>, Dim<-2, 2>, Dim<-100, 100>> InAirTemp_4{};
+    // Demand per user-day type, period, kind and class (the first, only read field of the record).
+    FixedArray<float, Dim<1, 2>, Dim<0, 2>, Dim<0, 2>, Dim<-100, 100>> Lv_DemandByKind{};
+    // Energy per user-day type, period, kind and class (the first, only read field of the record).
+    FixedArray<float, Dim<1, 2>, Dim<0, 2>, Dim<0, 2>, Dim<-100, 100>> Lv_EnergyByKind{};
+    // Saved copy of UnitClassResults (kind, unit, class): only its block 0 of
+    // day part 1 is ever read, so only that is kept (a whole copy was eight
+    // times the size, reset every run). Also `UnitClassWorkSaved`.
+    FixedArray<float, Dim<1, 3>, Dim<1, 25>, Dim<-100, 100>> Pv_SavedUnitClassEnergy{};
+    // Return-air temperature of the air chain, stage 0 (u, dp -2..2, class). Also `Bv_AirTempsByClass`.
+    FixedArray<float, Dim<1, 2>, Dim<-2, 2>, Dim<-100, 100>> ReturnTemp_0{};
+    // Return-air temperature of the air chain, stage 1 (u, dp -2..2, class). Also `Bv_AirTempsByClass`.
+    FixedArray<float, Dim<1, 2>, Dim<-2, 2>, Dim<-100, 100>> ReturnTemp_1{};
+    // Return-air temperature of the air chain, stage 2 (u, dp -2..2, class). Also `Bv_AirTempsByClass`.
+    FixedArray<float, Dim<1, 2>, Dim<-2, 2>, Dim<-100, 100>> ReturnTemp_2{};
+    // Return-air temperature of the air chain, stage 3 (u, dp -2..2, class). Also `Bv_AirTempsByClass`.
+    FixedArray<float, Dim<1, 2>, Dim<-2, 2>, Dim<-100, 100>> ReturnTemp_3{};
+
+    // Every table of the struct, once.
+    template <typename F>
+    void ForEach(F&& f) {
+        f(Bv_AirTempsByClass,
+          Bv_CoolCoilTemp,
+          Bv_CoolParts,
+          Bv_FanElPowerByClass,
+          Bv_FanPowerByClass,
+          Bv_FanTempRise,
+          Bv_CoolBattPower,
+          SupplyFanHeating,
+          SupplyUnitTemperatureRise,
+          SupplyDuctFrictionHeating,
+          ExhaustFanHeating,
+          ExhaustUnitTemperatureRise,
+          ExhaustDuctFrictionHeating,
+          Bv_HeatParts,
+          Bv_HxCool,
+          Bv_HxHeat,
+          Bv_PlantCoolBatt,
+          Bv_PlantCoolHX,
+          Bv_PlantCoolWater,
+          Bv_PlantHeatBatt,
+          Bv_PlantHeatHX,
+          Bv_PlantSecHeat,
+          InAirTemp_1,
+          InAirTemp_2,
+          InAirTemp_3,
+          InAirTemp_4,
+          Lv_DemandByKind,
+          Lv_EnergyByKind,
+          Pv_SavedUnitClassEnergy,
+          ReturnTemp_0,
+          ReturnTemp_1,
+          ReturnTemp_2,
+          ReturnTemp_3);
+    }
+    // Classes lo..hi of every table back to new.
+    void ClearClasses(int lo, int hi) {
+        ForEach([lo, hi](auto&... table) {
+            // The tables are laid without padding, so a table not named in
+            // ForEach shows in the size.
+            static_assert((sizeof(table) + ...) == sizeof(YearLoopClassTables), "a table not named in ForEach");
+            (ClearClassSpan(table, lo, hi), ...);
+        });
+    }
+
+    bool operator==(const YearLoopClassTables&) const = default;
+};
+
+// The rest of the room: the reset copies it whole from a new state.
+struct YearLoopBlockTables {
+    // Mean air flows of six kinds (0 always, 1 Tout < 10 °C, 2 balance temp > class temp, 3 min. temp > class
+    // temp): the year loop sums q·h into (·, ·, `USERDAY_I`) and h into (·, ·, 0). Also `Lv_FlowAverage`,
+    // `Bv_FlowHours`, `AverageFlowTable`.
+    // Cleared by the driver at the start of a run (ResetAverageFlow); the year loop fills it.
+    FixedArray<float, Dim<0, 5>, Dim<0, 2>, Dim<0, 2>> Bv_AverageFlow{};
+    // Air flow of the class and its share of the design flow.
+    FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<-100, 100>> Bv_FlowByClass{};
+    // Air flow of the class and its share of the design flow.
+    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Bv_FlowShareByClass{};
+    // The air-flow profile of the run, l/s·m² by class and (0 day workday, 1 day weekend, 2 night workday,
+    // 3 night weekend): the class's flow as the air-flow step leaves it (`Bv_FlowByClass` of each user-day
+    // type). The air-flow chart reads it.
+    FixedArray<float, Dim<-100, 100>, Dim<0, 3>> Bv_FlowByOutTemp{};
+    // Pairs Σq·h / Σh for Tout < 10 °C [0,1], balance temp > class temp [3,4], min. temp > class temp [6,7];
+    // [0],[3],[6] become means. Also `Bv_RegFlows`.
+    FixedArray<float, Dim<0, 8>> Bv_FlowStats{};
+    // Fan temperature rise; heat and cooling carried by the supply air (101 = hour-weighted total, scaled by
+    // `Kv_AirYearScale`).
+    FixedArray<float, Dim<0, 2>, Dim<-100, 101>> Bv_SupplyCoolGain{};
+    // Fan temperature rise; heat and cooling carried by the supply air (101 = hour-weighted total, scaled by
+    // `Kv_AirYearScale`).
+    FixedArray<float, Dim<0, 2>, Dim<-100, 101>> Bv_SupplyHeatGain{};
     // Hour or degree-hour sums that spread the extra losses.
     FixedArray<float, Dim<0, 8>> Kv_ExtraLossWeight{};
     // Cooling need of the current class/day part and its maximum in the type's calculation; reset per type,
@@ -107,10 +188,6 @@ struct YearLoopTables {
     // kept over the repeated pass.
     // Cleared by the driver at the start of each user-day type; the year loop fills it.
     float Lv_CoolNeedMax = 0.0f;
-    // Demand per user-day type, period, kind and class (the first, only read field of the record).
-    FixedArray<float, Dim<1, 2>, Dim<0, 2>, Dim<0, 2>, Dim<-100, 100>> Lv_DemandByKind{};
-    // Energy per user-day type, period, kind and class (the first, only read field of the record).
-    FixedArray<float, Dim<1, 2>, Dim<0, 2>, Dim<0, 2>, Dim<-100, 100>> Lv_EnergyByKind{};
     // Month sums of weights and weighted indoor, class and outdoor temperatures (months 1..12 written);
     // `DailyMeans` turns them into means. Also `MonthTemperatures (month 0..12 × field 0..11)`.
     FixedArray<float, Dim<0, 2>, Dim<0, 3>, Dim<0, 12>> Lv_MonthTempSums{};
@@ -141,22 +218,10 @@ struct YearLoopTables {
     // `KD7module.ClassTableCaptions`.
     // Filled first by the gain set-up (InternalGains); the daily model writes columns 7..10.
     FixedArray<float, Dim<-100, 100>, Dim<1, 40>> Pv_ExportTable{};
-    // Saved copy of UnitClassResults (kind, unit, class): only its block 0 of
-    // day part 1 is ever read, so only that is kept (a whole copy was eight
-    // times the size, reset every run). Also `UnitClassWorkSaved`.
-    FixedArray<float, Dim<1, 3>, Dim<1, 25>, Dim<-100, 100>> Pv_SavedUnitClassEnergy{};
     // The per-class energies of the year result set's quantities after the
     // first user-day type, put back when the second starts (empty in a run
     // of one type); see ClassEnergies.h.
     std::vector<float> Pv_SavedClassEnergy;
-    // Return-air temperature of the air chain, stage 0 (u, dp -2..2, class). Also `Bv_AirTempsByClass`.
-    FixedArray<float, Dim<1, 2>, Dim<-2, 2>, Dim<-100, 100>> ReturnTemp_0{};
-    // Return-air temperature of the air chain, stage 1 (u, dp -2..2, class). Also `Bv_AirTempsByClass`.
-    FixedArray<float, Dim<1, 2>, Dim<-2, 2>, Dim<-100, 100>> ReturnTemp_1{};
-    // Return-air temperature of the air chain, stage 2 (u, dp -2..2, class). Also `Bv_AirTempsByClass`.
-    FixedArray<float, Dim<1, 2>, Dim<-2, 2>, Dim<-100, 100>> ReturnTemp_2{};
-    // Return-air temperature of the air chain, stage 3 (u, dp -2..2, class). Also `Bv_AirTempsByClass`.
-    FixedArray<float, Dim<1, 2>, Dim<-2, 2>, Dim<-100, 100>> ReturnTemp_3{};
     // Unit energies of user-day type 1, written back at the start of type 2 (kinds 0..3). Also
     // `KeptUnitEnergy`, `SavedSetEnergy`.
     FixedArray<float, Dim<0, 2>, Dim<0, 3>, Dim<0, 4>, Dim<0, 25>> Pv_SavedUnitEnergy{};
@@ -164,6 +229,10 @@ struct YearLoopTables {
     // 5). Also `Bv_MinTempBeforeHX`.
     FixedArray<float, Dim<1, 2>> Bv_MinTempBeforeHXRun = Filled<FixedArray<float, Dim<1, 2>>>(-99.0f);
 
+    bool operator==(const YearLoopBlockTables&) const = default;
+};
+
+struct YearLoopTables : YearLoopBlockTables, YearLoopClassTables {
     // A plant table as its flat element e = u + 3·dp + 9·(c + 100), e = 0..1808.
     using PlantTable = FixedArray<float, Dim<0, 2>, Dim<0, 2>, Dim<-100, 100>>;
     static float& PlantFlat(PlantTable& t, int e) { return t(PlantU(e), PlantDp(e), PlantC(e)); }

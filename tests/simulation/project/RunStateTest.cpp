@@ -107,6 +107,44 @@ TEST(RunState, ResetClearsTheTablesOfEveryRoom) {
     EXPECT_TRUE(static_cast<const AccumulationTables&>(*r) == AccumulationTables{});
 }
 
+// The run start's reset clears the year loop's class tables over the classes
+// the passes since the last reset named (their union, bounded to the class
+// range), in every row; a whole Reset clears them whatever wrote them.
+TEST(RunState, TheRunStartClearsTheYearLoopsClassTablesOverTheClassesWalked) {
+    struct Case {
+        int first1, last1, first2, last2;  // the classes of two passes
+        int low, high;                     // what the reset must clear
+    };
+    const Case cases[] = {{-30, 20, -30, 20, -30, 20}, {-10, 5, -30, 0, -30, 5},
+                          {3, 3, 10, 12, 3, 12},       {-150, 150, 1, 0, -100, 100}};
+    auto r = std::make_unique<RunState>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.low << ".." << c.high);
+        r->YearLoopClasses(c.first1, c.last1);
+        r->YearLoopClasses(c.first2, c.last2);
+        EXPECT_EQ(r->YearLoopClassLow, c.low);
+        EXPECT_EQ(r->YearLoopClassHigh, c.high);
+        for (int t : {c.low, (c.low + c.high) / 2, c.high}) {
+            r->Pv_SavedUnitClassEnergy(3, 25, t) = 1;
+            r->ReturnTemp_3(2, -2, t) = 2;
+            r->Bv_HxHeat(2, t) = 3;
+            r->Bv_CoolBattPower(0, t) = 4;
+            r->Lv_DemandByKind(2, 2, 2, t) = 5;
+            r->ExhaustDuctFrictionHeating(2, 2, t) = 6;
+        }
+        r->ResetAllButSupply();
+        EXPECT_TRUE(*r == RunState{});
+    }
+    // No pass writes outside its classes: the run start leaves them; Reset
+    // is new whatever was written.
+    r->YearLoopClasses(-5, 5);
+    r->Bv_PlantHeatHX(1, 1, 6) = 7;
+    r->ResetAllButSupply();
+    EXPECT_EQ(r->Bv_PlantHeatHX(1, 1, 6), 7);
+    r->Reset();
+    EXPECT_TRUE(*r == RunState{});
+}
+
 TEST(RunState, CopyIsIndependent) {
     auto a = std::make_unique<RunState>();
     a->Kv_ClassHours(2, -3) = 14;
