@@ -29,6 +29,18 @@ void TakeInputOver(KD7module& p, const KD7module& other) {
     p.results = std::move(results);
 }
 
+// Two copies of the set's first unit, out of use, put before it: the unit
+// that delivers moves to slot 3.
+void PutTwoIdleUnitsFirst(KD7module& p) {
+    auto& set = p.supply.EnergySupply;
+    for (int slot = 1; slot <= 2; ++slot) {
+        auto idle = std::make_shared<PrimärEnergiUnits>();
+        idle->CopyOf(*set.Unit(1));
+        idle->Use = 0;
+        ASSERT_TRUE(set.Add_SpecItem(idle, 1));
+    }
+}
+
 TEST(KeptRunState, ACalculationOverAnotherProjectsRunStateGivesWhatAFreshSessionGives) {
     // Each default set over each other one's leftovers: the sets differ in
     // user-day types, day parts, supply units and horizons.
@@ -66,13 +78,7 @@ TEST(KeptRunState, APlantOfMoreUnitsLeavesNoneOfItsUnitsToAProjectOfFewer) {
     const auto reused = test::QuietSession();
     ASSERT_TRUE(test::NewCalculated(*reused, 2));
     KD7module& p = reused->project();
-    auto& set = p.supply.EnergySupply;
-    for (int slot = 1; slot <= 2; ++slot) {
-        auto idle = std::make_shared<PrimärEnergiUnits>();
-        idle->CopyOf(*set.Unit(1));
-        idle->Use = 0;
-        ASSERT_TRUE(set.Add_SpecItem(idle, 1));
-    }
+    ASSERT_NO_FATAL_FAILURE(PutTwoIdleUnitsFirst(p));
     ASSERT_TRUE(reused->Calculate("Recalc").ok);
     const SupplyState& left = p.run.SupplyRun;
     bool slot3Delivered = false;
@@ -212,13 +218,7 @@ TEST(KeptRunState, ASetCarryingAnEarlierRunsResultsIsCopiedWithNothingOfThePlant
     const auto reused = test::QuietSession(5);
     ASSERT_TRUE(test::NewCalculated(*reused, KindDwelling));
     KD7module& p = reused->project();
-    auto& set = p.supply.EnergySupply;
-    for (int slot = 1; slot <= 2; ++slot) {
-        auto idle = std::make_shared<PrimärEnergiUnits>();
-        idle->CopyOf(*set.Unit(1));
-        idle->Use = 0;
-        ASSERT_TRUE(set.Add_SpecItem(idle, 1));
-    }
+    ASSERT_NO_FATAL_FAILURE(PutTwoIdleUnitsFirst(p));
     ASSERT_TRUE(reused->Calculate("Recalc").ok);
 
     TakeInputOver(p, fresh->project());
