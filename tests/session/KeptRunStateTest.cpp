@@ -29,6 +29,14 @@ void TakeInputOver(KD7module& p, const KD7module& other) {
     p.results = std::move(results);
 }
 
+// p's run state, results and supply as `want`'s, made in a fresh session.
+void ExpectAsFresh(const KD7module& p, const KD7module& want) {
+    EXPECT_TRUE(p.run.SupplyRun == want.run.SupplyRun);
+    EXPECT_TRUE(p.run == want.run);
+    EXPECT_TRUE(p.results == want.results);
+    EXPECT_TRUE(p.supply == want.supply);
+}
+
 // Two copies of the set's first unit, out of use, put before it: the unit
 // that delivers moves to slot 3.
 void PutTwoIdleUnitsFirst(KD7module& p) {
@@ -89,11 +97,7 @@ TEST(KeptRunState, APlantOfMoreUnitsLeavesNoneOfItsUnitsToAProjectOfFewer) {
 
     TakeInputOver(p, fresh->project());
     ASSERT_TRUE(reused->Calculate("Recalc").ok);
-    const KD7module& want = fresh->project();
-    EXPECT_TRUE(p.run.SupplyRun == want.run.SupplyRun);
-    EXPECT_TRUE(p.run == want.run);
-    EXPECT_TRUE(p.results == want.results);
-    EXPECT_TRUE(p.supply == want.supply);
+    ExpectAsFresh(p, fresh->project());
 }
 
 // The run's copy of the loads is taken whole from the input: the type-2
@@ -223,11 +227,7 @@ TEST(KeptRunState, ASetCarryingAnEarlierRunsResultsIsCopiedWithNothingOfThePlant
 
     TakeInputOver(p, fresh->project());
     ASSERT_TRUE(reused->Calculate("Recalc").ok);
-    const KD7module& want = fresh->project();
-    EXPECT_TRUE(p.run.SupplyRun == want.run.SupplyRun);
-    EXPECT_TRUE(p.run == want.run);
-    EXPECT_TRUE(p.results == want.results);
-    EXPECT_TRUE(p.supply == want.supply);
+    ExpectAsFresh(p, fresh->project());
 
     // And the plain dwelling over what that left.
     const auto plain = test::QuietSession();
@@ -235,9 +235,7 @@ TEST(KeptRunState, ASetCarryingAnEarlierRunsResultsIsCopiedWithNothingOfThePlant
     ASSERT_TRUE(plain->Calculate("Recalc").ok);
     TakeInputOver(p, plain->project());
     ASSERT_TRUE(reused->Calculate("Recalc").ok);
-    EXPECT_TRUE(p.run.SupplyRun == plain->project().run.SupplyRun);
-    EXPECT_TRUE(p.run == plain->project().run);
-    EXPECT_TRUE(p.results == plain->project().results);
+    ExpectAsFresh(p, plain->project());
 }
 
 // A run stopped once its first year loop has written its classes.
