@@ -902,25 +902,35 @@ public:
         const std::ptrdiff_t use = &EnergyMonthStore_(0, 1, k, u, 0) - first;  // the table's step of one use
         for (int p = 0; p <= 2; ++p)
             for (int j = 0; j <= 3; ++j) row[p][j] = first + (p * 4 + j) * use;
-        const bool monthly = hours.MonthOperatingPart(0, 0) < 0.9999f && hours.MonthOperatingMode > 0;
-        for (int m = 1; m <= 12; ++m) {
-            if (monthly) {
-                g1 = hours.ClimateClassHours(1, t) * hours.MonthOperatingPart(0, m);
-                g2 = hours.ClimateClassHours(2, t) * hours.MonthOperatingPart(0, m);
-                products();
-            }
-            const float share = hours.ClassMonthShare(0, m, t);
+        // The class's month shares likewise: months 1 and 12 are checked, the
+        // ones between lie on one stride.
+        const float* const share1 = &hours.ClassMonthShare(0, 1, t);
+        const std::ptrdiff_t month = (&hours.ClassMonthShare(0, 12, t) - share1) / 11;
+        auto addMonth = [&](int m) {
+            const float share = share1[(m - 1) * month];
             // A class lies in a few months only. In the others each addition is
             // of a zero, which leaves the stores and their sums as they are
             // (they start at +0 and are only ever added to and summed, so none
             // holds -0); a product that is not finite still goes in.
-            if (share == 0 && finite) continue;
+            if (share == 0 && finite) return;
             for (int j = 1; j <= 3; ++j) {
                 row[1][j][m] += a1[j] * share;
                 row[2][j][m] += a2[j] * share;
                 row[0][j][m] = row[1][j][m] + row[2][j][m];
             }
             for (int p = 0; p <= 2; ++p) row[p][0][m] = row[p][1][m] + row[p][2][m] + row[p][3][m];
+        };
+        if (hours.MonthOperatingPart(0, 0) < 0.9999f && hours.MonthOperatingMode > 0) {
+            // Operating by the month: each month forms its own products.
+            const float h1 = hours.ClimateClassHours(1, t), h2 = hours.ClimateClassHours(2, t);
+            for (int m = 1; m <= 12; ++m) {
+                g1 = h1 * hours.MonthOperatingPart(0, m);
+                g2 = h2 * hours.MonthOperatingPart(0, m);
+                products();
+                addMonth(m);
+            }
+        } else {
+            for (int m = 1; m <= 12; ++m) addMonth(m);
         }
     }
 

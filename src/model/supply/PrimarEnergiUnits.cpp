@@ -425,11 +425,12 @@ void PrimärEnergiUnits::CalcForTemp(UnitRunContext& ctx, int t, HeatDemand& R, 
                                               LimetedSourcePowerValue_v, LimetedSourcePowerValue_s);
     }
 
-    // The class's results, written through one mark of the class.
+    // The class's results, written through one mark of the class. Rows 1-4
+    // are written whole below; only the source-heat row 5, which the heat
+    // pump alone fills, starts from zero.
     auto P = DayPower.At(t);
-    for (int a = 1; a <= 5; ++a)
-        for (int b = 0; b <= 2; ++b)
-            for (int c = 0; c <= 3; ++c) P(a, b, c) = 0;
+    for (int b = 0; b <= 2; ++b)
+        for (int c = 0; c <= 3; ++c) P(5, b, c) = 0;
 
     float S = 0;
     for (int d = 1; d <= 2; ++d) {
@@ -463,21 +464,30 @@ void PrimärEnergiUnits::CalcForTemp(UnitRunContext& ctx, int t, HeatDemand& R, 
     } else {
         float V = Efficiency * Energy;
         if (std::fabs(V) < 1e-7f) V = 1e-7f;
-        switch (Heater_TypeNr) {
-            case 0:
-            case 1: {
-                float ratio = LimitedPower / S;
-                Distrub(Limited, LimitedPower, S, V, ratio, R, C, F);
-                break;
+        try {
+            switch (Heater_TypeNr) {
+                case 0:
+                case 1: {
+                    float ratio = LimitedPower / S;
+                    Distrub(Limited, LimitedPower, S, V, ratio, R, C, F);
+                    break;
+                }
+                case 2:
+                    RunHeatPump(ctx, t, S, V, R, C, F);
+                    break;
+                case 3:
+                    RunSolar(ctx, t, S, V, R, C, F, surplus);
+                    break;
+                default:
+                    break;
             }
-            case 2:
-                RunHeatPump(ctx, t, S, V, R, C, F);
-                break;
-            case 3:
-                RunSolar(ctx, t, S, V, R, C, F, surplus);
-                break;
-            default:
-                break;
+        } catch (...) {
+            // Rows 2-4 are only written on the way out: one that fails here
+            // leaves them cleared, not holding an earlier pass's figures.
+            for (int a = 2; a <= 4; ++a)
+                for (int b = 0; b <= 2; ++b)
+                    for (int c = 0; c <= 3; ++c) P(a, b, c) = 0;
+            throw;
         }
     }
 

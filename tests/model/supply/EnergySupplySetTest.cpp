@@ -793,3 +793,42 @@ TEST(EnergySupplySet, MonthsWithoutAShareOfTheClassStayZero) {
     for (int m = 1; m <= 12; ++m) months += s.EnergyMonth(0, 0, 2, 1, m);
     EXPECT_FLOAT_EQ(months, s.Energy(0, 0, 2, 1));
 }
+
+// Every month of the year takes its own share of a class, with and without
+// operation by the month: by hand, demand × hours × the month's operating
+// part (by the month only) × the month's share, each day part on its own.
+// Classes at both ends of the table and in the middle.
+TEST(EnergySupplySet, EachMonthTakesItsShareOfTheClass) {
+    for (const std::int16_t mode : {0, 1})
+        for (const int t : {-100, 4, 100}) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << ", class " << t);
+            Hours hours;
+            hours.operating(0, 0) = 0.5f;
+            for (int m = 0; m <= 12; ++m) hours.monthShare(0, m, t) = 0;
+            for (int m = 1; m <= 12; ++m) {
+                hours.operating(0, m) = static_cast<float>(m) / 12;
+                hours.monthShare(0, m, t) = static_cast<float>(13 - m) / 78;  // the year's shares add to 1
+            }
+            Tables tables;
+            TestSet s = SetOf({1e30f}, tables);
+            auto tv = tables.view();
+            FakeContext ctx;
+            float remaining = 0;
+            const EnergyMatrix demand = Matrix(1, 2, 3, 4, 5, 6);
+            EnergyMatrix offered = demand;
+            s.AddEnergy(ctx, tv, hours.view(mode), offered, static_cast<std::int16_t>(t), remaining);
+            for (int m = 1; m <= 12; ++m) {
+                const double share = (13.0 - m) / 78;
+                const double day = mode > 0 ? 20.0 * m / 12 : 10.0, night = mode > 0 ? 28.0 * m / 12 : 14.0;
+                double total = 0;
+                for (int j = 1; j <= 3; ++j) {
+                    const double e1 = demand(1, j) * day * share, e2 = demand(2, j) * night * share;
+                    EXPECT_FLOAT_EQ(s.EnergyMonth(1, j, 1, 1, m), static_cast<float>(e1)) << "month " << m;
+                    EXPECT_FLOAT_EQ(s.EnergyMonth(2, j, 1, 1, m), static_cast<float>(e2)) << "month " << m;
+                    EXPECT_FLOAT_EQ(s.EnergyMonth(0, j, 1, 1, m), static_cast<float>(e1 + e2)) << "month " << m;
+                    total += e1 + e2;
+                }
+                EXPECT_FLOAT_EQ(s.EnergyMonth(0, 0, 1, 1, m), static_cast<float>(total)) << "month " << m;
+            }
+        }
+}

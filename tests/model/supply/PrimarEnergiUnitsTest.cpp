@@ -555,3 +555,52 @@ TEST(PrimarEnergiUnitsOperation, CoverPlusRestIsTheDemand) {
         }
     }
 }
+
+// A class's results hold only what this call wrote: a unit whose table still
+// holds figures of an earlier pass ends with every cell of the class as a
+// fresh unit does, on each way through the operation.
+TEST(PrimarEnergiUnitsOperation, AClassResultsKeepNothingOfAnEarlierPass) {
+    struct Case {
+        const char* name;
+        PrimärEnergiUnits unit;
+        HeatDemand demand;
+    };
+    PrimärEnergiUnits limited = Boiler(1, 1, 1);
+    limited.Limited = 1;
+    limited.LimitedPower = 3;
+    PrimärEnergiUnits unserved = Boiler(0, 0.9f, 1);
+    unserved.DoRad = 0;
+    unserved.DoVent = 0;
+    PrimärEnergiUnits solar;
+    solar.Heater_TypeNr = 3;
+    PrimärEnergiUnits pump = Boiler(2, 1, 1);
+    pump.DayAcc.fill(1);
+    std::vector<Case> cases;
+    cases.push_back({"boiler", Boiler(0, 0.8f, 1), Demand(4, 1, 2)});
+    cases.push_back({"limited electric heater", limited, Demand(4, 1, 2)});
+    cases.push_back({"no efficiency", Boiler(0, 0, 1), Demand(4, 1, 2)});
+    cases.push_back({"nothing served", unserved, Demand(5, 2, 0)});
+    cases.push_back({"solar unit", solar, Demand(1, 1, 1)});
+    cases.push_back({"heat pump", pump, Demand(4, 1, 2)});
+    const int t = -12;
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrimärEnergiUnits fresh = c.unit, used = c.unit;
+        for (int a = 1; a <= 5; ++a)
+            for (int b = 0; b <= 2; ++b)
+                for (int j = 0; j <= 3; ++j) used.DayPower(a, b, j, t) = 777.0f + static_cast<float>(a);
+        UnitRun first, second;
+        first.ctx.SolarProduction = second.ctx.SolarProduction = [](const PrimärEnergiUnits&, int) {
+            return 2000.0f;
+        };
+        first(fresh, t, c.demand);
+        second(used, t, c.demand);
+        for (int a = 1; a <= 5; ++a)
+            for (int b = 0; b <= 2; ++b)
+                for (int j = 0; j <= 3; ++j)
+                    EXPECT_EQ(used.DayPower(a, b, j, t), fresh.DayPower(a, b, j, t))
+                        << "row " << a << ", day part " << b << ", use " << j;
+        EXPECT_EQ(second.C, first.C);
+        EXPECT_EQ(second.F, first.F);
+    }
+}
