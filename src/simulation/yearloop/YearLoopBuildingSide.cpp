@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace kd7 {
@@ -370,9 +371,13 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
                              net(1),
                              static_cast<double>(w.VentTrans(2, dp)) - w.VentTrans(1, dp),
                              static_cast<double>(w.LeakTrans(2, dp)) - w.LeakTrans(1, dp)};
+    // The class's rows lie a row step apart: the part's cell is found (and
+    // checked) once, the row subscripts are constants within the table.
+    float* const partRows = &bal(dp, 0, t);
+    const std::ptrdiff_t rowStep = &bal(dp, 1, t) - partRows;
     double s = 0;
     for (int r = 1; r <= 17; ++r) {
-        bal(dp, r, t) = static_cast<float>(rows[r]);
+        partRows[r * rowStep] = static_cast<float>(rows[r]);
         s += rows[r];
     }
 
@@ -433,9 +438,14 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
     bal(dp, 22, t) = static_cast<float>(-hw * (100 - share) / 100);
 
     if (dp != 2) return;
+    // The day's rows from the two parts, as the part's rows above.
+    float* const dayRows = &bal(0, 0, t);
+    const std::ptrdiff_t partStep = &bal(1, 0, t) - dayRows;
     for (int r : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, kBalanceStoredMass, kBalanceImbalance,
-                  kBalanceFanHeatOut, kBalanceHeatAiredOut, kBalanceStoredDayNight})
-        bal(0, r, t) = static_cast<float>((static_cast<double>(bal(2, r, t)) * 14 + bal(1, r, t) * 10) / 24);
+                  kBalanceFanHeatOut, kBalanceHeatAiredOut, kBalanceStoredDayNight}) {
+        float* const cell = dayRows + r * rowStep;
+        *cell = static_cast<float>((static_cast<double>(cell[2 * partStep]) * 14 + cell[partStep] * 10) / 24);
+    }
     // Both day parts are posted after the night part.
     for (int d = 1; d <= 2; ++d) PostLosses(sinks, year, w, t, d, Hours(driver, w, d));
 }

@@ -219,8 +219,9 @@ TEST_F(AccumulationFixture, AClassPartAddsAsOneCallPerItem) {
 }
 
 TEST_F(AccumulationFixture, AClassPartRowAddsAsOneCallPerItem) {
-    // A row of transmission positions through AddRow and through one AddToSlot
-    // per item: the same month sets bit for bit, the caller's step after each
+    // A row of transmission positions through AddRow, through one class-part
+    // Add per item and through one AddToSlot per item: the same month sets bit
+    // for bit, the caller's step after each
     // item in order, also for powers beyond the single range (infinite, NaN),
     // the whole-day part and monthly operating times.
     const float inf = std::numeric_limits<float>::infinity();
@@ -240,15 +241,15 @@ TEST_F(AccumulationFixture, AClassPartRowAddsAsOneCallPerItem) {
         for (const int dp : {0, 1, 2}) {
             SCOPED_TRACE(testing::Message() << "monthly " << monthly << ", day part " << dp);
             loads.Ll_MonthFlags(1) = monthly;
-            ResultState single, row;
-            for (ResultState* r : {&single, &row})
+            ResultState single, row, each;
+            for (ResultState* r : {&single, &row, &each})
                 for (const int m : {1, 2, 12})
                     for (const Stored& v : stored) {
                         FysikalClass& q = *r->MonthResultSets(1, m).Transmission(1, 3 + v.n);
                         q.Ene(dp, v.ene);  // 1e300 is stored as the setter's limit
                         q.Eff(dp, v.eff);
                     }
-            for (ResultState* r : {&single, &row})
+            for (ResultState* r : {&single, &row, &each})
                 r->MonthResultSets(1, 2).Transmission(1, 13)->AddSimpX(inf, 1.0, dp);  // an infinite energy
             std::vector<int> steps;
             {
@@ -260,23 +261,31 @@ TEST_F(AccumulationFixture, AClassPartRowAddsAsOneCallPerItem) {
                 MonthPartAccumulator::ClassPart part(a, kClass, dp, 100.0f);
                 part.AddRow(first, powers, kCount, [&](int n) { steps.push_back(n); });
             }
+            {
+                MonthPartAccumulator a(each, run, loads, tables, notices);
+                MonthPartAccumulator::ClassPart part(a, kClass, dp, 100.0f);
+                for (int n = 0; n < kCount; ++n) part.Add(first + n, powers[n]);
+            }
             EXPECT_EQ(steps, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
             // A -0 energy plus +0 is +0, which == does not tell from -0.
             for (const int m : {1, 2, 12})
-                EXPECT_EQ(std::signbit(row.MonthResultSets(1, m).Transmission(1, 5)->Ene(dp)),
-                          std::signbit(single.MonthResultSets(1, m).Transmission(1, 5)->Ene(dp)))
-                    << "month " << m;
+                for (ResultState* r : {&row, &each})
+                    EXPECT_EQ(std::signbit(r->MonthResultSets(1, m).Transmission(1, 5)->Ene(dp)),
+                              std::signbit(single.MonthResultSets(1, m).Transmission(1, 5)->Ene(dp)))
+                        << "month " << m;
             // The NaN item's energies are NaN either way (and unequal to
             // themselves): compared alone, then set aside.
             for (int m = 1; m <= 12; ++m) {
-                for (ResultState* r : {&single, &row}) {
+                for (ResultState* r : {&single, &row, &each}) {
                     FysikalClass& q = *r->MonthResultSets(1, m).Transmission(1, 7);
                     EXPECT_EQ(std::isnan(q.Ene(dp)), m == 1 || m == 2 || m == 12) << "month " << m;
                     q.Ene(dp, 0.0);
                 }
-                EXPECT_EQ(row.MonthResultSets(1, m).Transmission(1, 7)->Eff(dp),
-                          single.MonthResultSets(1, m).Transmission(1, 7)->Eff(dp));
-                EXPECT_TRUE(row.MonthResultSets(1, m) == single.MonthResultSets(1, m)) << "month " << m;
+                for (ResultState* r : {&row, &each}) {
+                    EXPECT_EQ(r->MonthResultSets(1, m).Transmission(1, 7)->Eff(dp),
+                              single.MonthResultSets(1, m).Transmission(1, 7)->Eff(dp));
+                    EXPECT_TRUE(r->MonthResultSets(1, m) == single.MonthResultSets(1, m)) << "month " << m;
+                }
             }
         }
     }

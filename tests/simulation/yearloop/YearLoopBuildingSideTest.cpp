@@ -639,6 +639,34 @@ TEST(HandWorkedClass, AZeroPositionAddsAZeroToTheYearEnergyAsArithmeticDoes) {
     }
 }
 
+TEST(HandWorkedClass, TheDayRowsWeighTheTwoPartsAndTouchOnlyTheirOwnClass) {
+    // The ground under the day part 10 K colder than under the night part:
+    // the base (10 W/K over 100 m²) loses 3.5 W/m² by day and 2.5 by night,
+    // and the whole day's row weighs them 10 h against 14 h: −70/24 W/m².
+    HandClass c;
+    const int t = c.t;
+    c.m->run.GroundSideTemp(0, 1, t) = -15;
+    auto& bal = c.m->results.BalanceByDayTemp;
+    // The neighbouring classes and the unused row 0 keep what they hold.
+    for (int p = 0; p <= 2; ++p)
+        for (int r = 0; r <= 25; ++r) bal(p, r, t - 1) = 7, bal(p, r, t + 1) = 7;
+    for (int p = 0; p <= 2; ++p) bal(p, 0, t) = 9;
+    c.RunClass();
+    EXPECT_NEAR(bal(1, 15, t), -3.5, 1e-5);
+    EXPECT_NEAR(bal(2, 15, t), -2.5, 1e-5);
+    EXPECT_NEAR(bal(0, 15, t), -70.0 / 24, 1e-5);
+    // Rows both parts share come out as they are.
+    EXPECT_NEAR(bal(0, 11, t), -10.0, 1e-4);
+    EXPECT_NEAR(bal(0, 14, t), -3.75, 1e-4);
+    for (int p = 0; p <= 2; ++p) {
+        EXPECT_EQ(bal(p, 0, t), 9.0f) << p;
+        for (int r = 0; r <= 25; ++r) {
+            EXPECT_EQ(bal(p, r, t - 1), 7.0f) << p << " " << r;
+            EXPECT_EQ(bal(p, r, t + 1), 7.0f) << p << " " << r;
+        }
+    }
+}
+
 TEST(HandWorkedClass, TheBalanceClosesInEveryHeatedClass) {
     // Classes from −20 °C to +4 °C, all colder than where the 10 W/m² of gains carry the building.
     HandClass c(-40, 8);
