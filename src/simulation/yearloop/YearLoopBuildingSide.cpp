@@ -441,11 +441,16 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
     // The day's rows from the two parts, as the part's rows above.
     float* const dayRows = &bal(0, 0, t);
     const std::ptrdiff_t partStep = &bal(1, 0, t) - dayRows;
-    for (int r : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, kBalanceStoredMass, kBalanceImbalance,
-                  kBalanceFanHeatOut, kBalanceHeatAiredOut, kBalanceStoredDayNight}) {
+    // Rows 1..19 run on from the parts' rows to the store and the imbalance;
+    // 23..25 are the fans' heat out, the heat aired out and the day-night store.
+    static_assert(kBalanceStoredMass == 18 && kBalanceImbalance == 19 && kBalanceFanHeatOut == 23 &&
+                  kBalanceHeatAiredOut == 24 && kBalanceStoredDayNight == 25);
+    auto dayMean = [&](int r) {
         float* const cell = dayRows + r * rowStep;
         *cell = static_cast<float>((static_cast<double>(cell[2 * partStep]) * 14 + cell[partStep] * 10) / 24);
-    }
+    };
+    for (int r = 1; r <= kBalanceImbalance; ++r) dayMean(r);
+    for (int r = kBalanceFanHeatOut; r <= kBalanceStoredDayNight; ++r) dayMean(r);
     // Both day parts are posted after the night part.
     for (int d = 1; d <= 2; ++d) PostLosses(sinks, year, w, t, d, Hours(driver, w, d));
 }
@@ -484,9 +489,13 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
     MonthClassPart months(sinks, t, dp, static_cast<float>(h));
     if (h > 0.000001)
         for (const auto& g : gains) months.Part(g.item.name, g.item.slot, g.power);
-    // RecordMax through the class's months found above.
+    // RecordMax through the class's months found above. The month maxima
+    // start at +0 with the pass and only ever rise (the larger of it and a
+    // power), so a zero offer leaves each as it is and needs no walk over the
+    // months; the year maximum still takes it (InitMax checks the class).
     auto recordMax = [&](MonthItem item, FysikalClass& part, double power, int clip) {
-        months.Max(item.name, item.slot, static_cast<float>(power));
+        const float offer = static_cast<float>(power);
+        if (offer != 0) months.Max(item.name, item.slot, offer);
         part.InitMax(dp, t, power, clip);
     };
 
@@ -525,7 +534,7 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
     });
 
     const double pf = static_cast<double>(w.FanFlow(dp)) * vent.Bv_Fantal(u);
-    months.Max("FanPart", static_cast<int>(S::FanPart), static_cast<float>(pf));
+    if (static_cast<float>(pf) != 0) months.Max("FanPart", static_cast<int>(S::FanPart), static_cast<float>(pf));
     const double tbal = run.Lv_BalansTemp(u, dp, t);
     const double need = (tbal - w.ClassOutTemp) * run.Bv_LossPerArea(dp, t);
     const auto& coolCh = year.CoolCh();

@@ -1,0 +1,126 @@
+// The month maxima the gains-and-maxima stage raises through the run's month
+// accumulator: each month's power is the largest offered by the classes that
+// have a share of the month, whatever classes offering nothing (or less)
+// come before or after it; a month no class raised keeps a clean +0.
+#include "simulation/yearloop/YearLoopBuildingSide.h"
+
+#include "results/ResultNotices.h"
+#include "simulation/accumulation/PartAccumulation.h"
+#include "simulation/project/KD7module.h"
+#include "simulation/project/RunContext.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+
+namespace kd7 {
+namespace {
+
+constexpr double kAir = 1.2156;  // W/m² per l/s·m² and K
+
+class QuietNotices final : public ResultNotices {
+public:
+    void Notice(std::string_view) override {}
+};
+
+// Two classes of the user-day type 1: -10 lies in January and February,
+// -9 in February and March (equal shares), 10 hours a day part each.
+struct Months {
+    std::unique_ptr<KD7module> m = std::make_unique<KD7module>();
+    ScriptedRunContext ctx;
+    QuietNotices notices;
+    MonthPartAccumulator acc{m->results, m->run, m->loads, m->climate.tables, notices};
+    YearLoopClass w{};
+
+    Months() {
+        auto& r = m->run;
+        r.USERDAY_I = 1;
+        m->building.Bv_Totalyta = 100;
+        for (int t : {-10, -9}) {
+            m->climate.tables.Kl_TempDistribution1(0, t) = 100;
+            for (int d = 1; d <= 2; ++d) r.Kv_ClassHours(d, t) = 10;
+        }
+        r.Kv_MonthShareRun(1, -10) = r.Kv_MonthShareRun(2, -10) = 0.5f;
+        r.Kv_MonthShareRun(2, -9) = r.Kv_MonthShareRun(3, -9) = 0.5f;
+    }
+    // The stage at class t, day part dp: a heating battery of `batt`, an
+    // exchanger of `hx` (W/m² at a flow of 1 l/s·m²) and one loss position.
+    void Class(int t, int dp, float batt, float hx, float loss) {
+        auto& r = m->run;
+        w = YearLoopClass{};
+        w.FtempI = t;
+        w.Dag_ = dp;
+        w.ClassOutTemp = t / 2.0f;
+        r.Bv_FlowByClass(1, dp, t) = 1;
+        r.Bv_HeatParts(1, dp, t) = batt;
+        r.InAirTemp_1(1, dp, t) = 0;
+        r.InAirTemp_2(1, dp, t) = static_cast<float>(hx / kAir);
+        r.InAirTemp_Room(1, dp, t) = 20;
+        r.Bv_SupplyAirTempNeed(1, dp, t) = 20;
+        w.Trans(1, dp, 3) = loss;
+        YearLoopSinks sinks{ctx};
+        sinks.months = &acc;
+        GainsMaximaAndCoolingMachines(m->building, m->ventilation, nullptr, nullptr, r, m->results.YearResultSet,
+                                      sinks, w);
+    }
+    float Max(int month, ResultatClass::Slot slot, int dp) {
+        return m->results.MonthResultSets(1, month).UnitAt(static_cast<int>(slot))->Eff(dp);
+    }
+    float LossMax(int month, int dp) {
+        return m->results.MonthResultSets(1, month).UnitAt(ResultatClass::TransmissionSlot(2, 3))->Eff(dp);
+    }
+};
+
+using S = ResultatClass::Slot;
+
+TEST(ClassMonthMaxima, EachMonthHoldsTheLargestPowerOfItsClassesWhateverTheOrder) {
+    // Class -10 offers powers, -9 offers zeros and a negative exchanger power;
+    // then the other way round. The shared month (February) takes the larger
+    // either way, the month of the zero class alone stays +0.
+    struct Case {
+        float batt10, batt9, hx10, hx9;
+    };
+    for (const Case c : {Case{2.5f, 0.0f, 3.0f, -1.0f}, Case{0.0f, 2.5f, -1.0f, 3.0f}}) {
+        for (bool tenFirst : {true, false}) {
+            Months f;
+            for (int t : tenFirst ? std::array{-10, -9} : std::array{-9, -10}) {
+                const bool ten = t == -10;
+                f.Class(t, 1, ten ? c.batt10 : c.batt9, ten ? c.hx10 : c.hx9, ten ? 4.0f : 0.0f);
+            }
+            const float batt = std::max(c.batt10, c.batt9), hx = std::max(c.hx10, c.hx9);
+            const int own10 = 1, own9 = 3;  // the month of one class alone
+            EXPECT_NEAR(f.Max(2, S::HeatBatt, 1), batt, 1e-6);
+            EXPECT_NEAR(f.Max(2, S::HeatHX, 1), hx, 1e-5);
+            EXPECT_NEAR(f.Max(own10, S::HeatBatt, 1), c.batt10, 1e-6);
+            EXPECT_NEAR(f.Max(own9, S::HeatBatt, 1), c.batt9, 1e-6);
+            EXPECT_NEAR(f.Max(own10, S::HeatHX, 1), std::max(c.hx10, 0.0f), 1e-5);
+            EXPECT_NEAR(f.Max(own9, S::HeatHX, 1), std::max(c.hx9, 0.0f), 1e-5);
+            EXPECT_NEAR(f.LossMax(own10, 1), 4.0, 1e-6);
+            EXPECT_NEAR(f.LossMax(2, 1), 4.0, 1e-6);
+            // Nothing but zeros and a negative power reached these: +0, sign bit clear.
+            for (int month : {own10, own9}) {
+                if (month == own10 ? c.batt10 == 0 : c.batt9 == 0) {
+                    EXPECT_EQ(std::bit_cast<std::uint32_t>(f.Max(month, S::HeatBatt, 1)), 0u);
+                }
+                if ((month == own10 ? c.hx10 : c.hx9) < 0) {
+                    EXPECT_EQ(std::bit_cast<std::uint32_t>(f.Max(month, S::HeatHX, 1)), 0u);
+                }
+            }
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(f.LossMax(own9, 1)), 0u);
+            // The night part and the other months are not touched.
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(f.Max(2, S::HeatBatt, 2)), 0u);
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(f.Max(4, S::HeatBatt, 1)), 0u);
+            // The year set takes the largest of all classes.
+            EXPECT_NEAR(f.m->results.YearResultSet.HeatBatt()->Eff(1), batt, 1e-6);
+            EXPECT_NEAR(f.m->results.YearResultSet.HeatHX()->Eff(1), hx, 1e-5);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kd7
