@@ -491,11 +491,13 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
         for (const auto& g : gains) months.Part(g.item.name, g.item.slot, g.power);
     // RecordMax through the class's months found above. The month maxima
     // start at +0 with the pass and only ever rise (the larger of it and a
-    // power), so a zero offer leaves each as it is and needs no walk over the
-    // months; the year maximum still takes it (InitMax checks the class).
+    // power), so none is ever below zero: an offer that is not above zero
+    // (a zero, a negative power, NaN) leaves each as it is and needs no walk
+    // over the months; the year maximum still takes it (InitMax checks the
+    // class and clips).
     auto recordMax = [&](MonthItem item, FysikalClass& part, double power, int clip) {
         const float offer = static_cast<float>(power);
-        if (offer != 0) months.Max(item.name, item.slot, offer);
+        if (offer > 0) months.Max(item.name, item.slot, offer);
         part.InitMax(dp, t, power, clip);
     };
 
@@ -534,7 +536,7 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
     });
 
     const double pf = static_cast<double>(w.FanFlow(dp)) * vent.Bv_Fantal(u);
-    if (static_cast<float>(pf) != 0) months.Max("FanPart", static_cast<int>(S::FanPart), static_cast<float>(pf));
+    if (static_cast<float>(pf) > 0) months.Max("FanPart", static_cast<int>(S::FanPart), static_cast<float>(pf));
     const double tbal = run.Lv_BalansTemp(u, dp, t);
     const double need = (tbal - w.ClassOutTemp) * run.Bv_LossPerArea(dp, t);
     const auto& coolCh = year.CoolCh();
