@@ -235,20 +235,25 @@ void EnergyBalanceTemp(const ResultatClass& year, FixedArray<float, Dim<0, 2>, D
     for (int T = -100; T <= 100; ++T) hours(0, T) = hours(1, T) + hours(2, T);
     float E[3][kBalanceStoredDayNight + 1] = {};
     float H[3] = {};
+    // Per day part the classes with hours (as offsets into a row) and their
+    // count; the rows below are taken whole, classes -100..101 side by side.
+    std::array<std::array<int, 201>, 3> with;
+    std::array<std::size_t, 3> count{};
     for (int i = 0; i <= 2; ++i) {
         // The classes with hours, then each part's row over them: every sum
         // still adds its classes in order.
-        std::array<int, 201> with;
         std::size_t n = 0;
         for (int T = -100; T <= 100; ++T) {
             if (hours(i, T) <= 0) continue;
             H[i] += hours(i, T);
-            with[n++] = T;
+            with[i][n++] = T + 100;
         }
+        count[i] = n;
+        const float* h = &hours(i, -100);
         for (int k : kBalanceAllParts) {
             const float* row = &table(i, k, -100);
             float e = E[i][k];
-            for (std::size_t c = 0; c < n; ++c) e += row[with[c] + 100] * hours(i, with[c]);
+            for (std::size_t c = 0; c < n; ++c) e += row[with[i][c]] * h[with[i][c]];
             E[i][k] = e;
         }
     }
@@ -256,16 +261,18 @@ void EnergyBalanceTemp(const ResultatClass& year, FixedArray<float, Dim<0, 2>, D
         for (int k : kBalanceAllParts) {
             const float Y = static_cast<float>(BalancePartSign(k)) * BalancePart(year, k).Ene(i);
             if (std::fabs(E[i][k] - Y) <= 0.0001f) continue;
+            float* const row = &table(i, k, -100);
             if (std::fabs(E[i][k]) > kMonthLimit) {
                 const float f = Y / E[i][k];
-                for (int T = -100; T <= 100; ++T) table(i, k, T) *= f;
+                for (int c = 0; c <= 200; ++c) row[c] *= f;
             } else if (H[i] > 0) {
                 // No class values to scale: the year energy as an even power
                 // over the hours of the day part, so the row still adds up.
                 const float even = Y / H[i];
-                for (int T = -100; T <= 100; ++T)
-                    if (hours(i, T) > 0) table(i, k, T) = even;
-                table(i, k, 101) = even;
+                const float* h = &hours(i, -100);
+                for (std::size_t c = 0; c < count[i]; ++c)
+                    if (h[with[i][c]] > 0) row[with[i][c]] = even;
+                row[201] = even;
             }
         }
     }

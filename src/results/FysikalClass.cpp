@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kd7 {
 
@@ -16,6 +17,18 @@ constexpr int kPeriods[] = {0, 1, 2};
 double Limited(double value) { return std::min(value, FysikalClass::kEnergyLimit); }
 
 std::string Starred(const std::string& name) { return name + "*"; }
+
+// CSng(double(a) + b) for two singles. The double sum rounded to a single is
+// the single sum (a double carries more than twice a single's digits, so the
+// second rounding never moves it), which needs no widening; only a sum at the
+// edge of the single range, or one not finite, goes the double way for
+// CSng's overflow check.
+float SumOfSingles(float a, float b) {
+    const float s = a + b;
+    if (std::fabs(s) < std::numeric_limits<float>::max()) [[likely]]
+        return s;
+    return CSng(double(a) + b);
+}
 
 }  // namespace
 
@@ -215,12 +228,14 @@ void FysikalClass::SumDay() {
 void FysikalClass::AddOne(const FysikalClass& other) {
     for (int p : {1, 2, 0}) Eff_[static_cast<std::size_t>(p)] = std::max(Eff(p), other.Eff(p));
     for (int p : {1, 2, 0}) KostEff_[static_cast<std::size_t>(p)] = std::max(KostEff(p), other.KostEff(p));
-    Ene_[1] = CSng(double(Ene_[1]) + other.Ene(1));
-    Ene_[2] = CSng(double(Ene_[2]) + other.Ene(2));
-    Ene_[0] = CSng(double(Ene_[2]) + Ene_[1]);
-    KostEne_[1] = CSng(double(KostEne_[1]) + other.KostEne(1));
-    KostEne_[2] = CSng(double(KostEne_[2]) + other.KostEne(2));
-    KostEne_[0] = CSng(double(KostEne_[2]) + KostEne_[1]);
+    // The month sets are added into their sum item by item, twelve times a
+    // pass: the sums below are CSng(double(x) + y), formed the short way.
+    Ene_[1] = SumOfSingles(Ene_[1], other.Ene_[1]);
+    Ene_[2] = SumOfSingles(Ene_[2], other.Ene_[2]);
+    Ene_[0] = SumOfSingles(Ene_[2], Ene_[1]);
+    KostEne_[1] = SumOfSingles(KostEne_[1], other.KostEne_[1]);
+    KostEne_[2] = SumOfSingles(KostEne_[2], other.KostEne_[2]);
+    KostEne_[0] = SumOfSingles(KostEne_[2], KostEne_[1]);
 }
 
 void FysikalClass::AddTime(const FysikalClass& a, const FysikalClass& b, double share) {

@@ -791,7 +791,10 @@ public:
                    float& Remaining, float Factor = 1, const Derived* mainSet = nullptr) {
         // Only the units the class reaches deliver in it: one the demand no
         // longer reaches must not keep what it delivered in an earlier pass.
-        for (int i = 1; i <= kMaxUnits; ++i) Equal_KVI_HEATGEN_123(tables.KVI_HEATGEN, i, t, zeroMatrix_);
+        // The slots after the list deliver in no class: the tables hold zero
+        // there (a run's copy starts them so, SupplyState::StartRunCopy).
+        const int n = listCount();
+        for (int i = 1; i <= n; ++i) Equal_KVI_HEATGEN_123(tables.KVI_HEATGEN, i, t, zeroMatrix_);
         if (UseZone == 1)
             AddEnergy_Zone(ctx, tables, hours, Demand, t, Remaining, Factor, mainSet);
         else

@@ -17,6 +17,7 @@
 #include "model/supply/HeatDistribution.h"
 #include "model/supply/PriceAdvanced.h"
 #include "model/supply/PrimEnergyDataFuel.h"
+#include "model/supply/StringCells.h"
 #include "model/supply/TouchedSpanTable.h"
 
 #include <cmath>
@@ -240,9 +241,10 @@ public:
     ExtendedCurveArray Effir{};
     FixedArray<float, Dim<-2, 3>> DtSet{};
     FixedArray<float, Dim<-3, 3>> StorageTankVolume{};
-    FixedArray<std::string, Dim<0, 800>> ReadM{};
-    FixedArray<std::string, Dim<0, 255>> PreText{};
-    FixedArray<std::string, Dim<0, 255>> PreTextSort{};  // also `PostText`
+    // Mostly empty: a unit copy passes over the cells empty on both sides.
+    StringCells<Dim<0, 800>> ReadM{};
+    StringCells<Dim<0, 255>> PreText{};
+    StringCells<Dim<0, 255>> PreTextSort{};  // also `PostText`
     // Solar accumulators, cleared before a run.
     FixedArray<float, Dim<0, 2>, Dim<0, 3>> AccA{}, AccB{}, AccC{};
     FixedArray<float, Dim<0, 2>> AccD{}, AccE{}, AccF{};

@@ -12,6 +12,8 @@
 // Kept inside its price object, so it holds no reference back to it: the
 // owner is the object it is a member of, and a copy needs no re-pointing.
 #include "base/BoundedArray.h"
+#include "model/supply/StringCells.h"
+#include "model/supply/TouchedSpanTable.h"
 #include "platform/BinaryIO.h"
 
 #include <cstdint>
@@ -157,9 +159,12 @@ private:
     FixedArray<float, Dim<1, 12>> fastavgift_{};
     FixedArray<float, Dim<1, 12>> maxEffekt_{};
     FixedArray<float, Dim<0, 12>> månadsEnergi_{};
-    FixedArray<float, Dim<0, 12>, Dim<0, 255>> extraEnergi_{};
-    FixedArray<std::string, Dim<0, 255>> extraNamn_{};
-    FixedArray<std::string, Dim<1, 15>> favoritNamn_{};
+    // A tariff holds a few extra costs of the 256 places: a copy (a unit's
+    // run copy holds four tariffs) moves only the extras written and passes
+    // over the names empty on both sides.
+    TouchedSpanTable<float, 1, Dim<0, 12>, Dim<0, 255>> extraEnergi_{};
+    StringCells<Dim<0, 255>> extraNamn_{};
+    StringCells<Dim<1, 15>> favoritNamn_{};
     FixedArray<float, Dim<0, 12>> framledningstemp_{};
 };
 

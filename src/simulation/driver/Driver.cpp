@@ -785,37 +785,40 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             // The pass's heating and cooling power per class, for the design
             // powers of the year set: heating kinds 0 heat recovery, 1 coil,
             // 2 secondary, 3 building; cooling kinds 0 coil, 1 water-borne.
-            for (int d = 1; d <= 2; ++d)
-                for (int t = -100; t <= 100; ++t) {
-                    for (int k = 0; k <= 3; ++k) f.results.HeatPowerByClass(u, k, d, t) = r.Bv_HeatParts(k, d, t);
-                    f.results.CoolPowerByClass(u, 0, d, t) = r.Bv_CoolParts(2, d, t);
-                    f.results.CoolPowerByClass(u, 1, d, t) = r.Bv_CoolParts(3, d, t);
-                }
-            // What each unit delivered to each use in the pass; the classes
-            // innermost, as both tables store them. Only the set's units can
-            // hold other than zero (the run's copy starts with every other
-            // unit zero and the distribution writes only the set's), so the
-            // units after them are cleared only as far as an earlier pass
-            // stored, not copied: 25 units' tables are 0.5 MB a pass.
+            // Every table here holds the classes innermost, side by side: a
+            // row of classes is copied (or cleared) as one piece.
             {
+                constexpr std::size_t kClassRow = 201;
+                auto copyRow = [](float& to, const float& from) { std::copy_n(&from, kClassRow, &to); };
+                for (int d = 1; d <= 2; ++d) {
+                    for (int k = 0; k <= 3; ++k)
+                        copyRow(f.results.HeatPowerByClass(u, k, d, -100), r.Bv_HeatParts(k, d, -100));
+                    copyRow(f.results.CoolPowerByClass(u, 0, d, -100), r.Bv_CoolParts(2, d, -100));
+                    copyRow(f.results.CoolPowerByClass(u, 1, d, -100), r.Bv_CoolParts(3, d, -100));
+                }
+                // What each unit delivered to each use in the pass. Only the
+                // set's units can hold other than zero (the run's copy starts
+                // with every other unit zero and the distribution writes only
+                // the set's), so the units after them are cleared only as far
+                // as an earlier pass stored, not copied: 25 units' tables are
+                // 0.5 MB a pass.
                 const int units = std::clamp<int>(
                     std::max<int>(r.SupplyRunUnits, f.supply.EnergySupply.UnitNr), 0, 25);
                 for (int unit = 1; unit <= units; ++unit)
                     for (int use = 1; use <= 3; ++use)
-                        for (int d = 1; d <= 2; ++d)
-                            for (int t = -100; t <= 100; ++t) {
-                                f.results.UnitConsumerPower(u, unit, use, d, t) =
-                                    f.supply.KVI_HEATGEN(unit, SupplyState::HeatGenColumn(d, 0, use), t);
-                                f.results.UnitConsumerUsed(u, unit, use, d, t) =
-                                    f.supply.KVI_HEATGEN(unit, SupplyState::HeatGenColumn(d, 1, use), t);
-                            }
+                        for (int d = 1; d <= 2; ++d) {
+                            copyRow(f.results.UnitConsumerPower(u, unit, use, d, -100),
+                                    f.supply.KVI_HEATGEN(unit, SupplyState::HeatGenColumn(d, 0, use), -100));
+                            copyRow(f.results.UnitConsumerUsed(u, unit, use, d, -100),
+                                    f.supply.KVI_HEATGEN(unit, SupplyState::HeatGenColumn(d, 1, use), -100));
+                        }
                 const int stored = f.results.PassPowersStored(u) ? std::clamp<int>(f.results.PassUnitsStored(u), 0, 25) : 0;
                 for (int unit = units + 1; unit <= stored; ++unit)
                     for (int use = 1; use <= 3; ++use)
-                        for (int d = 1; d <= 2; ++d)
-                            for (int t = -100; t <= 100; ++t)
-                                f.results.UnitConsumerPower(u, unit, use, d, t) =
-                                    f.results.UnitConsumerUsed(u, unit, use, d, t) = 0.0f;
+                        for (int d = 1; d <= 2; ++d) {
+                            std::fill_n(&f.results.UnitConsumerPower(u, unit, use, d, -100), kClassRow, 0.0f);
+                            std::fill_n(&f.results.UnitConsumerUsed(u, unit, use, d, -100), kClassRow, 0.0f);
+                        }
                 f.results.PassUnitsStored(u) = static_cast<int16_t>(units);
             }
             f.results.PassPowersStored(u) = true;
