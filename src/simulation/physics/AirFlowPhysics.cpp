@@ -220,13 +220,17 @@ double DayPartMaxFlow(const ClassPhysics& p, int dp, float to, bool useFanShare)
     }
 }
 
-double IndoorTempAtFlow(const ClassPhysics& p, int dp, int t, double f, double ts, double tRef, double toDp) {
+namespace {
+
+// The room balance of IndoorTempAtFlow with its leakage conductance given:
+// a caller that balances the same class and day part at several flows with
+// the same leakage reference evaluates the leakage once.
+[[gnu::always_inline]] inline double BalanceWithLeakage(const ClassPhysics& p, int dp, int t, double f, double ts, double gLeak, double toDp) {
     const int u = Ud(p);
     const auto& ua = p.run.Bv_UA;
     const double a = p.building.Bv_Totalyta;
     const double to = t / 2.0;
     const double gVent = f * kAirHeatCapacity / 1000 * a;
-    const double gLeak = LeakageLossFactor(p.building, p.ventilation, u, dp, tRef, to);
     const double gHw = p.extras.hotWaterHeatSharePct / a / 100;
     const double g = gVent + gLeak + ua(6) + ua(8) + ua(5) + ua(7) + gHw;
     if (std::fabs(g) <= 0.0001) return 1;
@@ -239,6 +243,17 @@ double IndoorTempAtFlow(const ClassPhysics& p, int dp, int t, double f, double t
             p.extras.hotWaterHeatSharePct / a * p.extras.hotWaterLossTemp / 100 +
             a * p.run.Lv_GainPerArea(u, 0, dp, t)) /
            g;
+}
+
+[[gnu::always_inline]] inline double LeakageAt(const ClassPhysics& p, int dp, int t, double tRef) {
+    // Widened from float as IndoorTempAtFlow's own leakage term is.
+    return LeakageLossFactor(p.building, p.ventilation, Ud(p), dp, tRef, t / 2.0);
+}
+
+}  // namespace
+
+double IndoorTempAtFlow(const ClassPhysics& p, int dp, int t, double f, double ts, double tRef, double toDp) {
+    return BalanceWithLeakage(p, dp, t, f, ts, LeakageAt(p, dp, t, tRef), toDp);
 }
 
 double FlowForIndoorTemp(const ClassPhysics& p, int dp, int t, double tTarget, double ts, double toDp) {
@@ -260,40 +275,61 @@ double FlowForIndoorTemp(const ClassPhysics& p, int dp, int t, double tTarget, d
     return f <= 0 ? 0 : f;
 }
 
-double IndoorTempAtLowFlow(const ClassPhysics& p, int dp, int t, double tLow, double toDp) {
+namespace {
+
+[[gnu::always_inline]] inline LowFlowRoom LowFlowBalance(const ClassPhysics& p, int dp, int t, double toDp) {
     const int u = Ud(p);
     RunState& r = p.run;
     const int system = p.ventilation.Bv_Systemval(u);
+    LowFlowRoom room;
     if (system == 0) {
         r.Bv_DayPartFlowUsed(dp - 1) = 0;
-        return IndoorTempAtFlow(p, dp, t, 0, 16.0, r.Lv_SetTempByClass(u, t, dp), toDp);
+        room.temp = IndoorTempAtFlow(p, dp, t, 0, 16.0, r.Lv_SetTempByClass(u, t, dp), toDp);
+        room.bounded = false;
+        return room;
     }
     const double fh = DayPartHygieneFlow(p, dp, t / 2.0f);
     const double ts = r.InAirTemp_Room(u, dp, t);
     r.Bv_DayPartFlowUsed(dp - 1) = static_cast<float>(fh);
-    double temp;
+    room.flow = fh;
     if (system == 3 && !(dp == 2 && p.ventilation.Bv_NightFan(u) == 0)) {
-        temp = std::max(IndoorTempAtFlow(p, dp, t, r.Bv_Sys3Flow, r.Bv_Sys3SupplyTemp, r.Lv_SetTempByClass(u, t, dp), toDp),
-                        IndoorTempAtFlow(p, dp, t, fh, ts, r.Lv_SetTempByClass(u, t, dp), toDp));
+        // Both flows are balanced with the leakage at the same set point.
+        const double gLeak = LeakageAt(p, dp, t, r.Lv_SetTempByClass(u, t, dp));
+        room.temp = std::max(BalanceWithLeakage(p, dp, t, r.Bv_Sys3Flow, r.Bv_Sys3SupplyTemp, gLeak, toDp),
+                             BalanceWithLeakage(p, dp, t, fh, ts, gLeak, toDp));
     } else if (system == 3) {
-        temp = IndoorTempAtFlow(p, dp, t, fh, ts, r.Lv_SetTempByClass(u, t, dp), toDp);
+        room.temp = IndoorTempAtFlow(p, dp, t, fh, ts, r.Lv_SetTempByClass(u, t, dp), toDp);
     } else if (system == 4 || system == 5) {
-        temp = IndoorTempAtFlow(p, dp, t, fh, ts, r.ReturnTemp_Room(u, dp, t), toDp);
+        room.temp = IndoorTempAtFlow(p, dp, t, fh, ts, r.ReturnTemp_Room(u, dp, t), toDp);
     } else {
         // The leakage of both day parts is taken at the day set point.
-        temp = IndoorTempAtFlow(p, dp, t, fh, ts, r.Lv_SetTempByClass(u, t, 1), toDp);
+        room.temp = IndoorTempAtFlow(p, dp, t, fh, ts, r.Lv_SetTempByClass(u, t, 1), toDp);
     }
-    return temp < tLow ? tLow : temp;
+    return room;
 }
 
-double IndoorTempAtHighFlow(const ClassPhysics& p, int dp, int t, double toDp) {
+}  // namespace
+
+LowFlowRoom RoomAtLowFlow(const ClassPhysics& p, int dp, int t, double toDp) { return LowFlowBalance(p, dp, t, toDp); }
+
+double IndoorTempAtLowFlow(const ClassPhysics& p, int dp, int t, double tLow, double toDp) {
+    return LowFlowBalance(p, dp, t, toDp).AtLeast(tLow);
+}
+
+namespace {
+
+// kBalance false: only the flow is recorded and the room is not balanced.
+template <bool kBalance>
+[[gnu::always_inline]] inline HighFlowRoom HighFlowBalance(const ClassPhysics& p, int dp, int t, double toDp) {
+    HighFlowRoom room;
     const int u = Ud(p);
     RunState& r = p.run;
     const auto& v = p.ventilation;
     const int system = v.Bv_Systemval(u);
     if (system == 0) {
         r.Bv_DayPartFlowUsed(dp - 1) = 0;
-        return -999;
+        room.temp = -999;
+        return room;
     }
     const double ts = r.InAirTemp_Room(u, dp, t);
     const double tSet = r.Lv_SetTempByClass(u, t, dp);
@@ -301,16 +337,24 @@ double IndoorTempAtHighFlow(const ClassPhysics& p, int dp, int t, double toDp) {
         if (dp == 2 && v.Bv_NightFan(u) == 0) {
             const double fh = DayPartHygieneFlow(p, dp, t / 2.0f);
             r.Bv_DayPartFlowUsed(dp - 1) = static_cast<float>(fh);
-            return IndoorTempAtFlow(p, dp, t, fh, ts, tSet, toDp);
+            if constexpr (kBalance) room.temp = IndoorTempAtFlow(p, dp, t, fh, ts, tSet, toDp);
+            return room;
         }
         // The mode switch compares with a value nothing sets (0 °C).
-        if (v.Bl_Sys3Mode(u) == 1 && toDp <= 0) return 0;
+        if (v.Bl_Sys3Mode(u) == 1 && toDp <= 0) return room;
         r.Bv_DayPartFlowUsed(dp - 1) = FanOffInDay(p, dp) ? 0.0f : r.Bv_Sys3Flow;
-        return IndoorTempAtFlow(p, dp, t, r.Bv_Sys3Flow, r.Bv_Sys3SupplyTemp, tSet, toDp);
+        if constexpr (kBalance) room.temp = IndoorTempAtFlow(p, dp, t, r.Bv_Sys3Flow, r.Bv_Sys3SupplyTemp, tSet, toDp);
+        return room;
     }
     const double fmax = FanOffInDay(p, dp) ? 0 : DayPartMaxFlow(p, dp, t / 2.0f, true);
     r.Bv_DayPartFlowUsed(dp - 1) = static_cast<float>(fmax);
-    if (system == 4 || system == 5) return IndoorTempAtFlow(p, dp, t, fmax, ts, r.ReturnTemp_Room(u, dp, t), toDp);
+    // DayPartMaxFlow gives nothing either while the fans are off by day.
+    room.maxFlow = fmax;
+    room.hasMaxFlow = true;
+    if (system == 4 || system == 5) {
+        if constexpr (kBalance) room.temp = IndoorTempAtFlow(p, dp, t, fmax, ts, r.ReturnTemp_Room(u, dp, t), toDp);
+        return room;
+    }
     double tsUsed = ts;
     if (system == 1 && v.Bl_SupplyHeatLimit(u, 0) == 1 && toDp < ts && v.Bl_SupplyHeatLimit(u, 1) == 1) {
         const double rise = (r.Lv_ExtractTempByClass(u, t, dp) - toDp) * r.Bv_VerkningsgradRun(u) / 100;
@@ -319,7 +363,20 @@ double IndoorTempAtHighFlow(const ClassPhysics& p, int dp, int t, double toDp) {
         const double limit = v.Bv_SupplyHeatLimit(u, 1);
         if (power > limit) tsUsed = toDp + rise + limit / fmax / kAirHeatCapacity * 1000;
     }
-    return IndoorTempAtFlow(p, dp, t, fmax, tsUsed, tSet, toDp);
+    if constexpr (kBalance) room.temp = IndoorTempAtFlow(p, dp, t, fmax, tsUsed, tSet, toDp);
+    return room;
+}
+
+}  // namespace
+
+HighFlowRoom RoomAtHighFlow(const ClassPhysics& p, int dp, int t, double toDp) {
+    return HighFlowBalance<true>(p, dp, t, toDp);
+}
+
+void RecordHighFlow(const ClassPhysics& p, int dp, int t, double toDp) { HighFlowBalance<false>(p, dp, t, toDp); }
+
+double IndoorTempAtHighFlow(const ClassPhysics& p, int dp, int t, double toDp) {
+    return HighFlowBalance<true>(p, dp, t, toDp).temp;
 }
 
 double IndoorTempAtHighFlowMin(const ClassPhysics& p, int dp, int t, double toDp) {

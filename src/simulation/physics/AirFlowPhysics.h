@@ -72,10 +72,33 @@ double FlowForIndoorTemp(const ClassPhysics& p, int dp, int t, double tTarget, d
 // The indoor temperature at the system's lowest flow, at least tLow (not for
 // a building without a system); records the flow in Bv_DayPartFlowUsed.
 double IndoorTempAtLowFlow(const ClassPhysics& p, int dp, int t, double tLow, double toDp);
+// The same room before any lower bound, with the lowest flow it was taken at
+// (DayPartHygieneFlow of the day part; 0 without a system). Records the flow
+// as IndoorTempAtLowFlow does. A caller that needs the room at several lower
+// bounds, or the lowest flow as well, in one class and day part takes it once.
+struct LowFlowRoom {
+    double temp = 0;
+    double flow = 0;
+    bool bounded = true;  // false without a system: no lower bound applies
+    double AtLeast(double tLow) const { return bounded && temp < tLow ? tLow : temp; }
+};
+LowFlowRoom RoomAtLowFlow(const ClassPhysics& p, int dp, int t, double toDp);
 // The indoor temperature at the system's highest flow (-999 without a
 // system); records the flow. The Min form is at least the lowest allowed
 // indoor temperature.
 double IndoorTempAtHighFlow(const ClassPhysics& p, int dp, int t, double toDp);
+// The same room with the flow it was taken at where that flow is the day
+// part's DayPartMaxFlow with the fan share (every system but none and the
+// water-borne one): `hasMaxFlow` says whether `maxFlow` holds it.
+struct HighFlowRoom {
+    double temp = 0;
+    double maxFlow = 0;
+    bool hasMaxFlow = false;
+};
+HighFlowRoom RoomAtHighFlow(const ClassPhysics& p, int dp, int t, double toDp);
+// Records in Bv_DayPartFlowUsed the flow IndoorTempAtHighFlow records, for a
+// caller that needs only the record.
+void RecordHighFlow(const ClassPhysics& p, int dp, int t, double toDp);
 double IndoorTempAtHighFlowMin(const ClassPhysics& p, int dp, int t, double toDp);
 // The indoor temperature at flow f by system type; records nothing.
 double IndoorTempAtGivenFlow(const ClassPhysics& p, int dp, int t, double toDp, float f);

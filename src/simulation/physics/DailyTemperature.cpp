@@ -312,6 +312,10 @@ void RunModel(const ClassPhysics& p, int16_t storageInputMode, int c, double mea
     const double store = run.Lv_MaxStoreEffektRun;
 
     double Tlow[3]{}, Thigh[3]{}, Tctl[3]{}, span[3]{};
+    // The lowest and highest flows the rooms above were taken at, for the
+    // store's rates below (nothing they read changes in between).
+    double lowFlow[3]{}, highFlow[3]{};
+    bool haveLow[3]{}, haveHigh[3]{};
     const int type = v.Bv_Systemval(u);
     double highNight = 0, khighNight = 0;
     double heldNight = 0;
@@ -329,15 +333,30 @@ void RunModel(const ClassPhysics& p, int16_t storageInputMode, int c, double mea
         for (int d = 1; d <= 2; ++d) {
             if (d == 2) run.DayCourseRecords(1, c).nightCooling = CoolingNeedHour(p, tout, 1) ? 1 : 0;
             if (type == 1 || type == 4 || type == 5) {
-                Thigh[d] = IndoorTempAtHighFlow(p, d, c, meanOutdoor);
+                const HighFlowRoom high = RoomAtHighFlow(p, d, c, meanOutdoor);
+                Thigh[d] = high.temp;
+                highFlow[d] = high.maxFlow;
+                haveHigh[d] = high.hasMaxFlow;
                 Tlow[d] = Thigh[d];
                 Tctl[d] = std::max(Thigh[d], Tmin[d]);
                 span[d] = 0;
                 continue;
             }
             const double lowLimit = (type == 3 && d == 1) ? run.Lv_MinTempByClass(u, c, 1) : -9999.0;
-            Tlow[d] = IndoorTempAtLowFlow(p, d, c, lowLimit, meanOutdoor);
-            Thigh[d] = IndoorTempAtHighFlow(p, d, c, meanOutdoor);
+            const LowFlowRoom low = RoomAtLowFlow(p, d, c, meanOutdoor);
+            Tlow[d] = low.AtLeast(lowLimit);
+            lowFlow[d] = low.flow;
+            haveLow[d] = true;
+            const HighFlowRoom high = RoomAtHighFlow(p, d, c, meanOutdoor);
+            Thigh[d] = high.temp;
+            highFlow[d] = high.maxFlow;
+            haveHigh[d] = high.hasMaxFlow;
+            // A water-borne system's highest flow by its settings is its lowest
+            // (both are the scheduled hygiene flow).
+            if (type == 3) {
+                highFlow[d] = low.flow;
+                haveHigh[d] = true;
+            }
             Tctl[d] = std::max(Tlow[d], Tmin[d]);
             if (Tctl[d] > Tset) {
                 if (type == 3 && d == 2) {
@@ -384,7 +403,8 @@ void RunModel(const ClassPhysics& p, int16_t storageInputMode, int c, double mea
                 const double A = p.building.Bv_Totalyta, As = run.Bv_WallFloorArea;
                 if (As == 0) throw KD7Error("Division by zero");
                 const double storage = store * 0.1 / 3600;
-                const double qlow = DayPartHygieneFlow(p, d, tout), qhigh = DayPartMaxFlow(p, d, tout, true);
+                const double qlow = haveLow[d] ? lowFlow[d] : DayPartHygieneFlow(p, d, tout);
+                const double qhigh = haveHigh[d] ? highFlow[d] : DayPartMaxFlow(p, d, tout, true);
                 m.klow[pos] = (2.5 + qlow * A * kAirHeat / 1000 / As) / storage;
                 m.khigh[pos] = (2.5 + qhigh * A * kAirHeat / 1000 / As) / storage;
             }

@@ -49,14 +49,20 @@ void ExplainFlow(const ClassPhysics& p, RunContext& ctx, double flow, const std:
 
 }  // namespace
 
-double HourAirFlowSystem(const ClassPhysics& p, int dp, int t, double limitTemp, bool useHeatBalance,
-                         double leakTemp) {
+namespace {
+
+// HourAirFlowSystem with the room at the lowest flow already taken (by the
+// caller, in this class and day part, with nothing it reads changed since).
+// The lowest flow is the day part's hygiene flow.
+double HourAirFlowSystemAt(const ClassPhysics& p, int dp, int t, double limitTemp, bool useHeatBalance,
+                           double leakTemp, const LowFlowRoom& low) {
     const int ud = Ud(p);
     RunState& r = p.run;
     const float to = static_cast<float>(t / 2.0);
-    const double tFree = IndoorTempAtLowFlow(p, dp, t, -9999, leakTemp);
-    const double tHighFlow = IndoorTempAtHighFlow(p, dp, t, leakTemp);
-    const double fHyg = DayPartHygieneFlow(p, dp, to);
+    const double tFree = low.AtLeast(-9999);
+    const HighFlowRoom high = RoomAtHighFlow(p, dp, t, leakTemp);
+    const double tHighFlow = high.temp;
+    const double fHyg = low.flow;
 
     double tSup, fMax, fDim;
     if (p.ventilation.Bv_Systemval(ud) == 3) {
@@ -64,7 +70,7 @@ double HourAirFlowSystem(const ClassPhysics& p, int dp, int t, double limitTemp,
         fMax = fDim = r.Bv_Sys3Flow;
     } else {
         tSup = r.InAirTemp_Room(ud, dp, t);
-        fMax = DayPartMaxFlow(p, dp, to, true);
+        fMax = high.hasMaxFlow ? high.maxFlow : DayPartMaxFlow(p, dp, to, true);
         fDim = r.Bv_SupplyAirFlow_DimRun(ud);
     }
 
@@ -108,6 +114,13 @@ double HourAirFlowSystem(const ClassPhysics& p, int dp, int t, double limitTemp,
     if (share > 1) share = 1;
     if (share < 0) share = 0;
     return share;
+}
+
+}  // namespace
+
+double HourAirFlowSystem(const ClassPhysics& p, int dp, int t, double limitTemp, bool useHeatBalance,
+                         double leakTemp) {
+    return HourAirFlowSystemAt(p, dp, t, limitTemp, useHeatBalance, leakTemp, RoomAtLowFlow(p, dp, t, leakTemp));
 }
 
 double DesignCoolingLoad(const ClassPhysics& p, const FanFlowInputs& in, int& caseOut, double& gainOut) {
@@ -359,16 +372,23 @@ double ClassFanFlowShare(const ClassPhysics& p, double supplyTemp, double leakTe
 
     if (r.Bv_FanRunShare(dp - 1) == 0) return 0;
     const bool flat = span(dp) == 0;
-    const double tFree = IndoorTempAtLowFlow(p, dp, t, tMinDp, leakTemp);
+    // The system's share below reads the same room at the lowest flow: the
+    // night-cooling decision in between is asked at this class again and
+    // gives what the room already took.
+    const LowFlowRoom low = RoomAtLowFlow(p, dp, t, leakTemp);
+    const double tFree = low.AtLeast(tMinDp);
+    auto hasAt = [&](double limit, bool flag) {
+        return HourAirFlowSystemAt(p, dp, t, limit, flag, leakTemp, low);
+    };
     if (tFree < tSet1 || flat) {
         r.Bv_FlowCaseByClass(t) = 4;
-        share = (dp == 2 && CoolingNeedHour(p, to, 1)) ? has(tMinDp, flagS2) : has(tSetDp, true);
+        share = (dp == 2 && CoolingNeedHour(p, to, 1)) ? hasAt(tMinDp, flagS2) : hasAt(tSetDp, true);
     } else if (tin > r.InAirTemp_Room(ud, dp, t)) {
         r.Bv_FlowCaseByClass(t) = 6;
-        share = has(tSetDp, true);
+        share = hasAt(tSetDp, true);
     } else {
         r.Bv_FlowCaseByClass(t) = 5;
-        const double fHyg = DayPartHygieneFlow(p, dp, to);
+        const double fHyg = low.flow;
         share = Global::SafeDivide(Global::SafeDivide(fHyg, fDim), r.Bv_FanRunShare(dp - 1));
         stored = static_cast<float>(fHyg);
         const double d = std::max(span(1), span(2));

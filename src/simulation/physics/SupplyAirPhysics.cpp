@@ -99,7 +99,7 @@ void SupplyAirCalc(const ClassPhysics& p, int t) {
     // intake air, also for the night.
     for (int dp = 1; dp <= 2; ++dp) {
         const double tl = IndoorTempAtLowFlow(p, dp, t, r.Lv_MinTempByClass(ud, t, dp), xd);
-        if (r.Bv_SupplyAirFlow_DimRun(ud) != 0 && system != 0 && tl > s[dp]) IndoorTempAtHighFlowMin(p, dp, t, xd);
+        if (r.Bv_SupplyAirFlow_DimRun(ud) != 0 && system != 0 && tl > s[dp]) RecordHighFlow(p, dp, t, xd);
     }
 
     r.Bv_SupplyTempLimit(ud, 1, t) = s[1];

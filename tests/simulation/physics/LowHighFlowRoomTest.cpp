@@ -1,0 +1,168 @@
+// The room at the system's lowest and highest flow together with the flow it
+// was taken at: the callers that take the room once use that flow in place
+// of asking DayPartHygieneFlow/DayPartMaxFlow again, so it has to be the same
+// value to the last bit for every system type and day part, and the
+// night-cooling decision asked again at the same class has to leave the
+// run as it was. The water-borne system's low-flow room is checked by hand.
+#include "simulation/physics/AirFlowPhysics.h"
+
+#include "simulation/project/KD7module.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+namespace kd7 {
+namespace {
+
+struct Fixture {
+    std::unique_ptr<KD7module> p = std::make_unique<KD7module>();
+    RoomBalanceExtras extras;
+    ClassPhysics phys{p->building, p->ventilation, extras, p->run};
+    Fixture() {
+        auto& r = p->run;
+        auto& v = p->ventilation;
+        auto& b = p->building;
+        for (int c = -100; c <= 100; ++c) {
+            r.Kv_ClassTemp(1, c) = r.Kv_ClassTemp(2, c) = c / 2.0f;
+            for (int d = 1; d <= 2; ++d) {
+                r.InAirTemp_Room(1, d, c) = 17;
+                r.ReturnTemp_Room(1, d, c) = 22;
+                r.Lv_SetTempByClass(1, c, d) = 21;
+                r.Lv_MinTempByClass(1, c, d) = d == 1 ? 20.0f : 16.0f;
+                r.Lv_GainPerArea(1, 0, d, c) = d == 1 ? 12.0f : 4.0f;
+                r.Lv_BalansTemp(1, d, c) = 8;
+            }
+        }
+        b.Bv_Totalyta = 200;
+        b.Bv_VOLYM = 540;
+        b.Bv_Leaking = 0.1f;
+        b.Bv_Leakfakt = 3;
+        r.Bv_UA(5) = 15;
+        r.Bv_UA(6) = 60;
+        r.Bv_UA(7) = 5;
+        r.Bv_UA(8) = 40;
+        r.Bv_GroundUA = 15;
+        r.Bv_SupplyAirFlow_DimRun(1) = 2.5f;
+        r.Bv_FlowSortRun(5) = 1;
+        v.Bv_FlowSort(5) = 1;
+        v.Bv_MinFlow(1, 1) = 0.8f;
+        r.Bv_HygienFlowRun(1, 1) = 0.35f;
+        r.Bv_HygienFlowRun(1, 2) = 0.3f;
+        r.Bv_FanRunShare(0) = 0.9f;
+        r.Bv_FanRunShare(1) = 0.6f;
+        r.Bv_Sys3Flow = 1.1f;
+        r.Bv_Sys3SupplyTemp = 15;
+        extras.externalPartTemp[0] = 18;
+        extras.externalPartTemp[1] = 16;
+        // Night cooling between 10 and 20 °C outdoors, started at once.
+        r.Bl_ForcedNightCoolRun(1) = 1;
+        v.AktivNattKyla.MinTempUte = 10;
+        v.AktivNattKyla.MaxTempUte = 20;
+        v.AktivNattKyla.IndoorTempStartSet = 0;
+    }
+};
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+TEST(LowHighFlowRoom, TheFlowTakenIsTheDayPartsOwnForEverySystem) {
+    struct Case {
+        int system, nightFan, fanOffDay, lowAction;
+    };
+    const Case cases[] = {
+        {0, 1, 0, 0}, {1, 1, 0, 0}, {1, 0, 0, 0}, {1, 1, 1, 0}, {2, 1, 0, 0}, {2, 0, 0, 0}, {2, 1, 0, 1},
+        {2, 1, 1, 0}, {3, 1, 0, 0}, {3, 0, 0, 0}, {3, 1, 1, 0}, {4, 1, 0, 0}, {5, 1, 0, 0}, {5, 1, 1, 0},
+    };
+    // Cold, inside the night-cooling window, and warm classes.
+    const int classes[] = {-30, 0, 24, 30, 44};
+    for (const Case& k : cases)
+        for (int t : classes)
+            for (int dp = 1; dp <= 2; ++dp) {
+                SCOPED_TRACE(testing::Message() << "system " << k.system << " night fan " << k.nightFan
+                                                << " fan off by day " << k.fanOffDay << " class " << t << " part "
+                                                << dp);
+                auto make = [&](Fixture& f) {
+                    f.p->ventilation.Bv_Systemval(1) = static_cast<int16_t>(k.system);
+                    f.p->ventilation.Bv_NightFan(1) = static_cast<int16_t>(k.nightFan);
+                    f.p->ventilation.Bl_FanOffDay(1) = static_cast<int16_t>(k.fanOffDay);
+                    f.p->ventilation.AktivNattKyla.Lowtempaction = static_cast<int16_t>(k.lowAction);
+                };
+                const double toDp = t / 2.0 - 1;
+                // Taken together in one run state ...
+                Fixture a;
+                make(a);
+                const LowFlowRoom low = RoomAtLowFlow(a.phys, dp, t, toDp);
+                const float usedLow = a.p->run.Bv_DayPartFlowUsed(dp - 1);
+                const HighFlowRoom high = RoomAtHighFlow(a.phys, dp, t, toDp);
+                const float usedHigh = a.p->run.Bv_DayPartFlowUsed(dp - 1);
+                const float latch = a.p->run.Bv_NightCoolLatchTemp;
+                const float switchedOn = a.p->run.Bl_ForcedNightCoolRun(1);
+                // ... and asked one by one in a fresh one.
+                Fixture b;
+                make(b);
+                const double tLow = IndoorTempAtLowFlow(b.phys, dp, t, 19.5, toDp);
+                EXPECT_EQ(b.p->run.Bv_DayPartFlowUsed(dp - 1), usedLow);
+                const double tHigh = IndoorTempAtHighFlow(b.phys, dp, t, toDp);
+                EXPECT_EQ(b.p->run.Bv_DayPartFlowUsed(dp - 1), usedHigh);
+                const double hyg = DayPartHygieneFlow(b.phys, dp, t / 2.0f);
+                const double max = DayPartMaxFlow(b.phys, dp, t / 2.0f, true);
+
+                EXPECT_TRUE(SameBits(low.AtLeast(19.5), tLow));
+                EXPECT_TRUE(SameBits(high.temp, tHigh));
+                EXPECT_TRUE(SameBits(low.flow, hyg)) << low.flow << " " << hyg;
+                EXPECT_EQ(high.hasMaxFlow, k.system != 0 && k.system != 3);
+                if (high.hasMaxFlow) {
+                    EXPECT_TRUE(SameBits(high.maxFlow, max)) << high.maxFlow << " " << max;
+                }
+                // The daily model takes a water-borne system's highest flow
+                // for its lowest.
+                if (k.system == 3) {
+                    EXPECT_TRUE(SameBits(max, hyg));
+                }
+                // Asking again changed nothing the first answers moved.
+                EXPECT_EQ(b.p->run.Bv_NightCoolLatchTemp, latch);
+                EXPECT_EQ(b.p->run.Bl_ForcedNightCoolRun(1), switchedOn);
+                EXPECT_TRUE(SameBits(RoomAtLowFlow(b.phys, dp, t, toDp).temp, low.temp));
+            }
+}
+
+TEST(LowHighFlowRoom, NoSystemHasNoLowerBound) {
+    Fixture f;
+    f.p->ventilation.Bv_Systemval(1) = 0;
+    const LowFlowRoom room = RoomAtLowFlow(f.phys, 1, -20, -10);
+    EXPECT_FALSE(room.bounded);
+    EXPECT_EQ(room.flow, 0);
+    EXPECT_LT(room.temp, 100);
+    EXPECT_EQ(room.AtLeast(100), room.temp);
+    f.p->ventilation.Bv_Systemval(1) = 2;
+    EXPECT_EQ(RoomAtLowFlow(f.phys, 1, -20, -10).AtLeast(100), 100);
+}
+
+TEST(LowHighFlowRoom, WaterBorneLowFlowIsTheWarmerOfItsTwoAirStreamsByHand) {
+    Fixture f;
+    auto& r = f.p->run;
+    f.p->ventilation.Bv_Systemval(1) = 3;
+    f.p->ventilation.Bv_NightFan(1) = 1;
+    const int t = 6;  // 3 °C outdoors, day
+    const double to = 3, toDp = 1;
+    // Leakage at the day's set point: 0.1 /h · (1 + 3 % · √18) · 540 m³ · ρc.
+    const double gLeak = static_cast<float>(0.1 * (1 + 3 * std::sqrt(18.0) / 100) * 540 / 3600 * 1215.6);
+    const double fixed = 60 + 40 + 15 + 5;  // envelope, ground, adjoining part
+    const double gains = 200 * 12.0, parts = 100 * to + 15 * 0 + 5 * 18;
+    auto room = [&](double q, double ts) {
+        const double gv = q * 1.2156 * 200;
+        return (gv * ts + gLeak * toDp + parts + gains) / (gv + gLeak + fixed);
+    };
+    // Hygiene 0.35 l/s·m² at 17 °C against the system's 1.1 l/s·m² at 15 °C.
+    const double expected = std::max(room(1.1, 15), room(0.35, 17));
+    const LowFlowRoom low = RoomAtLowFlow(f.phys, 1, t, toDp);
+    EXPECT_NEAR(low.temp, expected, 1e-4);
+    EXPECT_NEAR(low.flow, 0.35, 1e-7);
+    EXPECT_NEAR(r.Bv_DayPartFlowUsed(0), 0.35f, 1e-7);
+    EXPECT_NEAR(IndoorTempAtLowFlow(f.phys, 1, t, 25, toDp), 25, 0);
+}
+
+}  // namespace
+}  // namespace kd7
