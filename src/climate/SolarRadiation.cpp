@@ -168,15 +168,39 @@ SolarCurveSet::SolarCurveSet(SolarRadiation& sun) : sun_(sun) {
                 k.readable = false;
             }
         }
+    allReadable_ = shiftReadable_;
+    for (const auto& byKind : curves_)
+        for (const Curve& k : byKind) allReadable_ = allReadable_ && k.readable;
+}
+
+[[gnu::always_inline]] inline double SolarCurveSet::curveX(float t) const {
+    return CSng(static_cast<double>(t) - shift_ / 2.0);
+}
+
+[[gnu::always_inline]] inline float SolarCurveSet::evaluateAt(const Curve& k, float t, double x) {
+    return CurveRadiation(x, t, k.moveFactor, k.lo, k.below, k.hi, k.above, k.c, sun_.run_.SolarMoveTemp,
+                          sun_.climate_.SOLBELASTNING, [&]() -> float& { return *k.polyLast; });
 }
 
 [[gnu::always_inline]] inline float SolarCurveSet::evaluate(int d, int kind, float t) {
     if (d < 0 || d > 4 || kind < 1 || kind > 2) throw RangeError("Subscript out of range");
     const Curve& k = curves_[static_cast<std::size_t>(d)][static_cast<std::size_t>(kind - 1)];
     if (!k.readable || !shiftReadable_) throw RangeError("Subscript out of range");
-    const double x = CSng(static_cast<double>(t) - shift_ / 2.0);
-    return CurveRadiation(x, t, k.moveFactor, k.lo, k.below, k.hi, k.above, k.c, sun_.run_.SolarMoveTemp,
-                          sun_.climate_.SOLBELASTNING, [&]() -> float& { return *k.polyLast; });
+    return evaluateAt(k, t, curveX(t));
+}
+
+bool SolarCurveSet::ClassCurves(float t, unsigned wanted, std::array<float, 10>& out) {
+    if (!allReadable_) return false;
+    try {
+        // The one temperature all curves of the class are read at.
+        const double x = curveX(t);
+        for (std::size_t d = 0; d <= 4; ++d)
+            for (std::size_t kind = 0; kind <= 1; ++kind)
+                if (wanted & (1u << (2 * d + kind))) out[2 * d + kind] = evaluateAt(curves_[d][kind], t, x);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 float SolarCurveSet::Evaluate(int d, int kind, float t) { return evaluate(d, kind, t); }
@@ -326,8 +350,10 @@ std::optional<SolarRadiation::FacadeInputs> SolarRadiation::facadeInputs(int d) 
 
 // sol2Body's sun on direction d at t from inputs read once; throws where
 // sol2Body would report.
-[[gnu::always_inline]] inline SolarRadiation::FacadeSun SolarRadiation::facadeSun(SolarCurveSet& curves, const FacadeInputs& in, int d, float t,
-                                                    int tI) const {
+// `radiation(kind)` gives the curve of d and kind at t.
+template <typename Radiation>
+[[gnu::always_inline]] inline SolarRadiation::FacadeSun SolarRadiation::facadeSun(const FacadeInputs& in, float t, int tI,
+                                                                                  Radiation&& radiation) const {
     FacadeSun sun;
     sun.tI = tI;
     double fDir = 1;
@@ -345,8 +371,8 @@ std::optional<SolarRadiation::FacadeInputs> SolarRadiation::facadeInputs(int d) 
         hDiff = InterpolateTwoPoint(t, in.hDiffWinter, in.hDiffSummer);
         hDir = InterpolateTwoPoint(t, in.hDirWinter, in.hDirSummer);
     }
-    double Ib = curves.evaluate(d, 1, t);
-    double Id = curves.evaluate(d, 2, t);
+    double Ib = radiation(1);
+    double Id = radiation(2);
     if (!climate_.SOLBELASTNING) Ib = Id = 0;
     ShadedRadiation(Ib, Id, fDir, fDiff, hDir, hDiff, state_.Kv_MarkReflektion, climate_.Kl_SvebyNr > 0,
                     run_.RadCorrectionDirect, run_.RadCorrectionDiffuse, sun.direct, sun.diffuse);
@@ -374,11 +400,18 @@ float SolarRadiation::facadeGain(int a, int d, const FacadeInputs& in, const Fac
 bool SolarRadiation::classSun(SolarCurveSet& curves, const std::array<std::optional<FacadeInputs>, 5>& facades,
                               float t, int tI, std::array<FacadeSun, 5>& sun,
                               std::array<std::array<float, 5>, 2>& gain) const {
+    // A curve that cannot be read fails the class at once: the way that
+    // reports it evaluates every curve again, in the same order.
+    if (!curves.allReadable_) return false;
     try {
+        // The temperature every curve of the class is read at, found once.
+        const double x = curves.curveX(t);
         for (int d = 0; d <= 4; ++d) {
             const auto k = static_cast<std::size_t>(d);
             if (!facades[k]) return false;
-            sun[k] = facadeSun(curves, *facades[k], d, t, tI);
+            const auto& byKind = curves.curves_[k];
+            sun[k] = facadeSun(*facades[k], t, tI,
+                               [&](int kind) { return curves.evaluateAt(byKind[static_cast<std::size_t>(kind - 1)], t, x); });
             gain[0][k] = facadeGainOf(1, d, *facades[k], sun[k]);
             gain[1][k] = facadeGainOf(2, d, *facades[k], sun[k]);
         }
@@ -396,7 +429,7 @@ float SolarRadiation::sol2Shared(int a, int d, float t, std::optional<int> tI, S
         bool done = false;
         float gain = 0;
         try {
-            if (!sun) sun = facadeSun(curves, *in, d, t, *tI);
+            if (!sun) sun = facadeSun(*in, t, *tI, [&](int kind) { return curves.evaluate(d, kind, t); });
             gain = facadeGain(a, d, *in, *sun);
             done = true;
         } catch (const std::exception&) {
@@ -431,6 +464,21 @@ bool SolarRadiation::Sol4(SolarGainRows& gains) {
         SolarCurveSet curves(*this);
         std::array<std::optional<FacadeInputs>, 5> facades;
         for (int d = 0; d <= 4; ++d) facades[static_cast<std::size_t>(d)] = facadeInputs(d);
+        // The common case writes every class of every row of the facade
+        // table: with the table's usual bounds a cell is found by its place,
+        // without the checks of each subscript.
+        auto& facade = tables_.Kv_SolarFacade;
+        const bool usualBounds = facade.lower(0) == 0 && facade.upper(0) == 5 && facade.lower(1) == 0 &&
+                                 facade.upper(1) == 2 && facade.lower(2) == 1 && facade.upper(2) == 2 &&
+                                 facade.lower(3) == -100 && facade.upper(3) == 100;
+        float* const cells = usualBounds ? &facade(0, 0, 1, -100) : nullptr;
+        auto placed = [cells](int d, int kind, int a, int c) -> float& {
+            return cells[((d * 3 + kind) * 2 + (a - 1)) * 201 + (c + 100)];
+        };
+        auto checked = [&facade](int d, int kind, int a, int c) -> float& { return facade(d, kind, a, c); };
+        // What classSun gives a class; it writes every cell before it succeeds.
+        std::array<FacadeSun, 5> classSuns;
+        std::array<std::array<float, 5>, 2> classGains;
         for (int i = -100; i <= 100; ++i) {
             float t = CSng(i / 2.0);
             // The curves describe the uncorrected climate: a corrected class
@@ -442,42 +490,52 @@ bool SolarRadiation::Sol4(SolarGainRows& gains) {
             // The class the direct and diffuse cells go to (sol2Body's first
             // step, the same for every direction).
             std::optional<int> tI;
-            try {
-                tI = CInt(2.0 * t);
-            } catch (const std::exception&) {
+            if (run_.SiteTemperatureCorrectionOn != 1) {
+                tI = i;  // twice i / 2, a whole number: its own rounding
+            } else {
+                try {
+                    tI = CInt(2.0 * t);
+                } catch (const std::exception&) {
+                }
             }
             std::array<float, 2> dayPartGains{};
             // The common case: every direction's sun of the class at once,
             // written in the order the per-call way writes it.
-            std::array<FacadeSun, 5> classSuns;
-            std::array<std::array<float, 5>, 2> classGains;
             if (tI && classSun(curves, facades, t, *tI, classSuns, classGains)) {
                 const bool ownCells = *tI == i;
-                for (int a = 1; a <= 2; ++a) {
-                    const auto p = static_cast<std::size_t>(a - 1);
-                    const std::array<float, 5>& gain = classGains[p];
-                    for (int d = 0; d <= 4; ++d) {
-                        const auto k = static_cast<std::size_t>(d);
-                        tables_.Kv_SolarFacade(d, 1, a, *tI) = classSuns[k].direct;
-                        tables_.Kv_SolarFacade(d, 2, a, *tI) = classSuns[k].diffuse;
-                        tables_.Kv_SolarFacade(d, 0, a, i) = gain[k];
+                auto writeClass = [&](auto&& cell) {
+                    for (int a = 1; a <= 2; ++a) {
+                        const auto p = static_cast<std::size_t>(a - 1);
+                        const std::array<float, 5>& gain = classGains[p];
+                        for (int d = 0; d <= 4; ++d) {
+                            const auto k = static_cast<std::size_t>(d);
+                            cell(d, 1, a, *tI) = classSuns[k].direct;
+                            cell(d, 2, a, *tI) = classSuns[k].diffuse;
+                            cell(d, 0, a, i) = gain[k];
+                        }
+                        // The three sums in one pass, each in the directions' order.
+                        double sum0 = 0, sum1 = 0, sum2 = 0;
+                        for (int d = 0; d <= 4; ++d) {
+                            const auto k = static_cast<std::size_t>(d);
+                            sum0 += gain[k];
+                            sum1 += ownCells ? classSuns[k].direct : cell(d, 1, a, i);
+                            sum2 += ownCells ? classSuns[k].diffuse : cell(d, 2, a, i);
+                        }
+                        const float total = CSng(sum0);
+                        cell(5, 0, a, i) = total;
+                        cell(5, 1, a, i) = CSng(sum1);
+                        cell(5, 2, a, i) = CSng(sum2);
+                        if (building_.Bv_Totalyta == 0) throw KD7Error("Division by zero");
+                        dayPartGains[p] = CSng(total / static_cast<double>(building_.Bv_Totalyta));
+                        gains(a - 1, i) = dayPartGains[p];
                     }
-                    // The three sums in one pass, each in the directions' order.
-                    double sum0 = 0, sum1 = 0, sum2 = 0;
-                    for (int d = 0; d <= 4; ++d) {
-                        const auto k = static_cast<std::size_t>(d);
-                        sum0 += gain[k];
-                        sum1 += ownCells ? classSuns[k].direct : tables_.Kv_SolarFacade(d, 1, a, i);
-                        sum2 += ownCells ? classSuns[k].diffuse : tables_.Kv_SolarFacade(d, 2, a, i);
-                    }
-                    const float total = CSng(sum0);
-                    tables_.Kv_SolarFacade(5, 0, a, i) = total;
-                    tables_.Kv_SolarFacade(5, 1, a, i) = CSng(sum1);
-                    tables_.Kv_SolarFacade(5, 2, a, i) = CSng(sum2);
-                    if (building_.Bv_Totalyta == 0) throw KD7Error("Division by zero");
-                    dayPartGains[p] = CSng(total / static_cast<double>(building_.Bv_Totalyta));
-                    gains(a - 1, i) = dayPartGains[p];
-                }
+                };
+                // i is a class; the cells of a corrected class are one too,
+                // unless its temperature lies outside the classes.
+                if (cells && *tI >= -100 && *tI <= 100)
+                    writeClass(placed);
+                else
+                    writeClass(checked);
                 if (run_.Pl_StudyActive == 1) {
                     gains(0, i) = CSng(dayPartGains[0] * static_cast<double>(run_.Pv_StudySolarFactor));
                     gains(1, i) = CSng(dayPartGains[1] * static_cast<double>(run_.Pv_StudySolarFactor));

@@ -123,7 +123,8 @@ private:
     std::string text(int number) const;
     float sol2Body(int a, int d, float t, float& result);
     std::optional<FacadeInputs> facadeInputs(int d) const;
-    FacadeSun facadeSun(SolarCurveSet& curves, const FacadeInputs& in, int d, float t, int tI) const;
+    template <typename Radiation>
+    FacadeSun facadeSun(const FacadeInputs& in, float t, int tI, Radiation&& radiation) const;
     float facadeGain(int a, int d, const FacadeInputs& in, const FacadeSun& sun);
     static float facadeGainOf(int a, int d, const FacadeInputs& in, const FacadeSun& sun);
     bool classSun(SolarCurveSet& curves, const std::array<std::optional<FacadeInputs>, 5>& facades, float t, int tI,
@@ -162,6 +163,13 @@ public:
     // that temperature and the moving factor).
     bool Readable(int d, int kind) const { return shiftReadable_ && curve(d, kind).readable; }
     bool Moves(int d, int kind) const { return curve(d, kind).moveFactor > 0.0001; }
+    // Every curve can be evaluated here.
+    bool AllReadable() const { return allReadable_; }
+    // The curves of a class at t in the order direction 0..4, kind 1 then 2
+    // (place 2 d + kind - 1), those of `wanted` (bit 2 d + kind - 1) only:
+    // what Evaluate gives each. False, with `out` in part, where Evaluate
+    // would throw for any of them.
+    bool ClassCurves(float t, unsigned wanted, std::array<float, 10>& out);
 
 private:
     friend class SolarRadiation;
@@ -174,12 +182,17 @@ private:
         double moveFactor = 0;
         float* polyLast = nullptr;  // the tables' Kv_SolarPolyLast(kind, d)
     };
+    // The temperature the curves are read at for the class temperature t.
+    double curveX(float t) const;
+    // evaluate at the curves' temperature x of t, for a readable curve.
+    float evaluateAt(const Curve& k, float t, double x);
     const Curve& curve(int d, int kind) const {
         return curves_.at(static_cast<std::size_t>(d)).at(static_cast<std::size_t>(kind - 1));
     }
     SolarRadiation& sun_;
     float shift_ = 0;
     bool shiftReadable_ = false;
+    bool allReadable_ = false;
     std::array<std::array<Curve, 2>, 5> curves_;  // direction 0..4, kind 1..2
 };
 

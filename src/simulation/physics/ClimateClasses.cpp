@@ -134,13 +134,25 @@ void SiteCorrection(RunState& run, int s) {
     }
 }
 
-// The coldest (step +0.5) or warmest (step −0.5) temperature whose class has
-// hours; the end of the search when none has.
+// Whether a climate table spans the run table's bounds, dimension by
+// dimension, so that both lay out their cells alike.
+template <typename T, std::size_t N, typename Fixed>
+bool SameBounds(const DynArray<T, N>& table, const Fixed&) {
+    static_assert(Fixed::rank == N);
+    for (std::size_t d = 0; d < N; ++d)
+        if (table.lower(d) != Fixed::lower(d) || table.upper(d) != Fixed::upper(d)) return false;
+    return true;
+}
+
+// The temperature of the first class from `first` towards `last` whose
+// hours are not 0 (the coldest from -100 up, the warmest from 100 down);
+// `last` when none has. Class c stands for c / 2 degrees, exactly.
 template <typename HoursOf>
-float SearchTemp(double start, double step, double end, HoursOf hours) {
-    double v = start;
-    while (v != end && hours(ClassOfHalfDegree(v)) == 0) v += step;
-    return static_cast<float>(v);
+float SearchTemp(int first, int last, HoursOf hours) {
+    const int dc = first < last ? 1 : -1;
+    int c = first;
+    while (c != last && hours(c) == 0) c += dc;
+    return static_cast<float>(c / 2.0);
 }
 
 void Percentile(float& target, double s, double previous, double p, int c) {
@@ -200,10 +212,10 @@ void ClimateClassStatistics(RunState& run) {
     for (int dp = 1; dp <= 2; ++dp) {
         auto air = [&](int c) { return r.Kv_LevelHours(dp, 1, c); };
         auto smooth = [&](int c) { return r.Kv_ClimateClassHours(dp, c); };
-        r.Kv_AirTempMin(dp) = SearchTemp(-50, 0.5, 50, air);
-        r.Kv_AirTempMax(dp) = SearchTemp(50, -0.5, -50, air);
-        r.Kv_SmoothTempMin(dp) = SearchTemp(-50, 0.5, 50, smooth);
-        r.Kv_SmoothTempMax(dp) = SearchTemp(50, -0.5, -50, smooth);
+        r.Kv_AirTempMin(dp) = SearchTemp(-100, 100, air);
+        r.Kv_AirTempMax(dp) = SearchTemp(100, -100, air);
+        r.Kv_SmoothTempMin(dp) = SearchTemp(-100, 100, smooth);
+        r.Kv_SmoothTempMax(dp) = SearchTemp(100, -100, smooth);
     }
     r.Kv_AirTempMin(0) = std::min(r.Kv_AirTempMin(1), r.Kv_AirTempMin(2));
     r.Kv_AirTempMax(0) = std::max(r.Kv_AirTempMax(1), r.Kv_AirTempMax(2));
@@ -344,6 +356,11 @@ void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput
                            [&ctx](int n) { return ctx.Text(n); });
         // The curves are read once for the pass, not per class and direction.
         SolarCurveSet curves(sol);
+        // The curves that give the second pass what they gave the first.
+        unsigned fixedCurves = 0;
+        for (int d = 0; d <= 4; ++d)
+            for (int kind = 1; kind <= 2; ++kind)
+                if (!curves.Moves(d, kind) && curves.Readable(d, kind)) fixedCurves |= 1u << (2 * d + kind - 1);
         for (int d = 0; d <= 4; ++d) r.Kv_ClassSolar(1, d) = r.Kv_ClassSolar(2, d) = 0;
         r.Kv_ClassHourSums(0) = 0;
         if (first) {
@@ -355,22 +372,40 @@ void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput
             if (first ? !(h > 0) : h == 0) continue;
             const float tc = c / 2.0f;
             FirstRead* read = c >= -100 && c <= 100 ? &firstRead[static_cast<std::size_t>(c + 100)] : nullptr;
-            auto radiation = [&](int d, int kind) {
-                const auto k = static_cast<std::size_t>(2 * d + kind - 1);
-                const auto bit = static_cast<std::uint16_t>(1u << k);
-                if (!first && read && (read->known & bit) && !curves.Moves(d, kind) && curves.Readable(d, kind))
-                    return read->value[k];
-                bool fromCurves = false;
-                const float v = curves.At(d, kind, tc, fromCurves);
-                if (first && read && fromCurves) {
-                    read->value[k] = v;
-                    read->known = static_cast<std::uint16_t>(read->known | bit);
+            // The class's curves at once, but those the first pass gave.
+            const unsigned known = !first && read ? read->known & fixedCurves : 0u;
+            std::array<float, 10> values;
+            if (curves.ClassCurves(tc, 0x3FFu & ~known, values)) {
+                for (std::size_t k = 0; k < 10; ++k)
+                    if (known & (1u << k)) values[k] = read->value[k];
+                if (first && read) {
+                    read->value = values;
+                    read->known = static_cast<std::uint16_t>(read->known | 0x3FFu);
                 }
-                return v;
-            };
-            for (int d = 0; d <= 4; ++d) {
-                r.Kv_ClassSolar(1, d) = static_cast<float>(r.Kv_ClassSolar(1, d) + radiation(d, 1) * h);
-                r.Kv_ClassSolar(2, d) = static_cast<float>(r.Kv_ClassSolar(2, d) + radiation(d, 2) * h);
+                for (int d = 0; d <= 4; ++d) {
+                    const auto k = static_cast<std::size_t>(2 * d);
+                    r.Kv_ClassSolar(1, d) = static_cast<float>(r.Kv_ClassSolar(1, d) + values[k] * h);
+                    r.Kv_ClassSolar(2, d) = static_cast<float>(r.Kv_ClassSolar(2, d) + values[k + 1] * h);
+                }
+            } else {
+                // Where any curve fails, each goes on its own, and the one
+                // that fails says why.
+                auto radiation = [&](int d, int kind) {
+                    const auto k = static_cast<std::size_t>(2 * d + kind - 1);
+                    const auto bit = static_cast<std::uint16_t>(1u << k);
+                    if (known & bit) return read->value[k];
+                    bool fromCurves = false;
+                    const float v = curves.At(d, kind, tc, fromCurves);
+                    if (first && read && fromCurves) {
+                        read->value[k] = v;
+                        read->known = static_cast<std::uint16_t>(read->known | bit);
+                    }
+                    return v;
+                };
+                for (int d = 0; d <= 4; ++d) {
+                    r.Kv_ClassSolar(1, d) = static_cast<float>(r.Kv_ClassSolar(1, d) + radiation(d, 1) * h);
+                    r.Kv_ClassSolar(2, d) = static_cast<float>(r.Kv_ClassSolar(2, d) + radiation(d, 2) * h);
+                }
             }
             r.Kv_ClassHourSums(0) = static_cast<float>(r.Kv_ClassHourSums(0) + h);
             if (first) {
@@ -412,8 +447,15 @@ void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput
 
     // Month weights: the climate loader's, or from the month hours when the
     // climate has them.
-    for (int m = 0; m <= 12; ++m)
-        for (int c = -100; c <= 101; ++c) r.Kv_MonthShareRun(m, c) = climate.tables.Kv_MonthPartOfClass(0, m, c);
+    const auto& monthParts = climate.tables.Kv_MonthPartOfClass;
+    if (monthParts.lower(0) <= 0 && monthParts.upper(0) >= 0 && monthParts.lower(1) == 0 && monthParts.upper(1) == 12 &&
+        monthParts.lower(2) == -100 && monthParts.upper(2) == 101) {
+        // The climate's first plane has the run table's rows, one after the other.
+        std::copy_n(&monthParts(0, 0, -100), 13 * 202, &r.Kv_MonthShareRun(0, -100));
+    } else {
+        for (int m = 0; m <= 12; ++m)
+            for (int c = -100; c <= 101; ++c) r.Kv_MonthShareRun(m, c) = monthParts(0, m, c);
+    }
     if (climate.Kl_MonthTables == 1) {
         const auto& months = climate.tables.Kl_TempDistribution1;
         for (int c = lo; c <= hi; ++c) {
@@ -446,10 +488,16 @@ void ClimateClassSetup(const ClimateState& climate, const BuildingInput& buildin
     SmoothingChoice choice;
     double ratio = 0;
     try {
-        for (int c = -100; c <= 100; ++c) {
-            run.Kv_ClimateClassHours(1, c) = run.Kv_ClimateClassHours(2, c) = 0;
-            for (int j = 0; j <= 12; ++j)
-                for (int dp = 1; dp <= 2; ++dp) run.Kv_LevelHours(dp, j, c) = tables.Kl_ClassHours(dp, j, c);
+        if (SameBounds(tables.Kl_ClassHours, run.Kv_LevelHours)) {
+            // Both day parts' rows lie one after the other in both tables.
+            for (int c = -100; c <= 100; ++c) run.Kv_ClimateClassHours(1, c) = run.Kv_ClimateClassHours(2, c) = 0;
+            std::copy_n(&tables.Kl_ClassHours(1, 0, -100), 2 * 13 * 201, &run.Kv_LevelHours(1, 0, -100));
+        } else {
+            for (int c = -100; c <= 100; ++c) {
+                run.Kv_ClimateClassHours(1, c) = run.Kv_ClimateClassHours(2, c) = 0;
+                for (int j = 0; j <= 12; ++j)
+                    for (int dp = 1; dp <= 2; ++dp) run.Kv_LevelHours(dp, j, c) = tables.Kl_ClassHours(dp, j, c);
+            }
         }
         const float x = CSng(BuildingInertiaIndex(building));
         if (std::isnan(x)) throw StageError{};

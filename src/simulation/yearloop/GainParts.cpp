@@ -7,7 +7,9 @@
 #include "simulation/project/RunContext.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 namespace kd7 {
@@ -135,8 +137,14 @@ void InternalGains(const GainInputs& in, GainPresentation presentation, const Ru
         results.ClassHoursByTypeSum(p) = 0.0f;
     }
 
+    // The exchanged user parts, found once; their values are read where used.
+    const FysikalClass* exch[4][3] = {};
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 2; ++j) exch[i][j] = year.Exch(i, j).get();
+    // The persons before the exchange, summer (1) and winter (2).
+    const FysikalClass* personsBefore[3] = {nullptr, year.user(2, 1).get(), year.user(2, 2).get()};
     auto seasonalGain = [&](int i, int p, int t) {
-        return Seasonal(run, p, t, year.Exch(i, 2)->Ene(p), year.Exch(i, 1)->Ene(p));
+        return Seasonal(run, p, t, exch[i][2]->Ene(p), exch[i][1]->Ene(p));
     };
 
     // Monthly user-part energies.
@@ -182,6 +190,16 @@ void InternalGains(const GainInputs& in, GainPresentation presentation, const Ru
     FixedNames names;
     MonthPartAccumulator months(results, run, loads, in.tables, names);
     for (int t = lo; t <= hi; ++t) {
+        // With the solar load on, the loop leaves the solar table as it is:
+        // the solar gain of the class and day part is found once, where it
+        // is first used. Off, the loop clears the table as it goes.
+        std::array<std::optional<float>, 3> solarOfClass;
+        auto classSolar = [&](int p) {
+            if (!in.solarLoadOn) return ClassSolarGain(run, p, t);
+            auto& g = solarOfClass[static_cast<std::size_t>(p)];
+            if (!g) g = ClassSolarGain(run, p, t);
+            return *g;
+        };
         for (int p = 1; p <= 2; ++p) {
             // The gains of the class.
             double total = 0.0;
@@ -193,7 +211,7 @@ void InternalGains(const GainInputs& in, GainPresentation presentation, const Ru
             }
             total += run.Lv_HotWaterHeatToHouse(p, 0, t);
             if (in.solarLoadOn) {
-                const double g = std::max(double(ClassSolarGain(run, p, t)), 0.0);
+                const double g = std::max(double(classSolar(p)), 0.0);
                 total += monthly ? g * MonthWeight(loads, run, 4, t) : g;
             } else {
                 run.Lv_GainPerArea(u, 4, p, t) = 0.0f;
@@ -211,20 +229,20 @@ void InternalGains(const GainInputs& in, GainPresentation presentation, const Ru
                 RaiseTo(totals(u, 5, p), persons);
                 months.AddSingleToSlot(kPersonPartSlot, static_cast<float>(persons), h, t, p);
                 totals(u, 4, p) = CSng(totals(u, 4, p) + persons * h);
-                const double solar = std::max(double(ClassSolarGain(run, p, t)), 0.0);
+                const double solar = std::max(double(classSolar(p)), 0.0);
                 RaiseTo(totals(u, 9, p), solar);
                 months.AddSingleToSlot(kSolarPartSlot, static_cast<float>(solar), h, t, p);
                 totals(u, 8, p) = CSng(totals(u, 8, p) + solar * h);
             } else {
                 // The persons' power before the exchange for the totals; the
                 // month sets take the exchanged gain.
-                const double before = Seasonal(run, p, t, year.user(2, 2)->Eff(p), year.user(2, 1)->Eff(p));
+                const double before = Seasonal(run, p, t, personsBefore[2]->Eff(p), personsBefore[1]->Eff(p));
                 RaiseTo(totals(u, 5, p), before);
                 months.AddSingleToSlot(kPersonPartSlot, static_cast<float>(persons), h, t, p);
                 totals(u, 4, p) = CSng(totals(u, 4, p) + before * h);
                 if (p == 1) {
-                    const double sd = std::max(double(ClassSolarGain(run, 1, t)), 0.0);
-                    const double sn = std::max(double(ClassSolarGain(run, 2, t)), 0.0);
+                    const double sd = std::max(double(classSolar(1)), 0.0);
+                    const double sn = std::max(double(classSolar(2)), 0.0);
                     const double d = sd - sn;
                     const double dayValue = sd + s * d;
                     const double nightValue = sn - s * d / kNightOverDay;
