@@ -112,16 +112,19 @@ MonthPartAccumulator::ClassPart::ClassPart(MonthPartAccumulator& months, int t, 
     if (months_.setsOf_ != months_.run_.USERDAY_I) months_.Month(1);
     const ClassMonths& list = months_.MonthsOf(t);
     count_ = list.count;
-    month_ = list.month;
     // The product AddPlain forms per month, formed once.
+    bool finite = true, upward = true;
     for (int k = 0; k < count_; ++k) {
-        monthHours_[static_cast<std::size_t>(k)] = classHours_ * list.share[static_cast<std::size_t>(k)];
-        monthIndex_[static_cast<std::size_t>(k)] = static_cast<std::size_t>(month_[static_cast<std::size_t>(k)]);
+        const auto n = static_cast<std::size_t>(k);
+        const double h = classHours_ * list.share[n];
+        month_[n] = list.month[n];
+        monthHours_[n] = h;
+        monthIndex_[n] = static_cast<std::size_t>(list.month[n]);
+        finite = finite && std::isfinite(h);
+        upward = upward && h >= 0;
     }
-    finiteHours_ =
-        std::all_of(monthHours_.begin(), monthHours_.begin() + count_, [](double h) { return std::isfinite(h); });
-    hoursAddUp_ = finiteHours_ &&
-                  std::all_of(monthHours_.begin(), monthHours_.begin() + count_, [](double h) { return h >= 0; });
+    finiteHours_ = finite;
+    hoursAddUp_ = finite && upward;
     const bool period = FysikalClass::ValidPeriod(dayPart);
     plain_ = period && !(months_.loads_.Ll_MonthFlags(1) > 0);
     maxPlain_ = period && months_.tables_.Kl_TempDistribution1(0, t) > 0;

@@ -167,24 +167,21 @@ public:
                 const double p = powers[i];
                 const int slot = firstSlot + i;
                 if (p == 0 && finiteHours_) {
-                    // Every month item of the slot known to leave a zero
-                    // addition as it is: nothing to walk.
-                    if (months_.ZeroKept(slot, DayPart)) {
-                        after(i);
-                        continue;
-                    }
                     // A zero power (either sign) with finite hours leaves an
                     // energy from +0 to +inf as it is, and a stored power with
                     // a clear sign bit: most loss items of a class are zero
                     // (one of the two accounts of a position, the positions a
                     // building lacks). Anything else takes the addition.
+                    // Every month item of the slot known to be such: nothing
+                    // to walk. (One call of `after` per item: it is inlined.)
                     // The hours by reference: read only for an addition.
-                    EachMonthIn<DayPart>(firstSlot + i, [p](FysikalClass& q, const double& hours, int dayPart) {
-                        const auto ene = std::bit_cast<std::uint32_t>(q.Ene(dayPart));
-                        const auto eff = std::bit_cast<std::int32_t>(q.Eff(dayPart));
-                        if (ene <= 0x7f800000u && eff >= 0) return;
-                        q.AddSimpXChecked(p, hours, dayPart);
-                    });
+                    if (!months_.ZeroKept(slot, DayPart)) [[unlikely]]
+                        EachMonthIn<DayPart>(slot, [p](FysikalClass& q, const double& hours, int dayPart) {
+                            const auto ene = std::bit_cast<std::uint32_t>(q.Ene(dayPart));
+                            const auto eff = std::bit_cast<std::int32_t>(q.Eff(dayPart));
+                            if (ene <= 0x7f800000u && eff >= 0) return;
+                            q.AddSimpXChecked(p, hours, dayPart);
+                        });
                 } else {
                     // A positive power over hours from +0 to a finite value
                     // adds from +0 up: the energies stay from +0 to +inf and
@@ -214,9 +211,10 @@ public:
         bool hoursAddUp_ = false;   // every month's hours finite and from +0 or -0 up
         static constexpr double kSingleMax = static_cast<double>(std::numeric_limits<float>::max());
         int count_ = 0;
-        std::array<int, 12> month_{};
-        std::array<std::size_t, 12> monthIndex_{};  // month_ as the kept items' subscript
-        std::array<double, 12> monthHours_{};  // the class hours × the month's share of the class
+        // Written for the class's months (count_), and read only for them.
+        std::array<int, 12> month_;
+        std::array<std::size_t, 12> monthIndex_;  // month_ as the kept items' subscript
+        std::array<double, 12> monthHours_;  // the class hours × the month's share of the class
     };
 
     // Multiplies both costs of the item's `dayPart` by `price` in every month
