@@ -1,6 +1,8 @@
 #include "simulation/accumulation/PartAccumulation.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 
 namespace kd7 {
@@ -82,6 +84,7 @@ void MonthPartAccumulator::AddSingleToSlot(int slot, float power, double hours, 
     }
     // AddPlain's checked way: the sum is checked, the larger of two single
     // powers is single (or infinite, or the stored one for NaN).
+    ZeroChecked(slot, dayPart);
     const double p = power;
     WithDayPart(dayPart, [&](auto part) {
         EachSlotMonth(slot, t, [&](FysikalClass& q, double share) { q.AddSimpXChecked(p, hours * share, part()); });
@@ -90,19 +93,38 @@ void MonthPartAccumulator::AddSingleToSlot(int slot, float power, double hours, 
 
 FysikalClass* MonthPartAccumulator::FindItem(int m, int slot) { return ItemAt(m, slot); }
 
+bool MonthPartAccumulator::ZeroKeepsAll(int slot, int dayPart) {
+    // The waste-water item is made when asked for: only an addition may make it.
+    if (slot == static_cast<int>(ResultatClass::Slot::HeatWaterWaist)) return false;
+    for (int m = 1; m <= 12; ++m) {
+        const FysikalClass* q = ItemAt(m, slot);
+        // An absent item is asked for again at each addition: left to them.
+        if (!q) return false;
+        if (!(std::bit_cast<std::uint32_t>(q->Ene(dayPart)) <= 0x7f800000u &&
+              std::bit_cast<std::int32_t>(q->Eff(dayPart)) >= 0))
+            return false;
+    }
+    return true;
+}
+
 MonthPartAccumulator::ClassPart::ClassPart(MonthPartAccumulator& months, int t, int dayPart, float hours)
     : months_(months), t_(t), dayPart_(dayPart), classHours_(hours) {
     if (months_.setsOf_ != months_.run_.USERDAY_I) months_.Month(1);
     const ClassMonths& list = months_.MonthsOf(t);
     count_ = list.count;
-    month_ = list.month;
     // The product AddPlain forms per month, formed once.
+    bool finite = true, upward = true;
     for (int k = 0; k < count_; ++k) {
-        monthHours_[static_cast<std::size_t>(k)] = classHours_ * list.share[static_cast<std::size_t>(k)];
-        monthIndex_[static_cast<std::size_t>(k)] = static_cast<std::size_t>(month_[static_cast<std::size_t>(k)]);
+        const auto n = static_cast<std::size_t>(k);
+        const double h = classHours_ * list.share[n];
+        month_[n] = list.month[n];
+        monthHours_[n] = h;
+        monthIndex_[n] = static_cast<std::size_t>(list.month[n]);
+        finite = finite && std::isfinite(h);
+        upward = upward && h >= 0;
     }
-    finiteHours_ =
-        std::all_of(monthHours_.begin(), monthHours_.begin() + count_, [](double h) { return std::isfinite(h); });
+    finiteHours_ = finite;
+    hoursAddUp_ = finite && upward;
     const bool period = FysikalClass::ValidPeriod(dayPart);
     plain_ = period && !(months_.loads_.Ll_MonthFlags(1) > 0);
     maxPlain_ = period && months_.tables_.Kl_TempDistribution1(0, t) > 0;
@@ -114,6 +136,7 @@ void MonthPartAccumulator::AddPlain(int slot, const std::string_view* name, doub
     // class hours × the month's share: the common case, and the class
     // loop's most frequent call, so the checks are made once per call.
     FysikalClass* const* kept = KeptItems(slot);
+    ZeroChecked(slot, dayPart);
     const ClassMonths& months = MonthsOf(t);
     auto each = [&](auto add) {
         for (int k = 0; k < months.count; ++k) {
@@ -151,7 +174,9 @@ void MonthPartAccumulator::Add(std::string_view item, int slot, int column, doub
             base = buildingPartTime ? double(run_.Kv_ClimateClassHours(dayPart, t)) * loads_.Lv_MonthFraction(0, m) * factor
                                     : factor * hours;
         }
-        if (FysikalClass* q = ItemAt(m, SlotOf(item, slot, i1, i2))) q->AddSimpX(power, base * share, dayPart);
+        const int found = SlotOf(item, slot, i1, i2);
+        ZeroChecked(found, dayPart);
+        if (FysikalClass* q = ItemAt(m, found)) q->AddSimpX(power, base * share, dayPart);
         else if (byName) {
             if (ItemHandle q = Item(m, item, i1, i2); q.item) q->AddSimpX(power, base * share, dayPart);
         }

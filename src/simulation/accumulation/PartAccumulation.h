@@ -16,6 +16,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 #include <type_traits>
 
@@ -164,21 +165,29 @@ public:
         void AddKnownRow(int firstSlot, const float* powers, int count, After& after) {
             for (int i = 0; i < count; ++i) {
                 const double p = powers[i];
+                const int slot = firstSlot + i;
                 if (p == 0 && finiteHours_) {
                     // A zero power (either sign) with finite hours leaves an
                     // energy from +0 to +inf as it is, and a stored power with
                     // a clear sign bit: most loss items of a class are zero
                     // (one of the two accounts of a position, the positions a
                     // building lacks). Anything else takes the addition.
+                    // Every month item of the slot known to be such: nothing
+                    // to walk. (One call of `after` per item: it is inlined.)
                     // The hours by reference: read only for an addition.
-                    EachMonthIn<DayPart>(firstSlot + i, [p](FysikalClass& q, const double& hours, int dayPart) {
-                        const auto ene = std::bit_cast<std::uint32_t>(q.Ene(dayPart));
-                        const auto eff = std::bit_cast<std::int32_t>(q.Eff(dayPart));
-                        if (ene <= 0x7f800000u && eff >= 0) return;
-                        q.AddSimpXChecked(p, hours, dayPart);
-                    });
+                    if (!months_.ZeroKept(slot, DayPart)) [[unlikely]]
+                        EachMonthIn<DayPart>(slot, [p](FysikalClass& q, const double& hours, int dayPart) {
+                            const auto ene = std::bit_cast<std::uint32_t>(q.Ene(dayPart));
+                            const auto eff = std::bit_cast<std::int32_t>(q.Eff(dayPart));
+                            if (ene <= 0x7f800000u && eff >= 0) return;
+                            q.AddSimpXChecked(p, hours, dayPart);
+                        });
                 } else {
-                    EachMonthIn<DayPart>(firstSlot + i, [p](FysikalClass& q, double hours, int dayPart) {
+                    // A positive power over hours from +0 to a finite value
+                    // adds from +0 up: the energies stay from +0 to +inf and
+                    // the powers keep a clear sign bit. Anything else may not.
+                    if (!(p > 0 && p <= kSingleMax && hoursAddUp_)) months_.ZeroChecked(slot, DayPart);
+                    EachMonthIn<DayPart>(slot, [p](FysikalClass& q, double hours, int dayPart) {
                         q.AddSimpXChecked(p, hours, dayPart);
                     });
                 }
@@ -186,6 +195,7 @@ public:
             }
         }
         void AddKnown(int slot, float power) {
+            months_.ZeroChecked(slot, dayPart_);
             EachMonth(slot, [p = double(power)](FysikalClass& q, double hours, int dayPart) {
                 q.AddSimpXChecked(p, hours, dayPart);
             });
@@ -198,10 +208,13 @@ public:
         bool plain_ = false;
         bool maxPlain_ = false;
         bool finiteHours_ = false;  // every month's hours finite (a zero power then adds a zero)
+        bool hoursAddUp_ = false;   // every month's hours finite and from +0 or -0 up
+        static constexpr double kSingleMax = static_cast<double>(std::numeric_limits<float>::max());
         int count_ = 0;
-        std::array<int, 12> month_{};
-        std::array<std::size_t, 12> monthIndex_{};  // month_ as the kept items' subscript
-        std::array<double, 12> monthHours_{};  // the class hours × the month's share of the class
+        // Written for the class's months (count_), and read only for them.
+        std::array<int, 12> month_;
+        std::array<std::size_t, 12> monthIndex_;  // month_ as the kept items' subscript
+        std::array<double, 12> monthHours_;  // the class hours × the month's share of the class
     };
 
     // Multiplies both costs of the item's `dayPart` by `price` in every month
@@ -221,6 +234,7 @@ private:
         if (setsOf_ != run_.USERDAY_I) {
             for (int k = 1; k <= 12; ++k) sets_[static_cast<std::size_t>(k)] = &results_.MonthResultSets(run_.USERDAY_I, k);
             for (auto& months : items_) months.fill(nullptr);
+            for (auto& parts : zero_) parts.fill(kZeroUnknown);
             setsOf_ = run_.USERDAY_I;
         }
         return *sets_[static_cast<std::size_t>(m)];
@@ -266,6 +280,31 @@ private:
     template <class Op>
     void EachSlotMonth(int slot, int t, Op op);
     ItemHandle Item(int m, std::string_view item, int i1, int i2);
+    // Whether a zero power (either sign) over finite hours leaves every
+    // month item of a slot as it is, per day part: so when each item's
+    // energy lies from +0 to +inf and its power has a clear sign bit. Found
+    // for all twelve months at the first zero of the slot in a class part,
+    // and kept while the additions keep it: the maxima always do (the larger
+    // of a power with a clear sign bit and any other has one), the positive
+    // additions of a row do, any other addition to the slot drops it for the
+    // rest of the user-day type. Only the accumulator writes the month items
+    // of the current type's sets while it is in use (the class loop's month
+    // parts all go through it; the sets are cleared before the loop and
+    // summed after it); the kept items are found anew for another type, and
+    // so are these.
+    enum : std::uint8_t { kZeroUnknown = 0, kZeroKeeps = 1, kZeroChecks = 2 };
+    bool ZeroKept(int slot, int dayPart) {
+        std::uint8_t& z = zero_[static_cast<std::size_t>(slot)][static_cast<std::size_t>(dayPart)];
+        if (z == kZeroUnknown) [[unlikely]] z = ZeroKeepsAll(slot, dayPart) ? kZeroKeeps : kZeroChecks;
+        return z == kZeroKeeps;
+    }
+    // A valid slot (0 or more) and day part (0..2 only) takes an addition
+    // that may not keep it.
+    void ZeroChecked(int slot, int dayPart) {
+        if (slot >= 0 && slot < ResultatClass::kSlotCount && dayPart >= 0 && dayPart <= 2)
+            zero_[static_cast<std::size_t>(slot)][static_cast<std::size_t>(dayPart)] = kZeroChecks;
+    }
+    bool ZeroKeepsAll(int slot, int dayPart);
     // ItemAt out of line: the class part's additions inline only the kept items.
     FysikalClass* FindItem(int m, int slot);
     double Share(int m, int t) const { return run_.Kv_MonthShareRun(m, t); }
@@ -314,6 +353,8 @@ private:
     // The month items of each slot (months 1..12), see ItemAt.
     std::array<std::array<FysikalClass*, 13>, ResultatClass::kSlotCount> items_{};
     int setsOf_ = -1;
+    // See ZeroKept: by slot and day part, for the current user-day type.
+    std::array<std::array<std::uint8_t, 3>, ResultatClass::kSlotCount> zero_{};
     ClassMonths classMonths_;
 };
 

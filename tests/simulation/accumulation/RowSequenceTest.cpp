@@ -1,0 +1,231 @@
+#include "platform/Errors.h"
+#include "simulation/accumulation/PartAccumulation.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace kd7 {
+namespace {
+
+class QuietNotices final : public ResultNotices {
+public:
+    void Notice(std::string_view) override { ++count; }
+    int count = 0;
+};
+
+// A class loop's worth of rows, single additions and maxima posted through a
+// class part, and the same posted one call per item: the month sets must
+// agree to the bit (the sign of a zero and NaN included), whatever the
+// order in which zeros, negative, NaN and infinite powers meet an item.
+struct RowSequenceFixture : ::testing::Test {
+    RunState run;
+    LoadState loads;
+    ClimateTables tables;
+    QuietNotices notices;
+    static constexpr int kRow = 25;
+    // Classes in different months, three sharing January; class 30 lies in
+    // July only, class 35 has negative class hours, class 40 so few that a
+    // small negative power adds a -0 energy.
+    static constexpr int kClasses[] = {-10, 2, 30, 35, 40};
+    static constexpr int kClassCount = 5;
+
+    RowSequenceFixture() {
+        run.USERDAY_I = 1;
+        run.Kv_MonthShareRun(1, -10) = 0.5f;
+        run.Kv_MonthShareRun(2, -10) = 0.3f;
+        run.Kv_MonthShareRun(12, -10) = 0.2f;
+        run.Kv_MonthShareRun(1, 2) = 0.25f;
+        run.Kv_MonthShareRun(4, 2) = 0.75f;
+        run.Kv_MonthShareRun(7, 30) = 1.0f;
+        run.Kv_MonthShareRun(8, 35) = 1.0f;
+        run.Kv_MonthShareRun(1, 40) = 0.5f;
+        run.Kv_MonthShareRun(2, 40) = 0.5f;
+        for (const int t : kClasses) tables.Kl_TempDistribution1(0, t) = 40;
+        loads.Ll_MonthFlags(1) = 0;
+        for (int c = 0; c <= 10; ++c)
+            for (int m = 1; m <= 12; ++m) loads.Lv_MonthFraction(c, m) = 1.0f;
+    }
+
+    // Every value of every month item of both user-day types, as bits.
+    static std::vector<std::uint32_t> Bits(ResultState& r) {
+        std::vector<std::uint32_t> out;
+        for (int u = 1; u <= 2; ++u)
+            for (int m = 1; m <= 12; ++m)
+                for (int slot = 0; slot < ResultatClass::kSlotCount; ++slot) {
+                    const FysikalClass* q = r.MonthResultSets(u, m).UnitAt(slot);
+                    if (!q) continue;
+                    for (int p = 0; p <= 2; ++p)
+                        for (const float v : {q->Ene(p), q->Eff(p), q->MaxEff(p), q->KostEff(p), q->KostEne(p)})
+                            out.push_back(std::bit_cast<std::uint32_t>(v));
+                }
+        return out;
+    }
+
+    // A fixed pseudo-random course (the same every run): mostly zeros of
+    // either sign and positive powers, now and then a negative, NaN or
+    // infinite one, a single addition or maximum of another sign between the
+    // rows, a class part with negative hours, and a change of user-day type.
+    void Post(ResultState& into, bool asPart) {
+        std::uint32_t state = 12345;
+        auto next = [&state] {
+            state = state * 1664525u + 1013904223u;
+            return state >> 8;
+        };
+        const float inf = std::numeric_limits<float>::infinity();
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        const float odd[] = {-1.5f, -0.0f, nan, inf, -inf, 1e30f, -1e-20f};
+        constexpr unsigned kOdd = 7;
+        MonthPartAccumulator a(into, run, loads, tables, notices);
+        const int first = ResultatClass::TransmissionSlot(1, 0);
+        for (int step = 0; step < 600; ++step) {
+            if (step == 300) run.USERDAY_I = 2;
+            if (step == 450) run.USERDAY_I = 1;
+            const int t = kClasses[next() % kClassCount];
+            const int dp = static_cast<int>(next() % 3);
+            const float hours = t == 35   ? -20.0f
+                                : t == 40 ? 1e-30f
+                                          : 50.0f + static_cast<float>(next() % 100);
+            float powers[kRow];
+            for (float& p : powers) {
+                const auto pick = next() % 16;
+                p = pick < 9 ? 0.0f : pick < 13 ? static_cast<float>(next() % 1000) / 8 : odd[next() % kOdd];
+            }
+            // One position stays zero throughout and one other stays positive
+            // (the single additions go to the positions after them).
+            powers[4] = 0.0f;
+            powers[5] = 3.0f;
+            const int other = first + 6 + static_cast<int>(next() % (kRow - 6));
+            const float otherPower = odd[next() % kOdd];
+            if (asPart) {
+                MonthPartAccumulator::ClassPart part(a, t, dp, hours);
+                part.AddRow(first, powers, kRow, [](int) {});
+                switch (next() % 4) {
+                case 0: part.Add(other, otherPower); break;
+                case 1: part.Max(other, otherPower); break;
+                case 2: a.AddSingleToSlot(other, otherPower, hours, t, dp); break;
+                default: a.AddToPart("Transmission", otherPower, hours, t, dp, 1, other - first); break;
+                }
+            } else {
+                for (int n = 0; n < kRow; ++n) a.AddToSlot(first + n, powers[n], hours, t, dp);
+                switch (next() % 4) {
+                case 1: a.SetSlotMax(other, otherPower, t, dp); break;
+                default: a.AddToSlot(other, otherPower, hours, t, dp); break;
+                }
+            }
+        }
+        run.USERDAY_I = 1;
+    }
+};
+
+TEST_F(RowSequenceFixture, RowsAfterOtherAdditionsAgreeWithOneCallPerItem) {
+    // Stored values a zero addition changes (-0 energies, negative powers) in
+    // months the first classes do not reach, and in the second type's sets.
+    struct Stored {
+        int u, m, position, p;
+        double ene, eff;
+    };
+    const Stored stored[] = {{1, 7, 3, 1, -0.0, 0.0}, {1, 4, 9, 2, 5.0, -2.0}, {2, 1, 3, 1, -0.0, 0.0},
+                             {2, 12, 11, 0, -4.0, 1.0}, {1, 8, 12, 1, -0.0, -0.0}};
+    ResultState single, part;
+    for (ResultState* r : {&single, &part})
+        for (const Stored& s : stored) {
+            FysikalClass& q = *r->MonthResultSets(s.u, s.m).Transmission(1, s.position);
+            q.Ene(s.p, s.ene);
+            q.Eff(s.p, s.eff);
+        }
+    Post(single, false);
+    Post(part, true);
+    EXPECT_EQ(Bits(part), Bits(single));
+    EXPECT_EQ(notices.count, 0);
+    // The position that stays zero keeps +0 everywhere it was +0.
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(part.MonthResultSets(1, 1).Transmission(1, 4)->Ene(1)), 0u);
+    // 3 W/m² each class part: January's energy of position 5 is positive.
+    EXPECT_GT(part.MonthResultSets(1, 1).Transmission(1, 5)->Ene(1), 0.0f);
+}
+
+TEST_F(RowSequenceFixture, EveryWayOfAddingToAnItemIsSeenByTheRowsAfterIt) {
+    // Zeros of a row meet January's +0 energy of a position; then one way or
+    // another adds a power so small (over class 40's few hours) that the
+    // energy becomes -0; zeros of the row after it must make it +0 again,
+    // as a zero added one call per item does.
+    const int first = ResultatClass::TransmissionSlot(1, 0);
+    constexpr int kAt = 7;
+    const float tiny = -1e-20f;
+    float zeros[kRow] = {};
+    float row[kRow] = {};
+    row[kAt] = tiny;
+    const char* ways[] = {"row", "class part", "single", "slot", "name", "monthly operating times"};
+    for (int way = 0; way < 6; ++way) {
+        SCOPED_TRACE(ways[way]);
+        for (int p = 0; p <= 2; ++p) {
+            ResultState into;
+            MonthPartAccumulator a(into, run, loads, tables, notices);
+            MonthPartAccumulator::ClassPart(a, -10, p, 100.0f).AddRow(first, zeros, kRow, [](int) {});
+            {
+                MonthPartAccumulator::ClassPart part(a, 40, p, 1e-30f);
+                switch (way) {
+                case 0: part.AddRow(first, row, kRow, [](int) {}); break;
+                case 1: part.Add(first + kAt, tiny); break;
+                case 2: a.AddSingleToSlot(first + kAt, tiny, 1e-30f, 40, p); break;
+                case 3: a.AddToSlot(first + kAt, tiny, 1e-30f, 40, p); break;
+                case 4: a.AddToPart("Transmission", tiny, 1e-30f, 40, p, 1, kAt); break;
+                default:
+                    loads.Ll_MonthFlags(1) = 1;
+                    run.Lv_MonthFractionMean(0) = 1.0f;
+                    a.AddToSlot(first + kAt, tiny, 1e-30f, 40, p);
+                    loads.Ll_MonthFlags(1) = 0;
+                }
+            }
+            const FysikalClass& q = *into.MonthResultSets(1, 1).Transmission(1, kAt);
+            EXPECT_TRUE(std::signbit(q.Ene(p))) << "day part " << p;  // -0 (or below)
+            MonthPartAccumulator::ClassPart(a, -10, p, 100.0f).AddRow(first, zeros, kRow, [](int) {});
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(q.Ene(p)), 0u) << "day part " << p;
+        }
+    }
+}
+
+TEST_F(RowSequenceFixture, ARowAfterAFreshAccumulatorMeetsValuesWrittenBetween) {
+    // A second accumulator over the same sets finds what was written between
+    // the two (-0 energies, a negative power), not what the first knew.
+    const int first = ResultatClass::TransmissionSlot(1, 0);
+    float zeros[kRow] = {};
+    ResultState single, part;
+    for (ResultState* r : {&single, &part}) {
+        {
+            MonthPartAccumulator a(*r, run, loads, tables, notices);
+            MonthPartAccumulator::ClassPart(a, -10, 1, 100.0f).AddRow(first, zeros, kRow, [](int) {});
+        }
+        r->MonthResultSets(1, 1).Transmission(1, 2)->Ene(1, -0.0);
+        r->MonthResultSets(1, 2).Transmission(1, 6)->Eff(1, -3.0);
+    }
+    {
+        MonthPartAccumulator a(single, run, loads, tables, notices);
+        for (int n = 0; n < kRow; ++n) a.AddToSlot(first + n, 0.0f, 100.0f, -10, 1);
+    }
+    {
+        MonthPartAccumulator a(part, run, loads, tables, notices);
+        MonthPartAccumulator::ClassPart(a, -10, 1, 100.0f).AddRow(first, zeros, kRow, [](int) {});
+    }
+    EXPECT_EQ(Bits(part), Bits(single));
+    EXPECT_FALSE(std::signbit(part.MonthResultSets(1, 1).Transmission(1, 2)->Ene(1)));
+    // +0 × 100 h added to a negative stored power: the power becomes the larger, +0.
+    EXPECT_EQ(part.MonthResultSets(1, 2).Transmission(1, 6)->Eff(1), 0.0f);
+
+    // The other user-day type's sets, in the same accumulator, are found anew.
+    ResultState types;
+    types.MonthResultSets(2, 1).Transmission(1, 2)->Ene(1, -0.0);
+    MonthPartAccumulator a(types, run, loads, tables, notices);
+    MonthPartAccumulator::ClassPart(a, -10, 1, 100.0f).AddRow(first, zeros, kRow, [](int) {});
+    run.USERDAY_I = 2;
+    MonthPartAccumulator::ClassPart(a, -10, 1, 100.0f).AddRow(first, zeros, kRow, [](int) {});
+    run.USERDAY_I = 1;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(types.MonthResultSets(2, 1).Transmission(1, 2)->Ene(1)), 0u);
+}
+
+}  // namespace
+}  // namespace kd7
