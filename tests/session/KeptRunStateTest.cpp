@@ -274,5 +274,73 @@ TEST(KeptRunState, AStoppedColderRunLeavesNoneOfItsYearLoopClassesToAMilderRun) 
     EXPECT_TRUE(p.results == want.results);
 }
 
+// The driver's set-up tables (the set points, the period-class factors and
+// the hot-water tables) are left by a run's start: the run's set-up writes
+// them whole before a step reads them. A run that ends before its first pass
+// wrote them (stopped at its first pass, or told the program ends) leaves
+// them new, one stopped after its year loop leaves its own; and the next run
+// gives what a fresh session gives. The dwelling's hot water, month by month
+// over the real year, over a colder site's office, and the other way round.
+TEST(KeptRunState, TheSetUpTablesAreTheRunsOwnOrNewWhicheverWayItEnds) {
+    const DriverSetUpTables none{};
+    auto monthly = [](KD7module& p) {
+        p.record.Pl_MonthByMonth = 1;
+        p.loads.Bl_HotWaterRealYear = 1;
+    };
+    for (const bool monthlyFirst : {false, true}) {
+        SCOPED_TRACE(monthlyFirst ? "monthly dwelling, then the office" : "office, then the monthly dwelling");
+        const auto first = test::QuietSession(monthlyFirst ? 3 : 5);
+        ASSERT_TRUE(test::NewCalculated(*first, monthlyFirst ? KindDwelling : KindOffice));
+        if (monthlyFirst) monthly(first->project());
+        ASSERT_TRUE(first->Calculate("Recalc").ok);
+        ASSERT_FALSE(static_cast<const DriverSetUpTables&>(first->project().run) == none);
+
+        const auto fresh = test::QuietSession(monthlyFirst ? 5 : 3);
+        ASSERT_TRUE(test::NewCalculated(*fresh, monthlyFirst ? KindOffice : KindDwelling));
+        if (!monthlyFirst) monthly(fresh->project());
+        KD7module want = fresh->project();
+        want.run.Reset();
+        ASSERT_TRUE(D____M_A_I_N(want, fresh->run(), {}, nullptr).ok);
+        ASSERT_FALSE(static_cast<const DriverSetUpTables&>(want.run) ==
+                     static_cast<const DriverSetUpTables&>(first->project().run));
+
+        // Over the first run's state: a run stopped before it wrote them,
+        // one the program's end stops, one stopped after its year loop.
+        StoppedAtFirstPass atFirstPass;
+        KD7module p = fresh->project();
+        p.run = first->project().run;
+        ASSERT_FALSE(D____M_A_I_N(p, fresh->run(), {}, &atFirstPass).ok);
+        EXPECT_TRUE(static_cast<const DriverSetUpTables&>(p.run) == none);
+
+        p.run = first->project().run;
+        DriverArguments ending;
+        ending.shutdown = true;
+        static_cast<void>(D____M_A_I_N(p, fresh->run(), ending, nullptr));
+        EXPECT_TRUE(static_cast<const DriverSetUpTables&>(p.run) == none);
+
+        // Stopped after its year loop, it leaves what the same run leaves
+        // over a new run state.
+        StoppedAfterYearLoop afterYearLoop;
+        KD7module overNew = fresh->project();
+        overNew.run.Reset();
+        ASSERT_FALSE(D____M_A_I_N(overNew, fresh->run(), {}, &afterYearLoop).ok);
+        ASSERT_FALSE(static_cast<const DriverSetUpTables&>(overNew.run) == none);
+        p.run = first->project().run;
+        ASSERT_FALSE(D____M_A_I_N(p, fresh->run(), {}, &afterYearLoop).ok);
+        EXPECT_TRUE(static_cast<const DriverSetUpTables&>(p.run) == static_cast<const DriverSetUpTables&>(overNew.run));
+
+        // And whole runs over the first run's state and over the stopped one's.
+        for (const bool overStopped : {false, true}) {
+            SCOPED_TRACE(overStopped ? "over the stopped run" : "over the first run");
+            if (!overStopped) p.run = first->project().run;
+            ASSERT_TRUE(D____M_A_I_N(p, fresh->run(), {}, nullptr).ok);
+            EXPECT_TRUE(static_cast<const DriverSetUpTables&>(p.run) == static_cast<const DriverSetUpTables&>(want.run));
+            EXPECT_TRUE(p.run == want.run);
+            EXPECT_TRUE(p.results == want.results);
+            if (!overStopped) ASSERT_FALSE(D____M_A_I_N(p, fresh->run(), {}, &afterYearLoop).ok);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kd7

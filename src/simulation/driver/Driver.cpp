@@ -743,6 +743,7 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
         case DriverStep::SetDesignAirFlow: SetDesignAirFlow(r.Bv_DesignFlowRun(u), f.vent, r, f.ctx); break;
         case DriverStep::HotWaterSetUp:
             HotWaterSetUp(f.loads, f.input.climate.tables.Kl_TempDistribution1, f.input.record.Pl_MonthByMonth == 1, r);
+            r.SetUpTablesWritten = true;
             break;
         case DriverStep::LimitDayNightSetPoints: LimitDayNightSetPoints(f.vent, r.Lv_MaxStoreEffektRun, r); break;
         case DriverStep::PreTemp: PreTemp(f.input.building, f.vent, r, f.ctx); break;
@@ -947,10 +948,14 @@ RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArgumen
     // The energy-supply copy is left to RunFrame, which takes the project's.
     project.run.ResetAllButSupply();
     // However the run ends (a failure, a stop): no earlier run's indoor
-    // course is left in a type it did not write.
+    // course is left in a type it did not write, nor its set-up tables in a
+    // run that did not write them.
     struct CoursesEnd {
         RunState& run;
-        ~CoursesEnd() { run.EndIndoorCourses(); }
+        ~CoursesEnd() {
+            run.EndIndoorCourses();
+            run.EndSetUpTables();
+        }
     } coursesEnd{project.run};
     RunFrame f(project, project.run, project.results, ctx, args);
     RunState& r = f.run;

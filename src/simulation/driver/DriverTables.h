@@ -21,7 +21,43 @@
 
 namespace kd7 {
 
-struct DriverTables {
+// The driver's per-class tables that a step of the run's set-up writes whole
+// (the cells it leaves are never written) before any step reads them: the
+// set-point tables (SetPointTables, the run's first step), and in every pass
+// the period-class factors (PeriodClassFactors) and the hot-water tables
+// (HotWaterSetUp, a few steps later). A run's start leaves them, 135 kB, to
+// those steps; a run that ends before its first pass's hot-water set-up puts
+// them back to new (RunState::EndSetUpTables), so that what a run leaves is
+// its own or new.
+struct DriverSetUpTables {
+    // Per-class highest allowed indoor temperature (u, class, p 1..2 used). Also `MinTempByClass`,
+    // `MaxTempByClass`.
+    FixedArray<float, Dim<1, 2>, Dim<-100, 100>, Dim<-2, 2>> Lv_MaxTempByClass{};
+    // Per-class lowest allowed indoor temperature (u, class, p 1..2 used). Also `MinTempByClass`,
+    // `MaxTempByClass`.
+    FixedArray<float, Dim<1, 2>, Dim<-100, 100>, Dim<-2, 2>> Lv_MinTempByClass{};
+    // Per-class set-point indoor temperature (u, class, p 1..2 used); night minimum adjusted by
+    // LimitDayNightSetPoints. Also `MinTempByClass`, `MaxTempByClass`.
+    FixedArray<float, Dim<1, 2>, Dim<-100, 100>, Dim<-2, 2>> Lv_SetTempByClass{};
+    // Room-air temperature the heat recovery works with.
+    FixedArray<float, Dim<1, 2>, Dim<-100, 100>, Dim<0, 2>> Lv_ExtractTempByClass{};
+    // Part of `Lv_HotWaterPower` that heats the building (share × power / 100). Also `HotWaterGainByClass`,
+    // `KD7module.HotWaterGainByClass`.
+    FixedArray<float, Dim<0, 2>, Dim<0, 12>, Dim<-100, 100>> Lv_HotWaterHeatToHouse{};
+    // Mean hot-water power per m² per day part, month and class (0 where the class does not occur). Also
+    // `HotWaterPowerByClass`, `Lv_HotWaterHeatByClass`.
+    FixedArray<float, Dim<0, 2>, Dim<0, 12>, Dim<-100, 100>> Lv_HotWaterPower{};
+    // Operated share of each class's occurrence.
+    FixedArray<float, Dim<0, 2>, Dim<0, 8>, Dim<-100, 100>> Lv_PeriodClassFactor{};
+    // Operated share of each class's occurrence; its weight; monthly operation weight.
+    FixedArray<float, Dim<0, 2>, Dim<0, 8>, Dim<-100, 100>> Lv_PeriodClassWeight{};
+
+    bool operator==(const DriverSetUpTables&) const = default;
+};
+
+// The rest of the driver's tables: a run's start copies them whole from a
+// new state.
+struct DriverBlockTables {
     // Foundation UA B used for the foundation-temperature mix. Also `TransmissionUA`, `Bv_GroundUA`.
     float Bv_BaseUA = 0.0f;
     // Heat-recovery efficiency % per class (curve or constant); lowered by the cold-exhaust step. Also
@@ -80,12 +116,6 @@ struct DriverTables {
     float Lv_HotWaterFitTmax = 0.0f;
     // Lowest mean class of the months (class index units) of the water-temperature fit.
     float Lv_HotWaterFitTmin = 0.0f;
-    // Part of `Lv_HotWaterPower` that heats the building (share × power / 100). Also `HotWaterGainByClass`,
-    // `KD7module.HotWaterGainByClass`.
-    FixedArray<float, Dim<0, 2>, Dim<0, 12>, Dim<-100, 100>> Lv_HotWaterHeatToHouse{};
-    // Mean hot-water power per m² per day part, month and class (0 where the class does not occur). Also
-    // `HotWaterPowerByClass`, `Lv_HotWaterHeatByClass`.
-    FixedArray<float, Dim<0, 2>, Dim<0, 12>, Dim<-100, 100>> Lv_HotWaterPower{};
     // Intake-air temperature: the outdoor class temperature or the special intake curve, p = day part - 1:
     // day-part readers use IntakeTemp (C16). Also `Bv_IntakeTemp`.
     FixedArray<float, Dim<0, 2>, Dim<0, 1>, Dim<-100, 100>> Lv_IntakeAirTemp{};
@@ -93,25 +123,12 @@ struct DriverTables {
     // active cooling moves them.
     // Set by the driver's LossCoefTemps; active cooling moves it.
     FixedArray<float, Dim<0, 1>> Lv_LossCoefTemp{};
-    // Per-class highest allowed indoor temperature (u, class, p 1..2 used). Also `MinTempByClass`,
-    // `MaxTempByClass`.
-    FixedArray<float, Dim<1, 2>, Dim<-100, 100>, Dim<-2, 2>> Lv_MaxTempByClass{};
-    // Per-class lowest allowed indoor temperature (u, class, p 1..2 used). Also `MinTempByClass`,
-    // `MaxTempByClass`.
-    FixedArray<float, Dim<1, 2>, Dim<-100, 100>, Dim<-2, 2>> Lv_MinTempByClass{};
     // Mean class of each month (class index units).
     FixedArray<float, Dim<1, 12>> Lv_MonthMeanTemp{};
     // F(k, m) = min(1, 1 − P(0, m) + P(k, m)); (k, 0) the plain 12-month mean (rows 1..6 written).
     FixedArray<float, Dim<0, 10>, Dim<0, 12>> Lv_MonthOperatingFactor{};
-    // Operated share of each class's occurrence.
-    FixedArray<float, Dim<0, 2>, Dim<0, 8>, Dim<-100, 100>> Lv_PeriodClassFactor{};
-    // Operated share of each class's occurrence; its weight; monthly operation weight.
-    FixedArray<float, Dim<0, 2>, Dim<0, 8>, Dim<-100, 100>> Lv_PeriodClassWeight{};
     // Monthly operation weight. Also `Lv_MonthExtra`.
     FixedArray<float, Dim<0, 12>, Dim<0, 12>> Lv_PeriodMonthWeight{};
-    // Per-class set-point indoor temperature (u, class, p 1..2 used); night minimum adjusted by
-    // LimitDayNightSetPoints. Also `MinTempByClass`, `MaxTempByClass`.
-    FixedArray<float, Dim<1, 2>, Dim<-100, 100>, Dim<-2, 2>> Lv_SetTempByClass{};
     // Low-temperature table (u, class, day part 1..2): the minimum below class 10, the set point (or the
     // minimum) above; replaced by the previous run's day/night indoor temperatures. Read by active cooling and
     // the supply-air helpers, is `Lv_ExtractTempByClass` (also `LowT`).
@@ -150,8 +167,6 @@ struct DriverTables {
     FixedArray<float, Dim<0, 5>, Dim<0, 40>> RunKeyValues{};
     // User-day type 1..2 being calculated; the driver's pass loop variable, left at 1 after a run.
     int16_t USERDAY_I = 1;
-    // Room-air temperature the heat recovery works with.
-    FixedArray<float, Dim<1, 2>, Dim<-100, 100>, Dim<0, 2>> Lv_ExtractTempByClass{};
     // Last notice given through `ShowMessageUnlessQuiet`.
     std::string Ps_LastMessage{};
     // 1 once a solar-cell unit took part; never reset. Also `SolarCellFlag`, `Pl_SolarCellsUsed`,
@@ -189,6 +204,14 @@ struct DriverTables {
     // building's, 2 their own as well.
     int16_t Pl_UnitHorizonMode = 0;
 
+    // The set-up tables (DriverSetUpTables) are this run's: set once the
+    // hot-water set-up of the run's first pass has run; the run's start clears it.
+    bool SetUpTablesWritten = false;
+
+    bool operator==(const DriverBlockTables&) const = default;
+};
+
+struct DriverTables : DriverBlockTables, DriverSetUpTables {
     // ---- readers that index differently from the stored tables ----
 
     // Foundation outer-side temperature by day part dp = 1..2 (`Kv_GroundSideTemp`): p = dp - 1.

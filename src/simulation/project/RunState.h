@@ -40,6 +40,7 @@ struct RunState : DriverTables, PhysicsTables, YearLoopTables, AccumulationTable
     void Reset() {
         ResetAllButSupply();
         static_cast<YearLoopClassTables&>(*this) = Fresh();
+        static_cast<DriverSetUpTables&>(*this) = Fresh();
         SupplyRun = Fresh().SupplyRun;
         SupplyRunUnits = 0;
         EndIndoorCourses();
@@ -140,6 +141,13 @@ struct RunState : DriverTables, PhysicsTables, YearLoopTables, AccumulationTable
         YearLoopClassHigh = static_cast<int16_t>(std::max<int>(last, YearLoopClassHigh));
     }
 
+    // At the end of a run: the driver's set-up tables are new unless this run
+    // wrote them (it failed or stopped before its first pass's hot-water
+    // set-up, or did not pass at all).
+    void EndSetUpTables() noexcept {
+        if (!SetUpTablesWritten) static_cast<DriverSetUpTables&>(*this) = Fresh();
+    }
+
     // At the end of a run: the courses it did not write are new.
     void EndIndoorCourses() noexcept {
         for (int u = 1; u <= 2; ++u) {
@@ -171,12 +179,14 @@ private:
 // input in every run, so a reset would only copy 300 kB to be overwritten;
 // nor are the slice copies, which the driver assigns before its first step,
 // nor the indoor courses (193 kB), which the run writes whole or its end
-// puts back to new (EndIndoorCourses); the day-course records and the year
-// loop's class tables are cleared over the classes the runs since the last
-// reset wrote.
+// puts back to new (EndIndoorCourses), nor the driver's set-up tables
+// (135 kB), which the run's set-up writes whole before a step reads them and
+// which the run's end puts back to new unless the run wrote them
+// (EndSetUpTables); the day-course records and the year loop's class tables
+// are cleared over the classes the runs since the last reset wrote.
 inline void RunState::ResetAllButSupply() {
     const RunState& f = Fresh();
-    static_cast<DriverTables&>(*this) = f;
+    static_cast<DriverBlockTables&>(*this) = f;
     static_cast<PhysicsTables&>(*this) = f;
     static_cast<YearLoopBlockTables&>(*this) = f;
     static_cast<YearLoopClassTables&>(*this).ClearClasses(YearLoopClassLow, YearLoopClassHigh);

@@ -145,6 +145,39 @@ TEST(RunState, TheRunStartClearsTheYearLoopsClassTablesOverTheClassesWalked) {
     EXPECT_TRUE(*r == RunState{});
 }
 
+// The driver's set-up tables are left by the run start's reset (the run's
+// set-up writes them whole); the run's end puts them back to new unless the run
+// marked them written, and a whole Reset clears them whatever wrote them.
+TEST(RunState, TheSetUpTablesOutliveTheRunStartAndAreNewAfterARunThatDidNotWriteThem) {
+    const DriverSetUpTables none{};
+    auto r = std::make_unique<RunState>();
+    auto write = [&r] {
+        r->Lv_HotWaterPower(2, 12, 100) = 1;
+        r->Lv_HotWaterHeatToHouse(0, 0, -100) = 2;
+        r->Lv_PeriodClassFactor(1, 6, 0) = 3;
+        r->Lv_PeriodClassWeight(2, 0, -7) = 4;
+        r->Lv_MinTempByClass(2, 100, 2) = 5;
+        r->Lv_ExtractTempByClass(1, -100, 1) = 6;
+    };
+    for (const bool written : {false, true}) {
+        SCOPED_TRACE(written ? "written" : "not written");
+        write();
+        r->SetUpTablesWritten = true;
+        r->ResetAllButSupply();
+        EXPECT_FALSE(r->SetUpTablesWritten);
+        EXPECT_EQ(r->Lv_PeriodClassWeight(2, 0, -7), 4);
+        r->SetUpTablesWritten = written;
+        r->EndSetUpTables();
+        EXPECT_EQ(static_cast<const DriverSetUpTables&>(*r) == none, !written);
+        r->SetUpTablesWritten = false;
+        EXPECT_EQ(*r == RunState{}, !written);
+    }
+    write();
+    r->SetUpTablesWritten = true;
+    r->Reset();
+    EXPECT_TRUE(*r == RunState{});
+}
+
 TEST(RunState, CopyIsIndependent) {
     auto a = std::make_unique<RunState>();
     a->Kv_ClassHours(2, -3) = 14;
