@@ -79,6 +79,21 @@ std::int32_t MaterialSpec::LongOfColorName(std::string_view name) {
     return 0;
 }
 
+namespace {
+
+// A value too small for the field's decimals reads back as zero, and a
+// zero is written unsigned: it goes without its minus sign too, so that a
+// library written out reads back to the same file.
+std::string FieldText(double value, const char* pattern, char decimalSign) {
+    std::string text = FormatPattern(value, pattern, decimalSign);
+    if (text.size() > 1 && text.front() == '-' &&
+        text.find_first_not_of(std::string("0") + decimalSign, 1) == std::string::npos)
+        text.erase(0, 1);
+    return text;
+}
+
+}  // namespace
+
 std::string MaterialSpec::store(std::int16_t nr, char decimalSign) const {
     std::string line = FormatPattern(static_cast<double>(nr), "0", decimalSign);
     line += '\t';
@@ -88,9 +103,9 @@ std::string MaterialSpec::store(std::int16_t nr, char decimalSign) const {
     line += '\t';
     line += FormatPattern(static_cast<double>(DataType), "0", decimalSign);
     line += '\t';
-    line += FormatPattern(Lambda, "0.0000", decimalSign);
+    line += FieldText(Lambda, "0.0000", decimalSign);
     line += '\t';
-    line += FormatPattern(Thickness, "0.00", decimalSign);
+    line += FieldText(Thickness, "0.00", decimalSign);
     return line;
 }
 

@@ -92,6 +92,32 @@ TEST(MaterialTest, EmptyListAndLineBreaksInNamesRoundTrip) {
     EXPECT_EQ(again.Lists(0).Name, "B");
 }
 
+// A thickness or conductivity too small for its decimals is written as the
+// zero it reads back as, unsigned: a written library must read back to the
+// same file. A value that shows digits keeps its sign.
+TEST(MaterialTest, AValueShownAsZeroIsWrittenWithoutItsSign) {
+    struct Case {
+        float lambda, thickness;
+        char sign;
+        const char* lambdaText;
+        const char* thicknessText;
+    };
+    for (const Case& c : {Case{-1e-9f, -1e-31f, ',', "0,0000", "0,00"}, Case{-0.0f, -0.004f, '.', "0.0000", "0.00"},
+                          Case{-0.00007f, -0.007f, '.', "-0.0001", "-0.01"}, Case{-2.5f, -10, ',', "-2,5000", "-10,00"}}) {
+        SCOPED_TRACE(c.thicknessText);
+        Material m;
+        m.NrOfMaterials = 1;
+        m.Lists(-1).Lambda = c.lambda;
+        m.Lists(-1).Thickness = c.thickness;
+        const std::string first = m.StoreText("h", c.sign);
+        const std::string row = std::string("-1\t\t0\t") + c.lambdaText + "\t" + c.thicknessText + "\r\n";
+        EXPECT_NE(first.find(row), std::string::npos) << first;
+        Material back;
+        ASSERT_EQ(back.load2012(first, c.sign), 1);
+        EXPECT_EQ(back.StoreText("h", c.sign), first);
+    }
+}
+
 TEST(MaterialTest, StoreWritesNothingWhileTheFlagIsClear) {
     test::TempDir dir;
     Material m;
