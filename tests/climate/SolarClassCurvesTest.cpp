@@ -3,6 +3,7 @@
 #include "climate/SolarRadiation.h"
 
 #include "platform/Numerics.h"
+#include "PolynomialSolarCurves.h"
 
 #include <gtest/gtest.h>
 
@@ -24,18 +25,7 @@ protected:
         state.Kv_MarkReflektion = 0.2f;
         // Curve set 1: every curve a polynomial between -22 and 27.5 degrees,
         // direction and kind apart; flat 1000 for the north diffuse.
-        for (int kind = 1; kind <= 2; ++kind)
-            for (int d = 0; d <= 4; ++d) {
-                climate.Kv_SolarTable(1, kind, d, -4) = -22;
-                climate.Kv_SolarTable(1, kind, d, -3) = 1900.5f + d;
-                climate.Kv_SolarTable(1, kind, d, -2) = 27.5f;
-                climate.Kv_SolarTable(1, kind, d, -1) = 700.25f * kind;
-                climate.Kv_SolarTable(1, kind, d, 0) = 1200 + 37.3f * d;
-                climate.Kv_SolarTable(1, kind, d, 1) = -11.7f;
-                climate.Kv_SolarTable(1, kind, d, 2) = 0.31f;
-                climate.Kv_SolarTable(1, kind, d, 3) = -0.0071f;
-                climate.Kv_SolarTable(1, kind, d, 4) = 0.000013f * kind;
-            }
+        test::FillPolynomialSolarCurves(climate);
         climate.Kv_SolarTable(1, 2, 4, -4) = -60;
         climate.Kv_SolarTable(1, 2, 4, -3) = 1000;
         climate.Kv_SolarTable(1, 2, 4, -2) = 60;

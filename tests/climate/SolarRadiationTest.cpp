@@ -9,6 +9,7 @@
 #include "platform/BinaryIO.h"
 #include "platform/Errors.h"
 #include "TempDir.h"
+#include "PolynomialSolarCurves.h"
 
 #include <gtest/gtest.h>
 
@@ -518,18 +519,7 @@ protected:
 
 TEST_F(SolarSetUpSharing, SameDigitsAsClassByClass) {
     auto polynomialCurves = [this] {
-        for (int kind = 1; kind <= 2; ++kind)
-            for (int d = 0; d <= 4; ++d) {
-                climate.Kv_SolarTable(1, kind, d, -4) = -22;
-                climate.Kv_SolarTable(1, kind, d, -3) = 1900.5f + d;
-                climate.Kv_SolarTable(1, kind, d, -2) = 27.5f;
-                climate.Kv_SolarTable(1, kind, d, -1) = 700.25f * kind;
-                climate.Kv_SolarTable(1, kind, d, 0) = 1200 + 37.3f * d;
-                climate.Kv_SolarTable(1, kind, d, 1) = -11.7f;
-                climate.Kv_SolarTable(1, kind, d, 2) = 0.31f;
-                climate.Kv_SolarTable(1, kind, d, 3) = -0.0071f;
-                climate.Kv_SolarTable(1, kind, d, 4) = 0.000013f * kind;
-            }
+        test::FillPolynomialSolarCurves(climate);
         climate.Kv_ClimateShift(0) = 1.5f;
     };
     auto movingFactor = [this] {

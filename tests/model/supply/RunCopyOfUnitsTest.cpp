@@ -31,6 +31,21 @@ void LoadUnitWithExtras(PrimärEnergiUnits& u) {
     for (int i = 0; i <= 255; i += 5) u.PreText(i) = u.PreTextSort(i) = "text " + std::to_string(i);
 }
 
+// The plain project's input over the run state and results the session's
+// last run left, calculated again: it must come out as the fresh session's.
+void RecalcPlainOverLeftState(ProjectSession& reused, const KD7module& want) {
+    KD7module& p = reused.project();
+    RunState run = p.run;
+    ResultState results = p.results;
+    p = want;
+    p.run = std::move(run);
+    p.results = std::move(results);
+    ASSERT_TRUE(reused.Calculate("Recalc").ok);
+    EXPECT_TRUE(p.run.SupplyRun == want.run.SupplyRun);
+    EXPECT_TRUE(p.run == want.run);
+    EXPECT_TRUE(p.results == want.results);
+}
+
 TEST(RunCopyOfUnits, AUnitWithManyExtrasLeavesNoneToTheNextProject) {
     for (const int kind : {1, 2}) {
         SCOPED_TRACE(kind);
@@ -46,18 +61,8 @@ TEST(RunCopyOfUnits, AUnitWithManyExtrasLeavesNoneToTheNextProject) {
         ASSERT_TRUE(reused->Calculate("Recalc").ok);
         ASSERT_FALSE(p.run.SupplyRun == fresh->project().run.SupplyRun);
 
-        // The plain project's input over the state that run left.
-        RunState run = p.run;
-        ResultState results = p.results;
-        p = fresh->project();
-        p.run = std::move(run);
-        p.results = std::move(results);
-        ASSERT_TRUE(reused->Calculate("Recalc").ok);
-
+        ASSERT_NO_FATAL_FAILURE(RecalcPlainOverLeftState(*reused, fresh->project()));
         const KD7module& want = fresh->project();
-        EXPECT_TRUE(p.run.SupplyRun == want.run.SupplyRun);
-        EXPECT_TRUE(p.run == want.run);
-        EXPECT_TRUE(p.results == want.results);
         EXPECT_TRUE(p.supply == want.supply);
         const auto& got = *p.run.SupplyRun.EnergySupply.Unit(1);
         EXPECT_EQ(got.Price.Taxa.ExtraEnergi(3, 60), 0.0f);
@@ -97,17 +102,7 @@ TEST(RunCopyOfUnits, APlantOfMoreUnitsLeavesNoDeliveriesInTheSlotsAfterAShorterL
                 afterDelivered = afterDelivered || p.run.SupplyRun.KVI_HEATGEN(units + 2, c, t) != 0.0f;
         ASSERT_TRUE(afterDelivered);
 
-        RunState run = p.run;
-        ResultState results = p.results;
-        p = fresh->project();
-        p.run = std::move(run);
-        p.results = std::move(results);
-        ASSERT_TRUE(reused->Calculate("Recalc").ok);
-
-        const KD7module& want = fresh->project();
-        EXPECT_TRUE(p.run.SupplyRun == want.run.SupplyRun);
-        EXPECT_TRUE(p.run == want.run);
-        EXPECT_TRUE(p.results == want.results);
+        ASSERT_NO_FATAL_FAILURE(RecalcPlainOverLeftState(*reused, fresh->project()));
         for (int u = units + 1; u <= 25; ++u)
             for (int c = 1; c <= 12; ++c)
                 for (int t = -100; t <= 100; ++t) ASSERT_EQ(p.run.SupplyRun.KVI_HEATGEN(u, c, t), 0.0f) << u;

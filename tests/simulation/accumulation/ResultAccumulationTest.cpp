@@ -14,11 +14,7 @@
 namespace kd7 {
 namespace {
 
-class QuietNotices final : public ResultNotices {
-public:
-    void Notice(std::string_view) override { ++count; }
-    int count = 0;
-};
+using QuietNotices = test::CountingNotices;
 
 // ---- monthly part accumulation ----
 
@@ -817,6 +813,7 @@ TEST(PrimaryEnergyResults, FiguresPerSquareMetreAndTheRegulationItem) {
 }  // namespace kd7
 
 #include "simulation/driver/Driver.h"
+#include "CountingNotices.h"
 
 namespace kd7 {
 namespace {

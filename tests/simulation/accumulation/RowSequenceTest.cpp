@@ -1,5 +1,6 @@
 #include "platform/Errors.h"
 #include "simulation/accumulation/PartAccumulation.h"
+#include "CountingNotices.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,7 @@
 namespace kd7 {
 namespace {
 
-class QuietNotices final : public ResultNotices {
-public:
-    void Notice(std::string_view) override { ++count; }
-    int count = 0;
-};
+using QuietNotices = test::CountingNotices;
 
 // A class loop's worth of rows, single additions and maxima posted through a
 // class part, and the same posted one call per item: the month sets must

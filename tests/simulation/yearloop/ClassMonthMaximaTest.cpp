@@ -8,6 +8,7 @@
 #include "simulation/accumulation/PartAccumulation.h"
 #include "simulation/project/KD7module.h"
 #include "simulation/project/RunContext.h"
+#include "CountingNotices.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +24,7 @@ namespace {
 
 constexpr double kAir = 1.2156;  // W/m² per l/s·m² and K
 
-class QuietNotices final : public ResultNotices {
-public:
-    void Notice(std::string_view) override {}
-};
+using QuietNotices = test::CountingNotices;
 
 // Two classes of the user-day type 1: -10 lies in January and February,
 // -9 in February and March (equal shares), 10 hours a day part each.
