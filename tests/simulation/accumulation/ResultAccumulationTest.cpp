@@ -3,6 +3,7 @@
 #include "simulation/accumulation/PartAccumulation.h"
 #include "simulation/accumulation/PartValues.h"
 #include "simulation/accumulation/YearResultDetail.h"
+#include "CountingNotices.h"
 
 #include <gtest/gtest.h>
 
@@ -813,7 +814,6 @@ TEST(PrimaryEnergyResults, FiguresPerSquareMetreAndTheRegulationItem) {
 }  // namespace kd7
 
 #include "simulation/driver/Driver.h"
-#include "CountingNotices.h"
 
 namespace kd7 {
 namespace {
