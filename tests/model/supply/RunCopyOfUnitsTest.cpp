@@ -31,6 +31,14 @@ void LoadUnitWithExtras(PrimärEnergiUnits& u) {
     for (int i = 0; i <= 255; i += 5) u.PreText(i) = u.PreTextSort(i) = "text " + std::to_string(i);
 }
 
+// A new project of the kind, made and calculated in a session of its own;
+// null when it was not.
+std::unique_ptr<ProjectSession> NewCalculatedSession(int kind) {
+    auto s = test::QuietSession();
+    if (!test::NewCalculated(*s, kind)) return nullptr;
+    return s;
+}
+
 // The plain project's input over the run state and results the session's
 // last run left, calculated again: it must come out as the fresh session's.
 void RecalcPlainOverLeftState(ProjectSession& reused, const KD7module& want) {
@@ -49,12 +57,10 @@ void RecalcPlainOverLeftState(ProjectSession& reused, const KD7module& want) {
 TEST(RunCopyOfUnits, AUnitWithManyExtrasLeavesNoneToTheNextProject) {
     for (const int kind : {1, 2}) {
         SCOPED_TRACE(kind);
-        const auto fresh = test::QuietSession();
-        ASSERT_TRUE(test::NewCalculated(*fresh, kind));
-        ASSERT_TRUE(fresh->Calculate("Recalc").ok);
-
-        const auto reused = test::QuietSession();
-        ASSERT_TRUE(test::NewCalculated(*reused, kind));
+        const auto fresh = NewCalculatedSession(kind);
+        ASSERT_TRUE(fresh && fresh->Calculate("Recalc").ok);
+        const auto reused = NewCalculatedSession(kind);
+        ASSERT_TRUE(reused);
         KD7module& p = reused->project();
         auto& set = p.supply.EnergySupply;
         for (int i = 1; i <= set.UnitNr; ++i) LoadUnitWithExtras(*set.Unit(i));
@@ -77,12 +83,10 @@ TEST(RunCopyOfUnits, AUnitWithManyExtrasLeavesNoneToTheNextProject) {
 TEST(RunCopyOfUnits, APlantOfMoreUnitsLeavesNoDeliveriesInTheSlotsAfterAShorterList) {
     for (const int kind : {1, 2}) {
         SCOPED_TRACE(kind);
-        const auto fresh = test::QuietSession();
-        ASSERT_TRUE(test::NewCalculated(*fresh, kind));
-        ASSERT_TRUE(fresh->Calculate("Recalc").ok);
-
-        const auto reused = test::QuietSession();
-        ASSERT_TRUE(test::NewCalculated(*reused, kind));
+        const auto fresh = NewCalculatedSession(kind);
+        ASSERT_TRUE(fresh && fresh->Calculate("Recalc").ok);
+        const auto reused = NewCalculatedSession(kind);
+        ASSERT_TRUE(reused);
         KD7module& p = reused->project();
         auto& set = p.supply.EnergySupply;
         const int units = set.UnitNr;
