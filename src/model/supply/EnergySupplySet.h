@@ -636,7 +636,8 @@ public:
                 throw RangeError("The heat-supply unit in place " + std::to_string(i) + " has the kind " +
                                  std::to_string(K) + ", which the combined figures do not hold.");
         }
-        for (int g = -2; g <= kMaxUnits; ++g)
+        // Groups outside the span written so far are zero already.
+        for (int g = Combined_.first(); g <= Combined_.last(); ++g)
             for (int b = 0; b <= 3; ++b)
                 for (int c = 0; c <= 2; ++c)
                     for (int d = 1; d <= 4; ++d) Combined_(g, b, c, d) = 0;
@@ -1193,7 +1194,8 @@ private:
     FixedArray<float, Dim<0, 2>, Dim<0, 3>, Dim<0, 4>, Dim<0, kMaxUnits>> EnergyStore_{};
     // A run adds to the months of its own units only: the store keeps the span of units written.
     TouchedSpanTable<float, 3, Dim<0, 2>, Dim<0, 3>, Dim<0, 3>, Dim<0, kMaxUnits>, Dim<0, 12>> EnergyMonthStore_{};
-    FixedArray<float, Dim<-2, kMaxUnits>, Dim<0, 5>, Dim<0, 5>, Dim<0, 5>> Combined_{};
+    // Written by set_Combined only, at the groups of its units: a copy moves the span of groups written.
+    TouchedSpanTable<float, 0, Dim<-2, kMaxUnits>, Dim<0, 5>, Dim<0, 5>, Dim<0, 5>> Combined_{};
     FixedArray<float, Dim<0, 2>, Dim<0, 3>, Dim<0, kMaxUnits>> UnitBalance_{};
     FixedArray<float, Dim<0, 2>> MaxPower_Electric_{};
     FixedArray<float, Dim<0, 2>, Dim<0, 3>> MaxPower_Tot_{};

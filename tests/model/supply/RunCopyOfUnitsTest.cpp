@@ -113,5 +113,39 @@ TEST(RunCopyOfUnits, APlantOfMoreUnitsLeavesNoDeliveriesInTheSlotsAfterAShorterL
     }
 }
 
+// The combined figures are kept by the kinds of the set's units: a plant
+// with a unit of a kind the plain project lacks must leave nothing in that
+// kind's figures to it.
+TEST(RunCopyOfUnits, AUnitOfAnotherKindLeavesNoCombinedFiguresToTheNextProject) {
+    constexpr int kOtherKind = 20;
+    auto kindHolds = [](const Primärenergi& set) {
+        for (int b = 0; b <= 3; ++b)
+            for (int c = 0; c <= 2; ++c)
+                for (int d = 1; d <= 4; ++d)
+                    if (set.Combined(kOtherKind, b, c, d) != 0.0f) return true;
+        return false;
+    };
+    for (const int kind : {1, 2}) {
+        SCOPED_TRACE(kind);
+        const auto fresh = NewCalculatedSession(kind);
+        ASSERT_TRUE(fresh && fresh->Calculate("Recalc").ok);
+        const auto reused = NewCalculatedSession(kind);
+        ASSERT_TRUE(reused);
+        KD7module& p = reused->project();
+        auto& set = p.supply.EnergySupply;
+        ASSERT_GE(set.UnitNr, 1);
+        ASSERT_NE(set.Unit(1)->Heater_Nr, kOtherKind);
+        auto other = std::make_shared<PrimärEnergiUnits>();
+        other->CopyOf(*set.Unit(1));
+        other->Heater_Nr = kOtherKind;
+        ASSERT_TRUE(set.Add_SpecItem(other, 1));
+        ASSERT_TRUE(reused->Calculate("Recalc").ok);
+        ASSERT_TRUE(kindHolds(p.run.SupplyRun.EnergySupply));
+
+        ASSERT_NO_FATAL_FAILURE(RecalcPlainOverLeftState(*reused, fresh->project()));
+        EXPECT_FALSE(kindHolds(p.run.SupplyRun.EnergySupply));
+    }
+}
+
 }  // namespace
 }  // namespace kd7

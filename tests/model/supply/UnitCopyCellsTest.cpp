@@ -45,6 +45,68 @@ TEST(StringCells, ACopyHoldsTheSourcesTextsInEveryCell) {
     }
 }
 
+void ExpectSameCells(const Texts& got, const Texts& want) {
+    for (int i = 0; i <= 255; ++i) ASSERT_EQ(got(i), want(i)) << i;
+}
+
+// A table copied on and on, moved from and written through its iterators:
+// whichever way a text got in, every later copy must hold it or clear it.
+TEST(StringCells, TextsWrittenAnyWayReachEveryLaterCopy) {
+    const Texts high = TextsAt({{250, "high"}});
+    const Texts low = TextsAt({{2, "low"}});
+    {
+        SCOPED_TRACE("a low table over a high one, then over a third");
+        Texts a = high;
+        a = low;
+        ExpectSameCells(a, low);
+        Texts b = TextsAt({{251, "b"}, {0, "b0"}});
+        b = a;
+        ExpectSameCells(b, low);
+        b = high;
+        ExpectSameCells(b, high);
+    }
+    {
+        SCOPED_TRACE("reads through a const table write nothing");
+        const Texts& view = high;
+        EXPECT_EQ(view(255), "");
+        Texts c = TextsAt({{255, "c"}});
+        c = high;
+        ExpectSameCells(c, high);
+    }
+    {
+        SCOPED_TRACE("moved from, then used again");
+        Texts m = TextsAt({{100, "moved"}, {200, "a text too long to be held inline in the cell"}});
+        Texts n(std::move(m));
+        EXPECT_EQ(n(200), "a text too long to be held inline in the cell");
+        m = low;
+        ExpectSameCells(m, low);
+        Texts k = high;
+        k = std::move(n);
+        EXPECT_EQ(k(100), "moved");
+        n = low;
+        ExpectSameCells(n, low);
+        Texts after = TextsAt({{255, "x"}});
+        after = k;
+        ExpectSameCells(after, k);
+    }
+    {
+        SCOPED_TRACE("written through the iterators or filled");
+        Texts w;
+        w.begin()[255] = "by iterator";
+        Texts to;
+        to = w;
+        EXPECT_EQ(to(255), "by iterator");
+        Texts f;
+        f.fill("all");
+        to = f;
+        ExpectSameCells(to, f);
+        f.fill("");
+        to = f;
+        ExpectSameCells(to, Texts{});
+        EXPECT_TRUE(to == Texts{});
+    }
+}
+
 // Extra costs at places 1..n of a tariff, each attribute its own value.
 void FillExtras(Taxesystem_man_Class& t, int n, float base) {
     t.ExtraAntal = static_cast<std::int16_t>(n);
