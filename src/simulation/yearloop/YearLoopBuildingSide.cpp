@@ -424,16 +424,16 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
     // The class part of the day part finds its months once: the night part
     // posts the course of the class's day and both parts' losses through
     // its own and the day part's.
-    MonthClassPart months(sinks, t, dp, static_cast<float>(h));
+    std::optional<MonthClassPart> own, ownDay;
+    MonthClassPart& months = StageClassPart(sinks, own, t, dp, static_cast<float>(h));
     if (h > 0.000001) {
         months.Part("FanHeatOut", static_cast<int>(S::FanHeatOut), static_cast<float>(fanOut));
         months.Part("HeatAiredOut", static_cast<int>(S::HeatAiredOut), static_cast<float>(airedOut));
         months.Part("HeatStoredDayNight", static_cast<int>(S::HeatStoredDayNight), static_cast<float>(stored));
     }
-    std::optional<MonthClassPart> dayMonths;
     MonthClassPart* parts[3] = {nullptr, nullptr, nullptr};
     if (dp == 2) {
-        parts[1] = &dayMonths.emplace(sinks, t, 1, static_cast<float>(Hours(driver, w, 1)));
+        parts[1] = &StageClassPart(sinks, ownDay, t, 1, static_cast<float>(Hours(driver, w, 1)));
         parts[2] = &months;
         ClassDayStore(driver, physics, loop, parts, results, w);
     }
@@ -493,7 +493,8 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
                           {Item(S::SolarPart, "SolarPart"), year.SolarPart(), w.SolarPartPower(dp)}};
     for (const auto& g : gains) g.part->Ene_Add(dp, h * g.power);
     // The month sets and the maxima below share the class's months.
-    MonthClassPart months(sinks, t, dp, static_cast<float>(h));
+    std::optional<MonthClassPart> own;
+    MonthClassPart& months = StageClassPart(sinks, own, t, dp, static_cast<float>(h));
     if (h > 0.000001)
         for (const auto& g : gains) months.Part(g.item.name, g.item.slot, g.power);
     // RecordMax through the class's months found above. The month maxima
