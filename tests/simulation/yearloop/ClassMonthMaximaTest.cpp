@@ -6,6 +6,7 @@
 
 #include "results/ResultNotices.h"
 #include "simulation/accumulation/PartAccumulation.h"
+#include "simulation/yearloop/MonthOffers.h"
 #include "simulation/project/KD7module.h"
 #include "simulation/project/RunContext.h"
 #include "CountingNotices.h"
@@ -48,7 +49,8 @@ struct Months {
     }
     // The stage at class t, day part dp: a heating battery of `batt`, an
     // exchanger of `hx` (W/m² at a flow of 1 l/s·m²) and one loss position.
-    void Class(int t, int dp, float batt, float hx, float loss) {
+    // `kept`: the class part the loop hands the stage (null: none).
+    void Class(int t, int dp, float batt, float hx, float loss, MonthClassPart* kept = nullptr) {
         auto& r = m->run;
         w = YearLoopClass{};
         w.FtempI = t;
@@ -61,8 +63,10 @@ struct Months {
         r.InAirTemp_Room(1, dp, t) = 20;
         r.Bv_SupplyAirTempNeed(1, dp, t) = 20;
         w.Trans(1, dp, 3) = loss;
+        w.LightPartPower(dp) = 1.5f;  // a gain the month sets take over the class hours
         YearLoopSinks sinks{ctx};
         sinks.months = &acc;
+        sinks.classParts[dp] = kept;
         GainsMaximaAndCoolingMachines(m->building, m->ventilation, nullptr, nullptr, r, m->results.YearResultSet,
                                       sinks, w);
     }
@@ -117,6 +121,35 @@ TEST(ClassMonthMaxima, EachMonthHoldsTheLargestPowerOfItsClassesWhateverTheOrder
             EXPECT_NEAR(f.m->results.YearResultSet.HeatBatt()->Eff(1), batt, 1e-6);
             EXPECT_NEAR(f.m->results.YearResultSet.HeatHX()->Eff(1), hx, 1e-5);
         }
+    }
+}
+
+TEST(ClassMonthMaxima, AStageTakesTheLoopsClassPartOnlyWhenItIsItsOwn) {
+    // The loop hands the stages its class part of the class and day part. A
+    // part of another class, day part or hours must not carry the stage's
+    // maxima to that class's months (or leave out its own): each month holds
+    // what the stage alone gives.
+    struct Kept {
+        int t, dp;
+        float hours;
+    };
+    for (const Kept k : {Kept{-10, 1, 10.0f}, Kept{-9, 1, 10.0f}, Kept{-10, 2, 10.0f}, Kept{-10, 1, 20.0f}}) {
+        SCOPED_TRACE(testing::Message() << "kept class " << k.t << ", day part " << k.dp << ", hours " << k.hours);
+        Months f;
+        YearLoopSinks sinks{f.ctx};
+        sinks.months = &f.acc;
+        MonthClassPart kept(sinks, k.t, k.dp, k.hours);
+        f.Class(-10, 1, 2.5f, 3.0f, 4.0f, &kept);
+        // Class -10 lies in January and February only.
+        for (int month : {1, 2}) {
+            EXPECT_NEAR(f.Max(month, S::HeatBatt, 1), 2.5, 1e-6) << "month " << month;
+            EXPECT_NEAR(f.LossMax(month, 1), 4.0, 1e-6) << "month " << month;
+            // 1.5 W/m² over the class's 10 hours, half of them in the month.
+            EXPECT_NEAR(f.m->results.MonthResultSets(1, month).LightPart()->Ene(1), 7.5, 1e-5) << "month " << month;
+        }
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(f.Max(3, S::HeatBatt, 1)), 0u);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(f.LossMax(3, 1)), 0u);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(f.Max(1, S::HeatBatt, 2)), 0u);
     }
 }
 
