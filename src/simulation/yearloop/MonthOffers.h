@@ -85,9 +85,10 @@ public:
         }
     }
 
-    // Whether this is the part of class t, day part dp and `hours`.
-    bool Of(int t, int dp, float hours) const {
-        return t == t_ && dp == dp_ && std::bit_cast<std::uint32_t>(hours) == std::bit_cast<std::uint32_t>(hours_);
+    // Whether this is the part of `sinks`, class t, day part dp and `hours`.
+    bool Of(const YearLoopSinks& sinks, int t, int dp, float hours) const {
+        return &sinks == &sinks_ && t == t_ && dp == dp_ &&
+               std::bit_cast<std::uint32_t>(hours) == std::bit_cast<std::uint32_t>(hours_);
     }
 
 private:
@@ -113,7 +114,7 @@ private:
 inline MonthClassPart& StageClassPart(YearLoopSinks& sinks, std::optional<MonthClassPart>& own, int t, int dp,
                                       float hours) {
     if (dp >= 1 && dp <= 2)
-        if (MonthClassPart* kept = sinks.classParts[dp]; kept && kept->Of(t, dp, hours)) return *kept;
+        if (MonthClassPart* kept = sinks.classParts[dp]; kept && kept->Of(sinks, t, dp, hours)) return *kept;
     return own.emplace(sinks, t, dp, hours);
 }
 

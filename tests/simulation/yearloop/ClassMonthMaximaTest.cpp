@@ -34,11 +34,13 @@ struct Months {
     ScriptedRunContext ctx;
     QuietNotices notices;
     MonthPartAccumulator acc{m->results, m->run, m->loads, m->climate.tables, notices};
+    YearLoopSinks sinks{ctx};  // the loop's: to the accumulator
     YearLoopClass w{};
 
     Months() {
         auto& r = m->run;
         r.USERDAY_I = 1;
+        sinks.months = &acc;
         m->building.Bv_Totalyta = 100;
         for (int t : {-10, -9}) {
             m->climate.tables.Kl_TempDistribution1(0, t) = 100;
@@ -64,8 +66,7 @@ struct Months {
         r.Bv_SupplyAirTempNeed(1, dp, t) = 20;
         w.Trans(1, dp, 3) = loss;
         w.LightPartPower(dp) = 1.5f;  // a gain the month sets take over the class hours
-        YearLoopSinks sinks{ctx};
-        sinks.months = &acc;
+        sinks.classParts[1] = sinks.classParts[2] = nullptr;
         sinks.classParts[dp] = kept;
         GainsMaximaAndCoolingMachines(m->building, m->ventilation, nullptr, nullptr, r, m->results.YearResultSet,
                                       sinks, w);
@@ -126,19 +127,26 @@ TEST(ClassMonthMaxima, EachMonthHoldsTheLargestPowerOfItsClassesWhateverTheOrder
 
 TEST(ClassMonthMaxima, AStageTakesTheLoopsClassPartOnlyWhenItIsItsOwn) {
     // The loop hands the stages its class part of the class and day part. A
-    // part of another class, day part or hours must not carry the stage's
-    // maxima to that class's months (or leave out its own): each month holds
-    // what the stage alone gives.
+    // part of another class, day part, hours or sinks must not carry the
+    // stage's maxima to that class's months (or leave out its own): each
+    // month holds what the stage alone gives, and what it gives through its
+    // own part.
     struct Kept {
         int t, dp;
         float hours;
     };
-    for (const Kept k : {Kept{-10, 1, 10.0f}, Kept{-9, 1, 10.0f}, Kept{-10, 2, 10.0f}, Kept{-10, 1, 20.0f}}) {
-        SCOPED_TRACE(testing::Message() << "kept class " << k.t << ", day part " << k.dp << ", hours " << k.hours);
+    struct Case {
+        Kept kept;
+        bool loopSinks;  // made on the stage's sinks (else on others, which post nowhere)
+    };
+    for (const Case c : {Case{{-10, 1, 10.0f}, true}, Case{{-9, 1, 10.0f}, true}, Case{{-10, 2, 10.0f}, true},
+                         Case{{-10, 1, 20.0f}, true}, Case{{-10, 1, 10.0f}, false}}) {
+        const Kept k = c.kept;
+        SCOPED_TRACE(testing::Message() << "kept class " << k.t << ", day part " << k.dp << ", hours " << k.hours
+                                        << (c.loopSinks ? "" : ", other sinks"));
         Months f;
-        YearLoopSinks sinks{f.ctx};
-        sinks.months = &f.acc;
-        MonthClassPart kept(sinks, k.t, k.dp, k.hours);
+        YearLoopSinks other{f.ctx};
+        MonthClassPart kept(c.loopSinks ? f.sinks : other, k.t, k.dp, k.hours);
         f.Class(-10, 1, 2.5f, 3.0f, 4.0f, &kept);
         // Class -10 lies in January and February only.
         for (int month : {1, 2}) {
