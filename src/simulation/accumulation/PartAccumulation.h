@@ -295,7 +295,9 @@ private:
     enum : std::uint8_t { kZeroUnknown = 0, kZeroKeeps = 1, kZeroChecks = 2 };
     bool ZeroKept(int slot, int dayPart) {
         std::uint8_t& z = zero_[static_cast<std::size_t>(slot)][static_cast<std::size_t>(dayPart)];
-        if (z == kZeroUnknown) [[unlikely]] z = ZeroKeepsAll(slot, dayPart) ? kZeroKeeps : kZeroChecks;
+        // Known to keep: the common case, one comparison.
+        if (z == kZeroKeeps) [[likely]] return true;
+        if (z == kZeroUnknown) z = ZeroKeepsAll(slot, dayPart) ? kZeroKeeps : kZeroChecks;
         return z == kZeroKeeps;
     }
     // A valid slot (0 or more) and day part (0..2 only) takes an addition

@@ -6,6 +6,8 @@
 #include "simulation/accumulation/PartAccumulation.h"
 #include "simulation/yearloop/YearLoop.h"
 
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -83,6 +85,12 @@ public:
         }
     }
 
+    // Whether this is the part of `sinks`, class t, day part dp and `hours`.
+    bool Of(const YearLoopSinks& sinks, int t, int dp, float hours) const {
+        return &sinks == &sinks_ && t == t_ && dp == dp_ &&
+               std::bit_cast<std::uint32_t>(hours) == std::bit_cast<std::uint32_t>(hours_);
+    }
+
 private:
     // By name, or through the sink functions (kept out of the class loop's inline additions).
     [[gnu::noinline]] void OtherPart(std::string_view name, int slot, float power, int i, int j) {
@@ -98,5 +106,16 @@ private:
     float hours_;
     std::optional<MonthPartAccumulator::ClassPart> part_;
 };
+
+// The class part of class t and day part dp with `hours` for a stage: the
+// loop's of the class (sinks.classParts) when it is that one, else one made
+// in `own`. A class part holds no values, only the class's months: its
+// additions are those of a part of the stage's own.
+inline MonthClassPart& StageClassPart(YearLoopSinks& sinks, std::optional<MonthClassPart>& own, int t, int dp,
+                                      float hours) {
+    if (dp >= 1 && dp <= 2)
+        if (MonthClassPart* kept = sinks.classParts[dp]; kept && kept->Of(sinks, t, dp, hours)) return *kept;
+    return own.emplace(sinks, t, dp, hours);
+}
 
 }  // namespace kd7

@@ -688,6 +688,9 @@ void Df_MainFlowCalc(YearLoopFrame& f) {
     DriverTables& driver = r;
     PhysicsTables& physics = r;
     YearLoopTables& loop = r;
+    // The class parts of each class for the stages: its months are found
+    // once per day part (the class hours are set before the loop).
+    std::optional<MonthClassPart> classParts[3];
     try {
         YearLoopSetUp(f.building, f.vent, f.loads, f.options, f.fanSchedule, f.fanScheduleListed, driver, physics,
                       loop, f.results, supply, f.ctx, w);
@@ -702,6 +705,8 @@ void Df_MainFlowCalc(YearLoopFrame& f) {
             }
             StartOfClass(f.building, f.vent, supply, r, w);
             ClassAirFlows(f.building, f.vent, f.options, f.fanSchedule, f.envelope, f.diagnosticMode, r, f.ctx, w);
+            for (int d = 1; d <= 2; ++d)
+                sinks.classParts[d] = &classParts[d].emplace(sinks, n, d, driver.Kv_ClassHours(d, n));
             for (int d = 1; d <= 2; ++d) {
                 w.Dag_ = d;
                 r.Pv_DayPart = static_cast<int16_t>(d);

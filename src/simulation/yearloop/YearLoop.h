@@ -145,6 +145,7 @@ struct YearLoopClass {
 // The monthly accumulation provides it; without one only the year set is
 // raised.
 class MonthPartAccumulator;
+class MonthClassPart;
 
 using MonthPartSink =
     std::function<void(std::string_view name, float power, float hours, int t, int dp, int i, int j)>;
@@ -189,6 +190,9 @@ struct YearLoopSinks {
     // The month accumulator of the run: when given, the month additions and
     // maxima go to it directly (MonthOffers.h), not through the functions.
     MonthPartAccumulator* months = nullptr;
+    // The class parts of the current class by day part (1, 2), made by the
+    // loop for its stages (MonthOffers.h); null where a stage makes its own.
+    MonthClassPart* classParts[3] = {nullptr, nullptr, nullptr};
 };
 
 

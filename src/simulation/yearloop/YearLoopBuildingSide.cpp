@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace kd7 {
 
@@ -247,7 +248,7 @@ void FloatLower(const PhysicsTables& physics, ResultState& results, YearLoopClas
 // A class whose parts both heat holds its room at its minimum, and stores
 // nothing.
 void ClassDayStore(const DriverTables& driver, const PhysicsTables& physics, const YearLoopTables& loop,
-                   YearLoopSinks& sinks, ResultState& results, YearLoopClass& w) {
+                   MonthClassPart* const months[3], ResultState& results, YearLoopClass& w) {
     const int t = w.FtempI;
     auto& year = results.YearResultSet;
     auto& bal = results.BalanceByDayTemp;
@@ -280,9 +281,8 @@ void ClassDayStore(const DriverTables& driver, const PhysicsTables& physics, con
         year.HeatStoredMass()->Ene_Add(d, h * stored);
         year.HeatAiredOut()->Ene_Add(d, h * aired[d]);
         if (h > 0.000001) {
-            MonthClassPart months(sinks, t, d, static_cast<float>(h));
-            months.Part("HeatStoredMass", static_cast<int>(S::HeatStoredMass), static_cast<float>(stored));
-            months.Part("HeatAiredOut", static_cast<int>(S::HeatAiredOut), static_cast<float>(aired[d]));
+            months[d]->Part("HeatStoredMass", static_cast<int>(S::HeatStoredMass), static_cast<float>(stored));
+            months[d]->Part("HeatAiredOut", static_cast<int>(S::HeatAiredOut), static_cast<float>(aired[d]));
         }
         bal(d, kBalanceStoredMass, t) = static_cast<float>(-stored);
         bal(d, kBalanceHeatAiredOut, t) = static_cast<float>(bal(d, kBalanceHeatAiredOut, t) - aired[d]);
@@ -292,11 +292,11 @@ void ClassDayStore(const DriverTables& driver, const PhysicsTables& physics, con
 }
 
 // The day part's transmission, leakage and ventilation items of a class to
-// the month sets and the year set, item by item. Out of line: the class
-// loop's most frequent additions get their own registers.
-[[gnu::noinline]] void PostLosses(YearLoopSinks& sinks, ResultatClass& year, const YearLoopClass& w, int t, int d,
+// the month sets (through `months`, the class part of the day part) and the
+// year set, item by item. Out of line: the class loop's most frequent
+// additions get their own registers.
+[[gnu::noinline]] void PostLosses(MonthClassPart& months, ResultatClass& year, const YearLoopClass& w, int d,
                                   double hd) {
-    MonthClassPart months(sinks, t, d, static_cast<float>(hd));
     constexpr int kPositions = ResultatClass::kPositions + 1;
     // A zero power over finite hours adds a zero: that leaves every energy
     // from +0 to +inf as it is, so only the others take the addition (most
@@ -421,15 +421,22 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
     year.FanHeatOut()->Ene_Add(dp, h * fanOut);
     year.HeatAiredOut()->Ene_Add(dp, h * airedOut);
     year.HeatStoredDayNight()->Ene_Add(dp, h * stored);
+    // The class part of the day part finds its months once: the night part
+    // posts the course of the class's day and both parts' losses through
+    // its own and the day part's.
+    std::optional<MonthClassPart> own, ownDay;
+    MonthClassPart& months = StageClassPart(sinks, own, t, dp, static_cast<float>(h));
     if (h > 0.000001) {
-        // The three through one class part: its months are found once.
-        MonthClassPart months(sinks, t, dp, static_cast<float>(h));
         months.Part("FanHeatOut", static_cast<int>(S::FanHeatOut), static_cast<float>(fanOut));
         months.Part("HeatAiredOut", static_cast<int>(S::HeatAiredOut), static_cast<float>(airedOut));
         months.Part("HeatStoredDayNight", static_cast<int>(S::HeatStoredDayNight), static_cast<float>(stored));
     }
-
-    if (dp == 2) ClassDayStore(driver, physics, loop, sinks, results, w);
+    MonthClassPart* parts[3] = {nullptr, nullptr, nullptr};
+    if (dp == 2) {
+        parts[1] = &StageClassPart(sinks, ownDay, t, 1, static_cast<float>(Hours(driver, w, 1)));
+        parts[2] = &months;
+        ClassDayStore(driver, physics, loop, parts, results, w);
+    }
 
     const double hw = driver.Lv_HotWaterPower(dp, 0, t);
     const double share = w.HotWaterHeatSharePct;
@@ -452,7 +459,7 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
     for (int r = 1; r <= kBalanceImbalance; ++r) dayMean(r);
     for (int r = kBalanceFanHeatOut; r <= kBalanceStoredDayNight; ++r) dayMean(r);
     // Both day parts are posted after the night part.
-    for (int d = 1; d <= 2; ++d) PostLosses(sinks, year, w, t, d, Hours(driver, w, d));
+    for (int d = 1; d <= 2; ++d) PostLosses(*parts[d], year, w, d, Hours(driver, w, d));
 }
 
 // ---- gains, power maxima and cooling machines ----
@@ -486,7 +493,8 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
                           {Item(S::SolarPart, "SolarPart"), year.SolarPart(), w.SolarPartPower(dp)}};
     for (const auto& g : gains) g.part->Ene_Add(dp, h * g.power);
     // The month sets and the maxima below share the class's months.
-    MonthClassPart months(sinks, t, dp, static_cast<float>(h));
+    std::optional<MonthClassPart> own;
+    MonthClassPart& months = StageClassPart(sinks, own, t, dp, static_cast<float>(h));
     if (h > 0.000001)
         for (const auto& g : gains) months.Part(g.item.name, g.item.slot, g.power);
     // RecordMax through the class's months found above. The month maxima

@@ -6,6 +6,7 @@
 
 #include "results/ResultNotices.h"
 #include "simulation/accumulation/PartAccumulation.h"
+#include "simulation/yearloop/MonthOffers.h"
 #include "simulation/project/KD7module.h"
 #include "simulation/project/RunContext.h"
 #include "CountingNotices.h"
@@ -33,11 +34,13 @@ struct Months {
     ScriptedRunContext ctx;
     QuietNotices notices;
     MonthPartAccumulator acc{m->results, m->run, m->loads, m->climate.tables, notices};
+    YearLoopSinks sinks{ctx};  // the loop's: to the accumulator
     YearLoopClass w{};
 
     Months() {
         auto& r = m->run;
         r.USERDAY_I = 1;
+        sinks.months = &acc;
         m->building.Bv_Totalyta = 100;
         for (int t : {-10, -9}) {
             m->climate.tables.Kl_TempDistribution1(0, t) = 100;
@@ -48,7 +51,8 @@ struct Months {
     }
     // The stage at class t, day part dp: a heating battery of `batt`, an
     // exchanger of `hx` (W/m² at a flow of 1 l/s·m²) and one loss position.
-    void Class(int t, int dp, float batt, float hx, float loss) {
+    // `kept`: the class part the loop hands the stage (null: none).
+    void Class(int t, int dp, float batt, float hx, float loss, MonthClassPart* kept = nullptr) {
         auto& r = m->run;
         w = YearLoopClass{};
         w.FtempI = t;
@@ -61,8 +65,9 @@ struct Months {
         r.InAirTemp_Room(1, dp, t) = 20;
         r.Bv_SupplyAirTempNeed(1, dp, t) = 20;
         w.Trans(1, dp, 3) = loss;
-        YearLoopSinks sinks{ctx};
-        sinks.months = &acc;
+        w.LightPartPower(dp) = 1.5f;  // a gain the month sets take over the class hours
+        sinks.classParts[1] = sinks.classParts[2] = nullptr;
+        sinks.classParts[dp] = kept;
         GainsMaximaAndCoolingMachines(m->building, m->ventilation, nullptr, nullptr, r, m->results.YearResultSet,
                                       sinks, w);
     }
@@ -117,6 +122,42 @@ TEST(ClassMonthMaxima, EachMonthHoldsTheLargestPowerOfItsClassesWhateverTheOrder
             EXPECT_NEAR(f.m->results.YearResultSet.HeatBatt()->Eff(1), batt, 1e-6);
             EXPECT_NEAR(f.m->results.YearResultSet.HeatHX()->Eff(1), hx, 1e-5);
         }
+    }
+}
+
+TEST(ClassMonthMaxima, AStageTakesTheLoopsClassPartOnlyWhenItIsItsOwn) {
+    // The loop hands the stages its class part of the class and day part. A
+    // part of another class, day part, hours or sinks must not carry the
+    // stage's maxima to that class's months (or leave out its own): each
+    // month holds what the stage alone gives, and what it gives through its
+    // own part.
+    struct Kept {
+        int t, dp;
+        float hours;
+    };
+    struct Case {
+        Kept kept;
+        bool loopSinks;  // made on the stage's sinks (else on others, which post nowhere)
+    };
+    for (const Case c : {Case{{-10, 1, 10.0f}, true}, Case{{-9, 1, 10.0f}, true}, Case{{-10, 2, 10.0f}, true},
+                         Case{{-10, 1, 20.0f}, true}, Case{{-10, 1, 10.0f}, false}}) {
+        const Kept k = c.kept;
+        SCOPED_TRACE(testing::Message() << "kept class " << k.t << ", day part " << k.dp << ", hours " << k.hours
+                                        << (c.loopSinks ? "" : ", other sinks"));
+        Months f;
+        YearLoopSinks other{f.ctx};
+        MonthClassPart kept(c.loopSinks ? f.sinks : other, k.t, k.dp, k.hours);
+        f.Class(-10, 1, 2.5f, 3.0f, 4.0f, &kept);
+        // Class -10 lies in January and February only.
+        for (int month : {1, 2}) {
+            EXPECT_NEAR(f.Max(month, S::HeatBatt, 1), 2.5, 1e-6) << "month " << month;
+            EXPECT_NEAR(f.LossMax(month, 1), 4.0, 1e-6) << "month " << month;
+            // 1.5 W/m² over the class's 10 hours, half of them in the month.
+            EXPECT_NEAR(f.m->results.MonthResultSets(1, month).LightPart()->Ene(1), 7.5, 1e-5) << "month " << month;
+        }
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(f.Max(3, S::HeatBatt, 1)), 0u);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(f.LossMax(3, 1)), 0u);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(f.Max(1, S::HeatBatt, 2)), 0u);
     }
 }
 
