@@ -5,9 +5,9 @@
 #include "platform/Numerics.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
-#include <vector>
 
 namespace kd7 {
 
@@ -23,7 +23,8 @@ namespace {
 // rounded to a whole number, halves to even, as the stored 32-bit counts are.
 class HourCounts {
 public:
-    HourCounts() : v_(5 * kBins, 0) {}
+    // On the stack: the counts are a few kilobytes, written fresh by each call.
+    HourCounts() = default;
     std::int32_t& at(int c, int i) { return v_[static_cast<std::size_t>(c * kBins + (i + 102))]; }
     void add(int c, int i, double w) { at(c, i) = Rounded(static_cast<double>(at(c, i)) + w); }
     void set(int c, int i, double value) { at(c, i) = Rounded(value); }
@@ -36,7 +37,7 @@ private:
             throw KD7Error("Overflow");
         return static_cast<std::int32_t>(r);
     }
-    std::vector<std::int32_t> v_;
+    std::array<std::int32_t, 5 * kBins> v_{};
 };
 
 int Bin(double x) { return std::clamp(IndoorTempBin(x), -100, 100); }
@@ -65,31 +66,36 @@ void AiringAndIndoorTempFrequency(const VentilationState& vent, RunState& run) {
     HourCounts C;
     for (int t = first; t <= last; ++t) {
         const float To = run.Kv_ClassTemp(1, t);  // the day part's outdoor temperature serves both parts
+        // The class's four cells, found once.
+        float& T1 = T(1, t);
+        float& T2 = T(2, t);
+        float& T3 = T(3, t);
+        float& T4 = T(4, t);
         // Day part.
-        const float fd = AiringOpeningDegree(T(3, t), H, L, dayHigh, dayLow);
-        if (T(3, t) > T(4, t))
-            T(1, t) = (1.0f - fd) * T(1, t) + fd * To;
+        const float fd = AiringOpeningDegree(T3, H, L, dayHigh, dayLow);
+        if (T3 > T4)
+            T1 = (1.0f - fd) * T1 + fd * To;
         else
-            T(2, t) = (1.0f - fd) * T(2, t) + fd * To;
-        const float Dold = T(3, t);
-        T(3, t) = floorOf((1.0f - fd) * T(3, t) + fd * To, run.Lv_MinTempByClass(u, t, 1), Dold);
+            T2 = (1.0f - fd) * T2 + fd * To;
+        const float Dold = T3;
+        T3 = floorOf((1.0f - fd) * T3 + fd * To, run.Lv_MinTempByClass(u, t, 1), Dold);
         // Night part.
-        const float fn = AiringOpeningDegree(T(4, t), H, L, nightHigh, nightLow);
-        if (Dold > T(4, t))
-            T(2, t) = (1.0f - fn) * T(2, t) + fn * To;
+        const float fn = AiringOpeningDegree(T4, H, L, nightHigh, nightLow);
+        if (Dold > T4)
+            T2 = (1.0f - fn) * T2 + fn * To;
         else
-            T(1, t) = (1.0f - fn) * T(1, t) + fn * To;
-        const float Nold = T(4, t);
-        T(4, t) = floorOf((1.0f - fn) * T(4, t) + fn * To, run.Lv_MinTempByClass(u, t, 2), Nold);
+            T1 = (1.0f - fn) * T1 + fn * To;
+        const float Nold = T4;
+        T4 = floorOf((1.0f - fn) * T4 + fn * To, run.Lv_MinTempByClass(u, t, 2), Nold);
         // Non-decreasing over the classes.
         if (t > first) {
-            if (T(3, t) < T(3, t - 1)) T(3, t) = T(3, t - 1);
-            if (T(4, t) < T(4, t - 1)) T(4, t) = T(4, t - 1);
+            if (T3 < T(3, t - 1)) T3 = T(3, t - 1);
+            if (T4 < T(4, t - 1)) T4 = T(4, t - 1);
         }
 
         // Hours of the class: single hours spread from the day value towards the
         // night value, then the rest at the part's own value.
-        const double day = T(3, t), night = T(4, t), D = day - night;
+        const double day = T3, night = T4, D = day - night;
         const double W1 = run.Kv_ClassHours(1, t), W2 = run.Kv_ClassHours(2, t);
         for (int i = 1; i <= 5; ++i) C.add(3, Bin(day + i * D / 5.0), W1);
         C.add(3, Bin(day), 5.0 * W1);
