@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -28,10 +29,31 @@ public:
     std::int32_t& at(int c, int i) { return v_[static_cast<std::size_t>(c * kBins + (i + 102))]; }
     void add(int c, int i, double w) { at(c, i) = Rounded(static_cast<double>(at(c, i)) + w); }
     void set(int c, int i, double value) { at(c, i) = Rounded(value); }
+    // Bin i takes the count of bin i - 1 added to its own: a sum of two
+    // whole numbers, which needs no rounding.
+    void accumulate(int c, int i) {
+        const std::int64_t sum = static_cast<std::int64_t>(at(c, i - 1)) + at(c, i);
+        if (sum < std::numeric_limits<std::int32_t>::min() || sum > std::numeric_limits<std::int32_t>::max())
+            throw KD7Error("Overflow");
+        at(c, i) = static_cast<std::int32_t>(sum);
+    }
 
 private:
     static constexpr int kBins = 203;
     static std::int32_t Rounded(double x) {
+        // Below 2^52 the halves-to-even rounding is done on the whole part
+        // itself (RoundHalfEven's steps, kept whole); NaN, the infinities and
+        // larger values go the general way, which refuses them.
+        if (std::fabs(x) < 4503599627370496.0) {
+            std::int64_t whole = static_cast<std::int64_t>(x);
+            const double rest = x - static_cast<double>(whole);
+            const bool odd = (whole & 1) != 0;
+            if (rest > 0.5 || (rest == 0.5 && odd)) ++whole;
+            else if (rest < -0.5 || (rest == -0.5 && odd)) --whole;
+            if (whole < std::numeric_limits<std::int32_t>::min() || whole > std::numeric_limits<std::int32_t>::max())
+                throw KD7Error("Overflow");
+            return static_cast<std::int32_t>(whole);
+        }
         const double r = RoundHalfEven(x);
         if (!(r >= std::numeric_limits<std::int32_t>::min() && r <= std::numeric_limits<std::int32_t>::max()))
             throw KD7Error("Overflow");
@@ -111,8 +133,8 @@ void AiringAndIndoorTempFrequency(const VentilationState& vent, RunState& run) {
     auto Qday = [&](int k) -> float& { return run.Lv_IndoorTempFreq(u, -1, k); };
     auto Qnight = [&](int k) -> float& { return run.Lv_IndoorTempFreq(u, -2, k); };
     for (int i = -99; i <= 100; ++i) {
-        C.set(3, i, static_cast<double>(C.at(3, i - 1)) + C.at(3, i));
-        C.set(4, i, static_cast<double>(C.at(4, i - 1)) + C.at(4, i));
+        C.accumulate(3, i);
+        C.accumulate(4, i);
         Qday(i) = minDay;
         Qnight(i) = minNight;
     }
