@@ -8,6 +8,7 @@
 #include <cmath>
 #include <exception>
 #include <system_error>
+#include <utility>
 
 namespace kd7 {
 
@@ -42,20 +43,26 @@ int ErrorNumber(const std::exception& e) {
     return 5;
 }
 
+// What solar heat stored between days makes of a curve with moving factor m
+// at the class temperature t: it evens the curve out towards the mid
+// temperature.
+[[gnu::always_inline]] inline double MoveCorrection(float t, double m, float moveTemp) {
+    const double dt = static_cast<double>(t) - moveTemp;
+    return CSng(1.0 - dt * dt * m / 1000.0);
+}
+
 // The radiation of one curve at x, the class temperature t moved back by half
-// the climate shift; m is the curve's moving factor and `polyLast` the place
-// for the polynomial of a curve with one. The one body of the per-call and the
-// once-read ways, so that both give the same digits.
-template <typename PolyLast>
-[[gnu::always_inline]] inline float CurveRadiation(double x, float t, double m, double lo, double below, double hi, double above,
-                     const std::array<double, 5>& c, float moveTemp, bool solarLoad, PolyLast&& polyLast) {
+// the climate shift; m is the curve's moving factor, `correction` gives its
+// correction at t (asked only where m counts) and `polyLast` is the place for
+// the polynomial of a curve with one.
+template <typename Corr, typename PolyLast>
+[[gnu::always_inline]] inline float CurveRadiationWith(double x, double m, Corr&& correction, double lo, double below,
+                                                       double hi, double above, const std::array<double, 5>& c,
+                                                       bool solarLoad, PolyLast&& polyLast) {
     auto polynomial = [&] { return c[0] + c[1] * x + c[2] * x * x + c[3] * x * x * x + c[4] * x * x * x * x; };
     float result;
     if (m > 0.0001) {
-        // Solar heat stored between days evens the curve out towards the
-        // mid temperature.
-        const double dt = static_cast<double>(t) - moveTemp;
-        const double corr = CSng(1.0 - dt * dt * m / 1000.0);
+        const double corr = correction();
         if (x < lo) {
             result = CSng(below * kCurveToWatts * corr);
         } else if (x > hi) {
@@ -71,6 +78,16 @@ template <typename PolyLast>
         if (!solarLoad) result = 0;
     }
     return result;
+}
+
+// The one body of the per-call and the once-read ways, so that both give the
+// same digits.
+template <typename PolyLast>
+[[gnu::always_inline]] inline float CurveRadiation(double x, float t, double m, double lo, double below, double hi, double above,
+                     const std::array<double, 5>& c, float moveTemp, bool solarLoad, PolyLast&& polyLast) {
+    return CurveRadiationWith(
+        x, m, [&] { return MoveCorrection(t, m, moveTemp); }, lo, below, hi, above, c, solarLoad,
+        std::forward<PolyLast>(polyLast));
 }
 
 // The sun protection's factors at t: the first pair up to the first
@@ -352,7 +369,8 @@ std::optional<SolarRadiation::FacadeInputs> SolarRadiation::facadeInputs(int d) 
 // sol2Body would report.
 // `radiation(kind)` gives the curve of d and kind at t.
 template <typename Radiation>
-[[gnu::always_inline]] inline SolarRadiation::FacadeSun SolarRadiation::facadeSun(const FacadeInputs& in, float t, int tI,
+[[gnu::always_inline]] inline SolarRadiation::FacadeSun SolarRadiation::facadeSun(const FacadeInputs& in, float t,
+                                                                                  const TwoPointAt& at, int tI,
                                                                                   Radiation&& radiation) const {
     FacadeSun sun;
     sun.tI = tI;
@@ -363,13 +381,13 @@ template <typename Radiation>
         fDiff = in.diff0;
         SunProtection(t, in.onTemp0, in.onTemp1, in.dir1, in.diff1, fDir, fDiff);
     }
-    sun.gDir = InterpolateTwoPoint(t, in.dayDirWinter, in.dayDirSummer);
-    sun.gDiff = InterpolateTwoPoint(t, in.dayDiffWinter, in.dayDiffSummer);
+    sun.gDir = at(in.dayDirWinter, in.dayDirSummer);
+    sun.gDiff = at(in.dayDiffWinter, in.dayDiffSummer);
     double hDir = 1;
     double hDiff = 1;
     if (in.horizon) {
-        hDiff = InterpolateTwoPoint(t, in.hDiffWinter, in.hDiffSummer);
-        hDir = InterpolateTwoPoint(t, in.hDirWinter, in.hDirSummer);
+        hDiff = at(in.hDiffWinter, in.hDiffSummer);
+        hDir = at(in.hDirWinter, in.hDirSummer);
     }
     double Ib = radiation(1);
     double Id = radiation(2);
@@ -406,12 +424,28 @@ bool SolarRadiation::classSun(SolarCurveSet& curves, const std::array<std::optio
     try {
         // The temperature every curve of the class is read at, found once.
         const double x = curves.curveX(t);
+        const TwoPointAt at = twoPointAt(t);
         for (int d = 0; d <= 4; ++d) {
             const auto k = static_cast<std::size_t>(d);
             if (!facades[k]) return false;
             const auto& byKind = curves.curves_[k];
-            sun[k] = facadeSun(*facades[k], t, tI,
-                               [&](int kind) { return curves.evaluateAt(byKind[static_cast<std::size_t>(kind - 1)], t, x); });
+            // Both kinds of a direction move by the same factor (its row of
+            // the moving factors): the correction at t is found once for them.
+            const SolarCurveSet::Curve& first = byKind[0];
+            const bool oneFactor = first.moveFactor == byKind[1].moveFactor;
+            const double corr = oneFactor && first.moveFactor > 0.0001
+                                    ? MoveCorrection(t, first.moveFactor, curves.sun_.run_.SolarMoveTemp)
+                                    : 0.0;
+            auto radiation = [&](const SolarCurveSet::Curve& c) {
+                if (!oneFactor) return curves.evaluateAt(c, t, x);
+                return CurveRadiationWith(
+                    x, c.moveFactor, [corr] { return corr; }, c.lo, c.below, c.hi, c.above, c.c,
+                    curves.sun_.climate_.SOLBELASTNING, [&]() -> float& { return *c.polyLast; });
+            };
+            // Direct, then diffuse, as the sun of the direction reads them.
+            const float direct = radiation(first);
+            const float diffuse = radiation(byKind[1]);
+            sun[k] = facadeSun(*facades[k], t, at, tI, [direct, diffuse](int kind) { return kind == 1 ? direct : diffuse; });
             gain[0][k] = facadeGainOf(1, d, *facades[k], sun[k]);
             gain[1][k] = facadeGainOf(2, d, *facades[k], sun[k]);
         }
@@ -429,7 +463,7 @@ float SolarRadiation::sol2Shared(int a, int d, float t, std::optional<int> tI, S
         bool done = false;
         float gain = 0;
         try {
-            if (!sun) sun = facadeSun(*in, t, *tI, [&](int kind) { return curves.evaluate(d, kind, t); });
+            if (!sun) sun = facadeSun(*in, t, twoPointAt(t), *tI, [&](int kind) { return curves.evaluate(d, kind, t); });
             gain = facadeGain(a, d, *in, *sun);
             done = true;
         } catch (const std::exception&) {

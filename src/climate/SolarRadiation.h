@@ -20,6 +20,7 @@
 #include "platform/UserDialogs.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -120,11 +121,38 @@ private:
         float direct = 0, diffuse = 0;
     };
 
+    // InterpolateTwoPoint at one temperature between the run's break
+    // temperatures, for any pair of values: which side of the breaks it lies
+    // on is found once per class, not per value.
+    struct TwoPointAt {
+        int side = 0;              // 0 the summer value, 1 the winter value, 2 between them
+        double fromWinter = 0;     // x minus the winter break
+        double span = 0;           // the summer break minus the winter break
+        float operator()(float yWinter, float ySummer) const {
+            if (side == 0) return ySummer;
+            if (side == 1) return yWinter;
+            return static_cast<float>(yWinter + fromWinter * (static_cast<double>(ySummer) - yWinter) / span);
+        }
+    };
+    TwoPointAt twoPointAt(float x) const {
+        const double xW = run_.WinterLimit;
+        const double xS = run_.SummerLimit;
+        TwoPointAt at;
+        if (std::fabs(xS - xW) < 0.1 || x > xS) at.side = 0;
+        else if (x < xW) at.side = 1;
+        else {
+            at.side = 2;
+            at.fromWinter = x - xW;
+            at.span = xS - xW;
+        }
+        return at;
+    }
+
     std::string text(int number) const;
     float sol2Body(int a, int d, float t, float& result);
     std::optional<FacadeInputs> facadeInputs(int d) const;
     template <typename Radiation>
-    FacadeSun facadeSun(const FacadeInputs& in, float t, int tI, Radiation&& radiation) const;
+    FacadeSun facadeSun(const FacadeInputs& in, float t, const TwoPointAt& at, int tI, Radiation&& radiation) const;
     float facadeGain(int a, int d, const FacadeInputs& in, const FacadeSun& sun);
     static float facadeGainOf(int a, int d, const FacadeInputs& in, const FacadeSun& sun);
     bool classSun(SolarCurveSet& curves, const std::array<std::optional<FacadeInputs>, 5>& facades, float t, int tI,

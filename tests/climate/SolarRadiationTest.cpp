@@ -613,6 +613,20 @@ TEST_F(SolarSetUpSharing, ErrorsAsClassByClass) {
     EXPECT_EQ(FirstDifference(reflected, setUp(true, 5000)), "");
     state.Kv_MarkReflektion = 0.2f;
 
+    // A moving factor that takes the correction of one direction beyond the
+    // single-precision range away from the mid temperature: those classes go
+    // the reporting way, the ones near the mid temperature are shared.
+    const SolarRunInput run0 = run;
+    run.Pl_SolarMoveRow = 3;
+    run.SolarMoveTemp = 4.5f;
+    tables.Kv_SolarMoveFactor(3, 2) = 3e38f;
+    const SetUpOutcome moved = setUp(false, 5000);
+    EXPECT_FALSE(moved.said.empty());
+    EXPECT_LT(moved.said.size(), 201u * 2 * 2);
+    EXPECT_EQ(FirstDifference(moved, setUp(true, 5000)), "");
+    tables.Kv_SolarMoveFactor(3, 2) = 0;
+    run = run0;
+
     // One curve beyond the single-precision range in the outer classes only
     // (|x| above about 8): those classes are reported, the classes between
     // them and after them are worked out as usual.

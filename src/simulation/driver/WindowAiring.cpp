@@ -5,9 +5,10 @@
 #include "platform/Numerics.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
-#include <vector>
 
 namespace kd7 {
 
@@ -23,20 +24,42 @@ namespace {
 // rounded to a whole number, halves to even, as the stored 32-bit counts are.
 class HourCounts {
 public:
-    HourCounts() : v_(5 * kBins, 0) {}
+    // On the stack: the counts are a few kilobytes, written fresh by each call.
+    HourCounts() = default;
     std::int32_t& at(int c, int i) { return v_[static_cast<std::size_t>(c * kBins + (i + 102))]; }
     void add(int c, int i, double w) { at(c, i) = Rounded(static_cast<double>(at(c, i)) + w); }
     void set(int c, int i, double value) { at(c, i) = Rounded(value); }
+    // Bin i takes the count of bin i - 1 added to its own: a sum of two
+    // whole numbers, which needs no rounding.
+    void accumulate(int c, int i) {
+        const std::int64_t sum = static_cast<std::int64_t>(at(c, i - 1)) + at(c, i);
+        if (sum < std::numeric_limits<std::int32_t>::min() || sum > std::numeric_limits<std::int32_t>::max())
+            throw KD7Error("Overflow");
+        at(c, i) = static_cast<std::int32_t>(sum);
+    }
 
 private:
     static constexpr int kBins = 203;
     static std::int32_t Rounded(double x) {
+        // Below 2^52 the halves-to-even rounding is done on the whole part
+        // itself (RoundHalfEven's steps, kept whole); NaN, the infinities and
+        // larger values go the general way, which refuses them.
+        if (std::fabs(x) < 4503599627370496.0) {
+            std::int64_t whole = static_cast<std::int64_t>(x);
+            const double rest = x - static_cast<double>(whole);
+            const bool odd = (whole & 1) != 0;
+            if (rest > 0.5 || (rest == 0.5 && odd)) ++whole;
+            else if (rest < -0.5 || (rest == -0.5 && odd)) --whole;
+            if (whole < std::numeric_limits<std::int32_t>::min() || whole > std::numeric_limits<std::int32_t>::max())
+                throw KD7Error("Overflow");
+            return static_cast<std::int32_t>(whole);
+        }
         const double r = RoundHalfEven(x);
         if (!(r >= std::numeric_limits<std::int32_t>::min() && r <= std::numeric_limits<std::int32_t>::max()))
             throw KD7Error("Overflow");
         return static_cast<std::int32_t>(r);
     }
-    std::vector<std::int32_t> v_;
+    std::array<std::int32_t, 5 * kBins> v_{};
 };
 
 int Bin(double x) { return std::clamp(IndoorTempBin(x), -100, 100); }
@@ -65,31 +88,36 @@ void AiringAndIndoorTempFrequency(const VentilationState& vent, RunState& run) {
     HourCounts C;
     for (int t = first; t <= last; ++t) {
         const float To = run.Kv_ClassTemp(1, t);  // the day part's outdoor temperature serves both parts
+        // The class's four cells, found once.
+        float& T1 = T(1, t);
+        float& T2 = T(2, t);
+        float& T3 = T(3, t);
+        float& T4 = T(4, t);
         // Day part.
-        const float fd = AiringOpeningDegree(T(3, t), H, L, dayHigh, dayLow);
-        if (T(3, t) > T(4, t))
-            T(1, t) = (1.0f - fd) * T(1, t) + fd * To;
+        const float fd = AiringOpeningDegree(T3, H, L, dayHigh, dayLow);
+        if (T3 > T4)
+            T1 = (1.0f - fd) * T1 + fd * To;
         else
-            T(2, t) = (1.0f - fd) * T(2, t) + fd * To;
-        const float Dold = T(3, t);
-        T(3, t) = floorOf((1.0f - fd) * T(3, t) + fd * To, run.Lv_MinTempByClass(u, t, 1), Dold);
+            T2 = (1.0f - fd) * T2 + fd * To;
+        const float Dold = T3;
+        T3 = floorOf((1.0f - fd) * T3 + fd * To, run.Lv_MinTempByClass(u, t, 1), Dold);
         // Night part.
-        const float fn = AiringOpeningDegree(T(4, t), H, L, nightHigh, nightLow);
-        if (Dold > T(4, t))
-            T(2, t) = (1.0f - fn) * T(2, t) + fn * To;
+        const float fn = AiringOpeningDegree(T4, H, L, nightHigh, nightLow);
+        if (Dold > T4)
+            T2 = (1.0f - fn) * T2 + fn * To;
         else
-            T(1, t) = (1.0f - fn) * T(1, t) + fn * To;
-        const float Nold = T(4, t);
-        T(4, t) = floorOf((1.0f - fn) * T(4, t) + fn * To, run.Lv_MinTempByClass(u, t, 2), Nold);
+            T1 = (1.0f - fn) * T1 + fn * To;
+        const float Nold = T4;
+        T4 = floorOf((1.0f - fn) * T4 + fn * To, run.Lv_MinTempByClass(u, t, 2), Nold);
         // Non-decreasing over the classes.
         if (t > first) {
-            if (T(3, t) < T(3, t - 1)) T(3, t) = T(3, t - 1);
-            if (T(4, t) < T(4, t - 1)) T(4, t) = T(4, t - 1);
+            if (T3 < T(3, t - 1)) T3 = T(3, t - 1);
+            if (T4 < T(4, t - 1)) T4 = T(4, t - 1);
         }
 
         // Hours of the class: single hours spread from the day value towards the
         // night value, then the rest at the part's own value.
-        const double day = T(3, t), night = T(4, t), D = day - night;
+        const double day = T3, night = T4, D = day - night;
         const double W1 = run.Kv_ClassHours(1, t), W2 = run.Kv_ClassHours(2, t);
         for (int i = 1; i <= 5; ++i) C.add(3, Bin(day + i * D / 5.0), W1);
         C.add(3, Bin(day), 5.0 * W1);
@@ -105,8 +133,8 @@ void AiringAndIndoorTempFrequency(const VentilationState& vent, RunState& run) {
     auto Qday = [&](int k) -> float& { return run.Lv_IndoorTempFreq(u, -1, k); };
     auto Qnight = [&](int k) -> float& { return run.Lv_IndoorTempFreq(u, -2, k); };
     for (int i = -99; i <= 100; ++i) {
-        C.set(3, i, static_cast<double>(C.at(3, i - 1)) + C.at(3, i));
-        C.set(4, i, static_cast<double>(C.at(4, i - 1)) + C.at(4, i));
+        C.accumulate(3, i);
+        C.accumulate(4, i);
         Qday(i) = minDay;
         Qnight(i) = minNight;
     }

@@ -74,27 +74,29 @@ double DayPartFlow(const ClassPhysics& p, int dp, float to, bool useFanShare) {
     const int u = Ud(p);
     const auto& v = p.ventilation;
     const int t = ClassOf(to);
-    const double fdim = DesignFlow(p), fmin = MinFlow(p), s = FanShare(p, dp);
+    const double fdim = DesignFlow(p), s = FanShare(p, dp);
+    // The lowest flow only where a branch takes it.
+    auto fmin = [&p] { return MinFlow(p); };
     auto scaled = [&](double f) { return useFanShare ? s * f : f; };
     auto ctrl = [&](double x, double y5, double y4) { return Global::InterpolateAnyOrder(x, T5(p), T4(p), y5, y4); };
     if (FanOffInDay(p, dp)) return 0;
     if (dp == 1) {
         const double tc = p.run.Kv_ClassTemp(1, t);
-        if (FlowControlled(p)) return ctrl(tc, fdim, fmin) * s;
-        if (tc < v.Bv_DFlowBreak(u, 1) && v.Bv_NightOnlyLowFlow(u) == 0 && v.TwoFlowOn(u)) return scaled(fmin);
+        if (FlowControlled(p)) return ctrl(tc, fdim, fmin()) * s;
+        if (tc < v.Bv_DFlowBreak(u, 1) && v.Bv_NightOnlyLowFlow(u) == 0 && v.TwoFlowOn(u)) return scaled(fmin());
         return scaled(fdim);
     }
     if (dp != 2) return 0;
     const double tc = p.run.Kv_ClassTemp(2, t);
     double f;
     if (FlowControlled(p) && v.Bv_NightOnlyLowFlow(u) == 1)
-        f = s * fmin;
+        f = s * fmin();
     else if (FlowControlled(p) && v.Bv_NightOnlyLowFlow(u) == 0)
-        f = ctrl(tc, fdim, fmin) * s;
+        f = ctrl(tc, fdim, fmin()) * s;
     else if (v.Bv_NightOnlyLowFlow(u) == 1 && v.TwoFlowOn(u))
-        f = scaled(fmin);
+        f = scaled(fmin());
     else if (tc < v.Bv_DFlowBreak(u, 1) && v.TwoFlowOn(u))
-        f = scaled(fmin);
+        f = scaled(fmin());
     else
         f = scaled(fdim);
     if (v.Bv_NightFan(u) == 0) f = Hygiene(p, 2);
@@ -107,18 +109,18 @@ double DayPartLowFlow(const ClassPhysics& p, int dp, float to, double fDay, doub
     const auto& v = p.ventilation;
     const int t = ClassOf(to);
     const double x = v.Bl_IntakeTempAsRef(u) == 1 ? p.run.IntakeTemp(u, 1, t) : p.run.Kv_ClassTemp(1, t);
-    const double fmin = MinFlow(p);
-    auto ctrl = [&](double y5, double y4) { return Global::InterpolateAnyOrder(x, T5(p), T4(p), y5, y4); };
+    // The lowest flow only where the control curve takes it.
+    auto ctrl = [&](double y4) { return Global::InterpolateAnyOrder(x, T5(p), T4(p), MinFlow(p), y4); };
     if (dp == 1) {
         if (v.Bl_FanOffDay(u) == 1) return 0;
-        return FlowControlled(p) ? ctrl(fmin, fDay) : fDay;
+        return FlowControlled(p) ? ctrl(fDay) : fDay;
     }
     if (dp != 2) return 0;
     double f;
     if (FlowControlled(p) && v.Bv_NightOnlyLowFlow(u) == 1)
         f = 0;
     else if (FlowControlled(p))
-        f = ctrl(fmin, fNight);
+        f = ctrl(fNight);
     else
         f = fNight;
     if (v.Bv_NightFan(u) == 0) f = fNight;

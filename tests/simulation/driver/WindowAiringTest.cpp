@@ -1,5 +1,7 @@
 #include "simulation/driver/WindowAiring.h"
 
+#include "platform/Errors.h"
+
 #include <gtest/gtest.h>
 
 namespace kd7 {
@@ -91,6 +93,39 @@ TEST(WindowAiring, FrequencyMatchesIndoorTemperatureByRank) {
     const RunState s = run(22.0f, 19.0f);
     EXPECT_FLOAT_EQ(s.Lv_IndoorTempFreq(1, -1, 0), 25.0f);
     EXPECT_FLOAT_EQ(s.Lv_IndoorTempFreq(1, -2, 0), 25.0f);
+}
+
+// The hour counts are whole hours, each addition rounded halves to even.
+// Day and night at 22 °C: the day's five single hours and its rest of 5 w
+// land in the 22 °C bin, the class counts 10 w; the night's seven and 7 w
+// against 14 w. Half an hour (w = 0.5): each single hour rounds 0.5 to 0,
+// the rest 2.5 to 2 (night 3.5 to 4), against a class count of 5 (night 7):
+// the bins never reach the class's share and the match runs to the top bin.
+// Three quarters: the singles count 1, 2, .., 5, with the rest 8.75 -> 9
+// (night 7 + 5.25 -> 12) against 7.5 -> 8 (night 10.5 -> 10): matched at
+// 22 °C. Counts beyond the 32-bit range are refused.
+TEST(WindowAiring, HourCountsAreWholeHoursRoundedHalvesToEven) {
+    VentilationState v;
+    v.Bv_Fonsteroppning = {0, 27, 22, 0, 0, 0, 0};
+    v.Lv_MinTillatenTemp(1, 1) = 20;
+    v.Lv_MinTillatenTemp(1, 2) = 18;
+    auto run = [&](float hours, RunState& r) {
+        r = OneClass(22.0f, 22.0f);
+        r.Lv_MinTempByClass(1, 0, 1) = 20;
+        r.Lv_MinTempByClass(1, 0, 2) = 18;
+        r.Kv_ClassHours(1, 0) = r.Kv_ClassHours(2, 0) = hours;
+        AiringAndIndoorTempFrequency(v, r);
+    };
+    struct Case { float hours, matched; };
+    for (const Case c : {Case{0.5f, 49.5f}, Case{0.75f, 22.0f}, Case{1.0f, 22.0f}}) {
+        RunState r;
+        run(c.hours, r);
+        EXPECT_FLOAT_EQ(r.Lv_IndoorTempFreq(1, -1, 0), c.matched) << c.hours;
+        EXPECT_FLOAT_EQ(r.Lv_IndoorTempFreq(1, -2, 0), c.matched) << c.hours;
+        EXPECT_FLOAT_EQ(r.Lv_IndoorTempFreq(1, -1, -1), 20.0f) << c.hours;
+    }
+    RunState r;
+    EXPECT_THROW(run(3e8f, r), KD7Error);
 }
 
 }  // namespace
