@@ -250,5 +250,52 @@ TEST(DailyCourse, StoringTheReferenceKeepsItsStaticTemperatures) {
     EXPECT_GE(s.count("line", RGB(255, 255, 0)), 30);
 }
 
+// A run keeps the courses of its classes; an earlier run's courses outside
+// them (a wider, a shifted or a disjoint span, or none) must not outlive it:
+// the table equals the one a fresh run state gets from the same records.
+TEST(DailyCourse, AnEarlierRunsCoursesOutsideTheClassesKeptAreNew) {
+    struct Case {
+        int earlierFirst, earlierLast, first, last;
+    };
+    const Case cases[] = {
+        {-60, 40, -10, 20},   // narrower inside
+        {-60, -30, 10, 30},   // disjoint, below
+        {20, 30, -50, 60},    // wider
+        {-100, 100, 0, 0},    // every class, then one
+        {-20, 20, 5, 4},      // nothing kept the second time
+    };
+    // Records of the model for every class: a day drift in every third
+    // class, the rest only its means (held flat); `shift` makes the earlier
+    // run's values differ from the later one's.
+    auto fill = [](RunState& r, float shift) {
+        r.USERDAY_I = 1;
+        for (int c = -100; c <= 100; ++c) {
+            for (int k = 1; k <= 8; ++k) r.DayCourseRecords(k, c) = DayCourseRecord{};
+            r.ReturnTemp_Room(1, 1, c) = 21.0f + shift + c / 100.0f;
+            r.ReturnTemp_Room(1, 2, c) = 19.0f + shift - c / 100.0f;
+            if (c % 3 == 0) StoreTempRecord(r, 6, c, 1, 0, 10, 1, Drift(1, 18 + shift, 22, 25, 10, 0.5));
+        }
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.earlierFirst << ".." << k.earlierLast << " then " << k.first << ".."
+                                        << k.last);
+        auto kept = std::make_unique<RunState>();
+        fill(*kept, 1.5f);
+        KeepIndoorCourses(*kept, k.earlierFirst, k.earlierLast);
+        ASSERT_NE(kept->IndoorCourseByTemp(1)(k.earlierFirst, 0).count, 0);
+        fill(*kept, 0.0f);
+        KeepIndoorCourses(*kept, k.first, k.last);
+
+        auto fresh = std::make_unique<RunState>();
+        fill(*fresh, 0.0f);
+        KeepIndoorCourses(*fresh, k.first, k.last);
+        EXPECT_TRUE(kept->IndoorCourseByTemp(1) == fresh->IndoorCourseByTemp(1));
+        for (int c = -100; c <= 100; ++c)
+            if (c < k.first || c > k.last)
+                for (int s = 0; s <= 7; ++s) ASSERT_EQ(kept->IndoorCourseByTemp(1)(c, s), DayCoursePhase{}) << c;
+        EXPECT_TRUE(kept->IndoorCourseByTemp(2) == IndoorCourseTable{});
+    }
+}
+
 }  // namespace
 }  // namespace kd7

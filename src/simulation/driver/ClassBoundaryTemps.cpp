@@ -3,7 +3,11 @@
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 namespace kd7 {
 
@@ -12,13 +16,16 @@ void PeriodClassFactors(const LoadState& loads, RunState& run) {
     // The class factors and weights are formed from the building's operated
     // share (column 0) for every kind alike, so they are worked out once, for
     // kind 0, and copied to the others; only the year mean is the kind's own.
-    for (int t = -100; t <= 100; ++t)
-        for (int p = 1; p <= 2; ++p) run.Lv_PeriodClassFactor(p, 0, t) = run.Lv_PeriodClassWeight(p, 0, t) = 0.0f;
-    run.Lv_PeriodMonthWeight(0, 0) = 0.0f;
     // Both day parts take the same additions, so the day part's sums are
-    // formed and the night part's copied from them. A class without hours in
-    // the month adds zeros (the sums start at +0, so none is -0): it is passed
-    // by while the month's shares are finite.
+    // formed (class t at t + 100) and the night part's copied from them. A
+    // class without hours in the month adds zeros (the sums start at +0, so
+    // none is -0): it is passed by while the month's shares are finite.
+    std::array<float, 201> factor{}, weight{};
+    // The classes that took an addition: the others stay +0 as in a new
+    // table, so only lo..hi is written, and what the last run wrote outside
+    // it is cleared.
+    int lo = 101, hi = -101;
+    run.Lv_PeriodMonthWeight(0, 0) = 0.0f;
     for (int m = 1; m <= 12; ++m) {
         run.Lv_PeriodMonthWeight(0, m) = 0.0f;
         const float s0 = share(0, m), s6 = share(6, m);
@@ -27,25 +34,38 @@ void PeriodClassFactors(const LoadState& loads, RunState& run) {
         for (int t = -100; t <= 100; ++t) {
             const float h = run.Kv_MonthShareRun(m, t);
             if (h == 0 && finite) continue;
-            run.Lv_PeriodClassFactor(1, 0, t) += h * s0;
-            run.Lv_PeriodClassWeight(1, 0, t) += h;
+            const auto i = static_cast<std::size_t>(t + 100);
+            factor[i] += h * s0;
+            weight[i] += h;
             monthWeight += h * s6;
+            lo = std::min(lo, t);
+            hi = std::max(hi, t);
         }
         run.Lv_PeriodMonthWeight(0, m) = monthWeight;
         run.Lv_PeriodMonthWeight(0, 0) += run.Lv_PeriodMonthWeight(0, m);
     }
-    for (int t = -100; t <= 100; ++t) {
-        run.Lv_PeriodClassFactor(2, 0, t) = run.Lv_PeriodClassFactor(1, 0, t);
-        run.Lv_PeriodClassWeight(2, 0, t) = run.Lv_PeriodClassWeight(1, 0, t);
+    for (int t = std::max<int>(run.PeriodClassLow, -100); t <= std::min<int>(run.PeriodClassHigh, 100); ++t) {
+        if (t >= lo && t <= hi) continue;
+        for (int k = 0; k <= 6; ++k)
+            for (int p = 1; p <= 2; ++p) run.Lv_PeriodClassFactor(p, k, t) = run.Lv_PeriodClassWeight(p, k, t) = 0.0f;
     }
-    for (int t = -100; t <= 100; ++t) {
+    run.PeriodClassLow = static_cast<std::int16_t>(lo <= hi ? lo : 1);
+    run.PeriodClassHigh = static_cast<std::int16_t>(lo <= hi ? hi : 0);
+    for (int t = lo; t <= hi; ++t) {
+        const auto i = static_cast<std::size_t>(t + 100);
+        for (int p = 1; p <= 2; ++p) {
+            run.Lv_PeriodClassFactor(p, 0, t) = factor[i];
+            run.Lv_PeriodClassWeight(p, 0, t) = weight[i];
+        }
+    }
+    for (int t = lo; t <= hi; ++t) {
         const float w = run.Lv_PeriodClassWeight(1, 0, t);
         if (w > 0.01f) run.Lv_PeriodClassFactor(1, 0, t) /= w;
         if (run.Lv_PeriodClassWeight(2, 0, t) > 0.01f) run.Lv_PeriodClassFactor(2, 0, t) /= w;
     }
     for (int k = 0; k <= 6; ++k) {
         if (k > 0) {
-            for (int t = -100; t <= 100; ++t)
+            for (int t = lo; t <= hi; ++t)
                 for (int p = 1; p <= 2; ++p) {
                     run.Lv_PeriodClassFactor(p, k, t) = run.Lv_PeriodClassFactor(p, 0, t);
                     run.Lv_PeriodClassWeight(p, k, t) = run.Lv_PeriodClassWeight(p, 0, t);

@@ -2,7 +2,9 @@
 
 #include "platform/Errors.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -75,11 +77,42 @@ void HotWaterSetUp(const LoadState& loads, const DynArray<std::int16_t, 2>& mont
     const float share = loads.HotWaterModel.HeatToBuildingShare;
     auto& P = run.Lv_HotWaterPower;
     auto& H = run.Lv_HotWaterHeatToHouse;
-    if (loads.Bl_HotWaterRealYear != 0 && monthByMonth) {
+    const bool months = loads.Bl_HotWaterRealYear != 0 && monthByMonth;
+    if (months) {
         // The profile line needs the mean class of every month.
         if (!everyMonth) throw KD7Error("A month has no hours in the climate's classes; the hot-water profile cannot be fitted");
         FitHotWaterTempProfile(loads, run);
-        for (int t = -100; t <= 100; ++t) {
+    }
+
+    // A class where no day part occurs holds +0 in both tables (so does a
+    // new table), unless the share times zero is not +0: then every class
+    // is written. Only the classes lo..hi where some day part occurs are
+    // written, and what the last set-up wrote outside them is cleared, so
+    // the 62 kB are not written whole in every run.
+    const auto& occurs = months ? run.Kv_ClimateClassHours : run.Kv_ClassShare;
+    int lo = 101, hi = -101;
+    for (int k = 0; k <= 2; ++k)
+        for (int t = -100; t <= 100; ++t)
+            if (occurs(k, t) > 0.0f) {
+                lo = std::min(lo, t);
+                hi = std::max(hi, t);
+            }
+    const float noClass = share * 0.0f / 100.0f;
+    if (noClass != 0.0f || std::signbit(noClass)) {
+        lo = -100;
+        hi = 100;
+    }
+    for (int t = std::max<int>(run.HotWaterClassLow, -100); t <= std::min<int>(run.HotWaterClassHigh, 100); ++t) {
+        if (t >= lo && t <= hi) continue;
+        for (int k = 0; k <= 2; ++k)
+            for (int m = 0; m <= 12; ++m) P(k, m, t) = H(k, m, t) = 0.0f;
+    }
+    run.HotWaterClassLow = static_cast<std::int16_t>(lo <= hi ? lo : 1);
+    run.HotWaterClassHigh = static_cast<std::int16_t>(lo <= hi ? hi : 0);
+    if (lo > hi) return;
+
+    if (months) {
+        for (int t = lo; t <= hi; ++t) {
             for (int k = 0; k <= 2; ++k) P(k, 0, t) = H(k, 0, t) = 0.0f;
             for (int m = 1; m <= 12; ++m) {
                 for (int k = 0; k <= 2; ++k) {
@@ -99,16 +132,16 @@ void HotWaterSetUp(const LoadState& loads, const DynArray<std::int16_t, 2>& mont
     // Whole year. A class gets hot water where it occurs: its share in the
     // class, not the cumulative share, which is positive for every class
     // above the coldest one. Every month holds the year's values: the year's
-    // row of each day part is filled, then copied whole into the months.
-    constexpr std::size_t kClasses = 201;
+    // row of each day part is filled, then copied into the months.
+    const auto classes = static_cast<std::size_t>(hi - lo + 1);
     for (int k = 0; k <= 2; ++k) {
-        for (int t = -100; t <= 100; ++t) {
+        for (int t = lo; t <= hi; ++t) {
             P(k, 0, t) = run.Kv_ClassShare(k, t) > 0.0f ? loads.QVV.Ene(k) / kYearHours[k] : 0.0f;
             H(k, 0, t) = share * P(k, 0, t) / 100.0f;
         }
         for (int m = 1; m <= 12; ++m) {
-            std::memcpy(&P(k, m, -100), &P(k, 0, -100), kClasses * sizeof(float));
-            std::memcpy(&H(k, m, -100), &H(k, 0, -100), kClasses * sizeof(float));
+            std::memcpy(&P(k, m, lo), &P(k, 0, lo), classes * sizeof(float));
+            std::memcpy(&H(k, m, lo), &H(k, 0, lo), classes * sizeof(float));
         }
     }
 }

@@ -336,7 +336,18 @@ void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput
     // The radiation is read from a working copy of the solar tables: the
     // first pass without the moving factors, the second with them (the
     // curves' last polynomial, all a pass writes there, is never read back).
-    SolarTables work = climate.solar;
+    // A pass reads only the moving factors and those polynomials, so the
+    // facade table (29 kB, the solar step's) is not copied: a one-cell
+    // placeholder stands in for it.
+    const SolarTables& solar = climate.solar;
+    SolarTables work{.Kl_SolarLoadTable = solar.Kl_SolarLoadTable,
+                     .Kv_SolarMoveFactor = solar.Kv_SolarMoveFactor,
+                     .Kv_SolarLoadAtSite = solar.Kv_SolarLoadAtSite,
+                     .Kv_SolarDayShare = solar.Kv_SolarDayShare,
+                     .Kv_SolarLoadFactor = solar.Kv_SolarLoadFactor,
+                     .Bv_WindowDirShare = solar.Bv_WindowDirShare,
+                     .Kv_SolarFacade = {},
+                     .Kv_SolarPolyLast = solar.Kv_SolarPolyLast};
     for (int s = 0; s <= 3; ++s)
         for (int d = 0; d <= 4; ++d) work.Kv_SolarMoveFactor(s, d) = 0;
     OmgivningClass omgivning = envelope.Omgivning;

@@ -51,11 +51,20 @@ void KeepIndoorCourses(RunState& run, int first, int last) {
     const int u = std::clamp<int>(run.USERDAY_I, 1, 2);
     IndoorCourseTable& table = run.IndoorCourseByTemp(u);
     run.IndoorCourseKept(u) = true;
+    first = std::max(first, -100);
+    last = std::min(last, 100);
+    // Outside first..last the table must be new. Every class this function
+    // writes gets a phase-1 count other than 0, and every other class of the
+    // table is new whole (the table starts new, its run end puts it back to
+    // new whole), so only the classes whose phase-1 count is not 0 need
+    // clearing: the rest of the 96 kB is not written.
+    // Either way such a class ends new, so what an earlier run left decides
+    // only which cells are written, never a value.
     for (int c = -100; c <= 100; ++c) {
-        if (c < first || c > last) {
+        if ((c < first || c > last) && table(c, 0).count != 0)
             for (int k = 0; k <= 7; ++k) table(c, k) = DayCoursePhase{};
-            continue;
-        }
+    }
+    for (int c = first; c <= last; ++c) {
         bool written = false;
         for (int k = 0; k <= 7; ++k) {
             table(c, k) = PhaseOfRecord(run.DayCourseRecords(k + 1, c));

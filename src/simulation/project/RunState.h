@@ -141,6 +141,9 @@ struct RunState : DriverTables, PhysicsTables, YearLoopTables, AccumulationTable
         YearLoopClassHigh = static_cast<int16_t>(std::max<int>(last, YearLoopClassHigh));
     }
 
+    // The classes of the hot-water and period-class tables their last set-up wrote (none while low > high; new: all).
+    int16_t HotWaterClassLow = -100, HotWaterClassHigh = 100, PeriodClassLow = -100, PeriodClassHigh = 100;
+
     // At the end of a run: the driver's set-up tables are new unless this run
     // wrote them (it failed or stopped before its first pass's hot-water
     // set-up, or did not pass at all).

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -605,6 +607,68 @@ TEST(DayTypeCopies, LoadsWithoutScheduleGoToType2) {
     EXPECT_EQ(some.Lv_Load(2, 3, 2, 2, 1), 31.0f);
     EXPECT_EQ(some.Lv_SamEff(2, 1, 1, 1, 2), 0.7f);
     EXPECT_EQ(some.LI_Different_in_Year(2, 1, 2), 1);
+}
+
+// Only the classes with hours are written; what an earlier run wrote of the
+// others (a wider, a shifted or a disjoint set of classes, or every class
+// after a month whose share was not a number) is cleared: the tables are
+// bit for bit those a new run state gets.
+TEST(PeriodFactors, AnEarlierRunLeavesNothingInTheClassesWithoutHours) {
+    struct Classes {
+        int lo, hi;            // the classes with hours (none when lo > hi)
+        bool nanShare = false;  // January's operated share is not a number
+    };
+    struct Case {
+        Classes earlier, later;
+    };
+    const Case cases[] = {
+        {{-60, 40}, {-10, 20}},        // narrower inside
+        {{-60, -30}, {10, 40}},        // disjoint
+        {{0, 20}, {-80, 90}},          // wider
+        {{-30, 30, true}, {-10, 20}},  // every class written, then a few
+        {{-30, 30}, {1, 0}},           // then no class at all
+    };
+    auto run = [](RunState& r, const Classes& c) {
+        auto loads = std::make_unique<LoadState>();
+        for (int m = 1; m <= 12; ++m) {
+            loads->Lv_MonthFraction(0, m) = m <= 3 || m >= 10 ? 1.0f : 0.25f;
+            loads->Lv_MonthFraction(6, m) = 0.5f;
+        }
+        if (c.nanShare) loads->Lv_MonthFraction(0, 1) = std::numeric_limits<float>::quiet_NaN();
+        r.Kv_MonthShareRun.fill(0.0f);
+        // Class t in the months around its own, so the factors differ by class.
+        for (int t = c.lo; t <= c.hi; ++t) {
+            const int m = 1 + (t + 100) % 12;
+            r.Kv_MonthShareRun(m, t) = 0.75f;
+            r.Kv_MonthShareRun(1 + m % 12, t) = 0.25f;
+        }
+        PeriodClassFactors(*loads, r);
+    };
+    constexpr std::size_t kBytes = 3 * 9 * 201 * sizeof(float);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.earlier.lo << ".." << c.earlier.hi << " then " << c.later.lo << ".."
+                                        << c.later.hi);
+        auto kept = std::make_unique<RunState>();
+        run(*kept, c.earlier);
+        run(*kept, c.later);
+        auto fresh = std::make_unique<RunState>();
+        run(*fresh, c.later);
+        EXPECT_EQ(std::memcmp(&kept->Lv_PeriodClassFactor(0, 0, -100), &fresh->Lv_PeriodClassFactor(0, 0, -100), kBytes),
+                  0);
+        EXPECT_EQ(std::memcmp(&kept->Lv_PeriodClassWeight(0, 0, -100), &fresh->Lv_PeriodClassWeight(0, 0, -100), kBytes),
+                  0);
+        EXPECT_TRUE(kept->Lv_PeriodMonthWeight == fresh->Lv_PeriodMonthWeight);
+        // By hand: the operated shares of the class's two months weighted
+        // 3 : 1, and its weight the hours (1); nothing without hours.
+        for (int t = -100; t <= 100; ++t) {
+            const bool hours = t >= c.later.lo && t <= c.later.hi;
+            const int m = 1 + (t + 100) % 12, next = 1 + m % 12;
+            auto operated = [](int month) { return month <= 3 || month >= 10 ? 1.0 : 0.25; };
+            const double want = hours ? 0.75 * operated(m) + 0.25 * operated(next) : 0.0;
+            EXPECT_NEAR(fresh->Lv_PeriodClassFactor(1, 3, t), want, 1e-6) << t;
+            EXPECT_NEAR(fresh->Lv_PeriodClassWeight(2, 0, t), hours ? 1.0 : 0.0, 1e-6) << t;
+        }
+    }
 }
 
 }  // namespace
