@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 #include <type_traits>
 
 namespace kd7 {
@@ -174,6 +175,45 @@ TEST(RunState, TheSetUpTablesOutliveTheRunStartAndAreNewAfterARunThatDidNotWrite
     }
     write();
     r->SetUpTablesWritten = true;
+    r->Reset();
+    EXPECT_TRUE(*r == RunState{});
+}
+
+// The regulation copies outlive the run start only when the last run wrote
+// them, and then only as an earlier run's until this run writes them: the
+// end of a run that did not (EndRegulationCopies) and a whole Reset put them
+// back to new.
+TEST(RunState, TheRegulationCopiesOutliveTheRunStartOnlyAsTheLastRunsOwn) {
+    auto r = std::make_unique<RunState>();
+    auto write = [&r] {
+        r->RegulationCopiesStarted();
+        r->RegulationCheckRun.UM_Ärvärde = 0.4f;
+        r->Feby12.designTemp = 12;
+        r->Feby12Building.floorArea = 5;
+        r->RegulationCopiesDone();
+    };
+    // Written by no completed step: the run start puts them back.
+    r->Feby12Building.floorArea = 5;
+    r->ResetAllButSupply();
+    EXPECT_TRUE(*r == RunState{});
+    for (const bool rewritten : {false, true}) {
+        SCOPED_TRACE(rewritten ? "written again" : "not written again");
+        write();
+        r->ResetAllButSupply();
+        EXPECT_EQ(r->Feby12Building.floorArea, 5);
+        EXPECT_TRUE(r->RegulationCopiesStale);
+        if (rewritten) write();
+        r->EndRegulationCopies();
+        EXPECT_EQ(r->Feby12.designTemp == 12, rewritten);
+        EXPECT_EQ(*r == RunState{}, !rewritten);
+    }
+    // Started and not done (the step failed part-way): put back at the end.
+    r->ResetAllButSupply();
+    r->RegulationCopiesStarted();
+    r->Feby12.designTemp = 7;
+    r->EndRegulationCopies();
+    EXPECT_TRUE(*r == RunState{});
+    write();
     r->Reset();
     EXPECT_TRUE(*r == RunState{});
 }
