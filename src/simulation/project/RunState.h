@@ -220,12 +220,19 @@ private:
 // (EndSetUpTables), nor the regulation copies the last run wrote, which
 // the step PrimaryEnergy writes whole or the run puts back to new
 // (EndRegulationCopies); the day-course records and the year loop's class
-// tables are cleared over the classes the runs since the last reset wrote.
+// tables are cleared over the classes the runs since the last reset wrote;
+// the rooms' large all-zero tables are filled with zero, not copied, so the
+// new state's are not read.
 inline void RunState::ResetAllButSupply() {
     const RunState& f = Fresh();
     static_cast<DriverBlockTables&>(*this) = f;
-    static_cast<PhysicsTables&>(*this) = f;
+    static_cast<DriverZeroTables&>(*this).Clear();
+    static_cast<PhysicsBlockTables&>(*this) = f;
+    static_cast<PhysicsZeroTables&>(*this).Clear();
+    static_cast<PhysicsZeroInlineTables&>(*this).Clear();
     static_cast<YearLoopBlockTables&>(*this) = f;
+    static_cast<YearLoopZeroTables&>(*this).Clear();
+    static_cast<YearLoopZeroInlineTables&>(*this).Clear();
     static_cast<YearLoopClassTables&>(*this).ClearClasses(YearLoopClassLow, YearLoopClassHigh);
     YearLoopClassLow = 1;
     YearLoopClassHigh = 0;

@@ -179,6 +179,32 @@ TEST(RunState, TheSetUpTablesOutliveTheRunStartAndAreNewAfterARunThatDidNotWrite
     EXPECT_TRUE(*r == RunState{});
 }
 
+// The run start fills the rooms' all-zero tables with zero instead of
+// copying them from a new state: every cell of each, first, middle and last.
+TEST(RunState, TheRunStartClearsTheAllZeroTablesWhole) {
+    auto r = std::make_unique<RunState>();
+    const auto dirty = [](auto&... table) {
+        ((*table.begin() = 1, *(table.begin() + (table.end() - table.begin()) / 2) = 2, *(table.end() - 1) = 3), ...);
+    };
+    for (int round = 0; round < 2; ++round) {
+        std::apply(dirty, static_cast<DriverZeroTables&>(*r).Tables());
+        std::apply(dirty, static_cast<PhysicsZeroTables&>(*r).Tables());
+        std::apply(dirty, static_cast<YearLoopZeroTables&>(*r).Tables());
+        std::apply(dirty, static_cast<PhysicsZeroInlineTables&>(*r).Tables());
+        std::apply(dirty, static_cast<YearLoopZeroInlineTables&>(*r).Tables());
+        EXPECT_EQ(r->Lv_GainPerArea(2, 4, 2, 100), 3);
+        EXPECT_EQ(r->PreTempByClass(5, 100), 3);
+        EXPECT_EQ(r->Pv_ExportTable(-100, 1), 1);
+        EXPECT_EQ(r->DayCourseSlotCode(8, 100), 3);
+        EXPECT_EQ(r->Lv_SolarCellEnergyByClass(100), 3);
+        EXPECT_FALSE(static_cast<const DriverTables&>(*r) == DriverTables{});
+        EXPECT_FALSE(static_cast<const PhysicsTables&>(*r) == PhysicsTables{});
+        EXPECT_FALSE(static_cast<const YearLoopTables&>(*r) == YearLoopTables{});
+        r->ResetAllButSupply();
+        EXPECT_TRUE(*r == RunState{});
+    }
+}
+
 // The regulation copies outlive the run start only when the last run wrote
 // them, and then only as an earlier run's until this run writes them: the
 // end of a run that did not (EndRegulationCopies) and a whole Reset put them
