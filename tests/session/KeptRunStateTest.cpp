@@ -342,5 +342,93 @@ TEST(KeptRunState, TheSetUpTablesAreTheRunsOwnOrNewWhicheverWayItEnds) {
     }
 }
 
+
+// A run stopped at a given step, before it runs or once it has run.
+class StoppedAt : public DriverSteps {
+public:
+    StoppedAt(DriverStep at, bool after) : at_(at), after_(after) {}
+    void Run(DriverStep step, RunFrame& f) override {
+        if (step == at_ && !after_) throw Cancelled();
+        DriverSteps::Run(step, f);
+        if (step == at_ && after_) throw Cancelled();
+    }
+
+private:
+    DriverStep at_;
+    bool after_;
+};
+
+// The regulation copies of the run state: the check, the edition-24
+// summary, the FEBY12 criteria with their figures and facts.
+bool RegulationCopiesEqual(const RunState& a, const RunState& b) {
+    return a.RegulationCheckRun == b.RegulationCheckRun && a.Bbr24Check == b.Bbr24Check &&
+           a.Feby12Run == b.Feby12Run && a.Feby12 == b.Feby12 && a.Feby12Building == b.Feby12Building;
+}
+
+// The run's start leaves the regulation copies the last run wrote: a run
+// that ends without writing them (stopped before the primary-energy step,
+// told the program ends, an automatic run that skips the check) leaves them
+// new, one stopped after the step leaves its own; whichever way it ends, it
+// leaves what the same run leaves over a new run state, and the next whole
+// run gives what a fresh session gives. The dwelling's copies under the
+// office's runs, and the other way round.
+TEST(KeptRunState, TheRegulationCopiesAreTheRunsOwnOrNewWhicheverWayItEnds) {
+    const RunState none{};
+    for (const bool dwellingFirst : {true, false}) {
+        SCOPED_TRACE(dwellingFirst ? "dwelling, then the office" : "office, then the dwelling");
+        const auto first = test::QuietSession(dwellingFirst ? 3 : 5);
+        ASSERT_TRUE(test::NewCalculated(*first, dwellingFirst ? KindDwelling : KindOffice));
+        ASSERT_TRUE(first->Calculate("Recalc").ok);
+        ASSERT_FALSE(RegulationCopiesEqual(first->project().run, none));
+
+        const auto fresh = test::QuietSession(dwellingFirst ? 5 : 3);
+        ASSERT_TRUE(test::NewCalculated(*fresh, dwellingFirst ? KindOffice : KindDwelling));
+        KD7module want = fresh->project();
+        want.run.Reset();
+        ASSERT_TRUE(D____M_A_I_N(want, fresh->run(), {}, nullptr).ok);
+        ASSERT_FALSE(RegulationCopiesEqual(want.run, first->project().run));
+
+        struct Ending {
+            const char* name;
+            DriverStep at;
+            bool after;
+            bool shutdown, automatic;
+            bool own;  // the run wrote its copies
+        };
+        const Ending endings[] = {
+            {"stopped before the primary-energy step", DriverStep::PrimaryEnergy, false, false, false, false},
+            {"stopped after the primary-energy step", DriverStep::PrimaryEnergy, true, false, false, true},
+            {"stopped at the solar cells", DriverStep::SolarCells, false, false, false, true},
+            {"stopped at the first pass", DriverStep::PassStart, false, false, false, false},
+            {"told the program ends", DriverStep::Count, false, true, false, false},
+            {"an automatic run", DriverStep::Count, false, false, true, false},
+        };
+        for (const Ending& e : endings) {
+            SCOPED_TRACE(e.name);
+            DriverArguments args;
+            args.shutdown = e.shutdown;
+            if (e.automatic) {
+                args.autoCalcMode = true;
+                args.resultBranch = 0;
+            }
+            StoppedAt stopped(e.at, e.after);
+            KD7module overNew = fresh->project();
+            overNew.run.Reset();
+            const bool ok = D____M_A_I_N(overNew, fresh->run(), args, &stopped).ok;
+            KD7module p = fresh->project();
+            p.run = first->project().run;
+            EXPECT_EQ(D____M_A_I_N(p, fresh->run(), args, &stopped).ok, ok);
+            EXPECT_TRUE(RegulationCopiesEqual(p.run, e.own ? want.run : none));
+            EXPECT_TRUE(p.run == overNew.run);
+            EXPECT_TRUE(p.results == overNew.results);
+
+            // The next whole run, over what this one left.
+            ASSERT_TRUE(D____M_A_I_N(p, fresh->run(), {}, nullptr).ok);
+            EXPECT_TRUE(p.run == want.run);
+            EXPECT_TRUE(p.results == want.results);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kd7

@@ -887,9 +887,10 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             // items of the year below read.
             f.supply.EnergySupply.set_Combined();
             // The regulation check of the run, on a copy of the project's check.
-            r.RegulationCheckRun = f.input.RegulationCheck;
-            CalcRegulationCheck(r.RegulationCheckRun, {f.results.YearResultSet, f.supply.EnergySupply, r, f.input.building,
-                                                       f.input.envelope.MyUm, f.input.climate, f.ctx.ui(), &f.input.PeFactors});
+            r.RegulationCopiesStarted();
+            CalcRegulationCheck(f.input.RegulationCheck, r.RegulationCheckRun,
+                                {f.results.YearResultSet, f.supply.EnergySupply, r, f.input.building,
+                                 f.input.envelope.MyUm, f.input.climate, f.ctx.ui(), &f.input.PeFactors});
             {
                 // The summary writes the site's zone code into the older
                 // tables: into copies, never into the project's input.
@@ -914,6 +915,7 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
                 GatherFeby12Facts({f.results.YearResultSet, f.supply.EnergySupply, r, f.input.building,
                                    r.RegulationCheckRun.UM_Ärvärde, f.input.climate.tables.Kl_SiteNr, TypesCombined(r)});
             r.Feby12 = CalcFeby12(r.Feby12Run, r.Feby12Building);
+            r.RegulationCopiesDone();
             break;
         case DriverStep::PowerTariffs: PricePowerTariffs(f.supply, r, u, r.Pl_UserDayLast == 2); break;
         case DriverStep::SolarCells: {
@@ -955,6 +957,7 @@ RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArgumen
         ~CoursesEnd() {
             run.EndIndoorCourses();
             run.EndSetUpTables();
+            run.EndRegulationCopies();
         }
     } coursesEnd{project.run};
     RunFrame f(project, project.run, project.results, ctx, args);
@@ -1050,8 +1053,11 @@ RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArgumen
                     call(step);
             }
         }
+        // The solar cells read the check: this run's, or new.
+        r.EndRegulationCopies();
         call(DriverStep::SolarCells);
     } catch (const std::exception& e) {
+        r.EndRegulationCopies();
         // A failed run leaves none of an earlier run's per-class powers
         // behind in the types it did not get to store.
         for (int type = 1; type <= 2; ++type) ClearPassPowers(f.results, type);

@@ -18,6 +18,8 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace kd7 {
 
@@ -94,19 +96,9 @@ struct DriverBlockTables {
     FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Kv_ClassHours{};
     // `Lv_BaseTemp` at the class of the day part's highest outdoor temperature.
     FixedArray<float, Dim<0, 2>, Dim<0, 1>> Lv_BaseDesignTemp{};
-    // Three variants i of the temperature on the outer side of the foundation (variant 0 the ground-side
-    // temperature of the balance), p = day part - 1: day-part readers use GroundSideTemp (C15). Also
-    // `Kv_UnheatedTemp`, `Kv_GroundSideTemp`.
-    FixedArray<float, Dim<0, 2>, Dim<0, 1>, Dim<-100, 100>> Lv_BaseTemp{};
     // Design-day gains: 4/5 summer day/night, 3 their max; 7/8 winter day/night, 6 their max. Also
     // `Lv_ExtremeGain`.
     FixedArray<float, Dim<3, 8>> Lv_DesignGains{};
-    // Gains per m² floor area (u, kind, day part 1..2, class): kind 0 total (incl. hot-water heat and sun), 1
-    // lighting, 2 persons, 3 machines, 4 solar. Also `GainByClass (c`, `k) record`, `GainByClass`,
-    // `GainPerArea`, `SolarGainRows`, `KD7module.GainByClass`, `Lv_GainByClass`, `Lv_InternalGains`,
-    // `Lv_DesignPowerClass`.
-    // Filled by the driver's DesignPower; the gain set-up (GainParts) and active cooling rewrite it.
-    FixedArray<float, Dim<1, 2>, Dim<0, 4>, Dim<1, 2>, Dim<-100, 100>> Lv_GainPerArea{};
     // Least-squares line of the monthly water-temperature profile over the mean class of each month:
     // coefficient A.
     float Lv_HotWaterFitA = 0.0f;
@@ -116,9 +108,6 @@ struct DriverBlockTables {
     float Lv_HotWaterFitTmax = 0.0f;
     // Lowest mean class of the months (class index units) of the water-temperature fit.
     float Lv_HotWaterFitTmin = 0.0f;
-    // Intake-air temperature: the outdoor class temperature or the special intake curve, p = day part - 1:
-    // day-part readers use IntakeTemp (C16). Also `Bv_IntakeTemp`.
-    FixedArray<float, Dim<0, 2>, Dim<0, 1>, Dim<-100, 100>> Lv_IntakeAirTemp{};
     // Day/night indoor temperatures of the loss coefficients; driver sets `Lv_MinTempByClass`(u, 0, 1 and 2),
     // active cooling moves them.
     // Set by the driver's LossCoefTemps; active cooling moves it.
@@ -211,7 +200,37 @@ struct DriverBlockTables {
     bool operator==(const DriverBlockTables&) const = default;
 };
 
-struct DriverTables : DriverBlockTables, DriverSetUpTables {
+// The driver's large tables whose new value is all zero: a run's start
+// fills them with zero rather than copying a new state's (half the memory
+// moved). Every member is listed in Tables(); the size check below the
+// struct fails for a member added without.
+struct DriverZeroTables {
+    // Gains per m² floor area (u, kind, day part 1..2, class): kind 0 total (incl. hot-water heat and sun), 1
+    // lighting, 2 persons, 3 machines, 4 solar. Also `GainByClass (c`, `k) record`, `GainByClass`,
+    // `GainPerArea`, `SolarGainRows`, `KD7module.GainByClass`, `Lv_GainByClass`, `Lv_InternalGains`,
+    // `Lv_DesignPowerClass`.
+    // Filled by the driver's DesignPower; the gain set-up (GainParts) and active cooling rewrite it.
+    FixedArray<float, Dim<1, 2>, Dim<0, 4>, Dim<1, 2>, Dim<-100, 100>> Lv_GainPerArea{};
+    // Three variants i of the temperature on the outer side of the foundation (variant 0 the ground-side
+    // temperature of the balance), p = day part - 1: day-part readers use GroundSideTemp (C15). Also
+    // `Kv_UnheatedTemp`, `Kv_GroundSideTemp`.
+    FixedArray<float, Dim<0, 2>, Dim<0, 1>, Dim<-100, 100>> Lv_BaseTemp{};
+    // Intake-air temperature: the outdoor class temperature or the special intake curve, p = day part - 1:
+    // day-part readers use IntakeTemp (C16). Also `Bv_IntakeTemp`.
+    FixedArray<float, Dim<0, 2>, Dim<0, 1>, Dim<-100, 100>> Lv_IntakeAirTemp{};
+
+    auto Tables() { return std::tie(Lv_GainPerArea, Lv_BaseTemp, Lv_IntakeAirTemp); }
+    void Clear() {
+        std::apply([](auto&... t) { (t.fill({}), ...); }, Tables());
+    }
+
+    bool operator==(const DriverZeroTables&) const = default;
+};
+// Each member a table on the heap (a pointer's size), each one in Tables().
+static_assert(sizeof(DriverZeroTables) ==
+              std::tuple_size_v<decltype(std::declval<DriverZeroTables&>().Tables())> * sizeof(void*));
+
+struct DriverTables : DriverBlockTables, DriverZeroTables, DriverSetUpTables {
     // ---- readers that index differently from the stored tables ----
 
     // Foundation outer-side temperature by day part dp = 1..2 (`Kv_GroundSideTemp`): p = dp - 1.

@@ -12,7 +12,10 @@
 #include "base/BoundedArray.h"
 #include "base/FilledArray.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <tuple>
+#include <utility>
 
 namespace kd7 {
 
@@ -65,47 +68,23 @@ struct DayCoursePhase {
 // in records 0..3.
 using IndoorCourseTable = FixedArray<DayCoursePhase, Dim<-100, 100>, Dim<0, 7>>;
 
-struct PhysicsTables {
+// The physics' tables a run's start copies whole from a new state.
+struct PhysicsBlockTables {
     // Base flows of the day parts from the fan set-up.
     FixedArray<float, Dim<1, 2>, Dim<1, 2>> Bv_DayPartBaseFlow{};
-    // Absolute flow of the day part by class.
-    // Filled by the fan set-up; the year loop's air flows of a class rewrite it.
-    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Bv_DayPartFlowByClass{};
     // Flow last assumed by the low/high-flow helpers.
     FixedArray<float, Dim<0, 1>> Bv_DayPartFlowUsed{};
     // Average share of the design flow that the fan schedule runs in the day (0) and night (1). Also
     // `DayPartFlowFactor`, `FlowFactor`.
     // Filled by the fan set-up; the year loop's set-up takes it again from the fan schedule.
     FixedArray<float, Dim<0, 1>> Bv_FanRunShare{};
-    // Fan-flow case number by class.
-    FixedArray<float, Dim<-100, 100>> Bv_FlowCaseByClass{};
-    // Hours at flow levels 0/1.
-    FixedArray<float, Dim<0, 2>, Dim<-100, 100>, Dim<0, 1>> Bv_FlowLevelHours{};
     // UA of the floor against ground (`UmClass.Total_UA`(5)). Also `GroundSlabUA`, `KD7module.GroundSlabUA`, `≈
     // Bv_BaseUA`.
     float Bv_GroundUA = 0.0f;
-    // Hours at the upper flow (reset to 10/14 before a run).
-    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Bv_HighFlowHours{};
-    // Heat-recovery efficiency used (fraction), p 1..2.
-    // Filled by PreTemp; the year loop's air side rewrites it per class and day part.
-    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Bv_HxEffActual{};
-    // Reciprocal of the loss per area (1E15/1E-15 sentinels), p 1..2. Also `Bv_Totalyta`, `Lv_ClassLossFactor`.
-    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Bv_InvLossPerArea{};
-    // The day's leakage coefficient. Also `Bv_Totalyta`, `Lv_ClassLossFactor`.
-    FixedArray<float, Dim<0, 3>, Dim<-100, 100>> Bv_LeakLoss{};
     // (envelope UA + leakage)/area per day part and class. Also `Bv_Totalyta`, `Lv_ClassLossFactor`.
-    FixedArray<float, Dim<1, 2>, Dim<-100, 100>> Bv_LossPerArea{};
-    // Fan motors' heat into the room, p 1..2: W/m² from the physics, then K from the year loop.
-    // Filled by active cooling; the year loop's air side rewrites it.
-    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Bv_MotorRoomHeat{};
     // Lowest outdoor temperature at which the night-cooling start condition held in this run (9999 = not
     // started).
     float Bv_NightCoolLatchTemp = 9999.0f;
-    // Required supply temperature after the heating coil.
-    // Filled by the supply-air physics; the year loop's air flows of a class also set it.
-    FixedArray<float, Dim<1, 2>, Dim<0, 2>, Dim<-100, 100>> Bv_SupplyAirTempNeed{};
-    // Copy of the final supply temperature (heat recovery ceiling).
-    FixedArray<float, Dim<1, 2>, Dim<0, 2>, Dim<-100, 100>> Bv_SupplyTempLimit{};
     // The do-not-cool option fixed the supply temperature (never cleared).
     FixedArray<bool, Dim<0, 2>, Dim<-100, 100>> Bv_SupplyTempSet{};
     // Flow of a water-borne cooling system.
@@ -118,10 +97,6 @@ struct PhysicsTables {
     // Net UA of the U-value model by its directions (0 net roof, 1..4 net walls of facades 0..3, 5 base), W/K;
     // the year loop's transmission by building part. Also `UmClass.Net_Direction_UA`.
     FixedArray<float, Dim<0, 5>> Bv_NetDirectionUA{};
-    // Supply-air temperature into the room: rows 1/2 day/night, −1/−2 before the indoor limit. Also
-    // `ClassAirValues`, `SupplyAirTempTable`, `Bv_AirTempsByClass`.
-    // Filled by the supply-air physics; the year loop's air side rewrites it.
-    FixedArray<float, Dim<1, 2>, Dim<-2, 2>, Dim<-100, 100>> InAirTemp_Room{};
     // Classes of Kv_AirTempMax. Also `Pl_LastClimateClass`, `LowestHourClass`, `Pl_FirstClimateClass`.
     FixedArray<int16_t, Dim<0, 2>> Kl_AirClassMax{};
     // Classes of Kv_AirTempMin. Also `Pl_LastClimateClass`, `LowestHourClass`, `Pl_FirstClimateClass`.
@@ -145,10 +120,6 @@ struct PhysicsTables {
     // Row 1..3 of the moving-factor table in use: 1 below 300 000, 3 above 1 250 000, else 2. Also
     // `Pl_SolarMoveRow`.
     int16_t Kl_SolarSet = 0;
-    // Share in class % of the air-temperature hours. Also `Kv_OutPartOfYear`.
-    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Kv_AirClassShare{};
-    // Cumulative share % of the air-temperature hours. Also `Kv_OutPartOfYear`.
-    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Kv_AirCumShare{};
     // Counted air-temperature hours per day part.
     FixedArray<float, Dim<0, 2>> Kv_AirPartHours{};
     // Warmest air temperature with hours: 1 day, 2 night, 0 the higher. Also `IndoorTempLoop`,
@@ -165,33 +136,14 @@ struct PhysicsTables {
     FixedArray<float, Dim<0, 2>> Kv_AllTempMin{};
     // Hour-weighted mean radiation per facade direction; hour sums; cleared set table.
     FixedArray<float, Dim<0, 2>> Kv_ClassHourSums{};
-    // Share of the class: 0 of 8760 h, 1 of the day hours, 2 of the night hours. Also `Kv_ClassPartOfYear`.
-    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Kv_ClassShare{};
     // Hour-weighted mean radiation per facade direction; hour sums; cleared set table.
     FixedArray<float, Dim<0, 2>, Dim<0, 5>> Kv_ClassSolar{};
-    // Mean outdoor air temperature of the day part (1 day, 2 night) of each smoothed class. Also
-    // `KD7module.ClassOutdoorTemp`, `ClassOutdoorTemp`, `ClassTempTable`, `ClassDayPartTemp`.
-    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Kv_ClassTemp{};
     // 1 first class temperature with hours, 2 last, 0 their mean Tmid (centre of the moving-factor term). Also
     // `Kv_SolarMoveTemp`.
     FixedArray<float, Dim<0, 2>> Kv_ClassTempSpan{};
-    // Hours of day (1) and night (2) per class of the building's smoothed (inertia-weighted) outdoor
-    // temperature; 0 = their sum. Also `ClassHours`, `Kv_MonthClassShare`, `ClassHoursYear`,
-    // `ClimateClassHours`, `Kv_HoursByClass`, `KD7module.ClassHoursYear`.
-    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Kv_ClimateClassHours{};
     // Heat-recovery efficiency used (fraction); climate-diagram marker lines (101 = none); users' warm-weather
     // share.
     FixedArray<float, Dim<4, 7>> Kv_DiagramMarks{};
-    // Cumulative share of the day part's hours in this or a colder class. Also `ClassDayPartFictiveTemp`,
-    // `Kv_CumPartOfYear`.
-    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Kv_FikPartOfYear{};
-    // Row 0 of the month weights in force during the run (month m 0..12, class; 101 the sums): the climate
-    // loader's row 0 of `Kv_MonthPartOfClass`, or, when the climate has month tables, the weights formed
-    // from the month hours and the smoothed class hours. Readers of row 0 read this copy. Also
-    // `Kv_MonthShare`(0, m, c), `ClassMonthShare`, `Kv_ClassMonthShare`.
-    FixedArray<float, Dim<0, 12>, Dim<-100, 101>> Kv_MonthShareRun{};
-    // The run's working copy of the class hours (shape of Kl_ClassHours). Also `Kl_ClassHoursYear`.
-    FixedArray<int16_t, Dim<0, 2>, Dim<0, 12>, Dim<-100, 100>> Kv_LevelHours{};
     // Warm and cold extremes at the chosen smoothing step.
     FixedArray<float, Dim<1, 6>> Kv_PartExtremes{};
     // Counted smoothed hours per day part. Also `ClassHoursTotal`.
@@ -220,25 +172,6 @@ struct PhysicsTables {
     FixedArray<float, Dim<0, 2>> Kv_AirTemp80 = Filled<FixedArray<float, Dim<0, 2>>>(-999.0f);
     // Factors 3650/hours and 5110/hours of the smoothed hours. Also `YearHourFactor`, `YearFactorClassHours`.
     FixedArray<float, Dim<0, 2>> Kv_YearScale{};
-    // Balance temperature (outdoor temperature above which gains give a surplus); companion value; smoothed
-    // per-class copy.
-    FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<-100, 100>> Lv_BalansTemp{};
-    // Balance temperature (outdoor temperature above which gains give a surplus); companion value; smoothed
-    // per-class copy.
-    FixedArray<float, Dim<1, 2>, Dim<0, 2>, Dim<-100, 100>> Lv_BalansTempAlt{};
-    // Balance temperature (outdoor temperature above which gains give a surplus); companion value; smoothed
-    // per-class copy.
-    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Lv_BalansTempByClass{};
-    // Indoor temperature rise from gains; net loss per area at the balance temperature (drawn by the building
-    // energy graph).
-    FixedArray<float, Dim<1, 2>, Dim<0, 2>, Dim<-100, 100>> Lv_GainTempRise{};
-    // Indoor-temperature frequency: rows 1/2 hours per indoor class (day/night), rows −1/−2 indoor temperature
-    // matched to outdoor class.
-    // Filled by the daily model's frequency count; window airing (driver) writes rows -1/-2 after the year loop.
-    FixedArray<float, Dim<1, 2>, Dim<-2, 2>, Dim<-100, 100>> Lv_IndoorTempFreq{};
-    // Indoor temperature rise from gains; net loss per area at the balance temperature (drawn by the building
-    // energy graph).
-    FixedArray<float, Dim<1, 2>, Dim<0, 2>, Dim<-100, 100>> Lv_TotalLossPerArea{};
     // Users' warm-weather share % (u, 0, step 0..2).
     FixedArray<float, Dim<1, 2>, Dim<0, 0>, Dim<0, 2>> Lv_WarmWeatherShare{};
     // The climate error was shown in this run.
@@ -249,16 +182,59 @@ struct PhysicsTables {
     // Day part being worked on (shown in error texts).
     // Set first by the climate-class set-up; PreTemp, active cooling and the year loop set it too.
     int16_t Pv_DayPart = 0;
+    // Heat-loss factor of the ventilation, W/K. Also `KD7module.VentLossFactor`.
+    float VentLossFactor = 0.0f;
+    // (The daily course of the indoor temperature per user-day type and class,
+    // `IndoorCourseByTemp`, is RunState's own: a run's reset leaves it to the
+    // run, which writes it whole.)
+    // Passes active cooling ran for each class in the last user-day type (at most 50).
+    FixedArray<int16_t, Dim<-100, 100>> CoolingPassesByClass{};
+
+    bool operator==(const PhysicsBlockTables&) const = default;
+};
+
+// The physics' large tables whose new value is all zero: a run's start
+// fills them with zero rather than copying a new state's (half the memory
+// moved). Every member is listed in Tables(); the size check below the
+// struct fails for a member added without.
+struct PhysicsZeroTables {
+    // Hours at flow levels 0/1.
+    FixedArray<float, Dim<0, 2>, Dim<-100, 100>, Dim<0, 1>> Bv_FlowLevelHours{};
+    // Required supply temperature after the heating coil.
+    // Filled by the supply-air physics; the year loop's air flows of a class also set it.
+    FixedArray<float, Dim<1, 2>, Dim<0, 2>, Dim<-100, 100>> Bv_SupplyAirTempNeed{};
+    // Copy of the final supply temperature (heat recovery ceiling).
+    FixedArray<float, Dim<1, 2>, Dim<0, 2>, Dim<-100, 100>> Bv_SupplyTempLimit{};
+    // Supply-air temperature into the room: rows 1/2 day/night, −1/−2 before the indoor limit. Also
+    // `ClassAirValues`, `SupplyAirTempTable`, `Bv_AirTempsByClass`.
+    // Filled by the supply-air physics; the year loop's air side rewrites it.
+    FixedArray<float, Dim<1, 2>, Dim<-2, 2>, Dim<-100, 100>> InAirTemp_Room{};
+    // Row 0 of the month weights in force during the run (month m 0..12, class; 101 the sums): the climate
+    // loader's row 0 of `Kv_MonthPartOfClass`, or, when the climate has month tables, the weights formed
+    // from the month hours and the smoothed class hours. Readers of row 0 read this copy. Also
+    // `Kv_MonthShare`(0, m, c), `ClassMonthShare`, `Kv_ClassMonthShare`.
+    FixedArray<float, Dim<0, 12>, Dim<-100, 101>> Kv_MonthShareRun{};
+    // The run's working copy of the class hours (shape of Kl_ClassHours). Also `Kl_ClassHoursYear`.
+    FixedArray<int16_t, Dim<0, 2>, Dim<0, 12>, Dim<-100, 100>> Kv_LevelHours{};
+    // Balance temperature (outdoor temperature above which gains give a surplus); companion value; smoothed
+    // per-class copy.
+    FixedArray<float, Dim<1, 2>, Dim<0, 2>, Dim<-100, 100>> Lv_BalansTempAlt{};
+    // Indoor temperature rise from gains; net loss per area at the balance temperature (drawn by the building
+    // energy graph).
+    FixedArray<float, Dim<1, 2>, Dim<0, 2>, Dim<-100, 100>> Lv_GainTempRise{};
+    // Indoor-temperature frequency: rows 1/2 hours per indoor class (day/night), rows −1/−2 indoor temperature
+    // matched to outdoor class.
+    // Filled by the daily model's frequency count; window airing (driver) writes rows -1/-2 after the year loop.
+    FixedArray<float, Dim<1, 2>, Dim<-2, 2>, Dim<-100, 100>> Lv_IndoorTempFreq{};
+    // Indoor temperature rise from gains; net loss per area at the balance temperature (drawn by the building
+    // energy graph).
+    FixedArray<float, Dim<1, 2>, Dim<0, 2>, Dim<-100, 100>> Lv_TotalLossPerArea{};
     // Indoor temperatures of the class (u, row, class): rows 1/2 day/night, 0 highest, -1 lowest, -2 regime;
     // item readers use IndoorTempItem, item k = row k - 2 (C20). Also `IndoorTempByClass`,
     // `Lv_IndoorTempClass`, `Lv_ClassIndoorTemp (rows 0..4)`, `KD7module.IndoorTempByClass`,
     // `Lv_ClassIndoorTemp`, `Lv_IndoorTemp`, `Lv_IndoorTemp (items 0..4)`.
     // Filled by the daily model; the year loop's air side reads and limits it.
     FixedArray<float, Dim<1, 2>, Dim<-2, 2>, Dim<-100, 100>> ReturnTemp_Room{};
-    // The night temperature the heating holds a class at where a setback
-    // night stays warmer than its minimum (the daily model's settled night
-    // mean); 0 where the night is held at its minimum or floats.
-    FixedArray<float, Dim<1, 2>, Dim<-100, 100>> Lv_NightHeldTemp{};
     // Per-class supply flow/temperature and power. Also `Bv_FlowByClass`.
     FixedArray<float, Dim<1, 2>, Dim<0, 2>, Dim<-100, 100>> SupplyFlowByClass{};
     // Per-class supply flow/temperature and power. Also `Bv_FlowByClass`.
@@ -268,17 +244,94 @@ struct PhysicsTables {
     // Temperature after the pre-heating step by class (row 0 read by the class start values). Also
     // `KD7module.PreTempByClass`.
     FixedArray<float, Dim<0, 5>, Dim<-100, 100>> PreTempByClass{};
-    // Heat-loss factor of the ventilation, W/K. Also `KD7module.VentLossFactor`.
-    float VentLossFactor = 0.0f;
+
+    auto Tables() {
+        return std::tie(Bv_FlowLevelHours, Bv_SupplyAirTempNeed, Bv_SupplyTempLimit, InAirTemp_Room, Kv_MonthShareRun,
+                        Kv_LevelHours, Lv_BalansTempAlt, Lv_GainTempRise, Lv_IndoorTempFreq, Lv_TotalLossPerArea,
+                        ReturnTemp_Room, SupplyFlowByClass, SupplyTempByClass, BalancePowerByClass, PreTempByClass);
+    }
+    void Clear() {
+        std::apply([](auto&... t) { (t.fill({}), ...); }, Tables());
+    }
+
+    bool operator==(const PhysicsZeroTables&) const = default;
+};
+// Each member a table on the heap (a pointer's size), each one in Tables().
+static_assert(sizeof(PhysicsZeroTables) ==
+              std::tuple_size_v<decltype(std::declval<PhysicsZeroTables&>().Tables())> * sizeof(void*));
+
+// The same for the physics' all-zero tables held inline (up to 4 kB
+// each): their sizes add up to the struct's, so a member added without
+// being listed in Tables() fails the check below.
+struct PhysicsZeroInlineTables {
+    // Absolute flow of the day part by class.
+    // Filled by the fan set-up; the year loop's air flows of a class rewrite it.
+    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Bv_DayPartFlowByClass{};
+    // Fan-flow case number by class.
+    FixedArray<float, Dim<-100, 100>> Bv_FlowCaseByClass{};
+    // Hours at the upper flow (reset to 10/14 before a run).
+    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Bv_HighFlowHours{};
+    // Heat-recovery efficiency used (fraction), p 1..2.
+    // Filled by PreTemp; the year loop's air side rewrites it per class and day part.
+    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Bv_HxEffActual{};
+    // Reciprocal of the loss per area (1E15/1E-15 sentinels), p 1..2. Also `Bv_Totalyta`, `Lv_ClassLossFactor`.
+    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Bv_InvLossPerArea{};
+    // The day's leakage coefficient. Also `Bv_Totalyta`, `Lv_ClassLossFactor`.
+    FixedArray<float, Dim<0, 3>, Dim<-100, 100>> Bv_LeakLoss{};
+    FixedArray<float, Dim<1, 2>, Dim<-100, 100>> Bv_LossPerArea{};
+    // Fan motors' heat into the room, p 1..2: W/m² from the physics, then K from the year loop.
+    // Filled by active cooling; the year loop's air side rewrites it.
+    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Bv_MotorRoomHeat{};
+    // Share in class % of the air-temperature hours. Also `Kv_OutPartOfYear`.
+    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Kv_AirClassShare{};
+    // Cumulative share % of the air-temperature hours. Also `Kv_OutPartOfYear`.
+    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Kv_AirCumShare{};
+    // Share of the class: 0 of 8760 h, 1 of the day hours, 2 of the night hours. Also `Kv_ClassPartOfYear`.
+    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Kv_ClassShare{};
+    // Mean outdoor air temperature of the day part (1 day, 2 night) of each smoothed class. Also
+    // `KD7module.ClassOutdoorTemp`, `ClassOutdoorTemp`, `ClassTempTable`, `ClassDayPartTemp`.
+    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Kv_ClassTemp{};
+    // Hours of day (1) and night (2) per class of the building's smoothed (inertia-weighted) outdoor
+    // temperature; 0 = their sum. Also `ClassHours`, `Kv_MonthClassShare`, `ClassHoursYear`,
+    // `ClimateClassHours`, `Kv_HoursByClass`, `KD7module.ClassHoursYear`.
+    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Kv_ClimateClassHours{};
+    // Cumulative share of the day part's hours in this or a colder class. Also `ClassDayPartFictiveTemp`,
+    // `Kv_CumPartOfYear`.
+    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Kv_FikPartOfYear{};
+    // Balance temperature (outdoor temperature above which gains give a surplus); companion value; smoothed
+    // per-class copy.
+    FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<-100, 100>> Lv_BalansTemp{};
+    // Balance temperature (outdoor temperature above which gains give a surplus); companion value; smoothed
+    // per-class copy.
+    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Lv_BalansTempByClass{};
+    // The night temperature the heating holds a class at where a setback
+    // night stays warmer than its minimum (the daily model's settled night
+    // mean); 0 where the night is held at its minimum or floats.
+    FixedArray<float, Dim<1, 2>, Dim<-100, 100>> Lv_NightHeldTemp{};
     // The signed slot code of the last record written to each slot 1..8 of the day-course records
     // (`DayCourseRecords`, RunState's own: its reset clears only the classes a run wrote).
     FixedArray<int16_t, Dim<1, 8>, Dim<-100, 100>> DayCourseSlotCode{};
-    // (The daily course of the indoor temperature per user-day type and class,
-    // `IndoorCourseByTemp`, is RunState's own: a run's reset leaves it to the
-    // run, which writes it whole.)
-    // Passes active cooling ran for each class in the last user-day type (at most 50).
-    FixedArray<int16_t, Dim<-100, 100>> CoolingPassesByClass{};
 
+    auto Tables() {
+        return std::tie(Bv_DayPartFlowByClass, Bv_FlowCaseByClass, Bv_HighFlowHours, Bv_HxEffActual, Bv_InvLossPerArea,
+                        Bv_LeakLoss, Bv_LossPerArea, Bv_MotorRoomHeat, Kv_AirClassShare, Kv_AirCumShare, Kv_ClassShare,
+                        Kv_ClassTemp, Kv_ClimateClassHours, Kv_FikPartOfYear, Lv_BalansTemp, Lv_BalansTempByClass,
+                        Lv_NightHeldTemp, DayCourseSlotCode);
+    }
+    void Clear() {
+        std::apply([](auto&... t) { (t.fill({}), ...); }, Tables());
+    }
+
+    bool operator==(const PhysicsZeroInlineTables&) const = default;
+    template <typename... T>
+    static constexpr std::size_t BytesOf(std::tuple<T&...>*) {
+        return (sizeof(T) + ...);
+    }
+};
+static_assert(sizeof(PhysicsZeroInlineTables) ==
+              PhysicsZeroInlineTables::BytesOf(static_cast<decltype(std::declval<PhysicsZeroInlineTables&>().Tables())*>(nullptr)));
+
+struct PhysicsTables : PhysicsBlockTables, PhysicsZeroTables, PhysicsZeroInlineTables {
     // The loss factor per m² and K of the class (`Lv_ClassLossFactor`(j, c),
     // j = day part - 1) is the envelope-and-leakage loss per area.
     float ClassLossFactor(int j, int c) const { return Bv_LossPerArea(j + 1, c); }

@@ -44,6 +44,7 @@ struct RunState : DriverTables, PhysicsTables, YearLoopTables, AccumulationTable
         SupplyRun = Fresh().SupplyRun;
         SupplyRunUnits = 0;
         EndIndoorCourses();
+        EndRegulationCopies();
     }
     // As Reset, but the energy-supply copy keeps what it holds: the run
     // copies the project's set into it first thing (RunFrame), so a default
@@ -85,6 +86,32 @@ struct RunState : DriverTables, PhysicsTables, YearLoopTables, AccumulationTable
     // The run's solar cells, hour by hour (the driver's last step); empty
     // for a set without a solar-cell unit.
     SolarCellsTables SolarCells;
+
+    // The regulation copies above (the check, the edition-24 summary and
+    // the FEBY12 criteria, their figures and facts, 44 kB) are written whole
+    // by the step PrimaryEnergy, which reads none of them before it writes
+    // it; only the solar-cell step after it reads the check. So a run's start
+    // leaves them when the last run wrote them (RegulationCopiesWritten), and
+    // marks them as an earlier run's (RegulationCopiesStale) until the step
+    // has written them; a run that ends without, or the solar-cell step of a
+    // run that skips it, puts them back to new first (EndRegulationCopies).
+    bool RegulationCopiesWritten = false;
+    bool RegulationCopiesStale = false;
+    void EndRegulationCopies() {
+        if (!RegulationCopiesStale) return;
+        PutBackRegulationCopies();
+        RegulationCopiesStale = false;
+    }
+    // The step PrimaryEnergy: before it writes the first of the copies, and
+    // once it has written them all.
+    void RegulationCopiesStarted() noexcept {
+        RegulationCopiesStale = true;
+        RegulationCopiesWritten = false;
+    }
+    void RegulationCopiesDone() noexcept {
+        RegulationCopiesStale = false;
+        RegulationCopiesWritten = true;
+    }
 
     // Segments of the daily indoor-temperature course per slot 1..8 and class
     // (the daily model's, RunModel, which writes only its own class's). Also
@@ -173,6 +200,14 @@ struct RunState : DriverTables, PhysicsTables, YearLoopTables, AccumulationTable
 private:
     // A run state as made new; const, made once and shared by every run.
     static const RunState& Fresh();
+    void PutBackRegulationCopies() {
+        const RunState& f = Fresh();
+        RegulationCheckRun = f.RegulationCheckRun;
+        Bbr24Check = f.Bbr24Check;
+        Feby12Run = f.Feby12Run;
+        Feby12 = f.Feby12;
+        Feby12Building = f.Feby12Building;
+    }
 };
 
 // ResetAllButSupply names every member; a member added to RunState (not to
@@ -185,22 +220,29 @@ private:
 // puts back to new (EndIndoorCourses), nor the driver's set-up tables
 // (135 kB), which the run's set-up writes whole before a step reads them and
 // which the run's end puts back to new unless the run wrote them
-// (EndSetUpTables); the day-course records and the year loop's class tables
-// are cleared over the classes the runs since the last reset wrote.
+// (EndSetUpTables), nor the regulation copies the last run wrote, which
+// the step PrimaryEnergy writes whole or the run puts back to new
+// (EndRegulationCopies); the day-course records and the year loop's class
+// tables are cleared over the classes the runs since the last reset wrote;
+// the rooms' large all-zero tables are filled with zero, not copied, so the
+// new state's are not read.
 inline void RunState::ResetAllButSupply() {
     const RunState& f = Fresh();
     static_cast<DriverBlockTables&>(*this) = f;
-    static_cast<PhysicsTables&>(*this) = f;
+    static_cast<DriverZeroTables&>(*this).Clear();
+    static_cast<PhysicsBlockTables&>(*this) = f;
+    static_cast<PhysicsZeroTables&>(*this).Clear();
+    static_cast<PhysicsZeroInlineTables&>(*this).Clear();
     static_cast<YearLoopBlockTables&>(*this) = f;
+    static_cast<YearLoopZeroTables&>(*this).Clear();
+    static_cast<YearLoopZeroInlineTables&>(*this).Clear();
     static_cast<YearLoopClassTables&>(*this).ClearClasses(YearLoopClassLow, YearLoopClassHigh);
     YearLoopClassLow = 1;
     YearLoopClassHigh = 0;
     static_cast<AccumulationTables&>(*this) = f;
-    RegulationCheckRun = f.RegulationCheckRun;
-    Bbr24Check = f.Bbr24Check;
-    Feby12Run = f.Feby12Run;
-    Feby12 = f.Feby12;
-    Feby12Building = f.Feby12Building;
+    if (!RegulationCopiesWritten) PutBackRegulationCopies();
+    RegulationCopiesStale = RegulationCopiesWritten;
+    RegulationCopiesWritten = false;
     SolarCells = f.SolarCells;
     for (int u = 1; u <= 2; ++u) {
         IndoorCourseEarlier(u) = IndoorCourseEarlier(u) || IndoorCourseKept(u);

@@ -118,15 +118,18 @@ void FillSolarCellDemand(BBR_Class& c, const RegulationCheckInputs& in, int p) {
     }
 }
 
-void CalcRegulationCheck(BBR_Class& check, const RegulationCheckInputs& in) {
+void CalcRegulationCheck(BBR_Class& check, const RegulationCheckInputs& in) { CalcRegulationCheck(check, check, in); }
+
+void CalcRegulationCheck(const BBR_Class& from, BBR_Class& check, const RegulationCheckInputs& in) {
     const float area = in.building.Bv_Totalyta;
     if (!(area > 0)) {
         // Nothing is per m² of a building without floor area: no values, no verdict.
+        if (&check != &from) check = from;
         check.State = BBR_State::NoFloorArea;
         check.Energi_Ok = check.Effekt_Ok = check.UM_Godkänd = false;
         return;
     }
-    BBR_Class c(check);
+    BBR_Class c(from);
     // The edition object in use decides (a new check serves 28 while its
     // `Version` field says 26, until an edition is chosen).
     BBR_Edition& ed = c.VERSIONSDATA();

@@ -41,6 +41,10 @@ struct RegulationCheckInputs {
 };
 
 void CalcRegulationCheck(BBR_Class& check, const RegulationCheckInputs& in);
+// As above, on a copy of `from` that becomes `check` once the check is done
+// (a failed check leaves `check` as it was): the run's check made from the
+// project's without a copy of its own first.
+void CalcRegulationCheck(const BBR_Class& from, BBR_Class& check, const RegulationCheckInputs& in);
 
 // The run's air flows the check can count, l/s per m²: kind 0 the mean over
 // the heating season, 1 while heat is supplied, 2 at heating demand; and the

@@ -18,8 +18,11 @@
 #include "base/BoundedArray.h"
 #include "base/FilledArray.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace kd7 {
@@ -161,23 +164,9 @@ struct YearLoopBlockTables {
     // `Bv_FlowHours`, `AverageFlowTable`.
     // Cleared by the driver at the start of a run (ResetAverageFlow); the year loop fills it.
     FixedArray<float, Dim<0, 5>, Dim<0, 2>, Dim<0, 2>> Bv_AverageFlow{};
-    // Air flow of the class and its share of the design flow.
-    FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<-100, 100>> Bv_FlowByClass{};
-    // Air flow of the class and its share of the design flow.
-    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Bv_FlowShareByClass{};
-    // The air-flow profile of the run, l/s·m² by class and (0 day workday, 1 day weekend, 2 night workday,
-    // 3 night weekend): the class's flow as the air-flow step leaves it (`Bv_FlowByClass` of each user-day
-    // type). The air-flow chart reads it.
-    FixedArray<float, Dim<-100, 100>, Dim<0, 3>> Bv_FlowByOutTemp{};
     // Pairs Σq·h / Σh for Tout < 10 °C [0,1], balance temp > class temp [3,4], min. temp > class temp [6,7];
     // [0],[3],[6] become means. Also `Bv_RegFlows`.
     FixedArray<float, Dim<0, 8>> Bv_FlowStats{};
-    // Fan temperature rise; heat and cooling carried by the supply air (101 = hour-weighted total, scaled by
-    // `Kv_AirYearScale`).
-    FixedArray<float, Dim<0, 2>, Dim<-100, 101>> Bv_SupplyCoolGain{};
-    // Fan temperature rise; heat and cooling carried by the supply air (101 = hour-weighted total, scaled by
-    // `Kv_AirYearScale`).
-    FixedArray<float, Dim<0, 2>, Dim<-100, 101>> Bv_SupplyHeatGain{};
     // Hour or degree-hour sums that spread the extra losses.
     FixedArray<float, Dim<0, 8>> Kv_ExtraLossWeight{};
     // Cooling need of the current class/day part and its maximum in the type's calculation; reset per type,
@@ -191,6 +180,69 @@ struct YearLoopBlockTables {
     // Month sums of weights and weighted indoor, class and outdoor temperatures (months 1..12 written);
     // `DailyMeans` turns them into means. Also `MonthTemperatures (month 0..12 × field 0..11)`.
     FixedArray<float, Dim<0, 2>, Dim<0, 3>, Dim<0, 12>> Lv_MonthTempSums{};
+    // Year-loop calls since start; uncovered-heat warning shown once per program run.
+    int16_t Pl_UncoveredWarned = 0;
+    // Year-loop calls since start; uncovered-heat warning shown once per program run.
+    int16_t Pl_YearLoopRuns = 0;
+    // Captions of the export columns. Also `ExportColumn`, `ClassTable (-100..100`, `1..40)`,
+    // `ClassTableCaptions (0..39)`, `ExportColumnTitle`, `KD7module.ClassTable`,
+    // `KD7module.ClassTableCaptions`.
+    // Filled first by the gain set-up (InternalGains); the daily model writes labels 7..10.
+    FixedArray<std::string, Dim<1, 40>> Ps_ExportLabel{};
+    // The per-class energies of the year result set's quantities after the
+    // first user-day type, put back when the second starts (empty in a run
+    // of one type); see ClassEnergies.h.
+    std::vector<float> Pv_SavedClassEnergy;
+    // The run's copy of the lowest supply-air temperature before the heat exchanger (-99 for system types 0, 4,
+    // 5). Also `Bv_MinTempBeforeHX`.
+    FixedArray<float, Dim<1, 2>> Bv_MinTempBeforeHXRun = Filled<FixedArray<float, Dim<1, 2>>>(-99.0f);
+
+    bool operator==(const YearLoopBlockTables&) const = default;
+};
+
+// The year loop's large tables whose new value is all zero: a run's start
+// fills them with zero rather than copying a new state's (half the memory
+// moved). Every member is listed in Tables(); the size check below the
+// struct fails for a member added without.
+struct YearLoopZeroTables {
+    // Export table by class and column. Also `ExportColumn`, `ClassTable (-100..100`, `1..40)`,
+    // `ClassTableCaptions (0..39)`, `ExportColumnTitle`, `KD7module.ClassTable`,
+    // `KD7module.ClassTableCaptions`.
+    // Filled first by the gain set-up (InternalGains); the daily model writes columns 7..10.
+    FixedArray<float, Dim<-100, 100>, Dim<1, 40>> Pv_ExportTable{};
+    // Unit energies of user-day type 1, written back at the start of type 2 (kinds 0..3). Also
+    // `KeptUnitEnergy`, `SavedSetEnergy`.
+    FixedArray<float, Dim<0, 2>, Dim<0, 3>, Dim<0, 4>, Dim<0, 25>> Pv_SavedUnitEnergy{};
+
+    auto Tables() { return std::tie(Pv_ExportTable, Pv_SavedUnitEnergy); }
+    void Clear() {
+        std::apply([](auto&... t) { (t.fill({}), ...); }, Tables());
+    }
+
+    bool operator==(const YearLoopZeroTables&) const = default;
+};
+// Each member a table on the heap (a pointer's size), each one in Tables().
+static_assert(sizeof(YearLoopZeroTables) ==
+              std::tuple_size_v<decltype(std::declval<YearLoopZeroTables&>().Tables())> * sizeof(void*));
+
+// The same for the year loop's all-zero tables held inline (up to 4 kB
+// each): their sizes add up to the struct's, so a member added without
+// being listed in Tables() fails the check below.
+struct YearLoopZeroInlineTables {
+    // Air flow of the class and its share of the design flow.
+    FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<-100, 100>> Bv_FlowByClass{};
+    // Air flow of the class and its share of the design flow.
+    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Bv_FlowShareByClass{};
+    // The air-flow profile of the run, l/s·m² by class and (0 day workday, 1 day weekend, 2 night workday,
+    // 3 night weekend): the class's flow as the air-flow step leaves it (`Bv_FlowByClass` of each user-day
+    // type). The air-flow chart reads it.
+    FixedArray<float, Dim<-100, 100>, Dim<0, 3>> Bv_FlowByOutTemp{};
+    // Fan temperature rise; heat and cooling carried by the supply air (101 = hour-weighted total, scaled by
+    // `Kv_AirYearScale`).
+    FixedArray<float, Dim<0, 2>, Dim<-100, 101>> Bv_SupplyCoolGain{};
+    // Fan temperature rise; heat and cooling carried by the supply air (101 = hour-weighted total, scaled by
+    // `Kv_AirYearScale`).
+    FixedArray<float, Dim<0, 2>, Dim<-100, 101>> Bv_SupplyHeatGain{};
     // Radiator demand kW by day part 1..2 and class. Also `Lv_RadNeedByClass`, `Lv_WaterNeedByClass`,
     // `Lv_VentNeedByClass`.
     FixedArray<float, Dim<1, 2>, Dim<-100, 100>> Lv_RadiatorDemandByClass{};
@@ -204,35 +256,26 @@ struct YearLoopBlockTables {
     // `SolarCellEnergyByClass`.
     // Cleared per class by the year loop; the combined heat calculation (driver) adds to it.
     FixedArray<float, Dim<-100, 100>> Lv_SolarCellEnergyByClass{};
-    // Year-loop calls since start; uncovered-heat warning shown once per program run.
-    int16_t Pl_UncoveredWarned = 0;
-    // Year-loop calls since start; uncovered-heat warning shown once per program run.
-    int16_t Pl_YearLoopRuns = 0;
-    // Captions of the export columns. Also `ExportColumn`, `ClassTable (-100..100`, `1..40)`,
-    // `ClassTableCaptions (0..39)`, `ExportColumnTitle`, `KD7module.ClassTable`,
-    // `KD7module.ClassTableCaptions`.
-    // Filled first by the gain set-up (InternalGains); the daily model writes labels 7..10.
-    FixedArray<std::string, Dim<1, 40>> Ps_ExportLabel{};
-    // Export table by class and column. Also `ExportColumn`, `ClassTable (-100..100`, `1..40)`,
-    // `ClassTableCaptions (0..39)`, `ExportColumnTitle`, `KD7module.ClassTable`,
-    // `KD7module.ClassTableCaptions`.
-    // Filled first by the gain set-up (InternalGains); the daily model writes columns 7..10.
-    FixedArray<float, Dim<-100, 100>, Dim<1, 40>> Pv_ExportTable{};
-    // The per-class energies of the year result set's quantities after the
-    // first user-day type, put back when the second starts (empty in a run
-    // of one type); see ClassEnergies.h.
-    std::vector<float> Pv_SavedClassEnergy;
-    // Unit energies of user-day type 1, written back at the start of type 2 (kinds 0..3). Also
-    // `KeptUnitEnergy`, `SavedSetEnergy`.
-    FixedArray<float, Dim<0, 2>, Dim<0, 3>, Dim<0, 4>, Dim<0, 25>> Pv_SavedUnitEnergy{};
-    // The run's copy of the lowest supply-air temperature before the heat exchanger (-99 for system types 0, 4,
-    // 5). Also `Bv_MinTempBeforeHX`.
-    FixedArray<float, Dim<1, 2>> Bv_MinTempBeforeHXRun = Filled<FixedArray<float, Dim<1, 2>>>(-99.0f);
 
-    bool operator==(const YearLoopBlockTables&) const = default;
+    auto Tables() {
+        return std::tie(Bv_FlowByClass, Bv_FlowShareByClass, Bv_FlowByOutTemp, Bv_SupplyCoolGain, Bv_SupplyHeatGain,
+                        Lv_RadiatorDemandByClass, Lv_BatteryDemandByClass, Lv_HotWaterDemandByClass,
+                        Lv_SolarCellEnergyByClass);
+    }
+    void Clear() {
+        std::apply([](auto&... t) { (t.fill({}), ...); }, Tables());
+    }
+
+    bool operator==(const YearLoopZeroInlineTables&) const = default;
+    template <typename... T>
+    static constexpr std::size_t BytesOf(std::tuple<T&...>*) {
+        return (sizeof(T) + ...);
+    }
 };
+static_assert(sizeof(YearLoopZeroInlineTables) ==
+              YearLoopZeroInlineTables::BytesOf(static_cast<decltype(std::declval<YearLoopZeroInlineTables&>().Tables())*>(nullptr)));
 
-struct YearLoopTables : YearLoopBlockTables, YearLoopClassTables {
+struct YearLoopTables : YearLoopBlockTables, YearLoopZeroTables, YearLoopZeroInlineTables, YearLoopClassTables {
     // A plant table as its flat element e = u + 3·dp + 9·(c + 100), e = 0..1808.
     using PlantTable = FixedArray<float, Dim<0, 2>, Dim<0, 2>, Dim<-100, 100>>;
     static float& PlantFlat(PlantTable& t, int e) { return t(PlantU(e), PlantDp(e), PlantC(e)); }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 #include <type_traits>
 
 namespace kd7 {
@@ -174,6 +175,71 @@ TEST(RunState, TheSetUpTablesOutliveTheRunStartAndAreNewAfterARunThatDidNotWrite
     }
     write();
     r->SetUpTablesWritten = true;
+    r->Reset();
+    EXPECT_TRUE(*r == RunState{});
+}
+
+// The run start fills the rooms' all-zero tables with zero instead of
+// copying them from a new state: every cell of each, first, middle and last.
+TEST(RunState, TheRunStartClearsTheAllZeroTablesWhole) {
+    auto r = std::make_unique<RunState>();
+    const auto dirty = [](auto&... table) {
+        ((*table.begin() = 1, *(table.begin() + (table.end() - table.begin()) / 2) = 2, *(table.end() - 1) = 3), ...);
+    };
+    for (int round = 0; round < 2; ++round) {
+        std::apply(dirty, static_cast<DriverZeroTables&>(*r).Tables());
+        std::apply(dirty, static_cast<PhysicsZeroTables&>(*r).Tables());
+        std::apply(dirty, static_cast<YearLoopZeroTables&>(*r).Tables());
+        std::apply(dirty, static_cast<PhysicsZeroInlineTables&>(*r).Tables());
+        std::apply(dirty, static_cast<YearLoopZeroInlineTables&>(*r).Tables());
+        EXPECT_EQ(r->Lv_GainPerArea(2, 4, 2, 100), 3);
+        EXPECT_EQ(r->PreTempByClass(5, 100), 3);
+        EXPECT_EQ(r->Pv_ExportTable(-100, 1), 1);
+        EXPECT_EQ(r->DayCourseSlotCode(8, 100), 3);
+        EXPECT_EQ(r->Lv_SolarCellEnergyByClass(100), 3);
+        EXPECT_FALSE(static_cast<const DriverTables&>(*r) == DriverTables{});
+        EXPECT_FALSE(static_cast<const PhysicsTables&>(*r) == PhysicsTables{});
+        EXPECT_FALSE(static_cast<const YearLoopTables&>(*r) == YearLoopTables{});
+        r->ResetAllButSupply();
+        EXPECT_TRUE(*r == RunState{});
+    }
+}
+
+// The regulation copies outlive the run start only when the last run wrote
+// them, and then only as an earlier run's until this run writes them: the
+// end of a run that did not (EndRegulationCopies) and a whole Reset put them
+// back to new.
+TEST(RunState, TheRegulationCopiesOutliveTheRunStartOnlyAsTheLastRunsOwn) {
+    auto r = std::make_unique<RunState>();
+    auto write = [&r] {
+        r->RegulationCopiesStarted();
+        r->RegulationCheckRun.UM_Ärvärde = 0.4f;
+        r->Feby12.designTemp = 12;
+        r->Feby12Building.floorArea = 5;
+        r->RegulationCopiesDone();
+    };
+    // Written by no completed step: the run start puts them back.
+    r->Feby12Building.floorArea = 5;
+    r->ResetAllButSupply();
+    EXPECT_TRUE(*r == RunState{});
+    for (const bool rewritten : {false, true}) {
+        SCOPED_TRACE(rewritten ? "written again" : "not written again");
+        write();
+        r->ResetAllButSupply();
+        EXPECT_EQ(r->Feby12Building.floorArea, 5);
+        EXPECT_TRUE(r->RegulationCopiesStale);
+        if (rewritten) write();
+        r->EndRegulationCopies();
+        EXPECT_EQ(r->Feby12.designTemp == 12, rewritten);
+        EXPECT_EQ(*r == RunState{}, !rewritten);
+    }
+    // Started and not done (the step failed part-way): put back at the end.
+    r->ResetAllButSupply();
+    r->RegulationCopiesStarted();
+    r->Feby12.designTemp = 7;
+    r->EndRegulationCopies();
+    EXPECT_TRUE(*r == RunState{});
+    write();
     r->Reset();
     EXPECT_TRUE(*r == RunState{});
 }
