@@ -170,7 +170,7 @@ public:
 };
 
 // The indoor courses are not cleared at a run's start (a run writes them
-// whole): the end of every run, a failed one too, leaves none of an earlier
+// over its classes and clears what an earlier run kept outside them): the end of every run, a failed one too, leaves none of an earlier
 // run's courses in a user-day type it did not write.
 TEST(KeptRunState, NoIndoorCourseOfAnEarlierRunOutlivesARunThatDidNotWriteIt) {
     const IndoorCourseTable none{};
@@ -276,7 +276,8 @@ TEST(KeptRunState, AStoppedColderRunLeavesNoneOfItsYearLoopClassesToAMilderRun) 
 
 // The driver's set-up tables (the set points, the period-class factors and
 // the hot-water tables) are left by a run's start: the run's set-up writes
-// them whole before a step reads them. A run that ends before its first pass
+// them before a step reads them (the hot-water and period-class tables over
+// the classes that occur, clearing what the last set-up wrote outside them). A run that ends before its first pass
 // wrote them (stopped at its first pass, or told the program ends) leaves
 // them new, one stopped after its year loop leaves its own; and the next run
 // gives what a fresh session gives. The dwelling's hot water, month by month

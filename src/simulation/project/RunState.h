@@ -40,7 +40,7 @@ struct RunState : DriverTables, PhysicsTables, YearLoopTables, AccumulationTable
     void Reset() {
         ResetAllButSupply();
         static_cast<YearLoopClassTables&>(*this) = Fresh();
-        static_cast<DriverSetUpTables&>(*this) = Fresh();
+        NewSetUpTables();
         SupplyRun = Fresh().SupplyRun;
         SupplyRunUnits = 0;
         EndIndoorCourses();
@@ -168,14 +168,26 @@ struct RunState : DriverTables, PhysicsTables, YearLoopTables, AccumulationTable
         YearLoopClassHigh = static_cast<int16_t>(std::max<int>(last, YearLoopClassHigh));
     }
 
-    // The classes of the hot-water and period-class tables their last set-up wrote (none while low > high; new: all).
+    // The classes of the hot-water and period-class tables their last set-up
+    // wrote (none while low > high; new: all). Outside them the tables hold
+    // +0, so a span wider than what was written only costs a clear.
     int16_t HotWaterClassLow = -100, HotWaterClassHigh = 100, PeriodClassLow = -100, PeriodClassHigh = 100;
 
     // At the end of a run: the driver's set-up tables are new unless this run
     // wrote them (it failed or stopped before its first pass's hot-water
     // set-up, or did not pass at all).
     void EndSetUpTables() noexcept {
-        if (!SetUpTablesWritten) static_cast<DriverSetUpTables&>(*this) = Fresh();
+        if (!SetUpTablesWritten) NewSetUpTables();
+    }
+    // The set-up tables and the spans of their last set-up as made new, so
+    // that a run state put back holds nothing of the run before.
+    void NewSetUpTables() noexcept {
+        const RunState& f = Fresh();
+        static_cast<DriverSetUpTables&>(*this) = f;
+        HotWaterClassLow = f.HotWaterClassLow;
+        HotWaterClassHigh = f.HotWaterClassHigh;
+        PeriodClassLow = f.PeriodClassLow;
+        PeriodClassHigh = f.PeriodClassHigh;
     }
 
     // At the end of a run: the courses it did not write are new.
@@ -216,11 +228,13 @@ private:
 // come before any step that reads them, assign them whole from the project's
 // input in every run, so a reset would only copy 300 kB to be overwritten;
 // nor are the slice copies, which the driver assigns before its first step,
-// nor the indoor courses (193 kB), which the run writes whole or its end
-// puts back to new (EndIndoorCourses), nor the driver's set-up tables
-// (135 kB), which the run's set-up writes whole before a step reads them and
-// which the run's end puts back to new unless the run wrote them
-// (EndSetUpTables), nor the regulation copies the last run wrote, which
+// nor the indoor courses (193 kB), which the run writes over its classes
+// (clearing what an earlier run kept outside them) or its end puts back to
+// new (EndIndoorCourses), nor the driver's set-up tables (135 kB), which the
+// run's set-up writes before a step reads them (the hot-water and
+// period-class tables over the classes that occur, clearing what the last
+// set-up wrote outside them) and which the run's end puts back to new unless
+// the run wrote them (EndSetUpTables), nor the regulation copies the last run wrote, which
 // the step PrimaryEnergy writes whole or the run puts back to new
 // (EndRegulationCopies); the day-course records and the year loop's class
 // tables are cleared over the classes the runs since the last reset wrote;
