@@ -22,8 +22,13 @@ testbuild: deps
 	cmake -S . -B $(TESTBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKD7_SANITIZE=ON
 	cmake --build $(TESTBUILD) -j $(JOBS)
 
+# intercept_tls_get_addr=0: GCC 12's sanitizer runtime takes a dynamic TLS
+# block that happens to start 16 bytes into a page for an old glibc's header
+# and hands the leak checker a bogus range, which crashes it at exit after
+# the test itself has passed. Without the interception the blocks are found
+# as ordinary heap blocks; the leak check still runs.
 test: testbuild
-	cd $(TESTBUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+	cd $(TESTBUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
