@@ -4,6 +4,7 @@
 // and a class span of a table put back to new.
 #include <algorithm>
 #include <cstddef>
+#include <tuple>
 #include <type_traits>
 
 namespace kd7 {
@@ -28,6 +29,20 @@ void ClearClassSpan(Table& table, int lo, int hi) {
     if (lo > hi) return;
     using T = std::remove_reference_t<decltype(*table.begin())>;
     for (auto* r = table.begin(); r != table.end(); r += row) std::fill(r + (lo + 100), r + (hi + 101), T{});
+}
+
+// Fills every table of a std::tie of tables (a struct's Tables()) with its
+// element's new value.
+template <typename... T>
+void FillTablesNew(std::tuple<T&...> tables) {
+    std::apply([](auto&... t) { (t.fill({}), ...); }, tables);
+}
+
+// The bytes of the tables a std::tie lists: a struct holding its tables
+// inline and listing each once in Tables() is that size.
+template <typename... T>
+constexpr std::size_t TableBytes(std::tuple<T&...>*) {
+    return (sizeof(T) + ...);
 }
 
 }  // namespace kd7

@@ -220,9 +220,7 @@ struct DriverZeroTables {
     FixedArray<float, Dim<0, 2>, Dim<0, 1>, Dim<-100, 100>> Lv_IntakeAirTemp{};
 
     auto Tables() { return std::tie(Lv_GainPerArea, Lv_BaseTemp, Lv_IntakeAirTemp); }
-    void Clear() {
-        std::apply([](auto&... t) { (t.fill({}), ...); }, Tables());
-    }
+    void Clear() { FillTablesNew(Tables()); }
 
     bool operator==(const DriverZeroTables&) const = default;
 };

@@ -250,9 +250,7 @@ struct PhysicsZeroTables {
                         Kv_LevelHours, Lv_BalansTempAlt, Lv_GainTempRise, Lv_IndoorTempFreq, Lv_TotalLossPerArea,
                         ReturnTemp_Room, SupplyFlowByClass, SupplyTempByClass, BalancePowerByClass, PreTempByClass);
     }
-    void Clear() {
-        std::apply([](auto&... t) { (t.fill({}), ...); }, Tables());
-    }
+    void Clear() { FillTablesNew(Tables()); }
 
     bool operator==(const PhysicsZeroTables&) const = default;
 };
@@ -318,18 +316,12 @@ struct PhysicsZeroInlineTables {
                         Kv_ClassTemp, Kv_ClimateClassHours, Kv_FikPartOfYear, Lv_BalansTemp, Lv_BalansTempByClass,
                         Lv_NightHeldTemp, DayCourseSlotCode);
     }
-    void Clear() {
-        std::apply([](auto&... t) { (t.fill({}), ...); }, Tables());
-    }
+    void Clear() { FillTablesNew(Tables()); }
 
     bool operator==(const PhysicsZeroInlineTables&) const = default;
-    template <typename... T>
-    static constexpr std::size_t BytesOf(std::tuple<T&...>*) {
-        return (sizeof(T) + ...);
-    }
 };
 static_assert(sizeof(PhysicsZeroInlineTables) ==
-              PhysicsZeroInlineTables::BytesOf(static_cast<decltype(std::declval<PhysicsZeroInlineTables&>().Tables())*>(nullptr)));
+              TableBytes(static_cast<decltype(std::declval<PhysicsZeroInlineTables&>().Tables())*>(nullptr)));
 
 struct PhysicsTables : PhysicsBlockTables, PhysicsZeroTables, PhysicsZeroInlineTables {
     // The loss factor per m² and K of the class (`Lv_ClassLossFactor`(j, c),

@@ -215,9 +215,7 @@ struct YearLoopZeroTables {
     FixedArray<float, Dim<0, 2>, Dim<0, 3>, Dim<0, 4>, Dim<0, 25>> Pv_SavedUnitEnergy{};
 
     auto Tables() { return std::tie(Pv_ExportTable, Pv_SavedUnitEnergy); }
-    void Clear() {
-        std::apply([](auto&... t) { (t.fill({}), ...); }, Tables());
-    }
+    void Clear() { FillTablesNew(Tables()); }
 
     bool operator==(const YearLoopZeroTables&) const = default;
 };
@@ -262,18 +260,12 @@ struct YearLoopZeroInlineTables {
                         Lv_RadiatorDemandByClass, Lv_BatteryDemandByClass, Lv_HotWaterDemandByClass,
                         Lv_SolarCellEnergyByClass);
     }
-    void Clear() {
-        std::apply([](auto&... t) { (t.fill({}), ...); }, Tables());
-    }
+    void Clear() { FillTablesNew(Tables()); }
 
     bool operator==(const YearLoopZeroInlineTables&) const = default;
-    template <typename... T>
-    static constexpr std::size_t BytesOf(std::tuple<T&...>*) {
-        return (sizeof(T) + ...);
-    }
 };
 static_assert(sizeof(YearLoopZeroInlineTables) ==
-              YearLoopZeroInlineTables::BytesOf(static_cast<decltype(std::declval<YearLoopZeroInlineTables&>().Tables())*>(nullptr)));
+              TableBytes(static_cast<decltype(std::declval<YearLoopZeroInlineTables&>().Tables())*>(nullptr)));
 
 struct YearLoopTables : YearLoopBlockTables, YearLoopZeroTables, YearLoopZeroInlineTables, YearLoopClassTables {
     // A plant table as its flat element e = u + 3·dp + 9·(c + 100), e = 0..1808.
