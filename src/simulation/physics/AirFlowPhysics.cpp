@@ -252,10 +252,16 @@ namespace {
     return LeakageLossFactor(p.building, p.ventilation, Ud(p), dp, tRef, t / 2.0);
 }
 
+// IndoorTempAtFlow, inlined where the low- and high-flow rooms take it.
+[[gnu::always_inline]] inline double BalanceAt(const ClassPhysics& p, int dp, int t, double f, double ts, double tRef,
+                                               double toDp) {
+    return BalanceWithLeakage(p, dp, t, f, ts, LeakageAt(p, dp, t, tRef), toDp);
+}
+
 }  // namespace
 
 double IndoorTempAtFlow(const ClassPhysics& p, int dp, int t, double f, double ts, double tRef, double toDp) {
-    return BalanceWithLeakage(p, dp, t, f, ts, LeakageAt(p, dp, t, tRef), toDp);
+    return BalanceAt(p, dp, t, f, ts, tRef, toDp);
 }
 
 double FlowForIndoorTemp(const ClassPhysics& p, int dp, int t, double tTarget, double ts, double toDp) {
@@ -286,7 +292,7 @@ namespace {
     LowFlowRoom room;
     if (system == 0) {
         r.Bv_DayPartFlowUsed(dp - 1) = 0;
-        room.temp = IndoorTempAtFlow(p, dp, t, 0, 16.0, r.Lv_SetTempByClass(u, t, dp), toDp);
+        room.temp = BalanceAt(p, dp, t, 0, 16.0, r.Lv_SetTempByClass(u, t, dp), toDp);
         room.bounded = false;
         return room;
     }
@@ -300,12 +306,12 @@ namespace {
         room.temp = std::max(BalanceWithLeakage(p, dp, t, r.Bv_Sys3Flow, r.Bv_Sys3SupplyTemp, gLeak, toDp),
                              BalanceWithLeakage(p, dp, t, fh, ts, gLeak, toDp));
     } else if (system == 3) {
-        room.temp = IndoorTempAtFlow(p, dp, t, fh, ts, r.Lv_SetTempByClass(u, t, dp), toDp);
+        room.temp = BalanceAt(p, dp, t, fh, ts, r.Lv_SetTempByClass(u, t, dp), toDp);
     } else if (system == 4 || system == 5) {
-        room.temp = IndoorTempAtFlow(p, dp, t, fh, ts, r.ReturnTemp_Room(u, dp, t), toDp);
+        room.temp = BalanceAt(p, dp, t, fh, ts, r.ReturnTemp_Room(u, dp, t), toDp);
     } else {
         // The leakage of both day parts is taken at the day set point.
-        room.temp = IndoorTempAtFlow(p, dp, t, fh, ts, r.Lv_SetTempByClass(u, t, 1), toDp);
+        room.temp = BalanceAt(p, dp, t, fh, ts, r.Lv_SetTempByClass(u, t, 1), toDp);
     }
     return room;
 }
@@ -339,13 +345,13 @@ template <bool kBalance>
         if (dp == 2 && v.Bv_NightFan(u) == 0) {
             const double fh = DayPartHygieneFlow(p, dp, t / 2.0f);
             r.Bv_DayPartFlowUsed(dp - 1) = static_cast<float>(fh);
-            if constexpr (kBalance) room.temp = IndoorTempAtFlow(p, dp, t, fh, ts, tSet, toDp);
+            if constexpr (kBalance) room.temp = BalanceAt(p, dp, t, fh, ts, tSet, toDp);
             return room;
         }
         // The mode switch compares with a value nothing sets (0 °C).
         if (v.Bl_Sys3Mode(u) == 1 && toDp <= 0) return room;
         r.Bv_DayPartFlowUsed(dp - 1) = FanOffInDay(p, dp) ? 0.0f : r.Bv_Sys3Flow;
-        if constexpr (kBalance) room.temp = IndoorTempAtFlow(p, dp, t, r.Bv_Sys3Flow, r.Bv_Sys3SupplyTemp, tSet, toDp);
+        if constexpr (kBalance) room.temp = BalanceAt(p, dp, t, r.Bv_Sys3Flow, r.Bv_Sys3SupplyTemp, tSet, toDp);
         return room;
     }
     const double fmax = FanOffInDay(p, dp) ? 0 : DayPartMaxFlow(p, dp, t / 2.0f, true);
@@ -354,7 +360,7 @@ template <bool kBalance>
     room.maxFlow = fmax;
     room.hasMaxFlow = true;
     if (system == 4 || system == 5) {
-        if constexpr (kBalance) room.temp = IndoorTempAtFlow(p, dp, t, fmax, ts, r.ReturnTemp_Room(u, dp, t), toDp);
+        if constexpr (kBalance) room.temp = BalanceAt(p, dp, t, fmax, ts, r.ReturnTemp_Room(u, dp, t), toDp);
         return room;
     }
     double tsUsed = ts;
@@ -365,7 +371,7 @@ template <bool kBalance>
         const double limit = v.Bv_SupplyHeatLimit(u, 1);
         if (power > limit) tsUsed = toDp + rise + limit / fmax / kAirHeatCapacity * 1000;
     }
-    if constexpr (kBalance) room.temp = IndoorTempAtFlow(p, dp, t, fmax, tsUsed, tSet, toDp);
+    if constexpr (kBalance) room.temp = BalanceAt(p, dp, t, fmax, tsUsed, tSet, toDp);
     return room;
 }
 

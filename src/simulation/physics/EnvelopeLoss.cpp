@@ -13,7 +13,6 @@
 namespace kd7 {
 namespace {
 
-constexpr double kAirHeatCapacity = 1215.6;  // J/(m³·K)
 constexpr float kVanishing = 1e-15f;
 constexpr float kInfinite = 1e15f;
 
@@ -38,26 +37,6 @@ UmEnvelopeValues BuildingInputEnvelope::EnvelopeValues(int) const {
     v.BaseArea = b.Bv_Base(0);
     v.BaseU = b.Bv_Base(2);
     return v;
-}
-
-float LeakageLossFactor(const BuildingInput& building, const VentilationState& v, int ud, int dp, double ti,
-                        double to) {
-    const int system = v.Bv_Systemval(ud);
-    if ((system == 4 || system == 5) && v.Bv_SysLossTable(ud, 5, 6) == 1.0f) {
-        const double dt1 = v.Bv_SysLossTable(ud, 6, 1), dt2 = v.Bv_SysLossTable(ud, 6, 2);
-        const double a1 = v.Bv_SysLossTable(ud, 6, dp == 1 ? 3 : 4);
-        const double a2 = v.Bv_SysLossTable(ud, 6, dp == 1 ? 5 : 6);
-        double n;
-        if (ti > to)
-            n = dt2 == dt1 ? (a1 + a2) / 2 : std::max(a1 + (a2 - a1) * ((ti - to) - dt1) / (dt2 - dt1), 0.0);
-        else
-            n = a2;
-        return CSng(building.Bv_VOLYM * n / 3600 * kAirHeatCapacity);
-    }
-    const float r = CSng(static_cast<double>(building.Bv_Leaking) *
-                         (1 + building.Bv_Leakfakt * std::sqrt(std::fabs(ti - to)) / 100) * building.Bv_VOLYM / 3600 *
-                         kAirHeatCapacity);
-    return std::fabs(r);
 }
 
 float ExtrapolatedIndoorTemp(const RunState& run, int dp, int t) {

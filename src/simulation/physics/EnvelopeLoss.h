@@ -11,6 +11,10 @@
 #include "model/ventilation/VentilationState.h"
 #include "simulation/project/RunOptions.h"
 #include "simulation/project/RunState.h"
+#include "platform/Numerics.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace kd7 {
 
@@ -33,8 +37,27 @@ private:
 // exactly 1) follow its line over the temperature difference, never below 0;
 // every other building leaks Bv_Leaking × (1 + Bv_Leakfakt × √|ti − to| / 100)
 // air changes, never negative.
-float LeakageLossFactor(const BuildingInput& building, const VentilationState& ventilation, int ud, int dp,
-                        double ti, double to);
+// Inline: the room balances call it for every flow they try.
+inline float LeakageLossFactor(const BuildingInput& building, const VentilationState& v, int ud, int dp, double ti,
+                               double to) {
+    constexpr double kAirHeatCapacity = 1215.6;  // J/(m³·K)
+    const int system = v.Bv_Systemval(ud);
+    if ((system == 4 || system == 5) && v.Bv_SysLossTable(ud, 5, 6) == 1.0f) {
+        const double dt1 = v.Bv_SysLossTable(ud, 6, 1), dt2 = v.Bv_SysLossTable(ud, 6, 2);
+        const double a1 = v.Bv_SysLossTable(ud, 6, dp == 1 ? 3 : 4);
+        const double a2 = v.Bv_SysLossTable(ud, 6, dp == 1 ? 5 : 6);
+        double n;
+        if (ti > to)
+            n = dt2 == dt1 ? (a1 + a2) / 2 : std::max(a1 + (a2 - a1) * ((ti - to) - dt1) / (dt2 - dt1), 0.0);
+        else
+            n = a2;
+        return CSng(building.Bv_VOLYM * n / 3600 * kAirHeatCapacity);
+    }
+    const float r = CSng(static_cast<double>(building.Bv_Leaking) *
+                         (1 + building.Bv_Leakfakt * std::sqrt(std::fabs(ti - to)) / 100) * building.Bv_VOLYM / 3600 *
+                         kAirHeatCapacity);
+    return std::fabs(r);
+}
 
 // The indoor temperature of class t and day part dp extrapolated from the
 // three next colder classes, at least the lowest temperature the heating
