@@ -35,10 +35,9 @@ double ExternalTemp(const ClassPhysics& p, int dp) { return p.extras.externalPar
 
 }  // namespace
 
-bool CoolingNeedHour(const ClassPhysics& p, float temp, int) {
+bool CoolingNeedHourWhenForced(const ClassPhysics& p, float temp) {
     const int u = Ud(p);
     RunState& r = p.run;
-    if (r.Bl_ForcedNightCoolRun(u) == 0.0f) return false;
     if (p.ventilation.Bv_Systemval(u) == 3) {
         r.Bl_ForcedNightCoolRun(u) = 0;
         return false;
@@ -162,9 +161,7 @@ bool CommonFlow(const ClassPhysics& p, int dp, float to, double& out) {
     }
 }
 
-}  // namespace
-
-double DayPartHygieneFlow(const ClassPhysics& p, int dp, float to) {
+[[gnu::always_inline]] inline double HygieneFlowOf(const ClassPhysics& p, int dp, float to) {
     if (FanOffInDay(p, dp)) return 0;
     const int u = Ud(p);
     const auto& v = p.ventilation;
@@ -201,7 +198,7 @@ double DayPartHygieneFlow(const ClassPhysics& p, int dp, float to) {
     }
 }
 
-double DayPartMaxFlow(const ClassPhysics& p, int dp, float to, bool useFanShare) {
+[[gnu::always_inline]] inline double MaxFlowOf(const ClassPhysics& p, int dp, float to, bool useFanShare) {
     if (FanOffInDay(p, dp)) return 0;
     const int u = Ud(p);
     const auto& v = p.ventilation;
@@ -220,6 +217,15 @@ double DayPartMaxFlow(const ClassPhysics& p, int dp, float to, bool useFanShare)
         }
         default: return CommonFlow(p, dp, to, out) ? out : 0;
     }
+}
+
+}  // namespace
+
+// The low- and high-flow rooms below take both bodies inline.
+double DayPartHygieneFlow(const ClassPhysics& p, int dp, float to) { return HygieneFlowOf(p, dp, to); }
+
+double DayPartMaxFlow(const ClassPhysics& p, int dp, float to, bool useFanShare) {
+    return MaxFlowOf(p, dp, to, useFanShare);
 }
 
 namespace {
@@ -296,7 +302,7 @@ namespace {
         room.bounded = false;
         return room;
     }
-    const double fh = DayPartHygieneFlow(p, dp, t / 2.0f);
+    const double fh = HygieneFlowOf(p, dp, t / 2.0f);
     const double ts = r.InAirTemp_Room(u, dp, t);
     r.Bv_DayPartFlowUsed(dp - 1) = static_cast<float>(fh);
     room.flow = fh;
@@ -343,7 +349,7 @@ template <bool kBalance>
     const double tSet = r.Lv_SetTempByClass(u, t, dp);
     if (system == 3) {
         if (dp == 2 && v.Bv_NightFan(u) == 0) {
-            const double fh = DayPartHygieneFlow(p, dp, t / 2.0f);
+            const double fh = HygieneFlowOf(p, dp, t / 2.0f);
             r.Bv_DayPartFlowUsed(dp - 1) = static_cast<float>(fh);
             if constexpr (kBalance) room.temp = BalanceAt(p, dp, t, fh, ts, tSet, toDp);
             return room;
@@ -354,7 +360,7 @@ template <bool kBalance>
         if constexpr (kBalance) room.temp = BalanceAt(p, dp, t, r.Bv_Sys3Flow, r.Bv_Sys3SupplyTemp, tSet, toDp);
         return room;
     }
-    const double fmax = FanOffInDay(p, dp) ? 0 : DayPartMaxFlow(p, dp, t / 2.0f, true);
+    const double fmax = FanOffInDay(p, dp) ? 0 : MaxFlowOf(p, dp, t / 2.0f, true);
     r.Bv_DayPartFlowUsed(dp - 1) = static_cast<float>(fmax);
     // DayPartMaxFlow gives nothing either while the fans are off by day.
     room.maxFlow = fmax;

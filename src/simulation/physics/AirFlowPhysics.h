@@ -41,8 +41,15 @@ struct ClassPhysics {
 // run, every equal or warmer class of the run cools (the latch
 // Bv_NightCoolLatchTemp only falls). A water-borne cooling system switches
 // night cooling off for the rest of the run (in the run's copy). `dayPartFlag`
-// does not change the result.
-bool CoolingNeedHour(const ClassPhysics& p, float temp, int dayPartFlag = 1);
+// does not change the result. The test of the run's forced night cooling is
+// inline, so that the common "off" costs no call; the rest of the decision is
+// CoolingNeedHourWhenForced.
+bool CoolingNeedHourWhenForced(const ClassPhysics& p, float temp);
+inline bool CoolingNeedHour(const ClassPhysics& p, float temp, int dayPartFlag = 1) {
+    (void)dayPartFlag;
+    if (p.run.Bl_ForcedNightCoolRun(p.run.USERDAY_I) == 0.0f) return false;
+    return CoolingNeedHourWhenForced(p, temp);
+}
 
 // The supply-air flow of day part dp at the class temperature `to`
 // (`KD7module.DayPartFlow`); `useFanShare` scales by the fan schedule's run
