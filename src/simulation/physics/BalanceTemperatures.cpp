@@ -31,12 +31,6 @@ void ClassBalanceTemps(const BuildingInput& building, RunState& run, int c, doub
     }
 }
 
-float HeldMinTemp(const DriverTables& driver, const PhysicsTables& physics, int u, int t, int dp) {
-    const float tmin = driver.Lv_MinTempByClass(u, t, dp);
-    if (dp != 2) return tmin;
-    return std::max(tmin, physics.Lv_NightHeldTemp(u, t));
-}
-
 namespace {
 
 void PreTempClasses(const BuildingInput& building, const VentilationState& vent, RunState& run) {

@@ -9,6 +9,8 @@
 #include "simulation/project/RunContext.h"
 #include "simulation/project/RunState.h"
 
+#include <algorithm>
+
 namespace kd7 {
 
 // The balance temperatures of class c for the run's user-day type
@@ -24,7 +26,12 @@ void ClassBalanceTemps(const BuildingInput& building, RunState& run, int c, doub
 // the day's minimum that the building's store keeps warmer, the night's mean
 // the daily model balanced it at (`Lv_NightHeldTemp`). The supply air and the
 // secondary heat of the part follow it.
-float HeldMinTemp(const DriverTables& driver, const PhysicsTables& physics, int u, int t, int dp);
+// Inline: the supply air and the extrapolation read it for every class.
+inline float HeldMinTemp(const DriverTables& driver, const PhysicsTables& physics, int u, int t, int dp) {
+    const float tmin = driver.Lv_MinTempByClass(u, t, dp);
+    if (dp != 2) return tmin;
+    return std::max(tmin, physics.Lv_NightHeldTemp(u, t));
+}
 
 // The preliminary step of every class of the climate (`KD7module.PreTemp`):
 // heat-recovery efficiency, loss coefficients at the run's loss
