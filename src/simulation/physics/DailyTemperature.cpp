@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 #include "simulation/physics/BalanceTemperatures.h"
+#include "simulation/physics/RoomBalance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -333,7 +334,7 @@ void RunModel(const ClassPhysics& p, int16_t storageInputMode, int c, double mea
         for (int d = 1; d <= 2; ++d) {
             if (d == 2) run.DayCourseRecords(1, c).nightCooling = CoolingNeedHour(p, tout, 1) ? 1 : 0;
             if (type == 1 || type == 4 || type == 5) {
-                const HighFlowRoom high = RoomAtHighFlow(p, d, c, meanOutdoor);
+                const HighFlowRoom high = room_detail::HighFlowBalance<true>(p, d, c, meanOutdoor);
                 Thigh[d] = high.temp;
                 highFlow[d] = high.maxFlow;
                 haveHigh[d] = high.hasMaxFlow;
@@ -343,11 +344,11 @@ void RunModel(const ClassPhysics& p, int16_t storageInputMode, int c, double mea
                 continue;
             }
             const double lowLimit = (type == 3 && d == 1) ? run.Lv_MinTempByClass(u, c, 1) : -9999.0;
-            const LowFlowRoom low = RoomAtLowFlow(p, d, c, meanOutdoor);
+            const LowFlowRoom low = room_detail::LowFlowBalance(p, d, c, meanOutdoor);
             Tlow[d] = low.AtLeast(lowLimit);
             lowFlow[d] = low.flow;
             haveLow[d] = true;
-            const HighFlowRoom high = RoomAtHighFlow(p, d, c, meanOutdoor);
+            const HighFlowRoom high = room_detail::HighFlowBalance<true>(p, d, c, meanOutdoor);
             Thigh[d] = high.temp;
             highFlow[d] = high.maxFlow;
             haveHigh[d] = high.hasMaxFlow;

@@ -5,6 +5,7 @@
 #include "base/NumericHelpers.h"
 #include "base/Trigmetric.h"
 #include "simulation/physics/EnvelopeLoss.h"
+#include "simulation/physics/RoomBalance.h"
 #include "simulation/physics/SupplyAirPhysics.h"
 
 #include <algorithm>
@@ -60,7 +61,7 @@ double HourAirFlowSystemAt(const ClassPhysics& p, int dp, int t, double limitTem
     RunState& r = p.run;
     const float to = static_cast<float>(t / 2.0);
     const double tFree = low.AtLeast(-9999);
-    const HighFlowRoom high = RoomAtHighFlow(p, dp, t, leakTemp);
+    const HighFlowRoom high = room_detail::HighFlowBalance<true>(p, dp, t, leakTemp);
     const double tHighFlow = high.temp;
     const double fHyg = low.flow;
 
@@ -375,7 +376,7 @@ double ClassFanFlowShare(const ClassPhysics& p, double supplyTemp, double leakTe
     // The system's share below reads the same room at the lowest flow: the
     // night-cooling decision in between is asked at this class again and
     // gives what the room already took.
-    const LowFlowRoom low = RoomAtLowFlow(p, dp, t, leakTemp);
+    const LowFlowRoom low = room_detail::LowFlowBalance(p, dp, t, leakTemp);
     const double tFree = low.AtLeast(tMinDp);
     auto hasAt = [&](double limit, bool flag) {
         return HourAirFlowSystemAt(p, dp, t, limit, flag, leakTemp, low);

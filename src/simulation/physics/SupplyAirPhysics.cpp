@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "simulation/physics/BalanceTemperatures.h"
 #include "simulation/physics/EnvelopeLoss.h"
+#include "simulation/physics/RoomBalance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,8 +99,9 @@ void SupplyAirCalc(const ClassPhysics& p, int t) {
     // at the lowest flow is warmer than the supply air. Both take the day's
     // intake air, also for the night.
     for (int dp = 1; dp <= 2; ++dp) {
-        const double tl = IndoorTempAtLowFlow(p, dp, t, r.Lv_MinTempByClass(ud, t, dp), xd);
-        if (r.Bv_SupplyAirFlow_DimRun(ud) != 0 && system != 0 && tl > s[dp]) RecordHighFlow(p, dp, t, xd);
+        const double tMin = r.Lv_MinTempByClass(ud, t, dp);
+        const double tl = room_detail::LowFlowBalance(p, dp, t, xd).AtLeast(tMin);
+        if (r.Bv_SupplyAirFlow_DimRun(ud) != 0 && system != 0 && tl > s[dp]) room_detail::HighFlowBalance<false>(p, dp, t, xd);
     }
 
     r.Bv_SupplyTempLimit(ud, 1, t) = s[1];

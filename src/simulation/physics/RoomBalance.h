@@ -1,0 +1,236 @@
+#pragma once
+// The room balance at the lowest and the highest flow of a class and day part
+// and the pieces it is made of, inline for the physics' own callers (the
+// supply air, the daily model, the fan shares), which take these rooms for
+// every class. Everyone else calls RoomAtLowFlow and RoomAtHighFlow.
+#include "simulation/physics/AirFlowPhysics.h"
+
+#include "base/ClassConversion.h"
+#include "base/Interpolation.h"
+#include "base/NumericHelpers.h"
+#include "platform/Numerics.h"
+#include "simulation/physics/EnvelopeLoss.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kd7::room_detail {
+
+inline constexpr double kAirHeatCapacity = 1215.6;  // J/(m³·K)
+
+inline int Ud(const ClassPhysics& p) { return p.run.USERDAY_I; }
+// Callers pass class temperatures (whole multiples of 0.5 °C).
+inline int ClassOf(float to) { return ClimateClassOfTemp(to); }
+
+inline double DesignFlow(const ClassPhysics& p) { return p.run.Bv_SupplyAirFlow_DimRun(Ud(p)); }
+inline double MinFlow(const ClassPhysics& p) {
+    return p.ventilation.MinFlowAbsolute(Ud(p), static_cast<float>(DesignFlow(p)), p.run.Bv_FlowSortRun(5));
+}
+inline double Hygiene(const ClassPhysics& p, int dp) { return p.run.Bv_HygienFlowRun(Ud(p), dp); }
+inline double FanShare(const ClassPhysics& p, int dp) { return p.run.Bv_FanRunShare(dp - 1); }
+inline bool FlowControlled(const ClassPhysics& p) { return p.ventilation.AirControlOption(Ud(p), 2) == 1; }
+inline double T4(const ClassPhysics& p) { return p.ventilation.Bv_SpecialInairValueProject(Ud(p), 4); }
+inline double T5(const ClassPhysics& p) { return p.ventilation.Bv_SpecialInairValueProject(Ud(p), 5); }
+inline bool FanOffInDay(const ClassPhysics& p, int dp) { return p.ventilation.Bl_FanOffDay(Ud(p)) == 1 && dp == 1; }
+// "At least H": a value at or below the hygiene flow becomes the hygiene flow.
+inline double AtLeast(double v, double h) { return v <= h ? h : v; }
+
+inline double ExternalTemp(const ClassPhysics& p, int dp) { return p.extras.externalPartTemp[dp == 1 ? 0 : 1]; }
+
+// The shared cases of the two lookups.
+inline bool CommonFlow(const ClassPhysics& p, int dp, float to, double& out) {
+    const int u = Ud(p);
+    const double h = Hygiene(p, dp);
+    switch (p.ventilation.Bv_Systemval(u)) {
+        case 3:
+            if (p.extras.fanSchedule)
+                out = ScheduleFanFlow(dp, static_cast<float>(Hygiene(p, 1)), static_cast<float>(Hygiene(p, 2)),
+                                      *p.extras.fanSchedule);
+            else
+                out = h > 0 ? h : 0;
+            return true;
+        case 4:
+            if (FlowControlled(p))
+                out = Global::InterpolateAnyOrder(p.run.Kv_ClassTemp(dp, ClassOf(to)), T5(p), T4(p), h, MinFlow(p)) *
+                      FanShare(p, dp);
+            else
+                out = AtLeast(0, h);
+            return true;
+        case 5: out = AtLeast(0, h); return true;
+        default: return false;
+    }
+}
+
+[[gnu::always_inline]] inline double HygieneFlowOf(const ClassPhysics& p, int dp, float to) {
+    if (FanOffInDay(p, dp)) return 0;
+    const int u = Ud(p);
+    const auto& v = p.ventilation;
+    const double h = Hygiene(p, dp);
+    double out = 0;
+    switch (v.Bv_Systemval(u)) {
+        case 0: return 0;
+        case 1: {
+            if (dp == 2 && v.AktivNattKyla.Lowtempaction == 0 && v.Bv_NightFan(u) == 0 && CoolingNeedHour(p, to, 1))
+                return h;
+            return DayPartFlow(p, dp, to, false);
+        }
+        case 2: {
+            // While the fans run, the boxes close no further than the system's
+            // minimum flow (never above the design flow); the hygiene flow is
+            // the floor below that.
+            const bool running = dp == 1 || v.Bv_NightFan(u) != 0;
+            const double low = running ? std::max(h, std::min(MinFlow(p), DesignFlow(p)) * FanShare(p, dp)) : h;
+            if (dp == 1) return AtLeast(0, low);
+            double f = 0;
+            if (CoolingNeedHour(p, to, 1)) {
+                const int t = ClassOf(to);
+                if (v.AktivNattKyla.Lowtempaction == 1)
+                    f = DesignFlow(p);
+                else
+                    // The night's outdoor air is the class's night temperature,
+                    // as every other caller of the balance passes it.
+                    f = FlowForIndoorTemp(p, 2, t, p.run.Lv_MinTempByClass(u, t, 2), p.run.InAirTemp_Room(u, 2, t),
+                                          p.run.Kv_ClassTemp(2, t));
+            }
+            return AtLeast(f, low);
+        }
+        default: return CommonFlow(p, dp, to, out) ? out : 0;
+    }
+}
+
+[[gnu::always_inline]] inline double MaxFlowOf(const ClassPhysics& p, int dp, float to, bool useFanShare) {
+    if (FanOffInDay(p, dp)) return 0;
+    const int u = Ud(p);
+    const auto& v = p.ventilation;
+    const double h = Hygiene(p, dp);
+    double out = 0;
+    switch (v.Bv_Systemval(u)) {
+        case 0: return 10000;
+        case 1: return DayPartFlow(p, dp, to, useFanShare);
+        case 2: {
+            double f = useFanShare ? FanShare(p, dp) * DesignFlow(p) : DesignFlow(p);
+            if (dp == 2) {
+                if (v.Bv_NightFan(u) == 0) f = 0;
+                if (CoolingNeedHour(p, to, 1)) f = DesignFlow(p);
+            }
+            return AtLeast(f, h);
+        }
+        default: return CommonFlow(p, dp, to, out) ? out : 0;
+    }
+}
+
+// The room balance of IndoorTempAtFlow with its leakage conductance given:
+// a caller that balances the same class and day part at several flows with
+// the same leakage reference evaluates the leakage once.
+[[gnu::always_inline]] inline double BalanceWithLeakage(const ClassPhysics& p, int dp, int t, double f, double ts, double gLeak, double toDp) {
+    const int u = Ud(p);
+    const auto& ua = p.run.Bv_UA;
+    const double a = p.building.Bv_Totalyta;
+    const double to = t / 2.0;
+    const double gVent = f * kAirHeatCapacity / 1000 * a;
+    const double gHw = p.extras.hotWaterHeatSharePct / a / 100;
+    const double g = gVent + gLeak + ua(6) + ua(8) + ua(5) + ua(7) + gHw;
+    if (std::fabs(g) <= 0.0001) return 1;
+    // The floor's far side is the ground's temperature of the day part, as in
+    // the heating's balance temperatures and the balance's slab item: with
+    // 0 °C there a floating room came out colder than its gains make it, and
+    // the heat in between was booked nowhere.
+    return (gVent * ts + gLeak * toDp + (static_cast<double>(ua(8)) + ua(6)) * to + ExternalTemp(p, dp) * ua(7) +
+            static_cast<double>(p.run.GroundSideTemp(0, dp, t)) * ua(5) +
+            p.extras.hotWaterHeatSharePct / a * p.extras.hotWaterLossTemp / 100 +
+            a * p.run.Lv_GainPerArea(u, 0, dp, t)) /
+           g;
+}
+
+[[gnu::always_inline]] inline double LeakageAt(const ClassPhysics& p, int dp, int t, double tRef) {
+    // Widened from float as IndoorTempAtFlow's own leakage term is.
+    return LeakageLossFactor(p.building, p.ventilation, Ud(p), dp, tRef, t / 2.0);
+}
+
+// IndoorTempAtFlow, inlined where the low- and high-flow rooms take it.
+[[gnu::always_inline]] inline double BalanceAt(const ClassPhysics& p, int dp, int t, double f, double ts, double tRef,
+                                               double toDp) {
+    return BalanceWithLeakage(p, dp, t, f, ts, LeakageAt(p, dp, t, tRef), toDp);
+}
+
+[[gnu::always_inline]] inline LowFlowRoom LowFlowBalance(const ClassPhysics& p, int dp, int t, double toDp) {
+    const int u = Ud(p);
+    RunState& r = p.run;
+    const int system = p.ventilation.Bv_Systemval(u);
+    LowFlowRoom room;
+    if (system == 0) {
+        r.Bv_DayPartFlowUsed(dp - 1) = 0;
+        room.temp = BalanceAt(p, dp, t, 0, 16.0, r.Lv_SetTempByClass(u, t, dp), toDp);
+        room.bounded = false;
+        return room;
+    }
+    const double fh = HygieneFlowOf(p, dp, t / 2.0f);
+    const double ts = r.InAirTemp_Room(u, dp, t);
+    r.Bv_DayPartFlowUsed(dp - 1) = static_cast<float>(fh);
+    room.flow = fh;
+    if (system == 3 && !(dp == 2 && p.ventilation.Bv_NightFan(u) == 0)) {
+        // Both flows are balanced with the leakage at the same set point.
+        const double gLeak = LeakageAt(p, dp, t, r.Lv_SetTempByClass(u, t, dp));
+        room.temp = std::max(BalanceWithLeakage(p, dp, t, r.Bv_Sys3Flow, r.Bv_Sys3SupplyTemp, gLeak, toDp),
+                             BalanceWithLeakage(p, dp, t, fh, ts, gLeak, toDp));
+    } else if (system == 3) {
+        room.temp = BalanceAt(p, dp, t, fh, ts, r.Lv_SetTempByClass(u, t, dp), toDp);
+    } else if (system == 4 || system == 5) {
+        room.temp = BalanceAt(p, dp, t, fh, ts, r.ReturnTemp_Room(u, dp, t), toDp);
+    } else {
+        // The leakage of both day parts is taken at the day set point.
+        room.temp = BalanceAt(p, dp, t, fh, ts, r.Lv_SetTempByClass(u, t, 1), toDp);
+    }
+    return room;
+}
+
+// kBalance false: only the flow is recorded and the room is not balanced.
+template <bool kBalance>
+[[gnu::always_inline]] inline HighFlowRoom HighFlowBalance(const ClassPhysics& p, int dp, int t, double toDp) {
+    HighFlowRoom room;
+    const int u = Ud(p);
+    RunState& r = p.run;
+    const auto& v = p.ventilation;
+    const int system = v.Bv_Systemval(u);
+    if (system == 0) {
+        r.Bv_DayPartFlowUsed(dp - 1) = 0;
+        room.temp = -999;
+        return room;
+    }
+    const double ts = r.InAirTemp_Room(u, dp, t);
+    const double tSet = r.Lv_SetTempByClass(u, t, dp);
+    if (system == 3) {
+        if (dp == 2 && v.Bv_NightFan(u) == 0) {
+            const double fh = HygieneFlowOf(p, dp, t / 2.0f);
+            r.Bv_DayPartFlowUsed(dp - 1) = static_cast<float>(fh);
+            if constexpr (kBalance) room.temp = BalanceAt(p, dp, t, fh, ts, tSet, toDp);
+            return room;
+        }
+        // The mode switch compares with a value nothing sets (0 °C).
+        if (v.Bl_Sys3Mode(u) == 1 && toDp <= 0) return room;
+        r.Bv_DayPartFlowUsed(dp - 1) = FanOffInDay(p, dp) ? 0.0f : r.Bv_Sys3Flow;
+        if constexpr (kBalance) room.temp = BalanceAt(p, dp, t, r.Bv_Sys3Flow, r.Bv_Sys3SupplyTemp, tSet, toDp);
+        return room;
+    }
+    const double fmax = FanOffInDay(p, dp) ? 0 : MaxFlowOf(p, dp, t / 2.0f, true);
+    r.Bv_DayPartFlowUsed(dp - 1) = static_cast<float>(fmax);
+    // DayPartMaxFlow gives nothing either while the fans are off by day.
+    room.maxFlow = fmax;
+    room.hasMaxFlow = true;
+    if (system == 4 || system == 5) {
+        if constexpr (kBalance) room.temp = BalanceAt(p, dp, t, fmax, ts, r.ReturnTemp_Room(u, dp, t), toDp);
+        return room;
+    }
+    double tsUsed = ts;
+    if (system == 1 && v.Bl_SupplyHeatLimit(u, 0) == 1 && toDp < ts && v.Bl_SupplyHeatLimit(u, 1) == 1) {
+        const double rise = (r.Lv_ExtractTempByClass(u, t, dp) - toDp) * r.Bv_VerkningsgradRun(u) / 100;
+        const double coil = std::max((ts - toDp) - rise, 0.0);
+        const double power = fmax * coil * kAirHeatCapacity / 1000;
+        const double limit = v.Bv_SupplyHeatLimit(u, 1);
+        if (power > limit) tsUsed = toDp + rise + limit / fmax / kAirHeatCapacity * 1000;
+    }
+    if constexpr (kBalance) room.temp = BalanceAt(p, dp, t, fmax, tsUsed, tSet, toDp);
+    return room;
+}
+
+}  // namespace kd7::room_detail
