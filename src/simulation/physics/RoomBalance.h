@@ -61,6 +61,26 @@ inline bool CommonFlow(const ClassPhysics& p, int dp, float to, double& out) {
     }
 }
 
+// FlowForIndoorTemp, inline for the fan shares and the forced night.
+inline double FlowForTemp(const ClassPhysics& p, int dp, int t, double tTarget, double ts, double toDp) {
+    const int u = Ud(p);
+    const auto& ua = p.run.Bv_UA;
+    const double a = p.building.Bv_Totalyta;
+    const double to = t / 2.0, text = ExternalTemp(p, dp), tg = p.run.GroundSideTemp(0, dp, t);
+    const double ground = p.run.Bv_GroundUA, envelope = static_cast<double>(ua(8)) + ua(6);
+    const double gains = a * p.run.Lv_GainPerArea(u, 0, dp, t);
+    const double gLeak = LeakageLossFactor(p.building, p.ventilation, u, dp, tTarget, to);
+    const double gSum = gLeak + envelope + ground + ua(7);
+    const double tFree =
+        std::fabs(gSum) <= 0.0001 ? 1 : (gLeak * toDp + envelope * to + ground * tg + text * ua(7) + gains) / gSum;
+    if (std::fabs(tFree - ts) <= 0.0001) return 0;
+    const double q = gains - ground * (tTarget - tg) - envelope * (tTarget - to) - gLeak * (tTarget - toDp) -
+                     ua(7) * (tTarget - text);
+    const double gv = std::fabs(tTarget - ts) <= 0.0001 ? 1000 : q / (tTarget - ts);
+    const double f = gv / kAirHeatCapacity * 1000 / a;
+    return f <= 0 ? 0 : f;
+}
+
 [[gnu::always_inline]] inline double HygieneFlowOf(const ClassPhysics& p, int dp, float to) {
     if (FanOffInDay(p, dp)) return 0;
     const int u = Ud(p);
@@ -89,7 +109,7 @@ inline bool CommonFlow(const ClassPhysics& p, int dp, float to, double& out) {
                 else
                     // The night's outdoor air is the class's night temperature,
                     // as every other caller of the balance passes it.
-                    f = FlowForIndoorTemp(p, 2, t, p.run.Lv_MinTempByClass(u, t, 2), p.run.InAirTemp_Room(u, 2, t),
+                    f = FlowForTemp(p, 2, t, p.run.Lv_MinTempByClass(u, t, 2), p.run.InAirTemp_Room(u, 2, t),
                                           p.run.Kv_ClassTemp(2, t));
             }
             return AtLeast(f, low);

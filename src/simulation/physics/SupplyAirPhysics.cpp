@@ -162,7 +162,7 @@ void RequiredSupplyTemp(const ClassPhysics& p, float& to, int t, int dp, float f
     const double gSum = gLeak + gEnv + gGround;
     if (gSum == 0) throw KD7Error("RequiredSupplyTemp: the building has no conductance");
     const double tFree = (gLeak * leakTemp + gEnv * to + gGround * tg + gains) / gSum;
-    const double fHyg = DayPartHygieneFlow(p, dp, to);
+    const double fHyg = room_detail::HygieneFlowOf(p, dp, to);
     const double drop = fHyg * kAirHeatCapacity / 1000 * (tin - ts) * r.Bv_InvLossPerArea(dp, t);
     if (tFree - tin > drop) {
         need = ts;
