@@ -208,36 +208,34 @@ public:
         }
         template <int DayPart, class After>
         void AddKnownOne(int firstSlot, const float* powers, int i, After& after) {
-            {
-                const double p = powers[i];
-                const int slot = firstSlot + i;
-                if (p == 0 && finiteHours_) {
-                    // A zero power (either sign) with finite hours leaves an
-                    // energy from +0 to +inf as it is, and a stored power with
-                    // a clear sign bit: most loss items of a class are zero
-                    // (one of the two accounts of a position, the positions a
-                    // building lacks). Anything else takes the addition.
-                    // Every month item of the slot known to be such: nothing
-                    // to walk. (One call of `after` per item: it is inlined.)
-                    // The hours by reference: read only for an addition.
-                    if (!months_.ZeroKept(slot, DayPart)) [[unlikely]]
-                        EachMonthIn<DayPart>(slot, [p](FysikalClass& q, const double& hours, int dayPart) {
-                            const auto ene = std::bit_cast<std::uint32_t>(q.Ene(dayPart));
-                            const auto eff = std::bit_cast<std::int32_t>(q.Eff(dayPart));
-                            if (ene <= 0x7f800000u && eff >= 0) return;
-                            q.AddSimpXChecked(p, hours, dayPart);
-                        });
-                } else {
-                    // A positive power over hours from +0 to a finite value
-                    // adds from +0 up: the energies stay from +0 to +inf and
-                    // the powers keep a clear sign bit. Anything else may not.
-                    if (!(p > 0 && p <= kSingleMax && hoursAddUp_)) months_.ZeroChecked(slot, DayPart);
-                    EachMonthIn<DayPart>(slot, [p](FysikalClass& q, double hours, int dayPart) {
+            const double p = powers[i];
+            const int slot = firstSlot + i;
+            if (p == 0 && finiteHours_) {
+                // A zero power (either sign) with finite hours leaves an
+                // energy from +0 to +inf as it is, and a stored power with
+                // a clear sign bit: most loss items of a class are zero
+                // (one of the two accounts of a position, the positions a
+                // building lacks). Anything else takes the addition.
+                // Every month item of the slot known to be such: nothing
+                // to walk. (One call of `after` per item: it is inlined.)
+                // The hours by reference: read only for an addition.
+                if (!months_.ZeroKept(slot, DayPart)) [[unlikely]]
+                    EachMonthIn<DayPart>(slot, [p](FysikalClass& q, const double& hours, int dayPart) {
+                        const auto ene = std::bit_cast<std::uint32_t>(q.Ene(dayPart));
+                        const auto eff = std::bit_cast<std::int32_t>(q.Eff(dayPart));
+                        if (ene <= 0x7f800000u && eff >= 0) return;
                         q.AddSimpXChecked(p, hours, dayPart);
                     });
-                }
-                after(i);
+            } else {
+                // A positive power over hours from +0 to a finite value
+                // adds from +0 up: the energies stay from +0 to +inf and
+                // the powers keep a clear sign bit. Anything else may not.
+                if (!(p > 0 && p <= kSingleMax && hoursAddUp_)) months_.ZeroChecked(slot, DayPart);
+                EachMonthIn<DayPart>(slot, [p](FysikalClass& q, double hours, int dayPart) {
+                    q.AddSimpXChecked(p, hours, dayPart);
+                });
             }
+            after(i);
         }
         void AddKnown(int slot, float power) {
             months_.ZeroChecked(slot, dayPart_);
