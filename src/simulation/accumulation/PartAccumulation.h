@@ -30,7 +30,7 @@ namespace kd7 {
 // (std::integral_constant), so that the month items' fields are fixed
 // offsets in the loop f runs; anything above 1 goes as 2.
 template <class F>
-inline void WithDayPart(int dayPart, F&& f) {
+[[gnu::always_inline]] inline void WithDayPart(int dayPart, F&& f) {
     switch (dayPart) {
     case 0: f(std::integral_constant<int, 0>{}); break;
     case 1: f(std::integral_constant<int, 1>{}); break;
@@ -80,7 +80,7 @@ public:
         // power needs no range check of its own: the larger of it and a
         // stored power is a single value (or infinite, or the stored one for
         // NaN) either way, and the sum is checked as AddToSlot checks it.
-        void Add(int slot, float power) {
+        [[gnu::always_inline]] void Add(int slot, float power) {
             if (plain_ && slot >= 0 && slot < ResultatClass::kSlotCount) [[likely]] {
                 AddKnown(slot, power);
                 return;
@@ -88,7 +88,7 @@ public:
             months_.AddToSlot(slot, power, classHours_, t_, dayPart_);
         }
         // As SetSlotMax(slot, power, t, dayPart).
-        void Max(int slot, float power) {
+        [[gnu::always_inline]] void Max(int slot, float power) {
             if (maxPlain_ && slot >= 0 && slot < ResultatClass::kSlotCount) [[likely]] {
                 EachMonth(slot, [p = double(power)](FysikalClass& q, double, int dayPart) {
                     q.SetMaxChecked(p, dayPart);
@@ -156,12 +156,12 @@ public:
         // valid slot that the month sets hold, in month order; the day part
         // as a constant, so that the item's fields are fixed offsets.
         template <class Op>
-        void EachMonth(int slot, Op op) {
+        [[gnu::always_inline]] void EachMonth(int slot, Op op) {
             // The plain ways hold only for 0..2.
-            WithDayPart(dayPart_, [&](auto part) { EachMonthIn<decltype(part)::value>(slot, op); });
+            WithDayPart(dayPart_, [&](auto part) __attribute__((always_inline)) { EachMonthIn<decltype(part)::value>(slot, op); });
         }
         template <int DayPart, class Op>
-        void EachMonthIn(int slot, Op op) {
+        [[gnu::always_inline]] void EachMonthIn(int slot, Op op) {
             FysikalClass* const* kept = months_.items_[static_cast<std::size_t>(slot)].data();
             // One register for the slot's kept items: the compiler would
             // otherwise rebuild it from the accumulator and the slot per month.
@@ -237,7 +237,7 @@ public:
             }
             after(i);
         }
-        void AddKnown(int slot, float power) {
+        [[gnu::always_inline]] void AddKnown(int slot, float power) {
             months_.ZeroChecked(slot, dayPart_);
             EachMonth(slot, [p = double(power)](FysikalClass& q, double hours, int dayPart) {
                 q.AddSimpXChecked(p, hours, dayPart);

@@ -74,7 +74,7 @@ public:
         }
     }
     // The maximum of the part, as Part.
-    void Max(std::string_view name, int slot, float power, int i = 0, int j = 0) {
+    [[gnu::always_inline]] void Max(std::string_view name, int slot, float power, int i = 0, int j = 0) {
         if (part_ && slot >= 0) [[likely]] part_->Max(slot, power);
         else OtherMax(name, slot, power, i, j);
     }
