@@ -71,7 +71,10 @@ template <class Op>
 void MonthPartAccumulator::EachSlotMonth(int slot, int t, Op op) {
     FysikalClass* const* kept = KeptItems(slot);
     const ClassMonths& months = MonthsOf(t);
-    for (int k = 0; k < months.count; ++k) {
+    // The list stays as it is while the months are walked (ItemAt only
+    // finds items): its length in a register.
+    const int count = months.count;
+    for (int k = 0; k < count; ++k) {
         const int m = months.month[static_cast<std::size_t>(k)];
         if (FysikalClass* q = kept[m] ? kept[m] : ItemAt(m, slot)) op(*q, months.share[static_cast<std::size_t>(k)]);
     }

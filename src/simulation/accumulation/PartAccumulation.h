@@ -20,13 +20,17 @@
 #include <string_view>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kd7 {
 
 // f(day part) with the day part 0, 1 or 2 as a compile-time constant
 // (std::integral_constant), so that the month items' fields are fixed
 // offsets in the loop f runs; anything above 1 goes as 2.
 template <class F>
-inline void WithDayPart(int dayPart, F&& f) {
+[[gnu::always_inline]] inline void WithDayPart(int dayPart, F&& f) {
     switch (dayPart) {
     case 0: f(std::integral_constant<int, 0>{}); break;
     case 1: f(std::integral_constant<int, 1>{}); break;
@@ -76,7 +80,7 @@ public:
         // power needs no range check of its own: the larger of it and a
         // stored power is a single value (or infinite, or the stored one for
         // NaN) either way, and the sum is checked as AddToSlot checks it.
-        void Add(int slot, float power) {
+        [[gnu::always_inline]] void Add(int slot, float power) {
             if (plain_ && slot >= 0 && slot < ResultatClass::kSlotCount) [[likely]] {
                 AddKnown(slot, power);
                 return;
@@ -84,7 +88,7 @@ public:
             months_.AddToSlot(slot, power, classHours_, t_, dayPart_);
         }
         // As SetSlotMax(slot, power, t, dayPart).
-        void Max(int slot, float power) {
+        [[gnu::always_inline]] void Max(int slot, float power) {
             if (maxPlain_ && slot >= 0 && slot < ResultatClass::kSlotCount) [[likely]] {
                 EachMonth(slot, [p = double(power)](FysikalClass& q, double, int dayPart) {
                     q.SetMaxChecked(p, dayPart);
@@ -98,8 +102,20 @@ public:
         // the slots made once for the row.
         template <class After>
         void AddRow(int firstSlot, const float* powers, int count, After after) {
-            if (plain_ && firstSlot >= 0 && firstSlot + count <= ResultatClass::kSlotCount) [[likely]] {
-                WithDayPart(dayPart_, [&](auto part) { AddKnownRow<decltype(part)::value>(firstSlot, powers, count, after); });
+            AddRow(firstSlot, powers, count, after, [](int) { return false; });
+        }
+        // As AddRow(firstSlot, powers, count, after), where idle(i) tells
+        // whether after(i) does nothing for a zero powers[i] (either sign):
+        // a zero whose month items are all known to keep it and whose
+        // after(i) is idle is then passed over whole, without either call.
+        // idle(i) is asked only for such zeros, before any of the row's
+        // additions, so it may only look at what after(i) alone writes.
+        template <class After, class Idle>
+        void AddRow(int firstSlot, const float* powers, int count, After after, Idle idle) {
+            if (plain_ && firstSlot >= 0 && firstSlot + count <= ResultatClass::kSlotCount && count <= 32) [[likely]] {
+                WithDayPart(dayPart_, [&](auto part) {
+                    AddKnownRow<decltype(part)::value>(firstSlot, powers, count, after, idle);
+                });
                 return;
             }
             for (int i = 0; i < count; ++i) {
@@ -140,12 +156,12 @@ public:
         // valid slot that the month sets hold, in month order; the day part
         // as a constant, so that the item's fields are fixed offsets.
         template <class Op>
-        void EachMonth(int slot, Op op) {
+        [[gnu::always_inline]] void EachMonth(int slot, Op op) {
             // The plain ways hold only for 0..2.
-            WithDayPart(dayPart_, [&](auto part) { EachMonthIn<decltype(part)::value>(slot, op); });
+            WithDayPart(dayPart_, [&](auto part) __attribute__((always_inline)) { EachMonthIn<decltype(part)::value>(slot, op); });
         }
         template <int DayPart, class Op>
-        void EachMonthIn(int slot, Op op) {
+        [[gnu::always_inline]] void EachMonthIn(int slot, Op op) {
             FysikalClass* const* kept = months_.items_[static_cast<std::size_t>(slot)].data();
             // One register for the slot's kept items: the compiler would
             // otherwise rebuild it from the accumulator and the slot per month.
@@ -161,40 +177,67 @@ public:
                 op(*q, monthHours_[static_cast<std::size_t>(k)], DayPart);
             }
         }
+        template <int DayPart, class After, class Idle>
+        void AddKnownRow(int firstSlot, const float* powers, int count, After& after, Idle& idle) {
+            // The zeros that would be passed over are found first (most
+            // items of a row are zero and known to keep), and only the
+            // others are posted, in the row's order. Up to 32 items.
+            const std::uint32_t all = count >= 32 ? ~0u : (1u << count) - 1;
+            std::uint32_t skip = 0;
+            if (finiteHours_)
+                for (std::uint32_t c = ZeroBits(powers, count) & months_.KeptBits(firstSlot, DayPart) & all; c;
+                     c &= c - 1) {
+                    const int i = std::countr_zero(c);
+                    if (idle(i)) skip |= 1u << i;
+                }
+            for (std::uint32_t left = all & ~skip; left; left &= left - 1)
+                AddKnownOne<DayPart>(firstSlot, powers, std::countr_zero(left), after);
+        }
+        // Bit i set for each powers[i] equal to zero (either sign; a NaN is not).
+        static std::uint32_t ZeroBits(const float* powers, int count) {
+            std::uint32_t bits = 0;
+            int i = 0;
+#if defined(__SSE2__)
+            for (; i + 4 <= count; i += 4)
+                bits |= static_cast<std::uint32_t>(
+                            _mm_movemask_ps(_mm_cmpeq_ps(_mm_loadu_ps(powers + i), _mm_setzero_ps())))
+                        << i;
+#endif
+            for (; i < count; ++i) bits |= static_cast<std::uint32_t>(powers[i] == 0) << i;
+            return bits;
+        }
         template <int DayPart, class After>
-        void AddKnownRow(int firstSlot, const float* powers, int count, After& after) {
-            for (int i = 0; i < count; ++i) {
-                const double p = powers[i];
-                const int slot = firstSlot + i;
-                if (p == 0 && finiteHours_) {
-                    // A zero power (either sign) with finite hours leaves an
-                    // energy from +0 to +inf as it is, and a stored power with
-                    // a clear sign bit: most loss items of a class are zero
-                    // (one of the two accounts of a position, the positions a
-                    // building lacks). Anything else takes the addition.
-                    // Every month item of the slot known to be such: nothing
-                    // to walk. (One call of `after` per item: it is inlined.)
-                    // The hours by reference: read only for an addition.
-                    if (!months_.ZeroKept(slot, DayPart)) [[unlikely]]
-                        EachMonthIn<DayPart>(slot, [p](FysikalClass& q, const double& hours, int dayPart) {
-                            const auto ene = std::bit_cast<std::uint32_t>(q.Ene(dayPart));
-                            const auto eff = std::bit_cast<std::int32_t>(q.Eff(dayPart));
-                            if (ene <= 0x7f800000u && eff >= 0) return;
-                            q.AddSimpXChecked(p, hours, dayPart);
-                        });
-                } else {
-                    // A positive power over hours from +0 to a finite value
-                    // adds from +0 up: the energies stay from +0 to +inf and
-                    // the powers keep a clear sign bit. Anything else may not.
-                    if (!(p > 0 && p <= kSingleMax && hoursAddUp_)) months_.ZeroChecked(slot, DayPart);
-                    EachMonthIn<DayPart>(slot, [p](FysikalClass& q, double hours, int dayPart) {
+        void AddKnownOne(int firstSlot, const float* powers, int i, After& after) {
+            const double p = powers[i];
+            const int slot = firstSlot + i;
+            if (p == 0 && finiteHours_) {
+                // A zero power (either sign) with finite hours leaves an
+                // energy from +0 to +inf as it is, and a stored power with
+                // a clear sign bit: most loss items of a class are zero
+                // (one of the two accounts of a position, the positions a
+                // building lacks). Anything else takes the addition.
+                // Every month item of the slot known to be such: nothing
+                // to walk. (One call of `after` per item: it is inlined.)
+                // The hours by reference: read only for an addition.
+                if (!months_.ZeroKept(slot, DayPart)) [[unlikely]]
+                    EachMonthIn<DayPart>(slot, [p](FysikalClass& q, const double& hours, int dayPart) {
+                        const auto ene = std::bit_cast<std::uint32_t>(q.Ene(dayPart));
+                        const auto eff = std::bit_cast<std::int32_t>(q.Eff(dayPart));
+                        if (ene <= 0x7f800000u && eff >= 0) return;
                         q.AddSimpXChecked(p, hours, dayPart);
                     });
-                }
-                after(i);
+            } else {
+                // A positive power over hours from +0 to a finite value
+                // adds from +0 up: the energies stay from +0 to +inf and
+                // the powers keep a clear sign bit. Anything else may not.
+                if (!(p > 0 && p <= kSingleMax && hoursAddUp_)) months_.ZeroChecked(slot, DayPart);
+                EachMonthIn<DayPart>(slot, [p](FysikalClass& q, double hours, int dayPart) {
+                    q.AddSimpXChecked(p, hours, dayPart);
+                });
             }
+            after(i);
         }
-        void AddKnown(int slot, float power) {
+        [[gnu::always_inline]] void AddKnown(int slot, float power) {
             months_.ZeroChecked(slot, dayPart_);
             EachMonth(slot, [p = double(power)](FysikalClass& q, double hours, int dayPart) {
                 q.AddSimpXChecked(p, hours, dayPart);
@@ -234,7 +277,7 @@ private:
         if (setsOf_ != run_.USERDAY_I) {
             for (int k = 1; k <= 12; ++k) sets_[static_cast<std::size_t>(k)] = &results_.MonthResultSets(run_.USERDAY_I, k);
             for (auto& months : items_) months.fill(nullptr);
-            for (auto& parts : zero_) parts.fill(kZeroUnknown);
+            for (auto& slots : zero_) slots.fill(kZeroUnknown);
             setsOf_ = run_.USERDAY_I;
         }
         return *sets_[static_cast<std::size_t>(m)];
@@ -294,7 +337,7 @@ private:
     // so are these.
     enum : std::uint8_t { kZeroUnknown = 0, kZeroKeeps = 1, kZeroChecks = 2 };
     bool ZeroKept(int slot, int dayPart) {
-        std::uint8_t& z = zero_[static_cast<std::size_t>(slot)][static_cast<std::size_t>(dayPart)];
+        std::uint8_t& z = zero_[static_cast<std::size_t>(dayPart)][static_cast<std::size_t>(slot)];
         // Known to keep: the common case, one comparison.
         if (z == kZeroKeeps) [[likely]] return true;
         if (z == kZeroUnknown) z = ZeroKeepsAll(slot, dayPart) ? kZeroKeeps : kZeroChecks;
@@ -304,7 +347,24 @@ private:
     // that may not keep it.
     void ZeroChecked(int slot, int dayPart) {
         if (slot >= 0 && slot < ResultatClass::kSlotCount && dayPart >= 0 && dayPart <= 2)
-            zero_[static_cast<std::size_t>(slot)][static_cast<std::size_t>(dayPart)] = kZeroChecks;
+            zero_[static_cast<std::size_t>(dayPart)][static_cast<std::size_t>(slot)] = kZeroChecks;
+    }
+    // Bit i for slot firstSlot + i known to keep, i = 0..31 (0 <= firstSlot
+    // < kSlotCount, dayPart 0..2); the bits past the last slot are clear.
+    std::uint32_t KeptBits(int firstSlot, int dayPart) const {
+        const std::uint8_t* z = zero_[static_cast<std::size_t>(dayPart)].data() + firstSlot;
+#if defined(__SSE2__)
+        const __m128i keeps = _mm_set1_epi8(static_cast<char>(kZeroKeeps));
+        const auto low = static_cast<std::uint32_t>(
+            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(z)), keeps)));
+        const auto high = static_cast<std::uint32_t>(
+            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(z + 16)), keeps)));
+        return low | high << 16;
+#else
+        std::uint32_t bits = 0;
+        for (int i = 0; i < 32; ++i) bits |= static_cast<std::uint32_t>(z[i] == kZeroKeeps) << i;
+        return bits;
+#endif
     }
     bool ZeroKeepsAll(int slot, int dayPart);
     // ItemAt out of line: the class part's additions inline only the kept items.
@@ -355,8 +415,9 @@ private:
     // The month items of each slot (months 1..12), see ItemAt.
     std::array<std::array<FysikalClass*, 13>, ResultatClass::kSlotCount> items_{};
     int setsOf_ = -1;
-    // See ZeroKept: by slot and day part, for the current user-day type.
-    std::array<std::array<std::uint8_t, 3>, ResultatClass::kSlotCount> zero_{};
+    // See ZeroKept: by day part and slot, for the current user-day type. A
+    // row's slots side by side; 32 more, never known, for KeptBits to read.
+    std::array<std::array<std::uint8_t, ResultatClass::kSlotCount + 32>, 3> zero_{};
     ClassMonths classMonths_;
 };
 

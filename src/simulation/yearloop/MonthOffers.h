@@ -47,7 +47,8 @@ public:
         if (sinks.months) part_.emplace(*sinks.months, t, dp, hours);
     }
     // The part `name` (indices i, j) of result-set slot `slot` (-1: by name only).
-    void Part(std::string_view name, int slot, float power, int i = 0, int j = 0) {
+    // Always inline: the class loop posts a hundred and more parts per class.
+    [[gnu::always_inline]] void Part(std::string_view name, int slot, float power, int i = 0, int j = 0) {
         if (part_ && slot >= 0) [[likely]] part_->Add(slot, power);
         else OtherPart(name, slot, power, i, j);
     }
@@ -55,8 +56,16 @@ public:
     // (consecutive slots of one table row), each followed by after(n).
     template <class After>
     void Row(std::string_view name, int firstSlot, const float* powers, int count, int i, int firstJ, After after) {
+        Row(name, firstSlot, powers, count, i, firstJ, after, [](int) { return false; });
+    }
+    // As Row above, where idle(n) tells whether after(n) does nothing for a
+    // zero powers[n]: such a zero may be passed over whole (see
+    // MonthPartAccumulator::ClassPart::AddRow).
+    template <class After, class Idle>
+    void Row(std::string_view name, int firstSlot, const float* powers, int count, int i, int firstJ, After after,
+             Idle idle) {
         if (part_ && firstSlot >= 0) [[likely]] {
-            part_->AddRow(firstSlot, powers, count, after);
+            part_->AddRow(firstSlot, powers, count, after, idle);
             return;
         }
         for (int n = 0; n < count; ++n) {
@@ -65,7 +74,7 @@ public:
         }
     }
     // The maximum of the part, as Part.
-    void Max(std::string_view name, int slot, float power, int i = 0, int j = 0) {
+    [[gnu::always_inline]] void Max(std::string_view name, int slot, float power, int i = 0, int j = 0) {
         if (part_ && slot >= 0) [[likely]] part_->Max(slot, power);
         else OtherMax(name, slot, power, i, j);
     }

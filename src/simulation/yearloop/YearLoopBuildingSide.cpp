@@ -305,11 +305,19 @@ void ClassDayStore(const DriverTables& driver, const PhysicsTables& physics, con
     for (int k = 1; k <= 2; ++k) {
         const float* trans = &w.Trans(k, d, 0);
         const int first = ResultatClass::TransmissionSlot(k, 0);
-        months.Row("Transmission", first, trans, kPositions, k, 0, [&](int e) {
-            FysikalClass& item = year.ItemOfSlot(first + e);
-            if (trans[e] == 0 && finiteHours && std::bit_cast<std::uint32_t>(item.Ene(d)) <= 0x7f800000u) return;
-            item.Ene_Add(d, static_cast<double>(trans[e]) * hd);
-        });
+        months.Row(
+            "Transmission", first, trans, kPositions, k, 0,
+            [&](int e) {
+                FysikalClass& item = year.ItemOfSlot(first + e);
+                if (trans[e] == 0 && finiteHours && std::bit_cast<std::uint32_t>(item.Ene(d)) <= 0x7f800000u)
+                    return;
+                item.Ene_Add(d, static_cast<double>(trans[e]) * hd);
+            },
+            // For a zero: the year item is there (nothing to make) and keeps it.
+            [&](int e) {
+                const FysikalClass* item = year.UnitAt(first + e);
+                return finiteHours && item && std::bit_cast<std::uint32_t>(item->Ene(d)) <= 0x7f800000u;
+            });
         months.Part("OfriVent", ResultatClass::OfriVentSlot(k), w.LeakTrans(k, d), k);
         year.OfriVent(k)->Ene_Add(d, hd * w.LeakTrans(k, d));
         months.Part("Vent", ResultatClass::VentSlot(k), w.VentTrans(k, d), k);

@@ -100,7 +100,10 @@ struct RowSequenceFixture : ::testing::Test {
             const float otherPower = odd[next() % kOdd];
             if (asPart) {
                 MonthPartAccumulator::ClassPart part(a, t, dp, hours);
-                part.AddRow(first, powers, kRow, [](int) {});
+                // Every other row tells that its (empty) after-step is idle:
+                // its known zeros are then passed over whole.
+                if (step % 2 == 0) part.AddRow(first, powers, kRow, [](int) {});
+                else part.AddRow(first, powers, kRow, [](int) {}, [](int) { return true; });
                 switch (next() % 4) {
                 case 0: part.Add(other, otherPower); break;
                 case 1: part.Max(other, otherPower); break;
@@ -184,6 +187,42 @@ TEST_F(RowSequenceFixture, EveryWayOfAddingToAnItemIsSeenByTheRowsAfterIt) {
             EXPECT_EQ(std::bit_cast<std::uint32_t>(q.Ene(p)), 0u) << "day part " << p;
         }
     }
+}
+
+TEST_F(RowSequenceFixture, OnlyKnownZerosWithAnIdleAfterStepArePassedOver) {
+    // A row of zeros, a NaN, a -0 and positive powers whose after-step is
+    // idle for the even positions only: once the first row has found the
+    // zeros' months to keep them, the next row passes over exactly the even
+    // zeros, and calls the others' after-steps in the row's order.
+    const int first = ResultatClass::TransmissionSlot(1, 0);
+    float row[kRow] = {};
+    row[3] = 2.0f;
+    row[8] = std::numeric_limits<float>::quiet_NaN();
+    row[10] = -0.0f;
+    row[17] = 5.0f;
+    ResultState into;
+    MonthPartAccumulator a(into, run, loads, tables, notices);
+    std::vector<int> firstSteps, secondSteps;
+    auto evenIdle = [](int i) { return i % 2 == 0; };
+    MonthPartAccumulator::ClassPart(a, -10, 1, 100.0f)
+        .AddRow(first, row, kRow, [&](int i) { firstSteps.push_back(i); }, evenIdle);
+    MonthPartAccumulator::ClassPart(a, -10, 1, 100.0f)
+        .AddRow(first, row, kRow, [&](int i) { secondSteps.push_back(i); }, evenIdle);
+    std::vector<int> all, kept;
+    for (int i = 0; i < kRow; ++i) {
+        all.push_back(i);
+        const bool zero = row[i] == 0;
+        if (!(zero && i % 2 == 0)) kept.push_back(i);
+    }
+    EXPECT_EQ(firstSteps, all);  // nothing known yet
+    EXPECT_EQ(secondSteps, kept);
+    // Two rows of 2 W/m² over 100 h × January's half: 200 Wh/m²; the NaN
+    // stays NaN, the zeros +0.
+    const ResultatClass& jan = into.MonthResultSets(1, 1);
+    EXPECT_FLOAT_EQ(jan.Transmission(1, 3)->Ene(1), 200.0f);
+    EXPECT_TRUE(std::isnan(jan.Transmission(1, 8)->Ene(1)));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(jan.Transmission(1, 10)->Ene(1)), 0u);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(jan.Transmission(1, 4)->Ene(1)), 0u);
 }
 
 TEST_F(RowSequenceFixture, ARowAfterAFreshAccumulatorMeetsValuesWrittenBetween) {
