@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace kd7 {
@@ -70,6 +71,37 @@ void MonthOnly(YearLoopSinks& sinks, const DriverTables& driver, const YearLoopC
                double power) {
     OfferMonthPart(sinks, item.name, item.slot, static_cast<float>(power), static_cast<float>(Hours(driver, w, w.Dag_)),
                    w.FtempI, w.Dag_, 0, 0);
+}
+
+// StageClassPart with the stage's own part on the heap: the loop hands its
+// stages their class parts, and an empty optional of one (a few hundred
+// bytes) is cleared whole where it is declared, on every call.
+[[gnu::noinline]] MonthClassPart& OwnClassPart(YearLoopSinks& sinks, std::unique_ptr<std::optional<MonthClassPart>>& own,
+                                               int t, int dp, float hours) {
+    own = std::make_unique<std::optional<MonthClassPart>>();
+    return StageClassPart(sinks, *own, t, dp, hours);
+}
+[[gnu::always_inline]] inline MonthClassPart& ClassPartOf(YearLoopSinks& sinks,
+                                                          std::unique_ptr<std::optional<MonthClassPart>>& own, int t,
+                                                          int dp, float hours) {
+    if (dp >= 1 && dp <= 2)
+        if (MonthClassPart* kept = sinks.classParts[dp]; kept && kept->Of(sinks, t, dp, hours)) return *kept;
+    return OwnClassPart(sinks, own, t, dp, hours);
+}
+
+// The loss positions' maxima of day part dp (loss[0..kPositions]), to the
+// month sets through `months` and to the year set. A part the building lacks
+// (or without loss in the class) offers a zero. These maxima start at +0 with
+// the pass and only ever rise (each is the larger of it and a power), so a
+// zero changes none. The caller has checked the day part and class; the
+// larger of two single powers is single: the year maxima need no checks.
+// Out of line, as PostLosses: the walks over the months get their own
+// registers.
+[[gnu::noinline]] void LossRowMaxima(MonthClassPart& months, ResultatClass& year, const float* loss, int dp) {
+    const int firstLoss = ResultatClass::TransmissionSlot(2, 0);
+    months.MaxRow("Transmission", firstLoss, loss, ResultatClass::kPositions + 1, 2, 0, [&](int e) {
+        year.ItemOfSlot(firstLoss + e).SetMaxChecked(loss[e], dp);
+    });
 }
 
 }  // namespace
@@ -424,8 +456,8 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
     // The class part of the day part finds its months once: the night part
     // posts the course of the class's day and both parts' losses through
     // its own and the day part's.
-    std::optional<MonthClassPart> own, ownDay;
-    MonthClassPart& months = StageClassPart(sinks, own, t, dp, static_cast<float>(h));
+    std::unique_ptr<std::optional<MonthClassPart>> own, ownDay;
+    MonthClassPart& months = ClassPartOf(sinks, own, t, dp, static_cast<float>(h));
     if (h > 0.000001) {
         months.Part("FanHeatOut", static_cast<int>(S::FanHeatOut), static_cast<float>(fanOut));
         months.Part("HeatAiredOut", static_cast<int>(S::HeatAiredOut), static_cast<float>(airedOut));
@@ -433,7 +465,7 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
     }
     MonthClassPart* parts[3] = {nullptr, nullptr, nullptr};
     if (dp == 2) {
-        parts[1] = &StageClassPart(sinks, ownDay, t, 1, static_cast<float>(Hours(driver, w, 1)));
+        parts[1] = &ClassPartOf(sinks, ownDay, t, 1, static_cast<float>(Hours(driver, w, 1)));
         parts[2] = &months;
         ClassDayStore(driver, physics, loop, parts, results, w);
     }
@@ -469,17 +501,9 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
     const int u = run.USERDAY_I, dp = w.Dag_, t = w.FtempI;
     const double h = Hours(run, w, dp);
 
-    if (dp == 2 && sinks.hourCells) {
-        FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<0, 24>> trans{};
-        FixedArray<float, Dim<1, 2>, Dim<1, 2>> leak{}, air{};
-        for (int d = 1; d <= 2; ++d)
-            for (int k = 1; k <= 2; ++k) {
-                for (int e = 0; e <= 24; ++e) trans(k, d, e) = static_cast<float>(w.Trans(k, d, e));
-                leak(k, d) = static_cast<float>(w.LeakTrans(k, d));
-                air(k, d) = static_cast<float>(w.VentTrans(k, d));
-            }
-        sinks.hourCells->Row(t - run.Kl_FtempMin(0) + 4, t, trans, leak, air);
-    }
+    // The row's tables are the class's own, of the sink's types: handed on as they are.
+    if (dp == 2 && sinks.hourCells)
+        sinks.hourCells->Row(t - run.Kl_FtempMin(0) + 4, t, w.Trans, w.LeakTrans, w.VentTrans);
 
     struct Gain {
         MonthItem item;
@@ -493,8 +517,8 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
                           {Item(S::SolarPart, "SolarPart"), year.SolarPart(), w.SolarPartPower(dp)}};
     for (const auto& g : gains) g.part->Ene_Add(dp, h * g.power);
     // The month sets and the maxima below share the class's months.
-    std::optional<MonthClassPart> own;
-    MonthClassPart& months = StageClassPart(sinks, own, t, dp, static_cast<float>(h));
+    std::unique_ptr<std::optional<MonthClassPart>> own;
+    MonthClassPart& months = ClassPartOf(sinks, own, t, dp, static_cast<float>(h));
     if (h > 0.000001)
         for (const auto& g : gains) months.Part(g.item.name, g.item.slot, g.power);
     // RecordMax through the class's months found above. The month maxima
@@ -532,16 +556,8 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
     run.Bv_PlantCoolBatt(u, dp, t) = 0;
     run.Bv_PlantCoolWater(u, dp, t) = 0;
 
-    // A part the building lacks (or without loss in the class) offers a
-    // zero. These maxima start at +0 with the pass and only ever rise (each
-    // is the larger of it and a power), so a zero changes none. The day part
-    // and class passed the year maxima above (InitMax checks both), and the
-    // larger of two single powers is single: the year maxima need no checks.
-    const float* loss = &w.Trans(1, dp, 0);
-    const int firstLoss = ResultatClass::TransmissionSlot(2, 0);
-    months.MaxRow("Transmission", firstLoss, loss, ResultatClass::kPositions + 1, 2, 0, [&](int e) {
-        year.ItemOfSlot(firstLoss + e).SetMaxChecked(loss[e], dp);
-    });
+    // The day part and class passed the year maxima above (InitMax checks both).
+    LossRowMaxima(months, year, &w.Trans(1, dp, 0), dp);
 
     const double pf = static_cast<double>(w.FanFlow(dp)) * vent.Bv_Fantal(u);
     if (static_cast<float>(pf) > 0) months.Max("FanPart", static_cast<int>(S::FanPart), static_cast<float>(pf));
