@@ -73,14 +73,7 @@ void MonthOnly(YearLoopSinks& sinks, const DriverTables& driver, const YearLoopC
                    w.FtempI, w.Dag_, 0, 0);
 }
 
-// StageClassPart with the stage's own part on the heap: the loop hands its
-// stages their class parts, and an empty optional of one (a few hundred
-// bytes) is cleared whole where it is declared, on every call.
-[[gnu::noinline]] MonthClassPart& OwnClassPart(YearLoopSinks& sinks, std::unique_ptr<std::optional<MonthClassPart>>& own,
-                                               int t, int dp, float hours) {
-    own = std::make_unique<std::optional<MonthClassPart>>();
-    return StageClassPart(sinks, *own, t, dp, hours);
-}
+// StageClassPart for the stages (OwnClassPart for one of their own).
 [[gnu::always_inline]] inline MonthClassPart& ClassPartOf(YearLoopSinks& sinks,
                                                           std::unique_ptr<std::optional<MonthClassPart>>& own, int t,
                                                           int dp, float hours) {
@@ -106,6 +99,12 @@ void MonthOnly(YearLoopSinks& sinks, const DriverTables& driver, const YearLoopC
 
 }  // namespace
 
+MonthClassPart& OwnClassPart(YearLoopSinks& sinks, std::unique_ptr<std::optional<MonthClassPart>>& own, int t, int dp,
+                             float hours) {
+    own = std::make_unique<std::optional<MonthClassPart>>();
+    return StageClassPart(sinks, *own, t, dp, hours);
+}
+
 // ---- building-heat maximum, ventilation losses, secondary heat ----
 void BuildingHeatAndSecondaryHeat(const BuildingInput& building, const VentilationState& vent,
                                   const DriverTables& driver, const PhysicsTables& physics, YearLoopTables& loop,
@@ -130,7 +129,7 @@ void BuildingHeatAndSecondaryHeat(const BuildingInput& building, const Ventilati
         s += ExtraLossRelative(vent, driver, 1, 1, static_cast<float>(s), u, dp);
         // Only a room at its lowest allowed temperature needs the heat; a warmer one rides on its surplus.
         if (static_cast<double>(HeldMinTemp(driver, physics, u, t, dp)) + 1 >= physics.ReturnTemp_Room(u, dp, t)) {
-            AddYearLoopPart(year, sinks, driver, w, Part(S::SecHeat, "SecHeat"), static_cast<float>(s));
+            AddClassPart(year, sinks, driver, w, Part(S::SecHeat, "SecHeat"), static_cast<float>(s));
             sec = s;
         }
     }
@@ -161,19 +160,19 @@ void WaterBorneCooling(const VentilationState& vent, const DriverTables& driver,
     const double rest = needGain - ventCool;
     if (w.DayPartAirTemp(dp) <= vent.Bv_FreeCoolTemp(u) && vent.Bl_FreeCool(u) == 1) {
         w.CoolWaterFree(dp) = static_cast<float>(rest);
-        AddYearLoopPart(year, sinks, driver, w, Part(S::CoolMachWaterFree, "CoolMachWaterFree"),
-                        static_cast<float>(cf == 1.0 ? rest : rest / cf));
+        AddClassPart(year, sinks, driver, w, Part(S::CoolMachWaterFree, "CoolMachWaterFree"),
+                     static_cast<float>(cf == 1.0 ? rest : rest / cf));
         return;
     }
     w.CoolWaterMach(dp) = static_cast<float>(rest);
     if (cf == 1.0) {
-        AddYearLoopPart(year, sinks, driver, w, Part(S::CoolMachWaterDi, "CoolMachWaterDi"), static_cast<float>(rest));
+        AddClassPart(year, sinks, driver, w, Part(S::CoolMachWaterDi, "CoolMachWaterDi"), static_cast<float>(rest));
     } else {
         year.CoolMachWaterDi()->Ene(dp, 0.0);
-        AddYearLoopPart(year, sinks, driver, w, Part(S::CoolMachWaterEl, "CoolMachWaterEl"),
-                        static_cast<float>(rest / cf));
+        AddClassPart(year, sinks, driver, w, Part(S::CoolMachWaterEl, "CoolMachWaterEl"),
+                     static_cast<float>(rest / cf));
     }
-    AddYearLoopPart(year, sinks, driver, w, Part(S::CoolMachWater, "CoolMachWater"), static_cast<float>(rest));
+    AddClassPart(year, sinks, driver, w, Part(S::CoolMachWater, "CoolMachWater"), static_cast<float>(rest));
     loop.Bv_CoolParts(3, dp, t) = static_cast<float>(rest);
 }
 
@@ -227,7 +226,7 @@ void FanAndUserParts(const BuildingInput& building, const VentilationState& vent
     const double d = tBal - w.ClassOutTemp;
     if (d < 0) {
         w.CoolChPower(dp) = static_cast<float>(d * k);
-        AddYearLoopPart(year, sinks, driver, w, Part(S::CoolCh, "CoolCh"), w.CoolChPower(dp));
+        AddClassPart(year, sinks, driver, w, Part(S::CoolCh, "CoolCh"), w.CoolChPower(dp));
     } else {
         heat += d * k;
     }
@@ -526,8 +525,8 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
     // power), so none is ever below zero: an offer that is not above zero
     // (a zero, a negative power, NaN) leaves each as it is and needs no walk
     // over the months; the year maximum still takes it (InitMax checks the
-    // class and clips).
-    auto recordMax = [&](MonthItem item, FysikalClass& part, double power, int clip) {
+    // class and clips). Inline at each call, where the item and clip are constants.
+    auto recordMax = [&](MonthItem item, FysikalClass& part, double power, int clip) __attribute__((always_inline)) {
         const float offer = static_cast<float>(power);
         if (offer > 0) months.Max(item.name, item.slot, offer);
         part.InitMax(dp, t, power, clip);
