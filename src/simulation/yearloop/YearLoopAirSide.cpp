@@ -12,10 +12,14 @@
 #include "simulation/project/RunContext.h"
 #include "simulation/driver/DriverTables.h"
 #include "simulation/physics/PhysicsTables.h"
+#include "simulation/yearloop/MonthOffers.h"
+#include "simulation/yearloop/YearLoopBuildingSide.h"
 #include "simulation/yearloop/YearLoopTables.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace kd7 {
@@ -30,7 +34,39 @@ constexpr YearLoopItem Part(ResultatClass::Slot slot, std::string_view name) { r
 // Heat carried by flow q (l/s·m²) over dt: W/m².
 double AirPower(double q, double dt) { return q * dt * kAirHeatCapacity / 1000.0; }
 
+// The stage's class part (StageClassPart; OwnClassPart for one of its own).
+MonthClassPart& ClassPartOf(YearLoopSinks& sinks, std::unique_ptr<std::optional<MonthClassPart>>& own, int t, int dp,
+                            float hours) {
+    if (dp >= 1 && dp <= 2)
+        if (MonthClassPart* kept = sinks.classParts[dp]; kept && kept->Of(sinks, t, dp, hours)) return *kept;
+    return OwnClassPart(sinks, own, t, dp, hours);
+}
+
 }  // namespace
+
+void AddClassPart(ResultatClass& year, YearLoopSinks& sinks, const DriverTables& driver, const YearLoopClass& w,
+                  YearLoopItem item, float power) {
+    if (item.slot < 0) {
+        AddYearLoopPart(year, sinks, driver, w, item, power);
+        return;
+    }
+    const int t = w.FtempI, dp = w.Dag_;
+    const float hours = driver.Kv_ClassHours(dp, t);
+    std::unique_ptr<std::optional<MonthClassPart>> own;
+    ClassPartOf(sinks, own, t, dp, hours).Part(item.name, item.slot, power);
+    FysikalClass* part = year.UnitAt(item.slot);
+    if (!part) return;
+    const double energy = static_cast<double>(power) * hours;
+    part->Ene(dp, static_cast<double>(part->Ene(dp)) + energy);
+    // The cooling machines' electricity keeps its class's electric power in
+    // the class table instead (the solar cells' share of use reads it).
+    if (item.slot == static_cast<int>(ResultatClass::Slot::CoolMachEl) ||
+        item.slot == static_cast<int>(ResultatClass::Slot::CoolMachWaterEl))
+        return;
+    const double weighted = energy * ClassEnergyWeight(driver);
+    part->AddEnergy(dp, t, weighted);
+    part->AddEnergy(0, t, weighted);
+}
 
 bool IsDistrictCooling(float coolFactor) { return std::abs(coolFactor - 1.0f) < 0.001f; }
 
@@ -244,16 +280,16 @@ void WithCoolingBattery(const ClimateState& climate, VentilationState& vent, con
     w.CoolBattDayPower(d) = power;
     if (factor > 0.01) {
         if (IsDistrictCooling(static_cast<float>(factor)))
-            AddYearLoopPart(year, sinks, driver, w, Part(ResultatClass::Slot::CoolMachDi, "CoolMachDi"), power);
+            AddClassPart(year, sinks, driver, w, Part(ResultatClass::Slot::CoolMachDi, "CoolMachDi"), power);
         else
-            AddYearLoopPart(year, sinks, driver, w, Part(ResultatClass::Slot::CoolMachEl, "CoolMachEl"),
-                            static_cast<float>(power / factor));
+            AddClassPart(year, sinks, driver, w, Part(ResultatClass::Slot::CoolMachEl, "CoolMachEl"),
+                         static_cast<float>(power / factor));
     }
     loop.Bv_CoolBattPower(d, n) = power;
     loop.Bv_CoolParts(2, d, n) = power;
-    AddYearLoopPart(year, sinks, driver, w, Part(ResultatClass::Slot::CoolBatt, "CoolBatt"), power);
+    AddClassPart(year, sinks, driver, w, Part(ResultatClass::Slot::CoolBatt, "CoolBatt"), power);
     w.HeatPowerKW(d, 1) = 0.0f;
-    AddYearLoopPart(year, sinks, driver, w, Part(ResultatClass::Slot::CoolHX, "CoolHX"), loop.Bv_HxCool(-d, n));
+    AddClassPart(year, sinks, driver, w, Part(ResultatClass::Slot::CoolHX, "CoolHX"), loop.Bv_HxCool(-d, n));
     ClearBuildingHeatOfClass(loop, n);
 }
 
@@ -448,7 +484,7 @@ void HeatRecovery(const VentilationState& vent, DriverTables& driver, PhysicsTab
         if (detailed && lowered(false, rt3, rt3)) continue;
         break;
     }
-    AddYearLoopPart(year, sinks, driver, w, Part(ResultatClass::Slot::HeatHX, "HeatHX"), loop.Bv_HeatParts(0, d, n));
+    AddClassPart(year, sinks, driver, w, Part(ResultatClass::Slot::HeatHX, "HeatHX"), loop.Bv_HeatParts(0, d, n));
     rt3 = rt2 + w.ExhaustRiseLast(d);
 }
 
@@ -477,8 +513,8 @@ void HeatingBattery(const BuildingInput& building, const VentilationState& vent,
         power = AirPower(q, preheatTo - air);
     }
     loop.Bv_HeatParts(1, d, n) = static_cast<float>(power);
-    AddYearLoopPart(year, sinks, driver, w, Part(ResultatClass::Slot::HeatBatt, "HeatBatt"),
-                    loop.Bv_HeatParts(1, d, n));
+    AddClassPart(year, sinks, driver, w, Part(ResultatClass::Slot::HeatBatt, "HeatBatt"),
+                 loop.Bv_HeatParts(1, d, n));
     w.HeatPowerKW(d, 1) = static_cast<float>(building.Bv_Totalyta * power / 1000.0);
 }
 

@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace kd7 {
@@ -72,7 +73,37 @@ void MonthOnly(YearLoopSinks& sinks, const DriverTables& driver, const YearLoopC
                    w.FtempI, w.Dag_, 0, 0);
 }
 
+// StageClassPart for the stages (OwnClassPart for one of their own).
+[[gnu::always_inline]] inline MonthClassPart& ClassPartOf(YearLoopSinks& sinks,
+                                                          std::unique_ptr<std::optional<MonthClassPart>>& own, int t,
+                                                          int dp, float hours) {
+    if (dp >= 1 && dp <= 2)
+        if (MonthClassPart* kept = sinks.classParts[dp]; kept && kept->Of(sinks, t, dp, hours)) return *kept;
+    return OwnClassPart(sinks, own, t, dp, hours);
+}
+
+// The loss positions' maxima of day part dp (loss[0..kPositions]), to the
+// month sets through `months` and to the year set. A part the building lacks
+// (or without loss in the class) offers a zero. These maxima start at +0 with
+// the pass and only ever rise (each is the larger of it and a power), so a
+// zero changes none. The caller has checked the day part and class; the
+// larger of two single powers is single: the year maxima need no checks.
+// Out of line, as PostLosses: the walks over the months get their own
+// registers.
+[[gnu::noinline]] void LossRowMaxima(MonthClassPart& months, ResultatClass& year, const float* loss, int dp) {
+    const int firstLoss = ResultatClass::TransmissionSlot(2, 0);
+    months.MaxRow("Transmission", firstLoss, loss, ResultatClass::kPositions + 1, 2, 0, [&](int e) {
+        year.ItemOfSlot(firstLoss + e).SetMaxChecked(loss[e], dp);
+    });
+}
+
 }  // namespace
+
+MonthClassPart& OwnClassPart(YearLoopSinks& sinks, std::unique_ptr<std::optional<MonthClassPart>>& own, int t, int dp,
+                             float hours) {
+    own = std::make_unique<std::optional<MonthClassPart>>();
+    return StageClassPart(sinks, *own, t, dp, hours);
+}
 
 // ---- building-heat maximum, ventilation losses, secondary heat ----
 void BuildingHeatAndSecondaryHeat(const BuildingInput& building, const VentilationState& vent,
@@ -98,7 +129,7 @@ void BuildingHeatAndSecondaryHeat(const BuildingInput& building, const Ventilati
         s += ExtraLossRelative(vent, driver, 1, 1, static_cast<float>(s), u, dp);
         // Only a room at its lowest allowed temperature needs the heat; a warmer one rides on its surplus.
         if (static_cast<double>(HeldMinTemp(driver, physics, u, t, dp)) + 1 >= physics.ReturnTemp_Room(u, dp, t)) {
-            AddYearLoopPart(year, sinks, driver, w, Part(S::SecHeat, "SecHeat"), static_cast<float>(s));
+            AddClassPart(year, sinks, driver, w, Part(S::SecHeat, "SecHeat"), static_cast<float>(s));
             sec = s;
         }
     }
@@ -129,19 +160,19 @@ void WaterBorneCooling(const VentilationState& vent, const DriverTables& driver,
     const double rest = needGain - ventCool;
     if (w.DayPartAirTemp(dp) <= vent.Bv_FreeCoolTemp(u) && vent.Bl_FreeCool(u) == 1) {
         w.CoolWaterFree(dp) = static_cast<float>(rest);
-        AddYearLoopPart(year, sinks, driver, w, Part(S::CoolMachWaterFree, "CoolMachWaterFree"),
-                        static_cast<float>(cf == 1.0 ? rest : rest / cf));
+        AddClassPart(year, sinks, driver, w, Part(S::CoolMachWaterFree, "CoolMachWaterFree"),
+                     static_cast<float>(cf == 1.0 ? rest : rest / cf));
         return;
     }
     w.CoolWaterMach(dp) = static_cast<float>(rest);
     if (cf == 1.0) {
-        AddYearLoopPart(year, sinks, driver, w, Part(S::CoolMachWaterDi, "CoolMachWaterDi"), static_cast<float>(rest));
+        AddClassPart(year, sinks, driver, w, Part(S::CoolMachWaterDi, "CoolMachWaterDi"), static_cast<float>(rest));
     } else {
         year.CoolMachWaterDi()->Ene(dp, 0.0);
-        AddYearLoopPart(year, sinks, driver, w, Part(S::CoolMachWaterEl, "CoolMachWaterEl"),
-                        static_cast<float>(rest / cf));
+        AddClassPart(year, sinks, driver, w, Part(S::CoolMachWaterEl, "CoolMachWaterEl"),
+                     static_cast<float>(rest / cf));
     }
-    AddYearLoopPart(year, sinks, driver, w, Part(S::CoolMachWater, "CoolMachWater"), static_cast<float>(rest));
+    AddClassPart(year, sinks, driver, w, Part(S::CoolMachWater, "CoolMachWater"), static_cast<float>(rest));
     loop.Bv_CoolParts(3, dp, t) = static_cast<float>(rest);
 }
 
@@ -195,7 +226,7 @@ void FanAndUserParts(const BuildingInput& building, const VentilationState& vent
     const double d = tBal - w.ClassOutTemp;
     if (d < 0) {
         w.CoolChPower(dp) = static_cast<float>(d * k);
-        AddYearLoopPart(year, sinks, driver, w, Part(S::CoolCh, "CoolCh"), w.CoolChPower(dp));
+        AddClassPart(year, sinks, driver, w, Part(S::CoolCh, "CoolCh"), w.CoolChPower(dp));
     } else {
         heat += d * k;
     }
@@ -432,8 +463,8 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
     // The class part of the day part finds its months once: the night part
     // posts the course of the class's day and both parts' losses through
     // its own and the day part's.
-    std::optional<MonthClassPart> own, ownDay;
-    MonthClassPart& months = StageClassPart(sinks, own, t, dp, static_cast<float>(h));
+    std::unique_ptr<std::optional<MonthClassPart>> own, ownDay;
+    MonthClassPart& months = ClassPartOf(sinks, own, t, dp, static_cast<float>(h));
     if (h > 0.000001) {
         months.Part("FanHeatOut", static_cast<int>(S::FanHeatOut), static_cast<float>(fanOut));
         months.Part("HeatAiredOut", static_cast<int>(S::HeatAiredOut), static_cast<float>(airedOut));
@@ -441,7 +472,7 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
     }
     MonthClassPart* parts[3] = {nullptr, nullptr, nullptr};
     if (dp == 2) {
-        parts[1] = &StageClassPart(sinks, ownDay, t, 1, static_cast<float>(Hours(driver, w, 1)));
+        parts[1] = &ClassPartOf(sinks, ownDay, t, 1, static_cast<float>(Hours(driver, w, 1)));
         parts[2] = &months;
         ClassDayStore(driver, physics, loop, parts, results, w);
     }
@@ -477,17 +508,9 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
     const int u = run.USERDAY_I, dp = w.Dag_, t = w.FtempI;
     const double h = Hours(run, w, dp);
 
-    if (dp == 2 && sinks.hourCells) {
-        FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<0, 24>> trans{};
-        FixedArray<float, Dim<1, 2>, Dim<1, 2>> leak{}, air{};
-        for (int d = 1; d <= 2; ++d)
-            for (int k = 1; k <= 2; ++k) {
-                for (int e = 0; e <= 24; ++e) trans(k, d, e) = static_cast<float>(w.Trans(k, d, e));
-                leak(k, d) = static_cast<float>(w.LeakTrans(k, d));
-                air(k, d) = static_cast<float>(w.VentTrans(k, d));
-            }
-        sinks.hourCells->Row(t - run.Kl_FtempMin(0) + 4, t, trans, leak, air);
-    }
+    // The row's tables are the class's own, of the sink's types: handed on as they are.
+    if (dp == 2 && sinks.hourCells)
+        sinks.hourCells->Row(t - run.Kl_FtempMin(0) + 4, t, w.Trans, w.LeakTrans, w.VentTrans);
 
     struct Gain {
         MonthItem item;
@@ -501,8 +524,8 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
                           {Item(S::SolarPart, "SolarPart"), year.SolarPart(), w.SolarPartPower(dp)}};
     for (const auto& g : gains) g.part->Ene_Add(dp, h * g.power);
     // The month sets and the maxima below share the class's months.
-    std::optional<MonthClassPart> own;
-    MonthClassPart& months = StageClassPart(sinks, own, t, dp, static_cast<float>(h));
+    std::unique_ptr<std::optional<MonthClassPart>> own;
+    MonthClassPart& months = ClassPartOf(sinks, own, t, dp, static_cast<float>(h));
     if (h > 0.000001)
         for (const auto& g : gains) months.Part(g.item.name, g.item.slot, g.power);
     // RecordMax through the class's months found above. The month maxima
@@ -510,8 +533,8 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
     // power), so none is ever below zero: an offer that is not above zero
     // (a zero, a negative power, NaN) leaves each as it is and needs no walk
     // over the months; the year maximum still takes it (InitMax checks the
-    // class and clips).
-    auto recordMax = [&](MonthItem item, FysikalClass& part, double power, int clip) {
+    // class and clips). Inline at each call, where the item and clip are constants.
+    auto recordMax = [&](MonthItem item, FysikalClass& part, double power, int clip) __attribute__((always_inline)) {
         const float offer = static_cast<float>(power);
         if (offer > 0) months.Max(item.name, item.slot, offer);
         part.InitMax(dp, t, power, clip);
@@ -540,16 +563,8 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
     run.Bv_PlantCoolBatt(u, dp, t) = 0;
     run.Bv_PlantCoolWater(u, dp, t) = 0;
 
-    // A part the building lacks (or without loss in the class) offers a
-    // zero. These maxima start at +0 with the pass and only ever rise (each
-    // is the larger of it and a power), so a zero changes none. The day part
-    // and class passed the year maxima above (InitMax checks both), and the
-    // larger of two single powers is single: the year maxima need no checks.
-    const float* loss = &w.Trans(1, dp, 0);
-    const int firstLoss = ResultatClass::TransmissionSlot(2, 0);
-    months.MaxRow("Transmission", firstLoss, loss, ResultatClass::kPositions + 1, 2, 0, [&](int e) {
-        year.ItemOfSlot(firstLoss + e).SetMaxChecked(loss[e], dp);
-    });
+    // The day part and class passed the year maxima above (InitMax checks both).
+    LossRowMaxima(months, year, &w.Trans(1, dp, 0), dp);
 
     const double pf = static_cast<double>(w.FanFlow(dp)) * vent.Bv_Fantal(u);
     if (static_cast<float>(pf) > 0) months.Max("FanPart", static_cast<int>(S::FanPart), static_cast<float>(pf));

@@ -13,7 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -349,6 +352,62 @@ TEST(GainsAndMaxima, HeatingBatteryMaximumFromTheBatteryPower) {
     run.Bv_HeatParts(1, 1, -9) = -1;
     l.GainsMaximaAndCoolingMachines();
     EXPECT_EQ(run.Bv_PlantHeatBatt(1, 1, -9), 0.0f);
+}
+
+TEST(GainsAndMaxima, TheExportRowOfAClassComesOnceAfterItsNightPartWithBothPartsPowers) {
+    // The energy-distribution export takes one row per class (class - the
+    // run's lowest class + 4) once the night part is done, with the powers of
+    // both day parts as the class left them: every entry where it was put,
+    // bit for bit (a negative zero and a NaN included).
+    struct Offered {
+        int row = 0, t = 0;
+        FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<0, 24>> trans{};
+        FixedArray<float, Dim<1, 2>, Dim<1, 2>> leak{}, vent{};
+    };
+    struct Rows : HourCellSink {
+        std::vector<Offered> rows;
+        void Row(int row, int t, const FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<0, 24>>& trans,
+                 const FixedArray<float, Dim<1, 2>, Dim<1, 2>>& leak,
+                 const FixedArray<float, Dim<1, 2>, Dim<1, 2>>& vent) override {
+            rows.push_back({row, t, trans, leak, vent});
+        }
+    };
+    Loop l;
+    Rows sink;
+    l.f.hourCells = &sink;
+    l.m->run.Kl_FtempMin(0) = -25;
+    auto& w = l.f.w;
+    // A value of its own in every cell: sign k, day part d, entry e.
+    auto cell = [](int k, int d, int e) {
+        return static_cast<float>(100 * k + 10 * d) + 0.25f * static_cast<float>(e);
+    };
+    for (int k = 1; k <= 2; ++k)
+        for (int d = 1; d <= 2; ++d) {
+            for (int e = 0; e <= 24; ++e) w.Trans(k, d, e) = cell(k, d, e);
+            w.LeakTrans(k, d) = cell(k, d, 30);
+            w.VentTrans(k, d) = cell(k, d, 40);
+        }
+    w.Trans(1, 2, 7) = -0.0f;
+    w.Trans(2, 1, 24) = std::numeric_limits<float>::quiet_NaN();
+    l.At(-10, 1);
+    l.GainsMaximaAndCoolingMachines();
+    EXPECT_TRUE(sink.rows.empty()) << "the day part offers no row";
+    l.At(-10, 2);
+    l.GainsMaximaAndCoolingMachines();
+    ASSERT_EQ(sink.rows.size(), 1u);
+    const Offered& r = sink.rows[0];
+    EXPECT_EQ(r.row, -10 - -25 + 4);
+    EXPECT_EQ(r.t, -10);
+    auto bits = [](float x) { return std::bit_cast<std::uint32_t>(x); };
+    for (int k = 1; k <= 2; ++k)
+        for (int d = 1; d <= 2; ++d) {
+            SCOPED_TRACE(testing::Message() << "sign " << k << ", day part " << d);
+            for (int e = 0; e <= 24; ++e) EXPECT_EQ(bits(r.trans(k, d, e)), bits(w.Trans(k, d, e))) << "entry " << e;
+            EXPECT_EQ(r.leak(k, d), cell(k, d, 30));
+            EXPECT_EQ(r.vent(k, d), cell(k, d, 40));
+        }
+    EXPECT_EQ(bits(r.trans(1, 2, 7)), bits(-0.0f));
+    EXPECT_TRUE(std::isnan(r.trans(2, 1, 24)));
 }
 
 TEST(GainsAndMaxima, DistrictCoolingOnlyAtACoolingFactorOfExactlyOne) {
