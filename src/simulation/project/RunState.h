@@ -274,8 +274,14 @@ inline void RunState::ResetAllButSupply() {
         IndoorCourseEarlier(u) = IndoorCourseEarlier(u) || IndoorCourseKept(u);
         IndoorCourseKept(u) = false;
     }
-    for (int k = 1; k <= 8; ++k)
-        for (int c = DayCourseLow; c <= DayCourseHigh; ++c) DayCourseRecords(k, c) = DayCourseRecord{};
+    // A slot's records lie side by side by class; the span is kept within
+    // -100..100 (DayCourseClasses), and one outside is a subscript error.
+    const int courseLow = DayCourseLow, courseHigh = DayCourseHigh;
+    if (courseLow <= courseHigh && (courseLow < -100 || courseHigh > 100)) detail::SubscriptOutOfRange();
+    for (int k = 1; k <= 8; ++k) {
+        DayCourseRecord* const records = &DayCourseRecords(k, -100);
+        for (int c = courseLow; c <= courseHigh; ++c) records[c + 100] = DayCourseRecord{};
+    }
     DayCourseLow = 1;
     DayCourseHigh = 0;
 }
