@@ -241,19 +241,29 @@ void EnergyBalanceTemp(const ResultatClass& year, FixedArray<float, Dim<0, 2>, D
     std::array<std::size_t, 3> count{};
     for (int i = 0; i <= 2; ++i) {
         // The classes with hours, then each part's row over them: every sum
-        // still adds its classes in order.
+        // still adds its classes in order. The classes with hours mostly
+        // follow one another: the sums run over each unbroken stretch of
+        // them (first offset, end) without looking each class up.
         std::size_t n = 0;
+        std::array<std::array<int, 2>, 101> stretch;
+        std::size_t stretches = 0;
         for (int T = -100; T <= 100; ++T) {
             if (hours(i, T) <= 0) continue;
             H[i] += hours(i, T);
-            with[i][n++] = T + 100;
+            const int at = T + 100;
+            with[i][n++] = at;
+            if (stretches > 0 && stretch[stretches - 1][1] == at)
+                stretch[stretches - 1][1] = at + 1;
+            else
+                stretch[stretches++] = {at, at + 1};
         }
         count[i] = n;
         const float* h = &hours(i, -100);
         for (int k : kBalanceAllParts) {
             const float* row = &table(i, k, -100);
             float e = E[i][k];
-            for (std::size_t c = 0; c < n; ++c) e += row[with[i][c]] * h[with[i][c]];
+            for (std::size_t r = 0; r < stretches; ++r)
+                for (int c = stretch[r][0]; c < stretch[r][1]; ++c) e += row[c] * h[c];
             E[i][k] = e;
         }
     }
@@ -294,19 +304,30 @@ void SplitFacadeParts(ResultatClass& set, float value, int b, int p, std::string
 void BalanceTransmissionFacade(ResultatClass& set, float facadeUA) {
     for (int p = 0; p <= 2; ++p) {
         for (int b = 1; b <= 2; ++b) {
-            auto v = [&](int j) { return set.Transmission(b, j)->Ene(p); };
-            auto put = [&](int j, float x) { set.Transmission(b, j)->Ene(p, x); };
+            // Every sub-item of the account is read or written below: each
+            // found once, then the same reads and writes in the same order.
+            std::array<FysikalClass*, ResultatClass::kPositions + 1> item;
+            for (int j = 0; j <= ResultatClass::kPositions; ++j)
+                item[static_cast<std::size_t>(j)] = set.Transmission(b, j).get();
+            auto at = [&item](int j) -> FysikalClass& { return *item[static_cast<std::size_t>(j)]; };
+            auto v = [&](int j) { return at(j).Ene(p); };
+            auto put = [&](int j, float x) { at(j).Ene(p, x); };
             struct Group {
                 int first, total;
                 std::string_view kind;
             };
             for (const Group g : {Group{2, 6, "Facade"}, Group{7, 11, "Window"}, Group{12, 16, "Door"}}) {
                 const float s = v(g.first) + v(g.first + 1) + v(g.first + 2) + v(g.first + 3);
-                if (std::fabs(s) > kYearLimit)
-                    ScaleFacadeParts(set, v(g.total) / s, b, p, g.first, g.first + 1, g.first + 2, g.first + 3);
-                else
-                    SplitFacadeParts(set, v(g.total), b, p, g.kind, g.first, g.first + 1, g.first + 2, g.first + 3,
-                                     facadeUA);
+                if (std::fabs(s) > kYearLimit) {
+                    // As ScaleFacadeParts.
+                    const float factor = v(g.total) / s;
+                    for (int j = g.first; j <= g.first + 3; ++j) put(j, v(j) * factor);
+                } else {
+                    // As SplitFacadeParts.
+                    const float value = v(g.total);
+                    const float each = (g.kind == "Facade" && facadeUA == 0.0f) ? 0.0f : value / 4;
+                    for (int j = g.first; j <= g.first + 3; ++j) put(j, each);
+                }
             }
             const float s = v(22) + v(23);
             if (std::fabs(s) > kYearLimit) {

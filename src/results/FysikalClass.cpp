@@ -8,6 +8,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kd7 {
 
 namespace {
@@ -29,6 +33,34 @@ float SumOfSingles(float a, float b) {
         return s;
     return CSng(double(a) + b);
 }
+
+#if defined(__SSE2__)
+// AddOne's sums four at a time: ene[1..2] and cost[1..2] (each pair side by
+// side) plus other's, then ene[0] = ene[2] + ene[1] and cost[0] likewise, as
+// SumOfSingles forms each. Stored only when all six lie within the single
+// range; otherwise nothing is stored and false says so, for the sums to be
+// formed one by one (and the overflow told as there).
+bool PartSumsInRange(float* ene, float* cost, const float* otherEne, const float* otherCost) {
+    auto pairs = [](const float* low, const float* high) {
+        const __m128 l = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(low));
+        return _mm_loadh_pi(l, reinterpret_cast<const __m64*>(high));
+    };
+    // (ene1, ene2, cost1, cost2), then lanes 0 and 2 of day: ene2 + ene1, cost2 + cost1.
+    const __m128 parts = _mm_add_ps(pairs(ene + 1, cost + 1), pairs(otherEne + 1, otherCost + 1));
+    const __m128 day = _mm_add_ps(_mm_shuffle_ps(parts, parts, _MM_SHUFFLE(2, 3, 0, 1)), parts);
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    const __m128 limit = _mm_set1_ps(std::numeric_limits<float>::max());
+    // Below the largest single: a NaN or an infinity is not.
+    const int inRange = _mm_movemask_ps(_mm_cmplt_ps(_mm_and_ps(parts, magnitude), limit)) &
+                        _mm_movemask_ps(_mm_cmplt_ps(_mm_and_ps(day, magnitude), limit));
+    if (inRange != 0xF) return false;
+    _mm_storel_pi(reinterpret_cast<__m64*>(ene + 1), parts);
+    _mm_storeh_pi(reinterpret_cast<__m64*>(cost + 1), parts);
+    _mm_store_ss(ene, day);
+    _mm_store_ss(cost, _mm_movehl_ps(day, day));
+    return true;
+}
+#endif
 
 }  // namespace
 
@@ -230,6 +262,10 @@ void FysikalClass::AddOne(const FysikalClass& other) {
     for (int p : {1, 2, 0}) KostEff_[static_cast<std::size_t>(p)] = std::max(KostEff(p), other.KostEff(p));
     // The month sets are added into their sum item by item, twelve times a
     // pass: the sums below are CSng(double(x) + y), formed the short way.
+#if defined(__SSE2__)
+    if (PartSumsInRange(Ene_.data(), KostEne_.data(), other.Ene_.data(), other.KostEne_.data())) [[likely]]
+        return;
+#endif
     Ene_[1] = SumOfSingles(Ene_[1], other.Ene_[1]);
     Ene_[2] = SumOfSingles(Ene_[2], other.Ene_[2]);
     Ene_[0] = SumOfSingles(Ene_[2], Ene_[1]);

@@ -107,5 +107,57 @@ TEST(AddOneSums, EnergiesAddAsCostsDoAndPowersTakeTheLarger) {
     EXPECT_EQ(sum.Eff(2), 6.0f);
 }
 
+// An overflow leaves what was summed before it: the energies first (day,
+// night, whole day), then the costs in the same order.
+TEST(AddOneSums, AnOverflowLeavesTheSumsFormedBeforeIt) {
+    FysikalClass sum, one;
+    sum.Ene(1, 2.0);
+    sum.Ene(2, 3.0);
+    one.Ene(1, 0.5);
+    one.Ene(2, 0.25);
+    sum.KostEne(0, 9.0);
+    sum.KostEne(1, 1.0);
+    sum.KostEne(2, kMax);
+    one.KostEne(1, 4.0);
+    one.KostEne(2, kMax);
+    EXPECT_THROW(sum.AddOne(one), RangeError);
+    EXPECT_EQ(sum.Ene(1), 2.5f);
+    EXPECT_EQ(sum.Ene(2), 3.25f);
+    EXPECT_EQ(sum.Ene(0), 5.75f);
+    EXPECT_EQ(sum.KostEne(1), 5.0f);
+    EXPECT_EQ(sum.KostEne(2), kMax);
+    EXPECT_EQ(sum.KostEne(0), 9.0f);
+
+    // The whole-day cost alone beyond the range: every part stored, it not.
+    FysikalClass edge, half;
+    edge.KostEne(0, 1.0);
+    edge.KostEne(1, kMax / 2);
+    edge.KostEne(2, kMax / 2);
+    half.KostEne(1, kMax / 4);
+    half.KostEne(2, kMax / 4);
+    EXPECT_THROW(edge.AddOne(half), RangeError);
+    EXPECT_EQ(edge.KostEne(1), kMax / 2 + kMax / 4);
+    EXPECT_EQ(edge.KostEne(2), kMax / 2 + kMax / 4);
+    EXPECT_EQ(edge.KostEne(0), 1.0f);
+}
+
+// A quantity added to itself doubles each part, the whole day then their sum.
+TEST(AddOneSums, AQuantityAddedToItselfDoublesItsParts) {
+    FysikalClass q;
+    q.Ene(1, 0.1);
+    q.Ene(2, -0.0);
+    q.KostEne(1, 1.0e-45);
+    q.KostEne(2, 3.0);
+    q.Eff(1, -1.0);
+    q.AddOne(q);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(q.Ene(1)), std::bit_cast<std::uint32_t>(0.1f + 0.1f));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(q.Ene(2)), std::bit_cast<std::uint32_t>(-0.0f));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(q.Ene(0)), std::bit_cast<std::uint32_t>(0.1f + 0.1f));
+    EXPECT_EQ(q.KostEne(1), std::numeric_limits<float>::denorm_min() * 2);
+    EXPECT_EQ(q.KostEne(2), 6.0f);
+    EXPECT_EQ(q.KostEne(0), 6.0f + std::numeric_limits<float>::denorm_min() * 2);
+    EXPECT_EQ(q.Eff(1), -1.0f);
+}
+
 }  // namespace
 }  // namespace kd7

@@ -235,6 +235,37 @@ TEST(EnergyBalanceTemp, RowsAddUpToTheClosedYearAndStorageStays) {
     EXPECT_FLOAT_EQ(res.BalanceByDayTemp(0, 18, 101), 7);  // storage and the extra slot untouched
 }
 
+TEST(EnergyBalanceTemp, RowsAddUpOverClassesWithHoursApartFromEachOther) {
+    ResultatClass year;
+    FillYear(year);
+    EnergyBalanceYear(year);
+    ResultState res;
+    ClassHourTable hours{};
+    // Classes with hours in stretches of one and of many, the table's first
+    // and last class among them, and classes without hours between.
+    const int stretches[][2] = {{-100, -100}, {-30, -25}, {-23, -23}, {-10, 5}, {7, 7}, {9, 12}, {100, 100}};
+    for (const auto& st : stretches)
+        for (int T = st[0]; T <= st[1]; ++T) {
+            hours(1, T) = 10.0f + 0.5f * static_cast<float>(T + 100);
+            hours(2, T) = 14.0f + 0.25f * static_cast<float>(T + 100);
+        }
+    for (int i = 0; i <= 2; ++i)
+        for (int T = -100; T <= 100; ++T)
+            for (int k = 1; k <= kBalanceParts; ++k)
+                res.BalanceByDayTemp(i, k, T) = BalancePartSign(k) * (1.5f + 0.01f * static_cast<float>(k * T % 37));
+
+    EnergyBalanceTemp(year, res.BalanceByDayTemp, hours);
+
+    for (int i = 0; i <= 2; ++i)
+        for (int k = 1; k <= kBalanceParts; ++k) {
+            double row = 0;
+            for (int T = -100; T <= 100; ++T)
+                if (hours(i, T) > 0) row += double(res.BalanceByDayTemp(i, k, T)) * hours(i, T);
+            const double y = BalancePartSign(k) * BalancePart(year, k).Ene(i);
+            EXPECT_NEAR(row, y, 1e-4 * std::fabs(y) + 0.05) << i << " " << k;
+        }
+}
+
 TEST(EnergyBalanceTemp, EmptyRowTakesTheYearAsAnEvenPowerAndZeroYearClears) {
     ResultatClass year;
     year.HeatRad()->Ene(0, 1440);

@@ -100,6 +100,53 @@ TEST(KeptRunState, APlantOfMoreUnitsLeavesNoneOfItsUnitsToAProjectOfFewer) {
     ExpectAsFresh(p, fresh->project());
 }
 
+// A solar-cell unit added to the project's energy-supply set.
+void AddSolarCellUnit(KD7module& p) {
+    Primärenergi& set = p.supply.EnergySupply;
+    set.Additem();
+    auto u = set.Unit(set.UnitNr);
+    u->Name = "Solceller";
+    u->Heater_Nr = 14;
+    u->SolarArea = 25.0f;
+    u->SolarDirection = 0;
+    u->SolarInClin = 30;
+}
+
+// Only a set with solar cells writes the run's hourly solar-cell tables, so
+// the reset leaves them while no run has written them: a set without solar
+// cells, calculated over what a set with them left, finds them new, and a
+// set with them calculated over a plain set's state gives its fresh tables.
+TEST(KeptRunState, TheSolarCellTablesOfOneSetAreNotLeftToTheNext) {
+    for (const bool cellsFirst : {true, false}) {
+        SCOPED_TRACE(cellsFirst ? "solar cells, then none" : "none, then solar cells");
+        const auto fresh = test::QuietSession();
+        ASSERT_TRUE(fresh->NewProject(KindDwelling));
+        if (!cellsFirst) AddSolarCellUnit(fresh->project());
+        ASSERT_TRUE(fresh->Calculate("Recalc").ok);
+        ASSERT_TRUE(fresh->Calculate("Recalc").ok);
+        ASSERT_EQ(fresh->project().run.SolarCells.UnitCount, cellsFirst ? 0 : 1);
+
+        const auto reused = test::QuietSession();
+        ASSERT_TRUE(reused->NewProject(KindDwelling));
+        if (cellsFirst) AddSolarCellUnit(reused->project());
+        ASSERT_TRUE(reused->Calculate("Recalc").ok);
+        KD7module& p = reused->project();
+        SolarCellsTables& cells = p.run.SolarCells;
+        if (cellsFirst) {
+            ASSERT_EQ(cells.UnitCount, 1);
+            // The session has no hourly climate, so the run collects zeros:
+            // a noon's power and a day's temperature as a site's hours give.
+            cells.COLLECTED_Pos(6, 15, 12) = 1800.0f;
+            cells.OutdoorTemp(0, 6, 15) = 16.5f;
+        }
+        TakeInputOver(p, fresh->project());
+        ASSERT_TRUE(reused->Calculate("Recalc").ok);
+        EXPECT_TRUE(p.run.SolarCells == fresh->project().run.SolarCells);
+        ExpectAsFresh(p, fresh->project());
+        EXPECT_TRUE(p.results == fresh->project().results);
+    }
+}
+
 // The run's copy of the loads is taken whole from the input: the type-2
 // levels of a project with its loads split are not left to a project whose
 // second type copies type 1, nor the other way round.

@@ -65,10 +65,12 @@ void PeriodClassFactors(const LoadState& loads, RunState& run) {
     }
     for (int k = 0; k <= 6; ++k) {
         if (k > 0) {
-            for (int t = lo; t <= hi; ++t)
+            // Kind 0's rows over lo..hi, classes side by side.
+            if (lo <= hi)
                 for (int p = 1; p <= 2; ++p) {
-                    run.Lv_PeriodClassFactor(p, k, t) = run.Lv_PeriodClassFactor(p, 0, t);
-                    run.Lv_PeriodClassWeight(p, k, t) = run.Lv_PeriodClassWeight(p, 0, t);
+                    const auto n = static_cast<std::size_t>(hi - lo + 1);
+                    std::copy_n(&run.Lv_PeriodClassFactor(p, 0, lo), n, &run.Lv_PeriodClassFactor(p, k, lo));
+                    std::copy_n(&run.Lv_PeriodClassWeight(p, 0, lo), n, &run.Lv_PeriodClassWeight(p, k, lo));
                 }
             for (int m = 0; m <= 12; ++m) run.Lv_PeriodMonthWeight(k, m) = run.Lv_PeriodMonthWeight(0, m);
         }

@@ -319,6 +319,15 @@ void MeanIndoorTempOfPass(RunState& r) {
         for (int t = -100; t <= 100; ++t) {
             std::array<double, 15> w{};
             w[0] = r.Kv_ClimateClassHours(p, t);
+            // A class without hours: the cold-period weights interpolate
+            // between zeros at finite classes (lo and hi are whole numbers),
+            // so with finite month shares every weight is zero and, with a
+            // finite temperature, the class is passed by as below.
+            if (w[0] == 0 && std::isfinite(r.IndoorTempItem(u, p + 2, t))) {
+                bool finite = true;
+                for (int m = 1; m <= 12; ++m) finite = finite && std::isfinite(r.Kv_MonthShareRun(m, t));
+                if (finite) continue;
+            }
             for (int m = 1; m <= 12; ++m) w[static_cast<std::size_t>(m)] = r.Kv_MonthShareRun(m, t) * w[0];
             w[13] = Trigmetric::MaxSng(0.0, Global::InterpolateLinear(t, lo, hi, 0.0, w[0]));
             w[14] = Trigmetric::MaxSng(0.0, Global::InterpolateLinear(t, lo, hi, w[0], 0.0));

@@ -86,6 +86,17 @@ struct RunState : DriverTables, PhysicsTables, YearLoopTables, AccumulationTable
     // The run's solar cells, hour by hour (the driver's last step); empty
     // for a set without a solar-cell unit.
     SolarCellsTables SolarCells;
+    // The solar-cell tables as a new state's, known without reading the
+    // 42 kB of hourly and daily tables: a run writes those only for a set
+    // with solar-cell units, and sizes the tables to its units (UnitCount,
+    // at least 1) before it writes any. So while the sizes and the small
+    // members are new, so are the tables, and a run's reset need not copy.
+    bool SolarCellsAsNew() const {
+        const SolarCellsTables& n = Fresh().SolarCells;
+        const SolarCellsTables& s = SolarCells;
+        return s.UnitCount == n.UnitCount && s.ThisYear_p == n.ThisYear_p && s.UnitPosition.empty() &&
+               s.Levels.empty() && s.YearTable.empty();
+    }
 
     // The regulation copies above (the check, the edition-24 summary and
     // the FEBY12 criteria, their figures and facts, 44 kB) are written whole
@@ -236,7 +247,8 @@ private:
 // set-up wrote outside them) and which the run's end puts back to new unless
 // the run wrote them (EndSetUpTables), nor the regulation copies the last run wrote, which
 // the step PrimaryEnergy writes whole or the run puts back to new
-// (EndRegulationCopies); the day-course records and the year loop's class
+// (EndRegulationCopies), nor the solar-cell tables while no run has sized
+// them (SolarCellsAsNew); the day-course records and the year loop's class
 // tables are cleared over the classes the runs since the last reset wrote;
 // the rooms' large all-zero tables are filled with zero, not copied, so the
 // new state's are not read.
@@ -257,13 +269,19 @@ inline void RunState::ResetAllButSupply() {
     if (!RegulationCopiesWritten) PutBackRegulationCopies();
     RegulationCopiesStale = RegulationCopiesWritten;
     RegulationCopiesWritten = false;
-    SolarCells = f.SolarCells;
+    if (!SolarCellsAsNew()) SolarCells = f.SolarCells;
     for (int u = 1; u <= 2; ++u) {
         IndoorCourseEarlier(u) = IndoorCourseEarlier(u) || IndoorCourseKept(u);
         IndoorCourseKept(u) = false;
     }
-    for (int k = 1; k <= 8; ++k)
-        for (int c = DayCourseLow; c <= DayCourseHigh; ++c) DayCourseRecords(k, c) = DayCourseRecord{};
+    // A slot's records lie side by side by class; the span is kept within
+    // -100..100 (DayCourseClasses), and one outside is a subscript error.
+    const int courseLow = DayCourseLow, courseHigh = DayCourseHigh;
+    if (courseLow <= courseHigh && (courseLow < -100 || courseHigh > 100)) detail::SubscriptOutOfRange();
+    for (int k = 1; k <= 8; ++k) {
+        DayCourseRecord* const records = &DayCourseRecords(k, -100);
+        for (int c = courseLow; c <= courseHigh; ++c) records[c + 100] = DayCourseRecord{};
+    }
     DayCourseLow = 1;
     DayCourseHigh = 0;
 }

@@ -298,9 +298,12 @@ void YearLoopSetUp(const BuildingInput& building, VentilationState& vent, const 
 
     // The per-class tables the class body accumulates into.
     w.ReducedOnce.fill(false);
-    for (int n = -100; n <= 101; ++n)
-        for (int k = 0; k <= 2; ++k)
-            for (int j = 1; j <= 25; ++j) results.BalanceByDayTemp(k, j, n) = 0.0f;
+    // Rows 1..25 of a day part lie side by side, classes fastest: one
+    // clear per day part (row 0 is left as it is).
+    for (int k = 0; k <= 2; ++k) {
+        float* const first = &results.BalanceByDayTemp(k, 1, -100);
+        std::fill(first, &results.BalanceByDayTemp(k, 25, 101) + 1, 0.0f);
+    }
     for (int m = 1; m <= 12; ++m)
         for (int d = 0; d <= 2; ++d)
             for (int q = 0; q <= 3; ++q) loop.Lv_MonthTempSums(d, q, m) = 0.0f;
