@@ -566,7 +566,42 @@ bool SolarRadiation::Sol4(SolarGainRows& gains) {
                 };
                 // i is a class; the cells of a corrected class are one too,
                 // unless its temperature lies outside the classes.
-                if (cells && *tI >= -100 && *tI <= 100)
+                if (cells && ownCells) {
+                    // The common case, writeClass in the class's own cells
+                    // by their places: what goes into them is read before any
+                    // of them is written, not again after each.
+                    std::array<float, 5> direct, diffuse;
+                    for (std::size_t k = 0; k < 5; ++k) {
+                        direct[k] = classSuns[k].direct;
+                        diffuse[k] = classSuns[k].diffuse;
+                    }
+                    const std::array<std::array<float, 5>, 2> gain = classGains;
+                    const float area = building_.Bv_Totalyta;
+                    float* const own = cells + (i + 100);
+                    constexpr int kKind = 2 * 201;  // from one kind's row to the next
+                    for (int a = 1; a <= 2; ++a) {
+                        const auto p = static_cast<std::size_t>(a - 1);
+                        double sum0 = 0, sum1 = 0, sum2 = 0;
+                        for (int d = 0; d <= 4; ++d) {
+                            const auto k = static_cast<std::size_t>(d);
+                            float* const row = own + (d * 3 * 2 + (a - 1)) * 201;
+                            row[kKind] = direct[k];
+                            row[2 * kKind] = diffuse[k];
+                            row[0] = gain[p][k];
+                            sum0 += gain[p][k];
+                            sum1 += direct[k];
+                            sum2 += diffuse[k];
+                        }
+                        float* const sums = own + (5 * 3 * 2 + (a - 1)) * 201;
+                        const float total = CSng(sum0);
+                        sums[0] = total;
+                        sums[kKind] = CSng(sum1);
+                        sums[2 * kKind] = CSng(sum2);
+                        if (area == 0) throw KD7Error("Division by zero");
+                        dayPartGains[p] = CSng(total / static_cast<double>(area));
+                        gains(a - 1, i) = dayPartGains[p];
+                    }
+                } else if (cells && *tI >= -100 && *tI <= 100)
                     writeClass(placed);
                 else
                     writeClass(checked);
