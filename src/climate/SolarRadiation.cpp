@@ -209,11 +209,19 @@ SolarCurveSet::SolarCurveSet(SolarRadiation& sun) : sun_(sun) {
 bool SolarCurveSet::ClassCurves(float t, unsigned wanted, std::array<float, 10>& out) {
     if (!allReadable_) return false;
     try {
-        // The one temperature all curves of the class are read at.
+        // The one temperature all curves of the class are read at, and
+        // what every curve reads of the run, read once: the values written
+        // are not these.
         const double x = curveX(t);
+        const float moveTemp = sun_.run_.SolarMoveTemp;
+        const bool solarLoad = sun_.climate_.SOLBELASTNING;
         for (std::size_t d = 0; d <= 4; ++d)
             for (std::size_t kind = 0; kind <= 1; ++kind)
-                if (wanted & (1u << (2 * d + kind))) out[2 * d + kind] = evaluateAt(curves_[d][kind], t, x);
+                if (wanted & (1u << (2 * d + kind))) {
+                    const Curve& k = curves_[d][kind];
+                    out[2 * d + kind] = CurveRadiation(x, t, k.moveFactor, k.lo, k.below, k.hi, k.above, k.c, moveTemp,
+                                                       solarLoad, [&]() -> float& { return *k.polyLast; });
+                }
         return true;
     } catch (const std::exception&) {
         return false;
@@ -425,6 +433,10 @@ bool SolarRadiation::classSun(SolarCurveSet& curves, const std::array<std::optio
         // The temperature every curve of the class is read at, found once.
         const double x = curves.curveX(t);
         const TwoPointAt at = twoPointAt(t);
+        // What every curve reads of the run, read once: the values written
+        // are not these.
+        const float moveTemp = curves.sun_.run_.SolarMoveTemp;
+        const bool solarLoad = curves.sun_.climate_.SOLBELASTNING;
         for (int d = 0; d <= 4; ++d) {
             const auto k = static_cast<std::size_t>(d);
             if (!facades[k]) return false;
@@ -434,13 +446,13 @@ bool SolarRadiation::classSun(SolarCurveSet& curves, const std::array<std::optio
             const SolarCurveSet::Curve& first = byKind[0];
             const bool oneFactor = first.moveFactor == byKind[1].moveFactor;
             const double corr = oneFactor && first.moveFactor > 0.0001
-                                    ? MoveCorrection(t, first.moveFactor, curves.sun_.run_.SolarMoveTemp)
+                                    ? MoveCorrection(t, first.moveFactor, moveTemp)
                                     : 0.0;
             auto radiation = [&](const SolarCurveSet::Curve& c) {
                 if (!oneFactor) return curves.evaluateAt(c, t, x);
                 return CurveRadiationWith(
-                    x, c.moveFactor, [corr] { return corr; }, c.lo, c.below, c.hi, c.above, c.c,
-                    curves.sun_.climate_.SOLBELASTNING, [&]() -> float& { return *c.polyLast; });
+                    x, c.moveFactor, [corr] { return corr; }, c.lo, c.below, c.hi, c.above, c.c, solarLoad,
+                    [&]() -> float& { return *c.polyLast; });
             };
             // Direct, then diffuse, as the sun of the direction reads them.
             const float direct = radiation(first);
