@@ -215,6 +215,8 @@ bool SolarCurveSet::ClassCurves(float t, unsigned wanted, std::array<float, 10>&
         const double x = curveX(t);
         const float moveTemp = sun_.run_.SolarMoveTemp;
         const bool solarLoad = sun_.climate_.SOLBELASTNING;
+        // Each curve on its own, at its own place.
+#pragma GCC unroll 5
         for (std::size_t d = 0; d <= 4; ++d)
             for (std::size_t kind = 0; kind <= 1; ++kind)
                 if (wanted & (1u << (2 * d + kind))) {
@@ -437,6 +439,9 @@ bool SolarRadiation::classSun(SolarCurveSet& curves, const std::array<std::optio
         // are not these.
         const float moveTemp = curves.sun_.run_.SolarMoveTemp;
         const bool solarLoad = curves.sun_.climate_.SOLBELASTNING;
+        // Each direction on its own: the roof's and the facades' gains and
+        // every place are then known where the code is made.
+#pragma GCC unroll 5
         for (int d = 0; d <= 4; ++d) {
             const auto k = static_cast<std::size_t>(d);
             if (!facades[k]) return false;
