@@ -209,11 +209,21 @@ SolarCurveSet::SolarCurveSet(SolarRadiation& sun) : sun_(sun) {
 bool SolarCurveSet::ClassCurves(float t, unsigned wanted, std::array<float, 10>& out) {
     if (!allReadable_) return false;
     try {
-        // The one temperature all curves of the class are read at.
+        // The one temperature all curves of the class are read at, and
+        // what every curve reads of the run, read once: the values written
+        // are not these.
         const double x = curveX(t);
+        const float moveTemp = sun_.run_.SolarMoveTemp;
+        const bool solarLoad = sun_.climate_.SOLBELASTNING;
+        // Each curve on its own, at its own place.
+#pragma GCC unroll 5
         for (std::size_t d = 0; d <= 4; ++d)
             for (std::size_t kind = 0; kind <= 1; ++kind)
-                if (wanted & (1u << (2 * d + kind))) out[2 * d + kind] = evaluateAt(curves_[d][kind], t, x);
+                if (wanted & (1u << (2 * d + kind))) {
+                    const Curve& k = curves_[d][kind];
+                    out[2 * d + kind] = CurveRadiation(x, t, k.moveFactor, k.lo, k.below, k.hi, k.above, k.c, moveTemp,
+                                                       solarLoad, [&]() -> float& { return *k.polyLast; });
+                }
         return true;
     } catch (const std::exception&) {
         return false;
@@ -425,6 +435,13 @@ bool SolarRadiation::classSun(SolarCurveSet& curves, const std::array<std::optio
         // The temperature every curve of the class is read at, found once.
         const double x = curves.curveX(t);
         const TwoPointAt at = twoPointAt(t);
+        // What every curve reads of the run, read once: the values written
+        // are not these.
+        const float moveTemp = curves.sun_.run_.SolarMoveTemp;
+        const bool solarLoad = curves.sun_.climate_.SOLBELASTNING;
+        // Each direction on its own: the roof's and the facades' gains and
+        // every place are then known where the code is made.
+#pragma GCC unroll 5
         for (int d = 0; d <= 4; ++d) {
             const auto k = static_cast<std::size_t>(d);
             if (!facades[k]) return false;
@@ -434,13 +451,13 @@ bool SolarRadiation::classSun(SolarCurveSet& curves, const std::array<std::optio
             const SolarCurveSet::Curve& first = byKind[0];
             const bool oneFactor = first.moveFactor == byKind[1].moveFactor;
             const double corr = oneFactor && first.moveFactor > 0.0001
-                                    ? MoveCorrection(t, first.moveFactor, curves.sun_.run_.SolarMoveTemp)
+                                    ? MoveCorrection(t, first.moveFactor, moveTemp)
                                     : 0.0;
             auto radiation = [&](const SolarCurveSet::Curve& c) {
                 if (!oneFactor) return curves.evaluateAt(c, t, x);
                 return CurveRadiationWith(
-                    x, c.moveFactor, [corr] { return corr; }, c.lo, c.below, c.hi, c.above, c.c,
-                    curves.sun_.climate_.SOLBELASTNING, [&]() -> float& { return *c.polyLast; });
+                    x, c.moveFactor, [corr] { return corr; }, c.lo, c.below, c.hi, c.above, c.c, solarLoad,
+                    [&]() -> float& { return *c.polyLast; });
             };
             // Direct, then diffuse, as the sun of the direction reads them.
             const float direct = radiation(first);
@@ -566,7 +583,42 @@ bool SolarRadiation::Sol4(SolarGainRows& gains) {
                 };
                 // i is a class; the cells of a corrected class are one too,
                 // unless its temperature lies outside the classes.
-                if (cells && *tI >= -100 && *tI <= 100)
+                if (cells && ownCells) {
+                    // The common case, writeClass in the class's own cells
+                    // by their places: what goes into them is read before any
+                    // of them is written, not again after each.
+                    std::array<float, 5> direct, diffuse;
+                    for (std::size_t k = 0; k < 5; ++k) {
+                        direct[k] = classSuns[k].direct;
+                        diffuse[k] = classSuns[k].diffuse;
+                    }
+                    const std::array<std::array<float, 5>, 2> gain = classGains;
+                    const float area = building_.Bv_Totalyta;
+                    float* const own = cells + (i + 100);
+                    constexpr int kKind = 2 * 201;  // from one kind's row to the next
+                    for (int a = 1; a <= 2; ++a) {
+                        const auto p = static_cast<std::size_t>(a - 1);
+                        double sum0 = 0, sum1 = 0, sum2 = 0;
+                        for (int d = 0; d <= 4; ++d) {
+                            const auto k = static_cast<std::size_t>(d);
+                            float* const row = own + (d * 3 * 2 + (a - 1)) * 201;
+                            row[kKind] = direct[k];
+                            row[2 * kKind] = diffuse[k];
+                            row[0] = gain[p][k];
+                            sum0 += gain[p][k];
+                            sum1 += direct[k];
+                            sum2 += diffuse[k];
+                        }
+                        float* const sums = own + (5 * 3 * 2 + (a - 1)) * 201;
+                        const float total = CSng(sum0);
+                        sums[0] = total;
+                        sums[kKind] = CSng(sum1);
+                        sums[2 * kKind] = CSng(sum2);
+                        if (area == 0) throw KD7Error("Division by zero");
+                        dayPartGains[p] = CSng(total / static_cast<double>(area));
+                        gains(a - 1, i) = dayPartGains[p];
+                    }
+                } else if (cells && *tI >= -100 && *tI <= 100)
                     writeClass(placed);
                 else
                     writeClass(checked);

@@ -953,10 +953,15 @@ private:
         return i;
     }
     // A count that indexes a fixed table must fit it before any loop runs.
-    static void checkCount(int n, int max, const char* what) {
-        if (n < 0 || n > max)
-            throw RangeError("The energy-supply set holds " + std::to_string(n) + " " + what + "; at most " +
-                             std::to_string(max) + " are possible.");
+    // The test inline, the message out of the way: the class loop checks
+    // its counts every class.
+    [[gnu::always_inline]] static void checkCount(int n, int max, const char* what) {
+        if (n < 0 || n > max) [[unlikely]]
+            countOutOfRange(n, max, what);
+    }
+    [[noreturn, gnu::noinline, gnu::cold]] static void countOutOfRange(int n, int max, const char* what) {
+        throw RangeError("The energy-supply set holds " + std::to_string(n) + " " + what + "; at most " +
+                         std::to_string(max) + " are possible.");
     }
     int listCount() const {
         checkCount(UnitNr, kMaxUnits, "units");

@@ -21,6 +21,10 @@ std::int16_t RoundInt16(double v) {
     return static_cast<std::int16_t>(r);
 }
 
+// MaxSng of two floats, inline for the class loop: widening a float to
+// double is exact, so comparing the floats and keeping one gives its digits.
+inline float MaxOfFloats(float a, float b) { return a > b ? a : b; }
+
 }  // namespace
 
 PrimärEnergiUnits::PrimärEnergiUnits() {
@@ -446,7 +450,7 @@ void PrimärEnergiUnits::CalcForTemp(UnitRunContext& ctx, int t, HeatDemand& R, 
         }
         P(1, d, 0) = sum;
     }
-    for (int c = 0; c <= 3; ++c) P(1, 0, c) = MaxSng(P(1, 1, c), P(1, 2, c));
+    for (int c = 0; c <= 3; ++c) P(1, 0, c) = MaxOfFloats(P(1, 1, c), P(1, 2, c));
 
     if (S != 0 && BuysWithoutEfficiency()) {
         // Nothing is covered and nothing bought: the demand goes on whole.
@@ -508,7 +512,7 @@ void PrimärEnergiUnits::CalcForTemp(UnitRunContext& ctx, int t, HeatDemand& R, 
             std::fabs(P(3, d, 0)) < 1e-5f ? 0.0f : P(2, d, 0) / P(3, d, 0);
     }
     for (int c = 0; c <= 3; ++c)
-        for (int a = 2; a <= 4; ++a) P(a, 0, c) = MaxSng(P(a, 1, c), P(a, 2, c));
+        for (int a = 2; a <= 4; ++a) P(a, 0, c) = MaxOfFloats(P(a, 1, c), P(a, 2, c));
     for (int b = 0; b <= 2; ++b)
         for (int c = 0; c <= 3; ++c)
             if (MaxPower_Tot(b, c) < P(3, b, c)) MaxPower_Tot(b, c) = P(3, b, c);

@@ -480,6 +480,30 @@ TEST(EnergySupplySet, HeatGenColumnsFillTheirHalves) {
 
 // ---- the distribution ----
 
+// A unit count outside the tables stops the class before any unit runs,
+// saying which count and what is possible; the demand stays as it was.
+TEST(EnergySupplySet, ACountOutsideTheTablesStopsTheClassWithItsMessage) {
+    for (const int count : {26, -1}) {
+        Hours hours;
+        Tables tables;
+        TestSet s = SetOf({10, 1e30f}, tables);
+        s.UnitNr = static_cast<std::int16_t>(count);
+        auto tv = tables.view();
+        FakeContext ctx;
+        EnergyMatrix demand = Matrix(8, 6, 0);
+        float remaining = 0;
+        try {
+            s.AddEnergy(ctx, tv, hours.view(), demand, 4, remaining);
+            ADD_FAILURE() << count << " units were distributed";
+        } catch (const RangeError& e) {
+            EXPECT_EQ(std::string(e.what()), "The energy-supply set holds " + std::to_string(count) +
+                                                 " units; at most 25 are possible.");
+        }
+        EXPECT_EQ(demand(1, 1), 8);
+        EXPECT_EQ(tables.classResults(1, 1, 0, 1, 4), 0);
+    }
+}
+
 TEST(EnergySupplySet, CapacityTenCoversEightAndTwo) {
     Hours hours;
     Tables tables;
