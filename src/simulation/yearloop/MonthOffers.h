@@ -8,6 +8,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -125,6 +126,24 @@ inline MonthClassPart& StageClassPart(YearLoopSinks& sinks, std::optional<MonthC
     if (dp >= 1 && dp <= 2)
         if (MonthClassPart* kept = sinks.classParts[dp]; kept && kept->Of(sinks, t, dp, hours)) return *kept;
     return own.emplace(sinks, t, dp, hours);
+}
+
+// StageClassPart with the stage's own part made in `own` on the heap: the
+// loop hands its stages their class parts, and an empty optional of one (a
+// few hundred bytes) is cleared whole where it is declared, on every call.
+// Out of line: only a stage called alone makes one. (In
+// YearLoopBuildingSide.cpp.)
+[[gnu::noinline]] MonthClassPart& OwnClassPart(YearLoopSinks& sinks,
+                                               std::unique_ptr<std::optional<MonthClassPart>>& own, int t, int dp,
+                                               float hours);
+
+// StageClassPart for the stages, their own part through OwnClassPart.
+[[gnu::always_inline]] inline MonthClassPart& ClassPartOf(YearLoopSinks& sinks,
+                                                          std::unique_ptr<std::optional<MonthClassPart>>& own, int t,
+                                                          int dp, float hours) {
+    if (dp >= 1 && dp <= 2)
+        if (MonthClassPart* kept = sinks.classParts[dp]; kept && kept->Of(sinks, t, dp, hours)) return *kept;
+    return OwnClassPart(sinks, own, t, dp, hours);
 }
 
 }  // namespace kd7

@@ -183,9 +183,15 @@ void AddYearLoopPartAt(ResultatClass& year, YearLoopSinks& sinks, const DriverTa
         detached = year.Unit(name, i, j, notices);
         part = detached.get();
     }
-    if (!part) return;
+    if (part) AddYearPartEnergy(*part, slot, driver, t, dp, power, hours);
+}
+
+}  // namespace
+
+void AddYearPartEnergy(FysikalClass& part, int slot, const DriverTables& driver, int t, int dp, float power,
+                       float hours) {
     const double energy = static_cast<double>(power) * hours;
-    part->Ene(dp, static_cast<double>(part->Ene(dp)) + energy);
+    part.Ene(dp, static_cast<double>(part.Ene(dp)) + energy);
     // The cooling machines' electricity keeps its class's electric power in
     // the class table instead (the solar cells' share of use reads it).
     if (slot == static_cast<int>(ResultatClass::Slot::CoolMachEl) ||
@@ -193,11 +199,9 @@ void AddYearLoopPartAt(ResultatClass& year, YearLoopSinks& sinks, const DriverTa
         return;
     // The class's own energy, weighted as the year set weights the user-day types.
     const double weighted = energy * ClassEnergyWeight(driver);
-    part->AddEnergy(dp, t, weighted);
-    part->AddEnergy(0, t, weighted);
+    part.AddEnergy(dp, t, weighted);
+    part.AddEnergy(0, t, weighted);
 }
-
-}  // namespace
 
 void AddYearLoopPart(ResultatClass& year, YearLoopSinks& sinks, const DriverTables& driver, const YearLoopClass& w,
                      std::string_view name, float power, int i, int j) {

@@ -35,6 +35,7 @@ struct VentilationState;
 struct YearLoopTables;
 class Primärenergi;
 class PrimärEnergiUnits;
+class FysikalClass;
 class ResultatClass;
 class RunContext;
 class Shema;
@@ -277,6 +278,11 @@ struct YearLoopItem {
 // As above, for a single item the caller knows: no look-up by name per class.
 void AddYearLoopPart(ResultatClass& year, YearLoopSinks& sinks, const DriverTables& driver, const YearLoopClass& w,
                      YearLoopItem item, float power);
+// The year set's share of AddYearLoopPart for its item `part` of `slot`:
+// Ene(dp) raised by power × hours, and the weighted per-class energies
+// (none for the cooling machines' electricity).
+void AddYearPartEnergy(FysikalClass& part, int slot, const DriverTables& driver, int t, int dp, float power,
+                       float hours);
 // The weight of the pass's user-day type in the year's per-class energies:
 // 5/7 and 2/7 when the two types are combined, else 1.
 double ClassEnergyWeight(const DriverTables& driver);

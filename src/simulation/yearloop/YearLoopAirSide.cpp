@@ -34,14 +34,6 @@ constexpr YearLoopItem Part(ResultatClass::Slot slot, std::string_view name) { r
 // Heat carried by flow q (l/s·m²) over dt: W/m².
 double AirPower(double q, double dt) { return q * dt * kAirHeatCapacity / 1000.0; }
 
-// The stage's class part (StageClassPart; OwnClassPart for one of its own).
-MonthClassPart& ClassPartOf(YearLoopSinks& sinks, std::unique_ptr<std::optional<MonthClassPart>>& own, int t, int dp,
-                            float hours) {
-    if (dp >= 1 && dp <= 2)
-        if (MonthClassPart* kept = sinks.classParts[dp]; kept && kept->Of(sinks, t, dp, hours)) return *kept;
-    return OwnClassPart(sinks, own, t, dp, hours);
-}
-
 }  // namespace
 
 void AddClassPart(ResultatClass& year, YearLoopSinks& sinks, const DriverTables& driver, const YearLoopClass& w,
@@ -54,18 +46,7 @@ void AddClassPart(ResultatClass& year, YearLoopSinks& sinks, const DriverTables&
     const float hours = driver.Kv_ClassHours(dp, t);
     std::unique_ptr<std::optional<MonthClassPart>> own;
     ClassPartOf(sinks, own, t, dp, hours).Part(item.name, item.slot, power);
-    FysikalClass* part = year.UnitAt(item.slot);
-    if (!part) return;
-    const double energy = static_cast<double>(power) * hours;
-    part->Ene(dp, static_cast<double>(part->Ene(dp)) + energy);
-    // The cooling machines' electricity keeps its class's electric power in
-    // the class table instead (the solar cells' share of use reads it).
-    if (item.slot == static_cast<int>(ResultatClass::Slot::CoolMachEl) ||
-        item.slot == static_cast<int>(ResultatClass::Slot::CoolMachWaterEl))
-        return;
-    const double weighted = energy * ClassEnergyWeight(driver);
-    part->AddEnergy(dp, t, weighted);
-    part->AddEnergy(0, t, weighted);
+    if (FysikalClass* part = year.UnitAt(item.slot)) AddYearPartEnergy(*part, item.slot, driver, t, dp, power, hours);
 }
 
 bool IsDistrictCooling(float coolFactor) { return std::abs(coolFactor - 1.0f) < 0.001f; }

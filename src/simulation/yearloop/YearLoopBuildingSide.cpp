@@ -73,15 +73,6 @@ void MonthOnly(YearLoopSinks& sinks, const DriverTables& driver, const YearLoopC
                    w.FtempI, w.Dag_, 0, 0);
 }
 
-// StageClassPart for the stages (OwnClassPart for one of their own).
-[[gnu::always_inline]] inline MonthClassPart& ClassPartOf(YearLoopSinks& sinks,
-                                                          std::unique_ptr<std::optional<MonthClassPart>>& own, int t,
-                                                          int dp, float hours) {
-    if (dp >= 1 && dp <= 2)
-        if (MonthClassPart* kept = sinks.classParts[dp]; kept && kept->Of(sinks, t, dp, hours)) return *kept;
-    return OwnClassPart(sinks, own, t, dp, hours);
-}
-
 // The loss positions' maxima of day part dp (loss[0..kPositions]), to the
 // month sets through `months` and to the year set. A part the building lacks
 // (or without loss in the class) offers a zero. These maxima start at +0 with

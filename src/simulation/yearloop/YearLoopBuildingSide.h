@@ -10,20 +10,9 @@
 // sinks it posts to.
 #include "simulation/yearloop/YearLoop.h"
 
-#include <memory>
-#include <optional>
-
 namespace kd7 {
 
 // ---- the class part of the day part w.Dag_ of class w.FtempI ----
-
-// StageClassPart (MonthOffers.h) with the stage's own part made in `own` on
-// the heap: the loop hands its stages their class parts, and an empty
-// optional of one (a few hundred bytes) is cleared whole where it is
-// declared, on every call. Out of line: only a stage called alone makes one.
-[[gnu::noinline]] MonthClassPart& OwnClassPart(YearLoopSinks& sinks,
-                                               std::unique_ptr<std::optional<MonthClassPart>>& own, int t, int dp,
-                                               float hours);
 
 // AddYearLoopPart of an item with a slot, its month additions through the
 // stage's class part (the class's months found once for all items of the
