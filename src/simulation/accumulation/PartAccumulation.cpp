@@ -110,6 +110,20 @@ bool MonthPartAccumulator::ZeroKeepsAll(int slot, int dayPart) {
     return true;
 }
 
+std::uint32_t MonthPartAccumulator::FindPresent(int firstSlot, std::uint32_t unknown) {
+    std::uint32_t bits = 0;
+    for (; unknown; unknown &= unknown - 1) {
+        const int i = std::countr_zero(unknown);
+        const int slot = firstSlot + i;
+        // The waste-water item is made when asked for: only an addition may make it.
+        bool all = slot != static_cast<int>(ResultatClass::Slot::HeatWaterWaist);
+        for (int m = 1; all && m <= 12; ++m) all = ItemAt(m, slot) != nullptr;
+        present_[static_cast<std::size_t>(slot)] = all ? kPresent : kPresentNot;
+        if (all) bits |= 1u << i;
+    }
+    return bits;
+}
+
 MonthPartAccumulator::ClassPart::ClassPart(MonthPartAccumulator& months, int t, int dayPart, float hours)
     : months_(months), t_(t), dayPart_(dayPart), classHours_(hours) {
     if (months_.setsOf_ != months_.run_.USERDAY_I) months_.Month(1);
