@@ -162,7 +162,11 @@ public:
         template <class Op>
         [[gnu::always_inline]] void EachMonth(int slot, Op op) {
             // The plain ways hold only for 0..2.
-            WithDayPart(dayPart_, [&](auto part) __attribute__((always_inline)) { EachMonthIn<decltype(part)::value>(slot, op); });
+            const bool present = months_.Present(slot);
+            WithDayPart(dayPart_, [&](auto part) __attribute__((always_inline)) {
+                if (present) EachPresentMonthIn<decltype(part)::value>(months_.KeptRow(slot), op);
+                else EachMonthIn<decltype(part)::value>(slot, op);
+            });
         }
         template <int DayPart, class Op>
         [[gnu::always_inline]] void EachMonthIn(int slot, Op op) {
@@ -420,6 +424,12 @@ private:
         return bits;
     }
     std::uint32_t FindPresent(int firstSlot, std::uint32_t unknown);
+    // The same for one valid slot.
+    bool Present(int slot) {
+        const std::uint8_t z = present_[static_cast<std::size_t>(slot)];
+        if (z != kPresentUnknown) [[likely]] return z == kPresent;
+        return FindPresent(slot, 1u) != 0;
+    }
     // The kept month items of a valid slot, by month (a row's walks).
     FysikalClass* const* KeptRow(int slot) const { return items_[static_cast<std::size_t>(slot)].data(); }
     // Bit i for z[i] == value, i = 0..31.
