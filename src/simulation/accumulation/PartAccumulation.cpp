@@ -74,6 +74,11 @@ void MonthPartAccumulator::EachSlotMonth(int slot, int t, Op op) {
     // The list stays as it is while the months are walked (ItemAt only
     // finds items): its length in a register.
     const int count = months.count;
+    if (Present(slot)) {
+        for (int k = 0; k < count; ++k)
+            op(*kept[months.month[static_cast<std::size_t>(k)]], months.share[static_cast<std::size_t>(k)]);
+        return;
+    }
     for (int k = 0; k < count; ++k) {
         const int m = months.month[static_cast<std::size_t>(k)];
         if (FysikalClass* q = kept[m] ? kept[m] : ItemAt(m, slot)) op(*q, months.share[static_cast<std::size_t>(k)]);
@@ -155,7 +160,13 @@ void MonthPartAccumulator::AddPlain(int slot, const std::string_view* name, doub
     FysikalClass* const* kept = KeptItems(slot);
     ZeroChecked(slot, dayPart);
     const ClassMonths& months = MonthsOf(t);
+    const bool present = Present(slot);
     auto each = [&](auto add) {
+        if (present) {
+            for (int k = 0; k < months.count; ++k)
+                add(*kept[months.month[static_cast<std::size_t>(k)]], hours * months.share[static_cast<std::size_t>(k)]);
+            return;
+        }
         for (int k = 0; k < months.count; ++k) {
             const int m = months.month[static_cast<std::size_t>(k)];
             const double h = hours * months.share[static_cast<std::size_t>(k)];
