@@ -74,6 +74,11 @@ void MonthPartAccumulator::EachSlotMonth(int slot, int t, Op op) {
     // The list stays as it is while the months are walked (ItemAt only
     // finds items): its length in a register.
     const int count = months.count;
+    if (Present(slot)) {
+        for (int k = 0; k < count; ++k)
+            op(*kept[months.month[static_cast<std::size_t>(k)]], months.share[static_cast<std::size_t>(k)]);
+        return;
+    }
     for (int k = 0; k < count; ++k) {
         const int m = months.month[static_cast<std::size_t>(k)];
         if (FysikalClass* q = kept[m] ? kept[m] : ItemAt(m, slot)) op(*q, months.share[static_cast<std::size_t>(k)]);
@@ -110,6 +115,20 @@ bool MonthPartAccumulator::ZeroKeepsAll(int slot, int dayPart) {
     return true;
 }
 
+std::uint32_t MonthPartAccumulator::FindPresent(int firstSlot, std::uint32_t unknown) {
+    std::uint32_t bits = 0;
+    for (; unknown; unknown &= unknown - 1) {
+        const int i = std::countr_zero(unknown);
+        const int slot = firstSlot + i;
+        // The waste-water item is made when asked for: only an addition may make it.
+        bool all = slot != static_cast<int>(ResultatClass::Slot::HeatWaterWaist);
+        for (int m = 1; all && m <= 12; ++m) all = ItemAt(m, slot) != nullptr;
+        present_[static_cast<std::size_t>(slot)] = all ? kPresent : kPresentNot;
+        if (all) bits |= 1u << i;
+    }
+    return bits;
+}
+
 MonthPartAccumulator::ClassPart::ClassPart(MonthPartAccumulator& months, int t, int dayPart, float hours)
     : months_(months), t_(t), dayPart_(dayPart), classHours_(hours) {
     if (months_.setsOf_ != months_.run_.USERDAY_I) months_.Month(1);
@@ -141,7 +160,13 @@ void MonthPartAccumulator::AddPlain(int slot, const std::string_view* name, doub
     FysikalClass* const* kept = KeptItems(slot);
     ZeroChecked(slot, dayPart);
     const ClassMonths& months = MonthsOf(t);
+    const bool present = Present(slot);
     auto each = [&](auto add) {
+        if (present) {
+            for (int k = 0; k < months.count; ++k)
+                add(*kept[months.month[static_cast<std::size_t>(k)]], hours * months.share[static_cast<std::size_t>(k)]);
+            return;
+        }
         for (int k = 0; k < months.count; ++k) {
             const int m = months.month[static_cast<std::size_t>(k)];
             const double h = hours * months.share[static_cast<std::size_t>(k)];

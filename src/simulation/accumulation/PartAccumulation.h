@@ -143,12 +143,16 @@ public:
     private:
         template <int DayPart, class After>
         void MaxKnownRow(int firstSlot, const float* powers, int count, After& after) {
-            for (int i = 0; i < count; ++i) {
-                const float power = powers[i];
-                if (power == 0) continue;
-                EachMonthIn<DayPart>(firstSlot + i, [p = double(power)](FysikalClass& q, double, int dayPart) {
+            const std::uint32_t all = count >= 32 ? ~0u : (1u << count) - 1;
+            const std::uint32_t raised = all & ~ZeroBits(powers, count);
+            const std::uint32_t present = months_.PresentBits(firstSlot, raised);
+            for (std::uint32_t left = raised; left; left &= left - 1) {
+                const int i = std::countr_zero(left);
+                const auto op = [p = double(powers[i])](FysikalClass& q, double, int dayPart) {
                     q.SetMaxChecked(p, dayPart);
-                });
+                };
+                if (present >> i & 1) EachPresentMonthIn<DayPart>(months_.KeptRow(firstSlot + i), op);
+                else EachMonthIn<DayPart>(firstSlot + i, op);
                 after(i);
             }
         }
@@ -158,7 +162,11 @@ public:
         template <class Op>
         [[gnu::always_inline]] void EachMonth(int slot, Op op) {
             // The plain ways hold only for 0..2.
-            WithDayPart(dayPart_, [&](auto part) __attribute__((always_inline)) { EachMonthIn<decltype(part)::value>(slot, op); });
+            const bool present = months_.Present(slot);
+            WithDayPart(dayPart_, [&](auto part) __attribute__((always_inline)) {
+                if (present) EachPresentMonthIn<decltype(part)::value>(months_.KeptRow(slot), op);
+                else EachMonthIn<decltype(part)::value>(slot, op);
+            });
         }
         template <int DayPart, class Op>
         [[gnu::always_inline]] void EachMonthIn(int slot, Op op) {
@@ -177,6 +185,16 @@ public:
                 op(*q, monthHours_[static_cast<std::size_t>(k)], DayPart);
             }
         }
+        // As EachMonthIn, for a slot whose twelve month items are all kept
+        // (see PresentBits): `kept` its kept items by month.
+        template <int DayPart, class Op>
+        [[gnu::always_inline]] void EachPresentMonthIn(FysikalClass* const* kept, Op op) {
+            asm("" : "+r"(kept));
+            const int count = count_;
+#pragma GCC unroll 2
+            for (int k = 0; k < count; ++k)
+                op(*kept[monthIndex_[static_cast<std::size_t>(k)]], monthHours_[static_cast<std::size_t>(k)], DayPart);
+        }
         template <int DayPart, class After, class Idle>
         void AddKnownRow(int firstSlot, const float* powers, int count, After& after, Idle& idle) {
             // The zeros that would be passed over are found first (most
@@ -190,8 +208,42 @@ public:
                     const int i = std::countr_zero(c);
                     if (idle(i)) skip |= 1u << i;
                 }
-            for (std::uint32_t left = all & ~skip; left; left &= left - 1)
-                AddKnownOne<DayPart>(firstSlot, powers, std::countr_zero(left), after);
+            // A positive single power over hours from +0 up to a slot with
+            // all its month items: AddKnownOne's addition, without its
+            // checks per item.
+            const std::uint32_t upward = hoursAddUp_ ? UpwardBits(powers, count) & all & ~skip : 0;
+            const std::uint32_t plain = upward ? upward & months_.PresentBits(firstSlot, upward) : 0;
+            for (std::uint32_t left = all & ~skip; left; left &= left - 1) {
+                const int i = std::countr_zero(left);
+                if (plain >> i & 1) {
+                    EachPresentMonthIn<DayPart>(months_.KeptRow(firstSlot + i),
+                                                [p = double(powers[i])](FysikalClass& q, double hours, int dayPart) {
+                                                    q.AddSimpXChecked(p, hours, dayPart);
+                                                });
+                    after(i);
+                } else
+                    AddKnownOne<DayPart>(firstSlot, powers, i, after);
+            }
+        }
+        // Bit i set for each powers[i] above zero and at most the largest
+        // single value (a NaN is not).
+        static std::uint32_t UpwardBits(const float* powers, int count) {
+            std::uint32_t bits = 0;
+            int i = 0;
+#if defined(__SSE2__)
+            const __m128 largest = _mm_set1_ps(std::numeric_limits<float>::max());
+            for (; i + 4 <= count; i += 4) {
+                const __m128 p = _mm_loadu_ps(powers + i);
+                bits |= static_cast<std::uint32_t>(
+                            _mm_movemask_ps(_mm_and_ps(_mm_cmpgt_ps(p, _mm_setzero_ps()), _mm_cmple_ps(p, largest))))
+                        << i;
+            }
+#endif
+            for (; i < count; ++i) {
+                const float p = powers[i];
+                bits |= static_cast<std::uint32_t>(p > 0 && p <= std::numeric_limits<float>::max()) << i;
+            }
+            return bits;
         }
         // Bit i set for each powers[i] equal to zero (either sign; a NaN is not).
         static std::uint32_t ZeroBits(const float* powers, int count) {
@@ -278,6 +330,7 @@ private:
             for (int k = 1; k <= 12; ++k) sets_[static_cast<std::size_t>(k)] = &results_.MonthResultSets(run_.USERDAY_I, k);
             for (auto& months : items_) months.fill(nullptr);
             for (auto& slots : zero_) slots.fill(kZeroUnknown);
+            present_.fill(kPresentUnknown);
             setsOf_ = run_.USERDAY_I;
         }
         return *sets_[static_cast<std::size_t>(m)];
@@ -352,21 +405,48 @@ private:
     // Bit i for slot firstSlot + i known to keep, i = 0..31 (0 <= firstSlot
     // < kSlotCount, dayPart 0..2); the bits past the last slot are clear.
     std::uint32_t KeptBits(int firstSlot, int dayPart) const {
-        const std::uint8_t* z = zero_[static_cast<std::size_t>(dayPart)].data() + firstSlot;
+        return ByteBits(zero_[static_cast<std::size_t>(dayPart)].data() + firstSlot, kZeroKeeps);
+    }
+    bool ZeroKeepsAll(int slot, int dayPart);
+    // Whether all twelve month items of a slot are kept (then a walk over a
+    // class's months needs no look-up): found at the first row that asks
+    // for the slot, for the rest of the user-day type. A kept item stays
+    // (nothing replaces a set's items while the class loop runs); a slot
+    // with an absent item is not asked again and goes the looking-up way.
+    enum : std::uint8_t { kPresentUnknown = 0, kPresent = 1, kPresentNot = 2 };
+    // Bit i for slot firstSlot + i with all its month items, i = 0..31,
+    // found for the bits of `wanted` not yet known (0 <= firstSlot, the
+    // wanted slots below kSlotCount).
+    std::uint32_t PresentBits(int firstSlot, std::uint32_t wanted) {
+        std::uint32_t bits = ByteBits(present_.data() + firstSlot, kPresent);
+        if (std::uint32_t unknown = wanted & ~bits & ByteBits(present_.data() + firstSlot, kPresentUnknown))
+            [[unlikely]] bits |= FindPresent(firstSlot, unknown);
+        return bits;
+    }
+    std::uint32_t FindPresent(int firstSlot, std::uint32_t unknown);
+    // The same for one valid slot.
+    bool Present(int slot) {
+        const std::uint8_t z = present_[static_cast<std::size_t>(slot)];
+        if (z != kPresentUnknown) [[likely]] return z == kPresent;
+        return FindPresent(slot, 1u) != 0;
+    }
+    // The kept month items of a valid slot, by month (a row's walks).
+    FysikalClass* const* KeptRow(int slot) const { return items_[static_cast<std::size_t>(slot)].data(); }
+    // Bit i for z[i] == value, i = 0..31.
+    static std::uint32_t ByteBits(const std::uint8_t* z, std::uint8_t value) {
 #if defined(__SSE2__)
-        const __m128i keeps = _mm_set1_epi8(static_cast<char>(kZeroKeeps));
+        const __m128i v = _mm_set1_epi8(static_cast<char>(value));
         const auto low = static_cast<std::uint32_t>(
-            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(z)), keeps)));
+            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(z)), v)));
         const auto high = static_cast<std::uint32_t>(
-            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(z + 16)), keeps)));
+            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(z + 16)), v)));
         return low | high << 16;
 #else
         std::uint32_t bits = 0;
-        for (int i = 0; i < 32; ++i) bits |= static_cast<std::uint32_t>(z[i] == kZeroKeeps) << i;
+        for (int i = 0; i < 32; ++i) bits |= static_cast<std::uint32_t>(z[i] == value) << i;
         return bits;
 #endif
     }
-    bool ZeroKeepsAll(int slot, int dayPart);
     // ItemAt out of line: the class part's additions inline only the kept items.
     FysikalClass* FindItem(int m, int slot);
     double Share(int m, int t) const { return run_.Kv_MonthShareRun(m, t); }
@@ -418,6 +498,9 @@ private:
     // See ZeroKept: by day part and slot, for the current user-day type. A
     // row's slots side by side; 32 more, never known, for KeptBits to read.
     std::array<std::array<std::uint8_t, ResultatClass::kSlotCount + 32>, 3> zero_{};
+    // See PresentBits: by slot, for the current user-day type; 32 more,
+    // never found, for ByteBits to read.
+    std::array<std::uint8_t, ResultatClass::kSlotCount + 32> present_{};
     ClassMonths classMonths_;
 };
 

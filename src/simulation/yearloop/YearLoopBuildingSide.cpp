@@ -340,10 +340,13 @@ void ClassDayStore(const DriverTables& driver, const PhysicsTables& physics, con
                 const FysikalClass* item = year.UnitAt(first + e);
                 return finiteHours && item && std::bit_cast<std::uint32_t>(item->Ene(d)) <= 0x7f800000u;
             });
-        months.Part("OfriVent", ResultatClass::OfriVentSlot(k), w.LeakTrans(k, d), k);
-        year.OfriVent(k)->Ene_Add(d, hd * w.LeakTrans(k, d));
-        months.Part("Vent", ResultatClass::VentSlot(k), w.VentTrans(k, d), k);
-        year.Vent(k)->Ene_Add(d, hd * w.VentTrans(k, d));
+        // The year items by their slots, as the month parts (inline).
+        const int leakSlot = ResultatClass::OfriVentSlot(k);
+        months.Part("OfriVent", leakSlot, w.LeakTrans(k, d), k);
+        year.ItemOfSlot(leakSlot).Ene_Add(d, hd * w.LeakTrans(k, d));
+        const int ventSlot = ResultatClass::VentSlot(k);
+        months.Part("Vent", ventSlot, w.VentTrans(k, d), k);
+        year.ItemOfSlot(ventSlot).Ene_Add(d, hd * w.VentTrans(k, d));
     }
 }
 

@@ -263,5 +263,74 @@ TEST_F(RowSequenceFixture, ARowAfterAFreshAccumulatorMeetsValuesWrittenBetween) 
     EXPECT_EQ(std::bit_cast<std::uint32_t>(types.MonthResultSets(2, 1).Transmission(1, 2)->Ene(1)), 0u);
 }
 
+TEST_F(RowSequenceFixture, AMonthItemAbsentAtTheFirstRowsIsAddedToOnceItIsThere) {
+    // February's item of one position and every month's item of another are
+    // absent while the first rows of positive powers and maxima go by; then
+    // both are made. Rows, single additions and maxima after that reach
+    // them as one call per item does, also in the other user-day type's sets.
+    const int first = ResultatClass::TransmissionSlot(1, 0);
+    constexpr int kGone = 6, kGoneAll = 9;
+    float row[kRow];
+    for (int n = 0; n < kRow; ++n) row[n] = 1.0f + static_cast<float>(n);
+    const auto drop = [&](ResultState& r) {
+        for (int u = 1; u <= 2; ++u)
+            for (int m = 1; m <= 12; ++m) {
+                if (m == 2) r.MonthResultSets(u, m).Unit("Transmission", 1, kGone, nullptr, notices);
+                r.MonthResultSets(u, m).Unit("Transmission", 1, kGoneAll, nullptr, notices);
+            }
+    };
+    const auto make = [&](ResultState& r) {
+        for (int u = 1; u <= 2; ++u)
+            for (int m = 1; m <= 12; ++m) {
+                r.MonthResultSets(u, m).Transmission(1, kGone);
+                r.MonthResultSets(u, m).Transmission(1, kGoneAll);
+            }
+    };
+    ResultState single, part;
+    drop(single);
+    drop(part);
+    {
+        MonthPartAccumulator a(single, run, loads, tables, notices);
+        for (int pass = 0; pass < 4; ++pass) {
+            if (pass == 2) make(single);
+            for (const int u : {1, 2}) {
+                run.USERDAY_I = u;
+                for (int n = 0; n < kRow; ++n) {
+                    a.AddToSlot(first + n, row[n], 100.0f, -10, 1);
+                    a.SetSlotMax(first + n, row[n] * 2, 2, 1);
+                }
+                a.AddToSlot(first + kGone, 3.0f, 100.0f, -10, 1);
+                a.SetSlotMax(first + kGoneAll, 50.0f, 2, 1);
+            }
+        }
+    }
+    {
+        MonthPartAccumulator a(part, run, loads, tables, notices);
+        for (int pass = 0; pass < 4; ++pass) {
+            if (pass == 2) make(part);
+            for (const int u : {1, 2}) {
+                run.USERDAY_I = u;
+                MonthPartAccumulator::ClassPart(a, -10, 1, 100.0f).AddRow(first, row, kRow, [](int) {});
+                float doubled[kRow];
+                for (int n = 0; n < kRow; ++n) doubled[n] = row[n] * 2;
+                MonthPartAccumulator::ClassPart(a, 2, 1, 100.0f).MaxRow(first, doubled, kRow, [](int) {});
+                MonthPartAccumulator::ClassPart(a, -10, 1, 100.0f).Add(first + kGone, 3.0f);
+                MonthPartAccumulator::ClassPart(a, 2, 1, 100.0f).Max(first + kGoneAll, 50.0f);
+            }
+        }
+    }
+    run.USERDAY_I = 1;
+    EXPECT_EQ(Bits(part), Bits(single));
+    EXPECT_EQ(notices.count, 0);
+    // Made before the last two passes: twice 7 + 3 W/m² and 10 W/m² over
+    // 100 h × February's 0.3 of class -10; 50 and 14 W/m² the larger maxima
+    // of class 2 in January and April.
+    const ResultatClass& feb = part.MonthResultSets(1, 2);
+    EXPECT_FLOAT_EQ(feb.Transmission(1, kGone)->Ene(1), 600.0f);
+    EXPECT_FLOAT_EQ(feb.Transmission(1, kGoneAll)->Ene(1), 600.0f);
+    EXPECT_EQ(part.MonthResultSets(1, 1).Transmission(1, kGoneAll)->Eff(1), 50.0f);
+    EXPECT_EQ(part.MonthResultSets(1, 4).Transmission(1, kGone)->Eff(1), 14.0f);
+}
+
 }  // namespace
 }  // namespace kd7
