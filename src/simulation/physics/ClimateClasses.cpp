@@ -362,6 +362,13 @@ void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput
         std::uint16_t known = 0;
     };
     std::array<FirstRead, 201> firstRead;
+    // Whether the first pass read every curve of every class the second one
+    // visits, and only those (no class's hours below 0 or not a number), and
+    // the sums it made: a second pass in which no curve moves then makes the
+    // same sums in the same order.
+    bool everyClassRead = true;
+    std::array<std::array<float, 5>, 2> firstSolar{};
+    float firstHours = 0;
     auto pass = [&](SolarTables& tables, bool first) {
         SolarRadiation sol(tables, climate, building, omgivning, in, envelope.BuildingHorizon, ctx.ui(),
                            [&ctx](int n) { return ctx.Text(n); });
@@ -377,9 +384,18 @@ void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput
         if (first) {
             r.Kv_ClassHourSums(1) = r.Kv_ClassHourSums(2) = 0;
             r.Kv_ClassTempSpan(1) = -999;
+        } else if (fixedCurves == 0x3FFu && everyClassRead) {
+            for (int d = 0; d <= 4; ++d) {
+                const auto k = static_cast<std::size_t>(d);
+                r.Kv_ClassSolar(1, d) = firstSolar[0][k];
+                r.Kv_ClassSolar(2, d) = firstSolar[1][k];
+            }
+            r.Kv_ClassHourSums(0) = firstHours;
+            return;
         }
         for (int c = lo; c <= hi; ++c) {
             const double h = H(c);
+            if (first && (h > 0) != (h != 0)) everyClassRead = false;
             if (first ? !(h > 0) : h == 0) continue;
             const float tc = c / 2.0f;
             FirstRead* read = c >= -100 && c <= 100 ? &firstRead[static_cast<std::size_t>(c + 100)] : nullptr;
@@ -418,6 +434,7 @@ void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput
                     r.Kv_ClassSolar(2, d) = static_cast<float>(r.Kv_ClassSolar(2, d) + radiation(d, 2) * h);
                 }
             }
+            if (first && !(read && read->known == 0x3FFu)) everyClassRead = false;
             r.Kv_ClassHourSums(0) = static_cast<float>(r.Kv_ClassHourSums(0) + h);
             if (first) {
                 r.Kv_ClassHourSums(1) = static_cast<float>(r.Kv_ClassHourSums(1) + h * tc);
@@ -436,6 +453,12 @@ void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput
     };
 
     pass(work, true);
+    for (int d = 0; d <= 4; ++d) {
+        const auto k = static_cast<std::size_t>(d);
+        firstSolar[0][k] = r.Kv_ClassSolar(1, d);
+        firstSolar[1][k] = r.Kv_ClassSolar(2, d);
+    }
+    firstHours = r.Kv_ClassHourSums(0);
     if (r.Kv_ClassHourSums(0) == 0) ctx.Notice("ClimateClasses.NoHours", "Inga timmar", false, MessageIcon::None);
     const double first = r.Kv_ClassTempSpan(1), last = r.Kv_ClassTempSpan(2);
     const double mid = (first + last) / 2;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -278,6 +279,52 @@ TEST(ClimateClasses, SolarMeansEvenOutOnlyTheDirectionsWithAMovingFactor) {
     for (int d = 0; d <= 4; ++d)
         for (int kind = 1; kind <= 2; ++kind)
             EXPECT_NEAR(p->run.Kv_ClassSolar(kind, d), d == 3 ? evened : plain, 1e-3) << d << " " << kind;
+}
+
+// Without moving factors the second pass gives the hour-weighted mean of the
+// plain curves over every class that holds hours. Curves 1000 + 10 t (t in
+// degrees C) give (1000 + 5 c) x 0.086 W/m2 at class c. Over classes 0..40 of
+// equal hours the mean is (1000 + 5 x 20) x 0.086 = 94.6. A class of -3 hours
+// a day part (class 10, 1050) counts in the means with its hours, though it
+// starts neither the class span nor the first pass's sums: over -40..40,
+// ((810000 - 10 x 1050) - 6 x 1050) / (810 - 10 - 6) x 0.086.
+TEST(ClimateClasses, PlainSolarMeansWeighEveryClassThatHoldsHours) {
+    const struct {
+        int first, last;
+        int negativeClass;  // none when outside first..last
+        double mean;
+    } cases[] = {
+        {0, 40, 999, 1100 * 0.086},
+        {-40, 40, 10, (810000.0 - 10 * 1050 - 6 * 1050) / 794 * 0.086},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        auto p = std::make_unique<KD7module>();
+        auto& t = p->climate.tables;
+        for (int dp = 1; dp <= 2; ++dp)
+            for (int k = 1; k <= 5; ++k)
+                for (int cl = c.first; cl <= c.last; ++cl)
+                    t.Kl_ClassHours(dp, k, cl) = static_cast<std::int16_t>(cl == c.negativeClass ? -3 : 5);
+        SetInertia(p->building, 0.5f);
+        p->building.Lv_MaxStoreEffekt = 500000;  // set 2
+        t.SOLBELASTNING = true;
+        const int set = p->climate.Bl_WindowReflection - 1;
+        for (int kind = 1; kind <= 2; ++kind)
+            for (int d = 0; d <= 4; ++d) {
+                t.Kv_SolarTable(set, kind, d, -4) = -60;
+                t.Kv_SolarTable(set, kind, d, -2) = 60;
+                t.Kv_SolarTable(set, kind, d, 0) = 1000;
+                t.Kv_SolarTable(set, kind, d, 1) = 10;
+            }
+        for (int s = 0; s <= 3; ++s)
+            for (int d = 0; d <= 5; ++d) p->climate.solar.Kv_SolarMoveFactor(s, d) = 0;
+        ScriptedRunContext ctx;
+        RunSetup(*p, ctx);
+        for (int d = 0; d <= 4; ++d)
+            for (int kind = 1; kind <= 2; ++kind)
+                EXPECT_NEAR(p->run.Kv_ClassSolar(kind, d), c.mean, 1e-3) << d << " " << kind;
+        EXPECT_NEAR(p->run.Kv_ClassSolar(0, 5), 2 * c.mean, 2e-3);
+    }
 }
 
 TEST(ClimateClasses, MonthWeightsSpreadTheClassHoursOverTheCalendar) {
