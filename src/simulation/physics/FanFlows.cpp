@@ -61,8 +61,9 @@ double HourAirFlowSystemAt(const ClassPhysics& p, int dp, int t, double limitTem
     RunState& r = p.run;
     const float to = static_cast<float>(t / 2.0);
     const double tFree = low.AtLeast(-9999);
-    const HighFlowRoom high = room_detail::HighFlowBalance<true>(p, dp, t, leakTemp);
-    const double tHighFlow = high.temp;
+    // Only one case below reads the room at the highest flow: it is balanced there.
+    const room_detail::HighFlowPending pending = room_detail::HighFlowRoomOf<room_detail::HighFlow::Defer>(p, dp, t, leakTemp, &low);
+    const HighFlowRoom& high = pending.room;
     const double fHyg = low.flow;
 
     double tSup, fMax, fDim;
@@ -108,7 +109,7 @@ double HourAirFlowSystemAt(const ClassPhysics& p, int dp, int t, double limitTem
             const bool limAbove = limitTemp > tDp;
             const double m = limAbove ? (useHeatBalance ? mix(fHyg, fLim) : mix(fHyg, fMax))
                                       : (useHeatBalance ? mix(fMax, fLim) : mix(fMax, fHyg));
-            share = tHighFlow <= limitTemp ? m / fDim : fMax / fDim;
+            share = pending.Temp(p, dp, t, leakTemp) <= limitTemp ? m / fDim : fMax / fDim;
             stored = static_cast<float>(useHeatBalance ? held() : (limAbove ? fMax : fHyg));
         }
     }
