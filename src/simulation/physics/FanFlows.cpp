@@ -404,16 +404,33 @@ double ClassFanFlowShare(const ClassPhysics& p, double supplyTemp, double leakTe
     return clampLow(share);
 }
 
+namespace {
+
+void ReportFanFlowError(const ClassPhysics& p, int t, const std::exception& e, RunContext& ctx) {
+    const auto& r = p.run;
+    const int caseNo = t >= -100 && t <= 100 ? static_cast<int>(r.Bv_FlowCaseByClass(t)) : 0;
+    ctx.Notice("CalcFanFlows_error", ctx.Text(1304) + std::to_string(caseNo) + "\n" + e.what() + "\n" +
+                                         ctx.Text(1305) + GeneralText(r.Bv_SupplyAirFlow_DimRun(Ud(p))));
+}
+
+}  // namespace
+
 double CalcFanFlows(int mode, const ClassPhysics& p, const FanFlowInputs& in, const FanScheduleSlot& fan,
                     double supplyTemp, double leakTemp, int t, int dp, RunContext& ctx) {
     try {
         if (mode == 0) return FanFlowSetUp(p, in, fan, supplyTemp, leakTemp, t, dp, ctx);
         return ClassFanFlowShare(p, supplyTemp, leakTemp, t, dp, ctx);
     } catch (const std::exception& e) {
-        const auto& r = p.run;
-        const int caseNo = t >= -100 && t <= 100 ? static_cast<int>(r.Bv_FlowCaseByClass(t)) : 0;
-        ctx.Notice("CalcFanFlows_error", ctx.Text(1304) + std::to_string(caseNo) + "\n" + e.what() + "\n" +
-                                             ctx.Text(1305) + GeneralText(r.Bv_SupplyAirFlow_DimRun(Ud(p))));
+        ReportFanFlowError(p, t, e, ctx);
+        return 0;
+    }
+}
+
+double CalcFanFlowShare(const ClassPhysics& p, double supplyTemp, double leakTemp, int t, int dp, RunContext& ctx) {
+    try {
+        return ClassFanFlowShare(p, supplyTemp, leakTemp, t, dp, ctx);
+    } catch (const std::exception& e) {
+        ReportFanFlowError(p, t, e, ctx);
         return 0;
     }
 }

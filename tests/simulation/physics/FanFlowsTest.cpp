@@ -236,6 +236,9 @@ TEST(CalcFanFlows, ErrorBecomesANoticeAndZero) {
     EXPECT_EQ(CalcFanFlows(1, f.phys, f.in, {}, 16, 0, 150, 1, f.ctx), 0.0);
     EXPECT_EQ(f.ctx.NoticeCount("CalcFanFlows_error"), 1);
     EXPECT_NEAR(CalcFanFlows(0, f.phys, f.in, {}, 16, 25, 50, 1, f.ctx), 2.0, 1e-5);
+    // The class share without the set-up's inputs fails the same way.
+    EXPECT_EQ(CalcFanFlowShare(f.phys, 16, 0, 150, 1, f.ctx), 0.0);
+    EXPECT_EQ(f.ctx.NoticeCount("CalcFanFlows_error"), 2);
 }
 
 }  // namespace
