@@ -87,6 +87,12 @@ struct LowFlowRoom {
     double temp = 0;
     double flow = 0;
     bool bounded = true;  // false without a system: no lower bound applies
+    // The leakage conductance the room was balanced with and the indoor
+    // temperature it was taken at: the high-flow room of the same class and
+    // day part at the same temperature takes it from here rather than
+    // working it out again.
+    bool hasLeak = false;
+    double leakRef = 0, leak = 0;
     double AtLeast(double tLow) const { return bounded && temp < tLow ? tLow : temp; }
 };
 LowFlowRoom RoomAtLowFlow(const ClassPhysics& p, int dp, int t, double toDp);

@@ -348,7 +348,7 @@ void RunModel(const ClassPhysics& p, int16_t storageInputMode, int c, double mea
             Tlow[d] = low.AtLeast(lowLimit);
             lowFlow[d] = low.flow;
             haveLow[d] = true;
-            const HighFlowRoom high = room_detail::HighFlowBalance<true>(p, d, c, meanOutdoor);
+            const HighFlowRoom high = room_detail::HighFlowBalance<true>(p, d, c, meanOutdoor, &low);
             Thigh[d] = high.temp;
             highFlow[d] = high.maxFlow;
             haveHigh[d] = high.hasMaxFlow;

@@ -8,7 +8,9 @@
 #include "platform/Numerics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace kd7 {
 namespace {
@@ -100,8 +102,8 @@ void LossCoefForTemps(const BuildingInput& building, const VentilationState& ven
     }
     const double to = c / 2.0;
     const int u = run.USERDAY_I;
-    for (int p = 1; p <= 2; ++p) {
-        const float leak = LeakageLossFactor(building, ventilation, u, p, p == 1 ? tDay : tNight, to);
+    auto part = [&](int p, float t) __attribute__((always_inline)) {
+        const float leak = LeakageLossFactor(building, ventilation, u, p, t, to);
         if (p == 1) run.Bv_LeakLoss(0, c) = leak;
         run.Bv_LossPerArea(p, c) = CSng((run.Bv_UA(8) + run.Bv_UA(6) + static_cast<double>(leak)) / building.Bv_Totalyta);
         if (run.Bv_LossPerArea(p, c) == 0.0f) {
@@ -110,6 +112,16 @@ void LossCoefForTemps(const BuildingInput& building, const VentilationState& ven
         } else {
             run.Bv_InvLossPerArea(p, c) = CSng(1.0 / run.Bv_LossPerArea(p, c));
         }
+    };
+    part(1, tDay);
+    // A night at the day's temperature to the bit has the day's figures
+    // where the leakage does not depend on the day part.
+    if (std::bit_cast<std::uint32_t>(tNight) == std::bit_cast<std::uint32_t>(tDay) &&
+        !LeakageByDayPart(ventilation, u)) {
+        run.Bv_LossPerArea(2, c) = run.Bv_LossPerArea(1, c);
+        run.Bv_InvLossPerArea(2, c) = run.Bv_InvLossPerArea(1, c);
+    } else {
+        part(2, tNight);
     }
 }
 

@@ -37,12 +37,17 @@ private:
 // exactly 1) follow its line over the temperature difference, never below 0;
 // every other building leaks Bv_Leaking × (1 + Bv_Leakfakt × √|ti − to| / 100)
 // air changes, never negative.
+// Whether the leakage follows that line, the only case in which the day part
+// matters.
+inline bool LeakageByDayPart(const VentilationState& v, int ud) {
+    const int system = v.Bv_Systemval(ud);
+    return (system == 4 || system == 5) && v.Bv_SysLossTable(ud, 5, 6) == 1.0f;
+}
 // Inline: the room balances call it for every flow they try.
 inline float LeakageLossFactor(const BuildingInput& building, const VentilationState& v, int ud, int dp, double ti,
                                double to) {
     constexpr double kAirHeatCapacity = 1215.6;  // J/(m³·K)
-    const int system = v.Bv_Systemval(ud);
-    if ((system == 4 || system == 5) && v.Bv_SysLossTable(ud, 5, 6) == 1.0f) {
+    if (LeakageByDayPart(v, ud)) {
         const double dt1 = v.Bv_SysLossTable(ud, 6, 1), dt2 = v.Bv_SysLossTable(ud, 6, 2);
         const double a1 = v.Bv_SysLossTable(ud, 6, dp == 1 ? 3 : 4);
         const double a2 = v.Bv_SysLossTable(ud, 6, dp == 1 ? 5 : 6);

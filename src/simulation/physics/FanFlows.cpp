@@ -61,8 +61,9 @@ double HourAirFlowSystemAt(const ClassPhysics& p, int dp, int t, double limitTem
     RunState& r = p.run;
     const float to = static_cast<float>(t / 2.0);
     const double tFree = low.AtLeast(-9999);
-    const HighFlowRoom high = room_detail::HighFlowBalance<true>(p, dp, t, leakTemp);
-    const double tHighFlow = high.temp;
+    // Only one case below reads the room at the highest flow: it is balanced there.
+    const room_detail::HighFlowPending pending = room_detail::HighFlowRoomOf<room_detail::HighFlow::Defer>(p, dp, t, leakTemp, &low);
+    const HighFlowRoom& high = pending.room;
     const double fHyg = low.flow;
 
     double tSup, fMax, fDim;
@@ -108,7 +109,7 @@ double HourAirFlowSystemAt(const ClassPhysics& p, int dp, int t, double limitTem
             const bool limAbove = limitTemp > tDp;
             const double m = limAbove ? (useHeatBalance ? mix(fHyg, fLim) : mix(fHyg, fMax))
                                       : (useHeatBalance ? mix(fMax, fLim) : mix(fMax, fHyg));
-            share = tHighFlow <= limitTemp ? m / fDim : fMax / fDim;
+            share = pending.Temp(p, dp, t, leakTemp) <= limitTemp ? m / fDim : fMax / fDim;
             stored = static_cast<float>(useHeatBalance ? held() : (limAbove ? fMax : fHyg));
         }
     }
@@ -403,16 +404,33 @@ double ClassFanFlowShare(const ClassPhysics& p, double supplyTemp, double leakTe
     return clampLow(share);
 }
 
+namespace {
+
+void ReportFanFlowError(const ClassPhysics& p, int t, const std::exception& e, RunContext& ctx) {
+    const auto& r = p.run;
+    const int caseNo = t >= -100 && t <= 100 ? static_cast<int>(r.Bv_FlowCaseByClass(t)) : 0;
+    ctx.Notice("CalcFanFlows_error", ctx.Text(1304) + std::to_string(caseNo) + "\n" + e.what() + "\n" +
+                                         ctx.Text(1305) + GeneralText(r.Bv_SupplyAirFlow_DimRun(Ud(p))));
+}
+
+}  // namespace
+
 double CalcFanFlows(int mode, const ClassPhysics& p, const FanFlowInputs& in, const FanScheduleSlot& fan,
                     double supplyTemp, double leakTemp, int t, int dp, RunContext& ctx) {
     try {
         if (mode == 0) return FanFlowSetUp(p, in, fan, supplyTemp, leakTemp, t, dp, ctx);
         return ClassFanFlowShare(p, supplyTemp, leakTemp, t, dp, ctx);
     } catch (const std::exception& e) {
-        const auto& r = p.run;
-        const int caseNo = t >= -100 && t <= 100 ? static_cast<int>(r.Bv_FlowCaseByClass(t)) : 0;
-        ctx.Notice("CalcFanFlows_error", ctx.Text(1304) + std::to_string(caseNo) + "\n" + e.what() + "\n" +
-                                             ctx.Text(1305) + GeneralText(r.Bv_SupplyAirFlow_DimRun(Ud(p))));
+        ReportFanFlowError(p, t, e, ctx);
+        return 0;
+    }
+}
+
+double CalcFanFlowShare(const ClassPhysics& p, double supplyTemp, double leakTemp, int t, int dp, RunContext& ctx) {
+    try {
+        return ClassFanFlowShare(p, supplyTemp, leakTemp, t, dp, ctx);
+    } catch (const std::exception& e) {
+        ReportFanFlowError(p, t, e, ctx);
         return 0;
     }
 }

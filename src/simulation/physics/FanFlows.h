@@ -86,5 +86,8 @@ double ClassFanFlowShare(const ClassPhysics& p, double supplyTemp, double leakTe
 // number and the design flow, and the call gives 0.
 double CalcFanFlows(int mode, const ClassPhysics& p, const FanFlowInputs& in, const FanScheduleSlot& fan,
                     double supplyTemp, double leakTemp, int t, int dp, RunContext& ctx);
+// CalcFanFlows of any mode but 0, for a caller without the set-up's inputs:
+// the class share reads none of them.
+double CalcFanFlowShare(const ClassPhysics& p, double supplyTemp, double leakTemp, int t, int dp, RunContext& ctx);
 
 }  // namespace kd7

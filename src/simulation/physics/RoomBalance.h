@@ -12,7 +12,9 @@
 #include "simulation/physics/EnvelopeLoss.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace kd7::room_detail {
 
@@ -38,7 +40,7 @@ inline double AtLeast(double v, double h) { return v <= h ? h : v; }
 inline double ExternalTemp(const ClassPhysics& p, int dp) { return p.extras.externalPartTemp[dp == 1 ? 0 : 1]; }
 
 // The shared cases of the two lookups.
-inline bool CommonFlow(const ClassPhysics& p, int dp, float to, double& out) {
+[[gnu::always_inline]] inline bool CommonFlow(const ClassPhysics& p, int dp, float to, double& out) {
     const int u = Ud(p);
     const double h = Hygiene(p, dp);
     switch (p.ventilation.Bv_Systemval(u)) {
@@ -178,9 +180,15 @@ inline double FlowForTemp(const ClassPhysics& p, int dp, int t, double tTarget, 
     RunState& r = p.run;
     const int system = p.ventilation.Bv_Systemval(u);
     LowFlowRoom room;
+    auto leakAt = [&](double tRef) __attribute__((always_inline)) {
+        room.hasLeak = true;
+        room.leakRef = tRef;
+        room.leak = LeakageAt(p, dp, t, tRef);
+        return room.leak;
+    };
     if (system == 0) {
         r.Bv_DayPartFlowUsed(dp - 1) = 0;
-        room.temp = BalanceAt(p, dp, t, 0, 16.0, r.Lv_SetTempByClass(u, t, dp), toDp);
+        room.temp = BalanceWithLeakage(p, dp, t, 0, 16.0, leakAt(r.Lv_SetTempByClass(u, t, dp)), toDp);
         room.bounded = false;
         return room;
     }
@@ -190,32 +198,70 @@ inline double FlowForTemp(const ClassPhysics& p, int dp, int t, double tTarget, 
     room.flow = fh;
     if (system == 3 && !(dp == 2 && p.ventilation.Bv_NightFan(u) == 0)) {
         // Both flows are balanced with the leakage at the same set point.
-        const double gLeak = LeakageAt(p, dp, t, r.Lv_SetTempByClass(u, t, dp));
+        const double gLeak = leakAt(r.Lv_SetTempByClass(u, t, dp));
         room.temp = std::max(BalanceWithLeakage(p, dp, t, r.Bv_Sys3Flow, r.Bv_Sys3SupplyTemp, gLeak, toDp),
                              BalanceWithLeakage(p, dp, t, fh, ts, gLeak, toDp));
     } else if (system == 3) {
-        room.temp = BalanceAt(p, dp, t, fh, ts, r.Lv_SetTempByClass(u, t, dp), toDp);
+        room.temp = BalanceWithLeakage(p, dp, t, fh, ts, leakAt(r.Lv_SetTempByClass(u, t, dp)), toDp);
     } else if (system == 4 || system == 5) {
-        room.temp = BalanceAt(p, dp, t, fh, ts, r.ReturnTemp_Room(u, dp, t), toDp);
+        room.temp = BalanceWithLeakage(p, dp, t, fh, ts, leakAt(r.ReturnTemp_Room(u, dp, t)), toDp);
     } else {
         // The leakage of both day parts is taken at the day set point.
-        room.temp = BalanceAt(p, dp, t, fh, ts, r.Lv_SetTempByClass(u, t, 1), toDp);
+        room.temp = BalanceWithLeakage(p, dp, t, fh, ts, leakAt(r.Lv_SetTempByClass(u, t, 1)), toDp);
     }
     return room;
 }
 
-// kBalance false: only the flow is recorded and the room is not balanced.
-template <bool kBalance>
-[[gnu::always_inline]] inline HighFlowRoom HighFlowBalance(const ClassPhysics& p, int dp, int t, double toDp) {
+// The high-flow room with its balance not yet taken: the flow is recorded
+// and the leakage worked out where the room would be balanced, so that a
+// caller that needs the temperature on some paths only can leave the rest
+// of the balance to Temp() and still fail where the whole room would.
+struct HighFlowPending {
     HighFlowRoom room;
+    bool balance = false;  // false: room.temp is final
+    double f = 0, ts = 0, gLeak = 0;
+    [[gnu::always_inline]] double Temp(const ClassPhysics& p, int dp, int t, double toDp) const {
+        return balance ? BalanceWithLeakage(p, dp, t, f, ts, gLeak, toDp) : room.temp;
+    }
+};
+
+// What HighFlowRoomOf does with the room beyond recording its flow: nothing,
+// balance it, or work out its leakage and leave the rest to Temp().
+enum class HighFlow { Record, Balance, Defer };
+
+// `low`, when given, is the room at the lowest flow of the same class and
+// day part, taken with nothing the leakage reads changed since: its leakage
+// serves where the temperature is the same to the bit (the same inputs give
+// the same conductance).
+template <HighFlow kMode>
+[[gnu::always_inline]] inline HighFlowPending HighFlowRoomOf(const ClassPhysics& p, int dp, int t, double toDp,
+                                                             const LowFlowRoom* low) {
+    HighFlowPending h;
+    HighFlowRoom& room = h.room;
     const int u = Ud(p);
     RunState& r = p.run;
     const auto& v = p.ventilation;
+    auto pend = [&](double f, double ts, double tRef) __attribute__((always_inline)) {
+        if constexpr (kMode != HighFlow::Record) {
+            const double gLeak = low && low->hasLeak && std::bit_cast<std::uint64_t>(low->leakRef) ==
+                                                            std::bit_cast<std::uint64_t>(tRef)
+                                     ? low->leak
+                                     : LeakageAt(p, dp, t, tRef);
+            if constexpr (kMode == HighFlow::Balance) {
+                room.temp = BalanceWithLeakage(p, dp, t, f, ts, gLeak, toDp);
+            } else {
+                h.balance = true;
+                h.f = f;
+                h.ts = ts;
+                h.gLeak = gLeak;
+            }
+        }
+    };
     const int system = v.Bv_Systemval(u);
     if (system == 0) {
         r.Bv_DayPartFlowUsed(dp - 1) = 0;
         room.temp = -999;
-        return room;
+        return h;
     }
     const double ts = r.InAirTemp_Room(u, dp, t);
     const double tSet = r.Lv_SetTempByClass(u, t, dp);
@@ -223,14 +269,14 @@ template <bool kBalance>
         if (dp == 2 && v.Bv_NightFan(u) == 0) {
             const double fh = HygieneFlowOf(p, dp, t / 2.0f);
             r.Bv_DayPartFlowUsed(dp - 1) = static_cast<float>(fh);
-            if constexpr (kBalance) room.temp = BalanceAt(p, dp, t, fh, ts, tSet, toDp);
-            return room;
+            pend(fh, ts, tSet);
+            return h;
         }
         // The mode switch compares with a value nothing sets (0 °C).
-        if (v.Bl_Sys3Mode(u) == 1 && toDp <= 0) return room;
+        if (v.Bl_Sys3Mode(u) == 1 && toDp <= 0) return h;
         r.Bv_DayPartFlowUsed(dp - 1) = FanOffInDay(p, dp) ? 0.0f : r.Bv_Sys3Flow;
-        if constexpr (kBalance) room.temp = BalanceAt(p, dp, t, r.Bv_Sys3Flow, r.Bv_Sys3SupplyTemp, tSet, toDp);
-        return room;
+        pend(r.Bv_Sys3Flow, r.Bv_Sys3SupplyTemp, tSet);
+        return h;
     }
     const double fmax = FanOffInDay(p, dp) ? 0 : MaxFlowOf(p, dp, t / 2.0f, true);
     r.Bv_DayPartFlowUsed(dp - 1) = static_cast<float>(fmax);
@@ -238,8 +284,8 @@ template <bool kBalance>
     room.maxFlow = fmax;
     room.hasMaxFlow = true;
     if (system == 4 || system == 5) {
-        if constexpr (kBalance) room.temp = BalanceAt(p, dp, t, fmax, ts, r.ReturnTemp_Room(u, dp, t), toDp);
-        return room;
+        pend(fmax, ts, r.ReturnTemp_Room(u, dp, t));
+        return h;
     }
     double tsUsed = ts;
     if (system == 1 && v.Bl_SupplyHeatLimit(u, 0) == 1 && toDp < ts && v.Bl_SupplyHeatLimit(u, 1) == 1) {
@@ -249,8 +295,15 @@ template <bool kBalance>
         const double limit = v.Bv_SupplyHeatLimit(u, 1);
         if (power > limit) tsUsed = toDp + rise + limit / fmax / kAirHeatCapacity * 1000;
     }
-    if constexpr (kBalance) room.temp = BalanceAt(p, dp, t, fmax, tsUsed, tSet, toDp);
-    return room;
+    pend(fmax, tsUsed, tSet);
+    return h;
+}
+
+// kBalance false: only the flow is recorded and the room is not balanced.
+template <bool kBalance>
+[[gnu::always_inline]] inline HighFlowRoom HighFlowBalance(const ClassPhysics& p, int dp, int t, double toDp,
+                                                           const LowFlowRoom* low = nullptr) {
+    return HighFlowRoomOf<kBalance ? HighFlow::Balance : HighFlow::Record>(p, dp, t, toDp, low).room;
 }
 
 }  // namespace kd7::room_detail

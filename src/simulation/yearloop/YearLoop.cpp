@@ -373,9 +373,6 @@ struct ClassCalls {
     RunContext& ctx;
     const YearLoopClass& w;
     RoomBalanceExtras extras;
-    // Only for a call without the project's envelope; made on first use, as
-    // a whole envelope is far too large to build for every class.
-    std::optional<EnvelopeState> emptyEnvelope;
     ClassPhysics phys;
     ClassCalls(const BuildingInput& building, const VentilationState& vent, const RunOptions& o, Shema* fan,
                const EnvelopeState* env, bool diagnostic, RunState& r, RunContext& c, const YearLoopClass& wv)
@@ -389,11 +386,7 @@ struct ClassCalls {
     // The fan flow share of day part d for cooling with outdoor air at the air temperature a.
     double FanShare(int d, float a) {
         const int u = run.USERDAY_I, n = w.FtempI;
-        if (!envelope && !emptyEnvelope) emptyEnvelope.emplace();
-        const EnvelopeState& env = envelope ? *envelope : *emptyEnvelope;
-        const FanFlowInputs in{env, options, {}, diagnosticMode};
-        return CalcFanFlows(1, phys, in, FanScheduleSlot{fanSchedule != nullptr, fanSchedule},
-                            run.InAirTemp_Room(u, d, n), a, n, d, ctx);
+        return CalcFanFlowShare(phys, run.InAirTemp_Room(u, d, n), a, n, d, ctx);
     }
     // The supply-air temperature day part d needs at flow q with leakage air at a.
     void Required(int d, float q, float a) {

@@ -206,6 +206,46 @@ TEST(LossCoefficients, ByClassTakesTheMaximaOrMinimaCappedAndFloored) {
     EXPECT_NEAR(r.Bv_LossPerArea(2, 0), (100 + leak(18)) / 100, 1e-4);
 }
 
+// Day and night at the same indoor temperature: the infiltration law gives
+// both parts one loss; the exhaust-air line gives each part its own.
+TEST(LossCoefficients, SameTemperatureByDayAndNight) {
+    const struct {
+        int system;
+        double dayAirChange, nightAirChange;
+    } cases[] = {
+        {2, 1.5, 1.5},   // the law at ΔT 10: 1 × (1 + 50 / 100) for both parts
+        {5, 0.7, 0.35},  // halfway along each part's line
+    };
+    for (const auto& c : cases) {
+        auto p = std::make_unique<KD7module>();
+        auto& b = p->building;
+        b.Bv_Totalyta = 100;
+        b.Bv_VOLYM = 3600;  // one air change per hour = 1215.6 W/K
+        b.Bv_Leaking = 1;
+        b.Bv_Leakfakt = 50 / std::sqrt(10.0f);  // 1 + 50 / 100 at ΔT 10
+        auto& v = p->ventilation;
+        v.Bv_Systemval(1) = static_cast<int16_t>(c.system);
+        v.Bv_SysLossTable(1, 5, 6) = 1;
+        v.Bv_SysLossTable(1, 6, 1) = 0;
+        v.Bv_SysLossTable(1, 6, 2) = 20;
+        v.Bv_SysLossTable(1, 6, 3) = 0.2f;
+        v.Bv_SysLossTable(1, 6, 4) = 0.1f;
+        v.Bv_SysLossTable(1, 6, 5) = 1.2f;
+        v.Bv_SysLossTable(1, 6, 6) = 0.6f;
+        auto& r = p->run;
+        r.USERDAY_I = 1;
+        r.Bv_UA(6) = 50;
+        r.Bv_UA(8) = 50;
+        LossCoefForTemps(b, v, 20, 20, 20, r);  // class 20: 10 °C outdoors
+        const double day = (100 + c.dayAirChange * 1215.6) / 100, night = (100 + c.nightAirChange * 1215.6) / 100;
+        EXPECT_NEAR(r.Bv_LossPerArea(1, 20), day, 1e-3) << c.system;
+        EXPECT_NEAR(r.Bv_LossPerArea(2, 20), night, 1e-3) << c.system;
+        EXPECT_NEAR(r.Bv_InvLossPerArea(1, 20), 1 / day, 1e-6) << c.system;
+        EXPECT_NEAR(r.Bv_InvLossPerArea(2, 20), 1 / night, 1e-6) << c.system;
+        EXPECT_NEAR(r.Bv_LeakLoss(0, 20), c.dayAirChange * 1215.6, 1e-2) << c.system;
+    }
+}
+
 TEST(ExtrapolatedIndoorTemp, FromTheThreeColderClasses) {
     auto r = std::make_unique<RunState>();
     r->ReturnTemp_Room(1, 1, 9) = 21;

@@ -185,6 +185,19 @@ TEST(HourAirFlowSystem, SharesByCase) {
     // stored the 4-hour mix (4 × 1.2 + 6 × 0.35) / 10 = 0.69.
     EXPECT_NEAR(HourAirFlowSystem(f.phys, 1, 0, 18, false, 0), 0.6, 1e-6);
     EXPECT_NEAR(r.Bv_DayPartFlowByClass(1, 0), 0.69, 1e-6);
+    // E: the limit inside the swing, the room's mean above it: the share is
+    // the mix 0.69 / 2 where the room at the highest flow stays at or below
+    // the limit, else the highest flow's 0.6. Without envelope, leaks and
+    // gains that room is at the supply air's temperature.
+    const struct {
+        float supply;
+        double share;
+    } straddling[] = {{19, 0.345}, {20, 0.6}};
+    for (const auto& c : straddling) {
+        r.InAirTemp_Room(1, 1, 0) = c.supply;
+        EXPECT_NEAR(HourAirFlowSystem(f.phys, 1, 0, 19.5, false, 0), c.share, 1e-6) << c.supply;
+        EXPECT_NEAR(r.Bv_DayPartFlowByClass(1, 0), 0.35, 1e-6) << c.supply;
+    }
     // A hygiene flow above the design flow gives a share of 1.
     r.Bv_HygienFlowRun(1, 1) = 5;
     EXPECT_EQ(HourAirFlowSystem(f.phys, 1, 0, 22, false, 0), 1.0);
@@ -236,6 +249,9 @@ TEST(CalcFanFlows, ErrorBecomesANoticeAndZero) {
     EXPECT_EQ(CalcFanFlows(1, f.phys, f.in, {}, 16, 0, 150, 1, f.ctx), 0.0);
     EXPECT_EQ(f.ctx.NoticeCount("CalcFanFlows_error"), 1);
     EXPECT_NEAR(CalcFanFlows(0, f.phys, f.in, {}, 16, 25, 50, 1, f.ctx), 2.0, 1e-5);
+    // The class share without the set-up's inputs fails the same way.
+    EXPECT_EQ(CalcFanFlowShare(f.phys, 16, 0, 150, 1, f.ctx), 0.0);
+    EXPECT_EQ(f.ctx.NoticeCount("CalcFanFlows_error"), 2);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // night-cooling decision asked again at the same class has to leave the
 // run as it was. The water-borne system's low-flow room is checked by hand.
 #include "simulation/physics/AirFlowPhysics.h"
+#include "simulation/physics/RoomBalance.h"
 
 #include "simulation/project/KD7module.h"
 
@@ -162,6 +163,38 @@ TEST(LowHighFlowRoom, WaterBorneLowFlowIsTheWarmerOfItsTwoAirStreamsByHand) {
     EXPECT_NEAR(low.flow, 0.35, 1e-7);
     EXPECT_NEAR(r.Bv_DayPartFlowUsed(0), 0.35f, 1e-7);
     EXPECT_NEAR(IndoorTempAtLowFlow(f.phys, 1, t, 25, toDp), 25, 0);
+}
+
+// The high-flow room taken after the low-flow room of its class and day
+// part: a variable-air-volume system takes the low-flow leakage at the day's
+// set point in both parts, the high-flow leakage at the part's own. With the
+// night set back to 18 °C the night's high-flow room leaks less than the
+// low-flow room's leakage says.
+TEST(LowHighFlowRoom, HighFlowAfterLowFlowLeaksAtItsOwnSetPointByHand) {
+    const struct {
+        int dp;
+        double flow, setPoint, adjoining, gain;
+    } cases[] = {
+        {1, 0.9 * 2.5, 21, 18, 12},  // the day: run share × design flow, the same set point
+        {2, 0.6 * 2.5, 18, 16, 4},   // the night: its own set point
+    };
+    const int t = 6;  // 3 °C outdoors, below the night-cooling window
+    const double to = 3, toDp = 1;
+    for (const auto& c : cases) {
+        Fixture f;
+        f.p->ventilation.Bv_Systemval(1) = 2;
+        f.p->ventilation.Bv_NightFan(1) = 1;
+        f.p->run.Lv_SetTempByClass(1, t, 2) = 18;
+        const double gLeak =
+            static_cast<float>(0.1 * (1 + 3 * std::sqrt(c.setPoint - to) / 100) * 540 / 3600 * 1215.6);
+        const double gv = c.flow * 1.2156 * 200;
+        const double expected = (gv * 17 + gLeak * toDp + 100 * to + 5 * c.adjoining + 200 * c.gain) /
+                                (gv + gLeak + 60 + 40 + 15 + 5);
+        const LowFlowRoom low = room_detail::LowFlowBalance(f.phys, c.dp, t, toDp);
+        const HighFlowRoom high = room_detail::HighFlowBalance<true>(f.phys, c.dp, t, toDp, &low);
+        EXPECT_NEAR(high.maxFlow, c.flow, 1e-6) << c.dp;
+        EXPECT_NEAR(high.temp, expected, 1e-4) << c.dp;
+    }
 }
 
 }  // namespace
