@@ -879,6 +879,9 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
         case DriverStep::ExchangeParts: ExchangeParts(r, f.results.YearResultSet); break;
         case DriverStep::HeatCoolParts: HeatCoolParts(r, f.results.YearResultSet); break;
         case DriverStep::InternalGains:
+            // The classes the gain set-up writes its export columns at: the
+            // next run's reset clears the export table there.
+            r.ExportClasses(r.Kl_FtempMin(0), r.Kl_FtempMax(0));
             InternalGains(GainInputsOf(f),
                           f.results.ShowStoredHeat == 1 ? GainPresentation::StoredHeat : GainPresentation::Plain, f.ctx,
                           r, f.results);
