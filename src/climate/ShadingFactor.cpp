@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
@@ -424,7 +425,11 @@ void ShadingFactor::CopyOf(const ShadingFactor& source) {
         to->CopyOf(*from);
     }
     shadingFactors_ = source.shadingFactors_;
-    sft_ = source.sft_;
+    // The class factors are most of what is copied (14 kB), and a run's copy
+    // of a horizon mostly holds the factors already (a run copies the
+    // project's horizons every time): written only when a byte differs, so
+    // that the result is the copy, -0, +0 and NaNs as they were.
+    if (std::memcmp(sft_.data(), source.sft_.data(), sizeof sft_) != 0) sft_ = source.sft_;
     totalCounter_ = source.totalCounter_;
     shadeCounter_ = source.shadeCounter_;
     skyView_ = source.skyView_;

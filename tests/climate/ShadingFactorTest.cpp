@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <limits>
 
 namespace kd7 {
 namespace {
@@ -88,6 +91,32 @@ TEST(ShadingFactorTest, NewObjectAndReset) {
     ShadingFactor again = h;
     again.reset("Del");
     EXPECT_EQ(again, h);
+}
+
+// A copy's class factors are the source's bit for bit, also over a horizon
+// that holds nearly the same ones: a zero's sign, a NaN, the first and the
+// last class, and factors taken back to those of a new horizon.
+TEST(ShadingFactorTest, CopiedClassFactorsAreTheSourcesBitForBit) {
+    const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    const struct {
+        int kind, direction, cls;
+        float value;
+    } cases[] = {{0, 0, -100, -0.0f},
+                 {2, 5, 100, -0.0f},
+                 {1, 3, 7, std::numeric_limits<float>::quiet_NaN()},
+                 {1, 3, 7, 0.75f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cls);
+        ShadingFactor source, copy;
+        source.SFT(c.kind, c.direction, c.cls, c.value);
+        copy = source;
+        EXPECT_EQ(bits(copy.SFT(c.kind, c.direction, c.cls)), bits(c.value));
+        const ShadingFactor constructed(source);
+        EXPECT_EQ(bits(constructed.SFT(c.kind, c.direction, c.cls)), bits(c.value));
+        const ShadingFactor fresh;
+        copy = fresh;
+        EXPECT_EQ(bits(copy.SFT(c.kind, c.direction, c.cls)), bits(fresh.SFT(c.kind, c.direction, c.cls)));
+    }
 }
 
 TEST(ShadingFactorTest, ResetEmptiesParts) {

@@ -321,6 +321,48 @@ TEST(KeptRunState, AStoppedColderRunLeavesNoneOfItsYearLoopClassesToAMilderRun) 
     EXPECT_TRUE(p.results == want.results);
 }
 
+// A run stopped once its gain set-up has written its export columns, before
+// any year loop or daily model.
+class StoppedAfterGains : public DriverSteps {
+public:
+    void Run(DriverStep step, RunFrame& f) override {
+        DriverSteps::Run(step, f);
+        if (step == DriverStep::InternalGains) throw Cancelled();
+    }
+};
+
+// The export table is cleared at a run's start over the classes the gain
+// set-ups, year loops and daily models since the last reset wrote: a colder
+// site's run, stopped after its gain set-up (so that only the gain set-up
+// named its classes), leaves none of its rows to a milder site's run.
+TEST(KeptRunState, AColderRunStoppedAfterItsGainsLeavesNoneOfItsExportRowsToAMilderRun) {
+    const auto mild = test::QuietSession(0);  // Malmö
+    ASSERT_TRUE(test::NewCalculated(*mild, KindDwelling));
+    KD7module want = mild->project();
+    ASSERT_TRUE(D____M_A_I_N(want, mild->run(), {}, nullptr).ok);
+
+    const auto cold = test::QuietSession(5);
+    ASSERT_TRUE(test::NewCalculated(*cold, KindDwelling));
+    KD7module stoppedRun = cold->project();
+    stoppedRun.run = RunState{};
+    StoppedAfterGains stopped;
+    ASSERT_FALSE(D____M_A_I_N(stoppedRun, cold->run(), {}, &stopped).ok);
+    const RunState& s = stoppedRun.run;
+    ASSERT_GT(s.YearLoopClassLow, s.YearLoopClassHigh);  // no year loop named its classes
+    ASSERT_GT(s.DayCourseLow, s.DayCourseHigh);
+    ASSERT_LT(s.ExportClassLow, want.run.ExportClassLow);
+    const int coldest = s.ExportClassLow;
+    ASSERT_NE(s.Pv_ExportTable(coldest, 1), 0.0f);  // the class's outdoor temperature
+
+    KD7module p = mild->project();
+    p.run = stoppedRun.run;
+    ASSERT_TRUE(D____M_A_I_N(p, mild->run(), {}, nullptr).ok);
+    EXPECT_EQ(p.run.Pv_ExportTable(coldest, 1), 0.0f);
+    EXPECT_TRUE(p.run.Pv_ExportTable == want.run.Pv_ExportTable);
+    EXPECT_TRUE(p.run == want.run);
+    EXPECT_TRUE(p.results == want.results);
+}
+
 // The driver's set-up tables (the set points, the period-class factors and
 // the hot-water tables) are left by a run's start: the run's set-up writes
 // them before a step reads them (the hot-water and period-class tables over

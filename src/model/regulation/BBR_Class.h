@@ -4,8 +4,7 @@
 // choices for property electricity, air flow and installed power, the actual
 // values of the last check calculation, the edition's limits and pass flags,
 // and the explanation texts. The calculation that fills the actual values
-// from a run is `CalcRegulationCheck` (simulation/regulation/), which works
-// on a copy and assigns it whole.
+// from a run is `CalcRegulationCheck` (simulation/regulation/).
 //
 // Energies are kWh per m² of `Bv_Totalyta` and year. 9999 in a limit means no
 // requirement; a location factor of 1.0001 means: take it from the site.
@@ -18,11 +17,13 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace kd7 {
 
@@ -64,7 +65,43 @@ struct BBR_RunFacts {
     std::optional<float> SiteZone;
 };
 
-class BBR_Class {
+// Working tables of the check calculation's solar-cell split: production
+// of the unit in hand per (day part 0..2, class), demand of consumer k
+// (1..12) not yet covered, and the covered energy per consumer (day part,
+// column u + 1; column 1 the total). kWh/m². Members of BBR_Class by their
+// own names. Only a building with solar cells writes them, so a check
+// assigned from another mostly receives the tables it holds already: an
+// assignment writes only the tables whose bytes differ (a byte compare, so
+// -0 and +0 count as different and a NaN as itself: the result is the copy).
+struct BBR_SolarCellTables {
+    using ClassTable = FixedArray<float, Dim<0, 2>, Dim<-100, 100>>;
+    using CoverTable = FixedArray<float, Dim<0, 2>, Dim<0, 26>>;
+    ClassTable Solcell_Klass{};
+    std::array<ClassTable, 13> Behov{};  // 1..12 used
+    std::array<FixedArray<float, Dim<0, 2>>, 13> Behov_Summa{};
+    std::array<CoverTable, 13> Täckt{};
+
+    BBR_SolarCellTables() = default;
+    BBR_SolarCellTables(const BBR_SolarCellTables&) = default;
+    BBR_SolarCellTables& operator=(const BBR_SolarCellTables& o) noexcept {
+        if (this == &o) return *this;
+        AssignIfDiffers(Solcell_Klass, o.Solcell_Klass);
+        for (std::size_t k = 0; k < Behov.size(); ++k) AssignIfDiffers(Behov[k], o.Behov[k]);
+        AssignIfDiffers(Behov_Summa, o.Behov_Summa);
+        for (std::size_t k = 0; k < Täckt.size(); ++k) AssignIfDiffers(Täckt[k], o.Täckt[k]);
+        return *this;
+    }
+    ~BBR_SolarCellTables() = default;
+
+private:
+    template <typename T>
+    static void AssignIfDiffers(T& to, const T& from) noexcept {
+        static_assert(std::is_trivially_copyable_v<T>);
+        if (std::memcmp(&to, &from, sizeof(T)) != 0) to = from;
+    }
+};
+
+class BBR_Class : public BBR_SolarCellTables {
 public:
     BBR_Class();
 
@@ -291,16 +328,8 @@ public:
     std::string TilläggsText_Effekt_2(char decimalSign = '.') const;
 
     // ---- solar-cell shares ----
-    // Working tables of the check calculation: production of the unit in
-    // hand per (day part 0..2, class), demand of consumer k (1..12) not yet
-    // covered, and the covered energy per consumer (day part, column u + 1;
-    // column 1 the total). kWh/m².
-    using ClassTable = FixedArray<float, Dim<0, 2>, Dim<-100, 100>>;
-    using CoverTable = FixedArray<float, Dim<0, 2>, Dim<0, 26>>;
-    ClassTable Solcell_Klass{};
-    std::array<ClassTable, 13> Behov{};  // 1..12 used
-    std::array<FixedArray<float, Dim<0, 2>>, 13> Behov_Summa{};
-    std::array<CoverTable, 13> Täckt{};
+    // (The working tables Solcell_Klass, Behov, Behov_Summa and Täckt are
+    // BBR_SolarCellTables'.)
     FixedArray<float, Dim<0, 2>> Solcell_Produktion_Summa{};
     // True when `unit` serves consumer k (1..12) at priority n; w the element
     // of the heating priorities.

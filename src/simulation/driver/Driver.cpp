@@ -43,6 +43,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 
 namespace kd7 {
@@ -309,8 +311,30 @@ void SolarGainsOfPass(RunFrame& f) {
 // indoor temperature weighted by its hours in the year (period 0), in each
 // month (1..12) and in the two cold periods, the coldest (13: rising from
 // the 20 % class to the 80 % class) and the mild (14: falling between them).
+// Per class -100..100 (index t + 100): whether a month share 1..12 is not
+// finite. Month by month over a row of classes side by side, on the bits: an
+// exponent of all ones (inf or NaN) carries into the sign bit when its
+// lowest bit is added, any other stays below it.
+std::array<bool, 201> MonthSharesNotFinite(const RunState& r) {
+    constexpr std::uint32_t kExponent = 0x7f800000u, kLowestExponentBit = 0x00800000u, kSign = 0x80000000u;
+    std::array<std::uint32_t, 201> carry{};
+    for (int m = 1; m <= 12; ++m) {
+        const float* const row = &r.Kv_MonthShareRun(m, -100);
+        for (std::size_t c = 0; c < carry.size(); ++c) {
+            std::uint32_t b;
+            std::memcpy(&b, row + c, sizeof b);
+            carry[c] |= (b & kExponent) + kLowestExponentBit;
+        }
+    }
+    std::array<bool, 201> notFinite{};
+    for (std::size_t c = 0; c < carry.size(); ++c) notFinite[c] = (carry[c] & kSign) != 0;
+    return notFinite;
+}
+
 void MeanIndoorTempOfPass(RunState& r) {
     const int u = r.USERDAY_I;
+    // The month shares are the same for both day parts: looked at once.
+    const std::array<bool, 201> sharesNotFinite = MonthSharesNotFinite(r);
     for (int p = 1; p <= 2; ++p) {
         // The sums are kept in single precision as the tables hold them, on
         // local copies the class loop need not look up.
@@ -323,11 +347,9 @@ void MeanIndoorTempOfPass(RunState& r) {
             // between zeros at finite classes (lo and hi are whole numbers),
             // so with finite month shares every weight is zero and, with a
             // finite temperature, the class is passed by as below.
-            if (w[0] == 0 && std::isfinite(r.IndoorTempItem(u, p + 2, t))) {
-                bool finite = true;
-                for (int m = 1; m <= 12; ++m) finite = finite && std::isfinite(r.Kv_MonthShareRun(m, t));
-                if (finite) continue;
-            }
+            if (w[0] == 0 && std::isfinite(r.IndoorTempItem(u, p + 2, t)) &&
+                !sharesNotFinite[static_cast<std::size_t>(t + 100)])
+                continue;
             for (int m = 1; m <= 12; ++m) w[static_cast<std::size_t>(m)] = r.Kv_MonthShareRun(m, t) * w[0];
             w[13] = Trigmetric::MaxSng(0.0, Global::InterpolateLinear(t, lo, hi, 0.0, w[0]));
             w[14] = Trigmetric::MaxSng(0.0, Global::InterpolateLinear(t, lo, hi, w[0], 0.0));
@@ -857,6 +879,9 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
         case DriverStep::ExchangeParts: ExchangeParts(r, f.results.YearResultSet); break;
         case DriverStep::HeatCoolParts: HeatCoolParts(r, f.results.YearResultSet); break;
         case DriverStep::InternalGains:
+            // The classes the gain set-up writes its export columns at: the
+            // next run's reset clears the export table there.
+            r.ExportClasses(r.Kl_FtempMin(0), r.Kl_FtempMax(0));
             InternalGains(GainInputsOf(f),
                           f.results.ShowStoredHeat == 1 ? GainPresentation::StoredHeat : GainPresentation::Plain, f.ctx,
                           r, f.results);

@@ -28,6 +28,7 @@
 #include "model/regulation/FEBY12_class.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kd7 {
 
@@ -179,6 +180,29 @@ struct RunState : DriverTables, PhysicsTables, YearLoopTables, AccumulationTable
         YearLoopClassHigh = static_cast<int16_t>(std::max<int>(last, YearLoopClassHigh));
     }
 
+    // The classes of the export table (`Pv_ExportTable`, one row of columns
+    // per class) the runs since the last reset may have written (none while
+    // ExportClassLow > ExportClassHigh): the gain set-up writes the classes
+    // of the pass, which the driver names (ExportClasses) before it; the year
+    // loop writes its classes (YearLoopClassLow..High) and the daily model
+    // its own (DayCourseLow..High). The reset clears the rows of all three
+    // spans; the other rows are new already.
+    int16_t ExportClassLow = 1;
+    int16_t ExportClassHigh = 0;
+    void ExportClasses(int first, int last) {
+        if (first > last) return;
+        first = std::max(first, -100);
+        last = std::min(last, 100);
+        if (first > last) return;
+        if (ExportClassLow > ExportClassHigh) {
+            ExportClassLow = static_cast<int16_t>(first);
+            ExportClassHigh = static_cast<int16_t>(last);
+            return;
+        }
+        ExportClassLow = static_cast<int16_t>(std::min<int>(first, ExportClassLow));
+        ExportClassHigh = static_cast<int16_t>(std::max<int>(last, ExportClassHigh));
+    }
+
     // The classes of the hot-water and period-class tables their last set-up
     // wrote (none while low > high; new: all). Outside them the tables hold
     // +0, so a span wider than what was written only costs a clear.
@@ -249,7 +273,9 @@ private:
 // the step PrimaryEnergy writes whole or the run puts back to new
 // (EndRegulationCopies), nor the solar-cell tables while no run has sized
 // them (SolarCellsAsNew); the day-course records and the year loop's class
-// tables are cleared over the classes the runs since the last reset wrote;
+// tables are cleared over the classes the runs since the last reset wrote,
+// and so is the year loop's export table (ExportClassLow..High and the two
+// spans before);
 // the rooms' large all-zero tables are filled with zero, not copied, so the
 // new state's are not read.
 inline void RunState::ResetAllButSupply() {
@@ -260,7 +286,26 @@ inline void RunState::ResetAllButSupply() {
     static_cast<PhysicsZeroTables&>(*this).Clear();
     static_cast<PhysicsZeroInlineTables&>(*this).Clear();
     static_cast<YearLoopBlockTables&>(*this) = f;
-    static_cast<YearLoopZeroTables&>(*this).Clear();
+    // The year loop's all-zero heap tables: the saved unit energies whole,
+    // the export table over the rows the runs since the last reset wrote
+    // (the class spans of the gain set-up, the year loop and the daily
+    // model; each is kept within -100..100 by its naming).
+    static_assert(sizeof(YearLoopZeroTables) == 2 * sizeof(void*), "a table added to YearLoopZeroTables");
+    Pv_SavedUnitEnergy.fill(0.0f);
+    {
+        int low = 101, high = -101;
+        for (const auto [lo, hi] : {std::pair<int, int>{ExportClassLow, ExportClassHigh},
+                                    std::pair<int, int>{YearLoopClassLow, YearLoopClassHigh},
+                                    std::pair<int, int>{DayCourseLow, DayCourseHigh}}) {
+            if (lo > hi) continue;
+            low = std::min(low, std::max(lo, -100));
+            high = std::max(high, std::min(hi, 100));
+        }
+        // Each class's columns lie side by side, the classes one after another.
+        if (low <= high) std::fill(&Pv_ExportTable(low, 1), &Pv_ExportTable(high, 40) + 1, 0.0f);
+    }
+    ExportClassLow = 1;
+    ExportClassHigh = 0;
     static_cast<YearLoopZeroInlineTables&>(*this).Clear();
     static_cast<YearLoopClassTables&>(*this).ClearClasses(YearLoopClassLow, YearLoopClassHigh);
     YearLoopClassLow = 1;

@@ -118,18 +118,12 @@ void FillSolarCellDemand(BBR_Class& c, const RegulationCheckInputs& in, int p) {
     }
 }
 
-void CalcRegulationCheck(BBR_Class& check, const RegulationCheckInputs& in) { CalcRegulationCheck(check, check, in); }
+namespace {
 
-void CalcRegulationCheck(const BBR_Class& from, BBR_Class& check, const RegulationCheckInputs& in) {
+// The check of a building with floor area, on `c`, which holds the check to
+// start from.
+void CheckWithFloorArea(BBR_Class& c, const RegulationCheckInputs& in) {
     const float area = in.building.Bv_Totalyta;
-    if (!(area > 0)) {
-        // Nothing is per m² of a building without floor area: no values, no verdict.
-        if (&check != &from) check = from;
-        check.State = BBR_State::NoFloorArea;
-        check.Energi_Ok = check.Effekt_Ok = check.UM_Godkänd = false;
-        return;
-    }
-    BBR_Class c(from);
     // The edition object in use decides (a new check serves 28 while its
     // `Version` field says 26, until an edition is chosen).
     BBR_Edition& ed = c.VERSIONSDATA();
@@ -491,7 +485,32 @@ void CalcRegulationCheck(const BBR_Class& from, BBR_Class& check, const Regulati
             c.Energi_Ok = false;
         }
     }
-    check = std::move(c);
+}
+
+}  // namespace
+
+void CalcRegulationCheck(BBR_Class& check, const RegulationCheckInputs& in) { CalcRegulationCheck(check, check, in); }
+
+void CalcRegulationCheck(const BBR_Class& from, BBR_Class& check, const RegulationCheckInputs& in) {
+    if (!(in.building.Bv_Totalyta > 0)) {
+        // Nothing is per m² of a building without floor area: no values, no verdict.
+        if (&check != &from) check = from;
+        check.State = BBR_State::NoFloorArea;
+        check.Energi_Ok = check.Effekt_Ok = check.UM_Godkänd = false;
+        return;
+    }
+    if (&check == &from) {
+        // The check in place: on a copy, so that a failure leaves it as it was.
+        BBR_Class c(from);
+        CheckWithFloorArea(c, in);
+        check = std::move(c);
+        return;
+    }
+    // Another check (the run's): made from `from` and calculated where it
+    // lies, without a whole copy made and then moved. A failure leaves it
+    // part done; the driver puts the run's check back to new then.
+    check = from;
+    CheckWithFloorArea(check, in);
 }
 
 }  // namespace kd7

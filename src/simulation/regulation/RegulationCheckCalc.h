@@ -11,8 +11,7 @@
 // `Bv_Totalyta` (powers W/m²); the check holds kWh/m² (installed power kW).
 // The conversion is made once, here.
 //
-// The check is computed into a copy and assigned whole at the end; the
-// year result set and the project's input are read only.
+// The year result set and the project's input are read only.
 #include "climate/ClimateState.h"
 #include "model/envelope/BuildingInput.h"
 #include "model/envelope/UmClass.h"
@@ -40,10 +39,12 @@ struct RegulationCheckInputs {
     const PE_Faktorer_Class* own = nullptr;
 };
 
+// The check in place, on a copy assigned whole at the end: a failed check
+// leaves `check` as it was.
 void CalcRegulationCheck(BBR_Class& check, const RegulationCheckInputs& in);
-// As above, on a copy of `from` that becomes `check` once the check is done
-// (a failed check leaves `check` as it was): the run's check made from the
-// project's without a copy of its own first.
+// As above, with `check` made from `from` first and calculated where it
+// lies: the run's check made from the project's. A failed check leaves
+// `check` part done (the driver puts the run's check back to new then).
 void CalcRegulationCheck(const BBR_Class& from, BBR_Class& check, const RegulationCheckInputs& in);
 
 // The run's air flows the check can count, l/s per m²: kind 0 the mean over

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -64,6 +67,55 @@ TEST(BBR_Class, ACopyHasItsOwnEditionObjects) {
     BBR_Class b = a;
     EXPECT_EQ(b.VERSIONSDATA().Version(), 22);
     EXPECT_NE(&a.VERSIONSDATA(), &b.VERSIONSDATA());
+}
+
+// An assignment leaves the solar-cell working tables bit for bit those of
+// the check assigned: cells that differ only in the sign of a zero, a NaN,
+// the first and last cells of each table, and tables put back to zero.
+TEST(BBR_Class, AssignedWorkingTablesAreTheSourcesBitForBit) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        void (*set)(BBR_Class&, float);
+        float (*get)(const BBR_Class&);
+    };
+    const Case cases[] = {
+        {"production, first cell", [](BBR_Class& c, float v) { c.Solcell_Klass(0, -100) = v; },
+         [](const BBR_Class& c) { return c.Solcell_Klass(0, -100); }},
+        {"demand of consumer 0", [](BBR_Class& c, float v) { c.Behov.at(0)(1, 7) = v; },
+         [](const BBR_Class& c) { return c.Behov.at(0)(1, 7); }},
+        {"demand of consumer 12, last cell", [](BBR_Class& c, float v) { c.Behov.at(12)(2, 100) = v; },
+         [](const BBR_Class& c) { return c.Behov.at(12)(2, 100); }},
+        {"demand sum", [](BBR_Class& c, float v) { c.Behov_Summa.at(5)(2) = v; },
+         [](const BBR_Class& c) { return c.Behov_Summa.at(5)(2); }},
+        {"covered, last cell", [](BBR_Class& c, float v) { c.Täckt.at(12)(2, 26) = v; },
+         [](const BBR_Class& c) { return c.Täckt.at(12)(2, 26); }},
+    };
+    const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        for (const float v : {-0.0f, nan, 2.5f}) {
+            BBR_Class from, to;
+            k.set(from, v);
+            to = from;
+            EXPECT_EQ(bits(k.get(to)), bits(v));
+            BBR_Class moved;
+            moved = BBR_Class(from);
+            EXPECT_EQ(bits(k.get(moved)), bits(v));
+            // Back to the new check's +0.
+            const BBR_Class fresh;
+            to = fresh;
+            EXPECT_EQ(bits(k.get(to)), bits(0.0f));
+        }
+    }
+    // A whole table that differs, and a self-assignment, which keeps it.
+    BBR_Class from, to;
+    from.Behov.at(4).fill(1.5f);
+    to = from;
+    EXPECT_TRUE(to == from);
+    const BBR_Class& same = to;
+    to = same;
+    EXPECT_FLOAT_EQ(to.Behov.at(4)(0, -100), 1.5f);
 }
 
 TEST(BBR_Class, VersionFromText) {

@@ -9,8 +9,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -563,6 +566,56 @@ TEST(DriverAccumulation, PartYearOperationRebuildsTheYearFromTheMonths) {
     ASSERT_TRUE(D____M_A_I_N(p, ctx, {}, &steps).ok);
     EXPECT_FLOAT_EQ(steps.heatAfterMonths, 6 * 310.0f);
     EXPECT_EQ(p.results.PartYearMode, 1);  // the setting is input and stays
+}
+
+// Writes one month share of one class just before the mean indoor
+// temperatures are formed.
+class ShareBeforeMeans : public DriverSteps {
+public:
+    ShareBeforeMeans(int month, int cls, float value) : month_(month), cls_(cls), value_(value) {}
+    void Run(DriverStep step, RunFrame& f) override {
+        if (step == DriverStep::MeanIndoorTemp) f.run.Kv_MonthShareRun(month_, cls_) = value_;
+        DriverSteps::Run(step, f);
+    }
+
+private:
+    int month_, cls_;
+    float value_;
+};
+
+// A class with no hours adds nothing to the mean indoor temperatures, unless
+// one of its month shares is not finite: inf × 0 hours and NaN × 0 are NaN,
+// so that month's weight and mean are NaN and every other stays as without.
+// The first and last class, the first and last month, a class of the climate.
+TEST(Driver, ANonFiniteMonthShareMakesItsMonthsMeanIndoorTempNaN) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    KD7module clean = SmallProject();
+    ScriptedRunContext ctx;
+    ASSERT_TRUE(D____M_A_I_N(clean, ctx, {}, nullptr).ok);
+    const struct {
+        int month, cls;
+        float value;
+    } cases[] = {{1, -100, inf}, {12, 100, nan}, {6, 100, -inf}, {7, 0, 1.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "month " << c.month << ", class " << c.cls);
+        KD7module p = SmallProject();
+        ShareBeforeMeans steps(c.month, c.cls, c.value);
+        ASSERT_TRUE(D____M_A_I_N(p, ctx, {}, &steps).ok);
+        const bool withHours = clean.run.Kv_ClimateClassHours(1, c.cls) > 0;
+        const bool poisoned = !std::isfinite(c.value);
+        for (int i = 0; i <= 14; ++i)
+            for (int d = 1; d <= 2; ++d) {
+                const float weight = p.run.Lv_MeanIndoorTempWeight(d, i);
+                if (poisoned && i == c.month) {
+                    EXPECT_TRUE(std::isnan(weight)) << i << " " << d;
+                } else if (!withHours) {
+                    EXPECT_EQ(std::bit_cast<std::uint32_t>(weight),
+                              std::bit_cast<std::uint32_t>(clean.run.Lv_MeanIndoorTempWeight(d, i)))
+                        << i << " " << d;
+                }
+            }
+        if (withHours) EXPECT_FALSE(p.run == clean.run);  // a class of the climate counts its share
+    }
 }
 
 }  // namespace

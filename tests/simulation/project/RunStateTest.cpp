@@ -11,6 +11,7 @@
 #include <memory>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 namespace kd7 {
 namespace {
@@ -192,6 +193,8 @@ TEST(RunState, TheRunStartClearsTheAllZeroTablesWhole) {
         std::apply(dirty, static_cast<YearLoopZeroTables&>(*r).Tables());
         std::apply(dirty, static_cast<PhysicsZeroInlineTables&>(*r).Tables());
         std::apply(dirty, static_cast<YearLoopZeroInlineTables&>(*r).Tables());
+        // The export table is cleared over the classes its writers named.
+        r->ExportClasses(-100, 100);
         EXPECT_EQ(r->Lv_GainPerArea(2, 4, 2, 100), 3);
         EXPECT_EQ(r->PreTempByClass(5, 100), 3);
         EXPECT_EQ(r->Pv_ExportTable(-100, 1), 1);
@@ -202,6 +205,34 @@ TEST(RunState, TheRunStartClearsTheAllZeroTablesWhole) {
         EXPECT_FALSE(static_cast<const YearLoopTables&>(*r) == YearLoopTables{});
         r->ResetAllButSupply();
         EXPECT_TRUE(*r == RunState{});
+    }
+}
+
+// The export table's rows are cleared over every class that one of its
+// writers named since the last reset: the gain set-up (ExportClasses), the
+// year loop (YearLoopClasses) and the daily model (DayCourseClasses), alone
+// or together, at the first and last class and across a gap between spans.
+TEST(RunState, TheRunStartClearsTheExportRowsOfEveryNamedSpan) {
+    struct Case {
+        int export1, export2, loop1, loop2, course1, course2;
+        std::vector<int> written;
+    };
+    const Case cases[] = {
+        {-100, -90, 1, 0, 1, 0, {-100, -90}},
+        {1, 0, 95, 100, 1, 0, {95, 100}},
+        {1, 0, 1, 0, -3, 3, {-3, 0, 3}},
+        {-20, -10, 0, 5, 40, 41, {-20, -15, 0, 5, 20, 41}},
+        {-130, -95, 1, 0, 1, 0, {-100, -95}},  // a span named beyond the classes is bounded
+    };
+    auto r = std::make_unique<RunState>();
+    for (const Case& c : cases) {
+        r->ExportClasses(c.export1, c.export2);
+        r->YearLoopClasses(c.loop1, c.loop2);
+        r->DayCourseClasses(c.course1, c.course2);
+        for (int cls : c.written)
+            for (int col : {1, 20, 40}) r->Pv_ExportTable(cls, col) = static_cast<float>(cls + col) + 0.5f;
+        r->ResetAllButSupply();
+        EXPECT_TRUE(*r == RunState{}) << c.export1 << " " << c.loop1 << " " << c.course1;
     }
 }
 

@@ -335,6 +335,30 @@ TEST_F(SolarFixture, ASurplusOfTwoPerCentStays) {
     EXPECT_NEAR(check.Fastighetsel_ÄrVärde, 0, 1e-4);  // the fans' electricity is covered
 }
 
+// The run's check is made from the project's each time: after a run with
+// solar cells has filled the split's tables, a run whose cells produce
+// nothing leaves the run's check as the project's check calculated in place
+// (the tables as the project's, not the last run's).
+TEST_F(SolarFixture, TheRunsCheckKeepsNothingOfTheRunBefore) {
+    Cells(9.8f);
+    BBR_Class runCheck;
+    CalcRegulationCheck(check, runCheck, In());
+    ASSERT_NEAR(runCheck.Fastighetsel_Solceller_ÄrVärde_Fan, 9.8, 1e-4);
+    ASSERT_NEAR(runCheck.Täckt.at(6)(1, 1), 9.8, 1e-4);   // the fans' share, all units
+    ASSERT_NEAR(runCheck.Solcell_Klass(1, 0), 0.2, 1e-4);  // what is left of class 0
+    supply.Unit(2)->SolarCellEnergy(1) = 0;
+    CalcRegulationCheck(check, runCheck, In());
+    BBR_Class inPlace = check;
+    CalcRegulationCheck(inPlace, In());
+    EXPECT_TRUE(runCheck == inPlace);
+    EXPECT_EQ(runCheck.Täckt.at(6)(1, 1), 0.0f);
+    EXPECT_EQ(runCheck.Solcell_Klass(1, 0), 0.0f);
+    EXPECT_EQ(runCheck.Behov.at(6)(1, 0), check.Behov.at(6)(1, 0));
+    EXPECT_FLOAT_EQ(runCheck.Fastighetsel_Solceller_ÄrVärde_Fan, 0);
+    EXPECT_FLOAT_EQ(runCheck.Fastighetsel_Fläktar_ÄrVärde, 9.8f);
+    EXPECT_EQ(check.Täckt.at(6)(1, 1), 0.0f);  // the project's check is only read
+}
+
 TEST_F(Fixture, AConstantUserHasTheSamePowerInBothDayParts) {
     // 1 kW in 100 m² (10 W/m²) all year: 3650 day hours, 5110 night hours.
     run->Kv_ClassHours(1, 0) = 1000;
