@@ -119,9 +119,9 @@ void FysikalClass::Energy(int p, int t, double value) {
     cell = CSng(value);
 }
 
-void FysikalClass::AddEnergy(int p, int t, double value) {
+void FysikalClass::AddEnergyToAbsent(int p, int t, double value) {
     // Zero added to an absent (zero) cell leaves +0, which it reads as.
-    if (!Energy_.Present() && value == 0.0) {
+    if (value == 0.0) {
         Energy_.Get(p, t);  // the subscripts are still checked
         return;
     }

@@ -62,7 +62,16 @@ public:
     // Energy of period p in class t (-100..100); not guarded.
     float Energy(int p, int t) const;
     void Energy(int p, int t, double value);
-    void AddEnergy(int p, int t, double value);
+    // Inline where the table is there (the class loop adds to the class
+    // energies of its parts per class and day part).
+    void AddEnergy(int p, int t, double value) {
+        if (Energy_.Present()) [[likely]] {
+            float& cell = Energy_.Cell(p, t);
+            cell = CSng(double(cell) + value);
+            return;
+        }
+        AddEnergyToAbsent(p, t, value);
+    }
 
     float MaxEff(int p) const { return Get(MaxEff_, p); }
     void MaxEff(int p, double value) { Put(MaxEff_, p, value); }
@@ -179,6 +188,8 @@ private:
         return v[static_cast<std::size_t>(p)];
     }
     [[noreturn]] static void PeriodOutOfRange();
+    // AddEnergy without a class table yet.
+    void AddEnergyToAbsent(int p, int t, double value);
     // The five period values in one piece, for the combining operations.
     struct Values {
         float eff, maxEff, ene, kostEff, kostEne;
