@@ -87,10 +87,17 @@ public:
 
     // Load tables, i 0..5, j 0..2: out of range the getter gives an empty
     // pointer (the const one an empty quantity) and the setter does nothing.
-    const ItemRef& user(int i, int j);
+    // The non-const getters inline: the class loop reads the load items per class.
+    const ItemRef& user(int i, int j) {
+        if (LoadInRange(i, j)) [[likely]] return Item(LoadSlot(i, j, 0));
+        return NoItem();
+    }
     const FysikalClass* user(int i, int j) const;
     void user(int i, int j, ItemRef quantity);
-    const ItemRef& Exch(int i, int j);
+    const ItemRef& Exch(int i, int j) {
+        if (LoadInRange(i, j)) [[likely]] return Item(LoadSlot(i, j, 1));
+        return NoItem();
+    }
     const FysikalClass* Exch(int i, int j) const;
     void Exch(int i, int j, ItemRef quantity);
 
@@ -99,10 +106,10 @@ public:
     const ItemRef& Transmission(int i, int j) { return Item(TransmissionSlot(i, j)); }
     const FysikalClass* Transmission(int i, int j) const { return &View(TransmissionSlot(i, j)); }
     void Transmission(int i, int j, ItemRef quantity);
-    const ItemRef& Vent(int i);
+    const ItemRef& Vent(int i) { return Item(VentSlot(i)); }
     const FysikalClass* Vent(int i) const;
     void Vent(int i, ItemRef quantity);
-    const ItemRef& OfriVent(int i);
+    const ItemRef& OfriVent(int i) { return Item(OfriVentSlot(i)); }
     const FysikalClass* OfriVent(int i) const;
     void OfriVent(int i, ItemRef quantity);
 
@@ -244,6 +251,8 @@ private:
         return q;
     }
     static void MakeItem(ItemRef& q);
+    // The empty pointer a getter gives out of range.
+    static const ItemRef& NoItem();
     // The item of a slot for reading; an absent one reads as empty.
     const FysikalClass& View(int slot) const;
     void Store(int slot, ItemRef q) { items_[static_cast<std::size_t>(slot)] = std::move(q); }
