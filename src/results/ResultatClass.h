@@ -92,13 +92,19 @@ public:
         if (LoadInRange(i, j)) [[likely]] return Item(LoadSlot(i, j, 0));
         return NoItem();
     }
-    const FysikalClass* user(int i, int j) const;
+    const FysikalClass* user(int i, int j) const {
+        if (LoadInRange(i, j)) [[likely]] return &View(LoadSlot(i, j, 0));
+        return &EmptyQuantity();
+    }
     void user(int i, int j, ItemRef quantity);
     const ItemRef& Exch(int i, int j) {
         if (LoadInRange(i, j)) [[likely]] return Item(LoadSlot(i, j, 1));
         return NoItem();
     }
-    const FysikalClass* Exch(int i, int j) const;
+    const FysikalClass* Exch(int i, int j) const {
+        if (LoadInRange(i, j)) [[likely]] return &View(LoadSlot(i, j, 1));
+        return &EmptyQuantity();
+    }
     void Exch(int i, int j, ItemRef quantity);
 
     // Loss tables (account 1 heat leaving, 2 heat entering, 0 their sum):
@@ -107,10 +113,10 @@ public:
     const FysikalClass* Transmission(int i, int j) const { return &View(TransmissionSlot(i, j)); }
     void Transmission(int i, int j, ItemRef quantity);
     const ItemRef& Vent(int i) { return Item(VentSlot(i)); }
-    const FysikalClass* Vent(int i) const;
+    const FysikalClass* Vent(int i) const { return &View(VentSlot(i)); }
     void Vent(int i, ItemRef quantity);
     const ItemRef& OfriVent(int i) { return Item(OfriVentSlot(i)); }
-    const FysikalClass* OfriVent(int i) const;
+    const FysikalClass* OfriVent(int i) const { return &View(OfriVentSlot(i)); }
     void OfriVent(int i, ItemRef quantity);
 
     // Access by name, exact and case-sensitive ("User" for `user`,
@@ -253,8 +259,15 @@ private:
     static void MakeItem(ItemRef& q);
     // The empty pointer a getter gives out of range.
     static const ItemRef& NoItem();
-    // The item of a slot for reading; an absent one reads as empty.
-    const FysikalClass& View(int slot) const;
+    // The item of a slot for reading; an absent one reads as empty (inline:
+    // the design power reads the load items per class).
+    const FysikalClass& View(int slot) const {
+        const ItemRef& q = items_[static_cast<std::size_t>(slot)];
+        if (q) [[likely]] return *q;
+        return EmptyQuantity();
+    }
+    // The quantity an absent item reads as.
+    static const FysikalClass& EmptyQuantity();
     void Store(int slot, ItemRef q) { items_[static_cast<std::size_t>(slot)] = std::move(q); }
 
     enum class Op : int;
