@@ -325,11 +325,6 @@ void FysikalClass::SubWith(const FysikalClass& other, double factor) {
     if (Ene_[2] < 0 && !(double(Ene_[1]) + Ene_[2] > 0)) Ene_.fill(0);
 }
 
-void FysikalClass::SetSumEne() {
-    Ene_[0] = CSng(double(Ene_[2]) + Ene_[1]);
-    KostEne_[0] = CSng(double(KostEne_[2]) + KostEne_[1]);
-}
-
 void FysikalClass::Equal(const FysikalClass& other) {
     for (int p : kPeriods) {
         Eff(p, other.Eff(p));

@@ -162,8 +162,12 @@ public:
     void AddArea(const FysikalClass& a, const FysikalClass& b, double share = 1);
     // Takes `factor` × other's energy away; a negative part is moved into the other part.
     void SubWith(const FysikalClass& other, double factor);
-    // Ene(0) and KostEne(0) from the parts.
-    void SetSumEne();
+    // Ene(0) and KostEne(0) from the parts (inline: the loss tables' sums
+    // run over every position of the year and month sets).
+    void SetSumEne() {
+        Ene_[0] = CSng(double(Ene_[2]) + Ene_[1]);
+        KostEne_[0] = CSng(double(KostEne_[2]) + KostEne_[1]);
+    }
     // Powers and energies of all periods from other.
     void Equal(const FysikalClass& other);
     // Kind 0 the energy of the period, any other kind its maximum power.
