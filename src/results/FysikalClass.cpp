@@ -119,9 +119,9 @@ void FysikalClass::Energy(int p, int t, double value) {
     cell = CSng(value);
 }
 
-void FysikalClass::AddEnergy(int p, int t, double value) {
+void FysikalClass::AddEnergyToAbsent(int p, int t, double value) {
     // Zero added to an absent (zero) cell leaves +0, which it reads as.
-    if (!Energy_.Present() && value == 0.0) {
+    if (value == 0.0) {
         Energy_.Get(p, t);  // the subscripts are still checked
         return;
     }
@@ -323,11 +323,6 @@ void FysikalClass::SubWith(const FysikalClass& other, double factor) {
         Ene_[0] = Ene_[1];
     }
     if (Ene_[2] < 0 && !(double(Ene_[1]) + Ene_[2] > 0)) Ene_.fill(0);
-}
-
-void FysikalClass::SetSumEne() {
-    Ene_[0] = CSng(double(Ene_[2]) + Ene_[1]);
-    KostEne_[0] = CSng(double(KostEne_[2]) + KostEne_[1]);
 }
 
 void FysikalClass::Equal(const FysikalClass& other) {

@@ -62,7 +62,16 @@ public:
     // Energy of period p in class t (-100..100); not guarded.
     float Energy(int p, int t) const;
     void Energy(int p, int t, double value);
-    void AddEnergy(int p, int t, double value);
+    // Inline where the table is there (the class loop adds to the class
+    // energies of its parts per class and day part).
+    void AddEnergy(int p, int t, double value) {
+        if (Energy_.Present()) [[likely]] {
+            float& cell = Energy_.Cell(p, t);
+            cell = CSng(double(cell) + value);
+            return;
+        }
+        AddEnergyToAbsent(p, t, value);
+    }
 
     float MaxEff(int p) const { return Get(MaxEff_, p); }
     void MaxEff(int p, double value) { Put(MaxEff_, p, value); }
@@ -153,8 +162,12 @@ public:
     void AddArea(const FysikalClass& a, const FysikalClass& b, double share = 1);
     // Takes `factor` × other's energy away; a negative part is moved into the other part.
     void SubWith(const FysikalClass& other, double factor);
-    // Ene(0) and KostEne(0) from the parts.
-    void SetSumEne();
+    // Ene(0) and KostEne(0) from the parts (inline: the loss tables' sums
+    // run over every position of the year and month sets).
+    void SetSumEne() {
+        Ene_[0] = CSng(double(Ene_[2]) + Ene_[1]);
+        KostEne_[0] = CSng(double(KostEne_[2]) + KostEne_[1]);
+    }
     // Powers and energies of all periods from other.
     void Equal(const FysikalClass& other);
     // Kind 0 the energy of the period, any other kind its maximum power.
@@ -179,6 +192,8 @@ private:
         return v[static_cast<std::size_t>(p)];
     }
     [[noreturn]] static void PeriodOutOfRange();
+    // AddEnergy without a class table yet.
+    void AddEnergyToAbsent(int p, int t, double value);
     // The five period values in one piece, for the combining operations.
     struct Values {
         float eff, maxEff, ene, kostEff, kostEne;

@@ -138,36 +138,19 @@ ResultatClass& ResultatClass::operator=(const ResultatClass& other) {
 
 void ResultatClass::MakeItem(ItemRef& q) { q = std::make_shared<FysikalClass>(); }
 
-const FysikalClass& ResultatClass::View(int slot) const {
-    const ItemRef& q = items_[static_cast<std::size_t>(slot)];
-    return q ? *q : kEmptyQuantity;
-}
+const ResultatClass::ItemRef& ResultatClass::NoItem() { return kNoItem; }
 
-const ResultatClass::ItemRef& ResultatClass::user(int i, int j) {
-    return LoadInRange(i, j) ? Item(LoadSlot(i, j, 0)) : kNoItem;
-}
-const FysikalClass* ResultatClass::user(int i, int j) const {
-    return LoadInRange(i, j) ? &View(LoadSlot(i, j, 0)) : &kEmptyQuantity;
-}
+const FysikalClass& ResultatClass::EmptyQuantity() { return kEmptyQuantity; }
+
 void ResultatClass::user(int i, int j, ItemRef quantity) {
     if (LoadInRange(i, j)) Store(LoadSlot(i, j, 0), std::move(quantity));
-}
-const ResultatClass::ItemRef& ResultatClass::Exch(int i, int j) {
-    return LoadInRange(i, j) ? Item(LoadSlot(i, j, 1)) : kNoItem;
-}
-const FysikalClass* ResultatClass::Exch(int i, int j) const {
-    return LoadInRange(i, j) ? &View(LoadSlot(i, j, 1)) : &kEmptyQuantity;
 }
 void ResultatClass::Exch(int i, int j, ItemRef quantity) {
     if (LoadInRange(i, j)) Store(LoadSlot(i, j, 1), std::move(quantity));
 }
 
 void ResultatClass::Transmission(int i, int j, ItemRef quantity) { Store(TransmissionSlot(i, j), std::move(quantity)); }
-const ResultatClass::ItemRef& ResultatClass::Vent(int i) { return Item(VentSlot(i)); }
-const FysikalClass* ResultatClass::Vent(int i) const { return &View(VentSlot(i)); }
 void ResultatClass::Vent(int i, ItemRef quantity) { Store(VentSlot(i), std::move(quantity)); }
-const ResultatClass::ItemRef& ResultatClass::OfriVent(int i) { return Item(OfriVentSlot(i)); }
-const FysikalClass* ResultatClass::OfriVent(int i) const { return &View(OfriVentSlot(i)); }
 void ResultatClass::OfriVent(int i, ItemRef quantity) { Store(OfriVentSlot(i), std::move(quantity)); }
 
 // ---- access by name

@@ -87,11 +87,24 @@ public:
 
     // Load tables, i 0..5, j 0..2: out of range the getter gives an empty
     // pointer (the const one an empty quantity) and the setter does nothing.
-    const ItemRef& user(int i, int j);
-    const FysikalClass* user(int i, int j) const;
+    // The non-const getters inline: the class loop reads the load items per class.
+    const ItemRef& user(int i, int j) {
+        if (LoadInRange(i, j)) [[likely]] return Item(LoadSlot(i, j, 0));
+        return NoItem();
+    }
+    const FysikalClass* user(int i, int j) const {
+        if (LoadInRange(i, j)) [[likely]] return &View(LoadSlot(i, j, 0));
+        return &EmptyQuantity();
+    }
     void user(int i, int j, ItemRef quantity);
-    const ItemRef& Exch(int i, int j);
-    const FysikalClass* Exch(int i, int j) const;
+    const ItemRef& Exch(int i, int j) {
+        if (LoadInRange(i, j)) [[likely]] return Item(LoadSlot(i, j, 1));
+        return NoItem();
+    }
+    const FysikalClass* Exch(int i, int j) const {
+        if (LoadInRange(i, j)) [[likely]] return &View(LoadSlot(i, j, 1));
+        return &EmptyQuantity();
+    }
     void Exch(int i, int j, ItemRef quantity);
 
     // Loss tables (account 1 heat leaving, 2 heat entering, 0 their sum):
@@ -99,11 +112,11 @@ public:
     const ItemRef& Transmission(int i, int j) { return Item(TransmissionSlot(i, j)); }
     const FysikalClass* Transmission(int i, int j) const { return &View(TransmissionSlot(i, j)); }
     void Transmission(int i, int j, ItemRef quantity);
-    const ItemRef& Vent(int i);
-    const FysikalClass* Vent(int i) const;
+    const ItemRef& Vent(int i) { return Item(VentSlot(i)); }
+    const FysikalClass* Vent(int i) const { return &View(VentSlot(i)); }
     void Vent(int i, ItemRef quantity);
-    const ItemRef& OfriVent(int i);
-    const FysikalClass* OfriVent(int i) const;
+    const ItemRef& OfriVent(int i) { return Item(OfriVentSlot(i)); }
+    const FysikalClass* OfriVent(int i) const { return &View(OfriVentSlot(i)); }
     void OfriVent(int i, ItemRef quantity);
 
     // Access by name, exact and case-sensitive ("User" for `user`,
@@ -244,8 +257,17 @@ private:
         return q;
     }
     static void MakeItem(ItemRef& q);
-    // The item of a slot for reading; an absent one reads as empty.
-    const FysikalClass& View(int slot) const;
+    // The empty pointer a getter gives out of range.
+    static const ItemRef& NoItem();
+    // The item of a slot for reading; an absent one reads as empty (inline:
+    // the design power reads the load items per class).
+    const FysikalClass& View(int slot) const {
+        const ItemRef& q = items_[static_cast<std::size_t>(slot)];
+        if (q) [[likely]] return *q;
+        return EmptyQuantity();
+    }
+    // The quantity an absent item reads as.
+    static const FysikalClass& EmptyQuantity();
     void Store(int slot, ItemRef q) { items_[static_cast<std::size_t>(slot)] = std::move(q); }
 
     enum class Op : int;

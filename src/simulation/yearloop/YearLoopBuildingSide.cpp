@@ -88,6 +88,19 @@ void MonthOnly(YearLoopSinks& sinks, const DriverTables& driver, const YearLoopC
     });
 }
 
+// MonthClassPart::Part as a row of one: the same additions, but a zero
+// whose month items are all known to keep it is passed over whole (the heat
+// aired out and stored in the mass are zero in most classes).
+[[gnu::always_inline]] inline void PostPart(MonthClassPart& months, std::string_view name, int slot, float power) {
+    months.Row(name, slot, &power, 1, 0, 0, [](int) {}, [](int) { return true; });
+}
+// A part that is zero in some buildings and seldom in others: only its
+// zeros go as a row (a row costs more than Part for a power that is not zero).
+[[gnu::always_inline]] inline void PostZeroPart(MonthClassPart& months, std::string_view name, int slot, float power) {
+    if (power == 0) PostPart(months, name, slot, power);
+    else months.Part(name, slot, power);
+}
+
 }  // namespace
 
 MonthClassPart& OwnClassPart(YearLoopSinks& sinks, std::unique_ptr<std::optional<MonthClassPart>>& own, int t, int dp,
@@ -303,8 +316,8 @@ void ClassDayStore(const DriverTables& driver, const PhysicsTables& physics, con
         year.HeatStoredMass()->Ene_Add(d, h * stored);
         year.HeatAiredOut()->Ene_Add(d, h * aired[d]);
         if (h > 0.000001) {
-            months[d]->Part("HeatStoredMass", static_cast<int>(S::HeatStoredMass), static_cast<float>(stored));
-            months[d]->Part("HeatAiredOut", static_cast<int>(S::HeatAiredOut), static_cast<float>(aired[d]));
+            PostPart(*months[d], "HeatStoredMass", static_cast<int>(S::HeatStoredMass), static_cast<float>(stored));
+            PostPart(*months[d], "HeatAiredOut", static_cast<int>(S::HeatAiredOut), static_cast<float>(aired[d]));
         }
         bal(d, kBalanceStoredMass, t) = static_cast<float>(-stored);
         bal(d, kBalanceHeatAiredOut, t) = static_cast<float>(bal(d, kBalanceHeatAiredOut, t) - aired[d]);
@@ -460,9 +473,9 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
     std::unique_ptr<std::optional<MonthClassPart>> own, ownDay;
     MonthClassPart& months = ClassPartOf(sinks, own, t, dp, static_cast<float>(h));
     if (h > 0.000001) {
-        months.Part("FanHeatOut", static_cast<int>(S::FanHeatOut), static_cast<float>(fanOut));
-        months.Part("HeatAiredOut", static_cast<int>(S::HeatAiredOut), static_cast<float>(airedOut));
-        months.Part("HeatStoredDayNight", static_cast<int>(S::HeatStoredDayNight), static_cast<float>(stored));
+        PostZeroPart(months, "FanHeatOut", static_cast<int>(S::FanHeatOut), static_cast<float>(fanOut));
+        PostPart(months, "HeatAiredOut", static_cast<int>(S::HeatAiredOut), static_cast<float>(airedOut));
+        PostZeroPart(months, "HeatStoredDayNight", static_cast<int>(S::HeatStoredDayNight), static_cast<float>(stored));
     }
     MonthClassPart* parts[3] = {nullptr, nullptr, nullptr};
     if (dp == 2) {
