@@ -202,8 +202,9 @@ struct YearLoopBlockTables {
 
 // The year loop's large tables whose new value is all zero: a run's start
 // fills them with zero rather than copying a new state's (half the memory
-// moved). Every member is listed in Tables(); the size check below the
-// struct fails for a member added without.
+// moved), the export table only over the classes the runs since the last
+// reset wrote (RunState's reset). Every member is listed in Tables(); the
+// size check below the struct fails for a member added without.
 struct YearLoopZeroTables {
     // Export table by class and column. Also `ExportColumn`, `ClassTable (-100..100`, `1..40)`,
     // `ClassTableCaptions (0..39)`, `ExportColumnTitle`, `KD7module.ClassTable`,
