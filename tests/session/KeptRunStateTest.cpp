@@ -207,6 +207,21 @@ TEST(KeptRunState, AColderSitesClassesLeaveNothingToAMilderSitesRun) {
     EXPECT_TRUE(p.results == want.results);
 }
 
+// A run stopped at a given step, before it runs or once it has run.
+class StoppedAt : public DriverSteps {
+public:
+    StoppedAt(DriverStep at, bool after) : at_(at), after_(after) {}
+    void Run(DriverStep step, RunFrame& f) override {
+        if (step == at_ && !after_) throw Cancelled();
+        DriverSteps::Run(step, f);
+        if (step == at_ && after_) throw Cancelled();
+    }
+
+private:
+    DriverStep at_;
+    bool after_;
+};
+
 // A run stopped at the start of its first pass, before any course is kept.
 class StoppedAtFirstPass : public DriverSteps {
 public:
@@ -294,73 +309,72 @@ public:
     }
 };
 
+// A milder site's dwelling with its run, and a colder site's dwelling whose
+// run was stopped once `step` had run (its run state from new when `fromNew`).
+struct ColderRunStopped {
+    std::unique_ptr<ProjectSession> mild;
+    KD7module want;
+    KD7module stopped;
+};
+ColderRunStopped ColderRunStoppedAfter(DriverStep step, bool fromNew) {
+    ColderRunStopped c{test::QuietSession(0), {}, {}};  // Malmö
+    EXPECT_TRUE(test::NewCalculated(*c.mild, KindDwelling));
+    c.want = c.mild->project();
+    EXPECT_TRUE(D____M_A_I_N(c.want, c.mild->run(), {}, nullptr).ok);
+    const auto cold = test::QuietSession(5);
+    EXPECT_TRUE(test::NewCalculated(*cold, KindDwelling));
+    c.stopped = cold->project();
+    if (fromNew) c.stopped.run = RunState{};
+    StoppedAt at(step, true);
+    EXPECT_FALSE(D____M_A_I_N(c.stopped, cold->run(), {}, &at).ok);
+    return c;
+}
+
+// The mild project's run over the stopped run's state.
+KD7module MildOverStopped(const ColderRunStopped& c) {
+    KD7module p = c.mild->project();
+    p.run = c.stopped.run;
+    EXPECT_TRUE(D____M_A_I_N(p, c.mild->run(), {}, nullptr).ok);
+    return p;
+}
+
 // The year loop's class tables are cleared at a run's start over the classes
 // the year loops since the last reset walked: a colder site's run, stopped
 // after its year loop, leaves none of its classes to a milder site's run.
 TEST(KeptRunState, AStoppedColderRunLeavesNoneOfItsYearLoopClassesToAMilderRun) {
-    const auto mild = test::QuietSession(0);  // Malmö
-    ASSERT_TRUE(test::NewCalculated(*mild, KindDwelling));
-    KD7module want = mild->project();
-    ASSERT_TRUE(D____M_A_I_N(want, mild->run(), {}, nullptr).ok);
+    const ColderRunStopped c = ColderRunStoppedAfter(DriverStep::YearLoop, false);
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    const RunState& s = c.stopped.run;
+    ASSERT_LT(s.YearLoopClassLow, c.want.run.YearLoopClassLow);
+    ASSERT_LE(c.want.run.YearLoopClassHigh, s.YearLoopClassHigh);
+    ASSERT_NE(s.ReturnTemp_3(1, 1, s.YearLoopClassLow), 0.0f);
 
-    const auto cold = test::QuietSession(5);
-    ASSERT_TRUE(test::NewCalculated(*cold, KindDwelling));
-    KD7module stoppedRun = cold->project();
-    StoppedAfterYearLoop stopped;
-    ASSERT_FALSE(D____M_A_I_N(stoppedRun, cold->run(), {}, &stopped).ok);
-    ASSERT_LT(stoppedRun.run.YearLoopClassLow, want.run.YearLoopClassLow);
-    ASSERT_LE(want.run.YearLoopClassHigh, stoppedRun.run.YearLoopClassHigh);
-    const int coldest = stoppedRun.run.YearLoopClassLow;
-    ASSERT_NE(stoppedRun.run.ReturnTemp_3(1, 1, coldest), 0.0f);
-
-    KD7module p = mild->project();
-    p.run = stoppedRun.run;
-    ASSERT_TRUE(D____M_A_I_N(p, mild->run(), {}, nullptr).ok);
-    EXPECT_TRUE(static_cast<const YearLoopClassTables&>(p.run) == static_cast<const YearLoopClassTables&>(want.run));
-    EXPECT_TRUE(p.run == want.run);
-    EXPECT_TRUE(p.results == want.results);
+    const KD7module p = MildOverStopped(c);
+    EXPECT_TRUE(static_cast<const YearLoopClassTables&>(p.run) ==
+                static_cast<const YearLoopClassTables&>(c.want.run));
+    EXPECT_TRUE(p.run == c.want.run);
+    EXPECT_TRUE(p.results == c.want.results);
 }
-
-// A run stopped once its gain set-up has written its export columns, before
-// any year loop or daily model.
-class StoppedAfterGains : public DriverSteps {
-public:
-    void Run(DriverStep step, RunFrame& f) override {
-        DriverSteps::Run(step, f);
-        if (step == DriverStep::InternalGains) throw Cancelled();
-    }
-};
 
 // The export table is cleared at a run's start over the classes the gain
 // set-ups, year loops and daily models since the last reset wrote: a colder
 // site's run, stopped after its gain set-up (so that only the gain set-up
 // named its classes), leaves none of its rows to a milder site's run.
 TEST(KeptRunState, AColderRunStoppedAfterItsGainsLeavesNoneOfItsExportRowsToAMilderRun) {
-    const auto mild = test::QuietSession(0);  // Malmö
-    ASSERT_TRUE(test::NewCalculated(*mild, KindDwelling));
-    KD7module want = mild->project();
-    ASSERT_TRUE(D____M_A_I_N(want, mild->run(), {}, nullptr).ok);
-
-    const auto cold = test::QuietSession(5);
-    ASSERT_TRUE(test::NewCalculated(*cold, KindDwelling));
-    KD7module stoppedRun = cold->project();
-    stoppedRun.run = RunState{};
-    StoppedAfterGains stopped;
-    ASSERT_FALSE(D____M_A_I_N(stoppedRun, cold->run(), {}, &stopped).ok);
-    const RunState& s = stoppedRun.run;
+    const ColderRunStopped c = ColderRunStoppedAfter(DriverStep::InternalGains, true);
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    const RunState& s = c.stopped.run;
     ASSERT_GT(s.YearLoopClassLow, s.YearLoopClassHigh);  // no year loop named its classes
     ASSERT_GT(s.DayCourseLow, s.DayCourseHigh);
-    ASSERT_LT(s.ExportClassLow, want.run.ExportClassLow);
+    ASSERT_LT(s.ExportClassLow, c.want.run.ExportClassLow);
     const int coldest = s.ExportClassLow;
     ASSERT_NE(s.Pv_ExportTable(coldest, 1), 0.0f);  // the class's outdoor temperature
 
-    KD7module p = mild->project();
-    p.run = stoppedRun.run;
-    ASSERT_TRUE(D____M_A_I_N(p, mild->run(), {}, nullptr).ok);
+    const KD7module p = MildOverStopped(c);
     EXPECT_EQ(p.run.Pv_ExportTable(coldest, 1), 0.0f);
-    EXPECT_TRUE(p.run.Pv_ExportTable == want.run.Pv_ExportTable);
-    EXPECT_TRUE(p.run == want.run);
-    EXPECT_TRUE(p.results == want.results);
+    EXPECT_TRUE(p.run.Pv_ExportTable == c.want.run.Pv_ExportTable);
+    EXPECT_TRUE(p.run == c.want.run);
+    EXPECT_TRUE(p.results == c.want.results);
 }
 
 // The driver's set-up tables (the set points, the period-class factors and
@@ -432,21 +446,6 @@ TEST(KeptRunState, TheSetUpTablesAreTheRunsOwnOrNewWhicheverWayItEnds) {
     }
 }
 
-
-// A run stopped at a given step, before it runs or once it has run.
-class StoppedAt : public DriverSteps {
-public:
-    StoppedAt(DriverStep at, bool after) : at_(at), after_(after) {}
-    void Run(DriverStep step, RunFrame& f) override {
-        if (step == at_ && !after_) throw Cancelled();
-        DriverSteps::Run(step, f);
-        if (step == at_ && after_) throw Cancelled();
-    }
-
-private:
-    DriverStep at_;
-    bool after_;
-};
 
 // The regulation copies of the run state: the check, the edition-24
 // summary, the FEBY12 criteria with their figures and facts.

@@ -131,21 +131,23 @@ struct RunState : DriverTables, PhysicsTables, YearLoopTables, AccumulationTable
     // the classes of its climate: the reset clears those of the runs since the
     // last reset (DayCourseLow to DayCourseHigh), the rest is new already.
     FixedArray<DayCourseRecord, Dim<1, 8>, Dim<-100, 100>> DayCourseRecords{};
+    // Widens the class span low..high (none while low > high) to take in
+    // first..last, within the tables' classes -100..100; a span outside them
+    // adds nothing.
+    static void WidenClassSpan(int16_t& low, int16_t& high, int first, int last) {
+        first = std::max(first, -100);
+        last = std::min(last, 100);
+        if (first > last) return;
+        const bool none = low > high;
+        low = static_cast<int16_t>(none ? first : std::min<int>(first, low));
+        high = static_cast<int16_t>(none ? last : std::max<int>(last, high));
+    }
     // The classes whose records a run may have written since the last reset
     // (none while DayCourseLow > DayCourseHigh): active cooling names its
     // classes (DayCourseClasses) before it runs the daily model on any.
     int16_t DayCourseLow = 1;
     int16_t DayCourseHigh = 0;
-    void DayCourseClasses(int first, int last) {
-        if (first > last) return;
-        if (DayCourseLow > DayCourseHigh) {
-            DayCourseLow = static_cast<int16_t>(std::max(first, -100));
-            DayCourseHigh = static_cast<int16_t>(std::min(last, 100));
-            return;
-        }
-        DayCourseLow = static_cast<int16_t>(std::max(std::min<int>(first, DayCourseLow), -100));
-        DayCourseHigh = static_cast<int16_t>(std::min(std::max<int>(last, DayCourseHigh), 100));
-    }
+    void DayCourseClasses(int first, int last) { WidenClassSpan(DayCourseLow, DayCourseHigh, first, last); }
 
     // The daily course of the indoor temperature per user-day type and class
     // (`KD7module.IndoorCourseByTemp`), kept from the day-course records once a
@@ -167,18 +169,7 @@ struct RunState : DriverTables, PhysicsTables, YearLoopTables, AccumulationTable
     // loop's class tables (YearLoopClassTables); the reset clears those.
     int16_t YearLoopClassLow = 1;
     int16_t YearLoopClassHigh = 0;
-    void YearLoopClasses(int first, int last) {
-        if (first > last) return;
-        first = std::max(first, -100);
-        last = std::min(last, 100);
-        if (YearLoopClassLow > YearLoopClassHigh) {
-            YearLoopClassLow = static_cast<int16_t>(first);
-            YearLoopClassHigh = static_cast<int16_t>(last);
-            return;
-        }
-        YearLoopClassLow = static_cast<int16_t>(std::min<int>(first, YearLoopClassLow));
-        YearLoopClassHigh = static_cast<int16_t>(std::max<int>(last, YearLoopClassHigh));
-    }
+    void YearLoopClasses(int first, int last) { WidenClassSpan(YearLoopClassLow, YearLoopClassHigh, first, last); }
 
     // The classes of the export table (`Pv_ExportTable`, one row of columns
     // per class) the runs since the last reset may have written (none while
@@ -189,19 +180,7 @@ struct RunState : DriverTables, PhysicsTables, YearLoopTables, AccumulationTable
     // spans; the other rows are new already.
     int16_t ExportClassLow = 1;
     int16_t ExportClassHigh = 0;
-    void ExportClasses(int first, int last) {
-        if (first > last) return;
-        first = std::max(first, -100);
-        last = std::min(last, 100);
-        if (first > last) return;
-        if (ExportClassLow > ExportClassHigh) {
-            ExportClassLow = static_cast<int16_t>(first);
-            ExportClassHigh = static_cast<int16_t>(last);
-            return;
-        }
-        ExportClassLow = static_cast<int16_t>(std::min<int>(first, ExportClassLow));
-        ExportClassHigh = static_cast<int16_t>(std::max<int>(last, ExportClassHigh));
-    }
+    void ExportClasses(int first, int last) { WidenClassSpan(ExportClassLow, ExportClassHigh, first, last); }
 
     // The classes of the hot-water and period-class tables their last set-up
     // wrote (none while low > high; new: all). Outside them the tables hold

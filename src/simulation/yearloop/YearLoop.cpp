@@ -6,7 +6,6 @@
 #include "base/NumericHelpers.h"
 #include "climate/ClimateState.h"
 #include "model/envelope/BuildingInput.h"
-#include "model/envelope/EnvelopeState.h"
 #include "model/loads/LoadState.h"
 #include "model/supply/Primarenergi.h"
 #include "model/supply/SupplyState.h"
@@ -365,19 +364,14 @@ void YearLoopSetUp(const BuildingInput& building, VentilationState& vent, const 
 namespace {
 
 struct ClassCalls {
-    const RunOptions& options;
-    Shema* fanSchedule;
-    const EnvelopeState* envelope;
-    bool diagnosticMode;
     RunState& run;
     RunContext& ctx;
     const YearLoopClass& w;
     RoomBalanceExtras extras;
     ClassPhysics phys;
-    ClassCalls(const BuildingInput& building, const VentilationState& vent, const RunOptions& o, Shema* fan,
-               const EnvelopeState* env, bool diagnostic, RunState& r, RunContext& c, const YearLoopClass& wv)
-        : options(o), fanSchedule(fan), envelope(env), diagnosticMode(diagnostic), run(r), ctx(c), w(wv),
-          extras(MakeExtras(fan)), phys{building, vent, extras, r} {}
+    ClassCalls(const BuildingInput& building, const VentilationState& vent, const Shema* fan, RunState& r,
+               RunContext& c, const YearLoopClass& wv)
+        : run(r), ctx(c), w(wv), extras(MakeExtras(fan)), phys{building, vent, extras, r} {}
     static RoomBalanceExtras MakeExtras(const Shema* fan) {
         RoomBalanceExtras e;
         e.fanSchedule = fan;
@@ -398,8 +392,7 @@ struct ClassCalls {
 }  // namespace
 
 void ClassAirFlows(const BuildingInput& building, VentilationState& vent, const RunOptions& options,
-                   Shema* fanSchedule, const EnvelopeState* envelope, bool diagnosticMode, RunState& run,
-                   RunContext& ctx, YearLoopClass& w) {
+                   Shema* fanSchedule, bool diagnosticMode, RunState& run, RunContext& ctx, YearLoopClass& w) {
     RunState& r = run;
     VentilationState& v = vent;
     const int u = r.USERDAY_I, n = w.FtempI;
@@ -411,7 +404,7 @@ void ClassAirFlows(const BuildingInput& building, VentilationState& vent, const 
     auto Q = [&](int d) -> float& { return r.Bv_FlowByClass(u, d, n); };
     auto S = [&](int d) -> float& { return r.Bv_FlowShareByClass(d, n); };
     auto& A = w.DayPartAirTemp;
-    ClassCalls calls(building, vent, options, fanSchedule, envelope, diagnosticMode, run, ctx, w);
+    ClassCalls calls(building, vent, fanSchedule, run, ctx, w);
     auto studyFactor = [&] {
         if (options.Pl_ParamStudy == 1) {
             Q(1) *= options.Pv_ParamFlowFactor;
@@ -704,7 +697,7 @@ void Df_MainFlowCalc(YearLoopFrame& f) {
                 return;
             }
             StartOfClass(f.building, f.vent, supply, r, w);
-            ClassAirFlows(f.building, f.vent, f.options, f.fanSchedule, f.envelope, f.diagnosticMode, r, f.ctx, w);
+            ClassAirFlows(f.building, f.vent, f.options, f.fanSchedule, f.diagnosticMode, r, f.ctx, w);
             for (int d = 1; d <= 2; ++d)
                 sinks.classParts[d] = &classParts[d].emplace(sinks, n, d, driver.Kv_ClassHours(d, n));
             for (int d = 1; d <= 2; ++d) {

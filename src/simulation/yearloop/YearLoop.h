@@ -23,7 +23,6 @@ namespace kd7 {
 struct BuildingInput;
 struct ClimateState;
 struct DriverTables;
-struct EnvelopeState;
 struct HeatProductionDiagram;
 struct LoadState;
 struct PhysicsTables;
@@ -240,8 +239,6 @@ struct YearLoopFrame {
     // The run's supply tables (uncovered demand, per-class unit results) beside the set; null in tests
     // of single stages.
     SupplyState* supplyState = nullptr;
-    // The envelope the fan-flow share of a class reads; null: an empty envelope.
-    const EnvelopeState* envelope = nullptr;
     // The program runs in its diagnostic mode (operating-mode text = language text 1202).
     bool diagnosticMode = false;
 
@@ -313,10 +310,9 @@ void YearLoopSetUp(const BuildingInput& building, VentilationState& vent, const 
 // Air flows, flow shares and required supply-air temperatures of both day
 // parts of class w.FtempI by system type. It hands the whole run state to the
 // physics of the class (flows, supply air, the fan-flow share on
-// `fanSchedule` and `envelope`, null: an empty envelope).
+// `fanSchedule`).
 void ClassAirFlows(const BuildingInput& building, VentilationState& vent, const RunOptions& options,
-                   Shema* fanSchedule, const EnvelopeState* envelope, bool diagnosticMode, RunState& run,
-                   RunContext& ctx, YearLoopClass& w);
+                   Shema* fanSchedule, bool diagnosticMode, RunState& run, RunContext& ctx, YearLoopClass& w);
 // Fan power, fan heat and the air chain of day part w.Dag_.
 void FanPowerAndAirChain(const BuildingInput& building, VentilationState& vent, const DriverTables& driver,
                          PhysicsTables& physics, YearLoopTables& loop, RunContext& ctx, YearLoopClass& w);

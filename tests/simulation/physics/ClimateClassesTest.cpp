@@ -254,12 +254,16 @@ TEST(ClimateClasses, MovingFactorLimitOfAMinus20To20Climate) {
 // Flat curves of 1000 on every direction and kind give 1000 x 0.086 = 86
 // W/m2; a factor of 2.5 on direction 3 over uniform hours at -20..20 degrees
 // (mid 0) gives 86 (1 - 2.5 / 1000 x mean t2), mean t2 = 11070 / 81.
-TEST(ClimateClasses, SolarMeansEvenOutOnlyTheDirectionsWithAMovingFactor) {
+// A project with the solar load on over classes first..last, hours(c) a day
+// part at class c, curves of -60..60 degrees whose coefficients curve(row)
+// writes (row = the curve table's row of direction d and kind).
+template <class Hours, class Curve>
+std::unique_ptr<KD7module> SolarProject(int first, int last, Hours hours, Curve curve) {
     auto p = std::make_unique<KD7module>();
     auto& t = p->climate.tables;
     for (int dp = 1; dp <= 2; ++dp)
         for (int k = 1; k <= 5; ++k)
-            for (int c = -40; c <= 40; ++c) t.Kl_ClassHours(dp, k, c) = 5;
+            for (int c = first; c <= last; ++c) t.Kl_ClassHours(dp, k, c) = hours(c);
     SetInertia(p->building, 0.5f);
     p->building.Lv_MaxStoreEffekt = 500000;  // set 2
     t.SOLBELASTNING = true;
@@ -268,8 +272,17 @@ TEST(ClimateClasses, SolarMeansEvenOutOnlyTheDirectionsWithAMovingFactor) {
         for (int d = 0; d <= 4; ++d) {
             t.Kv_SolarTable(set, kind, d, -4) = -60;
             t.Kv_SolarTable(set, kind, d, -2) = 60;
-            for (int n : {-3, -1, 0}) t.Kv_SolarTable(set, kind, d, n) = 1000;
+            curve([&](int n) -> float& { return t.Kv_SolarTable(set, kind, d, n); });
         }
+    return p;
+}
+
+TEST(ClimateClasses, SolarMeansEvenOutOnlyTheDirectionsWithAMovingFactor) {
+    auto p = SolarProject(
+        -40, 40, [](int) { return std::int16_t{5}; },
+        [](auto cell) {
+            for (int n : {-3, -1, 0}) cell(n) = 1000;
+        });
     p->climate.solar.Kv_SolarMoveFactor(2, 3) = 2.5f;
     ScriptedRunContext ctx;
     RunSetup(*p, ctx);
@@ -299,23 +312,12 @@ TEST(ClimateClasses, PlainSolarMeansWeighEveryClassThatHoldsHours) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
-        auto p = std::make_unique<KD7module>();
-        auto& t = p->climate.tables;
-        for (int dp = 1; dp <= 2; ++dp)
-            for (int k = 1; k <= 5; ++k)
-                for (int cl = c.first; cl <= c.last; ++cl)
-                    t.Kl_ClassHours(dp, k, cl) = static_cast<std::int16_t>(cl == c.negativeClass ? -3 : 5);
-        SetInertia(p->building, 0.5f);
-        p->building.Lv_MaxStoreEffekt = 500000;  // set 2
-        t.SOLBELASTNING = true;
-        const int set = p->climate.Bl_WindowReflection - 1;
-        for (int kind = 1; kind <= 2; ++kind)
-            for (int d = 0; d <= 4; ++d) {
-                t.Kv_SolarTable(set, kind, d, -4) = -60;
-                t.Kv_SolarTable(set, kind, d, -2) = 60;
-                t.Kv_SolarTable(set, kind, d, 0) = 1000;
-                t.Kv_SolarTable(set, kind, d, 1) = 10;
-            }
+        auto p = SolarProject(
+            c.first, c.last, [&](int cl) { return static_cast<std::int16_t>(cl == c.negativeClass ? -3 : 5); },
+            [](auto cell) {
+                cell(0) = 1000;
+                cell(1) = 10;
+            });
         for (int s = 0; s <= 3; ++s)
             for (int d = 0; d <= 5; ++d) p->climate.solar.Kv_SolarMoveFactor(s, d) = 0;
         ScriptedRunContext ctx;

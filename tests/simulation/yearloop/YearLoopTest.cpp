@@ -60,7 +60,7 @@ struct LoopFixture {
                            ctx, f.w);
     }
     void ClassAirFlows() {
-        kd7::ClassAirFlows(building, vent, options, f.fanSchedule, f.envelope, f.diagnosticMode, r(), ctx, f.w);
+        kd7::ClassAirFlows(building, vent, options, f.fanSchedule, f.diagnosticMode, r(), ctx, f.w);
     }
     void FanPowerAndAirChain() { kd7::FanPowerAndAirChain(building, vent, r(), r(), r(), ctx, f.w); }
     bool SupplyAirCoolOrHeat() {
