@@ -519,22 +519,34 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
     if (dp == 2 && sinks.hourCells)
         sinks.hourCells->Row(t - run.Kl_FtempMin(0) + 4, t, w.Trans, w.LeakTrans, w.VentTrans);
 
+    // The five gain parts are the result sets' first slots, in slot order.
+    static_assert(static_cast<int>(S::FanPart) == 0 && static_cast<int>(S::AuxPart) == 1 &&
+                  static_cast<int>(S::LightPart) == 2 && static_cast<int>(S::PersonPart) == 3 &&
+                  static_cast<int>(S::SolarPart) == 4);
     struct Gain {
         MonthItem item;
         const ResultatClass::ItemRef& part;
-        float power;
     };
-    const Gain gains[] = {{Item(S::FanPart, "FanPart"), year.FanPart(), w.FanPartPower(dp)},
-                          {Item(S::LightPart, "LightPart"), year.LightPart(), w.LightPartPower(dp)},
-                          {Item(S::PersonPart, "PersonPart"), year.PersonPart(), w.PersonPartPower(dp)},
-                          {Item(S::AuxPart, "AuxPart"), year.AuxPart(), w.AuxPartPower(dp)},
-                          {Item(S::SolarPart, "SolarPart"), year.SolarPart(), w.SolarPartPower(dp)}};
-    for (const auto& g : gains) g.part->Ene_Add(dp, h * g.power);
-    // The month sets and the maxima below share the class's months.
+    const Gain gains[] = {{Item(S::FanPart, "FanPart"), year.FanPart()},
+                          {Item(S::AuxPart, "AuxPart"), year.AuxPart()},
+                          {Item(S::LightPart, "LightPart"), year.LightPart()},
+                          {Item(S::PersonPart, "PersonPart"), year.PersonPart()},
+                          {Item(S::SolarPart, "SolarPart"), year.SolarPart()}};
+    const float gainPowers[] = {w.FanPartPower(dp), w.AuxPartPower(dp), w.LightPartPower(dp), w.PersonPartPower(dp),
+                                w.SolarPartPower(dp)};
+    for (int g = 0; g < 5; ++g) gains[g].part->Ene_Add(dp, h * gainPowers[g]);
+    // The month sets and the maxima below share the class's months. With the
+    // run's accumulator the class part takes items by slot alone: the gains
+    // go as one row (each item takes the same addition, the slots' checks
+    // are made once). The sinks by name take each item by its own name.
     std::unique_ptr<std::optional<MonthClassPart>> own;
     MonthClassPart& months = ClassPartOf(sinks, own, t, dp, static_cast<float>(h));
-    if (h > 0.000001)
-        for (const auto& g : gains) months.Part(g.item.name, g.item.slot, g.power);
+    const bool bySlot = sinks.months != nullptr;
+    if (h > 0.000001) {
+        if (bySlot) months.Row({}, 0, gainPowers, 5, 0, 0, [](int) {});
+        else
+            for (int g = 0; g < 5; ++g) months.Part(gains[g].item.name, gains[g].item.slot, gainPowers[g]);
+    }
     // RecordMax through the class's months found above. The month maxima
     // start at +0 with the pass and only ever rise (the larger of it and a
     // power), so none is ever below zero: an offer that is not above zero
