@@ -18,7 +18,10 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace kd7 {
 namespace {
@@ -158,6 +161,61 @@ TEST(ClassMonthMaxima, AStageTakesTheLoopsClassPartOnlyWhenItIsItsOwn) {
         EXPECT_EQ(std::bit_cast<std::uint32_t>(f.Max(3, S::HeatBatt, 1)), 0u);
         EXPECT_EQ(std::bit_cast<std::uint32_t>(f.LossMax(3, 1)), 0u);
         EXPECT_EQ(std::bit_cast<std::uint32_t>(f.Max(1, S::HeatBatt, 2)), 0u);
+    }
+}
+
+TEST(ClassMonthMaxima, EachGainPartReachesItsOwnMonthItemWhicheverWayTheSetsAreFed) {
+    // Five gains of their own size: through the accumulator each month item
+    // of class -10 (January and February, half the class's 10 hours each)
+    // takes its own power × 5 h; through the sinks by name each name its own
+    // power over the 10 hours; the year set its power × 10 h.
+    struct Gain {
+        const char* name;
+        S slot;
+        float power;
+    };
+    const Gain gains[] = {{"FanPart", S::FanPart, 0.5f},
+                          {"AuxPart", S::AuxPart, 1.25f},
+                          {"LightPart", S::LightPart, 2.0f},
+                          {"PersonPart", S::PersonPart, 3.5f},
+                          {"SolarPart", S::SolarPart, -0.75f}};
+    for (bool byName : {false, true}) {
+        SCOPED_TRACE(byName ? "by name" : "through the accumulator");
+        Months f;
+        std::map<std::string, std::pair<float, float>, std::less<>> named;
+        if (byName) {
+            f.sinks.months = nullptr;
+            f.sinks.monthPart = [&](std::string_view name, float power, float hours, int, int, int, int) {
+                named[std::string(name)] = {power, hours};
+            };
+        }
+        auto& w = f.w;
+        w.FtempI = -10;
+        w.Dag_ = 1;
+        w.ClassOutTemp = -5;
+        w.FanPartPower(1) = gains[0].power;
+        w.AuxPartPower(1) = gains[1].power;
+        w.LightPartPower(1) = gains[2].power;
+        w.PersonPartPower(1) = gains[3].power;
+        w.SolarPartPower(1) = gains[4].power;
+        GainsMaximaAndCoolingMachines(f.m->building, f.m->ventilation, nullptr, nullptr, f.m->run,
+                                      f.m->results.YearResultSet, f.sinks, w);
+        for (const Gain& g : gains) {
+            SCOPED_TRACE(g.name);
+            EXPECT_NEAR(f.m->results.YearResultSet.UnitAt(static_cast<int>(g.slot))->Ene(1), g.power * 10.0, 1e-5);
+            if (byName) {
+                ASSERT_EQ(named.count(g.name), 1u);
+                EXPECT_EQ(named[g.name].first, g.power);
+                EXPECT_EQ(named[g.name].second, 10.0f);
+            } else {
+                for (int month : {1, 2}) {
+                    EXPECT_NEAR(f.m->results.MonthResultSets(1, month).UnitAt(static_cast<int>(g.slot))->Ene(1),
+                                g.power * 5.0, 1e-5)
+                        << "month " << month;
+                }
+                EXPECT_EQ(f.m->results.MonthResultSets(1, 3).UnitAt(static_cast<int>(g.slot))->Ene(1), 0.0f);
+            }
+        }
     }
 }
 
