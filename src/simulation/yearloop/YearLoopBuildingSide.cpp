@@ -59,18 +59,22 @@ constexpr YearLoopItem Part(S slot, std::string_view name) { return {static_cast
 
 // Offers a power to the month sets' maxima and raises the year set's
 // maximum (`SetSlotMax` then `InitMax`); clip 0 keeps a negative result at 0.
-void RecordMax(YearLoopSinks& sinks, const YearLoopClass& w, MonthItem item, FysikalClass& part, double power,
-               int clip) {
+// Through the class part of the class and day part (its months found once).
+void RecordMax(YearLoopSinks& sinks, const DriverTables& driver, const YearLoopClass& w, MonthItem item,
+               FysikalClass& part, double power, int clip) {
     const int t = w.FtempI, dp = w.Dag_;
-    OfferMonthMax(sinks, item.name, item.slot, static_cast<float>(power), t, dp, 0, 0);
+    std::unique_ptr<std::optional<MonthClassPart>> own;
+    ClassPartOf(sinks, own, t, dp, static_cast<float>(Hours(driver, w, dp)))
+        .Max(item.name, item.slot, static_cast<float>(power));
     part.InitMax(dp, t, power, clip);
 }
 
-// The part of the month sets only (the year set is raised elsewhere).
+// The part of the month sets only (the year set is raised elsewhere), as RecordMax.
 void MonthOnly(YearLoopSinks& sinks, const DriverTables& driver, const YearLoopClass& w, MonthItem item,
                double power) {
-    OfferMonthPart(sinks, item.name, item.slot, static_cast<float>(power), static_cast<float>(Hours(driver, w, w.Dag_)),
-                   w.FtempI, w.Dag_, 0, 0);
+    std::unique_ptr<std::optional<MonthClassPart>> own;
+    ClassPartOf(sinks, own, w.FtempI, w.Dag_, static_cast<float>(Hours(driver, w, w.Dag_)))
+        .Part(item.name, item.slot, static_cast<float>(power));
 }
 
 // The loss positions' maxima of day part dp (loss[0..kPositions]), to the
@@ -118,7 +122,7 @@ void BuildingHeatAndSecondaryHeat(const BuildingInput& building, const Ventilati
 
     w.HeatNeedDiff(dp) = static_cast<float>(static_cast<double>(physics.Lv_BalansTemp(u, dp, t)) - w.ClassOutTemp);
     if (w.HeatNeedDiff(dp) > 0)
-        RecordMax(sinks, w, Item(S::BuildingHeat, "BuildingHeat"), *year.BuildingHeat(), w.HeatNeedDiff(dp) * k, 0);
+        RecordMax(sinks, driver, w, Item(S::BuildingHeat, "BuildingHeat"), *year.BuildingHeat(), w.HeatNeedDiff(dp) * k, 0);
 
     const float ventExtra = ExtraLossPower(vent, driver, loop, 1, 2, t, u, dp);
     const double ventExtraTotal = ventExtra + ExtraLossRelative(vent, driver, 1, 2, ventExtra, u, dp);
