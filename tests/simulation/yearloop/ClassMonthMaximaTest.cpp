@@ -219,5 +219,57 @@ TEST(ClassMonthMaxima, EachGainPartReachesItsOwnMonthItemWhicheverWayTheSetsAreF
     }
 }
 
+TEST(ClassMonthMaxima, TheBuildingHeatOfAClassReachesItsMonthsWhicheverWayTheSetsAreFed) {
+    // A balance temperature of 15 °C at class -10 (-5 °C) and 2 W/m²K: the
+    // building needs (15 + 5) × 2 = 40 W/m², its maximum and its month part
+    // (no extra losses, the class above its lowest room temperature). Through
+    // the accumulator January and February take 40 W/m² over half the
+    // class's 10 hours each; by name the item takes 40 W/m² over 10 hours.
+    for (bool byName : {false, true}) {
+        SCOPED_TRACE(byName ? "by name" : "through the accumulator");
+        Months f;
+        std::map<std::string, std::pair<float, float>, std::less<>> named, namedMax;
+        if (byName) {
+            f.sinks.months = nullptr;
+            f.sinks.monthPart = [&](std::string_view name, float power, float hours, int, int, int, int) {
+                named[std::string(name)] = {power, hours};
+            };
+            f.sinks.monthPartMax = [&](std::string_view name, float power, int, int, int, int) {
+                namedMax[std::string(name)] = {power, 0.0f};
+            };
+        }
+        auto& r = f.m->run;
+        r.Lv_BalansTemp(1, 1, -10) = 15;
+        r.Bv_LossPerArea(1, -10) = 2;
+        r.Lv_MinTempByClass(1, -10, 1) = 0;
+        auto& w = f.w;
+        w.FtempI = -10;
+        w.Dag_ = 1;
+        w.ClassOutTemp = -5;
+        MonthClassPart kept(f.sinks, -10, 1, 10.0f);
+        f.sinks.classParts[1] = &kept;
+        BuildingHeatAndSecondaryHeat(f.m->building, f.m->ventilation, r, r, r, f.m->results.YearResultSet, f.sinks, w);
+        FanAndUserParts(f.m->building, f.m->ventilation, r, r, r, f.m->results.YearResultSet, f.sinks, w);
+        EXPECT_NEAR(f.m->results.YearResultSet.BuildingHeat()->Eff(1), 40.0, 1e-5);
+        EXPECT_NEAR(r.Bv_HeatParts(3, 1, -10), 40.0, 1e-5);
+        if (byName) {
+            ASSERT_EQ(named.count("BuildingHeat"), 1u);
+            EXPECT_NEAR(named["BuildingHeat"].first, 40.0, 1e-5);
+            EXPECT_EQ(named["BuildingHeat"].second, 10.0f);
+            ASSERT_EQ(namedMax.count("BuildingHeat"), 1u);
+            EXPECT_NEAR(namedMax["BuildingHeat"].first, 40.0, 1e-5);
+        } else {
+            for (int month : {1, 2}) {
+                const FysikalClass* q = f.m->results.MonthResultSets(1, month).UnitAt(static_cast<int>(S::BuildingHeat));
+                EXPECT_NEAR(q->Ene(1), 200.0, 1e-4) << "month " << month;
+                EXPECT_NEAR(q->Eff(1), 40.0, 1e-5) << "month " << month;
+            }
+            const FysikalClass* march = f.m->results.MonthResultSets(1, 3).UnitAt(static_cast<int>(S::BuildingHeat));
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(march->Ene(1)), 0u);
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(march->Eff(1)), 0u);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kd7
