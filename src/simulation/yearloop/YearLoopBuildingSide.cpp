@@ -590,7 +590,14 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
     LossRowMaxima(months, year, &w.Trans(1, dp, 0), dp);
 
     const double pf = static_cast<double>(w.FanFlow(dp)) * vent.Bv_Fantal(u);
-    if (static_cast<float>(pf) > 0) months.Max("FanPart", static_cast<int>(S::FanPart), static_cast<float>(pf));
+    // The fans' part is that power as the fan stage found it: its addition
+    // above raised each month item's maximum to it (an addition takes the
+    // larger of the item's power and its own), and the accumulator's month
+    // items take nothing else between, so the offer would leave each as it is.
+    const float fanOffer = static_cast<float>(pf);
+    const bool fanMaxPosted = bySlot && h > 0.000001 &&
+                              std::bit_cast<std::uint32_t>(fanOffer) == std::bit_cast<std::uint32_t>(gainPowers[0]);
+    if (fanOffer > 0 && !fanMaxPosted) months.Max("FanPart", static_cast<int>(S::FanPart), fanOffer);
     const double tbal = run.Lv_BalansTemp(u, dp, t);
     const double need = (tbal - w.ClassOutTemp) * run.Bv_LossPerArea(dp, t);
     const auto& coolCh = year.CoolCh();
