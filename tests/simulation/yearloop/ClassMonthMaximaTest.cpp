@@ -271,5 +271,32 @@ TEST(ClassMonthMaxima, TheBuildingHeatOfAClassReachesItsMonthsWhicheverWayTheSet
     }
 }
 
+TEST(ClassMonthMaxima, TheFansMonthMaximumIsTheLargerOfTheirPartAndTheirPower) {
+    // The fans' part (as the fan stage left it) goes to the months with its
+    // maximum, and the fans' power of the class (flow × fan factor) is
+    // offered as a maximum: each month of class -10 holds the larger, also
+    // where the two differ (a stage called alone). The year set takes the power.
+    struct Case {
+        float part, flow, factor, monthMax;
+    };
+    for (const Case c : {Case{3.0f, 2.0f, 1.5f, 3.0f}, Case{1.0f, 2.0f, 1.5f, 3.0f}, Case{5.0f, 2.0f, 1.5f, 5.0f},
+                         Case{0.0f, 2.0f, 1.5f, 3.0f}, Case{2.5f, 0.0f, 1.5f, 2.5f}}) {
+        SCOPED_TRACE(testing::Message() << "part " << c.part << ", power " << c.flow * c.factor);
+        Months f;
+        f.m->ventilation.Bv_Fantal(1) = c.factor;
+        auto& w = f.w;
+        w.FtempI = -10;
+        w.Dag_ = 1;
+        w.ClassOutTemp = -5;
+        w.FanFlow(1) = c.flow;
+        w.FanPartPower(1) = c.part;
+        GainsMaximaAndCoolingMachines(f.m->building, f.m->ventilation, nullptr, nullptr, f.m->run,
+                                      f.m->results.YearResultSet, f.sinks, w);
+        for (int month : {1, 2}) EXPECT_EQ(f.Max(month, S::FanPart, 1), c.monthMax) << "month " << month;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(f.Max(3, S::FanPart, 1)), 0u);
+        EXPECT_EQ(f.m->results.YearResultSet.FanPart()->Eff(1), c.flow * c.factor);
+    }
+}
+
 }  // namespace
 }  // namespace kd7
