@@ -45,7 +45,12 @@ void AddClassPart(ResultatClass& year, YearLoopSinks& sinks, const DriverTables&
     const int t = w.FtempI, dp = w.Dag_;
     const float hours = driver.Kv_ClassHours(dp, t);
     std::unique_ptr<std::optional<MonthClassPart>> own;
-    ClassPartOf(sinks, own, t, dp, hours).Part(item.name, item.slot, power);
+    MonthClassPart& months = ClassPartOf(sinks, own, t, dp, hours);
+    // A zero goes as a row of one, which passes it over whole where the
+    // month items are known to keep it (the recovery's and the coils'
+    // powers are zero in many classes); a row costs more for any other.
+    if (power == 0) months.Row(item.name, item.slot, &power, 1, 0, 0, [](int) {}, [](int) { return true; });
+    else months.Part(item.name, item.slot, power);
     if (FysikalClass* part = year.UnitAt(item.slot)) AddYearPartEnergy(*part, item.slot, driver, t, dp, power, hours);
 }
 

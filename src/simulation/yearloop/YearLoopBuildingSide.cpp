@@ -59,18 +59,22 @@ constexpr YearLoopItem Part(S slot, std::string_view name) { return {static_cast
 
 // Offers a power to the month sets' maxima and raises the year set's
 // maximum (`SetSlotMax` then `InitMax`); clip 0 keeps a negative result at 0.
-void RecordMax(YearLoopSinks& sinks, const YearLoopClass& w, MonthItem item, FysikalClass& part, double power,
-               int clip) {
+// Through the class part of the class and day part (its months found once).
+void RecordMax(YearLoopSinks& sinks, const DriverTables& driver, const YearLoopClass& w, MonthItem item,
+               FysikalClass& part, double power, int clip) {
     const int t = w.FtempI, dp = w.Dag_;
-    OfferMonthMax(sinks, item.name, item.slot, static_cast<float>(power), t, dp, 0, 0);
+    std::unique_ptr<std::optional<MonthClassPart>> own;
+    ClassPartOf(sinks, own, t, dp, static_cast<float>(Hours(driver, w, dp)))
+        .Max(item.name, item.slot, static_cast<float>(power));
     part.InitMax(dp, t, power, clip);
 }
 
-// The part of the month sets only (the year set is raised elsewhere).
+// The part of the month sets only (the year set is raised elsewhere), as RecordMax.
 void MonthOnly(YearLoopSinks& sinks, const DriverTables& driver, const YearLoopClass& w, MonthItem item,
                double power) {
-    OfferMonthPart(sinks, item.name, item.slot, static_cast<float>(power), static_cast<float>(Hours(driver, w, w.Dag_)),
-                   w.FtempI, w.Dag_, 0, 0);
+    std::unique_ptr<std::optional<MonthClassPart>> own;
+    ClassPartOf(sinks, own, w.FtempI, w.Dag_, static_cast<float>(Hours(driver, w, w.Dag_)))
+        .Part(item.name, item.slot, static_cast<float>(power));
 }
 
 // The loss positions' maxima of day part dp (loss[0..kPositions]), to the
@@ -118,7 +122,7 @@ void BuildingHeatAndSecondaryHeat(const BuildingInput& building, const Ventilati
 
     w.HeatNeedDiff(dp) = static_cast<float>(static_cast<double>(physics.Lv_BalansTemp(u, dp, t)) - w.ClassOutTemp);
     if (w.HeatNeedDiff(dp) > 0)
-        RecordMax(sinks, w, Item(S::BuildingHeat, "BuildingHeat"), *year.BuildingHeat(), w.HeatNeedDiff(dp) * k, 0);
+        RecordMax(sinks, driver, w, Item(S::BuildingHeat, "BuildingHeat"), *year.BuildingHeat(), w.HeatNeedDiff(dp) * k, 0);
 
     const float ventExtra = ExtraLossPower(vent, driver, loop, 1, 2, t, u, dp);
     const double ventExtraTotal = ventExtra + ExtraLossRelative(vent, driver, 1, 2, ventExtra, u, dp);
@@ -519,22 +523,34 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
     if (dp == 2 && sinks.hourCells)
         sinks.hourCells->Row(t - run.Kl_FtempMin(0) + 4, t, w.Trans, w.LeakTrans, w.VentTrans);
 
+    // The five gain parts are the result sets' first slots, in slot order.
+    static_assert(static_cast<int>(S::FanPart) == 0 && static_cast<int>(S::AuxPart) == 1 &&
+                  static_cast<int>(S::LightPart) == 2 && static_cast<int>(S::PersonPart) == 3 &&
+                  static_cast<int>(S::SolarPart) == 4);
     struct Gain {
         MonthItem item;
         const ResultatClass::ItemRef& part;
-        float power;
     };
-    const Gain gains[] = {{Item(S::FanPart, "FanPart"), year.FanPart(), w.FanPartPower(dp)},
-                          {Item(S::LightPart, "LightPart"), year.LightPart(), w.LightPartPower(dp)},
-                          {Item(S::PersonPart, "PersonPart"), year.PersonPart(), w.PersonPartPower(dp)},
-                          {Item(S::AuxPart, "AuxPart"), year.AuxPart(), w.AuxPartPower(dp)},
-                          {Item(S::SolarPart, "SolarPart"), year.SolarPart(), w.SolarPartPower(dp)}};
-    for (const auto& g : gains) g.part->Ene_Add(dp, h * g.power);
-    // The month sets and the maxima below share the class's months.
+    const Gain gains[] = {{Item(S::FanPart, "FanPart"), year.FanPart()},
+                          {Item(S::AuxPart, "AuxPart"), year.AuxPart()},
+                          {Item(S::LightPart, "LightPart"), year.LightPart()},
+                          {Item(S::PersonPart, "PersonPart"), year.PersonPart()},
+                          {Item(S::SolarPart, "SolarPart"), year.SolarPart()}};
+    const float gainPowers[] = {w.FanPartPower(dp), w.AuxPartPower(dp), w.LightPartPower(dp), w.PersonPartPower(dp),
+                                w.SolarPartPower(dp)};
+    for (int g = 0; g < 5; ++g) gains[g].part->Ene_Add(dp, h * gainPowers[g]);
+    // The month sets and the maxima below share the class's months. With the
+    // run's accumulator the class part takes items by slot alone: the gains
+    // go as one row (each item takes the same addition, the slots' checks
+    // are made once). The sinks by name take each item by its own name.
     std::unique_ptr<std::optional<MonthClassPart>> own;
     MonthClassPart& months = ClassPartOf(sinks, own, t, dp, static_cast<float>(h));
-    if (h > 0.000001)
-        for (const auto& g : gains) months.Part(g.item.name, g.item.slot, g.power);
+    const bool bySlot = sinks.months != nullptr;
+    if (h > 0.000001) {
+        if (bySlot) months.Row({}, 0, gainPowers, 5, 0, 0, [](int) {});
+        else
+            for (int g = 0; g < 5; ++g) months.Part(gains[g].item.name, gains[g].item.slot, gainPowers[g]);
+    }
     // RecordMax through the class's months found above. The month maxima
     // start at +0 with the pass and only ever rise (the larger of it and a
     // power), so none is ever below zero: an offer that is not above zero
@@ -574,7 +590,14 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
     LossRowMaxima(months, year, &w.Trans(1, dp, 0), dp);
 
     const double pf = static_cast<double>(w.FanFlow(dp)) * vent.Bv_Fantal(u);
-    if (static_cast<float>(pf) > 0) months.Max("FanPart", static_cast<int>(S::FanPart), static_cast<float>(pf));
+    // The fans' part is that power as the fan stage found it: its addition
+    // above raised each month item's maximum to it (an addition takes the
+    // larger of the item's power and its own), and the accumulator's month
+    // items take nothing else between, so the offer would leave each as it is.
+    const float fanOffer = static_cast<float>(pf);
+    const bool fanMaxPosted = bySlot && h > 0.000001 &&
+                              std::bit_cast<std::uint32_t>(fanOffer) == std::bit_cast<std::uint32_t>(gainPowers[0]);
+    if (fanOffer > 0 && !fanMaxPosted) months.Max("FanPart", static_cast<int>(S::FanPart), fanOffer);
     const double tbal = run.Lv_BalansTemp(u, dp, t);
     const double need = (tbal - w.ClassOutTemp) * run.Bv_LossPerArea(dp, t);
     const auto& coolCh = year.CoolCh();

@@ -18,7 +18,10 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace kd7 {
 namespace {
@@ -158,6 +161,140 @@ TEST(ClassMonthMaxima, AStageTakesTheLoopsClassPartOnlyWhenItIsItsOwn) {
         EXPECT_EQ(std::bit_cast<std::uint32_t>(f.Max(3, S::HeatBatt, 1)), 0u);
         EXPECT_EQ(std::bit_cast<std::uint32_t>(f.LossMax(3, 1)), 0u);
         EXPECT_EQ(std::bit_cast<std::uint32_t>(f.Max(1, S::HeatBatt, 2)), 0u);
+    }
+}
+
+TEST(ClassMonthMaxima, EachGainPartReachesItsOwnMonthItemWhicheverWayTheSetsAreFed) {
+    // Five gains of their own size: through the accumulator each month item
+    // of class -10 (January and February, half the class's 10 hours each)
+    // takes its own power × 5 h; through the sinks by name each name its own
+    // power over the 10 hours; the year set its power × 10 h.
+    struct Gain {
+        const char* name;
+        S slot;
+        float power;
+    };
+    const Gain gains[] = {{"FanPart", S::FanPart, 0.5f},
+                          {"AuxPart", S::AuxPart, 1.25f},
+                          {"LightPart", S::LightPart, 2.0f},
+                          {"PersonPart", S::PersonPart, 3.5f},
+                          {"SolarPart", S::SolarPart, -0.75f}};
+    for (bool byName : {false, true}) {
+        SCOPED_TRACE(byName ? "by name" : "through the accumulator");
+        Months f;
+        std::map<std::string, std::pair<float, float>, std::less<>> named;
+        if (byName) {
+            f.sinks.months = nullptr;
+            f.sinks.monthPart = [&](std::string_view name, float power, float hours, int, int, int, int) {
+                named[std::string(name)] = {power, hours};
+            };
+        }
+        auto& w = f.w;
+        w.FtempI = -10;
+        w.Dag_ = 1;
+        w.ClassOutTemp = -5;
+        w.FanPartPower(1) = gains[0].power;
+        w.AuxPartPower(1) = gains[1].power;
+        w.LightPartPower(1) = gains[2].power;
+        w.PersonPartPower(1) = gains[3].power;
+        w.SolarPartPower(1) = gains[4].power;
+        GainsMaximaAndCoolingMachines(f.m->building, f.m->ventilation, nullptr, nullptr, f.m->run,
+                                      f.m->results.YearResultSet, f.sinks, w);
+        for (const Gain& g : gains) {
+            SCOPED_TRACE(g.name);
+            EXPECT_NEAR(f.m->results.YearResultSet.UnitAt(static_cast<int>(g.slot))->Ene(1), g.power * 10.0, 1e-5);
+            if (byName) {
+                ASSERT_EQ(named.count(g.name), 1u);
+                EXPECT_EQ(named[g.name].first, g.power);
+                EXPECT_EQ(named[g.name].second, 10.0f);
+            } else {
+                for (int month : {1, 2}) {
+                    EXPECT_NEAR(f.m->results.MonthResultSets(1, month).UnitAt(static_cast<int>(g.slot))->Ene(1),
+                                g.power * 5.0, 1e-5)
+                        << "month " << month;
+                }
+                EXPECT_EQ(f.m->results.MonthResultSets(1, 3).UnitAt(static_cast<int>(g.slot))->Ene(1), 0.0f);
+            }
+        }
+    }
+}
+
+TEST(ClassMonthMaxima, TheBuildingHeatOfAClassReachesItsMonthsWhicheverWayTheSetsAreFed) {
+    // A balance temperature of 15 °C at class -10 (-5 °C) and 2 W/m²K: the
+    // building needs (15 + 5) × 2 = 40 W/m², its maximum and its month part
+    // (no extra losses, the class above its lowest room temperature). Through
+    // the accumulator January and February take 40 W/m² over half the
+    // class's 10 hours each; by name the item takes 40 W/m² over 10 hours.
+    for (bool byName : {false, true}) {
+        SCOPED_TRACE(byName ? "by name" : "through the accumulator");
+        Months f;
+        std::map<std::string, std::pair<float, float>, std::less<>> named, namedMax;
+        if (byName) {
+            f.sinks.months = nullptr;
+            f.sinks.monthPart = [&](std::string_view name, float power, float hours, int, int, int, int) {
+                named[std::string(name)] = {power, hours};
+            };
+            f.sinks.monthPartMax = [&](std::string_view name, float power, int, int, int, int) {
+                namedMax[std::string(name)] = {power, 0.0f};
+            };
+        }
+        auto& r = f.m->run;
+        r.Lv_BalansTemp(1, 1, -10) = 15;
+        r.Bv_LossPerArea(1, -10) = 2;
+        r.Lv_MinTempByClass(1, -10, 1) = 0;
+        auto& w = f.w;
+        w.FtempI = -10;
+        w.Dag_ = 1;
+        w.ClassOutTemp = -5;
+        MonthClassPart kept(f.sinks, -10, 1, 10.0f);
+        f.sinks.classParts[1] = &kept;
+        BuildingHeatAndSecondaryHeat(f.m->building, f.m->ventilation, r, r, r, f.m->results.YearResultSet, f.sinks, w);
+        FanAndUserParts(f.m->building, f.m->ventilation, r, r, r, f.m->results.YearResultSet, f.sinks, w);
+        EXPECT_NEAR(f.m->results.YearResultSet.BuildingHeat()->Eff(1), 40.0, 1e-5);
+        EXPECT_NEAR(r.Bv_HeatParts(3, 1, -10), 40.0, 1e-5);
+        if (byName) {
+            ASSERT_EQ(named.count("BuildingHeat"), 1u);
+            EXPECT_NEAR(named["BuildingHeat"].first, 40.0, 1e-5);
+            EXPECT_EQ(named["BuildingHeat"].second, 10.0f);
+            ASSERT_EQ(namedMax.count("BuildingHeat"), 1u);
+            EXPECT_NEAR(namedMax["BuildingHeat"].first, 40.0, 1e-5);
+        } else {
+            for (int month : {1, 2}) {
+                const FysikalClass* q = f.m->results.MonthResultSets(1, month).UnitAt(static_cast<int>(S::BuildingHeat));
+                EXPECT_NEAR(q->Ene(1), 200.0, 1e-4) << "month " << month;
+                EXPECT_NEAR(q->Eff(1), 40.0, 1e-5) << "month " << month;
+            }
+            const FysikalClass* march = f.m->results.MonthResultSets(1, 3).UnitAt(static_cast<int>(S::BuildingHeat));
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(march->Ene(1)), 0u);
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(march->Eff(1)), 0u);
+        }
+    }
+}
+
+TEST(ClassMonthMaxima, TheFansMonthMaximumIsTheLargerOfTheirPartAndTheirPower) {
+    // The fans' part (as the fan stage left it) goes to the months with its
+    // maximum, and the fans' power of the class (flow × fan factor) is
+    // offered as a maximum: each month of class -10 holds the larger, also
+    // where the two differ (a stage called alone). The year set takes the power.
+    struct Case {
+        float part, flow, factor, monthMax;
+    };
+    for (const Case c : {Case{3.0f, 2.0f, 1.5f, 3.0f}, Case{1.0f, 2.0f, 1.5f, 3.0f}, Case{5.0f, 2.0f, 1.5f, 5.0f},
+                         Case{0.0f, 2.0f, 1.5f, 3.0f}, Case{2.5f, 0.0f, 1.5f, 2.5f}}) {
+        SCOPED_TRACE(testing::Message() << "part " << c.part << ", power " << c.flow * c.factor);
+        Months f;
+        f.m->ventilation.Bv_Fantal(1) = c.factor;
+        auto& w = f.w;
+        w.FtempI = -10;
+        w.Dag_ = 1;
+        w.ClassOutTemp = -5;
+        w.FanFlow(1) = c.flow;
+        w.FanPartPower(1) = c.part;
+        GainsMaximaAndCoolingMachines(f.m->building, f.m->ventilation, nullptr, nullptr, f.m->run,
+                                      f.m->results.YearResultSet, f.sinks, w);
+        for (int month : {1, 2}) EXPECT_EQ(f.Max(month, S::FanPart, 1), c.monthMax) << "month " << month;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(f.Max(3, S::FanPart, 1)), 0u);
+        EXPECT_EQ(f.m->results.YearResultSet.FanPart()->Eff(1), c.flow * c.factor);
     }
 }
 

@@ -98,10 +98,11 @@ TEST(ClassPartAddition, MonthAndYearSetsAsTheLoopsPartAdditionGivesThem) {
         int t, dp;
         float power;
     };
-    // A negative power, a zero and a negative zero among them; the classes
+    // A negative power, a zero and a negative zero among them, and zeros
+    // onto items a negative power left with a negative energy; the classes
     // share February.
     const Offer offers[] = {{-10, 1, 2.5f}, {-10, 2, -1.25f}, {-9, 1, 0.0f}, {-9, 2, 3.0f}, {-9, 1, -0.0f},
-                            {-10, 1, 0.75f}};
+                            {-10, 1, 0.75f}, {-10, 2, 0.0f}, {-10, 2, -0.0f}};
     for (const bool twoTypes : {false, true})
         for (const bool kept : {true, false})
             for (const Item& item : items) {
