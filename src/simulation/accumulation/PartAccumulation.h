@@ -206,7 +206,7 @@ public:
                 for (std::uint32_t c = ZeroBits(powers, count) & months_.KeptBits(firstSlot, DayPart) & all; c;
                      c &= c - 1) {
                     const int i = std::countr_zero(c);
-                    if (idle(i)) skip |= 1u << i;
+                    if (idle(i)) skip |= c & (0u - c);  // bit i
                 }
             // A positive single power over hours from +0 up to a slot with
             // all its month items: AddKnownOne's addition, without its
@@ -217,8 +217,8 @@ public:
                 const int i = std::countr_zero(left);
                 if (plain >> i & 1) {
                     EachPresentMonthIn<DayPart>(months_.KeptRow(firstSlot + i),
-                                                [p = double(powers[i])](FysikalClass& q, double hours, int dayPart) {
-                                                    q.AddSimpXChecked(p, hours, dayPart);
+                                                [p = powers[i]](FysikalClass& q, double hours, int dayPart) {
+                                                    q.AddSimpXUpward(p, hours, dayPart);
                                                 });
                     after(i);
                 } else
