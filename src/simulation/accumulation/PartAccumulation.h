@@ -179,7 +179,7 @@ public:
             for (int k = 0; k < count; ++k) {
                 FysikalClass* q = kept[monthIndex_[static_cast<std::size_t>(k)]];
                 if (!q) [[unlikely]] {
-                    q = months_.FindItem(month_[static_cast<std::size_t>(k)], slot);
+                    q = months_.FindItem(static_cast<int>(monthIndex_[static_cast<std::size_t>(k)]), slot);
                     if (!q) continue;
                 }
                 op(*q, monthHours_[static_cast<std::size_t>(k)], DayPart);
@@ -307,8 +307,7 @@ public:
         static constexpr double kSingleMax = static_cast<double>(std::numeric_limits<float>::max());
         int count_ = 0;
         // Written for the class's months (count_), and read only for them.
-        std::array<int, 12> month_;
-        std::array<std::size_t, 12> monthIndex_;  // month_ as the kept items' subscript
+        std::array<std::size_t, 12> monthIndex_;  // the months, as the kept items' subscripts
         std::array<double, 12> monthHours_;  // the class hours × the month's share of the class
     };
 
