@@ -138,6 +138,22 @@ public:
         ene = CSng(ene + power * hours);
         eff = static_cast<float>(std::max(double(eff), power));
     }
+    // AddSimpXChecked(power, hours, p) for a power above zero and at most
+    // the largest single value, over hours from ±0 to a finite value: the
+    // product is ±0 or more, so the sum is at least the stored energy (at
+    // least -FLT_MAX, or -inf, or NaN) and only a sum above the single
+    // range can be out of it. Between two single values the larger is one
+    // of them: a single comparison, as the double one gives.
+    void AddSimpXUpward(float power, double hours, int p) {
+        float& ene = Ene_[static_cast<std::size_t>(p)];
+        float& eff = Eff_[static_cast<std::size_t>(p)];
+        const double sum = ene + double(power) * hours;
+        if (sum > static_cast<double>(std::numeric_limits<float>::max())) [[unlikely]] {
+            if (std::isfinite(sum)) ThrowSingleOverflow();
+        }
+        ene = static_cast<float>(sum);
+        eff = eff < power ? power : eff;
+    }
     void SetMaxChecked(double power, int p) {
         float& eff = Eff_[static_cast<std::size_t>(p)];
         eff = static_cast<float>(std::max(double(eff), power));

@@ -139,11 +139,11 @@ MonthPartAccumulator::ClassPart::ClassPart(MonthPartAccumulator& months, int t, 
     for (int k = 0; k < count_; ++k) {
         const auto n = static_cast<std::size_t>(k);
         const double h = classHours_ * list.share[n];
-        month_[n] = list.month[n];
         monthHours_[n] = h;
         monthIndex_[n] = static_cast<std::size_t>(list.month[n]);
-        finite = finite && std::isfinite(h);
-        upward = upward && h >= 0;
+        // Both for every month: without a branch per month.
+        finite &= std::isfinite(h);
+        upward &= h >= 0;
     }
     finiteHours_ = finite;
     hoursAddUp_ = finite && upward;

@@ -179,7 +179,7 @@ public:
             for (int k = 0; k < count; ++k) {
                 FysikalClass* q = kept[monthIndex_[static_cast<std::size_t>(k)]];
                 if (!q) [[unlikely]] {
-                    q = months_.FindItem(month_[static_cast<std::size_t>(k)], slot);
+                    q = months_.FindItem(static_cast<int>(monthIndex_[static_cast<std::size_t>(k)]), slot);
                     if (!q) continue;
                 }
                 op(*q, monthHours_[static_cast<std::size_t>(k)], DayPart);
@@ -206,7 +206,7 @@ public:
                 for (std::uint32_t c = ZeroBits(powers, count) & months_.KeptBits(firstSlot, DayPart) & all; c;
                      c &= c - 1) {
                     const int i = std::countr_zero(c);
-                    if (idle(i)) skip |= 1u << i;
+                    if (idle(i)) skip |= c & (0u - c);  // bit i
                 }
             // A positive single power over hours from +0 up to a slot with
             // all its month items: AddKnownOne's addition, without its
@@ -217,8 +217,8 @@ public:
                 const int i = std::countr_zero(left);
                 if (plain >> i & 1) {
                     EachPresentMonthIn<DayPart>(months_.KeptRow(firstSlot + i),
-                                                [p = double(powers[i])](FysikalClass& q, double hours, int dayPart) {
-                                                    q.AddSimpXChecked(p, hours, dayPart);
+                                                [p = powers[i]](FysikalClass& q, double hours, int dayPart) {
+                                                    q.AddSimpXUpward(p, hours, dayPart);
                                                 });
                     after(i);
                 } else
@@ -307,8 +307,7 @@ public:
         static constexpr double kSingleMax = static_cast<double>(std::numeric_limits<float>::max());
         int count_ = 0;
         // Written for the class's months (count_), and read only for them.
-        std::array<int, 12> month_;
-        std::array<std::size_t, 12> monthIndex_;  // month_ as the kept items' subscript
+        std::array<std::size_t, 12> monthIndex_;  // the months, as the kept items' subscripts
         std::array<double, 12> monthHours_;  // the class hours × the month's share of the class
     };
 

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -350,6 +352,73 @@ TEST_F(AccumulationFixture, AClassPartMaxRowRaisesAsOneCallPerNonZeroItem) {
     EXPECT_THROW(part.MaxRow(first, powers, kCount, [&](int n) { steps.push_back(n); }), RangeError);
     EXPECT_THROW(a.SetSlotMax(first, powers[0], kClass, 3), RangeError);
     EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(notices.count, 0);
+}
+
+TEST_F(AccumulationFixture, APositiveRowPowerMeetsAnyStoredValueAsOneCallPerItem) {
+    // Positive single powers of a row (straight to the month items) over
+    // stored energies and powers of every kind, also those no addition of
+    // the loop leaves (below zero, -inf, NaN, the lowest single): the same
+    // bits as one AddToSlot per item, for hours above zero and zero.
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float most = std::numeric_limits<float>::max();
+    const float powers[] = {1.5f, 1e30f, 2.0f, 7.0f, 0.25f, 1e-30f, 3.0f, 4.0f};
+    constexpr int kCount = 8;
+    struct Stored {
+        double ene, eff;
+    };
+    // Item 2's energy is made infinite below (the setter stops at 10^12).
+    const Stored stored[] = {{-inf, -1.0}, {-most, 2.0}, {0.0, nan},   {nan, 5.0},
+                             {-0.0, -0.0}, {1e12, 1e30}, {-5.0, inf}, {3.0, -inf}};
+    const int first = ResultatClass::TransmissionSlot(2, 4);
+    const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    for (const float hours : {100.0f, 0.0f}) {
+        for (const int dp : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << "hours " << hours << ", day part " << dp);
+            ResultState single, row;
+            for (ResultState* r : {&single, &row})
+                for (const int m : {1, 2, 12}) {
+                    for (int n = 0; n < kCount; ++n) {
+                        FysikalClass& q = *r->MonthResultSets(1, m).Transmission(2, 4 + n);
+                        q.Ene(dp, stored[n].ene);
+                        q.Eff(dp, stored[n].eff);
+                    }
+                    FysikalClass& q = *r->MonthResultSets(1, m).Transmission(2, 6);
+                    q.AddSimpX(inf, 1.0, dp);
+                    q.Eff(dp, nan);
+                }
+            {
+                MonthPartAccumulator a(single, run, loads, tables, notices);
+                for (int n = 0; n < kCount; ++n) a.AddToSlot(first + n, powers[n], hours, kClass, dp);
+            }
+            std::vector<int> steps;
+            {
+                MonthPartAccumulator a(row, run, loads, tables, notices);
+                MonthPartAccumulator::ClassPart part(a, kClass, dp, hours);
+                part.AddRow(first, powers, kCount, [&](int n) { steps.push_back(n); });
+            }
+            EXPECT_EQ(steps, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+            for (const int m : {1, 2, 12})
+                for (int n = 0; n < kCount; ++n) {
+                    const FysikalClass& want = *single.MonthResultSets(1, m).Transmission(2, 4 + n);
+                    const FysikalClass& got = *row.MonthResultSets(1, m).Transmission(2, 4 + n);
+                    EXPECT_EQ(bits(got.Ene(dp)), bits(want.Ene(dp))) << "month " << m << ", item " << n;
+                    EXPECT_EQ(bits(got.Eff(dp)), bits(want.Eff(dp))) << "month " << m << ", item " << n;
+                }
+            if (hours > 0) {
+                // By hand: -5 + 3 W/m² × 50 h in January; -inf and +inf stay, NaN stays NaN.
+                const ResultatClass& jan = row.MonthResultSets(1, 1);
+                EXPECT_EQ(jan.Transmission(2, 10)->Ene(dp), 145.0f);
+                EXPECT_EQ(jan.Transmission(2, 10)->Eff(dp), inf);
+                EXPECT_EQ(jan.Transmission(2, 4)->Ene(dp), -inf);
+                EXPECT_EQ(jan.Transmission(2, 4)->Eff(dp), 1.5f);
+                EXPECT_EQ(jan.Transmission(2, 6)->Ene(dp), inf);
+                EXPECT_TRUE(std::isnan(jan.Transmission(2, 7)->Ene(dp)));
+                EXPECT_EQ(jan.Transmission(2, 11)->Eff(dp), 4.0f);
+            }
+        }
+    }
     EXPECT_EQ(notices.count, 0);
 }
 
