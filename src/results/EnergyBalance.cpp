@@ -1,5 +1,8 @@
 #include "results/EnergyBalance.h"
 
+#include "results/ResultState.h"
+
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -231,7 +234,7 @@ void EnergyBalanceMonths(const ResultatClass& year, MonthSets& months, int u) {
 }
 
 void EnergyBalanceTemp(const ResultatClass& year, FixedArray<float, Dim<0, 2>, Dim<0, 25>, Dim<-100, 101>>& table,
-                       ClassHourTable& hours) {
+                       BalanceTableMark& written, ClassHourTable& hours) {
     for (int T = -100; T <= 100; ++T) hours(0, T) = hours(1, T) + hours(2, T);
     float E[3][kBalanceStoredDayNight + 1] = {};
     float H[3] = {};
@@ -267,6 +270,11 @@ void EnergyBalanceTemp(const ResultatClass& year, FixedArray<float, Dim<0, 2>, D
             E[i][k] = e;
         }
     }
+    // The classes -100..100 (offsets 0..200) of a row that may hold other
+    // than +0 unless the row is marked whole; outside them a factor with
+    // the sign bit clear and a finite size leaves +0 as it is.
+    const int markedFirst = std::max<int>(written.low, -100) + 100;
+    const int markedEnd = std::min<int>(written.high, 100) + 101;
     for (int i = 0; i <= 2; ++i) {
         for (int k : kBalanceAllParts) {
             const float Y = static_cast<float>(BalancePartSign(k)) * BalancePart(year, k).Ene(i);
@@ -274,8 +282,14 @@ void EnergyBalanceTemp(const ResultatClass& year, FixedArray<float, Dim<0, 2>, D
             float* const row = &table(i, k, -100);
             if (std::fabs(E[i][k]) > kMonthLimit) {
                 const float f = Y / E[i][k];
+                if (!written.Whole(i, k) && !std::signbit(f) && std::isfinite(f)) {
+                    for (int c = markedFirst; c < markedEnd; ++c) row[c] *= f;
+                    continue;
+                }
+                written.MarkWhole(i, k);
                 for (int c = 0; c <= 200; ++c) row[c] *= f;
             } else if (H[i] > 0) {
+                written.MarkWhole(i, k);
                 // No class values to scale: the year energy as an even power
                 // over the hours of the day part, so the row still adds up.
                 const float even = Y / H[i];
