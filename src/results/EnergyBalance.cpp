@@ -316,13 +316,16 @@ void SplitFacadeParts(ResultatClass& set, float value, int b, int p, std::string
 }
 
 void BalanceTransmissionFacade(ResultatClass& set, float facadeUA) {
+    // Every sub-item of the two accounts is read or written below: each
+    // found once (made, when absent, in the order the periods' first would
+    // make them), then the same reads and writes in the same order.
+    std::array<std::array<FysikalClass*, ResultatClass::kPositions + 1>, 3> items;
+    for (int b = 1; b <= 2; ++b)
+        for (int j = 0; j <= ResultatClass::kPositions; ++j)
+            items[static_cast<std::size_t>(b)][static_cast<std::size_t>(j)] = set.Transmission(b, j).get();
     for (int p = 0; p <= 2; ++p) {
         for (int b = 1; b <= 2; ++b) {
-            // Every sub-item of the account is read or written below: each
-            // found once, then the same reads and writes in the same order.
-            std::array<FysikalClass*, ResultatClass::kPositions + 1> item;
-            for (int j = 0; j <= ResultatClass::kPositions; ++j)
-                item[static_cast<std::size_t>(j)] = set.Transmission(b, j).get();
+            const auto& item = items[static_cast<std::size_t>(b)];
             auto at = [&item](int j) -> FysikalClass& { return *item[static_cast<std::size_t>(j)]; };
             auto v = [&](int j) { return at(j).Ene(p); };
             auto put = [&](int j, float x) { at(j).Ene(p, x); };
