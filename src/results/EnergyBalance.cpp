@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 
 namespace kd7 {
 
@@ -262,7 +263,40 @@ void EnergyBalanceTemp(const ResultatClass& year, FixedArray<float, Dim<0, 2>, D
         }
         count[i] = n;
         const float* h = &hours(i, -100);
-        for (int k : kBalanceAllParts) {
+        // Four rows at a time, each its own sum in class order (the parts
+        // are distinct rows, so no sum feeds another).
+        constexpr std::size_t kParts = std::size(kBalanceAllParts);
+        static_assert(
+            [] {
+                for (std::size_t x = 0; x < kParts; ++x)
+                    for (std::size_t y = x + 1; y < kParts; ++y)
+                        if (kBalanceAllParts[x] == kBalanceAllParts[y]) return false;
+                return true;
+            }(),
+            "a balance part named twice");
+        std::size_t q = 0;
+        for (; q + 3 < kParts; q += 4) {
+            const int ka = kBalanceAllParts[q], kb = kBalanceAllParts[q + 1];
+            const int kc = kBalanceAllParts[q + 2], kd = kBalanceAllParts[q + 3];
+            const float* a = &table(i, ka, -100);
+            const float* b = &table(i, kb, -100);
+            const float* cc = &table(i, kc, -100);
+            const float* d = &table(i, kd, -100);
+            float ea = E[i][ka], eb = E[i][kb], ec = E[i][kc], ed = E[i][kd];
+            for (std::size_t r = 0; r < stretches; ++r)
+                for (int c = stretch[r][0]; c < stretch[r][1]; ++c) {
+                    ea += a[c] * h[c];
+                    eb += b[c] * h[c];
+                    ec += cc[c] * h[c];
+                    ed += d[c] * h[c];
+                }
+            E[i][ka] = ea;
+            E[i][kb] = eb;
+            E[i][kc] = ec;
+            E[i][kd] = ed;
+        }
+        for (; q < kParts; ++q) {
+            const int k = kBalanceAllParts[q];
             const float* row = &table(i, k, -100);
             float e = E[i][k];
             for (std::size_t r = 0; r < stretches; ++r)
