@@ -1,8 +1,12 @@
 #include "results/EnergyBalance.h"
 
+#include "results/ResultState.h"
+
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 
 namespace kd7 {
 
@@ -231,7 +235,7 @@ void EnergyBalanceMonths(const ResultatClass& year, MonthSets& months, int u) {
 }
 
 void EnergyBalanceTemp(const ResultatClass& year, FixedArray<float, Dim<0, 2>, Dim<0, 25>, Dim<-100, 101>>& table,
-                       ClassHourTable& hours) {
+                       BalanceTableMark& written, ClassHourTable& hours) {
     for (int T = -100; T <= 100; ++T) hours(0, T) = hours(1, T) + hours(2, T);
     float E[3][kBalanceStoredDayNight + 1] = {};
     float H[3] = {};
@@ -259,7 +263,40 @@ void EnergyBalanceTemp(const ResultatClass& year, FixedArray<float, Dim<0, 2>, D
         }
         count[i] = n;
         const float* h = &hours(i, -100);
-        for (int k : kBalanceAllParts) {
+        // Four rows at a time, each its own sum in class order (the parts
+        // are distinct rows, so no sum feeds another).
+        constexpr std::size_t kParts = std::size(kBalanceAllParts);
+        static_assert(
+            [] {
+                for (std::size_t x = 0; x < kParts; ++x)
+                    for (std::size_t y = x + 1; y < kParts; ++y)
+                        if (kBalanceAllParts[x] == kBalanceAllParts[y]) return false;
+                return true;
+            }(),
+            "a balance part named twice");
+        std::size_t q = 0;
+        for (; q + 3 < kParts; q += 4) {
+            const int ka = kBalanceAllParts[q], kb = kBalanceAllParts[q + 1];
+            const int kc = kBalanceAllParts[q + 2], kd = kBalanceAllParts[q + 3];
+            const float* a = &table(i, ka, -100);
+            const float* b = &table(i, kb, -100);
+            const float* cc = &table(i, kc, -100);
+            const float* d = &table(i, kd, -100);
+            float ea = E[i][ka], eb = E[i][kb], ec = E[i][kc], ed = E[i][kd];
+            for (std::size_t r = 0; r < stretches; ++r)
+                for (int c = stretch[r][0]; c < stretch[r][1]; ++c) {
+                    ea += a[c] * h[c];
+                    eb += b[c] * h[c];
+                    ec += cc[c] * h[c];
+                    ed += d[c] * h[c];
+                }
+            E[i][ka] = ea;
+            E[i][kb] = eb;
+            E[i][kc] = ec;
+            E[i][kd] = ed;
+        }
+        for (; q < kParts; ++q) {
+            const int k = kBalanceAllParts[q];
             const float* row = &table(i, k, -100);
             float e = E[i][k];
             for (std::size_t r = 0; r < stretches; ++r)
@@ -267,6 +304,11 @@ void EnergyBalanceTemp(const ResultatClass& year, FixedArray<float, Dim<0, 2>, D
             E[i][k] = e;
         }
     }
+    // The classes -100..100 (offsets 0..200) of a row that may hold other
+    // than +0 unless the row is marked whole; outside them a factor with
+    // the sign bit clear and a finite size leaves +0 as it is.
+    const int markedFirst = std::max<int>(written.low, -100) + 100;
+    const int markedEnd = std::min<int>(written.high, 100) + 101;
     for (int i = 0; i <= 2; ++i) {
         for (int k : kBalanceAllParts) {
             const float Y = static_cast<float>(BalancePartSign(k)) * BalancePart(year, k).Ene(i);
@@ -274,8 +316,14 @@ void EnergyBalanceTemp(const ResultatClass& year, FixedArray<float, Dim<0, 2>, D
             float* const row = &table(i, k, -100);
             if (std::fabs(E[i][k]) > kMonthLimit) {
                 const float f = Y / E[i][k];
+                if (!written.Whole(i, k) && !std::signbit(f) && std::isfinite(f)) {
+                    for (int c = markedFirst; c < markedEnd; ++c) row[c] *= f;
+                    continue;
+                }
+                written.MarkWhole(i, k);
                 for (int c = 0; c <= 200; ++c) row[c] *= f;
             } else if (H[i] > 0) {
+                written.MarkWhole(i, k);
                 // No class values to scale: the year energy as an even power
                 // over the hours of the day part, so the row still adds up.
                 const float even = Y / H[i];
@@ -302,13 +350,16 @@ void SplitFacadeParts(ResultatClass& set, float value, int b, int p, std::string
 }
 
 void BalanceTransmissionFacade(ResultatClass& set, float facadeUA) {
+    // Every sub-item of the two accounts is read or written below: each
+    // found once (made, when absent, in the order the periods' first would
+    // make them), then the same reads and writes in the same order.
+    std::array<std::array<FysikalClass*, ResultatClass::kPositions + 1>, 3> items;
+    for (int b = 1; b <= 2; ++b)
+        for (int j = 0; j <= ResultatClass::kPositions; ++j)
+            items[static_cast<std::size_t>(b)][static_cast<std::size_t>(j)] = set.Transmission(b, j).get();
     for (int p = 0; p <= 2; ++p) {
         for (int b = 1; b <= 2; ++b) {
-            // Every sub-item of the account is read or written below: each
-            // found once, then the same reads and writes in the same order.
-            std::array<FysikalClass*, ResultatClass::kPositions + 1> item;
-            for (int j = 0; j <= ResultatClass::kPositions; ++j)
-                item[static_cast<std::size_t>(j)] = set.Transmission(b, j).get();
+            const auto& item = items[static_cast<std::size_t>(b)];
             auto at = [&item](int j) -> FysikalClass& { return *item[static_cast<std::size_t>(j)]; };
             auto v = [&](int j) { return at(j).Ene(p); };
             auto put = [&](int j, float x) { at(j).Ene(p, x); };

@@ -16,6 +16,8 @@
 
 namespace kd7 {
 
+struct BalanceTableMark;
+
 struct ResultState;
 
 // Balance parts k = 1..17: 1..7 gains, 8..10 cooling, 11..15 transmission
@@ -90,8 +92,9 @@ using ClassHourTable = FixedArray<float, Dim<0, 2>, Dim<-100, 100>>;
 // Sets the whole-day row of the class hours to day + night, and scales
 // parts 1..17 of the balance table so that, for every day part, the
 // hour-weighted sum equals the signed energy of the closed year set.
+// The table's mark (what may be other than +0) is widened by what it writes.
 void EnergyBalanceTemp(const ResultatClass& year, FixedArray<float, Dim<0, 2>, Dim<0, 25>, Dim<-100, 101>>& table,
-                       ClassHourTable& classHours);
+                       BalanceTableMark& written, ClassHourTable& classHours);
 
 // Transmission(b, jn).Ene(p) × factor for the four j.
 void ScaleFacadeParts(ResultatClass& set, float factor, int b, int p, int j1, int j2, int j3, int j4);

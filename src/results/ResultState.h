@@ -15,6 +15,20 @@
 
 namespace kd7 {
 
+// The cells of rows 1..25 of the balance table by class (`BalanceByDayTemp`)
+// that the runs since its last clear may have left other than +0: the classes
+// low..high (none while low > high) of every row, and the whole of the rows
+// whose bit (1 << row) is set in wholeRows(period). Every other cell of
+// those rows is +0, as in a new table.
+struct BalanceTableMark {
+    int16_t low = 1;
+    int16_t high = 0;
+    FixedArray<std::uint32_t, Dim<0, 2>> wholeRows{};
+    bool Whole(int period, int row) const { return (wholeRows(period) >> row & 1u) != 0; }
+    void MarkWhole(int period, int row) { wholeRows(period) |= 1u << row; }
+    bool operator==(const BalanceTableMark&) const = default;
+};
+
 struct ResultState {
     // ---- result sets (the result model) ----
     // The run's year result set (W/m², Wh/m²); reset by every year-loop call,
@@ -44,6 +58,9 @@ struct ResultState {
     // Energy balance W/m² by period 0..2, row 0..25 (rows 1–18, 20–22 written) and class (101 an
     // extra slot); flat readers use BalanceFlat. Also `KD7module.BalanceByDayTemp`.
     FixedArray<float, Dim<0, 2>, Dim<0, 25>, Dim<-100, 101>> BalanceByDayTemp{};
+    // Where rows 1..25 of BalanceByDayTemp may hold other than +0 (the year
+    // loop's set-up clears only there, the energy balance scales only there).
+    BalanceTableMark BalanceWritten;
     // Week-weighted energy, power and cost (q, ·, ·, part 0..24) of the transmission parts.
     // Also the transmission accumulator of `VentPartsCost`; cleared by `ClearWeekSums`.
     FixedArray<double, Dim<0, 2>, Dim<0, 2>, Dim<0, 2>, Dim<0, 24>> WeekTransmissionSums{};

@@ -31,6 +31,14 @@ void FillYear(ResultatClass& year, float dayShareOfLosses = 0.35f) {
 
 float Residual(const ResultatClass& s, int p) { return BalanceGains(s, p) + BalanceLosses(s, p); }
 
+// A mark that counts every class of every row as written.
+BalanceTableMark AllClassesWritten() {
+    BalanceTableMark m;
+    m.low = -100;
+    m.high = 101;
+    return m;
+}
+
 }  // namespace
 
 TEST(EnergyBalance, PartsSignsAndCaptions) {
@@ -211,7 +219,8 @@ TEST(EnergyBalanceTemp, RowsAddUpToTheClosedYearAndStorageStays) {
     res.BalanceByDayTemp(1, 3, 50) = 99;  // a class without hours is scaled too
     res.BalanceByDayTemp(0, 18, 101) = 7;
 
-    EnergyBalanceTemp(year, res.BalanceByDayTemp, hours);
+    BalanceTableMark all = AllClassesWritten();
+    EnergyBalanceTemp(year, res.BalanceByDayTemp, all, hours);
 
     EXPECT_FLOAT_EQ(hours(0, 0), 144);
     const float losses = -BalanceLosses(year, 0);
@@ -254,7 +263,8 @@ TEST(EnergyBalanceTemp, RowsAddUpOverClassesWithHoursApartFromEachOther) {
             for (int k = 1; k <= kBalanceParts; ++k)
                 res.BalanceByDayTemp(i, k, T) = BalancePartSign(k) * (1.5f + 0.01f * static_cast<float>(k * T % 37));
 
-    EnergyBalanceTemp(year, res.BalanceByDayTemp, hours);
+    BalanceTableMark all = AllClassesWritten();
+    EnergyBalanceTemp(year, res.BalanceByDayTemp, all, hours);
 
     for (int i = 0; i <= 2; ++i)
         for (int k = 1; k <= kBalanceParts; ++k) {
@@ -277,11 +287,72 @@ TEST(EnergyBalanceTemp, EmptyRowTakesTheYearAsAnEvenPowerAndZeroYearClears) {
     hours(1, 2) = 100;
     hours(2, 2) = 140;
     table(0, 7, 0) = 3;  // light in the table while the year has none
-    EnergyBalanceTemp(year, table, hours);
+    BalanceTableMark all = AllClassesWritten();
+    EnergyBalanceTemp(year, table, all, hours);
     EXPECT_FLOAT_EQ(table(0, 1, 0), 1440.0f / 480);
     EXPECT_FLOAT_EQ(table(0, 1, 2), 1440.0f / 480);
     EXPECT_EQ(table(0, 1, 4), 0.0f);  // no hours there
     EXPECT_EQ(table(0, 7, 0), 0.0f);
+}
+
+// Scaled over the marked classes only, a table whose other classes hold +0
+// comes out bit for bit as scaled over every class: +0 times a factor with
+// the sign bit clear stays +0, while a factor with it set (a row of the
+// other sign than its year part) or an even row writes the row whole, which
+// the mark then records.
+TEST(EnergyBalanceTemp, MarkedClassesScaleAsTheWholeTableAndRecordTheRowsWrittenWhole) {
+    struct Case {
+        const char* what;
+        int flippedRow;   // a row of the wrong sign (0: none)
+        bool emptyLight;  // the light row 7 without class values, so even
+    };
+    const Case cases[] = {{"factors of plus sign", 0, false}, {"a row of the other sign", 12, false},
+                          {"an even row", 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResultatClass year;
+        FillYear(year);
+        EnergyBalanceYear(year);
+        ClassHourTable hours{};
+        for (int T = -20; T <= 40; ++T) {
+            hours(1, T) = 60;
+            hours(2, T) = 84;
+        }
+        FixedArray<float, Dim<0, 2>, Dim<0, 25>, Dim<-100, 101>> table{};
+        for (int i = 0; i <= 2; ++i)
+            for (int T = -25; T <= 45; ++T)
+                for (int k = 1; k <= kBalanceParts; ++k) {
+                    const float sign = static_cast<float>(k == c.flippedRow ? -BalancePartSign(k) : BalancePartSign(k));
+                    table(i, k, T) = c.emptyLight && k == 7 ? 0.0f : sign * (1 + 0.02f * static_cast<float>(20 - T));
+                }
+        auto whole = table;
+        ClassHourTable wholeHours = hours;
+        BalanceTableMark all = AllClassesWritten();
+        EnergyBalanceTemp(year, whole, all, wholeHours);
+
+        BalanceTableMark mark;
+        mark.low = -25;
+        mark.high = 45;
+        EnergyBalanceTemp(year, table, mark, hours);
+
+        for (int i = 0; i <= 2; ++i)
+            for (int k = 0; k <= 25; ++k) {
+                const bool wholeRow = (c.flippedRow != 0 && k == c.flippedRow) || (c.emptyLight && k == 7);
+                EXPECT_EQ(mark.Whole(i, k), wholeRow) << i << " " << k;
+                for (int T = -100; T <= 101; ++T) {
+                    const float a = whole(i, k, T), b = table(i, k, T);
+                    ASSERT_TRUE(a == b && std::signbit(a) == std::signbit(b)) << i << " " << k << " " << T;
+                }
+            }
+        EXPECT_EQ(mark.low, -25);
+        EXPECT_EQ(mark.high, 45);
+        if (c.flippedRow != 0) {
+            // The row of the wrong sign takes a negative factor: its empty
+            // classes become -0.
+            EXPECT_TRUE(std::signbit(table(1, c.flippedRow, 80)));
+            EXPECT_FALSE(std::signbit(table(1, 11, 80)));
+        }
+    }
 }
 
 TEST(BalanceTransmissionFacade, PartsAddUpToTotals) {

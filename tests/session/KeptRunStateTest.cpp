@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -205,6 +206,76 @@ TEST(KeptRunState, AColderSitesClassesLeaveNothingToAMilderSitesRun) {
     EXPECT_TRUE(p.run == want.run);
     EXPECT_TRUE(p.results.UserElectricityByClass == want.results.UserElectricityByClass);
     EXPECT_TRUE(p.results == want.results);
+}
+
+// The balance table by class bit for bit (== takes -0 for +0).
+bool SameBits(const FixedArray<float, Dim<0, 2>, Dim<0, 25>, Dim<-100, 101>>& a,
+              const FixedArray<float, Dim<0, 2>, Dim<0, 25>, Dim<-100, 101>>& b) {
+    return std::memcmp(a.begin(), b.begin(), sizeof(float) * a.size) == 0;
+}
+
+// The year loop's set-up clears the balance table by class only over the
+// classes and rows the runs since its last clear may have written: a colder
+// site's classes, and the rows the energy balance wrote whole, leave nothing
+// to a milder site's run, with one user-day type or two (the second type's
+// week weighting writes back the first type's classes).
+TEST(KeptRunState, TheBalanceTableByClassOfAColderSiteLeavesNothingToAMilderSitesRun) {
+    for (const bool split : {false, true}) {
+        SCOPED_TRACE(split ? "two user-day types" : "one user-day type");
+        const auto mild = test::QuietSession(0);  // Malmö
+        ASSERT_TRUE(test::NewCalculated(*mild, KindDwelling));
+        if (split) mild->project().loads.Pl_SplitLoads = 1;
+        ASSERT_TRUE(mild->Calculate("Recalc").ok);
+        const auto cold = test::QuietSession(5);
+        ASSERT_TRUE(test::NewCalculated(*cold, KindDwelling));
+        if (split) cold->project().loads.Pl_SplitLoads = 1;
+        ASSERT_TRUE(cold->Calculate("Recalc").ok);
+
+        const KD7module& want = mild->project();
+        KD7module& p = cold->project();
+        const BalanceTableMark& left = p.results.BalanceWritten;
+        ASSERT_LT(left.low, want.results.BalanceWritten.low);
+        // The colder classes hold values the milder run does not write.
+        bool colderValues = false;
+        for (int T = left.low; T < want.results.BalanceWritten.low; ++T)
+            colderValues = colderValues || p.results.BalanceByDayTemp(1, 11, T) != 0.0f;
+        ASSERT_TRUE(colderValues);
+
+        TakeInputOver(p, want);
+        ASSERT_TRUE(cold->Calculate("Recalc").ok);
+        EXPECT_TRUE(SameBits(p.results.BalanceByDayTemp, want.results.BalanceByDayTemp));
+        EXPECT_TRUE(p.results.BalanceWritten == want.results.BalanceWritten);
+        EXPECT_TRUE(p.results == want.results);
+    }
+}
+
+// Every row of the balance table by class, as the energy balance of a run
+// leaves it, over a table of which the rows are written whole: what a fresh
+// session gives, bit for bit, for each default set over each other one.
+TEST(KeptRunState, TheBalanceTableByClassIsAFreshSessionsBitForBit) {
+    const std::pair<int, int> cases[] = {{2, 3}, {3, 2}, {0, 1}, {1, 0}};
+    for (const auto& [before, after] : cases) {
+        SCOPED_TRACE(testing::Message() << before << " then " << after);
+        const auto fresh = test::QuietSession();
+        ASSERT_TRUE(test::NewCalculated(*fresh, after));
+        const auto reused = test::QuietSession();
+        ASSERT_TRUE(test::NewCalculated(*reused, before));
+        KD7module& p = reused->project();
+        // Every row written whole, as a run whose factors were negative
+        // leaves them: -0 in every class without a value.
+        for (int i = 0; i <= 2; ++i)
+            for (int k = 1; k <= 25; ++k) {
+                p.results.BalanceWritten.MarkWhole(i, k);
+                for (int T = -100; T <= 101; ++T) {
+                    float& v = p.results.BalanceByDayTemp(i, k, T);
+                    if (v == 0.0f) v = -0.0f;
+                }
+            }
+        TakeInputOver(p, fresh->project());
+        ASSERT_TRUE(reused->Calculate("Recalc").ok);
+        EXPECT_TRUE(SameBits(p.results.BalanceByDayTemp, fresh->project().results.BalanceByDayTemp));
+        EXPECT_TRUE(p.results == fresh->project().results);
+    }
 }
 
 // A run stopped at a given step, before it runs or once it has run.

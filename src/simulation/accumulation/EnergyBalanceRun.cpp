@@ -16,7 +16,7 @@ void EnergyBalances(RunState& run, ResultState& results) {
     results.YearBalanceResidual = BalanceGains(year, 0) + BalanceLossesMonth(year, 0);
     EnergyBalanceYear(year);
     EnergyBalanceMonths(year, results.MonthResultSets, run.USERDAY_I);
-    EnergyBalanceTemp(year, results.BalanceByDayTemp, run.Kv_ClassHours);
+    EnergyBalanceTemp(year, results.BalanceByDayTemp, results.BalanceWritten, run.Kv_ClassHours);
     // The facades' net wall heat-loss coefficients (walls of facades 1..4).
     const float facadeUA = run.Bv_UA(0) + run.Bv_UA(1) + run.Bv_UA(2) + run.Bv_UA(3);
     BalanceTransmissionFacade(year, facadeUA);

@@ -5,9 +5,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kd7 {
 
@@ -31,15 +36,34 @@ void PeriodClassFactors(const LoadState& loads, RunState& run) {
         const float s0 = share(0, m), s6 = share(6, m);
         const bool finite = std::isfinite(s0) && std::isfinite(s6);
         float monthWeight = run.Lv_PeriodMonthWeight(0, m);
-        for (int t = -100; t <= 100; ++t) {
-            const float h = run.Kv_MonthShareRun(m, t);
-            if (h == 0 && finite) continue;
+        // The month's classes side by side; with finite shares the classes
+        // without hours (most of them) are passed by eight at a time.
+        const float* const row = &run.Kv_MonthShareRun(m, -100);
+        auto add = [&](int t) {
+            const float h = row[t + 100];
             const auto i = static_cast<std::size_t>(t + 100);
             factor[i] += h * s0;
             weight[i] += h;
             monthWeight += h * s6;
             lo = std::min(lo, t);
             hi = std::max(hi, t);
+        };
+        if (!finite) {
+            for (int t = -100; t <= 100; ++t) add(t);
+        } else {
+            int t = -100;
+#if defined(__SSE2__)
+            // A lane is set where the share is not ±0 (a NaN is not either).
+            const __m128 zero = _mm_setzero_ps();
+            for (; t + 7 <= 100; t += 8) {
+                const float* const h = row + (t + 100);
+                unsigned lanes = static_cast<unsigned>(_mm_movemask_ps(_mm_cmpneq_ps(_mm_loadu_ps(h), zero))) |
+                                 static_cast<unsigned>(_mm_movemask_ps(_mm_cmpneq_ps(_mm_loadu_ps(h + 4), zero))) << 4;
+                for (; lanes != 0; lanes &= lanes - 1) add(t + std::countr_zero(lanes));
+            }
+#endif
+            for (; t <= 100; ++t)
+                if (!(row[t + 100] == 0)) add(t);
         }
         run.Lv_PeriodMonthWeight(0, m) = monthWeight;
         run.Lv_PeriodMonthWeight(0, 0) += run.Lv_PeriodMonthWeight(0, m);

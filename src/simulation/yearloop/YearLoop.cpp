@@ -301,11 +301,30 @@ void YearLoopSetUp(const BuildingInput& building, VentilationState& vent, const 
 
     // The per-class tables the class body accumulates into.
     w.ReducedOnce.fill(false);
-    // Rows 1..25 of a day part lie side by side, classes fastest: one
-    // clear per day part (row 0 is left as it is).
-    for (int k = 0; k <= 2; ++k) {
-        float* const first = &results.BalanceByDayTemp(k, 1, -100);
-        std::fill(first, &results.BalanceByDayTemp(k, 25, 101) + 1, 0.0f);
+    // The balance table's rows 1..25 as new (row 0 is left as it is): what
+    // the runs before left lies in the marked classes and rows only, each
+    // row's classes side by side. The class loop writes only its own
+    // classes (one outside -100..100 is a subscript error before it writes).
+    {
+        BalanceTableMark& mark = results.BalanceWritten;
+        const int low = mark.low, high = mark.high;
+        for (int k = 0; k <= 2; ++k) {
+            for (int row = 1; row <= 25; ++row) {
+                if (mark.Whole(k, row))
+                    std::fill(&results.BalanceByDayTemp(k, row, -100), &results.BalanceByDayTemp(k, row, 101) + 1,
+                              0.0f);
+                else if (low <= high)
+                    std::fill(&results.BalanceByDayTemp(k, row, low), &results.BalanceByDayTemp(k, row, high) + 1,
+                              0.0f);
+            }
+            mark.wholeRows(k) = 0;
+        }
+        // The second user-day type's week weighting writes back what the
+        // first type's pass left: its classes stay marked.
+        mark.low = 1;
+        mark.high = 0;
+        if (u == 2) RunState::WidenClassSpan(mark.low, mark.high, low, high);
+        RunState::WidenClassSpan(mark.low, mark.high, physics.Kl_FtempMin(0), physics.Kl_FtempMax(0));
     }
     for (int m = 1; m <= 12; ++m)
         for (int d = 0; d <= 2; ++d)

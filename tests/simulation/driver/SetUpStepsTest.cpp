@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -521,6 +522,50 @@ TEST(PeriodFactors, OperatedShareOfEachClass) {
     PeriodClassFactors(*loads, *run);
     EXPECT_TRUE(*run == *once);
     for (int t : {-20, 0, 30}) EXPECT_FLOAT_EQ(run->Lv_PeriodClassFactor(1, 0, t), 1.0f) << t;
+}
+
+// The classes with hours are found wherever they lie among those without:
+// the table's first and last class, one alone among empty neighbours, two
+// side by side across a group of eight, and a share that is not a number
+// (which counts as hours: it makes its class's factor and weight not a
+// number, as it does the month's weight).
+TEST(PeriodFactors, EveryClassWithHoursIsFoundAndANaNShareCounts) {
+    auto run = std::make_unique<RunState>();
+    auto loads = std::make_unique<LoadState>();
+    for (int m = 1; m <= 12; ++m) {
+        loads->Lv_MonthFraction(0, m) = m <= 3 || m >= 10 ? 1.0f : 0.25f;
+        loads->Lv_MonthFraction(6, m) = 1.0f;
+    }
+    struct Share {
+        int month, t;
+        float h;
+        double factor, weight;  // by hand: operated share of the month, hours
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Share shares[] = {{1, -100, 0.5f, 1.0, 0.5},   {7, 100, 0.25f, 0.25, 0.25}, {4, -37, 0.75f, 0.25, 0.75},
+                            {11, -93, 0.5f, 1.0, 0.5},   {11, -92, 0.5f, 1.0, 0.5},   {2, 3, nan, nan, nan},
+                            {2, 4, nan, nan, nan}};
+    for (const Share& s : shares) run->Kv_MonthShareRun(s.month, s.t) = s.h;
+    PeriodClassFactors(*loads, *run);
+    for (const Share& s : shares) {
+        SCOPED_TRACE(s.t);
+        for (int p = 1; p <= 2; ++p) {
+            if (std::isnan(s.factor)) {
+                EXPECT_TRUE(std::isnan(run->Lv_PeriodClassFactor(p, 0, s.t)));
+                EXPECT_TRUE(std::isnan(run->Lv_PeriodClassWeight(p, 4, s.t)));
+            } else {
+                EXPECT_FLOAT_EQ(run->Lv_PeriodClassFactor(p, 0, s.t), static_cast<float>(s.factor));
+                EXPECT_FLOAT_EQ(run->Lv_PeriodClassWeight(p, 4, s.t), static_cast<float>(s.weight));
+            }
+        }
+    }
+    // No hours anywhere else: +0 there.
+    for (int t : {-99, -91, -36, 2, 5, 99}) {
+        EXPECT_EQ(run->Lv_PeriodClassWeight(1, 0, t), 0.0f) << t;
+        EXPECT_FALSE(std::signbit(run->Lv_PeriodClassFactor(2, 0, t))) << t;
+    }
+    EXPECT_FLOAT_EQ(run->Lv_PeriodMonthWeight(0, 11), 1.0f);
+    EXPECT_TRUE(std::isnan(run->Lv_PeriodMonthWeight(0, 2)));
 }
 
 // ---- copies between the user-day types ----
