@@ -301,8 +301,11 @@ void SolarGainsOfPass(RunFrame& f) {
     SolarRadiation solar(r.SolarRun, f.input.climate, f.input.building, omgivning, in,
                          r.BuildingHorizonRun, ctx.ui(), [&ctx](int n) { return ctx.Text(n); });
     SolarGainRows rows = NewSolarGainRows();
+    // The solar set-up of the thread's last run that went the common way: a
+    // run that reads the same bits takes what it wrote.
+    static thread_local SolarSetUpKeep kept;
     // A failed set-up has said why; the classes it reached keep their gains.
-    solar.Sol4(rows);
+    solar.Sol4(rows, &kept);
     for (int p = 0; p <= 1; ++p)
         for (int c = -100; c <= 100; ++c) r.SolarGain(u, p, c) = rows(p, c);
 }
