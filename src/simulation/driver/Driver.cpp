@@ -301,11 +301,10 @@ void SolarGainsOfPass(RunFrame& f) {
     SolarRadiation solar(r.SolarRun, f.input.climate, f.input.building, omgivning, in,
                          r.BuildingHorizonRun, ctx.ui(), [&ctx](int n) { return ctx.Text(n); });
     SolarGainRows rows = NewSolarGainRows();
-    // The solar set-up of the thread's last run that went the common way: a
-    // run that reads the same bits takes what it wrote.
-    static thread_local SolarSetUpKeep kept;
     // A failed set-up has said why; the classes it reached keep their gains.
-    solar.Sol4(rows, &kept);
+    // The last set-up over this run state that went the common way: one that
+    // reads the same bits takes what it wrote.
+    solar.Sol4(rows, &r.Keeps.solarSetUp);
     // Both tables hold a day part's classes -100..100 side by side.
     for (int p = 0; p <= 1; ++p) std::copy_n(&rows(p, -100), 201, &r.SolarGain(u, p, -100));
 }

@@ -175,23 +175,6 @@ void PutBits(std::vector<unsigned char>& out, const T& v) {
     out.insert(out.end(), bits, bits + sizeof(T));
 }
 
-// What the solar means of the classes wrote where every curve was read from
-// the curves at every class, with the bits of everything they read: the
-// class span and hours, the curve set in use, the curves, the climate shift,
-// the solar load switch, the moving factors of the solar set and the bounds
-// of the tables read. Solar means that read the same bits write the same.
-struct ClassSolarKeep {
-    std::vector<unsigned char> read;  // empty: nothing kept
-    std::array<std::array<float, 6>, 3> classSolar{};
-    std::array<float, 3> hourSums{}, tempSpan{};
-    std::optional<std::string> movingFactorNotice;
-};
-
-ClassSolarKeep& KeptClassSolar() {
-    static thread_local ClassSolarKeep keep;
-    return keep;
-}
-
 // The bits ClassSolarKeep names, or nothing where any of them cannot be read.
 std::optional<std::vector<unsigned char>> ClassSolarRead(const ClimateState& climate, const RunState& r, int set,
                                                          int lo, int hi) {
@@ -400,7 +383,7 @@ void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput
     for (int s = 0; s <= 3; ++s)
         for (int d = 0; d <= 4; ++d) r.Kv_SolarSetTable(1, s, d) = r.Kv_SolarSetTable(2, s, d) = 0;
 
-    ClassSolarKeep& keep = KeptClassSolar();
+    ClassSolarKeep& keep = r.Keeps.classSolar;
     std::optional<std::vector<unsigned char>> read = ClassSolarRead(climate, r, set, lo, hi);
     const bool kept = read && !keep.read.empty() && *read == keep.read;
     if (!kept) keep.read.clear();
@@ -510,7 +493,7 @@ void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput
         for (int p = 0; p <= 2; ++p) r.Kv_ClassSolar(p, 5) = r.Kv_ClassSolar(p, 0);
     };
 
-    // Means that read the bits the thread's last kept means read are those,
+    // Means that read the bits the last kept means of this run state read are those,
     // with their notice.
     if (kept) {
         for (int p = 0; p <= 2; ++p)

@@ -15,7 +15,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace kd7 {
@@ -357,8 +356,8 @@ ClassSolarOutcome ClassSolarOf(KD7module& p) {
 }
 
 // Solar means that read what the means of an earlier set-up read give what
-// that one gave; any one input changed gives what a set-up in a thread of
-// its own gives, where nothing is left from before. A row of set-ups on one
+// that one gave; any one input changed gives what a set-up over a run state
+// that keeps nothing gives. A row of set-ups on one
 // project, each changing one input of the one before.
 TEST(ClimateClasses, SolarMeansAsAFreshSetUpsWhateverCameBefore) {
     auto p = SolarProject(
@@ -396,9 +395,9 @@ TEST(ClimateClasses, SolarMeansAsAFreshSetUpsWhateverCameBefore) {
     };
     for (const auto& [name, change] : steps) {
         change();
-        ClassSolarOutcome fresh;
         auto copy = std::make_unique<KD7module>(*p);
-        std::thread([&] { fresh = ClassSolarOf(*copy); }).join();
+        copy->run.Keeps = RunKeeps{};
+        const ClassSolarOutcome fresh = ClassSolarOf(*copy);
         EXPECT_TRUE(ClassSolarOf(*p) == fresh) << name;
         // Classes -15..15 degrees: a factor above 1000 / 15² is noticed.
         EXPECT_EQ(fresh.movingFactorNotices, name == "one too large" || name == "the same again, noticed") << name;
