@@ -5,9 +5,12 @@
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 
 namespace kd7 {
@@ -115,6 +118,15 @@ void ShadedRadiation(double Ib, double Id, double fDir, double fDiff, double hDi
         direct = CSng(direct * static_cast<double>(correctionDirect));
         diffuse = CSng(diffuse * static_cast<double>(correctionDiffuse));
     }
+}
+
+// The bits of v after those of `out`.
+template <typename T>
+void PutBits(std::vector<unsigned char>& out, const T& v) {
+    static_assert(std::is_floating_point_v<T> || std::has_unique_object_representations_v<T>);
+    unsigned char bits[sizeof(T)];
+    std::memcpy(bits, &v, sizeof(T));
+    out.insert(out.end(), bits, bits + sizeof(T));
 }
 
 // The radiation that loads day part a: the day part takes the day shares,
@@ -375,6 +387,82 @@ std::optional<SolarRadiation::FacadeInputs> SolarRadiation::facadeInputs(int d) 
     }
 }
 
+// Everything the common way of Sol4 reads, bit for bit, field by field (the
+// structures' padding left out): the curves, the directions' inputs, the
+// run's figures and the tables' bounds. Where the tables lie does not count:
+// what is kept is written into the tables at hand.
+std::vector<unsigned char> SolarRadiation::setUpRead(const SolarCurveSet& curves,
+                                                     const std::array<std::optional<FacadeInputs>, 5>& facades,
+                                                     const SolarGainRows& gains) const {
+    std::vector<unsigned char> out;
+    out.reserve(1536);
+    auto put = [&out](const auto& v) { PutBits(out, v); };
+    put(curves.shift_);
+    put(curves.shiftReadable_);
+    put(curves.allReadable_);
+    for (const auto& byKind : curves.curves_)
+        for (const SolarCurveSet::Curve& k : byKind) {
+            put(k.readable);
+            put(k.lo);
+            put(k.below);
+            put(k.hi);
+            put(k.above);
+            for (double c : k.c) put(c);
+            put(k.moveFactor);
+        }
+    for (const auto& in : facades) {
+        put(in.has_value());
+        if (!in) continue;
+        put(in->inUse);
+        put(in->onTemp0);
+        put(in->onTemp1);
+        put(in->dir0);
+        put(in->diff0);
+        put(in->dir1);
+        put(in->diff1);
+        put(in->dayDirWinter);
+        put(in->dayDirSummer);
+        put(in->dayDiffWinter);
+        put(in->dayDiffSummer);
+        put(in->horizon);
+        put(in->hDirWinter);
+        put(in->hDirSummer);
+        put(in->hDiffWinter);
+        put(in->hDiffSummer);
+        put(in->roof3);
+        put(in->roof4);
+        put(in->roof5);
+        put(in->glazing);
+    }
+    put(run_.Pl_SolarMoveRow);
+    put(run_.SolarMoveTemp);
+    put(run_.WinterLimit);
+    put(run_.SummerLimit);
+    put(run_.RadCorrectionDirect);
+    put(run_.RadCorrectionDiffuse);
+    put(run_.SiteTemperatureCorrectionOn);
+    put(run_.SiteTemperatureCorrection);
+    put(run_.Pl_StudyActive);
+    put(run_.Pv_StudySolarFactor);
+    put(climate_.SOLBELASTNING);
+    put(climate_.Kl_SvebyNr);
+    put(state_.Kv_MarkReflektion);
+    put(building_.Bv_Totalyta);
+    const auto& facade = tables_.Kv_SolarFacade;
+    for (std::size_t d = 0; d < 4; ++d) {
+        put(facade.lower(d));
+        put(facade.upper(d));
+    }
+    const auto& polyLast = tables_.Kv_SolarPolyLast;
+    for (std::size_t d = 0; d < 2; ++d) {
+        put(polyLast.lower(d));
+        put(polyLast.upper(d));
+        put(gains.lower(d));
+        put(gains.upper(d));
+    }
+    return out;
+}
+
 // sol2Body's sun on direction d at t from inputs read once; throws where
 // sol2Body would report.
 // `radiation(kind)` gives the curve of d and kind at t.
@@ -507,7 +595,7 @@ float SolarRadiation::Sol2(int a, int d, float t) {
     }
 }
 
-bool SolarRadiation::Sol4(SolarGainRows& gains) {
+bool SolarRadiation::Sol4(SolarGainRows& gains, SolarSetUpKeep* keep) {
     try {
         Sol2a();
         // What the classes share is read once: the curves and each
@@ -527,6 +615,29 @@ bool SolarRadiation::Sol4(SolarGainRows& gains) {
             return cells[((d * 3 + kind) * 2 + (a - 1)) * 201 + (c + 100)];
         };
         auto checked = [&facade](int d, int kind, int a, int c) -> float& { return facade(d, kind, a, c); };
+        constexpr std::size_t kCells = 6 * 3 * 2 * 201;
+        // A set-up that reads what the kept one read writes what it wrote:
+        // every cell of the facade table, every gain, and the curves' last
+        // polynomial where it wrote one.
+        std::vector<unsigned char> read;
+        if (keep) {
+            read = setUpRead(curves, facades, gains);
+            if (cells && !keep->read.empty() && read == keep->read) {
+                std::copy(keep->facade.begin(), keep->facade.end(), cells);
+                for (int p = 0; p <= 1; ++p)
+                    std::copy_n(keep->gains.begin() + p * 201, 201, &gains(p, -100));
+                for (int d = 0; d <= 4; ++d)
+                    for (int kind = 1; kind <= 2; ++kind) {
+                        const auto k = static_cast<std::size_t>(2 * d + kind - 1);
+                        if (keep->polyWritten & (1u << k)) tables_.Kv_SolarPolyLast(kind, d) = keep->polyLast[k];
+                    }
+                return true;
+            }
+            keep->read.clear();
+        }
+        // Whether every class goes the common way, in its own cells.
+        bool everyClassCommon = cells != nullptr && gains.lower(0) == 0 && gains.upper(0) == 1 &&
+                                gains.lower(1) == -100 && gains.upper(1) == 100;
         // What classSun gives a class; it writes every cell before it succeeds.
         std::array<FacadeSun, 5> classSuns;
         std::array<std::array<float, 5>, 2> classGains;
@@ -618,16 +729,20 @@ bool SolarRadiation::Sol4(SolarGainRows& gains) {
                         dayPartGains[p] = CSng(total / static_cast<double>(area));
                         gains(a - 1, i) = dayPartGains[p];
                     }
-                } else if (cells && *tI >= -100 && *tI <= 100)
+                } else if (cells && *tI >= -100 && *tI <= 100) {
+                    everyClassCommon = false;
                     writeClass(placed);
-                else
+                } else {
+                    everyClassCommon = false;
                     writeClass(checked);
+                }
                 if (run_.Pl_StudyActive == 1) {
                     gains(0, i) = CSng(dayPartGains[0] * static_cast<double>(run_.Pv_StudySolarFactor));
                     gains(1, i) = CSng(dayPartGains[1] * static_cast<double>(run_.Pv_StudySolarFactor));
                 }
                 continue;
             }
+            everyClassCommon = false;
             // Both day parts see the same sun; only their shares of it differ.
             std::array<std::optional<FacadeSun>, 5> sun;
             for (int a = 1; a <= 2; ++a) {
@@ -663,6 +778,28 @@ bool SolarRadiation::Sol4(SolarGainRows& gains) {
                 gains(0, i) = CSng(dayPartGains[0] * static_cast<double>(run_.Pv_StudySolarFactor));
                 gains(1, i) = CSng(dayPartGains[1] * static_cast<double>(run_.Pv_StudySolarFactor));
             }
+        }
+        if (keep && everyClassCommon) {
+            keep->facade.assign(cells, cells + kCells);
+            keep->gains.resize(2 * 201);
+            for (int p = 0; p <= 1; ++p) std::copy_n(&gains(p, -100), 201, keep->gains.begin() + p * 201);
+            // The common way writes a curve's last polynomial at a class
+            // whose temperature lies between the curve's breaks, where the
+            // curve has a moving factor.
+            unsigned written = 0;
+            for (int i = -100; i <= 100; ++i) {
+                const double x = curves.curveX(CSng(i / 2.0));
+                for (int d = 0; d <= 4; ++d)
+                    for (int kind = 1; kind <= 2; ++kind) {
+                        const SolarCurveSet::Curve& k = curves.curve(d, kind);
+                        if (k.moveFactor > 0.0001 && !(x < k.lo) && !(x > k.hi)) written |= 1u << (2 * d + kind - 1);
+                    }
+            }
+            keep->polyWritten = written;
+            for (int d = 0; d <= 4; ++d)
+                for (int kind = 1; kind <= 2; ++kind)
+                    keep->polyLast[static_cast<std::size_t>(2 * d + kind - 1)] = tables_.Kv_SolarPolyLast(kind, d);
+            keep->read = std::move(read);
         }
         return true;
     } catch (const Cancelled&) {

@@ -26,6 +26,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kd7 {
 
@@ -49,6 +50,17 @@ struct SolarRunInput {
 };
 
 class SolarCurveSet;
+
+// What a solar set-up that went the common way for every class wrote, and
+// the bits of everything it read there: a later set-up that reads the same
+// bits writes the same, and takes it from here instead.
+struct SolarSetUpKeep {
+    std::vector<unsigned char> read;   // empty: nothing kept
+    std::vector<float> facade;         // every cell of the facade table, in its order
+    std::vector<float> gains;          // the gain rows, day part 0 then 1
+    std::array<float, 10> polyLast{};  // the curves' last polynomial, place 2 d + kind - 1
+    unsigned polyWritten = 0;          // the places the set-up wrote
+};
 
 class SolarRadiation {
 public:
@@ -93,7 +105,9 @@ public:
     // part, and the solar gain rows per m2 floor area into `gains` (day part
     // index 0 day share, 1 night share). An error is reported and ends the
     // set-up; what was written stays. False when it did not complete.
-    bool Sol4(SolarGainRows& gains);
+    // With `keep`, a set-up that reads what the kept one read is written
+    // from it, and one that goes the common way for every class is kept.
+    bool Sol4(SolarGainRows& gains, SolarSetUpKeep* keep = nullptr);
 
     // Writes the climate's tables with the radiation curves of the current
     // reflection choice (4,720 bytes) for the solar-curve editor. Whatever an
@@ -160,6 +174,9 @@ private:
     float sol2Shared(int a, int d, float t, std::optional<int> tI, SolarCurveSet& curves,
                      const std::optional<FacadeInputs>& in, std::optional<FacadeSun>& sun, bool& shared);
     double glazing(int d) const;
+    std::vector<unsigned char> setUpRead(const SolarCurveSet& curves,
+                                         const std::array<std::optional<FacadeInputs>, 5>& facades,
+                                         const SolarGainRows& gains) const;
 
     SolarTables& tables_;
     const ClimateState& state_;

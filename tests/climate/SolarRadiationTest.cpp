@@ -639,6 +639,69 @@ TEST_F(SolarSetUpSharing, ErrorsAsClassByClass) {
     EXPECT_EQ(FirstDifference(outer, setUp(true, 5000)), "");
 }
 
+// A set-up kept from an earlier one is taken only where everything it read
+// is the same, and then leaves what a fresh set-up leaves: one keep through
+// a row of set-ups, each changing one input of the one before (the curves'
+// last polynomial starts each time from other values than any set-up
+// writes, so a place the kept one did not write must stay as it is).
+TEST_F(SolarSetUpSharing, AKeptSetUpLeavesWhatAFreshOneLeaves) {
+    auto movingFactor = [this] {
+        test::FillPolynomialSolarCurves(climate);
+        run.Pl_SolarMoveRow = 3;
+        run.SolarMoveTemp = 4.5f;
+        for (int d = 0; d <= 5; ++d) tables.Kv_SolarMoveFactor(3, d) = 0.3f + 0.05f * d;
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+        {"plain", [] {}},
+        {"the same again", [] {}},
+        {"polynomial curves", [this] { test::FillPolynomialSolarCurves(climate); }},
+        {"a climate shift", [this] { climate.Kv_ClimateShift(0) = 1.5f; }},
+        {"moving factor", movingFactor},
+        {"its mid temperature", [this] { run.SolarMoveTemp = 2.0f; }},
+        {"one moving factor", [this] { tables.Kv_SolarMoveFactor(3, 2) = 0.9f; }},
+        {"a direction without", [this] { tables.Kv_SolarMoveFactor(3, 4) = 0; }},
+        {"one curve coefficient", [this] { climate.Kv_SolarTable(1, 2, 4, 1) += 0.5f; }},
+        {"break temperatures", [this] { run.WinterLimit = -2; }},
+        {"a day share", [this] { tables.Kv_SolarDayShare(1, 3, 2) = 0.6f; }},
+        {"a window", [this] { window(2, 9.5f, 0.5f, 75); }},
+        {"sun protection", [this] { building.Bl_Avskuggning(1) = 1; building.Bv_ShadeFaktorDir(2, 1) = 0.4f; }},
+        {"horizon", [this] { horizon.HorizonActive = 1; horizon.ShadingFactors(1, 3, 2, 0.5f); }},
+        {"ground reflectance", [this] { state.Kv_MarkReflektion = 0.3f; }},
+        {"standard-year site", [this] { climate.Kl_SvebyNr = 7; run.RadCorrectionDirect = 1.07f; }},
+        {"study factor", [this] { run.Pl_StudyActive = 1; run.Pv_StudySolarFactor = 0.77f; }},
+        {"floor area", [this] { building.Bv_Totalyta = 80; }},
+        {"turned building", [this] { omgivning.ByggnadsVinkel = 37; }},
+        {"site correction", [this] { run.SiteTemperatureCorrectionOn = 1; run.SiteTemperatureCorrection = 3.3f; }},
+        {"no site correction", [this] { run.SiteTemperatureCorrectionOn = 0; }},
+        {"solar load off", [this] { climate.SOLBELASTNING = false; }},
+        {"unreadable curves", [this] { state.Bl_WindowReflection = 4; }},
+        {"readable again", [this] { state.Bl_WindowReflection = 2; }},
+    };
+    SolarSetUpKeep keep;
+    float mark = -777;
+    for (const auto& [name, change] : steps) {
+        change();
+        for (int again = 0; again <= 1; ++again) {
+            for (int kind = 0; kind <= 4; ++kind)
+                for (int d = 0; d <= 4; ++d) tables.Kv_SolarPolyLast(kind, d) = mark - static_cast<float>(kind * 5 + d);
+            mark -= 100;
+            const SetUpOutcome fresh = setUp(false);
+            SetUpOutcome kept;
+            kept.tables = tables;
+            OmgivningClass turned = omgivning;
+            ScriptedUserDialogs dialogs;
+            SolarRadiation s(kept.tables, state, building, turned, run, horizon, dialogs);
+            kept.completed = s.Sol4(kept.gains, &keep);
+            for (const auto& said : dialogs.said())
+                if (said.kind != "pointer") kept.said.push_back(said);
+            EXPECT_EQ(FirstDifference(kept, fresh), "") << name << (again ? ", kept" : "");
+        }
+        // Only a set-up that went the common way for every class is kept.
+        const bool common = name != "site correction" && name != "unreadable curves";
+        EXPECT_EQ(keep.read.empty(), !common) << name;
+    }
+}
+
 // The curves read once for a loop give what SolarAtTemp gives at every
 // class, and an unreadable curve is reported by SolarAtTemp's own message.
 TEST_F(SolarRadiationTest, CurveSetGivesSolarAtTemp) {

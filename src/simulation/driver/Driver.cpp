@@ -302,9 +302,11 @@ void SolarGainsOfPass(RunFrame& f) {
                          r.BuildingHorizonRun, ctx.ui(), [&ctx](int n) { return ctx.Text(n); });
     SolarGainRows rows = NewSolarGainRows();
     // A failed set-up has said why; the classes it reached keep their gains.
-    solar.Sol4(rows);
-    for (int p = 0; p <= 1; ++p)
-        for (int c = -100; c <= 100; ++c) r.SolarGain(u, p, c) = rows(p, c);
+    // The last set-up over this run state that went the common way: one that
+    // reads the same bits takes what it wrote.
+    solar.Sol4(rows, &r.Keeps.solarSetUp);
+    // Both tables hold a day part's classes -100..100 side by side.
+    for (int p = 0; p <= 1; ++p) std::copy_n(&rows(p, -100), 201, &r.SolarGain(u, p, -100));
 }
 
 // The pass's sums of the mean indoor temperature: per day part, the class's

@@ -11,9 +11,13 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <limits>
+#include <optional>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 namespace kd7 {
 namespace {
@@ -160,6 +164,52 @@ void Percentile(float& target, double s, double previous, double p, int c) {
         const double span = s - previous;
         target = static_cast<float>(span > 0 ? c / 2.0 - ((s - p) / span) / 2.0 : c / 2.0);
     }
+}
+
+// The bits of v after those of `out`.
+template <typename T>
+void PutBits(std::vector<unsigned char>& out, const T& v) {
+    static_assert(std::is_floating_point_v<T> || std::has_unique_object_representations_v<T>);
+    unsigned char bits[sizeof(T)];
+    std::memcpy(bits, &v, sizeof(T));
+    out.insert(out.end(), bits, bits + sizeof(T));
+}
+
+// The bits ClassSolarKeep names, or nothing where any of them cannot be read.
+std::optional<std::vector<unsigned char>> ClassSolarRead(const ClimateState& climate, const RunState& r, int set,
+                                                         int lo, int hi) {
+    if (lo < -100 || hi > 100) return std::nullopt;
+    std::vector<unsigned char> out;
+    out.reserve(2048);
+    auto put = [&out](const auto& v) { PutBits(out, v); };
+    try {
+        put(set);
+        put(lo);
+        put(hi);
+        for (int c = lo; c <= hi; ++c) {
+            put(r.Kv_ClimateClassHours(1, c));
+            put(r.Kv_ClimateClassHours(2, c));
+        }
+        const ClimateTables& t = climate.tables;
+        const int curves = climate.Bl_WindowReflection - 1;
+        put(curves);
+        put(t.SOLBELASTNING);
+        put(t.Kv_ClimateShift(0));
+        for (int kind = 1; kind <= 2; ++kind)
+            for (int d = 0; d <= 4; ++d)
+                for (int n = -4; n <= 4; ++n) put(t.Kv_SolarTable(curves, kind, d, n));
+        const SolarTables& solar = climate.solar;
+        for (int d = 0; d <= 4; ++d) put(solar.Kv_SolarMoveFactor(set, d));
+        for (std::size_t k = 0; k < 2; ++k) {
+            put(solar.Kv_SolarMoveFactor.lower(k));
+            put(solar.Kv_SolarMoveFactor.upper(k));
+            put(solar.Kv_SolarPolyLast.lower(k));
+            put(solar.Kv_SolarPolyLast.upper(k));
+        }
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return out;
 }
 
 }  // namespace
@@ -333,23 +383,13 @@ void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput
     for (int s = 0; s <= 3; ++s)
         for (int d = 0; d <= 4; ++d) r.Kv_SolarSetTable(1, s, d) = r.Kv_SolarSetTable(2, s, d) = 0;
 
-    // The radiation is read from a working copy of the solar tables: the
-    // first pass without the moving factors, the second with them (the
-    // curves' last polynomial, all a pass writes there, is never read back).
-    // A pass reads only the moving factors and those polynomials, so the
-    // facade table (29 kB, the solar step's) is not copied: a one-cell
-    // placeholder stands in for it.
-    const SolarTables& solar = climate.solar;
-    SolarTables work{.Kl_SolarLoadTable = solar.Kl_SolarLoadTable,
-                     .Kv_SolarMoveFactor = solar.Kv_SolarMoveFactor,
-                     .Kv_SolarLoadAtSite = solar.Kv_SolarLoadAtSite,
-                     .Kv_SolarDayShare = solar.Kv_SolarDayShare,
-                     .Kv_SolarLoadFactor = solar.Kv_SolarLoadFactor,
-                     .Bv_WindowDirShare = solar.Bv_WindowDirShare,
-                     .Kv_SolarFacade = {},
-                     .Kv_SolarPolyLast = solar.Kv_SolarPolyLast};
-    for (int s = 0; s <= 3; ++s)
-        for (int d = 0; d <= 4; ++d) work.Kv_SolarMoveFactor(s, d) = 0;
+    ClassSolarKeep& keep = r.Keeps.classSolar;
+    std::optional<std::vector<unsigned char>> read = ClassSolarRead(climate, r, set, lo, hi);
+    const bool kept = read && !keep.read.empty() && *read == keep.read;
+    if (!kept) keep.read.clear();
+    // Whether every curve of every class was read from the curves.
+    bool allFromCurves = true;
+
     OmgivningClass omgivning = envelope.Omgivning;
     SolarRunInput in;
     in.Pl_SolarMoveRow = static_cast<int16_t>(set);
@@ -415,6 +455,7 @@ void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput
                     r.Kv_ClassSolar(2, d) = static_cast<float>(r.Kv_ClassSolar(2, d) + values[k + 1] * h);
                 }
             } else {
+                allFromCurves = false;
                 // Where any curve fails, each goes on its own, and the one
                 // that fails says why.
                 auto radiation = [&](int d, int kind) {
@@ -452,32 +493,77 @@ void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput
         for (int p = 0; p <= 2; ++p) r.Kv_ClassSolar(p, 5) = r.Kv_ClassSolar(p, 0);
     };
 
-    pass(work, true);
-    for (int d = 0; d <= 4; ++d) {
-        const auto k = static_cast<std::size_t>(d);
-        firstSolar[0][k] = r.Kv_ClassSolar(1, d);
-        firstSolar[1][k] = r.Kv_ClassSolar(2, d);
-    }
-    firstHours = r.Kv_ClassHourSums(0);
-    if (r.Kv_ClassHourSums(0) == 0) ctx.Notice("ClimateClasses.NoHours", "Inga timmar", false, MessageIcon::None);
-    const double first = r.Kv_ClassTempSpan(1), last = r.Kv_ClassTempSpan(2);
-    const double mid = (first + last) / 2;
-    r.Kv_ClassTempSpan(0) = static_cast<float>(mid);
-    for (int d = 0; d <= 4; ++d) {
-        const double F = climate.solar.Kv_SolarMoveFactor(set, d);
-        if (F * (first - mid) * (first - mid) > 1000 || F * (last - mid) * (last - mid) > 1000) {
-            ctx.Notice("ClimateClasses.MovingFactor",
-                       "To lagre value on MOVINGFACTOR! cant be greater than " +
-                           FormatPattern(MovingFactorLimit(first, last), "0.0"),
-                       false, MessageIcon::None);
-            break;
+    // Means that read the bits the last kept means of this run state read are those,
+    // with their notice.
+    if (kept) {
+        for (int p = 0; p <= 2; ++p)
+            for (int d = 0; d <= 5; ++d)
+                r.Kv_ClassSolar(p, d) = keep.classSolar[static_cast<std::size_t>(p)][static_cast<std::size_t>(d)];
+        for (int k = 0; k <= 2; ++k) {
+            r.Kv_ClassHourSums(k) = keep.hourSums[static_cast<std::size_t>(k)];
+            r.Kv_ClassTempSpan(k) = keep.tempSpan[static_cast<std::size_t>(k)];
+        }
+        if (keep.movingFactorNotice)
+            ctx.Notice("ClimateClasses.MovingFactor", *keep.movingFactorNotice, false, MessageIcon::None);
+    } else {
+        // The radiation is read from a working copy of the solar tables: the
+        // first pass without the moving factors, the second with them (the
+        // curves' last polynomial, all a pass writes there, is never read back).
+        // A pass reads only the moving factors and those polynomials, so the
+        // facade table (29 kB, the solar step's) is not copied: a one-cell
+        // placeholder stands in for it.
+        const SolarTables& solar = climate.solar;
+        SolarTables work{.Kl_SolarLoadTable = solar.Kl_SolarLoadTable,
+                         .Kv_SolarMoveFactor = solar.Kv_SolarMoveFactor,
+                         .Kv_SolarLoadAtSite = solar.Kv_SolarLoadAtSite,
+                         .Kv_SolarDayShare = solar.Kv_SolarDayShare,
+                         .Kv_SolarLoadFactor = solar.Kv_SolarLoadFactor,
+                         .Bv_WindowDirShare = solar.Bv_WindowDirShare,
+                         .Kv_SolarFacade = {},
+                         .Kv_SolarPolyLast = solar.Kv_SolarPolyLast};
+        for (int s = 0; s <= 3; ++s)
+            for (int d = 0; d <= 4; ++d) work.Kv_SolarMoveFactor(s, d) = 0;
+        std::optional<std::string> movingFactorNotice;
+        pass(work, true);
+        for (int d = 0; d <= 4; ++d) {
+            const auto k = static_cast<std::size_t>(d);
+            firstSolar[0][k] = r.Kv_ClassSolar(1, d);
+            firstSolar[1][k] = r.Kv_ClassSolar(2, d);
+        }
+        firstHours = r.Kv_ClassHourSums(0);
+        if (r.Kv_ClassHourSums(0) == 0) ctx.Notice("ClimateClasses.NoHours", "Inga timmar", false, MessageIcon::None);
+        const double first = r.Kv_ClassTempSpan(1), last = r.Kv_ClassTempSpan(2);
+        const double mid = (first + last) / 2;
+        r.Kv_ClassTempSpan(0) = static_cast<float>(mid);
+        for (int d = 0; d <= 4; ++d) {
+            const double F = climate.solar.Kv_SolarMoveFactor(set, d);
+            if (F * (first - mid) * (first - mid) > 1000 || F * (last - mid) * (last - mid) > 1000) {
+                movingFactorNotice = "To lagre value on MOVINGFACTOR! cant be greater than " +
+                                     FormatPattern(MovingFactorLimit(first, last), "0.0");
+                ctx.Notice("ClimateClasses.MovingFactor", *movingFactorNotice, false, MessageIcon::None);
+                break;
+            }
+        }
+        means();
+        in.SolarMoveTemp = r.Kv_ClassTempSpan(0);
+        work.Kv_SolarMoveFactor = climate.solar.Kv_SolarMoveFactor;
+        pass(work, false);
+        means();
+        // Kept where every curve of both passes was read from the curves and
+        // the class hours gave a mean (a pass that reports or notices no hours
+        // goes its own way again).
+        if (read && allFromCurves && firstHours != 0) {
+            for (int p = 0; p <= 2; ++p)
+                for (int d = 0; d <= 5; ++d)
+                    keep.classSolar[static_cast<std::size_t>(p)][static_cast<std::size_t>(d)] = r.Kv_ClassSolar(p, d);
+            for (int k = 0; k <= 2; ++k) {
+                keep.hourSums[static_cast<std::size_t>(k)] = r.Kv_ClassHourSums(k);
+                keep.tempSpan[static_cast<std::size_t>(k)] = r.Kv_ClassTempSpan(k);
+            }
+            keep.movingFactorNotice = movingFactorNotice;
+            keep.read = std::move(*read);
         }
     }
-    means();
-    in.SolarMoveTemp = r.Kv_ClassTempSpan(0);
-    work.Kv_SolarMoveFactor = climate.solar.Kv_SolarMoveFactor;
-    pass(work, false);
-    means();
 
     // Month weights: the climate loader's, or from the month hours when the
     // climate has them.

@@ -20,6 +20,7 @@
 #include "simulation/accumulation/AccumulationTables.h"
 #include "simulation/driver/DriverTables.h"
 #include "simulation/physics/PhysicsTables.h"
+#include "simulation/project/RunKeeps.h"
 #include "simulation/project/RunSliceCopies.h"
 #include "simulation/solarcells/SolarCellsTables.h"
 #include "simulation/yearloop/YearLoopTables.h"
@@ -72,6 +73,9 @@ struct RunState : DriverTables, PhysicsTables, YearLoopTables, AccumulationTable
     // The run's copies of the ventilation and load slices (RunFrame's `vent`
     // and `loads`), assigned from the project's before the run's first step.
     RunSliceCopies SliceCopies;
+    // What the solar steps of the last run over this state may hand on to
+    // the next (RunKeeps): never reset, since a keep changes no result.
+    RunKeeps Keeps;
     // The run's regulation check: the project's check with the actual values,
     // limits and verdict of this run (the driver's step PrimaryEnergy).
     BBR_Class RegulationCheckRun;

@@ -11,8 +11,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <bit>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kd7 {
 namespace {
@@ -326,6 +329,78 @@ TEST(ClimateClasses, PlainSolarMeansWeighEveryClassThatHoldsHours) {
             for (int kind = 1; kind <= 2; ++kind)
                 EXPECT_NEAR(p->run.Kv_ClassSolar(kind, d), c.mean, 1e-3) << d << " " << kind;
         EXPECT_NEAR(p->run.Kv_ClassSolar(0, 5), 2 * c.mean, 2e-3);
+    }
+}
+
+// What the solar means of a set-up leave: the means, the hour sums and the
+// class span, bit for bit, and the notices on the moving factors.
+struct ClassSolarOutcome {
+    std::vector<std::uint32_t> bits;
+    int movingFactorNotices = 0;
+    std::vector<std::string> messages;
+    bool operator==(const ClassSolarOutcome&) const = default;
+};
+
+ClassSolarOutcome ClassSolarOf(KD7module& p) {
+    ScriptedRunContext ctx;
+    RunSetup(p, ctx);
+    ClassSolarOutcome out;
+    for (int k = 0; k <= 2; ++k) {
+        for (int d = 0; d <= 5; ++d) out.bits.push_back(std::bit_cast<std::uint32_t>(p.run.Kv_ClassSolar(k, d)));
+        out.bits.push_back(std::bit_cast<std::uint32_t>(p.run.Kv_ClassHourSums(k)));
+        out.bits.push_back(std::bit_cast<std::uint32_t>(p.run.Kv_ClassTempSpan(k)));
+    }
+    out.movingFactorNotices = ctx.NoticeCount("ClimateClasses.MovingFactor");
+    out.messages = ctx.dialogs().messages();
+    return out;
+}
+
+// Solar means that read what the means of an earlier set-up read give what
+// that one gave; any one input changed gives what a set-up over a run state
+// that keeps nothing gives. A row of set-ups on one
+// project, each changing one input of the one before.
+TEST(ClimateClasses, SolarMeansAsAFreshSetUpsWhateverCameBefore) {
+    auto p = SolarProject(
+        -30, 30, [](int c) { return static_cast<std::int16_t>(5 + (c + 30) % 7); },
+        [](auto cell) {
+            cell(-3) = 900;
+            cell(-1) = 1100;
+            cell(0) = 1000;
+            cell(1) = 10;
+            cell(2) = -0.1f;
+        });
+    auto& t = p->climate.tables;
+    auto& move = p->climate.solar.Kv_SolarMoveFactor;
+    const int set = p->climate.Bl_WindowReflection - 1;
+    const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+        {"plain", [] {}},
+        {"the same again", [] {}},
+        {"a moving factor", [&] { move(2, 3) = 0.8f; }},
+        {"one too large", [&] { move(2, 1) = 5.0f; }},
+        {"the same again, noticed", [] {}},
+        {"allowed again", [&] { move(2, 1) = 0.5f; }},
+        {"one class's hours", [&] { t.Kl_ClassHours(1, 1, 8) = 40; }},
+        {"a wider span", [&] { t.Kl_ClassHours(2, 1, 35) = 3; }},
+        {"a curve coefficient", [&] { t.Kv_SolarTable(set, 2, 4, 1) = 12; }},
+        {"a break", [&] { t.Kv_SolarTable(set, 1, 2, -2) = 10; }},
+        {"a value beyond the breaks", [&] { t.Kv_SolarTable(set, 1, 2, -1) = 1300; }},
+        {"the climate shift", [&] { t.Kv_ClimateShift(0) = 1.5f; }},
+        {"the solar set", [&] { p->building.Lv_MaxStoreEffekt = 2000000; }},
+        {"a moving factor of that set", [&] { move(3, 0) = 0.7f; }},
+        {"the curve set", [&] { p->climate.Bl_WindowReflection = 3; }},
+        {"the first curve set again", [&] { p->climate.Bl_WindowReflection = set + 1; }},
+        {"solar load off", [&] { t.SOLBELASTNING = false; }},
+        {"unreadable curves", [&] { p->climate.Bl_WindowReflection = 9; }},
+        {"readable again", [&] { p->climate.Bl_WindowReflection = set + 1; }},
+    };
+    for (const auto& [name, change] : steps) {
+        change();
+        auto copy = std::make_unique<KD7module>(*p);
+        copy->run.Keeps = RunKeeps{};
+        const ClassSolarOutcome fresh = ClassSolarOf(*copy);
+        EXPECT_TRUE(ClassSolarOf(*p) == fresh) << name;
+        // Classes -15..15 degrees: a factor above 1000 / 15² is noticed.
+        EXPECT_EQ(fresh.movingFactorNotices, name == "one too large" || name == "the same again, noticed") << name;
     }
 }
 

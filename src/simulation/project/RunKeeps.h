@@ -1,0 +1,35 @@
+#pragma once
+// Work a run may take from the last run over the same run state: the solar
+// set-up's facade table and gain rows, and the climate classes' solar means.
+// A run takes a keep only where every bit the skipped work reads is equal
+// (so it writes the same), and only from the state it runs on: no run reads
+// what another state's runs did. A keep changes no result, so it is not part
+// of the state's value: run states compare equal whatever they keep.
+#include "climate/SolarRadiation.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kd7 {
+
+// What the solar means of the classes wrote where every curve was read from
+// the curves at every class, with the bits of everything they read: the
+// class span and hours, the curve set in use, the curves, the climate shift,
+// the solar load switch, the moving factors of the solar set and the bounds
+// of the tables read. Solar means that read the same bits write the same.
+struct ClassSolarKeep {
+    std::vector<unsigned char> read;  // empty: nothing kept
+    std::array<std::array<float, 6>, 3> classSolar{};
+    std::array<float, 3> hourSums{}, tempSpan{};
+    std::optional<std::string> movingFactorNotice;
+};
+
+struct RunKeeps {
+    SolarSetUpKeep solarSetUp;
+    ClassSolarKeep classSolar;
+    bool operator==(const RunKeeps&) const { return true; }
+};
+
+}  // namespace kd7
