@@ -277,7 +277,7 @@ inline void RunState::ResetAllButSupply() {
     Pv_SavedUnitEnergy.fill(0.0f);
     {
         int low = 101, high = -101;
-        for (const auto [lo, hi] : {std::pair<int, int>{ExportClassLow, ExportClassHigh},
+        for (const auto& [lo, hi] : {std::pair<int, int>{ExportClassLow, ExportClassHigh},
                                     std::pair<int, int>{YearLoopClassLow, YearLoopClassHigh},
                                     std::pair<int, int>{DayCourseLow, DayCourseHigh}}) {
             if (lo > hi) continue;
