@@ -817,7 +817,7 @@ public:
             if (unit.Heater_Nr == 14) {
                 addSolarCell(i, t, mainSet);
             } else {
-                addEnergyPerIndex(i, 1, Demand, f, t, hours, months);
+                addEnergyPerIndex<1>(i, {1}, {&Demand}, f, t, hours, months);
                 unit.CalcForTemp(ctx, t, Demand, delivered, used, UnitBalance_(0, 3, i));
                 Equal_KVI_HEATGEN_123(tables.KVI_HEATGEN, i, t, delivered);
                 Equal_KVI_HEATGEN_456(tables.KVI_HEATGEN, i, t, used);
@@ -855,7 +855,7 @@ public:
                     if (unit.Heater_Nr == 14) {
                         addSolarCell(i, t, mainSet);
                     } else {
-                        addEnergyPerIndex(i, 1, offered, f, t, hours, months);
+                        addEnergyPerIndex<1>(i, {1}, {&offered}, f, t, hours, months);
                         unit.CalcForTemp(ctx, t, offered, delivered, used, UnitBalance_(0, 3, i));
                         Equal_KVI_HEATGEN_123(tables.KVI_HEATGEN, i, t, delivered);
                         Equal_KVI_HEATGEN_456(tables.KVI_HEATGEN, i, t, used);
@@ -880,7 +880,7 @@ public:
     void AddEnergyPerIndex(int u, int k, const EnergyMatrix& M, const Factors& factors, int t,
                            const DistributionHours& hours) {
         ClassMonths months;
-        addEnergyPerIndex(u, k, M, factors, t, hours, months);
+        addEnergyPerIndex<1>(u, {k}, {&M}, factors, t, hours, months);
     }
 
     // Placeholders kept for their callers' names; no effect.
@@ -996,41 +996,49 @@ private:
         const std::ptrdiff_t month = (&hours.ClassMonthShare(0, 12, t) - share1) / 11;
         for (int m = 1; m <= 12; ++m) {
             c.share[m] = share1[(m - 1) * month];
-            if (!(c.share[m] == 0)) c.months[c.count++] = m;
+            c.months[c.count] = m;  // kept when the share is not zero
+            c.count += c.share[m] == 0 ? 0 : 1;
         }
         c.read = true;
     }
-    void addEnergyPerIndex(int u, int k, const EnergyMatrix& M, const Factors& factors, int t,
-                           const DistributionHours& hours, ClassMonths& months) {
+    // Adds matrix *Ms[i] of kind ks[i], each i, for unit u and class t: each
+    // kind as an addition of its own would add it (the kinds' cells lie
+    // apart), the month loop shared.
+    template <std::size_t N>
+    void addEnergyPerIndex(int u, const std::array<int, N>& ks, const std::array<const EnergyMatrix*, N>& Ms,
+                           const Factors& factors, int t, const DistributionHours& hours, ClassMonths& months) {
         float g1 = factors(1), g2 = factors(2);
         // M × the hours of each day part, as each addition forms it first.
-        float a1[4] = {}, a2[4] = {};
-        bool finite = true;
-        auto products = [&] {
-            finite = true;
+        float a1[N][4] = {}, a2[N][4] = {};
+        bool finite[N];
+        auto products = [&](std::size_t i) {
+            const EnergyMatrix& M = *Ms[i];
+            finite[i] = true;
             for (int j = 1; j <= 3; ++j) {
-                a1[j] = M(1, j) * g1;
-                a2[j] = M(2, j) * g2;
-                finite = finite && std::isfinite(a1[j]) && std::isfinite(a2[j]);
+                a1[i][j] = M(1, j) * g1;
+                a2[i][j] = M(2, j) * g2;
+                finite[i] = finite[i] && std::isfinite(a1[i][j]) && std::isfinite(a2[i][j]);
             }
         };
-        products();
         // The year store likewise: one check of the unit and kind, the sums
         // from the values just stored.
         using StoreTable = decltype(EnergyStore_);
         constexpr std::ptrdiff_t storeUse = StoreTable::size / ((StoreTable::highs[0] - StoreTable::lows[0] + 1) *
                                                                 (StoreTable::highs[1] - StoreTable::lows[1] + 1));
         static_assert(StoreTable::lows[0] == 0 && StoreTable::lows[1] == 0 && StoreTable::highs[1] == 3);
-        float* const store = &EnergyStore_(0, 0, k, u);
-        auto year = [&](int p, int j) -> float& { return store[(p * 4 + j) * storeUse]; };
-        float e[3][4];
-        for (int j = 1; j <= 3; ++j) {
-            e[1][j] = year(1, j) = year(1, j) + a1[j];
-            e[2][j] = year(2, j) = year(2, j) + a2[j];
-            year(0, j) = e[1][j] + e[2][j];
+        for (std::size_t i = 0; i < N; ++i) {
+            products(i);
+            float* const store = &EnergyStore_(0, 0, ks[i], u);
+            auto year = [&](int p, int j) -> float& { return store[(p * 4 + j) * storeUse]; };
+            float e[3][4];
+            for (int j = 1; j <= 3; ++j) {
+                e[1][j] = year(1, j) = year(1, j) + a1[i][j];
+                e[2][j] = year(2, j) = year(2, j) + a2[i][j];
+                year(0, j) = e[1][j] + e[2][j];
+            }
+            for (int p = 1; p <= 2; ++p) e[p][0] = year(p, 0) = e[p][1] + e[p][2] + e[p][3];
+            year(0, 0) = e[1][0] + e[2][0];
         }
-        for (int p = 1; p <= 2; ++p) e[p][0] = year(p, 0) = e[p][1] + e[p][2] + e[p][3];
-        year(0, 0) = e[1][0] + e[2][0];
 
         // The months of each period and use of the unit and kind lie side by
         // side, the uses a fixed step of the table apart: the unit and kind
@@ -1039,18 +1047,19 @@ private:
         constexpr std::ptrdiff_t use = MonthTable::size / ((MonthTable::highs[0] - MonthTable::lows[0] + 1) *
                                                            (MonthTable::highs[1] - MonthTable::lows[1] + 1));
         static_assert(MonthTable::lows[0] == 0 && MonthTable::lows[1] == 0 && MonthTable::highs[1] == 3);
-        float* const first = &EnergyMonthStore_(0, 0, k, u, 0);
+        float* first[N];
+        for (std::size_t i = 0; i < N; ++i) first[i] = &EnergyMonthStore_(0, 0, ks[i], u, 0);
         if (!months.read) readClassMonths(months, hours, t);
         // The sums are formed from the values just stored (the cells do not
         // overlap), so nothing is read back.
-        auto addMonth = [&](int m) {
+        auto addMonth = [&](std::size_t i, int m) {
             const float share = months.share[m];
-            float* const cell = first + m;
+            float* const cell = first[i] + m;
             auto at = [&](int p, int j) -> float& { return cell[(p * 4 + j) * use]; };
             float s[3][4];
             for (int j = 1; j <= 3; ++j) {
-                s[1][j] = at(1, j) = at(1, j) + a1[j] * share;
-                s[2][j] = at(2, j) = at(2, j) + a2[j] * share;
+                s[1][j] = at(1, j) = at(1, j) + a1[i][j] * share;
+                s[2][j] = at(2, j) = at(2, j) + a2[i][j] * share;
                 s[0][j] = at(0, j) = s[1][j] + s[2][j];
             }
             for (int p = 0; p <= 2; ++p) at(p, 0) = s[p][1] + s[p][2] + s[p][3];
@@ -1065,13 +1074,25 @@ private:
             for (int m = 1; m <= 12; ++m) {
                 g1 = h1 * hours.MonthOperatingPart(0, m);
                 g2 = h2 * hours.MonthOperatingPart(0, m);
-                products();
-                if (!(months.share[m] == 0 && finite)) addMonth(m);
+                for (std::size_t i = 0; i < N; ++i) {
+                    products(i);
+                    if (!(months.share[m] == 0 && finite[i])) addMonth(i, m);
+                }
             }
-        } else if (finite) {
-            for (int i = 0; i < months.count; ++i) addMonth(months.months[i]);
-        } else {
-            for (int m = 1; m <= 12; ++m) addMonth(m);
+            return;
+        }
+        bool allFinite = true;
+        for (std::size_t i = 0; i < N; ++i) allFinite = allFinite && finite[i];
+        if (allFinite) {
+            for (int c = 0; c < months.count; ++c)
+                for (std::size_t i = 0; i < N; ++i) addMonth(i, months.months[c]);
+            return;
+        }
+        for (std::size_t i = 0; i < N; ++i) {
+            if (finite[i])
+                for (int c = 0; c < months.count; ++c) addMonth(i, months.months[c]);
+            else
+                for (int m = 1; m <= 12; ++m) addMonth(i, m);
         }
     }
 
@@ -1097,8 +1118,7 @@ private:
                 tables.UnitClassResults(d, j, 2, i, t) = used(d, j);
                 tables.UnitClassResults(d, j, 3, i, t) = delivered(d, j) / (used(d, j) + 1E-20f);
             }
-        addEnergyPerIndex(i, 2, delivered, f, t, hours, months);
-        addEnergyPerIndex(i, 3, used, f, t, hours, months);
+        addEnergyPerIndex<2>(i, {2, 3}, {&delivered, &used}, f, t, hours, months);
     }
     void splitHotWater(int k, int u) {
         EnergyStore_(1, 3, k, u) = EnergyStore_(0, 3, k, u) * 10 / 24;
