@@ -806,6 +806,7 @@ public:
     void AddEnergy_org(Ctx& ctx, SupplyClassTables& tables, const DistributionHours& hours, EnergyMatrix& Demand,
                        std::int16_t t, float& Remaining, float Factor = 1, const Derived* mainSet = nullptr) {
         const Factors f = commonStart(hours, t, Factor);
+        ClassMonths months;
         const int n = listCount();
         checkUnitTables(n);
         for (int i = 1; i <= n; ++i) {
@@ -816,12 +817,12 @@ public:
             if (unit.Heater_Nr == 14) {
                 addSolarCell(i, t, mainSet);
             } else {
-                AddEnergyPerIndex(i, 1, Demand, f, t, hours);
+                addEnergyPerIndex<1>(i, {1}, {&Demand}, f, t, hours, months);
                 unit.CalcForTemp(ctx, t, Demand, delivered, used, UnitBalance_(0, 3, i));
                 Equal_KVI_HEATGEN_123(tables.KVI_HEATGEN, i, t, delivered);
                 Equal_KVI_HEATGEN_456(tables.KVI_HEATGEN, i, t, used);
             }
-            recordUnit(tables, hours, i, t, f, Demand, delivered, used);
+            recordUnit(tables, hours, months, i, t, f, Demand, delivered, used);
             Remaining = MatrixSum(Demand);
             if (Remaining <= 0) break;
         }
@@ -837,6 +838,7 @@ public:
     void AddEnergy_Zone(Ctx& ctx, SupplyClassTables& tables, const DistributionHours& hours, const EnergyMatrix& Demand,
                         std::int16_t t, float& Remaining, float Factor = 1, const Derived* mainSet = nullptr) {
         const Factors f = commonStart(hours, t, Factor);
+        ClassMonths months;
         const int n = listCount();
         checkUnitTables(n);
         checkCount(ZoneNrOf_, kMaxZones, "heating zones");
@@ -853,12 +855,12 @@ public:
                     if (unit.Heater_Nr == 14) {
                         addSolarCell(i, t, mainSet);
                     } else {
-                        AddEnergyPerIndex(i, 1, offered, f, t, hours);
+                        addEnergyPerIndex<1>(i, {1}, {&offered}, f, t, hours, months);
                         unit.CalcForTemp(ctx, t, offered, delivered, used, UnitBalance_(0, 3, i));
                         Equal_KVI_HEATGEN_123(tables.KVI_HEATGEN, i, t, delivered);
                         Equal_KVI_HEATGEN_456(tables.KVI_HEATGEN, i, t, used);
                     }
-                    recordUnit(tables, hours, i, t, f, offered, delivered, used);
+                    recordUnit(tables, hours, months, i, t, f, offered, delivered, used);
                     Add_Mat(uncovered, offered);
                 }
                 ZonAdd_Mat(pool, zeroMatrix_, rest);
@@ -877,65 +879,8 @@ public:
     // Adds matrix M of kind k for unit u and class t to the year and month stores.
     void AddEnergyPerIndex(int u, int k, const EnergyMatrix& M, const Factors& factors, int t,
                            const DistributionHours& hours) {
-        float g1 = factors(1), g2 = factors(2);
-        // M × the hours of each day part, as each addition forms it first.
-        float a1[4] = {}, a2[4] = {};
-        bool finite = true;
-        auto products = [&] {
-            finite = true;
-            for (int j = 1; j <= 3; ++j) {
-                a1[j] = M(1, j) * g1;
-                a2[j] = M(2, j) * g2;
-                finite = finite && std::isfinite(a1[j]) && std::isfinite(a2[j]);
-            }
-        };
-        products();
-        for (int j = 1; j <= 3; ++j) {
-            EnergyStore_(1, j, k, u) += a1[j];
-            EnergyStore_(2, j, k, u) += a2[j];
-            EnergyStore_(0, j, k, u) = EnergyStore_(1, j, k, u) + EnergyStore_(2, j, k, u);
-        }
-        for (int p = 1; p <= 2; ++p)
-            EnergyStore_(p, 0, k, u) = EnergyStore_(p, 1, k, u) + EnergyStore_(p, 2, k, u) + EnergyStore_(p, 3, k, u);
-        EnergyStore_(0, 0, k, u) = EnergyStore_(1, 0, k, u) + EnergyStore_(2, 0, k, u);
-
-        // The months of each period and use of the unit and kind lie side by
-        // side: their rows are found (and checked) once, not per month.
-        float* row[3][4];
-        float* const first = &EnergyMonthStore_(0, 0, k, u, 0);
-        const std::ptrdiff_t use = &EnergyMonthStore_(0, 1, k, u, 0) - first;  // the table's step of one use
-        for (int p = 0; p <= 2; ++p)
-            for (int j = 0; j <= 3; ++j) row[p][j] = first + (p * 4 + j) * use;
-        // The class's month shares likewise: months 1 and 12 are checked, the
-        // ones between lie on one stride.
-        const float* const share1 = &hours.ClassMonthShare(0, 1, t);
-        const std::ptrdiff_t month = (&hours.ClassMonthShare(0, 12, t) - share1) / 11;
-        auto addMonth = [&](int m) {
-            const float share = share1[(m - 1) * month];
-            // A class lies in a few months only. In the others each addition is
-            // of a zero, which leaves the stores and their sums as they are
-            // (they start at +0 and are only ever added to and summed, so none
-            // holds -0); a product that is not finite still goes in.
-            if (share == 0 && finite) return;
-            for (int j = 1; j <= 3; ++j) {
-                row[1][j][m] += a1[j] * share;
-                row[2][j][m] += a2[j] * share;
-                row[0][j][m] = row[1][j][m] + row[2][j][m];
-            }
-            for (int p = 0; p <= 2; ++p) row[p][0][m] = row[p][1][m] + row[p][2][m] + row[p][3][m];
-        };
-        if (hours.MonthOperatingPart(0, 0) < 0.9999f && hours.MonthOperatingMode > 0) {
-            // Operating by the month: each month forms its own products.
-            const float h1 = hours.ClimateClassHours(1, t), h2 = hours.ClimateClassHours(2, t);
-            for (int m = 1; m <= 12; ++m) {
-                g1 = h1 * hours.MonthOperatingPart(0, m);
-                g2 = h2 * hours.MonthOperatingPart(0, m);
-                products();
-                addMonth(m);
-            }
-        } else {
-            for (int m = 1; m <= 12; ++m) addMonth(m);
-        }
+        ClassMonths months;
+        addEnergyPerIndex<1>(u, {k}, {&M}, factors, t, hours, months);
     }
 
     // Placeholders kept for their callers' names; no effect.
@@ -1036,6 +981,121 @@ private:
         Return = ExtraP(T, C(1, lower), C(1, upper), C(3, lower), C(3, upper));
     }
 
+    // The class's month shares, shared by every addition of the class: read
+    // at its first addition (where a lone addition reads them), each month's
+    // share and the months whose share is not zero, in order.
+    struct ClassMonths {
+        bool read = false;
+        int count = 0;
+        int months[12] = {};
+        float share[13] = {};
+    };
+    static void readClassMonths(ClassMonths& c, const DistributionHours& hours, int t) {
+        // Months 1 and 12 are checked, the ones between lie on one stride.
+        const float* const share1 = &hours.ClassMonthShare(0, 1, t);
+        const std::ptrdiff_t month = (&hours.ClassMonthShare(0, 12, t) - share1) / 11;
+        for (int m = 1; m <= 12; ++m) {
+            c.share[m] = share1[(m - 1) * month];
+            c.months[c.count] = m;  // kept when the share is not zero
+            c.count += c.share[m] == 0 ? 0 : 1;
+        }
+        c.read = true;
+    }
+    // Adds matrix *Ms[i] of kind ks[i], each i, for unit u and class t: each
+    // kind as an addition of its own would add it (the kinds' cells lie
+    // apart), the month loop shared.
+    template <std::size_t N>
+    void addEnergyPerIndex(int u, const std::array<int, N>& ks, const std::array<const EnergyMatrix*, N>& Ms,
+                           const Factors& factors, int t, const DistributionHours& hours, ClassMonths& months) {
+        float g1 = factors(1), g2 = factors(2);
+        // M × the hours of each day part, as each addition forms it first.
+        float a1[N][4] = {}, a2[N][4] = {};
+        bool finite[N];
+        auto products = [&](std::size_t i) {
+            const EnergyMatrix& M = *Ms[i];
+            finite[i] = true;
+            for (int j = 1; j <= 3; ++j) {
+                a1[i][j] = M(1, j) * g1;
+                a2[i][j] = M(2, j) * g2;
+                finite[i] = finite[i] && std::isfinite(a1[i][j]) && std::isfinite(a2[i][j]);
+            }
+        };
+        // The year store likewise: one check of the unit and kind, the sums
+        // from the values just stored.
+        using StoreTable = decltype(EnergyStore_);
+        constexpr std::ptrdiff_t storeUse = StoreTable::size / ((StoreTable::highs[0] - StoreTable::lows[0] + 1) *
+                                                                (StoreTable::highs[1] - StoreTable::lows[1] + 1));
+        static_assert(StoreTable::lows[0] == 0 && StoreTable::lows[1] == 0 && StoreTable::highs[1] == 3);
+        for (std::size_t i = 0; i < N; ++i) {
+            products(i);
+            float* const store = &EnergyStore_(0, 0, ks[i], u);
+            auto year = [&](int p, int j) -> float& { return store[(p * 4 + j) * storeUse]; };
+            float e[3][4];
+            for (int j = 1; j <= 3; ++j) {
+                e[1][j] = year(1, j) = year(1, j) + a1[i][j];
+                e[2][j] = year(2, j) = year(2, j) + a2[i][j];
+                year(0, j) = e[1][j] + e[2][j];
+            }
+            for (int p = 1; p <= 2; ++p) e[p][0] = year(p, 0) = e[p][1] + e[p][2] + e[p][3];
+            year(0, 0) = e[1][0] + e[2][0];
+        }
+
+        // The months of each period and use of the unit and kind lie side by
+        // side, the uses a fixed step of the table apart: the unit and kind
+        // are checked once, and each month's cells are one base apart.
+        using MonthTable = typename decltype(EnergyMonthStore_)::Table;
+        constexpr std::ptrdiff_t use = MonthTable::size / ((MonthTable::highs[0] - MonthTable::lows[0] + 1) *
+                                                           (MonthTable::highs[1] - MonthTable::lows[1] + 1));
+        static_assert(MonthTable::lows[0] == 0 && MonthTable::lows[1] == 0 && MonthTable::highs[1] == 3);
+        float* first[N];
+        for (std::size_t i = 0; i < N; ++i) first[i] = &EnergyMonthStore_(0, 0, ks[i], u, 0);
+        if (!months.read) readClassMonths(months, hours, t);
+        // The sums are formed from the values just stored (the cells do not
+        // overlap), so nothing is read back.
+        auto addMonth = [&](std::size_t i, int m) {
+            const float share = months.share[m];
+            float* const cell = first[i] + m;
+            auto at = [&](int p, int j) -> float& { return cell[(p * 4 + j) * use]; };
+            float s[3][4];
+            for (int j = 1; j <= 3; ++j) {
+                s[1][j] = at(1, j) = at(1, j) + a1[i][j] * share;
+                s[2][j] = at(2, j) = at(2, j) + a2[i][j] * share;
+                s[0][j] = at(0, j) = s[1][j] + s[2][j];
+            }
+            for (int p = 0; p <= 2; ++p) at(p, 0) = s[p][1] + s[p][2] + s[p][3];
+        };
+        // A class lies in a few months only. In the others each addition is
+        // of a zero, which leaves the stores and their sums as they are
+        // (they start at +0 and are only ever added to and summed, so none
+        // holds -0); a product that is not finite still goes in.
+        if (hours.MonthOperatingPart(0, 0) < 0.9999f && hours.MonthOperatingMode > 0) {
+            // Operating by the month: each month forms its own products.
+            const float h1 = hours.ClimateClassHours(1, t), h2 = hours.ClimateClassHours(2, t);
+            for (int m = 1; m <= 12; ++m) {
+                g1 = h1 * hours.MonthOperatingPart(0, m);
+                g2 = h2 * hours.MonthOperatingPart(0, m);
+                for (std::size_t i = 0; i < N; ++i) {
+                    products(i);
+                    if (!(months.share[m] == 0 && finite[i])) addMonth(i, m);
+                }
+            }
+            return;
+        }
+        bool allFinite = true;
+        for (std::size_t i = 0; i < N; ++i) allFinite = allFinite && finite[i];
+        if (allFinite) {
+            for (int c = 0; c < months.count; ++c)
+                for (std::size_t i = 0; i < N; ++i) addMonth(i, months.months[c]);
+            return;
+        }
+        for (std::size_t i = 0; i < N; ++i) {
+            if (finite[i])
+                for (int c = 0; c < months.count; ++c) addMonth(i, months.months[c]);
+            else
+                for (int m = 1; m <= 12; ++m) addMonth(i, m);
+        }
+    }
+
     Factors commonStart(const DistributionHours& hours, int t, float factor) {
         MaxPower_Electric_Acc_.fill(0);
         Factors f;
@@ -1049,8 +1109,8 @@ private:
         const UnitT& producer = main.unitIn(i);
         for (int k = 0; k <= 2; ++k) MaxPower_Electric_Acc_(k) += producer.SolCellEnergy(k, t);
     }
-    void recordUnit(SupplyClassTables& tables, const DistributionHours& hours, int i, int t, const Factors& f,
-                    const EnergyMatrix& left, const EnergyMatrix& delivered, const EnergyMatrix& used) {
+    void recordUnit(SupplyClassTables& tables, const DistributionHours& hours, ClassMonths& months, int i, int t,
+                    const Factors& f, const EnergyMatrix& left, const EnergyMatrix& delivered, const EnergyMatrix& used) {
         for (int d = 1; d <= 2; ++d)
             for (int j = 1; j <= 3; ++j) {
                 tables.UnitClassResults(d, j, 0, i, t) = delivered(d, j);
@@ -1058,8 +1118,7 @@ private:
                 tables.UnitClassResults(d, j, 2, i, t) = used(d, j);
                 tables.UnitClassResults(d, j, 3, i, t) = delivered(d, j) / (used(d, j) + 1E-20f);
             }
-        AddEnergyPerIndex(i, 2, delivered, f, t, hours);
-        AddEnergyPerIndex(i, 3, used, f, t, hours);
+        addEnergyPerIndex<2>(i, {2, 3}, {&delivered, &used}, f, t, hours, months);
     }
     void splitHotWater(int k, int u) {
         EnergyStore_(1, 3, k, u) = EnergyStore_(0, 3, k, u) * 10 / 24;

@@ -18,6 +18,13 @@ public:
     void AddEnergy(UnitRunContext ctx, SupplyClassTables& tables, const DistributionHours& hours,
                    EnergyMatrix& Demand, std::int16_t t, float& Remaining, float Factor = 1,
                    const Primärenergi* mainSet = nullptr) {
+        AddEnergyOn(ctx, tables, hours, Demand, t, Remaining, Factor, mainSet);
+    }
+    // As AddEnergy, on the caller's context itself (not a copy of it): it is
+    // left holding this set's electric allowance and switch.
+    void AddEnergyOn(UnitRunContext& ctx, SupplyClassTables& tables, const DistributionHours& hours,
+                     EnergyMatrix& Demand, std::int16_t t, float& Remaining, float Factor = 1,
+                     const Primärenergi* mainSet = nullptr) {
         ctx.MaxPower_Electric_Acc = &MaxPower_Electric_AccTable();
         ctx.IncludeSolarcell = IncludeSolarcell;
         EnergySupplySet::AddEnergy(ctx, tables, hours, Demand, t, Remaining, Factor, mainSet);

@@ -755,7 +755,9 @@ void CloseOfClass(const ClimateState& climate, const LoadState& loads, const Dri
             for (int kind = 0; kind <= 2; ++kind) demand(d, kind + 1) = w.HeatPowerKW(d, kind);
         UnitRunContext ctx;
         ctx.ClassTempTable = &physics.Kv_ClassTemp;
-        ctx.SolarProduction = supply.solarProduction;
+        // The run's production, called through a reference: a copy per class
+        // would copy what it holds.
+        if (supply.solarProduction) ctx.SolarProduction = std::cref(supply.solarProduction);
         // The heat pumps' source and supply temperatures per class, for the plant status.
         ctx.BrineTempByClass = &supply.tables->BrineTempByClass;
         ctx.HeatCircTempByClass = &supply.tables->HeatCircTempByClass;
@@ -767,7 +769,7 @@ void CloseOfClass(const ClimateState& climate, const LoadState& loads, const Dri
         const float share = driver.Pl_SplitAny != 0 ? (u == 1 ? 5.0f / 7.0f : 2.0f / 7.0f) : 1.0f;
         // A set without a unit in use leaves the value alone: then the whole demand is uncovered.
         float remaining = std::max(0.0f, MatrixSum(demand));
-        supply.set.AddEnergy(ctx, tables, hours, demand, static_cast<std::int16_t>(t), remaining, share);
+        supply.set.AddEnergyOn(ctx, tables, hours, demand, static_cast<std::int16_t>(t), remaining, share);
         w.Uncovered = remaining;
     }
     if (std::fabs(w.Uncovered) > 0.00001f) w.UncoveredHeat = true;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -855,4 +856,64 @@ TEST(EnergySupplySet, EachMonthTakesItsShareOfTheClass) {
                 EXPECT_FLOAT_EQ(s.EnergyMonth(0, 0, 1, 1, m), static_cast<float>(total)) << "month " << m;
             }
         }
+}
+
+// The months of a class are the same for every unit and zone of the class:
+// by hand, what each unit delivers × 10 day hours × the month's share, in
+// months 3 (0.25) and 7 (0.75) only. Unit 1 covers at most 3 per day part.
+// Without zones it takes 3 of the 5 and unit 2 the other 2; with two zones
+// (radiators 0.4 / 0.6) unit 1 serves zone 1 (2) and unit 2 zone 2 (3).
+TEST(EnergySupplySet, EveryUnitAndZoneOfAClassTakesItsMonths) {
+    struct Case {
+        std::int16_t useZone;
+        float unit1, unit2;  // delivered in the day part, radiators
+    };
+    for (const Case c : {Case{0, 3, 2}, Case{1, 2, 3}}) {
+        SCOPED_TRACE(testing::Message() << "zones " << c.useZone);
+        Hours hours;
+        for (int m = 0; m <= 12; ++m) hours.monthShare(0, m, 3) = 0;
+        hours.monthShare(0, 3, 3) = 0.25f;
+        hours.monthShare(0, 7, 3) = 0.75f;
+        Tables tables;
+        TestSet s = SetOf({3, 1e30f}, tables);
+        s.UseZone = c.useZone;
+        s.ZoneNrOf(2);
+        s.ZoneCrossValue(1, 1, 1) = 1;
+        s.ZoneCrossValue(2, 1, 2) = 1;
+        auto tv = tables.view();
+        FakeContext ctx;
+        EnergyMatrix demand = Matrix(5, 0, 0);
+        float remaining = 0;
+        s.AddEnergy(ctx, tv, hours.view(), demand, 3, remaining);
+        const float delivered[3] = {0, c.unit1, c.unit2};
+        for (int u = 1; u <= 2; ++u)
+            for (int m = 1; m <= 12; ++m) {
+                const float share = m == 3 ? 0.25f : m == 7 ? 0.75f : 0.0f;
+                EXPECT_FLOAT_EQ(s.EnergyMonth(1, 1, 2, u, m), delivered[u] * 10 * share) << "unit " << u << " month " << m;
+                EXPECT_FLOAT_EQ(s.EnergyMonth(0, 0, 3, u, m), delivered[u] * 10 * share) << "unit " << u << " month " << m;
+            }
+        EXPECT_FLOAT_EQ(remaining, 0);
+    }
+}
+
+// A demand that is not finite reaches every month of the unit, those without
+// a share of the class too (infinity × 0 is not a number), and the year.
+TEST(EnergySupplySet, ANonFiniteDemandReachesEveryMonth) {
+    Hours hours;
+    for (int m = 0; m <= 12; ++m) hours.monthShare(0, m, 3) = 0;
+    hours.monthShare(0, 7, 3) = 1;
+    Tables tables;
+    TestSet s = SetOf({1e30f}, tables);
+    auto tv = tables.view();
+    FakeContext ctx;
+    EnergyMatrix demand = Matrix(std::numeric_limits<float>::infinity(), 0, 0);
+    float remaining = 0;
+    s.AddEnergy(ctx, tv, hours.view(), demand, 3, remaining);
+    EXPECT_TRUE(std::isinf(s.Energy(1, 1, 1, 1)));
+    EXPECT_TRUE(std::isinf(s.EnergyMonth(1, 1, 1, 1, 7)));
+    for (int m : {1, 2, 6, 8, 12}) {
+        EXPECT_TRUE(std::isnan(s.EnergyMonth(1, 1, 1, 1, m))) << "month " << m;
+        EXPECT_TRUE(std::isnan(s.EnergyMonth(0, 0, 1, 1, m))) << "month " << m;
+        EXPECT_EQ(s.EnergyMonth(1, 2, 1, 1, m), 0.0f) << "month " << m;  // a finite use stays
+    }
 }
