@@ -338,6 +338,12 @@ void RunModel(const ClassPhysics& p, int16_t storageInputMode, int c, double mea
                 Thigh[d] = high.temp;
                 highFlow[d] = high.maxFlow;
                 haveHigh[d] = high.hasMaxFlow;
+                // Exhaust air and natural draught have one flow: their lowest
+                // is the highest the room was just taken at.
+                if (type != 1) {
+                    lowFlow[d] = high.maxFlow;
+                    haveLow[d] = high.hasMaxFlow;
+                }
                 Tlow[d] = Thigh[d];
                 Tctl[d] = std::max(Thigh[d], Tmin[d]);
                 span[d] = 0;
