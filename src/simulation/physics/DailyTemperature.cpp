@@ -339,8 +339,12 @@ void RunModel(const ClassPhysics& p, int16_t storageInputMode, int c, double mea
                 highFlow[d] = high.maxFlow;
                 haveHigh[d] = high.hasMaxFlow;
                 // Exhaust air and natural draught have one flow: their lowest
-                // is the highest the room was just taken at.
-                if (type != 1) {
+                // is the highest the room was just taken at. So has a
+                // constant-flow system whose fans run the whole part (a share
+                // of 1 scales nothing) while no night cooling is forced.
+                const bool oneFlow = type != 1 || (run.Bl_ForcedNightCoolRun(u) == 0.0f &&
+                                                   room_detail::FanShare(p, d) == 1.0);
+                if (oneFlow) {
                     lowFlow[d] = high.maxFlow;
                     haveLow[d] = high.hasMaxFlow;
                 }
