@@ -158,11 +158,12 @@ void Cooling::Run() {
     // The daily model writes the day-course records of these classes only.
     run.DayCourseClasses(first, last);
     const bool motor = run.Bv_LossShare > 0;
-    // Every system type the daily model knows records the flows of both day
-    // parts before anything in it can fail, so the supply air leaves them to
-    // it. The rooms it skips would only ask the night-cooling decision again
-    // at a class where it was just asked, which moves nothing.
-    const bool modelRecordsFlows = v.Bv_Systemval(u) >= 0 && v.Bv_Systemval(u) <= 5;
+    // The daily model records the flows of both day parts before anything in
+    // it can fail, so the supply air of systems 0..3 leaves them to it (from
+    // 4 on it records none). The rooms it skips would only ask the
+    // night-cooling decision again at a class where it was just asked, which
+    // moves nothing.
+    const bool modelRecordsFlows = v.Bv_Systemval(u) >= 0 && v.Bv_Systemval(u) <= 3;
     for (c = first; c <= last; ++c) {
         run.Kv_PartHours(1) += run.Kv_ClimateClassHours(1, c);
         run.Kv_PartHours(2) += run.Kv_ClimateClassHours(2, c);

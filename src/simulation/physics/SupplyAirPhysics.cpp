@@ -98,7 +98,11 @@ void SupplyAirCalc(const ClassPhysics& p, int t, bool recordFlows) {
     // Record the day parts' flows: the lowest, or the highest where the room
     // at the lowest flow is warmer than the supply air. Both take the day's
     // intake air, also for the night.
-    for (int dp = 1; dp <= 2 && recordFlows; ++dp) {
+    for (int dp = 1; dp <= 2; ++dp) {
+        if (!recordFlows) {
+            room_detail::LowFlowLeakage(p, dp, t);
+            continue;
+        }
         const double tMin = r.Lv_MinTempByClass(ud, t, dp);
         const double tl = room_detail::LowFlowBalance(p, dp, t, xd).AtLeast(tMin);
         if (r.Bv_SupplyAirFlow_DimRun(ud) != 0 && system != 0 && tl > s[dp]) room_detail::HighFlowBalance<false>(p, dp, t, xd);

@@ -19,7 +19,9 @@ namespace kd7 {
 // in Bv_DayPartFlowUsed. Exhaust-air systems and natural draught take the
 // intake air and nothing else is written. `recordFlows` false leaves
 // Bv_DayPartFlowUsed as it is, for a caller whose next step records both
-// day parts' flows over it (the daily model of the same class).
+// day parts' flows over it (the daily model of the same class); only for
+// systems 0..3, whose rooms fail only where their leakage does, which it
+// still works out.
 void SupplyAirCalc(const ClassPhysics& p, int t, bool recordFlows = true);
 
 // The supply-air temperature required after the heating coil for class t and

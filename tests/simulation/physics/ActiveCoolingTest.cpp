@@ -227,6 +227,15 @@ TEST(ActiveCooling, TheDailyModelRecordsTheFlowsTheSupplyAirLeavesToIt) {
                 EXPECT_EQ(ctx.NoticeCount(), 0);
                 EXPECT_TRUE(*full == *left) << "system " << system << " gain " << gain << " class " << c;
             }
+            // A leakage too large for single precision fails the supply air
+            // whether it records the flows or not.
+            BuildingInput leaky = b;
+            leaky.Bv_Leaking = 10;
+            leaky.Bv_VOLYM = 3e38f;
+            auto state = std::make_unique<RunState>(after);
+            const ClassPhysics q{leaky, o->p->ventilation, extras, *state};
+            EXPECT_ANY_THROW(SupplyAirCalc(q, last)) << system;
+            EXPECT_ANY_THROW(SupplyAirCalc(q, last, false)) << system;
         }
     }
 }
