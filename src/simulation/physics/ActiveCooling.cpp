@@ -158,6 +158,12 @@ void Cooling::Run() {
     // The daily model writes the day-course records of these classes only.
     run.DayCourseClasses(first, last);
     const bool motor = run.Bv_LossShare > 0;
+    // The daily model records the flows of both day parts before anything in
+    // it can fail, so the supply air of systems 0..3 leaves them to it (from
+    // 4 on it records none). The rooms it skips would only ask the
+    // night-cooling decision again at a class where it was just asked, which
+    // moves nothing.
+    const bool modelRecordsFlows = v.Bv_Systemval(u) >= 0 && v.Bv_Systemval(u) <= 3;
     for (c = first; c <= last; ++c) {
         run.Kv_PartHours(1) += run.Kv_ClimateClassHours(1, c);
         run.Kv_PartHours(2) += run.Kv_ClimateClassHours(2, c);
@@ -184,7 +190,8 @@ void Cooling::Run() {
                 const double g = static_cast<double>(run.Lv_GainPerArea(u, 0, p, c)) + (motor ? run.Bv_MotorRoomHeat(p, c) : 0.0f);
                 run.Lv_GainTempRise(u, p, c) = static_cast<float>(g * run.Bv_InvLossPerArea(p, c));
             }
-            SupplyAirCalc(phys, c);
+            // The daily model records both day parts' flows right after.
+            SupplyAirCalc(phys, c, !modelRecordsFlows);
             CavVavModel(phys, ctx, b.Bl_StorageInputMode, c, tMean);
             LossCoefForTemps(b, v, run.ReturnTemp_Room(u, 1, c), run.ReturnTemp_Room(u, 2, c), c, run);
             if (CoolingNeedHour(phys, static_cast<float>(c / 2.0), 0)) {

@@ -48,8 +48,9 @@ void PreTempClasses(const BuildingInput& building, const VentilationState& vent,
     for (int c = first; c <= last; ++c) {
         const double To = c / 2.0;
         run.Bv_HxEffActual(1, c) = run.Bv_HxEffActual(2, c) = run.Bv_VerkningsgradRun(u) / 100.0f;
+        // The loss coefficients at the run's loss temperatures (every mode
+        // but 0 takes the same ones, so one call writes what a second would).
         LossCoefByClass(building, vent, 1, c, run);
-        LossCoefByClass(building, vent, 2, c, run);
         double rise[3] = {0, 0, 0};
         for (int p = 1; p <= 2; ++p) {
             run.Pv_DayPart = static_cast<int16_t>(p);

@@ -100,13 +100,13 @@ struct Model {
         }
     }
 
-    void BranchA();
+    // `b` is 1 − e^(−k·h) of position 2 at the lowest flow, as Course has it.
+    void BranchA(double b);
     void BranchB();
     void Course();
 };
 
-void Model::BranchA() {
-    const double b = 1 - std::exp(-klow[2] * hours[2]);
+void Model::BranchA(double b) {
     if (MinOfDayPart(1) == Tset) {
         regime = 0;
         mean[1] = Tmin[1];
@@ -278,7 +278,7 @@ void Model::Course() {
     T0 = std::max(((1 - b) * a * Tctl[1] + b * Tctl[2]) / denominator, Tmin[2]);
     Tmax = T0 + (Tlow[1] - T0) * a;
     if (Thigh[1] <= Tset && Thigh[2] <= Tset)
-        BranchA();
+        BranchA(b);
     else
         BranchB();
     mean[2] = std::max(mean[2], Tmin[2]);
@@ -338,6 +338,16 @@ void RunModel(const ClassPhysics& p, int16_t storageInputMode, int c, double mea
                 Thigh[d] = high.temp;
                 highFlow[d] = high.maxFlow;
                 haveHigh[d] = high.hasMaxFlow;
+                // Exhaust air and natural draught have one flow: their lowest
+                // is the highest the room was just taken at. So has a
+                // constant-flow system whose fans run the whole part (a share
+                // of 1 scales nothing) while no night cooling is forced.
+                const bool oneFlow = type != 1 || (run.Bl_ForcedNightCoolRun(u) == 0.0f &&
+                                                   room_detail::FanShare(p, d) == 1.0);
+                if (oneFlow) {
+                    lowFlow[d] = high.maxFlow;
+                    haveLow[d] = high.hasMaxFlow;
+                }
                 Tlow[d] = Thigh[d];
                 Tctl[d] = std::max(Thigh[d], Tmin[d]);
                 span[d] = 0;

@@ -6,8 +6,8 @@ namespace kd7 {
 
 namespace {
 
-DayCoursePhase Held(float temp, float start, float hours, int16_t count) {
-    DayCoursePhase f;
+void Hold(DayCoursePhase& f, float temp, float start, float hours, int16_t count) {
+    f = DayCoursePhase{};
     f.mode = 0;
     f.tempA = f.tempB = f.stopTemp = f.endTemp = f.averageTemp = temp;
     f.firstLength = f.secondLength = f.duration = hours;
@@ -15,19 +15,26 @@ DayCoursePhase Held(float temp, float start, float hours, int16_t count) {
     f.integral = temp * hours;
     f.stopTime = -1;
     f.count = count;
+}
+
+DayCoursePhase Held(float temp, float start, float hours, int16_t count) {
+    DayCoursePhase f;
+    Hold(f, temp, start, hours, count);
     return f;
 }
 
-}  // namespace
-
-DayCoursePhase PhaseOfRecord(const DayCourseRecord& r) {
-    if (r.identifier == 0) return {};
+// PhaseOfRecord written straight into the table's phase.
+void WritePhase(DayCoursePhase& f, const DayCourseRecord& r) {
+    if (r.identifier == 0) {
+        f = DayCoursePhase{};
+        return;
+    }
     const float direction = r.drift(2), upper = r.drift(3), lower = r.drift(4);
     const float time = r.drift(7), mean = r.drift(8);
-    if (direction == 99) return Held(upper, r.startHour, r.duration, r.identifier);
+    if (direction == 99) return Hold(f, upper, r.startHour, r.duration, r.identifier);
     // A degenerate pair has no course: the model holds it at its mean.
-    if (time < 0 || upper <= lower) return Held(mean, r.startHour, r.duration, r.identifier);
-    DayCoursePhase f;
+    if (time < 0 || upper <= lower) return Hold(f, mean, r.startHour, r.duration, r.identifier);
+    f = DayCoursePhase{};
     f.mode = direction;
     f.tempA = upper;
     f.tempB = lower;
@@ -44,6 +51,13 @@ DayCoursePhase PhaseOfRecord(const DayCourseRecord& r) {
     f.duration = r.duration;
     f.integral = r.drift(11);
     f.count = r.identifier;
+}
+
+}  // namespace
+
+DayCoursePhase PhaseOfRecord(const DayCourseRecord& r) {
+    DayCoursePhase f;
+    WritePhase(f, r);
     return f;
 }
 
@@ -65,10 +79,12 @@ void KeepIndoorCourses(RunState& run, int first, int last) {
             for (int k = 0; k <= 7; ++k) table(c, k) = DayCoursePhase{};
     }
     for (int c = first; c <= last; ++c) {
+        // A written record gives a phase whose count is its identifier, never 0.
         bool written = false;
         for (int k = 0; k <= 7; ++k) {
-            table(c, k) = PhaseOfRecord(run.DayCourseRecords(k + 1, c));
-            written = written || table(c, k).count != 0;
+            const DayCourseRecord& rec = run.DayCourseRecords(k + 1, c);
+            WritePhase(table(c, k), rec);
+            written = written || rec.identifier != 0;
         }
         // A rest whose drift meets its stop at once holds the stop.
         for (int k : {1, 3}) {

@@ -212,6 +212,28 @@ inline double FlowForTemp(const ClassPhysics& p, int dp, int t, double tTarget, 
     return room;
 }
 
+// The leakage conductances the rooms at the lowest flow of systems 0..3 work
+// out (with the night-cooled variable-volume night's balance flow), and
+// nothing else: a caller that leaves those rooms to a later step still fails
+// where they would (a conductance too large for single precision; the rest
+// of those rooms cannot fail).
+[[gnu::always_inline]] inline void LowFlowLeakage(const ClassPhysics& p, int dp, int t) {
+    const int u = Ud(p);
+    const auto& v = p.ventilation;
+    const RunState& r = p.run;
+    switch (v.Bv_Systemval(u)) {
+        case 0:
+        case 3: LeakageAt(p, dp, t, r.Lv_SetTempByClass(u, t, dp)); return;
+        case 1: break;
+        case 2:
+            if (dp == 2 && CoolingNeedHour(p, t / 2.0f, 1) && v.AktivNattKyla.Lowtempaction != 1)
+                LeakageAt(p, 2, t, r.Lv_MinTempByClass(u, t, 2));
+            break;
+        default: return;
+    }
+    LeakageAt(p, dp, t, r.Lv_SetTempByClass(u, t, 1));
+}
+
 // The high-flow room with its balance not yet taken: the flow is recorded
 // and the leakage worked out where the room would be balanced, so that a
 // caller that needs the temperature on some paths only can leave the rest

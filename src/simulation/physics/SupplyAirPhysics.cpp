@@ -22,7 +22,7 @@ double P(const ClassPhysics& p, int row, int col) { return p.ventilation.Bv_SysL
 
 }  // namespace
 
-void SupplyAirCalc(const ClassPhysics& p, int t) {
+void SupplyAirCalc(const ClassPhysics& p, int t, bool recordFlows) {
     const int ud = Ud(p);
     const auto& v = p.ventilation;
     RunState& r = p.run;
@@ -99,6 +99,10 @@ void SupplyAirCalc(const ClassPhysics& p, int t) {
     // at the lowest flow is warmer than the supply air. Both take the day's
     // intake air, also for the night.
     for (int dp = 1; dp <= 2; ++dp) {
+        if (!recordFlows) {
+            room_detail::LowFlowLeakage(p, dp, t);
+            continue;
+        }
         const double tMin = r.Lv_MinTempByClass(ud, t, dp);
         const double tl = room_detail::LowFlowBalance(p, dp, t, xd).AtLeast(tMin);
         if (r.Bv_SupplyAirFlow_DimRun(ud) != 0 && system != 0 && tl > s[dp]) room_detail::HighFlowBalance<false>(p, dp, t, xd);

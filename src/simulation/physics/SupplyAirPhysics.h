@@ -17,8 +17,12 @@ namespace kd7 {
 // limit, rows -1/-2; the copy Bv_SupplyTempLimit; and the lowest (or, when
 // the room is warmer than the supply air, the highest) flow of each day part
 // in Bv_DayPartFlowUsed. Exhaust-air systems and natural draught take the
-// intake air and nothing else is written.
-void SupplyAirCalc(const ClassPhysics& p, int t);
+// intake air and nothing else is written. `recordFlows` false leaves
+// Bv_DayPartFlowUsed as it is, for a caller whose next step records both
+// day parts' flows over it (the daily model of the same class); only for
+// systems 0..3, whose rooms fail only where their leakage does, which it
+// still works out.
+void SupplyAirCalc(const ClassPhysics& p, int t, bool recordFlows = true);
 
 // The supply-air temperature required after the heating coil for class t and
 // day part dp with supply flow `flow` (l/s·m²) and leakage air at `leakTemp`

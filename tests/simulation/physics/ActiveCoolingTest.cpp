@@ -4,6 +4,7 @@
 // with large gains does not, and the frequency table shows those hours.
 #include "simulation/physics/ActiveCooling.h"
 #include "simulation/physics/DailyTemperature.h"
+#include "simulation/physics/SupplyAirPhysics.h"
 #include "simulation/driver/Driver.h"
 
 #include "base/ClassConversion.h"
@@ -16,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <memory>
 
 namespace kd7 {
@@ -196,6 +198,46 @@ TEST(ActiveCooling, AClassFarFromItsLossTemperatureStopsAtFiftyPasses) {
     EXPECT_EQ(r.CoolingPassesByClass(r.Kl_FtempMin(0)), kMaxCoolingPasses);
     // The next class starts from the temperatures the first one ended with.
     EXPECT_LT(r.CoolingPassesByClass(r.Kl_FtempMin(0) + 1), kMaxCoolingPasses);
+}
+
+
+// Active cooling leaves the day parts' flows to the daily model that follows
+// the supply air: for every system type the model knows, a class ends the
+// same to the bit whether the supply air recorded its flows first or a
+// stale (NaN) record stood there.
+TEST(ActiveCooling, TheDailyModelRecordsTheFlowsTheSupplyAirLeavesToIt) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (int system = 0; system <= 3; ++system) {
+        for (float gain : {5.0f, 40.0f}) {
+            auto o = RunWith(system, gain);
+            const RunState& after = o->steps->after;
+            const BuildingInput& b = o->p->building;
+            const RoomBalanceExtras extras;
+            const int first = after.Kl_FtempMin(0), last = after.Kl_FtempMax(0);
+            for (int c : {first, (first + last) / 2, last}) {
+                auto full = std::make_unique<RunState>(after), left = std::make_unique<RunState>(after);
+                const double mean = (10.0 * after.Kv_ClassTemp(1, c) + 14.0 * after.Kv_ClassTemp(2, c)) / 24;
+                ScriptedRunContext ctx;
+                const ClassPhysics pf{b, o->p->ventilation, extras, *full}, pl{b, o->p->ventilation, extras, *left};
+                SupplyAirCalc(pf, c);
+                CavVavModel(pf, ctx, b.Bl_StorageInputMode, c, mean);
+                left->Bv_DayPartFlowUsed(0) = left->Bv_DayPartFlowUsed(1) = nan;
+                SupplyAirCalc(pl, c, false);
+                CavVavModel(pl, ctx, b.Bl_StorageInputMode, c, mean);
+                EXPECT_EQ(ctx.NoticeCount(), 0);
+                EXPECT_TRUE(*full == *left) << "system " << system << " gain " << gain << " class " << c;
+            }
+            // A leakage too large for single precision fails the supply air
+            // whether it records the flows or not.
+            BuildingInput leaky = b;
+            leaky.Bv_Leaking = 10;
+            leaky.Bv_VOLYM = 3e38f;
+            auto state = std::make_unique<RunState>(after);
+            const ClassPhysics q{leaky, o->p->ventilation, extras, *state};
+            EXPECT_ANY_THROW(SupplyAirCalc(q, last)) << system;
+            EXPECT_ANY_THROW(SupplyAirCalc(q, last, false)) << system;
+        }
+    }
 }
 
 }  // namespace

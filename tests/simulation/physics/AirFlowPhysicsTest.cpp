@@ -184,6 +184,48 @@ TEST(DayPartFlows, LowestAndHighestFlowBySystemType) {
     EXPECT_FLOAT_EQ(static_cast<float>(DayPartMaxFlow(f.phys, 2, 5.0f, true)), 0.1f);
 }
 
+// Exhaust air and natural draught run one flow, and so does a constant-flow
+// system whose fans run the whole part while no night cooling is forced: the
+// daily model takes their lowest flow from the room at the highest, so the
+// two must agree in every such setting, to the bit.
+TEST(DayPartFlows, SystemsWithOneFlowGiveTheSameLowestAndHighest) {
+    Fixture f;
+    auto& v = f.p->ventilation;
+    auto& r = f.p->run;
+    r.Bl_ForcedNightCoolRun(1) = 0;
+    r.Bv_HygienFlowRun(1, 1) = 0.35f;
+    r.Bv_HygienFlowRun(1, 2) = 0.1f;
+    r.Bv_SupplyAirFlow_DimRun(1) = 2;
+    v.Bv_FlowSort(5) = 1;
+    r.Bv_FlowSortRun(5) = 1;
+    v.Bv_MinFlow(1, 1) = 0.5f;
+    v.Bv_SpecialInairValueProject(1, 4) = 0;
+    v.Bv_SpecialInairValueProject(1, 5) = 20;
+    v.Bv_DFlowBreak(1, 1) = 8;
+    v.Bl_TwoFlow(1) = 1;  // below the break the constant-flow system runs its low flow
+    struct Case { int16_t system, control, fanOffDay, nightFan; float share; };
+    const Case cases[] = {{4, 0, 0, 1, 0.8f}, {4, 1, 0, 1, 0.8f}, {4, 1, 1, 0, 0.8f}, {5, 0, 0, 1, 0.8f},
+                          {5, 1, 1, 1, 0.8f}, {1, 0, 0, 1, 1.0f}, {1, 1, 0, 1, 1.0f}, {1, 0, 1, 0, 1.0f}};
+    for (const Case& k : cases) {
+        v.Bv_Systemval(1) = k.system;
+        v.AirControlOption(1, 2) = k.control;
+        v.Bl_FanOffDay(1) = k.fanOffDay;
+        v.Bv_NightFan(1) = k.nightFan;
+        r.Bv_FanRunShare(0) = r.Bv_FanRunShare(1) = k.share;
+        for (int dp = 1; dp <= 2; ++dp)
+            for (float to : {-20.0f, 5.5f, 12.0f, 30.0f})
+                EXPECT_EQ(DayPartHygieneFlow(f.phys, dp, to), DayPartMaxFlow(f.phys, dp, to, true))
+                    << k.system << " " << k.control << " " << k.fanOffDay << " dp " << dp << " at " << to;
+    }
+    // The controlled exhaust flow by hand: half way from T4 to T5 the flow is
+    // half way from the lowest (0.5) to the hygiene flow (0.35), by the share.
+    v.Bv_Systemval(1) = 4;
+    v.AirControlOption(1, 2) = 1;
+    v.Bl_FanOffDay(1) = 0;
+    r.Bv_FanRunShare(0) = 0.8f;
+    EXPECT_NEAR(DayPartMaxFlow(f.phys, 1, 10.0f, true), 0.425 * 0.8, 1e-6);
+}
+
 TEST(RoomBalance, HandCalculationOfTheIndoorTemperature) {
     Fixture f;
     auto& r = f.p->run;
