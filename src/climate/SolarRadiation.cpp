@@ -1,5 +1,6 @@
 #include "climate/SolarRadiation.h"
 
+#include "base/BitPattern.h"
 #include "climate/ClimateFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
@@ -118,15 +119,6 @@ void ShadedRadiation(double Ib, double Id, double fDir, double fDiff, double hDi
         direct = CSng(direct * static_cast<double>(correctionDirect));
         diffuse = CSng(diffuse * static_cast<double>(correctionDiffuse));
     }
-}
-
-// The bits of v after those of `out`.
-template <typename T>
-void PutBits(std::vector<unsigned char>& out, const T& v) {
-    static_assert(std::is_floating_point_v<T> || std::has_unique_object_representations_v<T>);
-    unsigned char bits[sizeof(T)];
-    std::memcpy(bits, &v, sizeof(T));
-    out.insert(out.end(), bits, bits + sizeof(T));
 }
 
 // The radiation that loads day part a: the day part takes the day shares,

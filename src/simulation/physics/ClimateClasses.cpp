@@ -1,5 +1,6 @@
 #include "simulation/physics/ClimateClasses.h"
 
+#include "base/BitPattern.h"
 #include "base/ClassConversion.h"
 #include "base/FormatPattern.h"
 #include "base/NumericHelpers.h"
@@ -164,15 +165,6 @@ void Percentile(float& target, double s, double previous, double p, int c) {
         const double span = s - previous;
         target = static_cast<float>(span > 0 ? c / 2.0 - ((s - p) / span) / 2.0 : c / 2.0);
     }
-}
-
-// The bits of v after those of `out`.
-template <typename T>
-void PutBits(std::vector<unsigned char>& out, const T& v) {
-    static_assert(std::is_floating_point_v<T> || std::has_unique_object_representations_v<T>);
-    unsigned char bits[sizeof(T)];
-    std::memcpy(bits, &v, sizeof(T));
-    out.insert(out.end(), bits, bits + sizeof(T));
 }
 
 // The bits ClassSolarKeep names, or nothing where any of them cannot be read.
