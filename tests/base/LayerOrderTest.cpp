@@ -80,7 +80,10 @@ const std::set<std::string>& SliceHeaderTable() {
         "simulation/project/RunOptions.h",   "simulation/project/ProjectRecord.h",
         // The run state's holder of its ventilation and load copies: data
         // only, the slices behind a pointer (declared, not included).
-        "simulation/project/RunSliceCopies.h"};
+        "simulation/project/RunSliceCopies.h",
+        // The run state's keeps of its solar steps: data only, with the
+        // climate's keep of the solar set-up from the layer below.
+        "simulation/project/RunKeeps.h"};
     return slices;
 }
 
