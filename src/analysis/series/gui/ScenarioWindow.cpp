@@ -370,8 +370,10 @@ void Scenario::run() {
         climateUnderWay_ = done < jobs.size() ? jobs[done].climate : 0;
         typeUnderWay_ = done < jobs.size() ? jobs[done].type : 0;
         ui_->Picture1_1->update();
+        emit underWayChanged(climateUnderWay_, typeUnderWay_);
     };
     underWay(0);
+    std::size_t shown = 0;
 
     const auto start = std::chrono::steady_clock::now();
     auto seconds = [start] {
@@ -382,8 +384,10 @@ void Scenario::run() {
     ParallelOptions o;
     o.threads = threads_;
     o.stopFlag = &stop_;
-    o.progress = [this, seconds, underWay](std::size_t done, std::size_t total) {
-        underWay(done);
+    o.progress = [this, seconds, underWay, &shown](std::size_t done, std::size_t total) {
+        // A fast run can end several jobs between two reports: each job's
+        // pair still comes under way in turn.
+        while (shown < done) underWay(++shown);
         ui_->MYl_1->setMaximum(static_cast<int>(std::min<std::size_t>(total, 1u << 30)));
         ui_->MYl_1->setValue(static_cast<int>(std::min<std::size_t>(done, 1u << 30)));
         const float each = done > 0 ? seconds() / static_cast<float>(done) : 0.15f;

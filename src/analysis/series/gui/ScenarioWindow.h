@@ -95,6 +95,11 @@ public:
     float secondsEach() const { return secondsEach_; }
     bool measured() const { return measured_; }
 
+signals:
+    // The climate and building type under way changed: once per job, in run
+    // order, also where several jobs ended between two reports of the run.
+    void underWayChanged(int climate, int type);
+
 private:
     ScenarioCounts counts() const;
     void recount();

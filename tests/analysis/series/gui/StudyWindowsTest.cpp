@@ -28,7 +28,6 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 
@@ -404,17 +403,13 @@ TEST_F(StudyWindows, ScenarioSetRemovedAndTheBoxesFollowTheRun) {
     w->count(11)->setText("1");
     std::vector<std::pair<int, int>> seen;
     QImage during;
-    QTimer watch;
-    watch.setInterval(0);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        const std::pair<int, int> now{w->climateUnderWay(), w->typeUnderWay()};
+    QObject::connect(w, &Scenario::underWayChanged, w, [&](int climate, int type) {
+        const std::pair<int, int> now{climate, type};
         if (seen.empty() || seen.back() != now) seen.push_back(now);
         if (now == std::pair<int, int>{2, 1} && during.isNull()) during = w->boxes()->grab().toImage();
     });
-    watch.start();
     w->setThreads(1);
     w->calcButton()->click();
-    watch.stop();
     const ScenarioOutcome& out = w->outcome();
     ASSERT_EQ(out.lines.size(), 8u);
     for (const std::string& line : out.lines) EXPECT_EQ(line.find("Primärvärmesystem"), std::string::npos) << line;
