@@ -47,6 +47,10 @@
 #include <cstring>
 #include <exception>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kd7 {
 
 namespace {
@@ -339,32 +343,64 @@ void MeanIndoorTempOfPass(RunState& r) {
     const std::array<bool, 201> sharesNotFinite = MonthSharesNotFinite(r);
     for (int p = 1; p <= 2; ++p) {
         // The sums are kept in single precision as the tables hold them, on
-        // local copies the class loop need not look up.
-        std::array<float, 15> sum{}, weight{};
+        // local copies the class loop need not look up. Sixteen places for
+        // the fifteen sums: the last is a pad, never read.
+        alignas(16) std::array<float, 16> sum{}, weight{};
         const double lo = r.Kl_ColdClassLow(p), hi = r.Kl_ColdClassHigh(p);
+        // Global::InterpolateLinear's test, the same for every class.
+        const bool flat = std::fabs(hi - lo) < 1e-10;
         for (int t = -100; t <= 100; ++t) {
-            std::array<double, 15> w{};
-            w[0] = r.Kv_ClimateClassHours(p, t);
+            const double hours = r.Kv_ClimateClassHours(p, t);
+            const double temp = r.IndoorTempItem(u, p + 2, t);
             // A class without hours: the cold-period weights interpolate
             // between zeros at finite classes (lo and hi are whole numbers),
             // so with finite month shares every weight is zero and, with a
             // finite temperature, the class is passed by as below.
-            if (w[0] == 0 && std::isfinite(r.IndoorTempItem(u, p + 2, t)) &&
-                !sharesNotFinite[static_cast<std::size_t>(t + 100)])
-                continue;
+            if (hours == 0 && std::isfinite(temp) && !sharesNotFinite[static_cast<std::size_t>(t + 100)]) continue;
+            // Every place is written below (the pad with zero): the classes
+            // passed by need not clear it.
+            alignas(16) std::array<double, 16> w;
+            w[0] = hours;
+            w[15] = 0.0;
             for (int m = 1; m <= 12; ++m) w[static_cast<std::size_t>(m)] = r.Kv_MonthShareRun(m, t) * w[0];
-            w[13] = Trigmetric::MaxSng(0.0, Global::InterpolateLinear(t, lo, hi, 0.0, w[0]));
-            w[14] = Trigmetric::MaxSng(0.0, Global::InterpolateLinear(t, lo, hi, w[0], 0.0));
-            const double temp = r.IndoorTempItem(u, p + 2, t);
+            // Global::InterpolateLinear(t, lo, hi, 0, w0) and (.., w0, 0),
+            // each through Trigmetric::MaxSng(0, x), written out: the same
+            // operations in the same order, the quotient formed once.
+            double rising = 0.0, falling = w[0];
+            if (!flat) {
+                const double q = (t - lo) / (hi - lo);
+                rising = 0.0 + q * (w[0] - 0.0);
+                falling = w[0] + q * (0.0 - w[0]);
+            }
+            w[13] = static_cast<float>(0.0 > rising ? 0.0 : rising);
+            w[14] = static_cast<float>(0.0 > falling ? 0.0 : falling);
             // A class outside the climate adds zeros only (the sums start at
             // +0, so none is -0): it leaves them as they are.
             if (w[0] == 0 && std::isfinite(temp) &&
-                std::all_of(w.begin(), w.end(), [](double x) { return x == 0; }))
+                std::all_of(w.begin(), w.begin() + 15, [](double x) { return x == 0; }))
                 continue;
+#if defined(__SSE2__)
+            // Each sum as below, two at a time: the same double product and
+            // sum, rounded to single once.
+            const __m128d tv = _mm_set1_pd(temp);
+            for (std::size_t i = 0; i < 16; i += 4) {
+                const __m128 s = _mm_load_ps(&sum[i]);
+                const __m128 g = _mm_load_ps(&weight[i]);
+                const __m128d wLow = _mm_load_pd(&w[i]);
+                const __m128d wHigh = _mm_load_pd(&w[i + 2]);
+                const __m128d sLow = _mm_add_pd(_mm_cvtps_pd(s), _mm_mul_pd(tv, wLow));
+                const __m128d sHigh = _mm_add_pd(_mm_cvtps_pd(_mm_movehl_ps(s, s)), _mm_mul_pd(tv, wHigh));
+                const __m128d gLow = _mm_add_pd(_mm_cvtps_pd(g), wLow);
+                const __m128d gHigh = _mm_add_pd(_mm_cvtps_pd(_mm_movehl_ps(g, g)), wHigh);
+                _mm_store_ps(&sum[i], _mm_movelh_ps(_mm_cvtpd_ps(sLow), _mm_cvtpd_ps(sHigh)));
+                _mm_store_ps(&weight[i], _mm_movelh_ps(_mm_cvtpd_ps(gLow), _mm_cvtpd_ps(gHigh)));
+            }
+#else
             for (std::size_t i = 0; i <= 14; ++i) {
                 sum[i] = static_cast<float>(sum[i] + temp * w[i]);
                 weight[i] = static_cast<float>(weight[i] + w[i]);
             }
+#endif
         }
         for (int i = 0; i <= 14; ++i) {
             r.Lv_MeanIndoorTemp(u, i, p) = sum[static_cast<std::size_t>(i)];

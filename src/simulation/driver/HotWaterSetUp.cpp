@@ -30,14 +30,35 @@ bool MonthMeanClassTemperatures(const DynArray<std::int16_t, 2>& monthClassHours
             ++n;
         }
     }
+    // With the months 1..12 and the classes found inside the table's bounds,
+    // a month's hours are read from its row (the classes side by side, at
+    // their distance from the first found); otherwise through the checked
+    // subscripts, which tell the first one outside as before.
+    const bool inside = n == 0 || (monthClassHours.lower(0) <= 1 && monthClassHours.upper(0) >= 12 &&
+                                   monthClassHours.lower(1) <= classes[0] && monthClassHours.upper(1) >= classes[n - 1]);
+    std::array<int, 201> distance;
+    std::array<double, 201> temps;
+    for (std::size_t i = 0; i < n; ++i) {
+        distance[i] = classes[i] - classes[0];
+        temps[i] = static_cast<double>(classes[i]);
+    }
     for (int m = 1; m <= 12; ++m) {
         double S = 0.0;
         float W = 0.0f;
-        for (std::size_t i = 0; i < n; ++i) {
-            const int t = classes[i];
-            const float w = static_cast<float>(monthClassHours(m, t)) / shares[i];
-            S += static_cast<double>(t) * w;
-            W += w;
+        if (inside) {
+            const std::int16_t* const row = n > 0 ? &monthClassHours(m, classes[0]) : nullptr;
+            for (std::size_t i = 0; i < n; ++i) {
+                const float w = static_cast<float>(row[distance[i]]) / shares[i];
+                S += temps[i] * w;
+                W += w;
+            }
+        } else {
+            for (std::size_t i = 0; i < n; ++i) {
+                const int t = classes[i];
+                const float w = static_cast<float>(monthClassHours(m, t)) / shares[i];
+                S += static_cast<double>(t) * w;
+                W += w;
+            }
         }
         if (W == 0.0f) {
             all = false;

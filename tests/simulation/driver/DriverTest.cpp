@@ -618,5 +618,95 @@ TEST(Driver, ANonFiniteMonthShareMakesItsMonthsMeanIndoorTempNaN) {
     }
 }
 
+// Just before the first pass's mean indoor temperatures are formed: the
+// cold period's classes of both day parts, and the class hours (10 h a class
+// by day, 14 h by night over the classes -30..30, none outside) and indoor
+// temperatures (20 °C + class / 10) of a climate of its own. Keeps what the
+// step left.
+class ColdClassesBeforeMeans : public DriverSteps {
+public:
+    ColdClassesBeforeMeans(int low, int high) : low_(low), high_(high) {}
+    void Run(DriverStep step, RunFrame& f) override {
+        const bool means = step == DriverStep::MeanIndoorTemp && !kept;
+        if (means) {
+            const int u = f.run.USERDAY_I;
+            for (int p = 1; p <= 2; ++p) {
+                f.run.Kl_ColdClassLow(p) = static_cast<std::int16_t>(low_);
+                f.run.Kl_ColdClassHigh(p) = static_cast<std::int16_t>(high_);
+                for (int t = -100; t <= 100; ++t) {
+                    f.run.Kv_ClimateClassHours(p, t) = t >= -30 && t <= 30 ? (p == 1 ? 10.0f : 14.0f) : 0.0f;
+                    f.run.IndoorTempItem(u, p + 2, t) = 20.0f + static_cast<float>(t) / 10.0f;
+                }
+            }
+        }
+        DriverSteps::Run(step, f);
+        if (!means) return;
+        kept = true;
+        const int u = f.run.USERDAY_I;
+        for (int d = 1; d <= 2; ++d) {
+            for (int i = 0; i <= 14; ++i) {
+                sum[d][i] = f.run.Lv_MeanIndoorTemp(u, i, d);
+                weight[d][i] = f.run.Lv_MeanIndoorTempWeight(d, i);
+            }
+            for (int t = -100; t <= 100; ++t) {
+                hours[d][t + 100] = f.run.Kv_ClimateClassHours(d, t);
+                temp[d][t + 100] = f.run.IndoorTempItem(u, d + 2, t);
+            }
+        }
+    }
+    bool kept = false;
+    std::array<std::array<float, 15>, 3> sum{}, weight{};
+    std::array<std::array<double, 201>, 3> hours{}, temp{};
+
+private:
+    int low_, high_;
+};
+
+// The two cold periods weigh a class's hours along the straight line through
+// their classes, cut off below zero: 13 rising from 0 at the low class to the
+// full hours at the high one, 14 falling the other way; with both classes the
+// same the line is flat, and 13 weighs nothing while 14 weighs every hour.
+// Checked against sums of the class hours along that line.
+TEST(Driver, TheColdPeriodWeightsFollowTheLineThroughTheirClasses) {
+    const struct {
+        int low, high;
+    } cases[] = {{-20, 10}, {6, 6}, {30, -10}, {-100, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "classes " << c.low << ".." << c.high);
+        KD7module p = SmallProject();
+        ScriptedRunContext ctx;
+        ColdClassesBeforeMeans steps(c.low, c.high);
+        ASSERT_TRUE(D____M_A_I_N(p, ctx, {}, &steps).ok);
+        ASSERT_TRUE(steps.kept);
+        for (int d = 1; d <= 2; ++d) {
+            double all = 0, rising = 0, falling = 0, allTemp = 0, risingTemp = 0, fallingTemp = 0, size = 0;
+            for (int t = -100; t <= 100; ++t) {
+                const double h = steps.hours[d][t + 100], temp = steps.temp[d][t + 100];
+                if (h == 0) continue;
+                const double x = c.high == c.low ? 0.0 : double(t - c.low) / (c.high - c.low);
+                const double up = std::max(0.0, h * x), down = std::max(0.0, h * (1 - x));
+                all += h;
+                rising += up;
+                falling += down;
+                allTemp += temp * h;
+                risingTemp += temp * up;
+                fallingTemp += temp * down;
+                size += std::fabs(temp) * (h + up + down);
+            }
+            ASSERT_GT(all, 0) << d;
+            const double hoursTolerance = 1e-5 * (all + rising + falling);
+            EXPECT_NEAR(steps.weight[d][0], all, hoursTolerance) << d;
+            EXPECT_NEAR(steps.weight[d][13], rising, hoursTolerance) << d;
+            EXPECT_NEAR(steps.weight[d][14], falling, hoursTolerance) << d;
+            EXPECT_NEAR(steps.sum[d][0], allTemp, 1e-5 * size) << d;
+            EXPECT_NEAR(steps.sum[d][13], risingTemp, 1e-5 * size) << d;
+            EXPECT_NEAR(steps.sum[d][14], fallingTemp, 1e-5 * size) << d;
+            if (c.low == c.high) {
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(steps.weight[d][13]), 0u) << d;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kd7

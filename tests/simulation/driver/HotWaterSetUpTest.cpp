@@ -72,6 +72,33 @@ TEST(HotWaterSetUp, EqualMonthMeansAreReported) {
     EXPECT_THROW(FitHotWaterTempProfile(l, (MonthMeanClassTemperatures(hours, r), r)), KD7Error);
 }
 
+// A month's mean class weighs each of the climate's classes by its hours in
+// the month over its share: with classes apart from one another (-40, 10 and
+// 60, each of equal share, and class -39 of the climate without hours in any
+// month) month m's mean class is (-40 m + 10 · 10 + 60 (12 - m)) over its 22
+// hours. A month table that does not reach a class of the climate, or a
+// month, is a subscript error.
+TEST(HotWaterSetUp, MonthMeansWeighTheClassesOfTheClimateApartAndOutsideTheTable) {
+    RunState r;
+    for (int t : {-40, -39, 10, 60}) r.Kv_ClimateClassHours(0, t) = 2.0f;
+    auto hours = MonthHours();
+    for (int m = 1; m <= 12; ++m) {
+        hours(m, -40) = static_cast<std::int16_t>(m);
+        hours(m, 10) = 10;
+        hours(m, 60) = static_cast<std::int16_t>(12 - m);
+    }
+    EXPECT_TRUE(MonthMeanClassTemperatures(hours, r));
+    for (int m = 1; m <= 12; ++m) EXPECT_NEAR(r.Lv_MonthMeanTemp(m), (820.0 - 100.0 * m) / 22.0, 1e-4) << m;
+
+    DynArray<std::int16_t, 2> narrow{{{{0, 12}, {-30, 101}}}};
+    DynArray<std::int16_t, 2> fewMonths{{{{0, 11}, {-100, 101}}}};
+    for (const auto* table : {&narrow, &fewMonths}) {
+        RunState s;
+        for (int t : {-40, 10}) s.Kv_ClimateClassHours(0, t) = 1.0f;
+        EXPECT_THROW(MonthMeanClassTemperatures(*table, s), RangeError);
+    }
+}
+
 // A set-up writes only the classes where a day part occurs; whatever an
 // earlier set-up wrote elsewhere (a wider, a shifted, a whole-year or a
 // month-by-month one, one whose negative share leaves -0 in the classes
