@@ -88,7 +88,7 @@ double HourAirFlowSystemAt(const ClassPhysics& p, int dp, int t, double limitTem
     if (std::fabs(fDim) < 1e-12) fDim = 1e-12;
 
     auto mix = [&](double a, double b) { return (hHigh * a + (h - hHigh) * b) / h; };
-    auto held = [&] { return room_detail::FlowForTemp(p, dp, t, tDp, tSup, leakTemp); };
+    auto held = [&] { return room_detail::FlowForTemp(p, dp, t, tDp, tSup, leakTemp, &low); };
     float& stored = r.Bv_DayPartFlowByClass(dp, t);
     const float lim = static_cast<float>(limitTemp);
 
@@ -97,7 +97,7 @@ double HourAirFlowSystemAt(const ClassPhysics& p, int dp, int t, double limitTem
         share = fHyg / fDim;
         stored = static_cast<float>(useHeatBalance ? held() : fHyg);
     } else {
-        const double fLim = room_detail::FlowForTemp(p, dp, t, limitTemp, tSup, leakTemp);
+        const double fLim = room_detail::FlowForTemp(p, dp, t, limitTemp, tSup, leakTemp, &low);
         if (std::fabs(static_cast<float>(tDp - limitTemp)) < 0.05f) {
             const double f = useHeatBalance ? fLim : mix(fMax, fHyg);
             share = f / fDim;

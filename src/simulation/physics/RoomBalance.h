@@ -63,15 +63,24 @@ inline double ExternalTemp(const ClassPhysics& p, int dp) { return p.extras.exte
     }
 }
 
-// FlowForIndoorTemp, inline for the fan shares and the forced night.
-inline double FlowForTemp(const ClassPhysics& p, int dp, int t, double tTarget, double ts, double toDp) {
+// The leakage conductance at indoor temperature tRef: from `low` (the room
+// at the lowest flow of the same class and day part, with nothing the
+// leakage reads changed since) where it took it at tRef to the bit, else
+// worked out.
+[[gnu::always_inline]] inline double LeakageFrom(const ClassPhysics& p, int dp, int t, double tRef,
+                                                 const LowFlowRoom* low);
+
+// FlowForIndoorTemp, inline for the fan shares and the forced night; `low`
+// as for LeakageFrom.
+inline double FlowForTemp(const ClassPhysics& p, int dp, int t, double tTarget, double ts, double toDp,
+                          const LowFlowRoom* low = nullptr) {
     const int u = Ud(p);
     const auto& ua = p.run.Bv_UA;
     const double a = p.building.Bv_Totalyta;
     const double to = t / 2.0, text = ExternalTemp(p, dp), tg = p.run.GroundSideTemp(0, dp, t);
     const double ground = p.run.Bv_GroundUA, envelope = static_cast<double>(ua(8)) + ua(6);
     const double gains = a * p.run.Lv_GainPerArea(u, 0, dp, t);
-    const double gLeak = LeakageLossFactor(p.building, p.ventilation, u, dp, tTarget, to);
+    const double gLeak = LeakageFrom(p, dp, t, tTarget, low);
     const double gSum = gLeak + envelope + ground + ua(7);
     const double tFree =
         std::fabs(gSum) <= 0.0001 ? 1 : (gLeak * toDp + envelope * to + ground * tg + text * ua(7) + gains) / gSum;
@@ -167,6 +176,14 @@ inline double FlowForTemp(const ClassPhysics& p, int dp, int t, double tTarget, 
 [[gnu::always_inline]] inline double LeakageAt(const ClassPhysics& p, int dp, int t, double tRef) {
     // Widened from float as IndoorTempAtFlow's own leakage term is.
     return LeakageLossFactor(p.building, p.ventilation, Ud(p), dp, tRef, t / 2.0);
+}
+
+inline double LeakageFrom(const ClassPhysics& p, int dp, int t, double tRef, const LowFlowRoom* low) {
+    // The same inputs give the same conductance; a reference that failed
+    // there would not have come this far.
+    if (low && low->hasLeak && std::bit_cast<std::uint64_t>(low->leakRef) == std::bit_cast<std::uint64_t>(tRef))
+        return low->leak;
+    return LeakageAt(p, dp, t, tRef);
 }
 
 // IndoorTempAtFlow, inlined where the low- and high-flow rooms take it.
@@ -265,10 +282,7 @@ template <HighFlow kMode>
     const auto& v = p.ventilation;
     auto pend = [&](double f, double ts, double tRef) __attribute__((always_inline)) {
         if constexpr (kMode != HighFlow::Record) {
-            const double gLeak = low && low->hasLeak && std::bit_cast<std::uint64_t>(low->leakRef) ==
-                                                            std::bit_cast<std::uint64_t>(tRef)
-                                     ? low->leak
-                                     : LeakageAt(p, dp, t, tRef);
+            const double gLeak = LeakageFrom(p, dp, t, tRef, low);
             if constexpr (kMode == HighFlow::Balance) {
                 room.temp = BalanceWithLeakage(p, dp, t, f, ts, gLeak, toDp);
             } else {
