@@ -216,8 +216,12 @@ inline double LeakageFrom(const ClassPhysics& p, int dp, int t, double tRef, con
     if (system == 3 && !(dp == 2 && p.ventilation.Bv_NightFan(u) == 0)) {
         // Both flows are balanced with the leakage at the same set point.
         const double gLeak = leakAt(r.Lv_SetTempByClass(u, t, dp));
-        room.temp = std::max(BalanceWithLeakage(p, dp, t, r.Bv_Sys3Flow, r.Bv_Sys3SupplyTemp, gLeak, toDp),
-                             BalanceWithLeakage(p, dp, t, fh, ts, gLeak, toDp));
+        room.hasSys3 = true;
+        room.sys3Flow = r.Bv_Sys3Flow;
+        room.sys3Supply = r.Bv_Sys3SupplyTemp;
+        room.sys3ToDp = toDp;
+        room.sys3Temp = BalanceWithLeakage(p, dp, t, room.sys3Flow, room.sys3Supply, gLeak, toDp);
+        room.temp = std::max(room.sys3Temp, BalanceWithLeakage(p, dp, t, fh, ts, gLeak, toDp));
     } else if (system == 3) {
         room.temp = BalanceWithLeakage(p, dp, t, fh, ts, leakAt(r.Lv_SetTempByClass(u, t, dp)), toDp);
     } else if (system == 4 || system == 5) {
@@ -269,9 +273,10 @@ struct HighFlowPending {
 enum class HighFlow { Record, Balance, Defer };
 
 // `low`, when given, is the room at the lowest flow of the same class and
-// day part, taken with nothing the leakage reads changed since: its leakage
-// serves where the temperature is the same to the bit (the same inputs give
-// the same conductance).
+// day part, taken with nothing the leakage or the balance reads changed
+// since: its leakage serves where the temperature is the same to the bit
+// (the same inputs give the same conductance), and so does its water-borne
+// room at the system's own flow where flow, supply air and outdoor air are.
 template <HighFlow kMode>
 [[gnu::always_inline]] inline HighFlowPending HighFlowRoomOf(const ClassPhysics& p, int dp, int t, double toDp,
                                                              const LowFlowRoom* low) {
@@ -311,6 +316,17 @@ template <HighFlow kMode>
         // The mode switch compares with a value nothing sets (0 °C).
         if (v.Bl_Sys3Mode(u) == 1 && toDp <= 0) return h;
         r.Bv_DayPartFlowUsed(dp - 1) = FanOffInDay(p, dp) ? 0.0f : r.Bv_Sys3Flow;
+        if constexpr (kMode != HighFlow::Record) {
+            auto same = [](double a, double b) {
+                return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+            };
+            const double f = r.Bv_Sys3Flow, ts3 = r.Bv_Sys3SupplyTemp;
+            if (low && low->hasSys3 && low->hasLeak && same(low->leakRef, tSet) && same(low->sys3Flow, f) &&
+                same(low->sys3Supply, ts3) && same(low->sys3ToDp, toDp)) {
+                room.temp = low->sys3Temp;
+                return h;
+            }
+        }
         pend(r.Bv_Sys3Flow, r.Bv_Sys3SupplyTemp, tSet);
         return h;
     }
