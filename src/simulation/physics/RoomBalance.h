@@ -70,26 +70,47 @@ inline double ExternalTemp(const ClassPhysics& p, int dp) { return p.extras.exte
 [[gnu::always_inline]] inline double LeakageFrom(const ClassPhysics& p, int dp, int t, double tRef,
                                                  const LowFlowRoom* low);
 
+// What FlowForTemp reads of class t and day part dp whatever the target: a
+// caller that asks for several targets in one class and day part, with
+// nothing these read changed in between, takes them once.
+struct FlowForTempBase {
+    double a, to, text, tg, ground, envelope, gains, adjoining;
+};
+[[gnu::always_inline]] inline FlowForTempBase FlowBaseOf(const ClassPhysics& p, int dp, int t) {
+    const auto& ua = p.run.Bv_UA;
+    FlowForTempBase b;
+    b.a = p.building.Bv_Totalyta;
+    b.to = t / 2.0;
+    b.text = ExternalTemp(p, dp);
+    b.tg = p.run.GroundSideTemp(0, dp, t);
+    b.ground = p.run.Bv_GroundUA;
+    b.envelope = static_cast<double>(ua(8)) + ua(6);
+    b.gains = b.a * p.run.Lv_GainPerArea(Ud(p), 0, dp, t);
+    b.adjoining = ua(7);
+    return b;
+}
+
+// FlowForTemp with its target-free part given; `low` as for LeakageFrom.
+[[gnu::always_inline]] inline double FlowForTempFrom(const FlowForTempBase& b, const ClassPhysics& p, int dp, int t,
+                                                     double tTarget, double ts, double toDp, const LowFlowRoom* low) {
+    const double gLeak = LeakageFrom(p, dp, t, tTarget, low);
+    const double gSum = gLeak + b.envelope + b.ground + b.adjoining;
+    const double tFree = std::fabs(gSum) <= 0.0001
+                             ? 1
+                             : (gLeak * toDp + b.envelope * b.to + b.ground * b.tg + b.text * b.adjoining + b.gains) / gSum;
+    if (std::fabs(tFree - ts) <= 0.0001) return 0;
+    const double q = b.gains - b.ground * (tTarget - b.tg) - b.envelope * (tTarget - b.to) - gLeak * (tTarget - toDp) -
+                     b.adjoining * (tTarget - b.text);
+    const double gv = std::fabs(tTarget - ts) <= 0.0001 ? 1000 : q / (tTarget - ts);
+    const double f = gv / kAirHeatCapacity * 1000 / b.a;
+    return f <= 0 ? 0 : f;
+}
+
 // FlowForIndoorTemp, inline for the fan shares and the forced night; `low`
 // as for LeakageFrom.
 inline double FlowForTemp(const ClassPhysics& p, int dp, int t, double tTarget, double ts, double toDp,
                           const LowFlowRoom* low = nullptr) {
-    const int u = Ud(p);
-    const auto& ua = p.run.Bv_UA;
-    const double a = p.building.Bv_Totalyta;
-    const double to = t / 2.0, text = ExternalTemp(p, dp), tg = p.run.GroundSideTemp(0, dp, t);
-    const double ground = p.run.Bv_GroundUA, envelope = static_cast<double>(ua(8)) + ua(6);
-    const double gains = a * p.run.Lv_GainPerArea(u, 0, dp, t);
-    const double gLeak = LeakageFrom(p, dp, t, tTarget, low);
-    const double gSum = gLeak + envelope + ground + ua(7);
-    const double tFree =
-        std::fabs(gSum) <= 0.0001 ? 1 : (gLeak * toDp + envelope * to + ground * tg + text * ua(7) + gains) / gSum;
-    if (std::fabs(tFree - ts) <= 0.0001) return 0;
-    const double q = gains - ground * (tTarget - tg) - envelope * (tTarget - to) - gLeak * (tTarget - toDp) -
-                     ua(7) * (tTarget - text);
-    const double gv = std::fabs(tTarget - ts) <= 0.0001 ? 1000 : q / (tTarget - ts);
-    const double f = gv / kAirHeatCapacity * 1000 / a;
-    return f <= 0 ? 0 : f;
+    return FlowForTempFrom(FlowBaseOf(p, dp, t), p, dp, t, tTarget, ts, toDp, low);
 }
 
 [[gnu::always_inline]] inline double HygieneFlowOf(const ClassPhysics& p, int dp, float to) {
