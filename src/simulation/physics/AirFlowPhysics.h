@@ -93,6 +93,13 @@ struct LowFlowRoom {
     // working it out again.
     bool hasLeak = false;
     double leakRef = 0, leak = 0;
+    // A water-borne system's room at its own flow and supply temperature
+    // with that leakage and outdoor air: the high-flow room of the same
+    // class and day part balances the same, and takes it from here where
+    // its inputs match to the bit. The values are set, and read, only with
+    // hasSys3.
+    bool hasSys3 = false;
+    double sys3Flow, sys3Supply, sys3ToDp, sys3Temp;
     double AtLeast(double tLow) const { return bounded && temp < tLow ? tLow : temp; }
 };
 LowFlowRoom RoomAtLowFlow(const ClassPhysics& p, int dp, int t, double toDp);

@@ -41,18 +41,6 @@ UmEnvelopeValues BuildingInputEnvelope::EnvelopeValues(int) const {
     return v;
 }
 
-float ExtrapolatedIndoorTemp(const RunState& run, int dp, int t) {
-    const int u = run.USERDAY_I;
-    // The coldest classes have no colder neighbours: they extrapolate from the
-    // coldest class there is.
-    const int lowest = decltype(run.ReturnTemp_Room)::lower(2);
-    auto at = [&](int c) -> double { return run.ReturnTemp_Room(u, dp, std::max(c, lowest)); };
-    const double t1 = at(t - 1), t2 = at(t - 2), t3 = at(t - 3);
-    // A setback night that the store keeps warm is held at its mean, not at
-    // its minimum.
-    return MaxOf(CSng(t1 + ((t1 - t2) + (t2 - t3)) / 2), HeldMinTemp(run, run, u, t, dp));
-}
-
 void TransmissionUA(const BuildingInput& building, const EnvelopeState& envelope, const RunOptions& options,
                     RunState& run) {
     auto& ua = run.Bv_UA;

@@ -12,6 +12,8 @@
 #include "simulation/project/RunOptions.h"
 #include "simulation/project/RunState.h"
 #include "platform/Numerics.h"
+#include "base/Interpolation.h"
+#include "simulation/physics/BalanceTemperatures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,7 +70,18 @@ inline float LeakageLossFactor(const BuildingInput& building, const VentilationS
 // three next colder classes, at least the lowest temperature the heating
 // holds (HeldMinTemp)
 // (`KD7module.ExtrapolatedIndoorTemp`), for the run's user-day type.
-float ExtrapolatedIndoorTemp(const RunState& run, int dp, int t);
+// Inline: the supply air takes it for both day parts of every class.
+inline float ExtrapolatedIndoorTemp(const RunState& run, int dp, int t) {
+    const int u = run.USERDAY_I;
+    // The coldest classes have no colder neighbours: they extrapolate from the
+    // coldest class there is.
+    const int lowest = decltype(run.ReturnTemp_Room)::lower(2);
+    auto at = [&](int c) -> double { return run.ReturnTemp_Room(u, dp, std::max(c, lowest)); };
+    const double t1 = at(t - 1), t2 = at(t - 2), t3 = at(t - 3);
+    // A setback night that the store keeps warm is held at its mean, not at
+    // its minimum.
+    return MaxOf(CSng(t1 + ((t1 - t2) + (t2 - t3)) / 2), HeldMinTemp(run, run, u, t, dp));
+}
 
 // Fills Bv_UA (0..6, 8..12; entry 7 is the driver's) and Bv_GroundUA from
 // the U-value model evaluated on the building input, with the factors of a

@@ -88,16 +88,24 @@ double HourAirFlowSystemAt(const ClassPhysics& p, int dp, int t, double limitTem
     if (std::fabs(fDim) < 1e-12) fDim = 1e-12;
 
     auto mix = [&](double a, double b) { return (hHigh * a + (h - hHigh) * b) / h; };
-    auto held = [&] { return room_detail::FlowForTemp(p, dp, t, tDp, tSup, leakTemp); };
-    float& stored = r.Bv_DayPartFlowByClass(dp, t);
     const float lim = static_cast<float>(limitTemp);
+    const bool atLowest = (t0 == t1 && tFree < limitTemp) || tHigh < lim;
+    // The flows for the room's and the limit's temperature share what they
+    // read of the class; nothing writes it before they are taken.
+    room_detail::FlowForTempBase base;
+    if (useHeatBalance || !atLowest) base = room_detail::FlowBaseOf(p, dp, t);
+    auto flowFor = [&](double target) __attribute__((always_inline)) {
+        return room_detail::FlowForTempFrom(base, p, dp, t, target, tSup, leakTemp, &low);
+    };
+    auto held = [&] { return flowFor(tDp); };
+    float& stored = r.Bv_DayPartFlowByClass(dp, t);
 
     double share;
-    if ((t0 == t1 && tFree < limitTemp) || tHigh < lim) {
+    if (atLowest) {
         share = fHyg / fDim;
         stored = static_cast<float>(useHeatBalance ? held() : fHyg);
     } else {
-        const double fLim = room_detail::FlowForTemp(p, dp, t, limitTemp, tSup, leakTemp);
+        const double fLim = flowFor(limitTemp);
         if (std::fabs(static_cast<float>(tDp - limitTemp)) < 0.05f) {
             const double f = useHeatBalance ? fLim : mix(fMax, fHyg);
             share = f / fDim;

@@ -63,24 +63,54 @@ inline double ExternalTemp(const ClassPhysics& p, int dp) { return p.extras.exte
     }
 }
 
-// FlowForIndoorTemp, inline for the fan shares and the forced night.
-inline double FlowForTemp(const ClassPhysics& p, int dp, int t, double tTarget, double ts, double toDp) {
-    const int u = Ud(p);
+// The leakage conductance at indoor temperature tRef: from `low` (the room
+// at the lowest flow of the same class and day part, with nothing the
+// leakage reads changed since) where it took it at tRef to the bit, else
+// worked out.
+[[gnu::always_inline]] inline double LeakageFrom(const ClassPhysics& p, int dp, int t, double tRef,
+                                                 const LowFlowRoom* low);
+
+// What FlowForTemp reads of class t and day part dp whatever the target: a
+// caller that asks for several targets in one class and day part, with
+// nothing these read changed in between, takes them once.
+struct FlowForTempBase {
+    double a, to, text, tg, ground, envelope, gains, adjoining;
+};
+[[gnu::always_inline]] inline FlowForTempBase FlowBaseOf(const ClassPhysics& p, int dp, int t) {
     const auto& ua = p.run.Bv_UA;
-    const double a = p.building.Bv_Totalyta;
-    const double to = t / 2.0, text = ExternalTemp(p, dp), tg = p.run.GroundSideTemp(0, dp, t);
-    const double ground = p.run.Bv_GroundUA, envelope = static_cast<double>(ua(8)) + ua(6);
-    const double gains = a * p.run.Lv_GainPerArea(u, 0, dp, t);
-    const double gLeak = LeakageLossFactor(p.building, p.ventilation, u, dp, tTarget, to);
-    const double gSum = gLeak + envelope + ground + ua(7);
-    const double tFree =
-        std::fabs(gSum) <= 0.0001 ? 1 : (gLeak * toDp + envelope * to + ground * tg + text * ua(7) + gains) / gSum;
+    FlowForTempBase b;
+    b.a = p.building.Bv_Totalyta;
+    b.to = t / 2.0;
+    b.text = ExternalTemp(p, dp);
+    b.tg = p.run.GroundSideTemp(0, dp, t);
+    b.ground = p.run.Bv_GroundUA;
+    b.envelope = static_cast<double>(ua(8)) + ua(6);
+    b.gains = b.a * p.run.Lv_GainPerArea(Ud(p), 0, dp, t);
+    b.adjoining = ua(7);
+    return b;
+}
+
+// FlowForTemp with its target-free part given; `low` as for LeakageFrom.
+[[gnu::always_inline]] inline double FlowForTempFrom(const FlowForTempBase& b, const ClassPhysics& p, int dp, int t,
+                                                     double tTarget, double ts, double toDp, const LowFlowRoom* low) {
+    const double gLeak = LeakageFrom(p, dp, t, tTarget, low);
+    const double gSum = gLeak + b.envelope + b.ground + b.adjoining;
+    const double tFree = std::fabs(gSum) <= 0.0001
+                             ? 1
+                             : (gLeak * toDp + b.envelope * b.to + b.ground * b.tg + b.text * b.adjoining + b.gains) / gSum;
     if (std::fabs(tFree - ts) <= 0.0001) return 0;
-    const double q = gains - ground * (tTarget - tg) - envelope * (tTarget - to) - gLeak * (tTarget - toDp) -
-                     ua(7) * (tTarget - text);
+    const double q = b.gains - b.ground * (tTarget - b.tg) - b.envelope * (tTarget - b.to) - gLeak * (tTarget - toDp) -
+                     b.adjoining * (tTarget - b.text);
     const double gv = std::fabs(tTarget - ts) <= 0.0001 ? 1000 : q / (tTarget - ts);
-    const double f = gv / kAirHeatCapacity * 1000 / a;
+    const double f = gv / kAirHeatCapacity * 1000 / b.a;
     return f <= 0 ? 0 : f;
+}
+
+// FlowForIndoorTemp, inline for the fan shares and the forced night; `low`
+// as for LeakageFrom.
+inline double FlowForTemp(const ClassPhysics& p, int dp, int t, double tTarget, double ts, double toDp,
+                          const LowFlowRoom* low = nullptr) {
+    return FlowForTempFrom(FlowBaseOf(p, dp, t), p, dp, t, tTarget, ts, toDp, low);
 }
 
 [[gnu::always_inline]] inline double HygieneFlowOf(const ClassPhysics& p, int dp, float to) {
@@ -169,6 +199,14 @@ inline double FlowForTemp(const ClassPhysics& p, int dp, int t, double tTarget, 
     return LeakageLossFactor(p.building, p.ventilation, Ud(p), dp, tRef, t / 2.0);
 }
 
+inline double LeakageFrom(const ClassPhysics& p, int dp, int t, double tRef, const LowFlowRoom* low) {
+    // The same inputs give the same conductance; a reference that failed
+    // there would not have come this far.
+    if (low && low->hasLeak && std::bit_cast<std::uint64_t>(low->leakRef) == std::bit_cast<std::uint64_t>(tRef))
+        return low->leak;
+    return LeakageAt(p, dp, t, tRef);
+}
+
 // IndoorTempAtFlow, inlined where the low- and high-flow rooms take it.
 [[gnu::always_inline]] inline double BalanceAt(const ClassPhysics& p, int dp, int t, double f, double ts, double tRef,
                                                double toDp) {
@@ -199,8 +237,12 @@ inline double FlowForTemp(const ClassPhysics& p, int dp, int t, double tTarget, 
     if (system == 3 && !(dp == 2 && p.ventilation.Bv_NightFan(u) == 0)) {
         // Both flows are balanced with the leakage at the same set point.
         const double gLeak = leakAt(r.Lv_SetTempByClass(u, t, dp));
-        room.temp = std::max(BalanceWithLeakage(p, dp, t, r.Bv_Sys3Flow, r.Bv_Sys3SupplyTemp, gLeak, toDp),
-                             BalanceWithLeakage(p, dp, t, fh, ts, gLeak, toDp));
+        room.hasSys3 = true;
+        room.sys3Flow = r.Bv_Sys3Flow;
+        room.sys3Supply = r.Bv_Sys3SupplyTemp;
+        room.sys3ToDp = toDp;
+        room.sys3Temp = BalanceWithLeakage(p, dp, t, room.sys3Flow, room.sys3Supply, gLeak, toDp);
+        room.temp = std::max(room.sys3Temp, BalanceWithLeakage(p, dp, t, fh, ts, gLeak, toDp));
     } else if (system == 3) {
         room.temp = BalanceWithLeakage(p, dp, t, fh, ts, leakAt(r.Lv_SetTempByClass(u, t, dp)), toDp);
     } else if (system == 4 || system == 5) {
@@ -252,9 +294,10 @@ struct HighFlowPending {
 enum class HighFlow { Record, Balance, Defer };
 
 // `low`, when given, is the room at the lowest flow of the same class and
-// day part, taken with nothing the leakage reads changed since: its leakage
-// serves where the temperature is the same to the bit (the same inputs give
-// the same conductance).
+// day part, taken with nothing the leakage or the balance reads changed
+// since: its leakage serves where the temperature is the same to the bit
+// (the same inputs give the same conductance), and so does its water-borne
+// room at the system's own flow where flow, supply air and outdoor air are.
 template <HighFlow kMode>
 [[gnu::always_inline]] inline HighFlowPending HighFlowRoomOf(const ClassPhysics& p, int dp, int t, double toDp,
                                                              const LowFlowRoom* low) {
@@ -265,10 +308,7 @@ template <HighFlow kMode>
     const auto& v = p.ventilation;
     auto pend = [&](double f, double ts, double tRef) __attribute__((always_inline)) {
         if constexpr (kMode != HighFlow::Record) {
-            const double gLeak = low && low->hasLeak && std::bit_cast<std::uint64_t>(low->leakRef) ==
-                                                            std::bit_cast<std::uint64_t>(tRef)
-                                     ? low->leak
-                                     : LeakageAt(p, dp, t, tRef);
+            const double gLeak = LeakageFrom(p, dp, t, tRef, low);
             if constexpr (kMode == HighFlow::Balance) {
                 room.temp = BalanceWithLeakage(p, dp, t, f, ts, gLeak, toDp);
             } else {
@@ -297,6 +337,17 @@ template <HighFlow kMode>
         // The mode switch compares with a value nothing sets (0 °C).
         if (v.Bl_Sys3Mode(u) == 1 && toDp <= 0) return h;
         r.Bv_DayPartFlowUsed(dp - 1) = FanOffInDay(p, dp) ? 0.0f : r.Bv_Sys3Flow;
+        if constexpr (kMode != HighFlow::Record) {
+            auto same = [](double a, double b) {
+                return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+            };
+            const double f = r.Bv_Sys3Flow, ts3 = r.Bv_Sys3SupplyTemp;
+            if (low && low->hasSys3 && low->hasLeak && same(low->leakRef, tSet) && same(low->sys3Flow, f) &&
+                same(low->sys3Supply, ts3) && same(low->sys3ToDp, toDp)) {
+                room.temp = low->sys3Temp;
+                return h;
+            }
+        }
         pend(r.Bv_Sys3Flow, r.Bv_Sys3SupplyTemp, tSet);
         return h;
     }

@@ -198,4 +198,53 @@ TEST(LowHighFlowRoom, HighFlowAfterLowFlowLeaksAtItsOwnSetPointByHand) {
 }
 
 }  // namespace
+// The water-borne high-flow room taken after its low-flow room takes the
+// balance at the system's own flow from there: the same bits as the room
+// taken alone, and worked out again where the system's flow, its supply
+// air, the outdoor air or the set point moved in between.
+TEST(LowHighFlowRoom, WaterBorneHighFlowAfterLowFlowIsTheRoomTakenAlone) {
+    enum Change { None, Flow, Supply, Outdoor, SetPoint };
+    for (const Change change : {None, Flow, Supply, Outdoor, SetPoint})
+        for (int nightFan : {0, 1})
+            for (int t : {-30, 6, 30})
+                for (int dp = 1; dp <= 2; ++dp) {
+                    SCOPED_TRACE(testing::Message() << "change " << change << " night fan " << nightFan << " class "
+                                                    << t << " part " << dp);
+                    auto make = [&](Fixture& f) {
+                        f.p->ventilation.Bv_Systemval(1) = 3;
+                        f.p->ventilation.Bv_NightFan(1) = static_cast<int16_t>(nightFan);
+                    };
+                    auto moved = [&](Fixture& f) {
+                        auto& r = f.p->run;
+                        if (change == Flow) r.Bv_Sys3Flow = 1.4f;
+                        if (change == Supply) r.Bv_Sys3SupplyTemp = 13;
+                        if (change == SetPoint) r.Lv_SetTempByClass(1, t, dp) = 23;
+                    };
+                    const double toLow = t / 2.0 - 1;
+                    const double toHigh = change == Outdoor ? toLow - 2 : toLow;
+                    Fixture a;
+                    make(a);
+                    const LowFlowRoom low = room_detail::LowFlowBalance(a.phys, dp, t, toLow);
+                    moved(a);
+                    const HighFlowRoom high = room_detail::HighFlowBalance<true>(a.phys, dp, t, toHigh, &low);
+                    Fixture b;
+                    make(b);
+                    moved(b);
+                    const double alone = IndoorTempAtHighFlow(b.phys, dp, t, toHigh);
+                    EXPECT_TRUE(SameBits(high.temp, alone)) << high.temp << " " << alone;
+                    // The room balanced by hand at the flow the high-flow room takes.
+                    if (!(dp == 2 && nightFan == 0)) {
+                        const auto& r = b.p->run;
+                        const double gLeak = LeakageLossFactor(b.p->building, b.p->ventilation, 1, dp,
+                                                               r.Lv_SetTempByClass(1, t, dp), t / 2.0);
+                        const double gv = r.Bv_Sys3Flow * 1.2156 * 200;
+                        const double gains = 200.0 * r.Lv_GainPerArea(1, 0, dp, t);
+                        const double parts = 100 * (t / 2.0) + 15 * 0 + 5 * (dp == 1 ? 18 : 16);
+                        const double expected = (gv * r.Bv_Sys3SupplyTemp + gLeak * toHigh + parts + gains) /
+                                                (gv + gLeak + 60 + 40 + 15 + 5);
+                        EXPECT_NEAR(high.temp, expected, 1e-4);
+                    }
+                }
+}
+
 }  // namespace kd7
