@@ -125,6 +125,16 @@ public:
         void AddRowIdleBits(int firstSlot, const float* powers, int count, After after, std::uint32_t idleBits) {
             AddRowSkipping(firstSlot, powers, count, after, [idleBits](std::uint32_t zeros) { return zeros & idleBits; });
         }
+        // AddRow(slot, &power, 1, after, idle) with an after-step that does
+        // nothing (and so is idle): the same additions, without the row's
+        // masks for a single item.
+        void AddIdleOne(int slot, float power) {
+            if (plain_ && slot >= 0 && slot < ResultatClass::kSlotCount) [[likely]] {
+                WithDayPart(dayPart_, [&](auto part) { AddKnownIdleOne<decltype(part)::value>(slot, power); });
+                return;
+            }
+            Add(slot, power);
+        }
         // The accumulator's row marks for `of` (see MonthPartAccumulator::RowMarks).
         std::uint32_t* RowMarks(const ResultatClass& of) { return months_.RowMarks(of); }
         // Max(firstSlot + i, powers[i]) then after(i) for each i = 0..count-1
@@ -239,6 +249,22 @@ public:
                 } else
                     AddKnownOne<DayPart>(firstSlot, powers, i, after);
             }
+        }
+        // AddKnownRow for a row of one whose after-step does nothing.
+        template <int DayPart>
+        [[gnu::always_inline]] void AddKnownIdleOne(int slot, float power) {
+            // A zero whose month items are known to keep it: passed over.
+            if (power == 0 && finiteHours_ &&
+                months_.zero_[static_cast<std::size_t>(DayPart)][static_cast<std::size_t>(slot)] == kZeroKeeps)
+                return;
+            const auto none = [](int) {};
+            if (hoursAddUp_ && power > 0 && power <= std::numeric_limits<float>::max() && months_.Present(slot)) {
+                EachPresentMonthIn<DayPart>(months_.KeptRow(slot), [power](FysikalClass& q, double hours, int dayPart) {
+                    q.AddSimpXUpward(power, hours, dayPart);
+                });
+                return;
+            }
+            AddKnownOne<DayPart>(slot, &power, 0, none);
         }
         // Bit i set for each powers[i] above zero and at most the largest
         // single value (a NaN is not).

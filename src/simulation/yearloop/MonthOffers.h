@@ -87,6 +87,13 @@ public:
             after(n);
         }
     }
+    // Row(name, slot, &power, 1, 0, 0, after, idle) with an after-step that
+    // does nothing: a zero whose month items are known to keep it is passed
+    // over (see MonthPartAccumulator::ClassPart::AddIdleOne).
+    [[gnu::always_inline]] void IdlePart(std::string_view name, int slot, float power) {
+        if (part_ && slot >= 0) [[likely]] part_->AddIdleOne(slot, power);
+        else OtherPart(name, slot < 0 ? -1 : slot, power, 0, 0);
+    }
     // The month accumulator's row marks for `of`, null without an accumulator
     // (see MonthPartAccumulator::RowMarks).
     std::uint32_t* RowMarks(const ResultatClass& of) { return part_ ? part_->RowMarks(of) : nullptr; }

@@ -96,7 +96,7 @@ void MonthOnly(YearLoopSinks& sinks, const DriverTables& driver, const YearLoopC
 // whose month items are all known to keep it is passed over whole (the heat
 // aired out and stored in the mass are zero in most classes).
 [[gnu::always_inline]] inline void PostPart(MonthClassPart& months, std::string_view name, int slot, float power) {
-    months.Row(name, slot, &power, 1, 0, 0, [](int) {}, [](int) { return true; });
+    months.IdlePart(name, slot, power);
 }
 // A part that is zero in some buildings and seldom in others: only its
 // zeros go as a row (a row costs more than Part for a power that is not zero).

@@ -259,6 +259,47 @@ TEST_F(RowSequenceFixture, IdleBitsPassOverTheKnownZerosAsAnIdleAfterStepDoes) {
     EXPECT_FLOAT_EQ(byBits.MonthResultSets(1, 1).Transmission(1, 17)->Ene(1), 4 * 5.0f * 50);
 }
 
+TEST_F(RowSequenceFixture, OneItemWithAnIdleAfterStepAgreesWithARowOfOne) {
+    // Zeros of either sign, negative, NaN, infinite and overflowing powers,
+    // over negative hours and hours so few that a tiny power adds -0, to two
+    // slots in turn: the single way and a row of one leave the same bits
+    // and fail at the same additions.
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float powers[] = {0.0f, -0.0f, 2.5f, -1.5f, 0.0f, 1e37f, -1e-20f, 7.0f, -0.0f, inf, -inf, nan};
+    constexpr int kPowers = 12;
+    const int slots[] = {static_cast<int>(ResultatClass::Slot::HeatAiredOut),
+                         static_cast<int>(ResultatClass::Slot::HeatStoredMass)};
+    ResultState byOne, byRow;
+    std::vector<int> failedOne, failedRow;
+    for (const bool one : {true, false}) {
+        ResultState& into = one ? byOne : byRow;
+        std::vector<int>& failed = one ? failedOne : failedRow;
+        MonthPartAccumulator a(into, run, loads, tables, notices);
+        int n = 0;
+        for (int round = 0; round < 4; ++round)
+            for (const int t : kClasses)
+                for (int dp = 0; dp <= 2; ++dp)
+                    for (int k = 0; k < 2 * kPowers; ++k, ++n) {
+                        // NaN and the infinities only in the last round: before it the
+                        // items go on taking finite values.
+                        const float p = powers[(n * 5 + round) % (round == 3 ? kPowers : kPowers - 3)];
+                        const int slot = slots[n % 3 == 0 ? 1 : 0];
+                        const float hours = t == 35 ? -20.0f : t == 40 ? 1e-30f : 100.0f;
+                        MonthPartAccumulator::ClassPart part(a, t, dp, hours);
+                        try {
+                            if (one) part.AddIdleOne(slot, p);
+                            else part.AddRow(slot, &p, 1, [](int) {}, [](int) { return true; });
+                        } catch (...) {
+                            failed.push_back(n);
+                        }
+                    }
+    }
+    EXPECT_EQ(Bits(byOne), Bits(byRow));
+    EXPECT_EQ(failedOne, failedRow);
+    EXPECT_FALSE(failedOne.empty());  // 1e37 W/m² over 50 h is beyond the single range
+}
+
 TEST_F(RowSequenceFixture, RowMarksStartClearAndStayWithTheirSet) {
     ResultState into;
     MonthPartAccumulator a(into, run, loads, tables, notices);
