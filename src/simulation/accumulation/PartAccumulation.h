@@ -112,17 +112,31 @@ public:
         // additions, so it may only look at what after(i) alone writes.
         template <class After, class Idle>
         void AddRow(int firstSlot, const float* powers, int count, After after, Idle idle) {
-            if (plain_ && firstSlot >= 0 && firstSlot + count <= ResultatClass::kSlotCount && count <= 32) [[likely]] {
-                WithDayPart(dayPart_, [&](auto part) {
-                    AddKnownRow<decltype(part)::value>(firstSlot, powers, count, after, idle);
-                });
+            AddRowSkipping(firstSlot, powers, count, after, [&](std::uint32_t zeros) {
+                std::uint32_t skip = 0;
+                for (std::uint32_t c = zeros; c; c &= c - 1)
+                    if (idle(std::countr_zero(c))) skip |= c & (0u - c);  // bit i
+                return skip;
+            });
+        }
+        // As AddRow(firstSlot, powers, count, after, idle) with idle(i) the
+        // bit i of `idleBits`: the row's zeros to pass over found at once.
+        template <class After>
+        void AddRowIdleBits(int firstSlot, const float* powers, int count, After after, std::uint32_t idleBits) {
+            AddRowSkipping(firstSlot, powers, count, after, [idleBits](std::uint32_t zeros) { return zeros & idleBits; });
+        }
+        // AddRow(slot, &power, 1, after, idle) with an after-step that does
+        // nothing (and so is idle): the same additions, without the row's
+        // masks for a single item.
+        void AddIdleOne(int slot, float power) {
+            if (plain_ && slot >= 0 && slot < ResultatClass::kSlotCount) [[likely]] {
+                WithDayPart(dayPart_, [&](auto part) { AddKnownIdleOne<decltype(part)::value>(slot, power); });
                 return;
             }
-            for (int i = 0; i < count; ++i) {
-                Add(firstSlot + i, powers[i]);
-                after(i);
-            }
+            Add(slot, power);
         }
+        // The accumulator's row marks for `of` (see MonthPartAccumulator::RowMarks).
+        std::uint32_t* RowMarks(const ResultatClass& of) { return months_.RowMarks(of); }
         // Max(firstSlot + i, powers[i]) then after(i) for each i = 0..count-1
         // whose power is not zero (either sign): the same maxima in the same
         // order, with the checks of the slots and the day part made once for
@@ -141,6 +155,22 @@ public:
         }
 
     private:
+        // AddRow, where skipOf(zeros) gives the bits of `zeros` (zeros whose
+        // month items all keep them) whose after(i) is idle.
+        template <class After, class SkipOf>
+        [[gnu::always_inline]] void AddRowSkipping(int firstSlot, const float* powers, int count, After& after,
+                                                   SkipOf skipOf) {
+            if (plain_ && firstSlot >= 0 && firstSlot + count <= ResultatClass::kSlotCount && count <= 32) [[likely]] {
+                WithDayPart(dayPart_, [&](auto part) {
+                    AddKnownRow<decltype(part)::value>(firstSlot, powers, count, after, skipOf);
+                });
+                return;
+            }
+            for (int i = 0; i < count; ++i) {
+                Add(firstSlot + i, powers[i]);
+                after(i);
+            }
+        }
         template <int DayPart, class After>
         void MaxKnownRow(int firstSlot, const float* powers, int count, After& after) {
             const std::uint32_t all = count >= 32 ? ~0u : (1u << count) - 1;
@@ -195,19 +225,14 @@ public:
             for (int k = 0; k < count; ++k)
                 op(*kept[monthIndex_[static_cast<std::size_t>(k)]], monthHours_[static_cast<std::size_t>(k)], DayPart);
         }
-        template <int DayPart, class After, class Idle>
-        void AddKnownRow(int firstSlot, const float* powers, int count, After& after, Idle& idle) {
+        template <int DayPart, class After, class SkipOf>
+        void AddKnownRow(int firstSlot, const float* powers, int count, After& after, SkipOf& skipOf) {
             // The zeros that would be passed over are found first (most
             // items of a row are zero and known to keep), and only the
             // others are posted, in the row's order. Up to 32 items.
             const std::uint32_t all = count >= 32 ? ~0u : (1u << count) - 1;
-            std::uint32_t skip = 0;
-            if (finiteHours_)
-                for (std::uint32_t c = ZeroBits(powers, count) & months_.KeptBits(firstSlot, DayPart) & all; c;
-                     c &= c - 1) {
-                    const int i = std::countr_zero(c);
-                    if (idle(i)) skip |= c & (0u - c);  // bit i
-                }
+            const std::uint32_t skip =
+                finiteHours_ ? skipOf(ZeroBits(powers, count) & months_.KeptBits(firstSlot, DayPart) & all) : 0;
             // A positive single power over hours from +0 up to a slot with
             // all its month items: AddKnownOne's addition, without its
             // checks per item.
@@ -224,6 +249,22 @@ public:
                 } else
                     AddKnownOne<DayPart>(firstSlot, powers, i, after);
             }
+        }
+        // AddKnownRow for a row of one whose after-step does nothing.
+        template <int DayPart>
+        [[gnu::always_inline]] void AddKnownIdleOne(int slot, float power) {
+            // A zero whose month items are known to keep it: passed over.
+            if (power == 0 && finiteHours_ &&
+                months_.zero_[static_cast<std::size_t>(DayPart)][static_cast<std::size_t>(slot)] == kZeroKeeps)
+                return;
+            const auto none = [](int) {};
+            if (hoursAddUp_ && power > 0 && power <= std::numeric_limits<float>::max() && months_.Present(slot)) {
+                EachPresentMonthIn<DayPart>(months_.KeptRow(slot), [power](FysikalClass& q, double hours, int dayPart) {
+                    q.AddSimpXUpward(power, hours, dayPart);
+                });
+                return;
+            }
+            AddKnownOne<DayPart>(slot, &power, 0, none);
         }
         // Bit i set for each powers[i] above zero and at most the largest
         // single value (a NaN is not).
@@ -320,6 +361,19 @@ public:
     static int OperationColumn(std::string_view item);
     // The same for the item of a slot.
     static int OperationColumnOfSlot(int slot);
+
+    // Row marks for a caller that posts rows of `of` (the year set) beside
+    // the month additions: kRowMarks words, all clear for a set not asked
+    // for before. They live as long as this accumulator (one class loop)
+    // and mean what the caller writes into them.
+    static constexpr int kRowMarks = 8;
+    std::uint32_t* RowMarks(const ResultatClass& of) {
+        if (&of != marksOf_) [[unlikely]] {
+            rowMarks_.fill(0);
+            marksOf_ = &of;
+        }
+        return rowMarks_.data();
+    }
 
 private:
     // The month sets of the current user-day type, looked up once per type
@@ -501,6 +555,8 @@ private:
     // never found, for ByteBits to read.
     std::array<std::uint8_t, ResultatClass::kSlotCount + 32> present_{};
     ClassMonths classMonths_;
+    const ResultatClass* marksOf_ = nullptr;
+    std::array<std::uint32_t, kRowMarks> rowMarks_{};
 };
 
 }  // namespace kd7

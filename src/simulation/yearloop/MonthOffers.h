@@ -74,6 +74,29 @@ public:
             after(n);
         }
     }
+    // As Row with idle(n) the bit n of `idleBits`.
+    template <class After>
+    void RowIdleBits(std::string_view name, int firstSlot, const float* powers, int count, int i, int firstJ,
+                     After after, std::uint32_t idleBits) {
+        if (part_ && firstSlot >= 0) [[likely]] {
+            part_->AddRowIdleBits(firstSlot, powers, count, after, idleBits);
+            return;
+        }
+        for (int n = 0; n < count; ++n) {
+            Part(name, firstSlot < 0 ? -1 : firstSlot + n, powers[n], i, firstJ + n);
+            after(n);
+        }
+    }
+    // Row(name, slot, &power, 1, 0, 0, after, idle) with an after-step that
+    // does nothing: a zero whose month items are known to keep it is passed
+    // over (see MonthPartAccumulator::ClassPart::AddIdleOne).
+    [[gnu::always_inline]] void IdlePart(std::string_view name, int slot, float power) {
+        if (part_ && slot >= 0) [[likely]] part_->AddIdleOne(slot, power);
+        else OtherPart(name, slot < 0 ? -1 : slot, power, 0, 0);
+    }
+    // The month accumulator's row marks for `of`, null without an accumulator
+    // (see MonthPartAccumulator::RowMarks).
+    std::uint32_t* RowMarks(const ResultatClass& of) { return part_ ? part_->RowMarks(of) : nullptr; }
     // The maximum of the part, as Part.
     [[gnu::always_inline]] void Max(std::string_view name, int slot, float power, int i = 0, int j = 0) {
         if (part_ && slot >= 0) [[likely]] part_->Max(slot, power);

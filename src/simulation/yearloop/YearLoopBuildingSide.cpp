@@ -96,7 +96,7 @@ void MonthOnly(YearLoopSinks& sinks, const DriverTables& driver, const YearLoopC
 // whose month items are all known to keep it is passed over whole (the heat
 // aired out and stored in the mass are zero in most classes).
 [[gnu::always_inline]] inline void PostPart(MonthClassPart& months, std::string_view name, int slot, float power) {
-    months.Row(name, slot, &power, 1, 0, 0, [](int) {}, [](int) { return true; });
+    months.IdlePart(name, slot, power);
 }
 // A part that is zero in some buildings and seldom in others: only its
 // zeros go as a row (a row costs more than Part for a power that is not zero).
@@ -337,26 +337,36 @@ void ClassDayStore(const DriverTables& driver, const PhysicsTables& physics, con
 [[gnu::noinline]] void PostLosses(MonthClassPart& months, ResultatClass& year, const YearLoopClass& w, int d,
                                   double hd) {
     constexpr int kPositions = ResultatClass::kPositions + 1;
+    static_assert(kPositions <= 32 && 2 * 3 <= MonthPartAccumulator::kRowMarks);
     // A zero power over finite hours adds a zero: that leaves every energy
     // from +0 to +inf as it is, so only the others take the addition (most
     // items of a row are zero).
     const bool finiteHours = std::isfinite(hd);
+    // Bit e of a row's mark: the year item of the row's slot e is there and
+    // holds an energy of day part d from +0 to +inf. Set where an item is
+    // found so, cleared where an addition takes it out of that range; the
+    // class loop's only writer of these energies is this one (the year set
+    // is cleared before the loop and scaled after it), so the marks, kept
+    // by the loop's accumulator, hold from class to class. A zero whose
+    // month items keep it and whose year item is marked is passed over.
+    std::uint32_t* const kept = d >= 0 && d <= 2 ? months.RowMarks(year) : nullptr;
     for (int k = 1; k <= 2; ++k) {
         const float* trans = &w.Trans(k, d, 0);
         const int first = ResultatClass::TransmissionSlot(k, 0);
-        months.Row(
+        std::uint32_t none = 0;
+        std::uint32_t& mark = kept ? kept[(k - 1) * 3 + d] : none;
+        months.RowIdleBits(
             "Transmission", first, trans, kPositions, k, 0,
             [&](int e) {
                 FysikalClass& item = year.ItemOfSlot(first + e);
-                if (trans[e] == 0 && finiteHours && std::bit_cast<std::uint32_t>(item.Ene(d)) <= 0x7f800000u)
+                if (trans[e] == 0 && finiteHours && std::bit_cast<std::uint32_t>(item.Ene(d)) <= 0x7f800000u) {
+                    mark |= 1u << e;
                     return;
+                }
                 item.Ene_Add(d, static_cast<double>(trans[e]) * hd);
+                if (std::bit_cast<std::uint32_t>(item.Ene(d)) > 0x7f800000u) [[unlikely]] mark &= ~(1u << e);
             },
-            // For a zero: the year item is there (nothing to make) and keeps it.
-            [&](int e) {
-                const FysikalClass* item = year.UnitAt(first + e);
-                return finiteHours && item && std::bit_cast<std::uint32_t>(item->Ene(d)) <= 0x7f800000u;
-            });
+            finiteHours ? mark : 0u);
         // The year items by their slots, as the month parts (inline).
         const int leakSlot = ResultatClass::OfriVentSlot(k);
         months.Part("OfriVent", leakSlot, w.LeakTrans(k, d), k);

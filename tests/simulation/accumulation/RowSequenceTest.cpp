@@ -225,6 +225,99 @@ TEST_F(RowSequenceFixture, OnlyKnownZerosWithAnIdleAfterStepArePassedOver) {
     EXPECT_EQ(std::bit_cast<std::uint32_t>(jan.Transmission(1, 4)->Ene(1)), 0u);
 }
 
+TEST_F(RowSequenceFixture, IdleBitsPassOverTheKnownZerosAsAnIdleAfterStepDoes) {
+    // The row of the test above with its idle positions given as bits: the
+    // same after-steps in the same order, the same month values; a bit on a
+    // position that is not a known zero passes nothing over.
+    const int first = ResultatClass::TransmissionSlot(1, 0);
+    float row[kRow] = {};
+    row[3] = 2.0f;
+    row[8] = std::numeric_limits<float>::quiet_NaN();
+    row[10] = -0.0f;
+    row[17] = 5.0f;
+    std::uint32_t even = 0;
+    for (int i = 0; i < kRow; i += 2) even |= 1u << i;
+    even |= 1u << 3 | 1u << 17;  // positive powers: still posted
+    ResultState byBits, byIdle;
+    std::vector<int> stepsBits, stepsIdle;
+    for (int pass = 0; pass < 2; ++pass) {
+        {
+            MonthPartAccumulator a(byBits, run, loads, tables, notices);
+            for (int n = 0; n < 2; ++n)
+                MonthPartAccumulator::ClassPart(a, -10, 1, 100.0f)
+                    .AddRowIdleBits(first, row, kRow, [&](int i) { stepsBits.push_back(i); }, even);
+        }
+        MonthPartAccumulator a(byIdle, run, loads, tables, notices);
+        for (int n = 0; n < 2; ++n)
+            MonthPartAccumulator::ClassPart(a, -10, 1, 100.0f)
+                .AddRow(first, row, kRow, [&](int i) { stepsIdle.push_back(i); }, [&](int i) { return (even >> i & 1) != 0; });
+    }
+    EXPECT_EQ(stepsBits, stepsIdle);
+    EXPECT_EQ(Bits(byBits), Bits(byIdle));
+    // Each pass: every position in the first row, the second without the even zeros.
+    EXPECT_EQ(stepsBits.size(), 2u * (kRow + kRow - 12));
+    EXPECT_FLOAT_EQ(byBits.MonthResultSets(1, 1).Transmission(1, 17)->Ene(1), 4 * 5.0f * 50);
+}
+
+TEST_F(RowSequenceFixture, OneItemWithAnIdleAfterStepAgreesWithARowOfOne) {
+    // Zeros of either sign, negative, NaN, infinite and overflowing powers,
+    // over negative hours and hours so few that a tiny power adds -0, to two
+    // slots in turn: the single way and a row of one leave the same bits
+    // and fail at the same additions.
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float powers[] = {0.0f, -0.0f, 2.5f, -1.5f, 0.0f, 1e37f, -1e-20f, 7.0f, -0.0f, inf, -inf, nan};
+    constexpr int kPowers = 12;
+    const int slots[] = {static_cast<int>(ResultatClass::Slot::HeatAiredOut),
+                         static_cast<int>(ResultatClass::Slot::HeatStoredMass)};
+    ResultState byOne, byRow;
+    std::vector<int> failedOne, failedRow;
+    for (const bool one : {true, false}) {
+        ResultState& into = one ? byOne : byRow;
+        std::vector<int>& failed = one ? failedOne : failedRow;
+        MonthPartAccumulator a(into, run, loads, tables, notices);
+        int n = 0;
+        for (int round = 0; round < 4; ++round)
+            for (const int t : kClasses)
+                for (int dp = 0; dp <= 2; ++dp)
+                    for (int k = 0; k < 2 * kPowers; ++k, ++n) {
+                        // NaN and the infinities only in the last round: before it the
+                        // items go on taking finite values.
+                        const float p = powers[(n * 5 + round) % (round == 3 ? kPowers : kPowers - 3)];
+                        const int slot = slots[n % 3 == 0 ? 1 : 0];
+                        const float hours = t == 35 ? -20.0f : t == 40 ? 1e-30f : 100.0f;
+                        MonthPartAccumulator::ClassPart part(a, t, dp, hours);
+                        try {
+                            if (one) part.AddIdleOne(slot, p);
+                            else part.AddRow(slot, &p, 1, [](int) {}, [](int) { return true; });
+                        } catch (...) {
+                            failed.push_back(n);
+                        }
+                    }
+    }
+    EXPECT_EQ(Bits(byOne), Bits(byRow));
+    EXPECT_EQ(failedOne, failedRow);
+    EXPECT_FALSE(failedOne.empty());  // 1e37 W/m² over 50 h is beyond the single range
+}
+
+TEST_F(RowSequenceFixture, RowMarksStartClearAndStayWithTheirSet) {
+    ResultState into;
+    MonthPartAccumulator a(into, run, loads, tables, notices);
+    const ResultatClass& year = into.YearResultSet;
+    const ResultatClass& other = into.MonthResultSets(1, 1);
+    std::uint32_t* marks = a.RowMarks(year);
+    for (int i = 0; i < MonthPartAccumulator::kRowMarks; ++i) EXPECT_EQ(marks[i], 0u) << i;
+    marks[0] = 5;
+    marks[MonthPartAccumulator::kRowMarks - 1] = 7;
+    EXPECT_EQ(MonthPartAccumulator::ClassPart(a, -10, 1, 100.0f).RowMarks(year)[0], 5u);
+    // Another set's rows: nothing of the first set's marks.
+    marks = a.RowMarks(other);
+    for (int i = 0; i < MonthPartAccumulator::kRowMarks; ++i) EXPECT_EQ(marks[i], 0u) << i;
+    // A fresh accumulator knows nothing of the first one's.
+    MonthPartAccumulator b(into, run, loads, tables, notices);
+    EXPECT_EQ(b.RowMarks(year)[0], 0u);
+}
+
 TEST_F(RowSequenceFixture, ARowAfterAFreshAccumulatorMeetsValuesWrittenBetween) {
     // A second accumulator over the same sets finds what was written between
     // the two (-0 energies, a negative power), not what the first knew.

@@ -9,6 +9,8 @@
 #include "simulation/project/KD7module.h"
 #include "simulation/project/RunContext.h"
 #include "simulation/project/RunOptions.h"
+#include "simulation/accumulation/PartAccumulation.h"
+#include "CountingNotices.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +58,9 @@ struct Loop {
 
     // The stages as the loop calls them, on the project's slices, the run
     // state's tables and the frame's working values and services.
-    YearLoopSinks Sinks() { return {ctx, f.monthPart, f.monthPartMax, f.monthPartCost, f.hourCells}; }
+    YearLoopSinks Sinks() {
+        return {ctx, f.monthPart, f.monthPartMax, f.monthPartCost, f.hourCells, f.monthSlotPart, f.monthSlotMax, f.months};
+    }
     YearLoopSupply Supply() { return {f.supply, f.supplyState, f.solarProduction}; }
     RunState& run() { return m->run; }
     void BuildingHeatAndSecondaryHeat() {
@@ -696,6 +700,33 @@ TEST(HandWorkedClass, AZeroPositionAddsAZeroToTheYearEnergyAsArithmeticDoes) {
         EXPECT_EQ(ene, static_cast<float>(s.ene)) << s.e;
         EXPECT_EQ(std::signbit(ene), s.ene < 0) << s.e;  // -0 comes out +0
     }
+}
+
+TEST(HandWorkedClass, ZerosOfManyClassesThroughTheMonthAccumulatorAddAsArithmeticDoes) {
+    // Five classes (-6 to -4 °C) through one month accumulator, as the loop
+    // runs them: the gains account posts zeros in each, the losses their
+    // degree-hours. The walls' 40 W/K over 100 m²: 0.4 × (20 - t/2) W/m².
+    HandClass c(-12, -8);
+    test::CountingNotices notices;
+    MonthPartAccumulator months(c.m->results, c.m->run, c.m->loads, c.m->climate.tables, notices);
+    c.f.months = &months;
+    struct Stored {
+        int e, dp;
+        double ene;
+    };
+    const Stored stored[] = {{3, 1, -0.0}, {4, 1, 5.0}, {5, 2, -7.0}, {6, 2, -0.0}, {7, 1, 1e9}, {6, 1, -0.0}};
+    for (const Stored& s : stored) c.year().Transmission(2, s.e)->Ene(s.dp, s.ene);
+    for (int t = -12; t <= -8; ++t) c.RunClass(t);
+    for (const Stored& s : stored) {
+        const float ene = c.year().Transmission(2, s.e)->Ene(s.dp);
+        EXPECT_EQ(ene, static_cast<float>(s.ene)) << s.e;
+        EXPECT_EQ(std::signbit(ene), s.ene < 0) << s.e;  // -0 comes out +0
+    }
+    // 26 + 25.5 + 25 + 24.5 + 24 = 125 K over the classes.
+    EXPECT_NEAR(c.year().Transmission(1, 6)->Ene(1), 100 * 0.4 * 125, 0.05);
+    EXPECT_NEAR(c.year().Transmission(1, 6)->Ene(2), 140 * 0.4 * 125, 0.05);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(c.year().Transmission(2, 9)->Ene(2)), 0u);
+    EXPECT_EQ(notices.count, 0);
 }
 
 TEST(HandWorkedClass, TheDayRowsWeighTheTwoPartsAndTouchOnlyTheirOwnClass) {
