@@ -30,7 +30,7 @@ struct ClassSolarKeep {
 // What the regrouping of the class hours and the class statistics wrote (the
 // cells in the order ClimateClasses.cpp lists them), with the bits of
 // everything they read: the climate's class hours, the inertia index, the
-// level extremes in use and the site shift. Kept only where the stage ran
+// level extremes and the site shift. Kept only where the stage ran
 // without a notice of its own and without the average-year correction.
 struct ClassStageKeep {
     std::vector<unsigned char> read;  // empty: nothing kept
