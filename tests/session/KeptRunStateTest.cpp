@@ -208,6 +208,39 @@ TEST(KeptRunState, AColderSitesClassesLeaveNothingToAMilderSitesRun) {
     EXPECT_TRUE(p.results == want.results);
 }
 
+// The run state keeps the classes of its last run where every bit they read
+// is the same: a project whose site shift moves its classes, calculated over
+// the run state of the same project without the shift, gives what a fresh
+// session gives, and so does the project without the shift after it.
+TEST(KeptRunState, TheClassesOfAnotherSiteShiftAreNotTakenFromTheLastRun) {
+    for (const bool shifted : {true, false}) {
+        SCOPED_TRACE(shifted ? "shifted after plain" : "plain after shifted");
+        auto shift = [](KD7module& p, bool on) {
+            p.ventilation.AirControlOption(1, 4) = on ? 1 : 0;
+            p.ventilation.Bv_SpecialInairValueProject(1, 12) = on ? 1.5f : 0.0f;
+        };
+        const auto fresh = test::QuietSession();
+        ASSERT_TRUE(test::NewCalculated(*fresh, KindDwelling));
+        shift(fresh->project(), shifted);
+        fresh->project().run.Keeps = RunKeeps{};
+        ASSERT_TRUE(fresh->Calculate("Recalc").ok);
+
+        const auto reused = test::QuietSession();
+        ASSERT_TRUE(test::NewCalculated(*reused, KindDwelling));
+        KD7module& p = reused->project();
+        shift(p, !shifted);
+        ASSERT_TRUE(reused->Calculate("Recalc").ok);
+        ASSERT_FALSE(p.run.Kv_ClimateClassHours == fresh->project().run.Kv_ClimateClassHours);
+        TakeInputOver(p, fresh->project());
+        ASSERT_TRUE(reused->Calculate("Recalc").ok);
+
+        const KD7module& want = fresh->project();
+        EXPECT_TRUE(p.run.Kv_ClimateClassHours == want.run.Kv_ClimateClassHours);
+        EXPECT_TRUE(p.run == want.run);
+        EXPECT_TRUE(p.results == want.results);
+    }
+}
+
 // The balance table by class bit for bit (== takes -0 for +0).
 bool SameBits(const FixedArray<float, Dim<0, 2>, Dim<0, 25>, Dim<-100, 101>>& a,
               const FixedArray<float, Dim<0, 2>, Dim<0, 25>, Dim<-100, 101>>& b) {

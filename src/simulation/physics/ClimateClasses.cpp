@@ -55,9 +55,10 @@ void Notify(RunContext& ctx, const char* key, const std::string& text, MessageIc
     ctx.Notice(key, text, false, icon);
 }
 
-// The compressed class hours of day part dp at step r of level k.
+// The compressed class hours of day part dp at step r of level k. Sets
+// `noticed` where it gives a notice.
 void CompressLevel(const ClimateTables& climate, RunState& run, int dp, int k, int r, double& ratio,
-                   RunContext& ctx) {
+                   RunContext& ctx, bool& noticed) {
     const int b = 10 * (k - 1);
     double total = 0;
     for (int c = -100; c <= 100; ++c) {
@@ -71,18 +72,22 @@ void CompressLevel(const ClimateTables& climate, RunState& run, int dp, int k, i
 
     run.Kv_PartExtremes(dp) = LevelExtreme(climate, dp, r);
     const float warmBase = LevelExtreme(climate, dp, b);
-    if (warmBase != 0.0f)
+    if (warmBase != 0.0f) {
         ratio = static_cast<double>(LevelExtreme(climate, dp, r)) / warmBase;
-    else
+    } else {
+        noticed = true;
         Notify(ctx, "ClimateClasses.NoWarmExtreme", ctx.Text(1348) + std::to_string(dp), MessageIcon::Warning);
+    }
     for (int c = TempToClass(warmBase); c >= 0; --c) add(static_cast<int>(std::floor(ratio * c + 0.5)), c);
 
     run.Kv_PartExtremes(dp + 4) = LevelExtreme(climate, dp + 2, r);
     const float coldBase = LevelExtreme(climate, dp + 2, b);
-    if (coldBase != 0.0f)
+    if (coldBase != 0.0f) {
         ratio = static_cast<double>(LevelExtreme(climate, dp + 2, r)) / coldBase;
-    else
+    } else {
+        noticed = true;
         Notify(ctx, "ClimateClasses.NoColdExtreme", ctx.Text(1350) + std::to_string(dp), MessageIcon::Warning);
+    }
     // The mirror of the warm side's rounding (nearest class, halves away from
     // 0 °C): a ratio of 1 keeps every cold class where it is.
     for (int c = TempToClass(coldBase); c <= -1; ++c) add(-static_cast<int>(std::floor(-ratio * c + 0.5)), c);
@@ -95,6 +100,7 @@ void CompressLevel(const ClimateTables& climate, RunState& run, int dp, int k, i
         for (int c = -100; c <= 100; ++c)
             run.Kv_ClimateClassHours(dp, c) = static_cast<float>(run.Kv_ClimateClassHours(dp, c) * f);
     } else {
+        noticed = true;
         Notify(ctx, "ClimateClasses.NoColdExtreme", ctx.Text(1350) + std::to_string(dp), MessageIcon::Warning);
     }
 }
@@ -202,6 +208,102 @@ std::optional<std::vector<unsigned char>> ClassSolarRead(const ClimateState& cli
         return std::nullopt;
     }
     return out;
+}
+
+
+// The cells the regrouping and the statistics write, in one order for the
+// keep and its return: cells(first, count) for each run of cells. `steps`:
+// the regrouping went by the smoothing steps (levels 1..4). The class rows
+// of the whole day come last, over the classes the restored bounds name.
+template <typename Cells>
+void ClassStageCells(RunState& r, bool steps, Cells cells) {
+    cells(&r.Kv_LevelHours(1, 0, -100), 2 * 13 * 201);
+    cells(&r.Kv_ClimateClassHours(1, -100), 2 * 201);
+    if (steps) {
+        cells(&r.Kv_PartExtremes(1), 2);
+        cells(&r.Kv_PartExtremes(5), 2);
+        cells(&r.Kl_SmoothStep, 1);
+        cells(&r.Pv_DayPart, 1);
+    }
+    for (auto* t : {&r.Kv_AirTempMin, &r.Kv_AirTempMax, &r.Kv_SmoothTempMin, &r.Kv_SmoothTempMax, &r.Kv_PartHours,
+                    &r.Kv_AirPartHours, &r.Kv_Temp20, &r.Kv_Temp80, &r.Kv_AirTemp20, &r.Kv_AirTemp80})
+        cells(&(*t)(0), 3);
+    cells(&r.Kv_AllTempMin(0), 1);
+    cells(&r.Kv_AllTempMax(0), 1);
+    cells(&r.Kv_YearScale(1), 2);
+    cells(&r.Kv_AirYearScale(1), 2);
+    for (auto* t : {&r.Kl_AllClassMin, &r.Kl_AllClassMax, &r.Kl_AirClassMin, &r.Kl_AirClassMax, &r.Kl_FtempMin,
+                    &r.Kl_FtempMax})
+        cells(&(*t)(0), 3);
+    cells(&r.Kv_ClassTemp(1, -100), 2 * 201);
+    for (auto* t : {&r.Kv_FikPartOfYear, &r.Kv_AirCumShare, &r.Kv_ClassShare, &r.Kv_AirClassShare})
+        cells(&(*t)(0, -100), 3 * 201);
+    const int lo = r.Kl_AllClassMin(0), hi = r.Kl_AllClassMax(0);
+    if (lo <= hi) {
+        cells(&r.Kv_ClimateClassHours(0, lo), hi - lo + 1);
+        cells(&r.Kv_LevelHours(0, 1, lo), hi - lo + 1);
+    }
+}
+
+void KeepClassStage(RunState& r, bool steps, std::vector<unsigned char>& out) {
+    out.clear();
+    ClassStageCells(r, steps, [&out](const auto* first, int count) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(first);
+        out.insert(out.end(), bytes, bytes + sizeof(*first) * static_cast<std::size_t>(count));
+    });
+}
+
+// The kept cells back; a run of cells that holds them already is left as it is.
+void ReturnClassStage(RunState& r, bool steps, const std::vector<unsigned char>& kept) {
+    std::size_t at = 0;
+    ClassStageCells(r, steps, [&](auto* first, int count) {
+        const std::size_t n = sizeof(*first) * static_cast<std::size_t>(count);
+        if (std::memcmp(first, kept.data() + at, n) != 0) std::memcpy(first, kept.data() + at, n);
+        at += n;
+    });
+}
+
+// The climate's class hours of both day parts as one block of bytes.
+std::size_t ClassHoursBytes(const ClimateTables& t) { return sizeof(t.Kl_ClassHours(1, 0, -100)) * 2 * 13 * 201; }
+
+// The bits the regrouping and the statistics read but the climate's class
+// hours (compared as a block): the inertia index, every level extreme and the
+// site shift. Nothing where the hours are not one block like the run's or
+// the average-year correction is on (it reads the project's target too).
+std::optional<std::vector<unsigned char>> ClassStageRead(const ClimateState& climate,
+                                                         const VentilationState& ventilation, const RunState& r,
+                                                         double index) {
+    const ClimateTables& t = climate.tables;
+    if (climate.Kl_AverageYearOn == 1 || !SameBounds(t.Kl_ClassHours, r.Kv_LevelHours)) return std::nullopt;
+    std::vector<unsigned char> out;
+    out.reserve(1024);
+    try {
+        PutBits(out, index);
+        const auto& rows = t.Kv_RowTable;
+        for (std::size_t d = 0; d < 2; ++d) {
+            PutBits(out, rows.lower(d));
+            PutBits(out, rows.upper(d));
+        }
+        for (int row = rows.lower(0); row <= rows.upper(0); ++row) {
+            const auto* first = reinterpret_cast<const unsigned char*>(&rows(row, rows.lower(1)));
+            const auto width = static_cast<std::size_t>(rows.upper(1) - rows.lower(1) + 1);
+            out.insert(out.end(), first, first + sizeof(float) * width);
+        }
+        const bool shift = ventilation.AirControlOption(1, 4) == 1;
+        PutBits(out, static_cast<int>(shift));
+        if (shift) PutBits(out, static_cast<int>(std::floor(2.0 * ventilation.Bv_SpecialInairValueProject(1, 12))));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+// Whether the keep read `read` and the climate's class hours `hours`.
+bool ClassStageKept(const ClassStageKeep& keep, const std::vector<unsigned char>& read, const unsigned char* hours,
+                    std::size_t hoursBytes) {
+    return !keep.read.empty() && keep.read.size() == read.size() + hoursBytes &&
+           std::memcmp(keep.read.data(), read.data(), read.size()) == 0 &&
+           std::memcmp(keep.read.data() + read.size(), hours, hoursBytes) == 0;
 }
 
 }  // namespace
@@ -600,18 +702,30 @@ void ClimateClassSetup(const ClimateState& climate, const BuildingInput& buildin
     SmoothingChoice choice;
     double ratio = 0;
     try {
-        if (SameBounds(tables.Kl_ClassHours, run.Kv_LevelHours)) {
+        // A stage that reads the bits the last kept one of this run state read
+        // writes what that one wrote.
+        ClassStageKeep& keep = run.Keeps.classStage;
+        const double index = BuildingInertiaIndex(building);
+        std::optional<std::vector<unsigned char>> read = ClassStageRead(climate, ventilation, run, index);
+        const unsigned char* hours =
+            read ? reinterpret_cast<const unsigned char*>(&tables.Kl_ClassHours(1, 0, -100)) : nullptr;
+        const bool kept = read && ClassStageKept(keep, *read, hours, ClassHoursBytes(tables));
+        if (kept) {
+            // The hours come with the rest of the keep.
+        } else if (SameBounds(tables.Kl_ClassHours, run.Kv_LevelHours)) {
+            keep.read.clear();
             // Both day parts' rows lie one after the other in both tables.
             for (int c = -100; c <= 100; ++c) run.Kv_ClimateClassHours(1, c) = run.Kv_ClimateClassHours(2, c) = 0;
             std::copy_n(&tables.Kl_ClassHours(1, 0, -100), 2 * 13 * 201, &run.Kv_LevelHours(1, 0, -100));
         } else {
+            keep.read.clear();
             for (int c = -100; c <= 100; ++c) {
                 run.Kv_ClimateClassHours(1, c) = run.Kv_ClimateClassHours(2, c) = 0;
                 for (int j = 0; j <= 12; ++j)
                     for (int dp = 1; dp <= 2; ++dp) run.Kv_LevelHours(dp, j, c) = tables.Kl_ClassHours(dp, j, c);
             }
         }
-        const float x = CSng(BuildingInertiaIndex(building));
+        const float x = CSng(index);
         if (std::isnan(x)) throw StageError{};
         choice = SmoothingStepOfIndex(x);
         if (choice.level == 0) {
@@ -624,24 +738,37 @@ void ClimateClassSetup(const ClimateState& climate, const BuildingInput& buildin
                    ctx.Text(1341) + FormatPattern(x, "##.###") + ")\n" + ctx.Text(1342) + "\n" + ctx.Text(1343),
                    MessageIcon::Information);
         }
-        if (choice.level == 0 || choice.level == 5) {
-            // Outside the steps: the level's own distribution.
-            const int k = choice.level == 0 ? 1 : 5;
-            for (int dp = 1; dp <= 2; ++dp)
-                for (int c = -100; c <= 100; ++c) run.Kv_ClimateClassHours(dp, c) = run.Kv_LevelHours(dp, k, c);
+        const bool steps = choice.level != 0 && choice.level != 5;
+        if (kept) {
+            ReturnClassStage(run, steps, keep.wrote);
+            classStage = false;
         } else {
-            run.Kl_SmoothStep = static_cast<int16_t>(choice.step);
-            for (int dp = 1; dp <= 2; ++dp) {
-                run.Pv_DayPart = static_cast<int16_t>(dp);
-                CompressLevel(tables, run, dp, choice.level, choice.step, ratio, ctx);
+            bool noticed = false;
+            if (!steps) {
+                // Outside the steps: the level's own distribution.
+                const int k = choice.level == 0 ? 1 : 5;
+                for (int dp = 1; dp <= 2; ++dp)
+                    for (int c = -100; c <= 100; ++c) run.Kv_ClimateClassHours(dp, c) = run.Kv_LevelHours(dp, k, c);
+            } else {
+                run.Kl_SmoothStep = static_cast<int16_t>(choice.step);
+                for (int dp = 1; dp <= 2; ++dp) {
+                    run.Pv_DayPart = static_cast<int16_t>(dp);
+                    CompressLevel(tables, run, dp, choice.level, choice.step, ratio, ctx, noticed);
+                }
+            }
+            if (climate.Kl_AverageYearOn == 1) AverageYearCorrection(run, averageYearTemp);
+            if (ventilation.AirControlOption(1, 4) == 1)
+                SiteCorrection(run,
+                               static_cast<int>(std::floor(2.0 * ventilation.Bv_SpecialInairValueProject(1, 12))));
+
+            classStage = false;
+            ClimateClassStatistics(run);
+            if (read && !noticed) {
+                KeepClassStage(run, steps, keep.wrote);
+                keep.read = std::move(*read);
+                keep.read.insert(keep.read.end(), hours, hours + ClassHoursBytes(tables));
             }
         }
-        if (climate.Kl_AverageYearOn == 1) AverageYearCorrection(run, averageYearTemp);
-        if (ventilation.AirControlOption(1, 4) == 1)
-            SiteCorrection(run, static_cast<int>(std::floor(2.0 * ventilation.Bv_SpecialInairValueProject(1, 12))));
-
-        classStage = false;
-        ClimateClassStatistics(run);
         ClimateClassSolarAndMonths(climate, building, envelope, run, ctx);
     } catch (const std::exception& e) {
         if (run.Pl_ClimateErrorShown) return;

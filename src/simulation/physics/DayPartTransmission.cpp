@@ -53,8 +53,25 @@ void TransmissionHour(const BuildingInput& building, const NetDirectionUA& netUA
         light(12 + d, static_cast<double>(building.Bv_PortUVal(d)) * building.Bv_PortArea(d));
     }
     light(23, static_cast<double>(building.Bv_Roof(6)) * building.Bv_Roof(3));
-    for (int c = 1; c <= 2; ++c) {
-        float* const t = rows.row(c);
+    {
+        // The light parts' column without loss holds +0 in all of them: a
+        // facade is its wall (+0 for -0), the windows and doors add up to +0.
+        float* const t = zeroRow;
+        double walls = 0, facades = 0;
+        for (int d = 0; d <= 3; ++d) {
+            t[17 + d] = t[2 + d] + 0.0f;
+            walls += t[2 + d];
+            facades += t[17 + d];
+        }
+        t[6] = static_cast<float>(walls);
+        t[11] = 0;
+        t[16] = 0;
+        t[21] = static_cast<float>(facades);
+        t[24] = t[22] + 0.0f;
+        t[0] = t[21] + t[24] + t[1];
+    }
+    {
+        float* const t = lossRow;
         double walls = 0, windows = 0, doors = 0, facades = 0;
         for (int d = 0; d <= 3; ++d) {
             t[17 + d] = t[2 + d] + t[7 + d] + t[12 + d];

@@ -1,6 +1,7 @@
 #pragma once
 // Work a run may take from the last run over the same run state: the solar
-// set-up's facade table and gain rows, and the climate classes' solar means.
+// set-up's facade table and gain rows, the climate classes' regrouping and
+// statistics, and their solar means.
 // A run takes a keep only where every bit the skipped work reads is equal
 // (so it writes the same), and only from the state it runs on: no run reads
 // what another state's runs did. A keep changes no result, so it is not part
@@ -26,8 +27,19 @@ struct ClassSolarKeep {
     std::optional<std::string> movingFactorNotice;
 };
 
+// What the regrouping of the class hours and the class statistics wrote (the
+// cells in the order ClimateClasses.cpp lists them), with the bits of
+// everything they read: the climate's class hours, the inertia index, the
+// level extremes and the site shift. Kept only where the stage ran
+// without a notice of its own and without the average-year correction.
+struct ClassStageKeep {
+    std::vector<unsigned char> read;  // empty: nothing kept
+    std::vector<unsigned char> wrote;
+};
+
 struct RunKeeps {
     SolarSetUpKeep solarSetUp;
+    ClassStageKeep classStage;
     ClassSolarKeep classSolar;
     bool operator==(const RunKeeps&) const { return true; }
 };

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <bit>
 #include <functional>
 #include <memory>
@@ -434,5 +435,69 @@ TEST(ClimateClasses, MonthWeightsSpreadTheClassHoursOverTheCalendar) {
     EXPECT_EQ(p->climate.tables.Kv_MonthPartOfClass(0, 1, 0), 0.0f);  // the climate's table stays
 }
 
+
+// The regrouping and the statistics as a fresh set-up's whatever set-up came
+// before on the run state: a row of set-ups on one project, each changing one
+// input of the one before (or none), every one against a copy that keeps
+// nothing, in every table and in the notices.
+TEST(ClimateClasses, ClassesAsAFreshSetUpsWhateverCameBefore) {
+    auto p = ProjectAtSite(0);
+    SetInertia(p->building, 0.04f);  // level 2, steps 10..19
+    auto& t = p->climate.tables;
+    auto& v = p->ventilation;
+    const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+        {"plain", [] {}},
+        {"the same again", [] {}},
+        {"another step", [&] { SetInertia(p->building, 0.05f); }},
+        {"another level", [&] { SetInertia(p->building, 0.012f); }},
+        {"lighter than the steps", [&] { SetInertia(p->building, 0.3f); }},
+        {"the same again, light", [] {}},
+        {"heavier than the steps", [&] { SetInertia(p->building, 0.001f); }},
+        {"back on the steps", [&] { SetInertia(p->building, 0.04f); }},
+        {"one class's hours of the level", [&] { t.Kl_ClassHours(1, 2, 4) += 9; }},
+        {"one class's air hours", [&] { t.Kl_ClassHours(2, 1, -6) += 5; }},
+        {"hours of a level not in use", [&] { t.Kl_ClassHours(1, 4, 2) += 3; }},
+        {"the warm base extreme", [&] { t.Kv_RowTable(0, 10) += 1.5f; }},
+        {"every cold night extreme", [&] { for (int s = 10; s <= 19; ++s) t.Kv_RowTable(3, s) -= 0.5f; }},
+        {"the site shift", [&] {
+             v.AirControlOption(1, 4) = 1;
+             v.Bv_SpecialInairValueProject(1, 12) = 1.0f;
+         }},
+        {"a larger site shift", [&] { v.Bv_SpecialInairValueProject(1, 12) = 2.0f; }},
+        {"no site shift", [&] { v.AirControlOption(1, 4) = 0; }},
+        {"the average year", [&] { p->climate.Kl_AverageYearOn = 1; }},
+        {"the same again, average year", [] {}},
+        {"no average year", [&] { p->climate.Kl_AverageYearOn = 0; }},
+        {"no warm extreme", [&] { for (int s = 0; s <= 40; ++s) t.Kv_RowTable(0, s) = 0; }},
+        {"the same again, noticed", [] {}},
+    };
+    const std::string keys[] = {"ClimateClasses.NoWarmExtreme", "ClimateClasses.NoColdExtreme",
+                                "ClimateClasses.Light", "ClimateClasses.Moderate", "ClimateClasses.Error"};
+    bool kept = false;
+    for (const auto& [name, change] : steps) {
+        change();
+        auto copy = std::make_unique<KD7module>(*p);
+        copy->run.Keeps = RunKeeps{};
+        ScriptedRunContext freshCtx, keptCtx;
+        RunSetup(*copy, freshCtx);
+        const std::vector<unsigned char> before = p->run.Keeps.classStage.read;
+        RunSetup(*p, keptCtx);
+        kept = kept || (!before.empty() && before == p->run.Keeps.classStage.read);
+        EXPECT_TRUE(p->run == copy->run) << name;
+        EXPECT_EQ(p->run.Kl_SmoothStep, copy->run.Kl_SmoothStep) << name;
+        EXPECT_EQ(std::memcmp(&p->run.Kv_ClimateClassHours(0, -100), &copy->run.Kv_ClimateClassHours(0, -100),
+                              sizeof(float) * 3 * 201),
+                  0)
+            << name;
+        EXPECT_EQ(std::memcmp(&p->run.Kv_ClassTemp(0, -100), &copy->run.Kv_ClassTemp(0, -100), sizeof(float) * 3 * 201),
+                  0)
+            << name;
+        for (const auto& key : keys) EXPECT_EQ(keptCtx.NoticeCount(key), freshCtx.NoticeCount(key)) << name << key;
+        EXPECT_EQ(keptCtx.NoticeCount(), freshCtx.NoticeCount()) << name;
+        EXPECT_EQ(p->run.Pl_ClimateErrorShown, copy->run.Pl_ClimateErrorShown) << name;
+    }
+    EXPECT_TRUE(kept);  // the row takes a keep somewhere
+    EXPECT_TRUE(p->run.Keeps.classStage.read.empty());  // a stage that gives a notice keeps nothing
+}
 }  // namespace
 }  // namespace kd7
