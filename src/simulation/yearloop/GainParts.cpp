@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -243,10 +244,11 @@ void InternalGains(const GainInputs& in, GainPresentation presentation, const Ru
     constexpr int kPersonPartSlot = static_cast<int>(ResultatClass::Slot::PersonPart);
     constexpr int kSolarPartSlot = static_cast<int>(ResultatClass::Slot::SolarPart);
     // With monthly operating times the accumulator weights the months;
-    // without, the two items' months take the plain additions.
+    // without, the two items' months take the plain additions. (On the
+    // heap: an empty optional of it would be cleared whole on every call.)
     FixedNames names;
-    std::optional<MonthPartAccumulator> weighted;
-    if (monthly) weighted.emplace(results, run, loads, in.tables, names);
+    std::unique_ptr<MonthPartAccumulator> weighted;
+    if (monthly) weighted = std::make_unique<MonthPartAccumulator>(results, run, loads, in.tables, names);
     PersonSolarMonths plain(results, u, kPersonPartSlot, kSolarPartSlot);
     auto addSingle = [&](int slot, float power, double hours, int t, int p) {
         if (weighted) weighted->AddSingleToSlot(slot, power, hours, t, p);
