@@ -178,6 +178,39 @@ TEST_F(InternalGainsTest, MonthsTakeEachClassByItsShare) {
     }
 }
 
+// With monthly operating times a month takes a part's power over the
+// class hours × its share × the part's operated part of the month (persons
+// column 2, the sun column 4); the building is operated all year.
+TEST_F(InternalGainsTest, MonthlyOperatingTimesWeightTheMonths) {
+    r.Kl_FtempMax(0) = 11;
+    for (int t : {10, 11})
+        for (int p = 1; p <= 2; ++p) {
+            r.Kv_ClassTemp(p, t) = t / 2.0f;
+            r.Kv_FikPartOfYear(p, t) = 45.0f;
+            r.Kv_ClassHours(p, t) = r.Kv_ClimateClassHours(p, t) = p == 1 ? 1825.0f : 2555.0f;
+        }
+    r.Kv_MonthShareRun(1, 10) = 0.25f;
+    r.Kv_MonthShareRun(2, 10) = 0.75f;
+    r.Kv_MonthShareRun(2, 11) = 0.5f;
+    r.Kv_MonthShareRun(3, 11) = 0.5f;
+    r.Lv_GainPerArea(1, 4, 1, 11) = 80.0f;
+    r.Lv_GainPerArea(1, 4, 2, 11) = 10.0f;
+    loads.Ll_MonthFlags(1) = 2;
+    r.Lv_MonthFractionMean(0) = 1.0f;
+    for (int m = 1; m <= 12; ++m)
+        for (int c = 0; c <= 6; ++c) loads.Lv_MonthFraction(c, m) = c == 2 ? 0.5f : c == 4 ? 0.25f : 1.0f;
+    InternalGains(Inputs(), GainPresentation::StoredHeat, ctx, r, res);
+    // The persons' gain of a class is weighted by its months' operated part: 6 × 0.5.
+    EXPECT_FLOAT_EQ(r.Lv_GainPerArea(1, 2, 1, 10), 3.0f);
+    const FysikalClass& feb = *res.MonthResultSets(1, 2).PersonPart();
+    EXPECT_FLOAT_EQ(feb.Ene(1), static_cast<float>(3.0 * 0.5 * 1825 * (0.75 + 0.5)));
+    EXPECT_FLOAT_EQ(feb.Eff(1), 3.0f);
+    EXPECT_FLOAT_EQ(res.MonthResultSets(1, 2).SolarPart()->Ene(1),
+                    static_cast<float>(0.25 * 1825 * (100 * 0.75 + 80 * 0.5)));
+    EXPECT_FLOAT_EQ(res.MonthResultSets(1, 1).SolarPart()->Ene(2), static_cast<float>(0.25 * 2555 * 20 * 0.25));
+    EXPECT_FLOAT_EQ(res.MonthResultSets(1, 4).SolarPart()->Ene(1), 0.0f);
+}
+
 TEST_F(InternalGainsTest, SolarLoadOffLeavesTheSunOutOfTheTotal) {
     r.Lv_GainPerArea(1, 4, 1, 11) = 100.0f;  // outside the run's classes: kept
     InternalGains(Inputs(false), GainPresentation::StoredHeat, ctx, r, res);
