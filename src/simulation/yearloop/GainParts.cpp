@@ -120,6 +120,17 @@ private:
     std::array<double, 12> share_{};
 };
 
+// ClassSolarGain, inline where the gains of every class are found.
+[[gnu::always_inline]] inline float SolarGainOfClass(const RunState& run, int p, int t) {
+    const int u = run.USERDAY_I;
+    const float x = CSng(2.0 * run.Kv_ClassTemp(p, t));
+    const int n = static_cast<int>(std::floor(x));
+    const int m = std::min(n + 1, 100);
+    const double a = run.Lv_GainPerArea(u, 4, p, n);
+    const double b = run.Lv_GainPerArea(u, 4, p, m);
+    return CSng(a * ((n + 1) - double(x)) + b * (double(x) - n));
+}
+
 void ScaleMonthParts(ResultState& results, int u, double fd, double fn) {
     for (int m = 1; m <= 12; ++m)
         for (const auto& item : {results.MonthResultSets(u, m).SolarPart(), results.MonthResultSets(u, m).PersonPart()}) {
@@ -131,15 +142,7 @@ void ScaleMonthParts(ResultState& results, int u, double fd, double fn) {
 
 }  // namespace
 
-float ClassSolarGain(const RunState& run, int p, int t) {
-    const int u = run.USERDAY_I;
-    const float x = CSng(2.0 * run.Kv_ClassTemp(p, t));
-    const int n = static_cast<int>(std::floor(x));
-    const int m = std::min(n + 1, 100);
-    const double a = run.Lv_GainPerArea(u, 4, p, n);
-    const double b = run.Lv_GainPerArea(u, 4, p, m);
-    return CSng(a * ((n + 1) - double(x)) + b * (double(x) - n));
-}
+float ClassSolarGain(const RunState& run, int p, int t) { return SolarGainOfClass(run, p, t); }
 
 void ExchangeParts(const RunState& run, ResultatClass& yearSet) {
     const double k = run.StorageKeepShare;
@@ -265,9 +268,9 @@ void InternalGains(const GainInputs& in, GainPresentation presentation, const Ru
         // is first used. Off, the loop clears the table as it goes.
         std::array<std::optional<float>, 3> solarOfClass;
         auto classSolar = [&](int p) {
-            if (!in.solarLoadOn) return ClassSolarGain(run, p, t);
+            if (!in.solarLoadOn) return SolarGainOfClass(run, p, t);
             auto& g = solarOfClass[static_cast<std::size_t>(p)];
-            if (!g) g = ClassSolarGain(run, p, t);
+            if (!g) g = SolarGainOfClass(run, p, t);
             return *g;
         };
         for (int p = 1; p <= 2; ++p) {
