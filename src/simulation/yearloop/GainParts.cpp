@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -64,6 +65,72 @@ void RaiseTo(float& peak, double v) {
     if (v > peak) peak = CSng(v);
 }
 
+// The person and solar items of the month sets of the user-day type and
+// the months with a share of a class: without monthly operating times each
+// such month takes a part's power over the class hours × its share, in
+// month order, as the year loop's month accumulator adds it. (The
+// accumulator's tables of every item of the sets are not needed for two.)
+class PersonSolarMonths {
+public:
+    PersonSolarMonths(ResultState& results, int u, int personSlot, int solarSlot) {
+        for (int m = 1; m <= 12; ++m) {
+            ResultatClass& set = results.MonthResultSets(u, m);
+            person_[static_cast<std::size_t>(m)] = set.UnitAt(personSlot);
+            solar_[static_cast<std::size_t>(m)] = set.UnitAt(solarSlot);
+        }
+    }
+    // The months of class t (its shares are set before the gains and not changed by them).
+    void OfClass(const RunState& run, int t) {
+        count_ = 0;
+        for (int m = 1; m <= 12; ++m) {
+            const double share = run.Kv_MonthShareRun(m, t);
+            if (!(share > 0)) continue;
+            month_[static_cast<std::size_t>(count_)] = static_cast<std::size_t>(m);
+            share_[static_cast<std::size_t>(count_)] = share;
+            ++count_;
+        }
+    }
+    // A single-precision power of day part p (1, 2) to the person or the
+    // solar item: its maximum with a stored power needs no range check, the
+    // sum is checked.
+    void AddSingle(bool solar, float power, double hours, int p) {
+        const auto& items = solar ? solar_ : person_;
+        const double v = power;
+        for (int k = 0; k < count_; ++k)
+            if (FysikalClass* q = items[month_[static_cast<std::size_t>(k)]])
+                q->AddSimpXChecked(v, hours * share_[static_cast<std::size_t>(k)], p);
+    }
+    // A double power of day part p (1, 2) to the solar item: checked beyond
+    // the single range.
+    void AddSolar(double power, double hours, int p) {
+        const bool fits = FysikalClass::FitsSingle(power);
+        for (int k = 0; k < count_; ++k)
+            if (FysikalClass* q = solar_[month_[static_cast<std::size_t>(k)]]) {
+                const double h = hours * share_[static_cast<std::size_t>(k)];
+                if (fits) q->AddSimpXChecked(power, h, p);
+                else q->AddSimpX(power, h, p);
+            }
+    }
+
+private:
+    std::array<FysikalClass*, 13> person_{};
+    std::array<FysikalClass*, 13> solar_{};
+    int count_ = 0;
+    std::array<std::size_t, 12> month_{};
+    std::array<double, 12> share_{};
+};
+
+// ClassSolarGain, inline where the gains of every class are found.
+[[gnu::always_inline]] inline float SolarGainOfClass(const RunState& run, int p, int t) {
+    const int u = run.USERDAY_I;
+    const float x = CSng(2.0 * run.Kv_ClassTemp(p, t));
+    const int n = static_cast<int>(std::floor(x));
+    const int m = std::min(n + 1, 100);
+    const double a = run.Lv_GainPerArea(u, 4, p, n);
+    const double b = run.Lv_GainPerArea(u, 4, p, m);
+    return CSng(a * ((n + 1) - double(x)) + b * (double(x) - n));
+}
+
 void ScaleMonthParts(ResultState& results, int u, double fd, double fn) {
     for (int m = 1; m <= 12; ++m)
         for (const auto& item : {results.MonthResultSets(u, m).SolarPart(), results.MonthResultSets(u, m).PersonPart()}) {
@@ -75,15 +142,7 @@ void ScaleMonthParts(ResultState& results, int u, double fd, double fn) {
 
 }  // namespace
 
-float ClassSolarGain(const RunState& run, int p, int t) {
-    const int u = run.USERDAY_I;
-    const float x = CSng(2.0 * run.Kv_ClassTemp(p, t));
-    const int n = static_cast<int>(std::floor(x));
-    const int m = std::min(n + 1, 100);
-    const double a = run.Lv_GainPerArea(u, 4, p, n);
-    const double b = run.Lv_GainPerArea(u, 4, p, m);
-    return CSng(a * ((n + 1) - double(x)) + b * (double(x) - n));
-}
+float ClassSolarGain(const RunState& run, int p, int t) { return SolarGainOfClass(run, p, t); }
 
 void ExchangeParts(const RunState& run, ResultatClass& yearSet) {
     const double k = run.StorageKeepShare;
@@ -187,17 +246,31 @@ void InternalGains(const GainInputs& in, GainPresentation presentation, const Ru
     // The month sets' items by slot: per class and day part, no name to look up.
     constexpr int kPersonPartSlot = static_cast<int>(ResultatClass::Slot::PersonPart);
     constexpr int kSolarPartSlot = static_cast<int>(ResultatClass::Slot::SolarPart);
+    // With monthly operating times the accumulator weights the months;
+    // without, the two items' months take the plain additions. (On the
+    // heap: an empty optional of it would be cleared whole on every call.)
     FixedNames names;
-    MonthPartAccumulator months(results, run, loads, in.tables, names);
+    std::unique_ptr<MonthPartAccumulator> weighted;
+    if (monthly) weighted = std::make_unique<MonthPartAccumulator>(results, run, loads, in.tables, names);
+    PersonSolarMonths plain(results, u, kPersonPartSlot, kSolarPartSlot);
+    auto addSingle = [&](int slot, float power, double hours, int t, int p) {
+        if (weighted) weighted->AddSingleToSlot(slot, power, hours, t, p);
+        else plain.AddSingle(slot == kSolarPartSlot, power, hours, p);
+    };
+    auto addSolar = [&](double power, double hours, int t, int p) {
+        if (weighted) weighted->AddToSlot(kSolarPartSlot, power, hours, t, p);
+        else plain.AddSolar(power, hours, p);
+    };
     for (int t = lo; t <= hi; ++t) {
+        if (!weighted) plain.OfClass(run, t);
         // With the solar load on, the loop leaves the solar table as it is:
         // the solar gain of the class and day part is found once, where it
         // is first used. Off, the loop clears the table as it goes.
         std::array<std::optional<float>, 3> solarOfClass;
         auto classSolar = [&](int p) {
-            if (!in.solarLoadOn) return ClassSolarGain(run, p, t);
+            if (!in.solarLoadOn) return SolarGainOfClass(run, p, t);
             auto& g = solarOfClass[static_cast<std::size_t>(p)];
-            if (!g) g = ClassSolarGain(run, p, t);
+            if (!g) g = SolarGainOfClass(run, p, t);
             return *g;
         };
         for (int p = 1; p <= 2; ++p) {
@@ -227,18 +300,18 @@ void InternalGains(const GainInputs& in, GainPresentation presentation, const Ru
             const double persons = run.Lv_GainPerArea(u, 2, p, t);
             if (presentation == GainPresentation::StoredHeat) {
                 RaiseTo(totals(u, 5, p), persons);
-                months.AddSingleToSlot(kPersonPartSlot, static_cast<float>(persons), h, t, p);
+                addSingle(kPersonPartSlot, static_cast<float>(persons), h, t, p);
                 totals(u, 4, p) = CSng(totals(u, 4, p) + persons * h);
                 const double solar = std::max(double(classSolar(p)), 0.0);
                 RaiseTo(totals(u, 9, p), solar);
-                months.AddSingleToSlot(kSolarPartSlot, static_cast<float>(solar), h, t, p);
+                addSingle(kSolarPartSlot, static_cast<float>(solar), h, t, p);
                 totals(u, 8, p) = CSng(totals(u, 8, p) + solar * h);
             } else {
                 // The persons' power before the exchange for the totals; the
                 // month sets take the exchanged gain.
                 const double before = Seasonal(run, p, t, personsBefore[2]->Eff(p), personsBefore[1]->Eff(p));
                 RaiseTo(totals(u, 5, p), before);
-                months.AddSingleToSlot(kPersonPartSlot, static_cast<float>(persons), h, t, p);
+                addSingle(kPersonPartSlot, static_cast<float>(persons), h, t, p);
                 totals(u, 4, p) = CSng(totals(u, 4, p) + before * h);
                 if (p == 1) {
                     const double sd = std::max(double(classSolar(1)), 0.0);
@@ -248,10 +321,10 @@ void InternalGains(const GainInputs& in, GainPresentation presentation, const Ru
                     const double nightValue = sn - s * d / kNightOverDay;
                     const double hd = run.Kv_ClassHours(1, t), hn = run.Kv_ClassHours(2, t);
                     RaiseTo(totals(u, 9, 1), dayValue);
-                    months.AddToSlot(kSolarPartSlot, dayValue, hd, t, 1);
+                    addSolar(dayValue, hd, t, 1);
                     totals(u, 8, 1) = CSng(totals(u, 8, 1) + dayValue * hd);
                     RaiseTo(totals(u, 9, 2), nightValue);
-                    months.AddToSlot(kSolarPartSlot, nightValue, hn, t, 2);
+                    addSolar(nightValue, hn, t, 2);
                     totals(u, 8, 2) = CSng(totals(u, 8, 2) + nightValue * hn);
                 }
             }

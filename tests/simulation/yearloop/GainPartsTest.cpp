@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace kd7 {
@@ -119,6 +120,95 @@ TEST_F(InternalGainsTest, PlainPresentationMovesTheSunByStorage) {
     // The months add up to the totals of the day part.
     EXPECT_NEAR(res.MonthResultSets(1, 1).SolarPart()->Ene(1), res.PersonSolarTotals(1, 8, 1), 1.0);
     EXPECT_FLOAT_EQ(res.ClassHoursByTypeSum(1), 3650.0f);
+}
+
+// Two classes that share February: each month takes a class's person and
+// solar power over the class hours × the month's share of the class; a
+// month without a share takes nothing.
+TEST_F(InternalGainsTest, MonthsTakeEachClassByItsShare) {
+    r.Kl_FtempMax(0) = 11;
+    for (int t : {10, 11})
+        for (int p = 1; p <= 2; ++p) {
+            r.Kv_ClassTemp(p, t) = t / 2.0f;
+            r.Kv_FikPartOfYear(p, t) = 45.0f;
+            r.Kv_ClassHours(p, t) = r.Kv_ClimateClassHours(p, t) = p == 1 ? 1825.0f : 2555.0f;
+        }
+    r.Kv_MonthShareRun(1, 10) = 0.25f;
+    r.Kv_MonthShareRun(2, 10) = 0.75f;
+    r.Kv_MonthShareRun(2, 11) = 0.5f;
+    r.Kv_MonthShareRun(3, 11) = 0.5f;
+    r.Lv_GainPerArea(1, 4, 1, 11) = 80.0f;  // solar table at 5.5 °C
+    r.Lv_GainPerArea(1, 4, 2, 11) = 10.0f;
+    struct Month {
+        int m;
+        double dayShare10, dayShare11;  // of classes 10 and 11
+    };
+    const Month months[] = {{1, 0.25, 0.0}, {2, 0.75, 0.5}, {3, 0.0, 0.5}, {4, 0.0, 0.0}};
+    for (const GainPresentation presentation : {GainPresentation::StoredHeat, GainPresentation::Plain}) {
+        ResultState fresh;
+        ResultatClass& y = fresh.YearResultSet;
+        y.Exch(1, 2)->Ene(1, 10.0);
+        y.Exch(1, 1)->Ene(1, 20.0);
+        for (int j = 1; j <= 2; ++j) {
+            y.Exch(2, j)->Ene(1, 6.0);  // persons by day and by night
+            y.Exch(2, j)->Ene(2, 3.0);
+            y.user(2, j)->Eff(1, 8.0);
+        }
+        InternalGains(Inputs(), presentation, ctx, r, fresh);
+        // Both day parts' hours sum to the year's: nothing is scaled.
+        EXPECT_FLOAT_EQ(fresh.ClassHoursByTypeSum(1), 3650.0f);
+        const bool stored = presentation == GainPresentation::StoredHeat;
+        // Plain: 100 + 0.3 × 80, 20 − 0.3 × 80 / 1.4; 80 + 0.3 × 70, 10 − 0.3 × 70 / 1.4.
+        const double solar[2][3] = {{0, stored ? 100.0 : 124.0, stored ? 20.0 : 20.0 - 24.0 / 1.4},
+                                    {0, stored ? 80.0 : 101.0, stored ? 10.0 : 10.0 - 21.0 / 1.4}};
+        const double persons[3] = {0, 6.0, 3.0};
+        for (const Month& mo : months)
+            for (int p = 1; p <= 2; ++p) {
+                SCOPED_TRACE(testing::Message() << (stored ? "stored" : "plain") << ", month " << mo.m << ", part " << p);
+                const double hours = p == 1 ? 1825.0 : 2555.0;
+                const FysikalClass& sun = *fresh.MonthResultSets(1, mo.m).SolarPart();
+                const FysikalClass& people = *fresh.MonthResultSets(1, mo.m).PersonPart();
+                const double shares = mo.dayShare10 + mo.dayShare11;
+                EXPECT_NEAR(people.Ene(p), persons[p] * hours * shares, 1e-3);
+                EXPECT_NEAR(sun.Ene(p), (solar[0][p] * mo.dayShare10 + solar[1][p] * mo.dayShare11) * hours, 0.05);
+                const double peak = std::max(mo.dayShare10 > 0 ? solar[0][p] : 0.0, mo.dayShare11 > 0 ? solar[1][p] : 0.0);
+                EXPECT_NEAR(sun.Eff(p), peak, 1e-4);
+                EXPECT_FLOAT_EQ(people.Eff(p), shares > 0 ? static_cast<float>(persons[p]) : 0.0f);
+            }
+    }
+}
+
+// With monthly operating times a month takes a part's power over the
+// class hours × its share × the part's operated part of the month (persons
+// column 2, the sun column 4); the building is operated all year.
+TEST_F(InternalGainsTest, MonthlyOperatingTimesWeightTheMonths) {
+    r.Kl_FtempMax(0) = 11;
+    for (int t : {10, 11})
+        for (int p = 1; p <= 2; ++p) {
+            r.Kv_ClassTemp(p, t) = t / 2.0f;
+            r.Kv_FikPartOfYear(p, t) = 45.0f;
+            r.Kv_ClassHours(p, t) = r.Kv_ClimateClassHours(p, t) = p == 1 ? 1825.0f : 2555.0f;
+        }
+    r.Kv_MonthShareRun(1, 10) = 0.25f;
+    r.Kv_MonthShareRun(2, 10) = 0.75f;
+    r.Kv_MonthShareRun(2, 11) = 0.5f;
+    r.Kv_MonthShareRun(3, 11) = 0.5f;
+    r.Lv_GainPerArea(1, 4, 1, 11) = 80.0f;
+    r.Lv_GainPerArea(1, 4, 2, 11) = 10.0f;
+    loads.Ll_MonthFlags(1) = 2;
+    r.Lv_MonthFractionMean(0) = 1.0f;
+    for (int m = 1; m <= 12; ++m)
+        for (int c = 0; c <= 6; ++c) loads.Lv_MonthFraction(c, m) = c == 2 ? 0.5f : c == 4 ? 0.25f : 1.0f;
+    InternalGains(Inputs(), GainPresentation::StoredHeat, ctx, r, res);
+    // The persons' gain of a class is weighted by its months' operated part: 6 × 0.5.
+    EXPECT_FLOAT_EQ(r.Lv_GainPerArea(1, 2, 1, 10), 3.0f);
+    const FysikalClass& feb = *res.MonthResultSets(1, 2).PersonPart();
+    EXPECT_FLOAT_EQ(feb.Ene(1), static_cast<float>(3.0 * 0.5 * 1825 * (0.75 + 0.5)));
+    EXPECT_FLOAT_EQ(feb.Eff(1), 3.0f);
+    EXPECT_FLOAT_EQ(res.MonthResultSets(1, 2).SolarPart()->Ene(1),
+                    static_cast<float>(0.25 * 1825 * (100 * 0.75 + 80 * 0.5)));
+    EXPECT_FLOAT_EQ(res.MonthResultSets(1, 1).SolarPart()->Ene(2), static_cast<float>(0.25 * 2555 * 20 * 0.25));
+    EXPECT_FLOAT_EQ(res.MonthResultSets(1, 4).SolarPart()->Ene(1), 0.0f);
 }
 
 TEST_F(InternalGainsTest, SolarLoadOffLeavesTheSunOutOfTheTotal) {
