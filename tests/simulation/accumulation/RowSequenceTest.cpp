@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -189,17 +191,24 @@ TEST_F(RowSequenceFixture, EveryWayOfAddingToAnItemIsSeenByTheRowsAfterIt) {
     }
 }
 
+// Zeros, a NaN at 8, a -0 at 10 and positive powers at 3 and 17.
+template <std::size_t N>
+void MixedRow(float (&row)[N]) {
+    std::fill(std::begin(row), std::end(row), 0.0f);
+    row[3] = 2.0f;
+    row[8] = std::numeric_limits<float>::quiet_NaN();
+    row[10] = -0.0f;
+    row[17] = 5.0f;
+}
+
 TEST_F(RowSequenceFixture, OnlyKnownZerosWithAnIdleAfterStepArePassedOver) {
     // A row of zeros, a NaN, a -0 and positive powers whose after-step is
     // idle for the even positions only: once the first row has found the
     // zeros' months to keep them, the next row passes over exactly the even
     // zeros, and calls the others' after-steps in the row's order.
     const int first = ResultatClass::TransmissionSlot(1, 0);
-    float row[kRow] = {};
-    row[3] = 2.0f;
-    row[8] = std::numeric_limits<float>::quiet_NaN();
-    row[10] = -0.0f;
-    row[17] = 5.0f;
+    float row[kRow];
+    MixedRow(row);
     ResultState into;
     MonthPartAccumulator a(into, run, loads, tables, notices);
     std::vector<int> firstSteps, secondSteps;
@@ -230,11 +239,8 @@ TEST_F(RowSequenceFixture, IdleBitsPassOverTheKnownZerosAsAnIdleAfterStepDoes) {
     // same after-steps in the same order, the same month values; a bit on a
     // position that is not a known zero passes nothing over.
     const int first = ResultatClass::TransmissionSlot(1, 0);
-    float row[kRow] = {};
-    row[3] = 2.0f;
-    row[8] = std::numeric_limits<float>::quiet_NaN();
-    row[10] = -0.0f;
-    row[17] = 5.0f;
+    float row[kRow];
+    MixedRow(row);
     std::uint32_t even = 0;
     for (int i = 0; i < kRow; i += 2) even |= 1u << i;
     even |= 1u << 3 | 1u << 17;  // positive powers: still posted

@@ -85,6 +85,22 @@ protected:
         y.user(2, 2)->Eff(1, 8.0);   // persons before it
         y.user(2, 1)->Eff(1, 8.0);
     }
+    // Classes 10 and 11 (5 and 5.5 °C), 1825 h by day and 2555 h by night
+    // each: January takes a quarter of class 10, February three quarters of
+    // it and half of class 11, March the other half.
+    void TwoClassesSharingFebruary() {
+        r.Kl_FtempMax(0) = 11;
+        for (int t : {10, 11})
+            for (int p = 1; p <= 2; ++p) {
+                r.Kv_ClassTemp(p, t) = t / 2.0f;
+                r.Kv_FikPartOfYear(p, t) = 45.0f;
+                r.Kv_ClassHours(p, t) = r.Kv_ClimateClassHours(p, t) = p == 1 ? 1825.0f : 2555.0f;
+            }
+        r.Kv_MonthShareRun(1, 10) = 0.25f;
+        r.Kv_MonthShareRun(2, 10) = 0.75f;
+        r.Kv_MonthShareRun(2, 11) = 0.5f;
+        r.Kv_MonthShareRun(3, 11) = 0.5f;
+    }
     GainInputs Inputs(bool solarOn = true) { return {loads, tables, 1000.0f, solarOn, 0, 1.0f, 99.0f, 99.0f}; }
     LoadState loads;
     ClimateTables tables;
@@ -126,17 +142,7 @@ TEST_F(InternalGainsTest, PlainPresentationMovesTheSunByStorage) {
 // solar power over the class hours × the month's share of the class; a
 // month without a share takes nothing.
 TEST_F(InternalGainsTest, MonthsTakeEachClassByItsShare) {
-    r.Kl_FtempMax(0) = 11;
-    for (int t : {10, 11})
-        for (int p = 1; p <= 2; ++p) {
-            r.Kv_ClassTemp(p, t) = t / 2.0f;
-            r.Kv_FikPartOfYear(p, t) = 45.0f;
-            r.Kv_ClassHours(p, t) = r.Kv_ClimateClassHours(p, t) = p == 1 ? 1825.0f : 2555.0f;
-        }
-    r.Kv_MonthShareRun(1, 10) = 0.25f;
-    r.Kv_MonthShareRun(2, 10) = 0.75f;
-    r.Kv_MonthShareRun(2, 11) = 0.5f;
-    r.Kv_MonthShareRun(3, 11) = 0.5f;
+    TwoClassesSharingFebruary();
     r.Lv_GainPerArea(1, 4, 1, 11) = 80.0f;  // solar table at 5.5 °C
     r.Lv_GainPerArea(1, 4, 2, 11) = 10.0f;
     struct Month {
@@ -182,17 +188,7 @@ TEST_F(InternalGainsTest, MonthsTakeEachClassByItsShare) {
 // class hours × its share × the part's operated part of the month (persons
 // column 2, the sun column 4); the building is operated all year.
 TEST_F(InternalGainsTest, MonthlyOperatingTimesWeightTheMonths) {
-    r.Kl_FtempMax(0) = 11;
-    for (int t : {10, 11})
-        for (int p = 1; p <= 2; ++p) {
-            r.Kv_ClassTemp(p, t) = t / 2.0f;
-            r.Kv_FikPartOfYear(p, t) = 45.0f;
-            r.Kv_ClassHours(p, t) = r.Kv_ClimateClassHours(p, t) = p == 1 ? 1825.0f : 2555.0f;
-        }
-    r.Kv_MonthShareRun(1, 10) = 0.25f;
-    r.Kv_MonthShareRun(2, 10) = 0.75f;
-    r.Kv_MonthShareRun(2, 11) = 0.5f;
-    r.Kv_MonthShareRun(3, 11) = 0.5f;
+    TwoClassesSharingFebruary();
     r.Lv_GainPerArea(1, 4, 1, 11) = 80.0f;
     r.Lv_GainPerArea(1, 4, 2, 11) = 10.0f;
     loads.Ll_MonthFlags(1) = 2;
