@@ -112,18 +112,33 @@ public:
         // additions, so it may only look at what after(i) alone writes.
         template <class After, class Idle>
         void AddRow(int firstSlot, const float* powers, int count, After after, Idle idle) {
-            AddRowSkipping(firstSlot, powers, count, after, [&](std::uint32_t zeros) {
-                std::uint32_t skip = 0;
-                for (std::uint32_t c = zeros; c; c &= c - 1)
-                    if (idle(std::countr_zero(c))) skip |= c & (0u - c);  // bit i
-                return skip;
-            });
+            AddRowSkipping(
+                firstSlot, powers, count, after,
+                [&](std::uint32_t zeros) {
+                    std::uint32_t skip = 0;
+                    for (std::uint32_t c = zeros; c; c &= c - 1)
+                        if (idle(std::countr_zero(c))) skip |= c & (0u - c);  // bit i
+                    return skip;
+                },
+                after);
         }
         // As AddRow(firstSlot, powers, count, after, idle) with idle(i) the
         // bit i of `idleBits`: the row's zeros to pass over found at once.
         template <class After>
         void AddRowIdleBits(int firstSlot, const float* powers, int count, After after, std::uint32_t idleBits) {
-            AddRowSkipping(firstSlot, powers, count, after, [idleBits](std::uint32_t zeros) { return zeros & idleBits; });
+            AddRowIdleBits(firstSlot, powers, count, after, idleBits, after);
+        }
+        // As AddRowIdleBits(firstSlot, powers, count, after, idleBits), where
+        // upward(i) does what after(i) does after the addition of a
+        // powers[i] above zero and at most the largest single value to a
+        // slot with all its month items, over hours from +0 up (the most
+        // frequent item of a loss row): a cheaper after-step for the known
+        // case, the same effect.
+        template <class After, class Upward>
+        void AddRowIdleBits(int firstSlot, const float* powers, int count, After after, std::uint32_t idleBits,
+                            Upward upward) {
+            AddRowSkipping(
+                firstSlot, powers, count, after, [idleBits](std::uint32_t zeros) { return zeros & idleBits; }, upward);
         }
         // AddRow(slot, &power, 1, after, idle) with an after-step that does
         // nothing (and so is idle): the same additions, without the row's
@@ -157,12 +172,13 @@ public:
     private:
         // AddRow, where skipOf(zeros) gives the bits of `zeros` (zeros whose
         // month items all keep them) whose after(i) is idle.
-        template <class After, class SkipOf>
+        // upward(i) as AddRowIdleBits takes it.
+        template <class After, class SkipOf, class Upward>
         [[gnu::always_inline]] void AddRowSkipping(int firstSlot, const float* powers, int count, After& after,
-                                                   SkipOf skipOf) {
+                                                   SkipOf skipOf, Upward& upward) {
             if (plain_ && firstSlot >= 0 && firstSlot + count <= ResultatClass::kSlotCount && count <= 32) [[likely]] {
                 WithDayPart(dayPart_, [&](auto part) {
-                    AddKnownRow<decltype(part)::value>(firstSlot, powers, count, after, skipOf);
+                    AddKnownRow<decltype(part)::value>(firstSlot, powers, count, after, skipOf, upward);
                 });
                 return;
             }
@@ -225,8 +241,9 @@ public:
             for (int k = 0; k < count; ++k)
                 op(*kept[monthIndex_[static_cast<std::size_t>(k)]], monthHours_[static_cast<std::size_t>(k)], DayPart);
         }
-        template <int DayPart, class After, class SkipOf>
-        void AddKnownRow(int firstSlot, const float* powers, int count, After& after, SkipOf& skipOf) {
+        template <int DayPart, class After, class SkipOf, class Upward>
+        void AddKnownRow(int firstSlot, const float* powers, int count, After& after, SkipOf& skipOf,
+                         Upward& upward) {
             // The zeros that would be passed over are found first (most
             // items of a row are zero and known to keep), and only the
             // others are posted, in the row's order. Up to 32 items.
@@ -236,16 +253,25 @@ public:
             // A positive single power over hours from +0 up to a slot with
             // all its month items: AddKnownOne's addition, without its
             // checks per item.
-            const std::uint32_t upward = hoursAddUp_ ? UpwardBits(powers, count) & all & ~skip : 0;
-            const std::uint32_t plain = upward ? upward & months_.PresentBits(firstSlot, upward) : 0;
+            const std::uint32_t ups = hoursAddUp_ ? UpwardBits(powers, count) & all & ~skip : 0;
+            const std::uint32_t plain = ups ? ups & months_.PresentBits(firstSlot, ups) : 0;
+            // The class's months and the row's kept items in locals: the
+            // after-steps' calls (an item made, a check that throws) would
+            // otherwise have them read anew for each item.
+            const int months = count_;
+            const std::size_t* const index = monthIndex_.data();
+            const double* const hours = monthHours_.data();
+            const std::array<FysikalClass*, 13>* const rows = &months_.items_[static_cast<std::size_t>(firstSlot)];
             for (std::uint32_t left = all & ~skip; left; left &= left - 1) {
                 const int i = std::countr_zero(left);
                 if (plain >> i & 1) {
-                    EachPresentMonthIn<DayPart>(months_.KeptRow(firstSlot + i),
-                                                [p = powers[i]](FysikalClass& q, double hours, int dayPart) {
-                                                    q.AddSimpXUpward(p, hours, dayPart);
-                                                });
-                    after(i);
+                    FysikalClass* const* kept = rows[i].data();
+                    asm("" : "+r"(kept));
+                    const float p = powers[i];
+#pragma GCC unroll 2
+                    for (int k = 0; k < months; ++k)
+                        kept[index[k]]->AddSimpXUpward(p, hours[k], DayPart);
+                    upward(i);
                 } else
                     AddKnownOne<DayPart>(firstSlot, powers, i, after);
             }

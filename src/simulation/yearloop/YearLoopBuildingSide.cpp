@@ -332,16 +332,19 @@ void ClassDayStore(const DriverTables& driver, const PhysicsTables& physics, con
 
 // The day part's transmission, leakage and ventilation items of a class to
 // the month sets (through `months`, the class part of the day part) and the
-// year set, item by item. Out of line: the class loop's most frequent
-// additions get their own registers.
-[[gnu::noinline]] void PostLosses(MonthClassPart& months, ResultatClass& year, const YearLoopClass& w, int d,
-                                  double hd) {
+// year set, item by item. Out of line and one for each day part d (1 or
+// 2): the class loop's most frequent additions get their own registers, and
+// the items' fields of the part are fixed offsets.
+template <int d>
+[[gnu::noinline]] void PostLosses(MonthClassPart& months, ResultatClass& year, const YearLoopClass& w, double hd) {
+    static_assert(d >= 1 && d <= 2);
     constexpr int kPositions = ResultatClass::kPositions + 1;
     static_assert(kPositions <= 32 && 2 * 3 <= MonthPartAccumulator::kRowMarks);
     // A zero power over finite hours adds a zero: that leaves every energy
     // from +0 to +inf as it is, so only the others take the addition (most
     // items of a row are zero).
     const bool finiteHours = std::isfinite(hd);
+    const bool upwardKeeps = finiteHours && hd >= 0;
     // Bit e of a row's mark: the year item of the row's slot e is there and
     // holds an energy of day part d from +0 to +inf. Set where an item is
     // found so, cleared where an addition takes it out of that range; the
@@ -349,7 +352,7 @@ void ClassDayStore(const DriverTables& driver, const PhysicsTables& physics, con
     // is cleared before the loop and scaled after it), so the marks, kept
     // by the loop's accumulator, hold from class to class. A zero whose
     // month items keep it and whose year item is marked is passed over.
-    std::uint32_t* const kept = d >= 0 && d <= 2 ? months.RowMarks(year) : nullptr;
+    std::uint32_t* const kept = months.RowMarks(year);
     for (int k = 1; k <= 2; ++k) {
         const float* trans = &w.Trans(k, d, 0);
         const int first = ResultatClass::TransmissionSlot(k, 0);
@@ -366,13 +369,23 @@ void ClassDayStore(const DriverTables& driver, const PhysicsTables& physics, con
                 item.Ene_Add(d, static_cast<double>(trans[e]) * hd);
                 if (std::bit_cast<std::uint32_t>(item.Ene(d)) > 0x7f800000u) [[unlikely]] mark &= ~(1u << e);
             },
-            finiteHours ? mark : 0u);
-        // The year items by their slots, as the month parts (inline).
+            finiteHours ? mark : 0u,
+            [&](int e) {
+                // A power above zero: the addition as above. Over hours
+                // from +0 up it keeps a marked energy from +0 to +inf.
+                FysikalClass& item = year.ItemOfSlot(first + e);
+                item.Ene_Add(d, static_cast<double>(trans[e]) * hd);
+                if (!upwardKeeps && std::bit_cast<std::uint32_t>(item.Ene(d)) > 0x7f800000u) [[unlikely]]
+                    mark &= ~(1u << e);
+            });
+        // The year items by their slots, as the month parts (inline). One
+        // account of the air's items is zero in each class: it is passed
+        // over where its month items keep it.
         const int leakSlot = ResultatClass::OfriVentSlot(k);
-        months.Part("OfriVent", leakSlot, w.LeakTrans(k, d), k);
+        months.IdlePart("OfriVent", leakSlot, w.LeakTrans(k, d), k);
         year.ItemOfSlot(leakSlot).Ene_Add(d, hd * w.LeakTrans(k, d));
         const int ventSlot = ResultatClass::VentSlot(k);
-        months.Part("Vent", ventSlot, w.VentTrans(k, d), k);
+        months.IdlePart("Vent", ventSlot, w.VentTrans(k, d), k);
         year.ItemOfSlot(ventSlot).Ene_Add(d, hd * w.VentTrans(k, d));
     }
 }
@@ -519,7 +532,8 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
     for (int r = 1; r <= kBalanceImbalance; ++r) dayMean(r);
     for (int r = kBalanceFanHeatOut; r <= kBalanceStoredDayNight; ++r) dayMean(r);
     // Both day parts are posted after the night part.
-    for (int d = 1; d <= 2; ++d) PostLosses(*parts[d], year, w, d, Hours(driver, w, d));
+    PostLosses<1>(*parts[1], year, w, Hours(driver, w, 1));
+    PostLosses<2>(*parts[2], year, w, Hours(driver, w, 2));
 }
 
 // ---- gains, power maxima and cooling machines ----
