@@ -150,6 +150,17 @@ public:
             }
             Add(slot, power);
         }
+        // AddIdleOne for a caller that knows the part's day part (DayPart, 0
+        // to 2): inline, the day part's fields fixed. Another day part goes
+        // Add's way, as AddIdleOne would.
+        template <int DayPart>
+        [[gnu::always_inline]] void AddIdleOneOf(int slot, float power) {
+            if (plain_ && dayPart_ == DayPart && slot >= 0 && slot < ResultatClass::kSlotCount) [[likely]] {
+                AddKnownIdleOne<DayPart>(slot, power);
+                return;
+            }
+            Add(slot, power);
+        }
         // The accumulator's row marks for `of` (see MonthPartAccumulator::RowMarks).
         std::uint32_t* RowMarks(const ResultatClass& of) { return months_.RowMarks(of); }
         // Max(firstSlot + i, powers[i]) then after(i) for each i = 0..count-1

@@ -109,6 +109,13 @@ public:
         if (part_ && slot >= 0) [[likely]] part_->AddIdleOne(slot, power);
         else OtherPart(name, slot < 0 ? -1 : slot, power, i, j);
     }
+    // IdlePart for a caller that knows the part's day part (DayPart, the
+    // part's own): the accumulator's additions inline.
+    template <int DayPart>
+    [[gnu::always_inline]] void IdlePartOf(std::string_view name, int slot, float power, int i = 0, int j = 0) {
+        if (part_ && slot >= 0) [[likely]] part_->AddIdleOneOf<DayPart>(slot, power);
+        else OtherPart(name, slot < 0 ? -1 : slot, power, i, j);
+    }
     // The month accumulator's row marks for `of`, null without an accumulator
     // (see MonthPartAccumulator::RowMarks).
     std::uint32_t* RowMarks(const ResultatClass& of) { return part_ ? part_->RowMarks(of) : nullptr; }

@@ -382,10 +382,10 @@ template <int d>
         // account of the air's items is zero in each class: it is passed
         // over where its month items keep it.
         const int leakSlot = ResultatClass::OfriVentSlot(k);
-        months.IdlePart("OfriVent", leakSlot, w.LeakTrans(k, d), k);
+        months.IdlePartOf<d>("OfriVent", leakSlot, w.LeakTrans(k, d), k);
         year.ItemOfSlot(leakSlot).Ene_Add(d, hd * w.LeakTrans(k, d));
         const int ventSlot = ResultatClass::VentSlot(k);
-        months.IdlePart("Vent", ventSlot, w.VentTrans(k, d), k);
+        months.IdlePartOf<d>("Vent", ventSlot, w.VentTrans(k, d), k);
         year.ItemOfSlot(ventSlot).Ene_Add(d, hd * w.VentTrans(k, d));
     }
 }
