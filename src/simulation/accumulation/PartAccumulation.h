@@ -120,25 +120,31 @@ public:
                         if (idle(std::countr_zero(c))) skip |= c & (0u - c);  // bit i
                     return skip;
                 },
-                after);
+                [](int) { return true; }, [&](int i, bool) { after(i); });
         }
         // As AddRow(firstSlot, powers, count, after, idle) with idle(i) the
         // bit i of `idleBits`: the row's zeros to pass over found at once.
         template <class After>
         void AddRowIdleBits(int firstSlot, const float* powers, int count, After after, std::uint32_t idleBits) {
-            AddRowIdleBits(firstSlot, powers, count, after, idleBits, after);
+            AddRowIdleBits(
+                firstSlot, powers, count, after, idleBits, [](int) { return true; },
+                [&](int i, bool) { after(i); });
         }
-        // As AddRowIdleBits(firstSlot, powers, count, after, idleBits), where
-        // upward(i) does what after(i) does after the addition of a
-        // powers[i] above zero and at most the largest single value to a
-        // slot with all its month items, over hours from +0 up (the most
-        // frequent item of a loss row): a cheaper after-step for the known
-        // case, the same effect.
-        template <class After, class Upward>
+        // As AddRowIdleBits(firstSlot, powers, count, after, idleBits), with
+        // a cheaper after-step for the most frequent item of a loss row: a
+        // powers[i] above zero and at most the largest single value, added
+        // to a slot with all its month items over hours from +0 up. For
+        // such an item, prepare(i) (no side effects) gives a handle, false
+        // when the item is to go the plain way; with one, upward(i, handle)
+        // stands for after(i), with the same effect. The row's first such
+        // items then go in a loop of their own, without calls to keep
+        // registers across (prepare and upward should make none).
+        template <class After, class Prepare, class Upward>
         void AddRowIdleBits(int firstSlot, const float* powers, int count, After after, std::uint32_t idleBits,
-                            Upward upward) {
+                            Prepare prepare, Upward upward) {
             AddRowSkipping(
-                firstSlot, powers, count, after, [idleBits](std::uint32_t zeros) { return zeros & idleBits; }, upward);
+                firstSlot, powers, count, after, [idleBits](std::uint32_t zeros) { return zeros & idleBits; },
+                prepare, upward);
         }
         // AddRow(slot, &power, 1, after, idle) with an after-step that does
         // nothing (and so is idle): the same additions, without the row's
@@ -183,13 +189,13 @@ public:
     private:
         // AddRow, where skipOf(zeros) gives the bits of `zeros` (zeros whose
         // month items all keep them) whose after(i) is idle.
-        // upward(i) as AddRowIdleBits takes it.
-        template <class After, class SkipOf, class Upward>
+        // prepare(i) and upward(i, handle) as AddRowIdleBits takes them.
+        template <class After, class SkipOf, class Prepare, class Upward>
         [[gnu::always_inline]] void AddRowSkipping(int firstSlot, const float* powers, int count, After& after,
-                                                   SkipOf skipOf, Upward& upward) {
+                                                   SkipOf skipOf, Prepare prepare, Upward upward) {
             if (plain_ && firstSlot >= 0 && firstSlot + count <= ResultatClass::kSlotCount && count <= 32) [[likely]] {
                 WithDayPart(dayPart_, [&](auto part) {
-                    AddKnownRow<decltype(part)::value>(firstSlot, powers, count, after, skipOf, upward);
+                    AddKnownRow<decltype(part)::value>(firstSlot, powers, count, after, skipOf, prepare, upward);
                 });
                 return;
             }
@@ -252,9 +258,9 @@ public:
             for (int k = 0; k < count; ++k)
                 op(*kept[monthIndex_[static_cast<std::size_t>(k)]], monthHours_[static_cast<std::size_t>(k)], DayPart);
         }
-        template <int DayPart, class After, class SkipOf, class Upward>
+        template <int DayPart, class After, class SkipOf, class Prepare, class Upward>
         void AddKnownRow(int firstSlot, const float* powers, int count, After& after, SkipOf& skipOf,
-                         Upward& upward) {
+                         Prepare& prepare, Upward& upward) {
             // The zeros that would be passed over are found first (most
             // items of a row are zero and known to keep), and only the
             // others are posted, in the row's order. Up to 32 items.
@@ -273,16 +279,28 @@ public:
             const std::size_t* const index = monthIndex_.data();
             const double* const hours = monthHours_.data();
             const std::array<FysikalClass*, 13>* const rows = &months_.items_[static_cast<std::size_t>(firstSlot)];
-            for (std::uint32_t left = all & ~skip; left; left &= left - 1) {
+            const auto walk = [&](int i) __attribute__((always_inline)) {
+                FysikalClass* const* kept = rows[i].data();
+                asm("" : "+r"(kept));
+                const float p = powers[i];
+#pragma GCC unroll 2
+                for (int k = 0; k < months; ++k) kept[index[k]]->AddSimpXUpward(p, hours[k], DayPart);
+            };
+            std::uint32_t left = all & ~skip;
+            // The leading plain items with a handle, then the rest in order.
+            for (; left; left &= left - 1) {
+                const int i = std::countr_zero(left);
+                if (!(plain >> i & 1)) break;
+                const auto handle = prepare(i);
+                if (!handle) break;
+                walk(i);
+                upward(i, handle);
+            }
+            for (; left; left &= left - 1) {
                 const int i = std::countr_zero(left);
                 if (plain >> i & 1) {
-                    FysikalClass* const* kept = rows[i].data();
-                    asm("" : "+r"(kept));
-                    const float p = powers[i];
-#pragma GCC unroll 2
-                    for (int k = 0; k < months; ++k)
-                        kept[index[k]]->AddSimpXUpward(p, hours[k], DayPart);
-                    upward(i);
+                    walk(i);
+                    after(i);
                 } else
                     AddKnownOne<DayPart>(firstSlot, powers, i, after);
             }

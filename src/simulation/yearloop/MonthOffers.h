@@ -87,14 +87,14 @@ public:
             after(n);
         }
     }
-    // As RowIdleBits, with upward(n) for after(n) where the accumulator
-    // knows the addition of powers[n] to go up (see
+    // As RowIdleBits, with prepare(n) and upward(n, handle) for after(n)
+    // where the accumulator knows the addition of powers[n] to go up (see
     // MonthPartAccumulator::ClassPart::AddRowIdleBits).
-    template <class After, class Upward>
+    template <class After, class Prepare, class Upward>
     void RowIdleBits(std::string_view name, int firstSlot, const float* powers, int count, int i, int firstJ,
-                     After after, std::uint32_t idleBits, Upward upward) {
+                     After after, std::uint32_t idleBits, Prepare prepare, Upward upward) {
         if (part_ && firstSlot >= 0) [[likely]] {
-            part_->AddRowIdleBits(firstSlot, powers, count, after, idleBits, upward);
+            part_->AddRowIdleBits(firstSlot, powers, count, after, idleBits, prepare, upward);
             return;
         }
         for (int n = 0; n < count; ++n) {

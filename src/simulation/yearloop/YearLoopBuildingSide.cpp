@@ -370,14 +370,16 @@ template <int d>
                 if (std::bit_cast<std::uint32_t>(item.Ene(d)) > 0x7f800000u) [[unlikely]] mark &= ~(1u << e);
             },
             finiteHours ? mark : 0u,
-            [&](int e) {
-                // A power above zero: the addition as above. Over hours
-                // from +0 up it keeps a marked energy from +0 to +inf.
-                FysikalClass& item = year.ItemOfSlot(first + e);
-                item.Ene_Add(d, static_cast<double>(trans[e]) * hd);
-                if (!upwardKeeps && std::bit_cast<std::uint32_t>(item.Ene(d)) > 0x7f800000u) [[unlikely]]
-                    mark &= ~(1u << e);
-            });
+            // A power above zero: the addition as above, to a year item
+            // that is there (an absent one goes the plain way, where it is
+            // made). Over hours from +0 up it keeps a marked energy from +0
+            // to +inf; over others the plain way checks.
+            [&](int e) -> FysikalClass* {
+                const int slot = first + e;
+                if (!upwardKeeps || slot == static_cast<int>(S::HeatWaterWaist)) return nullptr;
+                return year.UnitAt(slot);
+            },
+            [&](int e, FysikalClass* item) { item->Ene_Add(d, static_cast<double>(trans[e]) * hd); });
         // The year items by their slots, as the month parts (inline). One
         // account of the air's items is zero in each class: it is passed
         // over where its month items keep it.
