@@ -175,8 +175,18 @@ public:
         // the row. A zero is skipped whole, by the caller's rule.
         template <class After>
         void MaxRow(int firstSlot, const float* powers, int count, After after) {
+            MaxRow(firstSlot, powers, count, after, [](int) { return true; }, [&](int i, bool) { after(i); });
+        }
+        // As MaxRow(firstSlot, powers, count, after), with prepare(i) and
+        // upward(i, handle) for after(i) as AddRowIdleBits takes them, for
+        // an item with all its month items: the row's first such items go
+        // in a loop without calls.
+        template <class After, class Prepare, class Upward>
+        void MaxRow(int firstSlot, const float* powers, int count, After after, Prepare prepare, Upward upward) {
             if (maxPlain_ && firstSlot >= 0 && firstSlot + count <= ResultatClass::kSlotCount) [[likely]] {
-                WithDayPart(dayPart_, [&](auto part) { MaxKnownRow<decltype(part)::value>(firstSlot, powers, count, after); });
+                WithDayPart(dayPart_, [&](auto part) {
+                    MaxKnownRow<decltype(part)::value>(firstSlot, powers, count, after, prepare, upward);
+                });
                 return;
             }
             for (int i = 0; i < count; ++i) {
@@ -204,18 +214,40 @@ public:
                 after(i);
             }
         }
-        template <int DayPart, class After>
-        void MaxKnownRow(int firstSlot, const float* powers, int count, After& after) {
+        template <int DayPart, class After, class Prepare, class Upward>
+        void MaxKnownRow(int firstSlot, const float* powers, int count, After& after, Prepare& prepare,
+                         Upward& upward) {
             const std::uint32_t all = count >= 32 ? ~0u : (1u << count) - 1;
             const std::uint32_t raised = all & ~ZeroBits(powers, count);
             const std::uint32_t present = months_.PresentBits(firstSlot, raised);
-            for (std::uint32_t left = raised; left; left &= left - 1) {
+            // As AddKnownRow: the class's months and the row's kept items in
+            // locals, the leading items with a handle in a loop of their own.
+            const int months = count_;
+            const std::array<FysikalClass*, 13>* const rows = &months_.items_[static_cast<std::size_t>(firstSlot)];
+            const auto walk = [&](int i) __attribute__((always_inline)) {
+                FysikalClass* const* kept = rows[i].data();
+                asm("" : "+r"(kept));
+                const double p = powers[i];
+#pragma GCC unroll 2
+                for (int k = 0; k < months; ++k)
+                    kept[monthIndex_[static_cast<std::size_t>(k)]]->SetMaxChecked(p, DayPart);
+            };
+            std::uint32_t left = raised;
+            for (; left; left &= left - 1) {
                 const int i = std::countr_zero(left);
-                const auto op = [p = double(powers[i])](FysikalClass& q, double, int dayPart) {
-                    q.SetMaxChecked(p, dayPart);
-                };
-                if (present >> i & 1) EachPresentMonthIn<DayPart>(months_.KeptRow(firstSlot + i), op);
-                else EachMonthIn<DayPart>(firstSlot + i, op);
+                if (!(present >> i & 1)) break;
+                const auto handle = prepare(i);
+                if (!handle) break;
+                walk(i);
+                upward(i, handle);
+            }
+            for (; left; left &= left - 1) {
+                const int i = std::countr_zero(left);
+                if (present >> i & 1) walk(i);
+                else
+                    EachMonthIn<DayPart>(firstSlot + i, [p = double(powers[i])](FysikalClass& q, double, int dayPart) {
+                        q.SetMaxChecked(p, dayPart);
+                    });
                 after(i);
             }
         }
@@ -527,8 +559,10 @@ private:
     // wanted slots below kSlotCount).
     std::uint32_t PresentBits(int firstSlot, std::uint32_t wanted) {
         std::uint32_t bits = ByteBits(present_.data() + firstSlot, kPresent);
-        if (std::uint32_t unknown = wanted & ~bits & ByteBits(present_.data() + firstSlot, kPresentUnknown))
-            [[unlikely]] bits |= FindPresent(firstSlot, unknown);
+        // Most rows want only slots known to be present: no second look.
+        if (wanted & ~bits) [[unlikely]]
+            if (std::uint32_t unknown = wanted & ~bits & ByteBits(present_.data() + firstSlot, kPresentUnknown))
+                bits |= FindPresent(firstSlot, unknown);
         return bits;
     }
     std::uint32_t FindPresent(int firstSlot, std::uint32_t unknown);

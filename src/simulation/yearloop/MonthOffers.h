@@ -139,6 +139,17 @@ public:
             after(n);
         }
     }
+    // As MaxRow, with prepare(n) and upward(n, handle) for after(n) (see
+    // MonthPartAccumulator::ClassPart::MaxRow).
+    template <class After, class Prepare, class Upward>
+    void MaxRow(std::string_view name, int firstSlot, const float* powers, int count, int i, int firstJ, After after,
+                Prepare prepare, Upward upward) {
+        if (part_ && firstSlot >= 0) [[likely]] {
+            part_->MaxRow(firstSlot, powers, count, after, prepare, upward);
+            return;
+        }
+        MaxRow(name, firstSlot, powers, count, i, firstJ, after);
+    }
 
     // Whether this is the part of `sinks`, class t, day part dp and `hours`.
     bool Of(const YearLoopSinks& sinks, int t, int dp, float hours) const {

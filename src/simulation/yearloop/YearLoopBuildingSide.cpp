@@ -87,9 +87,15 @@ void MonthOnly(YearLoopSinks& sinks, const DriverTables& driver, const YearLoopC
 // registers.
 [[gnu::noinline]] void LossRowMaxima(MonthClassPart& months, ResultatClass& year, const float* loss, int dp) {
     const int firstLoss = ResultatClass::TransmissionSlot(2, 0);
-    months.MaxRow("Transmission", firstLoss, loss, ResultatClass::kPositions + 1, 2, 0, [&](int e) {
-        year.ItemOfSlot(firstLoss + e).SetMaxChecked(loss[e], dp);
-    });
+    months.MaxRow(
+        "Transmission", firstLoss, loss, ResultatClass::kPositions + 1, 2, 0,
+        [&](int e) { year.ItemOfSlot(firstLoss + e).SetMaxChecked(loss[e], dp); },
+        // A year item that is there, without the call that makes one.
+        [&](int e) -> FysikalClass* {
+            const int slot = firstLoss + e;
+            return slot == static_cast<int>(S::HeatWaterWaist) ? nullptr : year.UnitAt(slot);
+        },
+        [&](int e, FysikalClass* item) { item->SetMaxChecked(loss[e], dp); });
 }
 
 // MonthClassPart::Part as a row of one: the same additions, but a zero
