@@ -146,6 +146,24 @@ public:
                 firstSlot, powers, count, after, [idleBits](std::uint32_t zeros) { return zeros & idleBits; },
                 prepare, upward);
         }
+        // As AddRowIdleBits(firstSlot, powers, count, after, idleBits,
+        // prepare, upward), for a caller that knows the part's day part
+        // (DayPart, 0 to 2): one way of adding inline, not one per day part.
+        // Another day part goes Add's way.
+        template <int DayPart, class After, class Prepare, class Upward>
+        void AddRowIdleBitsOf(int firstSlot, const float* powers, int count, After after, std::uint32_t idleBits,
+                              Prepare prepare, Upward upward) {
+            auto skipOf = [idleBits](std::uint32_t zeros) { return zeros & idleBits; };
+            if (plain_ && dayPart_ == DayPart && firstSlot >= 0 && firstSlot + count <= ResultatClass::kSlotCount &&
+                count <= 32) [[likely]] {
+                AddKnownRow<DayPart>(firstSlot, powers, count, after, skipOf, prepare, upward);
+                return;
+            }
+            for (int i = 0; i < count; ++i) {
+                Add(firstSlot + i, powers[i]);
+                after(i);
+            }
+        }
         // AddRow(slot, &power, 1, after, idle) with an after-step that does
         // nothing (and so is idle): the same additions, without the row's
         // masks for a single item.

@@ -102,6 +102,20 @@ public:
             after(n);
         }
     }
+    // The same for a caller that knows the part's day part (DayPart, the
+    // part's own): the accumulator's additions inline.
+    template <int DayPart, class After, class Prepare, class Upward>
+    void RowIdleBitsOf(std::string_view name, int firstSlot, const float* powers, int count, int i, int firstJ,
+                       After after, std::uint32_t idleBits, Prepare prepare, Upward upward) {
+        if (part_ && firstSlot >= 0) [[likely]] {
+            part_->AddRowIdleBitsOf<DayPart>(firstSlot, powers, count, after, idleBits, prepare, upward);
+            return;
+        }
+        for (int n = 0; n < count; ++n) {
+            Part(name, firstSlot < 0 ? -1 : firstSlot + n, powers[n], i, firstJ + n);
+            after(n);
+        }
+    }
     // Row(name, slot, &power, 1, i, j, after, idle) with an after-step that
     // does nothing: a zero whose month items are known to keep it is passed
     // over (see MonthPartAccumulator::ClassPart::AddIdleOne).

@@ -364,7 +364,7 @@ template <int d>
         const int first = ResultatClass::TransmissionSlot(k, 0);
         std::uint32_t none = 0;
         std::uint32_t& mark = kept ? kept[(k - 1) * 3 + d] : none;
-        months.RowIdleBits(
+        months.RowIdleBitsOf<d>(
             "Transmission", first, trans, kPositions, k, 0,
             [&](int e) {
                 FysikalClass& item = year.ItemOfSlot(first + e);
