@@ -112,18 +112,57 @@ public:
         // additions, so it may only look at what after(i) alone writes.
         template <class After, class Idle>
         void AddRow(int firstSlot, const float* powers, int count, After after, Idle idle) {
-            AddRowSkipping(firstSlot, powers, count, after, [&](std::uint32_t zeros) {
-                std::uint32_t skip = 0;
-                for (std::uint32_t c = zeros; c; c &= c - 1)
-                    if (idle(std::countr_zero(c))) skip |= c & (0u - c);  // bit i
-                return skip;
-            });
+            AddRowSkipping(
+                firstSlot, powers, count, after,
+                [&](std::uint32_t zeros) {
+                    std::uint32_t skip = 0;
+                    for (std::uint32_t c = zeros; c; c &= c - 1)
+                        if (idle(std::countr_zero(c))) skip |= c & (0u - c);  // bit i
+                    return skip;
+                },
+                [](int) { return true; }, [&](int i, bool) { after(i); });
         }
         // As AddRow(firstSlot, powers, count, after, idle) with idle(i) the
         // bit i of `idleBits`: the row's zeros to pass over found at once.
         template <class After>
         void AddRowIdleBits(int firstSlot, const float* powers, int count, After after, std::uint32_t idleBits) {
-            AddRowSkipping(firstSlot, powers, count, after, [idleBits](std::uint32_t zeros) { return zeros & idleBits; });
+            AddRowIdleBits(
+                firstSlot, powers, count, after, idleBits, [](int) { return true; },
+                [&](int i, bool) { after(i); });
+        }
+        // As AddRowIdleBits(firstSlot, powers, count, after, idleBits), with
+        // a cheaper after-step for the most frequent item of a loss row: a
+        // powers[i] above zero and at most the largest single value, added
+        // to a slot with all its month items over hours from +0 up. For
+        // such an item, prepare(i) (no side effects) gives a handle, false
+        // when the item is to go the plain way; with one, upward(i, handle)
+        // stands for after(i), with the same effect. The row's first such
+        // items then go in a loop of their own, without calls to keep
+        // registers across (prepare and upward should make none).
+        template <class After, class Prepare, class Upward>
+        void AddRowIdleBits(int firstSlot, const float* powers, int count, After after, std::uint32_t idleBits,
+                            Prepare prepare, Upward upward) {
+            AddRowSkipping(
+                firstSlot, powers, count, after, [idleBits](std::uint32_t zeros) { return zeros & idleBits; },
+                prepare, upward);
+        }
+        // As AddRowIdleBits(firstSlot, powers, count, after, idleBits,
+        // prepare, upward), for a caller that knows the part's day part
+        // (DayPart, 0 to 2): one way of adding inline, not one per day part.
+        // Another day part goes Add's way.
+        template <int DayPart, class After, class Prepare, class Upward>
+        void AddRowIdleBitsOf(int firstSlot, const float* powers, int count, After after, std::uint32_t idleBits,
+                              Prepare prepare, Upward upward) {
+            auto skipOf = [idleBits](std::uint32_t zeros) { return zeros & idleBits; };
+            if (plain_ && dayPart_ == DayPart && firstSlot >= 0 && firstSlot + count <= ResultatClass::kSlotCount &&
+                count <= 32) [[likely]] {
+                AddKnownRow<DayPart>(firstSlot, powers, count, after, skipOf, prepare, upward);
+                return;
+            }
+            for (int i = 0; i < count; ++i) {
+                Add(firstSlot + i, powers[i]);
+                after(i);
+            }
         }
         // AddRow(slot, &power, 1, after, idle) with an after-step that does
         // nothing (and so is idle): the same additions, without the row's
@@ -131,6 +170,17 @@ public:
         void AddIdleOne(int slot, float power) {
             if (plain_ && slot >= 0 && slot < ResultatClass::kSlotCount) [[likely]] {
                 WithDayPart(dayPart_, [&](auto part) { AddKnownIdleOne<decltype(part)::value>(slot, power); });
+                return;
+            }
+            Add(slot, power);
+        }
+        // AddIdleOne for a caller that knows the part's day part (DayPart, 0
+        // to 2): inline, the day part's fields fixed. Another day part goes
+        // Add's way, as AddIdleOne would.
+        template <int DayPart>
+        [[gnu::always_inline]] void AddIdleOneOf(int slot, float power) {
+            if (plain_ && dayPart_ == DayPart && slot >= 0 && slot < ResultatClass::kSlotCount) [[likely]] {
+                AddKnownIdleOne<DayPart>(slot, power);
                 return;
             }
             Add(slot, power);
@@ -143,8 +193,18 @@ public:
         // the row. A zero is skipped whole, by the caller's rule.
         template <class After>
         void MaxRow(int firstSlot, const float* powers, int count, After after) {
+            MaxRow(firstSlot, powers, count, after, [](int) { return true; }, [&](int i, bool) { after(i); });
+        }
+        // As MaxRow(firstSlot, powers, count, after), with prepare(i) and
+        // upward(i, handle) for after(i) as AddRowIdleBits takes them, for
+        // an item with all its month items: the row's first such items go
+        // in a loop without calls.
+        template <class After, class Prepare, class Upward>
+        void MaxRow(int firstSlot, const float* powers, int count, After after, Prepare prepare, Upward upward) {
             if (maxPlain_ && firstSlot >= 0 && firstSlot + count <= ResultatClass::kSlotCount) [[likely]] {
-                WithDayPart(dayPart_, [&](auto part) { MaxKnownRow<decltype(part)::value>(firstSlot, powers, count, after); });
+                WithDayPart(dayPart_, [&](auto part) {
+                    MaxKnownRow<decltype(part)::value>(firstSlot, powers, count, after, prepare, upward);
+                });
                 return;
             }
             for (int i = 0; i < count; ++i) {
@@ -157,12 +217,13 @@ public:
     private:
         // AddRow, where skipOf(zeros) gives the bits of `zeros` (zeros whose
         // month items all keep them) whose after(i) is idle.
-        template <class After, class SkipOf>
+        // prepare(i) and upward(i, handle) as AddRowIdleBits takes them.
+        template <class After, class SkipOf, class Prepare, class Upward>
         [[gnu::always_inline]] void AddRowSkipping(int firstSlot, const float* powers, int count, After& after,
-                                                   SkipOf skipOf) {
+                                                   SkipOf skipOf, Prepare prepare, Upward upward) {
             if (plain_ && firstSlot >= 0 && firstSlot + count <= ResultatClass::kSlotCount && count <= 32) [[likely]] {
                 WithDayPart(dayPart_, [&](auto part) {
-                    AddKnownRow<decltype(part)::value>(firstSlot, powers, count, after, skipOf);
+                    AddKnownRow<decltype(part)::value>(firstSlot, powers, count, after, skipOf, prepare, upward);
                 });
                 return;
             }
@@ -171,18 +232,40 @@ public:
                 after(i);
             }
         }
-        template <int DayPart, class After>
-        void MaxKnownRow(int firstSlot, const float* powers, int count, After& after) {
+        template <int DayPart, class After, class Prepare, class Upward>
+        void MaxKnownRow(int firstSlot, const float* powers, int count, After& after, Prepare& prepare,
+                         Upward& upward) {
             const std::uint32_t all = count >= 32 ? ~0u : (1u << count) - 1;
             const std::uint32_t raised = all & ~ZeroBits(powers, count);
             const std::uint32_t present = months_.PresentBits(firstSlot, raised);
-            for (std::uint32_t left = raised; left; left &= left - 1) {
+            // As AddKnownRow: the class's months and the row's kept items in
+            // locals, the leading items with a handle in a loop of their own.
+            const int months = count_;
+            const std::array<FysikalClass*, 13>* const rows = &months_.items_[static_cast<std::size_t>(firstSlot)];
+            const auto walk = [&](int i) __attribute__((always_inline)) {
+                FysikalClass* const* kept = rows[i].data();
+                asm("" : "+r"(kept));
+                const double p = powers[i];
+#pragma GCC unroll 2
+                for (int k = 0; k < months; ++k)
+                    kept[monthIndex_[static_cast<std::size_t>(k)]]->SetMaxChecked(p, DayPart);
+            };
+            std::uint32_t left = raised;
+            for (; left; left &= left - 1) {
                 const int i = std::countr_zero(left);
-                const auto op = [p = double(powers[i])](FysikalClass& q, double, int dayPart) {
-                    q.SetMaxChecked(p, dayPart);
-                };
-                if (present >> i & 1) EachPresentMonthIn<DayPart>(months_.KeptRow(firstSlot + i), op);
-                else EachMonthIn<DayPart>(firstSlot + i, op);
+                if (!(present >> i & 1)) break;
+                const auto handle = prepare(i);
+                if (!handle) break;
+                walk(i);
+                upward(i, handle);
+            }
+            for (; left; left &= left - 1) {
+                const int i = std::countr_zero(left);
+                if (present >> i & 1) walk(i);
+                else
+                    EachMonthIn<DayPart>(firstSlot + i, [p = double(powers[i])](FysikalClass& q, double, int dayPart) {
+                        q.SetMaxChecked(p, dayPart);
+                    });
                 after(i);
             }
         }
@@ -225,8 +308,9 @@ public:
             for (int k = 0; k < count; ++k)
                 op(*kept[monthIndex_[static_cast<std::size_t>(k)]], monthHours_[static_cast<std::size_t>(k)], DayPart);
         }
-        template <int DayPart, class After, class SkipOf>
-        void AddKnownRow(int firstSlot, const float* powers, int count, After& after, SkipOf& skipOf) {
+        template <int DayPart, class After, class SkipOf, class Prepare, class Upward>
+        void AddKnownRow(int firstSlot, const float* powers, int count, After& after, SkipOf& skipOf,
+                         Prepare& prepare, Upward& upward) {
             // The zeros that would be passed over are found first (most
             // items of a row are zero and known to keep), and only the
             // others are posted, in the row's order. Up to 32 items.
@@ -236,15 +320,36 @@ public:
             // A positive single power over hours from +0 up to a slot with
             // all its month items: AddKnownOne's addition, without its
             // checks per item.
-            const std::uint32_t upward = hoursAddUp_ ? UpwardBits(powers, count) & all & ~skip : 0;
-            const std::uint32_t plain = upward ? upward & months_.PresentBits(firstSlot, upward) : 0;
-            for (std::uint32_t left = all & ~skip; left; left &= left - 1) {
+            const std::uint32_t ups = hoursAddUp_ ? UpwardBits(powers, count) & all & ~skip : 0;
+            const std::uint32_t plain = ups ? ups & months_.PresentBits(firstSlot, ups) : 0;
+            // The class's months and the row's kept items in locals: the
+            // after-steps' calls (an item made, a check that throws) would
+            // otherwise have them read anew for each item.
+            const int months = count_;
+            const std::size_t* const index = monthIndex_.data();
+            const double* const hours = monthHours_.data();
+            const std::array<FysikalClass*, 13>* const rows = &months_.items_[static_cast<std::size_t>(firstSlot)];
+            const auto walk = [&](int i) __attribute__((always_inline)) {
+                FysikalClass* const* kept = rows[i].data();
+                asm("" : "+r"(kept));
+                const float p = powers[i];
+#pragma GCC unroll 2
+                for (int k = 0; k < months; ++k) kept[index[k]]->AddSimpXUpward(p, hours[k], DayPart);
+            };
+            std::uint32_t left = all & ~skip;
+            // The leading plain items with a handle, then the rest in order.
+            for (; left; left &= left - 1) {
+                const int i = std::countr_zero(left);
+                if (!(plain >> i & 1)) break;
+                const auto handle = prepare(i);
+                if (!handle) break;
+                walk(i);
+                upward(i, handle);
+            }
+            for (; left; left &= left - 1) {
                 const int i = std::countr_zero(left);
                 if (plain >> i & 1) {
-                    EachPresentMonthIn<DayPart>(months_.KeptRow(firstSlot + i),
-                                                [p = powers[i]](FysikalClass& q, double hours, int dayPart) {
-                                                    q.AddSimpXUpward(p, hours, dayPart);
-                                                });
+                    walk(i);
                     after(i);
                 } else
                     AddKnownOne<DayPart>(firstSlot, powers, i, after);
@@ -472,8 +577,10 @@ private:
     // wanted slots below kSlotCount).
     std::uint32_t PresentBits(int firstSlot, std::uint32_t wanted) {
         std::uint32_t bits = ByteBits(present_.data() + firstSlot, kPresent);
-        if (std::uint32_t unknown = wanted & ~bits & ByteBits(present_.data() + firstSlot, kPresentUnknown))
-            [[unlikely]] bits |= FindPresent(firstSlot, unknown);
+        // Most rows want only slots known to be present: no second look.
+        if (wanted & ~bits) [[unlikely]]
+            if (std::uint32_t unknown = wanted & ~bits & ByteBits(present_.data() + firstSlot, kPresentUnknown))
+                bits |= FindPresent(firstSlot, unknown);
         return bits;
     }
     std::uint32_t FindPresent(int firstSlot, std::uint32_t unknown);

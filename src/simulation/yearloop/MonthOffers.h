@@ -87,12 +87,48 @@ public:
             after(n);
         }
     }
-    // Row(name, slot, &power, 1, 0, 0, after, idle) with an after-step that
+    // As RowIdleBits, with prepare(n) and upward(n, handle) for after(n)
+    // where the accumulator knows the addition of powers[n] to go up (see
+    // MonthPartAccumulator::ClassPart::AddRowIdleBits).
+    template <class After, class Prepare, class Upward>
+    void RowIdleBits(std::string_view name, int firstSlot, const float* powers, int count, int i, int firstJ,
+                     After after, std::uint32_t idleBits, Prepare prepare, Upward upward) {
+        if (part_ && firstSlot >= 0) [[likely]] {
+            part_->AddRowIdleBits(firstSlot, powers, count, after, idleBits, prepare, upward);
+            return;
+        }
+        for (int n = 0; n < count; ++n) {
+            Part(name, firstSlot < 0 ? -1 : firstSlot + n, powers[n], i, firstJ + n);
+            after(n);
+        }
+    }
+    // The same for a caller that knows the part's day part (DayPart, the
+    // part's own): the accumulator's additions inline.
+    template <int DayPart, class After, class Prepare, class Upward>
+    void RowIdleBitsOf(std::string_view name, int firstSlot, const float* powers, int count, int i, int firstJ,
+                       After after, std::uint32_t idleBits, Prepare prepare, Upward upward) {
+        if (part_ && firstSlot >= 0) [[likely]] {
+            part_->AddRowIdleBitsOf<DayPart>(firstSlot, powers, count, after, idleBits, prepare, upward);
+            return;
+        }
+        for (int n = 0; n < count; ++n) {
+            Part(name, firstSlot < 0 ? -1 : firstSlot + n, powers[n], i, firstJ + n);
+            after(n);
+        }
+    }
+    // Row(name, slot, &power, 1, i, j, after, idle) with an after-step that
     // does nothing: a zero whose month items are known to keep it is passed
     // over (see MonthPartAccumulator::ClassPart::AddIdleOne).
-    [[gnu::always_inline]] void IdlePart(std::string_view name, int slot, float power) {
+    [[gnu::always_inline]] void IdlePart(std::string_view name, int slot, float power, int i = 0, int j = 0) {
         if (part_ && slot >= 0) [[likely]] part_->AddIdleOne(slot, power);
-        else OtherPart(name, slot < 0 ? -1 : slot, power, 0, 0);
+        else OtherPart(name, slot < 0 ? -1 : slot, power, i, j);
+    }
+    // IdlePart for a caller that knows the part's day part (DayPart, the
+    // part's own): the accumulator's additions inline.
+    template <int DayPart>
+    [[gnu::always_inline]] void IdlePartOf(std::string_view name, int slot, float power, int i = 0, int j = 0) {
+        if (part_ && slot >= 0) [[likely]] part_->AddIdleOneOf<DayPart>(slot, power);
+        else OtherPart(name, slot < 0 ? -1 : slot, power, i, j);
     }
     // The month accumulator's row marks for `of`, null without an accumulator
     // (see MonthPartAccumulator::RowMarks).
@@ -116,6 +152,17 @@ public:
             Max(name, firstSlot < 0 ? -1 : firstSlot + n, powers[n], i, firstJ + n);
             after(n);
         }
+    }
+    // As MaxRow, with prepare(n) and upward(n, handle) for after(n) (see
+    // MonthPartAccumulator::ClassPart::MaxRow).
+    template <class After, class Prepare, class Upward>
+    void MaxRow(std::string_view name, int firstSlot, const float* powers, int count, int i, int firstJ, After after,
+                Prepare prepare, Upward upward) {
+        if (part_ && firstSlot >= 0) [[likely]] {
+            part_->MaxRow(firstSlot, powers, count, after, prepare, upward);
+            return;
+        }
+        MaxRow(name, firstSlot, powers, count, i, firstJ, after);
     }
 
     // Whether this is the part of `sinks`, class t, day part dp and `hours`.

@@ -87,9 +87,15 @@ void MonthOnly(YearLoopSinks& sinks, const DriverTables& driver, const YearLoopC
 // registers.
 [[gnu::noinline]] void LossRowMaxima(MonthClassPart& months, ResultatClass& year, const float* loss, int dp) {
     const int firstLoss = ResultatClass::TransmissionSlot(2, 0);
-    months.MaxRow("Transmission", firstLoss, loss, ResultatClass::kPositions + 1, 2, 0, [&](int e) {
-        year.ItemOfSlot(firstLoss + e).SetMaxChecked(loss[e], dp);
-    });
+    months.MaxRow(
+        "Transmission", firstLoss, loss, ResultatClass::kPositions + 1, 2, 0,
+        [&](int e) { year.ItemOfSlot(firstLoss + e).SetMaxChecked(loss[e], dp); },
+        // A year item that is there, without the call that makes one.
+        [&](int e) -> FysikalClass* {
+            const int slot = firstLoss + e;
+            return slot == static_cast<int>(S::HeatWaterWaist) ? nullptr : year.UnitAt(slot);
+        },
+        [&](int e, FysikalClass* item) { item->SetMaxChecked(loss[e], dp); });
 }
 
 // MonthClassPart::Part as a row of one: the same additions, but a zero
@@ -332,16 +338,19 @@ void ClassDayStore(const DriverTables& driver, const PhysicsTables& physics, con
 
 // The day part's transmission, leakage and ventilation items of a class to
 // the month sets (through `months`, the class part of the day part) and the
-// year set, item by item. Out of line: the class loop's most frequent
-// additions get their own registers.
-[[gnu::noinline]] void PostLosses(MonthClassPart& months, ResultatClass& year, const YearLoopClass& w, int d,
-                                  double hd) {
+// year set, item by item. Out of line and one for each day part d (1 or
+// 2): the class loop's most frequent additions get their own registers, and
+// the items' fields of the part are fixed offsets.
+template <int d>
+[[gnu::noinline]] void PostLosses(MonthClassPart& months, ResultatClass& year, const YearLoopClass& w, double hd) {
+    static_assert(d >= 1 && d <= 2);
     constexpr int kPositions = ResultatClass::kPositions + 1;
     static_assert(kPositions <= 32 && 2 * 3 <= MonthPartAccumulator::kRowMarks);
     // A zero power over finite hours adds a zero: that leaves every energy
     // from +0 to +inf as it is, so only the others take the addition (most
     // items of a row are zero).
     const bool finiteHours = std::isfinite(hd);
+    const bool upwardKeeps = finiteHours && hd >= 0;
     // Bit e of a row's mark: the year item of the row's slot e is there and
     // holds an energy of day part d from +0 to +inf. Set where an item is
     // found so, cleared where an addition takes it out of that range; the
@@ -349,13 +358,13 @@ void ClassDayStore(const DriverTables& driver, const PhysicsTables& physics, con
     // is cleared before the loop and scaled after it), so the marks, kept
     // by the loop's accumulator, hold from class to class. A zero whose
     // month items keep it and whose year item is marked is passed over.
-    std::uint32_t* const kept = d >= 0 && d <= 2 ? months.RowMarks(year) : nullptr;
+    std::uint32_t* const kept = months.RowMarks(year);
     for (int k = 1; k <= 2; ++k) {
         const float* trans = &w.Trans(k, d, 0);
         const int first = ResultatClass::TransmissionSlot(k, 0);
         std::uint32_t none = 0;
         std::uint32_t& mark = kept ? kept[(k - 1) * 3 + d] : none;
-        months.RowIdleBits(
+        months.RowIdleBitsOf<d>(
             "Transmission", first, trans, kPositions, k, 0,
             [&](int e) {
                 FysikalClass& item = year.ItemOfSlot(first + e);
@@ -366,13 +375,25 @@ void ClassDayStore(const DriverTables& driver, const PhysicsTables& physics, con
                 item.Ene_Add(d, static_cast<double>(trans[e]) * hd);
                 if (std::bit_cast<std::uint32_t>(item.Ene(d)) > 0x7f800000u) [[unlikely]] mark &= ~(1u << e);
             },
-            finiteHours ? mark : 0u);
-        // The year items by their slots, as the month parts (inline).
+            finiteHours ? mark : 0u,
+            // A power above zero: the addition as above, to a year item
+            // that is there (an absent one goes the plain way, where it is
+            // made). Over hours from +0 up it keeps a marked energy from +0
+            // to +inf; over others the plain way checks.
+            [&](int e) -> FysikalClass* {
+                const int slot = first + e;
+                if (!upwardKeeps || slot == static_cast<int>(S::HeatWaterWaist)) return nullptr;
+                return year.UnitAt(slot);
+            },
+            [&](int e, FysikalClass* item) { item->Ene_Add(d, static_cast<double>(trans[e]) * hd); });
+        // The year items by their slots, as the month parts (inline). One
+        // account of the air's items is zero in each class: it is passed
+        // over where its month items keep it.
         const int leakSlot = ResultatClass::OfriVentSlot(k);
-        months.Part("OfriVent", leakSlot, w.LeakTrans(k, d), k);
+        months.IdlePartOf<d>("OfriVent", leakSlot, w.LeakTrans(k, d), k);
         year.ItemOfSlot(leakSlot).Ene_Add(d, hd * w.LeakTrans(k, d));
         const int ventSlot = ResultatClass::VentSlot(k);
-        months.Part("Vent", ventSlot, w.VentTrans(k, d), k);
+        months.IdlePartOf<d>("Vent", ventSlot, w.VentTrans(k, d), k);
         year.ItemOfSlot(ventSlot).Ene_Add(d, hd * w.VentTrans(k, d));
     }
 }
@@ -519,7 +540,8 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
     for (int r = 1; r <= kBalanceImbalance; ++r) dayMean(r);
     for (int r = kBalanceFanHeatOut; r <= kBalanceStoredDayNight; ++r) dayMean(r);
     // Both day parts are posted after the night part.
-    for (int d = 1; d <= 2; ++d) PostLosses(*parts[d], year, w, d, Hours(driver, w, d));
+    PostLosses<1>(*parts[1], year, w, Hours(driver, w, 1));
+    PostLosses<2>(*parts[2], year, w, Hours(driver, w, 2));
 }
 
 // ---- gains, power maxima and cooling machines ----

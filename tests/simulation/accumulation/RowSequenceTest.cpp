@@ -265,6 +265,67 @@ TEST_F(RowSequenceFixture, IdleBitsPassOverTheKnownZerosAsAnIdleAfterStepDoes) {
     EXPECT_FLOAT_EQ(byBits.MonthResultSets(1, 1).Transmission(1, 17)->Ene(1), 4 * 5.0f * 50);
 }
 
+TEST_F(RowSequenceFixture, PreparedStepsAgreeWithThePlainRowAndItsSteps) {
+    // Rows and maxima posted with a handle for their items with all month
+    // items (declined at every third position, which then go the plain way
+    // with the rest of the row), with the day part known (a part of another
+    // day part goes Add's way), over positive, negative and tiny hours: the
+    // same month values and the same steps in the same order as without.
+    const int first = ResultatClass::TransmissionSlot(1, 0);
+    float row[kRow] = {};
+    row[1] = 1.5f;
+    row[2] = 2.5f;
+    row[3] = 3.0f;
+    row[5] = -1.0f;
+    row[6] = 4.0f;
+    row[7] = 7.0f;
+    row[8] = std::numeric_limits<float>::quiet_NaN();
+    row[10] = -0.0f;
+    row[12] = 1e30f;
+    std::uint32_t idle = 0;
+    for (int i = 0; i < kRow; i += 2) idle |= 1u << i;
+    ResultState plain, prepared;
+    std::vector<int> plainSteps, preparedSteps;
+    int handled = 0;
+    for (const bool withHandles : {false, true}) {
+        ResultState& into = withHandles ? prepared : plain;
+        std::vector<int>& steps = withHandles ? preparedSteps : plainSteps;
+        // Idle, as the bits tell, for a zero at an even position.
+        const auto step = [&](int i) {
+            if (!(row[i] == 0 && (idle >> i & 1))) steps.push_back(i);
+        };
+        const auto maxStep = [&](int i) { steps.push_back(100 + i); };
+        const auto prepare = [](int i) { return i % 3 != 0; };
+        MonthPartAccumulator a(into, run, loads, tables, notices);
+        for (int pass = 0; pass < 3; ++pass)
+            for (const int t : kClasses)
+                for (const int dp : {1, 2}) {
+                    const float hours = t == 35 ? -20.0f : t == 40 ? 1e-30f : 100.0f;
+                    MonthPartAccumulator::ClassPart part(a, t, dp, hours);
+                    if (withHandles) {
+                        part.AddRowIdleBitsOf<1>(first, row, kRow, step, idle, prepare, [&](int i, bool) {
+                            ++handled;
+                            step(i);
+                        });
+                        part.MaxRow(first, row, kRow, maxStep, prepare, [&](int i, bool) {
+                            ++handled;
+                            maxStep(i);
+                        });
+                    } else {
+                        part.AddRowIdleBits(first, row, kRow, step, idle);
+                        part.MaxRow(first, row, kRow, maxStep);
+                    }
+                }
+    }
+    EXPECT_EQ(Bits(prepared), Bits(plain));
+    EXPECT_EQ(preparedSteps, plainSteps);
+    EXPECT_GT(handled, 0);
+    // Three passes of 1.5 W/m² over 100 h × January's half (class -10) and
+    // a quarter (class 2) in the day part: 337.5 Wh/m².
+    EXPECT_FLOAT_EQ(prepared.MonthResultSets(1, 1).Transmission(1, 1)->Ene(1), 337.5f);
+    EXPECT_EQ(prepared.MonthResultSets(1, 1).Transmission(1, 7)->Eff(2), 7.0f);
+}
+
 TEST_F(RowSequenceFixture, OneItemWithAnIdleAfterStepAgreesWithARowOfOne) {
     // Zeros of either sign, negative, NaN, infinite and overflowing powers,
     // over negative hours and hours so few that a tiny power adds -0, to two
