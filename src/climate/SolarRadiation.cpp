@@ -587,7 +587,13 @@ float SolarRadiation::Sol2(int a, int d, float t) {
     }
 }
 
-bool SolarRadiation::Sol4(SolarGainRows& gains, SolarSetUpKeep* keep) {
+bool SolarRadiation::Sol4(SolarGainRows& gains, SolarSetUpKeep* keep, const DynArray<float, 4>* facadeFrom) {
+    // The facade table's owed values, once, before anything reads or writes it.
+    auto takeFacade = [&] {
+        if (!facadeFrom) return;
+        tables_.Kv_SolarFacade = *facadeFrom;
+        facadeFrom = nullptr;
+    };
     try {
         Sol2a();
         // What the classes share is read once: the curves and each
@@ -602,8 +608,8 @@ bool SolarRadiation::Sol4(SolarGainRows& gains, SolarSetUpKeep* keep) {
         const bool usualBounds = facade.lower(0) == 0 && facade.upper(0) == 5 && facade.lower(1) == 0 &&
                                  facade.upper(1) == 2 && facade.lower(2) == 1 && facade.upper(2) == 2 &&
                                  facade.lower(3) == -100 && facade.upper(3) == 100;
-        float* const cells = usualBounds ? &facade(0, 0, 1, -100) : nullptr;
-        auto placed = [cells](int d, int kind, int a, int c) -> float& {
+        float* cells = usualBounds ? &facade(0, 0, 1, -100) : nullptr;
+        auto placed = [&cells](int d, int kind, int a, int c) -> float& {
             return cells[((d * 3 + kind) * 2 + (a - 1)) * 201 + (c + 100)];
         };
         auto checked = [&facade](int d, int kind, int a, int c) -> float& { return facade(d, kind, a, c); };
@@ -627,6 +633,8 @@ bool SolarRadiation::Sol4(SolarGainRows& gains, SolarSetUpKeep* keep) {
             }
             keep->read.clear();
         }
+        takeFacade();
+        if (cells) cells = &facade(0, 0, 1, -100);  // where the copy left them
         // Whether every class goes the common way, in its own cells.
         bool everyClassCommon = cells != nullptr && gains.lower(0) == 0 && gains.upper(0) == 1 &&
                                 gains.lower(1) == -100 && gains.upper(1) == 100;
@@ -795,9 +803,11 @@ bool SolarRadiation::Sol4(SolarGainRows& gains, SolarSetUpKeep* keep) {
         }
         return true;
     } catch (const Cancelled&) {
+        takeFacade();
         ui_.busyPointer(false);
         return false;
     } catch (const std::exception& e) {
+        takeFacade();
         ui_.busyPointer(false);
         ui_.message(text(1192) + "\n" + e.what(), "Module:GLOBAL-Sol(4)", MessageIcon::Warning);
         return false;

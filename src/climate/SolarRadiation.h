@@ -107,7 +107,11 @@ public:
     // set-up; what was written stays. False when it did not complete.
     // With `keep`, a set-up that reads what the kept one read is written
     // from it, and one that goes the common way for every class is kept.
-    bool Sol4(SolarGainRows& gains, SolarSetUpKeep* keep = nullptr);
+    // With `facadeFrom` (of the facade table's bounds), the facade table is
+    // owed those values: a set-up written from the keep writes every cell,
+    // any other copies them in first (the caller then need not copy 29 kB
+    // that are overwritten).
+    bool Sol4(SolarGainRows& gains, SolarSetUpKeep* keep = nullptr, const DynArray<float, 4>* facadeFrom = nullptr);
 
     // Writes the climate's tables with the radiation curves of the current
     // reflection choice (4,720 bytes) for the solar-curve editor. Whatever an

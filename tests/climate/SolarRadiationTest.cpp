@@ -702,6 +702,38 @@ TEST_F(SolarSetUpSharing, AKeptSetUpLeavesWhatAFreshOneLeaves) {
     }
 }
 
+// A facade table owed the values it is to start from (the run leaves its
+// copy to the set-up) leaves what a set-up over a copied table leaves: taken
+// from the keep, worked out class by class over the owed values (a corrected
+// class reads cells another class writes), or stopped by an error.
+TEST_F(SolarSetUpSharing, AnOwedFacadeTableLeavesWhatACopiedOneLeaves) {
+    const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+        {"plain", [] {}},
+        {"site correction", [this] { run.SiteTemperatureCorrectionOn = 1; run.SiteTemperatureCorrection = 3.3f; }},
+        {"no site correction", [this] { run.SiteTemperatureCorrectionOn = 0; }},
+        {"no floor area", [this] { building.Bv_Totalyta = 0; }},
+        {"floor area again", [this] { building.Bv_Totalyta = 100; }},
+    };
+    SolarSetUpKeep keep;
+    for (const auto& [name, change] : steps) {
+        change();
+        for (int again = 0; again <= 1; ++again) {
+            const SetUpOutcome fresh = setUp(false);
+            SetUpOutcome owed;
+            owed.tables = tables;
+            // What the last run left in the table: nothing of it may stay.
+            owed.tables.Kv_SolarFacade.fill(-1234.5f);
+            OmgivningClass turned = omgivning;
+            ScriptedUserDialogs dialogs;
+            SolarRadiation s(owed.tables, state, building, turned, run, horizon, dialogs);
+            owed.completed = s.Sol4(owed.gains, &keep, &tables.Kv_SolarFacade);
+            for (const auto& said : dialogs.said())
+                if (said.kind != "pointer") owed.said.push_back(said);
+            EXPECT_EQ(FirstDifference(owed, fresh), "") << name << (again ? ", kept" : "");
+        }
+    }
+}
+
 // The curves read once for a loop give what SolarAtTemp gives at every
 // class, and an unreadable curve is reported by SolarAtTemp's own message.
 TEST_F(SolarRadiationTest, CurveSetGivesSolarAtTemp) {

@@ -623,5 +623,61 @@ TEST(KeptRunState, TheRegulationCopiesAreTheRunsOwnOrNewWhicheverWayItEnds) {
     }
 }
 
+// The run leaves its copy of the project's facade table to the solar step,
+// which takes it from its keep or from the project's: a run that ends before
+// that step (stopped, told the program ends, run without the solar set-up)
+// leaves the project's table, not the one an earlier run worked out, and
+// whichever way it ends it leaves what the same run leaves over a new run
+// state; the next whole run gives what a fresh session gives.
+TEST(KeptRunState, TheFacadeTableIsTheProjectsOrTheSolarStepsWhicheverWayItEnds) {
+    const auto first = test::QuietSession(3);
+    ASSERT_TRUE(test::NewCalculated(*first, KindDwelling));
+    ASSERT_TRUE(first->Calculate("Recalc").ok);
+
+    const auto fresh = test::QuietSession(5);
+    ASSERT_TRUE(test::NewCalculated(*fresh, KindOffice));
+    const auto& projects = fresh->project().climate.solar.Kv_SolarFacade;
+    ASSERT_FALSE(first->project().run.SolarRun.Kv_SolarFacade == projects);
+    KD7module want = fresh->project();
+    want.run.Reset();
+    ASSERT_TRUE(D____M_A_I_N(want, fresh->run(), {}, nullptr).ok);
+
+    struct Ending {
+        const char* name;
+        DriverStep at;
+        bool after;
+        bool shutdown, noSolarSetUp;
+        bool solarStep;  // the solar step ran
+    };
+    const Ending endings[] = {
+        {"stopped at the first pass", DriverStep::PassStart, false, false, false, false},
+        {"stopped before the solar step", DriverStep::SolarGains, false, false, false, false},
+        {"stopped after the solar step", DriverStep::SolarGains, true, false, false, true},
+        {"told the program ends", DriverStep::Count, false, true, false, false},
+        {"run without the solar set-up", DriverStep::Count, false, false, true, false},
+    };
+    for (const Ending& e : endings) {
+        SCOPED_TRACE(e.name);
+        DriverArguments args;
+        args.shutdown = e.shutdown;
+        args.solarSetUp = !e.noSolarSetUp;
+        StoppedAt stopped(e.at, e.after);
+        KD7module overNew = fresh->project();
+        overNew.run.Reset();
+        const bool ok = D____M_A_I_N(overNew, fresh->run(), args, &stopped).ok;
+        KD7module p = fresh->project();
+        p.run = first->project().run;
+        EXPECT_EQ(D____M_A_I_N(p, fresh->run(), args, &stopped).ok, ok);
+        EXPECT_EQ(p.run.SolarRun.Kv_SolarFacade == projects, !e.solarStep);
+        EXPECT_TRUE(p.run.SolarRun == overNew.run.SolarRun);
+        EXPECT_TRUE(p.run.SolarFacadeOwed == nullptr);
+
+        // The next whole run, over what this one left.
+        ASSERT_TRUE(D____M_A_I_N(p, fresh->run(), {}, nullptr).ok);
+        EXPECT_TRUE(p.run == want.run);
+        EXPECT_TRUE(p.results == want.results);
+    }
+}
+
 }  // namespace
 }  // namespace kd7

@@ -252,11 +252,37 @@ double FanFlowSetUpOfPass(RunFrame& f, float outdoor, int t, int dp) {
 }
 
 
+// The run's copy of the project's solar tables. The facade table (29 kB),
+// which the solar step writes whole where it goes by its keep, is left owed
+// when the copy has its bounds already (RunState::SolarFacadeOwed).
+void CopySolarTablesOfRun(const SolarTables& from, RunState& r) {
+    static_assert(sizeof(SolarTables) == sizeof(SolarLoadTable) + sizeof(SolarMoveFactorTable) +
+                                             sizeof(DynArray<float, 4>) * 2 + sizeof(DynArray<float, 3>) +
+                                             sizeof(DynArray<float, 1>) + sizeof(DynArray<float, 2>) * 2,
+                  "a solar table not copied below");
+    SolarTables& to = r.SolarRun;
+    to.Kl_SolarLoadTable = from.Kl_SolarLoadTable;
+    to.Kv_SolarMoveFactor = from.Kv_SolarMoveFactor;
+    to.Kv_SolarLoadAtSite = from.Kv_SolarLoadAtSite;
+    to.Kv_SolarDayShare = from.Kv_SolarDayShare;
+    to.Kv_SolarLoadFactor = from.Kv_SolarLoadFactor;
+    to.Bv_WindowDirShare = from.Bv_WindowDirShare;
+    to.Kv_SolarPolyLast = from.Kv_SolarPolyLast;
+    const auto& facade = from.Kv_SolarFacade;
+    bool sameBounds = true;
+    for (std::size_t d = 0; d < 4; ++d)
+        sameBounds = sameBounds && facade.lower(d) == to.Kv_SolarFacade.lower(d) &&
+                     facade.upper(d) == to.Kv_SolarFacade.upper(d);
+    r.SolarFacadeOwed = nullptr;
+    if (sameBounds) r.SolarFacadeOwed = &facade;
+    else to.Kv_SolarFacade = facade;
+}
+
 // The solar-load distribution at the site into the run's copy of the solar
 // tables: every direction takes the building's internal shade.
 void SolarLoadSetUpOfRun(RunFrame& f) {
     RunState& r = f.run;
-    r.SolarRun = f.input.climate.solar;
+    CopySolarTablesOfRun(f.input.climate.solar, r);
     // No project file carries the distribution table: a project that holds
     // none (all zeros would put all the sun into the night part) runs with
     // the standard distribution and its storage factors.
@@ -308,7 +334,8 @@ void SolarGainsOfPass(RunFrame& f) {
     // A failed set-up has said why; the classes it reached keep their gains.
     // The last set-up over this run state that went the common way: one that
     // reads the same bits takes what it wrote.
-    solar.Sol4(rows, &r.Keeps.solarSetUp);
+    solar.Sol4(rows, &r.Keeps.solarSetUp, r.SolarFacadeOwed);
+    r.SolarFacadeOwed = nullptr;  // paid by Sol4, whichever way it went
     // Both tables hold a day part's classes -100..100 side by side.
     for (int p = 0; p <= 1; ++p) std::copy_n(&rows(p, -100), 201, &r.SolarGain(u, p, -100));
 }
@@ -1029,6 +1056,7 @@ RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArgumen
             run.EndIndoorCourses();
             run.EndSetUpTables();
             run.EndRegulationCopies();
+            run.EndSolarFacade();
         }
     } coursesEnd{project.run};
     RunFrame f(project, project.run, project.results, ctx, args);

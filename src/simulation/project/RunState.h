@@ -65,6 +65,16 @@ struct RunState : DriverTables, PhysicsTables, YearLoopTables, AccumulationTable
     // (SolarLoadSetUp) writes the day shares at the site into it, the solar
     // step (SolarGains) the facade radiation and gains of each class.
     SolarTables SolarRun;
+    // The project's facade table while SolarRun's is owed its values (null:
+    // it holds them): the set-up leaves the copy, of the same bounds, to the
+    // solar step, which writes every cell from its keep or else takes them
+    // first (Sol4), or to the run's end, whichever way it ends (EndSolarFacade).
+    const DynArray<float, 4>* SolarFacadeOwed = nullptr;
+    void EndSolarFacade() {
+        if (!SolarFacadeOwed) return;
+        SolarRun.Kv_SolarFacade = *SolarFacadeOwed;
+        SolarFacadeOwed = nullptr;
+    }
     // The run's copies of the building's and the solar units' horizons,
     // recomputed (HorizonShading) when the climate's latitude is not the one
     // they were computed for; the solar step reads the building's.
@@ -244,7 +254,9 @@ private:
 // one of its rooms) must be added there too. The solar tables and the two
 // horizons are not reset: the steps SolarLoadSetUp and HorizonShading, which
 // come before any step that reads them, assign them whole from the project's
-// input in every run, so a reset would only copy 300 kB to be overwritten;
+// input in every run (the facade table by the solar step or the run's end,
+// which leave nothing owed: SolarFacadeOwed), so a reset would only copy
+// 300 kB to be overwritten;
 // nor are the slice copies, which the driver assigns before its first step,
 // nor the indoor courses (193 kB), which the run writes over its classes
 // (clearing what an earlier run kept outside them) or its end puts back to

@@ -117,10 +117,9 @@ struct YearLoopClass {
     FixedArray<float, Dim<1, 2>> SolarPartPower{};
     // Negative building heat of a warm class, recorded as "CoolCh" W/m².
     FixedArray<float, Dim<1, 2>> CoolChPower{};
-    // Transmission by building part (sign 1 loss, 2 gain; day part; entry 0..24) W/m², its unused
-    // monthly companion, and leakage (sign, day part).
+    // Transmission by building part (sign 1 loss, 2 gain; day part; entry 0..24) W/m² and leakage (sign,
+    // day part).
     FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<0, 24>> Trans{};
-    FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<0, 24>, Dim<0, 12>> TransMonth{};
     FixedArray<float, Dim<1, 2>, Dim<1, 2>> LeakTrans{};
     // Ventilation air stream (sign 1 loss, 2 gain; day part) W/m².
     FixedArray<float, Dim<1, 2>, Dim<1, 2>> VentTrans{};
