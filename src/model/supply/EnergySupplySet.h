@@ -816,13 +816,17 @@ public:
             EnergyMatrix delivered{}, used{};
             if (unit.Heater_Nr == 14) {
                 addSolarCell(i, t, mainSet);
+                recordUnit(tables, hours, months, i, t, f, Demand, delivered, used);
             } else {
-                addEnergyPerIndex<1>(i, {1}, {&Demand}, f, t, hours, months);
+                // The demand as the unit was offered it goes in with what it
+                // delivered and used (kinds 1-3 lie apart, so the order of
+                // the additions does not matter).
+                const EnergyMatrix offered = Demand;
                 unit.CalcForTemp(ctx, t, Demand, delivered, used, UnitBalance_(0, 3, i));
                 Equal_KVI_HEATGEN_123(tables.KVI_HEATGEN, i, t, delivered);
                 Equal_KVI_HEATGEN_456(tables.KVI_HEATGEN, i, t, used);
+                recordUnit(tables, hours, months, i, t, f, Demand, delivered, used, &offered);
             }
-            recordUnit(tables, hours, months, i, t, f, Demand, delivered, used);
             Remaining = MatrixSum(Demand);
             if (Remaining <= 0) break;
         }
@@ -854,13 +858,15 @@ public:
                     EnergyMatrix delivered{}, used{};
                     if (unit.Heater_Nr == 14) {
                         addSolarCell(i, t, mainSet);
+                        recordUnit(tables, hours, months, i, t, f, offered, delivered, used);
                     } else {
-                        addEnergyPerIndex<1>(i, {1}, {&offered}, f, t, hours, months);
+                        // As AddEnergy_org: the offer goes in with the unit's results.
+                        const EnergyMatrix offer = offered;
                         unit.CalcForTemp(ctx, t, offered, delivered, used, UnitBalance_(0, 3, i));
                         Equal_KVI_HEATGEN_123(tables.KVI_HEATGEN, i, t, delivered);
                         Equal_KVI_HEATGEN_456(tables.KVI_HEATGEN, i, t, used);
+                        recordUnit(tables, hours, months, i, t, f, offered, delivered, used, &offer);
                     }
-                    recordUnit(tables, hours, months, i, t, f, offered, delivered, used);
                     Add_Mat(uncovered, offered);
                 }
                 ZonAdd_Mat(pool, zeroMatrix_, rest);
@@ -1109,8 +1115,10 @@ private:
         const UnitT& producer = main.unitIn(i);
         for (int k = 0; k <= 2; ++k) MaxPower_Electric_Acc_(k) += producer.SolCellEnergy(k, t);
     }
+    // `offered`, when given, is the demand the unit was offered, added as kind 1.
     void recordUnit(SupplyClassTables& tables, const DistributionHours& hours, ClassMonths& months, int i, int t,
-                    const Factors& f, const EnergyMatrix& left, const EnergyMatrix& delivered, const EnergyMatrix& used) {
+                    const Factors& f, const EnergyMatrix& left, const EnergyMatrix& delivered, const EnergyMatrix& used,
+                    const EnergyMatrix* offered = nullptr) {
         for (int d = 1; d <= 2; ++d)
             for (int j = 1; j <= 3; ++j) {
                 tables.UnitClassResults(d, j, 0, i, t) = delivered(d, j);
@@ -1118,7 +1126,10 @@ private:
                 tables.UnitClassResults(d, j, 2, i, t) = used(d, j);
                 tables.UnitClassResults(d, j, 3, i, t) = delivered(d, j) / (used(d, j) + 1E-20f);
             }
-        addEnergyPerIndex<2>(i, {2, 3}, {&delivered, &used}, f, t, hours, months);
+        if (offered)
+            addEnergyPerIndex<3>(i, {1, 2, 3}, {offered, &delivered, &used}, f, t, hours, months);
+        else
+            addEnergyPerIndex<2>(i, {2, 3}, {&delivered, &used}, f, t, hours, months);
     }
     void splitHotWater(int k, int u) {
         EnergyStore_(1, 3, k, u) = EnergyStore_(0, 3, k, u) * 10 / 24;
