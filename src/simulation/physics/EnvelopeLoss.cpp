@@ -93,12 +93,15 @@ void LossCoefForTemps(const BuildingInput& building, const VentilationState& ven
     auto part = [&](int p, float t) __attribute__((always_inline)) {
         const float leak = LeakageLossFactor(building, ventilation, u, p, t, to);
         if (p == 1) run.Bv_LeakLoss(0, c) = leak;
-        run.Bv_LossPerArea(p, c) = CSng((run.Bv_UA(8) + run.Bv_UA(6) + static_cast<double>(leak)) / building.Bv_Totalyta);
-        if (run.Bv_LossPerArea(p, c) == 0.0f) {
-            run.Bv_InvLossPerArea(p, c) = kInfinite;
-            run.Bv_LossPerArea(p, c) = kVanishing;
+        float& loss = run.Bv_LossPerArea(p, c);
+        float& inv = run.Bv_InvLossPerArea(p, c);
+        const float perArea = CSng((envelopeUA + static_cast<double>(leak)) / building.Bv_Totalyta);
+        loss = perArea;
+        if (perArea == 0.0f) {
+            inv = kInfinite;
+            loss = kVanishing;
         } else {
-            run.Bv_InvLossPerArea(p, c) = CSng(1.0 / run.Bv_LossPerArea(p, c));
+            inv = CSng(1.0 / perArea);
         }
     };
     part(1, tDay);

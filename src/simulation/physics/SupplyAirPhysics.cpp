@@ -8,7 +8,9 @@
 #include "simulation/physics/RoomBalance.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace kd7 {
 namespace {
@@ -112,7 +114,18 @@ void SupplyAirCalc(const ClassPhysics& p, int t, bool recordFlows) {
     r.Bv_SupplyTempLimit(ud, 2, t) = s[2];
 }
 
-void RequiredSupplyTemp(const ClassPhysics& p, float& to, int t, int dp, float flow, float leakTemp) {
+namespace {
+
+[[gnu::always_inline]] inline bool SameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+// RequiredSupplyTemp with what it works out apart from the flow taken from
+// `k` where `k` holds it for the same class, day part, supply air and
+// leakage air, and kept there where not. kKept false: `k` is a fresh local.
+template <bool kKept>
+[[gnu::always_inline]] inline void SupplyTempNeed(const ClassPhysics& p, float& to, int t, int dp, float flow,
+                                                  float leakTemp, SupplyTempNeedKeep& k) {
     if (dp != 1 && dp != 2) throw RangeError("Subscript out of range");
     const int ud = Ud(p);
     RunState& r = p.run;
@@ -130,51 +143,95 @@ void RequiredSupplyTemp(const ClassPhysics& p, float& to, int t, int dp, float f
     to = static_cast<float>(t / 2.0);
 
     const double a = p.building.Bv_Totalyta;
-    const double tin = r.ReturnTemp_Room(ud, dp, t);
-    const double gLeak = LeakageLossFactor(p.building, p.ventilation, ud, dp, tin, to);
-    const double gEnv = static_cast<double>(r.Bv_UA(6)) + r.Bv_UA(8);
-    const double gGround = r.Bv_GroundUA;
-    const double tg = r.GroundSideTemp(0, dp, t);
-    const double gains = a * r.Lv_GainPerArea(ud, 0, dp, t);
+    if (kKept && k.base && (k.t != t || k.dp != dp || !SameBits(k.ts, ts) || !SameBits(k.leakTemp, leakTemp)))
+        k.base = k.verdict = false;
+    double tin, gLeak, gEnv, gGround, tg, gains, dBal, loss;
+    if (kKept && k.base) {
+        tin = k.tin, gLeak = k.gLeak, gEnv = k.gEnv, gGround = k.gGround, tg = k.tg, gains = k.gains;
+        dBal = k.dBal, loss = k.loss;
+    } else {
+        tin = r.ReturnTemp_Room(ud, dp, t);
+        gLeak = LeakageLossFactor(p.building, p.ventilation, ud, dp, tin, to);
+        gEnv = static_cast<double>(r.Bv_UA(6)) + r.Bv_UA(8);
+        gGround = r.Bv_GroundUA;
+        tg = r.GroundSideTemp(0, dp, t);
+        gains = a * r.Lv_GainPerArea(ud, 0, dp, t);
+        dBal = static_cast<double>(r.Lv_BalansTemp(ud, dp, t)) - r.Lv_BalansTempAlt(ud, dp, t);
+        loss = gLeak * (tin - leakTemp) + gEnv * (tin - to) + gGround * (tin - tg) - gains;
+        if constexpr (kKept) {
+            k.tin = tin, k.gLeak = gLeak, k.gEnv = gEnv, k.gGround = gGround, k.tg = tg, k.gains = gains;
+            k.dBal = dBal, k.loss = loss;
+            k.t = t, k.dp = dp, k.ts = ts, k.leakTemp = leakTemp;
+            k.base = true;
+        }
+    }
     const double gVent = flow * kAirHeatCapacity / 1000 * a;
     if (gVent == 0) throw KD7Error("RequiredSupplyTemp: the floor area is 0");
     // The supply air must carry what the envelope and the leaks lose beyond
     // the gains: ρ·c·q·(Ts − Tin) = losses − gains.
-    double tNeed = tin + (static_cast<double>(r.Lv_BalansTemp(ud, dp, t)) - r.Lv_BalansTempAlt(ud, dp, t)) +
-                   (gLeak * (tin - leakTemp) + gEnv * (tin - to) + gGround * (tin - tg) - gains) / gVent;
+    double tNeed = tin + dBal + loss / gVent;
     if (tNeed <= ts + 0.1) {
         need = ts;
         return;
     }
-
-    // A room that is already above its lowest allowed temperature needs no
-    // warmer supply air.
-    const auto& room = r.ReturnTemp_Room;
-    const float tmin1 = HeldMinTemp(r, r, ud, t, 1), tmin2 = HeldMinTemp(r, r, ud, t, 2);
-    if (room(ud, 1, t) > room(ud, 2, t)) {
-        if ((dp == 1 && room(ud, 1, t) > tmin1) || (dp == 2 && room(ud, -2, t) > tmin2)) {
+    // What follows does not depend on the flow.
+    double tmin;
+    if (kKept && k.verdict) {
+        if (k.available) {
             need = ts;
             return;
         }
-    } else if ((dp == 2 && room(ud, 2, t) > tmin2) || (dp == 1 && room(ud, -1, t) > tmin1)) {
-        need = ts;
-        return;
-    }
+        tmin = k.tmin;
+    } else {
+        if constexpr (kKept) k.verdict = k.available = true;
+        // A room that is already above its lowest allowed temperature needs no
+        // warmer supply air.
+        const auto& room = r.ReturnTemp_Room;
+        const float tmin1 = HeldMinTemp(r, r, ud, t, 1), tmin2 = HeldMinTemp(r, r, ud, t, 2);
+        if (room(ud, 1, t) > room(ud, 2, t)) {
+            if ((dp == 1 && room(ud, 1, t) > tmin1) || (dp == 2 && room(ud, -2, t) > tmin2)) {
+                need = ts;
+                return;
+            }
+        } else if ((dp == 2 && room(ud, 2, t) > tmin2) || (dp == 1 && room(ud, -1, t) > tmin1)) {
+            need = ts;
+            return;
+        }
 
-    // Free running: when the room without ventilation is warmer than it is by
-    // more than the hygiene air cools it, the available supply air will do.
-    const double gSum = gLeak + gEnv + gGround;
-    if (gSum == 0) throw KD7Error("RequiredSupplyTemp: the building has no conductance");
-    const double tFree = (gLeak * leakTemp + gEnv * to + gGround * tg + gains) / gSum;
-    const double fHyg = room_detail::HygieneFlowOf(p, dp, to);
-    const double drop = fHyg * kAirHeatCapacity / 1000 * (tin - ts) * r.Bv_InvLossPerArea(dp, t);
-    if (tFree - tin > drop) {
-        need = ts;
-        return;
+        // Free running: when the room without ventilation is warmer than it is by
+        // more than the hygiene air cools it, the available supply air will do.
+        const double gSum = gLeak + gEnv + gGround;
+        if (gSum == 0) {
+            if constexpr (kKept) k.verdict = false;  // no verdict to keep
+            throw KD7Error("RequiredSupplyTemp: the building has no conductance");
+        }
+        const double tFree = (gLeak * leakTemp + gEnv * to + gGround * tg + gains) / gSum;
+        const double fHyg = room_detail::HygieneFlowOf(p, dp, to);
+        const double drop = fHyg * kAirHeatCapacity / 1000 * (tin - ts) * r.Bv_InvLossPerArea(dp, t);
+        if (tFree - tin > drop) {
+            need = ts;
+            return;
+        }
+        tmin = dp == 1 ? tmin1 : tmin2;
+        if constexpr (kKept) {
+            k.available = false;
+            k.tmin = tmin;
+        }
     }
-    const double tmin = dp == 1 ? tmin1 : tmin2;
     if (tNeed > tmin) tNeed = tmin;
     need = static_cast<float>(tNeed);
+}
+
+}  // namespace
+
+void RequiredSupplyTemp(const ClassPhysics& p, float& to, int t, int dp, float flow, float leakTemp) {
+    SupplyTempNeedKeep k;
+    SupplyTempNeed<false>(p, to, t, dp, flow, leakTemp, k);
+}
+
+void RequiredSupplyTemp(const ClassPhysics& p, float& to, int t, int dp, float flow, float leakTemp,
+                        SupplyTempNeedKeep& keep) {
+    SupplyTempNeed<true>(p, to, t, dp, flow, leakTemp, keep);
 }
 
 float DemandSupplyTemp(const ClassPhysics& p, float q, float ta, int n, int d) {

@@ -32,6 +32,23 @@ void SupplyAirCalc(const ClassPhysics& p, int t, bool recordFlows = true);
 // conductance, where the balance has no answer.
 void RequiredSupplyTemp(const ClassPhysics& p, float& to, int t, int dp, float flow, float leakTemp);
 
+// What RequiredSupplyTemp works out of a class and day part apart from the
+// flow: a caller that asks for several flows in a row, with nothing the
+// balance reads changed in between, passes one of these to each call. A
+// call for another class, day part, supply air or leakage air starts it
+// afresh; a fresh one is empty.
+struct SupplyTempNeedKeep {
+    bool base = false;     // the conductances and the flow-free losses are taken
+    bool verdict = false;  // the checks past the warmth test are taken
+    // The rest is read only where the flags say it was written.
+    bool available;  // the checks' verdict: the available supply air will do
+    int t, dp;
+    float ts, leakTemp;
+    double tin, gLeak, gEnv, gGround, tg, gains, dBal, loss, tmin;
+};
+void RequiredSupplyTemp(const ClassPhysics& p, float& to, int t, int dp, float flow, float leakTemp,
+                        SupplyTempNeedKeep& keep);
+
 // The demand-controlled supply-air temperature of class n and day part d at
 // flow q with intake-side air ta (`KD7module.DemandSupplyTemp`): as warm as
 // the room allows below its lowest allowed temperature. Leaves

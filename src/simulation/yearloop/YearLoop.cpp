@@ -406,6 +406,12 @@ struct ClassCalls {
         float to = w.ClassOutTemp;
         RequiredSupplyTemp(phys, to, w.FtempI, d, q, a);
     }
+    // The same for a caller that asks day part d at several flows with nothing
+    // else of the balance changed in between: the flow-free part is taken once.
+    void Required(int d, float q, float a, SupplyTempNeedKeep& keep) {
+        float to = w.ClassOutTemp;
+        RequiredSupplyTemp(phys, to, w.FtempI, d, q, a, keep);
+    }
 };
 
 }  // namespace
@@ -465,8 +471,9 @@ void ClassAirFlows(const BuildingInput& building, VentilationState& vent, const 
                 // heating what it cools), the flow goes down until it does not,
                 // to no less than the hygiene flow.
                 const float ts = r.InAirTemp_Room(u, 2, n);
+                SupplyTempNeedKeep nightKeep;
                 auto needsHeat = [&](float q) {
-                    calls.Required(2, q, A(2));
+                    calls.Required(2, q, A(2), nightKeep);
                     return r.Bv_SupplyAirTempNeed(u, 2, n) > ts + 0.1f;
                 };
                 if (lowAction0 && D(2) > 0.001 && Q(2) > 0 && needsHeat(Q(2))) {
@@ -536,6 +543,8 @@ void ClassAirFlows(const BuildingInput& building, VentilationState& vent, const 
             break;
         }
         case 3: {
+            // Each day part's supply air is asked at two flows.
+            SupplyTempNeedKeep keep[2];
             HourAirFlowStep(calls.phys, n, A, w.FanRiseTable);
             for (int d = 1; d <= 2; ++d) A(d) = std::max(v.Bv_MinTempBeforeHX(u), r.IntakeTemp(u, d, n));
             S(1) = static_cast<float>(calls.FanShare(1, A(1)));
@@ -552,8 +561,8 @@ void ClassAirFlows(const BuildingInput& building, VentilationState& vent, const 
                     S(d) = static_cast<float>(r.Bv_DayPartBaseFlow(u, d) / D(d));
             if (r.ReturnTemp_Room(u, 1, n) > r.Lv_MaxTempByClass(u, n, 1)) S(1) = 1.0f;
             for (int d = 1; d <= 2; ++d) Q(d) = static_cast<float>(S(d) * D(d));
-            calls.Required(1, Q(1), A(1));
-            calls.Required(2, Q(2), A(2));
+            calls.Required(1, Q(1), A(1), keep[0]);
+            calls.Required(2, Q(2), A(2), keep[1]);
             // Supply air is priced for the flow cooling by air would need; the
             // class books only the low flow.
             S(1) = S(2) = 1.0f;
@@ -565,8 +574,8 @@ void ClassAirFlows(const BuildingInput& building, VentilationState& vent, const 
             // be heated to is that flow's (with the smaller flow cooling by air
             // would need, a cold day part at its minimum lost the booked flow's
             // extra cooling and nothing heated it back).
-            calls.Required(1, Q(1), A(1));
-            calls.Required(2, Q(2), A(2));
+            calls.Required(1, Q(1), A(1), keep[0]);
+            calls.Required(2, Q(2), A(2), keep[1]);
             break;
         }
         case 4:

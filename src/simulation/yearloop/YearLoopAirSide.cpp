@@ -117,7 +117,12 @@ void FanPowerAndAirChain(const BuildingInput& building, VentilationState& vent, 
             loop.Bv_SupplyCoolGain(d, 101) += loop.Bv_SupplyCoolGain(d, n) * hours;
         }
         checkShare();
-        auto P = [&](int row, int col) { return static_cast<double>(v.Bv_SysLossTable(u, row, col)); };
+        // The fans' rows of the loss table, read once: the stores below would
+        // have every entry read again.
+        double loss[5][5];
+        for (int row = 1; row <= 4; ++row)
+            for (int col = 1; col <= 4; ++col) loss[row][col] = v.Bv_SysLossTable(u, row, col);
+        auto P = [&](int row, int col) { return loss[row][col]; };
         // The mean over both fans of fan efficiency times motor efficiency.
         const double heatShare = (P(4, 2) * P(4, 1) + P(3, 2) * P(3, 1)) / 20000.0;
         const double rise =

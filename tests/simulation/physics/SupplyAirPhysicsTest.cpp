@@ -154,6 +154,65 @@ TEST(RequiredSupplyTemp, HeatBalanceOfTheSupplyAir) {
     EXPECT_THROW(RequiredSupplyTemp(f.phys, to, 0, 1, 1.0f, 0.0f), KD7Error);
 }
 
+TEST(RequiredSupplyTemp, AKeptFlowFreePartGivesWhatEachCallAloneGives) {
+    // The hand case above with leaks, asked at several flows in a row with one
+    // keep: flows the lowest allowed temperature cuts and flows it does not,
+    // no flow, and a change of leakage air, supply air or day part, which
+    // starts the keep afresh (2 l/s·m² needs 33.76 °C with the leakage air at
+    // 0 °C, 32.89 °C at 5 °C).
+    Fixture f;
+    auto& r = f.p->run;
+    f.p->building.Bv_Leaking = 0.5f;  // leaks that depend on the leakage air
+    r.Bv_UA(6) = 100;
+    r.Bv_UA(8) = 50;
+    for (int dp = 1; dp <= 2; ++dp) {
+        r.Lv_GainPerArea(1, 0, dp, 0) = 5;
+        r.Lv_MinTempByClass(1, 0, dp) = 60;
+        r.Bv_InvLossPerArea(dp, 0) = 1;
+        r.InAirTemp_Room(1, dp, 0) = 16;
+    }
+    r.ReturnTemp_Room(1, 1, 0) = r.ReturnTemp_Room(1, 2, 0) = 20;
+    r.ReturnTemp_Room(1, -1, 0) = r.ReturnTemp_Room(1, -2, 0) = 18;
+    struct Ask {
+        int dp;
+        float flow, leakTemp, supply;
+    };
+    const Ask asks[] = {{1, 1.0f, 0.0f, 16}, {1, 0.5f, 0.0f, 16}, {1, 50.0f, 0.0f, 16}, {1, 0.0f, 0.0f, 16},
+                        {1, 2.0f, 0.0f, 16},  {1, 2.0f, 5.0f, 16}, {1, 1.0f, 5.0f, 17}, {2, 1.0f, 5.0f, 16},
+                        {1, 1.0f, 5.0f, 17}};
+    SupplyTempNeedKeep keep;
+    for (const Ask& a : asks) {
+        r.InAirTemp_Room(1, a.dp, 0) = a.supply;
+        float toPlain = 3, toKept = 3;
+        RequiredSupplyTemp(f.phys, toPlain, 0, a.dp, a.flow, a.leakTemp);
+        const float plain = r.Bv_SupplyAirTempNeed(1, a.dp, 0);
+        r.Bv_SupplyAirTempNeed(1, a.dp, 0) = -1;
+        RequiredSupplyTemp(f.phys, toKept, 0, a.dp, a.flow, a.leakTemp, keep);
+        EXPECT_EQ(r.Bv_SupplyAirTempNeed(1, a.dp, 0), plain) << a.dp << " " << a.flow << " " << a.leakTemp;
+        EXPECT_EQ(toKept, toPlain);
+    }
+    // Without leaks the 1 l/s·m² of the hand case needs 40.566 °C and 50 l/s·m²
+    // 20 + 2500 / 6078 = 20.411 °C; 0.5 l/s·m² (61.1 °C) is cut to the lowest
+    // allowed 30 °C.
+    f.p->building.Bv_Leaking = 0;
+    r.InAirTemp_Room(1, 1, 0) = 16;
+    r.Lv_MinTempByClass(1, 0, 1) = 45;
+    SupplyTempNeedKeep fresh;
+    const std::pair<float, double> flows[] = {{1.0f, 20 + 2500 / (100 * kRhoC)}, {50.0f, 20 + 2500 / (5000 * kRhoC)}};
+    for (const auto& [flow, expected] : flows) {
+        float to = 3;
+        RequiredSupplyTemp(f.phys, to, 0, 1, flow, 0.0f, fresh);
+        EXPECT_NEAR(r.Bv_SupplyAirTempNeed(1, 1, 0), expected, 1e-3) << flow;
+    }
+    r.Lv_MinTempByClass(1, 0, 1) = 30;
+    SupplyTempNeedKeep cut;
+    for (const float flow : {50.0f, 0.5f}) {
+        float to = 3;
+        RequiredSupplyTemp(f.phys, to, 0, 1, flow, 0.0f, cut);
+    }
+    EXPECT_FLOAT_EQ(r.Bv_SupplyAirTempNeed(1, 1, 0), 30);
+}
+
 TEST(HourAirFlowStep, NoHeatingAfterRecoveryGivesTheExchangerAir) {
     // Intake -10 °C, extract side at the lowest allowed 20 °C, efficiency
     // 80 %: -10 + (20 - -10) × 0.8 = 14 °C, between the outdoor air and the
