@@ -74,7 +74,7 @@ void MonthOnly(YearLoopSinks& sinks, const DriverTables& driver, const YearLoopC
                double power) {
     std::unique_ptr<std::optional<MonthClassPart>> own;
     ClassPartOf(sinks, own, w.FtempI, w.Dag_, static_cast<float>(Hours(driver, w, w.Dag_)))
-        .Part(item.name, item.slot, static_cast<float>(power));
+        .IdlePart(item.name, item.slot, static_cast<float>(power));
 }
 
 // The loss positions' maxima of day part dp (loss[0..kPositions]), to the
