@@ -258,8 +258,28 @@ void FysikalClass::SumDay() {
 }
 
 void FysikalClass::AddOne(const FysikalClass& other) {
+#if defined(__SSE2__)
+    // The larger powers and power costs, those of the two parts side by side
+    // as the sums below: max(b, a) is b > a ? b : a, as std::max(a, b) (a
+    // NaN keeps a).
+    {
+        auto pairs = [](const float* low, const float* high) {
+            const __m128 l = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(low));
+            return _mm_loadh_pi(l, reinterpret_cast<const __m64*>(high));
+        };
+        const __m128 parts = _mm_max_ps(pairs(other.Eff_.data() + 1, other.KostEff_.data() + 1),
+                                        pairs(Eff_.data() + 1, KostEff_.data() + 1));
+        const __m128 eff = _mm_max_ss(_mm_load_ss(&other.Eff_[0]), _mm_load_ss(&Eff_[0]));
+        const __m128 cost = _mm_max_ss(_mm_load_ss(&other.KostEff_[0]), _mm_load_ss(&KostEff_[0]));
+        _mm_storel_pi(reinterpret_cast<__m64*>(Eff_.data() + 1), parts);
+        _mm_storeh_pi(reinterpret_cast<__m64*>(KostEff_.data() + 1), parts);
+        _mm_store_ss(&Eff_[0], eff);
+        _mm_store_ss(&KostEff_[0], cost);
+    }
+#else
     for (int p : {1, 2, 0}) Eff_[static_cast<std::size_t>(p)] = std::max(Eff(p), other.Eff(p));
     for (int p : {1, 2, 0}) KostEff_[static_cast<std::size_t>(p)] = std::max(KostEff(p), other.KostEff(p));
+#endif
     // The month sets are added into their sum item by item, twelve times a
     // pass: the sums below are CSng(double(x) + y), formed the short way.
 #if defined(__SSE2__)

@@ -107,6 +107,32 @@ TEST(AddOneSums, EnergiesAddAsCostsDoAndPowersTakeTheLarger) {
     EXPECT_EQ(sum.Eff(2), 6.0f);
 }
 
+// Every power and power cost, the whole day's too, takes the larger as
+// std::max(a, b) = a < b ? b : a does, bit for bit: a NaN held stays, a NaN
+// added is not taken, and of two zeros the held one stays.
+TEST(AddOneSums, PowersTakeTheLargerAsStdMaxDoes) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    struct Pair {
+        float held, added;
+    };
+    const std::vector<Pair> pairs = {{1.0f, 2.0f},  {2.0f, 1.0f},  {-0.0f, 0.0f}, {0.0f, -0.0f}, {nan, 1.0f},
+                                     {1.0f, nan},   {-kInf, 3.0f}, {tiny, 0.0f},  {-5.0f, -kInf}};
+    auto larger = [](float a, float b) { return a < b ? b : a; };
+    for (int p = 0; p <= 2; ++p)
+        for (const Pair& x : pairs) {
+            FysikalClass sum, one;
+            sum.Eff(p, x.held);
+            sum.KostEff(p, x.held);
+            one.Eff(p, x.added);
+            one.KostEff(p, x.added);
+            sum.AddOne(one);
+            const auto want = std::bit_cast<std::uint32_t>(larger(x.held, x.added));
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(sum.Eff(p)), want) << p << " " << x.held << " " << x.added;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(sum.KostEff(p)), want) << p << " " << x.held << " " << x.added;
+        }
+}
+
 // An overflow leaves what was summed before it: the energies first (day,
 // night, whole day), then the costs in the same order.
 TEST(AddOneSums, AnOverflowLeavesTheSumsFormedBeforeIt) {

@@ -30,6 +30,7 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -187,8 +188,11 @@ void AddYearLoopPartAt(ResultatClass& year, YearLoopSinks& sinks, const DriverTa
 
 }  // namespace
 
-void AddYearPartEnergy(FysikalClass& part, int slot, const DriverTables& driver, int t, int dp, float power,
-                       float hours) {
+namespace {
+
+// AddYearPartEnergy, inline where the class loop posts its parts.
+[[gnu::always_inline]] inline void YearPartEnergy(FysikalClass& part, int slot, const DriverTables& driver, int t,
+                                                  int dp, float power, float hours) {
     const double energy = static_cast<double>(power) * hours;
     part.Ene(dp, static_cast<double>(part.Ene(dp)) + energy);
     // The cooling machines' electricity keeps its class's electric power in
@@ -202,6 +206,13 @@ void AddYearPartEnergy(FysikalClass& part, int slot, const DriverTables& driver,
     part.AddEnergy(0, t, weighted);
 }
 
+}  // namespace
+
+void AddYearPartEnergy(FysikalClass& part, int slot, const DriverTables& driver, int t, int dp, float power,
+                       float hours) {
+    YearPartEnergy(part, slot, driver, t, dp, power, hours);
+}
+
 void AddYearLoopPart(ResultatClass& year, YearLoopSinks& sinks, const DriverTables& driver, const YearLoopClass& w,
                      std::string_view name, float power, int i, int j) {
     // By slot: no share of the item and one look-up per call for the month
@@ -212,6 +223,22 @@ void AddYearLoopPart(ResultatClass& year, YearLoopSinks& sinks, const DriverTabl
 void AddYearLoopPart(ResultatClass& year, YearLoopSinks& sinks, const DriverTables& driver, const YearLoopClass& w,
                      YearLoopItem item, float power) {
     AddYearLoopPartAt(year, sinks, driver, w, item.name, item.slot, power, 0, 0);
+}
+
+void AddClassPart(ResultatClass& year, YearLoopSinks& sinks, const DriverTables& driver, const YearLoopClass& w,
+                  YearLoopItem item, float power) {
+    if (item.slot < 0) {
+        AddYearLoopPart(year, sinks, driver, w, item, power);
+        return;
+    }
+    const int t = w.FtempI, dp = w.Dag_;
+    const float hours = driver.Kv_ClassHours(dp, t);
+    std::unique_ptr<std::optional<MonthClassPart>> own;
+    // A row of one: a zero is passed over whole where the month items are
+    // known to keep it (the recovery's and the coils' powers are zero in
+    // many classes), and a positive power keeps them so.
+    ClassPartOf(sinks, own, t, dp, hours).IdlePart(item.name, item.slot, power);
+    if (FysikalClass* part = year.UnitAt(item.slot)) YearPartEnergy(*part, item.slot, driver, t, dp, power, hours);
 }
 
 double ClassEnergyWeight(const DriverTables& driver) {

@@ -36,24 +36,6 @@ double AirPower(double q, double dt) { return q * dt * kAirHeatCapacity / 1000.0
 
 }  // namespace
 
-void AddClassPart(ResultatClass& year, YearLoopSinks& sinks, const DriverTables& driver, const YearLoopClass& w,
-                  YearLoopItem item, float power) {
-    if (item.slot < 0) {
-        AddYearLoopPart(year, sinks, driver, w, item, power);
-        return;
-    }
-    const int t = w.FtempI, dp = w.Dag_;
-    const float hours = driver.Kv_ClassHours(dp, t);
-    std::unique_ptr<std::optional<MonthClassPart>> own;
-    MonthClassPart& months = ClassPartOf(sinks, own, t, dp, hours);
-    // A zero goes as a row of one, which passes it over whole where the
-    // month items are known to keep it (the recovery's and the coils'
-    // powers are zero in many classes); a row costs more for any other.
-    if (power == 0) months.Row(item.name, item.slot, &power, 1, 0, 0, [](int) {}, [](int) { return true; });
-    else months.Part(item.name, item.slot, power);
-    if (FysikalClass* part = year.UnitAt(item.slot)) AddYearPartEnergy(*part, item.slot, driver, t, dp, power, hours);
-}
-
 bool IsDistrictCooling(float coolFactor) { return std::abs(coolFactor - 1.0f) < 0.001f; }
 
 // ---------------------------------------------------------------- fans and the air chain

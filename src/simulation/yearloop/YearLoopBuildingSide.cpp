@@ -45,6 +45,17 @@ double Interpolate(double x, double x1, double x2, double y1, double y2) {
 
 double Hours(const DriverTables& driver, const YearLoopClass& w, int dp) { return driver.Kv_ClassHours(dp, w.FtempI); }
 
+// ExtraLossPower and ExtraLossRelative, which give 0 in a run without extra
+// losses: then without the calls (the stages ask per class and day part).
+float ExtraPower(const VentilationState& vent, const DriverTables& driver, const YearLoopTables& loop, int system,
+                 int circuit, int t, int u, int p) {
+    return vent.Ll_ExtraLossOn == 0 ? 0.0f : ExtraLossPower(vent, driver, loop, system, circuit, t, u, p);
+}
+float ExtraRelative(const VentilationState& vent, const DriverTables& driver, int system, int circuit, float base, int u,
+                    int p) {
+    return vent.Ll_ExtraLossOn == 0 ? 0.0f : ExtraLossRelative(vent, driver, system, circuit, base, u, p);
+}
+
 // An item of the month sets by name (the sink functions) and by slot (the
 // accumulator): the class loop's items are known, so none is looked up by
 // name per class.
@@ -74,7 +85,7 @@ void MonthOnly(YearLoopSinks& sinks, const DriverTables& driver, const YearLoopC
                double power) {
     std::unique_ptr<std::optional<MonthClassPart>> own;
     ClassPartOf(sinks, own, w.FtempI, w.Dag_, static_cast<float>(Hours(driver, w, w.Dag_)))
-        .Part(item.name, item.slot, static_cast<float>(power));
+        .IdlePart(item.name, item.slot, static_cast<float>(power));
 }
 
 // The loss positions' maxima of day part dp (loss[0..kPositions]), to the
@@ -130,8 +141,8 @@ void BuildingHeatAndSecondaryHeat(const BuildingInput& building, const Ventilati
     if (w.HeatNeedDiff(dp) > 0)
         RecordMax(sinks, driver, w, Item(S::BuildingHeat, "BuildingHeat"), *year.BuildingHeat(), w.HeatNeedDiff(dp) * k, 0);
 
-    const float ventExtra = ExtraLossPower(vent, driver, loop, 1, 2, t, u, dp);
-    const double ventExtraTotal = ventExtra + ExtraLossRelative(vent, driver, 1, 2, ventExtra, u, dp);
+    const float ventExtra = ExtraPower(vent, driver, loop, 1, 2, t, u, dp);
+    const double ventExtraTotal = ventExtra + ExtraRelative(vent, driver, 1, 2, ventExtra, u, dp);
 
     const double need = physics.Bv_SupplyAirTempNeed(u, dp, t);
     const double supply = physics.InAirTemp_Room(u, dp, t);
@@ -140,7 +151,7 @@ void BuildingHeatAndSecondaryHeat(const BuildingInput& building, const Ventilati
     if (need > supply) {
         double s = std::max(0.0, (need - supply) * q * kAirHeat);
         s += ventExtra;
-        s += ExtraLossRelative(vent, driver, 1, 1, static_cast<float>(s), u, dp);
+        s += ExtraRelative(vent, driver, 1, 1, static_cast<float>(s), u, dp);
         // Only a room at its lowest allowed temperature needs the heat; a warmer one rides on its surplus.
         if (static_cast<double>(HeldMinTemp(driver, physics, u, t, dp)) + 1 >= physics.ReturnTemp_Room(u, dp, t)) {
             AddClassPart(year, sinks, driver, w, Part(S::SecHeat, "SecHeat"), static_cast<float>(s));
@@ -236,7 +247,7 @@ void FanAndUserParts(const BuildingInput& building, const VentilationState& vent
             return;
         }
     }
-    double heat = ExtraLossPower(vent, driver, loop, 1, 1, t, u, dp);
+    double heat = ExtraPower(vent, driver, loop, 1, 1, t, u, dp);
     const double d = tBal - w.ClassOutTemp;
     if (d < 0) {
         w.CoolChPower(dp) = static_cast<float>(d * k);
@@ -244,7 +255,7 @@ void FanAndUserParts(const BuildingInput& building, const VentilationState& vent
     } else {
         heat += d * k;
     }
-    heat += ExtraLossRelative(vent, driver, 1, 1, static_cast<float>(heat + loop.Bv_HeatParts(2, dp, t)), u, dp);
+    heat += ExtraRelative(vent, driver, 1, 1, static_cast<float>(heat + loop.Bv_HeatParts(2, dp, t)), u, dp);
     loop.Bv_HeatParts(3, dp, t) = static_cast<float>(heat);
     // The year set's energy follows in the balance stage.
     MonthOnly(sinks, driver, w, Item(S::BuildingHeat, "BuildingHeat"), heat);
@@ -559,18 +570,9 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
     static_assert(static_cast<int>(S::FanPart) == 0 && static_cast<int>(S::AuxPart) == 1 &&
                   static_cast<int>(S::LightPart) == 2 && static_cast<int>(S::PersonPart) == 3 &&
                   static_cast<int>(S::SolarPart) == 4);
-    struct Gain {
-        MonthItem item;
-        const ResultatClass::ItemRef& part;
-    };
-    const Gain gains[] = {{Item(S::FanPart, "FanPart"), year.FanPart()},
-                          {Item(S::AuxPart, "AuxPart"), year.AuxPart()},
-                          {Item(S::LightPart, "LightPart"), year.LightPart()},
-                          {Item(S::PersonPart, "PersonPart"), year.PersonPart()},
-                          {Item(S::SolarPart, "SolarPart"), year.SolarPart()}};
     const float gainPowers[] = {w.FanPartPower(dp), w.AuxPartPower(dp), w.LightPartPower(dp), w.PersonPartPower(dp),
                                 w.SolarPartPower(dp)};
-    for (int g = 0; g < 5; ++g) gains[g].part->Ene_Add(dp, h * gainPowers[g]);
+    for (int g = 0; g < 5; ++g) year.ItemOfSlot(g).Ene_Add(dp, h * gainPowers[g]);
     // The month sets and the maxima below share the class's months. With the
     // run's accumulator the class part takes items by slot alone: the gains
     // go as one row (each item takes the same addition, the slots' checks
@@ -580,8 +582,11 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
     const bool bySlot = sinks.months != nullptr;
     if (h > 0.000001) {
         if (bySlot) months.Row({}, 0, gainPowers, 5, 0, 0, [](int) {});
-        else
-            for (int g = 0; g < 5; ++g) months.Part(gains[g].item.name, gains[g].item.slot, gainPowers[g]);
+        else {
+            static constexpr std::string_view kGainNames[] = {"FanPart", "AuxPart", "LightPart", "PersonPart",
+                                                              "SolarPart"};
+            for (int g = 0; g < 5; ++g) months.Part(kGainNames[g], g, gainPowers[g]);
+        }
     }
     // RecordMax through the class's months found above. The month maxima
     // start at +0 with the pass and only ever rise (the larger of it and a

@@ -17,7 +17,7 @@ namespace kd7 {
 // AddYearLoopPart of an item with a slot, its month additions through the
 // stage's class part (the class's months found once for all items of the
 // part): the same additions in the same order. An item without a slot goes
-// to AddYearLoopPart. (In YearLoopAirSide.cpp.)
+// to AddYearLoopPart. (In YearLoop.cpp.)
 void AddClassPart(ResultatClass& year, YearLoopSinks& sinks, const DriverTables& driver, const YearLoopClass& w,
                   YearLoopItem item, float power);
 
