@@ -126,30 +126,21 @@ public:
         // bit i of `idleBits`: the row's zeros to pass over found at once.
         template <class After>
         void AddRowIdleBits(int firstSlot, const float* powers, int count, After after, std::uint32_t idleBits) {
-            AddRowIdleBits(
-                firstSlot, powers, count, after, idleBits, [](int) { return true; },
-                [&](int i, bool) { after(i); });
-        }
-        // As AddRowIdleBits(firstSlot, powers, count, after, idleBits), with
-        // a cheaper after-step for the most frequent item of a loss row: a
-        // powers[i] above zero and at most the largest single value, added
-        // to a slot with all its month items over hours from +0 up. For
-        // such an item, prepare(i) (no side effects) gives a handle, false
-        // when the item is to go the plain way; with one, upward(i, handle)
-        // stands for after(i), with the same effect. The row's first such
-        // items then go in a loop of their own, without calls to keep
-        // registers across (prepare and upward should make none).
-        template <class After, class Prepare, class Upward>
-        void AddRowIdleBits(int firstSlot, const float* powers, int count, After after, std::uint32_t idleBits,
-                            Prepare prepare, Upward upward) {
             AddRowSkipping(
                 firstSlot, powers, count, after, [idleBits](std::uint32_t zeros) { return zeros & idleBits; },
-                prepare, upward);
+                [](int) { return true; }, [&](int i, bool) { after(i); });
         }
-        // As AddRowIdleBits(firstSlot, powers, count, after, idleBits,
-        // prepare, upward), for a caller that knows the part's day part
-        // (DayPart, 0 to 2): one way of adding inline, not one per day part.
-        // Another day part goes Add's way.
+        // As AddRowIdleBits(firstSlot, powers, count, after, idleBits), for a
+        // caller that knows the part's day part (DayPart, 0 to 2): one way of
+        // adding inline, not one per day part; another day part goes Add's
+        // way. With a cheaper after-step for the most frequent item of a
+        // loss row: a powers[i] above zero and at most the largest single
+        // value, added to a slot with all its month items over hours from +0
+        // up. For such an item, prepare(i) (no side effects) gives a handle,
+        // false when the item is to go the plain way; with one, upward(i,
+        // handle) stands for after(i), with the same effect. The row's first
+        // such items then go in a loop of their own, without calls to keep
+        // registers across (prepare and upward should make none).
         template <int DayPart, class After, class Prepare, class Upward>
         void AddRowIdleBitsOf(int firstSlot, const float* powers, int count, After after, std::uint32_t idleBits,
                               Prepare prepare, Upward upward) {
@@ -232,6 +223,23 @@ public:
                 after(i);
             }
         }
+        // The leading items of `left` (in order) that are in `ready` and get a
+        // handle from prepare(i): walk(i), then upward(i, handle). Gives the
+        // items of `left` from the first that is not such on.
+        template <class Prepare, class Walk, class Upward>
+        [[gnu::always_inline]] static std::uint32_t LeadingWithHandles(std::uint32_t left, std::uint32_t ready,
+                                                                      Prepare& prepare, const Walk& walk,
+                                                                      Upward& upward) {
+            for (; left; left &= left - 1) {
+                const int i = std::countr_zero(left);
+                if (!(ready >> i & 1)) break;
+                const auto handle = prepare(i);
+                if (!handle) break;
+                walk(i);
+                upward(i, handle);
+            }
+            return left;
+        }
         template <int DayPart, class After, class Prepare, class Upward>
         void MaxKnownRow(int firstSlot, const float* powers, int count, After& after, Prepare& prepare,
                          Upward& upward) {
@@ -250,15 +258,7 @@ public:
                 for (int k = 0; k < months; ++k)
                     kept[monthIndex_[static_cast<std::size_t>(k)]]->SetMaxChecked(p, DayPart);
             };
-            std::uint32_t left = raised;
-            for (; left; left &= left - 1) {
-                const int i = std::countr_zero(left);
-                if (!(present >> i & 1)) break;
-                const auto handle = prepare(i);
-                if (!handle) break;
-                walk(i);
-                upward(i, handle);
-            }
+            std::uint32_t left = LeadingWithHandles(raised, present, prepare, walk, upward);
             for (; left; left &= left - 1) {
                 const int i = std::countr_zero(left);
                 if (present >> i & 1) walk(i);
@@ -336,16 +336,8 @@ public:
 #pragma GCC unroll 2
                 for (int k = 0; k < months; ++k) kept[index[k]]->AddSimpXUpward(p, hours[k], DayPart);
             };
-            std::uint32_t left = all & ~skip;
             // The leading plain items with a handle, then the rest in order.
-            for (; left; left &= left - 1) {
-                const int i = std::countr_zero(left);
-                if (!(plain >> i & 1)) break;
-                const auto handle = prepare(i);
-                if (!handle) break;
-                walk(i);
-                upward(i, handle);
-            }
+            std::uint32_t left = LeadingWithHandles(all & ~skip, plain, prepare, walk, upward);
             for (; left; left &= left - 1) {
                 const int i = std::countr_zero(left);
                 if (plain >> i & 1) {

@@ -74,36 +74,12 @@ public:
             after(n);
         }
     }
-    // As Row with idle(n) the bit n of `idleBits`.
-    template <class After>
-    void RowIdleBits(std::string_view name, int firstSlot, const float* powers, int count, int i, int firstJ,
-                     After after, std::uint32_t idleBits) {
-        if (part_ && firstSlot >= 0) [[likely]] {
-            part_->AddRowIdleBits(firstSlot, powers, count, after, idleBits);
-            return;
-        }
-        for (int n = 0; n < count; ++n) {
-            Part(name, firstSlot < 0 ? -1 : firstSlot + n, powers[n], i, firstJ + n);
-            after(n);
-        }
-    }
-    // As RowIdleBits, with prepare(n) and upward(n, handle) for after(n)
-    // where the accumulator knows the addition of powers[n] to go up (see
-    // MonthPartAccumulator::ClassPart::AddRowIdleBits).
-    template <class After, class Prepare, class Upward>
-    void RowIdleBits(std::string_view name, int firstSlot, const float* powers, int count, int i, int firstJ,
-                     After after, std::uint32_t idleBits, Prepare prepare, Upward upward) {
-        if (part_ && firstSlot >= 0) [[likely]] {
-            part_->AddRowIdleBits(firstSlot, powers, count, after, idleBits, prepare, upward);
-            return;
-        }
-        for (int n = 0; n < count; ++n) {
-            Part(name, firstSlot < 0 ? -1 : firstSlot + n, powers[n], i, firstJ + n);
-            after(n);
-        }
-    }
-    // The same for a caller that knows the part's day part (DayPart, the
-    // part's own): the accumulator's additions inline.
+    // As Row with idle(n) the bit n of `idleBits`, for a caller that knows
+    // the part's day part (DayPart, the part's own), with prepare(n) and
+    // upward(n, handle) for after(n) where the accumulator knows the
+    // addition of powers[n] to go up (see
+    // MonthPartAccumulator::ClassPart::AddRowIdleBitsOf): the accumulator's
+    // additions inline.
     template <int DayPart, class After, class Prepare, class Upward>
     void RowIdleBitsOf(std::string_view name, int firstSlot, const float* powers, int count, int i, int firstJ,
                        After after, std::uint32_t idleBits, Prepare prepare, Upward upward) {
