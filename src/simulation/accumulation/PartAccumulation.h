@@ -119,16 +119,14 @@ public:
                     for (std::uint32_t c = zeros; c; c &= c - 1)
                         if (idle(std::countr_zero(c))) skip |= c & (0u - c);  // bit i
                     return skip;
-                },
-                [](int) { return true; }, [&](int i, bool) { after(i); });
+                });
         }
         // As AddRow(firstSlot, powers, count, after, idle) with idle(i) the
         // bit i of `idleBits`: the row's zeros to pass over found at once.
         template <class After>
         void AddRowIdleBits(int firstSlot, const float* powers, int count, After after, std::uint32_t idleBits) {
-            AddRowSkipping(
-                firstSlot, powers, count, after, [idleBits](std::uint32_t zeros) { return zeros & idleBits; },
-                [](int) { return true; }, [&](int i, bool) { after(i); });
+            AddRowSkipping(firstSlot, powers, count, after,
+                           [idleBits](std::uint32_t zeros) { return zeros & idleBits; });
         }
         // As AddRowIdleBits(firstSlot, powers, count, after, idleBits), for a
         // caller that knows the part's day part (DayPart, 0 to 2): one way of
@@ -187,7 +185,7 @@ public:
             MaxRow(firstSlot, powers, count, after, [](int) { return true; }, [&](int i, bool) { after(i); });
         }
         // As MaxRow(firstSlot, powers, count, after), with prepare(i) and
-        // upward(i, handle) for after(i) as AddRowIdleBits takes them, for
+        // upward(i, handle) for after(i) as AddRowIdleBitsOf takes them, for
         // an item with all its month items: the row's first such items go
         // in a loop without calls.
         template <class After, class Prepare, class Upward>
@@ -207,11 +205,14 @@ public:
 
     private:
         // AddRow, where skipOf(zeros) gives the bits of `zeros` (zeros whose
-        // month items all keep them) whose after(i) is idle.
-        // prepare(i) and upward(i, handle) as AddRowIdleBits takes them.
-        template <class After, class SkipOf, class Prepare, class Upward>
+        // month items all keep them) whose after(i) is idle. Every item's
+        // step after its months is after(i) itself (each gets a handle, and
+        // upward(i, handle) is after(i)).
+        template <class After, class SkipOf>
         [[gnu::always_inline]] void AddRowSkipping(int firstSlot, const float* powers, int count, After& after,
-                                                   SkipOf skipOf, Prepare prepare, Upward upward) {
+                                                   SkipOf skipOf) {
+            auto prepare = [](int) { return true; };
+            auto upward = [&](int i, bool) { after(i); };
             if (plain_ && firstSlot >= 0 && firstSlot + count <= ResultatClass::kSlotCount && count <= 32) [[likely]] {
                 WithDayPart(dayPart_, [&](auto part) {
                     AddKnownRow<decltype(part)::value>(firstSlot, powers, count, after, skipOf, prepare, upward);
