@@ -16,6 +16,7 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -73,6 +74,65 @@ void BM_CalculateDefaultSet(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculateDefaultSet)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
+// Wall time of `threads` workers, worker i doing work(i); the clock starts
+// when all of them have started. `cpu` gets the workers' own processor time
+// over their work, summed.
+struct Round {
+    double wall = 0, cpu = 0;
+};
+template <class Work>
+Round TimedRound(int threads, const Work& work) {
+    std::atomic<int> waiting{threads};
+    std::atomic<bool> go{false};
+    std::vector<double> cpu(static_cast<std::size_t>(threads), 0.0);
+    std::vector<std::thread> pool;
+    pool.reserve(static_cast<std::size_t>(threads));
+    for (int i = 0; i < threads; ++i)
+        pool.emplace_back([&, i] {
+            waiting.fetch_sub(1);
+            while (!go.load(std::memory_order_acquire)) std::this_thread::yield();
+            const double c0 = ThreadCpuSeconds();
+            work(i);
+            cpu[static_cast<std::size_t>(i)] = ThreadCpuSeconds() - c0;
+        });
+    while (waiting.load() > 0) std::this_thread::yield();
+    const auto t0 = Clock::now();
+    go.store(true, std::memory_order_release);
+    for (auto& t : pool) t.join();
+    Round r;
+    r.wall = std::chrono::duration<double>(Clock::now() - t0).count();
+    for (const double c : cpu) r.cpu += c;
+    return r;
+}
+
+// The best of two rounds by wall time.
+void KeepBest(Round& best, const Round& r) {
+    if (best.wall == 0 || r.wall < best.wall) best = r;
+}
+
+// A piece of work about as long as one calculation that touches no memory:
+// eight independent integer chains in registers. Its speed-up on K threads
+// is what the machine gives K threads that share nothing, so it tells a
+// shortfall of the host (its cores' pace moving under other work) from one
+// of the calculation.
+std::uint64_t RegisterWork(std::uint64_t seed) {
+    std::uint64_t x0 = seed, x1 = seed + 1, x2 = seed + 2, x3 = seed + 3, x4 = seed + 4, x5 = seed + 5,
+                  x6 = seed + 6, x7 = seed + 7;
+    for (std::uint64_t i = 0; i < 600000; ++i) {
+        x0 += i;
+        x1 ^= i;
+        x2 += x0;
+        x3 ^= x1;
+        x4 += i;
+        x5 ^= x4;
+        x6 += x2;
+        x7 ^= x3;
+        // Keeps the chains in registers, one step per pass (no vector form).
+        asm volatile("" : "+r"(x0), "+r"(x1), "+r"(x2), "+r"(x3), "+r"(x4), "+r"(x5), "+r"(x6), "+r"(x7));
+    }
+    return x0 ^ x1 ^ x2 ^ x3 ^ x4 ^ x5 ^ x6 ^ x7;
+}
+
 // K threads, each calculating its own project n times, against one thread
 // calculating n times: speedup = K · t(1) / t(K). The target is 0.8·K up to
 // the machine's cores (0.8·cores beyond them).
@@ -84,6 +144,10 @@ BENCHMARK(BM_CalculateDefaultSet)->DenseRange(0, 3)->Unit(benchmark::kMillisecon
 // round, and the single-thread round runs on a thread of its own like each of
 // the K workers (same start and join, same kind of allocator arena), so the
 // two sides differ only in the number of threads.
+//
+// Each iteration also times the same two rounds of RegisterWork in place of
+// the calculations (`host_speedup`): where that falls short of the target
+// too, the host did not give K threads K cores' pace while this ran.
 void BM_ParallelSpeedup(benchmark::State& state) {
     const int k = static_cast<int>(state.range(0));
     constexpr int n = 20;
@@ -100,44 +164,20 @@ void BM_ParallelSpeedup(benchmark::State& state) {
             state.SkipWithError("the warm-up calculation failed");
             return;
         }
-    auto calculate = [](kd7::ProjectSession& s) {
+    const auto calculate = [&](int i) {
+        kd7::ProjectSession& s = *sessions[static_cast<std::size_t>(i)];
         for (int j = 0; j < n; ++j) benchmark::DoNotOptimize(s.Calculate("Recalc").ok);
     };
-    // Wall time of `threads` workers, worker i calculating sessions[i]; the
-    // clock starts when all of them have started. `cpu` gets the workers'
-    // own processor time over the calculations, summed.
-    struct Round {
-        double wall = 0, cpu = 0;
+    const auto registers = [](int i) {
+        for (int j = 0; j < n; ++j) benchmark::DoNotOptimize(RegisterWork(static_cast<std::uint64_t>(i * n + j)));
     };
-    auto round = [&](int threads) {
-        std::atomic<int> waiting{threads};
-        std::atomic<bool> go{false};
-        std::vector<double> cpu(static_cast<std::size_t>(threads), 0.0);
-        std::vector<std::thread> pool;
-        pool.reserve(static_cast<std::size_t>(threads));
-        for (int i = 0; i < threads; ++i)
-            pool.emplace_back([&, i] {
-                waiting.fetch_sub(1);
-                while (!go.load(std::memory_order_acquire)) std::this_thread::yield();
-                const double c0 = ThreadCpuSeconds();
-                calculate(*sessions[static_cast<std::size_t>(i)]);
-                cpu[static_cast<std::size_t>(i)] = ThreadCpuSeconds() - c0;
-            });
-        while (waiting.load() > 0) std::this_thread::yield();
-        const auto t0 = Clock::now();
-        go.store(true, std::memory_order_release);
-        for (auto& t : pool) t.join();
-        Round r;
-        r.wall = std::chrono::duration<double>(Clock::now() - t0).count();
-        for (const double c : cpu) r.cpu += c;
-        return r;
-    };
-    Round one, many;
+    Round one, many, hostOne, hostMany;
     for (auto _ : state) {
-        const Round r1 = round(1);
-        const Round rk = round(k);
-        if (one.wall == 0 || r1.wall < one.wall) one = r1;
-        if (many.wall == 0 || rk.wall < many.wall) many = rk;
+        KeepBest(one, TimedRound(1, calculate));
+        const Round rk = TimedRound(k, calculate);
+        KeepBest(many, rk);
+        KeepBest(hostOne, TimedRound(1, registers));
+        KeepBest(hostMany, TimedRound(k, registers));
         state.SetIterationTime(rk.wall);
     }
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -155,11 +195,14 @@ void BM_ParallelSpeedup(benchmark::State& state) {
     // means the system gave the process fewer cores than it has threads (a
     // loaded machine; the scheduler shares the processor out by session), so
     // the shortfall is not the calculation's. cpu_ms_per_calc_K above _1 is
-    // what the threads cost each other (caches, memory).
+    // what the threads cost each other (caches, memory) or the host's pace.
     state.counters["cpu_ms_per_calc_1"] = 1000.0 * one.cpu / n;
     state.counters["cpu_ms_per_calc_K"] = 1000.0 * many.cpu / (static_cast<double>(k) * n);
     state.counters["running_share_1"] = one.wall > 0 ? one.cpu / one.wall : 0.0;
     state.counters["running_share_K"] = many.wall > 0 ? many.cpu / (k * many.wall) : 0.0;
+    state.counters["host_speedup"] = hostMany.wall > 0 ? k * hostOne.wall / hostMany.wall : 0.0;
+    state.counters["host_ms_per_unit_1"] = 1000.0 * hostOne.wall / n;
+    state.counters["host_ms_per_unit_K"] = 1000.0 * hostMany.wall / n;
 }
 BENCHMARK(BM_ParallelSpeedup)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseManualTime()->Iterations(8)->Unit(
     benchmark::kMillisecond);

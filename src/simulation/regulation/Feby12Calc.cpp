@@ -27,8 +27,9 @@ Feby12Facts GatherFeby12Facts(const Feby12Sources& s) {
             f.recoveryTemp.at(w - 1).at(d - 1) = s.run.ReturnTemp_2(w, d, c);
         }
     }
-    // The shipped link file is written from this table.
-    const Swedish_Roules_Class links = Swedish_Roules_Class::StandardLinkTable();
+    // The shipped link file is written from this table. It is the same in
+    // every run, so it is made once (48 kB, with its strings) and only read.
+    static const Swedish_Roules_Class links = Swedish_Roules_Class::StandardLinkTable();
     if (const std::int16_t slot = links.GetIndex(s.siteNr); slot >= 0) {
         const FileLink_Class& r = links.FileLink(slot);
         f.link = Feby12Facts::Link{FEBY_Index(r), BBR19Zon(r)};
