@@ -73,8 +73,10 @@ bool EstimateSolarUnit(const KD7module& p, const PrimärEnergiUnits& unit, bool 
         return solar.SolarAtTemp(kTableDirection[static_cast<std::size_t>(k)], part, T);
     };
     sky.ClassTempTable = &r.Kv_ClassTemp;
+    // Both horizons as the run used them: computed again for the climate's
+    // latitude where they were made for another.
     sky.BuildingHorizon = &r.BuildingHorizonRun;
-    sky.CollectorHorizon = &p.envelope.CollectorHorizon;
+    sky.CollectorHorizon = &r.CollectorHorizonRun;
     sky.WinterLimit = in.WinterLimit;
     sky.SummerLimit = in.SummerLimit;
 

@@ -2,8 +2,11 @@
 // classes and needs taken from the run state, and no estimate before a run.
 #include "simulation/accumulation/SolarUnitEstimate.h"
 
+#include "model/supply/PrimarEnergiUnits.h"
 #include "platform/UserDialogs.h"
 #include "simulation/project/KD7module.h"
+
+#include "QuietSession.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +57,43 @@ TEST(SolarUnitEstimate, TheYearIsTheRunsClassHoursAndNeedsAndItsClassRange) {
     const SolarYearInput z = SolarYearInputOfRun(*r);
     EXPECT_EQ(z.FirstClimateClass, -10);
     EXPECT_EQ(z.LastClimateClass, 20);
+}
+
+// Every factor of a horizon (both kinds, the five directions, summer and
+// winter) set to one value.
+void ShadeAll(ShadingFactor& h, float factor) {
+    for (int kind = 1; kind <= 2; ++kind)
+        for (int k = 0; k <= 4; ++k)
+            for (int period = 1; period <= 2; ++period) h.ShadingFactors(kind, k, period, factor);
+}
+
+TEST(SolarUnitEstimate, ACollectorWithItsOwnHorizonIsShadedByTheRunsCopyOfIt) {
+    // The run computes its copy of the collectors' horizon again when the
+    // climate's latitude is not the horizon's; the estimate of the last run
+    // reads that copy, as it reads the run's copy of the building's.
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+    KD7module& p = s->project();
+    PrimärEnergiUnits unit;
+    unit.Name = "Tak";
+    unit.Heater_TypeNr = 3;
+    unit.SolarDirection = 180;
+    unit.SolarInClin = 30;
+    unit.SolarArea = 12;
+    unit.UseHorisont = 2;
+    p.run.BuildingHorizonRun.HorizonActive = 1;
+    ScriptedUserDialogs ui;
+    const auto estimate = [&](float runFactor, float projectFactor) {
+        ShadeAll(p.run.CollectorHorizonRun, runFactor);
+        ShadeAll(p.envelope.CollectorHorizon, projectFactor);
+        std::array<std::string, 10> texts;
+        EXPECT_TRUE(EstimateSolarUnit(p, unit, false, texts, ui));
+        return texts;
+    };
+    const auto halfShaded = estimate(0.5f, 1.0f);
+    EXPECT_EQ(estimate(0.5f, 0.2f), halfShaded);  // the project's horizon is not read
+    EXPECT_NE(estimate(1.0f, 0.5f), halfShaded);  // the run's is
+    EXPECT_TRUE(ui.said().empty());
 }
 
 }  // namespace
