@@ -50,6 +50,11 @@ const char* KindName(int kind) {
 constexpr double kTargetMs = 0.6;
 constexpr double kTargetMB = 50.0;
 constexpr const char* kOneCalculation = "--kd7-one-calculation";
+// `--kd7-calculations KIND N`: one session, a new project of the set, then N
+// more calculations of it and nothing else. For profiles: two runs with
+// different N subtracted give the steady-state calculations alone (a
+// benchmark's own runs make a session each time it is called).
+constexpr const char* kCalculations = "--kd7-calculations";
 
 // One calculation of a default set on one core. ms_per_calc is the time of
 // Calculate alone (the session is made once).
@@ -147,7 +152,8 @@ std::uint64_t RegisterWork(std::uint64_t seed) {
 //
 // Each iteration also times the same two rounds of RegisterWork in place of
 // the calculations (`host_speedup`): where that falls short of the target
-// too, the host did not give K threads K cores' pace while this ran.
+// too, the host did not give K threads K cores' pace while this ran, and
+// `host_share` (speedup / host_speedup) is what is left to the calculation.
 void BM_ParallelSpeedup(benchmark::State& state) {
     const int k = static_cast<int>(state.range(0));
     constexpr int n = 20;
@@ -200,7 +206,11 @@ void BM_ParallelSpeedup(benchmark::State& state) {
     state.counters["cpu_ms_per_calc_K"] = 1000.0 * many.cpu / (static_cast<double>(k) * n);
     state.counters["running_share_1"] = one.wall > 0 ? one.cpu / one.wall : 0.0;
     state.counters["running_share_K"] = many.wall > 0 ? many.cpu / (k * many.wall) : 0.0;
-    state.counters["host_speedup"] = hostMany.wall > 0 ? k * hostOne.wall / hostMany.wall : 0.0;
+    const double hostSpeedup = hostMany.wall > 0 ? k * hostOne.wall / hostMany.wall : 0.0;
+    state.counters["host_speedup"] = hostSpeedup;
+    // The calculation's speed-up as a share of what the host gave register
+    // work in the same iterations: near 1, the shortfall is the host's.
+    state.counters["host_share"] = hostSpeedup > 0 ? speedup / hostSpeedup : 0.0;
     state.counters["host_ms_per_unit_1"] = 1000.0 * hostOne.wall / n;
     state.counters["host_ms_per_unit_K"] = 1000.0 * hostMany.wall / n;
 }
@@ -317,6 +327,16 @@ int main(int argc, char** argv) {
         ok = ok && s->Calculate("Recalc").ok;
         std::printf("%.0f %.0f\n", afterNew, OwnPeakKilobytes());
         return ok ? 0 : 1;
+    }
+    if (argc == 4 && std::strcmp(argv[1], kCalculations) == 0) {
+        const int kind = std::atoi(argv[2]);
+        const int n = std::atoi(argv[3]);
+        if (kind < 0 || kind > 3 || n < 0) return 2;
+        const auto s = kd7::MakeHeadlessSession(Quiet());
+        if (!s->NewProject(kind) || !s->project().results.ResultsCurrent) return 1;
+        for (int i = 0; i < n; ++i)
+            if (!s->Calculate("Recalc").ok) return 1;
+        return 0;
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
