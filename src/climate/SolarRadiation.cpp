@@ -779,6 +779,14 @@ bool SolarRadiation::Sol4(SolarGainRows& gains, SolarSetUpKeep* keep, const DynA
                 gains(1, i) = CSng(dayPartGains[1] * static_cast<double>(run_.Pv_StudySolarFactor));
             }
         }
+        // With the site correction a class's direct and diffuse cells are
+        // written by the class whose corrected temperature falls in it, which
+        // may come later in the loop: its sums over the directions read above
+        // would hold what the table held before this set-up. Once every class
+        // is written they are taken again, in the same order, so that they
+        // are this set-up's (a class that wrote its own cells sums to the
+        // same value).
+        if (run_.SiteTemperatureCorrectionOn == 1) sumFacadeRadiation();
         if (keep && everyClassCommon) {
             keep->facade.assign(cells, cells + kCells);
             keep->gains.resize(2 * 201);
@@ -812,6 +820,17 @@ bool SolarRadiation::Sol4(SolarGainRows& gains, SolarSetUpKeep* keep, const DynA
         ui_.message(text(1192) + "\n" + e.what(), "Module:GLOBAL-Sol(4)", MessageIcon::Warning);
         return false;
     }
+}
+
+void SolarRadiation::sumFacadeRadiation() {
+    auto& facade = tables_.Kv_SolarFacade;
+    for (int kind = 1; kind <= 2; ++kind)
+        for (int a = 1; a <= 2; ++a)
+            for (int i = -100; i <= 100; ++i) {
+                double sum = 0;
+                for (int d = 0; d <= 4; ++d) sum += facade(d, kind, a, i);
+                facade(5, kind, a, i) = CSng(sum);
+            }
 }
 
 void SolarRadiation::SaveSolarTables(const std::filesystem::path& fileName) const {

@@ -178,6 +178,9 @@ private:
     float sol2Shared(int a, int d, float t, std::optional<int> tI, SolarCurveSet& curves,
                      const std::optional<FacadeInputs>& in, std::optional<FacadeSun>& sun, bool& shared);
     double glazing(int d) const;
+    // The direct and diffuse sums over the directions (direction 5) of every
+    // class and day part, from the cells as they stand.
+    void sumFacadeRadiation();
     std::vector<unsigned char> setUpRead(const SolarCurveSet& curves,
                                          const std::array<std::optional<FacadeInputs>, 5>& facades,
                                          const SolarGainRows& gains) const;

@@ -304,6 +304,32 @@ TEST_F(SolarRadiationTest, SiteCorrectionLooksUpTheFilesTemperature) {
     EXPECT_FLOAT_EQ(tables.Kv_SolarFacade(1, 0, 1, -100), tables.Kv_SolarFacade(1, 0, 1, -94));
 }
 
+// With the correction a class's direct and diffuse cells are written by the
+// class six places above it, after its own turn: the sums over the
+// directions are still this set-up's, whatever the table held before.
+TEST_F(SolarRadiationTest, SiteCorrectionSumsTheRadiationThisSetUpWrote) {
+    run.SiteTemperatureCorrectionOn = 1;
+    run.SiteTemperatureCorrection = 3;
+    for (const float before : {0.0f, 1000.0f}) {
+        tables.Kv_SolarFacade.fill(before);
+        auto s = solar();
+        ASSERT_TRUE(s.Sol4(gains));
+        // Classes 95..100 are no class's corrected temperature: their cells
+        // keep what the table held, and so do their sums.
+        for (int kind = 1; kind <= 2; ++kind)
+            for (int a = 1; a <= 2; ++a)
+                for (int i = -100; i <= 94; ++i) {
+                    double sum = 0;
+                    for (int d = 0; d <= 4; ++d) sum += tables.Kv_SolarFacade(d, kind, a, i);
+                    ASSERT_FLOAT_EQ(tables.Kv_SolarFacade(5, kind, a, i), static_cast<float>(sum))
+                        << "kind " << kind << ", day part " << a << ", class " << i << ", table before " << before;
+                }
+    }
+    // South's direct radiation at class 20 is the sun at 10 degrees, from
+    // class 26's turn (the sum's other directions add to it).
+    EXPECT_GT(tables.Kv_SolarFacade(5, 1, 1, 20), tables.Kv_SolarFacade(1, 1, 1, 20));
+}
+
 TEST_F(SolarRadiationTest, StudyFactorScalesOnlyTheGains) {
     run.Pl_StudyActive = 1;
     run.Pv_StudySolarFactor = 0;
@@ -442,6 +468,16 @@ bool ClassByClass(SolarRadiation& s, SolarTables& tables, const SolarRunInput& r
                 gains(1, i) = CSng(gains(1, i) * static_cast<double>(run.Pv_StudySolarFactor));
             }
         }
+        // With the site correction the radiation sums are taken again once
+        // every class has written its cells.
+        if (run.SiteTemperatureCorrectionOn == 1)
+            for (int kind = 1; kind <= 2; ++kind)
+                for (int a = 1; a <= 2; ++a)
+                    for (int i = -100; i <= 100; ++i) {
+                        double sum = 0;
+                        for (int d = 0; d <= 4; ++d) sum += tables.Kv_SolarFacade(d, kind, a, i);
+                        tables.Kv_SolarFacade(5, kind, a, i) = CSng(sum);
+                    }
         return true;
     } catch (const Cancelled&) {
         return false;

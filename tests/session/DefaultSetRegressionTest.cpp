@@ -124,9 +124,12 @@ const SetFigures kRegression[] = {
 // The sun variant below, taken before the solar set-up work. Its digest was
 // taken again once a run cleared the users' electricity per class: the
 // earlier run of the set had left values beyond this run's classes, which
-// the digest counted (every figure the run reports is the same).
+// the digest counted (every figure the run reports is the same), and again
+// once the direct and diffuse sums over the directions of the corrected
+// classes were the set-up's own (they had held the project's stored table;
+// the results' part of the digest, 0x7b5d93e761c06531, stayed).
 constexpr double kSunVariantSolar = 0x1.10d55ap+14;
-constexpr std::uint64_t kSunVariantDigest = 0xfd891be35044a63cULL;
+constexpr std::uint64_t kSunVariantDigest = 0xb3eba853b26c4088ULL;
 
 std::string Printed(int kind, std::uint64_t digest, const std::map<std::string, double>& got) {
     std::string out;

@@ -118,5 +118,24 @@ TEST_F(SolarGraphMenu, OpensOnAllDirectionsAndPrintsTheTickedPages) {
     EXPECT_FALSE(session->Changed());
 }
 
+// With the site's temperature correction on, each class's radiation is the
+// sun at its uncorrected temperature, which a later class of the set-up
+// computes: the sum of all directions is still the five of this run added.
+TEST_F(SolarGraphMenu, TheSumOfAllDirectionsHoldsWithTheSiteCorrection) {
+    KD7module& p = session->project();
+    p.ventilation.AirControlOption(1, 4) = 1;
+    p.ventilation.Bv_SpecialInairValueProject(1, 12) = 3;
+    ASSERT_TRUE(session->Calculate("Recalc").ok);
+    ASSERT_NE(open(), nullptr);
+    const SolarGraphData g = SolarGraphDataOf(p);
+    ASSERT_LT(g.classMin, g.classMax);
+    for (int c = g.classMin; c <= g.classMax; ++c)
+        for (int kind : {1, 2}) {
+            double sum = 0;
+            for (int d = 0; d <= 4; ++d) sum += g.at(d, kind, c);
+            EXPECT_NEAR(g.at(5, kind, c), sum, 1e-3 * (1 + sum)) << "class " << c << ", kind " << kind;
+        }
+}
+
 }  // namespace
 }  // namespace kd7
