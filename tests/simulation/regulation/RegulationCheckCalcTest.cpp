@@ -565,7 +565,9 @@ TEST_F(WeightedFixture, TheSiteGivesTheFactorOrSaysItHasNone) {
     EXPECT_NEAR(check.Byggnadens_primärenergital, HandNumber(1.2), 1e-4);
 }
 
-TEST_F(WeightedFixture, EveryEditionFrom29WeighsDistrictCoolingAlike) {
+// District cooling: edition 29 weighs it with its weighting factor, the
+// editions after it with their primary-energy factor.
+TEST_F(WeightedFixture, DistrictCoolingByTheFactorOfItsEdition) {
     Building();
     year.CoolDistrict()->Ene(1, 5000);  // 5 kWh/m² of district cooling
     check.Primärenergifaktor_Ort = 1.2f;
@@ -575,10 +577,19 @@ TEST_F(WeightedFixture, EveryEditionFrom29WeighsDistrictCoolingAlike) {
         check.Primärenergifaktor_Ort = 1.2f;
         Calc();
         ASSERT_EQ(check.State, BBR_State::Checked) << check.StateText();
-        // Weighting factor of district cooling 0.6 (its primary-energy factor is 0.3).
-        EXPECT_NEAR(check.Kylenergi_ÄrVärde_Korr, 3.0, 1e-5);
-        EXPECT_NEAR(check.Byggnadens_primärenergital, HandNumber(1.2) + 3.0, 1e-4);
-        EXPECT_FLOAT_EQ(check.Viktningsfaktor_Kyla_Disp, 0.6f);
+        if (edition == 29) {
+            // Weighting factor of district cooling 0.6.
+            EXPECT_NEAR(check.Kylenergi_ÄrVärde_Korr, 3.0, 1e-5);
+            EXPECT_NEAR(check.Byggnadens_primärenergital, HandNumber(1.2) + 3.0, 1e-4);
+            EXPECT_FLOAT_EQ(check.Viktningsfaktor_Kyla_Disp, 0.6f);
+            EXPECT_FLOAT_EQ(check.Viktningsfaktor_Kyla, 0.6f);
+        } else {
+            // Primary-energy factor of district cooling 0.3: 5 × 0.3.
+            EXPECT_NEAR(check.Kylenergi_ÄrVärde_Korr, 1.5, 1e-5);
+            EXPECT_NEAR(check.Byggnadens_primärenergital, HandNumber(1.2) + 1.5, 1e-4);
+            EXPECT_FLOAT_EQ(check.Primärenergifaktor_Kyla_Disp, 0.3f);
+            EXPECT_FLOAT_EQ(check.Primärenergifaktor_Kyla, 0.3f);
+        }
     }
 }
 
