@@ -184,6 +184,10 @@ void CheckWithFloorArea(BBR_Class& c, const RegulationCheckInputs& in) {
             // A site number the table does not hold gives no zone: the check's own zone stays.
         }
     }
+    // A climate that is no standard-climate site brings its own zone on the
+    // regulation map (Stockholm's file says III): the zone follows it.
+    if (!c.RunFacts.SiteZone && in.climate.tables.Kl_BBR2008Zone > 0)
+        c.RunFacts.SiteZone = static_cast<float>(in.climate.tables.Kl_BBR2008Zone);
     ed.AutoChoices(c);
 
     // 3: zone.

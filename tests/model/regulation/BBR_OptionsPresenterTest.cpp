@@ -190,7 +190,7 @@ TEST_F(Options, RequirementLinesFollowTheAirFlow) {
         EXPECT_EQ(v().Requirements[0], c.line) << c.flow;
     }
     EXPECT_FLOAT_EQ(p->Work().Luftflöde_Eget, 1.2f);
-    EXPECT_EQ(v().Requirements[2], "Max Um värde : 0.6 W/m²,C");
+    EXPECT_EQ(v().Requirements[2], "Max Um värde : 0.60 W/m²,C");
 }
 
 // BBR 22, electrically heated one-family house, zone I: 5.5 kW plus
@@ -210,10 +210,35 @@ TEST_F(Options, RequirementLinesAreaAddition) {
     facts.Bv_Totalyta = 150;
     open();
     EXPECT_EQ(v().Requirements[1], "Max installerad effek : 5.5 + 0.7 + 0.0 = 6.2 kW");
-    // BBR 29 has no zone list: zone 0 goes to the BBR 22 rules, whose lookup gives a negative limit.
+    // BBR 29 has no zone list and its limits need the run: without a run of
+    // that edition the lines say so, never a number of another edition's tables.
     p->SetVersionIndex(10);
     EXPECT_EQ(v().ZonIndex, -1);
-    EXPECT_NE(v().Requirements[0].find("Max specifik energi : -"), std::string::npos) << v().Requirements[0];
+    EXPECT_EQ(v().Requirements[0], "Kraven beräknas för denna upplaga när Ok trycks");
+    EXPECT_EQ(v().Requirements[1], "");
+    // Editions 25 to 28: no rules, no figure.
+    p->SetVersionIndex(9);
+    EXPECT_EQ(v().Requirements[0], "Inga regler kända för denna upplaga: inga krav, ingen bedömning");
+    for (const std::string& line : v().Requirements) {
+        EXPECT_EQ(line.find('-'), std::string::npos) << line;
+        EXPECT_EQ(line.find("9999"), std::string::npos) << line;
+    }
+}
+
+// The primary-energy edition's lines are the run's check's limits; a limit
+// the edition does not set reads "inget krav".
+TEST_F(Options, PrimaryEnergyLinesFromTheRun) {
+    project.Version = 29;
+    project.SetVersion(29, ui);
+    facts.RunVersion = 29;
+    facts.RunLimitsKnown = true;
+    facts.RunEnergy = {90, 0, 5};
+    facts.RunPower = {4.5f, 1.2f, 0};
+    facts.RunUm = 9999;
+    open();
+    EXPECT_EQ(v().Requirements[0], "Max specifik energi : 90.0 + 0.0 + 5.0 = 95.0 kWh/m²");
+    EXPECT_EQ(v().Requirements[1], "Max installerad effek : 4.5 + 1.2 + 0.0 = 5.7 kW");
+    EXPECT_EQ(v().Requirements[2], "Max Um värde : inget krav");
 }
 
 TEST_F(Options, PropertyElectricityRows) {
