@@ -49,11 +49,15 @@ std::string FactorTipText(const std::string& name, float f, int near, const std:
     return "Orten:" + name + " har ej angiven faktor av Boverket.";
 }
 
-const std::array<const char*, 11>& BBR_OptionsPresenter::Editions() {
-    static const std::array<const char*, 11> kEditions = {
+// The editions after 29 follow it, so that the stored index of an older
+// project still names its edition, and a project of 30 to 33 opened here
+// keeps its edition when Ok is pressed.
+const std::array<const char*, 15>& BBR_OptionsPresenter::Editions() {
+    static const std::array<const char*, 15> kEditions = {
         "SVERIGE BBR 16 (2010)", "SVERIGE BBR 19 (2011)", "SVERIGE BBR 20 (2013)", "SVERIGE BBR 21 (2014)",
         "SVERIGE BBR 22 (2015)", "SVERIGE BBR 24 (2016)", "SVERIGE BBR 25 (2017)", "SVERIGE BBR 26 (2018)",
-        "SVERIGE BBR 27 (2019)", "SVERIGE BBR 28 (2019)", "SVERIGE BBR 29 (2020)"};
+        "SVERIGE BBR 27 (2019)", "SVERIGE BBR 28 (2019)", "SVERIGE BBR 29 (2020)", "SVERIGE BBR 30 (2021)",
+        "SVERIGE BBR 31 (2022)", "SVERIGE BBR 32 (2023)", "SVERIGE BBR 33 (2024)"};
     return kEditions;
 }
 
@@ -62,7 +66,8 @@ int BBR_OptionsPresenter::EditionIndex(int version) {
     if (version <= 21) return version - 18;
     if (version <= 23) return 4;
     if (version <= 28) return version - 19;
-    return 10;
+    if (version <= 33) return version - 19;
+    return 14;
 }
 
 BBR_OptionsPresenter::BBR_OptionsPresenter(const BBR_Class& project, BBR_OptionsFacts facts,

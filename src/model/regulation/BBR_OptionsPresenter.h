@@ -120,7 +120,7 @@ public:
     // atomically; a message when it could not be written.
     std::string SaveStandard(const std::filesystem::path& file) const;
 
-    static const std::array<const char*, 11>& Editions();
+    static const std::array<const char*, 15>& Editions();
     // The edition list's index for edition number `version`.
     static int EditionIndex(int version);
 

@@ -1,5 +1,6 @@
 #include "simulation/regulation/RegulationCheckCalc.h"
 
+#include "model/regulation/Swedish_Roules_Class.h"
 #include "model/regulation/UmWithBridges.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
@@ -188,6 +189,13 @@ void CheckWithFloorArea(BBR_Class& c, const RegulationCheckInputs& in) {
     // regulation map (Stockholm's file says III): the zone follows it.
     if (!c.RunFacts.SiteZone && in.climate.tables.Kl_BBR2008Zone > 0)
         c.RunFacts.SiteZone = static_cast<float>(in.climate.tables.Kl_BBR2008Zone);
+    // Else the climate link of a shipped site names it.
+    if (!c.RunFacts.SiteZone && in.climate.tables.Kl_SiteNr > 0) {
+        static const Swedish_Roules_Class links = Swedish_Roules_Class::StandardLinkTable();
+        const std::int16_t slot = links.GetIndex(in.climate.tables.Kl_SiteNr);
+        if (slot >= 0 && BBR19Zon(links.FileLink(slot)) > 0)
+            c.RunFacts.SiteZone = static_cast<float>(BBR19Zon(links.FileLink(slot)));
+    }
     ed.AutoChoices(c);
 
     // 3: zone.

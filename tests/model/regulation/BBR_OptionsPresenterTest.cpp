@@ -42,9 +42,9 @@ struct Options : ::testing::Test {
 
 TEST_F(Options, StoredEditionSelectsItsItem) {
     const struct { int version; const char* item; } cases[] = {
-        {23, "SVERIGE BBR 22 (2015)"}, {0, "SVERIGE BBR 16 (2010)"}, {30, "SVERIGE BBR 29 (2020)"},
+        {23, "SVERIGE BBR 22 (2015)"}, {0, "SVERIGE BBR 16 (2010)"}, {29, "SVERIGE BBR 29 (2020)"},
         {19, "SVERIGE BBR 19 (2011)"}, {24, "SVERIGE BBR 24 (2016)"}, {28, "SVERIGE BBR 28 (2019)"},
-        {30, "SVERIGE BBR 29 (2020)"},
+        {33, "SVERIGE BBR 33 (2024)"}, {40, "SVERIGE BBR 33 (2024)"}, {30, "SVERIGE BBR 30 (2021)"},
     };
     for (const auto& c : cases) {
         project.Version = static_cast<std::int16_t>(c.version);
@@ -53,7 +53,7 @@ TEST_F(Options, StoredEditionSelectsItsItem) {
         EXPECT_EQ(v().VerCom.at(static_cast<std::size_t>(v().VerIndex)), c.item) << c.version;
         EXPECT_TRUE(p->Aktiv());
     }
-    EXPECT_EQ(p->Work().Version, 29);  // 30 became the last item's edition
+    EXPECT_EQ(p->Work().Version, 30);  // an edition after 29 keeps its own item
 }
 
 TEST_F(Options, EditionSwitchesZoneAndFactorControls) {

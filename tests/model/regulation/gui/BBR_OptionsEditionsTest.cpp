@@ -104,6 +104,10 @@ TEST_F(EditionsDesk, EachStoredEditionOpenedAndConfirmed) {
         ASSERT_NE(w, nullptr);
         w->ok()->click();
         EXPECT_TRUE(session->project().results.ResultsCurrent);
+        // A listed edition stays as it was.
+        const auto listed = static_cast<std::size_t>(BBR_OptionsPresenter::EditionIndex(version));
+        if (BBR_Class::Get_BBR_VersionfromText(BBR_OptionsPresenter::Editions()[listed]) == version)
+            EXPECT_EQ(session->project().RegulationCheck.Version, version);
     }
 }
 

@@ -1,0 +1,185 @@
+// The same regulation figures in every place that shows them: the four
+// default sets at two sites, checked by editions 24, 28, 29 and 31. The
+// result window's panel, the options window's requirement lines, the
+// compliance report (and its PDF) and kd7calc's JSON of the saved project
+// show the run's number, limits and verdict, or the same "no rules known".
+#include "model/regulation/RegulationResult.h"
+#include "model/regulation/gui/BBRText13.h"
+#include "model/regulation/gui/BBR_Options.h"
+
+#include "base/FormatPattern.h"
+#include "platform/UserDialogs.h"
+#include "results/gui/ResultWindow.h"
+#include "session/HeadlessSession.h"
+#include "session/ProjectSession.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/project/KD7module.h"
+#include "ui/LanguageTable.h"
+#include "ui/MainWindow.h"
+
+#include "QuietSession.h"
+#include "TempDir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Kd7calcJson(const fs::path& dir, const fs::path& file) {
+    const fs::path bin = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
+    const fs::path out = dir / "out.json";
+    const std::string cmd = "cd '" + dir.string() + "' && HOME='" + dir.string() + "' '" + bin.string() +
+                            "' --json '" + file.string() + "' > '" + out.string() + "' 2> /dev/null";
+    const int r = std::system(cmd.c_str());
+    if (!WIFEXITED(r) || WEXITSTATUS(r) != 0) return {};
+    std::ifstream in(out);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A member of the "regulation" object as its JSON text ("null", "true", a number).
+std::string Member(const std::string& json, const std::string& key) {
+    const std::size_t reg = json.find("\"regulation\":");
+    if (reg == std::string::npos) return "<none>";
+    const std::size_t at = json.find("\"" + key + "\":", reg);
+    if (at == std::string::npos) return "<none>";
+    const std::size_t from = at + key.size() + 3;
+    const std::size_t to = json.find_first_of(",}", from);
+    return json.substr(from, to - from);
+}
+
+std::string JsonNumber(std::optional<float> v) {
+    if (!v) return "null";
+    char b[40];
+    std::snprintf(b, sizeof b, "%.6g", static_cast<double>(*v));
+    return b;
+}
+
+std::string JsonFlag(std::optional<bool> v) { return !v ? "null" : *v ? "true" : "false"; }
+
+struct Agreement : ::testing::Test {
+    ScriptedUserDialogs ui;
+    test::TempDir tmp;
+};
+
+TEST_F(Agreement, EveryPlaceShowsTheRunsRegulationResult) {
+    const int sites[] = {3, 5};  // Stockholm, Östersund
+    for (int site : sites)
+        for (int kind : {KindStandard, KindOffice, KindDwelling, KindSchool}) {
+            HeadlessOptions o = test::QuietOptions(site);
+            o.dialogs = &ui;
+            o.languageFile = "svenska.cod";
+            auto session = MakeHeadlessSession(o);
+            ASSERT_TRUE(test::NewCalculated(*session, kind));
+            auto texts = std::make_unique<LanguageTable>(session->services().settings.Language());
+            MainWindowServices services;
+            services.session = session.get();
+            services.settings = &session->services().settings;
+            services.texts = texts.get();
+            services.dialogs = &ui;
+            services.dataFolder = tmp.path() / "data";
+            auto main = std::make_unique<MainWindow>(services);
+            main->show();
+            for (int edition : {24, 28, 29, 31}) {
+                SCOPED_TRACE("site " + std::to_string(site) + ", set " + std::to_string(kind) + ", edition " +
+                             std::to_string(edition));
+                BBR_Class& c = session->project().RegulationCheck;
+                c.Version = static_cast<std::int16_t>(edition);
+                c.SetVersion(edition, ui);
+                main->MNU_recalc_Click();
+                ASSERT_TRUE(session->project().results.ResultsCurrent);
+                const RegulationResult r = RegulationResultOf(session->project().run.RegulationCheckRun);
+                ASSERT_EQ(r.edition, edition);
+                const bool noRules = edition == 28;
+                EXPECT_EQ(r.state == RegulationResultState::NoRulesKnown, noRules) << RegulationStateName(r.state);
+                if (!noRules) EXPECT_TRUE(r.number.has_value());
+                for (const auto& limit : {r.energyLimit, r.powerLimit, r.umLimit})
+                    if (limit) EXPECT_TRUE(*limit > 0 && *limit < 9999) << *limit;
+                if (kind == KindOffice || kind == KindSchool) EXPECT_EQ(r.buildingType, "Lokal");
+                if (edition == 24 && site == 3) EXPECT_EQ(r.zone, "III");
+
+                // The result window's panel.
+                ResultWindow* res = main->resultWindow();
+                ASSERT_NE(res, nullptr);
+                auto cell = [&](const char* name) {
+                    auto* l = res->findChild<QLabel*>(name);
+                    return l ? l->text().toStdString() : std::string("<none>");
+                };
+                EXPECT_EQ(cell("BBR_Simulated_0"), r.number ? FormatPattern(*r.number, "0.0") : "–");
+                if (!noRules) {
+                    EXPECT_EQ(cell("BBR_Demand_0"), r.energyLimit ? FormatPattern(*r.energyLimit, "0.0") : "Inget krav");
+                    EXPECT_EQ(cell("BBR_Demand_2"), r.umLimit ? FormatPattern(*r.umLimit, "0.000") : "Inget krav");
+                } else {
+                    EXPECT_EQ(cell("BBR_Demand_0"), "");
+                }
+
+                // The options window: its energy line names the same limit.
+                auto* button = res->findChild<QPushButton*>("BBR_Options_Button");
+                ASSERT_NE(button, nullptr);
+                button->click();
+                auto* w = qobject_cast<BBR_Options*>(main->programWindow("BBR_Options"));
+                ASSERT_NE(w, nullptr);
+                const std::string line = w->Requirement(0)->text().toStdString();
+                if (noRules) EXPECT_EQ(line.rfind("Inga regler kända", 0), 0u) << line;
+                else if (r.energyLimit)
+                    EXPECT_NE(line.find("= " + FormatPattern(*r.energyLimit, "0.0") + " kWh/m²"), std::string::npos)
+                        << line;
+                for (int i = 0; i < 3; ++i) {
+                    const std::string t = w->Requirement(i)->text().toStdString();
+                    EXPECT_EQ(t.find(": -"), std::string::npos) << t;
+                    EXPECT_EQ(t.find("9999"), std::string::npos) << t;
+                }
+                w->Cancel()->click();
+                QApplication::processEvents();
+
+                // The compliance report.
+                QAction* a = main->item("MNUSpecEnergy");
+                ASSERT_NE(a, nullptr);
+                a->trigger();
+                const bool primary = edition >= 29;
+                auto* report = qobject_cast<BBRText13*>(main->programWindow(primary ? "BBRText29" : "BBRText13"));
+                ASSERT_NE(report, nullptr);
+                const std::string number = report->Line("SpecEnergi")->text().toStdString();
+                if (r.number) EXPECT_NE(number.find(FormatPattern(*r.number, "0.00")), std::string::npos) << number;
+                for (QLabel* l : report->findChildren<QLabel*>()) {
+                    const std::string t = l->text().toStdString();
+                    EXPECT_EQ(t.find("9999"), std::string::npos) << t;
+                    if (noRules) EXPECT_EQ(t.find("Godkän"), std::string::npos) << t;
+                }
+                report->close();
+                QApplication::processEvents();
+
+                // kd7calc's JSON of the saved project.
+                const fs::path file = tmp.path() / ("p" + std::to_string(site) + std::to_string(kind) + ".kd7");
+                ASSERT_TRUE(session->WriteCopyTo(file));
+                const std::string json = Kd7calcJson(tmp.path(), file);
+                ASSERT_FALSE(json.empty());
+                EXPECT_EQ(Member(json, "edition"), std::to_string(edition));
+                EXPECT_EQ(Member(json, "state"), std::string("\"") + RegulationStateName(r.state) + "\"");
+                EXPECT_EQ(Member(json, "building_type"), "\"" + r.buildingType + "\"");
+                EXPECT_EQ(Member(json, "number_kwh_m2"), JsonNumber(r.number));
+                EXPECT_EQ(Member(json, "energy_kwh_m2"), JsonNumber(r.energyLimit));
+                EXPECT_EQ(Member(json, "mean_u"), JsonNumber(r.um));
+                EXPECT_EQ(Member(json, "energy"), JsonFlag(r.energyOk));
+            }
+        }
+}
+
+}  // namespace
+}  // namespace kd7
