@@ -8,12 +8,8 @@ namespace kd7 {
 
 namespace {
 
-constexpr float kNoRequirement = 9999;
 constexpr float kFromSite = 1.0001f;
 constexpr Colour kHelpMet = RGB(0, 128, 0), kHelpFailed = RGB(255, 0, 0);
-
-// 9999 means "no requirement" in the editions that test for it (16 and 29).
-bool MarkerEdition(int family) { return family == 16 || family == 29; }
 
 // The rows of the check that carry a verdict, and each row's verdict.
 struct Verdicts {
@@ -67,6 +63,24 @@ void Verdict(RegulationHelp& h, bool met) {
         h.text += "\nUPPFYLLER EJ BBR KRAV!";
         h.background = kHelpFailed;
     }
+}
+
+// Why the panel gives no verdict, in the panel's own language.
+std::string NoticeOf(const BBR_Class& c, const RegulationResult& r) {
+    switch (r.state) {
+        case RegulationResultState::NotCalculated: return "Ej beräknad";
+        case RegulationResultState::NoFloorArea: return "Ingen golvarea: ingen bedömning";
+        case RegulationResultState::NoHeatSupply: return "Ingen värmeförsörjning: ingen bedömning";
+        case RegulationResultState::NoRulesKnown: return "Inga regler kända för denna upplaga: inga krav, ingen bedömning";
+        case RegulationResultState::FactorMissing:
+            return "Geografisk justeringsfaktor saknas för orten" +
+                   (c.OrtUtanFaktor.empty() ? std::string() : " " + c.OrtUtanFaktor) +
+                   ": ingen bedömning av primärenergital och installerad eleffekt";
+        case RegulationResultState::FuelWithoutFactor:
+            return "Bränsle utan viktningsfaktor (" + c.EnheterUtanFaktor + "): ingen bedömning av primärenergitalet";
+        case RegulationResultState::Rules: break;
+    }
+    return {};
 }
 
 }  // namespace
@@ -134,7 +148,7 @@ RegulationPanelModel FillForm(const BBR_Class& c, const RegulationFacts& f) {
             cell.background = m.allMet ? kDemandMet : kDemandFailed;
         }
     }
-    if (c.State != BBR_State::Checked || family == 0) m.notice = c.StateText();
+    m.notice = NoticeOf(c, r);
     return m;
 }
 

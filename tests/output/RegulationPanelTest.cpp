@@ -82,7 +82,8 @@ TEST(RegulationPanel, AnEditionWithoutRulesSaysSoAndColoursNothing) {
         c.State = BBR_State::NoRulesKnown;
         const RegulationPanelModel m = FillForm(Judged(c, Facts()), Facts());
         EXPECT_EQ(RegulationFormFamily(c), 0);
-        EXPECT_NE(m.notice.find("no rules known for this edition"), std::string::npos);
+        // In the panel's Swedish, as the options window says it.
+        EXPECT_EQ(m.notice, "Inga regler kända för denna upplaga: inga krav, ingen bedömning");
         EXPECT_FALSE(m.coloured);
         for (int i = 0; i < 3; ++i) {
             EXPECT_FALSE(m.demand[static_cast<std::size_t>(i)].coloured);
@@ -190,7 +191,7 @@ TEST(RegulationPanel, AMissingGeographicFactorShowsInTheZoneFieldAndLeavesTheEne
     EXPECT_EQ(m.demand[0].text, "saknas");
     EXPECT_EQ(m.simulated[0].text, "–");
     EXPECT_TRUE(m.simulated[2].coloured);
-    EXPECT_FALSE(m.notice.empty());
+    EXPECT_NE(m.notice.find("Geografisk justeringsfaktor saknas för orten Kiruna"), std::string::npos) << m.notice;
     EXPECT_EQ(MoveInForm_Actual(Judged(c, Facts()), Facts(), 0).text.find("UPPFYLLER"), std::string::npos);
     // A climate that is no standard-climate site is reckoned with 1.
     BBR_Class own = Check(29);

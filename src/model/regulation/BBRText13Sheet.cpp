@@ -161,18 +161,27 @@ BBRText13Sheet FillBBRText29(BBR_Class c, const std::string& climateName, float 
                     F(c.Kyla_Solceller_ÄrVärde));
     if ((c.Kyla_Kylmask_Water_ÄrVärde > 0 || c.Kyla_Kylmask_Air_ÄrVärde > 0) && c.ElUppvärmt == 0)
         add("Kylmaskelinfo", "El till kylmasiner har multiplicerats med 1.875");
+    // The factor the edition weighed the cooling with: edition 29 its
+    // weighting factor, the later editions their primary-energy factor.
+    const bool weighting29 = c.Version == 29;
+    const float coolFactor = weighting29 ? c.Viktningsfaktor_Kyla : c.Primärenergifaktor_Kyla;
+    const float coolShown = weighting29 ? c.Viktningsfaktor_Kyla_Disp : c.Primärenergifaktor_Kyla_Disp;
     add("Kylenergi", "Summa = " + F(c.Kylenergi_ÄrVärde_SubKorr) + " * " +
-                         (c.Viktningsfaktor_Kyla == 999.0f ? std::string("-") : F(c.Viktningsfaktor_Kyla_Disp)) +
-                         " => " + F(c.Kylenergi_ÄrVärde_Korr) + " [kWh/m²]");
+                         (coolFactor == 999.0f ? std::string("-") : F(coolShown)) + " => " +
+                         F(c.Kylenergi_ÄrVärde_Korr) + " [kWh/m²]");
 
     heading("Fastighetsel");
     add("", "Belysning + Maskiner + Fläktar + Extra elförbrukare - Solceller");
     add("Fastighetsel", F(c.Fastighetsel_Belysning_ÄrVärde) + " + " + F(c.Fastighetsel_Maskiner_ÄrVärde) + " + " +
                             F(c.Fastighetsel_Fläktar_ÄrVärde) + " + " + F(c.Fastighetsel_Extra_ÄrVärde) + " - " +
                             F(c.Fastighetsel_Solceller_ÄrVärde_Tot));
-    // The edition's weighting factor of electricity, "-" when it has none.
+    // The factor electricity was weighed with: the one the sum was multiplied
+    // by (an own factor of the project too), else the edition's; "-" when it has none.
     std::optional<float> elWeight;
-    if (const auto* rules = dynamic_cast<const BBR29*>(&c.VERSIONSDATA())) elWeight = rules->ViktningsfaktorNamn("El");
+    if (c.Fastighetsel_ÄrVärde > 0 && c.Fastighetsel_ÄrVärde_Korr > 0)
+        elWeight = c.Fastighetsel_ÄrVärde_Korr / c.Fastighetsel_ÄrVärde;
+    else if (const auto* rules = dynamic_cast<const BBR29*>(&c.VERSIONSDATA()))
+        elWeight = weighting29 ? rules->ViktningsfaktorNamn("El") : rules->PrimärenergifaktorNamn("El");
     add("FastEl", "Summa = " + F(c.Fastighetsel_ÄrVärde) + " * " + W(elWeight.value_or(999.0f)) + " => " +
                       F(c.Fastighetsel_ÄrVärde_Korr) + " [kWh/m²]");
 

@@ -500,7 +500,8 @@ void BBR_OptionsPresenter::showRequirements() {
     v_.Requirements[0] = energyLine(e, a, 0);
     const float p = rules->MaxInstalleradEffekt(code, zone);
     const float b = rules->TilläggFörStorArea(code, zone) * BBR_Class::Get_A_Temp_ÖverGräns(facts_.Bv_Totalyta);
-    const float q = rules->TilläggFörHögtLuftflöde_DVUT(code, zone) * BBR_Class::Get_ÖverLuftflöde(flowDvut, 1);
+    // The check's own addition (over the floor area), so that the line names the limit the run judges by.
+    const float q = rules->DesignFlowPowerAddition(code, zone, flowDvut, facts_.Bv_Totalyta);
     v_.Requirements[1] = powerLine(p, b, q);
     v_.Requirements[2] = umLine(rules->U_medel(code, zone));
 }

@@ -465,8 +465,12 @@ void CheckWithFloorArea(BBR_Class& c, const RegulationCheckInputs& in) {
             c.Viktningsfaktor_Kyla_Disp = Wfac(3).value_or(0.0f);
         }
     } else if (D < 0.01f) {
-        c.Primärenergifaktor_Kyla_Disp = 1.6f;
-        c.Kylenergi_ÄrVärde_SubKorr = c.Kylenergi_ÄrVärde_Korr / 1.6f;
+        // All cooling from cooling machines: their electricity was weighed with
+        // the edition's factor of electricity, so the account line shows that
+        // factor and the machines' electricity, not a fixed 1.6.
+        const float el = PEfac(1).value_or(0.0f);
+        c.Primärenergifaktor_Kyla_Disp = el;
+        if (el != 0) c.Kylenergi_ÄrVärde_SubKorr = c.Kylenergi_ÄrVärde_Korr / el;
     } else {
         c.Primärenergifaktor_Kyla_Disp = PEfac(3).value_or(0.0f);
     }

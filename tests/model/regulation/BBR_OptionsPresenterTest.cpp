@@ -225,6 +225,31 @@ TEST_F(Options, RequirementLinesAreaAddition) {
     }
 }
 
+// BBR 22, premises of 600 m² in zone III, not electrically heated: 4.5 kW,
+// 0.025 kW for each m² above 130 m² (11.75) and 0.022 kW per m² for each
+// l/s·m² above 0.35 at the design temperature over the whole floor area
+// (0.15 × 0.022 × 600 = 1.98): the limit the check judges by.
+TEST_F(Options, RequirementLinesDesignFlowAdditionOverTheFloorArea) {
+    project.Byggnads_Index = 2;
+    project.NormalStorlek_Auto = 1;
+    project.ElUppvärmt_Auto = 0;
+    project.ElUppvärmt = 0;
+    project.zon = 3;
+    project.Zon_Auto = 0;
+    project.Luftflöde_DVUT_Auto = 0;
+    project.Luftflöde_DVUT_Eget = 0.5f;
+    facts.Bv_Totalyta = 600;
+    open();
+    EXPECT_EQ(v().Requirements[1], "Max installerad effek : 4.5 + 11.8 + 2.0 = 18.2 kW");
+    BBR_Class run = project;
+    run.NormalStorlek = 1;
+    run.Luftflöde_DVUT_ÄrVärde = 0.5f;
+    run.RunFacts.Bv_Totalyta = 600;
+    run.Byggnads_Kod = run.BuildingCode();
+    run.VERSIONSDATA().Calc(run);
+    EXPECT_NEAR(run.Effekt_MaxInstallerad, 4.5 + 11.75 + 1.98, 1e-4);
+}
+
 // The primary-energy edition's lines are the run's check's limits; a limit
 // the edition does not set reads "inget krav".
 TEST_F(Options, PrimaryEnergyLinesFromTheRun) {

@@ -593,6 +593,28 @@ TEST_F(WeightedFixture, DistrictCoolingByTheFactorOfItsEdition) {
     }
 }
 
+// All cooling from a cooling machine: the report's account line "machine
+// electricity × factor => weighted" holds with the factor the edition
+// weighed electricity with (never a fixed 1.6).
+TEST_F(WeightedFixture, MachineCoolingIsShownWithTheFactorItWasWeighedWith) {
+    Building();
+    year.CoolMachEl()->Ene(1, 2000);  // 2 kWh/m² of machine electricity
+    for (int edition : {29, 30, 31, 33}) {
+        SCOPED_TRACE(edition);
+        Use(edition);
+        check.Primärenergifaktor_Ort = 1.2f;
+        Calc();
+        ASSERT_EQ(check.State, BBR_State::Checked) << check.StateText();
+        const auto el = edition == 29 ? check.VERSIONSDATA().Viktningsfaktor(1) : check.VERSIONSDATA().Primärenergifaktor(1);
+        ASSERT_TRUE(el.has_value());
+        const float shown = edition == 29 ? check.Viktningsfaktor_Kyla_Disp : check.Primärenergifaktor_Kyla_Disp;
+        EXPECT_FLOAT_EQ(shown, *el);
+        EXPECT_NEAR(check.Kylenergi_ÄrVärde_SubKorr, check.Kyla_Kylmask_Air_ÄrVärde_Komp, 1e-5);
+        EXPECT_NEAR(check.Kylenergi_ÄrVärde_SubKorr * shown, check.Kylenergi_ÄrVärde_Korr, 1e-4);
+        EXPECT_NEAR(check.Kylenergi_ÄrVärde_Korr, 2.0 * check.KylUppräkning * *el, 1e-4);
+    }
+}
+
 TEST_F(WeightedFixture, AUnitWhoseFuelHasNoFactorIsNamedAndGetsNoVerdict) {
     Building();
     PrimärEnergiUnits& odd = AddUnit(1, 0, 30000, 0, 0);  // no fuel: no carrier

@@ -1,8 +1,9 @@
 // The same regulation figures in every place that shows them: the four
 // default sets at two sites, checked by editions 24, 28, 29 and 31. The
 // result window's panel, the options window's requirement lines, the
-// compliance report (and its PDF) and kd7calc's JSON of the saved project
-// show the run's number, limits and verdict, or the same "no rules known".
+// compliance report and its PDF, and kd7calc's text and JSON of the saved
+// project show the run's number, limits and verdict, or the same "no rules
+// known".
 #include "model/regulation/RegulationResult.h"
 #include "model/regulation/gui/BBRText13.h"
 #include "model/regulation/gui/BBR_Options.h"
@@ -26,6 +27,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -42,15 +45,43 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Kd7calcJson(const fs::path& dir, const fs::path& file) {
+// kd7calc's output for the saved project: its JSON with `json`, else its text.
+std::string Kd7calc(const fs::path& dir, const fs::path& file, bool json) {
     const fs::path bin = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
-    const fs::path out = dir / "out.json";
-    const std::string cmd = "cd '" + dir.string() + "' && HOME='" + dir.string() + "' '" + bin.string() +
-                            "' --json '" + file.string() + "' > '" + out.string() + "' 2> /dev/null";
+    const fs::path out = dir / "out.txt";
+    const std::string cmd = "cd '" + dir.string() + "' && HOME='" + dir.string() + "' '" + bin.string() + "' " +
+                            (json ? "--json " : "") + "'" + file.string() + "' > '" + out.string() + "' 2> /dev/null";
     const int r = std::system(cmd.c_str());
     if (!WIFEXITED(r) || WEXITSTATUS(r) != 0) return {};
     std::ifstream in(out);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The value column of a line of kd7calc's "Regulation result:" block, blanks trimmed.
+std::string TextValue(const std::string& text, const std::string& caption) {
+    const std::size_t block = text.find("Regulation result:\n");
+    if (block == std::string::npos) return "<none>";
+    const std::size_t at = text.find("\n  " + caption + " ", block);
+    if (at == std::string::npos) return "<none>";
+    const std::size_t from = text.find_first_not_of(' ', at + 3 + caption.size());
+    const std::size_t end = text.find('\n', from);
+    return text.substr(from, end - from);
+}
+
+std::string OneDecimal(float v) {
+    char b[40];
+    std::snprintf(b, sizeof b, "%.1f", static_cast<double>(v));
+    return b;
+}
+
+std::string PdfText(const fs::path& pdf) {
+    std::string text;
+    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(("pdftotext -raw '" + pdf.string() + "' -").c_str(), "r"), pclose);
+    if (!p) return text;
+    char buf[4096];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, p.get())) text.append(buf, n);
+    for (std::size_t at; (at = text.find("\xEF\xAC\x81")) != std::string::npos;) text.replace(at, 3, "fi");
+    return text;
 }
 
 // A member of the "regulation" object as its JSON text ("null", "true", a number).
@@ -79,6 +110,7 @@ struct Agreement : ::testing::Test {
 };
 
 TEST_F(Agreement, EveryPlaceShowsTheRunsRegulationResult) {
+    const bool pdftotext = std::system("command -v pdftotext >/dev/null 2>&1") == 0;
     const int sites[] = {3, 5};  // Stockholm, Östersund
     for (int site : sites)
         for (int kind : {KindStandard, KindOffice, KindDwelling, KindSchool}) {
@@ -127,6 +159,7 @@ TEST_F(Agreement, EveryPlaceShowsTheRunsRegulationResult) {
                     EXPECT_EQ(cell("BBR_Demand_2"), r.umLimit ? FormatPattern(*r.umLimit, "0.000") : "Inget krav");
                 } else {
                     EXPECT_EQ(cell("BBR_Demand_0"), "");
+                    EXPECT_EQ(cell("BBR_Notice"), "Inga regler kända för denna upplaga: inga krav, ingen bedömning");
                 }
 
                 // The options window: its energy line names the same limit.
@@ -140,6 +173,11 @@ TEST_F(Agreement, EveryPlaceShowsTheRunsRegulationResult) {
                 else if (r.energyLimit)
                     EXPECT_NE(line.find("= " + FormatPattern(*r.energyLimit, "0.0") + " kWh/m²"), std::string::npos)
                         << line;
+                if (!noRules && r.powerLimit) {
+                    const std::string power = w->Requirement(1)->text().toStdString();
+                    EXPECT_NE(power.find("= " + FormatPattern(*r.powerLimit, "0.0") + " kW"), std::string::npos)
+                        << power;
+                }
                 for (int i = 0; i < 3; ++i) {
                     const std::string t = w->Requirement(i)->text().toStdString();
                     EXPECT_EQ(t.find(": -"), std::string::npos) << t;
@@ -162,13 +200,36 @@ TEST_F(Agreement, EveryPlaceShowsTheRunsRegulationResult) {
                     EXPECT_EQ(t.find("9999"), std::string::npos) << t;
                     if (noRules) EXPECT_EQ(t.find("Godkän"), std::string::npos) << t;
                 }
+                // Each weighed sum "Summa = a * f => c" is the product of the numbers it shows.
+                for (const char* name : {"Värmeenergi", "Kylenergi", "FastEl"}) {
+                    QLabel* l = report->Line(name);
+                    if (!primary || !l) continue;
+                    const std::string t = l->text().toStdString();
+                    float a = 0, f = 0, c = 0;
+                    ASSERT_EQ(std::sscanf(t.c_str(), "Summa = %f * %f => %f", &a, &f, &c), 3) << t;
+                    EXPECT_NEAR(a * f, c, 0.01 + 0.006 * (a + f)) << t;
+                }
+                // Its printout says what the window says.
+                const fs::path pdf = tmp.path() / "report.pdf";
+                fs::remove(pdf);
+                ui.scriptText(pdf.string());
+                QTest::mouseClick(report->CmdPrint(), Qt::LeftButton);
+                EXPECT_TRUE(fs::exists(pdf));
+                if (pdftotext && fs::exists(pdf)) {
+                    const std::string printed = PdfText(pdf);
+                    if (r.number) EXPECT_NE(printed.find(FormatPattern(*r.number, "0.00")), std::string::npos) << printed;
+                    EXPECT_EQ(printed.find("9999"), std::string::npos) << printed;
+                    if (noRules) EXPECT_EQ(printed.find("Godkän"), std::string::npos) << printed;
+                    if (r.energyLimit)
+                        EXPECT_NE(printed.find(FormatPattern(*r.energyLimit, "0.00")), std::string::npos) << printed;
+                }
                 report->close();
                 QApplication::processEvents();
 
                 // kd7calc's JSON of the saved project.
                 const fs::path file = tmp.path() / ("p" + std::to_string(site) + std::to_string(kind) + ".kd7");
                 ASSERT_TRUE(session->WriteCopyTo(file));
-                const std::string json = Kd7calcJson(tmp.path(), file);
+                const std::string json = Kd7calc(tmp.path(), file, true);
                 ASSERT_FALSE(json.empty());
                 EXPECT_EQ(Member(json, "edition"), std::to_string(edition));
                 EXPECT_EQ(Member(json, "state"), std::string("\"") + RegulationStateName(r.state) + "\"");
@@ -177,6 +238,21 @@ TEST_F(Agreement, EveryPlaceShowsTheRunsRegulationResult) {
                 EXPECT_EQ(Member(json, "energy_kwh_m2"), JsonNumber(r.energyLimit));
                 EXPECT_EQ(Member(json, "mean_u"), JsonNumber(r.um));
                 EXPECT_EQ(Member(json, "energy"), JsonFlag(r.energyOk));
+                EXPECT_EQ(Member(json, "installed_power"), JsonFlag(r.powerOk));
+
+                // kd7calc's text prints the same.
+                const std::string text = Kd7calc(tmp.path(), file, false);
+                EXPECT_EQ(TextValue(text, "Building type"), r.buildingType);
+                const char* kind = r.primaryEnergy ? "Primary-energy number" : "Specific energy";
+                if (r.number) EXPECT_EQ(TextValue(text, kind), OneDecimal(*r.number) + " kWh/m2");
+                else if (noRules) EXPECT_EQ(TextValue(text, kind), "no rules known");
+                const auto verdict = [](std::optional<bool> ok) {
+                    return std::string(!ok ? "(no verdict)" : *ok ? "(met)" : "(not met)");
+                };
+                const std::string energy = TextValue(text, "Energy limit");
+                if (r.energyLimit) EXPECT_EQ(energy, OneDecimal(*r.energyLimit) + " kWh/m2 " + verdict(r.energyOk));
+                else EXPECT_EQ(energy.rfind("no ", 0), 0u) << energy;
+                EXPECT_NE(energy.find(verdict(r.energyOk)), std::string::npos) << energy;
             }
         }
 }
