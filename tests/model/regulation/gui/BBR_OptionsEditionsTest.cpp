@@ -4,7 +4,9 @@
 // names the chosen edition.
 #include "model/regulation/gui/BBR_Options.h"
 #include "model/regulation/gui/BBRText13.h"
+#include "model/regulation/RegulationResult.h"
 
+#include "base/FormatPattern.h"
 #include "platform/UserDialogs.h"
 #include "results/gui/ResultWindow.h"
 #include "session/HeadlessSession.h"
@@ -90,6 +92,20 @@ TEST_F(EditionsDesk, EachListedEditionChosenAndConfirmed) {
         EXPECT_EQ(p.RegulationCheck.Version, wanted);
         EXPECT_EQ(p.run.RegulationCheckRun.Version, wanted);
         EXPECT_TRUE(p.results.ResultsCurrent);
+        // The result window's panel shows that edition's verdict, or that it has none.
+        QLabel* version = main->resultWindow()->findChild<QLabel*>("BBR_Version");
+        ASSERT_NE(version, nullptr);
+        EXPECT_EQ(version->text().toStdString(), p.run.RegulationCheckRun.VersionsNamn());
+        const RegulationResult r = RegulationResultOf(p.run.RegulationCheckRun);
+        QLabel* number = main->resultWindow()->findChild<QLabel*>("BBR_Simulated_0");
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->text().toStdString(), r.number ? FormatPattern(*r.number, "0.0") : "–");
+        QLabel* notice = main->resultWindow()->findChild<QLabel*>("BBR_Notice");
+        ASSERT_NE(notice, nullptr);
+        if (wanted >= 25 && wanted <= 28)
+            EXPECT_EQ(notice->text().toStdString(), "Inga regler kända för denna upplaga: inga krav, ingen bedömning");
+        else
+            EXPECT_EQ(r.state, RegulationResultState::Rules) << RegulationStateName(r.state);
     }
 }
 

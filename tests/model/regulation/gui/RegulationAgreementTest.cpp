@@ -1,12 +1,13 @@
 // The same regulation figures in every place that shows them: the four
 // default sets at two sites, checked by editions 24, 28, 29 and 31. The
 // result window's panel, the options window's requirement lines, the
-// compliance report and its PDF, and kd7calc's text and JSON of the saved
-// project show the run's number, limits and verdict, or the same "no rules
-// known".
+// compliance report and its PDF, kd7calc's text and JSON of the saved
+// project and the workbook it writes show the run's number, limits and
+// verdict, or the same "no rules known".
 #include "model/regulation/RegulationResult.h"
 #include "model/regulation/gui/BBRText13.h"
 #include "model/regulation/gui/BBR_Options.h"
+#include "platform/XlsxReader.h"
 
 #include "base/FormatPattern.h"
 #include "platform/UserDialogs.h"
@@ -19,6 +20,7 @@
 #include "ui/MainWindow.h"
 
 #include "QuietSession.h"
+#include "ShellCommand.h"
 #include "TempDir.h"
 
 #include <QAction>
@@ -45,12 +47,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// kd7calc's output for the saved project: its JSON with `json`, else its text.
-std::string Kd7calc(const fs::path& dir, const fs::path& file, bool json) {
+// kd7calc's output for the saved project: its JSON with `json`, else its text
+// (with the options `more`).
+std::string Kd7calc(const fs::path& dir, const fs::path& file, bool json, const std::string& more = {}) {
     const fs::path bin = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
     const fs::path out = dir / "out.txt";
     const std::string cmd = "cd '" + dir.string() + "' && HOME='" + dir.string() + "' '" + bin.string() + "' " +
-                            (json ? "--json " : "") + "'" + file.string() + "' > '" + out.string() + "' 2> /dev/null";
+                            (json ? "--json " : "") + more + " '" + file.string() + "' > '" + out.string() + "' 2> /dev/null";
     const int r = std::system(cmd.c_str());
     if (!WIFEXITED(r) || WEXITSTATUS(r) != 0) return {};
     std::ifstream in(out);
@@ -74,14 +77,27 @@ std::string OneDecimal(float v) {
     return b;
 }
 
-std::string PdfText(const fs::path& pdf) {
-    std::string text;
-    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(("pdftotext -raw '" + pdf.string() + "' -").c_str(), "r"), pclose);
-    if (!p) return text;
-    char buf[4096];
-    while (std::size_t n = std::fread(buf, 1, sizeof buf, p.get())) text.append(buf, n);
-    for (std::size_t at; (at = text.find("\xEF\xAC\x81")) != std::string::npos;) text.replace(at, 3, "fi");
-    return text;
+// The total column of the workbook row whose description is `caption`.
+std::optional<XlsxValue> WorkbookValue(const fs::path& xlsx, const std::string& caption) {
+    const XlsxReader r = XlsxReader::Open(xlsx);
+    const auto cells = r.Cells(r.SheetNames().front());
+    for (const auto& [rc, v] : cells) {
+        const auto* t = std::get_if<std::string>(&v);
+        if (rc.second != 1 || !t || *t != caption) continue;
+        const auto it = cells.find({rc.first, 4});
+        if (it != cells.end()) return it->second;
+    }
+    return std::nullopt;
+}
+
+// A workbook value as the windows say it: a number with `decimals`, or its text.
+std::string WorkbookText(const std::optional<XlsxValue>& v, int decimals) {
+    if (!v) return "<none>";
+    if (const auto* t = std::get_if<std::string>(&*v)) return *t;
+    if (!std::holds_alternative<double>(*v)) return "<empty>";
+    char b[40];
+    std::snprintf(b, sizeof b, "%.*f", decimals, std::get<double>(*v));
+    return b;
 }
 
 // A member of the "regulation" object as its JSON text ("null", "true", a number).
@@ -110,7 +126,7 @@ struct Agreement : ::testing::Test {
 };
 
 TEST_F(Agreement, EveryPlaceShowsTheRunsRegulationResult) {
-    const bool pdftotext = std::system("command -v pdftotext >/dev/null 2>&1") == 0;
+    const bool pdftotext = test::Have("pdftotext");
     const int sites[] = {3, 5};  // Stockholm, Östersund
     for (int site : sites)
         for (int kind : {KindStandard, KindOffice, KindDwelling, KindSchool}) {
@@ -216,7 +232,7 @@ TEST_F(Agreement, EveryPlaceShowsTheRunsRegulationResult) {
                 QTest::mouseClick(report->CmdPrint(), Qt::LeftButton);
                 EXPECT_TRUE(fs::exists(pdf));
                 if (pdftotext && fs::exists(pdf)) {
-                    const std::string printed = PdfText(pdf);
+                    const std::string printed = test::PdfRawText(pdf.string());
                     if (r.number) EXPECT_NE(printed.find(FormatPattern(*r.number, "0.00")), std::string::npos) << printed;
                     EXPECT_EQ(printed.find("9999"), std::string::npos) << printed;
                     if (noRules) EXPECT_EQ(printed.find("Godkän"), std::string::npos) << printed;
@@ -241,7 +257,9 @@ TEST_F(Agreement, EveryPlaceShowsTheRunsRegulationResult) {
                 EXPECT_EQ(Member(json, "installed_power"), JsonFlag(r.powerOk));
 
                 // kd7calc's text prints the same.
-                const std::string text = Kd7calc(tmp.path(), file, false);
+                const fs::path xlsx = tmp.path() / "run.xlsx";
+                fs::remove(xlsx);
+                const std::string text = Kd7calc(tmp.path(), file, false, "--export-workbook '" + xlsx.string() + "'");
                 EXPECT_EQ(TextValue(text, "Building type"), r.buildingType);
                 const char* kind = r.primaryEnergy ? "Primary-energy number" : "Specific energy";
                 if (r.number) EXPECT_EQ(TextValue(text, kind), OneDecimal(*r.number) + " kWh/m2");
@@ -253,6 +271,23 @@ TEST_F(Agreement, EveryPlaceShowsTheRunsRegulationResult) {
                 if (r.energyLimit) EXPECT_EQ(energy, OneDecimal(*r.energyLimit) + " kWh/m2 " + verdict(r.energyOk));
                 else EXPECT_EQ(energy.rfind("no ", 0), 0u) << energy;
                 EXPECT_NE(energy.find(verdict(r.energyOk)), std::string::npos) << energy;
+
+                // The workbook's regulation rows.
+                ASSERT_TRUE(fs::exists(xlsx));
+                EXPECT_EQ(WorkbookText(WorkbookValue(xlsx, "Regelverk"), 0), r.editionName);
+                EXPECT_EQ(WorkbookText(WorkbookValue(xlsx, r.primaryEnergy ? "Primärenergital enligt regelverket"
+                                                                            : "Specifik energi enligt regelverket"),
+                                       2),
+                          r.number ? FormatPattern(*r.number, "0.00") : "–");
+                const std::string none = noRules ? "Inga regler kända" : "Inget krav";
+                EXPECT_EQ(WorkbookText(WorkbookValue(xlsx, "Krav energi"), 2),
+                          r.energyLimit ? FormatPattern(*r.energyLimit, "0.00") : none);
+                EXPECT_EQ(WorkbookText(WorkbookValue(xlsx, "Krav installerad eleffekt"), 2),
+                          r.powerLimit ? FormatPattern(*r.powerLimit, "0.00") : none);
+                EXPECT_EQ(WorkbookText(WorkbookValue(xlsx, "Krav Um"), 3),
+                          r.umLimit ? FormatPattern(*r.umLimit, "0.000") : none);
+                EXPECT_EQ(WorkbookText(WorkbookValue(xlsx, "Energikrav uppfyllt"), 0),
+                          !r.energyOk ? "–" : *r.energyOk ? "Ja" : "Nej");
             }
         }
 }
