@@ -143,6 +143,15 @@ TEST(Bbr24OfARun, HeatIsTheWholeSuppliedHeatPerSquareMetre) {
         EXPECT_NEAR(*s.Radiatorvärme + *s.Ventilationsvärme + *s.Varmvattenvärme, *s.Värme, 0.1);
         EXPECT_NEAR(*s.SpecifikEnergi, *s.Värme + *s.Fjärrkyla + *s.Fastighetsel, 0.1);
         if (kind == KindDwelling) EXPECT_NEAR(*s.Värme, p.run.RegulationCheckRun.Värme_ÄrVärde, 0.1);
+        // The whole-day figures of the year's energy balance (Wh/m²): property
+        // electricity (cooling machines three times, the property shares of
+        // lighting and equipment, fans, extra users) and district cooling.
+        const ResultatClass& y = p.results.YearResultSet;
+        const auto kWh = [](const FysikalClass* q) { return q->Ene(0) / 1000.0; };
+        const double property = 3 * (kWh(y.CoolMachWaterEl()) + kWh(y.CoolMachEl())) +
+                                kWh(y.LightPart()) * *s.FastighetselAndel_Belysning +
+                                kWh(y.AuxPart()) * *s.FastighetselAndel_Maskiner + kWh(y.FanPart()) + kWh(y.ExtraEl());
+        EXPECT_NEAR(*s.SpecifikEnergi, heat + property + kWh(y.CoolDistrict()), 0.1);
     }
 }
 
