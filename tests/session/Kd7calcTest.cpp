@@ -84,12 +84,24 @@ TEST_F(Kd7calc, PrintsTheRegulationCheckOfANewProject) {
               std::string::npos)
         << made;
     EXPECT_NE(made.find("Mean U-value with thermal bridges"), std::string::npos);
-    EXPECT_EQ(made.find("Primary-energy number"), std::string::npos);  // no edition factors, no number
+    // No edition factors, no number: the number's line says why.
+    const std::size_t at = made.find("Primary-energy number");
+    ASSERT_NE(at, std::string::npos) << made;
+    EXPECT_NE(made.substr(at, made.find('\n', at) - at).find("no rules known"), std::string::npos) << made;
+    EXPECT_EQ(made.find("9999"), std::string::npos) << made;
     ASSERT_EQ(Run("bo.kd7", &again), 0);
     EXPECT_EQ(again, made);
     std::string json;
     ASSERT_EQ(Run("--json bo.kd7", &json), 0);
     EXPECT_EQ(json.find("Regulation check"), std::string::npos);  // JSON stays JSON
+    EXPECT_NE(json.find("\"regulation\":{\"edition\":28,"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"state\":\"no rules known\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"limits\":{\"energy_kwh_m2\":null,\"installed_power_kw\":null,\"mean_u\":null}"),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find("\"verdicts\":{\"energy\":null,\"installed_power\":null,\"mean_u\":null}"),
+              std::string::npos)
+        << json;
 }
 
 // The heat the check counts is per m² of the building: the district-heated
