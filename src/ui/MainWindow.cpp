@@ -3717,6 +3717,11 @@ void MainWindow::recalculateAfterFacadeTree(const char* origin) {
     afterProjectChange(true);
 }
 
+void MainWindow::ActivateProject(bool calculated) {
+    afterProjectChange(calculated);
+    MainMenuStates(calculated);
+}
+
 void MainWindow::afterProjectChange(bool calculated) {
     // A run of the open project ends the combination's time as the result.
     if (calculated) combinedArea_.reset();

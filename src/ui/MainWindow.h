@@ -140,6 +140,9 @@ public:
     // The result window in presentation mode 0..3 (`ResActivate`).
     void ResActivate(int mode);
 
+    // The project the start opened or made: the captions, the item states
+    // and its result window (with its figures when `calculated`).
+    void ActivateProject(bool calculated);
     // Re-applies every caption in the current language and the item states.
     void MDIForm_Activate();
     // Reloads the language texts and translates the window again.

@@ -1,0 +1,294 @@
+// Every road into a project, as a new user takes it on the offscreen
+// platform: each start-window item, a file on the command line, and File >
+// New, Open and a recent project in the main window. Each ends with the
+// project calculated and its result window on screen. Then saving: the
+// extension, the title, the recent list and the next start's "latest saved".
+#include "platform/Registry.h"
+#include "platform/UserDialogs.h"
+#include "results/gui/ResultWindow.h"
+#include "results/gui/Welcome.h"
+#include "session/ProjectSession.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/project/RunContext.h"
+#include "ui/DesktopProgram.h"
+#include "ui/MainWindow.h"
+#include "ui/StartWindow.h"
+
+#include <TempDir.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kSource = KD7_SOURCE_DIR;
+
+struct Roads : ::testing::Test {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    Registry registry{tmp.path() / "registry"};
+    ScriptedRunContext run{std::chrono::sys_days{std::chrono::year{2026} / 12 / 18} + std::chrono::hours{9}};
+    StartupWindows firstStart;
+    DesktopServices services;
+    std::unique_ptr<DesktopProgram> program;
+
+    void SetUp() override {
+        const fs::path prog = tmp.path() / "program";
+        fs::create_directories(prog / "Language");
+        for (const char* f : {"english.cod", "svenska.cod"})
+            fs::copy_file(kSource / "data" / "language" / f, prog / "Language" / f);
+        fs::copy(kSource / "data" / "HeatPlants", prog / "HeatPlants");
+        fs::create_directory_symlink(kSource / "data" / "climate", prog / "climate");
+        fs::create_directories(tmp.path() / "config");
+        DesktopServices s;
+        s.dialogs = &ui;
+        s.registry = &registry;
+        s.clock = &run.clock();
+        s.run = &run;
+        s.environment.programFile = prog / "kd7";
+        s.environment.programDir = prog;
+        s.environment.currentDir = tmp.path() / "config";
+        s.environment.userDataDir = tmp.path() / "data";
+        s.environment.homeDir = tmp.path();
+        s.climateDir = kSource / "data" / "climate";
+        s.tempDir = tmp.path() / "work";
+        s.printers = [] { return std::vector<std::string>{}; };
+        s.calculations = 1;
+        s.firstStart = &firstStart;
+        services = s;
+    }
+
+    // A start up to the start window's items.
+    StartWindow* launch(const std::string& commandLine = "") {
+        program = std::make_unique<DesktopProgram>(services);
+        program->start(commandLine);
+        if (!commandLine.empty()) return program->startWindow();
+        StartWindow* start = program->startWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return start->item(StartOffice)->isEnabled(); }, 5000));
+        return start;
+    }
+    MainWindow* main() const { return program ? program->mainWindow() : nullptr; }
+    ProjectSession& session() { return program->session(); }
+    void later() { run.fixedClock().advance(std::chrono::seconds(10)); }
+
+    // The result of a calculation on screen: the result window shown, the
+    // run's results current and its total figure written.
+    void expectResultShown(const std::string& road) {
+        SCOPED_TRACE(road);
+        MainWindow* w = main();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(session().project().results.ResultsCurrent);
+        ResultWindow* r = w->resultWindow();
+        ASSERT_NE(r, nullptr);
+        EXPECT_TRUE(r->isVisible());
+        const QLabel* total = r->valueLabel(3, 2);
+        ASSERT_NE(total, nullptr);
+        EXPECT_FALSE(total->text().trimmed().isEmpty());
+        // The start's reading steps are over.
+        if (const auto* status = program->startWindow()->findChild<QLabel*>("WhatWeDo"))
+            EXPECT_TRUE(status->text().isEmpty()) << status->text().toStdString();
+    }
+
+    // The presentation choice, when it is asked: the menus come back.
+    void choosePresentation() {
+        MainWindow* w = main();
+        ASSERT_NE(w, nullptr);
+        if (Welcome* welcome = w->welcomeWindow()) {
+            EXPECT_FALSE(w->menu("MNUFile")->menuAction()->isEnabled());  // locked while it is up
+            welcome->PresentationClick(0);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_TRUE(w->menu("MNUFile")->menuAction()->isEnabled());
+    }
+
+    // A saved office as "Hus.kd7", ended cleanly.
+    fs::path savedOffice() {
+        StartWindow* start = launch();
+        QTest::mouseClick(start->item(StartOffice), Qt::LeftButton);
+        choosePresentation();
+        const fs::path file = tmp.path() / "Hus.kd7";
+        ui.scriptText(file.string());
+        main()->item("MNUFile_save")->trigger();
+        EXPECT_TRUE(fs::exists(file));
+        EXPECT_TRUE(main()->close());
+        program.reset();
+        return file;
+    }
+
+    void endWithoutAsking() {
+        if (!main()) return;
+        if (session().Changed()) ui.scriptAnswer(AnswerNo);
+        EXPECT_TRUE(main()->close());
+    }
+};
+
+TEST_F(Roads, EveryStartItemEndsWithTheResultOnScreen) {
+    const fs::path hus = savedOffice();
+    struct Road {
+        const char* name;
+        int item;
+    };
+    const Road roads[] = {{"office", StartOffice}, {"dwelling", StartDwelling}, {"school", StartSchool},
+                          {"latest saved", StartLatest}, {"open project", StartOpen}};
+    for (const Road& r : roads) {
+        ui.clear();
+        StartWindow* start = launch();
+        if (r.item == StartOpen) ui.scriptText(hus.string());
+        ASSERT_TRUE(start->item(r.item)->isEnabled()) << r.name;
+        QTest::mouseClick(start->item(r.item), Qt::LeftButton);
+        expectResultShown(r.name);
+        choosePresentation();
+        expectResultShown(r.name);
+        if (r.item == StartLatest || r.item == StartOpen)
+            EXPECT_EQ(session().files().Ps_AktuelProjectFile, hus.string()) << r.name;
+        for (const std::string& said : ui.messages()) ADD_FAILURE() << r.name << ": " << said;
+        endWithoutAsking();
+        program.reset();
+    }
+}
+
+TEST_F(Roads, AFileOnTheCommandLineAndAnInterruptedProjectEndWithTheResultOnScreen) {
+    const fs::path hus = savedOffice();
+    launch("\"" + hus.string() + "\"");
+    ASSERT_NE(main(), nullptr);
+    EXPECT_EQ(session().files().Ps_AktuelProjectFile, hus.string());
+    expectResultShown("command line");
+    choosePresentation();
+    // The program ends without its close: the run is interrupted.
+    later();
+    session().project().building.Bv_VOLYM += 100;
+    session().SetChangeTime();
+    session().Calculate("Volym");
+    program.reset();
+
+    StartWindow* start = launch();
+    ASSERT_TRUE(start->item(StartRestore)->isEnabled());
+    QTest::mouseClick(start->item(StartRestore), Qt::LeftButton);
+    expectResultShown("resume interrupted project");
+    choosePresentation();
+    endWithoutAsking();
+}
+
+TEST_F(Roads, FileNewOpenAndRecentEndWithTheResultOnScreen) {
+    const fs::path hus = savedOffice();
+    StartWindow* start = launch();
+    QTest::mouseClick(start->item(StartSchool), Qt::LeftButton);
+    choosePresentation();
+    struct Road {
+        const char* name;
+        const char* item;
+    };
+    const Road roads[] = {{"File > New", "MNUFile_new1"}, {"File > Open", "MNUFile_load"},
+                          {"File > New project", "MNUFile_new2"}, {"File > recent project", "MNUFile_last(1)"}};
+    for (const Road& r : roads) {
+        later();
+        // An unsaved standard building is asked about first.
+        if (session().Changed()) ui.scriptAnswer(AnswerNo);
+        if (std::string(r.item) == "MNUFile_load") ui.scriptText(hus.string());
+        QAction* a = main()->item(r.item);
+        ASSERT_NE(a, nullptr) << r.name;
+        ASSERT_TRUE(a->isEnabled()) << r.name;
+        if (std::string(r.item).rfind("MNUFile_last", 0) == 0) {
+            main()->MDIForm_Activate();
+            ASSERT_TRUE(a->isVisible()) << r.name;
+        }
+        a->trigger();
+        expectResultShown(r.name);
+    }
+    EXPECT_EQ(session().files().Ps_AktuelProjectFile, hus.string());
+    for (const std::string& said : ui.messages()) ADD_FAILURE() << said;
+    endWithoutAsking();
+}
+
+// Undo right after the start's choice has no run before it of this project.
+TEST_F(Roads, TheFirstUndoAfterAStartChoiceKeepsTheProject) {
+    StartWindow* start = launch();
+    QTest::mouseClick(start->item(StartOffice), Qt::LeftButton);
+    choosePresentation();
+    main()->MDIForm_Activate();
+    const std::string name = session().files().Ps_AktuelProjectFile;
+    EXPECT_FALSE(main()->item("MnuBackUp_1")->isVisible());
+    // A change later: now the undo brings back the office as it was.
+    const float volume = session().project().building.Bv_VOLYM;
+    later();
+    session().project().building.Bv_VOLYM = volume + 500;
+    session().SetChangeTime();
+    session().Calculate("Volym");
+    main()->MDIForm_Activate();
+    ASSERT_TRUE(main()->item("MnuBackUp_1")->isVisible());
+    later();
+    main()->item("MnuBackUp_1")->trigger();
+    EXPECT_EQ(session().project().building.Bv_VOLYM, volume);
+    EXPECT_EQ(session().files().Ps_AktuelProjectFile, name);
+    EXPECT_TRUE(main()->windowTitle().contains(QString::fromStdString(name))) << main()->windowTitle().toStdString();
+    endWithoutAsking();
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST_F(Roads, ASavedProjectIsUnchangedFirstInTheRecentListAndTheNextStartsLatest) {
+    StartWindow* start = launch();
+    QTest::mouseClick(start->item(StartOffice), Qt::LeftButton);
+    choosePresentation();
+    const fs::path named = tmp.path() / "Kontoret";
+    const fs::path file = tmp.path() / "Kontoret.kd7";
+    ui.clear();
+    ui.scriptText(named.string());
+    main()->item("MNUFile_save")->trigger();
+    ASSERT_TRUE(fs::is_regular_file(file));
+    EXPECT_FALSE(fs::exists(named));
+    EXPECT_FALSE(session().Changed());
+    EXPECT_FALSE(main()->windowTitle().contains('*')) << main()->windowTitle().toStdString();
+    EXPECT_TRUE(main()->windowTitle().contains("Kontoret")) << main()->windowTitle().toStdString();
+    EXPECT_EQ(program->settings().ProjectFileMemory(1), file.string());
+    QAction* recent = main()->item("MNUFile_last(1)");
+    ASSERT_NE(recent, nullptr);
+    EXPECT_TRUE(recent->isVisible());
+    EXPECT_TRUE(recent->text().contains("Kontoret")) << recent->text().toStdString();
+    // The recent-projects heading opens its editor.
+    main()->item("LineBeforLastdesc")->trigger();
+    QDialog* editor = main()->programWindow("LastFileEdit");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    editor->reject();
+    // A new project asks nothing about the saved one.
+    later();
+    main()->item("MNUFile_new1")->trigger();
+    for (const auto& said : ui.said())
+        EXPECT_NE(said.kind, "ask") << said.text;
+    // Reopened from the list: the result window names the file.
+    later();
+    ui.scriptAnswer(AnswerNo);  // the new office is not kept
+    recent->trigger();
+    EXPECT_EQ(session().files().Ps_AktuelProjectFile, file.string());
+    expectResultShown("reopened");
+    const auto* line = main()->resultWindow()->findChild<QLabel*>("Text1");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text().toStdString(), "Kontoret");
+    EXPECT_TRUE(main()->close());
+    program.reset();
+
+    // The next start offers it as the latest saved, and opens it.
+    start = launch();
+    ASSERT_TRUE(start->item(StartLatest)->isEnabled());
+    EXPECT_EQ(start->item(StartLatest)->toolTip().toStdString(), file.string());
+    QTest::mouseClick(start->item(StartLatest), Qt::LeftButton);
+    EXPECT_EQ(session().files().Ps_AktuelProjectFile, file.string());
+    expectResultShown("latest saved");
+    endWithoutAsking();
+}
+
+}  // namespace
+}  // namespace kd7
