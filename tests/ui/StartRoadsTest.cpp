@@ -12,12 +12,14 @@
 #include "simulation/project/RunContext.h"
 #include "ui/DesktopProgram.h"
 #include "ui/MainWindow.h"
+#include "ui/OptionForm.h"
 #include "ui/StartWindow.h"
 
 #include <TempDir.h>
 
 #include <QAction>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -287,6 +289,35 @@ TEST_F(Roads, ASavedProjectIsUnchangedFirstInTheRecentListAndTheNextStartsLatest
     QTest::mouseClick(start->item(StartLatest), Qt::LeftButton);
     EXPECT_EQ(session().files().Ps_AktuelProjectFile, file.string());
     expectResultShown("latest saved");
+    endWithoutAsking();
+}
+
+}  // namespace
+}  // namespace kd7
+
+
+namespace kd7 {
+namespace {
+
+// File > Settings > Program, the language page: the installed languages,
+// and a choice that OK stores.
+TEST_F(Roads, TheLanguagePageListsTheInstalledLanguagesAndStoresTheChoice) {
+    StartWindow* start = launch();
+    QTest::mouseClick(start->item(StartOffice), Qt::LeftButton);
+    choosePresentation();
+    main()->item("MNUFile_tools")->trigger();
+    auto* options = qobject_cast<OptionForm*>(main()->programWindow("OptionForm"));
+    ASSERT_NE(options, nullptr);
+    auto* list = options->findChild<QListWidget*>("LanSelection");
+    ASSERT_NE(list, nullptr);
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i) names << list->item(i)->text().toLower();
+    EXPECT_EQ(names, (QStringList{"english", "svenska"}));
+    const QString other = program->settings().DefinedLanguage() == "svenska" ? "english" : "svenska";
+    list->setCurrentRow(static_cast<int>(names.indexOf(other)));
+    options->findChild<QPushButton*>("ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QString::fromStdString(program->settings().DefinedLanguage()).toLower(), other);
     endWithoutAsking();
 }
 
