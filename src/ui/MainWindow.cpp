@@ -369,6 +369,9 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent) : QMainWind
     });
 
     buildMenus();
+    // The help boxes start as their items are ticked.
+    if (QAction* a = item("MNUShowHelpTable")) ui_.Pl_ShowHelpBox(1) = a->isChecked();
+    if (QAction* a = item("MNUShowHelpGraph")) ui_.Pl_ShowHelpBox(2) = ui_.Pl_ShowHelpBox(3) = a->isChecked();
     connectCommands();
     MDIForm_Activate();
     MainMenuStates();
@@ -485,6 +488,8 @@ void MainWindow::connectCommands() {
     }
     c["MNU_emerge"] = [this] {
         if (!s_.session) return;
+        // The menus an input window left off come back first.
+        EnableMainMenus();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         s_.session->Calculate("Refresh", 2);
         QApplication::restoreOverrideCursor();
@@ -498,6 +503,8 @@ void MainWindow::connectCommands() {
     c["MNUShowHelpTable"] = [this] {
         ui_.Pl_ShowHelpBox(1) = item("MNUShowHelpTable")->isChecked();
         syncResultOptions();
+        // A help box shown under the old choice goes.
+        if (results_) results_->refresh();
         MDIForm_Activate();
     };
     c["MNUShowHelpGraph"] = [this] {
@@ -505,6 +512,7 @@ void MainWindow::connectCommands() {
         ui_.Pl_ShowHelpBox(2) = on;
         ui_.Pl_ShowHelpBox(3) = on;
         syncResultOptions();
+        if (results_) results_->refresh();
         MDIForm_Activate();
     };
     c["MNUView"] = [this] { OpenWelcome(true); };

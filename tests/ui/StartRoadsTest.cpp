@@ -7,6 +7,7 @@
 #include "platform/UserDialogs.h"
 #include "results/gui/ResultWindow.h"
 #include "results/gui/Welcome.h"
+#include "output/ResultPresenter.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/RunContext.h"
@@ -318,6 +319,60 @@ TEST_F(Roads, TheLanguagePageListsTheInstalledLanguagesAndStoresTheChoice) {
     options->findChild<QPushButton*>("ok")->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(QString::fromStdString(program->settings().DefinedLanguage()).toLower(), other);
+    endWithoutAsking();
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// Items a user found doing nothing: each opens its window or changes what
+// it says.
+TEST_F(Roads, TheExportNamesHelpBoxAndRestoreItemsDoWhatTheySay) {
+    StartWindow* start = launch();
+    QTest::mouseClick(start->item(StartOffice), Qt::LeftButton);
+    choosePresentation();
+    MainWindow* w = main();
+    for (const char* name : {"MNUFileExportKurvs", "MNUbename"}) {
+        QAction* a = w->item(name);
+        ASSERT_NE(a, nullptr) << name;
+        if (!a->isVisible()) continue;  // the export settings may hide it
+        ASSERT_TRUE(a->isEnabled()) << name;
+        a->trigger();
+        QCoreApplication::processEvents();
+        const char* window = std::string(name) == "MNUbename" ? "Benämningar" : "ExportFK12";
+        QDialog* d = w->programWindow(window);
+        ASSERT_NE(d, nullptr) << name;
+        EXPECT_TRUE(d->isVisible()) << name;
+        d->reject();
+        QCoreApplication::processEvents();
+    }
+    // The help boxes: ticked and on at the start, a click turns them off.
+    ResultPresenter& results = w->resultWindow()->presenter();
+    struct Toggle {
+        const char* item;
+        bool ResultPresenter::*flag;
+    };
+    for (const Toggle& t : {Toggle{"MNUShowHelpTable", &ResultPresenter::showHelpTable},
+                            Toggle{"MNUShowHelpGraph", &ResultPresenter::showHelpGraph}}) {
+        QAction* a = w->item(t.item);
+        ASSERT_TRUE(a->isChecked()) << t.item;
+        EXPECT_TRUE(results.*t.flag) << t.item;
+        a->trigger();
+        EXPECT_FALSE(a->isChecked()) << t.item;
+        EXPECT_FALSE(results.*t.flag) << t.item;
+        a->trigger();
+        EXPECT_TRUE(results.*t.flag) << t.item;
+    }
+    // "Restore menus and calculate": the menus an input window left off come back.
+    w->DisableMainMenus();
+    EXPECT_FALSE(w->menu("MNUFile")->menuAction()->isEnabled());
+    w->item("MNU_emerge")->trigger();
+    EXPECT_TRUE(w->menu("MNUFile")->menuAction()->isEnabled());
+    EXPECT_TRUE(session().project().results.ResultsCurrent);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     endWithoutAsking();
 }
 
