@@ -528,14 +528,16 @@ void MainWindow::connectCommands() {
     };
     if (s_.settings)
         c["MNUManual"] = [this] {
-            const std::string manual = s_.settings->ProgramDir + "/kd7_manual.PDF";
+            const std::string manual = manualFile().string();
             std::error_code ec;
             if (!std::filesystem::is_regular_file(manual, ec)) {
-                // Said here rather than left to fail in the desktop's launcher.
+                // The item is hidden without a manual; should the file go
+                // while the program runs, say so rather than fail in the
+                // desktop's launcher.
                 std::string none = text(kNoManualText);
-                if (none.empty()) none = "Ingen manual är installerad. Den skulle ligga här:";
-                if (s_.session) s_.session->services().ui.message(none + "\n" + manual, "KD7", MessageIcon::Information);
-                else QMessageBox::information(this, "KD7", Q(none + "\n" + manual));
+                if (none.empty()) none = "Ingen manual är installerad.";
+                if (s_.session) s_.session->services().ui.message(none, "KD7", MessageIcon::Information);
+                else QMessageBox::information(this, "KD7", Q(none));
                 return;
             }
             if (!s_.openWithDesktop || !s_.openWithDesktop(manual))
@@ -3580,13 +3582,12 @@ void MainWindow::MDIForm_Activate() {
     if (s_.texts) SetFormLanguageTexts(*this, *s_.texts, "en");
     if (QAction* a = item("mnu_DistrubHeatgeneration")) a->setText("Fördelni... kräver minst 2 enheter");
 
-    if (QAction* a = item("MNUData_sun")) {
-        a->setVisible(true);
-        a->setText("Solinstrålning (INTERN)");
-    }
-    if (QAction* a = item("MNUData_sens")) {
-        a->setVisible(true);
-        a->setText("Känslighet (INTERN)");
+    // The internal items are the developers' (their captions say so).
+    for (const char* n : {"MNUData_sun", "MNUData_sens"}) setVisible(n, developerMode());
+    // The manual item is there when the manual is installed.
+    if (s_.settings) {
+        std::error_code ec;
+        setVisible("MNUManual", std::filesystem::is_regular_file(manualFile(), ec));
     }
     for (const char* n : {"MNUSolarcells", "mnu_dvut", "MNUbename", "MNU_EnergyLossis", "MNU_HeatSystem_SavePart",
                           "MNU_HeatSystem_LoadPart", "mnu_const", "MNU_OldSpecEn"})
@@ -4116,6 +4117,11 @@ void MainWindow::MNUFile_save_as_Click() {
     if (!s_.session) return;
     s_.session->SaveAs();
     afterProjectChange();
+}
+
+std::filesystem::path MainWindow::manualFile() const {
+    // Beside the program's installed data (the language and climate folders).
+    return s_.settings ? PathFromStored(s_.settings->ProgramDir) / "kd7_manual.PDF" : std::filesystem::path();
 }
 
 bool MainWindow::developerMode() const {

@@ -219,6 +219,8 @@ private:
     // The developer setting: the DWORD "Developer" under the program's
     // registry key; on, the launcher and the language-file tool are shown.
     bool developerMode() const;
+    // Where the manual is installed.
+    std::filesystem::path manualFile() const;
     // "Leta efter fil" (from the launcher).
     void openProjectSearch();
     // The launcher's "Make a": the list, the value table and the output chosen by the user.

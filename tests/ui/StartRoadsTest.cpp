@@ -10,15 +10,19 @@
 #include "output/ResultPresenter.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
+#include "settings/Register.h"
+#include "settings/StartChoices.h"
 #include "simulation/project/RunContext.h"
 #include "ui/DesktopProgram.h"
 #include "ui/MainWindow.h"
 #include "ui/OptionForm.h"
+#include "ui/RegistryCleanup.h"
 #include "ui/StartWindow.h"
 
 #include <TempDir.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -374,6 +378,40 @@ TEST_F(Roads, TheExportNamesHelpBoxAndRestoreItemsDoWhatTheySay) {
     EXPECT_TRUE(session().project().results.ResultsCurrent);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     endWithoutAsking();
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// The internal items are the developers'; the registry window shows this
+// program's own settings and only the earlier editions that left traces.
+TEST_F(Roads, InternalItemsOnlyForDevelopersAndTheRegistryWindowShowsOurSettings) {
+    for (const bool developer : {false, true}) {
+        SCOPED_TRACE(developer ? "developer" : "user");
+        registry.setDword(Hive::CurrentUser, Register::ProgramKey, "Developer", developer ? 1 : 0);
+        StartWindow* start = launch();
+        QTest::mouseClick(start->item(StartOffice), Qt::LeftButton);
+        choosePresentation();
+        main()->MDIForm_Activate();
+        for (const char* n : {"MNUData_sun", "MNUData_sens", "MNU_TESTNEW"})
+            EXPECT_EQ(main()->item(n)->isVisible(), developer) << n;
+        // Not installed here: no manual item.
+        EXPECT_FALSE(main()->item("MNUManual")->isVisible());
+        if (!developer) {
+            main()->item("mnu_ClearReg")->trigger();
+            auto* w = qobject_cast<CleanReg*>(main()->programWindow("CleanReg"));
+            ASSERT_NE(w, nullptr);
+            ASSERT_NE(w->ProgramSettings, nullptr);
+            EXPECT_EQ(w->ProgramSettings->text().toStdString(), SettingsPlace(registry, Register::ProgramKey));
+            for (QCheckBox* row : w->Versiondata) EXPECT_TRUE(row->isHidden()) << row->text().toStdString();
+            w->reject();
+        }
+        endWithoutAsking();
+        program.reset();
+    }
 }
 
 }  // namespace

@@ -255,7 +255,7 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
         if (!path.isEmpty()) printChartToPdf(path, ui_->Selection->currentIndex());
     });
     ui_->BBR_DemandHead->setText(QStringLiteral("Krav"));
-    ui_->BBR_SimulatedHead->setText(QStringLiteral("Bräknat"));
+    ui_->BBR_SimulatedHead->setText(QStringLiteral("Beräknat"));
     refresh();
 }
 
