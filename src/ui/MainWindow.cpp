@@ -516,6 +516,34 @@ void MainWindow::connectCommands() {
         MDIForm_Activate();
     };
     c["MNUView"] = [this] { OpenWelcome(true); };
+    // The result views of the Data menu, as the result window's own buttons.
+    c["MNUDispEnergy"] = [this] { resultView(&ResultWindow::showEnergyBars); };
+    c["MNUDispPower"] = [this] { resultView(&ResultWindow::showPowerBars); };
+    c["MNUDispPrimHeat"] = [this] { resultView(&ResultWindow::showPlant); };
+    c["MNUDispFast"] = [this] {
+        if (!s_.session) return;
+        showResults(false);
+        const bool shown = !results_->quickChoiceShown();
+        results_->setQuickChoiceShown(shown);
+        item("MNUDispFast")->setChecked(shown);
+    };
+    c["MNURes_res"] = [this] {
+        if (!s_.session) return;
+        showResults(false);
+        // Laid out again over the whole work area, as when it was first shown.
+        if (QWidget* sub = results_->parentWidget()) {
+            sub->showNormal();
+            sub->setGeometry(0, 0, std::max(640, area_->width() - 20), std::max(480, area_->height() - 20));
+            sub->raise();
+        }
+    };
+    c["MNURes_lava"] = [this] {
+        if (!s_.session) return;
+        // Only checks that the project file can be opened; nothing is read.
+        const std::string& f = s_.session->files().Ps_AktuelProjectFile;
+        std::ifstream in(PathFromStored(f), std::ios::binary);
+        if (!in) s_.session->services().ui.message(text(8475) + f, "KD7", MessageIcon::Warning);
+    };
     c["Menu_SetLanguageTexts"] = [this] { SetLanguageTexts(); };
     // The site's extra climate information, in the chosen language.
     c["Climate_1"] = [this] {
@@ -3563,6 +3591,18 @@ void MainWindow::MDIForm_Activate() {
     for (const char* n : {"mnuStandardPrint", "MNUFileExportResultat", "MNUOptionB", "Climate_1", "MNUEKOHead",
                           "MNU_buildingadministation", "MNUBuilding_m0", "mnusc11", "MNU_INdoortemp_2"})
         setVisible(n, ui_.Pl_ShowAllMenus);
+    // Hidden items that are the only road to their windows or views: shown
+    // with all menus.
+    for (const char* n : {"MNUBuilding_kon_sel_graf", "MNU_Parameter", "MNUView", "MNUData_win", "MNUDispDuration",
+                          "MNU_recalc"})
+        setVisible(n, ui_.Pl_ShowAllMenus);
+    // The first help menu holds only the temperature-frequency check (also
+    // the developers'); its other items do nothing and stay hidden.
+    setVisible("MNUHelp1", ui_.Pl_ShowAllMenus || developerMode());
+    // Hidden when the start locked the menus, so the lock kept it disabled.
+    if (!welcomeWindow_ || !welcomeWindow_->isVisible()) setEnabled("MNUHelp1", true);
+    setVisible("MNUHelp_koll", ui_.Pl_ShowAllMenus || developerMode());
+    for (const char* n : {"MNUHelp_user", "MNUHelp_search"}) setVisible(n, false);
     if (s_.session) s_.session->files().Pl_StampUnread = 0;
     for (const char* n : {"MNU_IndoorTempAverageShow", "MNUVisaDag", "MNUTypeIndata", "MNU_FlowSun", "MNUDiagramtyp_Flow", "MNU_Total",
                           "MNUEnergyBalance", "Värmebalans", "MNU_FlowProfil"})
@@ -3592,7 +3632,7 @@ void MainWindow::MDIForm_Activate() {
     for (const char* n : {"MNUSolarcells", "mnu_dvut", "MNUbename", "MNU_EnergyLossis", "MNU_HeatSystem_SavePart",
                           "MNU_HeatSystem_LoadPart", "mnu_const", "MNU_OldSpecEn"})
         setVisible(n, true);
-    if (QAction* a = item("MNUDispFast")) a->setChecked(true);
+    if (QAction* a = item("MNUDispFast")) a->setChecked(!results_ || results_->quickChoiceShown());
 
     // The recent files.
     if (s_.settings) {
@@ -3786,6 +3826,12 @@ void MainWindow::showResults(bool calculated) {
     else results_->refresh();
     if (QWidget* sub = results_->parentWidget()) sub->show();
     results_->show();
+}
+
+void MainWindow::resultView(void (ResultWindow::*view)()) {
+    if (!s_.session) return;
+    showResults(false);
+    (results_.data()->*view)();
 }
 
 void MainWindow::syncResultOptions() {

@@ -211,6 +211,8 @@ private:
     // The result window shown with the project; `calculated`: a run has just
     // ended and its results are stored into a bar.
     void showResults(bool calculated);
+    // Shows the result window in one of its views.
+    void resultView(void (ResultWindow::*view)());
     // An editor's OK: the change marked and named, then the calculation.
     // `runs` calculations after an OK that changed something.
     EditorCommitHooks commitHooks(const std::function<void()>& store, int runs = 1);

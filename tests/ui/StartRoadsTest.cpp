@@ -15,6 +15,7 @@
 #include "simulation/project/RunContext.h"
 #include "ui/DesktopProgram.h"
 #include "ui/MainWindow.h"
+#include "ui/MenuTree.h"
 #include "ui/OptionForm.h"
 #include "ui/RegistryCleanup.h"
 #include "ui/StartWindow.h"
@@ -22,6 +23,7 @@
 #include <TempDir.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -29,7 +31,11 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
 
 namespace kd7 {
 namespace {
@@ -412,6 +418,166 @@ TEST_F(Roads, InternalItemsOnlyForDevelopersAndTheRegistryWindowShowsOurSettings
         endWithoutAsking();
         program.reset();
     }
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// What one click of a menu item did.
+struct Observed {
+    std::set<std::string> windows;  // object names and program-window names shown by it
+    bool said = false;              // a message or question to the user
+    bool acted = false;             // title, tick, result window or item states changed
+};
+
+// Every leaf of the main menu as a user reaches it (its menus shown and
+// enabled), for each standard building, with and without "show all menus":
+// an item that names a window opens that window (or says why not), a result
+// view item shows the result window, and every other item changes what it
+// says. A disabled item says why on its tooltip.
+TEST_F(Roads, EveryReachableMenuItemOpensItsWindowOrChangesWhatItSays) {
+    // These leave the project or the program; their roads are tested above.
+    const std::set<std::string> elsewhere = {"MNUEdit_exit", "MNUFile_new1", "MNUFile_new2", "MNUFile_new3",
+                                             "MNUFile_load", "MnuBackUp_1", "MNU_ShowAllMenu",
+                                             // on the focused control (the edit-menu tests)
+                                             "MNUEdit_copy", "MNUEdit_cut", "MNUEdit_paste", "MNUEdit_clear"};
+    // Shown only with all menus: each the one road to its window or view.
+    const char* const onlyWithAll[] = {"MNUBuilding_kon_sel_graf", "MNUView", "MNUDispEnergy", "MNUHelp_koll",
+                                       "MNU_recalc", "MNU_INdoortemp"};
+    const auto tree = MenuTree();
+    const std::set<std::string> questions = {"ask", "choose", "input", "file"};
+    struct Set {
+        const char* name;
+        int item;
+    };
+    const Set sets[] = {{"office", StartOffice}, {"dwelling", StartDwelling}, {"school", StartSchool}};
+    for (const Set& set : sets)
+        for (const bool all : {false, true}) {
+            SCOPED_TRACE(std::string(set.name) + (all ? ", all menus" : ""));
+            ui.clear();
+            StartWindow* start = launch();
+            QTest::mouseClick(start->item(set.item), Qt::LeftButton);
+            choosePresentation();
+            MainWindow* w = main();
+            ASSERT_NE(w, nullptr);
+            if (all) {
+                w->item("MNU_ShowAllMenu")->trigger();
+                EXPECT_TRUE(w->item("MNU_ShowAllMenu")->isChecked());
+            }
+            w->MDIForm_Activate();
+            auto reachable = [&](std::size_t i) {
+                if (!w->item(tree[i].name)->isVisible()) return false;
+                for (std::string p = MenuParentOf(i); !p.empty();) {
+                    QMenu* m = w->menu(p);
+                    if (!m || !m->menuAction()->isVisible() || !m->menuAction()->isEnabled()) return false;
+                    const MenuItemSpec* spec = FindMenuItem(p);
+                    const auto at = static_cast<std::size_t>(spec - tree.data());
+                    p = MenuParentOf(at);
+                }
+                return true;
+            };
+            for (const char* n : onlyWithAll) {
+                const auto at = static_cast<std::size_t>(FindMenuItem(n) - tree.data());
+                EXPECT_EQ(reachable(at), all) << n << " shown " << w->item(n)->isVisible() << ", its menu shown "
+                                              << w->item(MenuParentOf(at))->isVisible() << " enabled "
+                                              << w->item(MenuParentOf(at))->isEnabled();
+            }
+            // Questions left unanswered by an item take no answer meant for another.
+            int pending = 0;
+            std::vector<std::string> problems;
+            int clicked = 0;
+            for (std::size_t i = 0; i < tree.size(); ++i) {
+                const MenuItemSpec& m = tree[i];
+                if (m.count > 0 || w->menu(m.name) || elsewhere.count(m.name) || !reachable(i)) continue;
+                QAction* a = w->item(m.name);
+                if (!a->isEnabled()) {
+                    if (a->toolTip().isEmpty()) problems.push_back(std::string(m.name) + ": disabled without a reason");
+                    continue;
+                }
+                ++clicked;
+                Observed o;
+                std::set<QWidget*> before;
+                for (QWidget* t : QApplication::topLevelWidgets())
+                    if (t->isVisible()) before.insert(t);
+                const std::size_t saidBefore = ui.said().size();
+                const QString title = w->windowTitle();
+                const bool ticked = a->isChecked();
+                int refreshed = 0;
+                QMetaObject::Connection spy;
+                if (w->resultWindow())
+                    spy = QObject::connect(w->resultWindow(), &ResultWindow::refreshed, [&] { ++refreshed; });
+                const bool quick = w->resultWindow() && w->resultWindow()->quickChoiceShown();
+                QTimer closer;
+                closer.setInterval(20);
+                QObject::connect(&closer, &QTimer::timeout, [&] {
+                    if (QWidget* modal = QApplication::activeModalWidget()) {
+                        o.windows.insert(modal->objectName().toStdString());
+                        modal->close();
+                    }
+                });
+                closer.start();
+                ui.scriptCancel();  // a file or text question is cancelled
+                ++pending;
+                a->trigger();
+                QCoreApplication::processEvents();
+                closer.stop();
+                if (*m.window && w->programWindow(m.window)) o.windows.insert(m.window);
+                for (QWidget* t : QApplication::topLevelWidgets())
+                    if (t->isVisible() && !before.count(t)) {
+                        o.windows.insert(t->objectName().toStdString());
+                        t->close();
+                    }
+                if (Welcome* welcome = w->welcomeWindow()) {
+                    o.windows.insert("Welcome");
+                    welcome->PresentationClick(0);
+                }
+                QCoreApplication::processEvents();
+                o.said = ui.said().size() > saidBefore;
+                for (std::size_t k = saidBefore; k < ui.said().size(); ++k)
+                    if (questions.count(ui.said()[k].kind)) pending = std::max(0, pending - 1);
+                o.acted = w->windowTitle() != title || a->isChecked() != ticked || refreshed > 0 ||
+                          (w->resultWindow() && w->resultWindow()->quickChoiceShown() != quick);
+                QObject::disconnect(spy);
+                const std::string window = m.window;
+                std::string saw;
+                for (const std::string& s : o.windows) saw += " '" + s + "'";
+                if (window == "Res") {
+                    if (!w->resultWindow() || !w->resultWindow()->isVisible() || !(o.acted || !o.windows.empty()))
+                        problems.push_back(std::string(m.name) + ": the result window shows no change");
+                } else if (!window.empty()) {
+                    // The regulation item opens the report of the edition in use.
+                    const bool opened = window == "BBRText29"
+                                            ? std::any_of(o.windows.begin(), o.windows.end(),
+                                                          [](const std::string& s) { return s.rfind("BBRText", 0) == 0; })
+                                            : o.windows.count(window) > 0;
+                    if (!opened && !o.said)
+                        problems.push_back(std::string(m.name) + ": expected window " + window + ", saw" + saw);
+                } else if (o.windows.empty() && !o.said && !o.acted) {
+                    problems.push_back(std::string(m.name) + ": did nothing");
+                }
+                ui.clear();
+                if (a->isCheckable() && a->isChecked() != ticked) a->trigger();
+                if (w->resultWindow() && w->resultWindow()->quickChoiceShown() != quick)
+                    w->resultWindow()->setQuickChoiceShown(quick);
+                // A window that locked the menus while open gives them back on close.
+                if (!w->menu("MNUFile")->menuAction()->isEnabled()) {
+                    problems.push_back(std::string(m.name) + ": left the menus disabled");
+                    w->EnableMainMenus();
+                }
+                if (!w->isVisible()) w->show();
+                w->MDIForm_Activate();
+            }
+            EXPECT_GT(clicked, 60);
+            for (; pending > 0; --pending) ui.inputText("", "", "");
+            std::string all_;
+            for (const std::string& p : problems) all_ += "\n  " + p;
+            EXPECT_TRUE(problems.empty()) << problems.size() << " items:" << all_;
+            endWithoutAsking();
+            program.reset();
+        }
 }
 
 }  // namespace
