@@ -582,3 +582,54 @@ TEST_F(Roads, EveryReachableMenuItemOpensItsWindowOrChangesWhatItSays) {
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// The result views of the Data menu show what the result window's own
+// buttons show; the quick-choice item hides and shows those buttons with its
+// tick; arranging brings a closed result window back over the work area.
+TEST_F(Roads, TheResultViewItemsShowTheirViews) {
+    StartWindow* start = launch();
+    QTest::mouseClick(start->item(StartDwelling), Qt::LeftButton);
+    choosePresentation();
+    MainWindow* w = main();
+    ResultWindow* r = w->resultWindow();
+    ASSERT_NE(r, nullptr);
+    const struct {
+        const char* item;
+        const char* button;
+        int view;
+    } views[] = {{"MNUDispPower", "ViewPowerStapleSelect", 2},
+                 {"MNUDispPrimHeat", "ViewSystemSelect", 6},
+                 {"MNUDispEnergy", "ViewEnergyStapleSelect", 1}};
+    for (const auto& v : views) {
+        w->item(v.item)->trigger();
+        EXPECT_EQ(r->presenter().View().Precentation_Mode_G, v.view) << v.item;
+        r->findChild<QPushButton*>("ViewDurationSelect")->click();
+        r->findChild<QPushButton*>(v.button)->click();
+        EXPECT_EQ(r->presenter().View().Precentation_Mode_G, v.view) << v.button;
+    }
+    QAction* fast = w->item("MNUDispFast");
+    ASSERT_TRUE(fast->isChecked());
+    EXPECT_TRUE(r->quickChoiceShown());
+    fast->trigger();
+    EXPECT_FALSE(fast->isChecked());
+    EXPECT_FALSE(r->quickChoiceShown());
+    EXPECT_TRUE(r->findChild<QPushButton*>("ViewEnergyStapleSelect")->isHidden());
+    w->MDIForm_Activate();
+    EXPECT_FALSE(fast->isChecked());  // the tick stays the buttons' state
+    fast->trigger();
+    EXPECT_TRUE(fast->isChecked());
+    EXPECT_TRUE(r->quickChoiceShown());
+
+    r->parentWidget()->close();
+    ASSERT_FALSE(r->isVisible());
+    w->item("MNURes_res")->trigger();
+    EXPECT_TRUE(r->isVisible());
+    EXPECT_GE(r->parentWidget()->width(), 640);
+    endWithoutAsking();
+}
+
+}  // namespace
+}  // namespace kd7
