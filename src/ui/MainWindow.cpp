@@ -2687,6 +2687,23 @@ void MainWindow::showProgramWindow(const std::string& name, const std::function<
     w->activateWindow();
 }
 
+void MainWindow::openElTariff() {
+    if (!s_.session) return;
+    showProgramWindow("energitaxa", [this]() -> QDialog* {
+        auto* w = new energitaxa(s_.session->project().economy, decimalChar(), this);
+        w->setObjectName("energitaxa");
+        // The tariff is not kept in the project file: the results change, the file does not.
+        connect(w, &QDialog::accepted, this, [this] {
+            ui_.InputChanged = 1;
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            s_.session->Calculate("energitaxa", 1);
+            QApplication::restoreOverrideCursor();
+            afterProjectChange(true);
+        });
+        return w;
+    }, false);
+}
+
 void MainWindow::openOptions() {
     showProgramWindow("OptionForm", [this]() -> QDialog* {
         mainOptions_.AdvancedInput = ui_.Pl_AdvanceUser;
@@ -2707,6 +2724,8 @@ void MainWindow::openOptions() {
                 s_.heatPlants->ReadFile(file, s_.session->services().ui, r);
                 QApplication::restoreOverrideCursor();
             };
+        // The settings window closes itself before the price window opens.
+        o.openPrices = [this] { QTimer::singleShot(0, this, [this] { openElTariff(); }); };
         auto* w = new OptionForm(std::move(form), std::move(o), this);
         connect(w, &OptionForm::languageStored, this, [this] { MDIForm_Activate(); });
         connect(w, &OptionForm::stored, this, [this] {

@@ -180,6 +180,8 @@ public:
     void MainMenuStates(bool projectActive = true);
     // An input window opens (the top menus off, the busy pointer) and closes.
     void DisableMainMenus();
+    // The electricity tariff (`energitaxa`), from the settings window.
+    void openElTariff();
     void EnableMainMenus();
     // The Edit menu on the focused control (1 copy, 2 cut, 3 paste, 4 clear).
     void EditMenuAction(int action);

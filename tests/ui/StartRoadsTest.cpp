@@ -26,8 +26,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -628,6 +630,49 @@ TEST_F(Roads, TheResultViewItemsShowTheirViews) {
     w->item("MNURes_res")->trigger();
     EXPECT_TRUE(r->isVisible());
     EXPECT_GE(r->parentWidget()->width(), 640);
+    endWithoutAsking();
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// File > Settings > Program: "Energi och Effekt priser" closes the settings
+// and opens the electricity tariff; its OK stores the typed price per kWh as
+// a price per Wh and calculates again.
+TEST_F(Roads, TheSettingsPricesButtonOpensTheTariffWindowWhoseOkStoresThePrices) {
+    StartWindow* start = launch();
+    QTest::mouseClick(start->item(StartOffice), Qt::LeftButton);
+    choosePresentation();
+    MainWindow* w = main();
+    EXPECT_FLOAT_EQ(session().project().economy.ElTariff(1, 2), 0.174f / 1000);
+    w->item("MNUFile_tools")->trigger();
+    QPointer<OptionForm> options = qobject_cast<OptionForm*>(w->programWindow("OptionForm"));
+    ASSERT_NE(options, nullptr);
+    auto* prices = options->findChild<QPushButton*>("priser");
+    ASSERT_NE(prices, nullptr);
+    EXPECT_FALSE(prices->text().isEmpty());
+    prices->click();
+    QTRY_VERIFY(w->programWindow("energitaxa") != nullptr);
+    QDialog* tariff = w->programWindow("energitaxa");
+    EXPECT_TRUE(tariff->isVisible());
+    EXPECT_TRUE(!options || !options->isVisible());
+    auto* springDay = tariff->findChild<QLineEdit*>("dvalue_1");
+    ASSERT_NE(springDay, nullptr);
+    springDay->setText("0,5");
+    later();
+    tariff->findChild<QPushButton*>("ok")->click();
+    EXPECT_FLOAT_EQ(session().project().economy.ElTariff(1, 2), 0.0005f);
+    EXPECT_TRUE(session().project().results.ResultsCurrent);
+    // Cancel keeps the prices.
+    w->openElTariff();
+    tariff = w->programWindow("energitaxa");
+    ASSERT_NE(tariff, nullptr);
+    tariff->findChild<QLineEdit*>("dvalue_1")->setText("9");
+    tariff->findChild<QPushButton*>("Command3D1")->click();
+    EXPECT_FLOAT_EQ(session().project().economy.ElTariff(1, 2), 0.0005f);
     endWithoutAsking();
 }
 
