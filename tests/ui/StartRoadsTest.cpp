@@ -487,6 +487,14 @@ TEST_F(Roads, EveryReachableMenuItemOpensItsWindowOrChangesWhatItSays) {
                                               << w->item(MenuParentOf(at))->isVisible() << " enabled "
                                               << w->item(MenuParentOf(at))->isEnabled();
             }
+            // Items a user found doing nothing: where they are shown, they work.
+            for (const char* n : {"MNUDispEnergy", "MNUDispPower", "MNUDispPrimHeat", "MNUDispFast",
+                                  "MNUBuilding_kon_sel_graf", "MNUView", "MNUHelp_koll", "MNU_recalc", "MNU_INdoortemp",
+                                  "MNUFileExportKurvs", "MNUShowHelpTable", "MNUShowHelpGraph", "MNUbename",
+                                  "MNU_emerge", "LineBeforLastdesc", "MNUFile_tools"}) {
+                const auto at = static_cast<std::size_t>(FindMenuItem(n) - tree.data());
+                if (reachable(at)) EXPECT_TRUE(w->item(n)->isEnabled()) << n;
+            }
             // Questions left unanswered by an item take no answer meant for another.
             int pending = 0;
             std::vector<std::string> problems;
