@@ -1,5 +1,5 @@
 #pragma once
-// "Efferkter i värmare": for every heating unit of the energy-supply set the
+// "Effekter i värmare": for every heating unit of the energy-supply set the
 // largest power it delivered to radiators, ventilation and hot water, and to
 // all three together in one class (not the sum of the three maxima), over
 // the outdoor-temperature classes of the last calculation, by user-day type

@@ -1,5 +1,6 @@
 #include "session/OptionsForm.h"
 
+#include "platform/Folders.h"
 #include "platform/Numerics.h"
 #include "settings/Language.h"
 #include "settings/PrinterProp.h"
@@ -120,7 +121,9 @@ void OptionsForm::Load() {
     v.excelVersion2 = s.ExcelExportVersion > 1;
     v.excelToClipboard = Flag(s.ExcelExportToClipboard);
     v.region = s.ClimatInputMode == 1 ? 1 : 0;
-    v.languages = LanguagesIn(fs::path(s.Adress().Language()->Dir));
+    // The language folder as the program finds it (its stored form, or the
+    // folder beside the program when the stored one is gone).
+    v.languages = LanguagesIn(PathFromStored(s.Adress().DirName("Language")));
     languageAtOpening_ = s.DefinedLanguage();
     v.language = -1;
     for (std::size_t k = 0; k < v.languages.size(); ++k)

@@ -184,6 +184,19 @@ bool ProjectSession::NewProject(int kind) {
     return true;
 }
 
+bool ProjectSession::StartProject(int kind) {
+    if (!newProject(kind)) return false;
+    struct Suppressed {
+        bool& flag;
+        ~Suppressed() { flag = false; }
+    } suppressed{suppressBackups_};
+    suppressBackups_ = true;
+    Calculate("Nytt projekt", 1);
+    // The first run of the chosen project is backed up.
+    lastRunEnd_ = {};
+    return true;
+}
+
 bool ProjectSession::NewStandardBuilding(int kind) {
     if (kind < 1 || kind > 3) return NewProject(KindStandard);
     // Asked here as well: a template read over a changed project would lose it.
@@ -388,8 +401,11 @@ bool ProjectSession::SaveAs() {
     c.filter = s_.text ? s_.text(215) : "KD7-projekt (*.kd7)|*.kd7";
     c.folder = s_.settings.Adress().Project()->Dir;
     c.suggestedName = isUnsavedName(files_.Ps_ProjectFileName) ? std::string("*.kd7") : files_.Ps_ProjectFileName;
-    const auto file = s_.ui.chooseFile(c);
+    auto file = s_.ui.chooseFile(c);
     if (!file || file->empty()) return false;
+    // A name without an extension is a project file, as the dialog suggests;
+    // another extension is a template (archive).
+    if (!file->has_extension()) *file += ".kd7";
     return SaveAsFile(*file);
 }
 
@@ -491,7 +507,7 @@ RunOutcome ProjectSession::Calculate(const std::string& changedInput, int times)
 
 bool ProjectSession::ShowRestorePos() const {
     std::error_code ec;
-    if (s_.backupDir.empty()) return false;
+    if (s_.backupDir.empty() || !copyNames_[1].known) return false;
     fs::create_directories(s_.backupDir, ec);
     return fs::is_regular_file(s_.backupDir / kRunBackupSecond, ec);
 }

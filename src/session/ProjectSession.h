@@ -142,6 +142,10 @@ public:
 
     // File > New (kind 0) and the plain new project of a kind.
     bool NewProject(int kind = KindStandard);
+    // The project the program holds before the user has chosen one (the
+    // start): made and calculated like a new project, without a run copy,
+    // so that undo never brings back a project the user did not work on.
+    bool StartProject(int kind = KindStandard);
     // File > New > office, dwelling, school: the template when there is one,
     // else the kind's default input set.
     bool NewStandardBuilding(int kind);
@@ -184,7 +188,9 @@ public:
     // backup folder and no unread stamp; a backup that fails is told by the
     // writer where it has words for it, and the run goes on.
     RunOutcome Calculate(const std::string& changedInput, int times = 1);
-    // Whether the undo item is shown: the copy of the run before exists.
+    // Whether the undo item is shown: the copy of the run before exists and
+    // was written in this program run (a copy left by an earlier run of the
+    // program belongs to another project: the start's restore reads it).
     bool ShowRestorePos() const;
     // Reads another project file into `into` (a copy of the open project
     // first, so what the file lacks is the open project's) without touching

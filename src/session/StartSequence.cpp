@@ -289,12 +289,16 @@ bool StartSequence::initProgram() {
     progress(text(1422));
     progress(text(1423));
     referenceReport_ = ReadReferenceDescriptions(settings, s_.references, RunMode, s_.fileSearch);
+    // The reading is over: its last step must not stay on the status line.
+    if (s_.fileSearch && RunMode == 0) s_.fileSearch->SetStatus({});
     readHeatPlantData();
     if (settings.DontUseReg == 0) settings.Transfer_FromTo_Reg("Save");
     progress(text(1440));
     settings.NewStart = -1;
     prices_ = InitPrices();
-    s_.session.NewProject(KindStandard);
+    // The project the program holds until the user chooses one: never shown
+    // as the user's work, so it leaves no run copy for the undo item.
+    s_.session.StartProject(KindStandard);
     return true;
 }
 

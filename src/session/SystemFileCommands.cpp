@@ -71,7 +71,7 @@ VentFilePath VentFilePathOf(const fs::path& file) {
 }
 
 bool SaveVentSystem(ProjectSession& s) {
-    const auto file = Choose(s, FileChoice::Mode::Save, "Spara klimathållningssytem", kSystemFileFilter,
+    const auto file = Choose(s, FileChoice::Mode::Save, "Spara klimathållningssystem", kSystemFileFilter,
                              ClimateControlFolder(s), "*.kds");
     return file && SaveVentSystemFile(s, *file);
 }
@@ -88,7 +88,7 @@ bool SaveVentSystemFile(ProjectSession& s, const fs::path& file) {
 }
 
 bool LoadVentSystem(ProjectSession& s) {
-    const auto file = Choose(s, FileChoice::Mode::Open, "Hämta klimathållningssytem", kSystemLoadFilter,
+    const auto file = Choose(s, FileChoice::Mode::Open, "Hämta klimathållningssystem", kSystemLoadFilter,
                              ClimateControlFolder(s), "*.kds");
     return file && LoadVentSystemFile(s, *file);
 }

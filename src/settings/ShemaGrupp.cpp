@@ -104,7 +104,7 @@ int ShemaGrupp::FindOrCreateSlot(int d, int a, int s, int r, ShemaGruppMessages&
     const std::size_t di = static_cast<std::size_t>(d - 1);
     int found = 0;
     for (int k = 1; k <= LastHandedOutSlot; ++k) {
-        if (warnAbove90 && k > 90) Say(msg, "Nu har du använt 90 shema!");
+        if (warnAbove90 && k > 90) Say(msg, "Nu har du använt 90 schema!");
         if (mvarLShemaS[di][static_cast<std::size_t>(k)] == 0 && !used[static_cast<std::size_t>(k)]) {
             found = k;
             break;

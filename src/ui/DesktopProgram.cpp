@@ -110,9 +110,10 @@ void DesktopProgram::showMainWindow() {
                          FaultOrigin::Start, mode, [this] { emit ended(); });
         return;
     }
-    mainWindow_->MDIForm_Activate();
-    mainWindow_->MainMenuStates(sequence_->activated());
     mainWindow_->show();
+    // The project of the start with its result on screen (a refused project
+    // was told why and shows its window without figures).
+    mainWindow_->ActivateProject(sequence_->activated());
     // How the results are presented: asked at start unless a stored choice says so.
     mainWindow_->OpenWelcome(false);
     startWindow_->hide();

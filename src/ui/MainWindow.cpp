@@ -369,6 +369,9 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent) : QMainWind
     });
 
     buildMenus();
+    // The help boxes start as their items are ticked.
+    if (QAction* a = item("MNUShowHelpTable")) ui_.Pl_ShowHelpBox(1) = a->isChecked();
+    if (QAction* a = item("MNUShowHelpGraph")) ui_.Pl_ShowHelpBox(2) = ui_.Pl_ShowHelpBox(3) = a->isChecked();
     connectCommands();
     MDIForm_Activate();
     MainMenuStates();
@@ -485,6 +488,8 @@ void MainWindow::connectCommands() {
     }
     c["MNU_emerge"] = [this] {
         if (!s_.session) return;
+        // The menus an input window left off come back first.
+        EnableMainMenus();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         s_.session->Calculate("Refresh", 2);
         QApplication::restoreOverrideCursor();
@@ -498,6 +503,8 @@ void MainWindow::connectCommands() {
     c["MNUShowHelpTable"] = [this] {
         ui_.Pl_ShowHelpBox(1) = item("MNUShowHelpTable")->isChecked();
         syncResultOptions();
+        // A help box shown under the old choice goes.
+        if (results_) results_->refresh();
         MDIForm_Activate();
     };
     c["MNUShowHelpGraph"] = [this] {
@@ -505,9 +512,38 @@ void MainWindow::connectCommands() {
         ui_.Pl_ShowHelpBox(2) = on;
         ui_.Pl_ShowHelpBox(3) = on;
         syncResultOptions();
+        if (results_) results_->refresh();
         MDIForm_Activate();
     };
     c["MNUView"] = [this] { OpenWelcome(true); };
+    // The result views of the Data menu, as the result window's own buttons.
+    c["MNUDispEnergy"] = [this] { resultView(&ResultWindow::showEnergyBars); };
+    c["MNUDispPower"] = [this] { resultView(&ResultWindow::showPowerBars); };
+    c["MNUDispPrimHeat"] = [this] { resultView(&ResultWindow::showPlant); };
+    c["MNUDispFast"] = [this] {
+        if (!s_.session) return;
+        showResults(false);
+        const bool shown = !results_->quickChoiceShown();
+        results_->setQuickChoiceShown(shown);
+        item("MNUDispFast")->setChecked(shown);
+    };
+    c["MNURes_res"] = [this] {
+        if (!s_.session) return;
+        showResults(false);
+        // Laid out again over the whole work area, as when it was first shown.
+        if (QWidget* sub = results_->parentWidget()) {
+            sub->showNormal();
+            sub->setGeometry(0, 0, std::max(640, area_->width() - 20), std::max(480, area_->height() - 20));
+            sub->raise();
+        }
+    };
+    c["MNURes_lava"] = [this] {
+        if (!s_.session) return;
+        // Only checks that the project file can be opened; nothing is read.
+        const std::string& f = s_.session->files().Ps_AktuelProjectFile;
+        std::ifstream in(PathFromStored(f), std::ios::binary);
+        if (!in) s_.session->services().ui.message(text(8475) + f, "KD7", MessageIcon::Warning);
+    };
     c["Menu_SetLanguageTexts"] = [this] { SetLanguageTexts(); };
     // The site's extra climate information, in the chosen language.
     c["Climate_1"] = [this] {
@@ -520,14 +556,16 @@ void MainWindow::connectCommands() {
     };
     if (s_.settings)
         c["MNUManual"] = [this] {
-            const std::string manual = s_.settings->ProgramDir + "/kd7_manual.PDF";
+            const std::string manual = manualFile().string();
             std::error_code ec;
             if (!std::filesystem::is_regular_file(manual, ec)) {
-                // Said here rather than left to fail in the desktop's launcher.
+                // The item is hidden without a manual; should the file go
+                // while the program runs, say so rather than fail in the
+                // desktop's launcher.
                 std::string none = text(kNoManualText);
-                if (none.empty()) none = "Ingen manual är installerad. Den skulle ligga här:";
-                if (s_.session) s_.session->services().ui.message(none + "\n" + manual, "KD7", MessageIcon::Information);
-                else QMessageBox::information(this, "KD7", Q(none + "\n" + manual));
+                if (none.empty()) none = "Ingen manual är installerad.";
+                if (s_.session) s_.session->services().ui.message(none, "KD7", MessageIcon::Information);
+                else QMessageBox::information(this, "KD7", Q(none));
                 return;
             }
             if (!s_.openWithDesktop || !s_.openWithDesktop(manual))
@@ -2649,6 +2687,23 @@ void MainWindow::showProgramWindow(const std::string& name, const std::function<
     w->activateWindow();
 }
 
+void MainWindow::openElTariff() {
+    if (!s_.session) return;
+    showProgramWindow("energitaxa", [this]() -> QDialog* {
+        auto* w = new energitaxa(s_.session->project().economy, decimalChar(), this);
+        w->setObjectName("energitaxa");
+        // The tariff is not kept in the project file: the results change, the file does not.
+        connect(w, &QDialog::accepted, this, [this] {
+            ui_.InputChanged = 1;
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            s_.session->Calculate("energitaxa", 1);
+            QApplication::restoreOverrideCursor();
+            afterProjectChange(true);
+        });
+        return w;
+    }, false);
+}
+
 void MainWindow::openOptions() {
     showProgramWindow("OptionForm", [this]() -> QDialog* {
         mainOptions_.AdvancedInput = ui_.Pl_AdvanceUser;
@@ -2669,6 +2724,8 @@ void MainWindow::openOptions() {
                 s_.heatPlants->ReadFile(file, s_.session->services().ui, r);
                 QApplication::restoreOverrideCursor();
             };
+        // The settings window closes itself before the price window opens.
+        o.openPrices = [this] { QTimer::singleShot(0, this, [this] { openElTariff(); }); };
         auto* w = new OptionForm(std::move(form), std::move(o), this);
         connect(w, &OptionForm::languageStored, this, [this] { MDIForm_Activate(); });
         connect(w, &OptionForm::stored, this, [this] {
@@ -3557,6 +3614,18 @@ void MainWindow::MDIForm_Activate() {
     for (const char* n : {"mnuStandardPrint", "MNUFileExportResultat", "MNUOptionB", "Climate_1", "MNUEKOHead",
                           "MNU_buildingadministation", "MNUBuilding_m0", "mnusc11", "MNU_INdoortemp_2"})
         setVisible(n, ui_.Pl_ShowAllMenus);
+    // Hidden items that are the only road to their windows or views: shown
+    // with all menus.
+    for (const char* n : {"MNUBuilding_kon_sel_graf", "MNU_Parameter", "MNUView", "MNUData_win", "MNUDispDuration",
+                          "MNU_recalc"})
+        setVisible(n, ui_.Pl_ShowAllMenus);
+    // The first help menu holds only the temperature-frequency check (also
+    // the developers'); its other items do nothing and stay hidden.
+    setVisible("MNUHelp1", ui_.Pl_ShowAllMenus || developerMode());
+    // Hidden when the start locked the menus, so the lock kept it disabled.
+    if (!welcomeWindow_ || !welcomeWindow_->isVisible()) setEnabled("MNUHelp1", true);
+    setVisible("MNUHelp_koll", ui_.Pl_ShowAllMenus || developerMode());
+    for (const char* n : {"MNUHelp_user", "MNUHelp_search"}) setVisible(n, false);
     if (s_.session) s_.session->files().Pl_StampUnread = 0;
     for (const char* n : {"MNU_IndoorTempAverageShow", "MNUVisaDag", "MNUTypeIndata", "MNU_FlowSun", "MNUDiagramtyp_Flow", "MNU_Total",
                           "MNUEnergyBalance", "Värmebalans", "MNU_FlowProfil"})
@@ -3576,18 +3645,17 @@ void MainWindow::MDIForm_Activate() {
     if (s_.texts) SetFormLanguageTexts(*this, *s_.texts, "en");
     if (QAction* a = item("mnu_DistrubHeatgeneration")) a->setText("Fördelni... kräver minst 2 enheter");
 
-    if (QAction* a = item("MNUData_sun")) {
-        a->setVisible(true);
-        a->setText("Solinstrålning (INTERN)");
-    }
-    if (QAction* a = item("MNUData_sens")) {
-        a->setVisible(true);
-        a->setText("Känslighet (INTERN)");
+    // The internal items are the developers' (their captions say so).
+    for (const char* n : {"MNUData_sun", "MNUData_sens"}) setVisible(n, developerMode());
+    // The manual item is there when the manual is installed.
+    if (s_.settings) {
+        std::error_code ec;
+        setVisible("MNUManual", std::filesystem::is_regular_file(manualFile(), ec));
     }
     for (const char* n : {"MNUSolarcells", "mnu_dvut", "MNUbename", "MNU_EnergyLossis", "MNU_HeatSystem_SavePart",
                           "MNU_HeatSystem_LoadPart", "mnu_const", "MNU_OldSpecEn"})
         setVisible(n, true);
-    if (QAction* a = item("MNUDispFast")) a->setChecked(true);
+    if (QAction* a = item("MNUDispFast")) a->setChecked(!results_ || results_->quickChoiceShown());
 
     // The recent files.
     if (s_.settings) {
@@ -3721,6 +3789,11 @@ void MainWindow::recalculateAfterFacadeTree(const char* origin) {
     afterProjectChange(true);
 }
 
+void MainWindow::ActivateProject(bool calculated) {
+    afterProjectChange(calculated);
+    MainMenuStates(calculated);
+}
+
 void MainWindow::afterProjectChange(bool calculated) {
     // A run of the open project ends the combination's time as the result.
     if (calculated) combinedArea_.reset();
@@ -3776,6 +3849,12 @@ void MainWindow::showResults(bool calculated) {
     else results_->refresh();
     if (QWidget* sub = results_->parentWidget()) sub->show();
     results_->show();
+}
+
+void MainWindow::resultView(void (ResultWindow::*view)()) {
+    if (!s_.session) return;
+    showResults(false);
+    (results_.data()->*view)();
 }
 
 void MainWindow::syncResultOptions() {
@@ -4107,6 +4186,11 @@ void MainWindow::MNUFile_save_as_Click() {
     if (!s_.session) return;
     s_.session->SaveAs();
     afterProjectChange();
+}
+
+std::filesystem::path MainWindow::manualFile() const {
+    // Beside the program's installed data (the language and climate folders).
+    return s_.settings ? PathFromStored(s_.settings->ProgramDir) / "kd7_manual.PDF" : std::filesystem::path();
 }
 
 bool MainWindow::developerMode() const {

@@ -140,6 +140,9 @@ public:
     // The result window in presentation mode 0..3 (`ResActivate`).
     void ResActivate(int mode);
 
+    // The project the start opened or made: the captions, the item states
+    // and its result window (with its figures when `calculated`).
+    void ActivateProject(bool calculated);
     // Re-applies every caption in the current language and the item states.
     void MDIForm_Activate();
     // Reloads the language texts and translates the window again.
@@ -177,6 +180,8 @@ public:
     void MainMenuStates(bool projectActive = true);
     // An input window opens (the top menus off, the busy pointer) and closes.
     void DisableMainMenus();
+    // The electricity tariff (`energitaxa`), from the settings window.
+    void openElTariff();
     void EnableMainMenus();
     // The Edit menu on the focused control (1 copy, 2 cut, 3 paste, 4 clear).
     void EditMenuAction(int action);
@@ -208,6 +213,8 @@ private:
     // The result window shown with the project; `calculated`: a run has just
     // ended and its results are stored into a bar.
     void showResults(bool calculated);
+    // Shows the result window in one of its views.
+    void resultView(void (ResultWindow::*view)());
     // An editor's OK: the change marked and named, then the calculation.
     // `runs` calculations after an OK that changed something.
     EditorCommitHooks commitHooks(const std::function<void()>& store, int runs = 1);
@@ -216,6 +223,8 @@ private:
     // The developer setting: the DWORD "Developer" under the program's
     // registry key; on, the launcher and the language-file tool are shown.
     bool developerMode() const;
+    // Where the manual is installed.
+    std::filesystem::path manualFile() const;
     // "Leta efter fil" (from the launcher).
     void openProjectSearch();
     // The launcher's "Make a": the list, the value table and the output chosen by the user.

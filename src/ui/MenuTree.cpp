@@ -124,7 +124,7 @@ constexpr MenuItemSpec kTree[] = {
     {0, "MNUBuilding", 6195, "&Byggnad", "", false, false, false, false, "", 0},
     {1, "MNU_buildingadministation", 6196, "Byggnad", "", false, false, false, false, "Byggnad", 0},
     {1, "MNU_Construc", 6197, "Konstruktion 2018", "", false, false, false, false, "", 0},
-    {1, "MNU_Construc_Parts", 6198, "Konstuktionsdelar 2018", "", false, false, false, false, "", 0},
+    {1, "MNU_Construc_Parts", 6198, "Konstruktionsdelar 2018", "", false, false, false, false, "", 0},
     {2, "MNU_Construc_Fasad", 6199, "Fasader", "", false, false, false, false, "Wall", 0},
     {2, "MNU_Construc_Fasaddelar", 6200, "Fasaddelar", "", false, false, false, false, "Element", 0},
     {2, "MNU_Construc_FasaddelarMaterial", 6201, "Väggelement", "", false, false, false, false, "", 0},

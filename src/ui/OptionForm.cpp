@@ -31,6 +31,9 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
+// The caption of the button to the energy prices.
+constexpr int kPricesText = 9433;
+
 // Colours are kept as the system's numbers: red in the low byte.
 QColor ColourOf(std::int32_t v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
 std::int32_t NumberOf(const QColor& c) { return c.red() | c.green() << 8 | c.blue() << 16; }
@@ -129,6 +132,18 @@ void OptionForm::build() {
             else if (QString d = QFileDialog::getExistingDirectory(this, {}, dir->text()); !d.isEmpty()) chosen = S(d);
             if (chosen) dir->setText(Q(*chosen));
         });
+        if (s_.openPrices) {
+            auto* prices = new QPushButton(Q(text(kPricesText, "Energi och Effekt priser")), general);
+            prices->setObjectName("priser");
+            prices->setProperty("Tag", QString::number(kPricesText));
+            g->addWidget(prices, r++, 0);
+            // The settings window goes first, as with its close box.
+            connect(prices, &QPushButton::clicked, this, [this] {
+                const std::function<void()> open = s_.openPrices;
+                reject();
+                open();
+            });
+        }
         g->setRowStretch(r, 1);
     }
     pages_->addTab(general, "314");

@@ -38,6 +38,9 @@ struct OptionFormServices {
     // A folder chosen by the user, starting at `start`; none when cancelled.
     // Empty: the system's folder dialog.
     std::function<std::optional<std::string>(const std::string& start)> chooseFolder;
+    // "Energi och Effekt priser": the window closes and the owner shows the
+    // energy-price window. None: no button.
+    std::function<void()> openPrices;
 };
 
 class OptionForm : public QDialog {

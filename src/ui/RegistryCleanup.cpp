@@ -7,9 +7,12 @@
 #include "platform/gui/FormLanguageTexts.h"
 #include "settings/KD7_Enviroment.h"
 #include "settings/LanguageTexts.h"
+#include "settings/Register.h"
+#include "settings/StartChoices.h"
 #include "ui_CleanReg.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -49,6 +52,12 @@ CleanReg::CleanReg(Registry& registry, UserDialogs& dialogs, const TextTable* te
     SetNewValue = form_->SetNewValue;
     Cancel = form_->Cancel;
 
+    // This program's own settings first; the rows below list only the
+    // earlier editions whose traces are there.
+    ProgramSettings = new QLabel(QString::fromStdString(SettingsPlace(registry, Register::ProgramKey)), this);
+    ProgramSettings->setObjectName("ProgramSettings");
+    ProgramSettings->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form_->top->insertWidget(1, ProgramSettings);
     if (texts_) SetFormLanguageTexts(*this, *texts_);
     connect(SetNewValue, &QPushButton::clicked, this, [this] { SetNewValue_Click(); });
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -71,6 +80,7 @@ void CleanReg::Refresh() {
         const int e = EditionOfRow(i);
         const bool there = e > 0 && env_->ProgramVersionExist(env_->YearText(e));
         Versiondata[static_cast<std::size_t>(i)]->setChecked(there);
+        Versiondata[static_cast<std::size_t>(i)]->setHidden(!there);
         // Hidden, not just invisible while the window is: `OtherRow` reads this.
         TakeAway[static_cast<std::size_t>(i)]->setHidden(!there);
     }

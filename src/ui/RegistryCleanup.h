@@ -11,6 +11,7 @@
 #include <memory>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -45,6 +46,8 @@ public:
     std::array<QCheckBox*, kRows> Versiondata{};
     std::array<QPushButton*, kRows> TakeAway{};
     QLineEdit* Std_icon;
+    // Where this program keeps its own settings (its registry key and file).
+    QLabel* ProgramSettings = nullptr;
     QPushButton* SetNewValue;
     QPushButton* Cancel;
 

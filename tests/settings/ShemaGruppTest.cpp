@@ -74,9 +74,9 @@ TEST_F(GroupFixture, SettingBindsTheObjectAndAssigningCopies) {
 TEST_F(GroupFixture, NinetyFirstScheduleWarnsAndAFullGroupReusesSlot99) {
     Shema source;
     for (int r = 1; r <= 90; ++r) g.Tilldela_PShema(1, 1, 1, r, source, msg);
-    EXPECT_EQ(Count("Nu har du använt 90 shema!"), 0);
+    EXPECT_EQ(Count("Nu har du använt 90 schema!"), 0);
     g.Tilldela_PShema(1, 1, 1, 91, source, msg);
-    EXPECT_EQ(Count("Nu har du använt 90 shema!"), 1);
+    EXPECT_EQ(Count("Nu har du använt 90 schema!"), 1);
     for (int r = 92; r <= 99; ++r) g.LShema(1, 1, 1, r, msg);
     EXPECT_EQ(g.ExistShema(1, 1, 1, 99), 99);
     EXPECT_EQ(Count("text 2953"), 0);

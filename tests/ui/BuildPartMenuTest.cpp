@@ -240,7 +240,7 @@ TEST_F(BodyEditorMenu, TheFacadeEditorFromAWall) {
     EXPECT_TRUE(session->Changed());
 }
 
-// "Ändra i konstuktions detalj" in the house's panel: the construction
+// "Ändra i konstruktions detalj" in the house's panel: the construction
 // editor opens without a construction; a U-value that is not a number is
 // told and writes nothing, Cancel leaves the project, and "save and
 // return" writes the construction, with the shading device its shading

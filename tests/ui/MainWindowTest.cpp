@@ -3,6 +3,7 @@
 #include "session/ProjectSession.h"
 #include "files/RunBackup.h"
 #include "platform/AtomicFile.h"
+#include "platform/Folders.h"
 #include "platform/Errors.h"
 #include "platform/Registry.h"
 #include "platform/gui/QtUserDialogs.h"
@@ -1318,20 +1319,28 @@ TEST_F(Desk, TheMainWindowOpensOnTheScreen) {
     EXPECT_EQ(again.pos(), at);
 }
 
-// Without an installed manual the Help item says where it would be, in the
-// chosen language.
-TEST_F(Desk, TheManualItemSaysWhereTheManualWouldBe) {
-    for (const char* lang : {"svenska.cod", "english.cod"}) {
-        language = lang;
-        loadLanguage();
-        window->SetLanguageTexts();
-        ui.clear();
-        click("MNUManual");
-        const std::string where = settings->ProgramDir + "/kd7_manual.PDF";
-        ASSERT_EQ(ui.messages().size(), 1u) << lang;
-        EXPECT_EQ(ui.messages().front(), texts->Strings(6284) + "\n" + where) << lang;
-    }
-    EXPECT_EQ(texts->Strings(6284), "No manual is installed. It would be here:");
+// The Help item of the manual is there only with an installed manual, and
+// opens that file with the desktop's program.
+TEST_F(Desk, TheManualItemIsShownOnlyWithAnInstalledManual) {
+    window->MDIForm_Activate();
+    EXPECT_FALSE(window->item("MNUManual")->isVisible());
+    const fs::path manual = PathFromStored(settings->ProgramDir) / "kd7_manual.PDF";
+    WriteFileAtomic(manual, std::string("%PDF-1.4"));
+    std::vector<std::string> opened;
+    MainWindowServices w;
+    w.session = session.get();
+    w.settings = settings.get();
+    w.texts = texts.get();
+    w.openWithDesktop = [&](const std::string& f) {
+        opened.push_back(f);
+        return true;
+    };
+    MainWindow main(w);
+    ASSERT_TRUE(main.item("MNUManual")->isVisible());
+    ASSERT_TRUE(main.item("MNUManual")->isEnabled());
+    main.item("MNUManual")->trigger();
+    EXPECT_EQ(opened, std::vector<std::string>{manual.string()});
+    EXPECT_TRUE(ui.messages().empty());
 }
 
 // A file that is no project is refused in the chosen language, the whole

@@ -1,5 +1,5 @@
 // The schedule editor's side frames as the user reaches them: "Byggnad" ->
-// internal heat -> "Använd och editera shema", then the editor's template
+// internal heat -> "Använd och editera schema", then the editor's template
 // and tools menus. A pattern inserted into the summer lighting, stored as a
 // template and copied into winter from the stored schedules, OK in both
 // editors: the yearly lighting energy follows the hours by hand. Cancel

@@ -1,4 +1,5 @@
-// "Solinstrålning (INTERN)" as the user reaches it: the radiation on the
+// "Solinstrålning (INTERN)" as a developer reaches it (the item is shown
+// only with the Developer setting): the radiation on the
 // facades of the calculated standard building. It opens at 50 °C; the
 // temperature box reads -50..50 and shows 0 °C outside it; with ground
 // reflection 0 the diffuse cells are the plain diffuse radiation, with a
@@ -8,6 +9,7 @@
 // angle is kept only when the user says so at closing, which marks the
 // project changed and recalculates; a floor area of 0 is a message.
 #include "climate/gui/show_sun.h"
+#include "settings/Register.h"
 #include "simulation/project/KD7module.h"
 
 #include <DesktopFixture.h>
@@ -28,6 +30,9 @@ namespace {
 
 struct SolarFacadeMenu : test::DesktopOverSession {
     show_sun* open() {
+        session->services().settings.Reg().SetRegLong(Register::HKEY_CURRENT_USER, Register::ProgramKey,
+                                                      "Developer", 1);
+        main->MDIForm_Activate();
         QAction* a = main->item("MNUData_sun");
         EXPECT_NE(a, nullptr);
         if (!a) return nullptr;

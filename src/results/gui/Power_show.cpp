@@ -20,7 +20,7 @@ bool Narrow(int column) { return column <= 3 || column == 11; }
 
 Power_show::Power_show(HeaterPowerTable table, QWidget* parent) : QDialog(parent), table_(std::move(table)) {
     setObjectName("Power_show");
-    setWindowTitle(QString::fromUtf8("Efferkter i värmare"));
+    setWindowTitle(QString::fromUtf8("Effekter i värmare"));
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);

@@ -1,5 +1,5 @@
 #pragma once
-// "Efferkter i värmare": the largest power of each heating unit to
+// "Effekter i värmare": the largest power of each heating unit to
 // radiators, ventilation and hot water and to all three together, from the
 // last calculation (output/HeaterPowerTable). Not modal; reads only. The
 // weekday and weekend columns show only when the project describes

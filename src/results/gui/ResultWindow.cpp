@@ -135,20 +135,13 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
         rows_.push_back(r);
     }
 
-    connect(ui_->ViewEnergyStapleSelect, &QPushButton::clicked, this, [this] {
-        const int d = presenter_.View().Precentation_Mode_D;
-        setView(1, d == 3 ? 1 : d == 4 ? 2 : d);
-    });
-    connect(ui_->ViewPowerStapleSelect, &QPushButton::clicked, this, [this] {
-        const int d = presenter_.View().Precentation_Mode_D;
-        setView(2, d == 3 ? 1 : d == 4 ? 2 : d);
-    });
+    connect(ui_->ViewEnergyStapleSelect, &QPushButton::clicked, this, &ResultWindow::showEnergyBars);
+    connect(ui_->ViewPowerStapleSelect, &QPushButton::clicked, this, &ResultWindow::showPowerBars);
     connect(ui_->ViewDurationSelect, &QPushButton::clicked, this, [this] {
         const int d = presenter_.View().Precentation_Mode_D;
         setView(3, d == 1 ? 3 : d == 2 ? 4 : d);
     });
-    connect(ui_->ViewSystemSelect, &QPushButton::clicked, this,
-            [this] { setView(6, presenter_.View().Precentation_Mode_D); });
+    connect(ui_->ViewSystemSelect, &QPushButton::clicked, this, &ResultWindow::showPlant);
     connect(ui_->SERIE, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (refreshing_) return;
         presenter_.shownBar = i < 0 ? 0 : i + 1;
@@ -255,7 +248,7 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
         if (!path.isEmpty()) printChartToPdf(path, ui_->Selection->currentIndex());
     });
     ui_->BBR_DemandHead->setText(QStringLiteral("Krav"));
-    ui_->BBR_SimulatedHead->setText(QStringLiteral("Bräknat"));
+    ui_->BBR_SimulatedHead->setText(QStringLiteral("Beräknat"));
     refresh();
 }
 
@@ -513,6 +506,26 @@ void ResultWindow::setView(int g, int d) {
     diagramShown_ = false;
     refresh();
 }
+
+void ResultWindow::showEnergyBars() {
+    const int d = presenter_.View().Precentation_Mode_D;
+    setView(1, d == 3 ? 1 : d == 4 ? 2 : d);
+}
+
+void ResultWindow::showPowerBars() {
+    const int d = presenter_.View().Precentation_Mode_D;
+    setView(2, d == 3 ? 1 : d == 4 ? 2 : d);
+}
+
+void ResultWindow::showPlant() { setView(6, presenter_.View().Precentation_Mode_D); }
+
+void ResultWindow::setQuickChoiceShown(bool shown) {
+    for (QPushButton* b : {ui_->ViewEnergyStapleSelect, ui_->ViewPowerStapleSelect, ui_->ViewDurationSelect,
+                           ui_->ViewSystemSelect})
+        b->setHidden(!shown);
+}
+
+bool ResultWindow::quickChoiceShown() const { return !ui_->ViewEnergyStapleSelect->isHidden(); }
 
 PictureBox* ResultWindow::diagramPicture(int dayPart) const {
     return dayPart == 1 || dayPart == 2 ? varak_[dayPart - 1] : nullptr;

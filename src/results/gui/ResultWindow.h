@@ -96,6 +96,13 @@ public slots:
     void refresh();
     // `SetMeAt`.
     void setView(int g, int d);
+    // The view buttons' views: the energy and power bars, the heat production.
+    void showEnergyBars();
+    void showPowerBars();
+    void showPlant();
+    // The quick-choice buttons above the results, shown or not.
+    void setQuickChoiceShown(bool shown);
+    bool quickChoiceShown() const;
     // The diagram-type choice: -3 .. 4 draw that diagram in the two pictures.
     void showDiagramType(int type);
     // The climate diagram with partial area 0..4 marked, -1 none ("DELYTOR").

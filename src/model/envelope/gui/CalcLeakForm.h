@@ -1,5 +1,5 @@
 #pragma once
-// The leakage from measured values ("Breäkna faktorer efter mätvärden"):
+// The leakage from measured values ("Beräkna faktorer efter mätvärden"):
 // two measured air change rates, each at its outdoor and indoor
 // temperature, fitted to the overview's leakage model (`FitLeakage`), with
 // the verdict and the graph. OK hands L and L20 to the construction

@@ -260,7 +260,7 @@ void Graph_Menu::showPanel(const QPoint& at) {
     QAction* props = panel->addAction(text(9400, "Egenskaper"));
     props->setObjectName("PropL_0");
     connect(props, &QAction::triggered, this, [this, body] { OpenBuildPart(body); });
-    QAction* construct = panel->addAction(text(9402, "Ändra i konstuktions detalj"));
+    QAction* construct = panel->addAction(text(9402, "Ändra i konstruktions detalj"));
     construct->setObjectName("PropL_1");
     connect(construct, &QAction::triggered, this, [this] {
         ConstructSpec c(editor_.Arch(), ConstructSpecEditor::Services{editor_.Dialogs(), [this](int n) { return editor_.Text(n); }, editor_.Hooks()}, -1, this);

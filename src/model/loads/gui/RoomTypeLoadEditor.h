@@ -152,16 +152,16 @@ public:
     // Turns the schedule of panel p (0..5) of the shown room type into plain
     // values and removes it; asks first unless quiet. False when kept.
     bool DelSh_DoClick(int p, bool quiet);
-    // "Använd och editera shema" of panel p (0..5: kind p / 2 + 1, season
+    // "Använd och editera schema" of panel p (0..5: kind p / 2 + 1, season
     // p % 2 + 1) of the shown room type: the schedule to edit, or the
     // default day from the shown values when it has none.
     ScheduleEditModel OpenSchedule(int p) const;
     // The schedule editor's OK: stored under the key it was opened for,
     // whatever room type is shown now.
     void StoreSchedule(const ScheduleEditModel& edited);
-    // "Lista alla shema": one line per schedule of any day type.
+    // "Lista alla schema": one line per schedule of any day type.
     std::vector<std::string> ListSchedules() const;
-    // "Ta bort alla shema" (asks first).
+    // "Ta bort alla schema" (asks first).
     bool DeleteAllSchedules();
     // Copies the room type's values or schedules of one user-day type onto the other.
     void TillDela(int r, int from, int to);

@@ -65,7 +65,7 @@ public:
     // The room types as the window shows them (the editing copies).
     InternalUseInput ShownInternalUse() const;
     void cancel_knapp_Click();
-    // "Använd och editera shema" of panel p (0..5): opens the schedule
+    // "Använd och editera schema" of panel p (0..5): opens the schedule
     // editor; its OK stores the schedule and shows its means.
     void tid_Click(int p);
     void vbel_Click(int index);
