@@ -102,6 +102,7 @@
 #include "settings/ProgramBackup_Class.h"
 #include "settings/ProgramSettings.h"
 #include "platform/gui/QtUserDialogs.h"
+#include "platform/gui/WindowFit.h"
 #include "ui/EditMenuAction.h"
 #include "ui/FileAdminWindows.h"
 #include "ui/OptionForm.h"
@@ -2629,6 +2630,8 @@ void MainWindow::showProgramWindow(const std::string& name, const std::function<
     QPointer<QDialog>& w = windows_[name];
     if (!w) {
         w = make();
+        // Larger than a small laptop screen: its content scrolls.
+        FitWindowToScreen(w);
         w->setAttribute(Qt::WA_DeleteOnClose);
         // Modal without a nested event loop: the window blocks the others until it closes.
         w->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);

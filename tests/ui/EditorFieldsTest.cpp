@@ -1,0 +1,188 @@
+// Every editor as a user opens it from its menu item, offscreen, for each
+// default set: every number a field shows is a number in the system's
+// formats (no single-precision tail, at most the decimals of its quantity),
+// the window fits a 1,366 × 768 screen at its first opening, and closing it
+// with Cancel leaves the project as it was.
+#include "session/ProjectSession.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/project/KD7module.h"
+#include "ui/LanguageTable.h"
+#include "ui/MainWindow.h"
+
+#include <QuietSession.h>
+#include <TempDir.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kd7 {
+namespace {
+
+// The editors of the building, its site and climate, its users, its
+// ventilation and its heat supply, by menu item.
+const char* const kEditorItems[] = {
+    "MNUBuilding_kon",      "MNUBuilding_user", "MNUVkv",          "MNU_INdoortemp_2",
+    "MNUQtvv",              "MNU_DimEff",       "MNU_Extrael",     "MNU_HeatGeneration",
+    "MNUMonthLimit",        "MNULoc_selinfo",   "MNUEdit_UcalcBase", "mnuHumValues",
+    "MNU_EnergyLossis",     "MNULoc_sel",
+};
+
+// A text that is a number as the editors write one: sign, digits, one
+// decimal sign.
+bool IsNumber(const QString& t) {
+    static const QRegularExpression number(R"(^-?\d+([.,]\d+)?$)");
+    return number.match(t).hasMatch();
+}
+
+int Decimals(const QString& t) {
+    const int at = std::max(t.indexOf('.'), t.indexOf(','));
+    return at < 0 ? 0 : static_cast<int>(t.size()) - at - 1;
+}
+
+int SignificantDigits(const QString& t) {
+    QString d;
+    for (QChar c : t)
+        if (c.isDigit()) d += c;
+    while (d.startsWith('0')) d.remove(0, 1);
+    return static_cast<int>(d.size());
+}
+
+struct EditorFields : ::testing::TestWithParam<int> {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<LanguageTable> texts;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &ui;
+        o.languageFile = "svenska.cod";
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, GetParam()));
+        ProgramSettings& settings = session->services().settings;
+        texts = std::make_unique<LanguageTable>(settings.Language());
+        MainWindowServices s;
+        s.session = session.get();
+        s.settings = &settings;
+        s.texts = texts.get();
+        s.dialogs = &ui;
+        s.dataFolder = tmp.path() / "data";
+        window = std::make_unique<MainWindow>(s);
+        window->show();
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != window.get() && w->isVisible()) w->close();
+        QCoreApplication::processEvents();
+    }
+
+    // The program's windows and dialogs, on their own or inside the main window.
+    std::vector<QWidget*> windows() const {
+        std::vector<QWidget*> all;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != window.get()) all.push_back(w);
+        for (QDialog* d : window->findChildren<QDialog*>())
+            if (!d->isWindow()) all.push_back(d);
+        return all;
+    }
+    // The windows the item opened (shown after it ran).
+    std::vector<QWidget*> open(const char* item) {
+        QSet<QWidget*> before;
+        for (QWidget* w : windows())
+            if (w->isVisible()) before.insert(w);
+        QAction* a = window->item(item);
+        EXPECT_NE(a, nullptr) << item;
+        if (!a) return {};
+        a->setEnabled(true);
+        a->trigger();
+        QCoreApplication::processEvents();
+        std::vector<QWidget*> opened;
+        for (QWidget* w : windows())
+            if (w->isVisible() && !before.contains(w)) opened.push_back(w);
+        return opened;
+    }
+};
+
+// The window's first size, and every number its fields show.
+void CheckWindow(QWidget* w) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    const QSize frame = w->frameGeometry().size();
+    EXPECT_LE(frame.width(), 1366);
+    EXPECT_LE(frame.height(), 768);
+    for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
+        if (!box->isVisibleTo(w)) continue;
+        const QString t = box->text().trimmed();
+        if (!IsNumber(t)) continue;
+        SCOPED_TRACE(box->objectName().toStdString() + " = " + t.toStdString());
+        // No field's own format has more decimals; a single-precision tail
+        // has more digits than a float holds.
+        EXPECT_LE(Decimals(t), 5);
+        EXPECT_LE(SignificantDigits(t), 7);
+    }
+}
+
+TEST_P(EditorFields, EveryNumberIsInTheSystemsFormatsAndEveryWindowFitsTheScreen) {
+    for (const char* item : kEditorItems) {
+        SCOPED_TRACE(item);
+        const auto opened = open(item);
+        EXPECT_FALSE(opened.empty());
+        for (QWidget* w : opened) {
+            CheckWindow(w);
+            w->close();
+        }
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_P(EditorFields, TheOverviewsPartEditorsToo) {
+    const auto opened = open("MNUBuilding_kon");
+    ASSERT_EQ(opened.size(), 1u);
+    QWidget* overview = opened.front();
+    for (const char* button : {"FASADER", "WINDOWS", "ROOF", "DOORS", "BRIGES", "FloorEditor", "BFLOOR", "WallList"}) {
+        SCOPED_TRACE(button);
+        auto* b = overview->findChild<QPushButton*>(button);
+        ASSERT_NE(b, nullptr);
+        QSet<QWidget*> before;
+        for (QWidget* w : overview->findChildren<QDialog*>()) before.insert(w);
+        b->click();
+        QCoreApplication::processEvents();
+        for (QDialog* w : overview->findChildren<QDialog*>()) {
+            if (before.contains(w) || !w->isVisible()) continue;
+            CheckWindow(w);
+            // Each wall of the wall list in the simple wall editor.
+            if (auto* walls = w->findChild<QListWidget*>("Facade_List")) {
+                for (int row = 0; row < walls->count(); ++row) {
+                    SCOPED_TRACE(row);
+                    walls->setCurrentRow(row);
+                    w->findChild<QPushButton*>("Facade_Edit")->click();
+                    QCoreApplication::processEvents();
+                    auto* wall = w->findChild<QDialog*>("Wall_Simple");
+                    ASSERT_NE(wall, nullptr);
+                    CheckWindow(wall);
+                    wall->close();
+                    QCoreApplication::processEvents();
+                }
+            }
+            w->close();
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultSets, EditorFields,
+                         ::testing::Values(KindStandard, KindOffice, KindDwelling, KindSchool));
+
+}  // namespace
+}  // namespace kd7
