@@ -103,6 +103,7 @@
 #include "settings/ProgramSettings.h"
 #include "platform/gui/QtUserDialogs.h"
 #include "platform/gui/WindowFit.h"
+#include "model/regulation/gui/ProjectAverageU.h"
 #include "ui/EditMenuAction.h"
 #include "ui/FileAdminWindows.h"
 #include "ui/OptionForm.h"
@@ -2067,7 +2068,11 @@ void MainWindow::connectCommands() {
         c["MNUUM"] = [this] {
             const char sign = decimalChar();
             showProgramWindow("UM", [this, sign]() -> QDialog* {
-                auto* w = new UM(sign, this);
+                // It opens with the project's envelope and bridges: the Um the check counts.
+                const KD7module& p = s_.session->project();
+                auto* w = new UM(sign,
+                                 ProjectAverageUValue(p.building, BridgeTotalsOf(p.envelope.MyUm, s_.session->services().ui), sign),
+                                 this);
                 w->setObjectName("UM");
                 return w;
             }, false);

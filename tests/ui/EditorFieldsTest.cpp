@@ -8,6 +8,7 @@
 #include "simulation/project/KD7module.h"
 #include "ui/LanguageTable.h"
 #include "ui/MainWindow.h"
+#include "model/envelope/BuildingInput.h"
 
 #include <QuietSession.h>
 #include <TempDir.h>
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -181,8 +183,33 @@ TEST_P(EditorFields, TheOverviewsPartEditorsToo) {
     }
 }
 
+// The overview's mean heaviness factor of the default dwelling, by hand:
+// roof 237 m² and the four facades less windows (175, 98, 98, 175 m²) all
+// at 0.02, so [237 · 0.02 + 546 · 0.02] / (237 + 546) = 0.02, a factor
+// without a unit.
+struct DwellingOverview : EditorFields {};
+
+TEST_P(DwellingOverview, TheHeavinessFactorIsThePartsMeanByHand) {
+    const BuildingInput& b = session->project().building;
+    double num = b.Bv_Roof(1) * b.Bv_Roof(0), den = b.Bv_Roof(0);
+    for (int k = 0; k <= 3; ++k) {
+        num += (b.Bv_Wall(k, 0) - b.Bv_Window(k, 0)) * b.Bv_Wall(k, 1);
+        den += b.Bv_Wall(k, 0) - b.Bv_Window(k, 0);
+    }
+    ASSERT_NEAR(num / den, 0.02, 1e-6);  // the default dwelling is as described above
+    ASSERT_NEAR(den, 783, 1e-3);
+    const auto opened = open("MNUBuilding_kon");
+    ASSERT_EQ(opened.size(), 1u);
+    auto* label = opened.front()->findChild<QLabel*>("ua_text_1");
+    ASSERT_NE(label, nullptr);
+    const QString t = label->text();
+    EXPECT_TRUE(t.endsWith("0.02") || t.endsWith("0,02")) << t.toStdString();
+    EXPECT_FALSE(t.contains("actv")) << t.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(DefaultSets, EditorFields,
                          ::testing::Values(KindStandard, KindOffice, KindDwelling, KindSchool));
+INSTANTIATE_TEST_SUITE_P(Dwelling, DwellingOverview, ::testing::Values(KindDwelling));
 
 }  // namespace
 }  // namespace kd7

@@ -1,6 +1,7 @@
 #include "model/envelope/gui/ConstructionOverview.h"
 
 #include "base/FormatPattern.h"
+#include "base/NumberFormats.h"
 #include "base/NumericHelpers.h"
 #include "platform/UserDialogs.h"
 #include "simulation/project/KD7module.h"
@@ -417,7 +418,10 @@ void ConstructionOverview::massFigureChanged() {
 std::string ConstructionOverview::uaLabel() const { return text(395) + UaText(totals().ua(), services_.decimalSign); }
 
 std::string ConstructionOverview::heavinessLabel() const {
-    return text(397) + txt(std::floor(totals().meanHeaviness * 1000) / 1000) + " actv ";
+    // The mean heaviness factor is a figure without a unit, single precision:
+    // cut to thousandths in double, 0.02 would show as 0.019.
+    const float thousandths = std::floor(static_cast<float>(totals().meanHeaviness) * 1000.0f);
+    return text(397) + FieldNumber(thousandths / 1000.0f, 3, services_.decimalSign);
 }
 
 // ---- standard values ----

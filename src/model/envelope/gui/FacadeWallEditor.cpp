@@ -230,7 +230,7 @@ bool FacadeWallEditor::ok() {
     const char sign = overview_.decimalSign();
     uaLine = text(1984) + GeneralText(static_cast<float>(std::floor(1000.0 * ua) / 1000.0), sign) + " W/°C";
     heavinessLine =
-        text(397) + GeneralText(static_cast<float>(std::floor(1000.0 * heavy) / 1000.0), sign) + text(1985);
+        text(397) + GeneralText(std::floor(1000.0f * heavy) / 1000.0f, sign);
 
     overview_.takeBridgeModel(bridges_);
     if (d.changedParts.empty()) d.changedParts = "Fasader";
