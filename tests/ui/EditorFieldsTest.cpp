@@ -207,6 +207,35 @@ TEST_P(DwellingOverview, TheHeavinessFactorIsThePartsMeanByHand) {
     EXPECT_FALSE(t.contains("actv")) << t.toStdString();
 }
 
+// The heat-production editor lists the set's heat units beside the fields
+// of the one chosen.
+TEST_P(EditorFields, TheHeatProductionEditorListsItsUnits) {
+    const auto opened = open("MNU_HeatGeneration");
+    ASSERT_EQ(opened.size(), 1u);
+    auto* list = opened.front()->findChild<QListWidget*>("SelectSystem");
+    ASSERT_NE(list, nullptr);
+    const int units = session->project().supply.EnergySupply.UnitNr;
+    ASSERT_GT(units, 0);
+    EXPECT_TRUE(list->isVisibleTo(opened.front()));
+    EXPECT_GE(list->count(), units);
+    for (int i = 0; i < list->count(); ++i) EXPECT_FALSE(list->item(i)->text().isEmpty()) << i;
+    EXPECT_GE(list->currentRow(), 0);
+}
+
+// The climate data window of the built-in Stockholm climate gives the
+// station's position, longitude east included (it gave 0).
+TEST_P(DwellingOverview, TheClimateDataWindowGivesStockholmsPosition) {
+    const auto opened = open("MNULoc_selinfo");
+    ASSERT_EQ(opened.size(), 1u);
+    auto text = [&](const char* name) {
+        auto* l = opened.front()->findChild<QLabel*>(name);
+        EXPECT_NE(l, nullptr) << name;
+        return l ? l->text().replace(',', '.').toStdString() : std::string();
+    };
+    EXPECT_EQ(text("Longitud"), "18.1");
+    EXPECT_EQ(text("Latitud"), "59.3");
+}
+
 INSTANTIATE_TEST_SUITE_P(DefaultSets, EditorFields,
                          ::testing::Values(KindStandard, KindOffice, KindDwelling, KindSchool));
 INSTANTIATE_TEST_SUITE_P(Dwelling, DwellingOverview, ::testing::Values(KindDwelling));
