@@ -3558,9 +3558,15 @@ void MainWindow::MDIForm_Activate() {
     for (const char* n : {"mnutemsurf", "MNU_Construc", "MNU_Construc_Parts"}) setVisible(n, true);
     // The launcher is a tool for the program's developers.
     setVisible("MNU_TESTNEW", developerMode());
-    for (const char* n : {"mnuStandardPrint", "MNUFileExportResultat", "MNUOptionB", "Climate_1", "MNUEKOHead",
+    for (const char* n : {"mnuStandardPrint", "MNUFileExportResultat", "MNUOptionB", "MNUEKOHead",
                           "MNU_buildingadministation", "MNUBuilding_m0", "mnusc11", "MNU_INdoortemp_2"})
         setVisible(n, ui_.Pl_ShowAllMenus);
+    // What the site's climate holds: the temperature distribution item says
+    // the site has one only when its tables were found, and the heat balance
+    // by day needs the climate's daily values (a built-in site has neither).
+    const ClimateTables* climate = s_.session ? &s_.session->project().climate.tables : nullptr;
+    setVisible("Climate_1", ui_.Pl_ShowAllMenus && climate && climate->Kl_StaFileFound == 1);
+    setVisible("MNUEnergyBalanceDay", climate && climate->MyClimate.DetaljedTemp);
     if (s_.session) s_.session->files().Pl_StampUnread = 0;
     for (const char* n : {"MNU_IndoorTempAverageShow", "MNUVisaDag", "MNUTypeIndata", "MNU_FlowSun", "MNUDiagramtyp_Flow", "MNU_Total",
                           "MNUEnergyBalance", "Värmebalans", "MNU_FlowProfil"})

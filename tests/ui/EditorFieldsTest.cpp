@@ -9,6 +9,13 @@
 #include "ui/LanguageTable.h"
 #include "ui/MainWindow.h"
 #include "model/envelope/BuildingInput.h"
+#include "model/envelope/gui/Bygg_kon.h"
+#include "model/envelope/gui/FacadeRowBox.h"
+#include "model/envelope/gui/Kon_Port.h"
+#include "model/envelope/gui/Kon_roof.h"
+#include "model/envelope/gui/Kon_wall.h"
+#include "model/envelope/gui/Kon_win.h"
+#include "model/ventilation/gui/IndoorTempTable.h"
 
 #include <QuietSession.h>
 #include <TempDir.h>
@@ -20,10 +27,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -180,6 +190,107 @@ TEST_P(EditorFields, TheOverviewsPartEditorsToo) {
             w->close();
             QCoreApplication::processEvents();
         }
+    }
+}
+
+// A field's text read back as the editors read it (either decimal sign).
+double Parsed(const QString& t) {
+    QString c = t.trimmed();
+    c.replace(',', '.');
+    bool ok = false;
+    const double v = c.toDouble(&ok);
+    EXPECT_TRUE(ok) << t.toStdString();
+    return v;
+}
+
+// What the part editors show is the draft's value within the precision
+// shown: half a unit of the last decimal the text gives (a float's own
+// rounding below that).
+void ExpectShows(QLineEdit* box, double stored) {
+    ASSERT_NE(box, nullptr);
+    const QString t = box->text();
+    SCOPED_TRACE(box->objectName().toStdString() + " = " + t.toStdString());
+    ASSERT_TRUE(IsNumber(t.trimmed()));
+    const double half = 0.5 * std::pow(10.0, -Decimals(t.trimmed()));
+    EXPECT_LE(std::fabs(Parsed(t) - stored), half + 1e-6 * std::max(1.0, std::fabs(stored)));
+}
+
+TEST_P(EditorFields, ThePartEditorsFieldsReadBackAsTheDraftsValues) {
+    const auto opened = open("MNUBuilding_kon");
+    ASSERT_EQ(opened.size(), 1u);
+    auto* overview = qobject_cast<Bygg_kon*>(opened.front());
+    ASSERT_NE(overview, nullptr);
+    const BuildingInput& b = overview->presenter().draft.building;
+    auto editor = [&](const char* button, const char* name) -> QDialog* {
+        auto* c = overview->findChild<QPushButton*>(button);
+        EXPECT_NE(c, nullptr) << button;
+        if (!c) return nullptr;
+        c->click();
+        QCoreApplication::processEvents();
+        return overview->findChild<QDialog*>(name);
+    };
+    // Each facade's own field of a row (the per-facade panel shows the
+    // stored values as they are).
+    auto facades = [](FacadeRowBox* row) {
+        row->option(4)->click();
+        return std::array<QLineEdit*, 4>{row->field(FacadeField::vs0), row->field(FacadeField::vo0),
+                                         row->field(FacadeField::vv0), row->field(FacadeField::vn0)};
+    };
+
+    if (auto* e = static_cast<Kon_win*>(editor("WINDOWS", "Kon_win"))) {
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            const auto f = facades(e->row(i));
+            for (int k = 0; k < 4; ++k) ExpectShows(f[static_cast<std::size_t>(k)], b.Bv_Window(k, i));
+        }
+        e->close();
+    } else {
+        ADD_FAILURE() << "window editor";
+    }
+    if (auto* e = static_cast<Kon_wall*>(editor("FASADER", "Kon_wall"))) {
+        for (int i : {0, 2}) {
+            SCOPED_TRACE(i);
+            const auto f = facades(e->row(i));
+            for (int k = 0; k < 4; ++k) ExpectShows(f[static_cast<std::size_t>(k)], b.Bv_Wall(k, i));
+        }
+        e->close();
+    } else {
+        ADD_FAILURE() << "wall editor";
+    }
+    if (auto* e = static_cast<Kon_roof*>(editor("ROOF", "Kon_roof"))) {
+        for (int i : {0, 2, 3, 4, 5, 6}) ExpectShows(e->rvarde(i), b.Bv_Roof(i));
+        e->close();
+    } else {
+        ADD_FAILURE() << "roof editor";
+    }
+    if (auto* e = static_cast<Kon_Port*>(editor("DOORS", "Kon_Port"))) {
+        for (int k = 0; k < 4; ++k) {
+            ExpectShows(e->findChild<QLineEdit*>(QStringLiteral("Area_%1").arg(k)), b.Bv_PortArea(k));
+            ExpectShows(e->findChild<QLineEdit*>(QStringLiteral("Uval_%1").arg(k)), b.Bv_PortUVal(k));
+        }
+        e->close();
+    } else {
+        ADD_FAILURE() << "door editor";
+    }
+    QCoreApplication::processEvents();
+    // The overview's own fields.
+    auto field = [&](const char* name) { return overview->findChild<QLineEdit*>(name); };
+    ExpectShows(field("totyta"), b.Bv_Totalyta);
+    ExpectShows(field("voltext"), b.Bv_VOLYM);
+    ExpectShows(field("leaking"), b.Bv_Leaking);
+}
+
+// The indoor temperature table shows each limit within its tenth.
+TEST_P(EditorFields, TheIndoorTemperaturesReadBackAsTheProjectsLimits) {
+    const auto opened = open("MNU_INdoortemp_2");
+    ASSERT_EQ(opened.size(), 1u);
+    const VentilationState& v = session->project().ventilation;
+    for (int i = 0; i < 12; ++i) {
+        auto* box = opened.front()->findChild<QLineEdit*>(QStringLiteral("Value_%1").arg(i));
+        ASSERT_NE(box, nullptr) << i;
+        if (!box->isVisibleTo(opened.front())) continue;
+        ExpectShows(box, IndoorTempTable::Limit(v, i));
+        EXPECT_LE(Decimals(box->text()), 1) << box->text().toStdString();
     }
 }
 

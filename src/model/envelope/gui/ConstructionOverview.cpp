@@ -292,6 +292,15 @@ double ConstructionOverview::number(const std::string& t) const { return ParseFi
 
 std::optional<double> ConstructionOverview::parsed(const std::string& t) const { return ParseField(t); }
 
+bool ConstructionOverview::refusedNegative(std::initializer_list<double> values, int line1, int line2) {
+    for (double v : values)
+        if (v < 0) {
+            services_.ui.message(text(line1) + "\n" + text(line2), text(1980), MessageIcon::Critical);
+            return true;
+        }
+    return false;
+}
+
 // ---- floor area, storeys, room height and volume ----
 
 void ConstructionOverview::setAreaPerPlane(bool on) {

@@ -182,6 +182,8 @@ bool FacadeWallEditor::ok() {
             ui.message(text(1981) + "\n" + text(1982), text(1980), MessageIcon::Critical);
             return false;
         }
+    const auto& uv = v[2];
+    if (overview_.refusedNegative({uv[0], uv[1], uv[2], uv[3]}, 2050, 2051)) return false;
     bool smaller = false;
     for (int k = 0; k < 4; ++k) smaller = smaller || v[0][static_cast<std::size_t>(k)] < d.building.Bv_Window(k, 0);
     if (smaller) {
