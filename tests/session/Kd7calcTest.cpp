@@ -683,17 +683,15 @@ TEST(Kd7calcBadInput, EachIsToldWithItsCauseAndChangesNothing) {
         // Refused before it is read: far less memory than the file's 1 GB.
         // The child's peak counts the pages it shares with this test process
         // up to its exec (Linux carries the forked copy's resident size into
-        // the exec'd program's peak), so the bound stands above this
-        // process's own peak; a program that read the file would pass 1 GB.
+        // the exec'd program's peak), so the bound is a baseline taken here
+        // by the same kind of child refusing a small file of the same kind,
+        // plus room; a program that read the file would pass it by 1 GB.
         if (row.args == std::vector<std::string>{"huge.kd7"}) {
-            rusage self{};
-            getrusage(RUSAGE_SELF, &self);
-            const long bound = std::max<long>(600 * 1024, self.ru_maxrss + 64 * 1024);
-            if (bound < 1000 * 1024)
-                EXPECT_LT(e.maxRssKb, bound);
-            else
-                std::printf("memory bound of the huge file not checked: this test process holds %ld kB\n",
-                            self.ru_maxrss);
+            const fs::path tiny = logs / "tiny.kd7";
+            WriteText(tiny, std::string(4096, '\0'));
+            const Ended base = RunChild({{tiny.string()}, work, logs / "tiny-out.txt", logs / "tiny-err.txt"});
+            EXPECT_NE(base.exit, 0) << base.err;
+            EXPECT_LT(e.maxRssKb, base.maxRssKb + 256 * 1024) << "baseline " << base.maxRssKb << " kB";
         }
     }
     chmod((work / "locked").c_str(), 0755);
