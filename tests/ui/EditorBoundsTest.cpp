@@ -16,6 +16,7 @@
 #include <DesktopFixture.h>
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -130,6 +131,37 @@ TEST_F(EditorBounds, AValueOutsideItsRangeIsRefusedAndStoresNothing) {
     }
     for (int i = 0; i <= 8; ++i) EXPECT_EQ(b.Bv_Roof(i), b0.Bv_Roof(i)) << i;
     EXPECT_TRUE(session->project().results.ResultsCurrent);
+}
+
+// The simple wall of the wall list ("Väggar") refuses the same.
+TEST_F(EditorBounds, TheSimpleWallRefusesANegativeAreaUValueOrFactor) {
+    Bygg_kon* w = overview();
+    ASSERT_NE(w, nullptr);
+    const BuildingInput before = w->presenter().draft.building;
+    click(w, "WallList");
+    auto* list = w->findChild<QDialog*>("Walls");
+    ASSERT_NE(list, nullptr);
+    auto* rows = list->findChild<QListWidget*>("Facade_List");
+    ASSERT_TRUE(rows && rows->count() > 0);
+    for (const char* box : {"Area_Text", "UVal_Text", "WindowArea_Text", "WindowSolarFactor_Text", "PortUVal_Text"}) {
+        SCOPED_TRACE(box);
+        rows->setCurrentRow(0);
+        click(list, "Facade_Edit");
+        auto* e = list->findChild<QDialog*>("Wall_Simple");
+        ASSERT_NE(e, nullptr);
+        auto* field = e->findChild<QLineEdit*>(box);
+        ASSERT_NE(field, nullptr);
+        field->setText("-0,5");
+        ui.clear();
+        click(e, "ok");
+        EXPECT_FALSE(ui.said().empty());
+        EXPECT_TRUE(e->isVisible());
+        EXPECT_EQ(std::memcmp(&w->presenter().draft.building, &before, sizeof(BuildingInput)), 0);
+        e->close();
+        QCoreApplication::processEvents();
+    }
+    click(list, "Cancel");
+    click(w, "Cancel");
 }
 
 // The lowest allowed indoor temperature above the highest of the same day
