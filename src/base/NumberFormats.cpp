@@ -4,6 +4,7 @@
 #include "platform/Numerics.h"
 #include "base/FormatPattern.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kd7 {
@@ -51,6 +52,23 @@ std::string FormatDecimals(int d, double v, int p, int g, char sign) {
     }
     return "?";
 }
+
+std::string FieldNumber(double v, int decimals, char sign) {
+    if (!std::isfinite(v)) return GeneralText(v, sign);
+    const bool single = std::fabs(v) <= 3.4e38 && static_cast<double>(static_cast<float>(v)) == v;
+    std::string s = FormatPattern(v, DecimalsPattern(std::max(0, decimals)), sign,
+                                  single ? kSingleDigits : kDoubleDigits);
+    const std::size_t point = s.find(sign);
+    if (point != std::string::npos) {
+        std::size_t end = s.find_last_not_of('0');
+        if (end == point) --end;
+        s.erase(end + 1);
+    }
+    if (s == "-0") s = "0";
+    return s;
+}
+
+std::string FieldNumberShort(double v, char sign, int maxDecimals) { return FieldNumber(v, maxDecimals, sign); }
 
 std::string FormatPrintNumber(double v, int n, char sign) {
     if (v == 0) return "0";

@@ -37,6 +37,21 @@ std::string ExportNumberText(double value, const std::function<std::string(int)>
 // above 0 (else KD7Error).
 std::string Format4(double value, char decimalSign = '.');
 
+// An editor field's text: the value to at most `decimals` decimals, halves
+// away from zero, trailing zeros dropped, so that the field shows no binary
+// tail and reads back as what it shows. A value that is exactly a 32-bit
+// float (a single-precision slot) is taken at the seven digits it holds.
+// Where a field's own decimals are not given, a quantity's usual ones are.
+inline constexpr int kUValueDecimals = 3;
+inline constexpr int kAreaDecimals = 2;
+inline constexpr int kLengthDecimals = 2;
+inline constexpr int kTemperatureDecimals = 1;
+inline constexpr int kFactorDecimals = 2;
+std::string FieldNumber(double value, int decimals, char decimalSign = '.');
+// No more decimals than the value needs, up to `maxDecimals` (the general
+// form of a field whose quantity has no usual precision).
+std::string FieldNumberShort(double value, char decimalSign = '.', int maxDecimals = 6);
+
 // value rounded to n significant digits, halves up (-12.5 to 2 digits is -12).
 double RoundValue(double value, int significant);
 // value cut to `digits` significant digits (toward minus infinity), unless

@@ -122,6 +122,13 @@ float BuiltInLatitude(int site) {
     return kLatitude[site];
 }
 
+float BuiltInLongitude(int site) {
+    // Degrees east of the same stations, to a tenth of a degree.
+    static constexpr float kLongitude[6] = {13.0f, 14.8f, 12.0f, 18.1f, 15.4f, 14.5f};
+    if (site < 0 || site > 5) throw RangeError("Subscript out of range");
+    return kLongitude[site];
+}
+
 const MonthlyNormals& BuiltInNormals(int site) {
     if (site < 0 || site > 5) throw RangeError("Subscript out of range");
     return kNormals[site];
@@ -281,6 +288,7 @@ ClimateTables MakeBuiltInClimate(int site) {
     for (int s = 0; s <= 2; ++s) SetBuiltInSolarCurves(k, s);
     SetBuiltInMonthTables(k, site);
     k.MyClimate.Latitude = BuiltInLatitude(site);
+    k.MyClimate.Longitude = BuiltInLongitude(site);
     return k;
 }
 

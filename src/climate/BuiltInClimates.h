@@ -24,6 +24,8 @@ const MonthlyNormals& BuiltInNormals(int site);
 // set-up at the site and the horizons are computed for it (the climate
 // file of a built-in site carries no position).
 float BuiltInLatitude(int site);
+// Its longitude, degrees east (what the climate data window shows).
+float BuiltInLongitude(int site);
 
 // The weather the built-in site's year is spread with, per month: the
 // standard deviation of the hourly temperatures (K) and the coldest hour

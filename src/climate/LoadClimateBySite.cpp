@@ -322,6 +322,7 @@ bool LoadTables(ClimateTables& live, ClimateLoadContext& ctx, std::int32_t n, co
         if (FindBuiltInSite(n)) {
             SetBuiltInMonthTables(k, n);
             k.MyClimate.Latitude = BuiltInLatitude(n);
+            k.MyClimate.Longitude = BuiltInLongitude(n);
             // Nor a mean temperature: the mean of its hours, which the own
             // climate's mean shift aims at.
             k.MyClimate.AverageTemperature = static_cast<float>(ClassHoursMean(k.Kl_ClassHoursCopy));

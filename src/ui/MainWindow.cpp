@@ -102,6 +102,8 @@
 #include "settings/ProgramBackup_Class.h"
 #include "settings/ProgramSettings.h"
 #include "platform/gui/QtUserDialogs.h"
+#include "platform/gui/WindowFit.h"
+#include "model/regulation/gui/ProjectAverageU.h"
 #include "ui/EditMenuAction.h"
 #include "ui/FileAdminWindows.h"
 #include "ui/OptionForm.h"
@@ -2104,7 +2106,11 @@ void MainWindow::connectCommands() {
         c["MNUUM"] = [this] {
             const char sign = decimalChar();
             showProgramWindow("UM", [this, sign]() -> QDialog* {
-                auto* w = new UM(sign, this);
+                // It opens with the project's envelope and bridges: the Um the check counts.
+                const KD7module& p = s_.session->project();
+                auto* w = new UM(sign,
+                                 ProjectAverageUValue(p.building, BridgeTotalsOf(p.envelope.MyUm, s_.session->services().ui), sign),
+                                 this);
                 w->setObjectName("UM");
                 return w;
             }, false);
@@ -2667,6 +2673,8 @@ void MainWindow::showProgramWindow(const std::string& name, const std::function<
     QPointer<QDialog>& w = windows_[name];
     if (!w) {
         w = make();
+        // Larger than a small laptop screen: its content scrolls.
+        FitWindowToScreen(w);
         w->setAttribute(Qt::WA_DeleteOnClose);
         // Modal without a nested event loop: the window blocks the others until it closes.
         w->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
@@ -3611,7 +3619,7 @@ void MainWindow::MDIForm_Activate() {
     for (const char* n : {"mnutemsurf", "MNU_Construc", "MNU_Construc_Parts"}) setVisible(n, true);
     // The launcher is a tool for the program's developers.
     setVisible("MNU_TESTNEW", developerMode());
-    for (const char* n : {"mnuStandardPrint", "MNUFileExportResultat", "MNUOptionB", "Climate_1", "MNUEKOHead",
+    for (const char* n : {"mnuStandardPrint", "MNUFileExportResultat", "MNUOptionB", "MNUEKOHead",
                           "MNU_buildingadministation", "MNUBuilding_m0", "mnusc11", "MNU_INdoortemp_2"})
         setVisible(n, ui_.Pl_ShowAllMenus);
     // Hidden items that are the only road to their windows or views: shown
@@ -3626,6 +3634,12 @@ void MainWindow::MDIForm_Activate() {
     if (!welcomeWindow_ || !welcomeWindow_->isVisible()) setEnabled("MNUHelp1", true);
     setVisible("MNUHelp_koll", ui_.Pl_ShowAllMenus || developerMode());
     for (const char* n : {"MNUHelp_user", "MNUHelp_search"}) setVisible(n, false);
+    // What the site's climate holds: the temperature distribution item says
+    // the site has one only when its tables were found, and the heat balance
+    // by day needs the climate's daily values (a built-in site has neither).
+    const ClimateTables* climate = s_.session ? &s_.session->project().climate.tables : nullptr;
+    setVisible("Climate_1", ui_.Pl_ShowAllMenus && climate && climate->Kl_StaFileFound == 1);
+    setVisible("MNUEnergyBalanceDay", climate && climate->MyClimate.DetaljedTemp);
     if (s_.session) s_.session->files().Pl_StampUnread = 0;
     for (const char* n : {"MNU_IndoorTempAverageShow", "MNUVisaDag", "MNUTypeIndata", "MNU_FlowSun", "MNUDiagramtyp_Flow", "MNU_Total",
                           "MNUEnergyBalance", "Värmebalans", "MNU_FlowProfil"})

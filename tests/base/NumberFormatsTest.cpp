@@ -59,6 +59,33 @@ TEST(NumberFormats, FormatDecimalsCases) {
     EXPECT_EQ(FormatDecimals(2, 0.0123456, 0, 2), "0.012");
 }
 
+TEST(NumberFormats, FieldNumbersShowNoBinaryTailAndReadBackAsShown) {
+    struct Case {
+        double value;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.2f, 3, "0.2"},          // 0.2000000029802322 as a double
+        {9.9999f, 2, "10"},        // a window area's tail
+        {0.49999f, 2, "0.5"},      // a solar factor
+        {0.2345f, 3, "0.235"},     // halves away from zero on the seven digits
+        {-0.04, 1, "0"},           // no "-0"
+        {-2.25, 1, "-2.3"},
+        {100.0, 2, "100"},
+        {18.0699997f, 2, "18.07"},
+        {24.357, 3, "24.357"},
+        {0.1 + 0.2, 6, "0.3"},     // a double's own tail goes too
+        {12345.678, 0, "12346"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FieldNumber(c.value, c.decimals), c.text) << c.value;
+        // The text reads back within the shown precision.
+        EXPECT_NEAR(std::stod(FieldNumber(c.value, c.decimals)), c.value, 0.5 * std::pow(10.0, -c.decimals) + 1e-6);
+    }
+    EXPECT_EQ(FieldNumber(0.25f, 2, ','), "0,25");
+}
+
 TEST(NumberFormats, PrintNumberPatterns) {
     struct { double v; int n; const char* expect; } cases[] = {
         {0, 2, "0"},          {99999, 0, "99999"},   {1000, 2, "1000.0"}, {1000.4, 2, "1000"}, {100, 2, "100.00"},

@@ -168,6 +168,21 @@ TEST_F(DailyCourseDesk, OpensFromTheResultsMenuAndDrawsAClass) {
     EXPECT_TRUE(session->project().results.ResultsCurrent);
 }
 
+// Opened, the window draws a class at once: the shown 25 °C, or the nearest
+// class the built-in climate reaches (it was empty until a number was typed).
+TEST_F(DailyCourseDesk, OpensWithAClassOfTheClimateDrawn) {
+    ShowPattern* w = open();
+    ASSERT_NE(w, nullptr);
+    const RunState& r = session->project().run;
+    const int u = r.USERDAY_I;
+    const int t = static_cast<int>(std::lround(2 * std::atof(Text(*w, "Ftempiin").c_str())));
+    EXPECT_EQ(t, std::min(50, static_cast<int>(r.Kl_FtempMax(0))));
+    EXPECT_FALSE(w->findChild<QFrame*>("showit")->isVisible());
+    EXPECT_NEAR(std::atof(Text(*w, "Medel_0").c_str()), r.ReturnTemp_Room(u, 1, t), 1e-4);
+    EXPECT_NEAR(std::atof(Text(*w, "Medel_1").c_str()), r.ReturnTemp_Room(u, 2, t), 1e-4);
+    EXPECT_FALSE(Text(*w, "nrtex_0").empty());
+}
+
 TEST_F(DailyCourseDesk, ReferenceAndSteppingRun) {
     ShowPattern* w = open();
     ASSERT_NE(w, nullptr);

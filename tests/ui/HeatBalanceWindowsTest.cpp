@@ -419,8 +419,10 @@ TEST_F(BalanceWindows, TheBalanceByDayPutsEachDayInItsClassAndShowsTheDaysTable)
     ClimateClass& c = session->project().climate.tables.MyClimate;
     c.DetaljedTemp = true;
     for (int d = 0; d <= 370; ++d) c.SetOutdoorTempDay(1, d, c.ActHeavy, d < 90 ? -5.0f : 8.0f);
+    main->MDIForm_Activate();  // as after the climate was loaded
     QAction* a = main->item("MNUEnergyBalanceDay");
     ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->isVisible());
     ASSERT_TRUE(a->isEnabled());
     a->trigger();
     auto* w = qobject_cast<HeatBalanceDayWindow*>(main->programWindow("EnergybalanceDay"));
@@ -445,6 +447,28 @@ TEST_F(BalanceWindows, TheBalanceByDayPutsEachDayInItsClassAndShowsTheDaysTable)
     settle();
     EXPECT_NE(qobject_cast<HeatBalanceTempWindow*>(main->programWindow("EnergybalanceTemp")), nullptr);
     EXPECT_EQ(main->programWindow("EnergybalanceDay"), nullptr);
+}
+
+// The built-in climate has no daily values and no temperature-distribution
+// tables: the menu offers neither the balance by day (it would be empty)
+// nor the item that says the site has detailed information, also with
+// every menu shown.
+TEST_F(BalanceWindows, ABuiltInClimateOffersNoBalanceByDayNorDetailedInformation) {
+    const ClimateTables& k = session->project().climate.tables;
+    ASSERT_FALSE(k.MyClimate.DetaljedTemp);
+    ASSERT_EQ(k.Kl_StaFileFound, 0);
+    QAction* day = main->item("MNUEnergyBalanceDay");
+    QAction* info = main->item("Climate_1");
+    ASSERT_TRUE(day && info);
+    EXPECT_FALSE(day->isVisible());
+    QAction* all = main->item("MNU_ShowAllMenu");
+    ASSERT_NE(all, nullptr);
+    all->trigger();
+    ASSERT_TRUE(all->isChecked());
+    EXPECT_FALSE(info->isVisible());
+    EXPECT_FALSE(day->isVisible());
+    // The year balance, which needs neither, stays.
+    EXPECT_TRUE(main->item("MNUEnergyBalance")->isVisible());
 }
 
 }  // namespace

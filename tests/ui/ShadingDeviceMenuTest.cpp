@@ -212,7 +212,8 @@ TEST_F(ShadingDeviceMenu, TheSimpleWallOpensTheDialogOnItsFacade) {
     EXPECT_EQ(wall->findChild<QLineEdit*>("TA_4")->text(), "0.35");
     Click(wall, "ok");
     EXPECT_FLOAT_EQ(overviewWindow->presenter().draft.building.Bv_ShadeFaktorDir(1, 1), 0.35f);
-    list->close();
+    // The list's OK keeps what its wall editor stored (its close box would not).
+    Click(list, "ok");
     QCoreApplication::processEvents();
     Click(overviewWindow, "ok");
     EXPECT_FLOAT_EQ(p.building.Bv_ShadeFaktorDir(1, 1), 0.35f);

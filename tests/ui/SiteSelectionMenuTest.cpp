@@ -133,7 +133,8 @@ TEST_F(SiteMenu, ClimateFileSiteOkLoadsItsClimateAndCalculates) {
     EXPECT_EQ(w->currentSite(), 5);
     EXPECT_EQ(list->currentRow(), 5);
     EXPECT_EQ(Child<QLabel>(w, "latb")->text(), "63.2");
-    EXPECT_EQ(Child<QLabel>(w, "longb")->text(), "-16.5");
+    // Degrees east, as the map has it (the list holds them west positive).
+    EXPECT_EQ(Child<QLabel>(w, "longb")->text(), "16.5");
     Shot(*w, "sel_ort_ostersund.png");
 
     p.results.ResultsCurrent = false;

@@ -123,8 +123,10 @@ TEST_F(WallList, ANewSouthUValueAndAwningReachTheProjectWithTheOverviewsOk) {
     EXPECT_FLOAT_EQ(d.Bv_ShadeOnTemp(1, 0), 15.0f);
     EXPECT_FLOAT_EQ(d.Bv_ShadeFaktorDir(1, 1), 0.39f);
     EXPECT_FALSE(session->Changed());
-    l->close();
+    // The list's OK keeps what the editor stored.
+    l->findChild<QPushButton*>("ok")->click();
     QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(w->presenter().draft.building.Bv_Wall(0, 2), 0.31f);
 
     w->findChild<QPushButton*>("ok")->click();
     QCoreApplication::processEvents();
@@ -166,7 +168,22 @@ TEST_F(WallList, CancelLeavesTheDraftAndTheSavedProject) {
     e->findChild<QPushButton*>("ok")->click();
     QCoreApplication::processEvents();
     EXPECT_FLOAT_EQ(w->presenter().draft.building.Bv_Wall(1, 2), 0.8f);
-    l->close();
+    // The list's Cancel takes it out of the draft again.
+    l->findChild<QPushButton*>("Cancel")->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->presenter().draft.building == before);
+
+    // An edit kept by the list's OK goes with the overview's Cancel.
+    l = list(w);
+    ASSERT_NE(l, nullptr);
+    e = edit(l, 1);
+    ASSERT_NE(e, nullptr);
+    Type(e->findChild<QLineEdit*>("UVal_Text"), "0.8");
+    e->findChild<QPushButton*>("ok")->click();
+    QCoreApplication::processEvents();
+    l->findChild<QPushButton*>("ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(w->presenter().draft.building.Bv_Wall(1, 2), 0.8f);
     w->findChild<QPushButton*>("Cancel")->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(main->programWindow("Bygg_kon"), nullptr);

@@ -9,6 +9,7 @@
 #include "model/envelope/gui/Tyngdmodel.h"
 #include "model/envelope/gui/UM.h"
 #include "model/envelope/gui/WinList.h"
+#include "model/regulation/UmWithBridges.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
 #include "settings/Adress.h"
@@ -216,8 +217,10 @@ TEST_F(WindowListMenu, WithTheWindowEditorOpenTheValuesGoIntoItsFields) {
     EXPECT_FLOAT_EQ(d.Bv_Window(1, 2), draft.Bv_Window(1, 2));
 }
 
-// The average U-value window from its menu item: its own envelope, typed
-// into its tables, gives Um by hand; the project stays as it was.
+// The average U-value window from its menu item: it opens with the
+// project's envelope and shows the Um the regulation check counts; an
+// envelope of its own, typed into its tables, gives Um by hand; the project
+// stays as it was.
 TEST_F(WindowListMenu, TheUmWindowShowsTheUmOfItsOwnEnvelope) {
     const BuildingInput before = session->project().building;
     QAction* a = main->item("MNUUM");
@@ -227,6 +230,22 @@ TEST_F(WindowListMenu, TheUmWindowShowsTheUmOfItsOwnEnvelope) {
     auto* w = qobject_cast<UM*>(main->programWindow("UM"));
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
+    {
+        const KD7module& p = session->project();
+        const double um = CalcUmWithBridges(p.building, p.envelope.MyUm, ui);
+        ASSERT_GT(um, 0);
+        EXPECT_NEAR(w->result()->text().replace(',', '.').toDouble(), um, 0.0005);
+        EXPECT_GT(w->table(AverageUValue::Surfaces)->rowCount(), 6);
+    }
+    // Emptied, the window has no Um.
+    for (const char* tab : {"Area", "Uval", "LK", "PK"}) {
+        QTableWidget* t = w->findChild<QTableWidget*>(QString(tab) + "_List");
+        ASSERT_NE(t, nullptr) << tab;
+        while (t->rowCount() > 0) {
+            t->setCurrentCell(0, 0);
+            w->findChild<QPushButton*>(QString(tab) + "_Delete")->click();
+        }
+    }
     EXPECT_EQ(w->result()->text(), "–");
 
     auto type = [](QTableWidget* t, int r, int c, const char* text) { t->item(r, c)->setText(text); };

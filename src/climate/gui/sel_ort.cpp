@@ -192,7 +192,8 @@ void sel_ort::showSite(int index) {
     id_->setText(Q(e.fileId));
     description_->setText(Q(e.description));
     lat_->setText(Number(e.latitude));
-    long_->setText(Number(e.longitude));
+    // The list holds longitudes west positive; a user reads degrees east.
+    long_->setText(Number(-e.longitude));
     mean_->setText(Number(e.meanTemp));
     if (karta_) {
         const SiteMap::Dot d{-e.longitude, e.latitude};

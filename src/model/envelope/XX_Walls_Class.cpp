@@ -4,12 +4,15 @@
 #include <cmath>
 #include "platform/Numerics.h"
 #include "model/envelope/BuildingInput.h"
+#include "base/NumberFormats.h"
 
 namespace kd7 {
 
 namespace {
 
-std::string Plain(float v) { return NumberText(static_cast<double>(v)); }
+// What a field shows is what it reads back: no single-precision tail, the
+// quantity's usual decimals.
+std::string Plain(float v, int decimals) { return FieldNumber(v, decimals); }
 
 // Numbers typed in the editor: "," and "." both count as the decimal sign.
 float Typed(const WallsEditorView& view, const char* control) {
@@ -89,19 +92,19 @@ void XX_Wall_Class::SetDataToForm_Simple(WallsEditorView& view) const {
 void XX_Wall_Class::SetDataToForm_SimpleF(WallsEditorView& view, int flag) const {
     const XX_WallSimple_Class& w = Wall_Simple();
     if (flag != 0 && w.SameAs_F < view.ListCount("FasadData_Combo")) view.SetListIndex("FasadData_Combo", w.SameAs_F);
-    view.SetText("Area_Text", Plain(w.WallArea));
-    view.SetText("Intertia_Text", Plain(w.WallHeavyIndex));
-    view.SetText("UVal_Text", Plain(w.WallUval));
+    view.SetText("Area_Text", Plain(w.WallArea, kAreaDecimals));
+    view.SetText("Intertia_Text", Plain(w.WallHeavyIndex, kFactorDecimals));
+    view.SetText("UVal_Text", Plain(w.WallUval, kUValueDecimals));
 }
 
 void XX_Wall_Class::SetDataToForm_SimpleW(WallsEditorView& view, int flag) const {
     const XX_WallSimple_Class& w = Wall_Simple();
     if (flag != 0 && w.SameAs_W < view.ListCount("WindowData_Combo")) view.SetListIndex("WindowData_Combo", w.SameAs_W);
-    view.SetText("WindowArea_Text", Plain(w.WindowArea));
-    view.SetText("WindowGlasPart_Text", Plain(w.WindowGlasArea));
-    view.SetText("WindowSolarFactor_Text", Plain(w.WindowSolarfactor));
-    view.SetText("WindowUVal_Text", Plain(w.WindowUval));
-    view.SetText("WindowCurtain_Text", Plain(w.WindowIndCur));
+    view.SetText("WindowArea_Text", Plain(w.WindowArea, kAreaDecimals));
+    view.SetText("WindowGlasPart_Text", Plain(w.WindowGlasArea, kFactorDecimals));
+    view.SetText("WindowSolarFactor_Text", Plain(w.WindowSolarfactor, kFactorDecimals));
+    view.SetText("WindowUVal_Text", Plain(w.WindowUval, kUValueDecimals));
+    view.SetText("WindowCurtain_Text", Plain(w.WindowIndCur, kFactorDecimals));
     view.SetCheckValue("WindowSheild_Check", static_cast<int>(w.WindowShade));
     const int option = static_cast<int>(w.WindowProp);
     // A reflection choice outside the three buttons selects none.
@@ -111,8 +114,8 @@ void XX_Wall_Class::SetDataToForm_SimpleW(WallsEditorView& view, int flag) const
 void XX_Wall_Class::SetDataToForm_SimpleP(WallsEditorView& view, int flag) const {
     const XX_WallSimple_Class& w = Wall_Simple();
     if (flag != 0 && w.SameAs_P < view.ListCount("PortData_Combo")) view.SetListIndex("PortData_Combo", w.SameAs_P);
-    view.SetText("PortArea_Text", Plain(w.PortArea));
-    view.SetText("PortUVal_Text", Plain(w.PortUVal));
+    view.SetText("PortArea_Text", Plain(w.PortArea, kAreaDecimals));
+    view.SetText("PortUVal_Text", Plain(w.PortUVal, kUValueDecimals));
 }
 
 void XX_Wall_Class::GetDataFromForm_Simple(const WallsEditorView& view) {

@@ -26,7 +26,7 @@ float CalcUmWithBridges(const BuildingInput& b, const BridgeTotals& k) {
     return static_cast<float>(sumT / sumB);
 }
 
-float CalcUmWithBridges(const BuildingInput& b, const UmClass& um, UserDialogs& ui) {
+BridgeTotals BridgeTotalsOf(const UmClass& um, UserDialogs& ui) {
     UmClass copy = um;
     copy.IntegratedCalc(1, ui);
     BridgeTotals k;
@@ -37,7 +37,11 @@ float CalcUmWithBridges(const BuildingInput& b, const UmClass& um, UserDialogs& 
         k.lengthUA[i] = copy.Length_Bridge_Direction_UA(d);
         k.areaUA[i] = copy.Area_Bridge_Direction_UA(d);
     }
-    return CalcUmWithBridges(b, k);
+    return k;
+}
+
+float CalcUmWithBridges(const BuildingInput& b, const UmClass& um, UserDialogs& ui) {
+    return CalcUmWithBridges(b, BridgeTotalsOf(um, ui));
 }
 
 }  // namespace kd7

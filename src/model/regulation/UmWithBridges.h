@@ -24,8 +24,10 @@ struct BridgeTotals {
 // The area-type bridges are taken out of the opaque area and their own
 // conductance is added in its place.
 float CalcUmWithBridges(const BuildingInput& b, const BridgeTotals& bridges);
-// The same with the totals of the U-value model, brought up to date on a copy
-// so that the project's model is not changed.
+// The totals of the U-value model, brought up to date on a copy so that the
+// project's model is not changed.
+BridgeTotals BridgeTotalsOf(const UmClass& um, UserDialogs& ui);
+// Um with those totals.
 float CalcUmWithBridges(const BuildingInput& b, const UmClass& um, UserDialogs& ui);
 
 }  // namespace kd7

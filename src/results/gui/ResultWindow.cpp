@@ -176,6 +176,8 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
     helpText_->setObjectName(QStringLiteral("BBR_ShowHelp_Text"));
     helpText_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     helpLayout->addWidget(helpText_);
+    // The box lies over the panel without taking the pointer from the cells.
+    helpBox_->setAttribute(Qt::WA_TransparentForMouseEvents);
     helpBox_->hide();
     for (QLabel* l : {ui_->BBR_Version, ui_->BBR_StorCheck, ui_->BBR_Byggnad, ui_->BBR_ZON, ui_->BBR_ElCheck})
         l->installEventFilter(this);
@@ -194,6 +196,7 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
         fullText_[i]->setObjectName(QStringLiteral("Full_text_%1").arg(i));
         fullLayout->addWidget(fullText_[i]);
     }
+    fullTextBox_->setAttribute(Qt::WA_TransparentForMouseEvents);
     fullTextBox_->hide();
     panel->setMouseTracking(true);
     panel->installEventFilter(this);
@@ -481,6 +484,19 @@ bool ResultWindow::eventFilter(QObject* watched, QEvent* event) {
                 }
         }
         if (watched == ui_->EnergiInSiff) fullTextBox_->hide();
+    }
+    // A box explains the cell under the pointer only: it goes when the
+    // pointer leaves the cell, the panel or the window.
+    if (t == QEvent::Leave) {
+        for (int i = 0; i < 3; ++i)
+            if (watched == demandCells_[static_cast<std::size_t>(i)] ||
+                watched == simulatedCells_[static_cast<std::size_t>(i)])
+                helpBox_->hide();
+        if (watched == ui_->BBR_Frame) helpBox_->hide();
+        if (watched == ui_->EnergiInSiff) fullTextBox_->hide();
+        for (const auto& r : rows_)
+            for (QLabel* c : r.cells)
+                if (watched == c) fullTextBox_->hide();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -56,6 +56,21 @@ ShowPattern::ShowPattern(Project project, std::shared_ptr<IndoorCourseTable> ref
     });
     connect(ui_->OK, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The window opens with a course drawn: the shown class, or, when the
+    // climate never reaches it, the nearest class the run computed.
+    double shown = 0;
+    if (Number(ui_->Ftempiin->text(), shown)) {
+        const int lo = std::max<int>(run.Kl_FtempMin(0), -100), hi = std::min<int>(run.Kl_FtempMax(0), 100);
+        int t = static_cast<int>(std::nearbyint(std::clamp(2 * shown, -1000.0, 1000.0)));
+        if (lo <= hi) t = std::clamp(t, lo, hi);
+        const IndoorCourseTable& course = run.IndoorCourseByTemp(std::clamp<int>(run.USERDAY_I, 1, 2));
+        if (t >= -100 && t <= 100 && course(t, 0).count != 0) {
+            const QString text = Q(GeneralText(t / 2.0));
+            if (text == ui_->Ftempiin->text()) rita(t);
+            else ui_->Ftempiin->setText(text);  // which draws
+        }
+    }
 }
 
 ShowPattern::~ShowPattern() = default;

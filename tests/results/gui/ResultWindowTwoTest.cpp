@@ -88,6 +88,11 @@ void Hover(QWidget* w) {
     QApplication::sendEvent(w, &e);
 }
 
+void Leave(QWidget* w) {
+    QEvent e(QEvent::Leave);
+    QApplication::sendEvent(w, &e);
+}
+
 TEST(RegulationPanelWindow, TheEditionNamesTheHeadingAndTheMainMenuItem) {
     struct Case {
         int edition;
@@ -139,6 +144,16 @@ TEST(RegulationPanelWindow, ThePointerOverACellExplainsItWhenTheOptionIsOn) {
     Hover(d.label("BBR_Demand_1"));
     EXPECT_TRUE(help->findChild<QLabel*>("BBR_ShowHelp_Text")->text().startsWith("Max installerad effekt"));
     EXPECT_TRUE(d.results()->regulationFrame()->grab().save(Out("regulation_panel_help.png")));
+    // The pointer leaving the cell takes the box with it, and the box lets
+    // the pointer through to the cells under it.
+    Leave(d.label("BBR_Demand_1"));
+    EXPECT_FALSE(help->isVisibleTo(d.results()));
+    EXPECT_TRUE(help->testAttribute(Qt::WA_TransparentForMouseEvents));
+    Hover(d.label("BBR_Demand_1"));
+    EXPECT_TRUE(help->isVisibleTo(d.results()));
+    Leave(d.results()->regulationFrame());
+    EXPECT_FALSE(help->isVisibleTo(d.results()));
+    Hover(d.label("BBR_Demand_1"));
     // The pointer over the frame itself hides the box; with the option off it stays hidden.
     Hover(d.results()->regulationFrame());
     EXPECT_FALSE(help->isVisibleTo(d.results()));
@@ -168,6 +183,11 @@ TEST(NumbersPanelExplanation, TheBoxOpensLeftOfWholeDayAndNightValuesAndRightOfD
     EXPECT_EQ(box->x(), day->x() + day->width());
     // The row's name hides it.
     Hover(w->findChild<QLabel*>("Desc_E_0"));
+    EXPECT_FALSE(box->isVisibleTo(w));
+    // So does the pointer leaving the cell.
+    Hover(const_cast<QLabel*>(total));
+    ASSERT_TRUE(box->isVisibleTo(w));
+    Leave(const_cast<QLabel*>(total));
     EXPECT_FALSE(box->isVisibleTo(w));
 }
 

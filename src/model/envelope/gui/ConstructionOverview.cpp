@@ -1,6 +1,7 @@
 #include "model/envelope/gui/ConstructionOverview.h"
 
 #include "base/FormatPattern.h"
+#include "base/NumberFormats.h"
 #include "base/NumericHelpers.h"
 #include "platform/UserDialogs.h"
 #include "simulation/project/KD7module.h"
@@ -291,6 +292,15 @@ double ConstructionOverview::number(const std::string& t) const { return ParseFi
 
 std::optional<double> ConstructionOverview::parsed(const std::string& t) const { return ParseField(t); }
 
+bool ConstructionOverview::refusedNegative(std::initializer_list<double> values, int line1, int line2) {
+    for (double v : values)
+        if (v < 0) {
+            services_.ui.message(text(line1) + "\n" + text(line2), text(1980), MessageIcon::Critical);
+            return true;
+        }
+    return false;
+}
+
 // ---- floor area, storeys, room height and volume ----
 
 void ConstructionOverview::setAreaPerPlane(bool on) {
@@ -417,7 +427,10 @@ void ConstructionOverview::massFigureChanged() {
 std::string ConstructionOverview::uaLabel() const { return text(395) + UaText(totals().ua(), services_.decimalSign); }
 
 std::string ConstructionOverview::heavinessLabel() const {
-    return text(397) + txt(std::floor(totals().meanHeaviness * 1000) / 1000) + " actv ";
+    // The mean heaviness factor is a figure without a unit, single precision:
+    // cut to thousandths in double, 0.02 would show as 0.019.
+    const float thousandths = std::floor(static_cast<float>(totals().meanHeaviness) * 1000.0f);
+    return text(397) + FieldNumber(thousandths / 1000.0f, 3, services_.decimalSign);
 }
 
 // ---- standard values ----

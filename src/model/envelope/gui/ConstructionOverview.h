@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -199,6 +200,9 @@ public:
     double number(const std::string& text) const;
     // A field's number, nothing when it is none (either decimal sign).
     std::optional<double> parsed(const std::string& text) const;
+    // True, after the message of language texts `line1` and `line2`, when any
+    // of the values is below 0 (a part editor's OK then stores nothing).
+    bool refusedNegative(std::initializer_list<double> values, int line1, int line2);
     UserDialogs& dialogs() { return services_.ui; }
     std::string languageText(int n) const { return text(n); }
     char decimalSign() const { return services_.decimalSign; }

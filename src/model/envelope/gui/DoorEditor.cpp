@@ -55,6 +55,9 @@ bool DoorEditor::ok() {
         a[static_cast<std::size_t>(k)] = *x;
         u[static_cast<std::size_t>(k)] = *y;
     }
+    if (overview_.refusedNegative({a[0], a[1], a[2], a[3]}, 1978, 1979) ||
+        overview_.refusedNegative({u[0], u[1], u[2], u[3]}, 2050, 2051))
+        return false;
     EnvelopeDraft& d = overview_.draft;
     BuildingInput& b = d.building;
     changed = false;

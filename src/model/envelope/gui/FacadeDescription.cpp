@@ -1,6 +1,7 @@
 #include "model/envelope/gui/FacadeDescription.h"
 
 #include "base/FormatPattern.h"
+#include "base/NumberFormats.h"
 #include "model/envelope/W_Element.h"
 #include "model/envelope/W_Facades.h"
 
@@ -25,6 +26,12 @@ std::optional<double> Number(const std::string& typed) {
 
 FacadeDescription::FacadeDescription(W_Facades& tree) : copy_(std::make_shared<W_Facade>()) {
     copy_->CopyOf(*tree.Facade(0));
+    // A part's area is its rectangle's, openings included (the element
+    // editor checks that they fit in it).
+    for (int i = 0; i < copy_->ElementNrOf; ++i) {
+        W_Element& e = *copy_->Element(i);
+        e.Area = e.Width * e.Height;
+    }
 }
 
 std::string FacadeDescription::ShortTypeName(int kind) {
@@ -64,11 +71,11 @@ bool FacadeDescription::Used() const { return active().Enabled != 0; }
 std::string FacadeDescription::Field(int k) const {
     const W_Element& e = active();
     switch (k) {
-        case 0: return GeneralText(e.Width);
-        case 1: return GeneralText(e.Height);
-        case 2: return GeneralText(e.Area);
-        case 3: return GeneralText(e.Bottom);
-        case 4: return GeneralText(e.Left);
+        case 0: return FieldNumber(e.Width, kLengthDecimals);
+        case 1: return FieldNumber(e.Height, kLengthDecimals);
+        case 2: return FieldNumber(e.Area, kAreaDecimals);
+        case 3: return FieldNumber(e.Bottom, kLengthDecimals);
+        case 4: return FieldNumber(e.Left, kLengthDecimals);
         default: return {};
     }
 }
@@ -79,8 +86,8 @@ bool FacadeDescription::SetField(int k, const std::string& typed) {
     if (!v) return false;
     W_Element& e = active();
     const float f = static_cast<float>(*v);
-    if (k == 0) e.Width = f;
-    else if (k == 1) e.Height = f;
+    if (k == 0) e.Width = f, e.Area = e.Width * e.Height;
+    else if (k == 1) e.Height = f, e.Area = e.Width * e.Height;
     else if (k == 3) e.Bottom = f;
     else e.Left = f;
     return true;

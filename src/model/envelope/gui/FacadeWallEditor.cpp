@@ -182,6 +182,8 @@ bool FacadeWallEditor::ok() {
             ui.message(text(1981) + "\n" + text(1982), text(1980), MessageIcon::Critical);
             return false;
         }
+    const auto& uv = v[2];
+    if (overview_.refusedNegative({uv[0], uv[1], uv[2], uv[3]}, 2050, 2051)) return false;
     bool smaller = false;
     for (int k = 0; k < 4; ++k) smaller = smaller || v[0][static_cast<std::size_t>(k)] < d.building.Bv_Window(k, 0);
     if (smaller) {
@@ -230,7 +232,7 @@ bool FacadeWallEditor::ok() {
     const char sign = overview_.decimalSign();
     uaLine = text(1984) + GeneralText(static_cast<float>(std::floor(1000.0 * ua) / 1000.0), sign) + " W/°C";
     heavinessLine =
-        text(397) + GeneralText(static_cast<float>(std::floor(1000.0 * heavy) / 1000.0), sign) + text(1985);
+        text(397) + GeneralText(std::floor(1000.0f * heavy) / 1000.0f, sign);
 
     overview_.takeBridgeModel(bridges_);
     if (d.changedParts.empty()) d.changedParts = "Fasader";

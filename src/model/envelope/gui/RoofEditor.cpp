@@ -94,6 +94,11 @@ bool RoofEditor::ok() {
     if (!curtain) return refuse(2);
     v[7] = shade ? 1.0f : 0.0f;
     v[8] = static_cast<float>(*curtain);
+    // No roof or roof window has a negative area, solar factor or U-value:
+    // each would give the envelope a heat gain where it loses heat.
+    if (overview_.refusedNegative({v[0], v[3]}, 1978, 1979) || overview_.refusedNegative({v[2], v[6]}, 2050, 2051) ||
+        overview_.refusedNegative({v[1], v[4], v[5]}, 1981, 1982))
+        return false;
 
     EnvelopeDraft& d = overview_.draft;
     BuildingInput& b = d.building;

@@ -137,6 +137,11 @@ UM::UM(char decimalSign, QWidget* parent) : QDialog(parent), sign_(decimalSign) 
     showUm();
 }
 
+UM::UM(char decimalSign, AverageUValue start, QWidget* parent) : UM(decimalSign, parent) {
+    model_ = std::move(start);
+    for (int t = 0; t < 4; ++t) fill(t);
+}
+
 void UM::fill(int tab) {
     QTableWidget* table = tables_[static_cast<std::size_t>(tab)];
     const QSignalBlocker quiet(table);

@@ -19,6 +19,8 @@ class UM : public QDialog {
     Q_OBJECT
 public:
     explicit UM(char decimalSign, QWidget* parent = nullptr);
+    // Opened with tables already filled (the project's envelope).
+    UM(char decimalSign, AverageUValue start, QWidget* parent);
 
     AverageUValue& presenter() { return model_; }
     QTableWidget* table(int tab) const { return tables_[static_cast<std::size_t>(tab)]; }

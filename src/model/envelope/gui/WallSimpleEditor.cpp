@@ -189,6 +189,23 @@ bool WallSimpleEditor::Ok() {
             s_.ui.message(text(9600) + " " + b + ": " + Text(b), "KD7", MessageIcon::Warning);
             return false;
         }
+    // No area, U-value or factor of a wall is below 0: each would turn the
+    // wall's loss into a gain. The window editor's messages.
+    struct Floor {
+        const char* box;
+        int line1, line2;
+    };
+    static constexpr Floor kNotNegative[] = {
+        {"Area_Text", 1978, 1979},          {"WindowArea_Text", 1978, 1979},   {"PortArea_Text", 1978, 1979},
+        {"UVal_Text", 2050, 2051},          {"WindowUVal_Text", 2050, 2051},   {"PortUVal_Text", 2050, 2051},
+        {"Intertia_Text", 1981, 1982},      {"WindowGlasPart_Text", 1981, 1982},
+        {"WindowSolarFactor_Text", 1981, 1982},
+    };
+    for (const Floor& f : kNotNegative)
+        if (*Typed(Text(f.box)) < 0) {
+            s_.ui.message(text(f.line1) + "\n" + text(f.line2), text(1980), MessageIcon::Critical);
+            return false;
+        }
     walls_.Wall(wallIndex_).GetDataFromForm_Simple(*this);
     s_.hooks.changed("Wall_Simple");
     return true;

@@ -11,18 +11,28 @@ namespace kd7 {
 Walls::Walls(ConstructionOverview& overview, std::function<void()> stored, QWidget* parent)
     : QDialog(parent), overview_(overview), stored_(std::move(stored)), form_(std::make_unique<Ui::Walls>()) {
     form_->setupUi(this);
+    // Cancel puts the draft back as the list found it.
+    opened_ = std::make_unique<EnvelopeDraft>(overview_.draft);
     SyncWallsWithInput(overview_.draft.walls, overview_.draft.building);
     connect(form_->Facade_List, &QListWidget::currentRowChanged, this, [this](int row) {
         form_->Facade_Edit->setVisible(row >= 0);
         form_->Facade_Remove->setVisible(row >= 0);
     });
     connect(form_->Facade_Edit, &QPushButton::clicked, this, [this] { editSelected(); });
+    connect(form_->ok, &QPushButton::clicked, this, [this] { accept(); });
     connect(form_->Cancel, &QPushButton::clicked, this, [this] { reject(); });
     fill();
     form_->Facade_List->setCurrentRow(form_->Facade_List->count() - 1);
 }
 
 Walls::~Walls() = default;
+
+void Walls::reject() {
+    // An editor still open goes first, so it cannot write after the restore.
+    if (auto* open = findChild<Wall_Simple*>("Wall_Simple")) open->close();
+    if (opened_) overview_.draft = *opened_;
+    QDialog::reject();
+}
 
 void Walls::fill() {
     const int row = form_->Facade_List->currentRow();

@@ -3,6 +3,8 @@
 // the simple walls by number and name; "Ändra" opens the chosen wall in the
 // simple wall editor. The list is brought up to date with the draft's
 // facades when it opens. Adding and removing walls have no action here.
+// OK keeps what the editors stored in the draft; Cancel (and the close box)
+// puts the draft back as it was when the list opened.
 #include <QDialog>
 
 #include <functional>
@@ -15,6 +17,7 @@ class Walls;
 namespace kd7 {
 
 class ConstructionOverview;
+struct EnvelopeDraft;
 class Wall_Simple;
 
 class Walls : public QDialog {
@@ -30,12 +33,15 @@ public:
     // wall is told and opens nothing.
     Wall_Simple* editSelected();
 
+    void reject() override;
+
 private:
     void fill();
 
     ConstructionOverview& overview_;
     std::function<void()> stored_;
     int selected_ = 0;
+    std::unique_ptr<EnvelopeDraft> opened_;
     std::unique_ptr<Ui::Walls> form_;
 };
 

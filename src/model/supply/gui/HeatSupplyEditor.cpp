@@ -291,7 +291,9 @@ void HeatSupplyEditor::rebuildList() {
 
 void HeatSupplyEditor::refreshButtons() {
     const int n = static_cast<int>(lines_.size());
-    listVisible_ = n > 1 || s_.debugMode;
+    // The unit frame always shows the units it holds, one unit too: a frame
+    // without its list reads as a set without units.
+    listVisible_ = n > 0 || s_.debugMode;
     subVisible_ = n > 1;
     addVisible_ = n < kMaxUnits;
     moveUpVisible_ = n > 1 && listIndex_ > 0;

@@ -1,6 +1,7 @@
 #include "model/ventilation/gui/IndoorTempTable.h"
 
 #include "base/FormatPattern.h"
+#include "base/NumberFormats.h"
 #include "model/ventilation/gui/PressureTestDialog.h"
 #include "platform/UserDialogs.h"
 
@@ -22,10 +23,12 @@ float& IndoorTempTable::Limit(VentilationState& v, int i) {
 }
 float IndoorTempTable::Limit(const VentilationState& v, int i) { return Limit(const_cast<VentilationState&>(v), i); }
 
-IndoorTempTable::IndoorTempTable(const VentilationState& v, char decimalSign) : split_(v.HVACDAY != 0) {
+IndoorTempTable::IndoorTempTable(const VentilationState& v, char decimalSign)
+    : split_(v.HVACDAY != 0), decimalSign_(decimalSign) {
     for (int i = 0; i < 12; ++i) {
         opened_[static_cast<std::size_t>(i)] = Limit(v, i);
-        Value[static_cast<std::size_t>(i)] = GeneralText(Limit(v, i), decimalSign);
+        Value[static_cast<std::size_t>(i)] = FieldNumber(Limit(v, i), kTemperatureDecimals, decimalSign);
+        shown_[static_cast<std::size_t>(i)] = Value[static_cast<std::size_t>(i)];
     }
 }
 
@@ -44,6 +47,11 @@ bool IndoorTempTable::RowShown(int row) const {
 bool IndoorTempTable::Commit(VentilationState& v, UserDialogs* ui) const {
     std::array<float, 12> values{};
     for (int i = 0; i < 12; ++i) {
+        // A box left as it opened keeps the stored value, not its rounded text.
+        if (Value[static_cast<std::size_t>(i)] == shown_[static_cast<std::size_t>(i)]) {
+            values[static_cast<std::size_t>(i)] = opened_[static_cast<std::size_t>(i)];
+            continue;
+        }
         const auto n = PressureTestNumber(Value[static_cast<std::size_t>(i)]);
         if (!n) {
             if (ui) ui->message("\"" + Value[static_cast<std::size_t>(i)] + "\" är inget tal.", "Temperaturer på inneklimat",
@@ -51,6 +59,19 @@ bool IndoorTempTable::Commit(VentilationState& v, UserDialogs* ui) const {
             return false;
         }
         values[static_cast<std::size_t>(i)] = static_cast<float>(*n);
+    }
+    // A lowest allowed temperature above the highest of the same day part
+    // leaves no temperature the calculation could keep.
+    for (int k = 0; k < 4; ++k) {
+        const float low = values[static_cast<std::size_t>(k)], high = values[static_cast<std::size_t>(4 + k)];
+        if (high != kNoLimit && low > high) {
+            if (ui)
+                ui->message("Lägsta tillåtna temperatur (" + FieldNumber(low, kTemperatureDecimals, decimalSign_) +
+                                " °C) är högre än högsta tillåtna temperatur (" +
+                                FieldNumber(high, kTemperatureDecimals, decimalSign_) + " °C).",
+                            "Temperaturer på inneklimat", MessageIcon::Warning);
+            return false;
+        }
     }
     for (int i = 0; i < 12; ++i) Limit(v, i) = values[static_cast<std::size_t>(i)];
     return true;

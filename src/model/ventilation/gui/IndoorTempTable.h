@@ -26,8 +26,9 @@ public:
     bool BoxShown(int i) const;
     bool WeekendShown() const { return split_; }
 
-    // Writes the twelve limits; false, with a message naming the text and
-    // nothing written, when a box holds no number.
+    // Writes the twelve limits; false, with a message and nothing written,
+    // when a box holds no number or a lowest allowed temperature lies above
+    // the highest of its column.
     bool Commit(VentilationState& v, UserDialogs* ui) const;
 
     static float& Limit(VentilationState& v, int i);
@@ -35,7 +36,9 @@ public:
 
 private:
     std::array<float, 12> opened_{};
+    std::array<std::string, 12> shown_;
     bool split_ = false;
+    char decimalSign_ = '.';
 };
 
 }  // namespace kd7

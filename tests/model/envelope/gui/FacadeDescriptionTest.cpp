@@ -53,6 +53,22 @@ TEST_F(Description, TypedSizesStoreNumbersOnly) {
     EXPECT_FLOAT_EQ(d.facade().Element(0)->Width, 5.5f);
 }
 
+TEST(FacadeDescriptionArea, IsTheRectanglesWidthTimesHeight) {
+    // A new facade's parts are 10 m by 10 m; their stored area starts as a
+    // new element's 18.354 m².
+    W_Facades tree;
+    FacadeDescription d(tree);
+    EXPECT_EQ(d.Field(0), "10");
+    EXPECT_EQ(d.Field(1), "10");
+    EXPECT_EQ(d.Field(2), "100");
+    ASSERT_TRUE(d.SetField(0, "5,5"));
+    EXPECT_EQ(d.Field(2), "55");
+    ASSERT_TRUE(d.SetField(1, "2.85"));
+    EXPECT_EQ(d.Field(2), "15.68");  // 5.5 × 2.85 = 15.675, to hundredths
+    d.Commit(tree);
+    EXPECT_FLOAT_EQ(tree.Facade(0)->Element(0)->Area, 5.5f * 2.85f);
+}
+
 TEST_F(Description, MovesSwapTouchingNeighboursOnly) {
     FacadeDescription d(tree);
     EXPECT_FALSE(d.LeftMove());  // the leftmost part

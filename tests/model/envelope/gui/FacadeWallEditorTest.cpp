@@ -146,7 +146,7 @@ TEST_F(Walls, SummaryOfWallsWindowsAndRoof) {
     // UA: 100·0.2 + 4·(40·0.3 + 10·1.5) = 128; heaviness 100·0.02 + 4·40·0.05 = 10 over 260 m².
     EXPECT_FLOAT_EQ(e.summaryUA, 128);
     EXPECT_NEAR(e.meanHeaviness, 10.0 / 260.0, 1e-7);
-    EXPECT_EQ(e.heavinessLine, "<397>0.038<1985>");
+    EXPECT_EQ(e.heavinessLine, "<397>0.038");
     EXPECT_EQ(o->draft.changedParts, "Fasader");
     o->draft.changedParts = "Tak";
     FacadeWallEditor again(*o, true);

@@ -70,7 +70,7 @@ struct Editor : ::testing::Test {
     }
 };
 
-TEST_F(Editor, ASetWithoutUnitsOpensWithOneDefaultUnitAndTheListHidden) {
+TEST_F(Editor, ASetWithoutUnitsOpensWithOneDefaultUnitListed) {
     Primärenergi empty;
     empty.UnitNr = 0;
     empty.Unit(1, nullptr);
@@ -81,8 +81,8 @@ TEST_F(Editor, ASetWithoutUnitsOpensWithOneDefaultUnitAndTheListHidden) {
     ASSERT_NE(ed.WorkSet.Unit(1), nullptr);
     EXPECT_EQ(*ed.WorkSet.Unit(1), PrimärEnergiUnits{});
     EXPECT_EQ(ed.CurrentUnitNr, 1);
-    // One unit without debug mode: no list and nothing to remove.
-    EXPECT_FALSE(ed.ListVisible());
+    // One unit: listed, and nothing to remove.
+    EXPECT_TRUE(ed.ListVisible());
     EXPECT_FALSE(ed.SubUnitVisible());
     EXPECT_TRUE(ed.AddUnitVisible());
     EXPECT_TRUE(ed.FormReady);

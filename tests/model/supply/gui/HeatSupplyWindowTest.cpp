@@ -140,7 +140,9 @@ TEST_F(HeatSupplyWindow, ALowerEfficiencyBuysMoreEnergyForTheSameHeat) {
     // Filling the window ran none of the user's handlers.
     EXPECT_TRUE(w->editor().EditMarks().empty());
     EXPECT_FALSE(w->editor().UnsavedEdits);
-    EXPECT_FALSE(Child<QListWidget>(*w, "SelectSystem")->isVisible());  // one unit
+    // One unit, listed and chosen.
+    EXPECT_TRUE(Child<QListWidget>(*w, "SelectSystem")->isVisible());
+    EXPECT_EQ(Child<QListWidget>(*w, "SelectSystem")->count(), 1);
     Type(*w, "DetailDataText_1", "0,8");
     EXPECT_TRUE(w->editor().Marked("DetailDataText(1)"));
     Shot(*w, "heat-supply-editor.png");

@@ -24,8 +24,9 @@ VentilationState Limits(float maxWorkNight = 26) {
 TEST(IndoorTempTable, WhatIsShown) {
     VentilationState v = Limits(999);
     IndoorTempTable t(v);
-    EXPECT_EQ(t.Value[0], "20.11");
-    EXPECT_EQ(t.Value[3], "20.22");
+    // Temperatures to tenths.
+    EXPECT_EQ(t.Value[0], "20.1");
+    EXPECT_EQ(t.Value[3], "20.2");
     EXPECT_TRUE(t.RowShown(0));
     EXPECT_FALSE(t.RowShown(1));
     EXPECT_FALSE(t.RowShown(2));
@@ -67,6 +68,27 @@ TEST(IndoorTempTable, OkWritesEveryBoxAndALetterNone) {
     EXPECT_FALSE(t.Commit(v, &ui));
     EXPECT_TRUE(ui.saidContaining("2l"));
     EXPECT_FLOAT_EQ(v.Lv_MinTillatenTemp(1, 1), before.Lv_MinTillatenTemp(1, 1));
+}
+
+TEST(IndoorTempTable, ALowestAboveTheHighestIsRefusedAndWritesNothing) {
+    VentilationState v = Limits(22);
+    v.Lv_MinTillatenTemp(1, 2) = 20;
+    const VentilationState before = v;
+    struct Case {
+        const char* low;
+        bool accepted;
+    };
+    for (const Case c : {Case{"23", false}, Case{"22,1", false}, Case{"22", true}, Case{"21.5", true}}) {
+        v = before;
+        IndoorTempTable t(v);
+        t.Value[1] = c.low;  // workday night, highest 22
+        ScriptedUserDialogs ui;
+        EXPECT_EQ(t.Commit(v, &ui), c.accepted) << c.low;
+        if (!c.accepted) {
+            EXPECT_TRUE(ui.saidContaining("22 °C")) << c.low;
+            for (int i = 0; i < 12; ++i) EXPECT_EQ(IndoorTempTable::Limit(v, i), IndoorTempTable::Limit(before, i)) << i;
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#include "platform/gui/WindowFit.h"
+
+#include <algorithm>
+
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace kd7 {
+
+namespace {
+// The smallest screen the program is laid out for, less a task bar, and
+// the room a window frame takes around the client area.
+constexpr int kSmallScreenWidth = 1366, kSmallScreenHeight = 768 - 40;
+constexpr int kFrameWidth = 16, kFrameHeight = 40;
+}  // namespace
+
+QSize WindowRoom(const QWidget* window) {
+    QSize room(kSmallScreenWidth, kSmallScreenHeight);
+    const QScreen* screen = window ? window->screen() : nullptr;
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (screen) room = room.boundedTo(screen->availableGeometry().size());
+    return {std::max(200, room.width() - kFrameWidth), std::max(150, room.height() - kFrameHeight)};
+}
+
+bool FitWindowToScreen(QWidget* window) {
+    if (!window) return false;
+    QLayout* layout = window->layout();
+    if (!layout) return false;
+    const QSize room = WindowRoom(window);
+    const QSize wanted = window->size().expandedTo(layout->sizeHint()).expandedTo(layout->minimumSize());
+    if (wanted.width() <= room.width() && wanted.height() <= room.height()) return false;
+
+    // The content moves, with its layout, onto a widget inside a scroll area.
+    auto* content = new QWidget;
+    content->setObjectName(window->objectName() + "_content");
+    content->setLayout(layout);  // takes the layout and its widgets over from the window
+    auto* scroll = new QScrollArea(window);
+    scroll->setObjectName(window->objectName() + "_scroll");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    auto* outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    constexpr int bar = 20;  // room for a scroll bar
+    window->resize(std::min(wanted.width() + bar, room.width()), std::min(wanted.height() + bar, room.height()));
+    return true;
+}
+
+}  // namespace kd7

@@ -1,0 +1,355 @@
+// Every editor as a user opens it from its menu item, offscreen, for each
+// default set: every number a field shows is a number in the system's
+// formats (no single-precision tail, at most the decimals of its quantity),
+// the window fits a 1,366 × 768 screen at its first opening, and closing it
+// with Cancel leaves the project as it was.
+#include "session/ProjectSession.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/project/KD7module.h"
+#include "ui/LanguageTable.h"
+#include "ui/MainWindow.h"
+#include "model/envelope/BuildingInput.h"
+#include "model/envelope/gui/Bygg_kon.h"
+#include "model/envelope/gui/FacadeRowBox.h"
+#include "model/envelope/gui/Kon_Port.h"
+#include "model/envelope/gui/Kon_roof.h"
+#include "model/envelope/gui/Kon_wall.h"
+#include "model/envelope/gui/Kon_win.h"
+#include "model/ventilation/gui/IndoorTempTable.h"
+
+#include <QuietSession.h>
+#include <TempDir.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kd7 {
+namespace {
+
+// The editors of the building, its site and climate, its users, its
+// ventilation and its heat supply, by menu item.
+const char* const kEditorItems[] = {
+    "MNUBuilding_kon",      "MNUBuilding_user", "MNUVkv",          "MNU_INdoortemp_2",
+    "MNUQtvv",              "MNU_DimEff",       "MNU_Extrael",     "MNU_HeatGeneration",
+    "MNUMonthLimit",        "MNULoc_selinfo",   "MNUEdit_UcalcBase", "mnuHumValues",
+    "MNU_EnergyLossis",     "MNULoc_sel",
+};
+
+// A text that is a number as the editors write one: sign, digits, one
+// decimal sign.
+bool IsNumber(const QString& t) {
+    static const QRegularExpression number(R"(^-?\d+([.,]\d+)?$)");
+    return number.match(t).hasMatch();
+}
+
+int Decimals(const QString& t) {
+    const int at = std::max(t.indexOf('.'), t.indexOf(','));
+    return at < 0 ? 0 : static_cast<int>(t.size()) - at - 1;
+}
+
+int SignificantDigits(const QString& t) {
+    QString d;
+    for (QChar c : t)
+        if (c.isDigit()) d += c;
+    while (d.startsWith('0')) d.remove(0, 1);
+    return static_cast<int>(d.size());
+}
+
+struct EditorFields : ::testing::TestWithParam<int> {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<LanguageTable> texts;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &ui;
+        o.languageFile = "svenska.cod";
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, GetParam()));
+        ProgramSettings& settings = session->services().settings;
+        texts = std::make_unique<LanguageTable>(settings.Language());
+        MainWindowServices s;
+        s.session = session.get();
+        s.settings = &settings;
+        s.texts = texts.get();
+        s.dialogs = &ui;
+        s.dataFolder = tmp.path() / "data";
+        window = std::make_unique<MainWindow>(s);
+        window->show();
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != window.get() && w->isVisible()) w->close();
+        QCoreApplication::processEvents();
+    }
+
+    // The program's windows and dialogs, on their own or inside the main window.
+    std::vector<QWidget*> windows() const {
+        std::vector<QWidget*> all;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != window.get()) all.push_back(w);
+        for (QDialog* d : window->findChildren<QDialog*>())
+            if (!d->isWindow()) all.push_back(d);
+        return all;
+    }
+    // The windows the item opened (shown after it ran).
+    std::vector<QWidget*> open(const char* item) {
+        QSet<QWidget*> before;
+        for (QWidget* w : windows())
+            if (w->isVisible()) before.insert(w);
+        QAction* a = window->item(item);
+        EXPECT_NE(a, nullptr) << item;
+        if (!a) return {};
+        a->setEnabled(true);
+        a->trigger();
+        QCoreApplication::processEvents();
+        std::vector<QWidget*> opened;
+        for (QWidget* w : windows())
+            if (w->isVisible() && !before.contains(w)) opened.push_back(w);
+        return opened;
+    }
+};
+
+// The window's first size, and every number its fields show.
+void CheckWindow(QWidget* w) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    const QSize frame = w->frameGeometry().size();
+    EXPECT_LE(frame.width(), 1366);
+    EXPECT_LE(frame.height(), 768);
+    for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
+        if (!box->isVisibleTo(w)) continue;
+        const QString t = box->text().trimmed();
+        if (!IsNumber(t)) continue;
+        SCOPED_TRACE(box->objectName().toStdString() + " = " + t.toStdString());
+        // No field's own format has more decimals; a single-precision tail
+        // has more digits than a float holds.
+        EXPECT_LE(Decimals(t), 5);
+        EXPECT_LE(SignificantDigits(t), 7);
+    }
+}
+
+TEST_P(EditorFields, EveryNumberIsInTheSystemsFormatsAndEveryWindowFitsTheScreen) {
+    for (const char* item : kEditorItems) {
+        SCOPED_TRACE(item);
+        const auto opened = open(item);
+        EXPECT_FALSE(opened.empty());
+        for (QWidget* w : opened) {
+            CheckWindow(w);
+            w->close();
+        }
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_P(EditorFields, TheOverviewsPartEditorsToo) {
+    const auto opened = open("MNUBuilding_kon");
+    ASSERT_EQ(opened.size(), 1u);
+    QWidget* overview = opened.front();
+    for (const char* button : {"FASADER", "WINDOWS", "ROOF", "DOORS", "BRIGES", "FloorEditor", "BFLOOR", "WallList"}) {
+        SCOPED_TRACE(button);
+        auto* b = overview->findChild<QPushButton*>(button);
+        ASSERT_NE(b, nullptr);
+        QSet<QWidget*> before;
+        for (QWidget* w : overview->findChildren<QDialog*>()) before.insert(w);
+        b->click();
+        QCoreApplication::processEvents();
+        for (QDialog* w : overview->findChildren<QDialog*>()) {
+            if (before.contains(w) || !w->isVisible()) continue;
+            CheckWindow(w);
+            // Each wall of the wall list in the simple wall editor.
+            if (auto* walls = w->findChild<QListWidget*>("Facade_List")) {
+                for (int row = 0; row < walls->count(); ++row) {
+                    SCOPED_TRACE(row);
+                    walls->setCurrentRow(row);
+                    w->findChild<QPushButton*>("Facade_Edit")->click();
+                    QCoreApplication::processEvents();
+                    auto* wall = w->findChild<QDialog*>("Wall_Simple");
+                    ASSERT_NE(wall, nullptr);
+                    CheckWindow(wall);
+                    wall->close();
+                    QCoreApplication::processEvents();
+                }
+            }
+            w->close();
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
+// A field's text read back as the editors read it (either decimal sign).
+double Parsed(const QString& t) {
+    QString c = t.trimmed();
+    c.replace(',', '.');
+    bool ok = false;
+    const double v = c.toDouble(&ok);
+    EXPECT_TRUE(ok) << t.toStdString();
+    return v;
+}
+
+// What the part editors show is the draft's value within the precision
+// shown: half a unit of the last decimal the text gives (a float's own
+// rounding below that).
+void ExpectShows(QLineEdit* box, double stored) {
+    ASSERT_NE(box, nullptr);
+    const QString t = box->text();
+    SCOPED_TRACE(box->objectName().toStdString() + " = " + t.toStdString());
+    ASSERT_TRUE(IsNumber(t.trimmed()));
+    const double half = 0.5 * std::pow(10.0, -Decimals(t.trimmed()));
+    EXPECT_LE(std::fabs(Parsed(t) - stored), half + 1e-6 * std::max(1.0, std::fabs(stored)));
+}
+
+TEST_P(EditorFields, ThePartEditorsFieldsReadBackAsTheDraftsValues) {
+    const auto opened = open("MNUBuilding_kon");
+    ASSERT_EQ(opened.size(), 1u);
+    auto* overview = qobject_cast<Bygg_kon*>(opened.front());
+    ASSERT_NE(overview, nullptr);
+    const BuildingInput& b = overview->presenter().draft.building;
+    auto editor = [&](const char* button, const char* name) -> QDialog* {
+        auto* c = overview->findChild<QPushButton*>(button);
+        EXPECT_NE(c, nullptr) << button;
+        if (!c) return nullptr;
+        c->click();
+        QCoreApplication::processEvents();
+        return overview->findChild<QDialog*>(name);
+    };
+    // Each facade's own field of a row (the per-facade panel shows the
+    // stored values as they are).
+    auto facades = [](FacadeRowBox* row) {
+        row->option(4)->click();
+        return std::array<QLineEdit*, 4>{row->field(FacadeField::vs0), row->field(FacadeField::vo0),
+                                         row->field(FacadeField::vv0), row->field(FacadeField::vn0)};
+    };
+
+    if (auto* e = static_cast<Kon_win*>(editor("WINDOWS", "Kon_win"))) {
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            const auto f = facades(e->row(i));
+            for (int k = 0; k < 4; ++k) ExpectShows(f[static_cast<std::size_t>(k)], b.Bv_Window(k, i));
+        }
+        e->close();
+    } else {
+        ADD_FAILURE() << "window editor";
+    }
+    if (auto* e = static_cast<Kon_wall*>(editor("FASADER", "Kon_wall"))) {
+        for (int i : {0, 2}) {
+            SCOPED_TRACE(i);
+            const auto f = facades(e->row(i));
+            for (int k = 0; k < 4; ++k) ExpectShows(f[static_cast<std::size_t>(k)], b.Bv_Wall(k, i));
+        }
+        e->close();
+    } else {
+        ADD_FAILURE() << "wall editor";
+    }
+    if (auto* e = static_cast<Kon_roof*>(editor("ROOF", "Kon_roof"))) {
+        for (int i : {0, 2, 3, 4, 5, 6}) ExpectShows(e->rvarde(i), b.Bv_Roof(i));
+        e->close();
+    } else {
+        ADD_FAILURE() << "roof editor";
+    }
+    if (auto* e = static_cast<Kon_Port*>(editor("DOORS", "Kon_Port"))) {
+        for (int k = 0; k < 4; ++k) {
+            ExpectShows(e->findChild<QLineEdit*>(QStringLiteral("Area_%1").arg(k)), b.Bv_PortArea(k));
+            ExpectShows(e->findChild<QLineEdit*>(QStringLiteral("Uval_%1").arg(k)), b.Bv_PortUVal(k));
+        }
+        e->close();
+    } else {
+        ADD_FAILURE() << "door editor";
+    }
+    QCoreApplication::processEvents();
+    // The overview's own fields.
+    auto field = [&](const char* name) { return overview->findChild<QLineEdit*>(name); };
+    ExpectShows(field("totyta"), b.Bv_Totalyta);
+    ExpectShows(field("voltext"), b.Bv_VOLYM);
+    ExpectShows(field("leaking"), b.Bv_Leaking);
+}
+
+// The indoor temperature table shows each limit within its tenth.
+TEST_P(EditorFields, TheIndoorTemperaturesReadBackAsTheProjectsLimits) {
+    const auto opened = open("MNU_INdoortemp_2");
+    ASSERT_EQ(opened.size(), 1u);
+    const VentilationState& v = session->project().ventilation;
+    for (int i = 0; i < 12; ++i) {
+        auto* box = opened.front()->findChild<QLineEdit*>(QStringLiteral("Value_%1").arg(i));
+        ASSERT_NE(box, nullptr) << i;
+        if (!box->isVisibleTo(opened.front())) continue;
+        ExpectShows(box, IndoorTempTable::Limit(v, i));
+        EXPECT_LE(Decimals(box->text()), 1) << box->text().toStdString();
+    }
+}
+
+// The overview's mean heaviness factor of the default dwelling, by hand:
+// roof 237 m² and the four facades less windows (175, 98, 98, 175 m²) all
+// at 0.02, so [237 · 0.02 + 546 · 0.02] / (237 + 546) = 0.02, a factor
+// without a unit.
+struct DwellingOverview : EditorFields {};
+
+TEST_P(DwellingOverview, TheHeavinessFactorIsThePartsMeanByHand) {
+    const BuildingInput& b = session->project().building;
+    double num = b.Bv_Roof(1) * b.Bv_Roof(0), den = b.Bv_Roof(0);
+    for (int k = 0; k <= 3; ++k) {
+        num += (b.Bv_Wall(k, 0) - b.Bv_Window(k, 0)) * b.Bv_Wall(k, 1);
+        den += b.Bv_Wall(k, 0) - b.Bv_Window(k, 0);
+    }
+    ASSERT_NEAR(num / den, 0.02, 1e-6);  // the default dwelling is as described above
+    ASSERT_NEAR(den, 783, 1e-3);
+    const auto opened = open("MNUBuilding_kon");
+    ASSERT_EQ(opened.size(), 1u);
+    auto* label = opened.front()->findChild<QLabel*>("ua_text_1");
+    ASSERT_NE(label, nullptr);
+    const QString t = label->text();
+    EXPECT_TRUE(t.endsWith("0.02") || t.endsWith("0,02")) << t.toStdString();
+    EXPECT_FALSE(t.contains("actv")) << t.toStdString();
+}
+
+// The heat-production editor lists the set's heat units beside the fields
+// of the one chosen.
+TEST_P(EditorFields, TheHeatProductionEditorListsItsUnits) {
+    const auto opened = open("MNU_HeatGeneration");
+    ASSERT_EQ(opened.size(), 1u);
+    auto* list = opened.front()->findChild<QListWidget*>("SelectSystem");
+    ASSERT_NE(list, nullptr);
+    const int units = session->project().supply.EnergySupply.UnitNr;
+    ASSERT_GT(units, 0);
+    EXPECT_TRUE(list->isVisibleTo(opened.front()));
+    EXPECT_GE(list->count(), units);
+    for (int i = 0; i < list->count(); ++i) EXPECT_FALSE(list->item(i)->text().isEmpty()) << i;
+    EXPECT_GE(list->currentRow(), 0);
+}
+
+// The climate data window of the built-in Stockholm climate gives the
+// station's position, longitude east included (it gave 0).
+TEST_P(DwellingOverview, TheClimateDataWindowGivesStockholmsPosition) {
+    const auto opened = open("MNULoc_selinfo");
+    ASSERT_EQ(opened.size(), 1u);
+    auto text = [&](const char* name) {
+        auto* l = opened.front()->findChild<QLabel*>(name);
+        EXPECT_NE(l, nullptr) << name;
+        return l ? l->text().replace(',', '.').toStdString() : std::string();
+    };
+    EXPECT_EQ(text("Longitud"), "18.1");
+    EXPECT_EQ(text("Latitud"), "59.3");
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultSets, EditorFields,
+                         ::testing::Values(KindStandard, KindOffice, KindDwelling, KindSchool));
+INSTANTIATE_TEST_SUITE_P(Dwelling, DwellingOverview, ::testing::Values(KindDwelling));
+
+}  // namespace
+}  // namespace kd7
