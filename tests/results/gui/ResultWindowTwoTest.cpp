@@ -111,7 +111,7 @@ TEST(RegulationPanelWindow, TheEditionNamesTheHeadingAndTheMainMenuItem) {
         EXPECT_TRUE(d.results()->regulationFrame()->isVisibleTo(d.results()));
         const QString notice = d.label("BBR_Notice")->text();
         if (k.edition == 28) {
-            EXPECT_TRUE(notice.contains("no rules known for this edition")) << notice.toStdString();
+            EXPECT_TRUE(notice.contains(QString::fromUtf8("Inga regler kända för denna upplaga"))) << notice.toStdString();
             EXPECT_TRUE(d.label("BBR_Simulated_2")->styleSheet().isEmpty());  // no colours
         } else {
             EXPECT_EQ(d.label("BBR_Variable_0")->text(),

@@ -205,6 +205,9 @@ TEST_F(CombinedRunWindow, OkRunsTheFilesAndTheResultsWindowShowsTheCombination) 
     // An edition with rules, so that the checks have figures and limits.
     session->project().RegulationCheck.Version = 29;
     session->project().RegulationCheck.SetVersion(29, ui);
+    // As the edition's window does: the open project's check is run on it,
+    // and the combined report is judged by that edition's rules.
+    session->Calculate("own", 3);
     session->project().record.Bs_beskriv(0) = "Fastighetsbolaget Zon AB";
     ASSERT_TRUE(session->SaveAsFile(a));
     // The open project's own description is not the combination's.
