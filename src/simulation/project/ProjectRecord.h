@@ -68,6 +68,16 @@ struct ProjectRecord {
     int16_t Pl_RunOption3 = 0;
     int16_t Pl_ArchiveFlag = 0;
 
+    // ---- the energy-distribution window's choices ----
+    // Result kind 0 heating and cooling, 1 heating, 2 cooling; then the
+    // switches ventilation counted, by compass direction, day and night
+    // shown, Wh/m² in place of per cent (1 on, 0 off).
+    int16_t Pl_DistributionKind = 1;
+    int16_t Pl_DistributionVent = 1;
+    int16_t Pl_DistributionDetail = 0;
+    int16_t Pl_DistributionDayParts = 1;
+    int16_t Pl_DistributionAbsolute = 0;
+
     // ---- stored result bars (12 bars of 12 values) ----
     // Read through the result window's `GetStaplename`, `GetFilename`, `GetStoredData`.
     // Number of bars in use. Also `ProgramSettings.ResultBarCount`.
