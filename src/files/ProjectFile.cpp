@@ -689,7 +689,12 @@ void R148(Pass& x) {
         for (int b = 0; b <= 3; ++b) x.f.I(x.p.record.Pl_OptionMatrix(a, b));
     }
 }
-void R149(Pass& x) { x.f.S(x.p.record.Pv_OptionLimitA), x.f.S(x.p.record.Pv_OptionLimitB); }
+void R149(Pass& x) {
+    ProjectRecord& r = x.p.record;
+    x.f.S(r.Pv_OptionLimitA), x.f.S(r.Pv_OptionLimitB);
+    // The free-heat limits the run reads are these two.
+    if (x.f.reading()) r.Pv_FreeSolarTemp = r.Pv_OptionLimitA, r.Pv_FreePersonTemp = r.Pv_OptionLimitB;
+}
 void R150(Pass& x) { x.f.ReservedI(0), x.f.ReservedI(0); }
 void R151(Pass& x) {
     // Records 21 and 22 again; the reader checks that they agree.
@@ -1353,6 +1358,10 @@ void InternalMassSection(FieldPass& f, BuildingInput& b) {
     f.I(b.Bl_InternalMassKind), f.L(b.Bv_InternalMassOwn);
 }
 
+void ExtraCoolingSection(FieldPass& f, decltype(VentilationState::Bv_KomCool)& power) {
+    for (int u = 1; u <= 2; ++u) f.S(power(u));
+}
+
 void ElTariffSection(FieldPass& f, EconomyInput& e) {
     for (int i = 0; i <= 5; ++i) f.S(e.Pv_ElTariff(i));
 }
@@ -1488,6 +1497,17 @@ void ReadLateSections(BinaryReader& in, KD7module& p) {
                     p.building.Bl_InternalMassKind = b.Bl_InternalMassKind;
                     p.building.Bv_InternalMassOwn = b.Bv_InternalMassOwn;
                 }
+            } catch (const KD7Error&) {
+            }
+        } else if (name == kLateExtraCooling) {
+            // A power that is not a number of 0 or more leaves the default.
+            BinaryReader r(body);
+            FieldPass f(r);
+            decltype(VentilationState::Bv_KomCool) power{};
+            try {
+                ExtraCoolingSection(f, power);
+                for (int u = 1; u <= 2; ++u)
+                    if (std::isfinite(power(u)) && power(u) >= 0) p.ventilation.Bv_KomCool(u) = power(u);
             } catch (const KD7Error&) {
             }
         } else if (name == kLateElTariff) {
@@ -1787,7 +1807,7 @@ void O136(Pass& x) {
         for (int b = 0; b <= 3; ++b) r.Pl_OptionMatrix(a, b) = 0;
     }
     r.Pv_OptionTable(1) = 5, r.Pv_OptionTable(2) = 2;
-    r.Pv_OptionLimitA = r.Pv_OptionLimitB = 99;
+    r.Pv_OptionLimitA = r.Pv_OptionLimitB = r.Pv_FreeSolarTemp = r.Pv_FreePersonTemp = 99;
 }
 void O151(Pass& x) {
     if (x.f.reading())
@@ -2182,6 +2202,7 @@ ProjectFileHeader ReadBody(const Bytes& file, KD7module& project, ProjectFileCon
     project.building.Bv_InternalMassOwn = BuildingInput{}.Bv_InternalMassOwn;
     project.economy.Pv_ElTariff = EconomyInput::DefaultElTariff();
     project.loads.SummerPeriods = SommarDeffClass{};
+    project.ventilation.Bv_KomCool = decltype(project.ventilation.Bv_KomCool){};
     {
         const ProjectRecord fresh;
         ProjectRecord& r = project.record;
@@ -2286,6 +2307,10 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     FieldPass df(distribution);
     EnergyDistributionSection(df, project.record);
     WriteLateSection(out, kLateEnergyDistribution, distribution.data());
+    BinaryWriter cooling;
+    FieldPass cf(cooling);
+    ExtraCoolingSection(cf, project.ventilation.Bv_KomCool);
+    WriteLateSection(out, kLateExtraCooling, cooling.data());
     // The airing percentages stay the last section.
     BinaryWriter airing;
     FieldPass apf(airing);
@@ -2404,6 +2429,9 @@ void ApplySaveRules(KD7module& project) {
     if (b.Bv_Totalyta == 0) b.Bv_Totalyta = 1;
     if (b.Bl_AreaPerPlane >= 1) b.Bl_AreaPerPlane = 1;
     if (v.Ll_ExtraLossDaySplit < 0) v.Ll_ExtraLossDaySplit = 0;
+    // The free-heat limits the run used travel as the option limits.
+    project.record.Pv_OptionLimitA = project.record.Pv_FreeSolarTemp;
+    project.record.Pv_OptionLimitB = project.record.Pv_FreePersonTemp;
     // The regulation zone travels in its older field (2 zone 1, 1 zone 2, 0
     // zone 3); another zone keeps that field off those three values.
     RegulationInput& r = project.regulation;

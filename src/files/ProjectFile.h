@@ -76,6 +76,9 @@ inline constexpr const char* kLateElTariff = "ElTariff";
 inline constexpr const char* kLateSummerPeriods = "SummerPeriods";
 // The energy-distribution window's result kind and display switches.
 inline constexpr const char* kLateEnergyDistribution = "EnergyDistribution";
+// The extra cooling power of both user-day types (W/m²), typed in the
+// climate-control system editor.
+inline constexpr const char* kLateExtraCooling = "ExtraCooling";
 
 // What the records need besides the project: the program settings that
 // travel with it (decimal sign, the six part settings, the layer-material

@@ -438,7 +438,8 @@ Bytes WithoutSection(const Bytes& file, const char* name) {
 
 // The values windows keep that no record holds: the internal-mass choice,
 // the seasonal electricity tariff, the summer and winter periods, the
-// energy-distribution window's choices and an own climate. Each survives a
+// energy-distribution window's choices, the extra cooling power and an own
+// climate. Each survives a
 // save and a read; a file without its section reads what a new project
 // holds, whatever the project open before held; a section with a value out
 // of range changes nothing.
@@ -458,6 +459,8 @@ TEST(ProjectFile, WindowValuesWithoutARecordRoundTripAndOlderFilesReadTheDefault
     a.record.Pl_DistributionDetail = 1;
     a.record.Pl_DistributionDayParts = 0;
     a.record.Pl_DistributionAbsolute = 1;
+    a.ventilation.Bv_KomCool(1) = 12.5f;
+    a.ventilation.Bv_KomCool(2) = 3;
     ClimateTables& t = a.climate.tables;
     t.Kl_SiteNr = 3;
     t.MyClimate.SiteNr = -99;
@@ -480,6 +483,7 @@ TEST(ProjectFile, WindowValuesWithoutARecordRoundTripAndOlderFilesReadTheDefault
     EXPECT_TRUE(b.economy.Pv_ElTariff == a.economy.Pv_ElTariff);
     EXPECT_TRUE(b.loads.SummerPeriods == a.loads.SummerPeriods);
     EXPECT_TRUE(b.record == a.record);
+    EXPECT_TRUE(b.ventilation.Bv_KomCool == a.ventilation.Bv_KomCool);
     const ClimateTables& u = b.climate.tables;
     EXPECT_EQ(u.Kl_OwnClimateMode, 1);
     EXPECT_EQ(u.Kl_SiteNr, 3);
@@ -494,7 +498,7 @@ TEST(ProjectFile, WindowValuesWithoutARecordRoundTripAndOlderFilesReadTheDefault
 
     Bytes older = file;
     for (const char* name : {kLateOwnClimate, kLateInternalMass, kLateElTariff, kLateSummerPeriods,
-                             kLateEnergyDistribution})
+                             kLateEnergyDistribution, kLateExtraCooling})
         older = WithoutSection(older, name);
     ASSERT_LT(older.size(), file.size());
     KD7module c = b;  // the project open before
@@ -505,6 +509,7 @@ TEST(ProjectFile, WindowValuesWithoutARecordRoundTripAndOlderFilesReadTheDefault
     EXPECT_TRUE(c.economy.Pv_ElTariff == EconomyInput::DefaultElTariff());
     EXPECT_TRUE(c.loads.SummerPeriods == SommarDeffClass{});
     EXPECT_TRUE(c.record == fresh.record);
+    EXPECT_TRUE(c.ventilation.Bv_KomCool == fresh.ventilation.Bv_KomCool);
     EXPECT_EQ(c.climate.tables.Kl_OwnClimateMode, 0);
     // The airing percentages behind them are still read.
     EXPECT_EQ(c.ventilation.AiringPercent(2, 1, 5), a.ventilation.AiringPercent(2, 1, 5));
@@ -519,6 +524,7 @@ TEST(ProjectFile, WindowValuesWithoutARecordRoundTripAndOlderFilesReadTheDefault
     d.building.Bl_InternalMassKind = 7;
     d.record.Pl_DistributionKind = 5;
     d.climate.tables.Kl_OwnClimateMode = 4;
+    d.ventilation.Bv_KomCool(1) = -5;
     const Bytes wrong = WriteProjectBody(d, ctx);
     KD7module e;
     ReadProjectBody(wrong, e, ctx);
@@ -526,6 +532,31 @@ TEST(ProjectFile, WindowValuesWithoutARecordRoundTripAndOlderFilesReadTheDefault
     EXPECT_EQ(e.building.Bl_InternalMassKind, fresh.building.Bl_InternalMassKind);
     EXPECT_EQ(e.record.Pl_DistributionKind, fresh.record.Pl_DistributionKind);
     EXPECT_EQ(e.climate.tables.Kl_OwnClimateMode, 0);
+    EXPECT_EQ(e.ventilation.Bv_KomCool(1), fresh.ventilation.Bv_KomCool(1));
+    EXPECT_EQ(e.ventilation.Bv_KomCool(2), 3);
+}
+
+// The free-heat limits the run reads are saved as the option limits and
+// read back into both, whatever the project open before held.
+TEST(ProjectFile, TheFreeHeatLimitsTheRunUsedAreReopened) {
+    Machine m;
+    auto ctx = m.ctx();
+    KD7module a;
+    a.record.Pv_FreeSolarTemp = -3.5f;
+    a.record.Pv_FreePersonTemp = 7;
+    ApplySaveRules(a);
+    const Bytes file = WriteProjectBody(a, ctx);
+    KD7module b;
+    b.record.Pv_FreeSolarTemp = b.record.Pv_FreePersonTemp = 20;
+    ReadProjectBody(file, b, ctx);
+    EXPECT_FLOAT_EQ(b.record.Pv_FreeSolarTemp, -3.5f);
+    EXPECT_FLOAT_EQ(b.record.Pv_OptionLimitA, -3.5f);
+    EXPECT_FLOAT_EQ(b.record.Pv_FreePersonTemp, 7);
+    EXPECT_FLOAT_EQ(b.record.Pv_OptionLimitB, 7);
+    // A new project counts all free heat.
+    const KD7module fresh;
+    EXPECT_FLOAT_EQ(fresh.record.Pv_FreeSolarTemp, 99);
+    EXPECT_FLOAT_EQ(fresh.record.Pv_FreePersonTemp, 99);
 }
 
 struct SaveFixture : ::testing::Test {

@@ -54,12 +54,12 @@ struct ProjectRecord {
     // Limits of the options window (99 in a new project). Also ≈ `Pv_FreeSolarTemp`, `Pv_FreePersonTemp`.
     float Pv_OptionLimitA = 99.0f;
     float Pv_OptionLimitB = 99.0f;
-    // Outdoor temperature °C below which solar heat counts as free gain (options window).
-    // Also ≈ `Pv_OptionLimitA`.
-    float Pv_FreeSolarTemp = 0.0f;
-    // Outdoor temperature °C below which person heat counts as free gain (options window).
-    // Also ≈ `Pv_OptionLimitB`.
-    float Pv_FreePersonTemp = 0.0f;
+    // Outdoor temperature °C below which solar heat counts as free gain (options window);
+    // kept equal to the filed `Pv_OptionLimitA`.
+    float Pv_FreeSolarTemp = 99.0f;
+    // Outdoor temperature °C below which person heat counts as free gain (options window);
+    // kept equal to the filed `Pv_OptionLimitB`.
+    float Pv_FreePersonTemp = 99.0f;
     // Project change time as twelve digits yymmddhhnnss; 999999999999 = none.
     double Pv_ChangeTime = 999999999999.0;
     // Options set 0 by the default input sets.
