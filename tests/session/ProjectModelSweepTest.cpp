@@ -68,11 +68,13 @@ const std::vector<Member>& Members() {
                     a.ventilation.Bv_SFP_Exponent == b.ventilation.Bv_SFP_Exponent;
          }},
         {"ventilation overview settings", false, true,
-         "no step of the run reads the overview's settings",
+         "no step of the run reads the overview's settings; the overview says so",
          [](KD7module& p) {
              for (int u = 1; u <= 2; ++u) {
                  p.ventilation.HvacPerUserDay(u).MaxFlow1 = 3.5f;
                  p.ventilation.HvacPerUserDay(u).StartTimeHour1 = 5;
+                 p.ventilation.HvacPerUserDay(u).HygFlow2 = 1.5f;
+                 p.ventilation.HvacPerUserDay(u).Fantype = 2;
              }
          },
          [](const KD7module& a, const KD7module& b) {
