@@ -99,7 +99,7 @@ const std::vector<Member>& Members() {
                          if (a.ventilation.AiringPercent(u, d, r) != b.ventilation.AiringPercent(u, d, r)) return false;
              return true;
          }},
-        {"break-point set", false, true, "only its own window calculates with it",
+        {"break-point set", false, true, "only its own window calculates with it; the window says so",
          [](KD7module& p) {
              p.ventilation.BreakPoints.Mode = 2;
              p.ventilation.BreakPoints.SetNrOfPoint(3);
