@@ -6,7 +6,7 @@ RELEASE := build/release
 TESTBUILD := build/test
 FUZZBUILD := build/fuzz
 
-.PHONY: run test deps release testbuild bench fuzz fuzz-coverage tsan clean
+.PHONY: run test deps release testbuild bench fuzzbuild fuzz fuzz-coverage tsanbuild tsan clean
 
 deps:
 	@bash scripts/install-deps
@@ -34,11 +34,13 @@ test: testbuild
 	  ctest --output-on-failure -j $(JOBS)
 
 # The tests that calculate projects on several threads, under ThreadSanitizer.
-tsan: deps
+tsanbuild: deps
 	cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKD7_TSAN=ON -DKD7_BUILD_GUI=OFF
-	cmake --build build/tsan -j $(JOBS) --target test_session test_analysis kd7calc
-	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 build/tsan/bin/test_session --gtest_filter='*Thread*:ParallelRuns.*'
-	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 build/tsan/bin/test_analysis --gtest_filter='*Thread*'
+	cmake --build build/tsan -j $(JOBS) --target test_threads
+
+tsan: tsanbuild
+	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 build/tsan/bin/test_threads \
+	  --gtest_filter='*Thread*:ParallelRuns.*'
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKD7_BUILD_TESTS=OFF -DKD7_BUILD_BENCH=ON -DKD7_BUILD_GUI=OFF
@@ -47,10 +49,12 @@ bench: deps
 
 # Builds the libFuzzer targets with clang, writes their seed corpora and
 # dictionaries with the program's own writers, and runs each target for
-# FUZZ_SECONDS (a release check: FUZZ_SECONDS=600 make fuzz).
-fuzz: deps
+# FUZZ_SECONDS, one target a core (a release check: FUZZ_SECONDS=600 make fuzz).
+fuzzbuild: deps
 	CXX=clang++ cmake -S . -B $(FUZZBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKD7_BUILD_TESTS=OFF -DKD7_BUILD_GUI=OFF -DKD7_BUILD_FUZZ=ON
 	cmake --build $(FUZZBUILD) -j $(JOBS)
+
+fuzz: fuzzbuild
 	scripts/run-fuzz $(FUZZBUILD)
 
 # Line coverage of the core by each target's seeds and found corpus (run

@@ -1,6 +1,7 @@
 // kd7: the desktop program.
 #include "platform/Folders.h"
 #include "platform/Registry.h"
+#include "platform/gui/ProcessLocale.h"
 #include "platform/gui/QtUserDialogs.h"
 #include "settings/SettingsEnvironment.h"
 #include "ui/QtRunContext.h"
@@ -38,6 +39,7 @@ public:
 
 int main(int argc, char** argv) {
     KD7Application app(argc, argv);
+    kd7::KeepNumbersInTheCLocale();
     QApplication::setApplicationName("KD7");
     QApplication::setApplicationVersion(KD7_VERSION);
     QApplication::setWindowIcon(QIcon(QString::fromStdString(kd7::InstalledIconPath().string())));

@@ -34,6 +34,7 @@
 #include "results/ResultViewSettings.h"
 #include "simulation/driver/Driver.h"
 #include "model/regulation/Swedish_Roules_Class.h"
+#include "model/regulation/RegulationResult.h"
 
 #include <algorithm>
 #include <charconv>
@@ -72,6 +73,95 @@ std::string ClimateLinkText(std::int32_t siteNr) {
     std::snprintf(b, sizeof b, "  Climate link: %s (%s): zone %d of three, %d of two, FEBY12 row %d\n", r.Text3.c_str(),
                   r.Text1.c_str(), kd7::BBR19Zon(r), kd7::BBR15Zon(r), kd7::FEBY_Index(r));
     return t + b;
+}
+
+// The run's regulation result as JSON: every figure a window shows of it,
+// null where the edition sets no limit or gives no verdict.
+std::string JsonText(const std::string& t) {
+    std::string o = "\"";
+    for (const unsigned char ch : t) {
+        if (ch == '"' || ch == '\\') o += '\\', o += static_cast<char>(ch);
+        else if (ch < 0x20) {
+            char b[8];
+            std::snprintf(b, sizeof b, "\\u%04x", ch);
+            o += b;
+        } else o += static_cast<char>(ch);
+    }
+    return o + "\"";
+}
+
+std::string JsonNumber(std::optional<float> v) {
+    if (!v) return "null";
+    char b[40];
+    std::snprintf(b, sizeof b, "%.6g", static_cast<double>(*v));
+    return b;
+}
+
+std::string JsonFlag(std::optional<bool> v) { return !v ? "null" : *v ? "true" : "false"; }
+
+std::string RegulationJson(const kd7::RegulationResult& r) {
+    std::string o = "{\"edition\":" + std::to_string(r.edition) + ",\"edition_name\":" + JsonText(r.editionName) +
+                    ",\"state\":" + JsonText(kd7::RegulationStateName(r.state)) +
+                    ",\"building_type\":" + JsonText(r.buildingType) +
+                    ",\"zone\":" + (r.zone.empty() ? std::string("null") : JsonText(r.zone)) +
+                    ",\"geographic_factor\":" + JsonNumber(r.geographicFactor) +
+                    ",\"number_kind\":" + JsonText(r.primaryEnergy ? "primary-energy number" : "specific energy") +
+                    ",\"number_kwh_m2\":" + JsonNumber(r.number) + ",\"parts_kwh_m2\":" +
+                    (r.number ? "{\"heat\":" + JsonNumber(r.heat) + ",\"cooling\":" + JsonNumber(r.cooling) +
+                                    ",\"property_electricity\":" + JsonNumber(r.propertyElectricity) + "}"
+                              : std::string("null")) +
+                    ",\"installed_power_kw\":" + JsonNumber(r.installedPower) + ",\"mean_u\":" + JsonNumber(r.um) +
+                    ",\"limits\":{\"energy_kwh_m2\":" + JsonNumber(r.energyLimit) +
+                    ",\"installed_power_kw\":" + JsonNumber(r.powerLimit) + ",\"mean_u\":" + JsonNumber(r.umLimit) +
+                    "},\"verdicts\":{\"energy\":" + JsonFlag(r.energyOk) + ",\"installed_power\":" +
+                    JsonFlag(r.powerOk) + ",\"mean_u\":" + JsonFlag(r.umOk) + "}}";
+    return o;
+}
+
+// The same result as text, line by line as the JSON names it.
+std::string RegulationResultText(const kd7::RegulationResult& r) {
+    char b[240];
+    std::string t = "Regulation result:\n";
+    std::snprintf(b, sizeof b, "  %-34s %d (%s)\n", "Edition", r.edition, r.editionName.c_str());
+    t += b;
+    std::snprintf(b, sizeof b, "  %-34s %s\n", "State", kd7::RegulationStateName(r.state));
+    t += b;
+    std::snprintf(b, sizeof b, "  %-34s %s\n", "Building type", r.buildingType.c_str());
+    t += b;
+    std::snprintf(b, sizeof b, "  %-34s %s\n", "Zone", r.zone.empty() ? "-" : r.zone.c_str());
+    t += b;
+    if (r.edition >= 29) {
+        if (r.geographicFactor) std::snprintf(b, sizeof b, "  %-34s %10.2f\n", "Geographic factor", *r.geographicFactor);
+        else std::snprintf(b, sizeof b, "  %-34s %10s\n", "Geographic factor", "missing");
+        t += b;
+    }
+    const char* kind = r.primaryEnergy ? "Primary-energy number" : "Specific energy";
+    if (r.number) std::snprintf(b, sizeof b, "  %-34s %10.1f kWh/m2\n", kind, *r.number);
+    else std::snprintf(b, sizeof b, "  %-34s %10s\n", kind, r.state == kd7::RegulationResultState::NoRulesKnown ? "no rules known" : "-");
+    t += b;
+    if (r.number) {
+        std::snprintf(b, sizeof b, "    %-32s %10.1f kWh/m2\n", "heat", r.heat);
+        t += b;
+        std::snprintf(b, sizeof b, "    %-32s %10.1f kWh/m2\n", "cooling", r.cooling);
+        t += b;
+        std::snprintf(b, sizeof b, "    %-32s %10.1f kWh/m2\n", "property electricity", r.propertyElectricity);
+        t += b;
+    }
+    auto limit = [&](const char* caption, std::optional<float> v, std::optional<bool> ok, const char* unit, const char* fmt) {
+        const char* verdict = !ok ? "no verdict" : *ok ? "met" : "not met";
+        if (!v) std::snprintf(b, sizeof b, "  %-34s %10s (%s)\n", caption,
+                              r.state == kd7::RegulationResultState::NoRulesKnown ? "no rules known" : "no requirement", verdict);
+        else {
+            char value[40];
+            std::snprintf(value, sizeof value, fmt, *v);
+            std::snprintf(b, sizeof b, "  %-34s %10s %s (%s)\n", caption, value, unit, verdict);
+        }
+        t += b;
+    };
+    limit("Energy limit", r.energyLimit, r.energyOk, "kWh/m2", "%.1f");
+    limit("Installed electric power limit", r.powerLimit, r.powerOk, "kW", "%.1f");
+    limit("Mean U-value limit", r.umLimit, r.umOk, "W/m2K", "%.3f");
+    return t;
 }
 
 std::string RegulationCheckText(const kd7::BBR_Class& c, const kd7::BBR24& summary, const kd7::PE_Faktorer_Class& pe,
@@ -701,6 +791,11 @@ int calculate(const Call& c) {
         kd7::CalculationSummary withCriteria = sum;
         if (sum.current) withCriteria.sections.push_back(Feby12Section(p.run.Feby12));
         text = kd7::SummaryJson(withCriteria);
+        // The regulation result beside the sections: the root object's last member.
+        if (text.size() >= 2 && text.compare(text.size() - 2, 2, "}\n") == 0)
+            text = text.substr(0, text.size() - 2) + ",\"regulation\":" +
+                   (sum.current ? RegulationJson(kd7::RegulationResultOf(p.run.RegulationCheckRun)) : std::string("null")) +
+                   "}\n";
     } else {
         text = kd7::SummaryText(sum);
     }
@@ -714,6 +809,7 @@ int calculate(const Call& c) {
     if (!c.json && sum.current) {
         const std::string reg = RegulationCheckText(p.run.RegulationCheckRun, p.run.Bbr24Check, p.PeFactors,
                                                     p.climate.tables.Kl_SiteNr) +
+                                RegulationResultText(kd7::RegulationResultOf(p.run.RegulationCheckRun)) +
                                 Feby12Text(p.run.Feby12);
         std::fwrite(reg.data(), 1, reg.size(), stdout);
     }

@@ -214,6 +214,9 @@ void NewProjectInto(KD7module& p, DefaultSet set, NewProjectContext& ctx, std::o
     // The climate-control overview starts from the set's switches, not from
     // whatever project was open before.
     for (int d = 1; d <= 2; ++d) v.HvacPerUserDay(d).SetFromOld(d, v.Bl_TwoFlow(d), v.Bv_Systemval(d));
+    // The regulation check judges the building the set describes: an office
+    // or a school as premises, a dwelling as a multi-dwelling building.
+    if (const auto b = RegulationBuildingIndexOfKind(static_cast<int>(set))) p.RegulationCheck.Byggnads_Index = *b;
 }
 
 }  // namespace kd7

@@ -2,17 +2,14 @@
 
 #include "base/FormatPattern.h"
 #include "model/regulation/BBR_Class.h"
+#include "model/regulation/RegulationResult.h"
 
 namespace kd7 {
 
 namespace {
 
-constexpr float kNoRequirement = 9999;
 constexpr float kFromSite = 1.0001f;
 constexpr Colour kHelpMet = RGB(0, 128, 0), kHelpFailed = RGB(255, 0, 0);
-
-// 9999 means "no requirement" in the editions that test for it (16 and 29).
-bool MarkerEdition(int family) { return family == 16 || family == 29; }
 
 // The rows of the check that carry a verdict, and each row's verdict.
 struct Verdicts {
@@ -21,25 +18,25 @@ struct Verdicts {
     std::array<bool, 3> noRequirement{};
 };
 
-Verdicts Judge(const BBR_Class& c, const RegulationFacts& f, int family) {
+// The verdicts are the run's check's own (the regulation result every place
+// reads): a row is judged where its limit is set and the check could judge it.
+Verdicts Judge(const BBR_Class& c, const RegulationFacts&, int family) {
     Verdicts v;
     if (family == 0) return v;
+    const RegulationResult r = RegulationResultOf(c);
     // A check that could give no verdict at all leaves every row uncoloured.
-    if (c.State == BBR_State::NoFloorArea || c.State == BBR_State::NoHeatSupply ||
-        c.State == BBR_State::NotCalculated || c.State == BBR_State::NoRulesKnown ||
-        c.State == BBR_State::RulesNotBuilt)
+    if (r.state != RegulationResultState::Rules && r.state != RegulationResultState::FactorMissing &&
+        r.state != RegulationResultState::FuelWithoutFactor)
         return v;
-    const bool marker = MarkerEdition(family);
-    v.noRequirement[0] = marker && c.SpecifikEnergi_Max == kNoRequirement;
-    v.noRequirement[1] = marker && c.Effekt_MaxInstallerad == kNoRequirement;
-    // Equal to the limit meets it.
-    v.met[0] = v.noRequirement[0] || !(c.SpecifikEnergi_ÄrVärde > c.SpecifikEnergi_Max);
-    v.met[1] = v.noRequirement[1] || !(c.Effekt_MaxInstallerad < f.maxPowerElectric);
-    v.met[2] = !(f.um > c.UM_Max);
-    v.judged = {true, true, true};
-    // Without a geographic factor, or with a fuel that has none, the
-    // primary-energy number gets no verdict.
-    if (c.State == BBR_State::FactorMissing || c.State == BBR_State::FuelWithoutFactor) v.judged[0] = false;
+    const std::array<std::optional<float>, 3> limits{r.energyLimit, r.powerLimit, r.umLimit};
+    const std::array<std::optional<bool>, 3> oks{r.energyOk, r.powerOk, r.umOk};
+    const bool factorMissing = r.state == RegulationResultState::FactorMissing;
+    for (std::size_t i = 0; i < 3; ++i) {
+        v.judged[i] = oks[i].has_value();
+        v.met[i] = oks[i].value_or(true);
+        // No limit where the edition sets none; without the site's factor the limit is missing, not absent.
+        v.noRequirement[i] = !limits[i] && !(factorMissing && i < 2);
+    }
     return v;
 }
 
@@ -66,6 +63,24 @@ void Verdict(RegulationHelp& h, bool met) {
         h.text += "\nUPPFYLLER EJ BBR KRAV!";
         h.background = kHelpFailed;
     }
+}
+
+// Why the panel gives no verdict, in the panel's own language.
+std::string NoticeOf(const BBR_Class& c, const RegulationResult& r) {
+    switch (r.state) {
+        case RegulationResultState::NotCalculated: return "Ej beräknad";
+        case RegulationResultState::NoFloorArea: return "Ingen golvarea: ingen bedömning";
+        case RegulationResultState::NoHeatSupply: return "Ingen värmeförsörjning: ingen bedömning";
+        case RegulationResultState::NoRulesKnown: return "Inga regler kända för denna upplaga: inga krav, ingen bedömning";
+        case RegulationResultState::FactorMissing:
+            return "Geografisk justeringsfaktor saknas för orten" +
+                   (c.OrtUtanFaktor.empty() ? std::string() : " " + c.OrtUtanFaktor) +
+                   ": ingen bedömning av primärenergital och installerad eleffekt";
+        case RegulationResultState::FuelWithoutFactor:
+            return "Bränsle utan viktningsfaktor (" + c.EnheterUtanFaktor + "): ingen bedömning av primärenergitalet";
+        case RegulationResultState::Rules: break;
+    }
+    return {};
 }
 
 }  // namespace
@@ -105,13 +120,19 @@ RegulationPanelModel FillForm(const BBR_Class& c, const RegulationFacts& f) {
     }
 
     const Verdicts v = Judge(c, f, family);
-    m.simulated[0].text = FormatPattern(c.SpecifikEnergi_ÄrVärde, "0.0", d);
+    const RegulationResult r = RegulationResultOf(c);
+    // No number where the check has none (no rules, no factor): a dash, never 0.0.
+    m.simulated[0].text = r.number ? FormatPattern(*r.number, "0.0", d) : std::string("–");
     m.simulated[1].text = FormatPattern(f.maxPowerElectric, "0.0", d);
     m.simulated[2].text = FormatPattern(f.um, "0.000", d);
     if (family != 0) {
-        m.demand[0].text = v.noRequirement[0] ? "Inget krav" : FormatPattern(c.SpecifikEnergi_Max, "0.0", d);
-        m.demand[1].text = v.noRequirement[1] ? "Inget krav" : FormatPattern(c.Effekt_MaxInstallerad, "0.0", d);
-        m.demand[2].text = FormatPattern(c.UM_Max, "0.000", d);
+        auto demand = [&](std::optional<float> limit, bool none, const char* pattern) {
+            if (limit) return FormatPattern(*limit, pattern, d);
+            return std::string(none ? "Inget krav" : "saknas");
+        };
+        m.demand[0].text = demand(r.energyLimit, v.noRequirement[0], "0.0");
+        m.demand[1].text = demand(r.powerLimit, v.noRequirement[1], "0.0");
+        m.demand[2].text = demand(r.umLimit, v.noRequirement[2], "0.000");
     }
     m.allMet = AllMet(v);
     for (int i = 0; i < 3; ++i) {
@@ -127,7 +148,7 @@ RegulationPanelModel FillForm(const BBR_Class& c, const RegulationFacts& f) {
             cell.background = m.allMet ? kDemandMet : kDemandFailed;
         }
     }
-    if (c.State != BBR_State::Checked || family == 0) m.notice = c.StateText();
+    m.notice = NoticeOf(c, r);
     return m;
 }
 
@@ -137,13 +158,17 @@ RegulationHelp MoveInForm_Demand(const BBR_Class& c, const RegulationFacts& f, i
     const int family = RegulationFormFamily(c);
     const char d = f.decimalSign;
     h.textSet = true;
+    const RegulationResult r = RegulationResultOf(c);
+    const std::string none = r.state == RegulationResultState::NoRulesKnown ? "\ninga regler kända" : "\ninget krav";
     if (row == 0)
-        h.text = std::string(family == 29 ? "Max Primärenergital" : "Max specifik energi") + "\nfår vara " +
-                 FormatPattern(c.SpecifikEnergi_Max, "0.0", d) + " kWh / m²";
+        h.text = std::string(family == 29 ? "Max Primärenergital" : "Max specifik energi") +
+                 (r.energyLimit ? "\nfår vara " + FormatPattern(*r.energyLimit, "0.0", d) + " kWh / m²" : none);
     else if (row == 1)
-        h.text = "Max installerad effekt\nfår vara " + FormatPattern(c.Effekt_MaxInstallerad, "0.00", d) + "kW";
+        h.text = "Max installerad effekt" +
+                 (r.powerLimit ? "\nfår vara " + FormatPattern(*r.powerLimit, "0.00", d) + "kW" : none);
     else
-        h.text = "Byggnadens medel uvärde\nfår vara max " + FormatPattern(c.UM_Max, "0.0", d) + " W/m²,°C";
+        h.text = "Byggnadens medel uvärde" +
+                 (r.umLimit ? "\nfår vara max " + FormatPattern(*r.umLimit, "0.00", d) + " W/m²,°C" : none);
     const Verdicts v = Judge(c, f, family);
     // The requirement box judges like the panel: a row without a verdict
     // there gets none here either.

@@ -199,6 +199,8 @@ bool ProjectSession::NewStandardBuilding(int kind) {
         replaceProject(std::move(work));
         editing_ = std::move(editing);
         project_->loads.Pl_BuildingType(0) = static_cast<std::int16_t>(kind);  // Ll_BuildingTypeChoice
+        // The check judges the kind of building the template is.
+        if (const auto t = RegulationBuildingIndexOfKind(kind)) project_->RegulationCheck.Byggnads_Index = *t;
     }
     files_.Ps_LoadedFileNote = row.note;
     files_.Ps_LoadedFileName = row.loadedName;

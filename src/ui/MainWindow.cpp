@@ -3296,6 +3296,10 @@ void MainWindow::openBBROptions() {
                                         near > 0 ? sites.SiteName(near, 0) : std::string(),
                                         near > 0 ? sites.PrimEnergyFaktor(near) : 0.0f, d);
         }
+        // The zone the run's check found for the site, also of a climate that is no standard-climate site.
+        if (!f.SiteZone && p.run.RegulationCheckRun.RunFacts.SiteZone)
+            f.SiteZone = static_cast<int>(std::lround(*p.run.RegulationCheckRun.RunFacts.SiteZone));
+        if (p.results.ResultsCurrent) SetRunLimits(f, p.run.RegulationCheckRun);
         for (int k = 0; k < 3; ++k) f.AirFlows[static_cast<std::size_t>(k)] = RegulationAirFlow(p.run, k);
         f.AirFlowDVUT = RegulationDesignAirFlow(p.run);
         const auto& year = p.results.YearResultSet;

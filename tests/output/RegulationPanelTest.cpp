@@ -32,6 +32,17 @@ RegulationFacts Facts(float power = 3, float um = 0.3f) {
     return f;
 }
 
+// The check's own verdicts as its calculation sets them for the values of
+// `f` (equal to the limit meets it); the panel reads them, never judges anew.
+BBR_Class Judged(BBR_Class c, const RegulationFacts& f) {
+    c.Effekt_ÄrVärde = f.maxPowerElectric;
+    c.UM_Ärvärde = f.um;
+    c.Energi_Ok = !(c.SpecifikEnergi_ÄrVärde > c.SpecifikEnergi_Max);
+    c.Effekt_Ok = !(f.maxPowerElectric > c.Effekt_MaxInstallerad);
+    c.UM_Godkänd = !(f.um > c.UM_Max);
+    return c;
+}
+
 TEST(RegulationPanel, TheEditionNamesTheHeadingRowAndZoneField) {
     struct Case {
         int edition;
@@ -51,7 +62,7 @@ TEST(RegulationPanel, TheEditionNamesTheHeadingRowAndZoneField) {
         BBR_Class c = Check(k.edition);
         c.ElUppvärmt = 1;
         EXPECT_EQ(RegulationFormFamily(c), k.family);
-        const RegulationPanelModel m = FillForm(c, Facts());
+        const RegulationPanelModel m = FillForm(Judged(c, Facts()), Facts());
         EXPECT_EQ(m.heading, k.heading);
         EXPECT_EQ(m.variable[0], k.row0);
         EXPECT_EQ(m.variable[1], "Eleffekt [kW]");
@@ -69,9 +80,10 @@ TEST(RegulationPanel, AnEditionWithoutRulesSaysSoAndColoursNothing) {
         SCOPED_TRACE(edition);
         BBR_Class c = Check(edition);
         c.State = BBR_State::NoRulesKnown;
-        const RegulationPanelModel m = FillForm(c, Facts());
+        const RegulationPanelModel m = FillForm(Judged(c, Facts()), Facts());
         EXPECT_EQ(RegulationFormFamily(c), 0);
-        EXPECT_NE(m.notice.find("no rules known for this edition"), std::string::npos);
+        // In the panel's Swedish, as the options window says it.
+        EXPECT_EQ(m.notice, "Inga regler kända för denna upplaga: inga krav, ingen bedömning");
         EXPECT_FALSE(m.coloured);
         for (int i = 0; i < 3; ++i) {
             EXPECT_FALSE(m.demand[static_cast<std::size_t>(i)].coloured);
@@ -79,7 +91,7 @@ TEST(RegulationPanel, AnEditionWithoutRulesSaysSoAndColoursNothing) {
             EXPECT_TRUE(m.demand[static_cast<std::size_t>(i)].text.empty());
         }
         // The help boxes give no verdict either.
-        EXPECT_EQ(MoveInForm_Actual(c, Facts(), 2).text.find("UPPFYLLER"), std::string::npos);
+        EXPECT_EQ(MoveInForm_Actual(Judged(c, Facts()), Facts(), 2).text.find("UPPFYLLER"), std::string::npos);
     }
 }
 
@@ -89,13 +101,13 @@ TEST(RegulationPanel, AValueEqualToItsLimitIsGreenAndItsHelpSaysItMeetsTheRequir
         BBR_Class c = Check(edition);
         c.SpecifikEnergi_ÄrVärde = 90;  // = limit
         const RegulationFacts f = Facts(4.5f, 0.4f);  // power and U-value at their limits
-        const RegulationPanelModel m = FillForm(c, f);
+        const RegulationPanelModel m = FillForm(Judged(c, f), f);
         for (int i = 0; i < 3; ++i) {
             const auto k = static_cast<std::size_t>(i);
             EXPECT_TRUE(m.simulated[k].coloured) << i;
             EXPECT_EQ(m.simulated[k].background, kCellMet) << i;
             EXPECT_EQ(m.demand[k].background, kDemandMet) << i;
-            for (const RegulationHelp& h : {MoveInForm_Actual(c, f, i), MoveInForm_Demand(c, f, i)}) {
+            for (const RegulationHelp& h : {MoveInForm_Actual(Judged(c, f), f, i), MoveInForm_Demand(Judged(c, f), f, i)}) {
                 EXPECT_NE(h.text.find("\nUPPFYLLER BBR KRAV!"), std::string::npos) << i << h.text;
                 EXPECT_EQ(h.background, RGB(0, 128, 0));
             }
@@ -107,7 +119,7 @@ TEST(RegulationPanel, AValueEqualToItsLimitIsGreenAndItsHelpSaysItMeetsTheRequir
 TEST(RegulationPanel, OneFailingRowTurnsTheRequirementsRedAndLeavesTheOtherValuesGreen) {
     BBR_Class c = Check(22);
     const RegulationFacts f = Facts(3, 0.41f);  // the mean U-value just above 0.40
-    const RegulationPanelModel m = FillForm(c, f);
+    const RegulationPanelModel m = FillForm(Judged(c, f), f);
     EXPECT_FALSE(m.allMet);
     for (const RegulationCell& d : m.demand) EXPECT_EQ(d.background, kDemandFailed);
     EXPECT_EQ(m.frame, kFrameFailed);
@@ -115,23 +127,24 @@ TEST(RegulationPanel, OneFailingRowTurnsTheRequirementsRedAndLeavesTheOtherValue
     EXPECT_EQ(m.simulated[1].background, kCellMet);
     EXPECT_EQ(m.simulated[2].background, kCellFailed);
     EXPECT_EQ(m.simulated[2].text, "0.410");
-    const RegulationHelp h = MoveInForm_Actual(c, f, 2);
+    const RegulationHelp h = MoveInForm_Actual(Judged(c, f), f, 2);
     EXPECT_EQ(h.text, "Byggnadens\nmedel uvärde = 0.410 W/m²,°C\nUPPFYLLER EJ BBR KRAV!");
     EXPECT_EQ(h.background, RGB(255, 0, 0));
-    EXPECT_EQ(MoveInForm_Demand(c, f, 2).text, "Byggnadens medel uvärde\nfår vara max 0.4 W/m²,°C\nUPPFYLLER EJ BBR KRAV!");
+    EXPECT_EQ(MoveInForm_Demand(Judged(c, f), f, 2).text, "Byggnadens medel uvärde\nfår vara max 0.40 W/m²,°C\nUPPFYLLER EJ BBR KRAV!");
 }
 
-TEST(RegulationPanel, Limit9999IsNoRequirementOnlyInTheEditionsThatTestIt) {
+TEST(RegulationPanel, Limit9999IsNoRequirementInEveryEdition) {
     struct Case {
         int edition;
         const char* demand;
     };
-    const Case cases[] = {{16, "Inget krav"}, {29, "Inget krav"}, {19, "9999.0"}, {22, "9999.0"}};
+    // 9999 is no requirement in every edition: never shown as a figure.
+    const Case cases[] = {{16, "Inget krav"}, {29, "Inget krav"}, {19, "Inget krav"}, {22, "Inget krav"}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.edition);
         BBR_Class c = Check(k.edition);
         c.Effekt_MaxInstallerad = 9999;
-        const RegulationPanelModel m = FillForm(c, Facts(12.5f));
+        const RegulationPanelModel m = FillForm(Judged(c, Facts(12.5f)), Facts(12.5f));
         EXPECT_EQ(m.demand[1].text, k.demand);
         EXPECT_EQ(m.simulated[1].text, "12.5");  // the power is still shown
         EXPECT_EQ(m.simulated[1].background, kCellMet);
@@ -139,30 +152,30 @@ TEST(RegulationPanel, Limit9999IsNoRequirementOnlyInTheEditionsThatTestIt) {
     // Edition 29's actual box gives no verdict on a row without requirement.
     BBR_Class c = Check(29);
     c.Effekt_MaxInstallerad = 9999;
-    EXPECT_EQ(MoveInForm_Actual(c, Facts(12.5f), 1).text, "Max effektbehov är 12.50kW");
+    EXPECT_EQ(MoveInForm_Actual(Judged(c, Facts(12.5f)), Facts(12.5f), 1).text, "Max effektbehov är 12.50kW");
 }
 
 TEST(RegulationPanel, HelpTexts) {
     BBR_Class c = Check(22);
-    EXPECT_EQ(MoveInForm_Actual(c, Facts(0), 1).text, "Ingen installerad eleffekt\nför uppvärmning!\nUPPFYLLER BBR KRAV!");
-    EXPECT_EQ(MoveInForm_Actual(c, Facts(), 0).text, "Specifik energi = 70.00 kWh / m²\nUPPFYLLER BBR KRAV!");
-    EXPECT_EQ(MoveInForm_Demand(c, Facts(), 0).text, "Max specifik energi\nfår vara 90.0 kWh / m²\nUPPFYLLER BBR KRAV!");
-    EXPECT_EQ(MoveInForm_Demand(c, Facts(), 1).text, "Max installerad effekt\nfår vara 4.50kW\nUPPFYLLER BBR KRAV!");
+    EXPECT_EQ(MoveInForm_Actual(Judged(c, Facts(0)), Facts(0), 1).text, "Ingen installerad eleffekt\nför uppvärmning!\nUPPFYLLER BBR KRAV!");
+    EXPECT_EQ(MoveInForm_Actual(Judged(c, Facts()), Facts(), 0).text, "Specifik energi = 70.00 kWh / m²\nUPPFYLLER BBR KRAV!");
+    EXPECT_EQ(MoveInForm_Demand(Judged(c, Facts()), Facts(), 0).text, "Max specifik energi\nfår vara 90.0 kWh / m²\nUPPFYLLER BBR KRAV!");
+    EXPECT_EQ(MoveInForm_Demand(Judged(c, Facts()), Facts(), 1).text, "Max installerad effekt\nfår vara 4.50kW\nUPPFYLLER BBR KRAV!");
     BBR_Class pe = Check(29);
-    EXPECT_EQ(MoveInForm_Actual(pe, Facts(), 0).text, "PE tal är = 70.00 kWh / m²\nUPPFYLLER BBR KRAV!");
-    EXPECT_EQ(MoveInForm_Demand(pe, Facts(), 0).text, "Max Primärenergital\nfår vara 90.0 kWh / m²\nUPPFYLLER BBR KRAV!");
+    EXPECT_EQ(MoveInForm_Actual(Judged(pe, Facts()), Facts(), 0).text, "PE tal är = 70.00 kWh / m²\nUPPFYLLER BBR KRAV!");
+    EXPECT_EQ(MoveInForm_Demand(Judged(pe, Facts()), Facts(), 0).text, "Max Primärenergital\nfår vara 90.0 kWh / m²\nUPPFYLLER BBR KRAV!");
     // A row outside 0..2 only places and colours the box.
-    EXPECT_FALSE(MoveInForm_Actual(c, Facts(), 3).textSet);
+    EXPECT_FALSE(MoveInForm_Actual(Judged(c, Facts()), Facts(), 3).textSet);
     // With "Visa hjälpruta i tabell" off the box is filled but stays hidden.
     RegulationFacts off = Facts();
     off.showHelp = false;
-    const RegulationHelp hidden = MoveInForm_Actual(c, off, 2);
+    const RegulationHelp hidden = MoveInForm_Actual(Judged(c, off), off, 2);
     EXPECT_FALSE(hidden.visible);
     EXPECT_TRUE(hidden.textSet);
     // The program's decimal sign.
     RegulationFacts comma = Facts();
     comma.decimalSign = ',';
-    EXPECT_EQ(FillForm(c, comma).simulated[2].text, "0,300");
+    EXPECT_EQ(FillForm(Judged(c, comma), comma).simulated[2].text, "0,300");
 }
 
 TEST(RegulationPanel, AMissingGeographicFactorShowsInTheZoneFieldAndLeavesTheEnergyRowUncoloured) {
@@ -170,23 +183,26 @@ TEST(RegulationPanel, AMissingGeographicFactorShowsInTheZoneFieldAndLeavesTheEne
     c.State = BBR_State::FactorMissing;
     c.Primärenergifaktor_Ort = 1.0001f;
     c.OrtUtanFaktor = "Kiruna";
-    const RegulationPanelModel m = FillForm(c, Facts());
+    const RegulationPanelModel m = FillForm(Judged(c, Facts()), Facts());
     EXPECT_EQ(m.zone, "saknas (Kiruna)");
+    // The energy and the installed-power limits need the factor: neither is judged.
     EXPECT_FALSE(m.simulated[0].coloured);
-    EXPECT_TRUE(m.simulated[1].coloured);
+    EXPECT_FALSE(m.simulated[1].coloured);
+    EXPECT_EQ(m.demand[0].text, "saknas");
+    EXPECT_EQ(m.simulated[0].text, "–");
     EXPECT_TRUE(m.simulated[2].coloured);
-    EXPECT_FALSE(m.notice.empty());
-    EXPECT_EQ(MoveInForm_Actual(c, Facts(), 0).text.find("UPPFYLLER"), std::string::npos);
+    EXPECT_NE(m.notice.find("Geografisk justeringsfaktor saknas för orten Kiruna"), std::string::npos) << m.notice;
+    EXPECT_EQ(MoveInForm_Actual(Judged(c, Facts()), Facts(), 0).text.find("UPPFYLLER"), std::string::npos);
     // A climate that is no standard-climate site is reckoned with 1.
     BBR_Class own = Check(29);
     own.Primärenergifaktor_Ort = 1.0001f;
     own.IngenOrtsfaktor = true;
-    EXPECT_EQ(FillForm(own, Facts()).zone, "1");
-    EXPECT_TRUE(FillForm(own, Facts()).simulated[0].coloured);
+    EXPECT_EQ(FillForm(Judged(own, Facts()), Facts()).zone, "1");
+    EXPECT_TRUE(FillForm(Judged(own, Facts()), Facts()).simulated[0].coloured);
     // A check that found no floor area judges nothing.
     BBR_Class none = Check(22);
     none.State = BBR_State::NoFloorArea;
-    EXPECT_FALSE(FillForm(none, Facts()).coloured);
+    EXPECT_FALSE(FillForm(Judged(none, Facts()), Facts()).coloured);
 }
 
 }  // namespace

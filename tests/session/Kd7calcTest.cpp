@@ -84,12 +84,24 @@ TEST_F(Kd7calc, PrintsTheRegulationCheckOfANewProject) {
               std::string::npos)
         << made;
     EXPECT_NE(made.find("Mean U-value with thermal bridges"), std::string::npos);
-    EXPECT_EQ(made.find("Primary-energy number"), std::string::npos);  // no edition factors, no number
+    // No edition factors, no number: the number's line says why.
+    const std::size_t at = made.find("Primary-energy number");
+    ASSERT_NE(at, std::string::npos) << made;
+    EXPECT_NE(made.substr(at, made.find('\n', at) - at).find("no rules known"), std::string::npos) << made;
+    EXPECT_EQ(made.find("9999"), std::string::npos) << made;
     ASSERT_EQ(Run("bo.kd7", &again), 0);
     EXPECT_EQ(again, made);
     std::string json;
     ASSERT_EQ(Run("--json bo.kd7", &json), 0);
     EXPECT_EQ(json.find("Regulation check"), std::string::npos);  // JSON stays JSON
+    EXPECT_NE(json.find("\"regulation\":{\"edition\":28,"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"state\":\"no rules known\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"limits\":{\"energy_kwh_m2\":null,\"installed_power_kw\":null,\"mean_u\":null}"),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find("\"verdicts\":{\"energy\":null,\"installed_power\":null,\"mean_u\":null}"),
+              std::string::npos)
+        << json;
 }
 
 // The heat the check counts is per m² of the building: the district-heated
@@ -683,17 +695,15 @@ TEST(Kd7calcBadInput, EachIsToldWithItsCauseAndChangesNothing) {
         // Refused before it is read: far less memory than the file's 1 GB.
         // The child's peak counts the pages it shares with this test process
         // up to its exec (Linux carries the forked copy's resident size into
-        // the exec'd program's peak), so the bound stands above this
-        // process's own peak; a program that read the file would pass 1 GB.
+        // the exec'd program's peak), so the bound is a baseline taken here
+        // by the same kind of child refusing a small file of the same kind,
+        // plus room; a program that read the file would pass it by 1 GB.
         if (row.args == std::vector<std::string>{"huge.kd7"}) {
-            rusage self{};
-            getrusage(RUSAGE_SELF, &self);
-            const long bound = std::max<long>(600 * 1024, self.ru_maxrss + 64 * 1024);
-            if (bound < 1000 * 1024)
-                EXPECT_LT(e.maxRssKb, bound);
-            else
-                std::printf("memory bound of the huge file not checked: this test process holds %ld kB\n",
-                            self.ru_maxrss);
+            const fs::path tiny = logs / "tiny.kd7";
+            WriteText(tiny, std::string(4096, '\0'));
+            const Ended base = RunChild({{tiny.string()}, work, logs / "tiny-out.txt", logs / "tiny-err.txt"});
+            EXPECT_NE(base.exit, 0) << base.err;
+            EXPECT_LT(e.maxRssKb, base.maxRssKb + 256 * 1024) << "baseline " << base.maxRssKb << " kB";
         }
     }
     chmod((work / "locked").c_str(), 0755);

@@ -17,6 +17,14 @@ inline std::string Shell(const std::string& command) {
     return out;
 }
 
+// The text of a PDF file as `pdftotext -raw` reads it, the "fi" ligature
+// spelt out (the program's font draws it as one glyph).
+inline std::string PdfRawText(const std::string& pdf) {
+    std::string text = Shell("pdftotext -raw '" + pdf + "' -");
+    for (std::size_t at; (at = text.find("\xEF\xAC\x81")) != std::string::npos;) text.replace(at, 3, "fi");
+    return text;
+}
+
 // Whether a tool is on the PATH (the install script puts poppler-utils there).
 inline bool Have(const char* tool) {
     return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;

@@ -194,6 +194,9 @@ TEST_F(SketchMenu, TwoBodiesOnTheSitePlanAndTheFillScreenMode) {
     Shot(*w->lot(), "sketch-site-plan.png");
     const QSize normal = w->lot()->size();
     w->findChild<QCheckBox*>("Side")->setChecked(true);
+    // The bar and the overview take their place once the layout has run, as
+    // it does before a user's next move; the plan follows the area then.
+    QApplication::processEvents();
     EXPECT_GT(w->lot()->width(), normal.width());
     Shot(*w->lot(), "sketch-fill-screen.png");
 

@@ -118,11 +118,13 @@ std::vector<CombinedCheckRow> CombinedCheckRows(const BBR_Zon_Class& z, const st
         return f ? static_cast<double>(*f) : 0.0;
     };
     std::vector<CombinedCheckRow> rows;
-    // A requirement is met when the value lies below its limit.
+    // A requirement is met when the value lies below its limit. A limit the
+    // edition does not set (9999, 0 or below: an edition without rules) has
+    // no verdict.
     const auto required = [&](int caption, std::string_view actual, std::string_view limit) {
         const double a = figure(actual), l = figure(limit);
         CombinedCheckRow r{text(caption), num(a), "-", ""};
-        if (l < 9999 - 0.5) {
+        if (l > 0 && l < 9999 - 0.5) {
             r.limit = num(l);
             r.failed = !(a < l);
             r.verdict = text(r.failed ? 9428 : 9427);

@@ -187,6 +187,10 @@ void BBR_ZoneEdition::AutoChoices(BBR_Class& c) const {
     c.Kylmultiplikator_EjEluppvärmd = 3.0f;
 }
 
+float BBR_ZoneEdition::DesignFlowPowerAddition(int code, int zone, float flowDvut, float area) const {
+    return TilläggFörHögtLuftflöde_DVUT(code, zone) * BBR_Class::Get_ÖverLuftflöde(flowDvut, 0) * area;
+}
+
 void BBR_ZoneEdition::Calc(BBR_Class& c) {
     auto code = [&] { return static_cast<int>(c.Byggnads_Kod); };
     auto zone = [&] { return static_cast<int>(c.zon); };
@@ -197,13 +201,12 @@ void BBR_ZoneEdition::Calc(BBR_Class& c) {
     c.Effekt_MaxInstallerad_UtanTillägg = MaxInstalleradEffekt(code(), zone());
     c.Luftläckage_Max = Luftläckage(code(), zone());
     c.Luftflöde_Tillskott = TilläggFörHögtLuftflöde(code(), zone());
-    c.Luftflöde_DVUT_tillskott = TilläggFörHögtLuftflöde_DVUT(code(), zone());
     c.A_Temp_ÖverGräns = BBR_Class::Get_A_Temp_ÖverGräns(area);
     c.TillLägg_Area_Effekt = TilläggFörStorArea(code(), zone()) * c.A_Temp_ÖverGräns;
     c.Luftflöde_Övergräns = BBR_Class::Get_ÖverLuftflöde(c.Luftflöde_ÄrVärde, 1);
     c.Luftflöde_Tillskott = c.Luftflöde_Tillskott * c.Luftflöde_Övergräns;
     c.Luftflöde_DVUT_Övergräns = BBR_Class::Get_ÖverLuftflöde(c.Luftflöde_DVUT_ÄrVärde, 0);
-    c.Luftflöde_DVUT_tillskott = c.Luftflöde_DVUT_tillskott * c.Luftflöde_DVUT_Övergräns * area;
+    c.Luftflöde_DVUT_tillskott = DesignFlowPowerAddition(code(), zone(), c.Luftflöde_DVUT_ÄrVärde, area);
     c.Effekt_MaxInstallerad = c.TillLägg_Area_Effekt + c.Effekt_MaxInstallerad_UtanTillägg + c.Luftflöde_DVUT_tillskott;
     c.Effekt_MaxInstallerad_Godkänd = c.Effekt_ÄrVärde <= c.Effekt_MaxInstallerad ? -1.0f : 0.0f;
     c.Effekt_Ok = c.Effekt_MaxInstallerad_Godkänd != 0;

@@ -48,6 +48,10 @@ public:
     float TilläggFörStorArea(int code, int zone) const;            // kW per m² above 130 m²
     float TilläggFörHögtLuftflöde_DVUT(int code, int zone) const;  // kW per m² and l/s·m² above 0.35
     float TilläggFörHögtLuftflöde(int code, int zone) const;       // kWh/m² per l/s·m² above 0.35
+    // The installed-power addition for the air flow `flowDvut` (l/s·m²) at the
+    // design outdoor temperature over the floor area `area`, kW: the check's
+    // and the options window's one formula.
+    float DesignFlowPowerAddition(int code, int zone, float flowDvut, float area) const;
     float Luftläckage(int code, int zone) const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "base/FormatPattern.h"
 #include "model/regulation/BBR29.h"
+#include "model/regulation/RegulationResult.h"
 
 #include <cmath>
 
@@ -44,53 +45,74 @@ BBRText13Sheet FillBBRText13(const BBR_Class& c, const std::string& climateName,
         l.Red = !ok;
     };
 
+    // The limits and verdicts as every place shows them: none where the edition sets none.
+    const RegulationResult r = RegulationResultOf(c);
+    const bool noRules = r.state == RegulationResultState::NoRulesKnown;
+    auto judged = [&](std::string name, std::optional<bool> ok, const std::string& yes, const std::string& no) {
+        if (ok) return verdict(std::move(name), *ok, yes, no);
+        add(std::move(name), noRules ? "Ingen bedömning: inga regler kända för denna upplaga" : "Ingen bedömning");
+    };
+    auto limit = [&](std::optional<float> v, const std::string& unit) {
+        if (v) return F(*v) + " " + unit;
+        return std::string(noRules ? "inga regler kända för denna upplaga" : "inget krav");
+    };
+
     std::string edition = c.VersionsNamn();
     for (std::size_t at; (at = edition.find("SVERIGE ")) != std::string::npos;) edition.erase(at, 8);
     add("HEADER", "Redovisning av specifik energianvändning enligt " + edition).Bold = true;
-    add("SEC_HEADER", c.ByggnadsNamnet() + " i zon " + std::to_string(c.zon) + ". Klimatdata för " + climateName);
+    add("SEC_HEADER", c.ByggnadsNamnet() + (r.zone.empty() ? std::string() : " i zon " + r.zone) + ". Klimatdata för " +
+                          climateName);
     if (c.BenVersion > 0) add("BENINFO", "Vid simuleringen har indata valts enligt BEN " + FormatPattern(c.BenVersion, "0.0", d));
 
+    // Each account line's sum is the sum of the terms it shows.
     heading("Värmeenergi");
     add("", "Radiatorvärme + Värmning av tilluft + Varmvatten - Solceller => Summa");
     add("Värme", F(c.Värme_Radiator_ÄrVärde) + " + " + F(c.Värme_Ventilation_ÄrVärde) + " + " +
                      F(c.Värme_Varmvatten_ÄrVärde) + " - " + F(c.Värme_FrånSolceller_ÄrVärde) + " => " +
-                     F(c.Värme_ÄrVärde) + " [kWh/m²]");
+                     F(c.Värme_Radiator_ÄrVärde + c.Värme_Ventilation_ÄrVärde + c.Värme_Varmvatten_ÄrVärde -
+                       c.Värme_FrånSolceller_ÄrVärde) +
+                     " [kWh/m²]");
     heading("Kylenergi");
     add("", "Fjärrkyla - Egenproducerad kyla => Summa");
-    add("Kyla", F(c.Fjärrkyla_ÄrVärde) + " - " + F(c.Frikyla_ÄrVärde) + " => " + F(c.Kylenergi_ÄrVärde) + " [kWh/m²]");
+    add("Kyla", F(c.Fjärrkyla_ÄrVärde) + " - " + F(c.Frikyla_ÄrVärde) + " => " + F(c.Fjärrkyla_ÄrVärde - c.Frikyla_ÄrVärde) +
+                    " [kWh/m²]");
 
     heading("Fastighetsel");
-    // With a cooling factor other than 1 the raw value and the compensated one are both shown.
+    // With a cooling factor other than 1 the raw value, the factor and the compensated one are shown.
     auto machine = [&](float raw, float komp) {
-        return c.KylUppräkning == 1.0f ? F(komp) : F(raw) + "*3=" + F(komp);
+        return c.KylUppräkning == 1.0f ? F(komp) : F(raw) + "*" + GeneralText(c.KylUppräkning, d) + "=" + F(komp);
     };
     add("", "Kylmaskin vattenkrets + Kylmaskin luftkyla + Belysning + Maskiner + Fläktar + Extra elförbrukare - Solceller => Summa");
     add("KlylMask", machine(c.Kyla_Kylmask_Water_ÄrVärde, c.Kyla_Kylmask_Water_ÄrVärde_Komp) + " + " +
                         machine(c.Kyla_Kylmask_Air_ÄrVärde, c.Kyla_Kylmask_Air_ÄrVärde_Komp) + " + " +
                         F(c.Fastighetsel_Belysning_ÄrVärde) + " +");
+    const float property = c.Kyla_Kylmask_Water_ÄrVärde_Komp + c.Kyla_Kylmask_Air_ÄrVärde_Komp +
+                           c.Fastighetsel_Belysning_ÄrVärde + c.Fastighetsel_Maskiner_ÄrVärde +
+                           c.Fastighetsel_Fläktar_ÄrVärde + c.Fastighetsel_Extra_ÄrVärde -
+                           c.Fastighetsel_Solceller_ÄrVärde_Tot;
     add("Fastighetsel", F(c.Fastighetsel_Maskiner_ÄrVärde) + " + " + F(c.Fastighetsel_Fläktar_ÄrVärde) + " + " +
                             F(c.Fastighetsel_Extra_ÄrVärde) + " - " + F(c.Fastighetsel_Solceller_ÄrVärde_Tot) + " => " +
-                            F(c.Fastighetsel_ÄrVärde) + " [kWh/m²]");
+                            F(property) + " [kWh/m²]");
 
-    s.EnergyOk = c.SpecifikEnergi_Max > c.SpecifikEnergi_ÄrVärde;
-    add("SpecEnergi", "Specifik energianvändning: " + F(c.SpecifikEnergi_ÄrVärde) + " [kWh/m²]").Bold = true;
-    add("SpecEnergi_Krav", "Krav på specifik energianvändning enligt BBR: " + F(c.SpecifikEnergi_Max) + " [kWh/m²]").Grey = true;
-    add("TilläggEnergi_1", c.TilläggsText_Energi_1(d));
-    verdict("SpecEnergi_Godkänd", s.EnergyOk, "Godkänd energianvändning", "godkänd energianvändning");
+    s.EnergyOk = r.energyOk.value_or(false);
+    add("SpecEnergi", "Specifik energianvändning: " + (r.number ? F(*r.number) + " [kWh/m²]" : std::string("-"))).Bold = true;
+    add("SpecEnergi_Krav", "Krav på specifik energianvändning enligt BBR: " + limit(r.energyLimit, "[kWh/m²]")).Grey = true;
+    if (r.energyLimit) add("TilläggEnergi_1", c.TilläggsText_Energi_1(d));
+    judged("SpecEnergi_Godkänd", r.energyOk, "Godkänd energianvändning", "godkänd energianvändning");
 
-    s.UmOk = c.UM_Max > c.UM_Ärvärde;
+    s.UmOk = r.umOk.value_or(false);
     add("UM_Ärvärde", "Medel-U-värde: " + F(c.UM_Ärvärde) + " [W/m²·°C]");
-    add("Um_Krav", "Krav på medel-u-värde enligt BBR: " + F(c.UM_Max) + " [W/m²·°C]").Grey = true;
-    verdict("UMKrav_Godkänd", s.UmOk, "Godkänt medel-u-värde", "godkänt medel-u-värde");
+    add("Um_Krav", "Krav på medel-u-värde enligt BBR: " + limit(r.umLimit, "[W/m²·°C]")).Grey = true;
+    judged("UMKrav_Godkänd", r.umOk, "Godkänt medel-u-värde", "godkänt medel-u-värde");
 
-    s.PowerOk = c.Effekt_MaxInstallerad > c.Effekt_ÄrVärde;
+    s.PowerOk = r.powerOk.value_or(false);
     add("ElVärmeEffekt_Ärvärde", "Max installerad eleffek för uppvärmning: " + F(c.Effekt_ÄrVärde) + " [kW]");
     add("ElVärmeEffekt_Krav",
-        "Krav på max installerad eleffekt för värme enligt BBR: " + F(c.Effekt_MaxInstallerad) + " [kW]").Grey = true;
-    add("TilläggEffekt_1", c.TilläggsText_Effekt_1(area, d));
-    verdict("ElVärmeEffekt_Godkänd", s.PowerOk, "Godkänt värde på installerad eleffekt för uppvärmning",
-            "godkänt värde på installerad eleffekt för uppvärmning");
-    add("TilläggEffekt_2", c.TilläggsText_Effekt_2(d));
+        "Krav på max installerad eleffekt för värme enligt BBR: " + limit(r.powerLimit, "[kW]")).Grey = true;
+    if (r.powerLimit) add("TilläggEffekt_1", c.TilläggsText_Effekt_1(area, d));
+    judged("ElVärmeEffekt_Godkänd", r.powerOk, "Godkänt värde på installerad eleffekt för uppvärmning",
+           "godkänt värde på installerad eleffekt för uppvärmning");
+    if (r.powerLimit) add("TilläggEffekt_2", c.TilläggsText_Effekt_2(d));
 
     heading("Verksamhets / Hushållsel");
     add("", "Maskiner + Belysning + Extra elförbrukare - Solceller => Summa");
@@ -117,8 +139,12 @@ BBRText13Sheet FillBBRText29(BBR_Class c, const std::string& climateName, float 
     std::string edition = c.VersionsNamn();
     for (std::size_t at; (at = edition.find("SVERIGE ")) != std::string::npos;) edition.erase(at, 8);
     add("HEADER", "Redovisning av Primärenergital enligt " + edition).Bold = true;
-    add("SEC_HEADER", c.ByggnadsNamnet() + " i " + climateName + ", Geografisk justeringsfaktor är " +
-                          FormatPattern(c.Primärenergifaktor_Ort, "0.000", d));
+    {
+        const RegulationResult head = RegulationResultOf(c);
+        add("SEC_HEADER", c.ByggnadsNamnet() + " i " + climateName + ", Geografisk justeringsfaktor " +
+                              (head.geographicFactor ? "är " + FormatPattern(*head.geographicFactor, "0.000", d)
+                                                     : std::string("saknas")));
+    }
 
     heading("Uppvärmning");
     add("", "Radiatorvärme + Värmning av tilluft + Varmvatten - Solceller");
@@ -137,54 +163,77 @@ BBRText13Sheet FillBBRText29(BBR_Class c, const std::string& climateName, float 
                     F(c.Kyla_Solceller_ÄrVärde));
     if ((c.Kyla_Kylmask_Water_ÄrVärde > 0 || c.Kyla_Kylmask_Air_ÄrVärde > 0) && c.ElUppvärmt == 0)
         add("Kylmaskelinfo", "El till kylmasiner har multiplicerats med 1.875");
+    // The factor the edition weighed the cooling with: edition 29 its
+    // weighting factor, the later editions their primary-energy factor.
+    const bool weighting29 = c.Version == 29;
+    const float coolFactor = weighting29 ? c.Viktningsfaktor_Kyla : c.Primärenergifaktor_Kyla;
+    const float coolShown = weighting29 ? c.Viktningsfaktor_Kyla_Disp : c.Primärenergifaktor_Kyla_Disp;
     add("Kylenergi", "Summa = " + F(c.Kylenergi_ÄrVärde_SubKorr) + " * " +
-                         (c.Viktningsfaktor_Kyla == 999.0f ? std::string("-") : F(c.Viktningsfaktor_Kyla_Disp)) +
-                         " => " + F(c.Kylenergi_ÄrVärde_Korr) + " [kWh/m²]");
+                         (coolFactor == 999.0f ? std::string("-") : F(coolShown)) + " => " +
+                         F(c.Kylenergi_ÄrVärde_Korr) + " [kWh/m²]");
 
     heading("Fastighetsel");
     add("", "Belysning + Maskiner + Fläktar + Extra elförbrukare - Solceller");
     add("Fastighetsel", F(c.Fastighetsel_Belysning_ÄrVärde) + " + " + F(c.Fastighetsel_Maskiner_ÄrVärde) + " + " +
                             F(c.Fastighetsel_Fläktar_ÄrVärde) + " + " + F(c.Fastighetsel_Extra_ÄrVärde) + " - " +
                             F(c.Fastighetsel_Solceller_ÄrVärde_Tot));
-    // The edition's weighting factor of electricity, "-" when it has none.
+    // The factor electricity was weighed with: the one the sum was multiplied
+    // by (an own factor of the project too), else the edition's; "-" when it has none.
     std::optional<float> elWeight;
-    if (const auto* rules = dynamic_cast<const BBR29*>(&c.VERSIONSDATA())) elWeight = rules->ViktningsfaktorNamn("El");
+    if (c.Fastighetsel_ÄrVärde > 0 && c.Fastighetsel_ÄrVärde_Korr > 0)
+        elWeight = c.Fastighetsel_ÄrVärde_Korr / c.Fastighetsel_ÄrVärde;
+    else if (const auto* rules = dynamic_cast<const BBR29*>(&c.VERSIONSDATA()))
+        elWeight = weighting29 ? rules->ViktningsfaktorNamn("El") : rules->PrimärenergifaktorNamn("El");
     add("FastEl", "Summa = " + F(c.Fastighetsel_ÄrVärde) + " * " + W(elWeight.value_or(999.0f)) + " => " +
                       F(c.Fastighetsel_ÄrVärde_Korr) + " [kWh/m²]");
 
-    add("SpecEnergi", "Primärenergital: " + F(c.Byggnadens_primärenergital) + " [kWh/m²]").Bold = true;
-    if (c.SpecifikEnergi_Max == 9999.0f) {
-        s.EnergyOk = true;
+    // Limits and verdicts as every place shows them: a limit that is not set
+    // or cannot be formed is named so, and gives no verdict.
+    const RegulationResult r = RegulationResultOf(c);
+    const bool factorMissing = r.state == RegulationResultState::FactorMissing;
+    const std::string noVerdict = factorMissing ? "Ingen bedömning: geografisk justeringsfaktor saknas för orten"
+                                  : r.state == RegulationResultState::FuelWithoutFactor
+                                      ? "Ingen bedömning: bränsle utan viktningsfaktor (" + c.EnheterUtanFaktor + ")"
+                                      : std::string("Ingen bedömning");
+    add("SpecEnergi", "Primärenergital: " + (r.number ? F(*r.number) + " [kWh/m²]" : std::string("- [kWh/m²]"))).Bold = true;
+    s.EnergyOk = r.energyOk.value_or(false);
+    if (!r.energyLimit && !factorMissing) {
         add("Spec_15", "Byggnadstypen har ej Krav på Primärenergital som enligt BBR.: - [kWh/m²]").Grey = true;
+    } else if (!r.energyOk) {
+        add("Spec_15", noVerdict).Grey = true;
     } else {
-        s.EnergyOk = c.SpecifikEnergi_Max > c.Byggnadens_primärenergital;
         verdict("Spec_15",
                 std::string(s.EnergyOk ? "Godkänd" : "Ej godkänd") +
-                    " Krav på Primärenergital som enligt BBR ska vara mindre än: " + F(c.SpecifikEnergi_Max) + " [kWh/m²]",
+                    " Krav på Primärenergital som enligt BBR ska vara mindre än: " + F(*r.energyLimit) + " [kWh/m²]",
                 s.EnergyOk);
         s.Lines.back().Grey = true;
         add("GrundVärde_Energi", c.GrundVärdeText_Energi(ui, d));
         add("TilläggEnergi_Flöde", c.TilläggsText_Energi_Flöde(d));
     }
 
-    s.UmOk = c.UM_Max > c.UM_Ärvärde;
+    s.UmOk = r.umOk.value_or(false);
     add("UM_Ärvärde", "Medel-U-värde: " + F(c.UM_Ärvärde) + " [W/m²·°C]");
-    verdict("Spec_16",
-            std::string(s.UmOk ? "Godkänt" : "Ej godkänt") + " krav på medel-u-värde som enligt BBR ska vara mindre än: " +
-                F(c.UM_Max) + " [W/m²·°C]",
-            s.UmOk);
-    s.Lines.back().Grey = true;
+    if (!r.umLimit || !r.umOk) {
+        add("Spec_16", "Byggnadstypen har ej krav på medel-u-värde som enligt BBR.: - [W/m²·°C]").Grey = true;
+    } else {
+        verdict("Spec_16",
+                std::string(s.UmOk ? "Godkänt" : "Ej godkänt") +
+                    " krav på medel-u-värde som enligt BBR ska vara mindre än: " + F(*r.umLimit) + " [W/m²·°C]",
+                s.UmOk);
+        s.Lines.back().Grey = true;
+    }
 
     add("ElVärmeEffekt_Ärvärde", "Max installerad eleffek för uppvärmning: " + F(c.Effekt_ÄrVärde) + " [kW]");
-    if (c.Effekt_MaxInstallerad == 9999.0f) {
-        s.PowerOk = true;
+    s.PowerOk = r.powerOk.value_or(false);
+    if (!r.powerLimit && !factorMissing) {
         add("Spec_21", "Byggnadstypen har ej Krav på max installerad eleffekt för värme som enligt BBR.: - [kW]").Grey = true;
+    } else if (!r.powerOk) {
+        add("Spec_21", noVerdict).Grey = true;
     } else {
-        s.PowerOk = c.Effekt_MaxInstallerad > c.Effekt_ÄrVärde;
         verdict("Spec_21",
                 std::string(s.PowerOk ? "Godkänt" : "Ej godkänt") +
                     " värde på max installerad eleffekt för värme som enligt BBR ska vara mindre än: " +
-                    F(c.Effekt_MaxInstallerad) + " [kW]",
+                    F(*r.powerLimit) + " [kW]",
                 s.PowerOk);
         s.Lines.back().Grey = true;
         add("GrundVärde_Effekt", c.GrundVärdeText_Effekt(d));

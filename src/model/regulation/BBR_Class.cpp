@@ -723,4 +723,13 @@ float BBR_Class::GETBRUKPART(int k) const {
     }
 }
 
+std::optional<std::int16_t> RegulationBuildingIndexOfKind(int kind) {
+    switch (kind) {
+        case 1:
+        case 3: return 2;  // "Lokal"
+        case 2: return 1;  // "Flerbostadshus"
+        default: return std::nullopt;
+    }
+}
+
 }  // namespace kd7

@@ -402,4 +402,10 @@ private:
     std::array<float, 5> pe_{}, peTot_{}, w_{}, wTot_{};
 };
 
+// The check's building-type index (`Byggnads_Index`) for a new project of a
+// building kind (1 office, 2 dwelling, 3 school): an office and a school are
+// premises ("Lokal"), a dwelling a multi-dwelling building; none for any
+// other kind, whose check keeps its own.
+std::optional<std::int16_t> RegulationBuildingIndexOfKind(int kind);
+
 }  // namespace kd7

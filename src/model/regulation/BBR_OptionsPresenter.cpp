@@ -49,11 +49,15 @@ std::string FactorTipText(const std::string& name, float f, int near, const std:
     return "Orten:" + name + " har ej angiven faktor av Boverket.";
 }
 
-const std::array<const char*, 11>& BBR_OptionsPresenter::Editions() {
-    static const std::array<const char*, 11> kEditions = {
+// The editions after 29 follow it, so that the stored index of an older
+// project still names its edition, and a project of 30 to 33 opened here
+// keeps its edition when Ok is pressed.
+const std::array<const char*, 15>& BBR_OptionsPresenter::Editions() {
+    static const std::array<const char*, 15> kEditions = {
         "SVERIGE BBR 16 (2010)", "SVERIGE BBR 19 (2011)", "SVERIGE BBR 20 (2013)", "SVERIGE BBR 21 (2014)",
         "SVERIGE BBR 22 (2015)", "SVERIGE BBR 24 (2016)", "SVERIGE BBR 25 (2017)", "SVERIGE BBR 26 (2018)",
-        "SVERIGE BBR 27 (2019)", "SVERIGE BBR 28 (2019)", "SVERIGE BBR 29 (2020)"};
+        "SVERIGE BBR 27 (2019)", "SVERIGE BBR 28 (2019)", "SVERIGE BBR 29 (2020)", "SVERIGE BBR 30 (2021)",
+        "SVERIGE BBR 31 (2022)", "SVERIGE BBR 32 (2023)", "SVERIGE BBR 33 (2024)"};
     return kEditions;
 }
 
@@ -62,7 +66,8 @@ int BBR_OptionsPresenter::EditionIndex(int version) {
     if (version <= 21) return version - 18;
     if (version <= 23) return 4;
     if (version <= 28) return version - 19;
-    return 10;
+    if (version <= 33) return version - 19;
+    return 14;
 }
 
 BBR_OptionsPresenter::BBR_OptionsPresenter(const BBR_Class& project, BBR_OptionsFacts facts,
@@ -159,7 +164,8 @@ void BBR_OptionsPresenter::editionChosen(int i) {
     if (maxZon >= 2) {
         for (int z = 1; z <= maxZon; ++z) v_.ZonCom.push_back(work_.ZonNamn(z));
         int sel = work_.zon - 1;
-        if (v_.ZonAuto && facts_.SelectedSiteNr > 0 && facts_.SiteZone) sel = *facts_.SiteZone - 1;
+        // The site's zone: of a standard-climate site, or the one its climate file gives.
+        if (v_.ZonAuto && facts_.SiteZone) sel = *facts_.SiteZone - 1;
         // A zone outside the edition's list takes the nearest end of it.
         if (sel >= maxZon) sel = maxZon - 1;
         if (sel < 0) sel = 0;
@@ -433,9 +439,53 @@ void BBR_OptionsPresenter::shareChanged(int row) {
 
 // ---- requirement lines ----
 
+namespace {
+// A limit the rules set: above 0 and below the 9999 that stands for none.
+bool Set(float v) { return v > 0 && v < 9999; }
+}  // namespace
+
+void SetRunLimits(BBR_OptionsFacts& f, const BBR_Class& run) {
+    f.RunVersion = run.Version;
+    f.RunLimitsKnown = run.VERSIONSDATA().HasRules() &&
+                       (run.State == BBR_State::Checked || run.State == BBR_State::FuelWithoutFactor);
+    f.RunEnergy = {run.SpecifikEnergi_Max_UtanTillägg, run.TillLägg_Area_Energi, run.TillLägg_Flöde_Energi};
+    f.RunPower = {run.Effekt_MaxInstallerad_UtanTillägg, run.TillLägg_Area_Effekt, run.TillLägg_Flöde_Effekt};
+    f.RunUm = run.UM_Max;
+}
+
 void BBR_OptionsPresenter::showRequirements() {
     if (v_.VerIndex < 0) return;
     const int version = BBR_Class::Get_BBR_VersionfromText(v_.VerCom.at(static_cast<std::size_t>(v_.VerIndex)));
+    auto energyLine = [&](float e, float a, float b) {
+        if (!Set(e)) return std::string("Max specifik energi : inget krav");
+        const std::string sum = b != 0 ? f1(e) + " + " + f1(a) + " + " + f1(b) : f1(e) + " + " + f1(a);
+        return "Max specifik energi : " + sum + " = " + f1(e + a + b) + " kWh/m²";
+    };
+    auto powerLine = [&](float p, float b, float q) {
+        if (!Set(p)) return std::string("Max installerad effek : inget krav");
+        return "Max installerad effek : " + f1(p) + " + " + f1(b) + " + " + f1(q) + " = " + f1(p + b + q) + " kW";
+    };
+    auto umLine = [&](float u) {
+        if (!Set(u)) return std::string("Max Um värde : inget krav");
+        return "Max Um värde : " + FormatPattern(u, "0.00", sign_) + " W/m²,C";
+    };
+    if (version >= 25 && version <= 28) {
+        // The program holds no rules for these editions: no limit to show.
+        v_.Requirements = {"Inga regler kända för denna upplaga: inga krav, ingen bedömning", "", ""};
+        return;
+    }
+    if (version >= 29) {
+        // The limits depend on the run's geographic factor and flows: the
+        // run's check gives them once it has calculated this edition.
+        if (facts_.RunVersion != version || !facts_.RunLimitsKnown) {
+            v_.Requirements = {"Kraven beräknas för denna upplaga när Ok trycks", "", ""};
+            return;
+        }
+        v_.Requirements[0] = energyLine(facts_.RunEnergy[0], facts_.RunEnergy[1], facts_.RunEnergy[2]);
+        v_.Requirements[1] = powerLine(facts_.RunPower[0], facts_.RunPower[1], facts_.RunPower[2]);
+        v_.Requirements[2] = umLine(facts_.RunUm);
+        return;
+    }
     std::unique_ptr<BBR_ZoneEdition> rules;
     if (version < 19) rules = std::make_unique<BBR16>();
     else if (version <= 21) rules = std::make_unique<BBR19>();
@@ -447,12 +497,13 @@ void BBR_OptionsPresenter::showRequirements() {
 
     const float e = rules->MaxSpecifikaEnergianvändning(code, zone);
     const float a = rules->TilläggFörHögtLuftflöde(code, zone) * BBR_Class::Get_ÖverLuftflöde(flow, 1);
-    v_.Requirements[0] = "Max specifik energi : " + f1(e) + " + " + f1(a) + " = " + f1(e + a) + " kWh/m²";
+    v_.Requirements[0] = energyLine(e, a, 0);
     const float p = rules->MaxInstalleradEffekt(code, zone);
     const float b = rules->TilläggFörStorArea(code, zone) * BBR_Class::Get_A_Temp_ÖverGräns(facts_.Bv_Totalyta);
-    const float q = rules->TilläggFörHögtLuftflöde_DVUT(code, zone) * BBR_Class::Get_ÖverLuftflöde(flowDvut, 1);
-    v_.Requirements[1] = "Max installerad effek : " + f1(p) + " + " + f1(b) + " + " + f1(q) + " = " + f1(p + b + q) + " kW";
-    v_.Requirements[2] = "Max Um värde : " + f1(rules->U_medel(code, zone)) + " W/m²,C";
+    // The check's own addition (over the floor area), so that the line names the limit the run judges by.
+    const float q = rules->DesignFlowPowerAddition(code, zone, flowDvut, facts_.Bv_Totalyta);
+    v_.Requirements[1] = powerLine(p, b, q);
+    v_.Requirements[2] = umLine(rules->U_medel(code, zone));
 }
 
 // ---- standard values ----

@@ -34,7 +34,17 @@ struct BBR_OptionsFacts {
     float AirFlowDVUT = 0;                 // `GetLuftflöde_DVUT` (the automatic value), l/s·m²
     std::array<float, 3> ItemEnergy{};     // LightPart, AuxPart, ExtraEl of the year, kWh/m²
     std::string FactorTip;                 // the authority's factor for the site (`FactorTipText`); empty: hidden
+    // The run's check: the limits of the primary-energy editions come from
+    // it (they need the run's geographic factor and flows). 0: no run.
+    int RunVersion = 0;
+    bool RunLimitsKnown = false;           // the run's edition set its limits
+    std::array<float, 3> RunEnergy{};      // base limit, area addition, air-flow addition, kWh/m²
+    std::array<float, 3> RunPower{};       // base limit, area addition, air-flow addition, kW
+    float RunUm = 0;                       // mean U-value limit, W/m²·°C
 };
+
+// The facts of the run's check `run` that the options' requirement lines show.
+void SetRunLimits(BBR_OptionsFacts& f, const BBR_Class& run);
 
 // The tip beside the geographic factor for site `name` with the authority's
 // factor `f` (999: none given); `nearName` and `nearF` the nearest site with
@@ -110,7 +120,7 @@ public:
     // atomically; a message when it could not be written.
     std::string SaveStandard(const std::filesystem::path& file) const;
 
-    static const std::array<const char*, 11>& Editions();
+    static const std::array<const char*, 15>& Editions();
     // The edition list's index for edition number `version`.
     static int EditionIndex(int version);
 

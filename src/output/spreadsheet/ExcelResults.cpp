@@ -415,6 +415,7 @@ int ExcelResults_Class::CountRows() const {
         if (!Exported(GroupOrder(g))) continue;
         if (AddHeader == 1) n += DayAndNightValue == 1 && AddDescription == 0 ? 2 : 1;
         for (int i = 0; i < Sub(g, -1); ++i) n += Exported(Sub(g, i)) ? 1 : 0;
+        if (g == 4) n += kRegulationRows;
     }
     return n;
 }
@@ -566,6 +567,40 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
             valueRow(line++, ExportRowTexts(4)[static_cast<std::size_t>(i)], v(i), std::nullopt, std::nullopt);
         }
     };
+    // The regulation result as every window shows it: a limit the edition
+    // does not set is named so, a verdict that cannot be given is "–".
+    auto regulationRows = [&](int& line) {
+        const std::optional<RegulationResult>& r = src.regulation;
+        const bool noRules = r && r->state == RegulationResultState::NoRulesKnown;
+        const int v = withDescription ? 2 : c0;
+        const int totalColumn = three ? v + 2 : v;
+        auto row = [&](const std::string& description, std::variant<std::string, double> value, CellFormat f,
+                       const std::string& unit) {
+            if (withDescription) put(line, 1, description);
+            if (three) put(line, v, std::string()), put(line, v + 1, std::string());
+            put(line, totalColumn, std::move(value), f);
+            if (c0 == 1 && AddSort == 1) put(line, totalColumn + 1, unit);
+            ++line;
+        };
+        auto limit = [&](std::optional<float> x) -> std::variant<std::string, double> {
+            if (x) return static_cast<double>(*x);
+            return std::string(!r ? "–" : noRules ? "Inga regler kända" : "Inget krav");
+        };
+        const bool primary = r && r->primaryEnergy;
+        row("Regelverk", r ? r->editionName : std::string("–"), CellFormat::General, "");
+        row(primary ? "Primärenergital enligt regelverket" : "Specifik energi enligt regelverket",
+            r && r->number ? std::variant<std::string, double>(static_cast<double>(*r->number))
+                           : std::variant<std::string, double>(std::string("–")),
+            CellFormat::TwoDecimals, "[kWh/m²,år]");
+        row("Krav energi", limit(r ? r->energyLimit : std::nullopt), CellFormat::TwoDecimals,
+            "[kWh/m²,år]");
+        row("Krav installerad eleffekt", limit(r ? r->powerLimit : std::nullopt),
+            CellFormat::TwoDecimals, "[kW]");
+        row("Krav Um", limit(r ? r->umLimit : std::nullopt), CellFormat::ThreeDecimals,
+            "[W/m²,°C]");
+        const std::optional<bool> ok = r ? r->energyOk : std::nullopt;
+        row("Energikrav uppfyllt", std::string(!ok ? "–" : *ok ? "Ja" : "Nej"), CellFormat::General, "");
+    };
     auto buildingGroup = [&](int& line) {
         for (int i : InOrder(Sub(5, -1), [&](int i) { return Sub(5, i); })) {
             if (i != 0) { undefined("ExportGroupBuildingData", i); ++line; continue; }
@@ -644,7 +679,7 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
             case 1: energyGroup(1, line); break;
             case 2: boughtGroup(line); break;
             case 3: balanceGroup(line); break;
-            case 4: specGroup(line); break;
+            case 4: specGroup(line), regulationRows(line); break;
             default: buildingGroup(line); break;
         }
         if (BreakFlag != 0) {

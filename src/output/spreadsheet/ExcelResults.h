@@ -4,11 +4,13 @@
 // file, and the export of one run block of the current calculation as cells.
 // The cells go into a workbook (ProjectWorkbook.h) or, formatted, into the
 // export dialog's preview grid: the same code fills both.
+#include "model/regulation/RegulationResult.h"
 #include "platform/XlsxWorkbook.h"
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -28,6 +30,7 @@ struct ExportSources {
     const Primärenergi* supply = nullptr; // the run's energy-supply set
     const BBR24* bbr24 = nullptr;         // the edition-24 summary of the run
     float um = -1;                        // `CalcUmWithBridges` of the run's check
+    std::optional<RegulationResult> regulation;  // the run's regulation result; empty before a run
     float totalArea = 0;                  // `Bv_Totalyta`, m²
     std::string projectFile;              // `Ps_AktuelProjectFile`
     double changeTime = 999999999999.0;   // `Pv_ChangeTime`
@@ -58,6 +61,9 @@ public:
     // unreachable); the building group offers only "Um", the one row its
     // writer defines.
     static constexpr std::array<std::int16_t, kGroups> kRowCounts = {20, 20, 20, 14, 18, 1};
+    // The specific-energy group ends with the run's regulation result in
+    // these rows: edition, judged number, the three limits, the verdict.
+    static constexpr int kRegulationRows = 6;
 
     ExcelResults_Class() { reset(); }
 

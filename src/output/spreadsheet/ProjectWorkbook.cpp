@@ -175,6 +175,7 @@ ExportSources ExportSourcesOf(const KD7module& p, const std::string& projectFile
     s.supply = &p.supply.EnergySupply;
     s.bbr24 = &p.run.Bbr24Check;
     s.um = p.run.RegulationCheckRun.UM_Ärvärde;
+    if (p.results.ResultsCurrent) s.regulation = RegulationResultOf(p.run.RegulationCheckRun);
     s.totalArea = p.building.Bv_Totalyta;
     s.projectFile = projectFile;
     s.changeTime = p.record.Pv_ChangeTime;

@@ -1,5 +1,7 @@
 #include "platform/gui/QtDrawingSurface.h"
 
+#include "platform/gui/ProgramFont.h"
+
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPolygonF>
@@ -12,8 +14,7 @@ QColor ToQColor(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 Colour FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
 
 QtDrawingSurface::QtDrawingSurface(QPaintDevice& device, QWidget* control) : device_(device), control_(control) {
-    font_ = QFont("Arial");
-    font_.setPointSizeF(8);
+    font_ = PageFont(SurfaceFont{}.name, 8);
     rememberScale(0, 0, deviceWidth(), deviceHeight());
 }
 
@@ -202,10 +203,7 @@ void QtDrawingSurface::arc(double cx, double cy, double r, double start, double 
 }
 
 void QtDrawingSurface::setFont(const SurfaceFont& font) {
-    font_ = QFont(QString::fromStdString(font.name));
-    font_.setPointSizeF(font.size > 0 ? font.size : 8);
-    font_.setBold(font.bold);
-    font_.setItalic(font.italic);
+    font_ = PageFont(font.name, font.size, font.bold, font.italic);
     font_.setUnderline(font.underline);
 }
 

@@ -1,6 +1,7 @@
 #include "results/gui/ChartDrawing.h"
 
 #include "platform/UserDialogs.h"
+#include "platform/gui/ProgramFont.h"
 
 #include <QtCharts/QAreaSeries>
 #include <QtCharts/QBarCategoryAxis>
@@ -43,7 +44,7 @@ QStringList Categories(const std::vector<std::string>& labels) {
 
 QFont LabelFont(const ChartPlan& p, const QFont& base) {
     QFont f = base;
-    if (!p.fontName.empty()) f.setFamily(QString::fromStdString(p.fontName));
+    if (!p.fontName.empty()) f.setFamily(PageFontFamily(p.fontName));
     if (p.fontSize > 0) f.setPointSizeF(p.fontSize);
     f.setBold(p.bold);
     f.setItalic(p.italic);
@@ -68,7 +69,7 @@ void ApplyLegend(QChart& chart, const std::optional<LegendLayout>& layout) {
     const LegendLayout& l = *layout;
     lg->show();
     QFont f = lg->font();
-    if (!l.fontName.empty()) f.setFamily(QString::fromStdString(l.fontName));
+    if (!l.fontName.empty()) f.setFamily(PageFontFamily(l.fontName));
     if (l.fontSize > 0) f.setPointSizeF(l.fontSize);
     f.setBold(l.bold);
     f.setItalic(l.italic);

@@ -13,7 +13,9 @@ namespace {
 // Whole-year energy of a result part in kWh/m²: day part plus night part.
 float Year(const FysikalClass* q) { return (q->Ene(1) + q->Ene(2)) / 1000.0f; }
 
-// The supplied energy (kind 3) of use b over both day parts and every unit, Wh/m².
+// The supplied energy (kind 3) of use b over both day parts and every unit,
+// as the set's combined figures of all units hold it: the whole building's
+// kWh of the year.
 double Supplied(const Primärenergi& supply, int b) {
     double e = 0;
     for (int u = 1; u <= supply.UnitNr; ++u) {
@@ -40,10 +42,13 @@ void CalcBBR24(BBR24& s, const BBR24Inputs& in) {
         s.ATempArea = in.Bv_Totalyta;
         if (!(in.Bv_Totalyta > 0)) throw RangeError("The building has no heated floor area");
         // Uses 1..3 are radiators, ventilation and hot water; 0 all of them.
-        s.Radiatorvärme = static_cast<float>(Supplied(in.supply, 1) / 1000.0);
-        s.Ventilationsvärme = static_cast<float>(Supplied(in.supply, 2) / 1000.0);
-        s.Varmvattenvärme = static_cast<float>(Supplied(in.supply, 3) / 1000.0);
-        s.Värme = static_cast<float>(Supplied(in.supply, 0) / 1000.0);
+        // The set holds the building's year, so per m² is a division by the
+        // floor area (not by 1000, which counted a 600 m² building's heat as 0.6 of it).
+        const double A = in.Bv_Totalyta;
+        s.Radiatorvärme = static_cast<float>(Supplied(in.supply, 1) / A);
+        s.Ventilationsvärme = static_cast<float>(Supplied(in.supply, 2) / A);
+        s.Varmvattenvärme = static_cast<float>(Supplied(in.supply, 3) / A);
+        s.Värme = static_cast<float>(Supplied(in.supply, 0) / A);
         const ResultatClass& y = in.year;
         s.Fjärrkyla = Year(y.CoolDistrict());
         s.Fastighetsel_KlylMaskWater = 3 * Year(y.CoolMachWaterEl());

@@ -1,5 +1,6 @@
 #include "simulation/regulation/RegulationCheckCalc.h"
 
+#include "model/regulation/Swedish_Roules_Class.h"
 #include "model/regulation/UmWithBridges.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
@@ -183,6 +184,17 @@ void CheckWithFloorArea(BBR_Class& c, const RegulationCheckInputs& in) {
         } catch (const RangeError&) {
             // A site number the table does not hold gives no zone: the check's own zone stays.
         }
+    }
+    // A climate that is no standard-climate site brings its own zone on the
+    // regulation map (Stockholm's file says III): the zone follows it.
+    if (!c.RunFacts.SiteZone && in.climate.tables.Kl_BBR2008Zone > 0)
+        c.RunFacts.SiteZone = static_cast<float>(in.climate.tables.Kl_BBR2008Zone);
+    // Else the climate link of a shipped site names it.
+    if (!c.RunFacts.SiteZone && in.climate.tables.Kl_SiteNr > 0) {
+        static const Swedish_Roules_Class links = Swedish_Roules_Class::StandardLinkTable();
+        const std::int16_t slot = links.GetIndex(in.climate.tables.Kl_SiteNr);
+        if (slot >= 0 && BBR19Zon(links.FileLink(slot)) > 0)
+            c.RunFacts.SiteZone = static_cast<float>(BBR19Zon(links.FileLink(slot)));
     }
     ed.AutoChoices(c);
 
@@ -373,10 +385,12 @@ void CheckWithFloorArea(BBR_Class& c, const RegulationCheckInputs& in) {
         c.Solceller_Export_ÄrVärde = 0;
 
     // 15, 16: the edition's totals.
-    // From 29 on every carrier is weighed with its weighting factor, the
-    // cooling as the heat (the three objects of 29 to 33 share their rules).
+    // Edition 29 weighs the cooling and the property electricity with its
+    // weighting factors; every other edition, 30 to 33 too, with the
+    // primary-energy factors of its own object.
+    const bool weighting29 = c.Version == 29;
     const auto F = [&](int carrier) -> float {
-        const auto v = weighting ? Wfac(carrier) : PEfac(carrier);
+        const auto v = weighting29 ? Wfac(carrier) : PEfac(carrier);
         if (!v) factorsKnown = false;
         return v.value_or(0.0f);
     };
@@ -407,9 +421,9 @@ void CheckWithFloorArea(BBR_Class& c, const RegulationCheckInputs& in) {
         c.Fastighetsel_ÄrVärde = std::max(0.0f, c.Fastighetsel_Maskiner_ÄrVärde + c.Fastighetsel_Belysning_ÄrVärde +
                                                     c.Fastighetsel_Fläktar_ÄrVärde + c.Fastighetsel_Extra_ÄrVärde -
                                                     c.Fastighetsel_Solceller_ÄrVärde_Tot);
-        // From 29 on property electricity is weighed like the heat and the
-        // cooling: with electricity's weighting factor.
-        c.Fastighetsel_ÄrVärde_Korr = c.Fastighetsel_ÄrVärde * (weighting ? F(1) : PEof(1));
+        // Edition 29 weighs property electricity like its cooling: with
+        // electricity's weighting factor.
+        c.Fastighetsel_ÄrVärde_Korr = c.Fastighetsel_ÄrVärde * F(1);
         c.Kylenergi_ÄrVärde =
             c.Fjärrkyla_ÄrVärde - c.Frikyla_ÄrVärde + c.Kyla_Kylmask_Water_ÄrVärde + c.Kyla_Kylmask_Air_ÄrVärde;
         c.Kylenergi_ÄrVärde_Korr = c.Fjärrkyla_ÄrVärde * F(3) + c.Frikyla_ÄrVärde * F(3) +
@@ -418,7 +432,7 @@ void CheckWithFloorArea(BBR_Class& c, const RegulationCheckInputs& in) {
         const float meanCool = c.Kylenergi_ÄrVärde > 1e-12f && c.Kylenergi_ÄrVärde_Korr > 1e-4f
                                    ? c.Kylenergi_ÄrVärde_Korr / c.Kylenergi_ÄrVärde
                                    : F(1);
-        (weighting ? c.Viktningsfaktor_Kyla : c.Primärenergifaktor_Kyla) = meanCool;
+        (weighting29 ? c.Viktningsfaktor_Kyla : c.Primärenergifaktor_Kyla) = meanCool;
         if (c.Värmeel_Solceller_ÄrVärde > 0) {
             c.Värme_ÄrVärde -= c.Värmeel_Solceller_ÄrVärde;
             c.Värme_ÄrVärde_Korr = c.Värme_ÄrVärde * r;
@@ -438,7 +452,7 @@ void CheckWithFloorArea(BBR_Class& c, const RegulationCheckInputs& in) {
                     else E -= R, R = 0;
                 }
                 H += E;
-                P += E * (weighting ? F(CarrierOf(*unit)) : PEof(CarrierOf(*unit)));
+                P += E * F(CarrierOf(*unit));
             }
             c.Värme_ÄrVärde = static_cast<float>(H);
             c.Värme_ÄrVärde_Korr = ort > 0.05f ? static_cast<float>(P / ort) : 0.0f;
@@ -449,7 +463,7 @@ void CheckWithFloorArea(BBR_Class& c, const RegulationCheckInputs& in) {
     // 17: delivered cooling.
     c.Kylenergi_ÄrVärde_SubKorr = c.Kylenergi_ÄrVärde_Korr;
     const float D = std::fabs(c.Kyla_Kylmask_Water_ÄrVärde + c.Kyla_Kylmask_Air_ÄrVärde - c.Kylenergi_ÄrVärde);
-    if (weighting) {
+    if (weighting29) {
         const float el = Wfac(1).value_or(0.0f);
         if (D < 0.01f) {
             c.Viktningsfaktor_Kyla_Disp = el;
@@ -458,8 +472,12 @@ void CheckWithFloorArea(BBR_Class& c, const RegulationCheckInputs& in) {
             c.Viktningsfaktor_Kyla_Disp = Wfac(3).value_or(0.0f);
         }
     } else if (D < 0.01f) {
-        c.Primärenergifaktor_Kyla_Disp = 1.6f;
-        c.Kylenergi_ÄrVärde_SubKorr = c.Kylenergi_ÄrVärde_Korr / 1.6f;
+        // All cooling from cooling machines: their electricity was weighed with
+        // the edition's factor of electricity, so the account line shows that
+        // factor and the machines' electricity, not a fixed 1.6.
+        const float el = PEfac(1).value_or(0.0f);
+        c.Primärenergifaktor_Kyla_Disp = el;
+        if (el != 0) c.Kylenergi_ÄrVärde_SubKorr = c.Kylenergi_ÄrVärde_Korr / el;
     } else {
         c.Primärenergifaktor_Kyla_Disp = PEfac(3).value_or(0.0f);
     }

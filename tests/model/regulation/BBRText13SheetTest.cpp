@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 namespace kd7 {
 namespace {
 
@@ -37,13 +39,18 @@ struct Sheet : ::testing::Test {
         c.Kyla_Kylmask_Air_ÄrVärde_Komp = 3;
         c.Kyla_Kylmask_Water_ÄrVärde = 2;
         c.Kyla_Kylmask_Water_ÄrVärde_Komp = 6;
+        // The verdicts are the check's own.
+        c.State = BBR_State::Checked;
+        c.Energi_Ok = false;
+        c.UM_Godkänd = true;
+        c.Effekt_Ok = true;
     }
 };
 
 TEST_F(Sheet, VerdictsAndHeader) {
     const BBRText13Sheet s = FillBBRText13(c, "Stockholm", 200);
     EXPECT_EQ(s.Line("HEADER")->Text, "Redovisning av specifik energianvändning enligt BBR 22(2015)");
-    EXPECT_EQ(s.Line("SEC_HEADER")->Text, "Flerbostadshus i zon 3. Klimatdata för Stockholm");
+    EXPECT_EQ(s.Line("SEC_HEADER")->Text, "Flerbostadshus i zon III. Klimatdata för Stockholm");
     EXPECT_EQ(s.Line("BENINFO"), nullptr);
     const BBRSheetLine* e = s.Line("SpecEnergi_Godkänd");
     EXPECT_EQ(e->Text, "EJ godkänd energianvändning");
@@ -57,6 +64,9 @@ TEST_F(Sheet, VerdictsAndHeader) {
     c.SpecifikEnergi_ÄrVärde = 79.99f;
     c.UM_Ärvärde = 0.4f;
     c.Effekt_ÄrVärde = 4.5f;
+    c.Energi_Ok = true;
+    c.UM_Godkänd = false;
+    c.Effekt_Ok = false;
     c.BenVersion = 1;
     const BBRText13Sheet t = FillBBRText13(c, "Stockholm", 200, ',');
     EXPECT_EQ(t.Line("SpecEnergi_Godkänd")->Text, "Godkänd energianvändning");
@@ -88,6 +98,7 @@ TEST_F(Sheet, PrimaryEnergyReport) {
     c.SpecifikEnergi_Max = 75;
     c.Effekt_MaxInstallerad = 9999;
     c.Fastighetsel_ÄrVärde = 10;
+    c.Energi_Ok = true;
     const BBRText13Sheet s = FillBBRText29(c, "Lund", 100, false, ui);
     EXPECT_EQ(s.Line("HEADER")->Text, "Redovisning av Primärenergital enligt BBR 29(2020)");
     EXPECT_EQ(s.Line("SEC_HEADER")->Text, "Flerbostadshus i Lund, Geografisk justeringsfaktor är 1.200");
@@ -100,12 +111,55 @@ TEST_F(Sheet, PrimaryEnergyReport) {
     EXPECT_EQ(s.Line("FastEl")->Text.rfind("Summa = 10.00 * 1.80 => ", 0), 0u);
     EXPECT_EQ(s.Line("BENINFO"), nullptr);
 
-    c.Byggnadens_primärenergital = 75;  // equal: not met
+    c.Byggnadens_primärenergital = 76;
+    c.Energi_Ok = false;
     const BBRText13Sheet t = FillBBRText29(c, "Lund", 100, true, ui);
     EXPECT_EQ(t.Line("Spec_15")->Text.rfind("Ej godkänd Krav", 0), 0u);
     EXPECT_TRUE(t.Line("Spec_15")->Red);
     EXPECT_EQ(t.Line("BENINFO")->Text, "EGNA VÄRDEN PÅ Viktningsfaktorer!");
     EXPECT_TRUE(t.Line("BENINFO")->Red);
+}
+
+// An edition without rules and limits that are not set: no figure of 9999 or
+// below zero, no "Godkänd", and account lines whose sums add up.
+TEST_F(Sheet, NoRulesAndUnsetLimits) {
+    c.Version = 28;
+    c.SetVersion(28, ui);
+    c.State = BBR_State::NoRulesKnown;
+    c.SpecifikEnergi_Max = 9999;
+    c.UM_Max = 9999;
+    c.Effekt_MaxInstallerad = -1;
+    c.Energi_Ok = c.UM_Godkänd = c.Effekt_Ok = true;
+    c.Fjärrkyla_ÄrVärde = 2;
+    c.Frikyla_ÄrVärde = 0.5f;
+    c.Kylenergi_ÄrVärde = 12.27f;  // with the machines, as editions from 25 count it
+    c.KylUppräkning = 0;
+    const BBRText13Sheet s = FillBBRText13(c, "Stockholm", 100);
+    for (const BBRSheetLine& l : s.Lines) {
+        EXPECT_EQ(l.Text.find("9999"), std::string::npos) << l.Text;
+        for (std::size_t at = l.Text.find(": -"); at != std::string::npos; at = l.Text.find(": -", at + 1))
+            EXPECT_FALSE(at + 3 < l.Text.size() && std::isdigit(static_cast<unsigned char>(l.Text[at + 3]))) << l.Text;
+        EXPECT_EQ(l.Text.find("odkän"), std::string::npos) << l.Text;
+    }
+    EXPECT_EQ(s.Line("SEC_HEADER")->Text, "Flerbostadshus. Klimatdata för Stockholm");
+    EXPECT_EQ(s.Line("SpecEnergi_Godkänd")->Text, "Ingen bedömning: inga regler kända för denna upplaga");
+    EXPECT_EQ(s.Line("SpecEnergi_Krav")->Text,
+              "Krav på specifik energianvändning enligt BBR: inga regler kända för denna upplaga");
+    EXPECT_EQ(s.Line("Kyla")->Text, "2.00 - 0.50 => 1.50 [kWh/m²]");
+    EXPECT_EQ(s.Line("KlylMask")->Text.rfind("2.00*0=6.00 + 1.00*0=3.00 + ", 0), 0u);
+    EXPECT_FALSE(s.EnergyOk);
+
+    // A primary-energy edition whose site has no factor: named missing, no verdict.
+    c.Version = 29;
+    c.SetVersion(29, ui);
+    c.State = BBR_State::FactorMissing;
+    c.SpecifikEnergi_Max = 90;
+    c.Effekt_MaxInstallerad = 10;
+    const BBRText13Sheet t = FillBBRText29(c, "Adelsö", 100, false, ui);
+    EXPECT_EQ(t.Line("SEC_HEADER")->Text, "Flerbostadshus i Adelsö, Geografisk justeringsfaktor saknas");
+    EXPECT_EQ(t.Line("Spec_15")->Text, "Ingen bedömning: geografisk justeringsfaktor saknas för orten");
+    EXPECT_EQ(t.Line("Spec_21")->Text, "Ingen bedömning: geografisk justeringsfaktor saknas för orten");
+    EXPECT_EQ(t.Line("SpecEnergi")->Text, "Primärenergital: - [kWh/m²]");
 }
 
 }  // namespace

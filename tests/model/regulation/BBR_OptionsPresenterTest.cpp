@@ -42,9 +42,9 @@ struct Options : ::testing::Test {
 
 TEST_F(Options, StoredEditionSelectsItsItem) {
     const struct { int version; const char* item; } cases[] = {
-        {23, "SVERIGE BBR 22 (2015)"}, {0, "SVERIGE BBR 16 (2010)"}, {30, "SVERIGE BBR 29 (2020)"},
+        {23, "SVERIGE BBR 22 (2015)"}, {0, "SVERIGE BBR 16 (2010)"}, {29, "SVERIGE BBR 29 (2020)"},
         {19, "SVERIGE BBR 19 (2011)"}, {24, "SVERIGE BBR 24 (2016)"}, {28, "SVERIGE BBR 28 (2019)"},
-        {30, "SVERIGE BBR 29 (2020)"},
+        {33, "SVERIGE BBR 33 (2024)"}, {40, "SVERIGE BBR 33 (2024)"}, {30, "SVERIGE BBR 30 (2021)"},
     };
     for (const auto& c : cases) {
         project.Version = static_cast<std::int16_t>(c.version);
@@ -53,7 +53,7 @@ TEST_F(Options, StoredEditionSelectsItsItem) {
         EXPECT_EQ(v().VerCom.at(static_cast<std::size_t>(v().VerIndex)), c.item) << c.version;
         EXPECT_TRUE(p->Aktiv());
     }
-    EXPECT_EQ(p->Work().Version, 29);  // 30 became the last item's edition
+    EXPECT_EQ(p->Work().Version, 30);  // an edition after 29 keeps its own item
 }
 
 TEST_F(Options, EditionSwitchesZoneAndFactorControls) {
@@ -190,7 +190,7 @@ TEST_F(Options, RequirementLinesFollowTheAirFlow) {
         EXPECT_EQ(v().Requirements[0], c.line) << c.flow;
     }
     EXPECT_FLOAT_EQ(p->Work().Luftflöde_Eget, 1.2f);
-    EXPECT_EQ(v().Requirements[2], "Max Um värde : 0.6 W/m²,C");
+    EXPECT_EQ(v().Requirements[2], "Max Um värde : 0.60 W/m²,C");
 }
 
 // BBR 22, electrically heated one-family house, zone I: 5.5 kW plus
@@ -210,10 +210,60 @@ TEST_F(Options, RequirementLinesAreaAddition) {
     facts.Bv_Totalyta = 150;
     open();
     EXPECT_EQ(v().Requirements[1], "Max installerad effek : 5.5 + 0.7 + 0.0 = 6.2 kW");
-    // BBR 29 has no zone list: zone 0 goes to the BBR 22 rules, whose lookup gives a negative limit.
+    // BBR 29 has no zone list and its limits need the run: without a run of
+    // that edition the lines say so, never a number of another edition's tables.
     p->SetVersionIndex(10);
     EXPECT_EQ(v().ZonIndex, -1);
-    EXPECT_NE(v().Requirements[0].find("Max specifik energi : -"), std::string::npos) << v().Requirements[0];
+    EXPECT_EQ(v().Requirements[0], "Kraven beräknas för denna upplaga när Ok trycks");
+    EXPECT_EQ(v().Requirements[1], "");
+    // Editions 25 to 28: no rules, no figure.
+    p->SetVersionIndex(9);
+    EXPECT_EQ(v().Requirements[0], "Inga regler kända för denna upplaga: inga krav, ingen bedömning");
+    for (const std::string& line : v().Requirements) {
+        EXPECT_EQ(line.find('-'), std::string::npos) << line;
+        EXPECT_EQ(line.find("9999"), std::string::npos) << line;
+    }
+}
+
+// BBR 22, premises of 600 m² in zone III, not electrically heated: 4.5 kW,
+// 0.025 kW for each m² above 130 m² (11.75) and 0.022 kW per m² for each
+// l/s·m² above 0.35 at the design temperature over the whole floor area
+// (0.15 × 0.022 × 600 = 1.98): the limit the check judges by.
+TEST_F(Options, RequirementLinesDesignFlowAdditionOverTheFloorArea) {
+    project.Byggnads_Index = 2;
+    project.NormalStorlek_Auto = 1;
+    project.ElUppvärmt_Auto = 0;
+    project.ElUppvärmt = 0;
+    project.zon = 3;
+    project.Zon_Auto = 0;
+    project.Luftflöde_DVUT_Auto = 0;
+    project.Luftflöde_DVUT_Eget = 0.5f;
+    facts.Bv_Totalyta = 600;
+    open();
+    EXPECT_EQ(v().Requirements[1], "Max installerad effek : 4.5 + 11.8 + 2.0 = 18.2 kW");
+    BBR_Class run = project;
+    run.NormalStorlek = 1;
+    run.Luftflöde_DVUT_ÄrVärde = 0.5f;
+    run.RunFacts.Bv_Totalyta = 600;
+    run.Byggnads_Kod = run.BuildingCode();
+    run.VERSIONSDATA().Calc(run);
+    EXPECT_NEAR(run.Effekt_MaxInstallerad, 4.5 + 11.75 + 1.98, 1e-4);
+}
+
+// The primary-energy edition's lines are the run's check's limits; a limit
+// the edition does not set reads "inget krav".
+TEST_F(Options, PrimaryEnergyLinesFromTheRun) {
+    project.Version = 29;
+    project.SetVersion(29, ui);
+    facts.RunVersion = 29;
+    facts.RunLimitsKnown = true;
+    facts.RunEnergy = {90, 0, 5};
+    facts.RunPower = {4.5f, 1.2f, 0};
+    facts.RunUm = 9999;
+    open();
+    EXPECT_EQ(v().Requirements[0], "Max specifik energi : 90.0 + 0.0 + 5.0 = 95.0 kWh/m²");
+    EXPECT_EQ(v().Requirements[1], "Max installerad effek : 4.5 + 1.2 + 0.0 = 5.7 kW");
+    EXPECT_EQ(v().Requirements[2], "Max Um värde : inget krav");
 }
 
 TEST_F(Options, PropertyElectricityRows) {

@@ -114,7 +114,8 @@ TEST(ExcelResultsLayout, DefaultBlocksAndOneColumnLayout) {
     EXPECT_NEAR(NumberAt(g, r, 4), 1.5, 1e-6);
     EXPECT_EQ(TextAt(g, r, 5), "[kWh/m²,år]");
     EXPECT_EQ(TextAt(g, 1, 1), "Fil: "); EXPECT_EQ(TextAt(g, 1, 2), "proj.kd7");
-    EXPECT_EQ(x.CountRows(), 2 + 6 + 20 + 20 + 20 + 14 + 18 + 1);  // six headings
+    // Six headings; the specific-energy group ends with the regulation rows.
+    EXPECT_EQ(x.CountRows(), 2 + 6 + 20 + 20 + 20 + 14 + 18 + ExcelResults_Class::kRegulationRows + 1);
 
     // A later block: only its three value columns (headings stay in 1..4).
     std::vector<ExportCell> later = x.Export(f.src, 1, 6);
@@ -182,6 +183,50 @@ TEST(ExcelResultsLayout, WholeBuildingOrPerSquareMetre) {
     cells = x.Export(f.src, 1, 1);
     for (const ExportCell& c : cells)
         if (c.row == r && c.column == 2) EXPECT_EQ(CellText(c), "2.0");
+}
+
+// The specific-energy group's regulation rows are the run's regulation
+// result: a limit the edition does not set is named so, never 9999, and
+// without a verdict the row says "–"; before a run every value is "–".
+TEST(ExcelResultsLayout, RegulationRowsAreTheRunsRegulationResult) {
+    Fixture f;
+    ExcelResults_Class x;
+    RegulationResult r;
+    r.edition = 31;
+    r.editionName = "SVERIGE BBR 31(2022)";
+    r.state = RegulationResultState::Rules;
+    r.primaryEnergy = true;
+    r.number = 87.44f;
+    r.energyLimit = 70.17f;
+    r.umLimit = 0.5f;  // no installed-power limit
+    r.energyOk = false;
+    r.umOk = true;
+    f.src.regulation = r;
+    Grid g = Written(x, f, "regulation");
+    const int edition = LineOf(g, 1, "Regelverk");
+    ASSERT_GT(edition, LineOf(g, 1, "Specifik energianv."));
+    EXPECT_EQ(TextAt(g, edition, 4), "SVERIGE BBR 31(2022)");
+    EXPECT_EQ(TextAt(g, edition + 1, 1), "Primärenergital enligt regelverket");
+    EXPECT_NEAR(NumberAt(g, edition + 1, 4), 87.44, 1e-4);
+    EXPECT_EQ(TextAt(g, edition + 1, 5), "[kWh/m²,år]");
+    EXPECT_NEAR(NumberAt(g, LineOf(g, 1, "Krav energi"), 4), 70.17, 1e-4);
+    EXPECT_EQ(TextAt(g, LineOf(g, 1, "Krav installerad eleffekt"), 4), "Inget krav");
+    EXPECT_NEAR(NumberAt(g, LineOf(g, 1, "Krav Um"), 4), 0.5, 1e-6);
+    EXPECT_EQ(TextAt(g, LineOf(g, 1, "Energikrav uppfyllt"), 4), "Nej");
+    EXPECT_EQ(LineOf(g, 1, "Byggnadsparametrar"), edition + ExcelResults_Class::kRegulationRows);
+
+    r.state = RegulationResultState::NoRulesKnown;
+    r.number.reset(), r.energyLimit.reset(), r.umLimit.reset(), r.energyOk.reset(), r.umOk.reset();
+    f.src.regulation = r;
+    g = Written(x, f, "regulation-no-rules");
+    EXPECT_EQ(TextAt(g, LineOf(g, 1, "Primärenergital enligt regelverket"), 4), "–");
+    EXPECT_EQ(TextAt(g, LineOf(g, 1, "Krav energi"), 4), "Inga regler kända");
+    EXPECT_EQ(TextAt(g, LineOf(g, 1, "Energikrav uppfyllt"), 4), "–");
+
+    f.src.regulation.reset();
+    g = Written(x, f, "regulation-none");
+    EXPECT_EQ(TextAt(g, LineOf(g, 1, "Regelverk"), 4), "–");
+    EXPECT_EQ(TextAt(g, LineOf(g, 1, "Krav Um"), 4), "–");
 }
 
 TEST(ExcelResultsLayout, LossesInPercentAddUpPerPeriod) {

@@ -1,9 +1,13 @@
 // The edition-24 energy summary on a small fixture: a year result set, an
 // energy-supply set with one heating unit and the older regulation tables.
-// Expected values by hand (the sets hold Wh/m²; the summary kWh/m²).
+// Expected values by hand (the result set holds Wh/m², the supply set the
+// building's kWh of the year; the summary kWh/m²).
 #include "simulation/regulation/BBR24Calc.h"
 
 #include "platform/UserDialogs.h"
+#include "session/ProjectSession.h"
+
+#include "QuietSession.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +85,7 @@ TEST_F(Bbr24Fixture, PropertyElectricityAndTheSpecificEnergy) {
     year.FanPart()->Ene(2, 5000);
     year.ExtraEl()->Ene(1, 1000);
     year.CoolDistrict()->Ene(1, 3000);
-    AddHeat(60000, 20000, 25000);
+    AddHeat(6000, 2000, 2500);  // kWh of the building's 100 m²
     Calc();
     EXPECT_FLOAT_EQ(*s.FastighetselAndel_Belysning, 0.6f);
     EXPECT_FLOAT_EQ(*s.Fastighetsel_Belysning, 6000);
@@ -113,6 +117,42 @@ TEST_F(Bbr24Fixture, NoFloorAreaIsToldAndKeepsWhatWasSetBefore) {
     EXPECT_FALSE(s.Värme.has_value());
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].rfind("Error in BBRText12:BBR22,BBR24 ErrorMessage:", 0), 0u);
+}
+
+// Over a calculated default set the summary counts the whole year's supplied
+// heat per m²: the heat the run's supply units deliver (as the regulation
+// check counts it, every unit's fuel in kWh), plus district cooling and the
+// property electricity.
+TEST(Bbr24OfARun, HeatIsTheWholeSuppliedHeatPerSquareMetre) {
+    for (int kind : {KindStandard, KindOffice, KindDwelling, KindSchool}) {
+        SCOPED_TRACE(kind);
+        auto session = test::QuietSession(3);
+        ASSERT_TRUE(test::NewCalculated(*session, kind));
+        const KD7module& p = session->project();
+        const BBR24& s = p.run.Bbr24Check;
+        const auto& supply = p.run.SupplyRun.EnergySupply;
+        const double A = p.building.Bv_Totalyta;
+        double heat = 0;
+        for (int u = 1; u <= supply.UnitNr; ++u) {
+            const auto unit = supply.Unit(u);
+            if (!unit || unit->SortNr == -1) continue;
+            heat += supply.Energy(0, 0, 3, u) / A;
+        }
+        ASSERT_TRUE(s.Värme.has_value());
+        EXPECT_NEAR(*s.Värme, heat, 0.1);
+        EXPECT_NEAR(*s.Radiatorvärme + *s.Ventilationsvärme + *s.Varmvattenvärme, *s.Värme, 0.1);
+        EXPECT_NEAR(*s.SpecifikEnergi, *s.Värme + *s.Fjärrkyla + *s.Fastighetsel, 0.1);
+        if (kind == KindDwelling) EXPECT_NEAR(*s.Värme, p.run.RegulationCheckRun.Värme_ÄrVärde, 0.1);
+        // The whole-day figures of the year's energy balance (Wh/m²): property
+        // electricity (cooling machines three times, the property shares of
+        // lighting and equipment, fans, extra users) and district cooling.
+        const ResultatClass& y = p.results.YearResultSet;
+        const auto kWh = [](const FysikalClass* q) { return q->Ene(0) / 1000.0; };
+        const double property = 3 * (kWh(y.CoolMachWaterEl()) + kWh(y.CoolMachEl())) +
+                                kWh(y.LightPart()) * *s.FastighetselAndel_Belysning +
+                                kWh(y.AuxPart()) * *s.FastighetselAndel_Maskiner + kWh(y.FanPart()) + kWh(y.ExtraEl());
+        EXPECT_NEAR(*s.SpecifikEnergi, heat + property + kWh(y.CoolDistrict()), 0.1);
+    }
 }
 
 }  // namespace

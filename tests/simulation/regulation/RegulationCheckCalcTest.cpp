@@ -565,7 +565,9 @@ TEST_F(WeightedFixture, TheSiteGivesTheFactorOrSaysItHasNone) {
     EXPECT_NEAR(check.Byggnadens_primärenergital, HandNumber(1.2), 1e-4);
 }
 
-TEST_F(WeightedFixture, EveryEditionFrom29WeighsDistrictCoolingAlike) {
+// District cooling: edition 29 weighs it with its weighting factor, the
+// editions after it with their primary-energy factor.
+TEST_F(WeightedFixture, DistrictCoolingByTheFactorOfItsEdition) {
     Building();
     year.CoolDistrict()->Ene(1, 5000);  // 5 kWh/m² of district cooling
     check.Primärenergifaktor_Ort = 1.2f;
@@ -575,10 +577,41 @@ TEST_F(WeightedFixture, EveryEditionFrom29WeighsDistrictCoolingAlike) {
         check.Primärenergifaktor_Ort = 1.2f;
         Calc();
         ASSERT_EQ(check.State, BBR_State::Checked) << check.StateText();
-        // Weighting factor of district cooling 0.6 (its primary-energy factor is 0.3).
-        EXPECT_NEAR(check.Kylenergi_ÄrVärde_Korr, 3.0, 1e-5);
-        EXPECT_NEAR(check.Byggnadens_primärenergital, HandNumber(1.2) + 3.0, 1e-4);
-        EXPECT_FLOAT_EQ(check.Viktningsfaktor_Kyla_Disp, 0.6f);
+        if (edition == 29) {
+            // Weighting factor of district cooling 0.6.
+            EXPECT_NEAR(check.Kylenergi_ÄrVärde_Korr, 3.0, 1e-5);
+            EXPECT_NEAR(check.Byggnadens_primärenergital, HandNumber(1.2) + 3.0, 1e-4);
+            EXPECT_FLOAT_EQ(check.Viktningsfaktor_Kyla_Disp, 0.6f);
+            EXPECT_FLOAT_EQ(check.Viktningsfaktor_Kyla, 0.6f);
+        } else {
+            // Primary-energy factor of district cooling 0.3: 5 × 0.3.
+            EXPECT_NEAR(check.Kylenergi_ÄrVärde_Korr, 1.5, 1e-5);
+            EXPECT_NEAR(check.Byggnadens_primärenergital, HandNumber(1.2) + 1.5, 1e-4);
+            EXPECT_FLOAT_EQ(check.Primärenergifaktor_Kyla_Disp, 0.3f);
+            EXPECT_FLOAT_EQ(check.Primärenergifaktor_Kyla, 0.3f);
+        }
+    }
+}
+
+// All cooling from a cooling machine: the report's account line "machine
+// electricity × factor => weighted" holds with the factor the edition
+// weighed electricity with (never a fixed 1.6).
+TEST_F(WeightedFixture, MachineCoolingIsShownWithTheFactorItWasWeighedWith) {
+    Building();
+    year.CoolMachEl()->Ene(1, 2000);  // 2 kWh/m² of machine electricity
+    for (int edition : {29, 30, 31, 33}) {
+        SCOPED_TRACE(edition);
+        Use(edition);
+        check.Primärenergifaktor_Ort = 1.2f;
+        Calc();
+        ASSERT_EQ(check.State, BBR_State::Checked) << check.StateText();
+        const auto el = edition == 29 ? check.VERSIONSDATA().Viktningsfaktor(1) : check.VERSIONSDATA().Primärenergifaktor(1);
+        ASSERT_TRUE(el.has_value());
+        const float shown = edition == 29 ? check.Viktningsfaktor_Kyla_Disp : check.Primärenergifaktor_Kyla_Disp;
+        EXPECT_FLOAT_EQ(shown, *el);
+        EXPECT_NEAR(check.Kylenergi_ÄrVärde_SubKorr, check.Kyla_Kylmask_Air_ÄrVärde_Komp, 1e-5);
+        EXPECT_NEAR(check.Kylenergi_ÄrVärde_SubKorr * shown, check.Kylenergi_ÄrVärde_Korr, 1e-4);
+        EXPECT_NEAR(check.Kylenergi_ÄrVärde_Korr, 2.0 * check.KylUppräkning * *el, 1e-4);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "output/report/gui/ChartControl.h"
 
+#include "platform/gui/ProgramFont.h"
 #include "results/gui/ChartDrawing.h"
 
 #include <QClipboard>
@@ -14,7 +15,7 @@ namespace kd7 {
 
 namespace {
 QFont FontOf(int size, const std::string& name, int style) {
-    QFont f(QString::fromStdString(name));
+    QFont f(PageFontFamily(name));
     if (size > 0) f.setPointSize(size);
     f.setBold((style & 1) != 0);
     f.setItalic((style & 2) != 0);

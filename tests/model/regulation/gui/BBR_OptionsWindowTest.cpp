@@ -169,9 +169,10 @@ TEST_F(OptionsDesk, StandardValuesGoToTheUserFolderAndBack) {
     w = open();
     ASSERT_NE(w, nullptr);
     ui.clear();
+    const BBR_Class shown = w->presenter().Work();
     w->MNUGet()->trigger();
     EXPECT_TRUE(ui.saidContaining("ofullständig"));
-    EXPECT_EQ(w->presenter().Work().zon, session->project().RegulationCheck.zon);
+    EXPECT_TRUE(w->presenter().Work() == shown);
     w->Cancel()->click();
 }
 

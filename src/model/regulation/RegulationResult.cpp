@@ -1,0 +1,91 @@
+#include "model/regulation/RegulationResult.h"
+
+namespace kd7 {
+
+namespace {
+
+// A limit the edition set: above 0 and below the 9999 that stands for none.
+std::optional<float> Limit(float v) {
+    if (v > 0 && v < 9999) return v;
+    return std::nullopt;
+}
+
+RegulationResultState StateOf(const BBR_Class& c) {
+    if (!c.VERSIONSDATA().HasRules()) {
+        // No rules: whatever the calculation got to, there is no verdict.
+        return c.State == BBR_State::NotCalculated || c.State == BBR_State::NoFloorArea
+                   ? (c.State == BBR_State::NoFloorArea ? RegulationResultState::NoFloorArea
+                                                        : RegulationResultState::NotCalculated)
+                   : RegulationResultState::NoRulesKnown;
+    }
+    switch (c.State) {
+        case BBR_State::NotCalculated: return RegulationResultState::NotCalculated;
+        case BBR_State::NoFloorArea: return RegulationResultState::NoFloorArea;
+        case BBR_State::NoHeatSupply: return RegulationResultState::NoHeatSupply;
+        case BBR_State::NoRulesKnown:
+        case BBR_State::RulesNotBuilt: return RegulationResultState::NoRulesKnown;
+        case BBR_State::FactorMissing: return RegulationResultState::FactorMissing;
+        case BBR_State::FuelWithoutFactor: return RegulationResultState::FuelWithoutFactor;
+        case BBR_State::Checked: return RegulationResultState::Rules;
+    }
+    return RegulationResultState::NotCalculated;
+}
+
+}  // namespace
+
+const char* RegulationStateName(RegulationResultState s) {
+    switch (s) {
+        case RegulationResultState::NotCalculated: return "not calculated";
+        case RegulationResultState::NoFloorArea: return "no floor area";
+        case RegulationResultState::NoHeatSupply: return "no heat supply";
+        case RegulationResultState::NoRulesKnown: return "no rules known";
+        case RegulationResultState::FactorMissing: return "factor missing";
+        case RegulationResultState::FuelWithoutFactor: return "fuel without factor";
+        case RegulationResultState::Rules: return "rules";
+    }
+    return "not calculated";
+}
+
+RegulationResult RegulationResultOf(const BBR_Class& c) {
+    RegulationResult r;
+    r.edition = c.Version;
+    r.editionName = c.VersionsNamn();
+    r.state = StateOf(c);
+    const bool rules = c.VERSIONSDATA().HasRules();
+    r.buildingType = c.ByggnadsNamnet();
+    r.primaryEnergy = c.Version >= 25;
+    if (rules && c.Version < 25) r.zone = c.ZonNamnet();
+    r.installedPower = c.Effekt_ÄrVärde;
+    r.um = c.UM_Ärvärde;
+    const bool calculated = r.state == RegulationResultState::Rules || r.state == RegulationResultState::FactorMissing ||
+                            r.state == RegulationResultState::FuelWithoutFactor;
+    if (!calculated) return r;
+    if (c.Version >= 29 && r.state != RegulationResultState::FactorMissing)
+        r.geographicFactor = c.IngenOrtsfaktor || c.Primärenergifaktor_Ort == 1.0001f ? 1.0f : c.Primärenergifaktor_Ort;
+    if (r.primaryEnergy) {
+        r.heat = c.Värme_ÄrVärde_Korr;
+        r.cooling = c.Kylenergi_ÄrVärde_Korr;
+        r.propertyElectricity = c.Fastighetsel_ÄrVärde_Korr;
+        // Without the site's factor or a fuel's factor the number is not known.
+        if (r.state == RegulationResultState::Rules) r.number = c.Byggnadens_primärenergital;
+    } else {
+        r.heat = c.Värme_ÄrVärde;
+        r.cooling = c.Kylenergi_ÄrVärde;
+        r.propertyElectricity = c.Fastighetsel_ÄrVärde;
+        r.number = c.SpecifikEnergi_ÄrVärde;
+    }
+    r.energyLimit = Limit(c.SpecifikEnergi_Max);
+    r.powerLimit = Limit(c.Effekt_MaxInstallerad);
+    r.umLimit = Limit(c.UM_Max);
+    // A verdict only where the limit is set and the check could judge it.
+    const bool energyJudged = r.state == RegulationResultState::Rules;
+    const bool powerJudged = r.state != RegulationResultState::FactorMissing;
+    if (r.energyLimit && energyJudged && r.number) r.energyOk = c.Energi_Ok;
+    if (r.powerLimit && powerJudged) r.powerOk = c.Effekt_Ok;
+    if (r.umLimit) r.umOk = c.UM_Godkänd;
+    // Without the site's factor the limits that depend on it are not known either.
+    if (r.state == RegulationResultState::FactorMissing) r.energyLimit.reset(), r.powerLimit.reset();
+    return r;
+}
+
+}  // namespace kd7

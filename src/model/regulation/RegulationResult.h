@@ -1,0 +1,50 @@
+#pragma once
+// What every place that shows the regulation check reads of a run's check:
+// the edition, whether the program holds its rules, the building type and
+// zone it judged, the geographic factor, the number it judges (specific
+// energy up to edition 24, the primary-energy number from 25) with its
+// parts, each limit and each verdict. A limit the edition does not set
+// (9999, a negative value, an edition without rules) is empty, and so is
+// its verdict; an empty verdict is never a pass.
+#include "model/regulation/BBR_Class.h"
+
+#include <optional>
+#include <string>
+
+namespace kd7 {
+
+enum class RegulationResultState {
+    NotCalculated,
+    NoFloorArea,
+    NoHeatSupply,
+    NoRulesKnown,       // editions 25 to 28, and an edition whose rules are not held
+    FactorMissing,      // the site has no geographic factor
+    FuelWithoutFactor,  // a unit's fuel has no factor
+    Rules,              // the edition compared the values with its limits
+};
+
+struct RegulationResult {
+    int edition = 0;             // the chosen edition number
+    std::string editionName;     // "SVERIGE BBR 29(2020)"
+    RegulationResultState state = RegulationResultState::NotCalculated;
+    std::string buildingType;    // "Lokal"
+    std::string zone;            // "III"; empty where the edition has no zones
+    std::optional<float> geographicFactor;  // from edition 29; empty when missing or not used
+    bool primaryEnergy = false;  // the number is the primary-energy number
+    std::optional<float> number; // kWh/m²; empty without rules
+    float heat = 0, cooling = 0, propertyElectricity = 0;  // its parts, kWh/m² (weighted from 25)
+    std::optional<float> energyLimit;   // kWh/m²
+    std::optional<float> powerLimit;    // installed electric power, kW
+    std::optional<float> umLimit;       // mean U-value, W/m²·°C
+    float installedPower = 0;    // kW
+    float um = 0;                // W/m²·°C
+    std::optional<bool> energyOk, powerOk, umOk;
+};
+
+// The result of the run's check `run`.
+RegulationResult RegulationResultOf(const BBR_Class& run);
+
+// The state in words: "rules", "no rules known", "factor missing", …
+const char* RegulationStateName(RegulationResultState s);
+
+}  // namespace kd7

@@ -1,0 +1,296 @@
+// The same regulation figures in every place that shows them: the four
+// default sets at two sites, checked by editions 24, 28, 29 and 31. The
+// result window's panel, the options window's requirement lines, the
+// compliance report and its PDF, kd7calc's text and JSON of the saved
+// project and the workbook it writes show the run's number, limits and
+// verdict, or the same "no rules known".
+#include "model/regulation/RegulationResult.h"
+#include "model/regulation/gui/BBRText13.h"
+#include "model/regulation/gui/BBR_Options.h"
+#include "platform/XlsxReader.h"
+
+#include "base/FormatPattern.h"
+#include "platform/UserDialogs.h"
+#include "results/gui/ResultWindow.h"
+#include "session/HeadlessSession.h"
+#include "session/ProjectSession.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/project/KD7module.h"
+#include "ui/LanguageTable.h"
+#include "ui/MainWindow.h"
+
+#include "QuietSession.h"
+#include "ShellCommand.h"
+#include "TempDir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdio>
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+// kd7calc's output for the saved project: its JSON with `json`, else its text
+// (with the options `more`).
+std::string Kd7calc(const fs::path& dir, const fs::path& file, bool json, const std::string& more = {}) {
+    const fs::path bin = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
+    const fs::path out = dir / "out.txt";
+    const std::string cmd = "cd '" + dir.string() + "' && HOME='" + dir.string() + "' '" + bin.string() + "' " +
+                            (json ? "--json " : "") + more + " '" + file.string() + "' > '" + out.string() + "' 2> /dev/null";
+    const int r = std::system(cmd.c_str());
+    if (!WIFEXITED(r) || WEXITSTATUS(r) != 0) return {};
+    std::ifstream in(out);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The value column of a line of kd7calc's "Regulation result:" block, blanks trimmed.
+std::string TextValue(const std::string& text, const std::string& caption) {
+    const std::size_t block = text.find("Regulation result:\n");
+    if (block == std::string::npos) return "<none>";
+    const std::size_t at = text.find("\n  " + caption + " ", block);
+    if (at == std::string::npos) return "<none>";
+    const std::size_t from = text.find_first_not_of(' ', at + 3 + caption.size());
+    const std::size_t end = text.find('\n', from);
+    return text.substr(from, end - from);
+}
+
+std::string OneDecimal(float v) {
+    char b[40];
+    std::snprintf(b, sizeof b, "%.1f", static_cast<double>(v));
+    return b;
+}
+
+// The total column of the workbook row whose description is `caption`.
+std::optional<XlsxValue> WorkbookValue(const fs::path& xlsx, const std::string& caption) {
+    const XlsxReader r = XlsxReader::Open(xlsx);
+    const auto cells = r.Cells(r.SheetNames().front());
+    for (const auto& [rc, v] : cells) {
+        const auto* t = std::get_if<std::string>(&v);
+        if (rc.second != 1 || !t || *t != caption) continue;
+        const auto it = cells.find({rc.first, 4});
+        if (it != cells.end()) return it->second;
+    }
+    return std::nullopt;
+}
+
+// A workbook value as the windows say it: a number with `decimals`, or its text.
+std::string WorkbookText(const std::optional<XlsxValue>& v, int decimals) {
+    if (!v) return "<none>";
+    if (const auto* t = std::get_if<std::string>(&*v)) return *t;
+    if (!std::holds_alternative<double>(*v)) return "<empty>";
+    char b[40];
+    std::snprintf(b, sizeof b, "%.*f", decimals, std::get<double>(*v));
+    return b;
+}
+
+// A member of the "regulation" object as its JSON text ("null", "true", a number).
+std::string Member(const std::string& json, const std::string& key) {
+    const std::size_t reg = json.find("\"regulation\":");
+    if (reg == std::string::npos) return "<none>";
+    const std::size_t at = json.find("\"" + key + "\":", reg);
+    if (at == std::string::npos) return "<none>";
+    const std::size_t from = at + key.size() + 3;
+    const std::size_t to = json.find_first_of(",}", from);
+    return json.substr(from, to - from);
+}
+
+std::string JsonNumber(std::optional<float> v) {
+    if (!v) return "null";
+    char b[40];
+    std::snprintf(b, sizeof b, "%.6g", static_cast<double>(*v));
+    return b;
+}
+
+std::string JsonFlag(std::optional<bool> v) { return !v ? "null" : *v ? "true" : "false"; }
+
+struct Agreement : ::testing::Test {
+    ScriptedUserDialogs ui;
+    test::TempDir tmp;
+};
+
+TEST_F(Agreement, EveryPlaceShowsTheRunsRegulationResult) {
+    const bool pdftotext = test::Have("pdftotext");
+    const int sites[] = {3, 5};  // Stockholm, Östersund
+    for (int site : sites)
+        for (int kind : {KindStandard, KindOffice, KindDwelling, KindSchool}) {
+            HeadlessOptions o = test::QuietOptions(site);
+            o.dialogs = &ui;
+            o.languageFile = "svenska.cod";
+            auto session = MakeHeadlessSession(o);
+            ASSERT_TRUE(test::NewCalculated(*session, kind));
+            auto texts = std::make_unique<LanguageTable>(session->services().settings.Language());
+            MainWindowServices services;
+            services.session = session.get();
+            services.settings = &session->services().settings;
+            services.texts = texts.get();
+            services.dialogs = &ui;
+            services.dataFolder = tmp.path() / "data";
+            auto main = std::make_unique<MainWindow>(services);
+            main->show();
+            for (int edition : {24, 28, 29, 31}) {
+                SCOPED_TRACE("site " + std::to_string(site) + ", set " + std::to_string(kind) + ", edition " +
+                             std::to_string(edition));
+                BBR_Class& c = session->project().RegulationCheck;
+                c.Version = static_cast<std::int16_t>(edition);
+                c.SetVersion(edition, ui);
+                main->MNU_recalc_Click();
+                ASSERT_TRUE(session->project().results.ResultsCurrent);
+                const RegulationResult r = RegulationResultOf(session->project().run.RegulationCheckRun);
+                ASSERT_EQ(r.edition, edition);
+                const bool noRules = edition == 28;
+                EXPECT_EQ(r.state == RegulationResultState::NoRulesKnown, noRules) << RegulationStateName(r.state);
+                if (!noRules) EXPECT_TRUE(r.number.has_value());
+                for (const auto& limit : {r.energyLimit, r.powerLimit, r.umLimit})
+                    if (limit) EXPECT_TRUE(*limit > 0 && *limit < 9999) << *limit;
+                if (kind == KindOffice || kind == KindSchool) EXPECT_EQ(r.buildingType, "Lokal");
+                if (edition == 24 && site == 3) EXPECT_EQ(r.zone, "III");
+
+                // The result window's panel.
+                ResultWindow* res = main->resultWindow();
+                ASSERT_NE(res, nullptr);
+                auto cell = [&](const char* name) {
+                    auto* l = res->findChild<QLabel*>(name);
+                    return l ? l->text().toStdString() : std::string("<none>");
+                };
+                EXPECT_EQ(cell("BBR_Simulated_0"), r.number ? FormatPattern(*r.number, "0.0") : "–");
+                if (!noRules) {
+                    EXPECT_EQ(cell("BBR_Demand_0"), r.energyLimit ? FormatPattern(*r.energyLimit, "0.0") : "Inget krav");
+                    EXPECT_EQ(cell("BBR_Demand_2"), r.umLimit ? FormatPattern(*r.umLimit, "0.000") : "Inget krav");
+                } else {
+                    EXPECT_EQ(cell("BBR_Demand_0"), "");
+                    EXPECT_EQ(cell("BBR_Notice"), "Inga regler kända för denna upplaga: inga krav, ingen bedömning");
+                }
+
+                // The options window: its energy line names the same limit.
+                auto* button = res->findChild<QPushButton*>("BBR_Options_Button");
+                ASSERT_NE(button, nullptr);
+                button->click();
+                auto* w = qobject_cast<BBR_Options*>(main->programWindow("BBR_Options"));
+                ASSERT_NE(w, nullptr);
+                const std::string line = w->Requirement(0)->text().toStdString();
+                if (noRules) EXPECT_EQ(line.rfind("Inga regler kända", 0), 0u) << line;
+                else if (r.energyLimit)
+                    EXPECT_NE(line.find("= " + FormatPattern(*r.energyLimit, "0.0") + " kWh/m²"), std::string::npos)
+                        << line;
+                if (!noRules && r.powerLimit) {
+                    const std::string power = w->Requirement(1)->text().toStdString();
+                    EXPECT_NE(power.find("= " + FormatPattern(*r.powerLimit, "0.0") + " kW"), std::string::npos)
+                        << power;
+                }
+                for (int i = 0; i < 3; ++i) {
+                    const std::string t = w->Requirement(i)->text().toStdString();
+                    EXPECT_EQ(t.find(": -"), std::string::npos) << t;
+                    EXPECT_EQ(t.find("9999"), std::string::npos) << t;
+                }
+                w->Cancel()->click();
+                QApplication::processEvents();
+
+                // The compliance report.
+                QAction* a = main->item("MNUSpecEnergy");
+                ASSERT_NE(a, nullptr);
+                a->trigger();
+                const bool primary = edition >= 29;
+                auto* report = qobject_cast<BBRText13*>(main->programWindow(primary ? "BBRText29" : "BBRText13"));
+                ASSERT_NE(report, nullptr);
+                const std::string number = report->Line("SpecEnergi")->text().toStdString();
+                if (r.number) EXPECT_NE(number.find(FormatPattern(*r.number, "0.00")), std::string::npos) << number;
+                for (QLabel* l : report->findChildren<QLabel*>()) {
+                    const std::string t = l->text().toStdString();
+                    EXPECT_EQ(t.find("9999"), std::string::npos) << t;
+                    if (noRules) EXPECT_EQ(t.find("Godkän"), std::string::npos) << t;
+                }
+                // Each weighed sum "Summa = a * f => c" is the product of the numbers it shows.
+                for (const char* name : {"Värmeenergi", "Kylenergi", "FastEl"}) {
+                    QLabel* l = report->Line(name);
+                    if (!primary || !l) continue;
+                    const std::string t = l->text().toStdString();
+                    float a = 0, f = 0, c = 0;
+                    ASSERT_EQ(std::sscanf(t.c_str(), "Summa = %f * %f => %f", &a, &f, &c), 3) << t;
+                    EXPECT_NEAR(a * f, c, 0.01 + 0.006 * (a + f)) << t;
+                }
+                // Its printout says what the window says.
+                const fs::path pdf = tmp.path() / "report.pdf";
+                fs::remove(pdf);
+                ui.scriptText(pdf.string());
+                QTest::mouseClick(report->CmdPrint(), Qt::LeftButton);
+                EXPECT_TRUE(fs::exists(pdf));
+                if (pdftotext && fs::exists(pdf)) {
+                    const std::string printed = test::PdfRawText(pdf.string());
+                    if (r.number) EXPECT_NE(printed.find(FormatPattern(*r.number, "0.00")), std::string::npos) << printed;
+                    EXPECT_EQ(printed.find("9999"), std::string::npos) << printed;
+                    if (noRules) EXPECT_EQ(printed.find("Godkän"), std::string::npos) << printed;
+                    if (r.energyLimit)
+                        EXPECT_NE(printed.find(FormatPattern(*r.energyLimit, "0.00")), std::string::npos) << printed;
+                }
+                report->close();
+                QApplication::processEvents();
+
+                // kd7calc's JSON of the saved project.
+                const fs::path file = tmp.path() / ("p" + std::to_string(site) + std::to_string(kind) + ".kd7");
+                ASSERT_TRUE(session->WriteCopyTo(file));
+                const std::string json = Kd7calc(tmp.path(), file, true);
+                ASSERT_FALSE(json.empty());
+                EXPECT_EQ(Member(json, "edition"), std::to_string(edition));
+                EXPECT_EQ(Member(json, "state"), std::string("\"") + RegulationStateName(r.state) + "\"");
+                EXPECT_EQ(Member(json, "building_type"), "\"" + r.buildingType + "\"");
+                EXPECT_EQ(Member(json, "number_kwh_m2"), JsonNumber(r.number));
+                EXPECT_EQ(Member(json, "energy_kwh_m2"), JsonNumber(r.energyLimit));
+                EXPECT_EQ(Member(json, "mean_u"), JsonNumber(r.um));
+                EXPECT_EQ(Member(json, "energy"), JsonFlag(r.energyOk));
+                EXPECT_EQ(Member(json, "installed_power"), JsonFlag(r.powerOk));
+
+                // kd7calc's text prints the same.
+                const fs::path xlsx = tmp.path() / "run.xlsx";
+                fs::remove(xlsx);
+                const std::string text = Kd7calc(tmp.path(), file, false, "--export-workbook '" + xlsx.string() + "'");
+                EXPECT_EQ(TextValue(text, "Building type"), r.buildingType);
+                const char* kind = r.primaryEnergy ? "Primary-energy number" : "Specific energy";
+                if (r.number) EXPECT_EQ(TextValue(text, kind), OneDecimal(*r.number) + " kWh/m2");
+                else if (noRules) EXPECT_EQ(TextValue(text, kind), "no rules known");
+                const auto verdict = [](std::optional<bool> ok) {
+                    return std::string(!ok ? "(no verdict)" : *ok ? "(met)" : "(not met)");
+                };
+                const std::string energy = TextValue(text, "Energy limit");
+                if (r.energyLimit) EXPECT_EQ(energy, OneDecimal(*r.energyLimit) + " kWh/m2 " + verdict(r.energyOk));
+                else EXPECT_EQ(energy.rfind("no ", 0), 0u) << energy;
+                EXPECT_NE(energy.find(verdict(r.energyOk)), std::string::npos) << energy;
+
+                // The workbook's regulation rows.
+                ASSERT_TRUE(fs::exists(xlsx));
+                EXPECT_EQ(WorkbookText(WorkbookValue(xlsx, "Regelverk"), 0), r.editionName);
+                EXPECT_EQ(WorkbookText(WorkbookValue(xlsx, r.primaryEnergy ? "Primärenergital enligt regelverket"
+                                                                            : "Specifik energi enligt regelverket"),
+                                       2),
+                          r.number ? FormatPattern(*r.number, "0.00") : "–");
+                const std::string none = noRules ? "Inga regler kända" : "Inget krav";
+                EXPECT_EQ(WorkbookText(WorkbookValue(xlsx, "Krav energi"), 2),
+                          r.energyLimit ? FormatPattern(*r.energyLimit, "0.00") : none);
+                EXPECT_EQ(WorkbookText(WorkbookValue(xlsx, "Krav installerad eleffekt"), 2),
+                          r.powerLimit ? FormatPattern(*r.powerLimit, "0.00") : none);
+                EXPECT_EQ(WorkbookText(WorkbookValue(xlsx, "Krav Um"), 3),
+                          r.umLimit ? FormatPattern(*r.umLimit, "0.000") : none);
+                EXPECT_EQ(WorkbookText(WorkbookValue(xlsx, "Energikrav uppfyllt"), 0),
+                          !r.energyOk ? "–" : *r.energyOk ? "Ja" : "Nej");
+            }
+        }
+}
+
+}  // namespace
+}  // namespace kd7
