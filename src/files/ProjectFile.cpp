@@ -1385,6 +1385,19 @@ void WriteLateSection(BinaryWriter& out, std::string_view name, const Bytes& bod
     out.bytes(body.data(), body.size());
 }
 
+// Runs `read` over a late section's body; `read` fills a copy of its own
+// and takes from it only what is sound, so a short or broken section
+// changes nothing.
+template <typename Read>
+void ReadSectionQuietly(const std::string& body, Read&& read) {
+    BinaryReader r(body);
+    FieldPass f(r);
+    try {
+        read(f);
+    } catch (const KD7Error&) {
+    }
+}
+
 void ReadLateSections(BinaryReader& in, KD7module& p) {
     while (in.remaining() >= 4) {
         const std::size_t at = in.position();
@@ -1441,26 +1454,18 @@ void ReadLateSections(BinaryReader& in, KD7module& p) {
                 p.ventilation.BreakPoints = CalculateMaxPFF_Class{};
             }
         } else if (name == kLatePowerLimits) {
-            // Read into a copy: a short section changes nothing.
-            BinaryReader r(body);
-            FieldPass f(r);
-            VentilationState v = p.ventilation;
-            try {
+            ReadSectionQuietly(body, [&](FieldPass& f) {
+                VentilationState v = p.ventilation;
                 PowerLimitsSection(f, v);
                 p.ventilation.Bl_PowerLimitOn = v.Bl_PowerLimitOn;
                 p.ventilation.Bv_PowerLimitValue = v.Bv_PowerLimitValue;
-            } catch (const KD7Error&) {
-            }
+            });
         } else if (name == kLateHvacSettings) {
-            // Read into a copy: a short section changes nothing.
-            BinaryReader r(body);
-            FieldPass f(r);
-            VentilationState v = p.ventilation;
-            try {
+            ReadSectionQuietly(body, [&](FieldPass& f) {
+                VentilationState v = p.ventilation;
                 HvacSettingsSection(f, v);
                 p.ventilation.HvacPerUserDay = v.HvacPerUserDay;
-            } catch (const KD7Error&) {
-            }
+            });
         } else if (name == kLateAiringPercent) {
             // Only rows 0..5 of the four rows; the rest of the table stays.
             BinaryReader r(body);
@@ -1488,54 +1493,40 @@ void ReadLateSections(BinaryReader& in, KD7module& p) {
                 p.climate.tables.Kl_OwnClimateMode = 0;
             }
         } else if (name == kLateInternalMass) {
-            BinaryReader r(body);
-            FieldPass f(r);
-            BuildingInput b;
-            try {
+            ReadSectionQuietly(body, [&](FieldPass& f) {
+                BuildingInput b;
                 InternalMassSection(f, b);
                 if (b.Bl_InternalMassKind >= -1 && b.Bl_InternalMassKind <= 3 && b.Bv_InternalMassOwn >= 0) {
                     p.building.Bl_InternalMassKind = b.Bl_InternalMassKind;
                     p.building.Bv_InternalMassOwn = b.Bv_InternalMassOwn;
                 }
-            } catch (const KD7Error&) {
-            }
+            });
         } else if (name == kLateExtraCooling) {
             // A power that is not a number of 0 or more leaves the default.
-            BinaryReader r(body);
-            FieldPass f(r);
-            decltype(VentilationState::Bv_KomCool) power{};
-            try {
+            ReadSectionQuietly(body, [&](FieldPass& f) {
+                decltype(VentilationState::Bv_KomCool) power{};
                 ExtraCoolingSection(f, power);
                 for (int u = 1; u <= 2; ++u)
                     if (std::isfinite(power(u)) && power(u) >= 0) p.ventilation.Bv_KomCool(u) = power(u);
-            } catch (const KD7Error&) {
-            }
+            });
         } else if (name == kLateElTariff) {
             // Prices that are not numbers of kr or more leave the defaults.
-            BinaryReader r(body);
-            FieldPass f(r);
-            EconomyInput e = p.economy;
-            try {
+            ReadSectionQuietly(body, [&](FieldPass& f) {
+                EconomyInput e = p.economy;
                 ElTariffSection(f, e);
                 bool sound = true;
                 for (int i = 0; i <= 5; ++i) sound = sound && std::isfinite(e.Pv_ElTariff(i)) && e.Pv_ElTariff(i) >= 0;
                 if (sound) p.economy.Pv_ElTariff = e.Pv_ElTariff;
-            } catch (const KD7Error&) {
-            }
+            });
         } else if (name == kLateSummerPeriods) {
-            BinaryReader r(body);
-            FieldPass f(r);
-            SommarDeffClass::Stored s;
-            try {
+            ReadSectionQuietly(body, [&](FieldPass& f) {
+                SommarDeffClass::Stored s;
                 SummerPeriodsSection(f, s);
                 p.loads.SummerPeriods.Restore(s);
-            } catch (const KD7Error&) {
-            }
+            });
         } else if (name == kLateEnergyDistribution) {
-            BinaryReader r(body);
-            FieldPass f(r);
-            ProjectRecord rec;
-            try {
+            ReadSectionQuietly(body, [&](FieldPass& f) {
+                ProjectRecord rec;
                 EnergyDistributionSection(f, rec);
                 auto flag = [](std::int16_t v) { return v == 0 || v == 1; };
                 if (rec.Pl_DistributionKind >= 0 && rec.Pl_DistributionKind <= 2 && flag(rec.Pl_DistributionVent) &&
@@ -1548,8 +1539,7 @@ void ReadLateSections(BinaryReader& in, KD7module& p) {
                     to.Pl_DistributionDayParts = rec.Pl_DistributionDayParts;
                     to.Pl_DistributionAbsolute = rec.Pl_DistributionAbsolute;
                 }
-            } catch (const KD7Error&) {
-            }
+            });
         } else if (name == kLateBenHotWater) {
             // Read into a copy: a short section changes nothing.
             BinaryReader r(body);
