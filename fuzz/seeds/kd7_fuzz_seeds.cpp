@@ -1115,7 +1115,9 @@ void Dictionaries() {
                      kMarkExtraEl, kMarkMonthTables, 201800, 201705, 0, 1});
         WordsI16(t, {kMarkSchedule, kMarkDayTypeBlockEnd, TypedValueCheckWord, 0, 1, -1});
         WordsText(t, {kLatePartYear, kLateAnalysisSettings, kLateTariffPeriods, kLateUnitMonths, kLateAiringPercent, kLateSfpPanel, kLateBreakPoints,
-                      kLateEconomyReference, kLateBen, kLateBenHotWater, kLatePowerLimits, kLateHvacSettings});
+                      kLateEconomyReference, kLateBen, kLateBenHotWater, kLatePowerLimits, kLateHvacSettings,
+                      kLateOwnClimate, kLateInternalMass, kLateElTariff, kLateSummerPeriods, kLateEnergyDistribution,
+                      kLateExtraCooling});
     }
     WordsText("fuzz_archive_file", {kArchiveHeader, "\r\n"});
     WordsText("fuzz_heatplant_data", {"VERSION-", "HEATER*", "HEATER+", "FUEL*", ",", "\r\n", "\t", "."});

@@ -182,7 +182,12 @@ std::string RegulationCheckText(const kd7::BBR_Class& c, const kd7::BBR24& summa
     t += line("Household electricity", c.Brukarel_ÄrVärde, "kWh/m2");
     t += line("Cooling", c.Kylenergi_ÄrVärde, "kWh/m2");
     t += line("Solar collectors", c.Solfångare_ÄrVärde, "kWh/m2");
-    t += line("Solar cells", c.Solceller_Tot_ÄrVärde, "kWh/m2");
+    {
+        std::string cells = line("Solar cells", c.Solceller_Tot_ÄrVärde, "kWh/m2");
+        // A 0 for want of hourly data is said beside the figure.
+        if (c.SolcellerUtanTimvärden) cells.insert(cells.size() - 1, " (not calculated: no hourly climate data)");
+        t += cells;
+    }
     t += line("Installed electric power", c.Effekt_ÄrVärde, "kW");
     char um[160];
     std::snprintf(um, sizeof um, "  %-34s %10.3f %s\n", "Mean U-value with thermal bridges", c.UM_Ärvärde, "W/m2K");

@@ -63,7 +63,7 @@ struct ClimateTables {
     // "Användarbaserat klimat".
     std::int16_t Kl_OwnClimateMode = 0;
     // The own climate's monthly values: columns 1..4 of months 1..12 (the
-    // shape of the generator's MonthTable). Not filed.
+    // shape of the generator's MonthTable). Filed with an own climate.
     DynArray<float, 2> Kv_OwnClimateMonth{{{{1, 10}, {-5, 12}}}};
 
     // The standard-year choice; the standard-year loader owns its meaning.

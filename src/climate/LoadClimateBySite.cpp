@@ -333,6 +333,8 @@ bool LoadTables(ClimateTables& live, ClimateLoadContext& ctx, std::int32_t n, co
         k.MyClimate.DetaljedTemp = false;
         auto stf = Companion(climateFile, ".stf");
         if (!stf.empty()) k.MyClimate.SetDetailedTemp(stf);
+        // The tables are the file's now: no own climate is left in them.
+        k.Kl_OwnClimateMode = 0;
         loaded = true;
     } catch (const std::exception& e) {
         ok = false;

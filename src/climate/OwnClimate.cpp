@@ -144,4 +144,18 @@ ClimateShiftOutcome ShiftLoadedClimate(ClimateTables& k, float s) {
     return ClimateShiftOutcome::Shifted;
 }
 
+bool IsOwnClimateMode(std::int16_t mode) { return mode == 1 || (mode >= 10 && mode <= 13) || mode == 20; }
+
+void CopyOwnClimate(const ClimateTables& from, ClimateTables& to) {
+    to.Kl_OwnClimateMode = from.Kl_OwnClimateMode;
+    to.MyClimate.SiteNr = from.MyClimate.SiteNr;
+    to.MyClimate.Name = from.MyClimate.Name;
+    to.Kv_ClimateShift = from.Kv_ClimateShift;
+    to.Kl_ClassHours = from.Kl_ClassHours;
+    to.Kv_RowTable = from.Kv_RowTable;
+    to.Kv_MonthPartOfClass = from.Kv_MonthPartOfClass;
+    to.Kl_TempDistribution1 = from.Kl_TempDistribution1;
+    to.Kv_OwnClimateMonth = from.Kv_OwnClimateMonth;
+}
+
 }  // namespace kd7

@@ -35,4 +35,15 @@ enum class ClimateShiftOutcome {
 // exactly s. A refused shift changes nothing.
 ClimateShiftOutcome ShiftLoadedClimate(ClimateTables& tables, float s);
 
+// Whether `mode` is one of an own climate's (Kl_OwnClimateMode 1, 10..13, 20).
+bool IsOwnClimateMode(std::int16_t mode);
+
+// What an own climate changed in the loaded climate's tables, and so what a
+// project with one keeps of it across a save: the mode, the climate's
+// name and number, the shift, the class hours, the extremes, the month
+// tables and the monthly values. The base climate's own tables (the copies
+// the shift starts from, the position, the companion tables) are not part
+// of it: they come from loading the base site again.
+void CopyOwnClimate(const ClimateTables& from, ClimateTables& to);
+
 }  // namespace kd7

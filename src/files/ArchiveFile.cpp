@@ -1,4 +1,6 @@
 #include "files/ArchiveFile.h"
+
+#include "climate/OwnClimate.h"
 #include "files/FileMessages.h"
 
 #include "files/NewProject.h"
@@ -669,6 +671,7 @@ bool ReadProjectInto(const Bytes& bytes, KD7module& project, EditingState& editi
     // The reader puts the file's site into the climate object's number; the
     // climate that is loaded is the open project's.
     const std::int32_t loadedSite = project.climate.tables.MyClimate.SiteNr;
+    const bool loadedOwn = project.climate.tables.Kl_OwnClimateMode != 0;
     project = std::move(work);
     editing.Pl_GraphicActive = head.Pl_GraphicActive;
     ctx.files.Ps_ProjectPath = ctx.files.Ps_AktuelProjectFile;
@@ -680,12 +683,22 @@ bool ReadProjectInto(const Bytes& bytes, KD7module& project, EditingState& editi
     // The project's climate: loaded when the file names another site than
     // the one loaded, when none is loaded yet (the first project read), or
     // when the last load failed.
+    // An own climate in the file: its base site is loaded (the position, the
+    // tables the own climate starts from) and the filed own climate laid
+    // over it, so the project calculates as it did when it was saved. The
+    // climate of a project open before that had an own climate is loaded
+    // again too, never kept.
     ClimateTables& t = project.climate.tables;
-    const std::int32_t site = t.MyClimate.SiteNr;
-    if (ctx.loadClimateBySite && (site != loadedSite || !HasClimateHours(t) || !t.LoadFailure.empty())) {
+    const bool own = t.Kl_OwnClimateMode != 0;
+    const std::int32_t site = own ? t.Kl_SiteNr : t.MyClimate.SiteNr;
+    if (ctx.loadClimateBySite &&
+        (own || loadedOwn || site != loadedSite || !HasClimateHours(t) || !t.LoadFailure.empty())) {
+        std::optional<ClimateTables> filed;
+        if (own) filed = t;
         t.Kl_SiteNr = site;
         t.MyClimate.SiteNr = -1;
         ctx.loadClimateBySite(site);
+        if (filed) CopyOwnClimate(*filed, t);
     }
     ctx.files.Pl_LoadFailed = 0;
     CopyNotesOf(ctx, project.record);

@@ -104,8 +104,8 @@ void CopyDayType1To2(VentilationState& v, LoadState& l, ProjectRecord& r) {
     r.Pl_OptionMatrix.fill(0);
     r.Pv_OptionTable(1) = 5;
     r.Pv_OptionTable(2) = 2;
-    r.Pv_OptionLimitA = 99;
-    r.Pv_OptionLimitB = 99;
+    r.Pv_OptionLimitA = r.Pv_FreeSolarTemp = 99;
+    r.Pv_OptionLimitB = r.Pv_FreePersonTemp = 99;
 }
 
 void ResetInputTables(LoadState& l) {

@@ -2,6 +2,7 @@
 
 #include "files/NewProject.h"
 #include "files/ProjectFilePass.h"
+#include "climate/OwnClimate.h"
 #include "platform/Numerics.h"
 #include "model/envelope/EditingState.h"
 #include "model/supply/EnergySupplySection.h"
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace kd7 {
@@ -687,7 +689,12 @@ void R148(Pass& x) {
         for (int b = 0; b <= 3; ++b) x.f.I(x.p.record.Pl_OptionMatrix(a, b));
     }
 }
-void R149(Pass& x) { x.f.S(x.p.record.Pv_OptionLimitA), x.f.S(x.p.record.Pv_OptionLimitB); }
+void R149(Pass& x) {
+    ProjectRecord& r = x.p.record;
+    x.f.S(r.Pv_OptionLimitA), x.f.S(r.Pv_OptionLimitB);
+    // The free-heat limits the run reads are these two.
+    if (x.f.reading()) r.Pv_FreeSolarTemp = r.Pv_OptionLimitA, r.Pv_FreePersonTemp = r.Pv_OptionLimitB;
+}
 void R150(Pass& x) { x.f.ReservedI(0), x.f.ReservedI(0); }
 void R151(Pass& x) {
     // Records 21 and 22 again; the reader checks that they agree.
@@ -1308,11 +1315,87 @@ void BenHotWaterSection(FieldPass& f, HotWaterBenInput& b) {
     f.S(b.BuildingPower);
 }
 
+// Every element of a table, the last subscript fastest.
+template <typename T>
+void PassTable(FieldPass& f, DynArray<T, 2>& t) {
+    for (int i = t.lower(0); i <= t.upper(0); ++i)
+        for (int j = t.lower(1); j <= t.upper(1); ++j) {
+            if constexpr (std::is_same_v<T, float>) f.S(t(i, j));
+            else f.I(t(i, j));
+        }
+}
+template <typename T>
+void PassTable(FieldPass& f, DynArray<T, 3>& t) {
+    for (int i = t.lower(0); i <= t.upper(0); ++i)
+        for (int j = t.lower(1); j <= t.upper(1); ++j)
+            for (int k = t.lower(2); k <= t.upper(2); ++k) {
+                if constexpr (std::is_same_v<T, float>) f.S(t(i, j, k));
+                else f.I(t(i, j, k));
+            }
+}
+template <typename T>
+void PassTable(FieldPass& f, DynArray<T, 1>& t) {
+    for (int i = t.lower(0); i <= t.upper(0); ++i) f.S(t(i));
+}
+
+// The own climate: the mode; for an own climate the base site (the site
+// loaded under it), then what CopyOwnClimate keeps, in that order.
+void OwnClimateSection(FieldPass& f, ClimateTables& t) {
+    f.I(t.Kl_OwnClimateMode);
+    if (t.Kl_OwnClimateMode == 0) return;
+    if (f.reading() && !IsOwnClimateMode(t.Kl_OwnClimateMode))
+        throw FormatError("Own climate mode " + std::to_string(t.Kl_OwnClimateMode));
+    f.L(t.Kl_SiteNr), f.L(t.MyClimate.SiteNr), f.T(t.MyClimate.Name);
+    PassTable(f, t.Kv_ClimateShift);
+    PassTable(f, t.Kl_ClassHours);
+    PassTable(f, t.Kv_RowTable);
+    PassTable(f, t.Kv_MonthPartOfClass);
+    PassTable(f, t.Kl_TempDistribution1);
+    PassTable(f, t.Kv_OwnClimateMonth);
+}
+
+void InternalMassSection(FieldPass& f, BuildingInput& b) {
+    f.I(b.Bl_InternalMassKind), f.L(b.Bv_InternalMassOwn);
+}
+
+void ExtraCoolingSection(FieldPass& f, decltype(VentilationState::Bv_KomCool)& power) {
+    for (int u = 1; u <= 2; ++u) f.S(power(u));
+}
+
+void ElTariffSection(FieldPass& f, EconomyInput& e) {
+    for (int i = 0; i <= 5; ++i) f.S(e.Pv_ElTariff(i));
+}
+
+void SummerPeriodsSection(FieldPass& f, SommarDeffClass::Stored& s) {
+    f.I(s.inputKind), f.I(s.noSpringAutumn);
+    for (auto* table : {&s.days, &s.parts})
+        for (int k = 0; k <= 2; ++k)
+            for (int m = 1; m <= 12; ++m) f.S((*table)[static_cast<std::size_t>(k)][static_cast<std::size_t>(m)]);
+}
+
+void EnergyDistributionSection(FieldPass& f, ProjectRecord& r) {
+    f.I(r.Pl_DistributionKind), f.I(r.Pl_DistributionVent), f.I(r.Pl_DistributionDetail);
+    f.I(r.Pl_DistributionDayParts), f.I(r.Pl_DistributionAbsolute);
+}
+
 void WriteLateSection(BinaryWriter& out, std::string_view name, const Bytes& body) {
     out.f32(kLateSectionStamp);
     WriteTagString(out, name);
     out.i32(static_cast<std::int32_t>(body.size()));
     out.bytes(body.data(), body.size());
+}
+
+// Runs `read` over a late section's body; `read` fills a copy of its own
+// and takes from it only what is sound, so a short or broken section
+// changes nothing.
+template <typename Read>
+void ReadSectionQuietly(const std::string& body, Read&& read) {
+    BinaryReader r(body);
+    FieldPass f(r);
+    try {
+        read(f);
+    } catch (const KD7Error&) {
+    }
 }
 
 void ReadLateSections(BinaryReader& in, KD7module& p) {
@@ -1371,26 +1454,18 @@ void ReadLateSections(BinaryReader& in, KD7module& p) {
                 p.ventilation.BreakPoints = CalculateMaxPFF_Class{};
             }
         } else if (name == kLatePowerLimits) {
-            // Read into a copy: a short section changes nothing.
-            BinaryReader r(body);
-            FieldPass f(r);
-            VentilationState v = p.ventilation;
-            try {
+            ReadSectionQuietly(body, [&](FieldPass& f) {
+                VentilationState v = p.ventilation;
                 PowerLimitsSection(f, v);
                 p.ventilation.Bl_PowerLimitOn = v.Bl_PowerLimitOn;
                 p.ventilation.Bv_PowerLimitValue = v.Bv_PowerLimitValue;
-            } catch (const KD7Error&) {
-            }
+            });
         } else if (name == kLateHvacSettings) {
-            // Read into a copy: a short section changes nothing.
-            BinaryReader r(body);
-            FieldPass f(r);
-            VentilationState v = p.ventilation;
-            try {
+            ReadSectionQuietly(body, [&](FieldPass& f) {
+                VentilationState v = p.ventilation;
                 HvacSettingsSection(f, v);
                 p.ventilation.HvacPerUserDay = v.HvacPerUserDay;
-            } catch (const KD7Error&) {
-            }
+            });
         } else if (name == kLateAiringPercent) {
             // Only rows 0..5 of the four rows; the rest of the table stays.
             BinaryReader r(body);
@@ -1405,6 +1480,66 @@ void ReadLateSections(BinaryReader& in, KD7module& p) {
         } else if (name == kLateBen) {
             BinaryReader r(body);
             p.RegulationCheck.BEN.Load(r);
+        } else if (name == kLateOwnClimate) {
+            // Read into a copy: a section that cannot be read leaves the site's climate.
+            BinaryReader r(body);
+            FieldPass f(r);
+            ClimateTables t = p.climate.tables;
+            try {
+                OwnClimateSection(f, t);
+                CopyOwnClimate(t, p.climate.tables);
+                if (t.Kl_OwnClimateMode != 0) p.climate.tables.Kl_SiteNr = t.Kl_SiteNr;
+            } catch (const KD7Error&) {
+                p.climate.tables.Kl_OwnClimateMode = 0;
+            }
+        } else if (name == kLateInternalMass) {
+            ReadSectionQuietly(body, [&](FieldPass& f) {
+                BuildingInput b;
+                InternalMassSection(f, b);
+                if (b.Bl_InternalMassKind >= -1 && b.Bl_InternalMassKind <= 3 && b.Bv_InternalMassOwn >= 0) {
+                    p.building.Bl_InternalMassKind = b.Bl_InternalMassKind;
+                    p.building.Bv_InternalMassOwn = b.Bv_InternalMassOwn;
+                }
+            });
+        } else if (name == kLateExtraCooling) {
+            // A power that is not a number of 0 or more leaves the default.
+            ReadSectionQuietly(body, [&](FieldPass& f) {
+                decltype(VentilationState::Bv_KomCool) power{};
+                ExtraCoolingSection(f, power);
+                for (int u = 1; u <= 2; ++u)
+                    if (std::isfinite(power(u)) && power(u) >= 0) p.ventilation.Bv_KomCool(u) = power(u);
+            });
+        } else if (name == kLateElTariff) {
+            // Prices that are not numbers of kr or more leave the defaults.
+            ReadSectionQuietly(body, [&](FieldPass& f) {
+                EconomyInput e = p.economy;
+                ElTariffSection(f, e);
+                bool sound = true;
+                for (int i = 0; i <= 5; ++i) sound = sound && std::isfinite(e.Pv_ElTariff(i)) && e.Pv_ElTariff(i) >= 0;
+                if (sound) p.economy.Pv_ElTariff = e.Pv_ElTariff;
+            });
+        } else if (name == kLateSummerPeriods) {
+            ReadSectionQuietly(body, [&](FieldPass& f) {
+                SommarDeffClass::Stored s;
+                SummerPeriodsSection(f, s);
+                p.loads.SummerPeriods.Restore(s);
+            });
+        } else if (name == kLateEnergyDistribution) {
+            ReadSectionQuietly(body, [&](FieldPass& f) {
+                ProjectRecord rec;
+                EnergyDistributionSection(f, rec);
+                auto flag = [](std::int16_t v) { return v == 0 || v == 1; };
+                if (rec.Pl_DistributionKind >= 0 && rec.Pl_DistributionKind <= 2 && flag(rec.Pl_DistributionVent) &&
+                    flag(rec.Pl_DistributionDetail) && flag(rec.Pl_DistributionDayParts) &&
+                    flag(rec.Pl_DistributionAbsolute)) {
+                    ProjectRecord& to = p.record;
+                    to.Pl_DistributionKind = rec.Pl_DistributionKind;
+                    to.Pl_DistributionVent = rec.Pl_DistributionVent;
+                    to.Pl_DistributionDetail = rec.Pl_DistributionDetail;
+                    to.Pl_DistributionDayParts = rec.Pl_DistributionDayParts;
+                    to.Pl_DistributionAbsolute = rec.Pl_DistributionAbsolute;
+                }
+            });
         } else if (name == kLateBenHotWater) {
             // Read into a copy: a short section changes nothing.
             BinaryReader r(body);
@@ -1662,7 +1797,7 @@ void O136(Pass& x) {
         for (int b = 0; b <= 3; ++b) r.Pl_OptionMatrix(a, b) = 0;
     }
     r.Pv_OptionTable(1) = 5, r.Pv_OptionTable(2) = 2;
-    r.Pv_OptionLimitA = r.Pv_OptionLimitB = 99;
+    r.Pv_OptionLimitA = r.Pv_OptionLimitB = r.Pv_FreeSolarTemp = r.Pv_FreePersonTemp = 99;
 }
 void O151(Pass& x) {
     if (x.f.reading())
@@ -2050,6 +2185,23 @@ ProjectFileHeader ReadBody(const Bytes& file, KD7module& project, ProjectFileCon
     // A file from before the break-point section stands for the default set,
     // whatever the project held before.
     project.ventilation.BreakPoints = CalculateMaxPFF_Class{};
+    // So do the values of the later sections: a file without them stands for
+    // what a new project holds, never for the project open before.
+    project.climate.tables.Kl_OwnClimateMode = 0;
+    project.building.Bl_InternalMassKind = BuildingInput{}.Bl_InternalMassKind;
+    project.building.Bv_InternalMassOwn = BuildingInput{}.Bv_InternalMassOwn;
+    project.economy.Pv_ElTariff = EconomyInput::DefaultElTariff();
+    project.loads.SummerPeriods = SommarDeffClass{};
+    project.ventilation.Bv_KomCool = decltype(project.ventilation.Bv_KomCool){};
+    {
+        const ProjectRecord fresh;
+        ProjectRecord& r = project.record;
+        r.Pl_DistributionKind = fresh.Pl_DistributionKind;
+        r.Pl_DistributionVent = fresh.Pl_DistributionVent;
+        r.Pl_DistributionDetail = fresh.Pl_DistributionDetail;
+        r.Pl_DistributionDayParts = fresh.Pl_DistributionDayParts;
+        r.Pl_DistributionAbsolute = fresh.Pl_DistributionAbsolute;
+    }
     ReadLateSections(in, project);
     return head;
 }
@@ -2124,6 +2276,32 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     FieldPass hf(hvac);
     HvacSettingsSection(hf, project.ventilation);
     WriteLateSection(out, kLateHvacSettings, hvac.data());
+    BinaryWriter own;
+    FieldPass of(own);
+    OwnClimateSection(of, project.climate.tables);
+    WriteLateSection(out, kLateOwnClimate, own.data());
+    BinaryWriter mass;
+    FieldPass mf(mass);
+    InternalMassSection(mf, project.building);
+    WriteLateSection(out, kLateInternalMass, mass.data());
+    BinaryWriter tariff;
+    FieldPass tf(tariff);
+    ElTariffSection(tf, project.economy);
+    WriteLateSection(out, kLateElTariff, tariff.data());
+    BinaryWriter periods;
+    FieldPass pf(periods);
+    SommarDeffClass::Stored stored = project.loads.SummerPeriods.Save();
+    SummerPeriodsSection(pf, stored);
+    WriteLateSection(out, kLateSummerPeriods, periods.data());
+    BinaryWriter distribution;
+    FieldPass df(distribution);
+    EnergyDistributionSection(df, project.record);
+    WriteLateSection(out, kLateEnergyDistribution, distribution.data());
+    BinaryWriter cooling;
+    FieldPass cf(cooling);
+    ExtraCoolingSection(cf, project.ventilation.Bv_KomCool);
+    WriteLateSection(out, kLateExtraCooling, cooling.data());
+    // The airing percentages stay the last section.
     BinaryWriter airing;
     FieldPass apf(airing);
     AiringPercentSection(apf, project.ventilation.Bv_WarmTempTable);
@@ -2241,6 +2419,9 @@ void ApplySaveRules(KD7module& project) {
     if (b.Bv_Totalyta == 0) b.Bv_Totalyta = 1;
     if (b.Bl_AreaPerPlane >= 1) b.Bl_AreaPerPlane = 1;
     if (v.Ll_ExtraLossDaySplit < 0) v.Ll_ExtraLossDaySplit = 0;
+    // The free-heat limits the run used travel as the option limits.
+    project.record.Pv_OptionLimitA = project.record.Pv_FreeSolarTemp;
+    project.record.Pv_OptionLimitB = project.record.Pv_FreePersonTemp;
     // The regulation zone travels in its older field (2 zone 1, 1 zone 2, 0
     // zone 3); another zone keeps that field off those three values.
     RegulationInput& r = project.regulation;

@@ -64,6 +64,21 @@ inline constexpr const char* kLatePowerLimits = "PowerLimits";
 // The ventilation-system settings of both user-day types (`HvacPerUserDay`),
 // which no record holds; a file without it keeps what the open project had.
 inline constexpr const char* kLateHvacSettings = "HvacSettings";
+// An own climate (made from monthly values, moved warmer or colder, or the
+// user's class levels): its mode, the base site loaded under it, and the
+// tables it changed. Mode 0 alone when the project runs on its site's file.
+inline constexpr const char* kLateOwnClimate = "OwnClimate";
+// The internal-mass choice: the class (or own value) and the own value in hours.
+inline constexpr const char* kLateInternalMass = "InternalMass";
+// The seasonal electricity tariff (day and night of three seasons).
+inline constexpr const char* kLateElTariff = "ElTariff";
+// The users' summer, winter and spring/autumn division of the months.
+inline constexpr const char* kLateSummerPeriods = "SummerPeriods";
+// The energy-distribution window's result kind and display switches.
+inline constexpr const char* kLateEnergyDistribution = "EnergyDistribution";
+// The extra cooling power of both user-day types (W/m²), typed in the
+// climate-control system editor.
+inline constexpr const char* kLateExtraCooling = "ExtraCooling";
 
 // What the records need besides the project: the program settings that
 // travel with it (decimal sign, the six part settings, the layer-material

@@ -248,7 +248,6 @@ private:
 
     MainWindowServices s_;
     // The summer/winter period definition: made when first shown, kept for the program run.
-    std::shared_ptr<SommarDeffClass> summerPeriods_;
     // Opens the heat-production distribution (main menu and developer launcher).
     std::function<void()> heatProduction_;
     UiState ui_;

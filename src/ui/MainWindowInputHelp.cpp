@@ -135,8 +135,10 @@ void MainWindow::openPersonSolarGains() {
 }
 
 void MainWindow::openSummerPeriods() {
-    if (!summerPeriods_) summerPeriods_ = std::make_shared<SommarDeffClass>();
     showProgramWindow("SommarDeff", [this]() -> QDialog* {
+        // The window edits a copy of the project's definition; what it shows
+        // when it closes is the project's, filed with it at the next save.
+        auto periods = std::make_shared<SommarDeffClass>(s_.session->project().loads.SummerPeriods);
         const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
         // The chart spreads the project's climate as it is when the window opens.
         const ClimateTables& k = s_.session->project().climate.tables;
@@ -151,7 +153,14 @@ void MainWindow::openSummerPeriods() {
                 if (climate.highest < climate.lowest) climate.lowest = t;
                 climate.highest = t;
             }
-        return new SommarDeffWindow(summerPeriods_, sign, std::move(climate), this);
+        auto* w = new SommarDeffWindow(periods, sign, std::move(climate), this);
+        connect(w, &QDialog::finished, this, [this, periods] {
+            SommarDeffClass& kept = s_.session->project().loads.SummerPeriods;
+            if (kept == *periods) return;
+            kept = *periods;
+            s_.session->SetChangeTime();
+        });
+        return w;
     }, false);
 }
 

@@ -117,6 +117,14 @@ void OptionForm::build() {
         for (const auto& [name, caption] : fields) {
             g->addWidget(label(general, caption), r, 0);
             g->addWidget(field(general, name), r++, 1);
+            if (std::string_view(name) == "Vdag") {
+                // The run weights the two user-day types by 5 and 2 days
+                // whatever is typed here: the value is for information.
+                QLabel* note = label(general, "Upplysning: beräkningen väger alltid 5 vardagar och 2 helgdagar");
+                note->setObjectName("Vdag_Info");
+                note->setWordWrap(true);
+                g->addWidget(note, r++, 1);
+            }
         }
         g->addWidget(label(general, "Klimatfiler"), r, 0);
         auto* climate = new QHBoxLayout;

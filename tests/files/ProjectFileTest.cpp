@@ -422,6 +422,143 @@ TEST(ProjectFile, TheVentilationSystemSettingsRoundTrip) {
     EXPECT_TRUE(d.ventilation.HvacPerUserDay == rebuilt);
 }
 
+// A file without the named late section, as an older writer made it.
+Bytes WithoutSection(const Bytes& file, const char* name) {
+    BinaryWriter tag;
+    WriteTagString(tag, name);
+    const auto at = std::search(file.begin(), file.end(), tag.data().begin(), tag.data().end());
+    if (at == file.end()) return file;
+    const Bytes rest(at + static_cast<std::ptrdiff_t>(tag.data().size()), file.end());
+    BinaryReader r(rest);
+    const std::int32_t n = r.i32();
+    Bytes older(file.begin(), at - 4);
+    older.insert(older.end(), at + static_cast<std::ptrdiff_t>(tag.data().size()) + 4 + n, file.end());
+    return older;
+}
+
+// The values windows keep that no record holds: the internal-mass choice,
+// the seasonal electricity tariff, the summer and winter periods, the
+// energy-distribution window's choices, the extra cooling power and an own
+// climate. Each survives a
+// save and a read; a file without its section reads what a new project
+// holds, whatever the project open before held; a section with a value out
+// of range changes nothing.
+TEST(ProjectFile, WindowValuesWithoutARecordRoundTripAndOlderFilesReadTheDefaults) {
+    Machine m;
+    auto ctx = m.ctx();
+    KD7module a;
+    a.building.Bl_InternalMassKind = 3;
+    a.building.Bv_InternalMassOwn = 40;
+    a.economy.ElTariff(1, 3) = 0.0005f;
+    a.economy.ElTariff(2, 1) = 0.00009f;
+    a.loads.SummerPeriods.Day(1, 5, 10);
+    a.loads.SummerPeriods.Part(2, 11, 50);
+    a.loads.SummerPeriods.NoSprinAutum(1);
+    a.record.Pl_DistributionKind = 2;
+    a.record.Pl_DistributionVent = 0;
+    a.record.Pl_DistributionDetail = 1;
+    a.record.Pl_DistributionDayParts = 0;
+    a.record.Pl_DistributionAbsolute = 1;
+    a.ventilation.Bv_KomCool(1) = 12.5f;
+    a.ventilation.Bv_KomCool(2) = 3;
+    ClimateTables& t = a.climate.tables;
+    t.Kl_SiteNr = 3;
+    t.MyClimate.SiteNr = -99;
+    t.MyClimate.Name = "Stockholm +1.5";
+    t.Kl_OwnClimateMode = 1;
+    t.Kv_ClimateShift(0) = 1.5f;
+    t.Kl_ClassHours(1, 1, 7) = 321;
+    t.Kl_ClassHours(2, 5, -40) = 12;
+    t.Kv_RowTable(2, 17) = -21.5f;
+    t.Kv_MonthPartOfClass(1, 3, 7) = 0.25f;
+    t.Kl_TempDistribution1(4, 101) = 720;
+    t.Kv_OwnClimateMonth(2, 6) = 14;
+    ASSERT_FALSE(a.loads.SummerPeriods == SommarDeffClass{});
+
+    const Bytes file = WriteProjectBody(a, ctx);
+    KD7module b;
+    ReadProjectBody(file, b, ctx);
+    EXPECT_EQ(b.building.Bl_InternalMassKind, 3);
+    EXPECT_EQ(b.building.Bv_InternalMassOwn, 40);
+    EXPECT_TRUE(b.economy.Pv_ElTariff == a.economy.Pv_ElTariff);
+    EXPECT_TRUE(b.loads.SummerPeriods == a.loads.SummerPeriods);
+    EXPECT_TRUE(b.record == a.record);
+    EXPECT_TRUE(b.ventilation.Bv_KomCool == a.ventilation.Bv_KomCool);
+    const ClimateTables& u = b.climate.tables;
+    EXPECT_EQ(u.Kl_OwnClimateMode, 1);
+    EXPECT_EQ(u.Kl_SiteNr, 3);
+    EXPECT_EQ(u.MyClimate.SiteNr, -99);
+    EXPECT_EQ(u.MyClimate.Name, "Stockholm +1.5");
+    EXPECT_TRUE(u.Kv_ClimateShift == t.Kv_ClimateShift);
+    EXPECT_TRUE(u.Kl_ClassHours == t.Kl_ClassHours);
+    EXPECT_TRUE(u.Kv_RowTable == t.Kv_RowTable);
+    EXPECT_TRUE(u.Kv_MonthPartOfClass == t.Kv_MonthPartOfClass);
+    EXPECT_TRUE(u.Kl_TempDistribution1 == t.Kl_TempDistribution1);
+    EXPECT_TRUE(u.Kv_OwnClimateMonth == t.Kv_OwnClimateMonth);
+
+    Bytes older = file;
+    for (const char* name : {kLateOwnClimate, kLateInternalMass, kLateElTariff, kLateSummerPeriods,
+                             kLateEnergyDistribution, kLateExtraCooling})
+        older = WithoutSection(older, name);
+    ASSERT_LT(older.size(), file.size());
+    KD7module c = b;  // the project open before
+    ReadProjectBody(older, c, ctx);
+    const KD7module fresh;
+    EXPECT_EQ(c.building.Bl_InternalMassKind, fresh.building.Bl_InternalMassKind);
+    EXPECT_EQ(c.building.Bv_InternalMassOwn, fresh.building.Bv_InternalMassOwn);
+    EXPECT_TRUE(c.economy.Pv_ElTariff == EconomyInput::DefaultElTariff());
+    EXPECT_TRUE(c.loads.SummerPeriods == SommarDeffClass{});
+    EXPECT_TRUE(c.record == fresh.record);
+    EXPECT_TRUE(c.ventilation.Bv_KomCool == fresh.ventilation.Bv_KomCool);
+    EXPECT_EQ(c.climate.tables.Kl_OwnClimateMode, 0);
+    // The airing percentages behind them are still read.
+    EXPECT_EQ(c.ventilation.AiringPercent(2, 1, 5), a.ventilation.AiringPercent(2, 1, 5));
+
+    // Out of range: a summer of 40 days in May, a negative price, an
+    // internal-mass class 7, a result kind 5, an own-climate mode 4.
+    KD7module d = a;
+    SommarDeffClass::Stored bad = d.loads.SummerPeriods.Save();
+    bad.days[1][5] = 40;
+    ASSERT_FALSE(d.loads.SummerPeriods.Restore(bad));
+    d.economy.Pv_ElTariff(0) = -1;
+    d.building.Bl_InternalMassKind = 7;
+    d.record.Pl_DistributionKind = 5;
+    d.climate.tables.Kl_OwnClimateMode = 4;
+    d.ventilation.Bv_KomCool(1) = -5;
+    const Bytes wrong = WriteProjectBody(d, ctx);
+    KD7module e;
+    ReadProjectBody(wrong, e, ctx);
+    EXPECT_TRUE(e.economy.Pv_ElTariff == EconomyInput::DefaultElTariff());
+    EXPECT_EQ(e.building.Bl_InternalMassKind, fresh.building.Bl_InternalMassKind);
+    EXPECT_EQ(e.record.Pl_DistributionKind, fresh.record.Pl_DistributionKind);
+    EXPECT_EQ(e.climate.tables.Kl_OwnClimateMode, 0);
+    EXPECT_EQ(e.ventilation.Bv_KomCool(1), fresh.ventilation.Bv_KomCool(1));
+    EXPECT_EQ(e.ventilation.Bv_KomCool(2), 3);
+}
+
+// The free-heat limits the run reads are saved as the option limits and
+// read back into both, whatever the project open before held.
+TEST(ProjectFile, TheFreeHeatLimitsTheRunUsedAreReopened) {
+    Machine m;
+    auto ctx = m.ctx();
+    KD7module a;
+    a.record.Pv_FreeSolarTemp = -3.5f;
+    a.record.Pv_FreePersonTemp = 7;
+    ApplySaveRules(a);
+    const Bytes file = WriteProjectBody(a, ctx);
+    KD7module b;
+    b.record.Pv_FreeSolarTemp = b.record.Pv_FreePersonTemp = 20;
+    ReadProjectBody(file, b, ctx);
+    EXPECT_FLOAT_EQ(b.record.Pv_FreeSolarTemp, -3.5f);
+    EXPECT_FLOAT_EQ(b.record.Pv_OptionLimitA, -3.5f);
+    EXPECT_FLOAT_EQ(b.record.Pv_FreePersonTemp, 7);
+    EXPECT_FLOAT_EQ(b.record.Pv_OptionLimitB, 7);
+    // A new project counts all free heat.
+    const KD7module fresh;
+    EXPECT_FLOAT_EQ(fresh.record.Pv_FreeSolarTemp, 99);
+    EXPECT_FLOAT_EQ(fresh.record.Pv_FreePersonTemp, 99);
+}
+
 struct SaveFixture : ::testing::Test {
     Machine m;
     ProjectFileContext pctx = m.ctx();

@@ -79,6 +79,9 @@ TEST_F(BreakPointMenu, CancelLeavesTheSetAndOkStoresItAndRecalculates) {
     ASSERT_NE(w, nullptr);
     // The default: one point the year round, its power from the point model.
     EXPECT_TRUE(Child<QRadioButton>(*w, "Option1_0")->isChecked());
+    // The set is kept, not calculated with, and the window says so.
+    EXPECT_NE(Child<QLabel>(*w, "BreakPoints_Info")->text().indexOf(QString::fromUtf8("påverkar inte beräkningen")),
+              -1);
     EXPECT_EQ(Child<QLabel>(*w, "Result_1")->text(),
               QString::number(w->editor().Calc.Point(0).Result, 'f', 2));
     Child<QRadioButton>(*w, "Option1_2")->click();

@@ -557,6 +557,10 @@ TEST_F(ClimateSystemMenu, KindTemperatureAndFlowReachTheProjectAndTheDesignPower
     EXPECT_EQ(LabelText(*w, "dimheat"), perArea[2]);
     EXPECT_EQ(LabelText(*w, "sorttext_3"), "W/m²");
     EXPECT_NEAR(w->findChild<QLineEdit*>("komcool_0")->text().toDouble(), 3000 / area, 1e-3);
+    // Beside it: the run does not read it.
+    const QLabel* auxInfo = w->findChild<QLabel*>("AuxCool_Info");
+    ASSERT_NE(auxInfo, nullptr);
+    EXPECT_NE(auxInfo->text().indexOf(QString::fromUtf8("påverkar inte beräkningen")), -1);
     Shot(*w, "climate-system-design-powers.png");
 
     // A temperature here and a flow in the editor; OK in both.
@@ -1003,6 +1007,10 @@ TEST_F(ClimateSystemMenu, TheFanPowerPanelsCurveIsStoredWithTheSystemAndItsTempl
     Press(*e, "SFPAdvancedCom");
     FanPowerPanelWindow* f = e->fanPanel();
     ASSERT_NE(f, nullptr);
+    // The curve is kept and drawn, and the panel says it leaves the result.
+    const QLabel* info = f->findChild<QLabel*>("SFP_Curve_Info");
+    ASSERT_NE(info, nullptr);
+    EXPECT_NE(info->text().indexOf(QString::fromUtf8("påverkar inte beräkningen")), -1);
     Press(*f, "SFP_ExponentType_M_2");
     Type(*f, "SFP_ZeroFlow_M", "0.3");
     Press(*f, "SpecFanCancel");

@@ -216,11 +216,40 @@ TEST_F(DistributionWindow, TheOptionsRedrawOnTheirClicksOnly) {
     EXPECT_NE(Shown(w, 9, 3), heating);
 }
 
+TEST_F(DistributionWindow, TheChoicesAreTheProjectsAndReopenAsTheyWereLeft) {
+    EnergyDistributionWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    w->findChild<QCheckBox*>("Vent")->click();
+    w->findChild<QCheckBox*>("Detail")->click();
+    w->findChild<QComboBox*>("TypeD")->setCurrentIndex(2);
+    w->close();
+    const fs::path file = tmp / "val.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const auto other = MakeHeadlessSession(test::QuietOptions());
+    ASSERT_TRUE(other->OpenFile(file, false));
+    const ProjectRecord& r = other->project().record;
+    EXPECT_EQ(r.Pl_DistributionKind, 2);
+    EXPECT_EQ(r.Pl_DistributionVent, 0);
+    EXPECT_EQ(r.Pl_DistributionDetail, 1);
+    EXPECT_EQ(r.Pl_DistributionDayParts, 1);
+    EXPECT_EQ(r.Pl_DistributionAbsolute, 0);
+    // The window over the reopened project shows them.
+    EnergyDistributionWindow again(*other);
+    EXPECT_EQ(again.KindIndex(), 2);
+    EXPECT_EQ(again.findChild<QComboBox*>("TypeD")->currentIndex(), 2);
+    EXPECT_FALSE(again.findChild<QCheckBox*>("Vent")->isChecked());
+    EXPECT_TRUE(again.findChild<QCheckBox*>("Detail")->isChecked());
+    EXPECT_TRUE(again.findChild<QCheckBox*>("DayP")->isChecked());
+    EXPECT_FALSE(again.findChild<QCheckBox*>("ABS_CH")->isChecked());
+    EXPECT_EQ(again.gridRowOf(0), -1);  // the detailed view
+}
+
 TEST_F(DistributionWindow, CopiesAndPrintsWithoutChangingTheProject) {
     // The project file before and after, saved under one name.
     const fs::path file = tmp / "project.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
     const std::string before = Bytes(file);
+    const ProjectRecord recordBefore = session->project().record;
     EnergyDistributionWindow* w = open();
     ASSERT_NE(w, nullptr);
     w->findChild<QCheckBox*>("ABS_CH")->click();
@@ -262,6 +291,15 @@ TEST_F(DistributionWindow, CopiesAndPrintsWithoutChangingTheProject) {
     const fs::path detailed = tmp / "vaderstreck.pdf";
     ASSERT_TRUE(w->printTo(detailed));
 
+    // The window's choices are the project's and are filed with it; put
+    // back, with the change time they set, the file is the same again.
+    ProjectRecord& r = session->project().record;
+    EXPECT_EQ(r.Pl_DistributionAbsolute, 1);
+    EXPECT_EQ(r.Pl_DistributionDetail, 1);
+    r.Pl_DistributionAbsolute = recordBefore.Pl_DistributionAbsolute;
+    r.Pl_DistributionDetail = recordBefore.Pl_DistributionDetail;
+    r.Pv_ChangeTime = recordBefore.Pv_ChangeTime;
+    EXPECT_TRUE(r == recordBefore);
     ASSERT_TRUE(session->SaveAsFile(file));
     EXPECT_TRUE(Bytes(file) == before);
 

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -83,6 +84,10 @@ TEST_F(ExtremMenu, RefusedAndCancelledKeepTheProjectAndOkStoresThePercentages) {
     ExtremWindow* f = open(w);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle().toStdString(), "Fönstervädring");
+    // The table is the user's own record: the window says it leaves the result.
+    const QLabel* info = f->findChild<QLabel*>("Airing_Info");
+    ASSERT_NE(info, nullptr);
+    EXPECT_NE(info->text().indexOf(QString::fromUtf8("påverkar inte beräkningen")), -1);
     QDir().mkpath(KD7_TEST_OUTPUT_DIR);
     EXPECT_TRUE(f->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/extrem.png"));
     Set(*f, "vard_0", "-99");

@@ -179,6 +179,8 @@ TEST_F(KlimateControlMenu, TheSystemEditorAndTheOverviewOpenOnTheSameCopy) {
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(o->windowTitle().toStdString(), "HVAC");
     EXPECT_EQ(o->findChild<QLabel*>("sysnamn")->text().toStdString(), "Frånluftssystem");
+    // The overview's settings are the user's own record, and it says so.
+    EXPECT_NE(o->findChild<QLabel*>("Hvac_Info")->text().indexOf(QString::fromUtf8("påverkar inte beräkningen")), -1);
     // Exhaust air: single or two speed, never stepless.
     EXPECT_TRUE(o->findChild<QRadioButton*>("Fantype_1")->isEnabled());
     EXPECT_FALSE(o->findChild<QRadioButton*>("Fantype_2")->isEnabled());

@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -129,6 +130,11 @@ TEST_F(OptionsDesk, OkStoresTheSettingsAndCalculatesOnce) {
     OptionForm* w = open<OptionForm>("MNUFile_tools", "OptionForm");
     ASSERT_NE(w, nullptr);
     session->options().Ps_ChangedInput.clear();
+    // The workdays are shown for information: the note beside them says so.
+    const QLabel* workdays = w->findChild<QLabel*>("Vdag_Info");
+    ASSERT_NE(workdays, nullptr);
+    EXPECT_NE(workdays->text().indexOf(QString::fromUtf8("Upplysning")), -1);
+    ASSERT_GT(session->project().results.YearResultSet.SolarPart()->Ene(0), 0);
     QLineEdit* solar = w->control<QLineEdit>("FreeSolar");
     solar->selectAll();
     QTest::keyClicks(solar, "-99");
@@ -146,6 +152,7 @@ TEST_F(OptionsDesk, OkStoresTheSettingsAndCalculatesOnce) {
     EXPECT_EQ(session->options().Ps_ChangedInput, "Inställningar");
     EXPECT_FLOAT_EQ(p.record.Pv_OptionLimitA, -99.0f);
     ASSERT_TRUE(p.results.ResultsCurrent);
+    EXPECT_EQ(p.results.YearResultSet.SolarPart()->Ene(0), 0);
     EXPECT_TRUE(session->Changed());
     // Advanced input shows the advanced items of the main window.
     EXPECT_EQ(main->uiState().Pl_AdvanceUser, -1);

@@ -411,28 +411,32 @@ TEST_F(OwnClimateMenu, TheSimpleYearDescriptionShowsItsYearAndCommitsNothing) {
 namespace kd7 {
 namespace {
 
-// The project file has no place for an own climate's hours: a saved project
-// reopens on its site, which no climate file has, and says so.
-TEST_F(OwnClimateMenu, AReopenedProjectWithAnOwnClimateSaysItsClimateIsMissing) {
+// An own climate made from monthly values is saved with the project: the
+// project reopens on it in a session that held another project.
+TEST_F(OwnClimateMenu, AReopenedProjectWithAnOwnClimateCalculatesOnIt) {
     ClimateData2Window* w = open();
     ASSERT_NE(w, nullptr);
     Press(*w, "Mode1_0");
     Press(*w, "MontInputGenerate");
     QCoreApplication::processEvents();
     ASSERT_EQ(session->project().climate.tables.MyClimate.SiteNr, -910);
+    ASSERT_TRUE(session->Calculate("Eget klimat").ok);
+    const std::string before = SummaryText(test::SummaryOf(session->project(), ""));
     const fs::path file = tmp.path() / "Eget.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
     ASSERT_TRUE(test::NewCalculated(*session, KindDwelling));
     ui.clear();
     const bool opened = session->OpenFile(file, false);
     const ClimateTables& k = session->project().climate.tables;
-    // Not silently another climate: the load failure is said and stands,
-    // and the calculation refuses to run on it.
+    // The own climate is filed with the project: it is laid over its base
+    // site again, nothing is said, and the project calculates as before.
     EXPECT_TRUE(opened);
-    EXPECT_EQ(k.Kl_SiteNr, -910);
-    EXPECT_FALSE(k.LoadFailure.empty());
-    EXPECT_FALSE(ui.messages().empty());
-    EXPECT_FALSE(session->Calculate("again").ok);
+    EXPECT_EQ(k.MyClimate.SiteNr, -910);
+    EXPECT_NE(k.Kl_OwnClimateMode, 0);
+    EXPECT_TRUE(k.LoadFailure.empty()) << k.LoadFailure;
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_TRUE(session->Calculate("again").ok);
+    EXPECT_EQ(SummaryText(test::SummaryOf(session->project(), "")), before);
 }
 
 }  // namespace

@@ -214,7 +214,7 @@ TEST_F(ScheduleHelpMenu, TwentyActivitiesScrollAndCancelOrTheFrameWriteNothing) 
 // The period window from the per-zone internal-heat editor's heat-source
 // editor ("Ställ in sommar/vinter period"): the first totals, the month
 // rules, and a definition kept for the program run but never in the project.
-TEST_F(ScheduleHelpMenu, ThePeriodWindowFromTheZoneLoadEditorKeepsItsDefinitionForTheRun) {
+TEST_F(ScheduleHelpMenu, ThePeriodWindowFromTheZoneLoadEditorKeepsItsDefinitionInTheProject) {
     QAction* a = main->item("MNUBuilding_user");
     ASSERT_NE(a, nullptr);
     a->setEnabled(true);
@@ -299,7 +299,10 @@ TEST_F(ScheduleHelpMenu, ThePeriodWindowFromTheZoneLoadEditorKeepsItsDefinitionF
     EXPECT_FLOAT_EQ(w->periods().Day(1, 4), 10);
     w->findChild<QPushButton*>("OK")->click();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(session->Changed());
+    // The definition is the project's: changed, and filed at the next save.
+    EXPECT_TRUE(session->Changed());
+    EXPECT_FLOAT_EQ(session->project().loads.SummerPeriods.Day(2, 4), 20);
+    EXPECT_EQ(session->project().loads.SummerPeriods.NoSprinAutum(), 1);
 }
 
 // "Sol och person värme" in the developer launcher: the last run's gains,

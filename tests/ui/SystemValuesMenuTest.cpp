@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -82,6 +83,12 @@ TEST_F(SystemValuesMenu, OkWritesTheProjectAndRecalculates) {
     Press(*w, "PowerLimit_0");
     Press(*w, "PowerLimit_On_1_0");
     Type(*w, "PowerLimit_Value_1_0", "4");
+    // The limits are the user's own record: the frame says they do not
+    // change the result.
+    const QLabel* info = w->findChild<QLabel*>("PowerLimit_Info_1");
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_NE(info->text().indexOf(QString::fromUtf8("påverkar inte beräkningen")), -1);
     Shot(*w, "system-values-limits.png");
     EXPECT_EQ(w->editor().widthTwips(), 16020);
     p.results.ResultsCurrent = false;

@@ -15,6 +15,7 @@
 #include "model/loads/HotWater_Class.h"
 #include "model/loads/InternalLoad_All_Class.h"
 #include "model/loads/QVV_Class.h"
+#include "model/loads/SommarDeffClass.h"
 
 #include <array>
 #include <cstddef>
@@ -54,6 +55,11 @@ struct LoadState {
         for (int m = 0; m <= 13; ++m) Kv_ColdWaterTempMonth[static_cast<std::size_t>(m)] = QVV.Profile_Temp(m);
         Lv_MonthCutOff.fill(100);
     }
+
+    // The users' summer, winter and spring/autumn division of the year, as
+    // the period window leaves it. Filed with the project; the calculation
+    // does not read it.
+    SommarDeffClass SummerPeriods;
 
     // ---- hot water ----
     // The detailed description; HotWaterModel.Model 1 = detailed (the driver

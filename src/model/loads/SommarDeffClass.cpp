@@ -28,6 +28,21 @@ SommarDeffClass::SommarDeffClass() {
     InputKind = 1;
 }
 
+bool SommarDeffClass::Restore(const Stored& s) {
+    if ((s.inputKind != 1 && s.inputKind != 2) || (s.noSpringAutumn != 0 && s.noSpringAutumn != 1)) return false;
+    for (int k = 0; k <= 2; ++k)
+        for (int m = 1; m <= 12; ++m) {
+            const float d = s.days[static_cast<std::size_t>(k)][static_cast<std::size_t>(m)];
+            const float p = s.parts[static_cast<std::size_t>(k)][static_cast<std::size_t>(m)];
+            if (!(d >= 0 && d <= static_cast<float>(MonthDays(m))) || !(p >= 0 && p <= 100)) return false;
+        }
+    InputKind = s.inputKind;
+    NoSpringAutumnFlag = s.noSpringAutumn;
+    Days = s.days;
+    Parts = s.parts;
+    return true;
+}
+
 int SommarDeffClass::MonthDays(int m) {
     switch (m) {
     case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;

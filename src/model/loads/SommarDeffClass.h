@@ -39,6 +39,23 @@ public:
     // Frequency of class t in period k (0..3; 3 is never filled and gives 0).
     float PartOf(int k, int t) const;
 
+    // The definition as the project file holds it: both forms of every
+    // month, the form set last and the spring/autumn switch.
+    using MonthTable = std::array<std::array<float, 13>, 3>;
+    struct Stored {
+        std::int16_t inputKind = 1;
+        std::int16_t noSpringAutumn = 0;
+        MonthTable days{};
+        MonthTable parts{};
+    };
+    Stored Save() const { return {InputKind, NoSpringAutumnFlag, Days, Parts}; }
+    // Takes a stored definition back when every value lies in its range
+    // (days within the month, shares 0..100, the form 1 or 2, the switch 0
+    // or 1); otherwise changes nothing and returns false.
+    bool Restore(const Stored& s);
+
+    bool operator==(const SommarDeffClass&) const = default;
+
 private:
     std::array<std::array<float, 13>, 3> Days{};
     std::array<std::array<float, 13>, 3> Parts{};

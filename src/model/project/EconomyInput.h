@@ -53,8 +53,8 @@ struct EconomyInput {
     EconomyReference Pv_EkonomiRef{};
     // Electricity tariff kr/Wh, six values (day part d 1..2, season column 1..3) stored
     // with the day part fastest: e = (d - 1) + 2(column - 1); read through ElTariff.
-    // Edited in the tariff window `energitaxa`. Not part of the project
-    // file: every project, new or read, starts from the defaults.
+    // Edited in the tariff window `energitaxa`; filed in the project's late
+    // section "ElTariff" (a file without it reads the defaults).
     FixedArray<float, Dim<0, 5>> Pv_ElTariff = DefaultElTariff();
     // Energy-tax price table per Wh. Also ≈ the defaults of `Pv_ElTariff`.
     FixedArray<float, Dim<0, 5>> Pv_EnergyTax{};

@@ -23,6 +23,8 @@ std::string PS(float v, char d) {
 
 std::string TotSolElText(const BBR_Class& c, float area, char d) {
     const float T = c.Solceller_Tot_ÄrVärde, E = c.Solceller_Export_ÄrVärde;
+    if (c.SolcellerUtanTimvärden)
+        return "Solceller: 0 kWh/m² - ej beräknade, klimatet saknar normalårets timvärden";
     if (!(T > 0)) return {};
     std::string t = "Totalt insamlad solel " + PS(T * area, d) + " ( " + FormatPattern(T, "0.00", d) + " kWh/m²)";
     if (E > 0) t += " Export av " + PS(E * area, d);

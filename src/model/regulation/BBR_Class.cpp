@@ -164,6 +164,7 @@ bool BBR_Class::operator==(const BBR_Class& o) const {
         Solceller_ÄrVärde == o.Solceller_ÄrVärde &&
         Solceller_Tot_ÄrVärde == o.Solceller_Tot_ÄrVärde &&
         Solceller_Export_ÄrVärde == o.Solceller_Export_ÄrVärde &&
+        SolcellerUtanTimvärden == o.SolcellerUtanTimvärden &&
         Solfångare_ÄrVärde == o.Solfångare_ÄrVärde &&
         SpecifikEnergi_ÄrVärde == o.SpecifikEnergi_ÄrVärde &&
         SpecifikEnergi_Max == o.SpecifikEnergi_Max &&

@@ -196,6 +196,9 @@ public:
     float Solceller_ÄrVärde = 0;
     float Solceller_Tot_ÄrVärde = 0;
     float Solceller_Export_ÄrVärde = 0;
+    // The run had solar cells but its climate no hourly standard-year data:
+    // the solar figures are 0 because nothing could be calculated.
+    bool SolcellerUtanTimvärden = false;
     float Solfångare_ÄrVärde = 0;
     float SpecifikEnergi_ÄrVärde = 0;
     float SpecifikEnergi_Max = 0;

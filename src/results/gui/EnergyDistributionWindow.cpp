@@ -81,12 +81,17 @@ EnergyDistributionWindow::EnergyDistributionWindow(ProjectSession& session, QWid
         left->addWidget(c);
         return c;
     };
+    // The choices are the project's: they open as they were left, and are
+    // filed with the project.
+    const ProjectRecord& kept = session_.project().record;
     vent_ = check("Vent", text(8750, "Räkna med ventilation"));
-    vent_->setChecked(true);
+    vent_->setChecked(kept.Pl_DistributionVent != 0);
     detail_ = check("Detail", text(8751, "Detaljerad uppdelning"));
+    detail_->setChecked(kept.Pl_DistributionDetail != 0);
     dayParts_ = check("DayP", text(8752, "Visa för dag och natt"));
-    dayParts_->setChecked(true);
+    dayParts_->setChecked(kept.Pl_DistributionDayParts != 0);
     absolute_ = check("ABS_CH", text(8753, "Visa energier i Wh/m²"));
+    absolute_->setChecked(kept.Pl_DistributionAbsolute != 0);
     unitNote_ = new QLabel(text(8754, "* = Wh/m²,year"), this);
     unitNote_->setObjectName("EnergySort");
     left->addWidget(unitNote_);
@@ -131,7 +136,8 @@ EnergyDistributionWindow::EnergyDistributionWindow(ProjectSession& session, QWid
     pie_->setRenderHint(QPainter::Antialiasing);
     right->addWidget(pie_, 2);
 
-    kinds_->setCurrentIndex(1);
+    kind_ = kept.Pl_DistributionKind >= 0 && kept.Pl_DistributionKind <= 2 ? kept.Pl_DistributionKind : 1;
+    kinds_->setCurrentIndex(kind_);
     connect(kinds_, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i < 0) return;
         kind_ = i;
@@ -139,6 +145,7 @@ EnergyDistributionWindow::EnergyDistributionWindow(ProjectSession& session, QWid
     });
     // The ventilation option is read at the next redraw; it draws nothing itself.
     for (QCheckBox* c : {detail_, dayParts_, absolute_}) connect(c, &QCheckBox::clicked, this, [this] { DrawAll(); });
+    connect(vent_, &QCheckBox::clicked, this, [this] { keepChoices(); });
     connect(copyTextButton, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(Q(copyText())); });
     connect(copyGraph, &QPushButton::clicked, this, [this] { enterCopyMode(); });
     connect(print, &QPushButton::clicked, this, &EnergyDistributionWindow::printClicked);
@@ -241,7 +248,20 @@ void EnergyDistributionWindow::SetKindIndex(int k) {
     kinds_->setCurrentIndex(k);  // redraws when it changes
 }
 
+void EnergyDistributionWindow::keepChoices() {
+    ProjectRecord& r = session_.project().record;
+    const std::int16_t now[5] = {static_cast<std::int16_t>(kind_), vent_->isChecked(), detail_->isChecked(),
+                                 dayParts_->isChecked(), absolute_->isChecked()};
+    std::int16_t* kept[5] = {&r.Pl_DistributionKind, &r.Pl_DistributionVent, &r.Pl_DistributionDetail,
+                             &r.Pl_DistributionDayParts, &r.Pl_DistributionAbsolute};
+    bool changed = false;
+    for (int i = 0; i < 5; ++i)
+        if (*kept[i] != now[i]) *kept[i] = now[i], changed = true;
+    if (changed) session_.SetChangeTime();
+}
+
 void EnergyDistributionWindow::DrawAll() {
+    keepChoices();
     DistributionOptions o;
     o.kind = kind_;
     o.vent = vent_->isChecked();

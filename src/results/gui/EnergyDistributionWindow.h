@@ -79,6 +79,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Files the result kind and the switches as shown into the project.
+    void keepChoices();
     void mark(const std::vector<int>& rows);
     void fillTable();
     void fillCharts();

@@ -863,6 +863,8 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             loop.fanSchedule = fan.found ? &fan.schedule : nullptr;
             loop.fanScheduleListed = fan.listed;
             loop.supplyState = &f.supply;
+            const GainInputs gains = GainInputsOf(f);
+            loop.gains = &gains;
             // The seasonal electricity tariff prices the cooling machines' electricity.
             loop.elTariff = &f.input.economy.Pv_ElTariff;
             loop.hourCells = f.args.hourCells;

@@ -54,12 +54,12 @@ struct ProjectRecord {
     // Limits of the options window (99 in a new project). Also ≈ `Pv_FreeSolarTemp`, `Pv_FreePersonTemp`.
     float Pv_OptionLimitA = 99.0f;
     float Pv_OptionLimitB = 99.0f;
-    // Outdoor temperature °C below which solar heat counts as free gain (options window).
-    // Also ≈ `Pv_OptionLimitA`.
-    float Pv_FreeSolarTemp = 0.0f;
-    // Outdoor temperature °C below which person heat counts as free gain (options window).
-    // Also ≈ `Pv_OptionLimitB`.
-    float Pv_FreePersonTemp = 0.0f;
+    // Outdoor temperature °C below which solar heat counts as free gain (options window);
+    // kept equal to the filed `Pv_OptionLimitA`.
+    float Pv_FreeSolarTemp = 99.0f;
+    // Outdoor temperature °C below which person heat counts as free gain (options window);
+    // kept equal to the filed `Pv_OptionLimitB`.
+    float Pv_FreePersonTemp = 99.0f;
     // Project change time as twelve digits yymmddhhnnss; 999999999999 = none.
     double Pv_ChangeTime = 999999999999.0;
     // Options set 0 by the default input sets.
@@ -67,6 +67,16 @@ struct ProjectRecord {
     int16_t Pl_RunOption2 = 0;
     int16_t Pl_RunOption3 = 0;
     int16_t Pl_ArchiveFlag = 0;
+
+    // ---- the energy-distribution window's choices ----
+    // Result kind 0 heating and cooling, 1 heating, 2 cooling; then the
+    // switches ventilation counted, by compass direction, day and night
+    // shown, Wh/m² in place of per cent (1 on, 0 off).
+    int16_t Pl_DistributionKind = 1;
+    int16_t Pl_DistributionVent = 1;
+    int16_t Pl_DistributionDetail = 0;
+    int16_t Pl_DistributionDayParts = 1;
+    int16_t Pl_DistributionAbsolute = 0;
 
     // ---- stored result bars (12 bars of 12 values) ----
     // Read through the result window's `GetStaplename`, `GetFilename`, `GetStoredData`.

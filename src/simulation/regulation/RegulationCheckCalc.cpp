@@ -332,6 +332,13 @@ void CheckWithFloorArea(BBR_Class& c, const RegulationCheckInputs& in) {
     }
     c.Solceller_Tot_ÄrVärde = c.Solceller_ÄrVärde = c.Solceller_Export_ÄrVärde =
         c.Solcell_Produktion_Summa(1) + c.Solcell_Produktion_Summa(2);
+    // Solar cells are calculated over the standard year's hours: without them
+    // their 0 is no result, and the report says so.
+    c.SolcellerUtanTimvärden = false;
+    if (!in.climate.standardYear.SvebySites.HourClimate())
+        for (int u = 1; u <= in.supply.UnitNr; ++u)
+            if (const auto unit = in.supply.Unit(u); unit && unit->Heater_Nr == kSolarCells)
+                c.SolcellerUtanTimvärden = true;
     if (c.Solceller_ÄrVärde > 0) {
         for (int p = 1; p <= 2; ++p) {
             FillSolarCellDemand(c, in, p);

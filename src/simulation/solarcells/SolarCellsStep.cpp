@@ -173,6 +173,7 @@ void RunSolarCells(const SolarCellsStepInput& in, RunState& run) {
     const StandardYearHours hours(hoursFile);
     const SolarCellInputs s = GatherSolarCellInputs(in, run, &hours);
     if (s.Cells.empty()) return;
+    run.SolarCells.WithoutHourlyClimate = hoursFile == nullptr;
     SolarcellDetailedClass c(s, run.SolarCells);
     c.RunAll();
 }

@@ -50,6 +50,9 @@ struct SolarCellsTables {
     // The collected-production table of the last unit (tab-separated); empty
     // when no solar-cell unit was computed. The session writes it.
     std::string YearTable;
+    // The set has solar cells but the climate no hourly standard-year data:
+    // every solar-cell figure of the run is 0 for want of hours, not of sun.
+    bool WithoutHourlyClimate = false;
 
     int Rows() const { return UnitCount + 1; }
     // Sizes the tables for `units` solar-cell units, every value 0.

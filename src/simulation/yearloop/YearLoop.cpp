@@ -1,5 +1,6 @@
 #include "simulation/yearloop/YearLoop.h"
 #include "simulation/yearloop/FanRiseTables.h"
+#include "simulation/yearloop/GainParts.h"
 #include "simulation/yearloop/MonthOffers.h"
 
 #include "base/Interpolation.h"
@@ -775,6 +776,13 @@ void Df_MainFlowCalc(YearLoopFrame& f) {
         }
         YearLoopClosingSteps(f.climate, f.vent, f.options, driver, physics, loop, f.results, supply, diagram,
                              f.elTariff, f.ctx, w);
+        // The free gains: only the person and solar heat of the classes at
+        // or below the options' limits counts. With both limits at or above
+        // the warmest class all of it counts, as the class loop booked it.
+        if (f.gains && InternalGainsHourRuns(*f.gains, r)) {
+            InternalGainsHour(*f.gains, r, f.results);
+            PersonSolarParts(*f.gains, r, f.results);
+        }
         if (u == 1 && TwoUserDays(r)) SaveClassEnergies(year, r.Pv_SavedClassEnergy);
     } catch (const std::exception& e) {
         // The classes already done keep their results; the driver goes on.

@@ -20,6 +20,8 @@
 
 namespace kd7 {
 
+struct GainInputs;
+
 struct BuildingInput;
 struct ClimateState;
 struct DriverTables;
@@ -211,6 +213,9 @@ struct YearLoopSupply {
 struct HeatProductionDiagramMode {
     int16_t showPrimHeatTemp = 0;
     bool resultsCollected = false;
+    // What the free-heat step after the last class reads (the options'
+    // free-heat limits among it); null in tests of single stages: no step.
+    const GainInputs* gains = nullptr;
 };
 
 // What one year-loop call reads and writes. The input slices are the run's
@@ -255,6 +260,9 @@ struct YearLoopFrame {
     // temperature) and whether results were collected into the result window (`Pl_ResultsCollected`).
     int16_t showPrimHeatTemp = 0;
     bool resultsCollected = false;
+    // What the free-heat step after the last class reads (the options'
+    // free-heat limits among it); null in tests of single stages: no step.
+    const GainInputs* gains = nullptr;
 };
 
 // Adds a part of class w.FtempI and day part w.Dag_: to the month sets

@@ -2,9 +2,11 @@
 
 #include "platform/UserDialogs.h"
 #include "platform/gui/QtDrawingSurface.h"
+#include "simulation/project/KD7module.h"
 #include "ui_SolarCellWindow.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -15,6 +17,15 @@ SolarCellWindow::SolarCellWindow(const KD7module& project, SolarCellWindowServic
     : QDialog(parent), results_(project), s_(std::move(services)), ui_(std::make_unique<Ui::SolarCellWindow>()) {
     ui_->setupUi(this);
     setObjectName("SolarCell_Form");
+    // A production of 0 for want of the standard year's hours is said above
+    // the choices, not left to read as a result.
+    if (project.run.SolarCells.WithoutHourlyClimate) {
+        auto* note = new QLabel(QString::fromUtf8("0 kWh: ej beräknade, klimatet saknar normalårets timvärden"), this);
+        note->setObjectName("NoHourlyClimate");
+        note->setWordWrap(true);
+        note->setStyleSheet("color: #b00000");
+        ui_->sideLayout->insertWidget(0, note);
+    }
     for (int j = 1; j <= SolarCellResults::kConsumers; ++j) {
         auto* box = new QCheckBox(QString::fromUtf8(SolarCellResults::Captions()[static_cast<std::size_t>(j)]),
                                   ui_->Unit_Check_Frame);

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -82,6 +83,23 @@ TEST(SolarCellWindow, WithoutSolarCellsItSaysSoAndCloses) {
     EXPECT_TRUE(f.ui.saidContaining("Det finns inga solceller att visa"));
     QApplication::processEvents();
     EXPECT_FALSE(w->isVisible());
+}
+
+// On a climate without the standard year's hours the window says why its
+// production is 0; with the hours there is no such note.
+TEST(SolarCellWindow, ANoteSaysWhenTheClimateHasNoHourlyData) {
+    Fixture f;
+    ASSERT_TRUE(test::NewCalculated(*f.session, KindDwelling));
+    f.SolarUnit();
+    for (const bool without : {true, false}) {
+        f.session->project().run.SolarCells.WithoutHourlyClimate = without;
+        SolarCellWindow w(f.session->project(), SolarCellWindowServices{});
+        auto* note = w.findChild<QLabel*>("NoHourlyClimate");
+        EXPECT_EQ(note != nullptr, without);
+        if (note) {
+            EXPECT_TRUE(note->text().contains(QString::fromUtf8("timvärden")));
+        }
+    }
 }
 
 TEST(SolarCellWindow, UnitsOfTheProductionAndTheExportedWorkbook) {

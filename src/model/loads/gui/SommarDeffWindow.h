@@ -1,9 +1,9 @@
 #pragma once
 // "Definition av sommar/vinterperiod": the summer, winter and spring/autumn
-// days of each month over a period definition that lives for the program
-// run (the opener keeps it); the window edits it directly, so OK and
-// "Avbryt" both close and keep what was typed. Nothing of the project is
-// written and no calculation runs. The twelve rows of boxes and the bars
+// days of each month over a period definition the opener gives it (a copy
+// of the project's, which the opener takes back when the window closes);
+// the window edits it directly, so OK and "Avbryt" both close and keep what
+// was typed. No calculation runs. The twelve rows of boxes and the bars
 // are laid out in code.
 #include "model/loads/SommarDeffClass.h"
 

@@ -143,6 +143,13 @@ BreakPointWindow::BreakPointWindow(const CalculateMaxPFF_Class& project, float a
     sort_->setObjectName("Sort_Command");
     sort_->setEnabled(false);
     points->addWidget(sort_, 5, 0);
+    // The set is this window's calculator: no step of the run reads it.
+    auto* note = new QLabel(QString::fromUtf8("Upplysning: brytpunkterna sparas med projektet men "
+                                              "påverkar inte beräkningen"),
+                            this);
+    note->setObjectName("BreakPoints_Info");
+    note->setWordWrap(true);
+    points->addWidget(note, 6, 0, 1, 2);
     left->addLayout(points);
 
     auto* right = new QVBoxLayout;

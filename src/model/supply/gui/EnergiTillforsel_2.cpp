@@ -110,6 +110,13 @@ void EnergiTillforsel_2::buildOperationPanel() {
     grid->addWidget(daySplit_, 4, 0, 1, 2);
     grid->addWidget(weekSplit_, 4, 2, 1, 2);
     grid->addWidget(splitProperties_, 4, 4, 1, 3);
+    // No step of the run reads the monthly operation: it is kept with the
+    // project for the user's own record, and said to be so.
+    auto* info = new QLabel(QString::fromUtf8("Upplysning: månadsdriften sparas med projektet men "
+                                              "påverkar inte beräkningen"),
+                            frame);
+    info->setObjectName("MontUsage_Info");
+    grid->addWidget(info, 5, 0, 1, 7);
     if (auto* main = qobject_cast<QGridLayout*>(layout())) main->addWidget(frame, main->rowCount(), 0, 1, 3);
 }
 

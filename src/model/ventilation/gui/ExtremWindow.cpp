@@ -22,6 +22,13 @@ ExtremWindow::ExtremWindow(const VentilationState& stored, int userDay, AiringPe
     auto* caption = new QLabel(QString::fromUtf8("Ökning av angiven luftinfiltration i %"), this);
     caption->setObjectName("Caption");
     top->addWidget(caption);
+    // The run's airing follows the system values; this table is kept with
+    // the project only, and said to be so.
+    auto* info = new QLabel(QString::fromUtf8("Upplysning: tabellen sparas med projektet men påverkar inte beräkningen"),
+                            this);
+    info->setObjectName("Airing_Info");
+    info->setWordWrap(true);
+    top->addWidget(info);
     static const char* const labels[AiringPercentDialog::kRows] = {
         "Utetemp  10 - 15 °C", "Utetemp  15 - 20 °C ", "Utetemp över 20 °C ", "Maskiner", "Personer", "Belysning"};
     auto frame = [&](const char* name, const char* title, int first) {

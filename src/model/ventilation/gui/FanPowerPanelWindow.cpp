@@ -66,6 +66,14 @@ FanPowerPanelWindow::FanPowerPanelWindow(QLineEdit& sfpBox, FanPowerPanelValues 
         help_[i]->setObjectName(QString("SFPSpechelp_M_%1").arg(i));
         g->addWidget(help_[i], row++, 1);
     }
+    // The run's fan power follows the fan's control curve; this panel's
+    // curve is kept with the project and drawn here only.
+    auto* note = new QLabel(QString::fromUtf8("Upplysning: Val1 och Val2 sparas med projektet men "
+                                              "påverkar inte beräkningen"),
+                            this);
+    note->setObjectName("SFP_Curve_Info");
+    note->setWordWrap(true);
+    g->addWidget(note, row++, 0, 1, 2);
     plot_ = new PaintedPlot([this](QWidget& w) { paintDiagram(w); }, QSize(320, 180), this);
     plot_->setObjectName("FanPower");
     g->addWidget(plot_, row++, 0, 1, 2);

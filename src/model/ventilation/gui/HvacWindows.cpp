@@ -63,6 +63,15 @@ HvacWindow::HvacWindow(ClimateSystemEditor& model, int u, const BuildingInput& b
     head->addWidget(Named(new QLabel(Q(overview_->SystemName()), this), "sysnamn"));
     head->addWidget(Named(new QLabel("SYSTEM", this), "Desc"));
     top->addLayout(head);
+    // No step of the run reads the overview's own settings (times, flows,
+    // fan type): they are kept with the project for the user's own record,
+    // and said to be so.
+    auto* info = Named(new QLabel(QString::fromUtf8("Upplysning: tider, luftflöden och fläkttyp i översikten sparas "
+                                                    "med projektet men påverkar inte beräkningen"),
+                                  this),
+                       "Hvac_Info");
+    info->setWordWrap(true);
+    top->addWidget(info);
 
     auto* times = new QGridLayout;
     times->addWidget(Named(new QLabel("Dag börjar", this), "Label1"), 0, 0);

@@ -29,6 +29,14 @@ SystemTypeWindow::SystemTypeWindow(VentilationState& project, BuildingInput& bui
       ui_(std::make_unique<Ui::SystemTypeWindow>()),
       texts_(texts) {
     ui_->setupUi(this);
+    // No step of the run reads the extra cooling: it is kept with the
+    // project for the user's own record, and said to be so.
+    auto* auxInfo = new QLabel(QString::fromUtf8("Upplysning: extra kyla sparas med projektet men "
+                                                 "påverkar inte beräkningen"),
+                               ui_->komframe);
+    auxInfo->setObjectName("AuxCool_Info");
+    auxInfo->setWordWrap(true);
+    ui_->komLayout->addWidget(auxInfo, 5, 0, 1, 4);
     kinds_ = ControlArray<QRadioButton, 6>(*this, "SYSTEMVAL");
     for (int k : kTempBoxes) temps_[k] = Control<QLineEdit>(*this, QString("tvarde_%1").arg(k));
 

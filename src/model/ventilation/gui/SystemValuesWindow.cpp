@@ -206,6 +206,12 @@ void SystemValuesWindow::buildHalf(int d) {
         connect(e, &QLineEdit::textEdited, this,
                 [this, d, k](const QString& t) { editor_->TypeLimit(d, k, t.toStdString()); });
     }
+    // No step of the run reads the limits: they are kept with the project
+    // for the user's own record, and said to be so.
+    // One line: the half's row leaves no room for a second.
+    auto* note = new QLabel(QString::fromUtf8("Upplysning: påverkar inte beräkningen"), h.limitFrame);
+    note->setObjectName(QString("PowerLimit_Info_%1").arg(d));
+    lg->addWidget(note, 6, 0, 1, 3);
 }
 
 void SystemValuesWindow::Fill() {

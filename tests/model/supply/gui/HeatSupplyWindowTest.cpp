@@ -237,6 +237,8 @@ TEST_F(HeatSupplyWindow, AUnitSwitchedOffLeavesAllItsHeatToTheNextUnit) {
     Type(*w, "Månadsdrift_2", "50");
     EXPECT_FLOAT_EQ(w->editor().CurrentUnit.MontUsage(3), 0.5f);
     EXPECT_EQ(Child<QLineEdit>(*w, "Månadsdrift_2")->text(), "50");
+    // The run does not read it, and the frame says so.
+    EXPECT_NE(Child<QLabel>(*w, "MontUsage_Info")->text().indexOf(QString::fromUtf8("påverkar inte beräkningen")), -1);
     QPushButton* properties = Child<QPushButton>(*w, "DygnsuppdelningEgenskaperCommand");
     EXPECT_FALSE(properties->isEnabled());
     Child<QCheckBox>(*w, "Vardag_Helg_UppdelningCheck")->click();

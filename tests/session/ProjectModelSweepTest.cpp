@@ -1,0 +1,185 @@
+// The members of the project that windows write: each is read by the
+// calculation (a change moves the year's results), filed (a change survives
+// writing and reading the project), or both; a member the calculation does
+// not read is listed here with the reason, and is checked to leave the
+// result as it was, so that a window's note "for information" stays true
+// and a member that becomes read is moved out of the list.
+#include "files/ProjectFile.h"
+#include "session/HeadlessSession.h"
+#include "simulation/project/KD7module.h"
+
+#include "ProjectMachine.h"
+#include "QuietSession.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace kd7 {
+namespace {
+
+struct Member {
+    const char* name;
+    bool read;           // the calculation reads it
+    bool filed;          // the project file keeps it
+    const char* reason;  // why the calculation does not read it
+    std::function<void(KD7module&)> change;
+    std::function<bool(const KD7module&, const KD7module&)> same;
+};
+
+const std::vector<Member>& Members() {
+    static const std::vector<Member> members = {
+        {"free solar heat limit", true, true, "",
+         [](KD7module& p) { p.record.Pv_FreeSolarTemp = p.record.Pv_OptionLimitA = 0; },
+         [](const KD7module& a, const KD7module& b) {
+             return a.record.Pv_FreeSolarTemp == b.record.Pv_FreeSolarTemp &&
+                    a.record.Pv_OptionLimitA == b.record.Pv_OptionLimitA;
+         }},
+        {"free person heat limit", true, true, "",
+         [](KD7module& p) { p.record.Pv_FreePersonTemp = p.record.Pv_OptionLimitB = 5; },
+         [](const KD7module& a, const KD7module& b) {
+             return a.record.Pv_FreePersonTemp == b.record.Pv_FreePersonTemp &&
+                    a.record.Pv_OptionLimitB == b.record.Pv_OptionLimitB;
+         }},
+        {"coil power limits", false, true, "no step of the run limits a coil's power; the dialog says so",
+         [](KD7module& p) {
+             for (int u = 1; u <= 2; ++u) {
+                 p.ventilation.Bl_PowerLimitOn(u, 0) = p.ventilation.Bl_PowerLimitOn(u, 1) = 1;
+                 p.ventilation.Bv_PowerLimitValue(u, 1) = 0.5f;
+             }
+         },
+         [](const KD7module& a, const KD7module& b) {
+             return a.ventilation.Bl_PowerLimitOn == b.ventilation.Bl_PowerLimitOn &&
+                    a.ventilation.Bv_PowerLimitValue == b.ventilation.Bv_PowerLimitValue;
+         }},
+        {"fan-power panel curve", false, true,
+         "the fan power follows the fan's control curve; the panel's curve is drawn only, and the panel says so",
+         [](KD7module& p) {
+             for (int u = 1; u <= 2; ++u) {
+                 p.ventilation.Bv_SFP_ZeroFlow(u) = 0.4f;
+                 p.ventilation.Bv_SFP_ExponentType(u) = 3;
+                 p.ventilation.Bv_SFP_Exponent(u) = 3;
+             }
+         },
+         [](const KD7module& a, const KD7module& b) {
+             return a.ventilation.Bv_SFP_ZeroFlow == b.ventilation.Bv_SFP_ZeroFlow &&
+                    a.ventilation.Bv_SFP_ExponentType == b.ventilation.Bv_SFP_ExponentType &&
+                    a.ventilation.Bv_SFP_Exponent == b.ventilation.Bv_SFP_Exponent;
+         }},
+        {"ventilation overview settings", false, true,
+         "no step of the run reads the overview's settings; the overview says so",
+         [](KD7module& p) {
+             for (int u = 1; u <= 2; ++u) {
+                 p.ventilation.HvacPerUserDay(u).MaxFlow1 = 3.5f;
+                 p.ventilation.HvacPerUserDay(u).StartTimeHour1 = 5;
+                 p.ventilation.HvacPerUserDay(u).HygFlow2 = 1.5f;
+                 p.ventilation.HvacPerUserDay(u).Fantype = 2;
+             }
+         },
+         [](const KD7module& a, const KD7module& b) {
+             return a.ventilation.HvacPerUserDay == b.ventilation.HvacPerUserDay;
+         }},
+        {"extra cooling power", false, true, "no step of the run reads it; the system window says so",
+         [](KD7module& p) {
+             p.ventilation.Bv_KomCool(1) = 25;
+             p.ventilation.Bv_KomCool(2) = 10;
+         },
+         [](const KD7module& a, const KD7module& b) { return a.ventilation.Bv_KomCool == b.ventilation.Bv_KomCool; }},
+        {"airing percentages", false, true, "no step of the run reads the airing table; its window says so",
+         [](KD7module& p) {
+             for (int u = 1; u <= 2; ++u)
+                 for (int d = 0; d <= 1; ++d)
+                     for (int r = 0; r <= 5; ++r) p.ventilation.AiringPercent(u, d, r) = 37;
+         },
+         [](const KD7module& a, const KD7module& b) {
+             for (int u = 1; u <= 2; ++u)
+                 for (int d = 0; d <= 1; ++d)
+                     for (int r = 0; r <= 5; ++r)
+                         if (a.ventilation.AiringPercent(u, d, r) != b.ventilation.AiringPercent(u, d, r)) return false;
+             return true;
+         }},
+        {"break-point set", false, true, "only its own window calculates with it; the window says so",
+         [](KD7module& p) {
+             p.ventilation.BreakPoints.Mode = 2;
+             p.ventilation.BreakPoints.SetNrOfPoint(3);
+         },
+         [](const KD7module& a, const KD7module& b) {
+             return a.ventilation.BreakPoints.Mode == b.ventilation.BreakPoints.Mode &&
+                    a.ventilation.BreakPoints.NrOfPoint() == b.ventilation.BreakPoints.NrOfPoint();
+         }},
+        {"internal-mass choice", false, true, "its window turns the choice into the storage figure Lv_MaxStoreEffekt, which the run reads",
+         [](KD7module& p) {
+             p.building.Bl_InternalMassKind = 3;
+             p.building.Bv_InternalMassOwn = 200;
+         },
+         [](const KD7module& a, const KD7module& b) {
+             return a.building.Bl_InternalMassKind == b.building.Bl_InternalMassKind &&
+                    a.building.Bv_InternalMassOwn == b.building.Bv_InternalMassOwn;
+         }},
+        {"seasonal electricity tariff", true, true, "",
+         [](KD7module& p) {
+             for (int i = 0; i <= 5; ++i) p.economy.Pv_ElTariff(i) = 3.0f * static_cast<float>(i + 1);
+         },
+         [](const KD7module& a, const KD7module& b) { return a.economy.Pv_ElTariff == b.economy.Pv_ElTariff; }},
+        {"summer and winter periods", false, true, "no step of the run reads the users' division of the months",
+         [](KD7module& p) {
+             p.loads.SummerPeriods.Day(1, 5, 10);
+             p.loads.SummerPeriods.Part(2, 11, 50);
+         },
+         [](const KD7module& a, const KD7module& b) { return a.loads.SummerPeriods == b.loads.SummerPeriods; }},
+        {"energy-distribution choices", false, true, "how the window shows the results, not what they are",
+         [](KD7module& p) {
+             p.record.Pl_DistributionKind = 2;
+             p.record.Pl_DistributionAbsolute = 1;
+         },
+         [](const KD7module& a, const KD7module& b) {
+             return a.record.Pl_DistributionKind == b.record.Pl_DistributionKind &&
+                    a.record.Pl_DistributionAbsolute == b.record.Pl_DistributionAbsolute;
+         }},
+    };
+    return members;
+}
+
+struct Outcome {
+    ResultatClass year;
+    bool current = false;
+};
+
+Outcome Calculated(ProjectSession& s) {
+    s.Calculate("Svep", 1);
+    return {s.project().results.YearResultSet, s.project().results.ResultsCurrent};
+}
+
+TEST(ProjectModelSweep, EveryMemberAWindowWritesIsReadFiledOrListed) {
+    const auto s = test::QuietSession(3);
+    ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+    const KD7module unchanged = s->project();
+    const Outcome base = Calculated(*s);
+    ASSERT_TRUE(base.current);
+    test::Machine m;
+    for (const Member& member : Members()) {
+        SCOPED_TRACE(member.name);
+        if (!member.read) EXPECT_STRNE(member.reason, "");
+        KD7module changed = unchanged;
+        member.change(changed);
+        ASSERT_FALSE(member.same(changed, unchanged)) << "the change changes nothing";
+
+        s->project() = changed;
+        const Outcome run = Calculated(*s);
+        ASSERT_TRUE(run.current);
+        EXPECT_EQ(!(run.year == base.year), member.read);
+
+        auto ctx = m.ctx();
+        KD7module written = changed;
+        const Bytes file = WriteProjectBody(written, ctx);
+        KD7module reread;
+        ReadProjectBody(file, reread, ctx);
+        EXPECT_EQ(member.same(reread, changed), member.filed);
+    }
+    s->project() = unchanged;
+    EXPECT_TRUE(Calculated(*s).year == base.year);
+}
+
+}  // namespace
+}  // namespace kd7
