@@ -292,6 +292,15 @@ double ConstructionOverview::number(const std::string& t) const { return ParseFi
 
 std::optional<double> ConstructionOverview::parsed(const std::string& t) const { return ParseField(t); }
 
+std::string ConstructionOverview::shown(float stored, int decimals) const {
+    return FieldNumber(stored, decimals, services_.decimalSign);
+}
+
+std::optional<double> ConstructionOverview::kept(const std::string& t, float stored, int decimals) const {
+    if (FieldUnchanged(t, stored, decimals, services_.decimalSign)) return stored;
+    return ParseField(t);
+}
+
 bool ConstructionOverview::refusedNegative(std::initializer_list<double> values, int line1, int line2) {
     for (double v : values)
         if (v < 0) {
