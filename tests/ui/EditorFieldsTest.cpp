@@ -333,6 +333,27 @@ TEST_P(EditorFields, ThePartEditorsOkWithoutAChangeKeepsTheStoredValues) {
         EXPECT_TRUE(!e || !e->isVisible());
         EXPECT_EQ(std::memcmp(&overview->presenter().draft.building, &before, sizeof(BuildingInput)), 0);
     }
+    // Each wall of the wall list in the simple wall editor, then the list's OK.
+    overview->findChild<QPushButton*>("WallList")->click();
+    QCoreApplication::processEvents();
+    auto* list = overview->findChild<QDialog*>("Walls");
+    ASSERT_NE(list, nullptr);
+    auto* walls = list->findChild<QListWidget*>("Facade_List");
+    ASSERT_NE(walls, nullptr);
+    for (int row = 0; row < walls->count(); ++row) {
+        SCOPED_TRACE(row);
+        walls->setCurrentRow(row);
+        list->findChild<QPushButton*>("Facade_Edit")->click();
+        QCoreApplication::processEvents();
+        QPointer<QDialog> wall = list->findChild<QDialog*>("Wall_Simple");
+        ASSERT_NE(wall, nullptr);
+        wall->findChild<QPushButton*>("ok")->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(!wall || !wall->isVisible());
+    }
+    list->findChild<QPushButton*>("ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(std::memcmp(&overview->presenter().draft.building, &before, sizeof(BuildingInput)), 0);
     overview->findChild<QPushButton*>("ok")->click();
     QCoreApplication::processEvents();
     const BuildingInput& b = session->project().building;
