@@ -233,6 +233,9 @@ void GiveOddValues(BuildingInput& b) {
     b.Bv_Roof(2) = 0.0987654f;
     b.Bv_Roof(3) = 3.45678f;
     b.Bv_Roof(6) = 1.23456f;
+    b.Bv_Totalyta *= 1.0000123f;
+    b.Bv_VOLYM *= 1.0000123f;
+    b.Bv_Leaking = 0.123456f;
 }
 
 // The quantities' decimals: window rows area, solar factor, U-value, glass
@@ -304,9 +307,9 @@ TEST_P(EditorFields, ThePartEditorsFieldsReadBackAsTheDraftsValues) {
     QCoreApplication::processEvents();
     // The overview's own fields.
     auto field = [&](const char* name) { return overview->findChild<QLineEdit*>(name); };
-    ExpectShows(field("totyta"), b.Bv_Totalyta);
-    ExpectShows(field("voltext"), b.Bv_VOLYM);
-    ExpectShows(field("leaking"), b.Bv_Leaking);
+    ExpectShows(field("totyta"), b.Bv_Totalyta, 2);
+    ExpectShows(field("voltext"), b.Bv_VOLYM, 1);
+    ExpectShows(field("leaking"), b.Bv_Leaking, 3);
 }
 
 // Each part editor's OK over fields left as they opened (their texts
@@ -367,6 +370,11 @@ TEST_P(EditorFields, ThePartEditorsOkWithoutAChangeKeepsTheStoredValues) {
         EXPECT_TRUE(same(b.Bv_PortUVal(k), stored.Bv_PortUVal(k))) << k;
     }
     for (int i = 0; i <= 8; ++i) EXPECT_TRUE(same(b.Bv_Roof(i), stored.Bv_Roof(i))) << i;
+    EXPECT_TRUE(same(b.Bv_Totalyta, stored.Bv_Totalyta));
+    EXPECT_TRUE(same(b.Bv_VOLYM, stored.Bv_VOLYM));
+    EXPECT_TRUE(same(b.Bv_Leaking, stored.Bv_Leaking));
+    EXPECT_TRUE(same(b.Bv_Leaking2, stored.Bv_Leaking2));
+    EXPECT_TRUE(same(b.Bv_Floor(0), stored.Bv_Floor(0)));
 }
 
 // The indoor temperature table shows each limit within its tenth.
