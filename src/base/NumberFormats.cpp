@@ -68,6 +68,13 @@ std::string FieldNumber(double v, int decimals, char sign) {
     return s;
 }
 
+bool FieldUnchanged(std::string_view text, double stored, int decimals, char sign) {
+    const std::size_t from = text.find_first_not_of(" \t");
+    if (from == std::string_view::npos) return false;
+    const std::size_t to = text.find_last_not_of(" \t");
+    return text.substr(from, to - from + 1) == FieldNumber(stored, decimals, sign);
+}
+
 std::string FieldNumberShort(double v, char sign, int maxDecimals) { return FieldNumber(v, maxDecimals, sign); }
 
 std::string FormatPrintNumber(double v, int n, char sign) {

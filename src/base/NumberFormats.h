@@ -47,7 +47,13 @@ inline constexpr int kAreaDecimals = 2;
 inline constexpr int kLengthDecimals = 2;
 inline constexpr int kTemperatureDecimals = 1;
 inline constexpr int kFactorDecimals = 2;
+inline constexpr int kHeavinessDecimals = 4;  // the light class is 0.0075
+inline constexpr int kPercentDecimals = 1;
 std::string FieldNumber(double value, int decimals, char decimalSign = '.');
+// True while a box still shows the text FieldNumber gave the stored value
+// (spaces around it aside). Such a box stands for the stored value itself,
+// not its rounded text, so an OK without a change changes nothing.
+bool FieldUnchanged(std::string_view text, double stored, int decimals, char decimalSign = '.');
 // No more decimals than the value needs, up to `maxDecimals` (the general
 // form of a field whose quantity has no usual precision).
 std::string FieldNumberShort(double value, char decimalSign = '.', int maxDecimals = 6);

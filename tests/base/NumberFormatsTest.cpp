@@ -86,6 +86,18 @@ TEST(NumberFormats, FieldNumbersShowNoBinaryTailAndReadBackAsShown) {
     EXPECT_EQ(FieldNumber(0.25f, 2, ','), "0,25");
 }
 
+// A box still showing its opening text stands for the stored value itself;
+// any other text (an edit, even one to the same value) is read as typed.
+TEST(NumberFormats, ABoxLeftAsOpenedKeepsTheStoredValue) {
+    EXPECT_TRUE(FieldUnchanged("0.123", 0.12345f, 3));
+    EXPECT_TRUE(FieldUnchanged(" 0,123 ", 0.12345f, 3, ','));
+    EXPECT_TRUE(FieldUnchanged("0.2", 0.2f, 3));
+    EXPECT_FALSE(FieldUnchanged("0.1230", 0.12345f, 3));
+    EXPECT_FALSE(FieldUnchanged("0.123", 0.12345f, 4));
+    EXPECT_FALSE(FieldUnchanged("0,123", 0.12345f, 3));  // the other decimal sign is an edit
+    EXPECT_FALSE(FieldUnchanged("", 0.0, 2));
+}
+
 TEST(NumberFormats, PrintNumberPatterns) {
     struct { double v; int n; const char* expect; } cases[] = {
         {0, 2, "0"},          {99999, 0, "99999"},   {1000, 2, "1000.0"}, {1000.4, 2, "1000"}, {100, 2, "100.00"},

@@ -2,6 +2,8 @@
 // editors opened from their menu items and buttons: each is refused at OK
 // with a message (or a question answered No), the editor stays open, and
 // nothing reaches the overview's draft or the project.
+#include "climate/gui/SolSkPar.h"
+#include "climate/gui/UserClimate.h"
 #include "model/envelope/gui/Bygg_kon.h"
 #include "model/envelope/gui/FacadeRowBox.h"
 #include "model/envelope/gui/Kon_Port.h"
@@ -15,7 +17,10 @@
 
 #include <DesktopFixture.h>
 
+#include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +29,8 @@
 
 #include <cstring>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace kd7 {
@@ -131,6 +138,97 @@ TEST_F(EditorBounds, AValueOutsideItsRangeIsRefusedAndStoresNothing) {
     }
     for (int i = 0; i <= 8; ++i) EXPECT_EQ(b.Bv_Roof(i), b0.Bv_Roof(i)) << i;
     EXPECT_TRUE(session->project().results.ResultsCurrent);
+}
+
+// The solar-protection dialog of the window editor: with "Rim" a factor
+// outside 0..1 is not taken as typed (the box goes red, the factor stays);
+// without it OK asks, and "change them first" keeps the dialog open; a
+// lower temperature limit above the upper one is refused at OK. Nothing
+// reaches the window editor's copies.
+struct ShadeCase {
+    const char* what;
+    bool rim;
+    std::function<QLineEdit*(SolSkPar*)> field;
+    const char* value;
+    std::vector<int> answers;  // at OK; none: refused while typing
+};
+
+TEST_F(EditorBounds, TheShadingDialogRefusesFactorsOutsideZeroToOneAndCrossedLimits) {
+    for (int k = 0; k < 4; ++k) session->project().building.Bl_Avskuggning(k) = 1;
+    Bygg_kon* w = overview();
+    ASSERT_NE(w, nullptr);
+    click(w, "WINDOWS");
+    auto* e = w->findChild<Kon_win*>("Kon_win");
+    ASSERT_NE(e, nullptr);
+    const ShadingDeviceCopies copies = e->presenter().shading();
+    auto factor = [](int i) { return [i](SolSkPar* d) { return d->solv(i); }; };
+    const ShadeCase cases[] = {
+        {"direct factor below 0 with the rim", true, factor(0), "-0,1", {}},
+        {"diffuse factor above 1 with the rim", true, factor(3), "1,2", {}},
+        {"direct factor above 1, asked", false, factor(1), "1,5", {AnswerYes}},
+        {"diffuse factor below 0, asked", false, factor(2), "-0,5", {AnswerYes}},
+        {"lower limit above the upper", true, [](SolSkPar* d) { return d->findChild<QLineEdit*>("Temp_Low"); },
+         "900", {}},
+    };
+    for (const ShadeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        click(e, "skf");
+        QPointer<SolSkPar> d = e->findChild<SolSkPar*>("SolSkPar");
+        ASSERT_NE(d, nullptr);
+        d->findChild<QCheckBox*>("Rim")->setChecked(c.rim);
+        QLineEdit* box = c.field(d);
+        const bool isFactor = box->objectName() != "Temp_Low";
+        float factors[4];
+        for (int k = 0; k < 4; ++k) factors[k] = d->editor().Factor(k);
+        // Pasted whole: each keystroke of a factor box is taken as it stands
+        // ("-" is 0), so typing would pass through values inside the range.
+        box->setFocus();
+        box->setText(c.value);
+        emit box->textEdited(c.value);
+        if (c.rim && isFactor) {
+            EXPECT_TRUE(box->property("refused").toBool());
+            for (int k = 0; k < 4; ++k) EXPECT_EQ(d->editor().Factor(k), factors[k]) << k;
+        } else {
+            ui.clear();
+            for (int a : c.answers) ui.scriptAnswer(a);
+            click(d, "ok");
+            EXPECT_FALSE(ui.said().empty());
+            ASSERT_TRUE(d && d->isVisible());
+        }
+        EXPECT_EQ(e->presenter().shading(), copies);
+        click(d, "Cancel");
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(!d || !d->isVisible());
+        EXPECT_EQ(e->presenter().shading(), copies);
+    }
+    click(e, "Cancel");
+    click(w, "Cancel");
+}
+
+// The user-based climate's levels lie within -50..50 °C: a level just
+// outside, for the whole year or the cold part, is refused with the range
+// in its message, and Cancel leaves the project's climate as it was.
+TEST_F(EditorBounds, AUserClimateLevelOutsideItsRangeIsRefused) {
+    KD7module& p = session->project();
+    const ClimateTables before = p.climate.tables;
+    QAction* a = main->item("MNUKlimatOwn");
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    auto* w = qobject_cast<UserClimate*>(main->programWindow("UserClimate"));
+    ASSERT_NE(w, nullptr);
+    for (auto [box, button] : {std::pair{"OneLevelTemp", "DoOneLevel"}, std::pair{"OneLevelColdTemp", "DoOneLevelCold"}})
+        for (const char* value : {"-50,5", "50,5", "-51", "51"}) {
+            SCOPED_TRACE(std::string(box) + " " + value);
+            if (std::string(button) == "DoOneLevelCold") w->findChild<QWidget*>("Mode_2")->setProperty("checked", true);
+            w->findChild<QLineEdit*>(box)->setText(value);
+            ui.clear();
+            click(w, button);
+            EXPECT_EQ(ui.messages().size(), 1u);
+            EXPECT_TRUE(ui.saidContaining("50"));
+        }
+    click(w, "Cancel");
+    EXPECT_EQ(p.climate.tables.Kl_ClassHours, before.Kl_ClassHours);
+    EXPECT_FALSE(session->Changed());
 }
 
 // The simple wall of the wall list ("Väggar") refuses the same.

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -34,6 +35,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -205,17 +207,46 @@ double Parsed(const QString& t) {
 
 // What the part editors show is the draft's value within the precision
 // shown: half a unit of the last decimal the text gives (a float's own
-// rounding below that).
-void ExpectShows(QLineEdit* box, double stored) {
+// rounding below that), with no more decimals than the field's format.
+void ExpectShows(QLineEdit* box, double stored, int decimals = 5) {
     ASSERT_NE(box, nullptr);
     const QString t = box->text();
     SCOPED_TRACE(box->objectName().toStdString() + " = " + t.toStdString());
     ASSERT_TRUE(IsNumber(t.trimmed()));
+    EXPECT_LE(Decimals(t.trimmed()), decimals);
     const double half = 0.5 * std::pow(10.0, -Decimals(t.trimmed()));
     EXPECT_LE(std::fabs(Parsed(t) - stored), half + 1e-6 * std::max(1.0, std::fabs(stored)));
 }
 
+// Stored values with more decimals than their fields show, the same on
+// every facade (a row showing one value for all stores it on all).
+void GiveOddValues(BuildingInput& b) {
+    for (int k = 0; k < 4; ++k) {
+        b.Bv_Window(k, 0) = 12.34567f;
+        b.Bv_Window(k, 1) = 0.45678f;
+        b.Bv_Window(k, 2) = 1.23456f;
+        b.Bv_Window(k, 3) = 76.5432f;
+        b.Bv_Wall(k, 2) = 0.123456f;
+        b.Bv_PortArea(k) = 2.34567f;
+        b.Bv_PortUVal(k) = 1.23456f;
+    }
+    b.Bv_Roof(2) = 0.0987654f;
+    b.Bv_Roof(3) = 3.45678f;
+    b.Bv_Roof(6) = 1.23456f;
+    b.Bv_Totalyta *= 1.0000123f;
+    b.Bv_VOLYM *= 1.0000123f;
+    b.Bv_Leaking = 0.123456f;
+}
+
+// The quantities' decimals: window rows area, solar factor, U-value, glass
+// share (%); facade rows area, U-value; roof fields area, U-value, window
+// area, glass share (%), solar factor, window U.
+constexpr int kWindowDecimals[4] = {2, 2, 3, 1};
+constexpr std::pair<int, int> kWallRows[] = {{0, 2}, {2, 3}};
+constexpr std::pair<int, int> kRoofFields[] = {{0, 2}, {2, 3}, {3, 2}, {4, 1}, {5, 2}, {6, 3}};
+
 TEST_P(EditorFields, ThePartEditorsFieldsReadBackAsTheDraftsValues) {
+    GiveOddValues(session->project().building);
     const auto opened = open("MNUBuilding_kon");
     ASSERT_EQ(opened.size(), 1u);
     auto* overview = qobject_cast<Bygg_kon*>(opened.front());
@@ -241,32 +272,33 @@ TEST_P(EditorFields, ThePartEditorsFieldsReadBackAsTheDraftsValues) {
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE(i);
             const auto f = facades(e->row(i));
-            for (int k = 0; k < 4; ++k) ExpectShows(f[static_cast<std::size_t>(k)], b.Bv_Window(k, i));
+            for (int k = 0; k < 4; ++k)
+                ExpectShows(f[static_cast<std::size_t>(k)], b.Bv_Window(k, i), kWindowDecimals[i]);
         }
         e->close();
     } else {
         ADD_FAILURE() << "window editor";
     }
     if (auto* e = static_cast<Kon_wall*>(editor("FASADER", "Kon_wall"))) {
-        for (int i : {0, 2}) {
+        for (auto [i, decimals] : kWallRows) {
             SCOPED_TRACE(i);
             const auto f = facades(e->row(i));
-            for (int k = 0; k < 4; ++k) ExpectShows(f[static_cast<std::size_t>(k)], b.Bv_Wall(k, i));
+            for (int k = 0; k < 4; ++k) ExpectShows(f[static_cast<std::size_t>(k)], b.Bv_Wall(k, i), decimals);
         }
         e->close();
     } else {
         ADD_FAILURE() << "wall editor";
     }
     if (auto* e = static_cast<Kon_roof*>(editor("ROOF", "Kon_roof"))) {
-        for (int i : {0, 2, 3, 4, 5, 6}) ExpectShows(e->rvarde(i), b.Bv_Roof(i));
+        for (auto [i, decimals] : kRoofFields) ExpectShows(e->rvarde(i), b.Bv_Roof(i), decimals);
         e->close();
     } else {
         ADD_FAILURE() << "roof editor";
     }
     if (auto* e = static_cast<Kon_Port*>(editor("DOORS", "Kon_Port"))) {
         for (int k = 0; k < 4; ++k) {
-            ExpectShows(e->findChild<QLineEdit*>(QStringLiteral("Area_%1").arg(k)), b.Bv_PortArea(k));
-            ExpectShows(e->findChild<QLineEdit*>(QStringLiteral("Uval_%1").arg(k)), b.Bv_PortUVal(k));
+            ExpectShows(e->findChild<QLineEdit*>(QStringLiteral("Area_%1").arg(k)), b.Bv_PortArea(k), 2);
+            ExpectShows(e->findChild<QLineEdit*>(QStringLiteral("Uval_%1").arg(k)), b.Bv_PortUVal(k), 3);
         }
         e->close();
     } else {
@@ -275,9 +307,74 @@ TEST_P(EditorFields, ThePartEditorsFieldsReadBackAsTheDraftsValues) {
     QCoreApplication::processEvents();
     // The overview's own fields.
     auto field = [&](const char* name) { return overview->findChild<QLineEdit*>(name); };
-    ExpectShows(field("totyta"), b.Bv_Totalyta);
-    ExpectShows(field("voltext"), b.Bv_VOLYM);
-    ExpectShows(field("leaking"), b.Bv_Leaking);
+    ExpectShows(field("totyta"), b.Bv_Totalyta, 2);
+    ExpectShows(field("voltext"), b.Bv_VOLYM, 1);
+    ExpectShows(field("leaking"), b.Bv_Leaking, 3);
+}
+
+// Each part editor's OK over fields left as they opened (their texts
+// rounded to fewer decimals than the stored values hold) leaves the draft
+// bit for bit as it was, and so does the overview's OK for the project's
+// walls, windows, roof and doors.
+TEST_P(EditorFields, ThePartEditorsOkWithoutAChangeKeepsTheStoredValues) {
+    GiveOddValues(session->project().building);
+    const BuildingInput stored = session->project().building;
+    const auto opened = open("MNUBuilding_kon");
+    ASSERT_EQ(opened.size(), 1u);
+    auto* overview = qobject_cast<Bygg_kon*>(opened.front());
+    ASSERT_NE(overview, nullptr);
+    const BuildingInput before = overview->presenter().draft.building;
+    for (auto [button, name] : {std::pair{"WINDOWS", "Kon_win"}, std::pair{"FASADER", "Kon_wall"},
+                                std::pair{"ROOF", "Kon_roof"}, std::pair{"DOORS", "Kon_Port"}}) {
+        SCOPED_TRACE(name);
+        overview->findChild<QPushButton*>(button)->click();
+        QCoreApplication::processEvents();
+        QPointer<QDialog> e = overview->findChild<QDialog*>(name);
+        ASSERT_NE(e, nullptr);
+        e->findChild<QPushButton*>("ok")->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(!e || !e->isVisible());
+        EXPECT_EQ(std::memcmp(&overview->presenter().draft.building, &before, sizeof(BuildingInput)), 0);
+    }
+    // Each wall of the wall list in the simple wall editor, then the list's OK.
+    overview->findChild<QPushButton*>("WallList")->click();
+    QCoreApplication::processEvents();
+    auto* list = overview->findChild<QDialog*>("Walls");
+    ASSERT_NE(list, nullptr);
+    auto* walls = list->findChild<QListWidget*>("Facade_List");
+    ASSERT_NE(walls, nullptr);
+    for (int row = 0; row < walls->count(); ++row) {
+        SCOPED_TRACE(row);
+        walls->setCurrentRow(row);
+        list->findChild<QPushButton*>("Facade_Edit")->click();
+        QCoreApplication::processEvents();
+        QPointer<QDialog> wall = list->findChild<QDialog*>("Wall_Simple");
+        ASSERT_NE(wall, nullptr);
+        wall->findChild<QPushButton*>("ok")->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(!wall || !wall->isVisible());
+    }
+    list->findChild<QPushButton*>("ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(std::memcmp(&overview->presenter().draft.building, &before, sizeof(BuildingInput)), 0);
+    overview->findChild<QPushButton*>("ok")->click();
+    QCoreApplication::processEvents();
+    const BuildingInput& b = session->project().building;
+    auto same = [](float x, float y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+    for (int k = 0; k < 4; ++k) {
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_TRUE(same(b.Bv_Window(k, i), stored.Bv_Window(k, i))) << k << " " << i;
+            EXPECT_TRUE(same(b.Bv_Wall(k, i), stored.Bv_Wall(k, i))) << k << " " << i;
+        }
+        EXPECT_TRUE(same(b.Bv_PortArea(k), stored.Bv_PortArea(k))) << k;
+        EXPECT_TRUE(same(b.Bv_PortUVal(k), stored.Bv_PortUVal(k))) << k;
+    }
+    for (int i = 0; i <= 8; ++i) EXPECT_TRUE(same(b.Bv_Roof(i), stored.Bv_Roof(i))) << i;
+    EXPECT_TRUE(same(b.Bv_Totalyta, stored.Bv_Totalyta));
+    EXPECT_TRUE(same(b.Bv_VOLYM, stored.Bv_VOLYM));
+    EXPECT_TRUE(same(b.Bv_Leaking, stored.Bv_Leaking));
+    EXPECT_TRUE(same(b.Bv_Leaking2, stored.Bv_Leaking2));
+    EXPECT_TRUE(same(b.Bv_Floor(0), stored.Bv_Floor(0)));
 }
 
 // The indoor temperature table shows each limit within its tenth.

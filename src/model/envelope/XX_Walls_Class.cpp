@@ -15,8 +15,10 @@ namespace {
 std::string Plain(float v, int decimals) { return FieldNumber(v, decimals); }
 
 // Numbers typed in the editor: "," and "." both count as the decimal sign.
-float Typed(const WallsEditorView& view, const char* control) {
+// A box still showing the stored value's text keeps the stored value.
+float Typed(const WallsEditorView& view, const char* control, float stored, int decimals) {
     std::string s = view.Text(control);
+    if (FieldUnchanged(s, stored, decimals)) return stored;
     for (char& c : s)
         if (c == ',') c = '.';
     return CSng(Val(s));
@@ -101,7 +103,7 @@ void XX_Wall_Class::SetDataToForm_SimpleW(WallsEditorView& view, int flag) const
     const XX_WallSimple_Class& w = Wall_Simple();
     if (flag != 0 && w.SameAs_W < view.ListCount("WindowData_Combo")) view.SetListIndex("WindowData_Combo", w.SameAs_W);
     view.SetText("WindowArea_Text", Plain(w.WindowArea, kAreaDecimals));
-    view.SetText("WindowGlasPart_Text", Plain(w.WindowGlasArea, kFactorDecimals));
+    view.SetText("WindowGlasPart_Text", Plain(w.WindowGlasArea, kPercentDecimals));
     view.SetText("WindowSolarFactor_Text", Plain(w.WindowSolarfactor, kFactorDecimals));
     view.SetText("WindowUVal_Text", Plain(w.WindowUval, kUValueDecimals));
     view.SetText("WindowCurtain_Text", Plain(w.WindowIndCur, kFactorDecimals));
@@ -129,19 +131,19 @@ void XX_Wall_Class::GetDataFromForm_Simple(const WallsEditorView& view) {
 void XX_Wall_Class::GetDataFromForm_SimpleF(const WallsEditorView& view) {
     XX_WallSimple_Class& w = Wall_Simple();
     w.SameAs_F = static_cast<std::int16_t>(view.ListIndex("FasadData_Combo"));
-    w.WallArea = Typed(view, "Area_Text");
-    w.WallHeavyIndex = Typed(view, "Intertia_Text");
-    w.WallUval = Typed(view, "UVal_Text");
+    w.WallArea = Typed(view, "Area_Text", w.WallArea, kAreaDecimals);
+    w.WallHeavyIndex = Typed(view, "Intertia_Text", w.WallHeavyIndex, kFactorDecimals);
+    w.WallUval = Typed(view, "UVal_Text", w.WallUval, kUValueDecimals);
 }
 
 void XX_Wall_Class::GetDataFromForm_SimpleW(const WallsEditorView& view) {
     XX_WallSimple_Class& w = Wall_Simple();
     w.SameAs_W = static_cast<std::int16_t>(view.ListIndex("WindowData_Combo"));
-    w.WindowArea = Typed(view, "WindowArea_Text");
-    w.WindowGlasArea = Typed(view, "WindowGlasPart_Text");
-    w.WindowSolarfactor = Typed(view, "WindowSolarFactor_Text");
-    w.WindowUval = Typed(view, "WindowUVal_Text");
-    w.WindowIndCur = Typed(view, "WindowCurtain_Text");
+    w.WindowArea = Typed(view, "WindowArea_Text", w.WindowArea, kAreaDecimals);
+    w.WindowGlasArea = Typed(view, "WindowGlasPart_Text", w.WindowGlasArea, kPercentDecimals);
+    w.WindowSolarfactor = Typed(view, "WindowSolarFactor_Text", w.WindowSolarfactor, kFactorDecimals);
+    w.WindowUval = Typed(view, "WindowUVal_Text", w.WindowUval, kUValueDecimals);
+    w.WindowIndCur = Typed(view, "WindowCurtain_Text", w.WindowIndCur, kFactorDecimals);
     w.WindowShade = static_cast<float>(view.CheckValue("WindowSheild_Check"));
     for (int i = 0; i <= 2; ++i)
         if (view.OptionValue("WindowRefFak_Option", i)) {
@@ -153,8 +155,8 @@ void XX_Wall_Class::GetDataFromForm_SimpleW(const WallsEditorView& view) {
 void XX_Wall_Class::GetDataFromForm_SimpleP(const WallsEditorView& view) {
     XX_WallSimple_Class& w = Wall_Simple();
     w.SameAs_P = static_cast<std::int16_t>(view.ListIndex("PortData_Combo"));
-    w.PortArea = Typed(view, "PortArea_Text");
-    w.PortUVal = Typed(view, "PortUVal_Text");
+    w.PortArea = Typed(view, "PortArea_Text", w.PortArea, kAreaDecimals);
+    w.PortUVal = Typed(view, "PortUVal_Text", w.PortUVal, kUValueDecimals);
 }
 
 namespace {

@@ -13,6 +13,12 @@
 namespace kd7 {
 
 namespace {
+// The overview's own boxes: a volume to tenths, an air change rate to thousandths.
+constexpr int kVolumeDecimals = 1;
+constexpr int kLeakageDecimals = 3;
+}  // namespace
+
+namespace {
 
 // What the user typed, with either decimal sign; an empty field is 0.
 std::optional<double> ParseField(std::string t) {
@@ -254,14 +260,14 @@ ConstructionOverview::ConstructionOverview(const KD7module& p, Services services
 
     fields.storeysBelow = txt(b.Bv_Floor(2));
     fields.storeys = txt(std::max(1.0f, b.Bv_Floor(3)));
-    fields.perStorey = txt(b.Bv_Floor(0));
+    fields.perStorey = shown(b.Bv_Floor(0), kAreaDecimals);
     fields.volChange = b.Bl_VolChange != 0;
-    fields.voltext = txt(b.Bv_VOLYM);
+    fields.voltext = shown(b.Bv_VOLYM, kVolumeDecimals);
     fields.hpp = b.Bv_Totalyta != 0 ? txt(RoomHeight(b.Bv_VOLYM, b.Bv_Totalyta)) : "0";
-    fields.totyta = txt(b.Bv_Totalyta);
+    fields.totyta = shown(b.Bv_Totalyta, kAreaDecimals);
     fields.areaPerPlane = b.Bl_AreaPerPlane != 0;
-    fields.leaking = txt(b.Bv_Leaking);
-    fields.leakfakt = txt(b.Bv_Leaking2);
+    fields.leaking = shown(b.Bv_Leaking, kLeakageDecimals);
+    fields.leakfakt = shown(b.Bv_Leaking2, kLeakageDecimals);
     fields.floorInEnvelope = b.Bl_FloorAsSurround != 0;
     fields.vink = txt(OrientationShown(draft.Omgivning.ByggnadsVinkel));
     for (int i = 0; i <= 4; ++i) fields.standard[static_cast<std::size_t>(i)] = b.Pl_stdkomp(i) != 0;
@@ -291,6 +297,15 @@ void ConstructionOverview::takeBridgeModel(const UmClass& edited) {
 double ConstructionOverview::number(const std::string& t) const { return ParseField(t).value_or(0.0); }
 
 std::optional<double> ConstructionOverview::parsed(const std::string& t) const { return ParseField(t); }
+
+std::string ConstructionOverview::shown(float stored, int decimals) const {
+    return FieldNumber(stored, decimals, services_.decimalSign);
+}
+
+std::optional<double> ConstructionOverview::kept(const std::string& t, float stored, int decimals) const {
+    if (FieldUnchanged(t, stored, decimals, services_.decimalSign)) return stored;
+    return ParseField(t);
+}
 
 bool ConstructionOverview::refusedNegative(std::initializer_list<double> values, int line1, int line2) {
     for (double v : values)
@@ -474,22 +489,33 @@ std::optional<double> ConstructionOverview::checked(const std::string& t, const 
 bool ConstructionOverview::Commit(KD7module& p) {
     // Every field is read and every check made before anything is written:
     // a refused OK leaves the project as it was and the window open.
+    // A box shown at its quantity's decimals and left as it opened keeps
+    // the stored value.
     struct Read {
         const std::string* text;
         const char* caption;
+        const float* stored = nullptr;
+        int decimals = 0;
         double value = 0;
     };
-    Read reads[] = {{&fields.totyta, "Total golvarea (A-Temp) [m²]"},
-                    {&fields.perStorey, "Golvarea per våningsplan [m²]"},
+    const BuildingInput& s = draft.building;
+    Read reads[] = {{&fields.totyta, "Total golvarea (A-Temp) [m²]", &s.Bv_Totalyta, kAreaDecimals},
+                    {&fields.perStorey, "Golvarea per våningsplan [m²]", &s.Bv_Floor(0), kAreaDecimals},
                     {&fields.storeys, "Antal våningsplan [st]"},
                     {&fields.storeysBelow, "Antal våningsplan under mark [st]"},
-                    {&fields.voltext, "Inre volym [m³]"},
-                    {&fields.leaking, "Luftläckage i byggnads stommen uttryckt i [oms/tim]"},
-                    {&fields.leakfakt, "Luftläckagets variation med avseende på termisk drivkraft"},
+                    {&fields.voltext, "Inre volym [m³]", &s.Bv_VOLYM, kVolumeDecimals},
+                    {&fields.leaking, "Luftläckage i byggnads stommen uttryckt i [oms/tim]", &s.Bv_Leaking,
+                     kLeakageDecimals},
+                    {&fields.leakfakt, "Luftläckagets variation med avseende på termisk drivkraft", &s.Bv_Leaking2,
+                     kLeakageDecimals},
                     {&fields.vink, "Orientering"},
                     {&fields.fleffekt, "Inre massa"},
                     {&fields.EValIM, "Eget värde [tim]"}};
     for (Read& r : reads) {
+        if (r.stored && FieldUnchanged(*r.text, *r.stored, r.decimals, services_.decimalSign)) {
+            r.value = *r.stored;
+            continue;
+        }
         const auto v = checked(*r.text, r.caption);
         if (!v) return false;
         r.value = *v;

@@ -200,6 +200,10 @@ public:
     double number(const std::string& text) const;
     // A field's number, nothing when it is none (either decimal sign).
     std::optional<double> parsed(const std::string& text) const;
+    // A part editor's box: the stored value at `decimals` decimals, and read
+    // back at OK as the stored value itself while it shows that text.
+    std::string shown(float stored, int decimals) const;
+    std::optional<double> kept(const std::string& text, float stored, int decimals) const;
     // True, after the message of language texts `line1` and `line2`, when any
     // of the values is below 0 (a part editor's OK then stores nothing).
     bool refusedNegative(std::initializer_list<double> values, int line1, int line2);

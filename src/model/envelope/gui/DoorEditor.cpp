@@ -1,6 +1,6 @@
 #include "model/envelope/gui/DoorEditor.h"
 
-#include "base/FormatPattern.h"
+#include "base/NumberFormats.h"
 #include "model/envelope/gui/ConstructionOverview.h"
 #include "platform/UserDialogs.h"
 
@@ -10,10 +10,9 @@ namespace kd7 {
 
 DoorEditor::DoorEditor(ConstructionOverview& overview) : overview_(overview) {
     const BuildingInput& b = overview_.draft.building;
-    const char sign = overview_.decimalSign();
     for (int k = 0; k < 4; ++k) {
-        area[static_cast<std::size_t>(k)] = GeneralText(b.Bv_PortArea(k), sign);
-        uval[static_cast<std::size_t>(k)] = GeneralText(b.Bv_PortUVal(k), sign);
+        area[static_cast<std::size_t>(k)] = overview_.shown(b.Bv_PortArea(k), kAreaDecimals);
+        uval[static_cast<std::size_t>(k)] = overview_.shown(b.Bv_PortUVal(k), kUValueDecimals);
     }
     equalArea = b.Bv_PortFlag(0) == 1;
     equalU = b.Bv_PortFlag(1) == 1;
@@ -43,10 +42,13 @@ void DoorEditor::answer(bool yes) {
 }
 
 bool DoorEditor::ok() {
+    const BuildingInput& b0 = overview_.draft.building;
     std::array<double, 4> a{}, u{};
     for (int k = 0; k < 4; ++k) {
-        const auto x = overview_.parsed(area[equalArea ? 0 : static_cast<std::size_t>(k)]);
-        const auto y = overview_.parsed(uval[equalU ? 0 : static_cast<std::size_t>(k)]);
+        // With one value for all doors every door takes the first box.
+        const int i = equalArea ? 0 : k, j = equalU ? 0 : k;
+        const auto x = overview_.kept(area[static_cast<std::size_t>(i)], b0.Bv_PortArea(i), kAreaDecimals);
+        const auto y = overview_.kept(uval[static_cast<std::size_t>(j)], b0.Bv_PortUVal(j), kUValueDecimals);
         if (!x || !y) {
             overview_.dialogs().message(overview_.languageText(8474), overview_.languageText(1980),
                                         MessageIcon::Critical);

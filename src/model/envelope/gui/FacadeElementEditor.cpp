@@ -1,6 +1,7 @@
 #include "model/envelope/gui/FacadeElementEditor.h"
 
 #include "base/FormatPattern.h"
+#include "base/NumberFormats.h"
 #include "base/NumericInput.h"
 #include "model/envelope/W_Element.h"
 #include "model/envelope/W_Facade.h"
@@ -90,13 +91,19 @@ float* FacadeElementEditor::cell(int row, int column) {
     return table[row][column];
 }
 
+// Only an edited box is read (as typed), so the boxes may show the
+// quantities' usual decimals: areas, U-values; the leakage as it is held.
 std::string FacadeElementEditor::Field(int row, int column) const {
     float* v = const_cast<FacadeElementEditor*>(this)->cell(row, column);
-    return v ? GeneralText(*v, sign_) : std::string();
+    if (!v) return {};
+    if (column == 0) return FieldNumber(*v, kAreaDecimals, sign_);
+    if (column == 1) return FieldNumber(*v, kUValueDecimals, sign_);
+    return GeneralText(*v, sign_);
 }
 
 std::string FacadeElementEditor::Extra(enum Extra e) const {
-    return GeneralText(e == GValue ? values.FönsterGVal : glassShare, sign_);
+    return e == GValue ? FieldNumber(values.FönsterGVal, kFactorDecimals, sign_)
+                       : FieldNumber(glassShare, kPercentDecimals, sign_);
 }
 
 void FacadeElementEditor::SetField(int row, int column, const std::string& text) {

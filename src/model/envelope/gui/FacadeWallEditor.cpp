@@ -1,6 +1,7 @@
 #include "model/envelope/gui/FacadeWallEditor.h"
 
 #include "base/FormatPattern.h"
+#include "base/NumberFormats.h"
 #include "model/envelope/gui/ConstructionOverview.h"
 #include "platform/UserDialogs.h"
 
@@ -11,6 +12,8 @@
 namespace kd7 {
 
 namespace {
+
+constexpr int kRowDecimals[3] = {kAreaDecimals, kHeavinessDecimals, kUValueDecimals};
 
 constexpr const char* kYes = "&JA ";
 constexpr const char* kNo = "&NEJ (Återgå)";
@@ -95,10 +98,10 @@ FacadeWallEditor::FacadeWallEditor(ConstructionOverview& overview, bool checkCha
     bridges_ = d.MyUm;
     for (int i = 0; i < 3; ++i) {
         FacadeRow& r = rows[static_cast<std::size_t>(i)];
-        for (int k = 0; k < 4; ++k) r.at(FacadeRow::direction(k)) = txt(d.building.Bv_Wall(k, i));
-        r.at(FacadeField::vns0) = txt(d.building.Bv_Wall(0, i));
-        r.at(FacadeField::vov0) = txt(d.building.Bv_Wall(1, i));
-        r.at(FacadeField::v0) = txt(d.building.Bv_Wall(0, i));
+        for (int k = 0; k < 4; ++k) r.at(FacadeRow::direction(k)) = txt(i, d.building.Bv_Wall(k, i));
+        r.at(FacadeField::vns0) = txt(i, d.building.Bv_Wall(0, i));
+        r.at(FacadeField::vov0) = txt(i, d.building.Bv_Wall(1, i));
+        r.at(FacadeField::v0) = txt(i, d.building.Bv_Wall(0, i));
         const int m = d.building.Bl_Wall(i);
         r.mode = (m == 2 || m == 4) ? m : 1;
     }
@@ -117,14 +120,14 @@ void FacadeWallEditor::takeBridgeModel(const UmClass& edited) {
     bridges_.SetInput(input);
 }
 
-std::string FacadeWallEditor::txt(float v) const { return GeneralText(v, overview_.decimalSign()); }
+std::string FacadeWallEditor::txt(int row, float v) const { return overview_.shown(v, kRowDecimals[row]); }
 
-std::string FacadeWallEditor::normalised(const std::string& t) const {
-    return txt(static_cast<float>(overview_.number(t)));
+std::string FacadeWallEditor::normalised(int row, const std::string& t) const {
+    return txt(row, static_cast<float>(overview_.number(t)));
 }
 
 void FacadeWallEditor::left(int row, FacadeField f) {
-    rows[static_cast<std::size_t>(row)].left(f, [this](const std::string& t) { return normalised(t); });
+    rows[static_cast<std::size_t>(row)].left(f, [this, row](const std::string& t) { return normalised(row, t); });
 }
 
 bool FacadeWallEditor::modeClicked(int row, int to) {
@@ -138,7 +141,7 @@ void FacadeWallEditor::classClicked(int k) {
     heavyClass = k;
     facadeChanged_ = true;
     FacadeRow& r = rows[1];
-    r.at(FacadeField::v0) = txt(kHeavinessFactor[static_cast<std::size_t>(k)]);
+    r.at(FacadeField::v0) = txt(1, kHeavinessFactor[static_cast<std::size_t>(k)]);
     r.spreadFromAll();
 }
 
@@ -165,7 +168,8 @@ bool FacadeWallEditor::ok() {
     std::array<std::array<float, 4>, 3> v{};
     for (int i = 0; i < 3; ++i)
         for (int k = 0; k < 4; ++k) {
-            const auto x = overview_.parsed(rows[static_cast<std::size_t>(i)].at(FacadeRow::direction(k)));
+            const auto x = overview_.kept(rows[static_cast<std::size_t>(i)].at(FacadeRow::direction(k)),
+                                          d.building.Bv_Wall(k, i), kRowDecimals[i]);
             if (!x) {
                 ui.message(text(8474), text(1980), MessageIcon::Critical);
                 return false;

@@ -99,8 +99,9 @@ public:
     float summaryUA = 0, meanHeaviness = 0;  // walls, windows and roof
 
 private:
-    std::string normalised(const std::string& t) const;
-    std::string txt(float v) const;
+    std::string normalised(int row, const std::string& t) const;
+    // Row 0 area, 1 heaviness factor, 2 U-value.
+    std::string txt(int row, float v) const;
 
     ConstructionOverview& overview_;
     SwitchQuestions questions_;

@@ -1,6 +1,7 @@
 #include "model/envelope/gui/RoofEditor.h"
 
 #include "base/FormatPattern.h"
+#include "base/NumberFormats.h"
 #include "model/envelope/gui/ConstructionOverview.h"
 #include "model/envelope/gui/FacadeWallEditor.h"
 #include "platform/UserDialogs.h"
@@ -17,6 +18,10 @@ std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 // The number of the error a field that holds no number raises.
 constexpr const char* kTypeMismatch = "13";
+
+// Decimals of rvarde: area, heaviness, U, window area, glass share (%), solar factor, window U.
+constexpr int kRoofDecimals[7] = {kAreaDecimals,    kHeavinessDecimals, kUValueDecimals, kAreaDecimals,
+                                  kPercentDecimals, kFactorDecimals,    kUValueDecimals};
 
 }  // namespace
 
@@ -35,9 +40,9 @@ RoofEditor::RoofEditor(ConstructionOverview& overview) : overview_(overview) {
     const BuildingInput& b = d.building;
     bridges_ = d.MyUm;
     heavyClass = RoofClassOf(b.Bv_Roof(1));
-    for (int i = 0; i <= 6; ++i) rvarde[U(i)] = txt(b.Bv_Roof(i));
+    for (int i = 0; i <= 6; ++i) rvarde[U(i)] = overview_.shown(b.Bv_Roof(i), kRoofDecimals[i]);
     shade = b.Bv_Roof(7) != 0;
-    intshade = txt(b.Bv_Roof(8));
+    intshade = overview_.shown(b.Bv_Roof(8), kFactorDecimals);
     special = {txt(b.Bv_Roofalfa), txt(b.Bv_Roofdeep), txt(b.Bv_Roofsunheat)};
     shading_.onTemp = b.Bv_ShadeOnTemp;
     shading_.direct = b.Bv_ShadeFaktorDir;
@@ -61,7 +66,7 @@ void RoofEditor::takeBridgeModel(const UmClass& edited) {
 
 void RoofEditor::classPressed(int k) {
     heavyClass = k;
-    rvarde[1] = txt(kHeavinessFactor[U(k)]);
+    rvarde[1] = overview_.shown(kHeavinessFactor[U(k)], kRoofDecimals[1]);
 }
 
 bool RoofEditor::ok() {
@@ -84,13 +89,14 @@ bool RoofEditor::ok() {
                    text(425, "Fel vid inläsning av värden"), MessageIcon::Information);
         return false;
     };
+    const BuildingInput& b0 = overview_.draft.building;
     std::array<float, 9> v{};
     for (int i = 0; i <= 6; ++i) {
-        const auto x = overview_.parsed(rvarde[U(i)]);
+        const auto x = overview_.kept(rvarde[U(i)], b0.Bv_Roof(i), kRoofDecimals[i]);
         if (!x) return refuse(std::min(i, 2));
         v[U(i)] = static_cast<float>(*x);
     }
-    const auto curtain = overview_.parsed(intshade);
+    const auto curtain = overview_.kept(intshade, b0.Bv_Roof(8), kFactorDecimals);
     if (!curtain) return refuse(2);
     v[7] = shade ? 1.0f : 0.0f;
     v[8] = static_cast<float>(*curtain);

@@ -1,6 +1,7 @@
 #include "model/envelope/gui/WindowEditor.h"
 
 #include "base/FormatPattern.h"
+#include "base/NumberFormats.h"
 #include "model/envelope/gui/ConstructionOverview.h"
 #include "platform/UserDialogs.h"
 
@@ -18,6 +19,9 @@ constexpr const char* kNoMoreChecks = "&Ingen mer kontroll !";
 bool Differs(double a, double b) { return std::fabs(a - b) > 0.001; }
 
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+// Decimals of the rows: area, solar factor, U-value, glass share (%).
+constexpr int kRowDecimals[4] = {kAreaDecimals, kFactorDecimals, kUValueDecimals, kPercentDecimals};
 
 }  // namespace
 
@@ -75,11 +79,11 @@ WindowEditor::WindowEditor(ConstructionOverview& overview, bool checkChange)
     for (int k = 0; k < 4; ++k) shade[U(k)] = b.Bl_Avskuggning(k) != 0;
     shadeAll = shadeNS = shade[0];
     shadeOV = shade[1];
-    intshade = txt(b.Lv_InternalShade);
+    intshade = overview_.shown(b.Lv_InternalShade, kFactorDecimals);
 
     for (int i = 0; i < 4; ++i) {
         FacadeRow& r = rows[U(i)];
-        for (int k = 0; k < 4; ++k) r.at(FacadeRow::direction(k)) = txt(b.Bv_Window(k, i));
+        for (int k = 0; k < 4; ++k) r.at(FacadeRow::direction(k)) = overview_.shown(b.Bv_Window(k, i), kRowDecimals[i]);
         r.at(FacadeField::vns0) = r.at(FacadeField::vs0);
         r.at(FacadeField::vov0) = r.at(FacadeField::vv0);
         r.at(FacadeField::v0) = r.at(FacadeField::vs0);
@@ -91,15 +95,13 @@ WindowEditor::WindowEditor(ConstructionOverview& overview, bool checkChange)
     rows[3].mode = rows[0].mode;
 }
 
-std::string WindowEditor::txt(float v) const { return GeneralText(v, overview_.decimalSign()); }
-
-std::string WindowEditor::normalised(const std::string& t) const {
-    return txt(static_cast<float>(overview_.number(t)));
+std::string WindowEditor::normalised(int row, const std::string& t) const {
+    return overview_.shown(static_cast<float>(overview_.number(t)), kRowDecimals[row]);
 }
 
 void WindowEditor::left(int row, FacadeField f) {
     FacadeRow& r = rows[U(row)];
-    r.left(f, [this](const std::string& t) { return normalised(t); });
+    r.left(f, [this, row](const std::string& t) { return normalised(row, t); });
     // Whatever field is left last, the fields of the other modes show its value.
     switch (f) {
     case FacadeField::v0: break;
@@ -197,6 +199,7 @@ bool WindowEditor::ok() {
     UserDialogs& ui = overview_.dialogs();
     auto text = [this](int n) { return overview_.languageText(n); };
 
+    const EnvelopeDraft& d0 = overview_.draft;
     // What the shown panel holds is what is stored.
     for (int i = 0; i < 4; ++i) {
         FacadeRow& r = rows[U(i)];
@@ -207,14 +210,15 @@ bool WindowEditor::ok() {
     std::array<std::array<double, 4>, 4> v{};
     for (int i = 0; i < 4; ++i)
         for (int k = 0; k < 4; ++k) {
-            const auto x = overview_.parsed(rows[U(i)].at(FacadeRow::direction(k)));
+            const auto x =
+                overview_.kept(rows[U(i)].at(FacadeRow::direction(k)), d0.building.Bv_Window(k, i), kRowDecimals[i]);
             if (!x) {
                 ui.message(text(8474), text(1980), MessageIcon::Critical);
                 return false;
             }
             v[U(i)][U(k)] = *x;
         }
-    const auto curtain = overview_.parsed(intshade);
+    const auto curtain = overview_.kept(intshade, d0.building.Lv_InternalShade, kFactorDecimals);
     if (!curtain) {
         ui.message(text(8474), text(1980), MessageIcon::Critical);
         return false;

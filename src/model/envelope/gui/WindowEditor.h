@@ -88,8 +88,7 @@ public:
     bool changed() const { return changed_; }
 
 private:
-    std::string txt(float v) const;
-    std::string normalised(const std::string& t) const;
+    std::string normalised(int row, const std::string& t) const;
     void switchRow(int row, int to);
 
     ConstructionOverview& overview_;

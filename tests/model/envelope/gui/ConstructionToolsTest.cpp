@@ -147,6 +147,28 @@ TEST(FacadeElementEditor, TheFigureAndItsWarnings) {
     EXPECT_EQ(e.figure().warning, "Glasandel är felaktig!");
 }
 
+// Boxes show areas to 2 decimals, U-values to 3, the g-value to 2 and the
+// glass share to 1; an OK over boxes left untouched keeps the stored values.
+TEST(FacadeElementEditor, TheBoxesShowUsualDecimalsAndAnUntouchedOkKeepsTheValues) {
+    W_Facades tree;
+    W_Element& el = *tree.Facade(0)->Element(0);
+    el.Area = 12.34567f;
+    el.Uval = 0.123456f;
+    el.FönsterArea = 2.005f;
+    el.FönsterGVal = 0.4567f;
+    el.FönsterGlasPart = 76.54f;
+    const float before[] = {el.Area, el.Uval, el.FönsterArea, el.FönsterGVal, el.FönsterGlasPart};
+    FacadeElementEditor e(tree, 0, 0, ',');
+    EXPECT_EQ(e.Field(0, 0), "12,35");
+    EXPECT_EQ(e.Field(0, 1), "0,123");
+    EXPECT_EQ(e.Field(2, 0), "2,01");  // the float 2.005 lies just above 2.005
+    EXPECT_EQ(e.Extra(FacadeElementEditor::GValue), "0,46");
+    EXPECT_EQ(e.Extra(FacadeElementEditor::GlassShare), "76,5");
+    ASSERT_TRUE(e.Commit());
+    const float after[] = {el.Area, el.Uval, el.FönsterArea, el.FönsterGVal, el.FönsterGlasPart};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(after[i], before[i]) << i;
+}
+
 TEST(FacadeElementEditor, OkWritesTheValuesAndCancelLeavesTheTree) {
     W_Facades tree;
     const float before = tree.Facade(1)->Element(2)->Uval;
