@@ -3,6 +3,7 @@
 // hours summed by hand, the largest power against the run's class peaks,
 // the cooling curve's "No values" notice of a heated dwelling, kW, and the
 // printed table read back with pdftotext. A screenshot goes to the output.
+#include "TestOutput.h"
 #include "results/gui/DurationOfPowerWindow.h"
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"
@@ -78,8 +79,8 @@ TEST(DurationOfPowerWindowTest, TheCurveCountsTheClimatesHoursAndPrintsItsTable)
     EXPECT_LE(c.points.back().hours, all + 1e-3);
     EXPECT_NEAR(c.maxPower, peak, 1e-3);
     EXPECT_FALSE(w->noValues()->isVisible());
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/duration_of_power.png");
+    QDir().mkpath(kd7::test::TestOutputQDir());
+    w->grab().save(kd7::test::TestOutputQDir() + "/duration_of_power.png");
 
     // The twelve months add up to the year.
     auto* year = w->findChild<QComboBox*>("YearPeriod");

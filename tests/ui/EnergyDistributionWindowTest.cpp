@@ -4,6 +4,7 @@
 // or slice marks, the text copy read back from the clipboard, the printout
 // read back with pdftotext, and the project left as it was. Screenshots of
 // the summary and the detailed view go to the test output.
+#include "TestOutput.h"
 #include "results/EnergyBalance.h"
 #include "results/FysikalClass.h"
 #include "results/ResultatClass.h"
@@ -52,8 +53,8 @@ namespace {
 namespace fs = std::filesystem;
 
 QString Out(const QString& name) {
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    return QString(KD7_TEST_OUTPUT_DIR) + "/" + name;
+    QDir().mkpath(kd7::test::TestOutputQDir());
+    return kd7::test::TestOutputQDir() + "/" + name;
 }
 
 std::string Bytes(const fs::path& f) {

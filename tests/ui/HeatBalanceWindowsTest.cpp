@@ -5,6 +5,7 @@
 // after a new calculation, and the export and printout from the window's
 // buttons (the workbook and the PDF read back). Screenshots of each window,
 // chart and table go to the test output.
+#include "TestOutput.h"
 #include "results/HeatBalance.h"
 #include "results/gui/HeatBalanceTempWindow.h"
 #include "results/gui/HeatBalanceWindow.h"
@@ -48,8 +49,8 @@ namespace {
 namespace fs = std::filesystem;
 
 QString Out(const QString& name) {
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    return QString(KD7_TEST_OUTPUT_DIR) + "/" + name;
+    QDir().mkpath(kd7::test::TestOutputQDir());
+    return kd7::test::TestOutputQDir() + "/" + name;
 }
 
 // Reads sheet 1 of a workbook: cell reference ("B11") to its text or number text.

@@ -2,6 +2,7 @@
 // calculated by kd7calc: its months add up to the year, its year column is
 // what kd7calc prints, the day part switches back, the export is read back
 // cell by cell and the printout is read with pdftotext.
+#include "TestOutput.h"
 #include "output/MonthTable.h"
 #include "platform/UserDialogs.h"
 #include "platform/XlsxReader.h"
@@ -96,8 +97,8 @@ struct MonthTableDesk : ::testing::Test {
     }
     double cell(MonthData& w, int row, int column) { return MonthCellNumber(w.cellText(row, column)); }
     void shot(QWidget& w, const char* name) {
-        QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-        EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name));
+        QDir().mkpath(kd7::test::TestOutputQDir());
+        EXPECT_TRUE(w.grab().save(kd7::test::TestOutputQDir() + "/" + name));
     }
 };
 
@@ -207,8 +208,8 @@ TEST_F(MonthTableDesk, PrintoutShowsTheChosenDayPart) {
             if (line.find(year) != std::string::npos && line.find(jan) != std::string::npos) found = true;
         EXPECT_TRUE(found) << row << " " << year << " " << jan << "\n" << text;
     }
-    fs::create_directories(fs::path(KD7_TEST_OUTPUT_DIR) / "print");
-    fs::copy_file(pdf, fs::path(KD7_TEST_OUTPUT_DIR) / "print" / "month-table.pdf",
+    fs::create_directories(kd7::test::TestOutputDir() / "print");
+    fs::copy_file(pdf, kd7::test::TestOutputDir() / "print" / "month-table.pdf",
                   fs::copy_options::overwrite_existing);
 }
 

@@ -2,6 +2,7 @@
 // collector: after the results the input pages of the three units, the
 // climate-control system page and the ventilation-loss schematic. The PDF
 // and a picture of the schematic go to the test output folder.
+#include "TestOutput.h"
 #include "model/supply/Primarenergi.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
@@ -64,7 +65,7 @@ struct PlantPrints : test::DwellingDesktop {
 };
 
 TEST_F(PlantPrints, ThePrintDialogPrintsTheUnitSystemAndVentilationLossPages) {
-    const fs::path out = fs::path(KD7_TEST_OUTPUT_DIR) / "print";
+    const fs::path out = kd7::test::TestOutputDir() / "print";
     fs::create_directories(out);
     const fs::path pdf = out / "plant-input.pdf";
     fs::remove(pdf);

@@ -2,6 +2,7 @@
 // a calculated default project: the shown values against the run's class
 // tables at the typed temperature, a hand check of the recovered heat
 // against ρ·c·q·ΔT, the range ends and the demo sweep.
+#include "TestOutput.h"
 #include "model/supply/PrimEnergyData.h"
 #include "output/PlantStatus.h"
 #include "print/Printing.h"
@@ -116,8 +117,8 @@ TEST_F(PlantStatusDesk, ShowsTheRunsClassTablesAtTheTypedTemperature) {
         EXPECT_NEAR(Number(Label(*w, "HeatingValue_0")), coil, 0.051) << typed;
         const double q = at([&](int k) { return double(r.Bv_FlowByClass(1, 1, k)); });
         EXPECT_NEAR(Number(Label(*w, "AirflowValue_0")), q, 0.051) << typed;
-        QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-        EXPECT_TRUE(w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/plant_status_" + typed + ".png"));
+        QDir().mkpath(kd7::test::TestOutputQDir());
+        EXPECT_TRUE(w->grab().save(kd7::test::TestOutputQDir() + "/plant_status_" + typed + ".png"));
     }
 
     // At a cold class's own temperature the recovered heat is the supply
@@ -180,8 +181,8 @@ TEST_F(PlantStatusDesk, DuctPartViewAndItsPrintout) {
     const std::string loss = Label(*w, "Lossis_UA_1");
     EXPECT_NEAR(Number(loss.substr(loss.find('=') + 1)), byHand, 0.051) << loss;
     EXPECT_TRUE(Label(*w, "Lossis_UA_2").empty());
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    EXPECT_TRUE(w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/plant_status_duct_part.png"));
+    QDir().mkpath(kd7::test::TestOutputQDir());
+    EXPECT_TRUE(w->grab().save(kd7::test::TestOutputQDir() + "/plant_status_duct_part.png"));
 
     // The view closes after the pointer stops.
     QElapsedTimer clock;
@@ -354,8 +355,8 @@ TEST_F(PlantStatusDesk, HeatPumpHalfShowsTheSupplysClassTables) {
         EXPECT_EQ(Label(*w, "Label4").rfind("Radiatorkrets\nVärmebärartemperatur = ", 0), 0u) << typed;
         // The radiator circuit's supply temperature of the run, not 0.
         EXPECT_GT(w->heatPump().circuitTemps[0], 15.0) << typed;
-        QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-        EXPECT_TRUE(w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/plant_status_heat_pump_" + typed + ".png"));
+        QDir().mkpath(kd7::test::TestOutputQDir());
+        EXPECT_TRUE(w->grab().save(kd7::test::TestOutputQDir() + "/plant_status_heat_pump_" + typed + ".png"));
     }
 }
 

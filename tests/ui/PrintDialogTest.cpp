@@ -3,6 +3,7 @@
 // the standard print set stored from the dialog and printed by the
 // standard-print menu, and every printout in a document of its own. The
 // older dialog "printview2" is opened from the developer launcher.
+#include "TestOutput.h"
 #include "model/supply/Primarenergi.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
@@ -37,7 +38,7 @@ struct PrintDialogDesk : test::DwellingDesktop {
     fs::path out;
     void SetUp() override {
         DwellingDesktop::SetUp();
-        out = fs::path(KD7_TEST_OUTPUT_DIR) / "print-dialog";
+        out = kd7::test::TestOutputDir() / "print-dialog";
         fs::create_directories(out);
     }
     int shown(QDialog* d) { return d->findChild<QLabel*>("ToBeWr")->text().toInt(); }

@@ -3,6 +3,7 @@
 // one by one, a single-page kind with only its two buttons, a resize that
 // draws page 1 again, the sheet's proportions both ways, and the prints of
 // the shown page and of the whole kind. Screenshots go to the test output.
+#include "TestOutput.h"
 #include "model/supply/Primarenergi.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
@@ -66,7 +67,7 @@ struct PrintPreviewDesk : test::DwellingDesktop {
     fs::path out;
     void SetUp() override {
         DwellingDesktop::SetUp();
-        out = fs::path(KD7_TEST_OUTPUT_DIR) / "print-preview";
+        out = kd7::test::TestOutputDir() / "print-preview";
         fs::create_directories(out);
         // A boiler, a heat pump and a solar collector: three unit pages.
         Primärenergi& set = session->project().supply.EnergySupply;

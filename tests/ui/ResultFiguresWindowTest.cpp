@@ -2,6 +2,7 @@
 // calculated dwelling: the mode and its units, the mode kept for the next
 // opening, the net-demand panel, both copies on the clipboard and the
 // printout into a PDF.
+#include "TestOutput.h"
 #include "output/ResultFigures.h"
 #include "platform/UserDialogs.h"
 #include "results/ResultatClass.h"
@@ -64,8 +65,8 @@ struct FiguresDesk : ::testing::Test {
         return w;
     }
     void shot(QWidget& w, const char* name) {
-        QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-        EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name));
+        QDir().mkpath(kd7::test::TestOutputQDir());
+        EXPECT_TRUE(w.grab().save(kd7::test::TestOutputQDir() + "/" + name));
     }
     static int Row(const ResultFigures& f, const std::string& part) {
         for (std::size_t i = 0; i < f.rows.size(); ++i)

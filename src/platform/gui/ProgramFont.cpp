@@ -1,5 +1,7 @@
 #include "platform/gui/ProgramFont.h"
 
+#include "platform/Folders.h"
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -21,11 +23,13 @@ struct Loaded {
     bool sans = false, serif = false, mono = false;
 };
 
-// The font files of fonts-dejavu-core and fonts-dejavu-extra.
+// The program ships its font in its data folder; the machine's copy of the
+// same files (fonts-dejavu) serves where the program's folder lacks one.
 Loaded LoadFiles() {
     Loaded l;
     if (!QGuiApplication::instance()) return l;
-    const QStringList folders = {QStringLiteral("/usr/share/fonts/truetype/dejavu"),
+    const QStringList folders = {QString::fromStdString((ProgramDataFolder() / "fonts").string()),
+                                 QStringLiteral("/usr/share/fonts/truetype/dejavu"),
                                  QStringLiteral("/usr/local/share/fonts/truetype/dejavu")};
     auto load = [&](std::initializer_list<const char*> files) {
         bool any = false;

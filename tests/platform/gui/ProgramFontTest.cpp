@@ -14,7 +14,7 @@
 using namespace kd7;
 
 TEST(ProgramFont, OfficeFacesAndUnknownFacesAreDrawnInTheProgramsFont) {
-    ASSERT_TRUE(ProgramFontLoaded()) << "fonts-dejavu-core is a dependency (scripts/install-deps)";
+    ASSERT_TRUE(ProgramFontLoaded()) << "the program ships its font in data/fonts";
     const struct {
         const char* requested;
         const char* drawn;

@@ -2,6 +2,7 @@
 // shipped Swedish texts: pdftotext reads the construction page, the U-value
 // summary, the thermal-bridge page and the graphic-input page back; the
 // summary page is kept as an image in the test output for a look.
+#include "TestOutput.h"
 #include "platform/gui/PageSurfaces.h"
 #include "print/EnvelopePages.h"
 
@@ -107,7 +108,7 @@ TEST(EnvelopePdf, TheFixturesAreasUValuesAndBridgesReadBack) {
     ASSERT_FALSE(lines.empty());
     const KD7ArchFile before = arch;
 
-    const fs::path out = fs::path(KD7_TEST_OUTPUT_DIR) / "print";
+    const fs::path out = kd7::test::TestOutputDir() / "print";
     fs::create_directories(out);
     const fs::path pdf = out / "envelope-pages.pdf";
     fs::remove(pdf);

@@ -1,6 +1,7 @@
 // The heat-production page through QPdfWriter, with a chart image in the
 // diagram's box; pdftotext reads the sums back and the page's image is kept
 // in the test output for a look.
+#include "TestOutput.h"
 #include "platform/gui/PageSurfaces.h"
 #include "print/HeatProductionPage.h"
 #include "print/gui/ChartImages.h"
@@ -36,7 +37,7 @@ TEST(HeatProductionPdf, TheSumsReadBackAndTheDiagramFillsThePage) {
     test::SettingsMachine machine;
     auto settings = machine.settings();
     settings->DecimalSign = ".";
-    const fs::path out = fs::path(KD7_TEST_OUTPUT_DIR) / "print";
+    const fs::path out = kd7::test::TestOutputDir() / "print";
     fs::create_directories(out);
     const fs::path pdf = out / "heat-production.pdf";
     HeatProductionInput in;

@@ -1,6 +1,7 @@
 // A whole page through QPdfWriter: the page form and a few rows of each
 // primitive. pdftotext reads the page's text back; the page rendered to an
 // image is kept in the test output for a look.
+#include "TestOutput.h"
 #include "platform/gui/PageSurfaces.h"
 #include "print/PageForm.h"
 
@@ -133,7 +134,7 @@ TEST(PdfPage, ThePagesTextReadsBackAndItsImageIsKept) {
     if (!Have("pdftotext") || !Have("pdftoppm")) GTEST_SKIP() << "poppler-utils is not installed (scripts/install-deps)";
     test::SettingsMachine machine;
     auto settings = machine.settings();
-    const fs::path out = fs::path(KD7_TEST_OUTPUT_DIR) / "print";
+    const fs::path out = kd7::test::TestOutputDir() / "print";
     fs::create_directories(out);
     const fs::path pdf = out / "sample-page.pdf";
     fs::remove(pdf);
@@ -182,7 +183,7 @@ TEST(PdfPage, ThePagesTextReadsBackAndItsImageIsKept) {
 
 TEST(PdfPage, ALandscapePageLiesAcrossTheSheetAndAnUprightOneStaysUpright) {
     if (!Have("pdfinfo")) GTEST_SKIP() << "poppler-utils is not installed (scripts/install-deps)";
-    const fs::path out = fs::path(KD7_TEST_OUTPUT_DIR) / "print";
+    const fs::path out = kd7::test::TestOutputDir() / "print";
     fs::create_directories(out);
     // A4 is 595.3 × 841.9 points.
     for (auto [o, name, w, h] : {std::tuple{PageOrientation::Portrait, "upright.pdf", 595.3, 841.9},
@@ -218,7 +219,7 @@ TEST(PdfPage, ALandscapePageLiesAcrossTheSheetAndAnUprightOneStaysUpright) {
 TEST(PdfPage, ASecondEndSaysHowTheFirstWent) {
     test::SettingsMachine machine;
     auto settings = machine.settings();
-    const fs::path out = fs::path(KD7_TEST_OUTPUT_DIR) / "print";
+    const fs::path out = kd7::test::TestOutputDir() / "print";
     fs::create_directories(out);
     const fs::path pdf = out / "ended-twice.pdf";
     fs::remove(pdf);
@@ -247,7 +248,7 @@ TEST(PdfPage, ASecondEndSaysHowTheFirstWent) {
 TEST(PdfPage, ADiscardedDocumentLeavesNoFileAndKeepsTheOldOne) {
     test::SettingsMachine machine;
     auto settings = machine.settings();
-    const fs::path out = fs::path(KD7_TEST_OUTPUT_DIR) / "print";
+    const fs::path out = kd7::test::TestOutputDir() / "print";
     fs::create_directories(out);
     const fs::path pdf = out / "kept.pdf";
     WriteFileAtomic(pdf, std::string("old"));
@@ -281,7 +282,7 @@ TEST(PreviewPages, EachPageIsAnImageAndTheCheckBoxShows) {
     engine.PrintTextAt(c);
     const auto pages = preview.pages();
     ASSERT_EQ(pages.size(), 2u);
-    pages[0].save(QString::fromStdString((fs::path(KD7_TEST_OUTPUT_DIR) / "print" / "preview-page.png").string()));
+    pages[0].save(QString::fromStdString((kd7::test::TestOutputDir() / "print" / "preview-page.png").string()));
     // The check box square of the first option, 0.2..0.7 of its 0.5 cm height.
     const double px = preview.unitsPerCm();
     const int x = static_cast<int>((10.6 + 0.1) * px), y = static_cast<int>((6.7 + 0.25) * px);

@@ -1,5 +1,6 @@
 // The printouts of a new project as PDF files: pdftotext reads the pages
 // back; the schedule page is rendered to an image and kept for a look.
+#include "TestOutput.h"
 #include "platform/gui/PageSurfaces.h"
 #include "print/ExtraElectricityPage.h"
 #include "print/InternalUsePage.h"
@@ -33,7 +34,7 @@ using test::Shell;
 
 struct PrintoutPdfs : ::testing::Test {
     std::unique_ptr<ProjectSession> session = test::QuietSession();
-    fs::path out = fs::path(KD7_TEST_OUTPUT_DIR) / "print";
+    fs::path out = kd7::test::TestOutputDir() / "print";
     void SetUp() override {
         if (!Have("pdftotext") || !Have("pdftoppm")) GTEST_SKIP() << "poppler-utils is not installed";
         ASSERT_TRUE(test::NewCalculated(*session, KindStandard));
