@@ -172,7 +172,9 @@ bool AddExcelDoc(ExcelResults_Class& x, const ExportSources& src, UserDialogs& u
 ExportSources ExportSourcesOf(const KD7module& p, const std::string& projectFile, const TextTable* texts) {
     ExportSources s;
     s.year = &p.results.YearResultSet;
-    s.supply = &p.supply.EnergySupply;
+    // The run's copy of the set holds the energies the run handed it; the
+    // project's own set never gets any.
+    s.supply = &p.run.SupplyRun.EnergySupply;
     s.bbr24 = &p.run.Bbr24Check;
     s.um = p.run.RegulationCheckRun.UM_Ärvärde;
     if (p.results.ResultsCurrent) s.regulation = RegulationResultOf(p.run.RegulationCheckRun);
