@@ -116,6 +116,29 @@ TEST_F(Kd7calcSpreadsheet, BoughtAndSpecificEnergyBlocksAreTheRunsFigures) {
     }
 }
 
+// Standard output holds the results alone: a new project workbook is started
+// without a question, and what was written is told on standard error; with
+// --json the output stays one JSON document.
+TEST_F(Kd7calcSpreadsheet, NoQuestionAndNoNoticeOnStandardOutput) {
+    ASSERT_EQ(Run("--new office --save p.kd7"), 0) << err;
+    ASSERT_EQ(Run("p.kd7 --add-run book.xlsx --export-workbook one.xlsx"), 0) << err;
+    const std::string out = kd7::ReadFileText(tmp / "out.txt");
+    EXPECT_TRUE(fs::exists(tmp / "book.xlsx"));
+    EXPECT_TRUE(fs::exists(tmp / "one.xlsx"));
+    for (const char* notice : {"Ny fil", "hittas ej", "written to", "added to"})
+        EXPECT_EQ(out.find(notice), std::string::npos) << notice << "\n" << out;
+    EXPECT_EQ(err.find("hittas ej"), std::string::npos) << err;  // nothing asked
+    EXPECT_NE(err.find("added to book.xlsx"), std::string::npos) << err;
+    EXPECT_NE(err.find("results written to one.xlsx"), std::string::npos) << err;
+
+    ASSERT_EQ(Run("p.kd7 --json --add-run book.xlsx --export-workbook two.xlsx"), 0) << err;
+    const std::string json = kd7::ReadFileText(tmp / "out.txt");
+    ASSERT_FALSE(json.empty());
+    EXPECT_EQ(json.front(), '{');
+    EXPECT_EQ(json.find('\n'), json.size() - 1) << json;
+    EXPECT_NE(err.find("run 2"), std::string::npos) << err;
+}
+
 TEST_F(Kd7calcSpreadsheet, TwoRunsSideBySide) {
     ASSERT_EQ(Run("--new dwelling --save proj.kd7"), 0) << err;
     const std::string project = kd7::ReadFileText(tmp / "proj.kd7");
