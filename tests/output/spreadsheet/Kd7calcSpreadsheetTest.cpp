@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -97,6 +98,24 @@ TEST_F(Kd7calcSpreadsheet, BoughtAndSpecificEnergyBlocksAreTheRunsFigures) {
         // Produced heat of the radiators is the radiator heat of the year's balance.
         EXPECT_NEAR(Number(r, RowOf(r, "Prod.Radiatorvärme"), 4), SummaryFigure(json, "balance_items", "radiators"),
                     0.01);
+
+        // The heating power of each day part is radiators plus supply air,
+        // without the hot-water tap peak; the whole day's is the larger part.
+        const int powers = RowOf(r, "Powers");
+        ASSERT_GT(powers, 0);
+        auto powerRow = [&](const std::string& name) {
+            for (int row = powers; row < 200; ++row)
+                if (Text(r, row, 1) == name) return row;
+            return 0;
+        };
+        const int rad = powerRow("Radiatorvärmne"), coil = powerRow("Ventilationsvärme"),
+                  all = powerRow("Värme Totalt"), hot = powerRow("Varmvattenvärme");
+        ASSERT_GT(all, 0);
+        EXPECT_EQ(Text(r, all, 5), "[W/m²]");
+        for (int c : {2, 3})
+            EXPECT_NEAR(Number(r, all, c), Number(r, rad, c) + Number(r, coil, c), 1e-3) << c;
+        EXPECT_NEAR(Number(r, all, 4), std::max(Number(r, all, 2), Number(r, all, 3)), 1e-3);
+        EXPECT_GT(Number(r, hot, 4), 0);  // the hot water keeps its own power
 
         // Specific energy: kWh/m² like the energy block; the installed power in kW.
         const int spec = RowOf(r, "Specifik energi");
