@@ -177,7 +177,7 @@ TEST_F(Series, EachColumnHoldsItsOwnVariantAndNothingElseChanges) {
         own->project() = alone;
         ASSERT_TRUE(own->Calculate("alone").ok);
         const SeriesFigures f = SeriesFiguresOf(own->project().results.YearResultSet,
-                                                own->project().supply.EnergySupply, own->project().building.Bv_Totalyta,
+                                                own->project().run.SupplyRun.EnergySupply, own->project().building.Bv_Totalyta,
                                                 texts);
         for (int kind : {1, 3})
             for (const SeriesCell& c : SeriesOutputCells(f, kind, col, texts, ResultUnits{})) {
