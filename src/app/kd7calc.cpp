@@ -604,8 +604,11 @@ int ReportDocumentRun(const Call& c, const kd7::KD7module& p, kd7::ProgramSettin
     const kd7::ReportGeneration g = kd7::GenerateReportDocument(d, reading, d.templateFile, out, {}, diagramFolders);
     for (const std::string& m : g.messages) std::fprintf(stderr, "kd7calc: %s\n", m.c_str());
     if (!g.ok) return kUnreadable;
-    std::printf("\nReport written to %s (log %s)\n", g.report.string().c_str(), g.log.string().c_str());
-    return kOk;
+    std::fprintf(stderr, "kd7calc: report written to %s (log %s)\n", g.report.string().c_str(), g.log.string().c_str());
+    // The report is kept, but one without all its diagrams is no success.
+    for (const std::string& m : g.missingDiagrams)
+        std::fprintf(stderr, "kd7calc: the report lacks the diagram %s\n", m.c_str());
+    return g.missingDiagrams.empty() ? kOk : kUnreadable;
 }
 // ---- report variables: end ----
 
@@ -628,7 +631,7 @@ int SpreadsheetExport(const Call& c, kd7::ProjectSession& s, const std::string& 
     if (!c.exportWorkbook.empty()) {
         // Named on the command line: an existing file is replaced.
         if (!kd7::ExportRunToWorkbook(x, src, c.exportWorkbook, ui, false)) return kUnreadable;
-        std::printf("\nResults written to %s\n", c.exportWorkbook.c_str());
+        std::fprintf(stderr, "kd7calc: results written to %s\n", c.exportWorkbook.c_str());
     }
     if (!c.addRun.empty()) {
         x.MakeExcelSheet = 1;
@@ -640,12 +643,13 @@ int SpreadsheetExport(const Call& c, kd7::ProjectSession& s, const std::string& 
         std::error_code ec;
         const bool exists = std::filesystem::exists(c.addRun, ec);
         x.Act_NrOfRun = 0, x.NextFreeColumn = 0;
-        const bool ok = exists ? kd7::AddExcelDoc(x, src, ui, copy) : kd7::StartExcelDoc(x, src, ui, copy);
+        // The option says to start the workbook: nothing to ask.
+        const bool ok = exists ? kd7::AddExcelDoc(x, src, ui, copy) : kd7::StartExcelDoc(x, src, ui, copy, false);
         if (!ok) {
             std::fprintf(stderr, "kd7calc: the run was not added to %s\n", c.addRun.c_str());
             return kUnreadable;
         }
-        std::printf("\nRun %d (%s) added to %s\n", x.Act_NrOfRun,
+        std::fprintf(stderr, "kd7calc: run %d (%s) added to %s\n", x.Act_NrOfRun,
                     kd7::RunCopyName(x.KD7Fil, x.Act_NrOfRun).filename().string().c_str(), c.addRun.c_str());
     }
     return kOk;
@@ -666,7 +670,7 @@ int SeriesRun(const Call& c, kd7::ProjectSession& s) {
             std::fprintf(stderr, "kd7calc: the series template was not written: %s\n", t.message.c_str());
             return kUnreadable;
         }
-        std::printf("\nSeries template %s %s\n", t.created ? "written to new workbook" : "written to",
+        std::fprintf(stderr, "kd7calc: series template %s %s\n", t.created ? "written to new workbook" : "written to",
                     c.seriesTemplate.c_str());
     }
     if (!c.series.empty()) {
@@ -679,7 +683,7 @@ int SeriesRun(const Call& c, kd7::ProjectSession& s) {
         const kd7::ResultUnits units = kd7::ViewSettingsOf(settings, p.building.Bv_Totalyta, texts).Units();
         const kd7::SeriesOutcome out =
             kd7::RunSeries(p, r, texts, units, userDay, s.run().ui(), kd7::HeadlessJobSessions(o));
-        std::printf("\nSeries %s: %d variant%s calculated, %d written\n", c.series.c_str(), out.calculated,
+        std::fprintf(stderr, "kd7calc: series %s: %d variant%s calculated, %d written\n", c.series.c_str(), out.calculated,
                     out.calculated == 1 ? "" : "s", out.written);
         if (!out.ok) return out.calculated == 0 && out.written == 0 ? kUnreadable : kCalculationFailed;
     }
@@ -720,7 +724,7 @@ int StudyRun(const Call& c, const kd7::KD7module& p) {
             std::fprintf(stderr, "kd7calc: %s cannot be written: %s\n", c.studyExport.c_str(), e.what());
             return kUnreadable;
         }
-        std::printf("\nStudy written to %s\n", c.studyExport.c_str());
+        std::fprintf(stderr, "kd7calc: study written to %s\n", c.studyExport.c_str());
     }
     return t.message.empty() ? kOk : kCalculationFailed;
 }
@@ -1206,6 +1210,9 @@ int commandLine(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Line by line, so a notice on standard error never lands in the middle
+    // of a table when both streams go to one place.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     int rc = commandLine(argc, argv);
     // A result that never reached its reader (a full disk, a closed pipe) is
     // a failure, not a success.

@@ -106,7 +106,7 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         job.changedInput = "Multiruns";
         job.take = [](ProjectSession& s) {
             const KD7module& p = s.project();
-            return VariantResult{p.results.YearResultSet, p.supply.EnergySupply, p.building.Bv_Totalyta};
+            return VariantResult{p.results.YearResultSet, p.run.SupplyRun.EnergySupply, p.building.Bv_Totalyta};
         };
         jobs.push_back(std::move(job));
     }

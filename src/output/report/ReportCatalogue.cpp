@@ -614,7 +614,9 @@ std::string DataContainer::Values(int n, ReportCode c, const ReportSources& s) c
                 else if (c.p == 0) r = x[0];
                 else if (c.p == 1) r = x[1];
                 else if (c.p == 2) r = MaxOf(x[0], x[1]);
-                else if (c.p == 3) r = x[0] + x[1];
+                // Energies add up; the maxima of the day and the night part
+                // fall in different hours, so the whole day's power is the larger.
+                else if (c.p == 3) r = c.q == 0 ? MaxOf(x[0], x[1]) : x[0] + x[1];
                 break;
             case 4:
                 if (c.p >= 0 && c.p <= 3) r = x[static_cast<std::size_t>(c.p)];

@@ -412,6 +412,7 @@ ReportGeneration GenerateReportDocument(const ReportDefinition& d, const ReportR
                 else why = "Cant find the file:" + it->name;
                 if (!chart) {
                     g.messages.push_back("Error in def of diagram " + it->mallName + " " + why);
+                    g.missingDiagrams.push_back(it->mallName);
                     continue;
                 }
                 SetDataToGraph(chart->graph, d, r);
@@ -420,7 +421,10 @@ ReportGeneration GenerateReportDocument(const ReportDefinition& d, const ReportR
             }
             std::optional<Bytes> png = pictures ? pictures(pic) : PlainDiagramPicture(pic);
             for (const std::string& n : pic.notes) g.messages.push_back(n);
-            if (!png) continue;
+            if (!png) {
+                g.missingDiagrams.push_back(it->mallName);
+                continue;
+            }
             doc.InsertPictureAfter(ph.drawing, *png, ph.drawing.cx, ph.drawing.cy);
         }
         doc.Save(report);

@@ -126,6 +126,8 @@ struct ReportGeneration {
     bool ok = false;
     std::filesystem::path report, log;
     std::vector<std::string> messages;
+    // The diagrams of the template the report went without (their names).
+    std::vector<std::string> missingDiagrams;
 };
 
 // Where the definition puts its report: its report name in its folder

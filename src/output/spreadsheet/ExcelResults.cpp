@@ -440,25 +440,28 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
     bool percent = false;  // heat-balance rows as shares of the loss
 
     // A result row: the description, the scaled figures, the unit.
+    // A row of the building's own figure (`ownUnit` set) is written as it
+    // stands, with that unit: a power limit is not a figure per m².
     auto valueRow = [&](int line, const std::string& description, double total, std::optional<double> day,
-                        std::optional<double> night) {
+                        std::optional<double> night, const char* ownUnit = nullptr) {
         int v = c0;
         if (withDescription) put(line, 1, description), v = 2;
-        const CellFormat f = perM2 ? CellFormat::TwoDecimals : CellFormat::OneDecimal;
+        const CellFormat f = perM2 || ownUnit ? CellFormat::TwoDecimals : CellFormat::OneDecimal;
         auto scaled = [&](double x) -> std::variant<std::string, double> {
-            if (percent) return x;
+            if (percent || ownUnit) return x;
             return perM2 ? x / divisor : x * area / divisor;
         };
         auto number = [&](int c, std::optional<double> x) {
             if (x) put(line, c, scaled(*x), f);
             else put(line, c, std::string());
         };
+        const std::string unit = ownUnit ? std::string(ownUnit) : unitText;
         if (three) {
             number(v, day), number(v + 1, night), number(v + 2, total);
-            if (c0 == 1 && AddSort == 1) put(line, v + 3, unitText);
+            if (c0 == 1 && AddSort == 1) put(line, v + 3, unit);
         } else {
             number(v, total);
-            if (c0 == 1 && AddSort == 1) put(line, v + 1, unitText);
+            if (c0 == 1 && AddSort == 1) put(line, v + 1, unit);
         }
     };
 
@@ -503,7 +506,9 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
             const bool prod = (i / 4) % 2 == 0;
             const double t = prod ? combined(u, a, 0, 2) : combined(u, a, 0, 3);
             const double d = prod ? combined(u, a, 1, 2) : combined(u, a, 1, 3);
-            const double n = prod ? combined(u, a, 1, 3) : combined(u, a, 2, 3);
+            // Produced heat of the night is the night's kind-2 figure, so day
+            // and night add up to the total as the bought rows do.
+            const double n = prod ? combined(u, a, 2, 2) : combined(u, a, 2, 3);
             valueRow(line++, ExportRowTexts(2)[static_cast<std::size_t>(i)], t, d, n);
         }
     };
@@ -558,13 +563,16 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
                 b->Fastighetsel_Fläktar,   b->ExtraElAnvändare,           b->Solceller,
                 b->Fastighetsel,           b->Solfångare,                 b->SpecifikEnergi,
                 b->MaxInstEffekt,          b->Tillägg_Luftflöde,          b->Tillägg_Area};
-            // The summary holds kWh/m²; the row takes Wh/m² like the result sets.
-            return static_cast<double>(figures[row].value_or(0.0f)) * 1000;
+            const double x = figures[row].value_or(0.0f);
+            // The energies are kWh/m² (the row takes Wh/m² like the result
+            // sets); the installed power and its additions are the building's kW.
+            return row >= 15 ? x : x * 1000;
         };
         for (int i : InOrder(Sub(4, -1), [&](int i) { return Sub(4, i); })) {
             if (i >= 18) { undefined("ExportGroupSpecEnergy", i); ++line; continue; }
             // Day and night stay empty: the check counts the whole day only.
-            valueRow(line++, ExportRowTexts(4)[static_cast<std::size_t>(i)], v(i), std::nullopt, std::nullopt);
+            valueRow(line++, ExportRowTexts(4)[static_cast<std::size_t>(i)], v(i), std::nullopt, std::nullopt,
+                     i >= 15 ? "[kW]" : nullptr);
         }
     };
     // The regulation result as every window shows it: a limit the edition

@@ -128,11 +128,11 @@ bool ExportRunToWorkbook(ExcelResults_Class& x, const ExportSources& src, const 
 }
 
 bool StartExcelDoc(ExcelResults_Class& x, const ExportSources& src, UserDialogs& ui,
-                   const ProjectCopyWriter& writeCopy) {
+                   const ProjectCopyWriter& writeCopy, bool ask) {
     if (!CanRun(x, ui)) return false;
     const std::filesystem::path book(x.Exceldok);
     if (!Exists(book)) {
-        if (!ui.yes("EXCEL fil hittas ej vill du skapa följande fil?\n" + x.Exceldok, "Ny fil", true)) return false;
+        if (ask && !ui.yes("EXCEL fil hittas ej vill du skapa följande fil?\n" + x.Exceldok, "Ny fil", true)) return false;
     } else if (!ui.yes("The workbook\n" + x.Exceldok + "\nalready exists. Do you want to replace it and start again with run 1?",
                        "Ny fil", false)) {
         return false;
@@ -172,7 +172,9 @@ bool AddExcelDoc(ExcelResults_Class& x, const ExportSources& src, UserDialogs& u
 ExportSources ExportSourcesOf(const KD7module& p, const std::string& projectFile, const TextTable* texts) {
     ExportSources s;
     s.year = &p.results.YearResultSet;
-    s.supply = &p.supply.EnergySupply;
+    // The run's copy of the set holds the energies the run handed it; the
+    // project's own set never gets any.
+    s.supply = &p.run.SupplyRun.EnergySupply;
     s.bbr24 = &p.run.Bbr24Check;
     s.um = p.run.RegulationCheckRun.UM_Ärvärde;
     if (p.results.ResultsCurrent) s.regulation = RegulationResultOf(p.run.RegulationCheckRun);

@@ -41,9 +41,11 @@ void WriteExportWorkbook(const std::filesystem::path& file, const std::vector<Ex
 bool ExportRunToWorkbook(ExcelResults_Class& x, const ExportSources& src, const std::filesystem::path& file,
                          UserDialogs& ui, bool askReplace = true);
 
-// A new project workbook with run 1; asks before it replaces an existing one.
+// A new project workbook with run 1; asks before it replaces an existing one
+// and, unless `ask` is off (the caller has said to start it), before it
+// creates one.
 bool StartExcelDoc(ExcelResults_Class& x, const ExportSources& src, UserDialogs& ui,
-                   const ProjectCopyWriter& writeCopy);
+                   const ProjectCopyWriter& writeCopy, bool ask = true);
 // The current calculation as the next run of the project workbook.
 bool AddExcelDoc(ExcelResults_Class& x, const ExportSources& src, UserDialogs& ui,
                  const ProjectCopyWriter& writeCopy);

@@ -71,7 +71,7 @@ void CompleteMonth(int T, int M, const CollectionInputs& in, ResultState& result
                     hotNightShare * monthPart * hotOp);
 
     // 5. Total heat and the radiator totals.
-    CompleteTotalHeat(set, qvv, set.HotWater()->Ene(1), set.HotWater()->Ene(2));
+    CompleteTotalHeat(set, set.HotWater()->Ene(1), set.HotWater()->Ene(2));
 
     // 6. Cooling.
     const CoolingFlags flags = CompleteCooling(set, in.vent, in.run.Bv_CoolMachElWeek, results.CoolFactorUsed);

@@ -168,13 +168,15 @@ float HotWaterNightEnergy(const QVV_Class& qvv) {
     return CSng((100.0 - qvv.DayShare) * (double(qvv.Ene(0)) * 10.0));
 }
 
-void CompleteTotalHeat(ResultatClass& set, const QVV_Class& qvv, double hotWaterDay, double hotWaterNight) {
+void CompleteTotalHeat(ResultatClass& set, double hotWaterDay, double hotWaterNight) {
     const FysikalClass& rad = *set.HeatRad();
     const FysikalClass& batt = *set.HeatBatt();
-    double effDay = double(rad.Eff(1)) + batt.Eff(1) + qvv.Eff(1);
-    double effNight = double(rad.Eff(2)) + batt.Eff(2) + qvv.Eff(2);
-    if (qvv.Eff(1) > effDay) effDay = qvv.Eff(1);
-    if (qvv.Eff(2) > effNight) effNight = qvv.Eff(2);
+    // The heating power of the building: radiators and coil. The hot-water
+    // power is a tap peak of a few minutes, not a load the heating carries
+    // at its design hour; it stays the hot-water item's own and the energy
+    // below still counts the hot water.
+    const double effDay = double(rad.Eff(1)) + batt.Eff(1);
+    const double effNight = double(rad.Eff(2)) + batt.Eff(2);
     const double eneDay = double(rad.Ene(1)) + batt.Ene(1) + hotWaterDay;
     const double eneNight = double(rad.Ene(2)) + batt.Ene(2) + hotWaterNight;
     SetPartDayNight(*set.TotalHeat(), effDay, effNight, eneDay, eneNight);

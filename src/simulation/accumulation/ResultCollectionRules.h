@@ -49,9 +49,10 @@ ExtraElYear ExtraElOf(const LoadState& loads, float floorArea);
 float HotWaterDayEnergy(const QVV_Class& qvv);
 float HotWaterNightEnergy(const QVV_Class& qvv);
 
-// Total heat = radiators + heating coil + hot water, the power of each day
-// part at least the hot-water power; then the radiator item re-set.
-void CompleteTotalHeat(ResultatClass& set, const QVV_Class& qvv, double hotWaterDay, double hotWaterNight);
+// Total heat = radiators + heating coil + hot water in energy; its power is
+// the heating's (radiators + coil), without the hot-water tap peak; then the
+// radiator item re-set.
+void CompleteTotalHeat(ResultatClass& set, double hotWaterDay, double hotWaterNight);
 
 // What the electricity totals of a month set do that the year set's do not.
 struct ElectricityTotalsOptions {

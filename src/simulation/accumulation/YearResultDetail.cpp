@@ -81,7 +81,7 @@ void CompleteYear(const CollectionInputs& in, ResultState& results) {
     const float hotDay = HotWaterDayEnergy(qvv);
     const float hotNight = HotWaterNightEnergy(qvv);
     SetPartDayNight(*year.HotWater(), qvv.Eff(1), qvv.Eff(2), hotDay, hotNight);
-    CompleteTotalHeat(year, qvv, hotDay, hotNight);
+    CompleteTotalHeat(year, hotDay, hotNight);
 
     const CoolingFlags flags = CompleteCooling(year, in.vent, in.run.Bv_CoolMachElWeek, results.CoolFactorUsed);
     ElectricityTotalsOptions o;

@@ -177,7 +177,7 @@ TEST_F(Series, EachColumnHoldsItsOwnVariantAndNothingElseChanges) {
         own->project() = alone;
         ASSERT_TRUE(own->Calculate("alone").ok);
         const SeriesFigures f = SeriesFiguresOf(own->project().results.YearResultSet,
-                                                own->project().supply.EnergySupply, own->project().building.Bv_Totalyta,
+                                                own->project().run.SupplyRun.EnergySupply, own->project().building.Bv_Totalyta,
                                                 texts);
         for (int kind : {1, 3})
             for (const SeriesCell& c : SeriesOutputCells(f, kind, col, texts, ResultUnits{})) {
@@ -288,6 +288,14 @@ TEST(SeriesKd7calc, TemplateAndRunFromTheCommandLine) {
     const XlsxReader r = XlsxReader::Open(tmp.path() / "s.xlsx");
     const double b = std::get<double>(r.Cell("Output Total", 26, 2)), c = std::get<double>(r.Cell("Output Total", 26, 3));
     EXPECT_GT(c, b) << "column C's worse wall needs more heat";
+    // The heat production rows are the run's: the whole day (row 45) is the
+    // sum of radiators, supply air and hot water, and more for the worse wall.
+    for (int col : {2, 3}) {
+        auto at = [&](int row) { return std::get<double>(r.Cell("Output Total", row, col)); };
+        EXPECT_GT(at(42), 0) << col;
+        EXPECT_NEAR(at(42) + at(43) + at(44), at(45), 1e-3 * at(45)) << col;
+    }
+    EXPECT_GT(std::get<double>(r.Cell("Output Total", 45, 3)), std::get<double>(r.Cell("Output Total", 45, 2)));
     EXPECT_EQ(ReadFileBytes(tmp.path() / "p.kd7"), project) << "the project file is not touched";
     EXPECT_EQ(run("p.kd7 --series-columns B:C"), 1) << "the columns go with --series";
     EXPECT_NE(run("p.kd7 --series nosuch.xlsx --series-output total"), 0);

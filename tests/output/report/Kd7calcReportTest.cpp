@@ -142,7 +142,8 @@ TEST_F(Kd7calcReport, AReportDocumentOverTheOpenProjectAndTwoFiles) {
     kd7::WriteFileAtomic(tmp / "t.docx", templ);
 
     ASSERT_EQ(Run("--generate-report r.KD7Report"), 0) << err;
-    EXPECT_NE(out.find("Report written to"), std::string::npos) << out;
+    EXPECT_NE(err.find("report written to"), std::string::npos) << err;
+    EXPECT_EQ(out.find("written to"), std::string::npos) << out;  // a notice, no result
     EXPECT_NE(err.find("cut.kd7 cannot be read"), std::string::npos) << err;
     const kd7::DocxDocument doc = kd7::DocxDocument::Open(tmp / "Report.docx");
     const std::vector<std::string> body = doc.Paragraphs("word/document.xml");
@@ -201,9 +202,14 @@ TEST_F(Kd7calcReport, ADiagramFromItsReportDiagramFile) {
                                              Para({"AreaV"}) + kd7::test::Shape(5, "S5", "idname:areas") +
                                              kd7::test::Shape(6, "S6", "idname:missing"))));
 
-    ASSERT_EQ(Run("--generate-report r.KD7Report --report-to out.docx"), 0) << err;
+    // The report is written without the missing diagram, which is named on
+    // standard error, and the call fails.
+    ASSERT_EQ(Run("--generate-report r.KD7Report --report-to out.docx"), 2) << err;
     EXPECT_NE(err.find("The diagram Areas is drawn without its texts"), std::string::npos) << err;
     EXPECT_NE(err.find("Error in def of diagram Missing Cant find the file:"), std::string::npos) << err;
+    EXPECT_NE(err.find("the report lacks the diagram Missing"), std::string::npos) << err;
+    EXPECT_EQ(err.find("the report lacks the diagram Areas"), std::string::npos) << err;
+    EXPECT_EQ(out.find("Missing"), std::string::npos) << out;
     const kd7::DocxDocument doc = kd7::DocxDocument::Open(tmp / "out.docx");
     ASSERT_TRUE(doc.HasPart("word/media/kd7diagram1.png"));
     EXPECT_FALSE(doc.HasPart("word/media/kd7diagram2.png"));

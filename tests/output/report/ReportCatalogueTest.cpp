@@ -128,6 +128,10 @@ TEST(ReportCatalogue, FormattedValuesOfAHandMadeProject) {
         // The larger power of day and night, per m² and for 600 m².
         {1001, {2, 0, 0, 0, 1, 1}, "30.0 W/m²"},
         {1001, {2, 1, 0, 1, 1, 1}, "18.0 kW"},
+        // The whole day's power is that larger one too: the two maxima fall
+        // in different hours and do not add.
+        {1001, {3, 0, 0, 0, 1, 1}, "30.0 W/m²"},
+        {1001, {3, 1, 0, 1, 1, 1}, "18.0 kW"},
         // The four wall areas: mean 250, sum 1000, west 300.
         {12, {5, 1, 0, 0, 1, 1}, "250.0 m²"},
         {12, {4, 1, 0, 0, 0, 0}, "1000"},

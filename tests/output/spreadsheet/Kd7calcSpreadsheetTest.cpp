@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -39,6 +40,122 @@ std::string Text(const kd7::XlsxReader& r, int row, int column) {
     const auto v = r.Cell(row, column);
     const std::string* s = std::get_if<std::string>(&v);
     return s ? *s : std::string();
+}
+
+// A figure of kd7calc's JSON summary: section, key; NaN when it is not there.
+double SummaryFigure(const std::string& json, const std::string& section, const std::string& key) {
+    const std::size_t s = json.find("\"" + section + "\":{");
+    if (s == std::string::npos) return NAN;
+    const std::size_t end = json.find("}}", s);
+    const std::string tag = "\"" + key + "\":{\"value\":";
+    const std::size_t k = json.find(tag, s);
+    if (k == std::string::npos || k > end) return NAN;
+    return std::strtod(json.c_str() + k + tag.size(), nullptr);
+}
+
+// The first row of column 1 named `name`.
+int RowOf(const kd7::XlsxReader& r, const std::string& name) {
+    for (int row = 1; row < 200; ++row)
+        if (Text(r, row, 1) == name) return row;
+    return 0;
+}
+
+// The workbook's bought-energy and specific-energy blocks of each default set
+// hold the figures kd7calc prints for the same run: the heat units' bought
+// energy is the district heating (and other fuels) bought, per m².
+TEST_F(Kd7calcSpreadsheet, BoughtAndSpecificEnergyBlocksAreTheRunsFigures) {
+    for (const std::string set : {"standard", "office", "dwelling", "school"}) {
+        SCOPED_TRACE(set);
+        ASSERT_EQ(Run("--new " + set + " --save " + set + ".kd7"), 0) << err;
+        ASSERT_EQ(Run(set + ".kd7 --json"), 0) << err;
+        const std::string json = kd7::ReadFileText(tmp / "out.txt");
+        ASSERT_EQ(Run(set + ".kd7 --export-workbook " + set + ".xlsx"), 0) << err;
+        const kd7::XlsxReader r = kd7::XlsxReader::Open(tmp / (set + ".xlsx"));
+
+        const double district = SummaryFigure(json, "bought", "district_heating");
+        const double other = SummaryFigure(json, "bought", "other_fuels");
+        const double fuels = (std::isnan(district) ? 0 : district) + (std::isnan(other) ? 0 : other);
+        ASSERT_GT(fuels, 1.0);
+        const int heatBought = RowOf(r, "Köpt.Värme totalt"), elBought = RowOf(r, "Köpt.Värme-El totalt");
+        ASSERT_GT(heatBought, 0);
+        ASSERT_GT(elBought, 0);
+        EXPECT_EQ(Text(r, heatBought, 5), "[kWh/m²,år]");
+        EXPECT_NEAR(Number(r, heatBought, 4) - Number(r, elBought, 4), fuels, 0.01);
+
+        // Produced and bought heat: day and night add up to the year, and
+        // the parts (radiators, supply air, hot water) to the total.
+        for (const char* kind : {"Prod.", "Köpt."}) {
+            double parts = 0;
+            for (const std::string use : {"Radiatorvärme", "Ventilationsvärme", "Varmvattenvärme", "Värme totalt"}) {
+                const int row = RowOf(r, kind + use);
+                ASSERT_GT(row, 0) << kind << use;
+                const double total = Number(r, row, 4);
+                EXPECT_NEAR(Number(r, row, 2) + Number(r, row, 3), total, 1e-3 * (1 + total)) << kind << use;
+                if (use == "Värme totalt") EXPECT_NEAR(parts, total, 1e-3 * (1 + total)) << kind;
+                else parts += total;
+            }
+        }
+        // Produced heat of the radiators is the radiator heat of the year's balance.
+        EXPECT_NEAR(Number(r, RowOf(r, "Prod.Radiatorvärme"), 4), SummaryFigure(json, "balance_items", "radiators"),
+                    0.01);
+
+        // The heating power of each day part is radiators plus supply air,
+        // without the hot-water tap peak; the whole day's is the larger part.
+        const int powers = RowOf(r, "Powers");
+        ASSERT_GT(powers, 0);
+        auto powerRow = [&](const std::string& name) {
+            for (int row = powers; row < 200; ++row)
+                if (Text(r, row, 1) == name) return row;
+            return 0;
+        };
+        const int rad = powerRow("Radiatorvärmne"), coil = powerRow("Ventilationsvärme"),
+                  all = powerRow("Värme Totalt"), hot = powerRow("Varmvattenvärme");
+        ASSERT_GT(all, 0);
+        EXPECT_EQ(Text(r, all, 5), "[W/m²]");
+        for (int c : {2, 3})
+            EXPECT_NEAR(Number(r, all, c), Number(r, rad, c) + Number(r, coil, c), 1e-3) << c;
+        EXPECT_NEAR(Number(r, all, 4), std::max(Number(r, all, 2), Number(r, all, 3)), 1e-3);
+        EXPECT_GT(Number(r, hot, 4), 0);  // the hot water keeps its own power
+
+        // Specific energy: kWh/m² like the energy block; the installed power in kW.
+        const int spec = RowOf(r, "Specifik energi");
+        ASSERT_GT(spec, 0);
+        auto specRow = [&](const std::string& name) {
+            for (int row = spec; row < 200; ++row)
+                if (Text(r, row, 1) == name) return row;
+            return 0;
+        };
+        const int heat = specRow("Värme");
+        ASSERT_GT(heat, 0);
+        EXPECT_EQ(Text(r, heat, 5), "[kWh/m²,år]");
+        EXPECT_NEAR(Number(r, heat, 4), fuels + Number(r, elBought, 4), 0.01);
+        EXPECT_NEAR(Number(r, specRow("Radiatorvärme"), 4), Number(r, RowOf(r, "Prod.Radiatorvärme"), 4), 0.01);
+        for (const char* power : {"Max installerad effekt", "Tillägg pga luftflödet", "Tillägg pga stor area"})
+            EXPECT_EQ(Text(r, specRow(power), 5), "[kW]") << power;
+    }
+}
+
+// Standard output holds the results alone: a new project workbook is started
+// without a question, and what was written is told on standard error; with
+// --json the output stays one JSON document.
+TEST_F(Kd7calcSpreadsheet, NoQuestionAndNoNoticeOnStandardOutput) {
+    ASSERT_EQ(Run("--new office --save p.kd7"), 0) << err;
+    ASSERT_EQ(Run("p.kd7 --add-run book.xlsx --export-workbook one.xlsx"), 0) << err;
+    const std::string out = kd7::ReadFileText(tmp / "out.txt");
+    EXPECT_TRUE(fs::exists(tmp / "book.xlsx"));
+    EXPECT_TRUE(fs::exists(tmp / "one.xlsx"));
+    for (const char* notice : {"Ny fil", "hittas ej", "written to", "added to"})
+        EXPECT_EQ(out.find(notice), std::string::npos) << notice << "\n" << out;
+    EXPECT_EQ(err.find("hittas ej"), std::string::npos) << err;  // nothing asked
+    EXPECT_NE(err.find("added to book.xlsx"), std::string::npos) << err;
+    EXPECT_NE(err.find("results written to one.xlsx"), std::string::npos) << err;
+
+    ASSERT_EQ(Run("p.kd7 --json --add-run book.xlsx --export-workbook two.xlsx"), 0) << err;
+    const std::string json = kd7::ReadFileText(tmp / "out.txt");
+    ASSERT_FALSE(json.empty());
+    EXPECT_EQ(json.front(), '{');
+    EXPECT_EQ(json.find('\n'), json.size() - 1) << json;
+    EXPECT_NE(err.find("run 2"), std::string::npos) << err;
 }
 
 TEST_F(Kd7calcSpreadsheet, TwoRunsSideBySide) {

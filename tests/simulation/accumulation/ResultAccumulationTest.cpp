@@ -583,8 +583,10 @@ TEST_F(CollectionFixture, MonthHeatingExtraElectricityAndHotWater) {
     EXPECT_NEAR(s.ExtraEl()->Ene(1), 24000.0 * 10 / 24 * 30 / 365, 1e-2);
     EXPECT_NEAR(s.ExtraEl()->Ene(2), 24000.0 * 14 / 24 * 30 / 365, 1e-2);
     EXPECT_NEAR(s.HotWater()->Ene(1), 12000.0 * 30 / 365, 1e-2);
-    // Total heat: radiators + coil + hot water; power at least the hot water's.
-    EXPECT_FLOAT_EQ(s.TotalHeat()->Eff(1), 11.0f + 3.0f);
+    // Total heat: radiators + coil + hot water in energy; the power is the
+    // heating's, the hot-water tap peak (3 W/m²) is not added to it.
+    EXPECT_FLOAT_EQ(s.TotalHeat()->Eff(1), 11.0f);
+    EXPECT_FLOAT_EQ(s.HotWater()->Eff(1), 3.0f);
     EXPECT_NEAR(s.TotalHeat()->Ene(1), 1100.0 + 12000.0 * 30 / 365, 1e-2);
     EXPECT_TRUE(ctx.dialogs().said().empty());
 }
@@ -727,8 +729,9 @@ TEST_F(CollectionFixture, YearExtraElectricityAndHotWater) {
     EXPECT_FLOAT_EQ(y.ExtraEl()->Ene(0), 24000.0f);
     EXPECT_NEAR(y.HotWater()->Ene(1), 10000.8, 0.01);
     EXPECT_NEAR(y.HotWater()->Ene(2), 13999.2, 0.01);
-    // Radiators below zero: the total heat power is the hot water's.
-    EXPECT_FLOAT_EQ(y.TotalHeat()->Eff(1), 4.0f);
+    // No heating: no heating power, however large the hot-water tap peak.
+    EXPECT_FLOAT_EQ(y.TotalHeat()->Eff(1), 0.0f);
+    EXPECT_FLOAT_EQ(y.HotWater()->Eff(1), 4.0f);
     EXPECT_NEAR(y.TotalHeat()->Ene(1), 10000.8 - 10, 0.01);
     // Extra electricity counts in the total electricity.
     EXPECT_FLOAT_EQ(y.ElTotal()->Eff(1), 20.0f);
