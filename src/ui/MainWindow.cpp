@@ -605,6 +605,9 @@ void MainWindow::connectCommands() {
         c["MNUBatch"] = [this] { openCombinedRun(); };
         c["MNUBatchLoad"] = [this] { openCombinedRun("MNU_Load"); };
         c["MNUBatchSave"] = [this] { openCombinedRun("MNU_Save"); };
+        c["MNUBatch_New"] = [this] { openNewerCombinedRun(); };
+        c["MNU_ParamBuilding"] = [this] { openBuildingStudy(); };
+        c["MNU_ParamUnits"] = [this] { openUnitStudy(); };
         c["Mnu_Set_totalmeasures"] = [this] { openSetTotalMeasures(); };
         c["MNU_Total"] = [this] { openTotalAnalys(); };
     }

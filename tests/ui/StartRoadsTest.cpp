@@ -448,7 +448,7 @@ TEST_F(Roads, EveryReachableMenuItemOpensItsWindowOrChangesWhatItSays) {
                                              "MNUEdit_copy", "MNUEdit_cut", "MNUEdit_paste", "MNUEdit_clear"};
     // Shown only with all menus: each the one road to its window or view.
     const char* const onlyWithAll[] = {"MNUBuilding_kon_sel_graf", "MNUView", "MNUDispEnergy", "MNUHelp_koll",
-                                       "MNU_recalc", "MNU_INdoortemp"};
+                                       "MNU_recalc", "MNU_INdoortemp", "MNU_ParamBuilding", "MNU_ParamUnits"};
     const auto tree = MenuTree();
     const std::set<std::string> questions = {"ask", "choose", "input", "file"};
     struct Set {
@@ -490,6 +490,7 @@ TEST_F(Roads, EveryReachableMenuItemOpensItsWindowOrChangesWhatItSays) {
             // Items a user found doing nothing: where they are shown, they work.
             for (const char* n : {"MNUDispEnergy", "MNUDispPower", "MNUDispPrimHeat", "MNUDispFast",
                                   "MNUBuilding_kon_sel_graf", "MNUView", "MNUHelp_koll", "MNU_recalc", "MNU_INdoortemp",
+                                  "MNU_ParamBuilding", "MNU_ParamUnits", "MNUBatch_New",
                                   "MNUFileExportKurvs", "MNUShowHelpTable", "MNUShowHelpGraph", "MNUbename",
                                   "MNU_emerge", "LineBeforLastdesc", "MNUFile_tools"}) {
                 const auto at = static_cast<std::size_t>(FindMenuItem(n) - tree.data());
