@@ -404,8 +404,13 @@ TEST_F(Roads, InternalItemsOnlyForDevelopersAndTheRegistryWindowShowsOurSettings
         QTest::mouseClick(start->item(StartOffice), Qt::LeftButton);
         choosePresentation();
         main()->MDIForm_Activate();
-        for (const char* n : {"MNUData_sun", "MNUData_sens", "MNU_TESTNEW"})
-            EXPECT_EQ(main()->item(n)->isVisible(), developer) << n;
+        // An internal item whose routine is not built is not shown to anyone.
+        const auto& missing = main()->missingItems();
+        for (const char* n : {"MNUData_sun", "MNUData_sens", "MNU_TESTNEW"}) {
+            const bool built = std::find(missing.begin(), missing.end(), n) == missing.end();
+            EXPECT_EQ(main()->item(n)->isVisible(), developer && built) << n;
+        }
+        EXPECT_TRUE(std::find(missing.begin(), missing.end(), "MNUData_sun") == missing.end());
         // Not installed here: no manual item.
         EXPECT_FALSE(main()->item("MNUManual")->isVisible());
         if (!developer) {
