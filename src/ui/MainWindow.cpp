@@ -270,6 +270,12 @@ constexpr int kNoSiteInformationText = 6282;
 constexpr int kNoHeatPartText = 6283;
 constexpr int kNoManualText = 6284;
 
+// An item without its window or routine is left out of the menu, except where
+// the design itself has it off: there it stays, saying why.
+bool HiddenAsMissing(const MenuItemSpec& m, const std::vector<std::string>& missing) {
+    return !m.disabled && std::find(missing.begin(), missing.end(), m.name) != missing.end();
+}
+
 // Items whose check mark is the state they show.
 bool Checkable(const std::string& name) {
     return name == "MNUShowHelpTable" || name == "MNUShowHelpGraph" || name == "MNUHelp_ShowResInSiff" ||
@@ -607,6 +613,9 @@ void MainWindow::connectCommands() {
         c["MNUBatch"] = [this] { openCombinedRun(); };
         c["MNUBatchLoad"] = [this] { openCombinedRun("MNU_Load"); };
         c["MNUBatchSave"] = [this] { openCombinedRun("MNU_Save"); };
+        c["MNUBatch_New"] = [this] { openNewerCombinedRun(); };
+        c["MNU_ParamBuilding"] = [this] { openBuildingStudy(); };
+        c["MNU_ParamUnits"] = [this] { openUnitStudy(); };
         c["Mnu_Set_totalmeasures"] = [this] { openSetTotalMeasures(); };
         c["MNU_Total"] = [this] { openTotalAnalys(); };
     }
@@ -2181,10 +2190,23 @@ void MainWindow::connectCommands() {
         if (c.count(name)) {
             connect(a, &QAction::triggered, this, [this, name] { run(name); });
         } else {
-            // Its window or routine is not built yet: shown, but not
-            // available, and it says so. An enabled item always does something.
+            // Its window or routine is not built yet: not shown, unless the
+            // design has it off anyway, where it says why. An enabled item
+            // always does something.
             missing_.push_back(name);
         }
+    }
+    // A menu with nothing but such items would open empty: it goes too.
+    const auto tree = MenuTree();
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        if (!menus_.count(tree[i].name)) continue;
+        bool anyLeaf = false, anyBuilt = false;
+        for (std::size_t k = i + 1; k < tree.size() && tree[k].level > tree[i].level; ++k) {
+            if (menus_.count(tree[k].name)) continue;
+            anyLeaf = true;
+            if (tree[k].count > 0 || !HiddenAsMissing(tree[k], missing_)) anyBuilt = true;
+        }
+        if (anyLeaf && !anyBuilt) emptyMenus_.push_back(tree[i].name);
     }
     for (int i = 1; i <= 15; ++i) {
         const std::string name = RecentName(i);
@@ -3699,7 +3721,9 @@ void MainWindow::MDIForm_Activate() {
         if (QAction* a = item(n)) {
             a->setEnabled(false);
             a->setToolTip(Q(notAvailable));
+            if (const MenuItemSpec* m = FindMenuItem(n); m && HiddenAsMissing(*m, missing_)) a->setVisible(false);
         }
+    for (const std::string& n : emptyMenus_) setVisible(n.c_str(), false);
     // The site's extra climate information is not in the climate files yet.
     std::string noInformation = text(kNoSiteInformationText);
     if (noInformation.empty()) noInformation = "Det finns ingen sådan information för denna ort";

@@ -261,6 +261,8 @@ private:
     std::map<std::string, QMenu*> menus_;
     std::map<std::string, std::function<void()>> commands_;
     std::vector<std::string> missing_;
+    // Menus holding only such items, hidden with them.
+    std::vector<std::string> emptyMenus_;
     // The design captions (text numbers) of every menu control, written back
     // before each translation.
     std::vector<std::pair<QObject*, QString>> DesignMenuCaptions;

@@ -22,6 +22,8 @@ constexpr MenuItemSpec kTree[] = {
     {2, "MNUBatch", 6106, "Ändra", "F9", false, false, false, false, "Batch", 0},
     {2, "MNUBatchLoad", 5225, "hämta samkörnings-layout", "", false, false, false, false, "BatchFile", 0},
     {2, "MNUBatchSave", 5226, "spara samkörnings-layout", "", false, false, false, false, "BatchFile", 0},
+    // The newer combined run, which calculates each file as it is chosen.
+    {2, "MNUBatch_New", 6285, "Samkörning av filer", "", false, false, false, false, "Batch_New", 0},
     {1, "MNUFile_save", 6107, "Spara", "Ctrl+S", false, false, false, false, "", 0},
     {1, "MNUFile_save_as", 6108, "Spara som...", "", false, false, false, false, "", 0},
     {1, "MNU_Part_Load", 6109, "Hämta del av byggnad", "", false, false, false, false, "", 0},
@@ -92,6 +94,8 @@ constexpr MenuItemSpec kTree[] = {
     {1, "MNUEdit_calc", 6167, "Beräkna", "", true, true, false, false, "", 0},
     {1, "MNU_Parameter", 6168, "Parametriska studier", "", true, false, false, false, "", 0},
     {2, "MNU_INdoortemp", 6169, "Inomhustemperatur", "", false, false, false, false, "Indoortempcalc", 0},
+    {2, "MNU_ParamBuilding", 6286, "Parameterstudier för byggnaden", "", false, false, false, false, "ParametricstudiesGenerell", 0},
+    {2, "MNU_ParamUnits", 6287, "Parameterstudier för uppvärmningsenheter", "", false, false, false, false, "ParametricstudiesPrimHeat", 0},
     {1, "MNU_Multiruns", 9161, "Serieberäkning från arbetsbok", "", false, false, false, false, "Multiruns", 0},
     {1, "MNUEdit_Ucalc", 6170, "U-värdesberäkning", "", false, false, false, false, "Uval_calc", 0},
     {1, "MNUEdit_UcalcBase", 6171, "U-värde för platta på mark", "", false, false, false, false, "Uvalplatta", 0},

@@ -202,9 +202,26 @@ TEST_F(Desk, EveryMenuItemHasItsSwedishAndEnglishCaption) {
     EXPECT_FALSE(window->item("MNUEdit")->isVisible());
     EXPECT_TRUE(window->item("MNUShowHelpTable")->isChecked());
     EXPECT_TRUE(window->item("MNUHelp_ShowEnergy")->isEnabled());  // "DELYTOR" with a project
-    // A command whose window is not built is present and disabled.
+    // A command whose window is not built is not in the menu; where the
+    // design has it off anyway it stays, off, saying why. No menu opens empty.
+    window->MDIForm_Activate();
     ASSERT_FALSE(window->missingItems().empty());
-    EXPECT_FALSE(window->item(window->missingItems().front())->isEnabled());
+    for (const std::string& n : window->missingItems()) {
+        const MenuItemSpec* m = FindMenuItem(n);
+        ASSERT_NE(m, nullptr) << n;
+        QAction* a = window->item(n);
+        EXPECT_FALSE(a->isEnabled()) << n;
+        EXPECT_TRUE(m->disabled || !a->isVisible()) << n;
+        EXPECT_TRUE(!a->isVisible() || !a->toolTip().isEmpty()) << n;
+    }
+    for (const MenuItemSpec& m : MenuTree()) {
+        QMenu* sub = window->menu(m.name);
+        if (!sub || !sub->menuAction()->isVisible()) continue;
+        int shown = 0;
+        for (QAction* a : sub->actions())
+            if (a->isVisible() && !a->isSeparator()) ++shown;
+        EXPECT_GT(shown, 0) << m.name << " opens empty";
+    }
     EXPECT_TRUE(window->item("MNUFile_save")->isEnabled());
 }
 
@@ -1264,7 +1281,8 @@ TEST_F(Desk, EveryMenuItemDoesSomethingOrSaysWhyNot) {
             if (!window->isVisible()) window->show();
         }
         EXPECT_GT(enabledSeen, 10);
-        EXPECT_GT(disabledSeen, 10);
+        // Items not built are left out; the ones designed off stay and say why.
+        EXPECT_GT(disabledSeen, 0);
     }
 }
 

@@ -404,8 +404,13 @@ TEST_F(Roads, InternalItemsOnlyForDevelopersAndTheRegistryWindowShowsOurSettings
         QTest::mouseClick(start->item(StartOffice), Qt::LeftButton);
         choosePresentation();
         main()->MDIForm_Activate();
-        for (const char* n : {"MNUData_sun", "MNUData_sens", "MNU_TESTNEW"})
-            EXPECT_EQ(main()->item(n)->isVisible(), developer) << n;
+        // An internal item whose routine is not built is not shown to anyone.
+        const auto& missing = main()->missingItems();
+        for (const char* n : {"MNUData_sun", "MNUData_sens", "MNU_TESTNEW"}) {
+            const bool built = std::find(missing.begin(), missing.end(), n) == missing.end();
+            EXPECT_EQ(main()->item(n)->isVisible(), developer && built) << n;
+        }
+        EXPECT_TRUE(std::find(missing.begin(), missing.end(), "MNUData_sun") == missing.end());
         // Not installed here: no manual item.
         EXPECT_FALSE(main()->item("MNUManual")->isVisible());
         if (!developer) {
@@ -448,7 +453,7 @@ TEST_F(Roads, EveryReachableMenuItemOpensItsWindowOrChangesWhatItSays) {
                                              "MNUEdit_copy", "MNUEdit_cut", "MNUEdit_paste", "MNUEdit_clear"};
     // Shown only with all menus: each the one road to its window or view.
     const char* const onlyWithAll[] = {"MNUBuilding_kon_sel_graf", "MNUView", "MNUDispEnergy", "MNUHelp_koll",
-                                       "MNU_recalc", "MNU_INdoortemp"};
+                                       "MNU_recalc", "MNU_INdoortemp", "MNU_ParamBuilding", "MNU_ParamUnits"};
     const auto tree = MenuTree();
     const std::set<std::string> questions = {"ask", "choose", "input", "file"};
     struct Set {
@@ -490,6 +495,7 @@ TEST_F(Roads, EveryReachableMenuItemOpensItsWindowOrChangesWhatItSays) {
             // Items a user found doing nothing: where they are shown, they work.
             for (const char* n : {"MNUDispEnergy", "MNUDispPower", "MNUDispPrimHeat", "MNUDispFast",
                                   "MNUBuilding_kon_sel_graf", "MNUView", "MNUHelp_koll", "MNU_recalc", "MNU_INdoortemp",
+                                  "MNU_ParamBuilding", "MNU_ParamUnits", "MNUBatch_New",
                                   "MNUFileExportKurvs", "MNUShowHelpTable", "MNUShowHelpGraph", "MNUbename",
                                   "MNU_emerge", "LineBeforLastdesc", "MNUFile_tools"}) {
                 const auto at = static_cast<std::size_t>(FindMenuItem(n) - tree.data());
