@@ -1385,6 +1385,15 @@ void WriteLateSection(BinaryWriter& out, std::string_view name, const Bytes& bod
     out.bytes(body.data(), body.size());
 }
 
+// A late section whose body is one field pass over `slice`.
+template <class Slice>
+void WriteFieldSection(BinaryWriter& out, std::string_view name, void (*section)(FieldPass&, Slice&), Slice& slice) {
+    BinaryWriter body;
+    FieldPass f(body);
+    section(f, slice);
+    WriteLateSection(out, name, body.data());
+}
+
 // Runs `read` over a late section's body; `read` fills a copy of its own
 // and takes from it only what is sound, so a short or broken section
 // changes nothing.
@@ -2236,14 +2245,8 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     ProjectFileHeader head;
     ProjectFilePass x(f, project, ctx, head);
     for (const auto& row : kRecords) row.pass(x);
-    BinaryWriter late;
-    FieldPass lf(late);
-    PartYearSection(lf, project.results);
-    WriteLateSection(out, kLatePartYear, late.data());
-    BinaryWriter analysis;
-    FieldPass af(analysis);
-    AnalysisSettingsSection(af, project.MeasuresAnalysis);
-    WriteLateSection(out, kLateAnalysisSettings, analysis.data());
+    WriteFieldSection(out, kLatePartYear, PartYearSection, project.results);
+    WriteFieldSection(out, kLateAnalysisSettings, AnalysisSettingsSection, project.MeasuresAnalysis);
     BinaryWriter tariffs;
     WriteTariffPeriods(tariffs, project.supply.EnergySupply);
     WriteLateSection(out, kLateTariffPeriods, tariffs.data());
@@ -2253,10 +2256,7 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     BinaryWriter reference;
     reference.f32(project.economy.Pv_EkonomiRef.RefInvestment);
     WriteLateSection(out, kLateEconomyReference, reference.data());
-    BinaryWriter sfp;
-    FieldPass sf(sfp);
-    SfpPanelSection(sf, project.ventilation);
-    WriteLateSection(out, kLateSfpPanel, sfp.data());
+    WriteFieldSection(out, kLateSfpPanel, SfpPanelSection, project.ventilation);
     BinaryWriter ben;
     project.RegulationCheck.BEN.Save(ben);
     WriteLateSection(out, kLateBen, ben.data());
@@ -2268,44 +2268,20 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     BinaryWriter breakPoints;
     project.ventilation.BreakPoints.Write(breakPoints);
     WriteLateSection(out, kLateBreakPoints, breakPoints.data());
-    BinaryWriter limits;
-    FieldPass plf(limits);
-    PowerLimitsSection(plf, project.ventilation);
-    WriteLateSection(out, kLatePowerLimits, limits.data());
-    BinaryWriter hvac;
-    FieldPass hf(hvac);
-    HvacSettingsSection(hf, project.ventilation);
-    WriteLateSection(out, kLateHvacSettings, hvac.data());
-    BinaryWriter own;
-    FieldPass of(own);
-    OwnClimateSection(of, project.climate.tables);
-    WriteLateSection(out, kLateOwnClimate, own.data());
-    BinaryWriter mass;
-    FieldPass mf(mass);
-    InternalMassSection(mf, project.building);
-    WriteLateSection(out, kLateInternalMass, mass.data());
-    BinaryWriter tariff;
-    FieldPass tf(tariff);
-    ElTariffSection(tf, project.economy);
-    WriteLateSection(out, kLateElTariff, tariff.data());
+    WriteFieldSection(out, kLatePowerLimits, PowerLimitsSection, project.ventilation);
+    WriteFieldSection(out, kLateHvacSettings, HvacSettingsSection, project.ventilation);
+    WriteFieldSection(out, kLateOwnClimate, OwnClimateSection, project.climate.tables);
+    WriteFieldSection(out, kLateInternalMass, InternalMassSection, project.building);
+    WriteFieldSection(out, kLateElTariff, ElTariffSection, project.economy);
     BinaryWriter periods;
     FieldPass pf(periods);
     SommarDeffClass::Stored stored = project.loads.SummerPeriods.Save();
     SummerPeriodsSection(pf, stored);
     WriteLateSection(out, kLateSummerPeriods, periods.data());
-    BinaryWriter distribution;
-    FieldPass df(distribution);
-    EnergyDistributionSection(df, project.record);
-    WriteLateSection(out, kLateEnergyDistribution, distribution.data());
-    BinaryWriter cooling;
-    FieldPass cf(cooling);
-    ExtraCoolingSection(cf, project.ventilation.Bv_KomCool);
-    WriteLateSection(out, kLateExtraCooling, cooling.data());
+    WriteFieldSection(out, kLateEnergyDistribution, EnergyDistributionSection, project.record);
+    WriteFieldSection(out, kLateExtraCooling, ExtraCoolingSection, project.ventilation.Bv_KomCool);
     // The airing percentages stay the last section.
-    BinaryWriter airing;
-    FieldPass apf(airing);
-    AiringPercentSection(apf, project.ventilation.Bv_WarmTempTable);
-    WriteLateSection(out, kLateAiringPercent, airing.data());
+    WriteFieldSection(out, kLateAiringPercent, AiringPercentSection, project.ventilation.Bv_WarmTempTable);
     return out.take();
 }
 

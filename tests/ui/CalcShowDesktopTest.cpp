@@ -11,6 +11,7 @@
 #include "ui/StartWindow.h"
 #include "settings/ProgramSettings.h"
 
+#include <ProgramFolder.h>
 #include <TempDir.h>
 
 #include <QCoreApplication>
@@ -22,7 +23,6 @@ namespace kd7 {
 namespace {
 
 namespace fs = std::filesystem;
-const fs::path kSource = KD7_SOURCE_DIR;
 
 TEST(CalcShowDesktop, TheStartsCalculationShowsTheWindowToItsEnd) {
     test::TempDir tmp;
@@ -33,28 +33,7 @@ TEST(CalcShowDesktop, TheStartsCalculationShowsTheWindowToItsEnd) {
         return settings ? settings->Language().Strings(n) : "<" + std::to_string(n) + ">";
     });
     StartupWindows firstStart;
-    const fs::path prog = tmp.path() / "program";
-    fs::create_directories(prog / "Language");
-    for (const char* f : {"english.cod", "svenska.cod"})
-        fs::copy_file(kSource / "data" / "language" / f, prog / "Language" / f);
-    fs::copy(kSource / "data" / "HeatPlants", prog / "HeatPlants");
-    fs::create_directory_symlink(kSource / "data" / "climate", prog / "climate");
-    fs::create_directories(tmp.path() / "config");
-    DesktopServices s;
-    s.dialogs = &ui;
-    s.registry = &registry;
-    s.clock = &run.clock();
-    s.run = &run;
-    s.environment.programFile = prog / "kd7";
-    s.environment.programDir = prog;
-    s.environment.currentDir = tmp.path() / "config";
-    s.environment.userDataDir = tmp.path() / "data";
-    s.environment.homeDir = tmp.path();
-    s.climateDir = kSource / "data" / "climate";
-    s.tempDir = tmp.path() / "work";
-    s.printers = [] { return std::vector<std::string>{}; };
-    s.calculations = 1;
-    s.firstStart = &firstStart;
+    DesktopServices s = test::InstalledProgramServices(tmp.path(), ui, registry, run, firstStart);
     auto program = std::make_unique<DesktopProgram>(s);
     program->start("");
     settings = &program->settings();

@@ -20,6 +20,7 @@
 #include "ui/RegistryCleanup.h"
 #include "ui/StartWindow.h"
 
+#include <ProgramFolder.h>
 #include <TempDir.h>
 
 #include <QAction>
@@ -43,7 +44,6 @@ namespace kd7 {
 namespace {
 
 namespace fs = std::filesystem;
-const fs::path kSource = KD7_SOURCE_DIR;
 
 struct Roads : ::testing::Test {
     test::TempDir tmp;
@@ -55,28 +55,7 @@ struct Roads : ::testing::Test {
     std::unique_ptr<DesktopProgram> program;
 
     void SetUp() override {
-        const fs::path prog = tmp.path() / "program";
-        fs::create_directories(prog / "Language");
-        for (const char* f : {"english.cod", "svenska.cod"})
-            fs::copy_file(kSource / "data" / "language" / f, prog / "Language" / f);
-        fs::copy(kSource / "data" / "HeatPlants", prog / "HeatPlants");
-        fs::create_directory_symlink(kSource / "data" / "climate", prog / "climate");
-        fs::create_directories(tmp.path() / "config");
-        DesktopServices s;
-        s.dialogs = &ui;
-        s.registry = &registry;
-        s.clock = &run.clock();
-        s.run = &run;
-        s.environment.programFile = prog / "kd7";
-        s.environment.programDir = prog;
-        s.environment.currentDir = tmp.path() / "config";
-        s.environment.userDataDir = tmp.path() / "data";
-        s.environment.homeDir = tmp.path();
-        s.climateDir = kSource / "data" / "climate";
-        s.tempDir = tmp.path() / "work";
-        s.printers = [] { return std::vector<std::string>{}; };
-        s.calculations = 1;
-        s.firstStart = &firstStart;
+        DesktopServices s = test::InstalledProgramServices(tmp.path(), ui, registry, run, firstStart);
         services = s;
     }
 

@@ -19,6 +19,7 @@
 #include "ui/UpdateCheck.h"
 
 #include <RoutedHttpServer.h>
+#include <ProgramFolder.h>
 #include <TempDir.h>
 
 #include <QDir>
@@ -32,7 +33,6 @@ namespace kd7 {
 namespace {
 
 namespace fs = std::filesystem;
-const fs::path kSource = KD7_SOURCE_DIR;
 
 struct Launch : ::testing::Test {
     test::TempDir tmp;
@@ -45,28 +45,7 @@ struct Launch : ::testing::Test {
     DesktopServices services;
 
     void SetUp() override {
-        const fs::path prog = tmp.path() / "program";
-        fs::create_directories(prog / "Language");
-        for (const char* f : {"english.cod", "svenska.cod"})
-            fs::copy_file(kSource / "data" / "language" / f, prog / "Language" / f);
-        fs::copy(kSource / "data" / "HeatPlants", prog / "HeatPlants");
-        fs::create_directory_symlink(kSource / "data" / "climate", prog / "climate");
-        fs::create_directories(tmp.path() / "config");
-        DesktopServices s;
-        s.dialogs = &ui;
-        s.registry = &registry;
-        s.clock = &run.clock();
-        s.run = &run;
-        s.environment.programFile = prog / "kd7";
-        s.environment.programDir = prog;
-        s.environment.currentDir = tmp.path() / "config";
-        s.environment.userDataDir = tmp.path() / "data";
-        s.environment.homeDir = tmp.path();
-        s.climateDir = kSource / "data" / "climate";
-        s.tempDir = tmp.path() / "work";
-        s.printers = [] { return std::vector<std::string>{}; };
-        s.calculations = 1;
-        s.firstStart = &firstStart;
+        DesktopServices s = test::InstalledProgramServices(tmp.path(), ui, registry, run, firstStart);
         services = s;
         program = std::make_unique<DesktopProgram>(s);
     }
