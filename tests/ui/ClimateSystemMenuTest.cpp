@@ -3,14 +3,14 @@
 // systemet" the system editor. OK in both stores into the project and
 // recalculates; Cancel in the dialog after edits in the editor leaves the
 // saved file as it was.
-#include "model/ventilation/gui/AktivnattkylaWindow.h"
-#include "model/ventilation/gui/AverageFlowWindow.h"
-#include "model/ventilation/gui/FanPowerPanelWindow.h"
-#include "model/ventilation/gui/SfpDesignWindow.h"
-#include "model/ventilation/gui/SystemEditorWindow.h"
-#include "model/ventilation/gui/SystemTypeWindow.h"
-#include "model/ventilation/gui/TemperatureCurveWindow.h"
-#include "model/ventilation/gui/VentilationUnitListWindow.h"
+#include "model/ventilation/gui/system/AktivnattkylaWindow.h"
+#include "model/ventilation/gui/views/AverageFlowWindow.h"
+#include "model/ventilation/gui/system/FanPowerPanelWindow.h"
+#include "model/ventilation/gui/system/SfpDesignWindow.h"
+#include "model/ventilation/gui/system/SystemEditorWindow.h"
+#include "model/ventilation/gui/system/SystemTypeWindow.h"
+#include "model/ventilation/gui/system/TemperatureCurveWindow.h"
+#include "model/ventilation/gui/overview/VentilationUnitListWindow.h"
 #include "platform/UserDialogs.h"
 #include "settings/ScheduleEdit.h"
 #include "settings/ProgramSettings.h"

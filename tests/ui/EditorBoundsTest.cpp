@@ -10,7 +10,7 @@
 #include "model/envelope/gui/Kon_roof.h"
 #include "model/envelope/gui/Kon_wall.h"
 #include "model/envelope/gui/Kon_win.h"
-#include "model/ventilation/gui/IndoorTempWindow.h"
+#include "model/ventilation/gui/calculators/IndoorTempWindow.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"

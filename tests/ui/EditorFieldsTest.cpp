@@ -15,7 +15,7 @@
 #include "model/envelope/gui/Kon_roof.h"
 #include "model/envelope/gui/Kon_wall.h"
 #include "model/envelope/gui/Kon_win.h"
-#include "model/ventilation/gui/IndoorTempTable.h"
+#include "model/ventilation/gui/calculators/IndoorTempTable.h"
 
 #include <QuietSession.h>
 #include <TempDir.h>
