@@ -5,9 +5,9 @@
 
 #include "model/loads/PersonHeat.h"
 #include "model/loads/SommarDeffClass.h"
-#include "model/envelope/gui/Bygg_kon.h"
-#include "model/envelope/gui/Kon_win.h"
-#include "model/envelope/gui/WindowList.h"
+#include "model/envelope/gui/constructions/Bygg_kon.h"
+#include "model/envelope/gui/constructions/Kon_win.h"
+#include "model/envelope/gui/constructions/WindowList.h"
 #include "model/loads/gui/InputHelpWindow.h"
 #include "model/loads/gui/PersonActivityWindow.h"
 #include "model/loads/gui/SommarDeffWindow.h"

@@ -4,7 +4,7 @@
 // with OK only; Cancel leaves the tree and the saved project as they were.
 #include "model/envelope/W_Element.h"
 #include "model/envelope/W_Facades.h"
-#include "model/envelope/gui/Wall.h"
+#include "model/envelope/gui/facades/Wall.h"
 
 #include <DesktopFixture.h>
 

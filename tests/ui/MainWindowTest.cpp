@@ -16,7 +16,7 @@
 #include "base/Version.h"
 #include "model/loads/gui/RoomTypeLoadWindow.h"
 #include "model/loads/gui/user_2017.h"
-#include "model/envelope/gui/BerInreTyngd.h"
+#include "model/envelope/gui/constructions/BerInreTyngd.h"
 #include "settings/gui/ScheduleEditorWindow.h"
 #include "results/gui/ResultWindow.h"
 #include "simulation/project/KD7module.h"

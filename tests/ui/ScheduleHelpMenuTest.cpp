@@ -4,10 +4,10 @@
 // group. The person-heat list puts the picked heat per person into the
 // project and recalculates; Cancel and closing through the frame write
 // nothing and leave the main window usable.
-#include "model/envelope/gui/Bygg_kon.h"
-#include "model/envelope/gui/FacadeRowBox.h"
-#include "model/envelope/gui/Kon_win.h"
-#include "model/envelope/gui/WindowList.h"
+#include "model/envelope/gui/constructions/Bygg_kon.h"
+#include "model/envelope/gui/facades/FacadeRowBox.h"
+#include "model/envelope/gui/constructions/Kon_win.h"
+#include "model/envelope/gui/constructions/WindowList.h"
 #include "model/loads/gui/InputHelpWindow.h"
 #include "results/gui/Persol.h"
 #include "model/loads/gui/PersonActivityWindow.h"

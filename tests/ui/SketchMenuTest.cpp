@@ -4,8 +4,8 @@
 // into the building input and recalculates; Cancel (or the close box)
 // leaves the saved file as it was.
 #include "model/envelope/KD7ArchFile.h"
-#include "model/envelope/gui/Accknow.h"
-#include "model/envelope/gui/Graph_Menu.h"
+#include "model/envelope/gui/sketch/Accknow.h"
+#include "model/envelope/gui/sketch/Graph_Menu.h"
 #include "platform/UserDialogs.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "settings/ProgramSettings.h"

@@ -6,7 +6,7 @@
 // night hours); the check box hides the inputs and takes the run's data;
 // closing it leaves the saved project byte for byte. A screenshot goes to
 // the test output.
-#include "model/envelope/gui/TransForm.h"
+#include "model/envelope/gui/uvalue/TransForm.h"
 #include "platform/UserDialogs.h"
 #include "results/gui/EnergyDistributionWindow.h"
 #include "session/ProjectSession.h"

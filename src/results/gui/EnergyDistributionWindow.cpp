@@ -2,7 +2,7 @@
 
 #include "output/spreadsheet/EnergyDistributionExport.h"
 
-#include "model/envelope/gui/TransForm.h"
+#include "model/envelope/gui/uvalue/TransForm.h"
 #include "platform/DrawingSurface.h"
 #include "platform/UserDialogs.h"
 #include "print/PageForm.h"

@@ -1,7 +1,7 @@
 // The building body editor's logic: the facade chain of the walls, the
 // plan lengths' minimum, the site check of the unturned rectangle, the
 // several-heights panel, and a refused OK that keeps the edits.
-#include "model/envelope/gui/BuildPartEditor.h"
+#include "model/envelope/gui/constructions/BuildPartEditor.h"
 
 #include "model/envelope/FasadeData.h"
 #include "model/envelope/GraphResultClass.h"

@@ -2,7 +2,7 @@
 // question on switching from a changed construction, the kinds without
 // glazing, the heaviness options of the six panels, leakage references,
 // and deleting constructions.
-#include "model/envelope/gui/ConstructSpecEditor.h"
+#include "model/envelope/gui/constructions/ConstructSpecEditor.h"
 
 #include "model/envelope/GraphResultClass.h"
 #include "model/envelope/KD7ArchFile.h"

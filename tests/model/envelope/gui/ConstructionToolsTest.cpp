@@ -3,10 +3,10 @@
 // figure and warnings, the block drawing of a layered construction
 // (shares and thicknesses by hand, the insulation colours) and the
 // construction description's edits with their write-back.
-#include "model/envelope/gui/ConstructionBlocks.h"
-#include "model/envelope/gui/ConstructionDescription.h"
-#include "model/envelope/gui/FacadeElementEditor.h"
-#include "model/envelope/gui/WallUValue.h"
+#include "model/envelope/gui/constructions/ConstructionBlocks.h"
+#include "model/envelope/gui/constructions/ConstructionDescription.h"
+#include "model/envelope/gui/facades/FacadeElementEditor.h"
+#include "model/envelope/gui/uvalue/WallUValue.h"
 
 #include "model/envelope/W_Element.h"
 #include "model/envelope/W_Element_Construction.h"

@@ -1,7 +1,7 @@
 // The facade specification editor's logic: the list of one surface kind,
 // the part count's limits, the checks before a save, deleting parts, and
 // a part without a construction.
-#include "model/envelope/gui/FasadeSpecEditor.h"
+#include "model/envelope/gui/facades/FasadeSpecEditor.h"
 
 #include "model/envelope/ConstructData.h"
 #include "model/envelope/FasadeData.h"

@@ -4,7 +4,7 @@
 // question, sorting regardless of case with equal names in order, the
 // built-in list back, and the write-back's renumbering that the layer rows
 // follow (a deleted material's rows go out of use, entry -1 stays).
-#include "model/envelope/gui/MaterialTableEditor.h"
+#include "model/envelope/gui/uvalue/MaterialTableEditor.h"
 #include "model/materials/Material.h"
 #include "platform/UserDialogs.h"
 

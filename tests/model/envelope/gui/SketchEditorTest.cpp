@@ -1,7 +1,7 @@
 // The sketch editor's logic without its window: snapping, picking, dragging
 // centres, sides and the turning figure, turning the house, and the
 // transfer of the accepted summary.
-#include "model/envelope/gui/SketchEditor.h"
+#include "model/envelope/gui/sketch/SketchEditor.h"
 
 #include "model/envelope/BuildingInput.h"
 #include "model/envelope/KD7ArchFile.h"

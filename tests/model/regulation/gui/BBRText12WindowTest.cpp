@@ -8,7 +8,7 @@
 #include "model/regulation/gui/BBRZoneWindows.h"
 
 #include "climate/gui/sel_ort.h"
-#include "model/envelope/gui/Bygg_kon.h"
+#include "model/envelope/gui/constructions/Bygg_kon.h"
 
 #include "platform/UserDialogs.h"
 #include "platform/WebBrowser.h"
