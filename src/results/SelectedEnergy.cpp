@@ -1,6 +1,6 @@
 #include "results/SelectedEnergy.h"
 
-#include "model/envelope/SketchHelpers.h"
+#include "model/envelope/sketch/SketchHelpers.h"
 #include "results/ResultatClass.h"
 
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "ui/MainWindow.h"
 
-#include "model/envelope/UValue_Class.h"
+#include "model/envelope/uvalue/UValue_Class.h"
 
 #include "analysis/gui/AnalysisResultWindow.h"
 #include "analysis/gui/ComparisonWindow.h"
@@ -145,7 +145,7 @@
 #include "climate/gui/Spcialesign.h"
 #include "climate/gui/sel_ort.h"
 #include "climate/gui/sel_ort_sveby.h"
-#include "model/envelope/NewSet.h"
+#include "model/envelope/sketch/NewSet.h"
 #include "model/envelope/gui/sketch/Graph_Menu.h"
 #include "model/loads/gui/Byggnad.h"
 #include "model/ventilation/gui/overview/ControlledArea.h"

@@ -9,7 +9,7 @@
 #include "RecordingSurface.h"
 #include "model/envelope/BuildingInput.h"
 #include "model/envelope/Omgivning.h"
-#include "model/envelope/UmClass.h"
+#include "model/envelope/uvalue/UmClass.h"
 #include "model/materials/Material.h"
 #include "print/FormatNumber.h"
 #include "settings/Language.h"

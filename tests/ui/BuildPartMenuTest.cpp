@@ -3,15 +3,15 @@
 // sketch; a box that is not a number is told and writes nothing, Cancel
 // leaves the saved project as it was, and OK writes the body, which the
 // next calculate of the sketch carries into the building input.
-#include "model/envelope/KD7ArchFile.h"
-#include "model/envelope/SketchTables.h"
+#include "model/envelope/sketch/KD7ArchFile.h"
+#include "model/envelope/sketch/SketchTables.h"
 #include "model/envelope/gui/sketch/Accknow.h"
 #include "model/envelope/gui/constructions/BuildPart.h"
 #include "model/envelope/gui/facades/FasadeSpec.h"
 #include "climate/gui/SolSkPar.h"
 #include "model/envelope/gui/constructions/ConstructSpec.h"
-#include "model/envelope/ConstructData.h"
-#include "model/envelope/FasadeData.h"
+#include "model/envelope/sketch/ConstructData.h"
+#include "model/envelope/records/FasadeData.h"
 #include "model/envelope/gui/sketch/Graph_Menu.h"
 #include "platform/UserDialogs.h"
 #include "platform/gui/QtDrawingSurface.h"

@@ -6,12 +6,12 @@
 // with OK only; "Uvärde för vägg" draws four strips, marks the middle band
 // of strip 2 under a press and shows the area-weighted U-value. None of
 // them touches the project. Screenshots go to the test output.
-#include "model/envelope/W_Element.h"
-#include "model/envelope/W_Element_Construction.h"
-#include "model/envelope/W_Element_Construction_Details.h"
-#include "model/envelope/W_Facade.h"
-#include "model/envelope/W_Facades.h"
-#include "model/envelope/W_Layer.h"
+#include "model/envelope/facadetree/W_Element.h"
+#include "model/envelope/facadetree/W_Element_Construction.h"
+#include "model/envelope/facadetree/W_Element_Construction_Details.h"
+#include "model/envelope/facadetree/W_Facade.h"
+#include "model/envelope/facadetree/W_Facades.h"
+#include "model/envelope/facadetree/W_Layer.h"
 #include "model/envelope/gui/uvalue/CalculateWall.h"
 #include "model/envelope/gui/constructions/Construction_Description.h"
 #include "model/envelope/gui/facades/Element.h"

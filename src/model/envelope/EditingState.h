@@ -5,7 +5,7 @@
 // facade editors. Core code that builds a drawing (NewSet) sets the drawing
 // flag, so this lives in the core, below the windows.
 #include "climate/ShadingFactor.h"
-#include "model/envelope/W_Facades.h"
+#include "model/envelope/facadetree/W_Facades.h"
 
 #include <cstdint>
 

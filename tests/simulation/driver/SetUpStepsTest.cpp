@@ -3,7 +3,7 @@
 // loads, internal gains of the design days, the design supply-air flow, the
 // envelope figures against the U-value model, operating-period factors and
 // the copies between the user-day types.
-#include "model/envelope/UmClass.h"
+#include "model/envelope/uvalue/UmClass.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 #include "settings/ShemaGrupp.h"

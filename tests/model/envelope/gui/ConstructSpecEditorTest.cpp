@@ -4,9 +4,9 @@
 // and deleting constructions.
 #include "model/envelope/gui/constructions/ConstructSpecEditor.h"
 
-#include "model/envelope/GraphResultClass.h"
-#include "model/envelope/KD7ArchFile.h"
-#include "model/envelope/LeakageData.h"
+#include "model/envelope/sketch/GraphResultClass.h"
+#include "model/envelope/sketch/KD7ArchFile.h"
+#include "model/envelope/sketch/LeakageData.h"
 #include "platform/UserDialogs.h"
 
 #include <gtest/gtest.h>

@@ -8,12 +8,12 @@
 #include "model/envelope/gui/facades/FacadeElementEditor.h"
 #include "model/envelope/gui/uvalue/WallUValue.h"
 
-#include "model/envelope/W_Element.h"
-#include "model/envelope/W_Element_Construction.h"
-#include "model/envelope/W_Element_Construction_Details.h"
-#include "model/envelope/W_Facade.h"
-#include "model/envelope/W_Facades.h"
-#include "model/envelope/W_Layer.h"
+#include "model/envelope/facadetree/W_Element.h"
+#include "model/envelope/facadetree/W_Element_Construction.h"
+#include "model/envelope/facadetree/W_Element_Construction_Details.h"
+#include "model/envelope/facadetree/W_Facade.h"
+#include "model/envelope/facadetree/W_Facades.h"
+#include "model/envelope/facadetree/W_Layer.h"
 
 #include "RecordingSurface.h"
 

@@ -5,8 +5,8 @@
 // into the tree.
 #include "model/envelope/gui/facades/FacadeDescription.h"
 
-#include "model/envelope/W_Element.h"
-#include "model/envelope/W_Facades.h"
+#include "model/envelope/facadetree/W_Element.h"
+#include "model/envelope/facadetree/W_Facades.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // a part without a construction.
 #include "model/envelope/gui/facades/FasadeSpecEditor.h"
 
-#include "model/envelope/ConstructData.h"
-#include "model/envelope/FasadeData.h"
-#include "model/envelope/GraphResultClass.h"
-#include "model/envelope/KD7ArchFile.h"
+#include "model/envelope/sketch/ConstructData.h"
+#include "model/envelope/records/FasadeData.h"
+#include "model/envelope/sketch/GraphResultClass.h"
+#include "model/envelope/sketch/KD7ArchFile.h"
 #include "platform/UserDialogs.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "model/envelope/gui/constructions/ConstructSpec.h"
 #include "model/envelope/gui/leakage/SetLeakage.h"
 
-#include "model/envelope/GraphResultClass.h"
-#include "model/envelope/KD7ArchFile.h"
+#include "model/envelope/sketch/GraphResultClass.h"
+#include "model/envelope/sketch/KD7ArchFile.h"
 #include "platform/UserDialogs.h"
 
 #include <QComboBox>

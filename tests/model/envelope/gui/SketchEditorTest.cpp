@@ -4,9 +4,9 @@
 #include "model/envelope/gui/sketch/SketchEditor.h"
 
 #include "model/envelope/BuildingInput.h"
-#include "model/envelope/KD7ArchFile.h"
-#include "model/envelope/SketchFile.h"
-#include "model/envelope/SketchGeometry.h"
+#include "model/envelope/sketch/KD7ArchFile.h"
+#include "model/envelope/sketch/SketchFile.h"
+#include "model/envelope/sketch/SketchGeometry.h"
 #include "platform/AtomicFile.h"
 #include "platform/UserDialogs.h"
 

@@ -4,7 +4,7 @@
 // hand sums of amount / R.
 #include "model/envelope/gui/bridges/WallBridgeList.h"
 
-#include "model/envelope/UmClass.h"
+#include "model/envelope/uvalue/UmClass.h"
 #include "platform/UserDialogs.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 //
 // Directions d: 0 roof, 1 south, 2 east, 3 west, 4 north wall, 5 ground slab.
 #include "model/envelope/BuildingInput.h"
-#include "model/envelope/UmClass.h"
+#include "model/envelope/uvalue/UmClass.h"
 #include "print/EnvelopePages.h"
 
 #include <array>

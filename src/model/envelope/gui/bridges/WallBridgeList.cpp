@@ -1,6 +1,6 @@
 #include "model/envelope/gui/bridges/WallBridgeList.h"
 
-#include "model/envelope/UmClass.h"
+#include "model/envelope/uvalue/UmClass.h"
 #include "platform/UserDialogs.h"
 
 #include <algorithm>

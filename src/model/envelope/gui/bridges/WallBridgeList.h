@@ -11,7 +11,7 @@
 // direction, with the loss coefficient 1 / thermal resistance (χ in W/K for
 // a point bridge, ψ in W/(m·K) for a linear one, U in W/(m²·K) for an area
 // bridge).
-#include "model/envelope/ThermalBridges_Class.h"
+#include "model/envelope/uvalue/ThermalBridges_Class.h"
 
 #include <functional>
 #include <memory>

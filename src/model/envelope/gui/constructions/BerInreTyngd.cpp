@@ -1,6 +1,6 @@
 #include "model/envelope/gui/constructions/BerInreTyngd.h"
 
-#include "model/envelope/InternalMassCurve.h"
+#include "model/envelope/records/InternalMassCurve.h"
 #include "platform/gui/FormLanguageTexts.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "model/envelope/gui/constructions/BuildPart.h"
 
-#include "model/envelope/KD7ArchFile.h"
-#include "model/envelope/SketchTables.h"
+#include "model/envelope/sketch/KD7ArchFile.h"
+#include "model/envelope/sketch/SketchTables.h"
 #include "model/envelope/gui/facades/FasadeSpec.h"
 
 #include <QCloseEvent>

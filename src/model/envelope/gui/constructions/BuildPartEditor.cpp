@@ -1,9 +1,9 @@
 #include "model/envelope/gui/constructions/BuildPartEditor.h"
 
 #include "base/FormatPattern.h"
-#include "model/envelope/ArchRecord.h"
-#include "model/envelope/KD7ArchFile.h"
-#include "model/envelope/SketchTables.h"
+#include "model/envelope/sketch/ArchRecord.h"
+#include "model/envelope/sketch/KD7ArchFile.h"
+#include "model/envelope/sketch/SketchTables.h"
 #include "platform/UserDialogs.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 // surfaces), the checks before the copy is written, switching to another
 // body and the several-heights panel. Nothing reaches the body before Apply.
 #include "editors/EditorCommit.h"
-#include "model/envelope/CubeClass.h"
+#include "model/envelope/sketch/CubeClass.h"
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "model/envelope/gui/constructions/ConstructSpecEditor.h"
 
 #include "base/FormatPattern.h"
-#include "model/envelope/KD7ArchFile.h"
-#include "model/envelope/LeakageData.h"
+#include "model/envelope/sketch/KD7ArchFile.h"
+#include "model/envelope/sketch/LeakageData.h"
 #include "model/project/ModelContext.h"
 #include "platform/UserDialogs.h"
 

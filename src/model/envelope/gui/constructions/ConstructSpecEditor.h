@@ -5,7 +5,7 @@
 // solar factor and shading), the question before a changed copy is
 // dropped, adding and deleting constructions.
 #include "editors/EditorCommit.h"
-#include "model/envelope/ConstructData.h"
+#include "model/envelope/sketch/ConstructData.h"
 
 #include <array>
 #include <functional>

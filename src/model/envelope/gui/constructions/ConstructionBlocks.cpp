@@ -1,8 +1,8 @@
 #include "model/envelope/gui/constructions/ConstructionBlocks.h"
 
-#include "model/envelope/W_Element_Construction.h"
-#include "model/envelope/W_Element_Construction_Details.h"
-#include "model/envelope/W_Layer.h"
+#include "model/envelope/facadetree/W_Element_Construction.h"
+#include "model/envelope/facadetree/W_Element_Construction_Details.h"
+#include "model/envelope/facadetree/W_Layer.h"
 
 #include <algorithm>
 #include <cmath>

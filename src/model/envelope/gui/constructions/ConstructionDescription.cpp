@@ -2,10 +2,10 @@
 
 #include "base/FormatPattern.h"
 #include "base/NumericInput.h"
-#include "model/envelope/W_Element.h"
-#include "model/envelope/W_Element_Construction.h"
-#include "model/envelope/W_Element_Construction_Details.h"
-#include "model/envelope/W_Layer.h"
+#include "model/envelope/facadetree/W_Element.h"
+#include "model/envelope/facadetree/W_Element_Construction.h"
+#include "model/envelope/facadetree/W_Element_Construction_Details.h"
+#include "model/envelope/facadetree/W_Layer.h"
 
 #include <algorithm>
 #include <cmath>

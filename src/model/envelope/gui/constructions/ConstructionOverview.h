@@ -9,10 +9,10 @@
 // Facades k: 0 south, 1 east, 2 west, 3 north.
 #include "editors/EditorCommit.h"
 #include "model/envelope/BuildingInput.h"
-#include "model/envelope/BuildingSheild_Class.h"
+#include "model/envelope/records/BuildingSheild_Class.h"
 #include "model/envelope/Omgivning.h"
-#include "model/envelope/UmClass.h"
-#include "model/envelope/XX_Walls_Class.h"
+#include "model/envelope/uvalue/UmClass.h"
+#include "model/envelope/records/XX_Walls_Class.h"
 #include "model/envelope/gui/bridges/ThermalBridgeEditor.h"
 
 #include <array>

@@ -5,7 +5,7 @@
 // model computes for floor heating (basement temperature, medium
 // temperature, heating power) with the legend texts. The surface's user
 // scale is (0, 1335)-(2415, 0): y grows upwards.
-#include "model/envelope/BuildingSheild_Class.h"
+#include "model/envelope/records/BuildingSheild_Class.h"
 #include "platform/DrawingSurface.h"
 
 #include <array>

@@ -10,7 +10,7 @@
 // Two layouts share this: the standard one ("Platta mot mark") with a
 // basement box, and the extended one ("Grundkonstruktion") where a check
 // box switches each wall group and its texts are kept while it is off.
-#include "model/envelope/BuildingSheild_Class.h"
+#include "model/envelope/records/BuildingSheild_Class.h"
 #include "model/envelope/gui/constructions/GroundPeriods.h"
 #include "model/envelope/gui/bridges/ThermalBridgeEditor.h"
 

@@ -8,7 +8,7 @@
 //
 // A period is (week part, day part): week 1 workdays, 2 weekend; day 1
 // day, 2 night.
-#include "model/envelope/BuildingSheild_Class.h"
+#include "model/envelope/records/BuildingSheild_Class.h"
 
 #include <array>
 #include <functional>

@@ -4,7 +4,7 @@
 // each, shown eight rows at a time, and where a picked row's values go.
 //
 #include "model/envelope/BuildingInput.h"
-#include "model/envelope/WindowTable.h"
+#include "model/envelope/records/WindowTable.h"
 
 #include <array>
 #include <optional>

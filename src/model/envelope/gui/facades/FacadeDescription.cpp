@@ -2,8 +2,8 @@
 
 #include "base/FormatPattern.h"
 #include "base/NumberFormats.h"
-#include "model/envelope/W_Element.h"
-#include "model/envelope/W_Facades.h"
+#include "model/envelope/facadetree/W_Element.h"
+#include "model/envelope/facadetree/W_Facades.h"
 
 #include <charconv>
 #include <cmath>

@@ -4,7 +4,7 @@
 // size and position, the active part, the moves past a neighbour, new
 // parts, and OK, which puts the copy back into the tree. Nothing reaches
 // the tree before `Commit`.
-#include "model/envelope/W_Facade.h"
+#include "model/envelope/facadetree/W_Facade.h"
 
 #include <functional>
 #include <memory>

@@ -3,9 +3,9 @@
 #include "base/FormatPattern.h"
 #include "base/NumberFormats.h"
 #include "base/NumericInput.h"
-#include "model/envelope/W_Element.h"
-#include "model/envelope/W_Facade.h"
-#include "model/envelope/W_Facades.h"
+#include "model/envelope/facadetree/W_Element.h"
+#include "model/envelope/facadetree/W_Facade.h"
+#include "model/envelope/facadetree/W_Facades.h"
 
 #include <algorithm>
 #include <cmath>

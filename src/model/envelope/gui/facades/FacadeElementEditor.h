@@ -6,7 +6,7 @@
 // door bands, and the warning when the openings do not fit or a window value
 // is out of range. OK writes the values back into the element of the
 // facade-element tree; Cancel drops them.
-#include "model/envelope/W_ElementValues.h"
+#include "model/envelope/facadetree/W_ElementValues.h"
 
 #include <array>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "model/envelope/gui/facades/FasadeSpecEditor.h"
 
 #include "base/FormatPattern.h"
-#include "model/envelope/ConstructData.h"
-#include "model/envelope/KD7ArchFile.h"
+#include "model/envelope/sketch/ConstructData.h"
+#include "model/envelope/sketch/KD7ArchFile.h"
 #include "model/project/ModelContext.h"
 #include "platform/UserDialogs.h"
 

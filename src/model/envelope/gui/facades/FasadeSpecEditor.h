@@ -5,7 +5,7 @@
 // area or a number of pieces), the checks before it is saved, and the hand
 // back of the chosen record to the body editor.
 #include "editors/EditorCommit.h"
-#include "model/envelope/FasadeData.h"
+#include "model/envelope/records/FasadeData.h"
 
 #include <functional>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "model/envelope/gui/facades/Element.h"
 
-#include "model/envelope/W_Facades.h"
+#include "model/envelope/facadetree/W_Facades.h"
 #include "platform/UserDialogs.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "ui_Wall.h"

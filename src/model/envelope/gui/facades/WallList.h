@@ -3,8 +3,8 @@
 // a window: its entries, the walls brought up to date with the draft's
 // facade input before they are shown, and the write of one edited simple
 // wall (and its solar-protection slot) back into the draft's input.
-#include "model/envelope/SolarProtectionTables.h"
-#include "model/envelope/XX_Walls_Class.h"
+#include "model/envelope/records/SolarProtectionTables.h"
+#include "model/envelope/records/XX_Walls_Class.h"
 
 #include <string>
 #include <vector>

@@ -5,8 +5,8 @@
 // solar protections written into the wall's slot of the solar-protection
 // tables. OK reads the controls back into the wall.
 #include "editors/EditorCommit.h"
-#include "model/envelope/SolarProtectionTables.h"
-#include "model/envelope/XX_Walls_Class.h"
+#include "model/envelope/records/SolarProtectionTables.h"
+#include "model/envelope/records/XX_Walls_Class.h"
 
 #include <array>
 #include <functional>

@@ -7,8 +7,8 @@
 // "Köldbryggor" opens the facade part's bridge list; its OK adds the
 // bridges to a copy of the draft's U-value model on this wall's direction,
 // which this window's OK hands to the draft.
-#include "model/envelope/SolarProtectionTables.h"
-#include "model/envelope/UmClass.h"
+#include "model/envelope/records/SolarProtectionTables.h"
+#include "model/envelope/uvalue/UmClass.h"
 #include "model/envelope/gui/facades/WallSimpleEditor.h"
 
 #include <QDialog>

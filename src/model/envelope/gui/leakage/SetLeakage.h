@@ -4,7 +4,7 @@
 // its curve; "Spara" stores the copy into the building (the window stays),
 // "ok" stores and closes, "Avbryt" closes and drops what was not stored.
 // A refused pair of figures stores nothing. The layout is SetLeakage.ui.
-#include "model/envelope/LeakageEdit.h"
+#include "model/envelope/sketch/LeakageEdit.h"
 #include "platform/UserDialogs.h"
 
 #include <QDialog>

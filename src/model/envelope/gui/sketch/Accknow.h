@@ -6,7 +6,7 @@
 // height-interval plan and side view. OK writes the values to be used and
 // their revised flags into Reviderat; Cancel writes nothing.
 #include "base/BoundedArray.h"
-#include "model/envelope/GraphResultClass.h"
+#include "model/envelope/sketch/GraphResultClass.h"
 #include "base/NumericInput.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "model/envelope/gui/sketch/Graph_Menu.h"
 
-#include "model/envelope/KD7ArchFile.h"
-#include "model/envelope/SketchGeometry.h"
+#include "model/envelope/sketch/KD7ArchFile.h"
+#include "model/envelope/sketch/SketchGeometry.h"
 #include "model/envelope/gui/sketch/Accknow.h"
 #include "model/envelope/gui/constructions/BuildPart.h"
 #include "model/envelope/gui/constructions/ConstructSpec.h"

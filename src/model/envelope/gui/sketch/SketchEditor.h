@@ -6,7 +6,7 @@
 // transfer of the accepted summary into the building input. The window
 // (`Graph_Menu`) hands it pointer positions in plan metres.
 #include "editors/EditorCommit.h"
-#include "model/envelope/GraphResultClass.h"
+#include "model/envelope/sketch/GraphResultClass.h"
 
 #include <array>
 #include <cstdint>

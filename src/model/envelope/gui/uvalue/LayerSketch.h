@@ -6,7 +6,7 @@
 // the bottom; the layers from y 100 down to 15, the equal number slots below
 // y 10), picking a layer, the layer panel and its U-value text. OK copies
 // the working copy back into the construction kept for the next opening.
-#include "model/envelope/UValue_Class.h"
+#include "model/envelope/uvalue/UValue_Class.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "base/FormatPattern.h"
 #include "base/NumericInput.h"
-#include "model/envelope/UmClass.h"
+#include "model/envelope/uvalue/UmClass.h"
 #include "platform/UserDialogs.h"
 #include "simulation/physics/EnvelopeLoss.h"
 #include "simulation/project/KD7module.h"

@@ -5,7 +5,7 @@
 // draft of the active construction editor, or the building input, which
 // then recalculates.
 #include "model/envelope/BuildingInput.h"
-#include "model/envelope/ConstructionFile.h"
+#include "model/envelope/records/ConstructionFile.h"
 #include "settings/LagerMaterialTyp.h"
 
 #include <array>
