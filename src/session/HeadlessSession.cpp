@@ -1,6 +1,6 @@
 #include "session/HeadlessSession.h"
 
-#include "climate/LoadClimateBySite.h"
+#include "climate/sites/LoadClimateBySite.h"
 #include "model/supply/PrimEnergyData.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"

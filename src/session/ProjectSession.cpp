@@ -1,7 +1,7 @@
 #include "session/ProjectSession.h"
 
-#include "climate/LoadClimateBySite.h"
-#include "climate/LoadSvebyClimate.h"
+#include "climate/sites/LoadClimateBySite.h"
+#include "climate/standardyear/LoadSvebyClimate.h"
 #include "settings/Adress.h"
 
 #include "files/FileMessages.h"

@@ -458,9 +458,9 @@ struct DesignException {
 // its editing copy, and read by the solar units; the class carries its
 // drawing and file sections with it, so it is no slice header.
 const DesignException kDesignExceptions[] = {
-    {"model/envelope/EnvelopeState.h", "climate/ShadingFactor.h"},
-    {"model/envelope/EditingState.h", "climate/ShadingFactor.h"},
-    {"model/supply/PrimarEnergiUnitsSolar.cpp", "climate/ShadingFactor.h"},
+    {"model/envelope/EnvelopeState.h", "climate/horizon/ShadingFactor.h"},
+    {"model/envelope/EditingState.h", "climate/horizon/ShadingFactor.h"},
+    {"model/supply/PrimarEnergiUnitsSolar.cpp", "climate/horizon/ShadingFactor.h"},
 };
 
 TEST(LayerOrder, NoIncludePointsUpTheLayers) {
@@ -522,7 +522,7 @@ TEST(FolderSize, TheCountSeesOnlyTheFolderItselfAndOnlySources) {
 
 TEST(FolderSize, NoFolderOfTheSourcesIsCrowded) {
     // Being split on their own branches.
-    static const std::set<std::string> inWork{"ui", "print", "settings", "climate/gui", "climate", "results/gui", "results"};
+    static const std::set<std::string> inWork{"ui", "print", "settings", "results/gui", "results"};
     for (const auto& [folder, n] : CrowdedFolders(fs::path(KD7_SOURCE_DIR) / "src"))
         if (!inWork.count(folder)) ADD_FAILURE() << "src/" << folder << " holds " << n << " sources";
 }

@@ -2,8 +2,8 @@
 // without windows.
 #include "session/ProjectSession.h"
 #include "files/RunBackup.h"
-#include "climate/BuiltInClimates.h"
-#include "climate/LoadClimateBySite.h"
+#include "climate/sites/BuiltInClimates.h"
+#include "climate/sites/LoadClimateBySite.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "settings/ShemaGrupp.h"

@@ -8,7 +8,7 @@
 #include "model/envelope/gui/sketch/Accknow.h"
 #include "model/envelope/gui/constructions/BuildPart.h"
 #include "model/envelope/gui/facades/FasadeSpec.h"
-#include "climate/gui/SolSkPar.h"
+#include "climate/gui/sun/SolSkPar.h"
 #include "model/envelope/gui/constructions/ConstructSpec.h"
 #include "model/envelope/sketch/ConstructData.h"
 #include "model/envelope/records/FasadeData.h"

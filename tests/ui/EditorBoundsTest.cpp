@@ -2,8 +2,8 @@
 // editors opened from their menu items and buttons: each is refused at OK
 // with a message (or a question answered No), the editor stays open, and
 // nothing reaches the overview's draft or the project.
-#include "climate/gui/SolSkPar.h"
-#include "climate/gui/UserClimate.h"
+#include "climate/gui/sun/SolSkPar.h"
+#include "climate/gui/climatedata/UserClimate.h"
 #include "model/envelope/gui/constructions/Bygg_kon.h"
 #include "model/envelope/gui/facades/FacadeRowBox.h"
 #include "model/envelope/gui/constructions/Kon_Port.h"

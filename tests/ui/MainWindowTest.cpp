@@ -1,5 +1,5 @@
-#include "climate/BuiltInClimates.h"
-#include "climate/LoadClimateBySite.h"
+#include "climate/sites/BuiltInClimates.h"
+#include "climate/sites/LoadClimateBySite.h"
 #include "session/ProjectSession.h"
 #include "files/RunBackup.h"
 #include "platform/AtomicFile.h"

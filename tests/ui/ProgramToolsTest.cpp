@@ -20,7 +20,7 @@
 #include "ui/MainWindow.h"
 #include "ui/ProjectSearchWindow.h"
 #include "ui/TestFunctionForm.h"
-#include "climate/gui/HourRadiationWindow.h"
+#include "climate/gui/sun/HourRadiationWindow.h"
 #include "results/gui/ResultWindow.h"
 
 #include "../climate/SvebyTestFiles.h"

@@ -8,7 +8,7 @@
 // detail button on its own facade; the all-facades table
 // takes a typed row into the facades on its OK, and a letter in a cell is a
 // message that keeps the table open.
-#include "climate/gui/SolSkPar.h"
+#include "climate/gui/sun/SolSkPar.h"
 #include "model/envelope/gui/constructions/Bygg_kon.h"
 #include "model/envelope/gui/sketch/KeyInfo.h"
 #include "model/envelope/gui/constructions/Kon_roof.h"

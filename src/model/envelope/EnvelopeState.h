@@ -4,7 +4,7 @@
 // horizons. Plain data held by value: a copy is an independent envelope.
 // What only the windows need while the program runs lives in
 // `EditingState`, beside the project.
-#include "climate/ShadingFactor.h"
+#include "climate/horizon/ShadingFactor.h"
 #include "model/envelope/records/BuildingSheild_Class.h"
 #include "model/envelope/sketch/GraphResultClass.h"
 #include "model/envelope/sketch/KD7ArchFile.h"

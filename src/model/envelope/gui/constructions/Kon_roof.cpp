@@ -5,7 +5,7 @@
 #include "model/envelope/gui/constructions/ConstructionOverview.h"
 #include "model/envelope/gui/sketch/KeyInfo.h"
 #include "model/envelope/gui/bridges/UmItegated.h"
-#include "climate/gui/SolSkPar.h"
+#include "climate/gui/sun/SolSkPar.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "model/envelope/gui/constructions/Kon_win.h"
 
-#include "climate/gui/SolSkPar.h"
+#include "climate/gui/sun/SolSkPar.h"
 
 #include "model/envelope/gui/constructions/WindowList.h"
 

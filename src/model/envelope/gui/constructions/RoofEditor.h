@@ -3,7 +3,7 @@
 // their windows. Both edit the construction overview's draft (and the
 // storey editor the overview's storey fields) only at their OK; the
 // overview's OK stores the draft.
-#include "climate/gui/ShadingDeviceEditor.h"
+#include "climate/gui/sun/ShadingDeviceEditor.h"
 #include "model/envelope/gui/bridges/ThermalBridgeEditor.h"
 
 #include <array>

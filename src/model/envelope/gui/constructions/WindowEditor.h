@@ -8,7 +8,7 @@
 // The editor works on its own copies and changes the construction
 // overview's draft only at its OK; the overview's OK stores the draft.
 #include "model/envelope/BuildingInput.h"
-#include "climate/gui/ShadingDeviceEditor.h"
+#include "climate/gui/sun/ShadingDeviceEditor.h"
 #include "model/envelope/gui/facades/FacadeWallEditor.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "model/envelope/gui/facades/Wall_Simple.h"
 
-#include "climate/gui/SolSkPar.h"
+#include "climate/gui/sun/SolSkPar.h"
 
 #include "model/envelope/gui/constructions/ConstructionOverview.h"
 #include "model/envelope/gui/bridges/ThermalBridge_Wall_Form.h"
