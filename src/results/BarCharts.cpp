@@ -3,7 +3,7 @@
 #include "results/ChartData.h"
 
 #include "base/FormatPattern.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "results/ResultUnits.h"
 #include "results/ResultViewSettings.h"
 #include "results/StoredResultSets.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "platform/Numerics.h"
 #include "results/ResultUnits.h"
 #include "results/StoredResultSets.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 #include "settings/ProgramSettings.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "results/HeatProductionChart.h"
 
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 namespace kd7 {
 

@@ -5,7 +5,7 @@
 #include "results/BarCharts.h"
 #include "results/FysikalClass.h"
 #include "results/ResultatClass.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 namespace kd7 {
 

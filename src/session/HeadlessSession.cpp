@@ -5,7 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Folders.h"
 #include "platform/Registry.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsEnvironment.h"
 #include "simulation/project/RunContext.h"

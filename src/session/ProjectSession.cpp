@@ -2,7 +2,7 @@
 
 #include "climate/sites/LoadClimateBySite.h"
 #include "climate/standardyear/LoadSvebyClimate.h"
-#include "settings/Adress.h"
+#include "settings/folders/Adress.h"
 
 #include "files/FileMessages.h"
 #include "files/NewProject.h"

@@ -7,10 +7,10 @@
 #include "climate/sites/LoadClimateBySite.h"
 #include "session/ProjectSession.h"
 #include "session/StartSequence.h"
-#include "settings/ProgramBackup_Class.h"
+#include "settings/startup/ProgramBackup_Class.h"
 #include "ui/QtTranslations.h"
 #include "settings/ProgramSettings.h"
-#include "settings/ReferenceDescriptions.h"
+#include "settings/startup/ReferenceDescriptions.h"
 #include "ui/LanguageTable.h"
 
 #include <QObject>

@@ -12,7 +12,7 @@
 #include "model/envelope/uvalue/UmClass.h"
 #include "model/materials/Material.h"
 #include "print/FormatNumber.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/PrinterProp.h"
 #include "simulation/physics/EnvelopeLoss.h"
 

@@ -4,7 +4,7 @@
 #include "results/BarOptions.h"
 
 #include "results/StoredResultSets.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <ProjectMachine.h>
 #include <gtest/gtest.h>

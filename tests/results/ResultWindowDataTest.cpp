@@ -10,7 +10,7 @@
 #include "results/ResultRows.h"
 #include "results/ResultatClass.h"
 #include "results/StoredResultSets.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "results/ResultatClass.h"
 #include "results/StoredResultSets.h"
 #include "results/WelcomeChoice.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 #include "settings/ProgramSettings.h"
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"

@@ -6,7 +6,7 @@
 #include "climate/sites/LoadClimateBySite.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 
 #include <ProjectMachine.h>
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "model/ventilation/gui/system/TemperatureCurveWindow.h"
 #include "model/ventilation/gui/overview/VentilationUnitListWindow.h"
 #include "platform/UserDialogs.h"
-#include "settings/ScheduleEdit.h"
+#include "settings/schedules/ScheduleEdit.h"
 #include "settings/ProgramSettings.h"
 #include "session/ProjectSession.h"
 #include "files/SystemTemplate.h"

@@ -15,7 +15,7 @@
 #include "model/loads/gui/SommarDeffWindow.h"
 #include "model/loads/gui/user_2017.h"
 #include "model/loads/gui/user_2017_edit.h"
-#include "settings/Adress.h"
+#include "settings/folders/Adress.h"
 #include "settings/gui/ScheduleEditorWindow.h"
 #include "settings/gui/ScheduleListWindow.h"
 #include "simulation/project/KD7module.h"

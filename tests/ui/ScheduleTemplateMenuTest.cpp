@@ -8,7 +8,7 @@
 #include "model/ventilation/gui/system/SystemEditorWindow.h"
 #include "model/ventilation/gui/system/SystemTypeWindow.h"
 #include "platform/UserDialogs.h"
-#include "settings/Adress.h"
+#include "settings/folders/Adress.h"
 #include "settings/ProgramSettings.h"
 #include "settings/gui/ScheduleEditorWindow.h"
 #include "session/ProjectSession.h"

@@ -7,7 +7,7 @@
 // library file keeps its bytes. Cancel leaves the saved project as it was.
 // Screenshots go to the test output.
 #include "model/envelope/gui/sketch/EasyInput.h"
-#include "settings/Adress.h"
+#include "settings/folders/Adress.h"
 #include "simulation/project/KD7module.h"
 
 #include <DesktopFixture.h>

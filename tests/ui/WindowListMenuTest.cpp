@@ -12,7 +12,7 @@
 #include "model/regulation/UmWithBridges.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
-#include "settings/Adress.h"
+#include "settings/folders/Adress.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
 #include "ui/LanguageTable.h"

@@ -7,8 +7,8 @@
 #include "climate/NyClimate.h"
 #include "platform/BinaryIO.h"
 #include "platform/UserDialogs.h"
-#include "settings/Adress.h"
-#include "settings/IniFile.h"
+#include "settings/folders/Adress.h"
+#include "settings/folders/IniFile.h"
 
 #include <array>
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "results/gui/ResultWindow.h"
-#include "settings/Adress.h"
+#include "settings/folders/Adress.h"
 #include "settings/ProgramSettings.h"
 
 #include <QBuffer>

@@ -10,7 +10,7 @@
 #include "print/gui/PdfPrint.h"
 #include "print/gui/ChartImages.h"
 #include "session/ProjectSession.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
 #include "simulation/project/RunContext.h"

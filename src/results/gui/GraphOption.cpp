@@ -10,7 +10,7 @@
 #include "results/gui/ChartDrawing.h"
 #include "results/gui/OptionFonts.h"
 #include "results/gui/OptionLegend.h"
-#include "settings/Adress.h"
+#include "settings/folders/Adress.h"
 #include "settings/ProgramSettings.h"
 #include "ui_GraphOption.h"
 

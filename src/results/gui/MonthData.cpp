@@ -5,7 +5,7 @@
 #include "print/MonthTablePage.h"
 #include "print/PageForm.h"
 #include "print/gui/PdfPrint.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/ProgramSettings.h"
 
 #include "ui_MonthData.h"

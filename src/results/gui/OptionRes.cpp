@@ -4,7 +4,7 @@
 #include "output/ResultPresenter.h"
 #include "results/gui/ResultWindow.h"
 #include "session/ProjectSession.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 #include "settings/ProgramSettings.h"
 #include "ui_OptionRes.h"
 

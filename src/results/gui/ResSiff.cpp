@@ -4,7 +4,7 @@
 #include "print/PageForm.h"
 #include "print/ResultPages.h"
 #include "print/gui/PdfPrint.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
 

@@ -3,7 +3,7 @@
 #include "platform/gui/QtDrawingSurface.h"
 #include "results/gui/OptionRes.h"
 #include "results/gui/GraphOption.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 #include "settings/PrinterProp.h"
 #include "settings/ProgramSettings.h"
 #include "session/ProjectSession.h"

@@ -10,7 +10,7 @@
 #include "climate/sun/SolLastSetup.h"
 #include "climate/sun/SolarRadiation.h"
 #include "platform/Errors.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 #include "simulation/solarcells/SolarCellsStep.h"
 #include "simulation/physics/ActiveCooling.h"
 #include "simulation/physics/BalanceTemperatures.h"

@@ -12,7 +12,7 @@
 #include "model/envelope/EnvelopeState.h"
 #include "model/envelope/records/FasadeData.h"
 #include "model/project/ModelContext.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/PrinterProp.h"
 
 #include <QImage>

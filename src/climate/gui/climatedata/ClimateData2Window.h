@@ -4,7 +4,7 @@
 // `Kurva`) and the mean-shift panel `Create`. The window only binds the
 // controls; the editor regenerates and commits.
 #include "climate/gui/climatedata/OwnClimateEditor.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <QDialog>
 

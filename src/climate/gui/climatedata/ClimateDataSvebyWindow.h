@@ -8,7 +8,7 @@
 #include "climate/sun/SvebyHourRadiation.h"
 #include "climate/gui/climatedata/ClimateDataPresenter.h"
 #include "climate/gui/sun/Hour_Radiation_Form.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <QDialog>
 #include <QPointer>

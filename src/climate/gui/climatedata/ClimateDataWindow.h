@@ -4,7 +4,7 @@
 // loaded climate), its design view (ASHRAE reference data) and its energy
 // view (SMHI reference data), over ClimateDataPresenter. It writes nothing.
 #include "climate/gui/climatedata/ClimateDataPresenter.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <QDialog>
 

@@ -11,7 +11,7 @@
 #include "../../../settings/SettingsFixture.h"
 #include "RecordingSurface.h"
 #include "print/Printing.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/PrinterProp.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "model/loads/gui/RoomTypeLoadWindow.h"
 #include "model/loads/gui/user_2017.h"
 #include "platform/gui/FormLanguageTexts.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 
 #include "../../../settings/SettingsFixture.h"
 

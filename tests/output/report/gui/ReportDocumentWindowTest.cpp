@@ -17,7 +17,7 @@
 #include "results/ChartDefinition.h"
 #include "results/ChartFile.h"
 #include "results/LegendStyles.h"
-#include "settings/Adress.h"
+#include "settings/folders/Adress.h"
 #include "session/HeadlessSession.h"
 #include "settings/ProgramSettings.h"
 #include "ui/LanguageTable.h"

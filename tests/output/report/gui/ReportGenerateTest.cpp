@@ -16,7 +16,7 @@
 #include "output/report/gui/ReportDocumentWindow.h"
 #include "platform/AtomicFile.h"
 #include "platform/DocxDocument.h"
-#include "settings/Adress.h"
+#include "settings/folders/Adress.h"
 
 #include "results/ChartDefinition.h"
 #include "results/ChartFile.h"

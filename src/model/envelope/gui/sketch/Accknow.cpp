@@ -2,7 +2,7 @@
 
 #include "platform/gui/QtDrawingSurface.h"
 #include "base/FormatPattern.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 #include "platform/gui/FormLanguageTexts.h"
 
 #include <QCheckBox>

@@ -9,7 +9,7 @@
 #include "platform/gui/PageSurfaces.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "platform/UserDialogs.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 #include "ui_Graph_Menu.h"
 
 #include <QCloseEvent>

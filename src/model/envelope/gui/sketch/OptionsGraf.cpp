@@ -1,7 +1,7 @@
 #include "model/envelope/gui/sketch/OptionsGraf.h"
 
 #include "platform/gui/FormLanguageTexts.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 #include "ui_OptionsGraf.h"
 
 #include <QMouseEvent>

@@ -6,7 +6,7 @@
 // förluster" (the losses). The overview's OK hands its copy to the editing
 // model; the sub-dialogs and the losses dialog store nothing.
 #include "model/ventilation/gui/overview/HvacOverview.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -8,7 +8,7 @@
 #include "model/ventilation/gui/overview/ClimateControlDialog.h"
 #include "model/ventilation/gui/overview/HvacWindows.h"
 #include "model/ventilation/gui/system/SystemEditorWindow.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "model/ventilation/AirFlowUnits.h"
 #include "platform/UserDialogs.h"
-#include "settings/ScheduleTools.h"
+#include "settings/schedules/ScheduleTools.h"
 #include "settings/gui/ScheduleEditorWindow.h"
 
 #include <QWidget>

@@ -7,8 +7,8 @@
 // writes the fan schedules (and templates stored meanwhile) back, so the
 // dialogs' Cancel keeps nothing.
 #include "model/ventilation/gui/system/ClimateSystemEditor.h"
-#include "settings/ScheduleEdit.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ScheduleEdit.h"
+#include "settings/schedules/ShemaGrupp.h"
 
 #include <QObject>
 

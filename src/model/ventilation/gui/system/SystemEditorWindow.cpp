@@ -10,7 +10,7 @@
 #include "model/ventilation/gui/calculators/UnbalancedFlowsWindow.h"
 #include "platform/gui/FormControls.h"
 #include "platform/gui/FormLanguageTexts.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 #include "ui_SystemEditorWindow.h"
 
 #include <QCheckBox>

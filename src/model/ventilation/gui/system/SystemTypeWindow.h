@@ -8,7 +8,7 @@
 // user's own clicks and edits are listened to. Layout: SystemTypeWindow.ui.
 #include "model/ventilation/gui/system/ClimateSystemEditor.h"
 #include "model/ventilation/gui/system/SystemEditorWindow.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <QDialog>
 #include <QPointer>

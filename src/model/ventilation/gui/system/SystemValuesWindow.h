@@ -7,7 +7,7 @@
 // built in code: the limit frames and the second half come and go with the
 // user's switches. Filling the controls runs no handler.
 #include "model/ventilation/gui/system/SystemValuesEditor.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <QDialog>
 #include <QPointer>
