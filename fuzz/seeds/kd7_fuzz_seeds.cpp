@@ -64,7 +64,7 @@
 #include "settings/folders/IniFile.h"
 #include "settings/language/Language.h"
 #include "settings/ProgramImage.h"
-#include "results/SelectedEnergy.h"
+#include "results/balance/SelectedEnergy.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsEnvironment.h"
 #include "simulation/project/KD7module.h"

@@ -1,8 +1,8 @@
 // The result window's helpers without the window: the presentation-mode
 // choice, the bar-chart helpers and the power figures, and the explanation
 // box of the numbers panel.
-#include "results/BarFigures.h"
-#include "results/ChartColour.h"
+#include "results/charts/BarFigures.h"
+#include "results/charts/ChartColour.h"
 #include "results/FysikalClass.h"
 #include "results/ResultNumbers.h"
 #include "results/ResultViewSettings.h"

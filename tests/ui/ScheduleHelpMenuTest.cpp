@@ -9,7 +9,7 @@
 #include "model/envelope/gui/constructions/Kon_win.h"
 #include "model/envelope/gui/constructions/WindowList.h"
 #include "model/loads/gui/InputHelpWindow.h"
-#include "results/gui/Persol.h"
+#include "results/gui/balance/Persol.h"
 #include "model/loads/gui/PersonActivityWindow.h"
 #include "model/loads/gui/RoomTypeLoadWindow.h"
 #include "model/loads/gui/SommarDeffWindow.h"

@@ -8,7 +8,7 @@
 // the test output.
 #include "model/envelope/gui/uvalue/TransForm.h"
 #include "platform/UserDialogs.h"
-#include "results/gui/EnergyDistributionWindow.h"
+#include "results/gui/balance/EnergyDistributionWindow.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
 #include "ui/MainWindow.h"
