@@ -1,6 +1,6 @@
 // One shading calculation over the year: 183 days, 25 hours, the whole
 // sky grid for every hour with the sun up.
-#include "climate/ShadingFactor.h"
+#include "climate/horizon/ShadingFactor.h"
 
 #include <benchmark/benchmark.h>
 

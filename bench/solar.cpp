@@ -1,7 +1,7 @@
 // The solar set-up of one user-day type (every class, direction and day
 // part) and the solar-load distribution at the site, as a run does them.
-#include "climate/SolLastSetup.h"
-#include "climate/SolarRadiation.h"
+#include "climate/sun/SolLastSetup.h"
+#include "climate/sun/SolarRadiation.h"
 #include "simulation/driver/SolLastData.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 // The drawn building's section reader must take any bytes without harm; a
 // building it accepts must come back the same after writing and reading.
-#include "model/envelope/KD7ArchFile.h"
+#include "model/envelope/sketch/KD7ArchFile.h"
 #include "platform/BinaryIO.h"
 #include "platform/UserDialogs.h"
 

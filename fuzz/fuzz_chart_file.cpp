@@ -3,9 +3,9 @@
 // A chart and its legend styles either refuse the file or load it, and what
 // they then write loads again without a problem.
 #include "base/FieldFile.h"
-#include "results/ChartDefinition.h"
-#include "results/FileReader.h"
-#include "results/LegendStyles.h"
+#include "results/charts/ChartDefinition.h"
+#include "results/charts/FileReader.h"
+#include "results/charts/LegendStyles.h"
 
 #include <cstdlib>
 #include <string>

@@ -4,7 +4,7 @@
 // again to the same values, the curves (as the solar curve editor stores
 // them) included.
 #include "climate/ClimateFile.h"
-#include "climate/LoadClimateBySite.h"
+#include "climate/sites/LoadClimateBySite.h"
 #include "platform/Errors.h"
 
 #include <bit>

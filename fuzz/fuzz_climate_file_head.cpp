@@ -1,7 +1,7 @@
 // The head of a numbered climate file, as the site window lists the climate
 // folder: any bytes read to a head or are refused with FormatError; the head
 // that reads names its site by the leading number of its own name.
-#include "climate/SiteFiles.h"
+#include "climate/sites/SiteFiles.h"
 #include "platform/BinaryIO.h"
 #include "platform/Errors.h"
 

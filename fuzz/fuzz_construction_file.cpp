@@ -1,6 +1,6 @@
 // The construction file reader must take any bytes without harm, and what
 // it read writes a file that reads back to the same file.
-#include "model/envelope/ConstructionFile.h"
+#include "model/envelope/records/ConstructionFile.h"
 
 #include <cstdlib>
 

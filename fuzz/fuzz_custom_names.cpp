@@ -2,8 +2,8 @@
 // must take any bytes without crashing or reading out of bounds.
 #include "base/TextFields.h"
 #include "platform/Errors.h"
-#include "settings/BenamningarClass.h"
-#include "settings/Language.h"
+#include "settings/language/BenamningarClass.h"
+#include "settings/language/Language.h"
 
 #include <string>
 

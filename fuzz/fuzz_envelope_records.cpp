@@ -1,11 +1,11 @@
 // The envelope record readers (facade data records, building summaries,
 // facade value sections, ground records) must take any bytes without harm;
 // what they accept must be written and read back to the same bytes.
-#include "model/envelope/BuildingSheild_Class.h"
-#include "model/envelope/FasadeData.h"
-#include "model/envelope/GraphResultClass.h"
-#include "model/envelope/KD7ArchFile.h"
-#include "model/envelope/XX_WallSimple_Class.h"
+#include "model/envelope/records/BuildingSheild_Class.h"
+#include "model/envelope/records/FasadeData.h"
+#include "model/envelope/sketch/GraphResultClass.h"
+#include "model/envelope/sketch/KD7ArchFile.h"
+#include "model/envelope/records/XX_WallSimple_Class.h"
 #include "platform/BinaryIO.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"

@@ -1,8 +1,8 @@
 // The stored file records must reject any bytes cleanly, and a record they
 // accept must store and read back the same once stored.
 #include "platform/Errors.h"
-#include "settings/FileId.h"
-#include "settings/FileLink_Class.h"
+#include "settings/folders/FileId.h"
+#include "settings/folders/FileLink_Class.h"
 
 #include <chrono>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The horizon section reader must take any bytes: a corrupt section is a
 // FormatError and leaves the horizon whole; an accepted one writes and
 // reads back the same, and its parts lay into the sky view without fault.
-#include "climate/ShadingFactor.h"
+#include "climate/horizon/ShadingFactor.h"
 #include "platform/Errors.h"
 
 #include <cstdlib>

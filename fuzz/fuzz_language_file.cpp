@@ -2,7 +2,7 @@
 // hanging, and whatever it accepts must read back the same once saved.
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,6 +1,6 @@
 // The language-file tool's row cleaner must take any text; its output read
 // again is its own rows, and cleaning twice changes nothing.
-#include "settings/LanguageFileTool.h"
+#include "settings/language/LanguageFileTool.h"
 
 #include <cstdlib>
 #include <string_view>

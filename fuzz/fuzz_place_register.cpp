@@ -1,6 +1,6 @@
 // The place register file reader must take or refuse any bytes without
 // throwing, and what it takes must be usable for every entry.
-#include "climate/PostNr_Class.h"
+#include "climate/sites/PostNr_Class.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -2,7 +2,7 @@
 // a list beyond its bounds or a malformed line is refused with the
 // program's own errors, never a crash. The first byte picks the reader.
 #include "platform/Errors.h"
-#include "settings/ReferenceDescriptions.h"
+#include "settings/startup/ReferenceDescriptions.h"
 
 #include <cstdint>
 #include <cstdlib>

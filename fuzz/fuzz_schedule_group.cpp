@@ -1,6 +1,6 @@
 // The schedule group's readers (settings-file lines and the binary library
 // form) must take any bytes: a clean error or a group that stays usable.
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 #include "platform/Errors.h"
 
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // file leaves the schedule as it was; an accepted one holds at most 99
 // changes with every time inside the day, and writing it gives bytes that
 // read back to the same schedule.
-#include "settings/ScheduleTools.h"
+#include "settings/schedules/ScheduleTools.h"
 
 #include <cstdlib>
 #include <string>

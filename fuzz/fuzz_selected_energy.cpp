@@ -3,7 +3,7 @@
 // reads back to the same item.
 #include "platform/BinaryIO.h"
 #include "platform/Errors.h"
-#include "results/SelectedEnergy.h"
+#include "results/balance/SelectedEnergy.h"
 
 #include <cstdlib>
 

@@ -5,7 +5,7 @@
 #include "platform/Registry.h"
 #include "platform/UserDialogs.h"
 #include "base/FieldFile.h"
-#include "settings/IniFile.h"
+#include "settings/folders/IniFile.h"
 #include "settings/ProgramSettings.h"
 
 #include <cstdlib>

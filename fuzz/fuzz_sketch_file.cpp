@@ -1,9 +1,9 @@
 // The building sketch file's reader must take any bytes without harm, leave
 // the building as it was when it refuses them, and a sketch it accepts must
 // come back the same after writing and reading.
-#include "model/envelope/GraphResultClass.h"
-#include "model/envelope/KD7ArchFile.h"
-#include "model/envelope/SketchFile.h"
+#include "model/envelope/sketch/GraphResultClass.h"
+#include "model/envelope/sketch/KD7ArchFile.h"
+#include "model/envelope/sketch/SketchFile.h"
 #include "platform/UserDialogs.h"
 
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // The tables are made once per process: the reader clears what it fills. It
 // still runs through the whole year of hours on every input, which bounds
 // its rate well below that of the small readers.
-#include "climate/SVEBY16_ClimateClass.h"
+#include "climate/standardyear/SVEBY16_ClimateClass.h"
 #include "platform/Errors.h"
 
 #include <memory>

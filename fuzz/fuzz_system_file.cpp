@@ -8,7 +8,7 @@
 #include "platform/BinaryIO.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 #include "simulation/project/KD7module.h"
 
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // give a text or a FormatError, and the text must be valid UTF-8.
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
-#include "settings/GoogleTranslate_Class.h"
+#include "settings/language/GoogleTranslate_Class.h"
 
 #include <cstdlib>
 #include <string>

@@ -2,7 +2,7 @@
 // schedule record and a run of mixed values. A schedule that reads back in
 // step must be usable and write out again.
 #include "base/TypedValueIO.h"
-#include "settings/Shema.h"
+#include "settings/schedules/Shema.h"
 #include "platform/Errors.h"
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The U-value model's section reader must take any bytes without harm; a
 // model it accepts must come back the same after writing and reading.
-#include "model/envelope/UmClass.h"
+#include "model/envelope/uvalue/UmClass.h"
 #include "platform/BinaryIO.h"
 #include "platform/UserDialogs.h"
 

@@ -2,7 +2,7 @@
 // any bytes must give a version or a refusal, and a log whose every shown
 // character is a safe one. The first byte chooses the file.
 #include "platform/Encoding.h"
-#include "settings/UpdateCheck.h"
+#include "settings/startup/UpdateCheck.h"
 
 #include <cstdlib>
 #include <string>

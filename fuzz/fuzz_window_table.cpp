@@ -1,7 +1,7 @@
 // The window table reader must take any bytes without harm: at most 500
 // types, no tab left inside a field, and every value text reads as a
 // number (never past the text).
-#include "model/envelope/WindowTable.h"
+#include "model/envelope/records/WindowTable.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -16,7 +16,7 @@
 #include "analysis/AutoAnalys.h"
 #include "files/BatchDescription.h"
 #include "session/ParallelRuns.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 #include "simulation/project/KD7module.h"
 
 #include <atomic>

@@ -1,7 +1,7 @@
 #include "analysis/AnalysisTemplates.h"
 
 #include "platform/Errors.h"
-#include "settings/Adress.h"
+#include "settings/folders/Adress.h"
 #include "settings/ProgramSettings.h"
 
 #include <algorithm>

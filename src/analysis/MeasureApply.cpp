@@ -5,7 +5,7 @@
 #include "model/supply/UnitFiles.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 #include "simulation/project/KD7module.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "analysis/MeasureEditorForm.h"
 
 #include "base/FormatPattern.h"
-#include "climate/ShadingFactor.h"
+#include "climate/horizon/ShadingFactor.h"
 #include "files/SystemFile.h"
 #include "platform/Errors.h"
 #include "model/envelope/BuildingInput.h"

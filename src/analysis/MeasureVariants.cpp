@@ -3,7 +3,7 @@
 #include "analysis/MeasureDescription.h"
 #include "base/FormatPattern.h"
 #include "settings/ProgramSettings.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
 

@@ -3,9 +3,9 @@
 #include "analysis/MeasureApply.h"
 #include "platform/Errors.h"
 #include "session/ProjectSession.h"
-#include "settings/Adress.h"
+#include "settings/folders/Adress.h"
 #include "settings/ProgramSettings.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 #include "simulation/project/KD7module.h"
 
 #include <algorithm>

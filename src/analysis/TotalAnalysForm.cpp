@@ -5,7 +5,7 @@
 #include "analysis/MeasureApply.h"
 #include "model/analysis/TotalAnalysAtgardClass.h"
 #include "platform/Numerics.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 #include "simulation/project/KD7module.h"
 
 #include <algorithm>

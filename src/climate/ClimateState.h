@@ -5,8 +5,8 @@
 // the project file holds. Plain data: a copy is an independent climate.
 #include "base/BoundedArray.h"
 #include "climate/ClimateTables.h"
-#include "climate/LoadSvebyClimate.h"
-#include "climate/SolarTables.h"
+#include "climate/standardyear/LoadSvebyClimate.h"
+#include "climate/sun/SolarTables.h"
 
 #include <cstdint>
 #include <string>

@@ -4,7 +4,7 @@
 // reference file, and an energy-station table (name and up to 20 values as
 // texts) read from the energy reference file. The year-2000 site list holds
 // one as its reference climate and files its label.
-#include "settings/IniFile.h"
+#include "settings/folders/IniFile.h"
 
 #include <cstdint>
 #include <functional>

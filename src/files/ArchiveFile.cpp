@@ -1,6 +1,6 @@
 #include "files/ArchiveFile.h"
 
-#include "climate/OwnClimate.h"
+#include "climate/sites/OwnClimate.h"
 #include "files/FileMessages.h"
 
 #include "files/NewProject.h"

@@ -5,7 +5,7 @@
 #include "files/FileState.h"
 #include "platform/Numerics.h"
 #include "settings/ProgramSettings.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 #include "simulation/project/KD7module.h"
 
 namespace kd7 {

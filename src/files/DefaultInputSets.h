@@ -2,7 +2,7 @@
 // The four built-in default input sets a new project starts from: the
 // standard building, an office, a dwelling and a school. The sets run the
 // same steps; what differs between them is the one table `DefaultSetTable`.
-#include "climate/LoadClimateBySite.h"
+#include "climate/sites/LoadClimateBySite.h"
 
 #include <array>
 #include <cstdint>

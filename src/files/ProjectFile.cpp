@@ -2,7 +2,7 @@
 
 #include "files/NewProject.h"
 #include "files/ProjectFilePass.h"
-#include "climate/OwnClimate.h"
+#include "climate/sites/OwnClimate.h"
 #include "platform/Numerics.h"
 #include "model/envelope/EditingState.h"
 #include "model/supply/EnergySupplySection.h"

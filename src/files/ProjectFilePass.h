@@ -6,8 +6,8 @@
 #include "files/ProjectFile.h"
 #include "model/loads/HotWaterSite.h"
 #include "platform/Numerics.h"
-#include "settings/BenamningarClass.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/language/BenamningarClass.h"
+#include "settings/schedules/ShemaGrupp.h"
 #include "simulation/project/KD7module.h"
 
 #include <cmath>

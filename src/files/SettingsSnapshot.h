@@ -6,7 +6,7 @@
 // targets put them back before each input.
 #include "settings/LagerMaterialTyp.h"
 #include "settings/ProgramSettings.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 
 #include <array>
 #include <cstdint>

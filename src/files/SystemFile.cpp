@@ -10,7 +10,7 @@
 #include "model/supply/UnitFiles.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 #include "simulation/project/KD7module.h"
 
 #include <cmath>

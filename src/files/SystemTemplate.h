@@ -20,7 +20,7 @@
 #include "base/BoundedArray.h"
 #include "model/ventilation/VentilationState.h"
 #include "platform/BinaryIO.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 
 #include <array>
 #include <cstdint>

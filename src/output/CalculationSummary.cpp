@@ -1,6 +1,6 @@
 #include "output/CalculationSummary.h"
 
-#include "results/EnergyBalance.h"
+#include "results/balance/EnergyBalance.h"
 #include "simulation/accumulation/DesignHeatPower.h"
 #include "climate/ClimateTables.h"
 #include "model/envelope/BuildingInput.h"

@@ -5,7 +5,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Numerics.h"
 #include "platform/XlsxWorkbook.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 #include "simulation/project/KD7module.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // ComputeExtremes and the bar chart's hours. The levels the user types are
 // kept in the program settings and shown again at the next opening; the
 // defaults are written only while none of the user's own are stored.
-#include "results/ExtremeValues.h"
+#include "results/balance/ExtremeValues.h"
 
 #include <array>
 #include <functional>

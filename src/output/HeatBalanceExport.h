@@ -4,7 +4,7 @@
 // headings in row 1 and the rows from row 2 in display order. Value texts
 // go in as numbers with the format "0.00", a "–" and the labels as text.
 #include "output/ResultExport.h"
-#include "results/HeatBalance.h"
+#include "results/balance/HeatBalance.h"
 
 #include <filesystem>
 #include <vector>

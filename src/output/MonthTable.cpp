@@ -2,7 +2,7 @@
 
 #include "base/NumberFormats.h"
 #include "platform/Numerics.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/ProgramSettings.h"
 
 #include <algorithm>

@@ -6,11 +6,11 @@
 // their headings and visibility. The month-table window, its printout and
 // its spreadsheet export all show this grid (`MonthTableValues`).
 //
-// Rows keep the numbers of the value store (results/MonthTables.h): 0..15
+// Rows keep the numbers of the value store (results/balance/MonthTables.h): 0..15
 // the balance parts, 16..23 the heat production, 24 "Total El", 25 "Total
 // Värme", 26 "Total Kyla", 36 "Person", 37 "Solinstrålning".
 #include "output/ResultExport.h"
-#include "results/MonthTables.h"
+#include "results/balance/MonthTables.h"
 #include "results/ResultUnits.h"
 
 #include <array>

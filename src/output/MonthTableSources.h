@@ -1,7 +1,7 @@
 #pragma once
 // The month table's sources in a calculated project: the year and month
 // result sets, the energy-supply set the run filled and the floor area.
-#include "results/MonthTables.h"
+#include "results/balance/MonthTables.h"
 
 #include <string>
 #include <vector>

@@ -5,7 +5,7 @@
 // down (cumulative hours, the class's hours, the three components, the
 // total, the outdoor temperature), numbers as numbers.
 #include "output/ResultExport.h"
-#include "results/PowerDuration.h"
+#include "results/balance/PowerDuration.h"
 
 #include <array>
 #include <filesystem>

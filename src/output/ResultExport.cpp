@@ -5,7 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 #include "platform/XlsxWorkbook.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <algorithm>
 #include <system_error>

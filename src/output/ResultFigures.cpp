@@ -233,7 +233,7 @@ std::string SheetAsHtml(const std::vector<std::vector<std::string>>& cells) {
 }  // namespace kd7
 
 #include "files/FileState.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
 

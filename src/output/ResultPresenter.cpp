@@ -4,8 +4,8 @@
 #include "session/ProjectSession.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
-#include "settings/LanguageTexts.h"
-#include "settings/Adress.h"
+#include "settings/language/LanguageTexts.h"
+#include "settings/folders/Adress.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
 

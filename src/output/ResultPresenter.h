@@ -8,9 +8,9 @@
 #include "analysis/EconomiClass.h"
 #include "output/ResultExport.h"
 #include "output/RegulationPanel.h"
-#include "results/BarCharts.h"
-#include "results/DurationCurve.h"
-#include "results/HeatProductionChart.h"
+#include "results/charts/BarCharts.h"
+#include "results/charts/DurationCurve.h"
+#include "results/charts/HeatProductionChart.h"
 #include "results/ResultNumbers.h"
 #include "results/StoredResultSets.h"
 

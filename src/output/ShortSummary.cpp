@@ -4,7 +4,7 @@
 #include "model/supply/PrimEnergyData.h"
 #include "platform/XlsxWorkbook.h"
 #include "results/ResultatClass.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 #include "simulation/project/KD7module.h"
 
 #include <algorithm>

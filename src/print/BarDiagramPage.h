@@ -2,7 +2,7 @@
 // The result window's bar diagrams of the stored result sets (energy per
 // use, power per use), one diagram a page under the page form.
 #include "print/EnergyDistributionPage.h"
-#include "results/BarCharts.h"
+#include "results/charts/BarCharts.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 // ventilation air, the heat gains counted (a crossed box each) and the
 // design powers for the day and the night part (`PrintSetpointHeat`).
 #include "print/PageForm.h"
-#include "results/DesignPowerData.h"
+#include "results/balance/DesignPowerData.h"
 
 namespace kd7 {
 

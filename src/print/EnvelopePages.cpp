@@ -2,10 +2,10 @@
 
 #include "base/FormatPattern.h"
 #include "model/envelope/BuildingInput.h"
-#include "model/envelope/KD7ArchFile.h"
+#include "model/envelope/sketch/KD7ArchFile.h"
 #include "model/envelope/Omgivning.h"
-#include "model/envelope/Printme.h"
-#include "model/envelope/UmClass.h"
+#include "model/envelope/records/Printme.h"
+#include "model/envelope/uvalue/UmClass.h"
 #include "model/materials/Material.h"
 #include "model/project/ModelContext.h"
 #include "platform/UserDialogs.h"

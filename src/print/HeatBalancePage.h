@@ -8,7 +8,7 @@
 // a centimetre apart below the headings at 16.5 cm.
 #include "print/EnergyDistributionPage.h"
 #include "print/PageForm.h"
-#include "results/HeatBalance.h"
+#include "results/balance/HeatBalance.h"
 
 #include <functional>
 #include <optional>

@@ -5,7 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 #include "settings/ProgramSettings.h"
-#include "settings/UpdateCheck.h"
+#include "settings/startup/UpdateCheck.h"
 #include "simulation/project/KD7module.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "print/PlantInputPages.h"
 
 #include "base/FormatPattern.h"
-#include "climate/ShadingFactor.h"
-#include "climate/ShadingFactorData.h"
+#include "climate/horizon/ShadingFactor.h"
+#include "climate/horizon/ShadingFactorData.h"
 #include "platform/Numerics.h"
 #include "print/PrintoutCells.h"
 #include "model/supply/EnergySupplySet.h"

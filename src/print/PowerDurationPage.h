@@ -5,7 +5,7 @@
 // the three components, the total and the outdoor temperature), at most 59
 // rows.
 #include "print/PageForm.h"
-#include "results/PowerDuration.h"
+#include "results/balance/PowerDuration.h"
 
 #include <array>
 #include <string>

@@ -6,7 +6,7 @@
 #include "platform/UserDialogs.h"
 #include "results/FysikalClass.h"
 #include "results/ResultUnits.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/PrinterProp.h"
 #include "settings/ProgramSettings.h"
 

@@ -1,7 +1,7 @@
 #include "print/ProjectIdentification.h"
 
 #include "print/PageHeaderFile.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/ProjectRecord.h"
 

@@ -3,7 +3,7 @@
 #include "platform/UserDialogs.h"
 #include "results/ResultatClass.h"
 #include "results/StoredResultSets.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 #include "settings/ProgramSettings.h"
 
 #include <array>

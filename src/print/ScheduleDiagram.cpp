@@ -1,7 +1,7 @@
 #include "print/ScheduleDiagram.h"
 
 #include "print/PrintoutCells.h"
-#include "settings/Shema.h"
+#include "settings/schedules/Shema.h"
 
 namespace kd7 {
 

@@ -5,7 +5,7 @@
 #include "platform/Numerics.h"
 #include "print/PrintoutCells.h"
 #include "print/ScheduleDiagram.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 #include "simulation/project/KD7module.h"
 
 #include <algorithm>

@@ -9,8 +9,8 @@
 #include "print/ScheduleDiagram.h"
 #include "settings/PrinterProp.h"
 #include "settings/ProgramSettings.h"
-#include "settings/Shema.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/Shema.h"
+#include "settings/schedules/ShemaGrupp.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,7 +2,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <algorithm>
 #include <cmath>

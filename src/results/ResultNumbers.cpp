@@ -2,10 +2,10 @@
 
 #include "base/FormatPattern.h"
 #include "base/NumberFormats.h"
-#include "results/BarCharts.h"
+#include "results/charts/BarCharts.h"
 #include "results/FysikalClass.h"
 #include "results/ResultatClass.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 namespace kd7 {
 

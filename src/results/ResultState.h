@@ -5,8 +5,8 @@
 // energy and power is per m² of heated floor area (`Bv_Totalyta`) unless a
 // comment says otherwise. Data only.
 #include "base/BoundedArray.h"
-#include "results/HeatProductionDiagram.h"
-#include "results/DurationOfPower.h"
+#include "results/charts/HeatProductionDiagram.h"
+#include "results/balance/DurationOfPower.h"
 #include "results/MultiResult.h"
 #include "results/ResultatClass.h"
 
@@ -43,7 +43,7 @@ struct ResultState {
     // `Vent`/`OfriVent`(0..5); each a FysikalClass with `Eff`, `MaxEff`, `Ene`,
     // `KostEff`, `KostEne`(0..2 period) and `Energy`(0..2, -100..100).
     // BBR24 Bbr24Check;  (the BBR24 check whose values the accumulation copies; comes with its own class)
-    // The design-power record (`DesignPowerData`, results/DesignPowerData.h) is
+    // The design-power record (`DesignPowerData`, results/balance/DesignPowerData.h) is
     // the caller's: the dialog and the printout each fill their own.
 
     // Settings of the duration-of-power window for this program run. Also

@@ -1,6 +1,6 @@
 #include "results/ResultViewSettings.h"
 
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 #include "settings/ProgramSettings.h"
 
 namespace kd7 {

@@ -2,7 +2,7 @@
 
 #include "results/ResultRows.h"
 #include "results/ResultatClass.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <charconv>
 

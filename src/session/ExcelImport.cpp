@@ -1,6 +1,6 @@
 #include "session/ExcelImport.h"
 
-#include "climate/SVEBY16_DataClass.h"
+#include "climate/standardyear/SVEBY16_DataClass.h"
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
 #include "platform/XlsxReader.h"

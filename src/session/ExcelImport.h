@@ -8,7 +8,7 @@
 // building input first, and only a complete import replaces the project's
 // values and recalculates. A failure names the cell and changes nothing.
 #include "model/envelope/BuildingInput.h"
-#include "model/envelope/BuildingSheild_Class.h"
+#include "model/envelope/records/BuildingSheild_Class.h"
 
 #include <array>
 #include <filesystem>

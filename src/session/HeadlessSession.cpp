@@ -1,11 +1,11 @@
 #include "session/HeadlessSession.h"
 
-#include "climate/LoadClimateBySite.h"
+#include "climate/sites/LoadClimateBySite.h"
 #include "model/supply/PrimEnergyData.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
 #include "platform/Registry.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsEnvironment.h"
 #include "simulation/project/RunContext.h"

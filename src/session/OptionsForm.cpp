@@ -2,7 +2,7 @@
 
 #include "platform/Folders.h"
 #include "platform/Numerics.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/PrinterProp.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/ProjectRecord.h"

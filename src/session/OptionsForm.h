@@ -7,7 +7,7 @@
 // is taken back (`Cancel`). The window (ui/OptionForm) only binds controls
 // to these values and asks the main window to recalculate after OK.
 #include "base/NumericInput.h"
-#include "settings/Adress.h"
+#include "settings/folders/Adress.h"
 
 #include <array>
 #include <cstdint>

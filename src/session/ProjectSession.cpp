@@ -1,8 +1,8 @@
 #include "session/ProjectSession.h"
 
-#include "climate/LoadClimateBySite.h"
-#include "climate/LoadSvebyClimate.h"
-#include "settings/Adress.h"
+#include "climate/sites/LoadClimateBySite.h"
+#include "climate/standardyear/LoadSvebyClimate.h"
+#include "settings/folders/Adress.h"
 
 #include "files/FileMessages.h"
 #include "files/NewProject.h"

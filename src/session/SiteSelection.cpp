@@ -1,7 +1,7 @@
 #include "session/SiteSelection.h"
 
-#include "climate/LoadSvebyClimate.h"
-#include "climate/SiteFiles.h"
+#include "climate/standardyear/LoadSvebyClimate.h"
+#include "climate/sites/SiteFiles.h"
 #include "session/ProjectSession.h"
 
 namespace kd7 {

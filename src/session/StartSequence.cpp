@@ -1,7 +1,7 @@
 // The start of the program as a state machine.
 #include "session/StartSequence.h"
 
-#include "settings/StartChoices.h"
+#include "settings/startup/StartChoices.h"
 
 #include "session/ProjectSession.h"
 #include "platform/AtomicFile.h"
@@ -9,10 +9,10 @@
 #include "platform/Folders.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
-#include "settings/Adress.h"
-#include "settings/Language.h"
-#include "settings/OpenFileAtNear.h"
-#include "settings/ProgramBackup_Class.h"
+#include "settings/folders/Adress.h"
+#include "settings/language/Language.h"
+#include "settings/folders/OpenFileAtNear.h"
+#include "settings/startup/ProgramBackup_Class.h"
 #include "settings/ProgramSettings.h"
 #include "settings/Register.h"
 #include "simulation/project/KD7module.h"

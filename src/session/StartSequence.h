@@ -13,7 +13,7 @@
 // file is written or deleted.
 #include "model/supply/PriceAdvanced.h"
 #include "model/supply/PrimEnergyData.h"
-#include "settings/ReferenceDescriptions.h"
+#include "settings/startup/ReferenceDescriptions.h"
 
 #include <array>
 #include <cstdint>

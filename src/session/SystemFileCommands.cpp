@@ -4,9 +4,9 @@
 #include "files/SystemFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
-#include "settings/Adress.h"
+#include "settings/folders/Adress.h"
 #include "settings/ProgramSettings.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 #include "session/ProjectSession.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "settings/CopySizeClass.h"
 
-#include "settings/IniFile.h"
+#include "settings/folders/IniFile.h"
 
 namespace kd7 {
 

@@ -1,6 +1,6 @@
 #include "settings/PrinterProp.h"
 
-#include "settings/IniFile.h"
+#include "settings/folders/IniFile.h"
 
 #include "base/TextFields.h"
 #include "platform/BinaryIO.h"

@@ -1,5 +1,5 @@
 #include "settings/ProgramImage.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 
 #include "base/TextFields.h"
 #include "platform/AtomicFile.h"
@@ -8,9 +8,9 @@
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
 #include "settings/ProgramSettings.h"
-#include "settings/Adress.h"
+#include "settings/folders/Adress.h"
 #include "settings/CopySizeClass.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/PrinterProp.h"
 
 #include <charconv>

@@ -6,7 +6,7 @@
 // once at start-up and passed by reference; during a calculation it is only
 // read. Its values live in "KD7.INI" and partly in the registry.
 #include "platform/Errors.h"
-#include "settings/BenamningarClass.h"
+#include "settings/language/BenamningarClass.h"
 #include "base/IniField.h"
 #include "settings/LagerMaterialTyp.h"
 #include "settings/Register.h"

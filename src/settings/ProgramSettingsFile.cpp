@@ -1,16 +1,16 @@
 // The settings file "KD7.INI" and the registry values of the settings object.
 #include "platform/AtomicFile.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
 #include "platform/Folders.h"
 #include "platform/UserDialogs.h"
-#include "settings/IniFile.h"
+#include "settings/folders/IniFile.h"
 #include "settings/Register.h"
 #include "settings/ProgramSettings.h"
-#include "settings/Adress.h"
+#include "settings/folders/Adress.h"
 #include "settings/CopySizeClass.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/PrinterProp.h"
 
 #include <algorithm>

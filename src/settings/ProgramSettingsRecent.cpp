@@ -5,9 +5,9 @@
 #include "platform/Numerics.h"
 #include "settings/Register.h"
 #include "settings/ProgramSettings.h"
-#include "settings/Adress.h"
+#include "settings/folders/Adress.h"
 #include "settings/CopySizeClass.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/PrinterProp.h"
 
 #include <algorithm>

@@ -4,9 +4,9 @@
 
 #include "platform/WebBrowser.h"
 #include "platform/gui/FormLanguageTexts.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 #include "settings/ProgramSettings.h"
-#include "settings/UpdateCheck.h"
+#include "settings/startup/UpdateCheck.h"
 #include "ui_Present_about_2017.h"
 #include "ui_showtext.h"
 

@@ -1,8 +1,8 @@
 #include "ui/DesktopProgram.h"
 
 #include "platform/Folders.h"
-#include "settings/Adress.h"
-#include "settings/WindowHelpers.h"
+#include "settings/folders/Adress.h"
+#include "settings/startup/WindowHelpers.h"
 #include "simulation/project/RunContext.h"
 #include "ui/MainWindow.h"
 #include "ui/StartSelectLanguage.h"

@@ -4,13 +4,13 @@
 // runs the start sequence through the start window and, once a project is
 // open, shows the main window. The program's main and the start-up tests
 // both build one.
-#include "climate/LoadClimateBySite.h"
+#include "climate/sites/LoadClimateBySite.h"
 #include "session/ProjectSession.h"
 #include "session/StartSequence.h"
-#include "settings/ProgramBackup_Class.h"
+#include "settings/startup/ProgramBackup_Class.h"
 #include "ui/QtTranslations.h"
 #include "settings/ProgramSettings.h"
-#include "settings/ReferenceDescriptions.h"
+#include "settings/startup/ReferenceDescriptions.h"
 #include "ui/LanguageTable.h"
 
 #include <QObject>

@@ -2,7 +2,7 @@
 
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
-#include "settings/LanguageFileTool.h"
+#include "settings/language/LanguageFileTool.h"
 
 #include <QEvent>
 #include <QLabel>

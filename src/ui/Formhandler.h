@@ -2,7 +2,7 @@
 // The language-file tool (`Formhandler`) for the program's translators,
 // opened by a right-button press on a handled window while the developer
 // setting is on: it shows the handled window's name and cleans that
-// window's language file of repeated rows (settings/LanguageFileTool.h).
+// window's language file of repeated rows (settings/language/LanguageFileTool.h).
 // Creating and rewriting the files from a window's controls needs the
 // standard-text layer over the windows, which the desktop program does not
 // have: those five buttons are shown disabled.

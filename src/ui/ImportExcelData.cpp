@@ -4,7 +4,7 @@
 #include "platform/UserDialogs.h"
 #include "session/ExcelImport.h"
 #include "session/ProjectSession.h"
-#include "settings/Adress.h"
+#include "settings/folders/Adress.h"
 #include "settings/ProgramSettings.h"
 
 #include <QGridLayout>

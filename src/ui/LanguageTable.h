@@ -1,3 +1,3 @@
 #pragma once
 // The language object as a text table lives with the settings.
-#include "settings/LanguageTable.h"
+#include "settings/language/LanguageTable.h"

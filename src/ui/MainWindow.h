@@ -12,7 +12,7 @@
 #include "session/FileAdminForms.h"
 #include "files/BatchDescription.h"
 #include "output/spreadsheet/ExcelResults.h"
-#include "settings/WindowHelpers.h"
+#include "settings/startup/WindowHelpers.h"
 #include "ui/MenuTree.h"
 #include "platform/WebBrowser.h"
 #include "model/ventilation/Aggregate_All_Class.h"
@@ -174,7 +174,7 @@ public:
     // The shut-down question; true when the program may end.
     bool MNUEXIT_Click();
 
-    // The menu states of settings/WindowHelpers.h applied to the items.
+    // The menu states of settings/startup/WindowHelpers.h applied to the items.
     void ApplyMenuChanges(const std::vector<MenuChange>& changes);
     // The project menus shown (the load and every activated project).
     void MainMenuStates(bool projectActive = true);

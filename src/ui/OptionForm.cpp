@@ -1,7 +1,7 @@
 #include "ui/OptionForm.h"
 
 #include "platform/UserDialogs.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

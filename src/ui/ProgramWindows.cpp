@@ -6,7 +6,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/gui/FormControls.h"
 #include "platform/gui/FormLanguageTexts.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 #include "ui_CmdCmd.h"
 #include "ui_Curt.h"
 #include "ui_debugg.h"

@@ -2,7 +2,7 @@
 
 #include "platform/Folders.h"
 #include "platform/UserDialogs.h"
-#include "settings/Adress.h"
+#include "settings/folders/Adress.h"
 #include "settings/ProgramSettings.h"
 #include "ui/ProjectSearch.h"
 

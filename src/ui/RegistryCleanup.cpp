@@ -5,10 +5,10 @@
 #include "platform/Errors.h"
 #include "platform/gui/FormControls.h"
 #include "platform/gui/FormLanguageTexts.h"
-#include "settings/KD7_Enviroment.h"
-#include "settings/LanguageTexts.h"
+#include "settings/startup/KD7_Enviroment.h"
+#include "settings/language/LanguageTexts.h"
 #include "settings/Register.h"
-#include "settings/StartChoices.h"
+#include "settings/startup/StartChoices.h"
 #include "ui_CleanReg.h"
 
 #include <QCheckBox>

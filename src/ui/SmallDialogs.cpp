@@ -1,7 +1,7 @@
 #include "ui/SmallDialogs.h"
 
 #include "platform/gui/FormControls.h"
-#include "settings/WindowHelpers.h"
+#include "settings/startup/WindowHelpers.h"
 #include "ui_Fixit.h"
 #include "ui_Infobox.h"
 #include "ui_Mes_form.h"

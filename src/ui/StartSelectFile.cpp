@@ -1,11 +1,11 @@
 #include "ui/StartSelectFile.h"
 
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 
 #include "platform/Folders.h"
 #include "settings/ProgramSettings.h"
 #include "platform/Encoding.h"
-#include "settings/StartChoices.h"
+#include "settings/startup/StartChoices.h"
 #include "ui_StartSelectFile.h"
 
 #include "platform/Registry.h"

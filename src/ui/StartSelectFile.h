@@ -7,7 +7,7 @@
 // AnserString2 (folder), AnserString3 (file) and AnserLogical.
 // The window can also end the program, and reset this program's own
 // per-user settings (after listing them and a yes; nothing else is touched).
-#include "settings/OpenFileAtNear.h"
+#include "settings/folders/OpenFileAtNear.h"
 
 #include <QDialog>
 

@@ -1,9 +1,9 @@
 #include "ui/StartSelectLanguage.h"
 
 #include "platform/Folders.h"
-#include "settings/Adress.h"
-#include "settings/Language.h"
-#include "settings/StartChoices.h"
+#include "settings/folders/Adress.h"
+#include "settings/language/Language.h"
+#include "settings/startup/StartChoices.h"
 #include "ui_StartSelectLanguage.h"
 
 #include <QFileDialog>

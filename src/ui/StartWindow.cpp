@@ -2,7 +2,7 @@
 
 #include "base/Version.h"
 
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 #include "ui/StartSelectFile.h"
 #include "ui_StartWindow.h"
 

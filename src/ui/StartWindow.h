@@ -5,7 +5,7 @@
 // `TimerBase` lets the window paint before the items are offered. It emits
 // `started` once a project is open and `ended` when the start was ended.
 #include "session/StartSequence.h"
-#include "settings/OpenFileAtNear.h"
+#include "settings/folders/OpenFileAtNear.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -4,7 +4,7 @@
 
 #include "platform/WebBrowser.h"
 #include "platform/gui/FormLanguageTexts.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 #include "ui_CheckUpdate.h"
 
 #include <QLabel>

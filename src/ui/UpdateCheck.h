@@ -6,7 +6,7 @@
 // worker thread so the window stays live; `checked` tells when both answers
 // are in. The layout is CheckUpdate.ui.
 #include "platform/HttpClient.h"
-#include "settings/UpdateCheck.h"
+#include "settings/startup/UpdateCheck.h"
 
 #include <QDialog>
 

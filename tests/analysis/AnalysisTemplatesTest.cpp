@@ -7,7 +7,7 @@
 #include "analysis/SetTotalMeasuresForm.h"
 #include "QuietSession.h"
 #include "TempDir.h"
-#include "settings/Adress.h"
+#include "settings/folders/Adress.h"
 #include "settings/ProgramSettings.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "files/SystemFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/UserDialogs.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 #include "simulation/project/KD7module.h"
 #include "TempDir.h"
 

@@ -3,7 +3,7 @@
 // and editor panel, the day limits that exclude each other and the room
 // list's two columns.
 #include "analysis/MeasureEditorForm.h"
-#include "climate/ShadingFactor.h"
+#include "climate/horizon/ShadingFactor.h"
 #include "files/SystemFile.h"
 #include "model/supply/Primarenergi.h"
 #include "platform/BinaryIO.h"

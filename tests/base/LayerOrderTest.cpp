@@ -249,6 +249,12 @@ TEST(LayerOrder, TheFolderRanksFollowTheLayers) {
     EXPECT_EQ(*LayerOf("climate/gui/X.h"), kGuiLayer);
     EXPECT_EQ(*LayerOf("platform/gui/X.h"), kGuiLayer);
     EXPECT_EQ(*LayerOf("model/loads/gui/X.h"), kGuiLayer);
+    // A sub-room sits on its room's layer; a window's sub-room on the windows'.
+    EXPECT_EQ(LayerOf("climate/horizon/X.h"), LayerOf("climate/X.h"));
+    EXPECT_EQ(LayerOf("settings/language/X.h"), LayerOf("settings/X.h"));
+    EXPECT_EQ(LayerOf("model/envelope/sketch/X.h"), LayerOf("model/envelope/X.h"));
+    EXPECT_EQ(*LayerOf("model/envelope/gui/sketch/X.h"), kGuiLayer);
+    EXPECT_EQ(*LayerOf("results/gui/charts/X.h"), kGuiLayer);
     EXPECT_FALSE(LayerOf("KD7.h").has_value());
     EXPECT_FALSE(LayerOf("model/X.h").has_value());
     EXPECT_FALSE(LayerOf("simulation/hvac/X.h").has_value());
@@ -288,12 +294,18 @@ const std::vector<FixtureFile>& CleanTree() {
          "#include \"../materials/Material.h\"\n#include \"BuildingInput.h\"\n"
          "#include \"model/project/RegulationInput.h\"\n"},
         {"model/envelope/Wall.inl", "#include \"Wall.h\"\n"},
+        {"model/envelope/uvalue/Um.h", "#include \"model/envelope/Wall.h\"\n#include \"../BuildingInput.h\"\n"},
+        {"model/envelope/sketch/Sketch.cpp",
+         "#include \"../uvalue/Um.h\"\n#include \"model/materials/Material.h\"\n"},
+        {"climate/horizon/Horizon.h", "#include \"climate/Sun.h\"\n#include \"model/envelope/Omgivning.h\"\n"},
         {"model/project/RegulationInput.h", "#include <cstdint>\n"},
         {"model/loads/Loads.hpp",
          "#include \"model/envelope/BuildingInput.h\"\n#include <model/materials/Material.h>\n"},
         {"model/ventilation/Fans.hh", "#include \"model/loads/../envelope/Omgivning.h\"\n"},
         {"model/ventilation/gui/FanWindow.h",
          "#include <QDialog>\n#include \"ui_FanWindow.h\"\n#include \"model/loads/Loads.hpp\"\n"},
+        {"model/ventilation/gui/system/Editor.cpp",
+         "#include \"ui_Editor.h\"\n#include \"../FanWindow.h\"\n#include \"model/envelope/sketch/Sketch.cpp\"\n"},
         {"results/Results.h", "#include \"climate/Sun.h\"\n#include \"model/ventilation/Fans.hh\"\n"},
         {"simulation/project/RunState.h", "#include \"model/envelope/Wall.h\"\n#include \"results/Results.h\"\n"},
         {"simulation/project/KD7module.h", "#include \"simulation/project/RunState.h\"\n"},
@@ -385,6 +397,20 @@ const std::vector<FaultCase>& FaultCases() {
         {"QtInTheCoreQuoted", {{"results/Q.h", "#include \"QtCore/QList\"\n"}}, {"results/Q.h:1 QtCore/QList"}},
         {"WindowFormInTheCore",
          {{"output/Form.cpp", "#include \"ui_Form.h\"\n"}}, {"output/Form.cpp:1 ui_Form.h"}},
+        {"SubRoomReachesARoomBeside",
+         {{"model/envelope/sketch/Flows.h", "#include \"model/ventilation/Fans.hh\"\n"}},
+         {"model/envelope/sketch/Flows.h:1 model/ventilation/Fans.hh"}},
+        {"SubRoomReachesPastTheSliceHeaders",
+         {{"climate/horizon/Shade.cpp", "#include \"../../model/envelope/sketch/Sketch.cpp\"\n"}},
+         {"climate/horizon/Shade.cpp:1 model/envelope/sketch/Sketch.cpp"}},
+        {"CoreSubRoomReachesAWindowSubRoom",
+         {{"model/ventilation/gui/system/Panel.h", ""},
+          {"model/ventilation/air/Vent.cpp", "#include \"model/ventilation/gui/system/Panel.h\"\n"}},
+         {"model/ventilation/air/Vent.cpp:1 model/ventilation/gui/system/Panel.h"}},
+        {"CoreCalledGuiDeeperDown",
+         {{"results/charts/gui/Plot.h", "#include <QWidget>\n"},
+          {"results/charts/Bars.cpp", "#include \"results/charts/gui/Plot.h\"\n"}},
+         {"results/charts/Bars.cpp:1 results/charts/gui/Plot.h"}},
         {"CoreReachesItsWindow",
          {{"model/ventilation/Vent.cpp", "#include \"gui/FanWindow.h\"\n"}},
          {"model/ventilation/Vent.cpp:1 model/ventilation/gui/FanWindow.h"}},
@@ -432,9 +458,9 @@ struct DesignException {
 // its editing copy, and read by the solar units; the class carries its
 // drawing and file sections with it, so it is no slice header.
 const DesignException kDesignExceptions[] = {
-    {"model/envelope/EnvelopeState.h", "climate/ShadingFactor.h"},
-    {"model/envelope/EditingState.h", "climate/ShadingFactor.h"},
-    {"model/supply/PrimarEnergiUnitsSolar.cpp", "climate/ShadingFactor.h"},
+    {"model/envelope/EnvelopeState.h", "climate/horizon/ShadingFactor.h"},
+    {"model/envelope/EditingState.h", "climate/horizon/ShadingFactor.h"},
+    {"model/supply/PrimarEnergiUnitsSolar.cpp", "climate/horizon/ShadingFactor.h"},
 };
 
 TEST(LayerOrder, NoIncludePointsUpTheLayers) {
@@ -458,6 +484,47 @@ TEST(LayerOrder, NoIncludePointsUpTheLayers) {
 TEST(LayerOrder, EveryTableSliceHeaderExists) {
     const fs::path src = fs::path(KD7_SOURCE_DIR) / "src";
     for (const auto& path : SliceHeaderTable()) EXPECT_TRUE(fs::is_regular_file(src / path)) << path;
+}
+
+// A newcomer finds a file by its folder's subject: no folder holds more than
+// 60 sources (.cpp, .h, .ui); a crowded one is split into sub-rooms.
+constexpr int kMostSourcesInAFolder = 60;
+
+std::map<std::string, int> CrowdedFolders(const fs::path& root) {
+    std::map<std::string, int> count;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h" && ext != ".ui")) continue;
+        ++count[fs::relative(entry.path().parent_path(), root).generic_string()];
+    }
+    std::map<std::string, int> crowded;
+    for (const auto& [folder, n] : count)
+        if (n > kMostSourcesInAFolder) crowded[folder] = n;
+    return crowded;
+}
+
+TEST(FolderSize, TheCountSeesOnlyTheFolderItselfAndOnlySources) {
+    const kd7::test::TempDir dir;
+    const fs::path root = dir / "src";
+    auto touch = [&](const std::string& path) {
+        fs::create_directories((root / path).parent_path());
+        std::ofstream(root / path) << "";
+    };
+    for (int i = 0; i < kMostSourcesInAFolder; ++i) touch("full/F" + std::to_string(i) + (i % 3 ? ".cpp" : ".ui"));
+    for (int i = 0; i < 40; ++i) touch("split/a/A" + std::to_string(i) + ".h");
+    for (int i = 0; i < 40; ++i) touch("split/b/B" + std::to_string(i) + ".h");
+    for (int i = 0; i < 30; ++i) touch("notes/N" + std::to_string(i) + ".md");
+    EXPECT_TRUE(CrowdedFolders(root).empty());
+    touch("full/One.h");
+    touch("full/README.md");
+    EXPECT_EQ(CrowdedFolders(root), (std::map<std::string, int>{{"full", kMostSourcesInAFolder + 1}}));
+}
+
+TEST(FolderSize, NoFolderOfTheSourcesIsCrowded) {
+    // Being split on their own branches.
+    static const std::set<std::string> inWork{"ui", "print"};
+    for (const auto& [folder, n] : CrowdedFolders(fs::path(KD7_SOURCE_DIR) / "src"))
+        if (!inWork.count(folder)) ADD_FAILURE() << "src/" << folder << " holds " << n << " sources";
 }
 
 // The outside libraries live behind our own platform layer: no other folder

@@ -1,10 +1,10 @@
 // The six shipped built-in climates: each loads, its class hours add up to
 // the year's day-part and night-part hours, they are what the generator makes
 // from the normals, and their degree-hours match a hand sum over the normals.
-#include "climate/BuiltInClimates.h"
+#include "climate/sites/BuiltInClimates.h"
 
 #include "climate/ClimateFile.h"
-#include "climate/LoadClimateBySite.h"
+#include "climate/sites/LoadClimateBySite.h"
 #include "platform/AtomicFile.h"
 
 #include <gtest/gtest.h>

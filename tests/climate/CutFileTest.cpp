@@ -7,10 +7,10 @@
 #include "SvebyTestFiles.h"
 
 #include "climate/ClimateFile.h"
-#include "climate/LoadClimateBySite.h"
-#include "climate/PostNr_Class.h"
-#include "climate/SVEBY16_ClimateClass.h"
-#include "climate/ShadingFactor.h"
+#include "climate/sites/LoadClimateBySite.h"
+#include "climate/sites/PostNr_Class.h"
+#include "climate/standardyear/SVEBY16_ClimateClass.h"
+#include "climate/horizon/ShadingFactor.h"
 #include "platform/Errors.h"
 
 #include <gtest/gtest.h>

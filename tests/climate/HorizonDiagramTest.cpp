@@ -1,8 +1,8 @@
 // The horizon diagram drawn on a recording surface: a known horizon gives
 // known cells, the sun paths reach the noon heights of a hand calculation.
-#include "climate/HorizonDiagram.h"
+#include "climate/horizon/HorizonDiagram.h"
 
-#include "climate/ShadingFactor.h"
+#include "climate/horizon/ShadingFactor.h"
 #include "base/FormatPattern.h"
 
 #include "HorizonFakes.h"

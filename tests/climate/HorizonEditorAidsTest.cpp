@@ -1,4 +1,4 @@
-#include "climate/HorizonEditorAids.h"
+#include "climate/horizon/HorizonEditorAids.h"
 
 #include "RecordingSurface.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the horizon windows in the model's tests.
-#include "climate/HorizonViews.h"
-#include "climate/ShadingFactor.h"
+#include "climate/horizon/HorizonViews.h"
+#include "climate/horizon/ShadingFactor.h"
 
 #include <map>
 #include <string>

@@ -1,6 +1,6 @@
 // Loading a climate by site: built-in and numbered files, their companion
 // files, and files that are missing or damaged (the previous climate stays).
-#include "climate/LoadClimateBySite.h"
+#include "climate/sites/LoadClimateBySite.h"
 
 #include "climate/ClimatInfoClass.h"
 #include "climate/ClimateFile.h"

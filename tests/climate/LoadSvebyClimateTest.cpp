@@ -2,7 +2,7 @@
 // "Sveby16" folder, the year's hourly file into the class hours, the title
 // and statistics file per year variant, and the cases that keep the
 // previous climate.
-#include "climate/LoadSvebyClimate.h"
+#include "climate/standardyear/LoadSvebyClimate.h"
 
 #include "SvebyTestFiles.h"
 #include "TempDir.h"

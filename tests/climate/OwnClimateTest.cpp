@@ -1,9 +1,9 @@
 // Own climates written into the climate tables: a climate from monthly
 // values with its month tables, and the loaded climate moved warmer or
 // colder (class move, refusals, the mean correction, restoring).
-#include "climate/OwnClimate.h"
+#include "climate/sites/OwnClimate.h"
 
-#include "climate/BuiltInClimates.h"
+#include "climate/sites/BuiltInClimates.h"
 
 #include <gtest/gtest.h>
 

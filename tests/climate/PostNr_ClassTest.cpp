@@ -1,6 +1,6 @@
 // The place register: its file, the municipality table, the place-name
 // order, list filling, lookups, the nearest place and the information text.
-#include "climate/PostNr_Class.h"
+#include "climate/sites/PostNr_Class.h"
 
 #include "TempDir.h"
 #include "platform/AtomicFile.h"

@@ -1,6 +1,6 @@
 // The standard-year hourly file: class hours, radiation by daily-mean class,
 // day and night shares, extremes, and the class-hour tables it fills.
-#include "climate/SVEBY16_ClimateClass.h"
+#include "climate/standardyear/SVEBY16_ClimateClass.h"
 
 #include "SvebyTestFiles.h"
 #include "TempDir.h"

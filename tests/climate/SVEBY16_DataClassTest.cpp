@@ -1,7 +1,7 @@
 // The standard-climate site table: its rows against the stated counts and
 // sample rows, names per year, the nearest-site and nearest-factor searches,
 // reference sites, file lookup and the year's radiation correction.
-#include "climate/SVEBY16_DataClass.h"
+#include "climate/standardyear/SVEBY16_DataClass.h"
 
 #include "SvebyTestFiles.h"
 #include "TempDir.h"

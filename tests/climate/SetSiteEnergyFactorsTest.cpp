@@ -1,6 +1,6 @@
 // The site's regulation data: standard-year factors and zones, and the
 // 2008 zones of the numbered climate files.
-#include "climate/SetSiteEnergyFactors.h"
+#include "climate/sites/SetSiteEnergyFactors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The shading calculation over the year, checked against sun positions
 // worked out independently with the textbook formulas (true pi).
-#include "climate/ShadingFactor.h"
+#include "climate/horizon/ShadingFactor.h"
 
 #include "HorizonFakes.h"
 

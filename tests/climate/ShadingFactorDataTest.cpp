@@ -1,4 +1,4 @@
-#include "climate/ShadingFactorData.h"
+#include "climate/horizon/ShadingFactorData.h"
 
 #include "HorizonFakes.h"
 #include "platform/Errors.h"

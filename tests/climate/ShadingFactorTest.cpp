@@ -1,4 +1,4 @@
-#include "climate/ShadingFactor.h"
+#include "climate/horizon/ShadingFactor.h"
 
 #include "HorizonFakes.h"
 #include "base/TextFields.h"

@@ -1,7 +1,7 @@
 // The sites the site windows offer, read from a climate folder made here:
 // the year-2000 files by name and size, the numbered files by their head,
 // the nearest site to a map point, and the standard-climate folders.
-#include "climate/SiteFiles.h"
+#include "climate/sites/SiteFiles.h"
 
 #include "base/TextFields.h"
 #include "platform/AtomicFile.h"

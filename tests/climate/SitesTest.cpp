@@ -1,6 +1,6 @@
 // The year-2000 site list: the built-in rows, file names and numbers, the
 // binary form and the typed field lines.
-#include "climate/Sites.h"
+#include "climate/sites/Sites.h"
 
 #include "TempDir.h"
 #include "platform/AtomicFile.h"

@@ -1,4 +1,4 @@
-#include "climate/SolLastSetup.h"
+#include "climate/sun/SolLastSetup.h"
 
 #include "simulation/driver/SolLastData.h"
 

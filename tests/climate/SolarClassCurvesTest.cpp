@@ -1,6 +1,6 @@
 // The radiation curves of a class read together, and the solar set-up on a
 // facade table whose bounds are not the usual ones.
-#include "climate/SolarRadiation.h"
+#include "climate/sun/SolarRadiation.h"
 
 #include "platform/Numerics.h"
 #include "PolynomialSolarCurves.h"

@@ -1,4 +1,4 @@
-#include "climate/SolarGeometry.h"
+#include "climate/sun/SolarGeometry.h"
 
 #include "platform/Errors.h"
 

@@ -1,7 +1,7 @@
-#include "climate/SolarRadiation.h"
+#include "climate/sun/SolarRadiation.h"
 
-#include "climate/BuiltInClimates.h"
-#include "climate/SolLastSetup.h"
+#include "climate/sites/BuiltInClimates.h"
+#include "climate/sun/SolLastSetup.h"
 #include "simulation/project/KD7module.h"
 #include "simulation/driver/SolLastData.h"
 

@@ -1,7 +1,7 @@
 // The standard-year climate statistics: the share and temperature modes of
 // the table, checked against hand counts of small class tables, and the
 // degree hours over a window of outdoor temperatures against hand sums.
-#include "climate/SvebyClimateStatistics.h"
+#include "climate/standardyear/SvebyClimateStatistics.h"
 
 #include <gtest/gtest.h>
 

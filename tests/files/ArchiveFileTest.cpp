@@ -8,7 +8,7 @@
 #include "files/FieldPass.h"
 #include "files/ProjectSave.h"
 #include "platform/AtomicFile.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 #include "simulation/project/KD7module.h"
 
 #include <gtest/gtest.h>

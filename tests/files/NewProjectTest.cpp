@@ -2,7 +2,7 @@
 // the sets, the copy into user-day type 2, a calculation without messages,
 // and a round trip through the project file. Also the reset of the monthly
 // operating tables and the class code of a wall value.
-#include "climate/BuiltInClimates.h"
+#include "climate/sites/BuiltInClimates.h"
 #include "files/DefaultInputSets.h"
 #include "files/FileState.h"
 #include "files/NewProject.h"

@@ -11,7 +11,7 @@
 #include "platform/UserDialogs.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsEnvironment.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 #include "model/envelope/EditingState.h"
 #include "simulation/project/KD7module.h"
 

@@ -7,7 +7,7 @@
 #include "base/FormatPattern.h"
 #include "platform/AtomicFile.h"
 #include "platform/XlsxReader.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <gtest/gtest.h>
 

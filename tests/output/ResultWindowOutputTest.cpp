@@ -8,7 +8,7 @@
 #include "output/ResultPresenter.h"
 #include "platform/AtomicFile.h"
 #include "platform/UserDialogs.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
 

@@ -5,7 +5,7 @@
 #include "model/supply/PrimEnergyData.h"
 #include "platform/XlsxReader.h"
 #include "results/ResultatClass.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -9,10 +9,10 @@
 #include "RecordingSurface.h"
 #include "model/envelope/BuildingInput.h"
 #include "model/envelope/Omgivning.h"
-#include "model/envelope/UmClass.h"
+#include "model/envelope/uvalue/UmClass.h"
 #include "model/materials/Material.h"
 #include "print/FormatNumber.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/PrinterProp.h"
 #include "simulation/physics/EnvelopeLoss.h"
 

@@ -5,7 +5,7 @@
 #include "RecordingSurface.h"
 #include "files/FileState.h"
 #include "session/ProjectSession.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/PrinterProp.h"
 #include "simulation/project/KD7module.h"
 

@@ -6,7 +6,7 @@
 #include "../settings/SettingsFixture.h"
 #include "RecordingSurface.h"
 #include "model/envelope/BuildingInput.h"
-#include "model/envelope/UmClass.h"
+#include "model/envelope/uvalue/UmClass.h"
 #include "print/EnvelopePages.h"
 #include "print/PageForm.h"
 #include "print/PageNumbering.h"

@@ -7,7 +7,7 @@
 #include "base/NumberFormats.h"
 #include "platform/Errors.h"
 #include "results/FysikalClass.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/PrinterProp.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 
 #include "../settings/SettingsFixture.h"
 #include "RecordingSurface.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/PrinterProp.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "print/SchedulePages.h"
 
 #include "PrintoutFixture.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 #include "simulation/project/KD7module.h"
 
 using namespace kd7;

@@ -3,8 +3,8 @@
 
 #include "PrintoutFixture.h"
 #include "model/ventilation/VentilationState.h"
-#include "settings/Shema.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/Shema.h"
+#include "settings/schedules/ShemaGrupp.h"
 
 namespace kd7::test {
 namespace {

@@ -1,10 +1,10 @@
 // The bar-diagram options: what the window opens with, the number of bars
 // and the auto-store bar, the digits help, the automatic axis preview, the
 // cost labels, and an apply that stores as typed or stores nothing at all.
-#include "results/BarOptions.h"
+#include "results/charts/BarOptions.h"
 
 #include "results/StoredResultSets.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <ProjectMachine.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "results/ChartData.h"
+#include "results/charts/ChartData.h"
 #include "results/ResultatClass.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "base/FieldFile.h"
 #include "platform/UserDialogs.h"
-#include "results/ChartData.h"
-#include "results/ChartDefinition.h"
-#include "results/ChartFile.h"
-#include "results/FileReader.h"
-#include "results/LegendStyles.h"
+#include "results/charts/ChartData.h"
+#include "results/charts/ChartDefinition.h"
+#include "results/charts/ChartFile.h"
+#include "results/charts/FileReader.h"
+#include "results/charts/LegendStyles.h"
 
 #include <gtest/gtest.h>
 

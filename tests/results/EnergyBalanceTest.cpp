@@ -1,4 +1,4 @@
-#include "results/EnergyBalance.h"
+#include "results/balance/EnergyBalance.h"
 #include "results/ResultState.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The explanation panel of the "Begrepp" windows by spot, in a language
 // that has the texts and in one that lacks them.
-#include "results/EnergyDefinitions.h"
+#include "results/balance/EnergyDefinitions.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // (3650 h), the night part classes -20..49 (-10..24.5 °C) with 73 h each
 // (5110 h). The indoor temperature is 20 + t/10 °C on workdays and one
 // degree more at weekends.
-#include "results/ExtremeValues.h"
+#include "results/balance/ExtremeValues.h"
 
 #include <gtest/gtest.h>
 

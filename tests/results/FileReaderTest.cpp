@@ -1,6 +1,6 @@
 #include "platform/Encoding.h"
 #include "platform/UserDialogs.h"
-#include "results/FileReader.h"
+#include "results/charts/FileReader.h"
 #include "base/FieldFile.h"
 
 #include <gtest/gtest.h>

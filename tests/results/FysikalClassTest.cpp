@@ -1,6 +1,6 @@
 #include "platform/Errors.h"
 #include "results/FysikalClass.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <gtest/gtest.h>
 

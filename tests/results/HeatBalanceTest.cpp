@@ -1,7 +1,7 @@
 // The heat-balance items over a hand-made year set and month set: the
 // identities every balance view relies on, checked against sums worked out
 // by hand from the fixture's numbers.
-#include "results/HeatBalance.h"
+#include "results/balance/HeatBalance.h"
 
 #include "results/FysikalClass.h"
 #include "results/ResultatClass.h"

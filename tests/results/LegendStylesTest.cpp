@@ -1,7 +1,7 @@
 #include "base/FieldFile.h"
 #include "platform/UserDialogs.h"
-#include "results/FileReader.h"
-#include "results/LegendStyles.h"
+#include "results/charts/FileReader.h"
+#include "results/charts/LegendStyles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "results/MonthTables.h"
+#include "results/balance/MonthTables.h"
 
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"

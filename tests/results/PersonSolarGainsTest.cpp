@@ -1,6 +1,6 @@
 // The person and solar gains display's lines: kWh/m² from Wh/m², and the
 // week's mean of five workdays and two weekend days when they are apart.
-#include "results/PersonSolarGains.h"
+#include "results/balance/PersonSolarGains.h"
 
 #include "results/ResultState.h"
 

@@ -1,7 +1,7 @@
 // Power duration curves over a few hand-made classes: the ordering and the
 // accumulated hours, the unit, the parts of the day, week and year, the
 // month weighting and the printed table's order.
-#include "results/PowerDuration.h"
+#include "results/balance/PowerDuration.h"
 
 #include <gtest/gtest.h>
 

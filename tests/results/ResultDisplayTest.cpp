@@ -1,7 +1,7 @@
-#include "results/ResultDisplay.h"
+#include "results/charts/ResultDisplay.h"
 
 #include "RecordingSurface.h"
-#include "results/DurationOfPower.h"
+#include "results/balance/DurationOfPower.h"
 #include "results/FysikalClass.h"
 
 #include <gtest/gtest.h>

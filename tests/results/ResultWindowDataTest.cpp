@@ -2,15 +2,15 @@
 // the numbers panel rows and layout, the results text, the heat-production
 // diagram and the duration curve, checked against hand calculations.
 #include "platform/Errors.h"
-#include "results/BarCharts.h"
-#include "results/DurationCurve.h"
+#include "results/charts/BarCharts.h"
+#include "results/charts/DurationCurve.h"
 #include "results/FysikalClass.h"
-#include "results/HeatProductionChart.h"
+#include "results/charts/HeatProductionChart.h"
 #include "results/ResultNumbers.h"
 #include "results/ResultRows.h"
 #include "results/ResultatClass.h"
 #include "results/StoredResultSets.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <gtest/gtest.h>
 

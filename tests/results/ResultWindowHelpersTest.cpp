@@ -1,15 +1,15 @@
 // The result window's helpers without the window: the presentation-mode
 // choice, the bar-chart helpers and the power figures, and the explanation
 // box of the numbers panel.
-#include "results/BarFigures.h"
-#include "results/ChartColour.h"
+#include "results/charts/BarFigures.h"
+#include "results/charts/ChartColour.h"
 #include "results/FysikalClass.h"
 #include "results/ResultNumbers.h"
 #include "results/ResultViewSettings.h"
 #include "results/ResultatClass.h"
 #include "results/StoredResultSets.h"
 #include "results/WelcomeChoice.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 #include "settings/ProgramSettings.h"
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"

@@ -3,7 +3,7 @@
 #include "platform/UserDialogs.h"
 #include "results/ResultNotices.h"
 #include "results/ResultatClass.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <gtest/gtest.h>
 

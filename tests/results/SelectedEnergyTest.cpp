@@ -1,4 +1,4 @@
-#include "results/SelectedEnergy.h"
+#include "results/balance/SelectedEnergy.h"
 
 #include "platform/Errors.h"
 #include "results/ResultatClass.h"

@@ -6,7 +6,7 @@
 // own, so nothing of them is hidden in the envelope items. The built-in
 // climates' day-to-day weather puts many hours into mild and warm classes
 // where the room floats and where heat enters through the envelope.
-#include "results/EnergyBalance.h"
+#include "results/balance/EnergyBalance.h"
 #include "session/HeadlessSession.h"
 #include "simulation/driver/Driver.h"
 #include "simulation/project/KD7module.h"

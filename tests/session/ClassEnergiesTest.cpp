@@ -7,7 +7,7 @@
 #include "platform/UserDialogs.h"
 #include "results/FysikalClass.h"
 #include "settings/ProgramSettings.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 #include "simulation/accumulation/ClassEnergies.h"
 #include "simulation/project/KD7module.h"
 

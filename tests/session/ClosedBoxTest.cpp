@@ -6,7 +6,7 @@
 // exhaust-air flow adds rho·c·q times the same degree-hours.
 #include "output/CalculationSummary.h"
 #include "session/HeadlessSession.h"
-#include "results/EnergyBalance.h"
+#include "results/balance/EnergyBalance.h"
 #include "simulation/project/KD7module.h"
 
 #include "QuietSession.h"

@@ -4,7 +4,7 @@
 // month columns must add up to the same year.
 #include "session/HeadlessSession.h"
 #include "results/MultiResult.h"
-#include "results/EnergyBalance.h"
+#include "results/balance/EnergyBalance.h"
 #include "simulation/project/KD7module.h"
 
 #include "QuietSession.h"

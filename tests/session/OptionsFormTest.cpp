@@ -5,7 +5,7 @@
 #include "session/OptionsForm.h"
 
 #include "platform/AtomicFile.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/PrinterProp.h"
 #include "simulation/project/ProjectRecord.h"
 

@@ -2,11 +2,11 @@
 // without windows.
 #include "session/ProjectSession.h"
 #include "files/RunBackup.h"
-#include "climate/BuiltInClimates.h"
-#include "climate/LoadClimateBySite.h"
+#include "climate/sites/BuiltInClimates.h"
+#include "climate/sites/LoadClimateBySite.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 
 #include <ProjectMachine.h>
 #include <gtest/gtest.h>

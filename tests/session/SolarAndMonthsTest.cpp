@@ -6,7 +6,7 @@
 // table kd7calc prints and carries by name.
 #include "TempDir.h"
 
-#include "climate/BuiltInClimates.h"
+#include "climate/sites/BuiltInClimates.h"
 #include "output/CalculationSummary.h"
 #include "results/FysikalClass.h"
 #include "simulation/driver/Driver.h"

@@ -4,7 +4,7 @@
 // built-in site's; a missing or damaged file is refused with a message that
 // names it, exit 2, and nothing written.
 #include "session/HeadlessSession.h"
-#include "climate/LoadClimateBySite.h"
+#include "climate/sites/LoadClimateBySite.h"
 #include "climate/ClimateTables.h"
 #include "platform/AtomicFile.h"
 #include "platform/BinaryIO.h"

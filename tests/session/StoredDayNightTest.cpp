@@ -4,7 +4,7 @@
 // store takes the same power from every night and gives it to every day: over
 // a year (3650 day hours, 5110 night hours) it returns what it took, and the
 // heated months, whose day and night hours differ from the year's, close.
-#include "results/EnergyBalance.h"
+#include "results/balance/EnergyBalance.h"
 #include "session/HeadlessSession.h"
 #include "simulation/driver/Driver.h"
 #include "simulation/project/KD7module.h"

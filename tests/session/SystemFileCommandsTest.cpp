@@ -8,7 +8,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "session/ProjectSession.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 
 #include <ProjectMachine.h>
 #include <gtest/gtest.h>

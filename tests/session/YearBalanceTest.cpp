@@ -6,7 +6,7 @@
 // sunless runs; with the sun, what the year leaves open is checked in
 // BalanceClosureTest.
 #include "session/HeadlessSession.h"
-#include "results/EnergyBalance.h"
+#include "results/balance/EnergyBalance.h"
 #include "simulation/driver/Driver.h"
 #include "simulation/project/KD7module.h"
 

@@ -1,10 +1,10 @@
 #include "base/TextFields.h"
 #include "platform/AtomicFile.h"
-#include "settings/BenamningarClass.h"
+#include "settings/language/BenamningarClass.h"
 #include "settings/ProgramSettings.h"
-#include "settings/Adress.h"
+#include "settings/folders/Adress.h"
 #include "settings/CopySizeClass.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/PrinterProp.h"
 
 #include "SettingsFixture.h"

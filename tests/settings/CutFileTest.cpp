@@ -8,11 +8,11 @@
 #include "platform/Errors.h"
 #include "platform/Folders.h"
 #include "base/FieldFile.h"
-#include "settings/BenamningarClass.h"
-#include "settings/FileLink_Class.h"
+#include "settings/language/BenamningarClass.h"
+#include "settings/folders/FileLink_Class.h"
 #include "platform/Registry.h"
 #include "base/IniField.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/ProgramSettings.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "settings/DirModule.h"
-#include "settings/MetaFile_1.h"
+#include "settings/folders/DirModule.h"
+#include "settings/folders/MetaFile_1.h"
 
 #include "TempDir.h"
 #include "platform/AtomicFile.h"

@@ -1,4 +1,4 @@
-#include "settings/FileDescription.h"
+#include "settings/folders/FileDescription.h"
 
 #include "TempDir.h"
 #include "platform/AtomicFile.h"

@@ -1,4 +1,4 @@
-#include "settings/FileId.h"
+#include "settings/folders/FileId.h"
 
 #include <ctime>
 

@@ -1,4 +1,4 @@
-#include "settings/FileInfoClass.h"
+#include "settings/folders/FileInfoClass.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "settings/FileLink_Class.h"
+#include "settings/folders/FileLink_Class.h"
 
 #include "base/TextFields.h"
 #include "platform/Errors.h"

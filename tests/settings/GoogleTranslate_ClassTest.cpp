@@ -1,4 +1,4 @@
-#include "settings/GoogleTranslate_Class.h"
+#include "settings/language/GoogleTranslate_Class.h"
 
 #include "LoopbackHttpServer.h"
 #include "platform/Errors.h"

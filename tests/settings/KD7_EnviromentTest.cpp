@@ -1,4 +1,4 @@
-#include "settings/KD7_Enviroment.h"
+#include "settings/startup/KD7_Enviroment.h"
 
 #include "TempDir.h"
 

@@ -3,7 +3,7 @@
 // sources look up. A window or message added without its texts fails here.
 #include "platform/AtomicFile.h"
 #include "platform/TextLines.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The language-file tool's row cleaner: which lines are rows, which repeats
 // go, and the file it writes beside the window's language file.
-#include "settings/LanguageFileTool.h"
+#include "settings/language/LanguageFileTool.h"
 
 #include "platform/AtomicFile.h"
-#include "settings/Adress.h"
-#include "settings/Language.h"
+#include "settings/folders/Adress.h"
+#include "settings/language/Language.h"
 
 #include "SettingsFixture.h"
 #include <gtest/gtest.h>

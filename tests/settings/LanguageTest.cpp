@@ -1,7 +1,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
 #include "platform/Folders.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/ProgramSettings.h"
 
 #include "SettingsFixture.h"

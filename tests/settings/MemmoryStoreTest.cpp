@@ -1,4 +1,4 @@
-#include "settings/MemmoryStore.h"
+#include "settings/folders/MemmoryStore.h"
 
 #include <gtest/gtest.h>
 

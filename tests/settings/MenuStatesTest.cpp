@@ -1,7 +1,7 @@
 // The main window's menu states per situation, the end of the program by
 // run mode and the fatal-error report.
 #include "platform/UserDialogs.h"
-#include "settings/WindowHelpers.h"
+#include "settings/startup/WindowHelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The messages a user meets on the main road speak one language at a time:
 // in English no Swedish word, in Swedish the Swedish text.
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/ProgramSettings.h"
 
 #include "SettingsFixture.h"

@@ -1,10 +1,10 @@
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
-#include "settings/OpenFileAtNear.h"
+#include "settings/folders/OpenFileAtNear.h"
 #include "settings/ProgramSettings.h"
-#include "settings/Adress.h"
+#include "settings/folders/Adress.h"
 #include "settings/CopySizeClass.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/PrinterProp.h"
 
 #include "SettingsFixture.h"

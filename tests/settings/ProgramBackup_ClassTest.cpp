@@ -1,10 +1,10 @@
-#include "settings/ProgramBackup_Class.h"
+#include "settings/startup/ProgramBackup_Class.h"
 
 #include "TempDir.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/Folders.h"
-#include "settings/StdLang_Class.h"
+#include "settings/language/StdLang_Class.h"
 
 #include <gtest/gtest.h>
 

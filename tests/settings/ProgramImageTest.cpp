@@ -1,7 +1,7 @@
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 #include "settings/ProgramImage.h"
-#include "settings/Adress.h"
-#include "settings/Language.h"
+#include "settings/folders/Adress.h"
+#include "settings/language/Language.h"
 #include "settings/PrinterProp.h"
 
 #include "SettingsFixture.h"

@@ -1,12 +1,12 @@
 // The reference lists of the start-up: their line formats, end marks and
 // bounds, and the reading through the named directories.
-#include "settings/ReferenceDescriptions.h"
+#include "settings/startup/ReferenceDescriptions.h"
 
 #include "platform/Errors.h"
 #include "platform/Folders.h"
-#include "settings/Adress.h"
-#include "settings/StartupConstants.h"
-#include "settings/WindowHelpers.h"
+#include "settings/folders/Adress.h"
+#include "settings/startup/StartupConstants.h"
+#include "settings/startup/WindowHelpers.h"
 
 #include "SettingsFixture.h"
 

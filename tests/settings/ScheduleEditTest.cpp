@@ -1,6 +1,6 @@
 // The schedule-editing model: opening, adding and removing changes, sorting
 // and the time-order check of OK.
-#include "settings/ScheduleEdit.h"
+#include "settings/schedules/ScheduleEdit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The schedule list's rows over a working copy of a schedule group: their
 // texts by the weekend and season flags, lists longer than any fixed
 // table, and that deletions stay in the copy until Commit.
-#include "settings/ScheduleList.h"
+#include "settings/schedules/ScheduleList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The schedule editor's tools: rescaling, regular patterns, the length
 // buttons, the template archive, template files and the stored-schedule
 // picker. Expected schedules are written out by hand.
-#include "settings/ScheduleEdit.h"
-#include "settings/ScheduleTools.h"
+#include "settings/schedules/ScheduleEdit.h"
+#include "settings/schedules/ScheduleTools.h"
 
 #include "base/TextFields.h"
 #include "platform/AtomicFile.h"

@@ -1,7 +1,7 @@
 #include "platform/UserDialogs.h"
 #include "base/FieldFile.h"
-#include "settings/IniFile.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/folders/IniFile.h"
+#include "settings/schedules/ShemaGrupp.h"
 
 #include <gtest/gtest.h>
 

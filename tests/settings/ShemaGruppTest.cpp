@@ -1,4 +1,4 @@
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 #include "platform/Errors.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "settings/Shema.h"
+#include "settings/schedules/Shema.h"
 #include "platform/Errors.h"
 #include "RecordingSurface.h"
 

@@ -1,5 +1,5 @@
 // The rules of the language choice and of the missing-file dialog.
-#include "settings/StartChoices.h"
+#include "settings/startup/StartChoices.h"
 
 #include "platform/AtomicFile.h"
 #include "platform/Registry.h"

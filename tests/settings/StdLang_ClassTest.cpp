@@ -1,4 +1,4 @@
-#include "settings/StdLang_Class.h"
+#include "settings/language/StdLang_Class.h"
 
 #include "TempDir.h"
 #include "platform/AtomicFile.h"

@@ -1,6 +1,6 @@
 // The update check against a local site: version comparison, the site's
 // information file and update log, and the debug balance picture.
-#include "settings/UpdateCheck.h"
+#include "settings/startup/UpdateCheck.h"
 #include "settings/DebugBalanceFile.h"
 
 #include "platform/AtomicFile.h"

@@ -6,7 +6,7 @@
 // window shown, the construction overview from its menu item;
 // `DwellingDesktop`: the dwelling, the Swedish texts, the window's own
 // questions scripted too.
-#include "model/envelope/gui/Bygg_kon.h"
+#include "model/envelope/gui/constructions/Bygg_kon.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"

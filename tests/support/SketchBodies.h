@@ -1,7 +1,7 @@
 #pragma once
 // Adds one building body to a drawn building: shared by the drawn-building
 // tests and the fuzz seed writer, so their sample buildings are made alike.
-#include "model/envelope/KD7ArchFile.h"
+#include "model/envelope/sketch/KD7ArchFile.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // The standard building's variable-air-volume system runs its typed
 // minimum flow in classes that need neither heat surplus removal nor
 // cooling, so those classes of the chart show that flow.
-#include "model/ventilation/gui/AirFlowChartWindow.h"
+#include "model/ventilation/gui/views/AirFlowChartWindow.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"

@@ -4,7 +4,7 @@
 #include "platform/Registry.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "ui/DesktopProgram.h"
 #include "ui/MainWindow.h"
 #include "ui/QtRunContext.h"

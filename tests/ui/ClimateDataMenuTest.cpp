@@ -6,9 +6,9 @@
 // standard-year window instead, whose settings outlast it, and its
 // "Solinst per timma" opens the hourly radiation view.
 #include "climate/ClimateLibClass.h"
-#include "climate/gui/ClimateDataSvebyWindow.h"
-#include "climate/gui/ClimateDataWindow.h"
-#include "climate/gui/Hour_Radiation_Form.h"
+#include "climate/gui/climatedata/ClimateDataSvebyWindow.h"
+#include "climate/gui/climatedata/ClimateDataWindow.h"
+#include "climate/gui/sun/Hour_Radiation_Form.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"

@@ -5,8 +5,8 @@
 // the hand-calculated ones; bad input is a message that changes nothing;
 // the U-value summary and its printout. Screenshots go to the test output.
 #include "base/FormatPattern.h"
-#include "model/envelope/gui/Bygg_kon.h"
-#include "model/envelope/gui/CalcLeakForm.h"
+#include "model/envelope/gui/constructions/Bygg_kon.h"
+#include "model/envelope/gui/leakage/CalcLeakForm.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"

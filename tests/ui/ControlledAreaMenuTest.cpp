@@ -2,7 +2,7 @@
 // "Controlled area" button; a box that is not a number is told and reads
 // nothing, Cancel leaves the saved project, and OK puts the grid into the
 // adjoining part and recalculates.
-#include "model/ventilation/gui/ControlledArea.h"
+#include "model/ventilation/gui/overview/ControlledArea.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"

@@ -1,6 +1,6 @@
 // "Kopiera diagram" as the user reaches it: the result window's bars and
 // duration diagrams copied at the chosen size and saved as BMP and PNG.
-#include "results/gui/CopyGraphForm.h"
+#include "results/gui/charts/CopyGraphForm.h"
 #include "results/gui/ResultWindow.h"
 #include "session/ProjectSession.h"
 #include "ui/MainWindow.h"

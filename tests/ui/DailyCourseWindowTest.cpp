@@ -2,7 +2,7 @@
 // from the results menu: the run's kept course against the class's day and
 // night means, the class of a typed fictive temperature, the slider, the
 // stored reference and the stepping run.
-#include "results/gui/ShowPattern.h"
+#include "results/gui/plant/ShowPattern.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"

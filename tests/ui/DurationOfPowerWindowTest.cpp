@@ -4,7 +4,7 @@
 // the cooling curve's "No values" notice of a heated dwelling, kW, and the
 // printed table read back with pdftotext. A screenshot goes to the output.
 #include "TestOutput.h"
-#include "results/gui/DurationOfPowerWindow.h"
+#include "results/gui/balance/DurationOfPowerWindow.h"
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"

@@ -9,13 +9,13 @@
 #include "ui/LanguageTable.h"
 #include "ui/MainWindow.h"
 #include "model/envelope/BuildingInput.h"
-#include "model/envelope/gui/Bygg_kon.h"
-#include "model/envelope/gui/FacadeRowBox.h"
-#include "model/envelope/gui/Kon_Port.h"
-#include "model/envelope/gui/Kon_roof.h"
-#include "model/envelope/gui/Kon_wall.h"
-#include "model/envelope/gui/Kon_win.h"
-#include "model/ventilation/gui/IndoorTempTable.h"
+#include "model/envelope/gui/constructions/Bygg_kon.h"
+#include "model/envelope/gui/facades/FacadeRowBox.h"
+#include "model/envelope/gui/constructions/Kon_Port.h"
+#include "model/envelope/gui/constructions/Kon_roof.h"
+#include "model/envelope/gui/constructions/Kon_wall.h"
+#include "model/envelope/gui/constructions/Kon_win.h"
+#include "model/ventilation/gui/calculators/IndoorTempTable.h"
 
 #include <QuietSession.h>
 #include <TempDir.h>

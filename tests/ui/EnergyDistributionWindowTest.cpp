@@ -5,10 +5,10 @@
 // read back with pdftotext, and the project left as it was. Screenshots of
 // the summary and the detailed view go to the test output.
 #include "TestOutput.h"
-#include "results/EnergyBalance.h"
+#include "results/balance/EnergyBalance.h"
 #include "results/FysikalClass.h"
 #include "results/ResultatClass.h"
-#include "results/gui/EnergyDistributionWindow.h"
+#include "results/gui/balance/EnergyDistributionWindow.h"
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"

@@ -4,8 +4,8 @@
 // -100 keeps the window and the project; Cancel keeps the project byte for
 // byte; OK stores the shown user-day type's rows at once, recalculates, and
 // the values come back from the saved file.
-#include "model/ventilation/gui/ExtremWindow.h"
-#include "model/ventilation/gui/SystemTypeWindow.h"
+#include "model/ventilation/gui/airing/ExtremWindow.h"
+#include "model/ventilation/gui/system/SystemTypeWindow.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"

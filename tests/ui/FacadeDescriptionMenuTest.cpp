@@ -2,9 +2,9 @@
 // item "Fasader": facade 0's parts listed, a width that is no number told
 // and kept, a new part and a changed height reach the facade-element tree
 // with OK only; Cancel leaves the tree and the saved project as they were.
-#include "model/envelope/W_Element.h"
-#include "model/envelope/W_Facades.h"
-#include "model/envelope/gui/Wall.h"
+#include "model/envelope/facadetree/W_Element.h"
+#include "model/envelope/facadetree/W_Facades.h"
+#include "model/envelope/gui/facades/Wall.h"
 
 #include <DesktopFixture.h>
 

@@ -6,10 +6,10 @@
 // Cancel of the editor leaves the draft, and of the overview the saved
 // file. The door editor from PORTAR: equal areas reach the project with the
 // overview's OK. Screenshots go to the test output.
-#include "model/envelope/gui/Bygg_kon.h"
-#include "model/envelope/gui/FacadeRowBox.h"
-#include "model/envelope/gui/Kon_Port.h"
-#include "model/envelope/gui/Kon_wall.h"
+#include "model/envelope/gui/constructions/Bygg_kon.h"
+#include "model/envelope/gui/facades/FacadeRowBox.h"
+#include "model/envelope/gui/constructions/Kon_Port.h"
+#include "model/envelope/gui/constructions/Kon_wall.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"

@@ -2,8 +2,8 @@
 // "Ventilation", "Ändra Parametrar i systemet", "Schema...". The schedule
 // editor's OK keeps the schedule with the dialogs; their OK writes it into
 // the program's schedules and recalculates. Cancel anywhere keeps nothing.
-#include "model/ventilation/gui/SystemEditorWindow.h"
-#include "model/ventilation/gui/SystemTypeWindow.h"
+#include "model/ventilation/gui/system/SystemEditorWindow.h"
+#include "model/ventilation/gui/system/SystemTypeWindow.h"
 #include "platform/UserDialogs.h"
 #include "settings/ProgramSettings.h"
 #include "settings/gui/ScheduleEditorWindow.h"

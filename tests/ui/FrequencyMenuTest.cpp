@@ -2,7 +2,7 @@
 // Frekvens" on the loaded climate; the scroll bar picks the class, whose
 // hours by day and night add up to the climate's hours of the class; the
 // backgrounds follow the numbers; the view changes nothing.
-#include "model/ventilation/gui/FrequencyWindow.h"
+#include "model/ventilation/gui/views/FrequencyWindow.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
 #include "ui/MainWindow.h"

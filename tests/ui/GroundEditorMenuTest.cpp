@@ -5,10 +5,10 @@
 // the run's ground UA moves by the hand-computed amount; the slab
 // calculator's result lands in the field of the button that opened it;
 // Cancel leaves the draft byte-identical. Screenshots go to the test output.
-#include "model/envelope/gui/Bygg_kon.h"
-#include "model/envelope/gui/KeyInfo.h"
-#include "model/envelope/gui/Kon_base.h"
-#include "model/envelope/gui/Uvalplatta.h"
+#include "model/envelope/gui/constructions/Bygg_kon.h"
+#include "model/envelope/gui/sketch/KeyInfo.h"
+#include "model/envelope/gui/constructions/Kon_base.h"
+#include "model/envelope/gui/uvalue/Uvalplatta.h"
 #include "platform/BinaryIO.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"

@@ -6,9 +6,9 @@
 // buttons (the workbook and the PDF read back). Screenshots of each window,
 // chart and table go to the test output.
 #include "TestOutput.h"
-#include "results/HeatBalance.h"
-#include "results/gui/HeatBalanceTempWindow.h"
-#include "results/gui/HeatBalanceWindow.h"
+#include "results/balance/HeatBalance.h"
+#include "results/gui/balance/HeatBalanceTempWindow.h"
+#include "results/gui/balance/HeatBalanceWindow.h"
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"

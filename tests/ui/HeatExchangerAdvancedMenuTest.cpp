@@ -3,10 +3,10 @@
 // exchanger" on the editing copy; its OK puts the nominal efficiency into
 // the editor's box; the editor's and the dialog's OK store it in the
 // project and recalculate; CANCEL keeps nothing.
-#include "model/ventilation/gui/HeatExchangerAdvancedWindow.h"
-#include "model/ventilation/gui/SystemEditorExtras.h"
-#include "model/ventilation/gui/SystemEditorWindow.h"
-#include "model/ventilation/gui/SystemTypeWindow.h"
+#include "model/ventilation/gui/system/HeatExchangerAdvancedWindow.h"
+#include "model/ventilation/gui/system/SystemEditorExtras.h"
+#include "model/ventilation/gui/system/SystemEditorWindow.h"
+#include "model/ventilation/gui/system/SystemTypeWindow.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
 #include "ui/MainWindow.h"

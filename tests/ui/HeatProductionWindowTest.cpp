@@ -8,7 +8,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
 #include "platform/XlsxReader.h"
-#include "results/gui/HeatProductionWindow.h"
+#include "results/gui/plant/HeatProductionWindow.h"
 #include "simulation/project/KD7module.h"
 
 #include <DesktopFixture.h>

@@ -4,7 +4,7 @@
 // the total row is the largest simultaneous sum, never above the sum of the
 // three maxima; without a workday/weekend split only the whole-day, day and
 // night columns show, with one the weekday and weekend columns too.
-#include "results/gui/Power_show.h"
+#include "results/gui/balance/Power_show.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
 #include "ui/MainWindow.h"

@@ -12,7 +12,7 @@
 #include "ui/LanguageTable.h"
 #include "ui/MainWindow.h"
 #include "model/ventilation/VentilationState.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 
 #include <QAction>
 #include <QCheckBox>

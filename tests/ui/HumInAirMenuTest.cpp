@@ -1,7 +1,7 @@
 // The supply-air humidity dialog as the user reaches it: "Fukthantering"
 // opens it over the project's climate; without a standard-year climate it
 // says that it needs one; it changes nothing in the project.
-#include "model/ventilation/gui/HumInAirWindow.h"
+#include "model/ventilation/gui/calculators/HumInAirWindow.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
 #include "ui/MainWindow.h"

@@ -2,9 +2,9 @@
 // system editor, "Beräkna..." beside the hygiene flows. The rule chosen last
 // fills the hygiene boxes in l/s m²; the editor's OK and the dialog's OK
 // take them into the project. Cancel in the calculator hands nothing over.
-#include "model/ventilation/gui/HygFlowCalcWindow.h"
-#include "model/ventilation/gui/SystemEditorWindow.h"
-#include "model/ventilation/gui/SystemTypeWindow.h"
+#include "model/ventilation/gui/calculators/HygFlowCalcWindow.h"
+#include "model/ventilation/gui/system/SystemEditorWindow.h"
+#include "model/ventilation/gui/system/SystemTypeWindow.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
 #include "ui/MainWindow.h"

@@ -4,8 +4,8 @@
 // window stays live; the project changes only on OK, which recalculates and
 // then shows the cooling power of the search's last trial; "Avbryt", an
 // early exit and "Stoppa" leave it as it was.
-#include "model/ventilation/gui/CoolingLimitSearch.h"
-#include "model/ventilation/gui/IndoorTempCalcWindow.h"
+#include "model/ventilation/gui/calculators/CoolingLimitSearch.h"
+#include "model/ventilation/gui/calculators/IndoorTempCalcWindow.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
 #include "ui/MainWindow.h"

@@ -1,7 +1,7 @@
 // The indoor temperature table as the user reaches it: "Inomhustemperaturer"
 // opens it; a letter is a message and keeps the window and the project;
 // Cancel keeps the project; OK writes the limits and recalculates.
-#include "model/ventilation/gui/IndoorTempWindow.h"
+#include "model/ventilation/gui/calculators/IndoorTempWindow.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
 #include "ui/MainWindow.h"

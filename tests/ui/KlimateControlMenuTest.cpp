@@ -4,9 +4,9 @@
 // leave the project as it was; the system overview, its air-flow dialog,
 // the small sub-dialogs and the losses dialog open from it, and what the
 // air-flow dialog and the overview take reaches the project with the OK.
-#include "model/ventilation/gui/HvacWindows.h"
-#include "model/ventilation/gui/KlimateControlWindow.h"
-#include "model/ventilation/gui/SystemEditorWindow.h"
+#include "model/ventilation/gui/overview/HvacWindows.h"
+#include "model/ventilation/gui/overview/KlimateControlWindow.h"
+#include "model/ventilation/gui/system/SystemEditorWindow.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"

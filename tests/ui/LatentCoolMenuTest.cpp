@@ -1,7 +1,7 @@
 // The latent cooling need as the user reaches it: "Latent kylbehov" opens
 // the dialog on the climate's condensation state; a letter keeps the value;
 // Cancel keeps it; OK with "Eget värde" stores the typed value.
-#include "model/ventilation/gui/LatentCoolWindow.h"
+#include "model/ventilation/gui/calculators/LatentCoolWindow.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
 #include "ui/MainWindow.h"

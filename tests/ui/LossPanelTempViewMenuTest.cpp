@@ -4,10 +4,10 @@
 // outdoor temperature. The coil's heat is the flow times the air's heat
 // capacity times the coil's rise, whatever the code between; looking
 // changes nothing.
-#include "model/ventilation/gui/LossPanelWindow.h"
-#include "model/ventilation/gui/SystemEditorExtras.h"
-#include "model/ventilation/gui/SystemEditorWindow.h"
-#include "model/ventilation/gui/SystemTypeWindow.h"
+#include "model/ventilation/gui/system/LossPanelWindow.h"
+#include "model/ventilation/gui/system/SystemEditorExtras.h"
+#include "model/ventilation/gui/system/SystemEditorWindow.h"
+#include "model/ventilation/gui/system/SystemTypeWindow.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
 #include "ui/MainWindow.h"

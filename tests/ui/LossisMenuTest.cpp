@@ -2,7 +2,7 @@
 // the dialog with its inputs covered while the losses are off; a letter
 // keeps the project; Cancel keeps it; OK stores and recalculates, also
 // without a change.
-#include "model/ventilation/gui/LossisWindow.h"
+#include "model/ventilation/gui/calculators/LossisWindow.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
 #include "ui/MainWindow.h"

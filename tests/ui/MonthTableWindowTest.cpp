@@ -6,7 +6,7 @@
 #include "output/MonthTable.h"
 #include "platform/UserDialogs.h"
 #include "platform/XlsxReader.h"
-#include "results/gui/MonthData.h"
+#include "results/gui/balance/MonthData.h"
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"

@@ -1,8 +1,8 @@
 // The natural-draught details as the user reaches them: "Ventilation" →
 // natural draught → system editor → "Special" shows the six detail values
 // of the system's loss table; "TaBort" hides them; looking stores nothing.
-#include "model/ventilation/gui/SystemEditorWindow.h"
-#include "model/ventilation/gui/SystemTypeWindow.h"
+#include "model/ventilation/gui/system/SystemEditorWindow.h"
+#include "model/ventilation/gui/system/SystemTypeWindow.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
 #include "ui/MainWindow.h"

@@ -9,7 +9,7 @@
 #include "simulation/project/KD7module.h"
 #include "platform/AtomicFile.h"
 #include "platform/UserDialogs.h"
-#include "settings/Adress.h"
+#include "settings/folders/Adress.h"
 #include "settings/ProgramSettings.h"
 #include "ui/FileAdminWindows.h"
 #include "ui/LanguageTable.h"

@@ -4,9 +4,9 @@
 // nothing; "Skapa" with every month at 0 °C makes a closed box lose UA times
 // 20 K for 8760 hours; the mean shift lowers the heating and a shift of 0
 // gives the first result back exactly.
-#include "climate/OwnClimate.h"
-#include "climate/gui/ClimateData2Window.h"
-#include "climate/gui/ClimateProfilePicture.h"
+#include "climate/sites/OwnClimate.h"
+#include "climate/gui/climatedata/ClimateData2Window.h"
+#include "climate/gui/climatedata/ClimateProfilePicture.h"
 #include "platform/UserDialogs.h"
 #include "settings/ProgramSettings.h"
 #include "session/ProjectSession.h"

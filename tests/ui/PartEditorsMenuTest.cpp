@@ -5,13 +5,13 @@
 // and recalculates, and the run's UA moves by ΔU·A (by hand); Cancel of an
 // editor leaves the draft, and of the overview the saved file. Screenshots
 // go to the test output.
-#include "model/envelope/gui/Bygg_kon.h"
-#include "model/envelope/gui/FacadeRowBox.h"
-#include "model/envelope/gui/KeyInfo.h"
-#include "model/envelope/gui/Kon_floor.h"
-#include "model/envelope/gui/Kon_roof.h"
-#include "model/envelope/gui/Kon_wall.h"
-#include "model/envelope/gui/Kon_win.h"
+#include "model/envelope/gui/constructions/Bygg_kon.h"
+#include "model/envelope/gui/facades/FacadeRowBox.h"
+#include "model/envelope/gui/sketch/KeyInfo.h"
+#include "model/envelope/gui/constructions/Kon_floor.h"
+#include "model/envelope/gui/constructions/Kon_roof.h"
+#include "model/envelope/gui/constructions/Kon_wall.h"
+#include "model/envelope/gui/constructions/Kon_win.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"

@@ -4,7 +4,7 @@
 // message and keeps the window and the project; closing by the title bar
 // keeps the project; "Avbryt" remembers the inputs, which come back from
 // the saved project file on the next opening.
-#include "model/ventilation/gui/WindCalculationWindow.h"
+#include "model/ventilation/gui/calculators/WindCalculationWindow.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"

@@ -6,7 +6,7 @@
 #include "output/ResultFigures.h"
 #include "platform/UserDialogs.h"
 #include "results/ResultatClass.h"
-#include "results/gui/ResSiff.h"
+#include "results/gui/balance/ResSiff.h"
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"

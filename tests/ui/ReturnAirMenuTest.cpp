@@ -4,9 +4,9 @@
 // the system editor's "Återluft...", OK puts the efficiency into its
 // recovery box, and the editor's and the dialog's OK take it into the
 // project and the run, whose coil grows by what the exchanger lost.
-#include "model/ventilation/gui/ReturnAirWindow.h"
-#include "model/ventilation/gui/SystemEditorWindow.h"
-#include "model/ventilation/gui/SystemTypeWindow.h"
+#include "model/ventilation/gui/airing/ReturnAirWindow.h"
+#include "model/ventilation/gui/system/SystemEditorWindow.h"
+#include "model/ventilation/gui/system/SystemTypeWindow.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"

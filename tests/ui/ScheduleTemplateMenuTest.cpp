@@ -5,10 +5,10 @@
 // editors: the yearly lighting energy follows the hours by hand. Cancel
 // keeps nothing.
 #include "model/loads/gui/RoomTypeLoadWindow.h"
-#include "model/ventilation/gui/SystemEditorWindow.h"
-#include "model/ventilation/gui/SystemTypeWindow.h"
+#include "model/ventilation/gui/system/SystemEditorWindow.h"
+#include "model/ventilation/gui/system/SystemTypeWindow.h"
 #include "platform/UserDialogs.h"
-#include "settings/Adress.h"
+#include "settings/folders/Adress.h"
 #include "settings/ProgramSettings.h"
 #include "settings/gui/ScheduleEditorWindow.h"
 #include "session/ProjectSession.h"

@@ -1,7 +1,7 @@
 // "Skärmvisning" in the program's settings menu: the bar-diagram options
 // over the result window, modal for the main window; OK stores the energy
 // axis and the result window's bars are drawn on it.
-#include "results/gui/OptionRes.h"
+#include "results/gui/charts/OptionRes.h"
 #include "results/gui/ResultWindow.h"
 #include "settings/ProgramSettings.h"
 #include "ui/MainWindow.h"

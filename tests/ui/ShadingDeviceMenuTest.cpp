@@ -8,13 +8,13 @@
 // detail button on its own facade; the all-facades table
 // takes a typed row into the facades on its OK, and a letter in a cell is a
 // message that keeps the table open.
-#include "climate/gui/SolSkPar.h"
-#include "model/envelope/gui/Bygg_kon.h"
-#include "model/envelope/gui/KeyInfo.h"
-#include "model/envelope/gui/Kon_roof.h"
-#include "model/envelope/gui/Kon_win.h"
-#include "model/envelope/gui/Wall_Simple.h"
-#include "model/envelope/gui/Walls.h"
+#include "climate/gui/sun/SolSkPar.h"
+#include "model/envelope/gui/constructions/Bygg_kon.h"
+#include "model/envelope/gui/sketch/KeyInfo.h"
+#include "model/envelope/gui/constructions/Kon_roof.h"
+#include "model/envelope/gui/constructions/Kon_win.h"
+#include "model/envelope/gui/facades/Wall_Simple.h"
+#include "model/envelope/gui/facades/Walls.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "simulation/project/KD7module.h"
 

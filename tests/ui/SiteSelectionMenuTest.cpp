@@ -9,12 +9,12 @@
 // moves the sun through the windows with the windows, and a half turn twice
 // gives the first result back. "Special tecken" puts one sign on the
 // clipboard, replacing what it held.
-#include "climate/SVEBY16_DataClass.h"
-#include "climate/gui/SiteMap.h"
-#include "climate/gui/sel_ort.h"
-#include "climate/gui/sel_ort_sveby.h"
-#include "model/envelope/gui/Bygg_kon.h"
-#include "model/envelope/gui/Val_ori.h"
+#include "climate/standardyear/SVEBY16_DataClass.h"
+#include "climate/gui/sites/SiteMap.h"
+#include "climate/gui/sites/sel_ort.h"
+#include "climate/gui/sites/sel_ort_sveby.h"
+#include "model/envelope/gui/constructions/Bygg_kon.h"
+#include "model/envelope/gui/sketch/Val_ori.h"
 #include "platform/AtomicFile.h"
 #include "platform/BinaryIO.h"
 #include "platform/UserDialogs.h"

@@ -7,12 +7,12 @@
 // developer launcher: the added-climate window lists a folder's files only
 // and keeps its source and folder on OK; the place register finds a place
 // by list, county and map.
-#include "climate/AddedClimate.h"
-#include "climate/gui/Sel_ort_Added.h"
-#include "climate/gui/SiteMap.h"
-#include "climate/gui/StandardClimateFiles.h"
-#include "climate/SVEBY16_DataClass.h"
-#include "climate/gui/sel_ort.h"
+#include "climate/sites/AddedClimate.h"
+#include "climate/gui/sites/Sel_ort_Added.h"
+#include "climate/gui/sites/SiteMap.h"
+#include "climate/gui/sites/StandardClimateFiles.h"
+#include "climate/standardyear/SVEBY16_DataClass.h"
+#include "climate/gui/sites/sel_ort.h"
 #include "output/CalculationSummary.h"
 #include "platform/XlsxWorkbook.h"
 #include "session/ProjectSession.h"

@@ -3,9 +3,9 @@
 // shows the acceptance window, and OK there puts the drawn areas and volume
 // into the building input and recalculates; Cancel (or the close box)
 // leaves the saved file as it was.
-#include "model/envelope/KD7ArchFile.h"
-#include "model/envelope/gui/Accknow.h"
-#include "model/envelope/gui/Graph_Menu.h"
+#include "model/envelope/sketch/KD7ArchFile.h"
+#include "model/envelope/gui/sketch/Accknow.h"
+#include "model/envelope/gui/sketch/Graph_Menu.h"
 #include "platform/UserDialogs.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "settings/ProgramSettings.h"

@@ -3,11 +3,11 @@
 // against an hours-weighted sum of the run's class indoor temperatures, the
 // March heading and the two-decimal switch. The air-path table from the
 // developer launcher: the class of a typed temperature and its rows.
-#include "results/gui/IndoorTempAverageShow.h"
+#include "results/gui/balance/IndoorTempAverageShow.h"
 #include "results/gui/ResultWindow.h"
-#include "results/gui/ShowDatac.h"
-#include "results/gui/ShowEnergy.h"
-#include "results/gui/ShowHotwaterenergy.h"
+#include "results/gui/plant/ShowDatac.h"
+#include "results/gui/balance/ShowEnergy.h"
+#include "results/gui/balance/ShowHotwaterenergy.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "settings/Register.h"
 #include "ui/TestFunctionForm.h"

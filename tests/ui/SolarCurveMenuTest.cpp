@@ -6,8 +6,8 @@
 // is 0, without the project being marked changed; cancelling the save
 // dialog changes nothing.
 #include "climate/ClimateFile.h"
-#include "climate/gui/ClimateDataWindow.h"
-#include "climate/gui/editsun.h"
+#include "climate/gui/climatedata/ClimateDataWindow.h"
+#include "climate/gui/sun/editsun.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "simulation/project/KD7module.h"
 

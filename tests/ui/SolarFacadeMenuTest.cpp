@@ -8,7 +8,7 @@
 // moved to the next facade when the building turns a quarter; a tried
 // angle is kept only when the user says so at closing, which marks the
 // project changed and recalculates; a floor area of 0 is a message.
-#include "climate/gui/show_sun.h"
+#include "climate/gui/sun/show_sun.h"
 #include "settings/Register.h"
 #include "simulation/project/KD7module.h"
 

@@ -5,8 +5,8 @@
 // pages (the ten-diagram page and the east page give a PDF of two pages),
 // and with nothing ticked it says so; a resize starts the lists over; the
 // window changes nothing in the project.
-#include "climate/gui/SolarGraph.h"
-#include "climate/gui/SolarGraphChart.h"
+#include "climate/gui/sun/SolarGraph.h"
+#include "climate/gui/sun/SolarGraphChart.h"
 #include "simulation/project/KD7module.h"
 
 #include <DesktopFixture.h>

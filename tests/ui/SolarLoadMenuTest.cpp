@@ -6,7 +6,7 @@
 // project as it was; OK stores the table and recalculates, and the run's
 // day share of the solar gain follows the new table. The sun-path check
 // draws and sums from its buttons.
-#include "climate/gui/Sollastfordelning.h"
+#include "climate/gui/sun/Sollastfordelning.h"
 #include "simulation/driver/SolLastData.h"
 #include "simulation/project/KD7module.h"
 

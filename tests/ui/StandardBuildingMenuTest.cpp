@@ -6,8 +6,8 @@
 // calculates, and the started project's Save asks for a name while the
 // library file keeps its bytes. Cancel leaves the saved project as it was.
 // Screenshots go to the test output.
-#include "model/envelope/gui/EasyInput.h"
-#include "settings/Adress.h"
+#include "model/envelope/gui/sketch/EasyInput.h"
+#include "settings/folders/Adress.h"
 #include "simulation/project/KD7module.h"
 
 #include <DesktopFixture.h>

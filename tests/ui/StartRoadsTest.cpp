@@ -11,7 +11,7 @@
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
 #include "settings/Register.h"
-#include "settings/StartChoices.h"
+#include "settings/startup/StartChoices.h"
 #include "simulation/project/RunContext.h"
 #include "ui/DesktopProgram.h"
 #include "ui/MainWindow.h"

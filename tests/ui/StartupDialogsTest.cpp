@@ -7,7 +7,7 @@
 #include "platform/Folders.h"
 #include "platform/Registry.h"
 #include "platform/UserDialogs.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/ProgramSettings.h"
 #include "settings/Register.h"
 #include "ui/EditMenuAction.h"

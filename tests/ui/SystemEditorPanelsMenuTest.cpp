@@ -4,11 +4,11 @@
 // draught, the fan schedule's name and removal, the fan table and the help
 // buttons. What they change reaches the project through the system-type
 // dialog's OK and the calculation.
-#include "model/ventilation/gui/LossPanelWindow.h"
-#include "model/ventilation/gui/SystemEditorExtras.h"
-#include "model/ventilation/gui/SystemEditorHelp.h"
-#include "model/ventilation/gui/SystemEditorWindow.h"
-#include "model/ventilation/gui/SystemTypeWindow.h"
+#include "model/ventilation/gui/system/LossPanelWindow.h"
+#include "model/ventilation/gui/system/SystemEditorExtras.h"
+#include "model/ventilation/gui/system/SystemEditorHelp.h"
+#include "model/ventilation/gui/system/SystemEditorWindow.h"
+#include "model/ventilation/gui/system/SystemTypeWindow.h"
 #include "platform/UserDialogs.h"
 #include "platform/gui/PageSurfaces.h"
 #include "session/ProjectSession.h"

@@ -2,9 +2,9 @@
 // system-type dialog, whose "Systemvärden..." switches to the system-values
 // dialog (and the menu item keeps showing it). OK writes the project and
 // recalculates; Cancel and a letter in a box leave it as it was.
-#include "model/ventilation/gui/SystemEditorWindow.h"
-#include "model/ventilation/gui/SystemTypeWindow.h"
-#include "model/ventilation/gui/SystemValuesWindow.h"
+#include "model/ventilation/gui/system/SystemEditorWindow.h"
+#include "model/ventilation/gui/system/SystemTypeWindow.h"
+#include "model/ventilation/gui/system/SystemValuesWindow.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"

@@ -6,9 +6,9 @@
 // night hours); the check box hides the inputs and takes the run's data;
 // closing it leaves the saved project byte for byte. A screenshot goes to
 // the test output.
-#include "model/envelope/gui/TransForm.h"
+#include "model/envelope/gui/uvalue/TransForm.h"
 #include "platform/UserDialogs.h"
-#include "results/gui/EnergyDistributionWindow.h"
+#include "results/gui/balance/EnergyDistributionWindow.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
 #include "ui/MainWindow.h"

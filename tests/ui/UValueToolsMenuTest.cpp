@@ -16,13 +16,13 @@
 // edit for the next opening.
 // Screenshots go to the test
 // output.
-#include "model/envelope/gui/Bygg_kon.h"
-#include "model/envelope/gui/Edit_Uval.h"
-#include "model/envelope/gui/UmItegated.h"
-#include "model/envelope/gui/Uval_calc.h"
-#include "model/envelope/gui/Uval_calc_II.h"
-#include "model/envelope/gui/Uvalplatta.h"
-#include "model/envelope/gui/UvalueMenu.h"
+#include "model/envelope/gui/constructions/Bygg_kon.h"
+#include "model/envelope/gui/uvalue/Edit_Uval.h"
+#include "model/envelope/gui/bridges/UmItegated.h"
+#include "model/envelope/gui/uvalue/Uval_calc.h"
+#include "model/envelope/gui/uvalue/Uval_calc_II.h"
+#include "model/envelope/gui/uvalue/Uvalplatta.h"
+#include "model/envelope/gui/uvalue/UvalueMenu.h"
 #include "model/materials/Material.h"
 #include "platform/UserDialogs.h"
 #include "print/EnvelopePages.h"

@@ -2,7 +2,7 @@
 // window's "Obalanserat flöde" button. It shows the efficiency at unequal
 // flows from the flow the exchanger is sized for and changes nothing in the
 // project.
-#include "model/ventilation/gui/UnbalancedFlows2Window.h"
+#include "model/ventilation/gui/calculators/UnbalancedFlows2Window.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"

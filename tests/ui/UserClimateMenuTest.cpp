@@ -4,7 +4,7 @@
 // the run's class hours are the period's hours in that class alone; a
 // letter in the level box is a message; "Lämna menyn" after a level leaves
 // the climate as it was.
-#include "climate/gui/UserClimate.h"
+#include "climate/gui/climatedata/UserClimate.h"
 #include "simulation/project/KD7module.h"
 
 #include <DesktopFixture.h>

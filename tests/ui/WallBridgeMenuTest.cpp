@@ -6,10 +6,10 @@
 // was); the wall editor's Cancel hands nothing on to the draft and, with
 // the overview's Cancel, the saved file stays byte for byte.
 // Screenshots go to the test output.
-#include "model/envelope/gui/Bygg_kon.h"
-#include "model/envelope/gui/ThermalBridge_Wall_Form.h"
-#include "model/envelope/gui/Wall_Simple.h"
-#include "model/envelope/gui/Walls.h"
+#include "model/envelope/gui/constructions/Bygg_kon.h"
+#include "model/envelope/gui/bridges/ThermalBridge_Wall_Form.h"
+#include "model/envelope/gui/facades/Wall_Simple.h"
+#include "model/envelope/gui/facades/Walls.h"
 #include "simulation/project/KD7module.h"
 
 #include <DesktopFixture.h>

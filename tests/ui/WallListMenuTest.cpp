@@ -6,9 +6,9 @@
 // calculation, with the overview's OK. Cancel of the editor leaves the
 // draft, and of the overview the saved file. Screenshots go to the test
 // output.
-#include "model/envelope/gui/Bygg_kon.h"
-#include "model/envelope/gui/Wall_Simple.h"
-#include "model/envelope/gui/Walls.h"
+#include "model/envelope/gui/constructions/Bygg_kon.h"
+#include "model/envelope/gui/facades/Wall_Simple.h"
+#include "model/envelope/gui/facades/Walls.h"
 #include "simulation/project/KD7module.h"
 
 #include <DesktopFixture.h>

@@ -1,7 +1,7 @@
 // The wind-pressure calculator as the user reaches it: "Vindtrycksberäkning"
 // opens the window, typing a form factor recomputes its pressure, the
 // computed factors lock their boxes, and the project is not touched.
-#include "model/ventilation/gui/WindPressureWindow.h"
+#include "model/ventilation/gui/calculators/WindPressureWindow.h"
 #include "session/ProjectSession.h"
 #include "ui/MainWindow.h"
 

@@ -2,8 +2,8 @@
 // "Fönstervädring" in the system-type dialog, which stays disabled while the
 // window is open. A refused text keeps the window and the project; Cancel
 // keeps the project byte for byte; OK stores the new degrees at once.
-#include "model/ventilation/gui/FonsteroppningarForm.h"
-#include "model/ventilation/gui/SystemTypeWindow.h"
+#include "model/ventilation/gui/airing/FonsteroppningarForm.h"
+#include "model/ventilation/gui/system/SystemTypeWindow.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"

@@ -3,16 +3,16 @@
 // south window input and recalculates (the run's south opening UA moves by
 // ΔU × window area); Cancel and an OK with nothing ticked leave the project
 // as it was; with the window editor open the values go into its fields.
-#include "model/envelope/gui/Bygg_kon.h"
-#include "model/envelope/gui/FacadeRowBox.h"
-#include "model/envelope/gui/Kon_win.h"
-#include "model/envelope/gui/Tyngdmodel.h"
-#include "model/envelope/gui/UM.h"
-#include "model/envelope/gui/WinList.h"
+#include "model/envelope/gui/constructions/Bygg_kon.h"
+#include "model/envelope/gui/facades/FacadeRowBox.h"
+#include "model/envelope/gui/constructions/Kon_win.h"
+#include "model/envelope/gui/constructions/Tyngdmodel.h"
+#include "model/envelope/gui/bridges/UM.h"
+#include "model/envelope/gui/constructions/WinList.h"
 #include "model/regulation/UmWithBridges.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
-#include "settings/Adress.h"
+#include "settings/folders/Adress.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
 #include "ui/LanguageTable.h"

@@ -4,7 +4,7 @@
 #include "platform/UserDialogs.h"
 #include "print/Printing.h"
 #include "print/gui/PdfPrint.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/ProgramSettings.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "print/Printing.h"
 #include "base/FormatPattern.h"
 #include "print/gui/PdfPrint.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/ProgramSettings.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "model/analysis/TotalAnalysAtgardClass.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
-#include "settings/Adress.h"
+#include "settings/folders/Adress.h"
 #include "settings/ProgramSettings.h"
 #include "ui_TotalAnalys.h"
 #include "ui_TotalAnalys_Reset.h"

@@ -13,7 +13,7 @@
 #include "analysis/AnalysisTemplates.h"
 #include "analysis/gui/FavouritesMenu.h"
 #include "session/ParallelRuns.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 #include "simulation/project/KD7module.h"
 
 #include <QDialog>

@@ -1,9 +1,9 @@
 #include "analysis/series/Scenario.h"
 
 #include "analysis/series/ParametricStudy.h"
-#include "climate/LoadClimateBySite.h"
-#include "climate/LoadSvebyClimate.h"
-#include "climate/SiteFiles.h"
+#include "climate/sites/LoadClimateBySite.h"
+#include "climate/standardyear/LoadSvebyClimate.h"
+#include "climate/sites/SiteFiles.h"
 #include "model/supply/Primarenergi.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"

@@ -6,7 +6,7 @@
 #include "platform/XlsxEditor.h"
 #include "platform/XlsxWorkbook.h"
 #include "results/ResultUnits.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 #include "simulation/project/KD7module.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "results/StoredResultSets.h"
 #include "results/ResultUnits.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 #include "simulation/project/KD7module.h"
 
 #include <charconv>

@@ -4,8 +4,8 @@
 // the drawing and the material list, and the facade-element tree of the
 // facade editors. Core code that builds a drawing (NewSet) sets the drawing
 // flag, so this lives in the core, below the windows.
-#include "climate/ShadingFactor.h"
-#include "model/envelope/W_Facades.h"
+#include "climate/horizon/ShadingFactor.h"
+#include "model/envelope/facadetree/W_Facades.h"
 
 #include <cstdint>
 

@@ -4,13 +4,13 @@
 // horizons. Plain data held by value: a copy is an independent envelope.
 // What only the windows need while the program runs lives in
 // `EditingState`, beside the project.
-#include "climate/ShadingFactor.h"
-#include "model/envelope/BuildingSheild_Class.h"
-#include "model/envelope/GraphResultClass.h"
-#include "model/envelope/KD7ArchFile.h"
+#include "climate/horizon/ShadingFactor.h"
+#include "model/envelope/records/BuildingSheild_Class.h"
+#include "model/envelope/sketch/GraphResultClass.h"
+#include "model/envelope/sketch/KD7ArchFile.h"
 #include "model/envelope/Omgivning.h"
-#include "model/envelope/UmClass.h"
-#include "model/envelope/XX_Walls_Class.h"
+#include "model/envelope/uvalue/UmClass.h"
+#include "model/envelope/records/XX_Walls_Class.h"
 #include "base/BoundedArray.h"
 
 #include <cstdint>

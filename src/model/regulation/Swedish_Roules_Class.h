@@ -9,7 +9,7 @@
 // one record per climate site, tying the site's identification number to
 // its regulation zones and its FEBY12 row, in slots 1..`FileLink_NrOf`.
 #include "platform/BinaryIO.h"
-#include "settings/FileLink_Class.h"
+#include "settings/folders/FileLink_Class.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "model/regulation/UmWithBridges.h"
 
-#include "model/envelope/UmClass.h"
+#include "model/envelope/uvalue/UmClass.h"
 
 namespace kd7 {
 

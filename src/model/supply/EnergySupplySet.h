@@ -20,7 +20,7 @@
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
-#include "settings/Shema.h"
+#include "settings/schedules/Shema.h"
 
 #include <algorithm>
 #include <array>

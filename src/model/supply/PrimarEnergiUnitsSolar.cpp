@@ -2,7 +2,7 @@
 
 #include "base/Interpolation.h"
 #include "base/Trigmetric.h"
-#include "climate/ShadingFactor.h"
+#include "climate/horizon/ShadingFactor.h"
 
 #include <array>
 

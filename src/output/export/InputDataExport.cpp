@@ -3,8 +3,8 @@
 #include "base/FormatPattern.h"
 #include "base/NumberFormats.h"
 #include "platform/AtomicFile.h"
-#include "settings/Shema.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/Shema.h"
+#include "settings/schedules/ShemaGrupp.h"
 #include "simulation/project/KD7module.h"
 
 #include <algorithm>

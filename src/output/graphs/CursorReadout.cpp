@@ -1,7 +1,7 @@
 #include "output/graphs/CursorReadout.h"
 
 #include "base/FormatPattern.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <algorithm>
 #include <cmath>

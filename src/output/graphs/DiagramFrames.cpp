@@ -2,7 +2,7 @@
 
 #include "base/FormatPattern.h"
 #include "platform/UserDialogs.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <cmath>
 #include <exception>

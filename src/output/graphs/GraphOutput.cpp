@@ -1,7 +1,7 @@
 #include "output/graphs/GraphOutput.h"
 
 #include "platform/UserDialogs.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 #include "settings/PrinterProp.h"
 
 #include <cmath>

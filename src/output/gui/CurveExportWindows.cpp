@@ -5,7 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <QBarSeries>
 #include <QBarSet>

@@ -1,8 +1,8 @@
 #include "output/report/ReportDiagramChart.h"
 
 #include "platform/PngImage.h"
-#include "results/ChartFile.h"
-#include "results/FileReader.h"
+#include "results/charts/ChartFile.h"
+#include "results/charts/FileReader.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,9 +6,9 @@
 #include "output/report/ReportDocument.h"
 #include "platform/BinaryIO.h"
 #include "platform/UserDialogs.h"
-#include "results/ChartData.h"
-#include "results/ChartDefinition.h"
-#include "results/LegendStyles.h"
+#include "results/charts/ChartData.h"
+#include "results/charts/ChartDefinition.h"
+#include "results/charts/LegendStyles.h"
 
 #include <filesystem>
 #include <optional>

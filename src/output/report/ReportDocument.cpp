@@ -8,7 +8,7 @@
 #include "platform/Errors.h"
 #include "platform/PngImage.h"
 #include "platform/UserDialogs.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "simulation/project/KD7module.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "platform/UserDialogs.h"
 #include "results/ResultRows.h"
 #include "results/ResultatClass.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <algorithm>
 #include <charconv>

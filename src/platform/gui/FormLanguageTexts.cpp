@@ -1,7 +1,7 @@
 #include "platform/gui/FormLanguageTexts.h"
 
 #include "platform/gui/QtDrawingSurface.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -14,7 +14,7 @@
 // "PictureBox", QComboBox "Combobox", QListWidget "Listbox", scroll bars
 // "HScrollBar"/"VScrollBar"; any other widget its class name.
 #include "platform/UserDialogs.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <string>
 #include <string_view>

@@ -3,7 +3,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/gui/PageSurfaces.h"
 #include "print/Printing.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/PrinterProp.h"
 #include "settings/ProgramSettings.h"
 

@@ -4,7 +4,7 @@
 // names on, "Använd standard-text" switches them off and keeps them; after
 // either the owner recalculates (the `changed` signal). "Avbryt" stores
 // nothing.
-#include "settings/CustomNamesForm.h"
+#include "settings/language/CustomNamesForm.h"
 
 #include <QDialog>
 

@@ -1,15 +1,15 @@
 #include "results/gui/ResultWindow.h"
 
 #include "platform/gui/QtDrawingSurface.h"
-#include "results/gui/OptionRes.h"
-#include "results/gui/GraphOption.h"
-#include "settings/LanguageTexts.h"
+#include "results/gui/charts/OptionRes.h"
+#include "results/gui/charts/GraphOption.h"
+#include "settings/language/LanguageTexts.h"
 #include "settings/PrinterProp.h"
 #include "settings/ProgramSettings.h"
 #include "session/ProjectSession.h"
 #include "ui_ResultWindow.h"
 #include "output/graphs/CursorReadout.h"
-#include "results/BarFigures.h"
+#include "results/charts/BarFigures.h"
 
 #include <QEvent>
 #include <QFrame>

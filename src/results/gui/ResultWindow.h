@@ -6,7 +6,7 @@
 // `refresh` slot, which the program connects to the end of each calculation.
 #include "output/ResultPresenter.h"
 #include "output/graphs/DiagramPresenter.h"
-#include "results/BarOptions.h"
+#include "results/charts/BarOptions.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #include "results/gui/Welcome.h"
 
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 #include "ui_Welcome.h"
 
 #include <QCheckBox>

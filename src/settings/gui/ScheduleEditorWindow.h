@@ -8,8 +8,8 @@
 // stored-schedule picker, scale, pattern, options); what they change stays
 // in the model until OK. The layout is ScheduleEditorWindow.ui.
 #include "platform/UserDialogs.h"
-#include "settings/ScheduleEdit.h"
-#include "settings/ScheduleTools.h"
+#include "settings/schedules/ScheduleEdit.h"
+#include "settings/schedules/ScheduleTools.h"
 
 #include <QDialog>
 #include <QTimer>

@@ -5,7 +5,7 @@
 // OK hands the working copy to `commit` when something was changed; Cancel
 // and closing through the frame drop it. The layout is ScheduleListWindow.ui.
 #include "platform/UserDialogs.h"
-#include "settings/ScheduleList.h"
+#include "settings/schedules/ScheduleList.h"
 #include "settings/gui/ScheduleEditorWindow.h"
 
 #include <QDialog>

@@ -7,7 +7,7 @@
 // The design outdoor temperatures and the classes at which the run's class
 // tables are read come first (`TempClass`, `DampedClassOfHourTemp`).
 // Reads the run's tables; writes only the record.
-#include "results/DesignPowerData.h"
+#include "results/balance/DesignPowerData.h"
 
 namespace kd7 {
 

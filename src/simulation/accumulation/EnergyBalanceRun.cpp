@@ -1,6 +1,6 @@
 #include "simulation/accumulation/EnergyBalanceRun.h"
 
-#include "results/EnergyBalance.h"
+#include "results/balance/EnergyBalance.h"
 #include "results/ResultState.h"
 #include "simulation/project/RunState.h"
 

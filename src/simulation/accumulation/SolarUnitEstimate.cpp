@@ -1,6 +1,6 @@
 #include "simulation/accumulation/SolarUnitEstimate.h"
 
-#include "climate/SolarRadiation.h"
+#include "climate/sun/SolarRadiation.h"
 #include "model/supply/PrimarEnergiUnitsSolar.h"
 #include "simulation/project/KD7module.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 
 #include <array>
 

@@ -18,7 +18,7 @@
 // results stay marked as not current.
 #include "model/loads/LoadState.h"
 #include "model/ventilation/VentilationState.h"
-#include "settings/Shema.h"
+#include "settings/schedules/Shema.h"
 #include "simulation/project/KD7module.h"
 #include "simulation/project/RunContext.h"
 #include "simulation/project/RunOptions.h"

@@ -12,8 +12,8 @@
 // count as filling it. Data only: `RunState` is made of these tables.
 #include "base/BoundedArray.h"
 #include "base/FilledArray.h"
-#include "climate/ShadingFactor.h"
-#include "climate/SolarTables.h"
+#include "climate/horizon/ShadingFactor.h"
+#include "climate/sun/SolarTables.h"
 #include "model/supply/SupplyState.h"
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 
 #include "base/Interpolation.h"
 #include "platform/Errors.h"
-#include "settings/ShemaGrupp.h"
-#include "settings/StartupConstants.h"
+#include "settings/schedules/ShemaGrupp.h"
+#include "settings/startup/StartupConstants.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // The standard solar-load distribution and how it is written into a table.
 // The program start fills the project's table with it, and the solar-load
 // window's reset fills its working copy.
-#include "climate/SolarTables.h"
+#include "climate/sun/SolarTables.h"
 
 #include <array>
 

@@ -8,7 +8,7 @@
 // t/2 °C, day part 1 day, 2 night. Flows are l/s per m² of floor area.
 #include "model/envelope/BuildingInput.h"
 #include "model/ventilation/VentilationState.h"
-#include "settings/Shema.h"
+#include "settings/schedules/Shema.h"
 #include "simulation/project/RunState.h"
 
 namespace kd7 {

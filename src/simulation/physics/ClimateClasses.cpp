@@ -5,7 +5,7 @@
 #include "base/FormatPattern.h"
 #include "base/NumericHelpers.h"
 #include "climate/ClimateLibClass.h"
-#include "climate/SolarRadiation.h"
+#include "climate/sun/SolarRadiation.h"
 #include "platform/Numerics.h"
 
 #include <algorithm>

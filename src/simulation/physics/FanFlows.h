@@ -9,7 +9,7 @@
 // `run.USERDAY_I`. They read the input slices and write only the run state
 // (and the run's copy of the fan schedule).
 #include "model/envelope/EnvelopeState.h"
-#include "settings/Shema.h"
+#include "settings/schedules/Shema.h"
 #include "simulation/physics/AirFlowPhysics.h"
 #include "simulation/project/RunContext.h"
 #include "simulation/project/RunOptions.h"

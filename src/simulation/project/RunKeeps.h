@@ -6,7 +6,7 @@
 // (so it writes the same), and only from the state it runs on: no run reads
 // what another state's runs did. A keep changes no result, so it is not part
 // of the state's value: run states compare equal whatever they keep.
-#include "climate/SolarRadiation.h"
+#include "climate/sun/SolarRadiation.h"
 
 #include <array>
 #include <optional>

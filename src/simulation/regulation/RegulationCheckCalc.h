@@ -14,7 +14,7 @@
 // The year result set and the project's input are read only.
 #include "climate/ClimateState.h"
 #include "model/envelope/BuildingInput.h"
-#include "model/envelope/UmClass.h"
+#include "model/envelope/uvalue/UmClass.h"
 #include "model/regulation/BBR_Class.h"
 #include "model/regulation/PE_Faktorer_Class.h"
 #include "model/supply/Primarenergi.h"

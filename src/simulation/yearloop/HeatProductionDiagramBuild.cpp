@@ -2,7 +2,7 @@
 
 #include "model/supply/Primarenergi.h"
 #include "model/supply/SupplyState.h"
-#include "results/HeatProductionDiagram.h"
+#include "results/charts/HeatProductionDiagram.h"
 #include "simulation/driver/DriverTables.h"
 #include "simulation/physics/PhysicsTables.h"
 

@@ -13,7 +13,7 @@
 #include "model/ventilation/VentilationState.h"
 #include "results/ResultNotices.h"
 #include "results/ResultState.h"
-#include "settings/Shema.h"
+#include "settings/schedules/Shema.h"
 #include "simulation/physics/AirFlowPhysics.h"
 #include "simulation/accumulation/ClassEnergies.h"
 #include "simulation/yearloop/ClassStartValues.h"

@@ -6,7 +6,7 @@
 #include "model/supply/Primarenergi.h"
 #include "model/supply/SupplyState.h"
 #include "model/ventilation/VentilationState.h"
-#include "results/EnergyBalance.h"
+#include "results/balance/EnergyBalance.h"
 #include "results/ResultState.h"
 #include "simulation/physics/AirFlowPhysics.h"
 #include "simulation/physics/BalanceTemperatures.h"

@@ -6,7 +6,7 @@
 #include "analysis/gui/MeasureEditorWindow.h"
 
 #include "base/ValueIO.h"
-#include "climate/ShadingFactor.h"
+#include "climate/horizon/ShadingFactor.h"
 #include "files/SystemFile.h"
 #include "model/supply/Primarenergi.h"
 #include "platform/AtomicFile.h"

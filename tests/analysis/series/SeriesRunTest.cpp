@@ -11,7 +11,7 @@
 #include "platform/XlsxEditor.h"
 #include "platform/XlsxReader.h"
 #include "results/ResultUnits.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 #include "simulation/project/KD7module.h"
 
 #include <gtest/gtest.h>

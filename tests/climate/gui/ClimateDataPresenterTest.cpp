@@ -2,8 +2,8 @@
 // libraries, the file view's site fields, and the views an Estonian user
 // can reach.
 #include "climate/ClimateLibClass.h"
-#include "climate/gui/ClimateDataPresenter.h"
-#include "climate/gui/ClimateDataWindow.h"
+#include "climate/gui/climatedata/ClimateDataPresenter.h"
+#include "climate/gui/climatedata/ClimateDataWindow.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 // The horizon windows offscreen: opened on a small project, they show the
 // project's horizon, take typed values with either decimal sign, and OK
 // writes the working copy back (Cancel does not).
-#include "climate/gui/HorizontalShading.h"
-#include "climate/gui/HorizontalShadingW1.h"
+#include "climate/gui/horizon/HorizontalShading.h"
+#include "climate/gui/horizon/HorizontalShadingW1.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "model/envelope/EditingState.h"
 #include "simulation/project/KD7module.h"

@@ -1,5 +1,5 @@
 // The hourly radiation view on a small made-up standard year.
-#include "climate/gui/Hour_Radiation_Form.h"
+#include "climate/gui/sun/Hour_Radiation_Form.h"
 #include "platform/gui/QtDrawingSurface.h"
 
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 // stores into all five facades, otherwise into the checked ones; reversed
 // limits block OK; the graph is a step for equal limits and a ramp
 // otherwise, with the limit boxes red when reversed.
-#include "climate/gui/ShadingDeviceEditor.h"
+#include "climate/gui/sun/ShadingDeviceEditor.h"
 
 #include "platform/UserDialogs.h"
 

@@ -7,9 +7,9 @@
 // the store writes the 4,720-byte climate file whose curves load into all
 // three sets, and calculates once; a file that cannot be written is told
 // and the table keeps the edits.
-#include "climate/gui/SolarCurveEditor.h"
+#include "climate/gui/sun/SolarCurveEditor.h"
 
-#include "climate/BuiltInClimates.h"
+#include "climate/sites/BuiltInClimates.h"
 #include "climate/ClimateFile.h"
 #include "climate/ClimateTables.h"
 #include "platform/BinaryIO.h"

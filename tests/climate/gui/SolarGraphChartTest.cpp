@@ -4,7 +4,7 @@
 // above +5 °C the scale's values never fall, but the day and night curves
 // show the true values; per floor area divides the heat and renames the
 // axis; the printout's pages place ten diagrams or two of one direction.
-#include "climate/gui/SolarGraphChart.h"
+#include "climate/gui/sun/SolarGraphChart.h"
 
 #include <RecordingSurface.h>
 

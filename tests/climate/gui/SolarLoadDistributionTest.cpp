@@ -3,7 +3,7 @@
 // internal shading, the typed cells (whole per cents, decimal comma, out of
 // range and letters refused), the working copies that only a commit writes;
 // and the sun-path check against hand figures of the sun's altitude.
-#include "climate/gui/SolarLoadDistribution.h"
+#include "climate/gui/sun/SolarLoadDistribution.h"
 
 #include "simulation/driver/SolLastData.h"
 #include "simulation/project/KD7module.h"

@@ -5,7 +5,7 @@
 // the period's total; levels outside -50..50 and letters are messages; the
 // project's climate changes only at the commit, which calculates once; the
 // diagram of one class is a horizontal line.
-#include "climate/gui/UserClimateEditor.h"
+#include "climate/gui/climatedata/UserClimateEditor.h"
 
 #include <RecordingSurface.h>
 

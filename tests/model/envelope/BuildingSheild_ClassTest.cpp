@@ -1,4 +1,4 @@
-#include "model/envelope/BuildingSheild_Class.h"
+#include "model/envelope/records/BuildingSheild_Class.h"
 
 #include "TempDir.h"
 #include "platform/AtomicFile.h"

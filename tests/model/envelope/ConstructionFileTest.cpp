@@ -1,7 +1,7 @@
 // The construction file byte for byte (header, rotated names, the record
 // fields after each row), read back whole, and files that end early, give
 // odd counts or hold no numbers.
-#include "model/envelope/ConstructionFile.h"
+#include "model/envelope/records/ConstructionFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "SketchFixture.h"
 
-#include "model/envelope/CubeClass.h"
-#include "model/envelope/SketchHelpers.h"
+#include "model/envelope/sketch/CubeClass.h"
+#include "model/envelope/sketch/SketchHelpers.h"
 #include "platform/DrawingSurface.h"
 #include "RecordingSurface.h"
 

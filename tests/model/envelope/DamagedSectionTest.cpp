@@ -3,11 +3,11 @@
 // once per string (a section's guard allows up to 32767 of them).
 #include "SketchFixture.h"
 
-#include "model/envelope/ConstructData.h"
-#include "model/envelope/CubeClass.h"
-#include "model/envelope/FasadeData.h"
-#include "model/envelope/LeakageData.h"
-#include "model/envelope/SketchHelpers.h"
+#include "model/envelope/sketch/ConstructData.h"
+#include "model/envelope/sketch/CubeClass.h"
+#include "model/envelope/records/FasadeData.h"
+#include "model/envelope/sketch/LeakageData.h"
+#include "model/envelope/sketch/SketchHelpers.h"
 
 #include <functional>
 

@@ -4,10 +4,10 @@
 // exposed area (length of its sketch lines times the body's height) with the
 // opaque U-value and heaviness and the window averages of its facade data
 // record; roofs through their records; the horizontal values per body.
-#include "model/envelope/FasadeData.h"
-#include "model/envelope/GraphResultClass.h"
-#include "model/envelope/KD7ArchFile.h"
-#include "model/envelope/NewSet.h"
+#include "model/envelope/records/FasadeData.h"
+#include "model/envelope/sketch/GraphResultClass.h"
+#include "model/envelope/sketch/KD7ArchFile.h"
+#include "model/envelope/sketch/NewSet.h"
 #include "platform/UserDialogs.h"
 #include "model/envelope/EditingState.h"
 #include "simulation/project/KD7module.h"

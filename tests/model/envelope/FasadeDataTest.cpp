@@ -1,8 +1,8 @@
-#include "model/envelope/FasadeData.h"
+#include "model/envelope/records/FasadeData.h"
 
 #include "base/TextFields.h"
-#include "model/envelope/GraphResultClass.h"
-#include "model/envelope/KD7ArchFile.h"
+#include "model/envelope/sketch/GraphResultClass.h"
+#include "model/envelope/sketch/KD7ArchFile.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 

@@ -1,6 +1,6 @@
 #include "SketchFixture.h"
 
-#include "model/envelope/Fasade.h"
+#include "model/envelope/sketch/Fasade.h"
 
 namespace kd7::test {
 namespace {

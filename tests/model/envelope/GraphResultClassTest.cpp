@@ -1,4 +1,4 @@
-#include "model/envelope/GraphResultClass.h"
+#include "model/envelope/sketch/GraphResultClass.h"
 
 #include "EnvelopeFixture.h"
 #include "base/TextFields.h"

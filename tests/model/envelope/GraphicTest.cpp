@@ -1,6 +1,6 @@
 #include "SketchFixture.h"
 
-#include "model/envelope/Graphic.h"
+#include "model/envelope/sketch/Graphic.h"
 #include "base/Trigmetric.h"
 
 #include <cmath>

@@ -1,5 +1,5 @@
 // The interior mass's cooling and warming curve against e^(−k·h) by hand.
-#include "model/envelope/InternalMassCurve.h"
+#include "model/envelope/records/InternalMassCurve.h"
 
 #include <gtest/gtest.h>
 

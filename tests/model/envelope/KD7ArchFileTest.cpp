@@ -1,7 +1,7 @@
 #include "SketchFixture.h"
 
-#include "model/envelope/KD7ArchFile.h"
-#include "model/envelope/SketchHelpers.h"
+#include "model/envelope/sketch/KD7ArchFile.h"
+#include "model/envelope/sketch/SketchHelpers.h"
 #include "platform/Clock.h"
 
 #include "SketchBodies.h"

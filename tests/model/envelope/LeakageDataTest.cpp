@@ -1,7 +1,7 @@
 #include "SketchFixture.h"
 
-#include "model/envelope/LeakageData.h"
-#include "model/envelope/SketchHelpers.h"
+#include "model/envelope/sketch/LeakageData.h"
+#include "model/envelope/sketch/SketchHelpers.h"
 
 namespace kd7::test {
 namespace {

@@ -3,7 +3,7 @@
 // order, and that nothing reaches the building before Store.
 #include "SketchFixture.h"
 
-#include "model/envelope/LeakageEdit.h"
+#include "model/envelope/sketch/LeakageEdit.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "SketchFixture.h"
 
-#include "model/envelope/LevelClass.h"
+#include "model/envelope/sketch/LevelClass.h"
 
 namespace kd7::test {
 namespace {

@@ -1,6 +1,6 @@
 #include "SketchFixture.h"
 
-#include "model/envelope/LineClass.h"
+#include "model/envelope/sketch/LineClass.h"
 
 namespace kd7::test {
 namespace {

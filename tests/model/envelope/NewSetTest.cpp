@@ -1,4 +1,4 @@
-#include "model/envelope/NewSet.h"
+#include "model/envelope/sketch/NewSet.h"
 
 #include "EnvelopeFixture.h"
 

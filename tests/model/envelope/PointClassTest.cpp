@@ -1,6 +1,6 @@
 #include "SketchFixture.h"
 
-#include "model/envelope/PointClass.h"
+#include "model/envelope/sketch/PointClass.h"
 
 namespace kd7::test {
 namespace {

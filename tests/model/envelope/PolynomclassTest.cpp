@@ -1,6 +1,6 @@
 #include "SketchFixture.h"
 
-#include "model/envelope/Polynomclass.h"
+#include "model/envelope/sketch/Polynomclass.h"
 
 #include <map>
 #include <tuple>

@@ -1,4 +1,4 @@
-#include "model/envelope/Printme.h"
+#include "model/envelope/records/Printme.h"
 
 #include "EnvelopeFixture.h"
 

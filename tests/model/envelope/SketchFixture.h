@@ -1,6 +1,6 @@
 #pragma once
 // A drawn building with its sketch and a scripted user, for the model tests.
-#include "model/envelope/KD7ArchFile.h"
+#include "model/envelope/sketch/KD7ArchFile.h"
 #include "platform/UserDialogs.h"
 
 #include <gtest/gtest.h>

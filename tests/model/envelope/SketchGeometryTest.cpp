@@ -1,11 +1,11 @@
 // The sketch geometry over hand-checked drawings: levels, plan areas counted
 // once, outer walls, roof and base, storeys.
-#include "model/envelope/SketchGeometry.h"
+#include "model/envelope/sketch/SketchGeometry.h"
 
-#include "model/envelope/ConstructData.h"
-#include "model/envelope/FasadeData.h"
-#include "model/envelope/GraphResultClass.h"
-#include "model/envelope/SketchHelpers.h"
+#include "model/envelope/sketch/ConstructData.h"
+#include "model/envelope/records/FasadeData.h"
+#include "model/envelope/sketch/GraphResultClass.h"
+#include "model/envelope/sketch/SketchHelpers.h"
 
 #include "SketchFixture.h"
 

@@ -1,6 +1,6 @@
 #include "SketchFixture.h"
 
-#include "model/envelope/SketchTables.h"
+#include "model/envelope/sketch/SketchTables.h"
 
 namespace kd7::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "model/envelope/ThermalBridges_Class.h"
+#include "model/envelope/uvalue/ThermalBridges_Class.h"
 #include "platform/Errors.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "SketchFixture.h"
 
-#include "model/envelope/TrigmetricLines.h"
+#include "model/envelope/sketch/TrigmetricLines.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "model/envelope/UValue_Class.h"
+#include "model/envelope/uvalue/UValue_Class.h"
 
 #include "model/materials/Material.h"
 #include "platform/Errors.h"

@@ -1,4 +1,4 @@
-#include "model/envelope/UmClass.h"
+#include "model/envelope/uvalue/UmClass.h"
 
 #include "base/TextFields.h"
 #include "platform/Errors.h"

@@ -1,5 +1,5 @@
-#include "model/envelope/W_Element.h"
-#include "model/envelope/W_Element_Construction.h"
+#include "model/envelope/facadetree/W_Element.h"
+#include "model/envelope/facadetree/W_Element_Construction.h"
 #include "platform/Errors.h"
 
 #include <gtest/gtest.h>

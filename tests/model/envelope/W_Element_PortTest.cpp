@@ -1,7 +1,7 @@
 // The door element of the facade tree: its start values, its layers made
 // on first use and the copy of another door's values.
-#include "model/envelope/W_Element.h"
-#include "model/envelope/W_Element_Port.h"
+#include "model/envelope/facadetree/W_Element.h"
+#include "model/envelope/facadetree/W_Element_Port.h"
 #include "platform/Errors.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "model/envelope/W_Element_Part.h"
-#include "model/envelope/W_Facades.h"
+#include "model/envelope/facadetree/W_Element_Part.h"
+#include "model/envelope/facadetree/W_Facades.h"
 #include "platform/Errors.h"
 #include "model/envelope/EditingState.h"
 #include "RecordingSurface.h"

@@ -1,4 +1,4 @@
-#include "model/envelope/XX_WallPart_Class.h"
+#include "model/envelope/records/XX_WallPart_Class.h"
 
 #include "platform/Errors.h"
 

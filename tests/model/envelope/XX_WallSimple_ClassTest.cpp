@@ -1,4 +1,4 @@
-#include "model/envelope/XX_WallSimple_Class.h"
+#include "model/envelope/records/XX_WallSimple_Class.h"
 
 #include "base/TextFields.h"
 #include "platform/Errors.h"

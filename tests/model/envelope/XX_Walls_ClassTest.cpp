@@ -1,4 +1,4 @@
-#include "model/envelope/XX_Walls_Class.h"
+#include "model/envelope/records/XX_Walls_Class.h"
 
 #include "platform/Errors.h"
 #include "model/envelope/BuildingInput.h"

@@ -3,7 +3,7 @@
 #include "model/loads/InputHelp.h"
 
 #include "model/loads/LoadState.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "model/regulation/Swedish_Roules_Class.h"
 
 #include "model/regulation/BBR22.h"
-#include "climate/BuiltInClimates.h"
-#include "climate/SVEBY16_SiteTable.h"
+#include "climate/sites/BuiltInClimates.h"
+#include "climate/standardyear/SVEBY16_SiteTable.h"
 
 #include "TempDir.h"
 #include "platform/AtomicFile.h"

@@ -3,7 +3,7 @@
 // orientations.
 #include "model/supply/PrimarEnergiUnitsSolar.h"
 
-#include "climate/ShadingFactor.h"
+#include "climate/horizon/ShadingFactor.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // so that each line can be read against what the block must write.
 #include "output/export/InputDataExport.h"
 #include "platform/UserDialogs.h"
-#include "settings/Shema.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/Shema.h"
+#include "settings/schedules/ShemaGrupp.h"
 #include "simulation/project/KD7module.h"
 
 #include <TempDir.h>

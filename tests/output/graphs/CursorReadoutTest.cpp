@@ -2,7 +2,7 @@
 // types read curves, the nearest curve and its ties, the class beyond the
 // last, and the temperatures and hours at a place of the duration axis.
 #include "output/graphs/CursorReadout.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <gtest/gtest.h>
 

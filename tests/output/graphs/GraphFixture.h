@@ -3,7 +3,7 @@
 // 1, i.e. -1, -0.5, 0 and 0.5 °C) at the duration shares 20, 50, 70 and 100 %
 // in both day parts, with round values the tests can follow by hand.
 #include "output/graphs/BuildingGraphs.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include "RecordingSurface.h"
 

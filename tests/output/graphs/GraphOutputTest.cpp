@@ -4,7 +4,7 @@
 #include "output/graphs/DiagramPrimitives.h"
 #include "output/graphs/GraphOutput.h"
 #include "platform/UserDialogs.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 #include "settings/PrinterProp.h"
 
 #include "RecordingSurface.h"

@@ -1,7 +1,7 @@
 // One period of a daily course: the curve, the jump, an uncalculated
 // period, and the display column its start hour gives.
 #include "output/graphs/SchedulePattern.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include "RecordingSurface.h"
 

@@ -8,9 +8,9 @@
 #include "output/report/ReportDefinition.h"
 #include "platform/AtomicFile.h"
 #include "platform/DocxDocument.h"
-#include "results/ChartDefinition.h"
-#include "results/ChartFile.h"
-#include "results/LegendStyles.h"
+#include "results/charts/ChartDefinition.h"
+#include "results/charts/ChartFile.h"
+#include "results/charts/LegendStyles.h"
 
 #include <gtest/gtest.h>
 

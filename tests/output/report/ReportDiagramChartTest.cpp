@@ -11,7 +11,7 @@
 #include "output/report/ReportDocument.h"
 #include "platform/AtomicFile.h"
 #include "platform/DocxDocument.h"
-#include "results/ChartFile.h"
+#include "results/charts/ChartFile.h"
 
 #include <gtest/gtest.h>
 

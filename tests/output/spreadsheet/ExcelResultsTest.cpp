@@ -11,7 +11,7 @@
 #include "results/FysikalClass.h"
 #include "results/ResultRows.h"
 #include "results/ResultatClass.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <gtest/gtest.h>
 

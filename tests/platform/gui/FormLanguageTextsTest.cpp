@@ -1,7 +1,7 @@
 // Windows translated from the language table, and translated anew when the
 // language changes.
-#include "climate/gui/HorizontalShading.h"
-#include "settings/LanguageTexts.h"
+#include "climate/gui/horizon/HorizontalShading.h"
+#include "settings/language/LanguageTexts.h"
 #include "model/envelope/EditingState.h"
 #include "simulation/project/KD7module.h"
 #include "platform/gui/FormLanguageTexts.h"

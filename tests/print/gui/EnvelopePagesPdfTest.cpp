@@ -10,9 +10,9 @@
 #include "SketchBodies.h"
 #include "model/envelope/BuildingInput.h"
 #include "model/envelope/EnvelopeState.h"
-#include "model/envelope/FasadeData.h"
+#include "model/envelope/records/FasadeData.h"
 #include "model/project/ModelContext.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/PrinterProp.h"
 
 #include <QImage>

@@ -8,7 +8,7 @@
 #include "../../settings/SettingsFixture.h"
 #include "platform/AtomicFile.h"
 #include "results/FysikalClass.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/PrinterProp.h"
 
 #include <QImage>

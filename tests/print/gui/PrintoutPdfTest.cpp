@@ -10,9 +10,9 @@
 
 #include "QuietSession.h"
 #include "model/loads/LoadState.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/ProgramSettings.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 
 #include <QImage>
 

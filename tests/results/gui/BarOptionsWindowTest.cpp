@@ -4,8 +4,8 @@
 // nothing; "Auto" greys the axis fields and fills them from the chart.
 #include "output/ResultPresenter.h"
 #include "platform/UserDialogs.h"
-#include "results/gui/GraphOption.h"
-#include "results/gui/OptionRes.h"
+#include "results/gui/charts/GraphOption.h"
+#include "results/gui/charts/OptionRes.h"
 #include "results/gui/ResultWindow.h"
 #include "session/HeadlessSession.h"
 #include "settings/ProgramSettings.h"

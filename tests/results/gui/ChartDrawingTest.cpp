@@ -1,8 +1,8 @@
 #include "platform/UserDialogs.h"
-#include "results/ChartData.h"
+#include "results/charts/ChartData.h"
 #include "results/ResultatClass.h"
-#include "results/gui/ChartDialogBinding.h"
-#include "results/gui/ChartDrawing.h"
+#include "results/gui/charts/ChartDialogBinding.h"
+#include "results/gui/charts/ChartDrawing.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // texts, the shares of a hand-made year set against hand sums, the views'
 // bases with and without ventilation, an empty set, the result kinds, the
 // charts' plans, the marked rows and the text copy.
-#include "results/gui/EnergyDistributionFigures.h"
+#include "results/gui/balance/EnergyDistributionFigures.h"
 
 #include "results/FysikalClass.h"
 #include "results/ResultatClass.h"

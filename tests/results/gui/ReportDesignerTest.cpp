@@ -4,11 +4,11 @@
 // test output.
 #include "base/FieldFile.h"
 #include "platform/UserDialogs.h"
-#include "results/ChartFile.h"
-#include "results/gui/ChartDrawing.h"
-#include "results/gui/GraphOption.h"
-#include "results/gui/OptionFonts.h"
-#include "results/gui/OptionLegend.h"
+#include "results/charts/ChartFile.h"
+#include "results/gui/charts/ChartDrawing.h"
+#include "results/gui/charts/GraphOption.h"
+#include "results/gui/charts/OptionFonts.h"
+#include "results/gui/charts/OptionLegend.h"
 #include "session/HeadlessSession.h"
 #include "settings/ProgramSettings.h"
 

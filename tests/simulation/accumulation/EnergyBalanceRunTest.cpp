@@ -1,7 +1,7 @@
 #include "simulation/driver/Driver.h"
 #include "simulation/accumulation/EnergyBalanceRun.h"
 
-#include "results/EnergyBalance.h"
+#include "results/balance/EnergyBalance.h"
 
 #include <gtest/gtest.h>
 

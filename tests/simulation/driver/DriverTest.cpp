@@ -1,7 +1,7 @@
 #include "simulation/driver/Driver.h"
 
 #include "platform/UserDialogs.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 
 #include "SmallBuilding.h"
 

@@ -3,11 +3,11 @@
 // loads, internal gains of the design days, the design supply-air flow, the
 // envelope figures against the U-value model, operating-period factors and
 // the copies between the user-day types.
-#include "model/envelope/UmClass.h"
+#include "model/envelope/uvalue/UmClass.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
-#include "settings/ShemaGrupp.h"
-#include "settings/StartupConstants.h"
+#include "settings/schedules/ShemaGrupp.h"
+#include "settings/startup/StartupConstants.h"
 #include "simulation/driver/ClassBoundaryTemps.h"
 #include "simulation/driver/DayTypeCopies.h"
 #include "simulation/driver/EnvelopeFigures.h"

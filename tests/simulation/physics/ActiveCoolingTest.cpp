@@ -8,7 +8,7 @@
 #include "simulation/driver/Driver.h"
 
 #include "base/ClassConversion.h"
-#include "climate/LoadClimateBySite.h"
+#include "climate/sites/LoadClimateBySite.h"
 
 #include "SmallBuilding.h"
 

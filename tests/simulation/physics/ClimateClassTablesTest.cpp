@@ -4,7 +4,7 @@
 // small for the run is reported rather than read past its end.
 #include "simulation/physics/ClimateClasses.h"
 
-#include "climate/LoadClimateBySite.h"
+#include "climate/sites/LoadClimateBySite.h"
 #include "simulation/project/KD7module.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // and the moving-factor limit, and the month weights.
 #include "simulation/physics/ClimateClasses.h"
 
-#include "climate/LoadClimateBySite.h"
+#include "climate/sites/LoadClimateBySite.h"
 #include "simulation/project/KD7module.h"
 
 #include <gtest/gtest.h>

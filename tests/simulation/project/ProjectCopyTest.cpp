@@ -1,7 +1,7 @@
 // A copied project is an independent calculation: changing the copy, slice
 // by slice, leaves the original as it was, down to the tables on the heap
 // and the drawn building's records.
-#include "model/envelope/CubeClass.h"
+#include "model/envelope/sketch/CubeClass.h"
 #include "model/envelope/EditingState.h"
 #include "model/project/ModelContext.h"
 #include "platform/BinaryIO.h"

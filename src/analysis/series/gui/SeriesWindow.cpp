@@ -5,7 +5,7 @@
 #include "analysis/series/SeriesRun.h"
 #include "results/ResultViewSettings.h"
 #include "session/ProjectSession.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <QCoreApplication>
 

@@ -6,7 +6,7 @@
 // answering: it shows how far it has come and "Stopp" ends it after the
 // calculations under way. The open project is never changed.
 #include "session/ParallelRuns.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <QDialog>
 

@@ -6,7 +6,7 @@
 // as it was.
 #include "model/loads/LoadState.h"
 #include "model/ventilation/VentilationState.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 
 #include <span>
 

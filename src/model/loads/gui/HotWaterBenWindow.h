@@ -7,7 +7,7 @@
 // HotWaterBenWindow.ui.
 #include "base/NumericInput.h"
 #include "model/loads/gui/HotWaterBenEditor.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <QDialog>
 

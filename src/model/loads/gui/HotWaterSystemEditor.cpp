@@ -7,7 +7,7 @@
 #include "model/loads/gui/DayTypeCopy.h"
 #include "platform/DrawingSurface.h"
 #include "platform/UserDialogs.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
 #include "model/loads/gui/HotWaterSystemWindow.h"
 
 #include "platform/gui/QtDrawingSurface.h"
-#include "results/gui/ShowHotwaterenergy.h"
+#include "results/gui/balance/ShowHotwaterenergy.h"
 #include "ui_HotWaterSystemWindow.h"
 
 #include <QCheckBox>

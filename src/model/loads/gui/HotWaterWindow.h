@@ -7,7 +7,7 @@
 // HotWaterWindow.ui.
 #include "base/NumericInput.h"
 #include "model/loads/gui/HotWaterEditor.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <QDialog>
 

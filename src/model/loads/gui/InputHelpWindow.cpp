@@ -2,7 +2,7 @@
 
 #include "base/NumericInput.h"
 #include "model/loads/LoadState.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 #include "simulation/project/KD7module.h"
 
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 // was written (the owner then recalculates once). The window values go
 // through `windowValue`, which the owner routes to an open window editor or
 // to the building input. The tabs' rows are laid out in code.
-#include "model/envelope/WindowTable.h"
+#include "model/envelope/records/WindowTable.h"
 #include "model/loads/InputHelp.h"
 #include "platform/UserDialogs.h"
 

@@ -6,7 +6,7 @@
 // button is there, disabled.
 #include "base/NumericInput.h"
 #include "model/loads/gui/MonthOperationEditor.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <QDialog>
 

@@ -12,8 +12,8 @@
 // index i = (a - 1) + 2 (b - 1) names the four cells of a kind.
 #include "base/BoundedArray.h"
 #include "editors/EditorCommit.h"
-#include "settings/ScheduleEdit.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ScheduleEdit.h"
+#include "settings/schedules/ShemaGrupp.h"
 #include "platform/UserDialogs.h"
 
 #include <cstdint>

@@ -9,7 +9,7 @@
 // numbers in their "Tag".
 #include "model/loads/gui/RoomTypeLoadEditor.h"
 #include "print/InternalUsePage.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 #include "base/NumericInput.h"
 
 #include <QDialog>

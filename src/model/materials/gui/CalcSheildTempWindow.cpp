@@ -1,7 +1,7 @@
 #include "model/materials/gui/CalcSheildTempWindow.h"
 
 #include "base/FormatPattern.h"
-#include "climate/SVEBY16_ClimateClass.h"
+#include "climate/standardyear/SVEBY16_ClimateClass.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "model/regulation/gui/BBRZoneWindows.h"
 
-#include "climate/LoadClimateBySite.h"
+#include "climate/sites/LoadClimateBySite.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"

@@ -5,7 +5,7 @@
 // bridges as a surface of their own conductance, and the linear and point
 // bridges as one row per part. Its Um is the one the regulation check
 // counts (`CalcUmWithBridges`).
-#include "model/envelope/gui/AverageUValue.h"
+#include "model/envelope/gui/bridges/AverageUValue.h"
 #include "model/regulation/UmWithBridges.h"
 
 namespace kd7 {

@@ -6,7 +6,7 @@
 // It works on a copy of the project's design-power settings; opening and
 // recalculating only read, and only lock and unlock produce settings to store.
 #include "model/supply/SupplyState.h"
-#include "results/DesignPowerData.h"
+#include "results/balance/DesignPowerData.h"
 
 #include <array>
 #include <functional>

@@ -3,7 +3,7 @@
 #include "base/FormatPattern.h"
 #include "model/supply/Primarenergi.h"
 #include "results/ResultFormat.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <algorithm>
 #include <cmath>

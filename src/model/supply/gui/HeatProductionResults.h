@@ -5,7 +5,7 @@
 // radiators, ventilation, tap water and total, each with a sums row; and the
 // bar chart of one of the three quantities as unit totals. Qt-free: the window
 // only shows the texts.
-#include "results/BarCharts.h"
+#include "results/charts/BarCharts.h"
 
 #include <array>
 #include <string>

@@ -4,7 +4,7 @@
 #include "base/NumericInput.h"
 #include "model/supply/UnitFiles.h"
 #include "model/supply/gui/UnitLimitsPanel.h"
-#include "settings/ShemaGrupp.h"
+#include "settings/schedules/ShemaGrupp.h"
 #include "simulation/driver/Driver.h"
 #include "simulation/project/KD7module.h"
 #include "simulation/project/RunContext.h"

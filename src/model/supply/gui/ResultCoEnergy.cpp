@@ -3,7 +3,7 @@
 #include "model/supply/Primarenergi.h"
 #include "print/BarDiagramPage.h"
 #include "print/gui/ChartImages.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

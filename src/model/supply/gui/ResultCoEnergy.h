@@ -6,7 +6,7 @@
 // taken once, when the window opens.
 #include "model/supply/Primarenergi.h"
 #include "model/supply/gui/HeatProductionResults.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "model/supply/gui/SystemCurveWindows.h"
 
-#include "climate/SolarGeometry.h"
+#include "climate/sun/SolarGeometry.h"
 
 #include <QChart>
 #include <QChartView>

@@ -4,7 +4,7 @@
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 #include "platform/gui/FormLanguageTexts.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 #include "ui_ExportVariables.h"
 
 #include <QClipboard>

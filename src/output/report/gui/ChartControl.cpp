@@ -1,7 +1,7 @@
 #include "output/report/gui/ChartControl.h"
 
 #include "platform/gui/ProgramFont.h"
-#include "results/gui/ChartDrawing.h"
+#include "results/gui/charts/ChartDrawing.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -7,7 +7,7 @@
 #include "platform/PngImage.h"
 #include "platform/UserDialogs.h"
 #include "print/gui/ChartImages.h"
-#include "results/gui/ChartDrawing.h"
+#include "results/gui/charts/ChartDrawing.h"
 
 #include <QApplication>
 #include <QImage>

@@ -2,7 +2,7 @@
 
 #include "output/report/ReportDiagramChart.h"
 #include "output/report/gui/ChartControl.h"
-#include "results/gui/GraphOption.h"
+#include "results/gui/charts/GraphOption.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 

@@ -9,7 +9,7 @@
 #include "model/supply/Primarenergi.h"
 #include "platform/AtomicFile.h"
 #include "platform/XlsxReader.h"
-#include "settings/Adress.h"
+#include "settings/folders/Adress.h"
 #include "simulation/project/KD7module.h"
 #include "ui/TestFunctionForm.h"
 

@@ -1,7 +1,7 @@
 // The acceptance of the drawing's values, offscreen.
-#include "model/envelope/gui/Accknow.h"
+#include "model/envelope/gui/sketch/Accknow.h"
 #include "platform/gui/QtDrawingSurface.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The average U-value window's own envelope: Um = (ΣnUA − area bridges'
 // share at the surfaces' mean U + their own UA + Σnψl + Σnχ) / ΣnA, checked
 // against hand sums; "–" while there is no area to divide by.
-#include "model/envelope/gui/AverageUValue.h"
+#include "model/envelope/gui/bridges/AverageUValue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The building body editor's logic: the facade chain of the walls, the
 // plan lengths' minimum, the site check of the unturned rectangle, the
 // several-heights panel, and a refused OK that keeps the edits.
-#include "model/envelope/gui/BuildPartEditor.h"
+#include "model/envelope/gui/constructions/BuildPartEditor.h"
 
-#include "model/envelope/FasadeData.h"
-#include "model/envelope/GraphResultClass.h"
-#include "model/envelope/KD7ArchFile.h"
-#include "model/envelope/SketchTables.h"
+#include "model/envelope/records/FasadeData.h"
+#include "model/envelope/sketch/GraphResultClass.h"
+#include "model/envelope/sketch/KD7ArchFile.h"
+#include "model/envelope/sketch/SketchTables.h"
 #include "platform/UserDialogs.h"
 
 #include <SketchBodies.h>

@@ -2,11 +2,11 @@
 // question on switching from a changed construction, the kinds without
 // glazing, the heaviness options of the six panels, leakage references,
 // and deleting constructions.
-#include "model/envelope/gui/ConstructSpecEditor.h"
+#include "model/envelope/gui/constructions/ConstructSpecEditor.h"
 
-#include "model/envelope/GraphResultClass.h"
-#include "model/envelope/KD7ArchFile.h"
-#include "model/envelope/LeakageData.h"
+#include "model/envelope/sketch/GraphResultClass.h"
+#include "model/envelope/sketch/KD7ArchFile.h"
+#include "model/envelope/sketch/LeakageData.h"
 #include "platform/UserDialogs.h"
 
 #include <gtest/gtest.h>

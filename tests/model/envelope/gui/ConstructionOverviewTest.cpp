@@ -2,7 +2,7 @@
 // compute (UA text, orientation, floor area and volume, leakage, internal
 // mass, totals, standard values) and the commit, checked against hand
 // calculations.
-#include "model/envelope/gui/ConstructionOverview.h"
+#include "model/envelope/gui/constructions/ConstructionOverview.h"
 #include "platform/UserDialogs.h"
 #include "simulation/project/KD7module.h"
 

@@ -3,17 +3,17 @@
 // figure and warnings, the block drawing of a layered construction
 // (shares and thicknesses by hand, the insulation colours) and the
 // construction description's edits with their write-back.
-#include "model/envelope/gui/ConstructionBlocks.h"
-#include "model/envelope/gui/ConstructionDescription.h"
-#include "model/envelope/gui/FacadeElementEditor.h"
-#include "model/envelope/gui/WallUValue.h"
+#include "model/envelope/gui/constructions/ConstructionBlocks.h"
+#include "model/envelope/gui/constructions/ConstructionDescription.h"
+#include "model/envelope/gui/facades/FacadeElementEditor.h"
+#include "model/envelope/gui/uvalue/WallUValue.h"
 
-#include "model/envelope/W_Element.h"
-#include "model/envelope/W_Element_Construction.h"
-#include "model/envelope/W_Element_Construction_Details.h"
-#include "model/envelope/W_Facade.h"
-#include "model/envelope/W_Facades.h"
-#include "model/envelope/W_Layer.h"
+#include "model/envelope/facadetree/W_Element.h"
+#include "model/envelope/facadetree/W_Element_Construction.h"
+#include "model/envelope/facadetree/W_Element_Construction_Details.h"
+#include "model/envelope/facadetree/W_Facade.h"
+#include "model/envelope/facadetree/W_Facades.h"
+#include "model/envelope/facadetree/W_Layer.h"
 
 #include "RecordingSurface.h"
 

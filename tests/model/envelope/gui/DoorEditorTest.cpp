@@ -1,7 +1,7 @@
 // The door editor without its window: equal-for-all areas and U-values,
 // the question before going equal, and a store that marks only a change.
-#include "model/envelope/gui/ConstructionOverview.h"
-#include "model/envelope/gui/DoorEditor.h"
+#include "model/envelope/gui/constructions/ConstructionOverview.h"
+#include "model/envelope/gui/constructions/DoorEditor.h"
 #include "platform/UserDialogs.h"
 #include "simulation/project/KD7module.h"
 

@@ -3,10 +3,10 @@
 // nothing), the moves past a touching neighbour (0.05 m apart still
 // touches, the leftmost part stays), new parts, and OK as the only way
 // into the tree.
-#include "model/envelope/gui/FacadeDescription.h"
+#include "model/envelope/gui/facades/FacadeDescription.h"
 
-#include "model/envelope/W_Element.h"
-#include "model/envelope/W_Facades.h"
+#include "model/envelope/facadetree/W_Element.h"
+#include "model/envelope/facadetree/W_Facades.h"
 
 #include <gtest/gtest.h>
 

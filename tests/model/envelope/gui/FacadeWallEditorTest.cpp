@@ -2,8 +2,8 @@
 // the copying between the seven fields of a row, the mode switches and
 // their questions, and the store into the overview's draft, checked
 // against hand calculations.
-#include "model/envelope/gui/ConstructionOverview.h"
-#include "model/envelope/gui/FacadeWallEditor.h"
+#include "model/envelope/gui/constructions/ConstructionOverview.h"
+#include "model/envelope/gui/facades/FacadeWallEditor.h"
 #include "platform/UserDialogs.h"
 #include "simulation/project/KD7module.h"
 

@@ -1,12 +1,12 @@
 // The facade specification editor's logic: the list of one surface kind,
 // the part count's limits, the checks before a save, deleting parts, and
 // a part without a construction.
-#include "model/envelope/gui/FasadeSpecEditor.h"
+#include "model/envelope/gui/facades/FasadeSpecEditor.h"
 
-#include "model/envelope/ConstructData.h"
-#include "model/envelope/FasadeData.h"
-#include "model/envelope/GraphResultClass.h"
-#include "model/envelope/KD7ArchFile.h"
+#include "model/envelope/sketch/ConstructData.h"
+#include "model/envelope/records/FasadeData.h"
+#include "model/envelope/sketch/GraphResultClass.h"
+#include "model/envelope/sketch/KD7ArchFile.h"
 #include "platform/UserDialogs.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The settings frames' diagrams on the recording surface: the basement's
 // set-temperature curve by hand (its flat ends at y 300 and 1035, the
 // straight line between, the flat line without a span) and the power text.
-#include "model/envelope/gui/GroundCurves.h"
+#include "model/envelope/gui/constructions/GroundCurves.h"
 
 #include "RecordingSurface.h"
 

@@ -3,8 +3,8 @@
 // its change test and refusals, the wall groups of the extended layout,
 // the basement box of the standard one and where the slab calculator's
 // result goes.
-#include "model/envelope/gui/ConstructionOverview.h"
-#include "model/envelope/gui/GroundEditor.h"
+#include "model/envelope/gui/constructions/ConstructionOverview.h"
+#include "model/envelope/gui/constructions/GroundEditor.h"
 #include "platform/UserDialogs.h"
 #include "simulation/project/KD7module.h"
 

@@ -1,7 +1,7 @@
 // The basement and floor-heating settings without their frames: the
 // selector rules, which records an edit writes, the merge questions and
 // their answers, and what opening a frame and choosing an entry leave alone.
-#include "model/envelope/gui/GroundPeriods.h"
+#include "model/envelope/gui/constructions/GroundPeriods.h"
 #include "platform/UserDialogs.h"
 
 #include <gtest/gtest.h>

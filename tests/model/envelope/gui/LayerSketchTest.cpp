@@ -1,7 +1,7 @@
 // The graphic layer editor's logic: the first opening, the part and layer
 // counts, picking a layer on the drawing and the layer's U-value text
 // (1000·λ / d by hand).
-#include "model/envelope/gui/LayerSketch.h"
+#include "model/envelope/gui/uvalue/LayerSketch.h"
 
 #include "model/materials/Material.h"
 

@@ -2,7 +2,7 @@
 // the number reading of the value boxes, each layer's U-value by hand
 // (1 / (d/λ + Ri), studs as a parallel path), the list λ, the move of
 // checked rows and the row colours.
-#include "model/envelope/gui/LayerTable.h"
+#include "model/envelope/gui/uvalue/LayerTable.h"
 
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"

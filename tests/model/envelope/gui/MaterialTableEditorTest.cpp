@@ -4,14 +4,14 @@
 // question, sorting regardless of case with equal names in order, the
 // built-in list back, and the write-back's renumbering that the layer rows
 // follow (a deleted material's rows go out of use, entry -1 stays).
-#include "model/envelope/gui/MaterialTableEditor.h"
+#include "model/envelope/gui/uvalue/MaterialTableEditor.h"
 #include "model/materials/Material.h"
 #include "platform/UserDialogs.h"
 
 #include "../../../settings/SettingsFixture.h"
 #include "RecordingSurface.h"
 #include "print/Printing.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/PrinterProp.h"
 
 #include <gtest/gtest.h>

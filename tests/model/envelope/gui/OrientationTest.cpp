@@ -1,6 +1,6 @@
 // The orientation dialog's steps, picture and facade swap, by table.
 #include "model/envelope/BuildingInput.h"
-#include "model/envelope/gui/Orientation.h"
+#include "model/envelope/gui/sketch/Orientation.h"
 
 #include <gtest/gtest.h>
 

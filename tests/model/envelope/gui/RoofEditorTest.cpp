@@ -1,8 +1,8 @@
 // The roof and storey editors without their windows: the heaviness class a
 // factor loads as, the class choice, the change marks, the refusals and the
 // storey editor's total floor area.
-#include "model/envelope/gui/ConstructionOverview.h"
-#include "model/envelope/gui/RoofEditor.h"
+#include "model/envelope/gui/constructions/ConstructionOverview.h"
+#include "model/envelope/gui/constructions/RoofEditor.h"
 #include "platform/UserDialogs.h"
 #include "simulation/project/KD7module.h"
 

@@ -2,11 +2,11 @@
 // lista"): the curve follows the boxes, "Lägg till" then "Avbryt" leaves
 // the building without the entry, "ok" stores and the construction
 // window's leakage list shows the new names; refused figures store nothing.
-#include "model/envelope/gui/ConstructSpec.h"
-#include "model/envelope/gui/SetLeakage.h"
+#include "model/envelope/gui/constructions/ConstructSpec.h"
+#include "model/envelope/gui/leakage/SetLeakage.h"
 
-#include "model/envelope/GraphResultClass.h"
-#include "model/envelope/KD7ArchFile.h"
+#include "model/envelope/sketch/GraphResultClass.h"
+#include "model/envelope/sketch/KD7ArchFile.h"
 #include "platform/UserDialogs.h"
 
 #include <QComboBox>

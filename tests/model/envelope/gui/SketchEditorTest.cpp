@@ -1,12 +1,12 @@
 // The sketch editor's logic without its window: snapping, picking, dragging
 // centres, sides and the turning figure, turning the house, and the
 // transfer of the accepted summary.
-#include "model/envelope/gui/SketchEditor.h"
+#include "model/envelope/gui/sketch/SketchEditor.h"
 
 #include "model/envelope/BuildingInput.h"
-#include "model/envelope/KD7ArchFile.h"
-#include "model/envelope/SketchFile.h"
-#include "model/envelope/SketchGeometry.h"
+#include "model/envelope/sketch/KD7ArchFile.h"
+#include "model/envelope/sketch/SketchFile.h"
+#include "model/envelope/sketch/SketchGeometry.h"
 #include "platform/AtomicFile.h"
 #include "platform/UserDialogs.h"
 

@@ -1,7 +1,7 @@
 // The slab-on-ground calculator without its window: B, Uf, d and U by the
 // simplified method against hand calculations, either decimal sign, the
 // guarded divisions, and "store" and the base data at closing.
-#include "model/envelope/gui/SlabCalculator.h"
+#include "model/envelope/gui/uvalue/SlabCalculator.h"
 #include "platform/UserDialogs.h"
 
 #include <gtest/gtest.h>

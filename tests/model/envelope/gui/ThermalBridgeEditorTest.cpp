@@ -1,7 +1,7 @@
 // The thermal-bridge editor's presenter without a window: the hand-over
 // (a copy, given back only on OK), adding, editing, cancelling and deleting
 // bridges, and the summary's Um per direction against hand calculations.
-#include "model/envelope/gui/ThermalBridgeEditor.h"
+#include "model/envelope/gui/bridges/ThermalBridgeEditor.h"
 #include "platform/UserDialogs.h"
 
 #include <gtest/gtest.h>

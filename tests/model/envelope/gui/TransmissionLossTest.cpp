@@ -6,7 +6,7 @@
 // fields filled from a small building and its leakage, program mode with
 // and without the weekend weighting, no floor area, and every total the
 // day plus the night.
-#include "model/envelope/gui/TransmissionLoss.h"
+#include "model/envelope/gui/uvalue/TransmissionLoss.h"
 
 #include "simulation/project/KD7module.h"
 

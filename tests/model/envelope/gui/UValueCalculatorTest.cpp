@@ -1,7 +1,7 @@
 // The U-value calculator without its window: the U-value of a layer list
 // against hand calculations (surface resistances, layers, air gaps) and
 // where OK puts it, as a table of opener, active editor and ticked targets.
-#include "model/envelope/gui/UValueCalculator.h"
+#include "model/envelope/gui/uvalue/UValueCalculator.h"
 #include "model/materials/Material.h"
 #include "platform/UserDialogs.h"
 

@@ -2,9 +2,9 @@
 // the bridge window, the type window's pick lists and parameter rows, and
 // the hand-on of the active bridges to the U-value model, checked against
 // hand sums of amount / R.
-#include "model/envelope/gui/WallBridgeList.h"
+#include "model/envelope/gui/bridges/WallBridgeList.h"
 
-#include "model/envelope/UmClass.h"
+#include "model/envelope/uvalue/UmClass.h"
 #include "platform/UserDialogs.h"
 
 #include <gtest/gtest.h>

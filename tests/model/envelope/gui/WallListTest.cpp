@@ -2,7 +2,7 @@
 // up to date with facades a part editor changed, the write of a wall into
 // its facade (the facade's own mass kept while the class is untouched) and
 // the solar-protection slots as the input's shading rows.
-#include "model/envelope/gui/WallList.h"
+#include "model/envelope/gui/facades/WallList.h"
 
 #include "model/envelope/BuildingInput.h"
 

@@ -1,6 +1,6 @@
 // The simple wall editor's logic: the borrowing lists, the standard solar
 // protections in the wall's slot, and OK reading the controls back.
-#include "model/envelope/gui/WallSimpleEditor.h"
+#include "model/envelope/gui/facades/WallSimpleEditor.h"
 
 #include "platform/UserDialogs.h"
 

@@ -2,8 +2,8 @@
 // checks and questions of OK, the shading boxes, the BEN solar protection,
 // the reflection options a climate offers, and the key figures, checked
 // against hand calculations.
-#include "model/envelope/gui/ConstructionOverview.h"
-#include "model/envelope/gui/WindowEditor.h"
+#include "model/envelope/gui/constructions/ConstructionOverview.h"
+#include "model/envelope/gui/constructions/WindowEditor.h"
 #include "platform/UserDialogs.h"
 #include "simulation/project/KD7module.h"
 

@@ -1,6 +1,6 @@
 // The window list: value texts (single numbers, ranges, either decimal
 // sign), the table file, scrolling, picking and where the values go.
-#include "model/envelope/gui/WindowList.h"
+#include "model/envelope/gui/constructions/WindowList.h"
 
 #include <gtest/gtest.h>
 

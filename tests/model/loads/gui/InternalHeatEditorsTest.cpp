@@ -1,7 +1,7 @@
 // The internal-heat editors, the average-flow window and the night-cooling
 // dialog without their windows: copies, commits, conversions and rules.
-#include "model/ventilation/gui/ActiveNightCoolingEditor.h"
-#include "model/ventilation/gui/AverageFlowTable.h"
+#include "model/ventilation/gui/system/ActiveNightCoolingEditor.h"
+#include "model/ventilation/gui/views/AverageFlowTable.h"
 #include "model/loads/gui/PerZoneLoadEditor.h"
 #include "model/loads/gui/RoomTypeLoadEditor.h"
 #include "platform/Errors.h"

@@ -1,11 +1,11 @@
 // The room-type editor, the per-zone form, the average-flow window and the
 // night-cooling dialog, offscreen.
-#include "model/ventilation/gui/AktivnattkylaWindow.h"
-#include "model/ventilation/gui/AverageFlowWindow.h"
+#include "model/ventilation/gui/system/AktivnattkylaWindow.h"
+#include "model/ventilation/gui/views/AverageFlowWindow.h"
 #include "model/loads/gui/RoomTypeLoadWindow.h"
 #include "model/loads/gui/user_2017.h"
 #include "platform/gui/FormLanguageTexts.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 
 #include "../../../settings/SettingsFixture.h"
 

@@ -2,7 +2,7 @@
 // schedule buttons, offscreen: a lighting schedule changed, OK, and the
 // room type's day-part lighting follows the hours changed.
 #include "model/loads/gui/RoomTypeLoadWindow.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "settings/gui/ScheduleEditorWindow.h"
 

@@ -3,7 +3,7 @@
 // picked, a pattern inserted, the scale tool and the length buttons, and
 // OK of the editor carrying them into the room type's schedules.
 #include "model/loads/gui/RoomTypeLoadWindow.h"
-#include "settings/Language.h"
+#include "settings/language/Language.h"
 #include "settings/gui/ScheduleEditorWindow.h"
 
 #include "../../../settings/SettingsFixture.h"

@@ -7,8 +7,8 @@
 #include "model/regulation/gui/BBRText12.h"
 #include "model/regulation/gui/BBRZoneWindows.h"
 
-#include "climate/gui/sel_ort.h"
-#include "model/envelope/gui/Bygg_kon.h"
+#include "climate/gui/sites/sel_ort.h"
+#include "model/envelope/gui/constructions/Bygg_kon.h"
 
 #include "platform/UserDialogs.h"
 #include "platform/WebBrowser.h"

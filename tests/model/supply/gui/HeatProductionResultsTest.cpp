@@ -4,7 +4,7 @@
 // the stored energies and the floor area.
 #include "model/supply/Primarenergi.h"
 #include "model/supply/gui/HeatProductionResults.h"
-#include "settings/LanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <gtest/gtest.h>
 

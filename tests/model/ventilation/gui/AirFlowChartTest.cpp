@@ -1,7 +1,7 @@
 // The air-flow chart: its vertical axis from the largest flow, the axis
 // ends on multiples of 5 °C, the curves of the run's flow table and what is
 // drawn of them.
-#include "model/ventilation/gui/AirFlowChart.h"
+#include "model/ventilation/gui/views/AirFlowChart.h"
 
 #include "RecordingSurface.h"
 

@@ -2,7 +2,7 @@
 // type shown, -99 is stored and -100 refused, a refused or unreadable box
 // stores nothing of the table (not even the rows before it), and an OK
 // without a difference marks nothing.
-#include "model/ventilation/gui/AiringPercentDialog.h"
+#include "model/ventilation/gui/airing/AiringPercentDialog.h"
 
 #include "platform/UserDialogs.h"
 

@@ -2,7 +2,7 @@
 // user-day type and system code, the cooling boxes, the weekend view, the
 // hand-over to the system editor, and OK: the losses, the commit of the
 // editing model and what reaches the project.
-#include "model/ventilation/gui/ClimateControlDialog.h"
+#include "model/ventilation/gui/overview/ClimateControlDialog.h"
 #include "platform/UserDialogs.h"
 
 #include <gtest/gtest.h>

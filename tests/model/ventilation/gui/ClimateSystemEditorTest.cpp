@@ -1,7 +1,7 @@
 // The climate-control system's editing model without windows: the
 // system-type dialog's choices, the system editor's storing and the commit
 // into the project.
-#include "model/ventilation/gui/ClimateSystemEditor.h"
+#include "model/ventilation/gui/system/ClimateSystemEditor.h"
 #include "model/ventilation/AirFlowUnits.h"
 #include "platform/UserDialogs.h"
 

@@ -1,7 +1,7 @@
 // The controlled-area grid's logic: periods not enabled mirror the edited
 // column, the column commands, the boxes the check boxes lock, and OK
 // reading the part once and recalculating once.
-#include "model/ventilation/gui/ControlledAreaEditor.h"
+#include "model/ventilation/gui/overview/ControlledAreaEditor.h"
 
 #include "platform/UserDialogs.h"
 

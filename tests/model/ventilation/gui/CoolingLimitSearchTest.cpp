@@ -2,7 +2,7 @@
 // cooling power falls by 10 kW per degree of allowed indoor temperature,
 // 0 at 30 °C: a machine of P kW then needs a maximum of 30 − P/10 °C, found
 // to the tenth from the side the search comes from.
-#include "model/ventilation/gui/CoolingLimitSearch.h"
+#include "model/ventilation/gui/calculators/CoolingLimitSearch.h"
 
 #include "simulation/project/KD7module.h"
 

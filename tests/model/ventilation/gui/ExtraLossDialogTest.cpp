@@ -1,7 +1,7 @@
 // The extra energy losses dialog: boxes map to Lv_ExtraLoss(0, k, f), the
 // night columns hide without the split but are still written, the workday/
 // weekend switch is kept, a letter writes nothing.
-#include "model/ventilation/gui/ExtraLossDialog.h"
+#include "model/ventilation/gui/calculators/ExtraLossDialog.h"
 
 #include "platform/UserDialogs.h"
 

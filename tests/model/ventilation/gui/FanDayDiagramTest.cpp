@@ -1,6 +1,6 @@
 // The 24-hour flow pattern as lines and boxes: the worked cases of each
 // system kind (levels by hand from the flows).
-#include "model/ventilation/gui/FanDayDiagram.h"
+#include "model/ventilation/gui/views/FanDayDiagram.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The specific-fan-power panel: exponent choices, the part-load values and
 // the diagram's levels against hand-worked values of
 // SFP(t) = SFPmax · (Val1 + (1 − Val1) · tⁿ).
-#include "model/ventilation/gui/FanPowerPanel.h"
+#include "model/ventilation/gui/system/FanPowerPanel.h"
 
 #include <gtest/gtest.h>
 

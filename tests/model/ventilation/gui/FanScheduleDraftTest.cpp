@@ -1,6 +1,6 @@
 // The fan schedules being edited with the climate-control system: toggling
 // the workday/holiday split makes the holiday schedule follow the workday's.
-#include "model/ventilation/gui/FanScheduleDraft.h"
+#include "model/ventilation/gui/system/FanScheduleDraft.h"
 #include "platform/UserDialogs.h"
 
 #include <gtest/gtest.h>

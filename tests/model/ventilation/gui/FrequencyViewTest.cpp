@@ -1,6 +1,6 @@
 // The frequency view: the colour steps of a frequency (strictly greater
 // than each limit) and the row of a class from the climate's class hours.
-#include "model/ventilation/gui/FrequencyView.h"
+#include "model/ventilation/gui/views/FrequencyView.h"
 
 #include <gtest/gtest.h>
 

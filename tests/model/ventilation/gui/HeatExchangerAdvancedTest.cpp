@@ -2,7 +2,7 @@
 // flat line OK stores without the varying efficiency, the duct rows'
 // temperature drops against hand figures, and the exhaust temperature
 // after the exhaust ducts.
-#include "model/ventilation/gui/HeatExchangerAdvanced.h"
+#include "model/ventilation/gui/system/HeatExchangerAdvanced.h"
 
 #include "model/envelope/BuildingInput.h"
 

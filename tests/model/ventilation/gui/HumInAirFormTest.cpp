@@ -1,7 +1,7 @@
 // The supply-air humidity dialog's lines: a one-state climate whose state is
 // the coil's largest load shows 100.0 %; no standard year, a letter or a
 // state outside the table is a line that says so.
-#include "model/ventilation/gui/HumInAirForm.h"
+#include "model/ventilation/gui/calculators/HumInAirForm.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // type and two-part operation, the air-flow dialog's groups, night values
 // and program flow, what OK hands on and Cancel drops; the losses dialog's
 // temperature chain and duct rows against hand calculations.
-#include "model/ventilation/gui/HvacOverview.h"
+#include "model/ventilation/gui/overview/HvacOverview.h"
 #include "platform/UserDialogs.h"
 
 #include <gtest/gtest.h>

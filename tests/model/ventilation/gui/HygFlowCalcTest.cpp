@@ -1,6 +1,6 @@
 // The hygienic-flow calculator's lines and what it hands over: the working
 // days' winter flows of the rule chosen last.
-#include "model/ventilation/gui/HygFlowCalc.h"
+#include "model/ventilation/gui/calculators/HygFlowCalc.h"
 
 #include <gtest/gtest.h>
 

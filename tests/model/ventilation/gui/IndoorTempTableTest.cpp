@@ -1,6 +1,6 @@
 // The indoor temperature table: 999 hides a limit, the weekend column needs
 // the split, OK writes all twelve (hidden ones unchanged), a letter writes none.
-#include "model/ventilation/gui/IndoorTempTable.h"
+#include "model/ventilation/gui/calculators/IndoorTempTable.h"
 
 #include "platform/UserDialogs.h"
 

@@ -1,6 +1,6 @@
 // The latent cooling need dialog: 0.3 and 0.7 open their options, another
 // value opens "Eget värde" with it; an empty own value stores 0, a letter nothing.
-#include "model/ventilation/gui/LatentCoolDialog.h"
+#include "model/ventilation/gui/calculators/LatentCoolDialog.h"
 
 #include "platform/UserDialogs.h"
 

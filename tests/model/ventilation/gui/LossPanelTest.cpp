@@ -1,7 +1,7 @@
 // The panel of fans and losses without a window: the shares, the rises the
 // fans and the duct friction cause, the standard and loss-free values, the
 // storing into the loss table, the fan table and the class temperatures.
-#include "model/ventilation/gui/LossPanel.h"
+#include "model/ventilation/gui/system/LossPanel.h"
 
 #include "base/FormatPattern.h"
 

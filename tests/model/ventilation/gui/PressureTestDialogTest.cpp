@@ -2,7 +2,7 @@
 // what "Lägg in" stores (0.47 and 0.71 air changes, factor 11.42), the
 // no-result display, the envelope sum of the ticked parts, a letter that
 // stores nothing, and the remembered inputs that the next opening shows.
-#include "model/ventilation/gui/PressureTestDialog.h"
+#include "model/ventilation/gui/calculators/PressureTestDialog.h"
 
 #include "platform/UserDialogs.h"
 

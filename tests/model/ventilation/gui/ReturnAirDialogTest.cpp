@@ -3,7 +3,7 @@
 // return, a flow under 0.01 draws nothing, the line widths against the
 // smallest flow, the leakage line beyond 0.1, stored exchangers open as
 // stored, and the copy leaves the object it came from alone.
-#include "model/ventilation/gui/ReturnAirDialog.h"
+#include "model/ventilation/gui/airing/ReturnAirDialog.h"
 
 #include <gtest/gtest.h>
 

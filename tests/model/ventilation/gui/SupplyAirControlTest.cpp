@@ -1,7 +1,7 @@
 // The supply-air diagram's cases, demand control, the cooling choices, the
 // leakage curve and the help texts of the system editor, without a window.
-#include "model/ventilation/gui/SupplyAirControl.h"
-#include "model/ventilation/gui/SystemEditorHelp.h"
+#include "model/ventilation/gui/system/SupplyAirControl.h"
+#include "model/ventilation/gui/system/SystemEditorHelp.h"
 
 #include <gtest/gtest.h>
 

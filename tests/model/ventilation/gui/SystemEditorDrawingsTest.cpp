@@ -1,7 +1,7 @@
 // The system editor's drawings on a recording surface: the supply-air
 // diagram draws what its case shows, the loss panel's printout shows only
 // the fans the system has and marks the chosen options in black.
-#include "model/ventilation/gui/SystemEditorDrawings.h"
+#include "model/ventilation/gui/system/SystemEditorDrawings.h"
 
 #include <RecordingSurface.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The system-values dialog without a window: opening, the order check of the
 // temperatures, the cooling and system-type switches, the power limits, the
 // system details and the commit into the project.
-#include "model/ventilation/gui/SystemValuesEditor.h"
+#include "model/ventilation/gui/system/SystemValuesEditor.h"
 #include "platform/UserDialogs.h"
 
 #include <gtest/gtest.h>
@@ -309,7 +309,7 @@ TEST_F(SystemValues, SolarLoadBoxShowsAndSetsTheProjectsSwitch) {
 }  // namespace
 }  // namespace kd7
 
-#include "model/ventilation/gui/SystemFormBinding.h"
+#include "model/ventilation/gui/system/SystemFormBinding.h"
 
 namespace kd7 {
 namespace {

@@ -1,7 +1,7 @@
 // The temperature-curve panel without its window, and what the system
 // editor's OK makes of the curves.
-#include "model/ventilation/gui/ClimateSystemEditor.h"
-#include "model/ventilation/gui/TemperatureCurve.h"
+#include "model/ventilation/gui/system/ClimateSystemEditor.h"
+#include "model/ventilation/gui/system/TemperatureCurve.h"
 #include "platform/UserDialogs.h"
 
 #include <gtest/gtest.h>

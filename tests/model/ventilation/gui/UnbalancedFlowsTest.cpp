@@ -1,6 +1,6 @@
 // The unbalanced-flow calculator against the counterflow effectiveness
 // worked by hand: e = 0.75 → NTU 3; Cr 0.5 → E = e^-3, R = 0.5 (1 − E) / (1 − 0.5 E).
-#include "model/ventilation/gui/UnbalancedFlows.h"
+#include "model/ventilation/gui/calculators/UnbalancedFlows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The ventilation-unit list and one unit's settings without windows.
-#include "model/ventilation/gui/VentilationUnitList.h"
+#include "model/ventilation/gui/overview/VentilationUnitList.h"
 
 #include <gtest/gtest.h>
 

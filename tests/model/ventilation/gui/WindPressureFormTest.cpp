@@ -1,7 +1,7 @@
 // The wind-pressure calculator's boxes: the defaults at a constant 5 m/s give
 // 15 c Pa (10.50 for facade 1's 0.7), the computed factors fill and lock the
 // form-factor boxes, a share of 0 shows "-", and no area shows no means.
-#include "model/ventilation/gui/WindPressureForm.h"
+#include "model/ventilation/gui/calculators/WindPressureForm.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // opening degrees within 0..1 at both ends, the second mode's caption at the
 // lowest allowed temperature, and an OK that stores nothing when refused
 // and marks nothing when nothing differs.
-#include "model/ventilation/gui/WindowAiringDialog.h"
+#include "model/ventilation/gui/airing/WindowAiringDialog.h"
 
 #include "platform/UserDialogs.h"
 

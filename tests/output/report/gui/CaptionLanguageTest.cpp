@@ -7,7 +7,7 @@
 
 #include "DesktopFixture.h"
 
-#include "settings/Adress.h"
+#include "settings/folders/Adress.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -16,12 +16,12 @@
 #include "output/report/gui/ReportDocumentWindow.h"
 #include "platform/AtomicFile.h"
 #include "platform/DocxDocument.h"
-#include "settings/Adress.h"
+#include "settings/folders/Adress.h"
 
-#include "results/ChartDefinition.h"
-#include "results/ChartFile.h"
-#include "results/LegendStyles.h"
-#include "results/gui/GraphOption.h"
+#include "results/charts/ChartDefinition.h"
+#include "results/charts/ChartFile.h"
+#include "results/charts/LegendStyles.h"
+#include "results/gui/charts/GraphOption.h"
 #include "output/report/ReportDiagramChart.h"
 
 #include <QAction>

@@ -1,0 +1,69 @@
+#pragma once
+// "Data för klimat NEW ": the own-climate window over OwnClimateEditor. Its
+// menu switches between the monthly panel `MontInput` (with the curves
+// `Kurva`) and the mean-shift panel `Create`. The window only binds the
+// controls; the editor regenerates and commits.
+#include "climate/gui/climatedata/OwnClimateEditor.h"
+#include "settings/language/LanguageTexts.h"
+
+#include <QDialog>
+
+#include <array>
+#include <memory>
+
+class QLineEdit;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QAction;
+class QMenuBar;
+
+namespace Ui {
+class ClimateData2;
+}
+
+namespace kd7 {
+
+class ClimateCurvePicture;
+
+class ClimateData2Window : public QDialog {
+    Q_OBJECT
+public:
+    ClimateData2Window(ClimateTables& project, OwnClimateEditor::Services services, const TextTable* texts,
+                       QWidget* parent = nullptr);
+    ~ClimateData2Window() override;
+
+    OwnClimateEditor& editor() { return editor_; }
+    QAction* MNUMonth = nullptr;
+    QAction* MNUCreate = nullptr;
+    QAction* MNUFileData = nullptr;
+    QAction* MNUSimmple = nullptr;
+
+    void MNUMonth_Click();
+    void MNUCreate_Click();
+    void MNUSimmple_Click();
+    // The project's climate: temperature rows and degree hours.
+    void ShowFileData();
+    void UppT_Change();
+
+private:
+    void layoutMode(int mode);
+    void fillGrid();
+    void fieldDone(int column, int month);
+    void showCurves();
+    void fillSimple();
+    QString caption(int n, const char* fallback) const;
+
+    std::unique_ptr<Ui::ClimateData2> ui_;
+    OwnClimateEditor editor_;
+    const TextTable* texts_;
+    QMenuBar* menu_ = nullptr;
+    // [column 1..4][month 1..12]
+    std::array<std::array<QLineEdit*, 13>, 5> fields_{};
+    std::array<QLabel*, 4> heads_{};
+    std::array<QPushButton*, 4> asDay_{};
+    std::array<QRadioButton*, 4> modes_{};
+    ClimateCurvePicture* curves_ = nullptr;
+};
+
+}  // namespace kd7

@@ -1,0 +1,246 @@
+#include "climate/sites/SiteFiles.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/BinaryIO.h"
+#include "platform/Encoding.h"
+#include "platform/Errors.h"
+#include "platform/Folders.h"
+
+#include <charconv>
+#include <system_error>
+
+namespace kd7 {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct BuiltInRow {
+    const char* file;
+    const char* name;
+    const char* chosenName;
+    float lat, lon, mean;
+    int description;
+};
+
+// The year-2000 sites, longitudes west positive.
+constexpr std::array<BuiltInRow, 6> kBuiltIn{{
+    {"malmo.klm", "Malmö version 2000", "MALMÖ", 55.72f, -13.22f, 8.0f, 1235},
+    {"vaxjo.klm", "Växjö version 2000", "VÄXJÖ", 56.93f, -14.73f, 6.5f, 1237},
+    {"goteborg.klm", "Göteborg version 2000", "GÖTEBORG", 57.70f, -12.0f, 7.9f, 1240},
+    {"stokholm.klm", "Stockholm version 2000", "STOCKHOLM", 59.35f, -18.07f, 6.6f, 1235},
+    {"borlange.klm", "Borlänge version 2000", "BORLÄNGE", 60.48f, -15.3f, 4.6f, 1245},
+    {"ostersnd.klm", "Östersund version 2000", "ÖSTERSUND", 63.2f, -16.5f, 2.7f, 1248},
+}};
+
+std::uintmax_t SizeOf(const fs::path& p) {
+    std::error_code ec;
+    const auto n = fs::file_size(p, ec);
+    return ec ? static_cast<std::uintmax_t>(-1) : n;
+}
+
+bool ClimateName(const std::string& name) {
+    const std::string up = ToUpperUtf8(name);
+    return up.find(".KLM") != std::string::npos || up.find(".CLM") != std::string::npos;
+}
+
+std::string TextOf(const ClimateTextLookup& texts, int n) { return texts ? texts(n) : std::string(); }
+
+}  // namespace
+
+std::int32_t LeadingSiteNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    std::int32_t v = 0;
+    const char* b = text.data() + i;
+    const auto [end, ec] = std::from_chars(b, text.data() + text.size(), v);
+    if (ec != std::errc() || end == b) return 0;
+    return v;
+}
+
+SiteEntry ReadClimateFileHead(BinaryReader& in, const CodedStringReader& readText) {
+    const CodedStringReader read = readText ? readText : CodedStringReader(ReadCodedStringPlain);
+    SiteEntry e;
+    e.fileId = read(in);
+    if (in.remaining() < 12) throw FormatError("The climate file ends inside its head");
+    e.latitude = in.f32();
+    e.longitude = in.f32();
+    e.meanTemp = in.f32();
+    e.name = read(in);
+    e.description = read(in);
+    e.siteNr = LeadingSiteNumber(e.fileId);
+    return e;
+}
+
+SiteTable ReadSiteFiles(const fs::path& climateDir, const SiteReadOptions& o) {
+    SiteTable t;
+    t.sites.resize(kFirstCurrentSite);
+    std::error_code ec;
+    if (!IsFolder(climateDir) || fs::directory_iterator(climateDir, ec) == fs::directory_iterator()) {
+        t.folderEmpty = true;
+        return t;
+    }
+    for (int i = 0; i < kFirstCurrentSite; ++i) t.sites[static_cast<std::size_t>(i)].siteNr = i;
+
+    // The year-2000 files are known by name and size; their contents give nothing here.
+    const fs::path klm = FindFolderNoCase(climateDir, "klm");
+    if (!klm.empty()) {
+        for (const fs::path& f : FindFilesMatching(klm, "*.klm")) {
+            const std::string name = f.filename().string();
+            if (!ClimateName(name) || SizeOf(f) != kBuiltInClimateBytes) continue;
+            const std::string lower = ToLowerUtf8(name);
+            bool known = false;
+            for (std::size_t i = 0; i < kBuiltIn.size(); ++i) {
+                if (lower != kBuiltIn[i].file) continue;
+                SiteEntry& e = t.sites[i];
+                e.fileId = name;
+                e.fileName = name;
+                e.path = f;
+                e.name = kBuiltIn[i].name;
+                e.latitude = kBuiltIn[i].lat;
+                e.longitude = kBuiltIn[i].lon;
+                e.meanTemp = kBuiltIn[i].mean;
+                e.description = TextOf(o.texts, kBuiltIn[i].description);
+                e.siteNr = static_cast<std::int32_t>(i);
+                e.present = true;
+                known = true;
+            }
+            if (!known) t.notices.push_back(TextOf(o.texts, 2943) + name + " ?");
+        }
+    }
+
+    for (const fs::path& f : FindFilesMatching(climateDir, "*.clm")) {
+        if (static_cast<int>(t.sites.size()) >= kSiteTableSize) break;
+        const std::string name = f.filename().string();
+        if (!ClimateName(name) || !IsFile(f) || SizeOf(f) == kBuiltInClimateBytes) continue;
+        SiteEntry e;
+        try {
+            const Bytes bytes = ReadFileBytes(f);
+            BinaryReader in(bytes);
+            e = ReadClimateFileHead(in, o.readText);
+        } catch (const std::exception&) {
+            // A file whose head cannot be read is listed by its name; the
+            // loader tells what is wrong with it when it is chosen.
+            e = SiteEntry{};
+            e.fileId = name;
+            e.name = name;
+            e.siteNr = LeadingSiteNumber(name);
+        }
+        e.fileName = name;
+        e.path = f;
+        // The description in the user's language, when one lies beside the file.
+        if (!o.language.empty()) {
+            std::string base = f.string();
+            base.resize(base.size() - 4);
+            const fs::path cod = base + " [" + o.language + "].cod";
+            if (IsFile(cod)) {
+                std::string text = ReadFileText(cod), d, line;
+                for (char c : text) {
+                    if (c == '\n') {
+                        if (!line.empty() && line.back() == '\r') line.pop_back();
+                        d += line + "\r";
+                        line.clear();
+                    } else {
+                        line += c;
+                    }
+                }
+                if (!line.empty()) d += line + "\r";
+                e.description = d;
+            }
+        }
+        t.sites.push_back(std::move(e));
+    }
+    return t;
+}
+
+std::vector<int> ListedSites(const SiteTable& t, bool older) {
+    std::vector<int> out;
+    for (int i = 0; i <= t.lastSite(); ++i)
+        if ((i < kFirstCurrentSite) == older) out.push_back(i);
+    return out;
+}
+
+int EntrySiteIndex(const SiteTable& t, std::int32_t projectSite) {
+    if (projectSite >= 0 && projectSite < kFirstCurrentSite) return projectSite;
+    for (int i = kFirstCurrentSite; i <= t.lastSite(); ++i)
+        if (t.sites[static_cast<std::size_t>(i)].siteNr == projectSite) return i;
+    return -1;
+}
+
+int NearestSite(const SiteTable& t, bool older, double x, double y) {
+    int best = -1;
+    double bestD = 100;
+    for (int i : ListedSites(t, older)) {
+        const SiteEntry& e = t.sites[static_cast<std::size_t>(i)];
+        if (i < kFirstCurrentSite && !e.present) continue;
+        const double d = (y - e.latitude) * (y - e.latitude) + (e.longitude + x) * (e.longitude + x);
+        if (d < bestD) bestD = d, best = i;
+    }
+    return best;
+}
+
+std::string ChosenSiteName(const SiteTable& t, int index) {
+    if (index >= 0 && index < kFirstCurrentSite) return kBuiltIn[static_cast<std::size_t>(index)].chosenName;
+    if (index < 0 || index > t.lastSite()) return {};
+    return t.sites[static_cast<std::size_t>(index)].name;
+}
+
+fs::path FindFolderNoCase(const fs::path& dir, std::string_view name) {
+    std::error_code ec;
+    const std::string want = ToLowerUtf8(name);
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_directory(ec)) continue;
+        if (ToLowerUtf8(it->path().filename().string()) == want) return it->path();
+    }
+    return {};
+}
+
+StandardClimateFolders ScanStandardClimateFolders(const fs::path& climateDir) {
+    StandardClimateFolders f;
+    static constexpr std::array<const char*, 4> kYears{"sveby15", "sveby16", "Sveby18", "Sveby19"};
+    for (std::size_t i = 0; i < kYears.size(); ++i) {
+        const fs::path d = FindFolderNoCase(climateDir, kYears[i]);
+        f.yearPresent[i + 1] = !d.empty() && !FindFilesMatching(d, "*.csv").empty();
+    }
+    const fs::path special = FindFolderNoCase(climateDir, "SpecialSite");
+    if (!special.empty()) {
+        for (const fs::path& p : FindFilesMatching(special, "*.csv")) {
+            if (f.specialSites.size() == 2) break;
+            f.specialSites.push_back(p.stem().string());
+        }
+    }
+    return f;
+}
+
+int ShownStandardYear(int projectYear, const StandardClimateFolders& f) {
+    if (!f.yearPresent[1]) return projectYear == -1 ? -1 : 0;
+    if (projectYear >= 1 && projectYear <= 4 && !f.yearPresent[static_cast<std::size_t>(projectYear)]) return 0;
+    return projectYear;
+}
+
+std::vector<int> StandardSiteOrder(const std::vector<float>& lat, bool southToNorth) {
+    const int n = static_cast<int>(lat.size());
+    std::vector<int> out;
+    if (!southToNorth) {
+        for (int i = 1; i <= n; ++i) out.push_back(i);
+        return out;
+    }
+    std::vector<bool> used(lat.size(), false);
+    for (int r = 0; r < n; ++r) {
+        int pick = -1;
+        float best = 100;
+        for (int i = 0; i < n; ++i)
+            if (!used[static_cast<std::size_t>(i)] && lat[static_cast<std::size_t>(i)] < best)
+                best = lat[static_cast<std::size_t>(i)], pick = i;
+        if (pick < 0) {
+            // Sites at 100 degrees or beyond keep their table order at the end.
+            for (int i = 0; i < n; ++i)
+                if (!used[static_cast<std::size_t>(i)]) { pick = i; break; }
+        }
+        used[static_cast<std::size_t>(pick)] = true;
+        out.push_back(pick + 1);
+    }
+    return out;
+}
+
+}  // namespace kd7

@@ -1,0 +1,300 @@
+#include "climate/standardyear/LoadSvebyClimate.h"
+
+#include "climate/ClimatInfoClass.h"
+#include "climate/ClimateState.h"
+#include "climate/ClimateFile.h"
+#include "platform/AtomicFile.h"
+#include "platform/Encoding.h"
+#include "platform/ErrorReport.h"
+#include "platform/Errors.h"
+#include "platform/Folders.h"
+
+#include <system_error>
+
+namespace kd7 {
+
+namespace {
+
+constexpr SvebyYearVariant kVariants[] = {
+    {-1, "\\SpecialSite\\", "", false},
+    {0, "\\Sveby16\\", "(Sveby 2016 typiskt år)", false},
+    {1, "\\Sveby15\\", "(Sveby år 2015)", true},
+    {2, "\\Sveby162\\", "(Sveby år 2016)", true},
+    {3, "\\Sveby18\\", "(Sveby år 2018)", true},
+    {4, "\\Sveby19\\", "(Sveby år 2019)", true},
+};
+
+// A loader gives up after this many files that vanished between finding
+// and opening them.
+constexpr int kMaxAttempts = 3;
+
+// The folder name of a variant's folder text ("\Sveby16\" -> "Sveby16").
+std::string FolderName(const char* text) {
+    std::string s(text);
+    std::string out;
+    for (char c : s)
+        if (c != '\\') out += c;
+    return out;
+}
+
+// The companion of a climate file (same folder and base name), its case ignored.
+std::filesystem::path Companion(const std::filesystem::path& climateFile, const char* ext) {
+    std::filesystem::path p = climateFile;
+    p.replace_extension(ext);
+    if (PathExists(p)) return p;
+    if (auto found = FindFileIgnoreCase(p.parent_path(), p.filename().string())) return *found;
+    return {};
+}
+
+void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
+    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+}
+
+// The year in a variant's file names ("Lund2016.csv").
+std::string YearOfVariant(int year) {
+    switch (year) {
+    case 1: return "2015";
+    case 3: return "2018";
+    case 4: return "2019";
+    default: return "2016";
+    }
+}
+
+std::string Trim(const std::string& s) {
+    std::size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    std::size_t b = s.find_last_not_of(' ');
+    return s.substr(a, b - a + 1);
+}
+
+}  // namespace
+
+const SvebyYearVariant* FindSvebyYearVariant(int year) {
+    for (const auto& v : kVariants)
+        if (v.year == year) return &v;
+    return nullptr;
+}
+
+bool LoadSvebyClimate(ClimateTables& live, StandardYearState& liveSveby, ClimateLoadContext& ctx) {
+    // Everything is read into copies; the project changes only when the
+    // whole load has succeeded.
+    ClimateTables k = live;
+    StandardYearState s = liveSveby;
+    SVEBY16_DataClass& D = s.SvebySites;
+    std::filesystem::path climateDir = ctx.climateDir;
+    Step step;
+    bool fileOpen = false;
+    bool checksWrong = false;
+    std::int16_t check1 = 0, check2 = 0;
+    const SvebyYearVariant* variant = FindSvebyYearVariant(s.Kl_SvebyYear);
+    const std::int32_t requested = 0;
+
+    try {
+        step.value = 1;
+        k.MyClimate.NrOfRead = 0;
+        std::string pattern;
+        std::filesystem::path climatePath;
+        std::int32_t fileNr = 0;
+        for (int attempt = 1;; ++attempt) {
+            step.value = 2;
+            if (variant) {
+                s.Ks_SvebyFolder = variant->folder;
+                const int kind = variant->year;
+                // An empty name never matches: the special-site list may be empty.
+                auto matches = [&](int nr) {
+                    if (kind == -1 && (nr < 0 || nr > 255)) return false;
+                    std::string n = D.SiteName(nr, kind);
+                    return !n.empty() && n == s.Ks_SvebySiteName;
+                };
+                if (!matches(k.Kl_SvebyNr)) {
+                    for (int i = 1; i <= D.NrOfSite; ++i)
+                        if (matches(i)) k.Kl_SvebyNr = static_cast<std::int16_t>(i);
+                    if (!matches(k.Kl_SvebyNr)) return false;
+                }
+            }
+            step.value = 3;
+            ++k.MyClimate.NrOfRead;
+            k.Kv_ClimateShift.fill(0);
+            if (k.MyClimate.SiteNr == requested) {
+                live.Kl_SvebyNr = k.Kl_SvebyNr;
+                liveSveby.Ks_SvebyFolder = s.Ks_SvebyFolder;
+                return true;
+            }
+            step.value = 4;
+            fileNr = D.KD7_NR(k.Kl_SvebyNr);
+            k.Kl_BBR2006Zone = 0;
+            k.Kl_BBR2008Zone = 0;
+
+            step.value = 5;
+            if (!IsFolder(climateDir)) climateDir = ctx.programDir;
+            const std::string dirText = PathToStored(climateDir);
+            D.SetFileplace(0, dirText + "/Sveby16/");
+            D.SetFileplace(1, dirText + "/Sveby15/");
+            D.SetFileplace(2, dirText + "/Sveby162/");
+            D.SetFileplace(3, dirText + "/Sveby18/");
+            // Files may have been placed since start-up.
+            D.FindSiteFiles(nullptr);
+
+            step.value = 6;
+            pattern = dirText + "/Sveby16/" + std::to_string(fileNr) + "*.CLM";
+            k.Ks_SiteName = pattern;
+            auto found = FindFilesMatching(climateDir / "Sveby16", std::to_string(fileNr) + "*.CLM");
+            std::string fileName = found.empty() ? std::string() : found.front().filename().string();
+
+            if (fileName.empty()) {
+                step.value = 7;
+                ctx.say(ctx.text(9000) + std::to_string(fileNr) + " (" + PathToStored(climateDir / "Sveby16") + ")");
+                if (PathExists(ctx.infoFile) && ctx.climatInfo) {
+                    ctx.climatInfo->ReadFile(Cp1252ToUtf8(ReadFileText(ctx.infoFile)));
+                    ctx.climatInfo->SetClimateNr(requested);
+                }
+                FileChoice choice;
+                choice.title = ctx.text(23);
+                if (!FindFilesMatching(climateDir / "Sveby16", std::to_string(fileNr) + "*.CLM").empty()) {
+                    choice.filter = "CLM|*.clm";
+                    choice.folder = climateDir / "Sveby16";
+                    if (auto chosen = ctx.ui.chooseFile(choice)) fileName = chosen->filename().string();
+                } else {
+                    auto other = ctx.baseFolder / "Climate";
+                    auto m2 = FindFilesMatching(other, std::to_string(requested) + "*.CLM");
+                    if (!m2.empty()) {
+                        climateDir = other;
+                        pattern = PathToStored(other) + "/" + std::to_string(requested) + "*.CLM";
+                        k.Ks_SiteName = pattern;
+                        fileName = m2.front().filename().string();
+                    } else {
+                        choice.filter = "OneMissingCLM" + std::to_string(requested) + "|*.clm";
+                        choice.folder = climateDir;
+                        if (auto chosen = ctx.ui.chooseFile(choice)) fileName = chosen->filename().string();
+                    }
+                }
+                if (fileName.empty()) {
+                    ctx.say(ctx.text(1233) + k.Ks_SiteName);
+                    return false;  // the previous climate stays
+                }
+            }
+
+            step.value = 8;
+            k.Ks_ClimateFile = fileName;
+            k.Ks_ClimatePath = PathToStored(climateDir) + "/Sveby16/" + fileName;
+            const std::string number = std::to_string(fileNr);
+            std::size_t at = fileName.find(number);
+            std::size_t from = at == std::string::npos ? 0 : at + number.size();
+            std::size_t dot = fileName.find('.', from);
+            k.Ks_SiteName = Trim(fileName.substr(from, dot == std::string::npos ? std::string::npos : dot - from));
+            climatePath = PathFromStored(k.Ks_ClimatePath);
+            if (PathExists(climatePath)) break;
+            ctx.say(ctx.text(1233) + k.Ks_SiteName);
+            if (attempt >= kMaxAttempts) return false;
+        }
+
+        step.value = 9;
+        Bytes bytes = ReadFileBytes(climatePath);
+        fileOpen = true;
+        BinaryReader in(bytes);
+        k.MyClimate.LoadFromFile(fileNr, &in, ctx.ui, ctx.texts, ctx.readText);
+        k.MyClimate.FileGeneration = 2;
+        ClimateFileData data = ReadClimateFileTables(in, step);
+        ApplyClimateFileData(data, k);
+        checksWrong = data.checksWrong();
+        check1 = data.check1;
+        check2 = data.check2;
+        if (data.zoneBlockBad) ctx.say("error last part of 2010");
+        fileOpen = false;
+        k.MyClimate.SiteNr = k.Kl_SiteNr;
+        k.MyClimate.Name = s.Ks_SvebySiteName;
+        if (variant && variant->year >= 0) k.MyClimate.Name += variant->title;
+        k.MyClimate.mvarFileName = k.Ks_ClimateFile;
+        k.MyClimate.FilenameFull = pattern;
+
+        step.value = 10;
+        if (!ctx.testMode.empty() && ctx.testMode == ctx.text(1202))
+            ctx.say(ctx.text(1250) + std::to_string(k.Kv_RowTable(0, 0)) + " / " +
+                           std::to_string(k.Kv_RowTable(1, 0)) + "\n" + ctx.text(1251) +
+                           std::to_string(k.Kv_RowTable(2, 0)) + " / " + std::to_string(k.Kv_RowTable(3, 0)));
+        k.SOLBELASTNING = true;
+
+        step.value = 11;
+        std::filesystem::path sta;
+        if (variant && variant->staInYearFolder) {
+            std::string name = s.Ks_SvebySiteName;
+            ReplaceAll(name, "Ö", "O");
+            ReplaceAll(name, "ö", "o");
+            ReplaceAll(name, "Ä", "A");
+            ReplaceAll(name, "ä", "a");
+            ReplaceAll(name, "Å", "A");
+            ReplaceAll(name, "å", "a");
+            const std::string word = name.substr(0, name.find(' '));
+            auto m = FindFilesMatching(climateDir / FolderName(variant->folder), word + "*.sta");
+            if (!m.empty()) sta = m.front();
+        } else {
+            sta = Companion(climatePath, ".sta");
+        }
+        if (PathExists(sta)) {
+            k.Kl_StaFileFound = 1;
+            ReadStaFile(ReadFileText(sta), k);
+        } else {
+            k.Kl_StaFileFound = 0;
+        }
+        auto hum = Companion(climatePath, ".hum");
+        k.Kl_HumPresent = hum.empty() ? 0 : 1;
+        if (!hum.empty()) ReadHumFile(ReadFileText(hum), k);
+
+        step.value = 12;
+        k.MyClimate.DetaljedTemp = false;
+        auto stf = Companion(climatePath, ".stf");
+        if (!stf.empty()) k.MyClimate.SetDetailedTemp(stf);
+
+        step.value = 13;
+        if (s.Kl_SvebyYear >= 0 && s.Kl_SvebyYear <= 4) {
+            // Say which file is missing, not only the folder.
+            const std::string site = SVEBY16_DataClass::RemoveSwedSign(D.SiteName(k.Kl_SvebyNr, 0));
+            const std::filesystem::path folder = PathFromStored(D.Fileplace(s.Kl_SvebyYear));
+            if (D.FileName(k.Kl_SvebyNr, s.Kl_SvebyYear).empty()) {
+                ctx.say(ctx.text(9001) + (folder / (site + YearOfVariant(s.Kl_SvebyYear) + ".csv")).string());
+                return false;
+            }
+            const std::string normal = D.SVEBY_Name(k.Kl_SvebyNr);
+            if (normal.empty() || !IsFile(PathFromStored(D.Fileplace(0) + normal)))
+                ctx.say(ctx.text(9002) + (normal.empty() ? site : PathFromStored(D.Fileplace(0) + normal).string()));
+        }
+
+        step.value = 14;
+        D.Generation = s.Kl_SvebyYear;
+        SvebyHourTargets out{k.MyClimate, s.Kv_SvebyRadShare, s.Kl_SvebyRadShareOn, ctx.ui};
+        if (!D.CalcCorr(k.Kl_SvebyNr, k, out)) return false;
+    } catch (const std::exception& e) {
+        if (fileOpen)
+            ctx.say(std::string(e.what()) + "\nstep=" + std::to_string(step.value), ctx.text(1254),
+                           MessageIcon::Warning);
+        else
+            ctx.say(ctx.text(1255) + "\n" + e.what(), ctx.text(1254), MessageIcon::Warning);
+        return false;
+    }
+
+    live = std::move(k);
+    liveSveby = std::move(s);
+    ctx.climateDir = climateDir;
+    ctx.climateFileName = live.Ks_ClimateFile;
+    if (checksWrong)
+        ctx.say(ctx.text(1252) + "\n<" + std::to_string(check1) + "> -< " + std::to_string(check2) + ">");
+    if (ctx.asksForZones(live)) ctx.showZoneWindow(live);
+    return true;
+}
+
+void ConnectStandardYearLoader(ClimateLoadContext& ctx, StandardYearState& sveby) {
+    ClimateLoadContext* c = &ctx;
+    StandardYearState* s = &sveby;
+    ctx.loadSvebyClimate = [c, s](ClimateTables& tables) { return LoadSvebyClimate(tables, *s, *c); };
+}
+
+bool LoadProjectClimate(ClimateState& climate, ClimateLoadContext& ctx, std::int32_t siteNr, const std::string& name) {
+    auto saved = std::move(ctx.loadSvebyClimate);
+    ConnectStandardYearLoader(ctx, climate.standardYear);
+    const bool ok = LoadClimateBySite(climate.tables, ctx, siteNr, name);
+    ctx.loadSvebyClimate = std::move(saved);
+    return ok;
+}
+
+}  // namespace kd7

@@ -1,0 +1,285 @@
+#include "model/envelope/gui/constructions/BuildPart.h"
+
+#include "model/envelope/sketch/KD7ArchFile.h"
+#include "model/envelope/sketch/SketchTables.h"
+#include "model/envelope/gui/facades/FasadeSpec.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace kd7 {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+const char* kYellow = "background-color: #ffff00;";
+}  // namespace
+
+BuildPart::BuildPart(KD7ArchFile& arch, BuildPartEditor::Services services, QWidget* parent)
+    : QDialog(parent), editor_(arch, std::move(services)) {
+    setObjectName("BuildPart");
+    setWindowTitle(QString::fromUtf8("Byggnadsdel"));
+    auto* main = new QVBoxLayout(this);
+
+    auto* top = new QHBoxLayout;
+    partSelection_ = new QComboBox(this);
+    partSelection_->setObjectName("PartSelection");
+    myNr_ = new QLabel(this);
+    myNr_->setObjectName("MyNrL");
+    changeObs_ = new QLabel(QString::fromUtf8("Ändrad"), this);
+    changeObs_->setObjectName("ChangeOBS");
+    changeObs_->setStyleSheet("color: red; font-weight: bold;");
+    top->addWidget(myNr_);
+    top->addWidget(partSelection_, 1);
+    top->addWidget(changeObs_);
+    main->addLayout(top);
+
+    auto* columns = new QHBoxLayout;
+    auto* form = new QFormLayout;
+    name_ = new QLineEdit(this);
+    name_->setObjectName("Namn");
+    form->addRow(QString::fromUtf8("Namn"), name_);
+    const char* labels[BuildPartEditor::FieldCount] = {
+        "total höjd", "lägsta höjd ovan mark", "djup under mark", "centrum i xled", "centrum i yled",
+        "längd i xled", "längd i yled", "vinkel (grader)", "Antal våningsplan", "Inre massa, värde"};
+    for (int f = 0; f < BuildPartEditor::FieldCount; ++f) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(BuildPartEditor::FieldName(static_cast<BuildPartEditor::Field>(f)));
+        boxes_[static_cast<std::size_t>(f)] = box;
+        form->addRow(QString::fromUtf8(labels[f]), box);
+        connect(box, &QLineEdit::textEdited, this, [this, f](const QString& t) {
+            if (loading_) return;
+            editor_.SetText(static_cast<BuildPartEditor::Field>(f), t.toStdString());
+            showMarks();
+        });
+    }
+    connect(name_, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (loading_) return;
+        editor_.SetName(t.toStdString());
+        showMarks();
+    });
+    auto* mass = new QGroupBox(QString::fromUtf8("Inre massa"), this);
+    auto* massLayout = new QHBoxLayout(mass);
+    const char* massNames[3] = {"Tung", "Medel", "Lätt"};
+    for (int k = 0; k < 3; ++k) {
+        tyngd_[static_cast<std::size_t>(k)] = new QRadioButton(QString::fromUtf8(massNames[k]), mass);
+        tyngd_[static_cast<std::size_t>(k)]->setObjectName(QString("Tyngd_%1").arg(k));
+        massLayout->addWidget(tyngd_[static_cast<std::size_t>(k)]);
+        connect(tyngd_[static_cast<std::size_t>(k)], &QRadioButton::clicked, this, [this, k] {
+            if (loading_) return;
+            editor_.ChooseHeavyness(k);
+            showMarks();
+        });
+    }
+    form->addRow(mass);
+    columns->addLayout(form);
+
+    auto* surfaces = new QGridLayout;
+    const char* headers[6] = {"Area över byggnadskropp (Tak)", "Fasad 1", "Fasad 2", "Fasad 3", "Fasad 4",
+                              "Area under byggnadskropp (Bottenplatta + källarväggar)"};
+    for (int i = 0; i < 6; ++i) {
+        auto* list = new QComboBox(this);
+        list->setObjectName(QString("SelFasade_%1").arg(i));
+        auto* change = new QPushButton(QString::fromUtf8("Ändra"), this);
+        change->setObjectName(QString("Change_%1").arg(i));
+        connect(change, &QPushButton::clicked, this, [this, i] { Change_Click(i); });
+        surfaces_[static_cast<std::size_t>(i)] = list;
+        change_[static_cast<std::size_t>(i)] = change;
+        surfaces->addWidget(new QLabel(QString::fromUtf8(headers[i]), this), 2 * i, 0, 1, 2);
+        surfaces->addWidget(list, 2 * i + 1, 0);
+        surfaces->addWidget(change, 2 * i + 1, 1);
+        connect(list, &QComboBox::activated, this, [this, i](int position) {
+            if (loading_) return;
+            editor_.ChooseSurface(i, position);
+            SetData();
+            showMarks();
+        });
+    }
+    columns->addLayout(surfaces);
+    main->addLayout(columns);
+
+    // Several bodies' heights at once.
+    multiMenu_ = new QFrame(this);
+    multiMenu_->setObjectName("MultiHeightMenu");
+    multiMenu_->setFrameShape(QFrame::Box);
+    auto* multi = new QVBoxLayout(multiMenu_);
+    multiText_ = new QLabel(multiMenu_);
+    multiText_->setObjectName("MultiHeightText");
+    multiList_ = new QListWidget(multiMenu_);
+    multiList_->setObjectName("MultiHeightList");
+    multiList_->setSelectionMode(QAbstractItemView::MultiSelection);
+    multiDo_ = new QPushButton(QString::fromUtf8("Ändra"), multiMenu_);
+    multiDo_->setObjectName("MultiHeightDo");
+    auto* multiCancel = new QPushButton(QString::fromUtf8("Avbryt"), multiMenu_);
+    multiCancel->setObjectName("MultiHeightCancel");
+    multi->addWidget(multiText_);
+    multi->addWidget(multiList_);
+    auto* multiButtons = new QHBoxLayout;
+    multiButtons->addWidget(multiDo_);
+    multiButtons->addWidget(multiCancel);
+    multi->addLayout(multiButtons);
+    multiMenu_->hide();
+    main->addWidget(multiMenu_);
+    connect(multiList_, &QListWidget::itemSelectionChanged, this,
+            [this] { multiDo_->setEnabled(!multiList_->selectedItems().isEmpty()); });
+    connect(multiDo_, &QPushButton::clicked, this, [this] {
+        std::vector<int> positions;
+        for (int p = 0; p < multiList_->count(); ++p)
+            if (multiList_->item(p)->isSelected()) positions.push_back(p);
+        if (editor_.MultiHeightDo(positions)) multiMenu_->hide();
+    });
+    connect(multiCancel, &QPushButton::clicked, multiMenu_, &QWidget::hide);
+
+    auto* buttons = new QHBoxLayout;
+    auto* multiHeight = new QPushButton(QString::fromUtf8("Ändra på fler delar"), this);
+    multiHeight->setObjectName("MultiHeight");
+    auto* apply = new QPushButton(QString::fromUtf8("Spara"), this);
+    apply->setObjectName("Apply");
+    auto* ok = new QPushButton(QString::fromUtf8("Ok"), this);
+    ok->setObjectName("ok");
+    auto* cancel = new QPushButton(QString::fromUtf8("Avbryt"), this);
+    cancel->setObjectName("cancel");
+    buttons->addWidget(multiHeight);
+    buttons->addStretch();
+    buttons->addWidget(apply);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    main->addLayout(buttons);
+    connect(multiHeight, &QPushButton::clicked, this, [this] {
+        multiText_->setText(Q(editor_.MultiHeightText()));
+        multiList_->clear();
+        KD7ArchFile& a = editor_.Arch();
+        for (int i = 1; i <= a.CubeNr; ++i) multiList_->addItem(Q(a.Cube(i).Name));
+        multiDo_->setEnabled(false);
+        multiMenu_->show();
+    });
+    connect(apply, &QPushButton::clicked, this, [this] { Apply_Click(); });
+    connect(ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { cancel_Click(); });
+    connect(partSelection_, &QComboBox::activated, this, [this](int position) {
+        if (!editor_.SwitchTo(position + 1)) {
+            const QSignalBlocker quiet(partSelection_);
+            partSelection_->setCurrentIndex(-1);
+            return;
+        }
+        Form_Load(position + 1);
+    });
+}
+
+BuildPart::~BuildPart() = default;
+
+void BuildPart::Form_Load(int body) {
+    loading_ = true;
+    editor_.Load(body);
+    partSelection_->clear();
+    for (const std::string& s : editor_.BodyList()) partSelection_->addItem(Q(s));
+    partSelection_->setCurrentIndex(-1);
+    myNr_->setText(QString::number(editor_.ValdFigur()));
+    SetLists();
+    SetData();
+    loading_ = false;
+    showMarks();
+}
+
+void BuildPart::SetLists() {
+    for (int i = 0; i < 6; ++i) {
+        QComboBox* list = surfaces_[static_cast<std::size_t>(i)];
+        const QSignalBlocker quiet(list);
+        list->clear();
+        for (const std::string& s : editor_.SurfaceEntries(i)) list->addItem(Q(s));
+    }
+}
+
+void BuildPart::SetData() {
+    const bool was = loading_;
+    loading_ = true;
+    const CubeClass::Values& c = editor_.Copy();
+    name_->setText(Q(c.name));
+    for (int i = 0; i < 6; ++i) {
+        QComboBox* list = surfaces_[static_cast<std::size_t>(i)];
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(editor_.SurfacePosition(i));
+        change_[static_cast<std::size_t>(i)]->setVisible(editor_.ChangeVisible(i));
+    }
+    for (int f = 0; f < BuildPartEditor::FieldCount; ++f)
+        boxes_[static_cast<std::size_t>(f)]->setText(Q(editor_.Text(static_cast<BuildPartEditor::Field>(f))));
+    if (c.heavyness >= 0 && c.heavyness <= 2) tyngd_[static_cast<std::size_t>(c.heavyness)]->setChecked(true);
+    loading_ = was;
+}
+
+void BuildPart::showMarks() {
+    auto paint = [this](QWidget* w, const std::string& control) {
+        w->setStyleSheet(editor_.Marked(control) ? kYellow : "");
+    };
+    paint(name_, "Namn");
+    for (int f = 0; f < BuildPartEditor::FieldCount; ++f)
+        paint(boxes_[static_cast<std::size_t>(f)], BuildPartEditor::FieldName(static_cast<BuildPartEditor::Field>(f)));
+    for (int i = 0; i < 6; ++i) paint(surfaces_[static_cast<std::size_t>(i)], "SelFasade(" + std::to_string(i) + ")");
+    for (int k = 0; k < 3; ++k) paint(tyngd_[static_cast<std::size_t>(k)], "Tyngd(" + std::to_string(k) + ")");
+    changeObs_->setVisible(editor_.Pending());
+}
+
+void BuildPart::Change_Click(int i) {
+    editor_.MarkPending();
+    showMarks();
+    const BuildPartEditor::Services& s = editor_.services();
+    FasadeSpec spec(editor_.Arch(), FasadeSpecEditor::Services{s.ui, s.text, s.hooks}, BuildPartEditor::SurfaceKind(i),
+                    editor_.FacadeToEdit(i), i,
+                    [this](int surface, int record) {
+                        // Records may have been added or renamed.
+                        loading_ = true;
+                        SetLists();
+                        SetData();
+                        loading_ = false;
+                        editor_.SetFasadDataRefTemp(surface, record);
+                        SetData();
+                        showMarks();
+                    },
+                    this);
+    spec.exec();
+    // Records may have been added, renamed or deleted in there.
+    loading_ = true;
+    SetLists();
+    SetData();
+    loading_ = false;
+    showMarks();
+}
+
+void BuildPart::Apply_Click() {
+    if (editor_.Apply()) SetData();
+    showMarks();
+}
+
+void BuildPart::ok_Click() {
+    // Refused: the message was shown and the edits stay in the window.
+    if (!editor_.Ok()) {
+        showMarks();
+        return;
+    }
+    hide();
+}
+
+// The window is kept for the next opening (which loads it anew), so that
+// nothing it started can outlive it.
+void BuildPart::cancel_Click() {
+    editor_.Cancel();
+    hide();
+}
+
+void BuildPart::closeEvent(QCloseEvent* event) {
+    // The close box: as Cancel.
+    editor_.Cancel();
+    QDialog::closeEvent(event);
+}
+
+}  // namespace kd7

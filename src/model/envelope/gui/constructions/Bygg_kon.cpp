@@ -1,0 +1,462 @@
+#include "model/envelope/gui/constructions/Bygg_kon.h"
+#include "model/envelope/gui/sketch/Val_ori.h"
+
+#include "ui_Bygg_kon.h"
+
+#include "base/FormatPattern.h"
+#include "base/NumericHelpers.h"
+#include "platform/UserDialogs.h"
+#include "model/envelope/gui/leakage/LeakageGraph.h"
+#include "model/envelope/gui/constructions/Kon_Port.h"
+#include "model/envelope/gui/constructions/Kon_base.h"
+#include "model/envelope/gui/constructions/Kon_floor.h"
+#include "model/envelope/gui/constructions/Kon_roof.h"
+#include "model/envelope/gui/constructions/Kon_win.h"
+#include "model/envelope/gui/constructions/Tyngdmodel.h"
+#include "model/envelope/gui/constructions/Kon_wall.h"
+#include "model/envelope/gui/facades/Walls.h"
+#include "model/envelope/gui/bridges/UmItegated.h"
+#include "model/regulation/gui/BBRZoneWindows.h"
+#include "platform/Folders.h"
+#include "print/EnvelopePages.h"
+#include "print/gui/PdfPrint.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/project/KD7module.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kd7 {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+void SetIfDifferent(QLineEdit* box, const std::string& text) {
+    const QString t = Q(text);
+    if (box->text() != t) box->setText(t);
+}
+
+}  // namespace
+
+Bygg_kon::Bygg_kon(const KD7module& project, KD7module& target, ConstructionOverview::Services services,
+                   QWidget* parent)
+    : QDialog(parent), target_(target), ui(services.ui), form_(std::make_unique<Ui::Bygg_kon>()), text_(services.text) {
+    presenter_ = std::make_unique<ConstructionOverview>(project, std::move(services));
+    form_->setupUi(this);
+    form_->pages->setCurrentWidget(form_->face);
+
+    form_->UMPrint->setEnabled(false);
+    form_->Command3D3->setEnabled(true);
+
+    // The leakage into the building is part of the supply air when the
+    // climate-control system is natural draught.
+    const int u = std::clamp<int>(project.run.USERDAY_I, 1, 2);
+    const bool natural = project.ventilation.Bv_Systemval(u) == 5;
+    form_->HideLeakageLabel->setText(
+        "Läckage till byggnad ingår i det luft- flöde som sätts i klimathållnings- system när system självdrag är valt");
+    form_->HideLeakageLabel->setVisible(natural);
+    for (QWidget* w : {static_cast<QWidget*>(form_->leaking), static_cast<QWidget*>(form_->leakfakt)})
+        w->setEnabled(!natural);
+
+    ConstructionOverview& p = *presenter_;
+    ConstructionOverview::Fields& f = p.fields;
+    connectField(form_->totyta, f.totyta, &ConstructionOverview::totalAreaChanged);
+    connectField(form_->fvarde_3, f.storeys, &ConstructionOverview::storeysChanged);
+    connectField(form_->fvarde_0, f.perStorey, &ConstructionOverview::perStoreyChanged);
+    connectField(form_->hpp, f.hpp, &ConstructionOverview::heightChanged);
+    connectField(form_->voltext, f.voltext, nullptr);
+    connectField(form_->leaking, f.leaking, nullptr);
+    connectField(form_->leakfakt, f.leakfakt, nullptr);
+    connectField(form_->vink, f.vink, nullptr);
+    connectField(form_->fleffekt, f.fleffekt, nullptr);
+    connectField(form_->EValIM, f.EValIM, nullptr);
+    for (QLineEdit* box : {form_->totyta, form_->hpp, form_->voltext, form_->vink}) box->installEventFilter(this);
+
+    connect(form_->fleffekt, &QLineEdit::editingFinished, this, [this] {
+        // The class follows the typed figure once it is typed, not at each key.
+        presenter_->massFigureChanged();
+        showFields();
+    });
+    connect(form_->fvarde_3, &QLineEdit::editingFinished, this, [this] { showFields(); });
+    connect(form_->AreaPerPlane_0, &QCheckBox::clicked, this, [this](bool on) {
+        presenter_->setAreaPerPlane(on);
+        refresh();
+    });
+    connect(form_->AreaPerPlane_1, &QCheckBox::clicked, this, [this](bool on) {
+        presenter_->setAreaPerPlane(!on);
+        refresh();
+    });
+    connect(form_->FlAsSurr, &QCheckBox::clicked, this, [this](bool on) {
+        presenter_->fields.floorInEnvelope = on;
+        refresh();
+    });
+    QRadioButton* mass[] = {form_->Tyngd_0, form_->Tyngd_1, form_->Tyngd_2, form_->Tyngd_3};
+    for (int i = 0; i < 4; ++i)
+        connect(mass[i], &QRadioButton::clicked, this, [this, i] {
+            presenter_->massClicked(i);
+            refresh();
+        });
+
+    connect(form_->BRIGES, &QPushButton::clicked, this, [this] { openBridges(); });
+    connect(form_->FASADER, &QPushButton::clicked, this, [this] { openWalls(); });
+    connect(form_->Command3D3, &QPushButton::clicked, this, [this] { openOrientation(); });
+    {
+        // The simple wall list beside the facade editor.
+        auto* b = new QPushButton("&VÄGGAR", form_->face);
+        b->setObjectName("WallList");
+        form_->partButtons->insertWidget(form_->partButtons->indexOf(form_->FASADER) + 1, b);
+        connect(b, &QPushButton::clicked, this, [this] { openWallList(); });
+    }
+    connect(form_->DOORS, &QPushButton::clicked, this, [this] { openDoors(); });
+    connect(form_->WINDOWS, &QPushButton::clicked, this, [this] { openWindows(); });
+    connect(form_->ROOF, &QPushButton::clicked, this, [this] { openRoof(); });
+    form_->BFLOOR->setEnabled(true);
+    connect(form_->BFLOOR, &QPushButton::clicked, this, [this] { openGround(); });
+    connect(form_->FloorEditor, &QPushButton::clicked, this, [this] { openFloors(); });
+    connect(form_->FLOOR, &QPushButton::clicked, this, [this] { showAreas(); });
+    connect(form_->OK_AREAS, &QPushButton::clicked, this, [this] { showFace(); });
+    connect(form_->RefView, &QPushButton::clicked, this, [this] { showSummary(); });
+    {
+        // The regulation text pages beside the U-value summary.
+        auto* b = new QPushButton("BBR 2006:12", form_->face);
+        b->setObjectName("BBRText");
+        form_->partButtons->insertWidget(form_->partButtons->indexOf(form_->RefView) + 1, b);
+        connect(b, &QPushButton::clicked, this, [this] { openRegulationText(); });
+    }
+    {
+        // The mass model's own input window, from the internal-mass frame.
+        auto* b = new QPushButton("Tyngdmodell...", form_->MassFrame);
+        b->setObjectName("TyngdModel");
+        form_->MassFrameLayout->addWidget(b, 2, 0, 1, 4);
+        connect(b, &QPushButton::clicked, this, [this] { openMassModel(); });
+    }
+    connect(form_->Return, &QPushButton::clicked, this, [this] { showFace(); });
+    connect(form_->GraphicdataActiveCom, &QPushButton::clicked, this, [this] { showFace(); });
+    connect(form_->UMPrint, &QPushButton::clicked, this, [this] {
+        if (!printSettings_) return;
+        ChoosePdfAndPrint(*printSettings_, ui, "Uvarden.pdf", "KD7 Sammanställning av Uvärden", [this](Printing& e) {
+            PrintUValueSummaryPage(e, presenter_->draft.building, presenter_->draft.MyUm, printForm_);
+        });
+    });
+    connect(form_->ok, &QPushButton::clicked, this, [this] { accept(); });
+    connect(form_->Cancel, &QPushButton::clicked, this, [this] { reject(); });
+
+    QTableWidget* t = form_->SummaryTable;
+    t->setColumnCount(7);
+    t->setRowCount(15);
+    t->setHorizontalHeaderLabels({"Tak", "Söder Vägg", "Öster Vägg", "Väster Vägg", "Norr Vägg", "botten platta",
+                                  "summa"});
+    t->setVerticalHeaderLabels({"Del exkl.ytor nedan [m²]", "U-värde", "Del som består av fönster [m²]",
+                                "Uvärde fönster [W/m²·°C]", "Del som består av portar [m²]",
+                                "Uvärde portar [W/m²·°C]", "medel  Uvärde exl.köldbryggor   [W/m²·°C]",
+                                "UAvärde (utan köldbryggor)  [W/°C]", "UA för punktformiga köldbryggor  [W/°C]",
+                                "UA för linjära köldbryggor  [W/°C]", "del som består av köldbryggormed yta  [m²]",
+                                "UA förköldbryggor MED YTA  [W/°C]", "Summa UA  [W/°C]", "Um  [W/m²·°C]",
+                                "summa areor [m²]"});
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+
+    refresh();
+}
+
+Bygg_kon::~Bygg_kon() = default;
+
+void Bygg_kon::SetPrintout(ProgramSettings& settings, PageFormSources form) {
+    printSettings_ = &settings;
+    printForm_ = std::move(form);
+    if (settings.ExtendedGroundLayout != 0) form_->BFLOOR->setText("GRUNDKONSTRUKTION");
+    form_->UMPrint->setEnabled(true);
+}
+
+std::string Bygg_kon::printSummary(const std::filesystem::path& file) {
+    if (!printSettings_) return "no printout";
+    return PrintToPdf(*printSettings_, ui, file, "KD7 Sammanställning av Uvärden", [this](Printing& e) {
+        PrintUValueSummaryPage(e, presenter_->draft.building, presenter_->draft.MyUm, printForm_);
+    });
+}
+
+UmItegated* Bygg_kon::openBridges() {
+    // One bridge editor at a time, over the draft; the overview's totals
+    // follow its OK.
+    if (auto* open = findChild<UmItegated*>("UmItegated")) {
+        open->raise();
+        return open;
+    }
+    ThermalBridgeEditor::Services s{ui, [this](int n) { return presenter_->languageText(n); },
+                                    presenter_->decimalSign()};
+    auto* w = new UmItegated(*presenter_, std::move(s), this);
+    if (printSettings_) w->SetPrintout(*printSettings_, printForm_);
+    w->setObjectName("UmItegated");
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::WindowModal);
+    connect(w, &QDialog::finished, this, [this] { refresh(); });
+    w->show();
+    return w;
+}
+
+Val_ori* Bygg_kon::openOrientation() {
+    if (auto* open = findChild<Val_ori*>("Val_ori")) {
+        open->raise();
+        return open;
+    }
+    ConstructionOverview& p = *presenter_;
+    p.fields.vink = form_->vink->text().toStdString();
+    auto* w = new Val_ori(p.fields.vink, p.draft.Omgivning.ByggnadsVinkel, p.draft.building,
+                          [this](int n) { return presenter_->languageText(n); },
+                          [this](const std::string& t) { return presenter_->number(t); }, this);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::WindowModal);
+    connect(w, &QDialog::finished, this, [this] { refresh(); });
+    w->show();
+    return w;
+}
+
+Kon_wall* Bygg_kon::openWalls() {
+    // The overview waits while a part editor is open; the editor's OK
+    // changes the draft, the totals follow.
+    if (auto* open = findChild<Kon_wall*>("Kon_wall")) {
+        open->raise();
+        return open;
+    }
+    auto* w = new Kon_wall(*presenter_, presenter_->checkChange(), this);
+    w->setObjectName("Kon_wall");
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::WindowModal);
+    connect(w, &QDialog::finished, this, [this] { refresh(); });
+    w->show();
+    return w;
+}
+
+Kon_Port* Bygg_kon::openDoors() {
+    if (auto* open = findChild<Kon_Port*>("Kon_Port")) {
+        open->raise();
+        return open;
+    }
+    auto* w = new Kon_Port(*presenter_, this);
+    w->setObjectName("Kon_Port");
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::WindowModal);
+    connect(w, &QDialog::finished, this, [this] { refresh(); });
+    w->show();
+    return w;
+}
+
+Walls* Bygg_kon::openWallList() {
+    if (auto* open = findChild<Walls*>("Walls")) {
+        open->raise();
+        return open;
+    }
+    auto* w = new Walls(*presenter_, [this] { refresh(); }, this);
+    w->setObjectName("Walls");
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::WindowModal);
+    connect(w, &QDialog::finished, this, [this] { refresh(); });
+    w->show();
+    return w;
+}
+
+template <class Editor, class... Args>
+Editor* Bygg_kon::openEditor(const char* name, Args&&... args) {
+    if (auto* open = findChild<Editor*>(name)) {
+        open->raise();
+        return open;
+    }
+    auto* w = new Editor(*presenter_, std::forward<Args>(args)..., this);
+    w->setObjectName(name);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::WindowModal);
+    connect(w, &QDialog::finished, this, [this] { refresh(); });
+    w->show();
+    return w;
+}
+
+Tyngdmodel* Bygg_kon::openMassModel() {
+    if (auto* open = findChild<Tyngdmodel*>("Tyngdmodel")) {
+        open->raise();
+        return open;
+    }
+    auto* w = new Tyngdmodel(this);
+    w->setObjectName("Tyngdmodel");
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::WindowModal);
+    w->show();
+    return w;
+}
+
+BBR* Bygg_kon::openRegulationText() {
+    if (auto* open = findChild<BBR*>("BBR")) {
+        open->show();
+        open->raise();
+        return open;
+    }
+    auto* w = new BBR(ProgramDataFolder() / "regulation", text_, this);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::NonModal);
+    w->show();
+    return w;
+}
+
+Kon_win* Bygg_kon::openWindows() { return openEditor<Kon_win>("Kon_win", presenter_->checkChange()); }
+
+Kon_roof* Bygg_kon::openRoof() { return openEditor<Kon_roof>("Kon_roof"); }
+
+Kon_floor* Bygg_kon::openFloors() { return openEditor<Kon_floor>("Kon_floor"); }
+
+Kon_base* Bygg_kon::openGround() {
+    const bool extended = printSettings_ && printSettings_->ExtendedGroundLayout != 0;
+    UvalBaseType* slab = printSettings_ ? &printSettings_->UvalBase() : nullptr;
+    // The diagrams of the settings frames run over the climate's classes.
+    std::array<ClassRange, 3> classes{};
+    for (int d = 0; d <= 2; ++d)
+        classes[static_cast<std::size_t>(d)] = {target_.run.Kl_FtempMin(d), target_.run.Kl_FtempMax(d)};
+    return openEditor<Kon_base>(extended ? "Kon_base_2" : "Kon_base", extended, slab, classes);
+}
+
+QTableWidget* Bygg_kon::summaryTable() const { return form_->SummaryTable; }
+
+void Bygg_kon::connectField(QLineEdit* box, std::string& field, void (ConstructionOverview::*changed)()) {
+    connect(box, &QLineEdit::textEdited, this, [this, box, &field, changed](const QString& text) {
+        field = text.toStdString();
+        if (changed) (presenter_.get()->*changed)();
+        refresh();
+        // What the handler made of the box being typed in shows when the
+        // user leaves it, so typing is never overwritten under the cursor.
+        (void)box;
+    });
+    connect(box, &QLineEdit::editingFinished, this, [this, box, &field] { SetIfDifferent(box, field); });
+}
+
+void Bygg_kon::showFields() {
+    showing_ = true;
+    const ConstructionOverview::Fields& f = presenter_->fields;
+    const std::pair<QLineEdit*, const std::string*> boxes[] = {
+        {form_->totyta, &f.totyta},     {form_->fvarde_3, &f.storeys},    {form_->fvarde_0, &f.perStorey},
+        {form_->hpp, &f.hpp},           {form_->voltext, &f.voltext},     {form_->leaking, &f.leaking},
+        {form_->leakfakt, &f.leakfakt}, {form_->vink, &f.vink},           {form_->fleffekt, &f.fleffekt},
+        {form_->EValIM, &f.EValIM}};
+    for (const auto& [box, text] : boxes)
+        if (!box->hasFocus()) SetIfDifferent(box, *text);
+    form_->AreaPerPlane_0->setChecked(f.areaPerPlane);
+    form_->AreaPerPlane_1->setChecked(!f.areaPerPlane);
+    form_->kant_1->setVisible(f.areaPerPlane);
+    form_->kant_4->setVisible(f.areaPerPlane);
+    form_->totyta->setEnabled(presenter_->totalAreaEnabled());
+    form_->FlAsSurr->setChecked(f.floorInEnvelope);
+    // The field that is the input is black, the one that follows dark red.
+    form_->voltext->setStyleSheet(f.volChange ? "color: black;" : "color: #800000;");
+    form_->hpp->setStyleSheet(f.volChange ? "color: #800000;" : "color: black;");
+    QRadioButton* mass[] = {form_->Tyngd_0, form_->Tyngd_1, form_->Tyngd_2, form_->Tyngd_3};
+    if (f.massKind >= 0 && f.massKind <= 3) mass[f.massKind]->setChecked(true);
+    form_->EValIM->setVisible(presenter_->ownMassShown());
+    form_->EValIMSort->setVisible(presenter_->ownMassShown());
+    showing_ = false;
+}
+
+void Bygg_kon::refresh() {
+    showFields();
+    const auto lines = presenter_->leakageLines();
+    form_->leakingexpl->setText(Q(lines[0]));
+    form_->leakfaktexpl->setText(Q(lines[1]));
+    form_->ua_text_0->setText(Q(presenter_->uaLabel()));
+    form_->ua_text_1->setText(Q(presenter_->heavinessLabel()));
+    drawLeaking();
+}
+
+void Bygg_kon::drawLeaking() {
+    const ConstructionOverview& p = *presenter_;
+    const double L = p.number(p.fields.leaking);
+    form_->LeakingPicture->setPixmap(DrawLeakageGraph(form_->LeakingPicture->minimumSize(), L,
+                                                      LeakageGrowth(L, p.number(p.fields.leakfakt)),
+                                                      p.languageText(7541), p.decimalSign()));
+}
+
+void Bygg_kon::setLeakage(const std::string& leaking, const std::string& leakfakt) {
+    presenter_->fields.leaking = leaking;
+    presenter_->fields.leakfakt = leakfakt;
+    refresh();
+}
+
+void Bygg_kon::fillSummary() {
+    const UValueSummary s = SummarizeUValues(presenter_->draft.building, presenter_->draft.MyUm);
+    QTableWidget* t = form_->SummaryTable;
+    for (int c = 0; c <= 6; ++c) {
+        const UValueColumn& v = s.Column[static_cast<std::size_t>(c)];
+        const double rows[] = {v.P, v.N, v.L, v.O, v.I, v.C, v.E, v.J, v.G, v.A, v.H, v.M, v.K, v.Q, v.B};
+        for (int r = 0; r < 15; ++r) {
+            // Three decimals, trailing zeros dropped; −1 marks what does not apply.
+            const double x = std::round(rows[r] * 1000) / 1000;
+            auto* item = new QTableWidgetItem(Q(GeneralText(x)));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            t->setItem(r, c, item);
+        }
+    }
+    if (s.AreaError)
+        ui.message("För en av delytorna är Fönster,Portar och Yta för köldbryggor är större än hela delytan!");
+}
+
+void Bygg_kon::showAreas() {
+    form_->pages->setCurrentWidget(form_->AREAS);
+    presenter_->totalAreaChanged();
+    refresh();
+}
+
+void Bygg_kon::showSummary() {
+    form_->GraphicdataActiveL->hide();
+    form_->GraphicdataActiveCom->hide();
+    form_->pages->setCurrentWidget(form_->GraphicdataActive);
+    fillSummary();
+}
+
+void Bygg_kon::showFace() {
+    form_->pages->setCurrentWidget(form_->face);
+    presenter_->activated();
+    refresh();
+}
+
+bool Bygg_kon::eventFilter(QObject* watched, QEvent* event) {
+    ConstructionOverview& p = *presenter_;
+    const QEvent::Type type = event->type();
+    if (watched == form_->hpp && type == QEvent::MouseButtonPress) {
+        p.heightClicked();
+        refresh();
+    } else if (watched == form_->voltext && type == QEvent::MouseButtonPress) {
+        p.volumeClicked();
+        refresh();
+    } else if (watched == form_->voltext && type == QEvent::MouseButtonDblClick) {
+        p.volumeDoubleClicked();
+        refresh();
+    } else if (watched == form_->voltext && type == QEvent::FocusOut) {
+        p.volumeLeft();
+        refresh();
+    } else if (watched == form_->totyta && type == QEvent::FocusOut) {
+        if (p.fields.totyta.empty()) p.fields.totyta = "0";
+        refresh();
+    } else if (watched == form_->vink && type == QEvent::FocusOut) {
+        if (p.orientationLeft() == ConstructionOverview::AngleOutcome::AskAgain)
+            QTimer::singleShot(0, form_->vink, [this] { form_->vink->setFocus(); });
+        SetIfDifferent(form_->vink, p.fields.vink);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Bygg_kon::accept() {
+    // What the boxes hold is what OK stores.
+    ConstructionOverview::Fields& f = presenter_->fields;
+    f.totyta = form_->totyta->text().toStdString();
+    f.voltext = form_->voltext->text().toStdString();
+    f.leaking = form_->leaking->text().toStdString();
+    f.leakfakt = form_->leakfakt->text().toStdString();
+    f.vink = form_->vink->text().toStdString();
+    f.fleffekt = form_->fleffekt->text().toStdString();
+    f.EValIM = form_->EValIM->text().toStdString();
+    if (presenter_->Commit(target_)) QDialog::accept();
+    else refresh();
+}
+
+}  // namespace kd7

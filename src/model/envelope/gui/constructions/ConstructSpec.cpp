@@ -1,0 +1,254 @@
+#include "model/envelope/gui/constructions/ConstructSpec.h"
+
+#include "climate/gui/sun/SolSkPar.h"
+
+#include "model/envelope/gui/leakage/SetLeakage.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace kd7 {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+ConstructSpec::ConstructSpec(KD7ArchFile& arch, ConstructSpecEditor::Services services, int indexToEdit,
+                             QWidget* parent)
+    : QDialog(parent), editor_(arch, std::move(services)) {
+    setObjectName("ConstructSpec");
+    setWindowTitle("Konstruktions Spec");
+    editor_.IndexToEdit = indexToEdit;
+    auto* main = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    list_ = new QComboBox(this);
+    list_->setObjectName("DataLista");
+    auto* add = new QPushButton(QString::fromUtf8("Lägg till"), this);
+    add->setObjectName("AddFasade");
+    auto* del = new QPushButton(QString::fromUtf8("Ta bort"), this);
+    del->setObjectName("DelFasade");
+    top->addWidget(list_, 1);
+    top->addWidget(add);
+    top->addWidget(del);
+    main->addLayout(top);
+    nosel_ = new QLabel(QString::fromUtf8("Beskrivning av konstruktioner väljs ur listan ovan (eller lägg till en ny)"), this);
+    nosel_->setObjectName("nosel");
+    main->addWidget(nosel_);
+
+    panel_ = new QWidget(this);
+    auto* pl = new QVBoxLayout(panel_);
+    auto* nameRow = new QFormLayout;
+    name_ = new QLineEdit(panel_);
+    name_->setObjectName("Namn");
+    nameRow->addRow(QString::fromUtf8("Namn"), name_);
+    pl->addLayout(nameRow);
+    auto* kinds = new QGroupBox(QString::fromUtf8("Konstruktionstyp"), panel_);
+    auto* kl = new QHBoxLayout(kinds);
+    const char* kindNames[6] = {"Tak", "Vägg", "Bottenplatta", "Fönster", "Portar", "Avancerat"};
+    auto* kindGroup = new QButtonGroup(kinds);
+    for (int k = 0; k < 6; ++k) {
+        kind_[static_cast<std::size_t>(k)] = new QRadioButton(QString::fromUtf8(kindNames[k]), kinds);
+        kind_[static_cast<std::size_t>(k)]->setObjectName(QString("MenuType_%1").arg(k));
+        kindGroup->addButton(kind_[static_cast<std::size_t>(k)], k);
+        kl->addWidget(kind_[static_cast<std::size_t>(k)]);
+        connect(kind_[static_cast<std::size_t>(k)], &QRadioButton::clicked, this, [this, k] {
+            if (loading_) return;
+            editor_.SetKind(k);
+            showAll();
+        });
+    }
+    pl->addWidget(kinds);
+    const char* labels[ConstructSpecEditor::FieldCount] = {
+        "U-värde [W/m²°C]", "Tjocklek [m]", "Areaförhållande mellan glasyta och fönster  [0-1]", "Solfaktor [0-1]"};
+    for (int f = 0; f < ConstructSpecEditor::FieldCount; ++f) {
+        auto* row = new QWidget(panel_);
+        auto* rl = new QHBoxLayout(row);
+        rl->setContentsMargins(0, 0, 0, 0);
+        rl->addWidget(new QLabel(QString::fromUtf8(labels[f]), row), 1);
+        auto* box = new QLineEdit(row);
+        box->setObjectName(ConstructSpecEditor::FieldName(static_cast<ConstructSpecEditor::Field>(f)));
+        rl->addWidget(box);
+        if (f == ConstructSpecEditor::UVal) {
+            // The U-value calculators are not reachable from here yet.
+            auto* calc = new QPushButton(QString::fromUtf8("Beräkna Uvärde"), row);
+            calc->setObjectName("UvalCalc");
+            calc->setEnabled(false);
+            rl->addWidget(calc);
+        }
+        boxes_[static_cast<std::size_t>(f)] = box;
+        boxRows_[static_cast<std::size_t>(f)] = row;
+        pl->addWidget(row);
+        connect(box, &QLineEdit::textEdited, this, [this, f](const QString& t) {
+            editor_.SetText(static_cast<ConstructSpecEditor::Field>(f), t.toStdString());
+        });
+    }
+    heavyFrame_ = new QGroupBox(QString::fromUtf8("Byggnadskonstruktion"), panel_);
+    auto* hl = new QVBoxLayout(heavyFrame_);
+    for (int h = 0; h < 3; ++h) {
+        heavy_[static_cast<std::size_t>(h)] = new QRadioButton(heavyFrame_);
+        heavy_[static_cast<std::size_t>(h)]->setObjectName(QString("heavyness_%1").arg(h));
+        hl->addWidget(heavy_[static_cast<std::size_t>(h)]);
+        connect(heavy_[static_cast<std::size_t>(h)], &QRadioButton::clicked, this, [this, h] {
+            // The option of the shown kind's panel.
+            editor_.ChooseHeavynessOption(10 * std::max<int>(0, editor_.Copy().menuType) + h);
+        });
+    }
+    pl->addWidget(heavyFrame_);
+    leakageRow_ = new QWidget(panel_);
+    auto* ll = new QHBoxLayout(leakageRow_);
+    ll->setContentsMargins(0, 0, 0, 0);
+    ll->addWidget(new QLabel(QString::fromUtf8("LuftLäckage i stomme"), leakageRow_));
+    leakage_ = new QComboBox(leakageRow_);
+    leakage_->setObjectName("LeakageLista");
+    ll->addWidget(leakage_, 1);
+    auto* changeLeakage = new QPushButton(QString::fromUtf8("Ändra i lista"), leakageRow_);
+    changeLeakage->setObjectName("Change_Leakage");
+    ll->addWidget(changeLeakage);
+    // The list of descriptions in its own window; the choice is refilled after.
+    connect(changeLeakage, &QPushButton::clicked, this, [this] {
+        SetLeakage w(editor_.Arch(), leakage_->currentIndex() + 1, editor_.Dialogs(), editor_.Texts(),
+                     [this] { editor_.LeakagesStored(); }, this);
+        w.setObjectName("SetLeakage");
+        emit leakageWindowOpened(&w);
+        w.exec();
+        showAll();
+    });
+    pl->addWidget(leakageRow_);
+    connect(leakage_, &QComboBox::activated, this, [this](int p) { editor_.ChooseLeakage(p); });
+    windowRow_ = new QWidget(panel_);
+    auto* wl = new QVBoxLayout(windowRow_);
+    wl->setContentsMargins(0, 0, 0, 0);
+    intshade_ = new QCheckBox(QString::fromUtf8("Fördragna invändiga gardiner"), windowRow_);
+    intshade_->setObjectName("intshade");
+    skugg_ = new QCheckBox(QString::fromUtf8("Yttre avskuggning (solskydd)"), windowRow_);
+    skugg_->setObjectName("skugg");
+    auto* skf = new QPushButton(QString::fromUtf8("Detaljerade parametrar för solskyddens användande"), windowRow_);
+    skf->setObjectName("skf");
+    skf->setAutoDefault(false);
+    wl->addWidget(intshade_);
+    wl->addWidget(skugg_);
+    wl->addWidget(skf);
+    pl->addWidget(windowRow_);
+    connect(intshade_, &QCheckBox::clicked, this, [this](bool on) { editor_.SetInternalShades(on); });
+    connect(skugg_, &QCheckBox::clicked, this, [this](bool on) { editor_.SetShades(on); });
+    // The construction's shading device as the dialog's general set; its OK
+    // gives the six values back to the copy.
+    connect(skf, &QPushButton::clicked, this, [this] {
+        if (editor_.NoSel()) return;
+        auto copies = std::make_shared<ShadingDeviceCopies>();
+        const ConstructData::Values& c = editor_.Copy();
+        copies->direct(-1, 0) = static_cast<float>(c.solarParDir1);
+        copies->direct(-1, 1) = static_cast<float>(c.solarParDir2);
+        copies->diffuse(-1, 0) = static_cast<float>(c.solarParDiff1);
+        copies->diffuse(-1, 1) = static_cast<float>(c.solarParDiff2);
+        copies->onTemp(-1, 0) = static_cast<float>(c.solarParTemp1);
+        copies->onTemp(-1, 1) = static_cast<float>(c.solarParTemp2);
+        ShadingDeviceEditor::Services svc;
+        svc.ui = &editor_.dialogs();
+        svc.text = editor_.texts();
+        auto* w = new SolSkPar(*copies, -1, -999, -999, std::move(svc), this);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->setWindowModality(Qt::WindowModal);
+        connect(w, &QDialog::accepted, this, [this, copies] {
+            const ShadingDeviceCopies& x = *copies;
+            editor_.SetSolarParameters(x.direct(-1, 0), x.direct(-1, 1), x.diffuse(-1, 0), x.diffuse(-1, 1),
+                                       x.onTemp(-1, 0), x.onTemp(-1, 1));
+        });
+        w->show();
+    });
+    main->addWidget(panel_);
+
+    auto* buttons = new QHBoxLayout;
+    auto* windowList = new QPushButton(QString::fromUtf8("Lista med fönsterdata"), this);
+    windowList->setObjectName("WindowList");
+    windowList->setEnabled(false);
+    auto* storIt = new QPushButton(QString::fromUtf8("Spara"), this);
+    storIt->setObjectName("StorIt");
+    auto* store = new QPushButton(QString::fromUtf8("Spara dessa data och återgå"), this);
+    store->setObjectName("store");
+    auto* cancel = new QPushButton(QString::fromUtf8("Avbryt"), this);
+    cancel->setObjectName("Cancel");
+    buttons->addWidget(windowList);
+    buttons->addStretch();
+    buttons->addWidget(storIt);
+    buttons->addWidget(store);
+    buttons->addWidget(cancel);
+    main->addLayout(buttons);
+
+    connect(list_, &QComboBox::activated, this, [this](int p) {
+        editor_.Choose(p);
+        showAll();
+    });
+    connect(name_, &QLineEdit::textEdited, this, [this](const QString& t) { editor_.SetName(t.toStdString()); });
+    connect(add, &QPushButton::clicked, this, [this] {
+        editor_.Add();
+        showAll();
+    });
+    connect(del, &QPushButton::clicked, this, [this] {
+        editor_.Delete();
+        showAll();
+    });
+    connect(storIt, &QPushButton::clicked, this, [this] {
+        if (editor_.StorIt()) showAll();
+    });
+    connect(store, &QPushButton::clicked, this, [this] {
+        if (editor_.Store()) accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+
+    editor_.Load();
+    showAll();
+}
+
+void ConstructSpec::showAll() {
+    loading_ = true;
+    list_->clear();
+    for (const std::string& s : editor_.ConstructList()) list_->addItem(Q(s));
+    list_->setCurrentIndex(editor_.ListPosition());
+    leakage_->clear();
+    for (const std::string& s : editor_.LeakageList()) leakage_->addItem(Q(s));
+    nosel_->setVisible(editor_.NoSel());
+    panel_->setVisible(!editor_.NoSel());
+    if (!editor_.NoSel()) {
+        const ConstructData::Values& c = editor_.Copy();
+        name_->setText(Q(c.name));
+        if (c.menuType >= 0 && c.menuType <= 5) kind_[static_cast<std::size_t>(c.menuType)]->setChecked(true);
+        for (int f = 0; f < ConstructSpecEditor::FieldCount; ++f)
+            boxes_[static_cast<std::size_t>(f)]->setText(Q(editor_.Text(static_cast<ConstructSpecEditor::Field>(f))));
+        if (c.heavyness >= 0 && c.heavyness <= 2) heavy_[static_cast<std::size_t>(c.heavyness)]->setChecked(true);
+        leakage_->setCurrentIndex(editor_.LeakagePosition());
+        intshade_->setChecked(c.internalShades != 0);
+        skugg_->setChecked(c.shades != 0);
+        showKind();
+    }
+    loading_ = false;
+}
+
+void ConstructSpec::showKind() {
+    const int k = editor_.Copy().menuType;
+    const bool window = k == 3 || k == 5, body = k == 0 || k == 1 || k == 4 || k == 5;
+    boxRows_[ConstructSpecEditor::Thickness]->setVisible(body);
+    boxRows_[ConstructSpecEditor::GlasPart]->setVisible(window);
+    boxRows_[ConstructSpecEditor::SolarFactor]->setVisible(window);
+    heavyFrame_->setVisible(body);
+    leakageRow_->setVisible(body);
+    windowRow_->setVisible(window);
+    const bool door = k == 4;
+    static_cast<QGroupBox*>(heavyFrame_)->setTitle(QString::fromUtf8(door ? "Portkonstruktion" : "Byggnadskonstruktion"));
+    const char* doorNames[3] = {"Normalport", "Tung port (Tung ståldörr)", "Mycket Tung (mycket ovanligt)"};
+    const char* bodyNames[3] = {"Lätt byggnad (träbyggnad, regelverk)", "Medeltung byggnad", "Tung byggnad (betong byggnad)"};
+    for (int h = 0; h < 3; ++h) heavy_[static_cast<std::size_t>(h)]->setText(QString::fromUtf8(door ? doorNames[h] : bodyNames[h]));
+}
+
+}  // namespace kd7

@@ -1,0 +1,44 @@
+#pragma once
+// The roof editor window ("Tak"), thin over `RoofEditor`. OK stores into
+// the construction overview's draft and closes; Cancel drops what was typed.
+// The mouse over its background or frames closes the help text window.
+#include "model/envelope/gui/constructions/RoofEditor.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class Kon_roof;
+}
+
+class QLineEdit;
+
+namespace kd7 {
+
+class UmItegated;
+
+class Kon_roof : public QDialog {
+    Q_OBJECT
+public:
+    explicit Kon_roof(ConstructionOverview& overview, QWidget* parent = nullptr);
+    ~Kon_roof() override;
+
+    RoofEditor& presenter() { return *presenter_; }
+    QLineEdit* rvarde(int i) const;
+    void accept() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void refresh();
+    UmItegated* openBridges();
+
+    ConstructionOverview& overview_;
+    std::unique_ptr<RoofEditor> presenter_;
+    std::unique_ptr<Ui::Kon_roof> form_;
+};
+
+}  // namespace kd7

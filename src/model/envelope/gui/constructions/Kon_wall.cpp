@@ -1,0 +1,104 @@
+#include "model/envelope/gui/constructions/Kon_wall.h"
+
+#include "ui_Kon_wall.h"
+
+#include "model/envelope/gui/constructions/ConstructionOverview.h"
+#include "model/envelope/gui/facades/FacadeRowBox.h"
+#include "model/envelope/gui/sketch/KeyInfo.h"
+#include "model/envelope/gui/bridges/UmItegated.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace kd7 {
+
+
+Kon_wall::Kon_wall(ConstructionOverview& overview, bool checkChange, QWidget* parent)
+    : QDialog(parent), overview_(overview), form_(std::make_unique<Ui::Kon_wall>()) {
+    presenter_ = std::make_unique<FacadeWallEditor>(overview, checkChange);
+    form_->setupUi(this);
+    form_->row1->setOptionCaptions({"Samma faktorer för alla fasaderna", "Samma faktorer på motstående fasader",
+                                    "Olika faktorer för olika fasader"});
+    form_->row2->setOptionCaptions({"Lika för alla fasaderna", "", ""});
+
+    for (int i = 0; i < 3; ++i) {
+        FacadeRowBox* box = row(i);
+        connect(box, &FacadeRowBox::edited, this, [this, i](FacadeField f, const QString& t) {
+            presenter_->rows[static_cast<std::size_t>(i)].at(f) = t.toStdString();
+        });
+        connect(box, &FacadeRowBox::left, this, [this, i](FacadeField f) {
+            presenter_->left(i, f);
+            refresh();
+        });
+        connect(box, &FacadeRowBox::modeClicked, this, [this, i](int m) {
+            presenter_->modeClicked(i, m);
+            refresh();
+        });
+        // Area, heaviness and U-value have texts of their own.
+        connect(box, &FacadeRowBox::helpClicked, this, [this, i] {
+            KeyInfo::Show(this, QString::fromStdString(overview_.languageText(1975 + i)), QPoint(40, 120),
+                          QString::fromStdString(overview_.languageText(3421)));
+        });
+    }
+    QRadioButton* classes[] = {form_->heavyness_0, form_->heavyness_1, form_->heavyness_2};
+    for (int k = 0; k < 3; ++k)
+        connect(classes[k], &QRadioButton::clicked, this, [this, k] {
+            presenter_->classClicked(k);
+            refresh();
+        });
+    connect(form_->Nonsimp, &QCheckBox::clicked, this, [this](bool on) {
+        presenter_->noSimpClicked(on);
+        refresh();
+    });
+    connect(form_->CooldbrigeChange, &QPushButton::clicked, this, [this] { openBridges(); });
+    connect(form_->ok, &QPushButton::clicked, this, [this] { accept(); });
+    connect(form_->Command3D1, &QPushButton::clicked, this, [this] { reject(); });
+    refresh();
+}
+
+Kon_wall::~Kon_wall() { KeyInfo::Close(); }
+
+FacadeRowBox* Kon_wall::row(int i) const { return i == 0 ? form_->row0 : i == 1 ? form_->row1 : form_->row2; }
+
+void Kon_wall::refresh() {
+    for (int i = 0; i < 3; ++i) row(i)->show(presenter_->rows[static_cast<std::size_t>(i)]);
+    const FacadeWallEditor& p = *presenter_;
+    {
+        const QSignalBlocker quiet(form_->Nonsimp);
+        form_->Nonsimp->setChecked(p.noSimp);
+    }
+    form_->simp_heavy->setVisible(!p.noSimp);
+    QRadioButton* classes[] = {form_->heavyness_0, form_->heavyness_1, form_->heavyness_2};
+    if (p.heavyClass >= 0 && p.heavyClass < 3) {
+        const QSignalBlocker quiet(classes[p.heavyClass]);
+        classes[p.heavyClass]->setChecked(true);
+    }
+    const bool included = p.bridgesIncluded();
+    form_->CooldbrigeChange->setVisible(!included);
+    form_->CooldBrigesWarning->setText(included ? "Ovan angivana värde är ett medelvärde inkl. köldbryggor"
+                                                : "Som det är valt nu tillkommer köldbryggor. Se data");
+}
+
+UmItegated* Kon_wall::openBridges() {
+    if (auto* open = findChild<UmItegated*>("UmItegated")) {
+        open->raise();
+        return open;
+    }
+    ThermalBridgeEditor::Services s{overview_.dialogs(), [this](int n) { return overview_.languageText(n); },
+                                    overview_.decimalSign()};
+    auto* w = new UmItegated(*presenter_, std::move(s), this);
+    w->setObjectName("UmItegated");
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::WindowModal);
+    connect(w, &QDialog::finished, this, [this] { refresh(); });
+    w->show();
+    return w;
+}
+
+void Kon_wall::accept() {
+    // A field still being typed in counts as left.
+    if (auto* box = qobject_cast<QLineEdit*>(focusWidget())) emit box->editingFinished();
+    if (presenter_->ok()) QDialog::accept();
+}
+
+}  // namespace kd7

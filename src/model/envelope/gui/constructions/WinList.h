@@ -1,0 +1,43 @@
+#pragma once
+// The window list window ("FÖNSTER - U-värde och solfaktor"), thin over
+// `WindowList`. OK hands the picked type's U-value and solar factor and the
+// ticked facades to the opener and closes; Cancel closes.
+#include "model/envelope/gui/constructions/WindowList.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QListWidget;
+class QPushButton;
+class QScrollBar;
+
+namespace kd7 {
+
+class WinList : public QDialog {
+    Q_OBJECT
+public:
+    using Apply = std::function<void(float u, float g, const std::array<bool, 4>& ticked)>;
+    WinList(WindowList list, std::function<std::string(int)> text, Apply apply, QWidget* parent = nullptr);
+
+    WindowList& presenter() { return list_; }
+    QListWidget* list(int i) const { return lists_[static_cast<std::size_t>(i)]; }
+    QCheckBox* facade(int f) const { return var_[static_cast<std::size_t>(f)]; }
+    QScrollBar* scroll() const { return scroll_; }
+    QPushButton* ok() const { return ok_; }
+    void accept() override;
+
+private:
+    void fill();
+
+    WindowList list_;
+    Apply apply_;
+    std::array<QListWidget*, 3> lists_{};
+    std::array<QCheckBox*, 4> var_{};
+    QScrollBar* scroll_ = nullptr;
+    QPushButton* ok_ = nullptr;
+};
+
+}  // namespace kd7

@@ -1,0 +1,54 @@
+#pragma once
+// The facade specification editor ("Ytbeskrivning"), opened modally by the
+// body editor for one surface. Thin over `FasadeSpecEditor`.
+#include "model/envelope/gui/facades/FasadeSpecEditor.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace kd7 {
+
+class FasadeSpec : public QDialog {
+    Q_OBJECT
+public:
+    // `back(surface, record)` is the body editor's hand back.
+    FasadeSpec(KD7ArchFile& arch, FasadeSpecEditor::Services services, int types, int indexToEdit, int fasadNr,
+               std::function<void(int, int)> back, QWidget* parent = nullptr);
+
+    FasadeSpecEditor& editor() { return editor_; }
+
+private:
+    void showAll();
+    void showParts();
+
+    FasadeSpecEditor editor_;
+    std::function<void(int, int)> back_;
+    bool loading_ = false;
+    bool adding_ = false;
+    QComboBox* list_ = nullptr;
+    QLineEdit* name_ = nullptr;
+    QLineEdit* count_ = nullptr;
+    QListWidget* parts_ = nullptr;
+    QLabel* sum_ = nullptr;
+    QComboBox* constructions_ = nullptr;
+    std::array<QRadioButton*, 4> measure_{}, menuType_{}, tempType_{}, formType_{};
+    QLineEdit* amount_ = nullptr;
+    QPushButton* selOk_ = nullptr;
+    QLineEdit* formFactor_ = nullptr;
+    QLineEdit* temp_ = nullptr;
+    QLineEdit* zone_ = nullptr;
+    QLabel* noData_ = nullptr;
+    QWidget* body_ = nullptr;
+};
+
+}  // namespace kd7

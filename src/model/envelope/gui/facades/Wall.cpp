@@ -1,0 +1,121 @@
+#include "model/envelope/gui/facades/Wall.h"
+
+#include "model/envelope/gui/facades/Element.h"
+
+#include "model/envelope/facadetree/W_Facades.h"
+#include "platform/UserDialogs.h"
+#include "platform/gui/QtDrawingSurface.h"
+#include "ui_Wall.h"
+
+#include <QImage>
+#include <QPixmap>
+
+namespace kd7 {
+
+Wall::Wall(W_Facades& tree, UserDialogs& ui, std::function<std::string(int)> text, QWidget* parent)
+    : QDialog(parent), tree_(tree), ui_(ui), text_(std::move(text)), presenter_(tree), form_(std::make_unique<Ui::Wall>()) {
+    form_->setupUi(this);
+    form_->FasadType_Info_1->hide();
+    connect(form_->FasadSelection_List, &QListWidget::currentRowChanged, this, [this](int i) {
+        if (i < 0) return;
+        presenter_.Select(i);
+        showPart();
+        draw();
+    });
+    for (int k : {0, 1, 3, 4})
+        connect(field(k), &QLineEdit::editingFinished, this, [this, k] {
+            QLineEdit* b = field(k);
+            if (b->text().toStdString() == presenter_.Field(k)) return;
+            if (!presenter_.SetField(k, b->text().toStdString())) {
+                // Told once; the part keeps its value.
+                const std::string head = text_ ? text_(9600) : std::string();
+                b->setText(QString::fromStdString(presenter_.Field(k)));
+                ui_.message((head.empty() || head.front() == '<' ? std::string("Inte ett tal:") : head) + " " +
+                                findChild<QLabel*>(QString("Label1_%1").arg(k))->text().toStdString(),
+                            "KD7", MessageIcon::Warning);
+                return;
+            }
+            draw();
+            showPart();
+        });
+    connect(form_->FasadType_Text, &QLineEdit::textEdited, this, [this] { form_->FasadType_Info_1->show(); });
+    connect(form_->FasadType_Text, &QLineEdit::returnPressed, this, [this] {
+        presenter_.SetName(form_->FasadType_Text->text().toStdString());
+        form_->FasadType_Info_1->hide();
+        fillList();
+    });
+    connect(form_->FasadType_Check, &QCheckBox::clicked, this, [this](bool on) {
+        presenter_.SetUsed(on);
+        fillList();
+    });
+    connect(form_->Add_Command, &QPushButton::clicked, this, [this] {
+        presenter_.Add();
+        draw();
+        fillList();
+    });
+    connect(form_->LeftMove, &QPushButton::clicked, this, [this] {
+        presenter_.LeftMove();
+        draw();
+        fillList();
+    });
+    connect(form_->RightMove, &QPushButton::clicked, this, [this] {
+        presenter_.RightMove();
+        draw();
+        fillList();
+    });
+    // "Egenskaper": the facade element editor over the active part of the working copy.
+    form_->FasadType_Command->setEnabled(true);
+    connect(form_->FasadType_Command, &QPushButton::clicked, this, [this] {
+        auto* e = new Element(presenter_.facade(), presenter_.ActIndex(), materials_, '.', this);
+        e->setObjectName("Element");
+        e->setAttribute(Qt::WA_DeleteOnClose);
+        e->setWindowModality(Qt::WindowModal);
+        connect(e, &QDialog::accepted, this, [this] { showPart(); });
+        e->show();
+    });
+    connect(form_->ok, &QPushButton::clicked, this, [this] { accept(); });
+    connect(form_->Cancel, &QPushButton::clicked, this, [this] { reject(); });
+    // The drawing lays the parts out first, so the boxes show where they are.
+    draw();
+    fillList();
+}
+
+Wall::~Wall() = default;
+
+QLineEdit* Wall::field(int k) const { return findChild<QLineEdit*>(QString("Text1_%1").arg(k)); }
+
+void Wall::fillList() {
+    QListWidget* l = form_->FasadSelection_List;
+    const QSignalBlocker block(l);
+    l->clear();
+    for (const std::string& e : presenter_.Entries()) l->addItem(QString::fromStdString(e));
+    if (presenter_.ActIndex() < l->count()) l->setCurrentRow(presenter_.ActIndex());
+    showPart();
+}
+
+void Wall::showPart() {
+    form_->ActIndex->setText(QString::number(presenter_.ActIndex()));
+    form_->FasadType_Text->setText(QString::fromStdString(presenter_.Name()));
+    form_->FasadType_Check->setChecked(presenter_.Used());
+    for (int k = 0; k <= 4; ++k) field(k)->setText(QString::fromStdString(presenter_.Field(k)));
+}
+
+void Wall::draw() {
+    QImage big(form_->SegmentPlace->minimumSize(), QImage::Format_RGB32);
+    QImage small(form_->SegmentPlace_Small->minimumSize(), QImage::Format_RGB32);
+    big.fill(Qt::white);
+    small.fill(Qt::white);
+    {
+        QtDrawingSurface a(big), b(small);
+        presenter_.facade().DrawWall(a, b, presenter_.ActIndex());
+    }
+    form_->SegmentPlace->setPixmap(QPixmap::fromImage(big));
+    form_->SegmentPlace_Small->setPixmap(QPixmap::fromImage(small));
+}
+
+void Wall::accept() {
+    presenter_.Commit(tree_);
+    QDialog::accept();
+}
+
+}  // namespace kd7

@@ -1,0 +1,70 @@
+#include "model/envelope/gui/facades/Walls.h"
+
+#include "model/envelope/gui/constructions/ConstructionOverview.h"
+#include "model/envelope/gui/facades/WallList.h"
+#include "model/envelope/gui/facades/Wall_Simple.h"
+#include "platform/UserDialogs.h"
+#include "ui_Walls.h"
+
+namespace kd7 {
+
+Walls::Walls(ConstructionOverview& overview, std::function<void()> stored, QWidget* parent)
+    : QDialog(parent), overview_(overview), stored_(std::move(stored)), form_(std::make_unique<Ui::Walls>()) {
+    form_->setupUi(this);
+    // Cancel puts the draft back as the list found it.
+    opened_ = std::make_unique<EnvelopeDraft>(overview_.draft);
+    SyncWallsWithInput(overview_.draft.walls, overview_.draft.building);
+    connect(form_->Facade_List, &QListWidget::currentRowChanged, this, [this](int row) {
+        form_->Facade_Edit->setVisible(row >= 0);
+        form_->Facade_Remove->setVisible(row >= 0);
+    });
+    connect(form_->Facade_Edit, &QPushButton::clicked, this, [this] { editSelected(); });
+    connect(form_->ok, &QPushButton::clicked, this, [this] { accept(); });
+    connect(form_->Cancel, &QPushButton::clicked, this, [this] { reject(); });
+    fill();
+    form_->Facade_List->setCurrentRow(form_->Facade_List->count() - 1);
+}
+
+Walls::~Walls() = default;
+
+void Walls::reject() {
+    // An editor still open goes first, so it cannot write after the restore.
+    if (auto* open = findChild<Wall_Simple*>("Wall_Simple")) open->close();
+    if (opened_) overview_.draft = *opened_;
+    QDialog::reject();
+}
+
+void Walls::fill() {
+    const int row = form_->Facade_List->currentRow();
+    form_->NrOfFacades->setText(QString::number(overview_.draft.walls.NrOfWall()));
+    form_->Facade_List->clear();
+    for (const std::string& e : WallListEntries(overview_.draft.walls))
+        form_->Facade_List->addItem(QString::fromStdString(e));
+    if (row >= 0 && row < form_->Facade_List->count()) form_->Facade_List->setCurrentRow(row);
+}
+
+Wall_Simple* Walls::editSelected() {
+    const int row = form_->Facade_List->currentRow();
+    if (row < 0) return nullptr;
+    selected_ = row + 1;
+    if (!overview_.draft.walls.Wall(selected_).SimpleData) {
+        overview_.dialogs().message(overview_.languageText(9480), "KD7", MessageIcon::Information);
+        return nullptr;
+    }
+    if (auto* open = findChild<Wall_Simple*>("Wall_Simple")) {
+        open->raise();
+        return open;
+    }
+    auto* w = new Wall_Simple(overview_, selected_, this);
+    w->setObjectName("Wall_Simple");
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::WindowModal);
+    connect(w, &QDialog::accepted, this, [this] {
+        fill();
+        if (stored_) stored_();
+    });
+    w->show();
+    return w;
+}
+
+}  // namespace kd7

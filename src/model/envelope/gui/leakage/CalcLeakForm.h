@@ -1,0 +1,44 @@
+#pragma once
+// The leakage from measured values ("Beräkna faktorer efter mätvärden"):
+// two measured air change rates, each at its outdoor and indoor
+// temperature, fitted to the overview's leakage model (`FitLeakage`), with
+// the verdict and the graph. OK hands L and L20 to the construction
+// overview's leakage fields (`figures`); nothing reaches the project before
+// the overview's own OK.
+#include "model/envelope/gui/constructions/ConstructionOverview.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace Ui {
+class CalcLeakForm;
+}
+
+namespace kd7 {
+
+class CalcLeakForm : public QDialog {
+    Q_OBJECT
+public:
+    CalcLeakForm(std::function<std::string(int)> text, char decimalSign, QWidget* parent = nullptr);
+    ~CalcLeakForm() override;
+
+    // The fit of what the fields hold; nothing where it is undefined.
+    const std::optional<LeakageFit>& fit() const { return fit_; }
+    // L and L20 as the overview's fields take them.
+    std::pair<std::string, std::string> figures() const;
+
+private:
+    void compute();
+
+    std::unique_ptr<Ui::CalcLeakForm> form_;
+    std::function<std::string(int)> text_;
+    char sign_;
+    std::optional<LeakageFit> fit_;
+};
+
+}  // namespace kd7

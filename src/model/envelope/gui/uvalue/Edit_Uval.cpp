@@ -1,0 +1,147 @@
+#include "model/envelope/gui/uvalue/Edit_Uval.h"
+
+#include "ui_Edit_Uval.h"
+
+#include "platform/UserDialogs.h"
+#include "print/gui/PdfPrint.h"
+#include "settings/ProgramSettings.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace kd7 {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+Edit_Uval::Edit_Uval(Material& library, MaterialTableEditor::Services services,
+                     std::function<void(const MaterialRenumbering&)> written, QWidget* parent)
+    : QDialog(parent), presenter_(std::make_unique<MaterialTableEditor>(library, std::move(services))),
+      form_(std::make_unique<Ui::Edit_Uval>()), written_(std::move(written)) {
+    form_->setupUi(this);
+    connect(form_->lmaterial, &QListWidget::currentRowChanged, this, [this](int r) {
+        if (showing_ || r < 0) return;
+        presenter_->select(r);
+        showRow();
+    });
+    connect(form_->namnet, &QLineEdit::textEdited, this, [this](const QString& t) {
+        presenter_->setName(t.toStdString());
+        if (QListWidgetItem* i = form_->lmaterial->item(presenter_->selected)) i->setText(t);
+    });
+    connect(form_->egenskap, &QLineEdit::textEdited, this,
+            [this](const QString& t) { presenter_->setValue(t.toStdString()); });
+    connect(form_->Tjocklek, &QLineEdit::textEdited, this,
+            [this](const QString& t) { presenter_->setThickness(t.toStdString()); });
+    QRadioButton* kinds[] = {form_->typ_0, form_->typ_1, form_->typ_2};
+    for (int k = 0; k < 3; ++k)
+        connect(kinds[k], &QRadioButton::clicked, this, [this, k] {
+            presenter_->setKind(k);
+            layOut(k);
+        });
+    connect(form_->Edit, &QPushButton::clicked, this, [this] { unlock(true); });
+    connect(form_->Addera, &QPushButton::clicked, this, [this] {
+        if (!presenter_->add()) return;
+        fillList();
+        showRow();
+        unlock(true);
+        form_->namnet->setFocus();
+    });
+    connect(form_->takeaway, &QPushButton::clicked, this, [this] {
+        presenter_->verifyDelete = form_->vb->isChecked();
+        if (!presenter_->remove()) return;
+        fillList();
+        showRow();
+    });
+    connect(form_->Sortk, &QPushButton::clicked, this, [this] {
+        presenter_->sort();
+        fillList();
+        showRow();
+    });
+    connect(form_->ater, &QPushButton::clicked, this, [this] {
+        if (!presenter_->restore()) return;
+        fillList();
+        showRow();
+    });
+    print_ = form_->skriv;
+    connect(print_, &QPushButton::clicked, this, [this] {
+        if (!printSettings_) return;
+        ChoosePdfAndPrint(*printSettings_, presenter_->services().ui, "Materialtabell.pdf", "KD7 Materialtabell",
+                          [this](Printing& e) { presenter_->PrintTable(e, printForm_); });
+    });
+    connect(form_->ok_k, &QPushButton::clicked, this, [this] { accept(); });
+    connect(form_->cancel_k, &QPushButton::clicked, this, [this] { reject(); });
+    fillList();
+    showRow();
+}
+
+Edit_Uval::~Edit_Uval() = default;
+
+void Edit_Uval::fillList() {
+    showing_ = true;
+    form_->lmaterial->clear();
+    for (const MaterialTableEditor::Row& r : presenter_->rows) form_->lmaterial->addItem(Q(r.name));
+    form_->lmaterial->setCurrentRow(presenter_->selected);
+    showing_ = false;
+}
+
+void Edit_Uval::showRow() {
+    const MaterialTableEditor& p = *presenter_;
+    const int r = p.selected;
+    const bool any = r >= 0 && r < static_cast<int>(p.rows.size());
+    showing_ = true;
+    form_->lmaterial->setCurrentRow(r);
+    showing_ = false;
+    form_->nr->setText(any ? QString::number(r) : QString());
+    form_->namnet->setText(any ? Q(p.rows[static_cast<std::size_t>(r)].name) : QString());
+    form_->egenskap->setText(any ? Q(p.valueText(r)) : QString());
+    form_->Tjocklek->setText(any ? Q(p.thicknessText(r)) : QString());
+    unlock(false);
+    form_->takeaway->setEnabled(any);
+    form_->Edit->setEnabled(any);
+    layOut(any ? p.rows[static_cast<std::size_t>(r)].kind : 0);
+}
+
+void Edit_Uval::unlock(bool on) {
+    for (QWidget* w : {static_cast<QWidget*>(form_->nr), static_cast<QWidget*>(form_->namnet),
+                       static_cast<QWidget*>(form_->egenskap), static_cast<QWidget*>(form_->Tjocklek),
+                       static_cast<QWidget*>(form_->typ_0), static_cast<QWidget*>(form_->typ_1),
+                       static_cast<QWidget*>(form_->typ_2)})
+        w->setEnabled(on);
+}
+
+void Edit_Uval::layOut(int kind) {
+    // The value is a conductivity, nothing for an air gap, a resistance; a resistance has no thickness.
+    QRadioButton* kinds[] = {form_->typ_0, form_->typ_1, form_->typ_2};
+    kinds[kind == 0 || kind == 1 ? kind : 2]->setChecked(true);
+    form_->komentersrad_4->setText(kind == 0 ? "Lamdavärde [W/m,K]" : kind == 1 ? "" : "Värmemotstånd [m²K/W]");
+    form_->egenskap->setVisible(kind != 1);
+    form_->Tjocklek->setVisible(kind != 2 && kind >= 0);
+    form_->komentersrad_5->setVisible(kind != 2 && kind >= 0);
+}
+
+void Edit_Uval::SetPrintout(ProgramSettings& settings, PageFormSources form) {
+    printSettings_ = &settings;
+    printForm_ = std::move(form);
+    print_->setEnabled(true);
+}
+
+std::string Edit_Uval::printTable(const std::filesystem::path& file) {
+    if (!printSettings_) return "no printout";
+    return PrintToPdf(*printSettings_, presenter_->services().ui, file, "KD7 Materialtabell",
+                      [this](Printing& e) { presenter_->PrintTable(e, printForm_); });
+}
+
+void Edit_Uval::accept() {
+    const MaterialRenumbering r = presenter_->writeBack();
+    if (written_) written_(r);
+    QDialog::accept();
+}
+
+}  // namespace kd7

@@ -1,0 +1,44 @@
+#include "model/envelope/sketch/SketchFile.h"
+
+#include "model/envelope/records/FasadeData.h"
+#include "model/envelope/sketch/KD7ArchFile.h"
+#include "platform/AtomicFile.h"
+#include "platform/UserDialogs.h"
+
+#include <exception>
+
+namespace kd7 {
+
+Bytes SketchFileBytes(KD7ArchFile& arch) {
+    BinaryWriter w;
+    arch.Fileing(w, kSketchFileVersion);
+    return w.take();
+}
+
+void WriteSketchFile(const std::filesystem::path& file, KD7ArchFile& arch) {
+    WriteFileAtomic(file, SketchFileBytes(arch));
+}
+
+bool ReadSketchFile(const Bytes& data, KD7ArchFile& arch, UserDialogs& ui) {
+    // A copy keeps the building's record maker and limits; the building
+    // itself is replaced only by a whole section.
+    KD7ArchFile read(arch);
+    BinaryReader r(data);
+    if (read.Fileing(r, kSketchFileVersion, ui) != KD7ArchFile::FileOk) return false;
+    arch = read;
+    BindFasadeData(arch, ui);
+    return true;
+}
+
+bool LoadSketchFile(const std::filesystem::path& file, KD7ArchFile& arch, UserDialogs& ui) {
+    Bytes data;
+    try {
+        // A sketch is a few kilobytes; anything far larger is not one.
+        data = ReadFileBytes(file, 64u << 20);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return ReadSketchFile(data, arch, ui);
+}
+
+}  // namespace kd7

@@ -1,0 +1,56 @@
+#include "model/ventilation/gui/airing/FonsteroppningarForm.h"
+
+#include "ui_FonsteroppningarForm.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace kd7 {
+
+FonsteroppningarForm::FonsteroppningarForm(const WindowAiring& stored, WindowAiringDialog::Services s, Store store,
+                                           QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::FonsteroppningarForm>()), stored_(stored), dialog_(stored, s),
+      store_(std::move(store)) {
+    ui_->setupUi(this);
+    setObjectName("FonsteroppningarForm");
+    if (s.text) {
+        const std::string explain = s.text(1156);
+        if (!explain.empty() && explain.front() != '<') ui_->Explain->setText(QString::fromStdString(explain));
+    }
+    ui_->Explain->setWordWrap(true);
+    ui_->TempHigh->setText(QString::fromStdString(dialog_.TempHigh));
+    ui_->TempLow->setText(QString::fromStdString(dialog_.TempLow));
+    QLineEdit* boxes[] = {ui_->fod_0, ui_->fod_1, ui_->fod_2, ui_->fod_3};
+    for (std::size_t i = 0; i < 4; ++i) boxes[i]->setText(QString::fromStdString(dialog_.Opening[i]));
+    (dialog_.Mode == 1 ? ui_->tmode_1 : ui_->tmode_0)->setChecked(true);
+    connect(ui_->TempLow, &QLineEdit::textChanged, this, [this] { show_(); });
+    connect(ui_->ok, &QPushButton::clicked, this, [this] {
+        read();
+        WindowAiring next = stored_;
+        bool refused = false;
+        const bool changed = dialog_.Commit(next, refused);
+        if (refused) return;
+        if (changed && store_) store_(next);
+        accept();
+    });
+    connect(ui_->avbryt, &QPushButton::clicked, this, &QDialog::reject);
+    show_();
+}
+
+FonsteroppningarForm::~FonsteroppningarForm() = default;
+
+void FonsteroppningarForm::read() {
+    dialog_.TempHigh = ui_->TempHigh->text().toStdString();
+    dialog_.TempLow = ui_->TempLow->text().toStdString();
+    QLineEdit* boxes[] = {ui_->fod_0, ui_->fod_1, ui_->fod_2, ui_->fod_3};
+    for (std::size_t i = 0; i < 4; ++i) dialog_.Opening[i] = boxes[i]->text().toStdString();
+    dialog_.Mode = ui_->tmode_1->isChecked() ? 1 : 0;
+}
+
+void FonsteroppningarForm::show_() {
+    dialog_.TempLow = ui_->TempLow->text().toStdString();
+    ui_->tmode_1->setText(QString::fromStdString(dialog_.ModeCaption()));
+}
+
+}  // namespace kd7

@@ -1,0 +1,80 @@
+#include "model/ventilation/gui/calculators/IndoorTempTable.h"
+
+#include "base/FormatPattern.h"
+#include "base/NumberFormats.h"
+#include "model/ventilation/gui/calculators/PressureTestDialog.h"
+#include "platform/UserDialogs.h"
+
+#include <optional>
+
+namespace kd7 {
+
+namespace {
+constexpr float kNoLimit = 999;
+}
+
+float& IndoorTempTable::Limit(VentilationState& v, int i) {
+    const int u = i % 4 < 2 ? 1 : 2, p = i % 2 + 1;
+    switch (i / 4) {
+        case 0: return v.Lv_MinTillatenTemp(u, p);
+        case 1: return v.Lv_MaxTillatenTemp(u, p);
+        default: return v.Lv_BörTemp(u, p);
+    }
+}
+float IndoorTempTable::Limit(const VentilationState& v, int i) { return Limit(const_cast<VentilationState&>(v), i); }
+
+IndoorTempTable::IndoorTempTable(const VentilationState& v, char decimalSign)
+    : split_(v.HVACDAY != 0), decimalSign_(decimalSign) {
+    for (int i = 0; i < 12; ++i) {
+        opened_[static_cast<std::size_t>(i)] = Limit(v, i);
+        Value[static_cast<std::size_t>(i)] = FieldNumber(Limit(v, i), kTemperatureDecimals, decimalSign);
+        shown_[static_cast<std::size_t>(i)] = Value[static_cast<std::size_t>(i)];
+    }
+}
+
+bool IndoorTempTable::BoxShown(int i) const {
+    if (!split_ && i % 4 >= 2) return false;
+    return i < 4 || opened_[static_cast<std::size_t>(i)] != kNoLimit;
+}
+
+bool IndoorTempTable::RowShown(int row) const {
+    if (row == 0) return true;
+    for (int k = 0; k < 4; ++k)
+        if (opened_[static_cast<std::size_t>(row * 4 + k)] != kNoLimit) return true;
+    return false;
+}
+
+bool IndoorTempTable::Commit(VentilationState& v, UserDialogs* ui) const {
+    std::array<float, 12> values{};
+    for (int i = 0; i < 12; ++i) {
+        // A box left as it opened keeps the stored value, not its rounded text.
+        if (Value[static_cast<std::size_t>(i)] == shown_[static_cast<std::size_t>(i)]) {
+            values[static_cast<std::size_t>(i)] = opened_[static_cast<std::size_t>(i)];
+            continue;
+        }
+        const auto n = PressureTestNumber(Value[static_cast<std::size_t>(i)]);
+        if (!n) {
+            if (ui) ui->message("\"" + Value[static_cast<std::size_t>(i)] + "\" är inget tal.", "Temperaturer på inneklimat",
+                                MessageIcon::Warning);
+            return false;
+        }
+        values[static_cast<std::size_t>(i)] = static_cast<float>(*n);
+    }
+    // A lowest allowed temperature above the highest of the same day part
+    // leaves no temperature the calculation could keep.
+    for (int k = 0; k < 4; ++k) {
+        const float low = values[static_cast<std::size_t>(k)], high = values[static_cast<std::size_t>(4 + k)];
+        if (high != kNoLimit && low > high) {
+            if (ui)
+                ui->message("Lägsta tillåtna temperatur (" + FieldNumber(low, kTemperatureDecimals, decimalSign_) +
+                                " °C) är högre än högsta tillåtna temperatur (" +
+                                FieldNumber(high, kTemperatureDecimals, decimalSign_) + " °C).",
+                            "Temperaturer på inneklimat", MessageIcon::Warning);
+            return false;
+        }
+    }
+    for (int i = 0; i < 12; ++i) Limit(v, i) = values[static_cast<std::size_t>(i)];
+    return true;
+}
+
+}  // namespace kd7

@@ -1,0 +1,147 @@
+#include "model/ventilation/gui/overview/ControlledArea.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kd7 {
+
+ControlledArea::ControlledArea(ExternalBuildingPart& part, ControlledAreaEditor::Services services, QWidget* parent)
+    : QDialog(parent), editor_(part, std::move(services)) {
+    setObjectName("ControlledArea");
+    setWindowTitle("Controlled area");
+    auto* main = new QVBoxLayout(this);
+
+    auto* envelope = new QGroupBox(this);
+    auto* eg = new QGridLayout(envelope);
+    const char* cols[7] = {"Roof", "South", "East", "West", "North", "Ground", "To building"};
+    const char* rows[6] = {"Area", "U-Value", "Glas part", "Shade sommer", "Shade winter", "temp"};
+    for (int c = 0; c < 7; ++c) eg->addWidget(new QLabel(cols[c], envelope), 0, c + 1);
+    for (int r = 0; r < 6; ++r) {
+        eg->addWidget(new QLabel(rows[r], envelope), r + 1, 0);
+        for (int c = 0; c < 7; ++c) {
+            const std::string name = ControlledAreaEditor::SurfaceFields()[static_cast<std::size_t>(r)];
+            auto* box = new QLineEdit(envelope);
+            box->setObjectName(QString("%1_%2").arg(QString::fromStdString(name)).arg(c));
+            box->setMaximumWidth(80);
+            eg->addWidget(box, r + 1, c + 1);
+            boxes_[{name, c}] = box;
+            connect(box, &QLineEdit::textEdited, this, [this, name, c](const QString& t) {
+                editor_.SetText(name, c, t.toStdString());
+            });
+        }
+    }
+    for (int c = 0; c < 7; ++c) {
+        auto* buttons = new QHBoxLayout;
+        if (c <= 4) {
+            auto* copy = new QPushButton("Copy", envelope);
+            copy->setObjectName(QString("COPY_%1").arg(c));
+            connect(copy, &QPushButton::clicked, this, [this, c] { editor_.Copy(c); });
+            buttons->addWidget(copy);
+        }
+        if (c <= 5) {
+            auto* set = new QPushButton("Set", envelope);
+            set->setObjectName(QString("Set_%1").arg(c));
+            connect(set, &QPushButton::clicked, this, [this, c] {
+                editor_.Set(c);
+                showAll();
+            });
+            auto* zero = new QPushButton("Zero", envelope);
+            zero->setObjectName(QString("Zero_%1").arg(c));
+            connect(zero, &QPushButton::clicked, this, [this, c] {
+                editor_.Zero(c);
+                showAll();
+            });
+            buttons->addWidget(set);
+            buttons->addWidget(zero);
+        }
+        eg->addLayout(buttons, 7, c + 1);
+    }
+    main->addWidget(envelope);
+
+    auto* periods = new QGroupBox(this);
+    auto* pg = new QGridLayout(periods);
+    const char* heads[4] = {"Day summer", "Night summer", "Day winter", "Night winter"};
+    for (int k = 0; k < 4; ++k) {
+        pg->addWidget(new QLabel(heads[k], periods), 0, k + 1);
+        visil_[static_cast<std::size_t>(k)] = new QCheckBox("enabled", periods);
+        visil_[static_cast<std::size_t>(k)]->setObjectName(QString("Visil_%1").arg(k));
+        pg->addWidget(visil_[static_cast<std::size_t>(k)], 1, k + 1);
+        if (k == 0) visil_[0]->setEnabled(false);
+        connect(visil_[static_cast<std::size_t>(k)], &QCheckBox::clicked, this, [this, k](bool on) {
+            editor_.SetVisil(k, on);
+            showAll();
+        });
+    }
+    const char* periodLabels[9] = {"Lowest accepteby temp", "Highest accepteby temp", "internal load people",
+                                   "internal load light/person", "AirCooling", "start of aircooling",
+                                   "stop of aircooling", "FlowTemp", "Flow from building"};
+    for (int r = 0; r < 9; ++r) {
+        pg->addWidget(new QLabel(periodLabels[r], periods), r + 2, 0);
+        const std::string name = ControlledAreaEditor::PeriodFields()[static_cast<std::size_t>(r)];
+        for (int k = 0; k < 4; ++k) {
+            auto* box = new QLineEdit(periods);
+            box->setObjectName(QString("%1_%2").arg(QString::fromStdString(name)).arg(k));
+            box->setMaximumWidth(80);
+            pg->addWidget(box, r + 2, k + 1);
+            boxes_[{name, k}] = box;
+            connect(box, &QLineEdit::textEdited, this, [this, name, k](const QString& t) {
+                editor_.SetText(name, k, t.toStdString());
+                showAll();
+            });
+        }
+    }
+    main->addWidget(periods);
+
+    auto* bottom = new QHBoxLayout;
+    buildingTemp_ = new QCheckBox("Use buildingtemp", this);
+    buildingTemp_->setObjectName("BuildingtempLoc");
+    flowTemp_ = new QCheckBox("Use return temp", this);
+    flowTemp_->setObjectName("FlowTempLoc");
+    connect(buildingTemp_, &QCheckBox::clicked, this, [this](bool on) {
+        editor_.SetCheck("BuildingtempLoc", on);
+        showAll();
+    });
+    connect(flowTemp_, &QCheckBox::clicked, this, [this](bool on) {
+        editor_.SetCheck("FlowTempLoc", on);
+        showAll();
+    });
+    // The power diagram needs the climate classes of a run; not drawn here.
+    auto* draw = new QPushButton("Draw", this);
+    draw->setObjectName("DrawEffekts");
+    draw->setEnabled(false);
+    auto* ok = new QPushButton("ok", this);
+    ok->setObjectName("ok");
+    auto* cancel = new QPushButton("Cancel", this);
+    cancel->setObjectName("Cancel");
+    bottom->addWidget(buildingTemp_);
+    bottom->addWidget(flowTemp_);
+    bottom->addStretch();
+    bottom->addWidget(draw);
+    bottom->addWidget(ok);
+    bottom->addWidget(cancel);
+    main->addLayout(bottom);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        if (editor_.Ok()) accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+    showAll();
+}
+
+void ControlledArea::showAll() {
+    for (auto& [key, box] : boxes_) {
+        const QString t = QString::fromStdString(editor_.Text(key.first, key.second));
+        if (box->text() != t) box->setText(t);
+        box->setEnabled(editor_.Available(key.first, key.second));
+    }
+    for (int k = 0; k < 4; ++k) visil_[static_cast<std::size_t>(k)]->setChecked(editor_.Visil(k));
+    buildingTemp_->setChecked(editor_.Check("BuildingtempLoc"));
+    flowTemp_->setChecked(editor_.Check("FlowTempLoc"));
+}
+
+}  // namespace kd7

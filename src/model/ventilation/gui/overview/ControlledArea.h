@@ -1,0 +1,33 @@
+#pragma once
+// The controlled-area grid ("Controlled area"): the adjoining building
+// part's envelope per orientation and its limits, loads and flows per
+// season and time of day. Thin over `ControlledAreaEditor`.
+#include "model/ventilation/gui/overview/ControlledAreaEditor.h"
+
+#include <QDialog>
+
+#include <map>
+
+class QCheckBox;
+class QLineEdit;
+
+namespace kd7 {
+
+class ControlledArea : public QDialog {
+    Q_OBJECT
+public:
+    ControlledArea(ExternalBuildingPart& part, ControlledAreaEditor::Services services, QWidget* parent = nullptr);
+
+    ControlledAreaEditor& editor() { return editor_; }
+
+private:
+    void showAll();
+
+    ControlledAreaEditor editor_;
+    std::map<std::pair<std::string, int>, QLineEdit*> boxes_;
+    std::array<QCheckBox*, 4> visil_{};
+    QCheckBox* buildingTemp_ = nullptr;
+    QCheckBox* flowTemp_ = nullptr;
+};
+
+}  // namespace kd7

@@ -1,0 +1,218 @@
+#include "model/ventilation/gui/system/SfpDesignWindow.h"
+
+#include "model/ventilation/gui/views/PaintedPlot.h"
+
+#include "model/ventilation/AirFlowUnits.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace kd7 {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+
+}  // namespace
+
+SfpDesignWindow::SfpDesignWindow(SfpDesignEditor::Inputs in, UserDialogs& ui, std::string percentWord,
+                                 std::function<void(const SfpDesignEditor::Result&)> store, QWidget* parent)
+    : QDialog(parent), e_(std::move(in), ui), store_(std::move(store)) {
+    setObjectName("V_CAV_SFP_12");
+    setWindowTitle("SFP");
+    auto* g = new QGridLayout(this);
+    auto line = [this](const char* name, const std::string& text) {
+        auto* b = new QLineEdit(Q(text), this);
+        b->setObjectName(name);
+        connect(b, &QLineEdit::textEdited, this, [this] {
+            read();
+            redraw();
+        });
+        return b;
+    };
+    auto units = [this, &percentWord](const char* name, int index) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(name);
+        for (int s = 0; s < kAirFlowUnitCount; ++s) c->addItem(Q(AirFlowUnitText(s, percentWord)));
+        c->setCurrentIndex(index);
+        connect(c, qOverload<int>(&QComboBox::activated), this, [this] {
+            read();
+            redraw();
+        });
+        return c;
+    };
+    dimFlow_ = line("DimFlow_", e_.dimFlow);
+    dimSort_ = units("DimFlowSort", e_.dimSort);
+    dimSfp_ = line("DimSFP_", e_.dimSfp);
+    breakSfp_ = line("BreakSFP_", e_.breakSfp);
+    breakFlow_ = line("BreakFlow_", e_.breakFlow);
+    breakSort_ = units("BreakFlowSort", 0);
+    testFlow_ = line("TestFlöde", "");
+    testSort_ = units("TestFlödeSort", 0);
+    mode_ = new QComboBox(this);
+    mode_->setObjectName("SelectSFPMode");
+    for (const char* t : SfpDesignEditor::kModeTexts) mode_->addItem(QString::fromUtf8(t));
+    mode_->setCurrentIndex(e_.mode());
+    connect(mode_, qOverload<int>(&QComboBox::activated), this, [this](int m) {
+        read();
+        e_.SetMode(m);
+        breakSfp_->setText(Q(e_.breakSfp));
+        showMode();
+        redraw();
+    });
+    freq_ = new QCheckBox("Varvtalsstyrning fläkt", this);
+    freq_->setObjectName("FreqContr");
+    freq_->setChecked(e_.freqContr);
+    connect(freq_, &QCheckBox::clicked, this, [this] {
+        read();
+        redraw();
+    });
+    breakSfpLabel_ = new QLabel(this);
+    breakFlowLabel_ = new QLabel("Vid flöde", this);
+    breakInfo_ = new QLabel(this);
+    breakInfo_->setObjectName("Flowinfo_0");
+    testInfo_ = new QLabel(this);
+    testInfo_->setObjectName("Flowinfo_1");
+    result_ = new QLabel(this);
+    result_->setObjectName("TestResultat");
+    desc0_ = new QLabel(this);
+    desc0_->setObjectName("Desc_0");
+    desc1_ = new QLabel(this);
+    desc1_->setObjectName("Desc_1");
+    auto* help = new QLabel(QString::fromUtf8(SfpDesignEditor::kAdvice).replace('\r', '\n'), this);
+    help->setObjectName("HelpText");
+    help->setWordWrap(true);
+
+    int row = 0;
+    g->addWidget(new QLabel("Dimensionerande flöde", this), row, 0);
+    g->addWidget(dimFlow_, row, 1);
+    g->addWidget(dimSort_, row++, 2);
+    g->addWidget(new QLabel("Aktuell SFP vid dimensionerande flöde [kW/(m³/s)]", this), row, 0);
+    g->addWidget(dimSfp_, row++, 1);
+    g->addWidget(new QLabel("SFP's variation med avseende på luftflödet", this), row, 0);
+    g->addWidget(mode_, row++, 1, 1, 2);
+    g->addWidget(freq_, row++, 0);
+    g->addWidget(breakSfpLabel_, row, 0);
+    g->addWidget(breakSfp_, row++, 1);
+    g->addWidget(breakFlowLabel_, row, 0);
+    g->addWidget(breakFlow_, row, 1);
+    g->addWidget(breakSort_, row, 2);
+    g->addWidget(breakInfo_, row++, 3);
+    g->addWidget(desc0_, row++, 0, 1, 4);
+    g->addWidget(desc1_, row++, 0, 1, 4);
+    plot_ = new PaintedPlot([this](QWidget& w) { paintDiagram(w); }, QSize(360, 220), this);
+    plot_->setObjectName("SFPGraph");
+    g->addWidget(plot_, row++, 0, 1, 4);
+    g->addWidget(new QLabel("Prova SFP för ett visst flöde: Flöde", this), row, 0);
+    g->addWidget(testFlow_, row, 1);
+    g->addWidget(testSort_, row, 2);
+    g->addWidget(testInfo_, row++, 3);
+    g->addWidget(result_, row++, 0, 1, 4);
+    g->addWidget(help, row++, 0, 1, 4);
+    const char* buttons[4][2] = {{"ok", "OK"}, {"SaveTest_0", "Lägg in SFP"}, {"SaveTest_1", "Lägg in flöde och SFP"},
+                                 {"Cancel", "Avbryt"}};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(buttons[i][1]), this);
+        b->setObjectName(buttons[i][0]);
+        b->setAutoDefault(false);
+        g->addWidget(b, row, i);
+        if (i < 3) connect(b, &QPushButton::clicked, this, [this, i] { this->store(i); });
+        else connect(b, &QPushButton::clicked, this, [this] { reject(); });
+    }
+    older_ = new QPushButton("Äldre menyn", this);
+    older_->setObjectName("Old");
+    older_->setAutoDefault(false);
+    older_->setEnabled(false);
+    g->addWidget(older_, row + 1, 0);
+    showMode();
+    redraw();
+}
+
+void SfpDesignWindow::SetOpenOlder(std::function<void()> open) {
+    older_->setEnabled(static_cast<bool>(open));
+    if (open) connect(older_, &QPushButton::clicked, this, [open = std::move(open)] { open(); });
+}
+
+void SfpDesignWindow::read() {
+    e_.dimFlow = dimFlow_->text().toStdString();
+    e_.dimSort = dimSort_->currentIndex();
+    e_.dimSfp = dimSfp_->text().toStdString();
+    e_.breakSfp = breakSfp_->text().toStdString();
+    e_.breakFlow = breakFlow_->text().toStdString();
+    e_.breakSort = breakSort_->currentIndex();
+    e_.testFlow = testFlow_->text().toStdString();
+    e_.testSort = testSort_->currentIndex();
+    e_.freqContr = freq_->isChecked();
+}
+
+void SfpDesignWindow::showMode() {
+    freq_->setVisible(e_.freqShown());
+    freq_->setChecked(e_.freqContr);
+    for (QWidget* w : {static_cast<QWidget*>(breakSfpLabel_), static_cast<QWidget*>(breakSfp_)})
+        w->setVisible(e_.breakSfpShown());
+    breakSfpLabel_->setText(Q(e_.breakSfpCaption() + " [kW/(m³/s)]"));
+    for (QWidget* w : {static_cast<QWidget*>(breakFlowLabel_), static_cast<QWidget*>(breakFlow_),
+                       static_cast<QWidget*>(breakSort_), static_cast<QWidget*>(breakInfo_)})
+        w->setVisible(e_.breakFlowShown());
+}
+
+void SfpDesignWindow::redraw() {
+    breakInfo_->setText(QString::number(e_.breakFlowValue(), 'f', 2) + " l/s m²");
+    testInfo_->setText(QString::number(e_.testFlowValue(), 'f', 2) + " l/s m²");
+    d_ = e_.Diagram();
+    result_->setText(Q(e_.TestText()));
+    desc0_->setText(Q(d_.desc0));
+    desc1_->setText(Q(d_.desc1));
+    plot_->setVisible(d_.shown);
+    plot_->update();
+}
+
+void SfpDesignWindow::paintDiagram(QWidget& w) const {
+    QPainter p(&w);
+    p.fillRect(w.rect(), Qt::white);
+    if (!d_.shown || !(d_.flow.end > 0) || !(d_.sfp.end > 0)) return;
+    const double X = d_.flow.end, Y = d_.sfp.end;
+    auto px = [&](double x) { return (x + 0.1 * X) / (1.2 * X) * w.width(); };
+    auto py = [&](double y) { return (1.1 * Y - y) / (1.2 * Y) * w.height(); };
+    p.setPen(QColor(0xF8, 0xF8, 0xF8));
+    for (double x = 0; x <= X + d_.flow.grid / 10; x += d_.flow.grid) p.drawLine(QPointF(px(x), py(Y)), QPointF(px(x), py(0)));
+    for (double y = 0; y <= Y + d_.sfp.grid / 10; y += d_.sfp.grid) p.drawLine(QPointF(px(X), py(y)), QPointF(px(0), py(y)));
+    p.setPen(QColor(0xE0, 0xE0, 0xE0));
+    for (double x = 0; x <= X + d_.flow.label / 10; x += d_.flow.label) {
+        p.drawLine(QPointF(px(x), py(Y)), QPointF(px(x), py(-0.01 * Y)));
+        p.drawText(QPointF(px(x) - 8, py(0) + 14), QString::number(x, 'f', 1));
+    }
+    for (double y = 0; y <= Y + d_.sfp.label / 10; y += d_.sfp.label) {
+        p.drawLine(QPointF(px(X), py(y)), QPointF(px(-0.01 * X), py(y)));
+        p.drawText(QPointF(2, py(y) + 4), QString::number(y, 'f', 1));
+    }
+    p.setPen(Qt::black);
+    p.drawText(QPointF(px(0.05 * X), py(1.05 * Y)), "[kW/(m³/s)]");
+    p.drawText(QPointF(px(0.75 * X), py(0.05 * Y)), "[l/s.m2)]");
+    for (std::size_t i = 1; i < d_.curve.size(); ++i)
+        p.drawLine(QPointF(px(d_.curve[i - 1].first), py(d_.curve[i - 1].second)),
+                   QPointF(px(d_.curve[i].first), py(d_.curve[i].second)));
+    if (d_.test) {
+        p.setPen(Qt::red);
+        const double tq = d_.testFlow, ts = d_.testSfp;
+        p.drawLine(QPointF(px(0), py(ts)), QPointF(px(X), py(ts)));
+        p.drawLine(QPointF(px(tq), py(0)), QPointF(px(tq), py(Y)));
+    }
+}
+
+void SfpDesignWindow::store(int kind) {
+    read();
+    const SfpDesignEditor::Result r = e_.Store(kind);
+    if (store_) store_(r);
+    accept();
+}
+
+}  // namespace kd7

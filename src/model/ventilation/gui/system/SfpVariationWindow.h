@@ -1,0 +1,44 @@
+#pragma once
+// "SFP" (`V_CAV_SFP`): the older SFP variation editor over
+// SfpVariationEditor, opened by the newer editor's "Äldre menyn". OK and the
+// two "Lägg in" buttons hand the result to the system editor and close;
+// Cancel hands nothing.
+#include "model/ventilation/gui/system/SfpVariationEditor.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace kd7 {
+
+class SfpVariationWindow : public QDialog {
+    Q_OBJECT
+public:
+    SfpVariationWindow(SfpDesignEditor::Inputs in, UserDialogs& ui, std::string percentWord,
+                       std::function<void(const SfpDesignEditor::Result&)> store, QWidget* parent = nullptr);
+    const SfpVariationEditor& editor() const { return e_; }
+    const SfpVariationDiagram& diagram() const { return d_; }
+
+private:
+    void read();
+    void showMode();
+    void redraw();
+    void paintDiagram(QWidget& w) const;
+    void store(int kind);
+
+    SfpVariationEditor e_;
+    std::function<void(const SfpDesignEditor::Result&)> store_;
+    SfpVariationDiagram d_;
+    QLineEdit *limit_, *low_, *test_;
+    QComboBox *lowSort_, *testSort_, *mode_;
+    QCheckBox* freq_;
+    QLabel *limitLabel_, *lowLabel_, *lowInfo_, *testInfo_, *result_, *desc0_, *desc1_;
+    QWidget* plot_ = nullptr;
+};
+
+}  // namespace kd7

@@ -1,0 +1,196 @@
+#include "model/ventilation/gui/system/SystemTypeWindow.h"
+
+#include "model/ventilation/gui/system/FanScheduleDraft.h"
+#include "model/ventilation/gui/system/SystemEditorWindow.h"
+#include "platform/gui/FormControls.h"
+#include "ui_SystemTypeWindow.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace kd7 {
+
+namespace {
+
+constexpr int kTempBoxes[6] = {kLowestDay, kHighestDay, kSetpointDay, kLowestNight, kHighestNight, kSetpointNight};
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+SystemTypeWindow::SystemTypeWindow(VentilationState& project, BuildingInput& building,
+                                   ClimateSystemEditor::Services services, const TextTable* texts,
+                                   std::function<void()> openUnitList, QWidget* parent)
+    : QDialog(parent),
+      editor_(std::make_unique<ClimateSystemEditor>(project, building, std::move(services))),
+      ui_(std::make_unique<Ui::SystemTypeWindow>()),
+      texts_(texts) {
+    ui_->setupUi(this);
+    // No step of the run reads the extra cooling: it is kept with the
+    // project for the user's own record, and said to be so.
+    auto* auxInfo = new QLabel(QString::fromUtf8("Upplysning: extra kyla sparas med projektet men "
+                                                 "påverkar inte beräkningen"),
+                               ui_->komframe);
+    auxInfo->setObjectName("AuxCool_Info");
+    auxInfo->setWordWrap(true);
+    ui_->komLayout->addWidget(auxInfo, 5, 0, 1, 4);
+    kinds_ = ControlArray<QRadioButton, 6>(*this, "SYSTEMVAL");
+    for (int k : kTempBoxes) temps_[k] = Control<QLineEdit>(*this, QString("tvarde_%1").arg(k));
+
+    for (int i = 0; i < 6; ++i)
+        connect(kinds_[i], &QRadioButton::clicked, this, [this, i] {
+            editor_->ChooseKind(i);
+            Fill();
+        });
+    connect(ui_->workholi, &QCheckBox::clicked, this, [this](bool on) {
+        editor_->SetSplit(on);
+        // Type 2 takes type 1's fan schedule too.
+        if (FanScheduleDraft* d = FanScheduleDraft::Of(this)) d->SetEqual();
+        Fill();
+    });
+    connect(ui_->Week_0, &QRadioButton::clicked, this, [this] {
+        editor_->ShowDayType(1);
+        Fill();
+    });
+    connect(ui_->Week_1, &QRadioButton::clicked, this, [this] {
+        editor_->ShowDayType(2);
+        Fill();
+    });
+    connect(ui_->coolon, &QCheckBox::clicked, this, [this](bool on) {
+        editor_->SetCooling(on);
+        Fill();
+    });
+    connect(ui_->heaton, &QCheckBox::clicked, this, [this](bool on) {
+        editor_->SetHeating(on);
+        Fill();
+    });
+    connect(ui_->Setpoint_on_0, &QRadioButton::clicked, this, [this] {
+        editor_->SetSetpointOn(true);
+        Fill();
+    });
+    connect(ui_->Setpoint_on_1, &QRadioButton::clicked, this, [this] {
+        editor_->SetSetpointOn(false);
+        Fill();
+    });
+    for (int k : kTempBoxes)
+        connect(temps_[k], &QLineEdit::textEdited, this,
+                [this, k](const QString& t) {
+                    editor_->SetTempText(k, t.toStdString());
+                    ui_->ventcool->setText(Q(editor_->VentilationCoolingText()));
+                });
+    connect(ui_->sort_0, &QRadioButton::clicked, this, [this] {
+        editor_->SetPowerUnit(kPowerPerArea);
+        Fill();
+    });
+    connect(ui_->sort_1, &QRadioButton::clicked, this, [this] {
+        editor_->SetPowerUnit(kPowerKilowatt);
+        Fill();
+    });
+    connect(ui_->komcool_0, &QLineEdit::textEdited, this,
+            [this](const QString& t) { editor_->SetAuxCoolingText(t.toStdString()); });
+    connect(ui_->WorkMode_0, &QPushButton::clicked, this, [this] { OpenSystemEditor(); });
+    connect(ui_->extrem_knapp, &QPushButton::clicked, this, &SystemTypeWindow::airingRequested);
+    connect(ui_->extrem_procent, &QPushButton::clicked, this, &SystemTypeWindow::airingPercentRequested);
+    ui_->Command_2018_1->setVisible(static_cast<bool>(openUnitList));
+    connect(ui_->Command_2018_1, &QPushButton::clicked, this, [open = std::move(openUnitList)] { open(); });
+    connect(ui_->ok, &QPushButton::clicked, this, [this] { OkClick(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { reject(); });
+    if (texts_) {
+        const std::string title = texts_->Strings(8701);
+        if (!title.empty()) setWindowTitle(Q(title));
+        const std::string percent = texts_->Strings(9010);
+        if (!percent.empty() && percent.front() != '<') ui_->extrem_procent->setText(Q(percent));
+    }
+    Fill();
+}
+
+SystemTypeWindow::~SystemTypeWindow() {
+    // A box with the focus reports its editing finished while the window is
+    // deleted: its handlers must not run then.
+    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
+
+void SystemTypeWindow::Fill() {
+    const ClimateSystemEditor& e = *editor_;
+    const int u = e.shownDayType();
+    for (int i = 0; i < 6; ++i) kinds_[i]->setChecked(e.kind(u) == i);
+    ui_->workholi->setChecked(e.split());
+    ui_->Week_0->setVisible(e.split());
+    ui_->Week_1->setVisible(e.split());
+    ui_->Week_0->setChecked(u == 1);
+    ui_->Week_1->setChecked(u == 2);
+    ui_->HelgVarL->setText(Q(e.DayTypeName(u)));
+    const bool cool = e.coolingOn(u);
+    ui_->coolon->setChecked(cool);
+    // Variable air volume and water-borne cooling always cool; exhaust air
+    // and natural draught never do.
+    ui_->coolon->setEnabled(e.kind(u) <= 1);
+    ui_->heaton->setChecked(e.heatingOn(u));
+    ui_->Setpoint_on_0->setChecked(e.setpointOn());
+    ui_->Setpoint_on_1->setChecked(!e.setpointOn());
+    ui_->Setpoint_on_0->setVisible(cool);
+    ui_->Setpoint_on_1->setVisible(cool);
+    for (int k : kTempBoxes) {
+        const QString t = Q(e.TempText(u, k));
+        if (temps_[k]->text() != t) temps_[k]->setText(t);
+    }
+    const bool heat = e.heatingOn(u);
+    for (QWidget* w : {static_cast<QWidget*>(temps_[kLowestDay]), static_cast<QWidget*>(temps_[kLowestNight]),
+                       static_cast<QWidget*>(ui_->text_6)})
+        w->setVisible(heat);
+    for (QWidget* w : {static_cast<QWidget*>(temps_[kHighestDay]), static_cast<QWidget*>(temps_[kHighestNight]),
+                       static_cast<QWidget*>(ui_->MaxLabel), static_cast<QWidget*>(ui_->so_2)})
+        w->setVisible(cool);
+    const bool set = cool && e.setpointOn();
+    for (QWidget* w : {static_cast<QWidget*>(temps_[kSetpointDay]), static_cast<QWidget*>(temps_[kSetpointNight]),
+                       static_cast<QWidget*>(ui_->SetLabel), static_cast<QWidget*>(ui_->so_1)})
+        w->setVisible(set);
+    // The design-power frame, always from the stored values.
+    ui_->sort_0->setChecked(e.powerUnit() == kPowerPerArea);
+    ui_->sort_1->setChecked(e.powerUnit() == kPowerKilowatt);
+    ui_->sort_1->setEnabled(e.areaForFlows() > 0);
+    for (QLabel* l : {ui_->sorttext_0, ui_->sorttext_1, ui_->sorttext_2, ui_->sorttext_3})
+        l->setText(Q(e.PowerUnitText()));
+    ui_->dimcool->setText(Q(e.DesignCoolingText()));
+    ui_->ventcool->setText(Q(e.VentilationCoolingText()));
+    ui_->dimheat->setText(Q(e.DesignHeatingText()));
+    if (const QString aux = Q(e.AuxCoolingText()); ui_->komcool_0->text() != aux) ui_->komcool_0->setText(aux);
+    ui_->WorkMode_0->setVisible(e.kind(u) != 0);
+    QString info;
+    if (e.split()) {
+        auto name = [this](int kind) { return kinds_[kind]->text().remove('&'); };
+        info = "Systemtyp vardagar: " + name(e.kind(1)) + "    Systemtyp helger: " + name(e.kind(2));
+    }
+    ui_->SystemInfo_0->setText(info);
+}
+
+void SystemTypeWindow::OpenSystemEditor() {
+    // The limits typed so far must agree before the editor works with them.
+    if (!editor_->CheckIndoorTemperatures(editor_->shownDayType())) return;
+    Fill();
+    if (systemEditor_) {
+        systemEditor_->raise();
+        return;
+    }
+    auto* w = new SystemEditorWindow(*editor_, texts_, this);
+    w->setObjectName("V_CAV");
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    // Modal without a nested event loop: the dialog waits behind it.
+    w->setWindowModality(Qt::ApplicationModal);
+    connect(w, &QDialog::accepted, this, [this] { Fill(); });
+    connect(w, &SystemEditorWindow::returnAirRequested, this, &SystemTypeWindow::returnAirRequested);
+    systemEditor_ = w;
+    w->show();
+}
+
+void SystemTypeWindow::OkClick() {
+    if (editor_->Commit())
+        accept();
+    else
+        Fill();
+}
+
+}  // namespace kd7

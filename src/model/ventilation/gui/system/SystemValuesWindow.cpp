@@ -1,0 +1,295 @@
+#include "model/ventilation/gui/system/SystemValuesWindow.h"
+
+#include "model/ventilation/gui/system/SystemEditorWindow.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace kd7 {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Twips as the dialog was laid out, in pixels.
+int Px(int twips) { return twips / 15; }
+
+const char* const kItemNames[13] = {"Temp_Lowest_Day", "Temp_Highest_Day", "Temp_CoolSet_Day", "", "", "", "", "",
+                                    "", "", "Temp_Lowest_Night", "Temp_Highest_Night", "Temp_CoolSet_Night"};
+
+QString Name(const char* base, int d) { return QString("%1_%2").arg(base).arg(d); }
+
+void Paint(QLineEdit* e, const QColor& c) {
+    QPalette pal = e->palette();
+    pal.setColor(QPalette::Base, c);
+    e->setPalette(pal);
+}
+
+const QColor kHalfColour[3] = {QColor(), QColor(5, 195, 203), QColor(245, 163, 171)};
+
+}  // namespace
+
+SystemValuesWindow::SystemValuesWindow(std::unique_ptr<SystemValuesEditor> editor, const TextTable* texts,
+                                       std::function<void()> openOlder, QWidget* parent)
+    : QDialog(parent), editor_(std::move(editor)), texts_(texts) {
+    setWindowTitle("Klimathållningssystem");
+    if (texts_) {
+        const std::string title = texts_->Strings(8701);
+        if (!title.empty() && title.front() != '<') setWindowTitle(Q(title));
+    }
+    auto* grid = new QGridLayout(this);
+    for (int d = 1; d <= 2; ++d) {
+        buildHalf(d);
+        grid->addWidget(half_[d].frame, d - 1, 0);
+        grid->addWidget(half_[d].limitFrame, d - 1, 1);
+    }
+    auto* bar = new QWidget(this);
+    bar->setObjectName("ButtonBar");
+    auto* buttons = new QHBoxLayout(bar);
+    split_ = new QCheckBox("Vardag/Helgdag uppdelning", bar);
+    split_->setObjectName("SplitWorkdayAndHoloday");
+    solar_ = new QCheckBox("Solbelastning", bar);
+    solar_->setObjectName("Sollast");
+    auto* older = new QPushButton("2016", bar);
+    older->setObjectName("Command_2018_0");
+    older->setAutoDefault(false);
+    older->setVisible(static_cast<bool>(openOlder));
+    ok_ = new QPushButton("&OK", bar);
+    ok_->setObjectName("ok");
+    ok_->setAutoDefault(false);
+    auto* cancel = new QPushButton("Avbryt", bar);
+    cancel->setObjectName("Cancel");
+    cancel->setAutoDefault(false);
+    for (QWidget* w : {static_cast<QWidget*>(split_), static_cast<QWidget*>(solar_)}) buttons->addWidget(w);
+    buttons->addStretch();
+    for (QWidget* w : {static_cast<QWidget*>(older), static_cast<QWidget*>(ok_), static_cast<QWidget*>(cancel)})
+        buttons->addWidget(w);
+    grid->addWidget(bar, 2, 0, 1, 2);
+
+    connect(split_, &QCheckBox::clicked, this, [this](bool on) {
+        editor_->SetSplit(on);
+        Fill();
+    });
+    connect(solar_, &QCheckBox::clicked, this, [this](bool on) { editor_->SetSolarLoad(on); });
+    connect(older, &QPushButton::clicked, this, [this, open = std::move(openOlder)] {
+        reject();
+        open();
+    });
+    connect(ok_, &QPushButton::clicked, this, [this] { OkClick(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+    Fill();
+}
+
+SystemValuesWindow::~SystemValuesWindow() {
+    // A box with the focus reports its editing finished while the window is
+    // deleted: its handlers must not run then.
+    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
+
+void SystemValuesWindow::buildHalf(int d) {
+    Half& h = half_[d];
+    h.frame = new QGroupBox(d == 1 ? "V A R D A G" : "   H E L G", this);
+    h.frame->setObjectName(QString("DayType_%1").arg(d - 1));
+    h.frame->setAutoFillBackground(true);
+    QPalette pal = h.frame->palette();
+    pal.setColor(QPalette::Window, kHalfColour[d]);
+    h.frame->setPalette(pal);
+    auto* row = new QHBoxLayout(h.frame);
+
+    auto* sys = new QGroupBox("Typ av system", h.frame);
+    sys->setObjectName(Name("SystemFrame", d));
+    auto* sysLayout = new QVBoxLayout(sys);
+    for (int i = 0; i < 6; ++i) {
+        auto* r = new QRadioButton(Q(SystemValuesEditor::SystemName(i)), sys);
+        r->setObjectName(QString("SYSTEMVAL_%1_%2").arg(d).arg(i));
+        sysLayout->addWidget(r);
+        h.system[i] = r;
+        connect(r, &QRadioButton::clicked, this, [this, d, i] {
+            editor_->ChooseSystem(d, i);
+            Fill();
+        });
+    }
+    h.setting = new QPushButton("Ändra &Parametrar i systemet", sys);
+    h.setting->setObjectName(Name("Setting", d));
+    h.setting->setAutoDefault(false);
+    sysLayout->addWidget(h.setting);
+    // The window-airing dialog of this form is not there yet.
+    h.windows = new QPushButton("&Fönstervädring ", sys);
+    h.windows->setObjectName(Name("SettingWindows", d));
+    h.windows->setAutoDefault(false);
+    h.windows->setEnabled(false);
+    sysLayout->addWidget(h.windows);
+    connect(h.setting, &QPushButton::clicked, this, [this, d] { OpenSystemDetails(d); });
+    row->addWidget(sys);
+
+    auto* temps = new QGroupBox("Inomhus temperatur", h.frame);
+    temps->setObjectName(Name("TempFrame", d));
+    auto* g = new QGridLayout(temps);
+    g->addWidget(new QLabel("Dag", temps), 0, 1);
+    g->addWidget(new QLabel("Natt", temps), 0, 2);
+    const char* rowText[3] = {"Lägsta  tillåtna ", "Max temp", "Setpoint for cooling"};
+    const char* labelName[3] = {"text", "MaxLabel", "SetLabel"};
+    for (int r = 0; r < 3; ++r) {
+        auto* l = new QLabel(rowText[r], temps);
+        l->setObjectName(Name(labelName[r], d));
+        g->addWidget(l, r + 1, 0);
+        h.tempLabel[r] = l;
+        for (int part = 0; part < 2; ++part) {
+            const int item = r + part * 10;
+            auto* e = new QLineEdit(temps);
+            e->setObjectName(Name(kItemNames[item], d));
+            e->setAutoFillBackground(true);
+            g->addWidget(e, r + 1, part + 1);
+            h.temp[item] = e;
+            connect(e, &QLineEdit::textEdited, this, [this, d, item](const QString& t) {
+                editor_->TypeField(d, item, t.toStdString());
+                Fill();
+            });
+        }
+        auto* unit = new QLabel("[°C]", temps);
+        g->addWidget(unit, r + 1, 3);
+        h.tempLabel[r + 3] = unit;
+    }
+    h.coolDay = new QCheckBox("Kylkrav", temps);
+    h.coolDay->setObjectName(Name("CoolDemand_Day", d));
+    h.coolNight = new QCheckBox("Kylkrav natt", temps);
+    h.coolNight->setObjectName(Name("CoolDemand_Night", d));
+    g->addWidget(h.coolDay, 4, 1);
+    g->addWidget(h.coolNight, 4, 2);
+    connect(h.coolDay, &QCheckBox::clicked, this, [this, d](bool on) {
+        editor_->ClickCoolDay(d, on);
+        Fill();
+    });
+    connect(h.coolNight, &QCheckBox::clicked, this, [this, d](bool on) {
+        editor_->ClickCoolNight(d, on);
+        Fill();
+    });
+    h.limits = new QCheckBox("Begränsa dimensionerande effekt på batterier", temps);
+    h.limits->setObjectName(QString("PowerLimit_%1").arg(d - 1));
+    g->addWidget(h.limits, 5, 0, 1, 4);
+    connect(h.limits, &QCheckBox::clicked, this, [this, d](bool on) {
+        editor_->SetLimitsOn(d, on);
+        Fill();
+    });
+    row->addWidget(temps);
+
+    h.limitFrame = new QGroupBox("Begränsningar i Dimensionerande effekter", this);
+    h.limitFrame->setObjectName(Name("PowerLimit", d));
+    auto* lg = new QGridLayout(h.limitFrame);
+    const char* coil[3] = {"Begränsat effekt på uppvärmningsbatteri", "Begränsat effekt på kylbatteri",
+                           "Begränsat effekt på kylbafflar"};
+    for (int k = 0; k < 3; ++k) {
+        auto* c = new QCheckBox(coil[k], h.limitFrame);
+        c->setObjectName(QString("PowerLimit_On_%1_%2").arg(d).arg(k));
+        auto* info = new QLabel(" Dimensionerande värde är", h.limitFrame);
+        info->setObjectName(QString("LimitInfo_%1").arg((d - 1) * 3 + k));
+        auto* e = new QLineEdit(h.limitFrame);
+        e->setObjectName(QString("PowerLimit_Value_%1_%2").arg(d).arg(k));
+        e->setAutoFillBackground(true);
+        lg->addWidget(c, k * 2, 0, 1, 3);
+        lg->addWidget(info, k * 2 + 1, 0);
+        lg->addWidget(e, k * 2 + 1, 1);
+        lg->addWidget(new QLabel("kW", h.limitFrame), k * 2 + 1, 2);
+        h.coilOn[k] = c;
+        h.coilValue[k] = e;
+        connect(c, &QCheckBox::clicked, this, [this, d, k](bool on) {
+            editor_->SetCoilLimited(d, k, on);
+            Fill();
+        });
+        connect(e, &QLineEdit::textEdited, this,
+                [this, d, k](const QString& t) { editor_->TypeLimit(d, k, t.toStdString()); });
+    }
+    // No step of the run reads the limits: they are kept with the project
+    // for the user's own record, and said to be so.
+    // One line: the half's row leaves no room for a second.
+    auto* note = new QLabel(QString::fromUtf8("Upplysning: påverkar inte beräkningen"), h.limitFrame);
+    note->setObjectName(QString("PowerLimit_Info_%1").arg(d));
+    lg->addWidget(note, 6, 0, 1, 3);
+}
+
+void SystemValuesWindow::Fill() {
+    SystemValuesEditor& e = *editor_;
+    for (int d = 1; d <= 2; ++d) {
+        Half& h = half_[d];
+        for (int i = 0; i < 6; ++i) {
+            const QSignalBlocker block(h.system[i]);
+            h.system[i]->setChecked(e.system(d) == i);
+            if (i == 0) h.system[i]->setVisible(e.noSystemChoice());
+        }
+        h.setting->setToolTip(Q(" Ändra detaljer i " + SystemValuesEditor::SystemName(e.system(d))));
+        for (int item : {kLowestDay, kHighestDay, kSetpointDay, kLowestNight, kHighestNight, kSetpointNight}) {
+            QLineEdit* box = h.temp[item];
+            if (box->text().toStdString() != e.Field(d, item)) {
+                const QSignalBlocker block(box);
+                box->setText(Q(e.Field(d, item)));
+            }
+            box->setVisible(e.FieldVisible(d, item));
+            Paint(box, e.FieldRed(d, item) ? QColor(255, 0, 0) : QColor(255, 255, 255));
+        }
+        for (int r : {1, 2, 4, 5}) h.tempLabel[r]->setVisible(e.coolDay(d));
+        {
+            const QSignalBlocker b1(h.coolDay), b2(h.coolNight);
+            h.coolDay->setChecked(e.coolDay(d));
+            h.coolDay->setEnabled(e.coolDayEnabled(d));
+            h.coolNight->setChecked(e.coolNight(d));
+            h.coolNight->setVisible(e.coolDay(d));
+        }
+        h.setting->setEnabled(e.settingsEnabled(d));
+        {
+            const QSignalBlocker b(h.limits);
+            h.limits->setChecked(e.limitsOn(d));
+        }
+        h.limitFrame->setVisible(e.limitFrameShown(d));
+        for (int k = 0; k < 3; ++k) {
+            const QSignalBlocker b(h.coilOn[k]);
+            h.coilOn[k]->setChecked(e.coilLimited(d, k));
+            if (h.coilValue[k]->text().toStdString() != e.LimitText(d, k)) {
+                const QSignalBlocker bv(h.coilValue[k]);
+                h.coilValue[k]->setText(Q(e.LimitText(d, k)));
+            }
+            Paint(h.coilValue[k], e.limitWhite(d, k) ? QColor(255, 255, 255) : kHalfColour[d]);
+        }
+    }
+    half_[2].frame->setVisible(e.split());
+    {
+        const QSignalBlocker b1(split_), b2(solar_);
+        split_->setChecked(e.split());
+        solar_->setChecked(e.solarLoad());
+    }
+    ok_->setEnabled(e.okEnabled());
+    setMinimumSize(0, 0);
+    resize(Px(e.widthTwips()), Px(e.heightTwips()));
+}
+
+void SystemValuesWindow::OpenSystemDetails(int d) {
+    if (!editor_->OpenSystemDetails(d)) return;
+    if (systemEditor_) {
+        systemEditor_->raise();
+        return;
+    }
+    auto* w = new SystemEditorWindow(editor_->model(), texts_, this);
+    w->setObjectName("V_CAV");
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowTitle(Q(editor_->DetailsCaption(d)));
+    // Modal without a nested event loop: the dialog waits behind it.
+    w->setWindowModality(Qt::ApplicationModal);
+    connect(w, &QDialog::accepted, this, [this] { Fill(); });
+    systemEditor_ = w;
+    w->show();
+}
+
+void SystemValuesWindow::OkClick() {
+    if (editor_->Commit())
+        accept();
+    else
+        Fill();
+}
+
+}  // namespace kd7

@@ -1,0 +1,71 @@
+#pragma once
+// The system-values dialog ("Klimathållningssystem", form `V_VAL_II`) over
+// SystemValuesEditor: workday and weekend halves with system type, indoor
+// temperatures, cooling demand and the coils' design-power limits. OK
+// commits and recalculates once; Cancel keeps nothing. "Ändra Parametrar i
+// systemet" opens the system editor on the same editing copy. The layout is
+// built in code: the limit frames and the second half come and go with the
+// user's switches. Filling the controls runs no handler.
+#include "model/ventilation/gui/system/SystemValuesEditor.h"
+#include "settings/language/LanguageTexts.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace kd7 {
+
+class SystemEditorWindow;
+
+class SystemValuesWindow : public QDialog, public SystemFormView {
+    Q_OBJECT
+public:
+    // `openOlder` is what "2016" does (the system-type dialog); hidden when empty.
+    SystemValuesWindow(std::unique_ptr<SystemValuesEditor> editor, const TextTable* texts,
+                       std::function<void()> openOlder = {}, QWidget* parent = nullptr);
+    ~SystemValuesWindow() override;
+
+    SystemValuesEditor& editor() { return *editor_; }
+    SystemEditorWindow* systemEditor() const { return systemEditor_; }
+    void SetSystemFormControls() override { Fill(); }
+    void Fill();
+    void OkClick();
+    void OpenSystemDetails(int d);
+
+private:
+    struct Half {
+        QGroupBox* frame = nullptr;
+        std::array<QRadioButton*, 6> system{};
+        std::array<QLineEdit*, 13> temp{};
+        std::array<QLabel*, 13> tempLabel{};
+        QCheckBox* coolDay = nullptr;
+        QCheckBox* coolNight = nullptr;
+        QPushButton* setting = nullptr;
+        QPushButton* windows = nullptr;
+        QCheckBox* limits = nullptr;
+        QGroupBox* limitFrame = nullptr;
+        std::array<QCheckBox*, 3> coilOn{};
+        std::array<QLineEdit*, 3> coilValue{};
+    };
+    void buildHalf(int d);
+
+    std::unique_ptr<SystemValuesEditor> editor_;
+    const TextTable* texts_;
+    std::array<Half, 3> half_{};
+    QCheckBox* split_ = nullptr;
+    QCheckBox* solar_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPointer<SystemEditorWindow> systemEditor_;
+};
+
+}  // namespace kd7

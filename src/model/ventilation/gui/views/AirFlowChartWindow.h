@@ -1,0 +1,33 @@
+#pragma once
+// "Visa luftflödesprofil": the air-flow profile of the last calculation on
+// the picture `Graf`, drawn again when the window is resized and when a
+// calculation ends while it is open. It only reads.
+#include "model/ventilation/gui/views/AirFlowChart.h"
+
+#include <QDialog>
+
+#include <functional>
+
+namespace kd7 {
+
+class PictureBox;
+
+class AirFlowChartWindow : public QDialog {
+public:
+    // `profile` gives the last run's profile each time the chart is drawn.
+    AirFlowChartWindow(std::function<AirFlowProfile()> profile, QWidget* parent = nullptr);
+    // Draws the chart afresh from the last run (Form_Load).
+    void redraw();
+    const AirFlowChart& chart() const { return chart_; }
+    PictureBox& picture() { return *graf_; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    std::function<AirFlowProfile()> profile_;
+    PictureBox* graf_ = nullptr;
+    AirFlowChart chart_;
+};
+
+}  // namespace kd7

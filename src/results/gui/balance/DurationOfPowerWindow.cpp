@@ -1,0 +1,376 @@
+#include "results/gui/balance/DurationOfPowerWindow.h"
+
+#include "base/NumericHelpers.h"
+#include "base/NumericInput.h"
+#include "output/PowerDurationExport.h"
+#include "platform/UserDialogs.h"
+#include "print/PageForm.h"
+#include "print/PowerDurationPage.h"
+#include "print/Printing.h"
+#include "print/gui/PdfPrint.h"
+#include "session/ProjectSession.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/accumulation/MonthResults.h"
+#include "simulation/project/KD7module.h"
+#include "simulation/project/RunContext.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace kd7 {
+
+namespace {
+
+const QStringList kTypes{"Heating power total", "Heating power specified", "Cooling power total",
+                         "Cooling power specified"};
+const QStringList kHeatParts{"radiators", "ventilationair heating", "local heaters"};
+const QStringList kCoolParts{"ventilationair cooling", "water circut", "local coolers"};
+// The colours of components 1 to 3 of the split display.
+const QColor kPartColours[3]{QColor(255, 255, 0), QColor(0, 192, 0), QColor(255, 192, 128)};
+
+}  // namespace
+
+DurationOfPowerWindow::DurationOfPowerWindow(ProjectSession& session, QWidget* parent)
+    : QDialog(parent), session_(session) {
+    setObjectName("DurationOfPower");
+    setWindowTitle(QStringLiteral("Varaktighet av effekt"));
+    auto* layout = new QHBoxLayout(this);
+    auto* controls = new QGridLayout;
+    layout->addLayout(controls);
+    auto list = [this, controls](const char* name, const QString& label, const QStringList& items) {
+        const int row = controls->rowCount();
+        controls->addWidget(new QLabel(label, this), row, 0);
+        auto* c = new QComboBox(this);
+        c->setObjectName(name);
+        c->addItems(items);
+        controls->addWidget(c, row, 1);
+        return c;
+    };
+    type_ = list("TypeOfPower", "Type of power", kTypes);
+    unit_ = list("SortToShow", "Sort", {QStringLiteral("W/m²"), QStringLiteral("kW")});
+    QStringList months{"Year"};
+    for (int m = 1; m <= 12; ++m) months << QString::fromStdString(Global::MonthText(static_cast<std::int16_t>(m)));
+    // The year weighted month by month by the stored day and night percentages.
+    months << QStringLiteral("År, vägt per månad");
+    year_ = list("YearPeriod", "Part of year", months);
+    day_ = list("DayPeriod", "Part of day", {"24hour", "day", "night"});
+    week_ = list("WeekPeriod", "Part of week", {"all days", "workdays", "weekends"});
+    largestLeft_ = new QCheckBox(QStringLiteral("Show largest to left"), this);
+    largestLeft_->setObjectName("ShowEndPart");
+    controls->addWidget(largestLeft_, controls->rowCount(), 0, 1, 2);
+    maxPower_ = new QLabel(this);
+    maxPower_->setObjectName("MaxPower");
+    controls->addWidget(maxPower_, controls->rowCount(), 0, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    auto* exportButton = new QPushButton(QStringLiteral("Export to excel"), this);
+    exportButton->setObjectName("Export");
+    auto* print = new QPushButton(QStringLiteral("Print table"), this);
+    print->setObjectName("PrintTable");
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName("ok");
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName("Cancel");
+    for (QPushButton* b : {exportButton, print, ok, cancel}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    controls->addLayout(buttons, controls->rowCount(), 0, 1, 2);
+    template_ = new QPushButton(QStringLiteral("Set template"), this);
+    template_->setObjectName("Template");
+    template_->setAutoDefault(false);
+    controls->addWidget(template_, controls->rowCount(), 0, 1, 2);
+
+    // The month table of day and night percentages, laid over the window when asked for.
+    templateMenu_ = new QFrame(this);
+    templateMenu_->setObjectName("TemplateMenu");
+    templateMenu_->setFrameShape(QFrame::Box);
+    templateMenu_->setAutoFillBackground(true);
+    auto* table = new QGridLayout(templateMenu_);
+    table->addWidget(new QLabel(QStringLiteral("Day time"), templateMenu_), 0, 1);
+    table->addWidget(new QLabel(QStringLiteral("Night time"), templateMenu_), 0, 2);
+    for (int m = 1; m <= 12; ++m) {
+        auto* name = new QLabel(QString::fromStdString(Global::MonthText(static_cast<std::int16_t>(m))), templateMenu_);
+        name->setObjectName(QStringLiteral("Monthlabel%1").arg(m));
+        table->addWidget(name, m, 0);
+        auto edit = [&](const char* what) {
+            auto* e = new QLineEdit(templateMenu_);
+            e->setObjectName(QStringLiteral("%1%2").arg(what).arg(m));
+            return e;
+        };
+        percentDay_[static_cast<std::size_t>(m)] = edit("PercentDay");
+        percentNight_[static_cast<std::size_t>(m)] = edit("PercentNight");
+        table->addWidget(percentDay_[static_cast<std::size_t>(m)], m, 1);
+        table->addWidget(percentNight_[static_cast<std::size_t>(m)], m, 2);
+    }
+    auto* templateOk = new QPushButton(QStringLiteral("OK"), templateMenu_);
+    templateOk->setObjectName("Ok_Template");
+    auto* templateCancel = new QPushButton(QStringLiteral("Cancel"), templateMenu_);
+    templateCancel->setObjectName("Cancel_Template");
+    for (QPushButton* b : {templateOk, templateCancel}) b->setAutoDefault(false);
+    table->addWidget(templateOk, 13, 1);
+    table->addWidget(templateCancel, 13, 2);
+    templateMenu_->hide();
+    connect(template_, &QPushButton::clicked, this, &DurationOfPowerWindow::openTemplate);
+    connect(templateOk, &QPushButton::clicked, this, &DurationOfPowerWindow::acceptTemplate);
+    connect(templateCancel, &QPushButton::clicked, templateMenu_, &QWidget::hide);
+    controls->setRowStretch(controls->rowCount(), 1);
+
+    auto* right = new QVBoxLayout;
+    layout->addLayout(right, 1);
+    chart_ = new QChartView(this);
+    chart_->setObjectName("MyCurve");
+    chart_->setMinimumSize(560, 420);
+    chart_->setRenderHint(QPainter::Antialiasing);
+    right->addWidget(chart_, 1);
+    noValues_ = new QLabel(QStringLiteral("No values in selected part"), chart_);
+    noValues_->setObjectName("NoValuPicLabel");
+    noValues_->setAlignment(Qt::AlignCenter);
+    noValues_->setAutoFillBackground(true);
+
+    // The remembered choices of this program run.
+    const DurationOfPower_Class& kept = session_.project().results.DurationSettings;
+    type_->setCurrentIndex(std::clamp<int>(kept.PowerTypeChoice, 0, 3));
+    unit_->setCurrentIndex(std::clamp<int>(kept.SortChoice, 0, 1));
+    year_->setCurrentIndex(std::clamp<int>(kept.YearPeriodChoice, 0, 13));
+    day_->setCurrentIndex(std::clamp<int>(kept.DayPeriodChoice, 0, 2));
+    week_->setCurrentIndex(std::clamp<int>(kept.WeekPeriodChoice, 0, 2));
+    largestLeft_->setChecked(kept.EndPartShown != 0);
+    for (int m = 1; m <= 12; ++m) {
+        monthDay_[static_cast<std::size_t>(m)] = kept.PercentDay(m);
+        monthNight_[static_cast<std::size_t>(m)] = kept.PercentNight(m);
+    }
+    template_->setVisible(year_->currentIndex() == 13);
+    connect(year_, &QComboBox::currentIndexChanged, this, [this](int i) { template_->setVisible(i == 13); });
+    week_->setEnabled(sources().weekendSeparate);
+
+    for (QComboBox* c : {type_, unit_, year_, day_, week_})
+        connect(c, &QComboBox::currentIndexChanged, this, [this] { DrawDuration(); });
+    connect(largestLeft_, &QCheckBox::clicked, this, [this] { DrawDuration(); });
+    connect(print, &QPushButton::clicked, this, &DurationOfPowerWindow::printClicked);
+    connect(exportButton, &QPushButton::clicked, this, &DurationOfPowerWindow::exportClicked);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        // OK alone remembers the choices, for this program run (they are never filed).
+        DurationOfPower_Class& kept = session_.project().results.DurationSettings;
+        kept.PowerTypeChoice = static_cast<int16_t>(type_->currentIndex());
+        kept.SortChoice = static_cast<int16_t>(unit_->currentIndex());
+        kept.YearPeriodChoice = static_cast<int16_t>(year_->currentIndex());
+        kept.DayPeriodChoice = static_cast<int16_t>(day_->currentIndex());
+        kept.WeekPeriodChoice = static_cast<int16_t>(week_->currentIndex());
+        kept.EndPartShown = largestLeft_->isChecked() ? 1 : 0;
+        for (int m = 1; m <= 12; ++m) {
+            kept.PercentDay(m) = static_cast<float>(monthDay_[static_cast<std::size_t>(m)]);
+            kept.PercentNight(m) = static_cast<float>(monthNight_[static_cast<std::size_t>(m)]);
+        }
+        accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    DrawDuration();
+    resize(980, 560);
+}
+
+DurationOfPowerWindow::~DurationOfPowerWindow() = default;
+
+PowerDurationChoice DurationOfPowerWindow::choice() const {
+    PowerDurationChoice c;
+    c.type = type_->currentIndex();
+    c.unit = unit_->currentIndex();
+    c.yearPeriod = year_->currentIndex();
+    c.dayPeriod = day_->currentIndex();
+    c.weekPeriod = week_->currentIndex();
+    c.percentDay = monthDay_;
+    c.percentNight = monthNight_;
+    return c;
+}
+
+PowerDurationSources DurationOfPowerWindow::sources() const {
+    const KD7module& p = session_.project();
+    const auto& parts = p.climate.tables.Kv_MonthPartOfClass;
+    const auto& run = p.run.Kv_MonthShareRun;
+    // The day part's own month shares where the climate has them, else the
+    // run's month weights of the whole day, which every day part shares.
+    auto share = [&parts, &run](int m, int t, int d) {
+        if (d > 0) {
+            double sum = 0;
+            for (int n = 1; n <= 12; ++n) sum += parts(d, n, t);
+            if (sum > 0) return static_cast<double>(parts(d, m, t));
+        }
+        return static_cast<double>(run(m, t));
+    };
+    PowerDurationSources s{p.results.HeatPowerByClass, p.results.CoolPowerByClass, p.run.Kv_ClimateClassHours, share,
+                           TypesCombined(p.run), p.building.Bv_Totalyta};
+    return s;
+}
+
+void DurationOfPowerWindow::DrawDuration() {
+    const PowerDurationChoice c = choice();
+    const bool left = largestLeft_->isChecked();
+    curve_ = PowerDurationOf(sources(), c, left);
+    const QString unit = unit_->currentText();
+    maxPower_->setText(QStringLiteral("Max power = %1 %2").arg(curve_.maxPower, 0, 'f', 2).arg(unit));
+
+    auto* chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->hide();
+    const int n = curve_.PointCount();
+    const double last = curve_.points.back().hours;
+    // Each point holds the time from the previous point's hours to its own.
+    auto x = [&](double hours) { return left ? last - hours : hours; };
+    const bool split = c.type == 1 || c.type == 3;
+    auto* xAxis = new QValueAxis;
+    xAxis->setTitleText(QStringLiteral("Time [hour]"));
+    xAxis->setRange(0, curve_.timeMax);
+    auto* yAxis = new QValueAxis;
+    yAxis->setTitleText("Power [" + unit + "]");
+    yAxis->setRange(0, curve_.valueMax);
+    chart->addAxis(xAxis, Qt::AlignBottom);
+    chart->addAxis(yAxis, Qt::AlignLeft);
+    if (n > 0) {
+        if (!split) {
+            auto* line = new QLineSeries;
+            for (int i = 1; i <= n; ++i) {
+                const PowerDurationPoint& a = curve_.points[static_cast<std::size_t>(i - 1)];
+                const PowerDurationPoint& b = curve_.points[static_cast<std::size_t>(i)];
+                line->append(x(a.hours), b.power);
+                line->append(x(b.hours), b.power);
+            }
+            line->setPen(QPen(Qt::black, 2));
+            chart->addSeries(line);
+            line->attachAxis(xAxis);
+            line->attachAxis(yAxis);
+        } else {
+            // Components 1 to 3 as stacked bands over each point's time.
+            for (int k = 1; k <= 3; ++k) {
+                auto* upper = new QLineSeries;
+                auto* lower = new QLineSeries;
+                for (int i = 1; i <= n; ++i) {
+                    const PowerDurationPoint& a = curve_.points[static_cast<std::size_t>(i - 1)];
+                    const PowerDurationPoint& b = curve_.points[static_cast<std::size_t>(i)];
+                    if (b.cls == -100) continue;
+                    const PowerDurationClass& cl = curve_.classes(b.cls);
+                    const double top = cl.stack[static_cast<std::size_t>(k)], bottom = cl.stack[static_cast<std::size_t>(k + 1)];
+                    upper->append(x(a.hours), top);
+                    upper->append(x(b.hours), top);
+                    lower->append(x(a.hours), bottom);
+                    lower->append(x(b.hours), bottom);
+                }
+                auto* band = new QAreaSeries(upper, lower);
+                band->setName(c.type == 1 ? kHeatParts[k - 1] : kCoolParts[k - 1]);
+                band->setBrush(kPartColours[k - 1]);
+                band->setPen(QPen(Qt::black, 1));
+                chart->addSeries(band);
+                band->attachAxis(xAxis);
+                band->attachAxis(yAxis);
+            }
+            chart->legend()->show();
+        }
+    }
+    QChart* old = chart_->chart();
+    chart_->setChart(chart);
+    if (old && old != chart) delete old;
+    // With nothing to draw the notice covers the graph.
+    noValues_->setGeometry(0, 0, chart_->width(), chart_->height());
+    noValues_->setVisible(n == 0);
+    noValues_->raise();
+}
+
+bool DurationOfPowerWindow::printTableTo(const std::filesystem::path& file) {
+    UserDialogs& ui = session_.services().ui;
+    PageFormSources src = PageFormSourcesOf(session_.project(), session_.files());
+    src.now = LocalTimeFields(session_.run().clock().now());
+    const std::string failure =
+        PrintToPdf(session_.services().settings, ui, file, "KD7 Varaktighet", [&](Printing& engine) {
+        PowerDurationPageTexts t;
+        t.title = windowTitle().toStdString();
+        t.typeOfPower = type_->currentText().toStdString();
+        t.choices = "Part of year = " + year_->currentText().toStdString() + " Part of day = " +
+                    day_->currentText().toStdString() + " Part of week = " + week_->currentText().toStdString();
+        const QStringList& parts = type_->currentIndex() <= 1 ? kHeatParts : kCoolParts;
+        for (int k = 0; k < 3; ++k) t.parts[static_cast<std::size_t>(k)] = parts[k].toStdString();
+        PrintPowerDurationTable(engine, PowerDurationTable(curve_), t, src);
+    });
+    if (!failure.empty()) ui.message("The printout could not be written: " + failure, "KD7", MessageIcon::Warning);
+    return failure.empty();
+}
+
+void DurationOfPowerWindow::openTemplate() {
+    for (int m = 1; m <= 12; ++m) {
+        percentDay_[static_cast<std::size_t>(m)]->setText(QString::number(monthDay_[static_cast<std::size_t>(m)]));
+        percentNight_[static_cast<std::size_t>(m)]->setText(QString::number(monthNight_[static_cast<std::size_t>(m)]));
+    }
+    templateMenu_->setGeometry(rect());
+    templateMenu_->show();
+    templateMenu_->raise();
+}
+
+void DurationOfPowerWindow::acceptTemplate() {
+    templateMenu_->hide();
+    const ProgramSettings& settings = session_.services().settings;
+    NumericInputContext ctx{session_.services().ui, {}, settings.DecimalSign.empty() ? "." : settings.DecimalSign};
+    // Typed with a comma or a point alike.
+    for (int m = 1; m <= 12; ++m) {
+        std::string day = percentDay_[static_cast<std::size_t>(m)]->text().toStdString();
+        std::string night = percentNight_[static_cast<std::size_t>(m)]->text().toStdString();
+        monthDay_[static_cast<std::size_t>(m)] = Global::NumValue(day, ctx);
+        monthNight_[static_cast<std::size_t>(m)] = Global::NumValue(night, ctx);
+    }
+    DrawDuration();
+}
+
+bool DurationOfPowerWindow::exportTo(const std::filesystem::path& file) {
+    PowerDurationExportTexts t;
+    t.typeOfPower = type_->currentText().toStdString();
+    t.choices = {year_->currentText().toStdString(), day_->currentText().toStdString(), week_->currentText().toStdString()};
+    t.unit = unit_->currentText().toStdString();
+    const QStringList& parts = type_->currentIndex() <= 1 ? kHeatParts : kCoolParts;
+    for (int k = 0; k < 3; ++k) t.parts[static_cast<std::size_t>(k)] = parts[k].toStdString();
+    try {
+        ExportPowerDuration(file, PowerDurationTable(curve_), t);
+        return true;
+    } catch (const std::exception& e) {
+        session_.services().ui.message(std::string("The workbook could not be written: ") + e.what(), "KD7",
+                                       MessageIcon::Warning);
+        return false;
+    }
+}
+
+void DurationOfPowerWindow::exportClicked() {
+    FileChoice choice;
+    choice.mode = FileChoice::Mode::Save;
+    choice.title = "Export to excel";
+    choice.filter = "Excel (*.xlsx)|*.xlsx";
+    choice.suggestedName = "Varaktighet.xlsx";
+    const auto file = session_.services().ui.chooseFile(choice);
+    if (!file) return;
+    std::filesystem::path target = *file;
+    if (target.extension().empty()) target += ".xlsx";
+    exportTo(target);
+}
+
+void DurationOfPowerWindow::printClicked() {
+    FileChoice choice;
+    choice.mode = FileChoice::Mode::Save;
+    choice.title = "Print table";
+    choice.filter = "PDF (*.pdf)|*.pdf";
+    choice.suggestedName = "Varaktighet.pdf";
+    const auto file = session_.services().ui.chooseFile(choice);
+    if (!file) return;
+    std::filesystem::path target = *file;
+    if (target.extension().empty()) target += ".pdf";
+    printTableTo(target);
+}
+
+}  // namespace kd7

@@ -1,0 +1,67 @@
+#pragma once
+// "Varaktighet av effekt": the power duration curve of the last
+// calculation for a chosen type of power, unit and part of the year, day
+// and week, with "No values in selected part" when no class has power, and
+// the printed table. The curve comes from results/balance/PowerDuration.h; the
+// window reads the run's tables only.
+#include "results/balance/PowerDuration.h"
+
+#include <QDialog>
+
+#include <array>
+#include <filesystem>
+
+class QCheckBox;
+class QChartView;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kd7 {
+
+class ProjectSession;
+
+class DurationOfPowerWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit DurationOfPowerWindow(ProjectSession& session, QWidget* parent = nullptr);
+    ~DurationOfPowerWindow() override;
+
+    const PowerDuration& curve() const { return curve_; }
+    PowerDurationChoice choice() const;
+    PowerDurationSources sources() const;
+    QChartView* chartView() const { return chart_; }
+    QLabel* noValues() const { return noValues_; }
+
+    void DrawDuration();
+    bool printTableTo(const std::filesystem::path& file);
+    // The table as a workbook; false when it could not be written (the user has been told).
+    bool exportTo(const std::filesystem::path& file);
+
+private:
+    void printClicked();
+    void exportClicked();
+    void openTemplate();
+    void acceptTemplate();
+
+    ProjectSession& session_;
+    PowerDuration curve_;
+    QComboBox* type_ = nullptr;
+    QComboBox* unit_ = nullptr;
+    QComboBox* year_ = nullptr;
+    QComboBox* day_ = nullptr;
+    QComboBox* week_ = nullptr;
+    QCheckBox* largestLeft_ = nullptr;
+    QChartView* chart_ = nullptr;
+    QLabel* noValues_ = nullptr;
+    QLabel* maxPower_ = nullptr;
+    QPushButton* template_ = nullptr;
+    QFrame* templateMenu_ = nullptr;
+    std::array<QLineEdit*, 13> percentDay_{}, percentNight_{};
+    // The day and night percentages of the months in use (index 13 of the year list).
+    std::array<double, 13> monthDay_ = PowerDurationChoice::Full(), monthNight_ = PowerDurationChoice::Full();
+};
+
+}  // namespace kd7

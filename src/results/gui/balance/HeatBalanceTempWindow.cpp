@@ -1,0 +1,449 @@
+#include "results/gui/balance/HeatBalanceTempWindow.h"
+
+#include "platform/Errors.h"
+#include "platform/UserDialogs.h"
+#include "session/ProjectSession.h"
+#include "simulation/project/KD7module.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QButtonGroup>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStackedBarSeries>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace kd7 {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QString OneDecimal(double v) { return QString::number(v, 'f', 1); }
+
+// Series colours: heat red, gains warm, cooling blue, transmission grey,
+// air white-blue, hot water cyan, storage black.
+QColor SeriesColour(int series) {
+    switch (GetIndexOfCurve(series)) {
+        case 1: return QColor(255, 0, 0);
+        case 2: return QColor(255, 96, 96);
+        case 3: return QColor(255, 255, 0);
+        case 4: return QColor(128, 64, 64);
+        case 5: return QColor(0, 200, 0);
+        case 6: return QColor(0, 255, 0);
+        case 7: return QColor(160, 255, 160);
+        case 8: case 9: case 10: return QColor(0, 0, 255);
+        case 11: case 12: case 13: return QColor(192, 192, 192);
+        case 14: return QColor(128, 128, 128);
+        case 15: return QColor(192, 64, 0);
+        case 16: return QColor(200, 220, 255);
+        case 17: return QColor(230, 230, 255);
+        case 20: case 21: case 22: return QColor(0, 255, 255);
+        default: return QColor(0, 0, 0);
+    }
+}
+
+}  // namespace
+
+HeatBalanceTempWindow::HeatBalanceTempWindow(ProjectSession& session, BalanceViewSettings& settings, QWidget* parent)
+    : QDialog(parent), session_(session), settings_(settings) {
+    setObjectName("EnergybalanceTemp");
+    setWindowTitle(QStringLiteral("Värmebalans vid olika temperaturer"));
+    auto* top = new QVBoxLayout(this);
+    auto* controls = new QGridLayout;
+    period_ = new QComboBox(this);
+    period_->setObjectName("Period");
+    period_->addItems({QStringLiteral("Hela dygnet"), QStringLiteral("Dag"), QStringLiteral("Natt")});
+    unit_ = new QComboBox(this);
+    unit_->setObjectName("Unit");
+    unit_->addItems({QStringLiteral("Effekt [W/m²]"), QStringLiteral("Energi [Wh/m²]"), QStringLiteral("Effekt [kW]"),
+                     QStringLiteral("Energi [kWh]")});
+    from_ = new QLineEdit(this);
+    from_->setObjectName("From");
+    to_ = new QLineEdit(this);
+    to_->setObjectName("To");
+    fictive_ = new QLineEdit(this);
+    fictive_->setObjectName("Fictive");
+    scroll_ = new QScrollBar(Qt::Horizontal, this);
+    scroll_->setObjectName("FictiveScroll");
+    auto* autoScale = new QPushButton(QStringLiteral("Auto skala"), this);
+    autoScale->setObjectName("AutoScale");
+    controls->addWidget(period_, 0, 0);
+    controls->addWidget(unit_, 0, 1);
+    controls->addWidget(new QLabel(QStringLiteral("Från [°C]"), this), 0, 2);
+    controls->addWidget(from_, 0, 3);
+    controls->addWidget(new QLabel(QStringLiteral("Till [°C]"), this), 0, 4);
+    controls->addWidget(to_, 0, 5);
+    controls->addWidget(autoScale, 0, 6);
+    top->addLayout(controls);
+
+    chartView_ = new QChartView(this);
+    chartView_->setMinimumSize(700, 320);
+    top->addWidget(chartView_, 1);
+
+    tableFrame_ = new QWidget(this);
+    auto* tl = new QVBoxLayout(tableFrame_);
+    auto* fic = new QHBoxLayout;
+    fic->addWidget(new QLabel(QStringLiteral("Fiktiv utetemperatur [°C]"), tableFrame_));
+    fic->addWidget(fictive_);
+    fic->addWidget(scroll_, 1);
+    tl->addLayout(fic);
+    auto* modeRow = new QHBoxLayout;
+    modes_ = new QButtonGroup(this);
+    const char* modeNames[] = {"Normal", "Sum", "Diff", "Diff in percent"};
+    for (int i = 0; i < 4; ++i) {
+        auto* r = new QRadioButton(QString::fromUtf8(modeNames[i]), tableFrame_);
+        r->setObjectName(QStringLiteral("Mode%1").arg(i));
+        modes_->addButton(r, i);
+        modeRow->addWidget(r);
+    }
+    modes_->button(0)->setChecked(true);
+    tl->addLayout(modeRow);
+    headline_ = new QLabel(tableFrame_);
+    headline_->setObjectName("Headline");
+    temps_ = new QLabel(tableFrame_);
+    temps_->setObjectName("Temperatures");
+    tl->addWidget(headline_);
+    tl->addWidget(temps_);
+    grid_ = new QTableWidget(24, 3, tableFrame_);
+    grid_->setObjectName("Table");
+    grid_->setHorizontalHeaderLabels({QStringLiteral("Dag"), QStringLiteral("Natt"), QStringLiteral("Totalt")});
+    QStringList rows;
+    for (int r = 1; r <= 24; ++r) {
+        if (r <= 19 || r >= 22) rows << QString::fromUtf8(ClassBalanceItemText(r == 22 ? 21 : r == 23 ? 20 : r == 24 ? 22 : r));
+        else rows << (r == 20 ? QString() : QStringLiteral("Timmar"));
+    }
+    grid_->setVerticalHeaderLabels(rows);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tl->addWidget(grid_);
+    top->addWidget(tableFrame_, 1);
+
+    auto* buttons = new QHBoxLayout;
+    showTable_ = new QCheckBox(QStringLiteral("Visa tabell"), this);
+    showTable_->setObjectName("ShowTable");
+    showTable_->setChecked(true);
+    auto* excel = new QPushButton(QStringLiteral("Till MS-Excel"), this);
+    excel->setObjectName("Excel");
+    auto* day = new QPushButton(QStringLiteral("Dag"), this);
+    day->setObjectName("Day");
+    // The day view needs the climate's daily values.
+    day->setVisible(session_.project().climate.tables.MyClimate.DetaljedTemp);
+    connect(day, &QPushButton::clicked, this, [this] {
+        close();
+        emit switchRequested(3);
+    });
+    auto* month = new QPushButton(QStringLiteral("Månad"), this);
+    month->setObjectName("Month");
+    auto* year = new QPushButton(QStringLiteral("År"), this);
+    year->setObjectName("Year");
+    auto* cancel = new QPushButton(QStringLiteral("Avbryt"), this);
+    cancel->setObjectName("Cancel");
+    buttons->addWidget(showTable_);
+    buttons->addStretch(1);
+    for (QPushButton* b : {excel, day, month, year, cancel}) buttons->addWidget(b);
+    top->addLayout(buttons);
+
+    // The shared settings as they were left.
+    period_->setCurrentIndex(std::clamp(static_cast<int>(settings_.v[0]), 0, 2));
+    unit_->setCurrentIndex(std::clamp(static_cast<int>(settings_.v[5]), 0, 3));
+    from_->setText(OneDecimal(settings_.v[1]));
+    to_->setText(OneDecimal(settings_.v[2]));
+    fictive_->setText(OneDecimal(settings_.v[3]));
+    HeatBalanceByClass calc(session_.project());
+    scroll_->setRange(static_cast<int>(std::nearbyint(calc.MinClass() / 2.0 - 0.5)),
+                      static_cast<int>(std::nearbyint(calc.MaxClass() / 2.0 - 0.5)));
+    scroll_->setValue(static_cast<int>(std::nearbyint(settings_.v[3])));
+
+    connect(period_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        settings_.v[0] = static_cast<float>(i);
+        DrawEnergyBalance();
+    });
+    connect(unit_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        settings_.v[5] = static_cast<float>(i);
+        DrawEnergyBalance();
+    });
+    connect(from_, &QLineEdit::editingFinished, this, [this] {
+        settings_.v[1] = static_cast<float>(typed(from_));
+        DrawEnergyBalance();
+    });
+    connect(to_, &QLineEdit::editingFinished, this, [this] {
+        settings_.v[2] = static_cast<float>(typed(to_));
+        DrawEnergyBalance();
+    });
+    connect(fictive_, &QLineEdit::editingFinished, this, [this] { RefreshTable(); });
+    connect(scroll_, &QScrollBar::valueChanged, this, [this](int v) {
+        fictive_->setText(OneDecimal(v));
+        RefreshTable();
+    });
+    connect(modes_, &QButtonGroup::idClicked, this, [this](int) {
+        settings_.v[5] = static_cast<float>(unit_->currentIndex());
+        DrawEnergyBalance();
+    });
+    connect(autoScale, &QPushButton::clicked, this, [this] {
+        HeatBalanceByClass c(session_.project());
+        from_->setText(OneDecimal(c.MinClass() / 2.0));
+        to_->setText(OneDecimal(c.MaxClass() / 2.0));
+        settings_.v[1] = static_cast<float>(typed(from_));
+        settings_.v[2] = static_cast<float>(typed(to_));
+        DrawEnergyBalance();
+    });
+    connect(showTable_, &QCheckBox::toggled, tableFrame_, &QWidget::setVisible);
+    connect(excel, &QPushButton::clicked, this, [this] { exportClicked(); });
+    connect(month, &QPushButton::clicked, this, [this] {
+        close();
+        emit switchRequested(1);
+    });
+    connect(year, &QPushButton::clicked, this, [this] {
+        close();
+        emit switchRequested(0);
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    DrawEnergyBalance();
+}
+
+HeatBalanceTempWindow::~HeatBalanceTempWindow() = default;
+
+double HeatBalanceTempWindow::typed(const QLineEdit* box) const {
+    // An empty box reads as 0; both decimal signs are taken.
+    std::string t = box->text().trimmed().toStdString();
+    for (char& c : t)
+        if (c == ',') c = '.';
+    return t.empty() ? 0.0 : std::strtod(t.c_str(), nullptr);
+}
+
+void HeatBalanceTempWindow::DrawEnergyBalance() {
+    const HeatBalanceByClass calc(session_.project());
+    HeatBalanceByClass::Chart c = calc.ChartOverRange(settings_);
+    if (c.drawn) {
+        chart_ = std::move(c);
+        auto* chart = new QChart;
+        chart->setTitle(QStringLiteral("Värmebalans vid olika temperaturer"));
+        chart->legend()->setAlignment(Qt::AlignRight);
+        auto* bars = new QStackedBarSeries;
+        for (int series = 1; series <= 22; ++series) {
+            const int item = GetIndexOfCurve(series);
+            const QString name = series == 21 ? QStringLiteral("Lagring")
+                                 : series == 22 ? QStringLiteral("Obalans")
+                                                : QString::fromUtf8(ClassBalanceItemText(item));
+            auto* set = new QBarSet(name);
+            set->setColor(SeriesColour(series));
+            set->setBorderColor(Qt::black);
+            for (const auto& col : chart_.values) *set << col[static_cast<std::size_t>(series)];
+            bars->append(set);
+        }
+        chart->addSeries(bars);
+        auto* x = new QBarCategoryAxis;
+        for (const std::string& n : chart_.columns) x->append(Q(n));
+        auto* y = new QValueAxis;
+        y->setTitleText(Q(chart_.valueTitle));
+        chart->addAxis(x, Qt::AlignBottom);
+        chart->addAxis(y, Qt::AlignLeft);
+        bars->attachAxis(x);
+        bars->attachAxis(y);
+        QChart* old = chartView_->chart();
+        chartView_->setChart(chart);
+        delete old;
+    }
+    RefreshTable();
+}
+
+void HeatBalanceTempWindow::RefreshTable() {
+    settings_.v[3] = static_cast<float>(typed(fictive_));
+    const HeatBalanceByClass calc(session_.project());
+    table_ = calc.TableAtTemperature(settings_, static_cast<ClassBalanceMode>(std::max(0, modes_->checkedId())));
+    headline_->setText(Q(table_.headline));
+    temps_->setText(QStringLiteral("Innetemperatur dagtid %1   Innetemperatur nattid %2   Utetemperatur dagtid %3   "
+                                   "Utetemperatur  nattid %4")
+                        .arg(Q(table_.indoorDay), Q(table_.indoorNight), Q(table_.outdoorDay), Q(table_.outdoorNight)));
+    for (int r = 1; r <= 24; ++r)
+        for (int col = 0; col < 3; ++col) {
+            auto* item = new QTableWidgetItem(Q(table_.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)]));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid_->setItem(r - 1, col, item);
+        }
+}
+
+bool HeatBalanceTempWindow::exportTo(const std::filesystem::path& file) {
+    try {
+        WriteWorkbook(file, HeatBalanceByClass::SheetOf(table_));
+        return true;
+    } catch (const KD7Error& e) {
+        session_.services().ui.message(e.what(), "KD7", MessageIcon::Warning);
+        return false;
+    }
+}
+
+void HeatBalanceTempWindow::exportClicked() {
+    FileChoice choice;
+    choice.mode = FileChoice::Mode::Save;
+    choice.title = "Till MS-Excel";
+    choice.filter = "Excel (*.xlsx)|*.xlsx";
+    choice.suggestedName = "Energibalans_temperatur.xlsx";
+    const auto file = session_.services().ui.chooseFile(choice);
+    if (!file) return;
+    std::filesystem::path target = *file;
+    if (target.extension().empty()) target += ".xlsx";
+    exportTo(target);
+}
+
+HeatBalanceDayWindow::HeatBalanceDayWindow(ProjectSession& session, BalanceViewSettings& settings, QWidget* parent)
+    : QDialog(parent), session_(session), settings_(settings) {
+    setObjectName("EnergybalanceDay");
+    setWindowTitle(QStringLiteral("Värmebalans vid olika temperaturer"));
+    auto* top = new QVBoxLayout(this);
+    auto* controls = new QHBoxLayout;
+    periodBox_ = new QComboBox(this);
+    periodBox_->setObjectName("Period");
+    periodBox_->addItems({QStringLiteral("Dygn"), QStringLiteral("Dag"), QStringLiteral("Natt")});
+    unitBox_ = new QComboBox(this);
+    unitBox_->setObjectName("Unit");
+    unitBox_->addItems({QStringLiteral("[W/m²]"), QStringLiteral("[kW]")});
+    day_ = new QLineEdit(this);
+    day_->setObjectName("DayNumber");
+    showTable_ = new QCheckBox(QStringLiteral("Tabell"), this);
+    showTable_->setObjectName("ShowTable");
+    showTable_->setChecked(true);
+    controls->addWidget(periodBox_);
+    controls->addWidget(unitBox_);
+    controls->addWidget(new QLabel(QStringLiteral("Dagnr"), this));
+    controls->addWidget(day_);
+    controls->addWidget(showTable_);
+    controls->addStretch(1);
+    top->addLayout(controls);
+    chartView_ = new QChartView(this);
+    chartView_->setMinimumSize(700, 300);
+    top->addWidget(chartView_, 1);
+    headline_ = new QLabel(this);
+    headline_->setObjectName("Headline");
+    top->addWidget(headline_);
+    grid_ = new QTableWidget(21, 3, this);
+    grid_->setObjectName("Table");
+    grid_->setHorizontalHeaderLabels({QStringLiteral("Dag"), QStringLiteral("Natt"), QStringLiteral("Totalt")});
+    QStringList rows;
+    for (int r = 1; r <= 21; ++r)
+        rows << (r <= 19 ? QString::fromUtf8(ClassBalanceItemText(r)) : r == 21 ? QStringLiteral("Timmar") : QString());
+    grid_->setVerticalHeaderLabels(rows);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    top->addWidget(grid_, 1);
+    auto* buttons = new QHBoxLayout;
+    const char* views[] = {"Årsbalans", "Månadsbalans", "Temperatur"};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(views[i]), this);
+        b->setObjectName(QStringLiteral("View%1").arg(i));
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            close();
+            emit switchRequested(i);
+        });
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+    // No action is defined for these two here.
+    for (const char* name : {"Till Excel", "Skriv ut"}) {
+        auto* b = new QPushButton(QString::fromUtf8(name), this);
+        b->setEnabled(false);
+        buttons->addWidget(b);
+    }
+    auto* cancel = new QPushButton(QStringLiteral("Avbryt"), this);
+    cancel->setObjectName("Cancel");
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addWidget(cancel);
+    top->addLayout(buttons);
+
+    period_ = std::clamp(static_cast<int>(settings_.v[0]), 0, 2);
+    // The shared unit: kW for the whole-building units, W/m² otherwise.
+    unit_ = static_cast<int>(settings_.v[5]) >= 2 ? 1 : 0;
+    periodBox_->setCurrentIndex(period_);
+    unitBox_->setCurrentIndex(unit_);
+    day_->setText(QString::number(settings_.dayNumber));
+    connect(periodBox_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        period_ = i;
+        Redraw();
+    });
+    connect(unitBox_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        unit_ = i;
+        Redraw();
+    });
+    connect(day_, &QLineEdit::editingFinished, this, [this] { RefreshTable(); });
+    connect(showTable_, &QCheckBox::toggled, this, [this](bool on) {
+        grid_->setVisible(on);
+        headline_->setVisible(on);
+    });
+    Redraw();
+}
+
+HeatBalanceDayWindow::~HeatBalanceDayWindow() = default;
+
+void HeatBalanceDayWindow::Redraw() {
+    const HeatBalanceByClass calc(session_.project());
+    chart_ = calc.ChartOverDays(period_, unit_ == 1 ? 2 : 0);
+    auto* chart = new QChart;
+    chart->legend()->setAlignment(Qt::AlignRight);
+    auto* bars = new QStackedBarSeries;
+    for (int series = 1; series <= 19; ++series) {
+        auto* set = new QBarSet(QString::fromUtf8(ClassBalanceItemText(series)));
+        set->setColor(SeriesColour(series == 18 || series == 19 ? 0 : [series] {
+            for (int s = 1; s <= 22; ++s)
+                if (GetIndexOfCurve(s) == series) return s;
+            return 0;
+        }()));
+        for (const auto& col : chart_.values) *set << col[static_cast<std::size_t>(series)];
+        // A click on a day shows that day's table.
+        connect(set, &QBarSet::clicked, this, [this](int index) {
+            day_->setText(QString::number(index));
+            showTable_->setChecked(true);
+            RefreshTable();
+        });
+        bars->append(set);
+    }
+    bars->setBarWidth(1.0);
+    chart->addSeries(bars);
+    auto* x = new QBarCategoryAxis;
+    for (const std::string& n : chart_.columns) x->append(Q(n));
+    x->setLabelsVisible(false);
+    auto* y = new QValueAxis;
+    y->setTitleText(Q(chart_.valueTitle));
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    bars->attachAxis(x);
+    bars->attachAxis(y);
+    QChart* old = chartView_->chart();
+    chartView_->setChart(chart);
+    delete old;
+    RefreshTable();
+}
+
+void HeatBalanceDayWindow::RefreshTable() {
+    bool ok = false;
+    const int day = std::clamp(day_->text().trimmed().toInt(&ok), 0, 365);
+    settings_.dayNumber = ok ? day : 0;
+    const HeatBalanceByClass calc(session_.project());
+    table_ = calc.TableForDay(settings_.dayNumber, unit_ == 1 ? 2 : 0);
+    // Without daily values no day has a class.
+    headline_->setText(chart_.drawn ? Q(table_.headline)
+                                    : QStringLiteral("Det finns ingen fil som ger temperaturdetaljeringen för denna ort!"));
+    for (int r = 1; r <= 21; ++r)
+        for (int col = 0; col < 3; ++col) {
+            auto* item = new QTableWidgetItem(Q(table_.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)]));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid_->setItem(r - 1, col, item);
+        }
+}
+
+}  // namespace kd7

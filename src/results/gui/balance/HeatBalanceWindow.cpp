@@ -1,0 +1,325 @@
+#include "results/gui/balance/HeatBalanceWindow.h"
+
+#include "model/loads/LoadState.h"
+#include "output/HeatBalanceExport.h"
+#include "platform/UserDialogs.h"
+#include "print/HeatBalancePage.h"
+#include "print/PageForm.h"
+#include "print/Printing.h"
+#include "print/gui/PdfPrint.h"
+#include "session/ProjectSession.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/project/KD7module.h"
+#include "simulation/project/RunContext.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QEvent>
+#include <QGraphicsScene>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStackedBarSeries>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace kd7 {
+
+namespace {
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The item's brush: its colour, with black diagonals for a hatched fill.
+QBrush ItemBrush(const HeatBalanceItem& item, BalanceFill fill, int tile = 8) {
+    const QColor colour(item.colour.red, item.colour.green, item.colour.blue);
+    if (fill == BalanceFill::Solid) return QBrush(colour);
+    QPixmap p(tile, tile);
+    p.fill(colour);
+    QPainter painter(&p);
+    painter.setPen(QPen(Qt::black, 1));
+    // Up rises to the right; the two hatches run opposite ways.
+    if (fill == BalanceFill::Up) painter.drawLine(0, tile - 1, tile - 1, 0);
+    else painter.drawLine(0, 0, tile - 1, tile - 1);
+    painter.end();
+    return QBrush(p);
+}
+
+QIcon Swatch(const HeatBalanceItem& item) {
+    constexpr int side = 14;
+    QPixmap p(side, side);
+    p.fill(Qt::white);
+    QPainter painter(&p);
+    painter.fillRect(0, 0, side, side, ItemBrush(item, item.swatch, side / 2));
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(0, 0, side - 1, side - 1);
+    painter.end();
+    return QIcon(p);
+}
+
+char DecimalSign(const ProgramSettings& s) { return s.DecimalSign.empty() ? '.' : s.DecimalSign[0]; }
+
+}  // namespace
+
+HeatBalanceWindow::HeatBalanceWindow(View view, ProjectSession& session, QWidget* parent)
+    : QDialog(parent), view_(view), session_(session) {
+    const bool months = view == View::Months;
+    setObjectName(months ? "EnergyBalanceMonth" : "EnergyBalance");
+    setWindowTitle(months ? QStringLiteral("Energibalans månadsvis") : QStringLiteral("Energibalans"));
+    auto* layout = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    layout->addLayout(left, 1);
+
+    chartView_ = new QChartView(this);
+    chartView_->setObjectName("EnergyBalanceChart");
+    chartView_->setMinimumSize(months ? 640 : 460, 440);
+    chartView_->setRenderHint(QPainter::Antialiasing);
+    left->addWidget(chartView_, 1);
+
+    // "Uppdelat på": the other views of the balance.
+    const BalanceSwitches switches = BalanceSwitchesOf(session_.project().climate.tables);
+    auto* switchRow = new QHBoxLayout;
+    auto* caption = new QLabel(QStringLiteral("Uppdelat på"), this);
+    caption->setObjectName("Label5");
+    switchRow->addWidget(caption);
+    auto button = [this](const char* name, const QString& text) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        return b;
+    };
+    QPushButton* other = months ? button("Year", QStringLiteral("År")) : button("Month", QStringLiteral("Månad"));
+    QPushButton* temp = button("Temp", QStringLiteral("Temp"));
+    QPushButton* day = button("Day", QStringLiteral("Dag"));
+    for (QPushButton* b : {other, temp, day}) switchRow->addWidget(b, 1);
+    caption->setVisible(switches.monthAndTemp);
+    other->setVisible(switches.monthAndTemp);
+    temp->setVisible(switches.monthAndTemp);
+    day->setVisible(switches.day);
+    connect(temp, &QPushButton::clicked, this, [this] { switchTo(View::Temp); });
+    connect(day, &QPushButton::clicked, this, [this] { switchTo(View::Day); });
+    connect(other, &QPushButton::clicked, this, [this, months] { switchTo(months ? View::Year : View::Months); });
+    left->addLayout(switchRow);
+
+    auto* actions = new QHBoxLayout;
+    auto* sizeLabel = new QLabel(QStringLiteral("Fontsize"), this);
+    fontSizes_ = new QComboBox(this);
+    fontSizes_->setObjectName("FontSizes");
+    fontSizes_->setEditable(true);
+    for (int s : {6, 7, 8, 9, 10, 11, 12, 14, 16}) fontSizes_->addItem(QString::number(s));
+    fontSizes_->setCurrentText(QStringLiteral("10"));
+    QPushButton* excel = button("EXCEL_Command", QStringLiteral("Till MS-Excel"));
+    QPushButton* print = button("Print", QStringLiteral("Skriv ut"));
+    QPushButton* cancel = button("Cancel", QStringLiteral("Avbryt"));
+    actions->addWidget(sizeLabel);
+    actions->addWidget(fontSizes_);
+    actions->addStretch(1);
+    for (QPushButton* b : {excel, print, cancel}) actions->addWidget(b);
+    left->addLayout(actions);
+    connect(excel, &QPushButton::clicked, this, &HeatBalanceWindow::exportClicked);
+    connect(print, &QPushButton::clicked, this, &HeatBalanceWindow::printClicked);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    grid_ = new QTableWidget(this);
+    grid_->setObjectName("BalanceRows");
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionMode(QAbstractItemView::NoSelection);
+    grid_->verticalHeader()->hide();
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
+    layout->addWidget(grid_, months ? 3 : 2);
+    redraw();
+    resize(months ? 1500 : 1000, 720);
+}
+
+HeatBalanceWindow::~HeatBalanceWindow() = default;
+
+HeatBalanceTable HeatBalanceWindow::currentTable() const {
+    const KD7module& p = session_.project();
+    const float share = p.loads.HotWaterModel.HeatToBuildingShare;
+    const char sign = DecimalSign(session_.services().settings);
+    if (view_ == View::Months) return MonthHeatBalance(p.results.MonthResultSets, p.run.USERDAY_I, share, sign);
+    return YearHeatBalance(p.results.YearResultSet, share, sign);
+}
+
+void HeatBalanceWindow::redraw() {
+    table_ = currentTable();
+    // A size that is not a whole number keeps the previous one.
+    bool whole = false;
+    const int size = fontSizes_->currentText().trimmed().toInt(&whole);
+    if (whole && size > 0 && size <= 72) fontSize_ = size;
+    else fontSizes_->setCurrentText(QString::number(fontSize_));
+
+    const auto items = HeatBalanceItems();
+    const int columns = static_cast<int>(table_.headings.size());
+    grid_->clear();
+    grid_->setRowCount(static_cast<int>(table_.rows.size()));
+    grid_->setColumnCount(columns + 2);
+    QStringList heads{QString()};
+    for (const std::string& h : table_.headings) heads << Q(h);
+    heads << QString();
+    grid_->setHorizontalHeaderLabels(heads);
+    for (int r = 0; r < static_cast<int>(table_.rows.size()); ++r) {
+        const HeatBalanceRow& row = table_.rows[static_cast<std::size_t>(r)];
+        auto* label = new QTableWidgetItem(Q(row.label));
+        if (!row.total()) label->setIcon(Swatch(items[static_cast<std::size_t>(row.item)]));
+        QFont f = label->font();
+        f.setBold(row.total());
+        label->setFont(f);
+        grid_->setItem(r, 0, label);
+        for (int c = 0; c < columns; ++c) {
+            auto* cell = new QTableWidgetItem(Q(row.cells[static_cast<std::size_t>(c)]));
+            cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            cell->setFont(f);
+            grid_->setItem(r, c + 1, cell);
+        }
+        grid_->setItem(r, columns + 1, new QTableWidgetItem(Q(table_.unit)));
+    }
+    grid_->resizeColumnsToContents();
+
+    auto* chart = new QChart;
+    fillChart(*chart);
+    QChart* old = chartView_->chart();
+    chartView_->setChart(chart);
+    if (old && old != chart) delete old;
+}
+
+void HeatBalanceWindow::fillChart(QChart& chart) const {
+    chart.setAnimationOptions(QChart::NoAnimation);
+    chart.legend()->hide();  // the swatches beside the table are the legend
+    const auto items = HeatBalanceItems();
+    // Series in stacking order: item 1 next to the zero line.
+    std::vector<std::size_t> order(items.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return items[a].k < items[b].k; });
+    auto* bars = new QStackedBarSeries;
+    for (std::size_t i : order) {
+        auto* set = new QBarSet(Q(items[i].label));
+        for (const auto& bar : table_.chart) *set << bar[i];
+        set->setBrush(ItemBrush(items[i], items[i].bar));
+        set->setPen(QPen(Qt::black));
+        bars->append(set);
+    }
+    chart.addSeries(bars);
+    auto* x = new QBarCategoryAxis;
+    for (const std::string& h : table_.headings) x->append(Q(h));
+    auto* y = new QValueAxis;
+    y->setTitleText(Q(table_.unit));
+    QFont font = x->labelsFont();
+    font.setPointSize(fontSize_);
+    x->setLabelsFont(font);
+    x->setTitleFont(font);
+    y->setLabelsFont(font);
+    chart.addAxis(x, Qt::AlignBottom);
+    chart.addAxis(y, Qt::AlignLeft);
+    bars->attachAxis(x);
+    bars->attachAxis(y);
+    y->applyNiceNumbers();
+}
+
+bool HeatBalanceWindow::event(QEvent* e) {
+    // Drawn anew when activated after a new calculation changed the balance.
+    if (e->type() == QEvent::WindowActivate && grid_) {
+        const HeatBalanceTable now = currentTable();
+        if (now.rows.size() != table_.rows.size() || now.chart != table_.chart) redraw();
+        else
+            for (std::size_t r = 0; r < now.rows.size(); ++r)
+                if (now.rows[r].cells != table_.rows[r].cells) {
+                    redraw();
+                    break;
+                }
+    }
+    return QDialog::event(e);
+}
+
+void HeatBalanceWindow::switchTo(View v) {
+    // The window closes first; whoever listens opens the other view.
+    close();
+    emit switchRequested(v);
+}
+
+bool HeatBalanceWindow::exportTo(const std::filesystem::path& file) {
+    try {
+        ExportHeatBalance(file, table_, view_ == View::Months, DecimalSign(session_.services().settings));
+        return true;
+    } catch (const std::exception& e) {
+        session_.services().ui.message(std::string("The workbook could not be written: ") + e.what(), "KD7",
+                                       MessageIcon::Warning);
+        return false;
+    }
+}
+
+void HeatBalanceWindow::exportClicked() {
+    FileChoice choice;
+    choice.mode = FileChoice::Mode::Save;
+    choice.title = "Till MS-Excel";
+    choice.filter = "Excel (*.xlsx)|*.xlsx";
+    choice.suggestedName = view_ == View::Months ? "Energibalans_manad.xlsx" : "Energibalans.xlsx";
+    const auto file = session_.services().ui.chooseFile(choice);
+    if (!file) return;
+    std::filesystem::path target = *file;
+    if (target.extension().empty()) target += ".xlsx";
+    exportTo(target);
+}
+
+std::optional<ChartImage> HeatBalanceWindow::chartImage(int width, int height) const {
+    if (width <= 0 || height <= 0 || width > 8000 || height > 8000) return std::nullopt;
+    auto* chart = new QChart;  // owned by the scene
+    QGraphicsScene scene;
+    scene.addItem(chart);
+    fillChart(*chart);
+    chart->setBackgroundRoundness(0);
+    chart->setGeometry(0, 0, width, height);
+    QImage img(width, height, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        scene.render(&p, QRectF(0, 0, width, height), QRectF(0, 0, width, height));
+    }
+    ChartImage out;
+    out.width = width;
+    out.height = height;
+    out.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int row = 0; row < height; ++row) {
+        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(row));
+        std::copy(line, line + width, out.pixels.begin() + static_cast<std::ptrdiff_t>(row) * width);
+    }
+    return out;
+}
+
+bool HeatBalanceWindow::printTo(const std::filesystem::path& file) {
+    UserDialogs& ui = session_.services().ui;
+    PageFormSources src = PageFormSourcesOf(session_.project(), session_.files());
+    src.now = LocalTimeFields(session_.run().clock().now());
+    const std::string failure =
+        PrintToPdf(session_.services().settings, ui, file, "KD7 Värmebalans", [&](Printing& engine) {
+        PrintHeatBalance(engine, table_, view_ == View::Months ? BalancePageLayout::Months : BalancePageLayout::Year,
+                         [this](int w, int h) { return chartImage(w, h); }, src);
+    });
+    if (!failure.empty()) ui.message("The printout could not be written: " + failure, "KD7", MessageIcon::Warning);
+    return failure.empty();
+}
+
+void HeatBalanceWindow::printClicked() {
+    FileChoice choice;
+    choice.mode = FileChoice::Mode::Save;
+    choice.title = "Skriv ut";
+    choice.filter = "PDF (*.pdf)|*.pdf";
+    choice.suggestedName = view_ == View::Months ? "Energibalans_manad.pdf" : "Energibalans.pdf";
+    const auto file = session_.services().ui.chooseFile(choice);
+    if (!file) return;
+    std::filesystem::path target = *file;
+    if (target.extension().empty()) target += ".pdf";
+    printTo(target);
+}
+
+}  // namespace kd7

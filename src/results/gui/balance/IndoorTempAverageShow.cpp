@@ -1,0 +1,75 @@
+#include "results/gui/balance/IndoorTempAverageShow.h"
+
+#include "output/MeanIndoorTempView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kd7 {
+
+IndoorTempAverageShow::IndoorTempAverageShow(Run run, QWidget* parent) : QDialog(parent), run_(std::move(run)) {
+    setObjectName("IndoorTempAverageShow");
+    setWindowTitle("Medeltemperatur inomhus");
+    auto* top = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel("Visa tidsperiod", this));
+    period_ = new QComboBox(this);
+    period_->setObjectName("PeriodInd");
+    for (int L = 0; L < kMeanIndoorPeriods; ++L) period_->addItem(QString::fromStdString(MeanIndoorPeriodName(L)));
+    row->addWidget(period_);
+    dec_ = new QCheckBox("2 decimaler", this);
+    dec_->setObjectName("dec");
+    row->addWidget(dec_);
+    top->addLayout(row);
+
+    auto* grid = new QGridLayout;
+    const char* heads[3] = {"Vardagar", "Helger", "Medel över året"};
+    const char* captions[3] = {"Dagtid", "Nattid", "Dygn"};
+    QLabel* head[3];
+    for (int c = 0; c < 3; ++c) {
+        head[c] = new QLabel(heads[c], this);
+        head[c]->setObjectName(QString("MedelinomhustemperaturHead_%1").arg(c));
+        grid->addWidget(head[c], 0, c + 1);
+        auto* cap = new QLabel(captions[c], this);
+        cap->setObjectName(QString("MedelinomhustemperaturCaption_%1").arg(c));
+        grid->addWidget(cap, c + 1, 0);
+        auto* unit = new QLabel("[ °C ]", this);
+        unit->setObjectName(QString("MedelinomhustemperaturSort_%1").arg(c));
+        grid->addWidget(unit, c + 1, 4);
+    }
+    yearHead_ = head[2];
+    splitHeads_[0] = head[0];
+    splitHeads_[1] = head[1];
+    // (column, row) of each value label, in the order of `MeanIndoorTempTexts::values`.
+    static constexpr int kAt[9][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {2, 0}, {2, 1}, {2, 2}};
+    for (int i = 0; i < 9; ++i) {
+        values_[i] = new QLabel("20.6", this);
+        values_[i]->setObjectName(QString("MedelinomhustemperaturValue_%1").arg(i));
+        values_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(values_[i], kAt[i][1] + 1, kAt[i][0] + 1);
+    }
+    top->addLayout(grid);
+    auto* cancel = new QPushButton("Avbryt", this);
+    cancel->setObjectName("Cancel");
+    top->addWidget(cancel, 0, Qt::AlignRight);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(period_, &QComboBox::currentIndexChanged, this, &IndoorTempAverageShow::refresh);
+    connect(dec_, &QCheckBox::toggled, this, &IndoorTempAverageShow::refresh);
+    refresh();
+}
+
+void IndoorTempAverageShow::refresh() {
+    const MeanIndoorTempTexts t = MeanIndoorTempOf(run_(), period_->currentIndex(), dec_->isChecked());
+    yearHead_->setText(QString::fromStdString(t.yearHeading));
+    for (int i = 0; i < 9; ++i) values_[i]->setText(QString::fromStdString(t.values[static_cast<std::size_t>(i)]));
+    // Without separate workdays and weekends the two left columns stay, greyed.
+    const QString grey = t.weekSplit ? QString() : QString("color: rgb(192, 192, 192);");
+    for (int i = 0; i < 6; ++i) values_[i]->setStyleSheet(grey);
+    for (QLabel* h : splitHeads_) h->setStyleSheet(grey);
+}
+
+}  // namespace kd7

@@ -1,0 +1,28 @@
+#include "results/gui/balance/Persol.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kd7 {
+
+Persol::Persol(const PersonSolarGains& gains, bool split, char decimalSign, QWidget* parent) : QDialog(parent) {
+    setObjectName("Persol");
+    setWindowTitle("Person och Sollaster");
+    auto* top = new QVBoxLayout(this);
+    for (int i = 0; i < 8; ++i) {
+        tr_[static_cast<std::size_t>(i)] = new QLabel(this);
+        tr_[static_cast<std::size_t>(i)]->setObjectName(QString("Tr_%1").arg(i));
+    }
+    tr_[6]->setText(QString::fromUtf8("Solinstrålning"));
+    tr_[7]->setText(QString::fromUtf8("Person genererad värme"));
+    const auto lines = PersonSolarLines(gains, split, decimalSign);
+    for (int i = 0; i < 6; ++i) tr_[static_cast<std::size_t>(i)]->setText(QString::fromStdString(lines[static_cast<std::size_t>(i)]));
+    for (int i : {6, 0, 1, 2, 7, 3, 4, 5}) top->addWidget(tr_[static_cast<std::size_t>(i)]);
+    auto* cancel = new QPushButton("Cancel", this);
+    cancel->setObjectName("Command1");
+    top->addWidget(cancel);
+    connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+}  // namespace kd7

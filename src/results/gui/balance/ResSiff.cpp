@@ -1,0 +1,136 @@
+#include "results/gui/balance/ResSiff.h"
+
+#include "platform/UserDialogs.h"
+#include "print/PageForm.h"
+#include "print/ResultPages.h"
+#include "print/gui/PdfPrint.h"
+#include "settings/language/Language.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/project/KD7module.h"
+
+#include "ui_ResSiff.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QTableWidget>
+
+namespace kd7 {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+void Fill(QTableWidget* t, const std::vector<const FigureRow*>& rows, const ResultFigures& f,
+          const std::function<std::string(int)>& text) {
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setColumnCount(6);
+    t->setRowCount(static_cast<int>(rows.size()));
+    t->setHorizontalHeaderLabels({Q(text(481) + " " + f.powerHead), Q(text(480)), Q(text(2876)),
+                                  Q(text(481) + " " + f.energyHead), Q(text(480)), Q(text(2872))});
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    QStringList labels;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const FigureRow& r = *rows[i];
+        labels << Q(r.label);
+        const int at = static_cast<int>(i);
+        for (int k = 0; k < 3; ++k) {
+            t->setItem(at, k, new QTableWidgetItem(Q(r.power[static_cast<std::size_t>(k)])));
+            t->setItem(at, 3 + k, new QTableWidgetItem(Q(r.energy[static_cast<std::size_t>(k)])));
+            t->item(at, k)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            t->item(at, 3 + k)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        t->setRowHidden(at, !r.visible);
+    }
+    t->setVerticalHeaderLabels(labels);
+}
+
+}  // namespace
+
+ResSiff::ResSiff(const KD7module& project, const FileState& files, ResSiffServices services, QWidget* parent)
+    : QDialog(parent), project_(project), presenter_(project, files, *services.settings), s_(std::move(services)),
+      ui_(std::make_unique<Ui::ResSiff>()) {
+    ui_->setupUi(this);
+    const auto& text = presenter_.inputs().text;
+    auto own = [&](int n, QWidget* w, const char* property) {
+        const std::string t = text(n);
+        if (!t.empty()) w->setProperty(property, Q(t));
+    };
+    own(2868, this, "windowTitle");
+    own(2881, ui_->dataval_0, "text");
+    own(2884, ui_->dataval_1, "text");
+    own(3457, ui_->prefix, "text");
+    own(2877, ui_->Command3, "text");
+    own(1053, ui_->Command2, "text");
+    own(48, ui_->Command1, "text");
+    own(8542, ui_->copyknapp, "text");
+    own(287, ui_->OK_butt, "text");
+    own(2870, ui_->Label6, "text");
+    (presenter_.wholeBuilding() ? ui_->dataval_1 : ui_->dataval_0)->setChecked(true);
+    connect(ui_->dataval_0, &QRadioButton::clicked, this, [this] {
+        presenter_.SetWholeBuilding(false);
+        show_();
+    });
+    connect(ui_->dataval_1, &QRadioButton::clicked, this, [this] {
+        presenter_.SetWholeBuilding(true);
+        show_();
+    });
+    connect(ui_->prefix, &QCheckBox::toggled, this, [this](bool on) {
+        presenter_.SetAutoPrefix(on);
+        show_();
+    });
+    connect(ui_->Command3, &QPushButton::clicked, this, [this] {
+        const bool open = !ui_->b_netto->isVisible();
+        ui_->b_netto->setVisible(open);
+        ui_->Command1->setVisible(!open);
+        ui_->Command2->setVisible(!open);
+        const std::string t = presenter_.inputs().text(open ? 2919 : 2877);
+        if (!t.empty()) ui_->Command3->setText(Q(t));
+    });
+    connect(ui_->Command1, &QPushButton::clicked, this,
+            [this] { QApplication::clipboard()->setText(Q(presenter_.ClipboardText())); });
+    connect(ui_->copyknapp, &QPushButton::clicked, this, [this] {
+        const auto cells = presenter_.Sheet();
+        auto* mime = new QMimeData;
+        mime->setText(Q(SheetAsTabText(cells)));
+        mime->setHtml(Q(SheetAsHtml(cells)));
+        QApplication::clipboard()->setMimeData(mime);
+    });
+    connect(ui_->Command2, &QPushButton::clicked, this, [this] {
+        const KD7module& p = project_;
+        ResultPageInput in;
+        in.designPowerLocked = p.supply.DesignPowerSettings.Locked == 1;
+        in.rows.Bv_Totalyta = p.building.Bv_Totalyta;
+        in.rows.YearWord = presenter_.inputs().text(736);
+        const PageFormSources src = s_.pageSources ? s_.pageSources() : PageFormSources{};
+        ChoosePdfAndPrint(*s_.settings, *s_.ui, "Resultat.pdf", "KD7 Resultat",
+                          [&](Printing& e) { PrintResults(e, p.results.YearResultSet, in, src); });
+    });
+    connect(ui_->OK_butt, &QPushButton::clicked, this, [this] { reject(); });
+    show_();
+}
+
+ResSiff::~ResSiff() = default;
+
+QTableWidget* ResSiff::table() const { return ui_->Figures; }
+QTableWidget* ResSiff::netTable() const { return ui_->NetFigures; }
+
+void ResSiff::done(int r) {
+    // The mode is kept for the next opening.
+    presenter_.SetWholeBuilding(ui_->dataval_1->isChecked());
+    QDialog::done(r);
+}
+
+void ResSiff::show_() {
+    const ResultFigures& f = presenter_.figures();
+    ui_->Text1->setText(Q(f.projectLabel));
+    ui_->Text2->setText(Q(f.changeLabel));
+    std::vector<const FigureRow*> rows, net;
+    for (const FigureRow& r : f.rows) rows.push_back(&r);
+    for (const FigureRow& r : f.net) net.push_back(&r);
+    Fill(ui_->Figures, rows, f, presenter_.inputs().text);
+    Fill(ui_->NetFigures, net, f, presenter_.inputs().text);
+}
+
+}  // namespace kd7

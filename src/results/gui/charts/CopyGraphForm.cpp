@@ -1,0 +1,590 @@
+#include "results/gui/charts/CopyGraphForm.h"
+
+#include "output/graphs/DiagramPresenter.h"
+#include "output/report/gui/ChartControl.h"
+#include "platform/AtomicFile.h"
+#include "platform/Errors.h"
+#include "platform/UserDialogs.h"
+#include "platform/gui/QtDrawingSurface.h"
+#include "results/gui/ResultWindow.h"
+#include "settings/folders/Adress.h"
+#include "settings/ProgramSettings.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QSvgGenerator>
+#include <QVBoxLayout>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QStackedBarSeries>
+#include <QtCharts/QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kd7 {
+namespace {
+
+constexpr double kTwipsPerPixel = 15.0;
+
+// A typed number: comma or point, 0 for an empty or unreadable text.
+double Number(const QString& text) {
+    bool ok = false;
+    const double v = QString(text).replace(',', '.').trimmed().toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
+}
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+CopyGraphForm::CopyGraphForm(ResultWindow* results, ProgramSettings& settings, UserDialogs& ui, QWidget* parent)
+    : QDialog(parent), results_(results), settings_(settings), ui_(ui), sets_(settings) {
+    setWindowTitle(QStringLiteral("Kopiera graf"));
+    auto* menus = new QMenuBar(this);
+    QMenu* file = menus->addMenu(QStringLiteral("Arkiv"));
+    file->setObjectName("MNUArkiv");
+    saveAs_ = file->addAction(QStringLiteral("&Spara som bildfil"));
+    saveAs_->setObjectName("MnusaveAs");
+    QMenu* edit = menus->addMenu(QStringLiteral("Edit"));
+    edit->setObjectName("MNUEdit");
+    copyObject_ = edit->addAction(QStringLiteral("&Kopiera som objekt"));
+    copyObject_->setObjectName("MNUCopy");
+    QAction* copyBitmap = edit->addAction(QStringLiteral("&Kopiera som bitmap"));
+    copyBitmap->setObjectName("MNUCopyBMP");
+    QAction* options = edit->addAction(QStringLiteral("&Egenskaper"));
+    options->setObjectName("mnuoption");
+    QAction* cancel = edit->addAction(QStringLiteral("&Avbryt"));
+    cancel->setObjectName("MNUCancel");
+
+    pages_ = new QStackedWidget(this);
+    graph_ = new QLabel;
+    graph_->setObjectName("Graph");
+    graph_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    pages_->addWidget(graph_);
+
+    // The options panel.
+    auto* holder = new QWidget;
+    holder->setObjectName("OptionHolder");
+    auto* grid = new QGridLayout(holder);
+    auto* frame4 = new QGroupBox(QStringLiteral("Varaktighetsdiagram"));
+    frame4->setObjectName("Frame4");
+    auto* f4 = new QVBoxLayout(frame4);
+    const char* layouts[] = {"Dag", "Natt", "Dag och natt sida vid sida", "Dag och natt ovanför varandra",
+                             "Dag och natt på samma graf", "dela ej upp graf i delar av dygn"};
+    for (int i = 0; i < 6; ++i) {
+        layout_[i] = new QRadioButton(QString::fromUtf8(layouts[i]));
+        layout_[i]->setObjectName(QStringLiteral("VarakOption_%1").arg(i));
+        f4->addWidget(layout_[i]);
+    }
+    // The whole-day picture is not drawn by the diagram presenter: only the day parts are offered.
+    layout_[5]->setEnabled(false);
+    layout_[2]->setChecked(true);
+    auto* frame5 = new QGroupBox(QStringLiteral("Typ av diagram"));
+    frame5->setObjectName("Frame5");
+    auto* f5 = new QVBoxLayout(frame5);
+    const char* types[] = {"Inomhus Temperaturer", "Temperatur byggnad", "Klimathållningssystem", "Effekt byggnad"};
+    for (int i = 0; i < 4; ++i) {
+        type_[i] = new QRadioButton(QString::fromUtf8(types[i]));
+        type_[i]->setObjectName(QStringLiteral("TypeOfVarak_%1").arg(i));
+        f5->addWidget(type_[i]);
+        connect(type_[i], &QRadioButton::clicked, this, [this, i] {
+            if (results_) results_->diagrams().Pl_DiagramType = i - 2;
+        });
+    }
+    auto* frame6 = new QGroupBox(QStringLiteral("Stapeldiagram"));
+    frame6->setObjectName("Frame6");
+    auto* f6 = new QVBoxLayout(frame6);
+    legend_ = new QCheckBox(QStringLiteral("Legend"));
+    legend_->setObjectName("LegendData");
+    legend_->setChecked(true);
+    bw_ = new QCheckBox(QStringLiteral("Black-White"));
+    bw_->setObjectName("BW");
+    f6->addWidget(legend_);
+    f6->addWidget(bw_);
+    auto* frame3 = new QGroupBox(QStringLiteral("Size"));
+    frame3->setObjectName("Frame3");
+    auto* f3 = new QGridLayout(frame3);
+    width_ = new QLineEdit;
+    width_->setObjectName("WidthData");
+    height_ = new QLineEdit;
+    height_->setObjectName("HeightData");
+    f3->addWidget(new QLabel(QStringLiteral("Width")), 0, 0);
+    f3->addWidget(width_, 0, 1);
+    f3->addWidget(new QLabel(QStringLiteral("Height")), 1, 0);
+    f3->addWidget(height_, 1, 1);
+    auto* frame2 = new QGroupBox(QStringLiteral("Font"));
+    frame2->setObjectName("Frame2");
+    auto* f2 = new QGridLayout(frame2);
+    fontName_ = new QLineEdit(QStringLiteral("Ariel"));
+    fontName_->setObjectName("FontNameData");
+    fontSize_ = new QLineEdit(QStringLiteral("12"));
+    fontSize_->setObjectName("FontSizeData");
+    bold_ = new QCheckBox(QStringLiteral("Bold"));
+    bold_->setObjectName("FontBoldData");
+    italic_ = new QCheckBox(QStringLiteral("Italic"));
+    italic_->setObjectName("FontItalicData");
+    auto* browse = new QPushButton(QStringLiteral("..."));
+    browse->setObjectName("FontBrows");
+    f2->addWidget(new QLabel(QStringLiteral("Namn")), 0, 0);
+    f2->addWidget(fontName_, 0, 1);
+    f2->addWidget(browse, 0, 2);
+    f2->addWidget(new QLabel(QStringLiteral("Storlek")), 1, 0);
+    f2->addWidget(fontSize_, 1, 1);
+    f2->addWidget(bold_, 2, 0);
+    f2->addWidget(italic_, 2, 1);
+    auto* frame1 = new QGroupBox(QStringLiteral("Style"));
+    frame1->setObjectName("Frame1");
+    auto* f1 = new QGridLayout(frame1);
+    setList_ = new QComboBox;
+    setList_->setObjectName("Storlekslista");
+    setList_->addItem(QStringLiteral("New"));
+    auto* load = new QPushButton(QString::fromUtf8("Hämta storlek"));
+    load->setObjectName("LoadData");
+    auto* save = new QPushButton(QStringLiteral("Spara storlek"));
+    save->setObjectName("SaveData");
+    auto* remove = new QPushButton(QStringLiteral("Delete"));
+    remove->setObjectName("Deletedata");
+    f1->addWidget(setList_, 0, 0, 1, 3);
+    f1->addWidget(load, 1, 0);
+    f1->addWidget(save, 1, 1);
+    f1->addWidget(remove, 1, 2);
+    auto* ok = new QPushButton(QStringLiteral("ok"));
+    ok->setObjectName("OptionHolderOk");
+    auto* optionsCancel = new QPushButton(QStringLiteral("cancel"));
+    optionsCancel->setObjectName("OptionHolderCancel");
+    grid->addWidget(frame4, 0, 0, 2, 1);
+    grid->addWidget(frame5, 0, 1, 2, 1);
+    grid->addWidget(frame6, 0, 2);
+    grid->addWidget(frame3, 1, 2);
+    grid->addWidget(frame2, 2, 0);
+    grid->addWidget(frame1, 2, 1, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ok);
+    buttons->addWidget(optionsCancel);
+    grid->addLayout(buttons, 3, 0, 1, 3);
+    pages_->addWidget(holder);
+
+    // The set panel.
+    auto* savePic = new QWidget;
+    savePic->setObjectName("SavePic");
+    auto* sp = new QVBoxLayout(savePic);
+    setText_ = new QLabel(QStringLiteral("Sparas under"));
+    setText_->setObjectName("SavePicText");
+    setName_ = new QLineEdit;
+    setName_->setObjectName("SavePicName");
+    setExplain_ = new QLabel(QStringLiteral("-"));
+    setExplain_->setObjectName("forkl");
+    setOk_ = new QPushButton(QStringLiteral("ok"));
+    setOk_->setObjectName("SavePicOk");
+    auto* setCancel = new QPushButton(QStringLiteral("cancel"));
+    setCancel->setObjectName("SavePicCancel");
+    sp->addWidget(setText_);
+    sp->addWidget(setName_);
+    sp->addWidget(setExplain_);
+    auto* sb = new QHBoxLayout;
+    sb->addWidget(setOk_);
+    sb->addWidget(setCancel);
+    sp->addLayout(sb);
+    sp->addStretch();
+    pages_->addWidget(savePic);
+
+    auto* main = new QVBoxLayout(this);
+    main->setMenuBar(menus);
+    main->setContentsMargins(0, 0, 0, 0);
+    main->addWidget(pages_);
+
+    connect(saveAs_, &QAction::triggered, this, [this] { saveAsFile(); });
+    connect(copyObject_, &QAction::triggered, this, [this] { copyAsObject(); });
+    connect(copyBitmap, &QAction::triggered, this, [this] { copyAsBitmap(); });
+    connect(options, &QAction::triggered, this, [this] { openOptions(); });
+    connect(cancel, &QAction::triggered, this, [this] { close(); });
+    connect(ok, &QPushButton::clicked, this, [this] { optionsOk(); });
+    connect(optionsCancel, &QPushButton::clicked, this, [this] {
+        saveAs_->setEnabled(true);
+        copyObject_->setEnabled(copiesBars());
+        loading_ = false;
+        pages_->setCurrentIndex(0);
+    });
+    connect(browse, &QPushButton::clicked, this, [this] {
+        QFont f(fontName_->text(), std::max(1, static_cast<int>(std::lround(Number(fontSize_->text())))));
+        f.setBold(bold_->isChecked());
+        f.setItalic(italic_->isChecked());
+        bool chosen = false;
+        const QFont picked = QFontDialog::getFont(&chosen, f, this);
+        if (!chosen) return;
+        fontName_->setText(picked.family());
+        fontSize_->setText(QString::number(picked.pointSize()));
+        bold_->setChecked(picked.bold());
+        italic_->setChecked(picked.italic());
+    });
+    connect(load, &QPushButton::clicked, this, [this] { openSets(0); });
+    connect(save, &QPushButton::clicked, this, [this] { openSets(1); });
+    connect(remove, &QPushButton::clicked, this, [this] { openSets(2); });
+    connect(setList_, QOverload<int>::of(&QComboBox::activated), this, [this](int i) { setChosen(i); });
+    connect(setOk_, &QPushButton::clicked, this, [this] { setsOk(); });
+    connect(setCancel, &QPushButton::clicked, this, [this] { pages_->setCurrentIndex(1); });
+
+    // Load: the window's own last state, the diagram type in force.
+    loading_ = true;
+    if (results_) savedDiagramType_ = results_->diagrams().Pl_DiagramType;
+    if (const auto own = sets_.own()) fieldsFromLook(*own, true);
+    if (width_->text().isEmpty()) fieldsFromLook(GraphCopyLook{}, true);
+    if (savedDiagramType_ >= -2 && savedDiagramType_ <= 1) type_[savedDiagramType_ + 2]->setChecked(true);
+    loading_ = false;
+    DrawIt();
+}
+
+CopyGraphForm::~CopyGraphForm() {
+    if (!closed_) keepOwnState();
+}
+
+bool CopyGraphForm::copiesBars() const { return results_ && !results_->showsDiagram(); }
+
+QSize CopyGraphForm::pictureSize() const {
+    const int w = static_cast<int>(std::lround(Number(width_->text()) / kTwipsPerPixel));
+    const int h = static_cast<int>(std::lround(Number(height_->text()) / kTwipsPerPixel));
+    // A picture between a few pixels and a poster.
+    return {std::clamp(w, 16, 8000), std::clamp(h, 16, 8000)};
+}
+
+int CopyGraphForm::fontStyle() const { return (bold_->isChecked() ? 1 : 0) + (italic_->isChecked() ? 2 : 0); }
+
+GraphCopyLook CopyGraphForm::lookFromFields() const {
+    GraphCopyLook l;
+    l.name = setName_->text().toStdString();
+    l.fontSize = Number(fontSize_->text());
+    l.fontName = fontName_->text().toStdString();
+    l.bold = bold_->isChecked();
+    l.italic = italic_->isChecked();
+    l.height = Number(height_->text());
+    l.width = Number(width_->text());
+    l.legend = legend_->isChecked();
+    l.blackWhite = bw_->isChecked();
+    return l;
+}
+
+void CopyGraphForm::fieldsFromLook(const GraphCopyLook& l, bool withBlackWhite) {
+    fontSize_->setText(QString::number(l.fontSize));
+    fontName_->setText(Q(l.fontName));
+    bold_->setChecked(l.bold);
+    italic_->setChecked(l.italic);
+    height_->setText(QString::number(l.height));
+    width_->setText(QString::number(l.width));
+    legend_->setChecked(l.legend);
+    if (withBlackWhite) bw_->setChecked(l.blackWhite);
+}
+
+QChart* CopyGraphForm::cloneChart() const {
+    auto* chart = new QChart;
+    chart->setBackgroundBrush(Qt::white);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    QChart* source = results_ && results_->chartView() ? results_->chartView()->chart() : nullptr;
+    if (!source) return chart;
+    chart->setTitle(source->title());
+    // The axes first, so that the series can be attached to their copies.
+    std::vector<std::pair<QAbstractAxis*, QAbstractAxis*>> axes;
+    for (QAbstractAxis* a : source->axes()) {
+        QAbstractAxis* copy = nullptr;
+        if (auto* c = qobject_cast<QBarCategoryAxis*>(a)) {
+            auto* n = new QBarCategoryAxis;
+            n->append(c->categories());
+            copy = n;
+        } else if (auto* v = qobject_cast<QValueAxis*>(a)) {
+            auto* n = new QValueAxis;
+            n->setRange(v->min(), v->max());
+            n->setTickCount(v->tickCount());
+            n->setMinorTickCount(v->minorTickCount());
+            n->setLabelFormat(v->labelFormat());
+            copy = n;
+        }
+        if (!copy) continue;
+        copy->setTitleText(a->titleText());
+        chart->addAxis(copy, a->alignment());
+        axes.emplace_back(a, copy);
+    }
+    const bool grey = bw_->isChecked();
+    for (QAbstractSeries* s : source->series()) {
+        QAbstractSeries* copy = nullptr;
+        if (auto* b = qobject_cast<QAbstractBarSeries*>(s)) {
+            QAbstractBarSeries* n = qobject_cast<QStackedBarSeries*>(s)
+                                        ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries)
+                                        : new QBarSeries;
+            const int sets = static_cast<int>(b->barSets().size());
+            for (int k = 0; k < sets; ++k) {
+                QBarSet* from = b->barSets()[k];
+                auto* set = new QBarSet(from->label());
+                for (int i = 0; i < from->count(); ++i) *set << from->at(i);
+                // Black and white: each use keeps its own shade of grey.
+                set->setColor(grey ? QColor::fromHsv(0, 0, 60 + (k * 170) / std::max(1, sets)) : from->color());
+                n->append(set);
+            }
+            copy = n;
+        } else if (auto* l = qobject_cast<QLineSeries*>(s)) {
+            auto* n = new QLineSeries;
+            n->append(l->points());
+            n->setPen(grey ? QPen(Qt::black, l->pen().widthF()) : l->pen());
+            copy = n;
+        }
+        if (!copy) continue;
+        copy->setName(s->name());
+        chart->addSeries(copy);
+        for (QAbstractAxis* a : s->attachedAxes())
+            for (auto& [from, to] : axes)
+                if (from == a) copy->attachAxis(to);
+    }
+    // A narrow picture has no room for the names in one row under the bars.
+    if (pictureSize().width() < 600) chart->legend()->setAlignment(Qt::AlignRight);
+    return chart;
+}
+
+void CopyGraphForm::styledChart(ChartControl& view) const {
+    // The view gives up its own chart without deleting it.
+    QChart* own = view.chart();
+    view.setChart(cloneChart());
+    delete own;
+    // The chosen font on the legend, the axis titles and every label.
+    const int size = std::max(1, static_cast<int>(std::lround(Number(fontSize_->text()))));
+    const std::string name = fontName_->text().toStdString();
+    view.setLegendFont(size, name, fontStyle());
+    view.setAxisFont(size, name, fontStyle());
+    view.setLegendShown(legend_->isChecked());
+    view.setBackdrop(Qt::white);
+}
+
+QImage CopyGraphForm::diagramImage(QSize size) {
+    QImage out(size, QImage::Format_RGB32);
+    out.fill(Qt::white);
+    if (!results_) return out;
+    int mode = -1;
+    for (int m = 0; m < 6; ++m)
+        if (layout_[m]->isChecked()) mode = m;
+    if (mode < 0 || mode == 5) return out;
+    DiagramPresenter& d = results_->diagrams();
+    // Side by side halves the width, one above the other halves the height.
+    const QSize part = mode == 2 ? QSize(size.width() / 2, size.height())
+                       : mode == 3 ? QSize(size.width(), size.height() / 2)
+                                   : size;
+    PictureBox day(part.width(), part.height()), night(part.width(), part.height());
+    if (mode == 4)
+        d.Draw(day.surface(), day.surface());  // both day parts on one graph
+    else
+        d.Draw(day.surface(), night.surface());
+    QPainter p(&out);
+    switch (mode) {
+        case 0: p.drawImage(0, 0, day.image()); break;
+        case 1: p.drawImage(0, 0, night.image()); break;
+        case 2:
+            p.drawImage(0, 0, day.image());
+            p.drawImage(part.width(), 0, night.image());
+            break;
+        case 3:
+            p.drawImage(0, 0, day.image());
+            p.drawImage(0, part.height(), night.image());
+            break;
+        default: p.drawImage(0, 0, day.image()); break;
+    }
+    return out;
+}
+
+QImage CopyGraphForm::graphImage() {
+    const QSize size = pictureSize();
+    if (!copiesBars()) return diagramImage(size);
+    QImage out(size, QImage::Format_RGB32);
+    out.fill(Qt::white);
+    ChartControl view;
+    styledChart(view);
+    QPainter p(&out);
+    view.paintInto(p, size);
+    return out;
+}
+
+void CopyGraphForm::DrawIt() {
+    copyObject_->setEnabled(copiesBars());
+    const QImage image = graphImage();
+    graph_->setPixmap(QPixmap::fromImage(image));
+    graph_->setMinimumSize(image.size());
+}
+
+void CopyGraphForm::copyAsObject() {
+    if (!copiesBars()) return;
+    const QImage image = graphImage();
+    QByteArray svg;
+    {
+        QBuffer buffer(&svg);
+        buffer.open(QIODevice::WriteOnly);
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setSize(image.size());
+        generator.setViewBox(QRect(QPoint(0, 0), image.size()));
+        ChartControl view;
+        styledChart(view);
+        QPainter p(&generator);
+        view.paintInto(p, image.size());
+    }
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("image/svg+xml"), svg);
+    data->setImageData(image);
+    QGuiApplication::clipboard()->setMimeData(data);
+    close();
+}
+
+void CopyGraphForm::copyAsBitmap() {
+    QGuiApplication::clipboard()->setImage(graphImage());
+    close();
+}
+
+bool CopyGraphForm::saveAsFile() {
+    const QImage image = graphImage();
+    FileChoice choice;
+    choice.mode = FileChoice::Mode::Save;
+    choice.title = "Spara som bildfil";
+    choice.filter = "Bitmap (*.bmp)|*.bmp|PNG (*.png)|*.png";
+    if (const auto& folder = settings_.Adress().Project()) choice.folder = folder->Dir;
+    choice.suggestedName = "*.bmp";
+    const auto chosen = ui_.chooseFile(choice);
+    if (!chosen || chosen->empty() || chosen->filename() == "*.bmp") {
+        ui_.message("Åtgär avbruten!", "Kopiera graf");
+        return false;
+    }
+    std::filesystem::path file = *chosen;
+    std::string ext = file.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (ext != ".png" && ext != ".bmp") {
+        file += ".bmp";
+        ext = ".bmp";
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, ext == ".png" ? "PNG" : "BMP");
+    try {
+        WriteFileAtomic(file, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    } catch (const KD7Error& e) {
+        ui_.message(e.what(), "Kopiera graf", MessageIcon::Critical);
+        return false;
+    }
+    if (const auto& folder = settings_.Adress().Project()) folder->SetDir(file.string());
+    ui_.message("Bilden är i filen " + file.string(), "Kopiera graf");
+    return true;
+}
+
+void CopyGraphForm::openOptions() {
+    setChosen(selectedSet_);
+    loading_ = true;
+    saveAs_->setEnabled(false);
+    copyObject_->setEnabled(false);
+    const bool diagram = !copiesBars();
+    findChild<QWidget*>("Frame5")->setVisible(diagram);
+    findChild<QWidget*>("Frame4")->setVisible(diagram);
+    // The bar-chart frame belongs with the bars.
+    findChild<QWidget*>("Frame6")->setVisible(!diagram);
+    pages_->setCurrentIndex(1);
+}
+
+void CopyGraphForm::optionsOk() {
+    loading_ = true;
+    DrawIt();
+    saveAs_->setEnabled(true);
+    copyObject_->setEnabled(copiesBars());
+    loading_ = false;
+    keepOwnState();
+    pages_->setCurrentIndex(0);
+}
+
+void CopyGraphForm::fillSetList() {
+    setList_->clear();
+    for (const std::string& e : sets_.entries()) setList_->addItem(Q(e));
+    const int entry = selectedSet_ >= 0 && selectedSet_ < setList_->count() ? selectedSet_ : 0;
+    setList_->setCurrentIndex(entry);
+    setChosen(entry);
+}
+
+void CopyGraphForm::setChosen(int entry) {
+    selectedSet_ = std::max(0, entry);
+    if (selectedSet_ == 0) {
+        setExplain_->setText(QStringLiteral("Ett nytt set. Nytt nr = %1").arg(sets_.count() + 1));
+        setOk_->setEnabled(operation_ != 2);
+    } else {
+        setExplain_->setText(QString::fromUtf8("Ett använt set. Nr = %1").arg(selectedSet_));
+        setOk_->setEnabled(true);
+    }
+}
+
+void CopyGraphForm::openSets(int operation) {
+    operation_ = operation;
+    fillSetList();
+    static const char* captions[] = {"Hämta data från", "Spara data under namn", "Ta bort data under namn"};
+    setText_->setText(QString::fromUtf8(captions[std::clamp(operation, 0, 2)]));
+    setName_->setText(setList_->currentText());
+    pages_->setCurrentIndex(2);
+}
+
+void CopyGraphForm::setsOk() {
+    const int i = selectedSet_;
+    bool done = false;
+    if (operation_ == 1) {
+        const std::string question = i == 0 ? "Vill du spara aktuella data på plats " + std::to_string(sets_.count() + 1)
+                                            : "Vill du spara aktuella data på plats (gamla värden skrivs över)" +
+                                                  std::to_string(i);
+        if (!ui_.yes(question, "SPARA", true)) return;
+        const auto number = sets_.save(i, lookFromFields());
+        if (!number) {
+            ui_.message("Det finns redan " + std::to_string(GraphCopySets::kMaxNamed) +
+                            " sparade storlekar. Ta bort en innan en ny sparas.",
+                        "SPARA", MessageIcon::Warning);
+            return;
+        }
+        selectedSet_ = *number;
+        done = true;
+    } else if (operation_ == 0 && i > 0) {
+        const auto look = sets_.load(i);
+        if (!look || !ui_.yes("Vill du hämta värden från plats " + std::to_string(i) + " med namn " + look->name,
+                              "HÄMTA", true))
+            return;
+        fieldsFromLook(*look, false);
+        done = true;
+    } else if (operation_ == 2 && i > 0) {
+        const auto look = sets_.load(i);
+        if (!ui_.yes("Vill du ta bort värden från plats " + std::to_string(i) + " med namn " +
+                         (look ? look->name : std::string()),
+                     "TA BORT", true))
+            return;
+        selectedSet_ = sets_.remove(i);
+        done = true;
+    }
+    if (done) openOptions();
+}
+
+void CopyGraphForm::keepOwnState() { sets_.keepOwn(lookFromFields()); }
+
+void CopyGraphForm::closeEvent(QCloseEvent* event) {
+    if (!closed_) {
+        closed_ = true;
+        if (results_) results_->diagrams().Pl_DiagramType = savedDiagramType_;
+        keepOwnState();
+    }
+    QDialog::closeEvent(event);
+}
+
+}  // namespace kd7

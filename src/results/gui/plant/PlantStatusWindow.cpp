@@ -1,0 +1,203 @@
+#include "results/gui/plant/PlantStatusWindow.h"
+
+#include "results/gui/plant/PlantSchematic.h"
+#include "simulation/project/KD7module.h"
+#include "ui_PlantStatusWindow.h"
+
+#include <QEvent>
+#include <QShortcut>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace kd7 {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The box's text as a number; a comma is read as the decimal sign.
+double TypedTemperature(const QString& text, bool& ok) {
+    QString t = text.trimmed();
+    t.replace(',', '.');
+    return t.toDouble(&ok);
+}
+
+}  // namespace
+
+PlantStatusWindow::PlantStatusWindow(Project project, PlantStatusWords words, Print print, QWidget* parent)
+    : QDialog(parent), project_(std::move(project)), words_(std::move(words)), print_(std::move(print)), ui_(std::make_unique<Ui::PlantStatusWindow>()) {
+    ui_->setupUi(this);
+    setObjectName("ShowData");
+    auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this);
+    connect(key, &QShortcut::activated, this, [this] {
+        if (languageTool_) languageTool_();
+    });
+    connect(ui_->Temperature, &QLineEdit::textChanged, this, &PlantStatusWindow::refresh);
+    for (QRadioButton* b : {ui_->DayPart_1, ui_->DayPart_2, ui_->UserDay_1, ui_->UserDay_2})
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) refresh();
+        });
+    // A project of one user-day type has no weekend to show.
+    ui_->UserDayBox->setVisible(project_().run.Pl_SplitAny != 0);
+    ui_->Print->setEnabled(static_cast<bool>(print_));
+    connect(ui_->Print, &QPushButton::clicked, this, [this] {
+        if (print_) print_(printout());
+    });
+    connect(ui_->Close, &QPushButton::clicked, this, &QDialog::close);
+    connect(ui_->ShowALL, &QPushButton::clicked, this, [this] { setView(PlantStatusView::All); });
+    connect(ui_->ShowVent, &QPushButton::clicked, this, [this] { setView(PlantStatusView::Vent); });
+    connect(ui_->ShowHP, &QPushButton::clicked, this, [this] { setView(PlantStatusView::Heat); });
+    demo_.setInterval(100);
+    connect(&demo_, &QTimer::timeout, this, &PlantStatusWindow::demoStep);
+    connect(ui_->Demo, &QPushButton::clicked, this, [this] {
+        if (demo_.isActive()) {
+            demo_.stop();
+            return;
+        }
+        demoTemp_ = point_.tMax;
+        demo_.start();
+    });
+    // The duct part view: pointing at a part fills it; it closes 2 s after
+    // the pointer stops, and 2 s after load.
+    QLabel* parts[4] = {ui_->SeePart_0, ui_->SeePart_1, ui_->SeePart_2, ui_->SeePart_3};
+    for (int i = 0; i < 4; ++i) {
+        parts[i]->setText(Q(words_.duct.titles[static_cast<std::size_t>(i)]));
+        parts[i]->setMouseTracking(true);
+        parts[i]->installEventFilter(this);
+    }
+    ui_->SeePart_Frame->hide();
+    ductPartOff_.setInterval(kDuctPartShownMs);
+    ductPartOff_.setSingleShot(true);
+    connect(&ductPartOff_, &QTimer::timeout, ui_->SeePart_Frame, &QWidget::hide);
+    ductPartOff_.start();
+    setView(PlantStatusView::Vent);
+}
+
+PlantStatusWindow::~PlantStatusWindow() = default;
+
+DuctPartTexts PlantStatusWindow::ductPart(int part) const {
+    bool ok = false;
+    // The supply temperature as shown, the outdoor temperature as typed.
+    const double supply = TypedTemperature(ui_->Temp_3->text().section(' ', 0, 0), ok);
+    const double outdoor = TypedTemperature(ui_->Temperature->text(), ok);
+    return DuctPartAt(project_(), point_, status_.airFlow, part, supply, ok ? outdoor : point_.temperature, words_.duct);
+}
+
+void PlantStatusWindow::showDuctPart(int part) {
+    if (part < 0 || part > 3) return;
+    const DuctPartTexts t = ductPart(part);
+    ui_->SeePart_Label1->setText(Q(t.title));
+    QLabel* heating[3] = {ui_->Heating_1, ui_->Heating_2, ui_->Heating_3};
+    QLabel* losses[3] = {ui_->Lossis_UA_1, ui_->Lossis_UA_2, ui_->Lossis_UA_3};
+    for (std::size_t i = 0; i < 3; ++i) {
+        heating[i]->setText(Q(t.heating[i]));
+        losses[i]->setText(Q(t.losses[i]));
+    }
+    ui_->SeePart_Frame->show();
+    ductPartOff_.start();
+}
+
+bool PlantStatusWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+        QLabel* parts[4] = {ui_->SeePart_0, ui_->SeePart_1, ui_->SeePart_2, ui_->SeePart_3};
+        for (int i = 0; i < 4; ++i)
+            if (watched == parts[i]) showDuctPart(i);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void PlantStatusWindow::setView(PlantStatusView v) {
+    view_ = v;
+    const PlantStatusHalves h = HalvesOf(v);
+    ui_->AirHalf->setVisible(h.airHandling);
+    ui_->HeatPumpBox->setVisible(h.heatPump);
+    // The layout places every control again from scratch, so a view and back
+    // leaves each where it was.
+    layout()->activate();
+    adjustSize();
+    refresh();
+}
+
+void PlantStatusWindow::refresh() {
+    bool ok = false;
+    const double typed = TypedTemperature(ui_->Temperature->text(), ok);
+    const int dayPart = ui_->DayPart_2->isChecked() ? 2 : 1;
+    const int userDay = ui_->UserDay_2->isChecked() ? 2 : 1;
+    // Unreadable text keeps the last temperature; the box itself is never rewritten.
+    point_ = ResolvePlantStatusPoint(project_().run, userDay, dayPart, ok ? typed : point_.temperature);
+    if (!point_.noData) {
+        ui_->MaxTemp->setText(Q(FormatOneDecimal(point_.tMax, "°C")));
+        ui_->MinTemp->setText(Q(FormatOneDecimal(point_.tMin, "°C")));
+    }
+    status_ = AirHandlingAt(project_(), point_);
+    const AirHandlingTexts t = AirHandlingTextsOf(status_, words_.recoveredHeating, words_.recoveredCooling, words_.noData);
+    ui_->AirflowValue_0->setText(Q(t.airFlow));
+    ui_->AirflowValue_1->setText(Q(t.airFlowShare));
+    ui_->EfficencyValue_0->setText(Q(t.efficiency));
+    ui_->EfficencyValue_1->setText(Q(t.efficiencyShare));
+    ui_->EfficencyValue_2->setText(Q(t.recoveredHeat));
+    ui_->EfficencyValue_3->setText(Q(t.recoveredCool));
+    ui_->HeatingValue_0->setText(Q(t.heatingCoil));
+    ui_->HeatingValue_1->setText(Q(t.heatingCoilShare));
+    ui_->RadiatorValue_0->setText(Q(t.radiators));
+    ui_->RadiatorValue_1->setText(Q(t.radiatorsShare));
+    ui_->CoolingValue_0->setText(Q(t.coolingBattery));
+    ui_->CoolingValue_1->setText(Q(t.coolingBatteryShare));
+    ui_->CoolingCoilValue_0->setText(Q(t.coolingCoil));
+    ui_->CoolingCoilValue_1->setText(Q(t.coolingCoilShare));
+    QLabel* temps[] = {ui_->Temp_0, ui_->Temp_1, ui_->Temp_2, ui_->Temp_3, ui_->Temp_4,
+                       ui_->Temp_5, ui_->Temp_6, ui_->Temp_7, ui_->Temp_8};
+    for (int i = 0; i < 9; ++i) temps[i]->setText(Q(t.temps[i]));
+    ui_->AirBars->setColumns(AirHandlingBars(status_));
+    ui_->Whether->setPicture(point_.weatherPicture);
+
+    maxHeat_ = MaxHeatOf(project_(), point_.userDay);
+    heatPump_ = HeatPumpAt(project_(), point_, maxHeat_);
+    const HeatPumpTexts h = HeatPumpTextsOf(heatPump_, words_.noData);
+    QLabel* const columns[4][8] = {
+        {ui_->RadValue_0, ui_->RadValue_1, ui_->RadValue_2, ui_->RadValue_3, ui_->RadValue_4, ui_->RadValue_5,
+         ui_->RadValue_6, ui_->RadValue_7},
+        {ui_->VentValue_0, ui_->VentValue_1, ui_->VentValue_2, ui_->VentValue_3, ui_->VentValue_4, ui_->VentValue_5,
+         ui_->VentValue_6, ui_->VentValue_7},
+        {ui_->VV_Value_0, ui_->VV_Value_1, ui_->VV_Value_2, ui_->VV_Value_3, ui_->VV_Value_4, ui_->VV_Value_5,
+         ui_->VV_Value_6, ui_->VV_Value_7},
+        {ui_->Sum_Value_0, ui_->Sum_Value_1, ui_->Sum_Value_2, ui_->Sum_Value_3, ui_->Sum_Value_4, ui_->Sum_Value_5,
+         ui_->Sum_Value_6, ui_->Sum_Value_7}};
+    for (int r = 0; r < 4; ++r)
+        for (int i = 0; i < 8; ++i) columns[r][i]->setText(Q(h.circuits[r][i]));
+    ui_->HPFValue_0->setText(Q(h.heatFactor));
+    ui_->Label12->setText(Q(h.scaleTop));
+    QLabel* titles[] = {ui_->Label4, ui_->Label6, ui_->Label7, ui_->Label8};
+    for (int i = 0; i < 4; ++i) titles[i]->setText(Q(h.titles[i]));
+    const std::array<std::string, 3> maxima = MaxHeatTexts(maxHeat_);
+    QLabel* maxLabels[] = {ui_->Max_Value_0, ui_->Max_Value_1, ui_->Max_Value_2};
+    for (int k = 0; k < 3; ++k) maxLabels[k]->setText(Q(maxima[k]));
+    ui_->HeatPumpBars->setColumns(HeatPumpBars(heatPump_));
+}
+
+PlantStatusPrintout PlantStatusWindow::printout() const {
+    PlantStatusPrintout p;
+    p.point = point_;
+    p.words = words_;
+    p.texts = AirHandlingTextsOf(status_, words_.recoveredHeating, words_.recoveredCooling, words_.noData);
+    p.systemType = project_().ventilation.Bv_Systemval(1);
+    p.dayPartText = point_.dayPart == 1 ? words_.daytime : words_.nighttime;
+    if (ui_->UserDayBox->isVisible()) p.userDayText = point_.userDay == 1 ? words_.workday : words_.weekend;
+    for (int i = 0; i < 4; ++i) p.ductParts[static_cast<std::size_t>(i)] = ductPart(i);
+    return p;
+}
+
+void PlantStatusWindow::demoStep() {
+    // Without a range there is nothing to sweep.
+    if (point_.noData || !(point_.tMax > point_.tMin) || demoTemp_ < point_.tMin) {
+        demo_.stop();
+        return;
+    }
+    ui_->Temperature->setText(QString::number(demoTemp_, 'f', 1));
+    demoTemp_ -= kDemoStep;
+}
+
+}  // namespace kd7

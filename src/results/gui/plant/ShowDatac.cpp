@@ -1,0 +1,72 @@
+#include "results/gui/plant/ShowDatac.h"
+
+#include "output/ClassViewFormats.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace kd7 {
+
+ShowDatac::ShowDatac(Run run, QWidget* parent) : QDialog(parent), run_(std::move(run)) {
+    setObjectName("ShowDatac");
+    setWindowTitle("Visa data");
+    auto* top = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel("Temp [C]", this));
+    temp_ = new QLineEdit("0", this);
+    temp_->setObjectName("Temp");
+    row->addWidget(temp_);
+    workday_ = new QRadioButton("Vardag", this);
+    workday_->setObjectName("Week_0");
+    workday_->setChecked(true);
+    auto* weekend = new QRadioButton("Helg", this);
+    weekend->setObjectName("Week_1");
+    row->addWidget(workday_);
+    row->addWidget(weekend);
+    top->addLayout(row);
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel("Dag", this), 0, 1);
+    grid->addWidget(new QLabel("Natt", this), 0, 2);
+    for (int r = 0; r < 12; ++r) {
+        auto make = [&](QLabel*& into, const char* name, const char* design, int col) {
+            into = new QLabel(design, this);
+            into->setObjectName(QString("%1_%2").arg(name).arg(r));
+            grid->addWidget(into, r + 1, col);
+        };
+        // The last row keeps its design texts.
+        make(names_[r], "Namn", "Namn", 0);
+        make(day_[r], "Data1", "Data1", 1);
+        make(night_[r], "Data2", "Data2", 2);
+        make(units_[r], "Sort", "Sort", 3);
+    }
+    top->addLayout(grid);
+    auto* cancel = new QPushButton("Avbryt", this);
+    cancel->setObjectName("Cancel");
+    top->addWidget(cancel, 0, Qt::AlignRight);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // The user-day choice takes effect at the next change of the temperature.
+    connect(temp_, &QLineEdit::textChanged, this, &ShowDatac::fill);
+    fill();
+}
+
+void ShowDatac::fill() {
+    // Outside the tables' -50..50 °C the rows keep what they show.
+    const std::optional<int> t = AirTableClassOf(temp_->text().toStdString());
+    if (!t) return;
+    class_ = *t;
+    const auto rows = AirTableOf(run_(), workday_->isChecked() ? 1 : 2, class_);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        names_[r]->setText(QString::fromStdString(rows[r].name));
+        units_[r]->setText(QString::fromStdString(rows[r].unit));
+        day_[r]->setText(QString::fromStdString(PlainNumber(rows[r].day)));
+        night_[r]->setText(QString::fromStdString(PlainNumber(rows[r].night)));
+    }
+}
+
+}  // namespace kd7

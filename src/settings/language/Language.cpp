@@ -1,0 +1,373 @@
+#include "settings/language/Language.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/Encoding.h"
+#include "platform/Folders.h"
+#include "platform/Numerics.h"
+#include "platform/UserDialogs.h"
+#include "settings/folders/Adress.h"
+#include "settings/language/BenamningarClass.h"
+#include "settings/folders/IniFile.h"
+#include "settings/language/LanguageInitTexts.h"
+#include "base/NumericInput.h"
+#include "settings/ProgramSettings.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace kd7 {
+
+namespace {
+
+constexpr std::int64_t kCheckStart = 1000;
+constexpr std::int64_t kCheckModulus = std::int64_t{1} << 31;
+// Late references may refer to texts that hold references themselves; a
+// text referring to itself would otherwise grow without end.
+constexpr int kMaxLatePasses = 64;
+constexpr std::size_t kMaxTextBytes = 64 * 1024;
+constexpr std::size_t kMaxGrowthBytes = 8 * 1024 * 1024;
+
+struct ResultPart {
+    std::string_view name;
+    int namn;
+    int sNamn;
+};
+constexpr ResultPart kResultParts[] = {
+    {"FanPart", 1474, 1476},        {"AuxPart", 1478, 881},          {"LightPart", 1481, 879},
+    {"PersonPart", 1484, 1485},     {"TotalHeat", 1487, 1487},       {"SecHeat", 1489, 1491},
+    {"CoolTotal", 1493, 1493},      {"BuildingCool", 1497, 1497},    {"BuildingHeat", 1500, 1500},
+    {"CoolCh", 1502, 1504},         {"CoolNeed", 1497, 713},         {"CoolMach", 1507, 1509},
+    {"CoolMachEl", 1511, 1513},     {"CoolMachWater", 1515, 1517},   {"CoolMachWaterEl", 1519, 1521},
+    {"CoolMachWaterFree", 1523, 1523}, {"CoolBatt", 1525, 1527},     {"CoolHX", 1529, 1529},
+    {"HeatRad", 1531, 1531},        {"HeatBatt", 1533, 1535},        {"HeatHX", 1537, 1538},
+    {"Exch", 1538, 0},              {"HotWater", 818, 2882},         {"ElTotal", 1543, 1543},
+    {"ExtraEl", 1544, 1545},
+};
+
+// Lines end at LF, CR LF or a lone CR.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' || text[i] == '\r') {
+            lines.push_back(text.substr(start, i - start));
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            start = i + 1;
+        }
+    }
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}
+
+std::string Capitalised(std::string_view s) {
+    std::u32string t = Utf8ToUtf32(ToLowerUtf8(s));
+    if (t.empty()) return {};
+    std::string first = ToUpperUtf8(Utf32ToUtf8(t.substr(0, 1)));
+    return first + Utf32ToUtf8(t.substr(1));
+}
+
+void ReplaceAll(std::string& s, std::string_view what, std::string_view with) {
+    if (what.empty()) return;
+    std::size_t pos = 0;
+    while ((pos = s.find(what, pos)) != std::string::npos) {
+        s.replace(pos, what.size(), with);
+        pos += with.size();
+    }
+}
+
+// A text number as written in a file; nothing for a text that is no number.
+std::optional<std::int64_t> LineNumber(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && (s[i] == ' ')) ++i;
+    bool neg = false;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) neg = s[i++] == '-';
+    std::int64_t v = 0;
+    std::size_t digits = 0;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+        if (v < 1'000'000'000'000) v = v * 10 + (s[i] - '0');
+        ++i;
+        ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    return neg ? -v : v;
+}
+
+}  // namespace
+
+Language::Language()
+    : texts_(static_cast<std::size_t>(kLastText - kFirstText + 1)),
+      has_(static_cast<std::size_t>(kLastText - kFirstText + 1), false) {
+    SetInitLanguage("English");
+    setPlaceholders();
+}
+
+void Language::Initialize(std::string_view localeLanguage) {
+    std::string name(localeLanguage);
+    auto cut = name.find(" (");
+    if (cut != std::string::npos) name.resize(cut);
+    languageName_ = name;
+    SetInitLanguage(languageName_);
+}
+
+void Language::SetInitLanguage(std::string_view language) {
+    for (auto& t : init_) t.clear();
+    for (int i = 0; i < init_texts::kCount; ++i) init_[static_cast<std::size_t>(i - kFirstInit)] = init_texts::kEnglish[i];
+    std::string upper = ToUpperUtf8(language);
+    auto apply = [&](const auto& set) {
+        for (const auto& t : set) init_[static_cast<std::size_t>(t.number - kFirstInit)] = t.text;
+    };
+    if (upper == "SVENSKA") apply(init_texts::kSwedish);
+    else if (upper == "EESTI") apply(init_texts::kEstonian);
+}
+
+void Language::setPlaceholders() {
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+        if (!has_[i]) continue;
+        texts_[i].clear();
+        has_[i] = false;
+    }
+}
+
+std::string Language::text(int n) const {
+    if (has_[index(n)]) return texts_[index(n)];
+    return (n >= 0 && n <= 8000) ? "<" + std::to_string(n) + ">" : std::string();
+}
+
+void Language::report(std::string_view message) const {
+    if (owner_) owner_->ui().message(message, {}, MessageIcon::Critical);
+}
+
+std::int64_t Language::CheckSum(int d, const std::vector<std::pair<std::int64_t, std::u32string>>& lines) {
+    std::int64_t total = kCheckStart;
+    for (const auto& [number, t] : lines) {
+        if (number == 0) {
+            for (std::size_t i = 0; i < t.size(); ++i)
+                total = (total + static_cast<std::int64_t>(i + 1) * static_cast<std::int64_t>(t[i])) % kCheckModulus;
+        } else if (number >= 1 && number <= 9998) {
+            if (d >= 0 && t.size() > static_cast<std::size_t>(d))
+                total = (total + static_cast<std::int64_t>(t[static_cast<std::size_t>(d)])) % kCheckModulus;
+        }
+    }
+    return total;
+}
+
+std::int32_t Language::SetLanguage(std::string& fileName) {
+    std::filesystem::path dir;
+    if (owner_) dir = PathFromStored(owner_->Adress().DirName("Language"));
+    return SetLanguage(fileName, dir);
+}
+
+std::int32_t Language::SetLanguage(std::string& fileName, const std::filesystem::path& directory) {
+    setPlaceholders();
+    // A stored name may carry a leading separator ("\English.cod").
+    std::string name = fileName;
+    while (!name.empty() && (name.front() == '\\' || name.front() == '/')) name.erase(0, 1);
+    std::optional<std::filesystem::path> found;
+    if (!name.empty() && !directory.empty()) found = FindFileIgnoreCase(directory, name);
+    if (found && !std::filesystem::is_regular_file(*found)) found.reset();
+    if (!found && !directory.empty()) {
+        auto cods = FindFilesMatching(directory, "*.cod");
+        if (!cods.empty()) found = cods.front();
+    }
+    if (!found) return 0;
+    fileName = found->filename().string();
+
+    std::string bytes;
+    try {
+        bytes = ReadFileText(*found);
+    } catch (const std::exception&) {
+        return 0;
+    }
+    return LoadText(std::move(bytes));
+}
+
+std::int32_t Language::LoadText(std::string bytes) {
+    setPlaceholders();
+    // The files are UTF-8; a Windows-1252 copy is read as well.
+    if (!IsValidUtf8(bytes)) bytes = Cp1252ToUtf8(bytes);
+    if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
+
+    auto lines = SplitLines(bytes);
+    if (lines.empty() || bytes.empty()) {
+        highest_ = 0;
+        report("Fault Languagefile");
+        return 0;
+    }
+
+    int d = std::isdigit(static_cast<unsigned char>(lines.front().empty() ? 'x' : lines.front()[0]))
+                ? lines.front()[0] - '0'
+                : 0;
+    std::vector<std::pair<std::int64_t, std::u32string>> summed;
+    std::optional<std::int64_t> checkValue;
+    bool checkLine = false;
+    std::int32_t highest = 0;
+    for (std::string_view line : lines) {
+        auto tab = line.find('\t');
+        if (tab == std::string_view::npos) continue;
+        auto number = LineNumber(line.substr(0, tab));
+        if (!number) continue;
+        std::string_view rest = line.substr(tab + 1);
+        auto tab2 = rest.find('\t');
+        if (tab2 != std::string_view::npos) rest = rest.substr(0, tab2);
+        std::int64_t n = *number;
+        if (n < 0) continue;
+        if (n <= 9998) summed.emplace_back(n, Utf8ToUtf32(rest));
+        if (n >= 1 && n <= 9998) {
+            std::string t(rest);
+            struct Marker {
+                std::string_view open;
+                int style;  // 0 unchanged, 1 lower case, 2 capital first
+            };
+            static constexpr Marker kMarkers[] = {{"*<<", 1}, {"*<>", 2}, {"*<", 0}};
+            for (const auto& m : kMarkers) {
+                auto pos = t.find(m.open);
+                if (pos == std::string::npos) continue;
+                auto numStart = pos + m.open.size();
+                auto close = t.find(">*", numStart);
+                if (close != std::string::npos) {
+                    auto k = LineNumber(std::string_view(t).substr(numStart, close - numStart));
+                    std::string value;
+                    if (k && *k >= kFirstText && *k <= kLastText) value = text(static_cast<int>(*k));
+                    if (m.style == 1) value = ToLowerUtf8(value);
+                    else if (m.style == 2) value = Capitalised(value);
+                    t.replace(pos, close + 2 - pos, value);
+                }
+                break;
+            }
+            put(static_cast<int>(n), std::move(t));
+        } else if (n == 0) {
+            put(0, std::string(rest));
+            checkLine = true;
+        } else if (n == 9999) {
+            put(9999, std::string(rest));
+            // The file's numeric check value; one beyond the number range
+            // (a damaged file) counts as none.
+            try {
+                numericValue_ = Global::ValDot(rest);
+            } catch (const RangeError&) {
+                numericValue_ = 0;
+            }
+        } else {
+            checkValue = LineNumber(rest).value_or(-1);
+        }
+        if (n > highest) highest = static_cast<std::int32_t>(std::min<std::int64_t>(n, kLastText));
+    }
+    highest_ = highest;
+
+    if (owner_) owner_->Benämningar().SetData(*this);
+
+    // A file that is not a genuine language file must not fill the windows
+    // with wrong texts: the table goes back to its placeholders and the
+    // built-in start-up texts carry on.
+    if (!checkLine) {
+        report("Fault Languagefile");
+        setPlaceholders();
+        return 0;
+    }
+    if (!checkValue || *checkValue != CheckSum(d, summed)) {
+        report("Not a genuine Languagefile");
+        setPlaceholders();
+        return 0;
+    }
+
+    yearWord_ = text(735);
+
+    std::size_t budget = kMaxGrowthBytes;
+    for (int n = 0; n <= 9998 && budget > 0; ++n) {
+        if (!has_[index(n)]) continue;
+        std::string& t = texts_[index(n)];
+        if (t.find("#(") == std::string::npos) continue;
+        ReplaceAll(t, "#(CrLf)#", "\r\n");
+        for (int pass = 0; pass < kMaxLatePasses; ++pass) {
+            auto open = t.find("#(");
+            if (open == std::string::npos) break;
+            auto close = t.find(")#", open + 2);
+            if (close == std::string::npos) break;
+            auto k = LineNumber(std::string_view(t).substr(open + 2, close - open - 2));
+            std::string value;
+            if (k && *k >= kFirstText && *k <= kLastText && *k != n) value = text(static_cast<int>(*k));
+            if (value.size() > budget) value.clear();
+            budget -= value.size();
+            t.replace(open, close + 2 - open, value);
+            if (t.size() > kMaxTextBytes || budget == 0) break;
+        }
+    }
+    return 2;
+}
+
+std::string Language::Strings(int n, bool raw) const {
+    if (owner_ && owner_->NumericalPresentation == 1) return "|" + std::to_string(n) + "|";
+    std::string result;
+    std::string currency = owner_ ? owner_->SCURRENCY : std::string();
+    if (n >= 0) {
+        if (n > kLastText) {
+            result = "<" + std::to_string(n) + ">";
+        } else {
+            result = text(n);
+            if (!raw && owner_ && owner_->Benämningar().UseThis) {
+                std::string named = owner_->Benämningar().Benämning(n, result);
+                if (named != "<>") result = std::move(named);
+            }
+        }
+    } else if (n == -4) {
+        result = owner_ ? owner_->SYearStr : std::string();
+    } else if (n == -5) {
+        result = currency;
+    } else if (n == -6) {
+        result = currency + "/kWh";
+    } else if (n == -7) {
+        result = currency + "/kW";
+    } else {
+        result = "No string data!";
+    }
+    ReplaceAll(result, "##currency##", currency);
+    return result;
+}
+
+void Language::SetStrings(int n, std::string value) {
+    if (n < kFirstText || n > kLastText) return;
+    put(n, std::move(value));
+    if (n > highest_) highest_ = n;
+}
+
+std::string Language::LStrings(int i, bool raw) const {
+    if (i < kFirstInit || i > kLastInit) return {};
+    std::string t = init_[static_cast<std::size_t>(i - kFirstInit)];
+    if (!raw && owner_ && owner_->Benämningar().UseThis) {
+        std::string named = owner_->Benämningar().Benämning(i, t);
+        if (named != "<>") return named;
+    }
+    return t;
+}
+
+void Language::SaveLanguage(const std::filesystem::path& fileName) const {
+    std::vector<std::pair<std::int64_t, std::u32string>> summed;
+    std::string body;
+    for (int n = 0; n <= std::min(highest_, 9998); ++n) {
+        std::string t = text(n);
+        if (t.empty() || t == "<" + std::to_string(n) + ">") continue;
+        ReplaceAll(t, "\r\n", "#(CrLf)#");
+        std::replace(t.begin(), t.end(), '\t', ' ');
+        std::replace(t.begin(), t.end(), '\n', ' ');
+        std::replace(t.begin(), t.end(), '\r', ' ');
+        summed.emplace_back(n, Utf8ToUtf32(t));
+        body += std::to_string(n) + "\t" + t + "\n";
+    }
+    std::string first = "9999\t" + (text(9999).empty() ? std::string("1") : text(9999)) + "\n";
+    std::string out = first + body + "10000\t" + std::to_string(CheckSum(9, summed)) + "\n";
+    WriteFileAtomic(fileName, out);
+}
+
+std::optional<std::pair<int, int>> Language::ResultPartTextNumbers(std::string_view part) {
+    for (const auto& p : kResultParts)
+        if (p.name == part) return std::make_pair(p.namn, p.sNamn);
+    return std::nullopt;
+}
+
+int Language::filing(IniFile& file, int direction, std::string& header) {
+    int status = file.field(header, direction, "String", "ProgramSettings:");
+    if (status == 1) status = file.field(languageName_, direction, "String", "DefinedLanguage:");
+    return status;
+}
+
+}  // namespace kd7
