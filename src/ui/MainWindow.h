@@ -14,6 +14,9 @@
 #include "output/spreadsheet/ExcelResults.h"
 #include "settings/WindowHelpers.h"
 #include "ui/MenuTree.h"
+#include "ui/mainwindow/MainWindowServices.h"
+#include "ui/commands/CommandHost.h"
+#include "ui/commands/CommandTable.h"
 #include "platform/WebBrowser.h"
 #include "model/ventilation/Aggregate_All_Class.h"
 #include "model/ventilation/RetAir_Class.h"
@@ -70,27 +73,6 @@ struct NumericInputContext;
 class HorizonHost;
 class PrimEnergyData;
 
-struct MainWindowServices {
-    ProjectSession* session = nullptr;
-    ProgramSettings* settings = nullptr;
-    // The language table the captions come from.
-    TextTable* texts = nullptr;
-    // Reloads the language texts from the language file (the language item).
-    std::function<void()> reloadLanguage;
-    // The run marker of the backups; closing marks the run ended cleanly.
-    ProgramBackup_Class* backup = nullptr;
-    // Opens a file or address with the desktop's own program; false on failure.
-    std::function<bool(const std::string&)> openWithDesktop;
-    // The program's own registry and the user's dialogs (the registry clean-up window).
-    Registry* registry = nullptr;
-    UserDialogs* dialogs = nullptr;
-    // Opens web pages; nullptr: the desktop's browser.
-    WebBrowser* browser = nullptr;
-    // The user's data folder (update log, debug files); empty: the usual one.
-    std::filesystem::path dataFolder;
-    // The heat-plant data the options window's files page may read anew.
-    PrimEnergyData* heatPlants = nullptr;
-};
 
 // Where the main window opens (frame position and size, in pixels): the
 // stored place when its top left lies on a screen, else centred on the
@@ -98,7 +80,7 @@ struct MainWindowServices {
 // unless the screen is, never past the screen's edges.
 QRect PlaceOnScreen(const QRect& stored);
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public CommandHost {
     Q_OBJECT
 public:
     // Without a session the window shows its menus only (nothing to act on).
@@ -107,14 +89,14 @@ public:
 
     // The item of a name (a submenu's own action for a menu); nullptr for none.
     // Recent files are "MNUFile_last(1)" .. "MNUFile_last(15)".
-    QAction* item(const std::string& name) const;
+    QAction* item(const std::string& name) const override;
     // The program's stored comparison of alternatives.
     const MultiCalkyl& economyComparison() const { return comparison_; }
     QMenu* menu(const std::string& name) const;
     // The items present but disabled because their window is not built yet.
     const std::vector<std::string>& missingItems() const { return missing_; }
 
-    UiState& uiState() { return ui_; }
+    UiState& uiState() override { return ui_; }
     // The program-wide values the options window writes.
     MainOptions& mainOptions() { return mainOptions_; }
     int Pl_DiagramType = 0;
@@ -123,13 +105,13 @@ public:
     // Set by the command window: -1 on, 0 off.
     int16_t DebugFlag = 0;
     // The program windows of the help and tool menus, opened once each.
-    QDialog* programWindow(const std::string& name) const;
+    QDialog* programWindow(const std::string& name) const override;
     // 1 while the building in memory belongs to a measures analysis.
     std::int16_t projectAnalysisState() const { return ProjectAnalysisState; }
     // The diagram-type menu: the result window shows the type in its day and night pictures.
     ResultWindow* ShowDiagramType(int type);
     // The result window of the open project; nullptr before a project is open.
-    ResultWindow* resultWindow() const;
+    ResultWindow* resultWindow() const override;
     // The presentation-mode choice window (`Welcome`): from the View menu
     // (`fromMenu`) or at start-up, where a stored ticked choice is applied
     // without showing it (nullptr then). The menus stay locked until a mode
@@ -197,32 +179,18 @@ protected:
 private:
     void buildMenus();
     void connectCommands();
-    // The schedule list and the reference-value helpers (MainWindowInputHelp.cpp).
-    void connectInputHelpCommands();
-    // The summer and winter periods window over the definition kept for the program run.
-    void openSummerPeriods();
-    // "Hjälp till indata": its writing buttons change the project, closing recalculates once.
-    void openInputHelp();
-    // "Person och Sollaster" over the last calculation's gains.
-    void openPersonSolarGains();
     void run(const std::string& name);
     // `calculated`: the step ran the calculation.
-    void afterProjectChange(bool calculated = false);
-    // After an OK that wrote the in-memory facade-element tree.
-    void recalculateAfterFacadeTree(const char* origin);
+    void afterProjectChange(bool calculated = false) override;
     // The result window shown with the project; `calculated`: a run has just
     // ended and its results are stored into a bar.
-    void showResults(bool calculated);
-    // Shows the result window in one of its views.
-    void resultView(void (ResultWindow::*view)());
+    void showResults(bool calculated) override;
     // An editor's OK: the change marked and named, then the calculation.
     // `runs` calculations after an OK that changed something.
-    EditorCommitHooks commitHooks(const std::function<void()>& store, int runs = 1);
-    void openRoomTypeLoads();
-    void openZoneLoads();
+    EditorCommitHooks commitHooks(const std::function<void()>& store, int runs = 1) override;
     // The developer setting: the DWORD "Developer" under the program's
     // registry key; on, the launcher and the language-file tool are shown.
-    bool developerMode() const;
+    bool developerMode() const override;
     // Where the manual is installed.
     std::filesystem::path manualFile() const;
     // "Leta efter fil" (from the launcher).
@@ -230,36 +198,28 @@ private:
     // The launcher's "Make a": the list, the value table and the output chosen by the user.
     void joinDeveloperFiles();
     // The language-file tool for the window of that name.
-    void openFormhandler(const std::string& windowName);
-    // "Val av ort" from the climate folder, or over the standard-climate sites.
-    void openSiteWindow(bool standardClimate);
-    // The page form of the economy printouts.
-    void economyPageForm(Printing& engine, const std::string& title);
-    void openHorizon();
-    void openHeatSupply();
-    // The heat-production system editor (from the developer launcher).
-    void openHeatProductionSystem();
-    const NumericInputContext& numbers();
-    char decimalChar() const;
+    void openFormhandler(const std::string& windowName) override;
+    const NumericInputContext& numbers() override;
+    char decimalChar() const override;
     void storeGeometry();
     void setVisible(const char* name, bool visible);
     void setEnabled(const char* name, bool enabled);
-    std::string text(int n) const;
+    std::string text(int n) const override;
+    // The command host's own offers.
+    QWidget* parentWindow() override { return this; }
+    MainWindowServices& services() override { return s_; }
+    QPointer<QDialog>& windowPlace(const std::string& name) override { return windows_[name]; }
+    void forgetWindow(const std::string& name) override { windows_.erase(name); }
+    ResultWindow* showDiagramType(int type) override { return ShowDiagramType(type); }
+    void runCommand(const std::string& name) override { run(name); }
+    void activate() override { MDIForm_Activate(); }
 
     MainWindowServices s_;
-    // The summer/winter period definition: made when first shown, kept for the program run.
-    // Opens the heat-production distribution (main menu and developer launcher).
-    std::function<void()> heatProduction_;
     UiState ui_;
-    // The program's ventilation units, edited by the unit list.
-    Aggregate_All_Class ventilationUnits_;
-    // The program's return-air arrangement; its window edits a copy and
-    // hands it back on OK.
-    RetAir_Class returnAir_;
     QMdiArea* area_ = nullptr;
     std::map<std::string, QAction*> items_;
     std::map<std::string, QMenu*> menus_;
-    std::map<std::string, std::function<void()>> commands_;
+    CommandTable commands_;
     std::vector<std::string> missing_;
     // Menus holding only such items, hidden with them.
     std::vector<std::string> emptyMenus_;
@@ -273,82 +233,29 @@ private:
     std::unique_ptr<WebBrowser> ownBrowser_;
     // The program's stored comparison of alternatives; its window edits a copy.
     MultiCalkyl comparison_;
-    bool comparisonNamed_ = false;
-    // The program's simple measures analysis; its window works on a copy and
-    // hands it back when the user keeps the edited places.
-    TotalAnalyse_Simple_Class simpleAnalysis_;
-    void openSimpleAnalysis();
-    void openSeriesWindow();
-    void openBuildingStudy();
-    void openUnitStudy();
-    // The scenario's variation table, kept while the program runs.
-    ScenarioMemory scenario_;
-    void openScenario();
-    void openSetTotalMeasures();
-    // The measures analysis main window; 1 while the building in memory
-    // belongs to an analysis, 0 once a building is loaded back.
-    void openTotalAnalys();
     std::int16_t ProjectAnalysisState = 0;
     void openManualLoadSave();
-    void openControlledArea();
-    void openUnbalancedFlows2();
     void openCommandWindow();
-    // The report generator's run window, filled with an instruction and its
-    // template (both may be empty); `run` starts the run at once.
-    void openReportRun(const std::filesystem::path& definition, const std::filesystem::path& templateFile, bool run);
-    // The BEN edition of the hot-water editor ("Varmvatten version 2017").
-    void openBenHotWater();
     // The places the manual load and save window used last.
     ManualPlaces manualPlaces_{};
-    // The program's spreadsheet export settings; the export dialog edits a
-    // copy and hands it back on OK, the confirmation window adds a run.
-    ExcelResults_Class excelResults_;
-    void openSpreadsheetExport();
-    std::shared_ptr<TextTable> exportTexts_;  // the language texts of the last export's cells
     std::map<std::string, QPointer<QDialog>> windows_;
-    // The combined run's zone table: kept for the program's run, filed only
-    // as a batch description.
-    BatchTable batchTable_ = DefaultBatchTable();
-    // While a combined run's results window shows the combination as the
-    // program's result: the floor area it stands for (the window's area
-    // box), which the windows over that result use instead of the open
-    // project's own.
-    std::optional<float> combinedArea_;
-    float resultArea() const;
-    // Meanwhile the printouts' page head describes the combination.
-    std::function<PageFormSources(PageFormSources)> combinedHead_;
-    PageFormSources resultPageSources() const;
-    // and the compliance report explains the combination's limits (`primary`:
-    // the primary-energy editions' sheet).
-    std::function<void(BBRText13Sheet&, bool primary)> combinedReport_;
-    void openEconomyWindow();
+    // The combination shown as the program's result, while it is.
+    CombinedResult combined_;
+    CombinedResult& combinedResult() override { return combined_; }
+    float resultArea() const override;
+    PageFormSources resultPageSources() const override;
+    MultiCalkyl& comparison() override { return comparison_; }
+    std::int16_t& analysisState() override { return ProjectAnalysisState; }
+    std::string& pendingChange() override { return pendingChange_; }
+    std::int16_t debugFlag() const override { return DebugFlag; }
+    ResultPresenter* resultPresenter() const override { return presenter_.get(); }
+    QSize documentAreaSize() const override;
     void openOptions();
     void openRecentFilesEditor();
     void openRestore();
     void openChangedVersion();
     MainOptions mainOptions_;
-    void openPeFactors();
-    void openOlderSpecificEnergy();
-    void openBBROptions();
-    void openRequirementTable();
-    enum class Feby12Window { Passive, MiniEnergy, ZeroEnergy };
-    void openFeby12(Feby12Window kind);
-    void openComplianceReport();
-    void openComparisonWindow();
-    // The heat-balance windows: 0 the year, 1 the months.
-    void openHeatBalance(int view, bool modal);
-    void showProgramWindow(const std::string& name, const std::function<QDialog*()>& make, bool modal);
-    void openCalculationStation();
-    void openCombinedRun(const char* command = nullptr);
-    void runCombined();
-    void openNewerCombinedRun();
-    // "Editera solkurvor" over the project's climate, from the climate data window.
-    void openSolarCurveEditor(QWidget* parent, char decimalSign);
-    // The solar-cell results window over the last run, and the detail window
-    // with its choices kept between openings.
-    QDialog* newSolarCellWindow();
-    void openSolarCellDetail();
-    std::shared_ptr<SolarCellDetailChoices> solarDetailChoices_ = std::make_shared<SolarCellDetailChoices>();
+    void showProgramWindow(const std::string& name, const std::function<QDialog*()>& make, bool modal) override;
     bool ResizeBusy = false;
     bool printing_ = false;
     // What the print dialog offers and counts for this project.
@@ -363,25 +270,13 @@ private:
     // "Förhandsgranska" of one page kind (100 + kind) or diagram box of the dialog.
     void openPrintPreview(const PrintChoice& only, int pageNr, const PrintDialogSetup& setup);
     std::unique_ptr<ResultPresenter> presenter_;
-    // The heat-production results window's chart (1 produced heat, 2 bought fuel, 3 cost), kept while the program runs.
-    int heatProdChartKind_ = 1;
-    // The balance-by-temperature view's settings, kept while the program runs.
-    BalanceViewSettings balanceView_;
-    // Which internal-heat editor opens: 2017 the per-zone one, else the room-type one.
-    int userEditorVersion_ = 0;
     QPointer<ResultWindow> results_;
     std::unique_ptr<WelcomeChoice> welcome_;
     QPointer<Welcome> welcomeWindow_;
     // The help-box and information-window options handed to the result window.
     void syncResultOptions();
-    std::unique_ptr<RoomTypeLoadInput> roomLoads_;
     std::string pendingChange_;
     std::unique_ptr<NumericInputContext> numbers_;
-    std::unique_ptr<HorizonHost> horizonHost_;
-    // The U-value calculator's material library for the program run.
-    std::shared_ptr<Material> materialLibrary_;
-    // The graphic layer editor's construction, kept for its next opening in this run.
-    std::shared_ptr<UValue_Class> uValueSketch_;
 };
 
 }  // namespace kd7
