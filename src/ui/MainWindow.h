@@ -98,7 +98,7 @@ public:
 
     UiState& uiState() override { return ui_; }
     // The program-wide values the options window writes.
-    MainOptions& mainOptions() { return mainOptions_; }
+    MainOptions& mainOptions() override { return mainOptions_; }
     int Pl_DiagramType = 0;
     // Set when a notice of the project reader was closed (by OK or by its timer).
     int NoticeDone = 0;
@@ -145,13 +145,6 @@ public:
     void RestoreBackUp(int n);
     void ShowRestorePos();
     void MNU_recalc_Click();
-    // File > Print: the result summary through the print engine into a PDF
-    // file the user names. Every print command is off while it runs.
-    void MNUPrint_Click();
-    // The standard print set printed without the dialog.
-    void mnuStandardPrint_Click();
-    void printResultTables();
-    void openOlderPrintDialog();
     bool printJobRunning() const { return printing_; }
     // The shut-down question; true when the program may end.
     bool MNUEXIT_Click();
@@ -162,8 +155,6 @@ public:
     void MainMenuStates(bool projectActive = true);
     // An input window opens (the top menus off, the busy pointer) and closes.
     void DisableMainMenus();
-    // The electricity tariff (`energitaxa`), from the settings window.
-    void openElTariff();
     void EnableMainMenus();
     // The Edit menu on the focused control (1 copy, 2 cut, 3 paste, 4 clear).
     void EditMenuAction(int action);
@@ -193,10 +184,6 @@ private:
     bool developerMode() const override;
     // Where the manual is installed.
     std::filesystem::path manualFile() const;
-    // "Leta efter fil" (from the launcher).
-    void openProjectSearch();
-    // The launcher's "Make a": the list, the value table and the output chosen by the user.
-    void joinDeveloperFiles();
     // The language-file tool for the window of that name.
     void openFormhandler(const std::string& windowName) override;
     const NumericInputContext& numbers() override;
@@ -234,10 +221,6 @@ private:
     // The program's stored comparison of alternatives; its window edits a copy.
     MultiCalkyl comparison_;
     std::int16_t ProjectAnalysisState = 0;
-    void openManualLoadSave();
-    void openCommandWindow();
-    // The places the manual load and save window used last.
-    ManualPlaces manualPlaces_{};
     std::map<std::string, QPointer<QDialog>> windows_;
     // The combination shown as the program's result, while it is.
     CombinedResult combined_;
@@ -247,28 +230,16 @@ private:
     MultiCalkyl& comparison() override { return comparison_; }
     std::int16_t& analysisState() override { return ProjectAnalysisState; }
     std::string& pendingChange() override { return pendingChange_; }
-    std::int16_t debugFlag() const override { return DebugFlag; }
+    std::int16_t& debugFlag() override { return DebugFlag; }
+    void arrangeExportMenu() override { SetExportMenu(); }
     ResultPresenter* resultPresenter() const override { return presenter_.get(); }
     QSize documentAreaSize() const override;
-    void openOptions();
-    void openRecentFilesEditor();
-    void openRestore();
-    void openChangedVersion();
+    bool& printJob() override { return printing_; }
+    bool hasCommand(const std::string& name) const override { return commands_.count(name) != 0; }
     MainOptions mainOptions_;
     void showProgramWindow(const std::string& name, const std::function<QDialog*()>& make, bool modal) override;
     bool ResizeBusy = false;
     bool printing_ = false;
-    // What the print dialog offers and counts for this project.
-    PrintDialogSetup printSetup();
-    ResultPageInput resultPageInput();
-    // The print run of the dialog's choice into a PDF the user names.
-    void printChoice(const PrintChoice& choice, bool oneDocument);
-    // The sections of a choice, handed to `run` while what they read lives.
-    void withPrintSections(Printing& engine, const PrintChoice& choice, const std::string& name,
-                           const PageFormSources& src, const PrintDialogSetup& setup,
-                           const std::function<void(const std::vector<PrintSection>&)>& run);
-    // "Förhandsgranska" of one page kind (100 + kind) or diagram box of the dialog.
-    void openPrintPreview(const PrintChoice& only, int pageNr, const PrintDialogSetup& setup);
     std::unique_ptr<ResultPresenter> presenter_;
     QPointer<ResultWindow> results_;
     std::unique_ptr<WelcomeChoice> welcome_;

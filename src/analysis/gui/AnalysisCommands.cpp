@@ -120,6 +120,8 @@ public:
     void Register(CommandTable& c);
 
 private:
+    // The electricity tariff (`energitaxa`), from the settings window.
+    void openElTariff();
     // The page form of the economy printouts.
     void economyPageForm(Printing& engine, const std::string& title);
     void openEconomyWindow();
@@ -177,6 +179,27 @@ void AnalysisCommands::Register(CommandTable& c) {
         c["AutoCalc"] = [this] { openCalculationStation(); };
         c["Scenario"] = [this] { openScenario(); };
     }
+    // From the developer launcher.
+    if (s_.session && s_.settings) {
+        // The profitability calculator over the project's measures analysis;
+        // it reads the analysis and changes nothing.
+        c["ProfitabilityWindow"] = [this] {
+            showProgramWindow("Lönsamhetskalkyl", [this]() -> QDialog* {
+                const KD7module& p = s_.session->project();
+                ProfitabilityServices svc;
+                svc.ui = &s_.session->services().ui;
+                svc.texts = [this](int n) { return text(n); };
+                svc.building = MeasureBuildingOf(p.building);
+                svc.area = p.building.Bv_Totalyta;
+                svc.decimalSign = s_.settings && !s_.settings->DecimalSign.empty()
+                                      ? s_.settings->DecimalSign[0]
+                                      : '.';
+                return new ProfitabilityWindow(p.MeasuresAnalysis, std::move(svc), window());
+            }, false);
+
+        };
+    }
+    if (s_.session && s_.settings) c["energitaxa"] = [this] { openElTariff(); };
 }
 
 void AnalysisCommands::economyPageForm(Printing& engine, const std::string& title) {
@@ -598,6 +621,23 @@ void AnalysisCommands::openCalculationStation() {
         w->setWindowState(Qt::WindowMaximized);
         qobject_cast<QMainWindow*>(window())->menuBar()->setEnabled(false);
         QObject::connect(w, &QObject::destroyed, window(), [this] { qobject_cast<QMainWindow*>(window())->menuBar()->setEnabled(true); });
+        return w;
+    }, false);
+}
+
+void AnalysisCommands::openElTariff() {
+    if (!s_.session) return;
+    showProgramWindow("energitaxa", [this]() -> QDialog* {
+        auto* w = new energitaxa(s_.session->project().economy, decimalChar(), window());
+        w->setObjectName("energitaxa");
+        // The tariff is not kept in the project file: the results change, the file does not.
+        QObject::connect(w, &QDialog::accepted, window(), [this] {
+            ui_.InputChanged = 1;
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            s_.session->Calculate("energitaxa", 1);
+            QApplication::restoreOverrideCursor();
+            afterProjectChange(true);
+        });
         return w;
     }, false);
 }

@@ -271,6 +271,46 @@ void ClimateCommands::Register(CommandTable& c) {
             }, true);
         };
     }
+    // From the developer launcher.
+    if (s_.session && s_.settings) {
+        c["StandardClimateFiles"] = [this] {
+            showProgramWindow("StandardClimateFiles", [this]() -> QDialog* {
+                return new StandardClimateFiles({}, window());
+            }, true);
+
+        };
+        c["Sel_ort_Added"] = [this] {
+            showProgramWindow("Sel_ort_Added", [this]() -> QDialog* {
+                Sel_ort_Added::Services svc{
+                    *s_.settings, s_.session->project().climate.standardYear.SvebySites,
+                    [this](const std::string& m) {
+                        s_.session->services().ui.message(m, "KD7", MessageIcon::Warning);
+                    },
+                    {}, {}};
+                return new Sel_ort_Added(std::move(svc), window());
+            }, true);
+
+        };
+        // The hourly radiation of the project's standard year, from a copy of it.
+        c["HourRadiationWindow"] = [this] {
+            const KD7module& p = s_.session->project();
+            const SVEBY16_ClimateClass* year =
+                p.climate.tables.Kl_SvebyNr > 0
+                    ? p.climate.standardYear.SvebySites.HourClimate()
+                    : nullptr;
+            if (!year) {
+                s_.session->services().ui.message(text(9313), "KD7");
+                return;
+            }
+            const char sign = s_.settings && !s_.settings->DecimalSign.empty()
+                                  ? s_.settings->DecimalSign[0]
+                                  : '.';
+            showProgramWindow("Hour_Radiation_Form", [this, year, sign]() -> QDialog* {
+                return new HourRadiationWindow(*year, sign, window());
+            }, false);
+
+        };
+    }
 }
 
 void ClimateCommands::openSolarCurveEditor(QWidget* parent, char sign) {

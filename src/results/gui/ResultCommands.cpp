@@ -421,6 +421,33 @@ void ResultCommands::Register(CommandTable& c) {
             }, false);
         };
     }
+    // From the developer launcher.
+    if (s_.session && s_.settings) {
+        // The run's air path at one outdoor temperature; no other window opens it.
+        c["ShowDatac"] = [this] {
+            if (!s_.session->project().results.ResultsCurrent)
+                s_.session->Calculate("ShowDatac");
+            showProgramWindow("ShowDatac", [this]() -> QDialog* {
+                return new ShowDatac(
+                    [this]() -> const RunState& { return s_.session->project().run; },
+                    window());
+            }, false);
+
+        };
+        // The hot-water energy grid in its colours, as the hot-water editor fills it.
+        c["ShowHotwaterenergy"] = [this] {
+            showProgramWindow("ShowHotwaterenergy", [this]() -> QDialog* {
+                auto* w = new ShowHotwaterenergy(window());
+                w->setMessage([this](const std::string& m) {
+                    s_.session->services().ui.message(m);
+                });
+                w->grid().Color3D();
+                w->refresh();
+                return w;
+            }, false);
+
+        };
+    }
 }
 
 void ResultCommands::openHeatBalance(int view, bool modal) {

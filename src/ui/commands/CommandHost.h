@@ -27,6 +27,7 @@ struct NumericInputContext;
 struct PageFormSources;
 class ResultWindow;
 class ResultPresenter;
+struct MainOptions;
 class MultiCalkyl;
 struct BBRText13Sheet;
 
@@ -85,11 +86,18 @@ public:
     // The change an editor's OK named, until its calculation runs.
     virtual std::string& pendingChange() = 0;
     // The command window's debug switch (-1 on).
-    virtual std::int16_t debugFlag() const = 0;
+    virtual std::int16_t& debugFlag() = 0;
     // The result window's presenter; nullptr before a project is shown.
     virtual ResultPresenter* resultPresenter() const = 0;
     // The size of the document area the result window lies in.
     virtual QSize documentAreaSize() const = 0;
+    // True while a print job runs: every print command is off meanwhile.
+    virtual bool& printJob() = 0;
+    // The program-wide values the options window writes.
+    virtual MainOptions& mainOptions() = 0;
+    virtual bool hasCommand(const std::string& name) const = 0;
+    // The export items of the File menu arranged again after the export settings.
+    virtual void arrangeExportMenu() = 0;
 };
 
 // The base of a room's registration: the host's offers under the names the
@@ -119,6 +127,7 @@ protected:
     QAction* item(const std::string& name) const { return host_.item(name); }
     void run(const std::string& name) { host_.runCommand(name); }
     bool developerMode() const { return host_.developerMode(); }
+    bool hasCommand(const std::string& name) const { return host_.hasCommand(name); }
     float resultArea() const { return host_.resultArea(); }
     PageFormSources resultPageSources() const;
     void setVisible(const char* name, bool visible);

@@ -396,6 +396,25 @@ void EnvelopeCommands::Register(CommandTable& c) {
                 return w;
             }, false);
         };
+    // From the developer launcher.
+    if (s_.session && s_.settings) {
+        c["CalcSheildTempWindow"] = [this] {
+            showProgramWindow("CalcSheildTemp", [this]() -> QDialog* {
+                const KD7module& p = s_.session->project();
+                const SVEBY16_ClimateClass* year =
+                    p.climate.tables.Kl_SvebyNr > 0
+                        ? p.climate.standardYear.SvebySites.HourClimate()
+                        : nullptr;
+                const char sign = s_.settings && !s_.settings->DecimalSign.empty()
+                                      ? s_.settings->DecimalSign[0]
+                                      : '.';
+                auto* w = new CalcSheildTempWindow(FacadeHoursOf(year), sign, window());
+                w->setObjectName("CalcSheildTemp");
+                return w;
+            }, false);
+
+        };
+    }
 }
 
 void EnvelopeCommands::recalculateAfterFacadeTree(const char* origin) {

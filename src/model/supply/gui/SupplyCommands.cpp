@@ -210,6 +210,19 @@ void SupplyCommands::Register(CommandTable& c) {
     }
     // From the developer launcher.
     if (s_.session && s_.settings) c["HeatProductionSystem"] = [this] { openHeatProductionSystem(); };
+    // From the developer launcher.
+    if (s_.session && s_.settings) {
+        // The heat-pump data calculator: nothing of the project in or out.
+        c["HeatPumpWindow"] = [this] {
+            showProgramWindow("HeatPump", [this]() -> QDialog* {
+                const std::string sign = s_.settings && !s_.settings->DecimalSign.empty()
+                                             ? s_.settings->DecimalSign
+                                             : ",";
+                return new HeatPumpWindow(sign, window());
+            }, false);
+
+        };
+    }
 }
 
 void SupplyCommands::openHeatSupply() {

@@ -438,6 +438,49 @@ void VentilationCommands::Register(CommandTable& c) {
         c["ControlledArea"] = [this] { openControlledArea(); };
         c["UnbalancedFlows2"] = [this] { openUnbalancedFlows2(); };
     }
+    // From the developer launcher.
+    if (s_.session && s_.settings) {
+        // The 2017 climate-control dialog over its own editing copy; its
+        // OK commits and recalculates.
+        c["KlimateControlWindow"] = [this] {
+            showProgramWindow("KlimateControl", [this]() -> QDialog* {
+                KD7module& p = s_.session->project();
+                auto text = [this](int n) {
+                    return s_.texts ? s_.texts->Strings(n) : std::string();
+                };
+                ClimateSystemEditor::Services svc{&s_.session->services().ui, text,
+                                                  commitHooks([] {})};
+                svc.loads = &p.loads;
+                svc.decimalSign = s_.settings && !s_.settings->DecimalSign.empty()
+                                      ? s_.settings->DecimalSign[0]
+                                      : '.';
+                svc.neededFlow = [this](int u) {
+                    return static_cast<double>(
+                        s_.session->project().run.Bv_SupplyAirFlow_DimRun(u));
+                };
+                auto* w = new KlimateControlWindow(p.ventilation, p.building, std::move(svc),
+                                                   s_.texts, window());
+                QObject::connect(w, &KlimateControlWindow::airingRequested, window(), [this, w, text] {
+                    const KD7module& q = s_.session->project();
+                    WindowAiringDialog::Services as{
+                        &s_.session->services().ui, text,
+                        q.ventilation.Lv_MinTillatenTemp(q.run.USERDAY_I, 1)};
+                    auto store = [this](const WindowAiring& a) {
+                        const EditorCommitHooks h = commitHooks(
+                            [this, a] { s_.session->project().ventilation.Bv_Fonsteroppning = a; });
+                        h.changed("Fönstervädring");
+                        h.calculate();
+                    };
+                    auto* f = new FonsteroppningarForm(q.ventilation.Bv_Fonsteroppning,
+                                                       std::move(as), store, w);
+                    f->setAttribute(Qt::WA_DeleteOnClose);
+                    f->show();
+                });
+                return w;
+            }, false);
+
+        };
+    }
 }
 
 void VentilationCommands::openControlledArea() {
