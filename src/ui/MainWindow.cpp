@@ -565,8 +565,12 @@ void MainWindow::connectCommands() {
             int type = 0;
             if (m.count == 0 && DiagramTypeOf(m.name, type)) c[m.name] = [this, type] { ShowDiagramType(type); };
         }
+    wireMenus();
+}
 
-
+// Every item of the tree with a command runs it; the others are not built yet.
+void MainWindow::wireMenus() {
+    const CommandTable& c = commands_;
     for (const MenuItemSpec& m : MenuTree()) {
         if (m.count > 0) continue;
         const std::string name = m.name;

@@ -169,7 +169,9 @@ protected:
 
 private:
     void buildMenus();
+    // The command table filled by the rooms and the main window's own commands.
     void connectCommands();
+    void wireMenus();
     void run(const std::string& name);
     // `calculated`: the step ran the calculation.
     void afterProjectChange(bool calculated = false) override;

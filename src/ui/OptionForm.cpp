@@ -61,302 +61,314 @@ std::string OptionForm::text(int n, const char* fallback) const {
     return t.empty() || t.front() == '<' ? std::string(fallback) : t;
 }
 
+namespace {
+
+QCheckBox* box(QWidget* page, const char* name, const char* caption) {
+    auto* b = new QCheckBox(QString::fromUtf8(caption), page);
+    b->setObjectName(name);
+    return b;
+}
+
+QLineEdit* field(QWidget* page, const char* name) {
+    auto* e = new QLineEdit(page);
+    e->setObjectName(name);
+    return e;
+}
+
+QLabel* label(QWidget* page, const char* caption) { return new QLabel(QString::fromUtf8(caption), page); }
+
+}  // namespace
+
+// The page 0 general.
+QWidget* OptionForm::buildGeneralPage() {
+    auto* general = new QWidget(this);
+    auto* g = new QGridLayout(general);
+    auto* start = new QComboBox(general);
+    start->setObjectName("SellectionOfStart");
+    start->addItems({QString::fromUtf8("Välj inte vid start"), QString::fromUtf8("Välj vid start")});
+    g->addWidget(start, 0, 0, 1, 2);
+    int r = 1;
+    const std::pair<const char*, const char*> boxes[] = {
+        {"toolbar", "Snabbvals Tangenter"},
+        {"Auto_calc", "Automatisk Resultatberäkning"},
+        {"Auto_view", "Automatisk visning av resultat"},
+        {"Check_change", "Verifiering vid ändringar"},
+        {"color", "Färg skärm"},
+        {"Start_m_n_p", "KD7 startar med nytt projekt"},
+        {"AdvanceUser", "Avancerad indata"},
+        {"TagLine", "Rita kurvor som staplar"},
+        {"SteadyShow", "Visa inte beräkningsskärm"},
+        {"showmeny", "Visa infomeny vid klick på graf"},
+        {"showmaxandmin", "visa max och min innetemp i diagram"},
+        {"ExportExcel_Version_1_checkbox", "Använd version 2 av excelexport"},
+        {"OnlyClipboard_Check", "Kopiera exceldata och stäng excelfil för att sedan klistra in i en gemnesam fil"},
+        {"ExtendedGroundLayout", "9410"},
+    };
+    for (const auto& [name, caption] : boxes) g->addWidget(box(general, name, caption), r++, 0, 1, 2);
+    control<QCheckBox>("ExtendedGroundLayout")->setText(Q(text(9410, "Utökad layout för grundkonstruktion")));
+    control<QCheckBox>("ExtendedGroundLayout")->setProperty("Tag", "9410");
+    // The spreadsheet's clipboard mode only goes with the first export.
+    connect(control<QCheckBox>("ExportExcel_Version_1_checkbox"), &QCheckBox::toggled, this,
+            [this](bool on) { control<QCheckBox>("OnlyClipboard_Check")->setEnabled(!on); });
+    const std::pair<const char*, const char*> fields[] = {
+        {"Vdag", "Antal dagar av veckan som är vardagar"},
+        {"FreeSolar", "Fri solenergi när utetemp är kallare än [C]"},
+        {"FreePerson", "Fri personvärme när utetemp är kallare än [C]"},
+    };
+    for (const auto& [name, caption] : fields) {
+        g->addWidget(label(general, caption), r, 0);
+        g->addWidget(field(general, name), r++, 1);
+        if (std::string_view(name) == "Vdag") {
+            // The run weights the two user-day types by 5 and 2 days
+            // whatever is typed here: the value is for information.
+            QLabel* note = label(general, "Upplysning: beräkningen väger alltid 5 vardagar och 2 helgdagar");
+            note->setObjectName("Vdag_Info");
+            note->setWordWrap(true);
+            g->addWidget(note, r++, 1);
+        }
+    }
+    g->addWidget(label(general, "Klimatfiler"), r, 0);
+    auto* climate = new QHBoxLayout;
+    climate->addWidget(field(general, "Klimat_dir"));
+    auto* pick = new QPushButton("...", general);
+    pick->setObjectName("Klimat_dir_select");
+    climate->addWidget(pick);
+    g->addLayout(climate, r++, 1);
+    connect(pick, &QPushButton::clicked, this, [this] {
+        QLineEdit* dir = control<QLineEdit>("Klimat_dir");
+        std::optional<std::string> chosen;
+        if (s_.chooseFolder) chosen = s_.chooseFolder(S(dir->text()));
+        else if (QString d = QFileDialog::getExistingDirectory(this, {}, dir->text()); !d.isEmpty()) chosen = S(d);
+        if (chosen) dir->setText(Q(*chosen));
+    });
+    if (s_.openPrices) {
+        auto* prices = new QPushButton(Q(text(kPricesText, "Energi och Effekt priser")), general);
+        prices->setObjectName("priser");
+        prices->setProperty("Tag", QString::number(kPricesText));
+        g->addWidget(prices, r++, 0);
+        // The settings window goes first, as with its close box.
+        connect(prices, &QPushButton::clicked, this, [this] {
+            const std::function<void()> open = s_.openPrices;
+            reject();
+            open();
+        });
+    }
+    g->setRowStretch(r, 1);
+    return general;
+}
+
+// The page 1 printing.
+QWidget* OptionForm::buildPrintingPage() {
+    auto* printing = new QWidget(this);
+    auto* g = new QGridLayout(printing);
+    const char* margins[] = {"Övre marginal [mm]", "Höger marginal [mm]", "Vänster marginal [mm]",
+                             "Nedre marginal [mm]"};
+    for (int i = 0; i < 4; ++i) {
+        g->addWidget(label(printing, margins[i]), i, 0);
+        g->addWidget(field(printing, ("valm_" + std::to_string(i)).c_str()), i, 1);
+    }
+    g->addWidget(box(printing, "frames", "Rita diagram i mm"), 4, 0, 1, 2);
+    g->addWidget(box(printing, "Sel_printer", "Välj skrivare vid varje utskrift"), 5, 0, 1, 2);
+    auto* printer = new QLabel(printing);
+    printer->setObjectName("Printername");
+    g->addWidget(printer, 6, 0);
+    auto* change = new QPushButton(QString::fromUtf8("&Ändra"), printing);
+    change->setObjectName("Bytskrivare");
+    g->addWidget(change, 6, 1);
+    auto* font = new QLabel(printing);
+    font->setObjectName("Namn");
+    g->addWidget(font, 7, 0);
+    auto* size = new QLabel(printing);
+    size->setObjectName("Size");
+    g->addWidget(size, 7, 1);
+    g->addWidget(box(printing, "Bold", "&Fet stil"), 8, 0);
+    g->addWidget(box(printing, "Italic", "&Kursiv stil"), 8, 1);
+    auto* changeFont = new QPushButton(QString::fromUtf8("&Ändra"), printing);
+    changeFont->setObjectName("BytFont");
+    g->addWidget(changeFont, 9, 1);
+    g->setRowStretch(10, 1);
+    connect(change, &QPushButton::clicked, this, [this, printer] {
+        QPrinter p;
+        QPrintDialog d(&p, this);
+        if (d.exec() == QDialog::Accepted) printer->setText(p.printerName());
+    });
+    connect(changeFont, &QPushButton::clicked, this, [this] {
+        OptionsValues& v = form_->values();
+        QFont f(Q(v.fontName), v.fontSize > 0 ? v.fontSize : 10);
+        f.setBold(v.fontBold);
+        f.setItalic(v.fontItalic);
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, f, this);
+        if (!ok) return;
+        v.fontName = S(chosen.family());
+        v.fontSize = static_cast<std::int16_t>(chosen.pointSize());
+        v.fontBold = chosen.bold();
+        v.fontItalic = chosen.italic();
+        showValues(v);
+    });
+    return printing;
+}
+
+// The page 2 diagrams.
+QWidget* OptionForm::buildDiagramsPage() {
+    auto* diagrams = new QWidget(this);
+    auto* g = new QGridLayout(diagrams);
+    int r = 0;
+    g->addWidget(box(diagrams, "OP_Raster", "Raster i diagram"), r++, 0, 1, 2);
+    g->addWidget(box(diagrams, "Timskala", "Skala i timmar"), r++, 0, 1, 2);
+    g->addWidget(box(diagrams, "lines", "Hjälp-linjer i diagram"), r++, 0, 1, 2);
+    g->addWidget(box(diagrams, "Symetri", "Symmetri vid presentation av olika system"), r++, 0, 1, 2);
+    auto* manual = new QRadioButton(QString::fromUtf8("Manuellt vald skala"), diagrams);
+    manual->setObjectName("autoeffekt_0");
+    auto* automatic = new QRadioButton(QString::fromUtf8("Automatisk skala på effektdiagram"), diagrams);
+    automatic->setObjectName("autoeffekt_1");
+    g->addWidget(manual, r, 0);
+    auto* scale = field(diagrams, "effskala");
+    g->addWidget(scale, r++, 1);
+    g->addWidget(automatic, r++, 0, 1, 2);
+    // The scale is checked on every change.
+    connect(scale, &QLineEdit::textEdited, this, [this, scale](const QString& t) {
+        const QString checked = Q(CheckedScaleText(S(t), form_->numbers()));
+        if (checked != t) scale->setText(checked);
+        control<QRadioButton>("autoeffekt_0")->setChecked(true);
+    });
+    g->addWidget(label(diagrams, "Start Av Effekt Axeln i %"), r, 0);
+    g->addWidget(field(diagrams, "Axelstart"), r++, 1);
+    auto* memory = new QGroupBox(QString::fromUtf8("Minnes kurvor från tidigare körning"), diagrams);
+    auto* ml = new QVBoxLayout(memory);
+    const char* curves[] = {"Balanskurva", "Rumstemperatur", "Utetemperatur"};
+    for (int i = 0; i < 3; ++i) ml->addWidget(box(memory, ("Memkurv_" + std::to_string(i)).c_str(), curves[i]));
+    g->addWidget(memory, r++, 0, 1, 2);
+    auto* indoor = new QGroupBox(QString::fromUtf8("Innetemperaturdiagram"), diagrams);
+    auto* il = new QGridLayout(indoor);
+    const char* options[] = {"Visa bara den varmaste årstiden", "Medeltemperatur under dag/natt period", "",
+                             "Min temperatur under dag/natt period", "",
+                             "Max temperatur under dag/natt period", "",
+                             "Timtemperatur sorterade för dag/natt period", "", "Utomhustemperatur"};
+    for (int i = 0; i < 10; ++i) {
+        auto* b = box(indoor, ("Diag_m2_" + std::to_string(i)).c_str(), options[i]);
+        // 2, 4, 6 and 8 stand beside rows 1, 3, 5 and 7.
+        const bool second = i >= 2 && i <= 8 && i % 2 == 0;
+        il->addWidget(b, second ? i / 2 : (i + 1) / 2, second ? 1 : 0);
+    }
+    g->addWidget(indoor, r++, 0, 1, 2);
+    auto* colours = new QGroupBox(QString::fromUtf8("Färg"), diagrams);
+    auto* cl = new QHBoxLayout(colours);
+    for (int i = 0; i < 5; ++i) {
+        auto* sample = new QLabel(colours);
+        sample->setObjectName(Q("ColorSample_" + std::to_string(i)));
+        sample->setMinimumSize(24, 16);
+        auto* b = new QPushButton(QString::fromUtf8("Färg"), colours);
+        b->setObjectName(Q("Colch_" + std::to_string(i)));
+        cl->addWidget(sample);
+        cl->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, i] { pickColour(i); });
+    }
+    g->addWidget(colours, r++, 0, 1, 2);
+    g->setRowStretch(r, 1);
+    return diagrams;
+}
+
+// The page 3 files.
+QWidget* OptionForm::buildFilesPage() {
+    auto* files = new QWidget(this);
+    auto* g = new QGridLayout(files);
+    rows_ = new QListWidget(files);
+    rows_->setObjectName("SpaceFiles");
+    g->addWidget(rows_, 0, 0, 6, 1);
+    auto* info = new QLabel(files);
+    info->setObjectName("ovskrinfo");
+    info->setWordWrap(true);
+    g->addWidget(info, 0, 1, 1, 2);
+    auto* dir = field(files, "FileDirBox");
+    g->addWidget(dir, 1, 1);
+    auto* pick = new QPushButton("...", files);
+    pick->setObjectName("DirSelect");
+    g->addWidget(pick, 1, 2);
+    auto* name = field(files, "FileNameBox");
+    g->addWidget(name, 2, 1, 1, 2);
+    g->addWidget(box(files, "FileUpdateBox", "ändra till senaste besökta"), 3, 1, 1, 2);
+    auto* full = new QLabel(files);
+    full->setObjectName("FileNameBoxL");
+    g->addWidget(full, 4, 1, 1, 2);
+    auto* read = new QPushButton(QString::fromUtf8("Läs fil"), files);
+    read->setObjectName("ReadFile");
+    read->hide();
+    g->addWidget(read, 5, 1);
+    connect(rows_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (filling_ || row < 0) return;
+        showEntry(rows_->item(row)->data(Qt::UserRole).toInt());
+    });
+    connect(dir, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (form_->selectedEntry() >= 0) form_->Copy(form_->selectedEntry()).Dir = S(t);
+    });
+    connect(name, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (form_->selectedEntry() >= 0) form_->Copy(form_->selectedEntry()).FileName = S(t);
+    });
+    connect(control<QCheckBox>("FileUpdateBox"), &QCheckBox::clicked, this, [this](bool on) {
+        if (form_->selectedEntry() >= 0) form_->Copy(form_->selectedEntry()).Update = on ? 1 : 0;
+    });
+    connect(pick, &QPushButton::clicked, this, [this, dir] {
+        if (form_->selectedEntry() < 0) return;
+        std::optional<std::string> chosen;
+        if (s_.chooseFolder) chosen = s_.chooseFolder(S(dir->text()));
+        else if (QString d = QFileDialog::getExistingDirectory(this, {}, dir->text()); !d.isEmpty()) chosen = S(d);
+        if (!chosen) return;
+        dir->setText(Q(*chosen));
+        form_->Copy(form_->selectedEntry()).Dir = *chosen;
+    });
+    connect(read, &QPushButton::clicked, this, [this] {
+        const std::filesystem::path file = form_->HeatPlantFile();
+        if (file.empty() || !s_.readHeatPlantFile) return;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) {
+            if (s_.ui) s_.ui->message("Filen " + file.string() + " finns ej!", "KD7", MessageIcon::None);
+            return;
+        }
+        s_.readHeatPlantFile(file);
+    });
+    return files;
+}
+
+// The page 4 language.
+QWidget* OptionForm::buildLanguagePage() {
+    auto* language = new QWidget(this);
+    auto* l = new QVBoxLayout(language);
+    languages_ = new QListWidget(language);
+    languages_->setObjectName("LanSelection");
+    languages_->setIconSize(QSize(32, 24));
+    l->addWidget(languages_);
+    auto* region = new QGroupBox(QString::fromUtf8("Region"), language);
+    auto* rl = new QVBoxLayout(region);
+    auto* list = new QRadioButton("List over sites", region);
+    list->setObjectName("RegSel_0");
+    auto* map = new QRadioButton("Map over scandinavium", region);
+    map->setObjectName("RegSel_1");
+    rl->addWidget(list);
+    rl->addWidget(map);
+    l->addWidget(region);
+    auto* codes = box(language, "Viewcode", "View only code for text filt");
+    l->addWidget(codes);
+    codes->hide();
+    connect(languages_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (filling_ || row < 0) return;
+        take(form_->values());
+        form_->ChooseLanguage(row);
+        Rename_OtionForm();
+    });
+    return language;
+}
+
 void OptionForm::build() {
     auto* top = new QVBoxLayout(this);
     pages_ = new QTabWidget(this);
     pages_->setObjectName("MenuP");
     top->addWidget(pages_);
-    auto box = [this](QWidget* page, const char* name, const char* caption) {
-        auto* b = new QCheckBox(QString::fromUtf8(caption), page);
-        b->setObjectName(name);
-        return b;
-    };
-    auto field = [](QWidget* page, const char* name) {
-        auto* e = new QLineEdit(page);
-        e->setObjectName(name);
-        return e;
-    };
-    auto label = [](QWidget* page, const char* caption) { return new QLabel(QString::fromUtf8(caption), page); };
-
-    // ---- 0 general ----
-    auto* general = new QWidget(this);
-    {
-        auto* g = new QGridLayout(general);
-        auto* start = new QComboBox(general);
-        start->setObjectName("SellectionOfStart");
-        start->addItems({QString::fromUtf8("Välj inte vid start"), QString::fromUtf8("Välj vid start")});
-        g->addWidget(start, 0, 0, 1, 2);
-        int r = 1;
-        const std::pair<const char*, const char*> boxes[] = {
-            {"toolbar", "Snabbvals Tangenter"},
-            {"Auto_calc", "Automatisk Resultatberäkning"},
-            {"Auto_view", "Automatisk visning av resultat"},
-            {"Check_change", "Verifiering vid ändringar"},
-            {"color", "Färg skärm"},
-            {"Start_m_n_p", "KD7 startar med nytt projekt"},
-            {"AdvanceUser", "Avancerad indata"},
-            {"TagLine", "Rita kurvor som staplar"},
-            {"SteadyShow", "Visa inte beräkningsskärm"},
-            {"showmeny", "Visa infomeny vid klick på graf"},
-            {"showmaxandmin", "visa max och min innetemp i diagram"},
-            {"ExportExcel_Version_1_checkbox", "Använd version 2 av excelexport"},
-            {"OnlyClipboard_Check", "Kopiera exceldata och stäng excelfil för att sedan klistra in i en gemnesam fil"},
-            {"ExtendedGroundLayout", "9410"},
-        };
-        for (const auto& [name, caption] : boxes) g->addWidget(box(general, name, caption), r++, 0, 1, 2);
-        control<QCheckBox>("ExtendedGroundLayout")->setText(Q(text(9410, "Utökad layout för grundkonstruktion")));
-        control<QCheckBox>("ExtendedGroundLayout")->setProperty("Tag", "9410");
-        // The spreadsheet's clipboard mode only goes with the first export.
-        connect(control<QCheckBox>("ExportExcel_Version_1_checkbox"), &QCheckBox::toggled, this,
-                [this](bool on) { control<QCheckBox>("OnlyClipboard_Check")->setEnabled(!on); });
-        const std::pair<const char*, const char*> fields[] = {
-            {"Vdag", "Antal dagar av veckan som är vardagar"},
-            {"FreeSolar", "Fri solenergi när utetemp är kallare än [C]"},
-            {"FreePerson", "Fri personvärme när utetemp är kallare än [C]"},
-        };
-        for (const auto& [name, caption] : fields) {
-            g->addWidget(label(general, caption), r, 0);
-            g->addWidget(field(general, name), r++, 1);
-            if (std::string_view(name) == "Vdag") {
-                // The run weights the two user-day types by 5 and 2 days
-                // whatever is typed here: the value is for information.
-                QLabel* note = label(general, "Upplysning: beräkningen väger alltid 5 vardagar och 2 helgdagar");
-                note->setObjectName("Vdag_Info");
-                note->setWordWrap(true);
-                g->addWidget(note, r++, 1);
-            }
-        }
-        g->addWidget(label(general, "Klimatfiler"), r, 0);
-        auto* climate = new QHBoxLayout;
-        climate->addWidget(field(general, "Klimat_dir"));
-        auto* pick = new QPushButton("...", general);
-        pick->setObjectName("Klimat_dir_select");
-        climate->addWidget(pick);
-        g->addLayout(climate, r++, 1);
-        connect(pick, &QPushButton::clicked, this, [this] {
-            QLineEdit* dir = control<QLineEdit>("Klimat_dir");
-            std::optional<std::string> chosen;
-            if (s_.chooseFolder) chosen = s_.chooseFolder(S(dir->text()));
-            else if (QString d = QFileDialog::getExistingDirectory(this, {}, dir->text()); !d.isEmpty()) chosen = S(d);
-            if (chosen) dir->setText(Q(*chosen));
-        });
-        if (s_.openPrices) {
-            auto* prices = new QPushButton(Q(text(kPricesText, "Energi och Effekt priser")), general);
-            prices->setObjectName("priser");
-            prices->setProperty("Tag", QString::number(kPricesText));
-            g->addWidget(prices, r++, 0);
-            // The settings window goes first, as with its close box.
-            connect(prices, &QPushButton::clicked, this, [this] {
-                const std::function<void()> open = s_.openPrices;
-                reject();
-                open();
-            });
-        }
-        g->setRowStretch(r, 1);
-    }
-    pages_->addTab(general, "314");
-
-    // ---- 1 printing ----
-    auto* printing = new QWidget(this);
-    {
-        auto* g = new QGridLayout(printing);
-        const char* margins[] = {"Övre marginal [mm]", "Höger marginal [mm]", "Vänster marginal [mm]",
-                                 "Nedre marginal [mm]"};
-        for (int i = 0; i < 4; ++i) {
-            g->addWidget(label(printing, margins[i]), i, 0);
-            g->addWidget(field(printing, ("valm_" + std::to_string(i)).c_str()), i, 1);
-        }
-        g->addWidget(box(printing, "frames", "Rita diagram i mm"), 4, 0, 1, 2);
-        g->addWidget(box(printing, "Sel_printer", "Välj skrivare vid varje utskrift"), 5, 0, 1, 2);
-        auto* printer = new QLabel(printing);
-        printer->setObjectName("Printername");
-        g->addWidget(printer, 6, 0);
-        auto* change = new QPushButton(QString::fromUtf8("&Ändra"), printing);
-        change->setObjectName("Bytskrivare");
-        g->addWidget(change, 6, 1);
-        auto* font = new QLabel(printing);
-        font->setObjectName("Namn");
-        g->addWidget(font, 7, 0);
-        auto* size = new QLabel(printing);
-        size->setObjectName("Size");
-        g->addWidget(size, 7, 1);
-        g->addWidget(box(printing, "Bold", "&Fet stil"), 8, 0);
-        g->addWidget(box(printing, "Italic", "&Kursiv stil"), 8, 1);
-        auto* changeFont = new QPushButton(QString::fromUtf8("&Ändra"), printing);
-        changeFont->setObjectName("BytFont");
-        g->addWidget(changeFont, 9, 1);
-        g->setRowStretch(10, 1);
-        connect(change, &QPushButton::clicked, this, [this, printer] {
-            QPrinter p;
-            QPrintDialog d(&p, this);
-            if (d.exec() == QDialog::Accepted) printer->setText(p.printerName());
-        });
-        connect(changeFont, &QPushButton::clicked, this, [this] {
-            OptionsValues& v = form_->values();
-            QFont f(Q(v.fontName), v.fontSize > 0 ? v.fontSize : 10);
-            f.setBold(v.fontBold);
-            f.setItalic(v.fontItalic);
-            bool ok = false;
-            const QFont chosen = QFontDialog::getFont(&ok, f, this);
-            if (!ok) return;
-            v.fontName = S(chosen.family());
-            v.fontSize = static_cast<std::int16_t>(chosen.pointSize());
-            v.fontBold = chosen.bold();
-            v.fontItalic = chosen.italic();
-            showValues(v);
-        });
-    }
-    pages_->addTab(printing, "2130");
-
-    // ---- 2 diagrams ----
-    auto* diagrams = new QWidget(this);
-    {
-        auto* g = new QGridLayout(diagrams);
-        int r = 0;
-        g->addWidget(box(diagrams, "OP_Raster", "Raster i diagram"), r++, 0, 1, 2);
-        g->addWidget(box(diagrams, "Timskala", "Skala i timmar"), r++, 0, 1, 2);
-        g->addWidget(box(diagrams, "lines", "Hjälp-linjer i diagram"), r++, 0, 1, 2);
-        g->addWidget(box(diagrams, "Symetri", "Symmetri vid presentation av olika system"), r++, 0, 1, 2);
-        auto* manual = new QRadioButton(QString::fromUtf8("Manuellt vald skala"), diagrams);
-        manual->setObjectName("autoeffekt_0");
-        auto* automatic = new QRadioButton(QString::fromUtf8("Automatisk skala på effektdiagram"), diagrams);
-        automatic->setObjectName("autoeffekt_1");
-        g->addWidget(manual, r, 0);
-        auto* scale = field(diagrams, "effskala");
-        g->addWidget(scale, r++, 1);
-        g->addWidget(automatic, r++, 0, 1, 2);
-        // The scale is checked on every change.
-        connect(scale, &QLineEdit::textEdited, this, [this, scale](const QString& t) {
-            const QString checked = Q(CheckedScaleText(S(t), form_->numbers()));
-            if (checked != t) scale->setText(checked);
-            control<QRadioButton>("autoeffekt_0")->setChecked(true);
-        });
-        g->addWidget(label(diagrams, "Start Av Effekt Axeln i %"), r, 0);
-        g->addWidget(field(diagrams, "Axelstart"), r++, 1);
-        auto* memory = new QGroupBox(QString::fromUtf8("Minnes kurvor från tidigare körning"), diagrams);
-        auto* ml = new QVBoxLayout(memory);
-        const char* curves[] = {"Balanskurva", "Rumstemperatur", "Utetemperatur"};
-        for (int i = 0; i < 3; ++i) ml->addWidget(box(memory, ("Memkurv_" + std::to_string(i)).c_str(), curves[i]));
-        g->addWidget(memory, r++, 0, 1, 2);
-        auto* indoor = new QGroupBox(QString::fromUtf8("Innetemperaturdiagram"), diagrams);
-        auto* il = new QGridLayout(indoor);
-        const char* options[] = {"Visa bara den varmaste årstiden", "Medeltemperatur under dag/natt period", "",
-                                 "Min temperatur under dag/natt period", "",
-                                 "Max temperatur under dag/natt period", "",
-                                 "Timtemperatur sorterade för dag/natt period", "", "Utomhustemperatur"};
-        for (int i = 0; i < 10; ++i) {
-            auto* b = box(indoor, ("Diag_m2_" + std::to_string(i)).c_str(), options[i]);
-            // 2, 4, 6 and 8 stand beside rows 1, 3, 5 and 7.
-            const bool second = i >= 2 && i <= 8 && i % 2 == 0;
-            il->addWidget(b, second ? i / 2 : (i + 1) / 2, second ? 1 : 0);
-        }
-        g->addWidget(indoor, r++, 0, 1, 2);
-        auto* colours = new QGroupBox(QString::fromUtf8("Färg"), diagrams);
-        auto* cl = new QHBoxLayout(colours);
-        for (int i = 0; i < 5; ++i) {
-            auto* sample = new QLabel(colours);
-            sample->setObjectName(Q("ColorSample_" + std::to_string(i)));
-            sample->setMinimumSize(24, 16);
-            auto* b = new QPushButton(QString::fromUtf8("Färg"), colours);
-            b->setObjectName(Q("Colch_" + std::to_string(i)));
-            cl->addWidget(sample);
-            cl->addWidget(b);
-            connect(b, &QPushButton::clicked, this, [this, i] { pickColour(i); });
-        }
-        g->addWidget(colours, r++, 0, 1, 2);
-        g->setRowStretch(r, 1);
-    }
-    pages_->addTab(diagrams, "2131");
-
-    // ---- 3 files ----
-    auto* files = new QWidget(this);
-    {
-        auto* g = new QGridLayout(files);
-        rows_ = new QListWidget(files);
-        rows_->setObjectName("SpaceFiles");
-        g->addWidget(rows_, 0, 0, 6, 1);
-        auto* info = new QLabel(files);
-        info->setObjectName("ovskrinfo");
-        info->setWordWrap(true);
-        g->addWidget(info, 0, 1, 1, 2);
-        auto* dir = field(files, "FileDirBox");
-        g->addWidget(dir, 1, 1);
-        auto* pick = new QPushButton("...", files);
-        pick->setObjectName("DirSelect");
-        g->addWidget(pick, 1, 2);
-        auto* name = field(files, "FileNameBox");
-        g->addWidget(name, 2, 1, 1, 2);
-        g->addWidget(box(files, "FileUpdateBox", "ändra till senaste besökta"), 3, 1, 1, 2);
-        auto* full = new QLabel(files);
-        full->setObjectName("FileNameBoxL");
-        g->addWidget(full, 4, 1, 1, 2);
-        auto* read = new QPushButton(QString::fromUtf8("Läs fil"), files);
-        read->setObjectName("ReadFile");
-        read->hide();
-        g->addWidget(read, 5, 1);
-        connect(rows_, &QListWidget::currentRowChanged, this, [this](int row) {
-            if (filling_ || row < 0) return;
-            showEntry(rows_->item(row)->data(Qt::UserRole).toInt());
-        });
-        connect(dir, &QLineEdit::textEdited, this, [this](const QString& t) {
-            if (form_->selectedEntry() >= 0) form_->Copy(form_->selectedEntry()).Dir = S(t);
-        });
-        connect(name, &QLineEdit::textEdited, this, [this](const QString& t) {
-            if (form_->selectedEntry() >= 0) form_->Copy(form_->selectedEntry()).FileName = S(t);
-        });
-        connect(control<QCheckBox>("FileUpdateBox"), &QCheckBox::clicked, this, [this](bool on) {
-            if (form_->selectedEntry() >= 0) form_->Copy(form_->selectedEntry()).Update = on ? 1 : 0;
-        });
-        connect(pick, &QPushButton::clicked, this, [this, dir] {
-            if (form_->selectedEntry() < 0) return;
-            std::optional<std::string> chosen;
-            if (s_.chooseFolder) chosen = s_.chooseFolder(S(dir->text()));
-            else if (QString d = QFileDialog::getExistingDirectory(this, {}, dir->text()); !d.isEmpty()) chosen = S(d);
-            if (!chosen) return;
-            dir->setText(Q(*chosen));
-            form_->Copy(form_->selectedEntry()).Dir = *chosen;
-        });
-        connect(read, &QPushButton::clicked, this, [this] {
-            const std::filesystem::path file = form_->HeatPlantFile();
-            if (file.empty() || !s_.readHeatPlantFile) return;
-            std::error_code ec;
-            if (!std::filesystem::is_regular_file(file, ec)) {
-                if (s_.ui) s_.ui->message("Filen " + file.string() + " finns ej!", "KD7", MessageIcon::None);
-                return;
-            }
-            s_.readHeatPlantFile(file);
-        });
-    }
-    pages_->addTab(files, "2132");
-
-    // ---- 4 language ----
-    auto* language = new QWidget(this);
-    {
-        auto* l = new QVBoxLayout(language);
-        languages_ = new QListWidget(language);
-        languages_->setObjectName("LanSelection");
-        languages_->setIconSize(QSize(32, 24));
-        l->addWidget(languages_);
-        auto* region = new QGroupBox(QString::fromUtf8("Region"), language);
-        auto* rl = new QVBoxLayout(region);
-        auto* list = new QRadioButton("List over sites", region);
-        list->setObjectName("RegSel_0");
-        auto* map = new QRadioButton("Map over scandinavium", region);
-        map->setObjectName("RegSel_1");
-        rl->addWidget(list);
-        rl->addWidget(map);
-        l->addWidget(region);
-        auto* codes = box(language, "Viewcode", "View only code for text filt");
-        l->addWidget(codes);
-        codes->hide();
-        connect(languages_, &QListWidget::currentRowChanged, this, [this](int row) {
-            if (filling_ || row < 0) return;
-            take(form_->values());
-            form_->ChooseLanguage(row);
-            Rename_OtionForm();
-        });
-    }
-    pages_->addTab(language, "4996");
+    pages_->addTab(buildGeneralPage(), "314");
+    pages_->addTab(buildPrintingPage(), "2130");
+    pages_->addTab(buildDiagramsPage(), "2131");
+    pages_->addTab(buildFilesPage(), "2132");
+    pages_->addTab(buildLanguagePage(), "4996");
     connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { form_->ShowPage(page); });
 
     auto* buttons = new QHBoxLayout;

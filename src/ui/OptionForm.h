@@ -72,6 +72,11 @@ protected:
 
 private:
     void build();
+    QWidget* buildGeneralPage();
+    QWidget* buildPrintingPage();
+    QWidget* buildDiagramsPage();
+    QWidget* buildFilesPage();
+    QWidget* buildLanguagePage();
     void showValues(const OptionsValues& v);
     void take(OptionsValues& v);
     void fillRows();
