@@ -93,6 +93,8 @@ public:
     // The program's stored comparison of alternatives.
     const MultiCalkyl& economyComparison() const { return comparison_; }
     QMenu* menu(const std::string& name) const;
+    // Runs the command of a menu item or of a name the rooms registered.
+    void runCommand(const std::string& name) override { run(name); }
     // The items present but disabled because their window is not built yet.
     const std::vector<std::string>& missingItems() const { return missing_; }
 
@@ -200,7 +202,6 @@ private:
     QPointer<QDialog>& windowPlace(const std::string& name) override { return windows_[name]; }
     void forgetWindow(const std::string& name) override { windows_.erase(name); }
     ResultWindow* showDiagramType(int type) override { return ShowDiagramType(type); }
-    void runCommand(const std::string& name) override { run(name); }
     void activate() override { MDIForm_Activate(); }
 
     MainWindowServices s_;

@@ -660,7 +660,7 @@ TEST_F(Roads, TheSettingsPricesButtonOpensTheTariffWindowWhoseOkStoresThePrices)
     EXPECT_FLOAT_EQ(session().project().economy.ElTariff(1, 2), 0.0005f);
     EXPECT_TRUE(session().project().results.ResultsCurrent);
     // Cancel keeps the prices.
-    w->openElTariff();
+    w->runCommand("energitaxa");
     tariff = w->programWindow("energitaxa");
     ASSERT_NE(tariff, nullptr);
     tariff->findChild<QLineEdit*>("dvalue_1")->setText("9");

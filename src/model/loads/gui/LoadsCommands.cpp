@@ -2,14 +2,11 @@
 
 #include "ui/commands/CommandHost.h"
 #include "ui/commands/CommandTable.h"
-#include "ui/ProjectEditors.h"
+#include "model/loads/gui/RoomTypeLoadEditor.h"
 #include <QDialog>
 #include <QMainWindow>
 #include <QTimer>
 
-#include "model/envelope/UValue_Class.h"
-#include "analysis/combined/CombinedPageHead.h"
-#include "analysis/combined/CombinedReportText.h"
 #include "simulation/regulation/RegulationCheckCalc.h"
 #include "model/project/EconomyInput.h"
 #include "simulation/project/KD7module.h"
@@ -19,42 +16,23 @@
 #include "files/NewProject.h"
 #include <QPrintDialog>
 #include <QPrinter>
-#include "print/BarDiagramPage.h"
 #include "print/PageForm.h"
-#include "print/DesignPowerPage.h"
-#include "print/HeatProductionPage.h"
-#include "print/EnergyDistributionPage.h"
-#include "print/ResultPages.h"
 #include "simulation/accumulation/DesignHeatPower.h"
 #include "simulation/accumulation/SolarUnitEstimate.h"
-#include "print/CollectorPage.h"
-#include "print/ResultsPage.h"
-#include "print/PlantStatusPage.h"
 #include "print/PlantInputPages.h"
 #include "print/SystemPage.h"
-#include "print/VentilationLossPage.h"
 #include "print/Printing.h"
 #include "print/PrintChoice.h"
-#include "print/PageNumbering.h"
 #include "print/ExtraElectricityPage.h"
-#include "settings/PrinterProp.h"
 #include "simulation/project/RunContext.h"
-#include "session/SystemFileCommands.h"
-#include "output/ResultPresenter.h"
 #include "output/spreadsheet/ProjectWorkbook.h"
 #include "output/ShortSummary.h"
-#include "settings/LanguageTable.h"
-#include "base/FormatPattern.h"
-#include "platform/Encoding.h"
-#include "platform/Folders.h"
 #include "settings/Adress.h"
 #include "settings/LanguageTexts.h"
 #include "settings/Language.h"
-#include "settings/ProgramBackup_Class.h"
 #include "settings/ProgramSettings.h"
 #include "model/supply/PrimEnergyData.h"
 #include "model/supply/PrimEnergyDataFuel.h"
-#include "files/FileJoin.h"
 #include "session/ParallelRuns.h"
 #include "settings/ShemaGrupp.h"
 #include "model/envelope/NewSet.h"
@@ -67,9 +45,6 @@
 #include "model/loads/gui/user_2017.h"
 #include "model/loads/gui/ExtraEl.h"
 #include "simulation/driver/Driver.h"
-#include "simulation/accumulation/HeatPumpBuildingDemandOfRun.h"
-#include "model/materials/Material.h"
-#include "platform/AtomicFile.h"
 #include <QAction>
 #include <QPushButton>
 #include <QHBoxLayout>
@@ -116,6 +91,49 @@
 namespace kd7 {
 
 namespace {
+
+// The fields the record shares with the loads slice, in one place so the two
+// directions cannot drift apart.
+template <typename From, typename To>
+void CopyLoadFields(const From& f, To& t) {
+    t.Lv_Load = f.Lv_Load;
+    t.LI_Different_in_Year = f.LI_Different_in_Year;
+    t.Lv_SamEne = f.Lv_SamEne;
+    t.Lv_SamEff = f.Lv_SamEff;
+    t.Lv_diff_area = f.Lv_diff_area;
+    t.Ps_Typename = f.Ps_Typename;
+    t.Ll_Max_rumstyper = f.Ll_Max_rumstyper;
+    t.Ll_diff_area_m2 = f.Ll_diff_area_m2;
+    t.Bv_Ene_Eff = f.Bv_Ene_Eff;
+    t.Bv_A_Sam = f.Bv_A_Sam;
+    t.Ll_PersonsAsNumber = f.Ll_PersonsAsNumber;
+    t.Lv_PersonHeat = f.Lv_PersonHeat;
+    t.Ll_PersonVariated = f.Ll_PersonVariated;
+    t.Ll_TwoUserDays = f.Ll_TwoUserDays;
+    t.Ll_CoolCounter = f.Ll_CoolCounter;
+}
+
+// The room-type loads are edited as one record that lives in two slices of
+// the project.
+RoomTypeLoadInput RoomTypeLoadInputOf(const KD7module& project) {
+    RoomTypeLoadInput in;
+    CopyLoadFields(project.loads, in);
+    // A project without room types still has the whole floor as one.
+    if (in.Ll_Max_rumstyper < 1) {
+        in.Ll_Max_rumstyper = 1;
+        if (in.Lv_diff_area(1) <= 0) in.Lv_diff_area(1) = 100;
+    }
+    in.Bl_AC = project.ventilation.Bl_AC;
+    in.Bl_ACnight = project.ventilation.Bl_ACnight;
+    return in;
+}
+
+// Writes the committed record back; what it does not hold stays as it was.
+void StoreRoomTypeLoadInput(const RoomTypeLoadInput& input, KD7module& project) {
+    CopyLoadFields(input, project.loads);
+    project.ventilation.Bl_AC = input.Bl_AC;
+    project.ventilation.Bl_ACnight = input.Bl_ACnight;
+}
 
 // A shipped description file of the program's language, else the Swedish one.
 std::string DescriptionFile(Adress& adr, const char* kind, std::filesystem::path& file) {

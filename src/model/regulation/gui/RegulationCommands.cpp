@@ -2,13 +2,11 @@
 
 #include "ui/commands/CommandHost.h"
 #include "ui/commands/CommandTable.h"
+#include "session/ProjectSession.h"
 #include <QDialog>
 #include <QMainWindow>
 #include <QTimer>
 
-#include "model/envelope/UValue_Class.h"
-#include "analysis/combined/CombinedPageHead.h"
-#include "analysis/combined/CombinedReportText.h"
 #include "model/regulation/gui/BBRText12.h"
 #include "model/regulation/gui/PE_Faktor_Form.h"
 #include "model/regulation/gui/BBR_Options.h"
@@ -17,58 +15,23 @@
 #include "model/regulation/gui/BBR_Krav.h"
 #include "model/regulation/gui/FEBY12_Windows.h"
 #include "simulation/regulation/RegulationCheckCalc.h"
-#include "model/project/EconomyInput.h"
 #include "simulation/project/KD7module.h"
 #include "base/Version.h"
-#include "session/ProjectSession.h"
-#include "output/CalculationSummary.h"
 #include "files/NewProject.h"
 #include <QPrintDialog>
 #include <QPrinter>
-#include "print/BarDiagramPage.h"
 #include "print/PageForm.h"
-#include "print/DesignPowerPage.h"
-#include "print/HeatProductionPage.h"
-#include "print/EnergyDistributionPage.h"
-#include "print/ResultPages.h"
-#include "simulation/accumulation/DesignHeatPower.h"
 #include "simulation/accumulation/SolarUnitEstimate.h"
-#include "print/CollectorPage.h"
-#include "print/ResultsPage.h"
-#include "print/PlantStatusPage.h"
 #include "print/PlantInputPages.h"
-#include "print/SystemPage.h"
-#include "print/VentilationLossPage.h"
 #include "print/Printing.h"
-#include "print/PrintChoice.h"
-#include "print/PageNumbering.h"
-#include "print/ExtraElectricityPage.h"
-#include "settings/PrinterProp.h"
 #include "simulation/project/RunContext.h"
-#include "session/SystemFileCommands.h"
-#include "output/ResultPresenter.h"
 #include "output/spreadsheet/ProjectWorkbook.h"
 #include "output/ShortSummary.h"
-#include "settings/LanguageTable.h"
-#include "base/FormatPattern.h"
-#include "platform/Encoding.h"
-#include "platform/Folders.h"
 #include "settings/Adress.h"
 #include "settings/LanguageTexts.h"
-#include "settings/Language.h"
-#include "settings/ProgramBackup_Class.h"
 #include "settings/ProgramSettings.h"
-#include "model/regulation/gui/ProjectAverageU.h"
-#include "model/supply/PrimEnergyData.h"
 #include "model/supply/PrimEnergyDataFuel.h"
-#include "files/FileJoin.h"
-#include "session/ParallelRuns.h"
-#include "settings/ShemaGrupp.h"
-#include "model/envelope/NewSet.h"
 #include "simulation/driver/Driver.h"
-#include "simulation/accumulation/HeatPumpBuildingDemandOfRun.h"
-#include "model/materials/Material.h"
-#include "platform/AtomicFile.h"
 #include <QAction>
 #include <QPushButton>
 #include <QHBoxLayout>
@@ -106,6 +69,9 @@ namespace {
 class RegulationCommands final : public CommandContext {
 public:
     using CommandContext::CommandContext;
+    ~RegulationCommands() override {
+        if (s_.session && s_.settings) RemoveZoneQuestion(*s_.session);
+    }
     void Register(CommandTable& c);
 
 private:
@@ -119,6 +85,8 @@ private:
 };
 
 void RegulationCommands::Register(CommandTable& c) {
+    // A climate file without the site's regulation zones asks for them.
+    if (s_.session && s_.settings) InstallZoneQuestion(*s_.session, *s_.settings, window());
     if (s_.session && s_.settings) c["MNUPEFaktorer"] = [this] { openPeFactors(); };
     if (s_.session && s_.settings) c["MNU_OldSpecEn"] = [this] { openOlderSpecificEnergy(); };
     if (s_.session && s_.settings) c["MNUSpecEnergy"] = [this] { openComplianceReport(); };

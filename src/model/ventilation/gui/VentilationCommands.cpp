@@ -6,10 +6,6 @@
 #include <QMainWindow>
 #include <QTimer>
 
-#include "model/envelope/UValue_Class.h"
-#include "analysis/combined/CombinedPageHead.h"
-#include "analysis/combined/CombinedReportText.h"
-#include "simulation/regulation/RegulationCheckCalc.h"
 #include "model/project/EconomyInput.h"
 #include "simulation/project/KD7module.h"
 #include "base/Version.h"
@@ -18,45 +14,26 @@
 #include "files/NewProject.h"
 #include <QPrintDialog>
 #include <QPrinter>
-#include "print/BarDiagramPage.h"
 #include "print/PageForm.h"
-#include "print/DesignPowerPage.h"
-#include "print/HeatProductionPage.h"
 #include "print/EnergyDistributionPage.h"
 #include "print/ResultPages.h"
 #include "simulation/accumulation/DesignHeatPower.h"
 #include "simulation/accumulation/SolarUnitEstimate.h"
-#include "print/CollectorPage.h"
-#include "print/ResultsPage.h"
-#include "print/PlantStatusPage.h"
 #include "print/PlantInputPages.h"
 #include "print/SystemPage.h"
 #include "print/VentilationLossPage.h"
 #include "print/Printing.h"
-#include "print/PrintChoice.h"
-#include "print/PageNumbering.h"
-#include "print/ExtraElectricityPage.h"
-#include "settings/PrinterProp.h"
 #include "simulation/project/RunContext.h"
 #include "session/SystemFileCommands.h"
 #include "output/ResultPresenter.h"
 #include "output/spreadsheet/ProjectWorkbook.h"
 #include "output/ShortSummary.h"
-#include "settings/LanguageTable.h"
-#include "base/FormatPattern.h"
 #include "platform/Encoding.h"
-#include "platform/Folders.h"
 #include "settings/Adress.h"
 #include "settings/LanguageTexts.h"
-#include "settings/Language.h"
-#include "settings/ProgramBackup_Class.h"
 #include "settings/ProgramSettings.h"
-#include "model/supply/PrimEnergyData.h"
-#include "model/supply/PrimEnergyDataFuel.h"
-#include "files/FileJoin.h"
 #include "session/ParallelRuns.h"
 #include "settings/ShemaGrupp.h"
-#include "model/envelope/NewSet.h"
 #include "model/ventilation/gui/ControlledArea.h"
 #include "model/ventilation/gui/UnbalancedFlows2Window.h"
 #include "model/ventilation/gui/FanScheduleDraft.h"
@@ -79,9 +56,6 @@
 #include "model/ventilation/gui/WindCalculationWindow.h"
 #include "model/ventilation/gui/WindPressureWindow.h"
 #include "model/ventilation/gui/ReturnAirWindow.h"
-#include "simulation/accumulation/HeatPumpBuildingDemandOfRun.h"
-#include "model/materials/Material.h"
-#include "platform/AtomicFile.h"
 #include <QAction>
 #include <QPushButton>
 #include <QHBoxLayout>
@@ -481,6 +455,11 @@ void VentilationCommands::Register(CommandTable& c) {
 
         };
     }
+    // An open air-flow chart shows the run that just ended.
+    c.afterProjectChange([this](bool calculated) {
+        if (auto* chart = dynamic_cast<AirFlowChartWindow*>(programWindow("HVAC_ShowAirFlow")); calculated && chart)
+            chart->redraw();
+    });
 }
 
 void VentilationCommands::openControlledArea() {
