@@ -13,12 +13,12 @@
 #include "settings/Register.h"
 #include "settings/StartChoices.h"
 #include "simulation/project/RunContext.h"
-#include "ui/DesktopProgram.h"
-#include "ui/MainWindow.h"
-#include "ui/MenuTree.h"
-#include "ui/OptionForm.h"
-#include "ui/RegistryCleanup.h"
-#include "ui/StartWindow.h"
+#include "ui/start/DesktopProgram.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "ui/mainwindow/MenuTree.h"
+#include "ui/files/OptionForm.h"
+#include "ui/program/RegistryCleanup.h"
+#include "ui/start/StartWindow.h"
 
 #include <ProgramFolder.h>
 #include <TempDir.h>

@@ -3,7 +3,7 @@
 #include "ui/commands/CommandHost.h"
 #include "ui/commands/CommandTable.h"
 #include "print/gui/PdfPrint.h"
-#include "ui/OptionForm.h"
+#include "ui/files/OptionForm.h"
 #include "model/supply/gui/EnergiTillforsel_2.h"
 #include "results/gui/ChangeResults.h"
 #include <QDialog>

@@ -5,7 +5,7 @@
 // result window. `CommandContext` gives a room's registration these under
 // short names; the main window implements `CommandHost`.
 #include "editors/EditorCommit.h"
-#include "ui/UiState.h"
+#include "ui/mainwindow/UiState.h"
 #include "ui/mainwindow/MainWindowServices.h"
 
 #include <QPointer>

@@ -3,7 +3,7 @@
 // main window, the progress in the calculation-in-progress window
 // (CALCSHOW), the system clock. Closing that window is the stop request.
 #include "simulation/project/RunContext.h"
-#include "ui/CalcShow.h"
+#include "ui/start/CalcShow.h"
 
 class QWidget;
 

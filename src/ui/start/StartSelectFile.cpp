@@ -1,4 +1,4 @@
-#include "ui/StartSelectFile.h"
+#include "ui/start/StartSelectFile.h"
 
 #include "settings/Language.h"
 

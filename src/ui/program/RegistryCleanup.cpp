@@ -1,4 +1,4 @@
-#include "ui/RegistryCleanup.h"
+#include "ui/program/RegistryCleanup.h"
 
 #include "platform/Folders.h"
 

@@ -1,4 +1,4 @@
-#include "ui/EditMenuAction.h"
+#include "ui/mainwindow/EditMenuAction.h"
 
 #include "platform/UserDialogs.h"
 

@@ -1,9 +1,9 @@
-#include "ui/StartWindow.h"
+#include "ui/start/StartWindow.h"
 
 #include "base/Version.h"
 
 #include "settings/LanguageTexts.h"
-#include "ui/StartSelectFile.h"
+#include "ui/start/StartSelectFile.h"
 #include "ui_StartWindow.h"
 
 #include <QApplication>

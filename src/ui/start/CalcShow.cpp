@@ -1,4 +1,4 @@
-#include "ui/CalcShow.h"
+#include "ui/start/CalcShow.h"
 
 #include "ui_CalcShow.h"
 

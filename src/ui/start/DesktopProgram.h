@@ -8,10 +8,10 @@
 #include "session/ProjectSession.h"
 #include "session/StartSequence.h"
 #include "settings/ProgramBackup_Class.h"
-#include "ui/QtTranslations.h"
+#include "ui/start/QtTranslations.h"
 #include "settings/ProgramSettings.h"
 #include "settings/ReferenceDescriptions.h"
-#include "ui/LanguageTable.h"
+#include "ui/mainwindow/LanguageTable.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "ui/ExportSettingsForm.h"
+#include "ui/mainwindow/ExportSettingsForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>

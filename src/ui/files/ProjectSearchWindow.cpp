@@ -1,10 +1,10 @@
-#include "ui/ProjectSearchWindow.h"
+#include "ui/files/ProjectSearchWindow.h"
 
 #include "platform/Folders.h"
 #include "platform/UserDialogs.h"
 #include "settings/Adress.h"
 #include "settings/ProgramSettings.h"
-#include "ui/ProjectSearch.h"
+#include "ui/files/ProjectSearch.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ui/OptionForm.h"
+#include "ui/files/OptionForm.h"
 
 #include "platform/UserDialogs.h"
 #include "settings/LanguageTexts.h"

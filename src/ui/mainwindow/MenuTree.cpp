@@ -1,4 +1,4 @@
-#include "ui/MenuTree.h"
+#include "ui/mainwindow/MenuTree.h"
 
 #include <array>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "ui/ProjectSearch.h"
+#include "ui/files/ProjectSearch.h"
 
 #include "files/ProjectFile.h"
 #include "platform/AtomicFile.h"

@@ -1,4 +1,4 @@
-#include "ui/UpdateCheck.h"
+#include "ui/program/UpdateCheck.h"
 
 #include "base/Version.h"
 

@@ -1,4 +1,4 @@
-#include "ui/ProgramWindows.h"
+#include "ui/program/ProgramWindows.h"
 
 #include "model/envelope/BuildingInput.h"
 #include "platform/Errors.h"

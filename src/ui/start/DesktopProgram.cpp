@@ -1,13 +1,13 @@
-#include "ui/DesktopProgram.h"
+#include "ui/start/DesktopProgram.h"
 
 #include "platform/Folders.h"
 #include "settings/Adress.h"
 #include "settings/WindowHelpers.h"
 #include "simulation/project/RunContext.h"
-#include "ui/MainWindow.h"
-#include "ui/StartSelectLanguage.h"
-#include "ui/StartWindow.h"
-#include "ui/UpdateCheck.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "ui/start/StartSelectLanguage.h"
+#include "ui/start/StartWindow.h"
+#include "ui/program/UpdateCheck.h"
 #include "platform/gui/DesktopWebBrowser.h"
 
 namespace kd7 {

@@ -1,4 +1,4 @@
-#include "ui/Formhandler.h"
+#include "ui/program/Formhandler.h"
 
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"

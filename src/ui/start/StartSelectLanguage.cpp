@@ -1,4 +1,4 @@
-#include "ui/StartSelectLanguage.h"
+#include "ui/start/StartSelectLanguage.h"
 
 #include "platform/Folders.h"
 #include "settings/Adress.h"

@@ -1,4 +1,4 @@
-#include "ui/AboutBox.h"
+#include "ui/program/AboutBox.h"
 
 #include "base/Version.h"
 

@@ -1,4 +1,4 @@
-#include "ui/ImportExcelData.h"
+#include "ui/files/ImportExcelData.h"
 
 #include "platform/Folders.h"
 #include "platform/UserDialogs.h"

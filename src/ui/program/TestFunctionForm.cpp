@@ -1,4 +1,4 @@
-#include "ui/TestFunctionForm.h"
+#include "ui/program/TestFunctionForm.h"
 
 #include "base/NumericInput.h"
 

@@ -1,4 +1,4 @@
-#include "ui/ProjectIdWindow.h"
+#include "ui/files/ProjectIdWindow.h"
 
 #include "ui/PageHeaderEditor.h"
 

@@ -1,4 +1,4 @@
-#include "ui/SmallDialogs.h"
+#include "ui/program/SmallDialogs.h"
 
 #include "platform/gui/FormControls.h"
 #include "settings/WindowHelpers.h"

@@ -1,4 +1,4 @@
-#include "ui/FileAdminWindows.h"
+#include "ui/files/FileAdminWindows.h"
 
 #include "platform/UserDialogs.h"
 
