@@ -4,10 +4,10 @@
 #include "platform/gui/ProcessLocale.h"
 #include "platform/gui/QtUserDialogs.h"
 #include "settings/SettingsEnvironment.h"
-#include "ui/QtRunContext.h"
-#include "ui/DesktopProgram.h"
-#include "ui/MainWindow.h"
-#include "ui/StartWindow.h"
+#include "ui/start/QtRunContext.h"
+#include "ui/start/DesktopProgram.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "ui/start/StartWindow.h"
 
 #include <QApplication>
 #include <QDesktopServices>

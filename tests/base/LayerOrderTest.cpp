@@ -4,6 +4,10 @@
 // the windows (any */gui/, ui, editors) -> app. The core includes no Qt
 // header and no generated window form (ui_*.h).
 //
+// The main window's folder ui/ names no room's window: the rooms register
+// their menu commands in the command table, and ui/ includes of a room's
+// gui/ only its registration header (<Name>Commands.h).
+//
 // model/ and simulation/ are split into rooms, ranked bottom up; a room
 // includes its own headers and those of the rooms below it. Rooms side by
 // side, and climate/ and model/ (one level), reach each other only through
@@ -140,9 +144,24 @@ std::optional<Place> PlaceOf(const std::string& path, std::string& why) {
     return place;
 }
 
+// A room's window or window helper, seen from ui/: a header in a gui/ of a
+// folder other than the shared ones (platform/gui, ui, editors) that is not
+// the room's command registration.
+bool NamesARoomsWindow(const std::string& from, const std::string& to) {
+    if (from.rfind("ui/", 0) != 0) return false;
+    const fs::path p(to);
+    const std::vector<std::string> parts(p.begin(), p.end());
+    if (parts.empty() || parts[0] == "platform" || parts[0] == "ui" || parts[0] == "editors") return false;
+    if (std::find(parts.begin(), parts.end() - 1, "gui") == parts.end() - 1) return false;
+    const std::string leaf = parts.back();
+    const std::string tail = "Commands.h";
+    return !(leaf.size() > tail.size() && leaf.compare(leaf.size() - tail.size(), tail.size(), tail) == 0);
+}
+
 // The rule an include from `from` to `to` breaks, or empty.
 std::string BrokenRule(const std::string& from, const Place& a, const std::string& to, const Place& b) {
     if (b.layer > a.layer) return "points up the layers";
+    if (NamesARoomsWindow(from, to)) return "names a room's window outside the command table";
     if (b.layer == a.layer && a.layer < kGuiLayer) {
         const bool slice = IsSliceHeader(to);
         if (a.folder == b.folder && a.room != b.room && b.roomRank >= a.roomRank && !slice)
@@ -321,9 +340,14 @@ const std::vector<FixtureFile>& CleanTree() {
         {"files/ProjectFile.h", "#include \"simulation/driver/Driver.h\"\n"},
         {"session/Session.h", "#include \"files/ProjectFile.h\"\n"},
         {"output/Summary.h", "#include \"session/Session.h\"\n"},
+        {"model/ventilation/gui/VentilationCommands.h", "#include \"model/ventilation/gui/FanWindow.h\"\n"},
         {"ui/MainWindow.cpp",
          "#include <QMainWindow>\n#include \"ui_MainWindow.h\"\n#include \"output/Summary.h\"\n"
-         "#include \"simulation/project/gui/QtRunContext.h\"\n"},
+         "#include \"model/ventilation/gui/VentilationCommands.h\"\n#include \"platform/gui/Dialogs.h\"\n"
+         "#include \"editors/Commit.h\"\n#include \"ui/commands/CommandTable.h\"\n"},
+        {"platform/gui/Dialogs.h", ""},
+        {"editors/Commit.h", ""},
+        {"ui/commands/CommandTable.h", ""},
         {"app/kd7.cpp", "#include \"ui/MainWindow.cpp\"\n"},
     };
     return files;
@@ -416,6 +440,15 @@ const std::vector<FaultCase>& FaultCases() {
          {"model/ventilation/Vent.cpp:1 model/ventilation/gui/FanWindow.h"}},
         {"SessionReachesOutput",
          {{"session/Run.h", "#include \"output/Summary.h\"\n"}}, {"session/Run.h:1 output/Summary.h"}},
+        {"MainWindowNamesARoomsWindow",
+         {{"ui/Menus.cpp", "#include \"ui/commands/CommandTable.h\"\n#include \"model/ventilation/gui/FanWindow.h\"\n"}},
+         {"ui/Menus.cpp:2 model/ventilation/gui/FanWindow.h"}},
+        {"MainWindowNamesAWindowOfASubRoom",
+         {{"simulation/project/gui/QtRunContext.h", ""},
+          {"ui/start/Start.h", "#include \"simulation/project/gui/QtRunContext.h\"\n"}},
+         {"ui/start/Start.h:1 simulation/project/gui/QtRunContext.h"}},
+        {"RoomsWindowsMayNameEachOther",
+         {{"results/gui/R.h", "#include \"model/ventilation/gui/FanWindow.h\"\n"}}, {}},
         {"WindowReachesTheApp",
          {{"results/gui/W.cpp", "#include \"app/kd7.cpp\"\n"}},
          {"results/gui/W.cpp:1 app/kd7.cpp"}},
@@ -457,7 +490,16 @@ struct DesignException {
 // The horizons (ShadingFactor, climate/) are held in the envelope state and
 // its editing copy, and read by the solar units; the class carries its
 // drawing and file sections with it, so it is no slice header.
+//
+// The result window is the main window's document: it shows it with every
+// project and run (and the presentation-mode choice before it); and the
+// print commands write their PDF files and chart pictures through the print
+// room's output helpers.
 const DesignException kDesignExceptions[] = {
+    {"ui/MainWindow.cpp", "results/gui/ResultWindow.h"},
+    {"ui/MainWindow.cpp", "results/gui/Welcome.h"},
+    {"ui/print/PrintCommands.cpp", "print/gui/PdfPrint.h"},
+    {"ui/print/PrintCommands.cpp", "print/gui/ChartImages.h"},
     {"model/envelope/EnvelopeState.h", "climate/horizon/ShadingFactor.h"},
     {"model/envelope/EditingState.h", "climate/horizon/ShadingFactor.h"},
     {"model/supply/PrimarEnergiUnitsSolar.cpp", "climate/horizon/ShadingFactor.h"},

@@ -10,8 +10,8 @@
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
-#include "ui/LanguageTable.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/LanguageTable.h"
+#include "ui/mainwindow/MainWindow.h"
 
 #include <QuietSession.h>
 #include <TempDir.h>

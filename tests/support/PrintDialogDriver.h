@@ -1,7 +1,7 @@
 #pragma once
 // The print dialog as a user works it: File > Print, the named boxes
 // clicked, OK. False when a step could not be taken.
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -7,7 +7,7 @@
 #include "platform/UserDialogs.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/RunContext.h"
-#include "ui/DesktopProgram.h"
+#include "ui/start/DesktopProgram.h"
 
 #include <filesystem>
 #include <string>

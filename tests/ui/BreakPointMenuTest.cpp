@@ -6,7 +6,7 @@
 #include "model/supply/gui/EnergiTillforsel_2.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/MainWindow.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -5,10 +5,10 @@
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
 #include "settings/language/Language.h"
-#include "ui/DesktopProgram.h"
-#include "ui/MainWindow.h"
-#include "ui/QtRunContext.h"
-#include "ui/StartWindow.h"
+#include "ui/start/DesktopProgram.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "ui/start/QtRunContext.h"
+#include "ui/start/StartWindow.h"
 #include "settings/ProgramSettings.h"
 
 #include <ProgramFolder.h>

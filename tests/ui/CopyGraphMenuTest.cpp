@@ -3,7 +3,7 @@
 #include "results/gui/charts/CopyGraphForm.h"
 #include "results/gui/ResultWindow.h"
 #include "session/ProjectSession.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/MainWindow.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -15,8 +15,8 @@
 #include "results/ResultatClass.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
-#include "ui/ExportSettingsForm.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/ExportSettingsForm.h"
+#include "ui/mainwindow/MainWindow.h"
 
 #include <DesktopFixture.h>
 

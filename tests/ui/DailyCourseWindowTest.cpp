@@ -10,8 +10,8 @@
 #include "settings/Register.h"
 #include "simulation/project/KD7module.h"
 #include "platform/UserDialogs.h"
-#include "ui/LanguageTable.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/LanguageTable.h"
+#include "ui/mainwindow/MainWindow.h"
 
 #include "QuietSession.h"
 #include "TempDir.h"

@@ -8,8 +8,8 @@
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
-#include "ui/MainWindow.h"
-#include "ui/MenuTree.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "ui/mainwindow/MenuTree.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -14,7 +14,7 @@
 #include "simulation/project/KD7module.h"
 #include "platform/UserDialogs.h"
 #include "platform/XlsxReader.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/MainWindow.h"
 
 #include "QuietSession.h"
 #include "ShellCommand.h"

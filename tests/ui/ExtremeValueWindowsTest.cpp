@@ -14,7 +14,7 @@
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
 #include "platform/UserDialogs.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/MainWindow.h"
 
 #include "QuietSession.h"
 #include "TempDir.h"

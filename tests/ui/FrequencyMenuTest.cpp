@@ -5,7 +5,7 @@
 #include "model/ventilation/gui/views/FrequencyWindow.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/MainWindow.h"
 
 #include <QAction>
 #include <QDir>

@@ -14,8 +14,8 @@
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
-#include "ui/LanguageTable.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/LanguageTable.h"
+#include "ui/mainwindow/MainWindow.h"
 
 #include <DesktopFixture.h>
 #include <QuietSession.h>

@@ -13,7 +13,7 @@
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
 #include "platform/UserDialogs.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/MainWindow.h"
 
 #include "QuietSession.h"
 #include "ShellCommand.h"

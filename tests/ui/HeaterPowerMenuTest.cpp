@@ -7,7 +7,7 @@
 #include "results/gui/balance/Power_show.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/MainWindow.h"
 
 #include <DesktopFixture.h>
 

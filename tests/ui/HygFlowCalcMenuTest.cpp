@@ -7,7 +7,7 @@
 #include "model/ventilation/gui/system/SystemTypeWindow.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/MainWindow.h"
 
 #include <QAction>
 #include <QComboBox>

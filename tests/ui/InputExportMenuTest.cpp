@@ -3,8 +3,8 @@
 #include "output/export/gui/ExportfWindow.h"
 #include "output/export/gui/VariableTableWindow.h"
 #include "session/ProjectSession.h"
-#include "ui/ExportSettingsForm.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/ExportSettingsForm.h"
+#include "ui/mainwindow/MainWindow.h"
 
 #include <QAction>
 #include <QCheckBox>

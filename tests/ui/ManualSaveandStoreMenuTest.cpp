@@ -4,7 +4,7 @@
 // that does not exist is told, a file is loaded after the question, the
 // places come back at the next opening, and "Clear memory" empties them.
 #include "analysis/gui/TotalSimpleWindow.h"
-#include "ui/FileAdminWindows.h"
+#include "ui/files/FileAdminWindows.h"
 
 #include <DesktopFixture.h>
 

@@ -11,10 +11,10 @@
 #include "platform/UserDialogs.h"
 #include "settings/folders/Adress.h"
 #include "settings/ProgramSettings.h"
-#include "ui/FileAdminWindows.h"
-#include "ui/LanguageTable.h"
-#include "ui/MainWindow.h"
-#include "ui/OptionForm.h"
+#include "ui/files/FileAdminWindows.h"
+#include "ui/mainwindow/LanguageTable.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "ui/files/OptionForm.h"
 
 #include "QuietSession.h"
 #include <TempDir.h>

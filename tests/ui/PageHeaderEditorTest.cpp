@@ -6,7 +6,7 @@
 #include "print/PageHeaderDraft.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "ui/PageHeaderEditor.h"
 
 #include <QAction>

@@ -14,8 +14,8 @@
 #include "simulation/project/KD7module.h"
 #include "platform/UserDialogs.h"
 #include "settings/ProgramSettings.h"
-#include "ui/LanguageTable.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/LanguageTable.h"
+#include "ui/mainwindow/MainWindow.h"
 
 #include "QuietSession.h"
 #include "ShellCommand.h"

@@ -9,7 +9,7 @@
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "ui/PrintDialog.h"
 
 #include <QAction>

@@ -13,11 +13,11 @@
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsEnvironment.h"
 #include "settings/startup/UpdateCheck.h"
-#include "ui/AboutBox.h"
-#include "ui/ProgramWindows.h"
-#include "ui/RegistryCleanup.h"
+#include "ui/program/AboutBox.h"
+#include "ui/program/ProgramWindows.h"
+#include "ui/program/RegistryCleanup.h"
 #include "platform/Folders.h"
-#include "ui/UpdateCheck.h"
+#include "ui/program/UpdateCheck.h"
 
 #include <RoutedHttpServer.h>
 #include <TabOrder.h>

@@ -5,7 +5,7 @@
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/MainWindow.h"
 
 #include <QAction>
 #include <QCheckBox>

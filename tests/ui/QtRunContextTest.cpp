@@ -1,4 +1,4 @@
-#include "ui/QtRunContext.h"
+#include "ui/start/QtRunContext.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 // Qt's own dialogs follow the program's language.
-#include "ui/QtTranslations.h"
+#include "ui/start/QtTranslations.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

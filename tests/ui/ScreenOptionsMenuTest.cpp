@@ -4,7 +4,7 @@
 #include "results/gui/charts/OptionRes.h"
 #include "results/gui/ResultWindow.h"
 #include "settings/ProgramSettings.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -13,12 +13,12 @@
 #include "settings/Register.h"
 #include "settings/startup/StartChoices.h"
 #include "simulation/project/RunContext.h"
-#include "ui/DesktopProgram.h"
-#include "ui/MainWindow.h"
-#include "ui/MenuTree.h"
-#include "ui/OptionForm.h"
-#include "ui/RegistryCleanup.h"
-#include "ui/StartWindow.h"
+#include "ui/start/DesktopProgram.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "ui/mainwindow/MenuTree.h"
+#include "ui/files/OptionForm.h"
+#include "ui/program/RegistryCleanup.h"
+#include "ui/start/StartWindow.h"
 
 #include <ProgramFolder.h>
 #include <TempDir.h>
@@ -660,7 +660,7 @@ TEST_F(Roads, TheSettingsPricesButtonOpensTheTariffWindowWhoseOkStoresThePrices)
     EXPECT_FLOAT_EQ(session().project().economy.ElTariff(1, 2), 0.0005f);
     EXPECT_TRUE(session().project().results.ResultsCurrent);
     // Cancel keeps the prices.
-    w->openElTariff();
+    w->runCommand("energitaxa");
     tariff = w->programWindow("energitaxa");
     ASSERT_NE(tariff, nullptr);
     tariff->findChild<QLineEdit*>("dvalue_1")->setText("9");

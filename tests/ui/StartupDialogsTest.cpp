@@ -10,10 +10,10 @@
 #include "settings/language/Language.h"
 #include "settings/ProgramSettings.h"
 #include "settings/Register.h"
-#include "ui/EditMenuAction.h"
-#include "ui/MainWindow.h"
-#include "ui/SmallDialogs.h"
-#include "ui/StartSelectFile.h"
+#include "ui/mainwindow/EditMenuAction.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "ui/program/SmallDialogs.h"
+#include "ui/start/StartSelectFile.h"
 
 #include <TempDir.h>
 

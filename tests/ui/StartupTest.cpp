@@ -10,13 +10,13 @@
 #include "settings/language/Language.h"
 #include "settings/Register.h"
 #include "simulation/project/RunContext.h"
-#include "ui/DesktopProgram.h"
-#include "ui/MainWindow.h"
-#include "ui/StartSelectFile.h"
-#include "ui/StartSelectLanguage.h"
-#include "ui/SmallDialogs.h"
-#include "ui/StartWindow.h"
-#include "ui/UpdateCheck.h"
+#include "ui/start/DesktopProgram.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "ui/start/StartSelectFile.h"
+#include "ui/start/StartSelectLanguage.h"
+#include "ui/program/SmallDialogs.h"
+#include "ui/start/StartWindow.h"
+#include "ui/program/UpdateCheck.h"
 
 #include <RoutedHttpServer.h>
 #include <ProgramFolder.h>

@@ -2,7 +2,7 @@
 // ("Ytvärme på fasad"): the published figures for clear glass, the year's
 // energy and the library's lists, with a screenshot.
 #include "model/materials/gui/CalcSheildTempWindow.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/MainWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>

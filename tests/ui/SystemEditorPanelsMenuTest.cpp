@@ -15,8 +15,8 @@
 #include "settings/ProgramSettings.h"
 #include "settings/gui/ScheduleEditorWindow.h"
 #include "simulation/project/KD7module.h"
-#include "ui/LanguageTable.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/LanguageTable.h"
+#include "ui/mainwindow/MainWindow.h"
 
 #include <QAction>
 #include <QCheckBox>

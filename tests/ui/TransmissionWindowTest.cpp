@@ -11,7 +11,7 @@
 #include "results/gui/balance/EnergyDistributionWindow.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/MainWindow.h"
 
 #include <QuietSession.h>
 #include <TempDir.h>

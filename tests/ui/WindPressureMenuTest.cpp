@@ -3,7 +3,7 @@
 // computed factors lock their boxes, and the project is not touched.
 #include "model/ventilation/gui/calculators/WindPressureWindow.h"
 #include "session/ProjectSession.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/MainWindow.h"
 
 #include <QAction>
 #include <QCheckBox>

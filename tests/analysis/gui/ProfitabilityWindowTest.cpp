@@ -9,7 +9,7 @@
 #include "analysis/AnalysisSteps.h"
 #include "analysis/MeasureVariants.h"
 #include "platform/gui/QtDrawingSurface.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/MainWindow.h"
 
 #include <DesktopFixture.h>
 #include <QuietSession.h>

@@ -10,7 +10,7 @@
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/MainWindow.h"
 #include <QCheckBox>
 
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "simulation/project/ProjectRecord.h"
 #include "simulation/project/RunOptions.h"
 #include "simulation/project/RunState.h"
-#include "ui/UiState.h"
+#include "ui/mainwindow/UiState.h"
 
 #include <gtest/gtest.h>
 

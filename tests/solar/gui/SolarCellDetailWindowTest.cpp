@@ -7,8 +7,8 @@
 #include "platform/UserDialogs.h"
 #include "simulation/project/KD7module.h"
 #include "settings/ProgramSettings.h"
-#include "ui/LanguageTable.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/LanguageTable.h"
+#include "ui/mainwindow/MainWindow.h"
 
 #include "QuietSession.h"
 #include "ShellCommand.h"

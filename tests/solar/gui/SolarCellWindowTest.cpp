@@ -7,7 +7,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/XlsxReader.h"
 #include "simulation/project/KD7module.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/MainWindow.h"
 
 #include "QuietSession.h"
 #include "TempDir.h"

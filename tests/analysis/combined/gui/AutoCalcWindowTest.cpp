@@ -5,8 +5,8 @@
 #include "analysis/combined/gui/AutoCalcWindow.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
-#include "ui/MainWindow.h"
-#include "ui/TestFunctionForm.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "ui/program/TestFunctionForm.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -11,7 +11,7 @@
 #include "results/gui/ChangeResults.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>

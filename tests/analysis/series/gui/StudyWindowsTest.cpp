@@ -11,7 +11,7 @@
 #include "platform/XlsxReader.h"
 #include "settings/folders/Adress.h"
 #include "simulation/project/KD7module.h"
-#include "ui/TestFunctionForm.h"
+#include "ui/program/TestFunctionForm.h"
 
 #include <DesktopFixture.h>
 

@@ -12,8 +12,8 @@
 #include "simulation/project/RunState.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
-#include "ui/LanguageTable.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/LanguageTable.h"
+#include "ui/mainwindow/MainWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>

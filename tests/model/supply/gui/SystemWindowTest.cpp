@@ -15,9 +15,9 @@
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
-#include "ui/LanguageTable.h"
-#include "ui/MainWindow.h"
-#include "ui/TestFunctionForm.h"
+#include "ui/mainwindow/LanguageTable.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "ui/program/TestFunctionForm.h"
 #include "model/supply/gui/SystemCurveWindows.h"
 
 #include <QAction>

@@ -20,8 +20,8 @@
 #include "settings/folders/Adress.h"
 #include "session/HeadlessSession.h"
 #include "settings/ProgramSettings.h"
-#include "ui/LanguageTable.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/LanguageTable.h"
+#include "ui/mainwindow/MainWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -10,7 +10,7 @@
 #include "platform/XlsxReader.h"
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/MainWindow.h"
 
 #include "QuietSession.h"
 #include "TempDir.h"

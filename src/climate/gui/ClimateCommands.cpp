@@ -1,0 +1,376 @@
+#include "climate/gui/ClimateCommands.h"
+
+#include "ui/commands/CommandHost.h"
+#include "ui/commands/CommandTable.h"
+#include <QDialog>
+#include <QMainWindow>
+#include <QTimer>
+
+#include "simulation/regulation/RegulationCheckCalc.h"
+#include "simulation/project/KD7module.h"
+#include "base/Version.h"
+#include "session/ProjectSession.h"
+#include "files/NewProject.h"
+#include <QPrintDialog>
+#include <QPrinter>
+#include "print/PageForm.h"
+#include "simulation/accumulation/SolarUnitEstimate.h"
+#include "print/PlantInputPages.h"
+#include "print/VentilationLossPage.h"
+#include "print/Printing.h"
+#include "print/PrintChoice.h"
+#include "simulation/project/RunContext.h"
+#include "session/SystemFileCommands.h"
+#include "output/ResultPresenter.h"
+#include "output/spreadsheet/ProjectWorkbook.h"
+#include "output/ShortSummary.h"
+#include "settings/folders/Adress.h"
+#include "settings/language/LanguageTexts.h"
+#include "settings/language/Language.h"
+#include "settings/ProgramSettings.h"
+#include "model/supply/PrimEnergyData.h"
+#include "model/supply/PrimEnergyDataFuel.h"
+#include "climate/gui/climatedata/ClimateData2Window.h"
+#include "climate/gui/climatedata/ClimateDataSvebyWindow.h"
+#include "climate/gui/climatedata/ClimateDataWindow.h"
+#include "climate/gui/horizon/HorizonHost.h"
+#include "climate/gui/sun/HourRadiationWindow.h"
+#include "climate/gui/horizon/HorizontalShading.h"
+#include "climate/gui/SelectNumOrGraph.h"
+#include "climate/gui/sun/Sollastfordelning.h"
+#include "climate/gui/sun/show_sun.h"
+#include "climate/gui/climatedata/UserClimate.h"
+#include "climate/gui/sites/Sel_ort_Added.h"
+#include "climate/gui/sites/StandardClimateFiles.h"
+#include "climate/gui/Spcialesign.h"
+#include "climate/gui/sites/sel_ort.h"
+#include "climate/gui/sites/sel_ort_sveby.h"
+#include "model/envelope/sketch/NewSet.h"
+#include "climate/gui/sun/SolarGraph.h"
+#include "climate/gui/sun/editsun.h"
+#include "simulation/driver/Driver.h"
+#include <QAction>
+#include <QPushButton>
+#include <QHBoxLayout>
+#include <QApplication>
+#include <QColorDialog>
+#include <QStandardPaths>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QCloseEvent>
+#include <QClipboard>
+#include <QMimeData>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QUrl>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QLineEdit>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTime>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <memory>
+
+namespace kd7 {
+
+namespace {
+
+// The horizon windows' view of the main window: the open project, its
+// editing state, the dialogs and the recalculation after OK.
+class MainHorizonHost final : public HorizonHost {
+public:
+    MainHorizonHost(ProjectSession& session, const NumericInputContext& numbers, const TextTable* texts,
+                    std::function<void(const std::string&)> changed, std::function<void()> showDelete)
+        : session_(session), numbers_(numbers), texts_(texts), changed_(std::move(changed)),
+          showDelete_(std::move(showDelete)) {}
+    KD7module& project() override { return session_.project(); }
+    EditingState& editing() override { return session_.editing(); }
+    UserDialogs& dialogs() override { return session_.services().ui; }
+    const NumericInputContext& numericInput() override { return numbers_; }
+    const TextTable* language() override { return texts_; }
+    void showHorizonDelete() override { showDelete_(); }
+    void inputChanged(const std::string& name) override { changed_(name); }
+    // The heat-supply window that tests the collector is not built: the
+    // collector horizon counts from the next calculation.
+    void collectorHorizonChanged() override { changed_("Horizontalshading 2"); }
+
+private:
+    ProjectSession& session_;
+    const NumericInputContext& numbers_;
+    const TextTable* texts_;
+    std::function<void(const std::string&)> changed_;
+    std::function<void()> showDelete_;
+};
+
+class ClimateCommands final : public CommandContext {
+public:
+    using CommandContext::CommandContext;
+    void Register(CommandTable& c);
+
+private:
+    // "Editera solkurvor" over the project's climate, from the climate data window.
+    void openSolarCurveEditor(QWidget* parent, char decimalSign);
+    // "Val av ort" from the climate folder, or over the standard-climate sites.
+    void openSiteWindow(bool standardClimate);
+    void openHorizon();
+    std::unique_ptr<HorizonHost> horizonHost_;
+};
+
+void ClimateCommands::Register(CommandTable& c) {
+    // The site's extra climate information, in the chosen language.
+    c["Climate_1"] = [this] {
+        const std::string t = text(8607);
+        QMessageBox::information(window(), "KD7", Q(t.empty() || t.front() == '<' ? "Det finns för denna ort detaljerad information om fördelingen över året" : t));
+    };
+    c["Climate_2"] = [this] {
+        const std::string t = text(8608);
+        QMessageBox::information(window(), "KD7", Q(t.empty() || t.front() == '<' ? "Det finns för denna ort detaljerad information om fukt" : t));
+    };
+    // The solar heat and radiation of the last run against the outdoor temperature.
+    if (s_.session)
+        c["MNU_FlowSun"] = [this] {
+            showProgramWindow("SolarGraph", [this]() -> QDialog* { return new SolarGraph(*s_.session, window()); }, false);
+        };
+    if (s_.session && s_.settings) {
+        c["MNUEdit_sun"] = [this] { openHorizon(); };
+        c["MNUClimateChange"] = [this] {
+            showProgramWindow("ClimateData2", [this]() -> QDialog* {
+                KD7module& p = s_.session->project();
+                OwnClimateEditor::Services svc;
+                svc.message = [this](const std::string& m) {
+                    s_.session->services().ui.message(m, "KD7", MessageIcon::None);
+                };
+                svc.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+                svc.decimalSign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
+                // The construction window would keep the climate it opened with.
+                svc.hooks = commitHooks([this] {
+                    if (QDialog* o = programWindow("Bygg_kon")) o->close();
+                });
+                return new ClimateData2Window(p.climate.tables, std::move(svc), s_.texts, window());
+            }, true);
+        };
+        // The solar-load distribution: working copies; OK stores them and
+        // calculates once.
+        c["MNUSolFlyttning"] = [this] {
+            showProgramWindow("Sollastfordelning", [this]() -> QDialog* {
+                KD7module& p = s_.session->project();
+                SolarLoadDistributionEditor::Services svc;
+                svc.message = [this](const std::string& m) {
+                    s_.session->services().ui.message(m, "KD7", MessageIcon::Warning);
+                };
+                svc.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+                svc.ui = &s_.session->services().ui;
+                // The construction window would keep the distribution it opened with.
+                svc.hooks = commitHooks([this] {
+                    if (QDialog* o = programWindow("Bygg_kon")) o->close();
+                });
+                const char sign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
+                return new Sollastfordelning(p, std::move(svc), sign, window());
+            }, false);
+        };
+        // The radiation on the facades at one outdoor temperature; a tried
+        // angle or ground reflection is kept only when the user says so.
+        c["MNUData_sun"] = [this] {
+            showProgramWindow("show_sun", [this]() -> QDialog* {
+                SolarFacadeView::Services svc;
+                svc.ui = &s_.session->services().ui;
+                svc.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+                svc.hooks = commitHooks([this] {
+                    if (QDialog* o = programWindow("Bygg_kon")) o->close();
+                });
+                return new show_sun(s_.session->project(), std::move(svc), window());
+            }, true);
+        };
+        // A synthetic climate of fixed or lower levels; "Verkställ" makes it
+        // the project's climate and calculates.
+        c["MNUKlimatOwn"] = [this] {
+            showProgramWindow("UserClimate", [this]() -> QDialog* {
+                UserClimateEditor::Services svc;
+                svc.message = [this](const std::string& m) {
+                    s_.session->services().ui.message(m, "KD7", MessageIcon::Warning);
+                };
+                svc.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+                svc.hooks = commitHooks([this] {
+                    if (QDialog* o = programWindow("Bygg_kon")) o->close();
+                });
+                return new UserClimate(s_.session->project().climate.tables, std::move(svc), window());
+            }, false);
+        };
+        // The site from the climate folder and from the standard-climate table.
+        c["MNULoc_sel"] = [this] { openSiteWindow(false); };
+        c["mnusveby16"] = [this] { openSiteWindow(true); };
+        c["MNUOptionB"] = [this] {
+            showProgramWindow("SelectNumOrGraph", [this]() -> QDialog* {
+                return new SelectNumOrGraph(s_.session->project().building.Pl_GraphicInput == 1,
+                                            [this](int n) { return text(n); }, window());
+            }, false);
+        };
+        c["MNUSpecialeSign"] = [this] {
+            showProgramWindow("Spcialesign", [this]() -> QDialog* { return new Spcialesign(window()); }, false);
+        };
+        // The climate data of the project's climate: a standard-year site has its own window.
+        c["MNULoc_selinfo"] = [this] {
+            KD7module& p = s_.session->project();
+            const char sign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
+            if (p.climate.tables.Kl_SvebyNr != 0) {
+                showProgramWindow("ClimateData_Sveby", [this, sign]() -> QDialog* {
+                    KD7module& q = s_.session->project();
+                    return new ClimateDataSvebyWindow(q.climate.tables, q.climate.standardYear,
+                                                      q.record.Kv_SvebyClimateSet, sign, s_.texts, window());
+                }, true);
+                return;
+            }
+            showProgramWindow("ClimateData", [this, sign]() -> QDialog* {
+                ClimateDataPresenter::Services svc;
+                svc.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+                svc.decimalSign = sign;
+                std::string language = s_.settings->DefinedLanguage();
+                for (char& ch : language) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+                svc.estonian = language == "EESTI";
+                auto* w = new ClimateDataWindow(s_.session->project().climate.tables, s_.settings->Climate(),
+                                                std::move(svc), s_.texts, window());
+                w->setSolarCurveEditor([this, w, sign] { openSolarCurveEditor(w, sign); });
+                return w;
+            }, true);
+        };
+    }
+    // From the developer launcher.
+    if (s_.session && s_.settings) {
+        c["StandardClimateFiles"] = [this] {
+            showProgramWindow("StandardClimateFiles", [this]() -> QDialog* {
+                return new StandardClimateFiles({}, window());
+            }, true);
+
+        };
+        c["Sel_ort_Added"] = [this] {
+            showProgramWindow("Sel_ort_Added", [this]() -> QDialog* {
+                Sel_ort_Added::Services svc{
+                    *s_.settings, s_.session->project().climate.standardYear.SvebySites,
+                    [this](const std::string& m) {
+                        s_.session->services().ui.message(m, "KD7", MessageIcon::Warning);
+                    },
+                    {}, {}};
+                return new Sel_ort_Added(std::move(svc), window());
+            }, true);
+
+        };
+        // The hourly radiation of the project's standard year, from a copy of it.
+        c["HourRadiationWindow"] = [this] {
+            const KD7module& p = s_.session->project();
+            const SVEBY16_ClimateClass* year =
+                p.climate.tables.Kl_SvebyNr > 0
+                    ? p.climate.standardYear.SvebySites.HourClimate()
+                    : nullptr;
+            if (!year) {
+                s_.session->services().ui.message(text(9313), "KD7");
+                return;
+            }
+            const char sign = s_.settings && !s_.settings->DecimalSign.empty()
+                                  ? s_.settings->DecimalSign[0]
+                                  : '.';
+            showProgramWindow("Hour_Radiation_Form", [this, year, sign]() -> QDialog* {
+                return new HourRadiationWindow(*year, sign, window());
+            }, false);
+
+        };
+    }
+    // An open solar graph shows the run that just ended.
+    c.afterProjectChange([this](bool calculated) {
+        if (auto* graph = dynamic_cast<SolarGraph*>(programWindow("SolarGraph")); calculated && graph) graph->rita();
+    });
+}
+
+void ClimateCommands::openSolarCurveEditor(QWidget* parent, char sign) {
+    KD7module& p = s_.session->project();
+    editsun::Services svc;
+    svc.editor.decimalSign = sign;
+    // The curves are the climate's, not the project's input: storing them
+    // calculates without marking the project changed.
+    svc.editor.hooks.recalculate = [this] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        s_.session->Calculate("Editsun", 1);
+        QApplication::restoreOverrideCursor();
+        afterProjectChange(true);
+    };
+    svc.ui = &s_.session->services().ui;
+    svc.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+    svc.folderChosen = [this](const std::filesystem::path& file) {
+        if (file.has_parent_path()) s_.session->services().settings.Adress().Project()->SetDir(file.parent_path().string());
+    };
+    svc.tMin = p.run.Kv_AirTempMin(0);
+    svc.tMax = p.run.Kv_AirTempMax(0);
+    auto* w = new editsun(p.climate.tables, p.climate.Bl_WindowReflection - 1, std::move(svc), parent);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::WindowModal);
+    w->show();
+}
+
+void ClimateCommands::openSiteWindow(bool standardClimate) {
+    ClimateLoadContext* climate = s_.session->services().climate;
+    auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+    if (!climate) {
+        s_.session->services().ui.message(text(9208), "KD7", MessageIcon::Information);
+        return;
+    }
+    auto after = [this] { afterProjectChange(true); };
+    if (standardClimate) {
+        showProgramWindow("sel_ort_sveby", [this, climate, text, after]() -> QDialog* {
+            return new sel_ort_sveby({*s_.session, climate->climateDir, text, after}, window());
+        }, true);
+        return;
+    }
+    // The site menu's window is the one the user switched to last.
+    const bool corrected = s_.settings && s_.settings->SiteDialog == 1;
+    const std::string name = corrected ? "sel_ort_int" : "sel_ort";
+    showProgramWindow(name, [this, climate, text, after, corrected]() -> QDialog* {
+        SiteReadOptions read{s_.settings ? s_.settings->DefinedLanguage() : std::string(), text, climate->readText};
+        auto other = [this, corrected] {
+            if (s_.settings) {
+                s_.settings->SiteDialog = corrected ? 0 : 1;
+                if (s_.settings->DontUseReg == 0)
+                    s_.settings->Reg().Transfer_One_FromTo_Reg("Save", &s_.settings->SiteDialog, "Long", "SiteDialog");
+            }
+            // After the closing window has left the list of open windows.
+            QTimer::singleShot(0, window(), [this] { openSiteWindow(false); });
+        };
+        sel_ort::Services svc{*s_.session, climate->climateDir, std::move(read), text, after, std::move(other)};
+        if (corrected) return new sel_ort_int(std::move(svc), window());
+        return new sel_ort(std::move(svc), window());
+    }, true);
+}
+
+void ClimateCommands::openHorizon() {
+    showProgramWindow("HorizontalShading", [this]() -> QDialog* {
+        // The horizon window writes into the project itself on OK and then
+        // reports the change: mark it and calculate.
+        horizonHost_ = std::make_unique<MainHorizonHost>(
+            *s_.session, numbers(), s_.texts,
+            [this](const std::string& name) {
+                const EditorCommitHooks h = commitHooks([] {});
+                h.changed(name);
+                h.calculate();
+            },
+            [this] { setVisible("MNUEdit_sunDelete", true); });
+        auto* w = new HorizontalShading(*horizonHost_, 1, window());
+        w->setObjectName("HorizontalShading");
+        return w;
+    }, true);
+}
+
+}  // namespace
+
+void RegisterClimateCommands(CommandTable& table, CommandHost& host) {
+    auto self = std::make_shared<ClimateCommands>(host);
+    table.keep(self);
+    self->Register(table);
+}
+
+}  // namespace kd7

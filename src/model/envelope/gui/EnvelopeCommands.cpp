@@ -1,0 +1,411 @@
+#include "model/envelope/gui/EnvelopeCommands.h"
+
+#include "ui/commands/CommandHost.h"
+#include "ui/commands/CommandTable.h"
+#include "model/regulation/gui/ProjectAverageU.h"
+#include <QDialog>
+#include <QMainWindow>
+#include <QTimer>
+
+#include "model/envelope/uvalue/UValue_Class.h"
+#include "simulation/project/KD7module.h"
+#include "base/Version.h"
+#include "session/ProjectSession.h"
+#include "output/CalculationSummary.h"
+#include "files/NewProject.h"
+#include <QPrintDialog>
+#include <QPrinter>
+#include "print/PageForm.h"
+#include "simulation/accumulation/DesignHeatPower.h"
+#include "simulation/accumulation/SolarUnitEstimate.h"
+#include "print/PlantInputPages.h"
+#include "print/VentilationLossPage.h"
+#include "print/Printing.h"
+#include "print/PrintChoice.h"
+#include "settings/PrinterProp.h"
+#include "simulation/project/RunContext.h"
+#include "output/ResultPresenter.h"
+#include "output/spreadsheet/ProjectWorkbook.h"
+#include "output/ShortSummary.h"
+#include "settings/folders/Adress.h"
+#include "settings/language/LanguageTexts.h"
+#include "settings/language/Language.h"
+#include "settings/ProgramSettings.h"
+#include "session/ParallelRuns.h"
+#include "model/materials/gui/CalcSheildTempWindow.h"
+#include "model/envelope/sketch/NewSet.h"
+#include "model/envelope/gui/sketch/Graph_Menu.h"
+#include "simulation/driver/Driver.h"
+#include "model/envelope/gui/constructions/BerInreTyngd.h"
+#include "model/envelope/gui/constructions/Bygg_kon.h"
+#include "model/envelope/gui/sketch/EasyInput.h"
+#include "model/envelope/gui/facades/Wall.h"
+#include "model/envelope/gui/uvalue/CalculateWall.h"
+#include "model/envelope/gui/facades/Element.h"
+#include "model/envelope/gui/uvalue/MaterialTableEditor.h"
+#include "model/envelope/gui/uvalue/Uval_calc.h"
+#include "model/envelope/gui/uvalue/Uvalplatta.h"
+#include "model/envelope/gui/constructions/WinList.h"
+#include "model/envelope/gui/bridges/UM.h"
+#include "model/envelope/gui/constructions/Kon_win.h"
+#include "model/materials/Material.h"
+#include "platform/AtomicFile.h"
+#include "model/envelope/gui/leakage/CalcLeakForm.h"
+#include <QAction>
+#include <QPushButton>
+#include <QHBoxLayout>
+#include <QApplication>
+#include <QColorDialog>
+#include <QStandardPaths>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QCloseEvent>
+#include <QClipboard>
+#include <QMimeData>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QUrl>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QLineEdit>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTime>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <memory>
+
+namespace kd7 {
+
+namespace {
+
+// The materials a construction's layers can take: the conducting ones of the
+// library the U-value calculator uses (the edited one of this run, else the
+// built-in list).
+std::vector<LayerMaterialChoice> LayerMaterials(const Material* kept, const std::function<std::string(int)>& text) {
+    Material builtIn;
+    const Material* library = kept;
+    if (!library) {
+        builtIn.Initialize(text);
+        library = &builtIn;
+    }
+    std::vector<LayerMaterialChoice> out;
+    for (int m = 0; m < library->NrOfMaterials; ++m)
+        if (const MaterialSpec* e = library->Entry(m); e && e->DataType == 0) out.push_back({e->Name, e->Lambda});
+    return out;
+}
+
+class EnvelopeCommands final : public CommandContext {
+public:
+    using CommandContext::CommandContext;
+    void Register(CommandTable& c);
+
+private:
+    // After an OK that wrote the in-memory facade-element tree.
+    void recalculateAfterFacadeTree(const char* origin);
+    // The U-value calculator's material library for the program run.
+    std::shared_ptr<Material> materialLibrary_;
+    // The graphic layer editor's construction, kept for its next opening in this run.
+    std::shared_ptr<UValue_Class> uValueSketch_;
+};
+
+void EnvelopeCommands::Register(CommandTable& c) {
+    if (s_.session)
+        c["MNU_Construc_Fasad"] = [this] {
+            showProgramWindow("Wall", [this]() -> QDialog* {
+                auto* w = new Wall(s_.session->editing().FacadeTree.get(), s_.session->services().ui,
+                                   [this](int n) { return text(n); }, window());
+                w->setObjectName("Wall");
+                w->SetLayerMaterials(LayerMaterials(materialLibrary_.get(), [this](int n) { return text(n); }));
+                QObject::connect(w, &QDialog::accepted, window(), [this] { recalculateAfterFacadeTree("Wall"); });
+                return w;
+            }, false);
+        };
+    if (s_.session)
+        c["MNU_Construc_Fasaddelar"] = [this] {
+            showProgramWindow("Element", [this]() -> QDialog* {
+                const char sign = decimalChar();
+                auto* w = new Element(s_.session->editing().FacadeTree.get(), -1, -1,
+                                      LayerMaterials(materialLibrary_.get(), [this](int n) { return text(n); }), sign,
+                                      window());
+                w->setObjectName("Element");
+                QObject::connect(w, &QDialog::accepted, window(), [this] { recalculateAfterFacadeTree("Element"); });
+                return w;
+            }, false);
+        };
+    if (s_.session)
+        c["MNUUVALWALL"] = [this] {
+            showProgramWindow("CalculateWall", [this]() -> QDialog* {
+                const char sign = decimalChar();
+                auto* w = new CalculateWall(s_.session->services().ui, sign, window());
+                w->setObjectName("CalculateWall");
+                return w;
+            }, false);
+        };
+    if (s_.session && s_.settings)
+        c["MNUTypicalBuilding"] = [this] {
+            showProgramWindow("EasyInput", [this]() -> QDialog* {
+                const std::filesystem::path library = s_.settings->Adress().TypeBuild()->Dir;
+                auto* w = new EasyInput(*s_.session, library, [this](int n) { return text(n); },
+                                        [this] { afterProjectChange(true); }, window());
+                w->setObjectName("EasyInput");
+                return w;
+            }, false);
+        };
+    if (s_.session)
+        c["MNUBuilding_kon"] = [this] {
+            showProgramWindow("Bygg_kon", [this]() -> QDialog* {
+                KD7module& p = s_.session->project();
+                // The envelope's OK runs the calculation twice in a row.
+                EditorCommitHooks h = commitHooks([] {}, 2);
+                const char sign = decimalChar();
+                ConstructionOverview::Services svc{s_.session->services().ui, [this](int n) { return text(n); },
+                                                   std::move(h), sign,
+                                                   !s_.settings || s_.settings->CheckChange != 0};
+                auto* w = new Bygg_kon(p, p, std::move(svc), window());
+                w->setObjectName("Bygg_kon");
+                if (s_.settings) w->SetPrintout(*s_.settings, PageFormSourcesOf(p, s_.session->files()));
+                return w;
+            }, true);
+        };
+    if (s_.session && s_.settings)
+        c["MNUEdit_Ucalc"] = [this] {
+            showProgramWindow("Uval_calc", [this]() -> QDialog* {
+                ProgramSettings& st = *s_.settings;
+                const char sign = st.DecimalSign.empty() ? '.' : st.DecimalSign[0];
+                LayerList stored;
+                for (int i = -1; i <= 12; ++i) stored[static_cast<std::size_t>(i + 1)] = st.LagerMaterial(i);
+                // One library for the program run: the one the user edited in an
+                // earlier run (kept in the per-user data folder), else the
+                // built-in list; the library editor changes it and keeps it.
+                const std::filesystem::path libraryFile =
+                    s_.dataFolder / Material::FileName(st.Language().DefinedLanguage());
+                if (!materialLibrary_) {
+                    materialLibrary_ = std::make_shared<Material>();
+                    materialLibrary_->Initialize([this](int n) { return text(n); });
+                    std::error_code ec;
+                    if (!s_.dataFolder.empty() && std::filesystem::is_regular_file(libraryFile, ec)) {
+                        auto kept = std::make_shared<Material>();
+                        kept->Initialize([this](int n) { return text(n); });
+                        bool read = false;
+                        try {
+                            read = kept->load2012(ReadFileText(libraryFile), sign) == 1;
+                        } catch (const std::exception&) {
+                            read = false;
+                        }
+                        // A damaged file leaves the built-in list whole rather than half a library.
+                        if (read) materialLibrary_ = kept;
+                        else
+                            s_.session->services().ui.message(
+                                "Materialbiblioteket " + libraryFile.string() +
+                                    " kunde inte läsas; den inbyggda listan används.",
+                                "KD7", MessageIcon::Warning);
+                    }
+                }
+                auto library = materialLibrary_;
+                const BuildingInput& b = s_.session->project().building;
+                const std::array<float, 4> walls{b.Bv_Wall(0, 2), b.Bv_Wall(1, 2), b.Bv_Wall(2, 2), b.Bv_Wall(3, 2)};
+                // With no construction editor open the value goes into the
+                // building input, which then recalculates.
+                auto apply = [this, library](const UValueRoute& r, const LayerList& layers) {
+                    for (int i = -1; i <= 12; ++i) s_.settings->LagerMaterial(i) = layers[static_cast<std::size_t>(i + 1)];
+                    if (!r.recalculate) return;
+                    const EditorCommitHooks h =
+                        commitHooks([this, r] { ApplyUValueRoute(r, s_.session->project().building); });
+                    h.changed("Uvärdes beräkning");
+                    h.calculate();
+                };
+                UValueCalculatorForm::Services svc{s_.session->services().ui, [this](int n) { return text(n); }, sign};
+                auto* w = new Uval_calc(stored, *library, ActiveEditor::None, std::move(svc), walls, apply, window());
+                w->setObjectName("Uval_calc");
+                w->SetPrintout(st, PageFormSourcesOf(s_.session->project(), s_.session->files()));
+                if (!uValueSketch_) uValueSketch_ = std::make_shared<UValue_Class>();
+                w->SetSketch(uValueSketch_);
+                // The stored rows follow their materials as the working rows do.
+                w->SetLibraryEditing(*library, [this, library, libraryFile, sign](const MaterialRenumbering& r) {
+                    LayerList kept;
+                    for (int i = -1; i <= 12; ++i) kept[static_cast<std::size_t>(i + 1)] = s_.settings->LagerMaterial(i);
+                    r.apply(kept);
+                    for (int i = -1; i <= 12; ++i) s_.settings->LagerMaterial(i) = kept[static_cast<std::size_t>(i + 1)];
+                    // The edited library outlives the program run.
+                    if (s_.dataFolder.empty()) return;
+                    try {
+                        std::filesystem::create_directories(s_.dataFolder);
+                        library->store(libraryFile, 1, "KD7 material", sign);
+                    } catch (const std::exception& e) {
+                        s_.session->services().ui.message("Materialbiblioteket kunde inte sparas: " +
+                                                              std::string(e.what()),
+                                                          "KD7", MessageIcon::Warning);
+                    }
+                });
+                return w;
+            }, true);
+        };
+    if (s_.session && s_.settings)
+        c["MNUEdit_UcalcBase"] = [this] {
+            showProgramWindow("Uvalplatta", [this]() -> QDialog* {
+                const char sign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
+                // The slab's U-value goes to the overview's draft while it is
+                // open, else into the building input, which then recalculates.
+                auto store = [this](float u) {
+                    if (auto* o = qobject_cast<Bygg_kon*>(programWindow("Bygg_kon"))) {
+                        o->presenter().draft.building.Bv_Base(2) = u;
+                        return;
+                    }
+                    KD7module& p = s_.session->project();
+                    if (p.building.Bv_Base(2) == u) return;
+                    const EditorCommitHooks h = commitHooks([this, u] { s_.session->project().building.Bv_Base(2) = u; });
+                    h.changed("Bottenplatta");
+                    h.calculate();
+                };
+                SlabCalculator::Services svc{s_.session->services().ui, [this](int n) { return text(n); }, sign,
+                                             store};
+                auto* w = new Uvalplatta(s_.settings->UvalBase(), std::move(svc), window());
+                w->setObjectName("Uvalplatta");
+                return w;
+            }, true);
+        };
+    if (s_.session && s_.settings) {
+        // The window list: a picked type's U-value and solar factor go into
+        // the open window editor, else the open overview's draft, else the
+        // building input, which then recalculates.
+        auto windowList = [this] {
+            Adress& adr = s_.settings->Adress();
+            const std::filesystem::path dir = adr.DirName("Window");
+            std::filesystem::path file = dir / adr.FileName("Window");
+            if (!std::filesystem::exists(file)) file = dir / "Window [Svenska].KDI";
+            std::ifstream in(file, std::ios::binary);
+            const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+            WindowList list(ReadWindowTable(bytes), false);
+            if (list.empty()) {
+                s_.session->services().ui.message(
+                    text(9470).empty() ? "Fönstertabellen saknas eller är tom:\n" + file.string()
+                                       : text(9470) + "\n" + file.string());
+                return;
+            }
+            showProgramWindow("WinList", [this, list = std::move(list)]() mutable -> QDialog* {
+                const char sign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
+                auto apply = [this, sign](float u, float g, const std::array<bool, 4>& ticked) {
+                    auto* o = qobject_cast<Bygg_kon*>(programWindow("Bygg_kon"));
+                    if (auto* e = o ? o->findChild<Kon_win*>("Kon_win") : nullptr) {
+                        e->takeWindowValues(WindowValueText(u, sign), WindowValueText(g, sign), ticked);
+                        return;
+                    }
+                    if (o) {
+                        PutWindowValues(o->presenter().draft.building, u, g, ticked);
+                        return;
+                    }
+                    BuildingInput probe = s_.session->project().building;
+                    if (!PutWindowValues(probe, u, g, ticked)) return;
+                    const EditorCommitHooks h = commitHooks([this, u, g, ticked] {
+                        PutWindowValues(s_.session->project().building, u, g, ticked);
+                    });
+                    h.changed("Fönsterlista");
+                    h.calculate();
+                };
+                auto* w = new WinList(std::move(list), [this](int n) { return text(n); }, apply, window());
+                w->setObjectName("WinList");
+                return w;
+            }, true);
+        };
+        c["MNUEdit_wincalc"] = windowList;
+        c["MNUEdit_window"] = windowList;
+    }
+    if (s_.session)
+        c["MNU_CalcWind"] = [this] {
+            showProgramWindow("CalcLeakForm", [this]() -> QDialog* {
+                const char sign = decimalChar();
+                auto* w = new CalcLeakForm([this](int n) { return text(n); }, sign, window());
+                w->setObjectName("CalcLeakForm");
+                // The figures go into the overview's leakage fields; the
+                // overview opens for them when it is not open.
+                QObject::connect(w, &QDialog::accepted, window(), [this, w] {
+                    const auto [leaking, leakfakt] = w->figures();
+                    if (!programWindow("Bygg_kon")) run("MNUBuilding_kon");
+                    if (auto* o = qobject_cast<Bygg_kon*>(programWindow("Bygg_kon"))) o->setLeakage(leaking, leakfakt);
+                });
+                return w;
+            }, true);
+        };
+    if (s_.session && s_.settings) {
+        // The interior mass's cooling and warming curve; it stores nothing.
+        c["MNUUM"] = [this] {
+            const char sign = decimalChar();
+            showProgramWindow("UM", [this, sign]() -> QDialog* {
+                // It opens with the project's envelope and bridges: the Um the check counts.
+                const KD7module& p = s_.session->project();
+                auto* w = new UM(sign,
+                                 ProjectAverageUValue(p.building, BridgeTotalsOf(p.envelope.MyUm, s_.session->services().ui), sign),
+                                 window());
+                w->setObjectName("UM");
+                return w;
+            }, false);
+        };
+        c["MNU_tyngd"] = [this] {
+            showProgramWindow("BerInreTyngd", [this]() -> QDialog* { return new BerInreTyngd(s_.texts, window()); }, false);
+        };
+    }
+    if (s_.session && s_.settings)
+        c["MNUBuilding_kon_sel_graf"] = [this] {
+            // Sketch input: the building is drawn; a building that does not
+            // come from a drawing is drawn from its input first.
+            KD7module& p = s_.session->project();
+            EditingState& editing = s_.session->editing();
+            p.building.Pl_GraphicInput = 1;
+            if (QAction* a = item("MNUBuilding_kon_sel_graf")) a->setChecked(true);
+            auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+            if (editing.Pl_GraphicActive == 0 || p.envelope.BuildingArch.CubeNr == 0)
+                NewSet(p.building, p.envelope.BuildingArch, editing, ModelContext{s_.session->services().ui, text});
+            showProgramWindow("Graph_Menu", [this, text]() -> QDialog* {
+                KD7module& q = s_.session->project();
+                SketchEditor::Services svc{s_.session->services().ui, text, {}, commitHooks([] {})};
+                auto* w = new Graph_Menu(q.envelope.BuildingArch, q.building, std::move(svc), numbers(), s_.texts, window());
+                QObject::connect(w, &Graph_Menu::calculated, window(), [this] { showResults(false); });
+                return w;
+            }, false);
+        };
+    // From the developer launcher.
+    if (s_.session && s_.settings) {
+        c["CalcSheildTempWindow"] = [this] {
+            showProgramWindow("CalcSheildTemp", [this]() -> QDialog* {
+                const KD7module& p = s_.session->project();
+                const SVEBY16_ClimateClass* year =
+                    p.climate.tables.Kl_SvebyNr > 0
+                        ? p.climate.standardYear.SvebySites.HourClimate()
+                        : nullptr;
+                const char sign = s_.settings && !s_.settings->DecimalSign.empty()
+                                      ? s_.settings->DecimalSign[0]
+                                      : '.';
+                auto* w = new CalcSheildTempWindow(FacadeHoursOf(year), sign, window());
+                w->setObjectName("CalcSheildTemp");
+                return w;
+            }, false);
+
+        };
+    }
+}
+
+void EnvelopeCommands::recalculateAfterFacadeTree(const char* origin) {
+    // The facade-element tree is not filed with the project: the project is
+    // not marked changed, but the figures are worked out anew.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    s_.session->Calculate(origin);
+    QApplication::restoreOverrideCursor();
+    afterProjectChange(true);
+}
+
+}  // namespace
+
+void RegisterEnvelopeCommands(CommandTable& table, CommandHost& host) {
+    auto self = std::make_shared<EnvelopeCommands>(host);
+    table.keep(self);
+    self->Register(table);
+}
+
+}  // namespace kd7

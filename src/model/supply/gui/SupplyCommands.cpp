@@ -1,0 +1,286 @@
+#include "model/supply/gui/SupplyCommands.h"
+
+#include "ui/commands/CommandHost.h"
+#include "ui/commands/CommandTable.h"
+#include "print/gui/PdfPrint.h"
+#include <QDialog>
+#include <QMainWindow>
+#include <QTimer>
+
+#include "simulation/project/KD7module.h"
+#include "base/Version.h"
+#include "session/ProjectSession.h"
+#include "files/NewProject.h"
+#include <QPrintDialog>
+#include <QPrinter>
+#include "print/PageForm.h"
+#include "print/DesignPowerPage.h"
+#include "print/HeatProductionPage.h"
+#include "simulation/accumulation/DesignHeatPower.h"
+#include "simulation/accumulation/SolarUnitEstimate.h"
+#include "print/CollectorPage.h"
+#include "print/PlantStatusPage.h"
+#include "print/PlantInputPages.h"
+#include "print/SystemPage.h"
+#include "print/Printing.h"
+#include "print/PrintChoice.h"
+#include "simulation/project/RunContext.h"
+#include "session/SystemFileCommands.h"
+#include "output/ResultPresenter.h"
+#include "output/spreadsheet/ProjectWorkbook.h"
+#include "output/ShortSummary.h"
+#include "settings/folders/Adress.h"
+#include "settings/language/LanguageTexts.h"
+#include "settings/ProgramSettings.h"
+#include "model/supply/PrimEnergyData.h"
+#include "session/ParallelRuns.h"
+#include "model/supply/gui/SystemWindow.h"
+#include "settings/schedules/ShemaGrupp.h"
+#include "model/supply/gui/DimEffekt.h"
+#include "model/supply/gui/BreakPointWindow.h"
+#include "simulation/driver/Driver.h"
+#include "model/supply/gui/DimUtetempForm.h"
+#include "model/supply/gui/EnergyCurves.h"
+#include "model/supply/gui/ResultCoEnergy.h"
+#include "model/supply/gui/EnergiTillforsel_2.h"
+#include "model/supply/gui/HeatPumpWindow.h"
+#include "simulation/accumulation/HeatPumpBuildingDemandOfRun.h"
+#include "model/supply/gui/HeatSystemPartForms.h"
+#include <QAction>
+#include <QPushButton>
+#include <QHBoxLayout>
+#include <QApplication>
+#include <QColorDialog>
+#include <QStandardPaths>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QCloseEvent>
+#include <QClipboard>
+#include <QMimeData>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QUrl>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QLineEdit>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTime>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <memory>
+
+namespace kd7 {
+
+namespace {
+
+class SupplyCommands final : public CommandContext {
+public:
+    using CommandContext::CommandContext;
+    void Register(CommandTable& c);
+
+private:
+    void openHeatSupply();
+    // The heat-production system editor (from the developer launcher).
+    void openHeatProductionSystem();
+    // The heat-production results window's chart (1 produced heat, 2 bought fuel, 3 cost), kept while the program runs.
+    int heatProdChartKind_ = 1;
+};
+
+void SupplyCommands::Register(CommandTable& c) {
+    if (s_.session) {
+        // The part dialogs work on the project's set here (the heat-supply
+        // editor has its own items for its working set).
+        c["MNU_HeatSystem_SavePart"] = [this] {
+            ProjectSession& ps = *s_.session;
+            std::filesystem::path folder = ps.services().settings.Adress().Project()->Dir;
+            SaveHeatSystemParForm form(ps.project().supply.EnergySupply, [&](int position) {
+                return SaveHeatPart(ps.project().supply.EnergySupply, position, ps.services().ui, folder);
+            }, window());
+            form.exec();
+            if (folder != ps.services().settings.Adress().Project()->Dir)
+                ps.services().settings.Adress().Project()->SetDir(folder.string());
+        };
+        c["MNU_HeatSystem_LoadPart"] = [this] {
+            ProjectSession& ps = *s_.session;
+            std::filesystem::path folder = ps.services().settings.Adress().Project()->Dir;
+            bool inserted = false;
+            LoadHeatSystemParForm form(ps.project().supply.EnergySupply, ps.services().ui, ps.services().heatPlants,
+                                       folder, [&](const HeatPartInsert& insert) {
+                                           inserted = insert.Insert(ps.project().supply.EnergySupply);
+                                           return inserted;
+                                       }, window());
+            form.exec();
+            if (folder != ps.services().settings.Adress().Project()->Dir)
+                ps.services().settings.Adress().Project()->SetDir(folder.string());
+            if (!inserted) return;
+            // One change mark, one recalculation.
+            const EditorCommitHooks h = commitHooks([] {});
+            h.changed("EnergyProduce");
+            h.calculate();
+        };
+    }
+    if (s_.session && s_.settings) {
+        c["MNU_HeatGeneration"] = [this] { openHeatSupply(); };
+        // The design heating power; its lock and unlock store the settings
+        // and recalculate once, Cancel keeps the project as it was.
+        auto designPower = [this] {
+            showProgramWindow("DimEffekt", [this]() -> QDialog* {
+                const KD7module& p = s_.session->project();
+                DesignPowerDialog::Sources src;
+                src.programIndoorTemp = p.ventilation.Lv_MinTillatenTemp(p.run.USERDAY_I, 1);
+                src.programUA = (p.run.Bv_UA(6) + p.run.Bv_UA(8)) / 1000.0f;
+                src.floorArea = p.building.Bv_Totalyta;
+                src.compute = [this](DesignPowerData& d) {
+                    const KD7module& q = s_.session->project();
+                    DesignPower(d, DesignPowerSources{q.building, q.ventilation, q.run, q.results.YearResultSet});
+                };
+                src.ui = &s_.session->services().ui;
+                src.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+                auto store = [this](const DesignPowerRecord& r, const std::string& name) {
+                    if (s_.session->project().supply.DesignPowerSettings == r) return;
+                    const EditorCommitHooks h =
+                        commitHooks([this, r] { s_.session->project().supply.DesignPowerSettings = r; });
+                    h.changed(name);
+                    h.calculate();
+                };
+                auto* w = new DimEffekt(p.supply.DesignPowerSettings, std::move(src), store, window());
+                QObject::connect(w, &DimEffekt::designTempsRequested, window(), [this] { run("mnu_dvut"); });
+                return w;
+            }, true);
+        };
+        c["MNU_DimEff"] = designPower;
+        // The design outdoor temperatures of the last run; it only reads.
+        c["mnu_dvut"] = [this] {
+            showProgramWindow("DimUtetemp_Form", [this]() -> QDialog* {
+                const KD7module& p = s_.session->project();
+                return new DimUtetempForm(
+                    DesignOutdoorTemps::Of(p.run, p.climate.tables.Ks_SiteName, p.results.ResultsCurrent), window());
+            }, true);
+        };
+        // The plant power curves of the last run; it only reads.
+        c["MNUHeatProduceGraf"] = [this] {
+            showProgramWindow("EnergyCurves", [this]() -> QDialog* { return new EnergyCurves(*s_.session, window()); },
+                              false);
+        };
+        // What each heating unit produced, bought and paid in the last run; it only reads.
+        c["MNUResultCoEnergy"] = [this] {
+            showProgramWindow("ResultCoEnergy", [this]() -> QDialog* {
+                const KD7module& p = s_.session->project();
+                const PrimEnergyData* plants = s_.session->services().heatPlants;
+                const std::string base = plants && plants->Sorts.Has(-1) ? plants->Sorts.Unit(-1).Name : "kWh";
+                const bool sufficient = !host_.resultPresenter() || host_.resultPresenter()->HeatProductionSufficient();
+                const std::string& d = s_.session->services().settings.DecimalSign;
+                return new ResultCoEnergy(p.run.SupplyRun.EnergySupply, resultArea(), base, sufficient,
+                                          s_.texts, d.empty() ? '.' : d[0], heatProdChartKind_, window());
+            }, false);
+        };
+        c["MNUData_dim"] = designPower;
+    }
+    // From the developer launcher.
+    if (s_.session && s_.settings) c["HeatProductionSystem"] = [this] { openHeatProductionSystem(); };
+    // From the developer launcher.
+    if (s_.session && s_.settings) {
+        // The heat-pump data calculator: nothing of the project in or out.
+        c["HeatPumpWindow"] = [this] {
+            showProgramWindow("HeatPump", [this]() -> QDialog* {
+                const std::string sign = s_.settings && !s_.settings->DecimalSign.empty()
+                                             ? s_.settings->DecimalSign
+                                             : ",";
+                return new HeatPumpWindow(sign, window());
+            }, false);
+
+        };
+    }
+}
+
+void SupplyCommands::openHeatSupply() {
+    showProgramWindow("EnergiTillforsel_2", [this]() -> QDialog* {
+        const SessionServices& svc = s_.session->services();
+        HeatSupplyEditor::Services e{svc.ui, [this](int n) { return text(n); }, svc.heatPlants,
+                                     host_.debugFlag() != 0, s_.settings->DecimalSign.empty() ? "," : s_.settings->DecimalSign};
+        auto commit = [this](HeatSupplyEditor& editor) {
+            Primärenergi& set = s_.session->project().supply.EnergySupply;
+            const Primärenergi before = set;
+            if (!editor.Commit(set)) return false;
+            const EditorCommitHooks h = commitHooks([] {});
+            if (!(set == before)) h.changed("EnergyProduce");
+            h.calculate();
+            return true;
+        };
+        // The estimate reads the last calculation of the project as it is.
+        const char sign = e.decimalSign.empty() ? ',' : e.decimalSign.front();
+        e.solarEstimate = [this, sign](const PrimärEnergiUnits& unit, bool cells, std::array<std::string, 10>& texts) {
+            return EstimateSolarUnit(s_.session->project(), unit, cells, texts, s_.session->services().ui, sign);
+        };
+        e.buildingDemand = [this] { return HeatPumpBuildingDemandOfRun(s_.session->project().run); };
+        auto* w = new EnergiTillforsel_2(std::move(e), s_.session->project().supply.EnergySupply, commit, window());
+        w->setObjectName("EnergiTillforsel_2");
+        // "calculation help": the project's break-point set on a copy; OK
+        // stores a changed set and recalculates, Cancel keeps it.
+        w->setBreakPointWindow([this] {
+            showProgramWindow("CalculateMaxPower_fromFluid", [this]() -> QDialog* {
+                const KD7module& p = s_.session->project();
+                auto accept = [this](const BreakPointEditor& edited) {
+                    CalculateMaxPFF_Class probe = s_.session->project().ventilation.BreakPoints;
+                    if (!edited.Commit(probe)) return;
+                    const EditorCommitHooks h = commitHooks(
+                        [this, probe] { s_.session->project().ventilation.BreakPoints = probe; });
+                    h.changed("Brytpunkter");
+                    h.calculate();
+                };
+                return new BreakPointWindow(p.ventilation.BreakPoints, p.building.Bv_Totalyta, s_.texts,
+                                            s_.session->services().ui, accept, window());
+            }, true);
+        });
+        w->printSheet = [this](const PrimärEnergiUnits& unit, const CollectorSheet& sheet) {
+            const PageFormSources src = PageFormSourcesOf(s_.session->project(), s_.session->files());
+            ChoosePdfAndPrint(*s_.settings, s_.session->services().ui, sheet.title + ".pdf", sheet.title,
+                              [&](Printing& engine) { PrintCollectorSheet(engine, unit, sheet, src); });
+        };
+        return w;
+    }, true);
+}
+
+void SupplyCommands::openHeatProductionSystem() {
+    showProgramWindow("System", [this]() -> QDialog* {
+        // A trial takes the project as it is now, with the working set, and
+        // calculates that copy in a worker: the project and its results stay.
+        auto prepare = [this](const Primärenergi& set) {
+            auto project = std::make_shared<const KD7module>(s_.session->project());
+            auto schedules = std::make_shared<const ShemaGrupp>(s_.settings->GS());
+            return std::function<std::optional<Primärenergi>()>([project, schedules, set] {
+                std::string message;
+                return CalculateWithSet(*project, set, schedules.get(), message);
+            });
+        };
+        auto commit = [this](const HeatProductionSystem& editor) {
+            Primärenergi& set = s_.session->project().supply.EnergySupply;
+            const Primärenergi before = set;
+            editor.Commit(set);
+            const EditorCommitHooks h = commitHooks([] {});
+            if (!(set == before)) h.changed("EnergyProduce");
+            h.calculate();
+        };
+        auto* w = new SystemWindow(s_.session->project().supply.EnergySupply, std::move(prepare), std::move(commit), window());
+        // The stored units live in the heat-plant directory.
+        if (const auto& dir = s_.settings->Adress().HeatPlant()) w->setUnitFolder(QString::fromStdString(dir->Dir));
+        return w;
+    }, false);
+}
+
+}  // namespace
+
+void RegisterSupplyCommands(CommandTable& table, CommandHost& host) {
+    auto self = std::make_shared<SupplyCommands>(host);
+    table.keep(self);
+    self->Register(table);
+}
+
+}  // namespace kd7

@@ -1,0 +1,488 @@
+#include "model/ventilation/gui/VentilationCommands.h"
+
+#include "ui/commands/CommandHost.h"
+#include "ui/commands/CommandTable.h"
+#include <QDialog>
+#include <QMainWindow>
+#include <QTimer>
+
+#include "model/project/EconomyInput.h"
+#include "simulation/project/KD7module.h"
+#include "base/Version.h"
+#include "session/ProjectSession.h"
+#include "output/CalculationSummary.h"
+#include "files/NewProject.h"
+#include <QPrintDialog>
+#include <QPrinter>
+#include "print/PageForm.h"
+#include "print/EnergyDistributionPage.h"
+#include "print/ResultPages.h"
+#include "simulation/accumulation/DesignHeatPower.h"
+#include "simulation/accumulation/SolarUnitEstimate.h"
+#include "print/PlantInputPages.h"
+#include "print/SystemPage.h"
+#include "print/VentilationLossPage.h"
+#include "print/Printing.h"
+#include "simulation/project/RunContext.h"
+#include "session/SystemFileCommands.h"
+#include "output/ResultPresenter.h"
+#include "output/spreadsheet/ProjectWorkbook.h"
+#include "output/ShortSummary.h"
+#include "platform/Encoding.h"
+#include "settings/folders/Adress.h"
+#include "settings/language/LanguageTexts.h"
+#include "settings/ProgramSettings.h"
+#include "session/ParallelRuns.h"
+#include "settings/schedules/ShemaGrupp.h"
+#include "model/ventilation/gui/overview/ControlledArea.h"
+#include "model/ventilation/gui/calculators/UnbalancedFlows2Window.h"
+#include "model/ventilation/gui/system/FanScheduleDraft.h"
+#include "model/ventilation/gui/system/SystemTypeWindow.h"
+#include "model/ventilation/gui/overview/KlimateControlWindow.h"
+#include "model/ventilation/gui/system/SystemValuesWindow.h"
+#include "model/ventilation/gui/system/SystemEditorWindow.h"
+#include "model/ventilation/gui/overview/VentilationUnitListWindow.h"
+#include "model/ventilation/gui/airing/FonsteroppningarForm.h"
+#include "model/ventilation/gui/airing/ExtremWindow.h"
+#include "model/ventilation/gui/calculators/HumInAirWindow.h"
+#include "model/ventilation/gui/calculators/IndoorTempWindow.h"
+#include "model/ventilation/gui/views/AirFlowChartWindow.h"
+#include "model/ventilation/gui/calculators/IndoorTempCalcWindow.h"
+#include "simulation/driver/Driver.h"
+#include "model/ventilation/gui/views/FrequencyWindow.h"
+#include "model/ventilation/gui/views/ClassTempTablesOfRun.h"
+#include "model/ventilation/gui/calculators/LatentCoolWindow.h"
+#include "model/ventilation/gui/calculators/LossisWindow.h"
+#include "model/ventilation/gui/calculators/WindCalculationWindow.h"
+#include "model/ventilation/gui/calculators/WindPressureWindow.h"
+#include "model/ventilation/gui/airing/ReturnAirWindow.h"
+#include <QAction>
+#include <QPushButton>
+#include <QHBoxLayout>
+#include <QApplication>
+#include <QColorDialog>
+#include <QStandardPaths>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QCloseEvent>
+#include <QClipboard>
+#include <QMimeData>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QUrl>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QLineEdit>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTime>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <memory>
+
+namespace kd7 {
+
+namespace {
+
+class VentilationCommands final : public CommandContext {
+public:
+    using CommandContext::CommandContext;
+    void Register(CommandTable& c);
+
+private:
+    void openControlledArea();
+    void openUnbalancedFlows2();
+    // The program's ventilation units, edited by the unit list.
+    Aggregate_All_Class ventilationUnits_;
+    // The program's return-air arrangement; its window edits a copy and
+    // hands it back on OK.
+    RetAir_Class returnAir_;
+};
+
+void VentilationCommands::Register(CommandTable& c) {
+    if (s_.session)
+        c["mnuHumValues"] = [this] {
+            showProgramWindow("HumInAir", [this]() -> QDialog* {
+                KD7module& p = s_.session->project();
+                // The joint hours of temperature and moisture come with a standard-year climate only.
+                std::function<double(int, int)> hours;
+                if (p.climate.tables.Kl_SvebyNr > 0)
+                    hours = [this](int t, int m) {
+                        return static_cast<double>(
+                            s_.session->project().climate.standardYear.SvebySites.SVEBYFIL().Humidity_Freq(t, m));
+                    };
+                const char sign = decimalChar();
+                auto* w = new HumInAirWindow(std::move(hours), sign, window());
+                w->setObjectName("HumInAir");
+                return w;
+            }, false);
+        };
+    if (s_.session)
+        c["MNU_INdoortemp"] = [this] {
+            showProgramWindow("Indoortempcalc", [this]() -> QDialog* {
+                ProjectSession& session = *s_.session;
+                IndoorTempCalcWindow::Setup setup;
+                setup.project = std::make_unique<KD7module>(session.project());
+                setup.u = std::clamp<int>(session.project().run.USERDAY_I, 1, 2);
+                // The worker's calculations own what they read: the schedules
+                // and the run options are copied here.
+                setup.calculate = [schedules = std::make_shared<const ShemaGrupp>(s_.settings->GS()),
+                                   options = session.options(), driver = session.services().driver](
+                                      KD7module& copy, const std::string& change, std::string& why) {
+                    ScriptedRunContext ctx;
+                    ctx.SetQuiet(true);
+                    DriverArguments args;
+                    args.schedules = schedules.get();
+                    args.options = options;
+                    args.options.Ps_ChangedInput = change;
+                    const RunOutcome out = driver ? driver(copy, ctx, args) : D____M_A_I_N(copy, ctx, args);
+                    if (!out.ok) why = out.message.empty() ? out.step : out.message;
+                    return out.ok;
+                };
+                setup.text = [this](int n) { return text(n); };
+                setup.ui = &session.services().ui;
+                setup.ok = [this, u = setup.u](const KD7module& found) {
+                    const EditorCommitHooks h = commitHooks([this, &found, u] {
+                        TakeCoolingLimit(found, u, s_.session->project());
+                    });
+                    h.changed("Inomhustemperatur 2");
+                    h.calculate();
+                };
+                auto* w = new IndoorTempCalcWindow(std::move(setup), window());
+                return w;
+            }, true);
+        };
+    if (s_.session)
+        c["MNUHelp_koll"] = [this] {
+            showProgramWindow("koll", [this]() -> QDialog* {
+                return new FrequencyWindow(
+                    [this]() -> const ClimateTables& { return s_.session->project().climate.tables; }, window());
+            }, false);
+        };
+    if (s_.session)
+        c["MNU_FlowProfil"] = [this] {
+            showProgramWindow("HVAC_ShowAirFlow", [this]() -> QDialog* {
+                return new AirFlowChartWindow([this] { return AirFlowProfileOf(s_.session->project().run); }, window());
+            }, false);
+        };
+    if (s_.session)
+        c["MNULatentCool"] = [this] {
+            showProgramWindow("LatentCool", [this]() -> QDialog* {
+                const char sign = decimalChar();
+                auto* w = new LatentCoolWindow(s_.session->project().climate.tables.MyClimate.Fuktkompensering,
+                                               &s_.session->services().ui, sign, window());
+                w->setObjectName("LatentCool");
+                return w;
+            }, true);
+        };
+    c["MNUWindPressur"] = [this] {
+        showProgramWindow("WindPressure", [this]() -> QDialog* {
+            const char sign = decimalChar();
+            auto* w = new WindPressureWindow(sign, window());
+            w->setObjectName("WindPressure");
+            return w;
+        }, false);
+    };
+    if (s_.session)
+        c["MNU_EnergyLossis"] = [this] {
+            showProgramWindow("LossisForm", [this]() -> QDialog* {
+                // The losses' OK runs the calculation twice in a row.
+                EditorCommitHooks h = commitHooks([] {}, 2);
+                const char sign = decimalChar();
+                auto* w = new LossisWindow(s_.session->project().ventilation, &s_.session->services().ui, sign,
+                                           std::move(h), window());
+                w->setObjectName("LossisForm");
+                return w;
+            }, true);
+        };
+    if (s_.session)
+        c["MNU_INdoortemp_2"] = [this] {
+            showProgramWindow("KlomatTemperaturer", [this]() -> QDialog* {
+                // The table's OK runs the calculation twice in a row.
+                EditorCommitHooks h = commitHooks([] {}, 2);
+                const char sign = decimalChar();
+                auto* w = new IndoorTempWindow(s_.session->project().ventilation, &s_.session->services().ui, sign,
+                                               std::move(h), window());
+                w->setObjectName("KlomatTemperaturer");
+                return w;
+            }, false);
+        };
+    if (s_.session)
+        c["MNUprov"] = [this] {
+            showProgramWindow("WindCalculation_II", [this]() -> QDialog* {
+                KD7module& p = s_.session->project();
+                // Storing the pressure test runs the calculation twice in a row.
+                EditorCommitHooks h = commitHooks([] {}, 2);
+                PressureTestDialog::Services svc{&s_.session->services().ui, [this](int n) { return text(n); },
+                                                 s_.settings && !s_.settings->DecimalSign.empty()
+                                                     ? s_.settings->DecimalSign[0]
+                                                     : '.',
+                                                 !s_.settings || ToUpperUtf8(s_.settings->DefinedLanguage()) == "SVENSKA"};
+                auto* w = new WindCalculationWindow(p.building, p.ventilation, std::move(svc), std::move(h), window());
+                w->setObjectName("WindCalculation_II");
+                return w;
+            }, false);
+        };
+    if (s_.session && s_.settings) {
+        auto unitList = [this] {
+            showProgramWindow("VENT_2017", [this]() -> QDialog* {
+                auto* w = new VentilationUnitListWindow(ventilationUnits_, window());
+                w->setObjectName("VENT_2017");
+                return w;
+            }, true);
+        };
+        // The system-values dialog: both user-day types side by side; its
+        // "2016" goes back to the system-type dialog.
+        auto systemValues = [this] {
+            showProgramWindow("V_VAL_II", [this]() -> QDialog* {
+                KD7module& p = s_.session->project();
+                SystemValuesEditor::Services svc;
+                svc.ui = &s_.session->services().ui;
+                svc.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+                svc.hooks = commitHooks([] {});
+                svc.decimalSign = decimalChar();
+                // The coils' design powers of the last run: the year result
+                // holds W/m², the dialog shows kW of the whole building.
+                svc.coilPowers = [this] {
+                    const KD7module& q = s_.session->project();
+                    const ResultatClass& y = q.results.YearResultSet;
+                    const double area = q.building.Bv_Totalyta;
+                    std::array<double, 3> w{};
+                    const FysikalClass* coils[3] = {y.HeatBatt(), y.CoolMachEl(), y.CoolMachWaterEl()};
+                    for (int k = 0; k < 3; ++k) w[k] = std::max(coils[k]->Eff(1), coils[k]->Eff(2)) * area;
+                    return w;
+                };
+                auto editor = std::make_unique<SystemValuesEditor>(p.ventilation, p.building,
+                                                                   p.climate.tables.SOLBELASTNING, std::move(svc));
+                auto* w = new SystemValuesWindow(std::move(editor), s_.texts, [this] {
+                    ui_.CurrentSystemForm = 1;
+                    QMetaObject::invokeMethod(window(), [this] { run("MNUVkv"); }, Qt::QueuedConnection);
+                }, window());
+                w->setObjectName("V_VAL_II");
+                return w;
+            }, true);
+        };
+        c["MNUVkv"] = [this, unitList, systemValues] {
+            // The newer editor starts from the ventilation-unit list.
+            if (ui_.Pl_VentEditor == 2017) return unitList();
+            if (ui_.CurrentSystemForm == 2) return systemValues();
+            showProgramWindow("V_VAL_I", [this, unitList]() -> QDialog* {
+                KD7module& p = s_.session->project();
+                auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+                // The fan schedules being edited go into the program's group
+                // with the dialog's OK, which always ends in the calculation.
+                auto fans = std::make_shared<QPointer<FanScheduleDraft>>();
+                EditorCommitHooks hooks = commitHooks([] {});
+                hooks.recalculate = [this, fans, calculate = hooks.recalculate] {
+                    if (*fans && (*fans)->Commit(s_.settings->GS())) {
+                        s_.session->SetChangeTime();
+                        if (host_.pendingChange().empty()) host_.pendingChange() = "Fläktschema";
+                    }
+                    calculate();
+                };
+                ClimateSystemEditor::Services svc{&s_.session->services().ui, text, std::move(hooks)};
+                svc.averageFlows = [this] { return AverageFlowView::FromRun(s_.session->project().run.Bv_AverageFlow); };
+                svc.loads = &s_.session->project().loads;
+                // The loss panel's temperature view is for the advanced user.
+                if (ui_.Pl_AdvanceUser != 0)
+                    svc.classTemps = [this](int u) { return ClassTempTablesOf(s_.session->project().run, u); };
+                svc.decimalSign = decimalChar();
+                // The full flow the last run found for the cooling need.
+                svc.neededFlow = [this](int u) {
+                    return static_cast<double>(s_.session->project().run.Bv_SupplyAirFlow_DimRun(u));
+                };
+                // The design powers of the last run: the year result's larger
+                // day or night power (cooling is booked negative).
+                svc.designPowers = [this] {
+                    const ResultatClass& y = s_.session->project().results.YearResultSet;
+                    ClimateDesignPowers d;
+                    d.cooling = std::max(-y.CoolCh()->Eff(1), -y.CoolCh()->Eff(2));
+                    d.heating = std::max(y.BuildingHeat()->Eff(1), y.BuildingHeat()->Eff(2));
+                    return d;
+                };
+                // "2018" shows the units without switching the menu item over for good, so
+                // that this dialog stays reachable.
+                auto* w = new SystemTypeWindow(p.ventilation, p.building, std::move(svc), s_.texts, unitList, window());
+                w->setObjectName("V_VAL_I");
+                // Its "2018" sister: the system-values dialog from now on.
+                if (auto* bar = w->findChild<QHBoxLayout*>("buttons")) {
+                    auto* newer = new QPushButton(QString::fromStdString(text(9109).empty() || text(9109)[0] == '<'
+                                                                             ? std::string("Systemvärden...")
+                                                                             : text(9109)), w);
+                    newer->setObjectName("Command_2018_0");
+                    newer->setAutoDefault(false);
+                    bar->insertWidget(0, newer);
+                    QObject::connect(newer, &QPushButton::clicked, window(), [this, w] {
+                        ui_.CurrentSystemForm = 2;
+                        w->reject();
+                        QMetaObject::invokeMethod(window(), [this] { run("MNUVkv"); }, Qt::QueuedConnection);
+                    });
+                }
+                *fans = new FanScheduleDraft(s_.settings->GS(), s_.session->services().ui, text, w);
+                // The opening degrees are the project's own: a change is stored
+                // and recalculated at once, whatever the dialog does after.
+                QObject::connect(w, &SystemTypeWindow::airingRequested, window(), [this, w, text] {
+                    const KD7module& q = s_.session->project();
+                    WindowAiringDialog::Services as{&s_.session->services().ui, text,
+                                                    q.ventilation.Lv_MinTillatenTemp(q.run.USERDAY_I, 1)};
+                    auto store = [this](const WindowAiring& a) {
+                        const EditorCommitHooks h =
+                            commitHooks([this, a] { s_.session->project().ventilation.Bv_Fonsteroppning = a; });
+                        h.changed("Fönstervädring");
+                        h.calculate();
+                    };
+                    auto* f = new FonsteroppningarForm(q.ventilation.Bv_Fonsteroppning, std::move(as), store, w);
+                    f->setAttribute(Qt::WA_DeleteOnClose);
+                    f->setWindowModality(Qt::ApplicationModal);
+                    w->findChild<QPushButton*>("extrem_knapp")->setEnabled(false);
+                    QObject::connect(f, &QDialog::finished, w, [w] {
+                        if (auto* b = w->findChild<QPushButton*>("extrem_knapp")) b->setEnabled(true);
+                    });
+                    f->show();
+                });
+                // The return-air window over the dialogs: its OK fills the
+                // system editor's recovery box.
+                QObject::connect(w, &SystemTypeWindow::returnAirRequested, window(), [this] { run("REturnAir"); });
+                // The airing percentages too are the project's own, for the
+                // user-day type the dialog shows.
+                QObject::connect(w, &SystemTypeWindow::airingPercentRequested, window(), [this, w, text] {
+                    const int u = w->editor().shownDayType();
+                    AiringPercentDialog::Services as{&s_.session->services().ui, text};
+                    auto store = [this, u](const VentilationState& next) {
+                        const EditorCommitHooks h = commitHooks([this, u, next] {
+                            VentilationState& v = s_.session->project().ventilation;
+                            for (int p = 0; p < 2; ++p)
+                                for (int r = 0; r < AiringPercentDialog::kRows; ++r)
+                                    v.AiringPercent(u, p, r) = next.AiringPercent(u, p, r);
+                        });
+                        h.changed("Fönstervädring");
+                        h.calculate();
+                    };
+                    auto* f = new ExtremWindow(s_.session->project().ventilation, u, std::move(as), store, w);
+                    f->setAttribute(Qt::WA_DeleteOnClose);
+                    f->setWindowModality(Qt::ApplicationModal);
+                    w->findChild<QPushButton*>("extrem_procent")->setEnabled(false);
+                    QObject::connect(f, &QDialog::finished, w, [w] {
+                        if (auto* b = w->findChild<QPushButton*>("extrem_procent")) b->setEnabled(true);
+                    });
+                    f->show();
+                });
+                return w;
+            }, true);
+        };
+        c["REturnAir"] = [this] {
+            showProgramWindow("Calc_ReturnAir", [this]() -> QDialog* {
+                // The efficiency goes into the climate-control dialog open now:
+                // the system editor's recovery box when the editor is open,
+                // else the system-type dialog's editing copy for the type it
+                // shows. Neither reaches the project before their own OK.
+                auto deliver = [this](const RetAir_Class& edited, double efficiency) {
+                    returnAir_ = edited;
+                    auto* sys = qobject_cast<SystemTypeWindow*>(programWindow("V_VAL_I"));
+                    if (!sys || !sys->isVisible()) {
+                        s_.session->services().ui.message(
+                            text(9011), "KD7", MessageIcon::Information);
+                        return true;
+                    }
+                    const float e = std::clamp(static_cast<float>(efficiency), 0.0f, 100.0f);
+                    SystemEditorWindow* ed = sys->systemEditor();
+                    if (QLineEdit* box = ed && ed->isVisible() ? ed->findChild<QLineEdit*>("invalue_5") : nullptr) {
+                        box->setText(QString::number(static_cast<double>(e)));
+                    } else {
+                        ClimateSystemEditor& m = sys->editor();
+                        m.draft().Bv_Verkningsgrad(m.shownDayType()) = e;
+                        sys->Fill();
+                    }
+                    return true;
+                };
+                return new ReturnAirWindow(returnAir_, deliver, window());
+                // Over an open (modal) climate-control dialog it must be modal
+                // itself to take the input.
+            }, programWindow("V_VAL_I") != nullptr);
+        };
+    }
+    // Reached from the developer launcher and the debug window.
+    if (s_.session) {
+        c["ControlledArea"] = [this] { openControlledArea(); };
+        c["UnbalancedFlows2"] = [this] { openUnbalancedFlows2(); };
+    }
+    // From the developer launcher.
+    if (s_.session && s_.settings) {
+        // The 2017 climate-control dialog over its own editing copy; its
+        // OK commits and recalculates.
+        c["KlimateControlWindow"] = [this] {
+            showProgramWindow("KlimateControl", [this]() -> QDialog* {
+                KD7module& p = s_.session->project();
+                auto text = [this](int n) {
+                    return s_.texts ? s_.texts->Strings(n) : std::string();
+                };
+                ClimateSystemEditor::Services svc{&s_.session->services().ui, text,
+                                                  commitHooks([] {})};
+                svc.loads = &p.loads;
+                svc.decimalSign = s_.settings && !s_.settings->DecimalSign.empty()
+                                      ? s_.settings->DecimalSign[0]
+                                      : '.';
+                svc.neededFlow = [this](int u) {
+                    return static_cast<double>(
+                        s_.session->project().run.Bv_SupplyAirFlow_DimRun(u));
+                };
+                auto* w = new KlimateControlWindow(p.ventilation, p.building, std::move(svc),
+                                                   s_.texts, window());
+                QObject::connect(w, &KlimateControlWindow::airingRequested, window(), [this, w, text] {
+                    const KD7module& q = s_.session->project();
+                    WindowAiringDialog::Services as{
+                        &s_.session->services().ui, text,
+                        q.ventilation.Lv_MinTillatenTemp(q.run.USERDAY_I, 1)};
+                    auto store = [this](const WindowAiring& a) {
+                        const EditorCommitHooks h = commitHooks(
+                            [this, a] { s_.session->project().ventilation.Bv_Fonsteroppning = a; });
+                        h.changed("Fönstervädring");
+                        h.calculate();
+                    };
+                    auto* f = new FonsteroppningarForm(q.ventilation.Bv_Fonsteroppning,
+                                                       std::move(as), store, w);
+                    f->setAttribute(Qt::WA_DeleteOnClose);
+                    f->show();
+                });
+                return w;
+            }, false);
+
+        };
+    }
+    // An open air-flow chart shows the run that just ended.
+    c.afterProjectChange([this](bool calculated) {
+        if (auto* chart = dynamic_cast<AirFlowChartWindow*>(programWindow("HVAC_ShowAirFlow")); calculated && chart)
+            chart->redraw();
+    });
+}
+
+void VentilationCommands::openControlledArea() {
+    showProgramWindow("ControlledArea", [this]() -> QDialog* {
+        auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+        ControlledAreaEditor::Services svc{s_.session->services().ui, numbers(), commitHooks([] {}), text};
+        return new ControlledArea(s_.session->project().ventilation.ExternalPart, std::move(svc), window());
+    }, true);
+}
+
+// The calculator keeps nothing: it starts from the class's own settings.
+void VentilationCommands::openUnbalancedFlows2() {
+    showProgramWindow("UnbalFlows_2", [this]() -> QDialog* {
+        return new UnbalancedFlows2Window(UnbalanceFlow_Class{}, numbers(), window());
+    }, false);
+}
+
+}  // namespace
+
+void RegisterVentilationCommands(CommandTable& table, CommandHost& host) {
+    auto self = std::make_shared<VentilationCommands>(host);
+    table.keep(self);
+    self->Register(table);
+}
+
+}  // namespace kd7

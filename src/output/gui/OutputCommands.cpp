@@ -1,0 +1,322 @@
+#include "output/gui/OutputCommands.h"
+
+#include "ui/commands/CommandHost.h"
+#include "ui/commands/CommandTable.h"
+#include "platform/gui/PageSurfaces.h"
+#include <QMainWindow>
+#include <QTimer>
+
+#include "simulation/regulation/RegulationCheckCalc.h"
+#include "simulation/project/KD7module.h"
+#include "base/Version.h"
+#include "files/NewProject.h"
+#include <QPrintDialog>
+#include <QPrinter>
+#include "print/PageForm.h"
+#include "simulation/accumulation/SolarUnitEstimate.h"
+#include "print/PlantInputPages.h"
+#include "print/Printing.h"
+#include "print/PrintChoice.h"
+#include "simulation/project/RunContext.h"
+#include "output/spreadsheet/ProjectWorkbook.h"
+#include "output/spreadsheet/gui/CopyToExcelForm.h"
+#include "output/gui/CurveExportWindows.h"
+#include "output/ShortSummary.h"
+#include "settings/language/LanguageTable.h"
+#include "platform/Folders.h"
+#include "settings/folders/Adress.h"
+#include "settings/language/LanguageTexts.h"
+#include "settings/language/Language.h"
+#include "settings/ProgramSettings.h"
+#include "model/supply/PrimEnergyData.h"
+#include "model/supply/PrimEnergyDataFuel.h"
+#include "output/report/gui/ReportDocumentWindow.h"
+#include "output/report/gui/ReportGenerate.h"
+#include "output/report/gui/Notes.h"
+#include "session/ParallelRuns.h"
+#include "output/export/gui/ExportfWindow.h"
+#include "output/export/gui/VariableTableWindow.h"
+#include "model/envelope/sketch/NewSet.h"
+#include "simulation/driver/Driver.h"
+#include <QAction>
+#include <QPushButton>
+#include <QHBoxLayout>
+#include <QApplication>
+#include <QColorDialog>
+#include <QStandardPaths>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QCloseEvent>
+#include <QClipboard>
+#include <QMimeData>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QUrl>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QLineEdit>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTime>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <memory>
+
+namespace kd7 {
+
+namespace {
+
+class OutputCommands final : public CommandContext {
+public:
+    using CommandContext::CommandContext;
+    void Register(CommandTable& c);
+
+private:
+    void openSpreadsheetExport();
+    // The report generator's run window, filled with an instruction and its
+    // template (both may be empty); `run` starts the run at once.
+    void openReportRun(const std::filesystem::path& definition, const std::filesystem::path& templateFile, bool run);
+    // The program's spreadsheet export settings; the export dialog edits a
+    // copy and hands it back on OK, the confirmation window adds a run.
+    ExcelResults_Class excelResults_;
+    std::shared_ptr<TextTable> exportTexts_;  // the language texts of the last export's cells
+};
+
+void OutputCommands::Register(CommandTable& c) {
+    if (s_.session) c["MNUExportExcel"] = [this] { openSpreadsheetExport(); };
+    // The curve exports: window-modal, so the main window waits while one is open.
+    auto openCurves = [this](bool eight) {
+        if (!s_.session || !s_.texts) return;
+        const std::string name = eight ? "ExportFK12" : "ExportFK";
+        QPointer<QDialog>& w = host_.windowPlace(name);
+        if (!w) {
+            auto* memory = window()->findChild<CurveExportMemory*>("CurveExportMemory", Qt::FindDirectChildrenOnly);
+            if (!memory) memory = new CurveExportMemory(window());
+            CurveExportServices e;
+            e.texts = s_.texts;
+            e.ui = &s_.session->services().ui;
+            e.remembered = &memory->choices;
+            e.decimalSign = decimalChar();
+            e.folder = s_.session->files().Ps_ProjectPath;
+            e.toClipboard = [](const std::string& t) { QGuiApplication::clipboard()->setText(QString::fromStdString(t)); };
+            e.openDocument = [](const std::filesystem::path& file) {
+                QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+            };
+            auto tables = CurveTablesOf(s_.session->project());
+            if (eight) w = new ExportFK12(std::move(tables), std::move(e), window());
+            else w = new ExportFK(std::move(tables), std::move(e), window());
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            w->setWindowModality(Qt::WindowModal);
+            QObject::connect(w, &QDialog::finished, window(), [this, name] { host_.forgetWindow(name); });
+        }
+        w->show();
+        w->raise();
+        w->activateWindow();
+    };
+    // "Exportera kortfattad data": the short summary as a workbook, or A1:B27 to the clipboard.
+    auto exportShort = [this](const std::string& unitText) {
+        if (!s_.session || !s_.texts) return;
+        UserDialogs& ui = s_.session->services().ui;
+        const ShortSummary summary = CollectShortSummary(s_.session->project(), s_.session->services().heatPlants);
+        const auto cells = ShortSummaryCells(summary, *s_.texts, s_.session->files().Ps_AktuelProjectFile, unitText);
+        if (s_.settings && s_.settings->ExcelExportToClipboard == 1) {
+            // The top-left block as text and as a table; no workbook is written.
+            auto* data = new QMimeData;
+            data->setText(QString::fromStdString(ShortSummaryClipboardText(cells)));
+            data->setHtml(QString::fromStdString(ShortSummaryClipboardHtml(cells)));
+            QGuiApplication::clipboard()->setMimeData(data);
+            return;
+        }
+        FileChoice choice;
+        choice.mode = FileChoice::Mode::Save;
+        choice.title = "Exportera kortfattad data";
+        choice.filter = "Excel (*.xlsx)|*.xlsx";
+        choice.folder = s_.session->files().Ps_ProjectPath;
+        choice.suggestedName = "*.xlsx";
+        auto file = ui.chooseFile(choice);
+        if (!file || file->empty()) return;
+        if (!file->has_extension()) *file += ".xlsx";
+        try {
+            WriteShortSummaryWorkbook(*file, cells);
+        } catch (const std::exception& e) {
+            ui.message(e.what(), "Exportera kortfattad data", MessageIcon::Critical);
+            return;
+        }
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file->string())));
+    };
+    if (s_.session && s_.texts) {
+        c["MNUFileExportKurvs"] = [openCurves] { openCurves(true); };
+        c["MNUFileExportKurvs6"] = [openCurves] { openCurves(false); };
+        c["MNUShort"] = [exportShort] { exportShort("kWh/År"); };
+    }
+    // The single fast export item runs the export the settings chose.
+    c["MNUFileExport_M"] = [this, openCurves] {
+        const int one = ui_.Pl_ExportChoice(0);
+        if (one == 1) {
+            if (QAction* a = item("MNUFileExportIndata")) a->trigger();
+        } else if (one == 2 && s_.session && s_.texts) openCurves(true);
+        else if (one == 3 && s_.session) openSpreadsheetExport();
+        else if (s_.session) s_.session->services().ui.message(text(9153), "KD7", MessageIcon::Information);
+    };
+    if (s_.session && s_.settings)
+        c["MNUFileExportIndata"] = [this] {
+            // Modal: the main window waits while the export is chosen.
+            showProgramWindow("Exportf", [this]() -> QDialog* {
+                ExportfServices e;
+                e.source = [this] {
+                    KD7module& p = s_.session->project();
+                    return InputExportSource{p, &s_.settings->GS(), p.run.USERDAY_I};
+                };
+                e.texts.languageText = [this](int n) { return text(n); };
+                e.texts.decimalSign = !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : ',';
+                e.texts.yearWord = s_.settings->Language().YearWord();
+                e.table = s_.texts;
+                e.ui = &s_.session->services().ui;
+                if (const auto& folder = s_.settings->Adress().Project()) e.folder = folder->Dir;
+                e.rememberFolder = [this](const std::filesystem::path& file) {
+                    if (const auto& folder = s_.settings->Adress().Project()) folder->SetDir(file.string());
+                };
+                auto* w = new ExportfWindow(std::move(e), window());
+                w->setObjectName("Exportf");
+                return w;
+            }, true);
+        };
+    if (s_.session)
+        c["MNU_exportfil"] = [this] {
+            showProgramWindow("Export", [this]() -> QDialog* {
+                const char sign = decimalChar();
+                auto* w = new VariableTableWindow(ComposeVariableTable(s_.session->project()),
+                                                  s_.dataFolder / "KD7_VAR.TXT", sign, s_.texts,
+                                                  &s_.session->services().ui, window());
+                w->setObjectName("Export");
+                return w;
+            }, false);
+        };
+    if (s_.session && s_.settings) {
+        // The project's notes, plain or formatted; OK marks the project changed.
+        c["MNUNotes"] = [this] {
+            showProgramWindow("Notes", [this]() -> QDialog* {
+                NotesServices svc;
+                svc.ui = &s_.session->services().ui;
+                svc.record = [this]() -> ProjectRecord& { return s_.session->project().record; };
+                svc.files = [this]() -> FileState& { return s_.session->files(); };
+                svc.timeStamp = [] { return NotesTimeStamp(std::chrono::system_clock::now()); };
+                svc.markChanged = [this] { s_.session->SetChangeTime(); };
+                svc.text = [this](int n) { return text(n); };
+                svc.print = [this](const std::function<void(QtDrawingSurface&)>& draw) {
+                    QPrinter printer;
+                    QPrintDialog dialog(&printer, window());
+                    if (dialog.exec() != QDialog::Accepted) return false;
+                    PrinterPageSurface page(printer);
+                    draw(page);
+                    return page.endDocument();
+                };
+                return new Notes(std::move(svc), window());
+            }, false);
+        };
+    }
+    // From the developer launcher: the report generator.
+    if (s_.session && s_.settings)
+        c["ReportGenerate"] = [this] {
+            showProgramWindow("ReportGenerate", [this]() -> QDialog* {
+                ReportGenerateServices svc;
+                svc.ui = &s_.session->services().ui;
+                svc.text = [this](int n) { return text(n); };
+                svc.reportsFolder = PathFromStored(
+                    s_.session->services().settings.Adress().Reports()->Dir);
+                svc.sources = [this] {
+                    ReportSources src;
+                    src.project = &s_.session->project();
+                    return src;
+                };
+                svc.openRun = [this](const std::filesystem::path& definition,
+                                     const std::filesystem::path& templateFile, bool run) {
+                    openReportRun(definition, templateFile, run);
+                };
+                svc.openDocument = [this](const std::filesystem::path& f) {
+                    return s_.openWithDesktop && s_.openWithDesktop(f.string());
+                };
+                svc.receive = [this](const ReportDefinition& d) {
+                    HeadlessOptions o;
+                    o.messages = nullptr;
+                    return ReadReportData(d, s_.session->project(),
+                                          s_.session->services().settings.Language(),
+                                          HeadlessJobSessions(o));
+                };
+                svc.projectChanged = [this] { return s_.session->Changed(); };
+                svc.saveProject = [this] { return s_.session->Save(); };
+                svc.settings = &s_.session->services().settings;
+                svc.present = [this](const ReportDefinition& d) {
+                    return ReportSlotOf(d, s_.session->project(),
+                                        s_.session->services().settings.Language(),
+                                        "Present");
+                };
+                return new ReportGenerate(std::move(svc), window());
+            }, false);
+        };
+}
+
+void OutputCommands::openSpreadsheetExport() {
+    SpreadsheetExportServices e;
+    e.ui = &s_.session->services().ui;
+    e.templateFolder = UserDataFolder();
+    e.sources = [this] {
+        // The figures of the current input: calculate first when they are not.
+        if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("ExcelExport");
+        auto texts = std::make_shared<LanguageTable>(s_.session->services().settings.Language());
+        ExportSources src = ExportSourcesOf(s_.session->project(), s_.session->files().Ps_AktuelProjectFile, texts.get());
+        exportTexts_ = std::move(texts);
+        return src;
+    };
+    // The run's copy; the open project keeps its own file name.
+    e.writeCopy = [this](const std::filesystem::path& f) { return s_.session->WriteCopyTo(f); };
+    if (OffersConfirmation(excelResults_)) {
+        showProgramWindow("ConfirmCopyToExcelForm",
+                          [this, e]() -> QDialog* { return new ConfirmCopyToExcelForm(excelResults_, e, window()); }, false);
+        return;
+    }
+    showProgramWindow("CopyToExcelForm", [this, e]() -> QDialog* { return new CopyToExcelForm(excelResults_, e, window()); },
+                      false);
+}
+
+// "Kommandotolk": typed developer and presentation switches; closing it by
+// its button calculates again.
+void OutputCommands::openReportRun(const std::filesystem::path& definition, const std::filesystem::path& templateFile,
+                               bool run) {
+    showProgramWindow("ReportDocumentWindow", [this]() -> QDialog* {
+        ReportDocumentServices svc;
+        svc.ui = &s_.session->services().ui;
+        svc.project = [this]() -> const KD7module& { return s_.session->project(); };
+        svc.language = &s_.session->services().settings.Language();
+        HeadlessOptions o;
+        o.messages = nullptr;
+        svc.sessions = HeadlessJobSessions(o);
+        svc.text = [this](int n) { return text(n); };
+        svc.reportsFolder = PathFromStored(s_.session->services().settings.Adress().Reports()->Dir);
+        svc.openDocument = [this](const std::filesystem::path& f) {
+            return s_.openWithDesktop && s_.openWithDesktop(f.string());
+        };
+        return new ReportDocumentWindow(std::move(svc), window());
+    }, false);
+    auto* w = qobject_cast<ReportDocumentWindow*>(programWindow("ReportDocumentWindow"));
+    if (!w) return;
+    if (!definition.empty()) w->setDefinition(definition);
+    if (!templateFile.empty()) w->setTemplate(templateFile);
+    if (run) w->generate();
+}
+
+}  // namespace
+
+void RegisterOutputCommands(CommandTable& table, CommandHost& host) {
+    auto self = std::make_shared<OutputCommands>(host);
+    table.keep(self);
+    self->Register(table);
+}
+
+}  // namespace kd7

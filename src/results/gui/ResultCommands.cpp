@@ -1,0 +1,469 @@
+#include "results/gui/ResultCommands.h"
+
+#include "ui/commands/CommandHost.h"
+#include "ui/commands/CommandTable.h"
+#include "print/gui/PdfPrint.h"
+#include <QDialog>
+#include <QMainWindow>
+#include <QTimer>
+
+#include "model/project/EconomyInput.h"
+#include "simulation/project/KD7module.h"
+#include "base/Version.h"
+#include "session/ProjectSession.h"
+#include "output/CalculationSummary.h"
+#include "files/NewProject.h"
+#include <QPrintDialog>
+#include <QPrinter>
+#include "print/PageForm.h"
+#include "print/EnergyDistributionPage.h"
+#include "simulation/accumulation/DesignHeatPower.h"
+#include "simulation/accumulation/SolarUnitEstimate.h"
+#include "print/CollectorPage.h"
+#include "print/PlantStatusPage.h"
+#include "print/PlantInputPages.h"
+#include "print/VentilationLossPage.h"
+#include "print/Printing.h"
+#include "print/PrintChoice.h"
+#include "settings/PrinterProp.h"
+#include "simulation/project/RunContext.h"
+#include "output/ResultPresenter.h"
+#include "output/spreadsheet/ProjectWorkbook.h"
+#include "output/ShortSummary.h"
+#include "results/gui/balance/HeatBalanceTempWindow.h"
+#include "results/gui/balance/DurationOfPowerWindow.h"
+#include "results/gui/plant/HeatProductionWindow.h"
+#include "base/FormatPattern.h"
+#include "results/gui/balance/EnergyDistributionWindow.h"
+#include "results/gui/balance/HeatBalanceWindow.h"
+#include "results/gui/Benamningar.h"
+#include "results/gui/ChangeResults.h"
+#include "results/gui/balance/DefinitionDialog.h"
+#include "results/gui/balance/ExtremShow.h"
+#include "results/gui/plant/PlantStatusWindow.h"
+#include "results/gui/balance/ShowEnergy.h"
+#include "results/gui/balance/ShowHotwaterenergy.h"
+#include "results/gui/balance/IndoorTempAverageShow.h"
+#include "results/gui/plant/ShowPattern.h"
+#include "results/gui/plant/ShowDatac.h"
+#include "results/gui/balance/MonthData.h"
+#include "results/gui/balance/ResSiff.h"
+#include "results/gui/ResultWindow.h"
+#include "platform/Folders.h"
+#include "settings/folders/Adress.h"
+#include "settings/language/Language.h"
+#include "settings/ProgramSettings.h"
+#include "session/ParallelRuns.h"
+#include "results/gui/balance/Power_show.h"
+#include "results/gui/charts/CopyGraphForm.h"
+#include "simulation/driver/Driver.h"
+#include "simulation/accumulation/HeatPumpBuildingDemandOfRun.h"
+#include <QAction>
+#include <QPushButton>
+#include <QHBoxLayout>
+#include <QApplication>
+#include <QColorDialog>
+#include <QStandardPaths>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QCloseEvent>
+#include <QClipboard>
+#include <QMimeData>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QUrl>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QLineEdit>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTime>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <memory>
+
+namespace kd7 {
+
+namespace {
+
+class ResultCommands final : public CommandContext {
+public:
+    using CommandContext::CommandContext;
+    void Register(CommandTable& c);
+
+private:
+    // Shows the result window in one of its views.
+    void resultView(void (ResultWindow::*view)()) {
+        if (!s_.session) return;
+        showResults(false);
+        (resultWindow()->*view)();
+    }
+    // The heat-balance windows: 0 the year, 1 the months.
+    void openHeatBalance(int view, bool modal);
+    // The balance-by-temperature view's settings, kept while the program runs.
+    BalanceViewSettings balanceView_;
+    // The summer/winter period definition: made when first shown, kept for the program run.
+    // Opens the heat-production distribution (main menu and developer launcher).
+    std::function<void()> heatProduction_;
+};
+
+void ResultCommands::Register(CommandTable& c) {
+    // The result views of the Data menu, as the result window's own buttons.
+    c["MNUDispEnergy"] = [this] { resultView(&ResultWindow::showEnergyBars); };
+    c["MNUDispPower"] = [this] { resultView(&ResultWindow::showPowerBars); };
+    c["MNUDispPrimHeat"] = [this] { resultView(&ResultWindow::showPlant); };
+    c["MNUDispFast"] = [this] {
+        if (!s_.session) return;
+        showResults(false);
+        const bool shown = !resultWindow()->quickChoiceShown();
+        resultWindow()->setQuickChoiceShown(shown);
+        item("MNUDispFast")->setChecked(shown);
+    };
+    c["MNURes_res"] = [this] {
+        if (!s_.session) return;
+        showResults(false);
+        // Laid out again over the whole work area, as when it was first shown.
+        if (QWidget* sub = resultWindow()->parentWidget()) {
+            sub->showNormal();
+            sub->setGeometry(0, 0, std::max(640, host_.documentAreaSize().width() - 20), std::max(480, host_.documentAreaSize().height() - 20));
+            sub->raise();
+        }
+    };
+    c["MNURes_lava"] = [this] {
+        if (!s_.session) return;
+        // Only checks that the project file can be opened; nothing is read.
+        const std::string& f = s_.session->files().Ps_AktuelProjectFile;
+        std::ifstream in(PathFromStored(f), std::ios::binary);
+        if (!in) s_.session->services().ui.message(text(8475) + f, "KD7", MessageIcon::Warning);
+    };
+    if (s_.session) {
+        c["MNUEnergyBalance"] = [this] { openHeatBalance(0, false); };
+        c["MNUEnergyBalanceMonth"] = [this] { openHeatBalance(1, false); };
+        c["MNUEnergyBalanceTemp"] = [this] { openHeatBalance(2, false); };
+        c["MNUEnergyBalanceDay"] = [this] { openHeatBalance(3, false); };
+    }
+    if (s_.session)
+        // "Skärmvisning": the bar-diagram options over the result window.
+        c["MNUScreenOptions"] = [this] {
+            showResults(false);
+            if (resultWindow()) resultWindow()->openBarOptions();
+        };
+    if (s_.session)
+        c["MNUEnergyDistribution"] = [this] {
+            showProgramWindow("EnergyDistribution",
+                              [this]() -> QDialog* { return new EnergyDistributionWindow(*s_.session, window()); }, false);
+        };
+    if (s_.session)
+        c["MNU_DurationOfPower"] = [this] {
+            showProgramWindow("DurationOfPower",
+                              [this]() -> QDialog* { return new DurationOfPowerWindow(*s_.session, window()); }, false);
+        };
+    if (s_.session)
+        // Each heating unit's heat by consumer, month, day part and week part;
+        // the window's choices and colours are kept for the program run.
+        c["MNU_HeatProdDistrubition"] = heatProduction_ = [this, kept = std::make_shared<HeatSplitSettings>()] {
+            if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("Heatdiffracton");
+            showProgramWindow("Heatdiffracton", [this, kept]() -> QDialog* {
+                const KD7module& p = s_.session->project();
+                HeatProductionServices h;
+                h.ui = &s_.session->services().ui;
+                h.text = [this](int n) { return text(n); };
+                const ProgramSettings& settings = s_.session->services().settings;
+                h.decimalSign = settings.DecimalSign.empty() ? '.' : settings.DecimalSign[0];
+                h.documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+                h.openWithDesktop = s_.openWithDesktop;
+                h.chooseColour = [this](std::uint32_t c) -> std::optional<std::uint32_t> {
+                    const QColor q = QColorDialog::getColor(QColor(int(c & 255), int((c >> 8) & 255), int((c >> 16) & 255)), window());
+                    if (!q.isValid()) return std::nullopt;
+                    return static_cast<std::uint32_t>(q.red() + 256 * q.green() + 65536 * q.blue());
+                };
+                const std::string& file = s_.session->files().Ps_AktuelProjectFile;
+                h.title = text(2913) + (file.empty() ? text(2893) : file);
+                h.changeTime = text(2914) + GeneralText(p.record.Pv_ChangeTime);
+                return new HeatProductionWindow(HeatSplitSourcesOf(p), *kept, std::move(h), window());
+            }, false);
+        };
+    if (s_.session)
+        // The month table; its last choices outlive the window for the printout.
+        c["mnuMonthValues"] = [this, choices = std::make_shared<MonthTableChoices>()] {
+            if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("MonthData");
+            showProgramWindow("MonthData", [this, choices]() -> QDialog* {
+                MonthDataServices m;
+                m.settings = &s_.session->services().settings;
+                m.ui = &s_.session->services().ui;
+                m.openWithDesktop = s_.openWithDesktop;
+                m.pageSources = [this] { return PageFormSourcesOf(s_.session->project(), s_.session->files()); };
+                m.documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+                return new MonthData(s_.session->project(), *choices, std::move(m), window());
+            }, false);
+        };
+    if (s_.session)
+        // The plant at one outdoor temperature; it only reads the last run's class tables.
+        for (const char* n : {"mnuShowSystem", "MNU_Status"})
+            c[n] = [this] {
+                if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("ShowData");
+                showProgramWindow("ShowData", [this]() -> QDialog* {
+                    auto print = [this](const PlantStatusPrintout& pr) {
+                        const PageFormSources src = PageFormSourcesOf(s_.session->project(), s_.session->files());
+                        ChoosePdfAndPrint(s_.session->services().settings, s_.session->services().ui, "Status.pdf",
+                                          "KD7 Status", [&](Printing& e) { PrintPlantStatus(e, pr, src); });
+                    };
+                    PlantStatusWords w;
+                    // The built-in words stay where the language file has none.
+                    auto word = [this](std::string& into, int n) {
+                        if (std::string t = text(n); !t.empty()) into = t;
+                    };
+                    word(w.recoveredHeating, 9350);
+                    word(w.recoveredCooling, 9351);
+                    word(w.noData, 9352);
+                    word(w.daytime, 9353);
+                    word(w.nighttime, 9354);
+                    word(w.workday, 9355);
+                    word(w.weekend, 9356);
+                    word(w.outdoorTemperature, 9357);
+                    word(w.noAirTreatment, 9358);
+                    word(w.actualValue, 9359);
+                    word(w.portionOfMax, 9360);
+                    word(w.airflow, 9361);
+                    word(w.efficiency, 9362);
+                    word(w.heatingBattery, 9363);
+                    word(w.radiators, 9364);
+                    word(w.coolingBattery, 9365);
+                    word(w.coolingCoil, 9366);
+                    word(w.places[0], 9367);
+                    word(w.places[1], 9368);
+                    word(w.places[2], 9369);
+                    word(w.places[3], 9370);
+                    word(w.places[5], 9371);
+                    word(w.places[6], 9372);
+                    word(w.places[7], 9373);
+                    word(w.places[8], 9374);
+                    w.places[4] = w.places[3];
+                    for (int i = 0; i < 4; ++i) word(w.duct.titles[static_cast<std::size_t>(i)], 9040 + i);
+                    for (int i = 0; i < 3; ++i) {
+                        word(w.duct.heating[static_cast<std::size_t>(i)], 9044 + i);
+                        word(w.duct.losses[static_cast<std::size_t>(i)], 9047 + i);
+                    }
+                    auto* status = new PlantStatusWindow(
+                        [this]() -> const KD7module& { return s_.session->project(); }, std::move(w), print, window());
+                    // Opened after the key's own handling, the tool takes over as the modal window.
+                    status->setLanguageTool([this] {
+                        QTimer::singleShot(0, window(), [this] { host_.openFormhandler("ShowData"); });
+                    });
+                    return status;
+                }, false);
+            };
+    if (s_.session)
+        // "DELYTOR": the climate diagram of the result window with a partial area marked.
+        c["MNUHelp_ShowEnergy"] = [this] {
+            showProgramWindow("ShowEnergy", [this]() -> QDialog* {
+                return new ShowEnergy([this](int area) {
+                    if (ResultWindow* r = host_.showDiagramType(0)) r->markArea(area);
+                }, window());
+            }, false);
+        };
+    if (s_.session)
+        // The mean indoor temperatures of the last run; the view only reads them.
+        c["MNU_IndoorTempAverageShow"] = [this] {
+            if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("IndoorTempAverageShow");
+            showProgramWindow("IndoorTempAverageShow", [this]() -> QDialog* {
+                return new IndoorTempAverageShow([this]() -> const RunState& { return s_.session->project().run; },
+                                                 window());
+            }, false);
+        };
+    if (s_.session)
+        // The daily course of the indoor temperature at one class of the last
+        // run; its stored reference lives as long as the main window.
+        c["MNUVisaDag"] = [this, reference = std::make_shared<IndoorCourseTable>()] {
+            if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("ShowPattern");
+            showProgramWindow("ShowPattern", [this, reference]() -> QDialog* {
+                return new ShowPattern([this]() -> const KD7module& { return s_.session->project(); }, reference,
+                                       s_.texts, window());
+            }, false);
+        };
+    if (s_.session)
+        // The extreme values of the last run; they only read its statistics.
+        c["MNUHelp_ShowExtremTemp"] = [this] {
+            if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("Extrem_Show");
+            showProgramWindow("Extrem_Show", [this]() -> QDialog* {
+                ExtremShowServices e;
+                e.text = [this](int n) { return text(n); };
+                e.help = [this](const std::string& t) { s_.session->services().ui.message(t, "KD7", MessageIcon::Information); };
+                const bool solar = !ui_.Ps_WorkMode.empty() && ui_.Ps_WorkMode == text(181);
+                return new ExtremShow(ExtremeStatisticsOf(s_.session->project()), s_.session->services().settings, solar,
+                                      std::move(e), false, window());
+            }, true);
+        };
+    if (s_.session)
+        // The user's own names of the result items; a stored change recalculates.
+        c["MNUbename"] = [this] {
+            showProgramWindow("Benämningar", [this]() -> QDialog* {
+                auto* w = new Benamningar(s_.session->services().settings.Benämningar(), [this](const std::string& why) {
+                    s_.session->services().ui.message(why, "KD7", MessageIcon::Warning);
+                }, window());
+                QObject::connect(w, &Benamningar::changed, window(), [this] {
+                    QApplication::setOverrideCursor(Qt::WaitCursor);
+                    s_.session->Calculate("Benämningar");
+                    QApplication::restoreOverrideCursor();
+                    afterProjectChange(true);
+                });
+                return w;
+            }, false);
+        };
+    if (s_.session)
+        // The year result set as editable rows; the next calculation replaces them.
+        c["MNUchg"] = [this] {
+            if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("ChangeResults");
+            showProgramWindow("ChangeResults", [this]() -> QDialog* {
+                KD7module& p = s_.session->project();
+                ChangeResultsServices r;
+                r.ui = &s_.session->services().ui;
+                r.text = [this](int n) { return text(n); };
+                const std::string& sign = s_.session->services().settings.DecimalSign;
+                r.decimalSign = sign.empty() ? '.' : sign[0];
+                r.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+                r.saveAs = [this](const std::filesystem::path& file) {
+                    // The open project keeps its own name.
+                    const FileState before = s_.session->files();
+                    const bool ok = s_.session->SaveAsFile(file);
+                    s_.session->files() = before;
+                    return ok;
+                };
+                auto* w = new ChangeResults(p.results.YearResultSet, p.building.Bv_Totalyta, std::move(r), window());
+                QObject::connect(w, &ChangeResults::written, window(), [this] { afterProjectChange(); });
+                return w;
+            }, false);
+        };
+    {
+        // The explanation windows "Begrepp"; each can open the others.
+        auto open = std::make_shared<std::function<void(DefinitionWindow)>>();
+        *open = [this, weak = std::weak_ptr<std::function<void(DefinitionWindow)>>(open)](DefinitionWindow kind) {
+            static const char* const names[] = {"DefinitationEnergy", "DefinitationEnergyHeat",
+                                                "DefinitationEnergyElectrical"};
+            showProgramWindow(names[static_cast<int>(kind)], [this, weak, kind]() -> QDialog* {
+                auto next = [weak](DefinitionWindow k) {
+                    if (auto o = weak.lock()) (*o)(k);
+                };
+                return new DefinitionDialog(kind, [this](int n) { return text(n); }, next, window());
+            }, false);
+        };
+        c["MNUDefinitationEnergy"] = [open] { (*open)(DefinitionWindow::Energy); };
+        c["MNUDefinitationEnergyHeat"] = [open] { (*open)(DefinitionWindow::Heat); };
+        c["MNUDefinitationEnergyElectrical"] = [open] { (*open)(DefinitionWindow::Electrical); };
+    }
+    if (s_.session)
+        // The results in figures; the check mark says whether they are shown.
+        c["MNUHelp_ShowResInSiff"] = [this] {
+            QAction* a = item("MNUHelp_ShowResInSiff");
+            if (QDialog* open = programWindow("ResSiff"); open && !a->isChecked()) {
+                open->close();
+                return;
+            }
+            if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("ResSiff");
+            showProgramWindow("ResSiff", [this, a]() -> QDialog* {
+                ResSiffServices r;
+                r.settings = &s_.session->services().settings;
+                r.ui = &s_.session->services().ui;
+                r.pageSources = [this] { return PageFormSourcesOf(s_.session->project(), s_.session->files()); };
+                auto* w = new ResSiff(s_.session->project(), s_.session->files(), std::move(r), window());
+                QObject::connect(w, &QDialog::finished, a, [a] { a->setChecked(false); });
+                return w;
+            }, false);
+            a->setChecked(true);
+        };
+    if (s_.session && s_.settings)
+        c["MNU_CopyGraph"] = [this] {
+            // The graph the result window shows now; modal like the other exports.
+            if (!resultWindow()) showResults(false);
+            if (!resultWindow()) return;
+            showProgramWindow("CopyGraphForm", [this]() -> QDialog* {
+                auto* w = new CopyGraphForm(resultWindow(), *s_.settings, s_.session->services().ui, window());
+                w->setObjectName("CopyGraphForm");
+                return w;
+            }, true);
+        };
+    if (s_.session && s_.settings) {
+        // The largest power of each heating unit in the last calculation.
+        c["MNUMaxHeatPower"] = [this] {
+            showProgramWindow("Power_show", [this]() -> QDialog* {
+                return new Power_show(HeaterPowerTableOf(s_.session->project()), window());
+            }, false);
+        };
+    }
+    // From the developer launcher.
+    if (s_.session && s_.settings) {
+        // The run's air path at one outdoor temperature; no other window opens it.
+        c["ShowDatac"] = [this] {
+            if (!s_.session->project().results.ResultsCurrent)
+                s_.session->Calculate("ShowDatac");
+            showProgramWindow("ShowDatac", [this]() -> QDialog* {
+                return new ShowDatac(
+                    [this]() -> const RunState& { return s_.session->project().run; },
+                    window());
+            }, false);
+
+        };
+        // The hot-water energy grid in its colours, as the hot-water editor fills it.
+        c["ShowHotwaterenergy"] = [this] {
+            showProgramWindow("ShowHotwaterenergy", [this]() -> QDialog* {
+                auto* w = new ShowHotwaterenergy(window());
+                w->setMessage([this](const std::string& m) {
+                    s_.session->services().ui.message(m);
+                });
+                w->grid().Color3D();
+                w->refresh();
+                return w;
+            }, false);
+
+        };
+    }
+}
+
+void ResultCommands::openHeatBalance(int view, bool modal) {
+    using View = HeatBalanceWindow::View;
+    if (view == 3) {
+        // By day of the climate year; its settings outlive the window.
+        showProgramWindow("EnergybalanceDay", [this]() -> QDialog* {
+            auto* w = new HeatBalanceDayWindow(*s_.session, balanceView_, window());
+            QObject::connect(w, &HeatBalanceDayWindow::switchRequested, window(), [this](int to) { openHeatBalance(to, true); });
+            return w;
+        }, modal);
+        return;
+    }
+    if (view == 2) {
+        // By outdoor temperature; its settings outlive the window.
+        showProgramWindow("EnergybalanceTemp", [this]() -> QDialog* {
+            auto* w = new HeatBalanceTempWindow(*s_.session, balanceView_, window());
+            QObject::connect(w, &HeatBalanceTempWindow::switchRequested, window(), [this](int to) { openHeatBalance(to, true); });
+            return w;
+        }, modal);
+        return;
+    }
+    const View v = view == 1 ? View::Months : View::Year;
+    showProgramWindow(v == View::Months ? "EnergyBalanceMonth" : "EnergyBalance", [this, v]() -> QDialog* {
+        auto* w = new HeatBalanceWindow(v, *s_.session, window());
+        // A switch closes the window first; the other view then opens modal.
+        QObject::connect(w, &HeatBalanceWindow::switchRequested, window(), [this](View to) {
+            if (to == View::Year || to == View::Months) openHeatBalance(to == View::Months ? 1 : 0, true);
+            else if (to == View::Temp) openHeatBalance(2, true);
+            else if (to == View::Day) openHeatBalance(3, true);
+        });
+        return w;
+    }, modal);
+}
+
+}  // namespace
+
+void RegisterResultCommands(CommandTable& table, CommandHost& host) {
+    auto self = std::make_shared<ResultCommands>(host);
+    table.keep(self);
+    self->Register(table);
+}
+
+}  // namespace kd7

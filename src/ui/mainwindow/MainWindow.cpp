@@ -1,0 +1,986 @@
+#include "ui/mainwindow/MainWindow.h"
+
+#include "settings/startup/ProgramBackup_Class.h"
+
+#include "analysis/gui/AnalysisCommands.h"
+#include "climate/gui/ClimateCommands.h"
+#include "model/envelope/gui/EnvelopeCommands.h"
+#include "model/loads/gui/LoadsCommands.h"
+#include "model/regulation/gui/RegulationCommands.h"
+#include "model/supply/gui/SupplyCommands.h"
+#include "model/ventilation/gui/VentilationCommands.h"
+#include "output/gui/OutputCommands.h"
+#include "results/gui/ResultCommands.h"
+#include "solar/gui/SolarCommands.h"
+#include "ui/mainwindow/ProgramCommands.h"
+#include "ui/print/PrintCommands.h"
+
+
+#include "base/Version.h"
+
+#include "session/ProjectSession.h"
+#include "output/CalculationSummary.h"
+#include "files/NewProject.h"
+#include <QPrintDialog>
+#include <QPrinter>
+#include "print/PageForm.h"
+#include "print/Printing.h"
+#include "print/PrintChoice.h"
+#include "ui/PrintDialog.h"
+#include "ui/PrintPreviewWindow.h"
+#include "ui/files/ProjectIdWindow.h"
+#include "settings/PrinterProp.h"
+#include "simulation/project/RunContext.h"
+#include "session/SystemFileCommands.h"
+#include "output/ResultPresenter.h"
+#include "output/ShortSummary.h"
+#include "results/gui/ResultWindow.h"
+#include "results/gui/Welcome.h"
+#include "platform/Folders.h"
+#include "platform/gui/DesktopWebBrowser.h"
+#include "platform/gui/FormLanguageTexts.h"
+#include "settings/folders/Adress.h"
+#include "settings/language/LanguageTexts.h"
+#include "settings/language/Language.h"
+#include "settings/ProgramSettings.h"
+#include "platform/gui/QtUserDialogs.h"
+#include "platform/gui/WindowFit.h"
+#include "ui/mainwindow/EditMenuAction.h"
+#include "ui/files/FileAdminWindows.h"
+#include "ui/files/OptionForm.h"
+#include "ui/program/AboutBox.h"
+#include "ui/program/ProgramWindows.h"
+#include "ui/program/RegistryCleanup.h"
+#include "ui/program/UpdateCheck.h"
+#include "ui/program/Formhandler.h"
+#include "ui/files/ImportExcelData.h"
+#include "ui/files/ProjectSearchWindow.h"
+#include "simulation/driver/Driver.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QHBoxLayout>
+#include <QApplication>
+#include <QColorDialog>
+#include <QStandardPaths>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QCloseEvent>
+#include <QClipboard>
+#include <QMimeData>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QUrl>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QLineEdit>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTime>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace kd7 {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+std::string RecentName(int i) { return "MNUFile_last(" + std::to_string(i) + ")"; }
+
+// The tooltip of an item whose window is not built yet.
+constexpr int kNotAvailableText = 6281;
+constexpr int kNoSiteInformationText = 6282;
+constexpr int kNoHeatPartText = 6283;
+constexpr int kNoManualText = 6284;
+
+// An item without its window or routine is left out of the menu, except where
+// the design itself has it off: there it stays, saying why.
+bool HiddenAsMissing(const MenuItemSpec& m, const std::vector<std::string>& missing) {
+    return !m.disabled && std::find(missing.begin(), missing.end(), m.name) != missing.end();
+}
+
+// Items whose check mark is the state they show.
+bool Checkable(const std::string& name) {
+    return name == "MNUShowHelpTable" || name == "MNUShowHelpGraph" || name == "MNUHelp_ShowResInSiff" ||
+           name == "MNU_ShowAllMenu" || name == "MNUDispFast" || name == "MNUBuilding_kon_sel_graf";
+}
+
+// Big enough for the menu bar and the result window.
+constexpr int kMinimumWidth = 1024, kMinimumHeight = 720;
+
+}  // namespace
+
+QRect PlaceOnScreen(const QRect& stored) {
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary) return QRect(stored.topLeft(), stored.size().expandedTo(QSize(kMinimumWidth, kMinimumHeight)));
+    // A stored place whose top left lies on no screen (a screen since
+    // removed, a frame above the top) is not used.
+    QScreen* screen = nullptr;
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->availableGeometry().contains(stored.topLeft())) screen = s;
+    const QRect avail = (screen ? screen : primary)->availableGeometry();
+    const QSize size = stored.size().expandedTo(QSize(kMinimumWidth, kMinimumHeight)).boundedTo(avail.size());
+    QPoint at = screen ? stored.topLeft() : avail.center() - QPoint(size.width() / 2, size.height() / 2);
+    at.setX(std::clamp(at.x(), avail.left(), avail.left() + avail.width() - size.width()));
+    at.setY(std::clamp(at.y(), avail.top(), avail.top() + avail.height() - size.height()));
+    return QRect(at, size);
+}
+
+MainWindow::MainWindow(MainWindowServices services, QWidget* parent) : QMainWindow(parent), s_(std::move(services)) {
+    setObjectName("Grunden");
+    setWindowTitle("KD7");
+    // The export items of the File menu are shown, none in fast mode, until
+    // the export settings say otherwise.
+    ui_.Pl_ExportChoice(1) = ui_.Pl_ExportChoice(3) = ui_.Pl_ExportChoice(5) = 1;
+    area_ = new QMdiArea(this);
+    area_->setObjectName("MDIArea");
+    setCentralWidget(area_);
+    statusBar()->showMessage(Q(ProgramVersionText()));
+    // These views hold the open project itself; another project closes them
+    // before the one they read is gone.
+    if (s_.session)
+        s_.session->beforeProjectReplaced = [this] {
+            for (const char* name : {"MonthData", "ResSiff", "SolarCell_Form", "SolarCell_ShowDetail_Form",
+                                     "BBRText12", "show_sun"})
+                if (QDialog* w = programWindow(name)) w->close();
+        };
+
+    // The stored geometry, limited to the screen.
+    ResizeBusy = true;
+    if (s_.settings) {
+        ProgramSettings& p = *s_.settings;
+        const QRect g = PlaceOnScreen(QRect(p.Grunden_Left / kTwipsPerPixel, p.Grunden_Top / kTwipsPerPixel,
+                                            p.Grunden_Width / kTwipsPerPixel, p.Grunden_Height / kTwipsPerPixel));
+        resize(g.size());
+        // move() places the frame: its title bar lands on the screen too.
+        move(g.topLeft());
+        if (p.Grunden_WindowState == 2) setWindowState(Qt::WindowMaximized);
+    } else {
+        resize(1024, 720);
+    }
+    ResizeBusy = false;
+
+    grunTimer.setSingleShot(true);
+    grunTimer.setInterval(100);
+    TimerShutdown.setSingleShot(true);
+    TimerShutdown.setInterval(20000);
+    connect(&TimerShutdown, &QTimer::timeout, this, [this] {
+        NoticeDone = 1;
+        if (notice_) notice_->close();
+        emit noticeDone();
+    });
+
+    buildMenus();
+    // The help boxes start as their items are ticked.
+    if (QAction* a = item("MNUShowHelpTable")) ui_.Pl_ShowHelpBox(1) = a->isChecked();
+    if (QAction* a = item("MNUShowHelpGraph")) ui_.Pl_ShowHelpBox(2) = ui_.Pl_ShowHelpBox(3) = a->isChecked();
+    connectCommands();
+    MDIForm_Activate();
+    MainMenuStates();
+}
+
+MainWindow::~MainWindow() {
+    if (s_.session) {
+        s_.session->beforeProjectReplaced = nullptr;
+    }
+    // The result window and the editors use the presenter and the editing
+    // records held here: they go first.
+    delete results_.data();
+    for (auto& [name, w] : windows_) delete w.data();
+    windows_.clear();
+}
+
+QSize MainWindow::documentAreaSize() const { return area_->size(); }
+
+ResultWindow* MainWindow::resultWindow() const { return results_.data(); }
+
+std::string MainWindow::text(int n) const {
+    if (!s_.texts) return {};
+    std::string t = s_.texts->Strings(n);
+    return t.size() > 1 && t.front() == '<' ? std::string() : t;
+}
+
+QAction* MainWindow::item(const std::string& name) const {
+    auto it = items_.find(name);
+    return it == items_.end() ? nullptr : it->second;
+}
+
+QMenu* MainWindow::menu(const std::string& name) const {
+    auto it = menus_.find(name);
+    return it == menus_.end() ? nullptr : it->second;
+}
+
+void MainWindow::buildMenus() {
+    const auto tree = MenuTree();
+    std::vector<QMenu*> open;  // the menu of each level
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        const MenuItemSpec& m = tree[i];
+        const bool isMenu = i + 1 < tree.size() && tree[i + 1].level > m.level;
+        open.resize(static_cast<std::size_t>(m.level));
+        QMenu* parentMenu = m.level > 0 ? open.back() : nullptr;
+        const QString design = m.text > 0 ? QString::number(m.text) : QString();
+        auto place = [&](QAction* a) {
+            if (parentMenu) parentMenu->addAction(a);
+            else menuBar()->addAction(a);
+        };
+        if (m.count > 0) {
+            // The recent files: captions from the list, hidden until filled.
+            for (int k = 1; k <= m.count; ++k) {
+                auto* a = new QAction(QString("&%1").arg(k), parentMenu ? static_cast<QObject*>(parentMenu) : this);
+                a->setObjectName(Q(RecentName(k)));
+                a->setVisible(false);
+                place(a);
+                items_[RecentName(k)] = a;
+            }
+            continue;
+        }
+        QAction* action = nullptr;
+        if (isMenu) {
+            QMenu* sub = parentMenu ? parentMenu->addMenu(design) : menuBar()->addMenu(design);
+            sub->setObjectName(m.name);
+            sub->menuAction()->setObjectName(QString(m.name) + "_action");
+            menus_[m.name] = sub;
+            // The reason of a disabled item shows on its tooltip.
+            sub->setToolTipsVisible(true);
+            DesignMenuCaptions.emplace_back(sub, design);
+            open.push_back(sub);
+            action = sub->menuAction();
+        } else {
+            action = new QAction(design, parentMenu ? static_cast<QObject*>(parentMenu) : this);
+            action->setObjectName(m.name);
+            place(action);
+            DesignMenuCaptions.emplace_back(action, design);
+            if (*m.key) action->setShortcut(QKeySequence(m.key));
+        }
+        if (Checkable(m.name)) {
+            action->setCheckable(true);
+            action->setChecked(m.checked);
+        }
+        action->setVisible(!m.hidden);
+        action->setEnabled(!m.disabled);
+        items_[m.name] = action;
+    }
+    // The built-in Swedish texts for numbers the language file lacks.
+    if (s_.texts)
+        for (const MenuItemSpec& m : tree)
+            if (m.text > 0 && s_.texts->Strings(m.text).rfind('<', 0) == 0) s_.texts->SetStrings(m.text, m.design);
+}
+
+void MainWindow::setVisible(const char* name, bool visible) {
+    if (QAction* a = item(name)) a->setVisible(visible);
+}
+
+void MainWindow::setEnabled(const char* name, bool enabled) {
+    if (QAction* a = item(name)) a->setEnabled(enabled);
+}
+
+void MainWindow::connectCommands() {
+    auto& c = commands_;
+    RegisterPrintCommands(c, *this);
+    RegisterProgramCommands(c, *this);
+    RegisterResultCommands(c, *this);
+    RegisterClimateCommands(c, *this);
+    RegisterAnalysisCommands(c, *this);
+    RegisterRegulationCommands(c, *this);
+    RegisterOutputCommands(c, *this);
+    RegisterSolarCommands(c, *this);
+    RegisterVentilationCommands(c, *this);
+    RegisterEnvelopeCommands(c, *this);
+    RegisterLoadsCommands(c, *this);
+    RegisterSupplyCommands(c, *this);
+    c["MNUFile_new1"] = [this] { MNU_File_new_(1); };
+    c["MNUFile_new2"] = [this] { MNU_File_new_(2); };
+    c["MNUFile_new3"] = [this] { MNU_File_new_(3); };
+    c["MNUFile_load"] = [this] { MNUFile_load_Click(); };
+    c["MNUFile_save"] = [this] { MNUFile_save_Click(); };
+    c["MNUFile_save_as"] = [this] { MNUFile_save_as_Click(); };
+    c["MNUEdit_exit"] = [this] { close(); };
+    c["MnuBackUp_1"] = [this] { RestoreBackUp(2); };
+    // The developer launcher's newest and oldest backups.
+    c["RestoreBackUp1"] = [this] { RestoreBackUp(1); };
+    c["RestoreBackUp3"] = [this] { RestoreBackUp(3); };
+    c["MNU_recalc"] = [this] { MNU_recalc_Click(); };
+    c["MNU_emerge"] = [this] {
+        if (!s_.session) return;
+        // The menus an input window left off come back first.
+        EnableMainMenus();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        s_.session->Calculate("Refresh", 2);
+        QApplication::restoreOverrideCursor();
+        showResults(true);
+    };
+    c["MNU_ShowAllMenu"] = [this] {
+        ui_.Pl_ShowAllMenus = !ui_.Pl_ShowAllMenus;
+        item("MNU_ShowAllMenu")->setChecked(ui_.Pl_ShowAllMenus);
+        MDIForm_Activate();
+    };
+    c["MNUShowHelpTable"] = [this] {
+        ui_.Pl_ShowHelpBox(1) = item("MNUShowHelpTable")->isChecked();
+        syncResultOptions();
+        // A help box shown under the old choice goes.
+        if (results_) results_->refresh();
+        MDIForm_Activate();
+    };
+    c["MNUShowHelpGraph"] = [this] {
+        const bool on = item("MNUShowHelpGraph")->isChecked();
+        ui_.Pl_ShowHelpBox(2) = on;
+        ui_.Pl_ShowHelpBox(3) = on;
+        syncResultOptions();
+        if (results_) results_->refresh();
+        MDIForm_Activate();
+    };
+    c["MNUView"] = [this] { OpenWelcome(true); };
+    c["Menu_SetLanguageTexts"] = [this] { SetLanguageTexts(); };
+    if (s_.settings)
+        c["MNUManual"] = [this] {
+            const std::string manual = manualFile().string();
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(manual, ec)) {
+                // The item is hidden without a manual; should the file go
+                // while the program runs, say so rather than fail in the
+                // desktop's launcher.
+                std::string none = text(kNoManualText);
+                if (none.empty()) none = "Ingen manual är installerad.";
+                if (s_.session) s_.session->services().ui.message(none, "KD7", MessageIcon::Information);
+                else QMessageBox::information(this, "KD7", Q(none));
+                return;
+            }
+            if (!s_.openWithDesktop || !s_.openWithDesktop(manual))
+                QMessageBox::information(this, "KD7", Q(text(239) + "\n" + text(240) + "\n" + text(241)));
+        };
+    for (int i = 1; i <= 15; ++i) c[RecentName(i)] = [this, i] { MNUFile_last_Click(i); };
+    c["MNUEdit_copy"] = [this] { EditMenuAction(EditCopy); };
+    c["MNUEdit_cut"] = [this] { EditMenuAction(EditCut); };
+    c["MNUEdit_paste"] = [this] { EditMenuAction(EditPaste); };
+    c["MNUEdit_clear"] = [this] { EditMenuAction(EditClear); };
+
+    if (!s_.browser) {
+        // The program windows.
+        ownBrowser_ = std::make_unique<DesktopWebBrowser>();
+        s_.browser = ownBrowser_.get();
+    }
+    if (s_.dataFolder.empty()) s_.dataFolder = UserDataFolder();
+    if (s_.session) {
+        // The system files and the import of envelope parts: a load changes
+        // the project and recalculates, so the window shows the new state.
+        auto after = [this](bool (*command)(ProjectSession&), bool loads) {
+            return [this, command, loads] {
+                const bool done = command(*s_.session);
+                afterProjectChange(loads && done);
+            };
+        };
+        c["mnu_SaveVent"] = after(&SaveVentSystem, false);
+        c["mnuLoad_Vent"] = after(&LoadVentSystem, true);
+        c["MNU_HeatSystem_Save"] = after(&SaveHeatSystem, false);
+        c["MNU_HeatSystem_Load"] = after(&LoadHeatSystem, true);
+        const std::pair<const char*, const char*> imports[] = {{"MNU_CopyConstruction", "All"},
+                                                               {"MNU_CopyFacades", "Facades"},
+                                                               {"MNU_CopyWindows", "Windows"},
+                                                               {"MNU_Solarshadings", "Solarshadings"},
+                                                               {"MNU_CopyThermalbridge", "Thermalbridge"}};
+        for (auto [name, kind] : imports)
+            c[name] = [this, kind] {
+                afterProjectChange(ImportFromProject(*s_.session, kind));
+            };
+    }
+    if (s_.session)
+        for (const MenuItemSpec& m : MenuTree()) {
+            int type = 0;
+            if (m.count == 0 && DiagramTypeOf(m.name, type)) c[m.name] = [this, type] { ShowDiagramType(type); };
+        }
+    wireMenus();
+}
+
+// Every item of the tree with a command runs it; the others are not built yet.
+void MainWindow::wireMenus() {
+    const CommandTable& c = commands_;
+    for (const MenuItemSpec& m : MenuTree()) {
+        if (m.count > 0) continue;
+        const std::string name = m.name;
+        QAction* a = item(name);
+        if (menus_.count(name)) continue;
+        if (c.count(name)) {
+            connect(a, &QAction::triggered, this, [this, name] { run(name); });
+        } else {
+            // Its window or routine is not built yet: not shown, unless the
+            // design has it off anyway, where it says why. An enabled item
+            // always does something.
+            missing_.push_back(name);
+        }
+    }
+    // A menu with nothing but such items would open empty: it goes too.
+    const auto tree = MenuTree();
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        if (!menus_.count(tree[i].name)) continue;
+        bool anyLeaf = false, anyBuilt = false;
+        for (std::size_t k = i + 1; k < tree.size() && tree[k].level > tree[i].level; ++k) {
+            if (menus_.count(tree[k].name)) continue;
+            anyLeaf = true;
+            if (tree[k].count > 0 || !HiddenAsMissing(tree[k], missing_)) anyBuilt = true;
+        }
+        if (anyLeaf && !anyBuilt) emptyMenus_.push_back(tree[i].name);
+    }
+    for (int i = 1; i <= 15; ++i) {
+        const std::string name = RecentName(i);
+        connect(item(name), &QAction::triggered, this, [this, name] { run(name); });
+    }
+    // The standard print is designed off until the print dialog is there to
+    // store its set; an empty set says so when chosen.
+    if (c.count("mnuStandardPrint"))
+        if (QAction* a = item("mnuStandardPrint")) a->setEnabled(true);
+}
+
+ResultWindow* MainWindow::ShowDiagramType(int type) {
+    if (!s_.session) return nullptr;
+    Pl_DiagramType = type;
+    // The diagrams show in the project's one result window.
+    showResults(false);
+    results_->showDiagramType(type);
+    if (QWidget* sub = results_->parentWidget()) sub->raise();
+    return results_.data();
+}
+
+QDialog* MainWindow::programWindow(const std::string& name) const {
+    auto it = windows_.find(name);
+    return it == windows_.end() ? nullptr : it->second.data();
+}
+
+void MainWindow::showProgramWindow(const std::string& name, const std::function<QDialog*()>& make, bool modal) {
+    QPointer<QDialog>& w = windows_[name];
+    if (!w) {
+        w = make();
+        // Larger than a small laptop screen: its content scrolls.
+        FitWindowToScreen(w);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        // Modal without a nested event loop: the window blocks the others until it closes.
+        w->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+        // A closed window is made anew next time, never shown while it is being deleted.
+        connect(w, &QDialog::finished, this, [this, name] { windows_.erase(name); });
+        // The translators' language-file tool, on the windows it handles.
+        static const char* const handled[] = {"CalculateMaxPower_fromFluid", "DurationOfPower", "EnergyCurves",
+                                              "ShowData", "Formhandler"};
+        if (developerMode() && std::find(std::begin(handled), std::end(handled), name) != std::end(handled)) {
+            InstallFormhandlerOpener(w, [this](const std::string& window) {
+                // Opened from its own window, the tool reopens for itself.
+                QTimer::singleShot(0, this, [this, window] { openFormhandler(window); });
+            });
+        }
+    }
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+float MainWindow::resultArea() const {
+    return combined_.area ? *combined_.area : s_.session->project().building.Bv_Totalyta;
+}
+
+PageFormSources MainWindow::resultPageSources() const {
+    PageFormSources src = PageFormSourcesOf(s_.session->project(), s_.session->files());
+    src.now = LocalTimeFields(s_.session->run().clock().now());
+    return combined_.area && combined_.head ? combined_.head(std::move(src)) : src;
+}
+
+void MainWindow::run(const std::string& name) { commands_.run(name); }
+
+void MainWindow::MDIForm_Activate() {
+    ShowRestorePos();
+    // The older distribution item stays disabled: the heat-production distribution is reached from
+    // `MNU_HeatProdDistrubition` and the developer launcher.
+    if (QAction* a = item("mnu_DistrubHeatgeneration")) {
+        a->setText("Fördelni... kräver minst 2 enheter");
+        a->setEnabled(false);
+        a->setVisible(true);
+    }
+    for (const char* n : {"mnutemsurf", "MNU_Construc", "MNU_Construc_Parts"}) setVisible(n, true);
+    // The launcher is a tool for the program's developers.
+    setVisible("MNU_TESTNEW", developerMode());
+    for (const char* n : {"mnuStandardPrint", "MNUFileExportResultat", "MNUOptionB", "MNUEKOHead",
+                          "MNU_buildingadministation", "MNUBuilding_m0", "mnusc11", "MNU_INdoortemp_2"})
+        setVisible(n, ui_.Pl_ShowAllMenus);
+    // Hidden items that are the only road to their windows or views: shown
+    // with all menus.
+    for (const char* n : {"MNUBuilding_kon_sel_graf", "MNU_Parameter", "MNUView", "MNUData_win", "MNUDispDuration",
+                          "MNU_recalc"})
+        setVisible(n, ui_.Pl_ShowAllMenus);
+    // The first help menu holds only the temperature-frequency check (also
+    // the developers'); its other items do nothing and stay hidden.
+    setVisible("MNUHelp1", ui_.Pl_ShowAllMenus || developerMode());
+    // Hidden when the start locked the menus, so the lock kept it disabled.
+    if (!welcomeWindow_ || !welcomeWindow_->isVisible()) setEnabled("MNUHelp1", true);
+    setVisible("MNUHelp_koll", ui_.Pl_ShowAllMenus || developerMode());
+    for (const char* n : {"MNUHelp_user", "MNUHelp_search"}) setVisible(n, false);
+    // What the site's climate holds: the temperature distribution item says
+    // the site has one only when its tables were found, and the heat balance
+    // by day needs the climate's daily values (a built-in site has neither).
+    const ClimateTables* climate = s_.session ? &s_.session->project().climate.tables : nullptr;
+    setVisible("Climate_1", ui_.Pl_ShowAllMenus && climate && climate->Kl_StaFileFound == 1);
+    setVisible("MNUEnergyBalanceDay", climate && climate->MyClimate.DetaljedTemp);
+    if (s_.session) s_.session->files().Pl_StampUnread = 0;
+    for (const char* n : {"MNU_IndoorTempAverageShow", "MNUVisaDag", "MNUTypeIndata", "MNU_FlowSun", "MNUDiagramtyp_Flow", "MNU_Total",
+                          "MNUEnergyBalance", "Värmebalans", "MNU_FlowProfil"})
+        setVisible(n, true);
+    setVisible("MNUEdit_tabeller", false);
+    setVisible("MNUEkonomiF", true);
+    setVisible("MNUchg", ui_.Pl_AdvanceUser != 0);
+    setVisible("Mnudetal", ui_.Pl_AdvanceUser != 0);
+    for (const char* n : {"MNUFile_load", "MNUFile_save", "MNUFile_tools", "MNUFile_last"}) setEnabled(n, true);
+
+    // Captions: the design captions (text numbers) back, then translated.
+    for (auto& [control, design] : DesignMenuCaptions) {
+        if (design.isEmpty()) continue;
+        if (auto* m = qobject_cast<QMenu*>(control)) m->setTitle(design);
+        else if (auto* a = qobject_cast<QAction*>(control)) a->setText(design);
+    }
+    if (s_.texts) SetFormLanguageTexts(*this, *s_.texts, "en");
+    if (QAction* a = item("mnu_DistrubHeatgeneration")) a->setText("Fördelni... kräver minst 2 enheter");
+
+    // The internal items are the developers' (their captions say so).
+    for (const char* n : {"MNUData_sun", "MNUData_sens"}) setVisible(n, developerMode());
+    // The manual item is there when the manual is installed.
+    if (s_.settings) {
+        std::error_code ec;
+        setVisible("MNUManual", std::filesystem::is_regular_file(manualFile(), ec));
+    }
+    for (const char* n : {"MNUSolarcells", "mnu_dvut", "MNUbename", "MNU_EnergyLossis", "MNU_HeatSystem_SavePart",
+                          "MNU_HeatSystem_LoadPart", "mnu_const", "MNU_OldSpecEn"})
+        setVisible(n, true);
+    if (QAction* a = item("MNUDispFast")) a->setChecked(!results_ || results_->quickChoiceShown());
+
+    // The recent files.
+    if (s_.settings) {
+        const std::vector<RecentFileEntry> recent = s_.settings->SetIndivid();
+        for (int i = 1; i <= 15; ++i) {
+            QAction* a = item(RecentName(i));
+            const bool shown = i <= static_cast<int>(recent.size());
+            a->setVisible(shown);
+            if (shown) a->setText(QString("&%1 %2").arg(i).arg(Q(recent[static_cast<std::size_t>(i - 1)].Caption)));
+        }
+    }
+    grunTimer.start();
+    SetExportMenu();
+    // The heat-supply editor is built: its item shows (the setting only renames it).
+    if (s_.session && s_.settings) setVisible("MNU_HeatGeneration", true);
+    if (s_.session) setVisible("MNU_tyngd", true);
+    if (s_.session) setVisible("MNUUM", true);
+    if (ui_.Pl_HeatProduction2020 != 0)
+        if (QAction* a = item("MNU_HeatGeneration")) {
+            a->setVisible(true);
+            a->setText("2020 Värmeproduktion");
+        }
+    // What is not built stays unavailable whatever the steps above did.
+    std::string notAvailable = text(kNotAvailableText);
+    if (notAvailable.empty()) notAvailable = "Inte tillgängligt ännu";
+    for (const std::string& n : missing_)
+        if (QAction* a = item(n)) {
+            a->setEnabled(false);
+            a->setToolTip(Q(notAvailable));
+            if (const MenuItemSpec* m = FindMenuItem(n); m && HiddenAsMissing(*m, missing_)) a->setVisible(false);
+        }
+    for (const std::string& n : emptyMenus_) setVisible(n.c_str(), false);
+    // The site's extra climate information is not in the climate files yet.
+    std::string noInformation = text(kNoSiteInformationText);
+    if (noInformation.empty()) noInformation = "Det finns ingen sådan information för denna ort";
+    for (const char* n : {"Climate_1", "Climate_2"})
+        if (QAction* a = item(n); a && !a->isEnabled()) a->setToolTip(Q(noInformation));
+    if (s_.session) setEnabled("MNU_recalc", true);
+    if (QAction* a = item("MNU_HeatSystem_SavePart"); a && s_.session) {
+        // Without a unit there is nothing to choose: the item says so instead of doing nothing.
+        const bool units = s_.session->project().supply.EnergySupply.UnitNr > 0;
+        a->setEnabled(units);
+        std::string why = text(kNoHeatPartText);
+        if (why.empty()) why = "Värmesystemet har inga delar att spara";
+        a->setToolTip(units ? QString() : Q(why));
+    }
+    setEnabled("Menu_SetLanguageTexts", static_cast<bool>(s_.reloadLanguage));
+    if (!s_.session) {
+        for (const char* n : {"MNUFile_load", "MNUFile_save", "MNUFile_save_as", "MnuBackUp_1", "MNU_recalc"})
+            setEnabled(n, false);
+    }
+
+    QString title = "KD7";
+    if (s_.session) {
+        const FileState& f = s_.session->files();
+        const std::string name = f.Ps_ProjectFileName.empty() ? f.Ps_ProjectPath : f.Ps_ProjectFileName;
+        if (!name.empty()) title += " - " + Q(name);
+        if (s_.session->Changed()) title += " *";
+    }
+    setWindowTitle(title);
+}
+
+void MainWindow::SetLanguageTexts() {
+    ui_.Pl_ViewTextCodes = 0;
+    if (s_.reloadLanguage) s_.reloadLanguage();
+    MDIForm_Activate();
+}
+
+void MainWindow::LOCKME() {
+    lock_.Lock([this](const std::string& n) { QAction* a = item(n); return a && a->isEnabled(); },
+               [this](const std::string& n, bool on) {
+                   if (QAction* a = item(n)) a->setEnabled(on);
+               });
+}
+
+void MainWindow::UNLOCKME() {
+    lock_.Unlock([this](const std::string& n, bool on) {
+        if (QAction* a = item(n)) a->setEnabled(on);
+    });
+}
+
+void MainWindow::SetExportMenu() {
+    const auto& e = ui_.Pl_ExportChoice;
+    if (e(0) == 0) {
+        if (QMenu* m = menu("MNUFileExport")) {
+            m->menuAction()->setVisible(true);
+            if (const std::string t = text(39); !t.empty()) m->setTitle(Q(t));
+        }
+        setVisible("MNUFileExport_M", false);
+        setVisible("MNUExportSetting_M", false);
+        const std::pair<const char*, int> items[] = {
+            {"MNUFileExportIndata", 1}, {"MNUFileExportKurvs", 3}, {"MNUFileExportKurvs6", 3}, {"MNUExportExcel", 5}};
+        for (auto [name, k] : items)
+            if (QAction* a = item(name)) {
+                a->setVisible(e(k) == 1);
+                a->setCheckable(true);
+                a->setChecked(e(k + 1) == 1);
+            }
+    } else {
+        setVisible("MNUFileExport", false);
+        setVisible("MNUFileExport_M", true);
+        setVisible("MNUExportSetting_M", true);
+        const char* caption = e(0) == 1 ? "Exportera indata" : e(0) == 2 ? "Exportera kurvor"
+                                                            : e(0) == 3 ? "Exportera resultat" : nullptr;
+        if (caption)
+            if (QAction* a = item("MNUFileExport_M")) a->setText(caption);
+    }
+}
+
+void MainWindow::ShowNotice(const QString& message) {
+    NoticeDone = 0;
+    if (!notice_) {
+        notice_ = new QMessageBox(QMessageBox::Information, "KD7", message, QMessageBox::Ok, this);
+        notice_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(notice_, &QMessageBox::finished, this, [this] {
+            TimerShutdown.stop();
+            NoticeDone = 1;
+            emit noticeDone();
+        });
+    } else {
+        notice_->setText(message);
+    }
+    notice_->show();
+    TimerShutdown.start();
+}
+
+void MainWindow::ActivateProject(bool calculated) {
+    afterProjectChange(calculated);
+    MainMenuStates(calculated);
+}
+
+void MainWindow::afterProjectChange(bool calculated) {
+    // A run of the open project ends the combination's time as the result.
+    if (calculated) combined_.area.reset();
+    MDIForm_Activate();
+    // Open views of the run show the one that just ended.
+    commands_.projectChanged(calculated);
+    // A project that came with a run (new, opened, restored) stores its
+    // results into a bar like any other run.
+    showResults(calculated && s_.session && s_.session->project().results.ResultsCurrent);
+}
+
+void MainWindow::showResults(bool calculated) {
+    if (!s_.session) return;
+    if (!results_) {
+        presenter_ = std::make_unique<ResultPresenter>(*s_.session);
+        auto* w = new ResultWindow(*presenter_);
+        w->setObjectName("Res");
+        QMdiSubWindow* sub = area_->addSubWindow(w);
+        // Closing the result window hides it; the next project or run shows it again.
+        sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        sub->resize(std::max(640, area_->width() - 20), std::max(480, area_->height() - 20));
+        results_ = w;
+        // The regulation panel names the check; the menu item follows it.
+        connect(w, &ResultWindow::regulationHeadingChanged, this, [this](const QString& heading) {
+            if (QAction* a = item("MNUSpecEnergy")) a->setText(heading);
+        });
+        connect(w, &ResultWindow::regulationOptionsRequested, this, [this] { run("BBR_Options"); });
+        connect(w, &ResultWindow::printTablesRequested, this, [this] { run("PrintResultTables"); });
+    }
+    syncResultOptions();
+    if (calculated) results_->calculationFinished();
+    else results_->refresh();
+    if (QWidget* sub = results_->parentWidget()) sub->show();
+    results_->show();
+}
+
+void MainWindow::syncResultOptions() {
+    if (!presenter_) return;
+    presenter_->showHelpTable = ui_.Pl_ShowHelpBox(1);
+    presenter_->showHelpGraph = ui_.Pl_ShowHelpBox(3);
+    presenter_->showInfoOnClick = mainOptions_.ShowGraphInfoMenu != 0;
+}
+
+WelcomeChoice& MainWindow::welcomeChoice() {
+    if (!welcome_) welcome_ = std::make_unique<WelcomeChoice>(s_.settings ? *s_.settings : s_.session->services().settings);
+    return *welcome_;
+}
+
+Welcome* MainWindow::welcomeWindow() const { return welcomeWindow_.data(); }
+
+Welcome* MainWindow::OpenWelcome(bool fromMenu) {
+    if (!s_.settings && !s_.session) return nullptr;
+    if (welcomeWindow_) {
+        welcomeWindow_->raise();
+        return welcomeWindow_;
+    }
+    WelcomeChoice& choice = welcomeChoice();
+    if (choice.Open(fromMenu)) {
+        ResActivate(choice.ChosenPresentation);
+        return nullptr;
+    }
+    LOCKME();
+    const TextTable* texts = s_.texts ? s_.texts : presenter_ ? &presenter_->texts() : nullptr;
+    static const MapTextTable kNoTexts;
+    auto* w = new Welcome(choice, texts ? *texts : kNoTexts, area_);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    connect(w, &Welcome::chosen, this, [this](int mode) {
+        UNLOCKME();
+        ResActivate(mode);
+    });
+    connect(w, &Welcome::tool, this, [this](int i) {
+        static const char* const kTools[] = {"MNUEdit_ucalc", "MNUEkonomiF", "MNUEdit_wincalc", "MNUEdit_UcalcBase",
+                                             "MNUQtvv"};
+        if (i >= 0 && i < 5 && commands_.count(kTools[i])) run(kTools[i]);
+    });
+    welcomeWindow_ = w;
+    w->show();
+    w->raise();
+    return w;
+}
+
+void MainWindow::ResActivate(int mode) {
+    const auto [g, d] = ResultViewOfMode(mode);
+    ProgramSettings* settings = s_.settings ? s_.settings : s_.session ? &s_.session->services().settings : nullptr;
+    if (settings) {
+        settings->Precentation_Mode_G = g;
+        settings->Precentation_Mode_D = d;
+    }
+    if (results_) {
+        results_->setView(g, d);
+        if (QWidget* sub = results_->parentWidget()) sub->show();
+        results_->show();
+    }
+}
+
+EditorCommitHooks MainWindow::commitHooks(const std::function<void()>& store, int runs) {
+    EditorCommitHooks h;
+    h.inputChanged = [this, store](const std::string& name) {
+        store();
+        s_.session->SetChangeTime();
+        pendingChange_ = name;
+    };
+    h.recalculate = [this, runs] {
+        // An OK that changed nothing leaves the results as they are.
+        if (pendingChange_.empty()) return;
+        const std::string name = std::exchange(pendingChange_, {});
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        s_.session->Calculate(name, runs);
+        QApplication::restoreOverrideCursor();
+        afterProjectChange(true);
+    };
+    return h;
+}
+
+// The first character of the program's decimal sign, for editors that read numbers by one character.
+char MainWindow::decimalChar() const {
+    return s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+}
+
+const NumericInputContext& MainWindow::numbers() {
+    if (!numbers_) {
+        auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+        numbers_ = std::make_unique<NumericInputContext>(NumericInputContext{
+            s_.session->services().ui, text, s_.settings->DecimalSign, s_.settings->ThousandSign,
+            s_.settings->LocaleMoneyDecimalSign, s_.settings->LocaleMoneyThousandSign, {}});
+    }
+    return *numbers_;
+}
+
+void MainWindow::MNUFile_new_Clicka() { MNU_File_new_(0); }
+
+void MainWindow::MNU_File_new_(int kind) {
+    if (!s_.session) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (kind >= 1 && kind <= 3) s_.session->NewStandardBuilding(kind);
+    else s_.session->NewProject(kind);
+    QApplication::restoreOverrideCursor();
+    afterProjectChange(true);
+}
+
+void MainWindow::MNUFile_load_Click() {
+    if (!s_.session) return;
+    s_.session->Open();
+    afterProjectChange(true);
+}
+
+void MainWindow::MNUFile_last_Click(int i) {
+    if (!s_.session) return;
+    if (s_.settings && i > 0) s_.settings->NewStart = -1;
+    s_.session->OpenRecent(i);
+    afterProjectChange(true);
+}
+
+void MainWindow::MNUFile_save_Click() {
+    if (!s_.session) return;
+    if (s_.session->Save())
+        statusBar()->showMessage(QString("Uppdaterad kl:") + QTime::currentTime().toString("hh:mm:ss"));
+    afterProjectChange();
+}
+
+void MainWindow::MNUFile_save_as_Click() {
+    if (!s_.session) return;
+    s_.session->SaveAs();
+    afterProjectChange();
+}
+
+std::filesystem::path MainWindow::manualFile() const {
+    // Beside the program's installed data (the language and climate folders).
+    return s_.settings ? PathFromStored(s_.settings->ProgramDir) / "kd7_manual.PDF" : std::filesystem::path();
+}
+
+bool MainWindow::developerMode() const {
+    if (!s_.settings) return false;
+    return s_.settings->Reg().GetRegLong(Register::HKEY_CURRENT_USER, Register::ProgramKey, "Developer") != 0;
+}
+
+void MainWindow::openFormhandler(const std::string& windowName) {
+    if (QDialog* old = programWindow("Formhandler")) old->close();
+    showProgramWindow("Formhandler", [this, windowName]() -> QDialog* {
+        return new Formhandler(windowName, *s_.settings, s_.session->services().ui, [this](int n) { return text(n); },
+                               this);
+    }, true);
+}
+
+void MainWindow::RestoreBackUp(int n) {
+    if (!s_.session) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    s_.session->RestoreBackUp(n);
+    QApplication::restoreOverrideCursor();
+    afterProjectChange(true);
+}
+
+void MainWindow::ShowRestorePos() { setVisible("MnuBackUp_1", s_.session && s_.session->ShowRestorePos()); }
+
+void MainWindow::MNU_recalc_Click() {
+    if (!s_.session) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    s_.session->Calculate("Recalc", 1);
+    QApplication::restoreOverrideCursor();
+    afterProjectChange(true);
+}
+
+bool MainWindow::MNUEXIT_Click() {
+    if (!s_.session) return true;
+    return s_.session->QueryClose();
+}
+
+void MainWindow::storeGeometry() {
+    if (!s_.settings || isMinimized()) return;
+    ProgramSettings& p = *s_.settings;
+    // The frame's place (what move() takes at the next start) and the
+    // window's size; a maximized window keeps the place it came from.
+    if (!isMaximized()) {
+        p.Grunden_Top = pos().y() * kTwipsPerPixel;
+        p.Grunden_Left = pos().x() * kTwipsPerPixel;
+        p.Grunden_Height = height() * kTwipsPerPixel;
+        p.Grunden_Width = width() * kTwipsPerPixel;
+    }
+    p.Grunden_WindowState = isMaximized() ? 2 : 0;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    ui_.Pl_Quitting = 1;
+    // Cancel (or a save that did not happen) keeps the program open.
+    if (!MNUEXIT_Click()) {
+        ui_.Pl_Quitting = 0;
+        event->ignore();
+        return;
+    }
+    storeGeometry();
+    if (s_.settings) {
+        try {
+            s_.settings->SaveIniFile();
+        } catch (const std::exception& e) {
+            QMessageBox::warning(this, "- * KD7 * -", QString::fromStdString(e.what()));
+        }
+    }
+    // Only a close that goes through ends the run cleanly.
+    if (s_.backup) s_.backup->QuitSafe();
+    event->accept();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // The window's size is a setting, never a change of the project.
+    if (ResizeBusy) return;
+    ResizeBusy = true;
+    if (s_.settings && s_.settings->NewStart != -1) storeGeometry();
+    ui_.Pl_MainInsideWidth = area_->width() * kTwipsPerPixel;
+    ui_.Pl_MainInsideHeight = area_->height() * kTwipsPerPixel;
+    ResizeBusy = false;
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (!ResizeBusy) storeGeometry();
+}
+
+void MainWindow::ApplyMenuChanges(const std::vector<MenuChange>& changes) {
+    for (const MenuChange& c : changes) {
+        QAction* a = item(std::string(c.name));
+        if (!a) continue;
+        if (c.what == MenuChange::Visible) a->setVisible(c.on);
+        else a->setEnabled(c.on);
+    }
+}
+
+void MainWindow::MainMenuStates(bool projectActive) {
+    ApplyMenuChanges(kd7::MainMenuStates(ui_.PrintDiagramMode, projectActive));
+    // "Visa energi" is there whenever a project is.
+    if (QAction* a = item("MNUHelp_ShowEnergy"); a && projectActive && commands_.count("MNUHelp_ShowEnergy"))
+        a->setEnabled(true);
+}
+
+void MainWindow::DisableMainMenus() {
+    ApplyMenuChanges(kd7::DisableMainMenus());
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void MainWindow::EnableMainMenus() {
+    ApplyMenuChanges(kd7::EnableMainMenus(ui_.PrintDiagramMode));
+    // With the menus "Visa energi" becomes available again.
+    if (QAction* a = item("MNUHelp_ShowEnergy"); a && commands_.count("MNUHelp_ShowEnergy")) a->setEnabled(true);
+    // The busy pointer of the opening input window, if it is still set.
+    if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    show();
+}
+
+void MainWindow::EditMenuAction(int action) {
+    QWidget* focus = QApplication::focusWidget();
+    QString form;
+    if (QMdiSubWindow* sub = area_->activeSubWindow()) form = sub->widget() ? sub->widget()->objectName() : QString();
+    else if (focus) form = focus->window()->objectName();
+    QtUserDialogs dialogs(this);
+    kd7::EditMenuAction(action, focus, form, [this](int n) { return text(n); }, dialogs);
+}
+
+}  // namespace kd7

@@ -1,0 +1,577 @@
+#include "ui/print/PrintCommands.h"
+
+#include "ui/commands/CommandHost.h"
+#include "ui/commands/CommandTable.h"
+#include "output/ResultPresenter.h"
+
+#include "simulation/regulation/RegulationCheckCalc.h"
+#include "simulation/project/KD7module.h"
+#include "base/Version.h"
+#include "output/CalculationSummary.h"
+#include "files/NewProject.h"
+#include <QPrintDialog>
+#include <QPrinter>
+#include "print/BarDiagramPage.h"
+#include "print/PageForm.h"
+#include "print/DesignPowerPage.h"
+#include "print/HeatProductionPage.h"
+#include "print/EnergyDistributionPage.h"
+#include "print/gui/ChartImages.h"
+#include "print/ResultPages.h"
+#include "simulation/accumulation/DesignHeatPower.h"
+#include "simulation/accumulation/SolarUnitEstimate.h"
+#include "print/CollectorPage.h"
+#include "print/ResultsPage.h"
+#include "print/PlantStatusPage.h"
+#include "print/PlantInputPages.h"
+#include "print/SystemPage.h"
+#include "print/VentilationLossPage.h"
+#include "print/Printing.h"
+#include "print/gui/PdfPrint.h"
+#include "print/PrintChoice.h"
+#include "print/PageNumbering.h"
+#include "print/ExtraElectricityPage.h"
+#include "ui/PrintDialog.h"
+#include "ui/PrintPreviewWindow.h"
+#include "ui/files/ProjectIdWindow.h"
+#include "settings/PrinterProp.h"
+#include "simulation/project/RunContext.h"
+#include "output/spreadsheet/ProjectWorkbook.h"
+#include "output/ShortSummary.h"
+#include "settings/folders/Adress.h"
+#include "settings/language/Language.h"
+#include "settings/ProgramSettings.h"
+#include "ui/mainwindow/EditMenuAction.h"
+#include "ui/files/FileAdminWindows.h"
+#include "ui/files/OptionForm.h"
+#include "model/supply/PrimEnergyData.h"
+#include "model/supply/PrimEnergyDataFuel.h"
+#include "ui/program/ProgramWindows.h"
+#include "ui/program/RegistryCleanup.h"
+#include "ui/program/Formhandler.h"
+#include "ui/files/ProjectSearchWindow.h"
+#include "session/ParallelRuns.h"
+#include "model/envelope/sketch/NewSet.h"
+#include "simulation/driver/Driver.h"
+#include <QAction>
+#include <QPushButton>
+#include <QHBoxLayout>
+#include <QApplication>
+#include <QColorDialog>
+#include <QStandardPaths>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QCloseEvent>
+#include <QClipboard>
+#include <QMimeData>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QUrl>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QLineEdit>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTime>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <memory>
+
+namespace kd7 {
+
+namespace {
+
+// The result summary of the run and the energy balance of the year, the
+// pages result kind 0 prints before its stored columns.
+void PrintResultLead(Printing& engine, const KD7module& p, const std::string& name, const std::string& caption,
+                     const ResultPageInput& balance, const PageFormSources& src) {
+    const CalculationSummary summary =
+        SummarizeCalculation({p.climate.tables, p.building, p.ventilation, p.supply, p.run, p.results}, name);
+    PrintResultsPage(engine, summary, src, caption.size() > 1 ? caption.substr(1) : "Resultat");
+    engine.Output().newPage();
+    PrintResults(engine, p.results.YearResultSet, balance, src);
+}
+
+class PrintCommands final : public CommandContext {
+public:
+    using CommandContext::CommandContext;
+    void Register(CommandTable& c);
+
+private:
+    ResultPageInput resultPageInput();
+    // File > Print: the result summary through the print engine into a PDF
+    // file the user names. Every print command is off while it runs.
+    void MNUPrint_Click();
+    void openOlderPrintDialog();
+    // The standard print set printed without the dialog.
+    void mnuStandardPrint_Click();
+    // What the print dialog offers and counts for this project.
+    PrintDialogSetup printSetup();
+    // The print run of the dialog's choice into a PDF the user names.
+    void printChoice(const PrintChoice& choice, bool oneDocument);
+    // The sections of a choice, handed to `run` while what they read lives.
+    void withPrintSections(Printing& engine, const PrintChoice& choice, const std::string& name,
+                           const PageFormSources& src, const PrintDialogSetup& setup,
+                           const std::function<void(const std::vector<PrintSection>&)>& run);
+    // "Förhandsgranska" of one page kind (100 + kind) or diagram box of the dialog.
+    void openPrintPreview(const PrintChoice& only, int pageNr, const PrintDialogSetup& setup);
+    void printResultTables();
+};
+
+void PrintCommands::Register(CommandTable& c) {
+    if (s_.session && s_.settings) {
+        c["MNUPrint"] = [this] { MNUPrint_Click(); };
+        c["mnuStandardPrint"] = [this] { mnuStandardPrint_Click(); };
+    }
+    // The developer launcher's older print dialog and the result window's print of its tables.
+    if (s_.session && s_.settings) {
+        c["printview2"] = [this] { openOlderPrintDialog(); };
+        c["PrintResultTables"] = [this] { printResultTables(); };
+    }
+}
+
+ResultPageInput PrintCommands::resultPageInput() {
+    const KD7module& p = s_.session->project();
+    ResultPageInput balance;
+    balance.designPowerLocked = p.supply.DesignPowerSettings.Locked == 1;
+    balance.rows.Bv_Totalyta = p.building.Bv_Totalyta;
+    balance.rows.YearWord = text(736);
+    if (host_.resultPresenter()) balance.rows.storedValue = StoredValuesOf(host_.resultPresenter()->bars());
+    return balance;
+}
+
+void PrintCommands::MNUPrint_Click() {
+    if (!s_.session || !s_.settings || host_.printJob()) return;
+    KD7module& p = s_.session->project();
+    if (!p.results.ResultsCurrent) s_.session->Calculate("Print");
+    const PrintDialogSetup setup = printSetup();
+    showProgramWindow("printview", [this, setup]() -> QDialog* {
+        auto* d = new PrintDialog(*s_.settings, s_.session->services().ui, setup,
+                                  [this](const PrintChoice& c, bool oneDocument) { printChoice(c, oneDocument); },
+                                  window());
+        d->SetPreview([this, setup](const PrintChoice& only, int pageNr) { openPrintPreview(only, pageNr, setup); });
+        return d;
+    }, true);
+}
+
+void PrintCommands::openOlderPrintDialog() {
+    if (!s_.session || !s_.settings || host_.printJob()) return;
+    KD7module& p = s_.session->project();
+    if (!p.results.ResultsCurrent) s_.session->Calculate("Print");
+    const PrintDialogSetup setup = printSetup();
+    showProgramWindow("printview2", [this, setup]() -> QDialog* {
+        auto* d = new PrintDialog(*s_.settings, s_.session->services().ui, setup,
+                                  [this](const PrintChoice& c, bool) { printChoice(c, true); }, window());
+        d->AsOlderEdition();
+        d->SetPreview([this, setup](const PrintChoice& only, int pageNr) { openPrintPreview(only, pageNr, setup); });
+        return d;
+    }, true);
+}
+
+void PrintCommands::mnuStandardPrint_Click() {
+    if (!s_.session || !s_.settings || host_.printJob()) return;
+    KD7module& p = s_.session->project();
+    if (!p.results.ResultsCurrent) s_.session->Calculate("Print");
+    const PrintDialogSetup setup = printSetup();
+    PrintChoice c = PrintChoice::Initial();
+    ApplyStandardSet(c, *s_.settings);
+    for (int k = 0; k < kPrintKinds; ++k) c.kind[k] = c.kind[k] && setup.kindShown[k];
+    for (int i = 0; i < kDiagramBoxes; ++i) c.diagram[i] = c.diagram[i] && setup.diagramShown[i];
+    if (TotalPages(c, setup.pages) <= 0) {
+        s_.session->services().ui.message("Standardutskriften har inga sidor att skriva ut.", "KD7");
+        return;
+    }
+    printChoice(c, true);
+}
+
+PrintDialogSetup PrintCommands::printSetup() {
+    KD7module& p = s_.session->project();
+    PrintDialogSetup d;
+    PrintPageSources& pg = d.pages;
+    // What this window can print: the results and the plant and system pages.
+    for (int k : {2, 3, 4, 6, 8, 9, 10, 13, 16, 20}) d.kindShown[k] = true;
+    const bool twoDays = p.run.Pl_SplitAny != 0;
+    d.kindShown[18] = twoDays;
+    d.diagramShown[12] = d.diagramShown[13] = host_.resultPresenter() != nullptr;
+    pg.extraElPages = ExtraElPageCount(p.loads);
+    pg.designPowerFlag = true;
+    pg.unitCount = std::max(0, static_cast<int>(p.supply.EnergySupply.UnitNr));
+    pg.storedColumns = std::max<int>(1, s_.settings->StaplesPropNrOfCol);
+    PageFormSources src = PageFormSourcesOf(p, s_.session->files());
+    // The summary and the energy balance of the year come before the stored sets.
+    const std::string& current = s_.session->files().Ps_AktuelProjectFile;
+    const std::string name = current.empty() ? s_.session->NeverSavedName() : current;
+    const ResultPageInput balance = resultPageInput();
+    pg.resultLeadPages = CountPrintedPages(*s_.settings, &s_.session->services().ui, [&](Printing& e) {
+        PrintResultLead(e, p, name, text(31), balance, src);
+    });
+    pg.ventLossTwoPages = CountPrintedPages(*s_.settings, &s_.session->services().ui, [&](Printing& e) {
+                              PrintVentLossPages(e, p.ventilation, twoDays, src);
+                          }) > 1;
+    if (host_.resultPresenter()) {
+        const ResultViewSettings view = host_.resultPresenter()->View();
+        const int mode = view.Precentation_Mode_G;
+        pg.selectorsShown = (mode == 1 || mode == 2 || mode == 6) && pg.storedColumns > 1;
+        for (int i = 1; i <= pg.storedColumns; ++i) d.columnNames.push_back(host_.resultPresenter()->bars().Staplename(i));
+        ResultUnits u;
+        u.StaplesPropESort = view.StaplesPropESort;
+        u.StaplesPropPSort = view.StaplesPropPSort;
+        d.currentEnergyUnit = EnergyUnitText(u);
+        d.currentPowerUnit = PowerUnitText(u);
+    }
+    ResultUnits u;
+    for (int i = 1; i <= 7; ++i) d.energyUnits.push_back(EnergyUnitText(u, i));
+    for (int i = 1; i <= 5; ++i) d.powerUnits.push_back(PowerUnitText(u, i));
+    d.printerName = "PDF";
+    return d;
+}
+
+void PrintCommands::printChoice(const PrintChoice& choice, bool oneDocument) {
+    if (!s_.session || !s_.settings || host_.printJob()) return;
+    UserDialogs& ui = s_.session->services().ui;
+    FileChoice fileChoice;
+    fileChoice.mode = FileChoice::Mode::Save;
+    fileChoice.title = text(6124);
+    fileChoice.filter = "PDF (*.pdf)|*.pdf";
+    const std::string& current = s_.session->files().Ps_AktuelProjectFile;
+    if (!current.empty()) {
+        fileChoice.folder = std::filesystem::path(current).parent_path();
+        fileChoice.suggestedName = std::filesystem::path(current).stem().string() + ".pdf";
+    } else {
+        fileChoice.suggestedName = "KD7.pdf";
+    }
+    const auto file = ui.chooseFile(fileChoice);
+    if (!file) return;
+    std::filesystem::path target = *file;
+    if (target.extension().empty()) target += ".pdf";
+
+    // A second print started from an event while this one runs would
+    // corrupt the page counters: every print command is off until it ends.
+    host_.printJob() = true;
+    const char* commands[] = {"MNUPrint", "mnuStandardPrint"};
+    std::vector<bool> enabled;
+    for (const char* n : commands) {
+        QAction* a = item(n);
+        enabled.push_back(a && a->isEnabled());
+        if (a) a->setEnabled(false);
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool written = false;
+    bool aborted = false;
+    std::string failure;
+    PrinterProp& prints = s_.settings->prints();
+    const PrinterProp before = prints;
+    QPointer<PrintDialog> dialog = qobject_cast<PrintDialog*>(programWindow("printview"));
+    if (!dialog) dialog = qobject_cast<PrintDialog*>(programWindow("printview2"));
+    try {
+        KD7module& p = s_.session->project();
+        const std::string name = current.empty() ? s_.session->NeverSavedName() : current;
+        PageFormSources src = PageFormSourcesOf(p, s_.session->files());
+        src.now = LocalTimeFields(s_.session->run().clock().now());
+        const PrintDialogSetup setup = printSetup();
+
+        // With every printout its own document: "name.pdf", "name-2.pdf" …
+        int documents = 1;
+        auto documentPath = [&](int n) {
+            if (n == 1) return target;
+            std::filesystem::path t = target;
+            t.replace_filename(target.stem().string() + "-" + std::to_string(n) + target.extension().string());
+            return t;
+        };
+        auto page = std::make_unique<PdfPageSurface>(target, "KD7 " + name);
+        Printing engine(*s_.settings, &ui);
+        // Every page's foot carries its number in the job and the total.
+        const int total = TotalPages(choice, setup.pages);
+        engine.PrintPageNumber = 1;
+        engine.PrintPageTotal = static_cast<std::int16_t>(std::min(total, 32767));
+        PageNumberingSurface numbered(*page, engine.PrintPageNumber);
+        engine.SetPrinter(&numbered);
+        engine.yieldEvents = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+        auto setUp = [&] {
+            SetUpPage(prints, static_cast<float>(page->unitsPerCm()), static_cast<float>(page->unitsPerCm()), false);
+        };
+        setUp();
+        engine.PrintJobActive = 1;
+
+        PrintRunHooks hooks;
+        hooks.newPage = [&] { numbered.newPage(); };
+        hooks.nextDocument = [&] {
+            if (!page->endDocument()) throw std::runtime_error(page->target().string());
+            page = std::make_unique<PdfPageSurface>(documentPath(++documents), "KD7 " + name);
+            numbered.SetInner(*page);
+            ++engine.PrintPageNumber;
+            setUp();
+        };
+        hooks.endDocument = [&] { return page->endDocument(); };
+        hooks.discardDocument = [&] { page->discardDocument(); };
+        hooks.askFailure = [&](const std::string& what) {
+            QApplication::restoreOverrideCursor();
+            const int a = ui.ask("Ett fel uppstod vid utskriften:\n" + what, "KD7", Buttons::AbortRetryIgnore,
+                                 AnswerRetry, MessageIcon::Warning);
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            return a == AnswerAbort ? PrintFailureAnswer::Abort
+                   : a == AnswerRetry ? PrintFailureAnswer::Retry
+                                      : PrintFailureAnswer::Ignore;
+        };
+        // The dialog's progress panel follows the run when the dialog started it.
+        if (dialog) {
+            engine.progress = [dialog](double share) {
+                if (dialog) dialog->StepProgress(share);
+            };
+            hooks.pageDone = [dialog](int pages, int all) {
+                if (dialog) dialog->ShowProgress(pages, all);
+            };
+        }
+        PrintRunResult r;
+        withPrintSections(engine, choice, name, src, setup, [&](const std::vector<PrintSection>& sections) {
+            r = RunPrintSections(sections, oneDocument, total, hooks);
+        });
+        aborted = r.end == PrintRunEnd::Aborted;
+        written = aborted || r.written;
+        if (!written) failure = page->target().string();
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    prints = before;
+    if (dialog) dialog->EndProgress();
+    QApplication::restoreOverrideCursor();
+    for (std::size_t i = 0; i < std::size(commands); ++i)
+        if (QAction* a = item(commands[i])) a->setEnabled(enabled[i]);
+    host_.printJob() = false;
+    if (!written) {
+        const std::string head = text(8606);
+        ui.message((head.empty() || head.front() == '<' ? std::string("Utskriften kunde inte skrivas: ") : head) + failure,
+                   "KD7", MessageIcon::Warning);
+    }
+}
+
+// The print run's sections of a choice, drawing on `engine`, handed to
+// `run` while what they read is alive: what the dialog's OK prints, and
+// what the preview draws for one page kind.
+void PrintCommands::withPrintSections(Printing& engine, const PrintChoice& choice, const std::string& name,
+                                   const PageFormSources& src, const PrintDialogSetup& setup,
+                                   const std::function<void(const std::vector<PrintSection>&)>& run) {
+    KD7module& p = s_.session->project();
+    const ResultPageInput balance = resultPageInput();
+    ResultUnits shown;
+    if (host_.resultPresenter()) {
+        const ResultViewSettings view = host_.resultPresenter()->View();
+        shown.StaplesPropESort = view.StaplesPropESort;
+        shown.StaplesPropPSort = view.StaplesPropPSort;
+    }
+    const bool twoDays = p.run.Pl_SplitAny != 0;
+    std::vector<PrintSection> sections;
+    auto add = [&](int section, int box, int kind, std::function<int()> print) {
+        sections.push_back({section, box, kind, {}, std::move(print)});
+    };
+    // The stored result columns of result kind r, each on its own page.
+    auto resultTables = [&](int r, int powerUnit, int energyUnit) {
+        std::vector<int> columns;
+        if (!setup.pages.selectorsShown) columns.push_back(0);
+        else if (choice.selector[r] == 0)
+            for (int c = 1; c <= setup.pages.storedColumns; ++c) columns.push_back(c);
+        else columns.push_back(choice.selector[r]);
+        int pages = 0;
+        for (int c : columns) {
+            if (pages > 0) engine.Output().newPage();
+            PrintStoredResults(engine, p.results.YearResultSet, balance, powerUnit, energyUnit, c, src);
+            ++pages;
+        }
+        return pages;
+    };
+    if (choice.diagram[12] && host_.resultPresenter())
+        add(1, 12, -1, [&] {
+            PrintBarDiagram(engine, host_.resultPresenter()->EnergyChart(), "Stapeldiagram Energi", 4.5f, RenderChartPlan, src);
+            return 1;
+        });
+    if (choice.diagram[13] && host_.resultPresenter())
+        add(1, 13, -1, [&] {
+            PrintBarDiagram(engine, host_.resultPresenter()->PowerChart(), "Stapeldiagram Effekt", 4.5f, RenderChartPlan, src);
+            return 1;
+        });
+    for (int day : {1, 2}) {
+        if (!choice.kind[day == 1 ? 2 : 18]) continue;
+        add(4, -1, day == 1 ? 2 : 18, [&, day] {
+            PageFormSources daySrc = PageFormSourcesOf(p, s_.session->files(), day);
+            daySrc.now = src.now;
+            PrintSystem(engine, p.ventilation, s_.settings->GS(), SystemPageSources{day, twoDays}, daySrc);
+            return 1;
+        });
+    }
+    if (choice.kind[3] && KindPageCount(choice, setup.pages, 3) > 0)
+        add(5, -1, 3, [&] { return std::max(1, PrintExtraElectrical(engine, p.loads, src)); });
+    if (choice.kind[4])
+        add(6, -1, 4, [&] {
+            // The result summary and the energy balance of the year lead.
+            PrintResultLead(engine, p, name, text(31), balance, src);
+            engine.Output().newPage();
+            return setup.pages.resultLeadPages + resultTables(0, shown.StaplesPropPSort, shown.StaplesPropESort);
+        });
+    if (choice.kind[6])
+        add(7, -1, 6, [&] { return resultTables(1, choice.effVal1 + 1, choice.eneVal1 + 1); });
+    if (choice.kind[8])
+        add(9, -1, 8, [&] {
+            // From a copy of the settings: printing leaves the project as it was.
+            DesignPowerData design = SetpointHeatRecord(
+                p.supply.DesignPowerSettings,
+                {p.ventilation.Lv_MinTillatenTemp(p.run.USERDAY_I, 1), p.run.Bv_UA(6), p.run.Bv_UA(8)});
+            DesignPower(design, DesignPowerSources{p.building, p.ventilation, p.run, p.results.YearResultSet});
+            PrintSetpointHeat(engine, design, src);
+            return 1;
+        });
+    if (choice.kind[9] && host_.resultPresenter())
+        add(10, -1, 9, [&] {
+            const std::string title = text(3610).empty() ? "Värmegenerering resultat" : text(3610);
+            Blankett(engine, title, 1, std::string(), 0, src);
+            const ChartGrid production =
+                host_.resultPresenter()->HeatProductionChart(std::max(1, host_.resultPresenter()->View().Precentation_Mode_PE), false);
+            PrintHeatProduction(
+                engine,
+                HeatProductionInputOf(p.run.SupplyRun, s_.session->services().heatPlants,
+                                      host_.resultPresenter()->HeatProductionSufficient()),
+                title, src, [&](float x, float y, float w, float h) {
+                    const int pw = static_cast<int>(std::lround(w / 2.54 * 150));
+                    const int ph = static_cast<int>(std::lround(h / 2.54 * 150));
+                    const std::optional<ChartImage> img = RenderChartPlan(BarDiagramPlan(production), pw, ph);
+                    if (!img) return;
+                    float x1 = x, y1 = y, x2 = x + w, y2 = y + h;
+                    engine.Output().image(engine.PageX(x1), engine.PageY(y1), engine.PageX(x2), engine.PageY(y2),
+                                          img->width, img->height, img->pixels);
+                });
+            return 1;
+        });
+    if (choice.kind[10] && p.supply.EnergySupply.UnitNr > 0)
+        add(11, -1, 10, [&] { return PrintUnitInputPages(engine, p, s_.session->services().heatPlants, src); });
+    if (choice.kind[13])
+        add(14, -1, 13, [&] { return resultTables(2, choice.effVal2 + 1, choice.eneVal2 + 1); });
+    if (choice.kind[16])
+        add(17, -1, 16, [&] {
+            // Where the heat goes, then the same in detail by orientation.
+            PrintEnergyDistribution(engine, p.results.YearResultSet, 1, true, true, RenderChartPlan, src);
+            engine.Output().newPage();
+            PrintEnergyDistributionByOrientation(engine, p.results.YearResultSet, 1, true, true, RenderChartPlan,
+                                                 src);
+            return 2;
+        });
+    if (choice.kind[20])
+        add(20, -1, 20, [&] { return PrintVentLossPages(engine, p.ventilation, twoDays, src); });
+    run(sections);
+}
+
+void PrintCommands::openPrintPreview(const PrintChoice& only, int pageNr, const PrintDialogSetup& setup) {
+    if (!s_.session || !s_.settings || host_.printJob()) return;
+    // Draws the kind's printout anew, as the print run would, onto pages of
+    // `dpi`; the pages are not kept beyond the call.
+    auto drawPages = [this, only, setup](int dpi) {
+        std::vector<QImage> pages;
+        UserDialogs& ui = s_.session->services().ui;
+        PrinterProp& prints = s_.settings->prints();
+        const PrinterProp before = prints;
+        try {
+            const std::string& current = s_.session->files().Ps_AktuelProjectFile;
+            const std::string name = current.empty() ? s_.session->NeverSavedName() : current;
+            PageFormSources src = PageFormSourcesOf(s_.session->project(), s_.session->files());
+            src.now = LocalTimeFields(s_.session->run().clock().now());
+            PreviewPageSurface surface(dpi);
+            Printing engine(*s_.settings, &ui);
+            const int total = TotalPages(only, setup.pages);
+            engine.PrintPageNumber = 1;
+            engine.PrintPageTotal = static_cast<std::int16_t>(std::min(total, 32767));
+            PageNumberingSurface numbered(surface, engine.PrintPageNumber);
+            engine.SetPreview(&numbered);
+            prints.preview = true;
+            SetUpPage(prints, static_cast<float>(surface.unitsPerCm()), static_cast<float>(surface.unitsPerCm()),
+                      true);
+            PrintRunHooks hooks;
+            hooks.newPage = [&] { numbered.newPage(); };
+            hooks.nextDocument = hooks.newPage;
+            hooks.askFailure = [&](const std::string& what) {
+                ui.message("Ett fel uppstod vid utskriften:\n" + what, "Förhandsgranska", MessageIcon::Warning);
+                return PrintFailureAnswer::Ignore;
+            };
+            bool any = false;
+            withPrintSections(engine, only, name, src, setup, [&](const std::vector<PrintSection>& sections) {
+                any = !sections.empty();
+                RunPrintSections(sections, true, total, hooks);
+            });
+            // A kind that prints nothing shows an empty sheet.
+            if (any) pages = surface.pages();
+        } catch (const std::exception& e) {
+            ui.message(std::string("Ett fel uppstod vid utskriften:\n") + e.what(), "Förhandsgranska",
+                       MessageIcon::Warning);
+        }
+        prints = before;
+        return pages;
+    };
+    PreviewPrintout printout;
+    printout.draw = [drawPages](int, int sub) {
+        const std::vector<QImage> pages = drawPages(96);
+        PreviewPrintout::Page page;
+        page.pages = static_cast<int>(pages.size());
+        if (sub >= 1 && sub <= page.pages) page.image = pages[static_cast<std::size_t>(sub - 1)];
+        return page;
+    };
+    printout.printAll = [this, only](int) { printChoice(only, true); };
+    printout.printPage = [this, only, drawPages](int, int sub) {
+        const std::vector<QImage> pages = drawPages(200);
+        if (pages.size() <= 1) {
+            printChoice(only, true);
+            return;
+        }
+        // One page of several: the page as the preview drew it, as a picture.
+        if (sub < 1 || sub > static_cast<int>(pages.size())) return;
+        const QImage img = pages[static_cast<std::size_t>(sub - 1)].convertToFormat(QImage::Format_ARGB32);
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(img.width()) * img.height());
+        for (int y = 0; y < img.height(); ++y) {
+            const auto* line = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
+            std::copy(line, line + img.width(), pixels.begin() + static_cast<std::ptrdiff_t>(y) * img.width());
+        }
+        ChoosePdfAndPrint(*s_.settings, s_.session->services().ui, "Sida.pdf", "KD7 Förhandsgranska",
+                          [&](Printing& e) {
+                              DrawingSurface& out = e.Output();
+                              const double cm = out.deviceWidth() / 21.0;
+                              out.image(0, 0, 21.0 * cm, 29.7 * cm, img.width(), img.height(), pixels);
+                          });
+    };
+    auto* parent = qobject_cast<QWidget*>(programWindow("printview"));
+    if (!parent) parent = qobject_cast<QWidget*>(programWindow("printview2"));
+    showProgramWindow("PrePrintForm", [&]() -> QDialog* {
+        auto* w = new PrePrintForm(std::move(printout), pageNr, parent ? parent : window());
+        w->Form_Resize();
+        return w;
+    }, true);
+}
+
+// The result window's print: all result tables, into the file the user
+// chooses; calculated first when the results are out of date.
+void PrintCommands::printResultTables() {
+    if (!s_.session || !s_.settings || host_.printJob()) return;
+    KD7module& p = s_.session->project();
+    if (!p.results.ResultsCurrent) s_.session->Calculate("Print");
+    const PrintDialogSetup setup = printSetup();
+    PrintChoice c = PrintChoice::Initial();
+    c.kind.fill(false);
+    c.diagram.fill(false);
+    c.kind[4] = setup.kindShown[4];
+    if (!p.results.ResultsCurrent || TotalPages(c, setup.pages) <= 0) {
+        s_.session->services().ui.message(text(9312), "KD7");
+        return;
+    }
+    printChoice(c, true);
+}
+
+}  // namespace
+
+void RegisterPrintCommands(CommandTable& table, CommandHost& host) {
+    auto self = std::make_shared<PrintCommands>(host);
+    table.keep(self);
+    self->Register(table);
+}
+
+}  // namespace kd7
