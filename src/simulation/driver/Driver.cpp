@@ -877,11 +877,6 @@ void DayNightDesignFlows(RunFrame& f) {
     r.Bv_DesignFlowRun(u) = day > night ? day : night;
 }
 
-void HotWaterSetUp(RunFrame& f) {
-    RunState& r = f.run;
-    kd7::HotWaterSetUp(f.loads, f.input.climate.tables.Kl_TempDistribution1, f.input.record.Pl_MonthByMonth == 1, r);
-    r.SetUpTablesWritten = true;
-}
 
 void ActiveCooling(RunFrame& f) {
     RunState& r = f.run;
@@ -897,9 +892,6 @@ void ActiveCooling(RunFrame& f) {
 void YearLoop(RunFrame& f) {
     RunState& r = f.run;
     const int u = f.run.USERDAY_I;
-    // The classes the loop writes its class tables at: the next run's
-    // reset clears them there.
-    r.YearLoopClasses(r.Kl_FtempMin(0), r.Kl_FtempMax(0));
     RunFanSchedule& fan = f.FanSchedule(u);
     YearLoopFrame loop{f.input.building, f.vent, f.loads, f.input.climate, r, f.results,
                        f.supply.EnergySupply, f.ctx, f.args.options};
@@ -991,9 +983,6 @@ void EnergyBalances(RunFrame& f) {
 
 void InternalGains(RunFrame& f) {
     RunState& r = f.run;
-    // The classes the gain set-up writes its export columns at: the
-    // next run's reset clears the export table there.
-    r.ExportClasses(r.Kl_FtempMin(0), r.Kl_FtempMax(0));
     kd7::InternalGains(GainInputsOf(f),
                   f.results.ShowStoredHeat == 1 ? GainPresentation::StoredHeat : GainPresentation::Plain, f.ctx,
                   r, f.results);
@@ -1035,7 +1024,6 @@ void PrimaryEnergy(RunFrame& f) {
     // items of the year below read.
     f.supply.EnergySupply.set_Combined();
     // The regulation check of the run, on a copy of the project's check.
-    r.RegulationCopiesStarted();
     CalcRegulationCheck(f.input.RegulationCheck, r.RegulationCheckRun,
                         {f.results.YearResultSet, f.supply.EnergySupply, r, f.input.building,
                          f.input.envelope.MyUm, f.input.climate, f.ctx.ui(), &f.input.PeFactors});
@@ -1063,7 +1051,6 @@ void PrimaryEnergy(RunFrame& f) {
         GatherFeby12Facts({f.results.YearResultSet, f.supply.EnergySupply, r, f.input.building,
                            r.RegulationCheckRun.UM_Ärvärde, f.input.climate.tables.Kl_SiteNr, TypesCombined(r)});
     r.Feby12 = CalcFeby12(r.Feby12Run, r.Feby12Building);
-    r.RegulationCopiesDone();
 }
 
 void SolarCells(RunFrame& f) {
@@ -1128,7 +1115,9 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
         case DriverStep::FanFlows: FanFlowSetUpOfPass(f, r.Kv_AirTempMax(0), r.Kl_FtempMax(0), 1); break;
         case DriverStep::DayNightDesignFlows: steps::DayNightDesignFlows(f); break;
         case DriverStep::SetDesignAirFlow: SetDesignAirFlow(r.Bv_DesignFlowRun(u), f.vent, r, f.ctx); break;
-        case DriverStep::HotWaterSetUp: steps::HotWaterSetUp(f); break;
+        case DriverStep::HotWaterSetUp:
+            HotWaterSetUp(f.loads, f.input.climate.tables.Kl_TempDistribution1, f.input.record.Pl_MonthByMonth == 1, r);
+            break;
         case DriverStep::LimitDayNightSetPoints: LimitDayNightSetPoints(f.vent, r.Lv_MaxStoreEffektRun, r); break;
         case DriverStep::PreTemp: PreTemp(f.input.building, f.vent, r, f.ctx); break;
         case DriverStep::ActiveCooling: steps::ActiveCooling(f); break;
@@ -1170,18 +1159,12 @@ RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArgumen
     // A run starts from nothing an earlier run left in the working tables.
     // The energy-supply copy is left to RunFrame, which takes the project's.
     project.run.ResetAllButSupply();
-    // However the run ends (a failure, a stop): no earlier run's indoor
-    // course is left in a type it did not write, nor its set-up tables in a
-    // run that did not write them.
-    struct CoursesEnd {
+    // However the run ends (a failure, a stop): nothing an earlier run left
+    // to this one stays where this run did not write it.
+    struct RunEnd {
         RunState& run;
-        ~CoursesEnd() {
-            run.EndIndoorCourses();
-            run.EndSetUpTables();
-            run.EndRegulationCopies();
-            run.EndSolarFacade();
-        }
-    } coursesEnd{project.run};
+        ~RunEnd() { run.EndRun(); }
+    } runEnd{project.run};
     RunFrame f(project, project.run, project.results, ctx, args);
     RunState& r = f.run;
 
@@ -1275,11 +1258,8 @@ RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArgumen
                     call(step);
             }
         }
-        // The solar cells read the check: this run's, or new.
-        r.EndRegulationCopies();
         call(DriverStep::SolarCells);
     } catch (const std::exception& e) {
-        r.EndRegulationCopies();
         // A failed run leaves none of an earlier run's per-class powers
         // behind in the types it did not get to store.
         for (int type = 1; type <= 2; ++type) ClearPassPowers(f.results, type);
