@@ -6,7 +6,7 @@ RELEASE := build/release
 TESTBUILD := build/test
 FUZZBUILD := build/fuzz
 
-.PHONY: run test deps release testbuild bench fuzzbuild fuzz fuzz-coverage tsanbuild tsan clean
+.PHONY: run test deps release testbuild bench fuzzbuild fuzz fuzz-coverage tsanbuild tsan goldensbuild goldens clean
 
 deps:
 	@bash scripts/install-deps
@@ -41,6 +41,17 @@ tsanbuild: deps
 tsan: tsanbuild
 	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 build/tsan/bin/test_threads \
 	  --gtest_filter='*Thread*:ParallelRuns.*'
+
+# The regression goldens (every figure of the default sets to the last bit)
+# in the build users get: Release, -O3, as `make release`; the core, kd7calc
+# and the one test program that holds them.
+GOLDENS := DefaultSetRegression.*:SolarSetUpSharing.*:RowSequenceFixture.*
+goldensbuild: deps
+	cmake -S . -B build/goldens -G Ninja -DCMAKE_BUILD_TYPE=Release -DKD7_BUILD_GUI=OFF -DKD7_GOLDENS_ONLY=ON
+	cmake --build build/goldens -j $(JOBS) --target test_goldens
+
+goldens: goldensbuild
+	build/goldens/bin/test_goldens --gtest_filter='$(GOLDENS)'
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKD7_BUILD_TESTS=OFF -DKD7_BUILD_BENCH=ON -DKD7_BUILD_GUI=OFF

@@ -4,6 +4,7 @@
 // and a class span of a table put back to new.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <tuple>
 #include <type_traits>
 
@@ -29,6 +30,30 @@ void ClearClassSpan(Table& table, int lo, int hi) {
     if (lo > hi) return;
     using T = std::remove_reference_t<decltype(*table.begin())>;
     for (auto* r = table.begin(); r != table.end(); r += row) std::fill(r + (lo + 100), r + (hi + 101), T{});
+}
+
+// The classes of the tables by class that their writers may have written
+// since the tables were last put back to new (none while low > high): a
+// writer takes in the classes it writes (Take), the tables' reset clears
+// them (ClearClassSpan) and forgets them. Kept within -100..100.
+struct WrittenClasses {
+    int16_t low = 1;
+    int16_t high = 0;
+    bool empty() const { return low > high; }
+    void Take(int first, int last) {
+        first = std::max(first, -100);
+        last = std::min(last, 100);
+        if (first > last) return;
+        low = static_cast<int16_t>(empty() ? first : std::min<int>(first, low));
+        high = static_cast<int16_t>(empty() ? last : std::max<int>(last, high));
+    }
+    void Take(int c) { Take(c, c); }
+    bool operator==(const WrittenClasses&) const = default;
+};
+
+template <typename Table>
+void ClearClassSpan(Table& table, WrittenClasses span) {
+    ClearClassSpan(table, span.low, span.high);
 }
 
 // Fills every table of a std::tie of tables (a struct's Tables()) with its

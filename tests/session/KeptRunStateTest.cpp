@@ -194,9 +194,9 @@ TEST(KeptRunState, AColderSitesClassesLeaveNothingToAMilderSitesRun) {
     ASSERT_TRUE(mild->Calculate("Recalc").ok);
     const auto cold = test::QuietSession(5);
     ASSERT_TRUE(test::NewCalculated(*cold, KindDwelling));
-    ASSERT_LT(cold->project().run.DayCourseLow, mild->project().run.DayCourseLow);
-    ASSERT_LE(mild->project().run.DayCourseHigh, cold->project().run.DayCourseHigh);
-    ASSERT_LE(cold->project().run.DayCourseLow, cold->project().run.DayCourseHigh);
+    ASSERT_LT(cold->project().run.DayCourseClassesWritten.low, mild->project().run.DayCourseClassesWritten.low);
+    ASSERT_LE(mild->project().run.DayCourseClassesWritten.high, cold->project().run.DayCourseClassesWritten.high);
+    ASSERT_LE(cold->project().run.DayCourseClassesWritten.low, cold->project().run.DayCourseClassesWritten.high);
 
     KD7module& p = cold->project();
     TakeInputOver(p, mild->project());
@@ -449,9 +449,9 @@ TEST(KeptRunState, AStoppedColderRunLeavesNoneOfItsYearLoopClassesToAMilderRun) 
     const ColderRunStopped c = ColderRunStoppedAfter(DriverStep::YearLoop, false);
     ASSERT_FALSE(::testing::Test::HasFailure());
     const RunState& s = c.stopped.run;
-    ASSERT_LT(s.YearLoopClassLow, c.want.run.YearLoopClassLow);
-    ASSERT_LE(c.want.run.YearLoopClassHigh, s.YearLoopClassHigh);
-    ASSERT_NE(s.ReturnTemp_3(1, 1, s.YearLoopClassLow), 0.0f);
+    ASSERT_LT(s.YearLoopClassesWritten.low, c.want.run.YearLoopClassesWritten.low);
+    ASSERT_LE(c.want.run.YearLoopClassesWritten.high, s.YearLoopClassesWritten.high);
+    ASSERT_NE(s.ReturnTemp_3(1, 1, s.YearLoopClassesWritten.low), 0.0f);
 
     const KD7module p = MildOverStopped(c);
     EXPECT_TRUE(static_cast<const YearLoopClassTables&>(p.run) ==
@@ -463,15 +463,15 @@ TEST(KeptRunState, AStoppedColderRunLeavesNoneOfItsYearLoopClassesToAMilderRun) 
 // The export table is cleared at a run's start over the classes the gain
 // set-ups, year loops and daily models since the last reset wrote: a colder
 // site's run, stopped after its gain set-up (so that only the gain set-up
-// named its classes), leaves none of its rows to a milder site's run.
+// took in its classes), leaves none of its rows to a milder site's run.
 TEST(KeptRunState, AColderRunStoppedAfterItsGainsLeavesNoneOfItsExportRowsToAMilderRun) {
     const ColderRunStopped c = ColderRunStoppedAfter(DriverStep::InternalGains, true);
     ASSERT_FALSE(::testing::Test::HasFailure());
     const RunState& s = c.stopped.run;
-    ASSERT_GT(s.YearLoopClassLow, s.YearLoopClassHigh);  // no year loop named its classes
-    ASSERT_GT(s.DayCourseLow, s.DayCourseHigh);
-    ASSERT_LT(s.ExportClassLow, c.want.run.ExportClassLow);
-    const int coldest = s.ExportClassLow;
+    ASSERT_GT(s.YearLoopClassesWritten.low, s.YearLoopClassesWritten.high);  // no year loop took in its classes
+    ASSERT_GT(s.DayCourseClassesWritten.low, s.DayCourseClassesWritten.high);
+    ASSERT_LT(s.ExportRowsWritten.low, c.want.run.ExportRowsWritten.low);
+    const int coldest = s.ExportRowsWritten.low;
     ASSERT_NE(s.Pv_ExportTable(coldest, 1), 0.0f);  // the class's outdoor temperature
 
     const KD7module p = MildOverStopped(c);

@@ -146,7 +146,7 @@ private:
         int side = 0;              // 0 the summer value, 1 the winter value, 2 between them
         double fromWinter = 0;     // x minus the winter break
         double span = 0;           // the summer break minus the winter break
-        float operator()(float yWinter, float ySummer) const {
+        [[gnu::noinline]] float operator()(float yWinter, float ySummer) const {
             if (side == 0) return ySummer;
             if (side == 1) return yWinter;
             return static_cast<float>(yWinter + fromWinter * (static_cast<double>(ySummer) - yWinter) / span);

@@ -644,6 +644,425 @@ public:
 private:
     RunContext& ctx_;
 };
+namespace steps {
+// The steps that are more than a call, one function each, named as the
+// step (DriverStep) they carry out.
+
+void SplitFlags(RunFrame& f) {
+    RunState& r = f.run;
+    r.Pl_SplitAny = (f.loads.Pl_SplitHotWater == 1 || f.vent.HVACDAY == 1 || f.loads.Pl_SplitLoads == 1) ? -1 : 0;
+}
+
+void OperatingPeriodEnergy(RunFrame& f) {
+    RunState& r = f.run;
+    // A year of monthly periods: the machines and the lighting run
+    // only their months' share.
+    if (f.loads.Ll_MonthFlags(1) == 1) {
+        ResultatClass& y = f.results.YearResultSet;
+        for (int k = 0; k <= 2; ++k) {
+            y.AuxPart()->Ene(k, y.AuxPart()->Ene(k) * r.Lv_MonthOperatingFactor(3, 0));
+            y.LightPart()->Ene(k, y.LightPart()->Ene(k) * r.Lv_MonthOperatingFactor(1, 0));
+        }
+    }
+}
+
+void HotWaterWaste(RunFrame& f) {
+    const int u = f.run.USERDAY_I;
+    for (int m = 1; m <= 12; ++m)
+        HotWaterWasteOf(f.results.MonthResultSets(u, m), f.loads.HotWaterModel.HeatToBuildingShare);
+}
+
+void HotWaterWasteYear(RunFrame& f) {
+    HotWaterWasteOf(f.results.YearResultSet, f.loads.HotWaterModel.HeatToBuildingShare);
+}
+
+void KeyFigures(RunFrame& f) {
+    RunState& r = f.run;
+    if (r.Pl_KeepPreviousKeyValues != 0) {
+        r.RunKeyValues(1, 0) = r.RunKeyValues(0, 0);
+        r.RunKeyValues(1, 1) = r.RunKeyValues(0, 1);
+        for (int row = 1; row <= 13; ++row) {
+            r.RunKeyValues(3, row) = r.RunKeyValues(2, row);
+            r.RunKeyValues(5, row) = r.RunKeyValues(4, row);
+        }
+    }
+    r.RunKeyValues(0, 0) = 1.0f;
+    r.RunKeyValues(0, 1) = f.vent.Bv_CoolFactor(1);
+    KeyFigureRows(r, f.results.YearResultSet, 1, 13);
+}
+
+void PreviousKeyFigures(RunFrame& f) {
+    RunState& r = f.run;
+    // No earlier run is recorded (a run starts from nothing): the
+    // previous columns show this run.
+    if (r.RunKeyValues(1, 0) == 0.0f) {
+        r.RunKeyValues(1, 0) = r.RunKeyValues(0, 0);
+        r.RunKeyValues(1, 1) = r.RunKeyValues(0, 1);
+        for (int row = 1; row <= 9; ++row) {
+            r.RunKeyValues(3, row) = r.RunKeyValues(2, row);
+            r.RunKeyValues(5, row) = r.RunKeyValues(4, row);
+        }
+    }
+}
+
+void HotWaterMonthSums(RunFrame& f) {
+    for (int m = 0; m <= 12; ++m)
+        for (int t = 1; t <= 2; ++t) {
+            const ResultatClass::ItemRef& hw = f.results.MonthResultSets(t, m).HotWater();
+            hw->Ene(0, static_cast<float>(double(hw->Ene(1)) + hw->Ene(2)));
+        }
+    // The months are complete now (the weekend's added in, the hot
+    // water summed): their totals hold every part.
+    MonthTableTotals(f.results);
+}
+
+void CheckSchedules(RunFrame& f) {
+    // A group with no key in use holds nothing a run can read.
+    if (f.schedules && !f.schedules->AnyKeyInUse()) f.schedules = nullptr;
+}
+
+void HorizonShading(RunFrame& f) {
+    RunState& r = f.run;
+    const float latitude = f.input.climate.tables.MyClimate.Latitude;
+    r.BuildingHorizonRun = f.input.envelope.BuildingHorizon;
+    r.CollectorHorizonRun = f.input.envelope.CollectorHorizon;
+    HorizonOfRun(r.BuildingHorizonRun, true, latitude, "Beräkning av horisontskuggning", f.ctx);
+    HorizonOfRun(r.CollectorHorizonRun, r.Pl_UnitHorizonMode == 2, latitude,
+                 "Beräkning av horisontskuggning för solfångare", f.ctx);
+}
+
+void HygieneFlowCopy(RunFrame& f) {
+    RunState& r = f.run;
+    r.Bv_HygienFlowRun = f.vent.Bv_HygienFlow;
+}
+
+void StorageValue(RunFrame& f) {
+    RunState& r = f.run;
+    r.Lv_MaxStoreEffektRun = MaxOf(f.input.building.Lv_MaxStoreEffekt, 1.0f);
+}
+
+void HeatStorageShare(RunFrame& f) {
+    RunState& r = f.run;
+    r.StorageKeepShare =
+        kd7::HeatStorageShare(r.Lv_MaxStoreEffektRun, f.input.building.Bl_StorageInputMode, 0.72f, 0.70f, 0.67f);
+    r.StorageShiftShare = 1.0f - r.StorageKeepShare;
+}
+
+void DayTypeCopies(RunFrame& f) {
+    RunState& r = f.run;
+    // Into the run copies: the loads of type 1 where no schedule drives them, the
+    // climate-control settings of type 1 when only loads or hot water are split.
+    if (f.vent.HVACDAY == 1 && f.loads.Pl_SplitLoads == 0) CopyLoadsToDayType2(f.loads.Ll_Max_rumstyper, f.loadCopy, f.schedules);
+    if (r.Pl_SplitAny != 0 && f.vent.HVACDAY == 0) {
+        SetHvacDayTypeFrom(f.vent, 2, 1);
+        CopyHvacDayType(f.vent, 1, 2);
+    }
+    // The night-cooling decision and active cooling switch and shift
+    // these two; they start each run from the input.
+    for (int t = 1; t <= 2; ++t) {
+        r.Bl_ForcedNightCoolRun(t) = f.vent.Bl_ForcedNightCool(t);
+        r.Bv_ForcedNightCool_ONRun(t) = f.vent.Bv_ForcedNightCool_ON(t);
+    }
+}
+
+void PassBounds(RunFrame& f) {
+    RunState& r = f.run;
+    r.Pl_UserDayFirst = 1;
+    r.Pl_UserDayLast = (f.loads.Pl_SplitLoads == 0 && f.vent.HVACDAY == 0) ? 1 : 2;
+}
+
+void ResetResults(RunFrame& f) {
+    RunState& r = f.run;
+    // Tables a pass leaves for the year set: a run that does not
+    // reach a type must not see an earlier run's values. A pass
+    // writes its type's part of them whole (StorePassResults), so
+    // only the types this run does not pass through are cleared, and
+    // only where an earlier run stored a pass.
+    for (int type = 1; type <= 2; ++type)
+        if ((f.args.shutdown || type < r.Pl_UserDayFirst || type > r.Pl_UserDayLast) &&
+            f.results.PassPowersStored(type))
+            ClearPassPowers(f.results, type);
+    f.results.DetailInputsKept = false;
+    f.results.WeekTransmissionSums.fill(0.0);
+    f.results.WeekVentSums.fill(0.0);
+    f.results.WeekInfiltrationSums.fill(0.0);
+    // A pass writes the users' electricity per class only over its
+    // climate's classes and its own user-day type: a colder site's
+    // classes or a type this run does not pass must not keep an
+    // earlier run's values.
+    f.results.UserElectricityByClass.fill(0.0f);
+    // The combined result of the user-day types starts empty in every
+    // run, and so does the year set it is made of: items a pass does
+    // not write would otherwise carry an earlier run's values into it.
+    // A run the program's end stops keeps them for ClearYearParts.
+    f.results.MultiResult.NewCalculation();
+    if (!f.args.shutdown) f.results.YearResultSet.reset();
+    // The result sets' operations never clear the per-class energies.
+    ClearClassEnergies(f.results.YearResultSet);
+}
+
+void ResetAverageFlow(RunFrame& f) {
+    RunState& r = f.run;
+    r.Bv_AverageFlow.fill(0.0f);
+}
+
+void SetFact(RunFrame& f) {
+    const int u = f.run.USERDAY_I;
+    f.results.MultiResult.SetFact(u);
+}
+
+void PassStart(RunFrame& f) {
+    RunState& r = f.run;
+    r.Pl_PassRepeated = 0;
+    r.Lv_CoolNeedHour = 0.0f;
+    r.Lv_CoolNeedMax = 0.0f;
+}
+
+void PassReset(RunFrame& f) {
+    RunState& r = f.run;
+    const int u = f.run.USERDAY_I;
+    for (int kind = 0; kind <= 5; ++kind)
+        for (int dp = 0; dp <= 2; ++dp) r.Bv_AverageFlow(kind, dp, u) = r.Bv_AverageFlow(kind, dp, 0) = 0.0f;
+}
+
+void LossShare(RunFrame& f) {
+    RunState& r = f.run;
+    const int u = f.run.USERDAY_I;
+    r.Bv_LossShare = LossShareOf(f.vent, u);
+}
+
+void LossCoefTemps(RunFrame& f) {
+    RunState& r = f.run;
+    const int u = f.run.USERDAY_I;
+    r.Lv_LossCoefTemp(0) = r.Lv_MinTempByClass(u, 0, 1);
+    r.Lv_LossCoefTemp(1) = r.Lv_MinTempByClass(u, 0, 2);
+}
+
+void AdjoiningPartUA(RunFrame& f) {
+    RunState& r = f.run;
+    // The minimum flow is taken as an absolute flow in every pass.
+    r.Bv_FlowSortRun = f.vent.Bv_FlowSort;
+    r.Bv_FlowSortRun(5) = 1;
+}
+
+void IndoorTempLoop(RunFrame& f) {
+    RunState& r = f.run;
+    // The classes of the pass: before the mean U-value, which reads their lowest temperature.
+    ClimateClassSetup(f.input.climate, f.input.building, f.input.envelope, f.vent, f.args.averageYearTemp, r,
+                      f.ctx);
+    HotWaterSeasonLimits(f.loadCopy, r);
+}
+
+void DesignFlow(RunFrame& f) {
+    RunState& r = f.run;
+    const int u = f.run.USERDAY_I;
+    // Ten times the full flow at the warmest smoothed class, until the
+    // day and night flows of the block around the year loop replace it.
+    r.Bv_DesignFlowRun(u) = static_cast<float>(
+        10.0 * FanFlowSetUpOfPass(f, r.Kv_AirTempMax(0), ClimateClassOfTemp(r.Kv_SmoothTempMax(0)), 1));
+}
+
+void ScheduleLoads(RunFrame& f) {
+    RunState& r = f.run;
+    // Scheduled levels are replaced in the run copy of the loads only.
+    kd7::ScheduleLoads(f.loads, f.loadCopy, f.input.building.Bv_Totalyta, f.schedules, f.results.YearResultSet, r,
+                  f.ctx);
+}
+
+void DayNightDesignFlows(RunFrame& f) {
+    RunState& r = f.run;
+    const int u = f.run.USERDAY_I;
+    const auto day = static_cast<float>(FanFlowSetUpOfPass(f, r.Kv_AirTempMax(1), r.Kl_FtempMax(1), 1));
+    const auto night = static_cast<float>(FanFlowSetUpOfPass(f, r.Kv_AirTempMax(2), r.Kl_FtempMax(2), 2));
+    r.Bv_DesignFlowRun(u) = day > night ? day : night;
+}
+
+
+void ActiveCooling(RunFrame& f) {
+    RunState& r = f.run;
+    const int u = f.run.USERDAY_I;
+    // The daily model balances the room as the fan set-up does: no
+    // adjoining part or hot-water share, the run's fan schedule.
+    RoomBalanceExtras extras;
+    RunFanSchedule& fan = f.FanSchedule(u);
+    extras.fanSchedule = fan.found ? &fan.schedule : nullptr;
+    ActivCool({f.input.building, f.vent, f.loads, f.args.options, extras}, r, f.ctx);
+}
+
+void YearLoop(RunFrame& f) {
+    RunState& r = f.run;
+    const int u = f.run.USERDAY_I;
+    RunFanSchedule& fan = f.FanSchedule(u);
+    YearLoopFrame loop{f.input.building, f.vent, f.loads, f.input.climate, r, f.results,
+                       f.supply.EnergySupply, f.ctx, f.args.options};
+    loop.fanSchedule = fan.found ? &fan.schedule : nullptr;
+    loop.fanScheduleListed = fan.listed;
+    loop.supplyState = &f.supply;
+    const GainInputs gains = GainInputsOf(f);
+    loop.gains = &gains;
+    // The seasonal electricity tariff prices the cooling machines' electricity.
+    loop.elTariff = &f.input.economy.Pv_ElTariff;
+    loop.hourCells = f.args.hourCells;
+    // The loop's parts go to the month sets of the pass's user-day type.
+    LoopPartNotices notices(f.ctx);
+    MonthPartAccumulator months(f.results, r, f.loads, f.input.climate.tables, notices);
+    // Called directly: the class loop makes some hundred additions per class.
+    loop.months = &months;
+    loop.monthPartCost = [&months](std::string_view name, float price, int t, int dp, int i, int j) {
+        months.CalcPartCost(name, price, t, dp, i, j);
+    };
+    Df_MainFlowCalc(loop);
+}
+
+void StorePassResults(RunFrame& f) {
+    RunState& r = f.run;
+    const int u = f.run.USERDAY_I;
+    // The pass's heating and cooling power per class, for the design
+    // powers of the year set: heating kinds 0 heat recovery, 1 coil,
+    // 2 secondary, 3 building; cooling kinds 0 coil, 1 water-borne.
+    // Every table here holds the classes innermost, side by side: a
+    // row of classes is copied (or cleared) as one piece.
+    constexpr std::size_t kClassRow = 201;
+    auto copyRow = [](float& to, const float& from) { std::copy_n(&from, kClassRow, &to); };
+    for (int d = 1; d <= 2; ++d) {
+        for (int k = 0; k <= 3; ++k)
+            copyRow(f.results.HeatPowerByClass(u, k, d, -100), r.Bv_HeatParts(k, d, -100));
+        copyRow(f.results.CoolPowerByClass(u, 0, d, -100), r.Bv_CoolParts(2, d, -100));
+        copyRow(f.results.CoolPowerByClass(u, 1, d, -100), r.Bv_CoolParts(3, d, -100));
+    }
+    // What each unit delivered to each use in the pass. Only the
+    // set's units can hold other than zero (the run's copy starts
+    // with every other unit zero and the distribution writes only
+    // the set's), so the units after them are cleared only as far
+    // as an earlier pass stored, not copied: 25 units' tables are
+    // 0.5 MB a pass.
+    const int units = std::clamp<int>(std::max<int>(r.SupplyRunUnits, f.supply.EnergySupply.UnitNr), 0, 25);
+    for (int unit = 1; unit <= units; ++unit)
+        for (int use = 1; use <= 3; ++use)
+            for (int d = 1; d <= 2; ++d) {
+                copyRow(f.results.UnitConsumerPower(u, unit, use, d, -100),
+                        f.supply.KVI_HEATGEN(unit, SupplyState::HeatGenColumn(d, 0, use), -100));
+                copyRow(f.results.UnitConsumerUsed(u, unit, use, d, -100),
+                        f.supply.KVI_HEATGEN(unit, SupplyState::HeatGenColumn(d, 1, use), -100));
+            }
+    const int stored = f.results.PassPowersStored(u) ? std::clamp<int>(f.results.PassUnitsStored(u), 0, 25) : 0;
+    for (int unit = units + 1; unit <= stored; ++unit)
+        for (int use = 1; use <= 3; ++use)
+            for (int d = 1; d <= 2; ++d) {
+                std::fill_n(&f.results.UnitConsumerPower(u, unit, use, d, -100), kClassRow, 0.0f);
+                std::fill_n(&f.results.UnitConsumerUsed(u, unit, use, d, -100), kClassRow, 0.0f);
+            }
+    f.results.PassUnitsStored(u) = static_cast<int16_t>(units);
+    f.results.PassPowersStored(u) = true;
+}
+
+void MonthsOfPass(RunFrame& f) {
+    RunState& r = f.run;
+    kd7::MonthsOfPass(f.input.building, f.loads, f.vent, f.supply, r, f.results, f.ctx);
+}
+
+void CombinePasses(RunFrame& f) {
+    RunState& r = f.run;
+    ResultatClass& year = f.results.YearResultSet;
+    // The week's result replaces the last pass's. The items keep their
+    // own names: the combined set's carry a mark per addition, which
+    // would grow with every calculation.
+    if (TypesCombined(r)) year.SetAllValues(f.results.MultiResult.Res());
+    year.SumEne();
+    YearTotals(1, f.loads, TypesCombined(r), f.results);
+}
+
+void EnergyBalances(RunFrame& f) {
+    RunState& r = f.run;
+    const CollectionInputs in{f.input.building, f.loads, f.vent, f.supply, r};
+    CollectResultsDetail(in, f.results, f.ctx, true);
+    TransmissionTotals(f.results.YearResultSet);
+    // The balances of the year, the months and the outdoor classes.
+    kd7::EnergyBalances(r, f.results);
+}
+
+void InternalGains(RunFrame& f) {
+    RunState& r = f.run;
+    kd7::InternalGains(GainInputsOf(f),
+                  f.results.ShowStoredHeat == 1 ? GainPresentation::StoredHeat : GainPresentation::Plain, f.ctx,
+                  r, f.results);
+}
+
+void WeekWeighting(RunFrame& f) {
+    RunState& r = f.run;
+    const int u = f.run.USERDAY_I;
+    MeanIndoorTempMeans(r);
+    AverageFlowMeans(r);
+    // The regulation check's mean flows: outdoor air below 10 °C,
+    // heating needed, and the room held at its minimum (the week's
+    // once a weekend pass has followed a workday pass).
+    r.Bv_RegFlows(0) = r.Bv_AverageFlow(1, 0, 0);
+    r.Bv_RegFlows(3) = r.Bv_AverageFlow(2, 0, 0);
+    r.Bv_RegFlows(6) = r.Bv_AverageFlow(3, 0, 0);
+    // Only the loss items: the driver's combined set weights the others.
+    if (r.Pl_SplitAny != 0) {
+        if (u == 1)
+            VentParts(f.results, u);
+        else
+            VentPartsWeek(f.results, u);
+    }
+    // The pass's year set into the week's result. The week shares are
+    // the fixed 5/7 and 2/7 the months, the loss items and the
+    // energies handed to the energy-supply set are weighted with, so
+    // the year agrees with its months.
+    if (TypesCombined(r)) {
+        MultiResult::DaysPerWeek days;
+        days(1) = 5.0f;
+        days(2) = 2.0f;
+        f.results.MultiResult.AddResult(f.results.YearResultSet, u, days);
+    }
+}
+
+void PrimaryEnergy(RunFrame& f) {
+    RunState& r = f.run;
+    // The units' energies summed by kind of unit, which the primary-energy
+    // items of the year below read.
+    f.supply.EnergySupply.set_Combined();
+    // The regulation check of the run, on a copy of the project's check.
+    CalcRegulationCheck(f.input.RegulationCheck, r.RegulationCheckRun,
+                        {f.results.YearResultSet, f.supply.EnergySupply, r, f.input.building,
+                         f.input.envelope.MyUm, f.input.climate, f.ctx.ui(), &f.input.PeFactors});
+    {
+        // The summary writes the site's zone code into the older
+        // tables: into copies, never into the project's input.
+        auto pv = f.input.regulation.Pv_RegulationLegacy;
+        auto pl = f.input.regulation.Pl_RegulationChoice;
+        r.Bbr24Check = BBR24{};
+        CalcBBR24(r.Bbr24Check, {f.results.YearResultSet, f.supply.EnergySupply, f.input.building.Bv_Totalyta,
+                                 r.RegulationCheckRun.RunFacts.SiteZone, {pv, pl}, f.ctx.ui()});
+    }
+    // The supply set's energy per m² into the year's primary-energy
+    // items, with the summary's figures. Nothing is per m² of a
+    // building without floor area: the items then stay as reset.
+    if (f.input.building.Bv_Totalyta > 0) {
+        const RegulationFigures figures{r.Bbr24Check.SpecifikEnergi.value_or(0.0f), r.Bbr24Check.Version,
+                                        r.Bbr24Check.SpecifikEnergi_Krav.value_or(0.0f)};
+        SetPrimaryEnergyResults(f.supply.EnergySupply, f.input.building.Bv_Totalyta, &figures,
+                                f.results.YearResultSet);
+    }
+    // The FEBY12 criteria on a copy: their automatic values follow this run.
+    r.Feby12Run = f.input.Feby12;
+    r.Feby12Building =
+        GatherFeby12Facts({f.results.YearResultSet, f.supply.EnergySupply, r, f.input.building,
+                           r.RegulationCheckRun.UM_Ärvärde, f.input.climate.tables.Kl_SiteNr, TypesCombined(r)});
+    r.Feby12 = CalcFeby12(r.Feby12Run, r.Feby12Building);
+}
+
+void SolarCells(RunFrame& f) {
+    RunState& r = f.run;
+    RunContext& ctx = f.ctx;
+    const SolarCellsStepInput in{f.supply, f.input.climate, f.loads, f.input.building.Bv_Totalyta,
+                                 &f.results.YearResultSet,
+                                 [&ctx](std::string_view text) { ctx.Notice("SolarCells", text, true); },
+                                 &f.loadCopy};
+    RunSolarCells(in, r);
+}
+}  // namespace steps
 }  // namespace
 
 void DriverSteps::Run(DriverStep step, RunFrame& f) {
@@ -652,381 +1071,72 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
     switch (step) {
         case DriverStep::SetPointTables: SetPointTables(f.vent, r); break;
         case DriverStep::MonthOperatingFactors: MonthOperatingFactors(f.loads, r); break;
-        case DriverStep::SplitFlags:
-            r.Pl_SplitAny = (f.loads.Pl_SplitHotWater == 1 || f.vent.HVACDAY == 1 || f.loads.Pl_SplitLoads == 1) ? -1 : 0;
-            break;
+        case DriverStep::SplitFlags: steps::SplitFlags(f); break;
         case DriverStep::MeanIndoorTemp: MeanIndoorTempOfPass(r); break;
-        case DriverStep::OperatingPeriodEnergy:
-            // A year of monthly periods: the machines and the lighting run
-            // only their months' share.
-            if (f.loads.Ll_MonthFlags(1) == 1) {
-                ResultatClass& y = f.results.YearResultSet;
-                for (int k = 0; k <= 2; ++k) {
-                    y.AuxPart()->Ene(k, y.AuxPart()->Ene(k) * r.Lv_MonthOperatingFactor(3, 0));
-                    y.LightPart()->Ene(k, y.LightPart()->Ene(k) * r.Lv_MonthOperatingFactor(1, 0));
-                }
-            }
-            break;
-        case DriverStep::HotWaterWaste:
-            for (int m = 1; m <= 12; ++m)
-                HotWaterWasteOf(f.results.MonthResultSets(u, m), f.loads.HotWaterModel.HeatToBuildingShare);
-            break;
-        case DriverStep::HotWaterWasteYear:
-            HotWaterWasteOf(f.results.YearResultSet, f.loads.HotWaterModel.HeatToBuildingShare);
-            break;
-        case DriverStep::KeyFigures:
-            if (r.Pl_KeepPreviousKeyValues != 0) {
-                r.RunKeyValues(1, 0) = r.RunKeyValues(0, 0);
-                r.RunKeyValues(1, 1) = r.RunKeyValues(0, 1);
-                for (int row = 1; row <= 13; ++row) {
-                    r.RunKeyValues(3, row) = r.RunKeyValues(2, row);
-                    r.RunKeyValues(5, row) = r.RunKeyValues(4, row);
-                }
-            }
-            r.RunKeyValues(0, 0) = 1.0f;
-            r.RunKeyValues(0, 1) = f.vent.Bv_CoolFactor(1);
-            KeyFigureRows(r, f.results.YearResultSet, 1, 13);
-            break;
+        case DriverStep::OperatingPeriodEnergy: steps::OperatingPeriodEnergy(f); break;
+        case DriverStep::HotWaterWaste: steps::HotWaterWaste(f); break;
+        case DriverStep::HotWaterWasteYear: steps::HotWaterWasteYear(f); break;
+        case DriverStep::KeyFigures: steps::KeyFigures(f); break;
         case DriverStep::KeyFiguresPrimary: KeyFigureRows(r, f.results.YearResultSet, 16, 21); break;
-        case DriverStep::PreviousKeyFigures:
-            // No earlier run is recorded (a run starts from nothing): the
-            // previous columns show this run.
-            if (r.RunKeyValues(1, 0) == 0.0f) {
-                r.RunKeyValues(1, 0) = r.RunKeyValues(0, 0);
-                r.RunKeyValues(1, 1) = r.RunKeyValues(0, 1);
-                for (int row = 1; row <= 9; ++row) {
-                    r.RunKeyValues(3, row) = r.RunKeyValues(2, row);
-                    r.RunKeyValues(5, row) = r.RunKeyValues(4, row);
-                }
-            }
-            break;
-        case DriverStep::HotWaterMonthSums:
-            for (int m = 0; m <= 12; ++m)
-                for (int t = 1; t <= 2; ++t) {
-                    const ResultatClass::ItemRef& hw = f.results.MonthResultSets(t, m).HotWater();
-                    hw->Ene(0, static_cast<float>(double(hw->Ene(1)) + hw->Ene(2)));
-                }
-            // The months are complete now (the weekend's added in, the hot
-            // water summed): their totals hold every part.
-            MonthTableTotals(f.results);
-            break;
-        case DriverStep::CheckSchedules:
-            // A group with no key in use holds nothing a run can read.
-            if (f.schedules && !f.schedules->AnyKeyInUse()) f.schedules = nullptr;
-            break;
+        case DriverStep::PreviousKeyFigures: steps::PreviousKeyFigures(f); break;
+        case DriverStep::HotWaterMonthSums: steps::HotWaterMonthSums(f); break;
+        case DriverStep::CheckSchedules: steps::CheckSchedules(f); break;
         case DriverStep::UnitFlags: UnitFlagsOfRun(f); break;
-        case DriverStep::HorizonShading: {
-            const float latitude = f.input.climate.tables.MyClimate.Latitude;
-            r.BuildingHorizonRun = f.input.envelope.BuildingHorizon;
-            r.CollectorHorizonRun = f.input.envelope.CollectorHorizon;
-            HorizonOfRun(r.BuildingHorizonRun, true, latitude, "Beräkning av horisontskuggning", f.ctx);
-            HorizonOfRun(r.CollectorHorizonRun, r.Pl_UnitHorizonMode == 2, latitude,
-                         "Beräkning av horisontskuggning för solfångare", f.ctx);
-            break;
-        }
+        case DriverStep::HorizonShading: steps::HorizonShading(f); break;
         case DriverStep::SolarLoadSetUp: SolarLoadSetUpOfRun(f); break;
         case DriverStep::SolarGains: SolarGainsOfPass(f); break;
-        case DriverStep::HygieneFlowCopy: r.Bv_HygienFlowRun = f.vent.Bv_HygienFlow; break;
+        case DriverStep::HygieneFlowCopy: steps::HygieneFlowCopy(f); break;
         case DriverStep::FanScheduleCopy: CopyFanSchedules(f); break;
-        case DriverStep::StorageValue: r.Lv_MaxStoreEffektRun = MaxOf(f.input.building.Lv_MaxStoreEffekt, 1.0f); break;
-        case DriverStep::HeatStorageShare:
-            r.StorageKeepShare =
-                HeatStorageShare(r.Lv_MaxStoreEffektRun, f.input.building.Bl_StorageInputMode, 0.72f, 0.70f, 0.67f);
-            r.StorageShiftShare = 1.0f - r.StorageKeepShare;
-            break;
-        case DriverStep::DayTypeCopies:
-            // Into the run copies: the loads of type 1 where no schedule drives them, the
-            // climate-control settings of type 1 when only loads or hot water are split.
-            if (f.vent.HVACDAY == 1 && f.loads.Pl_SplitLoads == 0) CopyLoadsToDayType2(f.loads.Ll_Max_rumstyper, f.loadCopy, f.schedules);
-            if (r.Pl_SplitAny != 0 && f.vent.HVACDAY == 0) {
-                SetHvacDayTypeFrom(f.vent, 2, 1);
-                CopyHvacDayType(f.vent, 1, 2);
-            }
-            // The night-cooling decision and active cooling switch and shift
-            // these two; they start each run from the input.
-            for (int t = 1; t <= 2; ++t) {
-                r.Bl_ForcedNightCoolRun(t) = f.vent.Bl_ForcedNightCool(t);
-                r.Bv_ForcedNightCool_ONRun(t) = f.vent.Bv_ForcedNightCool_ON(t);
-            }
-            break;
-        case DriverStep::PassBounds:
-            r.Pl_UserDayFirst = 1;
-            r.Pl_UserDayLast = (f.loads.Pl_SplitLoads == 0 && f.vent.HVACDAY == 0) ? 1 : 2;
-            break;
-        case DriverStep::ResetResults:
-            // Tables a pass leaves for the year set: a run that does not
-            // reach a type must not see an earlier run's values. A pass
-            // writes its type's part of them whole (StorePassResults), so
-            // only the types this run does not pass through are cleared, and
-            // only where an earlier run stored a pass.
-            for (int type = 1; type <= 2; ++type)
-                if ((f.args.shutdown || type < r.Pl_UserDayFirst || type > r.Pl_UserDayLast) &&
-                    f.results.PassPowersStored(type))
-                    ClearPassPowers(f.results, type);
-            f.results.DetailInputsKept = false;
-            f.results.WeekTransmissionSums.fill(0.0);
-            f.results.WeekVentSums.fill(0.0);
-            f.results.WeekInfiltrationSums.fill(0.0);
-            // A pass writes the users' electricity per class only over its
-            // climate's classes and its own user-day type: a colder site's
-            // classes or a type this run does not pass must not keep an
-            // earlier run's values.
-            f.results.UserElectricityByClass.fill(0.0f);
-            // The combined result of the user-day types starts empty in every
-            // run, and so does the year set it is made of: items a pass does
-            // not write would otherwise carry an earlier run's values into it.
-            // A run the program's end stops keeps them for ClearYearParts.
-            f.results.MultiResult.NewCalculation();
-            if (!f.args.shutdown) f.results.YearResultSet.reset();
-            // The result sets' operations never clear the per-class energies.
-            ClearClassEnergies(f.results.YearResultSet);
-            break;
-        case DriverStep::ResetAverageFlow: r.Bv_AverageFlow.fill(0.0f); break;
-        case DriverStep::SetFact: f.results.MultiResult.SetFact(u); break;
-        case DriverStep::PassStart:
-            r.Pl_PassRepeated = 0;
-            r.Lv_CoolNeedHour = 0.0f;
-            r.Lv_CoolNeedMax = 0.0f;
-            break;
-        case DriverStep::PassReset:
-            for (int kind = 0; kind <= 5; ++kind)
-                for (int dp = 0; dp <= 2; ++dp) r.Bv_AverageFlow(kind, dp, u) = r.Bv_AverageFlow(kind, dp, 0) = 0.0f;
-            break;
-        case DriverStep::LossShare: r.Bv_LossShare = LossShareOf(f.vent, u); break;
+        case DriverStep::StorageValue: steps::StorageValue(f); break;
+        case DriverStep::HeatStorageShare: steps::HeatStorageShare(f); break;
+        case DriverStep::DayTypeCopies: steps::DayTypeCopies(f); break;
+        case DriverStep::PassBounds: steps::PassBounds(f); break;
+        case DriverStep::ResetResults: steps::ResetResults(f); break;
+        case DriverStep::ResetAverageFlow: steps::ResetAverageFlow(f); break;
+        case DriverStep::SetFact: steps::SetFact(f); break;
+        case DriverStep::PassStart: steps::PassStart(f); break;
+        case DriverStep::PassReset: steps::PassReset(f); break;
+        case DriverStep::LossShare: steps::LossShare(f); break;
         case DriverStep::ResetClassTables: ResetClassTables(r); break;
-        case DriverStep::LossCoefTemps:
-            r.Lv_LossCoefTemp(0) = r.Lv_MinTempByClass(u, 0, 1);
-            r.Lv_LossCoefTemp(1) = r.Lv_MinTempByClass(u, 0, 2);
-            break;
-        case DriverStep::AdjoiningPartUA:
-            // The minimum flow is taken as an absolute flow in every pass.
-            r.Bv_FlowSortRun = f.vent.Bv_FlowSort;
-            r.Bv_FlowSortRun(5) = 1;
-            break;
+        case DriverStep::LossCoefTemps: steps::LossCoefTemps(f); break;
+        case DriverStep::AdjoiningPartUA: steps::AdjoiningPartUA(f); break;
         case DriverStep::EnvelopeAreas: EnvelopeAreas(f.input.building, r); break;
         case DriverStep::TransmissionUA: TransmissionUA(f.input.building, f.input.envelope, f.args.options, r); break;
-        case DriverStep::IndoorTempLoop:
-            // The classes of the pass: before the mean U-value, which reads their lowest temperature.
-            ClimateClassSetup(f.input.climate, f.input.building, f.input.envelope, f.vent, f.args.averageYearTemp, r,
-                              f.ctx);
-            HotWaterSeasonLimits(f.loadCopy, r);
-            break;
+        case DriverStep::IndoorTempLoop: steps::IndoorTempLoop(f); break;
         case DriverStep::MeanUValue: MeanUValue(f.input.building, f.vent, r); break;
         case DriverStep::PeriodClassFactors: PeriodClassFactors(f.loads, r); break;
         case DriverStep::ColdClasses: ColdClasses(f); break;
         case DriverStep::FoundationAndIntakeTemps: FoundationAndIntakeTemps(f.input.building, f.vent, r); break;
         case DriverStep::HeatRecoveryByClass: HeatRecoveryByClass(f.vent, r); break;
-        case DriverStep::DesignFlow:
-            // Ten times the full flow at the warmest smoothed class, until the
-            // day and night flows of the block around the year loop replace it.
-            r.Bv_DesignFlowRun(u) = static_cast<float>(
-                10.0 * FanFlowSetUpOfPass(f, r.Kv_AirTempMax(0), ClimateClassOfTemp(r.Kv_SmoothTempMax(0)), 1));
-            break;
+        case DriverStep::DesignFlow: steps::DesignFlow(f); break;
         case DriverStep::FlowLimits: FlowLimits(f); break;
-        case DriverStep::ScheduleLoads:
-            // Scheduled levels are replaced in the run copy of the loads only.
-            ScheduleLoads(f.loads, f.loadCopy, f.input.building.Bv_Totalyta, f.schedules, f.results.YearResultSet, r,
-                          f.ctx);
-            break;
+        case DriverStep::ScheduleLoads: steps::ScheduleLoads(f); break;
         case DriverStep::DesignPower: DesignPower(f.loads, f.results.YearResultSet, r, f.ctx); break;
         case DriverStep::FanFlows: FanFlowSetUpOfPass(f, r.Kv_AirTempMax(0), r.Kl_FtempMax(0), 1); break;
-        case DriverStep::DayNightDesignFlows: {
-            const auto day = static_cast<float>(FanFlowSetUpOfPass(f, r.Kv_AirTempMax(1), r.Kl_FtempMax(1), 1));
-            const auto night = static_cast<float>(FanFlowSetUpOfPass(f, r.Kv_AirTempMax(2), r.Kl_FtempMax(2), 2));
-            r.Bv_DesignFlowRun(u) = day > night ? day : night;
-            break;
-        }
+        case DriverStep::DayNightDesignFlows: steps::DayNightDesignFlows(f); break;
         case DriverStep::SetDesignAirFlow: SetDesignAirFlow(r.Bv_DesignFlowRun(u), f.vent, r, f.ctx); break;
         case DriverStep::HotWaterSetUp:
             HotWaterSetUp(f.loads, f.input.climate.tables.Kl_TempDistribution1, f.input.record.Pl_MonthByMonth == 1, r);
-            r.SetUpTablesWritten = true;
             break;
         case DriverStep::LimitDayNightSetPoints: LimitDayNightSetPoints(f.vent, r.Lv_MaxStoreEffektRun, r); break;
         case DriverStep::PreTemp: PreTemp(f.input.building, f.vent, r, f.ctx); break;
-        case DriverStep::ActiveCooling: {
-            // The daily model balances the room as the fan set-up does: no
-            // adjoining part or hot-water share, the run's fan schedule.
-            RoomBalanceExtras extras;
-            RunFanSchedule& fan = f.FanSchedule(u);
-            extras.fanSchedule = fan.found ? &fan.schedule : nullptr;
-            ActivCool({f.input.building, f.vent, f.loads, f.args.options, extras}, r, f.ctx);
-            break;
-        }
+        case DriverStep::ActiveCooling: steps::ActiveCooling(f); break;
         case DriverStep::WindowAiring: AiringAndIndoorTempFrequency(f.vent, r); break;
-        case DriverStep::YearLoop: {
-            // The classes the loop writes its class tables at: the next run's
-            // reset clears them there.
-            r.YearLoopClasses(r.Kl_FtempMin(0), r.Kl_FtempMax(0));
-            RunFanSchedule& fan = f.FanSchedule(u);
-            YearLoopFrame loop{f.input.building, f.vent, f.loads, f.input.climate, r, f.results,
-                               f.supply.EnergySupply, f.ctx, f.args.options};
-            loop.fanSchedule = fan.found ? &fan.schedule : nullptr;
-            loop.fanScheduleListed = fan.listed;
-            loop.supplyState = &f.supply;
-            const GainInputs gains = GainInputsOf(f);
-            loop.gains = &gains;
-            // The seasonal electricity tariff prices the cooling machines' electricity.
-            loop.elTariff = &f.input.economy.Pv_ElTariff;
-            loop.hourCells = f.args.hourCells;
-            // The loop's parts go to the month sets of the pass's user-day type.
-            LoopPartNotices notices(f.ctx);
-            MonthPartAccumulator months(f.results, r, f.loads, f.input.climate.tables, notices);
-            // Called directly: the class loop makes some hundred additions per class.
-            loop.months = &months;
-            loop.monthPartCost = [&months](std::string_view name, float price, int t, int dp, int i, int j) {
-                months.CalcPartCost(name, price, t, dp, i, j);
-            };
-            Df_MainFlowCalc(loop);
-            break;
-        }
-        case DriverStep::StorePassResults:
-            // The pass's heating and cooling power per class, for the design
-            // powers of the year set: heating kinds 0 heat recovery, 1 coil,
-            // 2 secondary, 3 building; cooling kinds 0 coil, 1 water-borne.
-            // Every table here holds the classes innermost, side by side: a
-            // row of classes is copied (or cleared) as one piece.
-            {
-                constexpr std::size_t kClassRow = 201;
-                auto copyRow = [](float& to, const float& from) { std::copy_n(&from, kClassRow, &to); };
-                for (int d = 1; d <= 2; ++d) {
-                    for (int k = 0; k <= 3; ++k)
-                        copyRow(f.results.HeatPowerByClass(u, k, d, -100), r.Bv_HeatParts(k, d, -100));
-                    copyRow(f.results.CoolPowerByClass(u, 0, d, -100), r.Bv_CoolParts(2, d, -100));
-                    copyRow(f.results.CoolPowerByClass(u, 1, d, -100), r.Bv_CoolParts(3, d, -100));
-                }
-                // What each unit delivered to each use in the pass. Only the
-                // set's units can hold other than zero (the run's copy starts
-                // with every other unit zero and the distribution writes only
-                // the set's), so the units after them are cleared only as far
-                // as an earlier pass stored, not copied: 25 units' tables are
-                // 0.5 MB a pass.
-                const int units = std::clamp<int>(
-                    std::max<int>(r.SupplyRunUnits, f.supply.EnergySupply.UnitNr), 0, 25);
-                for (int unit = 1; unit <= units; ++unit)
-                    for (int use = 1; use <= 3; ++use)
-                        for (int d = 1; d <= 2; ++d) {
-                            copyRow(f.results.UnitConsumerPower(u, unit, use, d, -100),
-                                    f.supply.KVI_HEATGEN(unit, SupplyState::HeatGenColumn(d, 0, use), -100));
-                            copyRow(f.results.UnitConsumerUsed(u, unit, use, d, -100),
-                                    f.supply.KVI_HEATGEN(unit, SupplyState::HeatGenColumn(d, 1, use), -100));
-                        }
-                const int stored = f.results.PassPowersStored(u) ? std::clamp<int>(f.results.PassUnitsStored(u), 0, 25) : 0;
-                for (int unit = units + 1; unit <= stored; ++unit)
-                    for (int use = 1; use <= 3; ++use)
-                        for (int d = 1; d <= 2; ++d) {
-                            std::fill_n(&f.results.UnitConsumerPower(u, unit, use, d, -100), kClassRow, 0.0f);
-                            std::fill_n(&f.results.UnitConsumerUsed(u, unit, use, d, -100), kClassRow, 0.0f);
-                        }
-                f.results.PassUnitsStored(u) = static_cast<int16_t>(units);
-            }
-            f.results.PassPowersStored(u) = true;
-            break;
-        case DriverStep::MonthsOfPass:
-            MonthsOfPass(f.input.building, f.loads, f.vent, f.supply, r, f.results, f.ctx);
-            break;
-        case DriverStep::CombinePasses: {
-            ResultatClass& year = f.results.YearResultSet;
-            // The week's result replaces the last pass's. The items keep their
-            // own names: the combined set's carry a mark per addition, which
-            // would grow with every calculation.
-            if (TypesCombined(r)) year.SetAllValues(f.results.MultiResult.Res());
-            year.SumEne();
-            YearTotals(1, f.loads, TypesCombined(r), f.results);
-            break;
-        }
-        case DriverStep::EnergyBalances: {
-            const CollectionInputs in{f.input.building, f.loads, f.vent, f.supply, r};
-            CollectResultsDetail(in, f.results, f.ctx, true);
-            TransmissionTotals(f.results.YearResultSet);
-            // The balances of the year, the months and the outdoor classes.
-            EnergyBalances(r, f.results);
-            break;
-        }
+        case DriverStep::YearLoop: steps::YearLoop(f); break;
+        case DriverStep::StorePassResults: steps::StorePassResults(f); break;
+        case DriverStep::MonthsOfPass: steps::MonthsOfPass(f); break;
+        case DriverStep::CombinePasses: steps::CombinePasses(f); break;
+        case DriverStep::EnergyBalances: steps::EnergyBalances(f); break;
         case DriverStep::ExchangeParts: ExchangeParts(r, f.results.YearResultSet); break;
         case DriverStep::HeatCoolParts: HeatCoolParts(r, f.results.YearResultSet); break;
-        case DriverStep::InternalGains:
-            // The classes the gain set-up writes its export columns at: the
-            // next run's reset clears the export table there.
-            r.ExportClasses(r.Kl_FtempMin(0), r.Kl_FtempMax(0));
-            InternalGains(GainInputsOf(f),
-                          f.results.ShowStoredHeat == 1 ? GainPresentation::StoredHeat : GainPresentation::Plain, f.ctx,
-                          r, f.results);
-            break;
+        case DriverStep::InternalGains: steps::InternalGains(f); break;
         case DriverStep::UserPartsFromLoads: UserPartsFromLoads(GainInputsOf(f), r, f.results); break;
         case DriverStep::MonthResults: MonthResults(f.results, u); break;
-        case DriverStep::WeekWeighting:
-            MeanIndoorTempMeans(r);
-            AverageFlowMeans(r);
-            // The regulation check's mean flows: outdoor air below 10 °C,
-            // heating needed, and the room held at its minimum (the week's
-            // once a weekend pass has followed a workday pass).
-            r.Bv_RegFlows(0) = r.Bv_AverageFlow(1, 0, 0);
-            r.Bv_RegFlows(3) = r.Bv_AverageFlow(2, 0, 0);
-            r.Bv_RegFlows(6) = r.Bv_AverageFlow(3, 0, 0);
-            // Only the loss items: the driver's combined set weights the others.
-            if (r.Pl_SplitAny != 0) {
-                if (u == 1)
-                    VentParts(f.results, u);
-                else
-                    VentPartsWeek(f.results, u);
-            }
-            // The pass's year set into the week's result. The week shares are
-            // the fixed 5/7 and 2/7 the months, the loss items and the
-            // energies handed to the energy-supply set are weighted with, so
-            // the year agrees with its months.
-            if (TypesCombined(r)) {
-                MultiResult::DaysPerWeek days;
-                days(1) = 5.0f;
-                days(2) = 2.0f;
-                f.results.MultiResult.AddResult(f.results.YearResultSet, u, days);
-            }
-            break;
+        case DriverStep::WeekWeighting: steps::WeekWeighting(f); break;
         case DriverStep::VentPartsCost: VentPartsCost(f.results, u); break;
-        case DriverStep::PrimaryEnergy:
-            // The units' energies summed by kind of unit, which the primary-energy
-            // items of the year below read.
-            f.supply.EnergySupply.set_Combined();
-            // The regulation check of the run, on a copy of the project's check.
-            r.RegulationCopiesStarted();
-            CalcRegulationCheck(f.input.RegulationCheck, r.RegulationCheckRun,
-                                {f.results.YearResultSet, f.supply.EnergySupply, r, f.input.building,
-                                 f.input.envelope.MyUm, f.input.climate, f.ctx.ui(), &f.input.PeFactors});
-            {
-                // The summary writes the site's zone code into the older
-                // tables: into copies, never into the project's input.
-                auto pv = f.input.regulation.Pv_RegulationLegacy;
-                auto pl = f.input.regulation.Pl_RegulationChoice;
-                r.Bbr24Check = BBR24{};
-                CalcBBR24(r.Bbr24Check, {f.results.YearResultSet, f.supply.EnergySupply, f.input.building.Bv_Totalyta,
-                                         r.RegulationCheckRun.RunFacts.SiteZone, {pv, pl}, f.ctx.ui()});
-            }
-            // The supply set's energy per m² into the year's primary-energy
-            // items, with the summary's figures. Nothing is per m² of a
-            // building without floor area: the items then stay as reset.
-            if (f.input.building.Bv_Totalyta > 0) {
-                const RegulationFigures figures{r.Bbr24Check.SpecifikEnergi.value_or(0.0f), r.Bbr24Check.Version,
-                                                r.Bbr24Check.SpecifikEnergi_Krav.value_or(0.0f)};
-                SetPrimaryEnergyResults(f.supply.EnergySupply, f.input.building.Bv_Totalyta, &figures,
-                                        f.results.YearResultSet);
-            }
-            // The FEBY12 criteria on a copy: their automatic values follow this run.
-            r.Feby12Run = f.input.Feby12;
-            r.Feby12Building =
-                GatherFeby12Facts({f.results.YearResultSet, f.supply.EnergySupply, r, f.input.building,
-                                   r.RegulationCheckRun.UM_Ärvärde, f.input.climate.tables.Kl_SiteNr, TypesCombined(r)});
-            r.Feby12 = CalcFeby12(r.Feby12Run, r.Feby12Building);
-            r.RegulationCopiesDone();
-            break;
+        case DriverStep::PrimaryEnergy: steps::PrimaryEnergy(f); break;
         case DriverStep::PowerTariffs: PricePowerTariffs(f.supply, r, u, r.Pl_UserDayLast == 2); break;
-        case DriverStep::SolarCells: {
-            RunContext& ctx = f.ctx;
-            const SolarCellsStepInput in{f.supply, f.input.climate, f.loads, f.input.building.Bv_Totalyta,
-                                         &f.results.YearResultSet,
-                                         [&ctx](std::string_view text) { ctx.Notice("SolarCells", text, true); },
-                                         &f.loadCopy};
-            RunSolarCells(in, r);
-            break;
-        }
+        case DriverStep::SolarCells: steps::SolarCells(f); break;
         default: break;  // not built yet
     }
 }
@@ -1049,18 +1159,12 @@ RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArgumen
     // A run starts from nothing an earlier run left in the working tables.
     // The energy-supply copy is left to RunFrame, which takes the project's.
     project.run.ResetAllButSupply();
-    // However the run ends (a failure, a stop): no earlier run's indoor
-    // course is left in a type it did not write, nor its set-up tables in a
-    // run that did not write them.
-    struct CoursesEnd {
+    // However the run ends (a failure, a stop): nothing an earlier run left
+    // to this one stays where this run did not write it.
+    struct RunEnd {
         RunState& run;
-        ~CoursesEnd() {
-            run.EndIndoorCourses();
-            run.EndSetUpTables();
-            run.EndRegulationCopies();
-            run.EndSolarFacade();
-        }
-    } coursesEnd{project.run};
+        ~RunEnd() { run.EndRun(); }
+    } runEnd{project.run};
     RunFrame f(project, project.run, project.results, ctx, args);
     RunState& r = f.run;
 
@@ -1154,11 +1258,8 @@ RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArgumen
                     call(step);
             }
         }
-        // The solar cells read the check: this run's, or new.
-        r.EndRegulationCopies();
         call(DriverStep::SolarCells);
     } catch (const std::exception& e) {
-        r.EndRegulationCopies();
         // A failed run leaves none of an earlier run's per-class powers
         // behind in the types it did not get to store.
         for (int type = 1; type <= 2; ++type) ClearPassPowers(f.results, type);

@@ -29,8 +29,8 @@ namespace kd7 {
 // the period-class factors (PeriodClassFactors) and the hot-water tables
 // (HotWaterSetUp, a few steps later). A run's start leaves them, 135 kB, to
 // those steps; a run that ends before its first pass's hot-water set-up puts
-// them back to new (RunState::EndSetUpTables), so that what a run leaves is
-// its own or new.
+// them back to new (DriverTables::EndRun), so that what a run leaves is its
+// own or new.
 struct DriverSetUpTables {
     // Per-class highest allowed indoor temperature (u, class, p 1..2 used). Also `MinTempByClass`,
     // `MaxTempByClass`.
@@ -53,6 +53,14 @@ struct DriverSetUpTables {
     FixedArray<float, Dim<0, 2>, Dim<0, 8>, Dim<-100, 100>> Lv_PeriodClassFactor{};
     // Operated share of each class's occurrence; its weight; monthly operation weight.
     FixedArray<float, Dim<0, 2>, Dim<0, 8>, Dim<-100, 100>> Lv_PeriodClassWeight{};
+
+    // The classes of the hot-water and period-class tables their last set-up
+    // wrote (none while low > high; new: all). Outside them the tables hold
+    // +0, so a span wider than what was written only costs a clear.
+    int16_t HotWaterClassLow = -100, HotWaterClassHigh = 100, PeriodClassLow = -100, PeriodClassHigh = 100;
+    // The tables are this run's: set by the hot-water set-up, the last of
+    // them, once it has written its tables; the run's start clears it.
+    bool SetUpTablesWritten = false;
 
     bool operator==(const DriverSetUpTables&) const = default;
 };
@@ -193,10 +201,6 @@ struct DriverBlockTables {
     // building's, 2 their own as well.
     int16_t Pl_UnitHorizonMode = 0;
 
-    // The set-up tables (DriverSetUpTables) are this run's: set once the
-    // hot-water set-up of the run's first pass has run; the run's start clears it.
-    bool SetUpTablesWritten = false;
-
     bool operator==(const DriverBlockTables&) const = default;
 };
 
@@ -245,6 +249,24 @@ struct DriverTables : DriverBlockTables, DriverZeroTables, DriverSetUpTables {
     // Solar gains (kind 4) by the solar writer's day-part rows p = 0..1: day part p + 1.
     float& SolarGain(int u, int p, int c) { return Lv_GainPerArea(u, 4, p + 1, c); }
     float SolarGain(int u, int p, int c) const { return Lv_GainPerArea(u, 4, p + 1, c); }
+
+    // A run's start: the block copied from a new room, the all-zero tables
+    // filled with zero; the set-up tables are left to the set-up, which
+    // writes them before any step reads them.
+    void Reset() {
+        static const DriverBlockTables fresh{};
+        static_cast<DriverBlockTables&>(*this) = fresh;
+        DriverZeroTables::Clear();
+        SetUpTablesWritten = false;
+    }
+    // A run's end, whichever way it ends: the set-up tables are new unless
+    // this run wrote them (it failed or stopped before its first pass's
+    // hot-water set-up, or did not pass at all).
+    void EndRun() noexcept {
+        if (SetUpTablesWritten) return;
+        static const DriverSetUpTables fresh{};
+        static_cast<DriverSetUpTables&>(*this) = fresh;
+    }
 
     bool operator==(const DriverTables&) const = default;
 };

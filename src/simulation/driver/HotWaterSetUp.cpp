@@ -92,8 +92,9 @@ void FitHotWaterTempProfile(const LoadState& loads, RunState& run) {
     run.Lv_HotWaterFitB = (Sxy - run.Lv_HotWaterFitA * Sx) / Sxx;
 }
 
-void HotWaterSetUp(const LoadState& loads, const DynArray<std::int16_t, 2>& monthClassHours, bool monthByMonth,
-                   RunState& run) {
+namespace {
+void HotWaterTables(const LoadState& loads, const DynArray<std::int16_t, 2>& monthClassHours, bool monthByMonth,
+                    RunState& run) {
     const bool everyMonth = MonthMeanClassTemperatures(monthClassHours, run);
     const float share = loads.HotWaterModel.HeatToBuildingShare;
     auto& P = run.Lv_HotWaterPower;
@@ -165,6 +166,14 @@ void HotWaterSetUp(const LoadState& loads, const DynArray<std::int16_t, 2>& mont
             std::memcpy(&H(k, m, lo), &H(k, 0, lo), classes * sizeof(float));
         }
     }
+}
+}  // namespace
+
+void HotWaterSetUp(const LoadState& loads, const DynArray<std::int16_t, 2>& monthClassHours, bool monthByMonth,
+                   RunState& run) {
+    HotWaterTables(loads, monthClassHours, monthByMonth, run);
+    // The last of the run's set-up tables is written: they are this run's.
+    run.SetUpTablesWritten = true;
 }
 
 }  // namespace kd7

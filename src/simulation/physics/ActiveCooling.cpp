@@ -155,8 +155,6 @@ void Cooling::Run() {
     if (run.Kl_FtempMax(0) > 100) run.Kl_FtempMax(0) = 100;
     if (run.Kl_FtempMin(0) < -100) run.Kl_FtempMin(0) = -100;
     const int first = run.Kl_FtempMin(0), last = run.Kl_FtempMax(0);
-    // The daily model writes the day-course records of these classes only.
-    run.DayCourseClasses(first, last);
     const bool motor = run.Bv_LossShare > 0;
     // The daily model records the flows of both day parts before anything in
     // it can fail, so the supply air of systems 0..3 leaves them to it (from

@@ -14,6 +14,7 @@ namespace kd7 {
 void StoreTempRecord(RunState& run, int identifier, int c, int dayPart, double start, double duration, int slotCode,
                      const ExpDrift& d) {
     run.DayCourseSlotCode(std::abs(slotCode), c) = static_cast<int16_t>(slotCode);
+    run.DayCourseClassesWritten.Take(c);
     DayCourseRecord& r = run.DayCourseRecords(std::abs(slotCode), c);
     const double values[11] = {d.noMean, d.direction, d.upper, d.lower, d.stop,    d.end,
                                d.time,   d.mean,      d.period, d.rate, d.integral};
@@ -291,7 +292,10 @@ void Model::Course() {
 void RunModel(const ClassPhysics& p, int16_t storageInputMode, int c, double meanOutdoor) {
     Model m(p, c);
     RunState& run = p.run;
-    // Only what this call writes is the class's course.
+    // Only what this call writes is the class's course; the class's records
+    // and export row are written from here on.
+    run.DayCourseClassesWritten.Take(c);
+    run.ExportRowsWritten.Take(c);
     for (int k = 1; k <= 8; ++k) run.DayCourseRecords(k, c) = DayCourseRecord{};
     const VentilationState& v = p.ventilation;
     const int u = m.u;

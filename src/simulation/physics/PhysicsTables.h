@@ -307,7 +307,7 @@ struct PhysicsZeroInlineTables {
     // mean); 0 where the night is held at its minimum or floats.
     FixedArray<float, Dim<1, 2>, Dim<-100, 100>> Lv_NightHeldTemp{};
     // The signed slot code of the last record written to each slot 1..8 of the day-course records
-    // (`DayCourseRecords`, RunState's own: its reset clears only the classes a run wrote).
+    // (`DayCourseRecords`, whose reset clears only the classes the daily model wrote).
     FixedArray<int16_t, Dim<1, 8>, Dim<-100, 100>> DayCourseSlotCode{};
 
     auto Tables() {
@@ -323,7 +323,59 @@ struct PhysicsZeroInlineTables {
 static_assert(sizeof(PhysicsZeroInlineTables) ==
               TableBytes(static_cast<decltype(std::declval<PhysicsZeroInlineTables&>().Tables())*>(nullptr)));
 
-struct PhysicsTables : PhysicsBlockTables, PhysicsZeroTables, PhysicsZeroInlineTables {
+// The daily model's course tables: the records of each class's day course,
+// which the model writes at the class it runs (and takes in first), and the
+// courses by user-day type kept from them once a class's last pass is done.
+struct PhysicsCourseTables {
+    // Segments of the daily indoor-temperature course per slot 1..8 and class
+    // (the daily model's, RunModel, which writes only its own class's). Also
+    // "the model's per-class record table". 96 kB, of which a run writes only
+    // the classes of its climate.
+    FixedArray<DayCourseRecord, Dim<1, 8>, Dim<-100, 100>> DayCourseRecords{};
+    // The classes of the records the daily model wrote since the last reset.
+    WrittenClasses DayCourseClassesWritten;
+
+    // The daily course of the indoor temperature per user-day type and class
+    // (`KD7module.IndoorCourseByTemp`), kept from the day-course records once a
+    // class's last pass is done (KeepIndoorCourses, which writes a type's
+    // table whole, 96 kB, and marks it in IndoorCourseKept). Nothing in a run
+    // reads a table before it writes it, so a run's reset leaves them; the
+    // run's end (EndRun, whichever way the run ends) puts back to new the
+    // tables an earlier run wrote and this one did not.
+    FixedArray<IndoorCourseTable, Dim<1, 2>> IndoorCourseByTemp{};
+    // Per user-day type: this run wrote its course.
+    FixedArray<bool, Dim<1, 2>> IndoorCourseKept{};
+    // Per user-day type: an earlier run wrote its course, and this one has
+    // not yet finished (set by the reset, cleared by EndRun).
+    FixedArray<bool, Dim<1, 2>> IndoorCourseEarlier{};
+
+    // A run's start: the records over the classes written, the courses left
+    // to the run (marked as an earlier run's where one was kept).
+    void Reset() {
+        for (int u = 1; u <= 2; ++u) {
+            IndoorCourseEarlier(u) = IndoorCourseEarlier(u) || IndoorCourseKept(u);
+            IndoorCourseKept(u) = false;
+        }
+        // A slot's records lie side by side by class.
+        const WrittenClasses span = DayCourseClassesWritten;
+        for (int k = 1; k <= 8; ++k) {
+            DayCourseRecord* const records = &DayCourseRecords(k, -100);
+            for (int c = span.low; c <= span.high; ++c) records[c + 100] = DayCourseRecord{};
+        }
+        DayCourseClassesWritten = {};
+    }
+    // A run's end: the courses it did not write are new.
+    void EndRun() noexcept {
+        for (int u = 1; u <= 2; ++u) {
+            if (IndoorCourseEarlier(u) && !IndoorCourseKept(u)) IndoorCourseByTemp(u).fill(DayCoursePhase{});
+            IndoorCourseEarlier(u) = false;
+        }
+    }
+
+    bool operator==(const PhysicsCourseTables&) const = default;
+};
+
+struct PhysicsTables : PhysicsBlockTables, PhysicsZeroTables, PhysicsZeroInlineTables, PhysicsCourseTables {
     // The loss factor per m² and K of the class (`Lv_ClassLossFactor`(j, c),
     // j = day part - 1) is the envelope-and-leakage loss per area.
     float ClassLossFactor(int j, int c) const { return Bv_LossPerArea(j + 1, c); }
@@ -332,6 +384,17 @@ struct PhysicsTables : PhysicsBlockTables, PhysicsZeroTables, PhysicsZeroInlineT
     // row k - 2 of ReturnTemp_Room (item 3 day, 4 night, 1 lowest, 2 highest, 0 regime).
     float& IndoorTempItem(int u, int k, int c) { return ReturnTemp_Room(u, k - 2, c); }
     float IndoorTempItem(int u, int k, int c) const { return ReturnTemp_Room(u, k - 2, c); }
+
+    // The room's tables as a new run's (the courses as PhysicsCourseTables
+    // says): the block copied from a new room, the all-zero tables filled
+    // with zero.
+    void Reset() {
+        static const PhysicsBlockTables fresh{};
+        static_cast<PhysicsBlockTables&>(*this) = fresh;
+        PhysicsZeroTables::Clear();
+        PhysicsZeroInlineTables::Clear();
+        PhysicsCourseTables::Reset();
+    }
 
     bool operator==(const PhysicsTables&) const = default;
 };

@@ -5,7 +5,8 @@
 // A run takes a keep only where every bit the skipped work reads is equal
 // (so it writes the same), and only from the state it runs on: no run reads
 // what another state's runs did. A keep changes no result, so it is not part
-// of the state's value: run states compare equal whatever they keep.
+// of the state's value: run states compare equal whatever they keep
+// (RunState::operator==); two keeps compare equal when they hold the same.
 #include "climate/sun/SolarRadiation.h"
 
 #include <array>
@@ -25,6 +26,7 @@ struct ClassSolarKeep {
     std::array<std::array<float, 6>, 3> classSolar{};
     std::array<float, 3> hourSums{}, tempSpan{};
     std::optional<std::string> movingFactorNotice;
+    bool operator==(const ClassSolarKeep&) const = default;
 };
 
 // What the regrouping of the class hours and the class statistics wrote (the
@@ -35,13 +37,19 @@ struct ClassSolarKeep {
 struct ClassStageKeep {
     std::vector<unsigned char> read;  // empty: nothing kept
     std::vector<unsigned char> wrote;
+    bool operator==(const ClassStageKeep&) const = default;
 };
 
 struct RunKeeps {
     SolarSetUpKeep solarSetUp;
     ClassStageKeep classStage;
     ClassSolarKeep classSolar;
-    bool operator==(const RunKeeps&) const { return true; }
+    bool operator==(const RunKeeps& o) const {
+        const SolarSetUpKeep& a = solarSetUp;
+        const SolarSetUpKeep& b = o.solarSetUp;
+        return a.read == b.read && a.facade == b.facade && a.gains == b.gains && a.polyLast == b.polyLast &&
+               a.polyWritten == b.polyWritten && classStage == o.classStage && classSolar == o.classSolar;
+    }
 };
 
 }  // namespace kd7

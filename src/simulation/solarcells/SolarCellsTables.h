@@ -54,6 +54,19 @@ struct SolarCellsTables {
     // every solar-cell figure of the run is 0 for want of hours, not of sun.
     bool WithoutHourlyClimate = false;
 
+    // A run's start: the tables as a new state's. A run writes the hourly
+    // and daily tables (42 kB) only for a set with solar-cell units, and
+    // sizes them to its units (Allocate, at least 1) before it writes any:
+    // while the sizes and the small members are new, so are the tables, and
+    // nothing is copied.
+    void Reset() {
+        static const SolarCellsTables fresh{};
+        if (UnitCount == fresh.UnitCount && ThisYear_p == fresh.ThisYear_p && UnitPosition.empty() && Levels.empty() &&
+            YearTable.empty())
+            return;
+        *this = fresh;
+    }
+
     int Rows() const { return UnitCount + 1; }
     // Sizes the tables for `units` solar-cell units, every value 0.
     void Allocate(int units) {

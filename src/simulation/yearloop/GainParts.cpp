@@ -261,6 +261,8 @@ void InternalGains(const GainInputs& in, GainPresentation presentation, const Ru
         if (weighted) weighted->AddToSlot(kSolarPartSlot, power, hours, t, p);
         else plain.AddSolar(power, hours, p);
     };
+    // The set-up writes the export rows of these classes.
+    run.ExportRowsWritten.Take(lo, hi);
     for (int t = lo; t <= hi; ++t) {
         if (!weighted) plain.OfClass(run, t);
         // With the solar load on, the loop leaves the solar table as it is:

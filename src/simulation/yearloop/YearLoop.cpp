@@ -349,10 +349,11 @@ void YearLoopSetUp(const BuildingInput& building, VentilationState& vent, const 
         }
         // The second user-day type's week weighting writes back what the
         // first type's pass left: its classes stay marked.
-        mark.low = 1;
-        mark.high = 0;
-        if (u == 2) RunState::WidenClassSpan(mark.low, mark.high, low, high);
-        RunState::WidenClassSpan(mark.low, mark.high, physics.Kl_FtempMin(0), physics.Kl_FtempMax(0));
+        WrittenClasses marked;
+        if (u == 2) marked.Take(low, high);
+        marked.Take(physics.Kl_FtempMin(0), physics.Kl_FtempMax(0));
+        mark.low = marked.low;
+        mark.high = marked.high;
     }
     for (int m = 1; m <= 12; ++m)
         for (int d = 0; d <= 2; ++d)
@@ -740,6 +741,9 @@ void Df_MainFlowCalc(YearLoopFrame& f) {
     // The class parts of each class for the stages: its months are found
     // once per day part (the class hours are set before the loop).
     std::optional<MonthClassPart> classParts[3];
+    // The loop writes its class tables and export rows at these classes.
+    loop.YearLoopClassesWritten.Take(r.Kl_FtempMin(0), r.Kl_FtempMax(0));
+    loop.ExportRowsWritten.Take(r.Kl_FtempMin(0), r.Kl_FtempMax(0));
     try {
         YearLoopSetUp(f.building, f.vent, f.loads, f.options, f.fanSchedule, f.fanScheduleListed, driver, physics,
                       loop, f.results, supply, f.ctx, w);

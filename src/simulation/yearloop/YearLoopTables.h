@@ -13,11 +13,12 @@
 // The per-class tables that only the year loop's class body writes, each at
 // the class it is on, are apart (`YearLoopClassTables`): a run's reset puts
 // back to new only the classes the year loops since the last reset walked
-// (RunState::YearLoopClasses), the rest of them is new already; the rest of
+// (YearLoopClassesWritten), the rest of them is new already; the rest of
 // the room (`YearLoopBlockTables`) the reset copies whole from a new state.
 #include "base/BoundedArray.h"
 #include "base/FilledArray.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -31,8 +32,8 @@ namespace kd7 {
 // but its class body writes (the class start, the air side, the building
 // side, the fan rises, the close of a class and the closing steps' kept unit
 // energies), and only at the class the loop is on: Kl_FtempMin(0) to
-// Kl_FtempMax(0) of the pass. A table added here must be written so too, and
-// named in ForEach.
+// Kl_FtempMax(0) of the pass, which the loop takes in (YearLoopClassesWritten)
+// first. A table added here must be written so too, and named in ForEach.
 struct YearLoopClassTables {
     // The seven air-chain temperatures kept per class (read by the repeated pass).
     FixedArray<float, Dim<1, 2>, Dim<0, 6>, Dim<0, 2>, Dim<-100, 100>> Bv_AirTempsByClass{};
@@ -202,8 +203,8 @@ struct YearLoopBlockTables {
 
 // The year loop's large tables whose new value is all zero: a run's start
 // fills them with zero rather than copying a new state's (half the memory
-// moved), the export table only over the classes the runs since the last
-// reset wrote (RunState's reset). Every member is listed in Tables(); the
+// moved), the export table only over the classes its writers took in since
+// the last reset (YearLoopTables::ExportRowsWritten). Every member is listed in Tables(); the
 // size check below the struct fails for a member added without.
 struct YearLoopZeroTables {
     // Export table by class and column. Also `ExportColumn`, `ClassTable (-100..100`, `1..40)`,
@@ -273,6 +274,32 @@ struct YearLoopTables : YearLoopBlockTables, YearLoopZeroTables, YearLoopZeroInl
     using PlantTable = FixedArray<float, Dim<0, 2>, Dim<0, 2>, Dim<-100, 100>>;
     static float& PlantFlat(PlantTable& t, int e) { return t(PlantU(e), PlantDp(e), PlantC(e)); }
     static float PlantFlat(const PlantTable& t, int e) { return t(PlantU(e), PlantDp(e), PlantC(e)); }
+
+    // The classes the year loops since the last reset walked: each call of
+    // the year loop takes in its classes before it writes any of the class
+    // tables (YearLoopClassTables).
+    WrittenClasses YearLoopClassesWritten;
+    // The export table's rows its writers may have written since the last
+    // reset: the gain set-up and the year loop take in the classes of their
+    // pass, the daily model its class.
+    WrittenClasses ExportRowsWritten;
+
+    // The room's tables as a new run's: the block copied from a new room,
+    // the all-zero tables filled with zero, the tables by class cleared over
+    // the classes their writers took in (the rest is new already).
+    void Reset() {
+        static const YearLoopBlockTables fresh{};
+        static_cast<YearLoopBlockTables&>(*this) = fresh;
+        static_assert(sizeof(YearLoopZeroTables) == 2 * sizeof(void*), "a table added to YearLoopZeroTables");
+        Pv_SavedUnitEnergy.fill(0.0f);
+        // Each class's columns lie side by side, the classes one after another.
+        if (!ExportRowsWritten.empty())
+            std::fill(&Pv_ExportTable(ExportRowsWritten.low, 1), &Pv_ExportTable(ExportRowsWritten.high, 40) + 1, 0.0f);
+        ExportRowsWritten = {};
+        static_cast<YearLoopZeroInlineTables&>(*this).Clear();
+        ClearClasses(YearLoopClassesWritten.low, YearLoopClassesWritten.high);
+        YearLoopClassesWritten = {};
+    }
 
     bool operator==(const YearLoopTables&) const = default;
 

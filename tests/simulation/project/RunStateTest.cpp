@@ -11,6 +11,7 @@
 #include <memory>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace kd7 {
@@ -110,8 +111,8 @@ TEST(RunState, ResetClearsTheTablesOfEveryRoom) {
 }
 
 // The run start's reset clears the year loop's class tables over the classes
-// the passes since the last reset named (their union, bounded to the class
-// range), in every row; a whole Reset clears them whatever wrote them.
+// the year loops since the last reset took in (their union, bounded to the
+// class range), in every row; a whole Reset clears them whatever wrote them.
 TEST(RunState, TheRunStartClearsTheYearLoopsClassTablesOverTheClassesWalked) {
     struct Case {
         int first1, last1, first2, last2;  // the classes of two passes
@@ -122,10 +123,10 @@ TEST(RunState, TheRunStartClearsTheYearLoopsClassTablesOverTheClassesWalked) {
     auto r = std::make_unique<RunState>();
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.low << ".." << c.high);
-        r->YearLoopClasses(c.first1, c.last1);
-        r->YearLoopClasses(c.first2, c.last2);
-        EXPECT_EQ(r->YearLoopClassLow, c.low);
-        EXPECT_EQ(r->YearLoopClassHigh, c.high);
+        r->YearLoopClassesWritten.Take(c.first1, c.last1);
+        r->YearLoopClassesWritten.Take(c.first2, c.last2);
+        EXPECT_EQ(r->YearLoopClassesWritten.low, c.low);
+        EXPECT_EQ(r->YearLoopClassesWritten.high, c.high);
         for (int t : {c.low, (c.low + c.high) / 2, c.high}) {
             r->Pv_SavedUnitClassEnergy(3, 25, t) = 1;
             r->ReturnTemp_3(2, -2, t) = 2;
@@ -139,7 +140,7 @@ TEST(RunState, TheRunStartClearsTheYearLoopsClassTablesOverTheClassesWalked) {
     }
     // No pass writes outside its classes: the run start leaves them; Reset
     // is new whatever was written.
-    r->YearLoopClasses(-5, 5);
+    r->YearLoopClassesWritten.Take(-5, 5);
     r->Bv_PlantHeatHX(1, 1, 6) = 7;
     r->ResetAllButSupply();
     EXPECT_EQ(r->Bv_PlantHeatHX(1, 1, 6), 7);
@@ -148,8 +149,9 @@ TEST(RunState, TheRunStartClearsTheYearLoopsClassTablesOverTheClassesWalked) {
 }
 
 // The driver's set-up tables are left by the run start's reset (the run's
-// set-up writes them whole); the run's end puts them back to new unless the run
-// marked them written, and a whole Reset clears them whatever wrote them.
+// set-up writes them whole); the run's end puts them back to new unless the
+// run's hot-water set-up wrote them, and a whole Reset clears them whatever
+// wrote them.
 TEST(RunState, TheSetUpTablesOutliveTheRunStartAndAreNewAfterARunThatDidNotWriteThem) {
     const DriverSetUpTables none{};
     auto r = std::make_unique<RunState>();
@@ -169,7 +171,7 @@ TEST(RunState, TheSetUpTablesOutliveTheRunStartAndAreNewAfterARunThatDidNotWrite
         EXPECT_FALSE(r->SetUpTablesWritten);
         EXPECT_EQ(r->Lv_PeriodClassWeight(2, 0, -7), 4);
         r->SetUpTablesWritten = written;
-        r->EndSetUpTables();
+        r->EndRun();
         EXPECT_EQ(static_cast<const DriverSetUpTables&>(*r) == none, !written);
         r->SetUpTablesWritten = false;
         EXPECT_EQ(*r == RunState{}, !written);
@@ -193,8 +195,8 @@ TEST(RunState, TheRunStartClearsTheAllZeroTablesWhole) {
         std::apply(dirty, static_cast<YearLoopZeroTables&>(*r).Tables());
         std::apply(dirty, static_cast<PhysicsZeroInlineTables&>(*r).Tables());
         std::apply(dirty, static_cast<YearLoopZeroInlineTables&>(*r).Tables());
-        // The export table is cleared over the classes its writers named.
-        r->ExportClasses(-100, 100);
+        // The export table is cleared over the classes its writers took in.
+        r->ExportRowsWritten.Take(-100, 100);
         EXPECT_EQ(r->Lv_GainPerArea(2, 4, 2, 100), 3);
         EXPECT_EQ(r->PreTempByClass(5, 100), 3);
         EXPECT_EQ(r->Pv_ExportTable(-100, 1), 1);
@@ -208,71 +210,108 @@ TEST(RunState, TheRunStartClearsTheAllZeroTablesWhole) {
     }
 }
 
-// The export table's rows are cleared over every class that one of its
-// writers named since the last reset: the gain set-up (ExportClasses), the
-// year loop (YearLoopClasses) and the daily model (DayCourseClasses), alone
-// or together, at the first and last class and across a gap between spans.
-TEST(RunState, TheRunStartClearsTheExportRowsOfEveryNamedSpan) {
+// The export table's rows are cleared over every class one of its writers
+// took in since the last reset (the gain set-up and the year loop their
+// pass's classes, the daily model its class), alone or together, at the
+// first and last class and across a gap between spans; a span beyond the
+// classes is bounded to them.
+TEST(RunState, TheRunStartClearsTheExportRowsOfEverySpanTakenIn) {
     struct Case {
-        int export1, export2, loop1, loop2, course1, course2;
+        std::vector<std::pair<int, int>> taken;
         std::vector<int> written;
     };
     const Case cases[] = {
-        {-100, -90, 1, 0, 1, 0, {-100, -90}},
-        {1, 0, 95, 100, 1, 0, {95, 100}},
-        {1, 0, 1, 0, -3, 3, {-3, 0, 3}},
-        {-20, -10, 0, 5, 40, 41, {-20, -15, 0, 5, 20, 41}},
-        {-130, -95, 1, 0, 1, 0, {-100, -95}},  // a span named beyond the classes is bounded
+        {{{-100, -90}}, {-100, -90}},
+        {{{95, 100}}, {95, 100}},
+        {{{-3, -3}, {0, 0}, {3, 3}}, {-3, 0, 3}},
+        {{{-20, -10}, {0, 5}, {40, 41}}, {-20, -15, 0, 5, 20, 41}},
+        {{{-130, -95}}, {-100, -95}},
+        {{{90, 140}, {-140, -99}}, {-100, -99, 0, 90, 100}},
     };
     auto r = std::make_unique<RunState>();
     for (const Case& c : cases) {
-        r->ExportClasses(c.export1, c.export2);
-        r->YearLoopClasses(c.loop1, c.loop2);
-        r->DayCourseClasses(c.course1, c.course2);
+        for (const auto& [first, last] : c.taken) r->ExportRowsWritten.Take(first, last);
         for (int cls : c.written)
             for (int col : {1, 20, 40}) r->Pv_ExportTable(cls, col) = static_cast<float>(cls + col) + 0.5f;
         r->ResetAllButSupply();
-        EXPECT_TRUE(*r == RunState{}) << c.export1 << " " << c.loop1 << " " << c.course1;
+        EXPECT_TRUE(r->ExportRowsWritten.empty());
+        EXPECT_TRUE(*r == RunState{}) << c.taken.front().first;
     }
 }
 
-// The regulation copies outlive the run start only when the last run wrote
-// them, and then only as an earlier run's until this run writes them: the
-// end of a run that did not (EndRegulationCopies) and a whole Reset put them
-// back to new.
-TEST(RunState, TheRegulationCopiesOutliveTheRunStartOnlyAsTheLastRunsOwn) {
+// A span of written classes: the union of what is taken in, within the
+// classes -100..100; an empty or wholly outside span adds nothing.
+TEST(RunState, WrittenClassesAreTheUnionOfWhatIsTakenInWithinTheClasses) {
+    struct Case {
+        std::vector<std::pair<int, int>> taken;
+        int low, high;  // low > high: none
+    };
+    const Case cases[] = {
+        {{}, 1, 0},
+        {{{5, 4}}, 1, 0},
+        {{{101, 130}}, 1, 0},
+        {{{-130, -101}}, 1, 0},
+        {{{7, 7}}, 7, 7},
+        {{{-10, 5}, {-30, 0}}, -30, 5},
+        {{{3, 3}, {10, 12}}, 3, 12},
+        {{{-150, 150}, {1, 0}}, -100, 100},
+        {{{50, 60}, {200, 300}, {-5, -6}}, 50, 60},
+    };
+    for (const Case& c : cases) {
+        WrittenClasses w;
+        for (const auto& [first, last] : c.taken) w.Take(first, last);
+        EXPECT_EQ(w.empty(), c.low > c.high);
+        if (c.low <= c.high) {
+            EXPECT_EQ(w.low, c.low);
+            EXPECT_EQ(w.high, c.high);
+        }
+    }
+}
+
+// The regulation copies (the check, the edition-24 summary, the FEBY12
+// criteria with their figures and facts) are new after every run start,
+// whatever an earlier run wrote into them.
+TEST(RunState, TheRegulationCopiesAreNewAfterEveryRunStart) {
     auto r = std::make_unique<RunState>();
-    auto write = [&r] {
-        r->RegulationCopiesStarted();
+    for (int round = 0; round < 2; ++round) {
         r->RegulationCheckRun.UM_Ärvärde = 0.4f;
+        r->Bbr24Check = BBR24{};
         r->Feby12.designTemp = 12;
         r->Feby12Building.floorArea = 5;
-        r->RegulationCopiesDone();
-    };
-    // Written by no completed step: the run start puts them back.
-    r->Feby12Building.floorArea = 5;
-    r->ResetAllButSupply();
-    EXPECT_TRUE(*r == RunState{});
-    for (const bool rewritten : {false, true}) {
-        SCOPED_TRACE(rewritten ? "written again" : "not written again");
-        write();
+        r->Feby12Run = FEBY12_class{};
         r->ResetAllButSupply();
-        EXPECT_EQ(r->Feby12Building.floorArea, 5);
-        EXPECT_TRUE(r->RegulationCopiesStale);
-        if (rewritten) write();
-        r->EndRegulationCopies();
-        EXPECT_EQ(r->Feby12.designTemp == 12, rewritten);
-        EXPECT_EQ(*r == RunState{}, !rewritten);
+        EXPECT_TRUE(r->RegulationCheckRun == RunState{}.RegulationCheckRun);
+        EXPECT_TRUE(*r == RunState{});
     }
-    // Started and not done (the step failed part-way): put back at the end.
-    r->ResetAllButSupply();
-    r->RegulationCopiesStarted();
-    r->Feby12.designTemp = 7;
-    r->EndRegulationCopies();
+}
+
+// What the solar steps keep is not part of the run state's value: two run
+// states compare equal whatever they keep, and no reset forgets a keep. Two
+// keeps compare by what they hold, in each of their parts.
+TEST(RunState, KeepsCompareByWhatTheyHoldAndAreNotPartOfTheStatesValue) {
+    const RunKeeps none{};
+    std::vector<RunKeeps> keeps(6);
+    keeps[0].solarSetUp.read = {1, 2};
+    keeps[1].solarSetUp.facade = {0.5f};
+    keeps[2].solarSetUp.polyWritten = 3;
+    keeps[3].classStage.wrote = {7};
+    keeps[4].classSolar.hourSums[2] = 1.5f;
+    keeps[5].classSolar.movingFactorNotice = "";
+    for (std::size_t i = 0; i < keeps.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(keeps[i] == none);
+        RunKeeps copy = keeps[i];
+        EXPECT_TRUE(copy == keeps[i]);
+        for (std::size_t j = 0; j < keeps.size(); ++j)
+            if (j != i) EXPECT_FALSE(keeps[i] == keeps[j]);
+    }
+    auto r = std::make_unique<RunState>();
+    r->Keeps = keeps[3];
     EXPECT_TRUE(*r == RunState{});
-    write();
     r->Reset();
-    EXPECT_TRUE(*r == RunState{});
+    EXPECT_TRUE(r->Keeps == keeps[3]);
+    r->ResetAllButSupply();
+    EXPECT_TRUE(r->Keeps == keeps[3]);
 }
 
 TEST(RunState, CopyIsIndependent) {
