@@ -5,6 +5,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/XlsxReader.h"
 #include "platform/XlsxWorkbook.h"
+#include "settings/LanguageTexts.h"
 
 #include <algorithm>
 #include <map>
@@ -30,11 +31,13 @@ std::vector<ExportCell> ReadWorkbookCells(const std::filesystem::path& file) {
     return out;
 }
 
-void WriteExportWorkbook(const std::filesystem::path& file, const std::vector<ExportCell>& cells) {
+void WriteExportWorkbook(const std::filesystem::path& file, const std::vector<ExportCell>& cells,
+                         const std::string& sheet) {
     // A later cell of the same place wins, as a second write into a sheet does.
     std::map<std::pair<int, int>, const ExportCell*> placed;
     for (const ExportCell& c : cells) placed[{c.row, c.column}] = &c;
     XlsxWorkbook wb;
+    if (!sheet.empty()) wb.SheetName(sheet);
     for (const auto& [rc, c] : placed) {
         if (const auto* s = std::get_if<std::string>(&c->value)) wb.Text(c->row, c->column, *s, StyleOf(c->format));
         else wb.Number(c->row, c->column, std::get<double>(c->value), StyleOf(c->format));
@@ -54,9 +57,17 @@ bool Exists(const std::filesystem::path& p) {
     return std::filesystem::exists(p, ec);
 }
 
-bool Write(UserDialogs& ui, const std::filesystem::path& file, const std::vector<ExportCell>& cells) {
+// The sheet's name in the program's language, for the result workbook
+// and the project workbook: "Results" ("Resultat").
+std::string SheetNameOf(const ExportSources& src, int n, const char* builtIn) {
+    const std::string t = src.texts ? src.texts->Strings(n) : std::string();
+    return t.empty() || t.front() == '<' ? builtIn : t;
+}
+
+bool Write(UserDialogs& ui, const std::filesystem::path& file, const std::vector<ExportCell>& cells,
+           const std::string& sheet) {
     try {
-        WriteExportWorkbook(file, cells);
+        WriteExportWorkbook(file, cells, sheet);
         return true;
     } catch (const std::exception& e) {
         ui.message(std::string("The workbook could not be written: ") + e.what() + "\n" + file.string(), "Ny fil",
@@ -104,7 +115,7 @@ bool WriteRun(ExcelResults_Class& x, const ExportSources& src, UserDialogs& ui, 
     std::vector<ExportCell> block = x.Export(s, 4, column, &ui);
     x.PreviewMode = preview;
     cells.insert(cells.end(), block.begin(), block.end());
-    if (!Write(ui, x.Exceldok, cells)) {
+    if (!Write(ui, x.Exceldok, cells, SheetNameOf(src, 3232, "Results"))) {
         x.CopyOf(before);
         return false;
     }
@@ -124,7 +135,7 @@ bool ExportRunToWorkbook(ExcelResults_Class& x, const ExportSources& src, const 
     const std::vector<ExportCell> cells = x.Export(src, 1, 1, &ui);
     x.PreviewMode = preview;
     x.NextFreeColumn = next;  // a workbook of its own is no project workbook
-    return Write(ui, file, cells);
+    return Write(ui, file, cells, SheetNameOf(src, 3232, "Results"));
 }
 
 bool StartExcelDoc(ExcelResults_Class& x, const ExportSources& src, UserDialogs& ui,
