@@ -845,6 +845,7 @@ int calculate(const Call& c) {
         kd7::TotalAnalysClass a(p.MeasuresAnalysis);
         if (!c.measures.empty() || !c.measurePackage.empty()) {
             a.SetAntalÅtgärder(0);
+            kd7::TakeEconomyPrices(a, p.economy);
             if (!c.measurePackage.empty()) kd7::SetPackageOfName(a, c.measurePackage, p.building.Bv_Roof(0));
             for (const std::string& spec : c.measures) {
                 kd7::TotalAnalysÅtgärdClass& m = a.Add();
@@ -921,6 +922,7 @@ int calculate(const Call& c) {
     } else if (sum.current && (!c.measures.empty() || !c.measurePackage.empty())) {
         kd7::TotalAnalysClass a;
         a.SetAntalÅtgärder(0);
+        kd7::TakeEconomyPrices(a, p.economy);
         if (!c.measurePackage.empty()) kd7::SetPackageOfName(a, c.measurePackage, p.building.Bv_Roof(0));
         for (const std::string& spec : c.measures) {
             kd7::TotalAnalysÅtgärdClass& m = a.Add();

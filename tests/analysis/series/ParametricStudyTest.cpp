@@ -180,12 +180,25 @@ TEST_F(Study, ExportReadBack) {
     const fs::path f = tmp.path() / "study.xlsx";
     ExportStudy(t, StudyParameter::UValue, "[-]", f);
     const XlsxReader r = XlsxReader::Open(f);
+    ASSERT_FALSE(r.SheetNames().empty());
+    EXPECT_EQ(r.SheetNames().front(), "Parameterstudie");
     EXPECT_EQ(std::get<std::string>(r.Cell(1, 1)), "UVärde");
-    EXPECT_EQ(std::get<std::string>(r.Cell(2, 2)), "[kWh/år]");
-    EXPECT_EQ(std::get<std::string>(r.Cell(1, 4)), "1");
-    EXPECT_EQ(std::get<std::string>(r.Cell(1, 5)), "2");
-    EXPECT_NEAR(std::get<double>(r.Cell(2, 4)), t.values[0][0] / 1000.0, 1e-9);
-    EXPECT_NEAR(std::get<double>(r.Cell(2, 5)), t.values[1][0] / 1000.0, 1e-9);
+    // The values are numbers, the five quantities a row each with their unit.
+    EXPECT_EQ(std::get<double>(r.Cell(1, 4)), 1.0);
+    EXPECT_EQ(std::get<double>(r.Cell(1, 5)), 2.0);
+    for (int q = 0; q < 5; ++q) {
+        EXPECT_EQ(std::get<std::string>(r.Cell(2 + q, 1)), t.headers[static_cast<std::size_t>(q) + 1]) << q;
+        EXPECT_EQ(std::get<std::string>(r.Cell(2 + q, 2)), "[kWh/m²,år]") << q;
+        for (int v = 0; v < 2; ++v)
+            EXPECT_NEAR(std::get<double>(r.Cell(2 + q, 4 + v)),
+                        t.values[static_cast<std::size_t>(v)][static_cast<std::size_t>(q)] / 1000.0, 1e-9)
+                << q << " " << v;
+    }
+    // A value not calculated is no number.
+    StudyTable half = t;
+    half.ran[1] = false;
+    ExportStudy(half, StudyParameter::UValue, "[-]", f);
+    EXPECT_EQ(std::get<std::string>(XlsxReader::Open(f).Cell(3, 5)), "–");
 }
 
 TEST(StudyKd7calc, StudyFromTheCommandLine) {
@@ -204,7 +217,7 @@ TEST(StudyKd7calc, StudyFromTheCommandLine) {
     EXPECT_NE(out.find("Parametric study: Flödeskorrektion"), std::string::npos) << out;
     EXPECT_NE(out.find("\n           1.5 "), std::string::npos) << out;
     const XlsxReader r = XlsxReader::Open(tmp.path() / "f.xlsx");
-    EXPECT_EQ(std::get<std::string>(r.Cell(1, 6)), "1.5");
+    EXPECT_EQ(std::get<double>(r.Cell(1, 6)), 1.5);
     EXPECT_GT(std::get<double>(r.Cell(2, 6)), std::get<double>(r.Cell(2, 4))) << "more air, more heat";
     // More values than threads: the workers calculate several values each
     // in the session they keep, and every value gives what it gives among

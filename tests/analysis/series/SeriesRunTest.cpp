@@ -205,6 +205,39 @@ TEST_F(Series, EachColumnHoldsItsOwnVariantAndNothingElseChanges) {
     EXPECT_EQ(std::get<std::string>(after.Cell("Mine", 1, 1)), "keep me");
 }
 
+// The template's unit column is no variant: a range over it calculates and
+// counts only the variants; each output column is headed by its variant's
+// name.
+TEST_F(Series, TheUnitColumnIsNoVariantAndEachOutputColumnIsNamed) {
+    const fs::path fresh = tmp.path() / "fresh.xlsx";
+    ASSERT_TRUE(WriteSeriesTemplate(s->project(), fresh, texts, 1).ok);
+    {
+        XlsxEditor e = XlsxEditor::Open(fresh);
+        e.SetText("Input data", 1, 2, "Base case");
+        e.Save(fresh);
+    }
+    ASSERT_EQ(std::get<std::string>(XlsxReader::Open(fresh).Cell("Input data", 3, 3)), "m²") << "C holds the units";
+    book = fresh;
+    const SeriesOutcome out = Run("B", "C", true);
+    ASSERT_TRUE(out.ok) << out.message;
+    EXPECT_EQ(out.calculated, 1);
+    EXPECT_EQ(out.written, 1);
+    EXPECT_EQ(out.notVariants, std::vector<int>{3});
+    ASSERT_EQ(out.variants.size(), 1u);
+    EXPECT_EQ(out.variants[0].name, "Base case");
+    const XlsxReader r = XlsxReader::Open(fresh);
+    EXPECT_EQ(std::get<std::string>(r.Cell("Output Total", 1, 2)), "Base case");
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(r.Cell("Output Total", 1, 3)));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(r.Cell("Output Total", 26, 3))) << "nothing for the units";
+    // The fixture's columns C..F are variants (their inputs are numbers),
+    // named by their letters.
+    book = tmp.path() / "series.xlsx";
+    const SeriesOutcome all = Run("B", "F", true);
+    ASSERT_EQ(all.variants.size(), 5u);
+    EXPECT_EQ(all.variants[1].name, "C");
+    EXPECT_EQ(std::get<std::string>(XlsxReader::Open(book).Cell("Output Total", 1, 4)), "D");
+}
+
 TEST_F(Series, NothingWrittenWhenNothingIsAsked) {
     const Bytes before = ReadFileBytes(book);
     const SeriesOutcome backwards = Run("F", "B", true);
