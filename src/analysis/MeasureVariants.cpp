@@ -304,6 +304,14 @@ std::string MeasureRankingText(const TotalAnalysClass& a, const MeasureRankingRe
             t += b;
             continue;
         }
+        if (!(std::fabs(v.kostnad) > 0.00001f)) {
+            // A saving without investment has no profitability or rate to show.
+            std::snprintf(b, sizeof b, "  %2d  %10.0f  %8.0f  %15.0f  %7.0f  %10.0f  %4.0f  %13s  %6s  %s\n", v.nr,
+                          v.saved.heat, v.saved.el, v.saved.wallLoss, v.Besparing, v.kostnad, v.Brukstid,
+                          "no investment", "-", v.name.c_str());
+            t += b;
+            continue;
+        }
         if (v.savesNothing) {
             std::snprintf(b, sizeof b, "  %2d  %10.0f  %8.0f  %15.0f  %7.0f  %10.0f  %4.0f  %13s  %6s  %s (saves nothing: not ranked)\n",
                           v.nr, v.saved.heat, v.saved.el, v.saved.wallLoss, v.Besparing, v.kostnad, v.Brukstid, "-",

@@ -47,7 +47,7 @@ SummarySection EnergyByPart(const ResultatClass& y, const BBR_Class& check, doub
     AddPerAreaAndTotal(s, "cooling", "Cooling", YearKWh(y.CoolTotal()), area);
     AddPerAreaAndTotal(s, "household_el", "Household electricity (lighting, equipment)",
                        YearKWh(y.LightPart()) + YearKWh(y.AuxPart()), area);
-    AddPerAreaAndTotal(s, "property_el", "Property electricity (as the regulation check counts it)",
+    AddPerAreaAndTotal(s, "property_el", "Property electricity (regulation check)",
                        check.Fastighetsel_ÄrVärde, area);
     AddPerAreaAndTotal(s, "extra_el", "Extra electricity users", YearKWh(y.ExtraEl()), area);
     return s;
