@@ -235,6 +235,33 @@ TEST(StudyKd7calc, StudyFromTheCommandLine) {
         EXPECT_FALSE(row(few, label).empty()) << label << few;
         EXPECT_EQ(row(many, label), row(few, label)) << label;
     }
+    // As JSON, a member of the run's one document: at a U-value factor of 1
+    // the study's copy is the project itself, so its quantities are the
+    // run's own figures (heating = coil + radiators, cooling), and the
+    // workbook holds the same numbers.
+    std::string json;
+    ASSERT_EQ(run("--json --new office --save o.kd7 --study uvalue --study-range 1:1:1 --study-export j.xlsx", &json), 0)
+        << json;
+    json = ReadFileText(tmp.path() / "out.txt");
+    EXPECT_EQ(json.find('\n'), json.size() - 1) << "one document: " << json;
+    auto figure = [&](const std::string& section, const std::string& key) {
+        const std::size_t at = json.find("\"" + key + "\":{\"value\":", json.find("\"" + section + "\":{"));
+        return at == std::string::npos ? -1.0 : std::strtod(json.c_str() + json.find(':', at + key.size() + 3) + 1, nullptr);
+    };
+    const std::size_t fig = json.find("\"figures\":[", json.find("\"study\":{"));
+    ASSERT_NE(fig, std::string::npos) << json;
+    std::vector<double> q;
+    for (const char* at = json.c_str() + fig + 11; q.size() < 5; ++at) {
+        char* end = nullptr;
+        q.push_back(std::strtod(at, &end));
+        at = end;
+    }
+    EXPECT_NEAR(q[0] + q[1], figure("energy", "heating"), 1e-3);
+    EXPECT_NEAR(q[2], figure("energy", "cooling"), 1e-3);
+    EXPECT_NE(json.find("\"unit\":\"kWh/m2\""), std::string::npos);
+    const XlsxReader j = XlsxReader::Open(tmp.path() / "j.xlsx");
+    EXPECT_NEAR(std::get<double>(j.Cell(2, 4)) + std::get<double>(j.Cell(3, 4)), figure("energy", "heating"), 1e-3);
+    EXPECT_NEAR(std::get<double>(j.Cell(4, 4)), figure("energy", "cooling"), 1e-3);
     EXPECT_EQ(run("--study nosuch"), 1);
     EXPECT_EQ(run("--study uvalue --study-range 0:1:0"), 1);
     EXPECT_EQ(run("--study-range 0:1:1"), 1);

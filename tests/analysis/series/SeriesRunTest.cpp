@@ -330,6 +330,26 @@ TEST(SeriesKd7calc, TemplateAndRunFromTheCommandLine) {
     }
     EXPECT_GT(std::get<double>(r.Cell("Output Total", 45, 3)), std::get<double>(r.Cell("Output Total", 45, 2)));
     EXPECT_EQ(ReadFileBytes(tmp.path() / "p.kd7"), project) << "the project file is not touched";
+    // As JSON: each variant column with its name and figures, the heat
+    // production as the output sheet holds it (row 45 the whole day in kWh).
+    std::string json;
+    ASSERT_EQ(run("--json p.kd7 --series s.xlsx --series-columns B:C --series-output total", &json), 0) << json;
+    json = ReadFileText(tmp.path() / "out.txt");
+    EXPECT_EQ(json.find('\n'), json.size() - 1) << "one document: " << json;
+    const std::size_t series = json.find("\"series\":{");
+    ASSERT_NE(series, std::string::npos) << json;
+    EXPECT_NE(json.find("\"calculated\":2,\"written\":2", series), std::string::npos) << json;
+    const XlsxReader again = XlsxReader::Open(tmp.path() / "s.xlsx");
+    for (const char* col : {"B", "C"}) {
+        const std::size_t v = json.find("{\"column\":\"" + std::string(col) + "\",\"name\":\"" + col + "\"", series);
+        ASSERT_NE(v, std::string::npos) << col << json;
+        const std::size_t total = json.find("\"total\":", json.find("\"heat_production_kwh\":", v));
+        EXPECT_NEAR(std::strtod(json.c_str() + total + 8, nullptr),
+                    std::get<double>(again.Cell("Output Total", 45, ColNr(col))), 0.5)
+            << col;
+        EXPECT_EQ(std::get<std::string>(again.Cell("Output Total", 1, ColNr(col))), col) << "the column is named";
+    }
+    EXPECT_EQ(ReadFileBytes(tmp.path() / "p.kd7"), project) << "the project file is not touched";
     EXPECT_EQ(run("p.kd7 --series-columns B:C"), 1) << "the columns go with --series";
     EXPECT_NE(run("p.kd7 --series nosuch.xlsx --series-output total"), 0);
 }
