@@ -637,14 +637,20 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
 
     if (AddProjectId == 1) {
         const std::string name = src.projectFile.empty() ? Text(src, 2893) : src.projectFile;
+        // A project never changed carries the marker time 999999999999: no time to show.
+        const bool noTime = !(src.changeTime < 999999999999.0);
+        auto time = [&](int row, int column) {
+            if (noTime) put(row, column, std::string("–"));
+            else put(row, column, src.changeTime, CellFormat::Integer);
+        };
         if (c0 == 1 && AddDescription == 0) {
             put(r0, 1, Text(src, 2913) + name);
-            put(r0 + 1, 1, Text(src, 2914) + GeneralText(src.changeTime));
+            put(r0 + 1, 1, Text(src, 2914) + (noTime ? std::string("–") : GeneralText(src.changeTime)));
         } else if (c0 == 1) {
             put(r0, 1, Text(src, 2913)), put(r0, 2, name);
-            put(r0 + 1, 1, Text(src, 2914)), put(r0 + 1, 2, src.changeTime, CellFormat::Integer);
+            put(r0 + 1, 1, Text(src, 2914)), time(r0 + 1, 2);
         } else {
-            put(r0, c0, name), put(r0 + 1, c0, src.changeTime, CellFormat::Integer);
+            put(r0, c0, name), time(r0 + 1, c0);
         }
     }
     int line = r0 + 2;

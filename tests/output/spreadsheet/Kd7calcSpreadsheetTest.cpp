@@ -135,6 +135,65 @@ TEST_F(Kd7calcSpreadsheet, BoughtAndSpecificEnergyBlocksAreTheRunsFigures) {
     }
 }
 
+// The result workbook and a project workbook of two runs hold, for every
+// default set, the run's figures of `kd7calc --json` (a table: row of the
+// energy block -> the figures it is the sum of), in each run's column; the
+// sheet is named, and a project never changed shows no change time.
+TEST_F(Kd7calcSpreadsheet, ResultAndProjectWorkbooksHoldTheRunsFigures) {
+    struct Row {
+        const char* label;  // column A of the energy block
+        std::vector<std::pair<const char*, const char*>> keys;  // summed JSON figures, kWh/m²
+    };
+    const Row rows[] = {
+        {"Radiatorvärmne", {{"balance_items", "radiators"}}},
+        {"Ventilationsvärme", {{"balance_items", "heating_coil"}}},
+        {"Varmvattenvärme", {{"energy", "hot_water"}}},
+        {"Belysningsel", {{"balance_items", "lighting"}}},
+        {"MaskinEl", {{"balance_items", "equipment"}}},
+        {"FläktEl", {{"energy", "fans"}}},
+        {"Total Kyla", {{"energy", "cooling"}}},
+        {"Köpt.Värme totalt", {{"bought", "district_heating"}, {"bought", "other_fuels"}}},
+    };
+    for (const std::string set : {"standard", "office", "dwelling", "school"}) {
+        SCOPED_TRACE(set);
+        ASSERT_EQ(Run("--new " + set + " --save p.kd7"), 0) << err;
+        ASSERT_EQ(Run("--json p.kd7 --export-workbook alone.xlsx --add-run runs.xlsx --run-name one"), 0) << err;
+        const std::string json = kd7::ReadFileText(tmp / "out.txt");
+        ASSERT_EQ(Run("p.kd7 --add-run runs.xlsx --run-name two"), 0) << err;
+        const kd7::XlsxReader alone = kd7::XlsxReader::Open(tmp / "alone.xlsx");
+        const kd7::XlsxReader runs = kd7::XlsxReader::Open(tmp / "runs.xlsx");
+        for (const kd7::XlsxReader* book : {&alone, &runs}) {
+            ASSERT_EQ(book->SheetNames().size(), 1u);
+            const std::string sheet = book->SheetNames().front();
+            EXPECT_TRUE(sheet == "Results" || sheet == "Resultat") << sheet;
+        }
+        EXPECT_EQ(Text(runs, 2, 2), "one");
+        EXPECT_EQ(Text(runs, 2, 6), "two");
+        // The sum column of each block: D in the workbook alone, D and H for the two runs.
+        const std::vector<std::pair<const kd7::XlsxReader*, int>> columns = {{&alone, 4}, {&runs, 4}, {&runs, 8}};
+        for (const Row& row : rows) {
+            double want = 0;
+            for (const auto& [section, key] : row.keys) {
+                const double v = SummaryFigure(json, section, key);
+                if (!std::isnan(v)) want += v;
+            }
+            for (const auto& [book, column] : columns) {
+                const int at = RowOf(*book, row.label);
+                ASSERT_GT(at, 0) << row.label;
+                EXPECT_NEAR(Number(*book, at, column), want, 1e-4 * (1 + want)) << row.label << " column " << column;
+                // One unit column (E) beside the first run serves every run's row.
+                EXPECT_EQ(Text(*book, at, 5), "[kWh/m²,år]") << row.label;
+            }
+        }
+        // Household electricity is lighting plus equipment, as kd7calc prints it.
+        EXPECT_NEAR(Number(runs, RowOf(runs, "Belysningsel"), 8) + Number(runs, RowOf(runs, "MaskinEl"), 8),
+                    SummaryFigure(json, "energy", "household_el"), 1e-3);
+        const int changed = RowOf(runs, "Change time: ");
+        if (changed > 0) EXPECT_EQ(Text(runs, changed, 2), "–");
+        fs::remove(tmp / "runs.xlsx");
+    }
+}
+
 // Standard output holds the results alone: a new project workbook is started
 // without a question, and what was written is told on standard error; with
 // --json the output stays one JSON document.
