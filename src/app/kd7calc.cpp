@@ -7,6 +7,7 @@
 #include "climate/PostNr_Class.h"
 #include "climate/SVEBY16_DataClass.h"
 #include "platform/AtomicFile.h"
+#include "platform/Encoding.h"
 #include "platform/ErrorReport.h"
 #include "platform/Folders.h"
 #include "platform/UserDialogs.h"
@@ -780,7 +781,8 @@ int SpreadsheetExport(const Call& c, kd7::ProjectSession& s, const std::string& 
         }
     }
     const kd7::LanguageTable texts(s.services().settings.Language());
-    const kd7::ExportSources src = kd7::ExportSourcesOf(s.project(), projectFile, &texts);
+    const bool english = kd7::ToUpperUtf8(s.services().settings.DefinedLanguage()) != "SVENSKA";
+    const kd7::ExportSources src = kd7::ExportSourcesOf(s.project(), projectFile, &texts, english);
     kd7::UserDialogs& ui = s.run().ui();
     if (!c.exportWorkbook.empty()) {
         // Named on the command line: an existing file is replaced.

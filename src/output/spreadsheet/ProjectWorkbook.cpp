@@ -85,11 +85,11 @@ bool CanRun(const ExcelResults_Class& x, UserDialogs& ui) {
 // The run header (project copy, run name, comment) in lines 1 to 3 of the
 // run's first column, through the orientation like the block below it.
 void RunHeader(const ExcelResults_Class& x, std::vector<ExportCell>& cells, int column, const std::string& copy,
-               bool first) {
+               bool first, bool english) {
     if (first) {
-        cells.push_back(x.Cell(1, 1, std::string("KD7 filer")));
-        cells.push_back(x.Cell(2, 1, std::string("KörningsID'er")));
-        cells.push_back(x.Cell(3, 1, std::string("Kommentarer")));
+        cells.push_back(x.Cell(1, 1, std::string(english ? "KD7 files" : "KD7 filer")));
+        cells.push_back(x.Cell(2, 1, std::string(english ? "Run IDs" : "KörningsID'er")));
+        cells.push_back(x.Cell(3, 1, std::string(english ? "Comments" : "Kommentarer")));
     }
     cells.push_back(x.Cell(1, column, copy));
     cells.push_back(x.Cell(2, column, x.KörningsID));
@@ -111,7 +111,7 @@ bool WriteRun(ExcelResults_Class& x, const ExportSources& src, UserDialogs& ui, 
     // In both orientations a block runs on in the direction the header
     // column counts: the next run starts where this block's last column
     // (a row in Landscape, the block being transposed) ends.
-    RunHeader(x, cells, run == 1 ? 2 : column, copy.filename().string(), run == 1);
+    RunHeader(x, cells, run == 1 ? 2 : column, copy.filename().string(), run == 1, src.english);
     std::vector<ExportCell> block = x.Export(s, 4, column, &ui);
     x.PreviewMode = preview;
     cells.insert(cells.end(), block.begin(), block.end());
@@ -180,8 +180,10 @@ bool AddExcelDoc(ExcelResults_Class& x, const ExportSources& src, UserDialogs& u
     return WriteRun(x, src, ui, writeCopy, std::move(cells), run, column);
 }
 
-ExportSources ExportSourcesOf(const KD7module& p, const std::string& projectFile, const TextTable* texts) {
+ExportSources ExportSourcesOf(const KD7module& p, const std::string& projectFile, const TextTable* texts,
+                              bool english) {
     ExportSources s;
+    s.english = english;
     s.year = &p.results.YearResultSet;
     // The run's copy of the set holds the energies the run handed it; the
     // project's own set never gets any.

@@ -22,7 +22,9 @@ class UserDialogs;
 struct KD7module;
 
 // The sources of a run block in a calculated project.
-ExportSources ExportSourcesOf(const KD7module& p, const std::string& projectFile, const TextTable* texts);
+// `english`: the program's language is not Swedish (the row texts in English).
+ExportSources ExportSourcesOf(const KD7module& p, const std::string& projectFile, const TextTable* texts,
+                              bool english = false);
 
 // Writes the project (the run's input) into a file; false when it failed
 // (the writer has told why).
