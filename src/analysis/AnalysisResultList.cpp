@@ -14,9 +14,10 @@ const ResultListRow& ResultListCaptions() {
     return captions;
 }
 
-std::string RowLabel(int i, int reason) {
+std::string RowLabel(int i, int reason, const std::string& measure) {
     std::string why = reason == 2                  ? "Ingen vinst"
                       : reason == 3 || reason == 4 ? "Internränta är mindre än kravet"
+                      : !measure.empty()           ? measure
                                                    : "S" + std::to_string(reason);
     return std::to_string(i) + " - " + why;
 }
@@ -96,7 +97,10 @@ AnalysisResultList ResultListOf(const TotalAnalysClass& a, const AutoAnalysResul
             tot = before.BesparingTot[0] + f.row.Besparing[0];
             etot = before.EnergiBesparingTot[0] + f.row.EnergiBesparing[0];
         }
-        out.final.push_back(w.Row(RowLabel(f.step, reason), f.row, reference, tot, etot));
+        // Each row under its own measure's name; the reference is the building before.
+        const TotalAnalysÅtgärdClass* m = reference ? nullptr : a.ÅtgärdIfAny(f.measure);
+        const std::string name = reference ? std::string("Byggnad före åtgärd") : m ? m->Namn : std::string();
+        out.final.push_back(w.Row(RowLabel(f.step, reason, name), f.row, reference, tot, etot));
     }
     int lastPass = 0;
     for (const AnalysisListRow& c : r.candidates) {

@@ -21,8 +21,9 @@ using ResultListRow = std::array<std::string, kResultColumns>;
 const ResultListRow& ResultListCaptions();
 
 // Column 0: the row number, " - " and the reason: 2 "Ingen vinst", 3 and 4
-// "Internränta är mindre än kravet", any other "S" and the number.
-std::string RowLabel(int i, int reason);
+// "Internränta är mindre än kravet", any other the row's own measure (its
+// name), "S" and the number only for a measure without a name.
+std::string RowLabel(int i, int reason, const std::string& measure = {});
 
 // The stored candidate rows: selection `sel`, position p. Storing a row
 // puts the end marker behind it, so the last row stored ends the selection

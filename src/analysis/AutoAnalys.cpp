@@ -62,11 +62,15 @@ void PackageTotals(std::vector<StepRow>& steps, int s) {
         row.BesparingTot[j] = prev.BesparingTot[j] + row.Besparing[j];
         row.EnergiBesparingTot[j] = prev.EnergiBesparingTot[j] + row.EnergiBesparing[j];
     }
-    if (row.KostnadTot == 0 || row.kostnad == 0) {
+    if (row.KostnadTot == 0) {
         row.LönsamhetTot = row.LönsamhetI = row.IntRäntaTot = row.IntRäntaI = 9999;
     } else {
+        // A step without investment of its own leaves the package's figures
+        // to the package (its investment and savings so far); the step
+        // itself has the marker only when it saves something.
         row.LönsamhetTot = row.BesparingTot[0] / row.KostnadTot;
-        row.LönsamhetI = row.Besparing[0] / row.kostnad;
+        if (row.kostnad == 0) row.LönsamhetI = row.IntRäntaI = row.Besparing[0] > 0 ? 9999.0f : 0.0f;
+        else row.LönsamhetI = row.Besparing[0] / row.kostnad;
         row.IntRäntaTot = PackageRateOf(steps, s, row);
         double w = 0;
         for (int k = 1; k <= s; ++k) {

@@ -5,6 +5,7 @@
 #include "settings/ProgramSettings.h"
 #include "settings/schedules/ShemaGrupp.h"
 #include "session/ProjectSession.h"
+#include "model/project/EconomyInput.h"
 #include "simulation/project/KD7module.h"
 
 #include <algorithm>
@@ -38,6 +39,12 @@ float Cost(TotalAnalysClass& a, const VariantEnergies& e) {
     return a.GetPrice("El", 0, static_cast<float>(e.el), 0, 0, 0, 0, 0) +
            a.GetPrice("Värme", 0, static_cast<float>(e.heat), 0, 1, 1, 1, 0) +
            a.GetPrice("Kyla", 0, static_cast<float>(e.cool), 0, 0, 0, 0, 0);
+}
+
+// Below half a kWh and half a krona a year: what the printed figures show as 0.
+bool SavesNothing(const MeasureVariant& v) {
+    return std::fabs(v.saved.el) < 0.5 && std::fabs(v.saved.heat) < 0.5 && std::fabs(v.saved.cool) < 0.5 &&
+           std::fabs(v.Besparing) < 0.5f;
 }
 
 VariantEnergies Less(const VariantEnergies& a, const VariantEnergies& b) {
@@ -87,6 +94,13 @@ VariantEnergies EnergiesOf(const KD7module& p) {
     if (p.ventilation.Bv_CoolFactor(1) == 1.0f) e.cool = y.CoolTotal()->Ene(0) * A;
     e.wallLoss = std::fabs(y.Transmission(1, 6)->Ene(0)) * A;
     return e;
+}
+
+void TakeEconomyPrices(TotalAnalysClass& a, const EconomyInput& economy) {
+    const EconomyCase& c = economy.Pv_EkonomiCase;
+    a.PrisVärme = c.EnergyCost1;
+    a.PrisEl = c.EnergyCost2;
+    a.PrisKyla = c.EnergyCost3;
 }
 
 MeasureRankingResult RankMeasures(ProjectSession& s, const TotalAnalysClass& analysis, RankOptions options) {
@@ -142,6 +156,16 @@ MeasureRankingResult RankMeasures(ProjectSession& s, const TotalAnalysClass& ana
         v.after = EnergiesOf(*copy);
         v.saved = Less(r.base, v.after);
         v.Besparing = baseCost - Cost(a, v.after);
+        // A measure that saves nothing (no kWh of any carrier, no krona) is
+        // not ranked, has no rate and is not taken into the package.
+        if (SavesNothing(v)) {
+            v.savesNothing = true;
+            v.Lönsamhet = 0;
+            v.IntRänta = kNoRate;
+            r.variants.push_back(v);
+            if (run.Pl_TotalAnalysAvbryt) break;
+            continue;
+        }
         v.Lönsamhet = std::fabs(v.kostnad) > 0.00001f ? v.Besparing / v.kostnad : 1e20f;
         v.IntRänta = !(std::fabs(v.kostnad) > 0.00001f) ? kNoInvestment
                      : v.Brukstid > 0                    ? GetRent(v.Lönsamhet, v.Brukstid)
@@ -266,6 +290,9 @@ bool SetPackageOfName(TotalAnalysClass& a, std::string_view name, float roofArea
 std::string MeasureRankingText(const TotalAnalysClass& a, const MeasureRankingResult& r) {
     std::string t = "\nMeasures, each alone on a copy of the project (the project itself is not changed)\n";
     char b[400];
+    std::snprintf(b, sizeof b, "  Prices: heat %.2f, electricity %.2f, cooling %.2f kr/kWh\n", a.PrisVärme, a.PrisEl,
+                  a.PrisKyla);
+    t += b;
     std::snprintf(b, sizeof b, "  Project as it is: electricity %.0f kWh, heat %.0f kWh, cooling %.0f kWh a year\n",
                   r.base.el, r.base.heat, r.base.cool);
     t += b;
@@ -274,6 +301,21 @@ std::string MeasureRankingText(const TotalAnalysClass& a, const MeasureRankingRe
     for (const MeasureVariant& v : r.variants) {
         if (!v.calculated) {
             std::snprintf(b, sizeof b, "  %2d  left out: %s\n", v.nr, v.why.c_str());
+            t += b;
+            continue;
+        }
+        if (!(std::fabs(v.kostnad) > 0.00001f)) {
+            // A saving without investment has no profitability or rate to show.
+            std::snprintf(b, sizeof b, "  %2d  %10.0f  %8.0f  %15.0f  %7.0f  %10.0f  %4.0f  %13s  %6s  %s\n", v.nr,
+                          v.saved.heat, v.saved.el, v.saved.wallLoss, v.Besparing, v.kostnad, v.Brukstid,
+                          "no investment", "-", v.name.c_str());
+            t += b;
+            continue;
+        }
+        if (v.savesNothing) {
+            std::snprintf(b, sizeof b, "  %2d  %10.0f  %8.0f  %15.0f  %7.0f  %10.0f  %4.0f  %13s  %6s  %s (saves nothing: not ranked)\n",
+                          v.nr, v.saved.heat, v.saved.el, v.saved.wallLoss, v.Besparing, v.kostnad, v.Brukstid, "-",
+                          "-", v.name.c_str());
             t += b;
             continue;
         }

@@ -19,6 +19,7 @@
 namespace kd7 {
 
 class ProjectSession;
+struct EconomyInput;
 
 // Bought energies of a calculated project (kWh a year): electricity,
 // heat and bought cooling, and the walls' transmission loss.
@@ -41,6 +42,7 @@ struct MeasureVariant {
     float Brukstid = 0;     // years
     float Lönsamhet = 0;    // saving per invested krona
     float IntRänta = 0;     // per cent
+    bool savesNothing = false;  // calculated, but saves nothing: not ranked, no rate
 };
 
 struct PackageRow {
@@ -67,6 +69,12 @@ struct RankOptions {
 // project. The analysis is not changed (its measures are applied from a
 // copy of it).
 MeasureRankingResult RankMeasures(ProjectSession& s, const TotalAnalysClass& a, RankOptions options = {});
+
+// The fixed heat, electricity and cooling prices of an analysis made without
+// settings of its own (a measure list from the command line) are those of the
+// project's economy (kr/kWh), so its savings are priced as the economy window
+// prices the building.
+void TakeEconomyPrices(TotalAnalysClass& a, const EconomyInput& economy);
 
 // A measure from the command line: "type=2,sub=3,data=0.15;0,cost=50000,
 // unit=0,life=1,share=1,facades=1;1;1;1,roof=1,name=Bättre vägg" (any

@@ -266,8 +266,10 @@ void SetStepEconomy(TotalAnalysClass& a, int rowNr, StepRow& row, const StepRow&
             row.BesparingTot[j] = base.BesparingTot[j] + S[j];
             row.EnergiBesparingTot[j] = base.EnergiBesparingTot[j] + row.EnergiBesparing[j];
         }
-        row.Lönsamhet = row.IntRänta = row.BesparingTot[0] <= 0 ? 0.0f : 99999.0f;
-        row.EnergiPerKrona = row.EnergiBesparingTot[0] <= 0 ? 0.0f : 99999.0f;
+        // The step's own saving decides: a step that saves nothing is no
+        // gain, whatever the steps before it saved.
+        row.Lönsamhet = row.IntRänta = S[0] <= 0 ? 0.0f : 99999.0f;
+        row.EnergiPerKrona = row.EnergiBesparing[0] <= 0 ? 0.0f : 99999.0f;
     } else {
         if (row.kostnad < 0) {
             row.Lönsamhet = row.EnergiPerKrona = 999999;

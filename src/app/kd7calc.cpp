@@ -7,6 +7,7 @@
 #include "climate/sites/PostNr_Class.h"
 #include "climate/standardyear/SVEBY16_DataClass.h"
 #include "platform/AtomicFile.h"
+#include "platform/Encoding.h"
 #include "platform/ErrorReport.h"
 #include "platform/Folders.h"
 #include "platform/UserDialogs.h"
@@ -26,6 +27,8 @@
 #include "session/HeadlessSession.h"
 #include "analysis/MeasureVariants.h"
 #include "analysis/AnalysisExport.h"
+#include "analysis/AnalysisResultList.h"
+#include "analysis/AutoAnalys.h"
 #include "analysis/AnalysisResultTables.h"
 #include "analysis/AnalysisSteps.h"
 #include "analysis/UserCombinations.h"
@@ -40,6 +43,7 @@
 #include <charconv>
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -304,6 +308,150 @@ std::string Feby12Text(const kd7::Feby12Figures& f) {
 }
 // ---- regulation check: end ----
 
+// ---- analyses as JSON: begin ----
+// A number for the JSON documents; null for one that is not finite.
+std::string JsonValue(double v) {
+    if (!std::isfinite(v)) return "null";
+    char b[40];
+    std::snprintf(b, sizeof b, "%.6g", v);
+    return b;
+}
+
+// Adds `"key":value` as the last member of the root object of `json`.
+void AddJsonMember(std::string& json, const std::string& key, const std::string& value) {
+    const std::size_t end = json.rfind('}');
+    if (end == std::string::npos) return;
+    json.insert(end, "," + JsonText(key) + ":" + value);
+}
+
+std::string StudyJson(const kd7::StudyTable& t, kd7::StudyParameter p, int quantity) {
+    std::string o = "{\"parameter\":" + JsonText(kd7::StudyParameterName(p)) +
+                    ",\"quantity\":" + JsonText(kd7::StudyQuantityName(quantity)) + ",\"unit\":\"kWh/m2\",\"headers\":[";
+    for (std::size_t i = 1; i < 6; ++i) o += (i > 1 ? "," : "") + JsonText(t.headers[i]);
+    o += "],\"rows\":[";
+    for (std::size_t r = 0; r < t.labels.size(); ++r) {
+        const bool ran = r < t.ran.size() && t.ran[r];
+        o += std::string(r ? "," : "") + "{\"value\":" + JsonText(t.labels[r]) + ",\"calculated\":" +
+             (ran ? "true" : "false") + ",\"figures\":[";
+        for (std::size_t q = 0; q < 5; ++q) o += (q ? "," : "") + (ran ? JsonValue(t.values[r][q] / 1000.0) : "null");
+        o += "]}";
+    }
+    return o + "],\"stopped\":" + (t.stopped ? "true" : "false") +
+           ",\"message\":" + (t.message.empty() ? std::string("null") : JsonText(t.message)) + "}";
+}
+
+std::string SeriesJson(const kd7::SeriesOutcome& out, const std::string& workbook) {
+    std::string o = "{\"workbook\":" + JsonText(workbook) + ",\"calculated\":" + std::to_string(out.calculated) +
+                    ",\"written\":" + std::to_string(out.written) + ",\"not_variants\":[";
+    for (std::size_t i = 0; i < out.notVariants.size(); ++i)
+        o += (i ? "," : "") + JsonText(kd7::ColText(out.notVariants[i]));
+    o += "],\"variants\":[";
+    static const char* const kKinds[6] = {"power_day", "power_night", "power_total",
+                                          "energy_day", "energy_night", "energy_total"};
+    for (std::size_t v = 0; v < out.variants.size(); ++v) {
+        const kd7::SeriesVariant& x = out.variants[v];
+        o += std::string(v ? "," : "") + "{\"column\":" + JsonText(kd7::ColText(x.column)) +
+             ",\"name\":" + JsonText(x.name) + ",\"floor_area_m2\":" + JsonValue(x.figures.floorArea) +
+             ",\"units\":{\"power\":\"W/m2\",\"energy\":\"kWh/m2\"},\"rows\":[";
+        for (std::size_t r = 0; r < x.figures.rowNames.size(); ++r) {
+            o += std::string(r ? "," : "") + "{\"name\":" + JsonText(x.figures.rowNames[r]);
+            for (int k = 0; k < 6; ++k) {
+                const double raw = x.figures.values[r][static_cast<std::size_t>(k + 1)];
+                o += std::string(",\"") + kKinds[k] + "\":" + JsonValue(k < 3 ? raw : raw / 1000.0);
+            }
+            o += "}";
+        }
+        o += "],\"heat_production_kwh\":{\"radiators\":" + JsonValue(x.figures.E2[1]) +
+             ",\"supply_air\":" + JsonValue(x.figures.E2[2]) + ",\"hot_water\":" + JsonValue(x.figures.E2[3]) +
+             ",\"total\":" + JsonValue(x.figures.E2[0]) + "}}";
+    }
+    return o + "],\"message\":" + (out.message.empty() ? std::string("null") : JsonText(out.message)) + "}";
+}
+
+std::string RankingJson(const kd7::TotalAnalysClass& a, const kd7::MeasureRankingResult& r) {
+    auto energies = [](const kd7::VariantEnergies& e) {
+        return "{\"electricity_kwh\":" + JsonValue(e.el) + ",\"heat_kwh\":" + JsonValue(e.heat) +
+               ",\"cooling_kwh\":" + JsonValue(e.cool) + ",\"wall_loss_kwh\":" + JsonValue(e.wallLoss) + "}";
+    };
+    std::string o = "{\"prices_kr_kwh\":{\"heat\":" + JsonValue(a.PrisVärme) + ",\"electricity\":" +
+                    JsonValue(a.PrisEl) + ",\"cooling\":" + JsonValue(a.PrisKyla) + "},\"base\":" + energies(r.base) +
+                    ",\"measures\":[";
+    for (std::size_t i = 0; i < r.variants.size(); ++i) {
+        const kd7::MeasureVariant& v = r.variants[i];
+        o += std::string(i ? "," : "") + "{\"nr\":" + std::to_string(v.nr) + ",\"name\":" + JsonText(v.name) +
+             ",\"calculated\":" + (v.calculated ? "true" : "false");
+        if (!v.calculated) {
+            o += ",\"left_out\":" + JsonText(v.why) + "}";
+            continue;
+        }
+        const bool free = !(std::fabs(v.kostnad) > 0.00001f);
+        const bool ranked = !v.savesNothing && !free;
+        o += ",\"saves_nothing\":" + std::string(v.savesNothing ? "true" : "false") +
+             ",\"no_investment\":" + (free ? "true" : "false") + ",\"saved\":" + energies(v.saved) +
+             ",\"saving_kr_year\":" + JsonValue(v.Besparing) + ",\"investment_kr\":" + JsonValue(v.kostnad) +
+             ",\"life_years\":" + JsonValue(v.Brukstid) +
+             ",\"profitability\":" + (ranked ? JsonValue(v.Lönsamhet) : "null") +
+             ",\"rate_percent\":" + (ranked ? JsonValue(v.IntRänta) : "null") + "}";
+    }
+    o += "],\"order\":[";
+    for (std::size_t k = 0; k < r.order.size(); ++k) o += (k ? "," : "") + std::to_string(r.order[k]);
+    o += "],\"package\":[";
+    for (std::size_t k = 0; k < r.package.size(); ++k)
+        o += std::string(k ? "," : "") + "{\"nr\":" + std::to_string(r.package[k].nr) +
+             ",\"saving_kr_year\":" + JsonValue(r.package[k].Besparing) +
+             ",\"package_rate_percent\":" + JsonValue(r.package[k].IntRäntaTot) + "}";
+    o += "],\"notices\":[";
+    for (std::size_t k = 0; k < r.notices.size(); ++k) o += (k ? "," : "") + JsonText(r.notices[k]);
+    return o + "]}";
+}
+
+// The automatic analysis: the result list as its captions name its columns.
+std::string AutoAnalysisJson(const kd7::TotalAnalysClass& a, const kd7::AutoAnalysResult& r) {
+    std::string o = "{\"ran\":" + std::string(r.ran ? "true" : "false") + ",\"prices_kr_kwh\":{\"heat\":" +
+                    JsonValue(a.PrisVärme) + ",\"electricity\":" + JsonValue(a.PrisEl) +
+                    ",\"cooling\":" + JsonValue(a.PrisKyla) + "}";
+    if (!r.ran) return o + ",\"message\":" + JsonText(r.message) + "}";
+    const kd7::ResultListRow& captions = kd7::ResultListCaptions();
+    o += ",\"columns\":[";
+    for (std::size_t c = 0; c < captions.size(); ++c) o += (c ? "," : "") + JsonText(captions[c]);
+    o += "],\"rows\":[";
+    const kd7::AnalysisResultList list = kd7::ResultListOf(a, r, '.');
+    for (std::size_t i = 0; i < list.final.size(); ++i) {
+        o += i ? ",[" : "[";
+        for (std::size_t c = 0; c < list.final[i].size(); ++c) o += (c ? "," : "") + JsonText(list.final[i][c]);
+        o += "]";
+    }
+    o += "],\"summary\":" + JsonText(r.summary) + ",\"notices\":[";
+    for (std::size_t k = 0; k < r.notices.size(); ++k) o += (k ? "," : "") + JsonText(r.notices[k]);
+    return o + "]}";
+}
+
+std::string CombinationsJson(const kd7::UserCombinationResult& r) {
+    std::string o = "{\"ran\":" + std::string(r.ran ? "true" : "false");
+    if (!r.ran) return o + ",\"message\":" + JsonText(r.message) + "}";
+    o += ",\"reference_energy_kwh\":" + JsonValue(r.reference.EnergiResult[0]) + ",\"rows\":[";
+    for (std::size_t i = 0; i < r.rows.size(); ++i) {
+        const kd7::CombinationRow& x = r.rows[i];
+        o += std::string(i ? "," : "") + "{\"row\":" + std::to_string(i + 1) +
+             ",\"combination\":" + JsonText(x.Beskrivning) + ",\"energy_kwh\":" + JsonValue(x.row.EnergiResult[0]) +
+             ",\"saved_kwh\":" + JsonValue(x.row.EnergiBesparing[0]) +
+             ",\"saving_kr_year\":" + JsonValue(x.row.Besparing[0]) + ",\"investment_kr\":" + JsonValue(x.row.kostnad) +
+             ",\"profitability\":" + JsonValue(x.row.Lönsamhet) + "}";
+    }
+    o += "],\"saving_kr_year\":" + JsonValue(r.TotalBesparing) + ",\"investment_kr\":" + JsonValue(r.TotalInvestering) +
+         ",\"mean_life_years\":" + JsonValue(r.MedelBrukstid) + ",\"stopped\":" + (r.stopped ? "true" : "false") +
+         ",\"message\":" + (r.message.empty() ? std::string("null") : JsonText(r.message)) + "}";
+    return o;
+}
+
+std::string ReportValuesJson(const std::string& file, const std::vector<std::pair<std::string, std::string>>& values) {
+    std::string o = "{\"definition\":" + JsonText(file) + ",\"values\":{";
+    for (std::size_t i = 0; i < values.size(); ++i)
+        o += (i ? "," : "") + JsonText(values[i].first) + ":" + JsonText(values[i].second);
+    return o + "}}";
+}
+// ---- analyses as JSON: end ----
+
 // Exit codes.
 constexpr int kOk = 0, kWrongCall = 1, kUnreadable = 2, kCalculationFailed = 3;
 
@@ -316,7 +464,8 @@ void usage(std::FILE* out) {
                  "Without a project file it calculates a new dwelling from the default input set.\n"
                  "\n"
                  "Options:\n"
-                 "  --json       print the figures as JSON (no progress, no notices)\n"
+                 "  --json       print the figures as one JSON document (no progress, no notices), with the\n"
+                 "               study, series, measures, analyses and report values as its members\n"
                  "  --site NAME  built-in site of a new project: Malmö, Växjö, Göteborg,\n"
                  "               Stockholm (the default), Borlänge, Östersund, or 0..5;\n"
                  "               a project file keeps the site it was saved with\n"
@@ -533,7 +682,7 @@ int StandardYearSiteOfName(const kd7::SVEBY16_DataClass& sites, const std::strin
 // ---- report variables: begin ----
 // The report vocabulary over the calculated project: the all-variables file
 // and the values of a report definition's variables and equations.
-int ReportVariables(const Call& c, const kd7::KD7module& p, const kd7::ProgramSettings& settings) {
+int ReportVariables(const Call& c, const kd7::KD7module& p, const kd7::ProgramSettings& settings, std::string* json) {
     kd7::EconomyComparison economy;
     economy.Refresh(kd7::EconomySettingsOf(p.economy), p.results.YearResultSet, p.building.Bv_Totalyta);
     kd7::ReportSources src;
@@ -566,12 +715,18 @@ int ReportVariables(const Call& c, const kd7::KD7module& p, const kd7::ProgramSe
         }
         src.messages = nullptr;
         kd7::ReportEvaluator ev(*r.definition, catalogue, src);
-        std::string t = "\nReport " + c.report + "\n";
+        std::vector<std::pair<std::string, std::string>> values;
         for (std::size_t i = 0; i < r.definition->variables.size(); ++i)
-            t += "  " + r.definition->variables[i].name + " = " + ev.VariableText(i) + "\n";
+            values.emplace_back(r.definition->variables[i].name, ev.VariableText(i));
         for (const kd7::UserEquation& e : r.definition->equations)
-            t += "  " + e.name + " = " + ev.ValueOfDataString(e.definition) + "\n";
-        std::fwrite(t.data(), 1, t.size(), stdout);
+            values.emplace_back(e.name, ev.ValueOfDataString(e.definition));
+        if (json) {
+            AddJsonMember(*json, "report", ReportValuesJson(c.report, values));
+        } else {
+            std::string t = "\nReport " + c.report + "\n";
+            for (const auto& [n, v] : values) t += "  " + n + " = " + v + "\n";
+            std::fwrite(t.data(), 1, t.size(), stdout);
+        }
         for (const std::string& m : ev.messages) std::fprintf(stderr, "kd7calc: %s\n", m.c_str());
     }
     return kOk;
@@ -626,7 +781,8 @@ int SpreadsheetExport(const Call& c, kd7::ProjectSession& s, const std::string& 
         }
     }
     const kd7::LanguageTable texts(s.services().settings.Language());
-    const kd7::ExportSources src = kd7::ExportSourcesOf(s.project(), projectFile, &texts);
+    const bool english = kd7::ToUpperUtf8(s.services().settings.DefinedLanguage()) != "SVENSKA";
+    const kd7::ExportSources src = kd7::ExportSourcesOf(s.project(), projectFile, &texts, english);
     kd7::UserDialogs& ui = s.run().ui();
     if (!c.exportWorkbook.empty()) {
         // Named on the command line: an existing file is replaced.
@@ -659,7 +815,7 @@ int SpreadsheetExport(const Call& c, kd7::ProjectSession& s, const std::string& 
 // ---- series: begin ----
 // The series workbook: its input template from the calculated project, and
 // the series run over its variant columns (the open project stays as it is).
-int SeriesRun(const Call& c, kd7::ProjectSession& s) {
+int SeriesRun(const Call& c, kd7::ProjectSession& s, std::string* json) {
     kd7::ProgramSettings& settings = s.services().settings;
     const kd7::LanguageTable texts(settings.Language());
     const kd7::KD7module& p = s.project();
@@ -683,15 +839,19 @@ int SeriesRun(const Call& c, kd7::ProjectSession& s) {
         const kd7::ResultUnits units = kd7::ViewSettingsOf(settings, p.building.Bv_Totalyta, texts).Units();
         const kd7::SeriesOutcome out =
             kd7::RunSeries(p, r, texts, units, userDay, s.run().ui(), kd7::HeadlessJobSessions(o));
-        std::fprintf(stderr, "kd7calc: series %s: %d variant%s calculated, %d written\n", c.series.c_str(), out.calculated,
-                    out.calculated == 1 ? "" : "s", out.written);
+        std::string skipped;
+        for (int col : out.notVariants) skipped += (skipped.empty() ? "" : ", ") + kd7::ColText(col);
+        std::fprintf(stderr, "kd7calc: series %s: %d variant%s calculated, %d written%s\n", c.series.c_str(),
+                     out.calculated, out.calculated == 1 ? "" : "s", out.written,
+                     skipped.empty() ? "" : (" (no variant in column " + skipped + ")").c_str());
+        if (json) AddJsonMember(*json, "series", SeriesJson(out, c.series));
         if (!out.ok) return out.calculated == 0 && out.written == 0 ? kUnreadable : kCalculationFailed;
     }
     return kOk;
 }
 
 // The building study over copies of the project; the table in kWh.
-int StudyRun(const Call& c, const kd7::KD7module& p) {
+int StudyRun(const Call& c, const kd7::KD7module& p, std::string* json) {
     kd7::HeadlessOptions o;
     o.messages = nullptr;
     const kd7::StudyTable t = kd7::RunBuildingStudy(p, *c.study, c.studyQuantity, c.studyMin, c.studyMax,
@@ -715,7 +875,8 @@ int StudyRun(const Call& c, const kd7::KD7module& p) {
         }
         text += "\n";
     }
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (json) AddJsonMember(*json, "study", StudyJson(t, *c.study, c.studyQuantity));
+    else std::fwrite(text.data(), 1, text.size(), stdout);
     if (!t.message.empty()) std::fprintf(stderr, "kd7calc: %s\n", t.message.c_str());
     if (!c.studyExport.empty()) {
         try {
@@ -729,6 +890,9 @@ int StudyRun(const Call& c, const kd7::KD7module& p) {
     return t.message.empty() ? kOk : kCalculationFailed;
 }
 // ---- series: end ----
+
+int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::CalculationSummary& sum,
+                 const std::string& name, std::string* json, const std::string& whyNot);
 
 int calculate(const Call& c) {
     // Quiet (--json): nothing on the terminal but the figures; the last
@@ -805,10 +969,34 @@ int calculate(const Call& c) {
     }
     // A figure set larger than the output's buffer fails here, not at the
     // closing flush: say why while the cause is known.
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
+    auto print = [](const std::string& t) {
+        if (std::fwrite(t.data(), 1, t.size(), stdout) == t.size()) return kOk;
         std::fprintf(stderr, "kd7calc: the standard output cannot be written: %s\n", std::strerror(errno));
         return kUnreadable;
+    };
+    // As JSON the analyses add their members to the one document, which is
+    // printed when they are done (also when one of them fails).
+    if (c.json) {
+        const int rc = AfterSummary(c, *s, sum, name, &text, why());
+        const int printed = print(text);
+        return rc != kOk ? rc : printed;
     }
+    if (const int rc = print(text); rc != kOk) return rc;
+    return AfterSummary(c, *s, sum, name, nullptr, why());
+}
+
+// Everything after the summary: the regulation check's text, the report
+// vocabulary, the exports, the series and studies and the measures
+// analyses. With `json` their figures become members of that document
+// instead of text on the standard output.
+int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::CalculationSummary& sum,
+                 const std::string& name, std::string* json, const std::string& whyNot) {
+    kd7::ProjectSession* s = &session;
+    const kd7::KD7module& p = s->project();
+    kd7::HeadlessOptions o;
+    o.quiet = c.json;
+    o.messages = stderr;
+    o.site = c.site.value_or(3);
     // ---- regulation check: begin ----
     if (!c.json && sum.current) {
         const std::string reg = RegulationCheckText(p.run.RegulationCheckRun, p.run.Bbr24Check, p.PeFactors,
@@ -820,7 +1008,7 @@ int calculate(const Call& c) {
     // ---- regulation check: end ----
     // ---- report variables: begin ----
     if (sum.current && (!c.allVariables.empty() || !c.report.empty())) {
-        if (const int rc = ReportVariables(c, p, s->services().settings); rc != kOk) return rc;
+        if (const int rc = ReportVariables(c, p, s->services().settings, json); rc != kOk) return rc;
     }
     if (sum.current && !c.generateReport.empty()) {
         if (const int rc = ReportDocumentRun(c, p, s->services().settings); rc != kOk) return rc;
@@ -833,10 +1021,10 @@ int calculate(const Call& c) {
     // ---- spreadsheet export: end ----
     // ---- series: begin ----
     if (sum.current && (!c.seriesTemplate.empty() || !c.series.empty())) {
-        if (const int rc = SeriesRun(c, *s); rc != kOk) return rc;
+        if (const int rc = SeriesRun(c, *s, json); rc != kOk) return rc;
     }
     if (sum.current && c.study) {
-        if (const int rc = StudyRun(c, p); rc != kOk) return rc;
+        if (const int rc = StudyRun(c, p, json); rc != kOk) return rc;
     }
     // ---- series: end ----
     // ---- measures: begin ----
@@ -845,6 +1033,7 @@ int calculate(const Call& c) {
         kd7::TotalAnalysClass a(p.MeasuresAnalysis);
         if (!c.measures.empty() || !c.measurePackage.empty()) {
             a.SetAntalÅtgärder(0);
+            kd7::TakeEconomyPrices(a, p.economy);
             if (!c.measurePackage.empty()) kd7::SetPackageOfName(a, c.measurePackage, p.building.Bv_Roof(0));
             for (const std::string& spec : c.measures) {
                 kd7::TotalAnalysÅtgärdClass& m = a.Add();
@@ -883,8 +1072,12 @@ int calculate(const Call& c) {
             a.CombinedBuilding ? kd7::AutoAnalysOptionsOf(zones) : kd7::AutoAnalysOptionsOf(p);
         if (c.combinations) {
             const kd7::UserCombinationResult r = kd7::Analys(a, steps, options);
-            const std::string t = kd7::UserCombinationText(r);
-            std::fwrite(t.data(), 1, t.size(), stdout);
+            if (json) {
+                AddJsonMember(*json, "combinations", CombinationsJson(r));
+            } else {
+                const std::string t = kd7::UserCombinationText(r);
+                std::fwrite(t.data(), 1, t.size(), stdout);
+            }
             if (!r.ran) {
                 std::fprintf(stderr, "kd7calc: the combinations did not run: %s\n", r.message.c_str());
                 return kCalculationFailed;
@@ -896,8 +1089,12 @@ int calculate(const Call& c) {
                 std::fprintf(stderr, "Measures analysis: %d of at most %d calculations\n", done, planned);
             };
             const kd7::AutoAnalysResult r = kd7::AutoAnalys(a, steps, ao);
-            const std::string t = kd7::AutoAnalysText(a, r);
-            std::fwrite(t.data(), 1, t.size(), stdout);
+            if (json) {
+                AddJsonMember(*json, "auto_analysis", AutoAnalysisJson(a, r));
+            } else {
+                const std::string t = kd7::AutoAnalysText(a, r);
+                std::fwrite(t.data(), 1, t.size(), stdout);
+            }
             if (!r.ran) {
                 std::fprintf(stderr, "kd7calc: the measures analysis did not run: %s\n", r.message.c_str());
                 return kCalculationFailed;
@@ -910,7 +1107,7 @@ int calculate(const Call& c) {
                         kd7::WriteAnalysisWorkbook(kd7::ExportTablesOf(a), c.analysisWorkbook);
                     if (!c.analysisToolDir.empty()) {
                         const auto file = kd7::WriteBelokFile(a, c.analysisToolDir, kd7::kDefaultBelokReport);
-                        std::printf("Analysis tool file: %s\n", file.string().c_str());
+                        std::fprintf(stderr, "kd7calc: analysis tool file %s\n", file.string().c_str());
                     }
                 } catch (const kd7::KD7Error& e) {
                     std::fprintf(stderr, "kd7calc: %s\n", e.what());
@@ -921,6 +1118,7 @@ int calculate(const Call& c) {
     } else if (sum.current && (!c.measures.empty() || !c.measurePackage.empty())) {
         kd7::TotalAnalysClass a;
         a.SetAntalÅtgärder(0);
+        kd7::TakeEconomyPrices(a, p.economy);
         if (!c.measurePackage.empty()) kd7::SetPackageOfName(a, c.measurePackage, p.building.Bv_Roof(0));
         for (const std::string& spec : c.measures) {
             kd7::TotalAnalysÅtgärdClass& m = a.Add();
@@ -934,12 +1132,16 @@ int calculate(const Call& c) {
             std::fprintf(stderr, "kd7calc: the measures could not be calculated: %s\n", r.message.c_str());
             return kCalculationFailed;
         }
-        const std::string t = kd7::MeasureRankingText(a, r);
-        std::fwrite(t.data(), 1, t.size(), stdout);
+        if (json) {
+            AddJsonMember(*json, "measures", RankingJson(a, r));
+        } else {
+            const std::string t = kd7::MeasureRankingText(a, r);
+            std::fwrite(t.data(), 1, t.size(), stdout);
+        }
     }
     // ---- measures: end ----
     if (!sum.current) {
-        std::fprintf(stderr, "kd7calc: the calculation did not complete%s\n", why().c_str());
+        std::fprintf(stderr, "kd7calc: the calculation did not complete%s\n", whyNot.c_str());
         return kCalculationFailed;
     }
     return kOk;
@@ -1173,9 +1375,6 @@ int commandLine(int argc, char** argv) {
         return wrong("--series-columns and --series-output go with --series");
     if (!c.study && (c.studyRangeGiven || c.studyQuantity != 0 || !c.studyExport.empty()))
         return wrong("--study-range, --study-quantity and --study-export go with --study");
-    if (c.json && c.study) return wrong("the study is printed as text; leave out --json");
-    if (c.json && (!c.series.empty() || !c.seriesTemplate.empty()))
-        return wrong("the series is reported as text; leave out --json");
     // ---- series: end ----
     // ---- measures: begin ----
     const bool measures = !c.measures.empty() || !c.measurePackage.empty();
@@ -1189,10 +1388,6 @@ int commandLine(int argc, char** argv) {
         return wrong("--threads goes with --auto-analysis or --combinations");
     if (!c.composed.empty() && !c.autoAnalysis && !c.combinations)
         return wrong("--composed goes with --auto-analysis or --combinations");
-    if (c.json && (c.autoAnalysis || c.combinations))
-        return wrong("the measures analysis is printed as text; leave out --json");
-    if (c.json && measures) return wrong("the measures are printed as text; leave out --json");
-    if (c.json && !c.report.empty()) return wrong("the report values are printed as text; leave out --json");
     if ((!c.reportTemplate.empty() || !c.reportTo.empty()) && c.generateReport.empty())
         return wrong("--template and --report-to go with --generate-report");
     // ---- measures: end ----

@@ -35,7 +35,10 @@ void AddPerAreaAndTotal(SummarySection& s, const std::string& key, const std::st
     s.figures.push_back({key + "_total", caption, perM2 * area, "kWh"});
 }
 
-SummarySection EnergyByPart(const ResultatClass& y, double area) {
+// Property electricity is the regulation check's own figure of the run (the
+// building's fans, pumps and other property use), so the two never differ;
+// the result item "extra electricity users" is a figure of its own.
+SummarySection EnergyByPart(const ResultatClass& y, const BBR_Class& check, double area) {
     SummarySection s{"energy", "Energy by part", {}};
     AddPerAreaAndTotal(s, "heating", "Space heating (radiators and coils)", YearKWh(y.HeatRad()) + YearKWh(y.HeatBatt()),
                        area);
@@ -44,7 +47,9 @@ SummarySection EnergyByPart(const ResultatClass& y, double area) {
     AddPerAreaAndTotal(s, "cooling", "Cooling", YearKWh(y.CoolTotal()), area);
     AddPerAreaAndTotal(s, "household_el", "Household electricity (lighting, equipment)",
                        YearKWh(y.LightPart()) + YearKWh(y.AuxPart()), area);
-    AddPerAreaAndTotal(s, "property_el", "Property electricity", YearKWh(y.ExtraEl()), area);
+    AddPerAreaAndTotal(s, "property_el", "Property electricity (regulation check)",
+                       check.Fastighetsel_ÄrVärde, area);
+    AddPerAreaAndTotal(s, "extra_el", "Extra electricity users", YearKWh(y.ExtraEl()), area);
     return s;
 }
 
@@ -314,7 +319,7 @@ CalculationSummary SummarizeCalculation(const SummarySources& p, const std::stri
                                                                            : p.climate.Ks_SiteName;
     s.area = p.building.Bv_Totalyta;
     s.current = p.results.ResultsCurrent;
-    s.sections.push_back(EnergyByPart(p.results.YearResultSet, s.area));
+    s.sections.push_back(EnergyByPart(p.results.YearResultSet, p.run.RegulationCheckRun, s.area));
     s.sections.push_back(BoughtByCarrier(p.results.YearResultSet, p.run.SupplyRun.EnergySupply, s.area));
     // The design case reads the last run's tables: none without a result.
     if (s.current) s.sections.push_back(DesignHeating(p, s.area));

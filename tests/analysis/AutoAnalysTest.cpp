@@ -390,6 +390,9 @@ TEST(AnalysisResultList, RowLabels) {
     EXPECT_EQ(RowLabel(3, 4), "3 - Internränta är mindre än kravet");
     EXPECT_EQ(RowLabel(3, 3), "3 - Internränta är mindre än kravet");
     EXPECT_EQ(RowLabel(1, 5), "1 - S5");
+    // An accepted step is its own measure, not the reason's number.
+    EXPECT_EQ(RowLabel(1, 5, "Tilläggsisolering vind"), "1 - Tilläggsisolering vind");
+    EXPECT_EQ(RowLabel(2, 2, "Tilläggsisolering vind"), "2 - Ingen vinst");
 }
 
 TEST(AnalysisResultList, AStoredSelectionEndsAtItsMarker) {
@@ -430,7 +433,7 @@ TEST(AnalysisResultList, EachColumnShowsWhatItsCaptionNames) {
     EXPECT_EQ(ref[12], "30");  // 20 000 kWh at 1.5 kr
     for (int c : {2, 3, 5, 7, 9, 11, 13, 15, 16, 17, 18, 19, 20}) EXPECT_EQ(ref[static_cast<std::size_t>(c)], "-") << c;
     const ResultListRow& step = list.final[1];
-    EXPECT_EQ(step[0], "1 - S5");
+    EXPECT_EQ(step[0], "1 - Åtgärd 1");  // the step under its own measure, not the reason 5
     EXPECT_EQ(step[1], "Åtgärd 1");
     EXPECT_EQ(step[4], "88000");
     EXPECT_EQ(step[5], "12000");  // heat saved

@@ -75,6 +75,26 @@ TEST(StepCapture, ProfitabilityMarkers) {
     }
 }
 
+// A step without investment that saves nothing is no gain even when the
+// steps before it saved (a solar-cell step on a building without sun data):
+// never the marker rate of a free saving.
+TEST(StepCapture, AFreeStepThatSavesNothingHasNoRate) {
+    TotalAnalysClass a = Prices();
+    StepRow ref, before, row;
+    SetStepEconomy(a, 0, ref, ref, Heat(50000), {}, {});
+    before = ref;
+    before.BesparingTot[0] = 8000;  // the package so far saves 8 000 kr a year
+    before.EnergiBesparingTot[0] = 10000;
+    before.EnergiResult = Heat(40000).EnergiResult;
+    before.DriftKostnad[2] = 32000;
+    row.measure = 2;
+    SetStepEconomy(a, 2, row, before, Heat(40000), {0, 20}, {});
+    EXPECT_NEAR(row.Besparing[0], 0, 0.01f);
+    EXPECT_EQ(row.Lönsamhet, 0);
+    EXPECT_EQ(row.IntRänta, 0);
+    EXPECT_EQ(row.EnergiPerKrona, 0);
+}
+
 TEST(StepCapture, ManualMeasures) {
     struct Case {
         const char* selector;

@@ -85,7 +85,7 @@ TEST_F(ResultWindowOutput, NumbersPanelShowsWhatKd7calcPrints) {
     EXPECT_NEAR(shown(9), printed("fans"), 0.006);
     EXPECT_NEAR(shown(14), printed("cooling"), 0.006);
     EXPECT_NEAR(shown(7) + shown(8), printed("household_el"), 0.011);
-    EXPECT_NEAR(shown(10), printed("property_el"), 0.006);
+    EXPECT_NEAR(shown(10), printed("extra_el"), 0.006);
 }
 
 // Reads sheet 1 of a workbook: cell reference ("B11") to its text or number text.

@@ -169,8 +169,40 @@ TEST_F(Kd7calc, RanksMeasuresOnCopiesAndLeavesTheFileAsItWas) {
     EXPECT_EQ(Run("ex.kd7 --measure 'type=99'"), 1);
     EXPECT_EQ(Run("ex.kd7 --measures nosuch"), 1);
     EXPECT_EQ(Run("ex.kd7 --as-package"), 1);
-    EXPECT_EQ(Run("--json ex.kd7 --measures office-new"), 1);
     EXPECT_EQ(bytes(), before);
+}
+
+// The measures as JSON, in one document with the run's figures: priced at
+// the project's economy (a new project's economy says 0.50 kr/kWh for heat,
+// electricity and cooling), and a measure that saves nothing (solar cells
+// on a climate without hourly sun data) is neither ranked nor given a rate.
+TEST_F(Kd7calc, MeasuresAsJsonArePricedByTheEconomyAndAStepThatSavesNothingIsNotRanked) {
+    ASSERT_EQ(Run("--new office --save ex.kd7"), 0);
+    std::string json;
+    ASSERT_EQ(Run("--json ex.kd7 --measures office-new", &json), 0);
+    ASSERT_FALSE(json.empty());
+    EXPECT_EQ(json.front(), '{');
+    EXPECT_EQ(json.find('\n'), json.size() - 1) << "one document";
+    EXPECT_NE(json.find("\"sections\":{"), std::string::npos);
+    EXPECT_NE(json.find("\"prices_kr_kwh\":{\"heat\":0.5,\"electricity\":0.5,\"cooling\":0.5}"), std::string::npos)
+        << json;
+    // Each measure object ends at the next "{\"nr\":".
+    const std::size_t list = json.find("\"measures\":[", json.find("\"measures\":{"));
+    ASSERT_NE(list, std::string::npos) << json;
+    int nothing = 0;
+    for (std::size_t at = json.find("{\"nr\":", list); at != std::string::npos; at = json.find("{\"nr\":", at + 1)) {
+        const std::string m = json.substr(at, json.find("{\"nr\":", at + 1) - at);
+        if (m.find("\"saves_nothing\":true") == std::string::npos) continue;
+        ++nothing;
+        EXPECT_NE(m.find("\"saving_kr_year\":0,"), std::string::npos) << m;
+        EXPECT_NE(m.find("\"rate_percent\":null"), std::string::npos) << m;
+        const std::string nr = m.substr(6, m.find(',') - 6);
+        const std::size_t order = json.find("\"order\":[");
+        const std::string ranked = json.substr(order, json.find(']', order) - order) + ",";
+        EXPECT_EQ(ranked.find("[" + nr + ","), std::string::npos) << nr << " " << ranked;
+        EXPECT_EQ(ranked.find("," + nr + ","), std::string::npos) << nr << " " << ranked;
+    }
+    EXPECT_GE(nothing, 1) << json;
 }
 
 // The automatic measures analysis from the command line: the passes on
@@ -202,8 +234,14 @@ TEST_F(Kd7calc, RunsTheAutomaticAnalysisOnCopiesAndLeavesTheFileAsItWas) {
     EXPECT_NE(a.find("Genomförd analys: 100%"), std::string::npos) << a;
     EXPECT_NE(a.find("Totalt antal åtgärder "), std::string::npos) << a;
     // The result list: the reference row has no savings, the first step its own.
-    EXPECT_NE(a.find(" \t0 - S0\tByggnad före åtgärd\t-\t-\t"), std::string::npos) << a;
-    EXPECT_NE(a.find(" \t1 - S5\t"), std::string::npos) << a;
+    EXPECT_NE(a.find(" \t0 - Byggnad före åtgärd\tByggnad före åtgärd\t-\t-\t"), std::string::npos) << a;
+    // Each step's row is labelled by its own measure, never by the reason "S5".
+    EXPECT_EQ(a.find("- S5\t"), std::string::npos) << a;
+    const std::size_t first = a.find(" \t1 - ");
+    ASSERT_NE(first, std::string::npos) << a;
+    const std::string label = a.substr(first + 6, a.find('\t', first + 6) - first - 6);
+    EXPECT_TRUE(label == "Vägg" || label == "Tak" || label == "Södervägg") << label;
+    EXPECT_EQ(a.substr(first + 6 + label.size(), label.size() + 2), "\t" + label + "\t") << "column 1 names it too";
     // Step rows: "  S<n>  nr  energy  saved  saving  invest  package  life  rate  pkg rate  name".
     std::istringstream lines(a.substr(a.find("Steps:")));
     double previous = -1;
@@ -240,7 +278,15 @@ TEST_F(Kd7calc, RunsTheAutomaticAnalysisOnCopiesAndLeavesTheFileAsItWas) {
     EXPECT_EQ(Run("ex.kd7 --analysis-workbook steg.xlsx" + measures), 1);
     EXPECT_EQ(Run("ex.kd7 --auto-analysis --threads 0" + measures), 1);
     EXPECT_EQ(Run("ex.kd7 --threads 2" + measures), 1);
-    EXPECT_EQ(Run("--json ex.kd7 --auto-analysis"), 1);
+    {
+        // As JSON: the result list's rows under its column captions, in the document of the run.
+        std::string json;
+        ASSERT_EQ(Run("--json ex.kd7 --auto-analysis --threads 2" + measures, &json), 0);
+        EXPECT_EQ(json.find('\n'), json.size() - 1) << "one document";
+        EXPECT_NE(json.find("\"auto_analysis\":{\"ran\":true"), std::string::npos) << json;
+        EXPECT_NE(json.find("\"columns\":[\"Nr\",\"Namn\","), std::string::npos) << json;
+        EXPECT_NE(json.find("[\"1 - " + label + "\",\"" + label + "\","), std::string::npos) << json;
+    }
     EXPECT_EQ(Run("ex.kd7 --auto-analysis --as-package" + measures), 1);
     EXPECT_EQ(Run("ex.kd7 --auto-analysis --combinations" + measures), 1);
     // The user's combinations: three alone, two on the best, one on the best two.

@@ -116,7 +116,7 @@ TEST_F(MonthTableDesk, MonthsAddUpToTheYearKd7calcPrints) {
     EXPECT_NEAR(cell(*w, 2, 0), Figure(json, "hot_water"), 0.006);
     EXPECT_NEAR(cell(*w, 9, 0), Figure(json, "fans"), 0.006);
     EXPECT_NEAR(cell(*w, 7, 0) + cell(*w, 8, 0), Figure(json, "household_el"), 0.011);
-    EXPECT_NEAR(cell(*w, 10, 0), Figure(json, "property_el"), 0.006);
+    EXPECT_NEAR(cell(*w, 10, 0), Figure(json, "extra_el"), 0.006);
     EXPECT_NEAR(cell(*w, 14, 0), Figure(json, "cooling"), 0.006);
     // Hot water by the days of each month: the year's share of 31 and of 28 days.
     EXPECT_NEAR(cell(*w, 2, 1), Figure(json, "hot_water") * 31 / 365, 0.006);

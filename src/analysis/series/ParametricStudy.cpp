@@ -232,16 +232,35 @@ StudyTable RunBuildingStudy(const KD7module& project, StudyParameter p, int quan
 
 void ExportStudy(const StudyTable& t, StudyParameter p, const std::string& unit, const std::filesystem::path& file) {
     XlsxWorkbook wb;
+    wb.SheetName(kStudySheet);
     wb.Text(1, 1, StudyParameterName(p), XlsxWorkbook::Style::Bold);
     wb.Text(1, 2, unit);
-    wb.Text(2, 1, "Producerad energi", XlsxWorkbook::Style::Bold);
-    wb.Text(2, 2, "[kWh/år]");
+    // Every quantity the table holds, a row each, in the unit the result set
+    // keeps it (per m² of floor area).
+    for (std::size_t q = 0; q < 5; ++q) {
+        const int row = static_cast<int>(q) + 2;
+        wb.Text(row, 1, t.headers[q + 1], XlsxWorkbook::Style::Bold);
+        wb.Text(row, 2, kStudyEnergyUnit);
+    }
     for (std::size_t i = 0; i < t.labels.size(); ++i) {
         const int col = static_cast<int>(i) + 4;
-        wb.Text(1, col, t.labels[i]);
-        wb.Number(2, col, t.values[i][0] / 1000.0, XlsxWorkbook::Style::Integer);
+        // The value as a number (the text when it is none, a row of no value).
+        double v = 0;
+        const std::string& label = t.labels[i];
+        const auto [end, ec] = std::from_chars(label.data(), label.data() + label.size(), v);
+        if (!label.empty() && ec == std::errc() && end == label.data() + label.size())
+            wb.Number(1, col, v);
+        else
+            wb.Text(1, col, label);
+        const bool ran = i < t.ran.size() && t.ran[i];
+        for (std::size_t q = 0; q < 5; ++q) {
+            const int row = static_cast<int>(q) + 2;
+            if (ran) wb.Number(row, col, t.values[i][q] / 1000.0, XlsxWorkbook::Style::OneDecimal);
+            else wb.Text(row, col, "–");
+        }
     }
-    wb.ColumnWidth(1, 15);
+    wb.ColumnWidth(1, 18);
+    wb.ColumnWidth(2, 14);
     wb.Save(file);
 }
 

@@ -75,9 +75,13 @@ StudyTable RunBuildingStudy(const KD7module& project, StudyParameter p, int quan
 // The five quantities of a calculated year (Wh per year, as the result set holds them).
 std::array<double, 5> StudyQuantities(const KD7module& calculated, int quantity);
 
-// The study's workbook: A1 the parameter, B1 its unit, A2 "Producerad
-// energi", B2 "[kWh/år]"; row 1 from column D the values, row 2 the first
-// quantity in kWh. Throws FileError when it cannot be written.
+// The study's workbook, sheet "Parameterstudie": A1 the parameter, B1 its
+// unit, row 1 from column D the values as numbers; rows 2..6 the five
+// quantities the table shows (A their heading, B their unit kWh/m² a year,
+// from D one number per value, "–" for a value not calculated). Throws
+// FileError when it cannot be written.
+inline constexpr const char* kStudySheet = "Parameterstudie";
+inline constexpr const char* kStudyEnergyUnit = "[kWh/m²,år]";
 void ExportStudy(const StudyTable& t, StudyParameter p, const std::string& unit, const std::filesystem::path& file);
 
 }  // namespace kd7

@@ -91,10 +91,18 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     }
 
     std::vector<CalculationJob<VariantResult>> jobs;
+    std::vector<int> columns;  // the column of each job
     for (int col = first; col <= last; ++col) {
         CalculationJob<VariantResult> job;
         KD7module copy = project;
         const VariantReading reading = ReadSeriesVariant(copy, *book, col, userDay);
+        if (reading.rowsRead == 0 && reading.stoppedAt != 0) {
+            // Not even the first input is a number: the unit column, or a
+            // column of texts, is no variant.
+            out.notVariants.push_back(col);
+            continue;
+        }
+        columns.push_back(col);
         if (reading.stoppedAt == 0) {
             // Only the file's being there counts; it is looked for beside the workbook.
             std::filesystem::path heat = reading.heatFile;
@@ -117,7 +125,7 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     ui.busyPointer(false);
 
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
-        const int col = first + static_cast<int>(i);
+        const int col = columns[i];
         const auto& o = outcomes[i];
         if (o.status == JobStatus::NotRun) {
             out.message = "The series was stopped before column " + ColText(col);
@@ -128,10 +136,12 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
             break;
         }
         ++out.calculated;
-        if (kinds.empty()) continue;
         const SeriesFigures f = SeriesFiguresOf(o.value->year, o.value->supply, o.value->floorArea, texts);
+        out.variants.push_back({col, SeriesVariantName(*book, col), f});
+        if (kinds.empty()) continue;
         for (int k : kinds)
-            for (const SeriesCell& c : SeriesOutputCells(f, k, col, texts, units)) Put(*editor, SeriesOutputSheet(k), c);
+            for (const SeriesCell& c : SeriesOutputCells(f, k, col, texts, units, out.variants.back().name))
+                Put(*editor, SeriesOutputSheet(k), c);
         ++out.written;
     }
     if (out.written > 0) {

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace kd7 {
 
@@ -24,10 +25,22 @@ struct SeriesRequest {
     bool total = false, day = false, night = false;   // the output sheets to fill
 };
 
+// One calculated variant: its column, its name (row 1 of the input sheet,
+// else the column's letter) and its figures.
+struct SeriesVariant {
+    int column = 0;
+    std::string name;
+    SeriesFigures figures;
+};
+
 struct SeriesOutcome {
     bool ok = false;      // the series ran to its end (a stop or a failure is not ok)
     int calculated = 0;   // variants calculated
     int written = 0;      // variants whose outputs went into the workbook
+    std::vector<SeriesVariant> variants;  // the calculated ones, in column order
+    // Columns of the range that hold no variant (the template's unit column:
+    // its first input row is no number), neither calculated nor counted.
+    std::vector<int> notVariants;
     bool heatFileMissing = false;
     std::string message;  // why it did not start or ended early; empty when ok
 };

@@ -274,8 +274,22 @@ SeriesFigures SeriesFiguresOf(const ResultatClass& year, const Primärenergi& e,
     return f;
 }
 
+std::string SeriesVariantName(const XlsxReader& book, int column) {
+    const XlsxValue v = book.Cell(kSeriesInputSheet, 1, column);
+    std::string name;
+    if (const auto* t = std::get_if<std::string>(&v)) name = *t;
+    else if (const double* d = std::get_if<double>(&v)) {
+        char buf[64];
+        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, *d);
+        if (ec == std::errc()) name.assign(buf, end);
+    }
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    while (!name.empty() && name.front() == ' ') name.erase(name.begin());
+    return name.empty() ? ColText(column) : name;
+}
+
 std::vector<SeriesCell> SeriesOutputCells(const SeriesFigures& f, int kind, int column, const TextTable& t,
-                                          const ResultUnits& unitsIn) {
+                                          const ResultUnits& unitsIn, const std::string& name) {
     ResultUnits units = unitsIn;
     units.Bv_Totalyta = f.floorArea;
     std::vector<SeriesCell> out;
@@ -283,6 +297,7 @@ std::vector<SeriesCell> SeriesOutputCells(const SeriesFigures& f, int kind, int 
         out.push_back({row, col, std::move(v)});
     };
     for (int row = 1; row <= 55; ++row) put(row, column, std::monostate{});
+    if (!name.empty()) put(1, column, name);
     put(2, 1, t.Strings(2875) + " [" + PowerUnitText(units) + "]");
     for (int i = 0; i < 16; ++i) {
         const auto& v = f.values[static_cast<std::size_t>(i)];

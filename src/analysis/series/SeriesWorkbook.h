@@ -69,8 +69,13 @@ SeriesFigures SeriesFiguresOf(const ResultatClass& year, const Primärenergi& su
                               const TextTable& texts);
 
 // The cells of output kind `kind` for the variant of column `column`:
-// rows 1..55 of the column (cleared first), column A's labels.
+// rows 1..55 of the column (cleared first, row 1 the variant's name),
+// column A's labels.
 std::vector<SeriesCell> SeriesOutputCells(const SeriesFigures& f, int kind, int column, const TextTable& texts,
-                                          const ResultUnits& units);
+                                          const ResultUnits& units, const std::string& name = {});
+
+// A variant's name: row 1 of its column of the input sheet (a text, or a
+// number as text), else the column's letter.
+std::string SeriesVariantName(const XlsxReader& book, int column);
 
 }  // namespace kd7

@@ -70,7 +70,11 @@ std::string ScheduleClock(double minutes) {
 
 void ExportIdentityBlock(const InputExportSource& s, const InputExportTexts& t, std::string& out) {
     Lines w(t, out);
-    for (int k = 0; k <= 6; ++k) w.L(832 + k).s(s.project.record.Bs_beskriv(k)).end();
+    // Each field under the label that names it in the project identification
+    // window (client, building, assignment number, prepared by, checked by,
+    // property designation, address).
+    static constexpr int kLabel[7] = {832, 833, 2476, 835, 836, 983, 2475};
+    for (int k = 0; k <= 6; ++k) w.L(kLabel[k]).s(s.project.record.Bs_beskriv(k)).end();
 }
 
 void ExportConstructionsBlock(const InputExportSource& s, const InputExportTexts& t, std::string& out) {

@@ -24,6 +24,7 @@
 #include "output/ShortSummary.h"
 #include "settings/language/LanguageTable.h"
 #include "platform/Folders.h"
+#include "platform/Encoding.h"
 #include "settings/folders/Adress.h"
 #include "settings/language/LanguageTexts.h"
 #include "settings/language/Language.h"
@@ -270,7 +271,8 @@ void OutputCommands::openSpreadsheetExport() {
         // The figures of the current input: calculate first when they are not.
         if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("ExcelExport");
         auto texts = std::make_shared<LanguageTable>(s_.session->services().settings.Language());
-        ExportSources src = ExportSourcesOf(s_.session->project(), s_.session->files().Ps_AktuelProjectFile, texts.get());
+        ExportSources src = ExportSourcesOf(s_.session->project(), s_.session->files().Ps_AktuelProjectFile, texts.get(),
+                                            ToUpperUtf8(s_.session->services().settings.DefinedLanguage()) != "SVENSKA");
         exportTexts_ = std::move(texts);
         return src;
     };

@@ -100,6 +100,12 @@ void Tell(const ReportSources& s, std::string m) {
 
 }  // namespace
 
+int ProjectIdentityFieldOf(int n) {
+    // variable:               1  2  3   4  5  6   7  8  9  10  11
+    static constexpr int kField[11] = {2, 1, 0, -1, 3, 5, -1, 7, 8, 9, 10};
+    return n >= 1 && n <= 11 ? kField[n - 1] : -1;
+}
+
 struct DataContainer::Source {
     std::optional<std::string> text;            // a text source
     int parts = 0;                              // how many of X0..X3 are set
@@ -116,27 +122,29 @@ DataContainer::DataContainer() : entries_(kLast + 1) {
     for (int j = 1; j <= 12; ++j) type2Names_[5][j] = "Staple nr " + Digits(j);
 
     // Type 1, Information: project identity texts.
-    const std::string dateHelp =
-        "This is a text variable that tell the simulation project date, it is set in the menu project id.";
+    const std::string furtherIdHelp =
+        "This is a text variable that holds one of the four further identity texts of the menu project id.";
     DefineVariable(1, 0, 0, 1, 1, "Commission number",
-                   "This is a text variable that tell the commission number, it is set in the menu project id.");
+                   "This is a text variable that tell the commission number: the field \"Assignment no.\" of the menu project id.");
     DefineVariable(2, 0, 0, 1, 1, "Project",
-                   "This is a text variable that describe the project, it is set in the menu project id.");
+                   "This is a text variable that describe the project: the field \"Building\" of the menu project id.");
     DefineVariable(3, 0, 0, 1, 1, "Costumer",
-                   "This is a text variable that describe the name of the costumer, it is set in the menu project id.");
+                   "This is a text variable that describe the name of the costumer: the field \"Client\" of the menu project id.");
     DefineVariable(4, 0, 0, 1, 1, "Costumer reference",
-                   "This is a text variable that give the name of the costumer reference, it is set in the menu "
-                   "project id.");
+                   "This is a text variable that give the name of the costumer reference; no field of the menu project "
+                   "id holds it, so it is empty.");
     DefineVariable(5, 0, 0, 1, 1, "Our reference",
-                   "This is a text variable that give the name of our reference, it is set in the menu project id.");
+                   "This is a text variable that give the name of our reference: the field \"Prepared by\" of the menu project id.");
     DefineVariable(6, 0, 0, 1, 1, "Description",
-                   "This is a text variable that is used for a description of this simulation, it is set in the "
-                   "menu project id.");
-    DefineVariable(7, 0, 0, 1, 1, "Date", dateHelp);
-    DefineVariable(8, 0, 0, 1, 1, "ID1", dateHelp);
-    DefineVariable(9, 0, 0, 1, 1, "ID2", dateHelp);
-    DefineVariable(10, 0, 0, 1, 1, "ID3", dateHelp);
-    DefineVariable(11, 0, 0, 1, 1, "ID4", dateHelp);
+                   "This is a text variable that is used for a description of this simulation: the field "
+                   "\"Property designation\" of the menu project id.");
+    DefineVariable(7, 0, 0, 1, 1, "Date",
+                   "This is a text variable for the simulation project date; no field of the menu project id holds "
+                   "it, so it is empty.");
+    DefineVariable(8, 0, 0, 1, 1, "ID1", furtherIdHelp);
+    DefineVariable(9, 0, 0, 1, 1, "ID2", furtherIdHelp);
+    DefineVariable(10, 0, 0, 1, 1, "ID3", furtherIdHelp);
+    DefineVariable(11, 0, 0, 1, 1, "ID4", furtherIdHelp);
 
     // Type 1, Design, facades.
     const std::string windowMenu = " it is set in the menu indata, konstruction, window.";
@@ -517,7 +525,8 @@ DataContainer::Source DataContainer::SourceOf(int n, ReportCode c, const ReportS
     const int U = s.userDay < 1 || s.userDay > 2 ? 1 : s.userDay;
     const ResultatClass& year = p->results.YearResultSet;
     if (n >= 1 && n <= 11) {
-        src.text = p->record.Bs_beskriv(n - 1);
+        const int field = ProjectIdentityFieldOf(n);
+        src.text = field < 0 ? std::string() : p->record.Bs_beskriv(field);
         return src;
     }
     switch (n) {

@@ -19,6 +19,15 @@ struct KD7module;
 struct EconomyComparison;
 struct StoredResultSets;
 
+// The project identity field (`Bs_beskriv` index) report variable n
+// (1..11) shows, or -1 when no field holds it. The fields are what the
+// project identification window names them (0 client, 1 building, 2
+// assignment number, 3 prepared by, 4 checked by, 5 property designation,
+// 6 address, 7..10 ID1..ID4), so "Commission number" reads the assignment
+// number, "Customer" the client; no field holds the customer reference or a
+// date.
+int ProjectIdentityFieldOf(int n);
+
 // Where the values come from at the moment of the call. A missing source
 // gives the catalogue's empty value (0, or an empty text).
 struct ReportSources {

@@ -35,6 +35,21 @@ const std::string& At(const std::vector<std::vector<std::string>>& t, std::size_
     return t[i][static_cast<std::size_t>(slot)];
 }
 
+// The distinct "name[j]" of a text with their slots j (digits only).
+std::vector<std::pair<std::string, int>> SlotPlaceholders(const std::string& t, const std::string& name) {
+    std::vector<std::pair<std::string, int>> out;
+    const std::string open = name + "[";
+    for (std::size_t at = t.find(open); at != std::string::npos; at = t.find(open, at + 1)) {
+        std::size_t e = at + open.size();
+        while (e < t.size() && e - (at + open.size()) < 4 && std::isdigit(static_cast<unsigned char>(t[e]))) ++e;
+        if (e == at + open.size() || e >= t.size() || t[e] != ']') continue;
+        const std::string ph = t.substr(at, e + 1 - at);
+        if (std::none_of(out.begin(), out.end(), [&](const auto& o) { return o.first == ph; }))
+            out.emplace_back(ph, std::stoi(t.substr(at + open.size(), e - at - open.size())));
+    }
+    return out;
+}
+
 // The leading number of a value text ("12,5 kWh"), 0 without one.
 double NumberOf(const std::string& text) {
     std::string s;
@@ -183,15 +198,13 @@ void ReplacePlaceholders(DocxDocument& doc, const ReportValueTable& values) {
                     const std::string& name = names[i];
                     std::string t = text();
                     if (name.empty() || t.empty() || t.find(name) == std::string::npos) continue;
-                    // The slots named in brackets first, then the name alone:
-                    // once, so a value holding its own name is not put in again.
-                    if (values.files > 0)
-                        for (int j = 0; j <= values.files; ++j) {
-                            const std::string ph = name + "[" + std::to_string(j) + "]";
-                            if (t.find(ph) == std::string::npos) continue;
-                            doc.ReplaceAll(part, p, ph, At(vals, i, j));
-                            t = text();
-                        }
+                    // The slots named in brackets first (slot 0, the open
+                    // project, is always there; a slot that was not read
+                    // shows "–"), then the name alone: once, so a value
+                    // holding its own name is not put in again.
+                    for (const auto& [ph, slot] : SlotPlaceholders(t, name))
+                        doc.ReplaceAll(part, p, ph, slot <= values.files ? At(vals, i, slot) : std::string("–"));
+                    t = text();
                     if (t.find(name) != std::string::npos) doc.ReplaceAll(part, p, name, At(vals, i, 0));
                 }
             };

@@ -58,7 +58,33 @@ std::string CellText(const ExportCell& c) {
     return GeneralText(x);
 }
 
-const std::vector<std::string>& ExportRowTexts(int group) {
+const std::vector<std::string>& ExportRowTexts(int group, bool english) {
+    static const std::vector<std::string> energyEn = {
+        "Radiator heat", "Supply-air heat", "Hot-water heat", "Solar-collector heat", "Heat total", "Recovered heat",
+        "Electricity, chiller water circuit", "Electricity, chiller coil", "Lighting electricity",
+        "Equipment electricity", "Fan electricity", "Extra electricity", "Solar-cell electricity", "Electricity total",
+        "Cooling, water circuit", "Cooling, coil", "Cooling total", "Recovered cooling", "Heat from persons",
+        "Solar heat through windows"};
+    static const std::array<std::vector<std::string>, 6> english_ = {{
+        energyEn,
+        energyEn,
+        {"Prod.Radiator heat", "Prod.Supply-air heat", "Prod.Hot-water heat", "Prod.Heat total",
+         "Bought.Radiator heat", "Bought.Supply-air heat", "Bought.Hot-water heat", "Bought.Heat total",
+         "Prod.Radiator heat-El", "Prod.Supply-air heat-El", "Prod.Hot-water heat-El", "Prod.Heat-El total",
+         "Bought.Radiator heat-El", "Bought.Supply-air heat-El", "Bought.Hot-water heat-El", "Bought.Heat-El total",
+         "Prod.Radiator heat-Solar collector", "Prod.Supply-air heat-Solar collector",
+         "Prod.Hot-water heat-Solar collector", "Prod.Heat-Solar collector total"},
+        {"Transmission south facade", "Transmission east facade", "Transmission west facade",
+         "Transmission north facade", "Trans. facades excl. windows", "Transmission windows", "Transmission facades",
+         "Trans. roof excl. windows", "Transmission roof", "Transmission ground slab", "Transmission", "Air leakage",
+         "Ventilation", "Waste-water losses"},
+        {"Radiator heat", "Supply-air heat", "Hot-water heat", "Heat", "District cooling",
+         "Electricity, chiller water circuit", "Electricity, chiller coil", "Lighting", "Equipment", "Fans",
+         "Extra electricity users", "Solar cells", "Property electricity", "Solar collectors", "Specific energy use",
+         "Max installed power", "Addition for the air flow", "Addition for a large area"},
+        {"Um"},
+    }};
+    if (english) return english_.at(static_cast<std::size_t>(std::clamp(group, 0, 5)));
     static const std::array<std::vector<std::string>, 6> texts = {{
         {"Radiatorvärmne", "Ventilationsvärme", "Varmvattenvärme", "Solfångarvärme", "Värme Totalt",
          "Återvunnen värme", "El Kylmasin vattenkrets", "El Kylmasin batteri", "Belysningsel", "MaskinEl", "FläktEl",
@@ -473,7 +499,7 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
     };
     auto energyGroup = [&](int kind, int& line) {
         static constexpr std::array<int, 20> objects = {0, 1, 2, -1, 3, 4, 5, 6, 7, 8, 9, 10, -1, 11, 12, 13, 14, 15, 36, 37};
-        const auto& texts = ExportRowTexts(kind);
+        const auto& texts = ExportRowTexts(kind, src.english);
         for (int i : InOrder(Sub(kind, -1), [&](int i) { return Sub(kind, i); })) {
             if (i >= 20) { ++line; continue; }
             double t = 0, d = 0, n = 0;
@@ -509,7 +535,7 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
             // Produced heat of the night is the night's kind-2 figure, so day
             // and night add up to the total as the bought rows do.
             const double n = prod ? combined(u, a, 2, 2) : combined(u, a, 2, 3);
-            valueRow(line++, ExportRowTexts(2)[static_cast<std::size_t>(i)], t, d, n);
+            valueRow(line++, ExportRowTexts(2, src.english)[static_cast<std::size_t>(i)], t, d, n);
         }
     };
     auto balanceGroup = [&](int& line) {
@@ -547,7 +573,7 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
         }
         for (int i : InOrder(Sub(3, -1), [&](int i) { return Sub(3, i); })) {
             if (i >= 14) { undefined("ExportGroupBalance", i); ++line; continue; }
-            valueRow(line++, ExportRowTexts(3)[static_cast<std::size_t>(i)], quantity(i, 0) / p[0],
+            valueRow(line++, ExportRowTexts(3, src.english)[static_cast<std::size_t>(i)], quantity(i, 0) / p[0],
                      quantity(i, 1) / p[1], quantity(i, 2) / p[2]);
         }
         percent = false;
@@ -571,7 +597,7 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
         for (int i : InOrder(Sub(4, -1), [&](int i) { return Sub(4, i); })) {
             if (i >= 18) { undefined("ExportGroupSpecEnergy", i); ++line; continue; }
             // Day and night stay empty: the check counts the whole day only.
-            valueRow(line++, ExportRowTexts(4)[static_cast<std::size_t>(i)], v(i), std::nullopt, std::nullopt,
+            valueRow(line++, ExportRowTexts(4, src.english)[static_cast<std::size_t>(i)], v(i), std::nullopt, std::nullopt,
                      i >= 15 ? "[kW]" : nullptr);
         }
     };
@@ -590,24 +616,30 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
             if (c0 == 1 && AddSort == 1) put(line, totalColumn + 1, unit);
             ++line;
         };
+        const bool en = src.english;
         auto limit = [&](std::optional<float> x) -> std::variant<std::string, double> {
             if (x) return static_cast<double>(*x);
-            return std::string(!r ? "–" : noRules ? "Inga regler kända" : "Inget krav");
+            return std::string(!r         ? "–"
+                               : noRules  ? (en ? "No rules known" : "Inga regler kända")
+                                          : (en ? "No requirement" : "Inget krav"));
         };
         const bool primary = r && r->primaryEnergy;
-        row("Regelverk", r ? r->editionName : std::string("–"), CellFormat::General, "");
-        row(primary ? "Primärenergital enligt regelverket" : "Specifik energi enligt regelverket",
+        const std::string energyUnit = en ? "[kWh/m²,year]" : "[kWh/m²,år]";
+        row(en ? "Regulations" : "Regelverk", r ? r->editionName : std::string("–"), CellFormat::General, "");
+        row(primary ? (en ? "Primary-energy number by the regulations" : "Primärenergital enligt regelverket")
+                    : (en ? "Specific energy by the regulations" : "Specifik energi enligt regelverket"),
             r && r->number ? std::variant<std::string, double>(static_cast<double>(*r->number))
                            : std::variant<std::string, double>(std::string("–")),
-            CellFormat::TwoDecimals, "[kWh/m²,år]");
-        row("Krav energi", limit(r ? r->energyLimit : std::nullopt), CellFormat::TwoDecimals,
-            "[kWh/m²,år]");
-        row("Krav installerad eleffekt", limit(r ? r->powerLimit : std::nullopt),
-            CellFormat::TwoDecimals, "[kW]");
-        row("Krav Um", limit(r ? r->umLimit : std::nullopt), CellFormat::ThreeDecimals,
+            CellFormat::TwoDecimals, energyUnit);
+        row(en ? "Energy requirement" : "Krav energi", limit(r ? r->energyLimit : std::nullopt),
+            CellFormat::TwoDecimals, energyUnit);
+        row(en ? "Installed electric power requirement" : "Krav installerad eleffekt",
+            limit(r ? r->powerLimit : std::nullopt), CellFormat::TwoDecimals, "[kW]");
+        row(en ? "Um requirement" : "Krav Um", limit(r ? r->umLimit : std::nullopt), CellFormat::ThreeDecimals,
             "[W/m²,°C]");
         const std::optional<bool> ok = r ? r->energyOk : std::nullopt;
-        row("Energikrav uppfyllt", std::string(!ok ? "–" : *ok ? "Ja" : "Nej"), CellFormat::General, "");
+        row(en ? "Energy requirement met" : "Energikrav uppfyllt",
+            std::string(!ok ? "–" : *ok ? (en ? "Yes" : "Ja") : (en ? "No" : "Nej")), CellFormat::General, "");
     };
     auto buildingGroup = [&](int& line) {
         for (int i : InOrder(Sub(5, -1), [&](int i) { return Sub(5, i); })) {
@@ -637,14 +669,20 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
 
     if (AddProjectId == 1) {
         const std::string name = src.projectFile.empty() ? Text(src, 2893) : src.projectFile;
+        // A project never changed carries the marker time 999999999999: no time to show.
+        const bool noTime = !(src.changeTime < 999999999999.0);
+        auto time = [&](int row, int column) {
+            if (noTime) put(row, column, std::string("–"));
+            else put(row, column, src.changeTime, CellFormat::Integer);
+        };
         if (c0 == 1 && AddDescription == 0) {
             put(r0, 1, Text(src, 2913) + name);
-            put(r0 + 1, 1, Text(src, 2914) + GeneralText(src.changeTime));
+            put(r0 + 1, 1, Text(src, 2914) + (noTime ? std::string("–") : GeneralText(src.changeTime)));
         } else if (c0 == 1) {
             put(r0, 1, Text(src, 2913)), put(r0, 2, name);
-            put(r0 + 1, 1, Text(src, 2914)), put(r0 + 1, 2, src.changeTime, CellFormat::Integer);
+            put(r0 + 1, 1, Text(src, 2914)), time(r0 + 1, 2);
         } else {
-            put(r0, c0, name), put(r0 + 1, c0, src.changeTime, CellFormat::Integer);
+            put(r0, c0, name), time(r0 + 1, c0);
         }
     }
     int line = r0 + 2;
@@ -653,18 +691,19 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
         if (AddHeader == 1) {
             const std::string day = g <= 3 ? Text(src, 481) : std::string();
             const std::string night = g <= 3 ? Text(src, 480) : std::string();
-            const std::string total = g == 1 ? Text(src, 2876) : g == 5 ? "Byggnaden" : "Sum";
+            const bool en = src.english;
+            const std::string total = g == 1 ? Text(src, 2876) : g == 5 ? (en ? "Building" : "Byggnaden") : "Sum";
             std::string title = g == 0   ? Text(src, 2871)
                                 : g == 1 ? Text(src, 2875)
-                                : g == 2 ? "Köpt energi"
-                                : g == 3 ? "Förluster"
-                                : g == 4 ? "Specifik energi"
-                                         : "Byggnadsparametrar";
+                                : g == 2 ? (en ? "Bought energy" : "Köpt energi")
+                                : g == 3 ? (en ? "Losses" : "Förluster")
+                                : g == 4 ? (en ? "Specific energy" : "Specifik energi")
+                                         : (en ? "Building parameters" : "Byggnadsparametrar");
             if (AddSort == 0) {
                 if (g == 1) title += perM2 ? " [W/m²]" : " [kW]";
                 else if (g == 5) title += " [-]";
                 else if (g == 3 && LossesInPercent == 1) title += "[%]";
-                else title += perM2 ? " [kWh/m²,år]" : " [kWh/år]";
+                else title += perM2 ? (en ? " [kWh/m²,year]" : " [kWh/m²,år]") : (en ? " [kWh/year]" : " [kWh/år]");
             }
             if (three) {
                 put(line, 1, title);
@@ -680,7 +719,10 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
                 line += 1;
             }
         }
-        unitText = g == 1 ? (perM2 ? "[W/m²]" : "[kW]") : g == 5 ? "[-]" : perM2 ? "[kWh/m²,år]" : "[kWh/år]";
+        unitText = g == 1   ? (perM2 ? "[W/m²]" : "[kW]")
+                   : g == 5 ? "[-]"
+                   : perM2  ? (src.english ? "[kWh/m²,year]" : "[kWh/m²,år]")
+                            : (src.english ? "[kWh/year]" : "[kWh/år]");
         divisor = g == 1 && perM2 ? 1 : 1000;
         switch (g) {
             case 0: energyGroup(0, line); break;

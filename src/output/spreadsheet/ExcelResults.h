@@ -35,6 +35,7 @@ struct ExportSources {
     std::string projectFile;              // `Ps_AktuelProjectFile`
     double changeTime = 999999999999.0;   // `Pv_ChangeTime`
     const TextTable* texts = nullptr;     // language texts 480, 481, 2871 … 2914
+    bool english = false;                 // the program's language is not Swedish: English row texts
 };
 
 enum class CellFormat { General, Integer, OneDecimal, TwoDecimals, ThreeDecimals };
@@ -125,8 +126,9 @@ private:
     std::array<std::array<std::int16_t, kRowLast - kRowFirst + 1>, kGroups> rows_{};
 };
 
-// The row texts of a group, in index order (the writer's descriptions).
-const std::vector<std::string>& ExportRowTexts(int group);
+// The row texts of a group, in index order (the writer's descriptions), in
+// Swedish or in English.
+const std::vector<std::string>& ExportRowTexts(int group, bool english = false);
 // The dialog's item captions of a group, in index order.
 const std::vector<std::string>& ExportItemCaptions(int group);
 

@@ -5,6 +5,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/XlsxReader.h"
 #include "platform/XlsxWorkbook.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <algorithm>
 #include <map>
@@ -30,11 +31,13 @@ std::vector<ExportCell> ReadWorkbookCells(const std::filesystem::path& file) {
     return out;
 }
 
-void WriteExportWorkbook(const std::filesystem::path& file, const std::vector<ExportCell>& cells) {
+void WriteExportWorkbook(const std::filesystem::path& file, const std::vector<ExportCell>& cells,
+                         const std::string& sheet) {
     // A later cell of the same place wins, as a second write into a sheet does.
     std::map<std::pair<int, int>, const ExportCell*> placed;
     for (const ExportCell& c : cells) placed[{c.row, c.column}] = &c;
     XlsxWorkbook wb;
+    if (!sheet.empty()) wb.SheetName(sheet);
     for (const auto& [rc, c] : placed) {
         if (const auto* s = std::get_if<std::string>(&c->value)) wb.Text(c->row, c->column, *s, StyleOf(c->format));
         else wb.Number(c->row, c->column, std::get<double>(c->value), StyleOf(c->format));
@@ -54,9 +57,17 @@ bool Exists(const std::filesystem::path& p) {
     return std::filesystem::exists(p, ec);
 }
 
-bool Write(UserDialogs& ui, const std::filesystem::path& file, const std::vector<ExportCell>& cells) {
+// The sheet's name in the program's language, for the result workbook
+// and the project workbook: "Results" ("Resultat").
+std::string SheetNameOf(const ExportSources& src, int n, const char* builtIn) {
+    const std::string t = src.texts ? src.texts->Strings(n) : std::string();
+    return t.empty() || t.front() == '<' ? builtIn : t;
+}
+
+bool Write(UserDialogs& ui, const std::filesystem::path& file, const std::vector<ExportCell>& cells,
+           const std::string& sheet) {
     try {
-        WriteExportWorkbook(file, cells);
+        WriteExportWorkbook(file, cells, sheet);
         return true;
     } catch (const std::exception& e) {
         ui.message(std::string("The workbook could not be written: ") + e.what() + "\n" + file.string(), "Ny fil",
@@ -74,11 +85,11 @@ bool CanRun(const ExcelResults_Class& x, UserDialogs& ui) {
 // The run header (project copy, run name, comment) in lines 1 to 3 of the
 // run's first column, through the orientation like the block below it.
 void RunHeader(const ExcelResults_Class& x, std::vector<ExportCell>& cells, int column, const std::string& copy,
-               bool first) {
+               bool first, bool english) {
     if (first) {
-        cells.push_back(x.Cell(1, 1, std::string("KD7 filer")));
-        cells.push_back(x.Cell(2, 1, std::string("KörningsID'er")));
-        cells.push_back(x.Cell(3, 1, std::string("Kommentarer")));
+        cells.push_back(x.Cell(1, 1, std::string(english ? "KD7 files" : "KD7 filer")));
+        cells.push_back(x.Cell(2, 1, std::string(english ? "Run IDs" : "KörningsID'er")));
+        cells.push_back(x.Cell(3, 1, std::string(english ? "Comments" : "Kommentarer")));
     }
     cells.push_back(x.Cell(1, column, copy));
     cells.push_back(x.Cell(2, column, x.KörningsID));
@@ -100,11 +111,11 @@ bool WriteRun(ExcelResults_Class& x, const ExportSources& src, UserDialogs& ui, 
     // In both orientations a block runs on in the direction the header
     // column counts: the next run starts where this block's last column
     // (a row in Landscape, the block being transposed) ends.
-    RunHeader(x, cells, run == 1 ? 2 : column, copy.filename().string(), run == 1);
+    RunHeader(x, cells, run == 1 ? 2 : column, copy.filename().string(), run == 1, src.english);
     std::vector<ExportCell> block = x.Export(s, 4, column, &ui);
     x.PreviewMode = preview;
     cells.insert(cells.end(), block.begin(), block.end());
-    if (!Write(ui, x.Exceldok, cells)) {
+    if (!Write(ui, x.Exceldok, cells, SheetNameOf(src, 3232, "Results"))) {
         x.CopyOf(before);
         return false;
     }
@@ -124,7 +135,7 @@ bool ExportRunToWorkbook(ExcelResults_Class& x, const ExportSources& src, const 
     const std::vector<ExportCell> cells = x.Export(src, 1, 1, &ui);
     x.PreviewMode = preview;
     x.NextFreeColumn = next;  // a workbook of its own is no project workbook
-    return Write(ui, file, cells);
+    return Write(ui, file, cells, SheetNameOf(src, 3232, "Results"));
 }
 
 bool StartExcelDoc(ExcelResults_Class& x, const ExportSources& src, UserDialogs& ui,
@@ -169,8 +180,10 @@ bool AddExcelDoc(ExcelResults_Class& x, const ExportSources& src, UserDialogs& u
     return WriteRun(x, src, ui, writeCopy, std::move(cells), run, column);
 }
 
-ExportSources ExportSourcesOf(const KD7module& p, const std::string& projectFile, const TextTable* texts) {
+ExportSources ExportSourcesOf(const KD7module& p, const std::string& projectFile, const TextTable* texts,
+                              bool english) {
     ExportSources s;
+    s.english = english;
     s.year = &p.results.YearResultSet;
     // The run's copy of the set holds the energies the run handed it; the
     // project's own set never gets any.

@@ -22,7 +22,9 @@ class UserDialogs;
 struct KD7module;
 
 // The sources of a run block in a calculated project.
-ExportSources ExportSourcesOf(const KD7module& p, const std::string& projectFile, const TextTable* texts);
+// `english`: the program's language is not Swedish (the row texts in English).
+ExportSources ExportSourcesOf(const KD7module& p, const std::string& projectFile, const TextTable* texts,
+                              bool english = false);
 
 // Writes the project (the run's input) into a file; false when it failed
 // (the writer has told why).
@@ -34,7 +36,9 @@ std::filesystem::path RunCopyName(const std::string& kd7Fil, int run);
 // The first sheet's cells of a workbook; throws FileError when it cannot be read.
 std::vector<ExportCell> ReadWorkbookCells(const std::filesystem::path& file);
 // Throws FileError when the workbook cannot be written; an old file stays.
-void WriteExportWorkbook(const std::filesystem::path& file, const std::vector<ExportCell>& cells);
+// The one sheet is named `sheet` (the writer's default name when empty).
+void WriteExportWorkbook(const std::filesystem::path& file, const std::vector<ExportCell>& cells,
+                         const std::string& sheet = {});
 
 // One run block from A1 in a new workbook. Asks before it replaces a file
 // (`askReplace`); false when nothing was written (the user has been told why).

@@ -180,12 +180,25 @@ TEST_F(Study, ExportReadBack) {
     const fs::path f = tmp.path() / "study.xlsx";
     ExportStudy(t, StudyParameter::UValue, "[-]", f);
     const XlsxReader r = XlsxReader::Open(f);
+    ASSERT_FALSE(r.SheetNames().empty());
+    EXPECT_EQ(r.SheetNames().front(), "Parameterstudie");
     EXPECT_EQ(std::get<std::string>(r.Cell(1, 1)), "UVärde");
-    EXPECT_EQ(std::get<std::string>(r.Cell(2, 2)), "[kWh/år]");
-    EXPECT_EQ(std::get<std::string>(r.Cell(1, 4)), "1");
-    EXPECT_EQ(std::get<std::string>(r.Cell(1, 5)), "2");
-    EXPECT_NEAR(std::get<double>(r.Cell(2, 4)), t.values[0][0] / 1000.0, 1e-9);
-    EXPECT_NEAR(std::get<double>(r.Cell(2, 5)), t.values[1][0] / 1000.0, 1e-9);
+    // The values are numbers, the five quantities a row each with their unit.
+    EXPECT_EQ(std::get<double>(r.Cell(1, 4)), 1.0);
+    EXPECT_EQ(std::get<double>(r.Cell(1, 5)), 2.0);
+    for (int q = 0; q < 5; ++q) {
+        EXPECT_EQ(std::get<std::string>(r.Cell(2 + q, 1)), t.headers[static_cast<std::size_t>(q) + 1]) << q;
+        EXPECT_EQ(std::get<std::string>(r.Cell(2 + q, 2)), "[kWh/m²,år]") << q;
+        for (int v = 0; v < 2; ++v)
+            EXPECT_NEAR(std::get<double>(r.Cell(2 + q, 4 + v)),
+                        t.values[static_cast<std::size_t>(v)][static_cast<std::size_t>(q)] / 1000.0, 1e-9)
+                << q << " " << v;
+    }
+    // A value not calculated is no number.
+    StudyTable half = t;
+    half.ran[1] = false;
+    ExportStudy(half, StudyParameter::UValue, "[-]", f);
+    EXPECT_EQ(std::get<std::string>(XlsxReader::Open(f).Cell(3, 5)), "–");
 }
 
 TEST(StudyKd7calc, StudyFromTheCommandLine) {
@@ -204,7 +217,7 @@ TEST(StudyKd7calc, StudyFromTheCommandLine) {
     EXPECT_NE(out.find("Parametric study: Flödeskorrektion"), std::string::npos) << out;
     EXPECT_NE(out.find("\n           1.5 "), std::string::npos) << out;
     const XlsxReader r = XlsxReader::Open(tmp.path() / "f.xlsx");
-    EXPECT_EQ(std::get<std::string>(r.Cell(1, 6)), "1.5");
+    EXPECT_EQ(std::get<double>(r.Cell(1, 6)), 1.5);
     EXPECT_GT(std::get<double>(r.Cell(2, 6)), std::get<double>(r.Cell(2, 4))) << "more air, more heat";
     // More values than threads: the workers calculate several values each
     // in the session they keep, and every value gives what it gives among
@@ -222,6 +235,33 @@ TEST(StudyKd7calc, StudyFromTheCommandLine) {
         EXPECT_FALSE(row(few, label).empty()) << label << few;
         EXPECT_EQ(row(many, label), row(few, label)) << label;
     }
+    // As JSON, a member of the run's one document: at a U-value factor of 1
+    // the study's copy is the project itself, so its quantities are the
+    // run's own figures (heating = coil + radiators, cooling), and the
+    // workbook holds the same numbers.
+    std::string json;
+    ASSERT_EQ(run("--json --new office --save o.kd7 --study uvalue --study-range 1:1:1 --study-export j.xlsx", &json), 0)
+        << json;
+    json = ReadFileText(tmp.path() / "out.txt");
+    EXPECT_EQ(json.find('\n'), json.size() - 1) << "one document: " << json;
+    auto figure = [&](const std::string& section, const std::string& key) {
+        const std::size_t at = json.find("\"" + key + "\":{\"value\":", json.find("\"" + section + "\":{"));
+        return at == std::string::npos ? -1.0 : std::strtod(json.c_str() + json.find(':', at + key.size() + 3) + 1, nullptr);
+    };
+    const std::size_t fig = json.find("\"figures\":[", json.find("\"study\":{"));
+    ASSERT_NE(fig, std::string::npos) << json;
+    std::vector<double> q;
+    for (const char* at = json.c_str() + fig + 11; q.size() < 5; ++at) {
+        char* end = nullptr;
+        q.push_back(std::strtod(at, &end));
+        at = end;
+    }
+    EXPECT_NEAR(q[0] + q[1], figure("energy", "heating"), 1e-3);
+    EXPECT_NEAR(q[2], figure("energy", "cooling"), 1e-3);
+    EXPECT_NE(json.find("\"unit\":\"kWh/m2\""), std::string::npos);
+    const XlsxReader j = XlsxReader::Open(tmp.path() / "j.xlsx");
+    EXPECT_NEAR(std::get<double>(j.Cell(2, 4)) + std::get<double>(j.Cell(3, 4)), figure("energy", "heating"), 1e-3);
+    EXPECT_NEAR(std::get<double>(j.Cell(4, 4)), figure("energy", "cooling"), 1e-3);
     EXPECT_EQ(run("--study nosuch"), 1);
     EXPECT_EQ(run("--study uvalue --study-range 0:1:0"), 1);
     EXPECT_EQ(run("--study-range 0:1:1"), 1);

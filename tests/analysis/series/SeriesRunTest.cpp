@@ -205,6 +205,39 @@ TEST_F(Series, EachColumnHoldsItsOwnVariantAndNothingElseChanges) {
     EXPECT_EQ(std::get<std::string>(after.Cell("Mine", 1, 1)), "keep me");
 }
 
+// The template's unit column is no variant: a range over it calculates and
+// counts only the variants; each output column is headed by its variant's
+// name.
+TEST_F(Series, TheUnitColumnIsNoVariantAndEachOutputColumnIsNamed) {
+    const fs::path fresh = tmp.path() / "fresh.xlsx";
+    ASSERT_TRUE(WriteSeriesTemplate(s->project(), fresh, texts, 1).ok);
+    {
+        XlsxEditor e = XlsxEditor::Open(fresh);
+        e.SetText("Input data", 1, 2, "Base case");
+        e.Save(fresh);
+    }
+    ASSERT_EQ(std::get<std::string>(XlsxReader::Open(fresh).Cell("Input data", 3, 3)), "m²") << "C holds the units";
+    book = fresh;
+    const SeriesOutcome out = Run("B", "C", true);
+    ASSERT_TRUE(out.ok) << out.message;
+    EXPECT_EQ(out.calculated, 1);
+    EXPECT_EQ(out.written, 1);
+    EXPECT_EQ(out.notVariants, std::vector<int>{3});
+    ASSERT_EQ(out.variants.size(), 1u);
+    EXPECT_EQ(out.variants[0].name, "Base case");
+    const XlsxReader r = XlsxReader::Open(fresh);
+    EXPECT_EQ(std::get<std::string>(r.Cell("Output Total", 1, 2)), "Base case");
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(r.Cell("Output Total", 1, 3)));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(r.Cell("Output Total", 26, 3))) << "nothing for the units";
+    // The fixture's columns C..F are variants (their inputs are numbers),
+    // named by their letters.
+    book = tmp.path() / "series.xlsx";
+    const SeriesOutcome all = Run("B", "F", true);
+    ASSERT_EQ(all.variants.size(), 5u);
+    EXPECT_EQ(all.variants[1].name, "C");
+    EXPECT_EQ(std::get<std::string>(XlsxReader::Open(book).Cell("Output Total", 1, 4)), "D");
+}
+
 TEST_F(Series, NothingWrittenWhenNothingIsAsked) {
     const Bytes before = ReadFileBytes(book);
     const SeriesOutcome backwards = Run("F", "B", true);
@@ -296,6 +329,26 @@ TEST(SeriesKd7calc, TemplateAndRunFromTheCommandLine) {
         EXPECT_NEAR(at(42) + at(43) + at(44), at(45), 1e-3 * at(45)) << col;
     }
     EXPECT_GT(std::get<double>(r.Cell("Output Total", 45, 3)), std::get<double>(r.Cell("Output Total", 45, 2)));
+    EXPECT_EQ(ReadFileBytes(tmp.path() / "p.kd7"), project) << "the project file is not touched";
+    // As JSON: each variant column with its name and figures, the heat
+    // production as the output sheet holds it (row 45 the whole day in kWh).
+    std::string json;
+    ASSERT_EQ(run("--json p.kd7 --series s.xlsx --series-columns B:C --series-output total", &json), 0) << json;
+    json = ReadFileText(tmp.path() / "out.txt");
+    EXPECT_EQ(json.find('\n'), json.size() - 1) << "one document: " << json;
+    const std::size_t series = json.find("\"series\":{");
+    ASSERT_NE(series, std::string::npos) << json;
+    EXPECT_NE(json.find("\"calculated\":2,\"written\":2", series), std::string::npos) << json;
+    const XlsxReader again = XlsxReader::Open(tmp.path() / "s.xlsx");
+    for (const char* col : {"B", "C"}) {
+        const std::size_t v = json.find("{\"column\":\"" + std::string(col) + "\",\"name\":\"" + col + "\"", series);
+        ASSERT_NE(v, std::string::npos) << col << json;
+        const std::size_t total = json.find("\"total\":", json.find("\"heat_production_kwh\":", v));
+        EXPECT_NEAR(std::strtod(json.c_str() + total + 8, nullptr),
+                    std::get<double>(again.Cell("Output Total", 45, ColNr(col))), 0.5)
+            << col;
+        EXPECT_EQ(std::get<std::string>(again.Cell("Output Total", 1, ColNr(col))), col) << "the column is named";
+    }
     EXPECT_EQ(ReadFileBytes(tmp.path() / "p.kd7"), project) << "the project file is not touched";
     EXPECT_EQ(run("p.kd7 --series-columns B:C"), 1) << "the columns go with --series";
     EXPECT_NE(run("p.kd7 --series nosuch.xlsx --series-output total"), 0);

@@ -102,14 +102,14 @@ TEST_F(InputExport, NothingChosenGivesAnEmptyTextAndAFileOfOneLineEnd) {
 }
 
 TEST_F(InputExport, IdentityLinesAreLabelAndTextWithoutTab) {
-    p.record.Bs_beskriv(0) = "K-123";
-    p.record.Bs_beskriv(5) = "";
+    // Each field under the label that names it in the identification window.
+    const char* values[7] = {"Client AB", "House 7", "A-42", "Prepared", "Checked", "", "Main st 1"};
+    for (int k = 0; k < 7; ++k) p.record.Bs_beskriv(k) = values[k];
     p.record.Bs_beskriv(7) = "not exported";
     const auto lines = LinesOf(Block(ExportIdentityBlock));
-    ASSERT_EQ(lines.size(), 7u);
-    EXPECT_EQ(lines[0], "L(832)K-123");
-    EXPECT_EQ(lines[5], "L(837)");
-    EXPECT_EQ(lines[6], "L(838)");
+    const std::vector<std::string> want = {"L(832)Client AB", "L(833)House 7",   "L(2476)A-42", "L(835)Prepared",
+                                           "L(836)Checked",   "L(983)",          "L(2475)Main st 1"};
+    EXPECT_EQ(lines, want);
 }
 
 TEST_F(InputExport, ExtraElectricityLeavesOutUsersWithoutPower) {

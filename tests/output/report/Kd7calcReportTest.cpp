@@ -75,6 +75,83 @@ TEST_F(Kd7calcReport, TheAllVariablesFileOfTheDefaultProject) {
     EXPECT_NEAR(totalEnergyPerM2, dayEnergyPerM2 + nightEnergyPerM2, 0.011);
 }
 
+// A figure of kd7calc's JSON: "key":{"value":x after the section's start.
+double JsonFigure(const std::string& json, const std::string& section, const std::string& key) {
+    const std::size_t s = json.find("\"" + section + "\":{");
+    const std::string tag = "\"" + key + "\":{\"value\":";
+    const std::size_t k = s == std::string::npos ? s : json.find(tag, s);
+    return k == std::string::npos ? std::nan("") : std::strtod(json.c_str() + k + tag.size(), nullptr);
+}
+
+// For every default set, the all-variables file and a generated report
+// hold the run's figures: each year energy (Wh/m²) is kWh/m² of
+// `kd7calc --json` times 1000, and the identity variables read the
+// identification fields their names say (a new project's default field
+// texts, in either language).
+TEST_F(Kd7calcReport, TheAllVariablesFileAndAReportAgreeWithTheRunsFigures) {
+    struct Row {
+        int variable;
+        const char* name;  // in the all-variables file
+        const char* section;
+        const char* key;
+    };
+    const Row rows[] = {
+        {1001, "Radiator Heat", "balance_items", "radiators"},
+        {1002, "Supply air heat", "balance_items", "heating_coil"},
+        {1003, "Domestic and service hot water", "energy", "hot_water"},
+        {1008, "Light", "balance_items", "lighting"},
+        {1009, "Equipments", "balance_items", "equipment"},
+        {1010, "Fans", "energy", "fans"},
+        {1015, "Total cooling requirement", "energy", "cooling"},
+    };
+    kd7::ReportDefinition d;
+    std::string line;
+    for (const Row& r : rows) {
+        const std::string v = "V" + std::to_string(r.variable);
+        d.variables.push_back({v, r.variable, r.name, "301021", ""});
+        line += v + "[0];";
+    }
+    d.variables.push_back({"COMMISSION", 1, "Commission number", "000000", ""});
+    d.variables.push_back({"CUSTOMER", 3, "Costumer", "000000", ""});
+    d.variables.push_back({"DATE", 7, "Date", "000000", ""});
+    d.templateFile = (tmp / "t.docx").string();
+    ASSERT_TRUE(kd7::SaveReportDefinition(d, tmp / "r.KD7Report"));
+    using kd7::test::Para;
+    kd7::WriteFileAtomic(tmp / "t.docx", kd7::ZipParts(kd7::test::DocxParts(Para({line}),
+                                                                           Para({"COMMISSION|CUSTOMER|DATE|"}))));
+    for (const char* set : {"standard", "office", "dwelling", "school"}) {
+        SCOPED_TRACE(set);
+        ASSERT_EQ(Run(std::string("--new ") + set + " --save p.kd7"), 0) << err;
+        ASSERT_EQ(Run("--json p.kd7 --all-variables av.txt --generate-report r.KD7Report --report-to rep.docx"), 0)
+            << err;
+        const std::string json = out;
+        EXPECT_EQ(json.find('\n'), json.size() - 1) << "only the figures on standard output";
+        const std::string all = Read(tmp / "av.txt");
+        const kd7::DocxDocument doc = kd7::DocxDocument::Open(tmp / "rep.docx");
+        const std::string body = doc.Paragraphs("word/document.xml").at(0);
+        std::istringstream values(body);
+        for (const Row& r : rows) {
+            SCOPED_TRACE(r.name);
+            const double want = JsonFigure(json, r.section, r.key) * 1000.0;
+            ASSERT_FALSE(std::isnan(want));
+            const double tolerance = 0.1 + 1e-5 * std::fabs(want);
+            std::string cell;
+            std::getline(values, cell, ';');
+            EXPECT_NEAR(std::strtod(cell.c_str(), nullptr), want, tolerance) << body;
+            EXPECT_EQ(cell.find('['), std::string::npos) << cell;
+            const std::string tag = "\tResults\t" + std::string(r.name) + "\tTotal energy value(/m2) = ";
+            const std::size_t at = all.find(tag);
+            ASSERT_NE(at, std::string::npos) << tag;
+            EXPECT_NEAR(std::strtod(all.c_str() + at + tag.size(), nullptr), want, tolerance);
+        }
+        // The header: commission number = the assignment number field,
+        // customer = the client field; no field holds a date.
+        const std::string head = doc.Paragraphs("word/header1.xml").at(0);
+        EXPECT_TRUE(head == "Assignment no.|Client||" || head == "Uppdragsnummer|Uppdragsgivare||") << head;
+        EXPECT_NE(all.find("\tCommission number\ttext = " + head.substr(0, head.find('|')) + " "), std::string::npos);
+    }
+}
+
 TEST_F(Kd7calcReport, AReportDefinitionsValues) {
     // Windows-1252, CR LF, "¤" as 0xA4; the floor area (kind 1) in two ways,
     // the radiator energy, and equations over them.

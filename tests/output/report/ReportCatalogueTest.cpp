@@ -35,7 +35,7 @@ struct Project {
         m.ventilation.Bv_HygienFlow(1, 1) = 0.35f;
         m.ventilation.Bv_SupplyAirFlow_Dim(1) = 2.0f;
         m.ventilation.Bv_MinFlow(1, 0) = 25;  // per cent of the design flow
-        m.record.Bs_beskriv(0) = "K-4711";
+        m.record.Bs_beskriv(2) = "K-4711";  // the assignment number
         auto rad = m.results.YearResultSet.HeatRad();
         rad->Ene(1, 12345.5);
         rad->Ene(2, 2345.5);
@@ -174,6 +174,36 @@ TEST(ReportCatalogue, FormattedValuesOfAHandMadeProject) {
     // The code string read digit by digit; empty: 1, 1, 1, 0, 1, 1.
     EXPECT_EQ(c.FormatedValueStatus(1001, "311101", f.src), "8815 kWh/Year");
     EXPECT_EQ(c.FormatedValueStatus(12, "", f.src), "200.0 m²");
+}
+
+// Each identity variable shows the field of the project identification
+// window that holds what its name says; with the window's default field
+// names (client, building, assignment no., prepared by, checked by,
+// property designation, address) the names and values agree.
+TEST(ReportCatalogue, IdentityVariablesShowTheFieldTheirNameSays) {
+    Project f;
+    const char* fields[11] = {"Client AB", "House 7", "A-42",  "P. Prepared", "C. Checked", "Lot 1:23",
+                              "Main st 1", "x1",      "x2",    "x3",          "x4"};
+    for (int i = 0; i < 11; ++i) f.p->record.Bs_beskriv(i) = fields[i];
+    DataContainer c;
+    const std::pair<int, std::string> cases[] = {
+        {1, "A-42"},       // Commission number: the assignment number
+        {2, "House 7"},    // Project: the building
+        {3, "Client AB"},  // Customer: the client
+        {4, ""},           // Customer reference: no field holds it
+        {5, "P. Prepared"},
+        {6, "Lot 1:23"},
+        {7, ""},           // Date: not the address
+        {8, "x1"},
+        {11, "x4"},
+    };
+    for (const auto& [n, want] : cases) EXPECT_EQ(c.FormatedValue(n, {0, 0, 0, 0, 0, 0}, f.src), want) << n;
+    // The checked-by and address fields are nobody's value.
+    for (int n = 1; n <= 11; ++n) {
+        const std::string v = c.FormatedValue(n, {0, 0, 0, 0, 0, 0}, f.src);
+        EXPECT_NE(v, "C. Checked") << n;
+        EXPECT_NE(v, "Main st 1") << n;
+    }
 }
 
 TEST(ReportCatalogue, ReferencesAndCodeStrings) {

@@ -129,11 +129,26 @@ TEST_F(ReportDocumentFill, UnknownIdentitiesBadLinesAndSelfNamingValues) {
     EXPECT_FALSE(out.HasPart("word/media/kd7diagram1.png"));
 }
 
-TEST_F(ReportDocumentFill, AnIndexAboveTheFilesIsLeftToThePlainName) {
-    Write(Para({"AreaX[3] AreaX[1]"}));
+// A slot in brackets is the slot's value whether or not the report has
+// simulation files; a slot that was not read is no value, never the open
+// project's value with the bracket left behind ("39.57[0]").
+TEST_F(ReportDocumentFill, ABracketedSlotNeverLeavesItsBracket) {
+    Write(Para({"AreaX[3] AreaX[1] AreaX[x] AreaX"}) + Para({"HeatX[0] / HeatX[2] / Sum[0]"}));
     const ReportDefinition d = Definition();
     ASSERT_TRUE(GenerateReportDocument(d, Reading(d), templ, report).ok);
-    EXPECT_EQ(DocxDocument::Open(report).Paragraphs("word/document.xml")[0], "A0[3] A1");
+    std::vector<std::string> body = DocxDocument::Open(report).Paragraphs("word/document.xml");
+    ASSERT_GE(body.size(), 2u);
+    EXPECT_EQ(body[0], "– A1 A0[x] A0");
+    EXPECT_EQ(body[1], "H0 / H2 / S0");
+    // Only the open project read (no simulation files): [0] is its value.
+    ReportReading alone = Reading(d);
+    alone.files = 0;
+    alone.held.resize(1);
+    ASSERT_TRUE(GenerateReportDocument(d, alone, templ, report).ok);
+    body = DocxDocument::Open(report).Paragraphs("word/document.xml");
+    ASSERT_GE(body.size(), 2u);
+    EXPECT_EQ(body[0], "– – A0[x] A0");
+    EXPECT_EQ(body[1], "H0 / – / S0");
 }
 
 TEST_F(ReportDocumentFill, TheTemplateIsNeverTheReport) {

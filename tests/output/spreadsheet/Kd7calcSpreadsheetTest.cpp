@@ -53,10 +53,33 @@ double SummaryFigure(const std::string& json, const std::string& section, const 
     return std::strtod(json.c_str() + k + tag.size(), nullptr);
 }
 
+// Whether a cell says `swedish` in the language kd7calc writes in: the
+// Swedish text or its English counterpart (the row texts' two tables, the
+// headings and units).
+bool Says(const std::string& cell, const std::string& swedish) {
+    if (cell == swedish) return true;
+    static const std::vector<std::pair<std::string, std::string>> pairs = [] {
+        std::vector<std::pair<std::string, std::string>> v = {{"Specifik energi", "Specific energy"},
+                                                              {"Förluster", "Losses"},
+                                                              {"Köpt energi", "Bought energy"},
+                                                              {"[kWh/m²,år]", "[kWh/m²,year]"},
+                                                              {"KD7 filer", "KD7 files"},
+                                                              {"KörningsID'er", "Run IDs"},
+                                                              {"Kommentarer", "Comments"}};
+        for (int g = 0; g <= 5; ++g)
+            for (std::size_t i = 0; i < kd7::ExportRowTexts(g).size(); ++i)
+                v.emplace_back(kd7::ExportRowTexts(g)[i], kd7::ExportRowTexts(g, true)[i]);
+        return v;
+    }();
+    for (const auto& [sv, en] : pairs)
+        if (sv == swedish && cell == en) return true;
+    return false;
+}
+
 // The first row of column 1 named `name`.
 int RowOf(const kd7::XlsxReader& r, const std::string& name) {
     for (int row = 1; row < 200; ++row)
-        if (Text(r, row, 1) == name) return row;
+        if (Says(Text(r, row, 1), name)) return row;
     return 0;
 }
 
@@ -79,7 +102,7 @@ TEST_F(Kd7calcSpreadsheet, BoughtAndSpecificEnergyBlocksAreTheRunsFigures) {
         const int heatBought = RowOf(r, "Köpt.Värme totalt"), elBought = RowOf(r, "Köpt.Värme-El totalt");
         ASSERT_GT(heatBought, 0);
         ASSERT_GT(elBought, 0);
-        EXPECT_EQ(Text(r, heatBought, 5), "[kWh/m²,år]");
+        EXPECT_TRUE(Says(Text(r, heatBought, 5), "[kWh/m²,år]"));
         EXPECT_NEAR(Number(r, heatBought, 4) - Number(r, elBought, 4), fuels, 0.01);
 
         // Produced and bought heat: day and night add up to the year, and
@@ -105,7 +128,7 @@ TEST_F(Kd7calcSpreadsheet, BoughtAndSpecificEnergyBlocksAreTheRunsFigures) {
         ASSERT_GT(powers, 0);
         auto powerRow = [&](const std::string& name) {
             for (int row = powers; row < 200; ++row)
-                if (Text(r, row, 1) == name) return row;
+                if (Says(Text(r, row, 1), name)) return row;
             return 0;
         };
         const int rad = powerRow("Radiatorvärmne"), coil = powerRow("Ventilationsvärme"),
@@ -122,16 +145,90 @@ TEST_F(Kd7calcSpreadsheet, BoughtAndSpecificEnergyBlocksAreTheRunsFigures) {
         ASSERT_GT(spec, 0);
         auto specRow = [&](const std::string& name) {
             for (int row = spec; row < 200; ++row)
-                if (Text(r, row, 1) == name) return row;
+                if (Says(Text(r, row, 1), name)) return row;
             return 0;
         };
         const int heat = specRow("Värme");
         ASSERT_GT(heat, 0);
-        EXPECT_EQ(Text(r, heat, 5), "[kWh/m²,år]");
+        EXPECT_TRUE(Says(Text(r, heat, 5), "[kWh/m²,år]"));
         EXPECT_NEAR(Number(r, heat, 4), fuels + Number(r, elBought, 4), 0.01);
         EXPECT_NEAR(Number(r, specRow("Radiatorvärme"), 4), Number(r, RowOf(r, "Prod.Radiatorvärme"), 4), 0.01);
         for (const char* power : {"Max installerad effekt", "Tillägg pga luftflödet", "Tillägg pga stor area"})
             EXPECT_EQ(Text(r, specRow(power), 5), "[kW]") << power;
+    }
+}
+
+// The result workbook and a project workbook of two runs hold, for every
+// default set, the run's figures of `kd7calc --json` (a table: row of the
+// energy block -> the figures it is the sum of), in each run's column; the
+// sheet is named, and a project never changed shows no change time.
+TEST_F(Kd7calcSpreadsheet, ResultAndProjectWorkbooksHoldTheRunsFigures) {
+    struct Row {
+        const char* label;  // column A of the energy block
+        std::vector<std::pair<const char*, const char*>> keys;  // summed JSON figures, kWh/m²
+    };
+    const Row rows[] = {
+        {"Radiatorvärmne", {{"balance_items", "radiators"}}},
+        {"Ventilationsvärme", {{"balance_items", "heating_coil"}}},
+        {"Varmvattenvärme", {{"energy", "hot_water"}}},
+        {"Belysningsel", {{"balance_items", "lighting"}}},
+        {"MaskinEl", {{"balance_items", "equipment"}}},
+        {"FläktEl", {{"energy", "fans"}}},
+        {"Total Kyla", {{"energy", "cooling"}}},
+        {"Köpt.Värme totalt", {{"bought", "district_heating"}, {"bought", "other_fuels"}}},
+    };
+    for (const std::string set : {"standard", "office", "dwelling", "school"}) {
+        SCOPED_TRACE(set);
+        ASSERT_EQ(Run("--new " + set + " --save p.kd7"), 0) << err;
+        ASSERT_EQ(Run("--json p.kd7 --export-workbook alone.xlsx --add-run runs.xlsx --run-name one"), 0) << err;
+        const std::string json = kd7::ReadFileText(tmp / "out.txt");
+        ASSERT_EQ(Run("p.kd7 --add-run runs.xlsx --run-name two"), 0) << err;
+        const kd7::XlsxReader alone = kd7::XlsxReader::Open(tmp / "alone.xlsx");
+        const kd7::XlsxReader runs = kd7::XlsxReader::Open(tmp / "runs.xlsx");
+        for (const kd7::XlsxReader* book : {&alone, &runs}) {
+            ASSERT_EQ(book->SheetNames().size(), 1u);
+            const std::string sheet = book->SheetNames().front();
+            EXPECT_TRUE(sheet == "Results" || sheet == "Resultat") << sheet;
+        }
+        EXPECT_EQ(Text(runs, 2, 2), "one");
+        EXPECT_EQ(Text(runs, 2, 6), "two");
+        // The sum column of each block: D in the workbook alone, D and H for the two runs.
+        const std::vector<std::pair<const kd7::XlsxReader*, int>> columns = {{&alone, 4}, {&runs, 4}, {&runs, 8}};
+        for (const Row& row : rows) {
+            double want = 0;
+            for (const auto& [section, key] : row.keys) {
+                const double v = SummaryFigure(json, section, key);
+                if (!std::isnan(v)) want += v;
+            }
+            for (const auto& [book, column] : columns) {
+                const int at = RowOf(*book, row.label);
+                ASSERT_GT(at, 0) << row.label;
+                EXPECT_NEAR(Number(*book, at, column), want, 1e-4 * (1 + want)) << row.label << " column " << column;
+                // One unit column (E) beside the first run serves every run's row.
+                EXPECT_TRUE(Says(Text(*book, at, 5), "[kWh/m²,år]")) << row.label;
+            }
+        }
+        // Household electricity is lighting plus equipment, as kd7calc prints it.
+        EXPECT_NEAR(Number(runs, RowOf(runs, "Belysningsel"), 8) + Number(runs, RowOf(runs, "MaskinEl"), 8),
+                    SummaryFigure(json, "energy", "household_el"), 1e-3);
+        // One language: under English headings no row text is Swedish.
+        const bool english = RowOf(alone, "Energies") > 0;
+        ASSERT_TRUE(english || RowOf(alone, "Energier") > 0);
+        for (const kd7::XlsxReader* book : {&alone, &runs})
+            for (int row = 1; row < 200; ++row) {
+                const std::string a = Text(*book, row, 1);
+                for (int g = 0; g <= 5 && !a.empty(); ++g)
+                    for (std::size_t i = 0; i < kd7::ExportRowTexts(g).size(); ++i) {
+                        const std::string& sv = kd7::ExportRowTexts(g)[i];
+                        const std::string& en = kd7::ExportRowTexts(g, true)[i];
+                        if (sv != en) EXPECT_NE(a, english ? sv : en) << "row " << row;
+                    }
+                for (const char* swedish : {"KD7 filer", "Köpt energi", "Förluster", "Specifik energi", "Regelverk"})
+                    if (english) EXPECT_NE(a, swedish) << "row " << row;
+            }
+        const int changed = RowOf(runs, "Change time: ");
+        if (changed > 0) EXPECT_EQ(Text(runs, changed, 2), "–");
+        fs::remove(tmp / "runs.xlsx");
     }
 }
 
@@ -168,7 +265,7 @@ TEST_F(Kd7calcSpreadsheet, TwoRunsSideBySide) {
     EXPECT_EQ(kd7::ReadFileText(tmp / "proj.kd7"), project);  // the project keeps its own file
 
     const kd7::XlsxReader r = kd7::XlsxReader::Open(tmp / "book.xlsx");
-    EXPECT_EQ(Text(r, 1, 1), "KD7 filer");
+    EXPECT_TRUE(Says(Text(r, 1, 1), "KD7 filer")) << Text(r, 1, 1);
     EXPECT_EQ(Text(r, 1, 2), "proj_1.kd7");
     EXPECT_EQ(Text(r, 2, 2), "Bas");
     EXPECT_EQ(Text(r, 3, 2), "som ritat");
@@ -180,8 +277,8 @@ TEST_F(Kd7calcSpreadsheet, TwoRunsSideBySide) {
     for (int row = 4; row < 120; ++row) {
         const std::string name = Text(r, row, 1);
         // Energies only: the maximum powers of the power group do not add.
-        if ((name == "Värme Totalt" || name == "Total El" || name == "Radiatorvärmne") &&
-            Text(r, row, 5) == "[kWh/m²,år]") {
+        if ((Says(name, "Värme Totalt") || Says(name, "Total El") || Says(name, "Radiatorvärmne")) &&
+            Says(Text(r, row, 5), "[kWh/m²,år]") && Number(r, row, 2) > -1e29) {
             const double day = Number(r, row, 2), night = Number(r, row, 3), total = Number(r, row, 4);
             EXPECT_NEAR(day + night, total, 1e-3 * (1 + std::abs(total))) << name;
             EXPECT_NEAR(Number(r, row, 6) + Number(r, row, 7), Number(r, row, 8), 1e-3 * (1 + std::abs(total)));
@@ -207,10 +304,10 @@ TEST_F(Kd7calcSpreadsheet, TwoRunsSideBySide) {
     t.Save(tmp / "mall.ETF");
     ASSERT_EQ(Run("proj.kd7 --export-template mall.ETF --export-workbook two.xlsx"), 0) << err;
     const kd7::XlsxReader two = kd7::XlsxReader::Open(tmp / "two.xlsx");
-    EXPECT_EQ(Text(two, 3, 2), "Förluster");
-    EXPECT_EQ(Text(two, 4, 1), "Transmission söderfasad");
+    EXPECT_TRUE(Says(Text(two, 3, 2), "Förluster"));
+    EXPECT_TRUE(Says(Text(two, 4, 1), "Transmission söderfasad"));
     EXPECT_GT(Number(two, 4, 2), 0);
-    EXPECT_EQ(Text(two, 4, 3), "[kWh/m²,år]");
+    EXPECT_TRUE(Says(Text(two, 4, 3), "[kWh/m²,år]"));
     EXPECT_TRUE(Text(two, 4, 4).empty());
     EXPECT_EQ(Run("proj.kd7 --export-template missing.ETF --export-workbook x.xlsx"), 2);
 }
