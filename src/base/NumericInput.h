@@ -36,12 +36,12 @@ public:
 // What numeric input needs of the program settings and the user.
 struct NumericInputContext {
     UserDialogs& ui;
-    std::function<std::string(int)> languageText;  // empty: "<n>" stands in
+    std::function<std::string(int)> languageText{};  // empty: "<n>" stands in
     std::string decimalSign = ".";                 // ProgramSettings.DecimalSign
     std::string thousandSign = ",";
     std::string moneyDecimalSign = ".";
     std::string moneyThousandSign = ",";
-    std::function<void(int)> beep;  // the information beep (0x40); may be empty
+    std::function<void(int)> beep{};  // the information beep (0x40); may be empty
 
     std::string text(int n) const { return languageText ? languageText(n) : "<" + std::to_string(n) + ">"; }
     // "." when the decimal sign is ",", "," when it is ".", else "".

@@ -84,10 +84,10 @@ struct SessionServices {
     ClimateLoadContext* climate = nullptr;
     // What the references above live in when the session owns its services
     // (the headless set-up); released after the session's project.
-    std::shared_ptr<void> owned;
+    std::shared_ptr<void> owned{};
     // Per-user data folder: the solar-cell year table goes there after every
     // calculation. Empty: UserDataFolder().
-    std::filesystem::path userDataDir;
+    std::filesystem::path userDataDir{};
 };
 
 // The file the solar-cell year table of the last calculation is written to.

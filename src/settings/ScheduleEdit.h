@@ -25,7 +25,7 @@ struct ScheduleKey {
     bool daySplit = false;  // the owner keeps workdays and holidays apart
     int roomTypes = 1;      // room types the picker offers (1..roomTypes)
     // Whether load kind 1..3 of room r has its own winter schedule.
-    std::function<bool(int kind, int room)> seasonal;
+    std::function<bool(int kind, int room)> seasonal{};
 };
 
 // What the stored-schedule picker shows for a kind, season and room.

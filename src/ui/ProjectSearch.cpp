@@ -23,7 +23,7 @@ std::string FileTime(const std::filesystem::path& file) {
     const std::time_t tt = std::chrono::system_clock::to_time_t(sys);
     std::tm tm{};
     if (!localtime_r(&tt, &tm)) return {};
-    char buf[32];
+    char buf[80];
     std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
                   tm.tm_hour, tm.tm_min, tm.tm_sec);
     return buf;

@@ -23,7 +23,7 @@ public:
     struct Entry {
         int index = 0;        // the button's index (Meny_<index>), 0..99
         std::string command;  // its design caption
-        std::function<void()> action;  // none: the table does not hold the command
+        std::function<void()> action{};  // none: the table does not hold the command
         bool staysOpen = false;  // a command still in the making: it says so and the launcher stays
     };
     struct Services {

@@ -86,7 +86,7 @@ public:
         const ClimateTables* climate = nullptr;
         // The red marking of the detailed inputs came or went: the window
         // shows it (the question waits meanwhile). May be null.
-        std::function<void()> marked;
+        std::function<void()> marked{};
     };
     // Back colours (0xBBGGRR) of the window: light red in the detailed mode
     // and while the detailed inputs are marked, light yellow otherwise.

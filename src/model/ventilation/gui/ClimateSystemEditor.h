@@ -113,19 +113,19 @@ public:
         EditorCommitHooks hooks;
         // The average air flows of the last run (the 24-hour flow window);
         // empty: none to show.
-        std::function<AverageFlowTable()> averageFlows;
+        std::function<AverageFlowTable()> averageFlows{};
         char decimalSign = '.';
         // The design powers of the last run; empty: none shown (0).
-        std::function<ClimateDesignPowers()> designPowers;
+        std::function<ClimateDesignPowers()> designPowers{};
         // The full flow (l/s m²) the cooling needs in user-day type u, as
         // the last run found it; empty: none (0).
-        std::function<double(int u)> neededFlow;
+        std::function<double(int u)> neededFlow{};
         // The internal loads (persons per room type) for the hygienic-flow
         // calculator; none: the calculator shows no flow.
         const LoadState* loads = nullptr;
         // The last run's class tables of user-day type u for the loss
         // panel's temperature view; empty: the view is hidden.
-        std::function<ClassTempTables(int u)> classTemps;
+        std::function<ClassTempTables(int u)> classTemps{};
     };
 
     ClimateSystemEditor(VentilationState& project, BuildingInput& building, Services services);
