@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "base/Texts.h"
 #include "model/envelope/UValue_Class.h"
 
 #include "analysis/gui/AnalysisResultWindow.h"
@@ -245,7 +246,7 @@ namespace {
 // The materials a construction's layers can take: the conducting ones of the
 // library the U-value calculator uses (the edited one of this run, else the
 // built-in list).
-std::vector<LayerMaterialChoice> LayerMaterials(const Material* kept, const std::function<std::string(int)>& text) {
+std::vector<LayerMaterialChoice> LayerMaterials(const Material* kept, const kd7::Texts& text) {
     Material builtIn;
     const Material* library = kept;
     if (!library) {

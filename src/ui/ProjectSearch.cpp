@@ -29,7 +29,7 @@ std::string FileTime(const std::filesystem::path& file) {
     return buf;
 }
 
-std::string Said(const std::function<std::string(int)>& text, int n, const char* fallback) {
+std::string Said(const kd7::Texts& text, int n, const char* fallback) {
     std::string t = text ? text(n) : std::string();
     return t.empty() ? std::string(fallback) : t;
 }
@@ -49,7 +49,7 @@ std::string OldSiteName(int number) {
 }
 
 ProjectSearchView ReadProjectSearchView(const std::filesystem::path& file, ProgramSettings& settings,
-                                        UserDialogs& ui, const std::function<std::string(int)>& text) {
+                                        UserDialogs& ui, const kd7::Texts& text) {
     ProjectSearchView v;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {

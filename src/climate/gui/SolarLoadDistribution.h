@@ -11,6 +11,7 @@
 // Beside it, the window's two aids that read and write nothing of the
 // project: the sun-path check (how much of one day's sun falls between
 // 8:00 and 18:00) and the summer/winter share worksheet.
+#include "base/Texts.h"
 #include "climate/SolarTables.h"
 #include "editors/EditorCommit.h"
 
@@ -29,7 +30,7 @@ class SolarLoadDistributionEditor {
 public:
     struct Services {
         std::function<void(const std::string&)> message;  // a plain message box
-        std::function<std::string(int)> text;              // language texts
+        kd7::Texts text;              // language texts
         EditorCommitHooks hooks;
         // Where a fault in reading the radiation curves is reported; without
         // it the radiation sums stay 0.

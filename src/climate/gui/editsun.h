@@ -6,6 +6,7 @@
 // curves) and "Lagra ändringarna på en fil" (a climate file through a save
 // dialog, then the calculation). "Importera" and "Exportera" are shown
 // disabled. Over SolarCurveEditor.
+#include "base/Texts.h"
 #include "climate/gui/SolarCurveEditor.h"
 
 #include <QDialog>
@@ -32,7 +33,7 @@ public:
     struct Services {
         SolarCurveEditor::Services editor;
         UserDialogs* ui = nullptr;                         // the save dialog and its failure
-        std::function<std::string(int)> text;              // language texts of the captions
+        kd7::Texts text;              // language texts of the captions
         std::function<void(const std::filesystem::path&)> folderChosen;  // the project folder entry
         float tMin = 0, tMax = 0;                          // the run's outdoor temperatures with hours
     };

@@ -6,6 +6,7 @@
 // name, putting the built-in list back, and the write-back of OK, which
 // fills the library and says where each material went so that the layer
 // rows that use one follow it. Entry -1 is neither shown nor changed.
+#include "base/Texts.h"
 #include "model/envelope/gui/UValueCalculator.h"
 #include "model/materials/MaterialSpec.h"
 #include "print/PageForm.h"
@@ -34,7 +35,7 @@ class MaterialTableEditor {
 public:
     struct Services {
         UserDialogs& ui;
-        std::function<std::string(int)> text;
+        kd7::Texts text;
         char decimalSign = '.';
     };
     struct Row {

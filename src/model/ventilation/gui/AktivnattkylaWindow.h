@@ -2,6 +2,7 @@
 // The active-night-cooling dialog ("Parametrar Aktiv Nattkyla"), a thin
 // window over ActiveNightCoolingEditor. The check boxes act when the mouse
 // is released over them, as in the climate-control editor that opens it.
+#include "base/Texts.h"
 #include "model/ventilation/gui/ActiveNightCoolingEditor.h"
 
 #include <QDialog>
@@ -20,7 +21,7 @@ class AktivnattkylaWindow : public QDialog {
     Q_OBJECT
 public:
     AktivnattkylaWindow(AktivNattKylaRecord& record, ClimateSystemLimits limits, UserDialogs& ui,
-                        std::function<std::string(int)> text, EditorCommitHooks hooks, char decimalSign,
+                        kd7::Texts text, EditorCommitHooks hooks, char decimalSign,
                         QWidget* parent = nullptr);
     ~AktivnattkylaWindow() override;
 

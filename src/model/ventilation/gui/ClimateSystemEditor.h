@@ -6,6 +6,7 @@
 // windows edit that copy, and commits it: the checks of both user-day types
 // run before anything is written, a refused commit writes nothing, and only
 // a value that really differs marks the input changed. Qt-free.
+#include "base/Texts.h"
 #include "editors/EditorCommit.h"
 #include "model/envelope/BuildingInput.h"
 #include "model/ventilation/VentilationState.h"
@@ -109,7 +110,7 @@ class ClimateSystemEditor {
 public:
     struct Services {
         UserDialogs* ui = nullptr;
-        std::function<std::string(int)> text;  // language texts; empty when missing
+        kd7::Texts text;  // language texts; empty when missing
         EditorCommitHooks hooks;
         // The average air flows of the last run (the 24-hour flow window);
         // empty: none to show.

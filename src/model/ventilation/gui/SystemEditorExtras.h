@@ -5,6 +5,7 @@
 // the fan table ("Temperatur ökning över"), beside the editor's own boxes.
 // The editor makes one at its end; it finds the editor's boxes by name and
 // adds its own to the editor's grid.
+#include "base/Texts.h"
 #include "model/ventilation/gui/ClimateSystemEditor.h"
 #include "model/ventilation/gui/HeatExchangerAdvancedWindow.h"
 #include "model/ventilation/gui/LossPanelWindow.h"
@@ -28,7 +29,7 @@ namespace kd7 {
 class SystemEditorExtras : public QObject {
     Q_OBJECT
 public:
-    SystemEditorExtras(QDialog& editorWindow, ClimateSystemEditor& editor, std::function<std::string(int)> text);
+    SystemEditorExtras(QDialog& editorWindow, ClimateSystemEditor& editor, kd7::Texts text);
 
     // What the editor's OK stores of these boxes.
     void Fill(ClimateEditorValues& v) const;
@@ -68,7 +69,7 @@ private:
 
     QDialog& w_;
     ClimateSystemEditor& editor_;
-    std::function<std::string(int)> text_;
+    kd7::Texts text_;
     int kind_ = 0;
     SupplyAirDiagram diagram_;
     LeakageCurve leakage_;
