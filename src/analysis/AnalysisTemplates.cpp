@@ -16,7 +16,7 @@ constexpr int kCannotReadText = 9224;
 constexpr int kCannotSaveText = 9225;
 constexpr int kTooManyText = 9226;
 
-std::string Text(const std::function<std::string(int)>& text, int n, const char* swedish) {
+std::string Text(const kd7::Texts& text, int n, const char* swedish) {
     std::string t = text ? text(n) : std::string();
     return t.empty() || t.front() == '<' ? std::string(swedish) : t;
 }
@@ -198,7 +198,7 @@ FavouriteOutcome ApplyFavourite(TotalAnalysClass& a, const Favourite& f, Templat
     return out;
 }
 
-FavouritesPanel::FavouritesPanel(FavouriteList& favourites, UserDialogs& ui, std::function<std::string(int)> text)
+FavouritesPanel::FavouritesPanel(FavouriteList& favourites, UserDialogs& ui, kd7::Texts text)
     : fav_(favourites), ui_(ui), text_(std::move(text)) {}
 
 void FavouritesPanel::fillStandards() {

@@ -8,6 +8,7 @@
 // window's own analysis and its own copy of the favourites; the window
 // stores them back at its OK. No windows here: the dialogs go through
 // `UserDialogs`.
+#include "base/Texts.h"
 #include "model/analysis/TotalAnalysClass.h"
 #include "platform/UserDialogs.h"
 
@@ -54,7 +55,7 @@ struct TemplateContext {
     UserDialogs& ui;
     ProgramSettings& settings;
     float roofArea = 0;
-    std::function<std::string(int)> text;
+    kd7::Texts text;
 };
 
 // "Hämta Åtgärdspaket": the file dialog, then the template read into the
@@ -108,7 +109,7 @@ public:
         bool deleteVisible = false;          // "Ta bort"
     };
 
-    FavouritesPanel(FavouriteList& favourites, UserDialogs& ui, std::function<std::string(int)> text = {});
+    FavouritesPanel(FavouriteList& favourites, UserDialogs& ui, kd7::Texts text = {});
 
     const View& view() const { return view_; }
     int SelectedFavourite() const { return selected_; }
@@ -143,7 +144,7 @@ private:
 
     FavouriteList& fav_;
     UserDialogs& ui_;
-    std::function<std::string(int)> text_;
+    kd7::Texts text_;
     View view_;
     int selected_ = 0;
     std::string focus_;

@@ -7,6 +7,7 @@
 // and `CostSame` are held here too: the take-over changes the copies, and
 // the caller stores them with the comparison on OK only.
 #include "analysis/MultiCalkyl.h"
+#include "base/Texts.h"
 
 #include <array>
 #include <functional>
@@ -76,7 +77,7 @@ struct ComparisonView {
 
 class ComparisonForm {
 public:
-    using Texts = std::function<std::string(int)>;
+    using Texts = kd7::Texts;
     ComparisonForm(const MultiCalkyl& stored, const CentralPrices& central, Texts texts, char decimalSign = '.');
 
     MultiCalkyl calk;

@@ -5,6 +5,7 @@
 // diagrams, and the drawing of the chosen diagram. It works on its own
 // copy: nothing of the analysis or the project changes.
 #include "analysis/ProfitabilityCalculator.h"
+#include "base/Texts.h"
 
 #include <functional>
 #include <string>
@@ -68,7 +69,7 @@ public:
     // else the message why it was refused (nothing is drawn then).
     std::string Redraw();
 
-    std::function<std::string(int)> texts;  // by number; DefaultText when empty
+    kd7::Texts texts;  // by number; DefaultText when empty
     std::string text(int n) const;
 
 private:

@@ -13,7 +13,7 @@
 
 namespace kd7 {
 
-SetTotalMeasuresForm::SetTotalMeasuresForm(ProjectSession& session, std::function<std::string(int)> text)
+SetTotalMeasuresForm::SetTotalMeasuresForm(ProjectSession& session, kd7::Texts text)
     : session_(session),
       favourites_(FavouritesOf(session.services().settings)),
       context_{session.services().ui, session.services().settings, session.project().building.Bv_Roof(0), std::move(text)} {

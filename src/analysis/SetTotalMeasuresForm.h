@@ -7,6 +7,7 @@
 // changed and calculated. The copy never goes back into the project; the
 // favourites go back to the settings with "Lägg in åtgärderna".
 #include "analysis/AnalysisTemplates.h"
+#include "base/Texts.h"
 #include "model/analysis/TotalAnalysClass.h"
 
 #include <functional>
@@ -19,7 +20,7 @@ class ProjectSession;
 
 class SetTotalMeasuresForm {
 public:
-    explicit SetTotalMeasuresForm(ProjectSession& session, std::function<std::string(int)> text = {});
+    explicit SetTotalMeasuresForm(ProjectSession& session, kd7::Texts text = {});
 
     TotalAnalysClass& analysis() { return analysis_; }
     FavouriteList& favourites() { return favourites_; }

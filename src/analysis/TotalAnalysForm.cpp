@@ -90,7 +90,7 @@ std::string AnalyseTimeText(double n, bool stepwise, double secondsPerCalculatio
     return head + std::to_string(static_cast<long>(std::floor(seconds))) + " sekunder";
 }
 
-TotalAnalysForm::TotalAnalysForm(const TotalAnalysClass& project, std::function<std::string(int)> text)
+TotalAnalysForm::TotalAnalysForm(const TotalAnalysClass& project, kd7::Texts text)
     : text_(std::move(text)) {
     a_.CopyOf(project);
     a_.ExitIfError_Auto = 1;
@@ -489,7 +489,7 @@ std::vector<bool> TotalAnalysForm::TakenMeasures() const {
 }
 
 std::optional<std::string> AddServiceLife(TotalAnalysClass& a, float years, std::int32_t colour,
-                                          const std::function<std::string(int)>& text) {
+                                          const kd7::Texts& text) {
     for (int i = 1; i <= a.AntalBrukstider && i <= 255; ++i)
         if (a.BrukstidsTid(i) == years) return "Brukstiden " + ShortSingleText(years, ',') + " finns redan!";
     if (a.AntalBrukstider >= 255) {

@@ -7,6 +7,7 @@
 // run (a stopped run leaves the window as it was before it) and the choice
 // of building after the analysis.
 #include "analysis/AnalysisTemplates.h"
+#include "base/Texts.h"
 #include "model/analysis/TotalAnalysClass.h"
 
 #include <array>
@@ -22,7 +23,7 @@ namespace kd7 {
 struct AutoAnalysResult;
 struct KD7module;
 class ShemaGrupp;
-struct PrimEnergyData;
+class PrimEnergyData;
 
 // A cost and its unit as the run shows them: "12.5kr/m² BTA", "12.5(11)".
 std::string ShowCost(float value, int unit);
@@ -53,7 +54,7 @@ enum class ResetChoice { Original, Measured, PartlyMeasured };
 class TotalAnalysForm {
 public:
     // `text`: the language texts (empty: the Swedish ones).
-    explicit TotalAnalysForm(const TotalAnalysClass& project, std::function<std::string(int)> text = {});
+    explicit TotalAnalysForm(const TotalAnalysClass& project, kd7::Texts text = {});
 
     TotalAnalysClass& analysis() { return a_; }
     const TotalAnalysClass& analysis() const { return a_; }
@@ -162,7 +163,7 @@ public:
 
 private:
     TotalAnalysClass a_;
-    std::function<std::string(int)> text_;
+    kd7::Texts text_;
     int shown_ = 0;
     bool sortMode_ = false;
     std::vector<int> sortFrom_, sortTo_;  // starting lines (0-based)
@@ -181,7 +182,7 @@ private:
 // behind the others. A class of exactly these years is refused with the
 // message returned ("Brukstiden 20 finns redan!"), as is a 256th class.
 std::optional<std::string> AddServiceLife(TotalAnalysClass& a, float years, std::int32_t colour,
-                                          const std::function<std::string(int)>& text = {});
+                                          const kd7::Texts& text = {});
 
 // The building of a choice after the analysis: `start` (and its schedules)
 // with the measures applied, in order: none ("Orginal"), the package in its

@@ -4,6 +4,7 @@
 // one fixed order, the same for writing and reading; the names are written
 // but never compared on reading, so a field's place alone decides which line
 // it gets. A file that ends before a field asks whether to re-create it.
+#include "base/Texts.h"
 #include "platform/UserDialogs.h"
 #include "base/FieldFile.h"
 
@@ -26,7 +27,7 @@ using FieldRef = std::variant<std::int16_t*, std::int32_t*, float*, std::string*
 // built-in English texts are used.
 struct FieldContext {
     UserDialogs& ui;
-    std::function<std::string(int)> languageText;
+    kd7::Texts languageText;
 };
 
 // Status of a field operation: go on, or the file ended and the user

@@ -122,7 +122,7 @@ std::string FormatByType(float& v, std::int16_t d, std::optional<std::int16_t> g
 std::string FormatByType(std::int16_t value) { return std::to_string(value); }
 std::string FormatByType(std::int32_t value) { return std::to_string(value); }
 
-std::string ExportNumberText(double v, const std::function<std::string(int)>& languageText, char sign) {
+std::string ExportNumberText(double v, const kd7::Texts& languageText, char sign) {
     if (v == 0) return languageText(369);
     if (v == 1) return languageText(370);
     if (v == 2) return languageText(371);

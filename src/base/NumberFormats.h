@@ -4,6 +4,8 @@
 // coordinates rounded to a step, numbers with a unit prefix, folder and
 // extension of a file name). Each call depends only on its arguments; the
 // system's decimal sign is passed in.
+#include "base/Texts.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -30,7 +32,7 @@ std::string FormatByType(std::int16_t value);
 std::string FormatByType(std::int32_t value);
 
 // 0, 1 and 2 are language texts 369, 370, 371; any other value "0.00".
-std::string ExportNumberText(double value, const std::function<std::string(int)>& languageText,
+std::string ExportNumberText(double value, const kd7::Texts& languageText,
                              char decimalSign = '.');
 
 // The whole number nearest log10(value) + 0.5 in "0.0000"; value must be

@@ -5,6 +5,7 @@
 // signs, fails on a text that is not a number), each without the C locale.
 // NumValue accepts "," and "." alike; the other operations talk with the
 // user about a decimal sign that does not fit the computer's.
+#include "base/Texts.h"
 #include "platform/UserDialogs.h"
 
 #include <cstdint>
@@ -36,12 +37,12 @@ public:
 // What numeric input needs of the program settings and the user.
 struct NumericInputContext {
     UserDialogs& ui;
-    std::function<std::string(int)> languageText;  // empty: "<n>" stands in
+    kd7::Texts languageText{};  // empty: "<n>" stands in
     std::string decimalSign = ".";                 // ProgramSettings.DecimalSign
     std::string thousandSign = ",";
     std::string moneyDecimalSign = ".";
     std::string moneyThousandSign = ",";
-    std::function<void(int)> beep;  // the information beep (0x40); may be empty
+    std::function<void(int)> beep{};  // the information beep (0x40); may be empty
 
     std::string text(int n) const { return languageText ? languageText(n) : "<" + std::to_string(n) + ">"; }
     // "." when the decimal sign is ",", "," when it is ".", else "".

@@ -7,6 +7,7 @@
 //    names and tags of the tagged sections and the archive header.
 // Texts are UTF-8 in memory; each character is taken by its Windows-1252
 // code (a character without one becomes '?').
+#include "base/Texts.h"
 #include "platform/BinaryIO.h"
 #include "platform/UserDialogs.h"
 
@@ -50,7 +51,7 @@ unsigned char TagCharOf(unsigned char b);
 // thrown to the caller instead (FormatError).
 struct TextFieldMessages {
     UserDialogs* ui = nullptr;
-    std::function<std::string(int)> languageText;
+    kd7::Texts languageText;
 };
 
 void WriteCodedString(BinaryWriter& out, std::string_view text);

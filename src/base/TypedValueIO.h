@@ -4,6 +4,7 @@
 // must ask for the same kinds in the same order as the writer wrote them;
 // the check word catches a reader that has got out of step.
 #include "base/TextFields.h"
+#include "base/Texts.h"
 #include "platform/BinaryIO.h"
 #include "platform/UserDialogs.h"
 
@@ -20,9 +21,9 @@ inline constexpr std::int16_t TypedValueCheckWord = 999;
 // titles of their error messages.
 class TypedValueStream {
 public:
-    TypedValueStream(BinaryWriter& out, UserDialogs& ui, std::function<std::string(int)> languageText = {})
+    TypedValueStream(BinaryWriter& out, UserDialogs& ui, kd7::Texts languageText = {})
         : out_(&out), ui_(ui), texts_{&ui, std::move(languageText)} {}
-    TypedValueStream(BinaryReader& in, UserDialogs& ui, std::function<std::string(int)> languageText = {})
+    TypedValueStream(BinaryReader& in, UserDialogs& ui, kd7::Texts languageText = {})
         : in_(&in), ui_(ui), texts_{&ui, std::move(languageText)} {}
 
     bool writing() const { return out_ != nullptr; }

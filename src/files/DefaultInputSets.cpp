@@ -28,7 +28,7 @@ const DefaultSetValues kSets[4] = {
      CoolingDimRule::SiteClimate, 0, {2, 0, 4, 1, 3, 0, 5, 1, 2, 1, 2, 1}, {-1, -1, 0}, false, {23, 22, 0, 0}},
 };
 
-std::string Text(const std::function<std::string(int)>& t, int n) { return t ? t(n) : std::string(); }
+std::string Text(const kd7::Texts& t, int n) { return t ? t(n) : std::string(); }
 
 void Envelope(BuildingInput& b, const DefaultSetValues& s) {
     // The wall class counts are held for 0..2 only; the fourth value of the
@@ -196,7 +196,7 @@ std::int32_t DefaultSiteOf(const std::string& definedLanguage) {
     return definedLanguage == "EESTI" ? 337418 : 37405;
 }
 
-void SetDefaultNames(ProjectRecord& r, const std::function<std::string(int)>& languageText) {
+void SetDefaultNames(ProjectRecord& r, const kd7::Texts& languageText) {
     static constexpr int kTexts[7] = {832, 833, 2476, 835, 836, 983, 2475};
     static constexpr const char* kIds[4] = {"ID1", "ID2", "ID3", "ID4"};
     for (int i = 0; i <= 10; ++i) {

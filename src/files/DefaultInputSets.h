@@ -2,6 +2,7 @@
 // The four built-in default input sets a new project starts from: the
 // standard building, an office, a dwelling and a school. The sets run the
 // same steps; what differs between them is the one table `DefaultSetTable`.
+#include "base/Texts.h"
 #include "climate/sites/LoadClimateBySite.h"
 
 #include <array>
@@ -59,7 +60,7 @@ std::int32_t DefaultSiteOf(const std::string& definedLanguage);
 struct DefaultSetContext {
     ProgramSettings& settings;       // Partdesk, SortIndexExc, the schedule group, the language
     ClimateLoadContext& climate;     // where the site's climate file is found
-    std::function<std::string(int)> languageText;  // texts by number (empty: none)
+    kd7::Texts languageText;  // texts by number (empty: none)
     FileState* files = nullptr;      // the load and save state beside the project
     BatchTable* batch = nullptr;     // the combined-run table, when there is one
 };
@@ -73,6 +74,6 @@ void ApplyDefaultSet(KD7module& p, DefaultSet set, int u, std::int32_t siteNr, D
 void ClearMonthOperation(LoadState& l);
 
 // The page-header field names that are not kept get their defaults.
-void SetDefaultNames(ProjectRecord& r, const std::function<std::string(int)>& languageText);
+void SetDefaultNames(ProjectRecord& r, const kd7::Texts& languageText);
 
 }  // namespace kd7

@@ -6,7 +6,7 @@ namespace kd7 {
 
 namespace {
 
-std::string Said(const std::function<std::string(int)>& languageText, int n, const std::string& fallback) {
+std::string Said(const kd7::Texts& languageText, int n, const std::string& fallback) {
     const std::string t = languageText ? languageText(n) : std::string();
     return t.empty() || t.front() == '<' ? fallback : t;
 }
@@ -15,7 +15,7 @@ std::string Said(const std::function<std::string(int)>& languageText, int n, con
 
 Bytes ReadProjectFileBytes(const std::filesystem::path& file) { return ReadFileBytes(file, kMaxProjectFileBytes); }
 
-std::string FileFaultText(const FileError& e, const std::function<std::string(int)>& languageText) {
+std::string FileFaultText(const FileError& e, const kd7::Texts& languageText) {
     int n = 0;
     switch (e.fault()) {
         case FileFault::NotRegular: n = 1401; break;
@@ -35,7 +35,7 @@ std::string FileFaultText(const FileError& e, const std::function<std::string(in
 }
 
 std::string CannotReadText(const std::string& file, const FileError& e,
-                           const std::function<std::string(int)>& languageText) {
+                           const kd7::Texts& languageText) {
     if (e.fault() == FileFault::Missing) return Said(languageText, 1445, "Hittar ej filen") + " " + file + " !";
     return Said(languageText, 1447, "Kan ej läsa filen ") + file + "\n" + FileFaultText(e, languageText);
 }

@@ -2,6 +2,7 @@
 // Reading a project or archive file whole, and what the user is told when a
 // project file cannot be read or written: the language text of the open or
 // save failure, the file's name and the cause in the program's words.
+#include "base/Texts.h"
 #include "platform/BinaryIO.h"
 #include "platform/Errors.h"
 
@@ -28,11 +29,11 @@ Bytes ReadProjectFileBytes(const std::filesystem::path& file);
 // Why a file cannot be read or written, in the program's words (language
 // texts 1401 to 1408); the error's own words when the program has none for
 // its cause or no language texts are loaded.
-std::string FileFaultText(const FileError& e, const std::function<std::string(int)>& languageText);
+std::string FileFaultText(const FileError& e, const kd7::Texts& languageText);
 
 // A project file that cannot be read: text 1445, the name and " !" when it
 // is missing, else text 1447, the name and the cause on the next line.
 std::string CannotReadText(const std::string& file, const FileError& e,
-                           const std::function<std::string(int)>& languageText);
+                           const kd7::Texts& languageText);
 
 }  // namespace kd7

@@ -2,6 +2,7 @@
 // The text dump of the project state, "prfil.txt": one line per input value,
 // the name of the variable, "=", the value, for inspecting what the
 // calculation sees. Nothing reads it back.
+#include "base/Texts.h"
 #include "platform/UserDialogs.h"
 
 #include <array>
@@ -20,7 +21,7 @@ struct DumpContext {
     std::string projectFile;                        // Ps_AktuelProjectFile
     std::array<std::int16_t, 6> partdesk{};         // ProgramSettings.Partdesk(0..5)
     char decimalSign = '.';                         // the system's decimal sign
-    std::function<std::string(int)> languageText;   // names of two lines (1608, 1610)
+    kd7::Texts languageText;   // names of two lines (1608, 1610)
 };
 
 // A number as a print statement writes it: a blank or a minus sign, the

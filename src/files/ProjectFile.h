@@ -10,6 +10,7 @@
 // the older layout stops after record 195 and never sees them; this reader
 // skips a late section whose name it does not know.
 #include "base/TextFields.h"
+#include "base/Texts.h"
 #include "files/FieldPass.h"
 #include "platform/BinaryIO.h"
 #include "platform/UserDialogs.h"
@@ -87,7 +88,7 @@ inline constexpr const char* kLateExtraCooling = "ExtraCooling";
 struct ProjectFileContext {
     ProgramSettings& settings;
     UserDialogs& ui;
-    std::function<std::string(int)> languageText;
+    kd7::Texts languageText;
     // The user's own names; a default set is filed when there are none.
     BenämningarClass* customNames = nullptr;
     // Site tables the hot-water object reads with; empty tables when none.

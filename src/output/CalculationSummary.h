@@ -20,7 +20,7 @@ struct SummaryFigure {
     std::string caption;  // shown on the terminal
     double value = 0;
     std::string unit;     // "kWh/m2", "kWh", "W/m2", "kW", "°C"
-    std::string text;     // a figure that is a text ("ground slab, sun"): shown instead of the value
+    std::string text{};     // a figure that is a text ("ground slab, sun"): shown instead of the value
 };
 
 struct SummarySection {

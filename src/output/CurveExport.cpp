@@ -239,11 +239,11 @@ struct Builder {
     const CurveTables& t;
     const EightColumnRun& r;
     const TextTable& texts;
-    CurveLookup l;
+    CurveLookup l{};
     int scopeMonth = 0;
-    std::vector<std::string> row;
-    std::vector<std::vector<std::string>> rows;
-    std::vector<std::string> notices;
+    std::vector<std::string> row{};
+    std::vector<std::vector<std::string>> rows{};
+    std::vector<std::string> notices{};
 
     void Cell(std::string s) { row.push_back(std::move(s)); }
     std::array<bool, 3> advanced{};  // the running hours of this row have advanced
@@ -344,7 +344,7 @@ struct Builder {
         }
         End();
         if (scope == 1) Cell("Dagnr"), Cell("Datum");
-        for (int p : parts) {
+        for ([[maybe_unused]] int p : parts) {
             Cell(RefHeading());
             for (int q : r.col)
                 if (q > 0) Cell(Heading(q));

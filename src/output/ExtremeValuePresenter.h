@@ -4,6 +4,7 @@
 // ComputeExtremes and the bar chart's hours. The levels the user types are
 // kept in the program settings and shown again at the next opening; the
 // defaults are written only while none of the user's own are stored.
+#include "base/Texts.h"
 #include "results/balance/ExtremeValues.h"
 
 #include <array>
@@ -23,7 +24,7 @@ std::array<float, 5> ExtremeDefaultLevels(ExtremeMode m, ExtremeQuantity q);
 
 class ExtremeValuePresenter {
 public:
-    using Text = std::function<std::string(int)>;
+    using Text = kd7::Texts;
     ExtremeValuePresenter(ExtremeStatistics stats, ProgramSettings& settings, Text text, bool solarAvailable);
 
     // Opening: level mode, the indoor temperature, the stored levels.

@@ -5,6 +5,8 @@
 // area or for the whole building; the building's net heating and cooling
 // demand the same way; the copies of the table as tab-separated text and as
 // a table of cells (the spreadsheet copy, also given as HTML).
+#include "base/Texts.h"
+
 #include <array>
 #include <functional>
 #include <string>
@@ -32,7 +34,7 @@ struct FigureInputs {
     double changeTime = 999999999999.0;  // `Pv_ChangeTime`
     int decimals = 0;
     char decimalSign = '.';
-    std::function<std::string(int)> text;  // language texts
+    kd7::Texts text;  // language texts
 };
 
 struct ResultFigures {

@@ -1,6 +1,7 @@
 #include "output/ResultPresenter.h"
 
 #include "base/FormatPattern.h"
+#include "base/Texts.h"
 #include "session/ProjectSession.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
@@ -16,12 +17,12 @@ namespace kd7 {
 // The session's language texts as a table.
 class ResultPresenter::Texts final : public TextTable {
 public:
-    explicit Texts(std::function<std::string(int)> text) : text_(std::move(text)) {}
+    explicit Texts(kd7::Texts text) : text_(std::move(text)) {}
     std::string Strings(int n) const override { return text_ ? text_(n) : "<" + std::to_string(n) + ">"; }
     void SetStrings(int, std::string) override {}
 
 private:
-    std::function<std::string(int)> text_;
+    kd7::Texts text_;
 };
 
 ResultPresenter::ResultPresenter(ProjectSession& session)

@@ -14,7 +14,6 @@ namespace kd7 {
 namespace {
 
 constexpr double kTwipsPerCm = 567;
-constexpr double kTwipsPerPixel = 15;
 constexpr Colour kGrey = RGB(128, 128, 128);
 constexpr Colour kWhite = RGB(255, 255, 255);
 constexpr double kBox = 195;  // a check box's and an option button's side

@@ -106,7 +106,7 @@ std::string Plain(Printing& e, float v) { return GeneralText(v, e.DecimalSign())
 
 std::string ClockText(float minutes) {
     const long t = std::lround(minutes);
-    char b[16];
+    char b[48];
     std::snprintf(b, sizeof b, "%02ld:%02ld", t / 60, t % 60);
     return b;
 }

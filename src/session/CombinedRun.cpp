@@ -30,7 +30,7 @@ struct ZoneRun {
 };
 
 bool RunZone(const BatchFileEntry& e, const std::function<std::unique_ptr<ProjectSession>()>& makeSession,
-             const std::function<std::string(int)>& text, ZoneRun& out, std::string& message) {
+             const kd7::Texts& text, ZoneRun& out, std::string& message) {
     std::unique_ptr<ProjectSession> s = makeSession();
     if (e.Filname.empty() || !s || !s->OpenFile(std::filesystem::path(e.Filname), false)) {
         message = text(9075) + e.Filname;
@@ -48,7 +48,7 @@ bool RunZone(const BatchFileEntry& e, const std::function<std::unique_ptr<Projec
 }  // namespace
 
 CombinedRunOutcome CombinedRun(BatchTable& t, const std::function<std::unique_ptr<ProjectSession>()>& makeSession,
-                               const std::function<std::string(int)>& text) {
+                               const kd7::Texts& text) {
     CombinedRunOutcome out;
     const int times = std::clamp<int>(t.Bv_ZonAntalTime, 1, 7);
     const int areas = std::clamp(static_cast<int>(t.Bv_ZonAntalArea), 1, 10);

@@ -6,6 +6,7 @@
 // A file that cannot be read, or an area sum of 0 that the shares would
 // divide by, stops the run with a message before anything is combined.
 #include "base/BoundedArray.h"
+#include "base/Texts.h"
 #include "files/BatchDescription.h"
 #include "results/ResultatClass.h"
 
@@ -37,6 +38,6 @@ struct CombinedRunOutcome {
 // `makeSession` gives a fresh quiet session for each zone file; `text` the
 // language texts. `FileId` of each entry takes the change stamp of its file.
 CombinedRunOutcome CombinedRun(BatchTable& table, const std::function<std::unique_ptr<ProjectSession>()>& makeSession,
-                               const std::function<std::string(int)>& text);
+                               const kd7::Texts& text);
 
 }  // namespace kd7

@@ -1,5 +1,6 @@
 #include "session/ExcelImport.h"
 
+#include "base/Texts.h"
 #include "climate/standardyear/SVEBY16_DataClass.h"
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
@@ -12,7 +13,7 @@
 namespace kd7 {
 namespace {
 
-using TextOf = std::function<std::string(int)>;
+using TextOf = kd7::Texts;
 
 std::string Said(const TextOf& text, int n, const char* fallback) {
     std::string t = text ? text(n) : std::string();

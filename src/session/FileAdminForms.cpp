@@ -16,7 +16,7 @@ namespace kd7 {
 namespace fs = std::filesystem;
 
 namespace {
-std::string Said(const std::function<std::string(int)>& text, int n, const char* fallback) {
+std::string Said(const kd7::Texts& text, int n, const char* fallback) {
     const std::string t = text ? text(n) : std::string();
     return t.empty() || t.front() == '<' ? std::string(fallback) : t;
 }
@@ -121,7 +121,7 @@ std::vector<std::string> VersionLines() {
     return out;
 }
 
-StampLookup LookUpStamp(const fs::path& file, const std::function<std::string(int)>& text) {
+StampLookup LookUpStamp(const fs::path& file, const kd7::Texts& text) {
     StampLookup r;
     std::ifstream in(file, std::ios::binary);
     unsigned char b[4] = {};
@@ -167,7 +167,7 @@ std::string RunCopyLine(const std::string& fileName) {
     return line + " - Fil : " + tail.substr(first + 1, second - first - 1) + " - Åtgärd : " + tail.substr(second + 1);
 }
 
-RestoreRunsForm::RestoreRunsForm(fs::path folder, UserDialogs& ui, std::function<std::string(int)> text)
+RestoreRunsForm::RestoreRunsForm(fs::path folder, UserDialogs& ui, kd7::Texts text)
     : folder_(std::move(folder)), ui_(ui), text_(std::move(text)) {}
 
 std::optional<std::int32_t> DaysInBackUpIni(std::string_view text) {

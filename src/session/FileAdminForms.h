@@ -5,6 +5,8 @@
 // run-copy list and the "BackUp.ini" entry of the restore window
 // ("Återställning av tidigare körningar"). The windows in ui/ bind controls
 // to these and call the session for the reading.
+#include "base/Texts.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -69,7 +71,7 @@ struct StampLookup {
     std::string message;         // what the window tells; empty when a line was found
 };
 // `text` gives the language's texts (none: the Swedish ones).
-StampLookup LookUpStamp(const std::filesystem::path& file, const std::function<std::string(int)>& text = {});
+StampLookup LookUpStamp(const std::filesystem::path& file, const kd7::Texts& text = {});
 
 // ---- run copies ----
 
@@ -90,7 +92,7 @@ public:
     static constexpr const char* kDaysTag = "<NumberOfDaysToStore>";
     static constexpr std::size_t kMaxListed = 9999;
 
-    RestoreRunsForm(std::filesystem::path folder, UserDialogs& ui, std::function<std::string(int)> text = {});
+    RestoreRunsForm(std::filesystem::path folder, UserDialogs& ui, kd7::Texts text = {});
 
     // The number of days from "BackUp.ini" (1 without it), stored back, and
     // the copies listed, newest first.
@@ -109,7 +111,7 @@ public:
 private:
     std::filesystem::path folder_;
     UserDialogs& ui_;
-    std::function<std::string(int)> text_;
+    kd7::Texts text_;
 };
 
 // ---- manual load and save ----

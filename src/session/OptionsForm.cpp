@@ -94,7 +94,7 @@ std::int16_t OptionPageText(int kind, int index) {
 }
 
 OptionsForm::OptionsForm(ProgramSettings& settings, MainOptions& main, ProjectRecord* record,
-                         NumericInputContext numbers, std::function<std::string(int)> text)
+                         NumericInputContext numbers, kd7::Texts text)
     : settings_(settings), main_(main), record_(record), numbers_(std::move(numbers)), text_(std::move(text)) {}
 
 double OptionsForm::number(std::string text) const { return Global::NumValue(text, numbers_); }

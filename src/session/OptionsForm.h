@@ -7,6 +7,7 @@
 // is taken back (`Cancel`). The window (ui/OptionForm) only binds controls
 // to these values and asks the main window to recalculate after OK.
 #include "base/NumericInput.h"
+#include "base/Texts.h"
 #include "settings/folders/Adress.h"
 
 #include <array>
@@ -103,7 +104,7 @@ public:
     // `record` is the open project's record (its free heat limits); none: the
     // limits are shown empty and not stored.
     OptionsForm(ProgramSettings& settings, MainOptions& main, ProjectRecord* record, NumericInputContext numbers,
-                std::function<std::string(int)> text);
+                kd7::Texts text);
 
     OptionsValues& values() { return v_; }
     const NumericInputContext& numbers() const { return numbers_; }
@@ -148,7 +149,7 @@ private:
     MainOptions& main_;
     ProjectRecord* record_;
     NumericInputContext numbers_;
-    std::function<std::string(int)> text_;
+    kd7::Texts text_;
     OptionsValues v_;
     std::array<std::shared_ptr<AdressSpec>, Adress::kCodes> copies_{};
     std::string languageAtOpening_;

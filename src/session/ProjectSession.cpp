@@ -46,7 +46,7 @@ bool IsProjectName(const fs::path& file) { return ToLowerUtf8(file.extension().s
 }  // namespace
 
 NewProjectFunction NewProjectFromDefaultSets(ProgramSettings& settings, ClimateLoadContext& climate,
-                                             std::function<std::string(int)> text, fs::path tempDir,
+                                             kd7::Texts text, fs::path tempDir,
                                              const Clock* clock, std::optional<std::int32_t> site,
                                              const PrimEnergyData* heatPlants) {
     return [&settings, &climate, text = std::move(text), tempDir = std::move(tempDir), clock, site, heatPlants](

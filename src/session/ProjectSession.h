@@ -17,6 +17,7 @@
 // writer (a failed write leaves the old file whole), a run backup never
 // goes to the project file, and a question the user cancels leaves the
 // project open and unsaved.
+#include "base/Texts.h"
 #include "files/ArchiveFile.h"
 #include "files/FileState.h"
 #include "files/ProjectFile.h"
@@ -58,7 +59,7 @@ struct ClimateLoadContext;
 // The default input sets (files/NewProject.h) as the session's new-project
 // function. The references must outlive the session.
 NewProjectFunction NewProjectFromDefaultSets(ProgramSettings& settings, ClimateLoadContext& climate,
-                                             std::function<std::string(int)> text, std::filesystem::path tempDir,
+                                             kd7::Texts text, std::filesystem::path tempDir,
                                              const Clock* clock, std::optional<std::int32_t> site = std::nullopt,
                                              const PrimEnergyData* heatPlants = nullptr);
 
@@ -67,7 +68,7 @@ struct SessionServices {
     ProgramSettings& settings;
     // The calculation's services; its clock is the session's clock.
     RunContext& run;
-    std::function<std::string(int)> text;
+    kd7::Texts text;
     // Per-user folder of the run backups and the working copy.
     std::filesystem::path backupDir;
     NewProjectFunction newProject;
@@ -84,10 +85,10 @@ struct SessionServices {
     ClimateLoadContext* climate = nullptr;
     // What the references above live in when the session owns its services
     // (the headless set-up); released after the session's project.
-    std::shared_ptr<void> owned;
+    std::shared_ptr<void> owned{};
     // Per-user data folder: the solar-cell year table goes there after every
     // calculation. Empty: UserDataFolder().
-    std::filesystem::path userDataDir;
+    std::filesystem::path userDataDir{};
 };
 
 // The file the solar-cell year table of the last calculation is written to.

@@ -6,6 +6,8 @@
 // and every path is checked to lie inside the library before anything is
 // created, moved or deleted. Deletions list what they remove and ask once.
 // Also the scaling of a started building to a new length, width and storeys.
+#include "base/Texts.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -34,7 +36,7 @@ class StandardLibrary {
 public:
     struct Services {
         UserDialogs& ui;
-        std::function<std::string(int)> text;
+        kd7::Texts text;
     };
     StandardLibrary(std::filesystem::path root, Services services);
 

@@ -112,7 +112,7 @@ PriceAdvanced InitPrices() {
     return p;
 }
 
-std::optional<std::string> BuildingSizeRefusal(const BuildingInput& b, const std::function<std::string(int)>& text) {
+std::optional<std::string> BuildingSizeRefusal(const BuildingInput& b, const kd7::Texts& text) {
     // Summed as the envelope editors store the areas, in single precision:
     // 0.1 m2 held as a float lies just above 0.1 and is accepted.
     float size = b.Bv_Roof(0);
@@ -122,7 +122,7 @@ std::optional<std::string> BuildingSizeRefusal(const BuildingInput& b, const std
     return text(408) + NumberText(std::round(static_cast<double>(size) * 1000) / 1000) + " m²\n" + text(409);
 }
 
-std::string ProjectTitleOf(const std::string& projectFile, bool fromFile, const std::function<std::string(int)>& text) {
+std::string ProjectTitleOf(const std::string& projectFile, bool fromFile, const kd7::Texts& text) {
     if (!fromFile) return text(222);
     std::error_code ec;
     const fs::path file = PathFromStored(projectFile);

@@ -11,6 +11,7 @@
 //
 // Nothing outside the program's own per-user folders and its own registry
 // file is written or deleted.
+#include "base/Texts.h"
 #include "model/supply/PriceAdvanced.h"
 #include "model/supply/PrimEnergyData.h"
 #include "settings/startup/ReferenceDescriptions.h"
@@ -116,11 +117,11 @@ PriceAdvanced InitPrices();
 // facades' wall areas, summed in single precision, below 0.1 m2. The
 // message (texts 408, the area, "m²", 409) when refused, else nothing.
 std::optional<std::string> BuildingSizeRefusal(const BuildingInput& building,
-                                               const std::function<std::string(int)>& text);
+                                               const kd7::Texts& text);
 
 // The project's title: text 222 for a project that came from no file,
 // else the file's name, or text 1191 when that file is no longer there.
-std::string ProjectTitleOf(const std::string& projectFile, bool fromFile, const std::function<std::string(int)>& text);
+std::string ProjectTitleOf(const std::string& projectFile, bool fromFile, const kd7::Texts& text);
 
 // "KD7start.ini": the names and files of the three standard buildings, six
 // items (name, file, ...); a file is relative to the folder the file is in.

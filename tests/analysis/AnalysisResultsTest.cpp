@@ -199,7 +199,7 @@ TEST(AnalysisResults, SavingsSheetNegativeSavingAndNoSteps) {
     EXPECT_LT(path[1].y2, path[1].y1);
     // the curves' last segments add no height for the negative step
     for (const auto& l : dr.rec.lines)
-        if (l.colour == RGB(192, 192, 192) && l.width == 2 && l.x1 > 0 && l.x2 < l.x1) EXPECT_GE(l.y2, l.y1);
+        if (l.colour == RGB(192, 192, 192) && l.width == 2 && l.x1 > 0 && l.x2 < l.x1) { EXPECT_GE(l.y2, l.y1); }
 
     Drawing none;
     a.AntalSimulationPoints = 0;
@@ -354,7 +354,7 @@ TEST(AnalysisResults, WorkbookReadsBackWithFourSheets) {
         EXPECT_EQ(std::get<std::string>(r.Cell(sheet, 5, 1)), "2");
         const auto o = r.Cell(sheet, 5, 15);
         ASSERT_TRUE(std::holds_alternative<double>(o)) << sheet;
-        if (s % 2 == 0) EXPECT_EQ(std::get<double>(o), s == 0 ? 7 : 0);
+        if (s % 2 == 0) { EXPECT_EQ(std::get<double>(o), s == 0 ? 7 : 0); }
     }
     EXPECT_EQ(std::get<double>(r.Cell(kWorkbookSheets[0], 5, 4)), 50000);
     // Column O carries values under an empty heading.

@@ -258,7 +258,7 @@ TEST_F(Templates, PanelDeletesAddsAndResets) {
         s.Add();
         EXPECT_EQ(some.size(), c.after);
         EXPECT_EQ(ui.saidContaining("Fler favoriter får inte plats (högst 51)."), c.told);
-        if (!c.told) EXPECT_EQ(some.back().name, "Ny favorit");
+        if (!c.told) { EXPECT_EQ(some.back().name, "Ny favorit"); }
     }
 }
 

@@ -449,7 +449,7 @@ TEST(AnalysisResultList, EachColumnShowsWhatItsCaptionNames) {
     ASSERT_EQ(tried.size(), 1u);
     EXPECT_EQ(tried[0][0], "1 - S1");
     for (int c = 1; c < kResultColumns; ++c)
-        if (c != 19) EXPECT_EQ(tried[0][static_cast<std::size_t>(c)], step[static_cast<std::size_t>(c)]) << c;
+        if (c != 19) { EXPECT_EQ(tried[0][static_cast<std::size_t>(c)], step[static_cast<std::size_t>(c)]) << c; }
     ASSERT_EQ(list.stored.Selection(2).size(), 2u);  // measure 2 in both passes
 }
 

@@ -375,7 +375,7 @@ TEST_F(Curves, BreakEvenCurvesOfOneMeasureRunAlongTheSavingsPresentValue) {
         const float r = w.CurveX(m);
         const double dir = s * economy::AnnuityFactor(r, L) / s;
         EXPECT_NEAR(l.x2 / l.y2, dir, 1e-3 * dir) << m;
-        if (r > 0) EXPECT_NEAR(economy::AnnuityFactor(r, L), Factor(r, L), 1e-3) << m;
+        if (r > 0) { EXPECT_NEAR(economy::AnnuityFactor(r, L), Factor(r, L), 1e-3) << m; }
         // It ends on the top edge or on the right one.
         EXPECT_TRUE(std::abs(l.y2 - 10000) < 1e-3 || std::abs(l.x2 - 100000) < 1e-3) << m;
     }

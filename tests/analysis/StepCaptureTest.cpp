@@ -66,7 +66,7 @@ TEST(StepCapture, ProfitabilityMarkers) {
         EXPECT_FLOAT_EQ(row.EnergiBesparing[2], 50000 - c.heatAfter);
         EXPECT_NEAR(row.Besparing[0], 0.8f * (50000 - c.heatAfter), 0.01f);
         EXPECT_FLOAT_EQ(row.Lönsamhet, c.lönsamhet) << c.heatAfter << " " << c.investment;
-        if (c.rate >= 0 && c.investment == 0) EXPECT_FLOAT_EQ(row.IntRänta, c.rate);
+        if (c.rate >= 0 && c.investment == 0) { EXPECT_FLOAT_EQ(row.IntRänta, c.rate); }
         if (c.rate < 0) {
             // 0.1 a year over 20 years: r / (1 - (1 + r)^-20) = 0.1 at r = 7.75 %.
             EXPECT_NEAR(row.IntRänta, 7.75, 0.05);

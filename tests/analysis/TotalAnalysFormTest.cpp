@@ -335,7 +335,7 @@ TEST(TotalAnalysForm, ReevaluatingKeepsTheStepsUpToTheFirstThatFails) {
         const std::vector<int> kept = f.Reevaluate({0, 5, 4, 3}, {0, 5, 4.5f, 3});
         EXPECT_EQ(kept, c.kept) << c.own;
         EXPECT_EQ(f.analysis().AntalImplementeringar, static_cast<int>(c.kept.size())) << c.own;
-        if (!c.kept.empty()) EXPECT_EQ(f.analysis().Position(1).ValdÅtgärd, c.kept.front()) << c.own;
+        if (!c.kept.empty()) { EXPECT_EQ(f.analysis().Position(1).ValdÅtgärd, c.kept.front()) << c.own; }
     }
 }
 

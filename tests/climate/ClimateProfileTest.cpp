@@ -47,7 +47,7 @@ TEST(ClimateProfile, TheShownMonthsWeightsAsPerCentOfTheLargest) {
         // The shape peaks at the part's mean and lies within the variation.
         EXPECT_NEAR(peak->first, part == 0 ? 5.0 : 0.0, 0.5) << part;
         for (const auto& [t, share] : c)
-            if (share > 0) EXPECT_LE(std::abs(t - (part == 0 ? 5.0 : 0.0)), 3.5) << part << " " << t;
+            if (share > 0) { EXPECT_LE(std::abs(t - (part == 0 ? 5.0 : 0.0)), 3.5) << part << " " << t; }
     }
 }
 

@@ -320,8 +320,8 @@ TEST(SVEBY16_DataClass, OfSeveralCandidatesTheExactYearFileIsTaken) {
     y.t.FindSiteFiles(nullptr);
     EXPECT_EQ(y.t.FileName(SiteNamed(y.t, "Stockholm"), 0), "Stockholm2016.csv");
     const int hede = SiteNamed(y.t, "Hede"), hedemora = SiteNamed(y.t, "Hedemora");
-    if (hede > 0) EXPECT_EQ(y.t.FileName(hede, 0), "");
-    if (hedemora > 0) EXPECT_EQ(y.t.FileName(hedemora, 0), "Hedemora2016.csv");
+    if (hede > 0) { EXPECT_EQ(y.t.FileName(hede, 0), ""); }
+    if (hedemora > 0) { EXPECT_EQ(y.t.FileName(hedemora, 0), "Hedemora2016.csv"); }
     EXPECT_GT(hede + hedemora, 0);
 }
 

@@ -95,7 +95,7 @@ TEST_F(SolarClassCurves, TogetherAsAlone) {
                     ASSERT_EQ(Bits(together[k]), Bits(curves.Evaluate(d, kind, t))) << d << " " << kind << " " << i;
                     ASSERT_EQ(Bits(lastTogether[k]), Bits(tables.Kv_SolarPolyLast(kind, d))) << d << " " << kind;
                 }
-            if (wanted & 0x200u) ASSERT_FLOAT_EQ(together[9], 86.0f) << i;
+            if (wanted & 0x200u) { ASSERT_FLOAT_EQ(together[9], 86.0f) << i; }
         }
     }
     EXPECT_TRUE(ui.said().empty());

@@ -215,7 +215,7 @@ TEST_F(ArchiveFixture, SavedArchiveOpensAndNamesItsProject) {
     EXPECT_EQ(files.Pv_SaveTime, a.record.Pv_ChangeTime);
     EXPECT_EQ(files.Ps_ProjectPath, (m.tmp.path() / "mall.tpl").string());
     EXPECT_EQ(files.Ps_AktuelProjectFile, (m.tmp.path() / "mall.tpl").string());
-    if (a.climate.tables.MyClimate.SiteNr != -1) EXPECT_EQ(siteLoaded, a.climate.tables.MyClimate.SiteNr);
+    if (a.climate.tables.MyClimate.SiteNr != -1) { EXPECT_EQ(siteLoaded, a.climate.tables.MyClimate.SiteNr); }
 }
 
 TEST_F(ArchiveFixture, TheReaderIsChosenByTheHeaderNotByTheName) {

@@ -20,7 +20,7 @@ using test::Machine;
 
 // The loads slice without its two objects: the hot-water model is a section
 // with its own tests, the internal heat sources are not filed.
-void ExpectSameLoads(const LoadState& a, const LoadState& b) {
+[[maybe_unused]] void ExpectSameLoads(const LoadState& a, const LoadState& b) {
     EXPECT_TRUE(a.QVV == b.QVV);
     EXPECT_TRUE(a.BenHotWater == b.BenHotWater);
     EXPECT_TRUE(std::tie(a.Kv_ColdWaterTempMonth, a.HotWaterMonthProfile, a.Bl_HotWaterRealYear, a.Pl_SplitHotWater,

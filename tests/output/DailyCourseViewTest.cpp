@@ -291,8 +291,9 @@ TEST(DailyCourse, AnEarlierRunsCoursesOutsideTheClassesKeptAreNew) {
         KeepIndoorCourses(*fresh, k.first, k.last);
         EXPECT_TRUE(kept->IndoorCourseByTemp(1) == fresh->IndoorCourseByTemp(1));
         for (int c = -100; c <= 100; ++c)
-            if (c < k.first || c > k.last)
+            if (c < k.first || c > k.last) {
                 for (int s = 0; s <= 7; ++s) ASSERT_EQ(kept->IndoorCourseByTemp(1)(c, s), DayCoursePhase{}) << c;
+            }
         EXPECT_TRUE(kept->IndoorCourseByTemp(2) == IndoorCourseTable{});
     }
 }

@@ -114,8 +114,8 @@ TEST_F(ByClass, TheSheetHoldsTheRowsInLegendOrderWithRowElevenEmpty) {
     for (const SheetCell& c : cells) {
         if (c.row == 11) row11 = true;
         if (c.row == 1 && c.column == 4) dygn = std::get<std::string>(c.value) == "Dygn";
-        if (c.row == 2 && c.column == 4) EXPECT_DOUBLE_EQ(std::get<double>(c.value), 20);  // radiator, whole day, class 0
-        if (c.row == 23 && c.column == 1) EXPECT_EQ(std::get<std::string>(c.value), "Lagring");
+        if (c.row == 2 && c.column == 4) { EXPECT_DOUBLE_EQ(std::get<double>(c.value), 20); }  // radiator, whole day, class 0
+        if (c.row == 23 && c.column == 1) { EXPECT_EQ(std::get<std::string>(c.value), "Lagring"); }
     }
     EXPECT_FALSE(row11);
     EXPECT_TRUE(dygn);

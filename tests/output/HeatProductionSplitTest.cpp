@@ -255,7 +255,7 @@ TEST(HeatProductionSplit, TheTextFileOfTheOneColumnLayout) {
     // A name that would read as a formula keeps its text; no field ends a line empty.
     EXPECT_EQ(lines[18][1], "'=SUM(A1)");
     for (const auto& l : lines)
-        if (l.size() > 1) EXPECT_FALSE(l.back().empty());
+        if (l.size() > 1) { EXPECT_FALSE(l.back().empty()); }
     // Without weekend data the list carries the whole week under "-".
     EXPECT_EQ(lines[36][2], "-");
     EXPECT_EQ(lines[36][4], "Året");

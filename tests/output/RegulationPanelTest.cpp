@@ -69,7 +69,7 @@ TEST(RegulationPanel, TheEditionNamesTheHeadingRowAndZoneField) {
         EXPECT_EQ(m.zoneHead, k.zoneHead);
         // Edition 29 never marks the electrically heated building; the others do.
         EXPECT_EQ(m.elCheckVisible, k.family != 29);
-        if (k.family == 29) EXPECT_EQ(m.zone, "1.2");
+        if (k.family == 29) { EXPECT_EQ(m.zone, "1.2"); }
         EXPECT_TRUE(m.allMet);
         EXPECT_TRUE(m.notice.empty());
     }

@@ -142,7 +142,7 @@ TEST(RtfDocument, CutAndGarbageFilesAreRefused) {
         EXPECT_FALSE(ReadRtf(test::Cut(whole, n), &why)) << n;
         EXPECT_FALSE(why.empty());
     }
-    for (const std::string bad : {std::string(), std::string("plain text"), std::string("{\\rtf1 a}}"),
+    for (const std::string& bad : {std::string(), std::string("plain text"), std::string("{\\rtf1 a}}"),
                                   std::string("{\\rtf1 a} trailing"), std::string(600, '{'),
                                   std::string("{\\rtf1") + std::string(2000, '{')}) {
         EXPECT_FALSE(ReadRtf(bad) && bad != "{\\rtf1 a}}" && bad != "{\\rtf1 a} trailing") << bad.substr(0, 20);

@@ -95,7 +95,7 @@ TEST_F(DesignPowerPage, OnlyTheChosenGainsPrintTheirPairs) {
             }
             EXPECT_GT(box, value);
         }
-        if (c.mask == 1) EXPECT_EQ(RowValues(13)[0], F(7.25f));
+        if (c.mask == 1) { EXPECT_EQ(RowValues(13)[0], F(7.25f)); }
         // Seven gain boxes, each crossed (two lines) when its bit is set.
         std::size_t crosses = 0;
         for (const auto& l : printer.lines)

@@ -88,7 +88,7 @@ TEST_F(HeatProduction, LongSetsGoOnOnANextPageAndEmptySetsPrintTheHeadings) {
     EXPECT_GE(p.diagramHeight, 4.0f);  // never squeezed to nothing
     // The rows stay above the foot of the form.
     for (const auto& c : printer.textCalls())
-        if (c.text.find("kWh") != std::string::npos || c.text.find(" kr") != std::string::npos) EXPECT_LT(c.y1, 28.0);
+        if (c.text.find("kWh") != std::string::npos || c.text.find(" kr") != std::string::npos) { EXPECT_LT(c.y1, 28.0); }
     // No units: headings, no rows and no sums, and no unit is read.
     printer.calls.clear();
     in.units.clear();

@@ -74,7 +74,7 @@ TEST_F(UnitPages, WorkModesPowerAndFuelKindsAsATable) {
         EXPECT_EQ(Shows("[kW]"), c.power);
         EXPECT_EQ(Shows("Obegränsad"), !c.power);
         EXPECT_TRUE(Shows("Avstängd"));  // the work-mode frame is always there
-        if (c.connect == 0) EXPECT_FALSE(Shows("Prio 2"));
+        if (c.connect == 0) { EXPECT_FALSE(Shows("Prio 2")); }
     }
     EXPECT_EQ(WorkModeIndexOf(7), 1);
     EXPECT_EQ(WorkModeIndexOf(-3), 1);

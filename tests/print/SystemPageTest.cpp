@@ -136,8 +136,8 @@ TEST_F(SystemPage, OperatingTimesByTheNumberOfBreakPoints) {
                 std::abs(b.x2 - c.diagram[0] - c.diagram[2]) < 1e-4 && std::abs(b.y2 - c.diagram[1] - c.diagram[3]) < 1e-4)
                 ++frames;
         EXPECT_EQ(frames, 1);
-        if (c.breaks == 8) EXPECT_FLOAT_EQ(end, 34);
-        if (c.breaks == 9) EXPECT_FLOAT_EQ(end, 26);  // the tenth line at row 26 in the second column
+        if (c.breaks == 8) { EXPECT_FLOAT_EQ(end, 34); }
+        if (c.breaks == 9) { EXPECT_FLOAT_EQ(end, 26); }  // the tenth line at row 26 in the second column
     }
     // The first line runs from midnight to the first break point.
     printer.calls.clear();

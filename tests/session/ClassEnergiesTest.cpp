@@ -76,8 +76,9 @@ TEST_P(ClassesAddUp, ToTheYear) {
             ASSERT_NEAR(c.q->Energy(0, t), double(c.q->Energy(1, t)) + c.q->Energy(2, t), 1e-3 + 1e-6 * c.q->Energy(0, t));
         // The year's parts are scaled to 3650 and 5110 hours, the classes keep
         // the climate's own hours (a few more or less): a few tenths of a per cent.
-        if (!GetParam())
+        if (!GetParam()) {
             for (int p = 0; p <= 2; ++p) EXPECT_NEAR(ClassSum(*c.q, p), c.q->Ene(p), 5e-3 * c.q->Ene(p) + 1.0) << p;
+        }
     }
     // Two equal user-day types weighted 5/7 and 2/7 give the classes of one.
     if (GetParam()) {

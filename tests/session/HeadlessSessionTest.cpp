@@ -131,8 +131,8 @@ TEST(HeadlessSession, TwoThreadsGetWhatEachGetsAlone) {
 // saved, read back by a second session and calculated there.
 struct RoundTrip {
     std::string failed;  // the step that failed; empty when all went through
-    std::string summary;
-    ResultState results;
+    std::string summary{};
+    ResultState results{};
 };
 
 RoundTrip MakeSaveReopenCalculate(int kind, std::int32_t site, const fs::path& file) {

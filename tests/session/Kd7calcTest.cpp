@@ -510,7 +510,7 @@ struct Child {
     fs::path out = "/dev/null";  // standard output: a file made for it, or a device
     fs::path err;
     // A disk full for the child: no file it writes grows past this.
-    std::optional<rlim_t> fileSizeLimit;
+    std::optional<rlim_t> fileSizeLimit{};
     // Run as the user "nobody" (uid 65534), for a root test process.
     bool asNobody = false;
 };

@@ -180,7 +180,7 @@ TEST(KeptRunState, OneProjectsTypeTwoLoadsAreNotLeftToTheNext) {
         EXPECT_TRUE(p.run == want.run);
         // The results of a type the later run does not pass are not the
         // copy's to clear: compared where the later run passes both.
-        if (!splitFirst) EXPECT_TRUE(p.results == want.results);
+        if (!splitFirst) { EXPECT_TRUE(p.results == want.results); }
         EXPECT_TRUE(p.loads.Lv_Load == want.loads.Lv_Load);
     }
 }
@@ -421,7 +421,7 @@ struct ColderRunStopped {
     KD7module stopped;
 };
 ColderRunStopped ColderRunStoppedAfter(DriverStep step, bool fromNew) {
-    ColderRunStopped c{test::QuietSession(0), {}, {}};  // Malmö
+    ColderRunStopped c{test::QuietSession(0), KD7module(), KD7module()};  // Malmö
     EXPECT_TRUE(test::NewCalculated(*c.mild, KindDwelling));
     c.want = c.mild->project();
     EXPECT_TRUE(D____M_A_I_N(c.want, c.mild->run(), {}, nullptr).ok);
@@ -545,7 +545,7 @@ TEST(KeptRunState, TheSetUpTablesAreTheRunsOwnOrNewWhicheverWayItEnds) {
             EXPECT_TRUE(static_cast<const DriverSetUpTables&>(p.run) == static_cast<const DriverSetUpTables&>(want.run));
             EXPECT_TRUE(p.run == want.run);
             EXPECT_TRUE(p.results == want.results);
-            if (!overStopped) ASSERT_FALSE(D____M_A_I_N(p, fresh->run(), {}, &afterYearLoop).ok);
+            if (!overStopped) { ASSERT_FALSE(D____M_A_I_N(p, fresh->run(), {}, &afterYearLoop).ok); }
         }
     }
 }

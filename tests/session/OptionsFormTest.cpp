@@ -80,7 +80,7 @@ TEST_F(OptionsFormFixture, TheScaleFieldHoldsAScaleFrom1To20000) {
 }
 
 TEST_F(OptionsFormFixture, TheWindowOpensOnThePageItWasLeftOn) {
-    for (const auto [tap, page] : {std::pair{4, 4}, std::pair{0, 0}, std::pair{2, 2}, std::pair{9, 4}}) {
+    for (const auto& [tap, page] : {std::pair{4, 4}, std::pair{0, 0}, std::pair{2, 2}, std::pair{9, 4}}) {
         m.settings->OptionTap = static_cast<std::int16_t>(tap);
         EXPECT_EQ(form()->values().page, page) << tap;
     }

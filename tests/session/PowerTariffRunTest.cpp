@@ -37,7 +37,7 @@ TEST(PowerTariffRun, UnitsOnTheTariffGetTheirYearPricedAndTheInputStays) {
                     1e-3 * std::max(1.0f, t.TotalKostnad));
         double months = 0;
         for (int m = 1; m <= 12; ++m) months += t.MånadsEnergi(m);
-        if (t.MånadsEnergiSumma > 0) EXPECT_NEAR(months, t.ÅrsEnergi, 1e-3 * t.ÅrsEnergi);
+        if (t.MånadsEnergiSumma > 0) { EXPECT_NEAR(months, t.ÅrsEnergi, 1e-3 * t.ÅrsEnergi); }
     }
     const CalculationSummary s = test::SummaryOf(session->project(), "p");
     // The dwelling's one unit is district heating: the tariff's year of

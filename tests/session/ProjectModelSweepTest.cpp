@@ -160,7 +160,7 @@ TEST(ProjectModelSweep, EveryMemberAWindowWritesIsReadFiledOrListed) {
     test::Machine m;
     for (const Member& member : Members()) {
         SCOPED_TRACE(member.name);
-        if (!member.read) EXPECT_STRNE(member.reason, "");
+        if (!member.read) { EXPECT_STRNE(member.reason, ""); }
         KD7module changed = unchanged;
         member.change(changed);
         ASSERT_FALSE(member.same(changed, unchanged)) << "the change changes nothing";

@@ -301,7 +301,7 @@ TEST(RegulationCheckSession, Kd7calcGivesThePrimaryEnergyVerdictOfEditions29To33
         ASSERT_EQ(rc, 0) << out;
         const std::string served = std::to_string(k.edition == 33 ? 31 : 29);
         EXPECT_NE(out.find("Regulation check: edition " + served + " (SVERIGE BBR " + served), std::string::npos) << out;
-        if (k.edition == 33) EXPECT_NE(out.find(", for edition 33): checked"), std::string::npos) << out;
+        if (k.edition == 33) { EXPECT_NE(out.find(", for edition 33): checked"), std::string::npos) << out; }
         EXPECT_NE(out.find(Figure("Primary-energy number", number, "  %-34s %10.1f kWh/m2\n")), std::string::npos)
             << out;
         EXPECT_NE(out.find(Figure("  limit", limit, "  %-34s %10.1f kWh/m2\n")), std::string::npos) << out;

@@ -62,7 +62,7 @@ TEST(StoredDayNight, TheDwellingsStoreReturnsOverTheYearWhatItTookAndItsHeatedMo
         const ResultatClass& ms = steps.months[static_cast<std::size_t>(m - 1)];
         // (With day-to-day weather a winter month's hours lie partly in classes
         // whose parts both heat, where the store moves little, but it is at work.)
-        if (m <= 2 || m == 12) EXPECT_GT(std::fabs(ms.HeatStoredDayNight()->Ene(0)), 50.0f) << "month " << m;
+        if (m <= 2 || m == 12) { EXPECT_GT(std::fabs(ms.HeatStoredDayNight()->Ene(0)), 50.0f) << "month " << m; }
         double leaving = 0;
         for (int k : kBalanceAllParts)
             if (BalancePartSign(k) < 0) leaving += BalancePart(ms, k, 1).Ene(0);

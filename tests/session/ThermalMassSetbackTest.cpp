@@ -67,9 +67,9 @@ TEST(ThermalMassSetback, TheSavingFallsAsTheStorageRisesAndTheBalanceCloses) {
     for (int j = 0; j < 4; ++j) {
         for (int i = 0; i < 5; ++i) {
             SCOPED_TRACE(testing::Message() << "storage " << storages[i] << ", setback " << setbacks[j]);
-            if (j == 0) EXPECT_EQ(saving[i][j], 0.0);
+            if (j == 0) { EXPECT_EQ(saving[i][j], 0.0); }
             EXPECT_GE(saving[i][j], -0.05);
-            if (i > 0) EXPECT_LE(saving[i][j], saving[i - 1][j] + 0.05);
+            if (i > 0) { EXPECT_LE(saving[i][j], saving[i - 1][j] + 0.05); }
         }
     }
     // A 4 K setback saves something in the light building, and the very

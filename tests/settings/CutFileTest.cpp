@@ -51,8 +51,8 @@ TEST(CutSettingsFile, EveryCutAsksOnceAndKeepsTheFile) {
         EXPECT_EQ(again->Load_ProgramImage_ADM(ini), 1) << n;
         const bool asks = n <= lastLine;
         ASSERT_EQ(m.ui.said().size(), asks ? 1u : 0u) << n;
-        if (asks) EXPECT_EQ(m.ui.said()[0].text, "Corrupt inifile. Do you whant to recreate it?") << n;
-        if (n < full.rfind("StaplesPropEMin\t")) EXPECT_EQ(again->StaplesPropEMin, 9) << n;  // the last field
+        if (asks) { EXPECT_EQ(m.ui.said()[0].text, "Corrupt inifile. Do you whant to recreate it?") << n; }
+        if (n < full.rfind("StaplesPropEMin\t")) { EXPECT_EQ(again->StaplesPropEMin, 9) << n; }  // the last field
         EXPECT_TRUE(std::filesystem::exists(ini)) << n;
     }
 }
@@ -187,8 +187,9 @@ TEST(CutRegistryHive, EveryCutIsRefusedOrASubsetOfTheHive) {
                 auto v = w->second.values.find(folded);
                 ASSERT_NE(v, w->second.values.end()) << n << " " << folded;
                 // A cut text may end early; a number or a whole text is as written.
-                if (std::holds_alternative<std::int32_t>(value.second))
+                if (std::holds_alternative<std::int32_t>(value.second)) {
                     EXPECT_EQ(std::get<std::int32_t>(value.second), std::get<std::int32_t>(v->second.second)) << n;
+                }
             }
         }
     }

@@ -29,7 +29,7 @@ struct AirFlowChartMenu : test::DesktopOverSession {
         QCoreApplication::processEvents();
         auto* w = dynamic_cast<AirFlowChartWindow*>(main->programWindow("HVAC_ShowAirFlow"));
         EXPECT_NE(w, nullptr);
-        if (w) EXPECT_TRUE(w->isVisible());
+        if (w) { EXPECT_TRUE(w->isVisible()); }
         return w;
     }
     // The cold classes of the climate where the run needs no cooling: their flow is the minimum.
@@ -69,7 +69,7 @@ TEST_F(AirFlowChartMenu, ShowsTheTypedMinimumFlowAndFollowsTheNextRun) {
     EXPECT_FALSE(w->chart().axis.empty);
     const int lo = p.run.Kl_FtempMin(0);
     for (int t : cold)
-        if (t > lo) EXPECT_NEAR(DayAt(w->chart(), lo, t), 2.0 * 1.0025, 1e-3) << t;
+        if (t > lo) { EXPECT_NEAR(DayAt(w->chart(), lo, t), 2.0 * 1.0025, 1e-3) << t; }
     // Something other than white was drawn.
     const QImage& img = w->picture().image();
     int coloured = 0;
@@ -84,7 +84,7 @@ TEST_F(AirFlowChartMenu, ShowsTheTypedMinimumFlowAndFollowsTheNextRun) {
     QCoreApplication::processEvents();
     ASSERT_EQ(main->programWindow("HVAC_ShowAirFlow"), w);
     for (int t : coldClasses())
-        if (t > lo) EXPECT_NEAR(DayAt(w->chart(), lo, t), 1.5 * 1.0025, 1e-3) << t;
+        if (t > lo) { EXPECT_NEAR(DayAt(w->chart(), lo, t), 1.5 * 1.0025, 1e-3) << t; }
 
     // Resizing draws the chart into the new size.
     w->resize(900, 600);

@@ -64,7 +64,7 @@ struct BreakPointMenu : test::DesktopOverSession {
         QCoreApplication::processEvents();
         auto* w = qobject_cast<BreakPointWindow*>(main->programWindow("CalculateMaxPower_fromFluid"));
         EXPECT_NE(w, nullptr);
-        if (w) EXPECT_TRUE(w->isVisible());
+        if (w) { EXPECT_TRUE(w->isVisible()); }
         return w;
     }
 };

@@ -93,14 +93,14 @@ struct ClimateSystemMenu : test::DwellingDesktop {
         a->trigger();
         auto* w = qobject_cast<SystemTypeWindow*>(window->programWindow("V_VAL_I"));
         EXPECT_NE(w, nullptr);
-        if (w) EXPECT_TRUE(w->isVisible());
+        if (w) { EXPECT_TRUE(w->isVisible()); }
         return w;
     }
     SystemEditorWindow* openEditor(SystemTypeWindow& w) {
         Press(w, "WorkMode_0");
         SystemEditorWindow* e = w.systemEditor();
         EXPECT_NE(e, nullptr);
-        if (e) EXPECT_TRUE(e->isVisible());
+        if (e) { EXPECT_TRUE(e->isVisible()); }
         return e;
     }
 };

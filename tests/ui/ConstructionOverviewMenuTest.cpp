@@ -71,7 +71,7 @@ struct Menu : test::DesktopOverSession {
         a->trigger();
         auto* w = qobject_cast<Bygg_kon*>(main->programWindow("Bygg_kon"));
         EXPECT_NE(w, nullptr);
-        if (w) EXPECT_TRUE(w->isVisible());
+        if (w) { EXPECT_TRUE(w->isVisible()); }
         return w;
     }
     template <typename T>
@@ -204,7 +204,7 @@ TEST_F(Menu, TheSummaryTableAndItsPrintout) {
     EXPECT_EQ(cell(6, 1), "0.4");     // its mean U-value
     EXPECT_EQ(cell(5, 0), "-1");      // the roof has no doors
     EXPECT_EQ(cell(14, 1), "100");    // gross area
-    if (noBridges) EXPECT_EQ(cell(13, 1), "0.4");
+    if (noBridges) { EXPECT_EQ(cell(13, 1), "0.4"); }
     w->grab().save(Out("construction-overview-summary.png"));
 
     const QString pdf = Out("u-value-summary.pdf");

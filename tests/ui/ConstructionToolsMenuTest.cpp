@@ -179,8 +179,8 @@ TEST_F(ConstructionTools, TheConstructionDescriptionWritesItsElementWithOkOnly) 
     // The most conducting layer (plaster, λ 0.25) is red, the wool (0.037) white.
     const ConstructionBlocks& b = d->presenter().blocks();
     for (int k = 1; k <= b.count(); ++k) {
-        if (b.block(k).layer->Name == "Gips") EXPECT_EQ(b.block(k).colour, RGB(255, 0, 0));
-        if (b.block(k).layer->Name == "Glasull 0.037") EXPECT_EQ(b.block(k).colour, RGB(255, 255, 255));
+        if (b.block(k).layer->Name == "Gips") { EXPECT_EQ(b.block(k).colour, RGB(255, 0, 0)); }
+        if (b.block(k).layer->Name == "Glasull 0.037") { EXPECT_EQ(b.block(k).colour, RGB(255, 255, 255)); }
     }
     Shot(*d, "construction-description.png");
     // The picture shows it: a pixel of the plaster's block is red.

@@ -77,7 +77,7 @@ struct CurveExportMenu : test::DesktopOverSession {
         a->trigger();
         auto* w = qobject_cast<W*>(main->programWindow(name));
         EXPECT_NE(w, nullptr) << name;
-        if (w) EXPECT_EQ(w->windowModality(), Qt::WindowModal);
+        if (w) { EXPECT_EQ(w->windowModality(), Qt::WindowModal); }
         return w;
     }
 };

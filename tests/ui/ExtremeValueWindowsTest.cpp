@@ -101,7 +101,7 @@ struct ExtremeDesk : ::testing::Test {
         a->trigger();
         QDialog* w = main->programWindow(name);
         EXPECT_NE(w, nullptr) << name;
-        if (w) EXPECT_TRUE(w->isVisible());
+        if (w) { EXPECT_TRUE(w->isVisible()); }
         return w;
     }
     ExtremShow* openExtremes() { return qobject_cast<ExtremShow*>(open("MNUHelp_ShowExtremTemp", "Extrem_Show")); }

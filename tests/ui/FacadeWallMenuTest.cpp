@@ -64,7 +64,7 @@ struct FacadeWalls : test::DesktopOverSession {
         b->click();
         auto* e = w->findChild<Kon_wall*>("Kon_wall");
         EXPECT_NE(e, nullptr);
-        if (e) EXPECT_TRUE(e->isVisible());
+        if (e) { EXPECT_TRUE(e->isVisible()); }
         return e;
     }
     // Row i into mode 4 (never asks), so the south field is its own.

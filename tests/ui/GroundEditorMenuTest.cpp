@@ -86,7 +86,7 @@ struct GroundEditorMenu : test::DesktopOverSession {
         b->click();
         auto* e = w->findChild<Kon_base*>(name);
         EXPECT_NE(e, nullptr) << name;
-        if (e) EXPECT_TRUE(e->isVisible());
+        if (e) { EXPECT_TRUE(e->isVisible()); }
         return e;
     }
     void commit(Bygg_kon* w) {

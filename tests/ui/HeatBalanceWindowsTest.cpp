@@ -116,7 +116,7 @@ struct BalanceWindows : ::testing::Test {
         a->trigger();
         auto* w = qobject_cast<HeatBalanceWindow*>(main->programWindow(name));
         EXPECT_NE(w, nullptr) << name;
-        if (w) EXPECT_TRUE(w->isVisible());
+        if (w) { EXPECT_TRUE(w->isVisible()); }
         return w;
     }
     // Lets the deferred deletion of a closed window run.
@@ -190,7 +190,7 @@ TEST_F(BalanceWindows, YearWindowAgreesWithKd7calcAndItsRowsAddUp) {
         // Heat leaves with the ventilation here, so the rows carry the whole loss total.
         ASSERT_LT(Cell(t, RowOf(t, "Ventilation"), c), 0.0);
         EXPECT_NEAR(out, Cell(t, lossRow, c), 12 * 0.005 + 1e-9);
-        if (c < 3) EXPECT_NEAR(Cell(t, lossRow, c), -Cell(t, gainRow, c), 0.011);  // in = out
+        if (c < 3) { EXPECT_NEAR(Cell(t, lossRow, c), -Cell(t, gainRow, c), 0.011); }  // in = out
     }
     EXPECT_EQ(t->item(RowOf(t, "Lagring"), 3)->text(), "0.00");
     // The totals are bold and carry no swatch; the items carry theirs.
@@ -240,7 +240,7 @@ TEST_F(BalanceWindows, MonthsAddUpToTheYearAndTheSwitchesReopen) {
         double in = 0;
         for (int r = 0; r < gainRow; ++r) in += Cell(t, r, m);
         EXPECT_NEAR(in, Cell(t, gainRow, m), 9 * 0.005 + 1e-9);
-        if (Cell(t, RowOf(t, "Ventilation"), m) < 0) EXPECT_NEAR(out, Cell(t, lossRow, m), 12 * 0.005 + 1e-9);
+        if (Cell(t, RowOf(t, "Ventilation"), m) < 0) { EXPECT_NEAR(out, Cell(t, lossRow, m), 12 * 0.005 + 1e-9); }
     }
     // The months of each gain item add up to the year's total column.
     for (const char* item : {"Radiatorvärme", "Solinstrålning", "Personvärme", "Värme från tappvatten",

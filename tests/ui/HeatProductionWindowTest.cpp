@@ -58,7 +58,7 @@ struct HeatProductionMenu : test::DwellingDesktop {
         QCoreApplication::processEvents();
         auto* w = qobject_cast<HeatProductionWindow*>(window->programWindow("Heatdiffracton"));
         EXPECT_NE(w, nullptr);
-        if (w) EXPECT_TRUE(w->isVisible());
+        if (w) { EXPECT_TRUE(w->isVisible()); }
         return w;
     }
     void shot(QWidget& w, const char* name) {

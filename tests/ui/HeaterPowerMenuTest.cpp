@@ -32,7 +32,7 @@ struct HeaterPowerMenu : test::DesktopOverSession {
         a->trigger();
         auto* w = qobject_cast<Power_show*>(main->programWindow("Power_show"));
         EXPECT_NE(w, nullptr);
-        if (w) EXPECT_FALSE(w->isModal());
+        if (w) { EXPECT_FALSE(w->isModal()); }
         return w;
     }
     double Shown(Power_show* w, int row, int column) {

@@ -81,7 +81,7 @@ struct HotWaterMenu : test::DwellingDesktop {
         a->trigger();
         auto* w = qobject_cast<W*>(window->programWindow(name));
         EXPECT_NE(w, nullptr);
-        if (w) EXPECT_TRUE(w->isVisible());
+        if (w) { EXPECT_TRUE(w->isVisible()); }
         return w;
     }
     HotWaterWindow* open() { return open<HotWaterWindow>("MNUQtvv", "HotWater"); }

@@ -411,7 +411,7 @@ TEST_F(HotWaterSystemMenu, TheYearLimitPanelItsGraphAndTheDistributionTable) {
     const double hours = std::round(m.GetDistrubFactors(0, 0, 0) * 8760);
     char expected[32];
     std::snprintf(expected, sizeof expected, "%.0f", hours);
-    if (hours < 100000) EXPECT_EQ(cell("Data_27_9"), expected);
+    if (hours < 100000) { EXPECT_EQ(cell("Data_27_9"), expected); }
     Shot(*table, "hotwater-system-table.png");
     table->close();
     HotWater_Class after;

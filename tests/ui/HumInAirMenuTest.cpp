@@ -24,7 +24,7 @@ struct HumInAirMenu : test::DwellingDesktop {
         window->item("mnuHumValues")->trigger();
         auto* w = qobject_cast<HumInAirWindow*>(window->programWindow("HumInAir"));
         EXPECT_NE(w, nullptr);
-        if (w) EXPECT_TRUE(w->isVisible());
+        if (w) { EXPECT_TRUE(w->isVisible()); }
         return w;
     }
 };

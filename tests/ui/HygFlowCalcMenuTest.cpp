@@ -48,7 +48,7 @@ struct HygFlowCalcMenu : test::DwellingDesktop {
         Press(e, "CalcHygFlow");
         auto* h = e.findChild<HygFlowCalcWindow*>("HygFlowCalcForm");
         EXPECT_NE(h, nullptr);
-        if (h) EXPECT_TRUE(h->isVisible());
+        if (h) { EXPECT_TRUE(h->isVisible()); }
         return h;
     }
 };

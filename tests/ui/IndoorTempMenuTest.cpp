@@ -24,7 +24,7 @@ struct IndoorTempMenu : test::DwellingDesktop {
         window->item("MNU_INdoortemp_2")->trigger();
         auto* w = qobject_cast<IndoorTempWindow*>(window->programWindow("KlomatTemperaturer"));
         EXPECT_NE(w, nullptr);
-        if (w) EXPECT_TRUE(w->isVisible());
+        if (w) { EXPECT_TRUE(w->isVisible()); }
         return w;
     }
 };

@@ -87,7 +87,7 @@ struct KlimateControlMenu : test::DwellingDesktop {
         QCoreApplication::processEvents();
         auto* w = qobject_cast<KlimateControlWindow*>(window->programWindow("KlimateControl"));
         EXPECT_NE(w, nullptr);
-        if (w) EXPECT_TRUE(w->isVisible());
+        if (w) { EXPECT_TRUE(w->isVisible()); }
         return w;
     }
 };

@@ -24,7 +24,7 @@ struct LatentCoolMenu : test::DwellingDesktop {
         window->item("MNULatentCool")->trigger();
         auto* w = qobject_cast<LatentCoolWindow*>(window->programWindow("LatentCool"));
         EXPECT_NE(w, nullptr);
-        if (w) EXPECT_TRUE(w->isVisible());
+        if (w) { EXPECT_TRUE(w->isVisible()); }
         return w;
     }
 };

@@ -26,7 +26,7 @@ struct LossisMenu : test::DwellingDesktop {
         window->item("MNU_EnergyLossis")->trigger();
         auto* w = qobject_cast<LossisWindow*>(window->programWindow("LossisForm"));
         EXPECT_NE(w, nullptr);
-        if (w) EXPECT_TRUE(w->isVisible());
+        if (w) { EXPECT_TRUE(w->isVisible()); }
         return w;
     }
 };

@@ -192,7 +192,7 @@ TEST_F(Desk, EveryMenuItemHasItsSwedishAndEnglishCaption) {
             ASSERT_TRUE(catalogue.count(m.text)) << m.name << " " << m.text;
             const auto& [swedish, english] = catalogue.at(m.text);
             EXPECT_EQ(Caption(*window, m).toStdString(), sv ? swedish : english) << m.name;
-            if (sv && m.text >= 6100) EXPECT_EQ(swedish, m.design) << m.name;
+            if (sv && m.text >= 6100) { EXPECT_EQ(swedish, m.design) << m.name; }
         }
     }
     EXPECT_GE(items / 2, 190u);
@@ -1233,8 +1233,9 @@ TEST_F(Desk, EveryMenuItemDoesSomethingOrSaysWhyNot) {
                 EXPECT_FALSE(a->toolTip().isEmpty() || a->toolTip() == a->text().remove('&'))
                     << name << " is disabled without a reason";
                 const auto& missing = window->missingItems();
-                if (std::find(missing.begin(), missing.end(), name) != missing.end())
+                if (std::find(missing.begin(), missing.end(), name) != missing.end()) {
                     EXPECT_EQ(a->toolTip().toStdString(), notAvailable) << name;
+                }
                 continue;
             }
             ++enabledSeen;

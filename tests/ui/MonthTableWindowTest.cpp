@@ -92,7 +92,7 @@ struct MonthTableDesk : ::testing::Test {
         a->trigger();
         auto* w = qobject_cast<MonthData*>(main->programWindow("MonthData"));
         EXPECT_NE(w, nullptr);
-        if (w) EXPECT_TRUE(w->isVisible());
+        if (w) { EXPECT_TRUE(w->isVisible()); }
         return w;
     }
     double cell(MonthData& w, int row, int column) { return MonthCellNumber(w.cellText(row, column)); }

@@ -121,7 +121,7 @@ struct OwnClimateMenu : test::DwellingDesktop {
         a->trigger();
         auto* w = qobject_cast<ClimateData2Window*>(window->programWindow("ClimateData2"));
         EXPECT_NE(w, nullptr);
-        if (w) EXPECT_TRUE(w->isVisible());
+        if (w) { EXPECT_TRUE(w->isVisible()); }
         return w;
     }
     QString field(QWidget& w, const char* column, int month) {

@@ -86,7 +86,7 @@ struct PartEditors : test::DesktopOverSession {
         b->click();
         auto* e = w->findChild<Editor*>(name);
         EXPECT_NE(e, nullptr) << name;
-        if (e) EXPECT_TRUE(e->isVisible()) << name;
+        if (e) { EXPECT_TRUE(e->isVisible()) << name; }
         return e;
     }
     // The overview's OK: stored, recalculated, closed.

@@ -65,7 +65,7 @@ struct PlantResultsMenu : test::DwellingDesktop {
         QCoreApplication::processEvents();
         auto* w = qobject_cast<W*>(window->programWindow(name));
         EXPECT_NE(w, nullptr) << name;
-        if (w) EXPECT_TRUE(w->isVisible());
+        if (w) { EXPECT_TRUE(w->isVisible()); }
         return w;
     }
     QString label(QWidget& w, const QString& name) {

@@ -84,7 +84,7 @@ struct PlantStatusDesk : ::testing::Test {
         a->trigger();
         auto* w = qobject_cast<PlantStatusWindow*>(main->programWindow("ShowData"));
         EXPECT_NE(w, nullptr);
-        if (w) EXPECT_TRUE(w->isVisible());
+        if (w) { EXPECT_TRUE(w->isVisible()); }
         return w;
     }
     void type(QWidget& w, const char* text) { w.findChild<QLineEdit*>("Temperature")->setText(text); }

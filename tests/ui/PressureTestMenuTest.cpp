@@ -77,7 +77,7 @@ struct PressureTestMenu : test::DwellingDesktop {
         window->item("MNUprov")->trigger();
         auto* w = qobject_cast<WindCalculationWindow*>(window->programWindow("WindCalculation_II"));
         EXPECT_NE(w, nullptr);
-        if (w) EXPECT_TRUE(w->isVisible());
+        if (w) { EXPECT_TRUE(w->isVisible()); }
         return w;
     }
     std::string saved(const char* name) {
@@ -142,7 +142,7 @@ TEST_F(PressureTestMenu, StoringRecalculatesAndALetterOrTheTitleBarChangeNothing
     EXPECT_NEAR(p.building.Bv_Leakfakt, (leaking2 / leaking - 1) / std::sqrt(20.0) * 100, 1e-3);
     EXPECT_TRUE(session->Changed());
     EXPECT_TRUE(p.results.ResultsCurrent);
-    if (leaking > 0.1f) EXPECT_NE(p.results.YearResultSet.BuildingHeat()->Eff(1), heatBefore);
+    if (leaking > 0.1f) { EXPECT_NE(p.results.YearResultSet.BuildingHeat()->Eff(1), heatBefore); }
 }
 
 TEST_F(PressureTestMenu, AvbrytRemembersTheInputsThroughTheProjectFile) {

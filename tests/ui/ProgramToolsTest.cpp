@@ -317,9 +317,10 @@ TEST_F(ProgramTools, TheLaunchersPrintAndReportWriteTheChosenFile) {
         print->click();
         QCoreApplication::processEvents();
         ASSERT_TRUE(fs::exists(fromWindow)) << (ui.messages().empty() ? "" : ui.messages().back());
-        if (test::Have("pdftotext"))
+        if (test::Have("pdftotext")) {
             EXPECT_EQ(test::Shell("pdftotext -layout '" + fromWindow.string() + "' -"),
                       test::Shell("pdftotext -layout '" + tables.string() + "' -"));
+        }
     }
 
     // An empty standard set has no pages: told, nothing asked, nothing written.

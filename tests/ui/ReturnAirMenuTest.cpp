@@ -60,7 +60,7 @@ struct ReturnAirMenu : test::DwellingDesktop {
         window->item("REturnAir")->trigger();
         auto* f = qobject_cast<ReturnAirWindow*>(window->programWindow("Calc_ReturnAir"));
         EXPECT_NE(f, nullptr);
-        if (f) EXPECT_TRUE(f->isVisible());
+        if (f) { EXPECT_TRUE(f->isVisible()); }
         return f;
     }
     void type(QWidget& w, const char* box, const char* text) {

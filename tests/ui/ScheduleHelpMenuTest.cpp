@@ -61,7 +61,7 @@ struct ScheduleHelpMenu : test::DesktopOverSession {
         a->trigger();
         auto* w = qobject_cast<W*>(main->programWindow(name));
         EXPECT_NE(w, nullptr) << name << " " << (ui.messages().empty() ? std::string() : ui.messages().back());
-        if (w) EXPECT_TRUE(w->isVisible());
+        if (w) { EXPECT_TRUE(w->isVisible()); }
         return w;
     }
 };

@@ -100,7 +100,7 @@ struct SiteMenu : test::DesktopOverSession {
         a->trigger();
         QDialog* w = main->programWindow(window);
         EXPECT_NE(w, nullptr) << window;
-        if (w) EXPECT_EQ(w->isModal(), modal);
+        if (w) { EXPECT_EQ(w->isModal(), modal); }
         return w;
     }
     int rowOf(QListWidget* list, const QString& text) {

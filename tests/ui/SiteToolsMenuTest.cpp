@@ -90,7 +90,7 @@ struct SiteTools : test::DesktopOverSession {
         QDialog* w = main->programWindow("sel_ort");
         if (!w) w = main->programWindow("sel_ort_int");
         EXPECT_NE(w, nullptr);
-        if (w) EXPECT_TRUE(w->isModal());
+        if (w) { EXPECT_TRUE(w->isModal()); }
         return w;
     }
     QDialog* launch(int index, const char* window) {

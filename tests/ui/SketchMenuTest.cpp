@@ -86,7 +86,7 @@ struct SketchMenu : test::DwellingDesktop {
         a->trigger();
         auto* w = qobject_cast<Graph_Menu*>(window->programWindow("Graph_Menu"));
         EXPECT_NE(w, nullptr);
-        if (w) EXPECT_TRUE(w->isVisible());
+        if (w) { EXPECT_TRUE(w->isVisible()); }
         return w;
     }
 

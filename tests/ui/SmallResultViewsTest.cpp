@@ -240,7 +240,7 @@ TEST_F(IndoorTempAverageDesk, ShowEnergyMarksThePartialAreaOfTheClimateDiagram) 
     EXPECT_EQ(r->markedArea(), -1);
     EXPECT_FALSE(w->isVisible());
     const int system = session->project().ventilation.Bv_Systemval(1);
-    if (system >= 1 && system <= 3) EXPECT_NE(marked, r->diagramPicture(1)->image());
+    if (system >= 1 && system <= 3) { EXPECT_NE(marked, r->diagramPicture(1)->image()); }
 }
 
 // The hot-water grid from the developer launcher, in the colours the hot-water editor gives it.

@@ -35,7 +35,7 @@ struct SolarLoadMenu : test::DesktopOverSession {
         a->trigger();
         auto* w = qobject_cast<Sollastfordelning*>(main->programWindow("Sollastfordelning"));
         EXPECT_NE(w, nullptr);
-        if (w) EXPECT_FALSE(w->isModal());
+        if (w) { EXPECT_FALSE(w->isModal()); }
         return w;
     }
     static void Type(QLineEdit* e, const QString& text) {

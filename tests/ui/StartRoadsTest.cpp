@@ -87,8 +87,9 @@ struct Roads : ::testing::Test {
         ASSERT_NE(total, nullptr);
         EXPECT_FALSE(total->text().trimmed().isEmpty());
         // The start's reading steps are over.
-        if (const auto* status = program->startWindow()->findChild<QLabel*>("WhatWeDo"))
+        if (const auto* status = program->startWindow()->findChild<QLabel*>("WhatWeDo")) {
             EXPECT_TRUE(status->text().isEmpty()) << status->text().toStdString();
+        }
     }
 
     // The presentation choice, when it is asked: the menus come back.
@@ -141,8 +142,9 @@ TEST_F(Roads, EveryStartItemEndsWithTheResultOnScreen) {
         expectResultShown(r.name);
         choosePresentation();
         expectResultShown(r.name);
-        if (r.item == StartLatest || r.item == StartOpen)
+        if (r.item == StartLatest || r.item == StartOpen) {
             EXPECT_EQ(session().files().Ps_AktuelProjectFile, hus.string()) << r.name;
+        }
         for (const std::string& said : ui.messages()) ADD_FAILURE() << r.name << ": " << said;
         endWithoutAsking();
         program.reset();
@@ -478,7 +480,7 @@ TEST_F(Roads, EveryReachableMenuItemOpensItsWindowOrChangesWhatItSays) {
                                   "MNUFileExportKurvs", "MNUShowHelpTable", "MNUShowHelpGraph", "MNUbename",
                                   "MNU_emerge", "LineBeforLastdesc", "MNUFile_tools"}) {
                 const auto at = static_cast<std::size_t>(FindMenuItem(n) - tree.data());
-                if (reachable(at)) EXPECT_TRUE(w->item(n)->isEnabled()) << n;
+                if (reachable(at)) { EXPECT_TRUE(w->item(n)->isEnabled()) << n; }
             }
             // Questions left unanswered by an item take no answer meant for another.
             int pending = 0;

@@ -209,7 +209,7 @@ TEST_F(MissingFileButtons, FlagOrLanguageLog) {
         auto w = dialog();
         EXPECT_EQ(w->flagShown(), r.flag) << r.language;
         EXPECT_EQ(fs::exists(log), r.logged) << r.language;
-        if (r.logged) EXPECT_NE(ReadFileText(log).find(" No knowledge of you language:Suomi"), std::string::npos);
+        if (r.logged) { EXPECT_NE(ReadFileText(log).find(" No knowledge of you language:Suomi"), std::string::npos); }
     }
 }
 

@@ -62,7 +62,7 @@ struct SystemValuesMenu : test::DwellingDesktop {
         }
         auto* w = qobject_cast<SystemValuesWindow*>(window->programWindow("V_VAL_II"));
         EXPECT_NE(w, nullptr);
-        if (w) EXPECT_TRUE(w->isVisible());
+        if (w) { EXPECT_TRUE(w->isVisible()); }
         return w;
     }
 };

@@ -742,7 +742,7 @@ TEST_F(UValueTools, TheGraphicLayerEditorPicksALayerAndKeepsItsEditForTheNextOpe
         item->trigger();
         auto* w = calc->findChild<Uval_calc_II*>("Uval_calc_II");
         EXPECT_NE(w, nullptr);
-        if (w) EXPECT_TRUE(w->isVisible());
+        if (w) { EXPECT_TRUE(w->isVisible()); }
         return w;
     };
     Uval_calc_II* w = open();

@@ -64,7 +64,7 @@ struct WallList : test::DesktopOverSession {
         l->findChild<QPushButton*>("Facade_Edit")->click();
         auto* e = l->findChild<Wall_Simple*>("Wall_Simple");
         EXPECT_NE(e, nullptr);
-        if (e) EXPECT_TRUE(e->isVisible());
+        if (e) { EXPECT_TRUE(e->isVisible()); }
         return e;
     }
 };

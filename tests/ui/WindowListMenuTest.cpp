@@ -82,7 +82,7 @@ struct WindowListMenu : ::testing::Test {
         a->trigger();
         auto* w = qobject_cast<WinList*>(main->programWindow("WinList"));
         EXPECT_NE(w, nullptr);
-        if (w) EXPECT_TRUE(w->isVisible());
+        if (w) { EXPECT_TRUE(w->isVisible()); }
         return w;
     }
 };

@@ -8,6 +8,7 @@
 // weighted sums and powers the largest of any time zone.
 #include "analysis/combined/ClimateIdentity.h"
 #include "base/BoundedArray.h"
+#include "base/Texts.h"
 #include "files/BatchDescription.h"
 #include "model/regulation/BBR_Zoner_Class.h"
 #include "model/supply/Primarenergi.h"
@@ -24,7 +25,7 @@
 
 namespace kd7 {
 
-using TextOf = std::function<std::string(int)>;
+using TextOf = kd7::Texts;
 
 // The zone counts as loops use them: time zones 1..7, area zones 1..10.
 int CombinedTimeZones(const BatchTable& t);

@@ -2,6 +2,8 @@
 // The figures of a combined run's results window: the 16 quantities' day,
 // night and total energies and largest powers, per m² of floor area or for
 // the whole building, and the same table as clipboard text and workbook.
+#include "base/Texts.h"
+
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -36,7 +38,7 @@ CombinedRow CombinedPowerRow(const FysikalClass& q, const CombinedView& v);
 // The unit captions: {powers, energies}.
 std::pair<std::string, std::string> CombinedUnits(const CombinedView& v, const std::string& period);
 
-using CombinedTextOf = std::function<std::string(int)>;
+using CombinedTextOf = kd7::Texts;
 
 // The clipboard text: lines ended by CR LF, fields by TAB.
 std::string CombinedCopyText(const ResultatClass& r, const CombinedView& v, double changeTime, const CombinedTextOf& text);

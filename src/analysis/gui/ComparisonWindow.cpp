@@ -95,7 +95,7 @@ void Fill(QChart* chart, const ChartTable& t) {
 }  // namespace
 
 MultiCalcyl::MultiCalcyl(ComparisonForm form, TakeOverSource source, ProgramSettings& settings, UserDialogs& ui,
-                         std::string currency, std::string yearWord, std::function<std::string(int)> texts,
+                         std::string currency, std::string yearWord, kd7::Texts texts,
                          QWidget* parent)
     : QDialog(parent), form_(std::move(form)), source_(std::move(source)), settings_(settings), ui_(ui),
       currency_(std::move(currency)), year_(std::move(yearWord)), texts_(std::move(texts)) {

@@ -7,6 +7,7 @@
 // moc does not read the form's identifiers with "ö"; it needs none of them.
 #ifndef Q_MOC_RUN
 #include "analysis/ComparisonForm.h"
+#include "base/Texts.h"
 #endif
 
 #include <QDialog>
@@ -38,7 +39,7 @@ class MultiCalcyl : public QDialog {
     Q_OBJECT
 public:
     MultiCalcyl(ComparisonForm form, TakeOverSource source, ProgramSettings& settings, UserDialogs& ui,
-                std::string currency, std::string yearWord, std::function<std::string(int)> texts,
+                std::string currency, std::string yearWord, kd7::Texts texts,
                 QWidget* parent = nullptr);
 
     const ComparisonForm& form() const { return form_; }
@@ -68,7 +69,7 @@ private:
     ProgramSettings& settings_;
     UserDialogs& ui_;
     std::string currency_, year_;
-    std::function<std::string(int)> texts_;
+    kd7::Texts texts_;
     std::array<std::array<QLineEdit*, kAltFields>, 5> boxes_{};
     std::array<QLineEdit*, 5> descript_{};
     std::array<std::array<QPushButton*, 3>, 5> back_{};

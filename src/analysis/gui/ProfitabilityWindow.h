@@ -6,6 +6,7 @@
 // PDF. It works on its own copy: the analysis and the project are never
 // changed.
 #include "analysis/ProfitabilityForm.h"
+#include "base/Texts.h"
 #include "model/analysis/TotalAnalysAtgardClass.h"
 #include "print/DrawO.h"
 #include "settings/PrinterProp.h"
@@ -36,7 +37,7 @@ struct AutoAnalysResult;
 
 struct ProfitabilityServices {
     UserDialogs* ui = nullptr;                 // messages and the PDF file choice
-    std::function<std::string(int)> texts;     // language texts by number
+    kd7::Texts texts;     // language texts by number
     const AutoAnalysResult* run = nullptr;     // the finished run of the analysis, if any
     MeasureBuilding building{};                // the building the measures' costs are worked for
     float area = 0;                            // heated floor area, m²

@@ -13,7 +13,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-Set_totalmeasures::Set_totalmeasures(ProjectSession& session, std::function<std::string(int)> text, QWidget* parent)
+Set_totalmeasures::Set_totalmeasures(ProjectSession& session, kd7::Texts text, QWidget* parent)
     : QDialog(parent),
       form_(session, text),
       ui_(std::make_unique<Ui::Set_totalmeasures>()) {

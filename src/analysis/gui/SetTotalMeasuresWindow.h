@@ -11,6 +11,7 @@
 #include "analysis/AnalysisTemplates.h"
 #include "analysis/SetTotalMeasuresForm.h"
 #include "analysis/gui/FavouritesMenu.h"
+#include "base/Texts.h"
 
 #include <QDialog>
 
@@ -29,7 +30,7 @@ class ProjectSession;
 class Set_totalmeasures : public QDialog {
     Q_OBJECT
 public:
-    Set_totalmeasures(ProjectSession& session, std::function<std::string(int)> text, QWidget* parent = nullptr);
+    Set_totalmeasures(ProjectSession& session, kd7::Texts text, QWidget* parent = nullptr);
     ~Set_totalmeasures() override;
 
     SetTotalMeasuresForm& form() { return form_; }

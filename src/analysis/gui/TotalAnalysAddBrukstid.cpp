@@ -18,7 +18,7 @@ std::int32_t StoredColour(const QColor& c) { return c.red() | (c.green() << 8) |
 }  // namespace
 
 TotalAnalysAddBrukstid::TotalAnalysAddBrukstid(TotalAnalysClass& analysis, UserDialogs& ui,
-                                               std::function<std::string(int)> text, QWidget* parent)
+                                               kd7::Texts text, QWidget* parent)
     : QDialog(parent), analysis_(analysis), ui_dialogs_(ui), text_(std::move(text)),
       ui_(std::make_unique<Ui::TotalAnalysAddBrukstid>()) {
     ui_->setupUi(this);

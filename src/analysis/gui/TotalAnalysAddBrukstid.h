@@ -4,6 +4,7 @@
 // The measure editor's "Lägg till" shows it (not modal) over the analysis
 // it edits; OK adds the class at once (a repeated number of years is
 // refused) and tells the editor, which refills its service-life list.
+#include "base/Texts.h"
 #include "model/analysis/TotalAnalysClass.h"
 
 #include <QDialog>
@@ -25,7 +26,7 @@ class TotalAnalysAddBrukstid : public QDialog {
 public:
     // `text`: the language texts (empty: the Swedish ones).
     TotalAnalysAddBrukstid(TotalAnalysClass& analysis, UserDialogs& ui,
-                           std::function<std::string(int)> text = {}, QWidget* parent = nullptr);
+                           kd7::Texts text = {}, QWidget* parent = nullptr);
     ~TotalAnalysAddBrukstid() override;
     void accept() override;
 
@@ -36,7 +37,7 @@ signals:
 private:
     TotalAnalysClass& analysis_;
     UserDialogs& ui_dialogs_;
-    std::function<std::string(int)> text_;
+    kd7::Texts text_;
     std::int32_t colour_ = 0xFFFFFF;
     std::unique_ptr<Ui::TotalAnalysAddBrukstid> ui_;
 };

@@ -12,6 +12,7 @@
 #include "analysis/TotalAnalysForm.h"
 #include "analysis/AnalysisTemplates.h"
 #include "analysis/gui/FavouritesMenu.h"
+#include "base/Texts.h"
 #include "session/ParallelRuns.h"
 #include "settings/schedules/ShemaGrupp.h"
 #include "simulation/project/KD7module.h"
@@ -54,7 +55,7 @@ struct TotalAnalysServices {
     unsigned threads = 0;
     // The time of one calculation until a run has measured it.
     double secondsPerCalculation = 1.35;
-    std::function<std::string(int)> text;
+    kd7::Texts text;
     char decimalSign = ',';
     // The folder of the tariff editor's favourites.
     std::filesystem::path tariffFavourites;

@@ -27,7 +27,7 @@ const char* BuiltIn(int n) {
 
 }  // namespace
 
-SelectNumOrGraph::SelectNumOrGraph(bool graphicInput, const std::function<std::string(int)>& text, QWidget* parent)
+SelectNumOrGraph::SelectNumOrGraph(bool graphicInput, const kd7::Texts& text, QWidget* parent)
     : QDialog(parent) {
     setObjectName("SelectNumOrGraph");
     auto t = [&text](int n) {

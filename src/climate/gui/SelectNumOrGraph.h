@@ -4,6 +4,8 @@
 // cannot be restored; numeric to graphic gives one box in the drawing. The
 // conversion itself is not done here, so its button stays disabled. Not
 // modal; it changes nothing in the project.
+#include "base/Texts.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -16,7 +18,7 @@ class SelectNumOrGraph : public QDialog {
 public:
     // `text` gives the language's text of a number (empty when it has none);
     // `graphicInput` is the project's `Pl_GraphicInput` == 1.
-    SelectNumOrGraph(bool graphicInput, const std::function<std::string(int)>& text, QWidget* parent = nullptr);
+    SelectNumOrGraph(bool graphicInput, const kd7::Texts& text, QWidget* parent = nullptr);
 };
 
 }  // namespace kd7

@@ -12,6 +12,7 @@
 // the 10-hour day part) or 2 (the rest, which loads the night part); class i
 // -100..100 stands for i/2 degrees C.
 #include "base/Interpolation.h"
+#include "base/Texts.h"
 #include "climate/ClimateState.h"
 #include "climate/horizon/ShadingFactor.h"
 #include "climate/sun/SolarTables.h"
@@ -64,7 +65,7 @@ struct SolarSetUpKeep {
 
 class SolarRadiation {
 public:
-    using LanguageText = std::function<std::string(int)>;
+    using LanguageText = kd7::Texts;
 
     // Reads the climate's tables and choices (window reflection, ground
     // reflectance) and the building input, writes the solar tables `tables`

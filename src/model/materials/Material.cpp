@@ -55,7 +55,7 @@ const MaterialSpec* Material::Entry(int i) const {
     return HasEntry(i) ? lists_[static_cast<std::size_t>(i - kFirst)].get() : nullptr;
 }
 
-void Material::Initialize(const std::function<std::string(int)>& languageText) {
+void Material::Initialize(const kd7::Texts& languageText) {
     for (int i = -1; i <= 40; ++i) lists_[static_cast<std::size_t>(i - kFirst)] = std::make_unique<MaterialSpec>();
     NrOfMaterials = 39;
     for (int i = -1; i <= 38; ++i) {

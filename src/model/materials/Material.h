@@ -2,6 +2,7 @@
 // The program's one material library: the entries -1 .. NrOfMaterials - 1
 // that the layer editors and the U-value tools offer, filled from the
 // built-in list and from the library file "Material II [language].KDI".
+#include "base/Texts.h"
 #include "model/materials/MaterialSpec.h"
 
 #include <array>
@@ -31,7 +32,7 @@ public:
     std::int16_t NrOfMaterials = 0;
 
     // The built-in list; names are language texts by number.
-    void Initialize(const std::function<std::string(int)>& languageText);
+    void Initialize(const kd7::Texts& languageText);
 
     // The whole library file text in the current form, CR LF line ends.
     std::string StoreText(const std::string& header, char decimalSign);

@@ -3,6 +3,8 @@
 // questions and progress go, and the language texts by number. The caller
 // makes one for the call; no model object keeps one, so a copied project
 // holds no service.
+#include "base/Texts.h"
+
 #include <functional>
 #include <string>
 
@@ -12,7 +14,7 @@ class UserDialogs;
 
 struct ModelContext {
     UserDialogs& ui;
-    std::function<std::string(int)> languageText;  // empty: every text is ""
+    kd7::Texts languageText;  // empty: every text is ""
 
     std::string text(int nr) const { return languageText ? languageText(nr) : std::string(); }
 };

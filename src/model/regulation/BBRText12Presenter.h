@@ -12,6 +12,7 @@
 // code 0..5 and zone number 1..4); 9999 means no requirement.
 #include "base/BoundedArray.h"
 #include "base/NumericInput.h"
+#include "base/Texts.h"
 #include "model/project/RegulationInput.h"
 
 #include <array>
@@ -96,7 +97,7 @@ struct BBRText12View {
 
 class BBRText12Presenter {
 public:
-    using Texts = std::function<std::string(int)>;
+    using Texts = kd7::Texts;
     BBRText12Presenter(NumericInputContext numbers, Texts texts);
 
     // ---- requirement rules ----

@@ -241,7 +241,7 @@ Swedish_Roules_Class Swedish_Roules_Class::StandardLinkTable() {
 
 LinkFileLoad LoadLinkFile(Swedish_Roules_Class& table, const std::filesystem::path& userFolder,
                           const std::filesystem::path& climateFolder,
-                          const std::function<std::string(int)>& languageText) {
+                          const kd7::Texts& languageText) {
     LinkFileLoad r;
     std::error_code ec;
     for (const auto& dir : {userFolder, climateFolder}) {

@@ -8,6 +8,7 @@
 // It also holds the climate link table of the link file `Standard_Link.prn`:
 // one record per climate site, tying the site's identification number to
 // its regulation zones and its FEBY12 row, in slots 1..`FileLink_NrOf`.
+#include "base/Texts.h"
 #include "platform/BinaryIO.h"
 #include "settings/folders/FileLink_Class.h"
 
@@ -103,6 +104,6 @@ inline constexpr const char* kLinkFileName = "Standard_Link.prn";
 // without it the Swedish text is used.
 LinkFileLoad LoadLinkFile(Swedish_Roules_Class& table, const std::filesystem::path& userFolder,
                           const std::filesystem::path& climateFolder,
-                          const std::function<std::string(int)>& languageText = {});
+                          const kd7::Texts& languageText = {});
 
 }  // namespace kd7

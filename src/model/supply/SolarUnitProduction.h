@@ -6,6 +6,7 @@
 // Each figure is taken from a private copy of the unit with some of its
 // settings changed; the caller's unit keeps its own.
 #include "base/BoundedArray.h"
+#include "base/Texts.h"
 #include "platform/DrawingSurface.h"
 
 #include <array>
@@ -61,7 +62,7 @@ struct SolarYearInput {
     DynArray<float, 2> Lv_WaterNeedByClass{{{{1, 2}, {-100, 100}}}};
 };
 
-using LanguageTextLookup = std::function<std::string(int)>;
+using LanguageTextLookup = kd7::Texts;
 
 // The collector seen from above for an azimuth (0 south, positive towards
 // west), brought into 0..360 in place; facingName and oppositeName receive

@@ -6,6 +6,7 @@
 //
 // The editor implements `UnitEditorForm`; `SetDataToForm` and
 // `GetDataFromForm` hold the logic and are tested without a window.
+#include "base/Texts.h"
 #include "model/supply/PrimarEnergiUnits.h"
 
 #include <cstdint>
@@ -17,7 +18,7 @@
 namespace kd7 {
 
 // Text n of the language table's section "Strings".
-using StringsLookup = std::function<std::string(int)>;
+using StringsLookup = kd7::Texts;
 
 // Labels and unit texts by the unit's kind `Heater_TypeNr`: kinds 0 and 1
 // get six and PreTextNr 6, kind 2 the first five (PreTextNr stays), other

@@ -5,6 +5,8 @@
 // internal heat generation, climate-control system, design power, hot
 // water, extra electricity) are written in a fixed order, each when the
 // options ask for it. Nothing here changes the project.
+#include "base/Texts.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -30,7 +32,7 @@ struct InputExportOptions {
 };
 
 struct InputExportTexts {
-    std::function<std::string(int)> languageText;  // the language file's text n
+    kd7::Texts languageText;  // the language file's text n
     char decimalSign = ',';
     std::string yearWord = "år";  // written after the hot-water energy unit
 };

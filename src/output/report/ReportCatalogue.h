@@ -5,6 +5,8 @@
 // a six-digit code string asks. The catalogue is constant data built by the
 // constructor; values are read from the sources passed in at the call, never
 // from a window.
+#include "base/Texts.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -39,7 +41,7 @@ struct ReportSources {
     // `PresentEconomy` and `ReferenceEconomy` as last refreshed.
     const EconomyComparison* economy = nullptr;
     // Free text i of the report definition (1..999); empty without one.
-    std::function<std::string(int)> freeText;
+    kd7::Texts freeText;
     // The year word of the current language.
     std::string yearWord = "Year";
     // Heaviness classes: light (text 371), medium (370), heavy (369).

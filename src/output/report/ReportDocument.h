@@ -114,7 +114,7 @@ struct DiagramPicture {
     Graph* graph = nullptr;
     Legends* legends = nullptr;
     int width = 0, height = 0;  // pixels
-    std::vector<std::string> notes;  // what the picture could not show
+    std::vector<std::string> notes{};  // what the picture could not show
 };
 // The picture of a diagram, PNG; none: the diagram is left out.
 using DiagramPictureMaker = std::function<std::optional<Bytes>(DiagramPicture&)>;

@@ -47,7 +47,7 @@ struct ErrorResult {};  // the whole expression gives "Error"
 
 class Parser {
 public:
-    Parser(const std::string& t, std::vector<std::string>& messages) : t_(t), messages_(messages) {}
+    explicit Parser(const std::string& t) : t_(t) {}
 
     double Expression(int nesting) {
         if (nesting > kMaxNesting) throw std::runtime_error("nesting");
@@ -72,7 +72,6 @@ public:
 
 private:
     const std::string& t_;
-    std::vector<std::string>& messages_;
     std::size_t i_ = 0;
 
     bool At(char c) const { return i_ < t_.size() && t_[i_] == c; }
@@ -292,7 +291,7 @@ std::string EvaluateArithmetic(const std::string& text, std::vector<std::string>
         return "0";
     }
     if (!sign && t.find('(') == std::string::npos) return t;
-    Parser p(t, messages);
+    Parser p(t);
     try {
         const double v = p.Expression(0);
         if (p.notUnderstood || !p.AtEnd()) messages.push_back(kNotUnderstood + " " + t);

@@ -2,6 +2,8 @@
 // The three explanation windows of what the program calls energy, heat and
 // bought energy: their built-in Swedish texts and what the explanation
 // panel shows for each question-mark spot of their pictures.
+#include "base/Texts.h"
+
 #include <array>
 #include <functional>
 #include <string>
@@ -11,7 +13,7 @@ namespace kd7 {
 enum class DefinitionWindow { Energy = 0, Heat = 1, Electrical = 2 };
 
 // A language text of the windows: the language's when it has one, else the built-in Swedish text.
-using DefinitionLookup = std::function<std::string(int)>;
+using DefinitionLookup = kd7::Texts;
 std::string DefinitionText(int number, const DefinitionLookup& language);
 // The built-in text of a number; empty for a number the windows do not have.
 std::string DefinitionBuiltIn(int number);

@@ -17,7 +17,7 @@
 namespace kd7 {
 
 class ProgramSettings;
-class StoredResultSets;
+struct StoredResultSets;
 class TextTable;
 
 // The result window's first value axis as last drawn.

@@ -4,6 +4,7 @@
 // edited per-m² rows and the floor area back; "Save as" does the same and
 // saves the project under another name, keeping the open one's; Cancel
 // writes nothing. The next calculation replaces what was written.
+#include "base/Texts.h"
 #include "results/ChangeResults.h"
 
 #include <QDialog>
@@ -23,7 +24,7 @@ class UserDialogs;
 
 struct ChangeResultsServices {
     UserDialogs* ui = nullptr;
-    std::function<std::string(int)> text;
+    kd7::Texts text;
     char decimalSign = '.';
     // Saves the project under the file, the open project keeping its name.
     std::function<bool(const std::filesystem::path&)> saveAs;

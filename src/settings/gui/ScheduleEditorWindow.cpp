@@ -36,7 +36,7 @@ float Num(const QLineEdit* e) {
 }  // namespace
 
 ScheduleEditorWindow::ScheduleEditorWindow(ScheduleEditModel model, UserDialogs& ui,
-                                           std::function<std::string(int)> text, QWidget* parent)
+                                           kd7::Texts text, QWidget* parent)
     : QDialog(parent), model_(std::move(model)), ui_(ui), text_(std::move(text)),
       form_(std::make_unique<Ui::ScheduleEditorWindow>()) {
     form_->setupUi(this);
@@ -665,7 +665,7 @@ void ScheduleEditorWindow::OK_Click() {
 }
 
 ScheduleEditorWindow* OpenFanScheduleEditor(ShemaGrupp& group, int userDay, const FanLevels& levels, UserDialogs& ui,
-                                            std::function<std::string(int)> text, QWidget* parent,
+                                            kd7::Texts text, QWidget* parent,
                                             std::function<void()> stored) {
     auto* w = new ScheduleEditorWindow(ScheduleEditModel::ForFan(group, userDay, levels, text), ui, text, parent);
     w->setObjectName("ScheduleEditorWindow");

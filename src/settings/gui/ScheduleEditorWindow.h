@@ -7,6 +7,7 @@
 // "Mallar" and "Verktyg" menus open side frames over the list (templates,
 // stored-schedule picker, scale, pattern, options); what they change stays
 // in the model until OK. The layout is ScheduleEditorWindow.ui.
+#include "base/Texts.h"
 #include "platform/UserDialogs.h"
 #include "settings/schedules/ScheduleEdit.h"
 #include "settings/schedules/ScheduleTools.h"
@@ -29,7 +30,7 @@ class ScheduleEditorWindow : public QDialog {
     Q_OBJECT
 public:
     // `text` gives language texts by number (may be empty: Swedish captions stay).
-    ScheduleEditorWindow(ScheduleEditModel model, UserDialogs& ui, std::function<std::string(int)> text,
+    ScheduleEditorWindow(ScheduleEditModel model, UserDialogs& ui, kd7::Texts text,
                          QWidget* parent = nullptr);
     ~ScheduleEditorWindow() override;
 
@@ -97,7 +98,7 @@ private:
     std::string text(int n) const { return text_ ? text_(n) : std::string(); }
     ScheduleEditModel model_;
     UserDialogs& ui_;
-    std::function<std::string(int)> text_;
+    kd7::Texts text_;
     std::unique_ptr<Ui::ScheduleEditorWindow> form_;
     QTimer errorTimer_;
     QTimer helpTimer_;
@@ -109,7 +110,7 @@ private:
 // stores the schedule into `group` and then calls `stored` (the owner marks
 // its change and refreshes); Cancel changes nothing.
 ScheduleEditorWindow* OpenFanScheduleEditor(ShemaGrupp& group, int userDay, const FanLevels& levels, UserDialogs& ui,
-                                            std::function<std::string(int)> text, QWidget* parent,
+                                            kd7::Texts text, QWidget* parent,
                                             std::function<void()> stored = {});
 
 }  // namespace kd7

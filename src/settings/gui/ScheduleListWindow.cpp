@@ -9,7 +9,7 @@
 namespace kd7 {
 
 ScheduleListWindow::ScheduleListWindow(ScheduleListModel model, UserDialogs& ui,
-                                       std::function<std::string(int)> text,
+                                       kd7::Texts text,
                                        std::function<void(const ShemaGrupp&)> commit, QWidget* parent)
     : QDialog(parent),
       form_(std::make_unique<Ui::ScheduleListWindow>()),

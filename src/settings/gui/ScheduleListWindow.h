@@ -4,6 +4,7 @@
 // stores it into the working copy; "Ta bort" and "Ta bort alla" ask first.
 // OK hands the working copy to `commit` when something was changed; Cancel
 // and closing through the frame drop it. The layout is ScheduleListWindow.ui.
+#include "base/Texts.h"
 #include "platform/UserDialogs.h"
 #include "settings/schedules/ScheduleList.h"
 #include "settings/gui/ScheduleEditorWindow.h"
@@ -31,7 +32,7 @@ public:
     static constexpr int TextRemoveOne = 9260;
     static constexpr int TextRemoveAll = 9261;
 
-    ScheduleListWindow(ScheduleListModel model, UserDialogs& ui, std::function<std::string(int)> text,
+    ScheduleListWindow(ScheduleListModel model, UserDialogs& ui, kd7::Texts text,
                        std::function<void(const ShemaGrupp&)> commit, QWidget* parent = nullptr);
     ~ScheduleListWindow() override;
 
@@ -54,7 +55,7 @@ private:
     std::unique_ptr<Ui::ScheduleListWindow> form_;
     ScheduleListModel model_;
     UserDialogs& ui_;
-    std::function<std::string(int)> text_;
+    kd7::Texts text_;
     std::function<void(const ShemaGrupp&)> commit_;
     QPointer<ScheduleEditorWindow> editor_;
     bool changed_ = false;

@@ -30,7 +30,7 @@ double Number(const std::string& s) {
 }  // namespace
 
 ScheduleEditModel::ScheduleEditModel(const ShemaGrupp& group, const ScheduleKey& key,
-                                     const std::function<std::string(int)>& text)
+                                     const kd7::Texts& text)
     : key_(key), archive_(group) {
     if (const Shema* s = group.FindShema(key.userDay, key.kind, key.season, key.room)) {
         work_ = s->Tilldela_shema();
@@ -58,7 +58,7 @@ ScheduleEditModel::ScheduleEditModel(const Shema& source, const ScheduleKey& key
     : key_(key), work_(source.Tilldela_shema()) {}
 
 ScheduleEditModel ScheduleEditModel::ForFan(const ShemaGrupp& group, int userDay, const FanLevels& levels,
-                                            const std::function<std::string(int)>& text) {
+                                            const kd7::Texts& text) {
     // The fan's default day is the load default with full speed by day.
     ScheduleKey key = FanKey(userDay);
     const bool stored = group.FindShema(key.userDay, key.kind, key.season, key.room) != nullptr;
@@ -110,7 +110,7 @@ std::string ScheduleEditModel::FormatVärde(float value, bool twoDigits) {
     return buf;
 }
 
-std::string ScheduleEditModel::ValueText(float value, const std::function<std::string(int)>& text) const {
+std::string ScheduleEditModel::ValueText(float value, const kd7::Texts& text) const {
     if (!IsFan()) return ShownValue(value);
     int n = 0;
     if (value == 1.0f) n = TwoSpeeds() ? TextFanFull2 : TextFanRunning1;
@@ -330,7 +330,7 @@ void ScheduleEditModel::StoreInto(ShemaGrupp& group, ShemaGruppMessages& msg) co
         in.CalcAver();
 }
 
-std::string ScheduleEditModel::Caption(const std::function<std::string(int)>& text) const {
+std::string ScheduleEditModel::Caption(const kd7::Texts& text) const {
     const auto name = [&](int n, const char* fallback) {
         std::string t = text ? text(n) : std::string();
         return t.empty() ? std::string(fallback) : t;
@@ -351,7 +351,7 @@ std::string ScheduleEditModel::Caption(const std::function<std::string(int)>& te
     }
 }
 
-std::optional<ScheduleScale> ScheduleEditModel::Scale(const std::function<std::string(int)>& text) const {
+std::optional<ScheduleScale> ScheduleEditModel::Scale(const kd7::Texts& text) const {
     const auto name = [&](int n) { return text ? text(n) : std::string(); };
     ScheduleScale scale;
     if (IsFan()) {
@@ -383,7 +383,7 @@ std::optional<ScheduleScale> ScheduleEditModel::Scale(const std::function<std::s
     return scale;
 }
 
-bool ScheduleEditModel::Draw(DrawingSurface& g, const std::function<std::string(int)>& text) const {
+bool ScheduleEditModel::Draw(DrawingSurface& g, const kd7::Texts& text) const {
     const auto scale = Scale(text);
     if (!scale) return false;
     const double m = scale->top;

@@ -3,6 +3,7 @@
 // points that the schedule editor window shows, adds to, removes from and
 // sorts, and that OK checks for time order and hands back to its group.
 // Row 0 is midnight, rows 1..Ntal the changes, row Ntal + 1 the end of day.
+#include "base/Texts.h"
 #include "platform/DrawingSurface.h"
 #include "settings/schedules/Shema.h"
 #include "settings/schedules/ShemaGrupp.h"
@@ -25,7 +26,7 @@ struct ScheduleKey {
     bool daySplit = false;  // the owner keeps workdays and holidays apart
     int roomTypes = 1;      // room types the picker offers (1..roomTypes)
     // Whether load kind 1..3 of room r has its own winter schedule.
-    std::function<bool(int kind, int room)> seasonal;
+    std::function<bool(int kind, int room)> seasonal{};
 };
 
 // What the stored-schedule picker shows for a kind, season and room.
@@ -83,14 +84,14 @@ public:
     // Opens a copy of the fan schedule of user-day type u, or the default
     // (full speed 08:00-18:00, else state 0), with the flows of its states.
     static ScheduleEditModel ForFan(const ShemaGrupp& group, int userDay, const FanLevels& levels,
-                                    const std::function<std::string(int)>& text = {});
+                                    const kd7::Texts& text = {});
 
     // Opens a copy of the key's schedule; a key without one gets the
     // default day 08:00-18:00 from the owner's day and night values, named
     // by language text 2304 while the group has no templates (`text` may be
     // empty: the English name).
     ScheduleEditModel(const ShemaGrupp& group, const ScheduleKey& key,
-                      const std::function<std::string(int)>& text = {});
+                      const kd7::Texts& text = {});
     // Edits a copy of a schedule that lives outside a group (a heating
     // unit's time pattern): the caller stores Working() after Accept.
     explicit ScheduleEditModel(const Shema& source, const ScheduleKey& key = {});
@@ -100,7 +101,7 @@ public:
     void SetDaySplit(bool on) { key_.daySplit = on; }
     // The window caption: what the schedule is for, and for a load whose
     // owner keeps workdays and holidays apart, which of them.
-    std::string Caption(const std::function<std::string(int)>& text) const;
+    std::string Caption(const kd7::Texts& text) const;
     bool TwoSpeeds() const { return work_.UppEVärde == 0.5f; }
     Shema& Working() { return work_; }
     const Shema& Working() const { return work_; }
@@ -119,7 +120,7 @@ public:
     // The same with two integer digits ("02.50") where the list scrolls.
     static std::string FormatVärde(float value, bool twoDigits);
     // A value as the list shows it: a fan state by its name.
-    std::string ValueText(float value, const std::function<std::string(int)>& text) const;
+    std::string ValueText(float value, const kd7::Texts& text) const;
     // A typed value; "Halvfart" 0.5, "Helfart" 1, "Av" 0. False when unreadable.
     static bool ParseValue(const std::string& text, float& value);
 
@@ -159,11 +160,11 @@ public:
     // 1.2; a load's marks by the automatic scale of its largest value.
     // Nothing when the scale has no height (every value 0): the diagram is
     // then left as it was.
-    std::optional<ScheduleScale> Scale(const std::function<std::string(int)>& text) const;
+    std::optional<ScheduleScale> Scale(const kd7::Texts& text) const;
     // Draws the diagram: value axis with its marks, time axis with the
     // hours, and the schedule's step curve. False (nothing drawn) when
     // Scale gives nothing.
-    bool Draw(DrawingSurface& picture, const std::function<std::string(int)>& text) const;
+    bool Draw(DrawingSurface& picture, const kd7::Texts& text) const;
 
     // The templates (the group's global list) and the stored schedules the
     // picker copies from, as they were when the editor opened. Template

@@ -3,6 +3,7 @@
 // (user-day type 1..2, kind -1..3, season 1 summer / 2 winter, room 0..100)
 // and are what the simulation looks up; global schedules are a numbered
 // list the user picks from ("Day" and "Night" in a fresh group).
+#include "base/Texts.h"
 #include "settings/schedules/Shema.h"
 #include "platform/BinaryIO.h"
 #include "platform/UserDialogs.h"
@@ -19,7 +20,7 @@ namespace kd7 {
 // by number.
 struct ShemaGruppMessages {
     UserDialogs& ui;
-    std::function<std::string(int)> languageText;
+    kd7::Texts languageText;
 };
 
 class ShemaGrupp {

@@ -74,7 +74,7 @@ void EndProgram(std::int16_t& RunMode, const std::function<void()>& endProgram) 
     }
 }
 
-void ReportFatalError(UserDialogs& ui, const std::function<std::string(int)>& text, std::string_view description,
+void ReportFatalError(UserDialogs& ui, const kd7::Texts& text, std::string_view description,
                       FaultOrigin origin, std::int16_t& RunMode, const std::function<void()>& endProgram) {
     auto say = [&](int n, const char* fallback) {
         std::string t = text ? text(n) : std::string();

@@ -3,6 +3,8 @@
 // window goes inside or beside the main window, the "input changed" mark,
 // and one size classification. Plain C++ so that the rules are tested
 // without a display; the windows apply the results.
+#include "base/Texts.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -73,7 +75,7 @@ enum class FaultOrigin { Start, Calculation };
 
 // A fault the program cannot go on from: text 1335, the description, title
 // 1336; then `EndProgram` unless the fault came from a calculation.
-void ReportFatalError(UserDialogs& ui, const std::function<std::string(int)>& text, std::string_view description,
+void ReportFatalError(UserDialogs& ui, const kd7::Texts& text, std::string_view description,
                       FaultOrigin origin, std::int16_t& RunMode, const std::function<void()>& endProgram);
 
 }  // namespace kd7

@@ -8,6 +8,7 @@
 // kd7calc (prints, takes every default), `ScriptedRunContext` for tests
 // (records, fixed clock), and `QtRunContext` (simulation/gui/) for the
 // desktop program.
+#include "base/Texts.h"
 #include "platform/Clock.h"
 #include "platform/UserDialogs.h"
 
@@ -57,7 +58,7 @@ struct RunNotification {
 
 class RunContext {
 public:
-    using TextLookup = std::function<std::string(int)>;
+    using TextLookup = kd7::Texts;
 
     // `texts` gives the language text of a number; without one the number
     // itself is the text.

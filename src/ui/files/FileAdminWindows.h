@@ -9,6 +9,7 @@
 //   copies, newest first; OK reads the chosen copy and recalculates; the
 //   number of days the copies are kept.
 // Laid out in code: each is a list with a few fields and buttons.
+#include "base/Texts.h"
 #include "session/FileAdminForms.h"
 
 #include <QDialog>
@@ -58,7 +59,7 @@ struct ReadFileWhithDateServices {
     UserDialogs* ui = nullptr;
     // The project file the user picks (the main window's file dialog).
     std::function<std::optional<std::filesystem::path>()> chooseFile;
-    std::function<std::string(int)> text;
+    kd7::Texts text;
     // Reads the file as the stamp; true when read.
     std::function<bool(const std::filesystem::path&, std::int32_t)> load;
 };
@@ -83,7 +84,7 @@ private:
 struct RestoreServices {
     UserDialogs* ui = nullptr;
     std::filesystem::path folder;
-    std::function<std::string(int)> text;
+    kd7::Texts text;
     // Reads the copy as the project and recalculates; true when read.
     std::function<bool(const std::filesystem::path&)> restore;
     // Opens the window that reads a file as another stamp.

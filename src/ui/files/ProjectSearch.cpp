@@ -23,13 +23,13 @@ std::string FileTime(const std::filesystem::path& file) {
     const std::time_t tt = std::chrono::system_clock::to_time_t(sys);
     std::tm tm{};
     if (!localtime_r(&tt, &tm)) return {};
-    char buf[32];
+    char buf[80];
     std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
                   tm.tm_hour, tm.tm_min, tm.tm_sec);
     return buf;
 }
 
-std::string Said(const std::function<std::string(int)>& text, int n, const char* fallback) {
+std::string Said(const kd7::Texts& text, int n, const char* fallback) {
     std::string t = text ? text(n) : std::string();
     return t.empty() ? std::string(fallback) : t;
 }
@@ -49,7 +49,7 @@ std::string OldSiteName(int number) {
 }
 
 ProjectSearchView ReadProjectSearchView(const std::filesystem::path& file, ProgramSettings& settings,
-                                        UserDialogs& ui, const std::function<std::string(int)>& text) {
+                                        UserDialogs& ui, const kd7::Texts& text) {
     ProjectSearchView v;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {

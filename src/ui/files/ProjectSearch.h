@@ -2,6 +2,8 @@
 // What the project search (`SökProjekt`) shows of a file the user clicks:
 // the head of a project file read into scratch storage, never into the
 // open project. Qt-free; the window only fills its labels from it.
+#include "base/Texts.h"
+
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -33,6 +35,6 @@ std::string OldSiteName(int number);
 // and the path; one that cannot be read or ends inside the head says so.
 // `settings` is only read.
 ProjectSearchView ReadProjectSearchView(const std::filesystem::path& file, ProgramSettings& settings,
-                                        UserDialogs& ui, const std::function<std::string(int)>& text);
+                                        UserDialogs& ui, const kd7::Texts& text);
 
 }  // namespace kd7

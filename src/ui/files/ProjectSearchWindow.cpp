@@ -59,7 +59,7 @@ QStringList FilesOf(const QString& folder, const QString& mask) {
 
 }  // namespace
 
-SokProjekt::SokProjekt(ProgramSettings& settings, UserDialogs& ui, std::function<std::string(int)> text,
+SokProjekt::SokProjekt(ProgramSettings& settings, UserDialogs& ui, kd7::Texts text,
                        QWidget* parent)
     : QDialog(parent), settings_(settings), ui_(ui), text_(std::move(text)) {
     setObjectName("SökProjekt");

@@ -4,6 +4,8 @@
 // file system. The search shows the head of the file clicked and never
 // touches the open project; the locator's OK stores the chosen folder as the
 // climate directory. The drives are the file system's roots.
+#include "base/Texts.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -25,7 +27,7 @@ class UserDialogs;
 class SokProjekt : public QDialog {
     Q_OBJECT
 public:
-    SokProjekt(ProgramSettings& settings, UserDialogs& ui, std::function<std::string(int)> text,
+    SokProjekt(ProgramSettings& settings, UserDialogs& ui, kd7::Texts text,
                QWidget* parent = nullptr);
     // Dir1 shows the folder and File1 lists it by the mask.
     void showFolder(const QString& folder);
@@ -37,7 +39,7 @@ private:
     void refreshFiles();
     ProgramSettings& settings_;
     UserDialogs& ui_;
-    std::function<std::string(int)> text_;
+    kd7::Texts text_;
     QString folder_;
     QComboBox* drive_ = nullptr;
     QTreeView* dir_ = nullptr;

@@ -49,7 +49,7 @@ bool IsTextControl(QWidget* w) {
 }  // namespace
 
 void EditMenuAction(int action, QWidget* focus, const QString& currentForm,
-                    const std::function<std::string(int)>& text, UserDialogs& ui) {
+                    const kd7::Texts& text, UserDialogs& ui) {
     auto say = [&](int n) { return text ? text(n) : std::string(); };
     const QString results = QString::fromStdString(say(1179));
     if (!currentForm.isEmpty() && currentForm == results) return;

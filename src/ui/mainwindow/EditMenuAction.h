@@ -4,6 +4,8 @@
 // picture (copied as an image; cut leaves it in place) and a chart (copied
 // as a picture). A control that cannot take the action is told in a
 // message (texts 1189, 1190 and the window's name); nothing is passed on.
+#include "base/Texts.h"
+
 #include <QString>
 
 #include <functional>
@@ -25,6 +27,6 @@ inline constexpr const char* kChartProperty = "chart";
 // window (text 1179) the menu does nothing, as that window copies its own
 // tables and charts.
 void EditMenuAction(int action, QWidget* focus, const QString& currentForm,
-                    const std::function<std::string(int)>& text, UserDialogs& ui);
+                    const kd7::Texts& text, UserDialogs& ui);
 
 }  // namespace kd7

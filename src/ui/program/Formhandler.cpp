@@ -13,7 +13,7 @@
 namespace kd7 {
 namespace {
 
-std::string Said(const std::function<std::string(int)>& text, int n, const char* fallback) {
+std::string Said(const kd7::Texts& text, int n, const char* fallback) {
     std::string t = text ? text(n) : std::string();
     return t.empty() ? std::string(fallback) : t;
 }
@@ -40,7 +40,7 @@ private:
 }  // namespace
 
 Formhandler::Formhandler(std::string clientName, ProgramSettings& settings, UserDialogs& ui,
-                         std::function<std::string(int)> text, QWidget* parent)
+                         kd7::Texts text, QWidget* parent)
     : QDialog(parent), client_(std::move(clientName)), settings_(settings), ui_(ui), text_(std::move(text)) {
     setObjectName("Formhandler");
     setWindowTitle("Formhandler");

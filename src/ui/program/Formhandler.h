@@ -6,6 +6,8 @@
 // Creating and rewriting the files from a window's controls needs the
 // standard-text layer over the windows, which the desktop program does not
 // have: those five buttons are shown disabled.
+#include "base/Texts.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -20,14 +22,14 @@ class Formhandler : public QDialog {
     Q_OBJECT
 public:
     Formhandler(std::string clientName, ProgramSettings& settings, UserDialogs& ui,
-                std::function<std::string(int)> text, QWidget* parent = nullptr);
+                kd7::Texts text, QWidget* parent = nullptr);
     const std::string& clientName() const { return client_; }
 
 private:
     std::string client_;
     ProgramSettings& settings_;
     UserDialogs& ui_;
-    std::function<std::string(int)> text_;
+    kd7::Texts text_;
 };
 
 // Opens the tool for `window` on a right-button press on it or on its child

@@ -7,6 +7,8 @@
 // command up in the table: its action runs and the launcher closes (a
 // command still in the making says so and the launcher stays); a command
 // without an action says "Can't find " and the command.
+#include "base/Texts.h"
+
 #include <QDialog>
 
 #include <array>
@@ -23,11 +25,11 @@ public:
     struct Entry {
         int index = 0;        // the button's index (Meny_<index>), 0..99
         std::string command;  // its design caption
-        std::function<void()> action;  // none: the table does not hold the command
+        std::function<void()> action{};  // none: the table does not hold the command
         bool staysOpen = false;  // a command still in the making: it says so and the launcher stays
     };
     struct Services {
-        std::function<std::string(int)> text;
+        kd7::Texts text;
         std::function<void(const std::string&)> say;
         // "Make a"; the launcher stays open after it.
         std::function<void()> makeA;

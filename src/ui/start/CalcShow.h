@@ -3,6 +3,7 @@
 // desktop's run context shows it as the run's progress: the label is
 // language text 5298 (built in "BERÄKNING PÅGÅR"), the bar runs from 0 to
 // 3735. Closing it asks the run to stop.
+#include "base/Texts.h"
 #include "platform/gui/QtUserDialogs.h"
 
 #include <QDialog>
@@ -38,7 +39,7 @@ private:
 // The desktop's dialogs with CALCSHOW as the progress window.
 class CalcShowDialogs final : public QtUserDialogs {
 public:
-    using TextLookup = std::function<std::string(int)>;
+    using TextLookup = kd7::Texts;
     CalcShowDialogs(QWidget* parent, TextLookup texts) : QtUserDialogs(parent), parent_(parent), texts_(std::move(texts)) {}
     void setParent(QWidget* parent) {
         parent_ = parent;

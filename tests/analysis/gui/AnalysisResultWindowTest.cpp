@@ -274,8 +274,8 @@ TEST_F(AnalysisResultWindowTest, ReportPutsTheSheetsAfterTheDescriptionsAndEndsW
         EXPECT_NEAR(images[0], 1 + 0.4 * 1, 1e-9);
         EXPECT_NEAR(images[1], 1 + 0.4 * 22, 1e-9);
         EXPECT_NEAR(images[2], 1 + 0.4 * 43, 1e-9);
-        if (measures == 0) EXPECT_EQ(pages, 2);  // the first page holds only the form
-        if (measures == 30) EXPECT_GT(pages, 2);
+        if (measures == 0) { EXPECT_EQ(pages, 2); }  // the first page holds only the form
+        if (measures == 30) { EXPECT_GT(pages, 2); }
         for (const char* caption : {"Figur: Totalanalys", "Figur: Före & Efter diagram Driftkostnader"})
             EXPECT_NE(std::find(printer.texts.begin(), printer.texts.end(), caption), printer.texts.end());
     }

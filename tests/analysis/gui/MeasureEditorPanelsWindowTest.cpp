@@ -108,7 +108,7 @@ TEST_F(MeasureEditorPanels, GroupEditorPanel) {
         EXPECT_EQ(list->currentText(), "Takisolering");
         if (ok) QTest::mouseClick(find<QPushButton>(&w, "ok"), Qt::LeftButton);
         else w.reject();
-        if (!ok) EXPECT_EQ(Bytes(a), before);
+        if (!ok) { EXPECT_EQ(Bytes(a), before); }
     }
     EXPECT_EQ(a.Gruppnamn(2, 2), "Takisolering");
     EXPECT_EQ(a.Åtgärd(1).KombinationsIndex, 2);
@@ -133,7 +133,7 @@ TEST_F(MeasureEditorPanels, RoomPicker) {
         QTest::mouseClick(find<QCheckBox>(&w, "ParthOfRoom"), Qt::LeftButton);
         if (ok) QTest::mouseClick(find<QPushButton>(&w, "ok"), Qt::LeftButton);
         else w.reject();
-        if (!ok) EXPECT_EQ(Bytes(a), before);
+        if (!ok) { EXPECT_EQ(Bytes(a), before); }
     }
     EXPECT_EQ(a.Åtgärd(1).PartOfRoom, 1);
     EXPECT_EQ(a.Åtgärd(1).RumVal(1), 0.0f);
@@ -305,7 +305,7 @@ TEST_F(MeasureEditorPanels, DetailInformationSummaryAndHorizon) {
         EXPECT_EQ(find<QLineEdit>(&w, "UseHorisontFile")->text().toStdString(), horizonFile);
         if (ok) QTest::mouseClick(find<QPushButton>(&w, "ok"), Qt::LeftButton);
         else w.reject();
-        if (!ok) EXPECT_EQ(Bytes(a), before);
+        if (!ok) { EXPECT_EQ(Bytes(a), before); }
     }
     EXPECT_EQ(a.Åtgärd(1).Detalj(2), 12.5f);
     EXPECT_EQ(a.Åtgärd(1).Help(3), "Solfångare på södra taket");

@@ -86,7 +86,7 @@ TEST_F(MeasureZonePicker, GridShowsTheZonesAndStoresThroughOk) {
         for (int k = 1; k <= 12; ++k) {
             auto* label = Find<QLabel>(w.picker(), QString("Area_Label_%1").arg(k));
             EXPECT_EQ(label->isVisible(), k <= 3) << k;
-            if (k <= 3) EXPECT_EQ(label->text().toStdString(), headings[k - 1]);
+            if (k <= 3) { EXPECT_EQ(label->text().toStdString(), headings[k - 1]); }
             for (int j = 0; j < 12; ++j)
                 EXPECT_EQ(Find<QCheckBox>(w.picker(), QString("Check%1_%2").arg(k).arg(j))->isVisible(), j < 2 && k <= 3)
                     << k << "," << j;
@@ -104,7 +104,7 @@ TEST_F(MeasureZonePicker, GridShowsTheZonesAndStoresThroughOk) {
         QTest::mouseClick(Find<QCheckBox>(&w, "PartOfBatch"), Qt::LeftButton);
         if (ok) QTest::mouseClick(Find<QPushButton>(&w, "ok"), Qt::LeftButton);
         else w.reject();
-        if (!ok) EXPECT_EQ(Bytes(a), before);
+        if (!ok) { EXPECT_EQ(Bytes(a), before); }
     }
     EXPECT_EQ(a.Åtgärd(1).PartOfBatch, 1);
     EXPECT_EQ(a.Åtgärd(1).ZonVal(1, 2), 1.0f);

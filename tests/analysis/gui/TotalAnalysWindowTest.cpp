@@ -486,7 +486,7 @@ TEST_F(TotalAnalysMenu, SortafterOrdersTheKeptStepsByProfitability) {
         const TotalAnalysPosition& s = sorted.Position(p);
         a.insert(plain.Position(p).ValdÅtgärd);
         b.insert(s.ValdÅtgärd);
-        if (p > 1) EXPECT_GE(sorted.Position(p - 1).Lönsamhet, s.Lönsamhet) << p;
+        if (p > 1) { EXPECT_GE(sorted.Position(p - 1).Lönsamhet, s.Lönsamhet) << p; }
         cost += s.kostnad;
         saving += s.rows[0][TotalAnalysPosition::Besparing];
         EXPECT_NEAR(s.KostnadTot, cost, 1e-3 * std::max(1.0f, cost)) << p;
@@ -555,7 +555,7 @@ TEST_F(TotalAnalysMenu, ReevaluatingSortsTheKeptStepsAgain) {
     for (int p = 1; p <= expected; ++p) {
         const TotalAnalysPosition& s = sorted.Position(p);
         again.insert(s.ValdÅtgärd);
-        if (p > 1) EXPECT_GE(sorted.Position(p - 1).Lönsamhet, s.Lönsamhet) << p;
+        if (p > 1) { EXPECT_GE(sorted.Position(p - 1).Lönsamhet, s.Lönsamhet) << p; }
         cost += s.kostnad;
         EXPECT_NEAR(s.KostnadTot, cost, 1e-3 * std::max(1.0f, cost)) << p;
         EXPECT_EQ(sorted.Åtgärd(s.ValdÅtgärd).OrdningsPlats, p);

@@ -87,7 +87,7 @@ TEST_F(TotalSimple, AVariantShowsItsSavingPresentValueAndRate) {
     EXPECT_NEAR(m->NUValue, B * annuity - 20, 0.01 * B * annuity);
     // The rate at which the ten savings pay the 20 kkr back: annuity factor 20 / B.
     const double rate = m->InternalRent / 100.0;
-    if (B * 10 > 20) EXPECT_NEAR((1 - std::pow(1 + rate, -10)) / rate, 20 / B, 0.01 * 20 / B);
+    if (B * 10 > 20) { EXPECT_NEAR((1 - std::pow(1 + rate, -10)) / rate, 20 / B, 0.01 * 20 / B); }
 }
 
 TEST_F(TotalSimple, PlacesAreEditedSavedForAndFiled) {

@@ -199,7 +199,7 @@ TEST_F(Series, EachColumnHoldsItsOwnVariantAndNothingElseChanges) {
     const auto partsAfter = Parts(book);
     for (const auto& [name, text] : partsBefore) {
         const bool output = name == "xl/worksheets/sheet2.xml" || name == "xl/worksheets/sheet3.xml";
-        if (!output) EXPECT_EQ(partsAfter.at(name), text) << name << " changed";
+        if (!output) { EXPECT_EQ(partsAfter.at(name), text) << name << " changed"; }
     }
     EXPECT_EQ(partsAfter.size(), partsBefore.size());
     EXPECT_EQ(std::get<std::string>(after.Cell("Mine", 1, 1)), "keep me");

@@ -235,7 +235,7 @@ TEST(AnalysisFiling, ACountBeyondItsTableOrACutSectionIsRefusedAndChangesNothing
     for (std::size_t n = 0; n < b.size(); n += n < 2048 ? 1 : 5) {
         const Bytes cut(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(n));
         EXPECT_THROW(ReadInto(open, cut), FormatError) << n;
-        if (n % 997 == 0) EXPECT_TRUE(open == before) << n;
+        if (n % 997 == 0) { EXPECT_TRUE(open == before) << n; }
     }
     EXPECT_TRUE(open == before);
     // The whole section reads.

@@ -156,7 +156,7 @@ TEST(BBR_ZoneEditionTables, WhereTwoTablesGiveTheSameLimitTheyAgree) {
             EXPECT_FLOAT_EQ(a.TilläggFörHögtLuftflöde(code, zone), b.TilläggFörHögtLuftflöde(code, zone));
             EXPECT_FLOAT_EQ(a.TilläggFörHögtLuftflöde_DVUT(code, zone), c.TilläggFörHögtLuftflöde_DVUT(code, zone));
             EXPECT_FLOAT_EQ(a.TilläggFörHögtLuftflöde(code, zone), c.TilläggFörHögtLuftflöde(code, zone));
-            if (code / 10 != 10) EXPECT_FLOAT_EQ(a.TilläggFörStorArea(code, zone), c.TilläggFörStorArea(code, zone));
+            if (code / 10 != 10) { EXPECT_FLOAT_EQ(a.TilläggFörStorArea(code, zone), c.TilläggFörStorArea(code, zone)); }
         }
 }
 

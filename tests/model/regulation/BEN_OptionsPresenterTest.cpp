@@ -67,7 +67,7 @@ TEST(BEN_Show, FlatsSentence) {
         EXPECT_EQ(t.AntalLägenheter, c.text);
         const bool none = c.flats == std::array<float, 5>{};
         EXPECT_EQ(t.AntalPeroner == "Noll personer!", none) << c.text;
-        if (!none) EXPECT_EQ(t.AntalPeroner.rfind("Antal peroner som vistas i byggnaden ska vara ", 0), 0u);
+        if (!none) { EXPECT_EQ(t.AntalPeroner.rfind("Antal peroner som vistas i byggnaden ska vara ", 0), 0u); }
     }
 }
 

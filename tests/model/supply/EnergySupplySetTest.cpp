@@ -770,8 +770,9 @@ TEST(EnergySupplySet, DeliveredPlusUncoveredIsTheDemand) {
         // The uncovered table sums powers; every class has the same hours.
         const double uncovered = tables.uncovered(1, 0) * 10.0 + tables.uncovered(2, 0) * 14.0;
         EXPECT_NEAR(delivered + uncovered, handedIn, 1e-4 * handedIn) << "trial " << trial;
-        if (someUnitInUse)
+        if (someUnitInUse) {
             EXPECT_NEAR(remainingSum, tables.uncovered(0, 0), 1e-3 * (1 + remainingSum)) << "trial " << trial;
+        }
     }
 }
 

@@ -551,7 +551,7 @@ TEST(PrimarEnergiUnitsOperation, CoverPlusRestIsTheDemand) {
                 EXPECT_NEAR(run.F(d, j), run.C(d, j) / 0.9f, 1e-4f);
                 day += run.C(d, j);
             }
-            if (u.Limited != 0) EXPECT_LE(day, u.LimitedPower + 1e-4f);
+            if (u.Limited != 0) { EXPECT_LE(day, u.LimitedPower + 1e-4f); }
         }
     }
 }

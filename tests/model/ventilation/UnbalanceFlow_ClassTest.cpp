@@ -75,7 +75,7 @@ TEST(UnbalanceFlow_ClassTest, NeverMoreThanTheLowerStreamCanGive) {
         const double lo = std::min(u.SupplyAirFlow, u.ExaustAirFlow);
         ASSERT_GE(u.Efficency_Temp, 0) << i;
         ASSERT_LE(u.Efficency_Temp, 1) << i;
-        if (hi > lo && lo > 0) ASSERT_LE(u.Efficency_Temp, lo / hi * (1 + 1e-5) + 1e-6) << i;
+        if (hi > lo && lo > 0) { ASSERT_LE(u.Efficency_Temp, lo / hi * (1 + 1e-5) + 1e-6) << i; }
     }
     // Far out of balance, and a nominal value above 100 %: still within 0..1.
     u.SupplyAirFlow = 1000;

@@ -240,7 +240,7 @@ TEST(ReportDiagramData, EveryChartKindDrawsItsColours) {
         ASSERT_EQ(pic.width, 200) << c.graphType;
         EXPECT_GT(pic.count(Argb(kFirst)), 20) << c.graphType;
         // XY pairs the columns: the second series gives the y values in the first one's colour.
-        if (c.graphType != 11) EXPECT_GT(pic.count(Argb(kSecond)), 20) << c.graphType;
+        if (c.graphType != 11) { EXPECT_GT(pic.count(Argb(kSecond)), 20) << c.graphType; }
         EXPECT_FALSE(left.empty());
     }
 }

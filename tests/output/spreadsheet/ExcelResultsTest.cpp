@@ -170,7 +170,7 @@ TEST(ExcelResultsLayout, WholeBuildingOrPerSquareMetre) {
     EXPECT_EQ(TextAt(g, r, 5), "[W/m²]");
     std::vector<ExportCell> cells = x.Export(f.src, 1, 1);
     for (const ExportCell& c : cells)
-        if (c.row == r && c.column == 2) EXPECT_EQ(CellText(c), "10.00");
+        if (c.row == r && c.column == 2) { EXPECT_EQ(CellText(c), "10.00"); }
 
     x.TotalOrPerM2 = 0;
     g = Written(x, f, "whole");
@@ -182,7 +182,7 @@ TEST(ExcelResultsLayout, WholeBuildingOrPerSquareMetre) {
     EXPECT_NEAR(NumberAt(g, e, 4), 6000.0 * 200 / 1000, 1e-3);
     cells = x.Export(f.src, 1, 1);
     for (const ExportCell& c : cells)
-        if (c.row == r && c.column == 2) EXPECT_EQ(CellText(c), "2.0");
+        if (c.row == r && c.column == 2) { EXPECT_EQ(CellText(c), "2.0"); }
 }
 
 // The specific-energy group's regulation rows are the run's regulation

@@ -341,8 +341,9 @@ TEST_F(AccumulationFixture, AClassPartMaxRowRaisesAsOneCallPerNonZeroItem) {
                 EXPECT_EQ(row.MonthResultSets(1, 1).Transmission(2, 14)->Eff(1), inf);
                 EXPECT_EQ(row.MonthResultSets(1, 1).Transmission(2, 17)->Eff(1), 3e38f);
             }
-            if (t != kClass)
+            if (t != kClass) {
                 EXPECT_EQ(row.MonthResultSets(1, 5).Transmission(2, 10)->Eff(dp), -1.0f);  // no maxima: as stored
+            }
         }
     }
     // A bad day part fails as one call fails, before any step.

@@ -614,7 +614,7 @@ TEST(Driver, ANonFiniteMonthShareMakesItsMonthsMeanIndoorTempNaN) {
                         << i << " " << d;
                 }
             }
-        if (withHours) EXPECT_FALSE(p.run == clean.run);  // a class of the climate counts its share
+        if (withHours) { EXPECT_FALSE(p.run == clean.run); }  // a class of the climate counts its share
     }
 }
 

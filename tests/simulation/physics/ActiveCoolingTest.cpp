@@ -108,8 +108,9 @@ TEST(ActiveCooling, ADefaultRunFillsEveryClassAndTheFrequenciesAddUpToTheHours) 
             EXPECT_TRUE(std::isfinite(r.ReturnTemp_Room(1, row, c))) << c;
             EXPECT_GE(r.ReturnTemp_Room(1, row, c), 20.0f - 1e-3f) << c << " row " << row;
         }
-        if (c >= r.Kl_FtempMin(0) && c <= r.Kl_FtempMax(0))
+        if (c >= r.Kl_FtempMin(0) && c <= r.Kl_FtempMax(0)) {
             EXPECT_GE(r.ReturnTemp_Room(1, 0, c) + 1e-3f, r.ReturnTemp_Room(1, -1, c)) << c;
+        }
         EXPECT_TRUE(std::isfinite(r.Lv_BalansTemp(1, 1, c))) << c;
         EXPECT_GE(r.CoolingPassesByClass(c), 0);
         EXPECT_LE(r.CoolingPassesByClass(c), kMaxCoolingPasses);

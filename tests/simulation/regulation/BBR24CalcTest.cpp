@@ -142,7 +142,7 @@ TEST(Bbr24OfARun, HeatIsTheWholeSuppliedHeatPerSquareMetre) {
         EXPECT_NEAR(*s.Värme, heat, 0.1);
         EXPECT_NEAR(*s.Radiatorvärme + *s.Ventilationsvärme + *s.Varmvattenvärme, *s.Värme, 0.1);
         EXPECT_NEAR(*s.SpecifikEnergi, *s.Värme + *s.Fjärrkyla + *s.Fastighetsel, 0.1);
-        if (kind == KindDwelling) EXPECT_NEAR(*s.Värme, p.run.RegulationCheckRun.Värme_ÄrVärde, 0.1);
+        if (kind == KindDwelling) { EXPECT_NEAR(*s.Värme, p.run.RegulationCheckRun.Värme_ÄrVärde, 0.1); }
         // The whole-day figures of the year's energy balance (Wh/m²): property
         // electricity (cooling machines three times, the property shares of
         // lighting and equipment, fans, extra users) and district cooling.

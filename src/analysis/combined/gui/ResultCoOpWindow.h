@@ -39,15 +39,15 @@ struct ResultCoOpSettings {
     // The printouts: the print settings, the page head and the zone table
     // with the areas the run gave the area zones. No printouts without them.
     ProgramSettings* printSettings = nullptr;
-    std::function<PageFormSources()> pageSources;
-    BatchTable table;
+    std::function<PageFormSources()> pageSources{};
+    BatchTable table{};
     std::array<float, 11> zoneAreas{};
     // The main window's commands the window offers over the combined result
     // (economy, heat production, compliance report, about, end); none when null.
-    std::function<void(const std::string&)> command;
+    std::function<void(const std::string&)> command{};
     // The combined regulation check (cell (0, 0) of the multi-zone check)
     // and the weighted air flows; no check table without it.
-    std::optional<BBR_Zon_Class> regulation;
+    std::optional<BBR_Zon_Class> regulation{};
     std::array<float, 4> airFlows{};
 };
 

@@ -240,7 +240,7 @@ void ParametricstudiesGenerell::exportTo(const std::filesystem::path& file) {
 // ----------------------------------------------------------- heating unit
 
 ParametricstudiesPrimHeat::ParametricstudiesPrimHeat(ProjectSession& session, SessionFactory sessions,
-                                                     std::function<std::string(int)> strings, QWidget* parent)
+                                                     kd7::Texts strings, QWidget* parent)
     : StudyWindowBase(session, std::move(sessions), parent), strings_(std::move(strings)) {
     setObjectName("ParametricstudiesPrimHeat");
     setWindowTitle("Parameterstudier för uppvärmningsenheter");

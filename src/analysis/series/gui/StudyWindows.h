@@ -9,6 +9,7 @@
 // closing a study window has nothing to put back.
 #include "analysis/series/ParametricStudy.h"
 #include "analysis/series/UnitStudy.h"
+#include "base/Texts.h"
 #include "session/ParallelRuns.h"
 
 #include <QDialog>
@@ -100,7 +101,7 @@ class ParametricstudiesPrimHeat : public StudyWindowBase {
 public:
     // `strings` gives the language's texts of the unit parameter list.
     ParametricstudiesPrimHeat(ProjectSession& session, SessionFactory sessions,
-                              std::function<std::string(int)> strings, QWidget* parent = nullptr);
+                              kd7::Texts strings, QWidget* parent = nullptr);
     const UnitStudyTable& table() const { return table_; }
     QLabel* noStudy() const;
     int selectedUnit() const { return selectedUnit_; }
@@ -111,7 +112,7 @@ private:
     void fillParameters();
     void parameterChosen();
     void layOut();
-    std::function<std::string(int)> strings_;
+    kd7::Texts strings_;
     int selectedUnit_ = 1;
     UnitStudyTable table_;
 };

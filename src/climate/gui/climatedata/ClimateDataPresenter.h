@@ -5,6 +5,7 @@
 // standard-year site. Every text is made here; the windows only place it.
 // Nothing here writes the project, except the standard-year window's own
 // settings (Kv_SvebyStatSettings).
+#include "base/Texts.h"
 #include "climate/ClimateStatistics.h"
 #include "climate/ClimateTables.h"
 #include "climate/standardyear/LoadSvebyClimate.h"
@@ -25,7 +26,7 @@ std::string ClimateGeneralText(double v, char decimalSign);
 class ClimateDataPresenter {
 public:
     struct Services {
-        std::function<std::string(int)> text;  // language texts
+        kd7::Texts text;  // language texts
         char decimalSign = '.';
         bool estonian = false;  // the program's language is Estonian
     };

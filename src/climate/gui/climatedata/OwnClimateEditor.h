@@ -5,6 +5,7 @@
 // loaded climate. Every edit regenerates a working copy of the climate
 // tables, so the window shows the result at once; only a commit writes the
 // project's climate and recalculates. Cancel leaves the project as it was.
+#include "base/Texts.h"
 #include "climate/ClimateData2.h"
 #include "climate/ClimateTables.h"
 #include "climate/sites/OwnClimate.h"
@@ -20,7 +21,7 @@ class OwnClimateEditor {
 public:
     struct Services {
         std::function<void(const std::string&)> message;  // a plain message box
-        std::function<std::string(int)> text;              // language texts
+        kd7::Texts text;              // language texts
         EditorCommitHooks hooks;
         char decimalSign = '.';  // of the statistics shown
     };

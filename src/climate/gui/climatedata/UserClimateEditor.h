@@ -7,6 +7,7 @@
 // a copy of the climate tables; "Verkställ" makes the copy the project's
 // climate (an own climate), marks the project changed and recalculates.
 // The duration curves of the copy are drawn as it stands.
+#include "base/Texts.h"
 #include "climate/ClimateTables.h"
 #include "editors/EditorCommit.h"
 
@@ -22,7 +23,7 @@ class UserClimateEditor {
 public:
     struct Services {
         std::function<void(const std::string&)> message;
-        std::function<std::string(int)> text;
+        kd7::Texts text;
         EditorCommitHooks hooks;
     };
     UserClimateEditor(ClimateTables& project, Services services);

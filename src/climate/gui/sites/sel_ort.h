@@ -4,6 +4,7 @@
 // loads its climate and calculates twice (session/SiteSelection.h); the
 // same site changes nothing; Cancel leaves the project as it was. The OK
 // button is available only while a site is shown.
+#include "base/Texts.h"
 #include "climate/sites/SiteFiles.h"
 #include "session/SiteSelection.h"
 
@@ -30,7 +31,7 @@ public:
         ProjectSession& session;
         std::filesystem::path climateDir;
         SiteReadOptions read;
-        std::function<std::string(int)> text;
+        kd7::Texts text;
         std::function<void()> afterCalculation;  // the main window's redraw
         // "nomap" / "Wievmap": the main window closes this window, opens
         // the other site window and remembers the choice.

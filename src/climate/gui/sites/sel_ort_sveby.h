@@ -4,6 +4,7 @@
 // folder is missing are not available) and two special-site buttons. OK (or
 // a special site) puts the site into the project, loads its climate and
 // calculates twice; opening and Cancel change nothing.
+#include "base/Texts.h"
 #include "climate/sites/SiteFiles.h"
 
 #include <QDialog>
@@ -30,7 +31,7 @@ public:
     struct Services {
         ProjectSession& session;
         std::filesystem::path climateDir;
-        std::function<std::string(int)> text;
+        kd7::Texts text;
         std::function<void()> afterCalculation;
     };
     explicit sel_ort_sveby(Services services, QWidget* parent = nullptr);

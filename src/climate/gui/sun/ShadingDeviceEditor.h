@@ -7,6 +7,7 @@
 // several facades at once. It works on the calling construction editor's
 // editing copies, never on the project: the project takes them when that
 // editor's own OK stores.
+#include "base/Texts.h"
 #include "model/envelope/BuildingInput.h"
 
 #include <array>
@@ -38,7 +39,7 @@ class ShadingDeviceEditor {
 public:
     struct Services {
         UserDialogs* ui = nullptr;               // messages and the range question
-        std::function<std::string(int)> text;    // language texts
+        kd7::Texts text;    // language texts
     };
     // `breakLow`/`breakHigh`: the outdoor temperatures where the last
     // calculation's indoor temperature breaks (-999 until calculated).

@@ -8,6 +8,7 @@
 // building angle can be tried out here; they act on copies, and only when
 // the window closes and the user keeps them do they reach the project
 // (marked changed and recalculated).
+#include "base/Texts.h"
 #include "climate/sun/SolarTables.h"
 #include "editors/EditorCommit.h"
 #include "model/envelope/Omgivning.h"
@@ -26,7 +27,7 @@ class SolarFacadeView {
 public:
     struct Services {
         UserDialogs* ui = nullptr;             // error messages and the keep question
-        std::function<std::string(int)> text;  // language texts
+        kd7::Texts text;  // language texts
         EditorCommitHooks hooks;
     };
     SolarFacadeView(KD7module& project, Services services);

@@ -11,6 +11,7 @@
 // Beside it, the window's two aids that read and write nothing of the
 // project: the sun-path check (how much of one day's sun falls between
 // 8:00 and 18:00) and the summer/winter share worksheet.
+#include "base/Texts.h"
 #include "climate/sun/SolarTables.h"
 #include "editors/EditorCommit.h"
 
@@ -25,11 +26,11 @@ struct KD7module;
 class DrawingSurface;
 class UserDialogs;
 
-class SolarLoadDistributionEditor {
+class SolarLoadDistributionPresenter {
 public:
     struct Services {
         std::function<void(const std::string&)> message;  // a plain message box
-        std::function<std::string(int)> text;              // language texts
+        kd7::Texts text;              // language texts
         EditorCommitHooks hooks;
         // Where a fault in reading the radiation curves is reported; without
         // it the radiation sums stay 0.
@@ -39,7 +40,7 @@ public:
     // Directions of the window: 1 south, 2 east, 3 west, 4 north, 5
     // horizontal; kind 1 direct, 2 diffuse; season 1 summer, 2 winter;
     // storage class 0 none, 1 light, 2 normal, 3 heavy.
-    SolarLoadDistributionEditor(KD7module& project, Services services);
+    SolarLoadDistributionPresenter(KD7module& project, Services services);
 
     // The direction option clicked (0..5; option 0 stands on option 5's
     // spot and selects the horizontal direction too).

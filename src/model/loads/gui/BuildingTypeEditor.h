@@ -2,6 +2,7 @@
 // The building's type of use, its climate zone on the regulation's
 // three-zone map and, for dwellings, its number of apartments ("Byggnad").
 // Each opening reads the project afresh; OK stores, Cancel stores nothing.
+#include "base/Texts.h"
 #include "editors/EditorCommit.h"
 
 #include <functional>
@@ -18,7 +19,7 @@ class BuildingTypeEditor {
 public:
     struct Services {
         UserDialogs& ui;
-        std::function<std::string(int)> text;
+        kd7::Texts text;
         EditorCommitHooks hooks;
     };
 

@@ -4,6 +4,7 @@
 // with a scroll bar, and below them the empty row that adds a user when
 // typed in; "Ta bort" removes the selected row. OK hands the editor to
 // `commit`; Cancel keeps nothing. The printout button waits for its page.
+#include "base/Texts.h"
 #include "model/loads/gui/ExtraElEditor.h"
 
 #include <QDialog>
@@ -38,7 +39,7 @@ private:
     std::unique_ptr<Ui::ExtraEl> ui_;
     ExtraElEditor editor_;
     Commit commit_;
-    std::function<std::string(int)> text_;
+    kd7::Texts text_;
     int current_ = -1;  // the selected record; -1 none
 };
 

@@ -5,6 +5,7 @@
 // the OK that writes the list back only when something differs. The list
 // keeps at most the project's 101 rows; a new row comes when the user types
 // in the empty row after the last.
+#include "base/Texts.h"
 #include "model/loads/LoadState.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ public:
 
     struct Services {
         UserDialogs* ui = nullptr;
-        std::function<std::string(int)> text;
+        kd7::Texts text;
     };
 
     ExtraElEditor(const LoadState& loads, Services s);

@@ -12,6 +12,7 @@
 // and asks for the calculation. Boxes hold texts; each handler recomputes
 // what follows from its box. A division the input leaves undefined shows
 // kNoValue or the window's own message text.
+#include "base/Texts.h"
 #include "editors/EditorCommit.h"
 #include "model/loads/LoadState.h"
 #include "platform/UserDialogs.h"
@@ -52,7 +53,7 @@ public:
 
     struct Services {
         UserDialogs& ui;
-        std::function<std::string(int)> text;  // language text by number
+        kd7::Texts text;  // language text by number
         EditorCommitHooks hooks;
         std::function<double(const std::string&)> number;  // empty: a plain reading
     };

@@ -11,6 +11,7 @@
 // handler. A division the input leaves undefined (an area of 0, an area per
 // flat of 0, equal hot and cold temperatures) shows kNoValue and stores
 // nothing infinite.
+#include "base/Texts.h"
 #include "editors/EditorCommit.h"
 #include "model/loads/LoadState.h"
 #include "platform/UserDialogs.h"
@@ -59,7 +60,7 @@ public:
 
     struct Services {
         UserDialogs& ui;
-        std::function<std::string(int)> text;  // language text by number
+        kd7::Texts text;  // language text by number
         EditorCommitHooks hooks;
         // Reads a typed number ("," and "." alike); empty text gives 0.
         // Empty: a plain reading.

@@ -5,6 +5,7 @@
 // accepted change, and only at OK copies it back, makes the detailed model
 // the project's hot water and hands its yearly energy to the record every
 // calculation reads (`QVV`). Qt-free; HotWaterSystemWindow is thin over it.
+#include "base/Texts.h"
 #include "editors/EditorCommit.h"
 #include "model/loads/HotWaterEditorView.h"
 #include "model/loads/HotWaterSite.h"
@@ -74,7 +75,7 @@ public:
 
     struct Services {
         UserDialogs* ui = nullptr;  // hears the model's warnings; may be null
-        std::function<std::string(int)> text;  // language text by number
+        kd7::Texts text;  // language text by number
         EditorCommitHooks hooks;
         // Reads a typed number ("," and "." alike); empty: a plain reading.
         std::function<double(const std::string&)> number;
@@ -86,7 +87,7 @@ public:
         const ClimateTables* climate = nullptr;
         // The red marking of the detailed inputs came or went: the window
         // shows it (the question waits meanwhile). May be null.
-        std::function<void()> marked;
+        std::function<void()> marked{};
     };
     // Back colours (0xBBGGRR) of the window: light red in the detailed mode
     // and while the detailed inputs are marked, light yellow otherwise.

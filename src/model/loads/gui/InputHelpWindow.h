@@ -7,6 +7,7 @@
 // was written (the owner then recalculates once). The window values go
 // through `windowValue`, which the owner routes to an open window editor or
 // to the building input. The tabs' rows are laid out in code.
+#include "base/Texts.h"
 #include "model/envelope/records/WindowTable.h"
 #include "model/loads/InputHelp.h"
 #include "platform/UserDialogs.h"
@@ -41,7 +42,7 @@ public:
 
     struct Services {
         UserDialogs& ui;
-        std::function<std::string(int)> text;
+        kd7::Texts text;
         char decimalSign = '.';
         // Part 0..3 south, east, west, north windows, 4 the roof; `u` the
         // U-value, else the solar factor.

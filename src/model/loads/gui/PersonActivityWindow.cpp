@@ -9,7 +9,7 @@
 namespace kd7 {
 
 PersonActivityWindow::PersonActivityWindow(std::vector<PersonActivity> table, UserDialogs& ui,
-                                           std::function<std::string(int)> text, std::function<void(float)> store,
+                                           kd7::Texts text, std::function<void(float)> store,
                                            QWidget* parent)
     : QDialog(parent),
       form_(std::make_unique<Ui::PersonActivityWindow>()),

@@ -5,6 +5,7 @@
 // heat that is no positive number is refused and the window stays.
 // Cancel and closing through the frame write nothing. The layout is
 // PersonActivityWindow.ui.
+#include "base/Texts.h"
 #include "model/loads/PersonHeat.h"
 #include "platform/UserDialogs.h"
 
@@ -30,7 +31,7 @@ class PersonActivityWindow : public QDialog {
 public:
     static constexpr int TextZeroValue = 9263;
 
-    PersonActivityWindow(std::vector<PersonActivity> table, UserDialogs& ui, std::function<std::string(int)> text,
+    PersonActivityWindow(std::vector<PersonActivity> table, UserDialogs& ui, kd7::Texts text,
                          std::function<void(float)> store, QWidget* parent = nullptr);
     ~PersonActivityWindow() override;
 
@@ -47,7 +48,7 @@ private:
     std::unique_ptr<Ui::PersonActivityWindow> form_;
     std::vector<PersonActivity> table_;
     UserDialogs& ui_;
-    std::function<std::string(int)> text_;
+    kd7::Texts text_;
     std::function<void(float)> store_;
 };
 

@@ -11,6 +11,7 @@
 // season b 1 summer, 2 winter; room type r 1..n (0..100 exist). A field
 // index i = (a - 1) + 2 (b - 1) names the four cells of a kind.
 #include "base/BoundedArray.h"
+#include "base/Texts.h"
 #include "editors/EditorCommit.h"
 #include "settings/schedules/ScheduleEdit.h"
 #include "settings/schedules/ShemaGrupp.h"
@@ -63,7 +64,7 @@ class RoomTypeLoadEditor {
 public:
     struct Services {
         UserDialogs& ui;
-        std::function<std::string(int)> text;  // language text by number
+        kd7::Texts text;  // language text by number
         EditorCommitHooks hooks;
         // The schedule set-up of the calculation from the committed arrays.
         std::function<void()> scheduleLoads;

@@ -110,7 +110,7 @@ void RemoveZoneQuestion(ProjectSession& session) {
     }
 }
 
-BBR::BBR(std::filesystem::path pages, std::function<std::string(int)> texts, QWidget* parent)
+BBR::BBR(std::filesystem::path pages, kd7::Texts texts, QWidget* parent)
     : QDialog(parent), pages_(std::move(pages)), texts_(std::move(texts)) {
     setObjectName("BBR");
     setWindowTitle("BBR 2006:12");

@@ -4,6 +4,7 @@
 // `BBR` (caption "BBR 2006:12"), which shows the pages of the regulation
 // text as pictures from the program's data folder and says so when a page
 // is not shipped.
+#include "base/Texts.h"
 #include "model/regulation/BBRZoneQuestion.h"
 
 #include <QDialog>
@@ -55,7 +56,7 @@ class BBR : public QDialog {
     Q_OBJECT
 public:
     // `pages` is the folder of the page pictures BBR_page_0.png .. BBR_page_4.png.
-    BBR(std::filesystem::path pages, std::function<std::string(int)> texts, QWidget* parent = nullptr);
+    BBR(std::filesystem::path pages, kd7::Texts texts, QWidget* parent = nullptr);
     QListWidget* SelText() const { return list_; }
     QLabel* TextImage() const { return page_; }
     int ShownPage() const { return shown_; }
@@ -63,7 +64,7 @@ public:
 private:
     void showPage(int i);
     std::filesystem::path pages_;
-    std::function<std::string(int)> texts_;
+    kd7::Texts texts_;
     QListWidget* list_ = nullptr;
     QLabel* page_ = nullptr;
     int shown_ = -1;

@@ -5,6 +5,7 @@
 // two ways out, lock (OK) and unlock ("Låt KD7 beräkna dim.värmeeffekt").
 // It works on a copy of the project's design-power settings; opening and
 // recalculating only read, and only lock and unlock produce settings to store.
+#include "base/Texts.h"
 #include "model/supply/SupplyState.h"
 #include "results/balance/DesignPowerData.h"
 
@@ -47,7 +48,7 @@ public:
         // Completes the record from the last run (DesignPower).
         std::function<void(DesignPowerData&)> compute;
         UserDialogs* ui = nullptr;
-        std::function<std::string(int)> text;
+        kd7::Texts text;
     };
 
     DesignPowerDialog(const DesignPowerRecord& stored, Sources src);

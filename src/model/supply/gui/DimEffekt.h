@@ -4,6 +4,7 @@
 // user makes recalculates at once; "Lås till ovanstående värden" locks the
 // powers shown, "Låt KD7 beräkna dim.värmeeffekt" unlocks, and both hand the
 // settings to `store` and close; "Avbryt" closes and stores nothing.
+#include "base/Texts.h"
 #include "model/supply/gui/DesignPowerDialog.h"
 
 #include <QDialog>
@@ -42,7 +43,7 @@ private:
     std::unique_ptr<Ui::DimEffekt> ui_;
     DesignPowerDialog dialog_;
     Store store_;
-    std::function<std::string(int)> text_;
+    kd7::Texts text_;
 };
 
 }  // namespace kd7

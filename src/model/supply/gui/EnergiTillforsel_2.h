@@ -5,6 +5,7 @@
 // hands what the user does to it. The layout is EnergiTillforsel_2.ui.
 // OK hands the editor to the owner, which writes the working set into the
 // project and recalculates; Cancel closes and the project stays as it was.
+#include "base/Texts.h"
 #include "model/supply/gui/HeatSupplyEditor.h"
 #include "print/CollectorPage.h"
 
@@ -73,7 +74,7 @@ private:
     std::unique_ptr<Ui::EnergiTillforsel_2> ui_;
     HeatSupplyEditor editor_;
     std::function<bool(HeatSupplyEditor&)> commit_;
-    std::function<std::string(int)> text_;
+    kd7::Texts text_;
     std::function<std::optional<HeatPumpBuildingDemand>()> buildingDemand_;
     bool debugMode_ = false;
     std::string decimalSign_;

@@ -141,7 +141,7 @@ std::string Plain(float v) {
 
 }  // namespace
 
-std::string HeatPumpUnitDescription(const PrimärEnergiUnits& unit, const std::function<std::string(int)>& text) {
+std::string HeatPumpUnitDescription(const PrimärEnergiUnits& unit, const kd7::Texts& text) {
     const int type = unit.Heater_Nr;
     const std::string nl = "\n\r";
     // What a unit is comes with its kind; the heater numbers are the heat-plant

@@ -5,6 +5,7 @@
 // delivers when it serves one part alone and under the entered priorities,
 // with its electricity and mean COP. Plain C++ over a copy of the unit: the
 // editor's unit and the project are never changed by a test.
+#include "base/Texts.h"
 #include "model/supply/HeatPumpBuildingDemand.h"
 #include "model/supply/PrimarEnergiUnits.h"
 
@@ -78,7 +79,7 @@ private:
 // has none; heat pumps numbered 1, 6, 12 or 13 (`Heater_Nr`) list the
 // Carnot-type model's figures, every other heat pump its radiator COP at
 // -20 .. 20 °C. Texts by number.
-std::string HeatPumpUnitDescription(const PrimärEnergiUnits& unit, const std::function<std::string(int)>& text);
+std::string HeatPumpUnitDescription(const PrimärEnergiUnits& unit, const kd7::Texts& text);
 
 // How long the description stays: hidden at the 101st tick after the
 // pointer last moved over the button, or when the button is released.

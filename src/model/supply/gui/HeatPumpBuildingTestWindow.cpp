@@ -12,7 +12,7 @@ namespace kd7 {
 
 HeatPumpBuildingTestWindow::HeatPumpBuildingTestWindow(const PrimärEnergiUnits& unit, const std::string& decimalSign,
                                                        QWidget* parent, const HeatPumpBuildingDemand* demand,
-                                                       std::function<std::string(int)> text)
+                                                       kd7::Texts text)
     : QDialog(parent), ui_(std::make_unique<Ui::HeatPumpBuildingTestWindow>()), test_(unit, demand), unit_(unit),
       text_(std::move(text)) {
     ui_->setupUi(this);

@@ -4,6 +4,7 @@
 // COP per part at five outdoor temperatures beside the building's demand, and
 // the year table. "Test" held down shows the unit's description. Layout
 // HeatPumpBuildingTestWindow.ui.
+#include "base/Texts.h"
 #include "model/supply/gui/HeatPumpBuildingTest.h"
 
 #include <QDialog>
@@ -25,7 +26,7 @@ public:
     // Without `demand` (no calculation yet) the demand and year tables say so.
     HeatPumpBuildingTestWindow(const PrimärEnergiUnits& unit, const std::string& decimalSign,
                                QWidget* parent = nullptr, const HeatPumpBuildingDemand* demand = nullptr,
-                               std::function<std::string(int)> text = {});
+                               kd7::Texts text = {});
     ~HeatPumpBuildingTestWindow() override;
 
     const HeatPumpBuildingTest& test() const { return test_; }
@@ -39,7 +40,7 @@ private:
     std::unique_ptr<Ui::HeatPumpBuildingTestWindow> ui_;
     HeatPumpBuildingTest test_;
     PrimärEnergiUnits unit_;
-    std::function<std::string(int)> text_;
+    kd7::Texts text_;
     DescriptionHold hold_;
     QTimer* timer_ = nullptr;
 };

@@ -4,6 +4,7 @@
 // the unit and the inputs; "Stoppa beräkning" ends the running curve and
 // skips the rest, a second start during a run is refused and closing the
 // window stops the run first. Layout HeatPumpTestWindow.ui.
+#include "base/Texts.h"
 #include "model/supply/gui/HeatPumpOperationTest.h"
 
 #include <QDialog>
@@ -30,7 +31,7 @@ class HeatPumpTestWindow : public QDialog {
     Q_OBJECT
 public:
     struct Services {
-        std::function<std::string(int)> text;              // language texts by number
+        kd7::Texts text;              // language texts by number
         std::function<void(const std::string&)> message;  // a message to the user
         // The colour dialog: the new colour, or nothing when cancelled.
         std::function<std::optional<std::uint32_t>(std::uint32_t current)> chooseColour;

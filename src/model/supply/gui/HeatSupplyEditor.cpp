@@ -1541,7 +1541,7 @@ PowerDescription DescribePower(const PrimärEnergiUnits& u, bool compressorInput
     return d;
 }
 
-std::string PowerDescriptionText(const PowerDescription& d, const std::function<std::string(int)>& text) {
+std::string PowerDescriptionText(const PowerDescription& d, const kd7::Texts& text) {
     auto t = [&](int n) { return text ? text(n) : std::string(); };
     auto f = [](double v) {
         char b[64];

@@ -18,6 +18,7 @@
 //   SetEdit(control, colour, flag) -> SetEdit(field)
 //
 // Indices: level 1..3 (priority), use 1 radiators, 2 ventilation, 3 hot water.
+#include "base/Texts.h"
 #include "model/supply/HeatPumpBuildingDemand.h"
 #include "model/supply/Primarenergi.h"
 #include "platform/UserDialogs.h"
@@ -181,7 +182,7 @@ struct PowerDescription {
 // `compressorInput`: the limit is the compressor's power (input type 0);
 // `sourceLimited`: the source-limit box is ticked.
 PowerDescription DescribePower(const PrimärEnergiUnits& u, bool compressorInput, bool sourceLimited);
-std::string PowerDescriptionText(const PowerDescription& d, const std::function<std::string(int)>& text);
+std::string PowerDescriptionText(const PowerDescription& d, const kd7::Texts& text);
 
 // The monthly operation chart: the share of each month (1 full, 0 off) as
 // bars over the twelve months, with its captions.
@@ -199,7 +200,7 @@ public:
 
     struct Services {
         UserDialogs& ui;
-        std::function<std::string(int)> text;  // language text by number
+        kd7::Texts text;  // language text by number
         const PrimEnergyData* base = nullptr;  // the heat-plant base data; none: no kinds to add
         bool debugMode = false;                // DebugFlag at opening
         std::string decimalSign = ",";         // the computer's decimal sign, for the numbers shown

@@ -3,6 +3,8 @@
 // formatted notes (fonts, sizes, bold, italic, underline, strike-through,
 // colours, alignment, bullets, pictures) kept as an RTF file. OK stores
 // them in the project and marks it changed; Cancel keeps them as they were.
+#include "base/Texts.h"
+
 #include <QDialog>
 
 #include <filesystem>
@@ -32,7 +34,7 @@ struct NotesServices {
     std::filesystem::path tempDir;          // where a working copy is named afresh
     std::function<std::string()> timeStamp; // "YYYYMMDDHHmmss"
     std::function<void()> markChanged;      // `SetChangeTime`
-    std::function<std::string(int)> text;   // the language texts of the captions
+    kd7::Texts text;   // the language texts of the captions
     // The print engine's printer page, after the printer dialog; none when cancelled.
     std::function<bool(const std::function<void(QtDrawingSurface&)>& draw)> print;
 };

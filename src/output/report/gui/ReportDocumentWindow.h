@@ -4,6 +4,7 @@
 // the projects of the report are calculated in sessions of their own under
 // a progress with a stop button, the open project is only read, and the
 // finished report is opened.
+#include "base/Texts.h"
 #include "output/report/ReportDocument.h"
 
 #include <QDialog>
@@ -27,7 +28,7 @@ struct ReportDocumentServices {
     std::function<const KD7module&()> project;  // the open project, as it is
     const Language* language = nullptr;
     SessionFactory sessions;
-    std::function<std::string(int)> text;
+    kd7::Texts text;
     // Opens the finished report (the desktop's own program for .docx).
     std::function<bool(const std::filesystem::path&)> openDocument;
     std::filesystem::path reportsFolder;  // the report-diagram files, and the first folder offered

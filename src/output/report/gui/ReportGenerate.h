@@ -5,6 +5,7 @@
 // editor. Thin over `ReportGenerator`, `ReportVariablePanel` and
 // `ReportEquationEditor`; "Generate" hands the saved definition to the run
 // window.
+#include "base/Texts.h"
 #include "output/report/ReportCatalogue.h"
 #include "output/report/ReportDiagramList.h"
 #include "output/report/ReportDocument.h"
@@ -45,7 +46,7 @@ class UserDialogs;
 struct ReportGenerateServices {
     UserDialogs* ui = nullptr;
     std::filesystem::path reportsFolder;
-    std::function<std::string(int)> text;
+    kd7::Texts text;
     // The values the panels show: the open project as it is.
     std::function<ReportSources()> sources;
     // The run window with a definition file, its template and report; `run`

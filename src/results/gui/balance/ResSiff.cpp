@@ -1,5 +1,6 @@
 #include "results/gui/balance/ResSiff.h"
 
+#include "base/Texts.h"
 #include "platform/UserDialogs.h"
 #include "print/PageForm.h"
 #include "print/ResultPages.h"
@@ -23,7 +24,7 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void Fill(QTableWidget* t, const std::vector<const FigureRow*>& rows, const ResultFigures& f,
-          const std::function<std::string(int)>& text) {
+          const kd7::Texts& text) {
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setColumnCount(6);
     t->setRowCount(static_cast<int>(rows.size()));

@@ -5,6 +5,7 @@
 // stacked month bars in the unit colours the user picks or in the standard
 // colours; tab "Tabell": the month table and the exports to a text file and
 // to a workbook. Reads only; the choices are remembered for the program run.
+#include "base/Texts.h"
 #include "output/HeatProductionSplit.h"
 
 #include <QDialog>
@@ -35,7 +36,7 @@ struct HeatSplitSettings {
 
 struct HeatProductionServices {
     UserDialogs* ui = nullptr;
-    std::function<std::string(int)> text;  // language text by number; "" when missing
+    kd7::Texts text;  // language text by number; "" when missing
     char decimalSign = '.';
     std::string documentsFolder;
     std::function<bool(const std::string&)> openWithDesktop;

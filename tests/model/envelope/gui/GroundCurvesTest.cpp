@@ -72,7 +72,7 @@ TEST(BasementCurve, ASingleClassPutsEveryPointAtTheLeftEdge) {
     v.SetTempHigh = 16, v.SetTempLow = 10;
     DrawBasementTemp(s, v, {4, 4});
     for (const auto& l : s.lines)
-        if (l.colour == 0) EXPECT_DOUBLE_EQ(l.x2, 0);
+        if (l.colour == 0) { EXPECT_DOUBLE_EQ(l.x2, 0); }
 }
 
 TEST(ManualFloorHeatSketch, TheCurveItsDashedGuidesAndNothingElse) {

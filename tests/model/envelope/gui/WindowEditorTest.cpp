@@ -140,7 +140,7 @@ TEST_F(Windows, TheChecksOfOkRefuseOrAskAndARefusalStoresNothing) {
             ASSERT_FALSE(ui.said().empty()) << c.value;
             EXPECT_EQ(ui.said().front().text.rfind(c.said, 0), 0u) << c.value << ": " << ui.said().front().text;
         }
-        if (!c.stored) EXPECT_TRUE(o->draft.changedParts.empty()) << c.value;
+        if (!c.stored) { EXPECT_TRUE(o->draft.changedParts.empty()) << c.value; }
     }
 }
 

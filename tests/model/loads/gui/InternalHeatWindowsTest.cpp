@@ -243,9 +243,10 @@ TEST(user_2017, ColumnsFollowTheDivisionsAndOkRecalculates) {
     for (int row = 0; row < 6; ++row) {
         const QRect head = Find<QLabel>(w, QString("HeadP_%1").arg(row))->geometry();
         EXPECT_LE(head.bottom(), Find<QLineEdit>(w, QString("Val_SumVarDay_%1").arg(row))->geometry().top()) << row;
-        if (row > 0)
+        if (row > 0) {
             EXPECT_GT(head.top(), Find<QLineEdit>(w, QString("Val_SumVarNig_%1").arg(row - 1))->geometry().bottom())
                 << row;
+        }
         for (const char* frame : {"ThisIs_0", "ThisIs_1"})
             EXPECT_GT(Find<QLabel>(w, frame)->geometry().left(), head.right()) << row;
     }

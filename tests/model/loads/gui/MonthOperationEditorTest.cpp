@@ -142,9 +142,9 @@ TEST(MonthOperationEditor, OkFillsTheMonthTablesInEitherUnit) {
             for (int m = 1; m <= 12; ++m) {
                 EXPECT_FLOAT_EQ(l.Lv_MonthFraction(r, m), 1.0f);
                 EXPECT_FLOAT_EQ(l.Lv_MonthDays(r, m), float(kLength[m]));
-                if (r >= 1) EXPECT_FLOAT_EQ(l.Lv_MonthRelative(r, m), 1.0f);
+                if (r >= 1) { EXPECT_FLOAT_EQ(l.Lv_MonthRelative(r, m), 1.0f); }
             }
-            if (r >= 1) EXPECT_FLOAT_EQ(l.Lv_MonthRelative(r, 0), 1.0f);
+            if (r >= 1) { EXPECT_FLOAT_EQ(l.Lv_MonthRelative(r, 0), 1.0f); }
             // Every occurring class has the day and night shares of its hours.
             for (int t : {0, 10}) {
                 EXPECT_NEAR(l.Lv_ClassWeight(1, r, t + 100), 2.0 / 3, 1e-6);

@@ -73,7 +73,7 @@ ScheduleEditorWindow* OpenLightingSchedule(RoomTypeLoadWindow& w) {
     Find<QPushButton>(w, "tid_0")->click();  // lighting, summer
     auto* editor = w.findChild<ScheduleEditorWindow*>("ScheduleEditorWindow");
     EXPECT_NE(editor, nullptr);
-    if (editor) EXPECT_TRUE(editor->isVisible());
+    if (editor) { EXPECT_TRUE(editor->isVisible()); }
     return editor;
 }
 

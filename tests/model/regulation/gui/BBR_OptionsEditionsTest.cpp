@@ -47,7 +47,7 @@ struct EditionsDesk : ::testing::Test {
         session = MakeHeadlessSession(o);
         // A new office as the desktop program's File > New makes it.
         ASSERT_TRUE(session->NewStandardBuilding(KindOffice));
-        if (!session->project().results.ResultsCurrent) ASSERT_TRUE(session->Calculate("").ok);
+        if (!session->project().results.ResultsCurrent) { ASSERT_TRUE(session->Calculate("").ok); }
         texts = std::make_unique<LanguageTable>(session->services().settings.Language());
         data = std::filesystem::temp_directory_path() / ("kd7-bbr-editions-" + std::to_string(::getpid()));
         std::filesystem::remove_all(data);
@@ -122,8 +122,9 @@ TEST_F(EditionsDesk, EachStoredEditionOpenedAndConfirmed) {
         EXPECT_TRUE(session->project().results.ResultsCurrent);
         // A listed edition stays as it was.
         const auto listed = static_cast<std::size_t>(BBR_OptionsPresenter::EditionIndex(version));
-        if (BBR_Class::Get_BBR_VersionfromText(BBR_OptionsPresenter::Editions()[listed]) == version)
+        if (BBR_Class::Get_BBR_VersionfromText(BBR_OptionsPresenter::Editions()[listed]) == version) {
             EXPECT_EQ(session->project().RegulationCheck.Version, version);
+        }
     }
 }
 

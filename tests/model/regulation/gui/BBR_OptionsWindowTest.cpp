@@ -81,7 +81,7 @@ struct OptionsDesk : ::testing::Test {
         button->click();
         auto* w = qobject_cast<BBR_Options*>(main->programWindow("BBR_Options"));
         EXPECT_NE(w, nullptr);
-        if (w) EXPECT_EQ(w->windowTitle().toStdString(), "BBR beräkningens inställningar");
+        if (w) { EXPECT_EQ(w->windowTitle().toStdString(), "BBR beräkningens inställningar"); }
         return w;
     }
     static void shot(QWidget* w, const char* name) {

@@ -156,11 +156,11 @@ TEST_F(Agreement, EveryPlaceShowsTheRunsRegulationResult) {
                 ASSERT_EQ(r.edition, edition);
                 const bool noRules = edition == 28;
                 EXPECT_EQ(r.state == RegulationResultState::NoRulesKnown, noRules) << RegulationStateName(r.state);
-                if (!noRules) EXPECT_TRUE(r.number.has_value());
+                if (!noRules) { EXPECT_TRUE(r.number.has_value()); }
                 for (const auto& limit : {r.energyLimit, r.powerLimit, r.umLimit})
-                    if (limit) EXPECT_TRUE(*limit > 0 && *limit < 9999) << *limit;
-                if (kind == KindOffice || kind == KindSchool) EXPECT_EQ(r.buildingType, "Lokal");
-                if (edition == 24 && site == 3) EXPECT_EQ(r.zone, "III");
+                    if (limit) { EXPECT_TRUE(*limit > 0 && *limit < 9999) << *limit; }
+                if (kind == KindOffice || kind == KindSchool) { EXPECT_EQ(r.buildingType, "Lokal"); }
+                if (edition == 24 && site == 3) { EXPECT_EQ(r.zone, "III"); }
 
                 // The result window's panel.
                 ResultWindow* res = main->resultWindow();
@@ -186,9 +186,10 @@ TEST_F(Agreement, EveryPlaceShowsTheRunsRegulationResult) {
                 ASSERT_NE(w, nullptr);
                 const std::string line = w->Requirement(0)->text().toStdString();
                 if (noRules) EXPECT_EQ(line.rfind("Inga regler kända", 0), 0u) << line;
-                else if (r.energyLimit)
+                else if (r.energyLimit) {
                     EXPECT_NE(line.find("= " + FormatPattern(*r.energyLimit, "0.0") + " kWh/m²"), std::string::npos)
                         << line;
+                }
                 if (!noRules && r.powerLimit) {
                     const std::string power = w->Requirement(1)->text().toStdString();
                     EXPECT_NE(power.find("= " + FormatPattern(*r.powerLimit, "0.0") + " kW"), std::string::npos)
@@ -210,11 +211,11 @@ TEST_F(Agreement, EveryPlaceShowsTheRunsRegulationResult) {
                 auto* report = qobject_cast<BBRText13*>(main->programWindow(primary ? "BBRText29" : "BBRText13"));
                 ASSERT_NE(report, nullptr);
                 const std::string number = report->Line("SpecEnergi")->text().toStdString();
-                if (r.number) EXPECT_NE(number.find(FormatPattern(*r.number, "0.00")), std::string::npos) << number;
+                if (r.number) { EXPECT_NE(number.find(FormatPattern(*r.number, "0.00")), std::string::npos) << number; }
                 for (QLabel* l : report->findChildren<QLabel*>()) {
                     const std::string t = l->text().toStdString();
                     EXPECT_EQ(t.find("9999"), std::string::npos) << t;
-                    if (noRules) EXPECT_EQ(t.find("Godkän"), std::string::npos) << t;
+                    if (noRules) { EXPECT_EQ(t.find("Godkän"), std::string::npos) << t; }
                 }
                 // Each weighed sum "Summa = a * f => c" is the product of the numbers it shows.
                 for (const char* name : {"Värmeenergi", "Kylenergi", "FastEl"}) {
@@ -233,11 +234,12 @@ TEST_F(Agreement, EveryPlaceShowsTheRunsRegulationResult) {
                 EXPECT_TRUE(fs::exists(pdf));
                 if (pdftotext && fs::exists(pdf)) {
                     const std::string printed = test::PdfRawText(pdf.string());
-                    if (r.number) EXPECT_NE(printed.find(FormatPattern(*r.number, "0.00")), std::string::npos) << printed;
+                    if (r.number) { EXPECT_NE(printed.find(FormatPattern(*r.number, "0.00")), std::string::npos) << printed; }
                     EXPECT_EQ(printed.find("9999"), std::string::npos) << printed;
-                    if (noRules) EXPECT_EQ(printed.find("Godkän"), std::string::npos) << printed;
-                    if (r.energyLimit)
+                    if (noRules) { EXPECT_EQ(printed.find("Godkän"), std::string::npos) << printed; }
+                    if (r.energyLimit) {
                         EXPECT_NE(printed.find(FormatPattern(*r.energyLimit, "0.00")), std::string::npos) << printed;
+                    }
                 }
                 report->close();
                 QApplication::processEvents();
@@ -263,7 +265,7 @@ TEST_F(Agreement, EveryPlaceShowsTheRunsRegulationResult) {
                 EXPECT_EQ(TextValue(text, "Building type"), r.buildingType);
                 const char* kind = r.primaryEnergy ? "Primary-energy number" : "Specific energy";
                 if (r.number) EXPECT_EQ(TextValue(text, kind), OneDecimal(*r.number) + " kWh/m2");
-                else if (noRules) EXPECT_EQ(TextValue(text, kind), "no rules known");
+                else if (noRules) { EXPECT_EQ(TextValue(text, kind), "no rules known"); }
                 const auto verdict = [](std::optional<bool> ok) {
                     return std::string(!ok ? "(no verdict)" : *ok ? "(met)" : "(not met)");
                 };

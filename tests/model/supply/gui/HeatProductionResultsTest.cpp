@@ -120,7 +120,7 @@ TEST_F(HeatProductionTablesTest, TheCommonFuelUnit) {
         }
         const HeatProductionTables t = FillHeatProductionTables(set, 100, "kWh", true, texts);
         EXPECT_EQ(t.sameFuelUnit, c.same) << c.sorts[1];
-        if (c.same) EXPECT_EQ(t.sums[1][0], std::to_string(c.sorts.size()) + ".0" + c.sumUnit) << c.sorts[1];
+        if (c.same) { EXPECT_EQ(t.sums[1][0], std::to_string(c.sorts.size()) + ".0" + c.sumUnit) << c.sorts[1]; }
     }
 }
 

@@ -426,7 +426,7 @@ TEST_F(HeatPumpBuildingTestWindowFixture, AGroundSourceHeatPumpsTestShowsTheHand
     EXPECT_TRUE(Child<QLabel>(*t, "YearMissing")->text().isEmpty());
     for (int r = 0; r < 7; ++r)
         for (int k = 0; k < 4; ++k)
-            if (QTableWidgetItem* i = year->item(r, k)) EXPECT_FALSE(i->text().contains("e+")) << r << k;
+            if (QTableWidgetItem* i = year->item(r, k)) { EXPECT_FALSE(i->text().contains("e+")) << r << k; }
     // "Test" held down shows the unit's description until released.
     QPushButton* describe = Child<QPushButton>(*t, "Test2");
     QWidget* mark = Child<QWidget>(*t, "Test2Mark");

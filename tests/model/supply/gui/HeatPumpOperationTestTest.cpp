@@ -66,7 +66,7 @@ TEST(HeatPumpOperationTestCells, TheDailyTemperatureGivesItsClass) {
         EXPECT_EQ(error, c.refused ? 9753 : 0) << c.temp;
         EXPECT_EQ(t.TempClass(), c.refused ? 2 : c.cls) << c.temp;
         // Without a calculation the class stands for its own temperature.
-        if (!c.refused) EXPECT_DOUBLE_EQ(std::stod(t.Powerneed(40)), c.cls / 2.0) << c.temp;
+        if (!c.refused) { EXPECT_DOUBLE_EQ(std::stod(t.Powerneed(40)), c.cls / 2.0) << c.temp; }
     }
 }
 

@@ -176,7 +176,7 @@ TEST_F(PlantCurvesTest, BoughtPowerIsStackedWithoutTheSolarCells) {
     EXPECT_TRUE(r.has("5 kW"));
     // Without the solar option the solar unit draws no line of its own.
     for (const auto& l : r.curve(PlantCurveColour(3)))
-        if (l.x1 < l.x2) EXPECT_NEAR(l.y2, c.Top(2, static_cast<int>(l.x2)) + 3 * 5.0 / 300, 1e-9) << l.x2;
+        if (l.x1 < l.x2) { EXPECT_NEAR(l.y2, c.Top(2, static_cast<int>(l.x2)) + 3 * 5.0 / 300, 1e-9) << l.x2; }
 }
 
 TEST_F(PlantCurvesTest, SolarCellsGetTheirOwnUnstackedLine) {

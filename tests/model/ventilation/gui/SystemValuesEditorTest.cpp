@@ -192,7 +192,7 @@ TEST_F(SystemValues, CommitOfEverySystemCode) {
         EXPECT_EQ(v.Bv_Systemval(2), 1);
         EXPECT_FLOAT_EQ(v.Bv_SupplyAirFlow_Dim(2), 2.5f);
         // Natural draught has cooling switched off in the fields: 999.
-        if (c.code >= 4) EXPECT_EQ(v.Lv_MaxTillatenTemp(1, 1), 999);
+        if (c.code >= 4) { EXPECT_EQ(v.Lv_MaxTillatenTemp(1, 1), 999); }
     }
 }
 

@@ -135,7 +135,7 @@ TEST(CopyToExcelFormTest, OrderNumbersTabsAndCancel) {
     EXPECT_EQ(std::get<std::string>(r.Cell(4, 1)), "Radiatorvärmne");  // below the identity lines and the heading
     for (int row = 1; row < 150; ++row) {
         const auto v = r.Cell(row, 5);
-        if (const auto* s = std::get_if<std::string>(&v)) EXPECT_NE(*s, "[W/m²]");
+        if (const auto* s = std::get_if<std::string>(&v)) { EXPECT_NE(*s, "[W/m²]"); }
     }
 }
 

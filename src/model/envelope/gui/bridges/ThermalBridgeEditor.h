@@ -7,6 +7,7 @@
 // handed it over. It never recalculates: the handing editor decides when.
 //
 // Directions d: 0 roof, 1 south, 2 east, 3 west, 4 north wall, 5 ground slab.
+#include "base/Texts.h"
 #include "model/envelope/BuildingInput.h"
 #include "model/envelope/uvalue/UmClass.h"
 #include "print/EnvelopePages.h"
@@ -44,7 +45,7 @@ class ThermalBridgeEditor {
 public:
     struct Services {
         UserDialogs& ui;
-        std::function<std::string(int)> text;  // language text by number
+        kd7::Texts text;  // language text by number
         char decimalSign = '.';
     };
 

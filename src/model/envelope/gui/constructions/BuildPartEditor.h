@@ -4,6 +4,7 @@
 // storeys, internal mass and the facade record of each of its six
 // surfaces), the checks before the copy is written, switching to another
 // body and the several-heights panel. Nothing reaches the body before Apply.
+#include "base/Texts.h"
 #include "editors/EditorCommit.h"
 #include "model/envelope/sketch/CubeClass.h"
 
@@ -28,7 +29,7 @@ public:
     struct Services {
         UserDialogs& ui;
         // Language text n.
-        std::function<std::string(int)> text;
+        kd7::Texts text;
         EditorCommitHooks hooks;
         // After OK wrote the body: the sketch selects it at its centre and redraws.
         std::function<void(int body, float x, float y)> selectAndRedraw;

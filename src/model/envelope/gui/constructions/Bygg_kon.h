@@ -5,6 +5,7 @@
 // internal mass, orientation) and the U-value summary with its printout.
 // OK hands the fields to the presenter's commit and closes only when it
 // went through; Cancel drops the draft.
+#include "base/Texts.h"
 #include "model/envelope/gui/constructions/ConstructionOverview.h"
 #include "print/PageForm.h"
 
@@ -106,7 +107,7 @@ private:
     ProgramSettings* printSettings_ = nullptr;
     PageFormSources printForm_;
     bool showing_ = false;
-    std::function<std::string(int)> text_;
+    kd7::Texts text_;
 };
 
 }  // namespace kd7

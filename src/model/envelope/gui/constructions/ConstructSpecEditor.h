@@ -4,6 +4,7 @@
 // them (kind, U-value, thickness, heaviness, leakage description, glazing,
 // solar factor and shading), the question before a changed copy is
 // dropped, adding and deleting constructions.
+#include "base/Texts.h"
 #include "editors/EditorCommit.h"
 #include "model/envelope/sketch/ConstructData.h"
 
@@ -21,7 +22,7 @@ class ConstructSpecEditor {
 public:
     struct Services {
         UserDialogs& ui;
-        std::function<std::string(int)> text;
+        kd7::Texts text;
         EditorCommitHooks hooks;
     };
     // The number boxes.
@@ -63,7 +64,7 @@ public:
     void SetInternalShades(bool on) { copy_.internalShades = on ? 1 : 0; }
     void SetShades(bool on) { copy_.shades = on ? 1 : 0; }
     UserDialogs& dialogs() const { return s_.ui; }
-    const std::function<std::string(int)>& texts() const { return s_.text; }
+    const kd7::Texts& texts() const { return s_.text; }
     // The shading device's parameters from the shading-device dialog
     // (direct cold and warm, diffuse cold and warm, lower and upper limit).
     void SetSolarParameters(double dir1, double dir2, double diff1, double diff2, double temp1, double temp2) {
@@ -76,7 +77,7 @@ public:
     // the services it uses; its store is a change of the building.
     KD7ArchFile& Arch() { return arch_; }
     UserDialogs& Dialogs() { return s_.ui; }
-    const std::function<std::string(int)>& Texts() const { return s_.text; }
+    const kd7::Texts& Texts() const { return s_.text; }
     void LeakagesStored() { s_.hooks.changed("ConstructSpec"); }
 
     // "Spara": false (the user told) when a box is not a number.

@@ -7,6 +7,7 @@
 // the project before `Commit`; Cancel just drops the presenter.
 //
 // Facades k: 0 south, 1 east, 2 west, 3 north.
+#include "base/Texts.h"
 #include "editors/EditorCommit.h"
 #include "model/envelope/BuildingInput.h"
 #include "model/envelope/records/BuildingSheild_Class.h"
@@ -110,7 +111,7 @@ class ConstructionOverview : public BridgeModelOwner {
 public:
     struct Services {
         UserDialogs& ui;
-        std::function<std::string(int)> text;  // language text by number
+        kd7::Texts text;  // language text by number
         EditorCommitHooks hooks;
         char decimalSign = '.';
         bool checkChange = true;  // the setting that asks before a coarser entry mode

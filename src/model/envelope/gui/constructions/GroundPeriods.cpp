@@ -40,7 +40,7 @@ std::vector<PeriodKey> PeriodChoice::written() const {
 }
 
 GroundPeriods::GroundPeriods(BuildingSheild_Class& shield, UserDialogs& ui, bool extended,
-                             std::function<std::string(int)> text, char decimalSign)
+                             kd7::Texts text, char decimalSign)
     : shield_(shield), ui_(ui), extended_(extended), text_(std::move(text)), sign_(decimalSign) {
     setFlags(FloorHeat);
     setFlags(Basement);

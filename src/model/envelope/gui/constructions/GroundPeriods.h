@@ -8,6 +8,7 @@
 //
 // A period is (week part, day part): week 1 workdays, 2 weekend; day 1
 // day, 2 night.
+#include "base/Texts.h"
 #include "model/envelope/records/BuildingSheild_Class.h"
 
 #include <array>
@@ -65,7 +66,7 @@ public:
     // Over the ground editor's working copy; `extended` drops the basement
     // floor fields of the standard layout.
     GroundPeriods(BuildingSheild_Class& shield, UserDialogs& ui, bool extended,
-                  std::function<std::string(int)> text, char decimalSign);
+                  kd7::Texts text, char decimalSign);
 
     // Floor-heating frame: per period 0 design floor temperature, 1 lowest
     // floor temperature, 2 outdoor low, 3 outdoor high; common 4..7 the
@@ -116,7 +117,7 @@ private:
     BuildingSheild_Class& shield_;
     UserDialogs& ui_;
     bool extended_;
-    std::function<std::string(int)> text_;
+    kd7::Texts text_;
     char sign_;
     std::array<PeriodChoice, 2> choice_{};
     PeriodKey shown_{-1, -1};

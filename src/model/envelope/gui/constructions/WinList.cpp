@@ -17,7 +17,7 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
-WinList::WinList(WindowList list, std::function<std::string(int)> text, Apply apply, QWidget* parent)
+WinList::WinList(WindowList list, kd7::Texts text, Apply apply, QWidget* parent)
     : QDialog(parent), list_(std::move(list)), apply_(std::move(apply)) {
     auto t = [&](int n, const char* fallback) {
         const std::string s = text ? text(n) : std::string();

@@ -2,6 +2,7 @@
 // The window list window ("FÖNSTER - U-värde och solfaktor"), thin over
 // `WindowList`. OK hands the picked type's U-value and solar factor and the
 // ticked facades to the opener and closes; Cancel closes.
+#include "base/Texts.h"
 #include "model/envelope/gui/constructions/WindowList.h"
 
 #include <QDialog>
@@ -20,7 +21,7 @@ class WinList : public QDialog {
     Q_OBJECT
 public:
     using Apply = std::function<void(float u, float g, const std::array<bool, 4>& ticked)>;
-    WinList(WindowList list, std::function<std::string(int)> text, Apply apply, QWidget* parent = nullptr);
+    WinList(WindowList list, kd7::Texts text, Apply apply, QWidget* parent = nullptr);
 
     WindowList& presenter() { return list_; }
     QListWidget* list(int i) const { return lists_[static_cast<std::size_t>(i)]; }

@@ -4,6 +4,7 @@
 // construction parts (each covering the rest of the surface, a share, an
 // area or a number of pieces), the checks before it is saved, and the hand
 // back of the chosen record to the body editor.
+#include "base/Texts.h"
 #include "editors/EditorCommit.h"
 #include "model/envelope/records/FasadeData.h"
 
@@ -20,7 +21,7 @@ class FasadeSpecEditor {
 public:
     struct Services {
         UserDialogs& ui;
-        std::function<std::string(int)> text;
+        kd7::Texts text;
         EditorCommitHooks hooks;
     };
 

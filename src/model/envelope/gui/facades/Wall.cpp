@@ -12,7 +12,7 @@
 
 namespace kd7 {
 
-Wall::Wall(W_Facades& tree, UserDialogs& ui, std::function<std::string(int)> text, QWidget* parent)
+Wall::Wall(W_Facades& tree, UserDialogs& ui, kd7::Texts text, QWidget* parent)
     : QDialog(parent), tree_(tree), ui_(ui), text_(std::move(text)), presenter_(tree), form_(std::make_unique<Ui::Wall>()) {
     form_->setupUi(this);
     form_->FasadType_Info_1->hide();

@@ -4,6 +4,7 @@
 // their size and position, the moves past a neighbour, new parts and the
 // drawing. OK puts the working copy back into the tree (held in memory; no
 // calculation reads it), Cancel drops it.
+#include "base/Texts.h"
 #include "model/envelope/gui/constructions/ConstructionDescription.h"
 #include "model/envelope/gui/facades/FacadeDescription.h"
 
@@ -27,7 +28,7 @@ class W_Facades;
 class Wall : public QDialog {
     Q_OBJECT
 public:
-    Wall(W_Facades& tree, UserDialogs& ui, std::function<std::string(int)> text, QWidget* parent = nullptr);
+    Wall(W_Facades& tree, UserDialogs& ui, kd7::Texts text, QWidget* parent = nullptr);
     ~Wall() override;
 
     FacadeDescription& presenter() { return presenter_; }
@@ -43,7 +44,7 @@ private:
 
     W_Facades& tree_;
     UserDialogs& ui_;
-    std::function<std::string(int)> text_;
+    kd7::Texts text_;
     FacadeDescription presenter_;
     std::unique_ptr<Ui::Wall> form_;
     std::vector<LayerMaterialChoice> materials_;

@@ -4,6 +4,7 @@
 // that take the whole wall or one group from another wall, and the standard
 // solar protections written into the wall's slot of the solar-protection
 // tables. OK reads the controls back into the wall.
+#include "base/Texts.h"
 #include "editors/EditorCommit.h"
 #include "model/envelope/records/SolarProtectionTables.h"
 #include "model/envelope/records/XX_Walls_Class.h"
@@ -22,7 +23,7 @@ class WallSimpleEditor final : public WallsEditorView {
 public:
     struct Services {
         UserDialogs& ui;
-        std::function<std::string(int)> text;
+        kd7::Texts text;
         EditorCommitHooks hooks;
     };
     // The three groups and their lists.

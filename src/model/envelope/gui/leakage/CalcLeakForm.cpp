@@ -12,7 +12,7 @@
 
 namespace kd7 {
 
-CalcLeakForm::CalcLeakForm(std::function<std::string(int)> text, char decimalSign, QWidget* parent)
+CalcLeakForm::CalcLeakForm(kd7::Texts text, char decimalSign, QWidget* parent)
     : QDialog(parent), form_(std::make_unique<Ui::CalcLeakForm>()), text_(std::move(text)), sign_(decimalSign) {
     form_->setupUi(this);
     for (QLineEdit* box : {form_->Data_0, form_->Data_1, form_->Data_2, form_->Data_3, form_->Data_4, form_->Data_5})

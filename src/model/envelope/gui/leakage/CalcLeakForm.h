@@ -5,6 +5,7 @@
 // the verdict and the graph. OK hands L and L20 to the construction
 // overview's leakage fields (`figures`); nothing reaches the project before
 // the overview's own OK.
+#include "base/Texts.h"
 #include "model/envelope/gui/constructions/ConstructionOverview.h"
 
 #include <QDialog>
@@ -24,7 +25,7 @@ namespace kd7 {
 class CalcLeakForm : public QDialog {
     Q_OBJECT
 public:
-    CalcLeakForm(std::function<std::string(int)> text, char decimalSign, QWidget* parent = nullptr);
+    CalcLeakForm(kd7::Texts text, char decimalSign, QWidget* parent = nullptr);
     ~CalcLeakForm() override;
 
     // The fit of what the fields hold; nothing where it is undefined.
@@ -36,7 +37,7 @@ private:
     void compute();
 
     std::unique_ptr<Ui::CalcLeakForm> form_;
-    std::function<std::string(int)> text_;
+    kd7::Texts text_;
     char sign_;
     std::optional<LeakageFit> fit_;
 };

@@ -19,7 +19,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Figure(float v) { return QString::number(static_cast<double>(v), 'g', 6); }
 }  // namespace
 
-SetLeakage::SetLeakage(KD7ArchFile& arch, int current, UserDialogs& ui, std::function<std::string(int)> text,
+SetLeakage::SetLeakage(KD7ArchFile& arch, int current, UserDialogs& ui, kd7::Texts text,
                        std::function<void()> stored, QWidget* parent)
     : QDialog(parent),
       form_(std::make_unique<Ui::SetLeakageForm>()),

@@ -4,6 +4,7 @@
 // its curve; "Spara" stores the copy into the building (the window stays),
 // "ok" stores and closes, "Avbryt" closes and drops what was not stored.
 // A refused pair of figures stores nothing. The layout is SetLeakage.ui.
+#include "base/Texts.h"
 #include "model/envelope/sketch/LeakageEdit.h"
 #include "platform/UserDialogs.h"
 
@@ -28,7 +29,7 @@ class SetLeakage : public QDialog {
 public:
     // `current`: the description (from 1) to show first. `stored` is called
     // after each store into the building.
-    SetLeakage(KD7ArchFile& arch, int current, UserDialogs& ui, std::function<std::string(int)> text,
+    SetLeakage(KD7ArchFile& arch, int current, UserDialogs& ui, kd7::Texts text,
                std::function<void()> stored, QWidget* parent = nullptr);
     ~SetLeakage() override;
 
@@ -53,7 +54,7 @@ private:
     std::unique_ptr<Ui::SetLeakageForm> form_;
     LeakageEdit edit_;
     UserDialogs& ui_;
-    std::function<std::string(int)> text_;
+    kd7::Texts text_;
     std::function<void()> stored_;
     LeakageDescriptionCurve curve_;
     bool loading_ = false;

@@ -27,7 +27,7 @@ std::optional<double> Dimension(const QString& typed) {
 }
 }  // namespace
 
-EasyInput::EasyInput(ProjectSession& session, std::filesystem::path library, std::function<std::string(int)> text,
+EasyInput::EasyInput(ProjectSession& session, std::filesystem::path library, kd7::Texts text,
                      std::function<void()> started, QWidget* parent)
     : QDialog(parent),
       session_(session),

@@ -7,6 +7,7 @@
 // project from the chosen construction scaled to the new size; the started
 // project has no file of its own. The library's rules live in
 // `StandardLibrary`; this window only chooses and confirms.
+#include "base/Texts.h"
 #include "session/StandardLibrary.h"
 
 #include <QDialog>
@@ -27,7 +28,7 @@ class EasyInput : public QDialog {
     Q_OBJECT
 public:
     // `started` runs after a start (the main window redraws).
-    EasyInput(ProjectSession& session, std::filesystem::path library, std::function<std::string(int)> text,
+    EasyInput(ProjectSession& session, std::filesystem::path library, kd7::Texts text,
               std::function<void()> started, QWidget* parent = nullptr);
     ~EasyInput() override;
 
@@ -50,7 +51,7 @@ private:
     std::string say(int n, const char* fallback) const;
 
     ProjectSession& session_;
-    std::function<std::string(int)> text_;
+    kd7::Texts text_;
     std::function<void()> started_;
     StandardLibrary library_;
     int mode_ = 0;

@@ -5,6 +5,7 @@
 // and deleting bodies, drawing the plan, and the calculate command with the
 // transfer of the accepted summary into the building input. The window
 // (`Graph_Menu`) hands it pointer positions in plan metres.
+#include "base/Texts.h"
 #include "editors/EditorCommit.h"
 #include "model/envelope/sketch/GraphResultClass.h"
 
@@ -30,7 +31,7 @@ public:
     struct Services {
         UserDialogs& ui;
         // Language text n.
-        std::function<std::string(int)> text;
+        kd7::Texts text;
         // Shows the acceptance window over the computed summary and the
         // revised one; returns 1 accepted (the revised summary holds the
         // values to use), 2 cancelled. A window closed by its close box

@@ -23,7 +23,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // A language text, or the caption the window was drawn with when the
 // language has none.
-QString Caption(const std::function<std::string(int)>& text, int n, const char* fallback) {
+QString Caption(const kd7::Texts& text, int n, const char* fallback) {
     std::string t = text ? text(n) : std::string();
     if (t.empty() || t.front() == '<') return QString::fromUtf8(fallback);
     return Q(t);
@@ -38,7 +38,7 @@ QPushButton* Button(const QString& name, const QString& caption, QWidget* parent
 
 }  // namespace
 
-OrientationPicture::OrientationPicture(std::function<std::string(int)> text, QWidget* parent)
+OrientationPicture::OrientationPicture(kd7::Texts text, QWidget* parent)
     : QWidget(parent), text_(std::move(text)) {
     setObjectName("pic");
     setMinimumSize(200, 200);
@@ -81,7 +81,7 @@ void OrientationPicture::paintEvent(QPaintEvent*) {
     label(o->southLabel, Caption(text_, 1872, "Söder"), Qt::red);
 }
 
-skift_fasad::skift_fasad(BuildingInput& draft, std::function<std::string(int)> text, QWidget* parent)
+skift_fasad::skift_fasad(BuildingInput& draft, kd7::Texts text, QWidget* parent)
     : QDialog(parent), draft_(draft) {
     setObjectName("skift_fasad");
     setWindowTitle(Caption(text, 2145, "Byt fasad").remove('&'));
@@ -117,7 +117,7 @@ void skift_fasad::accept() {
     QDialog::accept();
 }
 
-Val_ori::Val_ori(std::string& angleField, float stored, BuildingInput& draft, std::function<std::string(int)> text,
+Val_ori::Val_ori(std::string& angleField, float stored, BuildingInput& draft, kd7::Texts text,
                  std::function<double(const std::string&)> number, QWidget* parent)
     : QDialog(parent), angleField_(angleField), stored_(stored), draft_(draft), text_(std::move(text)),
       number_(std::move(number)) {

@@ -3,6 +3,8 @@
 // its facade swap ("Byt fasad"). Neither writes the project: the angle goes
 // into the overview's angle field and the swap moves the facade values of
 // the overview's draft; the overview's OK commits both.
+#include "base/Texts.h"
+
 #include <QDialog>
 #include <QWidget>
 
@@ -20,7 +22,7 @@ struct BuildingInput;
 // picture does not follow leaves the last drawing.
 class OrientationPicture : public QWidget {
 public:
-    explicit OrientationPicture(std::function<std::string(int)> text, QWidget* parent = nullptr);
+    explicit OrientationPicture(kd7::Texts text, QWidget* parent = nullptr);
     void setAngle(double angle);
     QSize sizeHint() const override { return {240, 240}; }
 
@@ -28,14 +30,14 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    std::function<std::string(int)> text_;
+    kd7::Texts text_;
     double shown_ = 0;
 };
 
 class skift_fasad : public QDialog {
     Q_OBJECT
 public:
-    skift_fasad(BuildingInput& draft, std::function<std::string(int)> text, QWidget* parent = nullptr);
+    skift_fasad(BuildingInput& draft, kd7::Texts text, QWidget* parent = nullptr);
     int FacadeChoice() const { return choice_; }
     void accept() override;
 
@@ -49,7 +51,7 @@ class Val_ori : public QDialog {
 public:
     // `angleField` is the overview's angle text; `stored` the project's
     // angle, which OK compares with; `number` reads a typed number.
-    Val_ori(std::string& angleField, float stored, BuildingInput& draft, std::function<std::string(int)> text,
+    Val_ori(std::string& angleField, float stored, BuildingInput& draft, kd7::Texts text,
             std::function<double(const std::string&)> number, QWidget* parent = nullptr);
     // The facade swap, modal over this dialog; its OK closes both.
     skift_fasad* openSwap();
@@ -60,7 +62,7 @@ private:
     std::string& angleField_;
     float stored_;
     BuildingInput& draft_;
-    std::function<std::string(int)> text_;
+    kd7::Texts text_;
     std::function<double(const std::string&)> number_;
     QLineEdit* Vadestr_ = nullptr;
     OrientationPicture* pic_ = nullptr;

@@ -88,7 +88,7 @@ std::int32_t LayerTable::FindRGB(float f) {
 }
 
 LayerTable::LayerTable(UValLayerList& layers, UserDialogs& ui, char decimalSign)
-    : layers_(layers), ui_(ui), sign_(decimalSign) {
+    : sign_(decimalSign), layers_(layers), ui_(ui) {
     SetCount(std::to_string(layers_.UVal_Layer_Nr));
 }
 

@@ -6,7 +6,8 @@
 // name, putting the built-in list back, and the write-back of OK, which
 // fills the library and says where each material went so that the layer
 // rows that use one follow it. Entry -1 is neither shown nor changed.
-#include "model/envelope/gui/uvalue/UValueCalculator.h"
+#include "base/Texts.h"
+#include "model/envelope/gui/uvalue/UValueCalculatorPresenter.h"
 #include "model/materials/MaterialSpec.h"
 #include "print/PageForm.h"
 
@@ -30,11 +31,11 @@ struct MaterialRenumbering {
     void apply(LayerList& layers) const;
 };
 
-class MaterialTableEditor {
+class MaterialTablePresenter {
 public:
     struct Services {
         UserDialogs& ui;
-        std::function<std::string(int)> text;
+        kd7::Texts text;
         char decimalSign = '.';
     };
     struct Row {
@@ -48,7 +49,7 @@ public:
     };
     static constexpr int kMaxRows = 250;
 
-    MaterialTableEditor(Material& library, Services services);
+    MaterialTablePresenter(Material& library, Services services);
     const Services& services() const { return services_; }
 
     std::vector<Row> rows;

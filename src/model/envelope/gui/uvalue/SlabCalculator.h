@@ -7,6 +7,7 @@
 // outer resistance 0 unless given), its fields as texts, and "store", which
 // hands the result to whoever opened the calculator. The inputs live in the
 // settings' slab base data between uses.
+#include "base/Texts.h"
 #include "settings/UvalBaseType.h"
 
 #include <array>
@@ -47,7 +48,7 @@ class SlabCalculator {
 public:
     struct Services {
         UserDialogs& ui;
-        std::function<std::string(int)> text;
+        kd7::Texts text;
         char decimalSign = '.';
         // Where "store" puts the result; empty: the result goes nowhere.
         std::function<void(float)> store;

@@ -4,6 +4,7 @@
 // surface resistance, and where "OK" puts it: the caller that asked, the
 // draft of the active construction editor, or the building input, which
 // then recalculates.
+#include "base/Texts.h"
 #include "model/envelope/BuildingInput.h"
 #include "model/envelope/records/ConstructionFile.h"
 #include "settings/LagerMaterialTyp.h"
@@ -74,7 +75,7 @@ class UValueCalculatorForm {
 public:
     struct Services {
         UserDialogs& ui;
-        std::function<std::string(int)> text;
+        kd7::Texts text;
         char decimalSign = '.';
     };
     // The working list starts as the stored one; the surfaces start as
@@ -121,7 +122,7 @@ public:
     UValueRoute ok(bool fromCaller, const std::array<float, 4>& walls) const;
 
     const Material& library() const { return library_; }
-    const std::function<std::string(int)>& text() const { return services_.text; }
+    const kd7::Texts& text() const { return services_.text; }
     char decimalSign() const { return services_.decimalSign; }
     double number(const std::string& text) const;
 

@@ -5,6 +5,7 @@
 // machines, persons and lighting switched off above 25 °C indoors. OK checks
 // every box before it stores anything and reports a change only when a
 // value differs.
+#include "base/Texts.h"
 #include "model/ventilation/VentilationState.h"
 
 #include <array>
@@ -20,7 +21,7 @@ public:
     static constexpr int kRows = 6;
     struct Services {
         UserDialogs* ui = nullptr;
-        std::function<std::string(int)> text;
+        kd7::Texts text;
     };
 
     AiringPercentDialog(const VentilationState& stored, int userDay, Services s);

@@ -4,6 +4,7 @@
 // degrees and the airing mode as texts, the caption of the second mode, and
 // the OK that checks everything before it stores anything and reports a
 // change only when a value differs.
+#include "base/Texts.h"
 #include "model/ventilation/VentilationState.h"
 
 #include <array>
@@ -18,7 +19,7 @@ class WindowAiringDialog {
 public:
     struct Services {
         UserDialogs* ui = nullptr;
-        std::function<std::string(int)> text;
+        kd7::Texts text;
         float lowestAllowed = 20;  // the lowest allowed indoor temperature of the user-day type
     };
 

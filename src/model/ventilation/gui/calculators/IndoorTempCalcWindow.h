@@ -4,6 +4,7 @@
 // project, with progress and a stop button, while the window stays live and
 // its other buttons wait; OK hands the found temperatures to the project
 // (which recalculates), "Avbryt" leaves the project as it was.
+#include "base/Texts.h"
 #include "model/ventilation/gui/calculators/CoolingLimitSearch.h"
 
 #include <QDialog>
@@ -32,7 +33,7 @@ public:
         // One calculation of a copy; called in the worker thread, so it
         // must touch nothing else.
         std::function<bool(KD7module&, const std::string& change, std::string& why)> calculate;
-        std::function<std::string(int)> text;
+        kd7::Texts text;
         UserDialogs* ui = nullptr;
         // OK after a search that found its temperature: the copy to take from.
         std::function<void(const KD7module& found)> ok;

@@ -22,10 +22,6 @@ std::optional<double> PressureTestNumber(const std::string& text) {
 
 namespace {
 constexpr std::int16_t kTrue = -1;
-std::string Capitalised(std::string s) {
-    if (!s.empty() && s[0] >= 'a' && s[0] <= 'z') s[0] = static_cast<char>(s[0] - 'a' + 'A');
-    return s;
-}
 }  // namespace
 
 PressureTestDialog::PressureTestDialog(const BuildingInput& b, const VentilationState& v, Services s)

@@ -6,6 +6,7 @@
 // dessa data i byggnaden" also stores the air-change rates and the
 // temperature factor in the building. Every number box is checked before
 // anything is written.
+#include "base/Texts.h"
 #include "model/envelope/BuildingInput.h"
 #include "model/ventilation/PressureTestInfiltration.h"
 #include "model/ventilation/VentilationState.h"
@@ -24,7 +25,7 @@ class PressureTestDialog {
 public:
     struct Services {
         UserDialogs* ui = nullptr;
-        std::function<std::string(int)> text;
+        kd7::Texts text;
         char decimalSign = '.';
         bool swedish = true;  // the regulation preset is offered in Swedish only
     };

@@ -21,7 +21,7 @@ double UnbalancedEfficiency(double sf, double ef, double e) {
 }
 
 UnbalancedFlowView UnbalancedFlows(const std::string& sfText, const std::string& efText, const std::string& effText,
-                                   const std::string& unitText, const std::function<std::string(int)>& text,
+                                   const std::string& unitText, const kd7::Texts& text,
                                    char decimalSign) {
     auto num = [](std::string t) {
         std::replace(t.begin(), t.end(), ',', '.');

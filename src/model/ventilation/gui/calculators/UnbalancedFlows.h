@@ -3,6 +3,8 @@
 // heat exchanger of a given efficiency at balanced flow recovers when the
 // supply and exhaust flows differ. The efficiency is referred to the larger
 // flow. Writes nothing into the project. Qt-free.
+#include "base/Texts.h"
+
 #include <functional>
 #include <string>
 
@@ -17,7 +19,7 @@ struct UnbalancedFlowView {
 // `sf`, `ef` and `eff` as typed (read as far as they are numbers), the
 // unit text of the flows; `text` gives the language texts.
 UnbalancedFlowView UnbalancedFlows(const std::string& sf, const std::string& ef, const std::string& eff,
-                                   const std::string& unitText, const std::function<std::string(int)>& text,
+                                   const std::string& unitText, const kd7::Texts& text,
                                    char decimalSign = '.');
 
 // The efficiency (per cent) for the two flows and the balanced efficiency e (0..1).

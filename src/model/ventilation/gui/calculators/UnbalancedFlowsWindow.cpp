@@ -11,7 +11,7 @@
 
 namespace kd7 {
 
-UnbalancedFlowsWindow::UnbalancedFlowsWindow(std::function<std::string(int)> text, char decimalSign, QWidget* parent)
+UnbalancedFlowsWindow::UnbalancedFlowsWindow(kd7::Texts text, char decimalSign, QWidget* parent)
     : QDialog(parent), text_(std::move(text)), sign_(decimalSign) {
     setObjectName("UnbalFlows");
     const std::string caption = text_ ? text_(7586) : std::string();

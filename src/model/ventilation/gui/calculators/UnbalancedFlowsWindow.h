@@ -2,6 +2,8 @@
 // "Obalanserat flöde": the unbalanced-flow calculator over UnbalancedFlows,
 // opened from the system editor. It changes nothing in the project; OK
 // closes it.
+#include "base/Texts.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -16,12 +18,12 @@ namespace kd7 {
 class UnbalancedFlowsWindow : public QDialog {
     Q_OBJECT
 public:
-    UnbalancedFlowsWindow(std::function<std::string(int)> text, char decimalSign, QWidget* parent = nullptr);
+    UnbalancedFlowsWindow(kd7::Texts text, char decimalSign, QWidget* parent = nullptr);
 
 private:
     void recalc();
 
-    std::function<std::string(int)> text_;
+    kd7::Texts text_;
     char sign_;
     QLineEdit *sf_, *ef_, *eff_;
     QComboBox* sort_;

@@ -5,6 +5,7 @@
 // are not enabled mirror the last edited column; columns can be copied and
 // zeroed. OK reads the boxes into the part and recalculates once; Cancel
 // leaves the part as it was.
+#include "base/Texts.h"
 #include "editors/EditorCommit.h"
 #include "model/ventilation/ExternalBuildingPart.h"
 
@@ -23,7 +24,7 @@ public:
         UserDialogs& ui;
         const NumericInputContext& numbers;
         EditorCommitHooks hooks;
-        std::function<std::string(int)> text;
+        kd7::Texts text;
     };
     static const std::array<const char*, 6>& SurfaceFields();
     static const std::array<const char*, 9>& PeriodFields();

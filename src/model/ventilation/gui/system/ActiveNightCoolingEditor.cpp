@@ -3,7 +3,7 @@
 namespace kd7 {
 
 ActiveNightCoolingEditor::ActiveNightCoolingEditor(AktivNattKylaRecord& record, ClimateSystemLimits limits,
-                                                   UserDialogs& ui, std::function<std::string(int)> text,
+                                                   UserDialogs& ui, kd7::Texts text,
                                                    EditorCommitHooks hooks)
     : record_(record), limits_(limits), ui_(ui), text_(std::move(text)), hooks_(std::move(hooks)) {
     const AktivNattKylaRecord& r = record_;

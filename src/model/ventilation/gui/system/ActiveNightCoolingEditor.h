@@ -4,6 +4,7 @@
 // check boxes and enabled states, the rules that keep them consistent, and
 // OK. The window reads its boxes into `f` before calling a rule and shows `f`
 // afterwards.
+#include "base/Texts.h"
 #include "editors/EditorCommit.h"
 #include "platform/UserDialogs.h"
 
@@ -64,7 +65,7 @@ public:
     enum class End { Less, Equal, Greater };
 
     ActiveNightCoolingEditor(AktivNattKylaRecord& record, ClimateSystemLimits limits, UserDialogs& ui,
-                             std::function<std::string(int)> text, EditorCommitHooks hooks);
+                             kd7::Texts text, EditorCommitHooks hooks);
 
     Fields f;
 
@@ -93,7 +94,7 @@ private:
     AktivNattKylaRecord& record_;
     ClimateSystemLimits limits_;
     UserDialogs& ui_;
-    std::function<std::string(int)> text_;
+    kd7::Texts text_;
     EditorCommitHooks hooks_;
 };
 

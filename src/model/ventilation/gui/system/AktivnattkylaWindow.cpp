@@ -41,7 +41,7 @@ bool IsNumber(const QString& t) {
 }  // namespace
 
 AktivnattkylaWindow::AktivnattkylaWindow(AktivNattKylaRecord& record, ClimateSystemLimits limits, UserDialogs& ui,
-                                         std::function<std::string(int)> text, EditorCommitHooks hooks,
+                                         kd7::Texts text, EditorCommitHooks hooks,
                                          char decimalSign, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::AktivnattkylaForm>()),
       editor_(record, limits, ui, std::move(text), std::move(hooks)), decimalSign_(decimalSign) {

@@ -6,6 +6,7 @@
 // windows edit that copy, and commits it: the checks of both user-day types
 // run before anything is written, a refused commit writes nothing, and only
 // a value that really differs marks the input changed. Qt-free.
+#include "base/Texts.h"
 #include "editors/EditorCommit.h"
 #include "model/envelope/BuildingInput.h"
 #include "model/ventilation/VentilationState.h"
@@ -109,23 +110,23 @@ class ClimateSystemEditor {
 public:
     struct Services {
         UserDialogs* ui = nullptr;
-        std::function<std::string(int)> text;  // language texts; empty when missing
+        kd7::Texts text;  // language texts; empty when missing
         EditorCommitHooks hooks;
         // The average air flows of the last run (the 24-hour flow window);
         // empty: none to show.
-        std::function<AverageFlowTable()> averageFlows;
+        std::function<AverageFlowTable()> averageFlows{};
         char decimalSign = '.';
         // The design powers of the last run; empty: none shown (0).
-        std::function<ClimateDesignPowers()> designPowers;
+        std::function<ClimateDesignPowers()> designPowers{};
         // The full flow (l/s m²) the cooling needs in user-day type u, as
         // the last run found it; empty: none (0).
-        std::function<double(int u)> neededFlow;
+        std::function<double(int u)> neededFlow{};
         // The internal loads (persons per room type) for the hygienic-flow
         // calculator; none: the calculator shows no flow.
         const LoadState* loads = nullptr;
         // The last run's class tables of user-day type u for the loss
         // panel's temperature view; empty: the view is hidden.
-        std::function<ClassTempTables(int u)> classTemps;
+        std::function<ClassTempTables(int u)> classTemps{};
     };
 
     ClimateSystemEditor(VentilationState& project, BuildingInput& building, Services services);

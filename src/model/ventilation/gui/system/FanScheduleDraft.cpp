@@ -44,7 +44,7 @@ FanLevels FanLevelsOf(const ClimateEditorValues& v, int kind, double area, doubl
     return f;
 }
 
-FanScheduleDraft::FanScheduleDraft(const ShemaGrupp& program, UserDialogs& ui, std::function<std::string(int)> text,
+FanScheduleDraft::FanScheduleDraft(const ShemaGrupp& program, UserDialogs& ui, kd7::Texts text,
                                    QObject* parent)
     : QObject(parent), group_(program), ui_(ui), text_(std::move(text)) {
     setObjectName("FanScheduleDraft");

@@ -6,7 +6,8 @@
 // a child; the system editor finds it through its parents. Only Commit
 // writes the fan schedules (and templates stored meanwhile) back, so the
 // dialogs' Cancel keeps nothing.
-#include "model/ventilation/gui/system/ClimateSystemEditor.h"
+#include "base/Texts.h"
+#include "model/ventilation/gui/system/ClimateSystemPresenter.h"
 #include "settings/schedules/ScheduleEdit.h"
 #include "settings/schedules/ShemaGrupp.h"
 
@@ -32,7 +33,7 @@ FanLevels FanLevelsOf(const ClimateEditorValues& values, int kind, double area, 
 class FanScheduleDraft : public QObject {
     Q_OBJECT
 public:
-    FanScheduleDraft(const ShemaGrupp& program, UserDialogs& ui, std::function<std::string(int)> text,
+    FanScheduleDraft(const ShemaGrupp& program, UserDialogs& ui, kd7::Texts text,
                      QObject* parent = nullptr);
 
     // The draft attached to `w` or to one of its parents, or null.
@@ -61,7 +62,7 @@ private:
     ShemaGrupp group_;
     std::array<std::optional<Shema>, 2> before_{};
     UserDialogs& ui_;
-    std::function<std::string(int)> text_;
+    kd7::Texts text_;
 };
 
 }  // namespace kd7

@@ -5,6 +5,7 @@
 // the lowest temperature before the exchanger, standard and loss-free
 // values, OK (hands the fields to the system editor) and Cancel, and
 // "Skriv ut" (the drawing on one page). Laid out in code.
+#include "base/Texts.h"
 #include "model/ventilation/gui/system/SystemEditorDrawings.h"
 
 #include <QDialog>
@@ -26,7 +27,7 @@ public:
         int kind = 1;
         double recovery = 0;
         std::string supplyTemp;   // the editor's supply-air temperature (`invalue` 1)
-        std::function<std::string(int)> text;
+        kd7::Texts text;
         std::function<void(const LossPanelFields&)> ok;
         // Prints the drawing; empty: the system's print dialog and printer.
         std::function<bool(const LossPanelPicture&, const std::string& title)> print;

@@ -79,7 +79,7 @@ FanDayInputs Example(int i) {
 }  // namespace
 
 SystemEditorExtras::SystemEditorExtras(QDialog& window, ClimateSystemEditor& editor,
-                                       std::function<std::string(int)> text)
+                                       kd7::Texts text)
     : QObject(&window), w_(window), editor_(editor), text_(std::move(text)) {
     setObjectName("SystemEditorExtras");
     const int u = editor_.shownDayType();

@@ -5,7 +5,8 @@
 // the fan table ("Temperatur ökning över"), beside the editor's own boxes.
 // The editor makes one at its end; it finds the editor's boxes by name and
 // adds its own to the editor's grid.
-#include "model/ventilation/gui/system/ClimateSystemEditor.h"
+#include "base/Texts.h"
+#include "model/ventilation/gui/system/ClimateSystemPresenter.h"
 #include "model/ventilation/gui/system/HeatExchangerAdvancedWindow.h"
 #include "model/ventilation/gui/system/LossPanelWindow.h"
 #include "model/ventilation/gui/system/SupplyAirControl.h"
@@ -28,7 +29,7 @@ namespace kd7 {
 class SystemEditorExtras : public QObject {
     Q_OBJECT
 public:
-    SystemEditorExtras(QDialog& editorWindow, ClimateSystemEditor& editor, std::function<std::string(int)> text);
+    SystemEditorExtras(QDialog& editorWindow, ClimateSystemPresenter& editor, kd7::Texts text);
 
     // What the editor's OK stores of these boxes.
     void Fill(ClimateEditorValues& v) const;
@@ -67,8 +68,8 @@ private:
     QLineEdit* box(const char* name) const;
 
     QDialog& w_;
-    ClimateSystemEditor& editor_;
-    std::function<std::string(int)> text_;
+    ClimateSystemPresenter& editor_;
+    kd7::Texts text_;
     int kind_ = 0;
     SupplyAirDiagram diagram_;
     LeakageCurve leakage_;

@@ -2,7 +2,7 @@
 
 namespace kd7 {
 
-SystemEditorHelp SystemEditorHelpText(int index, int kind, const std::function<std::string(int)>& text) {
+SystemEditorHelp SystemEditorHelpText(int index, int kind, const kd7::Texts& text) {
     const auto t = [&](int n) { return text ? text(n) : std::string(); };
     SystemEditorHelp h;
     if (index == 0) {

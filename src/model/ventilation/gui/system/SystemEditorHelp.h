@@ -2,6 +2,8 @@
 // The help texts beside the system editor's fields: the text each help
 // button (its index) shows in the information window, and the captions of
 // the panel of example diagrams that help button 29 opens instead. Qt-free.
+#include "base/Texts.h"
+
 #include <array>
 #include <functional>
 #include <string>
@@ -16,7 +18,7 @@ struct SystemEditorHelp {
 
 // `text` gives language text n (empty when missing); `kind` is the system
 // kind of the shown user-day type.
-SystemEditorHelp SystemEditorHelpText(int index, int kind, const std::function<std::string(int)>& text);
+SystemEditorHelp SystemEditorHelpText(int index, int kind, const kd7::Texts& text);
 
 // The captions under the six example diagrams, in order.
 const std::array<const char*, 6>& SystemEditorExampleCaptions();

@@ -12,7 +12,7 @@ std::string Text(float v) { return GeneralText(v); }
 
 SystemFormControls SetSystemFormControls(const VentilationState& v, const VentilationState& project,
                                          float& auxCooling, bool& noSystemChoice, UserDialogs* ui,
-                                         const std::function<std::string(int)>& text) {
+                                         const kd7::Texts& text) {
     auto say = [&](int n, const char* fallback) {
         std::string t = text ? text(n) : std::string();
         return t.empty() || t.front() == '<' ? std::string(fallback) : t;

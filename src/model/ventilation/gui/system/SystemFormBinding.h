@@ -5,6 +5,7 @@
 // and the temperature texts. This is the older form's set of controls
 // (`V_VAL_I`); the system-values dialog fills its own fields itself
 // (SystemFormView). Qt-free: the form applies the result.
+#include "base/Texts.h"
 #include "model/ventilation/VentilationState.h"
 
 #include <array>
@@ -35,6 +36,6 @@ struct SystemFormControls {
 // 100 W/m² when a form without a system asks for cooling without any.
 SystemFormControls SetSystemFormControls(const VentilationState& draft, const VentilationState& project,
                                          float& auxCooling, bool& noSystemChoice, UserDialogs* ui,
-                                         const std::function<std::string(int)>& text);
+                                         const kd7::Texts& text);
 
 }  // namespace kd7

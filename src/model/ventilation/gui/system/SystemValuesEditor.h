@@ -7,6 +7,7 @@
 // editor opened from here edits the same copy. OK checks every box first
 // (a refusal writes nothing), then writes both types in a fixed order and
 // asks for one calculation. Qt-free.
+#include "base/Texts.h"
 #include "editors/EditorCommit.h"
 #include "model/ventilation/gui/system/ClimateSystemEditor.h"
 
@@ -35,7 +36,7 @@ class SystemValuesEditor {
 public:
     struct Services {
         UserDialogs* ui = nullptr;
-        std::function<std::string(int)> text;  // language texts; empty when missing
+        kd7::Texts text;  // language texts; empty when missing
         EditorCommitHooks hooks;
         // The last calculation's design power of each coil in W (the larger
         // of day and night); empty: zeros.
