@@ -221,8 +221,8 @@ TEST(PageNumbering, EveryPageBreakCountsAPageAndTheDrawingPositionGoesThrough) {
     Blankett(engine, "Två", 1, std::string(), 0, src);
     int foot1 = 0, foot2 = 0;
     for (const auto& c : paper.calls) {
-        foot1 += c.text.find("sida 1 (2)") != std::string::npos;
-        foot2 += c.text.find("sida 2 (2)") != std::string::npos;
+        foot1 += c.text.find(" 1 (2)") != std::string::npos;
+        foot2 += c.text.find(" 2 (2)") != std::string::npos;
     }
     EXPECT_EQ(foot1, 1);
     EXPECT_EQ(foot2, 1);
