@@ -42,18 +42,19 @@
 #include "solar/gui/SolarCellDetailWindow.h"
 #include "solar/gui/SolarCellWindow.h"
 #include "print/DesignPowerPage.h"
-#include "print/HeatProductionPage.h"
+#include "print/plant/HeatProductionPage.h"
 #include "print/EnergyDistributionPage.h"
 #include "print/gui/ChartImages.h"
 #include "print/ResultPages.h"
 #include "simulation/accumulation/DesignHeatPower.h"
 #include "simulation/accumulation/SolarUnitEstimate.h"
-#include "print/CollectorPage.h"
-#include "print/ResultsPage.h"
-#include "print/PlantStatusPage.h"
-#include "print/PlantInputPages.h"
-#include "print/SystemPage.h"
-#include "print/VentilationLossPage.h"
+#include "print/plant/CollectorPage.h"
+#include "printouts/ResultsPage.h"
+#include "print/InputPrintouts.h"
+#include "printouts/PlantStatusPage.h"
+#include "print/plant/PlantInputPages.h"
+#include "print/plant/SystemPage.h"
+#include "print/plant/VentilationLossPage.h"
 #include "print/Printing.h"
 #include "print/gui/PdfPrint.h"
 #include "print/PrintChoice.h"
@@ -2293,6 +2294,8 @@ PrintDialogSetup MainWindow::printSetup() {
     for (int k : {2, 3, 4, 6, 8, 9, 10, 13, 16, 20}) d.kindShown[k] = true;
     const bool twoDays = p.run.Pl_SplitAny != 0;
     d.kindShown[18] = twoDays;
+    const ModelContext inputCtx{s_.session->services().ui, [this](int n) { return text(n); }};
+    OfferInputKinds({p, s_.settings->GS(), inputCtx}, *s_.settings, &s_.session->services().ui, d.kindShown, pg);
     d.diagramShown[12] = d.diagramShown[13] = presenter_ != nullptr;
     pg.extraElPages = ExtraElPageCount(p.loads);
     pg.designPowerFlag = true;
@@ -2556,6 +2559,10 @@ void MainWindow::withPrintSections(Printing& engine, const PrintChoice& choice, 
         });
     if (choice.kind[20])
         add(20, -1, 20, [&] { return PrintVentLossPages(engine, p.ventilation, twoDays, src); });
+    const ModelContext inputCtx{s_.session->services().ui, [this](int n) { return text(n); }};
+    AddInputSections(sections, engine, choice, setup.pages, {p, s_.settings->GS(), inputCtx}, src);
+    std::stable_sort(sections.begin(), sections.end(),
+                     [](const PrintSection& a, const PrintSection& b) { return a.section < b.section; });
     run(sections);
 }
 

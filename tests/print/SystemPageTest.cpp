@@ -1,5 +1,5 @@
 // The climate-control system page on the recording surface.
-#include "print/SystemPage.h"
+#include "print/plant/SystemPage.h"
 
 #include "PrintoutFixture.h"
 #include "model/ventilation/VentilationState.h"

@@ -6,7 +6,7 @@
 // OK hands the editor to the owner, which writes the working set into the
 // project and recalculates; Cancel closes and the project stays as it was.
 #include "model/supply/gui/HeatSupplyEditor.h"
-#include "print/CollectorPage.h"
+#include "print/plant/CollectorPage.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "print/SystemPage.h"
+#include "print/plant/SystemPage.h"
 
 #include "base/FormatPattern.h"
 #include "base/NumberFormats.h"

@@ -1,4 +1,4 @@
-#include "print/VentilationLossPage.h"
+#include "print/plant/VentilationLossPage.h"
 
 #include "base/FormatPattern.h"
 #include "base/NumericInput.h"
