@@ -2327,27 +2327,34 @@ PrintDialogSetup MainWindow::printSetup() {
     for (int i = 1; i <= 7; ++i) d.energyUnits.push_back(EnergyUnitText(u, i));
     for (int i = 1; i <= 5; ++i) d.powerUnits.push_back(PowerUnitText(u, i));
     d.printerName = "PDF";
+    d.printers = SystemPrinters();
     return d;
 }
 
 void MainWindow::printChoice(const PrintChoice& choice, bool oneDocument) {
     if (!s_.session || !s_.settings || printing_) return;
     UserDialogs& ui = s_.session->services().ui;
-    FileChoice fileChoice;
-    fileChoice.mode = FileChoice::Mode::Save;
-    fileChoice.title = text(6124);
-    fileChoice.filter = "PDF (*.pdf)|*.pdf";
     const std::string& current = s_.session->files().Ps_AktuelProjectFile;
-    if (!current.empty()) {
-        fileChoice.folder = std::filesystem::path(current).parent_path();
-        fileChoice.suggestedName = std::filesystem::path(current).stem().string() + ".pdf";
-    } else {
-        fileChoice.suggestedName = "KD7.pdf";
+    QPointer<PrintDialog> dialog = qobject_cast<PrintDialog*>(programWindow("printview"));
+    if (!dialog) dialog = qobject_cast<PrintDialog*>(programWindow("printview2"));
+    // A printer of the system prints without a file; "PDF-fil" asks for one.
+    PrintTarget where{dialog ? dialog->PrinterName() : std::string(), {}};
+    if (where.printer.empty()) {
+        FileChoice fileChoice;
+        fileChoice.mode = FileChoice::Mode::Save;
+        fileChoice.title = text(6124);
+        fileChoice.filter = "PDF (*.pdf)|*.pdf";
+        if (!current.empty()) {
+            fileChoice.folder = std::filesystem::path(current).parent_path();
+            fileChoice.suggestedName = std::filesystem::path(current).stem().string() + ".pdf";
+        } else {
+            fileChoice.suggestedName = "KD7.pdf";
+        }
+        const auto file = ui.chooseFile(fileChoice);
+        if (!file) return;
+        where.file = *file;
+        if (where.file.extension().empty()) where.file += ".pdf";
     }
-    const auto file = ui.chooseFile(fileChoice);
-    if (!file) return;
-    std::filesystem::path target = *file;
-    if (target.extension().empty()) target += ".pdf";
 
     // A second print started from an event while this one runs would
     // corrupt the page counters: every print command is off until it ends.
@@ -2365,8 +2372,6 @@ void MainWindow::printChoice(const PrintChoice& choice, bool oneDocument) {
     std::string failure;
     PrinterProp& prints = s_.settings->prints();
     const PrinterProp before = prints;
-    QPointer<PrintDialog> dialog = qobject_cast<PrintDialog*>(programWindow("printview"));
-    if (!dialog) dialog = qobject_cast<PrintDialog*>(programWindow("printview2"));
     try {
         KD7module& p = s_.session->project();
         const std::string name = current.empty() ? s_.session->NeverSavedName() : current;
@@ -2375,24 +2380,17 @@ void MainWindow::printChoice(const PrintChoice& choice, bool oneDocument) {
         const PrintDialogSetup setup = printSetup();
 
         // With every printout its own document: "name.pdf", "name-2.pdf" …
-        int documents = 1;
-        auto documentPath = [&](int n) {
-            if (n == 1) return target;
-            std::filesystem::path t = target;
-            t.replace_filename(target.stem().string() + "-" + std::to_string(n) + target.extension().string());
-            return t;
-        };
-        auto page = std::make_unique<PdfPageSurface>(target, "KD7 " + name);
+        PrintJobSurface page(where, "KD7 " + name);
         Printing engine(*s_.settings, &ui);
         // Every page's foot carries its number in the job and the total.
         const int total = TotalPages(choice, setup.pages);
         engine.PrintPageNumber = 1;
         engine.PrintPageTotal = static_cast<std::int16_t>(std::min(total, 32767));
-        PageNumberingSurface numbered(*page, engine.PrintPageNumber);
+        PageNumberingSurface numbered(page.page(), engine.PrintPageNumber);
         engine.SetPrinter(&numbered);
         engine.yieldEvents = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
         auto setUp = [&] {
-            SetUpPage(prints, static_cast<float>(page->unitsPerCm()), static_cast<float>(page->unitsPerCm()), false);
+            SetUpPage(prints, static_cast<float>(page.unitsPerCm()), static_cast<float>(page.unitsPerCm()), false);
         };
         setUp();
         engine.PrintJobActive = 1;
@@ -2400,14 +2398,14 @@ void MainWindow::printChoice(const PrintChoice& choice, bool oneDocument) {
         PrintRunHooks hooks;
         hooks.newPage = [&] { numbered.newPage(); };
         hooks.nextDocument = [&] {
-            if (!page->endDocument()) throw std::runtime_error(page->target().string());
-            page = std::make_unique<PdfPageSurface>(documentPath(++documents), "KD7 " + name);
-            numbered.SetInner(*page);
+            const std::string ended = page.where();
+            if (!page.nextDocument()) throw std::runtime_error(ended);
+            numbered.SetInner(page.page());
             ++engine.PrintPageNumber;
             setUp();
         };
-        hooks.endDocument = [&] { return page->endDocument(); };
-        hooks.discardDocument = [&] { page->discardDocument(); };
+        hooks.endDocument = [&] { return page.endDocument(); };
+        hooks.discardDocument = [&] { page.discardDocument(); };
         hooks.askFailure = [&](const std::string& what) {
             QApplication::restoreOverrideCursor();
             const int a = ui.ask("Ett fel uppstod vid utskriften:\n" + what, "KD7", Buttons::AbortRetryIgnore,
@@ -2432,7 +2430,7 @@ void MainWindow::printChoice(const PrintChoice& choice, bool oneDocument) {
         });
         aborted = r.end == PrintRunEnd::Aborted;
         written = aborted || r.written;
-        if (!written) failure = page->target().string();
+        if (!written) failure = page.where();
     } catch (const std::exception& e) {
         failure = e.what();
     }
