@@ -160,9 +160,8 @@ PageFormSources PageFormSourcesOf(const KD7module& p, const FileState& files, in
 }
 
 std::string PrintDateText(Printing& e, const std::array<int, 6>& now) {
-    std::string language = e.Settings().DefinedLanguage();
-    for (char& c : language) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (language == "ENGLISH" && now[1] >= 1 && now[1] <= 12) {
+    // The texts in use tell the language: its month names are English ones.
+    if (e.Text(9209) == "January" && now[1] >= 1 && now[1] <= 12) {
         const std::string month = e.Text(9208 + now[1]);
         if (!month.empty() && month.front() != '<') return std::to_string(now[2]) + " " + month + " " + std::to_string(now[0]);
     }

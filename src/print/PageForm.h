@@ -63,8 +63,8 @@ PageFormSources PageFormSourcesOf(const KD7module& project, const FileState& fil
 // 4..14 the identity fields (empty while a field holds its own default
 // name), 15 the report variable; any other kind is empty.
 std::string HeaderFieldText(Printing& engine, const PageFormSources& src, int fieldKind, int value1, int value2);
-// The print date of `now` (year, month, day first): "23 May 2017" in
-// English, "2017-05-23" in the other languages.
+// The print date of `now` (year, month, day first): "23 May 2017" with the
+// English texts, "2017-05-23" with the others.
 std::string PrintDateText(Printing& engine, const std::array<int, 6>& now);
 
 // The two rows of the combined-run header: {label, text} of the file names

@@ -72,6 +72,7 @@ void PrintJobSurface::open() {
         return;
     }
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setResolution(600);  // as the PDF file's, so the lines break alike
     printer_->setPrinterName(QString::fromStdString(target_.printer));
     if (!target_.file.empty()) {
         printer_->setOutputFormat(QPrinter::PdfFormat);

@@ -92,9 +92,10 @@ TEST_F(Printout, TheValueAxisNumbersArePageTextBesideTheirGridLines) {
     for (int v = 0; v <= 100; v += 10) {
         const auto t = TextsNamed(std::to_string(v));
         ASSERT_EQ(t.size(), 1u) << v;
-        const double mid = (t[0].y1 + t[0].y2) / 2;
-        EXPECT_NEAR(mid, bottom - (bottom - top) * v / 100.0, 0.25) << v;
-        EXPECT_LT(t[0].x2, 1.6 + a[0] * 10035.0 / 567 + 0.05) << v;  // left of the plot
+        // The text's top edge: half a line above the grid line it names.
+        EXPECT_NEAR(t[0].y1 + printer.lineHeight / 2, bottom - (bottom - top) * v / 100.0, 0.25) << v;
+        EXPECT_GE(t[0].x1, 1.6) << v;
+        EXPECT_LT(t[0].x1, 1.6 + a[0] * 10035.0 / 567) << v;  // left of the plot
     }
     EXPECT_TRUE(TextsNamed("110").empty());
     // A fraction keeps its decimals in the system's sign.

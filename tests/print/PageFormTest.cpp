@@ -196,12 +196,12 @@ TEST_F(Form, HeaderFieldTexts) {
 }
 
 TEST_F(Form, TheEnglishPrintDateNamesTheMonth) {
-    settings->SetDefinedLanguage("English");
-    settings->Language().SetStrings(9213, "May");
-    ASSERT_EQ(settings->DefinedLanguage(), "English");
     const std::array<int, 6> day{2017, 5, 23, 14, 30, 5};
+    settings->Language().SetStrings(9209, "January");
+    settings->Language().SetStrings(9213, "May");
     EXPECT_EQ(PrintDateText(engine, day), "23 May 2017");
-    settings->SetDefinedLanguage("Svenska");
+    settings->Language().SetStrings(9209, "Januari");
+    settings->Language().SetStrings(9213, "Maj");
     EXPECT_EQ(PrintDateText(engine, day), "2017-05-23");
 }
 

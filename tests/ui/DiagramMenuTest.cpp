@@ -5,6 +5,8 @@
 #include "output/graphs/DiagramPresenter.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "results/gui/ResultWindow.h"
+#include "settings/Language.h"
+#include "settings/ProgramSettings.h"
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
