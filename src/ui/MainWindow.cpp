@@ -2307,7 +2307,7 @@ PrintDialogSetup MainWindow::printSetup() {
     const std::string name = current.empty() ? s_.session->NeverSavedName() : current;
     const ResultPageInput balance = resultPageInput();
     pg.resultLeadPages = CountPrintedPages(*s_.settings, &s_.session->services().ui, [&](Printing& e) {
-        PrintResultLead(e, p, name, text(31), balance, src);
+        PrintResultLead(e, p, std::filesystem::path(name).filename().string(), text(31), balance, src);
     });
     pg.ventLossTwoPages = CountPrintedPages(*s_.settings, &s_.session->services().ui, [&](Printing& e) {
                               PrintVentLossPages(e, p.ventilation, twoDays, src);
@@ -2383,7 +2383,17 @@ void MainWindow::printChoice(const PrintChoice& choice, bool oneDocument) {
         PrintJobSurface page(where, "KD7 " + name);
         Printing engine(*s_.settings, &ui);
         // Every page's foot carries its number in the job and the total.
-        const int total = TotalPages(choice, setup.pages);
+        // The pages as drawn (a printout may need more than its kind's
+        // estimate): the run drawn once on a surface that only counts.
+        const int total = CountPrintedPages(*s_.settings, &ui, [&](Printing& e) {
+            PrintRunHooks count;
+            count.newPage = [&e] { e.Output().newPage(); };
+            count.nextDocument = count.newPage;
+            count.askFailure = [](const std::string&) { return PrintFailureAnswer::Ignore; };
+            withPrintSections(e, choice, name, src, setup, [&](const std::vector<PrintSection>& sections) {
+                RunPrintSections(sections, true, 0, count);
+            });
+        });
         engine.PrintPageNumber = 1;
         engine.PrintPageTotal = static_cast<std::int16_t>(std::min(total, 32767));
         PageNumberingSurface numbered(page.page(), engine.PrintPageNumber);
@@ -2505,7 +2515,7 @@ void MainWindow::withPrintSections(Printing& engine, const PrintChoice& choice, 
     if (choice.kind[4])
         add(6, -1, 4, [&] {
             // The result summary and the energy balance of the year lead.
-            PrintResultLead(engine, p, name, text(31), balance, src);
+            PrintResultLead(engine, p, std::filesystem::path(name).filename().string(), text(31), balance, src);
             engine.Output().newPage();
             return setup.pages.resultLeadPages + resultTables(0, shown.StaplesPropPSort, shown.StaplesPropESort);
         });

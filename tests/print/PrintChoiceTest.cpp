@@ -72,6 +72,8 @@ TEST(PrintChoiceTotal, TableOfChoicesAndTheirPages) {
          [](PrintChoice& c, PrintPageSources& s) { c.kind[14] = true, s.bridgePages = 3; }, 3},
         {"design power not in use", [](PrintChoice& c, PrintPageSources& s) { c.kind[8] = true, s.designPowerFlag = false; }, 0},
         {"kind 5 never prints", [](PrintChoice& c, PrintPageSources&) { c.kind[5] = true; }, 0},
+        {"energy distribution and the same by orientation",
+         [](PrintChoice& c, PrintPageSources&) { c.kind[16] = true; }, 2},
         {"bar charts and holiday diagram",
          [](PrintChoice& c, PrintPageSources&) { c.diagram[12] = c.diagram[13] = c.diagram[25] = true; }, 3},
     };

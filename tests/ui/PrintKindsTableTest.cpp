@@ -9,6 +9,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "print/PageForm.h"
+#include "results/gui/ResultWindow.h"
 #include "print/Printing.h"
 #include "session/ProjectSession.h"
 #include "settings/Language.h"
@@ -31,6 +32,7 @@
 #include <TempDir.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <regex>
@@ -100,6 +102,12 @@ protected:
         s.dialogs = &ui;
         s.dataFolder = tmp.path() / "data";
         window = std::make_unique<MainWindow>(s);
+        // The result window open on its energy bars, as after a calculation:
+        // the bar charts and the heat production are offered then.
+        ASSERT_NE(window->ShowDiagramType(1), nullptr);
+        ASSERT_NE(window->resultWindow(), nullptr);
+        window->resultWindow()->calculationFinished();  // the run's results as the first bar
+        window->resultWindow()->showEnergyBars();
     }
     std::string text(int n) { return session->services().settings.Language().Strings(n); }
     std::string today() {
@@ -136,7 +144,8 @@ TEST_P(EveryPrintKind, EveryPageIsFitToHandOver) {
         if (auto* b = box(QString("Qption%1").arg(k)); b && !b->isHidden() && b->isChecked()) kinds.insert(k);
     // The input pages are offered: construction, internal loads, schedules,
     // thermal bridges, the U-value summary.
-    for (int k : {0, 1, 7, 14, 17}) EXPECT_TRUE(kinds.count(k)) << "kind " << k << " not offered";
+    for (int k : {0, 1, 7, 9, 14, 17}) EXPECT_TRUE(kinds.count(k)) << "kind " << k << " not offered";
+    EXPECT_EQ(diagrams, (std::set<int>{12, 13}));
     const int total = d->findChild<QLabel*>("ToBeWr")->text().toInt();
     ASSERT_GT(total, 0);
     ui.scriptText(pdf.string());
@@ -163,6 +172,7 @@ TEST_P(EveryPrintKind, EveryPageIsFitToHandOver) {
         EXPECT_NE(page.find(std::to_string(i + 1) + " (" + std::to_string(pages.size()) + ")"), std::string::npos)
             << where;
         EXPECT_EQ(page.find("target="), std::string::npos) << where;
+        EXPECT_EQ(page.find(tmp.path().string()), std::string::npos) << where;  // the file's name, not its folder
         EXPECT_FALSE(std::regex_search(page, exponent)) << where;
         EXPECT_FALSE(std::regex_search(page, unset)) << where;
         for (const auto& r : repeated) EXPECT_FALSE(std::regex_search(page, r)) << where;
@@ -177,7 +187,8 @@ TEST_P(EveryPrintKind, EveryPageIsFitToHandOver) {
     EXPECT_NE(all.find(file), std::string::npos);
     // Each kind's title.
     const std::vector<std::pair<int, std::string>> titles{
-        {0, text(821)}, {1, text(2561)}, {7, text(886)}, {14, text(3604)}, {17, text(3614)}};
+        {0, text(821)}, {1, text(2561)}, {2, text(2771)}, {7, text(886)}, {9, text(3610)},
+        {14, text(3604)}, {16, text(3613)}, {17, text(3614)}};
     for (const auto& [k, title] : titles)
         if (kinds.count(k)) EXPECT_NE(all.find(title), std::string::npos) << "kind " << k << ": " << title;
     // The bar charts' pages hold their value axis' numbers: a column of at
@@ -192,7 +203,9 @@ TEST_P(EveryPrintKind, EveryPageIsFitToHandOver) {
         bool zero = false;
         for (auto m = std::sregex_iterator(at->begin(), at->end(), number); m != std::sregex_iterator(); ++m) {
             ++numbers;
-            zero = zero || (*m)[2] == "0";
+            std::string n = (*m)[2];
+            std::replace(n.begin(), n.end(), ',', '.');
+            zero = zero || std::stod(n) == 0;
         }
         EXPECT_GE(numbers, 3) << *at;
         EXPECT_TRUE(zero) << *at;
