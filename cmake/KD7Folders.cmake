@@ -3,5 +3,5 @@
 # needs no edit here; any `gui/` subfolder belongs to the desktop side.
 set(KD7_CORE_FOLDERS
   platform base settings model climate simulation results files session
-  regulations output print analysis solar)
+  regulations output print printouts analysis solar)
 set(KD7_GUI_ONLY_FOLDERS ui editors)

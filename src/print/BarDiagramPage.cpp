@@ -1,5 +1,7 @@
 #include "print/BarDiagramPage.h"
 
+#include "base/FormatPattern.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -75,13 +77,33 @@ void PrintBarDiagram(Printing& e, const ChartGrid& grid, const std::string& titl
     if (!charts) return;
     const float width = static_cast<float>(10035 / kTwipsPerCm), height = static_cast<float>(9000 / kTwipsPerCm);
     const int w = static_cast<int>(std::lround(width / 2.54 * 150)), h = static_cast<int>(std::lround(height / 2.54 * 150));
-    const std::optional<ChartImage> img = charts(BarDiagramPlan(grid), w, h);
+    PageChartPlan plan = BarDiagramPlan(grid);
+    plan.plotArea = {0.13, 0.04, 0.98, 0.70};
+    const std::optional<ChartImage> img = charts(plan, w, h);
     if (!img || img->width <= 0 || img->height <= 0 ||
         img->pixels.size() != static_cast<std::size_t>(img->width) * static_cast<std::size_t>(img->height))
         return;
     float x1 = 1.6f, y1 = y + 2.0f, x2 = x1 + width, y2 = y1 + height;
     const float a = e.PageX(x1), b = e.PageY(y1), c = e.PageX(x2), d = e.PageY(y2);
     e.Output().image(a, b, c, d, img->width, img->height, img->pixels);
+    // The value axis' numbers as text of the page, beside their grid lines.
+    const auto& area = plan.plotArea;
+    const double span = plan.valueMax - plan.valueMin;
+    if (!(span > 0) || !(plan.valueStep > 0)) return;
+    const double labelStep = plan.valueStep;  // a grid line a step
+    const int decimals = labelStep >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(labelStep) - 1e-9));
+    const std::string pattern = decimals == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(decimals), '0');
+    const float top = y + 2.0f + static_cast<float>(area[1]) * height;
+    const float plotHeight = static_cast<float>(area[3] - area[1]) * height;
+    const float column = static_cast<float>(area[0]) * width;
+    for (int i = 0; i <= 60; ++i) {
+        const double v = plan.valueMin + i * labelStep;
+        if (v > plan.valueMax + labelStep * 1e-9) break;
+        const float at = top + plotHeight * static_cast<float>((plan.valueMax - v) / span);
+        PrintCell label{FormatPattern(std::abs(v) < labelStep * 1e-9 ? 0.0 : v, pattern, e.DecimalSign()), "",
+                        1.6f, at - 0.2f, column, 0.4f, 7, false, false, 1, 0};
+        e.PrintTextAt(label);
+    }
 }
 
 }  // namespace kd7

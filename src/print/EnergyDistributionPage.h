@@ -60,6 +60,10 @@ struct PageChartPlan {
     double startAngle = 0;                         // pie, degrees
     std::string valueTitle;                        // the value axis title, if any
     bool legend = false;                           // the series named under the chart
+    // Bars: the plot area as shares of the picture (left, top, right,
+    // bottom) with the value axis' numbers left off the picture, for a page
+    // that writes them as its own text; all 0: the chart lays itself out.
+    std::array<double, 4> plotArea{};
 };
 struct ChartImage {
     int width = 0, height = 0;

@@ -1,17 +1,18 @@
 #include "print/PageForm.h"
 
 #include "base/FormatPattern.h"
+#include "base/Version.h"
 #include "files/FileState.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 #include "settings/ProgramSettings.h"
-#include "settings/startup/UpdateCheck.h"
 #include "simulation/project/KD7module.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 
 #include <ctime>
 
@@ -158,12 +159,39 @@ PageFormSources PageFormSourcesOf(const KD7module& p, const FileState& files, in
     return s;
 }
 
+std::string PrintDateText(Printing& e, const std::array<int, 6>& now) {
+    // The texts in use tell the language: its month names are English ones.
+    if (e.Text(9209) == "January" && now[1] >= 1 && now[1] <= 12) {
+        const std::string month = e.Text(9208 + now[1]);
+        if (!month.empty() && month.front() != '<') return std::to_string(now[2]) + " " + month + " " + std::to_string(now[0]);
+    }
+    return std::to_string(now[0]) + "-" + Two(now[1]) + "-" + Two(now[2]);
+}
+
+std::string PageNumberText(const Printing& e) {
+    if (e.PrintPageNumber <= 0 || e.PrintPageNumber >= 1000) return {};
+    return std::to_string(e.PrintPageNumber) + " (" + std::to_string(e.PrintPageTotal) + ")";
+}
+
 std::string HeaderFieldText(Printing& engine, const PageFormSources& src, int kind, int value1, int value2) {
-    if (kind == 0) return src.projectFile;
-    if (kind == 1) return src.changeTime == 999999999999.0 ? engine.Text(2470) : WholeText(src.changeTime);
-    if (kind >= 4 && kind <= 14) return src.Bs_beskriv[static_cast<std::size_t>(kind - 4)];
-    if (kind == 15) return src.reportValue ? src.reportValue(value1, value2) : std::string();
-    return "target=" + std::to_string(engine.Settings().BlanketHeaderIndex(kind, 0));
+    const std::filesystem::path file(src.projectFile);
+    switch (kind) {
+        // The project by its file's name; a project never saved has none yet.
+        case 0: return src.projectFile.empty() ? engine.Text(2470) : file.stem().string();
+        case 1: return file.filename().string();
+        case 2: return PrintDateText(engine, src.now);
+        case 3: return PageNumberText(engine);
+        case 15: return src.reportValue ? src.reportValue(value1, value2) : std::string();
+        default: break;
+    }
+    if (kind < 4 || kind > 14) return {};
+    const std::string& value = src.Bs_beskriv[static_cast<std::size_t>(kind - 4)];
+    // A field still holding its own name (a new project's default) is empty.
+    ProgramSettings& st = engine.Settings();
+    const bool ownName = (value == st.BlanketOriginal(kind - 4) || value == st.Standard_Header(kind));
+    static constexpr int kDefaultNames[7] = {832, 833, 2476, 835, 836, 983, 2475};
+    const bool defaultName = kind <= 10 ? value == engine.Text(kDefaultNames[kind - 4]) : value == "ID" + std::to_string(kind - 10);
+    return ownName || defaultName ? std::string() : value;
 }
 
 void Blankett(Printing& e, const std::string& title, std::optional<int> kind, const std::optional<std::string>& subtitle,
@@ -173,36 +201,36 @@ void Blankett(Printing& e, const std::string& title, std::optional<int> kind, co
         if (st.Count_Form_Max(e.PrintFormId) == 0) st.Count_Form_Max(e.PrintFormId) = 100;
         e.PrintStepCount = 0;
         const int layout = kind.value_or(1);
-        const std::string edition = std::to_string(kEditionYear);
+        const std::string version = ProgramVersionText();
 
         PrintCell frame = Cell("", 1.4f, 0, 100, 100, 20, false, 1);
         if (keepPage == 0) e.PrintTextAt(frame);
         else e.PrintTextAtOutline(frame);
 
         if (e.PrintPageNumber > e.PrintPageTotal) e.PrintPageNumber = e.PrintPageTotal;
-        if (e.PrintPageNumber > 0 && e.PrintPageNumber < 1000) {
-            PrintCell c = Cell("KD7 " + edition + " sida " + std::to_string(e.PrintPageNumber) + " (" +
-                                   std::to_string(e.PrintPageTotal) + ")",
-                               15, 28, 3.8f, 0.5f, 8, false, 0);
-            e.PrintTextAt(c);
-        } else {
-            PrintCell c = Cell("KD7 " + edition, 17.5f, 28, 2.8f, 0.5f, 8, false, 0);
-            e.PrintTextAt(c);
+        // The foot: the program's version and "page n (N)" in the language in use.
+        std::string foot = version;
+        if (const std::string n = PageNumberText(e); !n.empty()) {
+            std::string word = e.Text(1766);
+            if (!word.empty() && word.front() >= 'A' && word.front() <= 'Z') word.front() = static_cast<char>(word.front() - 'A' + 'a');
+            foot += " " + word + " " + n;
         }
+        const bool numbered = foot.size() > version.size();
+        PrintCell footer = Cell(foot, numbered ? 14.5f : 17.5f, 28, numbered ? 4.3f : 2.8f, 0.5f, 8, false, 0);
+        e.PrintTextAt(footer);
 
         PrintCell name = Cell("KD7", 1.5f, 0.1f, 3.9f, 1, 20, true, 1);
         e.PrintTextAt(name);
         PrintCell label = Cell(e.Text(2431), 3.6f, 0.2f, 1.8f, 0.5f, 8, false, 0);
         e.PrintTextAt(label);
-        PrintCell year = Cell(edition, 3.9f, 0.6f, 1.7f, 0.5f, 8, false, 0);
+        PrintCell year = Cell(kProgramVersion, 3.9f, 0.6f, 1.7f, 0.5f, 8, false, 0);
         e.PrintTextAt(year);
 
         if (layout != 1) {
             PrintCell t = Cell(title, 5.5f, 0.1f, 10.5f, 1, 20, false, 1);
             e.PrintTextAt(t);
             const auto& n = src.now;
-            PrintTextSpec date = Text(std::to_string(n[0]) + "-" + Two(n[1]) + "-" + Two(n[2]), "", 16.1f, 0.1f,
-                                      3.5f, 0.45f, 10, 10, true, 1);
+            PrintTextSpec date = Text(PrintDateText(e, n), "", 16.1f, 0.1f, 3.5f, 0.45f, 10, 10, true, 1);
             e.PrintText(date);
             PrintTextSpec time =
                 Text(Two(n[3]) + ":" + Two(n[4]) + ":" + Two(n[5]), "", 16.1f, 0.65f, 3.5f, 0.45f, 10, 10, false, 1);
@@ -256,8 +284,10 @@ void Blankett(Printing& e, const std::string& title, std::optional<int> kind, co
 
         for (int i = 0; i <= 29; ++i) {
             if (st.BlanketHeaderVisible(i) != 1) continue;
-            const std::string value = HeaderFieldText(e, src, st.BlanketHeaderIndex(i, 0), st.BlanketHeaderIndex(i, 1),
-                                                      st.BlanketHeaderIndex(i, 2));
+            std::string value = HeaderFieldText(e, src, st.BlanketHeaderIndex(i, 0), st.BlanketHeaderIndex(i, 1),
+                                                st.BlanketHeaderIndex(i, 2));
+            // A value that only repeats the field's label says nothing.
+            if (value == st.BlanketHeader(i)) value.clear();
             const int column = i / 10, row = i % 10;
             auto shown = [&](int j) { return j <= 29 && st.BlanketHeaderVisible(j) == 1; };
             float width = 6;

@@ -56,9 +56,16 @@ std::array<int, 6> LocalTimeFields(std::chrono::system_clock::time_point now);
 // The project's part of the sources; `USERDAY_I` is the user-day type shown.
 PageFormSources PageFormSourcesOf(const KD7module& project, const FileState& files, int userDay = 1);
 
-// The text of a header field (kind and two values of `BlanketHeaderIndex`);
-// a kind without an entry (below 0, above 29) throws RangeError.
+// The text of a header field (kind and two values of `BlanketHeaderIndex`):
+// 0 the project's name (its file's name without the folder and extension,
+// text 2470 for a project never saved), 1 the saved file's name, 2 the
+// print date in the language's form, 3 "n (N)" of the page being printed,
+// 4..14 the identity fields (empty while a field holds its own default
+// name), 15 the report variable; any other kind is empty.
 std::string HeaderFieldText(Printing& engine, const PageFormSources& src, int fieldKind, int value1, int value2);
+// The print date of `now` (year, month, day first): "23 May 2017" with the
+// English texts, "2017-05-23" with the others.
+std::string PrintDateText(Printing& engine, const std::array<int, 6>& now);
 
 // The two rows of the combined-run header: {label, text} of the file names
 // and of the identities (or, for other zone counts than two of one kind, the

@@ -32,7 +32,9 @@ int AtLeastOne(bool autoOn, int count) { return (count > 0 || !autoOn) ? std::ma
 int KindPageCount(const PrintChoice& c, const PrintPageSources& s, int k) {
     const bool autoOn = c.autoPrint.at(k);
     switch (k) {
-    case 0: case 2: case 9: case 16: case 17: case 18: case 19: return 1;
+    case 0: case 2: case 9: case 17: case 18: case 19: return 1;
+    // The distribution, then the same by orientation.
+    case 16: return 2;
     case 1: return s.internalUsePages;
     case 3: return AtLeastOne(autoOn, s.extraElPages);
     case 4: return ResultPageCount(c, s, 0);

@@ -1,5 +1,7 @@
 #include "print/Printing.h"
 
+#include "base/FormatPattern.h"
+
 #include "base/NumberFormats.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
@@ -15,6 +17,16 @@
 #include <exception>
 
 namespace kd7 {
+
+std::string PrintedFigure(double v, char sign) {
+    if (!std::isfinite(v)) return "–";
+    const double a = std::fabs(v);
+    const char* pattern = a > 1000 ? "0" : a > 100 ? "0.0" : "0.00";
+    std::string s = FormatPattern(v, pattern, sign);
+    // A small negative value rounds to no digit at all: it is 0 then.
+    if (s.find_first_not_of(std::string("-0") + sign) == std::string::npos) s = "0";
+    return s;
+}
 
 namespace {
 
@@ -555,7 +567,7 @@ void Printing::PrintPowerRow(const FysikalClass& q, PrintResultRowSpec& r, const
     for (int i = 0; i < 3; ++i) {
         const double e = q.Eff(periods[i]);
         v[static_cast<std::size_t>(i)] =
-            FormatPrintNumber(whole ? e * src.Bv_Totalyta / 1000 : e, 2, DecimalSign());
+            PrintedFigure(whole ? e * src.Bv_Totalyta / 1000 : e, DecimalSign());
     }
     resultRow(q.Namn(), v, whole ? "[kW]" : "[W/m²]", r);
 }
@@ -567,7 +579,7 @@ void Printing::PrintEnergyRow(const FysikalClass& q, PrintResultRowSpec& r, cons
     for (int i = 0; i < 3; ++i) {
         const double e = q.Ene(periods[i]);
         v[static_cast<std::size_t>(i)] =
-            FormatPrintNumber(whole ? e * src.Bv_Totalyta / 1000000 : e / 1000, 2, DecimalSign());
+            PrintedFigure(whole ? e * src.Bv_Totalyta / 1000000 : e / 1000, DecimalSign());
     }
     resultRow(q.Namn(), v, whole ? "[MWh]" : "[kWh/m²," + src.YearWord + "]", r);
 }

@@ -39,6 +39,11 @@ struct PrintCell {
     int FrameStyle = 0;  // 0 none, 1 clear and frame, 2 clear the inset and frame twice
 };
 
+// The figure of a result row on a page: two decimals up to 100, one up to
+// 1000, whole numbers above; never the exponent form, a value that rounds to
+// nothing "0", one that is no number "–".
+std::string PrintedFigure(double value, char decimalSign);
+
 // The label-and-value text of `PrintText` and `PrintTextTopLine`.
 struct PrintTextSpec {
     std::string Label, Value;

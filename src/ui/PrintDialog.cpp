@@ -1,6 +1,7 @@
 #include "ui/PrintDialog.h"
 
 #include "platform/UserDialogs.h"
+#include "platform/gui/PageSurfaces.h"
 #include "settings/PrinterProp.h"
 #include "settings/ProgramSettings.h"
 
@@ -9,6 +10,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -32,6 +37,75 @@ const char* const kCaption[kPrintKinds] = {
     "Horisontavskärmning för solfångare"};
 
 }  // namespace
+
+std::vector<std::string> SystemPrinters() {
+    std::vector<std::string> names;
+    for (const QString& n : QPrinterInfo::availablePrinterNames()) names.push_back(n.toStdString());
+    return names;
+}
+
+PrintJobSurface::PrintJobSurface(PrintTarget target, std::string title)
+    : target_(std::move(target)), title_(std::move(title)) {
+    open();
+}
+
+PrintJobSurface::~PrintJobSurface() {
+    page_.reset();  // a document not ended is discarded by its surface
+    printer_.reset();
+}
+
+std::filesystem::path PrintJobSurface::documentFile() const {
+    if (document_ == 1 || target_.file.empty()) return target_.file;
+    std::filesystem::path t = target_.file;
+    t.replace_filename(target_.file.stem().string() + "-" + std::to_string(document_) +
+                       target_.file.extension().string());
+    return t;
+}
+
+void PrintJobSurface::open() {
+    page_.reset();
+    printer_.reset();
+    if (target_.printer.empty()) {
+        auto pdf = std::make_unique<PdfPageSurface>(documentFile(), title_);
+        unitsPerCm_ = pdf->unitsPerCm();
+        page_ = std::move(pdf);
+        return;
+    }
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setResolution(600);  // as the PDF file's, so the lines break alike
+    printer_->setPrinterName(QString::fromStdString(target_.printer));
+    if (!target_.file.empty()) {
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(QString::fromStdString(documentFile().string()));
+    }
+    printer_->setDocName(QString::fromStdString(title_));
+    printer_->setCreator("KD7");
+    // Page coordinates run from the paper's corner, as on the PDF file.
+    printer_->setFullPage(true);
+    printer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    auto paper = std::make_unique<PrinterPageSurface>(*printer_);
+    unitsPerCm_ = paper->unitsPerCm();
+    page_ = std::move(paper);
+}
+
+bool PrintJobSurface::endDocument() { return page_ && page_->endDocument(); }
+
+void PrintJobSurface::discardDocument() {
+    if (page_) page_->discardDocument();
+}
+
+bool PrintJobSurface::nextDocument() {
+    if (!endDocument()) return false;
+    ++document_;
+    open();
+    return true;
+}
+
+std::string PrintJobSurface::where() const {
+    const std::string file = documentFile().string();
+    if (target_.printer.empty()) return file;
+    return file.empty() ? target_.printer : target_.printer + " (" + file + ")";
+}
 
 PrintDialog::PrintDialog(ProgramSettings& settings, UserDialogs& ui, PrintDialogSetup setup, Run run, QWidget* parent)
     : QDialog(parent), settings_(settings), ui_(ui), setup_(std::move(setup)), run_(std::move(run)) {
@@ -171,6 +245,18 @@ PrintDialog::PrintDialog(ProgramSettings& settings, UserDialogs& ui, PrintDialog
     auto* store = new QPushButton("Gör detta till standardutskrift");
     store->setObjectName("Standardutskrift1");
     connect(store, &QPushButton::clicked, this, [this] { Standardutskrift_Click(1); });
+    // Where the pages go: a PDF file, or one of the system's printers.
+    auto* printerRow = new QHBoxLayout;
+    printerRow->addWidget(new QLabel("Skrivare"));
+    printer_ = new QComboBox;
+    printer_->setObjectName("PrinterChoice");
+    printer_->addItem("PDF-fil", QString());
+    for (const std::string& n : setup_.printers) printer_->addItem(Q(n), Q(n));
+    printerRow->addWidget(printer_, 1);
+    connect(printer_, &QComboBox::currentIndexChanged, this, [this] {
+        setWindowTitle(Q("Skriv ut " + (PrinterName().empty() ? setup_.printerName : PrinterName())));
+    });
+    oBox->addLayout(printerRow);
     oBox->addWidget(allsides_);
     oBox->addWidget(mmScale_);
     oBox->addWidget(store);
@@ -255,6 +341,13 @@ PrintChoice PrintDialog::Choice() const {
     c.eneVal1 = idx(eneVal1_), c.eneVal2 = idx(eneVal2_), c.effVal1 = idx(effVal1_), c.effVal2 = idx(effVal2_);
     for (int r = 0; r < 3; ++r) c.selector[r] = idx(selector_[r]);
     return c;
+}
+
+std::string PrintDialog::PrinterName() const { return printer_->currentData().toString().toStdString(); }
+
+void PrintDialog::SetPrinterName(const std::string& name) {
+    const int at = printer_->findData(Q(name));
+    printer_->setCurrentIndex(at < 0 ? 0 : at);
 }
 
 void PrintDialog::SetChoice(const PrintChoice& c) {

@@ -8,17 +8,63 @@
 #include <QDialog>
 
 #include <array>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPrinter;
 class QProgressBar;
 class QPushButton;
 
 namespace kd7 {
+
+class QtDrawingSurface;
+
+// Where a print run's pages go: a PDF file the user named, or a printer of
+// the system. A printer given a file prints into it as PDF (no queue needed).
+struct PrintTarget {
+    std::string printer;         // empty: the PDF file
+    std::filesystem::path file;  // the PDF file; beside a printer, the file it prints into
+};
+
+// The pages of one print job on its surface, one document after another:
+// for a PDF file "name.pdf", "name-2.pdf" …, for a printer one job each.
+// Both lay out A4 upright from the paper's corner, so the page routines
+// draw the same on either.
+class PrintJobSurface {
+public:
+    PrintJobSurface(PrintTarget target, std::string title);
+    ~PrintJobSurface();
+    PrintJobSurface(const PrintJobSurface&) = delete;
+    PrintJobSurface& operator=(const PrintJobSurface&) = delete;
+    QtDrawingSurface& page() { return *page_; }
+    double unitsPerCm() const { return unitsPerCm_; }
+    bool endDocument();
+    void discardDocument();
+    // Ends this document and starts the next; false when the end failed.
+    bool nextDocument();
+    // The file or the printer, for a message about a failure.
+    std::string where() const;
+
+private:
+    void open();
+    std::filesystem::path documentFile() const;
+
+    PrintTarget target_;
+    std::string title_;
+    int document_ = 1;
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QtDrawingSurface> page_;
+    double unitsPerCm_ = 0;
+};
+
+// The system's printers by name (none where no print system runs).
+std::vector<std::string> SystemPrinters();
 
 class ProgramSettings;
 class UserDialogs;
@@ -33,6 +79,8 @@ struct PrintDialogSetup {
     std::vector<std::string> energyUnits, powerUnits;
     std::string currentEnergyUnit, currentPowerUnit;
     std::string printerName;
+    // The printers offered beside "PDF-fil" (the system's, as the caller finds them).
+    std::vector<std::string> printers;
 };
 
 class PrintDialog : public QDialog {
@@ -43,6 +91,9 @@ public:
                 QWidget* parent = nullptr);
 
     PrintChoice Choice() const;
+    // The printer chosen; empty for "PDF-fil".
+    std::string PrinterName() const;
+    void SetPrinterName(const std::string& name);
     void SetChoice(const PrintChoice& c);
     // The page total as the window shows it (recomputed on every page click).
     int Totalpage();
@@ -75,6 +126,7 @@ private:
     std::array<QCheckBox*, kPrintKinds> kind_{}, auto_{};
     std::array<QCheckBox*, kDiagramBoxes> diagram_{};
     std::array<QComboBox*, 3> selector_{};
+    QComboBox* printer_ = nullptr;
     QComboBox *eneVal1_ = nullptr, *eneVal2_ = nullptr, *effVal1_ = nullptr, *effVal2_ = nullptr;
     QCheckBox *allsides_ = nullptr, *mmScale_ = nullptr;
     QLabel* toBeWr_ = nullptr;

@@ -1,8 +1,10 @@
 // Every source file includes only folders at or below its own layer:
 // platform -> base -> settings -> climate, model (one level) -> results ->
-// simulation -> files -> session -> regulations, output, print, analysis, solar ->
-// the windows (any */gui/, ui, editors) -> app. The core includes no Qt
-// header and no generated window form (ui_*.h).
+// simulation -> files -> session -> print (the print engine and the pages of
+// the input) -> regulations, output, printouts, analysis, solar -> the windows
+// (any */gui/, ui, editors) -> app. The core includes no Qt header and no
+// generated window form (ui_*.h). Core folders of one layer never include
+// each other both ways.
 //
 // The main window's folder ui/ names no room's window: the rooms register
 // their menu commands in the command table, and ui/ includes of a room's
@@ -35,16 +37,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kGuiLayer = 9;
+constexpr int kGuiLayer = 10;
 
 const std::map<std::string, int>& FolderLayers() {
     static const std::map<std::string, int> layers{
         {"platform", 0},    {"base", 1},         {"settings", 2},
         {"climate", 3},     {"model", 3},  // one level
         {"results", 4},     {"simulation", 5},   {"files", 6},      {"session", 7},
-        {"regulations", 8}, {"output", 8},       {"print", 8},      {"analysis", 8},   {"solar", 8},
+        {"print", 8},
+        {"regulations", 9}, {"output", 9},       {"printouts", 9},  {"analysis", 9},   {"solar", 9},
         {"ui", kGuiLayer},  {"editors", kGuiLayer},  // and every */gui/
-        {"app", 10}};
+        {"app", 11}};
     return layers;
 }
 
@@ -253,6 +256,40 @@ std::vector<Finding> CheckLayers(const fs::path& root) {
     return found;
 }
 
+// Pairs of core folders that include each other, each pair once as
+// "a <-> b" (a before b): a cycle that the layers allow between folders of
+// one layer, and that leaves neither below the other. climate/ and model/
+// share their slice headers by design.
+std::vector<std::string> FolderCycles(const fs::path& root) {
+    static const std::regex include(R"re(^\s*#\s*include\s*([<"])([^>"]+)[>"])re");
+    std::set<std::string> folders;
+    for (const auto& entry : fs::directory_iterator(root))
+        if (entry.is_directory()) folders.insert(entry.path().filename().string());
+    std::set<std::pair<std::string, std::string>> edges;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file() || !IsSourceFile(entry.path())) continue;
+        const std::string rel = fs::relative(entry.path(), root).generic_string();
+        std::string why;
+        const auto own = PlaceOf(rel, why);
+        if (!own || own->layer >= kGuiLayer) continue;
+        std::ifstream in(entry.path());
+        std::string text;
+        while (std::getline(in, text)) {
+            std::smatch m;
+            if (text.find("include") == std::string::npos || !std::regex_search(text, m, include)) continue;
+            const auto target = Resolve(root, folders, rel, m[1].str() == "\"", m[2].str());
+            if (!target) continue;
+            const auto theirs = PlaceOf(*target, why);
+            if (theirs && theirs->layer < kGuiLayer && theirs->folder != own->folder)
+                edges.insert({own->folder, theirs->folder});
+        }
+    }
+    std::vector<std::string> cycles;
+    for (const auto& [a, b] : edges)
+        if (a < b && edges.count({b, a}) && !ShareOnlySlices(a, b)) cycles.push_back(a + " <-> " + b);
+    return cycles;
+}
+
 std::optional<int> LayerOf(const std::string& path) {
     std::string why;
     const auto place = PlaceOf(path, why);
@@ -265,6 +302,9 @@ TEST(LayerOrder, TheFolderRanksFollowTheLayers) {
     EXPECT_LT(*LayerOf("simulation/driver/X.h"), *LayerOf("files/X.h"));
     EXPECT_LT(*LayerOf("files/X.h"), *LayerOf("session/X.h"));
     EXPECT_LT(*LayerOf("session/X.h"), *LayerOf("output/X.h"));
+    EXPECT_LT(*LayerOf("session/X.h"), *LayerOf("print/X.h"));
+    EXPECT_LT(*LayerOf("print/X.h"), *LayerOf("output/X.h"));  // the reports print with the engine
+    EXPECT_EQ(*LayerOf("printouts/X.h"), *LayerOf("output/X.h"));
     EXPECT_EQ(*LayerOf("climate/gui/X.h"), kGuiLayer);
     EXPECT_EQ(*LayerOf("platform/gui/X.h"), kGuiLayer);
     EXPECT_EQ(*LayerOf("model/loads/gui/X.h"), kGuiLayer);
@@ -339,7 +379,9 @@ const std::vector<FixtureFile>& CleanTree() {
         {"simulation/driver/Driver.h", "#  include \"simulation/yearloop/YearLoop.h\"\n"},
         {"files/ProjectFile.h", "#include \"simulation/driver/Driver.h\"\n"},
         {"session/Session.h", "#include \"files/ProjectFile.h\"\n"},
-        {"output/Summary.h", "#include \"session/Session.h\"\n"},
+        {"print/Engine.h", "#include \"session/Session.h\"\n"},
+        {"output/Summary.h", "#include \"session/Session.h\"\n#include \"print/Engine.h\"\n"},
+        {"regulations/Check.h", "#include \"output/Summary.h\"\n"},
         {"model/ventilation/gui/VentilationCommands.h", "#include \"model/ventilation/gui/FanWindow.h\"\n"},
         {"ui/MainWindow.cpp",
          "#include <QMainWindow>\n#include \"ui_MainWindow.h\"\n#include \"output/Summary.h\"\n"
@@ -438,6 +480,9 @@ const std::vector<FaultCase>& FaultCases() {
         {"CoreReachesItsWindow",
          {{"model/ventilation/Vent.cpp", "#include \"gui/FanWindow.h\"\n"}},
          {"model/ventilation/Vent.cpp:1 model/ventilation/gui/FanWindow.h"}},
+        {"PrintReachesOutput",
+         {{"print/Page.h", "#include \"session/Session.h\"\n#include \"output/Summary.h\"\n"}},
+         {"print/Page.h:2 output/Summary.h"}},
         {"SessionReachesOutput",
          {{"session/Run.h", "#include \"output/Summary.h\"\n"}}, {"session/Run.h:1 output/Summary.h"}},
         {"MainWindowNamesARoomsWindow",
@@ -477,6 +522,23 @@ TEST_P(LayerFixture, TheCheckerReportsExactlyThePlantedIncludes) {
 
 INSTANTIATE_TEST_SUITE_P(LayerOrder, LayerFixture, testing::ValuesIn(FaultCases()),
                          [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+// Folders of one layer may include each other's headers; both ways round
+// is a cycle, found in the core and not among the windows.
+TEST(LayerOrder, TheCycleCheckFindsFoldersOfOneLayerIncludingEachOther) {
+    const kd7::test::TempDir dir;
+    const fs::path root = dir / "src";
+    auto write = [&](const FixtureFile& f) {
+        fs::create_directories((root / f.path).parent_path());
+        std::ofstream(root / f.path) << f.text;
+    };
+    for (const auto& f : CleanTree()) write(f);
+    EXPECT_TRUE(FolderCycles(root).empty());
+    write({"output/Back.cpp", "#include \"regulations/Check.h\"\n"});
+    write({"results/gui/A.h", "#include \"ui/MainWindow.cpp\"\n"});
+    write({"ui/B.h", "#include \"results/gui/A.h\"\n"});
+    EXPECT_EQ(FolderCycles(root), std::vector<std::string>{"output <-> regulations"});
+}
 
 // --- The source tree ---
 
@@ -521,6 +583,11 @@ TEST(LayerOrder, NoIncludePointsUpTheLayers) {
     for (const auto& e : kDesignExceptions)
         EXPECT_TRUE(excused.count({e.file, e.include})) << e.file << " no longer includes " << e.include
                                                         << ": take it off the design exceptions";
+}
+
+TEST(LayerOrder, NoTwoCoreFoldersIncludeEachOther) {
+    const fs::path src = fs::path(KD7_SOURCE_DIR) / "src";
+    for (const auto& c : FolderCycles(src)) ADD_FAILURE() << c;
 }
 
 TEST(LayerOrder, EveryTableSliceHeaderExists) {

@@ -1,7 +1,7 @@
 // The month table's grid, its workbook cells and its printed columns, over
 // a small result set whose values are easy to sum by hand.
 #include "output/MonthTable.h"
-#include "print/MonthTablePage.h"
+#include "printouts/MonthTablePage.h"
 
 #include <gtest/gtest.h>
 

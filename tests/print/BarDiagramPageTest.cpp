@@ -70,5 +70,46 @@ TEST_F(Printout, TheBarDiagramStandsTwoCentimetresBelowItsTop) {
     EXPECT_TRUE(printer.of("image").empty());
 }
 
+// The picture leaves the value axis' numbers to the page: each number is
+// page text at the height of its grid line in the plot area the picture
+// was asked to keep, top (the axis end) to bottom (0).
+TEST_F(Printout, TheValueAxisNumbersArePageTextBesideTheirGridLines) {
+    PageChartPlan asked;
+    ChartImages charts = [&](const PageChartPlan& p, int w, int h) -> std::optional<ChartImage> {
+        asked = p;
+        ChartImage img;
+        img.width = w;
+        img.height = h;
+        img.pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0xFFFFFFFF);
+        return img;
+    };
+    PrintBarDiagram(engine, TwoSets(), "Stapeldiagram Energi", 4.5f, charts, src);
+    const auto& a = asked.plotArea;
+    ASSERT_GT(a[2], a[0]);
+    ASSERT_GT(a[3], a[1]);
+    const double top = 6.5 + a[1] * 9000.0 / 567, bottom = 6.5 + a[3] * 9000.0 / 567;
+    // Stacks up to 99: 0 to 100 in steps of 10, eleven numbers.
+    for (int v = 0; v <= 100; v += 10) {
+        const auto t = TextsNamed(std::to_string(v));
+        ASSERT_EQ(t.size(), 1u) << v;
+        // The text's top edge: half a line above the grid line it names.
+        EXPECT_NEAR(t[0].y1 + printer.lineHeight / 2, bottom - (bottom - top) * v / 100.0, 0.25) << v;
+        EXPECT_GE(t[0].x1, 1.6) << v;
+        EXPECT_LT(t[0].x1, 1.6 + a[0] * 10035.0 / 567) << v;  // left of the plot
+    }
+    EXPECT_TRUE(TextsNamed("110").empty());
+    // A fraction keeps its decimals in the system's sign.
+    settings->DecimalSign = ",";
+    ChartGrid small = TwoSets();
+    small.values = {{0.2, 0.1, 0.05}};
+    small.barNames = {"Aktuell"};
+    printer.calls.clear();
+    PrintBarDiagram(engine, small, "Stapeldiagram Energi", 4.5f, charts, src);
+    // 0 to 0.35 in steps of 0.05.
+    EXPECT_EQ(TextsNamed("0,05").size(), 1u);
+    EXPECT_EQ(TextsNamed("0,35").size(), 1u);
+    EXPECT_TRUE(TextsNamed("0,40").empty());
+}
+
 }  // namespace
 }  // namespace kd7::test

@@ -1,5 +1,5 @@
 // The heat-production results page on the recording surface.
-#include "print/HeatProductionPage.h"
+#include "print/plant/HeatProductionPage.h"
 
 #include "PrintoutFixture.h"
 #include "model/supply/PrimEnergyData.h"

@@ -2,6 +2,7 @@
 #include "print/PageForm.h"
 
 #include "../settings/SettingsFixture.h"
+#include "base/Version.h"
 #include "RecordingSurface.h"
 #include "files/FileState.h"
 #include "session/ProjectSession.h"
@@ -72,19 +73,21 @@ TEST_F(Form, LayoutKinds) {
     }
 }
 
-TEST_F(Form, PageNumbersAtTheFoot) {
+TEST_F(Form, TheFootCarriesTheProgramVersionAndThePageNumber) {
+    const std::string version = ProgramVersionText();
     struct Case {
         std::int16_t page, total;
-        const char* text;
+        std::string text;
         double x;
         std::int16_t pageAfter;
     } cases[] = {
-        {0, 0, "KD7 2017", 17.5, 0},
-        {3, 12, "KD7 2017 sida 3 (12)", 15, 3},
-        {14, 12, "KD7 2017 sida 12 (12)", 15, 12},
-        {1000, 1200, "KD7 2017", 17.5, 1000},
-        {-2, 12, "KD7 2017", 17.5, -2},
+        {0, 0, version, 17.5, 0},
+        {3, 12, version + " sida 3 (12)", 14.5, 3},
+        {14, 12, version + " sida 12 (12)", 14.5, 12},
+        {1000, 1200, version, 17.5, 1000},
+        {-2, 12, version, 17.5, -2},
     };
+    settings->Language().SetStrings(1766, "Sida");
     for (const Case& c : cases) {
         printer.calls.clear();
         engine.PrintPageNumber = c.page;
@@ -95,7 +98,16 @@ TEST_F(Form, PageNumbersAtTheFoot) {
         EXPECT_GT(t->x1, c.x);
         EXPECT_LT(t->x1, c.x + 0.2);
         EXPECT_EQ(engine.PrintPageNumber, c.pageAfter);
+        // The edition year is no version.
+        for (const auto& call : printer.calls) EXPECT_EQ(call.text.find("2017"), std::string::npos) << call.text;
     }
+    // In English the word is English.
+    settings->Language().SetStrings(1766, "Page");
+    engine.PrintPageNumber = 2;
+    engine.PrintPageTotal = 5;
+    printer.calls.clear();
+    Blankett(engine, "T", 1, std::nullopt, 0, src);
+    EXPECT_NE(TextCall(version + " page 2 (5)"), nullptr);
 }
 
 TEST_F(Form, HeaderFieldWidthsMakeRoomForTheFieldsBesideThem) {
@@ -117,16 +129,19 @@ TEST_F(Form, HeaderFieldWidthsMakeRoomForTheFieldsBesideThem) {
     }
 }
 
-TEST_F(Form, AFieldKindWithoutAnEntryEndsTheFormAndTheCallerGoesOn) {
-    settings->BlanketHeaderVisible(3) = 1;
-    settings->BlanketHeaderIndex(3, 0) = 30;
-    Blankett(engine, "T", 1, std::nullopt, 0, src);
-    EXPECT_TRUE(machine.ui.saidContaining("Subscript out of range"));
-    ASSERT_FALSE(machine.ui.said().empty());
-    EXPECT_EQ(machine.ui.said().back().title, "ERROR BLANKETT");
-    PrintCell c{"Efter", "", 2, 8, 5, 0.5f, 8, false, false, 1, 0};
-    engine.PrintTextAt(c);
-    EXPECT_TRUE(Printed("Efter"));
+TEST_F(Form, AFieldKindWithoutAnEntryPrintsEmptyAndTheFormGoesOn) {
+    for (int kind : {-1, 16, 29, 30, 200}) {
+        printer.texts.clear();
+        settings->BlanketHeaderVisible(3) = 1;
+        settings->BlanketHeader(3) = "Fält";
+        settings->BlanketHeaderIndex(3, 0) = static_cast<std::int16_t>(kind);
+        settings->BlanketHeaderIndex(kind >= 0 && kind < 30 ? kind : 0, 0) = 7;
+        Blankett(engine, "T", 1, std::nullopt, 0, src);
+        EXPECT_TRUE(machine.ui.said().empty()) << kind;
+        EXPECT_TRUE(Printed("Fält")) << kind;
+        for (const auto& t : printer.texts) EXPECT_EQ(t.find("target="), std::string::npos) << kind << " " << t;
+        EXPECT_TRUE(Printed("Klimat:Lund")) << kind;  // the form went on past the field
+    }
 }
 
 TEST_F(Form, TheFormResetsTheStepsAndGivesAFirstExpectedCount) {
@@ -151,18 +166,74 @@ TEST_F(Form, HeaderFieldTexts) {
     src.projectFile = "/p/Hus.kd7";
     for (int k = 0; k <= 10; ++k) src.Bs_beskriv[static_cast<std::size_t>(k)] = "b" + std::to_string(k);
     settings->BlanketHeaderIndex(16, 0) = 7;
-    EXPECT_EQ(HeaderFieldText(engine, src, 1, 0, 0), "170523143005");
-    EXPECT_EQ(HeaderFieldText(engine, src, 0, 0, 0), "/p/Hus.kd7");
-    EXPECT_EQ(HeaderFieldText(engine, src, 4, 9, 9), "b0");
-    EXPECT_EQ(HeaderFieldText(engine, src, 14, 0, 0), "b10");
-    EXPECT_EQ(HeaderFieldText(engine, src, 16, 0, 0), "target=7");
-    EXPECT_THROW(HeaderFieldText(engine, src, 30, 0, 0), RangeError);
+    engine.PrintPageNumber = 4;
+    engine.PrintPageTotal = 15;
+    struct Case {
+        int kind, v1, v2;
+        const char* text;
+    } cases[] = {
+        {0, 0, 0, "Hus"},          // the project by its file's name
+        {1, 0, 0, "Hus.kd7"},      // the saved file's name
+        {2, 0, 0, "2017-05-23"},   // today, in the Swedish date form
+        {3, 0, 0, "4 (15)"},       // this page of all
+        {4, 9, 9, "b0"},
+        {14, 0, 0, "b10"},
+        {16, 0, 0, ""},            // no kind: empty, never "target="
+        {30, 0, 0, ""},
+        {-1, 0, 0, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HeaderFieldText(engine, src, c.kind, c.v1, c.v2), c.text) << c.kind;
     src.reportValue = [](int n, int v) { return std::to_string(n) + "/" + std::to_string(v); };
     EXPECT_EQ(HeaderFieldText(engine, src, 15, 201, 2), "201/2");
-    // A project never changed shows text 2470.
+    // Off the numbered pages the page field is empty.
+    engine.PrintPageNumber = 0;
+    EXPECT_EQ(HeaderFieldText(engine, src, 3, 0, 0), "");
+    // A project never saved is a new project, without a file.
     const auto project = std::make_unique<KD7module>();
     const PageFormSources fresh = PageFormSourcesOf(*project, FileState{});
-    EXPECT_EQ(HeaderFieldText(engine, fresh, 1, 0, 0), "Ej ändrad");
+    EXPECT_EQ(HeaderFieldText(engine, fresh, 0, 0, 0), "Ej ändrad");
+    EXPECT_EQ(HeaderFieldText(engine, fresh, 1, 0, 0), "");
+}
+
+TEST_F(Form, TheEnglishPrintDateNamesTheMonth) {
+    const std::array<int, 6> day{2017, 5, 23, 14, 30, 5};
+    settings->Language().SetStrings(9209, "January");
+    settings->Language().SetStrings(9213, "May");
+    EXPECT_EQ(PrintDateText(engine, day), "23 May 2017");
+    settings->Language().SetStrings(9209, "Januari");
+    settings->Language().SetStrings(9213, "Maj");
+    EXPECT_EQ(PrintDateText(engine, day), "2017-05-23");
+}
+
+// An identity field holding its own default name (a new project's) prints
+// empty, so no header reads "Client Client".
+TEST_F(Form, IdentityFieldsHoldingTheirOwnNamesPrintEmpty) {
+    settings->Language().SetStrings(832, "Uppdragsgivare");
+    settings->BlanketOriginal(1) = "Objekt";
+    struct Case {
+        int field;
+        std::string value, label, printed;
+    } cases[] = {
+        {0, "Uppdragsgivare", "Uppdragsgivare", ""},  // the default name of field 0
+        {1, "Objekt", "Byggnad", ""},                 // the field's own name in the settings
+        {2, "Kvarteret Ugglan", "Fastighet", "Kvarteret Ugglan"},
+        {7, "ID1", "ID1", ""},
+        {8, "Handläggare", "Handläggare", ""},        // the label itself
+        {3, "", "Kunds ref.", ""},
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < 30; ++i) settings->BlanketHeaderVisible(i) = 0;
+        src.Bs_beskriv.fill("");
+        src.Bs_beskriv[static_cast<std::size_t>(c.field)] = c.value;
+        settings->BlanketHeaderVisible(3) = 1;
+        settings->BlanketHeader(3) = c.label;
+        settings->BlanketHeaderIndex(3, 0) = static_cast<std::int16_t>(c.field + 4);
+        printer.texts.clear();
+        Blankett(engine, "T", 1, std::nullopt, 0, src);
+        EXPECT_EQ(std::count(printer.texts.begin(), printer.texts.end(), c.label), 1) << c.label;
+        if (!c.printed.empty()) EXPECT_TRUE(Printed(c.printed)) << c.printed;
+        if (c.printed.empty() && !c.value.empty() && c.value != c.label) EXPECT_FALSE(Printed(c.value)) << c.value;
+    }
 }
 
 TEST_F(Form, SystemLineAndSubtitle) {

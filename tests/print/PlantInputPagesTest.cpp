@@ -1,5 +1,5 @@
 // The heating-unit input pages on the recording surface.
-#include "print/PlantInputPages.h"
+#include "print/plant/PlantInputPages.h"
 
 #include "PrintoutFixture.h"
 #include "model/supply/PrimarEnergiUnits.h"

@@ -72,6 +72,8 @@ TEST(PrintChoiceTotal, TableOfChoicesAndTheirPages) {
          [](PrintChoice& c, PrintPageSources& s) { c.kind[14] = true, s.bridgePages = 3; }, 3},
         {"design power not in use", [](PrintChoice& c, PrintPageSources& s) { c.kind[8] = true, s.designPowerFlag = false; }, 0},
         {"kind 5 never prints", [](PrintChoice& c, PrintPageSources&) { c.kind[5] = true; }, 0},
+        {"energy distribution and the same by orientation",
+         [](PrintChoice& c, PrintPageSources&) { c.kind[16] = true; }, 2},
         {"bar charts and holiday diagram",
          [](PrintChoice& c, PrintPageSources&) { c.diagram[12] = c.diagram[13] = c.diagram[25] = true; }, 3},
     };
@@ -221,8 +223,8 @@ TEST(PageNumbering, EveryPageBreakCountsAPageAndTheDrawingPositionGoesThrough) {
     Blankett(engine, "Två", 1, std::string(), 0, src);
     int foot1 = 0, foot2 = 0;
     for (const auto& c : paper.calls) {
-        foot1 += c.text.find("sida 1 (2)") != std::string::npos;
-        foot2 += c.text.find("sida 2 (2)") != std::string::npos;
+        foot1 += c.text.find(" 1 (2)") != std::string::npos;
+        foot2 += c.text.find(" 2 (2)") != std::string::npos;
     }
     EXPECT_EQ(foot1, 1);
     EXPECT_EQ(foot2, 1);

@@ -497,4 +497,19 @@ TEST(PrintingWithoutSurface, DrawsNothingAndCountsItsSteps) {
     EXPECT_EQ(engine.PrintStepCount, 1);
 }
 
+// A result row's figure on a page never takes the exponent form: a small
+// share of a MWh is "0.00", a large power a whole number, a negative one
+// keeps its sign.
+TEST(PrintedFigure, ResultFiguresInThePagesForm) {
+    const struct {
+        double v;
+        char sign;
+        const char* text;
+    } cases[] = {{0.000161, '.', "0"}, {-0.000161, '.', "0"}, {0, '.', "0"},       {0.0051, ',', "0,01"},
+                 {14.4, ',', "14,40"},   {161.27, '.', "161.3"},  {2500.4, '.', "2500"}, {123456.7, '.', "123457"},
+                 {-5.5, '.', "-5.50"},   {-1234.7, '.', "-1235"}};
+    for (const auto& c : cases) EXPECT_EQ(PrintedFigure(c.v, c.sign), c.text) << c.v;
+    EXPECT_EQ(PrintedFigure(std::nan(""), '.'), "–");
+}
+
 }  // namespace

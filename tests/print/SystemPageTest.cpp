@@ -1,5 +1,5 @@
 // The climate-control system page on the recording surface.
-#include "print/SystemPage.h"
+#include "print/plant/SystemPage.h"
 
 #include "PrintoutFixture.h"
 #include "model/ventilation/VentilationState.h"
@@ -68,6 +68,24 @@ TEST_F(SystemPage, TwoFlowsAndTheNightFanDrawTheThreeBoxesAndLeaveOutTheNightHyg
     v.Bv_NightFan(1) = 0;
     Print();
     EXPECT_TRUE(Has(printer.calls, "Hygien natt"));
+}
+
+// The supply-air flow row is named the supply-air flow (not "El"), by day
+// when the fans stop at night.
+TEST_F(SystemPage, TheSupplyFlowRowNamesTheSupplyAirFlow) {
+    Texts({{2582, "Tilluftsflöde"}, {481, "Dag"}, {1010, "El"}});
+    const struct {
+        int twoFlows, nightFan;
+        const char* label;
+    } cases[] = {{0, 0, "Tilluftsflöde dag"}, {0, 1, "Tilluftsflöde"}, {1, 0, "Tilluftsflöde"}};
+    for (const auto& c : cases) {
+        v.Bl_TwoFlow(1) = static_cast<std::int16_t>(c.twoFlows);
+        v.Bv_NightFan(1) = static_cast<std::int16_t>(c.nightFan);
+        printer.calls.clear();
+        Print();
+        EXPECT_TRUE(Has(printer.calls, c.label)) << c.label;
+        EXPECT_FALSE(Has(printer.calls, "El")) << c.label;
+    }
 }
 
 TEST_F(SystemPage, AFlowTypedInAnotherUnitPrintsAsTyped) {
@@ -174,7 +192,7 @@ TEST_F(SystemPage, AnotherSystemTypePrintsOnlyTheIndoorRowsAndTimes) {
     EXPECT_TRUE(Has(printer.calls, "Lägsta"));
     EXPECT_FALSE(Has(printer.calls, "SFP"));
     // The title carries the day type when workdays and weekends differ.
-    Texts({{3336, "System"}, {7564, "Helgdag"}});
+    Texts({{2771, "System"}, {3336, "Värme"}, {7564, "Helgdag"}});
     printer.calls.clear();
     in.userDay = 2;
     in.workdayWeekend = true;

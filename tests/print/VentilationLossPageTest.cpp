@@ -1,6 +1,6 @@
 // The ventilation-loss schematic: the drawing's state for a fixture system
 // against hand figures.
-#include "print/VentilationLossPage.h"
+#include "print/plant/VentilationLossPage.h"
 
 #include "PrintoutFixture.h"
 #include "model/ventilation/VentilationState.h"

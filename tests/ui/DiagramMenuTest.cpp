@@ -5,6 +5,8 @@
 #include "output/graphs/DiagramPresenter.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "results/gui/ResultWindow.h"
+#include "settings/language/Language.h"
+#include "settings/ProgramSettings.h"
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
@@ -21,6 +23,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace kd7 {
 namespace {
@@ -128,6 +133,53 @@ TEST(DiagramMenu, APrintedDiagramMakesAPdfPage) {
     // The power diagram sits on the upper part of the page (13.5 cm ± the scale of 10 cm).
     EXPECT_GT(InkPixels(page), 2000);
     EXPECT_GT(InkRows(page, 0.3, 0.8), InkRows(page, 0.85, 1.0));
+}
+
+// The legend entries a bar chart shows: the cooling series only with cooling.
+std::vector<std::string> Shown(const ChartGrid& g) {
+    std::vector<std::string> labels = g.seriesLabels;
+    if (!g.showCooling && !labels.empty()) labels.pop_back();
+    return labels;
+}
+
+// "Diagram som PDF" over a chart writes that chart: its title and every
+// legend entry are text of the page, and no diagram type is printed instead.
+TEST(DiagramMenu, ThePdfOfAChartIsTheChartOnScreen) {
+    if (QProcess::execute("pdftotext", {"-v"}) < 0) GTEST_SKIP() << "pdftotext not found";
+    auto session = Calculated();
+    MainWindowServices services;
+    services.session = session.get();
+    MainWindow main(services);
+    ASSERT_NE(main.ShowDiagramType(1), nullptr);  // a diagram type first: the PDF must not keep it
+    ResultWindow* w = main.resultWindow();
+    ASSERT_NE(w, nullptr);
+    auto text = [&](int n) { return session->services().settings.Language().Strings(n); };
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+        int title;
+        std::function<std::vector<std::string>()> legend;
+    } cases[] = {
+        {"energy", [&] { w->showEnergyBars(); }, 5240, [&] { return Shown(w->presenter().EnergyChart()); }},
+        {"power", [&] { w->showPowerBars(); }, 5241, [&] { return Shown(w->presenter().PowerChart()); }},
+        {"duration", [&] { w->setView(3, 3); }, 1360, [&] { return std::vector<std::string>{text(1360)}; }},
+    };
+    for (const Case& c : cases) {
+        c.show();
+        ASSERT_FALSE(w->showsDiagram()) << c.name;
+        const QString pdf = Out(QString("chart_%1.pdf").arg(c.name));
+        QFile::remove(pdf);
+        ASSERT_TRUE(w->printDiagramToPdf(pdf)) << c.name;
+        QProcess p;
+        p.start("pdftotext", {pdf, "-"});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const std::string page = p.readAllStandardOutput().toStdString();
+        EXPECT_NE(page.find(text(c.title)), std::string::npos) << c.name << "\n" << page;
+        const auto legend = c.legend();
+        ASSERT_FALSE(legend.empty()) << c.name;
+        for (const std::string& entry : legend)
+            if (!entry.empty()) EXPECT_NE(page.find(entry), std::string::npos) << c.name << ": " << entry << "\n" << page;
+    }
 }
 
 }  // namespace

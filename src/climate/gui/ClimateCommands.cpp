@@ -15,8 +15,8 @@
 #include <QPrinter>
 #include "print/PageForm.h"
 #include "simulation/accumulation/SolarUnitEstimate.h"
-#include "print/PlantInputPages.h"
-#include "print/VentilationLossPage.h"
+#include "print/plant/PlantInputPages.h"
+#include "print/plant/VentilationLossPage.h"
 #include "print/Printing.h"
 #include "print/PrintChoice.h"
 #include "simulation/project/RunContext.h"
@@ -144,7 +144,7 @@ void ClimateCommands::Register(CommandTable& c) {
         c["MNUClimateChange"] = [this] {
             showProgramWindow("ClimateData2", [this]() -> QDialog* {
                 KD7module& p = s_.session->project();
-                OwnClimateEditor::Services svc;
+                OwnClimatePresenter::Services svc;
                 svc.message = [this](const std::string& m) {
                     s_.session->services().ui.message(m, "KD7", MessageIcon::None);
                 };
@@ -162,7 +162,7 @@ void ClimateCommands::Register(CommandTable& c) {
         c["MNUSolFlyttning"] = [this] {
             showProgramWindow("Sollastfordelning", [this]() -> QDialog* {
                 KD7module& p = s_.session->project();
-                SolarLoadDistributionEditor::Services svc;
+                SolarLoadDistributionPresenter::Services svc;
                 svc.message = [this](const std::string& m) {
                     s_.session->services().ui.message(m, "KD7", MessageIcon::Warning);
                 };
@@ -193,7 +193,7 @@ void ClimateCommands::Register(CommandTable& c) {
         // the project's climate and calculates.
         c["MNUKlimatOwn"] = [this] {
             showProgramWindow("UserClimate", [this]() -> QDialog* {
-                UserClimateEditor::Services svc;
+                UserClimatePresenter::Services svc;
                 svc.message = [this](const std::string& m) {
                     s_.session->services().ui.message(m, "KD7", MessageIcon::Warning);
                 };

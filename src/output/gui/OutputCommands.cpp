@@ -14,7 +14,7 @@
 #include <QPrinter>
 #include "print/PageForm.h"
 #include "simulation/accumulation/SolarUnitEstimate.h"
-#include "print/PlantInputPages.h"
+#include "print/plant/PlantInputPages.h"
 #include "print/Printing.h"
 #include "print/PrintChoice.h"
 #include "simulation/project/RunContext.h"

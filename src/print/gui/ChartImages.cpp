@@ -11,6 +11,8 @@
 #include <QStackedBarSeries>
 #include <QValueAxis>
 
+#include <cmath>
+
 namespace kd7 {
 
 namespace {
@@ -50,9 +52,14 @@ void FillChartFromPlan(QChart& chart, const PageChartPlan& plan) {
         for (const std::string& n : plan.barNames) x->append(QString::fromStdString(n));
         auto* y = new QValueAxis;
         y->setRange(plan.valueMin, plan.valueMax);
+        const bool ownLabels = plan.plotArea[2] > plan.plotArea[0];
+        // A page that writes the numbers puts one beside each grid line: a line a step.
         if (plan.valueStep > 0)
-            y->setTickCount(static_cast<int>((plan.valueMax - plan.valueMin) / plan.valueStep / 2) + 1);
+            y->setTickCount(ownLabels ? static_cast<int>(std::lround((plan.valueMax - plan.valueMin) / plan.valueStep)) + 1
+                                      : static_cast<int>((plan.valueMax - plan.valueMin) / plan.valueStep / 2) + 1);
         if (!plan.valueTitle.empty()) y->setTitleText(QString::fromStdString(plan.valueTitle));
+        // The page writes the value axis' numbers itself beside a fixed plot area.
+        if (ownLabels) y->setLabelsVisible(false);
         c->addAxis(x, Qt::AlignBottom);
         c->addAxis(y, Qt::AlignLeft);
         bars->attachAxis(x);
@@ -74,6 +81,9 @@ std::optional<ChartImage> RenderChartPlan(const PageChartPlan& plan, int width, 
     chart->setBackgroundRoundness(0);
     FillChartFromPlan(*chart, plan);
     chart->setGeometry(0, 0, width, height);
+    const auto& a = plan.plotArea;
+    if (plan.type == PageChartPlan::Type::StackedBars && a[2] > a[0] && a[3] > a[1])
+        chart->setPlotArea(QRectF(a[0] * width, a[1] * height, (a[2] - a[0]) * width, (a[3] - a[1]) * height));
     QImage img(width, height, QImage::Format_ARGB32);
     img.fill(Qt::white);
     {

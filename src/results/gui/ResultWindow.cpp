@@ -577,6 +577,45 @@ bool ResultWindow::printDiagramToPdf(const QString& path) {
     // Written beside the target and renamed over it, so that a failed printout leaves the old file.
     const QString temp = path + QStringLiteral(".part");
     bool ok = false;
+    if (!diagramShown_) {
+        // The chart on screen, drawn again as lines and text: its title above,
+        // its axes and legend as the window shows them.
+        const int mode = presenter_.View().Precentation_Mode_G;
+        const int titleText = mode == 1 ? 5240 : mode == 2 ? 5241 : mode == 3 ? 1360 : mode == 6 ? 3610 : 7083;
+        QPdfWriter pdf(temp);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setResolution(300);
+        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        const QString title = Q(presenter_.texts().Strings(titleText));
+        pdf.setTitle(title);
+        QPainter painter;
+        if (painter.begin(&pdf)) {
+            const QRect r = painter.viewport();
+            QFont font = painter.font();
+            font.setPointSize(16);
+            font.setBold(true);
+            painter.setFont(font);
+            const int lineHeight = painter.fontMetrics().height();
+            painter.drawText(QRect(r.left(), r.top(), r.width(), lineHeight * 2), Qt::AlignLeft | Qt::AlignVCenter,
+                             title);
+            QChartView view(buildChart());
+            view.setRenderHint(QPainter::Antialiasing);
+            view.resize(Px(9600), Px(7600));
+            (void)view.grab();  // lays the chart out at that size, as the window is
+            const int top = r.top() + lineHeight * 3;
+            const double scale = std::min(static_cast<double>(r.width()) / view.width(),
+                                          static_cast<double>(r.height() - top) / view.height());
+            view.render(&painter, QRectF(r.left(), top, view.width() * scale, view.height() * scale),
+                        view.viewport()->rect());
+            ok = painter.end();
+        }
+        if (!ok || !QFile::exists(temp) || QFile(temp).size() == 0) {
+            QFile::remove(temp);
+            return false;
+        }
+        QFile::remove(path);
+        return QFile::rename(temp, path);
+    }
     {
         QPdfWriter pdf(temp);
         pdf.setPageSize(QPageSize(QPageSize::A4));

@@ -47,7 +47,9 @@ public:
     // The day (1) and night (2) diagram pictures (`Varak`).
     PictureBox* diagramPicture(int dayPart) const;
     DiagramPresenter& diagrams() { return *diagrams_; }
-    // Writes the shown diagram type, printed for the day part, into a PDF file; false when it could not be written.
+    // Writes what the window shows into a PDF file: the chart on screen with
+    // its title, axes and legend, or the shown diagram type printed for the
+    // day part; false when it could not be written.
     bool printDiagramToPdf(const QString& path);
     QChartView* chartView() const { return chart_; }
     // True while the duration diagrams are shown instead of the bars.

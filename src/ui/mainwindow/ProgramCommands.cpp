@@ -14,8 +14,8 @@
 #include <QPrinter>
 #include "print/PageForm.h"
 #include "simulation/accumulation/SolarUnitEstimate.h"
-#include "print/PlantInputPages.h"
-#include "print/VentilationLossPage.h"
+#include "print/plant/PlantInputPages.h"
+#include "print/plant/VentilationLossPage.h"
 #include "print/Printing.h"
 #include "print/PrintChoice.h"
 #include "ui/PrintDialog.h"

@@ -14,18 +14,19 @@
 #include "print/BarDiagramPage.h"
 #include "print/PageForm.h"
 #include "print/DesignPowerPage.h"
-#include "print/HeatProductionPage.h"
+#include "print/plant/HeatProductionPage.h"
 #include "print/EnergyDistributionPage.h"
 #include "print/gui/ChartImages.h"
 #include "print/ResultPages.h"
 #include "simulation/accumulation/DesignHeatPower.h"
 #include "simulation/accumulation/SolarUnitEstimate.h"
-#include "print/CollectorPage.h"
-#include "print/ResultsPage.h"
-#include "print/PlantStatusPage.h"
-#include "print/PlantInputPages.h"
-#include "print/SystemPage.h"
-#include "print/VentilationLossPage.h"
+#include "print/plant/CollectorPage.h"
+#include "printouts/ResultsPage.h"
+#include "print/InputPrintouts.h"
+#include "printouts/PlantStatusPage.h"
+#include "print/plant/PlantInputPages.h"
+#include "print/plant/SystemPage.h"
+#include "print/plant/VentilationLossPage.h"
 #include "print/Printing.h"
 #include "print/gui/PdfPrint.h"
 #include "print/PrintChoice.h"
@@ -198,6 +199,8 @@ PrintDialogSetup PrintCommands::printSetup() {
     for (int k : {2, 3, 4, 6, 8, 9, 10, 13, 16, 20}) d.kindShown[k] = true;
     const bool twoDays = p.run.Pl_SplitAny != 0;
     d.kindShown[18] = twoDays;
+    const ModelContext inputCtx{s_.session->services().ui, [this](int n) { return text(n); }};
+    OfferInputKinds({p, s_.settings->GS(), inputCtx}, *s_.settings, &s_.session->services().ui, d.kindShown, pg);
     d.diagramShown[12] = d.diagramShown[13] = host_.resultPresenter() != nullptr;
     pg.extraElPages = ExtraElPageCount(p.loads);
     pg.designPowerFlag = true;
@@ -209,7 +212,7 @@ PrintDialogSetup PrintCommands::printSetup() {
     const std::string name = current.empty() ? s_.session->NeverSavedName() : current;
     const ResultPageInput balance = resultPageInput();
     pg.resultLeadPages = CountPrintedPages(*s_.settings, &s_.session->services().ui, [&](Printing& e) {
-        PrintResultLead(e, p, name, text(31), balance, src);
+        PrintResultLead(e, p, std::filesystem::path(name).filename().string(), text(31), balance, src);
     });
     pg.ventLossTwoPages = CountPrintedPages(*s_.settings, &s_.session->services().ui, [&](Printing& e) {
                               PrintVentLossPages(e, p.ventilation, twoDays, src);
@@ -229,27 +232,34 @@ PrintDialogSetup PrintCommands::printSetup() {
     for (int i = 1; i <= 7; ++i) d.energyUnits.push_back(EnergyUnitText(u, i));
     for (int i = 1; i <= 5; ++i) d.powerUnits.push_back(PowerUnitText(u, i));
     d.printerName = "PDF";
+    d.printers = SystemPrinters();
     return d;
 }
 
 void PrintCommands::printChoice(const PrintChoice& choice, bool oneDocument) {
     if (!s_.session || !s_.settings || host_.printJob()) return;
     UserDialogs& ui = s_.session->services().ui;
-    FileChoice fileChoice;
-    fileChoice.mode = FileChoice::Mode::Save;
-    fileChoice.title = text(6124);
-    fileChoice.filter = "PDF (*.pdf)|*.pdf";
     const std::string& current = s_.session->files().Ps_AktuelProjectFile;
-    if (!current.empty()) {
-        fileChoice.folder = std::filesystem::path(current).parent_path();
-        fileChoice.suggestedName = std::filesystem::path(current).stem().string() + ".pdf";
-    } else {
-        fileChoice.suggestedName = "KD7.pdf";
+    QPointer<PrintDialog> dialog = qobject_cast<PrintDialog*>(programWindow("printview"));
+    if (!dialog) dialog = qobject_cast<PrintDialog*>(programWindow("printview2"));
+    // A printer of the system prints without a file; "PDF-fil" asks for one.
+    PrintTarget where{dialog ? dialog->PrinterName() : std::string(), {}};
+    if (where.printer.empty()) {
+        FileChoice fileChoice;
+        fileChoice.mode = FileChoice::Mode::Save;
+        fileChoice.title = text(6124);
+        fileChoice.filter = "PDF (*.pdf)|*.pdf";
+        if (!current.empty()) {
+            fileChoice.folder = std::filesystem::path(current).parent_path();
+            fileChoice.suggestedName = std::filesystem::path(current).stem().string() + ".pdf";
+        } else {
+            fileChoice.suggestedName = "KD7.pdf";
+        }
+        const auto file = ui.chooseFile(fileChoice);
+        if (!file) return;
+        where.file = *file;
+        if (where.file.extension().empty()) where.file += ".pdf";
     }
-    const auto file = ui.chooseFile(fileChoice);
-    if (!file) return;
-    std::filesystem::path target = *file;
-    if (target.extension().empty()) target += ".pdf";
 
     // A second print started from an event while this one runs would
     // corrupt the page counters: every print command is off until it ends.
@@ -267,8 +277,6 @@ void PrintCommands::printChoice(const PrintChoice& choice, bool oneDocument) {
     std::string failure;
     PrinterProp& prints = s_.settings->prints();
     const PrinterProp before = prints;
-    QPointer<PrintDialog> dialog = qobject_cast<PrintDialog*>(programWindow("printview"));
-    if (!dialog) dialog = qobject_cast<PrintDialog*>(programWindow("printview2"));
     try {
         KD7module& p = s_.session->project();
         const std::string name = current.empty() ? s_.session->NeverSavedName() : current;
@@ -277,24 +285,27 @@ void PrintCommands::printChoice(const PrintChoice& choice, bool oneDocument) {
         const PrintDialogSetup setup = printSetup();
 
         // With every printout its own document: "name.pdf", "name-2.pdf" …
-        int documents = 1;
-        auto documentPath = [&](int n) {
-            if (n == 1) return target;
-            std::filesystem::path t = target;
-            t.replace_filename(target.stem().string() + "-" + std::to_string(n) + target.extension().string());
-            return t;
-        };
-        auto page = std::make_unique<PdfPageSurface>(target, "KD7 " + name);
+        PrintJobSurface page(where, "KD7 " + name);
         Printing engine(*s_.settings, &ui);
         // Every page's foot carries its number in the job and the total.
-        const int total = TotalPages(choice, setup.pages);
+        // The pages as drawn (a printout may need more than its kind's
+        // estimate): the run drawn once on a surface that only counts.
+        const int total = CountPrintedPages(*s_.settings, &ui, [&](Printing& e) {
+            PrintRunHooks count;
+            count.newPage = [&e] { e.Output().newPage(); };
+            count.nextDocument = count.newPage;
+            count.askFailure = [](const std::string&) { return PrintFailureAnswer::Ignore; };
+            withPrintSections(e, choice, name, src, setup, [&](const std::vector<PrintSection>& sections) {
+                RunPrintSections(sections, true, 0, count);
+            });
+        });
         engine.PrintPageNumber = 1;
         engine.PrintPageTotal = static_cast<std::int16_t>(std::min(total, 32767));
-        PageNumberingSurface numbered(*page, engine.PrintPageNumber);
+        PageNumberingSurface numbered(page.page(), engine.PrintPageNumber);
         engine.SetPrinter(&numbered);
         engine.yieldEvents = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
         auto setUp = [&] {
-            SetUpPage(prints, static_cast<float>(page->unitsPerCm()), static_cast<float>(page->unitsPerCm()), false);
+            SetUpPage(prints, static_cast<float>(page.unitsPerCm()), static_cast<float>(page.unitsPerCm()), false);
         };
         setUp();
         engine.PrintJobActive = 1;
@@ -302,14 +313,14 @@ void PrintCommands::printChoice(const PrintChoice& choice, bool oneDocument) {
         PrintRunHooks hooks;
         hooks.newPage = [&] { numbered.newPage(); };
         hooks.nextDocument = [&] {
-            if (!page->endDocument()) throw std::runtime_error(page->target().string());
-            page = std::make_unique<PdfPageSurface>(documentPath(++documents), "KD7 " + name);
-            numbered.SetInner(*page);
+            const std::string ended = page.where();
+            if (!page.nextDocument()) throw std::runtime_error(ended);
+            numbered.SetInner(page.page());
             ++engine.PrintPageNumber;
             setUp();
         };
-        hooks.endDocument = [&] { return page->endDocument(); };
-        hooks.discardDocument = [&] { page->discardDocument(); };
+        hooks.endDocument = [&] { return page.endDocument(); };
+        hooks.discardDocument = [&] { page.discardDocument(); };
         hooks.askFailure = [&](const std::string& what) {
             QApplication::restoreOverrideCursor();
             const int a = ui.ask("Ett fel uppstod vid utskriften:\n" + what, "KD7", Buttons::AbortRetryIgnore,
@@ -334,7 +345,7 @@ void PrintCommands::printChoice(const PrintChoice& choice, bool oneDocument) {
         });
         aborted = r.end == PrintRunEnd::Aborted;
         written = aborted || r.written;
-        if (!written) failure = page->target().string();
+        if (!written) failure = page.where();
     } catch (const std::exception& e) {
         failure = e.what();
     }
@@ -409,7 +420,7 @@ void PrintCommands::withPrintSections(Printing& engine, const PrintChoice& choic
     if (choice.kind[4])
         add(6, -1, 4, [&] {
             // The result summary and the energy balance of the year lead.
-            PrintResultLead(engine, p, name, text(31), balance, src);
+            PrintResultLead(engine, p, std::filesystem::path(name).filename().string(), text(31), balance, src);
             engine.Output().newPage();
             return setup.pages.resultLeadPages + resultTables(0, shown.StaplesPropPSort, shown.StaplesPropESort);
         });
@@ -461,6 +472,10 @@ void PrintCommands::withPrintSections(Printing& engine, const PrintChoice& choic
         });
     if (choice.kind[20])
         add(20, -1, 20, [&] { return PrintVentLossPages(engine, p.ventilation, twoDays, src); });
+    const ModelContext inputCtx{s_.session->services().ui, [this](int n) { return text(n); }};
+    AddInputSections(sections, engine, choice, setup.pages, {p, s_.settings->GS(), inputCtx}, src);
+    std::stable_sort(sections.begin(), sections.end(),
+                     [](const PrintSection& a, const PrintSection& b) { return a.section < b.section; });
     run(sections);
 }
 

@@ -3,7 +3,7 @@
 // in the test output for a look.
 #include "TestOutput.h"
 #include "platform/gui/PageSurfaces.h"
-#include "print/HeatProductionPage.h"
+#include "print/plant/HeatProductionPage.h"
 #include "print/gui/ChartImages.h"
 
 #include "../../settings/SettingsFixture.h"

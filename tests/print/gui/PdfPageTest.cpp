@@ -2,6 +2,7 @@
 // primitive. pdftotext reads the page's text back; the page rendered to an
 // image is kept in the test output for a look.
 #include "TestOutput.h"
+#include "base/Version.h"
 #include "platform/gui/PageSurfaces.h"
 #include "print/PageForm.h"
 
@@ -47,13 +48,15 @@ void DrawSamplePage(Printing& e) {
     st.BlanketHeader(0) = "Projekt";
     st.BlanketHeaderIndex(0, 0) = 4;
     st.BlanketHeaderVisible(10) = 1;
-    st.BlanketHeader(10) = "Ändrad";
+    st.BlanketHeader(10) = "Projektfil";
     st.BlanketHeaderIndex(10, 0) = 1;
     PageFormSources src;
     src.placeName = "Stockholm";
     src.systemType = 0;
     src.Bs_beskriv[0] = "Kontorshus Norr";
     src.changeTime = 170523143005.0;
+    src.projectFile = "/projekt/Kontorshus Norr.kd7";
+    st.Language().SetStrings(1766, "Sida");
     e.PrintPageNumber = 1;
     e.PrintPageTotal = 1;
     Blankett(e, "Indata", 1, std::nullopt, 0, src);
@@ -153,8 +156,9 @@ TEST(PdfPage, ThePagesTextReadsBackAndItsImageIsKept) {
     const std::string text = Shell("pdftotext -layout '" + pdf.string() + "' -");
     for (const char* t : {"Indata", "KD7", "Golvarea", "1250 m²", "Innetemperatur", "21.5", "[°C]", "Normalt",
                           "Nattkyla : på", "Vädring", "Radiatorer", "[W/m²]", "Projekt", "Kontorshus Norr",
-                          "170523143005", "Klimat:Stockholm", "Frånluft", "KD7 2017 sida 1 (1)"})
+                          "Kontorshus Norr.kd7", "Klimat:Stockholm", "Frånluft", "sida 1 (1)"})
         EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+    EXPECT_NE(text.find(ProgramVersionText() + " sida 1 (1)"), std::string::npos) << text;
     // The label and its value on one line, the label first.
     std::istringstream lines(text);
     bool together = false;

@@ -1,4 +1,4 @@
-#include "climate/gui/climatedata/OwnClimateEditor.h"
+#include "climate/gui/climatedata/OwnClimatePresenter.h"
 
 #include "platform/Errors.h"
 
@@ -20,22 +20,22 @@ constexpr float kStandard[3][12] = {{-10, -5, 1, 3, 5, 12, 18, 5, 2, 0, -2, -5},
 
 }  // namespace
 
-OwnClimateEditor::OwnClimateEditor(ClimateTables& project, Services services)
+OwnClimatePresenter::OwnClimatePresenter(ClimateTables& project, Services services)
     : project_(project), s_(std::move(services)), work_(project) {
     for (int m = 1; m <= 12; ++m)
         for (int c = 1; c <= 4; ++c) gen_.MonthTable(c, m) = project.Kv_OwnClimateMonth(c, m);
     gen_.Mode1 = OpeningMode(project);
 }
 
-int OwnClimateEditor::OpeningMode(const ClimateTables& p) {
+int OwnClimatePresenter::OpeningMode(const ClimateTables& p) {
     return p.Kl_OwnClimateMode >= 10 && p.Kl_OwnClimateMode <= 13 ? p.Kl_OwnClimateMode - 10 : 1;
 }
 
-bool OwnClimateEditor::OpensOnGrid(const ClimateTables& p) {
+bool OwnClimatePresenter::OpensOnGrid(const ClimateTables& p) {
     return p.Kl_OwnClimateMode >= 10 && p.Kl_OwnClimateMode <= 13;
 }
 
-std::optional<float> OwnClimateEditor::Number(const std::string& typed) {
+std::optional<float> OwnClimatePresenter::Number(const std::string& typed) {
     std::string s;
     for (char c : typed)
         if (c != ' ') s += c == ',' ? '.' : c;
@@ -46,20 +46,20 @@ std::optional<float> OwnClimateEditor::Number(const std::string& typed) {
     return v;
 }
 
-std::string OwnClimateEditor::NumberText(float v) {
+std::string OwnClimatePresenter::NumberText(float v) {
     char buf[32];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
     return ec == std::errc() ? std::string(buf, end) : std::string("0");
 }
 
-std::string OwnClimateEditor::text(int n, const char* fallback) const {
+std::string OwnClimatePresenter::text(int n, const char* fallback) const {
     std::string t = s_.text ? s_.text(n) : std::string();
     return t.empty() || t.front() == '<' ? std::string(fallback) : t;
 }
 
-std::string OwnClimateEditor::Field(int column, int month) const { return NumberText(gen_.MonthTable(column, month)); }
+std::string OwnClimatePresenter::Field(int column, int month) const { return NumberText(gen_.MonthTable(column, month)); }
 
-bool OwnClimateEditor::SetField(int column, int month, const std::string& typed) {
+bool OwnClimatePresenter::SetField(int column, int month, const std::string& typed) {
     if (column < 1 || column > 4 || month < 1 || month > 12) return false;
     const std::optional<float> v = Number(typed);
     if (!v) {
@@ -71,18 +71,18 @@ bool OwnClimateEditor::SetField(int column, int month, const std::string& typed)
     return true;
 }
 
-void OwnClimateEditor::SetMode(int mode) {
+void OwnClimatePresenter::SetMode(int mode) {
     gen_.Mode1 = std::max(0, std::min(3, mode));
     Regenerate(gen_.ShownMonth);
 }
 
-void OwnClimateEditor::StandardValues() {
+void OwnClimatePresenter::StandardValues() {
     for (int m = 1; m <= 12; ++m)
         for (int c = 1; c <= 3; ++c) gen_.MonthTable(c, m) = kStandard[c - 1][m - 1];
     Regenerate(12);
 }
 
-void OwnClimateEditor::AsDay(int index) {
+void OwnClimatePresenter::AsDay(int index) {
     for (int m = 1; m <= 12; ++m) {
         auto& t = gen_.MonthTable;
         switch (index) {
@@ -95,9 +95,9 @@ void OwnClimateEditor::AsDay(int index) {
     Regenerate(gen_.ShownMonth);
 }
 
-void OwnClimateEditor::Regenerate(int month) { gen_.DOO(static_cast<std::int16_t>(month), work_); }
+void OwnClimatePresenter::Regenerate(int month) { gen_.DOO(static_cast<std::int16_t>(month), work_); }
 
-std::string OwnClimateEditor::SimpleField(int index) const {
+std::string OwnClimatePresenter::SimpleField(int index) const {
     if (index < 0 || index > 9) return {};
     if (!simpleTyped_[index] && index <= 7) return "-";
     char buf[32];
@@ -111,7 +111,7 @@ std::string OwnClimateEditor::SimpleField(int index) const {
     return buf;
 }
 
-bool OwnClimateEditor::SetSimpleField(int index, const std::string& typed) {
+bool OwnClimatePresenter::SetSimpleField(int index, const std::string& typed) {
     if (index < 0 || index > 9) return false;
     const std::optional<float> v = Number(typed);
     if (!v) {
@@ -132,14 +132,14 @@ bool OwnClimateEditor::SetSimpleField(int index, const std::string& typed) {
     return true;
 }
 
-void OwnClimateEditor::SetSimpleMaxMin(bool maxMin) {
+void OwnClimatePresenter::SetSimpleMaxMin(bool maxMin) {
     simple_.maxMin = maxMin;
     RegenerateSimple();
 }
 
-void OwnClimateEditor::SetYear(int index) { simple_.value[index == 0 ? 8 : 9] = index == 0 ? 3650.0f : 5110.0f; }
+void OwnClimatePresenter::SetYear(int index) { simple_.value[index == 0 ? 8 : 9] = index == 0 ? 3650.0f : 5110.0f; }
 
-bool OwnClimateEditor::RegenerateSimple() {
+bool OwnClimatePresenter::RegenerateSimple() {
     ClimateTables next = work_;
     ClimateData2 gen = gen_;
     try {
@@ -153,14 +153,14 @@ bool OwnClimateEditor::RegenerateSimple() {
     return true;
 }
 
-void OwnClimateEditor::CommitMonthly() {
+void OwnClimatePresenter::CommitMonthly() {
     CommitMonthlyClimate(gen_, project_);
     work_ = project_;
     s_.hooks.changed("Klimatdata 21");
     s_.hooks.calculate();
 }
 
-bool OwnClimateEditor::CommitShift(const std::string& shiftText) {
+bool OwnClimatePresenter::CommitShift(const std::string& shiftText) {
     const std::optional<float> s = Number(shiftText);
     if (!s) {
         if (s_.message) s_.message(text(kNotANumber, "Inte ett tal: ") + shiftText);

@@ -17,7 +17,7 @@
 
 namespace kd7 {
 
-class OwnClimateEditor {
+class OwnClimatePresenter {
 public:
     struct Services {
         std::function<void(const std::string&)> message;  // a plain message box
@@ -26,7 +26,7 @@ public:
         char decimalSign = '.';  // of the statistics shown
     };
 
-    OwnClimateEditor(ClimateTables& project, Services services);
+    OwnClimatePresenter(ClimateTables& project, Services services);
 
     // The grid: column 1..4 of month 1..12, as the user sees it.
     std::string Field(int column, int month) const;

@@ -1,6 +1,6 @@
-#include "climate/gui/climatedata/UserClimateEditor.h"
+#include "climate/gui/climatedata/UserClimatePresenter.h"
 
-#include "climate/gui/climatedata/OwnClimateEditor.h"
+#include "climate/gui/climatedata/OwnClimatePresenter.h"
 #include "platform/DrawingSurface.h"
 #include "platform/Numerics.h"
 
@@ -20,18 +20,18 @@ int PeriodHours(int p) { return p == 1 ? 3650 : 5110; }
 
 }  // namespace
 
-UserClimateEditor::UserClimateEditor(ClimateTables& project, Services services)
+UserClimatePresenter::UserClimatePresenter(ClimateTables& project, Services services)
     : project_(project), s_(std::move(services)), work_(project) {}
 
-int UserClimateEditor::ClassOf(float level) { return CInt(2.0 * static_cast<double>(level)); }
+int UserClimatePresenter::ClassOf(float level) { return CInt(2.0 * static_cast<double>(level)); }
 
-std::string UserClimateEditor::say(int n, const char* fallback) const {
+std::string UserClimatePresenter::say(int n, const char* fallback) const {
     std::string t = s_.text ? s_.text(n) : std::string();
     return t.empty() || t.front() == '<' ? std::string(fallback) : t;
 }
 
-bool UserClimateEditor::read(const std::string& text, float& level) {
-    const std::optional<float> v = OwnClimateEditor::Number(text);
+bool UserClimatePresenter::read(const std::string& text, float& level) {
+    const std::optional<float> v = OwnClimatePresenter::Number(text);
     if (!v) {
         if (s_.message) s_.message(say(kNotANumber, "Skriv ett tal."));
         return false;
@@ -44,14 +44,14 @@ bool UserClimateEditor::read(const std::string& text, float& level) {
     return true;
 }
 
-std::vector<int> UserClimateEditor::columns(int kind) const {
+std::vector<int> UserClimatePresenter::columns(int kind) const {
     if (kind == kOutdoor) return {1};
     return {2, 3, 4, 5};
 }
 
 // Day-fictive, day-outdoor, night-fictive, night-outdoor, as selected.
 template <typename F>
-void UserClimateEditor::forEachCase(F f) {
+void UserClimatePresenter::forEachCase(F f) {
     for (int p = 1; p <= 2; ++p) {
         if (!(period_ == 0 || period_ == p)) continue;
         for (int kind = kFictive; kind <= kOutdoor; ++kind)
@@ -59,7 +59,7 @@ void UserClimateEditor::forEachCase(F f) {
     }
 }
 
-bool UserClimateEditor::DoOneLevel(const std::string& text) {
+bool UserClimatePresenter::DoOneLevel(const std::string& text) {
     float level = 0;
     if (!read(text, level)) return false;
     const int m = ClassOf(level);
@@ -74,7 +74,7 @@ bool UserClimateEditor::DoOneLevel(const std::string& text) {
     return true;
 }
 
-bool UserClimateEditor::DoOneLevelCold(const std::string& text) {
+bool UserClimatePresenter::DoOneLevelCold(const std::string& text) {
     float level = 0;
     if (!read(text, level)) return false;
     const int m = ClassOf(level);
@@ -96,15 +96,15 @@ bool UserClimateEditor::DoOneLevelCold(const std::string& text) {
     return true;
 }
 
-std::vector<std::string> UserClimateEditor::LevelList(const std::string& text) const {
-    const double n = std::nearbyint(OwnClimateEditor::Number(text).value_or(0.0f));
+std::vector<std::string> UserClimatePresenter::LevelList(const std::string& text) const {
+    const double n = std::nearbyint(OwnClimatePresenter::Number(text).value_or(0.0f));
     std::vector<std::string> out;
     if (n > 1 && n < 1000)
         for (int i = 1; i <= static_cast<int>(n); ++i) out.push_back(say(kLevel, "Nivå ") + std::to_string(i));
     return out;
 }
 
-int UserClimateEditor::MinClass() const {
+int UserClimatePresenter::MinClass() const {
     int lo = 101;
     for (int p = 1; p <= 2; ++p)
         for (int kind = kFictive; kind <= kOutdoor; ++kind) {
@@ -119,7 +119,7 @@ int UserClimateEditor::MinClass() const {
     return lo == 101 ? 0 : lo;
 }
 
-int UserClimateEditor::MaxClass() const {
+int UserClimatePresenter::MaxClass() const {
     int hi = -101;
     for (int p = 1; p <= 2; ++p)
         for (int kind = kFictive; kind <= kOutdoor; ++kind) {
@@ -134,7 +134,7 @@ int UserClimateEditor::MaxClass() const {
     return hi == -101 ? 0 : hi;
 }
 
-void UserClimateEditor::Draw(DrawingSurface& g, bool manual, float minT, float maxT) const {
+void UserClimatePresenter::Draw(DrawingSurface& g, bool manual, float minT, float maxT) const {
     double lo = manual ? 2.0 * minT : MinClass();
     double hi = manual ? 2.0 * maxT : MaxClass();
     // A scale of one class (or none) still gets some height.
@@ -187,7 +187,7 @@ void UserClimateEditor::Draw(DrawingSurface& g, bool manual, float minT, float m
         }
 }
 
-void UserClimateEditor::Commit() {
+void UserClimatePresenter::Commit() {
     if (!edited_) return;
     project_ = work_;
     // An own climate: the calculation runs on these class hours as they stand.

@@ -19,14 +19,14 @@ namespace kd7 {
 
 class DrawingSurface;
 
-class UserClimateEditor {
+class UserClimatePresenter {
 public:
     struct Services {
         std::function<void(const std::string&)> message;
         kd7::Texts text;
         EditorCommitHooks hooks;
     };
-    UserClimateEditor(ClimateTables& project, Services services);
+    UserClimatePresenter(ClimateTables& project, Services services);
 
     // "Dag och Nattperiod" 0, "Dagperiod" 1, "Nattperiod" 2.
     void SetPeriod(int option) { period_ = option; }

@@ -1,6 +1,6 @@
-#include "climate/gui/sun/ShadingDeviceEditor.h"
+#include "climate/gui/sun/ShadingDevicePresenter.h"
 
-#include "climate/gui/climatedata/OwnClimateEditor.h"
+#include "climate/gui/climatedata/OwnClimatePresenter.h"
 #include "platform/DrawingSurface.h"
 #include "platform/UserDialogs.h"
 
@@ -34,18 +34,18 @@ std::string Plain(float v) {
 
 }  // namespace
 
-ShadingDeviceEditor::ShadingDeviceEditor(ShadingDeviceCopies& copies, int facade, float breakLow, float breakHigh,
+ShadingDevicePresenter::ShadingDevicePresenter(ShadingDeviceCopies& copies, int facade, float breakLow, float breakHigh,
                                          Services services)
     : target_(copies), c_(copies), s_(std::move(services)), facade_(facade), breakLow_(breakLow), breakHigh_(breakHigh) {
     Load(facade);
 }
 
-std::string ShadingDeviceEditor::text(int n, const char* fallback) const {
+std::string ShadingDevicePresenter::text(int n, const char* fallback) const {
     std::string t = s_.text ? s_.text(n) : std::string();
     return t.empty() || t.front() == '<' ? std::string(fallback) : t;
 }
 
-std::string ShadingDeviceEditor::FacadeName(int facade) {
+std::string ShadingDevicePresenter::FacadeName(int facade) {
     switch (facade) {
     case 0: return "Tak";
     case 1: return "Söder";
@@ -56,7 +56,7 @@ std::string ShadingDeviceEditor::FacadeName(int facade) {
     }
 }
 
-void ShadingDeviceEditor::Load(int facade) {
+void ShadingDevicePresenter::Load(int facade) {
     facade_ = std::clamp(facade, -1, 4);
     if (facade_ != -1) SetSame(c_.sameAll != 0);
     for (int g = 1; g <= 4; ++g) std_[static_cast<std::size_t>(g)] = std::clamp(c_.stdChoice[static_cast<std::size_t>(g)], 0, 5);
@@ -69,24 +69,24 @@ void ShadingDeviceEditor::Load(int facade) {
         if (f < 0 || f > 1) rim_ = false;
 }
 
-bool ShadingDeviceEditor::SetFactor(int i, const std::string& typed) {
-    const float v = OwnClimateEditor::Number(typed).value_or(0.0f);
+bool ShadingDevicePresenter::SetFactor(int i, const std::string& typed) {
+    const float v = OwnClimatePresenter::Number(typed).value_or(0.0f);
     if (rim_ && (v < 0 || v > 1)) return false;
     factors_.at(static_cast<std::size_t>(i)) = v;
     return true;
 }
 
-void ShadingDeviceEditor::SetTempLow(const std::string& typed) {
-    tempLow_ = OwnClimateEditor::Number(typed).value_or(0.0f);
+void ShadingDevicePresenter::SetTempLow(const std::string& typed) {
+    tempLow_ = OwnClimatePresenter::Number(typed).value_or(0.0f);
     lowText_ = typed;
 }
 
-void ShadingDeviceEditor::SetTempHigh(const std::string& typed) {
-    tempHigh_ = OwnClimateEditor::Number(typed).value_or(0.0f);
+void ShadingDevicePresenter::SetTempHigh(const std::string& typed) {
+    tempHigh_ = OwnClimatePresenter::Number(typed).value_or(0.0f);
     highText_ = typed;
 }
 
-float ShadingDeviceEditor::TA(int i) const {
+float ShadingDevicePresenter::TA(int i) const {
     switch (i) {
     case 0: return c_.direct(facade_, 0);
     case 1: return c_.diffuse(facade_, 0);
@@ -98,12 +98,12 @@ float ShadingDeviceEditor::TA(int i) const {
 }
 
 template <typename A>
-void ShadingDeviceEditor::set(A& array, int f, int k, float v) {
+void ShadingDevicePresenter::set(A& array, int f, int k, float v) {
     if (array(f, k) != v) array(f, k) = v;
 }
 
-void ShadingDeviceEditor::SetTA(int i, const std::string& typed) {
-    const float v = OwnClimateEditor::Number(typed).value_or(0.0f);
+void ShadingDevicePresenter::SetTA(int i, const std::string& typed) {
+    const float v = OwnClimatePresenter::Number(typed).value_or(0.0f);
     // The values being edited follow, so that OK does not write the old
     // ones over what was typed here.
     switch (i) {
@@ -117,7 +117,7 @@ void ShadingDeviceEditor::SetTA(int i, const std::string& typed) {
     if (facade_ >= 1) std_[static_cast<std::size_t>(facade_)] = 5;
 }
 
-void ShadingDeviceEditor::SetSame(bool on) {
+void ShadingDevicePresenter::SetSame(bool on) {
     if (facade_ == -1) return;
     same_ = on;
     if (on) checked_.fill(true);
@@ -127,7 +127,7 @@ void ShadingDeviceEditor::SetSame(bool on) {
     }
 }
 
-void ShadingDeviceEditor::ApplyStandardDevice(int choice, int facade) {
+void ShadingDevicePresenter::ApplyStandardDevice(int choice, int facade) {
     if (facade < 1 || facade > 4 || choice < 0 || choice > 5) return;
     facade_ = facade;
     same_ = false;
@@ -157,7 +157,7 @@ void ShadingDeviceEditor::ApplyStandardDevice(int choice, int facade) {
     set(c_.diffuse, facade, 1, f[3]);
 }
 
-bool ShadingDeviceEditor::Ok() {
+bool ShadingDevicePresenter::Ok() {
     if (tempLow_ > tempHigh_) {
         if (s_.ui) s_.ui->message(text(kLowAboveHigh, "Den lägre temperaturgränsen är högre än den övre.") +
                                       text(kChangeLimits, " Ändra gränserna."),
@@ -196,22 +196,22 @@ bool ShadingDeviceEditor::Ok() {
     return true;
 }
 
-std::string ShadingDeviceEditor::Label1() const {
+std::string ShadingDevicePresenter::Label1() const {
     if (tempLow_ == tempHigh_) return {};
     return LimitsRed() ? text(kReversed, "Gränserna är omvända!")
                        : text(kLinear, "Solskyddet ökar linjärt mellan gränserna");
 }
 
-std::string ShadingDeviceEditor::Label4() const {
+std::string ShadingDevicePresenter::Label4() const {
     return tempLow_ == tempHigh_ ? text(kAlways, "Solskyddet används alltid vid denna temperatur")
                                  : text(kBelow, "Ej solskydd under nedre gränsen");
 }
 
-std::string ShadingDeviceEditor::Label5() const {
+std::string ShadingDevicePresenter::Label5() const {
     return tempLow_ == tempHigh_ ? std::string(".") : text(kAbove, "Fullt solskydd över övre gränsen");
 }
 
-void ShadingDeviceEditor::DrawFactorGraph(DrawingSurface& g) const {
+void ShadingDevicePresenter::DrawFactorGraph(DrawingSurface& g) const {
     constexpr Colour red = RGB(255, 0, 0), blue = RGB(0, 0, 255), black = RGB(0, 0, 0), grey = RGB(192, 192, 192);
     g.setLineWidth(1);
     g.setScale(-50, 1.2, 50, -0.2);
@@ -275,7 +275,7 @@ constexpr int kClipboardColumn[6] = {0, 4, 1, 5, 2, 3};
 
 }  // namespace
 
-void ShadingDeviceEditor::OpenTable() {
+void ShadingDevicePresenter::OpenTable() {
     bool differs = false;
     for (int f = 0; f <= 4; ++f) {
         if (!checked_[static_cast<std::size_t>(f)]) continue;
@@ -300,14 +300,14 @@ void ShadingDeviceEditor::OpenTable() {
     SetTableCell(0, 5, cells_[0][5]);
 }
 
-const std::string& ShadingDeviceEditor::TableCell(int row, int column) const {
+const std::string& ShadingDevicePresenter::TableCell(int row, int column) const {
     return cells_.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column));
 }
 
-void ShadingDeviceEditor::SetTableCell(int row, int column, const std::string& typed) {
+void ShadingDevicePresenter::SetTableCell(int row, int column, const std::string& typed) {
     cells_.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column)) = typed;
     // An empty cell reads as 0; a text that is no number waits for the OK.
-    const std::optional<float> v = typed.empty() ? std::optional<float>(0.0f) : OwnClimateEditor::Number(typed);
+    const std::optional<float> v = typed.empty() ? std::optional<float>(0.0f) : OwnClimatePresenter::Number(typed);
     if (v) {
         float& target = TableValue(c_, row, column);
         if (target != *v) target = *v;
@@ -317,17 +317,17 @@ void ShadingDeviceEditor::SetTableCell(int row, int column, const std::string& t
     tableEdited_ = true;
 }
 
-void ShadingDeviceEditor::ReadRow(int row) {
+void ShadingDevicePresenter::ReadRow(int row) {
     for (int k = 0; k <= 5; ++k)
         rowClipboard_[static_cast<std::size_t>(k)] = TableCell(row, kClipboardColumn[k]);
     tableRow_ = row;
 }
 
-void ShadingDeviceEditor::SetRow(int row) {
+void ShadingDevicePresenter::SetRow(int row) {
     for (int k = 0; k <= 5; ++k) SetTableCell(row, kClipboardColumn[k], rowClipboard_[static_cast<std::size_t>(k)]);
 }
 
-bool ShadingDeviceEditor::TableOk() {
+bool ShadingDevicePresenter::TableOk() {
     if (!tableEdited_) {
         tableOpen_ = false;
         return false;
@@ -335,7 +335,7 @@ bool ShadingDeviceEditor::TableOk() {
     for (int f = 0; f <= 4; ++f)
         for (int col = 0; col <= 5; ++col) {
             const std::string& t = cells_[static_cast<std::size_t>(f)][static_cast<std::size_t>(col)];
-            if (!t.empty() && !OwnClimateEditor::Number(t)) {
+            if (!t.empty() && !OwnClimatePresenter::Number(t)) {
                 if (s_.ui)
                     s_.ui->message("\"" + t + "\" (" + FacadeName(f) + ") " +
                                        text(9177, "är inget tal. Skriv ett tal i rutan."),
@@ -349,7 +349,7 @@ bool ShadingDeviceEditor::TableOk() {
         for (int col = 0; col <= 5; ++col) {
             const std::string& t = cells_[static_cast<std::size_t>(f)][static_cast<std::size_t>(col)];
             float& target = TableValue(c_, f, col);
-            const float v = t.empty() ? 0.0f : *OwnClimateEditor::Number(t);
+            const float v = t.empty() ? 0.0f : *OwnClimatePresenter::Number(t);
             if (target != v) target = v;
         }
     for (int g = 1; g <= 4; ++g) c_.stdChoice[static_cast<std::size_t>(g)] = std_[static_cast<std::size_t>(g)];
@@ -359,7 +359,7 @@ bool ShadingDeviceEditor::TableOk() {
     return true;
 }
 
-void ShadingDeviceEditor::DrawGraph2(DrawingSurface& g, int row) const {
+void ShadingDevicePresenter::DrawGraph2(DrawingSurface& g, int row) const {
     constexpr Colour red = RGB(255, 0, 0), blue = RGB(0, 0, 255), black = RGB(0, 0, 0);
     constexpr Colour cyan = 0xFFFF00, lightRed = 0xC0C0FF;
     row = std::clamp(row, 0, 4);

@@ -35,7 +35,7 @@ struct ShadingDeviceCopies {
     bool operator==(const ShadingDeviceCopies&) const = default;
 };
 
-class ShadingDeviceEditor {
+class ShadingDevicePresenter {
 public:
     struct Services {
         UserDialogs* ui = nullptr;               // messages and the range question
@@ -43,7 +43,7 @@ public:
     };
     // `breakLow`/`breakHigh`: the outdoor temperatures where the last
     // calculation's indoor temperature breaks (-999 until calculated).
-    ShadingDeviceEditor(ShadingDeviceCopies& copies, int facade, float breakLow, float breakHigh, Services services);
+    ShadingDevicePresenter(ShadingDeviceCopies& copies, int facade, float breakLow, float breakHigh, Services services);
 
     // The load sequence for a facade ("show data" runs it again).
     void Load(int facade);

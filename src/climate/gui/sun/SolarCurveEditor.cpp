@@ -1,4 +1,4 @@
-#include "climate/gui/sun/SolarCurveEditor.h"
+#include "climate/gui/sun/SolarCurvePresenter.h"
 
 #include "base/NumericInput.h"
 #include "climate/sites/BuiltInClimates.h"
@@ -22,16 +22,16 @@ std::size_t At(int kind, int o, int row) {
 
 }  // namespace
 
-SolarCurveEditor::SolarCurveEditor(ClimateTables& tables, int set, Services services)
+SolarCurvePresenter::SolarCurvePresenter(ClimateTables& tables, int set, Services services)
     : tables_(tables), set_(set < 0 || set > 2 ? 1 : set), s_(std::move(services)) {
     Load();
 }
 
-const std::string& SolarCurveEditor::Cell(int kind, int o, int row) const { return cells_.at(At(kind, o, row)); }
+const std::string& SolarCurvePresenter::Cell(int kind, int o, int row) const { return cells_.at(At(kind, o, row)); }
 
-void SolarCurveEditor::SetCell(int kind, int o, int row, std::string text) { cells_.at(At(kind, o, row)) = std::move(text); }
+void SolarCurvePresenter::SetCell(int kind, int o, int row, std::string text) { cells_.at(At(kind, o, row)) = std::move(text); }
 
-std::string SolarCurveEditor::text(float v) const {
+std::string SolarCurvePresenter::text(float v) const {
     // A float's general form: up to seven significant digits.
     char buf[32];
     const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7);
@@ -41,30 +41,30 @@ std::string SolarCurveEditor::text(float v) const {
     return t;
 }
 
-void SolarCurveEditor::Load() {
+void SolarCurvePresenter::Load() {
     for (int kind = 0; kind <= 1; ++kind)
         for (int o = 0; o <= 4; ++o)
             for (int row = 0; row <= 8; ++row)
                 cells_[At(kind, o, row)] = text(tables_.Kv_SolarTable(set_, kind + 1, o, TableIndex(row)));
 }
 
-void SolarCurveEditor::Zero() { cells_.fill("0"); }
+void SolarCurvePresenter::Zero() { cells_.fill("0"); }
 
-double SolarCurveEditor::value(int kind, int o, int row) const { return Global::ValDot(cells_[At(kind, o, row)]); }
+double SolarCurvePresenter::value(int kind, int o, int row) const { return Global::ValDot(cells_[At(kind, o, row)]); }
 
-void SolarCurveEditor::WriteBack() {
+void SolarCurvePresenter::WriteBack() {
     for (int kind = 0; kind <= 1; ++kind)
         for (int o = 0; o <= 4; ++o)
             for (int row = 0; row <= 8; ++row)
                 tables_.Kv_SolarTable(set_, kind + 1, o, TableIndex(row)) = static_cast<float>(value(kind, o, row));
 }
 
-void SolarCurveEditor::Restore() {
+void SolarCurvePresenter::Restore() {
     SetBuiltInFacadeSolarCurves(tables_, set_);
     Load();
 }
 
-std::string SolarCurveEditor::Store(const std::filesystem::path& file) {
+std::string SolarCurvePresenter::Store(const std::filesystem::path& file) {
     WriteBack();
     try {
         WriteClimateFile(file, tables_, set_);
@@ -75,7 +75,7 @@ std::string SolarCurveEditor::Store(const std::filesystem::path& file) {
     return {};
 }
 
-float SolarCurveEditor::Level(int row, int o, int view) const {
+float SolarCurvePresenter::Level(int row, int o, int view) const {
     if (o < 0 || o > 4) return 0;
     switch (view) {
     case 0: return static_cast<float>(value(0, o, row));
@@ -85,13 +85,13 @@ float SolarCurveEditor::Level(int row, int o, int view) const {
     }
 }
 
-float SolarCurveEditor::Break(int row, int o, int view) const {
+float SolarCurvePresenter::Break(int row, int o, int view) const {
     if (o < 0 || o > 4) return 0;
     // "Total" takes the diffuse breaks.
     return static_cast<float>(value(view == 1 ? 1 : 0, o, row));
 }
 
-float SolarCurveEditor::Polynomial(double t, int o, int view) const {
+float SolarCurvePresenter::Polynomial(double t, int o, int view) const {
     if (o < 0 || o > 4 || view < 0 || view > 2) return 0;
     auto poly = [&](int kind) {
         return value(kind, o, 0) + value(kind, o, 1) * t + value(kind, o, 2) * t * t +
@@ -101,7 +101,7 @@ float SolarCurveEditor::Polynomial(double t, int o, int view) const {
     return static_cast<float>(poly(view));
 }
 
-void SolarCurveEditor::Draw(DrawingSurface& s, int view, int o, float tMin, float tMax) const {
+void SolarCurvePresenter::Draw(DrawingSurface& s, int view, int o, float tMin, float tMax) const {
     s.setScale(0, 10500, 105, 0);
     s.fillBox(0, 10500, 100, 0, RGB(0, 0, 255));
     s.fillBox(static_cast<double>(tMin) + 50, 10500, static_cast<double>(tMax) + 50, 0, RGB(255, 255, 255));

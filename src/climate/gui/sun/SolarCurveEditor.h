@@ -20,14 +20,14 @@ namespace kd7 {
 struct ClimateTables;
 class DrawingSurface;
 
-class SolarCurveEditor {
+class SolarCurvePresenter {
 public:
     struct Services {
         char decimalSign = '.';  // how the cells show a number
         EditorCommitHooks hooks; // the store's calculation
     };
     // `set` 0..2: the window reflection choice less one.
-    SolarCurveEditor(ClimateTables& tables, int set, Services services);
+    SolarCurvePresenter(ClimateTables& tables, int set, Services services);
 
     // Cells: kind 0 "Diffus", 1 "Direkt"; orientation 0..4; grid row 0..8
     // (0..4 the coefficients of T^0..T^4, 5 "Nivå Hög", 6 "Bryt Hög",

@@ -1,7 +1,7 @@
-#include "climate/gui/sun/SolarLoadDistribution.h"
+#include "climate/gui/sun/SolarLoadDistributionPresenter.h"
 
 #include "climate/sun/SolarRadiation.h"
-#include "climate/gui/climatedata/OwnClimateEditor.h"
+#include "climate/gui/climatedata/OwnClimatePresenter.h"
 #include "platform/DrawingSurface.h"
 #include "platform/Numerics.h"
 #include "simulation/driver/SolLastData.h"
@@ -40,7 +40,7 @@ std::string PercentText(double share) {
 
 }  // namespace
 
-SolarLoadDistributionEditor::SolarLoadDistributionEditor(KD7module& project, Services services)
+SolarLoadDistributionPresenter::SolarLoadDistributionPresenter(KD7module& project, Services services)
     : p_(project), s_(std::move(services)), table_(project.climate.solar.Kl_SolarLoadTable),
       factor_(project.climate.solar.Kv_SolarMoveFactor) {
     // A project that carries no distribution runs with the standard one
@@ -59,29 +59,29 @@ SolarLoadDistributionEditor::SolarLoadDistributionEditor(KD7module& project, Ser
     Radiation();
 }
 
-int SolarLoadDistributionEditor::StorageClassOf(float maxStoreEffekt) {
+int SolarLoadDistributionPresenter::StorageClassOf(float maxStoreEffekt) {
     if (maxStoreEffekt < 300000.0f) return 1;
     if (maxStoreEffekt <= 1250000.0f) return 2;
     return 3;
 }
 
-void SolarLoadDistributionEditor::ChooseDirection(int option) {
+void SolarLoadDistributionPresenter::ChooseDirection(int option) {
     if (option < 0 || option > 5) return;
     direction_ = option == 0 ? 5 : option;
     Radiation();
 }
 
-void SolarLoadDistributionEditor::ChooseStorage(int storageClass) {
+void SolarLoadDistributionPresenter::ChooseStorage(int storageClass) {
     if (storageClass < 0 || storageClass > 3) return;
     storage_ = storageClass;
 }
 
-std::string SolarLoadDistributionEditor::Cell(int kind, int season, int band) const {
+std::string SolarLoadDistributionPresenter::Cell(int kind, int season, int band) const {
     return std::to_string(table_(kind - 1, direction_, season - 1, storage_, band));
 }
 
-bool SolarLoadDistributionEditor::SetCell(int kind, int season, int band, const std::string& text) {
-    const std::optional<float> v = OwnClimateEditor::Number(text);
+bool SolarLoadDistributionPresenter::SetCell(int kind, int season, int band, const std::string& text) {
+    const std::optional<float> v = OwnClimatePresenter::Number(text);
     auto say = [this](int n, const char* fallback) {
         std::string t = s_.text ? s_.text(n) : std::string();
         if (t.empty() || t.front() == '<') t = fallback;
@@ -100,10 +100,10 @@ bool SolarLoadDistributionEditor::SetCell(int kind, int season, int band, const 
     return true;
 }
 
-std::string SolarLoadDistributionEditor::StoreFactorText() const { return FloatText(factor_(storage_, direction_)); }
+std::string SolarLoadDistributionPresenter::StoreFactorText() const { return FloatText(factor_(storage_, direction_)); }
 
-bool SolarLoadDistributionEditor::SetStoreFactor(const std::string& text, bool allDirections) {
-    const std::optional<float> v = OwnClimateEditor::Number(text);
+bool SolarLoadDistributionPresenter::SetStoreFactor(const std::string& text, bool allDirections) {
+    const std::optional<float> v = OwnClimatePresenter::Number(text);
     if (!v) {
         std::string t = s_.text ? s_.text(kNotANumber) : std::string();
         if (t.empty() || t.front() == '<') t = "Skriv ett tal.";
@@ -117,12 +117,12 @@ bool SolarLoadDistributionEditor::SetStoreFactor(const std::string& text, bool a
     return true;
 }
 
-void SolarLoadDistributionEditor::Reset() {
+void SolarLoadDistributionPresenter::Reset() {
     table_ = NewSolarLoadTable();
     SolLastData::FillTable(table_, factor_);
 }
 
-void SolarLoadDistributionEditor::LoadOld() {
+void SolarLoadDistributionPresenter::LoadOld() {
     for (int p = 0; p <= 1; ++p)
         for (int d = 0; d <= 5; ++d)
             for (int k = 0; k <= 1; ++k)
@@ -131,26 +131,26 @@ void SolarLoadDistributionEditor::LoadOld() {
                         table_(p, d, k, s, b) = static_cast<std::int16_t>(kOldShare[s][d]);
 }
 
-std::string SolarLoadDistributionEditor::OldValueText() const {
+std::string SolarLoadDistributionPresenter::OldValueText() const {
     return "Orginal, solens del på dagtid = " + std::to_string(kOldShare[storage_][direction_]) + " %";
 }
 
-int SolarLoadDistributionEditor::AppliedClass() const {
+int SolarLoadDistributionPresenter::AppliedClass() const {
     // The run gives every direction the building's internal shade.
     if (p_.building.Lv_InternalShade > 0.5f) return 0;
     return StorageClassOf(p_.building.Lv_MaxStoreEffekt);
 }
 
-std::string SolarLoadDistributionEditor::ShareText(int direction) const {
+std::string SolarLoadDistributionPresenter::ShareText(int direction) const {
     return "Andel av sol = " +
            PercentText(static_cast<double>(SunArea(direction)) / (static_cast<double>(sunArea_[0]) + 0.00001));
 }
 
-double SolarLoadDistributionEditor::Latitude() const { return p_.climate.tables.MyClimate.Latitude; }
+double SolarLoadDistributionPresenter::Latitude() const { return p_.climate.tables.MyClimate.Latitude; }
 
 // The radiation of the chosen direction over the warmest and the coldest
 // fifth of the year's class hours, as the last run read the curves.
-void SolarLoadDistributionEditor::Radiation() {
+void SolarLoadDistributionPresenter::Radiation() {
     inSol_.fill(0);
     const RunState& r = p_.run;
     double W = 0;
@@ -184,7 +184,7 @@ void SolarLoadDistributionEditor::Radiation() {
     for (int i = 1; i <= 4; ++i) inSol_[static_cast<std::size_t>(i)] /= 1000.0;
 }
 
-void SolarLoadDistributionEditor::Commit() {
+void SolarLoadDistributionPresenter::Commit() {
     InputChange change;
     if (!(p_.climate.solar.Kl_SolarLoadTable == table_)) {
         p_.climate.solar.Kl_SolarLoadTable = table_;
@@ -268,11 +268,11 @@ void Worksheet::Autoset(int index, const std::string& factorText, char decimalSi
         return s;
     };
     if (index >= 0 && index <= 3) {
-        const double f = 1.0 - OwnClimateEditor::Number(factorText).value_or(0.0f);
+        const double f = 1.0 - OwnClimatePresenter::Number(factorText).value_or(0.0f);
         for (auto* boxes : {&dir, &diff})
             for (int v = 0; v <= 4; ++v) {
                 const double summer =
-                    OwnClimateEditor::Number((*boxes)[static_cast<std::size_t>(5 * index + v)]).value_or(0.0f);
+                    OwnClimatePresenter::Number((*boxes)[static_cast<std::size_t>(5 * index + v)]).value_or(0.0f);
                 char buf[32];
                 std::snprintf(buf, sizeof buf, "%.2f", 1.0 - f * (1.0 - summer));
                 (*boxes)[static_cast<std::size_t>(20 + 5 * index + v)] = withSign(buf);

@@ -18,8 +18,8 @@
 #include "print/PageForm.h"
 #include "simulation/accumulation/DesignHeatPower.h"
 #include "simulation/accumulation/SolarUnitEstimate.h"
-#include "print/PlantInputPages.h"
-#include "print/VentilationLossPage.h"
+#include "print/plant/PlantInputPages.h"
+#include "print/plant/VentilationLossPage.h"
 #include "print/Printing.h"
 #include "print/PrintChoice.h"
 #include "settings/PrinterProp.h"
@@ -42,7 +42,7 @@
 #include "model/envelope/gui/facades/Wall.h"
 #include "model/envelope/gui/uvalue/CalculateWall.h"
 #include "model/envelope/gui/facades/Element.h"
-#include "model/envelope/gui/uvalue/MaterialTableEditor.h"
+#include "model/envelope/gui/uvalue/MaterialTablePresenter.h"
 #include "model/envelope/gui/uvalue/Uval_calc.h"
 #include "model/envelope/gui/uvalue/Uvalplatta.h"
 #include "model/envelope/gui/constructions/WinList.h"
@@ -221,7 +221,7 @@ void EnvelopeCommands::Register(CommandTable& c) {
                     h.changed("Uvärdes beräkning");
                     h.calculate();
                 };
-                UValueCalculatorForm::Services svc{s_.session->services().ui, [this](int n) { return text(n); }, sign};
+                UValueCalculatorPresenter::Services svc{s_.session->services().ui, [this](int n) { return text(n); }, sign};
                 auto* w = new Uval_calc(stored, *library, ActiveEditor::None, std::move(svc), walls, apply, window());
                 w->setObjectName("Uval_calc");
                 w->SetPrintout(st, PageFormSourcesOf(s_.session->project(), s_.session->files()));
@@ -364,7 +364,7 @@ void EnvelopeCommands::Register(CommandTable& c) {
                 NewSet(p.building, p.envelope.BuildingArch, editing, ModelContext{s_.session->services().ui, text});
             showProgramWindow("Graph_Menu", [this, text]() -> QDialog* {
                 KD7module& q = s_.session->project();
-                SketchEditor::Services svc{s_.session->services().ui, text, {}, commitHooks([] {})};
+                SketchPresenter::Services svc{s_.session->services().ui, text, {}, commitHooks([] {})};
                 auto* w = new Graph_Menu(q.envelope.BuildingArch, q.building, std::move(svc), numbers(), s_.texts, window());
                 QObject::connect(w, &Graph_Menu::calculated, window(), [this] { showResults(false); });
                 return w;

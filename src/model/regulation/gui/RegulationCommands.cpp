@@ -22,7 +22,7 @@
 #include <QPrinter>
 #include "print/PageForm.h"
 #include "simulation/accumulation/SolarUnitEstimate.h"
-#include "print/PlantInputPages.h"
+#include "print/plant/PlantInputPages.h"
 #include "print/Printing.h"
 #include "simulation/project/RunContext.h"
 #include "output/spreadsheet/ProjectWorkbook.h"

@@ -7,7 +7,7 @@
 // project and recalculates; Cancel closes and the project stays as it was.
 #include "base/Texts.h"
 #include "model/supply/gui/HeatSupplyEditor.h"
-#include "print/CollectorPage.h"
+#include "print/plant/CollectorPage.h"
 
 #include <QDialog>
 

@@ -19,9 +19,9 @@
 #include "print/ResultPages.h"
 #include "simulation/accumulation/DesignHeatPower.h"
 #include "simulation/accumulation/SolarUnitEstimate.h"
-#include "print/PlantInputPages.h"
-#include "print/SystemPage.h"
-#include "print/VentilationLossPage.h"
+#include "print/plant/PlantInputPages.h"
+#include "print/plant/SystemPage.h"
+#include "print/plant/VentilationLossPage.h"
 #include "print/Printing.h"
 #include "simulation/project/RunContext.h"
 #include "session/SystemFileCommands.h"
@@ -242,7 +242,7 @@ void VentilationCommands::Register(CommandTable& c) {
         auto systemValues = [this] {
             showProgramWindow("V_VAL_II", [this]() -> QDialog* {
                 KD7module& p = s_.session->project();
-                SystemValuesEditor::Services svc;
+                SystemValuesPresenter::Services svc;
                 svc.ui = &s_.session->services().ui;
                 svc.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
                 svc.hooks = commitHooks([] {});
@@ -258,7 +258,7 @@ void VentilationCommands::Register(CommandTable& c) {
                     for (int k = 0; k < 3; ++k) w[k] = std::max(coils[k]->Eff(1), coils[k]->Eff(2)) * area;
                     return w;
                 };
-                auto editor = std::make_unique<SystemValuesEditor>(p.ventilation, p.building,
+                auto editor = std::make_unique<SystemValuesPresenter>(p.ventilation, p.building,
                                                                    p.climate.tables.SOLBELASTNING, std::move(svc));
                 auto* w = new SystemValuesWindow(std::move(editor), s_.texts, [this] {
                     ui_.CurrentSystemForm = 1;
@@ -286,7 +286,7 @@ void VentilationCommands::Register(CommandTable& c) {
                     }
                     calculate();
                 };
-                ClimateSystemEditor::Services svc{&s_.session->services().ui, text, std::move(hooks)};
+                ClimateSystemPresenter::Services svc{&s_.session->services().ui, text, std::move(hooks)};
                 svc.averageFlows = [this] { return AverageFlowView::FromRun(s_.session->project().run.Bv_AverageFlow); };
                 svc.loads = &s_.session->project().loads;
                 // The loss panel's temperature view is for the advanced user.
@@ -395,7 +395,7 @@ void VentilationCommands::Register(CommandTable& c) {
                     if (QLineEdit* box = ed && ed->isVisible() ? ed->findChild<QLineEdit*>("invalue_5") : nullptr) {
                         box->setText(QString::number(static_cast<double>(e)));
                     } else {
-                        ClimateSystemEditor& m = sys->editor();
+                        ClimateSystemPresenter& m = sys->editor();
                         m.draft().Bv_Verkningsgrad(m.shownDayType()) = e;
                         sys->Fill();
                     }
@@ -422,7 +422,7 @@ void VentilationCommands::Register(CommandTable& c) {
                 auto text = [this](int n) {
                     return s_.texts ? s_.texts->Strings(n) : std::string();
                 };
-                ClimateSystemEditor::Services svc{&s_.session->services().ui, text,
+                ClimateSystemPresenter::Services svc{&s_.session->services().ui, text,
                                                   commitHooks([] {})};
                 svc.loads = &p.loads;
                 svc.decimalSign = s_.settings && !s_.settings->DecimalSign.empty()
@@ -465,7 +465,7 @@ void VentilationCommands::Register(CommandTable& c) {
 void VentilationCommands::openControlledArea() {
     showProgramWindow("ControlledArea", [this]() -> QDialog* {
         auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
-        ControlledAreaEditor::Services svc{s_.session->services().ui, numbers(), commitHooks([] {}), text};
+        ControlledAreaPresenter::Services svc{s_.session->services().ui, numbers(), commitHooks([] {}), text};
         return new ControlledArea(s_.session->project().ventilation.ExternalPart, std::move(svc), window());
     }, true);
 }

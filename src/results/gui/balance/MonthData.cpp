@@ -2,7 +2,7 @@
 
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
-#include "print/MonthTablePage.h"
+#include "printouts/MonthTablePage.h"
 #include "print/PageForm.h"
 #include "print/gui/PdfPrint.h"
 #include "settings/language/Language.h"

@@ -8,7 +8,7 @@
 // halves.
 #include "output/DuctPartView.h"
 #include "output/PlantStatus.h"
-#include "print/PlantStatusPage.h"
+#include "printouts/PlantStatusPage.h"
 
 #include <QDialog>
 #include <QTimer>

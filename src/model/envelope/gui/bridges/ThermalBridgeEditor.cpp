@@ -1,4 +1,4 @@
-#include "model/envelope/gui/bridges/ThermalBridgeEditor.h"
+#include "model/envelope/gui/bridges/ThermalBridgePresenter.h"
 
 #include "base/FormatPattern.h"
 #include "base/NumericInput.h"
@@ -19,7 +19,7 @@ constexpr double kLargestField = 1e15;
 
 }  // namespace
 
-ThermalBridgeEditor::ThermalBridgeEditor(BridgeModelOwner& owner, Services services)
+ThermalBridgePresenter::ThermalBridgePresenter(BridgeModelOwner& owner, Services services)
     : owner_(owner), services_(std::move(services)),
       input_(std::make_unique<BuildingInputEnvelope>(owner.constructionInEditing())) {
     // A value copy: every list and every stored figure, so that OK without
@@ -29,7 +29,7 @@ ThermalBridgeEditor::ThermalBridgeEditor(BridgeModelOwner& owner, Services servi
     included = work_.Exist == 1;
 }
 
-int ThermalBridgeEditor::count(BridgeKind kind) const {
+int ThermalBridgePresenter::count(BridgeKind kind) const {
     switch (kind) {
         case BridgeKind::Point: return work_.Point_Bridge_Nr();
         case BridgeKind::Linear: return work_.Length_Bridge_Nr();
@@ -38,7 +38,7 @@ int ThermalBridgeEditor::count(BridgeKind kind) const {
     return 0;
 }
 
-double ThermalBridgeEditor::number(const std::string& t) const {
+double ThermalBridgePresenter::number(const std::string& t) const {
     std::string s = t;
     std::replace(s.begin(), s.end(), ',', '.');
     const auto first = s.find_first_not_of(" \t");
@@ -46,9 +46,9 @@ double ThermalBridgeEditor::number(const std::string& t) const {
     return Global::ValDot(std::string_view(s).substr(first));
 }
 
-std::string ThermalBridgeEditor::numberText(float v) const { return GeneralText(v, services_.decimalSign); }
+std::string ThermalBridgePresenter::numberText(float v) const { return GeneralText(v, services_.decimalSign); }
 
-std::vector<ThermalBridgeEditor::Row> ThermalBridgeEditor::rows(BridgeKind kind) {
+std::vector<ThermalBridgePresenter::Row> ThermalBridgePresenter::rows(BridgeKind kind) {
     std::vector<Row> out;
     const int n = count(kind);
     for (int i = 1; i <= n; ++i) {
@@ -87,7 +87,7 @@ std::vector<ThermalBridgeEditor::Row> ThermalBridgeEditor::rows(BridgeKind kind)
     return out;
 }
 
-void ThermalBridgeEditor::fill(BridgeKind kind, int n, bool newData) {
+void ThermalBridgePresenter::fill(BridgeKind kind, int n, bool newData) {
     Panel p;
     p.kind = kind;
     p.number = n;
@@ -120,7 +120,7 @@ void ThermalBridgeEditor::fill(BridgeKind kind, int n, bool newData) {
     panel = std::move(p);
 }
 
-void ThermalBridgeEditor::add(BridgeKind kind) {
+void ThermalBridgePresenter::add(BridgeKind kind) {
     // Cancel of the panel puts the lists back as they were before the add.
     beforeAdd_ = work_;
     const auto n = static_cast<std::int16_t>(count(kind) + 1);
@@ -149,7 +149,7 @@ void ThermalBridgeEditor::add(BridgeKind kind) {
     fill(kind, n, true);
 }
 
-bool ThermalBridgeEditor::edit(BridgeKind kind, int row) {
+bool ThermalBridgePresenter::edit(BridgeKind kind, int row) {
     if (row < 0 || row >= count(kind)) {
         services_.ui.message(text(4156));
         return false;
@@ -159,7 +159,7 @@ bool ThermalBridgeEditor::edit(BridgeKind kind, int row) {
     return true;
 }
 
-void ThermalBridgeEditor::panelOk() {
+void ThermalBridgePresenter::panelOk() {
     if (!panel) return;
     const Panel& p = *panel;
     // Every figure is read first: one that is out of reach stores nothing.
@@ -203,13 +203,13 @@ void ThermalBridgeEditor::panelOk() {
     panel.reset();
 }
 
-void ThermalBridgeEditor::panelCancel() {
+void ThermalBridgePresenter::panelCancel() {
     if (panel && panel->newData && beforeAdd_) work_ = *beforeAdd_;
     beforeAdd_.reset();
     panel.reset();
 }
 
-void ThermalBridgeEditor::remove(BridgeKind kind, int row) {
+void ThermalBridgePresenter::remove(BridgeKind kind, int row) {
     const int n = row + 1;
     if (n < 1 || n > count(kind)) {
         services_.ui.message(text(4154));
@@ -231,27 +231,27 @@ void ThermalBridgeEditor::remove(BridgeKind kind, int row) {
     if (done == 0) services_.ui.message(text(4155));
 }
 
-UValueSummary ThermalBridgeEditor::summary() const { return SummarizeUValues(owner_.constructionInEditing(), work_); }
+UValueSummary ThermalBridgePresenter::summary() const { return SummarizeUValues(owner_.constructionInEditing(), work_); }
 
-UValueSummary ThermalBridgeEditor::showSummary() {
+UValueSummary ThermalBridgePresenter::showSummary() {
     const UValueSummary s = summary();
     if (s.AreaError) services_.ui.message(text(4192));
     return s;
 }
 
-void ThermalBridgeEditor::ok() {
+void ThermalBridgePresenter::ok() {
     if (panel) panelCancel();
     work_.Exist = included ? 1 : 0;
     work_.CheckData();
     owner_.takeBridgeModel(work_);
 }
 
-bool ThermalBridgeEditor::confirmInputPrintout() {
+bool ThermalBridgePresenter::confirmInputPrintout() {
     if (HasBridges(work_)) return true;
     return services_.ui.ask(text(4389), text(4390), Buttons::YesNo, AnswerYes, MessageIcon::Question) == AnswerYes;
 }
 
-void ThermalBridgeEditor::announceTransfer(int which) {
+void ThermalBridgePresenter::announceTransfer(int which) {
     services_.ui.message(text(which == 0 ? 4190 : 4191), "KD7", MessageIcon::Information);
 }
 

@@ -41,7 +41,7 @@ public:
 
 enum class BridgeKind { Point = 0, Linear = 1, Area = 2 };
 
-class ThermalBridgeEditor {
+class ThermalBridgePresenter {
 public:
     struct Services {
         UserDialogs& ui;
@@ -50,7 +50,7 @@ public:
     };
 
     // The hand-over: a deep copy of the owner's model.
-    ThermalBridgeEditor(BridgeModelOwner& owner, Services services);
+    ThermalBridgePresenter(BridgeModelOwner& owner, Services services);
 
     const UmClass& model() const { return work_; }
     // The owner's construction in editing, which the summary reads.

@@ -1,4 +1,4 @@
-#include "model/envelope/gui/constructions/BuildPartEditor.h"
+#include "model/envelope/gui/constructions/BuildPartPresenter.h"
 
 #include "base/FormatPattern.h"
 #include "model/envelope/sketch/ArchRecord.h"
@@ -33,17 +33,17 @@ constexpr float kSiteTolerance = 0.1f;
 
 }  // namespace
 
-const char* BuildPartEditor::FieldName(Field f) {
+const char* BuildPartPresenter::FieldName(Field f) {
     static const char* names[FieldCount] = {"Heights", "Baselevel", "UndergroundLevel", "Xo", "Yo",
                                             "XL",      "YL",        "Angle",            "NrFloor", "fleffekt"};
     return names[f];
 }
 
-BuildPartEditor::BuildPartEditor(KD7ArchFile& arch, Services services) : arch_(arch), s_(std::move(services)) {}
+BuildPartPresenter::BuildPartPresenter(KD7ArchFile& arch, Services services) : arch_(arch), s_(std::move(services)) {}
 
-std::string BuildPartEditor::text(int n) const { return s_.text ? s_.text(n) : std::string(); }
+std::string BuildPartPresenter::text(int n) const { return s_.text ? s_.text(n) : std::string(); }
 
-void BuildPartEditor::Load(int body) {
+void BuildPartPresenter::Load(int body) {
     if (body < 1 || body > arch_.CubeNr) return;
     valdFigur_ = body;
     arch_.Cube(body).SetData(0, copy_);
@@ -54,7 +54,7 @@ void BuildPartEditor::Load(int body) {
     status_ = 1;
 }
 
-void BuildPartEditor::fillTexts() {
+void BuildPartPresenter::fillTexts() {
     auto t = [](float v) { return GeneralText(v); };
     texts_[Heights] = t(copy_.height);
     texts_[Baselevel] = t(copy_.baseLevel);
@@ -68,13 +68,13 @@ void BuildPartEditor::fillTexts() {
     texts_[Fleffekt] = t(copy_.heavynessValue);
 }
 
-std::vector<std::string> BuildPartEditor::BodyList() const {
+std::vector<std::string> BuildPartPresenter::BodyList() const {
     std::vector<std::string> list;
     for (int i = 1; i <= arch_.CubeNr; ++i) list.push_back(std::to_string(i) + " " + arch_.Cube(i).Name);
     return list;
 }
 
-std::vector<std::string> BuildPartEditor::SurfaceEntries(int i) const {
+std::vector<std::string> BuildPartPresenter::SurfaceEntries(int i) const {
     std::vector<std::string> list;
     if (i >= 1 && i <= 4)
         for (int k = 1; k <= 4; ++k) list.push_back(text(4094) + " " + std::to_string(k));
@@ -82,47 +82,47 @@ std::vector<std::string> BuildPartEditor::SurfaceEntries(int i) const {
     return list;
 }
 
-int BuildPartEditor::SurfacePosition(int i) const {
+int BuildPartPresenter::SurfacePosition(int i) const {
     if (i < 0 || i > 5) return -1;
     const int r = copy_.fasadDataRef[static_cast<std::size_t>(i)];
     const int n = static_cast<int>(SurfaceEntries(i).size());
     return r >= 1 && r - 1 < n ? r - 1 : -1;
 }
 
-bool BuildPartEditor::ChangeVisible(int i) const {
+bool BuildPartPresenter::ChangeVisible(int i) const {
     if (i == 0 || i == 5) return true;
     return SurfacePosition(i) >= 4;
 }
 
-void BuildPartEditor::mark(const std::string& control, bool pendingToo) {
+void BuildPartPresenter::mark(const std::string& control, bool pendingToo) {
     marked_.insert(control);
     if (pendingToo) pending_ = true;
 }
 
-void BuildPartEditor::SetName(const std::string& t) {
+void BuildPartPresenter::SetName(const std::string& t) {
     copy_.name = t;
     mark("Namn", true);
 }
 
-void BuildPartEditor::SetText(Field f, const std::string& t) {
+void BuildPartPresenter::SetText(Field f, const std::string& t) {
     texts_[static_cast<std::size_t>(f)] = t;
     // The turn and the internal mass do not raise the change marker.
     mark(FieldName(f), f != Angle && f != Fleffekt);
 }
 
-void BuildPartEditor::ChooseHeavyness(int k) {
+void BuildPartPresenter::ChooseHeavyness(int k) {
     if (k < 0 || k > 2) return;
     copy_.heavyness = static_cast<std::int16_t>(k);
     mark("Tyngd(" + std::to_string(k) + ")", false);
 }
 
-void BuildPartEditor::ChooseSurface(int i, int position) {
+void BuildPartPresenter::ChooseSurface(int i, int position) {
     if (i < 0 || i > 5 || position < 0 || position >= static_cast<int>(SurfaceEntries(i).size())) return;
     copy_.fasadDataRef[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(position + 1);
     mark("SelFasade(" + std::to_string(i) + ")", true);
 }
 
-void BuildPartEditor::SetFasadDataRefTemp(int i, int record) {
+void BuildPartPresenter::SetFasadDataRefTemp(int i, int record) {
     // The body may have been deleted in the sketch meanwhile.
     if (i < 0 || i > 5 || valdFigur_ < 1 || valdFigur_ > arch_.CubeNr) return;
     if (record > 0) ChooseSurface(i, SurfaceKind(i) == 1 ? record + 3 : record - 1);
@@ -132,13 +132,13 @@ void BuildPartEditor::SetFasadDataRefTemp(int i, int record) {
             marked_.erase("SelFasade(" + std::to_string(k) + ")");
 }
 
-int BuildPartEditor::FacadeToEdit(int i) const {
+int BuildPartPresenter::FacadeToEdit(int i) const {
     const int p = SurfacePosition(i);
     if (SurfaceKind(i) != 1) return p + 1;
     return p > 3 ? p - 3 : 0;
 }
 
-bool BuildPartEditor::readNumbers(std::array<double, FieldCount>& v) {
+bool BuildPartPresenter::readNumbers(std::array<double, FieldCount>& v) {
     for (int f = 0; f < FieldCount; ++f) {
         const std::string& t = texts_[static_cast<std::size_t>(f)];
         const auto n = Typed(t);
@@ -154,7 +154,7 @@ bool BuildPartEditor::readNumbers(std::array<double, FieldCount>& v) {
     return true;
 }
 
-bool BuildPartEditor::Apply() {
+bool BuildPartPresenter::Apply() {
     if (valdFigur_ < 1 || valdFigur_ > arch_.CubeNr) return false;
     std::array<double, FieldCount> v{};
     if (!readNumbers(v)) return false;
@@ -210,7 +210,7 @@ bool BuildPartEditor::Apply() {
     return true;
 }
 
-bool BuildPartEditor::Ok() {
+bool BuildPartPresenter::Ok() {
     // A refused Apply keeps the window and the copy: closing would lose the edits.
     if (!Apply()) return false;
     arch_.Sketch().ValdFigur = static_cast<std::int16_t>(valdFigur_);
@@ -219,13 +219,13 @@ bool BuildPartEditor::Ok() {
     return true;
 }
 
-void BuildPartEditor::Cancel() {
+void BuildPartPresenter::Cancel() {
     arch_.Sketch().BuildPartIsLoaded = 0;
     marked_.clear();
     pending_ = false;
 }
 
-bool BuildPartEditor::SwitchTo(int body) {
+bool BuildPartPresenter::SwitchTo(int body) {
     if (body < 1 || body > arch_.CubeNr) return false;
     if (pending_) {
         const int a = s_.ui.ask(text(7481), text(7482), Buttons::YesNoCancel, AnswerYes);
@@ -237,9 +237,9 @@ bool BuildPartEditor::SwitchTo(int body) {
     return true;
 }
 
-std::string BuildPartEditor::MultiHeightText() const { return text(7483) + texts_[Heights] + "m"; }
+std::string BuildPartPresenter::MultiHeightText() const { return text(7483) + texts_[Heights] + "m"; }
 
-bool BuildPartEditor::MultiHeightDo(const std::vector<int>& positions) {
+bool BuildPartPresenter::MultiHeightDo(const std::vector<int>& positions) {
     if (positions.empty()) return false;
     const auto h = Typed(texts_[Heights]);
     if (!h || std::fabs(*h) > 3.0e38) {

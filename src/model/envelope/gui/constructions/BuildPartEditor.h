@@ -20,7 +20,7 @@ namespace kd7 {
 class KD7ArchFile;
 class UserDialogs;
 
-class BuildPartEditor {
+class BuildPartPresenter {
 public:
     // The number boxes, in the order of the window.
     enum Field { Heights, Baselevel, UndergroundLevel, Xo, Yo, XL, YL, Angle, NrFloor, Fleffekt, FieldCount };
@@ -37,7 +37,7 @@ public:
         std::function<void()> redraw;
     };
 
-    BuildPartEditor(KD7ArchFile& arch, Services services);
+    BuildPartPresenter(KD7ArchFile& arch, Services services);
 
     // Fills the copy and the boxes from body `body` (1..CubeNr); clears the marks.
     void Load(int body);

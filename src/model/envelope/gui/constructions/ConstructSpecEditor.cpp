@@ -1,4 +1,4 @@
-#include "model/envelope/gui/constructions/ConstructSpecEditor.h"
+#include "model/envelope/gui/constructions/ConstructSpecPresenter.h"
 
 #include "base/FormatPattern.h"
 #include "model/envelope/sketch/KD7ArchFile.h"
@@ -27,39 +27,39 @@ std::optional<double> Typed(const std::string& s) {
 }
 }  // namespace
 
-const char* ConstructSpecEditor::FieldName(Field f) {
+const char* ConstructSpecPresenter::FieldName(Field f) {
     static const char* names[FieldCount] = {"Uval", "Thickness", "GlasPart", "SolarFactor"};
     return names[f];
 }
 
-ConstructSpecEditor::ConstructSpecEditor(KD7ArchFile& arch, Services services) : arch_(arch), s_(std::move(services)) {}
+ConstructSpecPresenter::ConstructSpecPresenter(KD7ArchFile& arch, Services services) : arch_(arch), s_(std::move(services)) {}
 
-std::string ConstructSpecEditor::text(int n) const { return s_.text ? s_.text(n) : std::string(); }
+std::string ConstructSpecPresenter::text(int n) const { return s_.text ? s_.text(n) : std::string(); }
 
-void ConstructSpecEditor::Load() {
+void ConstructSpecPresenter::Load() {
     returnPosition_ = IndexToEdit;
     oldIndexToEdit_ = -1;
     hasCopy_ = false;
     if (IndexToEdit > 0 && IndexToEdit <= arch_.ConstructNr()) Choose(IndexToEdit - 1);
 }
 
-std::vector<std::string> ConstructSpecEditor::ConstructList() const {
+std::vector<std::string> ConstructSpecPresenter::ConstructList() const {
     std::vector<std::string> l;
     for (int k = 1; k <= arch_.ConstructNr(); ++k) l.push_back(arch_.Construct(k).Name);
     return l;
 }
 
-std::vector<std::string> ConstructSpecEditor::LeakageList() const {
+std::vector<std::string> ConstructSpecPresenter::LeakageList() const {
     std::vector<std::string> l;
     for (int k = 1; k <= arch_.LeakageNr(); ++k) l.push_back(arch_.Leakage(k).Name);
     return l;
 }
 
-int ConstructSpecEditor::LeakagePosition() const {
+int ConstructSpecPresenter::LeakagePosition() const {
     return copy_.leakageRef >= 0 && copy_.leakageRef < arch_.LeakageNr() ? copy_.leakageRef : -1;
 }
 
-void ConstructSpecEditor::read(int i) {
+void ConstructSpecPresenter::read(int i) {
     arch_.Construct(i).SetData(0, copy_);
     texts_[UVal] = GeneralText(copy_.uVal);
     texts_[Thickness] = GeneralText(copy_.thickness);
@@ -68,7 +68,7 @@ void ConstructSpecEditor::read(int i) {
     hasCopy_ = true;
 }
 
-bool ConstructSpecEditor::readFields(ConstructData::Values& v, bool tell) {
+bool ConstructSpecPresenter::readFields(ConstructData::Values& v, bool tell) {
     float* out[FieldCount] = {&v.uVal, &v.thickness, &v.glasPart, &v.solarFactor};
     for (int f = 0; f < FieldCount; ++f) {
         const auto n = Typed(texts_[static_cast<std::size_t>(f)]);
@@ -83,14 +83,14 @@ bool ConstructSpecEditor::readFields(ConstructData::Values& v, bool tell) {
     return true;
 }
 
-bool ConstructSpecEditor::Changed() const {
+bool ConstructSpecPresenter::Changed() const {
     if (!hasCopy_ || IndexToEdit < 1 || IndexToEdit > arch_.ConstructNr()) return false;
     ConstructData::Values v = copy_;
-    if (!const_cast<ConstructSpecEditor*>(this)->readFields(v, false)) return true;
+    if (!const_cast<ConstructSpecPresenter*>(this)->readFields(v, false)) return true;
     return !arch_.Construct(IndexToEdit).FormIsSameAsMe(v);
 }
 
-void ConstructSpecEditor::Choose(int position) {
+void ConstructSpecPresenter::Choose(int position) {
     if (position < 0 || position >= arch_.ConstructNr()) return;
     if (oldIndexToEdit_ >= 0 && Changed() && s_.ui.yes(text(4131), text(4043), true)) {
         ConstructData::Values v = copy_;
@@ -104,7 +104,7 @@ void ConstructSpecEditor::Choose(int position) {
     read(IndexToEdit);
 }
 
-void ConstructSpecEditor::SetKind(int k) {
+void ConstructSpecPresenter::SetKind(int k) {
     if (k < 0 || k > 5) return;
     copy_.menuType = static_cast<std::int16_t>(k);
     if (k != 3 && k != 5) {
@@ -113,24 +113,24 @@ void ConstructSpecEditor::SetKind(int k) {
     }
 }
 
-void ConstructSpecEditor::ChooseHeavynessOption(int index) {
+void ConstructSpecPresenter::ChooseHeavynessOption(int index) {
     const int h = index - 10 * (index / 10);
     if (index < 0 || index > 52 || h > 2) return;
     copy_.heavyness = static_cast<std::int16_t>(h);
 }
 
-std::array<int, 6> ConstructSpecEditor::HeavynessOptions() const {
+std::array<int, 6> ConstructSpecPresenter::HeavynessOptions() const {
     std::array<int, 6> o{};
     for (int p = 0; p < 6; ++p) o[static_cast<std::size_t>(p)] = 10 * p + copy_.heavyness;
     return o;
 }
 
-void ConstructSpecEditor::ChooseLeakage(int position) {
+void ConstructSpecPresenter::ChooseLeakage(int position) {
     if (position < 0 || position >= arch_.LeakageNr()) return;
     copy_.leakageRef = static_cast<std::int16_t>(position);
 }
 
-bool ConstructSpecEditor::StorIt() {
+bool ConstructSpecPresenter::StorIt() {
     if (!hasCopy_ || IndexToEdit < 1 || IndexToEdit > arch_.ConstructNr()) return false;
     ConstructData::Values v = copy_;
     if (!readFields(v, true)) return false;
@@ -140,13 +140,13 @@ bool ConstructSpecEditor::StorIt() {
     return true;
 }
 
-void ConstructSpecEditor::Add() {
+void ConstructSpecPresenter::Add() {
     ConstructData::Add(arch_, ModelContext{s_.ui, s_.text});
     s_.hooks.changed("ConstructSpec");
     Choose(arch_.ConstructNr() - 1);
 }
 
-void ConstructSpecEditor::Delete() {
+void ConstructSpecPresenter::Delete() {
     const int p = ListPosition();
     if (p < 0) return;
     if (!s_.ui.yes(text(4064) + arch_.Construct(p + 1).Name + text(4049), text(4050), false)) return;

@@ -18,7 +18,7 @@ namespace kd7 {
 class KD7ArchFile;
 class UserDialogs;
 
-class ConstructSpecEditor {
+class ConstructSpecPresenter {
 public:
     struct Services {
         UserDialogs& ui;
@@ -29,7 +29,7 @@ public:
     enum Field { UVal, Thickness, GlasPart, SolarFactor, FieldCount };
     static const char* FieldName(Field f);
 
-    ConstructSpecEditor(KD7ArchFile& arch, Services services);
+    ConstructSpecPresenter(KD7ArchFile& arch, Services services);
 
     // Set by the opener before Load: the construction to show (1-based; any
     // other value shows none).

@@ -1,4 +1,4 @@
-#include "model/envelope/gui/constructions/DoorEditor.h"
+#include "model/envelope/gui/constructions/DoorPresenter.h"
 
 #include "base/NumberFormats.h"
 #include "model/envelope/gui/constructions/ConstructionOverview.h"
@@ -8,7 +8,7 @@
 
 namespace kd7 {
 
-DoorEditor::DoorEditor(ConstructionOverview& overview) : overview_(overview) {
+DoorPresenter::DoorPresenter(ConstructionOverview& overview) : overview_(overview) {
     const BuildingInput& b = overview_.draft.building;
     for (int k = 0; k < 4; ++k) {
         area[static_cast<std::size_t>(k)] = overview_.shown(b.Bv_PortArea(k), kAreaDecimals);
@@ -20,17 +20,17 @@ DoorEditor::DoorEditor(ConstructionOverview& overview) : overview_(overview) {
     if (equalU) uval = {uval[0], uval[0], uval[0], uval[0]};
 }
 
-void DoorEditor::equalAreaClicked() {
+void DoorPresenter::equalAreaClicked() {
     if (equalArea) equalArea = false;
     else pending = 1;
 }
 
-void DoorEditor::equalUClicked() {
+void DoorPresenter::equalUClicked() {
     if (equalU) equalU = false;
     else pending = 2;
 }
 
-void DoorEditor::answer(bool yes) {
+void DoorPresenter::answer(bool yes) {
     if (yes && pending == 1) {
         equalArea = true;
         area = {area[0], area[0], area[0], area[0]};
@@ -41,7 +41,7 @@ void DoorEditor::answer(bool yes) {
     pending = 0;
 }
 
-bool DoorEditor::ok() {
+bool DoorPresenter::ok() {
     const BuildingInput& b0 = overview_.draft.building;
     std::array<double, 4> a{}, u{};
     for (int k = 0; k < 4; ++k) {

@@ -9,9 +9,9 @@ namespace kd7 {
 
 class ConstructionOverview;
 
-class DoorEditor {
+class DoorPresenter {
 public:
-    explicit DoorEditor(ConstructionOverview& overview);
+    explicit DoorPresenter(ConstructionOverview& overview);
 
     std::array<std::string, 4> area, uval;  // the fields' texts
     bool equalArea = false, equalU = false;   // one value for all facades

@@ -1,4 +1,4 @@
-#include "model/envelope/gui/constructions/GroundEditor.h"
+#include "model/envelope/gui/constructions/GroundPresenter.h"
 
 #include "base/FormatPattern.h"
 #include "model/envelope/gui/constructions/ConstructionOverview.h"
@@ -32,7 +32,7 @@ GroundSummary SummariseGround(float A, float U, float f, float Aa, float Ua, flo
     return s;
 }
 
-GroundEditor::GroundEditor(ConstructionOverview& overview, bool extended)
+GroundPresenter::GroundPresenter(ConstructionOverview& overview, bool extended)
     : shield(overview.draft.BuildingShield),
       periods(shield, overview.dialogs(), extended, [&overview](int n) { return overview.languageText(n); },
               overview.decimalSign()),
@@ -74,27 +74,27 @@ GroundEditor::GroundEditor(ConstructionOverview& overview, bool extended)
     bvarde[BelowU] = txt(below.U);
 }
 
-const BuildingInput& GroundEditor::constructionInEditing() const { return overview_.draft.building; }
+const BuildingInput& GroundPresenter::constructionInEditing() const { return overview_.draft.building; }
 
-void GroundEditor::takeBridgeModel(const UmClass& edited) {
+void GroundPresenter::takeBridgeModel(const UmClass& edited) {
     const UmEnvelopeInput* input = bridges_.Input();
     bridges_ = edited;
     bridges_.SetInput(input);
 }
 
-std::string GroundEditor::txt(float v) const { return GeneralText(v, overview_.decimalSign()); }
+std::string GroundPresenter::txt(float v) const { return GeneralText(v, overview_.decimalSign()); }
 
-std::string GroundEditor::text(int n, const char* fallback) const {
+std::string GroundPresenter::text(int n, const char* fallback) const {
     const std::string t = overview_.languageText(n);
     return t.empty() ? std::string(fallback) : t;
 }
 
-void GroundEditor::fieldLeft(int i) {
+void GroundPresenter::fieldLeft(int i) {
     std::string& f = bvarde.at(U(i));
     f = txt(static_cast<float>(overview_.number(f)));
 }
 
-void GroundEditor::setUpperWall(bool on) {
+void GroundPresenter::setUpperWall(bool on) {
     upperWall = on;
     for (int i : {AboveU, AboveArea}) {
         if (on) {
@@ -106,7 +106,7 @@ void GroundEditor::setUpperWall(bool on) {
     }
 }
 
-void GroundEditor::setLowerWall(bool on) {
+void GroundPresenter::setLowerWall(bool on) {
     lowerWall = on;
     for (int i : {BelowArea, BelowU}) {
         if (on) {
@@ -118,9 +118,9 @@ void GroundEditor::setLowerWall(bool on) {
     }
 }
 
-void GroundEditor::slabResult(int button, const std::string& result) { bvarde[U(fieldOfSlabButton(button))] = result; }
+void GroundPresenter::slabResult(int button, const std::string& result) { bvarde[U(fieldOfSlabButton(button))] = result; }
 
-std::string GroundEditor::helpText(int ask) const {
+std::string GroundPresenter::helpText(int ask) const {
     switch (ask) {
         case 0: return overview_.languageText(1914);
         case 1: return overview_.languageText(1915);
@@ -139,7 +139,7 @@ std::string GroundEditor::helpText(int ask) const {
     }
 }
 
-bool GroundEditor::ok() {
+bool GroundPresenter::ok() {
     // Standard layout: no basement means walls of area 0, U-values kept.
     if (!extended_ && !basementEnabled) bvarde[AboveArea] = bvarde[BelowArea] = "0";
 

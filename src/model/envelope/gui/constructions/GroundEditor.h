@@ -12,7 +12,7 @@
 // box switches each wall group and its texts are kept while it is off.
 #include "model/envelope/records/BuildingSheild_Class.h"
 #include "model/envelope/gui/constructions/GroundPeriods.h"
-#include "model/envelope/gui/bridges/ThermalBridgeEditor.h"
+#include "model/envelope/gui/bridges/ThermalBridgePresenter.h"
 
 #include <array>
 #include <optional>
@@ -34,7 +34,7 @@ struct GroundSummary {
 // at all gives share 0 and mean U 0.01.
 GroundSummary SummariseGround(float A, float U, float f, float Aa, float Ua, float Ab, float Ub);
 
-class GroundEditor : public BridgeModelOwner {
+class GroundPresenter : public BridgeModelOwner {
 public:
     // Field elements, as the window names them.
     enum Field {
@@ -42,10 +42,10 @@ public:
         AboveU = 5, AboveArea = 6, BelowArea = 7, BelowU = 8
     };
 
-    GroundEditor(ConstructionOverview& overview, bool extended);
+    GroundPresenter(ConstructionOverview& overview, bool extended);
     // The period settings hold a reference to `shield`.
-    GroundEditor(const GroundEditor&) = delete;
-    GroundEditor& operator=(const GroundEditor&) = delete;
+    GroundPresenter(const GroundPresenter&) = delete;
+    GroundPresenter& operator=(const GroundPresenter&) = delete;
 
     bool extended() const { return extended_; }
     // The window's working copy of the ground model.

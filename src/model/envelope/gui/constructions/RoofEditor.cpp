@@ -1,9 +1,9 @@
-#include "model/envelope/gui/constructions/RoofEditor.h"
+#include "model/envelope/gui/constructions/RoofPresenter.h"
 
 #include "base/FormatPattern.h"
 #include "base/NumberFormats.h"
 #include "model/envelope/gui/constructions/ConstructionOverview.h"
-#include "model/envelope/gui/facades/FacadeWallEditor.h"
+#include "model/envelope/gui/facades/FacadeWallPresenter.h"
 #include "platform/UserDialogs.h"
 
 #include <algorithm>
@@ -35,7 +35,7 @@ int RoofClassOf(float factor) {
 
 // ---- the roof ----
 
-RoofEditor::RoofEditor(ConstructionOverview& overview) : overview_(overview) {
+RoofPresenter::RoofPresenter(ConstructionOverview& overview) : overview_(overview) {
     const EnvelopeDraft& d = overview_.draft;
     const BuildingInput& b = d.building;
     bridges_ = d.MyUm;
@@ -49,27 +49,27 @@ RoofEditor::RoofEditor(ConstructionOverview& overview) : overview_(overview) {
     shading_.diffuse = b.Bv_ShadeFaktorDiff;
 }
 
-std::string RoofEditor::txt(float v) const { return GeneralText(v, overview_.decimalSign()); }
+std::string RoofPresenter::txt(float v) const { return GeneralText(v, overview_.decimalSign()); }
 
-std::string RoofEditor::text(int n, const char* fallback) const {
+std::string RoofPresenter::text(int n, const char* fallback) const {
     const std::string t = overview_.languageText(n);
     return t.empty() ? std::string(fallback) : t;
 }
 
-const BuildingInput& RoofEditor::constructionInEditing() const { return overview_.draft.building; }
+const BuildingInput& RoofPresenter::constructionInEditing() const { return overview_.draft.building; }
 
-void RoofEditor::takeBridgeModel(const UmClass& edited) {
+void RoofPresenter::takeBridgeModel(const UmClass& edited) {
     const UmEnvelopeInput* input = bridges_.Input();
     bridges_ = edited;
     bridges_.SetInput(input);
 }
 
-void RoofEditor::classPressed(int k) {
+void RoofPresenter::classPressed(int k) {
     heavyClass = k;
     rvarde[1] = overview_.shown(kHeavinessFactor[U(k)], kRoofDecimals[1]);
 }
 
-bool RoofEditor::ok() {
+bool RoofPresenter::ok() {
     UserDialogs& ui = overview_.dialogs();
     std::array<float, 3> sp{};
     for (int i = 0; i < 3; ++i) {
@@ -133,7 +133,7 @@ bool RoofEditor::ok() {
 
 // ---- the storeys ----
 
-FloorEditor::FloorEditor(ConstructionOverview& overview) : overview_(overview) {
+FloorPresenter::FloorPresenter(ConstructionOverview& overview) : overview_(overview) {
     const ConstructionOverview::Fields& f = overview_.fields;
     // Element 2 of the storey values holds the storeys below ground here,
     // which the overview's field carries: field 2 stays unused.
@@ -141,12 +141,12 @@ FloorEditor::FloorEditor(ConstructionOverview& overview) : overview_(overview) {
               f.storeys, f.storeysBelow};
 }
 
-std::string FloorEditor::text(int n, const char* fallback) const {
+std::string FloorPresenter::text(int n, const char* fallback) const {
     const std::string t = overview_.languageText(n);
     return t.empty() ? std::string(fallback) : t;
 }
 
-bool FloorEditor::ok() {
+bool FloorPresenter::ok() {
     struct Step {
         int field, textNumber;
         const char* fallback;

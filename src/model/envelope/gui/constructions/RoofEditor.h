@@ -3,8 +3,8 @@
 // their windows. Both edit the construction overview's draft (and the
 // storey editor the overview's storey fields) only at their OK; the
 // overview's OK stores the draft.
-#include "climate/gui/sun/ShadingDeviceEditor.h"
-#include "model/envelope/gui/bridges/ThermalBridgeEditor.h"
+#include "climate/gui/sun/ShadingDevicePresenter.h"
+#include "model/envelope/gui/bridges/ThermalBridgePresenter.h"
 
 #include <array>
 #include <string>
@@ -17,9 +17,9 @@ class ConstructionOverview;
 // of light and medium, 2 heavy below that of medium and heavy, else 1.
 int RoofClassOf(float factor);
 
-class RoofEditor : public BridgeModelOwner {
+class RoofPresenter : public BridgeModelOwner {
 public:
-    explicit RoofEditor(ConstructionOverview& overview);
+    explicit RoofPresenter(ConstructionOverview& overview);
 
     // rvarde 0..6: roof area, heaviness factor (hidden, set by the class),
     // U-value, roof-window area, glass share, solar factor, roof-window U.
@@ -62,9 +62,9 @@ private:
     bool changed_ = false;
 };
 
-class FloorEditor {
+class FloorPresenter {
 public:
-    explicit FloorEditor(ConstructionOverview& overview);
+    explicit FloorPresenter(ConstructionOverview& overview);
 
     // fvarde 0 floor area per storey, 1 inner heaviness (hidden), 3 storeys
     // above ground, 4 storeys below ground (hidden).

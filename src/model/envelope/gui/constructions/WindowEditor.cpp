@@ -1,4 +1,4 @@
-#include "model/envelope/gui/constructions/WindowEditor.h"
+#include "model/envelope/gui/constructions/WindowPresenter.h"
 
 #include "base/FormatPattern.h"
 #include "base/NumberFormats.h"
@@ -50,7 +50,7 @@ std::array<bool, 3> ReflectionOffered(int c) {
             c == 100 || c == 101 || c == 110 || c == 111};
 }
 
-WindowEditor::WindowEditor(ConstructionOverview& overview, bool checkChange)
+WindowPresenter::WindowPresenter(ConstructionOverview& overview, bool checkChange)
     : overview_(overview),
       questions_(checkChange, [&overview](int n) {
           const auto a = overview.dialogs().choose(overview.languageText(n), "", {kYes, kNo, kNoMoreChecks}, 0);
@@ -95,11 +95,11 @@ WindowEditor::WindowEditor(ConstructionOverview& overview, bool checkChange)
     rows[3].mode = rows[0].mode;
 }
 
-std::string WindowEditor::normalised(int row, const std::string& t) const {
+std::string WindowPresenter::normalised(int row, const std::string& t) const {
     return overview_.shown(static_cast<float>(overview_.number(t)), kRowDecimals[row]);
 }
 
-void WindowEditor::left(int row, FacadeField f) {
+void WindowPresenter::left(int row, FacadeField f) {
     FacadeRow& r = rows[U(row)];
     r.left(f, [this, row](const std::string& t) { return normalised(row, t); });
     // Whatever field is left last, the fields of the other modes show its value.
@@ -120,7 +120,7 @@ void WindowEditor::left(int row, FacadeField f) {
     }
 }
 
-void WindowEditor::switchRow(int row, int to) {
+void WindowPresenter::switchRow(int row, int to) {
     FacadeRow& r = rows[U(row)];
     if (to == 2 && r.mode != 2) {
         // The pairs take south and east, and the facades follow their pairs.
@@ -133,7 +133,7 @@ void WindowEditor::switchRow(int row, int to) {
     }
 }
 
-bool WindowEditor::modeClicked(int row, int to) {
+bool WindowPresenter::modeClicked(int row, int to) {
     FacadeRow& r = rows[U(row)];
     if (!questions_.allow(r, to, 2036, 2037)) return false;
     const int from = r.mode;
@@ -154,24 +154,24 @@ bool WindowEditor::modeClicked(int row, int to) {
     return true;
 }
 
-void WindowEditor::shadeClicked(int d, bool on) { shade[U(d)] = on; }
+void WindowPresenter::shadeClicked(int d, bool on) { shade[U(d)] = on; }
 
-void WindowEditor::shadeNSClicked(bool on) {
+void WindowPresenter::shadeNSClicked(bool on) {
     shadeNS = on;
     if (rows[1].mode == 2) shade[0] = shade[3] = on;
 }
 
-void WindowEditor::shadeOVClicked(bool on) {
+void WindowPresenter::shadeOVClicked(bool on) {
     shadeOV = on;
     if (rows[1].mode == 2) shade[1] = shade[2] = on;
 }
 
-void WindowEditor::shadeAllClicked(bool on) {
+void WindowPresenter::shadeAllClicked(bool on) {
     shadeAll = on;
     if (rows[1].mode == 1) shade = {on, on, on, on}, shadeNS = shadeOV = on;
 }
 
-void WindowEditor::benOk() {
+void WindowPresenter::benOk() {
     for (int d = 0; d < 4; ++d) {
         shade[U(d)] = true;
         shading_.onTemp(d + 1, 0) = 5;
@@ -185,7 +185,7 @@ void WindowEditor::benOk() {
     benShown = false;
 }
 
-WindowKeyFigures WindowEditor::keyFigures() const {
+WindowKeyFigures WindowPresenter::keyFigures() const {
     std::array<double, 4> a{};
     std::array<float, 4> w{};
     for (int k = 0; k < 4; ++k) {
@@ -195,7 +195,7 @@ WindowKeyFigures WindowEditor::keyFigures() const {
     return KeyFigures(a, w, overview_.number(overview_.fields.totyta), overview_.decimalSign());
 }
 
-bool WindowEditor::ok() {
+bool WindowPresenter::ok() {
     UserDialogs& ui = overview_.dialogs();
     auto text = [this](int n) { return overview_.languageText(n); };
 

@@ -8,8 +8,8 @@
 // The editor works on its own copies and changes the construction
 // overview's draft only at its OK; the overview's OK stores the draft.
 #include "model/envelope/BuildingInput.h"
-#include "climate/gui/sun/ShadingDeviceEditor.h"
-#include "model/envelope/gui/facades/FacadeWallEditor.h"
+#include "climate/gui/sun/ShadingDevicePresenter.h"
+#include "model/envelope/gui/facades/FacadeWallPresenter.h"
 
 #include <array>
 #include <string>
@@ -34,9 +34,9 @@ WindowKeyFigures KeyFigures(const std::array<double, 4>& windowArea, const std::
 // glass always, +1 the no-reflection block, +100 the solar-protection block.
 std::array<bool, 3> ReflectionOffered(int climateCode);
 
-class WindowEditor {
+class WindowPresenter {
 public:
-    WindowEditor(ConstructionOverview& overview, bool checkChange);
+    WindowPresenter(ConstructionOverview& overview, bool checkChange);
 
     // Rows: 0 window area incl. frame (m²), 1 solar factor, 2 U-value,
     // 3 glass share (%), which follows the mode of row 0.

@@ -1,4 +1,4 @@
-#include "model/envelope/gui/facades/FacadeElementEditor.h"
+#include "model/envelope/gui/facades/FacadeElementPresenter.h"
 
 #include "base/FormatPattern.h"
 #include "base/NumberFormats.h"
@@ -28,7 +28,7 @@ constexpr double kTop = 1320, kHeight = 2175;
 
 }  // namespace
 
-FacadeElementEditor::FacadeElementEditor(W_Facades& tree, int facade, int index, char decimalSign)
+FacadeElementPresenter::FacadeElementPresenter(W_Facades& tree, int facade, int index, char decimalSign)
     : tree_(&tree), sign_(decimalSign) {
     // Without an element the fields act on a new element's values.
     const W_Element fresh;
@@ -38,7 +38,7 @@ FacadeElementEditor::FacadeElementEditor(W_Facades& tree, int facade, int index,
     else DrawElement();
 }
 
-FacadeElementEditor::FacadeElementEditor(W_Facade& facade, int index, char decimalSign) : sign_(decimalSign) {
+FacadeElementPresenter::FacadeElementPresenter(W_Facade& facade, int index, char decimalSign) : sign_(decimalSign) {
     const W_Element fresh;
     values.CopyValues(fresh);
     glassShare = fresh.FönsterGlasPart;
@@ -46,7 +46,7 @@ FacadeElementEditor::FacadeElementEditor(W_Facade& facade, int index, char decim
     else DrawElement();
 }
 
-std::vector<std::string> FacadeElementEditor::FacadeEntries() const {
+std::vector<std::string> FacadeElementPresenter::FacadeEntries() const {
     std::vector<std::string> out;
     if (!tree_) return out;
     const int n = std::clamp<int>(tree_->FacadeNrOf, 0, 256);
@@ -54,7 +54,7 @@ std::vector<std::string> FacadeElementEditor::FacadeEntries() const {
     return out;
 }
 
-std::vector<std::string> FacadeElementEditor::ElementEntries(int facade) const {
+std::vector<std::string> FacadeElementPresenter::ElementEntries(int facade) const {
     std::vector<std::string> out;
     if (!tree_ || facade < 0 || facade >= std::clamp<int>(tree_->FacadeNrOf, 0, 256)) return out;
     W_Facade& f = *tree_->Facade(facade);
@@ -63,7 +63,7 @@ std::vector<std::string> FacadeElementEditor::ElementEntries(int facade) const {
     return out;
 }
 
-void FacadeElementEditor::Choose(int facade, int index) {
+void FacadeElementPresenter::Choose(int facade, int index) {
     if (!tree_ || facade < 0 || facade >= std::clamp<int>(tree_->FacadeNrOf, 0, 256)) return;
     W_Facade& f = *tree_->Facade(facade);
     if (index < 0 || index >= std::clamp<int>(f.ElementNrOf, 0, 256)) return;
@@ -71,7 +71,7 @@ void FacadeElementEditor::Choose(int facade, int index) {
     load(f, index);
 }
 
-void FacadeElementEditor::load(W_Facade& f, int index) {
+void FacadeElementPresenter::load(W_Facade& f, int index) {
     index_ = index;
     element_ = f.Element(index);
     values.CopyValues(*element_);
@@ -80,9 +80,9 @@ void FacadeElementEditor::load(W_Facade& f, int index) {
     DrawElement();
 }
 
-std::string FacadeElementEditor::caption() const { return figure_.warning.empty() ? shownName_ : figure_.warning; }
+std::string FacadeElementPresenter::caption() const { return figure_.warning.empty() ? shownName_ : figure_.warning; }
 
-float* FacadeElementEditor::cell(int row, int column) {
+float* FacadeElementPresenter::cell(int row, int column) {
     static_assert(sizeof(float) == 4);
     float* const table[3][3] = {{&values.Area, &values.Uval, &values.AirLeakage},
                                 {&values.PortArea, &values.PortUVal, &values.PortAirLeakage},
@@ -93,37 +93,37 @@ float* FacadeElementEditor::cell(int row, int column) {
 
 // Only an edited box is read (as typed), so the boxes may show the
 // quantities' usual decimals: areas, U-values; the leakage as it is held.
-std::string FacadeElementEditor::Field(int row, int column) const {
-    float* v = const_cast<FacadeElementEditor*>(this)->cell(row, column);
+std::string FacadeElementPresenter::Field(int row, int column) const {
+    float* v = const_cast<FacadeElementPresenter*>(this)->cell(row, column);
     if (!v) return {};
     if (column == 0) return FieldNumber(*v, kAreaDecimals, sign_);
     if (column == 1) return FieldNumber(*v, kUValueDecimals, sign_);
     return GeneralText(*v, sign_);
 }
 
-std::string FacadeElementEditor::Extra(enum Extra e) const {
+std::string FacadeElementPresenter::Extra(enum Extra e) const {
     return e == GValue ? FieldNumber(values.FönsterGVal, kFactorDecimals, sign_)
                        : FieldNumber(glassShare, kPercentDecimals, sign_);
 }
 
-void FacadeElementEditor::SetField(int row, int column, const std::string& text) {
+void FacadeElementPresenter::SetField(int row, int column, const std::string& text) {
     if (float* v = cell(row, column)) *v = ReadNumber(text);
     DrawElement();
 }
 
-void FacadeElementEditor::SetExtra(enum Extra e, const std::string& text) {
+void FacadeElementPresenter::SetExtra(enum Extra e, const std::string& text) {
     (e == GValue ? values.FönsterGVal : glassShare) = ReadNumber(text);
     DrawElement();
 }
 
-int FacadeElementEditor::thermalMass() const {
+int FacadeElementPresenter::thermalMass() const {
     const float t = values.ThermalMass;
     return std::isfinite(t) && t >= 0 && t < 1000 ? static_cast<int>(std::lround(t)) : 0;
 }
 
-void FacadeElementEditor::SetThermalMass(int position) { values.ThermalMass = static_cast<float>(std::max(position, 0)); }
+void FacadeElementPresenter::SetThermalMass(int position) { values.ThermalMass = static_cast<float>(std::max(position, 0)); }
 
-void FacadeElementEditor::DrawElement() {
+void FacadeElementPresenter::DrawElement() {
     ElementFigure f;
     const float A = values.Area, W = values.FönsterArea, D = values.PortArea;
     if (A != 0) {
@@ -173,7 +173,7 @@ void FacadeElementEditor::DrawElement() {
     figure_ = f;
 }
 
-bool FacadeElementEditor::Commit() {
+bool FacadeElementPresenter::Commit() {
     if (!element_) return false;
     // The element keeps its place in the facade; only the edited values change.
     const float height = element_->Height, width = element_->Width, bottom = element_->Bottom,

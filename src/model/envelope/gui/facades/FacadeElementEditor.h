@@ -33,7 +33,7 @@ struct ElementFigure {
     static constexpr std::int32_t kWallColour = 0x404080, kWindowColour = 0xFFFF00, kDoorColour = 0;
 };
 
-class FacadeElementEditor {
+class FacadeElementPresenter {
 public:
     // Field rows: 0 the element, 1 its doors, 2 its windows; columns 0 area,
     // 1 U-value, 2 air leakage.
@@ -41,9 +41,9 @@ public:
 
     // The element `index` of facade `facade` of the tree; facade -1 opens
     // on the tree's facade list with a new element's values.
-    FacadeElementEditor(W_Facades& tree, int facade, int index, char decimalSign = '.');
+    FacadeElementPresenter(W_Facades& tree, int facade, int index, char decimalSign = '.');
     // Element `index` of one facade (the facade description's working copy).
-    FacadeElementEditor(W_Facade& facade, int index, char decimalSign = '.');
+    FacadeElementPresenter(W_Facade& facade, int index, char decimalSign = '.');
 
     // "Fasad n" + name, one entry per facade of the tree.
     std::vector<std::string> FacadeEntries() const;

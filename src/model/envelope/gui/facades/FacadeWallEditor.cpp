@@ -1,4 +1,4 @@
-#include "model/envelope/gui/facades/FacadeWallEditor.h"
+#include "model/envelope/gui/facades/FacadeWallPresenter.h"
 
 #include "base/FormatPattern.h"
 #include "base/NumberFormats.h"
@@ -86,7 +86,7 @@ bool SwitchQuestions::allow(const FacadeRow& row, int to, int textToOne, int tex
 
 // ---- the editor ----
 
-FacadeWallEditor::FacadeWallEditor(ConstructionOverview& overview, bool checkChange)
+FacadeWallPresenter::FacadeWallPresenter(ConstructionOverview& overview, bool checkChange)
     : overview_(overview),
       questions_(checkChange, [&overview](int n) {
           const std::string text = overview.languageText(n);
@@ -112,32 +112,32 @@ FacadeWallEditor::FacadeWallEditor(ConstructionOverview& overview, bool checkCha
     }
 }
 
-const BuildingInput& FacadeWallEditor::constructionInEditing() const { return overview_.draft.building; }
+const BuildingInput& FacadeWallPresenter::constructionInEditing() const { return overview_.draft.building; }
 
-void FacadeWallEditor::takeBridgeModel(const UmClass& edited) {
+void FacadeWallPresenter::takeBridgeModel(const UmClass& edited) {
     const UmEnvelopeInput* input = bridges_.Input();
     bridges_ = edited;
     bridges_.SetInput(input);
 }
 
-std::string FacadeWallEditor::txt(int row, float v) const { return overview_.shown(v, kRowDecimals[row]); }
+std::string FacadeWallPresenter::txt(int row, float v) const { return overview_.shown(v, kRowDecimals[row]); }
 
-std::string FacadeWallEditor::normalised(int row, const std::string& t) const {
+std::string FacadeWallPresenter::normalised(int row, const std::string& t) const {
     return txt(row, static_cast<float>(overview_.number(t)));
 }
 
-void FacadeWallEditor::left(int row, FacadeField f) {
+void FacadeWallPresenter::left(int row, FacadeField f) {
     rows[static_cast<std::size_t>(row)].left(f, [this, row](const std::string& t) { return normalised(row, t); });
 }
 
-bool FacadeWallEditor::modeClicked(int row, int to) {
+bool FacadeWallPresenter::modeClicked(int row, int to) {
     FacadeRow& r = rows[static_cast<std::size_t>(row)];
     if (!questions_.allow(r, to, 1972, 1974)) return false;
     r.switchTo(to);
     return true;
 }
 
-void FacadeWallEditor::classClicked(int k) {
+void FacadeWallPresenter::classClicked(int k) {
     heavyClass = k;
     facadeChanged_ = true;
     FacadeRow& r = rows[1];
@@ -145,7 +145,7 @@ void FacadeWallEditor::classClicked(int k) {
     r.spreadFromAll();
 }
 
-void FacadeWallEditor::noSimpClicked(bool on) {
+void FacadeWallPresenter::noSimpClicked(bool on) {
     noSimp = on;
     FacadeRow& r = rows[1];
     if (on) {
@@ -159,7 +159,7 @@ void FacadeWallEditor::noSimpClicked(bool on) {
     }
 }
 
-bool FacadeWallEditor::ok() {
+bool FacadeWallPresenter::ok() {
     UserDialogs& ui = overview_.dialogs();
     auto text = [this](int n) { return overview_.languageText(n); };
     EnvelopeDraft& d = overview_.draft;

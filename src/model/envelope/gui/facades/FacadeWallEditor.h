@@ -10,7 +10,7 @@
 //
 // The editor edits the construction overview's draft only, and only at its
 // OK; the overview's OK stores the draft in the project.
-#include "model/envelope/gui/bridges/ThermalBridgeEditor.h"
+#include "model/envelope/gui/bridges/ThermalBridgePresenter.h"
 
 #include <array>
 #include <functional>
@@ -66,10 +66,10 @@ private:
 // Heaviness classes: 0 light, 1 medium, 2 heavy.
 inline constexpr std::array<float, 3> kHeavinessFactor{0.05f, 0.02f, 0.0075f};
 
-class FacadeWallEditor : public BridgeModelOwner {
+class FacadeWallPresenter : public BridgeModelOwner {
 public:
     // Loads the rows from the overview's draft.
-    FacadeWallEditor(ConstructionOverview& overview, bool checkChange);
+    FacadeWallPresenter(ConstructionOverview& overview, bool checkChange);
 
     // Rows: 0 wall area incl. windows (m²), 1 heaviness factor, 2 U-value.
     std::array<FacadeRow, 3> rows;

@@ -1,4 +1,4 @@
-#include "model/envelope/gui/facades/FasadeSpecEditor.h"
+#include "model/envelope/gui/facades/FasadeSpecPresenter.h"
 
 #include "base/FormatPattern.h"
 #include "model/envelope/sketch/ConstructData.h"
@@ -29,24 +29,24 @@ std::optional<double> Typed(const std::string& s) {
 std::string Text(float v) { return GeneralText(v); }
 }  // namespace
 
-FasadeSpecEditor::FasadeSpecEditor(KD7ArchFile& arch, Services services) : arch_(arch), s_(std::move(services)) {}
+FasadeSpecPresenter::FasadeSpecPresenter(KD7ArchFile& arch, Services services) : arch_(arch), s_(std::move(services)) {}
 
-std::string FasadeSpecEditor::text(int n) const { return s_.text ? s_.text(n) : std::string(); }
+std::string FasadeSpecPresenter::text(int n) const { return s_.text ? s_.text(n) : std::string(); }
 
-FasadeData* FasadeSpecEditor::record(int i) const {
+FasadeData* FasadeSpecPresenter::record(int i) const {
     if (i < 1 || i > arch_.FasadeDataNr()) return nullptr;
     return dynamic_cast<FasadeData*>(&arch_.FasadeData(i));
 }
 
-void FasadeSpecEditor::fillList() {
+void FasadeSpecPresenter::fillList() {
     records_.clear();
     for (int i = 1; i <= arch_.FasadeDataNr(); ++i)
         if (const FasadeData* f = record(i); f && f->MenuType == Types) records_.push_back(i);
 }
 
-std::string FasadeSpecEditor::Caption() const { return Types >= 0 && Types <= 3 ? text(4037 + Types) : "Ytbeskrivning"; }
+std::string FasadeSpecPresenter::Caption() const { return Types >= 0 && Types <= 3 ? text(4037 + Types) : "Ytbeskrivning"; }
 
-void FasadeSpecEditor::Load() {
+void FasadeSpecPresenter::Load() {
     constructIndex_ = 0;
     oldIndexToEdit_ = -1;
     hasCopy_ = false;
@@ -59,24 +59,24 @@ void FasadeSpecEditor::Load() {
     }
 }
 
-std::vector<std::string> FasadeSpecEditor::FacadeList() const {
+std::vector<std::string> FasadeSpecPresenter::FacadeList() const {
     std::vector<std::string> l;
     for (int i : records_) l.push_back(record(i)->Name());
     return l;
 }
 
-int FasadeSpecEditor::FacadePosition() const {
+int FasadeSpecPresenter::FacadePosition() const {
     const auto it = std::find(records_.begin(), records_.end(), IndexToEdit);
     return it == records_.end() ? -1 : static_cast<int>(it - records_.begin());
 }
 
-std::vector<std::string> FasadeSpecEditor::Constructions() const {
+std::vector<std::string> FasadeSpecPresenter::Constructions() const {
     std::vector<std::string> l;
     for (int k = 1; k <= arch_.ConstructNr(); ++k) l.push_back(arch_.Construct(k).Name);
     return l;
 }
 
-void FasadeSpecEditor::read(int i) {
+void FasadeSpecPresenter::read(int i) {
     FasadeData* f = record(i);
     if (!f) return;
     f->SetData(0, copy_);
@@ -96,7 +96,7 @@ void FasadeSpecEditor::read(int i) {
     SelectPart(0);
 }
 
-bool FasadeSpecEditor::readFields(FasadeData::Values& v) {
+bool FasadeSpecPresenter::readFields(FasadeData::Values& v) {
     std::string bad;
     if (countBad_ || amountBad_) bad = badText_;
     const auto ff = Typed(formFactorText_), t = Typed(tempText_), z = Typed(zoneText_);
@@ -113,7 +113,7 @@ bool FasadeSpecEditor::readFields(FasadeData::Values& v) {
     return true;
 }
 
-bool FasadeSpecEditor::Changed() const {
+bool FasadeSpecPresenter::Changed() const {
     const FasadeData* f = record(IndexToEdit);
     if (!f || !hasCopy_) return false;
     FasadeData::Values v = copy_;
@@ -131,7 +131,7 @@ bool FasadeSpecEditor::Changed() const {
              v.tempFromZone == r.tempFromZone && v.temp == r.temp && v.menuType == r.menuType);
 }
 
-void FasadeSpecEditor::ChooseFacade(int position) {
+void FasadeSpecPresenter::ChooseFacade(int position) {
     if (position < 0 || position >= static_cast<int>(records_.size())) return;
     if (oldIndexToEdit_ >= 0 && Changed() && s_.ui.yes(text(4042), text(4043), true)) {
         FasadeData::Values v = copy_;
@@ -145,7 +145,7 @@ void FasadeSpecEditor::ChooseFacade(int position) {
     oldIndexToEdit_ = IndexToEdit;
 }
 
-std::vector<std::string> FasadeSpecEditor::PartList() const {
+std::vector<std::string> FasadeSpecPresenter::PartList() const {
     std::vector<std::string> l;
     // Windows and doors have texts of their own here.
     static const int kindText[] = {4037, 4038, 4039, 9403, 9404, 4040};
@@ -171,13 +171,13 @@ std::vector<std::string> FasadeSpecEditor::PartList() const {
     return l;
 }
 
-float FasadeSpecEditor::SumParts() const {
+float FasadeSpecPresenter::SumParts() const {
     float s = 0;
     for (float v : copy_.parts) s += v;
     return s;
 }
 
-void FasadeSpecEditor::SetPartCountText(const std::string& t) {
+void FasadeSpecPresenter::SetPartCountText(const std::string& t) {
     const auto n = Typed(t);
     countBad_ = !n;
     if (!n) {
@@ -191,7 +191,7 @@ void FasadeSpecEditor::SetPartCountText(const std::string& t) {
     if (constructIndex_ > count) SelectPart(count - 1);
 }
 
-void FasadeSpecEditor::SelectPart(int position) {
+void FasadeSpecPresenter::SelectPart(int position) {
     if (position < 0 || position >= PartCount()) return;
     constructIndex_ = position + 1;
     newMeasureType_ = copy_.types[static_cast<std::size_t>(position)];
@@ -199,7 +199,7 @@ void FasadeSpecEditor::SelectPart(int position) {
     amountBad_ = false;
 }
 
-void FasadeSpecEditor::SetAmountText(const std::string& t) {
+void FasadeSpecPresenter::SetAmountText(const std::string& t) {
     amountText_ = t;
     const auto n = Typed(t);
     amountBad_ = !n;
@@ -211,20 +211,20 @@ void FasadeSpecEditor::SetAmountText(const std::string& t) {
         copy_.parts[static_cast<std::size_t>(constructIndex_ - 1)] = static_cast<float>(*n);
 }
 
-void FasadeSpecEditor::ChooseMeasureType(int k) {
+void FasadeSpecPresenter::ChooseMeasureType(int k) {
     if (k < 0 || k > 3) return;
     newMeasureType_ = k;
     if (constructIndex_ >= 1 && constructIndex_ <= PartCount())
         copy_.types[static_cast<std::size_t>(constructIndex_ - 1)] = static_cast<std::int16_t>(k);
 }
 
-void FasadeSpecEditor::ChooseConstruction(int listPosition) {
+void FasadeSpecPresenter::ChooseConstruction(int listPosition) {
     if (listPosition < 0 || listPosition >= arch_.ConstructNr()) return;
     if (constructIndex_ >= 1 && constructIndex_ <= PartCount())
         copy_.refs[static_cast<std::size_t>(constructIndex_ - 1)] = static_cast<std::int16_t>(listPosition + 1);
 }
 
-void FasadeSpecEditor::AddPart(int listPosition, const std::string& amountText) {
+void FasadeSpecPresenter::AddPart(int listPosition, const std::string& amountText) {
     if (listPosition < 0 || listPosition >= arch_.ConstructNr() || PartCount() >= FasadeData::kMaxParts) return;
     const auto n = Typed(amountText);
     if (!n) {
@@ -237,7 +237,7 @@ void FasadeSpecEditor::AddPart(int listPosition, const std::string& amountText) 
     SelectPart(PartCount() - 1);
 }
 
-void FasadeSpecEditor::DeletePart() {
+void FasadeSpecPresenter::DeletePart() {
     if (constructIndex_ < 1 || constructIndex_ > PartCount()) return;
     const int ref = copy_.refs[static_cast<std::size_t>(constructIndex_ - 1)];
     const std::string name = ref >= 1 && ref <= arch_.ConstructNr() ? arch_.Construct(ref).Name : std::string();
@@ -251,7 +251,7 @@ void FasadeSpecEditor::DeletePart() {
     SelectPart(std::min(constructIndex_, PartCount()) - 1);
 }
 
-void FasadeSpecEditor::SetMenuType(int k) {
+void FasadeSpecPresenter::SetMenuType(int k) {
     if (k < 0 || k > 3) return;
     copy_.menuType = static_cast<std::int16_t>(k);
     // Roofs and walls take the damped outdoor temperature, bases a fixed one.
@@ -259,7 +259,7 @@ void FasadeSpecEditor::SetMenuType(int k) {
     else if (k == 2) copy_.tempType = 2;
 }
 
-bool FasadeSpecEditor::StorIt() {
+bool FasadeSpecPresenter::StorIt() {
     if (!hasCopy_) return true;
     int base = 0;
     float shares = 0;
@@ -284,20 +284,20 @@ bool FasadeSpecEditor::StorIt() {
     return true;
 }
 
-bool FasadeSpecEditor::Store(const std::function<void(int surface, int record)>& back) {
+bool FasadeSpecPresenter::Store(const std::function<void(int surface, int record)>& back) {
     // A stopped save keeps the window: handing back would drop the edits.
     if (!StorIt()) return false;
     if (back) back(FasadNr, IndexToEdit);
     return true;
 }
 
-int FasadeSpecEditor::NewConstruct() {
+int FasadeSpecPresenter::NewConstruct() {
     const int n = ConstructData::Add(arch_, ModelContext{s_.ui, s_.text});
     s_.hooks.changed("FasadeSpec");
     return n;
 }
 
-void FasadeSpecEditor::AddFasade() {
+void FasadeSpecPresenter::AddFasade() {
     FasadeData::Add(arch_, ModelContext{s_.ui, s_.text}, Types);
     s_.hooks.changed("FasadeSpec");
     fillList();
@@ -305,7 +305,7 @@ void FasadeSpecEditor::AddFasade() {
     ChooseFacade(static_cast<int>(records_.size()) - 1);
 }
 
-void FasadeSpecEditor::DelFasade() {
+void FasadeSpecPresenter::DelFasade() {
     const FasadeData* f = record(IndexToEdit);
     if (!f || arch_.FasadeDataNr() <= 1) return;
     if (!s_.ui.yes(text(4051) + f->Name() + text(4049), text(4050), false)) return;

@@ -17,7 +17,7 @@ namespace kd7 {
 class KD7ArchFile;
 class UserDialogs;
 
-class FasadeSpecEditor {
+class FasadeSpecPresenter {
 public:
     struct Services {
         UserDialogs& ui;
@@ -25,7 +25,7 @@ public:
         EditorCommitHooks hooks;
     };
 
-    FasadeSpecEditor(KD7ArchFile& arch, Services services);
+    FasadeSpecPresenter(KD7ArchFile& arch, Services services);
 
     // Set by the opener before Load: the surface kind (0 roof, 1 wall,
     // 2 base, 3 advanced), the record to open (0 none), the opener's surface.

@@ -1,4 +1,4 @@
-#include "model/envelope/gui/facades/WallSimpleEditor.h"
+#include "model/envelope/gui/facades/WallSimplePresenter.h"
 
 #include "base/FormatPattern.h"
 #include "platform/UserDialogs.h"
@@ -40,7 +40,7 @@ constexpr float kStd[3][5][4] = {
 };
 }  // namespace
 
-const char* WallSimpleEditor::ListOf(Group g) {
+const char* WallSimplePresenter::ListOf(Group g) {
     switch (g) {
         case Facade: return "FasadData_Combo";
         case Window: return "WindowData_Combo";
@@ -48,7 +48,7 @@ const char* WallSimpleEditor::ListOf(Group g) {
     }
 }
 
-WallSimpleEditor::WallSimpleEditor(XX_Walls_Class& walls, SolarProtectionTables& tables, int wallIndex,
+WallSimplePresenter::WallSimplePresenter(XX_Walls_Class& walls, SolarProtectionTables& tables, int wallIndex,
                                    Services services)
     : walls_(walls), tables_(tables), wallIndex_(wallIndex), s_(std::move(services)), fIndex_(wallIndex) {
     for (const char* l : {"AllData_Combo", "FasadData_Combo", "WindowData_Combo", "PortData_Combo"}) lists_[l] = 0;
@@ -57,9 +57,9 @@ WallSimpleEditor::WallSimpleEditor(XX_Walls_Class& walls, SolarProtectionTables&
     for (Group g : {Facade, Window, Door}) ChooseGroup(g, ListIndex(ListOf(g)));
 }
 
-std::string WallSimpleEditor::text(int n) const { return s_.text ? s_.text(n) : std::string(); }
+std::string WallSimplePresenter::text(int n) const { return s_.text ? s_.text(n) : std::string(); }
 
-std::vector<std::string> WallSimpleEditor::Entries() const {
+std::vector<std::string> WallSimplePresenter::Entries() const {
     std::vector<std::string> l{"Unikt värde"};
     // The list holds four walls whatever its count says.
     for (int i = 1; i <= std::min<int>(walls_.NrOfWall(), 4); ++i)
@@ -67,40 +67,40 @@ std::vector<std::string> WallSimpleEditor::Entries() const {
     return l;
 }
 
-std::string WallSimpleEditor::Text(const std::string& control) const {
+std::string WallSimplePresenter::Text(const std::string& control) const {
     auto it = texts_.find(control);
     return it == texts_.end() ? std::string() : it->second;
 }
 
-int WallSimpleEditor::ListCount(const std::string& combo) const {
+int WallSimplePresenter::ListCount(const std::string& combo) const {
     return lists_.count(combo) ? static_cast<int>(Entries().size()) : 0;
 }
 
-int WallSimpleEditor::ListIndex(const std::string& combo) const {
+int WallSimplePresenter::ListIndex(const std::string& combo) const {
     auto it = lists_.find(combo);
     return it == lists_.end() ? -1 : it->second;
 }
 
-void WallSimpleEditor::SetListIndex(const std::string& combo, int index) {
+void WallSimplePresenter::SetListIndex(const std::string& combo, int index) {
     if (lists_.count(combo)) lists_[combo] = index;
 }
 
-int WallSimpleEditor::CheckValue(const std::string& check) const {
+int WallSimplePresenter::CheckValue(const std::string& check) const {
     auto it = checks_.find(check);
     return it == checks_.end() ? 0 : it->second;
 }
 
-bool WallSimpleEditor::OptionValue(const std::string& group, int index) const {
+bool WallSimplePresenter::OptionValue(const std::string& group, int index) const {
     auto it = options_.find(group);
     return it != options_.end() && it->second == index;
 }
 
-void WallSimpleEditor::SetOptionValue(const std::string& group, int index, bool value) {
+void WallSimplePresenter::SetOptionValue(const std::string& group, int index, bool value) {
     if (value) options_[group] = index;
     else if (OptionValue(group, index)) options_.erase(group);
 }
 
-void WallSimpleEditor::ChooseGroup(Group g, int position) {
+void WallSimplePresenter::ChooseGroup(Group g, int position) {
     const int count = static_cast<int>(Entries().size());
     // A wall cannot borrow from itself.
     if (position < 0 || position >= count || position == wallIndex_) position = 0;
@@ -118,7 +118,7 @@ void WallSimpleEditor::ChooseGroup(Group g, int position) {
     else other.SetDataToForm_SimpleP(*this, 0);
 }
 
-void WallSimpleEditor::ChooseAll(int position) {
+void WallSimplePresenter::ChooseAll(int position) {
     const int count = static_cast<int>(Entries().size());
     if (position < 0 || position >= count || position == wallIndex_) position = 0;
     lists_["AllData_Combo"] = position;
@@ -133,7 +133,7 @@ void WallSimpleEditor::ChooseAll(int position) {
     listsEnabled_ = false;
 }
 
-bool WallSimpleEditor::StdSel(int k) {
+bool WallSimplePresenter::StdSel(int k) {
     if (k < 0 || k > 5) return false;
     // "Egna": the user's own parameters stay.
     if (k == 5) return true;
@@ -169,7 +169,7 @@ bool WallSimpleEditor::StdSel(int k) {
     return true;
 }
 
-std::string WallSimpleEditor::TA(int i) const {
+std::string WallSimplePresenter::TA(int i) const {
     const int s = slot();
     if (s >= SolarProtectionTables::kSlots || s < 1) return {};
     switch (i) {
@@ -183,7 +183,7 @@ std::string WallSimpleEditor::TA(int i) const {
     }
 }
 
-bool WallSimpleEditor::Ok() {
+bool WallSimplePresenter::Ok() {
     for (const char* b : kNumberBoxes)
         if (!Typed(Text(b))) {
             s_.ui.message(text(9600) + " " + b + ": " + Text(b), "KD7", MessageIcon::Warning);

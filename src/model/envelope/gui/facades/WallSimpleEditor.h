@@ -19,7 +19,7 @@ namespace kd7 {
 
 class UserDialogs;
 
-class WallSimpleEditor final : public WallsEditorView {
+class WallSimplePresenter final : public WallsEditorView {
 public:
     struct Services {
         UserDialogs& ui;
@@ -30,7 +30,7 @@ public:
     enum Group { Facade, Window, Door };
     static const char* ListOf(Group g);
 
-    WallSimpleEditor(XX_Walls_Class& walls, SolarProtectionTables& tables, int wallIndex, Services services);
+    WallSimplePresenter(XX_Walls_Class& walls, SolarProtectionTables& tables, int wallIndex, Services services);
 
     int WallIndex() const { return wallIndex_; }
     int F_Index() const { return fIndex_; }

@@ -1,4 +1,4 @@
-#include "model/envelope/gui/sketch/SketchEditor.h"
+#include "model/envelope/gui/sketch/SketchPresenter.h"
 
 #include "base/FormatPattern.h"
 #include "base/NumericInput.h"
@@ -80,38 +80,38 @@ private:
 
 }  // namespace
 
-SketchEditor::SketchEditor(KD7ArchFile& arch, BuildingInput& input, Services services)
+SketchPresenter::SketchPresenter(KD7ArchFile& arch, BuildingInput& input, Services services)
     : arch_(arch), input_(input), s_(std::move(services)) {}
 
-SketchTables& SketchEditor::t() { return arch_.Sketch(); }
+SketchTables& SketchPresenter::t() { return arch_.Sketch(); }
 
-void SketchEditor::GraphTimerTick() { t().WaitFlag = 0; }
+void SketchPresenter::GraphTimerTick() { t().WaitFlag = 0; }
 
-void SketchEditor::Load() {
+void SketchPresenter::Load() {
     t().ValdFigur = 0;
     t().GraphicMode = 0;
     t().Udx = t().Udy = 0.1f;
     rebuild();
 }
 
-void SketchEditor::rebuild() { t().Set_all_point_and_lines(s_.ui); }
+void SketchPresenter::rebuild() { t().Set_all_point_and_lines(s_.ui); }
 
-float SketchEditor::Trunc(float v) const {
+float SketchPresenter::Trunc(float v) const {
     const float grid = arch_.Lot_Grid;
     // Halves go up: 2.5 snaps to 3, 2.4999 to 2.
     if (grid == 0) return std::floor(v + 0.5f);
     return std::floor(v / grid + 0.5f) * grid;
 }
 
-double SketchEditor::RadOf(double degrees) { return degrees * kPi / 180; }
+double SketchPresenter::RadOf(double degrees) { return degrees * kPi / 180; }
 
-double SketchEditor::ArcCos(double x) {
+double SketchPresenter::ArcCos(double x) {
     if (x <= -0.9999) return kPi;
     if (x > 0.9999) return 0;
     return std::atan(-x / std::sqrt(-x * x + 1)) + 2 * std::atan(1.0);
 }
 
-int SketchEditor::CalcAngleMode() {
+int SketchPresenter::CalcAngleMode() {
     float a = PickAngle;
     while (a < -45) a += 360;
     while (a >= 315) a -= 360;
@@ -121,7 +121,7 @@ int SketchEditor::CalcAngleMode() {
     return 0;
 }
 
-std::int16_t SketchEditor::GetPointedObject(bool shift, float x, float y) {
+std::int16_t SketchPresenter::GetPointedObject(bool shift, float x, float y) {
     const int n = arch_.CubeNr;
     auto hit = [&](int i) { return arch_.Cube(i).InFigControl(t(), 0, x, y) > 0; };
     if (!shift) {
@@ -139,13 +139,13 @@ std::int16_t SketchEditor::GetPointedObject(bool shift, float x, float y) {
     return 0;
 }
 
-void SketchEditor::SelectCube(std::int16_t, float x, float y) {
+void SketchPresenter::SelectCube(std::int16_t, float x, float y) {
     if (t().ValdFigur <= 0) return;
     t().GraphicMode = 5;
     PickUpCube(t().ValdFigur, x, y);
 }
 
-void SketchEditor::PickUpCube(std::int16_t index, float x, float y) {
+void SketchPresenter::PickUpCube(std::int16_t index, float x, float y) {
     CubeClass& b = arch_.Cube(index);
     PickXL = b.XL;
     PickYL = b.YL;
@@ -162,7 +162,7 @@ void SketchEditor::PickUpCube(std::int16_t index, float x, float y) {
     }
 }
 
-void SketchEditor::MouseDown(int button, bool shift, float x, float y) {
+void SketchPresenter::MouseDown(int button, bool shift, float x, float y) {
     ShownMenu = 0;
     PressX = x;
     PressY = y;
@@ -216,7 +216,7 @@ void SketchEditor::MouseDown(int button, bool shift, float x, float y) {
     }
 }
 
-void SketchEditor::MouseMove(bool buttonDown, float x, float y) {
+void SketchPresenter::MouseMove(bool buttonDown, float x, float y) {
     if (buttonDown) {
         if (t().ValdFigur > 0 && t().GraphicMode == 5) ModCube(x, y);
         return;
@@ -226,7 +226,7 @@ void SketchEditor::MouseMove(bool buttonDown, float x, float y) {
     if (sel > 0 && sel <= arch_.CubeNr) t().ValdFigurControl = arch_.Cube(sel).InFigControl(t(), 1, x, y);
 }
 
-void SketchEditor::ModCube(float x, float y) {
+void SketchPresenter::ModCube(float x, float y) {
     const float dx = x - t().DrawX(-1), dy = y - t().DrawY(-1);
     const int figure = t().ValdFigurControl;
     CubeClass& b = arch_.Cube(t().ValdFigur);
@@ -280,7 +280,7 @@ void SketchEditor::ModCube(float x, float y) {
     t().TreatMovement = 0;
 }
 
-void SketchEditor::ChangeSizePickedFigure(int mode, float changeX, float changeY) {
+void SketchPresenter::ChangeSizePickedFigure(int mode, float changeX, float changeY) {
     while (PickAngle > 315) PickAngle -= 360;
     while (PickAngle < -45) PickAngle += 360;
     const float a = PickAngle;
@@ -309,7 +309,7 @@ void SketchEditor::ChangeSizePickedFigure(int mode, float changeX, float changeY
     setFivePoints(xd, yd, kPoints[mode - 11]);
 }
 
-void SketchEditor::setFivePoints(float xd, float yd, const std::array<int, 5>& p) {
+void SketchPresenter::setFivePoints(float xd, float yd, const std::array<int, 5>& p) {
     auto put = [&](int i, float ox, float oy) {
         t().SetDrawX(i, origX_[Slot(i)] + ox);
         t().SetDrawY(i, origY_[Slot(i)] + oy);
@@ -324,7 +324,7 @@ void SketchEditor::setFivePoints(float xd, float yd, const std::array<int, 5>& p
     put(p[4], xd, yd);
 }
 
-void SketchEditor::MouseUp(float, float) {
+void SketchPresenter::MouseUp(float, float) {
     if (t().GraphicMode == 5) {
         turnStarted_ = false;
         if (t().Moved == 1 && t().ValdFigur > 0) {
@@ -346,7 +346,7 @@ void SketchEditor::MouseUp(float, float) {
     timerWanted_ = false;
 }
 
-void SketchEditor::Turn_MyCube(int index, double xm, double ym, double angle) {
+void SketchPresenter::Turn_MyCube(int index, double xm, double ym, double angle) {
     CubeClass& b = arch_.Cube(index);
     const double r = std::hypot(b.Xo - xm, b.Yo - ym);
     b.Angle = static_cast<float>(b.Angle + angle);
@@ -358,7 +358,7 @@ void SketchEditor::Turn_MyCube(int index, double xm, double ym, double angle) {
     b.Yo = static_cast<float>(ym + r * std::sin(phi - RadOf(angle)));
 }
 
-void SketchEditor::Turnx(int index, const std::string& degrees) {
+void SketchPresenter::Turnx(int index, const std::string& degrees) {
     const double theta = Degrees(degrees) * (index == 0 ? 1 : -1);
     if (arch_.CubeNr == 0) return;
     // About the mean of the bodies' centres: a turn leaves it in place, so
@@ -375,7 +375,7 @@ void SketchEditor::Turnx(int index, const std::string& degrees) {
     if (s_.hooks.inputChanged) s_.hooks.changed("Graph_Menu");
 }
 
-void SketchEditor::TurnAngleChanged(int from, int to) {
+void SketchPresenter::TurnAngleChanged(int from, int to) {
     if (from == to || arch_.CubeNr == 0) return;
     const int sel = t().ValdFigur;
     if (sel > 0 && sel <= arch_.CubeNr) {
@@ -388,7 +388,7 @@ void SketchEditor::TurnAngleChanged(int from, int to) {
     }
 }
 
-void SketchEditor::NewSquar() {
+void SketchPresenter::NewSquar() {
     if (arch_.CubeNr >= KD7ArchFile::kMaxCubes) return;
     if (s_.hooks.inputChanged) s_.hooks.changed("Graph_Menu");
     arch_.CubeNr = static_cast<std::int16_t>(arch_.CubeNr + 1);
@@ -398,7 +398,7 @@ void SketchEditor::NewSquar() {
     rebuild();
 }
 
-void SketchEditor::CopyBody(int index) {
+void SketchPresenter::CopyBody(int index) {
     if (index < 1 || index > arch_.CubeNr || arch_.CubeNr >= KD7ArchFile::kMaxCubes) return;
     if (s_.hooks.inputChanged) s_.hooks.changed("Graph_Menu");
     arch_.CubeNr = static_cast<std::int16_t>(arch_.CubeNr + 1);
@@ -412,7 +412,7 @@ void SketchEditor::CopyBody(int index) {
     rebuild();
 }
 
-bool SketchEditor::DeleteBody(int index) {
+bool SketchPresenter::DeleteBody(int index) {
     if (index < 1 || index > arch_.CubeNr) return false;
     const CubeClass& b = arch_.Cube(index);
     const std::string q = (s_.text ? s_.text(4048) : std::string()) + std::to_string(index) + " " + b.Name +
@@ -430,13 +430,13 @@ bool SketchEditor::DeleteBody(int index) {
     return true;
 }
 
-std::array<std::array<double, 2>, 4> SketchEditor::PickedOutline() const {
+std::array<std::array<double, 2>, 4> SketchPresenter::PickedOutline() const {
     const SketchTables& s = arch_.Sketch();
     const sketch::Footprint f = sketch::FootprintOf(s.DrawX(0), s.DrawY(0), PickXL, PickYL, PickAngle);
     return f.p;
 }
 
-SketchEditor::PlanLayout SketchEditor::FitPlan(bool fill, int normalWidth, int areaWidth, int areaHeight,
+SketchPresenter::PlanLayout SketchPresenter::FitPlan(bool fill, int normalWidth, int areaWidth, int areaHeight,
                                                double scroll, int overviewSide) {
     const double w = arch_.Lot_Width > 0 ? arch_.Lot_Width : 100;
     const double l = arch_.Lot_Length > 0 ? arch_.Lot_Length : 62;
@@ -485,7 +485,7 @@ SketchEditor::PlanLayout SketchEditor::FitPlan(bool fill, int normalWidth, int a
     return p;
 }
 
-void SketchEditor::DrawOverview(DrawingSurface& pic, const PlanLayout& layout) {
+void SketchPresenter::DrawOverview(DrawingSurface& pic, const PlanLayout& layout) {
     const float w = arch_.Lot_Width > 0 ? arch_.Lot_Width : 100;
     const float l = arch_.Lot_Length > 0 ? arch_.Lot_Length : 62;
     pic.setScale(0, l, w, 0);
@@ -503,14 +503,14 @@ void SketchEditor::DrawOverview(DrawingSurface& pic, const PlanLayout& layout) {
     pic.box(layout.x0, layout.y0, layout.x1, layout.y1);
 }
 
-void SketchEditor::DrawAll(DrawingSurface& pic) {
+void SketchPresenter::DrawAll(DrawingSurface& pic) {
     PlanLayout whole;
     whole.x1 = arch_.Lot_Width > 0 ? arch_.Lot_Width : 100;
     whole.y1 = arch_.Lot_Length > 0 ? arch_.Lot_Length : 62;
     DrawAll(pic, whole);
 }
 
-void SketchEditor::DrawAll(DrawingSurface& pic, const PlanLayout& layout) {
+void SketchPresenter::DrawAll(DrawingSurface& pic, const PlanLayout& layout) {
     const float w = arch_.Lot_Width > 0 ? arch_.Lot_Width : 100;
     const float l = arch_.Lot_Length > 0 ? arch_.Lot_Length : 62;
     pic.setScale(layout.x0, layout.y1, layout.x1, layout.y0);
@@ -550,7 +550,7 @@ namespace {
 constexpr const char* kSketchFilter = "KD7 grafik (*.kd7_graph)|*.kd7_graph|Alla filer (*.*)|*.*";
 }
 
-bool SketchEditor::OpenSketchFile() {
+bool SketchPresenter::OpenSketchFile() {
     FileChoice c;
     c.mode = FileChoice::Mode::Open;
     c.title = s_.text ? s_.text(220) : std::string();
@@ -571,7 +571,7 @@ bool SketchEditor::OpenSketchFile() {
     return true;
 }
 
-bool SketchEditor::SaveSketchFile() {
+bool SketchPresenter::SaveSketchFile() {
     FileChoice c;
     c.mode = FileChoice::Mode::Save;
     c.title = s_.text ? s_.text(8854) : std::string();
@@ -592,7 +592,7 @@ bool SketchEditor::SaveSketchFile() {
     return true;
 }
 
-SketchEditor::DescriptionPages SketchEditor::PaginateDescription(const std::vector<std::string>& lines,
+SketchPresenter::DescriptionPages SketchPresenter::PaginateDescription(const std::vector<std::string>& lines,
                                                                 const std::string& title) {
     constexpr std::size_t kLines = 40;
     DescriptionPages d;
@@ -607,14 +607,14 @@ SketchEditor::DescriptionPages SketchEditor::PaginateDescription(const std::vect
     return d;
 }
 
-SketchEditor::DescriptionPages SketchEditor::Description() {
+SketchPresenter::DescriptionPages SketchPresenter::Description() {
     std::vector<std::string> lines;
     const int n = Printme(arch_, lines, ModelContext{s_.ui, s_.text});
     lines.resize(static_cast<std::size_t>(std::max(0, n)));
     return PaginateDescription(lines, s_.text ? s_.text(7102) : std::string());
 }
 
-bool SketchEditor::PrintDescription(const DescriptionPages& d, DrawingSurface& page, double cm) {
+bool SketchPresenter::PrintDescription(const DescriptionPages& d, DrawingSurface& page, double cm) {
     for (std::size_t p = 0; p < d.pages.size(); ++p) {
         if (p > 0 && !page.newPage()) return false;
         page.setFont(SurfaceFont{"Arial", 14, true, false, false});
@@ -626,14 +626,14 @@ bool SketchEditor::PrintDescription(const DescriptionPages& d, DrawingSurface& p
     return page.endDocument();
 }
 
-int SketchEditor::MassClass(float v) {
+int SketchPresenter::MassClass(float v) {
     // The midpoints between the three class figures.
     if (v > 1250000) return 0;
     if (v >= 300000) return 1;
     return 2;
 }
 
-const char* SketchEditor::MassFigure(int massClass) {
+const char* SketchPresenter::MassFigure(int massClass) {
     switch (massClass) {
         case 0: return "2000000";
         case 2: return "100000";
@@ -641,7 +641,7 @@ const char* SketchEditor::MassFigure(int massClass) {
     }
 }
 
-SketchEditor::SketchOptions SketchEditor::OpenOptions(const NumericInputContext& numbers) {
+SketchPresenter::SketchOptions SketchPresenter::OpenOptions(const NumericInputContext& numbers) {
     // Opening changes nothing: the project counts as changed when OK stores.
     const std::string sign = numbers.decimalSign.empty() ? "." : numbers.decimalSign;
     auto text = [&sign](float v) { return GeneralText(v, sign[0]); };
@@ -661,7 +661,7 @@ SketchEditor::SketchOptions SketchEditor::OpenOptions(const NumericInputContext&
     return o;
 }
 
-bool SketchEditor::ApplyOptions(const SketchOptions& o, const NumericInputContext& numbers) {
+bool SketchPresenter::ApplyOptions(const SketchOptions& o, const NumericInputContext& numbers) {
     const std::pair<const std::string*, const char*> boxes[] = {
         {&o.lotLength, "Längd i Nord-Syd riktning"}, {&o.lotWidth, "Längd i Öst-Väst riktning"},
         {&o.lotAngle, "vädersträck"},                {&o.grid, "upplösning i graf"},
@@ -716,7 +716,7 @@ bool SketchEditor::ApplyOptions(const SketchOptions& o, const NumericInputContex
     return true;
 }
 
-int SketchEditor::SetKD7_Data() {
+int SketchPresenter::SetKD7_Data() {
     SketchTables& s = t();
     s.StatusFlag = 0;
     const float ex = s.HouseExtentX, ey = s.HouseExtentY;
@@ -737,7 +737,7 @@ int SketchEditor::SetKD7_Data() {
     return 1;
 }
 
-int SketchEditor::Calculate() {
+int SketchPresenter::Calculate() {
     try {
         if (arch_.CubeNr == 0) return 0;
         SketchTables& s = t();

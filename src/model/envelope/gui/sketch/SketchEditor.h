@@ -24,7 +24,7 @@ class UserDialogs;
 struct BuildingInput;
 struct NumericInputContext;
 
-class SketchEditor {
+class SketchPresenter {
 public:
     enum Button { Left = 1, Right = 2 };
 
@@ -40,7 +40,7 @@ public:
         EditorCommitHooks hooks;
     };
 
-    SketchEditor(KD7ArchFile& arch, BuildingInput& input, Services services);
+    SketchPresenter(KD7ArchFile& arch, BuildingInput& input, Services services);
 
     KD7ArchFile& Arch() { return arch_; }
     UserDialogs& Dialogs() { return s_.ui; }

@@ -1,4 +1,4 @@
-#include "model/envelope/gui/uvalue/MaterialTableEditor.h"
+#include "model/envelope/gui/uvalue/MaterialTablePresenter.h"
 
 #include "base/FormatPattern.h"
 #include "base/NumericInput.h"
@@ -45,12 +45,12 @@ void MaterialRenumbering::apply(LayerList& layers) const {
     }
 }
 
-MaterialTableEditor::MaterialTableEditor(Material& library, Services services)
+MaterialTablePresenter::MaterialTablePresenter(Material& library, Services services)
     : library_(library), services_(std::move(services)) {
     load();
 }
 
-void MaterialTableEditor::load() {
+void MaterialTablePresenter::load() {
     rows.clear();
     const int n = std::clamp<int>(library_.NrOfMaterials, 0, kMaxRows);
     for (int r = 0; r < n; ++r) {
@@ -69,12 +69,12 @@ void MaterialTableEditor::load() {
     selected = rows.empty() ? -1 : 0;
 }
 
-MaterialTableEditor::Row* MaterialTableEditor::current() {
+MaterialTablePresenter::Row* MaterialTablePresenter::current() {
     if (selected < 0 || selected >= static_cast<int>(rows.size())) return nullptr;
     return &rows[static_cast<std::size_t>(selected)];
 }
 
-double MaterialTableEditor::number(const std::string& t) const {
+double MaterialTablePresenter::number(const std::string& t) const {
     std::string s = t;
     std::replace(s.begin(), s.end(), ',', '.');
     const auto first = s.find_first_not_of(" \t");
@@ -82,30 +82,30 @@ double MaterialTableEditor::number(const std::string& t) const {
     return Global::ValDot(std::string_view(s).substr(first));
 }
 
-void MaterialTableEditor::select(int r) {
+void MaterialTablePresenter::select(int r) {
     if (r >= 0 && r < static_cast<int>(rows.size())) selected = r;
 }
 
-void MaterialTableEditor::setName(const std::string& text) {
+void MaterialTablePresenter::setName(const std::string& text) {
     if (Row* r = current()) r->name = text;
 }
 
-void MaterialTableEditor::setValue(const std::string& text) {
+void MaterialTablePresenter::setValue(const std::string& text) {
     const double v = number(text);
     // A figure beyond a single is no value for the field.
     if (Row* r = current(); r && std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max())
         r->value = static_cast<float>(v);
 }
 
-void MaterialTableEditor::setThickness(const std::string& text) {
+void MaterialTablePresenter::setThickness(const std::string& text) {
     if (Row* r = current()) r->thickness = WholeMillimetres(number(text));
 }
 
-void MaterialTableEditor::setKind(int kind) {
+void MaterialTablePresenter::setKind(int kind) {
     if (Row* r = current(); r && kind >= 0 && kind <= 2) r->kind = static_cast<std::int16_t>(kind);
 }
 
-bool MaterialTableEditor::add() {
+bool MaterialTablePresenter::add() {
     if (static_cast<int>(rows.size()) >= kMaxRows) {
         services_.ui.message(services_.text ? services_.text(677) : std::string(), "KD7", MessageIcon::Warning);
         return false;
@@ -119,7 +119,7 @@ bool MaterialTableEditor::add() {
     return true;
 }
 
-bool MaterialTableEditor::remove() {
+bool MaterialTablePresenter::remove() {
     Row* r = current();
     if (!r) return false;
     if (verifyDelete &&
@@ -131,12 +131,12 @@ bool MaterialTableEditor::remove() {
     return true;
 }
 
-void MaterialTableEditor::sort() {
+void MaterialTablePresenter::sort() {
     // Plain code order of the upper-cased names; a stable sort keeps equal names in order.
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return Upper(a.name) < Upper(b.name); });
 }
 
-bool MaterialTableEditor::restore() {
+bool MaterialTablePresenter::restore() {
     if (services_.ui.ask(services_.text ? services_.text(678) : std::string(), "KD7", Buttons::YesNo, AnswerNo) !=
         AnswerYes)
         return false;
@@ -145,7 +145,7 @@ bool MaterialTableEditor::restore() {
     return true;
 }
 
-MaterialRenumbering MaterialTableEditor::writeBack() {
+MaterialRenumbering MaterialTablePresenter::writeBack() {
     MaterialRenumbering out;
     int loaded = 0;
     for (const Row& r : rows) loaded = std::max(loaded, r.loadPosition + 1);
@@ -164,7 +164,7 @@ MaterialRenumbering MaterialTableEditor::writeBack() {
     return out;
 }
 
-int MaterialTableEditor::PrintTable(Printing& e, const PageFormSources& src, const std::function<bool()>& stop) const {
+int MaterialTablePresenter::PrintTable(Printing& e, const PageFormSources& src, const std::function<bool()>& stop) const {
     auto text = [&](const std::string& s, float x, float y, float width) {
         PrintTextSpec t;
         t.Label = s;
@@ -220,12 +220,12 @@ int MaterialTableEditor::PrintTable(Printing& e, const PageFormSources& src, con
     return pages;
 }
 
-std::string MaterialTableEditor::valueText(int r) const {
+std::string MaterialTablePresenter::valueText(int r) const {
     if (r < 0 || r >= static_cast<int>(rows.size())) return {};
     return GeneralText(rows[static_cast<std::size_t>(r)].value, services_.decimalSign);
 }
 
-std::string MaterialTableEditor::thicknessText(int r) const {
+std::string MaterialTablePresenter::thicknessText(int r) const {
     if (r < 0 || r >= static_cast<int>(rows.size())) return {};
     return std::to_string(rows[static_cast<std::size_t>(r)].thickness);
 }

@@ -1,4 +1,4 @@
-#include "model/envelope/gui/uvalue/UValueCalculator.h"
+#include "model/envelope/gui/uvalue/UValueCalculatorPresenter.h"
 
 #include "base/FormatPattern.h"
 #include "base/NumericInput.h"
@@ -154,7 +154,7 @@ void ApplyUValueRoute(const UValueRoute& r, BuildingInput& b) {
 
 namespace kd7 {
 
-UValueCalculatorForm::UValueCalculatorForm(const LayerList& stored, const Material& library, ActiveEditor active,
+UValueCalculatorPresenter::UValueCalculatorPresenter(const LayerList& stored, const Material& library, ActiveEditor active,
                                            Services services)
     : layers(stored), library_(library), active_(active), services_(std::move(services)) {
     ryText = GeneralText(0.04f, services_.decimalSign);
@@ -165,7 +165,7 @@ UValueCalculatorForm::UValueCalculatorForm(const LayerList& stored, const Materi
     targets = PreselectedTargets(active);
 }
 
-double UValueCalculatorForm::number(const std::string& t) const {
+double UValueCalculatorPresenter::number(const std::string& t) const {
     std::string s = t;
     std::replace(s.begin(), s.end(), ',', '.');
     const auto first = s.find_first_not_of(" \t");
@@ -175,21 +175,21 @@ double UValueCalculatorForm::number(const std::string& t) const {
     return std::fabs(v) <= 1e15 ? v : 0;
 }
 
-std::string UValueCalculatorForm::rowName(int r) const {
+std::string UValueCalculatorPresenter::rowName(int r) const {
     if (!InUse(row(r))) return "-";
     const MaterialSpec* m = library_.Entry(row(r).MaterialNr);
     return m ? m->Name : "-";
 }
 
-std::string UValueCalculatorForm::rowThickness(int r) const {
+std::string UValueCalculatorPresenter::rowThickness(int r) const {
     return InUse(row(r)) ? GeneralText(row(r).Thickness, services_.decimalSign) : "-";
 }
 
-void UValueCalculatorForm::selectRow(int r) {
+void UValueCalculatorPresenter::selectRow(int r) {
     if (r >= 0 && r <= 11) current = r;
 }
 
-void UValueCalculatorForm::chooseMaterial(int m) {
+void UValueCalculatorPresenter::chooseMaterial(int m) {
     const MaterialSpec* spec = library_.Entry(m);
     if (!spec) return;
     LagerMaterialTyp& l = row(current);
@@ -198,26 +198,26 @@ void UValueCalculatorForm::chooseMaterial(int m) {
     if (l.ThicknessFixed == 0) l.Thickness = spec->Thickness;
 }
 
-void UValueCalculatorForm::thicknessTyped(const std::string& t) {
+void UValueCalculatorPresenter::thicknessTyped(const std::string& t) {
     LagerMaterialTyp& l = row(current);
     l.UserSet = -1;
     l.Thickness = static_cast<float>(number(t));
 }
 
-void UValueCalculatorForm::setFixed(bool fixed) { row(current).ThicknessFixed = fixed ? -1 : 0; }
+void UValueCalculatorPresenter::setFixed(bool fixed) { row(current).ThicknessFixed = fixed ? -1 : 0; }
 
-void UValueCalculatorForm::setSurface(bool inner, bool on) {
+void UValueCalculatorPresenter::setSurface(bool inner, bool on) {
     LagerMaterialTyp& l = row(inner ? 12 : -1);
     l.UserSet = on ? -1 : 0;
     l.Thickness = on ? static_cast<float>(number(inner ? riText : ryText)) : 0.0f;
 }
 
-void UValueCalculatorForm::surfaceTyped(bool inner, const std::string& t) {
+void UValueCalculatorPresenter::surfaceTyped(bool inner, const std::string& t) {
     (inner ? riText : ryText) = t;
     setSurface(inner, true);
 }
 
-ConstructionFileData UValueCalculatorForm::constructionFile() const {
+ConstructionFileData UValueCalculatorPresenter::constructionFile() const {
     ConstructionFileData d;
     d.outerOn = surfaceOn(false);
     d.outerValue = static_cast<float>(number(ryText));
@@ -235,7 +235,7 @@ ConstructionFileData UValueCalculatorForm::constructionFile() const {
     return d;
 }
 
-void UValueCalculatorForm::loadConstruction(const ConstructionFileData& d) {
+void UValueCalculatorPresenter::loadConstruction(const ConstructionFileData& d) {
     const int n = static_cast<int>(d.entries.size());
     for (int j = 1; j <= n && j <= 12; ++j) {
         const LagerMaterialTyp& f = d.entries[static_cast<std::size_t>(j - 1)].record;
@@ -271,27 +271,27 @@ void UValueCalculatorForm::loadConstruction(const ConstructionFileData& d) {
     row(12).Thickness = d.innerOn ? d.innerValue : 0.0f;
 }
 
-void UValueCalculatorForm::insertRow(int r) {
+void UValueCalculatorPresenter::insertRow(int r) {
     if (r < 0 || r > 10) return;
     for (int i = 11; i >= r + 1; --i) row(i) = row(i - 1);
     row(r) = LagerMaterialTyp();
 }
 
-void UValueCalculatorForm::removeCurrent() {
+void UValueCalculatorPresenter::removeCurrent() {
     for (int i = current; i <= 10; ++i) row(i) = row(i + 1);
     row(11) = LagerMaterialTyp();
 }
 
-void UValueCalculatorForm::removeAll() {
+void UValueCalculatorPresenter::removeAll() {
     for (int i = 0; i <= 11; ++i) row(i) = LagerMaterialTyp();
 }
 
-LayerUValue UValueCalculatorForm::result() const {
+LayerUValue UValueCalculatorPresenter::result() const {
     return CalcUValue(layers, library_, static_cast<float>(number(airText)), services_.ui,
                       services_.text ? services_.text(8901) : std::string(), services_.decimalSign);
 }
 
-UValueRoute UValueCalculatorForm::ok(bool fromCaller, const std::array<float, 4>& walls) const {
+UValueRoute UValueCalculatorPresenter::ok(bool fromCaller, const std::array<float, 4>& walls) const {
     const LayerUValue v = result();
     UValueRoute r = RouteUValue(fromCaller, active_, targets, v.U.value_or(0), v.shown, walls);
     if (!v.U && !fromCaller) {

@@ -71,7 +71,7 @@ namespace kd7 {
 // The calculator's window state without the window: the working layer
 // list, the current row, the surface resistances and the air conductivity
 // as texts, and the targets of OK.
-class UValueCalculatorForm {
+class UValueCalculatorPresenter {
 public:
     struct Services {
         UserDialogs& ui;
@@ -80,7 +80,7 @@ public:
     };
     // The working list starts as the stored one; the surfaces start as
     // 0.04 outside and 0.13 inside, ticked.
-    UValueCalculatorForm(const LayerList& stored, const Material& library, ActiveEditor active, Services services);
+    UValueCalculatorPresenter(const LayerList& stored, const Material& library, ActiveEditor active, Services services);
 
     LayerList layers;
     int current = 0;  // the current row 0..11

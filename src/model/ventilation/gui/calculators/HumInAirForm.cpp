@@ -1,18 +1,18 @@
-#include "model/ventilation/gui/calculators/HumInAirForm.h"
+#include "model/ventilation/gui/calculators/HumInAirPresenter.h"
 
 #include "base/FormatPattern.h"
 #include "model/ventilation/gui/calculators/PressureTestDialog.h"
 
 namespace kd7 {
 
-HumInAirForm::HumInAirForm(std::function<double(int, int)> hours, char decimalSign)
+HumInAirPresenter::HumInAirPresenter(std::function<double(int, int)> hours, char decimalSign)
     : hours_(std::move(hours)), decimalSign_(decimalSign) {
     Calc();
 }
 
-std::string HumInAirForm::F(double v, const char* p) const { return FormatPattern(v, p, decimalSign_); }
+std::string HumInAirPresenter::F(double v, const char* p) const { return FormatPattern(v, p, decimalSign_); }
 
-void HumInAirForm::Calc() {
+void HumInAirPresenter::Calc() {
     last_.reset();
     if (!hours_) {
         Lines = {"Fukthanteringen kräver ett normalårsklimat (Sveby); välj ett sådant klimat.", "", "", "", ""};

@@ -12,10 +12,10 @@
 
 namespace kd7 {
 
-class HumInAirForm {
+class HumInAirPresenter {
 public:
     // `hours` empty: the climate is no standard year.
-    HumInAirForm(std::function<double(int t, int m)> hours, char decimalSign = '.');
+    HumInAirPresenter(std::function<double(int t, int m)> hours, char decimalSign = '.');
 
     std::string ReturnAirPortion = "0", SetPointTemp1 = "7", SetPointTemp2 = "12", InletAirTemp = "16",
                 LookPointTemp = "25", LookPointFukt = "10";

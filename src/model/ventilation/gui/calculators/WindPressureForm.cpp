@@ -1,4 +1,4 @@
-#include "model/ventilation/gui/calculators/WindPressureForm.h"
+#include "model/ventilation/gui/calculators/WindPressurePresenter.h"
 
 #include "base/FormatPattern.h"
 
@@ -8,7 +8,7 @@
 
 namespace kd7 {
 
-WindPressureForm::WindPressureForm(char decimalSign) : decimalSign_(decimalSign) {
+WindPressurePresenter::WindPressurePresenter(char decimalSign) : decimalSign_(decimalSign) {
     const std::pair<int, const char*> defaults[] = {
         {0, "5"},   {25, "8"},  {26, "100"}, {27, "20"}, {30, "20"}, {28, "45"}, {29, "45"},  {1, "0.7"},
         {2, "100"}, {3, "0.5"}, {4, "100"},  {5, "1.2"}, {6, "100"}, {7, "0.6"}, {8, "100"},  {9, "1.2"},
@@ -22,12 +22,12 @@ WindPressureForm::WindPressureForm(char decimalSign) : decimalSign_(decimalSign)
     Calc();
 }
 
-std::vector<std::string> WindPressureForm::TerrainItems() {
+std::vector<std::string> WindPressurePresenter::TerrainItems() {
     return {"Ange vindhastighet mot byggnad", "Öppet slätt landskap", "Landskap med vindbrytande föremål", "Tätbygd",
             "Stad"};
 }
 
-double WindPressureForm::N(int i) const {
+double WindPressurePresenter::N(int i) const {
     // The leading number with either decimal sign; anything else is 0.
     std::string t;
     for (char c : Indata[static_cast<std::size_t>(i)])
@@ -38,7 +38,7 @@ double WindPressureForm::N(int i) const {
     return ec == std::errc() && std::isfinite(v) ? v : 0;
 }
 
-WindPressureInput WindPressureForm::Input() const {
+WindPressureInput WindPressurePresenter::Input() const {
     WindPressureInput in;
     in.windSpeed = N(0);
     in.terrain = LokFor;
@@ -56,7 +56,7 @@ WindPressureInput WindPressureForm::Input() const {
     return in;
 }
 
-void WindPressureForm::Calc() {
+void WindPressurePresenter::Calc() {
     last_ = CalcPressures(Input());
     auto F = [this](double v, const char* p) { return FormatPattern(v, p, decimalSign_); };
     if (AutoForm) {

@@ -12,9 +12,9 @@
 
 namespace kd7 {
 
-class WindPressureForm {
+class WindPressurePresenter {
 public:
-    explicit WindPressureForm(char decimalSign = '.');
+    explicit WindPressurePresenter(char decimalSign = '.');
 
     std::array<std::string, 31> Indata;
     int LokFor = 0;

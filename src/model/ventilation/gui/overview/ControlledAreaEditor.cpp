@@ -1,4 +1,4 @@
-#include "model/ventilation/gui/overview/ControlledAreaEditor.h"
+#include "model/ventilation/gui/overview/ControlledAreaPresenter.h"
 
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
@@ -25,18 +25,18 @@ std::optional<double> Typed(const std::string& s) {
 }
 }  // namespace
 
-const std::array<const char*, 6>& ControlledAreaEditor::SurfaceFields() {
+const std::array<const char*, 6>& ControlledAreaPresenter::SurfaceFields() {
     static const std::array<const char*, 6> f = {"Area", "Uval", "GlasPart", "ShadeWarm", "ShadeCold", "Temp"};
     return f;
 }
 
-const std::array<const char*, 9>& ControlledAreaEditor::PeriodFields() {
+const std::array<const char*, 9>& ControlledAreaPresenter::PeriodFields() {
     static const std::array<const char*, 9> f = {"LowTemp", "MaxTemp", "Internalload", "InternalloadE", "AirCooling",
                                                  "StartAirtempcooltemp", "StopAirtempcooltemp", "FlowTemp", "Flow"};
     return f;
 }
 
-ControlledAreaEditor::ControlledAreaEditor(ExternalBuildingPart& part, Services services)
+ControlledAreaPresenter::ControlledAreaPresenter(ExternalBuildingPart& part, Services services)
     : part_(part), s_(std::move(services)) {
     for (const char* f : SurfaceFields())
         for (int s = 0; s <= 6; ++s) boxes_[{f, s}];
@@ -52,47 +52,47 @@ ControlledAreaEditor::ControlledAreaEditor(ExternalBuildingPart& part, Services 
             if (Text(f, k) != Text(f, 0)) visil_[static_cast<std::size_t>(k)] = true;
 }
 
-NumericBox& ControlledAreaEditor::Field(std::string_view name, int index) {
+NumericBox& ControlledAreaPresenter::Field(std::string_view name, int index) {
     auto it = boxes_.find({std::string(name), index});
     if (it == boxes_.end()) throw KD7Error("No control " + std::string(name));
     return it->second;
 }
 
-std::int16_t ControlledAreaEditor::CheckBox(std::string_view name) const {
+std::int16_t ControlledAreaPresenter::CheckBox(std::string_view name) const {
     auto it = checks_.find(std::string(name));
     if (it == checks_.end()) throw KD7Error("No control " + std::string(name));
     return it->second;
 }
 
-void ControlledAreaEditor::SetCheckBox(std::string_view name, std::int16_t value) {
+void ControlledAreaPresenter::SetCheckBox(std::string_view name, std::int16_t value) {
     auto it = checks_.find(std::string(name));
     if (it == checks_.end()) throw KD7Error("No control " + std::string(name));
     it->second = value;
 }
 
-std::string ControlledAreaEditor::Text(const std::string& name, int index) const {
+std::string ControlledAreaPresenter::Text(const std::string& name, int index) const {
     auto it = boxes_.find({name, index});
     return it == boxes_.end() ? std::string() : it->second.t;
 }
 
-bool ControlledAreaEditor::IsPeriod(const std::string& name) {
+bool ControlledAreaPresenter::IsPeriod(const std::string& name) {
     const auto& f = PeriodFields();
     return std::find(f.begin(), f.end(), name) != f.end();
 }
 
-void ControlledAreaEditor::mirror(const std::string& name, int from) {
+void ControlledAreaPresenter::mirror(const std::string& name, int from) {
     for (int k = 1; k <= 3; ++k)
         if (!visil_[static_cast<std::size_t>(k)]) boxes_[{name, k}].t = Text(name, from);
 }
 
-void ControlledAreaEditor::SetText(const std::string& name, int index, const std::string& text) {
+void ControlledAreaPresenter::SetText(const std::string& name, int index, const std::string& text) {
     auto it = boxes_.find({name, index});
     if (it == boxes_.end()) return;
     it->second.t = text;
     if (IsPeriod(name)) mirror(name, index);
 }
 
-bool ControlledAreaEditor::Available(const std::string& name, int index) const {
+bool ControlledAreaPresenter::Available(const std::string& name, int index) const {
     if (IsPeriod(name)) {
         if (name == "FlowTemp" && Check("FlowTempLoc")) return false;
         return Visil(index);
@@ -102,13 +102,13 @@ bool ControlledAreaEditor::Available(const std::string& name, int index) const {
     return true;
 }
 
-void ControlledAreaEditor::SetVisil(int k, bool on) {
+void ControlledAreaPresenter::SetVisil(int k, bool on) {
     if (k < 1 || k > 3) return;
     visil_[static_cast<std::size_t>(k)] = on;
     for (const char* f : PeriodFields()) mirror(f, 0);
 }
 
-void ControlledAreaEditor::Set(int column) {
+void ControlledAreaPresenter::Set(int column) {
     if (column < 0 || column > 6) return;
     if (copyMark_ < 0) {
         s_.ui.message("Copy a column first", "KD7", MessageIcon::Information);
@@ -119,13 +119,13 @@ void ControlledAreaEditor::Set(int column) {
         boxes_[{f, column}].t = Text(f, copyMark_);
 }
 
-void ControlledAreaEditor::Zero(int column) {
+void ControlledAreaPresenter::Zero(int column) {
     if (column < 0 || column > 6) return;
     for (const char* f : {"Area", "Uval", "GlasPart"}) boxes_[{f, column}].t = "0";
     for (const char* f : {"ShadeWarm", "ShadeCold"}) boxes_[{f, column}].t = "1";
 }
 
-bool ControlledAreaEditor::Ok() {
+bool ControlledAreaPresenter::Ok() {
     for (const auto& [key, box] : boxes_)
         if (!Typed(box.t)) {
             const std::string head = s_.text ? s_.text(9600) : std::string();

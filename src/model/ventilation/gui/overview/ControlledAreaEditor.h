@@ -18,7 +18,7 @@ namespace kd7 {
 
 class UserDialogs;
 
-class ControlledAreaEditor final : public ExternalPartForm {
+class ControlledAreaPresenter final : public ExternalPartForm {
 public:
     struct Services {
         UserDialogs& ui;
@@ -29,7 +29,7 @@ public:
     static const std::array<const char*, 6>& SurfaceFields();
     static const std::array<const char*, 9>& PeriodFields();
 
-    ControlledAreaEditor(ExternalBuildingPart& part, Services services);
+    ControlledAreaPresenter(ExternalBuildingPart& part, Services services);
 
     // The boxes by name and index (surfaces 0..6, periods 0..3).
     std::string Text(const std::string& name, int index) const;

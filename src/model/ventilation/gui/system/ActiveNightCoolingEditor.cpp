@@ -1,8 +1,8 @@
-#include "model/ventilation/gui/system/ActiveNightCoolingEditor.h"
+#include "model/ventilation/gui/system/ActiveNightCoolingPresenter.h"
 
 namespace kd7 {
 
-ActiveNightCoolingEditor::ActiveNightCoolingEditor(AktivNattKylaRecord& record, ClimateSystemLimits limits,
+ActiveNightCoolingPresenter::ActiveNightCoolingPresenter(AktivNattKylaRecord& record, ClimateSystemLimits limits,
                                                    UserDialogs& ui, kd7::Texts text,
                                                    EditorCommitHooks hooks)
     : record_(record), limits_(limits), ui_(ui), text_(std::move(text)), hooks_(std::move(hooks)) {
@@ -23,9 +23,9 @@ ActiveNightCoolingEditor::ActiveNightCoolingEditor(AktivNattKylaRecord& record, 
     f.Lowtempaction = r.Lowtempaction == 1 ? 1 : 0;
 }
 
-void ActiveNightCoolingEditor::say(int n) { ui_.message(text_ ? text_(n) : std::to_string(n)); }
+void ActiveNightCoolingPresenter::say(int n) { ui_.message(text_ ? text_(n) : std::to_string(n)); }
 
-void ActiveNightCoolingEditor::StartModeClicked(int mode) {
+void ActiveNightCoolingPresenter::StartModeClicked(int mode) {
     f.startMode = mode;
     f.startEnabled = mode == 5;
     if (mode <= 2) f.IndoorTempStart = -999;
@@ -34,13 +34,13 @@ void ActiveNightCoolingEditor::StartModeClicked(int mode) {
     else f.IndoorTempStart = record_.IndoorTempStart;
 }
 
-void ActiveNightCoolingEditor::IndoorTempMinSetReleased(bool checked) {
+void ActiveNightCoolingPresenter::IndoorTempMinSetReleased(bool checked) {
     f.IndoorTempMinSet = checked;
     f.IndoorTempMin = checked ? limits_.Lv_MinTillatenTemp : record_.IndoorTempMin;
     f.minEnabled = !checked;
 }
 
-void ActiveNightCoolingEditor::MaxInAirTempSetReleased(bool checked) {
+void ActiveNightCoolingPresenter::MaxInAirTempSetReleased(bool checked) {
     f.MaxInAirTempSet = checked;
     if (checked) {
         if (f.MinInAirTemp > limits_.Bv_SupplyAirTemp_high) {
@@ -58,7 +58,7 @@ void ActiveNightCoolingEditor::MaxInAirTempSetReleased(bool checked) {
     f.maxInAirEnabled = true;
 }
 
-void ActiveNightCoolingEditor::MinInAirTempSetReleased(bool checked) {
+void ActiveNightCoolingPresenter::MinInAirTempSetReleased(bool checked) {
     f.MinInAirTempSet = checked;
     if (checked) {
         if (f.MinInAirTemp < limits_.Bv_SupplyAirTemp_low && f.UseCoolingset) {
@@ -76,43 +76,43 @@ void ActiveNightCoolingEditor::MinInAirTempSetReleased(bool checked) {
     f.minInAirEnabled = true;
 }
 
-void ActiveNightCoolingEditor::UseCoolingsetReleased(bool checked) { f.UseCoolingset = checked; }
+void ActiveNightCoolingPresenter::UseCoolingsetReleased(bool checked) { f.UseCoolingset = checked; }
 
-void ActiveNightCoolingEditor::MaxInAirTempLeft() {
+void ActiveNightCoolingPresenter::MaxInAirTempLeft() {
     if (f.MinInAirTemp > f.MaxInAirTemp) {
         f.MaxInAirTemp = f.MinInAirTemp;
         say(22);
     }
 }
-void ActiveNightCoolingEditor::MinInAirTempLeft() {
+void ActiveNightCoolingPresenter::MinInAirTempLeft() {
     if (f.MinInAirTemp > f.MaxInAirTemp) {
         f.MinInAirTemp = f.MaxInAirTemp;
         say(25);
     }
 }
-void ActiveNightCoolingEditor::MaxTempUteLeft() {
+void ActiveNightCoolingPresenter::MaxTempUteLeft() {
     if (f.MinTempUte > f.MaxTempUte) {
         f.MaxTempUte = f.MinTempUte;
         say(24);
     }
 }
-void ActiveNightCoolingEditor::MinTempUteLeft() {
+void ActiveNightCoolingPresenter::MinTempUteLeft() {
     if (f.MinTempUte > f.MaxTempUte) {
         f.MinTempUte = f.MaxTempUte;
         say(27);
     }
 }
 
-ActiveNightCoolingEditor::End ActiveNightCoolingEditor::LowerEnd() const {
+ActiveNightCoolingPresenter::End ActiveNightCoolingPresenter::LowerEnd() const {
     if (f.MinTempUte < f.MinInAirTemp) return End::Less;
     return f.MinTempUte == f.MinInAirTemp ? End::Equal : End::Greater;
 }
 
-ActiveNightCoolingEditor::End ActiveNightCoolingEditor::UpperEnd() const {
+ActiveNightCoolingPresenter::End ActiveNightCoolingPresenter::UpperEnd() const {
     return f.MaxTempUte > f.MaxInAirTemp ? End::Greater : End::Less;
 }
 
-bool ActiveNightCoolingEditor::Ok(const std::string& notNumbers) {
+bool ActiveNightCoolingPresenter::Ok(const std::string& notNumbers) {
     if (!notNumbers.empty()) {
         ui_.message((text_ ? text_(8474) : std::string()) + notNumbers);
         return false;

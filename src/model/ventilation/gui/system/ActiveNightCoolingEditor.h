@@ -40,7 +40,7 @@ struct ClimateSystemLimits {
     float Bv_SupplyAirTemp_high = 20;
 };
 
-class ActiveNightCoolingEditor {
+class ActiveNightCoolingPresenter {
 public:
     struct Fields {
         int startMode = 0;
@@ -64,7 +64,7 @@ public:
     // of the diagram.
     enum class End { Less, Equal, Greater };
 
-    ActiveNightCoolingEditor(AktivNattKylaRecord& record, ClimateSystemLimits limits, UserDialogs& ui,
+    ActiveNightCoolingPresenter(AktivNattKylaRecord& record, ClimateSystemLimits limits, UserDialogs& ui,
                              kd7::Texts text, EditorCommitHooks hooks);
 
     Fields f;

@@ -1,4 +1,4 @@
-#include "model/ventilation/gui/system/ClimateSystemEditor.h"
+#include "model/ventilation/gui/system/ClimateSystemPresenter.h"
 
 #include "base/NumericInput.h"
 #include "model/ventilation/AirFlowUnits.h"
@@ -104,14 +104,14 @@ void ForEachPerType(VentilationState& a, const VentilationState& b, int ua, int 
 
 }  // namespace
 
-ClimateSystemEditor::ClimateSystemEditor(VentilationState& project, BuildingInput& building, Services services)
+ClimateSystemPresenter::ClimateSystemPresenter(VentilationState& project, BuildingInput& building, Services services)
     : project_(project), building_(building), s_(std::move(services)), v_(project) {
     leaking_ = building.Bv_Leaking;
     leaking20_ = building.Bv_Leaking2;
     for (int u = 1; u <= 2; ++u) loadTemperatures(u);
 }
 
-void ClimateSystemEditor::loadTemperatures(int u) {
+void ClimateSystemPresenter::loadTemperatures(int u) {
     auto& t = tvarde_[u];
     t[kLowestDay] = Text(v_.Lv_MinTillatenTemp(u, 1));
     t[kLowestNight] = Text(v_.Lv_MinTillatenTemp(u, 2));
@@ -124,12 +124,12 @@ void ClimateSystemEditor::loadTemperatures(int u) {
     heatOn_[u] = v_.Lv_MinTillatenTemp(u, 1) <= kNoHeating ? 0 : 1;
 }
 
-std::string ClimateSystemEditor::text(int n, const char* fallback) const {
+std::string ClimateSystemPresenter::text(int n, const char* fallback) const {
     std::string t = s_.text ? s_.text(n) : std::string();
     return t.empty() ? std::string(fallback) : t;
 }
 
-std::optional<double> ClimateSystemEditor::number(const std::string& t) const {
+std::optional<double> ClimateSystemPresenter::number(const std::string& t) const {
     std::string trimmed = t;
     while (!trimmed.empty() && trimmed.back() == ' ') trimmed.pop_back();
     while (!trimmed.empty() && trimmed.front() == ' ') trimmed.erase(trimmed.begin());
@@ -140,26 +140,26 @@ std::optional<double> ClimateSystemEditor::number(const std::string& t) const {
     return std::nullopt;
 }
 
-void ClimateSystemEditor::notANumber(const std::string& t) const {
+void ClimateSystemPresenter::notANumber(const std::string& t) const {
     if (s_.ui)
         s_.ui->message(text(8700, "Värdet är inte ett tal: ") + "\"" + t + "\"", text(8701, "Klimathållningssystem"),
                        MessageIcon::Warning);
 }
 
-std::string ClimateSystemEditor::DayTypeName(int u) const {
+std::string ClimateSystemPresenter::DayTypeName(int u) const {
     if (u == 2) return "Helgdag";
     return split() ? "Vardag" : "";
 }
 
-void ClimateSystemEditor::ShowDayType(int u) { shown_ = u == 2 && split() ? 2 : 1; }
+void ClimateSystemPresenter::ShowDayType(int u) { shown_ = u == 2 && split() ? 2 : 1; }
 
-void ClimateSystemEditor::SetSplit(bool on) {
+void ClimateSystemPresenter::SetSplit(bool on) {
     v_.HVACDAY = on ? 1 : 0;
     setEqual();
     if (!on) shown_ = 1;
 }
 
-void ClimateSystemEditor::setEqual() {
+void ClimateSystemPresenter::setEqual() {
     ForEachPerType(v_, v_, 2, 1, [](auto& a, const auto& b) { a = b; });
     auxText_[2] = auxText_[1];
     auxBad_[2] = auxBad_[1];
@@ -169,7 +169,7 @@ void ClimateSystemEditor::setEqual() {
     heatOn_[2] = heatOn_[1];
 }
 
-void ClimateSystemEditor::ChooseKind(int kind) {
+void ClimateSystemPresenter::ChooseKind(int kind) {
     const int u = shown_;
     if (kind < 0 || kind > 5) return;
     v_.Bv_Systemval(u) = static_cast<int16_t>(kind);
@@ -221,7 +221,7 @@ void ClimateSystemEditor::ChooseKind(int kind) {
     }
 }
 
-void ClimateSystemEditor::SetCooling(bool on) {
+void ClimateSystemPresenter::SetCooling(bool on) {
     const int u = shown_;
     auto& t = tvarde_[u];
     coolOn_[u] = on ? 1 : 0;
@@ -245,17 +245,17 @@ void ClimateSystemEditor::SetCooling(bool on) {
     }
 }
 
-bool ClimateSystemEditor::ComfortCoolingOffered() const {
+bool ClimateSystemPresenter::ComfortCoolingOffered() const {
     return v_.Bv_Systemval(shown_) == 1 && coolOn_[shown_] != 0;
 }
 
-void ClimateSystemEditor::SetHeating(bool on) {
+void ClimateSystemPresenter::SetHeating(bool on) {
     const int u = shown_;
     heatOn_[u] = on ? 1 : 0;
     tvarde_[u][kLowestDay] = tvarde_[u][kLowestNight] = on ? "22" : "-999";
 }
 
-void ClimateSystemEditor::SetTempText(int box, const std::string& t) {
+void ClimateSystemPresenter::SetTempText(int box, const std::string& t) {
     const int u = shown_;
     const bool limitRow = box == kHighestDay || box == kHighestNight || box == kSetpointDay || box == kSetpointNight;
     // Without a cooling requirement the maximum and set-point rows stay "none".
@@ -263,17 +263,17 @@ void ClimateSystemEditor::SetTempText(int box, const std::string& t) {
     tvarde_[u][box] = t;
 }
 
-double ClimateSystemEditor::powerFactor() const {
+double ClimateSystemPresenter::powerFactor() const {
     // W/m² to kW over the heated floor area.
     return powerUnit_ == kPowerKilowatt ? building_.Bv_Totalyta / 1000.0 : 1.0;
 }
 
-std::string ClimateSystemEditor::powerText(double perArea) const {
+std::string ClimateSystemPresenter::powerText(double perArea) const {
     if (!(perArea > 0)) return "0";
     return Text(static_cast<float>(UpToTenth(perArea * powerFactor())));
 }
 
-void ClimateSystemEditor::SetPowerUnit(int unit) {
+void ClimateSystemPresenter::SetPowerUnit(int unit) {
     if (unit == kPowerKilowatt && !(building_.Bv_Totalyta > 0)) return;
     if (unit != kPowerPerArea && unit != kPowerKilowatt) return;
     powerUnit_ = unit;
@@ -283,15 +283,15 @@ void ClimateSystemEditor::SetPowerUnit(int unit) {
         if (!auxBad_[u]) auxText_[u].clear();
 }
 
-std::string ClimateSystemEditor::DesignCoolingText() const {
+std::string ClimateSystemPresenter::DesignCoolingText() const {
     return powerText(s_.designPowers ? s_.designPowers().cooling : 0);
 }
 
-std::string ClimateSystemEditor::DesignHeatingText() const {
+std::string ClimateSystemPresenter::DesignHeatingText() const {
     return powerText(s_.designPowers ? s_.designPowers().heating : 0);
 }
 
-double ClimateSystemEditor::VentilationCoolingPower() const {
+double ClimateSystemPresenter::VentilationCoolingPower() const {
     // The highest allowed day temperature as the box of type 1 holds it.
     if (!coolOn_[1]) return 0;
     const auto highest = number(tvarde_[1][kHighestDay]);
@@ -302,16 +302,16 @@ double ClimateSystemEditor::VentilationCoolingPower() const {
     return p > 0 ? p : 0;
 }
 
-std::string ClimateSystemEditor::VentilationCoolingText() const { return powerText(VentilationCoolingPower()); }
+std::string ClimateSystemPresenter::VentilationCoolingText() const { return powerText(VentilationCoolingPower()); }
 
-std::string ClimateSystemEditor::AuxCoolingText() const {
+std::string ClimateSystemPresenter::AuxCoolingText() const {
     const int u = shown_;
     if (auxBad_[u] || !auxText_[u].empty()) return auxText_[u];
     const double shown = v_.Bv_KomCool(u) * powerFactor();
     return Text(static_cast<float>(std::round(shown * 1000) / 1000));
 }
 
-void ClimateSystemEditor::SetAuxCoolingText(const std::string& t) {
+void ClimateSystemPresenter::SetAuxCoolingText(const std::string& t) {
     const int u = shown_;
     auxText_[u] = t;
     const auto n = number(t);
@@ -322,7 +322,7 @@ void ClimateSystemEditor::SetAuxCoolingText(const std::string& t) {
     v_.Bv_KomCool(u) = static_cast<float>(std::max(0.0, perArea));
 }
 
-int ClimateSystemEditor::choose(int label, std::initializer_list<int> options) {
+int ClimateSystemPresenter::choose(int label, std::initializer_list<int> options) {
     std::vector<std::string> o;
     for (int n : options) o.push_back(text(n, ""));
     o.push_back(text(3361, "Avbryt och rätta själv"));
@@ -331,7 +331,7 @@ int ClimateSystemEditor::choose(int label, std::initializer_list<int> options) {
     return c ? *c : static_cast<int>(o.size()) - 1;
 }
 
-bool ClimateSystemEditor::CheckIndoorTemperatures(int u) {
+bool ClimateSystemPresenter::CheckIndoorTemperatures(int u) {
     auto& t = tvarde_[u];
     // Each repair removes one conflict; the pass limit only guards the loop.
     for (int pass = 0; pass < 50; ++pass) {
@@ -403,7 +403,7 @@ bool ClimateSystemEditor::CheckIndoorTemperatures(int u) {
     return false;
 }
 
-bool ClimateSystemEditor::storeTemperatures(int u, VentilationState& into) const {
+bool ClimateSystemPresenter::storeTemperatures(int u, VentilationState& into) const {
     const auto& t = tvarde_[u];
     std::optional<double> n[13];
     for (int k : kBoxes) {
@@ -427,7 +427,7 @@ bool ClimateSystemEditor::storeTemperatures(int u, VentilationState& into) const
     return true;
 }
 
-ClimateEditorValues ClimateSystemEditor::EditorValues() const {
+ClimateEditorValues ClimateSystemPresenter::EditorValues() const {
     const int u = shown_;
     ClimateEditorValues e;
     e.invalue[1] = Text(v_.Bv_SupplyAirTemp_low(u));
@@ -500,7 +500,7 @@ ClimateEditorValues ClimateSystemEditor::EditorValues() const {
     return e;
 }
 
-bool ClimateSystemEditor::StoreEditor(ClimateEditorValues e) {
+bool ClimateSystemPresenter::StoreEditor(ClimateEditorValues e) {
     const int u = shown_;
     // What the boxes showed on opening: a value shown as it was keeps its
     // stored form (a -1 or 99 switch, a "not given" -999).
@@ -659,12 +659,12 @@ bool ClimateSystemEditor::StoreEditor(ClimateEditorValues e) {
     return true;
 }
 
-void ClimateSystemEditor::SetNightFan(ClimateEditorValues& v, bool on) const {
+void ClimateSystemPresenter::SetNightFan(ClimateEditorValues& v, bool on) const {
     v.nightFan = on;
     if (!on && kind(shown_) == 4) v.forcedNightCool = false;
 }
 
-ClimateSystemEditor::NightBoxes ClimateSystemEditor::NightBoxesShown(const ClimateEditorValues& v) const {
+ClimateSystemPresenter::NightBoxes ClimateSystemPresenter::NightBoxesShown(const ClimateEditorValues& v) const {
     const int k = kind(shown_);
     NightBoxes b;
     b.twoSpeed = k == 1 || k == 3;
@@ -675,7 +675,7 @@ ClimateSystemEditor::NightBoxes ClimateSystemEditor::NightBoxesShown(const Clima
     return b;
 }
 
-void ClimateSystemEditor::MirrorSupplyBox(ClimateEditorValues& v, int box) {
+void ClimateSystemPresenter::MirrorSupplyBox(ClimateEditorValues& v, int box) {
     switch (box) {
         case 0: v.invalue[3] = v.invalue[0]; break;
         case 3: v.invalue[0] = v.invalue[3]; break;
@@ -685,7 +685,7 @@ void ClimateSystemEditor::MirrorSupplyBox(ClimateEditorValues& v, int box) {
     }
 }
 
-void ClimateSystemEditor::LeaveSupplyBox(ClimateEditorValues& v, int box) const {
+void ClimateSystemPresenter::LeaveSupplyBox(ClimateEditorValues& v, int box) const {
     const auto cold = number(v.invalue[2]), warm = number(v.invalue[4]);
     if (!cold || !warm) return;
     if (box == 2 && *cold > *warm) v.invalue[4] = v.invalue[2];
@@ -711,7 +711,7 @@ std::string Decimals(double v, int decimals, char sign) {
 
 }  // namespace
 
-std::string ClimateSystemEditor::FlowBaseText(int sort, const std::string& typed) const {
+std::string ClimateSystemPresenter::FlowBaseText(int sort, const std::string& typed) const {
     std::string t = typed;
     std::replace(t.begin(), t.end(), ',', '.');
     if (sort == 0) return typed;
@@ -720,17 +720,17 @@ std::string ClimateSystemEditor::FlowBaseText(int sort, const std::string& typed
     return Decimals(AirFlowFromUnit(sort, x, basis, kAirFlowWindowFactors), 5, s_.decimalSign);
 }
 
-std::string ClimateSystemEditor::FlowShownText(int sort, double base) const {
+std::string ClimateSystemPresenter::FlowShownText(int sort, double base) const {
     const AirFlowBasis basis{building_.Bv_Totalyta, building_.Bv_VOLYM, 1};
     return Decimals(AirFlowToUnit(sort, base, basis, kAirFlowWindowFactors), 2, s_.decimalSign);
 }
 
-void ClimateSystemEditor::TypeMaxFlow(ClimateEditorValues& v, const std::string& typed) const {
+void ClimateSystemPresenter::TypeMaxFlow(ClimateEditorValues& v, const std::string& typed) const {
     v.maxFlow = typed;
     v.maxFlowBase = FlowBaseText(v.maxFlowSort, typed);
 }
 
-void ClimateSystemEditor::ChangeMaxFlowUnit(ClimateEditorValues& v, int sort) const {
+void ClimateSystemPresenter::ChangeMaxFlowUnit(ClimateEditorValues& v, int sort) const {
     v.maxFlowSort = std::clamp(sort, 0, kAirFlowUnitCount - 1);
     if (v.autoFlowShown && v.autoFlow)
         v.maxFlowBase = Decimals(s_.neededFlow ? s_.neededFlow(shown_) : 0.0, 5, s_.decimalSign);
@@ -749,31 +749,31 @@ std::string& BaseOf(ClimateEditorValues& v, int i) {
 }
 }  // namespace
 
-void ClimateSystemEditor::TypeFlow(ClimateEditorValues& v, int i, const std::string& typed) const {
+void ClimateSystemPresenter::TypeFlow(ClimateEditorValues& v, int i, const std::string& typed) const {
     if (i < 0 || i > 2) return;
     v.flowTyped[i] = typed;
     BaseOf(v, i) = FlowBaseText(v.flowSort[i], typed);
 }
 
-void ClimateSystemEditor::ChangeFlowUnit(ClimateEditorValues& v, int i, int sort) const {
+void ClimateSystemPresenter::ChangeFlowUnit(ClimateEditorValues& v, int i, int sort) const {
     if (i < 0 || i > 2) return;
     v.flowSort[i] = std::clamp(sort, 0, kAirFlowUnitCount - 1);
     const std::string& base = BaseOf(v, i);
     v.flowTyped[i] = v.flowSort[i] == 0 ? base : FlowShownText(v.flowSort[i], NumberOr0(base));
 }
 
-void ClimateSystemEditor::TypeFlowBase(ClimateEditorValues& v, int i, const std::string& base) const {
+void ClimateSystemPresenter::TypeFlowBase(ClimateEditorValues& v, int i, const std::string& base) const {
     if (i < 0 || i > 2) return;
     BaseOf(v, i) = base;
     v.flowTyped[i] = v.flowSort[i] == 0 ? base : FlowShownText(v.flowSort[i], NumberOr0(base));
 }
 
-std::string ClimateSystemEditor::AutoFlowCaption(const ClimateEditorValues& v) const {
+std::string ClimateSystemPresenter::AutoFlowCaption(const ClimateEditorValues& v) const {
     if (!(v.autoFlowShown && v.autoFlow)) return {};
     return v.maxFlow + " " + AirFlowUnitText(v.maxFlowSort, text(3850, "av referensflöde"));
 }
 
-std::array<std::string, 2> ClimateSystemEditor::NeededFlowTexts(int sort) const {
+std::array<std::string, 2> ClimateSystemPresenter::NeededFlowTexts(int sort) const {
     const int u = shown_;
     double q = 0;
     switch (v_.Bv_Systemval(u)) {
@@ -788,7 +788,7 @@ std::array<std::string, 2> ClimateSystemEditor::NeededFlowTexts(int sort) const 
     return {base, sort == 0 ? base : FlowShownText(sort, q)};
 }
 
-std::string ClimateSystemEditor::CoolingPowerText(const ClimateEditorValues& v, double highestOutdoor,
+std::string ClimateSystemPresenter::CoolingPowerText(const ClimateEditorValues& v, double highestOutdoor,
                                                   double neededFlow) const {
     const int u = shown_;
     const auto supply = number(v.invalue[1]);
@@ -806,7 +806,7 @@ std::string ClimateSystemEditor::CoolingPowerText(const ClimateEditorValues& v, 
     return std::to_string(w);
 }
 
-AktivNattKylaRecord ClimateSystemEditor::NightCoolingRecord() const {
+AktivNattKylaRecord ClimateSystemPresenter::NightCoolingRecord() const {
     const NightCoolingSettings& n = v_.AktivNattKyla;
     AktivNattKylaRecord r;
     r.IndoorTempStartSet = n.IndoorTempStartSet;
@@ -824,7 +824,7 @@ AktivNattKylaRecord ClimateSystemEditor::NightCoolingRecord() const {
     return r;
 }
 
-void ClimateSystemEditor::StoreNightCooling(const AktivNattKylaRecord& r) {
+void ClimateSystemPresenter::StoreNightCooling(const AktivNattKylaRecord& r) {
     NightCoolingSettings& n = v_.AktivNattKyla;
     n.IndoorTempStartSet = r.IndoorTempStartSet;
     n.IndoorTempStart = r.IndoorTempStart;
@@ -840,7 +840,7 @@ void ClimateSystemEditor::StoreNightCooling(const AktivNattKylaRecord& r) {
     n.Lowtempaction = r.Lowtempaction;
 }
 
-ClimateSystemLimits ClimateSystemEditor::NightCoolingLimits(const ClimateEditorValues& values) const {
+ClimateSystemLimits ClimateSystemPresenter::NightCoolingLimits(const ClimateEditorValues& values) const {
     const int u = shown_;
     auto value = [this](const std::string& t, float fallback) {
         const auto n = number(t);
@@ -854,17 +854,17 @@ ClimateSystemLimits ClimateSystemEditor::NightCoolingLimits(const ClimateEditorV
     return l;
 }
 
-float ClimateSystemEditor::LeakageFactor(float leaking, float leaking20) {
+float ClimateSystemPresenter::LeakageFactor(float leaking, float leaking20) {
     if (std::fabs(leaking) <= 0.01f) return 0;
     return static_cast<float>((double(leaking20) / leaking - 1) / std::sqrt(20.0) * 100);
 }
 
-void ClimateSystemEditor::CommitPerType(VentilationState& to, const VentilationState& from, int u,
+void ClimateSystemPresenter::CommitPerType(VentilationState& to, const VentilationState& from, int u,
                                         InputChange& change) {
     ForEachPerType(to, from, u, u, [&](auto& a, const auto& b) { change.SetIfChanged(a, b); });
 }
 
-bool ClimateSystemEditor::Commit() {
+bool ClimateSystemPresenter::Commit() {
     // Both user-day types are checked before anything is written.
     for (int u = 1; u <= 2; ++u)
         if (auxBad_[u]) return notANumber(auxText_[u]), false;

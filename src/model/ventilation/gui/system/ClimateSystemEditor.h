@@ -10,10 +10,10 @@
 #include "editors/EditorCommit.h"
 #include "model/envelope/BuildingInput.h"
 #include "model/ventilation/VentilationState.h"
-#include "model/ventilation/gui/system/ActiveNightCoolingEditor.h"
+#include "model/ventilation/gui/system/ActiveNightCoolingPresenter.h"
 #include "model/ventilation/gui/views/AverageFlowTable.h"
 #include "model/ventilation/gui/system/LossPanel.h"
-#include "model/ventilation/gui/system/SfpDesignEditor.h"
+#include "model/ventilation/gui/system/SfpDesignPresenter.h"
 #include "model/ventilation/gui/system/TemperatureCurve.h"
 
 #include <array>
@@ -106,7 +106,7 @@ struct ClimateDesignPowers {
 // The unit the design-power frame shows its powers in.
 enum ClimatePowerUnit : int { kPowerPerArea = 0, kPowerKilowatt = 1 };
 
-class ClimateSystemEditor {
+class ClimateSystemPresenter {
 public:
     struct Services {
         UserDialogs* ui = nullptr;
@@ -129,7 +129,7 @@ public:
         std::function<ClassTempTables(int u)> classTemps{};
     };
 
-    ClimateSystemEditor(VentilationState& project, BuildingInput& building, Services services);
+    ClimateSystemPresenter(VentilationState& project, BuildingInput& building, Services services);
 
     // The editing copy (tests and the windows read it).
     const VentilationState& draft() const { return v_; }

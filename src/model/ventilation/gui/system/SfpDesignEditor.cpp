@@ -1,4 +1,4 @@
-#include "model/ventilation/gui/system/SfpDesignEditor.h"
+#include "model/ventilation/gui/system/SfpDesignPresenter.h"
 
 #include "base/NumericInput.h"
 #include "model/ventilation/AirFlowUnits.h"
@@ -26,7 +26,7 @@ double Num(std::string t) { return SfpBoxNumber(std::move(t)); }
 std::string Fixed(double v, int decimals) { return SfpFixed(v, decimals); }
 }  // namespace
 
-const std::array<const char*, 7> SfpDesignEditor::kModeTexts = {
+const std::array<const char*, 7> SfpDesignPresenter::kModeTexts = {
     "Standard",
     "linjär",
     "Varierar enligt vartalsstyrd fläkt men med minbegränsning",
@@ -35,7 +35,7 @@ const std::array<const char*, 7> SfpDesignEditor::kModeTexts = {
     "Varierar enligt ledskenestyrd fläkt men typisk fläktverkningsgrad",
     "Konstant"};
 
-const char* const SfpDesignEditor::kAdvice =
+const char* const SfpDesignPresenter::kAdvice =
     "Boverkets allmänt råd\r"
     "Ventilationssystems eleffektivitet bör, vid dimensionerande luftflöde, inte överskrida följande värden på "
     "specifik fläkteffekt (SFP):\r"
@@ -47,7 +47,7 @@ const char* const SfpDesignEditor::kAdvice =
     "För ventilationssystem med varierande luftflöden, mindre luftflöden än 0,2 m3/s eller drifttider kortare än "
     "800 timmar per år kan högre SFP-värden vara acceptabla.";
 
-SfpDesignEditor::SfpDesignEditor(Inputs in, UserDialogs& ui) : in_(std::move(in)), ui_(ui) {
+SfpDesignPresenter::SfpDesignPresenter(Inputs in, UserDialogs& ui) : in_(std::move(in)), ui_(ui) {
     dimFlow = in_.maxFlow;
     dimSort = std::clamp(in_.maxFlowSort, 0, kAirFlowUnitCount - 1);
     dimSfp = in_.sfp;
@@ -60,43 +60,43 @@ SfpDesignEditor::SfpDesignEditor(Inputs in, UserDialogs& ui) : in_(std::move(in)
     SetMode(mode_);
 }
 
-void SfpDesignEditor::SetMode(int m) {
+void SfpDesignPresenter::SetMode(int m) {
     mode_ = std::clamp(m, 0, 6);
     if (!freqShown()) freqContr = false;
     if ((mode_ == 4 || mode_ == 5) && in_.curve.mode != 4 && in_.curve.mode != 5)
         breakSfp = SingleText(static_cast<float>(10 * designSfp()));
 }
 
-double SfpDesignEditor::flowOf(const std::string& text, int sort) const {
+double SfpDesignPresenter::flowOf(const std::string& text, int sort) const {
     // The per-cent unit refers to the design flow.
     const double reference = sort == kAirFlowSortPercent ? designFlow() : 1;
     return AirFlowFromUnit(sort, Num(text), AirFlowBasis{in_.area, in_.volume, reference}, kAirFlowWindowFactors);
 }
 
-double SfpDesignEditor::designFlow() const {
+double SfpDesignPresenter::designFlow() const {
     if (dimSort == kAirFlowSortPercent) return Num(dimFlow);  // a design flow in per cent of itself
     return flowOf(dimFlow, dimSort);
 }
-double SfpDesignEditor::designSfp() const { return Num(dimSfp); }
-double SfpDesignEditor::breakFlowValue() const { return flowOf(breakFlow, breakSort); }
-double SfpDesignEditor::breakSfpValue() const { return Num(breakSfp); }
-double SfpDesignEditor::testFlowValue() const { return flowOf(testFlow, testSort); }
+double SfpDesignPresenter::designSfp() const { return Num(dimSfp); }
+double SfpDesignPresenter::breakFlowValue() const { return flowOf(breakFlow, breakSort); }
+double SfpDesignPresenter::breakSfpValue() const { return Num(breakSfp); }
+double SfpDesignPresenter::testFlowValue() const { return flowOf(testFlow, testSort); }
 
-double SfpDesignEditor::SfpAt(double flow) const {
+double SfpDesignPresenter::SfpAt(double flow) const {
     return GetSFP_foraflow(static_cast<std::int16_t>(mode_), static_cast<std::int16_t>(in_.kind),
                            static_cast<float>(designSfp()), freqContr ? 1 : 0, static_cast<float>(designFlow()),
                            static_cast<float>(flow), static_cast<float>(breakFlowValue()),
                            static_cast<float>(breakSfpValue()), ui_);
 }
 
-double SfpDesignEditor::testSfp() {
+double SfpDesignPresenter::testSfp() {
     if (designFlow() > 0 && designSfp() > 0) lastTestSfp_ = SfpAt(testFlowValue());
     return lastTestSfp_;
 }
 
-std::string SfpDesignEditor::TestText() { return "SFP vid detta flöde blir " + Fixed(testSfp(), 2) + " [kW/(m³/s)]"; }
+std::string SfpDesignPresenter::TestText() { return "SFP vid detta flöde blir " + Fixed(testSfp(), 2) + " [kW/(m³/s)]"; }
 
-SfpAxis SfpDesignEditor::Axis(double w) {
+SfpAxis SfpDesignPresenter::Axis(double w) {
     w = std::fabs(w);
     SfpAxis a;
     if (!(w > 0)) return a;
@@ -114,7 +114,7 @@ SfpAxis SfpDesignEditor::Axis(double w) {
     return a;
 }
 
-SfpDesignDiagram SfpDesignEditor::Diagram() {
+SfpDesignDiagram SfpDesignPresenter::Diagram() {
     SfpDesignDiagram d;
     const double qd = designFlow(), sd = designSfp();
     if (!(qd > 0) || !(sd > 0)) return d;
@@ -166,7 +166,7 @@ SfpDesignDiagram SfpDesignEditor::Diagram() {
     return d;
 }
 
-SfpDesignEditor::Result SfpDesignEditor::Store(int kind) {
+SfpDesignPresenter::Result SfpDesignPresenter::Store(int kind) {
     Result r;
     r.curve.mode = mode_;
     r.curve.freqContr = freqContr;

@@ -45,7 +45,7 @@ struct SfpDesignDiagram {
 double SfpBoxNumber(std::string text);
 std::string SfpFixed(double v, int decimals);
 
-class SfpDesignEditor {
+class SfpDesignPresenter {
 public:
     struct Inputs {
         double area = 0, volume = 0;
@@ -55,7 +55,7 @@ public:
         std::string sfp;             // the system editor's SFP
         FanCurveChoice curve;
     };
-    SfpDesignEditor(Inputs in, UserDialogs& ui);
+    SfpDesignPresenter(Inputs in, UserDialogs& ui);
 
     // The boxes.
     std::string dimFlow, dimSfp, breakSfp, breakFlow, testFlow;

@@ -1,4 +1,4 @@
-#include "model/ventilation/gui/system/SfpVariationEditor.h"
+#include "model/ventilation/gui/system/SfpVariationPresenter.h"
 
 #include "base/NumericInput.h"
 #include "model/ventilation/AirFlowUnits.h"
@@ -14,7 +14,7 @@ double Num(std::string t) { return SfpBoxNumber(std::move(t)); }
 std::string Fixed(double v, int decimals) { return SfpFixed(v, decimals); }
 }  // namespace
 
-const std::array<const char*, 6> SfpVariationEditor::kModeTexts = {
+const std::array<const char*, 6> SfpVariationPresenter::kModeTexts = {
     "Standard",
     "linjär",
     "Varierar enligt vartalsstyrd fläkt men med minbegränsning",
@@ -22,7 +22,7 @@ const std::array<const char*, 6> SfpVariationEditor::kModeTexts = {
     "Varierar enligt vartalsstyrd fläkt med typisk fläktverkningsgrad",
     "Varierar enligt ledskenestyrd fläkt men typisk fläktverkningsgrad"};
 
-SfpVariationEditor::SfpVariationEditor(SfpDesignEditor::Inputs in, UserDialogs& ui) : in_(std::move(in)), ui_(ui) {
+SfpVariationPresenter::SfpVariationPresenter(SfpDesignPresenter::Inputs in, UserDialogs& ui) : in_(std::move(in)), ui_(ui) {
     const int sort = std::clamp(in_.maxFlowSort, 0, kAirFlowUnitCount - 1);
     designFlow_ = (sort == kAirFlowSortPercent ? Num(in_.maxFlow) : flowOf(in_.maxFlow, sort)) + 1e-20;
     designSfp_ = Num(in_.sfp);
@@ -36,36 +36,36 @@ SfpVariationEditor::SfpVariationEditor(SfpDesignEditor::Inputs in, UserDialogs& 
     SetMode(mode_);
 }
 
-void SfpVariationEditor::SetMode(int m) {
+void SfpVariationPresenter::SetMode(int m) {
     mode_ = std::clamp(m, 0, 5);
     if (!freqShown()) freqContr = false;
     if ((mode_ == 4 || mode_ == 5) && in_.curve.mode != 4 && in_.curve.mode != 5)
         limitSfp = SingleText(static_cast<float>(10 * designSfp_));
 }
 
-double SfpVariationEditor::flowOf(const std::string& text, int sort) const {
+double SfpVariationPresenter::flowOf(const std::string& text, int sort) const {
     // Area and volume in their own places: air changes take the volume.
     const double reference = sort == kAirFlowSortPercent ? designFlow_ : 1;
     return AirFlowFromUnit(sort, Num(text), AirFlowBasis{in_.area, in_.volume, reference}, kAirFlowWindowFactors);
 }
 
-double SfpVariationEditor::lowFlowValue() const { return flowOf(lowFlow, lowSort); }
-double SfpVariationEditor::testFlowValue() const { return flowOf(testFlow, testSort); }
+double SfpVariationPresenter::lowFlowValue() const { return flowOf(lowFlow, lowSort); }
+double SfpVariationPresenter::testFlowValue() const { return flowOf(testFlow, testSort); }
 
-double SfpVariationEditor::sfpAt(double flow) const {
+double SfpVariationPresenter::sfpAt(double flow) const {
     return GetSFP_foraflow(static_cast<std::int16_t>(mode_), static_cast<std::int16_t>(in_.kind),
                            static_cast<float>(designSfp_), freqContr ? 1 : 0, static_cast<float>(designFlow_),
                            static_cast<float>(flow), static_cast<float>(lowFlowValue()),
                            static_cast<float>(Num(limitSfp)), ui_);
 }
 
-double SfpVariationEditor::testSfp() const { return designSfp_ > 0 ? sfpAt(testFlowValue()) : 0; }
+double SfpVariationPresenter::testSfp() const { return designSfp_ > 0 ? sfpAt(testFlowValue()) : 0; }
 
-std::string SfpVariationEditor::TestText() const {
+std::string SfpVariationPresenter::TestText() const {
     return "SFP vid detta flöde blir " + Fixed(testSfp(), 2) + " [kW/(m³/s)]";
 }
 
-SfpVariationDiagram SfpVariationEditor::Diagram() const {
+SfpVariationDiagram SfpVariationPresenter::Diagram() const {
     SfpVariationDiagram d;
     switch (mode_) {
     case 0:
@@ -103,8 +103,8 @@ SfpVariationDiagram SfpVariationEditor::Diagram() const {
     return d;
 }
 
-SfpDesignEditor::Result SfpVariationEditor::Store(int kind) const {
-    SfpDesignEditor::Result r;
+SfpDesignPresenter::Result SfpVariationPresenter::Store(int kind) const {
+    SfpDesignPresenter::Result r;
     r.curve.mode = mode_;
     r.curve.freqContr = freqContr;
     const float limit = static_cast<float>(Num(limitSfp));

@@ -6,7 +6,7 @@
 // keeps the break point where the newer editor and the calculation keep it
 // (1 the low flow, or the highest SFP of modes 4 and 5; 2 the lowest SFP).
 // Qt-free.
-#include "model/ventilation/gui/system/SfpDesignEditor.h"
+#include "model/ventilation/gui/system/SfpDesignPresenter.h"
 
 #include <string>
 #include <vector>
@@ -21,9 +21,9 @@ struct SfpVariationDiagram {
     double testX = 0, testY = 0;  // the test point in per cent
 };
 
-class SfpVariationEditor {
+class SfpVariationPresenter {
 public:
-    SfpVariationEditor(SfpDesignEditor::Inputs in, UserDialogs& ui);
+    SfpVariationPresenter(SfpDesignPresenter::Inputs in, UserDialogs& ui);
 
     std::string limitSfp, lowFlow, testFlow;
     int lowSort = 0, testSort = 0;
@@ -45,14 +45,14 @@ public:
     SfpVariationDiagram Diagram() const;
     // OK (0) and the two "Lägg in" buttons (1 the test SFP, 2 also the test
     // flow in its unit as the full flow).
-    SfpDesignEditor::Result Store(int kind) const;
+    SfpDesignPresenter::Result Store(int kind) const;
 
     static const std::array<const char*, 6> kModeTexts;
 
 private:
     double flowOf(const std::string& text, int sort) const;
     double sfpAt(double flow) const;
-    SfpDesignEditor::Inputs in_;
+    SfpDesignPresenter::Inputs in_;
     UserDialogs& ui_;
     int mode_ = 0;
     double designFlow_ = 0, designSfp_ = 0;

@@ -1,4 +1,4 @@
-#include "model/ventilation/gui/system/SystemValuesEditor.h"
+#include "model/ventilation/gui/system/SystemValuesPresenter.h"
 
 #include "base/FormatPattern.h"
 #include "base/NumericInput.h"
@@ -39,14 +39,14 @@ double NumberOr0(const std::string& t) { return Number(t).value_or(0.0); }
 
 }  // namespace
 
-SystemValuesEditor::SystemValuesEditor(VentilationState& project, BuildingInput& building, bool& solarLoad,
+SystemValuesPresenter::SystemValuesPresenter(VentilationState& project, BuildingInput& building, bool& solarLoad,
                                        Services services)
     : project_(project), building_(building), solarProject_(solarLoad), s_(std::move(services)) {
-    ClimateSystemEditor::Services ms;
+    ClimateSystemPresenter::Services ms;
     ms.ui = s_.ui;
     ms.text = s_.text;
     ms.decimalSign = s_.decimalSign;
-    model_ = std::make_unique<ClimateSystemEditor>(project_, building_, std::move(ms));
+    model_ = std::make_unique<ClimateSystemPresenter>(project_, building_, std::move(ms));
     VentilationState& v = model_->draft();
     const VentilationState& p = project_;
     solar_ = solarProject_;
@@ -84,25 +84,25 @@ SystemValuesEditor::SystemValuesEditor(VentilationState& project, BuildingInput&
     }
 }
 
-std::string SystemValuesEditor::text(int n, const char* fallback) const {
+std::string SystemValuesPresenter::text(int n, const char* fallback) const {
     std::string t = s_.text ? s_.text(n) : std::string();
     return t.empty() || t.front() == '<' ? std::string(fallback) : t;
 }
 
-std::string SystemValuesEditor::SystemName(int code) {
+std::string SystemValuesPresenter::SystemName(int code) {
     static const char* const names[6] = {"Inget Klimathållningssystem", "CAV System", "VAV System",
                                          "System med vattenburen kyla", "Frånluftssystem", "Självdrag"};
     return code >= 0 && code <= 5 ? names[code] : std::string();
 }
 
-bool SystemValuesEditor::FieldVisible(int d, int item) const {
+bool SystemValuesPresenter::FieldVisible(int d, int item) const {
     if (d == 2 && !split_) return false;
     if (item == kLowestDay || item == kLowestNight) return true;
     if (item == kHighestDay || item == kSetpointDay) return coolDay_[d];
     return coolNight_[d];
 }
 
-void SystemValuesEditor::setField(int d, int item, const std::string& t) {
+void SystemValuesPresenter::setField(int d, int item, const std::string& t) {
     field_[d][item] = t;
     memory_[d][item] = t;
     VentilationState& v = model_->draft();
@@ -113,13 +113,13 @@ void SystemValuesEditor::setField(int d, int item, const std::string& t) {
     else v.Lv_BörTemp(d, part) = x;
 }
 
-void SystemValuesEditor::TypeField(int d, int item, const std::string& t) {
+void SystemValuesPresenter::TypeField(int d, int item, const std::string& t) {
     setField(d, item, t);
     changed_ = true;
     checkOrder(d, PartOf(item));
 }
 
-void SystemValuesEditor::checkOrder(int d, int part) {
+void SystemValuesPresenter::checkOrder(int d, int part) {
     const int lowest = kPart[part][0], highest = kPart[part][1], set = kPart[part][2];
     auto& r = red_[d];
     r[lowest] = r[highest] = r[set] = false;
@@ -137,15 +137,15 @@ void SystemValuesEditor::checkOrder(int d, int part) {
     check(lowest, set);
 }
 
-bool SystemValuesEditor::settingsEnabled(int d) const {
+bool SystemValuesPresenter::settingsEnabled(int d) const {
     for (int item : kItems)
         if (red_[d][item] && FieldVisible(d, item)) return false;
     return true;
 }
 
-bool SystemValuesEditor::okEnabled() const { return settingsEnabled(1) && (!split_ || settingsEnabled(2)); }
+bool SystemValuesPresenter::okEnabled() const { return settingsEnabled(1) && (!split_ || settingsEnabled(2)); }
 
-void SystemValuesEditor::setCoolNight(int d, bool on) {
+void SystemValuesPresenter::setCoolNight(int d, bool on) {
     const bool was = coolNight_[d];
     coolNight_[d] = on;
     model_->draft().Bl_ACnight(d) = on ? 1 : 0;
@@ -158,7 +158,7 @@ void SystemValuesEditor::setCoolNight(int d, bool on) {
     checkOrder(d, 2);
 }
 
-void SystemValuesEditor::setCoolDay(int d, bool on) {
+void SystemValuesPresenter::setCoolDay(int d, bool on) {
     const bool was = coolDay_[d];
     coolDay_[d] = on;
     if (!on) {
@@ -173,21 +173,21 @@ void SystemValuesEditor::setCoolDay(int d, bool on) {
     checkOrder(d, 1);
 }
 
-void SystemValuesEditor::ClickCoolDay(int d, bool on) {
+void SystemValuesPresenter::ClickCoolDay(int d, bool on) {
     if (!coolDayEnabled_[d]) return;
     setCoolDay(d, on);
     model_->draft().Bl_AC(d) = on ? 1 : 0;
     changed_ = true;
 }
 
-void SystemValuesEditor::ClickCoolNight(int d, bool on) {
+void SystemValuesPresenter::ClickCoolNight(int d, bool on) {
     if (!coolDay_[d]) return;
     setCoolNight(d, on);
     nightCoolMemory_[d] = on ? 1 : 0;
     changed_ = true;
 }
 
-void SystemValuesEditor::systemChoice(int d, int code) {
+void SystemValuesPresenter::systemChoice(int d, int code) {
     VentilationState& v = model_->draft();
     v.Bv_Systemval(d) = static_cast<int16_t>(code);
     if (code == 2) {
@@ -208,25 +208,25 @@ void SystemValuesEditor::systemChoice(int d, int code) {
     }
 }
 
-void SystemValuesEditor::ChooseSystem(int d, int code) {
+void SystemValuesPresenter::ChooseSystem(int d, int code) {
     if (code < 0 || code > 5 || (code == 0 && !noSystemChoice_)) return;
     changed_ = true;
     systemChoice(d, code);
 }
 
-void SystemValuesEditor::SetSplit(bool on) {
+void SystemValuesPresenter::SetSplit(bool on) {
     if (split_ == on) return;
     split_ = on;
     changed_ = true;
 }
 
-void SystemValuesEditor::SetSolarLoad(bool on) {
+void SystemValuesPresenter::SetSolarLoad(bool on) {
     if (solar_ == on) return;
     solar_ = on;
     changed_ = true;
 }
 
-std::string SystemValuesEditor::DesignPowerText(int k) const {
+std::string SystemValuesPresenter::DesignPowerText(int k) const {
     double w = 0;
     if (s_.coilPowers) w = s_.coilPowers()[static_cast<std::size_t>(k)];
     char buf[64];
@@ -237,7 +237,7 @@ std::string SystemValuesEditor::DesignPowerText(int k) const {
     return t;
 }
 
-void SystemValuesEditor::refreshLimits(int d) {
+void SystemValuesPresenter::refreshLimits(int d) {
     for (int k = 0; k < 3; ++k) {
         // Type 1 shows its working limit; type 2 the stored one, where -1 or
         // less means none is stored.
@@ -248,14 +248,14 @@ void SystemValuesEditor::refreshLimits(int d) {
     }
 }
 
-void SystemValuesEditor::SetLimitsOn(int d, bool on) {
+void SystemValuesPresenter::SetLimitsOn(int d, bool on) {
     limitsOn_[d] = on;
     changed_ = true;
     refreshLimits(1);
     refreshLimits(2);
 }
 
-void SystemValuesEditor::SetCoilLimited(int d, int k, bool on) {
+void SystemValuesPresenter::SetCoilLimited(int d, int k, bool on) {
     coilOn_[d][k] = on;
     changed_ = true;
     // A limit just switched on starts from the design value.
@@ -263,13 +263,13 @@ void SystemValuesEditor::SetCoilLimited(int d, int k, bool on) {
     if (d == 1) limitOnEdit_[1][k + 1] = on ? 1 : 0;
 }
 
-void SystemValuesEditor::TypeLimit(int d, int k, const std::string& t) {
+void SystemValuesPresenter::TypeLimit(int d, int k, const std::string& t) {
     limitText_[d][k] = t;
     changed_ = true;
     if (d == 1 && coilOn_[1][k]) limitValueEdit_[1][k + 1] = static_cast<float>(NumberOr0(t));
 }
 
-bool SystemValuesEditor::OpenSystemDetails(int d) {
+bool SystemValuesPresenter::OpenSystemDetails(int d) {
     VentilationState& v = model_->draft();
     v.Lv_MinTillatenTemp(d, 1) = static_cast<float>(NumberOr0(field_[d][kLowestDay]));
     v.Lv_MinTillatenTemp(d, 2) = static_cast<float>(NumberOr0(field_[d][kLowestNight]));
@@ -297,7 +297,7 @@ bool SystemValuesEditor::OpenSystemDetails(int d) {
     return true;
 }
 
-std::string SystemValuesEditor::DetailsCaption(int d) const {
+std::string SystemValuesPresenter::DetailsCaption(int d) const {
     switch (draft().Bv_Systemval(d)) {
         case 1: return text(3385, "CAV System");
         case 2: return text(3386, "VAV System");
@@ -308,11 +308,11 @@ std::string SystemValuesEditor::DetailsCaption(int d) const {
     }
 }
 
-float SystemValuesEditor::flowOf(int d, const VentilationState& v) const {
+float SystemValuesPresenter::flowOf(int d, const VentilationState& v) const {
     return s_.designFlow ? s_.designFlow(d) : v.Bv_SupplyAirFlow_Calc(d);
 }
 
-void SystemValuesEditor::designFlowRule(VentilationState& v, int d) const {
+void SystemValuesPresenter::designFlowRule(VentilationState& v, int d) const {
     switch (v.Bl_UserFlowSel(d)) {
         case -1: v.Bv_SupplyAirFlow_Dim(d) = v.Bv_SupplyAirFlow_Calc(d); break;
         case 0:
@@ -326,7 +326,7 @@ void SystemValuesEditor::designFlowRule(VentilationState& v, int d) const {
     }
 }
 
-bool SystemValuesEditor::Commit() {
+bool SystemValuesPresenter::Commit() {
     if (!changed_) return true;
     // Every box that OK reads is checked before anything is written.
     auto refuse = [&](const std::string& t) {
@@ -404,14 +404,14 @@ bool SystemValuesEditor::Commit() {
             v.Lv_MaxTillatenTemp(d, part) = p.Lv_MaxTillatenTemp(d, part);
             v.Lv_BörTemp(d, part) = p.Lv_BörTemp(d, part);
         }
-        ClimateSystemEditor::CommitPerType(p, v, d, change);
+        ClimateSystemPresenter::CommitPerType(p, v, d, change);
         if (v.Bv_Systemval(d) == 5) {
             change.SetIfChanged(building_.Bv_Leaking, model_->leaking());
             change.SetIfChanged(building_.Bv_Leaking2, model_->leaking20());
-            building_.Bv_Leakfakt = ClimateSystemEditor::LeakageFactor(building_.Bv_Leaking, building_.Bv_Leaking2);
+            building_.Bv_Leakfakt = ClimateSystemPresenter::LeakageFactor(building_.Bv_Leaking, building_.Bv_Leaking2);
         }
         if (!change.changed) continue;
-        building_.Bv_Leakfakt = ClimateSystemEditor::LeakageFactor(building_.Bv_Leaking, building_.Bv_Leaking2);
+        building_.Bv_Leakfakt = ClimateSystemPresenter::LeakageFactor(building_.Bv_Leaking, building_.Bv_Leaking2);
         if (p.Bv_SupplyAirFlow_Max(d) < 0.01f) p.Bv_SupplyAirFlow_Max(d) = 0.01f;
         p.Bv_SupplyAirFlow_Calc(d) = flowOf(d, p);
         designFlowRule(p, d);

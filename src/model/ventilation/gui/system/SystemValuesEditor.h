@@ -3,13 +3,13 @@
 // `V_VAL_II`): both user-day types side by side, their system type, indoor
 // temperatures and cooling demand with the order check, the design-power
 // limits of the coils, the workday/weekend split and the solar load. It
-// works on the shared editing model (ClimateSystemEditor), so the system
+// works on the shared editing model (ClimateSystemPresenter), so the system
 // editor opened from here edits the same copy. OK checks every box first
 // (a refusal writes nothing), then writes both types in a fixed order and
 // asks for one calculation. Qt-free.
 #include "base/Texts.h"
 #include "editors/EditorCommit.h"
-#include "model/ventilation/gui/system/ClimateSystemEditor.h"
+#include "model/ventilation/gui/system/ClimateSystemPresenter.h"
 
 #include <array>
 #include <functional>
@@ -32,7 +32,7 @@ public:
 // The coils whose design power can be limited.
 enum SystemCoil : int { kHeatingCoil = 0, kCoolingCoil = 1, kCoolingBaffles = 2 };
 
-class SystemValuesEditor {
+class SystemValuesPresenter {
 public:
     struct Services {
         UserDialogs* ui = nullptr;
@@ -50,10 +50,10 @@ public:
     };
 
     // `solarLoad` is the project's solar-load switch (on = true).
-    SystemValuesEditor(VentilationState& project, BuildingInput& building, bool& solarLoad, Services services);
+    SystemValuesPresenter(VentilationState& project, BuildingInput& building, bool& solarLoad, Services services);
 
     // The shared editing model (the system editor works on it).
-    ClimateSystemEditor& model() { return *model_; }
+    ClimateSystemPresenter& model() { return *model_; }
     const VentilationState& draft() const { return model_->draft(); }
     bool noSystemChoice() const { return noSystemChoice_; }
 
@@ -135,7 +135,7 @@ private:
     BuildingInput& building_;
     bool& solarProject_;
     Services s_;
-    std::unique_ptr<ClimateSystemEditor> model_;
+    std::unique_ptr<ClimateSystemPresenter> model_;
     bool noSystemChoice_ = false;
     bool split_ = false;
     bool changed_ = false;

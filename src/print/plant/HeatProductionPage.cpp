@@ -1,4 +1,4 @@
-#include "print/HeatProductionPage.h"
+#include "print/plant/HeatProductionPage.h"
 
 #include "model/supply/PrimEnergyData.h"
 #include "model/supply/SupplyState.h"

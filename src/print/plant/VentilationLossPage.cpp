@@ -1,4 +1,4 @@
-#include "print/VentilationLossPage.h"
+#include "print/plant/VentilationLossPage.h"
 
 #include "base/FormatPattern.h"
 #include "base/NumericInput.h"
@@ -217,7 +217,8 @@ std::vector<VentLossElement> VentLossDrawingOf(Printing& e, const VentLossInput&
         D("DiffTemp(11)").text = T(e, 5553, "Tilluftstemperatur ") + plain(in.Tsup) + "°C";
         D("DiffTemp(11)").shown = true;
         D("Lees07Label").shown = true;
-        D("LowLimit").text = plain(in.Tlow);
+        // -99 is the model's "no lowest temperature": the page says so with a dash.
+        D("LowLimit").text = in.Tlow <= -99 ? std::string("–") : plain(in.Tlow);
         D("InAirFanFramed(0)").shown = D("InAirFanFrame(0)").shown = true;
         D.show("InAirFanFramel", {0, 1, 2, 3, 4, 5});
         D.show("InAirFanFramet", {0, 1});

@@ -1,4 +1,4 @@
-#include "print/MonthTablePage.h"
+#include "printouts/MonthTablePage.h"
 
 #include "print/Printing.h"
 #include "settings/PrinterProp.h"

@@ -1,4 +1,4 @@
-#include "print/SystemPage.h"
+#include "print/plant/SystemPage.h"
 
 #include "base/FormatPattern.h"
 #include "base/NumberFormats.h"
@@ -238,7 +238,8 @@ namespace {
 
 void DrawSystem(Printing& e, const VentilationState& v, const ShemaGrupp& g, const SystemPageSources& in,
                 const PageFormSources& src, SystemPagePlacement& out) {
-    std::string title = T(e, 3336, "Luftbehandlingssystem");
+    // The page is the climate-control system's (text 3336 is "Värme").
+    std::string title = T(e, 2771, "Klimathållningssystem");
     const int u = in.userDay == 2 ? 2 : 1;
     if (in.workdayWeekend) {
         std::string day = u == 1 ? T(e, 7563, "Arbetsdag") : T(e, 7564, "Helgdag");
@@ -264,10 +265,13 @@ void DrawSystem(Printing& e, const VentilationState& v, const ShemaGrupp& g, con
 
     // Air flows.
     if (any) {
-        std::string label;
-        if (v.Bl_TwoFlow(u) == 1) label = T(e, 2582, "Dimensionerande tilluftsflöde (högfart)");
-        else if (v.Bv_NightFan(u) == 0) label = T(e, 1010, "Tilluftsflöde") + " " + T(e, 481, "dagtid");
-        else label = T(e, 1010, "Tilluftsflöde");
+        // The supply-air flow, by day when the fans stop at night.
+        std::string label = T(e, 2582, "Tilluftsflöde");
+        if (v.Bl_TwoFlow(u) != 1 && v.Bv_NightFan(u) == 0) {
+            std::string day = T(e, 481, "dag");
+            if (!day.empty() && day.front() >= 'A' && day.front() <= 'Z') day.front() = static_cast<char>(day.front() - 'A' + 'a');
+            label += " " + day;
+        }
         const Flow f1 = UserFlow(e, v, u, 1, v.Bv_SupplyAirFlow_Dim(u));
         Left(e, 2, label, f1.value, f1.unit, 3);
     }

@@ -1,4 +1,4 @@
-#include "print/PlantInputPages.h"
+#include "print/plant/PlantInputPages.h"
 
 #include "base/FormatPattern.h"
 #include "climate/horizon/ShadingFactor.h"

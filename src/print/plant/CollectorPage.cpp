@@ -1,4 +1,4 @@
-#include "print/CollectorPage.h"
+#include "print/plant/CollectorPage.h"
 
 #include "model/supply/PrimarEnergiUnits.h"
 #include "print/Printing.h"

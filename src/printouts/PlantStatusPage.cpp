@@ -1,4 +1,4 @@
-#include "print/PlantStatusPage.h"
+#include "printouts/PlantStatusPage.h"
 
 #include "print/PrintoutCells.h"
 #include "print/Printing.h"

@@ -1,4 +1,4 @@
-#include "print/ResultsPage.h"
+#include "printouts/ResultsPage.h"
 
 #include "output/CalculationSummary.h"
 

@@ -1,0 +1,275 @@
+// Every default set printed with every page kind the print dialog offers,
+// as a consultant prints it from File > Print into one PDF, read back with
+// pdftotext: the header names the saved file and today, each page's foot
+// its number of all, each kind's page its title, the bar charts their axis
+// numbers; no "target=" field, no label repeated as its own value, no
+// exponent form, no unset −99 or 9999. And the printer surface printing
+// into a file gives the same pages as the PDF file.
+#include "TestOutput.h"
+#include "platform/UserDialogs.h"
+#include "platform/gui/QtDrawingSurface.h"
+#include "print/PageForm.h"
+#include "results/gui/ResultWindow.h"
+#include "print/Printing.h"
+#include "session/ProjectSession.h"
+#include "settings/language/Language.h"
+#include "settings/PrinterProp.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/project/KD7module.h"
+#include "ui/LanguageTable.h"
+#include "ui/MainWindow.h"
+#include "ui/PrintDialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <PrintDialogDriver.h>
+#include <QuietSession.h>
+#include <ShellCommand.h>
+#include <TempDir.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Have;
+using test::Shell;
+
+// The program's font draws "fi", "ffi" and the like as one glyph; pdftotext
+// reads them back as the ligature characters.
+std::string Unligated(std::string text) {
+    const std::pair<const char*, const char*> ligatures[] = {
+        {"\xEF\xAC\x80", "ff"}, {"\xEF\xAC\x81", "fi"}, {"\xEF\xAC\x82", "fl"}, {"\xEF\xAC\x83", "ffi"},
+        {"\xEF\xAC\x84", "ffl"}};
+    for (const auto& [glyph, letters] : ligatures)
+        for (std::size_t at; (at = text.find(glyph)) != std::string::npos;) text.replace(at, 3, letters);
+    return text;
+}
+
+std::vector<std::string> Pages(const std::string& text) {
+    std::vector<std::string> pages;
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.find('\f', start)) != std::string::npos; start = at + 1)
+        pages.push_back(text.substr(start, at - start));
+    if (start < text.size() && text.find_first_not_of(" \n", start) != std::string::npos)
+        pages.push_back(text.substr(start));
+    return pages;
+}
+
+struct SetCase {
+    int kind;
+    const char* name;  // the saved file's stem
+    const char* language;
+};
+
+void PrintTo(const SetCase& c, std::ostream* os) { *os << c.name << " " << c.language; }
+
+class EveryPrintKind : public ::testing::TestWithParam<SetCase> {
+protected:
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<LanguageTable> texts;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &ui;
+        o.languageFile = GetParam().language;
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, GetParam().kind));
+        ASSERT_TRUE(session->SaveAsFile(tmp.path() / (std::string(GetParam().name) + ".kd7")));
+        ProgramSettings& settings = session->services().settings;
+        settings.ResetBlanket();  // the header a new installation prints
+        texts = std::make_unique<LanguageTable>(settings.Language());
+        MainWindowServices s;
+        s.session = session.get();
+        s.settings = &settings;
+        s.texts = texts.get();
+        s.dialogs = &ui;
+        s.dataFolder = tmp.path() / "data";
+        window = std::make_unique<MainWindow>(s);
+        // The result window open on its energy bars, as after a calculation:
+        // the bar charts and the heat production are offered then.
+        ASSERT_NE(window->ShowDiagramType(1), nullptr);
+        ASSERT_NE(window->resultWindow(), nullptr);
+        window->resultWindow()->calculationFinished();  // the run's results as the first bar
+        window->resultWindow()->showEnergyBars();
+    }
+    std::string text(int n) { return session->services().settings.Language().Strings(n); }
+    std::string today() {
+        Printing e(session->services().settings, &ui);
+        return PrintDateText(e, LocalTimeFields(std::chrono::system_clock::now()));
+    }
+};
+
+TEST_P(EveryPrintKind, EveryPageIsFitToHandOver) {
+    if (!Have("pdftotext")) GTEST_SKIP() << "poppler-utils is not installed";
+    const fs::path pdf = test::TestOutputDir() / "print-kinds" / (std::string(GetParam().name) + "-" +
+                                                                   GetParam().language + ".pdf");
+    fs::create_directories(pdf.parent_path());
+    fs::remove(pdf);
+    QDialog* d = test::OpenPrintDialog(*window);
+    ASSERT_NE(d, nullptr);
+    // Every kind and diagram the dialog offers, ticked.
+    auto box = [&](const QString& name) { return d->findChild<QCheckBox*>(name); };
+    // With their Auto boxes off the kinds print even what holds nothing yet
+    // (no schedule in use, no thermal bridge).
+    for (int k : {7, 14})
+        if (auto* b = box(QString("AutoPrint%1").arg(k)); b && b->isChecked()) b->click();
+    d->findChild<QAbstractButton*>("SetAll")->click();
+    for (int k : {4, 6, 9, 13, 16})
+        if (auto* b = box(QString("Qption%1").arg(k)); b && !b->isHidden() && !b->isChecked()) b->click();
+    std::set<int> diagrams;
+    for (int i : {12, 13})
+        if (auto* b = box(QString("DurationCheck%1").arg(i)); b && !b->isHidden()) {
+            b->click();
+            diagrams.insert(i);
+        }
+    std::set<int> kinds;
+    for (int k = 0; k < 23; ++k)
+        if (auto* b = box(QString("Qption%1").arg(k)); b && !b->isHidden() && b->isChecked()) kinds.insert(k);
+    // The input pages are offered: construction, internal loads, schedules,
+    // thermal bridges, the U-value summary.
+    for (int k : {0, 1, 7, 9, 14, 17}) EXPECT_TRUE(kinds.count(k)) << "kind " << k << " not offered";
+    EXPECT_EQ(diagrams, (std::set<int>{12, 13}));
+    const int total = d->findChild<QLabel*>("ToBeWr")->text().toInt();
+    ASSERT_GT(total, 0);
+    ui.scriptText(pdf.string());
+    d->findChild<QPushButton*>("Ok_button")->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(fs::exists(pdf)) << (ui.messages().empty() ? "" : ui.messages().back());
+
+    const std::string all = Unligated(Shell("pdftotext -layout '" + pdf.string() + "' -"));
+    const std::vector<std::string> pages = Pages(all);
+    EXPECT_EQ(static_cast<int>(pages.size()), total);
+    const std::string file = std::string(GetParam().name) + ".kd7";
+    const std::string date = today();
+    const std::regex exponent(R"(\d[.,]?\d*[Ee][+-]?\d)");
+    const std::regex unset(R"((^|[^\d.,])(-99|−99|9999)([^\d.,]|$))");
+    std::vector<std::regex> repeated;
+    for (int n : {832, 833, 835, 836, 983, 2475, 2476})
+        repeated.emplace_back(std::regex_replace(text(n), std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") +
+                              R"(\s+)" +
+                              std::regex_replace(text(n), std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)"));
+    int headers = 0;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const std::string& page = pages[i];
+        const std::string where = "page " + std::to_string(i + 1) + "\n" + page;
+        EXPECT_NE(page.find(std::to_string(i + 1) + " (" + std::to_string(pages.size()) + ")"), std::string::npos)
+            << where;
+        EXPECT_EQ(page.find("target="), std::string::npos) << where;
+        EXPECT_EQ(page.find(tmp.path().string()), std::string::npos) << where;  // the file's name, not its folder
+        EXPECT_FALSE(std::regex_search(page, exponent)) << where;
+        EXPECT_FALSE(std::regex_search(page, unset)) << where;
+        for (const auto& r : repeated) EXPECT_FALSE(std::regex_search(page, r)) << where;
+        // A page with the header grid names the saved file and today.
+        if (page.find(text(2471)) != std::string::npos) {
+            ++headers;
+            EXPECT_NE(page.find(file), std::string::npos) << where;
+            EXPECT_NE(page.find(date), std::string::npos) << where;
+        }
+    }
+    EXPECT_GT(headers, static_cast<int>(pages.size()) / 2) << "pages with the header grid";
+    EXPECT_NE(all.find(file), std::string::npos);
+    // Each kind's title.
+    const std::vector<std::pair<int, std::string>> titles{
+        {0, text(821)}, {1, text(2561)}, {2, text(2771)}, {7, text(886)}, {9, text(3610)},
+        {14, text(3604)}, {16, text(3613)}, {17, text(3614)}};
+    for (const auto& [k, title] : titles)
+        if (kinds.count(k)) EXPECT_NE(all.find(title), std::string::npos) << "kind " << k << ": " << title;
+    // The bar charts' pages hold their value axis' numbers: a column of at
+    // least three numbers, 0 among them.
+    for (int i : diagrams) {
+        const std::string title = i == 12 ? "Stapeldiagram Energi" : "Stapeldiagram Effekt";
+        const auto at = std::find_if(pages.begin(), pages.end(),
+                                     [&](const std::string& p) { return p.find(title) != std::string::npos; });
+        ASSERT_NE(at, pages.end()) << title;
+        const std::regex number(R"((^|\n)\s*(\d+([.,]\d+)?)\s*(?=\n))");
+        int numbers = 0;
+        bool zero = false;
+        for (auto m = std::sregex_iterator(at->begin(), at->end(), number); m != std::sregex_iterator(); ++m) {
+            ++numbers;
+            std::string n = (*m)[2];
+            std::replace(n.begin(), n.end(), ',', '.');
+            zero = zero || std::stod(n) == 0;
+        }
+        EXPECT_GE(numbers, 3) << *at;
+        EXPECT_TRUE(zero) << *at;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintKinds, EveryPrintKind,
+                         testing::Values(SetCase{KindStandard, "Standard", "svenska.cod"},
+                                         SetCase{KindOffice, "Kontor", "svenska.cod"},
+                                         SetCase{KindDwelling, "Bostad", "svenska.cod"},
+                                         SetCase{KindSchool, "Skola", "svenska.cod"},
+                                         SetCase{KindOffice, "Office", "english.cod"}),
+                         [](const testing::TestParamInfo<SetCase>& info) {
+                             return std::string(info.param.name) + "_" +
+                                    std::string(info.param.language).substr(0, 2);
+                         });
+
+// The printer surface printing into a file gives the pages of the PDF file:
+// the same page count, the same text.
+TEST(PrintJob, ThePrinterSurfaceGivesThePagesOfThePdfFile) {
+    if (!Have("pdftotext") || !Have("pdfinfo")) GTEST_SKIP() << "poppler-utils is not installed";
+    auto session = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*session, KindOffice));
+    ProgramSettings& settings = session->services().settings;
+    const fs::path dir = test::TestOutputDir() / "print-job";
+    fs::create_directories(dir);
+    auto print = [&](const PrintTarget& where) {
+        PrintJobSurface job(where, "KD7 test");
+        Printing engine(settings, nullptr);
+        engine.SetPrinter(&job.page());
+        const PrinterProp before = settings.prints();
+        SetUpPage(settings.prints(), static_cast<float>(job.unitsPerCm()), static_cast<float>(job.unitsPerCm()),
+                  false);
+        engine.PrintPageNumber = 1;
+        engine.PrintPageTotal = 2;
+        PageFormSources src = PageFormSourcesOf(session->project(), session->files());
+        src.now = {2026, 3, 14, 9, 26, 53};
+        Blankett(engine, "Första", 1, std::string(), 0, src);
+        job.page().newPage();
+        engine.PrintPageNumber = 2;
+        Blankett(engine, "Andra", 1, std::string(), 0, src);
+        const bool ended = job.endDocument();
+        settings.prints() = before;
+        return ended;
+    };
+    const fs::path file = dir / "pdf-file.pdf", printed = dir / "printer-file.pdf";
+    fs::remove(file);
+    fs::remove(printed);
+    ASSERT_TRUE(print({"", file}));
+    ASSERT_TRUE(print({"KD7 file printer", printed}));
+    ASSERT_TRUE(fs::exists(file));
+    ASSERT_TRUE(fs::exists(printed));
+    auto pagesOf = [](const fs::path& p) {
+        return Shell("pdfinfo '" + p.string() + "' | awk '/^Pages:/ {print $2}'");
+    };
+    EXPECT_EQ(pagesOf(printed), pagesOf(file));
+    EXPECT_EQ(pagesOf(file), "2\n");
+    // The same words in the same order on each page.
+    const std::string a = Shell("pdftotext -raw '" + file.string() + "' -");
+    const std::string b = Shell("pdftotext -raw '" + printed.string() + "' -");
+    EXPECT_EQ(b, a);
+    EXPECT_NE(a.find("Andra"), std::string::npos);
+    EXPECT_NE(a.find("2 (2)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kd7
