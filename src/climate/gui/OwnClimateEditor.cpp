@@ -1,4 +1,5 @@
 #include "climate/gui/OwnClimateEditor.h"
+#include "editors/FieldText.h"
 
 #include "platform/Errors.h"
 
@@ -46,11 +47,7 @@ std::optional<float> OwnClimateEditor::Number(const std::string& typed) {
     return v;
 }
 
-std::string OwnClimateEditor::NumberText(float v) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : std::string("0");
-}
+std::string OwnClimateEditor::NumberText(float v) { return FieldText(v); }
 
 std::string OwnClimateEditor::text(int n, const char* fallback) const {
     std::string t = s_.text ? s_.text(n) : std::string();
