@@ -3,12 +3,12 @@
 // formats (no single-precision tail, at most the decimals of its quantity),
 // the window fits a 1,366 × 768 screen at its first opening, and closing it
 // with Cancel leaves the project as it was.
-#include "files/ProjectFile.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
 #include "ui/LanguageTable.h"
 #include "ui/MainWindow.h"
+#include "editors/FieldText.h"
 #include "model/envelope/BuildingInput.h"
 #include "model/envelope/gui/Bygg_kon.h"
 #include "model/envelope/gui/FacadeRowBox.h"
@@ -18,6 +18,7 @@
 #include "model/envelope/gui/Kon_win.h"
 #include "model/ventilation/gui/IndoorTempTable.h"
 
+#include <FiledProject.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 
@@ -35,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -211,26 +213,6 @@ TEST_P(EditorFields, TheOverviewsPartEditorsToo) {
     }
 }
 
-// The project as its file holds it, the time of the last change aside (an
-// OK files the change even when it changed nothing).
-Bytes Filed(KD7module project, ProgramSettings& settings, UserDialogs& ui) {
-    project.record.Pv_ChangeTime = 0;
-    ProjectFileContext ctx{settings, ui, {}, nullptr, nullptr, "/p/x.kd7", nullptr};
-    return WriteProjectBody(project, ctx);
-}
-
-// The record of the file in which two files first differ, and what it holds.
-std::string FirstRecordThatDiffers(KD7module project, ProgramSettings& settings, UserDialogs& ui, const Bytes& a,
-                                   const Bytes& b) {
-    std::size_t at = 0;
-    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
-    ProjectFileContext ctx{settings, ui, {}, nullptr, nullptr, "/p/x.kd7", nullptr};
-    const auto ends = ProjectRecordEnds(project, ctx);
-    for (std::size_t r = 0; r < ends.size() && r < ProjectRecords().size(); ++r)
-        if (at < ends[r]) return "record " + std::to_string(r + 1) + ": " + ProjectRecords()[r].holds;
-    return "the end of the file";
-}
-
 // What an OK over an untouched editor writes by design: the construction
 // overview settles an unset standard-construction choice and internal-mass
 // class (-1); the hot-water editor stores its automatic rows as it computed
@@ -297,8 +279,8 @@ TEST_P(EditorFields, EveryEditorsOkWithoutAChangeKeepsTheProject) {
         }
         KD7module after = session->project();
         KeepWhatOkSettles(item, before, after);
-        const Bytes a = Filed(before, settings, ui), b = Filed(after, settings, ui);
-        EXPECT_TRUE(a == b) << FirstRecordThatDiffers(before, settings, ui, a, b);
+        const Bytes a = test::FiledProject(before, settings, ui), b = test::FiledProject(after, settings, ui);
+        EXPECT_TRUE(a == b) << test::FirstRecordThatDiffers(before, settings, ui, a, b);
     }
 }
 
@@ -576,6 +558,42 @@ TEST_P(DwellingOverview, TheHotWaterDesignPowerIsItsMethodsByHand) {
     OkButton(opened.front())->click();
     QCoreApplication::processEvents();
     EXPECT_NEAR(session->project().loads.QVV.Eff(0), 109.41, 0.006);
+}
+
+// A stored float without decimals of its own opens in the fewest digits
+// that read back as it, in plain form (the shortest form alone gives
+// "1e+06" for a power of 1,000,000 and "1e-04" for a factor of 0.0001).
+TEST(FieldText, TheFewestDigitsThatReadBackAndNeverAnExponent) {
+    const std::pair<float, const char*> cases[] = {
+        {1e6f, "1000000"},   {2e5f, "200000"},   {1e-4f, "0.0001"},          {0.1f, "0.1"},
+        {0.2f, "0.2"},       {-0.0f, "0"},       {-18.07f, "-18.07"},        {123456.7f, "123456.7"},
+        {12.34567f, "12.34567"}, {1.2e-5f, "0.000012"}, {0.2000000029f, "0.2"},
+    };
+    for (auto [v, text] : cases) EXPECT_EQ(FieldText(v), text) << v;
+    EXPECT_EQ(FieldText(2.5f, ','), "2,5");
+    // Over the magnitudes a box holds each value reads back as itself.
+    for (double m = 1e-6; m < 1e12; m *= 1.37) {
+        const float v = static_cast<float>(m * 1.2345678);
+        const std::string t = FieldText(v);
+        SCOPED_TRACE(t);
+        float back = 0;
+        const auto r = std::from_chars(t.data(), t.data() + t.size(), back);
+        EXPECT_EQ(r.ptr, t.data() + t.size());
+        EXPECT_EQ(back, v);
+        EXPECT_EQ(t.find_first_of("eE"), std::string::npos);
+    }
+}
+
+// The hot-water editor of a building of 200,000 m² typed in by hand.
+TEST_P(DwellingOverview, ALargeAreaOpensInPlainDigits) {
+    session->project().loads.QVV.AreaAuto = 0;
+    session->project().loads.QVV.Area = 200000;
+    const auto opened = open("MNUQtvv");
+    ASSERT_EQ(opened.size(), 1u);
+    auto* box = opened.front()->findChild<QLineEdit*>("AreaT");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisibleTo(opened.front()));
+    EXPECT_EQ(box->text().toStdString(), "200000");
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultSets, EditorFields,

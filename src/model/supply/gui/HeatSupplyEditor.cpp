@@ -1226,17 +1226,11 @@ int SafeSetList(int count, int index) {
     return index < count ? std::max(index, -1) : count - 1;
 }
 
-bool HeatSupplyEditor::SaveEdits() {
-    // A kind the store does not know would leave its detail values half
-    // stored: the unit stays as it was in the set.
-    if (menus_.copLine < 0 || menus_.copLine > kLastCopInputKind) {
-        s_.ui.message(text(kUnknownCopKind) + " " + std::to_string(menus_.copLine), "KD7", MessageIcon::Warning);
-        return false;
-    }
+bool HeatSupplyEditor::TypedValuesAccepted() const {
     // What was typed into the first detail rows: the efficiency is a share,
     // the outdoor range of operation runs from its lowest to its highest.
     // Values the unit came with are not judged.
-    if (menus_.copLine <= 2 && Marked("DetailDataText(1)") &&
+    if (menus_.copLine >= 0 && menus_.copLine <= 2 && Marked("DetailDataText(1)") &&
         !(CurrentUnit.Efficiency >= 0 && CurrentUnit.Efficiency <= 1)) {
         s_.ui.message(text(kEfficiencyRange), "KD7", MessageIcon::Warning);
         return false;
@@ -1247,6 +1241,17 @@ bool HeatSupplyEditor::SaveEdits() {
         s_.ui.message(text(kOutdoorRangeOrder), "KD7", MessageIcon::Warning);
         return false;
     }
+    return true;
+}
+
+bool HeatSupplyEditor::SaveEdits() {
+    // A kind the store does not know would leave its detail values half
+    // stored: the unit stays as it was in the set.
+    if (menus_.copLine < 0 || menus_.copLine > kLastCopInputKind) {
+        s_.ui.message(text(kUnknownCopKind) + " " + std::to_string(menus_.copLine), "KD7", MessageIcon::Warning);
+        return false;
+    }
+    if (!TypedValuesAccepted()) return false;
     // A unit nothing was done to is stored as it came (the panel would
     // clear the limit of an unlimited line, say).
     if (UnsavedEdits || !marks_.empty()) storePanelIntoUnit(CurrentUnit);
@@ -1377,6 +1382,9 @@ bool HeatSupplyEditor::InsertPart(const HeatPartInsert& insert) {
 }
 
 bool HeatSupplyEditor::Commit(Primärenergi& target) {
+    // Refused values keep the editor open with the unit's edits (asking
+    // whether to store them first would drop them).
+    if (UnsavedEdits && !TypedValuesAccepted()) return false;
     Check_HitchUnit();
     if (!SaveEdits()) return false;
     const int n = std::min(CountOf(countText_), kMaxUnits);
