@@ -16,6 +16,7 @@
 #include "simulation/project/KD7module.h"
 
 #include <DesktopFixture.h>
+#include <FiledProject.h>
 
 #include <QAction>
 #include <QCheckBox>
@@ -291,6 +292,69 @@ TEST_F(EditorBounds, TheLowestIndoorTemperatureAboveTheHighestIsRefused) {
     EXPECT_EQ(main->programWindow("KlomatTemperaturer"), nullptr);
     EXPECT_FLOAT_EQ(p.ventilation.Lv_MinTillatenTemp(1, 1), 21.0f);
     EXPECT_FLOAT_EQ(p.ventilation.Lv_MaxTillatenTemp(1, 1), 22.0f);
+}
+
+// The editors of the ventilation system and the heat supply, from their
+// menu items: a value outside its range, or a pair out of order, is refused
+// at OK with a message, the dialog stays open, and the project's file is
+// the file it was, after the refusal and after Cancel.
+struct MenuCase {
+    const char* what;
+    const char* item;    // the menu item
+    const char* window;  // the program window it opens
+    const char* opener;  // the window's button that opens the dialog; none: the window itself
+    const char* dialog;  // the dialog's object name
+    std::vector<std::pair<const char*, const char*>> typed;
+    const char* cancel;  // the dialog's Cancel
+};
+
+TEST_F(EditorBounds, TheSystemAndSupplyEditorsRefuseValuesOutsideTheirRanges) {
+    const MenuCase cases[] = {
+        {"airing: the high temperature not above the low", "MNUVkv", "V_VAL_I", "extrem_knapp", "FonsteroppningarForm",
+         {{"TempHigh", "21"}, {"TempLow", "22"}}, "avbryt"},
+        {"airing: equal temperatures", "MNUVkv", "V_VAL_I", "extrem_knapp", "FonsteroppningarForm",
+         {{"TempHigh", "23"}, {"TempLow", "23"}}, "avbryt"},
+        {"airing: an opening degree above 1", "MNUVkv", "V_VAL_I", "extrem_knapp", "FonsteroppningarForm",
+         {{"fod_0", "1,01"}}, "avbryt"},
+        {"airing: an opening degree below 0", "MNUVkv", "V_VAL_I", "extrem_knapp", "FonsteroppningarForm",
+         {{"fod_3", "-0,01"}}, "avbryt"},
+        {"infiltration percentage of -100", "MNUVkv", "V_VAL_I", "extrem_procent", "extrem", {{"varn_5", "-100"}},
+         "avbryt"},
+        {"heat unit: an efficiency above 1", "MNU_HeatGeneration", "EnergiTillforsel_2", nullptr, nullptr,
+         {{"DetailDataText_1", "1,5"}}, "Cancel"},
+        {"heat unit: an efficiency below 0", "MNU_HeatGeneration", "EnergiTillforsel_2", nullptr, nullptr,
+         {{"DetailDataText_1", "-0,1"}}, "Cancel"},
+    };
+    ProgramSettings& settings = session->services().settings;
+    const Bytes before = test::FiledProject(session->project(), settings, ui);
+    for (const MenuCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QAction* a = main->item(c.item);
+        ASSERT_NE(a, nullptr);
+        a->setEnabled(true);
+        a->trigger();
+        QCoreApplication::processEvents();
+        QPointer<QDialog> w = main->programWindow(c.window);
+        ASSERT_NE(w, nullptr);
+        QPointer<QDialog> d = w;
+        if (c.opener) {
+            click(w, c.opener);
+            d = w->findChild<QDialog*>(c.dialog);
+            ASSERT_NE(d, nullptr);
+        }
+        for (auto [box, value] : c.typed) Type(d->findChild<QLineEdit*>(box), value);
+        ui.clear();
+        click(d, "ok");
+        EXPECT_EQ(ui.messages().size(), 1u);
+        ASSERT_TRUE(d && d->isVisible());
+        EXPECT_TRUE(test::FiledProject(session->project(), settings, ui) == before);
+        click(d, c.cancel);
+        if (c.opener && w) click(w, "Cancel");
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(!w || !w->isVisible());
+        const Bytes after = test::FiledProject(session->project(), settings, ui);
+        EXPECT_TRUE(after == before) << test::FirstRecordThatDiffers(session->project(), settings, ui, before, after);
+    }
 }
 
 }  // namespace

@@ -6,8 +6,17 @@
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
+<<<<<<< HEAD
 #include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
+||||||| ad72a5c0
+#include "ui/mainwindow/LanguageTable.h"
+#include "ui/MainWindow.h"
+=======
+#include "ui/mainwindow/LanguageTable.h"
+#include "ui/MainWindow.h"
+#include "editors/FieldText.h"
+>>>>>>> s16-edit
 #include "model/envelope/BuildingInput.h"
 #include "model/envelope/gui/constructions/Bygg_kon.h"
 #include "model/envelope/gui/facades/FacadeRowBox.h"
@@ -17,6 +26,7 @@
 #include "model/envelope/gui/constructions/Kon_win.h"
 #include "model/ventilation/gui/calculators/IndoorTempTable.h"
 
+#include <FiledProject.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 
@@ -34,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -50,6 +61,13 @@ const char* const kEditorItems[] = {
     "MNUQtvv",              "MNU_DimEff",       "MNU_Extrael",     "MNU_HeatGeneration",
     "MNUMonthLimit",        "MNULoc_selinfo",   "MNUEdit_UcalcBase", "mnuHumValues",
     "MNU_EnergyLossis",     "MNULoc_sel",
+    // The site and climate windows, the schedules, the input help and the
+    // options windows.
+    "mnusveby16",           "MNUClimateChange", "MNUKlimatOwn",    "MNULatentCool",
+    "MNUSolFlyttning",      "mnu_dvut",         "MNU_buildingadministation", "MNUTypeIndata",
+    "MNUOptionB",           "MNUScreenOptions", "MNUEdit_sun",     "MnuSchema",
+    "MNU_tyngd",            "MNU_INdoortemp",   "MNUprov",         "MNU_CalcWind",
+    "MNUWindPressur",       "MNUUM",
 };
 
 // A text that is a number as the editors write one: sign, digits, one
@@ -57,6 +75,13 @@ const char* const kEditorItems[] = {
 bool IsNumber(const QString& t) {
     static const QRegularExpression number(R"(^-?\d+([.,]\d+)?$)");
     return number.match(t).hasMatch();
+}
+
+// A number in exponent form ("1e+06", "2,5E-04"): no editor writes one for
+// a value a box holds.
+bool IsExponentForm(const QString& t) {
+    static const QRegularExpression exponent(R"(^-?\d+([.,]\d+)?[eE][+-]?\d+$)");
+    return exponent.match(t).hasMatch();
 }
 
 int Decimals(const QString& t) {
@@ -138,6 +163,7 @@ void CheckWindow(QWidget* w) {
     for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
         if (!box->isVisibleTo(w)) continue;
         const QString t = box->text().trimmed();
+        EXPECT_FALSE(IsExponentForm(t)) << box->objectName().toStdString() << " = " << t.toStdString();
         if (!IsNumber(t)) continue;
         SCOPED_TRACE(box->objectName().toStdString() + " = " + t.toStdString());
         // No field's own format has more decimals; a single-precision tail
@@ -192,6 +218,77 @@ TEST_P(EditorFields, TheOverviewsPartEditorsToo) {
             w->close();
             QCoreApplication::processEvents();
         }
+    }
+}
+
+// What an OK over an untouched editor writes by design: the construction
+// overview settles an unset standard-construction choice and internal-mass
+// class (-1); the hot-water editor stores its automatic rows as it computed
+// them, its fixed method's parameters, the method it settled on, the
+// values of rows it never shows (use time, the wizard's water per flat) and
+// the simple model's tap temperature of 60 °C.
+void KeepWhatOkSettles(const std::string& item, const KD7module& before, KD7module& after) {
+    if (item == "MNUBuilding_kon") {
+        for (int i = 0; i <= 4; ++i)
+            if (before.building.Pl_stdkomp(i) == -1) after.building.Pl_stdkomp(i) = before.building.Pl_stdkomp(i);
+        if (before.building.Bl_InternalMassKind == -1) after.building.Bl_InternalMassKind = -1;
+    }
+    if (item == "MNUQtvv") {
+        const QVV_Class& q = before.loads.QVV;
+        QVV_Class& a = after.loads.QVV;
+        if (q.ApartmentsAuto) a.Apartments = q.Apartments;
+        if (q.NormFlowPerTapAuto) a.NormFlowPerTap = q.NormFlowPerTap;
+        if (q.NormFlowAuto) a.NormFlow = q.NormFlow;
+        if (q.ProbableFlowAuto) a.ProbableFlow = q.ProbableFlow;
+        for (int i = 0; i <= 2; ++i) {
+            if (q.DesignPowerAuto) a.Eff(i) = q.Eff(i);
+            if (q.EnergyAuto) a.Ene(i) = q.Ene(i);
+        }
+        if (a.SizingMethod2 != 5) {
+            a.FlowPerApartment = q.FlowPerApartment;
+            a.MaxFlowPerApartment = q.MaxFlowPerApartment;
+            a.FactorA = q.FactorA;
+            a.FactorFi = q.FactorFi;
+        }
+        a.SizingMethod = q.SizingMethod;
+        a.SizingMethod2 = q.SizingMethod2;
+        a.UseTime = q.UseTime;
+        if (q.AuxValue == 0) a.AuxValue = 0;
+        // The simple model's fixed tap temperature.
+        after.loads.HotWaterModel.HotWaterTemp = before.loads.HotWaterModel.HotWaterTemp;
+    }
+}
+
+// The editor's own OK button ("OK" in either language).
+QPushButton* OkButton(QWidget* w) {
+    for (QPushButton* b : w->findChildren<QPushButton*>()) {
+        QString t = b->text();
+        t.remove('&');
+        if (b->isVisibleTo(w) && b->isEnabled() && t.trimmed().compare("OK", Qt::CaseInsensitive) == 0) return b;
+    }
+    return nullptr;
+}
+
+// Each editor's OK over fields left as they opened changes no stored value:
+// the project file after it is the file before it, byte for byte. Windows
+// that only show (no OK) are closed.
+TEST_P(EditorFields, EveryEditorsOkWithoutAChangeKeepsTheProject) {
+    ProgramSettings& settings = session->services().settings;
+    for (const char* item : kEditorItems) {
+        SCOPED_TRACE(item);
+        const KD7module before = session->project();
+        for (QWidget* w : open(item)) {
+            SCOPED_TRACE(w->objectName().toStdString());
+            QPointer<QWidget> kept = w;
+            if (QPushButton* ok = OkButton(w)) ok->click();
+            QCoreApplication::processEvents();
+            if (kept && kept->isVisible()) kept->close();
+            QCoreApplication::processEvents();
+        }
+        KD7module after = session->project();
+        KeepWhatOkSettles(item, before, after);
+        const Bytes a = test::FiledProject(before, settings, ui), b = test::FiledProject(after, settings, ui);
+        EXPECT_TRUE(a == b) << test::FirstRecordThatDiffers(before, settings, ui, a, b);
     }
 }
 
@@ -442,6 +539,69 @@ TEST_P(DwellingOverview, TheClimateDataWindowGivesStockholmsPosition) {
     };
     EXPECT_EQ(text("Longitud"), "18.1");
     EXPECT_EQ(text("Latitud"), "59.3");
+}
+
+// The hot-water editor of the default dwelling shows the design power of
+// its first dwelling method, by hand: 600 m² at 80 m² per flat is 7.5, so 8
+// flats (halves to even); Qm 0.2 l/s per flat gives Q = 1.6 l/s; with
+// qm 0.15, Fi 0.015 and a 3.1 the probable flow is 0.15 + 0.015 · 1.45 +
+// 3.1 · √(0.15 · 0.015) · √1.45 = 0.3488, shown 0.349 l/s; with 55 − 10 °C
+// and 4.18 kJ/(l·°C) that is 65.647 kW, 109.41 W/m² of the 600 m². It showed
+// 5.96 W/m² (the parameters stored beside the method, 0.01 l/s per flat)
+// and an OK without a change stored that.
+TEST_P(DwellingOverview, TheHotWaterDesignPowerIsItsMethodsByHand) {
+    ASSERT_EQ(session->project().building.Bv_Totalyta, 600.0f);
+    const auto opened = open("MNUQtvv");
+    ASSERT_EQ(opened.size(), 1u);
+    auto label = [&](const char* name) {
+        auto* l = opened.front()->findChild<QLabel*>(name);
+        EXPECT_NE(l, nullptr) << name;
+        return l ? l->text().replace(',', '.').toStdString() : std::string();
+    };
+    EXPECT_EQ(label("LagenhL"), "8");
+    EXPECT_EQ(label("NormflperL"), "0.200");
+    EXPECT_EQ(label("NormflL"), "1.6");
+    EXPECT_EQ(label("sannoflL"), "0.349");
+    EXPECT_EQ(label("QtvvPowL"), "109.41");
+    OkButton(opened.front())->click();
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(session->project().loads.QVV.Eff(0), 109.41, 0.006);
+}
+
+// A stored float without decimals of its own opens in the fewest digits
+// that read back as it, in plain form (the shortest form alone gives
+// "1e+06" for a power of 1,000,000 and "1e-04" for a factor of 0.0001).
+TEST(FieldText, TheFewestDigitsThatReadBackAndNeverAnExponent) {
+    const std::pair<float, const char*> cases[] = {
+        {1e6f, "1000000"},   {2e5f, "200000"},   {1e-4f, "0.0001"},          {0.1f, "0.1"},
+        {0.2f, "0.2"},       {-0.0f, "0"},       {-18.07f, "-18.07"},        {123456.7f, "123456.7"},
+        {12.34567f, "12.34567"}, {1.2e-5f, "0.000012"}, {0.2000000029f, "0.2"},
+    };
+    for (auto [v, text] : cases) EXPECT_EQ(FieldText(v), text) << v;
+    EXPECT_EQ(FieldText(2.5f, ','), "2,5");
+    // Over the magnitudes a box holds each value reads back as itself.
+    for (double m = 1e-6; m < 1e12; m *= 1.37) {
+        const float v = static_cast<float>(m * 1.2345678);
+        const std::string t = FieldText(v);
+        SCOPED_TRACE(t);
+        float back = 0;
+        const auto r = std::from_chars(t.data(), t.data() + t.size(), back);
+        EXPECT_EQ(r.ptr, t.data() + t.size());
+        EXPECT_EQ(back, v);
+        EXPECT_EQ(t.find_first_of("eE"), std::string::npos);
+    }
+}
+
+// The hot-water editor of a building of 200,000 m² typed in by hand.
+TEST_P(DwellingOverview, ALargeAreaOpensInPlainDigits) {
+    session->project().loads.QVV.AreaAuto = 0;
+    session->project().loads.QVV.Area = 200000;
+    const auto opened = open("MNUQtvv");
+    ASSERT_EQ(opened.size(), 1u);
+    auto* box = opened.front()->findChild<QLineEdit*>("AreaT");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisibleTo(opened.front()));
+    EXPECT_EQ(box->text().toStdString(), "200000");
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultSets, EditorFields,

@@ -16,7 +16,7 @@
 #include "settings/PrinterProp.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
-#include "ui/LanguageTable.h"
+#include "ui/mainwindow/LanguageTable.h"
 #include "ui/MainWindow.h"
 #include "ui/PrintDialog.h"
 

@@ -1,4 +1,5 @@
 #include "climate/gui/climatedata/OwnClimatePresenter.h"
+#include "editors/FieldText.h"
 
 #include "platform/Errors.h"
 
@@ -46,11 +47,7 @@ std::optional<float> OwnClimatePresenter::Number(const std::string& typed) {
     return v;
 }
 
-std::string OwnClimatePresenter::NumberText(float v) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : std::string("0");
-}
+std::string OwnClimatePresenter::NumberText(float v) { return FieldText(v); }
 
 std::string OwnClimatePresenter::text(int n, const char* fallback) const {
     std::string t = s_.text ? s_.text(n) : std::string();

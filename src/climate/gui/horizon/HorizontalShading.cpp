@@ -68,6 +68,7 @@ HorizontalShading::HorizontalShading(HorizonHost& host, int horizonKind, QWidget
     ui_->Del->hide();
     ui_->Change->hide();
     showHorizon();
+    opened_ = std::make_unique<ShadingFactor>(edit);
     if (const TextTable* texts = host_.language()) SetFormLanguageTexts(*this, *texts);
 }
 
@@ -321,7 +322,14 @@ void HorizontalShading::ok_Click() {
             return;
     }
 
-    if (edit.Calculated == 0) {
+    // A horizon left as it opened has nothing to calculate and nothing to
+    // store (not even the window's name for it); the OK still goes on as
+    // usual.
+    KD7module& p = host_.project();
+    const ShadingFactor& stored = HorizonKind == 2 ? p.envelope.CollectorHorizon : p.envelope.BuildingHorizon;
+    const bool untouched =
+        opened_ && edit == *opened_ && stored.ManualFactors == (ui_->Manual->isChecked() ? 1 : 0);
+    if (!untouched && edit.Calculated == 0) {
         const int answer = host_.dialogs().ask("Dina ändringar är inte beräknade. Vill du beräkna?", "Beräkning",
                                                Buttons::YesNoCancel, AnswerYes);
         if (answer == AnswerCancel) return;
@@ -330,23 +338,26 @@ void HorizontalShading::ok_Click() {
             edit.Calculated = 1;
         }
     }
-    KD7module& p = host_.project();
     if (HorizonKind == 2) {
-        p.envelope.CollectorHorizon.CopyOf(edit);
-        p.envelope.CollectorHorizon.ManualFactors = ui_->Manual->isChecked() ? 1 : 0;
-        p.envelope.CollectorHorizon.SetFactor(*this);
-        if (auto shares = host_.yearPartOfClasses()) {
-            Guarded(host_.dialogs(), "Error in Class:HorizontalShading,Proc:ok_Click", [&] {
-                p.envelope.CollectorHorizon.TempDistrube_SFT(shares->first, shares->second);
-            });
+        if (!untouched) {
+            p.envelope.CollectorHorizon.CopyOf(edit);
+            p.envelope.CollectorHorizon.ManualFactors = ui_->Manual->isChecked() ? 1 : 0;
+            p.envelope.CollectorHorizon.SetFactor(*this);
+            if (auto shares = host_.yearPartOfClasses()) {
+                Guarded(host_.dialogs(), "Error in Class:HorizontalShading,Proc:ok_Click", [&] {
+                    p.envelope.CollectorHorizon.TempDistrube_SFT(shares->first, shares->second);
+                });
+            }
         }
         closeWindow();
         host_.collectorHorizonChanged();
         editHorizon() = ShadingFactor();
         return;
     }
-    p.envelope.BuildingHorizon.CopyOf(edit);
-    p.envelope.BuildingHorizon.ManualFactors = ui_->Manual->isChecked() ? 1 : 0;
+    if (!untouched) {
+        p.envelope.BuildingHorizon.CopyOf(edit);
+        p.envelope.BuildingHorizon.ManualFactors = ui_->Manual->isChecked() ? 1 : 0;
+    }
     if (p.envelope.BuildingHorizon.HorizonActive == 1) host_.showHorizonDelete();
     closeWindow();
     setBusy(true);

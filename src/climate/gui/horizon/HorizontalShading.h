@@ -53,6 +53,9 @@ public:
     int HorizonKind = 1;
     int SelectedPart = 0;
     int EditMode = 0;
+    // The horizon being edited as the window first showed it: an OK over
+    // it unchanged stores nothing.
+    std::unique_ptr<ShadingFactor> opened_;
     std::string FocusField;
 
     // HorizonWindow

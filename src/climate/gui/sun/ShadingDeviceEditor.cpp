@@ -1,4 +1,5 @@
 #include "climate/gui/sun/ShadingDevicePresenter.h"
+#include "editors/FieldText.h"
 
 #include "climate/gui/climatedata/OwnClimatePresenter.h"
 #include "platform/DrawingSurface.h"
@@ -26,11 +27,7 @@ constexpr float kDevice[5][5][4] = {
     {{1, 0.55f, 1, 0.5f}, {1, 0.39f, 1, 0.46f}, {1, 0.88f, 1, 0.56f}, {1, 0.89f, 1, 0.56f}, {1, 0.5f, 1, 0.5f}},
 };
 
-std::string Plain(float v) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : std::string("0");
-}
+std::string Plain(float v) { return FieldText(v); }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "climate/gui/sun/SolarFacadeView.h"
+#include "editors/FieldText.h"
 
 #include "climate/sun/SolarRadiation.h"
 #include "climate/gui/climatedata/OwnClimatePresenter.h"
@@ -24,11 +25,7 @@ constexpr int kDiffuse[4][4] = {{19, 20, 21, 22}, {27, 28, 45, 46}, {51, 52, 53,
 double Cut3(double v) { return std::trunc(v * 1000.0) / 1000.0; }
 double Cut2(double v) { return std::trunc(v * 100.0) / 100.0; }
 
-std::string Plain(double v) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));
-    return ec == std::errc() ? std::string(buf, end) : std::string("0");
-}
+std::string Plain(double v) { return FieldText(v); }
 
 }  // namespace
 

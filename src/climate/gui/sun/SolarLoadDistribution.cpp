@@ -1,4 +1,5 @@
 #include "climate/gui/sun/SolarLoadDistributionPresenter.h"
+#include "editors/FieldText.h"
 
 #include "climate/sun/SolarRadiation.h"
 #include "climate/gui/climatedata/OwnClimatePresenter.h"
@@ -26,11 +27,7 @@ constexpr int kOldShare[4][6] = {
     {65, 66, 60, 56, 59, 65},
 };
 
-std::string FloatText(float v) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : std::string("0");
-}
+std::string FloatText(float v) { return FieldText(v); }
 
 std::string PercentText(double share) {
     char buf[32];

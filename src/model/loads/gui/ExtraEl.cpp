@@ -1,4 +1,5 @@
 #include "model/loads/gui/ExtraEl.h"
+#include "editors/FieldText.h"
 
 #include "ui_ExtraEl.h"
 
@@ -26,8 +27,8 @@ T* Child(QWidget* w, const char* base, int i) {
 
 QString Num(double v, int decimals = -1) {
     char buf[64];
-    auto r = decimals < 0 ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(v))
-                          : std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+    if (decimals < 0) return QString::fromStdString(FieldText(v));
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
     return QString::fromLatin1(buf, static_cast<int>(r.ptr - buf));
 }
 

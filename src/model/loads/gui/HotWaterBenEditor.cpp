@@ -1,4 +1,5 @@
 #include "model/loads/gui/HotWaterBenEditor.h"
+#include "editors/FieldText.h"
 
 #include "model/loads/gui/HotWaterEditor.h"
 
@@ -21,11 +22,7 @@ std::string Fixed(double v, int decimals) {
     return s;
 }
 
-std::string Plain(double v) {
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));
-    return std::string(buf, r.ptr);
-}
+std::string Plain(double v) { return FieldText(v); }
 
 // Whole numbers of the chain are 16-bit; beyond that the box shows kNoValue.
 std::string Whole16(double v) {

@@ -1,4 +1,5 @@
 #include "model/loads/gui/HotWaterEditor.h"
+#include "editors/FieldText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -23,11 +24,7 @@ std::string Fixed(double v, int decimals) {
 }
 
 // A stored Single as plain text, in its shortest form.
-std::string Plain(double v) {
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));
-    return std::string(buf, r.ptr);
-}
+std::string Plain(double v) { return FieldText(v); }
 
 double RoundHalfEven(double v) { return std::nearbyint(v); }
 
@@ -70,13 +67,17 @@ HotWaterEditor::HotWaterEditor(LoadState& project, float totalArea, Services ser
     const int code = q.SizingMethod2;
     method_ = std::clamp(code == -99 ? 0 : (code < 0 ? -code : code), 0, 5);
     type_ = static_cast<HotWaterBuildingType>(std::clamp<int>(q.BuildingKind, 0, 2));
+    // Offices and other buildings always use the first method, dwellings
+    // one of the others (a dwelling stored with the first takes the
+    // second, as the method list moves it there). The fixed methods' own
+    // parameters are shown, not the values stored beside them, so that the
+    // chain shown is the method's: a default dwelling stored with its
+    // method's 0.2 l/s per flat but 0.01 beside it showed 5.96 W/m² of
+    // design power instead of 109.
+    if (type_ != HotWaterBuildingType::Dwelling) method_ = 0;
+    else if (method_ == 0) method_ = 1;
     dimChoice_ = type_ == HotWaterBuildingType::Dwelling ? method_ : 1;
-    // Offices and other buildings always use the first method; when the
-    // stored one differs, the list's move to it fills its parameters.
-    if (type_ != HotWaterBuildingType::Dwelling && method_ != 0) {
-        method_ = 0;
-        ApplyMethodValues();
-    }
+    if (method_ != 5) ApplyMethodValues();
 
     auto load = [&](HotWaterRow r, bool automatic, double v) {
         row(r).automatic = automatic;

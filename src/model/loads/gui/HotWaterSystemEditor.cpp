@@ -1,4 +1,5 @@
 #include "model/loads/gui/HotWaterSystemEditor.h"
+#include "editors/FieldText.h"
 
 #include "output/HotWaterGrid.h"
 
@@ -20,11 +21,7 @@ namespace kd7 {
 namespace {
 
 // A stored Single as plain text, in its shortest form.
-std::string Plain(double v) {
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));
-    return std::string(buf, r.ptr);
-}
+std::string Plain(double v) { return FieldText(v); }
 
 std::string Fixed(double v, int decimals) {
     if (!std::isfinite(v)) return HotWaterSystemEditor::kNoValue;

@@ -1,4 +1,5 @@
 #include "model/loads/gui/InputHelpWindow.h"
+#include "editors/FieldText.h"
 
 #include "base/NumericInput.h"
 #include "model/loads/LoadState.h"
@@ -23,6 +24,11 @@
 namespace kd7 {
 
 namespace {
+
+// The texts the boxes open with: persons per flat size (empty when unset)
+// and the day share of persons (30 % when unset).
+QString FlatText(float v) { return v == 0 ? QString() : QString::fromStdString(FieldText(v)); }
+QString DayShareText(float v) { return QString::fromStdString(FieldText(v > 0 ? v : 30.0f)); }
 
 QString U8(const char* s) { return QString::fromUtf8(s); }
 
@@ -59,13 +65,9 @@ InputHelpWindow::InputHelpWindow(KD7module& project, const ShemaGrupp& schedules
         const QSignalBlocker b(source_);
         source_->setCurrentIndex(std::clamp<int>(l.Ll_PersonSource, 0, kFlatSources - 1));
     }
-    for (int i = 0; i < kFlatSizes; ++i) {
-        const float v = l.Lv_PersonTable(i);
-        flats_[static_cast<std::size_t>(i)]->setText(v == 0 ? QString() : QString::number(static_cast<double>(v)));
-    }
-    const double day = l.Lv_PersonDayShare > 0 ? l.Lv_PersonDayShare : 30;
-    shares_[0]->setText(QString::number(day));
-    shares_[1]->setText(QString::number(100 - day));
+    for (int i = 0; i < kFlatSizes; ++i) flats_[static_cast<std::size_t>(i)]->setText(FlatText(l.Lv_PersonTable(i)));
+    shares_[0]->setText(DayShareText(l.Lv_PersonDayShare));
+    shares_[1]->setText(QString::fromStdString(FieldText(100 - (l.Lv_PersonDayShare > 0 ? l.Lv_PersonDayShare : 30))));
     personCount_->setChecked(l.Ll_PersonsAsNumber == 1);
     norm_->setCurrentIndex(0);
     Calc1();
@@ -456,8 +458,14 @@ void InputHelpWindow::done(int r) {
         // The choices are kept with the project whatever the buttons did.
         LoadState& l = p_.loads;
         l.Ll_PersonSource = static_cast<std::int16_t>(source_->currentIndex());
-        for (int i = 0; i < kFlatSizes; ++i) l.Lv_PersonTable(i) = static_cast<float>(number(flats_[static_cast<std::size_t>(i)]->text()));
-        l.Lv_PersonDayShare = static_cast<float>(number(shares_[0]->text()));
+        // A box still showing its opening text keeps the stored value (an
+        // unset day share stays unset).
+        for (int i = 0; i < kFlatSizes; ++i) {
+            const QString t = flats_[static_cast<std::size_t>(i)]->text();
+            if (t != FlatText(l.Lv_PersonTable(i))) l.Lv_PersonTable(i) = static_cast<float>(number(t));
+        }
+        if (shares_[0]->text() != DayShareText(l.Lv_PersonDayShare))
+            l.Lv_PersonDayShare = static_cast<float>(number(shares_[0]->text()));
         l.Ll_PersonNorm = static_cast<std::int16_t>(norm_->currentIndex());
         if (s_.closed) s_.closed(written_);
     }

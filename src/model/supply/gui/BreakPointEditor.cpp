@@ -1,4 +1,5 @@
 #include "model/supply/gui/BreakPointEditor.h"
+#include "editors/FieldText.h"
 
 #include "base/FormatPattern.h"
 #include "settings/language/LanguageTexts.h"
@@ -20,11 +21,7 @@ std::string Text(const TextTable* t, int n, const char* builtIn) {
 }
 
 // The shortest text that reads back as the same float: -10, 0.35.
-std::string Number(float v) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
+std::string Number(float v) { return FieldText(v); }
 
 constexpr const char* kTwoSpaces = "  ";
 

@@ -1,4 +1,5 @@
 #include "model/supply/gui/DesignPowerDialog.h"
+#include "editors/FieldText.h"
 
 #include "base/NumericInput.h"
 #include "platform/UserDialogs.h"
@@ -13,11 +14,7 @@ namespace kd7 {
 namespace {
 
 // Shortest text that reads back as the same float.
-std::string Short(float v) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
+std::string Short(float v) { return FieldText(v); }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "model/supply/gui/HeatProductionSystem.h"
+#include "editors/FieldText.h"
 
 #include "base/FormatPattern.h"
 #include "base/NumericInput.h"
@@ -36,12 +37,7 @@ constexpr std::array<int, 4> kColumnPart{2, 1, 3, 0};
 constexpr std::array<int, 6> kRowKind{2, 2, 2, 3, 3, 3};
 constexpr std::array<int, 6> kRowPeriod{1, 2, 0, 1, 2, 0};
 
-std::string PlainNumber(float v) {
-    std::array<char, 32> buf{};
-    auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v);
-    std::string s(buf.data(), r.ptr);
-    return s;
-}
+std::string PlainNumber(float v) { return FieldText(v); }
 
 std::string WholeNumber(float v) { return FormatPattern(v, "0"); }
 

@@ -1,4 +1,5 @@
 #include "model/supply/gui/HeatSupplyEditor.h"
+#include "editors/FieldText.h"
 #include "model/supply/gui/HeatSystemParts.h"
 
 #include "base/NumericHelpers.h"
@@ -41,6 +42,8 @@ constexpr int kUnitFileDamaged = 8952;
 constexpr int kUnitFileNotWritten = 8953;
 constexpr int kMonthUsageRange = 9150;
 constexpr int kUnknownCopKind = 9960;
+constexpr int kEfficiencyRange = 412;     // "Enter a value between 0 and 1."
+constexpr int kOutdoorRangeOrder = 1144;  // "The lower temperature limit is above the upper one."
 constexpr int kRemoveUnit = 5478;
 constexpr int kRemoveUnitTitle = 5451;
 // A unit or set file is a few kilobytes; anything far larger is no such file.
@@ -93,9 +96,7 @@ int CountOf(const std::string& text) {
 }
 
 std::string NumberText(float v, const std::string& decimalSign) {
-    char buf[32];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    std::string s(buf, ec == std::errc() ? end : buf);
+    std::string s = FieldText(v);
     if (const auto dot = s.find('.'); dot != std::string::npos) s.replace(dot, 1, decimalSign);
     return s;
 }
@@ -1225,6 +1226,24 @@ int SafeSetList(int count, int index) {
     return index < count ? std::max(index, -1) : count - 1;
 }
 
+bool HeatSupplyEditor::TypedValuesAccepted() const {
+    // What was typed into the first detail rows: the efficiency is a share,
+    // the outdoor range of operation runs from its lowest to its highest.
+    // Values the unit came with are not judged.
+    if (menus_.copLine >= 0 && menus_.copLine <= 2 && Marked("DetailDataText(1)") &&
+        !(CurrentUnit.Efficiency >= 0 && CurrentUnit.Efficiency <= 1)) {
+        s_.ui.message(text(kEfficiencyRange), "KD7", MessageIcon::Warning);
+        return false;
+    }
+    if ((menus_.copLine == 1 || menus_.copLine == 2) &&
+        (Marked("DetailDataText(2)") || Marked("DetailDataText(3)")) &&
+        CurrentUnit.OutdoorTempMin > CurrentUnit.OutdoorTempMax) {
+        s_.ui.message(text(kOutdoorRangeOrder), "KD7", MessageIcon::Warning);
+        return false;
+    }
+    return true;
+}
+
 bool HeatSupplyEditor::SaveEdits() {
     // A kind the store does not know would leave its detail values half
     // stored: the unit stays as it was in the set.
@@ -1232,7 +1251,10 @@ bool HeatSupplyEditor::SaveEdits() {
         s_.ui.message(text(kUnknownCopKind) + " " + std::to_string(menus_.copLine), "KD7", MessageIcon::Warning);
         return false;
     }
-    storePanelIntoUnit(CurrentUnit);
+    if (!TypedValuesAccepted()) return false;
+    // A unit nothing was done to is stored as it came (the panel would
+    // clear the limit of an unlimited line, say).
+    if (UnsavedEdits || !marks_.empty()) storePanelIntoUnit(CurrentUnit);
     if (CurrentUnitNr >= 1 && CurrentUnitNr <= kMaxUnits) {
         if (auto u = WorkSet.Unit(CurrentUnitNr)) *u = CurrentUnit;  // in place: shared slots stay shared
         else WorkSet.Unit(CurrentUnitNr, std::make_shared<PrimärEnergiUnits>(CurrentUnit));
@@ -1360,6 +1382,9 @@ bool HeatSupplyEditor::InsertPart(const HeatPartInsert& insert) {
 }
 
 bool HeatSupplyEditor::Commit(Primärenergi& target) {
+    // Refused values keep the editor open with the unit's edits (asking
+    // whether to store them first would drop them).
+    if (UnsavedEdits && !TypedValuesAccepted()) return false;
     Check_HitchUnit();
     if (!SaveEdits()) return false;
     const int n = std::min(CountOf(countText_), kMaxUnits);

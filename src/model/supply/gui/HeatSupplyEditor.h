@@ -420,6 +420,8 @@ public:
     void DiscardEdits();
     // Asks whether pending edits are stored (`Check_HitchUnit`).
     void Check_HitchUnit();
+    // False, with the user told, when a typed detail value is out of its range.
+    bool TypedValuesAccepted() const;
 
     // ---- edit marks ----
     // Marks a field as edited (`SetEdit`): remembered once, in order.

@@ -1,4 +1,5 @@
 #include "model/supply/gui/UnitLimitsPanel.h"
+#include "editors/FieldText.h"
 
 #include "base/NumericInput.h"
 
@@ -19,11 +20,7 @@ double NumValue(const std::string& text) {
     return v && std::isfinite(*v) ? *v : 0.0;
 }
 
-std::string Plain(float v) {
-    std::array<char, 32> buf{};
-    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v);
-    return std::string(buf.data(), r.ptr);
-}
+std::string Plain(float v) { return FieldText(v); }
 
 }  // namespace
 

@@ -72,12 +72,22 @@ TEST(HotWaterEditor, LoadDecodesTheWizardValuesTheMethodAndTheEvenSplit) {
     struct MethodCase {
         std::int16_t type, code;
         int method;
-    } methods[] = {{1, -99, 0}, {0, -3, 3}, {0, 4, 4}, {2, 3, 0}, {0, -99, 0}};
+    } methods[] = {{1, -99, 0}, {0, -3, 3}, {0, 4, 4}, {2, 3, 0}, {0, -99, 1}, {0, 0, 1}, {0, 5, 5}};
+    // A dwelling never uses the first method (the list moves it to the
+    // second); a fixed method shows its own parameters, whatever is stored
+    // beside it, and the own values only the sixth.
+    const char* const qm[] = {"0.2", "0.15", "0.08", "0.07", "0.15", "0.01"};
+    const char* const Qm[] = {"0.2", "0.2", "0.25", "0.3", "0.27", "0.01"};
     for (const auto& c : methods) {
         Fixture fx;
         fx.project.QVV.BuildingKind = c.type;
         fx.project.QVV.SizingMethod2 = c.code;
-        EXPECT_EQ(fx.open().method(), c.method) << c.type << " " << c.code;
+        fx.project.QVV.FlowPerApartment = 0.01f;
+        fx.project.QVV.MaxFlowPerApartment = 0.01f;
+        HotWaterEditor& e = fx.open();
+        EXPECT_EQ(e.method(), c.method) << c.type << " " << c.code;
+        EXPECT_EQ(e.params[HotWaterEditor::qm], qm[c.method]) << c.type << " " << c.code;
+        EXPECT_EQ(e.params[HotWaterEditor::Qm], Qm[c.method]) << c.type << " " << c.code;
     }
     struct ShareCase {
         float share;

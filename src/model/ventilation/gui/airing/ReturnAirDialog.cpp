@@ -1,4 +1,5 @@
 #include "model/ventilation/gui/airing/ReturnAirDialog.h"
+#include "editors/FieldText.h"
 
 #include "base/FormatPattern.h"
 #include "base/NumericInput.h"
@@ -11,11 +12,7 @@ namespace kd7 {
 
 namespace {
 
-std::string Short(double v) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));
-    return std::string(buf, r.ptr);
-}
+std::string Short(double v) { return FieldText(v); }
 
 // Empty or unreadable texts count as 0, as everywhere in this window.
 float Num(std::string t) {

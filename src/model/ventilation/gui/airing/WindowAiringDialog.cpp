@@ -1,4 +1,5 @@
 #include "model/ventilation/gui/airing/WindowAiringDialog.h"
+#include "editors/FieldText.h"
 
 #include "base/NumericInput.h"
 #include "editors/EditorCommit.h"
@@ -12,11 +13,7 @@ namespace kd7 {
 
 namespace {
 
-std::string Short(float v) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
+std::string Short(float v) { return FieldText(v); }
 
 std::optional<float> Number(const std::string& text) {
     std::string t = text;

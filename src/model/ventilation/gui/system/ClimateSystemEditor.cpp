@@ -109,6 +109,7 @@ ClimateSystemPresenter::ClimateSystemPresenter(VentilationState& project, Buildi
     leaking_ = building.Bv_Leaking;
     leaking20_ = building.Bv_Leaking2;
     for (int u = 1; u <= 2; ++u) loadTemperatures(u);
+    coolOnAtOpen_ = coolOn_;
 }
 
 void ClimateSystemPresenter::loadTemperatures(int u) {
@@ -416,7 +417,13 @@ bool ClimateSystemPresenter::storeTemperatures(int u, VentilationState& into) co
     into.Lv_MinTillatenTemp(u, 1) = heatOn_[u] ? static_cast<float>(*n[kLowestDay]) : kNoHeating;
     into.Lv_MinTillatenTemp(u, 2) = heatOn_[u] ? static_cast<float>(*n[kLowestNight]) : kNoHeating;
     if (!coolOn_[u]) {
-        for (int p = 1; p <= 2; ++p) into.Lv_MaxTillatenTemp(u, p) = into.Lv_BörTemp(u, p) = kNoLimit;
+        // A type that had no cooling when the dialog opened keeps the set
+        // points it was stored with (the run reads them even so); one whose
+        // cooling was turned off here has none.
+        for (int p = 1; p <= 2; ++p) {
+            into.Lv_MaxTillatenTemp(u, p) = kNoLimit;
+            if (coolOnAtOpen_[u]) into.Lv_BörTemp(u, p) = kNoLimit;
+        }
         return true;
     }
     into.Lv_MaxTillatenTemp(u, 1) = static_cast<float>(*n[kHighestDay]);
