@@ -1155,6 +1155,14 @@ void MainWindow::connectCommands() {
                 auto* w = new LatentCoolWindow(s_.session->project().climate.tables.MyClimate.Fuktkompensering,
                                                &s_.session->services().ui, sign, this);
                 w->setObjectName("LatentCool");
+                // The share is filed and the cooling coil works with it.
+                connect(w, &QDialog::accepted, this, [this] {
+                    ui_.InputChanged = 1;
+                    QApplication::setOverrideCursor(Qt::WaitCursor);
+                    s_.session->Calculate("LatentCool", 1);
+                    QApplication::restoreOverrideCursor();
+                    afterProjectChange(true);
+                });
                 return w;
             }, true);
         };
