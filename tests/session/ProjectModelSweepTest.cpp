@@ -4,6 +4,7 @@
 // not read is listed here with the reason, and is checked to leave the
 // result as it was, so that a window's note "for information" stays true
 // and a member that becomes read is moved out of the list.
+#include "base/TextFields.h"
 #include "files/ProjectFile.h"
 #include "model/envelope/EditingState.h"
 #include "session/HeadlessSession.h"
@@ -14,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 
 namespace kd7 {
@@ -218,6 +221,75 @@ TEST(ProjectModelSweep, EveryMemberAWindowWritesIsReadFiledOrListed) {
     }
     s->project() = unchanged;
     EXPECT_TRUE(Calculated(*s) == base);
+}
+
+// Every late section of the project file (the values that no record holds)
+// is swept above, through the member named here, or listed with the reason
+// it is not; a new section without an entry fails, so does an entry whose
+// section is no longer written.
+struct SectionEntry {
+    const char* section;
+    const char* member;  // the sweep's member, or ""
+    const char* reason;  // why it is not swept above
+};
+
+const SectionEntry kSections[] = {
+    {kLatePartYear, "", "the part-year window's operating days; the year loop's month tests hold them"},
+    {kLateAnalysisSettings, "", "the measures analysis's settings: the input of a study, not of the run"},
+    {kLateTariffPeriods, "", "the energy-supply set's tariff periods: read by its economy only"},
+    {kLateUnitMonths, "heat-supply units' monthly operation", ""},
+    {kLateEconomyReference, "", "the economy windows' reference investment"},
+    {kLateSfpPanel, "fan-power panel curve", ""},
+    {kLateBen, "", "the BEN regulation check's own input, read by the check"},
+    {kLateBenHotWater, "", "the BEN hot-water editor's inputs; its OK writes the hot-water record the run reads"},
+    {kLateBreakPoints, "break-point set", ""},
+    {kLatePowerLimits, "coil power limits", ""},
+    {kLateHvacSettings, "ventilation overview settings", ""},
+    {kLateOwnClimate, "", "an own climate: the own-climate reopen tests calculate it after reopening"},
+    {kLateInternalMass, "internal-mass choice", ""},
+    {kLateElTariff, "seasonal electricity tariff", ""},
+    {kLateSummerPeriods, "summer and winter periods", ""},
+    {kLateEnergyDistribution, "energy-distribution choices", ""},
+    {kLateExtraCooling, "extra cooling power", ""},
+    {kLateLatentCooling, "latent-cooling share", ""},
+    {kLateHotWaterYear, "hot water's year distribution", ""},
+    {kLateAiringPercent, "airing percentages", ""},
+};
+
+TEST(ProjectModelSweep, EveryLateSectionIsSweptOrListed) {
+    const auto s = test::QuietSession(3);
+    ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+    test::Machine m;
+    auto ctx = m.ctx();
+    KD7module p = s->project();
+    const Bytes file = WriteProjectBody(p, ctx);
+    const std::size_t recordsEnd = ProjectRecordEnds(p, ctx).back();
+    ASSERT_LT(recordsEnd, file.size());
+    BinaryReader in(file.data() + recordsEnd, file.size() - recordsEnd);
+    std::set<std::string> written;
+    while (in.remaining() > 0) {
+        ASSERT_EQ(in.f32(), kLateSectionStamp);
+        const std::string name = ReadTagString(in);
+        const std::int32_t n = in.i32();
+        ASSERT_GE(n, 0);
+        (void)in.bytes(static_cast<std::size_t>(n));
+        EXPECT_TRUE(written.insert(name).second) << name << " twice";
+    }
+    std::set<std::string> listed;
+    for (const SectionEntry& e : kSections) {
+        SCOPED_TRACE(e.section);
+        listed.insert(e.section);
+        EXPECT_TRUE(written.contains(e.section)) << "listed, not written";
+        if (*e.member == '\0') {
+            EXPECT_STRNE(e.reason, "");
+            continue;
+        }
+        const auto& members = Members();
+        EXPECT_TRUE(std::any_of(members.begin(), members.end(),
+                                [&](const Member& x) { return std::string(x.name) == e.member; }))
+            << e.member;
+    }
+    for (const std::string& name : written) EXPECT_TRUE(listed.contains(name)) << name << " is neither swept nor listed";
 }
 
 // The facade-element tree of the facade windows is editing state beside the
