@@ -1117,7 +1117,7 @@ void Dictionaries() {
         WordsText(t, {kLatePartYear, kLateAnalysisSettings, kLateTariffPeriods, kLateUnitMonths, kLateAiringPercent, kLateSfpPanel, kLateBreakPoints,
                       kLateEconomyReference, kLateBen, kLateBenHotWater, kLatePowerLimits, kLateHvacSettings,
                       kLateOwnClimate, kLateInternalMass, kLateElTariff, kLateSummerPeriods, kLateEnergyDistribution,
-                      kLateExtraCooling});
+                      kLateExtraCooling, kLateLatentCooling, kLateHotWaterYear});
     }
     WordsText("fuzz_archive_file", {kArchiveHeader, "\r\n"});
     WordsText("fuzz_heatplant_data", {"VERSION-", "HEATER*", "HEATER+", "FUEL*", ",", "\r\n", "\t", "."});

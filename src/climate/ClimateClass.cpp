@@ -6,7 +6,9 @@
 #include "platform/Folders.h"
 #include "platform/Numerics.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <system_error>
 
 namespace kd7 {
@@ -354,6 +356,12 @@ void ClimateClass::MakeACopyTo(ClimateClass& target, UserDialogs& ui, const std:
     target.SiteNr = SiteNr;
     target.SiteNrOpt = SiteNrOpt;
     target.SiteArea = SiteArea;
+}
+
+float LatentCoolShareOf(const ClimateClass& climate) {
+    const float v = climate.Fuktkompensering;
+    if (!std::isfinite(v)) return 0.3f;
+    return std::clamp(v, 0.0f, 1.0f);
 }
 
 }  // namespace kd7

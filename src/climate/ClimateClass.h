@@ -36,7 +36,10 @@ public:
 
     ClimateClass();
 
-    float Fuktkompensering = 0;
+    // The latent share of the cooling load on the cooling coil (0.3
+    // standard, 0.7 humid, or the user's value of "Latent kylbehov"); every
+    // load starts from 0.3. Also `ClimateClass.LatentCoolShare`.
+    float Fuktkompensering = 0.3f;
     float Latitude = 0;
     float Longitude = 0;
     float AverageTemperature = 0;
@@ -130,5 +133,10 @@ struct BuiltInSite {
     const char* loaderSiteName;  // "Malmö version 2000"
 };
 const BuiltInSite* FindBuiltInSite(std::int32_t nr);
+
+// The share the cooling coil works with: the climate's value within 0..1
+// (a climate file's humidity figure need not be a share); 0.3 when it is
+// no number.
+float LatentCoolShareOf(const ClimateClass& climate);
 
 }  // namespace kd7

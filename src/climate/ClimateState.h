@@ -40,10 +40,6 @@ struct ClimateState {
     // Kept apart from Kl_StaFileFound: the .sta tables are read only for
     // sites from 6 on. Other name: ClimateHasMonths.
     std::int16_t Kl_MonthTables = 0;
-    // Latent share of the cooling load on the cooling coil: 0.3 standard,
-    // 0.7 humid, or the user's value ("Latent kylbehov"). Also
-    // `ClimateClass.LatentCoolShare`.
-    float LatentCoolShare = 0.3f;
 };
 
 }  // namespace kd7

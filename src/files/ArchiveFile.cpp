@@ -699,6 +699,8 @@ bool ReadProjectInto(const Bytes& bytes, KD7module& project, EditingState& editi
         t.MyClimate.SiteNr = -1;
         ctx.loadClimateBySite(site);
         if (filed) CopyOwnClimate(*filed, t);
+        // The load starts the latent-cooling share anew; the filed one stands.
+        if (head.latentCoolShare) t.MyClimate.Fuktkompensering = *head.latentCoolShare;
     }
     ctx.files.Pl_LoadFailed = 0;
     CopyNotesOf(ctx, project.record);

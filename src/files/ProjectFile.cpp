@@ -1362,6 +1362,10 @@ void ExtraCoolingSection(FieldPass& f, decltype(VentilationState::Bv_KomCool)& p
     for (int u = 1; u <= 2; ++u) f.S(power(u));
 }
 
+void LatentCoolingSection(FieldPass& f, float& share) { f.S(share); }
+
+void HotWaterYearSection(FieldPass& f, std::int16_t& realYear) { f.I(realYear); }
+
 void ElTariffSection(FieldPass& f, EconomyInput& e) {
     for (int i = 0; i <= 5; ++i) f.S(e.Pv_ElTariff(i));
 }
@@ -1407,7 +1411,7 @@ void ReadSectionQuietly(const std::string& body, Read&& read) {
     }
 }
 
-void ReadLateSections(BinaryReader& in, KD7module& p) {
+void ReadLateSections(BinaryReader& in, KD7module& p, ProjectFileHeader& head) {
     while (in.remaining() >= 4) {
         const std::size_t at = in.position();
         if (in.f32() != kLateSectionStamp) {
@@ -1517,6 +1521,22 @@ void ReadLateSections(BinaryReader& in, KD7module& p) {
                 ExtraCoolingSection(f, power);
                 for (int u = 1; u <= 2; ++u)
                     if (std::isfinite(power(u)) && power(u) >= 0) p.ventilation.Bv_KomCool(u) = power(u);
+            });
+        } else if (name == kLateLatentCooling) {
+            // A share outside 0..1 leaves the climate's own.
+            ReadSectionQuietly(body, [&](FieldPass& f) {
+                float share = -1;
+                LatentCoolingSection(f, share);
+                if (std::isfinite(share) && share >= 0 && share <= 1) {
+                    p.climate.tables.MyClimate.Fuktkompensering = share;
+                    head.latentCoolShare = share;
+                }
+            });
+        } else if (name == kLateHotWaterYear) {
+            ReadSectionQuietly(body, [&](FieldPass& f) {
+                std::int16_t realYear = -1;
+                HotWaterYearSection(f, realYear);
+                if (realYear >= -1 && realYear <= 1) p.loads.Bl_HotWaterRealYear = realYear;  // -1 is True too
             });
         } else if (name == kLateElTariff) {
             // Prices that are not numbers of kr or more leave the defaults.
@@ -2202,6 +2222,8 @@ ProjectFileHeader ReadBody(const Bytes& file, KD7module& project, ProjectFileCon
     project.economy.Pv_ElTariff = EconomyInput::DefaultElTariff();
     project.loads.SummerPeriods = SommarDeffClass{};
     project.ventilation.Bv_KomCool = decltype(project.ventilation.Bv_KomCool){};
+    project.climate.tables.MyClimate.Fuktkompensering = ClimateClass{}.Fuktkompensering;
+    project.loads.Bl_HotWaterRealYear = LoadState{}.Bl_HotWaterRealYear;
     {
         const ProjectRecord fresh;
         ProjectRecord& r = project.record;
@@ -2211,7 +2233,7 @@ ProjectFileHeader ReadBody(const Bytes& file, KD7module& project, ProjectFileCon
         r.Pl_DistributionDayParts = fresh.Pl_DistributionDayParts;
         r.Pl_DistributionAbsolute = fresh.Pl_DistributionAbsolute;
     }
-    ReadLateSections(in, project);
+    ReadLateSections(in, project, head);
     return head;
 }
 
@@ -2280,6 +2302,8 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     WriteLateSection(out, kLateSummerPeriods, periods.data());
     WriteFieldSection(out, kLateEnergyDistribution, EnergyDistributionSection, project.record);
     WriteFieldSection(out, kLateExtraCooling, ExtraCoolingSection, project.ventilation.Bv_KomCool);
+    WriteFieldSection(out, kLateLatentCooling, LatentCoolingSection, project.climate.tables.MyClimate.Fuktkompensering);
+    WriteFieldSection(out, kLateHotWaterYear, HotWaterYearSection, project.loads.Bl_HotWaterRealYear);
     // The airing percentages stay the last section.
     WriteFieldSection(out, kLateAiringPercent, AiringPercentSection, project.ventilation.Bv_WarmTempTable);
     return out.take();

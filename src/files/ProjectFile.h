@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
@@ -80,6 +81,12 @@ inline constexpr const char* kLateEnergyDistribution = "EnergyDistribution";
 // The extra cooling power of both user-day types (W/m²), typed in the
 // climate-control system editor.
 inline constexpr const char* kLateExtraCooling = "ExtraCooling";
+// The latent-cooling share of the climate ("Latent kylbehov"), which a
+// climate load would set back to its start value.
+inline constexpr const char* kLateLatentCooling = "LatentCooling";
+// The hot water's distribution over the year: 1 the monthly profile
+// ("Verklig fördelning över året"), 0 even.
+inline constexpr const char* kLateHotWaterYear = "HotWaterYear";
 
 // What the records need besides the project: the program settings that
 // travel with it (decimal sign, the six part settings, the layer-material
@@ -129,6 +136,9 @@ struct ProjectFileHeader {
     // Record 114: the drawing flag, for the caller's EditingState once the
     // read has succeeded.
     std::int32_t Pl_GraphicActive = 0;
+    // The filed latent-cooling share, for the climate loaded after the read
+    // (none in a file from before it was filed).
+    std::optional<float> latentCoolShare;
 };
 
 class ProjectFilePass;

@@ -33,6 +33,11 @@ HeatSplitSources HeatSplitSourcesOf(const KD7module& p) {
         const float g = monthly ? p.run.Kv_ClimateClassHours(d, t) * p.loads.Lv_MonthFraction(0, m) : p.run.Kv_ClassHours(d, t);
         return static_cast<double>(g) * shares(0, m, t);
     };
+    // Hot water that follows the monthly profile takes the month's factor,
+    // as the result window's months do; the class tables hold the year's mean.
+    auto hotWater = [&](int q, int m) -> double {
+        return q == 3 && p.loads.Bl_HotWaterRealYear != 0 ? static_cast<double>(p.loads.HotWaterMonthProfile(m)) : 1.0;
+    };
     for (int e = 0; e <= 1; ++e) {
         const auto& table = e == 0 ? p.results.UnitConsumerPower : p.results.UnitConsumerUsed;
         for (int n = 1; n <= s.units; ++n)
@@ -45,7 +50,7 @@ HeatSplitSources HeatSplitSourcesOf(const KD7module& p) {
                             double sum = 0;
                             for (int t = -100; t <= 100; ++t)
                                 if (const float k = table(u, n, q, d, t); k != 0) sum += k * hours(d, m, t);
-                            v[u] = sum * w;
+                            v[u] = sum * w * hotWater(q, m);
                         }
                         if (types == 2) {
                             v[0] = v[1] + v[2];

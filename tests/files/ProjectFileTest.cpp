@@ -438,7 +438,8 @@ Bytes WithoutSection(const Bytes& file, const char* name) {
 
 // The values windows keep that no record holds: the internal-mass choice,
 // the seasonal electricity tariff, the summer and winter periods, the
-// energy-distribution window's choices, the extra cooling power and an own
+// energy-distribution window's choices, the extra cooling power, the
+// latent-cooling share, the hot water's year distribution and an own
 // climate. Each survives a
 // save and a read; a file without its section reads what a new project
 // holds, whatever the project open before held; a section with a value out
@@ -461,7 +462,9 @@ TEST(ProjectFile, WindowValuesWithoutARecordRoundTripAndOlderFilesReadTheDefault
     a.record.Pl_DistributionAbsolute = 1;
     a.ventilation.Bv_KomCool(1) = 12.5f;
     a.ventilation.Bv_KomCool(2) = 3;
+    a.loads.Bl_HotWaterRealYear = 1;
     ClimateTables& t = a.climate.tables;
+    t.MyClimate.Fuktkompensering = 0.7f;
     t.Kl_SiteNr = 3;
     t.MyClimate.SiteNr = -99;
     t.MyClimate.Name = "Stockholm +1.5";
@@ -484,7 +487,9 @@ TEST(ProjectFile, WindowValuesWithoutARecordRoundTripAndOlderFilesReadTheDefault
     EXPECT_TRUE(b.loads.SummerPeriods == a.loads.SummerPeriods);
     EXPECT_TRUE(b.record == a.record);
     EXPECT_TRUE(b.ventilation.Bv_KomCool == a.ventilation.Bv_KomCool);
+    EXPECT_EQ(b.loads.Bl_HotWaterRealYear, 1);
     const ClimateTables& u = b.climate.tables;
+    EXPECT_EQ(u.MyClimate.Fuktkompensering, 0.7f);
     EXPECT_EQ(u.Kl_OwnClimateMode, 1);
     EXPECT_EQ(u.Kl_SiteNr, 3);
     EXPECT_EQ(u.MyClimate.SiteNr, -99);
@@ -498,7 +503,7 @@ TEST(ProjectFile, WindowValuesWithoutARecordRoundTripAndOlderFilesReadTheDefault
 
     Bytes older = file;
     for (const char* name : {kLateOwnClimate, kLateInternalMass, kLateElTariff, kLateSummerPeriods,
-                             kLateEnergyDistribution, kLateExtraCooling})
+                             kLateEnergyDistribution, kLateExtraCooling, kLateLatentCooling, kLateHotWaterYear})
         older = WithoutSection(older, name);
     ASSERT_LT(older.size(), file.size());
     KD7module c = b;  // the project open before
@@ -511,6 +516,8 @@ TEST(ProjectFile, WindowValuesWithoutARecordRoundTripAndOlderFilesReadTheDefault
     EXPECT_TRUE(c.record == fresh.record);
     EXPECT_TRUE(c.ventilation.Bv_KomCool == fresh.ventilation.Bv_KomCool);
     EXPECT_EQ(c.climate.tables.Kl_OwnClimateMode, 0);
+    EXPECT_EQ(c.loads.Bl_HotWaterRealYear, 0);
+    EXPECT_EQ(c.climate.tables.MyClimate.Fuktkompensering, 0.3f);  // where every climate load starts
     // The airing percentages behind them are still read.
     EXPECT_EQ(c.ventilation.AiringPercent(2, 1, 5), a.ventilation.AiringPercent(2, 1, 5));
 
@@ -525,6 +532,8 @@ TEST(ProjectFile, WindowValuesWithoutARecordRoundTripAndOlderFilesReadTheDefault
     d.record.Pl_DistributionKind = 5;
     d.climate.tables.Kl_OwnClimateMode = 4;
     d.ventilation.Bv_KomCool(1) = -5;
+    d.climate.tables.MyClimate.Fuktkompensering = 1.5f;
+    d.loads.Bl_HotWaterRealYear = 2;
     const Bytes wrong = WriteProjectBody(d, ctx);
     KD7module e;
     ReadProjectBody(wrong, e, ctx);
@@ -534,6 +543,8 @@ TEST(ProjectFile, WindowValuesWithoutARecordRoundTripAndOlderFilesReadTheDefault
     EXPECT_EQ(e.climate.tables.Kl_OwnClimateMode, 0);
     EXPECT_EQ(e.ventilation.Bv_KomCool(1), fresh.ventilation.Bv_KomCool(1));
     EXPECT_EQ(e.ventilation.Bv_KomCool(2), 3);
+    EXPECT_EQ(e.climate.tables.MyClimate.Fuktkompensering, 0.3f);
+    EXPECT_EQ(e.loads.Bl_HotWaterRealYear, 0);
 }
 
 // The free-heat limits the run reads are saved as the option limits and

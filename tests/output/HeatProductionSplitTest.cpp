@@ -6,6 +6,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
 #include "platform/XlsxReader.h"
+#include "simulation/project/KD7module.h"
 
 #include <TempDir.h>
 
@@ -97,6 +98,35 @@ TEST(HeatProductionSplit, TheYearIsTheSumOfTheMonthsAndEachUnitSlotHoldsItsOwnUn
         for (int n = 1; n <= 3; ++n)
             if (c.unit == 0 || c.unit == n) sel += t(0, n, 0, 0, 5);
         EXPECT_NEAR(t(0, 0, 0, 0, 5), sel, 1e-9);
+    }
+}
+
+// From the run: a unit's heat of one class, 100 day-part hours spread evenly
+// over the months. Radiators give 2 W/m² × 100 h / 12 each month; hot water
+// that follows the monthly profile gives that times the month's factor, even
+// hot water the same as the radiators.
+TEST(HeatProductionSplit, HotWaterFollowsTheMonthlyProfileWhenChosen) {
+    for (const std::int16_t realYear : {0, 1}) {
+        SCOPED_TRACE(realYear);
+        KD7module p;
+        p.supply.EnergySupply.NrOfUnits = 1;
+        p.run.Pl_UserDayLast = 1;
+        p.run.Kv_ClassHours(1, 10) = 100;
+        for (int m = 1; m <= 12; ++m) {
+            p.climate.tables.Kv_MonthPartOfClass(0, m, 10) = 1.0f / 12;
+            p.loads.HotWaterMonthProfile(m) = 0.5f + 0.1f * static_cast<float>(m);
+        }
+        p.results.UnitConsumerPower(1, 1, 1, 1, 10) = 2;
+        p.results.UnitConsumerPower(1, 1, 3, 1, 10) = 2;
+        p.loads.Bl_HotWaterRealYear = realYear;
+        const HeatSplitSources s = HeatSplitSourcesOf(p);
+        for (int m = 1; m <= 12; ++m) {
+            const double even = 2.0 * 100 * (1.0f / 12);
+            const double factor = realYear ? 0.5 + 0.1 * m : 1.0;
+            EXPECT_NEAR(s.heat(0, 0, 1, 1, 1, m), even, 1e-4) << m;
+            EXPECT_NEAR(s.heat(0, 0, 1, 3, 1, m), even * factor, 1e-4) << m;
+            EXPECT_EQ(s.heat(0, 0, 1, 3, 2, m), 0.0) << m;
+        }
     }
 }
 

@@ -1,10 +1,12 @@
 // The members of the project that windows write: each is read by the
-// calculation (a change moves the year's results), filed (a change survives
+// calculation (a change moves the year's or the months' results), filed (a change survives
 // writing and reading the project), or both; a member the calculation does
 // not read is listed here with the reason, and is checked to leave the
 // result as it was, so that a window's note "for information" stays true
 // and a member that becomes read is moved out of the list.
+#include "base/TextFields.h"
 #include "files/ProjectFile.h"
+#include "model/envelope/EditingState.h"
 #include "session/HeadlessSession.h"
 #include "simulation/project/KD7module.h"
 
@@ -13,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 
 namespace kd7 {
@@ -128,6 +132,37 @@ const std::vector<Member>& Members() {
              p.loads.SummerPeriods.Part(2, 11, 50);
          },
          [](const KD7module& a, const KD7module& b) { return a.loads.SummerPeriods == b.loads.SummerPeriods; }},
+        {"latent-cooling share", true, true, "",
+         [](KD7module& p) { p.climate.tables.MyClimate.Fuktkompensering = 0.9f; },
+         [](const KD7module& a, const KD7module& b) {
+             return a.climate.tables.MyClimate.Fuktkompensering == b.climate.tables.MyClimate.Fuktkompensering;
+         }},
+        {"hot water's year distribution", true, true, "",
+         [](KD7module& p) { p.loads.Bl_HotWaterRealYear = p.loads.Bl_HotWaterRealYear != 0 ? 0 : 1; },
+         [](const KD7module& a, const KD7module& b) {
+             return a.loads.Bl_HotWaterRealYear == b.loads.Bl_HotWaterRealYear;
+         }},
+        {"heat-supply units' monthly operation", false, true,
+         "no step of the run reads a unit's months; the unit editor says so",
+         [](KD7module& p) {
+             Primärenergi& set = p.supply.EnergySupply;
+             for (int n = 1; n <= set.NrOfUnits; ++n)
+                 if (const auto unit = set.Unit(n))
+                     for (int m = 1; m <= 12; ++m) unit->MontUsage(m) = m <= 6 ? 0.25f : 0.5f;
+         },
+         [](const KD7module& a, const KD7module& b) {
+             const Primärenergi &x = a.supply.EnergySupply, &y = b.supply.EnergySupply;
+             if (x.NrOfUnits != y.NrOfUnits) return false;
+             for (int n = 1; n <= x.NrOfUnits; ++n) {
+                 const auto u = x.Unit(n), v = y.Unit(n);
+                 if (!u || !v) {
+                     if (u || v) return false;
+                     continue;
+                 }
+                 if (!(u->MontUsage == v->MontUsage)) return false;
+             }
+             return true;
+         }},
         {"energy-distribution choices", false, true, "how the window shows the results, not what they are",
          [](KD7module& p) {
              p.record.Pl_DistributionKind = 2;
@@ -141,19 +176,26 @@ const std::vector<Member>& Members() {
     return members;
 }
 
+// The year's results and the months' (a value may move only how the year
+// falls on the months).
 struct Outcome {
     ResultatClass year;
+    decltype(ResultState::MonthResultSets) months;
     bool current = false;
+    bool operator==(const Outcome& o) const { return year == o.year && months == o.months; }
 };
 
 Outcome Calculated(ProjectSession& s) {
     s.Calculate("Svep", 1);
-    return {s.project().results.YearResultSet, s.project().results.ResultsCurrent};
+    const ResultState& r = s.project().results;
+    return {r.YearResultSet, r.MonthResultSets, r.ResultsCurrent};
 }
 
 TEST(ProjectModelSweep, EveryMemberAWindowWritesIsReadFiledOrListed) {
     const auto s = test::QuietSession(3);
     ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+    // A cooling battery in both user-day types, so that what cools reaches the result.
+    for (int u = 1; u <= 2; ++u) s->project().ventilation.Bl_AC(u) = 1;
     const KD7module unchanged = s->project();
     const Outcome base = Calculated(*s);
     ASSERT_TRUE(base.current);
@@ -168,7 +210,7 @@ TEST(ProjectModelSweep, EveryMemberAWindowWritesIsReadFiledOrListed) {
         s->project() = changed;
         const Outcome run = Calculated(*s);
         ASSERT_TRUE(run.current);
-        EXPECT_EQ(!(run.year == base.year), member.read);
+        EXPECT_EQ(!(run == base), member.read);
 
         auto ctx = m.ctx();
         KD7module written = changed;
@@ -178,7 +220,109 @@ TEST(ProjectModelSweep, EveryMemberAWindowWritesIsReadFiledOrListed) {
         EXPECT_EQ(member.same(reread, changed), member.filed);
     }
     s->project() = unchanged;
-    EXPECT_TRUE(Calculated(*s).year == base.year);
+    EXPECT_TRUE(Calculated(*s) == base);
+}
+
+// Every late section of the project file (the values that no record holds)
+// is swept above, through the member named here, or listed with the reason
+// it is not; a new section without an entry fails, so does an entry whose
+// section is no longer written.
+struct SectionEntry {
+    const char* section;
+    const char* member;  // the sweep's member, or ""
+    const char* reason;  // why it is not swept above
+};
+
+const SectionEntry kSections[] = {
+    {kLatePartYear, "", "the part-year window's operating days; the year loop's month tests hold them"},
+    {kLateAnalysisSettings, "", "the measures analysis's settings: the input of a study, not of the run"},
+    {kLateTariffPeriods, "", "the energy-supply set's tariff periods: read by its economy only"},
+    {kLateUnitMonths, "heat-supply units' monthly operation", ""},
+    {kLateEconomyReference, "", "the economy windows' reference investment"},
+    {kLateSfpPanel, "fan-power panel curve", ""},
+    {kLateBen, "", "the BEN regulation check's own input, read by the check"},
+    {kLateBenHotWater, "", "the BEN hot-water editor's inputs; its OK writes the hot-water record the run reads"},
+    {kLateBreakPoints, "break-point set", ""},
+    {kLatePowerLimits, "coil power limits", ""},
+    {kLateHvacSettings, "ventilation overview settings", ""},
+    {kLateOwnClimate, "", "an own climate: the own-climate reopen tests calculate it after reopening"},
+    {kLateInternalMass, "internal-mass choice", ""},
+    {kLateElTariff, "seasonal electricity tariff", ""},
+    {kLateSummerPeriods, "summer and winter periods", ""},
+    {kLateEnergyDistribution, "energy-distribution choices", ""},
+    {kLateExtraCooling, "extra cooling power", ""},
+    {kLateLatentCooling, "latent-cooling share", ""},
+    {kLateHotWaterYear, "hot water's year distribution", ""},
+    {kLateAiringPercent, "airing percentages", ""},
+};
+
+TEST(ProjectModelSweep, EveryLateSectionIsSweptOrListed) {
+    const auto s = test::QuietSession(3);
+    ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+    test::Machine m;
+    auto ctx = m.ctx();
+    KD7module p = s->project();
+    const Bytes file = WriteProjectBody(p, ctx);
+    const std::size_t recordsEnd = ProjectRecordEnds(p, ctx).back();
+    ASSERT_LT(recordsEnd, file.size());
+    BinaryReader in(file.data() + recordsEnd, file.size() - recordsEnd);
+    std::set<std::string> written;
+    while (in.remaining() > 0) {
+        ASSERT_EQ(in.f32(), kLateSectionStamp);
+        const std::string name = ReadTagString(in);
+        const std::int32_t n = in.i32();
+        ASSERT_GE(n, 0);
+        (void)in.bytes(static_cast<std::size_t>(n));
+        EXPECT_TRUE(written.insert(name).second) << name << " twice";
+    }
+    std::set<std::string> listed;
+    for (const SectionEntry& e : kSections) {
+        SCOPED_TRACE(e.section);
+        listed.insert(e.section);
+        EXPECT_TRUE(written.contains(e.section)) << "listed, not written";
+        if (*e.member == '\0') {
+            EXPECT_STRNE(e.reason, "");
+            continue;
+        }
+        const auto& members = Members();
+        EXPECT_TRUE(std::any_of(members.begin(), members.end(),
+                                [&](const Member& x) { return std::string(x.name) == e.member; }))
+            << e.member;
+    }
+    for (const std::string& name : written) EXPECT_TRUE(listed.contains(name)) << name << " is neither swept nor listed";
+}
+
+// The facade-element tree of the facade windows is editing state beside the
+// project: the calculation does not read it and the file does not keep it
+// (the windows' OK changes neither), so a tree edited to other facades
+// leaves the year's results and the written file as they were.
+TEST(ProjectModelSweep, TheFacadeTreeIsNeitherReadNorFiled) {
+    const auto s = test::QuietSession(3);
+    ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+    test::Machine m;
+    const Outcome base = Calculated(*s);
+    auto ctx = m.ctx();
+    KD7module p = s->project();
+    const Bytes before = WriteProjectBody(p, ctx);
+
+    W_Facades& tree = s->editing().FacadeTree.get();
+    tree.FacadeNrOf = 6;
+    for (int i = 0; i < 6; ++i) {
+        const auto facade = tree.Facade(i);
+        facade->Name = "Fasad " + std::to_string(i);
+        facade->Width = 12.5f + static_cast<float>(i);
+        facade->Height = 7;
+        facade->ElementNrOf = 5;
+        facade->Element(4);
+    }
+    m.editing.FacadeTree.get().FacadeNrOf = 6;
+    m.editing.FacadeTree.get().Facade(5)->Width = 40;
+
+    const Outcome run = Calculated(*s);
+    ASSERT_TRUE(run.current);
+    EXPECT_TRUE(run == base);
+    KD7module q = s->project();
+    EXPECT_EQ(WriteProjectBody(q, ctx), before);
 }
 
 }  // namespace

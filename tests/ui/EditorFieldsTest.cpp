@@ -6,17 +6,9 @@
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
-<<<<<<< HEAD
 #include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
-||||||| ad72a5c0
-#include "ui/mainwindow/LanguageTable.h"
-#include "ui/MainWindow.h"
-=======
-#include "ui/mainwindow/LanguageTable.h"
-#include "ui/MainWindow.h"
 #include "editors/FieldText.h"
->>>>>>> s16-edit
 #include "model/envelope/BuildingInput.h"
 #include "model/envelope/gui/constructions/Bygg_kon.h"
 #include "model/envelope/gui/facades/FacadeRowBox.h"

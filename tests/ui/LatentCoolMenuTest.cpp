@@ -1,6 +1,7 @@
 // The latent cooling need as the user reaches it: "Latent kylbehov" opens
 // the dialog on the climate's condensation state; a letter keeps the value;
-// Cancel keeps it; OK with "Eget värde" stores the typed value.
+// Cancel keeps it; OK with "Eget värde" stores the typed value, marks the
+// project changed and calculates it again with the new share.
 #include "model/ventilation/gui/calculators/LatentCoolWindow.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
@@ -66,8 +67,12 @@ TEST_F(LatentCoolMenu, OwnValueLetterAndCancel) {
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->findChild<QRadioButton*>("OptionD_0")->isChecked());
     w->findChild<QRadioButton*>("OptionD_1")->setChecked(true);
+    window->uiState().InputChanged = 0;
+    session->project().results.ResultsCurrent = false;
     Press(*w, "ok");
     EXPECT_EQ(v, 0.7f);
+    EXPECT_EQ(window->uiState().InputChanged, 1);
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
 }
 
 }  // namespace

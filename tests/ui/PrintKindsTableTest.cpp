@@ -17,7 +17,7 @@
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
 #include "ui/mainwindow/LanguageTable.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "ui/PrintDialog.h"
 
 #include <QAbstractButton>

@@ -237,6 +237,11 @@ TEST_F(ScheduleHelpMenu, ThePeriodWindowFromTheZoneLoadEditorKeepsItsDefinitionI
             if (c == '.') c = sign;
         return QString::fromStdString(t);
     };
+    // The periods are filed but read by no step of the calculation: the window says so.
+    const auto* note = w->findChild<QLabel*>("PeriodsInfo");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->text().contains(QString::fromUtf8("påverkar inte beräkningen")));
     EXPECT_EQ(w->total(1)->text(), dec("Totalt 92.0 dagar eller 25.2 %"));
     EXPECT_EQ(w->total(2)->text(), dec("Totalt 90.0 dagar eller 24.7 %"));
     EXPECT_EQ(w->total(0)->text(), dec("Totalt 183.0 dagar eller 50.1 %"));

@@ -208,7 +208,7 @@ void WithCoolingBattery(const ClimateState& climate, VentilationState& vent, con
 
     in3 = physics.InAirTemp_Room(u, d, n) - w.SupplyRiseAfterCoils(d);
     loop.Bv_HxHeat(d, n) = loop.Bv_HxHeat(-d, n) = 0.0f;
-    coil = static_cast<float>(in1 + (static_cast<double>(in1) - in3) * climate.LatentCoolShare);
+    coil = static_cast<float>(in1 + (static_cast<double>(in1) - in3) * LatentCoolShareOf(climate.tables.MyClimate));
     const double rest =
         w.SupplyRiseBeforeHX(d) + w.SupplyRiseAfterHX(d) - loop.ReturnTemp_1(u, d, n) + w.ExhaustRiseAfterHX(d);
     w.HxTempDiff = static_cast<float>(coil + rest);

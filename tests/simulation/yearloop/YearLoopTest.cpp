@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace kd7 {
@@ -384,7 +385,7 @@ void CoolingCase(LoopFixture& x, float coolFactor) {
     const int n = LoopFixture::n;
     for (int row = 1; row <= 2; ++row)
         for (int col = 1; col <= 3; ++col) x.vent.Bv_SysLossTable(1, row, col) = 0.0f;
-    x.climate.LatentCoolShare = 0.0f;
+    x.climate.tables.MyClimate.Fuktkompensering = 0.0f;
     x.vent.Bl_AC(1) = 1;
     x.vent.Bv_CoolFactor(1) = coolFactor;
     r.IntakeTemp(1, 1, n) = 28.0f;
@@ -423,6 +424,38 @@ TEST(YearLoopCooling, CoolingFactorThresholds) {
     }
 }
 
+// The latent load of the cooling need: the coil works below the supply
+// temperature by the latent share of the sensible drop, so the battery
+// cools (1 + share) times the 12 K. The share of the latent-cooling window
+// (0.3 standard, 0.7 humid, the user's own value) is kept within 0..1; a
+// share that is no number works as the standard.
+TEST(YearLoopCooling, LatentShareRaisesTheBatteryPower) {
+    struct Case {
+        float share;
+        double used;
+    };
+    for (const Case c : {Case{0.0f, 0.0}, Case{0.3f, 0.3}, Case{0.7f, 0.7}, Case{1.0f, 1.0}, Case{2.5f, 1.0},
+                         Case{-0.4f, 0.0}, Case{std::numeric_limits<float>::quiet_NaN(), 0.3}}) {
+        SCOPED_TRACE(c.share);
+        LoopFixture x;
+        HeatingCase(x);
+        RunState& r = x.r();
+        const int n = LoopFixture::n;
+        for (int row = 1; row <= 2; ++row)
+            for (int col = 1; col <= 3; ++col) x.vent.Bv_SysLossTable(1, row, col) = 0.0f;
+        x.climate.tables.MyClimate.Fuktkompensering = c.share;
+        x.vent.Bl_AC(1) = 1;
+        x.vent.Bv_CoolFactor(1) = 3.0f;
+        r.IntakeTemp(1, 1, n) = 28.0f;
+        r.ReturnTemp_Room(1, 1, n) = 26.0f;
+        r.InAirTemp_Room(1, 1, n) = 16.0f;
+        x.FanPowerAndAirChain();
+        ASSERT_TRUE(x.SupplyAirCoolOrHeat());
+        EXPECT_NEAR(x.f.w.CoolBattDayPower(1), 12.0 * (1.0 + c.used) * kRhoC, 1e-3);
+        EXPECT_NEAR(x.results.YearResultSet.CoolMachEl()->Ene(1), 12.0 * (1.0 + c.used) * kRhoC / 3.0 * 100, 0.05);
+    }
+}
+
 TEST(YearLoopCooling, ColdRecoveryBeforeTheCoolingBattery) {
     LoopFixture x;
     HeatingCase(x);
@@ -430,7 +463,7 @@ TEST(YearLoopCooling, ColdRecoveryBeforeTheCoolingBattery) {
     const int n = LoopFixture::n;
     for (int row = 1; row <= 2; ++row)
         for (int col = 1; col <= 3; ++col) x.vent.Bv_SysLossTable(1, row, col) = 0.0f;
-    x.climate.LatentCoolShare = 0.0f;
+    x.climate.tables.MyClimate.Fuktkompensering = 0.0f;
     x.vent.Bl_AC(1) = 1;
     x.vent.Bv_CoolFactor(1) = 3.0f;
     x.vent.Bv_CoolRegen(1) = 1;

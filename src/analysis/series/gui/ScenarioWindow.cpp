@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QSpinBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QStringList>
 #include <QTableWidget>
 #include <QTimer>
@@ -66,6 +67,17 @@ Scenario::Scenario(ProjectSession& session, SessionFactory sessions, ScenarioMem
             ui_->egRows->addWidget(e, row + 1, col);
         }
     }
+    // Neither table reaches a calculation of the scenario run: both panels say so.
+    auto* egNote = new QLabel(QString::fromUtf8("Upplysning: tabellen används inte av scenariots beräkningar"),
+                              ui_->PrimTrimPanelEG);
+    egNote->setObjectName("PrimTrimEG_Info");
+    egNote->setWordWrap(true);
+    ui_->egRows->addWidget(egNote, kScenarioGenerationRows + 1, 0, 1, 4);
+    auto* gridNote = new QLabel(QString::fromUtf8("Upplysning: tabellen används inte av scenariots beräkningar"),
+                                ui_->TypicalBuilding_Split);
+    gridNote->setObjectName("TypicalBuilding_Info");
+    gridNote->setWordWrap(true);
+    ui_->splitBox->insertWidget(1, gridNote);
     connect(ui_->PrimRoul_8, &QPushButton::clicked, this, &Scenario::openGenerationPanel);
     connect(ui_->StandardValue_6, &QPushButton::clicked, this, [this] { session_.services().ui.message(kWait); });
     connect(ui_->PrimTrimEG_Ok, &QPushButton::clicked, this, &Scenario::storeGenerationPanel);

@@ -198,6 +198,12 @@ SommarDeffWindow::SommarDeffWindow(std::shared_ptr<SommarDeffClass> periods, cha
     graphKind_[0]->setChecked(true);
     kinds->addStretch();
     top->addWidget(kindGroup);
+    // No step of the calculation divides the year by these periods.
+    auto* note = new QLabel(QString::fromUtf8("Upplysning: perioderna sparas med projektet men påverkar inte beräkningen"),
+                            this);
+    note->setObjectName("PeriodsInfo");
+    note->setWordWrap(true);
+    top->addWidget(note);
     auto* buttons = new QHBoxLayout;
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("OK");

@@ -178,6 +178,14 @@ void VentilationCommands::Register(CommandTable& c) {
                 auto* w = new LatentCoolWindow(s_.session->project().climate.tables.MyClimate.Fuktkompensering,
                                                &s_.session->services().ui, sign, window());
                 w->setObjectName("LatentCool");
+                // The share is filed and the cooling coil works with it.
+                QObject::connect(w, &QDialog::accepted, w, [this] {
+                    ui_.InputChanged = 1;
+                    QApplication::setOverrideCursor(Qt::WaitCursor);
+                    s_.session->Calculate("LatentCool", 1);
+                    QApplication::restoreOverrideCursor();
+                    afterProjectChange(true);
+                });
                 return w;
             }, true);
         };

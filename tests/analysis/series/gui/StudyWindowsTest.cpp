@@ -258,6 +258,11 @@ TEST_F(StudyWindows, ScenarioTimingGenerationPanelAndSupplySets) {
     ASSERT_FALSE(w->variationButton(8)->isHidden());
     w->variationButton(8)->click();
     ASSERT_TRUE(w->generationPanel()->isVisible());
+    // The run reads nothing of the panel, and the panel says so.
+    const auto* egNote = w->generationPanel()->findChild<QLabel*>("PrimTrimEG_Info");
+    ASSERT_NE(egNote, nullptr);
+    EXPECT_TRUE(egNote->isVisible());
+    EXPECT_TRUE(egNote->text().contains(QString::fromUtf8("används inte")));
     EXPECT_FALSE(w->generationCell(1, 0)->isHidden());
     EXPECT_TRUE(w->generationCell(2, 0)->isHidden());
     ui.clear();
@@ -453,6 +458,10 @@ TEST_F(StudyWindows, ScenarioBuildingTypeGrid) {
     w->count(1)->setText("2");
     w->gridButton(0)->click();
     ASSERT_TRUE(w->gridPanel()->isVisible());
+    const auto* gridNote = w->gridPanel()->findChild<QLabel*>("TypicalBuilding_Info");
+    ASSERT_NE(gridNote, nullptr);
+    EXPECT_TRUE(gridNote->isVisible());
+    EXPECT_TRUE(gridNote->text().contains(QString::fromUtf8("används inte")));
     QTableWidget* g = w->grid();
     ASSERT_EQ(g->rowCount(), 3);
     ASSERT_EQ(g->columnCount(), 2);

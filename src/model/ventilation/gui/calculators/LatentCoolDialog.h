@@ -2,7 +2,8 @@
 // The latent cooling need dialog without a window (`LatentCool`, "Latent
 // kylbehov"): the climate's condensation state (`Fuktkompensering`, the
 // dialog's `Kondensering`) as standard 0.3, humid 0.7 or an own value. OK
-// writes the climate object only; no change mark, no recalculation.
+// writes the climate object; the main window then marks the project changed
+// and recalculates.
 #include <optional>
 #include <string>
 
