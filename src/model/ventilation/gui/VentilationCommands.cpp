@@ -2,6 +2,7 @@
 
 #include "ui/commands/CommandHost.h"
 #include "ui/commands/CommandTable.h"
+#include <QApplication>
 #include <QDialog>
 #include <QMainWindow>
 #include <QTimer>
