@@ -195,7 +195,7 @@
 #include "model/envelope/gui/facades/Wall.h"
 #include "model/envelope/gui/uvalue/CalculateWall.h"
 #include "model/envelope/gui/facades/Element.h"
-#include "model/envelope/gui/uvalue/MaterialTableEditor.h"
+#include "model/envelope/gui/uvalue/MaterialTablePresenter.h"
 #include "model/envelope/gui/uvalue/Uval_calc.h"
 #include "model/envelope/gui/uvalue/Uvalplatta.h"
 #include "model/envelope/gui/constructions/WinList.h"
@@ -1314,7 +1314,7 @@ void MainWindow::connectCommands() {
                     h.changed("Uvärdes beräkning");
                     h.calculate();
                 };
-                UValueCalculatorForm::Services svc{s_.session->services().ui, [this](int n) { return text(n); }, sign};
+                UValueCalculatorPresenter::Services svc{s_.session->services().ui, [this](int n) { return text(n); }, sign};
                 auto* w = new Uval_calc(stored, *library, ActiveEditor::None, std::move(svc), walls, apply, this);
                 w->setObjectName("Uval_calc");
                 w->SetPrintout(st, PageFormSourcesOf(s_.session->project(), s_.session->files()));
@@ -1479,7 +1479,7 @@ void MainWindow::connectCommands() {
         auto systemValues = [this] {
             showProgramWindow("V_VAL_II", [this]() -> QDialog* {
                 KD7module& p = s_.session->project();
-                SystemValuesEditor::Services svc;
+                SystemValuesPresenter::Services svc;
                 svc.ui = &s_.session->services().ui;
                 svc.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
                 svc.hooks = commitHooks([] {});
@@ -1495,7 +1495,7 @@ void MainWindow::connectCommands() {
                     for (int k = 0; k < 3; ++k) w[k] = std::max(coils[k]->Eff(1), coils[k]->Eff(2)) * area;
                     return w;
                 };
-                auto editor = std::make_unique<SystemValuesEditor>(p.ventilation, p.building,
+                auto editor = std::make_unique<SystemValuesPresenter>(p.ventilation, p.building,
                                                                    p.climate.tables.SOLBELASTNING, std::move(svc));
                 auto* w = new SystemValuesWindow(std::move(editor), s_.texts, [this] {
                     ui_.CurrentSystemForm = 1;
@@ -1523,7 +1523,7 @@ void MainWindow::connectCommands() {
                     }
                     calculate();
                 };
-                ClimateSystemEditor::Services svc{&s_.session->services().ui, text, std::move(hooks)};
+                ClimateSystemPresenter::Services svc{&s_.session->services().ui, text, std::move(hooks)};
                 svc.averageFlows = [this] { return AverageFlowView::FromRun(s_.session->project().run.Bv_AverageFlow); };
                 svc.loads = &s_.session->project().loads;
                 // The loss panel's temperature view is for the advanced user.
@@ -1632,7 +1632,7 @@ void MainWindow::connectCommands() {
                     if (QLineEdit* box = ed && ed->isVisible() ? ed->findChild<QLineEdit*>("invalue_5") : nullptr) {
                         box->setText(QString::number(static_cast<double>(e)));
                     } else {
-                        ClimateSystemEditor& m = sys->editor();
+                        ClimateSystemPresenter& m = sys->editor();
                         m.draft().Bv_Verkningsgrad(m.shownDayType()) = e;
                         sys->Fill();
                     }
@@ -1666,7 +1666,7 @@ void MainWindow::connectCommands() {
         c["MNUClimateChange"] = [this] {
             showProgramWindow("ClimateData2", [this]() -> QDialog* {
                 KD7module& p = s_.session->project();
-                OwnClimateEditor::Services svc;
+                OwnClimatePresenter::Services svc;
                 svc.message = [this](const std::string& m) {
                     s_.session->services().ui.message(m, "KD7", MessageIcon::None);
                 };
@@ -1684,7 +1684,7 @@ void MainWindow::connectCommands() {
         c["MNUSolFlyttning"] = [this] {
             showProgramWindow("Sollastfordelning", [this]() -> QDialog* {
                 KD7module& p = s_.session->project();
-                SolarLoadDistributionEditor::Services svc;
+                SolarLoadDistributionPresenter::Services svc;
                 svc.message = [this](const std::string& m) {
                     s_.session->services().ui.message(m, "KD7", MessageIcon::Warning);
                 };
@@ -1715,7 +1715,7 @@ void MainWindow::connectCommands() {
         // the project's climate and calculates.
         c["MNUKlimatOwn"] = [this] {
             showProgramWindow("UserClimate", [this]() -> QDialog* {
-                UserClimateEditor::Services svc;
+                UserClimatePresenter::Services svc;
                 svc.message = [this](const std::string& m) {
                     s_.session->services().ui.message(m, "KD7", MessageIcon::Warning);
                 };
@@ -1896,7 +1896,7 @@ void MainWindow::connectCommands() {
                                            auto text = [this](int n) {
                                                return s_.texts ? s_.texts->Strings(n) : std::string();
                                            };
-                                           ClimateSystemEditor::Services svc{&s_.session->services().ui, text,
+                                           ClimateSystemPresenter::Services svc{&s_.session->services().ui, text,
                                                                              commitHooks([] {})};
                                            svc.loads = &p.loads;
                                            svc.decimalSign = s_.settings && !s_.settings->DecimalSign.empty()
@@ -2141,7 +2141,7 @@ void MainWindow::connectCommands() {
                 NewSet(p.building, p.envelope.BuildingArch, editing, ModelContext{s_.session->services().ui, text});
             showProgramWindow("Graph_Menu", [this, text]() -> QDialog* {
                 KD7module& q = s_.session->project();
-                SketchEditor::Services svc{s_.session->services().ui, text, {}, commitHooks([] {})};
+                SketchPresenter::Services svc{s_.session->services().ui, text, {}, commitHooks([] {})};
                 auto* w = new Graph_Menu(q.envelope.BuildingArch, q.building, std::move(svc), numbers(), s_.texts, this);
                 connect(w, &Graph_Menu::calculated, this, [this] { showResults(false); });
                 return w;
@@ -2899,7 +2899,7 @@ void MainWindow::openPeFactors() {
 void MainWindow::openControlledArea() {
     showProgramWindow("ControlledArea", [this]() -> QDialog* {
         auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
-        ControlledAreaEditor::Services svc{s_.session->services().ui, numbers(), commitHooks([] {}), text};
+        ControlledAreaPresenter::Services svc{s_.session->services().ui, numbers(), commitHooks([] {}), text};
         return new ControlledArea(s_.session->project().ventilation.ExternalPart, std::move(svc), this);
     }, true);
 }

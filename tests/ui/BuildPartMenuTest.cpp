@@ -182,7 +182,7 @@ TEST_F(BodyEditorMenu, TheFacadeEditorFromAWall) {
     ASSERT_NE(w, nullptr);
     BuildPart* e = properties(*w);
     ASSERT_NE(e, nullptr);
-    const BuildPartEditor& ed = e->editor();
+    const BuildPartPresenter& ed = e->editor();
     const int record = ed.FacadeToEdit(1);
     ASSERT_GT(record, 0);
     auto& facade = dynamic_cast<FasadeData&>(arch.FasadeData(record));

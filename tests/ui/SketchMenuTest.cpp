@@ -202,7 +202,7 @@ TEST_F(SketchMenu, TwoBodiesOnTheSitePlanAndTheFillScreenMode) {
 
     // Filling the screen, the plan shows part of the site at a larger scale;
     // the scroll bar reaches the rest and the overview frames what is seen.
-    const SketchEditor::PlanLayout& v = w->layout();
+    const SketchPresenter::PlanLayout& v = w->layout();
     ASSERT_TRUE(v.fill);
     EXPECT_GT(w->lot()->width() / (v.x1 - v.x0), normal.width() / double(arch.Lot_Width));
     auto* bar = w->findChild<QScrollBar*>("PicScroll");

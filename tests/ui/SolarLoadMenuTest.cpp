@@ -59,7 +59,7 @@ TEST_F(SolarLoadMenu, OpensWithItsTextsAndOkStoresAndRecalculates) {
     EXPECT_EQ(w->windowTitle(), "Sollastfördelning");
     EXPECT_TRUE(w->findChild<QLabel*>("HeadText")->text().startsWith("Solinstrålningens  konvektiva"));
     EXPECT_TRUE(w->dirCho(1)->isChecked());
-    const int storage = SolarLoadDistributionEditor::StorageClassOf(p.building.Lv_MaxStoreEffekt);
+    const int storage = SolarLoadDistributionPresenter::StorageClassOf(p.building.Lv_MaxStoreEffekt);
     EXPECT_TRUE(w->storageCho(storage)->isChecked());
     EXPECT_TRUE(w->storageCho(p.building.Lv_InternalShade > 0.5f ? 0 : storage)->property("applied").toBool());
     // The calculated building has sun in its warmest fifth on the south facade.

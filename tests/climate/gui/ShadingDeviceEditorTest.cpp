@@ -5,7 +5,7 @@
 // stores into all five facades, otherwise into the checked ones; reversed
 // limits block OK; the graph is a step for equal limits and a ramp
 // otherwise, with the limit boxes red when reversed.
-#include "climate/gui/sun/ShadingDeviceEditor.h"
+#include "climate/gui/sun/ShadingDevicePresenter.h"
 
 #include "platform/UserDialogs.h"
 
@@ -29,17 +29,17 @@ struct Shading : ::testing::Test {
             c.diffuse(f, 0) = 1, c.diffuse(f, 1) = 1;
         }
     }
-    ShadingDeviceEditor make(int facade, float low = 8, float high = 18) {
-        ShadingDeviceEditor::Services s;
+    ShadingDevicePresenter make(int facade, float low = 8, float high = 18) {
+        ShadingDevicePresenter::Services s;
         s.ui = &ui;
-        return ShadingDeviceEditor(c, facade, low, high, s);
+        return ShadingDevicePresenter(c, facade, low, high, s);
     }
 };
 
 TEST_F(Shading, TheGeneralSetWritesOnlyItsOwnElement) {
     c.sameAll = 1;
     const ShadingDeviceCopies before = c;
-    ShadingDeviceEditor e = make(-1);
+    ShadingDevicePresenter e = make(-1);
     EXPECT_TRUE(e.SplitHidden());
     e.SetSame(false);  // does nothing for the general set
     EXPECT_TRUE(e.SetFactor(1, "0,4"));
@@ -64,7 +64,7 @@ TEST_F(Shading, StandardDevices) {
                           Case{0, 4, {1, 1, 1, 1}, 0, 10}, Case{1, 3, {0.5f, 0.5f, 0.5f, 0.5f}, 8, 18},
                           Case{3, 4, {1, 0.79f, 0.77f, 0.77f}, 8, 18}}) {
         SetUp();
-        ShadingDeviceEditor e = make(1);
+        ShadingDevicePresenter e = make(1);
         e.ApplyStandardDevice(k.choice, k.facade);
         EXPECT_EQ(e.Facade(), k.facade);
         EXPECT_FALSE(e.Same());
@@ -88,7 +88,7 @@ TEST_F(Shading, StandardDevices) {
     // "Egna" changes nothing.
     SetUp();
     const ShadingDeviceCopies before = c;
-    ShadingDeviceEditor e = make(1);
+    ShadingDevicePresenter e = make(1);
     e.ApplyStandardDevice(5, 2);
     EXPECT_EQ(e.Work().direct, before.direct);
     EXPECT_EQ(e.Work().onTemp, before.onTemp);
@@ -108,7 +108,7 @@ TEST_F(Shading, StandardDevices) {
 TEST_F(Shading, AFactorOutsideTheRangeOpensWithoutTheCheckAndOkAsks) {
     c.direct(1, 0) = 1.2f;
     {
-        ShadingDeviceEditor e = make(1);
+        ShadingDevicePresenter e = make(1);
         EXPECT_FALSE(e.Rim());
         ui.scriptAnswer(AnswerYes);  // back to the dialog
         EXPECT_FALSE(e.Ok());
@@ -120,7 +120,7 @@ TEST_F(Shading, AFactorOutsideTheRangeOpensWithoutTheCheckAndOkAsks) {
     }
     // With the check on, an entry outside 0..1 is refused.
     SetUp();
-    ShadingDeviceEditor e = make(1);
+    ShadingDevicePresenter e = make(1);
     EXPECT_TRUE(e.Rim());
     EXPECT_FALSE(e.SetFactor(0, "1,5"));
     EXPECT_FLOAT_EQ(e.Factor(0), 1);
@@ -132,7 +132,7 @@ TEST_F(Shading, AFactorOutsideTheRangeOpensWithoutTheCheckAndOkAsks) {
 TEST_F(Shading, SameForAllOrTheCheckedFacades) {
     c.sameAll = 1;
     {
-        ShadingDeviceEditor e = make(1);
+        ShadingDevicePresenter e = make(1);
         EXPECT_TRUE(e.Same());
         e.SetFactor(1, "0.25");
         ASSERT_TRUE(e.Ok());
@@ -140,7 +140,7 @@ TEST_F(Shading, SameForAllOrTheCheckedFacades) {
         EXPECT_FLOAT_EQ(c.direct(-1, 1), 0);
     }
     SetUp();
-    ShadingDeviceEditor e = make(1);
+    ShadingDevicePresenter e = make(1);
     e.SetSame(false);
     EXPECT_TRUE(e.FacadeChecked(1));
     EXPECT_FALSE(e.FacadeChecked(2));
@@ -153,7 +153,7 @@ TEST_F(Shading, SameForAllOrTheCheckedFacades) {
 
 TEST_F(Shading, ReversedLimitsBlockOk) {
     const ShadingDeviceCopies before = c;
-    ShadingDeviceEditor e = make(1);
+    ShadingDevicePresenter e = make(1);
     e.SetTempLow("25");
     e.SetTempHigh("20");
     EXPECT_FALSE(e.Ok());
@@ -167,7 +167,7 @@ TEST_F(Shading, TheGraphIsAStepOrARamp) {
             return l.colour == RGB(0, 0, 0) && l.width == 2 && l.x1 == x && l.x2 == x && l.y1 == 0 && l.y2 == 1;
         });
     };
-    ShadingDeviceEditor e = make(1);
+    ShadingDevicePresenter e = make(1);
     e.SetTempLow("20");
     e.SetTempHigh("20");
     test::RecordingSurface s;
@@ -202,7 +202,7 @@ TEST_F(Shading, TheGraphIsAStepOrARamp) {
 // message and nothing is handed on; the graph draws the row to scale.
 TEST_F(Shading, TheAllFacadesTable) {
     c.sameAll = 0;
-    ShadingDeviceEditor e = make(2);
+    ShadingDevicePresenter e = make(2);
     EXPECT_FALSE(e.Same());
     ASSERT_TRUE(e.SetFactor(1, "0,3"));  // east's direct warm, not yet stored
     ui.scriptAnswer(AnswerYes);
@@ -246,7 +246,7 @@ TEST_F(Shading, TheAllFacadesTable) {
 TEST_F(Shading, TheTableGraphDrawsTheRowToScale) {
     c.onTemp(3, 0) = 5, c.onTemp(3, 1) = 25;
     c.direct(3, 0) = 1, c.direct(3, 1) = 0.2f;
-    ShadingDeviceEditor e = make(3);
+    ShadingDevicePresenter e = make(3);
     test::RecordingSurface s;
     e.DrawGraph2(s, 3);
     const auto red = s.of("line", RGB(255, 0, 0));

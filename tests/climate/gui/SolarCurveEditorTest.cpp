@@ -7,7 +7,7 @@
 // the store writes the 4,720-byte climate file whose curves load into all
 // three sets, and calculates once; a file that cannot be written is told
 // and the table keeps the edits.
-#include "climate/gui/sun/SolarCurveEditor.h"
+#include "climate/gui/sun/SolarCurvePresenter.h"
 
 #include "climate/sites/BuiltInClimates.h"
 #include "climate/ClimateFile.h"
@@ -34,16 +34,16 @@ struct Curves : ::testing::Test {
                 for (int d = 0; d <= 4; ++d)
                     for (int c = -4; c <= 4; ++c) k.Kv_SolarTable(s, p, d, c) = static_cast<float>(1000 * s + 100 * p + 10 * d + c);
     }
-    SolarCurveEditor make(int set) {
-        SolarCurveEditor::Services s;
+    SolarCurvePresenter make(int set) {
+        SolarCurvePresenter::Services s;
         s.hooks.recalculate = [this] { ++runs; };
-        return SolarCurveEditor(k, set, s);
+        return SolarCurvePresenter(k, set, s);
     }
 };
 
 TEST_F(Curves, ShowsWritesAndRestoresOnlyTheSetInUse) {
     const ClimateTables before = k;
-    SolarCurveEditor e = make(2);
+    SolarCurvePresenter e = make(2);
     // Direkt (the table's second kind), Söder, "Bryt Låg" (index -4).
     EXPECT_EQ(e.Cell(1, 1, 8), "2206");
     EXPECT_EQ(e.Cell(0, 0, 5), "2099");  // Diffus, Horisontell, "Nivå Hög" (index -1)
@@ -73,7 +73,7 @@ TEST_F(Curves, ShowsWritesAndRestoresOnlyTheSetInUse) {
 }
 
 TEST_F(Curves, CellsReadCommaAndPointAlikeAndShowSevenDigits) {
-    SolarCurveEditor e = make(1);
+    SolarCurvePresenter e = make(1);
     e.SetCell(0, 1, 0, "2,5");
     e.SetCell(0, 1, 1, "2.5");
     e.SetCell(0, 1, 2, "");
@@ -84,15 +84,15 @@ TEST_F(Curves, CellsReadCommaAndPointAlikeAndShowSevenDigits) {
     EXPECT_EQ(k.Kv_SolarTable(1, 1, 1, 1), 2.5f);
     EXPECT_EQ(k.Kv_SolarTable(1, 1, 1, 2), 0.0f);
     EXPECT_EQ(k.Kv_SolarTable(1, 1, 1, 3), 0.0f);
-    SolarCurveEditor again = make(1);
+    SolarCurvePresenter again = make(1);
     EXPECT_EQ(again.Cell(0, 1, 4), "1.234568");
-    SolarCurveEditor::Services comma;
+    SolarCurvePresenter::Services comma;
     comma.decimalSign = ',';
-    EXPECT_EQ(SolarCurveEditor(k, 1, comma).Cell(0, 1, 0), "2,5");
+    EXPECT_EQ(SolarCurvePresenter(k, 1, comma).Cell(0, 1, 0), "2,5");
 }
 
 TEST_F(Curves, ThePictureTakesTheCells) {
-    SolarCurveEditor e = make(1);
+    SolarCurvePresenter e = make(1);
     e.Zero();
     // Söder: Diffus breaks -10 and 20, levels 100 and 300; Direkt breaks 0
     // and 5, levels 40 and 60; the Diffus polynomial -22,6·T.
@@ -140,7 +140,7 @@ TEST_F(Curves, TheStoredFileBringsTheCurvesBack) {
         std::ofstream longer(file, std::ios::binary);
         longer << std::string(9000, 'x');
     }
-    SolarCurveEditor e = make(0);  // the reflection choice 1
+    SolarCurvePresenter e = make(0);  // the reflection choice 1
     e.SetCell(1, 3, 2, "0,125");
     ASSERT_EQ(e.Store(file), "");
     EXPECT_EQ(runs, 1);

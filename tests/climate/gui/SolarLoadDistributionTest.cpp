@@ -3,7 +3,7 @@
 // internal shading, the typed cells (whole per cents, decimal comma, out of
 // range and letters refused), the working copies that only a commit writes;
 // and the sun-path check against hand figures of the sun's altitude.
-#include "climate/gui/sun/SolarLoadDistribution.h"
+#include "climate/gui/sun/SolarLoadDistributionPresenter.h"
 
 #include "simulation/driver/SolLastData.h"
 #include "simulation/project/KD7module.h"
@@ -24,12 +24,12 @@ struct Editor : ::testing::Test {
     std::vector<std::string> messages;
     int changed = 0, calculated = 0;
 
-    SolarLoadDistributionEditor make() {
-        SolarLoadDistributionEditor::Services s;
+    SolarLoadDistributionPresenter make() {
+        SolarLoadDistributionPresenter::Services s;
         s.message = [this](const std::string& m) { messages.push_back(m); };
         s.hooks.inputChanged = [this](const std::string&) { ++changed; };
         s.hooks.recalculate = [this] { ++calculated; };
-        return SolarLoadDistributionEditor(p, std::move(s));
+        return SolarLoadDistributionPresenter(p, std::move(s));
     }
 };
 
@@ -42,12 +42,12 @@ TEST_F(Editor, TheStorageFigureChoosesTheClassAndInternalShadeOverridesIt) {
                           Case{5e6f, 3}}) {
         p.building.Lv_MaxStoreEffekt = c.figure;
         p.building.Lv_InternalShade = 0;
-        SolarLoadDistributionEditor e = make();
+        SolarLoadDistributionPresenter e = make();
         EXPECT_EQ(e.Storage(), c.storage) << c.figure;
         EXPECT_EQ(e.AppliedClass(), c.storage) << c.figure;
         // More than half the radiation on internal shading: no storage in any direction.
         p.building.Lv_InternalShade = 0.6f;
-        SolarLoadDistributionEditor shaded = make();
+        SolarLoadDistributionPresenter shaded = make();
         for (int d = 0; d <= 5; ++d) {
             shaded.ChooseDirection(d);
             EXPECT_EQ(shaded.AppliedClass(), 0) << c.figure << " " << d;
@@ -56,7 +56,7 @@ TEST_F(Editor, TheStorageFigureChoosesTheClassAndInternalShadeOverridesIt) {
 }
 
 TEST_F(Editor, OptionZeroShowsWhatTheHorizontalOptionShows) {
-    SolarLoadDistributionEditor e = make();
+    SolarLoadDistributionPresenter e = make();
     for (int s = 0; s <= 3; ++s) {
         e.ChooseStorage(s);
         e.ChooseDirection(5);
@@ -82,7 +82,7 @@ TEST_F(Editor, OptionZeroShowsWhatTheHorizontalOptionShows) {
 }
 
 TEST_F(Editor, TypedCellsAreWholePercentagesAndBadTextLosesNothing) {
-    SolarLoadDistributionEditor e = make();
+    SolarLoadDistributionPresenter e = make();
     e.ChooseDirection(2);
     e.ChooseStorage(2);
     const std::string before = e.Cell(1, 2, 6);
@@ -127,7 +127,7 @@ TEST_F(Editor, ResetAndOldValuesStayInTheWorkingCopyUntilCommit) {
     p.climate.solar.Kl_SolarLoadTable = own;
     p.climate.solar.Kv_SolarMoveFactor = factors;
     {
-        SolarLoadDistributionEditor e = make();
+        SolarLoadDistributionPresenter e = make();
         EXPECT_EQ(e.Cell(1, 1, 5), "50");
         e.Reset();
         EXPECT_NE(e.Cell(1, 1, 5), "50");
@@ -136,7 +136,7 @@ TEST_F(Editor, ResetAndOldValuesStayInTheWorkingCopyUntilCommit) {
     EXPECT_EQ(p.climate.solar.Kl_SolarLoadTable, own);
     EXPECT_EQ(changed + calculated, 0);
 
-    SolarLoadDistributionEditor e = make();
+    SolarLoadDistributionPresenter e = make();
     e.LoadOld();
     // Direction 0 is written too (heavy building, 65 %).
     EXPECT_EQ(e.Table()(1, 0, 1, 3, 9), 65);
@@ -150,7 +150,7 @@ TEST_F(Editor, ResetAndOldValuesStayInTheWorkingCopyUntilCommit) {
 }
 
 TEST_F(Editor, AProjectWithoutATableShowsTheStandardOne) {
-    SolarLoadDistributionEditor e = make();
+    SolarLoadDistributionPresenter e = make();
     SolarLoadTable standard = NewSolarLoadTable();
     SolarMoveFactorTable factors = NewSolarMoveFactorTable();
     SolLastData::FillTable(standard, factors);
@@ -166,7 +166,7 @@ TEST_F(Editor, TheSharesOfTheEffectiveWindowArea) {
     p.building.Bv_Window(1, 0) = 10;
     p.building.Bv_Window(1, 1) = 1;
     p.building.Bv_Window(1, 3) = 50;
-    SolarLoadDistributionEditor e = make();
+    SolarLoadDistributionPresenter e = make();
     EXPECT_FLOAT_EQ(e.SunArea(0), 10);
     EXPECT_EQ(e.ShareText(1), "Andel av sol = 50%");
     EXPECT_EQ(e.ShareText(2), "Andel av sol = 50%");
@@ -174,7 +174,7 @@ TEST_F(Editor, TheSharesOfTheEffectiveWindowArea) {
     // No windows at all: 0 % everywhere.
     KD7module none;
     p = none;
-    SolarLoadDistributionEditor empty = make();
+    SolarLoadDistributionPresenter empty = make();
     for (int d = 1; d <= 5; ++d) EXPECT_EQ(empty.ShareText(d), "Andel av sol = 0%") << d;
 }
 

@@ -5,7 +5,7 @@
 // the period's total; levels outside -50..50 and letters are messages; the
 // project's climate changes only at the commit, which calculates once; the
 // diagram of one class is a horizontal line.
-#include "climate/gui/climatedata/UserClimateEditor.h"
+#include "climate/gui/climatedata/UserClimatePresenter.h"
 
 #include <RecordingSurface.h>
 
@@ -28,14 +28,14 @@ struct UserClimateTest : ::testing::Test {
             for (int i = 0; i < 29; ++i) k.Kl_ClassHours(2, c, -30 + 2 * i) = i == 28 ? 5110 - 28 * 175 : 175;
         }
     }
-    UserClimateEditor make() {
-        UserClimateEditor::Services s;
+    UserClimatePresenter make() {
+        UserClimatePresenter::Services s;
         s.message = [this](const std::string& m) { messages.push_back(m); };
         s.hooks.inputChanged = [this](const std::string&) { ++changed; };
         s.hooks.recalculate = [this] { ++calculated; };
-        return UserClimateEditor(k, s);
+        return UserClimatePresenter(k, s);
     }
-    static int Total(const UserClimateEditor& e, int p, int c) {
+    static int Total(const UserClimatePresenter& e, int p, int c) {
         int t = 0;
         for (int i = -100; i <= 100; ++i) t += e.Hours(p, c, i);
         return t;
@@ -44,7 +44,7 @@ struct UserClimateTest : ::testing::Test {
 
 TEST_F(UserClimateTest, AFixedLevelPutsThePeriodsHoursIntoItsClass) {
     const ClimateTables before = k;
-    UserClimateEditor e = make();
+    UserClimatePresenter e = make();
     ASSERT_TRUE(e.DoOneLevel("20"));
     for (int p = 1; p <= 2; ++p)
         for (int c = 1; c <= 5; ++c)
@@ -69,11 +69,11 @@ TEST_F(UserClimateTest, AFixedLevelPutsThePeriodsHoursIntoItsClass) {
 }
 
 TEST_F(UserClimateTest, TheDayOnlyAndOneKindOnly) {
-    UserClimateEditor e = make();
+    UserClimatePresenter e = make();
     e.SetPeriod(1);
     e.SetDiagram(2);  // the outdoor temperature
     ASSERT_TRUE(e.DoOneLevel("-0,3"));
-    EXPECT_EQ(UserClimateEditor::ClassOf(-0.3f), -1);
+    EXPECT_EQ(UserClimatePresenter::ClassOf(-0.3f), -1);
     EXPECT_EQ(e.Hours(1, 1, -1), 3650);
     // The fictive columns and the night are left.
     for (int i = -100; i <= 100; ++i) {
@@ -83,7 +83,7 @@ TEST_F(UserClimateTest, TheDayOnlyAndOneKindOnly) {
 }
 
 TEST_F(UserClimateTest, ALowerLevelMovesTheColderHoursAndKeepsTheTotal) {
-    UserClimateEditor e = make();
+    UserClimatePresenter e = make();
     ASSERT_TRUE(e.DoOneLevelCold("0"));
     for (int p = 1; p <= 2; ++p)
         for (int c = 1; c <= 5; ++c) {
@@ -100,7 +100,7 @@ TEST_F(UserClimateTest, ALowerLevelMovesTheColderHoursAndKeepsTheTotal) {
 }
 
 TEST_F(UserClimateTest, BadLevelsAreMessagesAndChangeNothing) {
-    UserClimateEditor e = make();
+    UserClimatePresenter e = make();
     for (const char* t : {"51", "-50,5", "x", "2a"}) {
         messages.clear();
         EXPECT_FALSE(e.DoOneLevel(t)) << t;
@@ -119,7 +119,7 @@ TEST_F(UserClimateTest, BadLevelsAreMessagesAndChangeNothing) {
 }
 
 TEST_F(UserClimateTest, TheManualScale) {
-    UserClimateEditor e = make();
+    UserClimatePresenter e = make();
     test::RecordingSurface s;
     e.Draw(s, true, -10, 30);
     ASSERT_FALSE(s.calls.empty());

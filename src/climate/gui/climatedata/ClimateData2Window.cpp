@@ -32,7 +32,7 @@ QString OneDecimal(double v) {
 
 }  // namespace
 
-ClimateData2Window::ClimateData2Window(ClimateTables& project, OwnClimateEditor::Services services,
+ClimateData2Window::ClimateData2Window(ClimateTables& project, OwnClimatePresenter::Services services,
                                        const TextTable* texts, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::ClimateData2>()), editor_(project, std::move(services)), texts_(texts) {
     ui_->setupUi(this);
@@ -128,11 +128,11 @@ ClimateData2Window::ClimateData2Window(ClimateTables& project, OwnClimateEditor:
     connect(ui_->CreateCancel, &QPushButton::clicked, this, &QDialog::reject);
     // The two shift fields follow each other: the one typed into rewrites the other.
     connect(ui_->AverageTemp, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (auto v = OwnClimateEditor::Number(t.toStdString()))
+        if (auto v = OwnClimatePresenter::Number(t.toStdString()))
             ui_->AverageTempDiff->setText(OneDecimal(static_cast<double>(*v) - editor_.LoadedMean()));
     });
     connect(ui_->AverageTempDiff, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (auto v = OwnClimateEditor::Number(t.toStdString()))
+        if (auto v = OwnClimatePresenter::Number(t.toStdString()))
             ui_->AverageTemp->setText(OneDecimal(static_cast<double>(editor_.LoadedMean()) + *v));
     });
     connect(ui_->CreateOK, &QPushButton::clicked, this, [this] {
@@ -205,8 +205,8 @@ void ClimateData2Window::ShowFileData() {
 }
 
 void ClimateData2Window::UppT_Change() {
-    const auto tind = OwnClimateEditor::Number(ui_->UppT->text().toStdString());
-    const auto tlim = OwnClimateEditor::Number(ui_->UppTs->text().toStdString());
+    const auto tind = OwnClimatePresenter::Number(ui_->UppT->text().toStdString());
+    const auto tlim = OwnClimatePresenter::Number(ui_->UppTs->text().toStdString());
     const char sign = editor_.DecimalSign();
     QLabel* const cells[2][3] = {{ui_->GrTd_0, ui_->GrTn_0, ui_->GrTs_0}, {ui_->GrTd_1, ui_->GrTn_1, ui_->GrTs_1}};
     if (!tind || !tlim) {

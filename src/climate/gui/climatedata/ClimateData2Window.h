@@ -1,9 +1,9 @@
 #pragma once
-// "Data för klimat NEW ": the own-climate window over OwnClimateEditor. Its
+// "Data för klimat NEW ": the own-climate window over OwnClimatePresenter. Its
 // menu switches between the monthly panel `MontInput` (with the curves
 // `Kurva`) and the mean-shift panel `Create`. The window only binds the
 // controls; the editor regenerates and commits.
-#include "climate/gui/climatedata/OwnClimateEditor.h"
+#include "climate/gui/climatedata/OwnClimatePresenter.h"
 #include "settings/language/LanguageTexts.h"
 
 #include <QDialog>
@@ -29,11 +29,11 @@ class ClimateCurvePicture;
 class ClimateData2Window : public QDialog {
     Q_OBJECT
 public:
-    ClimateData2Window(ClimateTables& project, OwnClimateEditor::Services services, const TextTable* texts,
+    ClimateData2Window(ClimateTables& project, OwnClimatePresenter::Services services, const TextTable* texts,
                        QWidget* parent = nullptr);
     ~ClimateData2Window() override;
 
-    OwnClimateEditor& editor() { return editor_; }
+    OwnClimatePresenter& editor() { return editor_; }
     QAction* MNUMonth = nullptr;
     QAction* MNUCreate = nullptr;
     QAction* MNUFileData = nullptr;
@@ -55,7 +55,7 @@ private:
     QString caption(int n, const char* fallback) const;
 
     std::unique_ptr<Ui::ClimateData2> ui_;
-    OwnClimateEditor editor_;
+    OwnClimatePresenter editor_;
     const TextTable* texts_;
     QMenuBar* menu_ = nullptr;
     // [column 1..4][month 1..12]

@@ -1,6 +1,6 @@
 #include "climate/gui/climatedata/UserClimate.h"
 
-#include "climate/gui/climatedata/OwnClimateEditor.h"
+#include "climate/gui/climatedata/OwnClimatePresenter.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "ui_UserClimate.h"
 
@@ -11,7 +11,7 @@
 
 namespace kd7 {
 
-UserClimate::UserClimate(ClimateTables& project, UserClimateEditor::Services services, QWidget* parent)
+UserClimate::UserClimate(ClimateTables& project, UserClimatePresenter::Services services, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::UserClimate>()), editor_(project, std::move(services)) {
     ui_->setupUi(this);
     setObjectName("UserClimate");
@@ -67,8 +67,8 @@ void UserClimate::showMode(int mode) {
 
 void UserClimate::Rita_kurva() {
     const bool manual = ui_->Autoscale_1->isChecked();
-    editor_.Draw(ui_->Kurva->surface(), manual, OwnClimateEditor::Number(ui_->minv->text().toStdString()).value_or(0),
-                 OwnClimateEditor::Number(ui_->maxv->text().toStdString()).value_or(0));
+    editor_.Draw(ui_->Kurva->surface(), manual, OwnClimatePresenter::Number(ui_->minv->text().toStdString()).value_or(0),
+                 OwnClimatePresenter::Number(ui_->maxv->text().toStdString()).value_or(0));
     ui_->Kurva->refresh();
 }
 

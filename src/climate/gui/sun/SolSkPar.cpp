@@ -24,7 +24,7 @@ QString Plain(float v) { return QString::number(static_cast<double>(v), 'g', 7);
 }  // namespace
 
 SolSkPar::SolSkPar(ShadingDeviceCopies& copies, int facade, float breakLow, float breakHigh,
-                   ShadingDeviceEditor::Services services, QWidget* parent)
+                   ShadingDevicePresenter::Services services, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::SolSkPar>()),
       editor_(copies, facade, breakLow, breakHigh, std::move(services)) {
     ui_->setupUi(this);
@@ -114,7 +114,7 @@ void SolSkPar::show_() {
     ui_->Temp_High->setText(Q(editor_.TempHighText()));
     for (int i = 0; i <= 3; ++i) solv_[static_cast<std::size_t>(i)]->setText(Plain(editor_.Factor(i)));
     ui_->Rim->setChecked(editor_.Rim());
-    ui_->Direction->setText(Q(ShadingDeviceEditor::FacadeName(editor_.Facade())));
+    ui_->Direction->setText(Q(ShadingDevicePresenter::FacadeName(editor_.Facade())));
     for (int i = 0; i <= 5; ++i) ta_[static_cast<std::size_t>(i)]->setText(Plain(editor_.TA(i)));
     // The table is for a facade split; the same values for all need none.
     if (auto* look = findChild<QPushButton*>("Lookatall")) look->setVisible(!same && !editor_.SplitHidden());
@@ -152,7 +152,7 @@ void SolSkPar::buildTable() {
     const char* names[6] = {"Datadir1", "Datadiff1", "Datatemp1", "Datatemp2", "Datadir2", "Datadiff2"};
     for (int c = 0; c < 6; ++c) g->addWidget(new QLabel(heads[c], all), 0, c + 1);
     for (int r = 0; r <= 4; ++r) {
-        auto* label = new QLabel(Q(ShadingDeviceEditor::FacadeName(r)), all);
+        auto* label = new QLabel(Q(ShadingDevicePresenter::FacadeName(r)), all);
         label->setObjectName(QString("DirLabels_%1").arg(r));
         g->addWidget(label, r + 1, 0);
         for (int c = 0; c < 6; ++c) {

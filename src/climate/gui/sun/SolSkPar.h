@@ -1,8 +1,8 @@
 #pragma once
 // "Solskydds Parametrar": the shading-device dialog over
-// ShadingDeviceEditor. The construction editors open it modally on their
+// ShadingDevicePresenter. The construction editors open it modally on their
 // editing copies; OK writes only those copies, Cancel nothing.
-#include "climate/gui/sun/ShadingDeviceEditor.h"
+#include "climate/gui/sun/ShadingDevicePresenter.h"
 
 #include <QDialog>
 
@@ -25,10 +25,10 @@ class SolSkPar : public QDialog {
     Q_OBJECT
 public:
     SolSkPar(ShadingDeviceCopies& copies, int facade, float breakLow, float breakHigh,
-             ShadingDeviceEditor::Services services, QWidget* parent = nullptr);
+             ShadingDevicePresenter::Services services, QWidget* parent = nullptr);
     ~SolSkPar() override;
 
-    ShadingDeviceEditor& editor() { return editor_; }
+    ShadingDevicePresenter& editor() { return editor_; }
     QLineEdit* solv(int i) const { return solv_.at(i); }
     QLineEdit* ta(int i) const { return ta_.at(i); }
     QCheckBox* facade(int i) const { return facade_.at(i); }
@@ -49,7 +49,7 @@ private:
     void drawGraph2(int row);
 
     std::unique_ptr<Ui::SolSkPar> ui_;
-    ShadingDeviceEditor editor_;
+    ShadingDevicePresenter editor_;
     std::array<QLineEdit*, 4> solv_{};
     std::array<QLineEdit*, 6> ta_{};
     std::array<QCheckBox*, 5> facade_{};

@@ -1,7 +1,7 @@
 #include "climate/gui/sun/SolarFacadeView.h"
 
 #include "climate/sun/SolarRadiation.h"
-#include "climate/gui/climatedata/OwnClimateEditor.h"
+#include "climate/gui/climatedata/OwnClimatePresenter.h"
 #include "platform/UserDialogs.h"
 #include "simulation/project/KD7module.h"
 
@@ -73,7 +73,7 @@ std::optional<std::string> SolarFacadeView::SetTemperature(const std::string& ty
     std::optional<std::string> box;
     std::string t = typed;
     if (t == ".") box = t = "0.";
-    const std::optional<float> v = OwnClimateEditor::Number(t);
+    const std::optional<float> v = OwnClimatePresenter::Number(t);
     T_ = 0;
     if (t != "-" && v && *v >= -50.0f && *v <= 50.0f) T_ = static_cast<int>(std::trunc(2.0 * static_cast<double>(*v)));
     label_ = text(kTempLabel, "Temp = ") + Plain(std::trunc(T_ * 5.0) / 10.0) + " °C";
@@ -82,12 +82,12 @@ std::optional<std::string> SolarFacadeView::SetTemperature(const std::string& ty
 }
 
 void SolarFacadeView::SetAngle(const std::string& typed) {
-    omgivning_.ByggnadsVinkel = OwnClimateEditor::Number(typed).value_or(0.0f);
+    omgivning_.ByggnadsVinkel = OwnClimatePresenter::Number(typed).value_or(0.0f);
     Recalculate();
 }
 
 void SolarFacadeView::SetReflection(const std::string& typed) {
-    reflection_ = OwnClimateEditor::Number(typed).value_or(0.0f);
+    reflection_ = OwnClimatePresenter::Number(typed).value_or(0.0f);
     Recalculate();
 }
 

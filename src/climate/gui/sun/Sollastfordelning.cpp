@@ -1,6 +1,6 @@
 #include "climate/gui/sun/Sollastfordelning.h"
 
-#include "climate/gui/climatedata/OwnClimateEditor.h"
+#include "climate/gui/climatedata/OwnClimatePresenter.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "ui_Sollastfordelning.h"
 
@@ -27,7 +27,7 @@ QString Fixed(double v, int decimals, char sign) {
 
 }  // namespace
 
-Sollastfordelning::Sollastfordelning(KD7module& project, SolarLoadDistributionEditor::Services services,
+Sollastfordelning::Sollastfordelning(KD7module& project, SolarLoadDistributionPresenter::Services services,
                                      char decimalSign, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::Sollastfordelning>()), editor_(project, std::move(services)),
       decimalSign_(decimalSign) {
@@ -228,8 +228,8 @@ bool Sollastfordelning::flushCells() {
 }
 
 void Sollastfordelning::Calc_Click() {
-    const int day = static_cast<int>(std::lround(OwnClimateEditor::Number(ui_->Daynr->text().toStdString()).value_or(0)));
-    const double lat = OwnClimateEditor::Number(ui_->Lat->text().toStdString()).value_or(0);
+    const int day = static_cast<int>(std::lround(OwnClimatePresenter::Number(ui_->Daynr->text().toStdString()).value_or(0)));
+    const double lat = OwnClimatePresenter::Number(ui_->Lat->text().toStdString()).value_or(0);
     const SunPath::Check check = SunPath::Calc(day, lat);
     SunPath::Draw(check, ui_->Karte->surface());
     ui_->Karte->refresh();

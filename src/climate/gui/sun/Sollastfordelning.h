@@ -1,9 +1,9 @@
 #pragma once
 // "Sollastfördelning": the solar-load distribution window over
-// SolarLoadDistributionEditor, with the sun-path check and the share
+// SolarLoadDistributionPresenter, with the sun-path check and the share
 // worksheet. The window binds the controls; the presenter keeps the
 // working copies, and only OK writes the project and recalculates.
-#include "climate/gui/sun/SolarLoadDistribution.h"
+#include "climate/gui/sun/SolarLoadDistributionPresenter.h"
 
 #include <QDialog>
 
@@ -24,11 +24,11 @@ namespace kd7 {
 class Sollastfordelning : public QDialog {
     Q_OBJECT
 public:
-    Sollastfordelning(KD7module& project, SolarLoadDistributionEditor::Services services, char decimalSign,
+    Sollastfordelning(KD7module& project, SolarLoadDistributionPresenter::Services services, char decimalSign,
                       QWidget* parent = nullptr);
     ~Sollastfordelning() override;
 
-    SolarLoadDistributionEditor& editor() { return editor_; }
+    SolarLoadDistributionPresenter& editor() { return editor_; }
     // Cell boxes of the table: DataSX1, DataSX2, DataVX1, DataVX2 are
     // column 0..3 (kind 1 and 2 of summer, then of winter), band 0..9.
     QLineEdit* cell(int column, int band) const { return cells_.at(column).at(band); }
@@ -48,7 +48,7 @@ private:
     bool flushCells();
 
     std::unique_ptr<Ui::Sollastfordelning> ui_;
-    SolarLoadDistributionEditor editor_;
+    SolarLoadDistributionPresenter editor_;
     SunPath::Worksheet sheet_;
     char decimalSign_;
     std::array<std::array<QLineEdit*, 10>, 4> cells_{};

@@ -5,8 +5,8 @@
 // "Nollställ", "&OK" (the cells into the table), "&Återställ" (the built-in
 // curves) and "Lagra ändringarna på en fil" (a climate file through a save
 // dialog, then the calculation). "Importera" and "Exportera" are shown
-// disabled. Over SolarCurveEditor.
-#include "climate/gui/sun/SolarCurveEditor.h"
+// disabled. Over SolarCurvePresenter.
+#include "climate/gui/sun/SolarCurvePresenter.h"
 
 #include <QDialog>
 
@@ -30,7 +30,7 @@ class editsun : public QDialog {
     Q_OBJECT
 public:
     struct Services {
-        SolarCurveEditor::Services editor;
+        SolarCurvePresenter::Services editor;
         UserDialogs* ui = nullptr;                         // the save dialog and its failure
         std::function<std::string(int)> text;              // language texts of the captions
         std::function<void(const std::filesystem::path&)> folderChosen;  // the project folder entry
@@ -39,7 +39,7 @@ public:
     editsun(ClimateTables& tables, int set, Services services, QWidget* parent = nullptr);
     ~editsun() override;
 
-    SolarCurveEditor& editor() { return editor_; }
+    SolarCurvePresenter& editor() { return editor_; }
     // Kind 0 Diffus (vd), 1 Direkt (vb); orientation 0..4; row 0..8.
     QLineEdit* cell(int kind, int orientation, int row) const;
     PictureBox* picture() const;
@@ -54,7 +54,7 @@ private:
     void draw(int orientation);
 
     std::unique_ptr<Ui::editsun> ui_;
-    SolarCurveEditor editor_;
+    SolarCurvePresenter editor_;
     Services s_;
     std::array<QLineEdit*, 90> cells_{};
     int vstrIndex_ = 0;

@@ -1,7 +1,7 @@
 // The building body editor's logic: the facade chain of the walls, the
 // plan lengths' minimum, the site check of the unturned rectangle, the
 // several-heights panel, and a refused OK that keeps the edits.
-#include "model/envelope/gui/constructions/BuildPartEditor.h"
+#include "model/envelope/gui/constructions/BuildPartPresenter.h"
 
 #include "model/envelope/records/FasadeData.h"
 #include "model/envelope/sketch/GraphResultClass.h"
@@ -20,7 +20,7 @@ struct BodyEditing : ::testing::Test {
     KD7ArchFile arch;
     std::vector<std::string> changes;
     std::vector<int> selected;
-    std::unique_ptr<BuildPartEditor> ed;
+    std::unique_ptr<BuildPartPresenter> ed;
 
     BodyEditing() {
         arch.SetPasswordLimits(KD7ArchFile::PasswordLimits::Minimal());
@@ -37,9 +37,9 @@ struct BodyEditing : ::testing::Test {
         }
         EditorCommitHooks hooks;
         hooks.inputChanged = [this](const std::string& n) { changes.push_back(n); };
-        BuildPartEditor::Services s{ui, [](int n) { return "T" + std::to_string(n); }, hooks,
+        BuildPartPresenter::Services s{ui, [](int n) { return "T" + std::to_string(n); }, hooks,
                                     [this](int b, float, float) { selected.push_back(b); }, {}};
-        ed = std::make_unique<BuildPartEditor>(arch, std::move(s));
+        ed = std::make_unique<BuildPartPresenter>(arch, std::move(s));
         ed->Load(1);
     }
     // Wall i shows its wall entry k (1..4) or facade record r (as 4 + r).
@@ -56,7 +56,7 @@ TEST_F(BodyEditing, TheWallsMustReachAFacadeRecordWithinFourSteps) {
     // Two walls pointing at each other: refused with the first wall's number.
     Wall(1, 2);
     Wall(2, 1);
-    ed->SetText(BuildPartEditor::XL, "12");
+    ed->SetText(BuildPartPresenter::XL, "12");
     EXPECT_FALSE(ed->Apply());
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0], "T74841. T4015!");
@@ -90,16 +90,16 @@ TEST_F(BodyEditing, TheWallsMustReachAFacadeRecordWithinFourSteps) {
 }
 
 TEST_F(BodyEditing, ShortPlanLengthsAreRaisedBeforeTheSiteCheck) {
-    ed->SetText(BuildPartEditor::Xo, "5");
-    ed->SetText(BuildPartEditor::XL, "0.1");
-    ed->SetText(BuildPartEditor::YL, "0,05");
+    ed->SetText(BuildPartPresenter::Xo, "5");
+    ed->SetText(BuildPartPresenter::XL, "0.1");
+    ed->SetText(BuildPartPresenter::YL, "0,05");
     ASSERT_TRUE(ed->Apply());
     EXPECT_FLOAT_EQ(arch.Cube(1).XL, 0.2f);
     EXPECT_FLOAT_EQ(arch.Cube(1).YL, 0.2f);
-    EXPECT_EQ(ed->Text(BuildPartEditor::XL), "0.2");
+    EXPECT_EQ(ed->Text(BuildPartPresenter::XL), "0.2");
     // At 0.1 m the left edge (-0.07) would pass; at the raised 0.2 m it is -0.12.
-    ed->SetText(BuildPartEditor::Xo, "-0.02");
-    ed->SetText(BuildPartEditor::XL, "0.1");
+    ed->SetText(BuildPartPresenter::Xo, "-0.02");
+    ed->SetText(BuildPartPresenter::XL, "0.1");
     EXPECT_FALSE(ed->Apply());
     EXPECT_FLOAT_EQ(arch.Cube(1).Xo, 5);
 }
@@ -123,9 +123,9 @@ TEST_F(BodyEditing, TheUnturnedRectangleMustLieOnTheSiteWithinATenth) {
         ed->Load(1);
         ui.clear();
         const float xo = arch.Cube(1).Xo;
-        ed->SetText(BuildPartEditor::Xo, c.xo);
-        ed->SetText(BuildPartEditor::XL, "40");
-        ed->SetText(BuildPartEditor::Angle, c.angle);
+        ed->SetText(BuildPartPresenter::Xo, c.xo);
+        ed->SetText(BuildPartPresenter::XL, "40");
+        ed->SetText(BuildPartPresenter::Angle, c.angle);
         EXPECT_EQ(ed->Apply(), c.passes);
         if (c.passes) {
             EXPECT_TRUE(ui.messages().empty());
@@ -142,7 +142,7 @@ TEST_F(BodyEditing, TheUnturnedRectangleMustLieOnTheSiteWithinATenth) {
     // Along y against the site's length.
     ed->Load(1);
     ui.clear();
-    ed->SetText(BuildPartEditor::Yo, "28");
+    ed->SetText(BuildPartPresenter::Yo, "28");
     EXPECT_FALSE(ed->Apply());
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0], "T4122 T4124, T4125 T4128 T4129 (30m)");
@@ -151,7 +151,7 @@ TEST_F(BodyEditing, TheUnturnedRectangleMustLieOnTheSiteWithinATenth) {
 TEST_F(BodyEditing, ARefusedOkKeepsTheWindowAndTheEdits) {
     const CubeClass::Values before = Stored();
     ed->SetName("Flygel");
-    ed->SetText(BuildPartEditor::Xo, "39");
+    ed->SetText(BuildPartPresenter::Xo, "39");
     EXPECT_FALSE(ed->Ok());
     EXPECT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(Stored(), before);
@@ -160,7 +160,7 @@ TEST_F(BodyEditing, ARefusedOkKeepsTheWindowAndTheEdits) {
     // The edits wait in the copy; mended, OK writes them.
     EXPECT_EQ(ed->Copy().name, "Flygel");
     EXPECT_TRUE(ed->Pending());
-    ed->SetText(BuildPartEditor::Xo, "30");
+    ed->SetText(BuildPartPresenter::Xo, "30");
     EXPECT_TRUE(ed->Ok());
     EXPECT_EQ(arch.Cube(1).Name, "Flygel");
     EXPECT_FLOAT_EQ(arch.Cube(1).Xo, 30);
@@ -170,10 +170,10 @@ TEST_F(BodyEditing, ARefusedOkKeepsTheWindowAndTheEdits) {
 
 TEST_F(BodyEditing, ABoxThatIsNotANumberIsToldAndWritesNothing) {
     const CubeClass::Values before = Stored();
-    for (auto f : {BuildPartEditor::Heights, BuildPartEditor::NrFloor, BuildPartEditor::Fleffekt}) {
+    for (auto f : {BuildPartPresenter::Heights, BuildPartPresenter::NrFloor, BuildPartPresenter::Fleffekt}) {
         ed->Load(1);
         ui.clear();
-        ed->SetText(BuildPartEditor::XL, "9");
+        ed->SetText(BuildPartPresenter::XL, "9");
         ed->SetText(f, "tre");
         EXPECT_FALSE(ed->Apply());
         ASSERT_EQ(ui.messages().size(), 1u);
@@ -182,7 +182,7 @@ TEST_F(BodyEditing, ABoxThatIsNotANumberIsToldAndWritesNothing) {
     }
     // A storey count beyond its 16-bit field is refused, never wrapped.
     ed->Load(1);
-    ed->SetText(BuildPartEditor::NrFloor, "40000");
+    ed->SetText(BuildPartPresenter::NrFloor, "40000");
     EXPECT_FALSE(ed->Apply());
     EXPECT_EQ(Stored(), before);
 }
@@ -190,7 +190,7 @@ TEST_F(BodyEditing, ABoxThatIsNotANumberIsToldAndWritesNothing) {
 TEST_F(BodyEditing, StoreysRoundHalvesToTheEvenCount) {
     for (auto [typed, stored] : {std::pair{"2.5", 2}, {"3.5", 4}, {"3,4", 3}}) {
         ed->Load(1);
-        ed->SetText(BuildPartEditor::NrFloor, typed);
+        ed->SetText(BuildPartPresenter::NrFloor, typed);
         ASSERT_TRUE(ed->Apply());
         EXPECT_EQ(arch.Cube(1).NrFloor, stored) << typed;
     }
@@ -218,7 +218,7 @@ TEST_F(BodyEditing, TheSurfaceListsAndTheirReferences) {
 }
 
 TEST_F(BodyEditing, SeveralHeightsChangeOnlyTheChosenBodies) {
-    ed->SetText(BuildPartEditor::Heights, "9,5");
+    ed->SetText(BuildPartPresenter::Heights, "9,5");
     EXPECT_EQ(ed->MultiHeightText(), "T74839,5m");
     EXPECT_FALSE(ed->MultiHeightDo({}));
     EXPECT_TRUE(ed->MultiHeightDo({1, 2}));

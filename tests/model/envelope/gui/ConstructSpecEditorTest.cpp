@@ -2,7 +2,7 @@
 // question on switching from a changed construction, the kinds without
 // glazing, the heaviness options of the six panels, leakage references,
 // and deleting constructions.
-#include "model/envelope/gui/constructions/ConstructSpecEditor.h"
+#include "model/envelope/gui/constructions/ConstructSpecPresenter.h"
 
 #include "model/envelope/sketch/GraphResultClass.h"
 #include "model/envelope/sketch/KD7ArchFile.h"
@@ -18,7 +18,7 @@ struct ConstructionEditing : ::testing::Test {
     ScriptedUserDialogs ui;
     KD7ArchFile arch;
     std::vector<std::string> changes;
-    std::unique_ptr<ConstructSpecEditor> ed;
+    std::unique_ptr<ConstructSpecPresenter> ed;
 
     ConstructionEditing() {
         arch.SetPasswordLimits(KD7ArchFile::PasswordLimits::Minimal());
@@ -35,7 +35,7 @@ struct ConstructionEditing : ::testing::Test {
         arch.Leakage(2).Name = "Otät";
         EditorCommitHooks hooks;
         hooks.inputChanged = [this](const std::string& n) { changes.push_back(n); };
-        ed = std::make_unique<ConstructSpecEditor>(arch, ConstructSpecEditor::Services{ui, [](int n) { return "T" + std::to_string(n); }, hooks});
+        ed = std::make_unique<ConstructSpecPresenter>(arch, ConstructSpecPresenter::Services{ui, [](int n) { return "T" + std::to_string(n); }, hooks});
     }
 };
 
@@ -54,7 +54,7 @@ TEST_F(ConstructionEditing, OpenedWithoutAConstructionTheFirstPickAsksNothing) {
 TEST_F(ConstructionEditing, SwitchingFromAChangedConstructionAsks) {
     ed->IndexToEdit = 1;
     ed->Load();
-    ed->SetText(ConstructSpecEditor::UVal, "0,18");
+    ed->SetText(ConstructSpecPresenter::UVal, "0,18");
     ui.scriptAnswer(AnswerNo);
     ed->Choose(1);
     ASSERT_EQ(ui.said().size(), 1u);
@@ -67,7 +67,7 @@ TEST_F(ConstructionEditing, SwitchingFromAChangedConstructionAsks) {
     ed->Choose(0);
     EXPECT_TRUE(ui.said().empty());
     // Yes writes.
-    ed->SetText(ConstructSpecEditor::UVal, "0,18");
+    ed->SetText(ConstructSpecPresenter::UVal, "0,18");
     ui.scriptAnswer(AnswerYes);
     ed->Choose(2);
     EXPECT_FLOAT_EQ(arch.Construct(1).UVal, 0.18f);
@@ -116,7 +116,7 @@ TEST_F(ConstructionEditing, ABoxThatIsNotANumberIsToldAndWritesNothing) {
     ed->IndexToEdit = 3;
     ed->Load();
     ed->SetName("Ny port");
-    ed->SetText(ConstructSpecEditor::Thickness, "tjock");
+    ed->SetText(ConstructSpecPresenter::Thickness, "tjock");
     EXPECT_FALSE(ed->StorIt());
     EXPECT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(arch.Construct(3).Name, "Port");

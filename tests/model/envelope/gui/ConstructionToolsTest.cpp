@@ -5,7 +5,7 @@
 // construction description's edits with their write-back.
 #include "model/envelope/gui/constructions/ConstructionBlocks.h"
 #include "model/envelope/gui/constructions/ConstructionDescription.h"
-#include "model/envelope/gui/facades/FacadeElementEditor.h"
+#include "model/envelope/gui/facades/FacadeElementPresenter.h"
 #include "model/envelope/gui/uvalue/WallUValue.h"
 
 #include "model/envelope/facadetree/W_Element.h"
@@ -105,9 +105,9 @@ TEST(WallUValue, StripCountsOutsideTheTableAreRefused) {
 
 // ---- facade element editor
 
-TEST(FacadeElementEditor, TheFigureAndItsWarnings) {
+TEST(FacadeElementPresenter, TheFigureAndItsWarnings) {
     W_Facades tree;
-    FacadeElementEditor e(tree, 0, 0);
+    FacadeElementPresenter e(tree, 0, 0);
     ASSERT_TRUE(e.hasElement());
     EXPECT_EQ(e.caption(), tree.Facade(0)->Element(0)->Name);
     e.SetField(0, 0, "10");
@@ -128,18 +128,18 @@ TEST(FacadeElementEditor, TheFigureAndItsWarnings) {
     EXPECT_DOUBLE_EQ(e.figure().window[0].height, 2175 * 0.2);
     EXPECT_DOUBLE_EQ(e.figure().door[0].top, 1320 + 2175 * 0.2);
     // With the openings too large a wrong g-value gives no second warning.
-    e.SetExtra(FacadeElementEditor::GValue, "2");
+    e.SetExtra(FacadeElementPresenter::GValue, "2");
     EXPECT_EQ(e.figure().warning, "Fönster och portarea är större än väggelementets area!");
     e.SetField(1, 0, "1");
     EXPECT_EQ(e.figure().warning, "G-värde är felaktig!");
     // The edges of the ranges give no warning.
     for (const char* g : {"0", "1"})
         for (const char* share : {"0", "100"}) {
-            e.SetExtra(FacadeElementEditor::GValue, g);
-            e.SetExtra(FacadeElementEditor::GlassShare, share);
+            e.SetExtra(FacadeElementPresenter::GValue, g);
+            e.SetExtra(FacadeElementPresenter::GlassShare, share);
             EXPECT_TRUE(e.figure().warning.empty()) << g << " " << share;
         }
-    e.SetExtra(FacadeElementEditor::GlassShare, "101");
+    e.SetExtra(FacadeElementPresenter::GlassShare, "101");
     EXPECT_EQ(e.figure().warning, "Glasandel är felaktig!");
     // An area of 0 hides the wall and every band, and the checks still run.
     e.SetField(0, 0, "0");
@@ -149,7 +149,7 @@ TEST(FacadeElementEditor, TheFigureAndItsWarnings) {
 
 // Boxes show areas to 2 decimals, U-values to 3, the g-value to 2 and the
 // glass share to 1; an OK over boxes left untouched keeps the stored values.
-TEST(FacadeElementEditor, TheBoxesShowUsualDecimalsAndAnUntouchedOkKeepsTheValues) {
+TEST(FacadeElementPresenter, TheBoxesShowUsualDecimalsAndAnUntouchedOkKeepsTheValues) {
     W_Facades tree;
     W_Element& el = *tree.Facade(0)->Element(0);
     el.Area = 12.34567f;
@@ -158,31 +158,31 @@ TEST(FacadeElementEditor, TheBoxesShowUsualDecimalsAndAnUntouchedOkKeepsTheValue
     el.FönsterGVal = 0.4567f;
     el.FönsterGlasPart = 76.54f;
     const float before[] = {el.Area, el.Uval, el.FönsterArea, el.FönsterGVal, el.FönsterGlasPart};
-    FacadeElementEditor e(tree, 0, 0, ',');
+    FacadeElementPresenter e(tree, 0, 0, ',');
     EXPECT_EQ(e.Field(0, 0), "12,35");
     EXPECT_EQ(e.Field(0, 1), "0,123");
     EXPECT_EQ(e.Field(2, 0), "2,01");  // the float 2.005 lies just above 2.005
-    EXPECT_EQ(e.Extra(FacadeElementEditor::GValue), "0,46");
-    EXPECT_EQ(e.Extra(FacadeElementEditor::GlassShare), "76,5");
+    EXPECT_EQ(e.Extra(FacadeElementPresenter::GValue), "0,46");
+    EXPECT_EQ(e.Extra(FacadeElementPresenter::GlassShare), "76,5");
     ASSERT_TRUE(e.Commit());
     const float after[] = {el.Area, el.Uval, el.FönsterArea, el.FönsterGVal, el.FönsterGlasPart};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(after[i], before[i]) << i;
 }
 
-TEST(FacadeElementEditor, OkWritesTheValuesAndCancelLeavesTheTree) {
+TEST(FacadeElementPresenter, OkWritesTheValuesAndCancelLeavesTheTree) {
     W_Facades tree;
     const float before = tree.Facade(1)->Element(2)->Uval;
     {
-        FacadeElementEditor e(tree, 1, 2, ',');
+        FacadeElementPresenter e(tree, 1, 2, ',');
         e.SetField(0, 1, "0,35");
         e.SetThermalMass(2);
         EXPECT_EQ(tree.Facade(1)->Element(2)->Uval, before);  // not before OK
     }
     EXPECT_EQ(tree.Facade(1)->Element(2)->Uval, before);
-    FacadeElementEditor e(tree, 1, 2, ',');
+    FacadeElementPresenter e(tree, 1, 2, ',');
     const float left = tree.Facade(1)->Element(2)->Left;
     e.SetField(0, 1, "0,35");
-    e.SetExtra(FacadeElementEditor::GlassShare, "70");
+    e.SetExtra(FacadeElementPresenter::GlassShare, "70");
     e.SetThermalMass(2);
     ASSERT_TRUE(e.Commit());
     const W_Element& el = *tree.Facade(1)->Element(2);
@@ -191,7 +191,7 @@ TEST(FacadeElementEditor, OkWritesTheValuesAndCancelLeavesTheTree) {
     EXPECT_FLOAT_EQ(el.ThermalMass, 2);
     EXPECT_EQ(el.Left, left);
     // Opened without an element: the facades are listed and OK writes nothing.
-    FacadeElementEditor none(tree, -1, -1);
+    FacadeElementPresenter none(tree, -1, -1);
     EXPECT_FALSE(none.hasElement());
     ASSERT_EQ(none.FacadeEntries().size(), 4u);
     EXPECT_EQ(none.FacadeEntries()[0], "Fasad 1" + tree.Facade(0)->Name);

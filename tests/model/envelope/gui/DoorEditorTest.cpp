@@ -1,7 +1,7 @@
 // The door editor without its window: equal-for-all areas and U-values,
 // the question before going equal, and a store that marks only a change.
 #include "model/envelope/gui/constructions/ConstructionOverview.h"
-#include "model/envelope/gui/constructions/DoorEditor.h"
+#include "model/envelope/gui/constructions/DoorPresenter.h"
 #include "platform/UserDialogs.h"
 #include "simulation/project/KD7module.h"
 
@@ -37,7 +37,7 @@ struct Doors : ::testing::Test {
 
 TEST_F(Doors, EqualAreasStoreTheSouthAreaForAllFour) {
     auto o = overview();
-    DoorEditor e(*o);
+    DoorPresenter e(*o);
     EXPECT_FALSE(e.equalArea);
     e.equalAreaClicked();
     EXPECT_EQ(e.pending, 1);
@@ -64,7 +64,7 @@ TEST_F(Doors, EqualAreasStoreTheSouthAreaForAllFour) {
 
 TEST_F(Doors, OkWithoutAChangeMarksNothing) {
     auto o = overview();
-    DoorEditor e(*o);
+    DoorPresenter e(*o);
     ASSERT_TRUE(e.ok());
     EXPECT_FALSE(e.changed);
     EXPECT_TRUE(o->draft.changedParts.empty());
@@ -84,7 +84,7 @@ TEST_F(Doors, OkWithoutAChangeMarksNothing) {
 TEST_F(Doors, ANonNumberIsToldAndStoresNothing) {
     project.building.Bv_PortFlag(1) = 1;
     auto o = overview();
-    DoorEditor e(*o);
+    DoorPresenter e(*o);
     EXPECT_TRUE(e.equalU);
     EXPECT_EQ(e.uval[3], "1.2");
     e.area[1] = "7";

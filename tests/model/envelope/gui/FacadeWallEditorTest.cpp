@@ -3,7 +3,7 @@
 // their questions, and the store into the overview's draft, checked
 // against hand calculations.
 #include "model/envelope/gui/constructions/ConstructionOverview.h"
-#include "model/envelope/gui/facades/FacadeWallEditor.h"
+#include "model/envelope/gui/facades/FacadeWallPresenter.h"
 #include "platform/UserDialogs.h"
 #include "simulation/project/KD7module.h"
 
@@ -141,7 +141,7 @@ struct Walls : ::testing::Test {
 
 TEST_F(Walls, SummaryOfWallsWindowsAndRoof) {
     auto o = overview();
-    FacadeWallEditor e(*o, true);
+    FacadeWallPresenter e(*o, true);
     ASSERT_TRUE(e.ok());
     // UA: 100·0.2 + 4·(40·0.3 + 10·1.5) = 128; heaviness 100·0.02 + 4·40·0.05 = 10 over 260 m².
     EXPECT_FLOAT_EQ(e.summaryUA, 128);
@@ -149,7 +149,7 @@ TEST_F(Walls, SummaryOfWallsWindowsAndRoof) {
     EXPECT_EQ(e.heavinessLine, "<397>0.038");
     EXPECT_EQ(o->draft.changedParts, "Fasader");
     o->draft.changedParts = "Tak";
-    FacadeWallEditor again(*o, true);
+    FacadeWallPresenter again(*o, true);
     ASSERT_TRUE(again.ok());
     EXPECT_EQ(o->draft.changedParts, "Tak - Fasad");
 }
@@ -162,7 +162,7 @@ TEST_F(Walls, OnlyAChangeAboveAThousandthCounts) {
     for (const Case& c : cases) {
         auto o = overview();
         o->fields.standard[0] = true;
-        FacadeWallEditor e(*o, true);
+        FacadeWallPresenter e(*o, true);
         e.rows[2].at(F::vo0) = std::to_string(0.3 + c.delta);
         ASSERT_TRUE(e.ok());
         EXPECT_EQ(e.facadeChanged(), c.changed) << c.delta;
@@ -175,7 +175,7 @@ TEST_F(Walls, ClassModeWritesTheClassFactorAndCountsAsAChange) {
     project.record.Pl_NoSimp = 0;
     project.record.Pv_SimpVal = 2;
     auto o = overview();
-    FacadeWallEditor e(*o, true);
+    FacadeWallPresenter e(*o, true);
     for (const std::string& t : e.rows[1].text) EXPECT_EQ(t, "0.0075");
     EXPECT_TRUE(e.facadeChanged());
     EXPECT_EQ(e.rows[1].mode, 0);
@@ -196,7 +196,7 @@ TEST_F(Walls, RefusedOkStoresNothing) {
     };
     {
         auto o = overview();
-        FacadeWallEditor e(*o, true);
+        FacadeWallPresenter e(*o, true);
         e.rows[0].at(F::vo0) = "-1";
         e.rows[2].at(F::vs0) = "0.9";
         EXPECT_FALSE(e.ok());
@@ -205,7 +205,7 @@ TEST_F(Walls, RefusedOkStoresNothing) {
     }
     {
         auto o = overview();
-        FacadeWallEditor e(*o, true);
+        FacadeWallPresenter e(*o, true);
         e.rows[1].at(F::vn0) = "-0.01";
         EXPECT_FALSE(e.ok());
         EXPECT_EQ(ui.messages().back(), "<1981>\n<1982>");
@@ -215,7 +215,7 @@ TEST_F(Walls, RefusedOkStoresNothing) {
     project.building.Bv_Window(0, 0) = 12;
     for (int answer : {1, 2, 0}) {
         auto o = overview();
-        FacadeWallEditor e(*o, true);
+        FacadeWallPresenter e(*o, true);
         e.rows[0].at(F::vs0) = "10";
         ui.clear();
         ui.scriptAnswer(answer);
@@ -230,7 +230,7 @@ TEST_F(Walls, NoAreaLeftForTheMeanHeavinessIsToldBeforeAnythingIsStored) {
     project.building.Bv_Roof(0) = 0;
     for (int k = 0; k < 4; ++k) project.building.Bv_Window(k, 0) = 50;
     auto o = overview();
-    FacadeWallEditor e(*o, true);
+    FacadeWallPresenter e(*o, true);
     e.rows[2].at(F::vs0) = "0.9";
     EXPECT_FALSE(e.ok());
     EXPECT_EQ(ui.messages().back(), "<9100>");
@@ -242,7 +242,7 @@ TEST_F(Walls, LoadShowsThePairsFromSouthAndEastAndModesComeBackFromTheRows) {
     project.building.Bl_Wall(0) = 2;
     project.building.Bv_Wall(3, 0) = 60;  // north differs from south
     auto o = overview();
-    FacadeWallEditor e(*o, true);
+    FacadeWallPresenter e(*o, true);
     EXPECT_EQ(e.rows[0].mode, 2);
     EXPECT_EQ(e.rows[0].at(F::vns0), "50");
     EXPECT_EQ(e.rows[0].at(F::vn0), "60");

@@ -1,7 +1,7 @@
 // The facade specification editor's logic: the list of one surface kind,
 // the part count's limits, the checks before a save, deleting parts, and
 // a part without a construction.
-#include "model/envelope/gui/facades/FasadeSpecEditor.h"
+#include "model/envelope/gui/facades/FasadeSpecPresenter.h"
 
 #include "model/envelope/sketch/ConstructData.h"
 #include "model/envelope/records/FasadeData.h"
@@ -18,7 +18,7 @@ struct FacadeEditing : ::testing::Test {
     ScriptedUserDialogs ui;
     KD7ArchFile arch;
     std::vector<std::string> changes;
-    std::unique_ptr<FasadeSpecEditor> ed;
+    std::unique_ptr<FasadeSpecPresenter> ed;
 
     FacadeEditing() {
         arch.SetPasswordLimits(KD7ArchFile::PasswordLimits::Minimal());
@@ -41,7 +41,7 @@ struct FacadeEditing : ::testing::Test {
         }
         EditorCommitHooks hooks;
         hooks.inputChanged = [this](const std::string& n) { changes.push_back(n); };
-        ed = std::make_unique<FasadeSpecEditor>(arch, FasadeSpecEditor::Services{ui, [](int n) { return "T" + std::to_string(n); }, hooks});
+        ed = std::make_unique<FasadeSpecPresenter>(arch, FasadeSpecPresenter::Services{ui, [](int n) { return "T" + std::to_string(n); }, hooks});
     }
     FasadeData& Rec(int i) { return dynamic_cast<FasadeData&>(arch.FasadeData(i)); }
     void Open(int types, int index) {

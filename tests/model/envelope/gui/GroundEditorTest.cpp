@@ -4,7 +4,7 @@
 // the basement box of the standard one and where the slab calculator's
 // result goes.
 #include "model/envelope/gui/constructions/ConstructionOverview.h"
-#include "model/envelope/gui/constructions/GroundEditor.h"
+#include "model/envelope/gui/constructions/GroundPresenter.h"
 #include "platform/UserDialogs.h"
 #include "simulation/project/KD7module.h"
 
@@ -60,12 +60,12 @@ struct Ground : ::testing::Test {
 
 TEST_F(Ground, OkStoresTheSlabAndTheSummaryIntoTheDraftOnly) {
     auto o = overview();
-    GroundEditor e(*o, true);
-    EXPECT_EQ(e.bvarde[GroundEditor::FloorArea], "100");
-    EXPECT_EQ(e.bvarde[GroundEditor::AirShare], "0.3");
+    GroundPresenter e(*o, true);
+    EXPECT_EQ(e.bvarde[GroundPresenter::FloorArea], "100");
+    EXPECT_EQ(e.bvarde[GroundPresenter::AirShare], "0.3");
     EXPECT_FALSE(e.upperWall);
     EXPECT_FALSE(e.lowerWall);
-    e.bvarde[GroundEditor::SlabU] = "0.25";
+    e.bvarde[GroundPresenter::SlabU] = "0.25";
     ASSERT_TRUE(e.ok());
     EXPECT_TRUE(ui.messages().empty());
     const BuildingInput& b = o->draft.building;
@@ -85,13 +85,13 @@ TEST_F(Ground, OkStoresTheSlabAndTheSummaryIntoTheDraftOnly) {
 
 TEST_F(Ground, ASlabChangeOfFiveThousandthsIsNoChange) {
     auto o = overview();
-    GroundEditor e(*o, false);
-    e.bvarde[GroundEditor::FloorArea] = "100.005";
+    GroundPresenter e(*o, false);
+    e.bvarde[GroundPresenter::FloorArea] = "100.005";
     ASSERT_TRUE(e.ok());
     EXPECT_FALSE(e.changed());
     EXPECT_TRUE(o->fields.standard[static_cast<std::size_t>(StandardPart::Slab)]);
-    GroundEditor again(*o, false);
-    again.bvarde[GroundEditor::FloorArea] = "100.02";
+    GroundPresenter again(*o, false);
+    again.bvarde[GroundPresenter::FloorArea] = "100.02";
     ASSERT_TRUE(again.ok());
     EXPECT_TRUE(again.changed());
 }
@@ -100,18 +100,18 @@ TEST_F(Ground, AFieldThatIsNoNumberIsToldByItsStepAndNothingIsStored) {
     struct Case {
         int field;
         int textNumber;
-    } cases[] = {{GroundEditor::FloorArea, 423}, {GroundEditor::SlabU, 427}, {GroundEditor::GroundTemp, 428},
-                 {GroundEditor::AirShare, 9850}, {GroundEditor::BelowU, 9851}};
+    } cases[] = {{GroundPresenter::FloorArea, 423}, {GroundPresenter::SlabU, 427}, {GroundPresenter::GroundTemp, 428},
+                 {GroundPresenter::AirShare, 9850}, {GroundPresenter::BelowU, 9851}};
     for (const Case& c : cases) {
         ui.clear();
         auto o = overview();
         const BuildingInput before = o->draft.building;
-        GroundEditor e(*o, false);
+        GroundPresenter e(*o, false);
         e.basementEnabled = true;
         e.ownZone = true;
         e.floorHeat = true;
-        e.bvarde[GroundEditor::AboveArea] = "40";
-        e.bvarde[GroundEditor::AboveU] = "0.5";
+        e.bvarde[GroundPresenter::AboveArea] = "40";
+        e.bvarde[GroundPresenter::AboveU] = "0.5";
         e.bvarde[static_cast<std::size_t>(c.field)] = "abc";
         EXPECT_FALSE(e.ok()) << c.field;
         ASSERT_EQ(ui.messages().size(), 1u) << c.field;
@@ -129,15 +129,15 @@ TEST_F(Ground, AFieldThatIsNoNumberIsToldByItsStepAndNothingIsStored) {
 
 TEST_F(Ground, LeavingAFieldWritesItsNumber) {
     auto o = overview();
-    GroundEditor e(*o, true);
+    GroundPresenter e(*o, true);
     for (const char* t : {"abc", ""}) {
-        e.bvarde[GroundEditor::GroundTemp] = t;
-        e.fieldLeft(GroundEditor::GroundTemp);
-        EXPECT_EQ(e.bvarde[GroundEditor::GroundTemp], "0") << t;
+        e.bvarde[GroundPresenter::GroundTemp] = t;
+        e.fieldLeft(GroundPresenter::GroundTemp);
+        EXPECT_EQ(e.bvarde[GroundPresenter::GroundTemp], "0") << t;
     }
-    e.bvarde[GroundEditor::FloorArea] = "120,5";
-    e.fieldLeft(GroundEditor::FloorArea);
-    EXPECT_EQ(e.bvarde[GroundEditor::FloorArea], "120.5");
+    e.bvarde[GroundPresenter::FloorArea] = "120,5";
+    e.fieldLeft(GroundPresenter::FloorArea);
+    EXPECT_EQ(e.bvarde[GroundPresenter::FloorArea], "120.5");
 }
 
 TEST_F(Ground, ClearingTheBasementInTheStandardLayoutStoresWallAreasZeroAndKeepsTheirU) {
@@ -145,10 +145,10 @@ TEST_F(Ground, ClearingTheBasementInTheStandardLayoutStoresWallAreasZeroAndKeeps
     basement().Area3.SetValue(20, 0.4f);
     basement().Area1.SetValue(30, 0.3f);
     auto o = overview();
-    GroundEditor e(*o, false);
+    GroundPresenter e(*o, false);
     EXPECT_TRUE(e.basementEnabled);
-    EXPECT_EQ(e.bvarde[GroundEditor::AboveArea], "20");
-    EXPECT_EQ(e.bvarde[GroundEditor::BelowU], "0.3");
+    EXPECT_EQ(e.bvarde[GroundPresenter::AboveArea], "20");
+    EXPECT_EQ(e.bvarde[GroundPresenter::BelowU], "0.3");
     e.basementEnabled = false;
     ASSERT_TRUE(e.ok());
     const Basement_Class& bm = o->draft.BuildingShield.BaseOfBuilding.Basement;
@@ -169,42 +169,42 @@ TEST_F(Ground, WallGroupsKeepTheirTextsWhileSwitchedOff) {
     // the stored values and OK stores them as they are.
     basement().Area1.SetValue(30, 0);
     auto o = overview();
-    GroundEditor e(*o, true);
+    GroundPresenter e(*o, true);
     EXPECT_TRUE(e.upperWall);
     EXPECT_FALSE(e.lowerWall);
-    EXPECT_EQ(e.bvarde[GroundEditor::BelowArea], "30");
-    EXPECT_EQ(e.bvarde[GroundEditor::AboveArea], "50");
+    EXPECT_EQ(e.bvarde[GroundPresenter::BelowArea], "30");
+    EXPECT_EQ(e.bvarde[GroundPresenter::AboveArea], "50");
 
-    e.bvarde[GroundEditor::AboveU] = "0.45";
+    e.bvarde[GroundPresenter::AboveU] = "0.45";
     e.setUpperWall(false);
-    EXPECT_EQ(e.bvarde[GroundEditor::AboveU], "0");
-    EXPECT_EQ(e.bvarde[GroundEditor::AboveArea], "0");
+    EXPECT_EQ(e.bvarde[GroundPresenter::AboveU], "0");
+    EXPECT_EQ(e.bvarde[GroundPresenter::AboveArea], "0");
     e.setUpperWall(true);
-    EXPECT_EQ(e.bvarde[GroundEditor::AboveU], "0.45");
-    EXPECT_EQ(e.bvarde[GroundEditor::AboveArea], "50");
+    EXPECT_EQ(e.bvarde[GroundPresenter::AboveU], "0.45");
+    EXPECT_EQ(e.bvarde[GroundPresenter::AboveArea], "50");
 
     {
-        GroundEditor kept(*o, true);
+        GroundPresenter kept(*o, true);
         ASSERT_TRUE(kept.ok());
         EXPECT_FLOAT_EQ(o->draft.BuildingShield.BaseOfBuilding.Basement.Area1.Area, 30);
         EXPECT_FALSE(kept.changed());
     }
     // Switching it on brings the texts it had when switched off at load.
     e.setLowerWall(true);
-    EXPECT_EQ(e.bvarde[GroundEditor::BelowArea], "0");
-    EXPECT_EQ(e.bvarde[GroundEditor::BelowU], "0");
+    EXPECT_EQ(e.bvarde[GroundPresenter::BelowArea], "0");
+    EXPECT_EQ(e.bvarde[GroundPresenter::BelowU], "0");
 }
 
 TEST_F(Ground, TheSlabCalculatorsResultGoesToTheFieldOfItsButtonOnly) {
     basement().Area1.SetValue(30, 0.3f);
     auto o = overview();
-    GroundEditor e(*o, true);
+    GroundPresenter e(*o, true);
     e.slabResult(0, "0.123");
-    EXPECT_EQ(e.bvarde[GroundEditor::SlabU], "0.123");
-    EXPECT_EQ(e.bvarde[GroundEditor::BelowU], "0.3");
+    EXPECT_EQ(e.bvarde[GroundPresenter::SlabU], "0.123");
+    EXPECT_EQ(e.bvarde[GroundPresenter::BelowU], "0.3");
     e.slabResult(1, "0.456");
-    EXPECT_EQ(e.bvarde[GroundEditor::SlabU], "0.123");
-    EXPECT_EQ(e.bvarde[GroundEditor::BelowU], "0.456");
+    EXPECT_EQ(e.bvarde[GroundPresenter::SlabU], "0.123");
+    EXPECT_EQ(e.bvarde[GroundPresenter::BelowU], "0.456");
     ASSERT_TRUE(e.ok());
     EXPECT_FLOAT_EQ(o->draft.BuildingShield.BaseOfBuilding.Basement.Area1.U, 0.456f);
 }
@@ -221,7 +221,7 @@ TEST_F(Ground, ThePartitionsUaIsFormedAndTheBasementTemperatureFollows) {
     // 12 W/K at −10, floor 20 W/K at 0, partition 100 W/K at 20.
     BuildingSheild_Class before = o->draft.BuildingShield;
     EXPECT_NEAR(before.TempOfBasement_NoFloorHeat(1, 1, -20, 20).FreeTemp, -120.0 / 32, 1e-4);
-    GroundEditor e(*o, false);
+    GroundPresenter e(*o, false);
     ASSERT_TRUE(e.ok());
     BuildingSheild_Class& after = o->draft.BuildingShield;
     EXPECT_FLOAT_EQ(after.BaseOfBuilding.Basement.Area2.UA, 100);
@@ -233,10 +233,10 @@ TEST_F(Ground, AGroundModelWithoutASlabLoadsTheBuildingsGroundValues) {
     project.envelope.BuildingShield.BaseOfBuilding.GroundSlab.Zero();
     project.building.Bv_Base(0) = 237, project.building.Bv_Base(2) = 0.05f;
     auto o = overview();
-    GroundEditor e(*o, false);
-    EXPECT_EQ(e.bvarde[GroundEditor::FloorArea], "237");
-    EXPECT_EQ(e.bvarde[GroundEditor::SlabU], "0.05");
-    EXPECT_EQ(e.bvarde[GroundEditor::GroundTemp], "8");
+    GroundPresenter e(*o, false);
+    EXPECT_EQ(e.bvarde[GroundPresenter::FloorArea], "237");
+    EXPECT_EQ(e.bvarde[GroundPresenter::SlabU], "0.05");
+    EXPECT_EQ(e.bvarde[GroundPresenter::GroundTemp], "8");
     ASSERT_TRUE(e.ok());
     EXPECT_FLOAT_EQ(o->draft.building.Bv_Base(0), 237);
     EXPECT_NEAR(o->draft.building.Bv_Base(2), 0.05, 1e-7);
@@ -244,7 +244,7 @@ TEST_F(Ground, AGroundModelWithoutASlabLoadsTheBuildingsGroundValues) {
 
 TEST_F(Ground, HelpButtonsWithoutATextOfTheirOwnShowText302) {
     auto o = overview();
-    GroundEditor ext(*o, true), std(*o, false);
+    GroundPresenter ext(*o, true), std(*o, false);
     EXPECT_EQ(ext.helpText(0), "<1914>");
     EXPECT_EQ(ext.helpText(9), "<4434>");
     for (int i : {10, 11, 12, 13}) EXPECT_EQ(ext.helpText(i), "<302>") << i;
@@ -262,14 +262,14 @@ TEST_F(Ground, TheEditorsThermalBridgesGoToTheOverviewWithOkOnly) {
     auto o = overview();
     const std::int16_t exist = o->draft.MyUm.Exist;
     {
-        GroundEditor e(*o, false);
+        GroundPresenter e(*o, false);
         UmClass edited = e.bridgeModel();
         edited.Exist = static_cast<std::int16_t>(exist == 1 ? 0 : 1);
         e.takeBridgeModel(edited);
-        e.bvarde[GroundEditor::FloorArea] = "abc";
+        e.bvarde[GroundPresenter::FloorArea] = "abc";
         ASSERT_FALSE(e.ok());
         EXPECT_EQ(o->draft.MyUm.Exist, exist);
-        e.bvarde[GroundEditor::FloorArea] = "100";
+        e.bvarde[GroundPresenter::FloorArea] = "100";
         ASSERT_TRUE(e.ok());
     }
     EXPECT_NE(o->draft.MyUm.Exist, exist);

@@ -4,7 +4,7 @@
 // question, sorting regardless of case with equal names in order, the
 // built-in list back, and the write-back's renumbering that the layer rows
 // follow (a deleted material's rows go out of use, entry -1 stays).
-#include "model/envelope/gui/uvalue/MaterialTableEditor.h"
+#include "model/envelope/gui/uvalue/MaterialTablePresenter.h"
 #include "model/materials/Material.h"
 #include "platform/UserDialogs.h"
 
@@ -38,10 +38,10 @@ struct Library : ::testing::Test {
         MaterialSpec& m = lib.Lists(i);
         m.Name = name, m.Lambda = lambda, m.DataType = static_cast<std::int16_t>(kind), m.Thickness = t;
     }
-    MaterialTableEditor open() {
-        return MaterialTableEditor(lib, {ui, [](int n) { return "<" + std::to_string(n) + ">"; }, '.'});
+    MaterialTablePresenter open() {
+        return MaterialTablePresenter(lib, {ui, [](int n) { return "<" + std::to_string(n) + ">"; }, '.'});
     }
-    static std::vector<std::string> Names(const MaterialTableEditor& e) {
+    static std::vector<std::string> Names(const MaterialTablePresenter& e) {
         std::vector<std::string> n;
         for (const auto& r : e.rows) n.push_back(r.name);
         return n;
@@ -49,7 +49,7 @@ struct Library : ::testing::Test {
 };
 
 TEST_F(Library, TheTableAsLoaded) {
-    MaterialTableEditor e = open();
+    MaterialTablePresenter e = open();
     ASSERT_EQ(e.rows.size(), 4u);
     EXPECT_EQ(e.selected, 0);
     EXPECT_EQ(e.rows[0].thickness, 120);  // 120.5 to the even 120
@@ -59,7 +59,7 @@ TEST_F(Library, TheTableAsLoaded) {
 }
 
 TEST_F(Library, EditsAddingAndTheLimit) {
-    MaterialTableEditor e = open();
+    MaterialTablePresenter e = open();
     e.select(3);
     e.setName("Asfaltpapp");
     e.setValue("0,25");
@@ -86,7 +86,7 @@ TEST_F(Library, EditsAddingAndTheLimit) {
 }
 
 TEST_F(Library, DeletingAsksUnlessToldNot) {
-    MaterialTableEditor e = open();
+    MaterialTablePresenter e = open();
     e.select(1);
     ui.scriptAnswer(AnswerNo);
     EXPECT_FALSE(e.remove());
@@ -108,13 +108,13 @@ TEST_F(Library, DeletingAsksUnlessToldNot) {
 TEST_F(Library, SortingIgnoresCaseAndKeepsEqualNamesInOrder) {
     Set(4, "BETONG", 2.0f, 0, 100);
     lib.NrOfMaterials = 5;
-    MaterialTableEditor e = open();
+    MaterialTablePresenter e = open();
     e.sort();
     EXPECT_EQ(Names(e), (std::vector<std::string>{"Asfalt", "Betong", "BETONG", "luftspalt", "tegel"}));
 }
 
 TEST_F(Library, TheWriteBackRenumbersTheRowsThatUseAMaterial) {
-    MaterialTableEditor e = open();
+    MaterialTablePresenter e = open();
     e.sort();  // Asfalt 3→0, Betong 1→1, luftspalt 2→2, tegel 0→3
     e.select(2);
     e.verifyDelete = false;
@@ -149,7 +149,7 @@ TEST_F(Library, TheWriteBackRenumbersTheRowsThatUseAMaterial) {
 }
 
 TEST_F(Library, TheBuiltInListComesBackOnlyWhenConfirmed) {
-    MaterialTableEditor e = open();
+    MaterialTablePresenter e = open();
     e.add();
     ui.scriptAnswer(AnswerNo);
     EXPECT_FALSE(e.restore());
@@ -180,7 +180,7 @@ TEST_F(Library, ThePrintoutHasSeventyRowsAPageAndStopsWhenTold) {
     Printing engine{*settings, &machine.ui};
     engine.SetPrinter(&printer);
     SetUpPage(settings->prints(), 1, 1, false);
-    MaterialTableEditor e = open();
+    MaterialTablePresenter e = open();
     while (e.rows.size() < 71) ASSERT_TRUE(e.add());
     e.rows[70].name = "Sista";
     EXPECT_EQ(e.PrintTable(engine, {}), 2);

@@ -2,7 +2,7 @@
 // factor loads as, the class choice, the change marks, the refusals and the
 // storey editor's total floor area.
 #include "model/envelope/gui/constructions/ConstructionOverview.h"
-#include "model/envelope/gui/constructions/RoofEditor.h"
+#include "model/envelope/gui/constructions/RoofPresenter.h"
 #include "platform/UserDialogs.h"
 #include "simulation/project/KD7module.h"
 
@@ -50,7 +50,7 @@ TEST_F(Roof, AFactorOfNoClassIsKeptUnlessAClassIsPressed) {
     project.building.Bv_Roof(1) = 0.1f;
     auto o = overview();
     {
-        RoofEditor e(*o);
+        RoofPresenter e(*o);
         EXPECT_EQ(e.heavyClass, 0);
         // A keyboard choice moves the selection and writes nothing.
         e.classSelected(2);
@@ -59,7 +59,7 @@ TEST_F(Roof, AFactorOfNoClassIsKeptUnlessAClassIsPressed) {
         EXPECT_FALSE(e.changed());
         EXPECT_EQ(o->draft.changedParts, "Tak");
     }
-    RoofEditor e(*o);
+    RoofPresenter e(*o);
     e.classPressed(2);
     ASSERT_TRUE(e.ok());
     EXPECT_FLOAT_EQ(o->draft.building.Bv_Roof(1), 0.0075f);
@@ -70,7 +70,7 @@ TEST_F(Roof, AFactorOfNoClassIsKeptUnlessAClassIsPressed) {
 TEST_F(Roof, LeavingAFieldMarksTheRoofChanged) {
     auto o = overview();
     o->fields.standard[3] = true;
-    RoofEditor e(*o);
+    RoofPresenter e(*o);
     e.left(0);
     ASSERT_TRUE(e.ok());
     EXPECT_TRUE(e.changed());
@@ -79,7 +79,7 @@ TEST_F(Roof, LeavingAFieldMarksTheRoofChanged) {
 
 TEST_F(Roof, OkStoresEveryFieldAndTheRoofWindows) {
     auto o = overview();
-    RoofEditor e(*o);
+    RoofPresenter e(*o);
     e.rvarde = {"120", "0.05", "0.15", "6", "70", "0.6", "1.1"};
     e.shade = true;
     e.intshade = "0.8";
@@ -105,7 +105,7 @@ TEST_F(Roof, AFieldThatIsNoNumberIsToldByItsStepAndNothingIsStored) {
     for (const Case& c : cases) {
         ui.clear();
         auto o = overview();
-        RoofEditor e(*o);
+        RoofPresenter e(*o);
         e.rvarde[3] = "9";
         if (c.field >= 0) e.rvarde[static_cast<std::size_t>(c.field)] = "tio";
         else if (c.field == -1) e.intshade = "x";
@@ -121,7 +121,7 @@ TEST_F(Roof, AFieldThatIsNoNumberIsToldByItsStepAndNothingIsStored) {
 TEST_F(Roof, TheStoreyEditorSetsTheTotalFloorAreaFromAllStoreys) {
     auto o = overview();
     o->fields.standard[2] = true;
-    FloorEditor e(*o);
+    FloorPresenter e(*o);
     EXPECT_EQ(e.fvarde[0], "100");
     EXPECT_EQ(e.fvarde[3], "1");
     e.fvarde[0] = "100";
@@ -155,7 +155,7 @@ TEST_F(Roof, TheStoreyEditorRefusesWhatIsNoNumberAndStoresNothing) {
         ui.clear();
         auto o = overview();
         const auto before = o->fields.totyta;
-        FloorEditor e(*o);
+        FloorPresenter e(*o);
         e.fvarde[c.field] = "två";
         EXPECT_FALSE(e.ok());
         ASSERT_EQ(ui.said().size(), 1u);
@@ -165,7 +165,7 @@ TEST_F(Roof, TheStoreyEditorRefusesWhatIsNoNumberAndStoresNothing) {
     }
     // Storeys typed with the comma are taken as typed, and counted by value.
     auto o = overview();
-    FloorEditor e(*o);
+    FloorPresenter e(*o);
     e.fvarde[3] = "2,0";
     ASSERT_TRUE(e.ok());
     EXPECT_EQ(o->fields.storeys, "2,0");

@@ -70,7 +70,7 @@ TEST_F(LeakageWindow, TheCurveFollowsTheBoxesAndRefusedFiguresStoreNothing) {
 }
 
 TEST_F(LeakageWindow, FromTheConstructionWindowAddThenCancelLeavesTheBuildingAndOkStores) {
-    ConstructSpec spec(arch, ConstructSpecEditor::Services{ui, {}, hooks()}, 1);
+    ConstructSpec spec(arch, ConstructSpecPresenter::Services{ui, {}, hooks()}, 1);
     spec.show();
     auto* choice = spec.findChild<QComboBox*>("LeakageLista");
     ASSERT_NE(choice, nullptr);

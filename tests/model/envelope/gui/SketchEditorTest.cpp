@@ -1,7 +1,7 @@
 // The sketch editor's logic without its window: snapping, picking, dragging
 // centres, sides and the turning figure, turning the house, and the
 // transfer of the accepted summary.
-#include "model/envelope/gui/sketch/SketchEditor.h"
+#include "model/envelope/gui/sketch/SketchPresenter.h"
 
 #include "model/envelope/BuildingInput.h"
 #include "model/envelope/sketch/KD7ArchFile.h"
@@ -29,7 +29,7 @@ struct SketchEditing : ::testing::Test {
     int asked = 0, answer = 1, calculations = 0;
     std::vector<std::string> changes;
     GraphResultClass shown;
-    std::unique_ptr<SketchEditor> ed;
+    std::unique_ptr<SketchPresenter> ed;
 
     SketchEditing() {
         arch.SetPasswordLimits(KD7ArchFile::PasswordLimits::Minimal());
@@ -37,7 +37,7 @@ struct SketchEditing : ::testing::Test {
         EditorCommitHooks hooks;
         hooks.inputChanged = [this](const std::string& n) { changes.push_back(n); };
         hooks.recalculate = [this] { ++calculations; };
-        SketchEditor::Services s{ui, [](int n) { return "T" + std::to_string(n); },
+        SketchPresenter::Services s{ui, [](int n) { return "T" + std::to_string(n); },
                                  [this](const GraphResultClass& calc, GraphResultClass& rev) {
                                      ++asked;
                                      shown = calc;
@@ -46,7 +46,7 @@ struct SketchEditing : ::testing::Test {
                                      return answer;
                                  },
                                  hooks};
-        ed = std::make_unique<SketchEditor>(arch, input, std::move(s));
+        ed = std::make_unique<SketchPresenter>(arch, input, std::move(s));
     }
     CubeClass& Body(float xo, float yo, float xl, float yl, float angle = 0) {
         CubeClass& b = test::AddBody(arch, xo, yo, xl, yl, angle, "Del");
@@ -67,11 +67,11 @@ struct SketchEditing : ::testing::Test {
     }
     // Picks body `nr` and hovers over (x, y) so the figure there is grabbed.
     void Grab(float bx, float by, float x, float y) {
-        ed->MouseDown(SketchEditor::Left, false, bx, by);
+        ed->MouseDown(SketchPresenter::Left, false, bx, by);
         ed->MouseUp(bx, by);
         draw();
         ed->MouseMove(false, x, y);
-        ed->MouseDown(SketchEditor::Left, false, x, y);
+        ed->MouseDown(SketchPresenter::Left, false, x, y);
     }
     void Drag(float x, float y) {
         ed->MouseMove(true, x, y);
@@ -87,10 +87,10 @@ TEST_F(SketchEditing, SnappingFollowsTheSiteGrid) {
     arch.Lot_Grid = 0.5f;
     EXPECT_FLOAT_EQ(ed->Trunc(1.3f), 1.5f);
     EXPECT_FLOAT_EQ(ed->Trunc(1.2f), 1.0f);
-    EXPECT_NEAR(SketchEditor::RadOf(180), 3.1416, 1e-12);
-    EXPECT_NEAR(SketchEditor::ArcCos(0), 3.1416 / 2, 1e-4);
-    EXPECT_DOUBLE_EQ(SketchEditor::ArcCos(-1), 3.1416);
-    EXPECT_DOUBLE_EQ(SketchEditor::ArcCos(1), 0);
+    EXPECT_NEAR(SketchPresenter::RadOf(180), 3.1416, 1e-12);
+    EXPECT_NEAR(SketchPresenter::ArcCos(0), 3.1416 / 2, 1e-4);
+    EXPECT_DOUBLE_EQ(SketchPresenter::ArcCos(-1), 3.1416);
+    EXPECT_DOUBLE_EQ(SketchPresenter::ArcCos(1), 0);
 }
 
 TEST_F(SketchEditing, AngleQuadrantsAndModes) {
@@ -146,7 +146,7 @@ TEST_F(SketchEditing, TwoMovesWithinOneTimerTickGiveOneStep) {
 TEST_F(SketchEditing, ASideDragOfABodyTurnedTo330UsesMinusThirty) {
     CubeClass& b = Body(50, 30, 10, 8, 330);
     Start();
-    ed->MouseDown(SketchEditor::Left, false, 50, 30);
+    ed->MouseDown(SketchPresenter::Left, false, 50, 30);
     ed->ChangeSizePickedFigure(11, ed->PressX, ed->PressY + 1);
     EXPECT_FLOAT_EQ(ed->PickAngle, -30);
     // In the first column the top side follows Y.
@@ -212,10 +212,10 @@ TEST_F(SketchEditing, ShiftSelectsTheNearestCentreAndTiesKeepTheLowerNumber) {
     Body(40, 30, 4, 4);
     Body(60, 30, 4, 4);
     Start();
-    ed->MouseDown(SketchEditor::Left, true, 50, 30);
+    ed->MouseDown(SketchPresenter::Left, true, 50, 30);
     EXPECT_EQ(arch.Sketch().ValdFigur, 1);
     EXPECT_EQ(ed->ShownMenu, 1);
-    ed->MouseDown(SketchEditor::Left, true, 51, 30);
+    ed->MouseDown(SketchPresenter::Left, true, 51, 30);
     EXPECT_EQ(arch.Sketch().ValdFigur, 2);
 }
 
@@ -371,23 +371,23 @@ TEST_F(SketchEditing, TheDescriptionPrintsFortyLinesAPage) {
             if (s.compare(at, 12, "/Type /Pages") != 0) ++n;
         return n;
     };
-    const auto one = SketchEditor::PaginateDescription(lines(40), "Beskrivning av byggnaden");
+    const auto one = SketchPresenter::PaginateDescription(lines(40), "Beskrivning av byggnaden");
     EXPECT_EQ(one.title, "Beskrivning av byggnaden");
     ASSERT_EQ(one.pages.size(), 1u);
     EXPECT_EQ(one.pages[0].back(), "rad 40");
-    const auto two = SketchEditor::PaginateDescription(lines(41), "Beskrivning av byggnaden");
+    const auto two = SketchPresenter::PaginateDescription(lines(41), "Beskrivning av byggnaden");
     EXPECT_EQ(two.title, "Beskrivning av byggnaden, 2sidor");
     ASSERT_EQ(two.pages.size(), 2u);
     EXPECT_EQ(two.pages[1][0], "rad 41");
     EXPECT_EQ(two.pages[1][1], "");
     EXPECT_EQ(two.pages[1].size(), 40u);
-    EXPECT_EQ(SketchEditor::PaginateDescription({}, "T").pages.size(), 1u);
+    EXPECT_EQ(SketchPresenter::PaginateDescription({}, "T").pages.size(), 1u);
 
     for (const auto& [d, count] : {std::pair{one, 1}, std::pair{two, 2}}) {
         const auto file = tmp.path() / ("beskrivning" + std::to_string(count) + ".pdf");
         {
             PdfPageSurface pdf(file, d.title, 72);
-            ASSERT_TRUE(SketchEditor::PrintDescription(d, pdf, pdf.unitsPerCm()));
+            ASSERT_TRUE(SketchPresenter::PrintDescription(d, pdf, pdf.unitsPerCm()));
         }
         EXPECT_EQ(pdfPages(file), count);
     }

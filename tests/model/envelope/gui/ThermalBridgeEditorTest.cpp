@@ -1,7 +1,7 @@
 // The thermal-bridge editor's presenter without a window: the hand-over
 // (a copy, given back only on OK), adding, editing, cancelling and deleting
 // bridges, and the summary's Um per direction against hand calculations.
-#include "model/envelope/gui/bridges/ThermalBridgeEditor.h"
+#include "model/envelope/gui/bridges/ThermalBridgePresenter.h"
 #include "platform/UserDialogs.h"
 
 #include <gtest/gtest.h>
@@ -26,12 +26,12 @@ struct Owner final : BridgeModelOwner {
 struct Editor : ::testing::Test {
     ScriptedUserDialogs ui;
     Owner owner;
-    std::unique_ptr<ThermalBridgeEditor> open() {
-        return std::make_unique<ThermalBridgeEditor>(
-            owner, ThermalBridgeEditor::Services{ui, [](int n) { return "<" + std::to_string(n) + ">"; }, '.'});
+    std::unique_ptr<ThermalBridgePresenter> open() {
+        return std::make_unique<ThermalBridgePresenter>(
+            owner, ThermalBridgePresenter::Services{ui, [](int n) { return "<" + std::to_string(n) + ">"; }, '.'});
     }
     // Adds a bridge of `kind` with the panel's fields and stores it.
-    static void Add(ThermalBridgeEditor& e, BridgeKind kind, const char* value, const char* size, int direction,
+    static void Add(ThermalBridgePresenter& e, BridgeKind kind, const char* value, const char* size, int direction,
                     const char* amount) {
         e.add(kind);
         ASSERT_TRUE(e.panel);

@@ -1,7 +1,7 @@
 // The U-value calculator without its window: the U-value of a layer list
 // against hand calculations (surface resistances, layers, air gaps) and
 // where OK puts it, as a table of opener, active editor and ticked targets.
-#include "model/envelope/gui/uvalue/UValueCalculator.h"
+#include "model/envelope/gui/uvalue/UValueCalculatorPresenter.h"
 #include "model/materials/Material.h"
 #include "platform/UserDialogs.h"
 
@@ -227,8 +227,8 @@ TEST(UValueRouting, Preselection) {
 // library lacks leaves row 0 empty and is told; a short file leaves the
 // later rows.
 struct Archive : Layers {
-    UValueCalculatorForm form(const LayerList& stored) {
-        return UValueCalculatorForm(stored, lib, ActiveEditor::None,
+    UValueCalculatorPresenter form(const LayerList& stored) {
+        return UValueCalculatorPresenter(stored, lib, ActiveEditor::None,
                                     {ui, [](int n) { return "<" + std::to_string(n) + ">"; }, '.'});
     }
     void SetUp() override {
@@ -246,7 +246,7 @@ struct Archive : Layers {
 };
 
 TEST_F(Archive, ASavedConstructionReadsBackWhole) {
-    UValueCalculatorForm a = form(list);
+    UValueCalculatorPresenter a = form(list);
     a.setSurface(false, false);  // no outer resistance
     a.surfaceTyped(true, "0.10");
     const ConstructionFileData d = ReadConstructionFile(WriteConstructionFile(a.constructionFile()));
@@ -261,7 +261,7 @@ TEST_F(Archive, ASavedConstructionReadsBackWhole) {
     EXPECT_FALSE(d.outerOn);
 
     LayerList empty{};
-    UValueCalculatorForm b = form(empty);
+    UValueCalculatorPresenter b = form(empty);
     b.loadConstruction(d);
     EXPECT_TRUE(ui.messages().empty());
     for (int r = 0; r <= 11; ++r) {
@@ -279,7 +279,7 @@ TEST_F(Archive, ASavedConstructionReadsBackWhole) {
 }
 
 TEST_F(Archive, AFirstMaterialTheLibraryLacksIsToldAndAShortFileLeavesTheLaterRows) {
-    UValueCalculatorForm a = form(list);
+    UValueCalculatorPresenter a = form(list);
     ConstructionFileData d = a.constructionFile();
     d.entries[0].name = "Okänt";
     d.entries.resize(2);  // rows 0 and 1 (and the record of row 2)
@@ -288,7 +288,7 @@ TEST_F(Archive, AFirstMaterialTheLibraryLacksIsToldAndAShortFileLeavesTheLaterRo
         auto& l = other[static_cast<std::size_t>(r + 1)];
         l.MaterialNr = 5, l.Thickness = 1, l.UserSet = -1;
     }
-    UValueCalculatorForm b = form(other);
+    UValueCalculatorPresenter b = form(other);
     b.loadConstruction(d);
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0], "<9450>Okänt");

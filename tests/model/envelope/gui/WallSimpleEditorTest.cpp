@@ -1,6 +1,6 @@
 // The simple wall editor's logic: the borrowing lists, the standard solar
 // protections in the wall's slot, and OK reading the controls back.
-#include "model/envelope/gui/facades/WallSimpleEditor.h"
+#include "model/envelope/gui/facades/WallSimplePresenter.h"
 
 #include "platform/UserDialogs.h"
 
@@ -25,21 +25,21 @@ struct SimpleWall : ::testing::Test {
             w.WallHeavyIndex = 2;
         }
     }
-    WallSimpleEditor Open(int wall) {
+    WallSimplePresenter Open(int wall) {
         EditorCommitHooks hooks;
         hooks.inputChanged = [this](const std::string& n) { changes.push_back(n); };
-        return WallSimpleEditor(walls, tables, wall, {ui, [](int n) { return "T" + std::to_string(n); }, hooks});
+        return WallSimplePresenter(walls, tables, wall, {ui, [](int n) { return "T" + std::to_string(n); }, hooks});
     }
 };
 
 TEST_F(SimpleWall, TheWallsOwnEntryMeansItsOwnValues) {
-    WallSimpleEditor ed = Open(1);
+    WallSimplePresenter ed = Open(1);
     EXPECT_EQ(ed.Entries().size(), 5u);
     EXPECT_EQ(ed.Entries()[0], "Unikt värde");
     EXPECT_EQ(ed.Entries()[2], "Samma som fasad 2: Västerfasad");
-    for (auto g : {WallSimpleEditor::Facade, WallSimpleEditor::Window, WallSimpleEditor::Door}) {
+    for (auto g : {WallSimplePresenter::Facade, WallSimplePresenter::Window, WallSimplePresenter::Door}) {
         ed.ChooseGroup(g, 1);
-        EXPECT_EQ(ed.ListIndex(WallSimpleEditor::ListOf(g)), 0);
+        EXPECT_EQ(ed.ListIndex(WallSimplePresenter::ListOf(g)), 0);
         EXPECT_TRUE(ed.GroupEnabled(g));
     }
     ed.ChooseAll(1);
@@ -48,10 +48,10 @@ TEST_F(SimpleWall, TheWallsOwnEntryMeansItsOwnValues) {
 }
 
 TEST_F(SimpleWall, TheWholeWallFromAnotherAndBack) {
-    WallSimpleEditor ed = Open(1);
+    WallSimplePresenter ed = Open(1);
     ed.ChooseAll(2);
-    for (auto g : {WallSimpleEditor::Facade, WallSimpleEditor::Window, WallSimpleEditor::Door}) {
-        EXPECT_EQ(ed.ListIndex(WallSimpleEditor::ListOf(g)), 2);
+    for (auto g : {WallSimplePresenter::Facade, WallSimplePresenter::Window, WallSimplePresenter::Door}) {
+        EXPECT_EQ(ed.ListIndex(WallSimplePresenter::ListOf(g)), 2);
         EXPECT_FALSE(ed.GroupEnabled(g));
     }
     EXPECT_FALSE(ed.ListsEnabled());
@@ -60,12 +60,12 @@ TEST_F(SimpleWall, TheWholeWallFromAnotherAndBack) {
     EXPECT_EQ(ed.Text("PortArea_Text"), "2");
     ed.ChooseAll(0);
     EXPECT_TRUE(ed.ListsEnabled());
-    EXPECT_TRUE(ed.GroupEnabled(WallSimpleEditor::Facade));
+    EXPECT_TRUE(ed.GroupEnabled(WallSimplePresenter::Facade));
 }
 
 TEST_F(SimpleWall, OkWritesTheShownValuesIntoThisWallOnly) {
-    WallSimpleEditor ed = Open(1);
-    ed.ChooseGroup(WallSimpleEditor::Door, 2);
+    WallSimplePresenter ed = Open(1);
+    ed.ChooseGroup(WallSimplePresenter::Door, 2);
     ed.SetText("Namn_Text", "Söder");
     const XX_WallSimple_Class two = walls.Wall(2).Wall_Simple();
     ASSERT_TRUE(ed.Ok());
@@ -86,7 +86,7 @@ TEST_F(SimpleWall, OkWritesTheShownValuesIntoThisWallOnly) {
 }
 
 TEST_F(SimpleWall, StandardSolarProtectionsFillTheWallsSlot) {
-    WallSimpleEditor ed = Open(1);
+    WallSimplePresenter ed = Open(1);
     ASSERT_TRUE(ed.StdSel(4));  // "Uppfällbar markis" on the south facade
     EXPECT_FLOAT_EQ(tables.Temp(2, 0), 15);
     EXPECT_FLOAT_EQ(tables.Temp(2, 1), 17);

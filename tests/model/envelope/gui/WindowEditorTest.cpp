@@ -3,7 +3,7 @@
 // the reflection options a climate offers, and the key figures, checked
 // against hand calculations.
 #include "model/envelope/gui/constructions/ConstructionOverview.h"
-#include "model/envelope/gui/constructions/WindowEditor.h"
+#include "model/envelope/gui/constructions/WindowPresenter.h"
 #include "platform/UserDialogs.h"
 #include "simulation/project/KD7module.h"
 
@@ -45,7 +45,7 @@ struct Windows : ::testing::Test {
             ConstructionOverview::Services{ui, [](int n) { return "<" + std::to_string(n) + ">"; }, {}, sign, true});
     }
     // Types into a field and leaves it.
-    static void Put(WindowEditor& e, int row, F f, const std::string& t) {
+    static void Put(WindowPresenter& e, int row, F f, const std::string& t) {
         e.rows[static_cast<std::size_t>(row)].at(f) = t;
         e.left(row, f);
     }
@@ -54,7 +54,7 @@ struct Windows : ::testing::Test {
 TEST_F(Windows, LeavingAFieldShowsItsValueInTheOtherModesFields) {
     sign = ',';
     auto o = overview();
-    WindowEditor e(*o, true);
+    WindowPresenter e(*o, true);
     // Mode 2: the pair and the one value for all follow.
     ASSERT_TRUE(e.modeClicked(2, 2));
     Put(e, 2, F::vov0, "1,3");
@@ -81,7 +81,7 @@ TEST_F(Windows, LeavingAFieldShowsItsValueInTheOtherModesFields) {
 
 TEST_F(Windows, OneValueForAllStoresItForEveryFacadeAndTheGlassShareFollowsTheArea) {
     auto o = overview();
-    WindowEditor e(*o, false);
+    WindowPresenter e(*o, false);
     ASSERT_TRUE(e.modeClicked(0, 1));
     EXPECT_EQ(e.rows[3].mode, 1);
     e.rows[0].at(F::v0) = "12";  // typed, OK reads the shown panel
@@ -127,7 +127,7 @@ TEST_F(Windows, TheChecksOfOkRefuseOrAskAndARefusalStoresNothing) {
         for (int a : c.answers) ui.scriptAnswer(a);
         auto o = overview();
         const BuildingInput before = o->draft.building;
-        WindowEditor e(*o, true);
+        WindowPresenter e(*o, true);
         Put(e, c.row, F::vv0, c.value);  // west only, in mode 4
         e.rows[static_cast<std::size_t>(c.row)].at(F::vv0) = c.value;  // also what is no number
         Put(e, 0, F::vs0, "6");          // and a second change elsewhere
@@ -148,7 +148,7 @@ TEST_F(Windows, OnlyADifferenceAboveAThousandthIsAChange) {
     for (auto [text, changed] : {std::pair{"1.2005", false}, std::pair{"1.2", false}, std::pair{"1.202", true}}) {
         auto o = overview();
         o->fields.standard[1] = true;
-        WindowEditor e(*o, true);
+        WindowPresenter e(*o, true);
         Put(e, 2, F::vs0, text);
         ASSERT_TRUE(e.ok());
         EXPECT_EQ(e.changed(), changed) << text;
@@ -158,7 +158,7 @@ TEST_F(Windows, OnlyADifferenceAboveAThousandthIsAChange) {
 
 TEST_F(Windows, SwitchQuestionsAskTheWindowTexts) {
     auto o = overview();
-    WindowEditor e(*o, true);
+    WindowPresenter e(*o, true);
     ui.scriptAnswer(1);  // NEJ
     EXPECT_FALSE(e.modeClicked(0, 2));
     EXPECT_EQ(e.rows[0].mode, 4);
@@ -181,7 +181,7 @@ TEST_F(Windows, SwitchQuestionsAskTheWindowTexts) {
 
 TEST_F(Windows, ShadingBoxesFollowTheSolarFactorRow) {
     auto o = overview();
-    WindowEditor e(*o, true);
+    WindowPresenter e(*o, true);
     EXPECT_TRUE(e.detailsCovered());
     e.shadeClicked(0, true);
     EXPECT_FALSE(e.detailsCovered());
@@ -193,7 +193,7 @@ TEST_F(Windows, ShadingBoxesFollowTheSolarFactorRow) {
     for (int k = 0; k < 4; ++k) EXPECT_EQ(o->draft.building.Bl_Avskuggning(k), 1) << k;
 
     // Mode 2: the pair boxes set their facades.
-    WindowEditor f(*o, false);
+    WindowPresenter f(*o, false);
     ASSERT_TRUE(f.modeClicked(1, 2));
     f.shadeOVClicked(false);
     EXPECT_TRUE(f.shade[0] && f.shade[3]);
@@ -211,7 +211,7 @@ TEST_F(Windows, BenShadesTheFourFacadesInTheEditorsCopyOnly) {
     auto o = overview();
     const BuildingInput before = o->draft.building;
     {
-        WindowEditor e(*o, true);
+        WindowPresenter e(*o, true);
         e.benClicked();
         EXPECT_TRUE(e.benShown);
         e.benOk();
@@ -226,7 +226,7 @@ TEST_F(Windows, BenShadesTheFourFacadesInTheEditorsCopyOnly) {
         EXPECT_EQ(b.Bl_Avskuggning(d - 1), before.Bl_Avskuggning(d - 1)) << d;
     }
 
-    WindowEditor e(*o, true);
+    WindowPresenter e(*o, true);
     e.benOk();
     ASSERT_TRUE(e.ok());
     for (int d = 1; d <= 4; ++d) {
@@ -261,7 +261,7 @@ TEST_F(Windows, TheReflectionOptionsAreThoseTheClimateOffers) {
         project.climate.tables.Kl_ClimateFileVersion = static_cast<std::int16_t>(c.code);
         project.climate.Bl_WindowReflection = static_cast<std::int16_t>(c.stored);
         auto o = overview();
-        WindowEditor e(*o, true);
+        WindowPresenter e(*o, true);
         EXPECT_EQ(e.reflectionShown, c.shown) << c.code;
         EXPECT_EQ(e.reflectionFrame, c.frame) << c.code;
         EXPECT_EQ(e.reflection, c.selected) << c.code;
@@ -291,7 +291,7 @@ TEST(WindowKeyFigures, SumsSharesAndTheirRounding) {
 TEST_F(Windows, KeyFiguresReadTheFieldsAsTheyStand) {
     auto o = overview();
     o->fields.totyta = "400";
-    WindowEditor e(*o, true);
+    WindowPresenter e(*o, true);
     ASSERT_TRUE(e.modeClicked(0, 1));
     Put(e, 0, F::v0, "20");
     const WindowKeyFigures k = e.keyFigures();

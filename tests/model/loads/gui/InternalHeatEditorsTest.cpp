@@ -1,6 +1,6 @@
 // The internal-heat editors, the average-flow window and the night-cooling
 // dialog without their windows: copies, commits, conversions and rules.
-#include "model/ventilation/gui/system/ActiveNightCoolingEditor.h"
+#include "model/ventilation/gui/system/ActiveNightCoolingPresenter.h"
 #include "model/ventilation/gui/views/AverageFlowTable.h"
 #include "model/loads/gui/PerZoneLoadEditor.h"
 #include "model/loads/gui/RoomTypeLoadEditor.h"
@@ -399,13 +399,13 @@ struct NightFixture {
     ScriptedUserDialogs ui;
     std::vector<std::string> changes;
     int runs = 0;
-    ActiveNightCoolingEditor open() {
-        return ActiveNightCoolingEditor(record, limits, ui, [](int n) { return "<" + std::to_string(n) + ">"; },
+    ActiveNightCoolingPresenter open() {
+        return ActiveNightCoolingPresenter(record, limits, ui, [](int n) { return "<" + std::to_string(n) + ">"; },
                                         {[this](const std::string& n) { changes.push_back(n); }, [this] { ++runs; }});
     }
 };
 
-TEST(ActiveNightCoolingEditor, StartModesAndFlagsShowTheClimateSystemValues) {
+TEST(ActiveNightCoolingPresenter, StartModesAndFlagsShowTheClimateSystemValues) {
     NightFixture fx;
     fx.record.IndoorTempStartSet = 3;
     fx.record.IndoorTempStart = 21;
@@ -426,7 +426,7 @@ TEST(ActiveNightCoolingEditor, StartModesAndFlagsShowTheClimateSystemValues) {
     EXPECT_EQ(fx.runs, 1);
 }
 
-TEST(ActiveNightCoolingEditor, SupplyAirLimitsAndOrder) {
+TEST(ActiveNightCoolingPresenter, SupplyAirLimitsAndOrder) {
     NightFixture fx;
     fx.record.MinInAirTempSet = 0;
     fx.record.MinInAirTemp = 12;  // below the system's 16
@@ -459,7 +459,7 @@ TEST(ActiveNightCoolingEditor, SupplyAirLimitsAndOrder) {
     EXPECT_TRUE(off.ui.saidContaining("<27>"));
 }
 
-TEST(ActiveNightCoolingEditor, ChangingOnlyTheChillerMarksTheProjectChanged) {
+TEST(ActiveNightCoolingPresenter, ChangingOnlyTheChillerMarksTheProjectChanged) {
     NightFixture fx;
     auto e = fx.open();
     EXPECT_TRUE(e.Ok());

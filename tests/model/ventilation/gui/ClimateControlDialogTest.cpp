@@ -17,7 +17,7 @@ struct ClimateControl : ::testing::Test {
     BuildingInput b;
     ScriptedUserDialogs ui;
     int changes = 0, runs = 0;
-    std::unique_ptr<ClimateSystemEditor> model;
+    std::unique_ptr<ClimateSystemPresenter> model;
 
     void SetUp() override {
         b.Bv_Totalyta = 100;
@@ -39,11 +39,11 @@ struct ClimateControl : ::testing::Test {
         }
     }
     ClimateControlDialog open() {
-        ClimateSystemEditor::Services s;
+        ClimateSystemPresenter::Services s;
         s.ui = &ui;
         s.hooks.inputChanged = [this](const std::string&) { ++changes; };
         s.hooks.recalculate = [this] { ++runs; };
-        model = std::make_unique<ClimateSystemEditor>(v, b, std::move(s));
+        model = std::make_unique<ClimateSystemPresenter>(v, b, std::move(s));
         return ClimateControlDialog(*model, v);
     }
 };

@@ -1,7 +1,7 @@
 // The climate-control system's editing model without windows: the
 // system-type dialog's choices, the system editor's storing and the commit
 // into the project.
-#include "model/ventilation/gui/system/ClimateSystemEditor.h"
+#include "model/ventilation/gui/system/ClimateSystemPresenter.h"
 #include "model/ventilation/AirFlowUnits.h"
 #include "platform/UserDialogs.h"
 
@@ -45,13 +45,13 @@ struct ClimateSystemEditing : ::testing::Test {
         }
     }
     ClimateDesignPowers powers;
-    ClimateSystemEditor make() {
-        ClimateSystemEditor::Services s;
+    ClimateSystemPresenter make() {
+        ClimateSystemPresenter::Services s;
         s.ui = &ui;
         s.designPowers = [this] { return powers; };
         s.hooks.inputChanged = [this](const std::string&) { ++changes; };
         s.hooks.recalculate = [this] { ++runs; };
-        return ClimateSystemEditor(v, b, std::move(s));
+        return ClimateSystemPresenter(v, b, std::move(s));
     }
 };
 
@@ -317,8 +317,8 @@ TEST_F(ClimateSystemEditing, TheDesignFlowFollowsTheFlowChoice) {
 
 TEST_F(ClimateSystemEditing, NaturalDraughtDerivesTheLeakageFactor) {
     // (1.0 / 0.5 − 1) / √20 × 100
-    EXPECT_NEAR(ClimateSystemEditor::LeakageFactor(0.5f, 1.0f), 22.36, 0.005);
-    EXPECT_EQ(ClimateSystemEditor::LeakageFactor(0.005f, 1.0f), 0);
+    EXPECT_NEAR(ClimateSystemPresenter::LeakageFactor(0.5f, 1.0f), 22.36, 0.005);
+    EXPECT_EQ(ClimateSystemPresenter::LeakageFactor(0.005f, 1.0f), 0);
     auto e = make();
     e.ChooseKind(5);
     ClimateEditorValues x = e.EditorValues();
@@ -452,13 +452,13 @@ TEST_F(ClimateSystemEditing, SupplyBoxesMirrorAndKeepTheColdOutdoorLimitBelowThe
     EXPECT_EQ(x.invalue[0], "18");  // box 0 shows the cold supply air of box 3
     EXPECT_EQ(x.invalue[6], "16");  // box 6 the warm one of box 1
     x.invalue[0] = "14";
-    ClimateSystemEditor::MirrorSupplyBox(x, 0);
+    ClimateSystemPresenter::MirrorSupplyBox(x, 0);
     EXPECT_EQ(x.invalue[3], "14");
     x.invalue[3] = "15";
-    ClimateSystemEditor::MirrorSupplyBox(x, 3);
+    ClimateSystemPresenter::MirrorSupplyBox(x, 3);
     EXPECT_EQ(x.invalue[0], "15");
     x.invalue[6] = "17";
-    ClimateSystemEditor::MirrorSupplyBox(x, 6);
+    ClimateSystemPresenter::MirrorSupplyBox(x, 6);
     EXPECT_EQ(x.invalue[1], "17");
 
     // Leaving box 2 at 22 with 18 in box 4 sets box 4 to 22, and back.
@@ -592,10 +592,10 @@ TEST_F(ClimateSystemEditing, AirChangesWithoutAVolumeShowZero) {
 
 TEST_F(ClimateSystemEditing, WithAutoFlowAUnitChangeFirstTakesTheNeededFlow) {
     b.Bv_Totalyta = 200;
-    ClimateSystemEditor::Services s;
+    ClimateSystemPresenter::Services s;
     s.ui = &ui;
     s.neededFlow = [](int u) { return u == 1 ? 1.234564 : 9.0; };
-    ClimateSystemEditor e(v, b, std::move(s));
+    ClimateSystemPresenter e(v, b, std::move(s));
     e.SetCooling(true);
     ClimateEditorValues x = e.EditorValues();
     ASSERT_TRUE(x.autoFlowShown);
@@ -629,9 +629,9 @@ TEST_F(ClimateSystemEditing, TheNeededFlowDisplayFollowsTheKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         v.Bv_Systemval(1) = static_cast<int16_t>(c.kind);
-        ClimateSystemEditor::Services s;
+        ClimateSystemPresenter::Services s;
         s.neededFlow = [](int) { return 1.5; };
-        ClimateSystemEditor e(v, b, std::move(s));
+        ClimateSystemPresenter e(v, b, std::move(s));
         EXPECT_EQ(e.NeededFlowTexts(3), c.shown);
     }
 }

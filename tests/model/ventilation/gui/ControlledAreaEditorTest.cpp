@@ -1,7 +1,7 @@
 // The controlled-area grid's logic: periods not enabled mirror the edited
 // column, the column commands, the boxes the check boxes lock, and OK
 // reading the part once and recalculating once.
-#include "model/ventilation/gui/overview/ControlledAreaEditor.h"
+#include "model/ventilation/gui/overview/ControlledAreaPresenter.h"
 
 #include "platform/UserDialogs.h"
 
@@ -16,7 +16,7 @@ struct AreaGrid : ::testing::Test {
     ExternalBuildingPart part;
     std::vector<std::string> changes;
     int calculations = 0;
-    std::unique_ptr<ControlledAreaEditor> ed;
+    std::unique_ptr<ControlledAreaPresenter> ed;
 
     // Every period as the first, so that they open not enabled.
     void SamePeriods() {
@@ -28,7 +28,7 @@ struct AreaGrid : ::testing::Test {
         EditorCommitHooks hooks;
         hooks.inputChanged = [this](const std::string& n) { changes.push_back(n); };
         hooks.recalculate = [this] { ++calculations; };
-        ed = std::make_unique<ControlledAreaEditor>(part, ControlledAreaEditor::Services{ui, numbers, hooks, {}});
+        ed = std::make_unique<ControlledAreaPresenter>(part, ControlledAreaPresenter::Services{ui, numbers, hooks, {}});
     }
 };
 

@@ -1,15 +1,15 @@
 // The supply-air humidity dialog's lines: a one-state climate whose state is
 // the coil's largest load shows 100.0 %; no standard year, a letter or a
 // state outside the table is a line that says so.
-#include "model/ventilation/gui/calculators/HumInAirForm.h"
+#include "model/ventilation/gui/calculators/HumInAirPresenter.h"
 
 #include <gtest/gtest.h>
 
 namespace kd7 {
 namespace {
 
-TEST(HumInAirForm, LinesAndRefusals) {
-    HumInAirForm f([](int t, int m) { return t == 28 && m == 14 ? 50.0 : 0.0; });
+TEST(HumInAirPresenter, LinesAndRefusals) {
+    HumInAirPresenter f([](int t, int m) { return t == 28 && m == 14 ? 50.0 : 0.0; });
     f.LookPointTemp = "28,4";
     f.LookPointFukt = "14.9";
     f.Calc();
@@ -31,7 +31,7 @@ TEST(HumInAirForm, LinesAndRefusals) {
     f.Calc();
     EXPECT_EQ(f.Lines[0], "\"2a\" är inget tal.");
 
-    HumInAirForm none({});
+    HumInAirPresenter none({});
     EXPECT_FALSE(none.HasClimate());
     EXPECT_NE(none.Lines[0].find("normalårsklimat"), std::string::npos);
 }

@@ -17,7 +17,7 @@ struct HvacDialogs : ::testing::Test {
     BuildingInput b;
     ScriptedUserDialogs ui;
     double needed = 1.2345;  // l/s m²
-    std::unique_ptr<ClimateSystemEditor> model;
+    std::unique_ptr<ClimateSystemPresenter> model;
 
     void SetUp() override {
         b.Bv_Totalyta = 100;
@@ -31,11 +31,11 @@ struct HvacDialogs : ::testing::Test {
             v.HvacPerUserDay(u).HygFlow2 = 0.1f;
         }
     }
-    ClimateSystemEditor& editing() {
-        ClimateSystemEditor::Services s;
+    ClimateSystemPresenter& editing() {
+        ClimateSystemPresenter::Services s;
         s.ui = &ui;
         s.neededFlow = [this](int) { return needed; };
-        model = std::make_unique<ClimateSystemEditor>(v, b, std::move(s));
+        model = std::make_unique<ClimateSystemPresenter>(v, b, std::move(s));
         return *model;
     }
 };

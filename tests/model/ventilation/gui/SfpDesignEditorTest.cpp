@@ -1,6 +1,6 @@
 // The SFP editor with design and break flow: every SFP it shows, the test
 // flow's and the curve's, against the fan-law figures worked by hand.
-#include "model/ventilation/gui/system/SfpDesignEditor.h"
+#include "model/ventilation/gui/system/SfpDesignPresenter.h"
 
 #include "platform/UserDialogs.h"
 
@@ -13,15 +13,15 @@ namespace {
 
 struct SfpDesign : ::testing::Test {
     ScriptedUserDialogs ui;
-    SfpDesignEditor make(int kind, int mode, const char* sfp = "2") {
-        SfpDesignEditor::Inputs in;
+    SfpDesignPresenter make(int kind, int mode, const char* sfp = "2") {
+        SfpDesignPresenter::Inputs in;
         in.area = 100;
         in.volume = 250;
         in.kind = kind;
         in.maxFlow = "2";
         in.sfp = sfp;
         in.curve.mode = mode;
-        return SfpDesignEditor(in, ui);
+        return SfpDesignPresenter(in, ui);
     }
 };
 
@@ -53,7 +53,7 @@ TEST_F(SfpDesign, TheTestFlowsSfpFollowsTheModeAsTheFanLawsGiveIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " mode " << c.mode);
-        SfpDesignEditor e = make(c.kind, c.mode);
+        SfpDesignPresenter e = make(c.kind, c.mode);
         e.freqContr = c.freq;
         e.breakFlow = c.breakFlow;
         e.breakSfp = c.breakSfp;
@@ -63,15 +63,15 @@ TEST_F(SfpDesign, TheTestFlowsSfpFollowsTheModeAsTheFanLawsGiveIt) {
 }
 
 TEST_F(SfpDesign, TheDiagramsAxesAndCurves) {
-    EXPECT_EQ(SfpDesignEditor::Axis(2.5).end, 3);
-    EXPECT_EQ(SfpDesignEditor::Axis(2.5).label, 1);
-    EXPECT_NEAR(SfpDesignEditor::Axis(2.5).grid, 0.1, 1e-12);
+    EXPECT_EQ(SfpDesignPresenter::Axis(2.5).end, 3);
+    EXPECT_EQ(SfpDesignPresenter::Axis(2.5).label, 1);
+    EXPECT_NEAR(SfpDesignPresenter::Axis(2.5).grid, 0.1, 1e-12);
     // 0.95: no k·0.1 of 2..9 reaches it, so the axis ends at 1, labelled every 1.
-    EXPECT_EQ(SfpDesignEditor::Axis(0.95).end, 1);
-    EXPECT_EQ(SfpDesignEditor::Axis(0.95).label, 1);
-    EXPECT_NEAR(SfpDesignEditor::Axis(0.3).end, 0.3, 1e-12);
+    EXPECT_EQ(SfpDesignPresenter::Axis(0.95).end, 1);
+    EXPECT_EQ(SfpDesignPresenter::Axis(0.95).label, 1);
+    EXPECT_NEAR(SfpDesignPresenter::Axis(0.3).end, 0.3, 1e-12);
 
-    SfpDesignEditor e = make(1, 0);
+    SfpDesignPresenter e = make(1, 0);
     e.dimFlow = "2.5";
     SfpDesignDiagram d = e.Diagram();
     ASSERT_TRUE(d.shown);
@@ -91,7 +91,7 @@ TEST_F(SfpDesign, TheDiagramsAxesAndCurves) {
     EXPECT_DOUBLE_EQ(d.testSfp, 2);
     // A sampled curve of a speed-controlled variable air volume: 100 points
     // on SFP ∝ q^1.5, the last at the design flow.
-    SfpDesignEditor v = make(2, 0);
+    SfpDesignPresenter v = make(2, 0);
     v.freqContr = true;
     d = v.Diagram();
     ASSERT_EQ(d.curve.size(), 100u);
@@ -102,7 +102,7 @@ TEST_F(SfpDesign, TheDiagramsAxesAndCurves) {
 
 TEST_F(SfpDesign, ModesAndWhatEachButtonHandsOver) {
     // Switching to the highest-SFP modes from another: ten times the design SFP.
-    SfpDesignEditor e = make(1, 0);
+    SfpDesignPresenter e = make(1, 0);
     e.SetMode(4);
     EXPECT_EQ(e.breakSfp, "20");
     EXPECT_EQ(e.breakSfpCaption(), "Högsta SFP");
@@ -116,34 +116,34 @@ TEST_F(SfpDesign, ModesAndWhatEachButtonHandsOver) {
     // OK with a test flow hands over the design SFP and the design flow;
     // "Lägg in SFP" the test SFP; "Lägg in flöde och SFP" also the test flow
     // in its unit.
-    SfpDesignEditor t = make(1, 1);
+    SfpDesignPresenter t = make(1, 1);
     t.breakFlow = "1";
     t.breakSfp = "0.8";
     t.testSort = 7;  // m³/h over 100 m²: 180 m³/h is 0.5 l/s m²
     t.testFlow = "180";
     EXPECT_NEAR(t.testFlowValue(), 0.5, 1e-5);
-    SfpDesignEditor::Result ok = t.Store(0);
+    SfpDesignPresenter::Result ok = t.Store(0);
     EXPECT_EQ(ok.sfp, "2");
     EXPECT_EQ(ok.maxFlow, "2");
     EXPECT_EQ(ok.curve.mode, 1);
     EXPECT_FLOAT_EQ(ok.curve.data[1], 1);
     EXPECT_FLOAT_EQ(ok.curve.data[2], 0.8f);
     EXPECT_EQ(t.Store(1).sfp, "0.80");
-    const SfpDesignEditor::Result both = t.Store(2);
+    const SfpDesignPresenter::Result both = t.Store(2);
     EXPECT_EQ(both.maxFlow, "180");
     EXPECT_EQ(both.maxFlowSort, 7);
     EXPECT_EQ(both.sfp, "0.80");
 
     // The fan-law modes hand their highest SFP over where the calculation
     // reads it, not a hidden break flow.
-    SfpDesignEditor h = make(1, 0);
+    SfpDesignPresenter h = make(1, 0);
     h.SetMode(4);
-    const SfpDesignEditor::Result high = h.Store(0);
+    const SfpDesignPresenter::Result high = h.Store(0);
     EXPECT_FLOAT_EQ(high.curve.data[1], 20);
     EXPECT_FLOAT_EQ(high.curve.data[2], 20);
 
     // A design SFP of 0: no diagram and a test SFP of 0, nothing told.
-    SfpDesignEditor z = make(2, 0, "0");
+    SfpDesignPresenter z = make(2, 0, "0");
     z.testFlow = "1";
     EXPECT_FALSE(z.Diagram().shown);
     EXPECT_EQ(z.testSfp(), 0);

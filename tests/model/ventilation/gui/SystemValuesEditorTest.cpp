@@ -1,7 +1,7 @@
 // The system-values dialog without a window: opening, the order check of the
 // temperatures, the cooling and system-type switches, the power limits, the
 // system details and the commit into the project.
-#include "model/ventilation/gui/system/SystemValuesEditor.h"
+#include "model/ventilation/gui/system/SystemValuesPresenter.h"
 #include "platform/UserDialogs.h"
 
 #include <gtest/gtest.h>
@@ -41,13 +41,13 @@ struct SystemValues : ::testing::Test {
             v.Bv_PowerLimitValue(u, 1) = 5;
         }
     }
-    std::unique_ptr<SystemValuesEditor> make() {
-        SystemValuesEditor::Services s;
+    std::unique_ptr<SystemValuesPresenter> make() {
+        SystemValuesPresenter::Services s;
         s.ui = &ui;
         s.coilPowers = [this] { return coils; };
         s.hooks.inputChanged = [this](const std::string&) { ++changes; };
         s.hooks.recalculate = [this] { ++runs; };
-        return std::make_unique<SystemValuesEditor>(v, b, solar, std::move(s));
+        return std::make_unique<SystemValuesPresenter>(v, b, solar, std::move(s));
     }
 };
 

@@ -1,6 +1,6 @@
 // The temperature-curve panel without its window, and what the system
 // editor's OK makes of the curves.
-#include "model/ventilation/gui/system/ClimateSystemEditor.h"
+#include "model/ventilation/gui/system/ClimateSystemPresenter.h"
 #include "model/ventilation/gui/system/TemperatureCurve.h"
 #include "platform/UserDialogs.h"
 
@@ -102,10 +102,10 @@ TEST(TemperatureCurve, TheEditorsOkStoresTheCurveAndSwitchesTheOtherFlowVariatio
     }
     ScriptedUserDialogs ui;
     int changes = 0;
-    ClimateSystemEditor::Services s;
+    ClimateSystemPresenter::Services s;
     s.ui = &ui;
     s.hooks.inputChanged = [&](const std::string&) { ++changes; };
-    ClimateSystemEditor e(v, b, std::move(s));
+    ClimateSystemPresenter e(v, b, std::move(s));
     const VentilationState before = v;
 
     // Stored without a switch turned on: the stored variations stay.

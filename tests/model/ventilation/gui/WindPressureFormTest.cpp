@@ -1,15 +1,15 @@
 // The wind-pressure calculator's boxes: the defaults at a constant 5 m/s give
 // 15 c Pa (10.50 for facade 1's 0.7), the computed factors fill and lock the
 // form-factor boxes, a share of 0 shows "-", and no area shows no means.
-#include "model/ventilation/gui/calculators/WindPressureForm.h"
+#include "model/ventilation/gui/calculators/WindPressurePresenter.h"
 
 #include <gtest/gtest.h>
 
 namespace kd7 {
 namespace {
 
-TEST(WindPressureForm, DefaultsTypedAndComputedFactors) {
-    WindPressureForm f;
+TEST(WindPressurePresenter, DefaultsTypedAndComputedFactors) {
+    WindPressurePresenter f;
     EXPECT_EQ(f.Indata[17], "10.50");
     EXPECT_EQ(f.Indata[18], "7.50");
     EXPECT_EQ(f.Indata[23], "-");  // the base, share 0
@@ -38,13 +38,13 @@ TEST(WindPressureForm, DefaultsTypedAndComputedFactors) {
     EXPECT_EQ(f.Indata[11], "-0.60");
 }
 
-TEST(WindPressureForm, LettersReadAsZeroAndNoAreaShowsDashes) {
-    WindPressureForm f(',');
+TEST(WindPressurePresenter, LettersReadAsZeroAndNoAreaShowsDashes) {
+    WindPressurePresenter f(',');
     EXPECT_EQ(f.Indata[17], "10,50");
     f.Indata[1] = "x";
     f.Calc();
     EXPECT_EQ(f.Indata[17], "0,00");
-    for (int j = 0; j < 7; ++j) f.Indata[static_cast<std::size_t>(WindPressureForm::ShareBox(j))] = "0";
+    for (int j = 0; j < 7; ++j) f.Indata[static_cast<std::size_t>(WindPressurePresenter::ShareBox(j))] = "0";
     f.Calc();
     EXPECT_EQ(f.Indata[24], "–");
     EXPECT_EQ(f.Indata[17], "-");

@@ -46,9 +46,9 @@ int Index(BridgeKind k) { return static_cast<int>(k); }
 
 }  // namespace
 
-UmItegated::UmItegated(BridgeModelOwner& owner, ThermalBridgeEditor::Services services, QWidget* parent)
+UmItegated::UmItegated(BridgeModelOwner& owner, ThermalBridgePresenter::Services services, QWidget* parent)
     : QDialog(parent), form_(std::make_unique<Ui::UmItegated>()), ui_(services.ui) {
-    presenter_ = std::make_unique<ThermalBridgeEditor>(owner, std::move(services));
+    presenter_ = std::make_unique<ThermalBridgePresenter>(owner, std::move(services));
     form_->setupUi(this);
     form_->Exist->setText(Q(text(4132)));
     for (int t = 0; t < 4; ++t) form_->VISNINGSDATA->setTabText(t, Q(text(4134 + t)));

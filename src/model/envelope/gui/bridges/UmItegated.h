@@ -1,10 +1,10 @@
 #pragma once
 // The thermal-bridge and average U-value editor window ("Köldbryggor"),
-// thin over `ThermalBridgeEditor`: a tab per bridge kind with its list and
+// thin over `ThermalBridgePresenter`: a tab per bridge kind with its list and
 // entry panel, a summary tab with Um per direction, and the check box for
 // bridges already included in the other input. OK gives the edited model
 // to the editor that opened the window; Cancel drops it.
-#include "model/envelope/gui/bridges/ThermalBridgeEditor.h"
+#include "model/envelope/gui/bridges/ThermalBridgePresenter.h"
 #include "print/PageForm.h"
 
 #include <QDialog>
@@ -25,10 +25,10 @@ class ProgramSettings;
 class UmItegated : public QDialog {
     Q_OBJECT
 public:
-    UmItegated(BridgeModelOwner& owner, ThermalBridgeEditor::Services services, QWidget* parent = nullptr);
+    UmItegated(BridgeModelOwner& owner, ThermalBridgePresenter::Services services, QWidget* parent = nullptr);
     ~UmItegated() override;
 
-    ThermalBridgeEditor& presenter() { return *presenter_; }
+    ThermalBridgePresenter& presenter() { return *presenter_; }
     QTableWidget* list(BridgeKind kind) const;
     QTableWidget* summaryTable() const;
     void showTab(int tab);
@@ -56,7 +56,7 @@ private:
     void hidePanel(QWidget* panel);
     std::string text(int n) const { return presenter_->text(n); }
 
-    std::unique_ptr<ThermalBridgeEditor> presenter_;
+    std::unique_ptr<ThermalBridgePresenter> presenter_;
     std::unique_ptr<Ui::UmItegated> form_;
     UserDialogs& ui_;
     ProgramSettings* printSettings_ = nullptr;

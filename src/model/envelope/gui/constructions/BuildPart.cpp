@@ -25,7 +25,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 const char* kYellow = "background-color: #ffff00;";
 }  // namespace
 
-BuildPart::BuildPart(KD7ArchFile& arch, BuildPartEditor::Services services, QWidget* parent)
+BuildPart::BuildPart(KD7ArchFile& arch, BuildPartPresenter::Services services, QWidget* parent)
     : QDialog(parent), editor_(arch, std::move(services)) {
     setObjectName("BuildPart");
     setWindowTitle(QString::fromUtf8("Byggnadsdel"));
@@ -49,17 +49,17 @@ BuildPart::BuildPart(KD7ArchFile& arch, BuildPartEditor::Services services, QWid
     name_ = new QLineEdit(this);
     name_->setObjectName("Namn");
     form->addRow(QString::fromUtf8("Namn"), name_);
-    const char* labels[BuildPartEditor::FieldCount] = {
+    const char* labels[BuildPartPresenter::FieldCount] = {
         "total höjd", "lägsta höjd ovan mark", "djup under mark", "centrum i xled", "centrum i yled",
         "längd i xled", "längd i yled", "vinkel (grader)", "Antal våningsplan", "Inre massa, värde"};
-    for (int f = 0; f < BuildPartEditor::FieldCount; ++f) {
+    for (int f = 0; f < BuildPartPresenter::FieldCount; ++f) {
         auto* box = new QLineEdit(this);
-        box->setObjectName(BuildPartEditor::FieldName(static_cast<BuildPartEditor::Field>(f)));
+        box->setObjectName(BuildPartPresenter::FieldName(static_cast<BuildPartPresenter::Field>(f)));
         boxes_[static_cast<std::size_t>(f)] = box;
         form->addRow(QString::fromUtf8(labels[f]), box);
         connect(box, &QLineEdit::textEdited, this, [this, f](const QString& t) {
             if (loading_) return;
-            editor_.SetText(static_cast<BuildPartEditor::Field>(f), t.toStdString());
+            editor_.SetText(static_cast<BuildPartPresenter::Field>(f), t.toStdString());
             showMarks();
         });
     }
@@ -211,8 +211,8 @@ void BuildPart::SetData() {
         list->setCurrentIndex(editor_.SurfacePosition(i));
         change_[static_cast<std::size_t>(i)]->setVisible(editor_.ChangeVisible(i));
     }
-    for (int f = 0; f < BuildPartEditor::FieldCount; ++f)
-        boxes_[static_cast<std::size_t>(f)]->setText(Q(editor_.Text(static_cast<BuildPartEditor::Field>(f))));
+    for (int f = 0; f < BuildPartPresenter::FieldCount; ++f)
+        boxes_[static_cast<std::size_t>(f)]->setText(Q(editor_.Text(static_cast<BuildPartPresenter::Field>(f))));
     if (c.heavyness >= 0 && c.heavyness <= 2) tyngd_[static_cast<std::size_t>(c.heavyness)]->setChecked(true);
     loading_ = was;
 }
@@ -222,8 +222,8 @@ void BuildPart::showMarks() {
         w->setStyleSheet(editor_.Marked(control) ? kYellow : "");
     };
     paint(name_, "Namn");
-    for (int f = 0; f < BuildPartEditor::FieldCount; ++f)
-        paint(boxes_[static_cast<std::size_t>(f)], BuildPartEditor::FieldName(static_cast<BuildPartEditor::Field>(f)));
+    for (int f = 0; f < BuildPartPresenter::FieldCount; ++f)
+        paint(boxes_[static_cast<std::size_t>(f)], BuildPartPresenter::FieldName(static_cast<BuildPartPresenter::Field>(f)));
     for (int i = 0; i < 6; ++i) paint(surfaces_[static_cast<std::size_t>(i)], "SelFasade(" + std::to_string(i) + ")");
     for (int k = 0; k < 3; ++k) paint(tyngd_[static_cast<std::size_t>(k)], "Tyngd(" + std::to_string(k) + ")");
     changeObs_->setVisible(editor_.Pending());
@@ -232,8 +232,8 @@ void BuildPart::showMarks() {
 void BuildPart::Change_Click(int i) {
     editor_.MarkPending();
     showMarks();
-    const BuildPartEditor::Services& s = editor_.services();
-    FasadeSpec spec(editor_.Arch(), FasadeSpecEditor::Services{s.ui, s.text, s.hooks}, BuildPartEditor::SurfaceKind(i),
+    const BuildPartPresenter::Services& s = editor_.services();
+    FasadeSpec spec(editor_.Arch(), FasadeSpecPresenter::Services{s.ui, s.text, s.hooks}, BuildPartPresenter::SurfaceKind(i),
                     editor_.FacadeToEdit(i), i,
                     [this](int surface, int record) {
                         // Records may have been added or renamed.

@@ -1,9 +1,9 @@
 #pragma once
 // The building body editor ("Byggnadsdel"), opened from the sketch editor's
-// property panel for the picked body. Thin over `BuildPartEditor`: the
+// property panel for the picked body. Thin over `BuildPartPresenter`: the
 // boxes edit its working copy; "Spara" checks and writes, "Ok" also
 // rebuilds and redraws the sketch and closes, "Avbryt" drops the copy.
-#include "model/envelope/gui/constructions/BuildPartEditor.h"
+#include "model/envelope/gui/constructions/BuildPartPresenter.h"
 
 #include <QDialog>
 
@@ -22,10 +22,10 @@ namespace kd7 {
 class BuildPart : public QDialog {
     Q_OBJECT
 public:
-    BuildPart(KD7ArchFile& arch, BuildPartEditor::Services services, QWidget* parent = nullptr);
+    BuildPart(KD7ArchFile& arch, BuildPartPresenter::Services services, QWidget* parent = nullptr);
     ~BuildPart() override;
 
-    BuildPartEditor& editor() { return editor_; }
+    BuildPartPresenter& editor() { return editor_; }
     // Fills the window for body `body` (the opener's refresh).
     void Form_Load(int body);
     void Apply_Click();
@@ -42,12 +42,12 @@ private:
     void SetData();
     void showMarks();
 
-    BuildPartEditor editor_;
+    BuildPartPresenter editor_;
     bool loading_ = false;
     QComboBox* partSelection_ = nullptr;
     QLabel* myNr_ = nullptr;
     QLineEdit* name_ = nullptr;
-    std::array<QLineEdit*, BuildPartEditor::FieldCount> boxes_{};
+    std::array<QLineEdit*, BuildPartPresenter::FieldCount> boxes_{};
     std::array<QRadioButton*, 3> tyngd_{};
     std::array<QComboBox*, 6> surfaces_{};
     std::array<QPushButton*, 6> change_{};

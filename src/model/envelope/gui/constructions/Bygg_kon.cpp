@@ -188,7 +188,7 @@ UmItegated* Bygg_kon::openBridges() {
         open->raise();
         return open;
     }
-    ThermalBridgeEditor::Services s{ui, [this](int n) { return presenter_->languageText(n); },
+    ThermalBridgePresenter::Services s{ui, [this](int n) { return presenter_->languageText(n); },
                                     presenter_->decimalSign()};
     auto* w = new UmItegated(*presenter_, std::move(s), this);
     if (printSettings_) w->SetPrintout(*printSettings_, printForm_);

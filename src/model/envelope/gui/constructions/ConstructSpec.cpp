@@ -24,7 +24,7 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
-ConstructSpec::ConstructSpec(KD7ArchFile& arch, ConstructSpecEditor::Services services, int indexToEdit,
+ConstructSpec::ConstructSpec(KD7ArchFile& arch, ConstructSpecPresenter::Services services, int indexToEdit,
                              QWidget* parent)
     : QDialog(parent), editor_(arch, std::move(services)) {
     setObjectName("ConstructSpec");
@@ -69,17 +69,17 @@ ConstructSpec::ConstructSpec(KD7ArchFile& arch, ConstructSpecEditor::Services se
         });
     }
     pl->addWidget(kinds);
-    const char* labels[ConstructSpecEditor::FieldCount] = {
+    const char* labels[ConstructSpecPresenter::FieldCount] = {
         "U-värde [W/m²°C]", "Tjocklek [m]", "Areaförhållande mellan glasyta och fönster  [0-1]", "Solfaktor [0-1]"};
-    for (int f = 0; f < ConstructSpecEditor::FieldCount; ++f) {
+    for (int f = 0; f < ConstructSpecPresenter::FieldCount; ++f) {
         auto* row = new QWidget(panel_);
         auto* rl = new QHBoxLayout(row);
         rl->setContentsMargins(0, 0, 0, 0);
         rl->addWidget(new QLabel(QString::fromUtf8(labels[f]), row), 1);
         auto* box = new QLineEdit(row);
-        box->setObjectName(ConstructSpecEditor::FieldName(static_cast<ConstructSpecEditor::Field>(f)));
+        box->setObjectName(ConstructSpecPresenter::FieldName(static_cast<ConstructSpecPresenter::Field>(f)));
         rl->addWidget(box);
-        if (f == ConstructSpecEditor::UVal) {
+        if (f == ConstructSpecPresenter::UVal) {
             // The U-value calculators are not reachable from here yet.
             auto* calc = new QPushButton(QString::fromUtf8("Beräkna Uvärde"), row);
             calc->setObjectName("UvalCalc");
@@ -90,7 +90,7 @@ ConstructSpec::ConstructSpec(KD7ArchFile& arch, ConstructSpecEditor::Services se
         boxRows_[static_cast<std::size_t>(f)] = row;
         pl->addWidget(row);
         connect(box, &QLineEdit::textEdited, this, [this, f](const QString& t) {
-            editor_.SetText(static_cast<ConstructSpecEditor::Field>(f), t.toStdString());
+            editor_.SetText(static_cast<ConstructSpecPresenter::Field>(f), t.toStdString());
         });
     }
     heavyFrame_ = new QGroupBox(QString::fromUtf8("Byggnadskonstruktion"), panel_);
@@ -154,7 +154,7 @@ ConstructSpec::ConstructSpec(KD7ArchFile& arch, ConstructSpecEditor::Services se
         copies->diffuse(-1, 1) = static_cast<float>(c.solarParDiff2);
         copies->onTemp(-1, 0) = static_cast<float>(c.solarParTemp1);
         copies->onTemp(-1, 1) = static_cast<float>(c.solarParTemp2);
-        ShadingDeviceEditor::Services svc;
+        ShadingDevicePresenter::Services svc;
         svc.ui = &editor_.dialogs();
         svc.text = editor_.texts();
         auto* w = new SolSkPar(*copies, -1, -999, -999, std::move(svc), this);
@@ -224,8 +224,8 @@ void ConstructSpec::showAll() {
         const ConstructData::Values& c = editor_.Copy();
         name_->setText(Q(c.name));
         if (c.menuType >= 0 && c.menuType <= 5) kind_[static_cast<std::size_t>(c.menuType)]->setChecked(true);
-        for (int f = 0; f < ConstructSpecEditor::FieldCount; ++f)
-            boxes_[static_cast<std::size_t>(f)]->setText(Q(editor_.Text(static_cast<ConstructSpecEditor::Field>(f))));
+        for (int f = 0; f < ConstructSpecPresenter::FieldCount; ++f)
+            boxes_[static_cast<std::size_t>(f)]->setText(Q(editor_.Text(static_cast<ConstructSpecPresenter::Field>(f))));
         if (c.heavyness >= 0 && c.heavyness <= 2) heavy_[static_cast<std::size_t>(c.heavyness)]->setChecked(true);
         leakage_->setCurrentIndex(editor_.LeakagePosition());
         intshade_->setChecked(c.internalShades != 0);
@@ -238,9 +238,9 @@ void ConstructSpec::showAll() {
 void ConstructSpec::showKind() {
     const int k = editor_.Copy().menuType;
     const bool window = k == 3 || k == 5, body = k == 0 || k == 1 || k == 4 || k == 5;
-    boxRows_[ConstructSpecEditor::Thickness]->setVisible(body);
-    boxRows_[ConstructSpecEditor::GlasPart]->setVisible(window);
-    boxRows_[ConstructSpecEditor::SolarFactor]->setVisible(window);
+    boxRows_[ConstructSpecPresenter::Thickness]->setVisible(body);
+    boxRows_[ConstructSpecPresenter::GlasPart]->setVisible(window);
+    boxRows_[ConstructSpecPresenter::SolarFactor]->setVisible(window);
     heavyFrame_->setVisible(body);
     leakageRow_->setVisible(body);
     windowRow_->setVisible(window);

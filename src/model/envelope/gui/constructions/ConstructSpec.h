@@ -1,8 +1,8 @@
 #pragma once
 // The construction specification editor ("Konstruktions Spec"), opened
 // modally from the facade editor and the sketch editor. Thin over
-// `ConstructSpecEditor`; the fields its kind does not use are hidden.
-#include "model/envelope/gui/constructions/ConstructSpecEditor.h"
+// `ConstructSpecPresenter`; the fields its kind does not use are hidden.
+#include "model/envelope/gui/constructions/ConstructSpecPresenter.h"
 
 #include <QDialog>
 
@@ -21,10 +21,10 @@ namespace kd7 {
 class ConstructSpec : public QDialog {
     Q_OBJECT
 public:
-    ConstructSpec(KD7ArchFile& arch, ConstructSpecEditor::Services services, int indexToEdit,
+    ConstructSpec(KD7ArchFile& arch, ConstructSpecPresenter::Services services, int indexToEdit,
                   QWidget* parent = nullptr);
 
-    ConstructSpecEditor& editor() { return editor_; }
+    ConstructSpecPresenter& editor() { return editor_; }
 
 signals:
     // The leakage window is about to run modally (tests drive it from here).
@@ -34,13 +34,13 @@ private:
     void showAll();
     void showKind();
 
-    ConstructSpecEditor editor_;
+    ConstructSpecPresenter editor_;
     bool loading_ = false;
     QComboBox* list_ = nullptr;
     QLineEdit* name_ = nullptr;
     std::array<QRadioButton*, 6> kind_{};
-    std::array<QLineEdit*, ConstructSpecEditor::FieldCount> boxes_{};
-    std::array<QWidget*, ConstructSpecEditor::FieldCount> boxRows_{};
+    std::array<QLineEdit*, ConstructSpecPresenter::FieldCount> boxes_{};
+    std::array<QWidget*, ConstructSpecPresenter::FieldCount> boxRows_{};
     std::array<QRadioButton*, 3> heavy_{};
     QWidget* heavyFrame_ = nullptr;
     QComboBox* leakage_ = nullptr;

@@ -13,7 +13,7 @@
 #include "model/envelope/Omgivning.h"
 #include "model/envelope/uvalue/UmClass.h"
 #include "model/envelope/records/XX_Walls_Class.h"
-#include "model/envelope/gui/bridges/ThermalBridgeEditor.h"
+#include "model/envelope/gui/bridges/ThermalBridgePresenter.h"
 
 #include <array>
 #include <cstdint>

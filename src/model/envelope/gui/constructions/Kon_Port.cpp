@@ -11,7 +11,7 @@ namespace kd7 {
 
 Kon_Port::Kon_Port(ConstructionOverview& overview, QWidget* parent)
     : QDialog(parent), overview_(overview), form_(std::make_unique<Ui::Kon_Port>()) {
-    presenter_ = std::make_unique<DoorEditor>(overview);
+    presenter_ = std::make_unique<DoorPresenter>(overview);
     form_->setupUi(this);
     for (int k = 0; k < 4; ++k) {
         connect(area(k), &QLineEdit::textEdited, this,
@@ -66,7 +66,7 @@ QString Kon_Port::caption(int n, const char* fallback) const {
 }
 
 void Kon_Port::refresh() {
-    const DoorEditor& p = *presenter_;
+    const DoorPresenter& p = *presenter_;
     for (int k = 0; k < 4; ++k) {
         for (auto [box, text] : {std::pair{area(k), &p.area[static_cast<std::size_t>(k)]},
                                  std::pair{uval(k), &p.uval[static_cast<std::size_t>(k)]}}) {

@@ -1,7 +1,7 @@
 #pragma once
-// The door editor window ("Portar"), thin over `DoorEditor`. OK stores into
+// The door editor window ("Portar"), thin over `DoorPresenter`. OK stores into
 // the construction overview's draft and closes; Cancel drops what was typed.
-#include "model/envelope/gui/constructions/DoorEditor.h"
+#include "model/envelope/gui/constructions/DoorPresenter.h"
 
 #include <QDialog>
 
@@ -21,7 +21,7 @@ public:
     explicit Kon_Port(ConstructionOverview& overview, QWidget* parent = nullptr);
     ~Kon_Port() override;
 
-    DoorEditor& presenter() { return *presenter_; }
+    DoorPresenter& presenter() { return *presenter_; }
     void accept() override;
 
 private:
@@ -31,7 +31,7 @@ private:
     QString caption(int n, const char* fallback) const;
 
     ConstructionOverview& overview_;
-    std::unique_ptr<DoorEditor> presenter_;
+    std::unique_ptr<DoorPresenter> presenter_;
     std::unique_ptr<Ui::Kon_Port> form_;
 };
 

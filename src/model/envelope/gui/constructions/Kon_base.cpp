@@ -37,7 +37,7 @@ QString Caption(const ConstructionOverview& o, int n, const char* fallback) {
 Kon_base::Kon_base(ConstructionOverview& overview, bool extended, UvalBaseType* slabBase,
                    std::array<ClassRange, 3> classes, QWidget* parent)
     : QDialog(parent), overview_(overview), slabBase_(slabBase),
-      presenter_(std::make_unique<GroundEditor>(overview, extended)), classes_(classes) {
+      presenter_(std::make_unique<GroundPresenter>(overview, extended)), classes_(classes) {
     setWindowTitle(extended ? QStringLiteral("Grundkonstruktion") : Caption(overview, 1904, "Platta mot mark"));
     auto* top = new QVBoxLayout(this);
 
@@ -55,7 +55,7 @@ Kon_base::Kon_base(ConstructionOverview& overview, bool extended, UvalBaseType* 
             box->setText(QString::fromStdString(presenter_->bvarde[static_cast<std::size_t>(i)]));
         });
     }
-    field(GroundEditor::LoadedU)->hide();
+    field(GroundPresenter::LoadedU)->hide();
 
     auto ask = [this](int i) {
         auto* b = new QPushButton("?", this);
@@ -82,18 +82,18 @@ Kon_base::Kon_base(ConstructionOverview& overview, bool extended, UvalBaseType* 
     slab->setObjectName("GroundFrame");
     auto* g = new QGridLayout(slab);
     g->addWidget(new QLabel(extended ? Caption(overview, 363, "Golvarea [m²]") : areaCaption, slab), 0, 0);
-    g->addWidget(field(GroundEditor::FloorArea), 0, 1);
+    g->addWidget(field(GroundPresenter::FloorArea), 0, 1);
     g->addWidget(ask(0), 0, 2);
     g->addWidget(new QLabel(uCaption, slab), 1, 0);
-    g->addWidget(field(GroundEditor::SlabU), 1, 1);
+    g->addWidget(field(GroundPresenter::SlabU), 1, 1);
     g->addWidget(ask(1), 1, 2);
     g->addWidget(slabButton(0), 1, 3);
     g->addWidget(new QLabel(note, slab), 2, 0, 1, 4);
     g->addWidget(new QLabel(Caption(overview, 7584, "influence of outdoor air"), slab), 3, 0);
-    g->addWidget(field(GroundEditor::AirShare), 3, 1);
+    g->addWidget(field(GroundPresenter::AirShare), 3, 1);
     g->addWidget(ask(3), 3, 2);
     g->addWidget(new QLabel(Caption(overview, 361, "Temperatur [°C]"), slab), 4, 0);
-    g->addWidget(field(GroundEditor::GroundTemp), 4, 1);
+    g->addWidget(field(GroundPresenter::GroundTemp), 4, 1);
     g->addWidget(ask(2), 4, 2);
     top->addWidget(slab);
 
@@ -118,7 +118,7 @@ Kon_base::Kon_base(ConstructionOverview& overview, bool extended, UvalBaseType* 
         uh->addWidget(upper_, 1);
         uh->addWidget(ask(4));
         top->addWidget(upperBox);
-        upperRows_ = {row(areaCaption, GroundEditor::AboveArea, 5), row(uCaption, GroundEditor::AboveU, 6)};
+        upperRows_ = {row(areaCaption, GroundPresenter::AboveArea, 5), row(uCaption, GroundPresenter::AboveU, 6)};
         for (QWidget* w : upperRows_) top->addWidget(w);
 
         lower_ = new QCheckBox("Källarväggar som är under jord", this);
@@ -129,9 +129,9 @@ Kon_base::Kon_base(ConstructionOverview& overview, bool extended, UvalBaseType* 
         lh->addWidget(lower_, 1);
         lh->addWidget(ask(7));
         top->addWidget(lowerBox);
-        QWidget* belowU = row(uCaption, GroundEditor::BelowU, 11);
+        QWidget* belowU = row(uCaption, GroundPresenter::BelowU, 11);
         static_cast<QHBoxLayout*>(belowU->layout())->addWidget(slabButton(1));
-        lowerRows_ = {row(areaCaption, GroundEditor::BelowArea, 9), belowU, new QLabel(note, this)};
+        lowerRows_ = {row(areaCaption, GroundPresenter::BelowArea, 9), belowU, new QLabel(note, this)};
         for (QWidget* w : lowerRows_) top->addWidget(w);
 
         connect(upper_, &QCheckBox::clicked, this, [this](bool on) {
@@ -154,15 +154,15 @@ Kon_base::Kon_base(ConstructionOverview& overview, bool extended, UvalBaseType* 
         auto* wg = new QGridLayout(walls);
         wg->addWidget(new QLabel("Del av källarväggar som är ovan jord", walls), 0, 0, 1, 5);
         wg->addWidget(new QLabel(areaCaption, walls), 1, 0);
-        wg->addWidget(field(GroundEditor::AboveArea), 1, 1);
+        wg->addWidget(field(GroundPresenter::AboveArea), 1, 1);
         wg->addWidget(new QLabel(uCaption, walls), 1, 2);
-        wg->addWidget(field(GroundEditor::AboveU), 1, 3);
+        wg->addWidget(field(GroundPresenter::AboveU), 1, 3);
         wg->addWidget(ask(4), 1, 4);
         wg->addWidget(new QLabel("Del av källarväggar som är under jord", walls), 2, 0, 1, 5);
         wg->addWidget(new QLabel(areaCaption, walls), 3, 0);
-        wg->addWidget(field(GroundEditor::BelowArea), 3, 1);
+        wg->addWidget(field(GroundPresenter::BelowArea), 3, 1);
         wg->addWidget(new QLabel(uCaption, walls), 3, 2);
-        wg->addWidget(field(GroundEditor::BelowU), 3, 3);
+        wg->addWidget(field(GroundPresenter::BelowU), 3, 3);
         wg->addWidget(ask(9), 3, 4);
         top->addWidget(walls);
     }
@@ -471,7 +471,7 @@ void Kon_base::drawCurve(GroundPeriods::Part p) {
     manualSketch_->setVisible(!computed);
     for (QLabel* l : lineInfo_) l->setVisible(computed);
     if (!computed) return;
-    const float below = static_cast<float>(overview_.number(presenter_->bvarde[GroundEditor::GroundTemp]));
+    const float below = static_cast<float>(overview_.number(presenter_->bvarde[GroundPresenter::GroundTemp]));
     const FloorHeatLegend legend =
         DrawFloorHeat(floorPicture_->surface(), shield, k.first, k.second, r, below, overview_.decimalSign());
     floorPicture_->refresh();
@@ -523,7 +523,7 @@ UmItegated* Kon_base::openBridges() {
         open->raise();
         return open;
     }
-    ThermalBridgeEditor::Services s{overview_.dialogs(), [this](int n) { return overview_.languageText(n); },
+    ThermalBridgePresenter::Services s{overview_.dialogs(), [this](int n) { return overview_.languageText(n); },
                                     overview_.decimalSign()};
     auto* w = new UmItegated(*presenter_, std::move(s), this);
     w->setObjectName("UmItegated");

@@ -1,12 +1,12 @@
 #pragma once
-// The ground construction editor window, thin over `GroundEditor`, opened
+// The ground construction editor window, thin over `GroundPresenter`, opened
 // from the construction overview's ground button: the standard layout
 // "Platta mot mark" (a basement box over the wall frame) or, with the
 // program setting for the extended ground layout, "Grundkonstruktion"
 // (one check box per wall group, the basement-zone and floor-heating
 // boxes). OK hands the values to the overview's draft; Cancel drops them.
 #include "model/envelope/gui/constructions/GroundCurves.h"
-#include "model/envelope/gui/constructions/GroundEditor.h"
+#include "model/envelope/gui/constructions/GroundPresenter.h"
 
 #include <QDialog>
 
@@ -38,7 +38,7 @@ public:
              std::array<ClassRange, 3> classes = {}, QWidget* parent = nullptr);
     ~Kon_base() override;
 
-    GroundEditor& presenter() { return *presenter_; }
+    GroundPresenter& presenter() { return *presenter_; }
     QLineEdit* field(int i) const { return fields_.at(static_cast<std::size_t>(i)); }
     // The slab calculator from U-value button 0 (slab) or 1 (walls below ground).
     Uvalplatta* openSlabCalculator(int button);
@@ -59,7 +59,7 @@ private:
 
     ConstructionOverview& overview_;
     UvalBaseType* slabBase_;
-    std::unique_ptr<GroundEditor> presenter_;
+    std::unique_ptr<GroundPresenter> presenter_;
     std::array<QLineEdit*, 9> fields_{};
     QCheckBox* upper_ = nullptr;
     QCheckBox* lower_ = nullptr;

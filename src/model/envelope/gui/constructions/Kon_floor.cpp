@@ -13,7 +13,7 @@ namespace kd7 {
 
 Kon_floor::Kon_floor(ConstructionOverview& overview, QWidget* parent)
     : QDialog(parent), overview_(overview), form_(std::make_unique<Ui::Kon_floor>()) {
-    presenter_ = std::make_unique<FloorEditor>(overview);
+    presenter_ = std::make_unique<FloorPresenter>(overview);
     form_->setupUi(this);
     setMouseTracking(true);
     for (QWidget* frame : {form_->kant_0, form_->kant_3}) {

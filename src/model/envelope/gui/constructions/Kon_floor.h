@@ -1,9 +1,9 @@
 #pragma once
-// The storey editor window ("Våningsplan"), thin over `FloorEditor`,
+// The storey editor window ("Våningsplan"), thin over `FloorPresenter`,
 // offered on the construction overview's areas panel. OK sets the
 // overview's storey fields and total floor area; Cancel drops what was
 // typed. The mouse over its background or frames closes the help text.
-#include "model/envelope/gui/constructions/RoofEditor.h"
+#include "model/envelope/gui/constructions/RoofPresenter.h"
 
 #include <QDialog>
 
@@ -21,7 +21,7 @@ public:
     explicit Kon_floor(ConstructionOverview& overview, QWidget* parent = nullptr);
     ~Kon_floor() override;
 
-    FloorEditor& presenter() { return *presenter_; }
+    FloorPresenter& presenter() { return *presenter_; }
     void accept() override;
 
 protected:
@@ -30,7 +30,7 @@ protected:
 
 private:
     ConstructionOverview& overview_;
-    std::unique_ptr<FloorEditor> presenter_;
+    std::unique_ptr<FloorPresenter> presenter_;
     std::unique_ptr<Ui::Kon_floor> form_;
 };
 

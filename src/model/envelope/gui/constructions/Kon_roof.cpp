@@ -16,7 +16,7 @@ namespace kd7 {
 
 Kon_roof::Kon_roof(ConstructionOverview& overview, QWidget* parent)
     : QDialog(parent), overview_(overview), form_(std::make_unique<Ui::Kon_roof>()) {
-    presenter_ = std::make_unique<RoofEditor>(overview);
+    presenter_ = std::make_unique<RoofPresenter>(overview);
     form_->setupUi(this);
     setMouseTracking(true);
     for (QWidget* frame : {form_->kant_0, form_->kant_1, form_->kant_2}) {
@@ -60,7 +60,7 @@ Kon_roof::Kon_roof(ConstructionOverview& overview, QWidget* parent)
     connect(form_->CooldbrigeChange, &QPushButton::clicked, this, [this] { openBridges(); });
     // The shading device of the roof windows, on the editor's copies.
     connect(form_->SetParasol, &QPushButton::clicked, this, [this] {
-        ShadingDeviceEditor::Services svc;
+        ShadingDevicePresenter::Services svc;
         svc.ui = &overview_.dialogs();
         svc.text = [this](int n) { return overview_.languageText(n); };
         auto* w = new SolSkPar(presenter_->shadingEdit(), 0, overview_.shadeBreakLow, overview_.shadeBreakHigh,
@@ -83,7 +83,7 @@ QLineEdit* Kon_roof::rvarde(int i) const {
 }
 
 void Kon_roof::refresh() {
-    const RoofEditor& p = *presenter_;
+    const RoofPresenter& p = *presenter_;
     QRadioButton* classes[] = {form_->heavyness_0, form_->heavyness_1, form_->heavyness_2};
     {
         const QSignalBlocker quiet(classes[p.heavyClass]);
@@ -128,7 +128,7 @@ UmItegated* Kon_roof::openBridges() {
         open->raise();
         return open;
     }
-    ThermalBridgeEditor::Services s{overview_.dialogs(), [this](int n) { return overview_.languageText(n); },
+    ThermalBridgePresenter::Services s{overview_.dialogs(), [this](int n) { return overview_.languageText(n); },
                                     overview_.decimalSign()};
     auto* w = new UmItegated(*presenter_, std::move(s), this);
     w->setObjectName("UmItegated");

@@ -1,8 +1,8 @@
 #pragma once
-// The roof editor window ("Tak"), thin over `RoofEditor`. OK stores into
+// The roof editor window ("Tak"), thin over `RoofPresenter`. OK stores into
 // the construction overview's draft and closes; Cancel drops what was typed.
 // The mouse over its background or frames closes the help text window.
-#include "model/envelope/gui/constructions/RoofEditor.h"
+#include "model/envelope/gui/constructions/RoofPresenter.h"
 
 #include <QDialog>
 
@@ -24,7 +24,7 @@ public:
     explicit Kon_roof(ConstructionOverview& overview, QWidget* parent = nullptr);
     ~Kon_roof() override;
 
-    RoofEditor& presenter() { return *presenter_; }
+    RoofPresenter& presenter() { return *presenter_; }
     QLineEdit* rvarde(int i) const;
     void accept() override;
 
@@ -37,7 +37,7 @@ private:
     UmItegated* openBridges();
 
     ConstructionOverview& overview_;
-    std::unique_ptr<RoofEditor> presenter_;
+    std::unique_ptr<RoofPresenter> presenter_;
     std::unique_ptr<Ui::Kon_roof> form_;
 };
 

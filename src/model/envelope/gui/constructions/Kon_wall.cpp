@@ -15,7 +15,7 @@ namespace kd7 {
 
 Kon_wall::Kon_wall(ConstructionOverview& overview, bool checkChange, QWidget* parent)
     : QDialog(parent), overview_(overview), form_(std::make_unique<Ui::Kon_wall>()) {
-    presenter_ = std::make_unique<FacadeWallEditor>(overview, checkChange);
+    presenter_ = std::make_unique<FacadeWallPresenter>(overview, checkChange);
     form_->setupUi(this);
     form_->row1->setOptionCaptions({"Samma faktorer för alla fasaderna", "Samma faktorer på motstående fasader",
                                     "Olika faktorer för olika fasader"});
@@ -62,7 +62,7 @@ FacadeRowBox* Kon_wall::row(int i) const { return i == 0 ? form_->row0 : i == 1 
 
 void Kon_wall::refresh() {
     for (int i = 0; i < 3; ++i) row(i)->show(presenter_->rows[static_cast<std::size_t>(i)]);
-    const FacadeWallEditor& p = *presenter_;
+    const FacadeWallPresenter& p = *presenter_;
     {
         const QSignalBlocker quiet(form_->Nonsimp);
         form_->Nonsimp->setChecked(p.noSimp);
@@ -84,7 +84,7 @@ UmItegated* Kon_wall::openBridges() {
         open->raise();
         return open;
     }
-    ThermalBridgeEditor::Services s{overview_.dialogs(), [this](int n) { return overview_.languageText(n); },
+    ThermalBridgePresenter::Services s{overview_.dialogs(), [this](int n) { return overview_.languageText(n); },
                                     overview_.decimalSign()};
     auto* w = new UmItegated(*presenter_, std::move(s), this);
     w->setObjectName("UmItegated");

@@ -1,8 +1,8 @@
 #pragma once
-// The facade wall editor window ("Fasader"), thin over `FacadeWallEditor`:
+// The facade wall editor window ("Fasader"), thin over `FacadeWallPresenter`:
 // wall area, heaviness and U-value of the four facades. OK stores into the
 // construction overview's draft and closes; Cancel drops what was typed.
-#include "model/envelope/gui/facades/FacadeWallEditor.h"
+#include "model/envelope/gui/facades/FacadeWallPresenter.h"
 
 #include <QDialog>
 
@@ -23,7 +23,7 @@ public:
     Kon_wall(ConstructionOverview& overview, bool checkChange, QWidget* parent = nullptr);
     ~Kon_wall() override;
 
-    FacadeWallEditor& presenter() { return *presenter_; }
+    FacadeWallPresenter& presenter() { return *presenter_; }
     FacadeRowBox* row(int i) const;
     void accept() override;
 
@@ -32,7 +32,7 @@ private:
     UmItegated* openBridges();
 
     ConstructionOverview& overview_;
-    std::unique_ptr<FacadeWallEditor> presenter_;
+    std::unique_ptr<FacadeWallPresenter> presenter_;
     std::unique_ptr<Ui::Kon_wall> form_;
 };
 

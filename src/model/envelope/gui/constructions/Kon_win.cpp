@@ -60,7 +60,7 @@ InfoWin::InfoWin(const WindowKeyFigures& k, QWidget* parent) : QDialog(parent) {
 
 Kon_win::Kon_win(ConstructionOverview& overview, bool checkChange, QWidget* parent)
     : QDialog(parent), overview_(overview), form_(std::make_unique<Ui::Kon_win>()) {
-    presenter_ = std::make_unique<WindowEditor>(overview, checkChange);
+    presenter_ = std::make_unique<WindowPresenter>(overview, checkChange);
     form_->setupUi(this);
     // The glass share follows the mode of the window area.
     for (int m : {1, 2, 4}) form_->row3->option(m)->hide();
@@ -153,7 +153,7 @@ void Kon_win::takeWindowValue(int facade, bool u, const std::string& value) {
 }
 
 void Kon_win::refresh() {
-    const WindowEditor& p = *presenter_;
+    const WindowPresenter& p = *presenter_;
     for (int i = 0; i < 4; ++i) row(i)->show(p.rows[static_cast<std::size_t>(i)]);
     const int shadeMode = p.rows[1].mode;
     auto put = [](QCheckBox* box, bool on, bool enabled) {
@@ -205,7 +205,7 @@ InfoWin* Kon_win::showKeyFigures() {
 
 SolSkPar* Kon_win::openShading() {
     leaveTyping();
-    ShadingDeviceEditor::Services svc;
+    ShadingDevicePresenter::Services svc;
     svc.ui = &overview_.dialogs();
     svc.text = [this](int n) { return overview_.languageText(n); };
     auto* w = new SolSkPar(presenter_->shadingEdit(), 1, overview_.shadeBreakLow, overview_.shadeBreakHigh,

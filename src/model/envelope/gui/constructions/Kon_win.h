@@ -1,8 +1,8 @@
 #pragma once
-// The window editor window ("Fönster"), thin over `WindowEditor`, and its
+// The window editor window ("Fönster"), thin over `WindowPresenter`, and its
 // key figures window ("Ledtal för fönster"). OK stores into the
 // construction overview's draft and closes; Cancel drops what was typed.
-#include "model/envelope/gui/constructions/WindowEditor.h"
+#include "model/envelope/gui/constructions/WindowPresenter.h"
 
 #include <QDialog>
 
@@ -36,7 +36,7 @@ public:
     Kon_win(ConstructionOverview& overview, bool checkChange, QWidget* parent = nullptr);
     ~Kon_win() override;
 
-    WindowEditor& presenter() { return *presenter_; }
+    WindowPresenter& presenter() { return *presenter_; }
     FacadeRowBox* row(int i) const;
     QCheckBox* skugg(int d) const;
     // "VISA LEDTAL": the key figures of the fields as they stand.
@@ -56,7 +56,7 @@ private:
     void help(int text, int second = 0);
 
     ConstructionOverview& overview_;
-    std::unique_ptr<WindowEditor> presenter_;
+    std::unique_ptr<WindowPresenter> presenter_;
     // The field typed in and not yet left, if any.
     std::optional<std::pair<int, FacadeField>> typing_;
     std::unique_ptr<Ui::Kon_win> form_;

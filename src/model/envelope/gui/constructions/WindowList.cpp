@@ -1,6 +1,6 @@
 #include "model/envelope/gui/constructions/WindowList.h"
 
-#include "model/envelope/gui/constructions/WindowEditor.h"
+#include "model/envelope/gui/constructions/WindowPresenter.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -62,7 +62,7 @@ bool PutWindowValues(BuildingInput& b, float u, float g, const std::array<bool, 
     return true;
 }
 
-bool PutWindowValues(WindowEditor& e, const std::string& u, const std::string& g, const std::array<bool, 4>& ticked) {
+bool PutWindowValues(WindowPresenter& e, const std::string& u, const std::string& g, const std::array<bool, 4>& ticked) {
     if (!Any(ticked)) return false;
     const bool mixed = Mixed(ticked);
     auto put = [&](FacadeRow& row, const std::string& v, int modeWhenAlike) {
@@ -87,7 +87,7 @@ void PutWindowValue(BuildingInput& b, int facade, bool u, float value) {
     b.Bv_Window(facade, u ? 2 : 1) = value;
 }
 
-void PutWindowValue(WindowEditor& e, int facade, bool u, const std::string& value) {
+void PutWindowValue(WindowPresenter& e, int facade, bool u, const std::string& value) {
     if (facade < 0 || facade > 3) return;
     FacadeRow& row = e.rows[u ? 2 : 1];
     row.switchTo(4);

@@ -14,7 +14,7 @@
 
 namespace kd7 {
 
-class WindowEditor;
+class WindowPresenter;
 
 // A value as the editors' fields show it: shortest form, the given decimal sign.
 std::string WindowValueText(float v, char decimalSign);
@@ -67,12 +67,12 @@ bool PutWindowValues(BuildingInput& b, float u, float g, const std::array<bool, 
 // direction fields; alike boxes write the one-for-all field as well (when
 // south is ticked) and bring the solar factor to one value for all, mixed
 // boxes bring both rows to one value per facade. False when nothing ticked.
-bool PutWindowValues(WindowEditor& e, const std::string& u, const std::string& g, const std::array<bool, 4>& ticked);
+bool PutWindowValues(WindowPresenter& e, const std::string& u, const std::string& g, const std::array<bool, 4>& ticked);
 
 // One facade's (0..3 south, east, west, north) U-value (`u`) or solar
 // factor alone: the building input, or the open window editor's fields;
 // the facades then have values of their own.
 void PutWindowValue(BuildingInput& b, int facade, bool u, float value);
-void PutWindowValue(WindowEditor& e, int facade, bool u, const std::string& value);
+void PutWindowValue(WindowPresenter& e, int facade, bool u, const std::string& value);
 
 }  // namespace kd7

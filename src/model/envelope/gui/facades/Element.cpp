@@ -58,11 +58,11 @@ void Element::build() {
         if (!showing_ && i >= 0) presenter_.SetThermalMass(i);
     });
     connect(form_->Gval_S, &QLineEdit::textEdited, this, [this](const QString& t) {
-        presenter_.SetExtra(FacadeElementEditor::GValue, t.toStdString());
+        presenter_.SetExtra(FacadeElementPresenter::GValue, t.toStdString());
         drawElement();
     });
     connect(form_->GlasPart_S, &QLineEdit::textEdited, this, [this](const QString& t) {
-        presenter_.SetExtra(FacadeElementEditor::GlassShare, t.toStdString());
+        presenter_.SetExtra(FacadeElementPresenter::GlassShare, t.toStdString());
         drawElement();
     });
 
@@ -100,8 +100,8 @@ void Element::showValues() {
     showing_ = true;
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) field(r, c)->setText(Q(presenter_.Field(r, c)));
-    form_->Gval_S->setText(Q(presenter_.Extra(FacadeElementEditor::GValue)));
-    form_->GlasPart_S->setText(Q(presenter_.Extra(FacadeElementEditor::GlassShare)));
+    form_->Gval_S->setText(Q(presenter_.Extra(FacadeElementPresenter::GValue)));
+    form_->GlasPart_S->setText(Q(presenter_.Extra(FacadeElementPresenter::GlassShare)));
     if (presenter_.thermalMass() < form_->Tyngd_S->count()) form_->Tyngd_S->setCurrentIndex(presenter_.thermalMass());
     form_->WallMaterial_Command->setEnabled(presenter_.hasElement());
     showing_ = false;

@@ -1,6 +1,6 @@
 #pragma once
 // The facade element editor ("Fasadelement"), thin over
-// `FacadeElementEditor`: the value fields of the element, its doors and its
+// `FacadeElementPresenter`: the value fields of the element, its doors and its
 // windows, the thermal-mass class, the glass share and g-value, the figure
 // with its warning, and (opened without an element) the lists of facades
 // and their elements to choose one. OK writes the values into the element
@@ -8,7 +8,7 @@
 // "Detaljerad indata fasdadmaterial" and a press on the figure open the
 // construction description of the element.
 #include "model/envelope/gui/constructions/ConstructionDescription.h"
-#include "model/envelope/gui/facades/FacadeElementEditor.h"
+#include "model/envelope/gui/facades/FacadeElementPresenter.h"
 
 #include <QDialog>
 #include <QPalette>
@@ -36,7 +36,7 @@ public:
     Element(W_Facade& facade, int index, std::vector<LayerMaterialChoice> materials, char decimalSign,
             QWidget* parent = nullptr);
     ~Element() override;
-    FacadeElementEditor& presenter() { return presenter_; }
+    FacadeElementPresenter& presenter() { return presenter_; }
     QLineEdit* field(int row, int column) const { return fields_[static_cast<std::size_t>(row * 3 + column)]; }
     void accept() override;
     // The construction description of the element shown.
@@ -50,7 +50,7 @@ private:
     void showValues();
     void drawElement();
 
-    FacadeElementEditor presenter_;
+    FacadeElementPresenter presenter_;
     std::vector<LayerMaterialChoice> materials_;
     char sign_;
     std::unique_ptr<Ui::Element> form_;

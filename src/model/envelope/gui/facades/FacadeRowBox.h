@@ -2,7 +2,7 @@
 // One block of facade-direction fields (one `FacadeRow`) as a widget: the
 // three mode options, the three panels and the seven fields. Showing a row
 // never fires the user's edit handlers.
-#include "model/envelope/gui/facades/FacadeWallEditor.h"
+#include "model/envelope/gui/facades/FacadeWallPresenter.h"
 
 #include <QGroupBox>
 

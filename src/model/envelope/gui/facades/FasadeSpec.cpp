@@ -20,7 +20,7 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
-FasadeSpec::FasadeSpec(KD7ArchFile& arch, FasadeSpecEditor::Services services, int types, int indexToEdit,
+FasadeSpec::FasadeSpec(KD7ArchFile& arch, FasadeSpecPresenter::Services services, int types, int indexToEdit,
                        int fasadNr, std::function<void(int, int)> back, QWidget* parent)
     : QDialog(parent), editor_(arch, std::move(services)), back_(std::move(back)) {
     setObjectName("FasadeSpec");
@@ -88,8 +88,8 @@ FasadeSpec::FasadeSpec(KD7ArchFile& arch, FasadeSpecEditor::Services services, i
     newConstruct->setObjectName("NewConsruct");
     // The construction editor, modal; on return the lists show what it stored.
     auto construct = [this](int index) {
-        const FasadeSpecEditor::Services& sv = editor_.services();
-        ConstructSpec c(editor_.Arch(), ConstructSpecEditor::Services{sv.ui, sv.text, sv.hooks}, index, this);
+        const FasadeSpecPresenter::Services& sv = editor_.services();
+        ConstructSpec c(editor_.Arch(), ConstructSpecPresenter::Services{sv.ui, sv.text, sv.hooks}, index, this);
         c.exec();
         showAll();
         const int back = c.editor().ReturnPosition();

@@ -1,7 +1,7 @@
 #pragma once
 // The facade specification editor ("Ytbeskrivning"), opened modally by the
-// body editor for one surface. Thin over `FasadeSpecEditor`.
-#include "model/envelope/gui/facades/FasadeSpecEditor.h"
+// body editor for one surface. Thin over `FasadeSpecPresenter`.
+#include "model/envelope/gui/facades/FasadeSpecPresenter.h"
 
 #include <QDialog>
 
@@ -22,16 +22,16 @@ class FasadeSpec : public QDialog {
     Q_OBJECT
 public:
     // `back(surface, record)` is the body editor's hand back.
-    FasadeSpec(KD7ArchFile& arch, FasadeSpecEditor::Services services, int types, int indexToEdit, int fasadNr,
+    FasadeSpec(KD7ArchFile& arch, FasadeSpecPresenter::Services services, int types, int indexToEdit, int fasadNr,
                std::function<void(int, int)> back, QWidget* parent = nullptr);
 
-    FasadeSpecEditor& editor() { return editor_; }
+    FasadeSpecPresenter& editor() { return editor_; }
 
 private:
     void showAll();
     void showParts();
 
-    FasadeSpecEditor editor_;
+    FasadeSpecPresenter editor_;
     std::function<void(int, int)> back_;
     bool loading_ = false;
     bool adding_ = false;

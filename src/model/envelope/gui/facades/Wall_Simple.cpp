@@ -38,9 +38,9 @@ Wall_Simple::Wall_Simple(ConstructionOverview& overview, int wallIndex, QWidget*
       form_(std::make_unique<Ui::Wall_Simple>()) {
     form_->setupUi(this);
     EditorCommitHooks none;
-    presenter_ = std::make_unique<WallSimpleEditor>(
+    presenter_ = std::make_unique<WallSimplePresenter>(
         overview_.draft.walls, tables_, wallIndex,
-        WallSimpleEditor::Services{overview_.dialogs(), [this](int n) { return overview_.languageText(n); }, none});
+        WallSimplePresenter::Services{overview_.dialogs(), [this](int n) { return overview_.languageText(n); }, none});
     form_->Intertia_Text->setToolTip(
         "1=Lätt Byggnad(träbyggnad, regelverk) 2=Medeltung byggnad 3=Tung byggnad (betong byggnad)");
     for (QComboBox* c : {form_->AllData_Combo, form_->FasadData_Combo, form_->WindowData_Combo, form_->PortData_Combo})
@@ -59,7 +59,7 @@ Wall_Simple::Wall_Simple(ConstructionOverview& overview, int wallIndex, QWidget*
         presenter_->StdSel(k);
         pull();
     });
-    for (WallSimpleEditor::Group g : {WallSimpleEditor::Facade, WallSimpleEditor::Window, WallSimpleEditor::Door})
+    for (WallSimplePresenter::Group g : {WallSimplePresenter::Facade, WallSimplePresenter::Window, WallSimplePresenter::Door})
         connect(list(g), &QComboBox::activated, this, [this, g](int i) {
             push();
             presenter_->ChooseGroup(g, i);
@@ -97,7 +97,7 @@ Wall_Simple::Wall_Simple(ConstructionOverview& overview, int wallIndex, QWidget*
                 copies->onTemp(f, k) = tables_.Temp(f + 1, k);
             }
         copies->sameAll = 0;
-        ShadingDeviceEditor::Services svc;
+        ShadingDevicePresenter::Services svc;
         svc.ui = &overview_.dialogs();
         svc.text = [this](int n) { return overview_.languageText(n); };
         auto* w = new SolSkPar(*copies, wallIndex_, overview_.shadeBreakLow, overview_.shadeBreakHigh,
@@ -122,8 +122,8 @@ Wall_Simple::Wall_Simple(ConstructionOverview& overview, int wallIndex, QWidget*
 
 Wall_Simple::~Wall_Simple() = default;
 
-QComboBox* Wall_Simple::list(WallSimpleEditor::Group g) const {
-    return findChild<QComboBox*>(WallSimpleEditor::ListOf(g));
+QComboBox* Wall_Simple::list(WallSimplePresenter::Group g) const {
+    return findChild<QComboBox*>(WallSimplePresenter::ListOf(g));
 }
 
 void Wall_Simple::push() {
@@ -143,17 +143,17 @@ void Wall_Simple::pull() {
     for (int i = 0; i < 3; ++i)
         if (presenter_->OptionValue("WindowRefFak_Option", i)) o[i]->setChecked(true);
     form_->AllData_Combo->setCurrentIndex(presenter_->ListIndex("AllData_Combo"));
-    for (WallSimpleEditor::Group g : {WallSimpleEditor::Facade, WallSimpleEditor::Window, WallSimpleEditor::Door}) {
-        list(g)->setCurrentIndex(presenter_->ListIndex(WallSimpleEditor::ListOf(g)));
+    for (WallSimplePresenter::Group g : {WallSimplePresenter::Facade, WallSimplePresenter::Window, WallSimplePresenter::Door}) {
+        list(g)->setCurrentIndex(presenter_->ListIndex(WallSimplePresenter::ListOf(g)));
         list(g)->setEnabled(presenter_->ListsEnabled());
     }
     auto enable = [this](const auto& names, bool on) {
         for (const char* n : names)
             if (auto* w = findChild<QWidget*>(n)) w->setEnabled(on);
     };
-    enable(kFacade, presenter_->GroupEnabled(WallSimpleEditor::Facade));
-    enable(kWindow, presenter_->GroupEnabled(WallSimpleEditor::Window));
-    enable(kDoor, presenter_->GroupEnabled(WallSimpleEditor::Door));
+    enable(kFacade, presenter_->GroupEnabled(WallSimplePresenter::Facade));
+    enable(kWindow, presenter_->GroupEnabled(WallSimplePresenter::Window));
+    enable(kDoor, presenter_->GroupEnabled(WallSimplePresenter::Door));
     for (int i = 0; i < 6; ++i)
         if (auto* b = findChild<QLineEdit*>(QString("TA_%1").arg(i)))
             b->setText(QString::fromStdString(presenter_->TA(i)));

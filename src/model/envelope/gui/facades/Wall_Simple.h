@@ -1,5 +1,5 @@
 #pragma once
-// The simple wall editor window ("Vägg"), thin over `WallSimpleEditor`:
+// The simple wall editor window ("Vägg"), thin over `WallSimplePresenter`:
 // one wall of the construction overview's wall list with its borrowing
 // lists and the standard solar protections. The protections go into a copy
 // of the draft's shading rows; OK writes the wall and its row into the
@@ -9,7 +9,7 @@
 // which this window's OK hands to the draft.
 #include "model/envelope/records/SolarProtectionTables.h"
 #include "model/envelope/uvalue/UmClass.h"
-#include "model/envelope/gui/facades/WallSimpleEditor.h"
+#include "model/envelope/gui/facades/WallSimplePresenter.h"
 
 #include <QDialog>
 
@@ -35,7 +35,7 @@ public:
     Wall_Simple(ConstructionOverview& overview, int wallIndex, QWidget* parent = nullptr);
     ~Wall_Simple() override;
 
-    WallSimpleEditor& presenter() { return *presenter_; }
+    WallSimplePresenter& presenter() { return *presenter_; }
     const SolarProtectionTables& tables() const { return tables_; }
     void accept() override;
     ThermalBridge_Wall_Form* bridgeList() const { return bridgeList_; }
@@ -46,13 +46,13 @@ private:
     void storeBridges(const WallBridgeList& list);
     void push();
     void pull();
-    QComboBox* list(WallSimpleEditor::Group g) const;
+    QComboBox* list(WallSimplePresenter::Group g) const;
 
     ConstructionOverview& overview_;
     int wallIndex_;
     float heavyBefore_;
     SolarProtectionTables tables_;
-    std::unique_ptr<WallSimpleEditor> presenter_;
+    std::unique_ptr<WallSimplePresenter> presenter_;
     std::unique_ptr<Ui::Wall_Simple> form_;
     std::optional<UmClass> bridgeModel_;
     ThermalBridge_Wall_Form* bridgeList_ = nullptr;

@@ -59,7 +59,7 @@ public:
     explicit Lot(Graph_Menu& owner) : PictureBox(owner.lotArea()), owner_(owner) { setMouseTracking(true); }
 
     QPointF planOf(const QPointF& px) const {
-        const SketchEditor::PlanLayout& v = owner_.layout_;
+        const SketchPresenter::PlanLayout& v = owner_.layout_;
         const QSize s = pictureSize();
         return {v.x0 + (v.x1 - v.x0) * px.x() / std::max(1, s.width()),
                 v.y1 - (v.y1 - v.y0) * px.y() / std::max(1, s.height())};
@@ -68,7 +68,7 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* e) override {
         const QPointF p = planOf(e->position());
-        const int button = e->button() == Qt::RightButton ? SketchEditor::Right : SketchEditor::Left;
+        const int button = e->button() == Qt::RightButton ? SketchPresenter::Right : SketchPresenter::Left;
         owner_.editor_.MouseDown(button, (e->modifiers() & Qt::ShiftModifier) != 0, static_cast<float>(p.x()),
                                  static_cast<float>(p.y()));
         owner_.DrawAll();
@@ -100,7 +100,7 @@ private:
     Graph_Menu& owner_;
 };
 
-Graph_Menu::Graph_Menu(KD7ArchFile& arch, BuildingInput& input, SketchEditor::Services services,
+Graph_Menu::Graph_Menu(KD7ArchFile& arch, BuildingInput& input, SketchPresenter::Services services,
                        const NumericInputContext& numbers, const TextTable* texts, QWidget* parent)
     : QDialog(parent),
       ui_(std::make_unique<Ui::Graph_Menu>()),
@@ -179,7 +179,7 @@ Graph_Menu::~Graph_Menu() = default;
 QWidget* Graph_Menu::lotArea() const { return ui_->LotArea; }
 
 QPoint Graph_Menu::pixelOf(double x, double y) const {
-    const SketchEditor::PlanLayout& v = layout_;
+    const SketchPresenter::PlanLayout& v = layout_;
     const QSize s = lot_->pictureSize();
     return {static_cast<int>(std::lround((x - v.x0) / (v.x1 - v.x0) * s.width())),
             static_cast<int>(std::lround((v.y1 - y) / (v.y1 - v.y0) * s.height()))};
@@ -205,7 +205,7 @@ void Graph_Menu::DrawLot() {
     }
     QSize room = total - QSize(2, 2);
     if (fill) {
-        const SketchEditor::PlanLayout first =
+        const SketchPresenter::PlanLayout first =
             editor_.FitPlan(true, 800, room.width(), room.height(), 0, ui_->NewSquar->width());
         if (first.scrollDirectionX == 0) room.rwidth() -= extent + spaceX;
         else room.rheight() -= extent + spaceY;
@@ -263,7 +263,7 @@ void Graph_Menu::showPanel(const QPoint& at) {
     QAction* construct = panel->addAction(text(9402, "Ändra i konstruktions detalj"));
     construct->setObjectName("PropL_1");
     connect(construct, &QAction::triggered, this, [this] {
-        ConstructSpec c(editor_.Arch(), ConstructSpecEditor::Services{editor_.Dialogs(), [this](int n) { return editor_.Text(n); }, editor_.Hooks()}, -1, this);
+        ConstructSpec c(editor_.Arch(), ConstructSpecPresenter::Services{editor_.Dialogs(), [this](int n) { return editor_.Text(n); }, editor_.Hooks()}, -1, this);
         c.exec();
         DrawAll();
     });
@@ -327,9 +327,9 @@ void Graph_Menu::PrintGraph_Click() {
     auto file = ui.chooseFile(c);
     if (!file) return;
     if (!file->has_extension()) file->replace_extension(".pdf");
-    const SketchEditor::DescriptionPages d = editor_.Description();
+    const SketchPresenter::DescriptionPages d = editor_.Description();
     PdfPageSurface pdf(*file, d.title);
-    if (!SketchEditor::PrintDescription(d, pdf, pdf.unitsPerCm())) {
+    if (!SketchPresenter::PrintDescription(d, pdf, pdf.unitsPerCm())) {
         pdf.discardDocument();
         ui.message((texts_ ? texts_->Strings(8856) : std::string()) + " " + file->string(), "KD7", MessageIcon::Warning);
     }
@@ -341,7 +341,7 @@ BuildPart* Graph_Menu::buildPart() const { return buildPart_; }
 
 void Graph_Menu::OpenBuildPart(int body) {
     if (!buildPart_) {
-        BuildPartEditor::Services s{editor_.Dialogs(), [this](int n) { return editor_.Text(n); }, editor_.Hooks(),
+        BuildPartPresenter::Services s{editor_.Dialogs(), [this](int n) { return editor_.Text(n); }, editor_.Hooks(),
                                     [this](int b, float x, float y) {
                                         editor_.SelectCube(static_cast<std::int16_t>(b), x, y);
                                         DrawAll();

@@ -2,8 +2,8 @@
 // The sketch editor window: the site plan with the building bodies, the
 // body commands, turning the house, and the calculate command whose summary
 // the acceptance window (`Accknow`) shows before it reaches the building
-// input. Thin over `SketchEditor`.
-#include "model/envelope/gui/sketch/SketchEditor.h"
+// input. Thin over `SketchPresenter`.
+#include "model/envelope/gui/sketch/SketchPresenter.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -27,11 +27,11 @@ struct NumericInputContext;
 class Graph_Menu : public QDialog {
     Q_OBJECT
 public:
-    Graph_Menu(KD7ArchFile& arch, BuildingInput& input, SketchEditor::Services services,
+    Graph_Menu(KD7ArchFile& arch, BuildingInput& input, SketchPresenter::Services services,
                const NumericInputContext& numbers, const TextTable* texts, QWidget* parent = nullptr);
     ~Graph_Menu() override;
 
-    SketchEditor& editor() { return editor_; }
+    SketchPresenter& editor() { return editor_; }
     // The site plan's picture and the plan position of a picture pixel.
     PictureBox* lot() const { return lot_; }
     QPoint pixelOf(double x, double y) const;
@@ -40,7 +40,7 @@ public:
     // Lays the plan out: the whole site, or, with fill screen ticked, the
     // whole drawing area with a scroll bar and an overview.
     void DrawLot();
-    const SketchEditor::PlanLayout& layout() const { return layout_; }
+    const SketchPresenter::PlanLayout& layout() const { return layout_; }
     PictureBox* overview() const { return scrollPic_; }
     void Calculate_Click();
     // The settings window, shown beside the editor.
@@ -68,12 +68,12 @@ private:
     int ask(const GraphResultClass& calc, GraphResultClass& revised);
 
     std::unique_ptr<Ui::Graph_Menu> ui_;
-    SketchEditor editor_;
+    SketchPresenter editor_;
     const NumericInputContext& numbers_;
     const TextTable* texts_ = nullptr;
     PictureBox* lot_ = nullptr;
     PictureBox* scrollPic_ = nullptr;
-    SketchEditor::PlanLayout layout_;
+    SketchPresenter::PlanLayout layout_;
     QPointer<QDialog> options_;
     QPointer<BuildPart> buildPart_;
     int turnAngle_ = 0;

@@ -12,7 +12,7 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
-OptionsGraf::OptionsGraf(SketchEditor& editor, const NumericInputContext& numbers, const TextTable* texts,
+OptionsGraf::OptionsGraf(SketchPresenter& editor, const NumericInputContext& numbers, const TextTable* texts,
                          std::function<void()> redraw, QWidget* parent)
     : QDialog(parent), editor_(editor), numbers_(numbers), texts_(texts), redraw_(std::move(redraw)),
       ui_(std::make_unique<Ui::OptionsGraf>()) {
@@ -22,7 +22,7 @@ OptionsGraf::OptionsGraf(SketchEditor& editor, const NumericInputContext& number
     QRadioButton* mass[] = {ui_->Tyngd_0, ui_->Tyngd_1, ui_->Tyngd_2};
     for (int k = 0; k < 3; ++k)
         connect(mass[k], &QRadioButton::clicked, this, [this, k] {
-            ui_->fleffekt->setText(SketchEditor::MassFigure(k));
+            ui_->fleffekt->setText(SketchPresenter::MassFigure(k));
             massChosen_ = true;
         });
     connect(ui_->fleffekt, &QLineEdit::textEdited, this, [this] { massChosen_ = true; });
@@ -35,7 +35,7 @@ OptionsGraf::OptionsGraf(SketchEditor& editor, const NumericInputContext& number
 
 OptionsGraf::~OptionsGraf() = default;
 
-void OptionsGraf::SetMyForm(const SketchEditor::SketchOptions& o) {
+void OptionsGraf::SetMyForm(const SketchPresenter::SketchOptions& o) {
     ui_->Grid->setText(Q(o.grid));
     ui_->GridDraw->setText(Q(o.gridDraw));
     ui_->Lot_Length->setText(Q(o.lotLength));
@@ -70,7 +70,7 @@ void OptionsGraf::SetRights() {
 }
 
 void OptionsGraf::ok_Click() {
-    SketchEditor::SketchOptions o;
+    SketchPresenter::SketchOptions o;
     auto t = [](const QLineEdit* box) { return box->text().toStdString(); };
     o.grid = t(ui_->Grid);
     o.gridDraw = t(ui_->GridDraw);

@@ -2,9 +2,9 @@
 // The sketch editor's settings ("Inställningar"): the plot's size and
 // compass direction, the grid and its guide lines, the client's lock, and
 // the drawn building's internal mass and air leakage. Thin over
-// `SketchEditor`: OK stores through it and recalculates; Cancel stores
+// `SketchPresenter`: OK stores through it and recalculates; Cancel stores
 // nothing. Either way the sketch is redrawn.
-#include "model/envelope/gui/sketch/SketchEditor.h"
+#include "model/envelope/gui/sketch/SketchPresenter.h"
 
 #include <QDialog>
 
@@ -23,7 +23,7 @@ class OptionsGraf : public QDialog {
     Q_OBJECT
 public:
     // `redraw` is the sketch editor's Form_Resize.
-    OptionsGraf(SketchEditor& editor, const NumericInputContext& numbers, const TextTable* texts,
+    OptionsGraf(SketchPresenter& editor, const NumericInputContext& numbers, const TextTable* texts,
                 std::function<void()> redraw, QWidget* parent = nullptr);
     ~OptionsGraf() override;
 
@@ -36,9 +36,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void SetMyForm(const SketchEditor::SketchOptions& o);
+    void SetMyForm(const SketchPresenter::SketchOptions& o);
 
-    SketchEditor& editor_;
+    SketchPresenter& editor_;
     const NumericInputContext& numbers_;
     const TextTable* texts_;
     std::function<void()> redraw_;

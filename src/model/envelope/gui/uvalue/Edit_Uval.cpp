@@ -21,9 +21,9 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-Edit_Uval::Edit_Uval(Material& library, MaterialTableEditor::Services services,
+Edit_Uval::Edit_Uval(Material& library, MaterialTablePresenter::Services services,
                      std::function<void(const MaterialRenumbering&)> written, QWidget* parent)
-    : QDialog(parent), presenter_(std::make_unique<MaterialTableEditor>(library, std::move(services))),
+    : QDialog(parent), presenter_(std::make_unique<MaterialTablePresenter>(library, std::move(services))),
       form_(std::make_unique<Ui::Edit_Uval>()), written_(std::move(written)) {
     form_->setupUi(this);
     connect(form_->lmaterial, &QListWidget::currentRowChanged, this, [this](int r) {
@@ -86,13 +86,13 @@ Edit_Uval::~Edit_Uval() = default;
 void Edit_Uval::fillList() {
     showing_ = true;
     form_->lmaterial->clear();
-    for (const MaterialTableEditor::Row& r : presenter_->rows) form_->lmaterial->addItem(Q(r.name));
+    for (const MaterialTablePresenter::Row& r : presenter_->rows) form_->lmaterial->addItem(Q(r.name));
     form_->lmaterial->setCurrentRow(presenter_->selected);
     showing_ = false;
 }
 
 void Edit_Uval::showRow() {
-    const MaterialTableEditor& p = *presenter_;
+    const MaterialTablePresenter& p = *presenter_;
     const int r = p.selected;
     const bool any = r >= 0 && r < static_cast<int>(p.rows.size());
     showing_ = true;

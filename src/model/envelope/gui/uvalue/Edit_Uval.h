@@ -1,11 +1,11 @@
 #pragma once
 // The material library editor window ("Redigera materialtabeller"), thin
-// over `MaterialTableEditor`: the list of materials, the fields of the
+// over `MaterialTablePresenter`: the list of materials, the fields of the
 // chosen one (locked until "Ändra"), add, delete, sort, the built-in list
 // back. OK writes the table into the library, hands the renumbering to the
 // opener and closes; Cancel closes and the library is as it was (unless
 // the built-in list was put back, which takes effect at once).
-#include "model/envelope/gui/uvalue/MaterialTableEditor.h"
+#include "model/envelope/gui/uvalue/MaterialTablePresenter.h"
 #include "print/PageForm.h"
 
 #include <QDialog>
@@ -28,11 +28,11 @@ class ProgramSettings;
 class Edit_Uval : public QDialog {
     Q_OBJECT
 public:
-    Edit_Uval(Material& library, MaterialTableEditor::Services services,
+    Edit_Uval(Material& library, MaterialTablePresenter::Services services,
               std::function<void(const MaterialRenumbering&)> written, QWidget* parent = nullptr);
     ~Edit_Uval() override;
 
-    MaterialTableEditor& presenter() { return *presenter_; }
+    MaterialTablePresenter& presenter() { return *presenter_; }
     void accept() override;
     // "Skriv ut" prints the table into a PDF the user picks; without this
     // the button waits.
@@ -46,7 +46,7 @@ private:
     void unlock(bool on);
     void layOut(int kind);
 
-    std::unique_ptr<MaterialTableEditor> presenter_;
+    std::unique_ptr<MaterialTablePresenter> presenter_;
     std::unique_ptr<Ui::Edit_Uval> form_;
     std::function<void(const MaterialRenumbering&)> written_;
     bool showing_ = false;

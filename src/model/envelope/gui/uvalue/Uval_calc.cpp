@@ -37,14 +37,14 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 Uval_calc::Uval_calc(const LayerList& stored, const Material& library, ActiveEditor active,
-                     UValueCalculatorForm::Services services, std::array<float, 4> walls,
+                     UValueCalculatorPresenter::Services services, std::array<float, 4> walls,
                      std::function<void(const UValueRoute&, const LayerList&)> apply, QWidget* parent)
     : QDialog(parent), form_(std::make_unique<Ui::Uval_calc>()), walls_(walls), apply_(std::move(apply)),
       ui_(services.ui) {
-    presenter_ = std::make_unique<UValueCalculatorForm>(stored, library, active, std::move(services));
+    presenter_ = std::make_unique<UValueCalculatorPresenter>(stored, library, active, std::move(services));
     form_->setupUi(this);
     buildMenu();
-    UValueCalculatorForm& p = *presenter_;
+    UValueCalculatorPresenter& p = *presenter_;
     QTableWidget* t = form_->Vagg_Lista;
     t->setColumnCount(2);
     t->setRowCount(12);
@@ -124,7 +124,7 @@ QTableWidget* Uval_calc::rows() const { return form_->Vagg_Lista; }
 
 void Uval_calc::refresh() {
     showing_ = true;
-    const UValueCalculatorForm& p = *presenter_;
+    const UValueCalculatorPresenter& p = *presenter_;
     QTableWidget* t = form_->Vagg_Lista;
     for (int r = 0; r < 12; ++r) {
         t->setItem(r, 0, new QTableWidgetItem(Q(p.rowName(r))));
@@ -290,7 +290,7 @@ Edit_Uval* Uval_calc::openLibraryEditor() {
         open->raise();
         return open;
     }
-    MaterialTableEditor::Services s{ui_, presenter_->text(), presenter_->decimalSign()};
+    MaterialTablePresenter::Services s{ui_, presenter_->text(), presenter_->decimalSign()};
     auto* w = new Edit_Uval(*editable_, std::move(s), [this](const MaterialRenumbering& r) {
         r.apply(presenter_->layers);
         if (libraryWritten_) libraryWritten_(r);

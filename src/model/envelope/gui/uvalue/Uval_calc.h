@@ -1,10 +1,10 @@
 #pragma once
 // The U-value calculator window ("Beräkna U värde "), thin over
-// `UValueCalculatorForm`: the twelve layer rows between the surface
+// `UValueCalculatorPresenter`: the twelve layer rows between the surface
 // resistances, the material of the current row and its thickness, the air
 // conductivity, the U-value, and the targets of OK. OK hands its route to
 // the opener, which writes it and recalculates where the route says.
-#include "model/envelope/gui/uvalue/UValueCalculator.h"
+#include "model/envelope/gui/uvalue/UValueCalculatorPresenter.h"
 #include "print/PageForm.h"
 
 #include <QDialog>
@@ -31,11 +31,11 @@ class Uval_calc : public QDialog {
 public:
     // `apply` gets the route and the working list of OK.
     Uval_calc(const LayerList& stored, const Material& library, ActiveEditor active,
-              UValueCalculatorForm::Services services, std::array<float, 4> walls,
+              UValueCalculatorPresenter::Services services, std::array<float, 4> walls,
               std::function<void(const UValueRoute&, const LayerList&)> apply, QWidget* parent = nullptr);
     ~Uval_calc() override;
 
-    UValueCalculatorForm& presenter() { return *presenter_; }
+    UValueCalculatorPresenter& presenter() { return *presenter_; }
     QTableWidget* rows() const;
 
     void accept() override;
@@ -65,7 +65,7 @@ private:
     void buildMenu();
     void fillMaterials();
 
-    std::unique_ptr<UValueCalculatorForm> presenter_;
+    std::unique_ptr<UValueCalculatorPresenter> presenter_;
     std::unique_ptr<Ui::Uval_calc> form_;
     std::array<float, 4> walls_;
     std::function<void(const UValueRoute&, const LayerList&)> apply_;

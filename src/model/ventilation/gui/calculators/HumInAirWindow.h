@@ -1,9 +1,9 @@
 #pragma once
 // The supply-air humidity window (`HumInAir`, "Fukthantering") from the main
-// window's "Fukthantering". Thin over `HumInAirForm`; the chart shows the
+// window's "Fukthantering". Thin over `HumInAirPresenter`; the chart shows the
 // climate's hours by temperature (up) and moisture (across), the saturation
 // curve, the coil line and the shown state; a click on it picks the state.
-#include "model/ventilation/gui/calculators/HumInAirForm.h"
+#include "model/ventilation/gui/calculators/HumInAirPresenter.h"
 
 #include <QDialog>
 
@@ -20,7 +20,7 @@ class HumInAirWindow : public QDialog {
 public:
     HumInAirWindow(std::function<double(int t, int m)> hours, char decimalSign, QWidget* parent = nullptr);
     ~HumInAirWindow() override;
-    const HumInAirForm& form() const { return form_; }
+    const HumInAirPresenter& form() const { return form_; }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -29,7 +29,7 @@ private:
     void calc();
     void draw();
     std::unique_ptr<Ui::HumInAir> ui_;
-    HumInAirForm form_;
+    HumInAirPresenter form_;
     std::function<double(int, int)> hours_;
     char decimalSign_;
     bool busy_ = false;

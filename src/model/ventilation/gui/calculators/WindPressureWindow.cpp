@@ -18,7 +18,7 @@ namespace kd7 {
 WindPressureWindow::WindPressureWindow(char decimalSign, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::WindPressure>()), form_(decimalSign) {
     ui_->setupUi(this);
-    for (const auto& t : WindPressureForm::TerrainItems()) ui_->LokFor->addItem(QString::fromStdString(t));
+    for (const auto& t : WindPressurePresenter::TerrainItems()) ui_->LokFor->addItem(QString::fromStdString(t));
     ui_->LokFor->setCurrentIndex(0);
     push();
     for (int i = 0; i <= 30; ++i)
@@ -52,7 +52,7 @@ void WindPressureWindow::push() {
             if (e->text() != t) e->setText(t);
         }
     for (int j = 0; j < kWindSurfaces; ++j)
-        if (QLineEdit* e = box(WindPressureForm::FormBox(j))) e->setEnabled(form_.FormBoxesEnabled());
+        if (QLineEdit* e = box(WindPressurePresenter::FormBox(j))) e->setEnabled(form_.FormBoxesEnabled());
     ui_->ResLabel_0->setText(QString::fromStdString(form_.ResLabel[0]));
     ui_->ResLabel_1->setText(QString::fromStdString(form_.ResLabel[1]));
     draw();

@@ -1,8 +1,8 @@
 #pragma once
 // The wind-pressure calculator's window (`WindPressure`,
 // "Vindtrycksberäkning"), modeless from the main window's
-// "Vindtrycksberäkning". Thin over `WindPressureForm`; it stores nothing.
-#include "model/ventilation/gui/calculators/WindPressureForm.h"
+// "Vindtrycksberäkning". Thin over `WindPressurePresenter`; it stores nothing.
+#include "model/ventilation/gui/calculators/WindPressurePresenter.h"
 
 #include <QDialog>
 
@@ -21,7 +21,7 @@ class WindPressureWindow : public QDialog {
 public:
     explicit WindPressureWindow(char decimalSign, QWidget* parent = nullptr);
     ~WindPressureWindow() override;
-    const WindPressureForm& form() const { return form_; }
+    const WindPressurePresenter& form() const { return form_; }
 
 private:
     QLineEdit* box(int i) const;
@@ -30,7 +30,7 @@ private:
     void draw();
 
     std::unique_ptr<Ui::WindPressure> ui_;
-    WindPressureForm form_;
+    WindPressurePresenter form_;
     // Keeps the window's own writes to the boxes from starting a calculation.
     bool ready_ = false;
 };

@@ -23,7 +23,7 @@ std::array<float, 6> Temps(const OneSystem& r) {
 
 }  // namespace
 
-ClimateControlDialog::ClimateControlDialog(ClimateSystemEditor& model, VentilationState& project)
+ClimateControlDialog::ClimateControlDialog(ClimateSystemPresenter& model, VentilationState& project)
     : model_(model), project_(project) {
     const VentilationState& v = model_.draft();
     split_ = model_.split();

@@ -5,11 +5,11 @@
 // what the six temperature boxes and the cooling box show, the workday /
 // weekend view, the hand-over to the system editor and the extra-energy
 // losses panel. It edits the climate-control editing model
-// (ClimateSystemEditor) and nothing else: OK writes the losses and commits
+// (ClimateSystemPresenter) and nothing else: OK writes the losses and commits
 // the editing model (its checks first) into the project, which then
 // recalculates; dropping the dialog drops the copy. Qt-free;
 // KlimateControlWindow is its window.
-#include "model/ventilation/gui/system/ClimateSystemEditor.h"
+#include "model/ventilation/gui/system/ClimateSystemPresenter.h"
 
 #include <array>
 #include <optional>
@@ -34,9 +34,9 @@ class ClimateControlDialog {
 public:
     // `project` is the slice the editing model was loaded from: its system
     // codes choose the records the hand-over and the commit use.
-    ClimateControlDialog(ClimateSystemEditor& model, VentilationState& project);
+    ClimateControlDialog(ClimateSystemPresenter& model, VentilationState& project);
 
-    ClimateSystemEditor& model() { return model_; }
+    ClimateSystemPresenter& model() { return model_; }
     const OneSystem& record(int u, int code) const { return records_[u][code]; }
 
     // What the controls show.
@@ -100,7 +100,7 @@ private:
     void show(int u, int code);
     std::string text(int n, const char* fallback) const;
 
-    ClimateSystemEditor& model_;
+    ClimateSystemPresenter& model_;
     VentilationState& project_;
     std::array<std::array<OneSystem, 6>, 3> records_{};
     std::array<std::string, 6> boxes_{};

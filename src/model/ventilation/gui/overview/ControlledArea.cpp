@@ -11,7 +11,7 @@
 
 namespace kd7 {
 
-ControlledArea::ControlledArea(ExternalBuildingPart& part, ControlledAreaEditor::Services services, QWidget* parent)
+ControlledArea::ControlledArea(ExternalBuildingPart& part, ControlledAreaPresenter::Services services, QWidget* parent)
     : QDialog(parent), editor_(part, std::move(services)) {
     setObjectName("ControlledArea");
     setWindowTitle("Controlled area");
@@ -25,7 +25,7 @@ ControlledArea::ControlledArea(ExternalBuildingPart& part, ControlledAreaEditor:
     for (int r = 0; r < 6; ++r) {
         eg->addWidget(new QLabel(rows[r], envelope), r + 1, 0);
         for (int c = 0; c < 7; ++c) {
-            const std::string name = ControlledAreaEditor::SurfaceFields()[static_cast<std::size_t>(r)];
+            const std::string name = ControlledAreaPresenter::SurfaceFields()[static_cast<std::size_t>(r)];
             auto* box = new QLineEdit(envelope);
             box->setObjectName(QString("%1_%2").arg(QString::fromStdString(name)).arg(c));
             box->setMaximumWidth(80);
@@ -83,7 +83,7 @@ ControlledArea::ControlledArea(ExternalBuildingPart& part, ControlledAreaEditor:
                                    "stop of aircooling", "FlowTemp", "Flow from building"};
     for (int r = 0; r < 9; ++r) {
         pg->addWidget(new QLabel(periodLabels[r], periods), r + 2, 0);
-        const std::string name = ControlledAreaEditor::PeriodFields()[static_cast<std::size_t>(r)];
+        const std::string name = ControlledAreaPresenter::PeriodFields()[static_cast<std::size_t>(r)];
         for (int k = 0; k < 4; ++k) {
             auto* box = new QLineEdit(periods);
             box->setObjectName(QString("%1_%2").arg(QString::fromStdString(name)).arg(k));

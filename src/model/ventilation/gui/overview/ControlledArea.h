@@ -1,8 +1,8 @@
 #pragma once
 // The controlled-area grid ("Controlled area"): the adjoining building
 // part's envelope per orientation and its limits, loads and flows per
-// season and time of day. Thin over `ControlledAreaEditor`.
-#include "model/ventilation/gui/overview/ControlledAreaEditor.h"
+// season and time of day. Thin over `ControlledAreaPresenter`.
+#include "model/ventilation/gui/overview/ControlledAreaPresenter.h"
 
 #include <QDialog>
 
@@ -16,14 +16,14 @@ namespace kd7 {
 class ControlledArea : public QDialog {
     Q_OBJECT
 public:
-    ControlledArea(ExternalBuildingPart& part, ControlledAreaEditor::Services services, QWidget* parent = nullptr);
+    ControlledArea(ExternalBuildingPart& part, ControlledAreaPresenter::Services services, QWidget* parent = nullptr);
 
-    ControlledAreaEditor& editor() { return editor_; }
+    ControlledAreaPresenter& editor() { return editor_; }
 
 private:
     void showAll();
 
-    ControlledAreaEditor editor_;
+    ControlledAreaPresenter editor_;
     std::map<std::pair<std::string, int>, QLineEdit*> boxes_;
     std::array<QCheckBox*, 4> visil_{};
     QCheckBox* buildingTemp_ = nullptr;

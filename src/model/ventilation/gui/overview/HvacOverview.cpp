@@ -30,13 +30,13 @@ double Num(const std::string& t) { return Number(t).value_or(0.0); }
 
 std::string Text(float v) { return GeneralText(v); }
 
-std::string LookUp(const ClimateSystemEditor& m, int n, const char* fallback) {
+std::string LookUp(const ClimateSystemPresenter& m, int n, const char* fallback) {
     const auto& t = m.services().text;
     std::string s = t ? t(n) : std::string();
     return s.empty() || s.front() == '<' ? std::string(fallback) : s;
 }
 
-bool NotANumber(const ClimateSystemEditor& m, const std::string& box) {
+bool NotANumber(const ClimateSystemPresenter& m, const std::string& box) {
     if (auto* ui = m.services().ui)
         ui->message(LookUp(m, 8700, "Värdet är inte ett tal: ") + "\"" + box + "\"", "HVAC", MessageIcon::Warning);
     return false;
@@ -44,7 +44,7 @@ bool NotANumber(const ClimateSystemEditor& m, const std::string& box) {
 
 }  // namespace
 
-HvacOverview::HvacOverview(ClimateSystemEditor& model, int u)
+HvacOverview::HvacOverview(ClimateSystemPresenter& model, int u)
     : model_(model), u_(u == 2 ? 2 : 1), code_(model.draft().Bv_Systemval(u_)) {
     for (int d = 1; d <= 2; ++d) form_[d].CopyOf(model_.draft().HvacPerUserDay(d));
     const KD7_2012_HVAC& s = settings();
@@ -120,7 +120,7 @@ std::string HvacAirFlow::maxFlowCaption() const {
 }
 
 std::string HvacAirFlow::programFlow(int sort) const {
-    ClimateSystemEditor& m = overview_.model();
+    ClimateSystemPresenter& m = overview_.model();
     const int u = overview_.userDay();
     const double q = m.services().neededFlow ? m.services().neededFlow(u) : 0.0;
     AirFlowBasis basis;
@@ -160,7 +160,7 @@ int HvacAirFlow::HelpText(int index) const {
 }
 
 bool HvacAirFlow::Ok() {
-    ClimateSystemEditor& m = overview_.model();
+    ClimateSystemPresenter& m = overview_.model();
     KD7_2012_HVAC& s = overview_.settings();
     if (night()) {
         // Only the night's own values can change in the night part.

@@ -10,7 +10,7 @@
 // commit reaches the project. The losses dialog computes displays only.
 // Qt-free; HvacWindows are the windows.
 #include "model/ventilation/KD7_2012_HVAC.h"
-#include "model/ventilation/gui/system/ClimateSystemEditor.h"
+#include "model/ventilation/gui/system/ClimateSystemPresenter.h"
 #include "model/ventilation/gui/system/LossPanel.h"
 
 #include <array>
@@ -21,13 +21,13 @@ namespace kd7 {
 
 class HvacOverview {
 public:
-    HvacOverview(ClimateSystemEditor& model, int u);
+    HvacOverview(ClimateSystemPresenter& model, int u);
 
     int userDay() const { return u_; }
     int code() const { return code_; }
     KD7_2012_HVAC& settings() { return form_[u_]; }
     const KD7_2012_HVAC& settings() const { return form_[u_]; }
-    ClimateSystemEditor& model() { return model_; }
+    ClimateSystemPresenter& model() { return model_; }
 
     // "Två hastighets fläkt" for every system but variable air volume,
     // "Steglöst variabel" for variable air volume only; single speed always.
@@ -49,7 +49,7 @@ public:
     bool Ok();
 
 private:
-    ClimateSystemEditor& model_;
+    ClimateSystemPresenter& model_;
     int u_;
     int code_;
     std::array<KD7_2012_HVAC, 3> form_{};

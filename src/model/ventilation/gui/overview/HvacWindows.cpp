@@ -53,7 +53,7 @@ void FillUnits(QComboBox* c, const TextTable* texts) {
 
 // ---------------------------------------------------------------- overview
 
-HvacWindow::HvacWindow(ClimateSystemEditor& model, int u, const BuildingInput& building, const TextTable* texts,
+HvacWindow::HvacWindow(ClimateSystemPresenter& model, int u, const BuildingInput& building, const TextTable* texts,
                        QWidget* parent)
     : QDialog(parent), overview_(std::make_unique<HvacOverview>(model, u)), building_(building), texts_(texts) {
     setObjectName("HVAC");

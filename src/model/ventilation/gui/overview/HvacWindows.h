@@ -29,7 +29,7 @@ class HvacAirFlowWindow;
 class HvacWindow : public QDialog {
     Q_OBJECT
 public:
-    HvacWindow(ClimateSystemEditor& model, int u, const BuildingInput& building, const TextTable* texts,
+    HvacWindow(ClimateSystemPresenter& model, int u, const BuildingInput& building, const TextTable* texts,
                QWidget* parent = nullptr);
     ~HvacWindow() override;
     HvacOverview& overview() { return *overview_; }

@@ -36,10 +36,10 @@ QString KlimateControlWindow::tr2(int n, const char* fallback) const {
 }
 
 KlimateControlWindow::KlimateControlWindow(VentilationState& project, BuildingInput& building,
-                                           ClimateSystemEditor::Services services, const TextTable* texts,
+                                           ClimateSystemPresenter::Services services, const TextTable* texts,
                                            QWidget* parent)
     : QDialog(parent),
-      model_(std::make_unique<ClimateSystemEditor>(project, building, std::move(services))),
+      model_(std::make_unique<ClimateSystemPresenter>(project, building, std::move(services))),
       dialog_(std::make_unique<ClimateControlDialog>(*model_, project)),
       building_(building),
       texts_(texts) {

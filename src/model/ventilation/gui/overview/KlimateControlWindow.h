@@ -28,12 +28,12 @@ namespace kd7 {
 class KlimateControlWindow : public QDialog {
     Q_OBJECT
 public:
-    KlimateControlWindow(VentilationState& project, BuildingInput& building, ClimateSystemEditor::Services services,
+    KlimateControlWindow(VentilationState& project, BuildingInput& building, ClimateSystemPresenter::Services services,
                          const TextTable* texts, QWidget* parent = nullptr);
     ~KlimateControlWindow() override;
 
     ClimateControlDialog& dialog() { return *dialog_; }
-    ClimateSystemEditor& editor() { return *model_; }
+    ClimateSystemPresenter& editor() { return *model_; }
     SystemEditorWindow* systemEditor() const { return systemEditor_; }
     HvacWindow* overview() const { return overview_; }
     void Fill();
@@ -52,7 +52,7 @@ private:
     void ok();
     void cancel();
 
-    std::unique_ptr<ClimateSystemEditor> model_;
+    std::unique_ptr<ClimateSystemPresenter> model_;
     std::unique_ptr<ClimateControlDialog> dialog_;
     BuildingInput& building_;
     const TextTable* texts_;

@@ -65,7 +65,7 @@ AktivnattkylaWindow::AktivnattkylaWindow(AktivNattKylaRecord& record, ClimateSys
     onRelease(ui_->MaxInAirTempSet, [this](bool c) { editor_.MaxInAirTempSetReleased(c); });
     onRelease(ui_->MinInAirTempSet, [this](bool c) { editor_.MinInAirTempSetReleased(c); });
     onRelease(ui_->UseCoolingset, [this](bool c) { editor_.UseCoolingsetReleased(c); });
-    auto onLeave = [this](QLineEdit* e, void (ActiveNightCoolingEditor::*rule)()) {
+    auto onLeave = [this](QLineEdit* e, void (ActiveNightCoolingPresenter::*rule)()) {
         connect(e, &QLineEdit::editingFinished, this, [this, rule] {
             readFields();
             (editor_.*rule)();
@@ -76,10 +76,10 @@ AktivnattkylaWindow::AktivnattkylaWindow(AktivNattKylaRecord& record, ClimateSys
             drawDiagram();
         });
     };
-    onLeave(ui_->MaxInAirTemp, &ActiveNightCoolingEditor::MaxInAirTempLeft);
-    onLeave(ui_->MinInAirTemp, &ActiveNightCoolingEditor::MinInAirTempLeft);
-    onLeave(ui_->MaxTempUte, &ActiveNightCoolingEditor::MaxTempUteLeft);
-    onLeave(ui_->MinTempUte, &ActiveNightCoolingEditor::MinTempUteLeft);
+    onLeave(ui_->MaxInAirTemp, &ActiveNightCoolingPresenter::MaxInAirTempLeft);
+    onLeave(ui_->MinInAirTemp, &ActiveNightCoolingPresenter::MinInAirTempLeft);
+    onLeave(ui_->MaxTempUte, &ActiveNightCoolingPresenter::MaxTempUteLeft);
+    onLeave(ui_->MinTempUte, &ActiveNightCoolingPresenter::MinTempUteLeft);
     connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -128,7 +128,7 @@ void AktivnattkylaWindow::showFields() {
 }
 
 QStringList AktivnattkylaWindow::DiagramLines() const {
-    using End = ActiveNightCoolingEditor::End;
+    using End = ActiveNightCoolingPresenter::End;
     QStringList lines;
     switch (editor_.LowerEnd()) {
     case End::Less: lines << "Line5" << "Line15" << "Line8" << "Line9"; break;

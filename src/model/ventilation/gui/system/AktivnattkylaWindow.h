@@ -1,8 +1,8 @@
 #pragma once
 // The active-night-cooling dialog ("Parametrar Aktiv Nattkyla"), a thin
-// window over ActiveNightCoolingEditor. The check boxes act when the mouse
+// window over ActiveNightCoolingPresenter. The check boxes act when the mouse
 // is released over them, as in the climate-control editor that opens it.
-#include "model/ventilation/gui/system/ActiveNightCoolingEditor.h"
+#include "model/ventilation/gui/system/ActiveNightCoolingPresenter.h"
 
 #include <QDialog>
 
@@ -24,7 +24,7 @@ public:
                         QWidget* parent = nullptr);
     ~AktivnattkylaWindow() override;
 
-    ActiveNightCoolingEditor& editor() { return editor_; }
+    ActiveNightCoolingPresenter& editor() { return editor_; }
     void ok_Click();
     // The lines of the diagram that the limits show, by their names.
     QStringList DiagramLines() const;
@@ -36,7 +36,7 @@ private:
     QString text(float v) const;
 
     std::unique_ptr<Ui::AktivnattkylaForm> ui_;
-    ActiveNightCoolingEditor editor_;
+    ActiveNightCoolingPresenter editor_;
     char decimalSign_;
     bool showing_ = false;
 };

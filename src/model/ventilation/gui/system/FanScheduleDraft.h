@@ -6,7 +6,7 @@
 // a child; the system editor finds it through its parents. Only Commit
 // writes the fan schedules (and templates stored meanwhile) back, so the
 // dialogs' Cancel keeps nothing.
-#include "model/ventilation/gui/system/ClimateSystemEditor.h"
+#include "model/ventilation/gui/system/ClimateSystemPresenter.h"
 #include "settings/schedules/ScheduleEdit.h"
 #include "settings/schedules/ShemaGrupp.h"
 

@@ -23,8 +23,8 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-SfpDesignWindow::SfpDesignWindow(SfpDesignEditor::Inputs in, UserDialogs& ui, std::string percentWord,
-                                 std::function<void(const SfpDesignEditor::Result&)> store, QWidget* parent)
+SfpDesignWindow::SfpDesignWindow(SfpDesignPresenter::Inputs in, UserDialogs& ui, std::string percentWord,
+                                 std::function<void(const SfpDesignPresenter::Result&)> store, QWidget* parent)
     : QDialog(parent), e_(std::move(in), ui), store_(std::move(store)) {
     setObjectName("V_CAV_SFP_12");
     setWindowTitle("SFP");
@@ -59,7 +59,7 @@ SfpDesignWindow::SfpDesignWindow(SfpDesignEditor::Inputs in, UserDialogs& ui, st
     testSort_ = units("TestFlödeSort", 0);
     mode_ = new QComboBox(this);
     mode_->setObjectName("SelectSFPMode");
-    for (const char* t : SfpDesignEditor::kModeTexts) mode_->addItem(QString::fromUtf8(t));
+    for (const char* t : SfpDesignPresenter::kModeTexts) mode_->addItem(QString::fromUtf8(t));
     mode_->setCurrentIndex(e_.mode());
     connect(mode_, qOverload<int>(&QComboBox::activated), this, [this](int m) {
         read();
@@ -87,7 +87,7 @@ SfpDesignWindow::SfpDesignWindow(SfpDesignEditor::Inputs in, UserDialogs& ui, st
     desc0_->setObjectName("Desc_0");
     desc1_ = new QLabel(this);
     desc1_->setObjectName("Desc_1");
-    auto* help = new QLabel(QString::fromUtf8(SfpDesignEditor::kAdvice).replace('\r', '\n'), this);
+    auto* help = new QLabel(QString::fromUtf8(SfpDesignPresenter::kAdvice).replace('\r', '\n'), this);
     help->setObjectName("HelpText");
     help->setWordWrap(true);
 
@@ -210,7 +210,7 @@ void SfpDesignWindow::paintDiagram(QWidget& w) const {
 
 void SfpDesignWindow::store(int kind) {
     read();
-    const SfpDesignEditor::Result r = e_.Store(kind);
+    const SfpDesignPresenter::Result r = e_.Store(kind);
     if (store_) store_(r);
     accept();
 }

@@ -1,9 +1,9 @@
 #pragma once
 // "SFP" (`V_CAV_SFP_12`): the specific-fan-power editor with design and
-// break flow over SfpDesignEditor, opened by the system editor's "SFP"
+// break flow over SfpDesignPresenter, opened by the system editor's "SFP"
 // button. OK and the two "Lägg in" buttons hand the result to the system
 // editor (`accepted`) and close; Cancel hands nothing.
-#include "model/ventilation/gui/system/SfpDesignEditor.h"
+#include "model/ventilation/gui/system/SfpDesignPresenter.h"
 
 #include <QDialog>
 
@@ -20,9 +20,9 @@ namespace kd7 {
 class SfpDesignWindow : public QDialog {
     Q_OBJECT
 public:
-    SfpDesignWindow(SfpDesignEditor::Inputs in, UserDialogs& ui, std::string percentWord,
-                    std::function<void(const SfpDesignEditor::Result&)> store, QWidget* parent = nullptr);
-    SfpDesignEditor& editor() { return e_; }
+    SfpDesignWindow(SfpDesignPresenter::Inputs in, UserDialogs& ui, std::string percentWord,
+                    std::function<void(const SfpDesignPresenter::Result&)> store, QWidget* parent = nullptr);
+    SfpDesignPresenter& editor() { return e_; }
     // "Äldre menyn" opens the older editor through this; empty: disabled.
     void SetOpenOlder(std::function<void()> open);
     const SfpDesignDiagram& diagram() const { return d_; }
@@ -34,8 +34,8 @@ private:
     void paintDiagram(QWidget& w) const;
     void store(int kind);
 
-    SfpDesignEditor e_;
-    std::function<void(const SfpDesignEditor::Result&)> store_;
+    SfpDesignPresenter e_;
+    std::function<void(const SfpDesignPresenter::Result&)> store_;
     SfpDesignDiagram d_;
     QLineEdit *dimFlow_, *dimSfp_, *breakSfp_, *breakFlow_, *testFlow_;
     QComboBox *dimSort_, *breakSort_, *testSort_, *mode_;

@@ -21,8 +21,8 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-SfpVariationWindow::SfpVariationWindow(SfpDesignEditor::Inputs in, UserDialogs& ui, std::string percentWord,
-                                       std::function<void(const SfpDesignEditor::Result&)> store, QWidget* parent)
+SfpVariationWindow::SfpVariationWindow(SfpDesignPresenter::Inputs in, UserDialogs& ui, std::string percentWord,
+                                       std::function<void(const SfpDesignPresenter::Result&)> store, QWidget* parent)
     : QDialog(parent), e_(std::move(in), ui), store_(std::move(store)) {
     setObjectName("V_CAV_SFP");
     setWindowTitle("SFP");
@@ -53,7 +53,7 @@ SfpVariationWindow::SfpVariationWindow(SfpDesignEditor::Inputs in, UserDialogs& 
     testSort_ = units("TestSort");
     mode_ = new QComboBox(this);
     mode_->setObjectName("SelectSFPMode");
-    for (const char* t : SfpVariationEditor::kModeTexts) mode_->addItem(QString::fromUtf8(t));
+    for (const char* t : SfpVariationPresenter::kModeTexts) mode_->addItem(QString::fromUtf8(t));
     mode_->setCurrentIndex(e_.mode());
     connect(mode_, qOverload<int>(&QComboBox::activated), this, [this](int m) {
         read();

@@ -1,9 +1,9 @@
 #pragma once
 // "SFP" (`V_CAV_SFP`): the older SFP variation editor over
-// SfpVariationEditor, opened by the newer editor's "Äldre menyn". OK and the
+// SfpVariationPresenter, opened by the newer editor's "Äldre menyn". OK and the
 // two "Lägg in" buttons hand the result to the system editor and close;
 // Cancel hands nothing.
-#include "model/ventilation/gui/system/SfpVariationEditor.h"
+#include "model/ventilation/gui/system/SfpVariationPresenter.h"
 
 #include <QDialog>
 
@@ -19,9 +19,9 @@ namespace kd7 {
 class SfpVariationWindow : public QDialog {
     Q_OBJECT
 public:
-    SfpVariationWindow(SfpDesignEditor::Inputs in, UserDialogs& ui, std::string percentWord,
-                       std::function<void(const SfpDesignEditor::Result&)> store, QWidget* parent = nullptr);
-    const SfpVariationEditor& editor() const { return e_; }
+    SfpVariationWindow(SfpDesignPresenter::Inputs in, UserDialogs& ui, std::string percentWord,
+                       std::function<void(const SfpDesignPresenter::Result&)> store, QWidget* parent = nullptr);
+    const SfpVariationPresenter& editor() const { return e_; }
     const SfpVariationDiagram& diagram() const { return d_; }
 
 private:
@@ -31,8 +31,8 @@ private:
     void paintDiagram(QWidget& w) const;
     void store(int kind);
 
-    SfpVariationEditor e_;
-    std::function<void(const SfpDesignEditor::Result&)> store_;
+    SfpVariationPresenter e_;
+    std::function<void(const SfpDesignPresenter::Result&)> store_;
     SfpVariationDiagram d_;
     QLineEdit *limit_, *low_, *test_;
     QComboBox *lowSort_, *testSort_, *mode_;

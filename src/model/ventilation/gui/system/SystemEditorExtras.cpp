@@ -78,7 +78,7 @@ FanDayInputs Example(int i) {
 
 }  // namespace
 
-SystemEditorExtras::SystemEditorExtras(QDialog& window, ClimateSystemEditor& editor,
+SystemEditorExtras::SystemEditorExtras(QDialog& window, ClimateSystemPresenter& editor,
                                        std::function<std::string(int)> text)
     : QObject(&window), w_(window), editor_(editor), text_(std::move(text)) {
     setObjectName("SystemEditorExtras");

@@ -5,7 +5,7 @@
 // the fan table ("Temperatur ökning över"), beside the editor's own boxes.
 // The editor makes one at its end; it finds the editor's boxes by name and
 // adds its own to the editor's grid.
-#include "model/ventilation/gui/system/ClimateSystemEditor.h"
+#include "model/ventilation/gui/system/ClimateSystemPresenter.h"
 #include "model/ventilation/gui/system/HeatExchangerAdvancedWindow.h"
 #include "model/ventilation/gui/system/LossPanelWindow.h"
 #include "model/ventilation/gui/system/SupplyAirControl.h"
@@ -28,7 +28,7 @@ namespace kd7 {
 class SystemEditorExtras : public QObject {
     Q_OBJECT
 public:
-    SystemEditorExtras(QDialog& editorWindow, ClimateSystemEditor& editor, std::function<std::string(int)> text);
+    SystemEditorExtras(QDialog& editorWindow, ClimateSystemPresenter& editor, std::function<std::string(int)> text);
 
     // What the editor's OK stores of these boxes.
     void Fill(ClimateEditorValues& v) const;
@@ -67,7 +67,7 @@ private:
     QLineEdit* box(const char* name) const;
 
     QDialog& w_;
-    ClimateSystemEditor& editor_;
+    ClimateSystemPresenter& editor_;
     std::function<std::string(int)> text_;
     int kind_ = 0;
     SupplyAirDiagram diagram_;

@@ -78,7 +78,7 @@ constexpr KindHeading kHeadings[6] = {{0, ""},
 
 }  // namespace
 
-SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTable* texts, QWidget* parent)
+SystemEditorWindow::SystemEditorWindow(ClimateSystemPresenter& editor, const TextTable* texts, QWidget* parent)
     : QDialog(parent), editor_(editor), texts_(texts), ui_(std::make_unique<Ui::SystemEditorWindow>()) {
     ui_->setupUi(this);
     const int u = editor_.shownDayType();
@@ -100,7 +100,7 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTa
     for (int k = 0; k <= 6; ++k)
         connect(boxes[k], &QLineEdit::textEdited, this, [this, k] {
             ClimateEditorValues x = Values();
-            ClimateSystemEditor::MirrorSupplyBox(x, k);
+            ClimateSystemPresenter::MirrorSupplyBox(x, k);
             const auto all = ControlArray<QLineEdit, 7>(*this, "invalue");
             for (int m : {0, 1, 3, 6})
                 if (all[m]->text() != Q(x.invalue[m])) all[m]->setText(Q(x.invalue[m]));
@@ -340,7 +340,7 @@ QComboBox* SystemEditorWindow::flowSort(int i) const {
 }
 
 void SystemEditorWindow::showNightBoxes() {
-    const ClimateSystemEditor::NightBoxes b = editor_.NightBoxesShown(Values());
+    const ClimateSystemPresenter::NightBoxes b = editor_.NightBoxesShown(Values());
     ui_->nightfan_0->setVisible(b.nightFan);
     ui_->FFnatt->setVisible(b.lowOnlyAtNight);
     ui_->TwoFS->setVisible(b.twoSpeed);
@@ -419,8 +419,8 @@ void SystemEditorWindow::OpenFanPanel() {
     fanPanel_->show();
 }
 
-SfpDesignEditor::Inputs SystemEditorWindow::sfpInputs() const {
-    SfpDesignEditor::Inputs in;
+SfpDesignPresenter::Inputs SystemEditorWindow::sfpInputs() const {
+    SfpDesignPresenter::Inputs in;
     in.area = editor_.areaForFlows();
     in.volume = editor_.volumeForFlows();
     in.kind = editor_.kind(editor_.shownDayType());
@@ -433,7 +433,7 @@ SfpDesignEditor::Inputs SystemEditorWindow::sfpInputs() const {
 
 // What an SFP editor hands over: its fan curve, the full flow in its unit
 // and the SFP.
-void SystemEditorWindow::takeSfp(const SfpDesignEditor::Result& r) {
+void SystemEditorWindow::takeSfp(const SfpDesignPresenter::Result& r) {
     fanCurve_ = r.curve;
     if (r.typedFlow && ui_->Auto_flow->isChecked()) ui_->Auto_flow->setChecked(false);
     ui_->SelSortMaxFlow->setCurrentIndex(r.maxFlowSort);
@@ -449,10 +449,10 @@ void SystemEditorWindow::OpenSfpEditor() {
         sfpEditor_->raise();
         return;
     }
-    const ClimateSystemEditor::Services& s = editor_.services();
+    const ClimateSystemPresenter::Services& s = editor_.services();
     if (!s.ui) return;
     const std::string percent = texts_ ? texts_->Strings(3850) : std::string();
-    auto* w = new SfpDesignWindow(sfpInputs(), *s.ui, percent, [this](const SfpDesignEditor::Result& r) { takeSfp(r); },
+    auto* w = new SfpDesignWindow(sfpInputs(), *s.ui, percent, [this](const SfpDesignPresenter::Result& r) { takeSfp(r); },
                                   this);
     w->SetOpenOlder([this] { OpenSfpVariation(); });
     w->setAttribute(Qt::WA_DeleteOnClose);
@@ -465,11 +465,11 @@ void SystemEditorWindow::OpenSfpVariation() {
         sfpVariation_->raise();
         return;
     }
-    const ClimateSystemEditor::Services& s = editor_.services();
+    const ClimateSystemPresenter::Services& s = editor_.services();
     if (!s.ui) return;
     const std::string percent = texts_ ? texts_->Strings(3850) : std::string();
     auto* w = new SfpVariationWindow(sfpInputs(), *s.ui, percent,
-                                     [this](const SfpDesignEditor::Result& r) { takeSfp(r); }, this);
+                                     [this](const SfpDesignPresenter::Result& r) { takeSfp(r); }, this);
     w->setAttribute(Qt::WA_DeleteOnClose);
     sfpVariation_ = w;
     w->show();
@@ -480,7 +480,7 @@ void SystemEditorWindow::OpenNightCooling() {
         nightCooling_->raise();
         return;
     }
-    const ClimateSystemEditor::Services& s = editor_.services();
+    const ClimateSystemPresenter::Services& s = editor_.services();
     if (!s.ui) return;
     nightRecord_ = editor_.NightCoolingRecord();
     // No hooks: the settings go into the editing copy, and the system-type

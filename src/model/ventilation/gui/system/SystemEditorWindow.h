@@ -2,7 +2,7 @@
 // The climate-control system editor (form `V_CAV`) for the shown user-day
 // type: supply-air temperatures, heat recovery, flows, fan power and, for
 // natural draught, the leakage. Its OK stores into the system-type dialog's
-// editing copy (ClimateSystemEditor::StoreEditor), never into the project;
+// editing copy (ClimateSystemPresenter::StoreEditor), never into the project;
 // Cancel stores nothing. "Aktiv nattkyla..." opens the night-cooling dialog
 // over the copy's settings (its OK stores into the copy), "Dygnsflöde..." the
 // last run's average flows, the "Ställ in..." buttons the temperature-curve
@@ -14,7 +14,7 @@
 // SystemEditorWindow.ui.
 #include "model/ventilation/gui/system/AktivnattkylaWindow.h"
 #include "model/ventilation/gui/views/AverageFlowWindow.h"
-#include "model/ventilation/gui/system/ClimateSystemEditor.h"
+#include "model/ventilation/gui/system/ClimateSystemPresenter.h"
 #include "model/ventilation/gui/views/FanDayDiagram.h"
 #include "model/ventilation/gui/system/FanPowerPanelWindow.h"
 #include "model/ventilation/gui/system/SfpDesignWindow.h"
@@ -41,7 +41,7 @@ class SystemEditorExtras;
 class SystemEditorWindow : public QDialog {
     Q_OBJECT
 public:
-    SystemEditorWindow(ClimateSystemEditor& editor, const TextTable* texts, QWidget* parent = nullptr);
+    SystemEditorWindow(ClimateSystemPresenter& editor, const TextTable* texts, QWidget* parent = nullptr);
     ~SystemEditorWindow() override;
 
     // What the boxes hold now.
@@ -90,7 +90,7 @@ private:
     QComboBox* flowSort(int i) const;
     void showCurveSwitches();
 
-    ClimateSystemEditor& editor_;
+    ClimateSystemPresenter& editor_;
     const TextTable* texts_;
     std::unique_ptr<Ui::SystemEditorWindow> ui_;
     // What the open panels show: the night-cooling dialog edits the record,
@@ -109,8 +109,8 @@ private:
     FanCurveChoice fanCurve_;
     QPointer<SfpDesignWindow> sfpEditor_;
     QPointer<SfpVariationWindow> sfpVariation_;
-    SfpDesignEditor::Inputs sfpInputs() const;
-    void takeSfp(const SfpDesignEditor::Result& r);
+    SfpDesignPresenter::Inputs sfpInputs() const;
+    void takeSfp(const SfpDesignPresenter::Result& r);
     SystemEditorExtras* extras_ = nullptr;
 };
 

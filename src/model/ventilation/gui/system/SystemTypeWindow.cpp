@@ -22,10 +22,10 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 SystemTypeWindow::SystemTypeWindow(VentilationState& project, BuildingInput& building,
-                                   ClimateSystemEditor::Services services, const TextTable* texts,
+                                   ClimateSystemPresenter::Services services, const TextTable* texts,
                                    std::function<void()> openUnitList, QWidget* parent)
     : QDialog(parent),
-      editor_(std::make_unique<ClimateSystemEditor>(project, building, std::move(services))),
+      editor_(std::make_unique<ClimateSystemPresenter>(project, building, std::move(services))),
       ui_(std::make_unique<Ui::SystemTypeWindow>()),
       texts_(texts) {
     ui_->setupUi(this);
@@ -114,7 +114,7 @@ SystemTypeWindow::~SystemTypeWindow() {
 }
 
 void SystemTypeWindow::Fill() {
-    const ClimateSystemEditor& e = *editor_;
+    const ClimateSystemPresenter& e = *editor_;
     const int u = e.shownDayType();
     for (int i = 0; i < 6; ++i) kinds_[i]->setChecked(e.kind(u) == i);
     ui_->workholi->setChecked(e.split());

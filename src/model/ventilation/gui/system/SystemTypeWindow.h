@@ -1,12 +1,12 @@
 #pragma once
 // The system-type dialog ("Klimathållningssystem", form `V_VAL_I`): the kind
 // of climate-control system, the workday/holiday split and the indoor
-// temperature limits, over ClimateSystemEditor. Its OK commits the whole
+// temperature limits, over ClimateSystemPresenter. Its OK commits the whole
 // system into the project and recalculates; Cancel drops the editing copy.
 // The detailed system editor opens from "Ändra Parametrar i systemet" and
 // edits the same copy. Filling the controls runs no handler: only the
 // user's own clicks and edits are listened to. Layout: SystemTypeWindow.ui.
-#include "model/ventilation/gui/system/ClimateSystemEditor.h"
+#include "model/ventilation/gui/system/ClimateSystemPresenter.h"
 #include "model/ventilation/gui/system/SystemEditorWindow.h"
 #include "settings/language/LanguageTexts.h"
 
@@ -32,11 +32,11 @@ class SystemTypeWindow : public QDialog {
 public:
     // `texts` may be null (captions stay Swedish). `openUnitList` is what
     // "2018" does: the newer editor's ventilation-unit list; hidden when empty.
-    SystemTypeWindow(VentilationState& project, BuildingInput& building, ClimateSystemEditor::Services services,
+    SystemTypeWindow(VentilationState& project, BuildingInput& building, ClimateSystemPresenter::Services services,
                      const TextTable* texts, std::function<void()> openUnitList = {}, QWidget* parent = nullptr);
     ~SystemTypeWindow() override;
 
-    ClimateSystemEditor& editor() { return *editor_; }
+    ClimateSystemPresenter& editor() { return *editor_; }
     // The detailed editor while it is open.
     SystemEditorWindow* systemEditor() const { return systemEditor_; }
     void Fill();
@@ -54,7 +54,7 @@ signals:
     void returnAirRequested();
 
 private:
-    std::unique_ptr<ClimateSystemEditor> editor_;
+    std::unique_ptr<ClimateSystemPresenter> editor_;
     std::unique_ptr<Ui::SystemTypeWindow> ui_;
     const TextTable* texts_;
     std::array<QRadioButton*, 6> kinds_{};

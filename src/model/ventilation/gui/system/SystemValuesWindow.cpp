@@ -36,7 +36,7 @@ const QColor kHalfColour[3] = {QColor(), QColor(5, 195, 203), QColor(245, 163, 1
 
 }  // namespace
 
-SystemValuesWindow::SystemValuesWindow(std::unique_ptr<SystemValuesEditor> editor, const TextTable* texts,
+SystemValuesWindow::SystemValuesWindow(std::unique_ptr<SystemValuesPresenter> editor, const TextTable* texts,
                                        std::function<void()> openOlder, QWidget* parent)
     : QDialog(parent), editor_(std::move(editor)), texts_(texts) {
     setWindowTitle("Klimathållningssystem");
@@ -107,7 +107,7 @@ void SystemValuesWindow::buildHalf(int d) {
     sys->setObjectName(Name("SystemFrame", d));
     auto* sysLayout = new QVBoxLayout(sys);
     for (int i = 0; i < 6; ++i) {
-        auto* r = new QRadioButton(Q(SystemValuesEditor::SystemName(i)), sys);
+        auto* r = new QRadioButton(Q(SystemValuesPresenter::SystemName(i)), sys);
         r->setObjectName(QString("SYSTEMVAL_%1_%2").arg(d).arg(i));
         sysLayout->addWidget(r);
         h.system[i] = r;
@@ -215,7 +215,7 @@ void SystemValuesWindow::buildHalf(int d) {
 }
 
 void SystemValuesWindow::Fill() {
-    SystemValuesEditor& e = *editor_;
+    SystemValuesPresenter& e = *editor_;
     for (int d = 1; d <= 2; ++d) {
         Half& h = half_[d];
         for (int i = 0; i < 6; ++i) {
@@ -223,7 +223,7 @@ void SystemValuesWindow::Fill() {
             h.system[i]->setChecked(e.system(d) == i);
             if (i == 0) h.system[i]->setVisible(e.noSystemChoice());
         }
-        h.setting->setToolTip(Q(" Ändra detaljer i " + SystemValuesEditor::SystemName(e.system(d))));
+        h.setting->setToolTip(Q(" Ändra detaljer i " + SystemValuesPresenter::SystemName(e.system(d))));
         for (int item : {kLowestDay, kHighestDay, kSetpointDay, kLowestNight, kHighestNight, kSetpointNight}) {
             QLineEdit* box = h.temp[item];
             if (box->text().toStdString() != e.Field(d, item)) {

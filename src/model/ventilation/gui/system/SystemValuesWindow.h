@@ -1,12 +1,12 @@
 #pragma once
 // The system-values dialog ("Klimathållningssystem", form `V_VAL_II`) over
-// SystemValuesEditor: workday and weekend halves with system type, indoor
+// SystemValuesPresenter: workday and weekend halves with system type, indoor
 // temperatures, cooling demand and the coils' design-power limits. OK
 // commits and recalculates once; Cancel keeps nothing. "Ändra Parametrar i
 // systemet" opens the system editor on the same editing copy. The layout is
 // built in code: the limit frames and the second half come and go with the
 // user's switches. Filling the controls runs no handler.
-#include "model/ventilation/gui/system/SystemValuesEditor.h"
+#include "model/ventilation/gui/system/SystemValuesPresenter.h"
 #include "settings/language/LanguageTexts.h"
 
 #include <QDialog>
@@ -31,11 +31,11 @@ class SystemValuesWindow : public QDialog, public SystemFormView {
     Q_OBJECT
 public:
     // `openOlder` is what "2016" does (the system-type dialog); hidden when empty.
-    SystemValuesWindow(std::unique_ptr<SystemValuesEditor> editor, const TextTable* texts,
+    SystemValuesWindow(std::unique_ptr<SystemValuesPresenter> editor, const TextTable* texts,
                        std::function<void()> openOlder = {}, QWidget* parent = nullptr);
     ~SystemValuesWindow() override;
 
-    SystemValuesEditor& editor() { return *editor_; }
+    SystemValuesPresenter& editor() { return *editor_; }
     SystemEditorWindow* systemEditor() const { return systemEditor_; }
     void SetSystemFormControls() override { Fill(); }
     void Fill();
@@ -59,7 +59,7 @@ private:
     };
     void buildHalf(int d);
 
-    std::unique_ptr<SystemValuesEditor> editor_;
+    std::unique_ptr<SystemValuesPresenter> editor_;
     const TextTable* texts_;
     std::array<Half, 3> half_{};
     QCheckBox* split_ = nullptr;

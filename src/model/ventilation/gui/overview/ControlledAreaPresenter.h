@@ -1,0 +1,79 @@
+#pragma once
+// The controlled-area grid's logic without a window: the adjoining
+// building part's envelope per orientation and its limits, loads and flows
+// per season and time of day, as the window's boxes hold them. Periods that
+// are not enabled mirror the last edited column; columns can be copied and
+// zeroed. OK reads the boxes into the part and recalculates once; Cancel
+// leaves the part as it was.
+#include "editors/EditorCommit.h"
+#include "model/ventilation/ExternalBuildingPart.h"
+
+#include <array>
+#include <map>
+#include <string>
+#include <utility>
+
+namespace kd7 {
+
+class UserDialogs;
+
+class ControlledAreaPresenter final : public ExternalPartForm {
+public:
+    struct Services {
+        UserDialogs& ui;
+        const NumericInputContext& numbers;
+        EditorCommitHooks hooks;
+        std::function<std::string(int)> text;
+    };
+    static const std::array<const char*, 6>& SurfaceFields();
+    static const std::array<const char*, 9>& PeriodFields();
+
+    ControlledAreaPresenter(ExternalBuildingPart& part, Services services);
+
+    // The boxes by name and index (surfaces 0..6, periods 0..3).
+    std::string Text(const std::string& name, int index) const;
+    // A typed text; a period box also goes to every period not enabled.
+    void SetText(const std::string& name, int index, const std::string& text);
+    // Whether the window lets the user type in the box.
+    bool Available(const std::string& name, int index) const;
+
+    // Period k's "enabled" box; "Day summer" (0) is always enabled.
+    bool Visil(int k) const { return k >= 0 && k <= 3 && visil_[static_cast<std::size_t>(k)]; }
+    void SetVisil(int k, bool on);
+    bool Check(const std::string& name) const { return CheckBox(name) != 0; }
+    void SetCheck(const std::string& name, bool on) { SetCheckBox(name, on ? 1 : 0); }
+
+    // The column commands.
+    void Copy(int column) { copyMark_ = column; }
+    int CopyMark() const { return copyMark_; }
+    void Set(int column);
+    void Zero(int column);
+
+    // OK: false (the user told) when a box is not a number; nothing is then read.
+    bool Ok();
+
+    // ExternalPartForm
+    NumericBox& Field(std::string_view name, int index) override;
+    std::int16_t CheckBox(std::string_view name) const override;
+    void SetCheckBox(std::string_view name, std::int16_t value) override;
+
+private:
+    struct Box final : NumericBox {
+        std::string t;
+        std::int32_t colour = kBoxNormal;
+        std::string text() const override { return t; }
+        void setText(const std::string& s) override { t = s; }
+        void setBackColor(std::int32_t c) override { colour = c; }
+    };
+    static bool IsPeriod(const std::string& name);
+    void mirror(const std::string& name, int from);
+
+    ExternalBuildingPart& part_;
+    Services s_;
+    std::map<std::pair<std::string, int>, Box> boxes_;
+    std::map<std::string, std::int16_t> checks_;
+    std::array<bool, 4> visil_{true, false, false, false};
+    int copyMark_ = -1;
+};
+
+}  // namespace kd7

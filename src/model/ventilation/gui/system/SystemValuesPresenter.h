@@ -1,0 +1,156 @@
+#pragma once
+// The system-values dialog's logic ("Klimathållningssystem", form
+// `V_VAL_II`): both user-day types side by side, their system type, indoor
+// temperatures and cooling demand with the order check, the design-power
+// limits of the coils, the workday/weekend split and the solar load. It
+// works on the shared editing model (ClimateSystemPresenter), so the system
+// editor opened from here edits the same copy. OK checks every box first
+// (a refusal writes nothing), then writes both types in a fixed order and
+// asks for one calculation. Qt-free.
+#include "editors/EditorCommit.h"
+#include "model/ventilation/gui/system/ClimateSystemPresenter.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace kd7 {
+
+class UserDialogs;
+
+// What a system-value form shows after the working copy changed under it
+// (a template read, the system editor's OK): each form fills its own
+// fields from the editing model.
+class SystemFormView {
+public:
+    virtual ~SystemFormView() = default;
+    virtual void SetSystemFormControls() = 0;
+};
+
+// The coils whose design power can be limited.
+enum SystemCoil : int { kHeatingCoil = 0, kCoolingCoil = 1, kCoolingBaffles = 2 };
+
+class SystemValuesPresenter {
+public:
+    struct Services {
+        UserDialogs* ui = nullptr;
+        std::function<std::string(int)> text;  // language texts; empty when missing
+        EditorCommitHooks hooks;
+        // The last calculation's design power of each coil in W (the larger
+        // of day and night); empty: zeros.
+        std::function<std::array<double, 3>()> coilPowers;
+        // The design supply-air flow of user-day type u (l/s m²) as the last
+        // calculation found it; empty: the stored one stays.
+        std::function<float(int u)> designFlow;
+        char decimalSign = '.';
+        // "Inget Klimathållningssystem" is offered (the program's setting).
+        bool noSystemChoice = false;
+    };
+
+    // `solarLoad` is the project's solar-load switch (on = true).
+    SystemValuesPresenter(VentilationState& project, BuildingInput& building, bool& solarLoad, Services services);
+
+    // The shared editing model (the system editor works on it).
+    ClimateSystemPresenter& model() { return *model_; }
+    const VentilationState& draft() const { return model_->draft(); }
+    bool noSystemChoice() const { return noSystemChoice_; }
+
+    // Temperature fields: d 1..2, item as ClimateTempBox.
+    const std::string& Field(int d, int item) const { return field_[d][item]; }
+    bool FieldVisible(int d, int item) const;
+    bool FieldRed(int d, int item) const { return red_[d][item]; }
+    // The user typed: the copy and the memory follow, the order of that day
+    // part is checked, and the dialog counts as changed.
+    void TypeField(int d, int item, const std::string& text);
+    const std::string& Memory(int d, int item) const { return memory_[d][item]; }
+
+    bool coolDay(int d) const { return coolDay_[d]; }
+    bool coolNight(int d) const { return coolNight_[d]; }
+    bool coolDayEnabled(int d) const { return coolDayEnabled_[d]; }
+    bool coolOnMemory(int d) const { return coolOnMemory_[d] != 0; }
+    // The user's clicks on "Kylkrav" and "Kylkrav natt".
+    void ClickCoolDay(int d, bool on);
+    void ClickCoolNight(int d, bool on);
+
+    int system(int d) const { return draft().Bv_Systemval(d); }
+    // The user chose system `code` for type d.
+    void ChooseSystem(int d, int code);
+    static std::string SystemName(int code);
+
+    // Validity: OK is blocked while any shown day part is out of order;
+    // a type's two setting buttons while one of its own is.
+    bool okEnabled() const;
+    bool settingsEnabled(int d) const;
+    bool changed() const { return changed_; }
+
+    // The workday/weekend split.
+    bool split() const { return split_; }
+    void SetSplit(bool on);
+
+    // Layout (twips, as the dialog is laid out).
+    int widthTwips() const { return limitsShown() ? 16020 : 10920; }
+    int heightTwips() const { return split_ ? 7455 : 4860; }
+    bool limitsShown() const { return limitsOn_[1] || (split_ && limitsOn_[2]); }
+    bool limitFrameShown(int d) const { return limitsOn_[d] && (d == 1 || split_); }
+
+    // Design-power limits, k as SystemCoil.
+    bool limitsOn(int d) const { return limitsOn_[d]; }
+    void SetLimitsOn(int d, bool on);
+    bool coilLimited(int d, int k) const { return coilOn_[d][k]; }
+    void SetCoilLimited(int d, int k, bool on);
+    const std::string& LimitText(int d, int k) const { return limitText_[d][k]; }
+    void TypeLimit(int d, int k, const std::string& text);
+    // The value box is white while its limit is on, else the half's colour.
+    bool limitWhite(int d, int k) const { return coilOn_[d][k]; }
+    // The last calculation's design power of coil k in kW, two decimals.
+    std::string DesignPowerText(int k) const;
+
+    // "Ändra Parametrar i systemet" of type d: the fields go into the copy
+    // and the model shows type d. False (with a message) for no system.
+    bool OpenSystemDetails(int d);
+    // The system editor's caption for the system of type d.
+    std::string DetailsCaption(int d) const;
+
+    bool solarLoad() const { return solar_; }
+    void SetSolarLoad(bool on);
+
+    // OK. True when the dialog may close (also when nothing was changed);
+    // false after a message, with the project as it was.
+    bool Commit();
+
+private:
+    std::string text(int n, const char* fallback) const;
+    void setField(int d, int item, const std::string& t);
+    void checkOrder(int d, int part);
+    void setCoolDay(int d, bool on);
+    void setCoolNight(int d, bool on);
+    void systemChoice(int d, int code);
+    void refreshLimits(int d);
+    void designFlowRule(VentilationState& v, int d) const;
+    float flowOf(int d, const VentilationState& v) const;
+
+    VentilationState& project_;
+    BuildingInput& building_;
+    bool& solarProject_;
+    Services s_;
+    std::unique_ptr<ClimateSystemPresenter> model_;
+    bool noSystemChoice_ = false;
+    bool split_ = false;
+    bool changed_ = false;
+    bool solar_ = false;
+    std::array<std::array<std::string, 13>, 3> field_{}, memory_{};
+    std::array<std::array<bool, 13>, 3> red_{};
+    std::array<bool, 3> coolDay_{}, coolNight_{}, coolDayEnabled_{true, true, true};
+    std::array<int, 3> coolOnMemory_{}, nightCoolMemory_{};
+    // The values shown again when cooling is switched back on: [d][part].
+    std::array<std::array<float, 3>, 3> coolSetMemory_{}, maxTempMemory_{};
+    std::array<bool, 3> limitsOn_{};
+    std::array<std::array<bool, 3>, 3> coilOn_{};
+    std::array<std::array<std::string, 3>, 3> limitText_{};
+    // The working limits (the copy's Bl_PowerLimitOn/Bv_PowerLimitValue).
+    std::array<std::array<int, 4>, 3> limitOnEdit_{};
+    std::array<std::array<float, 4>, 3> limitValueEdit_{};
+};
+
+}  // namespace kd7
