@@ -4,7 +4,8 @@
 // leave the project as it was; the system overview, its air-flow dialog,
 // the small sub-dialogs and the losses dialog open from it, and what the
 // air-flow dialog and the overview take reaches the project with the OK.
-#include "model/ventilation/gui/overview/HvacWindows.h"
+#include "model/ventilation/gui/overview/HvacAirFlowWindow.h"
+#include "model/ventilation/gui/overview/HvacWindow.h"
 #include "model/ventilation/gui/overview/KlimateControlWindow.h"
 #include "model/ventilation/gui/system/SystemEditorWindow.h"
 #include "platform/UserDialogs.h"

@@ -1,7 +1,8 @@
 #pragma once
-// The window editor window ("Fönster"), thin over `WindowPresenter`, and its
-// key figures window ("Ledtal för fönster"). OK stores into the
+// The window editor window ("Fönster"), thin over `WindowPresenter`; its
+// key figures open in `InfoWin`. OK stores into the
 // construction overview's draft and closes; Cancel drops what was typed.
+#include "model/envelope/gui/constructions/InfoWin.h"
 #include "model/envelope/gui/constructions/WindowPresenter.h"
 
 #include <QDialog>
@@ -21,14 +22,6 @@ namespace kd7 {
 
 class FacadeRowBox;
 class SolSkPar;
-
-class InfoWin : public QDialog {
-    Q_OBJECT
-public:
-    InfoWin(const WindowKeyFigures& figures, QWidget* parent = nullptr);
-    QLineEdit *TotWinArea, *TotWallArea, *TotWinPart;
-    std::array<QLineEdit*, 5> Text1{};
-};
 
 class Kon_win : public QDialog {
     Q_OBJECT

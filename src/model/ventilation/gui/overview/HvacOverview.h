@@ -8,7 +8,7 @@
 // (`HvacPerUserDay`); the air-flow dialog's OK hands its values to that
 // copy, the overview's OK hands the copy to the editing model, whose own
 // commit reaches the project. The losses dialog computes displays only.
-// Qt-free; HvacWindows are the windows.
+// Qt-free; HvacWindow, HvacAirFlowWindow and HvacLossesWindow are the windows.
 #include "model/ventilation/KD7_2012_HVAC.h"
 #include "model/ventilation/gui/system/ClimateSystemPresenter.h"
 #include "model/ventilation/gui/system/LossPanel.h"

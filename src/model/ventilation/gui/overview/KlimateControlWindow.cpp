@@ -1,6 +1,6 @@
 #include "model/ventilation/gui/overview/KlimateControlWindow.h"
 
-#include "model/ventilation/gui/overview/HvacWindows.h"
+#include "model/ventilation/gui/overview/HvacWindow.h"
 #include "model/ventilation/gui/system/SystemEditorWindow.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 // "Systemöversikt..." the ventilation system overview, both on the same
 // editing copy. OK commits and recalculates; Cancel drops the copy.
 #include "model/ventilation/gui/overview/ClimateControlDialog.h"
-#include "model/ventilation/gui/overview/HvacWindows.h"
+#include "model/ventilation/gui/overview/HvacWindow.h"
 #include "model/ventilation/gui/system/SystemEditorWindow.h"
 #include "settings/language/LanguageTexts.h"
 

@@ -2,7 +2,6 @@
 
 #include "platform/gui/FormControls.h"
 #include "ui_VentilationUnitListWindow.h"
-#include "ui_VentilationUnitWindow.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -18,42 +17,13 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// A name being typed: the hint shows and the box turns yellow until it is taken.
-void MarkTyping(QLineEdit* box, QLabel* hint, bool typing) {
-    hint->setVisible(typing);
-    box->setStyleSheet(typing ? "background-color: #ffff00;" : "");
-}
-
 }  // namespace
-
-VentilationUnitWindow::VentilationUnitWindow(VentilationUnitList& list, QWidget* parent)
-    : QDialog(parent), list_(list), edit_(list.unit()), ui_(std::make_unique<Ui::VentilationUnitWindow>()) {
-    ui_->setupUi(this);
-    ui_->ValAvPeriod_Text->setText(Q(list_.UnitHeading()));
-    ui_->AgregatType_Text->setText(Q(edit_.Name));
-    MarkTyping(ui_->AgregatType_Text, ui_->AgregatType_Info_1, false);
-    connect(ui_->AgregatType_Text, &QLineEdit::textEdited, this,
-            [this] { MarkTyping(ui_->AgregatType_Text, ui_->AgregatType_Info_1, true); });
-    connect(ui_->AgregatType_Text, &QLineEdit::returnPressed, this, [this] {
-        edit_.Name = ui_->AgregatType_Text->text().toStdString();
-        MarkTyping(ui_->AgregatType_Text, ui_->AgregatType_Info_1, false);
-    });
-    connect(ui_->ok, &QPushButton::clicked, this, [this] {
-        list_.unit().CopyOf(edit_);
-        accept();
-    });
-    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { reject(); });
-}
-
-VentilationUnitWindow::~VentilationUnitWindow() {
-    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
-}
 
 VentilationUnitListWindow::VentilationUnitListWindow(Aggregate_All_Class& set, QWidget* parent)
     : QDialog(parent), set_(set), list_(set), ui_(std::make_unique<Ui::VentilationUnitListWindow>()) {
     ui_->setupUi(this);
     types_ = ControlArray<QRadioButton, VentilationUnitList::kTypes>(*this, "AgregatType_Option");
-    MarkTyping(ui_->AgregatType_Text, ui_->AgregatType_Info_1, false);
+    MarkNameTyping(ui_->AgregatType_Text, ui_->AgregatType_Info_1, false);
 
     connect(ui_->AgregatSelection_List, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0) return;
@@ -63,7 +33,7 @@ VentilationUnitListWindow::VentilationUnitListWindow(Aggregate_All_Class& set, Q
     });
     connect(ui_->AgregatType_Text, &QLineEdit::textEdited, this, [this] {
         typing_ = true;
-        MarkTyping(ui_->AgregatType_Text, ui_->AgregatType_Info_1, true);
+        MarkNameTyping(ui_->AgregatType_Text, ui_->AgregatType_Info_1, true);
     });
     // The name is taken on Enter and when the box is left, so a typed name is never lost.
     connect(ui_->AgregatType_Text, &QLineEdit::editingFinished, this, [this] {
@@ -141,7 +111,7 @@ void VentilationUnitListWindow::takeName() {
     if (!typing_) return;
     typing_ = false;
     list_.SetName(ui_->AgregatType_Text->text().toStdString());
-    MarkTyping(ui_->AgregatType_Text, ui_->AgregatType_Info_1, false);
+    MarkNameTyping(ui_->AgregatType_Text, ui_->AgregatType_Info_1, false);
 }
 
 void VentilationUnitListWindow::FillUnitList() {

@@ -1,10 +1,10 @@
 #pragma once
 // The ventilation-unit list ("Ventilationsaggreagat", form `VENT_2017`) over
-// VentilationUnitList, and the settings of one unit ("CAV Inställningar",
-// `VENT_CAV`, VentilationUnitWindow). Ok writes the working set into the
-// program's unit set; Cancel leaves it. Layouts: VentilationUnitListWindow.ui,
-// VentilationUnitWindow.ui.
+// VentilationUnitList; one unit's settings open in VentilationUnitWindow. Ok
+// writes the working set into the program's unit set; Cancel leaves it.
+// Layout: VentilationUnitListWindow.ui.
 #include "model/ventilation/gui/overview/VentilationUnitList.h"
+#include "model/ventilation/gui/overview/VentilationUnitWindow.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -16,23 +16,9 @@ class QRadioButton;
 
 namespace Ui {
 class VentilationUnitListWindow;
-class VentilationUnitWindow;
 }  // namespace Ui
 
 namespace kd7 {
-
-// One unit's settings: its name, on a copy that ok writes back.
-class VentilationUnitWindow : public QDialog {
-    Q_OBJECT
-public:
-    VentilationUnitWindow(VentilationUnitList& list, QWidget* parent = nullptr);
-    ~VentilationUnitWindow() override;
-
-private:
-    VentilationUnitList& list_;
-    Aggregate_One_Class edit_;
-    std::unique_ptr<Ui::VentilationUnitWindow> ui_;
-};
 
 class VentilationUnitListWindow : public QDialog {
     Q_OBJECT
