@@ -18,7 +18,6 @@
 #include "print/PlantStatusPage.h"
 #include "print/Printing.h"
 #include "print/PrintChoice.h"
-#include "simulation/project/RunContext.h"
 #include "settings/Adress.h"
 #include <QAction>
 #include <QPushButton>

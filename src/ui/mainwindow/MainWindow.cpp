@@ -15,7 +15,6 @@
 #include "ui/mainwindow/ProgramCommands.h"
 #include "ui/print/PrintCommands.h"
 
-
 #include "base/Version.h"
 
 #include "session/ProjectSession.h"
@@ -27,10 +26,8 @@
 #include "print/Printing.h"
 #include "print/PrintChoice.h"
 #include "ui/PrintDialog.h"
-#include "ui/PrintPreviewWindow.h"
 #include "ui/files/ProjectIdWindow.h"
 #include "settings/PrinterProp.h"
-#include "simulation/project/RunContext.h"
 #include "session/SystemFileCommands.h"
 #include "output/ResultPresenter.h"
 #include "output/ShortSummary.h"
@@ -55,7 +52,6 @@
 #include "ui/program/Formhandler.h"
 #include "ui/files/ImportExcelData.h"
 #include "ui/files/ProjectSearchWindow.h"
-#include "simulation/driver/Driver.h"
 
 #include <QAction>
 #include <QPushButton>

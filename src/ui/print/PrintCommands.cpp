@@ -35,7 +35,6 @@
 #include "ui/PrintPreviewWindow.h"
 #include "ui/files/ProjectIdWindow.h"
 #include "settings/PrinterProp.h"
-#include "simulation/project/RunContext.h"
 #include "output/spreadsheet/ProjectWorkbook.h"
 #include "output/ShortSummary.h"
 #include "settings/Adress.h"

@@ -24,7 +24,6 @@
 #include "print/SystemPage.h"
 #include "print/Printing.h"
 #include "print/PrintChoice.h"
-#include "simulation/project/RunContext.h"
 #include "session/SystemFileCommands.h"
 #include "output/ResultPresenter.h"
 #include "output/spreadsheet/ProjectWorkbook.h"
