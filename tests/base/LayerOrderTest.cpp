@@ -558,8 +558,8 @@ struct DesignException {
 // print commands write their PDF files and chart pictures through the print
 // room's output helpers.
 const DesignException kDesignExceptions[] = {
-    {"ui/MainWindow.cpp", "results/gui/ResultWindow.h"},
-    {"ui/MainWindow.cpp", "results/gui/Welcome.h"},
+    {"ui/mainwindow/MainWindow.cpp", "results/gui/ResultWindow.h"},
+    {"ui/mainwindow/MainWindow.cpp", "results/gui/Welcome.h"},
     {"ui/print/PrintCommands.cpp", "print/gui/PdfPrint.h"},
     {"ui/print/PrintCommands.cpp", "print/gui/ChartImages.h"},
     {"model/envelope/EnvelopeState.h", "climate/horizon/ShadingFactor.h"},

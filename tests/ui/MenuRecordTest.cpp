@@ -109,5 +109,46 @@ TEST(MenuRecord, EveryItemOfEveryDefaultSetInBothLanguagesAsRecorded) {
     EXPECT_EQ(differences, 0);
 }
 
+// A rule a room registers decides its item at every activation: the
+// heat-part item is off while the heating system has no unit, saying why in
+// the chosen language, and on again once a unit is there.
+TEST(MenuRecord, ARoomsRuleTurnsItsItemOffWithTheReasonAndOnAgain) {
+    for (const char* language : {"svenska.cod", "english.cod"}) {
+        SCOPED_TRACE(language);
+        test::TempDir tmp;
+        ScriptedUserDialogs ui;
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &ui;
+        o.languageFile = language;
+        o.workDir = tmp.path() / "work";
+        o.userDataDir = tmp.path() / "data";
+        auto session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, KindDwelling));
+        LanguageTable texts(session->services().settings.Language());
+        MainWindowServices s;
+        s.session = session.get();
+        s.settings = &session->services().settings;
+        s.texts = &texts;
+        s.dialogs = &ui;
+        s.dataFolder = tmp.path() / "data";
+        MainWindow w(s);
+        QAction* part = w.item("MNU_HeatSystem_SavePart");
+        ASSERT_NE(part, nullptr);
+        auto& units = session->project().supply.EnergySupply.UnitNr;
+        const auto kept = units;
+        ASSERT_GT(kept, 0);
+        units = 0;
+        w.MDIForm_Activate();
+        EXPECT_FALSE(part->isEnabled());
+        const std::string why = texts.Strings(6283);
+        ASSERT_FALSE(why.empty());
+        EXPECT_EQ(part->toolTip().toStdString(), why);
+        units = kept;
+        w.MDIForm_Activate();
+        EXPECT_TRUE(part->isEnabled());
+        EXPECT_NE(part->toolTip().toStdString(), why);
+    }
+}
+
 }  // namespace
 }  // namespace kd7

@@ -46,7 +46,6 @@
 #include "print/Printing.h"
 #include "print/PrintChoice.h"
 #include "settings/PrinterProp.h"
-#include "simulation/project/RunContext.h"
 #include "output/ResultPresenter.h"
 #include "output/spreadsheet/ProjectWorkbook.h"
 #include "output/ShortSummary.h"
@@ -58,7 +57,6 @@
 #include "model/supply/PrimEnergyDataFuel.h"
 #include "session/ParallelRuns.h"
 #include "model/envelope/sketch/NewSet.h"
-#include "simulation/driver/Driver.h"
 #include <QAction>
 #include <QPushButton>
 #include <QHBoxLayout>
@@ -202,9 +200,7 @@ void AnalysisCommands::openEconomyWindow() {
             ApplyEconomySettings(w->storedSettings(), s_.session->project().economy);
             s_.session->SetChangeTime();
             ui_.InputChanged = 1;
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            s_.session->Calculate("Ekonomi");
-            QApplication::restoreOverrideCursor();
+            calculateBusy("Ekonomi");
             afterProjectChange();
         });
         return w;
@@ -380,9 +376,7 @@ void AnalysisCommands::openComparisonWindow() {
             s_.settings->CostSame = w->form().central.CostSame;
             s_.session->SetChangeTime();
             ui_.InputChanged = 1;
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            s_.session->Calculate("Ekonomi");
-            QApplication::restoreOverrideCursor();
+            calculateBusy("Ekonomi");
             afterProjectChange();
         });
         return w;
@@ -612,9 +606,7 @@ void AnalysisCommands::openElTariff() {
         // The tariff is not kept in the project file: the results change, the file does not.
         QObject::connect(w, &QDialog::accepted, window(), [this] {
             ui_.InputChanged = 1;
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            s_.session->Calculate("energitaxa", 1);
-            QApplication::restoreOverrideCursor();
+            calculateBusy("energitaxa", 1);
             afterProjectChange(true);
         });
         return w;

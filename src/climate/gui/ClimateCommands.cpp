@@ -19,7 +19,6 @@
 #include "print/plant/VentilationLossPage.h"
 #include "print/Printing.h"
 #include "print/PrintChoice.h"
-#include "simulation/project/RunContext.h"
 #include "session/SystemFileCommands.h"
 #include "output/ResultPresenter.h"
 #include "output/spreadsheet/ProjectWorkbook.h"
@@ -48,7 +47,6 @@
 #include "model/envelope/sketch/NewSet.h"
 #include "climate/gui/sun/SolarGraph.h"
 #include "climate/gui/sun/editsun.h"
-#include "simulation/driver/Driver.h"
 #include <QAction>
 #include <QPushButton>
 #include <QHBoxLayout>
@@ -295,9 +293,7 @@ void ClimateCommands::openSolarCurveEditor(QWidget* parent, char sign) {
     // The curves are the climate's, not the project's input: storing them
     // calculates without marking the project changed.
     svc.editor.hooks.recalculate = [this] {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        s_.session->Calculate("Editsun", 1);
-        QApplication::restoreOverrideCursor();
+        calculateBusy("Editsun", 1);
         afterProjectChange(true);
     };
     svc.ui = &s_.session->services().ui;

@@ -17,7 +17,6 @@
 #include "print/plant/PlantInputPages.h"
 #include "print/Printing.h"
 #include "print/PrintChoice.h"
-#include "simulation/project/RunContext.h"
 #include "output/spreadsheet/ProjectWorkbook.h"
 #include "output/spreadsheet/gui/CopyToExcelForm.h"
 #include "output/gui/CurveExportWindows.h"
@@ -38,7 +37,6 @@
 #include "output/export/gui/ExportfWindow.h"
 #include "output/export/gui/VariableTableWindow.h"
 #include "model/envelope/sketch/NewSet.h"
-#include "simulation/driver/Driver.h"
 #include <QAction>
 #include <QPushButton>
 #include <QHBoxLayout>

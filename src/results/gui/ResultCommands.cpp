@@ -26,7 +26,6 @@
 #include "print/Printing.h"
 #include "print/PrintChoice.h"
 #include "settings/PrinterProp.h"
-#include "simulation/project/RunContext.h"
 #include "output/ResultPresenter.h"
 #include "output/spreadsheet/ProjectWorkbook.h"
 #include "output/ShortSummary.h"
@@ -56,7 +55,6 @@
 #include "session/ParallelRuns.h"
 #include "results/gui/balance/Power_show.h"
 #include "results/gui/charts/CopyGraphForm.h"
-#include "simulation/driver/Driver.h"
 #include "simulation/accumulation/HeatPumpBuildingDemandOfRun.h"
 #include <QAction>
 #include <QPushButton>
@@ -308,9 +306,7 @@ void ResultCommands::Register(CommandTable& c) {
                     s_.session->services().ui.message(why, "KD7", MessageIcon::Warning);
                 }, window());
                 QObject::connect(w, &Benamningar::changed, window(), [this] {
-                    QApplication::setOverrideCursor(Qt::WaitCursor);
-                    s_.session->Calculate("Benämningar");
-                    QApplication::restoreOverrideCursor();
+                    calculateBusy("Benämningar");
                     afterProjectChange(true);
                 });
                 return w;

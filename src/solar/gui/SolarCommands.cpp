@@ -18,7 +18,6 @@
 #include "printouts/PlantStatusPage.h"
 #include "print/Printing.h"
 #include "print/PrintChoice.h"
-#include "simulation/project/RunContext.h"
 #include "settings/folders/Adress.h"
 #include <QAction>
 #include <QPushButton>

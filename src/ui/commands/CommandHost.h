@@ -122,6 +122,8 @@ protected:
         return host_.commitHooks(store, runs);
     }
     void afterProjectChange(bool calculated = false) { host_.afterProjectChange(calculated); }
+    // The open project calculated under the busy pointer, the change named.
+    void calculateBusy(const std::string& changedInput, int times = 1);
     void showResults(bool calculated) { host_.showResults(calculated); }
     ResultWindow* resultWindow() const { return host_.resultWindow(); }
     QAction* item(const std::string& name) const { return host_.item(name); }

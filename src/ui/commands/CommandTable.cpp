@@ -1,9 +1,11 @@
 #include "ui/commands/CommandTable.h"
 
 #include "print/PageForm.h"
+#include "session/ProjectSession.h"
 #include "ui/commands/CommandHost.h"
 
 #include <QAction>
+#include <QApplication>
 
 namespace kd7 {
 
@@ -48,6 +50,12 @@ std::optional<bool> CommandTable::enabledByRule(const std::string& item) const {
 
 void CommandTable::projectChanged(bool calculated) const {
     for (const auto& hook : after_) hook(calculated);
+}
+
+void CommandContext::calculateBusy(const std::string& changedInput, int times) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    s_.session->Calculate(changedInput, times);
+    QApplication::restoreOverrideCursor();
 }
 
 PageFormSources CommandContext::resultPageSources() const { return host_.resultPageSources(); }

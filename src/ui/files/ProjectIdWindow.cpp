@@ -44,101 +44,8 @@ ProjectIdWindow::ProjectIdWindow(ProgramSettings& settings, UserDialogs& ui, Pro
     }
     top->addLayout(grid);
 
-    // The rename panel.
-    renamePanel_ = new QWidget;
-    renamePanel_->setObjectName("RenameField");
-    auto* rl = new QGridLayout(renamePanel_);
-    rl->addWidget(new QLabel("Välj fält"), 0, 0);
-    fieldList_ = new QComboBox;
-    fieldList_->setObjectName("SelectFieldList");
-    fieldText_ = new QLineEdit;
-    fieldText_->setObjectName("SelectFieldText");
-    auto* restore = new QPushButton("Återställ original");
-    restore->setObjectName("Restoreoriginal");
-    auto* renameOk = new QPushButton("&OK");
-    renameOk->setObjectName("RenameFieldOk");
-    auto* renameCancel = new QPushButton("&Avbryt");
-    renameCancel->setObjectName("RenameFieldCancel");
-    rl->addWidget(fieldList_, 0, 1);
-    rl->addWidget(fieldText_, 1, 1);
-    rl->addWidget(restore, 2, 0);
-    rl->addWidget(renameOk, 2, 1);
-    rl->addWidget(renameCancel, 2, 2);
-    renamePanel_->hide();
-    top->addWidget(renamePanel_);
-    connect(fieldList_, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (i < 0) return;
-        currentField_ = i;
-        fieldText_->setText(fieldList_->itemText(i));
-    });
-    connect(fieldText_, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (fieldList_->currentIndex() >= 0) fieldList_->setItemText(fieldList_->currentIndex(), t);
-    });
-    connect(restore, &QPushButton::clicked, this, [this] {
-        const auto names = DefaultFieldNames(settings_);
-        for (int f = 0; f < 11; ++f) fieldList_->setItemText(f, Q(names[f]));
-        fieldText_->setText(fieldList_->currentText());
-    });
-    auto closeRename = [this] {
-        setKnapps(true);
-        renamePanel_->hide();
-    };
-    connect(renameOk, &QPushButton::clicked, this, [this, closeRename] {
-        for (int f = 0; f < 11; ++f) beskr_[f]->setText(fieldList_->itemText(f));
-        closeRename();
-    });
-    connect(renameCancel, &QPushButton::clicked, this, closeRename);
-
-    // The header-file panel.
-    filePanel_ = new QWidget;
-    filePanel_->setObjectName("StorLoadView");
-    auto* fl = new QGridLayout(filePanel_);
-    fl->addWidget(new QLabel("Här kan du lagra och hämta en inställning för blankett huvud"), 0, 0, 1, 3);
-    complete_ = new QCheckBox("Lagra/hämta även data i fälten");
-    complete_->setObjectName("Complete");
-    fileName_ = new QLineEdit("*.KD7HEAD");
-    fileName_->setObjectName("MyFilename");
-    loadButton_ = new QPushButton("Hämta");
-    loadButton_->setObjectName("StorLoad_load");
-    auto* storeButton = new QPushButton("Lagra");
-    storeButton->setObjectName("StorLoad_Store");
-    auto* fileCancel = new QPushButton("Avbryt");
-    fileCancel->setObjectName("StorLoadCancel");
-    auto* browse = new QPushButton("...");
-    browse->setObjectName("Command1");
-    fl->addWidget(complete_, 1, 0, 1, 3);
-    fl->addWidget(fileName_, 2, 0, 1, 2);
-    fl->addWidget(browse, 2, 2);
-    fl->addWidget(loadButton_, 3, 0);
-    fl->addWidget(storeButton, 3, 1);
-    fl->addWidget(fileCancel, 3, 2);
-    filePanel_->hide();
-    top->addWidget(filePanel_);
-    auto loadable = [this] {
-        const std::string n = S(fileName_->text());
-        std::error_code ec;
-        loadButton_->setEnabled(!n.empty() && n.find_first_of("*?") == std::string::npos &&
-                                std::filesystem::is_regular_file(n, ec));
-    };
-    connect(fileName_, &QLineEdit::textChanged, this, loadable);
-    connect(browse, &QPushButton::clicked, this, [this] {
-        FileChoice c;
-        c.mode = FileChoice::Mode::Open;
-        c.title = "Sidhuvudfil";
-        c.filter = "KD7Head (*.kd7head)|*.kd7head|Alla filer (*.*)|*.*";
-        c.suggestedName = "*.kd7head";
-        if (const auto f = ui_.chooseFile(c); f && !f->empty()) fileName_->setText(Q(f->string()));
-    });
-    auto closeFiles = [this] {
-        setKnapps(true);
-        filePanel_->hide();
-    };
-    connect(storeButton, &QPushButton::clicked, this, [this, closeFiles] {
-        store();
-        closeFiles();
-    });
-    connect(loadButton_, &QPushButton::clicked, this, [this] { load(); });
-    connect(fileCancel, &QPushButton::clicked, this, closeFiles);
+    buildRenamePanel(top);
+    const std::function<void()> loadable = buildFilePanel(top);
 
     auto* foot = new QHBoxLayout;
     advanced_ = new QCheckBox("Editeringsläge");
@@ -189,6 +96,107 @@ ProjectIdWindow::ProjectIdWindow(ProgramSettings& settings, UserDialogs& ui, Pro
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     fill(form);
     showEditing();
+}
+
+// The rename panel: a field's name changed, or its original name back.
+void ProjectIdWindow::buildRenamePanel(QVBoxLayout* top) {
+    renamePanel_ = new QWidget;
+    renamePanel_->setObjectName("RenameField");
+    auto* rl = new QGridLayout(renamePanel_);
+    rl->addWidget(new QLabel("Välj fält"), 0, 0);
+    fieldList_ = new QComboBox;
+    fieldList_->setObjectName("SelectFieldList");
+    fieldText_ = new QLineEdit;
+    fieldText_->setObjectName("SelectFieldText");
+    auto* restore = new QPushButton("Återställ original");
+    restore->setObjectName("Restoreoriginal");
+    auto* renameOk = new QPushButton("&OK");
+    renameOk->setObjectName("RenameFieldOk");
+    auto* renameCancel = new QPushButton("&Avbryt");
+    renameCancel->setObjectName("RenameFieldCancel");
+    rl->addWidget(fieldList_, 0, 1);
+    rl->addWidget(fieldText_, 1, 1);
+    rl->addWidget(restore, 2, 0);
+    rl->addWidget(renameOk, 2, 1);
+    rl->addWidget(renameCancel, 2, 2);
+    renamePanel_->hide();
+    top->addWidget(renamePanel_);
+    connect(fieldList_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i < 0) return;
+        currentField_ = i;
+        fieldText_->setText(fieldList_->itemText(i));
+    });
+    connect(fieldText_, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (fieldList_->currentIndex() >= 0) fieldList_->setItemText(fieldList_->currentIndex(), t);
+    });
+    connect(restore, &QPushButton::clicked, this, [this] {
+        const auto names = DefaultFieldNames(settings_);
+        for (int f = 0; f < 11; ++f) fieldList_->setItemText(f, Q(names[f]));
+        fieldText_->setText(fieldList_->currentText());
+    });
+    auto closeRename = [this] {
+        setKnapps(true);
+        renamePanel_->hide();
+    };
+    connect(renameOk, &QPushButton::clicked, this, [this, closeRename] {
+        for (int f = 0; f < 11; ++f) beskr_[f]->setText(fieldList_->itemText(f));
+        closeRename();
+    });
+    connect(renameCancel, &QPushButton::clicked, this, closeRename);
+}
+
+// The header-file panel; returns what fills its list of loadable files.
+std::function<void()> ProjectIdWindow::buildFilePanel(QVBoxLayout* top) {
+    filePanel_ = new QWidget;
+    filePanel_->setObjectName("StorLoadView");
+    auto* fl = new QGridLayout(filePanel_);
+    fl->addWidget(new QLabel("Här kan du lagra och hämta en inställning för blankett huvud"), 0, 0, 1, 3);
+    complete_ = new QCheckBox("Lagra/hämta även data i fälten");
+    complete_->setObjectName("Complete");
+    fileName_ = new QLineEdit("*.KD7HEAD");
+    fileName_->setObjectName("MyFilename");
+    loadButton_ = new QPushButton("Hämta");
+    loadButton_->setObjectName("StorLoad_load");
+    auto* storeButton = new QPushButton("Lagra");
+    storeButton->setObjectName("StorLoad_Store");
+    auto* fileCancel = new QPushButton("Avbryt");
+    fileCancel->setObjectName("StorLoadCancel");
+    auto* browse = new QPushButton("...");
+    browse->setObjectName("Command1");
+    fl->addWidget(complete_, 1, 0, 1, 3);
+    fl->addWidget(fileName_, 2, 0, 1, 2);
+    fl->addWidget(browse, 2, 2);
+    fl->addWidget(loadButton_, 3, 0);
+    fl->addWidget(storeButton, 3, 1);
+    fl->addWidget(fileCancel, 3, 2);
+    filePanel_->hide();
+    top->addWidget(filePanel_);
+    auto loadable = [this] {
+        const std::string n = S(fileName_->text());
+        std::error_code ec;
+        loadButton_->setEnabled(!n.empty() && n.find_first_of("*?") == std::string::npos &&
+                                std::filesystem::is_regular_file(n, ec));
+    };
+    connect(fileName_, &QLineEdit::textChanged, this, loadable);
+    connect(browse, &QPushButton::clicked, this, [this] {
+        FileChoice c;
+        c.mode = FileChoice::Mode::Open;
+        c.title = "Sidhuvudfil";
+        c.filter = "KD7Head (*.kd7head)|*.kd7head|Alla filer (*.*)|*.*";
+        c.suggestedName = "*.kd7head";
+        if (const auto f = ui_.chooseFile(c); f && !f->empty()) fileName_->setText(Q(f->string()));
+    });
+    auto closeFiles = [this] {
+        setKnapps(true);
+        filePanel_->hide();
+    };
+    connect(storeButton, &QPushButton::clicked, this, [this, closeFiles] {
+        store();
+        closeFiles();
+    });
+    connect(loadButton_, &QPushButton::clicked, this, [this] { load(); });
+    connect(fileCancel, &QPushButton::clicked, this, closeFiles);
+    return loadable;
 }
 
 ProjectIdForm ProjectIdWindow::Form() const {

@@ -16,6 +16,8 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
+class QVBoxLayout;
+
 namespace kd7 {
 
 class ProgramSettings;
@@ -30,6 +32,8 @@ public:
     ProjectIdForm Form() const;
 
 private:
+    void buildRenamePanel(QVBoxLayout* top);
+    std::function<void()> buildFilePanel(QVBoxLayout* top);
     void fill(const ProjectIdForm& f);
     void setKnapps(bool enable);
     void openRename();

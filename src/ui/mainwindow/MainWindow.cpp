@@ -15,7 +15,6 @@
 #include "ui/mainwindow/ProgramCommands.h"
 #include "ui/print/PrintCommands.h"
 
-
 #include "base/Version.h"
 
 #include "session/ProjectSession.h"
@@ -27,10 +26,8 @@
 #include "print/Printing.h"
 #include "print/PrintChoice.h"
 #include "ui/PrintDialog.h"
-#include "ui/PrintPreviewWindow.h"
 #include "ui/files/ProjectIdWindow.h"
 #include "settings/PrinterProp.h"
-#include "simulation/project/RunContext.h"
 #include "session/SystemFileCommands.h"
 #include "output/ResultPresenter.h"
 #include "output/ShortSummary.h"
@@ -55,7 +52,6 @@
 #include "ui/program/Formhandler.h"
 #include "ui/files/ImportExcelData.h"
 #include "ui/files/ProjectSearchWindow.h"
-#include "simulation/driver/Driver.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -99,7 +95,6 @@ std::string RecentName(int i) { return "MNUFile_last(" + std::to_string(i) + ")"
 // The tooltip of an item whose window is not built yet.
 constexpr int kNotAvailableText = 6281;
 constexpr int kNoSiteInformationText = 6282;
-constexpr int kNoHeatPartText = 6283;
 constexpr int kNoManualText = 6284;
 
 // An item without its window or routine is left out of the menu, except where
@@ -593,14 +588,14 @@ void MainWindow::MDIForm_Activate() {
     for (const char* n : {"Climate_1", "Climate_2"})
         if (QAction* a = item(n); a && !a->isEnabled()) a->setToolTip(Q(noInformation));
     if (s_.session) setEnabled("MNU_recalc", true);
-    if (QAction* a = item("MNU_HeatSystem_SavePart"); a && s_.session) {
-        // Without a unit there is nothing to choose: the item says so instead of doing nothing.
-        const bool units = s_.session->project().supply.EnergySupply.UnitNr > 0;
-        a->setEnabled(units);
-        std::string why = text(kNoHeatPartText);
-        if (why.empty()) why = "Värmesystemet har inga delar att spara";
-        a->setToolTip(units ? QString() : Q(why));
-    }
+    // The items whose state their room's rule decides, with the reason while off.
+    for (const std::string& n : commands_.names())
+        if (const std::optional<bool> on = commands_.enabledByRule(n))
+            if (QAction* a = item(n)) {
+                a->setEnabled(*on);
+                const Command* command = commands_.find(n);
+                a->setToolTip(*on || !command->whyOff ? QString() : Q(command->whyOff()));
+            }
     setEnabled("Menu_SetLanguageTexts", static_cast<bool>(s_.reloadLanguage));
     if (!s_.session) {
         for (const char* n : {"MNUFile_load", "MNUFile_save", "MNUFile_save_as", "MnuBackUp_1", "MNU_recalc"})

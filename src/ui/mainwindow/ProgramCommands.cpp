@@ -20,7 +20,6 @@
 #include "print/PrintChoice.h"
 #include "ui/PrintDialog.h"
 #include "ui/files/ProjectIdWindow.h"
-#include "simulation/project/RunContext.h"
 #include "session/SystemFileCommands.h"
 #include "output/ResultPresenter.h"
 #include "output/spreadsheet/ProjectWorkbook.h"
@@ -46,7 +45,6 @@
 #include "files/FileJoin.h"
 #include "session/ParallelRuns.h"
 #include "model/envelope/sketch/NewSet.h"
-#include "simulation/driver/Driver.h"
 #include <QAction>
 #include <QPushButton>
 #include <QHBoxLayout>
@@ -211,9 +209,7 @@ void ProgramCommands::openOptions() {
             ui_.Pl_ViewTextCodes = host_.mainOptions().ShowTextCodes;
             // The free heat limits live in the project.
             s_.session->SetChangeTime();
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            s_.session->Calculate(host_.mainOptions().ChangedInputName.empty() ? "Inställningar" : host_.mainOptions().ChangedInputName);
-            QApplication::restoreOverrideCursor();
+            calculateBusy(host_.mainOptions().ChangedInputName.empty() ? "Inställningar" : host_.mainOptions().ChangedInputName);
             afterProjectChange(true);
         });
         return w;

@@ -36,7 +36,6 @@
 #include "ui/PrintPreviewWindow.h"
 #include "ui/files/ProjectIdWindow.h"
 #include "settings/PrinterProp.h"
-#include "simulation/project/RunContext.h"
 #include "output/spreadsheet/ProjectWorkbook.h"
 #include "output/ShortSummary.h"
 #include "settings/folders/Adress.h"

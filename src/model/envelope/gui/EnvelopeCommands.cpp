@@ -23,7 +23,6 @@
 #include "print/Printing.h"
 #include "print/PrintChoice.h"
 #include "settings/PrinterProp.h"
-#include "simulation/project/RunContext.h"
 #include "output/ResultPresenter.h"
 #include "output/spreadsheet/ProjectWorkbook.h"
 #include "output/ShortSummary.h"
@@ -35,7 +34,6 @@
 #include "model/materials/gui/CalcSheildTempWindow.h"
 #include "model/envelope/sketch/NewSet.h"
 #include "model/envelope/gui/sketch/Graph_Menu.h"
-#include "simulation/driver/Driver.h"
 #include "model/envelope/gui/constructions/BerInreTyngd.h"
 #include "model/envelope/gui/constructions/Bygg_kon.h"
 #include "model/envelope/gui/sketch/EasyInput.h"
@@ -394,9 +392,7 @@ void EnvelopeCommands::Register(CommandTable& c) {
 void EnvelopeCommands::recalculateAfterFacadeTree(const char* origin) {
     // The facade-element tree is not filed with the project: the project is
     // not marked changed, but the figures are worked out anew.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    s_.session->Calculate(origin);
-    QApplication::restoreOverrideCursor();
+    calculateBusy(origin);
     afterProjectChange(true);
 }
 

@@ -24,7 +24,6 @@
 #include "print/Printing.h"
 #include "print/PrintChoice.h"
 #include "print/ExtraElectricityPage.h"
-#include "simulation/project/RunContext.h"
 #include "output/spreadsheet/ProjectWorkbook.h"
 #include "output/ShortSummary.h"
 #include "settings/folders/Adress.h"

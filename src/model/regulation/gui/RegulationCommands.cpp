@@ -2,6 +2,7 @@
 
 #include "ui/commands/CommandHost.h"
 #include "ui/commands/CommandTable.h"
+#include "settings/ProgramSettings.h"
 #include "session/ProjectSession.h"
 #include <QDialog>
 #include <QMainWindow>
@@ -24,14 +25,11 @@
 #include "simulation/accumulation/SolarUnitEstimate.h"
 #include "print/plant/PlantInputPages.h"
 #include "print/Printing.h"
-#include "simulation/project/RunContext.h"
 #include "output/spreadsheet/ProjectWorkbook.h"
 #include "output/ShortSummary.h"
 #include "settings/folders/Adress.h"
 #include "settings/language/LanguageTexts.h"
-#include "settings/ProgramSettings.h"
 #include "model/supply/PrimEnergyDataFuel.h"
-#include "simulation/driver/Driver.h"
 #include <QAction>
 #include <QPushButton>
 #include <QHBoxLayout>
@@ -108,9 +106,7 @@ void RegulationCommands::openPeFactors() {
         QObject::connect(w, &QDialog::accepted, window(), [this] {
             s_.session->SetChangeTime();
             ui_.InputChanged = 1;
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            s_.session->Calculate("PE_Faktor_Form");
-            QApplication::restoreOverrideCursor();
+            calculateBusy("PE_Faktor_Form");
             afterProjectChange();
         });
         return w;
@@ -130,9 +126,7 @@ void RegulationCommands::openOlderSpecificEnergy() {
         auto stored = [this] {
             s_.session->SetChangeTime();
             ui_.InputChanged = 1;
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            s_.session->Calculate("BBRText12");
-            QApplication::restoreOverrideCursor();
+            calculateBusy("BBRText12");
             afterProjectChange();
         };
         QObject::connect(w, &QDialog::accepted, window(), stored);
@@ -184,9 +178,7 @@ void RegulationCommands::openBBROptions() {
             s_.session->project().RegulationCheck = w->Result();
             s_.session->SetChangeTime();
             ui_.InputChanged = 1;
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            s_.session->Calculate("BBR_Options");
-            QApplication::restoreOverrideCursor();
+            calculateBusy("BBR_Options");
             afterProjectChange();
             // An open report shows the recalculated check of the chosen edition:
             // refilled when it is the edition's report, else replaced by that
@@ -230,9 +222,7 @@ void RegulationCommands::openFeby12(Feby12Window kind) {
             store(s_.session->project().Feby12);
             s_.session->SetChangeTime();
             ui_.InputChanged = 1;
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            s_.session->Calculate("FEBY12");
-            QApplication::restoreOverrideCursor();
+            calculateBusy("FEBY12");
             afterProjectChange();
         };
         if (kind == Feby12Window::ZeroEnergy) {

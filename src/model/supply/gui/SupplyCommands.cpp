@@ -24,7 +24,6 @@
 #include "print/plant/SystemPage.h"
 #include "print/Printing.h"
 #include "print/PrintChoice.h"
-#include "simulation/project/RunContext.h"
 #include "session/SystemFileCommands.h"
 #include "output/ResultPresenter.h"
 #include "output/spreadsheet/ProjectWorkbook.h"
@@ -97,6 +96,12 @@ void SupplyCommands::Register(CommandTable& c) {
     if (s_.session) {
         // The part dialogs work on the project's set here (the heat-supply
         // editor has its own items for its working set).
+        // Without a unit there is nothing to choose: the item says so instead of doing nothing.
+        c.enableWhen("MNU_HeatSystem_SavePart", [this] { return s_.session->project().supply.EnergySupply.UnitNr > 0; },
+                     [this] {
+                         const std::string why = text(6283);
+                         return why.empty() ? std::string("Värmesystemet har inga delar att spara") : why;
+                     });
         c["MNU_HeatSystem_SavePart"] = [this] {
             ProjectSession& ps = *s_.session;
             std::filesystem::path folder = ps.services().settings.Adress().Project()->Dir;

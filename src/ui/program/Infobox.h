@@ -1,0 +1,33 @@
+#pragma once
+#include <QDialog>
+
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace Ui {
+class Infobox;
+}
+
+namespace kd7 {
+
+// `Infobox`: an information text in a frame, at the top left of the main
+// window; Cancel closes it (and gives the pointer back).
+class Infobox : public QDialog {
+    Q_OBJECT
+public:
+    explicit Infobox(const QString& info, QWidget* parent = nullptr);
+    ~Infobox() override;
+    QGroupBox* Frame1;
+    QLabel* Label1;
+    QPlainTextEdit* Ifotxt;
+    QPushButton* Cancel;
+
+private:
+    std::unique_ptr<Ui::Infobox> ui_;
+};
+
+}  // namespace kd7

@@ -1,0 +1,30 @@
+#pragma once
+#include "ui/program/DialogAnswers.h"
+
+#include <QDialog>
+
+#include <cstdint>
+#include <memory>
+
+class QPushButton;
+
+namespace Ui {
+class Mes_form;
+}
+
+namespace kd7 {
+
+// `Mes_form`: an information with one Cancel button, which answers 0.
+class MesForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit MesForm(const QString& text, QWidget* parent = nullptr);
+    ~MesForm() override;
+    std::int16_t DialogAnswer = kDialogNo;
+    QPushButton* Command3D2;
+
+private:
+    std::unique_ptr<Ui::Mes_form> ui_;
+};
+
+}  // namespace kd7

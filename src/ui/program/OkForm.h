@@ -1,0 +1,33 @@
+#pragma once
+#include "ui/program/DialogAnswers.h"
+
+#include <QDialog>
+
+#include <cstdint>
+#include <memory>
+
+class QPushButton;
+
+namespace Ui {
+class Ok_Form;
+}
+
+namespace kd7 {
+
+// `Ok_Form`: a question with Yes and No, and "no more checks" when the
+// caller asks for it (the hidden box `Tangent1`).
+class OkForm : public QDialog {
+    Q_OBJECT
+public:
+    OkForm(const QString& question, const QString& info, bool offerNoMoreChecks, QWidget* parent = nullptr);
+    ~OkForm() override;
+    std::int16_t DialogAnswer = kDialogNo;
+    QPushButton* Command3D1;  // Yes
+    QPushButton* Command3D2;  // No
+    QPushButton* no_check;    // no more checks
+
+private:
+    std::unique_ptr<Ui::Ok_Form> ui_;
+};
+
+}  // namespace kd7
