@@ -50,7 +50,12 @@ struct RowSequenceFixture : ::testing::Test {
             for (int m = 1; m <= 12; ++m) loads.Lv_MonthFraction(c, m) = 1.0f;
     }
 
-    // Every value of every month item of both user-day types, as bits.
+    // Every value of every month item of both user-day types, as bits, a NaN
+    // as the one quiet NaN: C++ leaves a NaN's sign and payload to the
+    // operand order the compiler picks (an optimised build may swap the
+    // operands of an addition, and x86 then passes on the other NaN), so of a
+    // NaN only that it is one is compared; every other value to the bit, the
+    // sign of a zero included.
     static std::vector<std::uint32_t> Bits(ResultState& r) {
         std::vector<std::uint32_t> out;
         for (int u = 1; u <= 2; ++u)
@@ -60,7 +65,7 @@ struct RowSequenceFixture : ::testing::Test {
                     if (!q) continue;
                     for (int p = 0; p <= 2; ++p)
                         for (const float v : {q->Ene(p), q->Eff(p), q->MaxEff(p), q->KostEff(p), q->KostEne(p)})
-                            out.push_back(std::bit_cast<std::uint32_t>(v));
+                            out.push_back(std::isnan(v) ? 0x7fc00000u : std::bit_cast<std::uint32_t>(v));
                 }
         return out;
     }
