@@ -3,6 +3,9 @@
 #   make test   install dependencies, build with sanitizers, run every test
 JOBS ?= $(shell nproc)
 RELEASE := build/release
+# WERROR=ON turns the compiler's warnings into errors (CI sets it; the
+# sanitizer build of `make test` has it always).
+WERROR ?= OFF
 TESTBUILD := build/test
 FUZZBUILD := build/fuzz
 
@@ -12,14 +15,14 @@ deps:
 	@bash scripts/install-deps
 
 release: deps
-	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKD7_BUILD_TESTS=OFF
+	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKD7_BUILD_TESTS=OFF -DKD7_WERROR=$(WERROR)
 	cmake --build $(RELEASE) -j $(JOBS)
 
 run: release
 	$(RELEASE)/bin/kd7calc
 
 testbuild: deps
-	cmake -S . -B $(TESTBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKD7_SANITIZE=ON
+	cmake -S . -B $(TESTBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKD7_SANITIZE=ON -DKD7_WERROR=ON
 	cmake --build $(TESTBUILD) -j $(JOBS)
 
 # intercept_tls_get_addr=0: GCC 12's sanitizer runtime takes a dynamic TLS
@@ -62,7 +65,7 @@ bench: deps
 # dictionaries with the program's own writers, and runs each target for
 # FUZZ_SECONDS, one target a core (a release check: FUZZ_SECONDS=600 make fuzz).
 fuzzbuild: deps
-	CXX=clang++ cmake -S . -B $(FUZZBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKD7_BUILD_TESTS=OFF -DKD7_BUILD_GUI=OFF -DKD7_BUILD_FUZZ=ON
+	CXX=clang++ cmake -S . -B $(FUZZBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKD7_BUILD_TESTS=OFF -DKD7_BUILD_GUI=OFF -DKD7_BUILD_FUZZ=ON -DKD7_WERROR=$(WERROR)
 	cmake --build $(FUZZBUILD) -j $(JOBS)
 
 fuzz: fuzzbuild
