@@ -2493,12 +2493,12 @@ void MainWindow::withPrintSections(Printing& engine, const PrintChoice& choice, 
     };
     if (choice.diagram[12] && presenter_)
         add(1, 12, -1, [&] {
-            PrintBarDiagram(engine, presenter_->EnergyChart(), "Stapeldiagram Energi", 4.5f, RenderChartPlan, src);
+            PrintBarDiagram(engine, presenter_->EnergyChart(), text(5240), 4.5f, RenderChartPlan, src);
             return 1;
         });
     if (choice.diagram[13] && presenter_)
         add(1, 13, -1, [&] {
-            PrintBarDiagram(engine, presenter_->PowerChart(), "Stapeldiagram Effekt", 4.5f, RenderChartPlan, src);
+            PrintBarDiagram(engine, presenter_->PowerChart(), text(5241), 4.5f, RenderChartPlan, src);
             return 1;
         });
     for (int day : {1, 2}) {

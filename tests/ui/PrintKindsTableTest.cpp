@@ -194,7 +194,7 @@ TEST_P(EveryPrintKind, EveryPageIsFitToHandOver) {
     // The bar charts' pages hold their value axis' numbers: a column of at
     // least three numbers, 0 among them.
     for (int i : diagrams) {
-        const std::string title = i == 12 ? "Stapeldiagram Energi" : "Stapeldiagram Effekt";
+        const std::string title = text(i == 12 ? 5240 : 5241);
         const auto at = std::find_if(pages.begin(), pages.end(),
                                      [&](const std::string& p) { return p.find(title) != std::string::npos; });
         ASSERT_NE(at, pages.end()) << title;
