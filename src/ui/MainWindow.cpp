@@ -51,6 +51,7 @@
 #include "print/plant/CollectorPage.h"
 #include "printouts/ResultsPage.h"
 #include "print/InputPrintouts.h"
+#include "print/gui/HorizonPage.h"
 #include "printouts/PlantStatusPage.h"
 #include "print/plant/PlantInputPages.h"
 #include "print/plant/SystemPage.h"
@@ -2569,6 +2570,14 @@ void MainWindow::withPrintSections(Printing& engine, const PrintChoice& choice, 
         add(20, -1, 20, [&] { return PrintVentLossPages(engine, p.ventilation, twoDays, src); });
     const ModelContext inputCtx{s_.session->services().ui, [this](int n) { return text(n); }};
     AddInputSections(sections, engine, choice, setup.pages, {p, s_.settings->GS(), inputCtx}, src);
+    for (int k : {21, 22}) {
+        if (!choice.kind[k] || KindPageCount(choice, setup.pages, k) <= 0) continue;
+        add(k, -1, k, [&, k] {
+            ShadingFactor h = k == 21 ? p.envelope.BuildingHorizon : p.envelope.CollectorHorizon;
+            h.HorizonName = k == 21 ? "Horisont för byggnad" : "Horisont för solfångare";
+            return PrintHorizonPage(engine, h, h.HorizonName, src, s_.session->services().ui);
+        });
+    }
     std::stable_sort(sections.begin(), sections.end(),
                      [](const PrintSection& a, const PrintSection& b) { return a.section < b.section; });
     run(sections);
