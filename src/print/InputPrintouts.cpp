@@ -24,6 +24,12 @@ void OfferInputKinds(const InputPrintoutSources& in, ProgramSettings& settings, 
     for (int k : {0, 1, 7, 14, 17}) shown[static_cast<std::size_t>(k)] = true;
     shown[19] = TwoLoadDays(p);
     shown[12] = Drawn(p);
+    // The horizons: the building's always (Auto prints it while in use), the
+    // collector's while it is in use.
+    shown[21] = true;
+    pages.buildingHorizon = p.envelope.BuildingHorizon.HorizonActive == 1;
+    pages.collectorHorizon = p.envelope.CollectorHorizon.HorizonActive == 1;
+    shown[22] = pages.collectorHorizon;
     const PageFormSources none;
     const InternalUseInput loads = InternalUseOf(p, 1);
     pages.internalUsePages = CountPrintedPages(settings, dialogs, [&](Printing& e) { PrintInternalUse(e, loads, none); });

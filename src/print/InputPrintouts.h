@@ -3,7 +3,8 @@
 // project has data for, the pages each prints, and their sections of the
 // print run: the construction, the internal loads of each user-day type,
 // the schedules, the drawn building, the thermal bridges and the U-value
-// summary. The sections draw the same page routines the editors print with.
+// summary (the horizons are offered here and printed by the caller: their
+// page draws with Qt). The sections draw the page routines the editors print with.
 #include "print/PageForm.h"
 #include "print/PrintChoice.h"
 

@@ -476,8 +476,8 @@ TEST_F(Desk, PrintAddsTheEnergyBalanceAndTheDesignPowerPagesAndLeavesTheProjectA
     const std::string roof = ResV(100 * y.Transmission(1, 24)->Ene(0) / all, sign);
     EXPECT_TRUE(onOneLine(detail, text(7325), roof)) << roof << "\n" << detail;
     // Pages 1 and 2: the bar diagrams of the result window's stored sets.
-    EXPECT_NE(pageText(1).find("Stapeldiagram Energi"), std::string::npos);
-    EXPECT_NE(pageText(2).find("Stapeldiagram Effekt"), std::string::npos);
+    EXPECT_NE(pageText(1).find(text(5240)), std::string::npos);
+    EXPECT_NE(pageText(2).find(text(5241)), std::string::npos);
     // Page 5: what each heating unit produced, bought and paid; a new
     // project's set has no units, so the page holds the three headings.
     const std::string production = page(5);

@@ -128,7 +128,7 @@ TEST_P(EveryPrintKind, EveryPageIsFitToHandOver) {
     auto box = [&](const QString& name) { return d->findChild<QCheckBox*>(name); };
     // With their Auto boxes off the kinds print even what holds nothing yet
     // (no schedule in use, no thermal bridge).
-    for (int k : {7, 14})
+    for (int k : {7, 14, 21})
         if (auto* b = box(QString("AutoPrint%1").arg(k)); b && b->isChecked()) b->click();
     d->findChild<QAbstractButton*>("SetAll")->click();
     for (int k : {4, 6, 9, 13, 16})
@@ -144,7 +144,7 @@ TEST_P(EveryPrintKind, EveryPageIsFitToHandOver) {
         if (auto* b = box(QString("Qption%1").arg(k)); b && !b->isHidden() && b->isChecked()) kinds.insert(k);
     // The input pages are offered: construction, internal loads, schedules,
     // thermal bridges, the U-value summary.
-    for (int k : {0, 1, 7, 9, 14, 17}) EXPECT_TRUE(kinds.count(k)) << "kind " << k << " not offered";
+    for (int k : {0, 1, 7, 9, 14, 17, 21}) EXPECT_TRUE(kinds.count(k)) << "kind " << k << " not offered";
     EXPECT_EQ(diagrams, (std::set<int>{12, 13}));
     const int total = d->findChild<QLabel*>("ToBeWr")->text().toInt();
     ASSERT_GT(total, 0);
@@ -188,13 +188,13 @@ TEST_P(EveryPrintKind, EveryPageIsFitToHandOver) {
     // Each kind's title.
     const std::vector<std::pair<int, std::string>> titles{
         {0, text(821)}, {1, text(2561)}, {2, text(2771)}, {7, text(886)}, {9, text(3610)},
-        {14, text(3604)}, {16, text(3613)}, {17, text(3614)}};
+        {14, text(3604)}, {16, text(3613)}, {17, text(3614)}, {21, "Horisont för byggnad"}};
     for (const auto& [k, title] : titles)
         if (kinds.count(k)) EXPECT_NE(all.find(title), std::string::npos) << "kind " << k << ": " << title;
     // The bar charts' pages hold their value axis' numbers: a column of at
     // least three numbers, 0 among them.
     for (int i : diagrams) {
-        const std::string title = i == 12 ? "Stapeldiagram Energi" : "Stapeldiagram Effekt";
+        const std::string title = text(i == 12 ? 5240 : 5241);
         const auto at = std::find_if(pages.begin(), pages.end(),
                                      [&](const std::string& p) { return p.find(title) != std::string::npos; });
         ASSERT_NE(at, pages.end()) << title;

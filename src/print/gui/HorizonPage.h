@@ -1,0 +1,20 @@
+#pragma once
+// The printout of a horizon: the page form titled with the horizon's name,
+// the sky diagram and below it the ten small diagrams of its shading
+// factors (direct radiation on the first row, diffuse on the second; the
+// horizontal surface and the four facades), drawn as the horizon editor
+// draws them and placed on the page. The horizon itself is not changed.
+#include "print/PageForm.h"
+
+#include <string>
+
+namespace kd7 {
+
+class ShadingFactor;
+class UserDialogs;
+
+// One page; returns 1.
+int PrintHorizonPage(Printing& engine, const ShadingFactor& horizon, const std::string& title,
+                     const PageFormSources& src, UserDialogs& ui);
+
+}  // namespace kd7
