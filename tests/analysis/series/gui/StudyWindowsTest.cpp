@@ -127,7 +127,7 @@ TEST_F(StudyWindows, BuildingStudyDrawsOnCopiesAndExports) {
     w->exportButton()->click();
     const XlsxReader r = XlsxReader::Open(book);
     EXPECT_EQ(std::get<std::string>(r.Cell(1, 1)), "UVärde");
-    EXPECT_EQ(std::get<std::string>(r.Cell(1, 4)), "0.5");
+    EXPECT_EQ(std::get<double>(r.Cell(1, 4)), 0.5);  // the values are numbers
     EXPECT_NEAR(std::get<double>(r.Cell(2, 6)), t.values[2][0] / 1000.0, 1e-6);
 
     // A step of 0 lays nothing out and runs nothing.
