@@ -89,6 +89,10 @@ std::vector<std::string> MeasureDescriptionLines(const TotalAnalysÅtgärdClass&
         case 1: one("Byte av ventilationssystem. Systemet hämtas från fil:" + D1); break;
         case 2: one("Värmeåtervinning ändras till " + D1 + " % "); break;
         case 3: one("Luftflöde ändras till " + D1 + " l/s.m² "); break;
+        // What the measure does to the fans' specific power (the standard
+        // packages use both).
+        case 4: one("Specifik fläkteffekt (SFP) sänks med " + D1 + " kW/(m³/s) "); break;
+        case 5: one("Specifik fläkteffekt (SFP) ändras till " + D1 + " kW/(m³/s) "); break;
         default: one(fallback); break;
         }
         break;

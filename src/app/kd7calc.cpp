@@ -851,7 +851,7 @@ int SeriesRun(const Call& c, kd7::ProjectSession& s, std::string* json) {
 }
 
 // The building study over copies of the project; the table in kWh.
-int StudyRun(const Call& c, const kd7::KD7module& p, std::string* json) {
+int StudyRun(const Call& c, const kd7::KD7module& p, std::string* json, bool english) {
     kd7::HeadlessOptions o;
     o.messages = nullptr;
     const kd7::StudyTable t = kd7::RunBuildingStudy(p, *c.study, c.studyQuantity, c.studyMin, c.studyMax,
@@ -880,7 +880,8 @@ int StudyRun(const Call& c, const kd7::KD7module& p, std::string* json) {
     if (!t.message.empty()) std::fprintf(stderr, "kd7calc: %s\n", t.message.c_str());
     if (!c.studyExport.empty()) {
         try {
-            kd7::ExportStudy(t, *c.study, *c.study == kd7::StudyParameter::Angle ? "[grader]" : "[-]", c.studyExport);
+            kd7::ExportStudy(t, *c.study, *c.study == kd7::StudyParameter::Angle ? (english ? "[degrees]" : "[grader]") : "[-]",
+                             c.studyExport, english);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "kd7calc: %s cannot be written: %s\n", c.studyExport.c_str(), e.what());
             return kUnreadable;
@@ -1024,7 +1025,8 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
         if (const int rc = SeriesRun(c, *s, json); rc != kOk) return rc;
     }
     if (sum.current && c.study) {
-        if (const int rc = StudyRun(c, p, json); rc != kOk) return rc;
+        const bool english = kd7::ToUpperUtf8(s->services().settings.DefinedLanguage()) != "SVENSKA";
+        if (const int rc = StudyRun(c, p, json, english); rc != kOk) return rc;
     }
     // ---- series: end ----
     // ---- measures: begin ----

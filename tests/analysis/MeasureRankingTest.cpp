@@ -117,6 +117,18 @@ TEST(MeasureRanking, DescriptionSentences) {
     window.ROOF = 0;
     EXPECT_NE(MeasureDescriptionLines(window)[0].find("på 80% av byggnaden"), std::string::npos);
 
+    // The fan measures of the standard packages say what they do to the
+    // specific fan power, not "Odefinierad index".
+    for (const auto& [sub, text] : std::vector<std::pair<int, std::string>>{
+             {4, "Specifik fläkteffekt (SFP) sänks med 1.5 kW/(m³/s) "},
+             {5, "Specifik fläkteffekt (SFP) ändras till 1.5 kW/(m³/s) "}}) {
+        TotalAnalysÅtgärdClass fans;
+        fans.typ = 6;
+        fans.UnderTyp = static_cast<std::int16_t>(sub);
+        fans.Data(1) = "1.5";
+        EXPECT_EQ(MeasureDescriptionLines(fans)[0], text) << sub;
+    }
+
     TotalAnalysÅtgärdClass shading;
     shading.typ = 12;
     shading.UnderTyp = 1;

@@ -230,17 +230,22 @@ StudyTable RunBuildingStudy(const KD7module& project, StudyParameter p, int quan
     return t;
 }
 
-void ExportStudy(const StudyTable& t, StudyParameter p, const std::string& unit, const std::filesystem::path& file) {
+void ExportStudy(const StudyTable& t, StudyParameter p, const std::string& unit, const std::filesystem::path& file,
+                 bool english) {
     XlsxWorkbook wb;
-    wb.SheetName(kStudySheet);
-    wb.Text(1, 1, StudyParameterName(p), XlsxWorkbook::Style::Bold);
+    wb.SheetName(english ? kStudySheetEnglish : kStudySheet);
+    const char* energyUnit = english ? kStudyEnergyUnitEnglish : kStudyEnergyUnit;
+    static const char* const kEnglish[5] = {"U-value", "Angle", "Solar factor correction", "Internal heat correction",
+                                            "Flow correction"};
+    const int k = std::clamp(static_cast<int>(p), 0, 4);
+    wb.Text(1, 1, english ? kEnglish[k] : StudyParameterName(p), XlsxWorkbook::Style::Bold);
     wb.Text(1, 2, unit);
     // Every quantity the table holds, a row each, in the unit the result set
     // keeps it (per m² of floor area).
     for (std::size_t q = 0; q < 5; ++q) {
         const int row = static_cast<int>(q) + 2;
         wb.Text(row, 1, t.headers[q + 1], XlsxWorkbook::Style::Bold);
-        wb.Text(row, 2, kStudyEnergyUnit);
+        wb.Text(row, 2, energyUnit);
     }
     for (std::size_t i = 0; i < t.labels.size(); ++i) {
         const int col = static_cast<int>(i) + 4;

@@ -80,8 +80,12 @@ std::array<double, 5> StudyQuantities(const KD7module& calculated, int quantity)
 // quantities the table shows (A their heading, B their unit kWh/m² a year,
 // from D one number per value, "–" for a value not calculated). Throws
 // FileError when it cannot be written.
+// `english`: the program's language is not Swedish.
 inline constexpr const char* kStudySheet = "Parameterstudie";
 inline constexpr const char* kStudyEnergyUnit = "[kWh/m²,år]";
-void ExportStudy(const StudyTable& t, StudyParameter p, const std::string& unit, const std::filesystem::path& file);
+inline constexpr const char* kStudySheetEnglish = "Parametric study";
+inline constexpr const char* kStudyEnergyUnitEnglish = "[kWh/m²,year]";
+void ExportStudy(const StudyTable& t, StudyParameter p, const std::string& unit, const std::filesystem::path& file,
+                 bool english = false);
 
 }  // namespace kd7

@@ -4,6 +4,7 @@
 
 #include "model/supply/Primarenergi.h"
 #include "model/supply/UnitParameterTexts.h"
+#include "platform/Encoding.h"
 #include "platform/Errors.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
@@ -230,7 +231,8 @@ void ParametricstudiesGenerell::draw() {
 void ParametricstudiesGenerell::exportTo(const std::filesystem::path& file) {
     try {
         ExportStudy(table_, static_cast<StudyParameter>(std::max(0, ui_->Variablelista->currentIndex())),
-                    ui_->Sortdescr->text().toStdString(), file);
+                    ui_->Sortdescr->text().toStdString(), file,
+                    ToUpperUtf8(session_.services().settings.DefinedLanguage()) != "SVENSKA");
     } catch (const KD7Error& e) {
         session_.services().ui.message(std::string("The workbook was not written: ") + e.what(), "export to excel",
                                        MessageIcon::Warning);

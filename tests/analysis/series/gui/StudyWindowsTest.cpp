@@ -126,8 +126,9 @@ TEST_F(StudyWindows, BuildingStudyDrawsOnCopiesAndExports) {
     ui.scriptText(book.string());
     w->exportButton()->click();
     const XlsxReader r = XlsxReader::Open(book);
-    EXPECT_EQ(std::get<std::string>(r.Cell(1, 1)), "UVärde");
-    EXPECT_EQ(std::get<std::string>(r.Cell(1, 4)), "0.5");
+    const std::string parameter = std::get<std::string>(r.Cell(1, 1));
+    EXPECT_TRUE(parameter == "UVärde" || parameter == "U-value") << "in the program's language: " << parameter;
+    EXPECT_EQ(std::get<double>(r.Cell(1, 4)), 0.5);  // the values are numbers
     EXPECT_NEAR(std::get<double>(r.Cell(2, 6)), t.values[2][0] / 1000.0, 1e-6);
 
     // A step of 0 lays nothing out and runs nothing.

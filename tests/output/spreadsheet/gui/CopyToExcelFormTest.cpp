@@ -132,7 +132,9 @@ TEST(CopyToExcelFormTest, OrderNumbersTabsAndCancel) {
     w->findChild<QPushButton*>("DoExport")->click();
     EXPECT_FALSE(w->isVisible());
     const XlsxReader r = XlsxReader::Open(d.tmp / "Resultat.xlsx");
-    EXPECT_EQ(std::get<std::string>(r.Cell(4, 1)), "Radiatorvärmne");  // below the identity lines and the heading
+    // Below the identity lines and the heading, in the program's language.
+    const std::string first = std::get<std::string>(r.Cell(4, 1));
+    EXPECT_TRUE(first == "Radiatorvärmne" || first == "Radiator heat") << first;
     for (int row = 1; row < 150; ++row) {
         const auto v = r.Cell(row, 5);
         if (const auto* s = std::get_if<std::string>(&v)) { EXPECT_NE(*s, "[W/m²]"); }
