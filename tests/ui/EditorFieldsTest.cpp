@@ -296,8 +296,7 @@ void GiveOddValues(BuildingInput& b);
 // The same with stored values of more digits than a consultant types
 // (kept in order with the values beside them): lowest indoor temperatures, the hot-water temperatures and parameters, a heat unit's
 // efficiency, the building's parts.
-TEST_P(EditorFields, StoredValuesWithManyDigitsSurviveAnOkWithoutAChange) {
-    KD7module& p = session->project();
+void GiveManyDigits(KD7module& p) {
     GiveOddValues(p.building);
     for (int u = 1; u <= 2; ++u)
         for (int k = 1; k <= 2; ++k) p.ventilation.Lv_MinTillatenTemp(u, k) = 18.123457f + 0.1f * static_cast<float>(k);
@@ -308,6 +307,10 @@ TEST_P(EditorFields, StoredValuesWithManyDigitsSurviveAnOkWithoutAChange) {
     q.RhoCp = 4.1868f;
     q.DayShare = 41.23456f;
     if (auto unit = p.supply.EnergySupply.Unit(1)) unit->Efficiency = 0.8765432f;
+}
+
+TEST_P(EditorFields, StoredValuesWithManyDigitsSurviveAnOkWithoutAChange) {
+    GiveManyDigits(session->project());
     ExpectEveryOkKeepsTheProject(*this);
 }
 
@@ -491,6 +494,41 @@ TEST_P(EditorFields, ThePartEditorsOkWithoutAChangeKeepsTheStoredValues) {
     EXPECT_TRUE(same(b.Bv_Leaking, stored.Bv_Leaking));
     EXPECT_TRUE(same(b.Bv_Leaking2, stored.Bv_Leaking2));
     EXPECT_TRUE(same(b.Bv_Floor(0), stored.Bv_Floor(0)));
+}
+
+// The many-digit values of the system, design, heat-unit and hot-water
+// editors, each box read back as its stored value within the precision it
+// shows: temperatures in tenths, a unit's efficiency in hundredths, the
+// hot-water parameters as stored.
+TEST_P(EditorFields, TheSystemSupplyAndHotWaterBoxesShowTheStoredValues) {
+    KD7module& p = session->project();
+    GiveManyDigits(p);
+    struct Shown {
+        const char* item;
+        const char* box;
+        double stored;
+        int decimals;
+    };
+    const QVV_Class& q = p.loads.QVV;
+    const auto unit = p.supply.EnergySupply.Unit(1);
+    ASSERT_TRUE(unit);
+    const Shown shown[] = {
+        {"MNUVkv", "tvarde_0", p.ventilation.Lv_MinTillatenTemp(1, 1), 1},
+        {"MNUVkv", "tvarde_10", p.ventilation.Lv_MinTillatenTemp(1, 2), 1},
+        {"MNU_HeatGeneration", "DetailDataText_1", unit->Efficiency, 2},
+        {"MNUQtvv", "TempKallvatten", q.ColdWaterTemp, 7},
+        {"MNUQtvv", "TempVarmvatten", q.HotWaterTemp, 7},
+        {"MNUQtvv", "YtaPerlagenh", q.AreaPerApartment, 7},
+        {"MNUQtvv", "racp", q.RhoCp, 7},
+    };
+    for (const Shown& f : shown) {
+        SCOPED_TRACE(std::string(f.item) + " " + f.box);
+        const auto opened = open(f.item);
+        ASSERT_EQ(opened.size(), 1u);
+        ExpectShows(opened.front()->findChild<QLineEdit*>(f.box), f.stored, f.decimals);
+        opened.front()->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 // The indoor temperature table shows each limit within its tenth.
