@@ -215,7 +215,7 @@ TEST_P(EditorFields, TheOverviewsPartEditorsToo) {
 
 // What an OK over an untouched editor writes by design: the construction
 // overview settles an unset standard-construction choice and internal-mass
-// class (-1); the hot-water editor stores its automatic rows as it computed
+// class (-1) and derives the leakage growth; the hot-water editor stores its automatic rows as it computed
 // them, its fixed method's parameters, the method it settled on, the
 // values of rows it never shows (use time, the wizard's water per flat) and
 // the simple model's tap temperature of 60 °C.
@@ -224,10 +224,13 @@ void KeepWhatOkSettles(const std::string& item, const KD7module& before, KD7modu
         for (int i = 0; i <= 4; ++i)
             if (before.building.Pl_stdkomp(i) == -1) after.building.Pl_stdkomp(i) = before.building.Pl_stdkomp(i);
         if (before.building.Bl_InternalMassKind == -1) after.building.Bl_InternalMassKind = -1;
+        // Derived at OK from the two leakage figures.
+        after.building.Bv_Leakfakt = before.building.Bv_Leakfakt;
     }
     if (item == "MNUQtvv") {
         const QVV_Class& q = before.loads.QVV;
         QVV_Class& a = after.loads.QVV;
+        if (q.AreaAuto) a.Area = q.Area;
         if (q.ApartmentsAuto) a.Apartments = q.Apartments;
         if (q.NormFlowPerTapAuto) a.NormFlowPerTap = q.NormFlowPerTap;
         if (q.NormFlowAuto) a.NormFlow = q.NormFlow;
@@ -261,27 +264,54 @@ QPushButton* OkButton(QWidget* w) {
     return nullptr;
 }
 
-// Each editor's OK over fields left as they opened changes no stored value:
-// the project file after it is the file before it, byte for byte. Windows
-// that only show (no OK) are closed.
-TEST_P(EditorFields, EveryEditorsOkWithoutAChangeKeepsTheProject) {
-    ProgramSettings& settings = session->services().settings;
+// Each editor from its menu item, its numbers checked as CheckWindow does,
+// then its OK over fields left as they opened: no stored value changes, the
+// project file after it is the file before it, byte for byte. Windows that
+// only show (no OK) are closed.
+void ExpectEveryOkKeepsTheProject(EditorFields& t) {
+    ProgramSettings& settings = t.session->services().settings;
     for (const char* item : kEditorItems) {
         SCOPED_TRACE(item);
-        const KD7module before = session->project();
-        for (QWidget* w : open(item)) {
+        const KD7module before = t.session->project();
+        for (QWidget* w : t.open(item)) {
             SCOPED_TRACE(w->objectName().toStdString());
+            CheckWindow(w);
             QPointer<QWidget> kept = w;
             if (QPushButton* ok = OkButton(w)) ok->click();
             QCoreApplication::processEvents();
             if (kept && kept->isVisible()) kept->close();
             QCoreApplication::processEvents();
         }
-        KD7module after = session->project();
+        KD7module after = t.session->project();
         KeepWhatOkSettles(item, before, after);
-        const Bytes a = test::FiledProject(before, settings, ui), b = test::FiledProject(after, settings, ui);
-        EXPECT_TRUE(a == b) << test::FirstRecordThatDiffers(before, settings, ui, a, b);
+        const Bytes a = test::FiledProject(before, settings, t.ui), b = test::FiledProject(after, settings, t.ui);
+        EXPECT_TRUE(a == b) << test::FirstRecordThatDiffers(before, settings, t.ui, a, b);
     }
+}
+
+TEST_P(EditorFields, EveryEditorsOkWithoutAChangeKeepsTheProject) { ExpectEveryOkKeepsTheProject(*this); }
+
+void GiveOddValues(BuildingInput& b);
+
+// The same with stored values of more digits than a consultant types
+// (kept in order with the values beside them): lowest indoor temperatures, the hot-water temperatures and parameters, a heat unit's
+// efficiency, the building's parts.
+void GiveManyDigits(KD7module& p) {
+    GiveOddValues(p.building);
+    for (int u = 1; u <= 2; ++u)
+        for (int k = 1; k <= 2; ++k) p.ventilation.Lv_MinTillatenTemp(u, k) = 18.123457f + 0.1f * static_cast<float>(k);
+    QVV_Class& q = p.loads.QVV;
+    q.ColdWaterTemp = 8.765432f;
+    q.HotWaterTemp = 55.55555f;
+    q.AreaPerApartment = 71.23456f;
+    q.RhoCp = 4.1868f;
+    q.DayShare = 41.23456f;
+    if (auto unit = p.supply.EnergySupply.Unit(1)) unit->Efficiency = 0.8765432f;
+}
+
+TEST_P(EditorFields, StoredValuesWithManyDigitsSurviveAnOkWithoutAChange) {
+    GiveManyDigits(session->project());
+    ExpectEveryOkKeepsTheProject(*this);
 }
 
 // A field's text read back as the editors read it (either decimal sign).
@@ -464,6 +494,41 @@ TEST_P(EditorFields, ThePartEditorsOkWithoutAChangeKeepsTheStoredValues) {
     EXPECT_TRUE(same(b.Bv_Leaking, stored.Bv_Leaking));
     EXPECT_TRUE(same(b.Bv_Leaking2, stored.Bv_Leaking2));
     EXPECT_TRUE(same(b.Bv_Floor(0), stored.Bv_Floor(0)));
+}
+
+// The many-digit values of the system, design, heat-unit and hot-water
+// editors, each box read back as its stored value within the precision it
+// shows: temperatures in tenths, a unit's efficiency in hundredths, the
+// hot-water parameters as stored.
+TEST_P(EditorFields, TheSystemSupplyAndHotWaterBoxesShowTheStoredValues) {
+    KD7module& p = session->project();
+    GiveManyDigits(p);
+    struct Shown {
+        const char* item;
+        const char* box;
+        double stored;
+        int decimals;
+    };
+    const QVV_Class& q = p.loads.QVV;
+    const auto unit = p.supply.EnergySupply.Unit(1);
+    ASSERT_TRUE(unit);
+    const Shown shown[] = {
+        {"MNUVkv", "tvarde_0", p.ventilation.Lv_MinTillatenTemp(1, 1), 1},
+        {"MNUVkv", "tvarde_10", p.ventilation.Lv_MinTillatenTemp(1, 2), 1},
+        {"MNU_HeatGeneration", "DetailDataText_1", unit->Efficiency, 2},
+        {"MNUQtvv", "TempKallvatten", q.ColdWaterTemp, 7},
+        {"MNUQtvv", "TempVarmvatten", q.HotWaterTemp, 7},
+        {"MNUQtvv", "YtaPerlagenh", q.AreaPerApartment, 7},
+        {"MNUQtvv", "racp", q.RhoCp, 7},
+    };
+    for (const Shown& f : shown) {
+        SCOPED_TRACE(std::string(f.item) + " " + f.box);
+        const auto opened = open(f.item);
+        ASSERT_EQ(opened.size(), 1u);
+        ExpectShows(opened.front()->findChild<QLineEdit*>(f.box), f.stored, f.decimals);
+        opened.front()->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 // The indoor temperature table shows each limit within its tenth.

@@ -1,4 +1,5 @@
 #include "model/supply/gui/DesignPowerDialog.h"
+#include "base/NumberFormats.h"
 #include "editors/FieldText.h"
 
 #include "base/NumericInput.h"
@@ -42,7 +43,7 @@ DesignPowerDialog::DesignPowerDialog(const DesignPowerRecord& stored, Sources sr
     c_.Temptyp = s.StaticOutdoorTemp != 0;
     c_.Sort = u == 1;
     c_.I_Temp_Kd = s.IndoorTempAuto == 1;
-    c_.I_Temp = Short(c_.I_Temp_Kd ? src_.programIndoorTemp : s.IndoorTemp);
+    c_.I_Temp = FieldNumber(c_.I_Temp_Kd ? src_.programIndoorTemp : s.IndoorTemp, kTemperatureDecimals);
     c_.UA_Kd = s.UAAuto == 1;
     c_.UA = c_.UA_Kd ? Format(src_.programUA, 3) : Short(s.UAValue);
     c_.DUT = s.DUTChoice >= 0 && s.DUTChoice <= 2 ? s.DUTChoice : 0;
@@ -87,7 +88,10 @@ bool DesignPowerDialog::ReadAll(DesignPowerData& d) {
     };
     d = DesignPowerData{};
     d.IndoorTempByProgram = c_.I_Temp_Kd ? 1 : 0;
-    d.IndoorTemp = c_.I_Temp_Kd ? src_.programIndoorTemp : num(c_.I_Temp);
+    // A box still showing the stored temperature in tenths keeps it.
+    d.IndoorTemp = c_.I_Temp_Kd                                                      ? src_.programIndoorTemp
+                   : FieldUnchanged(c_.I_Temp, stored_.IndoorTemp, kTemperatureDecimals) ? stored_.IndoorTemp
+                                                                                         : num(c_.I_Temp);
     d.UAByProgram = c_.UA_Kd ? 1 : 0;
     d.UA = c_.UA_Kd ? src_.programUA : num(c_.UA);
     d.DUTChoice(c_.DUT) = -1;
@@ -168,7 +172,7 @@ void DesignPowerDialog::TypedOwnGain(int box, const std::string& t) {
 
 void DesignPowerDialog::SetIndoorAuto(bool on) {
     c_.I_Temp_Kd = on;
-    if (on) c_.I_Temp = Short(src_.programIndoorTemp);
+    if (on) c_.I_Temp = FieldNumber(src_.programIndoorTemp, kTemperatureDecimals);
     Calc();
 }
 

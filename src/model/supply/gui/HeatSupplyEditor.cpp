@@ -1,4 +1,5 @@
 #include "model/supply/gui/HeatSupplyEditor.h"
+#include "base/NumberFormats.h"
 #include "editors/FieldText.h"
 #include "model/supply/gui/HeatSystemParts.h"
 
@@ -528,7 +529,16 @@ void HeatSupplyEditor::CopMenuChosen(int line, bool user) {
         r.label = std::move(label);
         r.unit = std::move(unit);
         r.enabled = enabled;
-        if (float* v = rowTarget(row)) r.value = NumberText(*v, s_.decimalSign);
+        if (float* v = rowTarget(row)) {
+            // The first lines' efficiency (a share) and outdoor range at their
+            // quantities' decimals; a row is written only when typed into.
+            if (line <= 2 && row <= 3) {
+                const char sign = s_.decimalSign.empty() ? '.' : s_.decimalSign[0];
+                r.value = FieldNumber(*v, row == 1 ? kFactorDecimals : kTemperatureDecimals, sign);
+            } else {
+                r.value = NumberText(*v, s_.decimalSign);
+            }
+        }
     };
     switch (line) {
         case 0:
@@ -1252,9 +1262,7 @@ bool HeatSupplyEditor::SaveEdits() {
         return false;
     }
     if (!TypedValuesAccepted()) return false;
-    // A unit nothing was done to is stored as it came (the panel would
-    // clear the limit of an unlimited line, say).
-    if (UnsavedEdits || !marks_.empty()) storePanelIntoUnit(CurrentUnit);
+    storePanelIntoUnit(CurrentUnit);
     if (CurrentUnitNr >= 1 && CurrentUnitNr <= kMaxUnits) {
         if (auto u = WorkSet.Unit(CurrentUnitNr)) *u = CurrentUnit;  // in place: shared slots stay shared
         else WorkSet.Unit(CurrentUnitNr, std::make_shared<PrimärEnergiUnits>(CurrentUnit));
@@ -1385,8 +1393,11 @@ bool HeatSupplyEditor::Commit(Primärenergi& target) {
     // Refused values keep the editor open with the unit's edits (asking
     // whether to store them first would drop them).
     if (UnsavedEdits && !TypedValuesAccepted()) return false;
+    // A unit nothing was done to goes into the set as it came (storing the
+    // panel would clear the limit of an unlimited line, say).
+    const bool edited = UnsavedEdits || !marks_.empty();
     Check_HitchUnit();
-    if (!SaveEdits()) return false;
+    if (edited && !SaveEdits()) return false;
     const int n = std::min(CountOf(countText_), kMaxUnits);
     if (n < 1) {
         // A set without units would leave the building without heat supply.

@@ -1,6 +1,7 @@
 // Storing the unit under edit without a window: which fields each COP
 // input kind's detail rows reach (recorded before and after units), an
-// unknown kind refused whole, the list selection helper and the own-fuel
+// unknown kind refused whole, a typed efficiency or outdoor range out of
+// bounds refused, the list selection helper and the own-fuel
 // box.
 #include "model/supply/gui/HeatSupplyEditor.h"
 
@@ -92,6 +93,56 @@ TEST_F(Store, EachCopInputKindStoresTheDetailValuesOfItsRowsOnly) {
         for (const Field& f : c.stored) f(expected) = 0.5f;
         EXPECT_TRUE(*ed.WorkSet.Unit(1) == expected);
         EXPECT_TRUE(ed.EditMarks().empty());
+    }
+}
+
+// The first kinds' typed efficiency is a share and their outdoor range of
+// operation runs from its lowest to its highest: outside, "Spara" and OK are
+// refused with a message and the set keeps its unit; the bounds themselves
+// and a range in order are stored.
+TEST_F(Store, ATypedEfficiencyOutsideZeroToOneOrACrossedOutdoorRangeIsRefused) {
+    struct Case {
+        int kind;
+        const char* efficiency;
+        const char* lowest;
+        const char* highest;
+        const char* message;  // none: stored
+        float stored[3];      // efficiency, lowest, highest as stored
+    } cases[] = {
+        {0, "1,01", nullptr, nullptr, "T412", {}},  {0, "-0,01", nullptr, nullptr, "T412", {}},
+        {1, "0,9", "5", "-5", "T1144", {}},         {2, "0,9", "10,5", "10", "T1144", {}},
+        {0, "1", nullptr, nullptr, nullptr, {1}},   {0, "0", nullptr, nullptr, nullptr, {0}},
+        {1, "0,9", "-5", "5", nullptr, {0.9f, -5, 5}}, {2, "0,9", "10", "10", nullptr, {0.9f, 10, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + c.efficiency + " " + (c.lowest ? c.lowest : "") + " " +
+                     (c.highest ? c.highest : ""));
+        auto& ed = open();
+        ASSERT_TRUE(ed.SaveEdits());
+        const PrimärEnergiUnits before = *ed.WorkSet.Unit(1);
+        ed.CopMenuChosen(c.kind, true);
+        ed.DetailRowTyped(1, c.efficiency);
+        if (c.lowest) ed.DetailRowTyped(2, c.lowest);
+        if (c.highest) ed.DetailRowTyped(3, c.highest);
+        ui.clear();
+        if (c.message) {
+            EXPECT_FALSE(ed.SaveEdits());
+            ASSERT_EQ(ui.messages().size(), 1u);
+            EXPECT_EQ(ui.messages()[0], c.message);
+            EXPECT_TRUE(*ed.WorkSet.Unit(1) == before);
+            Primärenergi target = OneUnit();
+            ui.clear();
+            EXPECT_FALSE(ed.Commit(target));
+            EXPECT_EQ(ui.messages().size(), 1u);
+            EXPECT_TRUE(*target.Unit(1) == *OneUnit().Unit(1));
+        } else {
+            EXPECT_TRUE(ed.SaveEdits());
+            EXPECT_TRUE(ui.messages().empty());
+            const PrimärEnergiUnits& u = *ed.WorkSet.Unit(1);
+            EXPECT_FLOAT_EQ(u.Efficiency, c.stored[0]);
+            if (c.lowest) EXPECT_FLOAT_EQ(u.OutdoorTempMin, c.stored[1]);
+            if (c.highest) EXPECT_FLOAT_EQ(u.OutdoorTempMax, c.stored[2]);
+        }
     }
 }
 

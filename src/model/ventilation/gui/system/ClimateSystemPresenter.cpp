@@ -1,4 +1,5 @@
 #include "model/ventilation/gui/system/ClimateSystemPresenter.h"
+#include "base/NumberFormats.h"
 
 #include "base/NumericInput.h"
 #include "model/ventilation/AirFlowUnits.h"
@@ -114,12 +115,7 @@ ClimateSystemPresenter::ClimateSystemPresenter(VentilationState& project, Buildi
 
 void ClimateSystemPresenter::loadTemperatures(int u) {
     auto& t = tvarde_[u];
-    t[kLowestDay] = Text(v_.Lv_MinTillatenTemp(u, 1));
-    t[kLowestNight] = Text(v_.Lv_MinTillatenTemp(u, 2));
-    t[kHighestDay] = Text(v_.Lv_MaxTillatenTemp(u, 1));
-    t[kHighestNight] = Text(v_.Lv_MaxTillatenTemp(u, 2));
-    t[kSetpointDay] = Text(v_.Lv_BörTemp(u, 1));
-    t[kSetpointNight] = Text(v_.Lv_BörTemp(u, 2));
+    for (int k : kBoxes) t[k] = FieldNumber(storedTemperature(v_, u, k), kTemperatureDecimals);
     coolOn_[u] = v_.Lv_MaxTillatenTemp(u, 1) >= kNoLimit ? 0 : 1;
     if (!coolOn_[u]) t[kHighestDay] = t[kHighestNight] = t[kSetpointDay] = t[kSetpointNight] = "999";
     heatOn_[u] = v_.Lv_MinTillatenTemp(u, 1) <= kNoHeating ? 0 : 1;
@@ -404,11 +400,24 @@ bool ClimateSystemPresenter::CheckIndoorTemperatures(int u) {
     return false;
 }
 
+float ClimateSystemPresenter::storedTemperature(const VentilationState& v, int u, int box) {
+    switch (box) {
+        case kLowestDay: return v.Lv_MinTillatenTemp(u, 1);
+        case kLowestNight: return v.Lv_MinTillatenTemp(u, 2);
+        case kHighestDay: return v.Lv_MaxTillatenTemp(u, 1);
+        case kHighestNight: return v.Lv_MaxTillatenTemp(u, 2);
+        case kSetpointDay: return v.Lv_BörTemp(u, 1);
+        default: return v.Lv_BörTemp(u, 2);
+    }
+}
+
 bool ClimateSystemPresenter::storeTemperatures(int u, VentilationState& into) const {
     const auto& t = tvarde_[u];
     std::optional<double> n[13];
     for (int k : kBoxes) {
-        n[k] = number(t[k]);
+        // A box still showing its opening text (tenths) keeps the stored value.
+        const float stored = storedTemperature(into, u, k);
+        n[k] = FieldUnchanged(t[k], stored, kTemperatureDecimals) ? std::optional<double>(stored) : number(t[k]);
         if (!n[k]) {
             notANumber(t[k]);
             return false;

@@ -295,6 +295,8 @@ private:
     std::array<std::array<std::string, 13>, 3> tvarde_{};
     std::array<int, 3> coolOn_{}, heatOn_{};
     std::array<int, 3> coolOnAtOpen_{};  // coolOn_ as the dialog opened
+    // The stored indoor temperature a temperature box shows.
+    static float storedTemperature(const VentilationState& v, int u, int box);
     bool setpointOn_ = true;
     int powerUnit_ = kPowerPerArea;
     // The extra-cooling box as typed (empty: shown from the stored value)
