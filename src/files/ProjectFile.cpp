@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -1523,11 +1524,12 @@ void ReadLateSections(BinaryReader& in, KD7module& p, ProjectFileHeader& head) {
                     if (std::isfinite(power(u)) && power(u) >= 0) p.ventilation.Bv_KomCool(u) = power(u);
             });
         } else if (name == kLateLatentCooling) {
-            // A share outside 0..1 leaves the climate's own.
+            // A share that is no number leaves the climate's own; the run
+            // keeps any other within 0..1, as it did before saving.
             ReadSectionQuietly(body, [&](FieldPass& f) {
-                float share = -1;
+                float share = std::numeric_limits<float>::quiet_NaN();
                 LatentCoolingSection(f, share);
-                if (std::isfinite(share) && share >= 0 && share <= 1) {
+                if (std::isfinite(share)) {
                     p.climate.tables.MyClimate.Fuktkompensering = share;
                     head.latentCoolShare = share;
                 }

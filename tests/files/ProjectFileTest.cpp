@@ -23,6 +23,7 @@
 #include <algorithm>
 
 #include <csignal>
+#include <limits>
 #include <set>
 #include <tuple>
 #include <sys/resource.h>
@@ -522,7 +523,8 @@ TEST(ProjectFile, WindowValuesWithoutARecordRoundTripAndOlderFilesReadTheDefault
     EXPECT_EQ(c.ventilation.AiringPercent(2, 1, 5), a.ventilation.AiringPercent(2, 1, 5));
 
     // Out of range: a summer of 40 days in May, a negative price, an
-    // internal-mass class 7, a result kind 5, an own-climate mode 4.
+    // internal-mass class 7, a result kind 5, an own-climate mode 4, an
+    // endless latent share, a year distribution 2.
     KD7module d = a;
     SommarDeffClass::Stored bad = d.loads.SummerPeriods.Save();
     bad.days[1][5] = 40;
@@ -532,7 +534,7 @@ TEST(ProjectFile, WindowValuesWithoutARecordRoundTripAndOlderFilesReadTheDefault
     d.record.Pl_DistributionKind = 5;
     d.climate.tables.Kl_OwnClimateMode = 4;
     d.ventilation.Bv_KomCool(1) = -5;
-    d.climate.tables.MyClimate.Fuktkompensering = 1.5f;
+    d.climate.tables.MyClimate.Fuktkompensering = std::numeric_limits<float>::infinity();
     d.loads.Bl_HotWaterRealYear = 2;
     const Bytes wrong = WriteProjectBody(d, ctx);
     KD7module e;
