@@ -23,6 +23,7 @@
 #include "print/plant/CollectorPage.h"
 #include "printouts/ResultsPage.h"
 #include "print/InputPrintouts.h"
+#include "print/gui/HorizonPage.h"
 #include "printouts/PlantStatusPage.h"
 #include "print/plant/PlantInputPages.h"
 #include "print/plant/SystemPage.h"
@@ -397,12 +398,12 @@ void PrintCommands::withPrintSections(Printing& engine, const PrintChoice& choic
     };
     if (choice.diagram[12] && host_.resultPresenter())
         add(1, 12, -1, [&] {
-            PrintBarDiagram(engine, host_.resultPresenter()->EnergyChart(), "Stapeldiagram Energi", 4.5f, RenderChartPlan, src);
+            PrintBarDiagram(engine, host_.resultPresenter()->EnergyChart(), text(5240), 4.5f, RenderChartPlan, src);
             return 1;
         });
     if (choice.diagram[13] && host_.resultPresenter())
         add(1, 13, -1, [&] {
-            PrintBarDiagram(engine, host_.resultPresenter()->PowerChart(), "Stapeldiagram Effekt", 4.5f, RenderChartPlan, src);
+            PrintBarDiagram(engine, host_.resultPresenter()->PowerChart(), text(5241), 4.5f, RenderChartPlan, src);
             return 1;
         });
     for (int day : {1, 2}) {
@@ -473,6 +474,14 @@ void PrintCommands::withPrintSections(Printing& engine, const PrintChoice& choic
         add(20, -1, 20, [&] { return PrintVentLossPages(engine, p.ventilation, twoDays, src); });
     const ModelContext inputCtx{s_.session->services().ui, [this](int n) { return text(n); }};
     AddInputSections(sections, engine, choice, setup.pages, {p, s_.settings->GS(), inputCtx}, src);
+    for (int k : {21, 22}) {
+        if (!choice.kind[k] || KindPageCount(choice, setup.pages, k) <= 0) continue;
+        add(k, -1, k, [&, k] {
+            ShadingFactor h = k == 21 ? p.envelope.BuildingHorizon : p.envelope.CollectorHorizon;
+            h.HorizonName = k == 21 ? "Horisont för byggnad" : "Horisont för solfångare";
+            return PrintHorizonPage(engine, h, h.HorizonName, src, s_.session->services().ui);
+        });
+    }
     std::stable_sort(sections.begin(), sections.end(),
                      [](const PrintSection& a, const PrintSection& b) { return a.section < b.section; });
     run(sections);
