@@ -1,18 +1,15 @@
-#include "ui/program/AboutBox.h"
+#include "ui/program/Present_about_2017.h"
 
 #include "base/Version.h"
-
 #include "platform/WebBrowser.h"
 #include "platform/gui/FormLanguageTexts.h"
 #include "settings/language/LanguageTexts.h"
 #include "settings/ProgramSettings.h"
 #include "settings/startup/UpdateCheck.h"
 #include "ui_Present_about_2017.h"
-#include "ui_showtext.h"
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 namespace kd7 {
@@ -72,37 +69,6 @@ void Present_about_2017::DERSTCheck_Click() { settings_.WorkingMode = DERSTCheck
 
 void Present_about_2017::Label2_Click() {
     if (browser_ && !site_.empty()) browser_->OpenPage(site_);
-}
-
-std::vector<std::string> TextListEntries(const TextLists& lists, int which) {
-    std::vector<std::string> out;
-    if (which < 1 || which > 3) return out;
-    for (int row = 0; row <= 100; ++row) {
-        const std::string& e = lists(which, row);
-        if (e == "§") break;
-        out.push_back(e);
-    }
-    return out;
-}
-
-showtext::showtext(const TextLists& lists, int which, const TextTable* texts, WebBrowser* browser,
-                   std::string agencyAddress, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::showtext>()), browser_(browser), agency_(std::move(agencyAddress)) {
-    ui_->setupUi(this);
-    List = ui_->List;
-    www = ui_->www;
-    OK_knapp = ui_->OK_knapp;
-    if (texts) SetFormLanguageTexts(*this, *texts, "en");
-    for (const std::string& e : TextListEntries(lists, which)) List->addItem(Q(e));
-    www->setVisible(IsWebPageAddress(agency_));
-    connect(www, &QPushButton::clicked, this, [this] { www_Click(); });
-    connect(OK_knapp, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-showtext::~showtext() = default;
-
-void showtext::www_Click() {
-    if (browser_ && IsWebPageAddress(agency_)) browser_->OpenPage(agency_);
 }
 
 }  // namespace kd7
