@@ -302,8 +302,11 @@ TEST(RunState, KeepsCompareByWhatTheyHoldAndAreNotPartOfTheStatesValue) {
         EXPECT_FALSE(keeps[i] == none);
         RunKeeps copy = keeps[i];
         EXPECT_TRUE(copy == keeps[i]);
-        for (std::size_t j = 0; j < keeps.size(); ++j)
-            if (j != i) EXPECT_FALSE(keeps[i] == keeps[j]);
+        for (std::size_t j = 0; j < keeps.size(); ++j) {
+            if (j != i) {
+                EXPECT_FALSE(keeps[i] == keeps[j]);
+            }
+        }
     }
     auto r = std::make_unique<RunState>();
     r->Keeps = keeps[3];
