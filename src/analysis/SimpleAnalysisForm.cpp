@@ -208,7 +208,7 @@ void SimpleAnalysisForm::CancelEdit(bool keep) {
 std::optional<std::filesystem::path> SimpleAnalysisForm::PlaceFile(const std::filesystem::path& totalFolder) const {
     const auto folder = AnalysisFolderName((editing_ ? edit_ : working_).Name);
     if (!folder || chosen_ < 0) return std::nullopt;
-    char name[16];
+    char name[32];
     std::snprintf(name, sizeof name, "Fil_%03d.kd7", chosen_);
     return totalFolder / *folder / name;
 }
