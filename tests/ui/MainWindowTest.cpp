@@ -11,7 +11,7 @@
 #include "settings/SettingsEnvironment.h"
 #include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
-#include "ui/program/Present_about_2017.h"
+#include "ui/program/AboutBox.h"
 #include "ui/start/StartWindow.h"
 #include "base/Version.h"
 #include "model/loads/gui/RoomTypeLoadWindow.h"

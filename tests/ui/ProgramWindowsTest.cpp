@@ -13,7 +13,7 @@
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsEnvironment.h"
 #include "settings/startup/UpdateCheck.h"
-#include "ui/program/Present_about_2017.h"
+#include "ui/program/AboutBox.h"
 #include "ui/program/ProgramWindows.h"
 #include "ui/program/RegistryCleanup.h"
 #include "platform/Folders.h"

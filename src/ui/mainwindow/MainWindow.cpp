@@ -45,7 +45,7 @@
 #include "ui/mainwindow/EditMenuAction.h"
 #include "ui/files/FileAdminWindows.h"
 #include "ui/files/OptionForm.h"
-#include "ui/program/Present_about_2017.h"
+#include "ui/program/AboutBox.h"
 #include "ui/program/ProgramWindows.h"
 #include "ui/program/RegistryCleanup.h"
 #include "ui/program/UpdateCheck.h"

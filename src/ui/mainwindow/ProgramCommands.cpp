@@ -34,7 +34,7 @@
 #include "ui/files/OptionForm.h"
 #include "model/supply/PrimEnergyData.h"
 #include "model/supply/PrimEnergyDataFuel.h"
-#include "ui/program/Present_about_2017.h"
+#include "ui/program/AboutBox.h"
 #include "ui/program/ProgramWindows.h"
 #include "ui/program/RegistryCleanup.h"
 #include "ui/program/UpdateCheck.h"
