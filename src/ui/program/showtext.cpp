@@ -2,7 +2,7 @@
 
 #include "platform/WebBrowser.h"
 #include "platform/gui/FormLanguageTexts.h"
-#include "settings/UpdateCheck.h"
+#include "settings/startup/UpdateCheck.h"
 #include "ui_showtext.h"
 
 #include <QListWidget>
