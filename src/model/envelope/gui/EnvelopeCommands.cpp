@@ -27,6 +27,7 @@
 #include "output/spreadsheet/ProjectWorkbook.h"
 #include "output/ShortSummary.h"
 #include "settings/folders/Adress.h"
+#include "base/Texts.h"
 #include "settings/language/LanguageTexts.h"
 #include "settings/language/Language.h"
 #include "settings/ProgramSettings.h"
@@ -86,7 +87,7 @@ namespace {
 // The materials a construction's layers can take: the conducting ones of the
 // library the U-value calculator uses (the edited one of this run, else the
 // built-in list).
-std::vector<LayerMaterialChoice> LayerMaterials(const Material* kept, const std::function<std::string(int)>& text) {
+std::vector<LayerMaterialChoice> LayerMaterials(const Material* kept, const kd7::Texts& text) {
     Material builtIn;
     const Material* library = kept;
     if (!library) {
