@@ -630,10 +630,8 @@ TEST(FolderSize, TheCountSeesOnlyTheFolderItselfAndOnlySources) {
 }
 
 TEST(FolderSize, NoFolderOfTheSourcesIsCrowded) {
-    // Being split on their own branches.
-    static const std::set<std::string> inWork{"ui", "print"};
     for (const auto& [folder, n] : CrowdedFolders(fs::path(KD7_SOURCE_DIR) / "src"))
-        if (!inWork.count(folder)) ADD_FAILURE() << "src/" << folder << " holds " << n << " sources";
+        ADD_FAILURE() << "src/" << folder << " holds " << n << " sources";
 }
 
 // The outside libraries live behind our own platform layer: no other folder
