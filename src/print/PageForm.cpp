@@ -26,13 +26,6 @@ std::string Two(int v) {
     return b;
 }
 
-// A whole number of up to fifteen digits, without separators or exponent.
-std::string WholeText(double v) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%.0f", std::trunc(v));
-    return b;
-}
-
 // A Single as its shortest text (seven significant digits).
 std::string PlainNumber(float v, char sign) {
     char b[32];

@@ -231,8 +231,8 @@ TEST_F(Form, IdentityFieldsHoldingTheirOwnNamesPrintEmpty) {
         printer.texts.clear();
         Blankett(engine, "T", 1, std::nullopt, 0, src);
         EXPECT_EQ(std::count(printer.texts.begin(), printer.texts.end(), c.label), 1) << c.label;
-        if (!c.printed.empty()) EXPECT_TRUE(Printed(c.printed)) << c.printed;
-        if (c.printed.empty() && !c.value.empty() && c.value != c.label) EXPECT_FALSE(Printed(c.value)) << c.value;
+        if (!c.printed.empty()) { EXPECT_TRUE(Printed(c.printed)) << c.printed; }
+        if (c.printed.empty() && !c.value.empty() && c.value != c.label) { EXPECT_FALSE(Printed(c.value)) << c.value; }
     }
 }
 

@@ -178,7 +178,7 @@ TEST(DiagramMenu, ThePdfOfAChartIsTheChartOnScreen) {
         const auto legend = c.legend();
         ASSERT_FALSE(legend.empty()) << c.name;
         for (const std::string& entry : legend)
-            if (!entry.empty()) EXPECT_NE(page.find(entry), std::string::npos) << c.name << ": " << entry << "\n" << page;
+            if (!entry.empty()) { EXPECT_NE(page.find(entry), std::string::npos) << c.name << ": " << entry << "\n" << page; }
     }
 }
 

@@ -114,7 +114,7 @@ TEST_F(Kd7calcSpreadsheet, BoughtAndSpecificEnergyBlocksAreTheRunsFigures) {
                 ASSERT_GT(row, 0) << kind << use;
                 const double total = Number(r, row, 4);
                 EXPECT_NEAR(Number(r, row, 2) + Number(r, row, 3), total, 1e-3 * (1 + total)) << kind << use;
-                if (use == "Värme totalt") EXPECT_NEAR(parts, total, 1e-3 * (1 + total)) << kind;
+                if (use == "Värme totalt") { EXPECT_NEAR(parts, total, 1e-3 * (1 + total)) << kind; }
                 else parts += total;
             }
         }
@@ -221,13 +221,13 @@ TEST_F(Kd7calcSpreadsheet, ResultAndProjectWorkbooksHoldTheRunsFigures) {
                     for (std::size_t i = 0; i < kd7::ExportRowTexts(g).size(); ++i) {
                         const std::string& sv = kd7::ExportRowTexts(g)[i];
                         const std::string& en = kd7::ExportRowTexts(g, true)[i];
-                        if (sv != en) EXPECT_NE(a, english ? sv : en) << "row " << row;
+                        if (sv != en) { EXPECT_NE(a, english ? sv : en) << "row " << row; }
                     }
                 for (const char* swedish : {"KD7 filer", "Köpt energi", "Förluster", "Specifik energi", "Regelverk"})
-                    if (english) EXPECT_NE(a, swedish) << "row " << row;
+                    if (english) { EXPECT_NE(a, swedish) << "row " << row; }
             }
         const int changed = RowOf(runs, "Change time: ");
-        if (changed > 0) EXPECT_EQ(Text(runs, changed, 2), "–");
+        if (changed > 0) { EXPECT_EQ(Text(runs, changed, 2), "–"); }
         fs::remove(tmp / "runs.xlsx");
     }
 }

@@ -140,8 +140,8 @@ TEST_F(Store, ATypedEfficiencyOutsideZeroToOneOrACrossedOutdoorRangeIsRefused) {
             EXPECT_TRUE(ui.messages().empty());
             const PrimärEnergiUnits& u = *ed.WorkSet.Unit(1);
             EXPECT_FLOAT_EQ(u.Efficiency, c.stored[0]);
-            if (c.lowest) EXPECT_FLOAT_EQ(u.OutdoorTempMin, c.stored[1]);
-            if (c.highest) EXPECT_FLOAT_EQ(u.OutdoorTempMax, c.stored[2]);
+            if (c.lowest) { EXPECT_FLOAT_EQ(u.OutdoorTempMin, c.stored[1]); }
+            if (c.highest) { EXPECT_FLOAT_EQ(u.OutdoorTempMax, c.stored[2]); }
         }
     }
 }
