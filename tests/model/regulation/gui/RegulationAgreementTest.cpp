@@ -274,22 +274,22 @@ TEST_F(Agreement, EveryPlaceShowsTheRunsRegulationResult) {
                 else EXPECT_EQ(energy.rfind("no ", 0), 0u) << energy;
                 EXPECT_NE(energy.find(verdict(r.energyOk)), std::string::npos) << energy;
 
-                // The workbook's regulation rows.
+                // The workbook's regulation rows, in kd7calc's language (English).
                 ASSERT_TRUE(fs::exists(xlsx));
-                EXPECT_EQ(WorkbookText(WorkbookValue(xlsx, "Regelverk"), 0), r.editionName);
-                EXPECT_EQ(WorkbookText(WorkbookValue(xlsx, r.primaryEnergy ? "Primärenergital enligt regelverket"
-                                                                            : "Specifik energi enligt regelverket"),
+                EXPECT_EQ(WorkbookText(WorkbookValue(xlsx, "Regulations"), 0), r.editionName);
+                EXPECT_EQ(WorkbookText(WorkbookValue(xlsx, r.primaryEnergy ? "Primary-energy number by the regulations"
+                                                                            : "Specific energy by the regulations"),
                                        2),
                           r.number ? FormatPattern(*r.number, "0.00") : "–");
-                const std::string none = noRules ? "Inga regler kända" : "Inget krav";
-                EXPECT_EQ(WorkbookText(WorkbookValue(xlsx, "Krav energi"), 2),
+                const std::string none = noRules ? "No rules known" : "No requirement";
+                EXPECT_EQ(WorkbookText(WorkbookValue(xlsx, "Energy requirement"), 2),
                           r.energyLimit ? FormatPattern(*r.energyLimit, "0.00") : none);
-                EXPECT_EQ(WorkbookText(WorkbookValue(xlsx, "Krav installerad eleffekt"), 2),
+                EXPECT_EQ(WorkbookText(WorkbookValue(xlsx, "Installed electric power requirement"), 2),
                           r.powerLimit ? FormatPattern(*r.powerLimit, "0.00") : none);
-                EXPECT_EQ(WorkbookText(WorkbookValue(xlsx, "Krav Um"), 3),
+                EXPECT_EQ(WorkbookText(WorkbookValue(xlsx, "Um requirement"), 3),
                           r.umLimit ? FormatPattern(*r.umLimit, "0.000") : none);
-                EXPECT_EQ(WorkbookText(WorkbookValue(xlsx, "Energikrav uppfyllt"), 0),
-                          !r.energyOk ? "–" : *r.energyOk ? "Ja" : "Nej");
+                EXPECT_EQ(WorkbookText(WorkbookValue(xlsx, "Energy requirement met"), 0),
+                          !r.energyOk ? "–" : *r.energyOk ? "Yes" : "No");
             }
         }
 }
