@@ -5,8 +5,8 @@
 #include "ui_EnergiTillforsel_2.h"
 
 #include "analysis/gui/Fjarrvarmetaxa_man.h"
-#include "model/supply/gui/HeatPumpBuildingTestWindow.h"
-#include "model/supply/gui/HeatPumpTestWindow.h"
+#include "model/supply/gui/heatpump/HeatPumpBuildingTestWindow.h"
+#include "model/supply/gui/heatpump/HeatPumpTestWindow.h"
 #include "model/supply/gui/SelectFuel.h"
 #include "model/supply/SolarUnitProduction.h"
 #include "platform/Folders.h"

@@ -42,7 +42,7 @@
 #include "model/supply/gui/EnergyCurves.h"
 #include "model/supply/gui/ResultCoEnergy.h"
 #include "model/supply/gui/EnergiTillforsel_2.h"
-#include "model/supply/gui/HeatPumpWindow.h"
+#include "model/supply/gui/heatpump/HeatPumpWindow.h"
 #include "simulation/accumulation/HeatPumpBuildingDemandOfRun.h"
 #include "model/supply/gui/HeatSystemPartForms.h"
 #include <QAction>

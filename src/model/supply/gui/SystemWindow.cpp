@@ -1,6 +1,6 @@
 #include "model/supply/gui/SystemWindow.h"
 
-#include "model/supply/gui/HeatPumpWindow.h"
+#include "model/supply/gui/heatpump/HeatPumpWindow.h"
 #include "model/supply/gui/SystemCurveWindows.h"
 #include "model/supply/gui/UnitLimitsDialog.h"
 

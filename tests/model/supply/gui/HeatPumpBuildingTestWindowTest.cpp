@@ -5,8 +5,8 @@
 // saved project file stays byte for byte. The headless cases check the
 // compressor power of both input types and the edges of the operating range.
 #include "model/supply/gui/EnergiTillforsel_2.h"
-#include "model/supply/gui/HeatPumpBuildingTest.h"
-#include "model/supply/gui/HeatPumpBuildingTestWindow.h"
+#include "model/supply/gui/heatpump/HeatPumpBuildingTest.h"
+#include "model/supply/gui/heatpump/HeatPumpBuildingTestWindow.h"
 
 #include "session/HeadlessSession.h"
 #include "simulation/project/RunState.h"

@@ -4,8 +4,8 @@
 // offscreen from a heat pump in the heat-supply editor, run, refused while
 // running, stopped and closed during a run, with the editor's unit unchanged.
 #include "model/supply/gui/EnergiTillforsel_2.h"
-#include "model/supply/gui/HeatPumpOperationTest.h"
-#include "model/supply/gui/HeatPumpTestWindow.h"
+#include "model/supply/gui/heatpump/HeatPumpOperationTest.h"
+#include "model/supply/gui/heatpump/HeatPumpTestWindow.h"
 
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"

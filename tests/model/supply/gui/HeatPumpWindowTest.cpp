@@ -2,8 +2,8 @@
 // built-in point model, the COP table with its use boxes and table model,
 // and the chart's curves read as data. Opened offscreen from the developer
 // launcher ("HEATPUMP"); the project is neither read nor changed.
-#include "model/supply/gui/HeatPumpDataSheet.h"
-#include "model/supply/gui/HeatPumpWindow.h"
+#include "model/supply/gui/heatpump/HeatPumpDataSheet.h"
+#include "model/supply/gui/heatpump/HeatPumpWindow.h"
 #include "model/supply/gui/SystemWindow.h"
 
 #include "session/HeadlessSession.h"

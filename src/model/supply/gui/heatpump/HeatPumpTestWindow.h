@@ -5,7 +5,7 @@
 // skips the rest, a second start during a run is refused and closing the
 // window stops the run first. Layout HeatPumpTestWindow.ui.
 #include "base/Texts.h"
-#include "model/supply/gui/HeatPumpOperationTest.h"
+#include "model/supply/gui/heatpump/HeatPumpOperationTest.h"
 
 #include <QDialog>
 

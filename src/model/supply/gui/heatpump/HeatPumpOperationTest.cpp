@@ -1,4 +1,4 @@
-#include "model/supply/gui/HeatPumpOperationTest.h"
+#include "model/supply/gui/heatpump/HeatPumpOperationTest.h"
 
 #include "base/NumericInput.h"
 

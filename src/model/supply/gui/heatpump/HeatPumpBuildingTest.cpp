@@ -1,4 +1,4 @@
-#include "model/supply/gui/HeatPumpBuildingTest.h"
+#include "model/supply/gui/heatpump/HeatPumpBuildingTest.h"
 
 #include <algorithm>
 #include <cmath>

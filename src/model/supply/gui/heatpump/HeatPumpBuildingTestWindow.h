@@ -5,7 +5,7 @@
 // the year table. "Test" held down shows the unit's description. Layout
 // HeatPumpBuildingTestWindow.ui.
 #include "base/Texts.h"
-#include "model/supply/gui/HeatPumpBuildingTest.h"
+#include "model/supply/gui/heatpump/HeatPumpBuildingTest.h"
 
 #include <QDialog>
 

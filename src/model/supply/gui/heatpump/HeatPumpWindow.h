@@ -2,7 +2,7 @@
 // The heat-pump window ("VÄRMEPUMP"): a thin window over HeatPumpDataSheet.
 // A stand-alone calculator: it reads nothing from the project, writes
 // nothing back and keeps its data while it is open. Layout HeatPumpWindow.ui.
-#include "model/supply/gui/HeatPumpDataSheet.h"
+#include "model/supply/gui/heatpump/HeatPumpDataSheet.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "model/supply/gui/HeatPumpBuildingTestWindow.h"
+#include "model/supply/gui/heatpump/HeatPumpBuildingTestWindow.h"
 
 #include "ui_HeatPumpBuildingTestWindow.h"
 

@@ -1,4 +1,4 @@
-#include "model/supply/gui/HeatPumpWindow.h"
+#include "model/supply/gui/heatpump/HeatPumpWindow.h"
 
 #include "ui_HeatPumpWindow.h"
 

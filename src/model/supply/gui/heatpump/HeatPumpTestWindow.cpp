@@ -1,4 +1,4 @@
-#include "model/supply/gui/HeatPumpTestWindow.h"
+#include "model/supply/gui/heatpump/HeatPumpTestWindow.h"
 
 #include "ui_HeatPumpTestWindow.h"
 

@@ -1,4 +1,4 @@
-#include "model/supply/gui/HeatPumpDataSheet.h"
+#include "model/supply/gui/heatpump/HeatPumpDataSheet.h"
 
 #include "base/NumericInput.h"
 
