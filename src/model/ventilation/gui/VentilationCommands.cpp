@@ -2,7 +2,6 @@
 
 #include "ui/commands/CommandHost.h"
 #include "ui/commands/CommandTable.h"
-#include <QApplication>
 #include <QDialog>
 #include <QMainWindow>
 #include <QTimer>
@@ -181,11 +180,9 @@ void VentilationCommands::Register(CommandTable& c) {
                 w->setObjectName("LatentCool");
                 // The share is filed and the cooling coil works with it.
                 QObject::connect(w, &QDialog::accepted, w, [this] {
-                    ui_.InputChanged = 1;
-                    QApplication::setOverrideCursor(Qt::WaitCursor);
-                    s_.session->Calculate("LatentCool", 1);
-                    QApplication::restoreOverrideCursor();
-                    afterProjectChange(true);
+                    const EditorCommitHooks h = commitHooks([this] { ui_.InputChanged = 1; });
+                    h.changed("LatentCool");
+                    h.calculate();
                 });
                 return w;
             }, true);
