@@ -55,7 +55,7 @@ std::map<int, std::string> NumbersInSources() {
         for (std::sregex_iterator it(text.begin(), text.end(), calls), end; it != end; ++it) {
             const std::string digits = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
             int n = std::stoi(digits);
-            if (n > 0 && n < 9999) out.emplace(n, entry.path().filename().string());
+            if (Language::IsTextNumber(n)) out.emplace(n, entry.path().filename().string());
         }
     }
     return out;

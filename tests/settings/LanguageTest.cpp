@@ -68,6 +68,37 @@ TEST_F(LanguageTest, PlaceholdersAndNegativeNumbers) {
     EXPECT_EQ(lang.Strings(15), "|15|");
 }
 
+// Texts beyond the first range sit between text 9998 and the check value;
+// they count in the check sum as the first range's texts do, and a file
+// written by the program reads back with them.
+TEST_F(LanguageTest, ExtendedTextsReadCheckAndSaveBack) {
+    const std::u32string check = U"KD7 language file English";
+    const std::u32string t12 = U"OK", t10001 = U"Extended text one", t19999 = U"Last extended text";
+    auto sum = Language::CheckSum(9, {{0, check}, {12, t12}, {10001, t10001}, {19999, t19999}});
+    std::string cod = "9999\t1\n0\tKD7 language file English\n12\tOK\n10001\tExtended text one\n"
+                      "19999\tLast extended text\n10000\t" + std::to_string(sum) + "\n";
+    writeCod("english.cod", cod);
+    ASSERT_EQ(load("english.cod"), 2);
+    EXPECT_EQ(lang.Strings(10001), "Extended text one");
+    EXPECT_EQ(lang.Strings(19999), "Last extended text");
+    EXPECT_EQ(lang.Strings(10002), "<10002>");
+    EXPECT_EQ(lang.Strings(20000), "<20000>");
+
+    // A changed extended text no longer matches the check value (the sum
+    // reads the tenth character of each text).
+    std::string tampered = cod;
+    tampered.replace(tampered.find("Extended text"), 13, "Extended Text");
+    writeCod("english.cod", tampered);
+    EXPECT_EQ(load("english.cod"), 0);
+
+    writeCod("english.cod", cod);
+    ASSERT_EQ(load("english.cod"), 2);
+    lang.SaveLanguage(dir / "saved.cod");
+    ASSERT_EQ(load("saved.cod"), 2);
+    EXPECT_EQ(lang.Strings(10001), "Extended text one");
+    EXPECT_EQ(lang.Strings(12), "OK");
+}
+
 TEST_F(LanguageTest, MissingFileTakesTheFirstLanguageFileOfTheFolder) {
     std::string name = "deutsch.cod";
     ASSERT_EQ(lang.SetLanguage(name, dir), 2);

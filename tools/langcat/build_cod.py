@@ -34,6 +34,12 @@ HEADER = ["section", "number", "svenska", "english", "context"]
 FIRST_LINE_NUMBER = 9999
 FIRST_LINE_VALUE = "1"
 CHECK_VALUE_NUMBER = 10000
+# Texts 1..9998, and 10001..19999 once the first range filled up.
+LAST_TEXT_NUMBER = 19999
+
+
+def is_text_number(n):
+    return 1 <= n <= 9998 or CHECK_VALUE_NUMBER < n <= LAST_TEXT_NUMBER
 START_VALUE = 1000
 MODULUS = 2 ** 31
 
@@ -66,7 +72,7 @@ def checksum(d, lines):
         if number == 0:
             for i, ch in enumerate(text):
                 total = (total + (i + 1) * ord(ch)) % MODULUS
-        elif 1 <= number <= 9998:
+        elif is_text_number(number):
             if len(text) > d:
                 total = (total + ord(text[d])) % MODULUS
     return total
@@ -90,8 +96,9 @@ def read_catalogue(path=CATALOGUE):
             section, number, sv, en, context = cols
             if section != "Strings":
                 raise CatalogueError(f"{path}:{lineno}: unknown section {section!r}")
-            if not re.fullmatch(r"\d{1,4}", number) or not 1 <= int(number) <= 9998:
-                raise CatalogueError(f"{path}:{lineno}: text number {number!r} outside 1..9998")
+            if not re.fullmatch(r"\d{1,5}", number) or not is_text_number(int(number)):
+                raise CatalogueError(
+                    f"{path}:{lineno}: text number {number!r} outside 1..9998 and 10001..{LAST_TEXT_NUMBER}")
             n = int(number)
             if n in seen:
                 raise CatalogueError(f"{path}:{lineno}: text {n} already on line {seen[n]}")
@@ -177,9 +184,9 @@ def verify(path):
         if not re.fullmatch(r"-?\d+", num):
             return f"{path}: line without a text number: {line!r}"
         num = int(num)
-        if num >= CHECK_VALUE_NUMBER:
+        if num == CHECK_VALUE_NUMBER:
             value = int(text)
-        else:
+        elif num == 0 or is_text_number(num):
             entries.append((num, text))
     if value is None:
         return f"{path}: no check value"

@@ -130,7 +130,7 @@ void Language::setPlaceholders() {
 
 std::string Language::text(int n) const {
     if (has_[index(n)]) return texts_[index(n)];
-    return (n >= 0 && n <= 8000) ? "<" + std::to_string(n) + ">" : std::string();
+    return ((n >= 0 && n <= 8000) || n > kCheckLine) ? "<" + std::to_string(n) + ">" : std::string();
 }
 
 void Language::report(std::string_view message) const {
@@ -143,7 +143,7 @@ std::int64_t Language::CheckSum(int d, const std::vector<std::pair<std::int64_t,
         if (number == 0) {
             for (std::size_t i = 0; i < t.size(); ++i)
                 total = (total + static_cast<std::int64_t>(i + 1) * static_cast<std::int64_t>(t[i])) % kCheckModulus;
-        } else if (number >= 1 && number <= 9998) {
+        } else if (IsTextNumber(number)) {
             if (d >= 0 && t.size() > static_cast<std::size_t>(d))
                 total = (total + static_cast<std::int64_t>(t[static_cast<std::size_t>(d)])) % kCheckModulus;
         }
@@ -211,8 +211,8 @@ std::int32_t Language::LoadText(std::string bytes) {
         if (tab2 != std::string_view::npos) rest = rest.substr(0, tab2);
         std::int64_t n = *number;
         if (n < 0) continue;
-        if (n <= 9998) summed.emplace_back(n, Utf8ToUtf32(rest));
-        if (n >= 1 && n <= 9998) {
+        if (n == 0 || IsTextNumber(n)) summed.emplace_back(n, Utf8ToUtf32(rest));
+        if (IsTextNumber(n)) {
             std::string t(rest);
             struct Marker {
                 std::string_view open;
@@ -247,10 +247,12 @@ std::int32_t Language::LoadText(std::string bytes) {
             } catch (const RangeError&) {
                 numericValue_ = 0;
             }
-        } else {
+        } else if (n == kCheckLine) {
             checkValue = LineNumber(rest).value_or(-1);
+        } else {
+            continue;  // beyond the text range: not ours
         }
-        if (n > highest) highest = static_cast<std::int32_t>(std::min<std::int64_t>(n, kLastText));
+        if (n > highest && n != kCheckLine) highest = static_cast<std::int32_t>(n);
     }
     highest_ = highest;
 
@@ -273,8 +275,8 @@ std::int32_t Language::LoadText(std::string bytes) {
     yearWord_ = text(735);
 
     std::size_t budget = kMaxGrowthBytes;
-    for (int n = 0; n <= 9998 && budget > 0; ++n) {
-        if (!has_[index(n)]) continue;
+    for (int n = 0; n <= kLastText && budget > 0; ++n) {
+        if (!IsTextNumber(n) || !has_[index(n)]) continue;
         std::string& t = texts_[index(n)];
         if (t.find("#(") == std::string::npos) continue;
         ReplaceAll(t, "#(CrLf)#", "\r\n");
@@ -343,7 +345,8 @@ std::string Language::LStrings(int i, bool raw) const {
 void Language::SaveLanguage(const std::filesystem::path& fileName) const {
     std::vector<std::pair<std::int64_t, std::u32string>> summed;
     std::string body;
-    for (int n = 0; n <= std::min(highest_, 9998); ++n) {
+    for (int n = 0; n <= std::min(highest_, kLastText); ++n) {
+        if (n != 0 && !IsTextNumber(n)) continue;
         std::string t = text(n);
         if (t.empty() || t == "<" + std::to_string(n) + ">") continue;
         ReplaceAll(t, "\r\n", "#(CrLf)#");
@@ -354,7 +357,7 @@ void Language::SaveLanguage(const std::filesystem::path& fileName) const {
         body += std::to_string(n) + "\t" + t + "\n";
     }
     std::string first = "9999\t" + (text(9999).empty() ? std::string("1") : text(9999)) + "\n";
-    std::string out = first + body + "10000\t" + std::to_string(CheckSum(9, summed)) + "\n";
+    std::string out = first + body + std::to_string(kCheckLine) + "\t" + std::to_string(CheckSum(9, summed)) + "\n";
     WriteFileAtomic(fileName, out);
 }
 

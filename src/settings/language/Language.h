@@ -1,6 +1,6 @@
 #pragma once
 // The user-interface texts of the chosen language, numbered -1 to 9999 and
-// read from a language file ("english.cod", "svenska.cod"), plus a small set
+// 10001 to 19999 (texts added after the first range filled up), read from a language file ("english.cod", "svenska.cod"), plus a small set
 // of start-up texts built into the program for the time before a file is
 // read and for messages about the file itself.
 #include <array>
@@ -21,7 +21,11 @@ class IniFile;
 class Language {
 public:
     static constexpr int kFirstText = -1;
-    static constexpr int kLastText = 9999;
+    static constexpr int kLastText = 19999;
+    // The check-value line; the extended texts follow it in number.
+    static constexpr int kCheckLine = 10000;
+    // Text numbers that carry a text (and count in the check sum).
+    static bool IsTextNumber(std::int64_t n) { return (n >= 1 && n <= 9998) || (n > kCheckLine && n <= kLastText); }
     static constexpr int kFirstInit = -1;
     static constexpr int kLastInit = 100;
 
@@ -81,7 +85,8 @@ public:
 
 private:
     static std::size_t index(int n) { return static_cast<std::size_t>(n - kFirstText); }
-    // Text n, or its placeholder ("<n>" for 0 to 8000, else empty) when it has none.
+    // Text n, or its placeholder ("<n>" for 0 to 8000 and the extended texts,
+    // else empty) when it has none.
     std::string text(int n) const;
     void put(int n, std::string t) {
         texts_[index(n)] = std::move(t);
