@@ -38,7 +38,7 @@ test: testbuild
 
 # The tests that calculate projects on several threads, under ThreadSanitizer.
 tsanbuild: deps
-	cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKD7_TSAN=ON -DKD7_BUILD_GUI=OFF
+	cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKD7_TSAN=ON -DKD7_BUILD_GUI=OFF -DKD7_WERROR=$(WERROR)
 	cmake --build build/tsan -j $(JOBS) --target test_threads
 
 tsan: tsanbuild
