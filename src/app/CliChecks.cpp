@@ -220,8 +220,8 @@ std::optional<std::string> CheckWritable(const fs::path& f, const CliTexts& t) {
     return std::nullopt;
 }
 
-bool WriteNewCopy(const fs::path& f, const CliTexts& t, std::string* refused,
-                  const std::function<bool(const fs::path&)>& write) {
+bool WriteCopy(const fs::path& f, const CliTexts& t, std::string* refused, const PathTest& ownKind,
+               const PathTest& write) {
     FileLock::Failure why{};
     const std::optional<FileLock> lock = FileLock::Take(f, kCliLockWait, &why);
     if (!lock) {
@@ -229,7 +229,8 @@ bool WriteNewCopy(const fs::path& f, const CliTexts& t, std::string* refused,
         return false;
     }
     struct stat st {};
-    if (::lstat(f.c_str(), &st) == 0 || errno != ENOENT) {
+    const bool there = ::lstat(f.c_str(), &st) == 0;
+    if (there ? !S_ISREG(st.st_mode) || !ownKind(f) : errno != ENOENT) {
         *refused = t(15011, {f.string()});
         return false;
     }

@@ -74,11 +74,14 @@ std::optional<std::string> CheckWritable(const std::filesystem::path& f, const C
 // How long a writer waits for another run writing the same file.
 inline constexpr std::chrono::seconds kCliLockWait{120};
 
-// Writes a file that must be new through `write`: locked against another run
-// writing the same name, and never over a file that is there already (this
-// run did not write it). False with `refused` set when it was not written
-// for that; false with `refused` empty when `write` failed (it has told why).
-bool WriteNewCopy(const std::filesystem::path& f, const CliTexts& t, std::string* refused,
-                  const std::function<bool(const std::filesystem::path&)>& write);
+// Writes a copy through `write`, locked against another run writing the
+// same name. A file of that name is replaced only when `ownKind` says it is
+// of the kind the program writes there (an earlier run's project copy);
+// anything else (a user's text of the name) is never replaced. False with
+// `refused` set when it was not written for that; false with `refused` empty
+// when `write` failed (it has told why).
+using PathTest = std::function<bool(const std::filesystem::path&)>;
+bool WriteCopy(const std::filesystem::path& f, const CliTexts& t, std::string* refused, const PathTest& ownKind,
+               const PathTest& write);
 
 }  // namespace kd7

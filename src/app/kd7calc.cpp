@@ -19,6 +19,7 @@
 #include "settings/language/Language.h"
 #include "settings/language/LanguageTable.h"
 #include "simulation/project/KD7module.h"
+#include "files/ProjectFile.h"
 #include "output/CalculationSummary.h"
 #include "output/spreadsheet/ProjectWorkbook.h"
 #include "output/report/ReportCatalogue.h"
@@ -776,6 +777,21 @@ int ReportDocumentRun(const Call& c, const kd7::KD7module& p, kd7::ProgramSettin
 // ---- report variables: end ----
 
 // ---- spreadsheet export: begin ----
+// Whether a file is a project file (its head reads as one): an earlier run's
+// copy, which a new run of the same number may replace.
+kd7::PathTest ProjectFileTest(kd7::ProjectSession& s) {
+    return [&s](const std::filesystem::path& f) {
+        try {
+            kd7::ProjectFileContext ctx{s.services().settings, s.run().ui(), {}, nullptr, nullptr, f.string()};
+            ctx.quiet = true;
+            (void)kd7::ReadProjectHead(kd7::ReadFileBytes(f, std::uintmax_t{1} << 28), ctx);
+            return true;
+        } catch (const kd7::KD7Error&) {
+            return false;
+        }
+    };
+}
+
 // The chosen results of the run in a workbook of their own or as the next run
 // of a project workbook; the settings from a template when one is given.
 int SpreadsheetExport(const Call& c, kd7::ProjectSession& s, const std::string& projectFile) {
@@ -816,9 +832,8 @@ int SpreadsheetExport(const Call& c, kd7::ProjectSession& s, const std::string& 
         std::filesystem::path copied;
         const kd7::ProjectCopyWriter copy = [&](const std::filesystem::path& f) {
             std::string refused;
-            const bool ok = kd7::WriteNewCopy(f, texts, &refused, [&s](const std::filesystem::path& to) {
-                return s.WriteCopyTo(to);
-            });
+            const bool ok = kd7::WriteCopy(f, texts, &refused, ProjectFileTest(s),
+                                           [&s](const std::filesystem::path& to) { return s.WriteCopyTo(to); });
             if (!refused.empty()) std::fprintf(stderr, "kd7calc: %s\n", refused.c_str());
             if (ok) copied = f;
             return ok;
