@@ -4,7 +4,6 @@
 #include "model/analysis/TotalAnalysAtgardClass.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
-#include "platform/FileLock.h"
 #include "platform/Folders.h"
 
 #include <sys/stat.h>
@@ -220,14 +219,17 @@ std::optional<std::string> CheckWritable(const fs::path& f, const CliTexts& t) {
     return std::nullopt;
 }
 
+std::optional<FileLock> LockForWriting(const fs::path& f, const CliTexts& t, std::string* why) {
+    FileLock::Failure failure{};
+    std::optional<FileLock> lock = FileLock::Take(f, kCliLockWait, &failure);
+    if (!lock) *why = t(failure == FileLock::Failure::Busy ? 15009 : 15010, {f.string()});
+    return lock;
+}
+
 bool WriteCopy(const fs::path& f, const CliTexts& t, std::string* refused, const PathTest& ownKind,
                const PathTest& write) {
-    FileLock::Failure why{};
-    const std::optional<FileLock> lock = FileLock::Take(f, kCliLockWait, &why);
-    if (!lock) {
-        *refused = t(why == FileLock::Failure::Busy ? 15009 : 15010, {f.string()});
-        return false;
-    }
+    const std::optional<FileLock> lock = LockForWriting(f, t, refused);
+    if (!lock) return false;
     struct stat st {};
     const bool there = ::lstat(f.c_str(), &st) == 0;
     if (there ? !S_ISREG(st.st_mode) || !ownKind(f) : errno != ENOENT) {

@@ -3,6 +3,7 @@
 // no output over a file the run reads, numbers that are finite and within
 // their quantity's bounds, files of the kind the option takes. Each check
 // gives the message the user is told (in the program's language) or nothing.
+#include "platform/FileLock.h"
 #include "settings/language/Language.h"
 
 #include <chrono>
@@ -73,6 +74,10 @@ std::optional<std::string> CheckWritable(const std::filesystem::path& f, const C
 
 // How long a writer waits for another run writing the same file.
 inline constexpr std::chrono::seconds kCliLockWait{120};
+
+// The lock of a file this run writes: nothing, with `why` set, when another
+// run held it for the whole wait or the lock file cannot be made.
+std::optional<FileLock> LockForWriting(const std::filesystem::path& f, const CliTexts& t, std::string* why);
 
 // Writes a copy through `write`, locked against another run writing the
 // same name. A file of that name is replaced only when `ownKind` says it is

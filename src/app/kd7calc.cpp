@@ -11,7 +11,6 @@
 #include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
 #include "platform/ErrorReport.h"
-#include "platform/FileLock.h"
 #include "platform/Folders.h"
 #include "platform/UserDialogs.h"
 #include "simulation/project/RunContext.h"
@@ -822,11 +821,10 @@ int SpreadsheetExport(const Call& c, kd7::ProjectSession& s, const std::string& 
         const kd7::CliTexts texts(c.languageFile);
         // Another run adding to the same workbook waits for this one, from
         // the read of the workbook to its rename.
-        kd7::FileLock::Failure busy{};
-        const std::optional<kd7::FileLock> lock = kd7::FileLock::Take(c.addRun, kd7::kCliLockWait, &busy);
+        std::string busy;
+        const std::optional<kd7::FileLock> lock = kd7::LockForWriting(c.addRun, texts, &busy);
         if (!lock) {
-            std::fprintf(stderr, "kd7calc: %s\n",
-                         texts(busy == kd7::FileLock::Failure::Busy ? 15009 : 15010, {c.addRun}).c_str());
+            std::fprintf(stderr, "kd7calc: %s\n", busy.c_str());
             return kUnreadable;
         }
         std::filesystem::path copied;
@@ -864,7 +862,18 @@ int SeriesRun(const Call& c, kd7::ProjectSession& s, std::string* json) {
     const kd7::LanguageTable texts(settings.Language());
     const kd7::KD7module& p = s.project();
     const int userDay = kd7::SeriesUserDay(p);
+    // Another run writing the same workbook waits for this one, from the
+    // read of the workbook to its rename.
+    const kd7::CliTexts words(c.languageFile);
+    auto locked = [&words](const std::string& book) {
+        std::string busy;
+        std::optional<kd7::FileLock> lock = kd7::LockForWriting(book, words, &busy);
+        if (!lock) std::fprintf(stderr, "kd7calc: %s\n", busy.c_str());
+        return lock;
+    };
     if (!c.seriesTemplate.empty()) {
+        const std::optional<kd7::FileLock> lock = locked(c.seriesTemplate);
+        if (!lock) return kUnreadable;
         const kd7::TemplateOutcome t = kd7::WriteSeriesTemplate(p, c.seriesTemplate, texts, userDay);
         if (!t.ok) {
             std::fprintf(stderr, "kd7calc: the series template was not written: %s\n", t.message.c_str());
@@ -874,6 +883,8 @@ int SeriesRun(const Call& c, kd7::ProjectSession& s, std::string* json) {
                     c.seriesTemplate.c_str());
     }
     if (!c.series.empty()) {
+        const std::optional<kd7::FileLock> lock = locked(c.series);
+        if (!lock) return kUnreadable;
         kd7::SeriesRequest r;
         r.workbook = c.series;
         r.firstColumn = c.seriesFirst, r.lastColumn = c.seriesLast;
