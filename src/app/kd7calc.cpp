@@ -1410,7 +1410,9 @@ int commandLine(int argc, char** argv) {
                 at = colon + 1;
             }
             if (!(got[2] > 0)) return wrong("--study-range needs a step above 0");
-            if ((got[1] - got[0]) / got[2] > 10000) return wrong("--study-range: more than 10000 values");
+            // A number that is no finite one is told by its field below.
+            if (std::isfinite(got[0]) && std::isfinite(got[1]) && (got[1] - got[0]) / got[2] > 10000)
+                return wrong("--study-range: more than 10000 values");
             c.studyMin = got[0], c.studyMax = got[1], c.studyStep = got[2];
             c.studyRangeGiven = true;
             continue;

@@ -108,25 +108,25 @@ TEST_F(Kd7calcChecks, AnOutputOverAFileOfTheRunIsAWrongCall) {
     fs::create_directories(tmp / "sub");
     struct Case {
         std::vector<std::string> args;
-        const char* option;
+        const char* said;
     };
     const Case cases[] = {
-        {{"p.kd7", "--export-workbook", "p.kd7"}, "--export-workbook"},
-        {{"p.kd7", "--export-workbook", "link.kd7"}, "--export-workbook"},
-        {{"p.kd7", "--all-variables", "sub/../p.kd7"}, "--all-variables"},
-        {{"link.kd7", "--all-variables", "p.kd7"}, "--all-variables"},
-        {{"p.kd7", "--study", "uvalue", "--study-export", "./p.kd7"}, "--study-export"},
-        {{"p.kd7", "--add-run", "p.kd7"}, "--add-run"},
-        {{"p.kd7", "--generate-report", "r.KD7Report", "--report-to", "p.kd7"}, "--report-to"},
+        {{"p.kd7", "--export-workbook", "p.kd7"}, "--export-workbook names p.kd7, a file this run reads"},
+        {{"p.kd7", "--export-workbook", "link.kd7"}, "--export-workbook names p.kd7"},
+        {{"p.kd7", "--all-variables", "sub/../p.kd7"}, "--all-variables names p.kd7"},
+        {{"link.kd7", "--all-variables", "p.kd7"}, "--all-variables names link.kd7"},
+        {{"p.kd7", "--study", "uvalue", "--study-export", "./p.kd7"}, "--study-export names p.kd7"},
+        {{"p.kd7", "--add-run", "p.kd7"}, "--add-run names p.kd7"},
+        {{"p.kd7", "--generate-report", "r.KD7Report", "--report-to", "p.kd7"}, "--report-to names p.kd7"},
         {{"p.kd7", "--auto-analysis", "--measure", kMeasure, "--analysis-workbook", "p.kd7"},
-         "--analysis-workbook"},
+         "--analysis-workbook names p.kd7"},
         {{"p.kd7", "--export-workbook", "a.xlsx", "--study", "uvalue", "--study-export", "a.xlsx"},
-         "--study-export"},
+         "--export-workbook and --study-export name the same file a.xlsx"},
     };
     for (const Case& c : cases) {
         const Outcome r = Run(c.args);
         EXPECT_EQ(r.code, 1) << c.args.back() << r.err;
-        EXPECT_NE(r.err.find(c.option), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
         EXPECT_NE(r.err.find("Usage: kd7calc"), std::string::npos);
         EXPECT_EQ(Text("p.kd7"), project) << c.args.back();
         EXPECT_TRUE(fs::is_symlink(tmp / "link.kd7"));
@@ -144,23 +144,23 @@ TEST_F(Kd7calcChecks, ImpossibleNumbersAreRefusedWithTheFieldsName) {
     std::vector<std::string> many;
     for (int i = 0; i < 300; ++i) many.insert(many.end(), {"--measure", kMeasure});
     const Case cases[] = {
-        {{"--study", "uvalue", "--study-range", "nan:1:0.1"}, "MIN"},
-        {{"--study", "uvalue", "--study-range", "0.5:inf:0.1"}, "MAX"},
-        {{"--study", "uvalue", "--study-range", "2:1:0.1"}, "lowest value"},
-        {{"--study-range", "-1:1:0.5", "--study", "uvalue"}, "MIN"},
-        {{"--study", "flow", "--study-range", "0:1e39:1e38"}, "MAX"},
-        {{"--study", "angle", "--study-range", "0:720:90"}, "MAX"},
-        {{"--measure", "type=2,sub=3,data=nan;0"}, "field 1"},
-        {{"--measure", "type=2,sub=3,data=-5"}, "U-value"},
-        {{"--measure", "type=4,sub=3,data=0"}, "U-value"},
-        {{"--measure", "type=5,sub=2,data=inf"}, "field 1"},
-        {{"--measure", "type=2,sub=4,data=150"}, "reduction"},
-        {{"--measure", "type=4,sub=1,data=-0.5"}, "factor"},
-        {{"--measure", "type=4,sub=5,data=-100"}, "insulation"},
-        {{"--measure", kMeasure, "--measure", "type=12,sub=1,data=0.5;1e39"}, "Measure 2"},
-        {many, "255"},
-        {{"--series", "s.xlsx", "--series-columns", "Z:A"}, "first column"},
-        {{"--series", "s.xlsx", "--series-columns", "B:XFE"}, "XFD"},
+        {{"--study", "uvalue", "--study-range", "nan:1:0.1"}, "--study-range MIN: nan"},
+        {{"--study", "uvalue", "--study-range", "0.5:inf:0.1"}, "--study-range MAX: inf"},
+        {{"--study", "uvalue", "--study-range", "2:1:0.1"}, "the lowest value 2 is above the highest 1"},
+        {{"--study-range", "-1:1:0.5", "--study", "uvalue"}, "--study-range MIN: -1 is outside 0 to 1000"},
+        {{"--study", "flow", "--study-range", "0:1e39:1e38"}, "--study-range MAX: 1e+39"},
+        {{"--study", "angle", "--study-range", "0:720:90"}, "--study-range MAX: 720 is outside -360 to 360"},
+        {{"--measure", "type=2,sub=3,data=nan;0"}, "Measure 1: data field 1 (nan)"},
+        {{"--measure", "type=2,sub=3,data=-5"}, "Measure 1: the U-value -5"},
+        {{"--measure", "type=4,sub=3,data=0"}, "Measure 1: the U-value 0"},
+        {{"--measure", "type=5,sub=2,data=inf"}, "Measure 1: data field 1 (inf)"},
+        {{"--measure", "type=2,sub=4,data=150"}, "Measure 1: the reduction 150 %"},
+        {{"--measure", "type=4,sub=1,data=-0.5"}, "Measure 1: the factor -0.5"},
+        {{"--measure", "type=4,sub=5,data=-100"}, "Measure 1: the added insulation -100 mm"},
+        {{"--measure", kMeasure, "--measure", "type=12,sub=1,data=0.5;1e39"}, "Measure 2: data field 2 (1e39)"},
+        {many, "At most 255 measures"},
+        {{"--series", "s.xlsx", "--series-columns", "Z:A"}, "the first column comes after the last"},
+        {{"--series", "s.xlsx", "--series-columns", "B:XFE"}, "a workbook has the columns A to XFD"},
     };
     for (const Case& c : cases) {
         const Outcome r = Run(c.args);
@@ -191,13 +191,13 @@ TEST_F(Kd7calcChecks, FilesOfTheWrongKindOrThatCannotBeWrittenAreExitTwo) {
         {{"p.kd7", "--export-workbook", "a.xlsx", "--export-template", "empty.etf"}, "not an export template"},
         {{"p.kd7", "--export-workbook", "a.xlsx", "--export-template", "random.etf"}, "not an export template"},
         {{"p.kd7", "--export-workbook", "a.xlsx", "--export-template", "p.kd7"}, "not an export template"},
-        {{"p.kd7", "--export-workbook", "a.xlsx", "--export-template", "none.etf"}, "cannot be read"},
+        {{"p.kd7", "--export-workbook", "a.xlsx", "--export-template", "none.etf"}, "none.etf cannot be read"},
         {{"p.kd7", "--report", "report.KD7Report"}, "word-processor document"},
         {{"p.kd7", "--generate-report", "report.KD7Report"}, "word-processor document"},
-        {{"p.kd7", "--auto-analysis", "--measure", kMeasure, "--composed", "none.kds"}, "cannot be read"},
-        {{"p.kd7", "--auto-analysis", "--measure", kMeasure, "--analysis-workbook", "no/a.xlsx"}, "cannot be written"},
-        {{"p.kd7", "--auto-analysis", "--measure", kMeasure, "--analysis-tool-file", "no"}, "cannot be written"},
-        {{"p.kd7", "--series", "ro.xlsx", "--series-output", "total"}, "cannot be written"},
+        {{"p.kd7", "--auto-analysis", "--measure", kMeasure, "--composed", "none.kds"}, "none.kds cannot be read"},
+        {{"p.kd7", "--auto-analysis", "--measure", kMeasure, "--analysis-workbook", "no/a.xlsx"}, "no/a.xlsx cannot be written"},
+        {{"p.kd7", "--auto-analysis", "--measure", kMeasure, "--analysis-tool-file", "no"}, "KD7_to_belok.txt cannot be written"},
+        {{"p.kd7", "--series", "ro.xlsx", "--series-output", "total"}, "ro.xlsx cannot be written"},
     };
     for (const Case& c : cases) {
         const Outcome r = Run(c.args);
