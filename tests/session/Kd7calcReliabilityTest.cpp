@@ -3,6 +3,7 @@
 // cannot be written, runs that add to one workbook at once, and a run ended
 // by a signal. Every refused call leaves the files it names as they were.
 #include "TempDir.h"
+#include "output/spreadsheet/ExcelResults.h"
 #include "output/spreadsheet/ProjectWorkbook.h"
 #include "platform/AtomicFile.h"
 
@@ -207,8 +208,8 @@ TEST_F(Kd7calcChecks, FilesOfTheWrongKindOrThatCannotBeWrittenAreExitTwo) {
         EXPECT_EQ(r.out, "") << c.args.back();
         EXPECT_FALSE(fs::exists(tmp / "a.xlsx"));
     }
-    // A template with settings is taken.
-    Write("own.etf", "<Orientation>Portrait\n<Energyneed>1\n");
+    // A template the program saved is taken.
+    Write("own.etf", ExcelResults_Class().TemplateText());
     const Outcome ok = Run({"p.kd7", "--export-workbook", "a.xlsx", "--export-template", "own.etf"});
     EXPECT_EQ(ok.code, 0) << ok.err;
     EXPECT_TRUE(fs::exists(tmp / "a.xlsx"));
