@@ -4,6 +4,7 @@
 // targets; nothing it writes is committed.
 #include "SvebyTestFiles.h"
 #include "platform/RtfDocument.h"
+#include "model/supply/Taxesystem_man_Class.h"
 #include "base/TextFields.h"
 #include "climate/ClimateFile.h"
 #include "climate/sites/PostNr_Class.h"
@@ -1319,6 +1320,65 @@ void ReportTemplates() {
                   "fontsize:", "fontname:", "officeDocument", "/header", "/footer", "Target=\"", "<w:txbxContent>"});
 }
 
+// The tariff file, the climate information file, the notes' working copy,
+// the library's descriptions and the series workbook's variant columns.
+void TariffInfoNotesLibrarySeries() {
+    {
+        Taxesystem_man_Class t;
+        const std::string text = Utf8ToCp1252(t.SaveTextFile());
+        Put("fuzz_tariff_file", "default", text);
+        Put("fuzz_tariff_file", "cut", text.substr(0, text.size() / 2));
+        WordsOfFieldLines("fuzz_tariff_file", t.SaveTextFile());
+        WordsText("fuzz_tariff_file", {">", "\r\n", ";", "\t"});
+    }
+    {
+        const std::string info =
+            "37403\t37403 Abisko.clm\tAbisko\t2004-05-17\tspare\t\r\n"
+            "no tab here\r\n"
+            "37418\t37418 Kiruna.clm\tKiruna\t17.05.2004\t\r\n"
+            "37999\tLast.clm\tLast\t2004/01/01\t\r\n";
+        // The first two bytes: the climate number asked for.
+        Put("fuzz_climate_info", "three_sites", std::string("\x02\x00", 2) + info);
+        Put("fuzz_climate_info", "no_date", std::string("\x00\x00", 2) + "1\ta\tA\tyesterday\t\r\nend\r\n");
+        WordsText("fuzz_climate_info", {"\t", "\r\n", "-", "/", ".", "2004", ".clm"});
+    }
+    {
+        RtfDocument d;
+        RtfParagraph a;
+        RtfItem t;
+        t.text = "Anteckningar om huset \xC3\xA5\xC3\xA4\xC3\xB6";
+        t.format.bold = true;
+        a.items.push_back(t);
+        d.paragraphs.push_back(a);
+        Put("fuzz_project_notes", "notes.rtf", WriteRtf(d));
+        Put("fuzz_project_notes", "empty", std::string());
+        Put("fuzz_project_notes", "plain_text", std::string("not rtf at all\r\n"));
+        WordsText("fuzz_project_notes", {"{\\rtf1", "\\par", "\\b", "\\'e5", "}"});
+    }
+    {
+        Put("fuzz_library_description", "cp1252", std::string("Kontor i betong\r\nfj\xE4rrv\xE4rme\r\n"));
+        Put("fuzz_library_description", "lone_line_ends", std::string("a\nb\rc\r\n\n"));
+        Put("fuzz_library_description", "empty", std::string());
+        WordsText("fuzz_library_description", {"\r\n", "\xE4", "\x80", "\x81"});
+    }
+    {
+        MapTextTable none;
+        KD7module p;
+        p.loads.Ll_Max_rumstyper = 1;
+        const fs::path book = fs::temp_directory_path() / "kd7_fuzz_seed_variants.xlsx";
+        if (WriteSeriesTemplate(p, book, none, 1).ok) {
+            const Bytes b = ReadFileBytes(book);
+            // Column B (the template's first variant column), both user days.
+            PutWithMode("fuzz_series_variants", "template_day1", 0x00, b);
+            PutWithMode("fuzz_series_variants", "template_day2", 0x80, b);
+            PutWithMode("fuzz_series_variants", "template_unit_column", 0x01, b);
+        }
+        std::error_code ec;
+        fs::remove(book, ec);
+        WordsText("fuzz_series_variants", {"Input data", "<c r=\"B", "<v>", "t=\"inlineStr\"", "<is><t>"});
+    }
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: kd7_fuzz_seeds <corpus folder>\n");
@@ -1351,6 +1411,7 @@ int main(int argc, char** argv) {
     ReportDefinitions();
     ReportTemplates();
     NotesRtf();
+    TariffInfoNotesLibrarySeries();
     Dictionaries();
     WriteDicts();
     return 0;

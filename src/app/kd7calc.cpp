@@ -2,6 +2,8 @@
 // makes a new project of a default input set) in a session without windows,
 // which calculates it, and prints the result summary; questions take their
 // default answers.
+#include "app/CliChecks.h"
+#include "app/CliRunFolder.h"
 #include "base/Version.h"
 #include "climate/sites/BuiltInClimates.h"
 #include "climate/sites/PostNr_Class.h"
@@ -16,6 +18,7 @@
 #include "settings/language/Language.h"
 #include "settings/language/LanguageTable.h"
 #include "simulation/project/KD7module.h"
+#include "files/ProjectFile.h"
 #include "output/CalculationSummary.h"
 #include "output/spreadsheet/ProjectWorkbook.h"
 #include "output/report/ReportCatalogue.h"
@@ -47,6 +50,7 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <cstring>
 #include <memory>
@@ -606,6 +610,9 @@ int makeClimates(kd7::RunContext& run, const std::string& dir) {
 int makeLinkFile(kd7::RunContext& run, const std::string& dir) {
     kd7::UserDialogs& ui = run.ui();
     const std::filesystem::path f = std::filesystem::path(dir) / kd7::kLinkFileName;
+    // A missing folder is made, as for the climate files.
+    std::error_code made;
+    std::filesystem::create_directories(dir, made);
     const bool ok = kd7::Guarded(ui, "Error in kd7calc,make-link-file: ",
                                  [&] { kd7::Swedish_Roules_Class::StandardLinkTable().StoredLinkFile(f); });
     if (!ok) return kUnreadable;
@@ -624,6 +631,7 @@ int makeRegister(kd7::RunContext& run, const std::string& dir) {
 }
 
 struct Call {
+    std::string languageFile = "english.cod";  // of kd7calc's own checks
     bool json = false;
     std::optional<std::int32_t> site;
     std::string newSet;
@@ -768,6 +776,21 @@ int ReportDocumentRun(const Call& c, const kd7::KD7module& p, kd7::ProgramSettin
 // ---- report variables: end ----
 
 // ---- spreadsheet export: begin ----
+// Whether a file is a project file (its head reads as one): an earlier run's
+// copy, which a new run of the same number may replace.
+kd7::PathTest ProjectFileTest(kd7::ProjectSession& s) {
+    return [&s](const std::filesystem::path& f) {
+        try {
+            kd7::ProjectFileContext ctx{s.services().settings, s.run().ui(), {}, nullptr, nullptr, f.string()};
+            ctx.quiet = true;
+            (void)kd7::ReadProjectHead(kd7::ReadFileBytes(f, std::uintmax_t{1} << 28), ctx);
+            return true;
+        } catch (const kd7::KD7Error&) {
+            return false;
+        }
+    };
+}
+
 // The chosen results of the run in a workbook of their own or as the next run
 // of a project workbook; the settings from a template when one is given.
 int SpreadsheetExport(const Call& c, kd7::ProjectSession& s, const std::string& projectFile) {
@@ -795,13 +818,32 @@ int SpreadsheetExport(const Call& c, kd7::ProjectSession& s, const std::string& 
         x.Exceldok = c.addRun;
         if (!c.runName.empty()) x.KörningsID = c.runName;
         if (!c.runComment.empty()) x.Kommentar = c.runComment;
-        const kd7::ProjectCopyWriter copy = [&s](const std::filesystem::path& f) { return s.WriteCopyTo(f); };
+        const kd7::CliTexts texts(c.languageFile);
+        // Another run adding to the same workbook waits for this one, from
+        // the read of the workbook to its rename.
+        std::string busy;
+        const std::optional<kd7::FileLock> lock = kd7::LockForWriting(c.addRun, texts, &busy);
+        if (!lock) {
+            std::fprintf(stderr, "kd7calc: %s\n", busy.c_str());
+            return kUnreadable;
+        }
+        std::filesystem::path copied;
+        const kd7::ProjectCopyWriter copy = [&](const std::filesystem::path& f) {
+            std::string refused;
+            const bool ok = kd7::WriteCopy(f, texts, &refused, ProjectFileTest(s),
+                                           [&s](const std::filesystem::path& to) { return s.WriteCopyTo(to); });
+            if (!refused.empty()) std::fprintf(stderr, "kd7calc: %s\n", refused.c_str());
+            if (ok) copied = f;
+            return ok;
+        };
         std::error_code ec;
         const bool exists = std::filesystem::exists(c.addRun, ec);
         x.Act_NrOfRun = 0, x.NextFreeColumn = 0;
         // The option says to start the workbook: nothing to ask.
         const bool ok = exists ? kd7::AddExcelDoc(x, src, ui, copy) : kd7::StartExcelDoc(x, src, ui, copy, false);
         if (!ok) {
+            // A run that is not in the workbook keeps no copy.
+            if (!copied.empty()) std::filesystem::remove(copied, ec);
             std::fprintf(stderr, "kd7calc: the run was not added to %s\n", c.addRun.c_str());
             return kUnreadable;
         }
@@ -820,7 +862,18 @@ int SeriesRun(const Call& c, kd7::ProjectSession& s, std::string* json) {
     const kd7::LanguageTable texts(settings.Language());
     const kd7::KD7module& p = s.project();
     const int userDay = kd7::SeriesUserDay(p);
+    // Another run writing the same workbook waits for this one, from the
+    // read of the workbook to its rename.
+    const kd7::CliTexts words(c.languageFile);
+    auto locked = [&words](const std::string& book) {
+        std::string busy;
+        std::optional<kd7::FileLock> lock = kd7::LockForWriting(book, words, &busy);
+        if (!lock) std::fprintf(stderr, "kd7calc: %s\n", busy.c_str());
+        return lock;
+    };
     if (!c.seriesTemplate.empty()) {
+        const std::optional<kd7::FileLock> lock = locked(c.seriesTemplate);
+        if (!lock) return kUnreadable;
         const kd7::TemplateOutcome t = kd7::WriteSeriesTemplate(p, c.seriesTemplate, texts, userDay);
         if (!t.ok) {
             std::fprintf(stderr, "kd7calc: the series template was not written: %s\n", t.message.c_str());
@@ -830,6 +883,8 @@ int SeriesRun(const Call& c, kd7::ProjectSession& s, std::string* json) {
                     c.seriesTemplate.c_str());
     }
     if (!c.series.empty()) {
+        const std::optional<kd7::FileLock> lock = locked(c.series);
+        if (!lock) return kUnreadable;
         kd7::SeriesRequest r;
         r.workbook = c.series;
         r.firstColumn = c.seriesFirst, r.lastColumn = c.seriesLast;
@@ -1111,6 +1166,9 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
                         const auto file = kd7::WriteBelokFile(a, c.analysisToolDir, kd7::kDefaultBelokReport);
                         std::fprintf(stderr, "kd7calc: analysis tool file %s\n", file.string().c_str());
                     }
+                } catch (const kd7::FileError& e) {
+                    std::fprintf(stderr, "kd7calc: %s\n", e.what());
+                    return kUnreadable;
                 } catch (const kd7::KD7Error& e) {
                     std::fprintf(stderr, "kd7calc: %s\n", e.what());
                     return kCalculationFailed;
@@ -1149,10 +1207,75 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
     return kOk;
 }
 
+// The call's numbers and files checked before anything is calculated or
+// written: a wrong call is 1 (with the usage), a file that cannot be read or
+// written 2.
+std::optional<int> CheckedCall(const Call& c, const std::function<int(const std::string&)>& wrong) {
+    const kd7::CliTexts t(c.languageFile);
+    auto unreadable = [](const std::string& why) {
+        std::fprintf(stderr, "kd7calc: %s\n", why.c_str());
+        return kUnreadable;
+    };
+    if (c.study && c.studyRangeGiven)
+        if (const auto bad = kd7::CheckStudyRange(*c.study, c.studyMin, c.studyMax, c.studyStep, t)) return wrong(*bad);
+    std::size_t packaged = 0;
+    if (!c.measurePackage.empty()) {
+        kd7::TotalAnalysClass probe;
+        if (kd7::SetPackageOfName(probe, c.measurePackage, 0)) packaged = static_cast<std::size_t>(probe.AntalÅtgärder);
+    }
+    constexpr std::size_t kMost = kd7::TotalAnalysClass::kMaxMeasures;
+    if (c.measures.size() + packaged > kMost) return wrong(t(15006, {std::to_string(kMost)}));
+    for (std::size_t i = 0; i < c.measures.size(); ++i) {
+        kd7::TotalAnalysÅtgärdClass m;
+        if (const auto bad = kd7::ReadMeasureSpec(c.measures[i], m)) return wrong("--measure " + c.measures[i] + ": " + *bad);
+        if (const auto bad = kd7::CheckMeasureNumbers(m, static_cast<int>(i + 1), t)) return wrong(*bad);
+    }
+    std::vector<kd7::NamedPath> in, out;
+    auto add = [](std::vector<kd7::NamedPath>& to, const char* option, const std::string& f) {
+        if (!f.empty()) to.push_back({option, f});
+    };
+    if (!c.files.empty()) add(in, "", c.files.front());
+    add(in, "--export-template", c.exportTemplate);
+    add(in, "--report", c.report);
+    add(in, "--generate-report", c.generateReport);
+    add(in, "--template", c.reportTemplate);
+    add(in, "--composed", c.composed);
+    add(out, "--save", c.saveTo);
+    add(out, "--export-workbook", c.exportWorkbook);
+    add(out, "--add-run", c.addRun);
+    add(out, "--all-variables", c.allVariables);
+    add(out, "--report-to", c.reportTo);
+    add(out, "--analysis-workbook", c.analysisWorkbook);
+    if (!c.analysisToolDir.empty())
+        add(out, "--analysis-tool-file", (std::filesystem::path(c.analysisToolDir) / kd7::kBelokFileName).string());
+    add(out, "--study-export", c.studyExport);
+    add(out, "--series-template", c.seriesTemplate);
+    // The series runs on the workbook the template has just written.
+    if (c.seriesTemplate.empty() || !kd7::SameFile(c.series, c.seriesTemplate)) add(out, "--series", c.series);
+    if (const auto bad = kd7::OutputOverInput(in, out, t)) return wrong(*bad);
+    if (!c.exportTemplate.empty())
+        if (const auto bad = kd7::CheckExportTemplate(c.exportTemplate, t)) return unreadable(*bad);
+    for (const std::string& f : {c.report, c.generateReport})
+        if (!f.empty())
+            if (const auto bad = kd7::CheckReportDefinition(f, t)) return unreadable(*bad);
+    if (!c.composed.empty())
+        if (const auto bad = kd7::CheckReadable(c.composed, t)) return unreadable(*bad);
+    // Outputs written after a long calculation: one that cannot be written
+    // is told before it.
+    std::vector<std::filesystem::path> later;
+    if (!c.analysisWorkbook.empty()) later.emplace_back(c.analysisWorkbook);
+    if (!c.analysisToolDir.empty()) later.push_back(std::filesystem::path(c.analysisToolDir) / kd7::kBelokFileName);
+    if (!c.series.empty() && (c.seriesTotal || c.seriesDay || c.seriesNight)) later.emplace_back(c.series);
+    for (const std::filesystem::path& f : later)
+        if (const auto bad = kd7::CheckWritable(f, t)) return unreadable(*bad);
+    return std::nullopt;
+}
+
 int commandLine(int argc, char** argv) {
     // Notices and progress on the terminal; every question takes its default.
     kd7::TerminalRunContext run(stderr);
     Call c;
+    c.languageFile = kd7::CliLanguageFile(argc, argv);
     auto wrong = [](const std::string& why) {
         std::fprintf(stderr, "kd7calc: %s\n\n", why.c_str());
         usage(stderr);
@@ -1240,6 +1363,9 @@ int commandLine(int argc, char** argv) {
             c.seriesLast = colon == std::string::npos ? c.seriesFirst : v.substr(colon + 1);
             if (kd7::ColNr(c.seriesFirst) == 0 || kd7::ColNr(c.seriesLast) == 0)
                 return wrong("--series-columns takes column letters, such as B:F");
+            if (const auto bad = kd7::CheckColumnRange(kd7::ColNr(c.seriesFirst), kd7::ColNr(c.seriesLast),
+                                                       kd7::CliTexts(c.languageFile)))
+                return wrong(*bad);
             c.seriesColumnsGiven = true;
             continue;
         }
@@ -1284,7 +1410,9 @@ int commandLine(int argc, char** argv) {
                 at = colon + 1;
             }
             if (!(got[2] > 0)) return wrong("--study-range needs a step above 0");
-            if ((got[1] - got[0]) / got[2] > 10000) return wrong("--study-range: more than 10000 values");
+            // A number that is no finite one is told by its field below.
+            if (std::isfinite(got[0]) && std::isfinite(got[1]) && (got[1] - got[0]) / got[2] > 10000)
+                return wrong("--study-range: more than 10000 values");
             c.studyMin = got[0], c.studyMax = got[1], c.studyStep = got[2];
             c.studyRangeGiven = true;
             continue;
@@ -1396,7 +1524,10 @@ int commandLine(int argc, char** argv) {
     // The site is chosen for a new project; a project file keeps its own.
     if (c.site && !c.files.empty())
         return wrong("--site is for a new project; " + c.files.front() + " keeps the site it was saved with");
+    if (const std::optional<int> rc = CheckedCall(c, wrong)) return *rc;
     try {
+        // Every session's work folder inside one of the run's own.
+        const kd7::CliRunFolder work;
         return calculate(c);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "kd7calc: %s\n", e.what());

@@ -11,8 +11,9 @@ namespace kd7 {
 namespace {
 
 
+// A part of a date: one to four digits, so it always converts.
 bool Digits(std::string_view s) {
-    if (s.empty()) return false;
+    if (s.empty() || s.size() > 4) return false;
     for (char c : s)
         if (!std::isdigit(static_cast<unsigned char>(c))) return false;
     return true;

@@ -1,6 +1,7 @@
 #include "files/RunBackup.h"
 
 #include "files/FileState.h"
+#include "platform/FileLock.h"
 #include "platform/Folders.h"
 #include "simulation/project/KD7module.h"
 
@@ -114,6 +115,10 @@ bool BackupBeforeRun(KD7module& project, SaveContext& ctx, const RunBackupOption
         fs::create_directories(dir, ec);
         if (ec) return false;
     }
+    // Two instances backing up at once rotate and write one after the other,
+    // so neither loses a generation; one that cannot wait makes no backup.
+    const std::optional<FileLock> lock = FileLock::Take(latest, std::chrono::seconds(30));
+    if (!lock) return false;
     // Rotate: a step that fails leaves the copies as they are and writes no new one.
     if (fs::exists(third, ec)) {
         fs::remove(third, ec);

@@ -187,12 +187,34 @@ std::string ReadFileText(const fs::path& path) {
     return std::string(b.begin(), b.end());
 }
 
-void CheckFileWritable(const fs::path& path) {
+namespace {
+
+// The file a name stands for: a symbolic link is followed (to a file that
+// may not exist yet), so a write replaces the file the link names and the
+// link stays. A loop is left to the checks, which say so.
+fs::path ThroughLinks(const fs::path& name) {
+    fs::path p = name;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        std::error_code ec;
+        const fs::path to = fs::read_symlink(p, ec);
+        if (ec) return p;
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    return name;
+}
+
+}  // namespace
+
+void CheckFileWritable(const fs::path& name) {
+    const fs::path path = ThroughLinks(name);
     CheckFolder(FolderOf(path), "Cannot write file", path);
     (void)CheckTarget(path);
 }
 
-void WriteFileAtomic(const fs::path& path, const void* data, std::size_t size) {
+void WriteFileAtomic(const fs::path& name, const void* data, std::size_t size) {
+    const fs::path path = ThroughLinks(name);
     const fs::path dir = FolderOf(path);
     CheckFolder(dir, "Cannot write file", path);
     const Target target = CheckTarget(path);

@@ -4,6 +4,7 @@
 #include "model/envelope/BuildingInput.h"
 #include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
+#include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 
 #include <algorithm>
@@ -270,10 +271,17 @@ bool StandardLibrary::StoreData(const std::string& type, const std::string& name
 
 std::string StandardLibrary::Description(const std::string& type, const std::string& name) const {
     if (!NameFault(type).empty() || !NameFault(name).empty()) return {};
-    std::ifstream in(DescriptionFile(type, name), std::ios::binary);
-    if (!in) return {};
-    std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    return Cp1252ToUtf8(bytes);
+    // Only a regular file inside the library, and of a description's size:
+    // a pipe of the name is never waited on, a link never read out of it.
+    const fs::path file = DescriptionFile(type, name);
+    if (!LiesInside(root_, file)) return {};
+    constexpr std::uintmax_t kLargestDescription = 1u << 20;
+    try {
+        const Bytes b = ReadFileBytes(file, kLargestDescription);
+        return Cp1252ToUtf8(std::string(b.begin(), b.end()));
+    } catch (const FileError&) {
+        return {};
+    }
 }
 
 bool StandardLibrary::StoreDescription(const std::string& type, const std::string& name, const std::string& text) {

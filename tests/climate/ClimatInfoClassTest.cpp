@@ -1,5 +1,6 @@
 // The list of numbered climate files from the climate information file.
 #include "climate/ClimatInfoClass.h"
+#include "platform/Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,18 @@ TEST(ClimatInfoClass, AFieldThatIsNoDateEndsTheReading) {
     EXPECT_EQ(info.NrOfFiles(), 1);
     info.ReadFile("3\tc\tC\n");  // one line only: it is the last line
     EXPECT_EQ(info.NrOfFiles(), 0);
+}
+
+// A date whose part has more digits than any date ends the reading as any
+// other field that is no date does, also one beyond the integer range.
+TEST(ClimatInfoClass, ADatePartTooLongForADateIsNoDate) {
+    for (const char* date : {"2004-05-99999999999", "99999999999-05-17", "17.05.020040"}) {
+        EXPECT_THROW(ParseClimateDate(date), FormatError) << date;
+        ClimatInfoClass info;
+        info.ReadFile(std::string("1\ta\tA\t2004-05-17\t\n2\tb\tB\t") + date + "\t\nend\n");
+        EXPECT_EQ(info.NrOfFiles(), 0) << date;
+    }
+    EXPECT_EQ(ParseClimateDate("2004/5/017"), (ClimateDate{2004, 5, 17}));
 }
 
 }  // namespace

@@ -226,6 +226,30 @@ TEST(AtomicFile, FailedRenameLeavesOldFileIntact) {
     EXPECT_EQ(n, 1);  // the temporary file was removed
 }
 
+// A write through a symbolic link replaces the file the link names (also
+// one the link names that does not exist yet, and through a chain of
+// links); the links stay links.
+TEST(AtomicFile, AWriteThroughALinkWritesTheFileItNames) {
+    test::TempDir dir;
+    fs::create_directories(dir / "real");
+    WriteFileAtomic(dir / "real" / "p.kd7", std::string_view("old"));
+    fs::create_symlink("real/p.kd7", dir / "link.kd7");
+    fs::create_symlink(dir / "link.kd7", dir / "chain.kd7");
+    fs::create_symlink("real/new.kd7", dir / "dangling.kd7");
+    struct Case {
+        const char* written;
+        fs::path target;
+    };
+    const Case cases[] = {{"link.kd7", dir / "real" / "p.kd7"},
+                          {"chain.kd7", dir / "real" / "p.kd7"},
+                          {"dangling.kd7", dir / "real" / "new.kd7"}};
+    for (const Case& c : cases) {
+        WriteFileAtomic(dir / c.written, std::string_view(c.written));
+        EXPECT_TRUE(fs::is_symlink(dir / c.written)) << c.written;
+        EXPECT_EQ(ReadFileText(c.target), c.written);
+    }
+}
+
 TEST(AtomicFile, MissingFileIsReported) {
     test::TempDir dir;
     EXPECT_THROW(ReadFileBytes(dir / "none.kd7"), FileError);

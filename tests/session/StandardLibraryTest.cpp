@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/stat.h>
 #include <iterator>
 
 namespace kd7 {
@@ -145,6 +146,18 @@ TEST_F(Library, DescriptionsAreCp1252WithCrLf) {
     ASSERT_TRUE(lib.NewConstruction("Kontor", "Tung", "Kontor i betong\nfjärrvärme", writer));
     EXPECT_EQ(Bytes(root() / "Kontor" / "Tung.kdi"), "Kontor i betong\r\nfj\xE4rrv\xE4rme\r\n");
     EXPECT_EQ(lib.Description("Kontor", "Tung"), "Kontor i betong\r\nfjärrvärme\r\n");
+}
+
+// A description is read only from a regular file inside the library: a
+// pipe of its name is never waited on, and a link out of the library is
+// not followed; both read as no description.
+TEST_F(Library, ADescriptionIsReadOnlyFromAFileInsideTheLibrary) {
+    fs::create_directories(root() / "Kontor");
+    Touch(tmp.path() / "secret.txt", "outside");
+    ASSERT_EQ(mkfifo((root() / "Kontor" / "Pipe.kdi").c_str(), 0644), 0);
+    fs::create_symlink(tmp.path() / "secret.txt", root() / "Kontor" / "Link.kdi");
+    EXPECT_EQ(lib.Description("Kontor", "Pipe"), "");
+    EXPECT_EQ(lib.Description("Kontor", "Link"), "");
 }
 
 TEST(StandardBuildingScaling, FortyByTwentyOnThreeStoreysOfThreeMetres) {

@@ -1,7 +1,11 @@
 // The solar-cell results' value axis and units, by hand.
 #include "solar/SolarCellResults.h"
 
+#include "simulation/project/KD7module.h"
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace kd7 {
 namespace {
@@ -35,6 +39,27 @@ TEST(SolarCellResultsColours, ConsumerColours) {
     EXPECT_EQ(SolarCellResults::ColourOf(12), RGB(255, 0, 0));
     EXPECT_STREQ(SolarCellResults::Captions()[1], "Fastighetsbelysning");
     EXPECT_STREQ(SolarCellResults::Captions()[12], "Värme varmvatten");
+}
+
+// The units of the figures: the result sets hold Wh/m²; kWh and MWh are of
+// the whole floor area. Fans of 5000 Wh/m² in March on 200 m² are 1000 kWh,
+// 1 MWh, or 5000 Wh/m² as they stand.
+TEST(SolarCellResultsUnits, KWhAndMWhOfTheFloorAreaAndWhPerSquareMetre) {
+    auto p = std::make_unique<KD7module>();
+    p->building.Bv_Totalyta = 200;
+    p->results.MonthResultSets(1, 3).FanPart()->Ene(0, 5000);
+    SolarCellResults r(*p);
+    struct Case {
+        int sort;
+        float value;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, 1000, " kWh"}, Case{1, 1, " MWh"}, Case{2, 5000, " Wh/m²"}}) {
+        r.sort = c.sort;
+        EXPECT_FLOAT_EQ(r.GetMonthValue(2, 6, 3), c.value) << c.sort;
+        EXPECT_EQ(r.sorttext(), c.text);
+        EXPECT_FLOAT_EQ(r.GetMonthValue(2, 6, 4), 0) << c.sort;
+    }
 }
 
 }  // namespace

@@ -109,6 +109,29 @@ TEST(RegulationCarriers, HeatPlantFuelNumbersMapToTheRegulationCarriers) {
     }
 }
 
+// The design air flow is the larger of the day and the night flow in the
+// design class, the coldest class with hours: with the night flow the
+// larger one, with the day flow the larger one, and never a colder class
+// without hours.
+TEST_F(Fixture, TheDesignAirFlowIsTheLargerPartFlowOfTheDesignClass) {
+    struct Case {
+        float day, night, expected;
+    };
+    for (const Case& k : {Case{0.35f, 0.5f, 0.5f}, Case{0.6f, 0.2f, 0.6f}, Case{0.4f, 0.4f, 0.4f}}) {
+        run = std::make_unique<RunState>();
+        run->Kv_ClassHours(1, -30) = 5;  // −15 °C: the coldest class with hours
+        run->Kv_ClassHours(2, -20) = 100;
+        run->Bv_FlowByClass(1, 1, -30) = k.day, run->Bv_FlowByClass(1, 2, -30) = k.night;
+        run->Bv_FlowByClass(1, 1, -40) = 9, run->Bv_FlowByClass(1, 2, -40) = 9;  // no hours there
+        run->Bv_FlowByClass(1, 1, -20) = 7, run->Bv_FlowByClass(1, 2, -20) = 7;  // not the coldest
+        EXPECT_FLOAT_EQ(RegulationDesignAirFlow(*run), k.expected) << k.day << " " << k.night;
+        check.Luftflöde_DVUT_Auto = 1;
+        AddUnit(1, kDistrictHeating, 1000, 0, 0);
+        Calc();
+        EXPECT_FLOAT_EQ(check.Luftflöde_DVUT_ÄrVärde, k.expected) << k.day << " " << k.night;
+    }
+}
+
 TEST_F(Fixture, DistrictHeatIsCountedPerSquareMetre) {
     // 2 MWh of district heat to the radiators of 100 m²: 20 kWh/m².
     AddUnit(1, kDistrictHeating, 20000, 5000, 10000);
@@ -254,6 +277,37 @@ TEST_F(Fixture, CoolingAndElectricityComeFromTheDayParts) {
     EXPECT_FLOAT_EQ(check.Brukarel_Belysning_ÄrVärde, 7);
     // Editions below 25: property electricity = fans + lighting (no machines here).
     EXPECT_FLOAT_EQ(check.Fastighetsel_ÄrVärde, 13);
+}
+
+// Each use's property share is its own: equipment takes the equipment
+// share, lighting and extra electricity theirs; the rest is household
+// electricity, and property electricity is fans plus the three shares.
+TEST_F(Fixture, EquipmentLightingAndExtraElectricityTakeTheirOwnPropertyShares) {
+    AddUnit(1, kDistrictHeating, 1000, 0, 0);
+    year.FanPart()->Ene(1, 2000);                                   // fans 2 kWh/m²
+    year.LightPart()->Ene(1, 6000), year.LightPart()->Ene(2, 2000);  // lighting 8
+    year.AuxPart()->Ene(1, 7000), year.AuxPart()->Ene(2, 3000);      // equipment 10
+    year.ExtraEl()->Ene(1, 4000);                                   // extra 4
+    check.Fastighetsel_Sort = 1;
+    check.Fastighetsel_Belysning_Andel = 50;
+    check.Fastighetsel_Maskiner_Andel = 30;
+    check.Fastighetsel_Extra_Andel = 25;
+    Calc();
+    EXPECT_FLOAT_EQ(check.Fastighetsel_Belysning_ÄrVärde, 4);
+    EXPECT_FLOAT_EQ(check.Fastighetsel_Maskiner_ÄrVärde, 3);
+    EXPECT_FLOAT_EQ(check.Fastighetsel_Extra_ÄrVärde, 1);
+    EXPECT_FLOAT_EQ(check.Brukarel_Belysning_ÄrVärde, 4);
+    EXPECT_FLOAT_EQ(check.Brukarel_Maskiner_ÄrVärde, 7);
+    EXPECT_FLOAT_EQ(check.Brukarel_Extra_ÄrVärde, 3);
+    EXPECT_FLOAT_EQ(check.Brukarel_ÄrVärde, 14);
+    EXPECT_FLOAT_EQ(check.Fastighetsel_ÄrVärde, 2 + 4 + 3 + 1);
+    // Entered in kWh/m² instead of shares: the entered values, the rest household.
+    check.Fastighetsel_Sort = 0;
+    check.Fastighetsel_Belysning = 1, check.Fastighetsel_Maskiner = 2.5f, check.Fastighetsel_Extra = 0.5f;
+    Calc();
+    EXPECT_FLOAT_EQ(check.Fastighetsel_Maskiner_ÄrVärde, 2.5f);
+    EXPECT_FLOAT_EQ(check.Brukarel_Maskiner_ÄrVärde, 7.5f);
+    EXPECT_FLOAT_EQ(check.Fastighetsel_ÄrVärde, 2 + 1 + 2.5f + 0.5f);
 }
 
 TEST_F(Fixture, ThePrimaryEnergyNumberOfOlderEditionsIsOfThisCalculation) {

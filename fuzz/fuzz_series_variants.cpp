@@ -1,0 +1,30 @@
+// The series workbook's variant columns: any workbook bytes are refused by
+// the workbook reader or read column by column into a copy of a project
+// without a crash, the reading ending at its last row or at the first cell
+// it cannot take. The first input byte picks the column (bits 0..2: B..I)
+// and the user-day type (bit 7).
+#include "analysis/series/SeriesWorkbook.h"
+#include "platform/Errors.h"
+#include "platform/XlsxReader.h"
+#include "simulation/project/KD7module.h"
+
+#include <cstdlib>
+#include <memory>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 1) return 0;
+    static const kd7::KD7module* const base = new kd7::KD7module;
+    const int column = 2 + (data[0] & 7), userDay = (data[0] & 0x80) ? 2 : 1;
+    std::unique_ptr<kd7::XlsxReader> book;
+    try {
+        book = std::make_unique<kd7::XlsxReader>(kd7::XlsxReader::FromBytes(kd7::Bytes(data + 1, data + size)));
+    } catch (const kd7::FileError&) {
+        return 0;
+    }
+    auto p = std::make_unique<kd7::KD7module>(*base);
+    const kd7::VariantReading r = kd7::ReadSeriesVariant(*p, *book, column, userDay);
+    if (r.rowsRead < 0 || r.rowsRead > 122) std::abort();
+    if (r.stoppedAt != 0 && (r.stoppedAt < 3 || r.stoppedAt > 124)) std::abort();
+    (void)kd7::SeriesVariantName(*book, column);
+    return 0;
+}

@@ -1,0 +1,313 @@
+// kd7calc's checks of a call, as a user meets them: an output over a file
+// the run reads, impossible numbers, files of the wrong kind, outputs that
+// cannot be written, runs that add to one workbook at once, and a run ended
+// by a signal. Every refused call leaves the files it names as they were.
+#include "TempDir.h"
+#include "output/spreadsheet/ExcelResults.h"
+#include "output/spreadsheet/ProjectWorkbook.h"
+#include "platform/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int code = -1;       // exit status, -1 when ended by a signal
+    int signal = 0;      // the signal that ended it
+    std::string out, err;
+};
+
+// kd7calc started as a program of its own in the test's folder, its
+// standard output and error in files named after `tag`.
+class Kd7calcChecks : public ::testing::Test {
+protected:
+    test::TempDir tmp;
+
+    pid_t Start(const std::vector<std::string>& args, const std::string& tag,
+                const std::vector<std::string>& extraEnv = {}) {
+        const std::string bin = (fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc").string();
+        std::vector<std::string> words{bin};
+        words.insert(words.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        std::vector<std::string> env(extraEnv);
+        for (char** e = environ; *e; ++e) env.emplace_back(*e);
+        std::vector<char*> envp;
+        for (std::string& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        const std::string dir = tmp.path().string(), out = (tmp / (tag + ".out")).string(),
+                          err = (tmp / (tag + ".err")).string();
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (o < 0 || e < 0 || ::chdir(dir.c_str()) != 0) ::_exit(127);
+            ::dup2(o, 1);
+            ::dup2(e, 2);
+            // The environment's first entry of a name wins: the extra ones come first.
+            ::execve(argv[0], argv.data(), envp.data());
+            ::_exit(127);
+        }
+        return pid;
+    }
+
+    Outcome Wait(pid_t pid, const std::string& tag) {
+        Outcome r;
+        int status = 0;
+        if (pid > 0 && ::waitpid(pid, &status, 0) == pid) {
+            if (WIFEXITED(status)) r.code = WEXITSTATUS(status);
+            if (WIFSIGNALED(status)) r.signal = WTERMSIG(status);
+        }
+        r.out = Text(tag + ".out");
+        r.err = Text(tag + ".err");
+        return r;
+    }
+
+    Outcome Run(const std::vector<std::string>& args) { return Wait(Start(args, "run"), "run"); }
+
+    std::string Text(const std::string& name) {
+        std::error_code ec;
+        return fs::exists(tmp / name, ec) ? ReadFileText(tmp / name) : std::string();
+    }
+    void Write(const std::string& name, const std::string& text) { WriteFileAtomic(tmp / name, text); }
+
+    // A calculated dwelling saved as p.kd7.
+    void MakeProject() {
+        const Outcome made = Run({"--new", "dwelling", "--save", "p.kd7"});
+        ASSERT_EQ(made.code, 0) << made.err;
+    }
+};
+
+const std::string kMeasure = "type=4,sub=3,data=0.08,cost=100000,life=2";
+
+// An output that names a file the run reads is refused before anything is
+// written, also through a link or another spelling; so are two outputs of one
+// name.
+TEST_F(Kd7calcChecks, AnOutputOverAFileOfTheRunIsAWrongCall) {
+    MakeProject();
+    const std::string project = Text("p.kd7");
+    ASSERT_FALSE(project.empty());
+    fs::create_symlink("p.kd7", tmp / "link.kd7");
+    fs::create_directories(tmp / "sub");
+    struct Case {
+        std::vector<std::string> args;
+        const char* said;
+    };
+    const Case cases[] = {
+        {{"p.kd7", "--export-workbook", "p.kd7"}, "--export-workbook names p.kd7, a file this run reads"},
+        {{"p.kd7", "--export-workbook", "link.kd7"}, "--export-workbook names p.kd7"},
+        {{"p.kd7", "--all-variables", "sub/../p.kd7"}, "--all-variables names p.kd7"},
+        {{"link.kd7", "--all-variables", "p.kd7"}, "--all-variables names link.kd7"},
+        {{"p.kd7", "--study", "uvalue", "--study-export", "./p.kd7"}, "--study-export names p.kd7"},
+        {{"p.kd7", "--add-run", "p.kd7"}, "--add-run names p.kd7"},
+        {{"p.kd7", "--generate-report", "r.KD7Report", "--report-to", "p.kd7"}, "--report-to names p.kd7"},
+        {{"p.kd7", "--auto-analysis", "--measure", kMeasure, "--analysis-workbook", "p.kd7"},
+         "--analysis-workbook names p.kd7"},
+        {{"p.kd7", "--export-workbook", "a.xlsx", "--study", "uvalue", "--study-export", "a.xlsx"},
+         "--export-workbook and --study-export name the same file a.xlsx"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = Run(c.args);
+        EXPECT_EQ(r.code, 1) << c.args.back() << r.err;
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("Usage: kd7calc"), std::string::npos);
+        EXPECT_EQ(Text("p.kd7"), project) << c.args.back();
+        EXPECT_TRUE(fs::is_symlink(tmp / "link.kd7"));
+        EXPECT_FALSE(fs::exists(tmp / "a.xlsx"));
+    }
+}
+
+// Numbers that cannot be a quantity's value are a wrong call that names
+// the field; nothing is calculated for them.
+TEST_F(Kd7calcChecks, ImpossibleNumbersAreRefusedWithTheFieldsName) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* field;
+    };
+    std::vector<std::string> many;
+    for (int i = 0; i < 300; ++i) many.insert(many.end(), {"--measure", kMeasure});
+    const Case cases[] = {
+        {{"--study", "uvalue", "--study-range", "nan:1:0.1"}, "--study-range MIN: nan"},
+        {{"--study", "uvalue", "--study-range", "0.5:inf:0.1"}, "--study-range MAX: inf"},
+        {{"--study", "uvalue", "--study-range", "2:1:0.1"}, "the lowest value 2 is above the highest 1"},
+        {{"--study-range", "-1:1:0.5", "--study", "uvalue"}, "--study-range MIN: -1 is outside 0 to 1000"},
+        {{"--study", "flow", "--study-range", "0:1e39:1e38"}, "--study-range MAX: 1e+39"},
+        {{"--study", "angle", "--study-range", "0:720:90"}, "--study-range MAX: 720 is outside -360 to 360"},
+        {{"--measure", "type=2,sub=3,data=nan;0"}, "Measure 1: data field 1 (nan)"},
+        {{"--measure", "type=2,sub=3,data=-5"}, "Measure 1: the U-value -5"},
+        {{"--measure", "type=4,sub=3,data=0"}, "Measure 1: the U-value 0"},
+        {{"--measure", "type=5,sub=2,data=inf"}, "Measure 1: data field 1 (inf)"},
+        {{"--measure", "type=2,sub=4,data=150"}, "Measure 1: the reduction 150 %"},
+        {{"--measure", "type=4,sub=1,data=-0.5"}, "Measure 1: the factor -0.5"},
+        {{"--measure", "type=4,sub=5,data=-100"}, "Measure 1: the added insulation -100 mm"},
+        {{"--measure", kMeasure, "--measure", "type=12,sub=1,data=0.5;1e39"}, "Measure 2: data field 2 (1e39)"},
+        {many, "At most 255 measures"},
+        {{"--series", "s.xlsx", "--series-columns", "Z:A"}, "the first column comes after the last"},
+        {{"--series", "s.xlsx", "--series-columns", "B:XFE"}, "a workbook has the columns A to XFD"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = Run(c.args);
+        EXPECT_EQ(r.code, 1) << c.field << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.field), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("AntalÅtgärder"), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+    // Sound numbers of the same fields run.
+    const Outcome ok = Run({"--study", "uvalue", "--study-range", "0.5:1:0.5", "--measure", kMeasure});
+    EXPECT_EQ(ok.code, 0) << ok.err;
+}
+
+// A file of the wrong kind, one that cannot be read and an output that
+// cannot be written are exit 2, told before the calculation.
+TEST_F(Kd7calcChecks, FilesOfTheWrongKindOrThatCannotBeWrittenAreExitTwo) {
+    MakeProject();
+    Write("empty.etf", "");
+    Write("random.etf", "lorem ipsum dolor sit amet\n3.14\n");
+    Write("report.KD7Report", std::string("PK\x03\x04", 4) + "word/document.xml");
+    Write("ro.xlsx", "x");
+    ::chmod((tmp / "ro.xlsx").c_str(), 0444);
+    struct Case {
+        std::vector<std::string> args;
+        const char* said;
+    };
+    const Case cases[] = {
+        {{"p.kd7", "--export-workbook", "a.xlsx", "--export-template", "empty.etf"}, "not an export template"},
+        {{"p.kd7", "--export-workbook", "a.xlsx", "--export-template", "random.etf"}, "not an export template"},
+        {{"p.kd7", "--export-workbook", "a.xlsx", "--export-template", "p.kd7"}, "not an export template"},
+        {{"p.kd7", "--export-workbook", "a.xlsx", "--export-template", "none.etf"}, "none.etf cannot be read"},
+        {{"p.kd7", "--report", "report.KD7Report"}, "word-processor document"},
+        {{"p.kd7", "--generate-report", "report.KD7Report"}, "word-processor document"},
+        {{"p.kd7", "--auto-analysis", "--measure", kMeasure, "--composed", "none.kds"}, "none.kds cannot be read"},
+        {{"p.kd7", "--auto-analysis", "--measure", kMeasure, "--analysis-workbook", "no/a.xlsx"}, "no/a.xlsx cannot be written"},
+        {{"p.kd7", "--auto-analysis", "--measure", kMeasure, "--analysis-tool-file", "no"}, "KD7_to_belok.txt cannot be written"},
+        {{"p.kd7", "--series", "ro.xlsx", "--series-output", "total"}, "ro.xlsx cannot be written"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = Run(c.args);
+        EXPECT_EQ(r.code, 2) << c.args.back() << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+        // Told before the calculation: no figures printed.
+        EXPECT_EQ(r.out, "") << c.args.back();
+        EXPECT_FALSE(fs::exists(tmp / "a.xlsx"));
+    }
+    // A template the program saved is taken.
+    Write("own.etf", ExcelResults_Class().TemplateText());
+    const Outcome ok = Run({"p.kd7", "--export-workbook", "a.xlsx", "--export-template", "own.etf"});
+    EXPECT_EQ(ok.code, 0) << ok.err;
+    EXPECT_TRUE(fs::exists(tmp / "a.xlsx"));
+}
+
+// --save through a link writes the file the link names; --make-link-file
+// makes a missing folder as --make-climates does.
+TEST_F(Kd7calcChecks, SaveThroughALinkAndTheLinkFileInANewFolder) {
+    fs::create_directories(tmp / "real");
+    Write("real/p.kd7", "old");
+    fs::create_symlink("real/p.kd7", tmp / "link.kd7");
+    const Outcome saved = Run({"--new", "office", "--save", "link.kd7"});
+    ASSERT_EQ(saved.code, 0) << saved.err;
+    EXPECT_TRUE(fs::is_symlink(tmp / "link.kd7"));
+    EXPECT_NE(Text("real/p.kd7"), "old");
+    EXPECT_EQ(Run({"real/p.kd7"}).code, 0);
+    const Outcome link = Run({"--make-link-file", "new/folder"});
+    EXPECT_EQ(link.code, 0) << link.err;
+    EXPECT_TRUE(fs::is_regular_file(tmp / "new" / "folder" / "Standard_Link.prn"));
+}
+
+// The run's project copy never replaces a file it did not write, and a run
+// whose workbook cannot be written keeps no copy.
+TEST_F(Kd7calcChecks, TheRunsProjectCopyNeverReplacesAFileAndGoesWithAFailedRun) {
+    MakeProject();
+    Write("p_1.kd7", "the user's notes");
+    const Outcome refused = Run({"p.kd7", "--add-run", "book.xlsx"});
+    EXPECT_EQ(refused.code, 2) << refused.err;
+    EXPECT_NE(refused.err.find("p_1.kd7 already exists"), std::string::npos) << refused.err;
+    EXPECT_EQ(Text("p_1.kd7"), "the user's notes");
+    EXPECT_FALSE(fs::exists(tmp / "book.xlsx"));
+    fs::remove(tmp / "p_1.kd7");
+    ASSERT_EQ(Run({"p.kd7", "--add-run", "book.xlsx"}).code, 0);
+    ASSERT_TRUE(fs::exists(tmp / "p_1.kd7"));
+    // The workbook is read but cannot be written back.
+    ::chmod((tmp / "book.xlsx").c_str(), 0444);
+    const Outcome failed = Run({"p.kd7", "--add-run", "book.xlsx"});
+    EXPECT_EQ(failed.code, 2) << failed.err;
+    EXPECT_FALSE(fs::exists(tmp / "p_2.kd7"));
+    EXPECT_TRUE(fs::exists(tmp / "p_1.kd7"));
+}
+
+// Runs added to one workbook at the same time are all kept, each with its
+// own number and copy.
+TEST_F(Kd7calcChecks, ConcurrentRunsAddedToOneWorkbookAreAllKept) {
+    MakeProject();
+    for (const int n : {2, 4}) {
+        const std::string book = "book" + std::to_string(n) + ".xlsx";
+        for (int k = 1; k <= 4; ++k) fs::remove(tmp / ("p_" + std::to_string(k) + ".kd7"));
+        std::vector<pid_t> runs;
+        for (int k = 0; k < n; ++k)
+            runs.push_back(Start({"p.kd7", "--add-run", book, "--run-name", "R" + std::to_string(k)},
+                                 "add" + std::to_string(k)));
+        std::set<std::string> said;
+        for (int k = 0; k < n; ++k) {
+            const Outcome r = Wait(runs[static_cast<std::size_t>(k)], "add" + std::to_string(k));
+            EXPECT_EQ(r.code, 0) << r.err;
+            const std::size_t at = r.err.find("kd7calc: run ");
+            if (at != std::string::npos) said.insert(r.err.substr(at, r.err.find(' ', at + 13) - at));
+        }
+        EXPECT_EQ(said.size(), static_cast<std::size_t>(n)) << n;
+        int inBook = 0;
+        for (const ExportCell& c : ReadWorkbookCells(tmp / book))
+            if (c.row == 1 && c.column >= 2) ++inBook;
+        EXPECT_EQ(inBook, n);
+        for (int k = 1; k <= n; ++k) EXPECT_TRUE(fs::exists(tmp / ("p_" + std::to_string(k) + ".kd7"))) << k;
+        EXPECT_FALSE(fs::exists(tmp / ("." + book + ".lock")));
+    }
+}
+
+// A run ended by SIGTERM, SIGINT or SIGHUP removes its work folders and ends
+// by that signal.
+TEST_F(Kd7calcChecks, ARunEndedByASignalLeavesNoWorkFolder) {
+    MakeProject();
+    for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        const fs::path work = tmp / ("tmp" + std::to_string(sig));
+        fs::create_directories(work);
+        // A study of many values: still running when the signal comes.
+        const pid_t pid = Start({"p.kd7", "--study", "uvalue", "--study-range", "0.1:100:0.05"}, "sig",
+                                {"TMPDIR=" + work.string()});
+        // The run has started when a session's work folder is there.
+        bool started = false;
+        for (int round = 0; round < 100000 && !started; ++round) {
+            std::error_code ec;
+            for (auto run = fs::directory_iterator(work, ec); !ec && run != fs::directory_iterator();
+                 run.increment(ec))
+                for (auto s = fs::directory_iterator(run->path(), ec); !ec && s != fs::directory_iterator();
+                     s.increment(ec))
+                    if (s->path().filename().string().rfind("kd7calc-", 0) == 0) started = true;
+            if (!started) ::usleep(1000);
+        }
+        ASSERT_TRUE(started) << sig;
+        ::kill(pid, sig);
+        const Outcome r = Wait(pid, "sig");
+        EXPECT_EQ(r.signal, sig) << r.err;
+        EXPECT_TRUE(fs::is_empty(work)) << sig;
+    }
+}
+
+}  // namespace
+}  // namespace kd7
