@@ -7,6 +7,7 @@
 #include "settings/ProgramSettings.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 namespace kd7 {
@@ -103,7 +104,9 @@ ProjectStepCalculator::ProjectStepCalculator(const KD7module& start, const Shema
       cells_(1),
       analysis_(analysis),
       sessions_(std::move(sessions)),
-      parallel_(std::move(parallel)) {}
+      parallel_(std::move(parallel)),
+      workers_(std::make_unique<VariantWorkers>(sessions_, parallel_)),
+      scratch_(workers_->threads()) {}
 
 ProjectStepCalculator::ProjectStepCalculator(const ComposedBuilding& building, const TotalAnalysClass& analysis,
                                              SessionFactory sessions, ParallelOptions parallel)
@@ -111,7 +114,9 @@ ProjectStepCalculator::ProjectStepCalculator(const ComposedBuilding& building, c
       composed_(true),
       analysis_(analysis),
       sessions_(std::move(sessions)),
-      parallel_(std::move(parallel)) {
+      parallel_(std::move(parallel)),
+      workers_(std::make_unique<VariantWorkers>(sessions_, parallel_)),
+      scratch_(workers_->threads()) {
     for (ZoneCell& c : cells_) {
         start_.push_back({c.project, c.schedules});
         c.project.reset();
@@ -185,15 +190,24 @@ std::vector<StepCalculation> ProjectStepCalculator::Calculate(const std::vector<
     std::vector<State> bases;
     for (const StepRequest& q : requests)
         for (std::size_t k = 0; k < n; ++k) bases.push_back(StateOf(q.base)[k]);
-    auto work = [&](std::size_t i) {
+    auto work = [&](std::size_t i, unsigned w, JobSession& js) {
         const StepRequest& q = requests[i / n];
         StepCalculation& c = cell[i];
         try {
-            JobSession js = sessions_();
+            if (!js.session) throw std::runtime_error("The calculation failed");
             ProjectSession& s = *js.session;
-            auto copy = std::make_unique<KD7module>(*bases[i].project);
-            ShemaGrupp schedules(*bases[i].schedules);
-            TotalAnalysClass a(analysis_);
+            // The worker's own copies, reset to the step's base: their storage
+            // is kept from one calculation to the next.
+            Scratch& own = scratch_[w];
+            if (!own.project) own.project = std::make_unique<KD7module>(*bases[i].project);
+            else AssignInputs(*own.project, *bases[i].project);
+            if (!own.schedules) own.schedules = std::make_unique<ShemaGrupp>(*bases[i].schedules);
+            else *own.schedules = *bases[i].schedules;
+            if (!own.analysis) own.analysis = std::make_unique<TotalAnalysClass>(analysis_);
+            else *own.analysis = analysis_;
+            KD7module* copy = own.project.get();
+            ShemaGrupp& schedules = *own.schedules;
+            TotalAnalysClass& a = *own.analysis;
             MeasureRunState run;
             const ZoneCell& zone = cells_[i % n];
             for (int j : q.apply)
@@ -236,7 +250,7 @@ std::vector<StepCalculation> ProjectStepCalculator::Calculate(const std::vector<
             c.why = "The calculation failed";
         }
     };
-    const std::vector<bool> ran = RunIndexedInParallel(cell.size(), work, parallel_);
+    const std::vector<bool> ran = workers_->Run(cell.size(), work);
     std::vector<StepCalculation> out(requests.size());
     for (std::size_t r = 0; r < requests.size(); ++r) {
         bool all = true;

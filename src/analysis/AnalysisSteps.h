@@ -16,6 +16,7 @@
 #include "analysis/AutoAnalys.h"
 #include "files/BatchDescription.h"
 #include "session/ParallelRuns.h"
+#include "session/VariantRuns.h"
 #include "settings/schedules/ShemaGrupp.h"
 #include "simulation/project/KD7module.h"
 
@@ -94,6 +95,14 @@ private:
     TotalAnalysClass analysis_;
     SessionFactory sessions_;
     ParallelOptions parallel_;
+    // The workers' sessions and their copies, kept over every pass.
+    struct Scratch {
+        std::unique_ptr<KD7module> project;
+        std::unique_ptr<ShemaGrupp> schedules;
+        std::unique_ptr<TotalAnalysClass> analysis;
+    };
+    std::unique_ptr<VariantWorkers> workers_;
+    std::vector<Scratch> scratch_;
     std::map<int, States> states_;
     bool stopped_ = false;
 };

@@ -6,6 +6,7 @@
 #include "settings/schedules/ShemaGrupp.h"
 #include "session/ProjectSession.h"
 #include "model/project/EconomyInput.h"
+#include "session/VariantRuns.h"
 #include "simulation/project/KD7module.h"
 
 #include <algorithm>
@@ -122,6 +123,9 @@ MeasureRankingResult RankMeasures(ProjectSession& s, const TotalAnalysClass& ana
     MeasureRunState run;
     std::vector<float> lönsamhet;
     std::vector<int> calculated;
+    // One copy for every measure, reset to step 0 before each: its storage is kept.
+    std::unique_ptr<KD7module> copy;
+    ShemaGrupp copySchedules(schedules);
     for (int i = 1; i <= a.AntalÅtgärder; ++i) {
         if (!a.ÅtgärdIfAny(i)) continue;
         TotalAnalysÅtgärdClass& m = a.Åtgärd(i);
@@ -137,8 +141,9 @@ MeasureRankingResult RankMeasures(ProjectSession& s, const TotalAnalysClass& ana
             r.variants.push_back(v);
             continue;
         }
-        auto copy = std::make_unique<KD7module>(*base);
-        ShemaGrupp copySchedules(schedules);
+        if (copy) AssignInputs(*copy, *base);
+        else copy = std::make_unique<KD7module>(*base);
+        copySchedules = schedules;
         SetTotalAnalysFaktorer(a, i, {*copy, &copySchedules, s.services().heatPlants}, run);
         TakeNotices(i, run, r.notices);
         if (run.KandidatTillåten[static_cast<std::size_t>(i)] == 0) {
