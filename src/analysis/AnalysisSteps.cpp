@@ -224,8 +224,9 @@ std::vector<StepCalculation> ProjectStepCalculator::Calculate(const std::vector<
             args.options = s.options();
             args.options.Pl_AutoAnalysis = 1;
             args.options.Ps_ChangedInput = composed_ ? "Totalanalys 6" : "Totalanalys 2";
-            RunOutcome r;
-            for (int k = 0; k < 2 && r.ok; ++k) r = s.services().driver(*copy, s.run(), args);
+            // One pass: the driver writes only the run state and the results,
+            // and reads neither, so a second pass would give the same figures.
+            const RunOutcome r = s.services().driver(*copy, s.run(), args);
             if (!r.ok) {
                 c.why = r.message.empty() ? "The calculation did not complete (" + r.step + ")" : r.message;
                 return;
@@ -292,7 +293,10 @@ void ProjectStepCalculator::SaveÅtgärdadByggnad(int step, int base, int, const
         return;
     }
     States to;
-    JobSession js = sessions_();
+    // The first worker's session lends its heat-plant data (no calculation
+    // runs between the passes).
+    JobSession& js = workers_->Between();
+    if (!js.session) throw std::runtime_error("The calculation failed");
     for (std::size_t k = 0; k < from.size(); ++k) {
         const State& cellState = from[k];
         auto copy = std::make_shared<KD7module>(*cellState.project);

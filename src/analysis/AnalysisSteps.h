@@ -4,7 +4,7 @@
 // building after each accepted step, each a copy of the project with its
 // own schedule group. A calculation copies the state of its base step,
 // applies the measures to the copy and calculates it in a quiet session of
-// its own (two passes, as a session calculation). The open project is only
+// its own (one pass: a second gives the same). The open project is only
 // copied, never replaced by a step.
 //
 // A composed building (a batch description of zone projects by time zone

@@ -18,8 +18,8 @@ namespace kd7 {
 
 namespace {
 
-// One calculation of a copy as the session calculates its project (two
-// passes), quiet, with the copy's own schedule group.
+// One calculation of a copy as the session calculates its project, quiet,
+// with the copy's own schedule group.
 RunOutcome CalculateCopy(ProjectSession& s, KD7module& p, const ShemaGrupp& schedules) {
     DriverArguments args;
     args.schedules = &schedules;
@@ -29,8 +29,9 @@ RunOutcome CalculateCopy(ProjectSession& s, KD7module& p, const ShemaGrupp& sche
     RunContext& run = s.run();
     const bool quiet = run.Quiet();
     run.SetQuiet(true);
-    RunOutcome out;
-    for (int k = 0; k < 2 && out.ok; ++k) out = s.services().driver(p, run, args);
+    // One pass: the driver writes only the run state and the results, and
+    // reads neither, so a second pass would give the same figures.
+    const RunOutcome out = s.services().driver(p, run, args);
     run.SetQuiet(quiet);
     return out;
 }

@@ -40,6 +40,10 @@ public:
     // cannot be made gives js without a session.
     std::vector<bool> Run(std::size_t n, const std::function<void(std::size_t, unsigned, JobSession&)>& work);
 
+    // The first worker's session, for work between batches on the caller's
+    // thread (never while a batch runs); made at its first use.
+    JobSession& Between() { return workers_.front()->ForJob(false); }
+
     // The most workers a batch uses.
     unsigned threads() const { return static_cast<unsigned>(workers_.size()); }
     const ParallelOptions& options() const { return options_; }
