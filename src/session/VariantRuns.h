@@ -68,10 +68,11 @@ struct VariantJob {
     std::function<R(std::size_t i, ProjectSession& s)> take;
 };
 
-// The variants 0..n-1 of `base` on `workers`; outcome i belongs to variant i.
+// The variants 0..n-1 on `workers`, variant i made from `baseOf(i)` (a
+// project the caller holds for the whole run); outcome i belongs to variant i.
 template <class R>
-std::vector<JobOutcome<R>> RunVariants(const KD7module& base, std::size_t n, const VariantJob<R>& job,
-                                       VariantWorkers& workers) {
+std::vector<JobOutcome<R>> RunVariants(const std::function<const KD7module&(std::size_t)>& baseOf, std::size_t n,
+                                       const VariantJob<R>& job, VariantWorkers& workers) {
     std::vector<JobOutcome<R>> out(n);
     workers.Run(n, [&](std::size_t i, unsigned, JobSession& js) {
         JobOutcome<R>& o = out[i];
@@ -82,7 +83,7 @@ std::vector<JobOutcome<R>> RunVariants(const KD7module& base, std::size_t n, con
                 return;
             }
             ProjectSession& s = *js.session;
-            AssignInputs(s.project(), base);
+            AssignInputs(s.project(), baseOf(i));
             if (job.apply && !job.apply(i, s.project(), s.options())) {
                 o.status = JobStatus::Done;
                 return;
@@ -104,6 +105,13 @@ std::vector<JobOutcome<R>> RunVariants(const KD7module& base, std::size_t n, con
         }
     });
     return out;
+}
+
+// The variants 0..n-1 of one base.
+template <class R>
+std::vector<JobOutcome<R>> RunVariants(const KD7module& base, std::size_t n, const VariantJob<R>& job,
+                                       VariantWorkers& workers) {
+    return RunVariants<R>([&base](std::size_t) -> const KD7module& { return base; }, n, job, workers);
 }
 
 }  // namespace kd7
