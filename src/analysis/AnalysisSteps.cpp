@@ -126,22 +126,50 @@ ProjectStepCalculator::ProjectStepCalculator(const ComposedBuilding& building, c
 
 void ProjectStepCalculator::SetUtgångsData() {
     states_.clear();
-    states_[-1] = start_;
-    states_[0] = start_;
+    made_.clear();
+    states_[-1] = {};
+    states_[0] = {};
     stopped_ = false;
 }
 
-const ProjectStepCalculator::States& ProjectStepCalculator::StateOf(int step) const {
+const ProjectStepCalculator::Levels& ProjectStepCalculator::StateOf(int step) const {
     // A step never made stands for the step before it, as a step without a
     // measure refers to its base.
+    static const Levels start;
     auto it = states_.upper_bound(step);
-    return it == states_.begin() ? start_ : std::prev(it)->second;
+    return it == states_.begin() ? start : std::prev(it)->second;
+}
+
+void ProjectStepCalculator::MakeStep(std::size_t k, const Levels& levels, KD7module& project, ShemaGrupp& schedules,
+                                     TotalAnalysClass& analysis, const PrimEnergyData* heatPlants) const {
+    AssignInputs(project, *start_[k].project);
+    schedules = *start_[k].schedules;
+    for (const std::vector<int>& measures : levels) {
+        analysis = analysis_;
+        MeasureRunState run;
+        for (int j : measures)
+            if (AppliesInCell(analysis, j, cells_[k])) SetTotalAnalysFaktorer(analysis, j, {project, &schedules, heatPlants}, run);
+    }
+    analysis = analysis_;
 }
 
 const KD7module* ProjectStepCalculator::GetUtgångsData(int step, int t, int a) const {
     if (states_.empty()) return nullptr;
-    for (std::size_t c = 0; c < cells_.size(); ++c)
-        if (!composed_ || (cells_[c].t == t && cells_[c].a == a)) return StateOf(step)[c].project.get();
+    for (std::size_t c = 0; c < cells_.size(); ++c) {
+        if (composed_ && (cells_[c].t != t || cells_[c].a != a)) continue;
+        const Levels& levels = StateOf(step);
+        if (levels.empty()) return start_[c].project.get();
+        std::unique_ptr<KD7module>& made = made_[{step, c}];
+        if (!made) {
+            auto p = std::make_unique<KD7module>(*start_[c].project);
+            ShemaGrupp schedules(*start_[c].schedules);
+            TotalAnalysClass analysis(analysis_);
+            JobSession& js = workers_->Between();
+            MakeStep(c, levels, *p, schedules, analysis, js.session ? js.session->services().heatPlants : nullptr);
+            made = std::move(p);
+        }
+        return made.get();
+    }
     return nullptr;
 }
 
@@ -187,9 +215,8 @@ std::vector<StepCalculation> ProjectStepCalculator::Calculate(const std::vector<
     const std::size_t n = cells_.size();
     std::vector<StepCalculation> cell(requests.size() * n);
     std::vector<float> ownArea(cell.size(), 0);
-    std::vector<State> bases;
-    for (const StepRequest& q : requests)
-        for (std::size_t k = 0; k < n; ++k) bases.push_back(StateOf(q.base)[k]);
+    std::vector<const Levels*> bases;
+    for (const StepRequest& q : requests) bases.push_back(&StateOf(q.base));
     auto work = [&](std::size_t i, unsigned w, JobSession& js) {
         const StepRequest& q = requests[i / n];
         StepCalculation& c = cell[i];
@@ -199,12 +226,11 @@ std::vector<StepCalculation> ProjectStepCalculator::Calculate(const std::vector<
             // The worker's own copies, reset to the step's base: their storage
             // is kept from one calculation to the next.
             Scratch& own = scratch_[w];
-            if (!own.project) own.project = std::make_unique<KD7module>(*bases[i].project);
-            else AssignInputs(*own.project, *bases[i].project);
-            if (!own.schedules) own.schedules = std::make_unique<ShemaGrupp>(*bases[i].schedules);
-            else *own.schedules = *bases[i].schedules;
+            const std::size_t k = i % n;
+            if (!own.project) own.project = std::make_unique<KD7module>(*start_[k].project);
+            if (!own.schedules) own.schedules = std::make_unique<ShemaGrupp>(*start_[k].schedules);
             if (!own.analysis) own.analysis = std::make_unique<TotalAnalysClass>(analysis_);
-            else *own.analysis = analysis_;
+            MakeStep(k, *bases[i / n], *own.project, *own.schedules, *own.analysis, s.services().heatPlants);
             KD7module* copy = own.project.get();
             ShemaGrupp& schedules = *own.schedules;
             TotalAnalysClass& a = *own.analysis;
@@ -287,28 +313,10 @@ std::vector<StepCalculation> ProjectStepCalculator::Calculate(const std::vector<
 }
 
 void ProjectStepCalculator::SaveÅtgärdadByggnad(int step, int base, int, const std::vector<int>& measures) {
-    const States from = StateOf(base);
-    if (measures.empty()) {
-        states_[step] = from;
-        return;
-    }
-    States to;
-    // The first worker's session lends its heat-plant data (no calculation
-    // runs between the passes).
-    JobSession& js = workers_->Between();
-    if (!js.session) throw std::runtime_error("The calculation failed");
-    for (std::size_t k = 0; k < from.size(); ++k) {
-        const State& cellState = from[k];
-        auto copy = std::make_shared<KD7module>(*cellState.project);
-        auto schedules = std::make_shared<ShemaGrupp>(*cellState.schedules);
-        TotalAnalysClass a(analysis_);
-        MeasureRunState run;
-        for (int j : measures)
-            if (AppliesInCell(a, j, cells_[k]))
-                SetTotalAnalysFaktorer(a, j, {*copy, schedules.get(), js.session->services().heatPlants}, run);
-        to.push_back({std::move(copy), std::move(schedules)});
-    }
+    Levels to = StateOf(base);
+    if (!measures.empty()) to.push_back(measures);
     states_[step] = std::move(to);
+    made_.clear();
 }
 
 AutoAnalysOptions AutoAnalysOptionsOf(const KD7module& p) {
