@@ -4,6 +4,7 @@
 // speed-up of at least 0.8·K up to the machine's cores, under 50 MB peak
 // memory. Where a target is missed the counters say by how much
 // (`*_over` is the shortfall, 0 when the target is met).
+#include "BenchSupport.h"
 #include "session/HeadlessSession.h"
 #include "session/ParallelRuns.h"
 #include "simulation/project/KD7module.h"
@@ -27,20 +28,13 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace kd7::bench;
 
 kd7::HeadlessOptions Quiet() {
     kd7::HeadlessOptions o;
     o.quiet = true;
     o.messages = nullptr;
     return o;
-}
-
-// Processor time of the calling thread in seconds.
-double ThreadCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
 const char* KindName(int kind) {
@@ -78,65 +72,6 @@ void BM_CalculateDefaultSet(benchmark::State& state) {
     state.counters["ms_over"] = std::max(0.0, ms - kTargetMs);
 }
 BENCHMARK(BM_CalculateDefaultSet)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
-
-// Wall time of `threads` workers, worker i doing work(i); the clock starts
-// when all of them have started. `cpu` gets the workers' own processor time
-// over their work, summed.
-struct Round {
-    double wall = 0, cpu = 0;
-};
-template <class Work>
-Round TimedRound(int threads, const Work& work) {
-    std::atomic<int> waiting{threads};
-    std::atomic<bool> go{false};
-    std::vector<double> cpu(static_cast<std::size_t>(threads), 0.0);
-    std::vector<std::thread> pool;
-    pool.reserve(static_cast<std::size_t>(threads));
-    for (int i = 0; i < threads; ++i)
-        pool.emplace_back([&, i] {
-            waiting.fetch_sub(1);
-            while (!go.load(std::memory_order_acquire)) std::this_thread::yield();
-            const double c0 = ThreadCpuSeconds();
-            work(i);
-            cpu[static_cast<std::size_t>(i)] = ThreadCpuSeconds() - c0;
-        });
-    while (waiting.load() > 0) std::this_thread::yield();
-    const auto t0 = Clock::now();
-    go.store(true, std::memory_order_release);
-    for (auto& t : pool) t.join();
-    Round r;
-    r.wall = std::chrono::duration<double>(Clock::now() - t0).count();
-    for (const double c : cpu) r.cpu += c;
-    return r;
-}
-
-// The best of two rounds by wall time.
-void KeepBest(Round& best, const Round& r) {
-    if (best.wall == 0 || r.wall < best.wall) best = r;
-}
-
-// A piece of work about as long as one calculation that touches no memory:
-// eight independent integer chains in registers. Its speed-up on K threads
-// is what the machine gives K threads that share nothing, so it tells a
-// shortfall of the host (its cores' pace moving under other work) from one
-// of the calculation.
-std::uint64_t RegisterWork(std::uint64_t seed) {
-    std::uint64_t x0 = seed, x1 = seed + 1, x2 = seed + 2, x3 = seed + 3, x4 = seed + 4, x5 = seed + 5,
-                  x6 = seed + 6, x7 = seed + 7;
-    for (std::uint64_t i = 0; i < 600000; ++i) {
-        x0 += i;
-        x1 ^= i;
-        x2 += x0;
-        x3 ^= x1;
-        x4 += i;
-        x5 ^= x4;
-        x6 += x2;
-        x7 ^= x3;
-        // Keeps the chains in registers, one step per pass (no vector form).
-        asm volatile("" : "+r"(x0), "+r"(x1), "+r"(x2), "+r"(x3), "+r"(x4), "+r"(x5), "+r"(x6), "+r"(x7));
-    }
-    return x0 ^ x1 ^ x2 ^ x3 ^ x4 ^ x5 ^ x6 ^ x7;
-}
 
 // K threads, each calculating its own project n times, against one thread
 // calculating n times: speedup = K · t(1) / t(K). The target is 0.8·K up to
@@ -277,18 +212,6 @@ ChildPeaks ChildPeakMegabytes(int kind) {
     if (std::fscanf(child, "%lf %lf", &a, &b) != 2) a = b = -1;
     if (pclose(child) == 0 && a > 0 && b > 0) out = {a / 1024.0, b / 1024.0};
     return out;
-}
-
-// The high-water resident size of this process in kB (VmHWM), or -1.
-double OwnPeakKilobytes() {
-    std::FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f) return -1;
-    char line[256];
-    double kb = -1;
-    while (std::fgets(line, sizeof line, f))
-        if (std::sscanf(line, "VmHWM: %lf", &kb) == 1) break;
-    std::fclose(f);
-    return kb;
 }
 
 void BM_PeakMemoryOneCalculation(benchmark::State& state) {

@@ -7,6 +7,7 @@
 #include "settings/ProgramSettings.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 namespace kd7 {
@@ -103,7 +104,9 @@ ProjectStepCalculator::ProjectStepCalculator(const KD7module& start, const Shema
       cells_(1),
       analysis_(analysis),
       sessions_(std::move(sessions)),
-      parallel_(std::move(parallel)) {}
+      parallel_(std::move(parallel)),
+      workers_(std::make_unique<VariantWorkers>(sessions_, parallel_)),
+      scratch_(workers_->threads()) {}
 
 ProjectStepCalculator::ProjectStepCalculator(const ComposedBuilding& building, const TotalAnalysClass& analysis,
                                              SessionFactory sessions, ParallelOptions parallel)
@@ -111,7 +114,9 @@ ProjectStepCalculator::ProjectStepCalculator(const ComposedBuilding& building, c
       composed_(true),
       analysis_(analysis),
       sessions_(std::move(sessions)),
-      parallel_(std::move(parallel)) {
+      parallel_(std::move(parallel)),
+      workers_(std::make_unique<VariantWorkers>(sessions_, parallel_)),
+      scratch_(workers_->threads()) {
     for (ZoneCell& c : cells_) {
         start_.push_back({c.project, c.schedules});
         c.project.reset();
@@ -121,22 +126,50 @@ ProjectStepCalculator::ProjectStepCalculator(const ComposedBuilding& building, c
 
 void ProjectStepCalculator::SetUtgångsData() {
     states_.clear();
-    states_[-1] = start_;
-    states_[0] = start_;
+    made_.clear();
+    states_[-1] = {};
+    states_[0] = {};
     stopped_ = false;
 }
 
-const ProjectStepCalculator::States& ProjectStepCalculator::StateOf(int step) const {
+const ProjectStepCalculator::Levels& ProjectStepCalculator::StateOf(int step) const {
     // A step never made stands for the step before it, as a step without a
     // measure refers to its base.
+    static const Levels start;
     auto it = states_.upper_bound(step);
-    return it == states_.begin() ? start_ : std::prev(it)->second;
+    return it == states_.begin() ? start : std::prev(it)->second;
+}
+
+void ProjectStepCalculator::MakeStep(std::size_t k, const Levels& levels, KD7module& project, ShemaGrupp& schedules,
+                                     TotalAnalysClass& analysis, const PrimEnergyData* heatPlants) const {
+    AssignInputs(project, *start_[k].project);
+    schedules = *start_[k].schedules;
+    for (const std::vector<int>& measures : levels) {
+        analysis = analysis_;
+        MeasureRunState run;
+        for (int j : measures)
+            if (AppliesInCell(analysis, j, cells_[k])) SetTotalAnalysFaktorer(analysis, j, {project, &schedules, heatPlants}, run);
+    }
+    analysis = analysis_;
 }
 
 const KD7module* ProjectStepCalculator::GetUtgångsData(int step, int t, int a) const {
     if (states_.empty()) return nullptr;
-    for (std::size_t c = 0; c < cells_.size(); ++c)
-        if (!composed_ || (cells_[c].t == t && cells_[c].a == a)) return StateOf(step)[c].project.get();
+    for (std::size_t c = 0; c < cells_.size(); ++c) {
+        if (composed_ && (cells_[c].t != t || cells_[c].a != a)) continue;
+        const Levels& levels = StateOf(step);
+        if (levels.empty()) return start_[c].project.get();
+        std::unique_ptr<KD7module>& made = made_[{step, c}];
+        if (!made) {
+            auto p = std::make_unique<KD7module>(*start_[c].project);
+            ShemaGrupp schedules(*start_[c].schedules);
+            TotalAnalysClass analysis(analysis_);
+            JobSession& js = workers_->Between();
+            MakeStep(c, levels, *p, schedules, analysis, js.session ? js.session->services().heatPlants : nullptr);
+            made = std::move(p);
+        }
+        return made.get();
+    }
     return nullptr;
 }
 
@@ -182,18 +215,25 @@ std::vector<StepCalculation> ProjectStepCalculator::Calculate(const std::vector<
     const std::size_t n = cells_.size();
     std::vector<StepCalculation> cell(requests.size() * n);
     std::vector<float> ownArea(cell.size(), 0);
-    std::vector<State> bases;
-    for (const StepRequest& q : requests)
-        for (std::size_t k = 0; k < n; ++k) bases.push_back(StateOf(q.base)[k]);
-    auto work = [&](std::size_t i) {
+    std::vector<const Levels*> bases;
+    for (const StepRequest& q : requests) bases.push_back(&StateOf(q.base));
+    auto work = [&](std::size_t i, unsigned w, JobSession& js) {
         const StepRequest& q = requests[i / n];
         StepCalculation& c = cell[i];
         try {
-            JobSession js = sessions_();
+            if (!js.session) throw std::runtime_error("The calculation failed");
             ProjectSession& s = *js.session;
-            auto copy = std::make_unique<KD7module>(*bases[i].project);
-            ShemaGrupp schedules(*bases[i].schedules);
-            TotalAnalysClass a(analysis_);
+            // The worker's own copies, reset to the step's base: their storage
+            // is kept from one calculation to the next.
+            Scratch& own = scratch_[w];
+            const std::size_t k = i % n;
+            if (!own.project) own.project = std::make_unique<KD7module>(*start_[k].project);
+            if (!own.schedules) own.schedules = std::make_unique<ShemaGrupp>(*start_[k].schedules);
+            if (!own.analysis) own.analysis = std::make_unique<TotalAnalysClass>(analysis_);
+            MakeStep(k, *bases[i / n], *own.project, *own.schedules, *own.analysis, s.services().heatPlants);
+            KD7module* copy = own.project.get();
+            ShemaGrupp& schedules = *own.schedules;
+            TotalAnalysClass& a = *own.analysis;
             MeasureRunState run;
             const ZoneCell& zone = cells_[i % n];
             for (int j : q.apply)
@@ -210,8 +250,9 @@ std::vector<StepCalculation> ProjectStepCalculator::Calculate(const std::vector<
             args.options = s.options();
             args.options.Pl_AutoAnalysis = 1;
             args.options.Ps_ChangedInput = composed_ ? "Totalanalys 6" : "Totalanalys 2";
-            RunOutcome r;
-            for (int k = 0; k < 2 && r.ok; ++k) r = s.services().driver(*copy, s.run(), args);
+            // One pass: the driver writes only the run state and the results,
+            // and reads neither, so a second pass would give the same figures.
+            const RunOutcome r = s.services().driver(*copy, s.run(), args);
             if (!r.ok) {
                 c.why = r.message.empty() ? "The calculation did not complete (" + r.step + ")" : r.message;
                 return;
@@ -236,7 +277,7 @@ std::vector<StepCalculation> ProjectStepCalculator::Calculate(const std::vector<
             c.why = "The calculation failed";
         }
     };
-    const std::vector<bool> ran = RunIndexedInParallel(cell.size(), work, parallel_);
+    const std::vector<bool> ran = workers_->Run(cell.size(), work);
     std::vector<StepCalculation> out(requests.size());
     for (std::size_t r = 0; r < requests.size(); ++r) {
         bool all = true;
@@ -272,25 +313,10 @@ std::vector<StepCalculation> ProjectStepCalculator::Calculate(const std::vector<
 }
 
 void ProjectStepCalculator::SaveÅtgärdadByggnad(int step, int base, int, const std::vector<int>& measures) {
-    const States from = StateOf(base);
-    if (measures.empty()) {
-        states_[step] = from;
-        return;
-    }
-    States to;
-    JobSession js = sessions_();
-    for (std::size_t k = 0; k < from.size(); ++k) {
-        const State& cellState = from[k];
-        auto copy = std::make_shared<KD7module>(*cellState.project);
-        auto schedules = std::make_shared<ShemaGrupp>(*cellState.schedules);
-        TotalAnalysClass a(analysis_);
-        MeasureRunState run;
-        for (int j : measures)
-            if (AppliesInCell(a, j, cells_[k]))
-                SetTotalAnalysFaktorer(a, j, {*copy, schedules.get(), js.session->services().heatPlants}, run);
-        to.push_back({std::move(copy), std::move(schedules)});
-    }
+    Levels to = StateOf(base);
+    if (!measures.empty()) to.push_back(measures);
     states_[step] = std::move(to);
+    made_.clear();
 }
 
 AutoAnalysOptions AutoAnalysOptionsOf(const KD7module& p) {

@@ -4,7 +4,7 @@
 // building after each accepted step, each a copy of the project with its
 // own schedule group. A calculation copies the state of its base step,
 // applies the measures to the copy and calculates it in a quiet session of
-// its own (two passes, as a session calculation). The open project is only
+// its own (one pass: a second gives the same). The open project is only
 // copied, never replaced by a step.
 //
 // A composed building (a batch description of zone projects by time zone
@@ -16,6 +16,7 @@
 #include "analysis/AutoAnalys.h"
 #include "files/BatchDescription.h"
 #include "session/ParallelRuns.h"
+#include "session/VariantRuns.h"
 #include "settings/schedules/ShemaGrupp.h"
 #include "simulation/project/KD7module.h"
 
@@ -76,7 +77,9 @@ public:
     bool composed() const override { return composed_; }
 
     // The building of a step (-1: as the analysis found it) in zone cell
-    // (t, a) (1, 1 for a single building); null when none.
+    // (t, a) (1, 1 for a single building); null when none. Made at the first
+    // call for the step (its input; its results are the start's), kept until
+    // the next SetUtgångsData.
     const KD7module* GetUtgångsData(int step, int t = 1, int a = 1) const;
 
 private:
@@ -85,7 +88,15 @@ private:
         std::shared_ptr<const ShemaGrupp> schedules;
     };
     using States = std::vector<State>;  // one per zone cell
-    const States& StateOf(int step) const;
+    // A step's building is the start with the measures of each accepted step
+    // before it applied in turn, each group on a fresh copy of the analysis
+    // (as the step was made): held as those groups, not as a project, so an
+    // accepted step costs no copy of the project.
+    using Levels = std::vector<std::vector<int>>;
+    const Levels& StateOf(int step) const;
+    // Cell k's building of `levels` made on `project` and `schedules`.
+    void MakeStep(std::size_t k, const Levels& levels, KD7module& project, ShemaGrupp& schedules,
+                  TotalAnalysClass& analysis, const PrimEnergyData* heatPlants) const;
     bool AppliesInCell(const TotalAnalysClass& a, int measure, const ZoneCell& cell) const;
 
     States start_;
@@ -94,7 +105,17 @@ private:
     TotalAnalysClass analysis_;
     SessionFactory sessions_;
     ParallelOptions parallel_;
-    std::map<int, States> states_;
+    // The workers' sessions and their copies, kept over every pass.
+    struct Scratch {
+        std::unique_ptr<KD7module> project;
+        std::unique_ptr<ShemaGrupp> schedules;
+        std::unique_ptr<TotalAnalysClass> analysis;
+    };
+    std::unique_ptr<VariantWorkers> workers_;
+    std::vector<Scratch> scratch_;
+    std::map<int, Levels> states_;
+    // GetUtgångsData's buildings, by step and cell.
+    mutable std::map<std::pair<int, std::size_t>, std::unique_ptr<KD7module>> made_;
     bool stopped_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "settings/schedules/ShemaGrupp.h"
 #include "session/ProjectSession.h"
 #include "model/project/EconomyInput.h"
+#include "session/VariantRuns.h"
 #include "simulation/project/KD7module.h"
 
 #include <algorithm>
@@ -17,8 +18,8 @@ namespace kd7 {
 
 namespace {
 
-// One calculation of a copy as the session calculates its project (two
-// passes), quiet, with the copy's own schedule group.
+// One calculation of a copy as the session calculates its project, quiet,
+// with the copy's own schedule group.
 RunOutcome CalculateCopy(ProjectSession& s, KD7module& p, const ShemaGrupp& schedules) {
     DriverArguments args;
     args.schedules = &schedules;
@@ -28,8 +29,9 @@ RunOutcome CalculateCopy(ProjectSession& s, KD7module& p, const ShemaGrupp& sche
     RunContext& run = s.run();
     const bool quiet = run.Quiet();
     run.SetQuiet(true);
-    RunOutcome out;
-    for (int k = 0; k < 2 && out.ok; ++k) out = s.services().driver(p, run, args);
+    // One pass: the driver writes only the run state and the results, and
+    // reads neither, so a second pass would give the same figures.
+    const RunOutcome out = s.services().driver(p, run, args);
     run.SetQuiet(quiet);
     return out;
 }
@@ -122,6 +124,9 @@ MeasureRankingResult RankMeasures(ProjectSession& s, const TotalAnalysClass& ana
     MeasureRunState run;
     std::vector<float> lönsamhet;
     std::vector<int> calculated;
+    // One copy for every measure, reset to step 0 before each: its storage is kept.
+    std::unique_ptr<KD7module> copy;
+    ShemaGrupp copySchedules(schedules);
     for (int i = 1; i <= a.AntalÅtgärder; ++i) {
         if (!a.ÅtgärdIfAny(i)) continue;
         TotalAnalysÅtgärdClass& m = a.Åtgärd(i);
@@ -137,8 +142,9 @@ MeasureRankingResult RankMeasures(ProjectSession& s, const TotalAnalysClass& ana
             r.variants.push_back(v);
             continue;
         }
-        auto copy = std::make_unique<KD7module>(*base);
-        ShemaGrupp copySchedules(schedules);
+        if (copy) AssignInputs(*copy, *base);
+        else copy = std::make_unique<KD7module>(*base);
+        copySchedules = schedules;
         SetTotalAnalysFaktorer(a, i, {*copy, &copySchedules, s.services().heatPlants}, run);
         TakeNotices(i, run, r.notices);
         if (run.KandidatTillåten[static_cast<std::size_t>(i)] == 0) {

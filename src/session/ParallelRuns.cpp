@@ -26,15 +26,21 @@ std::vector<bool> RunIndexedInParallelOnWorkers(std::size_t n,
     if (n == 0) return ran;
     std::mutex m;
     std::condition_variable changed;
-    // Guarded by m: the next job to begin, how many have ended, whether to stop.
-    std::size_t next = 0, done = 0, started = 0;
+    // Guarded by m: the next job to begin, how many have ended, how many of
+    // those the caller has told and asked about, whether to stop.
+    std::size_t next = 0, done = 0, started = 0, asked = 0;
     bool stop = false;
+    // With progress or a stop request, no job begins before the caller has
+    // seen every job that ended: a stop asked after job k keeps every later
+    // job from beginning, however fast the calculations are.
+    const bool gated = static_cast<bool>(o.progress) || static_cast<bool>(o.stopRequested);
 
     auto worker = [&](unsigned self) {
         for (;;) {
             std::size_t i = 0;
             {
-                std::lock_guard lock(m);
+                std::unique_lock lock(m);
+                if (gated) changed.wait(lock, [&] { return stop || next >= n || asked == done; });
                 // The index is taken under the lock the stop is set under:
                 // after a stop no new job begins.
                 if (o.stopFlag && o.stopFlag->load()) stop = true;
@@ -72,10 +78,13 @@ std::vector<bool> RunIndexedInParallelOnWorkers(std::size_t n,
         if (now != told && o.progress) o.progress(now, n);
         told = now;
         if (finished) break;
-        if ((o.stopRequested && o.stopRequested()) || (o.stopFlag && o.stopFlag->load())) {
+        const bool stopNow = (o.stopRequested && o.stopRequested()) || (o.stopFlag && o.stopFlag->load());
+        {
             std::lock_guard lock(m);
-            stop = true;
+            if (stopNow) stop = true;
+            asked = now;
         }
+        changed.notify_all();
     }
     for (std::thread& t : pool) t.join();
     return ran;

@@ -6,7 +6,9 @@
 // whatever order the threads finish in, so a parallel run gives what a
 // serial run gives. Progress and the stop request are asked for on the
 // caller's thread between calculations: a stop lets the calculations under
-// way finish, keeps their results and starts no new one.
+// way finish, keeps their results and starts no new one. With either of
+// them given, a job begins only once the caller has been told of every job
+// that ended, so a stop asked after a job takes effect there.
 #include "files/SettingsSnapshot.h"
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"

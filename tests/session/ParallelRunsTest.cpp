@@ -6,6 +6,7 @@
 #include "TempDir.h"
 
 #include "session/ParallelRuns.h"
+#include "session/VariantRuns.h"
 #include "simulation/project/KD7module.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,77 @@ TEST(ParallelRuns, AStopAskedOnTheCallersThreadBeginsNothingNew) {
     EXPECT_LE(begun.load(), 4);
     EXPECT_GE(begun.load(), 2);
     EXPECT_EQ(std::count(ran.begin(), ran.end(), true), begun.load());
+}
+
+// However quick the jobs, a stop asked after the k-th has ended begins none
+// after it: a job begins only once the caller has been told of every one
+// that ended (with more workers, the ones already under way still end).
+TEST(ParallelRuns, AStopAskedAfterAJobEndsBeginsNoLaterJobHoweverQuickTheJobs) {
+    for (unsigned threads : {1u, 3u}) {
+        SCOPED_TRACE(threads);
+        std::size_t told = 0;
+        ParallelOptions o;
+        o.threads = threads;
+        o.progress = [&told](std::size_t done, std::size_t) { told = done; };
+        o.stopRequested = [&told] { return told >= 3; };
+        std::atomic<int> begun{0};
+        const std::vector<bool> ran = RunIndexedInParallel(200, [&](std::size_t) { ++begun; }, o);
+        const auto count = std::count(ran.begin(), ran.end(), true);
+        EXPECT_EQ(count, begun.load());
+        EXPECT_GE(count, 3);
+        EXPECT_LE(count, 3 + static_cast<int>(threads) - 1);
+    }
+}
+
+// The analyses' runner: every variant made on a worker's own project when the
+// worker takes it, in at most one session per worker, gives what the same
+// variant gives as a copy in a fresh session of its own; a variant its
+// maker declines is not calculated.
+TEST(VariantRuns, EachVariantGivesWhatItGivesAloneInAtMostOneSessionPerWorker) {
+    const std::unique_ptr<ProjectSession> s = test::QuietSession();
+    ASSERT_TRUE(s->NewProject(KindDwelling));
+    const KD7module base = s->project();
+    auto factor = [](std::size_t i) { return 0.5f + 0.1f * static_cast<float>(i); };
+    auto heat = [](ProjectSession& js) { return js.project().results.YearResultSet.TotalHeat()->Ene(0); };
+    constexpr std::size_t n = 12;
+    VariantJob<float> job;
+    job.apply = [&](std::size_t i, KD7module& p, RunOptions& o) {
+        if (i == 5) return false;
+        // The wall area of every other variant, so each starts from the base again.
+        if (i % 2 == 1) p.building.Bv_Wall(0, 0) *= 2;
+        o.Pl_ParamStudy = 1;
+        o.Pv_StudySolarFactor = factor(i);
+        return true;
+    };
+    job.take = [&](std::size_t, ProjectSession& js) { return heat(js); };
+    const SessionFactory sessions = HeadlessJobSessions(test::QuietOptions());
+    ParallelOptions o;
+    o.threads = 3;
+    VariantWorkers workers(sessions, o);
+    const std::vector<JobOutcome<float>> out = RunVariants(base, n, job, workers);
+    EXPECT_LE(workers.SessionsMade(), 3);
+    ASSERT_EQ(out.size(), n);
+    for (std::size_t i = 0; i < n; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(out[i].status, JobStatus::Done) << out[i].message;
+        if (i == 5) {
+            EXPECT_FALSE(out[i].value.has_value());
+            continue;
+        }
+        CalculationJob<float> alone;
+        KD7module copy = base;
+        if (i % 2 == 1) copy.building.Bv_Wall(0, 0) *= 2;
+        alone.project = std::move(copy);
+        alone.options = [f = factor(i)](RunOptions& r) {
+            r.Pl_ParamStudy = 1;
+            r.Pv_StudySolarFactor = f;
+        };
+        alone.take = heat;
+        const JobOutcome<float> fresh = RunCalculationJob(alone, sessions);
+        ASSERT_EQ(fresh.status, JobStatus::Done) << fresh.message;
+        EXPECT_EQ(out[i].value, fresh.value) << "bit for bit";
+    }
+    EXPECT_NE(out[0].value, out[1].value);
 }
 
 TEST(ParallelRuns, ProjectsInSessionsOfTheirOwnGiveWhatASerialRunGives) {

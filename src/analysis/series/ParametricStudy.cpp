@@ -3,6 +3,7 @@
 #include "platform/XlsxWorkbook.h"
 #include "results/FysikalClass.h"
 #include "results/ResultatClass.h"
+#include "session/VariantRuns.h"
 #include "simulation/project/KD7module.h"
 
 #include <algorithm>
@@ -178,32 +179,28 @@ StudyTable RunBuildingStudy(const KD7module& project, StudyParameter p, int quan
         StudyTable table;
     } partial;
     partial.table = t;
-    std::vector<CalculationJob<std::array<double, 5>>> jobs;
-    for (float v : values) {
-        CalculationJob<std::array<double, 5>> job;
-        KD7module copy = project;  // the facade data turned from the study's start each time
+    // Each value is made on a worker's own copy of the project when the
+    // worker takes it: the facade data turned from the study's start each time.
+    VariantJob<std::array<double, 5>> job;
+    job.changedInput = "Parametric studie 1";
+    job.apply = [&values, p, userDay](std::size_t i, KD7module& copy, RunOptions& o) {
         RunOptions factors;
-        ApplyStudyValue(copy, factors, p, v, userDay);
-        job.project = std::move(copy);
-        job.changedInput = "Parametric studie 1";
-        job.options = [factors](RunOptions& o) {
-            o.Pl_ParamStudy = factors.Pl_ParamStudy;
-            o.Pv_ParamTransFactor = factors.Pv_ParamTransFactor;
-            o.Pv_StudySolarFactor = factors.Pv_StudySolarFactor;
-            o.StudyFactorMode = factors.StudyFactorMode;
-            o.StudyFactor = factors.StudyFactor;
-            o.Pv_ParamFlowFactor = factors.Pv_ParamFlowFactor;
-        };
-        const std::size_t row = jobs.size();
-        job.take = [quantity, row, &partial](ProjectSession& s) {
-            const std::array<double, 5> q = StudyQuantities(s.project(), quantity);
-            const std::lock_guard<std::mutex> lock(partial.lock);
-            partial.table.values[row] = q;
-            partial.table.ran[row] = true;
-            return q;
-        };
-        jobs.push_back(std::move(job));
-    }
+        ApplyStudyValue(copy, factors, p, values[i], userDay);
+        o.Pl_ParamStudy = factors.Pl_ParamStudy;
+        o.Pv_ParamTransFactor = factors.Pv_ParamTransFactor;
+        o.Pv_StudySolarFactor = factors.Pv_StudySolarFactor;
+        o.StudyFactorMode = factors.StudyFactorMode;
+        o.StudyFactor = factors.StudyFactor;
+        o.Pv_ParamFlowFactor = factors.Pv_ParamFlowFactor;
+        return true;
+    };
+    job.take = [quantity, &partial](std::size_t row, ProjectSession& s) {
+        const std::array<double, 5> q = StudyQuantities(s.project(), quantity);
+        const std::lock_guard<std::mutex> lock(partial.lock);
+        partial.table.values[row] = q;
+        partial.table.ran[row] = true;
+        return q;
+    };
     ParallelOptions o = options;
     if (grown)
         o.progress = [&options, &grown, &partial](std::size_t done, std::size_t total) {
@@ -215,7 +212,8 @@ StudyTable RunBuildingStudy(const KD7module& project, StudyParameter p, int quan
             }
             grown(now);
         };
-    const auto out = RunInParallel(jobs, sessions, o);
+    VariantWorkers workers(sessions, o);
+    const auto out = RunVariants(project, values.size(), job, workers);
     for (std::size_t i = 0; i < out.size(); ++i) {
         if (out[i].status == JobStatus::Done) {
             t.values[i] = *out[i].value;

@@ -9,6 +9,7 @@
 #include "platform/Errors.h"
 #include "results/FysikalClass.h"
 #include "results/ResultatClass.h"
+#include "session/VariantRuns.h"
 #include "simulation/project/KD7module.h"
 
 #include <algorithm>
@@ -368,28 +369,29 @@ ScenarioEngine SessionScenarioEngine(const KD7module& loaded, const ScenarioRequ
             if (!LoadScenarioSite(s, sites, ScenarioClimateSite(j.climate), said)) say(said);
             bases.emplace(key, s.project());
         }
-        std::vector<CalculationJob<ScenarioJobResult>> calc;
-        for (const ScenarioJob& j : jobs) {
-            CalculationJob<ScenarioJobResult> c;
-            c.project = bases.at({j.climate, j.type});
+        // Each calculation is made from its climate's and type's base on a
+        // worker's own copy when the worker takes it.
+        VariantJob<ScenarioJobResult> calc;
+        calc.changedInput = "Scenario";
+        calc.apply = [&jobs, &r](std::size_t i, KD7module& p, RunOptions& o) {
+            const ScenarioJob& j = jobs[i];
             if (j.supply >= 1 && j.supply <= kScenarioSupplies)
-                if (const auto& set = r.supplies[static_cast<std::size_t>(j.supply - 1)])
-                    std::get<KD7module>(c.project).supply.EnergySupply = *set;
-            c.changedInput = "Scenario";
-            const ScenarioFactors f = j.factors;
-            const int quality = r.quality;
-            c.options = [f, quality](RunOptions& o) { ApplyScenarioFactors(o, f, quality); };
-            c.take = [](ProjectSession& s) {
-                const KD7module& p = s.project();
-                const double area = p.building.Bv_Totalyta;
-                const double bought = ScenarioBoughtEnergy(p.run.SupplyRun.EnergySupply);
-                return ScenarioJobResult{true, static_cast<double>(p.results.YearResultSet.TotalHeat()->Ene(0)),
-                                         p.climate.tables.MyClimate.Name, false, area > 0 ? bought / area : 0.0};
-            };
-            calc.push_back(std::move(c));
-        }
+                if (const auto& set = r.supplies[static_cast<std::size_t>(j.supply - 1)]) p.supply.EnergySupply = *set;
+            ApplyScenarioFactors(o, j.factors, r.quality);
+            return true;
+        };
+        calc.take = [](std::size_t, ProjectSession& s) {
+            const KD7module& p = s.project();
+            const double area = p.building.Bv_Totalyta;
+            const double bought = ScenarioBoughtEnergy(p.run.SupplyRun.EnergySupply);
+            return ScenarioJobResult{true, static_cast<double>(p.results.YearResultSet.TotalHeat()->Ene(0)),
+                                     p.climate.tables.MyClimate.Name, false, area > 0 ? bought / area : 0.0};
+        };
+        VariantWorkers workers(sessions, options);
+        const auto done = RunVariants<ScenarioJobResult>(
+            [&](std::size_t i) -> const KD7module& { return bases.at({jobs[i].climate, jobs[i].type}); }, jobs.size(),
+            calc, workers);
         bases.clear();
-        const auto done = RunInParallel(calc, sessions, options);
         std::vector<ScenarioJobResult> out(jobs.size());
         for (std::size_t i = 0; i < done.size(); ++i) {
             if (done[i].status == JobStatus::Done) out[i] = *done[i].value;

@@ -9,7 +9,10 @@
 #include "settings/language/LanguageTexts.h"
 #include "simulation/project/KD7module.h"
 
+#include "session/VariantRuns.h"
+
 #include <algorithm>
+#include <set>
 #include <system_error>
 
 namespace kd7 {
@@ -17,6 +20,18 @@ namespace kd7 {
 namespace {
 
 constexpr const char* kTitle = "Multi runs";
+// "%1" the range asked for, "%2" the last used column.
+constexpr int kTextBeyondUsedColumns = 15250;
+
+// A text with "%1", "%2" … filled in.
+std::string Filled(std::string text, const std::vector<std::string>& args) {
+    for (std::size_t k = args.size(); k-- > 0;) {
+        const std::string mark = "%" + std::to_string(k + 1);
+        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + args[k].size())) 
+            text.replace(at, mark.size(), args[k]);
+    }
+    return text;
+}
 
 void Put(XlsxEditor& e, const std::string& sheet, const SeriesCell& c) {
     if (const auto* t = std::get_if<std::string>(&c.value)) {
@@ -90,43 +105,70 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         return out;
     }
 
-    std::vector<CalculationJob<VariantResult>> jobs;
-    std::vector<int> columns;  // the column of each job
+    // The range may not reach beyond the columns the input sheet uses (a
+    // mistyped B:XFE would be thousands of empty variants).
+    int usedLast = 0;
+    std::set<int> usedColumns;  // columns with an input cell (rows 3..)
+    for (const auto& [at, value] : book->Cells(kSeriesInputSheet)) {
+        if (std::holds_alternative<std::monostate>(value)) continue;
+        usedLast = std::max(usedLast, at.second);
+        if (at.first >= 3) usedColumns.insert(at.second);
+    }
+    if (last > usedLast)
+        return refuse(Filled(texts.Strings(kTextBeyondUsedColumns),
+                             {r.firstColumn + ":" + r.lastColumn, usedLast > 0 ? ColText(usedLast) : "–"}));
+
+    // The variant columns; a column without an input cell is none (its
+    // empty cells would read as a building of no size).
+    std::vector<int> columns;
     for (int col = first; col <= last; ++col) {
-        CalculationJob<VariantResult> job;
-        KD7module copy = project;
+        if (usedColumns.count(col) != 0) columns.push_back(col);
+        else out.notVariants.push_back(col);
+    }
+    // Each variant is read into a worker's own copy of the project when the
+    // worker takes it, so the series holds as many copies as it has workers.
+    struct Reading {
+        bool variant = false;
+        bool heatMissing = false;
+    };
+    std::vector<Reading> readings(columns.size());
+    VariantJob<VariantResult> job;
+    job.changedInput = "Multiruns";
+    job.apply = [&](std::size_t i, KD7module& copy, RunOptions&) {
+        const int col = columns[i];
         const VariantReading reading = ReadSeriesVariant(copy, *book, col, userDay);
-        if (reading.rowsRead == 0 && reading.stoppedAt != 0) {
-            // Not even the first input is a number: the unit column, or a
-            // column of texts, is no variant.
-            out.notVariants.push_back(col);
-            continue;
-        }
-        columns.push_back(col);
+        // Not even the first input is a number: the unit column, or a column
+        // of texts, is no variant.
+        if (reading.rowsRead == 0 && reading.stoppedAt != 0) return false;
+        readings[i].variant = true;
         if (reading.stoppedAt == 0) {
             // Only the file's being there counts; it is looked for beside the workbook.
             std::filesystem::path heat = reading.heatFile;
             if (heat.is_relative()) heat = r.workbook.parent_path() / heat;
             std::error_code ec;
-            if (reading.heatFile.empty() || !std::filesystem::is_regular_file(heat, ec)) out.heatFileMissing = true;
+            readings[i].heatMissing = reading.heatFile.empty() || !std::filesystem::is_regular_file(heat, ec);
         }
-        job.project = std::move(copy);
-        job.changedInput = "Multiruns";
-        job.take = [](ProjectSession& s) {
-            const KD7module& p = s.project();
-            return VariantResult{p.results.YearResultSet, p.run.SupplyRun.EnergySupply, p.building.Bv_Totalyta};
-        };
-        jobs.push_back(std::move(job));
-    }
-    if (out.heatFileMissing) ui.message("Cant find heat file!", kTitle, MessageIcon::Information);
+        return true;
+    };
+    job.take = [](std::size_t, ProjectSession& s) {
+        const KD7module& p = s.project();
+        return VariantResult{p.results.YearResultSet, p.run.SupplyRun.EnergySupply, p.building.Bv_Totalyta};
+    };
 
     ui.busyPointer(true);
-    const auto outcomes = RunInParallel(jobs, sessions, options);
+    VariantWorkers workers(sessions, options);
+    const auto outcomes = RunVariants(project, columns.size(), job, workers);
     ui.busyPointer(false);
+    for (const Reading& x : readings) out.heatFileMissing = out.heatFileMissing || x.heatMissing;
+    if (out.heatFileMissing) ui.message("Cant find heat file!", kTitle, MessageIcon::Information);
 
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         const int col = columns[i];
         const auto& o = outcomes[i];
+        if (o.status == JobStatus::Done && !readings[i].variant) {
+            out.notVariants.push_back(col);
+            continue;
+        }
         if (o.status == JobStatus::NotRun) {
             out.message = "The series was stopped before column " + ColText(col);
             break;
@@ -144,6 +186,7 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
                 Put(*editor, SeriesOutputSheet(k), c);
         ++out.written;
     }
+    std::sort(out.notVariants.begin(), out.notVariants.end());
     if (out.written > 0) {
         try {
             editor->Save(r.workbook);

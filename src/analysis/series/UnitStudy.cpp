@@ -4,6 +4,7 @@
 #include "model/supply/Primarenergi.h"
 #include "model/supply/UnitParameterTexts.h"
 #include "platform/XlsxWorkbook.h"
+#include "session/VariantRuns.h"
 #include "simulation/project/KD7module.h"
 
 #include <algorithm>
@@ -145,25 +146,25 @@ UnitStudyOutcome RunUnitStudy(const KD7module& project, const UnitStudyRequest& 
         UnitStudyTable table;
     } partial;
     partial.table = out.table;
-    std::vector<CalculationJob<UnitStudyTable>> jobs;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        CalculationJob<UnitStudyTable> job;
-        KD7module copy = project;  // its own units: the set's copy clones them
+    // Each value is set on a worker's own copy of the project (its own units:
+    // the set's copy clones them) when the worker takes it.
+    VariantJob<UnitStudyTable> job;
+    job.changedInput = "Parametric studie primheat";
+    job.apply = [&values, unit, &r](std::size_t i, KD7module& copy, RunOptions&) {
         if (const auto cu = copy.supply.EnergySupply.Unit(unit)) SetValueOf(*cu, r.param, values[i]);
-        job.project = std::move(copy);
-        job.changedInput = "Parametric studie primheat";
-        UnitStudyTable row = LayOutUnitStudy(set, code, r.shown, 1);
-        job.take = [row, i, &partial](ProjectSession& s) mutable {
-            // The set the calculation hands back: the run's own.
-            GatherUnitRow(s.project().run.SupplyRun.EnergySupply, row, 0);
-            const std::lock_guard<std::mutex> lock(partial.lock);
-            partial.table.study[i] = row.study[0];
-            partial.table.parts[i] = row.parts[0];
-            partial.table.ran[i] = true;
-            return row;
-        };
-        jobs.push_back(std::move(job));
-    }
+        return true;
+    };
+    const UnitStudyTable emptyRow = LayOutUnitStudy(set, code, r.shown, 1);
+    job.take = [&emptyRow, &partial](std::size_t i, ProjectSession& s) {
+        UnitStudyTable row = emptyRow;
+        // The set the calculation hands back: the run's own.
+        GatherUnitRow(s.project().run.SupplyRun.EnergySupply, row, 0);
+        const std::lock_guard<std::mutex> lock(partial.lock);
+        partial.table.study[i] = row.study[0];
+        partial.table.parts[i] = row.parts[0];
+        partial.table.ran[i] = true;
+        return row;
+    };
     ParallelOptions o = options;
     if (grown)
         o.progress = [&options, &grown, &partial](std::size_t n, std::size_t total) {
@@ -175,7 +176,8 @@ UnitStudyOutcome RunUnitStudy(const KD7module& project, const UnitStudyRequest& 
             }
             grown(now);
         };
-    const auto done = RunInParallel(jobs, sessions, o);
+    VariantWorkers workers(sessions, o);
+    const auto done = RunVariants(project, values.size(), job, workers);
     for (std::size_t i = 0; i < done.size(); ++i) {
         if (done[i].status == JobStatus::Done) {
             out.table.study[i] = done[i].value->study[0];

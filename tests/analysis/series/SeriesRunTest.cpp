@@ -250,6 +250,35 @@ TEST_F(Series, NothingWrittenWhenNothingIsAsked) {
     EXPECT_EQ(ReadFileBytes(book), before);
 }
 
+// A range beyond the columns the input sheet uses is refused before anything
+// is calculated (a mistyped B:XFE would be thousands of empty variants); an
+// empty column inside the range is no variant (its empty cells would be a
+// building of no floor area, a division by zero).
+TEST_F(Series, BeyondTheUsedColumnsIsRefusedAndAnEmptyColumnIsSkipped) {
+    texts.SetStrings(15250, "columns %1 beyond %2");
+    const Bytes before = ReadFileBytes(book);
+    for (const auto& [first, last] : {std::pair{"B", "G"}, std::pair{"B", "XFE"}, std::pair{"H", "Z"}}) {
+        const SeriesOutcome out = Run(first, last, true);
+        EXPECT_FALSE(out.ok) << last;
+        EXPECT_EQ(out.calculated, 0) << last;
+        EXPECT_EQ(out.message, std::string("columns ") + first + ":" + last + " beyond F");
+        EXPECT_EQ(ReadFileBytes(book), before) << "nothing written";
+    }
+    {
+        XlsxEditor e = XlsxEditor::Open(book);
+        for (int row = 1; row <= 125; ++row) e.Clear("Input data", row, 4);
+        e.Save(book);
+    }
+    const SeriesOutcome out = Run("B", "F", true);
+    ASSERT_TRUE(out.ok) << out.message;
+    EXPECT_EQ(out.calculated, 4);
+    EXPECT_EQ(out.notVariants, std::vector<int>{4});
+    std::vector<int> columns;
+    for (const SeriesVariant& v : out.variants) columns.push_back(v.column);
+    EXPECT_EQ(columns, (std::vector<int>{2, 3, 5, 6}));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(XlsxReader::Open(book).Cell("Output Total", 26, 4)));
+}
+
 TEST_F(Series, AWorkbookThatIsNoneIsRefusedAndKept) {
     const fs::path bad = tmp.path() / "old.xls";
     const std::string compound("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1 rest", 13);

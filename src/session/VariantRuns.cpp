@@ -1,0 +1,63 @@
+#include "session/VariantRuns.h"
+
+#include "simulation/project/KD7module.h"
+
+#include <utility>
+
+namespace kd7 {
+
+void AssignInputs(KD7module& to, const KD7module& from) {
+    // A slice added to the project must be added here too.
+    static_assert(sizeof(KD7module) ==
+                      sizeof(BuildingInput) + sizeof(EnvelopeState) + sizeof(ClimateState) + sizeof(LoadState) +
+                          sizeof(VentilationState) + sizeof(SupplyState) + sizeof(RunState) + sizeof(ResultState) +
+                          sizeof(ProjectRecord) + sizeof(RegulationInput) + sizeof(BBR_Class) +
+                          sizeof(PE_Faktorer_Class) + sizeof(FEBY12_class) + sizeof(EconomyInput) +
+                          sizeof(TotalAnalysClass),
+                  "every slice of the project is assigned below");
+    if (&to == &from) return;
+    to.building = from.building;
+    to.envelope = from.envelope;
+    to.climate = from.climate;
+    to.loads = from.loads;
+    to.ventilation = from.ventilation;
+    to.supply = from.supply;
+    to.record = from.record;
+    to.regulation = from.regulation;
+    to.RegulationCheck = from.RegulationCheck;
+    to.PeFactors = from.PeFactors;
+    to.Feby12 = from.Feby12;
+    to.economy = from.economy;
+    to.MeasuresAnalysis = from.MeasuresAnalysis;
+}
+
+VariantWorkers::VariantWorkers(SessionFactory make, ParallelOptions options) : options_(std::move(options)) {
+    // As many workers as a batch of any size may use.
+    workers_.resize(ParallelThreadCount(options_, static_cast<std::size_t>(-1)));
+    for (auto& w : workers_) w = std::make_unique<ReusedJobSession>(make);
+}
+
+std::vector<bool> VariantWorkers::Run(std::size_t n,
+                                      const std::function<void(std::size_t, unsigned, JobSession&)>& work) {
+    return RunIndexedInParallelOnWorkers(
+        n,
+        [&](std::size_t i, unsigned w) {
+            JobSession none;
+            JobSession* js = &none;
+            try {
+                js = &workers_[w]->ForJob(false);
+            } catch (...) {
+                js = &none;  // work tells the variant failed
+            }
+            work(i, w, *js);
+        },
+        options_);
+}
+
+int VariantWorkers::SessionsMade() const {
+    int n = 0;
+    for (const auto& w : workers_) n += w->SessionsMade();
+    return n;
+}
+
+}  // namespace kd7

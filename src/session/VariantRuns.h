@@ -1,0 +1,117 @@
+#pragma once
+// The one runner of the analyses (measures analysis, combinations, ranking,
+// studies, series, scenarios): variants of one base project calculated on K
+// workers, each keeping one session (ReusedJobSession) for every variant it
+// is handed. Variants are handed out one at a time and made only when a
+// worker takes them: variant i is applied to the worker's own project,
+// reset to the base before it (an assignment that keeps the project's
+// storage), so a run of any number of variants holds K projects, and
+// nothing goes through a file. What a variant hands back is only what its
+// analysis reports. Results come back in variant order, as a serial run
+// gives them.
+#include "session/ParallelRuns.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kd7 {
+
+// `to` made the project `from` is as input: every slice but the run state
+// and the results, which a calculation makes afresh from the input (it never
+// reads what an earlier run left), so a variant does not copy the base's
+// results only to overwrite them. `to` keeps its own run state and results
+// until it is calculated.
+void AssignInputs(KD7module& to, const KD7module& from);
+
+// The workers of an analysis, kept from one batch of variants to the next
+// (a measures analysis calculates pass after pass on the same sessions).
+class VariantWorkers {
+public:
+    VariantWorkers(SessionFactory make, ParallelOptions options);
+    VariantWorkers(const VariantWorkers&) = delete;
+    VariantWorkers& operator=(const VariantWorkers&) = delete;
+
+    // work(i, w, js) for i in 0..n-1 on the pool: w the worker (0..threads-1)
+    // and js its session, made ready for a job; work must not throw. Returns
+    // which variants ran (a stop leaves the rest false). A session that
+    // cannot be made gives js without a session.
+    std::vector<bool> Run(std::size_t n, const std::function<void(std::size_t, unsigned, JobSession&)>& work);
+
+    // The first worker's session, for work between batches on the caller's
+    // thread (never while a batch runs); made at its first use.
+    JobSession& Between() { return workers_.front()->ForJob(false); }
+
+    // The most workers a batch uses.
+    unsigned threads() const { return static_cast<unsigned>(workers_.size()); }
+    const ParallelOptions& options() const { return options_; }
+    // Sessions made so far, over all workers.
+    int SessionsMade() const;
+
+private:
+    ParallelOptions options_;
+    std::vector<std::unique_ptr<ReusedJobSession>> workers_;
+};
+
+template <class R>
+struct VariantJob {
+    int runs = 1;                   // driver runs per variant
+    std::string changedInput = "Parallel run";
+    // Makes variant i: the project (the base, just reset) and the run controls
+    // of its session. False: there is no variant to calculate (the outcome is
+    // Done without a value). An exception makes the variant Failed with its
+    // words.
+    std::function<bool(std::size_t i, KD7module& project, RunOptions& options)> apply;
+    // What the analysis keeps of variant i, from its calculated session.
+    std::function<R(std::size_t i, ProjectSession& s)> take;
+};
+
+// The variants 0..n-1 on `workers`, variant i made from `baseOf(i)` (a
+// project the caller holds for the whole run); outcome i belongs to variant i.
+template <class R>
+std::vector<JobOutcome<R>> RunVariants(const std::function<const KD7module&(std::size_t)>& baseOf, std::size_t n,
+                                       const VariantJob<R>& job, VariantWorkers& workers) {
+    std::vector<JobOutcome<R>> out(n);
+    workers.Run(n, [&](std::size_t i, unsigned, JobSession& js) {
+        JobOutcome<R>& o = out[i];
+        o.status = JobStatus::Failed;
+        try {
+            if (!js.session) {
+                o.message = "The calculation failed";
+                return;
+            }
+            ProjectSession& s = *js.session;
+            AssignInputs(s.project(), baseOf(i));
+            if (job.apply && !job.apply(i, s.project(), s.options())) {
+                o.status = JobStatus::Done;
+                return;
+            }
+            const RunOutcome r = s.Calculate(job.changedInput, job.runs);
+            if (!r.ok) {
+                o.message = r.message.empty() ? "The calculation did not complete (" + r.step + ")" : r.message;
+                return;
+            }
+            o.value = job.take(i, s);
+            o.status = JobStatus::Done;
+        } catch (const std::exception& e) {
+            o.value.reset();
+            o.message = e.what();
+        } catch (...) {
+            // Nothing may leave a worker thread.
+            o.value.reset();
+            o.message = "The calculation failed";
+        }
+    });
+    return out;
+}
+
+// The variants 0..n-1 of one base.
+template <class R>
+std::vector<JobOutcome<R>> RunVariants(const KD7module& base, std::size_t n, const VariantJob<R>& job,
+                                       VariantWorkers& workers) {
+    return RunVariants<R>([&base](std::size_t) -> const KD7module& { return base; }, n, job, workers);
+}
+
+}  // namespace kd7
