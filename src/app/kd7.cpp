@@ -66,6 +66,8 @@ int main(int argc, char** argv) {
     services.openWithDesktop = [](const std::string& file) {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file)));
     };
+    // Uninstalled, the manual is beside the program in the build tree.
+    services.manualFolders = {kd7::ProgramFolder()};
     services.printers = [] {
         std::vector<std::string> names;
         for (const QString& n : QPrinterInfo::availablePrinterNames()) names.push_back(n.toStdString());

@@ -1,0 +1,89 @@
+// The user manual the build writes beside the programs: a section for each
+// menu of the main window, titled as the menu bar shows it in that
+// language, and one for kd7calc; its text in the program's own font,
+// embedded.
+#include "platform/Folders.h"
+#include "settings/language/Language.h"
+#include "ui/mainwindow/MenuTree.h"
+
+#include <ShellCommand.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace kd7;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kLanguageDir = fs::path(KD7_SOURCE_DIR) / "data" / "language";
+
+// The menu bar's titles in a language: the top of the tree, the access-key
+// marks taken out, without the menus the main window never shows.
+std::vector<std::string> MenuBarTitles(const std::string& cod) {
+    Language lang;
+    std::string file = cod;
+    EXPECT_EQ(lang.SetLanguage(file, kLanguageDir), 2) << cod;
+    const std::set<std::string> neverShown = {"MNUPrinta", "MNUEdit", "mnuRes", "MNUHelp1"};
+    std::vector<std::string> titles;
+    for (const MenuItemSpec& m : MenuTree()) {
+        if (m.level != 0 || neverShown.count(m.name)) continue;
+        std::string t = lang.Strings(m.text);
+        t.erase(std::remove(t.begin(), t.end(), '&'), t.end());
+        titles.push_back(t);
+    }
+    return titles;
+}
+
+std::set<std::string> Lines(const std::string& text) {
+    std::set<std::string> lines;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) {
+        while (!l.empty() && (l.back() == ' ' || l.back() == '\f')) l.pop_back();
+        while (!l.empty() && (l.front() == ' ' || l.front() == '\f')) l.erase(0, 1);
+        lines.insert(l);
+    }
+    return lines;
+}
+
+}  // namespace
+
+TEST(ManualPdf, HasASectionForEachMenuAndForKd7calcInBothLanguages) {
+    if (!test::Have("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+    const struct {
+        const char* pdf;
+        const char* cod;
+    } manuals[] = {{"kd7_manual.pdf", "english.cod"}, {"kd7_manual_sv.pdf", "svenska.cod"}};
+    for (const auto& m : manuals) {
+        SCOPED_TRACE(m.pdf);
+        const fs::path pdf = ProgramFolder() / m.pdf;
+        ASSERT_TRUE(fs::is_regular_file(pdf)) << "the build writes " << pdf;
+        const std::set<std::string> lines = Lines(test::PdfRawText(pdf.string()));
+        const std::vector<std::string> titles = MenuBarTitles(m.cod);
+        ASSERT_GE(titles.size(), 8u);
+        for (const std::string& title : titles) EXPECT_TRUE(lines.count(title)) << "no section " << title;
+        EXPECT_TRUE(lines.count("kd7calc")) << "no section kd7calc";
+    }
+}
+
+TEST(ManualPdf, EmbedsTheProgramsFont) {
+    if (!test::Have("pdffonts")) GTEST_SKIP() << "pdffonts is not installed";
+    for (const char* name : {"kd7_manual.pdf", "kd7_manual_sv.pdf"}) {
+        const std::string fonts = test::Shell("pdffonts '" + (ProgramFolder() / name).string() + "'");
+        std::istringstream in(fonts);
+        int faces = 0;
+        for (std::string l; std::getline(in, l);) {
+            if (l.empty() || l.starts_with("name") || l.starts_with("---")) continue;
+            ++faces;
+            EXPECT_TRUE(l.starts_with("DejaVu")) << name << ": " << l;
+            EXPECT_NE(l.find(" yes "), std::string::npos) << name << " does not embed " << l;
+        }
+        EXPECT_GT(faces, 0) << name;
+    }
+}
