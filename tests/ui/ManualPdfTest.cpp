@@ -1,21 +1,26 @@
 // The user manual the build writes beside the programs: a section for each
 // menu of the main window, titled as the menu bar shows it in that
 // language, and one for kd7calc; its text in the program's own font,
-// embedded.
+// embedded; its kd7calc examples as they run.
 #include "platform/Folders.h"
 #include "settings/language/Language.h"
 #include "ui/mainwindow/MenuTree.h"
 
 #include <ShellCommand.h>
+#include <TempDir.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
 
 using namespace kd7;
 namespace fs = std::filesystem;
@@ -85,5 +90,31 @@ TEST(ManualPdf, EmbedsTheProgramsFont) {
             EXPECT_NE(l.find(" yes "), std::string::npos) << name << " does not embed " << l;
         }
         EXPECT_GT(faces, 0) << name;
+    }
+}
+
+// Every kd7calc example of the manual runs as written and ends well, in
+// order (the first ones make the project the later ones read), in both
+// languages; a report needs a definition of the user's own and is left out.
+TEST(ManualPdf, TheKd7calcExamplesRun) {
+    const fs::path kd7calc = ProgramFolder() / "kd7calc";
+    ASSERT_TRUE(fs::is_regular_file(kd7calc));
+    for (const char* chapter : {"en/09-kd7calc.md", "sv/09-kd7calc.md"}) {
+        SCOPED_TRACE(chapter);
+        std::ifstream in(fs::path(KD7_SOURCE_DIR) / "docs" / "manual" / chapter);
+        ASSERT_TRUE(in) << chapter;
+        const test::TempDir work;
+        int run = 0;
+        for (std::string line; std::getline(in, line);) {
+            if (!line.starts_with("    kd7calc ") || line.find('[') != std::string::npos ||
+                line.find(".KD7Report") != std::string::npos)
+                continue;
+            const std::string command = "cd '" + work.path().string() + "' && '" + kd7calc.string() + "'" +
+                                        line.substr(11) + " >/dev/null 2>&1";
+            const int status = std::system(command.c_str());
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << line;
+            ++run;
+        }
+        EXPECT_GE(run, 10);
     }
 }

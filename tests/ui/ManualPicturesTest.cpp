@@ -1,6 +1,8 @@
 // The pictures of the user manual, taken offscreen as a user sees the
 // windows: the main window over a new calculated project with its result
-// window, and the windows a few menu items open, in English and Swedish.
+// window, and the windows a few menu items open (the construction overview,
+// the climate-control system, the energy distribution, the regulation
+// check), in English and Swedish.
 // Only with KD7_MANUAL_PICTURES=FOLDER (scripts/manual-pictures) are they
 // written, to FOLDER/en and FOLDER/sv; otherwise they go to the test output.
 #include "results/gui/ResultWindow.h"
@@ -78,6 +80,7 @@ TEST_P(ManualPictures, MainWindowResultWindowAndEditors) {
         {"MNUBuilding_kon", "constructions.png"},
         {"MNUVkv", "ventilation.png"},
         {"MNUEnergyDistribution", "energy-distribution.png"},
+        {"MNUSpecEnergy", "regulation-check.png"},
     };
     for (const auto& w : windows) {
         SCOPED_TRACE(w.item);
