@@ -118,3 +118,34 @@ TEST(ManualPdf, TheKd7calcExamplesRun) {
         EXPECT_GE(run, 10);
     }
 }
+
+// The contents list after the first chapter gives the page each chapter
+// starts on.
+TEST(ManualPdf, TheContentsGiveEachChaptersPage) {
+    if (!test::Have("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+    const struct {
+        const char* pdf;
+        const char* heading;
+    } manuals[] = {{"kd7_manual.pdf", "Contents"}, {"kd7_manual_sv.pdf", "Innehåll"}};
+    for (const auto& m : manuals) {
+        SCOPED_TRACE(m.pdf);
+        const std::string pdf = (ProgramFolder() / m.pdf).string();
+        std::istringstream in(test::Shell("pdftotext -raw -f 1 -l 2 '" + pdf + "' -"));
+        std::string line;
+        while (std::getline(in, line) && line != m.heading) {
+        }
+        int entries = 0;
+        while (std::getline(in, line)) {
+            const auto space = line.rfind(' ');
+            if (space == std::string::npos || line.find_first_not_of("0123456789", space + 1) != std::string::npos)
+                break;
+            const std::string title = line.substr(0, space);
+            const std::string page = line.substr(space + 1);
+            const std::set<std::string> lines =
+                Lines(test::Shell("pdftotext -raw -f " + page + " -l " + page + " '" + pdf + "' -"));
+            EXPECT_TRUE(lines.count(title)) << title << " is not on page " << page;
+            ++entries;
+        }
+        EXPECT_GE(entries, 10);
+    }
+}
