@@ -166,9 +166,14 @@ bool Build(const QString& out, const QString& title, const QString& contents, co
         doc.setDefaultFont(kd7::PageFont("", kBodyPoints));
         doc.setMarkdown(texts.value(0) + Contents(contents, titles, pages) + texts.mid(1).join(QStringLiteral("\n\n")),
                         QTextDocument::MarkdownDialectGitHub);
+        // Typeset in one edit, before the page size asks for a layout: each
+        // change to a laid-out document would lay it out again.
+        QTextCursor all(&doc);
+        all.beginEditBlock();
+        Typeset(doc, (210.0 - 2 * kMarginMm) * mm);
+        all.endEditBlock();
         doc.setDocumentMargin(kMarginMm * mm);
         doc.setPageSize(QSizeF(210 * mm, 297 * mm));
-        Typeset(doc, (210.0 - 2 * kMarginMm) * mm);
         return ChapterPages(doc);
     };
     // The contents take the same lines with the pages in them, so the second
