@@ -1,6 +1,7 @@
 // kd7: the desktop program.
 #include "platform/Folders.h"
 #include "platform/Registry.h"
+#include "platform/gui/DesktopOpener.h"
 #include "platform/gui/ProcessLocale.h"
 #include "platform/gui/QtUserDialogs.h"
 #include "settings/SettingsEnvironment.h"
@@ -10,11 +11,9 @@
 #include "ui/start/StartWindow.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QIcon>
 #include <QLocale>
 #include <QPrinterInfo>
-#include <QUrl>
 #include <exception>
 
 namespace {
@@ -63,9 +62,9 @@ int main(int argc, char** argv) {
         services.environment.locale.Currency = currency.toStdString();
     services.climateDir = kd7::ProgramDataFolder() / "climate";
     services.tempDir = kd7::TempFolder();
-    services.openWithDesktop = [](const std::string& file) {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file)));
-    };
+    services.openWithDesktop = kd7::OpenWithDesktop;
+    // Uninstalled, the manual is beside the program in the build tree.
+    services.manualFolders = {kd7::ProgramFolder()};
     services.printers = [] {
         std::vector<std::string> names;
         for (const QString& n : QPrinterInfo::availablePrinterNames()) names.push_back(n.toStdString());

@@ -1339,27 +1339,89 @@ TEST_F(Desk, TheMainWindowOpensOnTheScreen) {
 }
 
 // The Help item of the manual is there only with an installed manual, and
-// opens that file with the desktop's program.
-TEST_F(Desk, TheManualItemIsShownOnlyWithAnInstalledManual) {
+// opens the manual of the chosen language with the desktop's program: the
+// installed one beside the program's data, else the one of the build tree
+// beside the executable, else the English one; names ignore case (an older
+// install wrote "kd7_manual.PDF").
+TEST_F(Desk, TheManualItemOpensTheManualOfTheChosenLanguage) {
     window->MDIForm_Activate();
     EXPECT_FALSE(window->item("MNUManual")->isVisible());
-    const fs::path manual = PathFromStored(settings->ProgramDir) / "kd7_manual.PDF";
-    WriteFileAtomic(manual, std::string("%PDF-1.4"));
-    std::vector<std::string> opened;
-    MainWindowServices w;
-    w.session = session.get();
-    w.settings = settings.get();
-    w.texts = texts.get();
-    w.openWithDesktop = [&](const std::string& f) {
-        opened.push_back(f);
-        return true;
+    const fs::path program = PathFromStored(settings->ProgramDir);
+    const fs::path buildTree = tmp.path() / "build" / "bin";
+    const struct {
+        const char* cod;
+        std::vector<fs::path> present;
+        fs::path opened;
+    } cases[] = {
+        {"svenska.cod", {program / "kd7_manual.pdf", program / "kd7_manual_sv.pdf"}, program / "kd7_manual_sv.pdf"},
+        {"english.cod", {program / "kd7_manual.pdf", program / "kd7_manual_sv.pdf"}, program / "kd7_manual.pdf"},
+        {"svenska.cod", {program / "kd7_manual.pdf"}, program / "kd7_manual.pdf"},
+        {"english.cod", {program / "kd7_manual.PDF"}, program / "kd7_manual.PDF"},
+        {"svenska.cod", {buildTree / "kd7_manual.pdf", buildTree / "kd7_manual_sv.pdf"},
+         buildTree / "kd7_manual_sv.pdf"},
+        {"english.cod", {program / "kd7_manual.pdf", buildTree / "kd7_manual.pdf"}, program / "kd7_manual.pdf"},
     };
-    MainWindow main(w);
-    ASSERT_TRUE(main.item("MNUManual")->isVisible());
-    ASSERT_TRUE(main.item("MNUManual")->isEnabled());
-    main.item("MNUManual")->trigger();
-    EXPECT_EQ(opened, std::vector<std::string>{manual.string()});
-    EXPECT_TRUE(ui.messages().empty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cod + (" " + c.opened.string()));
+        fs::remove_all(buildTree);
+        for (const auto& old : fs::directory_iterator(program))
+            if (old.path().filename().string().starts_with("kd7_manual")) fs::remove(old.path());
+        fs::create_directories(buildTree);
+        for (const auto& f : c.present) WriteFileAtomic(f, std::string("%PDF-1.4"));
+        language = c.cod;
+        loadLanguage();
+        std::vector<std::string> opened;
+        MainWindowServices w;
+        w.session = session.get();
+        w.settings = settings.get();
+        w.texts = texts.get();
+        w.manualFolders = {buildTree};
+        w.openWithDesktop = [&](const std::string& f) {
+            opened.push_back(f);
+            return true;
+        };
+        MainWindow main(w);
+        ASSERT_TRUE(main.item("MNUManual")->isVisible());
+        ASSERT_TRUE(main.item("MNUManual")->isEnabled());
+        main.item("MNUManual")->trigger();
+        EXPECT_EQ(opened, std::vector<std::string>{c.opened.string()});
+        EXPECT_TRUE(ui.messages().empty());
+    }
+}
+
+// A manual that goes while the program runs, or a viewer that cannot be
+// started, is told in the program's words; no folder of the machine is named.
+TEST_F(Desk, AManualThatCannotBeOpenedIsToldWithoutAPath) {
+    const fs::path manual = PathFromStored(settings->ProgramDir) / "kd7_manual_sv.pdf";
+    const struct {
+        bool removed;
+        bool opens;
+        std::vector<std::string> said;
+    } cases[] = {
+        {true, true, {"Ingen manual är installerad."}},
+        {false, false,
+         {"Programmet kunde inte startas.\nKontrollera att programmet är installerat\noch att filen finns."}},
+    };
+    for (const auto& c : cases) {
+        WriteFileAtomic(manual, std::string("%PDF-1.4"));
+        std::vector<std::string> opened;
+        MainWindowServices w;
+        w.session = session.get();
+        w.settings = settings.get();
+        w.texts = texts.get();
+        w.openWithDesktop = [&](const std::string& f) {
+            opened.push_back(f);
+            return c.opens;
+        };
+        MainWindow main(w);
+        ASSERT_TRUE(main.item("MNUManual")->isVisible());
+        if (c.removed) fs::remove(manual);
+        ui.clear();
+        main.item("MNUManual")->trigger();
+        EXPECT_EQ(opened.size(), c.removed ? 0u : 1u);
+        EXPECT_EQ(ui.messages(), c.said);
+        for (const auto& m : ui.messages()) EXPECT_EQ(m.find('/'), std::string::npos) << m;
+    }
 }
 
 // A file that is no project is refused in the chosen language, the whole

@@ -96,6 +96,9 @@ std::string RecentName(int i) { return "MNUFile_last(" + std::to_string(i) + ")"
 constexpr int kNotAvailableText = 6281;
 constexpr int kNoSiteInformationText = 6282;
 constexpr int kNoManualText = 6284;
+// The file name of the manual in the chosen language.
+constexpr int kManualFileText = 15500;
+constexpr const char* kEnglishManual = "kd7_manual.pdf";
 
 // An item without its window or routine is left out of the menu, except where
 // the design itself has it off: there it stays, saying why.
@@ -337,20 +340,17 @@ void MainWindow::connectCommands() {
     c["Menu_SetLanguageTexts"] = [this] { SetLanguageTexts(); };
     if (s_.settings)
         c["MNUManual"] = [this] {
-            const std::string manual = manualFile().string();
-            std::error_code ec;
-            if (!std::filesystem::is_regular_file(manual, ec)) {
-                // The item is hidden without a manual; should the file go
-                // while the program runs, say so rather than fail in the
-                // desktop's launcher.
-                std::string none = text(kNoManualText);
-                if (none.empty()) none = "Ingen manual är installerad.";
-                if (s_.session) s_.session->services().ui.message(none, "KD7", MessageIcon::Information);
-                else QMessageBox::information(this, "KD7", Q(none));
-                return;
-            }
-            if (!s_.openWithDesktop || !s_.openWithDesktop(manual))
-                QMessageBox::information(this, "KD7", Q(text(239) + "\n" + text(240) + "\n" + text(241)));
+            const std::filesystem::path manual = manualFile();
+            std::string said;
+            // The item is hidden without a manual; should the file go while
+            // the program runs, say so rather than fail in the desktop's
+            // viewer.
+            if (!IsFile(manual)) said = text(kNoManualText);
+            else if (!s_.openWithDesktop || !s_.openWithDesktop(manual.string()))
+                said = text(239) + "\n" + text(240) + "\n" + text(241);
+            else return;
+            if (s_.session) s_.session->services().ui.message(said, "KD7", MessageIcon::Information);
+            else QMessageBox::information(this, "KD7", Q(said));
         };
     for (int i = 1; i <= 15; ++i) c[RecentName(i)] = [this, i] { MNUFile_last_Click(i); };
     c["MNUEdit_copy"] = [this] { EditMenuAction(EditCopy); };
@@ -848,8 +848,21 @@ void MainWindow::MNUFile_save_as_Click() {
 }
 
 std::filesystem::path MainWindow::manualFile() const {
-    // Beside the program's installed data (the language and climate folders).
-    return s_.settings ? PathFromStored(s_.settings->ProgramDir) / "kd7_manual.PDF" : std::filesystem::path();
+    // Beside the program's installed data (the language and climate folders),
+    // else in the folders the program names; the manual of the chosen
+    // language, else the English one. Names ignore case, as an older
+    // install wrote "kd7_manual.PDF".
+    if (!s_.settings) return {};
+    std::vector<std::filesystem::path> folders{PathFromStored(s_.settings->ProgramDir)};
+    folders.insert(folders.end(), s_.manualFolders.begin(), s_.manualFolders.end());
+    std::vector<std::string> names;
+    if (std::string own = text(kManualFileText); !own.empty() && own.find('/') == std::string::npos)
+        names.push_back(own);
+    names.push_back(kEnglishManual);
+    for (const std::string& name : names)
+        for (const auto& folder : folders)
+            if (auto found = FindFileIgnoreCase(folder, name); found && IsFile(*found)) return *found;
+    return folders.front() / names.front();
 }
 
 bool MainWindow::developerMode() const {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace kd7 {
 
@@ -33,6 +34,9 @@ struct MainWindowServices {
     WebBrowser* browser = nullptr;
     // The user's data folder (update log, debug files); empty: the usual one.
     std::filesystem::path dataFolder;
+    // Folders searched for the manual after the program folder (the build
+    // tree keeps it beside the executable).
+    std::vector<std::filesystem::path> manualFolders;
     // The heat-plant data the options window's files page may read anew.
     PrimEnergyData* heatPlants = nullptr;
 };

@@ -98,6 +98,7 @@ void DesktopProgram::showMainWindow() {
     // Qt's own buttons and dialogs follow the chosen language.
     qtTexts_.use(chosenLanguage());
     w.openWithDesktop = s_.openWithDesktop;
+    w.manualFolders = s_.manualFolders;
     w.registry = s_.registry;
     w.dialogs = s_.dialogs;
     w.dataFolder = s_.environment.userDataDir;

@@ -41,6 +41,8 @@ struct DesktopServices {
     StartupWindows* firstStart = nullptr;
     // Opens a file or address with the desktop's own program.
     std::function<bool(const std::string&)> openWithDesktop;
+    // Where the manual is looked for after the program folder.
+    std::vector<std::filesystem::path> manualFolders;
     std::function<std::vector<std::string>()> printers;
     std::function<std::string()> defaultPrinter;
     int calculations = 4;

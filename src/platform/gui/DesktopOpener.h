@@ -1,0 +1,12 @@
+#pragma once
+// Opening a local file (a PDF, a workbook, a picture) with the program the
+// desktop has for its kind (xdg-open and its kin, through Qt). Windows get
+// it as a function (`openWithDesktop`), so tests put a recorder in its place.
+#include <string>
+
+namespace kd7 {
+
+// False when the file is not there or the desktop could not open it.
+bool OpenWithDesktop(const std::string& file);
+
+}  // namespace kd7
