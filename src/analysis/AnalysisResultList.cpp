@@ -14,9 +14,15 @@ const ResultListRow& ResultListCaptions() {
     return captions;
 }
 
-std::string RowLabel(int i, int reason, const std::string& measure) {
-    std::string why = reason == 2                  ? "Ingen vinst"
-                      : reason == 3 || reason == 4 ? "Internränta är mindre än kravet"
+ResultListRow ResultListCaptions(const Texts& texts) {
+    ResultListRow c = ResultListCaptions();
+    for (std::size_t i = 0; i < c.size(); ++i) c[i] = TextOrDefault(texts, 12230 + static_cast<int>(i), c[i]);
+    return c;
+}
+
+std::string RowLabel(int i, int reason, const std::string& measure, const Texts& texts) {
+    std::string why = reason == 2                  ? TextOrDefault(texts, 12253, "Ingen vinst")
+                      : reason == 3 || reason == 4 ? TextOrDefault(texts, 12254, "Internränta är mindre än kravet")
                       : !measure.empty()           ? measure
                                                    : "S" + std::to_string(reason);
     return std::to_string(i) + " - " + why;
@@ -47,6 +53,7 @@ namespace {
 struct Writer {
     const TotalAnalysClass& a;
     char sign;
+    std::string before;  // the reference row's name
 
     std::string F(float v, const char* pattern) const { return FormatPattern(v, pattern, sign); }
 
@@ -57,7 +64,7 @@ struct Writer {
         const std::string none = "-";
         const TotalAnalysÅtgärdClass* m = a.ÅtgärdIfAny(x.measure);
         c[0] = label;
-        c[1] = reference ? "Byggnad före åtgärd" : m ? m->Namn : std::string();
+        c[1] = reference ? before : m ? m->Namn : std::string();
         c[2] = reference ? none : F(x.Brukstid, "0.00");
         c[3] = reference ? none : F(x.kostnad / 1000.0f, "0");
         // Heat, electricity and bought cooling with their savings.
@@ -84,9 +91,10 @@ struct Writer {
 
 }  // namespace
 
-AnalysisResultList ResultListOf(const TotalAnalysClass& a, const AutoAnalysResult& r, char decimalSign) {
+AnalysisResultList ResultListOf(const TotalAnalysClass& a, const AutoAnalysResult& r, char decimalSign,
+                                const Texts& texts) {
     AnalysisResultList out;
-    const Writer w{a, decimalSign};
+    const Writer w{a, decimalSign, TextOrDefault(texts, 12252, "Byggnad före åtgärd")};
     for (const AnalysisListRow& f : r.finals) {
         const bool reference = f.step == 0 && f.measure == 0;
         const int reason = reference ? 0 : f.reason;
@@ -99,8 +107,8 @@ AnalysisResultList ResultListOf(const TotalAnalysClass& a, const AutoAnalysResul
         }
         // Each row under its own measure's name; the reference is the building before.
         const TotalAnalysÅtgärdClass* m = reference ? nullptr : a.ÅtgärdIfAny(f.measure);
-        const std::string name = reference ? std::string("Byggnad före åtgärd") : m ? m->Namn : std::string();
-        out.final.push_back(w.Row(RowLabel(f.step, reason, name), f.row, reference, tot, etot));
+        const std::string name = reference ? w.before : m ? m->Namn : std::string();
+        out.final.push_back(w.Row(RowLabel(f.step, reason, name, texts), f.row, reference, tot, etot));
     }
     int lastPass = 0;
     for (const AnalysisListRow& c : r.candidates) {

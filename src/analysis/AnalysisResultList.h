@@ -17,13 +17,14 @@ namespace kd7 {
 inline constexpr int kResultColumns = 22;
 using ResultListRow = std::array<std::string, kResultColumns>;
 
-// The column captions.
+// The column captions; in the language of `texts` (Swedish without one).
 const ResultListRow& ResultListCaptions();
+ResultListRow ResultListCaptions(const Texts& texts);
 
 // Column 0: the row number, " - " and the reason: 2 "Ingen vinst", 3 and 4
 // "Internränta är mindre än kravet", any other the row's own measure (its
 // name), "S" and the number only for a measure without a name.
-std::string RowLabel(int i, int reason, const std::string& measure = {});
+std::string RowLabel(int i, int reason, const std::string& measure = {}, const Texts& texts = {});
 
 // The stored candidate rows: selection `sel`, position p. Storing a row
 // puts the end marker behind it, so the last row stored ends the selection
@@ -52,6 +53,7 @@ struct AnalysisResultList {
 
 // The rows of a finished (or stopped) analysis; `decimalSign` as the
 // program's settings give it.
-AnalysisResultList ResultListOf(const TotalAnalysClass& a, const AutoAnalysResult& r, char decimalSign = ',');
+AnalysisResultList ResultListOf(const TotalAnalysClass& a, const AutoAnalysResult& r, char decimalSign = ',',
+                                const Texts& texts = {});
 
 }  // namespace kd7

@@ -19,9 +19,9 @@ int StepCombineNrOf(float area, int time) {
     return static_cast<int>(std::nearbyint((static_cast<double>(area) + 1) * time));
 }
 
-std::string ReasonText(int step, int reason) {
-    if (reason == 2) return std::to_string(step) + " - Ingen vinst";
-    if (reason == 3 || reason == 4) return "Internränta är mindre än kravet";
+std::string ReasonText(int step, int reason, const Texts& texts) {
+    if (reason == 2) return std::to_string(step) + " - " + TextOrDefault(texts, 12253, "Ingen vinst");
+    if (reason == 3 || reason == 4) return TextOrDefault(texts, 12254, "Internränta är mindre än kravet");
     return "S" + std::to_string(step);
 }
 
@@ -462,48 +462,75 @@ AutoAnalysResult AutoAnalys(TotalAnalysClass& a, StepCalculator& calc, const Aut
     return std::move(run.r);
 }
 
-std::string AutoAnalysText(const TotalAnalysClass& a, const AutoAnalysResult& r) {
-    std::string t = "\nAutomatic measures analysis (the project itself is not changed)\n";
+std::string AutoAnalysText(const TotalAnalysClass& a, const AutoAnalysResult& r, const Texts& texts) {
+    auto tr = [&texts](int n, const char* english) { return TextOrDefault(texts, n, english); };
+    std::string t = "\n" + tr(12255, "Automatic measures analysis (the project itself is not changed)") + "\n";
     if (!r.ran) {
-        t += "  Not run: " + r.message + "\n";
+        t += "  " + tr(12256, "Not run: ") + r.message + "\n";
         return t;
     }
     char b[512];
+    // The captions' columns as wide as their figures or themselves.
+    const std::pair<int, const char*> heads[] = {{12257, "row"},     {12208, "nr"},     {12258, "energy"},
+                                                 {12259, "saved"},   {12212, "saving"}, {12260, "invest"},
+                                                 {12261, "package"}, {12214, "life"},   {12216, "rate"},
+                                                 {12262, "pkg rate"}};
+    const std::size_t figures[] = {32, 3, 10, 10, 10, 9, 10, 5, 8, 8};
+    std::vector<std::string> captions;
+    std::vector<int> w;
+    for (std::size_t k = 0; k < std::size(heads); ++k) {
+        captions.push_back(tr(heads[k].first, heads[k].second));
+        w.push_back(static_cast<int>(std::max(figures[k], CharCount(captions[k]))));
+    }
     auto line = [&](const std::string& label, const std::string& name, const StepRow& x) {
-        std::snprintf(b, sizeof b, "  %-32s %3d  %10.0f  %10.0f  %10.0f  %9.0f  %10.0f  %5.1f  %8.2f  %8.2f  %s\n",
-                      label.c_str(), x.measure, x.EnergiResult[0], x.EnergiBesparing[0], x.Besparing[0],
-                      x.kostnad, x.KostnadTot, x.Brukstid, x.IntRänta, x.IntRäntaTot, name.c_str());
-        t += b;
+        std::snprintf(b, sizeof b, " %*d  %*.0f  %*.0f  %*.0f  %*.0f  %*.0f  %*.1f  %*.2f  %*.2f  ", w[1], x.measure, w[2],
+                      x.EnergiResult[0], w[3], x.EnergiBesparing[0], w[4], x.Besparing[0], w[5], x.kostnad, w[6],
+                      x.KostnadTot, w[7], x.Brukstid, w[8], x.IntRänta, w[9], x.IntRäntaTot);
+        t += "  " + Padded(label, static_cast<std::size_t>(w[0])) + b + name + "\n";
     };
+    const std::string before = tr(12252, "Byggnad före åtgärd");
     auto nameOf = [&](int m) {
         const TotalAnalysÅtgärdClass* x = a.ÅtgärdIfAny(m);
-        return m == 0 ? std::string("Byggnad före åtgärd") : x ? x->Namn : std::string();
+        return m == 0 ? before : x ? x->Namn : std::string();
     };
-    const char* head =
-        "  %-32s %3s  %10s  %10s  %10s  %9s  %10s  %5s  %8s  %8s\n";
-    std::snprintf(b, sizeof b, head, "row", "nr", "energy", "saved", "saving", "invest", "package", "life",
-                  "rate", "pkg rate");
-    t += "Candidates (each on top of the step before):\n";
-    t += b;
+    auto head = [&](const std::vector<std::string>& cells) {
+        std::string h = "  " + Padded(cells[0], static_cast<std::size_t>(w[0]));
+        for (std::size_t k = 1; k < cells.size(); ++k) h += " " + Padded(cells[k], static_cast<std::size_t>(w[k]), true) + " ";
+        t += h + "\n";
+    };
+    t += tr(12263, "Candidates (each on top of the step before):") + "\n";
+    head(captions);
     for (const AnalysisListRow& c : r.candidates) line("S" + std::to_string(c.step), nameOf(c.measure), c.row);
-    t += "Steps:\n";
-    std::snprintf(b, sizeof b, head, "row", "nr", "[kWh]", "[kWh]", "[kr/yr]", "[kr]", "[kr]", "[yr]", "[%]",
-                  "[%]");
-    t += b;
+    t += tr(12264, "Steps:") + "\n";
+    const std::string yr = "[" + tr(12217, "kr/yr") + "]", years = "[" + tr(12218, "yr") + "]";
+    head({captions[0], captions[1], "[kWh]", "[kWh]", yr, "[kr]", "[kr]", years, "[%]", "[%]"});
     for (const AnalysisListRow& f : r.finals)
-        line(f.step == 0 ? std::string("0") : ReasonText(f.step, f.reason), nameOf(f.measure), f.row);
-    t += "Result list (tab-separated):\n";
+        line(f.step == 0 ? std::string("0") : ReasonText(f.step, f.reason, texts), nameOf(f.measure), f.row);
+    t += tr(12265, "Result list (tab-separated):") + "\n";
     auto tabbed = [&](const ResultListRow& row) {
         std::string l = " ";
         for (const std::string& c : row) l += "\t" + c;
         t += l + "\n";
     };
-    const AnalysisResultList list = ResultListOf(a, r, '.');
-    tabbed(ResultListCaptions());
+    const AnalysisResultList list = ResultListOf(a, r, '.', texts);
+    tabbed(ResultListCaptions(texts));
     for (const ResultListRow& row : list.final) tabbed(row);
-    t += "  " + r.summary + "\n";
-    t += "  " + r.progress + "(" + std::to_string(r.AntalSimulations) + " planned)\n";
-    for (const std::string& x : r.notices) t += "  Notice: " + x + "\n";
+    // The summary of the last step, as the analysis window's summary line.
+    const int n = static_cast<int>(r.steps.size()) - 1;
+    const StepRow* last = n >= 0 ? &r.steps.back() : nullptr;
+    auto fig = [](float v, const char* pattern) { return FormatPattern(v, pattern, '.'); };
+    if (last) {
+        t += "  " + tr(12266, "Measures in all ") + std::to_string(std::max(n, 0)) + ", " + tr(12267, "energy saving ") +
+             fig(n > 0 ? last->EnergiBesparingTot[0] : 0.0f, "0") + " kWh, " + tr(12215, "profitability") + " " +
+             fig(n > 0 ? last->LönsamhetTot : 0.0f, "0.000") + " kr/kr, " + tr(12212, "saving") + " " +
+             fig(n > 0 ? last->BesparingTot[0] / 1000.0f : 0.0f, "0") + " kkr, " + tr(12268, "energy after ") +
+             fig(last->EnergiResult[0], "0") + " kWh, " + tr(12269, "internal rate ") +
+             fig(n > 0 ? last->IntRäntaTot : 0.0f, "0.00") + " %, " + tr(12270, "mean life ") +
+             fig(r.MedelBrukstid, "0.00") + " " + tr(12218, "yr") + "\n";
+    }
+    t += "  " + tr(12271, "Analysis done: ") + std::to_string(r.ActualSimulations) + tr(12272, " year calculations (") +
+         std::to_string(r.AntalSimulations) + tr(12273, " planned)") + "\n";
+    for (const std::string& x : r.notices) t += "  " + tr(12226, "Notice: ") + x + "\n";
     return t;
 }
 

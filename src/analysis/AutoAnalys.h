@@ -13,6 +13,7 @@
 // ranking is the serial one whatever order the calculations end in.
 #include "analysis/StepCapture.h"
 #include "model/analysis/TotalAnalysClass.h"
+#include "base/Texts.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -129,10 +130,11 @@ std::vector<int> SortPackage(AutoAnalysResult& r, TotalAnalysClass& a);
 AutoAnalysResult KeptSteps(const AutoAnalysResult& r, const std::vector<int>& kept);
 
 // The result list's reason text of a row: "S5", "2 - Ingen vinst",
-// "Internränta är mindre än kravet".
-std::string ReasonText(int step, int reason);
+// "Internränta är mindre än kravet" (in the language of `texts`, Swedish
+// without one).
+std::string ReasonText(int step, int reason, const Texts& texts = {});
 
 // The analysis as the terminal shows it.
-std::string AutoAnalysText(const TotalAnalysClass& a, const AutoAnalysResult& r);
+std::string AutoAnalysText(const TotalAnalysClass& a, const AutoAnalysResult& r, const Texts& texts = {});
 
 }  // namespace kd7

@@ -293,48 +293,67 @@ bool SetPackageOfName(TotalAnalysClass& a, std::string_view name, float roofArea
     return true;
 }
 
-std::string MeasureRankingText(const TotalAnalysClass& a, const MeasureRankingResult& r) {
-    std::string t = "\nMeasures, each alone on a copy of the project (the project itself is not changed)\n";
+std::string MeasureRankingText(const TotalAnalysClass& a, const MeasureRankingResult& r, const Texts& texts) {
+    auto tr = [&texts](int n, const char* english) { return TextOrDefault(texts, n, english); };
+    auto fixed = [](double v, int decimals) {
+        char b[64];
+        std::snprintf(b, sizeof b, "%.*f", decimals, v);
+        return std::string(b);
+    };
+    std::string t = "\n" + tr(12200, "Measures, each alone on a copy of the project (the project itself is not changed)") + "\n";
+    t += "  " + tr(12201, "Prices: heat ") + fixed(a.PrisVärme, 2) + tr(12202, ", electricity ") + fixed(a.PrisEl, 2) +
+         tr(12203, ", cooling ") + fixed(a.PrisKyla, 2) + " kr/kWh\n";
+    t += "  " + tr(12204, "Project as it is: electricity ") + fixed(r.base.el, 0) + tr(12205, " kWh, heat ") +
+         fixed(r.base.heat, 0) + tr(12206, " kWh, cooling ") + fixed(r.base.cool, 0) + tr(12207, " kWh a year") + "\n";
+    // Each column as wide as its heading or its figures, whichever is wider.
+    const std::pair<int, std::size_t> heads[] = {{12209, 10}, {12210, 8}, {12211, 15}, {12212, 7},
+                                                 {12213, 10}, {12214, 4}, {12215, 13}, {12216, 6}};
+    const char* const english[] = {"heat saved", "el saved", "wall loss saved", "saving", "investment", "life",
+                                   "profitability", "rate"};
+    const std::string units[] = {"[kWh]", "[kWh]", "[kWh]", "[" + tr(12217, "kr/yr") + "]", "[kr]",
+                                 "[" + tr(12218, "yr") + "]", "[" + tr(12219, "1/yr") + "]", "[%]"};
+    std::vector<std::string> captions;
+    std::vector<int> w;
+    for (std::size_t k = 0; k < std::size(heads); ++k) {
+        captions.push_back(tr(heads[k].first, english[k]));
+        w.push_back(static_cast<int>(std::max(heads[k].second, CharCount(captions[k]))));
+    }
+    t += "  " + Padded(tr(12208, "nr"), 2, true);
+    for (std::size_t k = 0; k < captions.size(); ++k) t += "  " + Padded(captions[k], static_cast<std::size_t>(w[k]), true);
+    t += "\n  " + Padded("", 2);
+    for (std::size_t k = 0; k < captions.size(); ++k) t += "  " + Padded(units[k], static_cast<std::size_t>(w[k]), true);
+    t += "\n";
     char b[400];
-    std::snprintf(b, sizeof b, "  Prices: heat %.2f, electricity %.2f, cooling %.2f kr/kWh\n", a.PrisVärme, a.PrisEl,
-                  a.PrisKyla);
-    t += b;
-    std::snprintf(b, sizeof b, "  Project as it is: electricity %.0f kWh, heat %.0f kWh, cooling %.0f kWh a year\n",
-                  r.base.el, r.base.heat, r.base.cool);
-    t += b;
-    t += "  nr  heat saved  el saved  wall loss saved  saving  investment  life  profitability  rate\n"
-         "           [kWh]     [kWh]            [kWh]  [kr/yr]       [kr]  [yr]        [1/yr]   [%]\n";
+    auto cell = [&](double v, std::size_t k, int decimals) {
+        std::snprintf(b, sizeof b, "  %*.*f", w[k], decimals, v);
+        return std::string(b);
+    };
+    auto textCell = [&](const std::string& x, std::size_t k) { return "  " + Padded(x, static_cast<std::size_t>(w[k]), true); };
     for (const MeasureVariant& v : r.variants) {
+        std::snprintf(b, sizeof b, "  %2d", v.nr);
+        t += b;
         if (!v.calculated) {
-            std::snprintf(b, sizeof b, "  %2d  left out: %s\n", v.nr, v.why.c_str());
-            t += b;
+            t += "  " + tr(12220, "left out: ") + v.why + "\n";
             continue;
         }
+        t += cell(v.saved.heat, 0, 0) + cell(v.saved.el, 1, 0) + cell(v.saved.wallLoss, 2, 0) + cell(v.Besparing, 3, 0) +
+             cell(v.kostnad, 4, 0) + cell(v.Brukstid, 5, 0);
         if (!(std::fabs(v.kostnad) > 0.00001f)) {
             // A saving without investment has no profitability or rate to show.
-            std::snprintf(b, sizeof b, "  %2d  %10.0f  %8.0f  %15.0f  %7.0f  %10.0f  %4.0f  %13s  %6s  %s\n", v.nr,
-                          v.saved.heat, v.saved.el, v.saved.wallLoss, v.Besparing, v.kostnad, v.Brukstid,
-                          "no investment", "-", v.name.c_str());
-            t += b;
+            t += textCell(tr(12221, "no investment"), 6) + textCell("-", 7) + "  " + v.name + "\n";
             continue;
         }
         if (v.savesNothing) {
-            std::snprintf(b, sizeof b, "  %2d  %10.0f  %8.0f  %15.0f  %7.0f  %10.0f  %4.0f  %13s  %6s  %s (saves nothing: not ranked)\n",
-                          v.nr, v.saved.heat, v.saved.el, v.saved.wallLoss, v.Besparing, v.kostnad, v.Brukstid, "-",
-                          "-", v.name.c_str());
-            t += b;
+            t += textCell("-", 6) + textCell("-", 7) + "  " + v.name + " (" + tr(12222, "saves nothing: not ranked") + ")\n";
             continue;
         }
-        std::snprintf(b, sizeof b, "  %2d  %10.0f  %8.0f  %15.0f  %7.0f  %10.0f  %4.0f  %13.4f  %6.2f  %s\n", v.nr,
-                      v.saved.heat, v.saved.el, v.saved.wallLoss, v.Besparing, v.kostnad, v.Brukstid, v.Lönsamhet,
-                      v.IntRänta, v.name.c_str());
-        t += b;
+        t += cell(v.Lönsamhet, 6, 4) + cell(v.IntRänta, 7, 2) + "  " + v.name + "\n";
     }
-    t += "  Profitability order:";
+    t += "  " + tr(12223, "Profitability order:");
     for (std::size_t k = 0; k < r.order.size(); ++k) t += (k ? ", " : " ") + std::to_string(r.order[k]);
     t += "\n";
     if (!r.package.empty()) {
-        t += "  Package in that order: step, measure, saving of the step [kr/yr], package rate [%]\n";
+        t += "  " + tr(12224, "Package in that order: step, measure, saving of the step [kr/yr], package rate [%]") + "\n";
         for (std::size_t k = 0; k < r.package.size(); ++k) {
             std::snprintf(b, sizeof b, "  %4zu  %2d  %9.0f  %9.2f\n", k + 1, r.package[k].nr, r.package[k].Besparing,
                           r.package[k].IntRäntaTot);
@@ -344,11 +363,11 @@ std::string MeasureRankingText(const TotalAnalysClass& a, const MeasureRankingRe
     for (const MeasureVariant& v : r.variants) {
         const TotalAnalysÅtgärdClass* m = a.ÅtgärdIfAny(v.nr);
         if (!m) continue;
-        t += "  Measure " + std::to_string(v.nr) + ":";
-        for (const std::string& line : MeasureDescriptionLines(*m)) t += " " + line;
+        t += "  " + tr(12225, "Measure ") + std::to_string(v.nr) + ":";
+        for (const std::string& line : MeasureDescriptionLines(*m, '.', texts)) t += " " + line;
         t += "\n";
     }
-    for (const std::string& n : r.notices) t += "  Notice: " + n + "\n";
+    for (const std::string& n : r.notices) t += "  " + tr(12226, "Notice: ") + n + "\n";
     return t;
 }
 

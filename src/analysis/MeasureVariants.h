@@ -10,6 +10,7 @@
 #include "analysis/MeasureApply.h"
 #include "analysis/MeasureRanking.h"
 #include "model/analysis/TotalAnalysClass.h"
+#include "base/Texts.h"
 
 #include <optional>
 #include <string>
@@ -87,6 +88,6 @@ std::optional<std::string> ReadMeasureSpec(std::string_view spec, TotalAnalysÅt
 bool SetPackageOfName(TotalAnalysClass& a, std::string_view name, float roofArea);
 
 // The ranking as the terminal shows it.
-std::string MeasureRankingText(const TotalAnalysClass& a, const MeasureRankingResult& r);
+std::string MeasureRankingText(const TotalAnalysClass& a, const MeasureRankingResult& r, const Texts& texts = {});
 
 }  // namespace kd7

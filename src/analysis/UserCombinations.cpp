@@ -98,28 +98,40 @@ UserCombinationResult Analys(TotalAnalysClass& a, StepCalculator& calc, const Au
     return r;
 }
 
-std::string UserCombinationText(const UserCombinationResult& r) {
-    std::string t = "\nUser combinations (the project itself is not changed)\n";
-    if (!r.ran) return t + "  Not run: " + r.message + "\n";
+std::string UserCombinationText(const UserCombinationResult& r, const Texts& texts) {
+    auto tr = [&texts](int n, const char* english) { return TextOrDefault(texts, n, english); };
+    std::string t = "\n" + tr(12274, "User combinations (the project itself is not changed)") + "\n";
+    if (!r.ran) return t + "  " + tr(12256, "Not run: ") + r.message + "\n";
+    const std::pair<int, const char*> heads[] = {{12257, "row"},    {12258, "energy"}, {12259, "saved"},
+                                                 {12212, "saving"}, {12260, "invest"}, {12215, "profitability"}};
+    const std::size_t figures[] = {4, 10, 10, 10, 10, 12};
+    std::vector<int> w;
+    std::string h = " ";
+    for (std::size_t k = 0; k < std::size(heads); ++k) {
+        const std::string c = tr(heads[k].first, heads[k].second);
+        w.push_back(static_cast<int>(std::max(figures[k], CharCount(c))));
+        h += " " + Padded(c, static_cast<std::size_t>(w[k]), true) + " ";
+    }
+    t += h + tr(12275, "combination") + "\n";
     char b[400];
-    std::snprintf(b, sizeof b, "  %4s  %10s  %10s  %10s  %10s  %12s  %s\n", "row", "energy", "saved", "saving",
-                  "invest", "profitability", "combination");
-    t += b;
-    std::snprintf(b, sizeof b, "  %4d  %10.0f  %10s  %10s  %10s  %12s  %s\n", 0, r.reference.EnergiResult[0], "-", "-",
-                  "-", "-", "Byggnad före åtgärd");
-    t += b;
+    std::snprintf(b, sizeof b, "  %*d  %*.0f  %*s  %*s  %*s  %*s  ", w[0], 0, w[1], r.reference.EnergiResult[0], w[2], "-",
+                  w[3], "-", w[4], "-", w[5], "-");
+    t += b + tr(12252, "Byggnad före åtgärd") + "\n";
     for (std::size_t i = 0; i < r.rows.size(); ++i) {
         const CombinationRow& x = r.rows[i];
-        std::snprintf(b, sizeof b, "  %4zu  %10.0f  %10.0f  %10.0f  %10.0f  %12.4f  %s\n", i + 1, x.row.EnergiResult[0],
-                      x.row.EnergiBesparing[0], x.row.Besparing[0], x.row.kostnad, x.row.Lönsamhet,
-                      x.Beskrivning.c_str());
-        t += b;
+        std::snprintf(b, sizeof b, "  %*zu  %*.0f  %*.0f  %*.0f  %*.0f  %*.4f  ", w[0], i + 1, w[1], x.row.EnergiResult[0],
+                      w[2], x.row.EnergiBesparing[0], w[3], x.row.Besparing[0], w[4], x.row.kostnad, w[5],
+                      x.row.Lönsamhet);
+        t += b + x.Beskrivning + "\n";
     }
-    std::snprintf(b, sizeof b, "  Saving of the measures alone %.0f kr a year, investment %.0f kr, mean life %.2f years\n",
-                  r.TotalBesparing, r.TotalInvestering, r.MedelBrukstid);
-    t += b;
-    if (r.stopped) t += "  Stopped: the rows so far\n";
-    if (!r.message.empty()) t += "  Notice: " + r.message + "\n";
+    std::snprintf(b, sizeof b, "%.0f", r.TotalBesparing);
+    t += "  " + tr(12276, "Saving of the measures alone ") + b + tr(12277, " kr a year, investment ");
+    std::snprintf(b, sizeof b, "%.0f", r.TotalInvestering);
+    t += b + tr(12278, " kr, mean life ");
+    std::snprintf(b, sizeof b, "%.2f", r.MedelBrukstid);
+    t += b + tr(12279, " years") + "\n";
+    if (r.stopped) t += "  " + tr(12280, "Stopped: the rows so far") + "\n";
+    if (!r.message.empty()) t += "  " + tr(12226, "Notice: ") + r.message + "\n";
     return t;
 }
 

@@ -35,6 +35,6 @@ struct UserCombinationResult {
 UserCombinationResult Analys(TotalAnalysClass& a, StepCalculator& calc, const AutoAnalysOptions& o);
 
 // The rows as the terminal shows them.
-std::string UserCombinationText(const UserCombinationResult& r);
+std::string UserCombinationText(const UserCombinationResult& r, const Texts& texts = {});
 
 }  // namespace kd7

@@ -65,22 +65,26 @@ namespace {
 // The run's regulation check: its edition and state in words, and the actual
 // values it counts (kWh/m² a year, kW, W/m²·°C). Limits and the verdict only
 // where the edition gives them.
+// A printed text in the language of --language (English without a file).
+std::string T(const kd7::Texts& tx, int n, const char* english) { return kd7::TextOrDefault(tx, n, english); }
+
 // The climate link of the project's site: its regulation zones and FEBY12
 // row from the link file, or why there are none.
-std::string ClimateLinkText(std::int32_t siteNr) {
+std::string ClimateLinkText(const kd7::Texts& tx, std::int32_t siteNr) {
     kd7::Swedish_Roules_Class links;
     const kd7::LinkFileLoad l =
         kd7::LoadLinkFile(links, kd7::UserDataFolder(), kd7::ProgramDataFolder() / "climate");
     std::string t;
-    if (!l.message.empty()) t += "  Climate link file: " + l.message + "\n";
+    if (!l.message.empty()) t += "  " + T(tx, 12100, "Climate link file: ") + l.message + "\n";
     if (l.state == kd7::LinkFileLoad::State::Missing) return t;
     const std::int16_t slot = links.GetIndex(siteNr);
-    if (slot < 0) return t + "  Climate link: site " + std::to_string(siteNr) + " is not in the link file\n";
+    if (slot < 0)
+        return t + "  " + T(tx, 12101, "Climate link: site ") + std::to_string(siteNr) +
+               T(tx, 12102, " is not in the link file") + "\n";
     const kd7::FileLink_Class& r = links.FileLink(slot);
-    char b[240];
-    std::snprintf(b, sizeof b, "  Climate link: %s (%s): zone %d of three, %d of two, FEBY12 row %d\n", r.Text3.c_str(),
-                  r.Text1.c_str(), kd7::BBR19Zon(r), kd7::BBR15Zon(r), kd7::FEBY_Index(r));
-    return t + b;
+    return t + "  " + T(tx, 12103, "Climate link: ") + r.Text3 + " (" + r.Text1 + "): " + T(tx, 12104, "zone ") +
+           std::to_string(kd7::BBR19Zon(r)) + T(tx, 12105, " of three, ") + std::to_string(kd7::BBR15Zon(r)) +
+           T(tx, 12106, " of two, FEBY12 row ") + std::to_string(kd7::FEBY_Index(r)) + "\n";
 }
 
 // The run's regulation result as JSON: every figure a window shows of it,
@@ -126,147 +130,233 @@ std::string RegulationJson(const kd7::RegulationResult& r) {
     return o;
 }
 
+// "  caption    value unit" with the value right-aligned in ten places.
+std::string FigureLine(const std::string& indent, const std::string& caption, std::size_t width, const std::string& value,
+                       const std::string& rest = {}) {
+    char b[64];
+    std::snprintf(b, sizeof b, " %10s", value.c_str());
+    return indent + kd7::Padded(caption, width) + b + (rest.empty() ? "" : " " + rest) + "\n";
+}
+
+std::string Fixed(double v, int decimals) {
+    char b[64];
+    std::snprintf(b, sizeof b, "%.*f", decimals, v);
+    return b;
+}
+
+// The result's state in words.
+std::string StateWords(const kd7::Texts& tx, kd7::RegulationResultState s) {
+    using S = kd7::RegulationResultState;
+    switch (s) {
+        case S::NotCalculated: return T(tx, 12110, "not calculated");
+        case S::NoFloorArea: return T(tx, 12111, "no floor area");
+        case S::NoHeatSupply: return T(tx, 12112, "no heat supply");
+        case S::NoRulesKnown: return T(tx, 12113, "no rules known");
+        case S::FactorMissing: return T(tx, 12114, "factor missing");
+        case S::FuelWithoutFactor: return T(tx, 12115, "fuel without factor");
+        case S::Rules: return T(tx, 12116, "rules");
+    }
+    return T(tx, 12110, "not calculated");
+}
+
+// The regulation's building-type and zone names (Swedish in its tables) in
+// the printed language; a name the table does not know stays as it is.
+std::string BuildingTypeText(const kd7::Texts& tx, std::string name) {
+    std::string suffix;
+    const std::string electric = ", Eluppvärmt";
+    if (name.size() > electric.size() && name.compare(name.size() - electric.size(), electric.size(), electric) == 0) {
+        name.resize(name.size() - electric.size());
+        suffix = T(tx, 12196, ", electrically heated");
+    }
+    const std::pair<const char*, std::pair<int, const char*>> kTypes[] = {
+        {"Hus mindre än 50m²", {12191, "House smaller than 50 m²"}},
+        {"Småhus", {12192, "Single-family house"}},
+        {"Flerbostadshus med små lägenheter", {12193, "Multi-dwelling building with small flats"}},
+        {"Flerbostadshus", {12194, "Multi-dwelling building"}},
+        {"Lokal", {12195, "Premises"}}};
+    for (const auto& [sv, text] : kTypes)
+        if (name == sv) return T(tx, text.first, text.second) + suffix;
+    return name + suffix;
+}
+
+std::string ZoneText(const kd7::Texts& tx, const std::string& zone) {
+    if (zone.rfind("Zon ", 0) == 0) return T(tx, 12121, "Zone") + zone.substr(3);
+    return zone;
+}
+
 // The same result as text, line by line as the JSON names it.
-std::string RegulationResultText(const kd7::RegulationResult& r) {
-    char b[240];
-    std::string t = "Regulation result:\n";
-    std::snprintf(b, sizeof b, "  %-34s %d (%s)\n", "Edition", r.edition, r.editionName.c_str());
-    t += b;
-    std::snprintf(b, sizeof b, "  %-34s %s\n", "State", kd7::RegulationStateName(r.state));
-    t += b;
-    std::snprintf(b, sizeof b, "  %-34s %s\n", "Building type", r.buildingType.c_str());
-    t += b;
-    std::snprintf(b, sizeof b, "  %-34s %s\n", "Zone", r.zone.empty() ? "-" : r.zone.c_str());
-    t += b;
-    if (r.edition >= 29) {
-        if (r.geographicFactor) std::snprintf(b, sizeof b, "  %-34s %10.2f\n", "Geographic factor", *r.geographicFactor);
-        else std::snprintf(b, sizeof b, "  %-34s %10s\n", "Geographic factor", "missing");
-        t += b;
-    }
-    const char* kind = r.primaryEnergy ? "Primary-energy number" : "Specific energy";
-    if (r.number) std::snprintf(b, sizeof b, "  %-34s %10.1f kWh/m2\n", kind, *r.number);
-    else std::snprintf(b, sizeof b, "  %-34s %10s\n", kind, r.state == kd7::RegulationResultState::NoRulesKnown ? "no rules known" : "-");
-    t += b;
-    if (r.number) {
-        std::snprintf(b, sizeof b, "    %-32s %10.1f kWh/m2\n", "heat", r.heat);
-        t += b;
-        std::snprintf(b, sizeof b, "    %-32s %10.1f kWh/m2\n", "cooling", r.cooling);
-        t += b;
-        std::snprintf(b, sizeof b, "    %-32s %10.1f kWh/m2\n", "property electricity", r.propertyElectricity);
-        t += b;
-    }
-    auto limit = [&](const char* caption, std::optional<float> v, std::optional<bool> ok, const char* unit, const char* fmt) {
-        const char* verdict = !ok ? "no verdict" : *ok ? "met" : "not met";
-        if (!v) std::snprintf(b, sizeof b, "  %-34s %10s (%s)\n", caption,
-                              r.state == kd7::RegulationResultState::NoRulesKnown ? "no rules known" : "no requirement", verdict);
-        else {
-            char value[40];
-            std::snprintf(value, sizeof value, fmt, *v);
-            std::snprintf(b, sizeof b, "  %-34s %10s %s (%s)\n", caption, value, unit, verdict);
-        }
-        t += b;
+std::string RegulationResultText(const kd7::Texts& tx, const kd7::RegulationResult& r) {
+    std::string t = T(tx, 12117, "Regulation result:") + "\n";
+    auto row = [&](const std::string& caption, const std::string& value, const std::string& rest = {}) {
+        t += FigureLine("  ", caption, 34, value, rest);
     };
-    limit("Energy limit", r.energyLimit, r.energyOk, "kWh/m2", "%.1f");
-    limit("Installed electric power limit", r.powerLimit, r.powerOk, "kW", "%.1f");
-    limit("Mean U-value limit", r.umLimit, r.umOk, "W/m2K", "%.3f");
+    auto text = [&](const std::string& caption, const std::string& value) { t += "  " + kd7::Padded(caption, 34) + " " + value + "\n"; };
+    text(T(tx, 12118, "Edition"), std::to_string(r.edition) + " (" + r.editionName + ")");
+    text(T(tx, 12119, "State"), StateWords(tx, r.state));
+    text(T(tx, 12120, "Building type"), BuildingTypeText(tx, r.buildingType));
+    text(T(tx, 12121, "Zone"), r.zone.empty() ? "-" : ZoneText(tx, r.zone));
+    const std::string geographic = T(tx, 12122, "Geographic factor");
+    if (r.edition >= 29) row(geographic, r.geographicFactor ? Fixed(*r.geographicFactor, 2) : T(tx, 12123, "missing"));
+    const std::string noRules = T(tx, 12113, "no rules known");
+    const std::string kind = r.primaryEnergy ? T(tx, 12124, "Primary-energy number") : T(tx, 12125, "Specific energy");
+    if (r.number) row(kind, Fixed(*r.number, 1), "kWh/m2");
+    else row(kind, r.state == kd7::RegulationResultState::NoRulesKnown ? noRules : "-");
+    if (r.number) {
+        t += FigureLine("    ", T(tx, 12126, "heat"), 32, Fixed(r.heat, 1), "kWh/m2");
+        t += FigureLine("    ", T(tx, 12127, "cooling"), 32, Fixed(r.cooling, 1), "kWh/m2");
+        t += FigureLine("    ", T(tx, 12128, "property electricity"), 32, Fixed(r.propertyElectricity, 1), "kWh/m2");
+    }
+    auto limit = [&](const std::string& caption, std::optional<float> v, std::optional<bool> ok, const char* unit,
+                     int decimals) {
+        const std::string verdict =
+            "(" + (!ok ? T(tx, 12129, "no verdict") : *ok ? T(tx, 12130, "met") : T(tx, 12131, "not met")) + ")";
+        if (!v)
+            row(caption, r.state == kd7::RegulationResultState::NoRulesKnown ? noRules : T(tx, 12132, "no requirement"),
+                verdict);
+        else row(caption, Fixed(*v, decimals), std::string(unit) + " " + verdict);
+    };
+    limit(T(tx, 12133, "Energy limit"), r.energyLimit, r.energyOk, "kWh/m2", 1);
+    limit(T(tx, 12134, "Installed electric power limit"), r.powerLimit, r.powerOk, "kW", 1);
+    limit(T(tx, 12135, "Mean U-value limit"), r.umLimit, r.umOk, "W/m2K", 3);
     return t;
 }
 
-std::string RegulationCheckText(const kd7::BBR_Class& c, const kd7::BBR24& summary, const kd7::PE_Faktorer_Class& pe,
-                                std::int32_t siteNr) {
-    auto line = [](const char* caption, double v, const char* unit) {
-        char b[160];
-        std::snprintf(b, sizeof b, "  %-34s %10.1f %s\n", caption, v, unit);
-        return std::string(b);
+// The check's edition and state in a line.
+std::string CheckStateText(const kd7::Texts& tx, const kd7::BBR_Class& c) {
+    const int v = c.VERSIONSDATA().Version();
+    std::string t = T(tx, 12136, "edition ") + std::to_string(v) + " (" + kd7::BBR_Class::VersionsNamnOf(v);
+    // An edition served by the object of an earlier one is named too, so that
+    // the chosen edition can be read.
+    if (c.Version != v) t += T(tx, 12137, ", for edition ") + std::to_string(c.Version);
+    t += "): ";
+    using S = kd7::BBR_State;
+    switch (c.State) {
+        case S::NotCalculated: t += T(tx, 12110, "not calculated"); break;
+        case S::NoFloorArea: t += T(tx, 12138, "no floor area, no verdict"); break;
+        case S::NoHeatSupply: t += T(tx, 12139, "no heat supply, no verdict"); break;
+        case S::NoRulesKnown:
+            t += T(tx, 12140, "no rules known for this edition (no limits, no verdict); editions with rules: 15-24, 29-33");
+            break;
+        case S::RulesNotBuilt:
+            t += T(tx, 12141, "the rules of this edition are not in the program yet (no limits, no verdict)");
+            break;
+        case S::FactorMissing:
+            t += T(tx, 12142, "geographic factor missing, no verdict on the primary-energy number and the installed power");
+            break;
+        case S::FuelWithoutFactor:
+            t += T(tx, 12143, "no verdict on the primary-energy number: no weighting factor for the fuel of ") +
+                 c.EnheterUtanFaktor;
+            break;
+        case S::Checked:
+            t += T(tx, 12144, "checked, energy requirement ") + (c.Energi_Ok ? T(tx, 12130, "met") : T(tx, 12131, "not met"));
+            break;
+    }
+    if (!c.OrtUtanFaktor.empty())
+        t += T(tx, 12145, "; the site ") + c.OrtUtanFaktor + T(tx, 12146, " has no geographic factor");
+    if (c.IngenOrtsfaktor) t += T(tx, 12147, "; no site factor applied (the climate is no standard-climate site)");
+    return t;
+}
+
+std::string RegulationCheckText(const kd7::Texts& tx, const kd7::BBR_Class& c, const kd7::BBR24& summary,
+                                const kd7::PE_Faktorer_Class& pe, std::int32_t siteNr) {
+    const std::string kwh = "kWh/m2";
+    auto line = [](const std::string& caption, double v, const char* unit) {
+        return FigureLine("  ", caption, 34, Fixed(v, 1), unit);
     };
-    std::string t = "\nRegulation check: " + c.StateText() + "\n";
-    t += ClimateLinkText(siteNr);
+    std::string t = "\n" + T(tx, 12148, "Regulation check: ") + CheckStateText(tx, c) + "\n";
+    t += ClimateLinkText(tx, siteNr);
     if (c.State == kd7::BBR_State::NotCalculated || c.State == kd7::BBR_State::NoFloorArea) return t;
-    t += line("Supplied heat", c.Värme_ÄrVärde, "kWh/m2");
-    t += line("  radiators", c.Värme_Radiator_ÄrVärde, "kWh/m2");
-    t += line("  ventilation", c.Värme_Ventilation_ÄrVärde, "kWh/m2");
-    t += line("  domestic hot water", c.Värme_Varmvatten_ÄrVärde, "kWh/m2");
-    t += line("Property electricity", c.Fastighetsel_ÄrVärde, "kWh/m2");
-    t += line("Household electricity", c.Brukarel_ÄrVärde, "kWh/m2");
-    t += line("Cooling", c.Kylenergi_ÄrVärde, "kWh/m2");
-    t += line("Solar collectors", c.Solfångare_ÄrVärde, "kWh/m2");
+    t += line(T(tx, 12149, "Supplied heat"), c.Värme_ÄrVärde, "kWh/m2");
+    t += line("  " + T(tx, 12150, "radiators"), c.Värme_Radiator_ÄrVärde, "kWh/m2");
+    t += line("  " + T(tx, 12151, "ventilation"), c.Värme_Ventilation_ÄrVärde, "kWh/m2");
+    t += line("  " + T(tx, 12152, "domestic hot water"), c.Värme_Varmvatten_ÄrVärde, "kWh/m2");
+    t += line(T(tx, 12153, "Property electricity"), c.Fastighetsel_ÄrVärde, "kWh/m2");
+    t += line(T(tx, 12154, "Household electricity"), c.Brukarel_ÄrVärde, "kWh/m2");
+    t += line(T(tx, 12155, "Cooling"), c.Kylenergi_ÄrVärde, "kWh/m2");
+    t += line(T(tx, 12156, "Solar collectors"), c.Solfångare_ÄrVärde, "kWh/m2");
     {
-        std::string cells = line("Solar cells", c.Solceller_Tot_ÄrVärde, "kWh/m2");
+        std::string cells = line(T(tx, 12157, "Solar cells"), c.Solceller_Tot_ÄrVärde, "kWh/m2");
         // A 0 for want of hourly data is said beside the figure.
-        if (c.SolcellerUtanTimvärden) cells.insert(cells.size() - 1, " (not calculated: no hourly climate data)");
+        if (c.SolcellerUtanTimvärden)
+            cells.insert(cells.size() - 1, " " + T(tx, 12158, "(not calculated: no hourly climate data)"));
         t += cells;
     }
-    t += line("Installed electric power", c.Effekt_ÄrVärde, "kW");
-    char um[160];
-    std::snprintf(um, sizeof um, "  %-34s %10.3f %s\n", "Mean U-value with thermal bridges", c.UM_Ärvärde, "W/m2K");
-    t += um;
-    if (summary.SpecifikEnergi) {
-        char b[200];
-        std::snprintf(b, sizeof b, "  %-34s %10.1f %s (no requirement)\n", "Edition-24 summary: specific energy",
-                      *summary.SpecifikEnergi, "kWh/m2");
-        t += b;
-    }
+    t += line(T(tx, 12159, "Installed electric power"), c.Effekt_ÄrVärde, "kW");
+    t += FigureLine("  ", T(tx, 12160, "Mean U-value with thermal bridges"), 34, Fixed(c.UM_Ärvärde, 3), "W/m2K");
+    const std::string noRequirement = "(" + T(tx, 12132, "no requirement") + ")";
+    if (summary.SpecifikEnergi)
+        t += FigureLine("  ", T(tx, 12161, "Edition-24 summary: specific energy"), 34, Fixed(*summary.SpecifikEnergi, 1),
+                        kwh + " " + noRequirement);
     // A limit outside the edition's tables is negative; 9999 is no requirement.
-    auto limit = [&](const char* caption, double v, const char* unit, const char* fmt) {
-        if (v < 0) return std::string("  ") + caption + ": no requirement for this building type\n";
-        if (v >= 9999) return std::string("  ") + caption + ": no requirement\n";
-        char b[160];
-        std::snprintf(b, sizeof b, fmt, caption, v, unit);
-        return std::string(b);
+    auto limit = [&](const std::string& caption, double v, const char* unit, int decimals) {
+        if (v < 0) return "  " + caption + ": " + T(tx, 12162, "no requirement for this building type") + "\n";
+        if (v >= 9999) return "  " + caption + ": " + T(tx, 12132, "no requirement") + "\n";
+        return FigureLine("  ", caption, 34, Fixed(v, decimals), unit);
     };
-    auto verdict = [](const char* what, bool ok) { return std::string("  ") + what + (ok ? " met" : " not met") + "\n"; };
+    auto verdict = [&](const std::string& what, bool ok) {
+        return "  " + what + " " + (ok ? T(tx, 12130, "met") : T(tx, 12131, "not met")) + "\n";
+    };
+    const std::string geographic = T(tx, 12122, "Geographic factor");
+    const std::string primary = T(tx, 12124, "Primary-energy number");
+    const std::string energyRequirement = T(tx, 12163, "energy requirement");
+    const std::string powerRequirement = T(tx, 12164, "power requirement");
+    const std::string uRequirement = T(tx, 12165, "U-value requirement");
+    const std::string powerLimit = T(tx, 12166, "Installed power limit");
+    const std::string uLimit = T(tx, 12135, "Mean U-value limit");
+    const std::string limitWord = "  " + T(tx, 12167, "limit");
     const bool weighted = c.VERSIONSDATA().HasRules() && c.VERSIONSDATA().Version() >= 29;
     if (weighted && (c.State == kd7::BBR_State::Checked || c.State == kd7::BBR_State::FactorMissing ||
                      c.State == kd7::BBR_State::FuelWithoutFactor)) {
         // From 29 on: the primary-energy number with the geographic factor it used.
         const bool checked = c.State == kd7::BBR_State::Checked;
         const bool factorKnown = c.State != kd7::BBR_State::FactorMissing;
-        char b[200];
         if (!factorKnown)
-            std::snprintf(b, sizeof b, "  %-34s %10s (site %s)\n", "Geographic factor", "missing",
-                          c.OrtUtanFaktor.c_str());
+            t += FigureLine("  ", geographic, 34, T(tx, 12123, "missing"),
+                            "(" + T(tx, 12168, "site ") + c.OrtUtanFaktor + ")");
         else if (c.IngenOrtsfaktor)
-            std::snprintf(b, sizeof b, "  %-34s %10.2f (no standard-climate site)\n", "Geographic factor", 1.0);
+            t += FigureLine("  ", geographic, 34, Fixed(1.0, 2), "(" + T(tx, 12169, "no standard-climate site") + ")");
         else if (!c.OrtMedFaktor.empty())
-            std::snprintf(b, sizeof b, "  %-34s %10.2f (site %s)\n", "Geographic factor", c.Primärenergifaktor_Ort,
-                          c.OrtMedFaktor.c_str());
+            t += FigureLine("  ", geographic, 34, Fixed(c.Primärenergifaktor_Ort, 2),
+                            "(" + T(tx, 12168, "site ") + c.OrtMedFaktor + ")");
         else
-            std::snprintf(b, sizeof b, "  %-34s %10.2f (own factor, as entered)\n", "Geographic factor",
-                          c.Primärenergifaktor_Ort);
-        t += b;
-        t += pe.UseStandard == 1 ? "  Weighting factors: the edition's standard factors\n"
-                                 : "  Weighting factors: the project's own factors\n";
+            t += FigureLine("  ", geographic, 34, Fixed(c.Primärenergifaktor_Ort, 2),
+                            "(" + T(tx, 12170, "own factor, as entered") + ")");
+        t += "  " + (pe.UseStandard == 1 ? T(tx, 12171, "Weighting factors: the edition's standard factors")
+                                         : T(tx, 12172, "Weighting factors: the project's own factors")) + "\n";
         if (checked) {
-            t += line("Primary-energy number", c.Byggnadens_primärenergital, "kWh/m2");
-            t += limit("  limit", c.SpecifikEnergi_Max, "kWh/m2", "  %-34s %10.1f %s\n");
-            if (c.TillLägg_Flöde_Energi > 0) t += line("    of which air-flow addition", c.TillLägg_Flöde_Energi, "kWh/m2");
-            t += verdict("energy requirement", c.Energi_Ok);
+            t += line(primary, c.Byggnadens_primärenergital, "kWh/m2");
+            t += limit(limitWord, c.SpecifikEnergi_Max, "kWh/m2", 1);
+            if (c.TillLägg_Flöde_Energi > 0)
+                t += line("    " + T(tx, 12173, "of which air-flow addition"), c.TillLägg_Flöde_Energi, "kWh/m2");
+            t += verdict(energyRequirement, c.Energi_Ok);
         } else {
-            t += "  Primary-energy number: no verdict (" +
-                 std::string(factorKnown ? "a fuel without weighting factor" : "geographic factor missing") + ")\n";
+            t += "  " + primary + ": " + T(tx, 12129, "no verdict") + " (" +
+                 (factorKnown ? T(tx, 12174, "a fuel without weighting factor") : T(tx, 12175, "geographic factor missing")) +
+                 ")\n";
         }
         if (factorKnown) {
-            t += limit("Installed power limit", c.Effekt_MaxInstallerad, "kW", "  %-34s %10.2f %s\n");
-            t += verdict("power requirement", c.Effekt_Ok);
+            t += limit(powerLimit, c.Effekt_MaxInstallerad, "kW", 2);
+            t += verdict(powerRequirement, c.Effekt_Ok);
         } else {
-            t += "  Installed power: no verdict (geographic factor missing)\n";
+            t += "  " + T(tx, 12176, "Installed power") + ": " + T(tx, 12129, "no verdict") + " (" +
+                 T(tx, 12175, "geographic factor missing") + ")\n";
         }
-        t += limit("Mean U-value limit", c.UM_Max, "W/m2K", "  %-34s %10.3f %s\n");
-        t += verdict("U-value requirement", c.UM_Godkänd);
+        t += limit(uLimit, c.UM_Max, "W/m2K", 3);
+        t += verdict(uRequirement, c.UM_Godkänd);
     } else if (c.VERSIONSDATA().HasRules() && c.State == kd7::BBR_State::Checked) {
         if (c.VERSIONSDATA().Version() < 25) {
             // The editions up to 24 judge specific energy, mean U-value and installed power.
-            t += line("Specific energy", c.SpecifikEnergi_ÄrVärde, "kWh/m2");
-            t += limit("  limit", c.SpecifikEnergi_Max, "kWh/m2", "  %-34s %10.1f %s\n");
-            t += verdict("energy requirement", c.Energi_Ok);
-            t += limit("Mean U-value limit", c.UM_Max, "W/m2K", "  %-34s %10.3f %s\n");
-            t += verdict("U-value requirement", c.UM_Godkänd);
-            t += limit("Installed power limit", c.Effekt_MaxInstallerad, "kW", "  %-34s %10.1f %s\n");
-            t += verdict("power requirement", c.Effekt_Ok);
+            t += line(T(tx, 12125, "Specific energy"), c.SpecifikEnergi_ÄrVärde, "kWh/m2");
+            t += limit(limitWord, c.SpecifikEnergi_Max, "kWh/m2", 1);
+            t += verdict(energyRequirement, c.Energi_Ok);
+            t += limit(uLimit, c.UM_Max, "W/m2K", 3);
+            t += verdict(uRequirement, c.UM_Godkänd);
+            t += limit(powerLimit, c.Effekt_MaxInstallerad, "kW", 1);
+            t += verdict(powerRequirement, c.Effekt_Ok);
         } else {
-            t += line("Primary-energy number", c.Byggnadens_primärenergital, "kWh/m2");
-            t += line("  limit", c.SpecifikEnergi_Max, "kWh/m2");
-            t += verdict("energy requirement", c.Energi_Ok);
+            t += line(primary, c.Byggnadens_primärenergital, "kWh/m2");
+            t += line(limitWord, c.SpecifikEnergi_Max, "kWh/m2");
+            t += verdict(energyRequirement, c.Energi_Ok);
         }
     }
     return t;
@@ -275,38 +365,38 @@ std::string RegulationCheckText(const kd7::BBR_Class& c, const kd7::BBR24& summa
 // energies of the passive-house and mini-energy-house criteria with their
 // requirements, and the zero-energy balance. A marker or a building without
 // floor area is "not available".
-kd7::SummarySection Feby12Section(const kd7::Feby12Figures& f) {
-    kd7::SummarySection s{"feby12", "FEBY12 criteria", {}};
-    auto add = [&s](const char* key, const char* caption, std::optional<float> v, const char* unit) {
-        kd7::SummaryFigure g{key, caption, 0, unit, {}};
+kd7::SummarySection Feby12Section(const kd7::Texts& tx, const kd7::Feby12Figures& f) {
+    kd7::SummarySection s{"feby12", T(tx, 12177, "FEBY12 criteria"), {}};
+    const std::string notAvailable = T(tx, 12178, "not available");
+    auto add = [&](const char* key, int text, const char* caption, std::optional<float> v, const char* unit) {
+        kd7::SummaryFigure g{key, T(tx, text, caption), 0, unit, {}};
         if (v && kd7::Feby12Available(*v)) g.value = *v;
-        else g.text = "not available";
+        else g.text = notAvailable;
         s.figures.push_back(g);
     };
-    add("site_row", "Site row of the design temperature", f.row, "");
-    add("design_temperature", "Design outdoor temperature", f.designTemp, "°C");
-    add("passive_heat_loss", "Passive house: heat-loss number", f.passiveHeatLoss, "W/m2");
-    add("passive_heat_loss_limit", "Passive house: heat-loss requirement", f.passiveHeatLossLimit, "W/m2");
-    add("passive_energy", "Passive house: weighted delivered energy", f.passiveEnergy, "kWh/m2");
-    add("passive_energy_limit", "Passive house: energy requirement", f.passiveEnergyLimit, "kWh/m2");
-    add("mini_heat_loss", "Mini-energy house: heat-loss number", f.miniHeatLoss, "W/m2");
-    add("mini_heat_loss_limit", "Mini-energy house: heat-loss requirement", f.miniHeatLossLimit, "W/m2");
-    add("mini_energy", "Mini-energy house: weighted delivered energy", f.miniEnergy, "kWh/m2");
-    add("mini_energy_limit", "Mini-energy house: energy requirement", f.miniEnergyLimit, "kWh/m2");
-    add("zero_delivered", "Zero-energy house: delivered to the building", f.zeroTill, "kWh/m2");
-    add("zero_exported", "Zero-energy house: delivered from the building", f.zeroFrån, "kWh/m2");
-    add("zero_balance", "Zero-energy house: balance", f.zeroBalance, "kWh/m2");
+    add("site_row", 12179, "Site row of the design temperature", f.row, "");
+    add("design_temperature", 12043, "Design outdoor temperature", f.designTemp, "°C");
+    add("passive_heat_loss", 12180, "Passive house: heat-loss number", f.passiveHeatLoss, "W/m2");
+    add("passive_heat_loss_limit", 12181, "Passive house: heat-loss requirement", f.passiveHeatLossLimit, "W/m2");
+    add("passive_energy", 12182, "Passive house: weighted delivered energy", f.passiveEnergy, "kWh/m2");
+    add("passive_energy_limit", 12183, "Passive house: energy requirement", f.passiveEnergyLimit, "kWh/m2");
+    add("mini_heat_loss", 12184, "Mini-energy house: heat-loss number", f.miniHeatLoss, "W/m2");
+    add("mini_heat_loss_limit", 12185, "Mini-energy house: heat-loss requirement", f.miniHeatLossLimit, "W/m2");
+    add("mini_energy", 12186, "Mini-energy house: weighted delivered energy", f.miniEnergy, "kWh/m2");
+    add("mini_energy_limit", 12187, "Mini-energy house: energy requirement", f.miniEnergyLimit, "kWh/m2");
+    add("zero_delivered", 12188, "Zero-energy house: delivered to the building", f.zeroTill, "kWh/m2");
+    add("zero_exported", 12189, "Zero-energy house: delivered from the building", f.zeroFrån, "kWh/m2");
+    add("zero_balance", 12190, "Zero-energy house: balance", f.zeroBalance, "kWh/m2");
     return s;
 }
 
-std::string Feby12Text(const kd7::Feby12Figures& f) {
-    std::string t = "FEBY12 criteria:\n";
-    for (const kd7::SummaryFigure& g : Feby12Section(f).figures) {
-        char b[200];
-        if (!g.text.empty()) std::snprintf(b, sizeof b, "  %-48s %10s\n", g.caption.c_str(), g.text.c_str());
-        else if (g.unit.empty()) std::snprintf(b, sizeof b, "  %-48s %10.0f\n", g.caption.c_str(), g.value);
-        else std::snprintf(b, sizeof b, "  %-48s %10.3f %s\n", g.caption.c_str(), g.value, g.unit.c_str());
-        t += b;
+std::string Feby12Text(const kd7::Texts& tx, const kd7::Feby12Figures& f) {
+    const kd7::SummarySection s = Feby12Section(tx, f);
+    std::string t = s.caption + ":\n";
+    for (const kd7::SummaryFigure& g : s.figures) {
+        if (!g.text.empty()) t += FigureLine("  ", g.caption, 48, g.text);
+        else if (g.unit.empty()) t += FigureLine("  ", g.caption, 48, Fixed(g.value, 0));
+        else t += FigureLine("  ", g.caption, 48, Fixed(g.value, 3), g.unit);
     }
     return t;
 }
@@ -470,6 +560,9 @@ void usage(std::FILE* out) {
                  "Options:\n"
                  "  --json       print the figures as one JSON document (no progress, no notices), with the\n"
                  "               study, series, measures, analyses and report values as its members\n"
+                 "  --language sv|en\n"
+                 "               the language of the printed texts and the files written: sv Swedish,\n"
+                 "               en English (the default)\n"
                  "  --site NAME  built-in site of a new project: Malmö, Växjö, Göteborg,\n"
                  "               Stockholm (the default), Borlänge, Östersund, or 0..5;\n"
                  "               a project file keeps the site it was saved with\n"
@@ -633,6 +726,7 @@ int makeRegister(kd7::RunContext& run, const std::string& dir) {
 struct Call {
     std::string languageFile = "english.cod";  // of kd7calc's own checks
     bool json = false;
+    bool swedish = false;  // --language sv: every printed text in Swedish
     std::optional<std::int32_t> site;
     std::string newSet;
     std::string saveTo;
@@ -905,20 +999,34 @@ int SeriesRun(const Call& c, kd7::ProjectSession& s, std::string* json) {
     return kOk;
 }
 
+// The study's parameter and quantity in words.
+std::string StudyWords(const kd7::Texts& tx, kd7::StudyParameter p, int quantity) {
+    using P = kd7::StudyParameter;
+    const std::string parameter = p == P::UValue         ? T(tx, 12282, "U-value")
+                                  : p == P::Angle        ? T(tx, 12283, "angle")
+                                  : p == P::Solar        ? T(tx, 12284, "solar factor correction")
+                                  : p == P::InternalHeat ? T(tx, 12285, "internal heat correction")
+                                                         : T(tx, 12286, "flow correction");
+    const std::string q = quantity == 1   ? T(tx, 12287, "all produced energy")
+                          : quantity == 2 ? T(tx, 12288, "all produced energy added")
+                                          : T(tx, 12290, "produced energy");
+    return parameter + ", " + q;
+}
+
 // The building study over copies of the project; the table in kWh.
-int StudyRun(const Call& c, const kd7::KD7module& p, std::string* json, bool english) {
+int StudyRun(const Call& c, const kd7::KD7module& p, std::string* json, bool english, const kd7::Texts& tx) {
     kd7::HeadlessOptions o;
     o.messages = nullptr;
     const kd7::StudyTable t = kd7::RunBuildingStudy(p, *c.study, c.studyQuantity, c.studyMin, c.studyMax,
                                                     c.studyStep, kd7::HeadlessJobSessions(o));
-    std::string text = std::string("\nParametric study: ") + kd7::StudyParameterName(*c.study) + ", " +
-                       kd7::StudyQuantityName(c.studyQuantity) + " [kWh/m²]\n";
+    std::string text = "\n" + T(tx, 12281, "Parametric study: ") + StudyWords(tx, *c.study, c.studyQuantity) + " [kWh/m²]\n";
     char b[200];
-    std::snprintf(b, sizeof b, "  %12s", "value");
-    text += b;
+    text += "  " + kd7::Padded(T(tx, 12289, "value"), 12, true);
     for (std::size_t i = 1; i < 6; ++i) {
-        std::snprintf(b, sizeof b, " %16s", t.headers[i].c_str());
-        text += b;
+        // A result item by its name in the language (the table keys it by its own name).
+        const auto numbers = kd7::Language::ResultPartTextNumbers(t.headers[i]);
+        const int n = !numbers ? 0 : numbers->second != 0 ? numbers->second : numbers->first;
+        text += " " + kd7::Padded(n ? T(tx, n, t.headers[i].c_str()) : t.headers[i], 16, true);
     }
     text += "\n";
     for (std::size_t r = 0; r < t.labels.size(); ++r) {
@@ -950,6 +1058,11 @@ int StudyRun(const Call& c, const kd7::KD7module& p, std::string* json, bool eng
 int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::CalculationSummary& sum,
                  const std::string& name, std::string* json, const std::string& whyNot);
 
+// The texts kd7calc prints, in the session's language (--language).
+kd7::Texts PrintedTexts(kd7::ProjectSession& s) {
+    return [&language = s.services().settings.Language()](int n) { return language.Strings(n); };
+}
+
 int calculate(const Call& c) {
     // Quiet (--json): nothing on the terminal but the figures; the last
     // message is still kept to say why a file cannot be read.
@@ -959,7 +1072,9 @@ int calculate(const Call& c) {
     o.messages = stderr;
     o.site = c.site.value_or(3);
     o.dialogs = &ui;
+    o.languageFile = c.swedish ? "svenska.cod" : "english.cod";
     const std::unique_ptr<kd7::ProjectSession> s = kd7::MakeHeadlessSession(o);
+    if (c.swedish) s->services().settings.SetDefinedLanguage("Svenska");
     auto why = [&ui] { return ui.lastMessage().empty() ? std::string() : ": " + ui.lastMessage(); };
     // A project without a valid climate is not calculated: the loader's
     // message, no figures, nothing written.
@@ -1003,17 +1118,17 @@ int calculate(const Call& c) {
             return kUnreadable;
         }
     } else {
-        name = "New dwelling (default input set)";
+        name = T(PrintedTexts(*s), 12600, "New dwelling (default input set)");
         s->NewProject(kd7::KindDwelling);
     }
     if (refused()) return kCalculationFailed;
     const kd7::KD7module& p = s->project();
     const kd7::CalculationSummary sum = kd7::SummarizeCalculation(
-        {p.climate.tables, p.building, p.ventilation, p.supply, p.run, p.results}, name);
+        {p.climate.tables, p.building, p.ventilation, p.supply, p.run, p.results}, name, PrintedTexts(*s));
     std::string text;
     if (c.json) {
         kd7::CalculationSummary withCriteria = sum;
-        if (sum.current) withCriteria.sections.push_back(Feby12Section(p.run.Feby12));
+        if (sum.current) withCriteria.sections.push_back(Feby12Section(PrintedTexts(*s), p.run.Feby12));
         text = kd7::SummaryJson(withCriteria);
         // The regulation result beside the sections: the root object's last member.
         if (text.size() >= 2 && text.compare(text.size() - 2, 2, "}\n") == 0)
@@ -1021,7 +1136,7 @@ int calculate(const Call& c) {
                    (sum.current ? RegulationJson(kd7::RegulationResultOf(p.run.RegulationCheckRun)) : std::string("null")) +
                    "}\n";
     } else {
-        text = kd7::SummaryText(sum);
+        text = kd7::SummaryText(sum, PrintedTexts(*s));
     }
     // A figure set larger than the output's buffer fails here, not at the
     // closing flush: say why while the cause is known.
@@ -1055,10 +1170,11 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
     o.site = c.site.value_or(3);
     // ---- regulation check: begin ----
     if (!c.json && sum.current) {
-        const std::string reg = RegulationCheckText(p.run.RegulationCheckRun, p.run.Bbr24Check, p.PeFactors,
+        const kd7::Texts tx = PrintedTexts(*s);
+        const std::string reg = RegulationCheckText(tx, p.run.RegulationCheckRun, p.run.Bbr24Check, p.PeFactors,
                                                     p.climate.tables.Kl_SiteNr) +
-                                RegulationResultText(kd7::RegulationResultOf(p.run.RegulationCheckRun)) +
-                                Feby12Text(p.run.Feby12);
+                                RegulationResultText(tx, kd7::RegulationResultOf(p.run.RegulationCheckRun)) +
+                                Feby12Text(tx, p.run.Feby12);
         std::fwrite(reg.data(), 1, reg.size(), stdout);
     }
     // ---- regulation check: end ----
@@ -1081,7 +1197,7 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
     }
     if (sum.current && c.study) {
         const bool english = kd7::ToUpperUtf8(s->services().settings.DefinedLanguage()) != "SVENSKA";
-        if (const int rc = StudyRun(c, p, json, english); rc != kOk) return rc;
+        if (const int rc = StudyRun(c, p, json, english, PrintedTexts(*s)); rc != kOk) return rc;
     }
     // ---- series: end ----
     // ---- measures: begin ----
@@ -1132,7 +1248,7 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
             if (json) {
                 AddJsonMember(*json, "combinations", CombinationsJson(r));
             } else {
-                const std::string t = kd7::UserCombinationText(r);
+                const std::string t = kd7::UserCombinationText(r, PrintedTexts(*s));
                 std::fwrite(t.data(), 1, t.size(), stdout);
             }
             if (!r.ran) {
@@ -1142,14 +1258,17 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
         } else {
             kd7::AutoAnalysOptions ao = options;
             // Progress on the terminal after each pass (the figures go to the standard output).
-            ao.progress = [](int done, int planned) {
-                std::fprintf(stderr, "Measures analysis: %d of at most %d calculations\n", done, planned);
+            ao.progress = [tx = PrintedTexts(*s)](int done, int planned) {
+                const std::string t = T(tx, 12291, "Measures analysis: ") + std::to_string(done) +
+                                      T(tx, 12292, " of at most ") + std::to_string(planned) +
+                                      T(tx, 12293, " calculations");
+                std::fprintf(stderr, "%s\n", t.c_str());
             };
             const kd7::AutoAnalysResult r = kd7::AutoAnalys(a, steps, ao);
             if (json) {
                 AddJsonMember(*json, "auto_analysis", AutoAnalysisJson(a, r));
             } else {
-                const std::string t = kd7::AutoAnalysText(a, r);
+                const std::string t = kd7::AutoAnalysText(a, r, PrintedTexts(*s));
                 std::fwrite(t.data(), 1, t.size(), stdout);
             }
             if (!r.ran) {
@@ -1195,7 +1314,7 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
         if (json) {
             AddJsonMember(*json, "measures", RankingJson(a, r));
         } else {
-            const std::string t = kd7::MeasureRankingText(a, r);
+            const std::string t = kd7::MeasureRankingText(a, r, PrintedTexts(*s));
             std::fwrite(t.data(), 1, t.size(), stdout);
         }
     }
@@ -1296,6 +1415,11 @@ int commandLine(int argc, char** argv) {
         if (a == "--make-link-file") return value(v) ? makeLinkFile(run, v) : wrong("--make-link-file needs a folder");
         if (a == "--make-register") return value(v) ? makeRegister(run, v) : wrong("--make-register needs a folder");
         if (a == "--json") { c.json = true; continue; }
+        if (a == "--language") {
+            if (!value(v) || (v != "sv" && v != "en")) return wrong("--language takes sv or en");
+            c.swedish = v == "sv";
+            continue;
+        }
         if (a == "--site") {
             if (!value(v)) return wrong("--site needs a name");
             c.site = kd7::BuiltInSiteOfName(v);

@@ -26,6 +26,12 @@ const SummaryFigure* CalculationSummary::Find(const std::string& section, const 
 
 namespace {
 
+// The summary's captions in the chosen language; English without a look-up.
+struct Tr {
+    const Texts& texts;
+    std::string operator()(int n, const char* builtIn) const { return TextOrDefault(texts, n, builtIn); }
+};
+
 // Year energy of an item in kWh/m² (the sets hold Wh/m²).
 double YearKWh(const FysikalClass* q) { return q->Ene(0) / 1000.0; }
 
@@ -38,33 +44,33 @@ void AddPerAreaAndTotal(SummarySection& s, const std::string& key, const std::st
 // Property electricity is the regulation check's own figure of the run (the
 // building's fans, pumps and other property use), so the two never differ;
 // the result item "extra electricity users" is a figure of its own.
-SummarySection EnergyByPart(const ResultatClass& y, const BBR_Class& check, double area) {
-    SummarySection s{"energy", "Energy by part", {}};
-    AddPerAreaAndTotal(s, "heating", "Space heating (radiators and coils)", YearKWh(y.HeatRad()) + YearKWh(y.HeatBatt()),
+SummarySection EnergyByPart(const Tr& tr, const ResultatClass& y, const BBR_Class& check, double area) {
+    SummarySection s{"energy", tr(12000, "Energy by part"), {}};
+    AddPerAreaAndTotal(s, "heating", tr(12001, "Space heating (radiators and coils)"), YearKWh(y.HeatRad()) + YearKWh(y.HeatBatt()),
                        area);
-    AddPerAreaAndTotal(s, "hot_water", "Hot water", YearKWh(y.HotWater()), area);
-    AddPerAreaAndTotal(s, "fans", "Fans", YearKWh(y.FanPart()), area);
-    AddPerAreaAndTotal(s, "cooling", "Cooling", YearKWh(y.CoolTotal()), area);
-    AddPerAreaAndTotal(s, "household_el", "Household electricity (lighting, equipment)",
+    AddPerAreaAndTotal(s, "hot_water", tr(12002, "Hot water"), YearKWh(y.HotWater()), area);
+    AddPerAreaAndTotal(s, "fans", tr(12003, "Fans"), YearKWh(y.FanPart()), area);
+    AddPerAreaAndTotal(s, "cooling", tr(12004, "Cooling"), YearKWh(y.CoolTotal()), area);
+    AddPerAreaAndTotal(s, "household_el", tr(12005, "Household electricity (lighting, equipment)"),
                        YearKWh(y.LightPart()) + YearKWh(y.AuxPart()), area);
-    AddPerAreaAndTotal(s, "property_el", "Property electricity (regulation check)",
+    AddPerAreaAndTotal(s, "property_el", tr(12006, "Property electricity (regulation check)"),
                        check.Fastighetsel_ÄrVärde, area);
-    AddPerAreaAndTotal(s, "extra_el", "Extra electricity users", YearKWh(y.ExtraEl()), area);
+    AddPerAreaAndTotal(s, "extra_el", tr(12007, "Extra electricity users"), YearKWh(y.ExtraEl()), area);
     return s;
 }
 
 // The year's balance: gains and losses (the closed year) and what the
 // balance left open before its closure, also as a share of the losses.
-SummarySection Balance(const ResultState& r) {
+SummarySection Balance(const Tr& tr, const ResultState& r) {
     const ResultatClass& y = r.YearResultSet;
-    SummarySection s{"balance", "Energy balance of the year", {}};
+    SummarySection s{"balance", tr(12008, "Energy balance of the year"), {}};
     const double gains = BalanceGains(y, 0) / 1000.0, losses = -BalanceLosses(y, 0) / 1000.0;
     const double open = r.YearBalanceResidual / 1000.0;
-    s.figures.push_back({"gains", "Gains (heating, sun, persons, electricity)", gains, "kWh/m2"});
-    s.figures.push_back({"losses", "Losses (envelope, air, cooling)", losses, "kWh/m2"});
-    s.figures.push_back({"imbalance", "Imbalance before closure", open, "kWh/m2"});
+    s.figures.push_back({"gains", tr(12009, "Gains (heating, sun, persons, electricity)"), gains, "kWh/m2"});
+    s.figures.push_back({"losses", tr(12010, "Losses (envelope, air, cooling)"), losses, "kWh/m2"});
+    s.figures.push_back({"imbalance", tr(12011, "Imbalance before closure"), open, "kWh/m2"});
     s.figures.push_back(
-        {"imbalance_share", "Imbalance share of the losses", losses > 0 ? 100.0 * open / losses : 0.0, "%"});
+        {"imbalance_share", tr(12012, "Imbalance share of the losses"), losses > 0 ? 100.0 * open / losses : 0.0, "%"});
     return s;
 }
 
@@ -74,39 +80,40 @@ SummarySection Balance(const ResultState& r) {
 // envelope by building part, ventilation, leakage, the fans' heat that no air
 // stream carries and the surplus aired out), as the closed year holds them;
 // gains positive, losses negative.
-SummarySection BalanceItems(const ResultState& r) {
+SummarySection BalanceItems(const Tr& tr, const ResultState& r) {
     struct Item {
         int part;
         const char* key;
+        int text;
         const char* caption;
     };
     static constexpr Item kItems[] = {
-        {1, "radiators", "Radiator heat"},
-        {2, "heating_coil", "Heating coil in the supply air"},
-        {3, "solar", "Sun through windows"},
-        {4, "persons", "Persons"},
-        {5, "fans", "Fan electricity"},
-        {6, "equipment", "Equipment"},
-        {7, "lighting", "Lighting"},
-        {8, "cooling_supply_air", "Cooling in the supply air"},
-        {9, "cooling_rooms", "Cooling in the rooms"},
-        {10, "free_cooling", "Free cooling"},
-        {11, "walls", "Transmission, walls"},
-        {12, "windows", "Transmission, windows"},
-        {13, "doors", "Transmission, doors and gates"},
-        {14, "roof", "Transmission, roof"},
-        {15, "slab", "Transmission, slab on ground"},
-        {16, "ventilation", "Ventilation"},
-        {17, "leakage", "Air leakage"},
-        {kBalanceFanHeatOut, "fan_heat_out", "Fan heat with the exhaust air / outside"},
-        {kBalanceHeatAiredOut, "heat_aired_out", "Excess heat aired out"},
-        {kBalanceStoredDayNight, "heat_stored_day_night", "Heat stored day -> night"},
-        {kBalanceStoredMass, "heat_stored_in_mass", "Heat stored in the building's mass"},
+        {1, "radiators", 12013, "Radiator heat"},
+        {2, "heating_coil", 12014, "Heating coil in the supply air"},
+        {3, "solar", 12015, "Sun through windows"},
+        {4, "persons", 12016, "Persons"},
+        {5, "fans", 12017, "Fan electricity"},
+        {6, "equipment", 12018, "Equipment"},
+        {7, "lighting", 12019, "Lighting"},
+        {8, "cooling_supply_air", 12020, "Cooling in the supply air"},
+        {9, "cooling_rooms", 12021, "Cooling in the rooms"},
+        {10, "free_cooling", 12022, "Free cooling"},
+        {11, "walls", 12023, "Transmission, walls"},
+        {12, "windows", 12024, "Transmission, windows"},
+        {13, "doors", 12025, "Transmission, doors and gates"},
+        {14, "roof", 12026, "Transmission, roof"},
+        {15, "slab", 12027, "Transmission, slab on ground"},
+        {16, "ventilation", 12028, "Ventilation"},
+        {17, "leakage", 12029, "Air leakage"},
+        {kBalanceFanHeatOut, "fan_heat_out", 12030, "Fan heat with the exhaust air / outside"},
+        {kBalanceHeatAiredOut, "heat_aired_out", 12031, "Excess heat aired out"},
+        {kBalanceStoredDayNight, "heat_stored_day_night", 12032, "Heat stored day -> night"},
+        {kBalanceStoredMass, "heat_stored_in_mass", 12033, "Heat stored in the building's mass"},
     };
     const ResultatClass& y = r.YearResultSet;
-    SummarySection s{"balance_items", "Energy balance of the year by item (gains +, losses -)", {}};
+    SummarySection s{"balance_items", tr(12034, "Energy balance of the year by item (gains +, losses -)"), {}};
     for (const Item& i : kItems)
-        s.figures.push_back({i.key, i.caption, BalancePartSign(i.part) * BalancePart(y, i.part).Ene(0) / 1000.0,
+        s.figures.push_back({i.key, tr(i.text, i.caption), BalancePartSign(i.part) * BalancePart(y, i.part).Ene(0) / 1000.0,
                              "kWh/m2"});
     return s;
 }
@@ -129,7 +136,7 @@ double UnitBoughtKWh(const PrimärEnergiUnits& u, float bought) {
 // set books as electricity (fans, household, property, cooling machines)
 // plus the electric heat-supply units; district heating and the other fuels
 // are the bought energy of their units.
-SummarySection BoughtByCarrier(const ResultatClass& y, const Primärenergi& set, double area) {
+SummarySection BoughtByCarrier(const Tr& tr, const ResultatClass& y, const Primärenergi& set, double area) {
     double el = 0;  // kWh/m²
     for (const FysikalClass* q : {y.CoolMachWaterEl(), y.CoolMachEl(), y.LightPart(), y.AuxPart(), y.FanPart(),
                                   y.ExtraEl()})
@@ -151,11 +158,11 @@ SummarySection BoughtByCarrier(const ResultatClass& y, const Primärenergi& set,
         }
     }
     const double perArea = area > 0 ? 1.0 / area : 0.0;
-    SummarySection s{"bought", "Bought energy by carrier", {}};
-    AddPerAreaAndTotal(s, "electricity", "Electricity", el + elUnits * perArea, area);
-    if (haveDistrict) AddPerAreaAndTotal(s, "district_heating", "District heating", district * perArea, area);
-    if (haveOther) AddPerAreaAndTotal(s, "other_fuels", "Other fuels", other * perArea, area);
-    AddPerAreaAndTotal(s, "total", "Bought energy in all", el + (elUnits + district + other) * perArea, area);
+    SummarySection s{"bought", tr(12035, "Bought energy by carrier"), {}};
+    AddPerAreaAndTotal(s, "electricity", tr(12036, "Electricity"), el + elUnits * perArea, area);
+    if (haveDistrict) AddPerAreaAndTotal(s, "district_heating", tr(12037, "District heating"), district * perArea, area);
+    if (haveOther) AddPerAreaAndTotal(s, "other_fuels", tr(12038, "Other fuels"), other * perArea, area);
+    AddPerAreaAndTotal(s, "total", tr(12039, "Bought energy in all"), el + (elUnits + district + other) * perArea, area);
     return s;
 }
 
@@ -163,7 +170,7 @@ SummarySection BoughtByCarrier(const ResultatClass& y, const Primärenergi& set,
 // project's design-power settings with the program's indoor temperature and
 // UA where they are chosen, at the design outdoor temperature of the last
 // run. The larger of the day and night parts is the design power.
-SummarySection DesignHeating(const SummarySources& p, double area) {
+SummarySection DesignHeating(const Tr& tr, const SummarySources& p, double area) {
     const DesignPowerRecord& set = p.supply.DesignPowerSettings;
     const RunState& run = p.run;
     DesignPowerData d{};
@@ -189,25 +196,26 @@ SummarySection DesignHeating(const SummarySources& p, double area) {
 
     const int k = d.TotalPower(1) > d.TotalPower(0) ? 1 : 0;
     const double total = d.CoilPower(k) < -900 ? d.BuildingPower(k) : d.TotalPower(k);
-    SummarySection s{"design", "Design heating power", {}};
-    s.figures.push_back({"power", "Design heating power", total, "W/m2"});
-    s.figures.push_back({"power_total", "Design heating power", total * area / 1000.0, "kW"});
-    s.figures.push_back({"building", "Building (transmission, leakage less gains)", d.BuildingPower(k), "W/m2"});
-    s.figures.push_back({"building_total", "Building (transmission, leakage less gains)",
+    SummarySection s{"design", tr(12040, "Design heating power"), {}};
+    const std::string power = tr(12040, "Design heating power");
+    s.figures.push_back({"power", power, total, "W/m2"});
+    s.figures.push_back({"power_total", power, total * area / 1000.0, "kW"});
+    s.figures.push_back({"building", tr(12041, "Building (transmission, leakage less gains)"), d.BuildingPower(k), "W/m2"});
+    s.figures.push_back({"building_total", tr(12041, "Building (transmission, leakage less gains)"),
                          d.BuildingPower(k) * area / 1000.0, "kW"});
-    s.figures.push_back({"coil", "Ventilation air heating", d.CoilPower(k) < -900 ? 0.0 : d.CoilPower(k), "W/m2"});
+    s.figures.push_back({"coil", tr(12042, "Ventilation air heating"), d.CoilPower(k) < -900 ? 0.0 : d.CoilPower(k), "W/m2"});
     s.figures.push_back(
-        {"coil_total", "Ventilation air heating", d.CoilPower(k) < -900 ? 0.0 : d.CoilPower(k) * area / 1000.0,
+        {"coil_total", tr(12042, "Ventilation air heating"), d.CoilPower(k) < -900 ? 0.0 : d.CoilPower(k) * area / 1000.0,
          "kW"});
-    s.figures.push_back({"outdoor_temp", "Design outdoor temperature", d.DesignTemp(k), "°C"});
-    s.figures.push_back({"ventilation_outdoor_temp", "Ventilation air design outdoor temperature",
+    s.figures.push_back({"outdoor_temp", tr(12043, "Design outdoor temperature"), d.DesignTemp(k), "°C"});
+    s.figures.push_back({"ventilation_outdoor_temp", tr(12044, "Ventilation air design outdoor temperature"),
                          d.EUTByProgram(k), "°C"});
-    s.figures.push_back({"indoor_temp", "Indoor temperature", d.IndoorTemp, "°C"});
+    s.figures.push_back({"indoor_temp", tr(12045, "Indoor temperature"), d.IndoorTemp, "°C"});
     std::string counted;
     for (int bit = 0; bit <= 6; ++bit)
-        if ((flags >> bit & 1) != 0) counted += (counted.empty() ? "" : ", ") + std::string(DesignPowerGainName(bit));
-    s.figures.push_back({"gains_counted", "Gains and rises counted", static_cast<double>(flags), "",
-                         counted.empty() ? "none" : counted});
+        if ((flags >> bit & 1) != 0) counted += (counted.empty() ? "" : ", ") + tr(12048 + bit, DesignPowerGainName(bit));
+    s.figures.push_back({"gains_counted", tr(12046, "Gains and rises counted"), static_cast<double>(flags), "",
+                         counted.empty() ? tr(12047, "none") : counted});
     return s;
 }
 
@@ -225,23 +233,23 @@ double MonthKWh(const ResultState& r, int m, MonthItem item) {
 
 // One figure per month and quantity ("heating_01" .. "heating_12") and the
 // year ("heating_year"), kWh/m².
-SummarySection MonthTable(const ResultState& r) {
+SummarySection MonthTable(const Tr& tr, const ResultState& r) {
     static constexpr const char* kMonth[13] = {"year", "01", "02", "03", "04", "05", "06",
                                                "07",   "08", "09", "10", "11", "12"};
     using Item = MonthItem;
     struct Column {
         const char* key;
-        const char* caption;
+        std::string caption;
         std::vector<Item> items;
     };
     const std::vector<Column> columns = {
-        {"heating", "Heating", {&ResultatClass::HeatRad, &ResultatClass::HeatBatt}},
-        {"hot_water", "Hot water", {&ResultatClass::HotWater}},
-        {"cooling", "Cooling", {&ResultatClass::CoolTotal}},
-        {"fans", "Fans", {&ResultatClass::FanPart}},
-        {"electricity", "Electricity", {&ResultatClass::ElTotal}},
+        {"heating", tr(12056, "Heating"), {&ResultatClass::HeatRad, &ResultatClass::HeatBatt}},
+        {"hot_water", tr(12002, "Hot water"), {&ResultatClass::HotWater}},
+        {"cooling", tr(12004, "Cooling"), {&ResultatClass::CoolTotal}},
+        {"fans", tr(12003, "Fans"), {&ResultatClass::FanPart}},
+        {"electricity", tr(12036, "Electricity"), {&ResultatClass::ElTotal}},
     };
-    SummarySection s{"months", "Month table (kWh/m2)", {}};
+    SummarySection s{"months", tr(12055, "Month table (kWh/m2)"), {}};
     for (int m = 1; m <= 12; ++m)
         for (const Column& c : columns) {
             double v = 0;
@@ -257,23 +265,24 @@ SummarySection MonthTable(const ResultState& r) {
 }
 
 // The month table as rows of months and columns of quantities.
-std::string MonthTableText(const SummarySection& s) {
+std::string MonthTableText(const Tr& tr, const SummarySection& s) {
     static constexpr const char* kNames[13] = {"Year", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                "Jul",  "Aug", "Sep", "Oct", "Nov", "Dec"};
+    auto name = [&](int m) { return tr(12057 + m, kNames[m]); };
     std::string out = "\n" + s.caption + "\n";
     char line[256];
-    std::snprintf(line, sizeof line, "  %-6s %10s %10s %10s %10s %12s\n", "", "Heating", "Hot water", "Cooling",
-                  "Fans", "Electricity");
-    out += line;
+    out += "  " + Padded("", 6) + " " + Padded(tr(12056, "Heating"), 10, true) + " " +
+           Padded(tr(12002, "Hot water"), 10, true) + " " + Padded(tr(12004, "Cooling"), 10, true) + " " +
+           Padded(tr(12003, "Fans"), 10, true) + " " + Padded(tr(12036, "Electricity"), 12, true) + "\n";
     constexpr std::size_t kColumns = 5;
-    auto row = [&](const char* name, std::size_t first) {
-        std::snprintf(line, sizeof line, "  %-6s %10.2f %10.2f %10.2f %10.2f %12.2f\n", name, s.figures[first].value,
+    auto row = [&](const std::string& label, std::size_t first) {
+        std::snprintf(line, sizeof line, "  %s %10.2f %10.2f %10.2f %10.2f %12.2f\n", Padded(label, 6).c_str(), s.figures[first].value,
                       s.figures[first + 1].value, s.figures[first + 2].value, s.figures[first + 3].value,
                       s.figures[first + 4].value);
         out += line;
     };
-    for (int m = 1; m <= 12; ++m) row(kNames[m], static_cast<std::size_t>(m - 1) * kColumns);
-    row(kNames[0], 12 * kColumns);
+    for (int m = 1; m <= 12; ++m) row(name(m), static_cast<std::size_t>(m - 1) * kColumns);
+    row(name(0), 12 * kColumns);
     return out;
 }
 
@@ -310,7 +319,8 @@ std::string Number(double v) {
 
 }  // namespace
 
-CalculationSummary SummarizeCalculation(const SummarySources& p, const std::string& projectName) {
+CalculationSummary SummarizeCalculation(const SummarySources& p, const std::string& projectName, const Texts& texts) {
+    const Tr tr{texts};
     CalculationSummary s;
     s.project = projectName;
     // A standard-year climate is read through its reference site's climate
@@ -319,26 +329,27 @@ CalculationSummary SummarizeCalculation(const SummarySources& p, const std::stri
                                                                            : p.climate.Ks_SiteName;
     s.area = p.building.Bv_Totalyta;
     s.current = p.results.ResultsCurrent;
-    s.sections.push_back(EnergyByPart(p.results.YearResultSet, p.run.RegulationCheckRun, s.area));
-    s.sections.push_back(BoughtByCarrier(p.results.YearResultSet, p.run.SupplyRun.EnergySupply, s.area));
+    s.sections.push_back(EnergyByPart(tr, p.results.YearResultSet, p.run.RegulationCheckRun, s.area));
+    s.sections.push_back(BoughtByCarrier(tr, p.results.YearResultSet, p.run.SupplyRun.EnergySupply, s.area));
     // The design case reads the last run's tables: none without a result.
-    if (s.current) s.sections.push_back(DesignHeating(p, s.area));
-    s.sections.push_back(Balance(p.results));
-    s.sections.push_back(BalanceItems(p.results));
-    s.sections.push_back(MonthTable(p.results));  // the month table
+    if (s.current) s.sections.push_back(DesignHeating(tr, p, s.area));
+    s.sections.push_back(Balance(tr, p.results));
+    s.sections.push_back(BalanceItems(tr, p.results));
+    s.sections.push_back(MonthTable(tr, p.results));  // the month table
     return s;
 }
 
-std::string SummaryText(const CalculationSummary& s) {
+std::string SummaryText(const CalculationSummary& s, const Texts& texts) {
+    const Tr tr{texts};
     std::string out;
     char line[256];
-    std::snprintf(line, sizeof line, "Project: %s\nSite: %s\nHeated floor area: %.1f m2\n", s.project.c_str(),
-                  s.site.c_str(), s.area);
+    std::snprintf(line, sizeof line, "%s%s\n%s%s\n%s%.1f m2\n", tr(12070, "Project: ").c_str(), s.project.c_str(),
+                  tr(12071, "Site: ").c_str(), s.site.c_str(), tr(12072, "Heated floor area: ").c_str(), s.area);
     out += line;
-    if (!s.current) out += "The results are not current: the calculation did not complete.\n";
+    if (!s.current) out += tr(12073, "The results are not current: the calculation did not complete.") + "\n";
     for (const auto& sec : s.sections) {
         if (sec.key == "months" && sec.figures.size() == 65) {  // the month table
-            out += MonthTableText(sec);
+            out += MonthTableText(tr, sec);
             continue;
         }
         out += "\n" + sec.caption + "\n";
@@ -347,13 +358,13 @@ std::string SummaryText(const CalculationSummary& s) {
             const bool pair = i + 1 < sec.figures.size() && sec.figures[i + 1].key == f.key + "_total";
             if (pair) {
                 const SummaryFigure& t = sec.figures[++i];
-                std::snprintf(line, sizeof line, t.unit == "kW" ? "  %-46s %10.1f %-8s %12.1f %s\n"
-                                                                : "  %-46s %10.1f %-8s %12.0f %s\n",
-                              f.caption.c_str(), f.value, f.unit.c_str(), t.value, t.unit.c_str());
+                std::snprintf(line, sizeof line, t.unit == "kW" ? "  %s %10.1f %-8s %12.1f %s\n"
+                                                                : "  %s %10.1f %-8s %12.0f %s\n",
+                              Padded(f.caption, 46).c_str(), f.value, f.unit.c_str(), t.value, t.unit.c_str());
             } else if (!f.text.empty()) {
-                std::snprintf(line, sizeof line, "  %-46s %s\n", f.caption.c_str(), f.text.c_str());
+                std::snprintf(line, sizeof line, "  %s %s\n", Padded(f.caption, 46).c_str(), f.text.c_str());
             } else {
-                std::snprintf(line, sizeof line, "  %-46s %10.2f %s\n", f.caption.c_str(), f.value, f.unit.c_str());
+                std::snprintf(line, sizeof line, "  %s %10.2f %s\n", Padded(f.caption, 46).c_str(), f.value, f.unit.c_str());
             }
             out += line;
         }

@@ -3,6 +3,8 @@
 // units: energy by part, bought energy by carrier, the design heating
 // power and the energy balance of the year. kd7calc prints it as text or
 // JSON; the tests compare windows and exports with it.
+#include "base/Texts.h"
+
 #include <string>
 #include <vector>
 
@@ -50,10 +52,12 @@ struct SummarySources {
     const ResultState& results;
 };
 
-CalculationSummary SummarizeCalculation(const SummarySources& from, const std::string& projectName);
+// Captions in the language of `texts`; English without one.
+CalculationSummary SummarizeCalculation(const SummarySources& from, const std::string& projectName,
+                                        const Texts& texts = {});
 
 // Columns: caption, value per m² and for the building where both exist.
-std::string SummaryText(const CalculationSummary& s);
+std::string SummaryText(const CalculationSummary& s, const Texts& texts = {});
 // {"project":…, "site":…, "area_m2":…, "sections":{"energy":{"heating":{"value":…,"unit":"kWh/m2"},…}}}
 std::string SummaryJson(const CalculationSummary& s);
 

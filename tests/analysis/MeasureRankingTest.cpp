@@ -96,7 +96,7 @@ TEST(MeasureRanking, DescriptionSentences) {
     roof.Data(1) = "0,8";
     const auto r = MeasureDescriptionLines(roof);
     ASSERT_EQ(r.size(), 2u);
-    EXPECT_EQ(r[0], "Takets u-värdet på hela byggnaden ändras med en faktor 0,8");
+    EXPECT_EQ(r[0], "Takets U-värde på hela byggnaden ändras med en faktor 0,8");
     EXPECT_EQ(r[1], "Andel av fasad som ska åtgärdas. Söder:1 Öster:1 Väster:1 Norr:1");
 
     TotalAnalysÅtgärdClass facade;
@@ -133,7 +133,7 @@ TEST(MeasureRanking, DescriptionSentences) {
     shading.typ = 12;
     shading.UnderTyp = 1;
     EXPECT_EQ(MeasureDescriptionLines(shading)[0],
-              "Class TotalAnalysClass:SetStrings. För närvarande finns ej printrutinför åtgärd 12:1");
+              "Det finns ännu ingen beskrivning av åtgärdstypen 12:1");
 
     // A manual measure: two lines when Data(3) is 0; a unit outside the table
     // and a cooling text that is no number are "?" rather than a failure.
@@ -147,13 +147,13 @@ TEST(MeasureRanking, DescriptionSentences) {
     manual.Data(6) = "7";
     auto m = MeasureDescriptionLines(manual);
     ASSERT_EQ(m.size(), 3u);
-    EXPECT_EQ(m[0], "VärmeEnergin på 50% av byggnaden ändras med 10 MWh/år");
-    EXPECT_EQ(m[1], "ElEnergin på 50% av byggnaden ändras med 5 ");
+    EXPECT_EQ(m[0], "Värmeenergin på 50% av byggnaden ändras med 10 MWh/år");
+    EXPECT_EQ(m[1], "Elenergin på 50% av byggnaden ändras med 5 ");
     manual.Data(3) = "mycket";
     manual.Data(7) = "40";
     m = MeasureDescriptionLines(manual);
     ASSERT_EQ(m.size(), 4u);
-    EXPECT_EQ(m[2], "FjärrkyleEnergin på 50% av byggnaden ändras med ? ?");
+    EXPECT_EQ(m[2], "Fjärrkyleenergin på 50% av byggnaden ändras med ? ?");
 
     // A description longer than the analysis's buffer is returned whole.
     TotalAnalysÅtgärdClass solar;

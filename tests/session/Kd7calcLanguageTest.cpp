@@ -1,0 +1,123 @@
+// kd7calc speaks one language at a time: with --language en (the default)
+// every text it prints, on the standard output and the standard error, is
+// English; with --language sv it is Swedish. The check is the two word
+// lists of the window test; names (sites, measures, files) are left out.
+#include "LanguageWords.h"
+#include "TempDir.h"
+
+#include "analysis/MeasureVariants.h"
+#include "model/analysis/TotalAnalysClass.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ShownLanguage;
+
+std::string Slurp(const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+struct Printed {
+    int rc = -1;
+    std::string out, err;
+};
+
+Printed RunKd7calc(const fs::path& dir, const std::string& args) {
+    const fs::path bin = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
+    const std::string cmd = "cd '" + dir.string() + "' && '" + bin.string() + "' " + args + " > out.txt 2> err.txt";
+    const int rc = std::system(cmd.c_str());
+    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, Slurp(dir / "out.txt"), Slurp(dir / "err.txt")};
+}
+
+// The measures of the built-in packages are named in the package (the names
+// a user edits like any measure's): names, not texts of the program.
+std::vector<std::string> PackageMeasureNames() {
+    std::vector<std::string> names = {"Stockholm", "Stokholm", "Vägg", "Tak"};
+    TotalAnalysClass a;
+    SetPackageOfName(a, "office-new", 0);
+    for (int i = 1; i <= a.AntalÅtgärder; ++i)
+        if (const TotalAnalysÅtgärdClass* m = a.ÅtgärdIfAny(i)) names.push_back(m->Namn);
+    return names;
+}
+
+struct Call {
+    const char* what;
+    std::string args;
+};
+
+// Every kind of output kd7calc prints as text.
+const Call kCalls[] = {
+    {"summary, regulation check and FEBY12 criteria", ""},
+    {"measures ranked one by one", "--measures office-new"},
+    {"measures as a package", "--measures office-new --as-package"},
+    {"automatic measures analysis",
+     "--auto-analysis --threads 1 --measure 'type=2,sub=3,data=0.12;0,cost=90000,facades=1;1;1;1,name=Vägg'"
+     " --measure 'type=4,sub=3,data=0.08,cost=40000,name=Tak'"},
+    {"user combinations",
+     "--combinations --threads 1 --measure 'type=2,sub=3,data=0.12;0,cost=90000,facades=1;1;1;1,name=Vägg'"
+     " --measure 'type=4,sub=3,data=0.08,cost=40000,name=Tak'"},
+    {"parametric study", "--study uvalue --study-range 0.1:0.3:0.1"},
+};
+
+TEST(Kd7calcLanguage, EveryPrintedTextIsInTheChosenLanguage) {
+    const std::vector<std::string> names = PackageMeasureNames();
+    for (const Call& c : kCalls) {
+        for (const auto& [flag, shown] : {std::pair{"en", ShownLanguage::English}, std::pair{"sv", ShownLanguage::Swedish}}) {
+            test::TempDir tmp;
+            const Printed p = RunKd7calc(tmp.path(), std::string("--language ") + flag + " " + c.args);
+            SCOPED_TRACE(std::string(c.what) + ", --language " + flag);
+            ASSERT_EQ(p.rc, 0) << p.err;
+            ASSERT_FALSE(p.out.empty());
+            const std::vector<std::string> found =
+                test::ForeignTexts({{"standard output", p.out}, {"standard error", p.err}}, shown, names);
+            std::string all;
+            for (const std::string& f : found) all += f.substr(0, 120) + " ... " + f.substr(f.rfind(" [")) + "\n";
+            EXPECT_TRUE(found.empty()) << all;
+        }
+    }
+}
+
+// The language is the one chosen: the default is English, and the same
+// caption reads as each language's file has it.
+TEST(Kd7calcLanguage, DefaultIsEnglishAndSwedishIsAsked) {
+    test::TempDir tmp;
+    const Printed plain = RunKd7calc(tmp.path(), "");
+    const Printed en = RunKd7calc(tmp.path(), "--language en");
+    const Printed sv = RunKd7calc(tmp.path(), "--language sv");
+    EXPECT_EQ(plain.out, en.out);
+    EXPECT_NE(en.out.find("\nEnergy by part\n"), std::string::npos) << en.out;
+    EXPECT_NE(sv.out.find("\nEnergi per del\n"), std::string::npos) << sv.out;
+    EXPECT_NE(sv.out.find("Kravkontroll: "), std::string::npos) << sv.out;
+    // The figures do not depend on the language.
+    auto figure = [](const std::string& out, const std::string& caption) {
+        const std::size_t at = out.find("  " + caption + " ");
+        return at == std::string::npos ? -1.0 : std::strtod(out.c_str() + at + 2 + caption.size(), nullptr);
+    };
+    EXPECT_GT(figure(en.out, "Hot water"), 0);
+    EXPECT_EQ(figure(en.out, "Hot water"), figure(sv.out, "Tappvarmvatten"));
+}
+
+TEST(Kd7calcLanguage, AnUnknownLanguageIsAWrongCall) {
+    test::TempDir tmp;
+    for (const char* args : {"--language de", "--language", "--language SV"}) {
+        const Printed p = RunKd7calc(tmp.path(), args);
+        EXPECT_EQ(p.rc, 1) << args;
+        EXPECT_NE(p.err.find("--language takes sv or en"), std::string::npos) << p.err;
+    }
+}
+
+}  // namespace
+}  // namespace kd7
