@@ -1,0 +1,206 @@
+#include "LanguageWords.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+
+namespace kd7::test {
+namespace {
+
+// Common words and the program's own vocabulary; each list holds only
+// words the other language never writes (so no "in", "all", "start",
+// "system", "data", "under", "standard", "program").
+const std::vector<std::string> kSwedish = {
+    "och", "för", "värme", "energi", "effekt", "avbryt", "spara", "resultat", "inställningar", "krav",
+    "skriv", "ut", "av", "med", "till", "från", "eller", "inte", "är", "som", "ett", "på", "vid", "efter",
+    "utan", "över", "alla", "inga", "välj", "ändra", "bort", "lägg", "kopiera", "staplar", "beräknat",
+    "bräknat", "beräkning", "beräkna", "skapad", "avsluta", "stäng", "öppna", "visa", "hjälp", "verktyg",
+    "redigera", "arkiv", "fil", "filen", "ny", "nytt", "ja", "nej", "sida", "sidan", "utskrift", "värde",
+    "värden", "uppvärmning", "kyla", "luft", "vatten", "klimat", "år", "månad", "dag", "natt", "tid", "mot",
+    "byggnad", "byggnaden", "fönster", "vägg", "väggar", "tak", "golv", "inomhus", "utomhus", "temperatur",
+    "förluster", "tappvarmvatten", "hushållsel", "fastighetsel", "totalt", "summa", "uppgifter", "namn",
+    "antal", "höjd", "bredd", "längd", "yta", "vald", "valda", "förhandsgranska", "blankett", "skrivare",
+    "tillbaka", "nästa", "klar", "fel", "varning", "saknas", "finns", "kunde", "mappen", "primärenergital",
+    "energital", "behov", "beskrivning", "inmatning", "senaste", "ort", "orter", "uträkning", "tillförd",
+    "levererad", "köpt", "solvärme", "kylning", "ventilationen", "aggregat", "fläkt", "fläktar",
+    "hur", "vad", "här", "där", "kan", "ska", "måste", "har", "vill", "du", "vi", "att", "den", "det",
+    "detta", "denna", "ingen", "inget", "mer", "mindre", "stor", "liten", "samt", "även", "enligt", "inkl",
+    "exkl", "medel", "högsta", "lägsta", "kopia", "hämta", "skicka", "sök", "ange", "uppdatera", "egen",
+    "egna", "vanlig", "utskrifter", "projektet", "zon", "timme", "timmar", "vecka", "veckor",
+};
+const std::vector<std::string> kEnglish = {
+    "and", "the", "heat", "heating", "power", "cancel", "save", "settings", "result", "results", "print",
+    "of", "with", "energy", "building", "window", "windows", "wall", "walls", "roof", "floor", "close",
+    "open", "help", "file", "new", "yes", "no", "page", "value", "values", "cooling", "air", "water",
+    "climate", "year", "month", "day", "night", "to", "from", "for", "is", "are", "not", "or", "none",
+    "select", "choose", "change", "delete", "remove", "add", "copy", "show", "view", "tools", "edit", "exit",
+    "indoor", "outdoor", "temperature", "losses", "hot", "sum", "this", "that", "which", "what", "how",
+    "when", "where", "after", "before", "latest", "description", "name", "number", "size", "height",
+    "width", "length", "selected", "printer", "back", "next", "previous", "ready", "error", "warning",
+    "missing", "could", "folder", "calculated", "calculation", "calculate", "required", "requirement",
+    "requirements", "created", "on", "at", "off", "use", "used", "user", "input", "output", "summer",
+    "winter", "supply", "exhaust", "fan", "fans", "hours", "you", "your", "please", "will", "has", "have",
+    "there", "here", "only", "other", "own", "bars", "primary", "delivered", "bought", "domestic",
+    "electricity", "property", "unit", "units", "into", "than", "each", "every",
+    "can", "must", "should", "over", "without", "between", "week", "weeks", "hour", "room", "zone",
+};
+
+bool IsLetter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '\'' ||
+           (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
+}
+
+char32_t Lower(char32_t c) {
+    if (c >= 'A' && c <= 'Z') return c + 32;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+    return c;
+}
+
+std::u32string Decode(std::string_view s) {
+    std::u32string out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        int n = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+        bool broken = n < 0 || i + static_cast<std::size_t>(n) >= s.size() + (n == 0 ? 1 : 0);
+        for (int k = 1; !broken && k <= n; ++k) broken = (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80;
+        if (broken) {
+            out.push_back(0xFFFD);  // a broken byte stands for itself, never a letter
+            ++i;
+            continue;
+        }
+        char32_t c = n == 0 ? b : static_cast<char32_t>(b & (0x3F >> n));
+        for (int k = 1; k <= n; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out.push_back(c);
+        i += static_cast<std::size_t>(n) + 1;
+    }
+    return out;
+}
+
+std::string Encode(const std::u32string& s) {
+    std::string out;
+    for (char32_t c : s) {
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+std::u32string LowerText(std::string_view s) {
+    std::u32string u = Decode(s);
+    for (char32_t& c : u) c = Lower(c);
+    return u;
+}
+
+// Between chunks: blanks and the marks that never join a name.
+bool Separates(char32_t c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0 || c == '(' || c == ')' || c == '[' ||
+           c == ']' || c == '{' || c == '}' || c == ',' || c == ';' || c == ':' || c == '!' || c == '?' ||
+           c == '"' || c == '=' || c == '<' || c == '>' || c == '*' || c == '+' || c == 0xAB || c == 0xBB ||
+           c == 0x2013 || c == 0x2014 || c == 0x201D || c == 0x201C;
+}
+
+// A chunk that is a file name, a path, an address or holds a figure is a name.
+bool IsName(const std::u32string& chunk) {
+    for (std::size_t i = 0; i < chunk.size(); ++i) {
+        const char32_t c = chunk[i];
+        if ((c >= '0' && c <= '9') || c == '/' || c == '\\' || c == '_' || c == '@' || c == '~') return true;
+        if (c == '.' && i + 1 < chunk.size() && IsLetter(chunk[i + 1])) return true;
+    }
+    return false;
+}
+
+// The program's and the regulation editions' own names.
+const std::vector<std::string> kNames = {"kd7", "sverige bbr", "feby", "excel", "word"};
+
+}  // namespace
+
+const std::vector<std::string>& SwedishOnlyWords() { return kSwedish; }
+const std::vector<std::string>& EnglishOnlyWords() { return kEnglish; }
+
+std::vector<std::string> ForeignWords(std::string_view text, ShownLanguage shown,
+                                      const std::vector<std::string>& names) {
+    static const std::set<std::u32string> swedish = [] {
+        std::set<std::u32string> s;
+        for (const std::string& w : kSwedish) s.insert(LowerText(w));
+        return s;
+    }();
+    static const std::set<std::u32string> english = [] {
+        std::set<std::u32string> s;
+        for (const std::string& w : kEnglish) s.insert(LowerText(w));
+        return s;
+    }();
+    const std::set<std::u32string>& foreign = shown == ShownLanguage::English ? swedish : english;
+
+    std::u32string t = LowerText(text);
+    auto blank = [&t](const std::string& name) {
+        const std::u32string n = LowerText(name);
+        if (n.empty()) return;
+        for (std::size_t at = t.find(n); at != std::u32string::npos; at = t.find(n, at + n.size()))
+            std::fill(t.begin() + static_cast<std::ptrdiff_t>(at),
+                      t.begin() + static_cast<std::ptrdiff_t>(at + n.size()), U' ');
+    };
+    for (const std::string& n : names) blank(n);
+    for (const std::string& n : kNames) blank(n);
+
+    std::vector<std::string> found;
+    auto word = [&](const std::u32string& w) {
+        // A quote mark around a word is not part of it.
+        std::size_t b = 0, e = w.size();
+        while (b < e && w[b] == '\'') ++b;
+        while (e > b && w[e - 1] == '\'') --e;
+        const std::u32string core = w.substr(b, e - b);
+        if (core.empty() || !foreign.count(core)) return;
+        const std::string s = Encode(core);
+        if (std::find(found.begin(), found.end(), s) == found.end()) found.push_back(s);
+    };
+    std::u32string chunk;
+    auto endChunk = [&] {
+        if (!chunk.empty() && !IsName(chunk)) {
+            std::u32string w;
+            for (char32_t c : chunk) {
+                if (IsLetter(c)) {
+                    w.push_back(c);
+                } else {
+                    word(w);
+                    w.clear();
+                }
+            }
+            word(w);
+        }
+        chunk.clear();
+    };
+    for (char32_t c : t) {
+        if (Separates(c)) endChunk();
+        else chunk.push_back(c);
+    }
+    endChunk();
+    return found;
+}
+
+std::vector<std::string> ForeignTexts(const std::vector<ShownText>& texts, ShownLanguage shown,
+                                      const std::vector<std::string>& names) {
+    std::vector<std::string> out;
+    for (const ShownText& t : texts) {
+        const std::vector<std::string> w = ForeignWords(t.text, shown, names);
+        if (w.empty()) continue;
+        std::string line = t.where + ": '" + t.text + "' [";
+        for (std::size_t i = 0; i < w.size(); ++i) line += (i ? ", " : "") + w[i];
+        out.push_back(line + "]");
+    }
+    return out;
+}
+
+}  // namespace kd7::test
