@@ -23,6 +23,7 @@
 #include <TempDir.h>
 #include <WindowTexts.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -63,12 +64,12 @@ const std::set<std::string> kOthersTranslating = {
 const std::set<std::string> kNotYetTranslated = {
     "BBRText12", "BBRText13", "Batch", "Batch_New", "Benämningar", "ClimateData", "ClimateData2",
     "CopyGraphForm", "CopyToExcelForm", "CostsKonstants", "Ekonomi", "ExportFK", "ExportFK12",
-    "ExportSettingsForm", "Grunden", "HorizontalShading", "ImportExcelData", "LastFileEdit", "MNUBatchLoad",
+    "ExportSettingsForm", "HorizontalShading", "ImportExcelData", "LastFileEdit", "MNUBatchLoad",
     "MNUBatchSave", "MNUSolarcells", "MNU_CopyConstruction", "MNU_CopyFacades", "MNU_CopyThermalbridge",
     "MNU_CopyWindows", "MNU_Solarshadings", "MultiCalcyl", "Multiruns", "OptionForm", "OptionRes",
-    "PE_Faktor_Form", "ParametricstudiesGenerell", "ParametricstudiesPrimHeat", "Res", "Restore_OldRuns_Form",
+    "PE_Faktor_Form", "ParametricstudiesGenerell", "ParametricstudiesPrimHeat", "Restore_OldRuns_Form",
     "Set_totalmeasures", "ShowData", "ShowPattern", "SolarGraph", "Sollastfordelning", "Spcialesign",
-    "TotalAnalys", "Total_Simple_Form", "UserClimate", "mnuStandardPrint", "printview", "set_id",
+    "TotalAnalys", "Total_Simple_Form", "UserClimate",
 };
 
 // The language choice of the first start: the language of the run chosen
@@ -198,8 +199,28 @@ TEST_P(WindowLanguage, EveryWindowAMenuOpensSpeaksTheChosenLanguageOnly) {
         w->MDIForm_Activate();
     }
     EXPECT_GT(opened, 40);
-    // The result window after every view the items chose.
-    if (ResultWindow* r = w->resultWindow()) check("Res", test::WindowTexts(*r, "Res"));
+    // The result window after every view the items chose, and the windows its buttons open.
+    if (ResultWindow* r = w->resultWindow()) {
+        check("Res", test::WindowTexts(*r, "Res"));
+        for (const char* button : {"BBR_Options_Button"}) {
+            auto* b = r->findChild<QAbstractButton*>(button);
+            ASSERT_NE(b, nullptr) << button;
+            std::set<QWidget*> before;
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->isVisible()) before.insert(t);
+            b->click();
+            QCoreApplication::processEvents();
+            int shown = 0;
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->isVisible() && !before.count(t)) {
+                    const std::string name = std::string(button) + ">" + t->objectName().toStdString();
+                    check(name, test::WindowTexts(*t, name));
+                    ++shown;
+                    t->close();
+                }
+            EXPECT_GT(shown, 0) << button;
+        }
+    }
 
     std::string failing, others, waiting;
     for (const auto& [window, lines] : found) {
