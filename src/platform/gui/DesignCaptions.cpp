@@ -17,14 +17,14 @@ namespace kd7 {
 namespace {
 
 struct Translator {
-    const TextTable& texts;
+    const std::function<std::string(int)>& texts;
     std::span<const DesignCaption> table;
 
     // The text for a caption of the design, or nothing when it is none.
     std::optional<QString> of(const QString& design) const {
         const std::string d = design.toStdString();
         for (const DesignCaption& c : table)
-            if (c.design == d) return QString::fromStdString(texts.Strings(c.text));
+            if (c.design == d) return QString::fromStdString(texts(c.text));
         return std::nullopt;
     }
     // `key` holds the design caption once it is known; a text the window
@@ -41,6 +41,11 @@ struct Translator {
 }  // namespace
 
 void TranslateDesignCaptions(QWidget& window, const TextTable& texts, std::span<const DesignCaption> table) {
+    TranslateDesignCaptions(window, [&texts](int n) { return texts.Strings(n); }, table);
+}
+
+void TranslateDesignCaptions(QWidget& window, const std::function<std::string(int)>& texts,
+                             std::span<const DesignCaption> table) {
     const Translator t{texts, table};
     window.setWindowTitle(t.apply(window, "design", window.windowTitle()));
     QList<QObject*> all = window.findChildren<QObject*>();

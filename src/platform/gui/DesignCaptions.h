@@ -8,7 +8,9 @@
 // not in the table (values, names) are left alone.
 #include "settings/language/LanguageTexts.h"
 
+#include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
 class QWidget;
@@ -21,5 +23,7 @@ struct DesignCaption {
 };
 
 void TranslateDesignCaptions(QWidget& window, const TextTable& texts, std::span<const DesignCaption> table);
+void TranslateDesignCaptions(QWidget& window, const std::function<std::string(int)>& texts,
+                             std::span<const DesignCaption> table);
 
 }  // namespace kd7
