@@ -3,12 +3,18 @@
 #include "base/FormatPattern.h"
 #include "model/regulation/BBR_Class.h"
 #include "model/regulation/RegulationResult.h"
+#include "settings/language/LanguageTexts.h"
 
 namespace kd7 {
 
 namespace {
 
 constexpr float kFromSite = 1.0001f;
+
+// A text of the panel in the program's language.
+std::string Tx(const RegulationFacts& f, int n, const char* swedish) {
+    return f.texts ? f.texts->Strings(n) : std::string(swedish);
+}
 constexpr Colour kHelpMet = RGB(0, 128, 0), kHelpFailed = RGB(255, 0, 0);
 
 // The rows of the check that carry a verdict, and each row's verdict.
@@ -56,28 +62,30 @@ RegulationHelp HelpBox(const RegulationFacts& f, int row) {
     return h;
 }
 
-void Verdict(RegulationHelp& h, bool met) {
+void Verdict(RegulationHelp& h, bool met, const RegulationFacts& f) {
     if (met) {
-        h.text += "\nUPPFYLLER BBR KRAV!";
+        h.text += "\n" + Tx(f, 10020, "UPPFYLLER BBR KRAV!");
     } else {
-        h.text += "\nUPPFYLLER EJ BBR KRAV!";
+        h.text += "\n" + Tx(f, 10021, "UPPFYLLER EJ BBR KRAV!");
         h.background = kHelpFailed;
     }
 }
 
 // Why the panel gives no verdict, in the panel's own language.
-std::string NoticeOf(const BBR_Class& c, const RegulationResult& r) {
+std::string NoticeOf(const BBR_Class& c, const RegulationResult& r, const RegulationFacts& f) {
     switch (r.state) {
-        case RegulationResultState::NotCalculated: return "Ej beräknad";
-        case RegulationResultState::NoFloorArea: return "Ingen golvarea: ingen bedömning";
-        case RegulationResultState::NoHeatSupply: return "Ingen värmeförsörjning: ingen bedömning";
-        case RegulationResultState::NoRulesKnown: return "Inga regler kända för denna upplaga: inga krav, ingen bedömning";
+        case RegulationResultState::NotCalculated: return Tx(f, 10012, "Ej beräknad");
+        case RegulationResultState::NoFloorArea: return Tx(f, 10013, "Ingen golvarea: ingen bedömning");
+        case RegulationResultState::NoHeatSupply: return Tx(f, 10014, "Ingen värmeförsörjning: ingen bedömning");
+        case RegulationResultState::NoRulesKnown:
+            return Tx(f, 10015, "Inga regler kända för denna upplaga: inga krav, ingen bedömning");
         case RegulationResultState::FactorMissing:
-            return "Geografisk justeringsfaktor saknas för orten" +
+            return Tx(f, 10016, "Geografisk justeringsfaktor saknas för orten") +
                    (c.OrtUtanFaktor.empty() ? std::string() : " " + c.OrtUtanFaktor) +
-                   ": ingen bedömning av primärenergital och installerad eleffekt";
+                   Tx(f, 10017, ": ingen bedömning av primärenergital och installerad eleffekt");
         case RegulationResultState::FuelWithoutFactor:
-            return "Bränsle utan viktningsfaktor (" + c.EnheterUtanFaktor + "): ingen bedömning av primärenergitalet";
+            return Tx(f, 10018, "Bränsle utan viktningsfaktor (") + c.EnheterUtanFaktor +
+                   Tx(f, 10019, "): ingen bedömning av primärenergitalet");
         case RegulationResultState::Rules: break;
     }
     return {};
@@ -100,21 +108,25 @@ RegulationPanelModel FillForm(const BBR_Class& c, const RegulationFacts& f) {
     RegulationPanelModel m;
     const int family = RegulationFormFamily(c);
     const char d = f.decimalSign;
-    m.heading = c.Version >= 24 ? "Primärenergital" : "Specifik energianvändning";
-    m.variable = {family == 29 ? "PE tal [kWh/m²]" : "Energi [kWh/m²]", "Eleffekt [kW]", "Um [W/m²·°C]"};
+    m.heading = c.Version >= 24 ? Tx(f, 10004, "Primärenergital") : Tx(f, 5244, "Specifik energianvändning");
+    m.variable = {family == 29 ? Tx(f, 10005, "PE tal [kWh/m²]") : Tx(f, 10006, "Energi [kWh/m²]"),
+                  Tx(f, 10007, "Eleffekt [kW]"), Tx(f, 10008, "Um [W/m²·°C]")};
     m.version = c.VersionsNamn();
     m.building = c.ByggnadsNamnet();
     m.storCheckVisible = c.NormalStorlek == 1;
+    m.elCheckText = Tx(f, 10046, "Elupvärmd");
+    m.storCheckText = Tx(f, 10054, "normal");
     if (family == 29) {
-        m.zoneHead = "Geo.Fakor:";
+        m.zoneHead = Tx(f, 10009, "Geo.Fakor:");
+        const std::string missing = Tx(f, 10010, "saknas");
         if (c.State == BBR_State::FactorMissing)
-            m.zone = c.OrtUtanFaktor.empty() ? "saknas" : "saknas (" + c.OrtUtanFaktor + ")";
+            m.zone = c.OrtUtanFaktor.empty() ? missing : missing + " (" + c.OrtUtanFaktor + ")";
         else
             // "From the site" left after a check: no standard-climate site, reckoned as 1.
             m.zone = GeneralText(c.Primärenergifaktor_Ort == kFromSite ? 1.0f : c.Primärenergifaktor_Ort, d);
         m.elCheckVisible = false;
     } else {
-        m.zoneHead = "Klimatzon:";
+        m.zoneHead = f.texts ? f.texts->Strings(7459) : std::string("Klimatzon:");
         m.zone = family == 0 ? std::string() : c.ZonNamnet();
         m.elCheckVisible = c.ElUppvärmt == 1;
     }
@@ -128,7 +140,7 @@ RegulationPanelModel FillForm(const BBR_Class& c, const RegulationFacts& f) {
     if (family != 0) {
         auto demand = [&](std::optional<float> limit, bool none, const char* pattern) {
             if (limit) return FormatPattern(*limit, pattern, d);
-            return std::string(none ? "Inget krav" : "saknas");
+            return none ? Tx(f, 10011, "Inget krav") : Tx(f, 10010, "saknas");
         };
         m.demand[0].text = demand(r.energyLimit, v.noRequirement[0], "0.0");
         m.demand[1].text = demand(r.powerLimit, v.noRequirement[1], "0.0");
@@ -148,7 +160,7 @@ RegulationPanelModel FillForm(const BBR_Class& c, const RegulationFacts& f) {
             cell.background = m.allMet ? kDemandMet : kDemandFailed;
         }
     }
-    m.notice = NoticeOf(c, r);
+    m.notice = NoticeOf(c, r, f);
     return m;
 }
 
@@ -159,20 +171,23 @@ RegulationHelp MoveInForm_Demand(const BBR_Class& c, const RegulationFacts& f, i
     const char d = f.decimalSign;
     h.textSet = true;
     const RegulationResult r = RegulationResultOf(c);
-    const std::string none = r.state == RegulationResultState::NoRulesKnown ? "\ninga regler kända" : "\ninget krav";
+    const std::string none = "\n" + (r.state == RegulationResultState::NoRulesKnown ? Tx(f, 10022, "inga regler kända")
+                                                                                   : Tx(f, 10023, "inget krav"));
+    const std::string mayBe = "\n" + Tx(f, 10026, "får vara ");
     if (row == 0)
-        h.text = std::string(family == 29 ? "Max Primärenergital" : "Max specifik energi") +
-                 (r.energyLimit ? "\nfår vara " + FormatPattern(*r.energyLimit, "0.0", d) + " kWh / m²" : none);
+        h.text = (family == 29 ? Tx(f, 10024, "Max Primärenergital") : Tx(f, 10025, "Max specifik energi")) +
+                 (r.energyLimit ? mayBe + FormatPattern(*r.energyLimit, "0.0", d) + " kWh / m²" : none);
     else if (row == 1)
-        h.text = "Max installerad effekt" +
-                 (r.powerLimit ? "\nfår vara " + FormatPattern(*r.powerLimit, "0.00", d) + "kW" : none);
+        h.text = Tx(f, 10027, "Max installerad effekt") +
+                 (r.powerLimit ? mayBe + FormatPattern(*r.powerLimit, "0.00", d) + "kW" : none);
     else
-        h.text = "Byggnadens medel uvärde" +
-                 (r.umLimit ? "\nfår vara max " + FormatPattern(*r.umLimit, "0.00", d) + " W/m²,°C" : none);
+        h.text = Tx(f, 10028, "Byggnadens medel uvärde") +
+                 (r.umLimit ? "\n" + Tx(f, 10029, "får vara max ") + FormatPattern(*r.umLimit, "0.00", d) + " W/m²,°C"
+                            : none);
     const Verdicts v = Judge(c, f, family);
     // The requirement box judges like the panel: a row without a verdict
     // there gets none here either.
-    if (v.judged[static_cast<std::size_t>(row)]) Verdict(h, v.met[static_cast<std::size_t>(row)]);
+    if (v.judged[static_cast<std::size_t>(row)]) Verdict(h, v.met[static_cast<std::size_t>(row)], f);
     return h;
 }
 
@@ -184,19 +199,20 @@ RegulationHelp MoveInForm_Actual(const BBR_Class& c, const RegulationFacts& f, i
     h.textSet = true;
     if (row == 0) {
         // Variant B (edition 22) names the specific energy, the others the primary-energy number.
-        h.text = std::string(family == 22 ? "Specifik energi = " : "PE tal är = ") +
+        h.text = (family == 22 ? Tx(f, 10030, "Specifik energi = ") : Tx(f, 10031, "PE tal är = ")) +
                  FormatPattern(c.SpecifikEnergi_ÄrVärde, "0.00", d) + " kWh / m²";
     } else if (row == 1) {
         h.text = f.maxPowerElectric == 0
-                     ? std::string("Ingen installerad eleffekt\nför uppvärmning!")
-                     : "Max effektbehov är " + FormatPattern(f.maxPowerElectric, "0.00", d) + "kW";
+                     ? Tx(f, 10032, "Ingen installerad eleffekt") + "\n" + Tx(f, 10037, "för uppvärmning!")
+                     : Tx(f, 10033, "Max effektbehov är ") + FormatPattern(f.maxPowerElectric, "0.00", d) + "kW";
     } else {
-        h.text = "Byggnadens\nmedel uvärde = " + FormatPattern(f.um, "0.000", d) + " W/m²,°C";
+        h.text = Tx(f, 10034, "Byggnadens") + "\n" + Tx(f, 10038, "medel uvärde = ") + FormatPattern(f.um, "0.000", d) +
+                 " W/m²,°C";
     }
     const Verdicts v = Judge(c, f, family);
     // Edition 29 gives no verdict on a row without requirement.
     const bool unjudged = family == 29 && v.noRequirement[static_cast<std::size_t>(row)];
-    if (v.judged[static_cast<std::size_t>(row)] && !unjudged) Verdict(h, v.met[static_cast<std::size_t>(row)]);
+    if (v.judged[static_cast<std::size_t>(row)] && !unjudged) Verdict(h, v.met[static_cast<std::size_t>(row)], f);
     return h;
 }
 

@@ -19,12 +19,16 @@ namespace kd7 {
 class BBR_Class;
 
 // What the panel reads of the run besides the check's own fields.
+class TextTable;
+
 struct RegulationFacts {
     float maxPowerElectric = 0;  // `MaxPower_Electric`(0) of the building, kW
     float um = 0;                // `CalcUmWithBridges`, W/m²·°C
     float bbrEnergy = 0;         // `YearResultSet.BBR.Ene`(0), kWh/m²
     bool showHelp = true;        // `ShowHelpOptions`(1), "Visa hjälpruta i tabell"
     char decimalSign = '.';
+    // The program's language; without it the panel speaks Swedish.
+    const TextTable* texts = nullptr;
 };
 
 struct RegulationCell {

@@ -119,8 +119,9 @@ ValueExplanation ResultPresenter::Explain(int row, int column) const {
 }
 
 namespace {
-RegulationFacts FactsOf(const KD7module& p, bool showHelp, const std::string& decimalSign) {
+RegulationFacts FactsOf(const KD7module& p, bool showHelp, const std::string& decimalSign, const TextTable* texts) {
     RegulationFacts f;
+    f.texts = texts;
     const BBR_Class& c = p.run.RegulationCheckRun;
     f.maxPowerElectric = c.RunFacts.MaxPower_ElectricKW;
     f.um = c.UM_Ärvärde;
@@ -133,17 +134,17 @@ RegulationFacts FactsOf(const KD7module& p, bool showHelp, const std::string& de
 
 RegulationPanelModel ResultPresenter::RegulationPanel() const {
     const KD7module& p = session_.project();
-    return FillForm(p.run.RegulationCheckRun, FactsOf(p, showHelpTable, settings_.DecimalSign));
+    return FillForm(p.run.RegulationCheckRun, FactsOf(p, showHelpTable, settings_.DecimalSign, texts_.get()));
 }
 
 RegulationHelp ResultPresenter::RegulationHelpDemand(int row) const {
     const KD7module& p = session_.project();
-    return MoveInForm_Demand(p.run.RegulationCheckRun, FactsOf(p, showHelpTable, settings_.DecimalSign), row);
+    return MoveInForm_Demand(p.run.RegulationCheckRun, FactsOf(p, showHelpTable, settings_.DecimalSign, texts_.get()), row);
 }
 
 RegulationHelp ResultPresenter::RegulationHelpActual(int row) const {
     const KD7module& p = session_.project();
-    return MoveInForm_Actual(p.run.RegulationCheckRun, FactsOf(p, showHelpTable, settings_.DecimalSign), row);
+    return MoveInForm_Actual(p.run.RegulationCheckRun, FactsOf(p, showHelpTable, settings_.DecimalSign, texts_.get()), row);
 }
 
 void ResultPresenter::setOneStaple() {
@@ -220,7 +221,7 @@ std::string ResultPresenter::ProjectLine() const {
 }
 
 std::string ResultPresenter::ResetCaption() const {
-    if (session_.project().record.Pv_ChangeTime == 999999999999.0) return "Nytt projekt";
+    if (session_.project().record.Pv_ChangeTime == 999999999999.0) return texts_->Strings(4357);
     const std::string& file = session_.files().Ps_AktuelProjectFile;
     return std::filesystem::path(file).stem().string();
 }
@@ -231,7 +232,7 @@ std::string ResultPresenter::ChangeLine() const {
 }
 
 std::string ResultPresenter::SiteLine() const {
-    return "Klimatfil " + session_.project().climate.tables.Ks_SiteName;
+    return texts_->Strings(10053) + session_.project().climate.tables.Ks_SiteName;
 }
 
 std::string ResultPresenter::NotCurrentLine() const {

@@ -4,6 +4,7 @@
 #include "platform/gui/PageSurfaces.h"
 #include "settings/PrinterProp.h"
 #include "settings/ProgramSettings.h"
+#include "settings/language/Language.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,13 +29,17 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-const char* const kCaption[kPrintKinds] = {
-    "Konstruktion", "Intern värmegenerering veckodag", "Klimathållningssystem veckodag", "Extra elförbrukare",
-    "Resultat", "Extra el-användare", "Resultat", "Schema", "Värmedimensionering", "Värmegenerering resultat",
-    "Värmegenerering indata", "Grafisk indata förenklad", "Grafisk indata", "Resultat", "Köldbryggor",
-    "Grafisk indata komplett", "Energifördelning", "Sammanställning U-värden", "Klimathållningssystem helg",
-    "Intern värmegenerering helg", "Förluster i ventilationssystemet", "Horisontavskärmning för byggnad",
-    "Horisontavskärmning för solfångare"};
+// The language text of each page kind's caption; 0: a caption of two texts.
+// The three result kinds differ by the units they print in.
+constexpr int kCaption[kPrintKinds] = {821,  0,    7565, 817,  10057, 817,   10058, 3448, 3618,  3610,  3611, 3619,
+                                       3620, 10059, 3604, 3612, 3613, 3614, 7566, 0,    7335, 10055, 10056};
+
+QString KindCaption(const Language& l, int k) {
+    // Internal heat on weekdays and on weekends: the kind, then its day type in lower case.
+    if (k == 1 || k == 19)
+        return Q(l.Strings(3452)) + " " + Q(l.Strings(k == 1 ? 7563 : 7564)).toLower();
+    return Q(l.Strings(kCaption[k]));
+}
 
 }  // namespace
 
@@ -110,7 +115,8 @@ std::string PrintJobSurface::where() const {
 PrintDialog::PrintDialog(ProgramSettings& settings, UserDialogs& ui, PrintDialogSetup setup, Run run, QWidget* parent)
     : QDialog(parent), settings_(settings), ui_(ui), setup_(std::move(setup)), run_(std::move(run)) {
     setObjectName("printview");
-    setWindowTitle(Q("Skriv ut " + setup_.printerName));
+    auto T = [this](int n) { return settings_.Language().Strings(n); };
+    setWindowTitle(Q(T(2761) + setup_.printerName));
     auto* top = new QVBoxLayout(this);
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName("SSTab1");
@@ -118,19 +124,19 @@ PrintDialog::PrintDialog(ProgramSettings& settings, UserDialogs& ui, PrintDialog
 
     const PrintChoice initial = PrintChoice::Initial();
     // A sample of each page kind in the preview, printing nothing.
-    auto lookButton = [this](int pageNr, bool shown) {
+    auto lookButton = [this, T](int pageNr, bool shown) {
         auto* b = new QToolButton;
         b->setObjectName(QString("Look%1").arg(pageNr));
         b->setText("...");
-        b->setToolTip("Förhandsgranska");
+        b->setToolTip(Q(T(10060)));
         b->setVisible(shown);
         connect(b, &QToolButton::clicked, this, [this, pageNr] { Look_Click(pageNr); });
         return b;
     };
     auto kindRow = [&](QGridLayout* grid, int row, int k) {
-        kind_[k] = new QCheckBox(kCaption[k]);
+        kind_[k] = new QCheckBox(KindCaption(settings_.Language(), k));
         kind_[k]->setObjectName(QString("Qption%1").arg(k));
-        auto_[k] = new QCheckBox("Auto");
+        auto_[k] = new QCheckBox(Q(T(3605)));
         auto_[k]->setObjectName(QString("AutoPrint%1").arg(k));
         auto_[k]->setChecked(initial.autoPrint[k]);
         const bool autoShown = k == 3 || k == 7 || k == 8 || k == 12 || k == 14 || k == 21 || k == 22;
@@ -148,15 +154,15 @@ PrintDialog::PrintDialog(ProgramSettings& settings, UserDialogs& ui, PrintDialog
     auto* inGrid = new QGridLayout(input);
     int row = 0;
     for (int k : InputTabOrder()) kindRow(inGrid, row++, k);
-    auto* setAllB = new QPushButton("Sätt alla");
+    auto* setAllB = new QPushButton(Q(T(10061)));
     setAllB->setObjectName("SetAll");
-    auto* resetB = new QPushButton("Avmarkera alla");
+    auto* resetB = new QPushButton(Q(T(10062)));
     resetB->setObjectName("ResetAll");
     inGrid->addWidget(setAllB, row, 0);
     inGrid->addWidget(resetB, row, 1);
     connect(setAllB, &QPushButton::clicked, this, [this] { setAll(true); });
     connect(resetB, &QPushButton::clicked, this, [this] { setAll(false); });
-    tabs->addTab(input, "Indata");
+    tabs->addTab(input, Q(T(10063)));
 
     // Resultat
     auto* results = new QWidget;
@@ -168,9 +174,9 @@ PrintDialog::PrintDialog(ProgramSettings& settings, UserDialogs& ui, PrintDialog
         kindRow(resGrid, row, resultKinds[r]);
         selector_[r] = new QComboBox;
         selector_[r]->setObjectName(QString("SelectUnit%1").arg(r));
-        selector_[r]->addItem("Alla Staplar");
+        selector_[r]->addItem(Q(T(3622)));
         for (std::size_t c = 0; c < setup_.columnNames.size(); ++c)
-            selector_[r]->addItem(setup_.columnNames[c].empty() ? QString("Stapel nr: %1").arg(c + 1)
+            selector_[r]->addItem(setup_.columnNames[c].empty() ? Q(T(3623)) + QString(" %1").arg(c + 1)
                                                                 : Q(setup_.columnNames[c]));
         selector_[r]->setVisible(selectorsShown);
         const int at = selectorsShown ? std::clamp<int>(settings_.StaplesprintX(r), 0, selector_[r]->count() - 1) : 0;
@@ -196,22 +202,22 @@ PrintDialog::PrintDialog(ProgramSettings& settings, UserDialogs& ui, PrintDialog
     eneVal0->setObjectName("EneVal0");
     auto* effVal0 = new QLabel(Q(setup_.currentPowerUnit));
     effVal0->setObjectName("EffVal0");
-    resGrid->addWidget(new QLabel("Energi sort"), row, 0);
+    resGrid->addWidget(new QLabel(Q(T(3606))), row, 0);
     resGrid->addWidget(eneVal0, row, 1);
     resGrid->addWidget(eneVal1_, row, 2);
     resGrid->addWidget(eneVal2_, row++, 3);
-    resGrid->addWidget(new QLabel("Effekt sort"), row, 0);
+    resGrid->addWidget(new QLabel(Q(T(3607))), row, 0);
     resGrid->addWidget(effVal0, row, 1);
     resGrid->addWidget(effVal1_, row, 2);
     resGrid->addWidget(effVal2_, row++, 3);
-    tabs->addTab(results, "Resultat");
+    tabs->addTab(results, Q(T(3608)));
 
     // Diagram
     auto* diagrams = new QWidget;
     auto* dGrid = new QGridLayout(diagrams);
-    const char* columns[4] = {"Effektbehov", "Balanstemperatur", "Inomhustemperatur", "Klimathållningssystem"};
-    const char* rows[3] = {"Dag", "Natt", "Dag o.Natt"};
-    for (int c = 0; c < 4; ++c) dGrid->addWidget(new QLabel(columns[c]), 0, c + 1);
+    const int columns[4] = {10065, 10066, 10067, 10068};
+    const int rows[3] = {1154, 1153, 7583};
+    for (int c = 0; c < 4; ++c) dGrid->addWidget(new QLabel(Q(T(columns[c]))), 0, c + 1);
     for (int i = 0; i < kDiagramBoxes; ++i) {
         diagram_[i] = new QCheckBox;
         diagram_[i]->setObjectName(QString("DurationCheck%1").arg(i));
@@ -219,56 +225,56 @@ PrintDialog::PrintDialog(ProgramSettings& settings, UserDialogs& ui, PrintDialog
         connect(diagram_[i], &QCheckBox::clicked, this, [this] { Totalpage(); });
     }
     for (int r = 0; r < 6; ++r) {
-        dGrid->addWidget(new QLabel(QString(r < 3 ? "Veckodagar " : "Helgdagar ") + rows[r % 3]), r + 1, 0);
+        dGrid->addWidget(new QLabel(Q(T(r < 3 ? 10069 : 10070) + " " + T(rows[r % 3]))), r + 1, 0);
         for (int c = 0; c < 4; ++c) {
             const int box = r < 3 ? c * 3 + r : 14 + (r - 3) * 4 + c;
             dGrid->addWidget(diagram_[box], r + 1, c + 1);
         }
     }
-    diagram_[12]->setText("Stapeldiagram Energi");
-    diagram_[13]->setText("Stapeldiagram Effekt");
+    diagram_[12]->setText(Q(T(10071)));
+    diagram_[13]->setText(Q(T(10072)));
     dGrid->addWidget(diagram_[12], 7, 1);
     dGrid->addWidget(diagram_[13], 7, 2);
     dGrid->addWidget(lookButton(12, setup_.diagramShown[12]), 8, 1);
     dGrid->addWidget(lookButton(13, setup_.diagramShown[13]), 8, 2);
-    tabs->addTab(diagrams, "Diagram");
+    tabs->addTab(diagrams, Q(T(10064)));
 
     // Inställningar
     auto* options = new QWidget;
     auto* oBox = new QVBoxLayout(options);
-    allsides_ = new QCheckBox("Behåll alla sidorna i samma pdf dokument");
+    allsides_ = new QCheckBox(Q(T(10073)));
     allsides_->setObjectName("Allsides");
     allsides_->setChecked(true);
-    mmScale_ = new QCheckBox("mm-skala i diagram");
+    mmScale_ = new QCheckBox(Q(T(10074)));
     mmScale_->setObjectName("mm_scale");
     mmScale_->setChecked(settings_.prints().mm_scale != 0);
-    auto* store = new QPushButton("Gör detta till standardutskrift");
+    auto* store = new QPushButton(Q(T(3616)));
     store->setObjectName("Standardutskrift1");
     connect(store, &QPushButton::clicked, this, [this] { Standardutskrift_Click(1); });
     // Where the pages go: a PDF file, or one of the system's printers.
     auto* printerRow = new QHBoxLayout;
-    printerRow->addWidget(new QLabel("Skrivare"));
+    printerRow->addWidget(new QLabel(Q(T(10075))));
     printer_ = new QComboBox;
     printer_->setObjectName("PrinterChoice");
-    printer_->addItem("PDF-fil", QString());
+    printer_->addItem(Q(T(10076)), QString());
     for (const std::string& n : setup_.printers) printer_->addItem(Q(n), Q(n));
     printerRow->addWidget(printer_, 1);
-    connect(printer_, &QComboBox::currentIndexChanged, this, [this] {
-        setWindowTitle(Q("Skriv ut " + (PrinterName().empty() ? setup_.printerName : PrinterName())));
+    connect(printer_, &QComboBox::currentIndexChanged, this, [this, T] {
+        setWindowTitle(Q(T(2761) + (PrinterName().empty() ? setup_.printerName : PrinterName())));
     });
     oBox->addLayout(printerRow);
     oBox->addWidget(allsides_);
     oBox->addWidget(mmScale_);
     oBox->addWidget(store);
     oBox->addStretch();
-    tabs->addTab(options, "Inställningar");
+    tabs->addTab(options, Q(T(10047)));
 
     auto* foot = new QHBoxLayout;
-    foot->addWidget(new QLabel("Sidor att skriva ut."));
+    foot->addWidget(new QLabel(Q(T(3617))));
     toBeWr_ = new QLabel("0");
     toBeWr_->setObjectName("ToBeWr");
     foot->addWidget(toBeWr_);
-    auto* apply = new QPushButton("Standardutskrift");
+    auto* apply = new QPushButton(Q(T(3615)));
     apply->setObjectName("Standardutskrift0");
     connect(apply, &QPushButton::clicked, this, [this] { Standardutskrift_Click(0); });
     foot->addWidget(apply);
@@ -276,7 +282,7 @@ PrintDialog::PrintDialog(ProgramSettings& settings, UserDialogs& ui, PrintDialog
     ok_ = new QPushButton("&OK");
     ok_->setObjectName("Ok_button");
     ok_->setEnabled(false);
-    auto* cancel = new QPushButton("&Avbryt");
+    auto* cancel = new QPushButton(Q(T(10077)));
     cancel->setObjectName("Chancel_button");
     foot->addWidget(ok_);
     foot->addWidget(cancel);
@@ -289,12 +295,12 @@ PrintDialog::PrintDialog(ProgramSettings& settings, UserDialogs& ui, PrintDialog
     gholder_->setObjectName("gholder");
     gholder_->setAutoFillBackground(true);
     auto* g = new QGridLayout(gholder_);
-    g->addWidget(new QLabel("Utskrift pågår"), 0, 0, 1, 4);
-    g->addWidget(new QLabel("Sida nr"), 1, 0);
+    g->addWidget(new QLabel(Q(T(2757))), 0, 0, 1, 4);
+    g->addWidget(new QLabel(Q(T(10078))), 1, 0);
     nowpage_ = new QLabel("0");
     nowpage_->setObjectName("nowpage");
     g->addWidget(nowpage_, 1, 1);
-    g->addWidget(new QLabel("av totalt"), 1, 2);
+    g->addWidget(new QLabel(Q(T(10079))), 1, 2);
     totpage_ = new QLabel("0");
     totpage_->setObjectName("totpage");
     g->addWidget(totpage_, 1, 3);
@@ -386,7 +392,7 @@ void PrintDialog::setAll(bool tick) {
 
 void PrintDialog::Standardutskrift_Click(int item) {
     if (item == 1) {
-        if (!ui_.yes("Vill du göra detta till standardutskrift?", "SET", false)) return;
+        if (!ui_.yes(settings_.Language().Strings(7336), "SET", false)) return;
         StoreStandardSet(Choice(), settings_);
         return;
     }

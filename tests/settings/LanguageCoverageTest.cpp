@@ -85,3 +85,50 @@ TEST(LanguageCoverage, EveryNumberTheSourcesAskForIsInTheCatalogue) {
     for (const auto& [n, file] : used)
         EXPECT_TRUE(catalogue.count(n)) << "text " << n << " used in " << file << " is not in data/language/catalogue.tsv";
 }
+
+namespace {
+
+// Number -> text of every line of a shipped language file, read as it
+// stands (no marker resolved), the header, check and check-value lines left out.
+std::map<int, std::string> CodLines(const char* name) {
+    std::map<int, std::string> out;
+    const std::string text = ReadFileText(kLanguageDir / name);
+    for (std::string_view line : SplitLines(text)) {
+        const auto tab = line.find('\t');
+        if (tab == std::string_view::npos || tab == 0) continue;
+        const int n = std::stoi(std::string(line.substr(0, tab)));
+        if (!Language::IsTextNumber(n)) continue;
+        std::string_view t = line.substr(tab + 1);
+        t = t.substr(0, t.find('\t'));
+        out[n] = std::string(t);
+    }
+    return out;
+}
+
+}  // namespace
+
+// A text in one language and missing or empty in the other shows the user
+// nothing, or a number, in that language.
+TEST(LanguageCoverage, EveryNumberOfEitherFileHasItsTextInTheOther) {
+    const auto swedish = CodLines("svenska.cod");
+    const auto english = CodLines("english.cod");
+    ASSERT_GT(swedish.size(), 3000u);
+    const struct {
+        const char* from;
+        const std::map<int, std::string>& have;
+        const char* to;
+        const std::map<int, std::string>& other;
+    } ways[] = {{"svenska.cod", swedish, "english.cod", english}, {"english.cod", english, "svenska.cod", swedish}};
+    for (const auto& way : ways)
+        for (const auto& [n, text] : way.have) {
+            const auto it = way.other.find(n);
+            if (it == way.other.end()) {
+                ADD_FAILURE() << way.to << " lacks text " << n << " of " << way.from << " ('" << text << "')";
+                continue;
+            }
+            const bool blank = text.find_first_not_of(' ') == std::string::npos;
+            const bool otherBlank = it->second.find_first_not_of(' ') == std::string::npos;
+            EXPECT_FALSE(!blank && otherBlank) << way.to << " has text " << n << " empty; " << way.from << " has '"
+                                               << text << "'";
+        }
+}

@@ -161,10 +161,12 @@ TEST_F(LanguageTest, BuiltInTextsFollowTheLanguageName) {
     lang.SetInitLanguage("svenska");
     EXPECT_EQ(lang.LStrings(50), "Felaktig inifil. Vill du återskapa en ny inifil?");
     EXPECT_EQ(lang.LStrings(0), "\\Svenska.cod");
-    EXPECT_EQ(lang.LStrings(28), "Sign settings");  // not in the Swedish set: the English text
+    EXPECT_EQ(lang.LStrings(28), "Teckeninställningar");
+    EXPECT_EQ(lang.LStrings(10), "Välkommen till KD7");
     lang.SetInitLanguage("EESTI");
     EXPECT_EQ(lang.LStrings(1), "Ei ole tekstiandmeid!");
     EXPECT_EQ(lang.LStrings(51), "Viga inifaili lugemisel");
+    EXPECT_EQ(lang.LStrings(28), "Sign settings");  // not in the Estonian set: the English text
     lang.SetInitLanguage("Deutsch");
     EXPECT_EQ(lang.LStrings(2), "Can't find the file");
     EXPECT_EQ(lang.LStrings(52), "Precent simulation");

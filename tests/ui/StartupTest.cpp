@@ -23,6 +23,7 @@
 #include <TempDir.h>
 
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -178,6 +179,27 @@ TEST_F(LanguageChoice, ListsTheLanguageFilesAndRecordsTheChoice) {
     EXPECT_EQ(settings->AnserString, "¤OK");
     EXPECT_EQ(settings->Language().DefinedLanguage(), "Svenska");
     EXPECT_EQ(settings->Adress().DirName("Language"), PathToStored(tmp.path() / "program" / "Language"));
+}
+
+// Each language under its own name and a flag that fits it: the Union flag
+// for English (its diagonals reach the corners; a Nordic cross leaves them
+// blue), the Swedish cross for Swedish, each window text in that language.
+TEST_F(LanguageChoice, EachLanguageShowsItsOwnNameFlagAndTexts) {
+    StartSelectLanguage w(settings->Language(), *settings);
+    w.setFolder(QString::fromStdString((tmp.path() / "program" / "Language").string()));
+    auto pixel = [&](int x, int y) { return w.findChild<QLabel*>("flag")->pixmap().toImage().pixelColor(x, y); };
+    const QColor white(Qt::white), yellow(254, 204, 0);
+    w.select("english");
+    EXPECT_EQ(w.selected(), "English");
+    EXPECT_EQ(pixel(3, 6), white);  // the saltire near the corner
+    EXPECT_EQ(pixel(48, 30).red(), 200);  // the red cross in the middle
+    EXPECT_NE(pixel(36, 30), yellow);
+    EXPECT_EQ(w.findChild<QLabel*>("Label3")->text(), "Welcome to KD7");
+    w.select("svenska");
+    EXPECT_EQ(pixel(36, 30), yellow);
+    EXPECT_EQ(pixel(3, 6), QColor(0, 106, 167));
+    EXPECT_EQ(w.findChild<QLabel*>("Label3")->text(), QString::fromUtf8("Välkommen till KD7"));
+    EXPECT_EQ(w.findChild<QPushButton*>("endkn")->text(), "Avbryt");
 }
 
 TEST_F(LanguageChoice, TheMissingFileDialogSelectsTheBestMatch) {

@@ -1,5 +1,7 @@
 #include "analysis/gui/SetTotalMeasuresWindow.h"
 
+#include "analysis/gui/TotalAnalysWindow.h"
+
 #include "session/ProjectSession.h"
 #include "ui_Set_totalmeasures.h"
 
@@ -54,6 +56,7 @@ Set_totalmeasures::Set_totalmeasures(ProjectSession& session, kd7::Texts text, Q
     connect(ui_->Implement, &QPushButton::clicked, this, [this] { apply(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::reject);
     fillList();
+    if (text) TranslateDesignCaptions(*this, text, TotalAnalysCaptions());
 }
 
 Set_totalmeasures::~Set_totalmeasures() = default;

@@ -1,5 +1,7 @@
 #include "analysis/gui/TotalAnalysWindow.h"
 
+#include "platform/gui/DesignCaptions.h"
+
 #include "analysis/AnalysisSteps.h"
 #include "analysis/MeasureApply.h"
 #include "analysis/MeasureRanking.h"
@@ -63,6 +65,88 @@ struct TotalAnalys::RunOutcome {
     double seconds = 0;
 };
 
+// The window's design captions and their language texts (the measures
+// analysis window and its measure-package chooser).
+constexpr DesignCaption kTotalCaptions[] = {
+    {"Analys på inmatad byggnad", 10197},
+    {"Analys på samansatt byggnad", 10198},
+    {"Analysera", 10199},
+    {"Analysmetod", 10200},
+    {"Antal", 10201},
+    {"Antal möjliga livslängder", 10202},
+    {"Använd bara taket", 10203},
+    {"Använd livslängdsfärger i diagram", 10204},
+    {"Använd priser som finns i under varje uppvärmingsdel", 10205},
+    {"Använd taxemodell", 10206},
+    {"Arbetsgång", 10207},
+    {"Area för solfångare/Solceller", 10208},
+    {"Area för uppställning av solfångare/solceller", 10209},
+    {"Avbryt", 10092},
+    {"Bedöm körningar igen", 10210},
+    {"Beräkna värmeåtgärder sist", 10211},
+    {"Bryt vid ränta lägre än", 10212},
+    {"Cancel", 10213},
+    {"Dölj inställningar", 10214},
+    {"FJÄRRKYLA", 10215},
+    {"Förutsättningar", 10216},
+    {"Hämta smkörningsdata från fil", 10217},
+    {"Kombinera alla möjliga kombinationer", 10218},
+    {"Livslängder", 10219},
+    {"Lägg in denna i KD7", 10220},
+    {"Lägg in dessa data i KD7", 10221},
+    {"Lägg till", 10222},
+    {"Lägg till alla åtgärder", 10223},
+    {"Manuellt inmatade värden", 10224},
+    {"Ny lista", 10225},
+    {"När analys skall stoppas", 10226},
+    {"När värmeproduktionsånalyser skall stoppas", 10227},
+    {"Prioritera låg driftkostnad", 10228},
+    {"Prioritera låg energiförbrukning", 10229},
+    {"Pris", 10230},
+    {"Priser", 10231},
+    {"Prova åtgärder", 10232},
+    {"Rita 0%'s linjer för varje livslängd", 10233},
+    {"Skapa kopia", 10234},
+    {"Sortera", 10235},
+    {"Sortera medtagna åtgärder efter lönsamhet", 10236},
+    {"Stega från mest lönsamma till minst lönsamma", 10237},
+    {"Ta bort", 10238},
+    {"Taxemodell", 10239},
+    {"Valda åtgärder", 10240},
+    {"Visa resultat", 10241},
+    {"VÄRME", 10242},
+    {"VÄRME- PRODUKTION SAKNAS", 10243},
+    {"Ändra", 10245},
+    {"Åtgärder", 10246},
+    {"Arkiv", 10247},
+    {"Hämta Åtgärdspaket", 10248},
+    {"Spara Åtgärdspaket", 10249},
+    {"Spara Åtgärdspaket som ...", 10250},
+    {"Spara Åtgärdspaket som", 10251},
+    {"Skriv ut rapport", 10252},
+    {"Exit", 10253},
+    {"Redigera", 10254},
+    {"Kopiera Totalkonceps-diagram", 10255},
+    {"Kopiera FöreEfter Energidiagram", 10256},
+    {"Kopiera FöreEfter Kostnadsidiagram", 10257},
+    {"Egenskaper", 10258},
+    {"Avbryt vid fel", 10259},
+    {"Avbryt vid fel (inaktiverad)", 10260},
+    {"På", 10261},
+    {"Av", 10262},
+    {"Tid [År]", 10263},
+    {"Färg", 10147},
+    {"Förhandsgranska export", 10264},
+    {"Exportera till excel", 10265},
+    {"Skapa indatafil till BELOK program", 10266},
+    {"Välj totalmetods åtgärder", 10268},
+    {"Välj åtgärdspaket", 10269},
+    {"Lägg in åtgärderna", 10270},
+};
+
+std::span<const DesignCaption> TotalAnalysCaptions() { return kTotalCaptions; }
+
+
 TotalAnalys::TotalAnalys(TotalAnalysServices services, QWidget* parent)
     : QDialog(parent),
       s_(std::move(services)),
@@ -107,6 +191,7 @@ TotalAnalys::TotalAnalys(TotalAnalysServices services, QWidget* parent)
     if (ui_->MeasureList->count() > 0) ui_->MeasureList->setCurrentRow(0);
     selectionChanged();
     opened_ = form_.analysis();
+    if (s_.text) TranslateDesignCaptions(*this, s_.text, kTotalCaptions);
     if (s_.showMain) s_.showMain(false);
 }
 
@@ -178,13 +263,13 @@ void TotalAnalys::buildMenus() {
     exitOff_->setCheckable(true);
     exitOn_->setChecked(true);
     connect(exitOn_, &QAction::triggered, this, [this] {
-        exitMenu_->setTitle("Avbryt vid fel");
+        exitMenu_->setTitle(Q(text(10259, "Avbryt vid fel")));
         exitOn_->setChecked(true);
         exitOff_->setChecked(false);
         form_.analysis().ExitIfError_Auto = 1;
     });
     connect(exitOff_, &QAction::triggered, this, [this] {
-        exitMenu_->setTitle("Avbryt vid fel (inaktiverad)");
+        exitMenu_->setTitle(Q(text(10260, "Avbryt vid fel (inaktiverad)")));
         exitOn_->setChecked(false);
         exitOff_->setChecked(true);
         form_.analysis().ExitIfError_Auto = 0;
@@ -286,8 +371,8 @@ void TotalAnalys::connectControls() {
     });
     connect(ui_->BatchRunDescriptionFileCommand, &QPushButton::clicked, this, [this] {
         FileChoice c;
-        c.title = "Välj fil för byggnad som ska analyseras";
-        c.filter = "Samkörningsfil (*.kds)|*.kds|Alla filer (*.*)|*.*";
+        c.title = text(10244, "Välj fil för byggnad som ska analyseras");
+        c.filter = text(10267, "Samkörningsfil (*.kds)|*.kds|Alla filer (*.*)|*.*");
         c.folder = s_.session->services().settings.Adress().Project()->Dir;
         const auto f = ui().chooseFile(c);
         if (!f || f->empty()) return;

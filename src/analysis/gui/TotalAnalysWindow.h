@@ -7,6 +7,7 @@
 // analysis and building as they were. The run goes to a worker thread that
 // calculates on the parallel runner: the window answers meanwhile, shows the
 // progress and stops after the calculations under way.
+#include "platform/gui/DesignCaptions.h"
 #include "analysis/AnalysisResultList.h"
 #include "analysis/AutoAnalys.h"
 #include "analysis/TotalAnalysForm.h"
@@ -47,6 +48,10 @@ class UserDialogs;
 
 // The analysis's outputs from its window, once it has results.
 enum class AnalysisOutput { PrintReport, CopyTotal, CopyEnergy, CopyCosts, Preview, Workbook, Belok };
+
+// The design captions of the measures analysis windows and their language
+// texts (the analysis window and its measure-package chooser share them).
+std::span<const DesignCaption> TotalAnalysCaptions();
 
 struct TotalAnalysServices {
     ProjectSession* session = nullptr;

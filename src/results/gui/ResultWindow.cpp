@@ -43,6 +43,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAbstractButton>
+#include <map>
+
 namespace kd7 {
 
 namespace {
@@ -99,7 +102,12 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
     ui_->chartLayout->addWidget(pictures_);
     pictures_->hide();
     ui_->DiagramType->addItem(QStringLiteral("—"), QVariant(99));
-    for (const auto& [type, name] : DiagramPresenter::Types()) ui_->DiagramType->addItem(Q(name), QVariant(type));
+    // The types under the captions of their menu items.
+    const std::map<int, int> typeTexts = {{-3, 5239}, {-2, 6230}, {-1, 6226}, {0, 6229}, {1, 6227}, {2, 6228}, {3, 6231}, {4, 6232}};
+    for (const auto& [type, name] : DiagramPresenter::Types()) {
+        const auto t = typeTexts.find(type);
+        ui_->DiagramType->addItem(t == typeTexts.end() ? Q(name) : Q(presenter_.texts().Strings(t->second)), QVariant(type));
+    }
     connect(ui_->BBR_Options_Button, &QPushButton::clicked, this, &ResultWindow::regulationOptionsRequested);
     connect(ui_->DiagramType, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (refreshing_) return;
@@ -112,7 +120,7 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
         }
     });
     connect(ui_->PrintDiagramPdf, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Diagram som PDF"), QString(),
+        const QString path = QFileDialog::getSaveFileName(this, Q(presenter_.texts().Strings(10045)), QString(),
                                                           QStringLiteral("PDF (*.pdf)"));
         if (!path.isEmpty()) printDiagramToPdf(path);
     });
@@ -250,8 +258,21 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
                                                           QStringLiteral("PDF (*.pdf)"));
         if (!path.isEmpty()) printChartToPdf(path, ui_->Selection->currentIndex());
     });
-    ui_->BBR_DemandHead->setText(QStringLiteral("Krav"));
-    ui_->BBR_SimulatedHead->setText(QStringLiteral("Beräknat"));
+    // The window's own captions in the program's language.
+    const std::pair<QWidget*, int> captions[] = {
+        {ui_->ViewEnergyStapleSelect, 10039}, {ui_->ViewPowerStapleSelect, 10040}, {ui_->ViewDurationSelect, 10041},
+        {ui_->ViewSystemSelect, 10042},       {ui_->SERIEL, 10043},                {ui_->DiagramTypeLabel, 10044},
+        {ui_->PrintDiagramPdf, 10045},        {ui_->BBR_Options_Button, 10047},    {ui_->CopyFigures, 10048},
+        {ui_->CopyClipboard, 10049},          {ui_->CopyResToFile, 10050},         {ui_->CopyToExcel, 10051},
+        {ui_->Print, 10052}};
+    for (const auto& [w, n] : captions) {
+        const QString t = Q(presenter_.texts().Strings(n));
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(t);
+        else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
+    }
+    setWindowTitle(Q(presenter_.texts().Strings(3232)));
+    ui_->BBR_DemandHead->setText(Q(presenter_.texts().Strings(10035)));
+    ui_->BBR_SimulatedHead->setText(Q(presenter_.texts().Strings(10036)));
     refresh();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The start-up texts built into the program, for Swedish, English and
-// Estonian. A text a language lacks here is taken from the English set.
+// Estonian. A text a language lacks here is taken from the English set
+// (Swedish has them all: a Swedish start shows no English).
 #include <string_view>
 
 namespace kd7::init_texts {
@@ -75,7 +76,13 @@ inline constexpr Text kSwedish[] = {
     {3, " som innehåller textsträngarna för KD7"},
     {4, "Välj installationsspråk"},
     {5, "Ok"},
+    {6, "Avbryt"},
+    {7, "Välj mappen där filerna med språkinformation för KD7 finns (*.cod)"},
     {8, "Ändra"},
+    {9, "Språkfiler (*.cod)|*.cod|Alla filer (*.*)|*.*"},
+    {10, "Välkommen till KD7"},
+    {11, "Detta är inte den senaste mappen! Vill du att den ska vara standardmapp för KD7?"},
+    {12, "Ny programmapp"},
     {13, "Välj bibliotek där filer finns "},
     {14, "Använd detta som standard plats"},
     {15, "Avsluta programmet"},
@@ -85,9 +92,36 @@ inline constexpr Text kSwedish[] = {
     {19, "Lista på filer "},
     {20, "Hoppa över sökningen. Kör KD7 utan denna fil."},
     {21, "Beskrivning"},
+    {22, "Klimatfiler (*.clm)|*.clm|Äldre klimatfiler (*.klm)|*.klm|Alla filer (*.*)|*.*"},
+    {23, "Klimatfiler"},
     {24, "Klimat fil nr "},
+    {25, "Tom referens till text!"},
+    {26, "Textreferens"},
+    {28, "Teckeninställningar"},
+    {29, "Vill du starta KD7 på platsen"},
+    {30, "Nej (ändra)"},
+    {31, "Ok"},
+    {32, "Programmets mapp"},
+    {33, "Byt till standardmappen"},
+    {34, "Bläddra"},
+    {35, "Gör detta till standardplatsen för KD7"},
+    {36, "Ok"},
+    {37, "Avsluta KD7"},
+    {38, "Enhet"},
+    {39, "Mapp"},
+    {40, "Inte en giltig mapp!"},
+    {41, "Det är osäkert var programmets rätta inställningar finns"},
+    {42, "Välj!"},
+    {43, "Använd standardinifilen i"},
+    {44, "daterad"},
+    {45, "Använd inifilen i"},
+    {46, "Programversion"},
+    {47, "Använd inifilen i"},
+    {48, "Och gör detta till standard"},
+    {49, "Fråga inte igen"},
     {50, "Felaktig inifil. Vill du återskapa en ny inifil?"},
-    {51, "Error vid läsning av inifil"},
+    {51, "Fel vid läsning av inifil"},
+    {52, "Procent simulering"},
 };
 
 inline constexpr Text kEstonian[] = {

@@ -1,8 +1,10 @@
 #include "ui/files/OptionForm.h"
 
 #include "platform/UserDialogs.h"
+#include "platform/gui/DesignCaptions.h"
 #include "settings/language/LanguageTexts.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -23,6 +25,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
 
 namespace kd7 {
 
@@ -76,6 +79,65 @@ QLineEdit* field(QWidget* page, const char* name) {
 }
 
 QLabel* label(QWidget* page, const char* caption) { return new QLabel(QString::fromUtf8(caption), page); }
+
+// The design captions of the window and their language texts: every
+// control of that caption speaks the program's language.
+constexpr DesignCaption kCaptionTexts[] = {
+    {"&Ändra", 10126},
+    {"Välj inte vid start", 10100},
+    {"Välj vid start", 10101},
+    {"Snabbvals Tangenter", 10102},
+    {"Automatisk Resultatberäkning", 10103},
+    {"Automatisk visning av resultat", 10104},
+    {"Verifiering vid ändringar", 10105},
+    {"Färg skärm", 10106},
+    {"KD7 startar med nytt projekt", 10107},
+    {"Avancerad indata", 10108},
+    {"Rita kurvor som staplar", 10109},
+    {"Visa inte beräkningsskärm", 10110},
+    {"Visa infomeny vid klick på graf", 10111},
+    {"visa max och min innetemp i diagram", 10112},
+    {"Använd version 2 av excelexport", 10113},
+    {"Kopiera exceldata och stäng excelfil för att sedan klistra in i en gemnesam fil", 10114},
+    {"Antal dagar av veckan som är vardagar", 10115},
+    {"Fri solenergi när utetemp är kallare än [C]", 10116},
+    {"Fri personvärme när utetemp är kallare än [C]", 10117},
+    {"Upplysning: beräkningen väger alltid 5 vardagar och 2 helgdagar", 10118},
+    {"Klimatfiler", 10119},
+    {"Övre marginal [mm]", 10120},
+    {"Höger marginal [mm]", 10121},
+    {"Vänster marginal [mm]", 10122},
+    {"Nedre marginal [mm]", 10123},
+    {"Rita diagram i mm", 10124},
+    {"Välj skrivare vid varje utskrift", 10125},
+    {"&Fet stil", 10127},
+    {"&Kursiv stil", 10128},
+    {"Raster i diagram", 10129},
+    {"Skala i timmar", 10130},
+    {"Hjälp-linjer i diagram", 10131},
+    {"Symmetri vid presentation av olika system", 10132},
+    {"Manuellt vald skala", 10133},
+    {"Automatisk skala på effektdiagram", 10134},
+    {"Start Av Effekt Axeln i %", 10135},
+    {"Minnes kurvor från tidigare körning", 10136},
+    {"Balanskurva", 10137},
+    {"Rumstemperatur", 10138},
+    {"Utetemperatur", 10139},
+    {"Innetemperaturdiagram", 10140},
+    {"Visa bara den varmaste årstiden", 10141},
+    {"Medeltemperatur under dag/natt period", 10142},
+    {"Min temperatur under dag/natt period", 10143},
+    {"Max temperatur under dag/natt period", 10144},
+    {"Timtemperatur sorterade för dag/natt period", 10145},
+    {"Utomhustemperatur", 10146},
+    {"Färg", 10147},
+    {"ändra till senaste besökta", 10148},
+    {"Läs fil", 10149},
+    {"Region", 10150},
+    {"Lista över orter", 10151},
+    {"Karta över Skandinavien", 10152},
+    {"Visa bara koder för textfilter", 10153},
+};
 
 }  // namespace
 
@@ -322,7 +384,7 @@ QWidget* OptionForm::buildFilesPage() {
         if (file.empty() || !s_.readHeatPlantFile) return;
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec)) {
-            if (s_.ui) s_.ui->message("Filen " + file.string() + " finns ej!", "KD7", MessageIcon::None);
+            if (s_.ui) s_.ui->message(text(10095, "Filen ") + file.string() + text(10154, " finns ej!"), "KD7", MessageIcon::None);
             return;
         }
         s_.readHeatPlantFile(file);
@@ -340,14 +402,14 @@ QWidget* OptionForm::buildLanguagePage() {
     l->addWidget(languages_);
     auto* region = new QGroupBox(QString::fromUtf8("Region"), language);
     auto* rl = new QVBoxLayout(region);
-    auto* list = new QRadioButton("List over sites", region);
+    auto* list = new QRadioButton(QString::fromUtf8("Lista över orter"), region);
     list->setObjectName("RegSel_0");
-    auto* map = new QRadioButton("Map over scandinavium", region);
+    auto* map = new QRadioButton(QString::fromUtf8("Karta över Skandinavien"), region);
     map->setObjectName("RegSel_1");
     rl->addWidget(list);
     rl->addWidget(map);
     l->addWidget(region);
-    auto* codes = box(language, "Viewcode", "View only code for text filt");
+    auto* codes = box(language, "Viewcode", "Visa bara koder för textfilter");
     l->addWidget(codes);
     codes->hide();
     connect(languages_, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -375,7 +437,7 @@ void OptionForm::build() {
     buttons->addStretch();
     ok_ = new QPushButton("OK", this);
     ok_->setObjectName("ok");
-    cancel_ = new QPushButton("Avbryt", this);
+    cancel_ = new QPushButton(Q(text(10092, "Avbryt")), this);
     cancel_->setObjectName("Cancel");
     buttons->addWidget(ok_);
     buttons->addWidget(cancel_);
@@ -402,6 +464,7 @@ void OptionForm::Rename_OtionForm() {
     const char* fallbacks[] = {"Inställningar", "Utskrift", "Diagram", "Filer och mappar", "Språk"};
     for (int i = 0; i < 5; ++i) pages_->setTabText(i, Q(text(captions[i], fallbacks[i])));
     control<QCheckBox>("ExtendedGroundLayout")->setText(Q(text(9410, "Utökad layout för grundkonstruktion")));
+    if (s_.texts) TranslateDesignCaptions(*this, *s_.texts, kCaptionTexts);
     fillRows();
 }
 

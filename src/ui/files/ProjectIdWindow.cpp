@@ -1,5 +1,7 @@
 #include "ui/files/ProjectIdWindow.h"
 
+#include "settings/language/Language.h"
+
 #include "ui/PageHeaderEditor.h"
 
 #include "platform/UserDialogs.h"
@@ -23,11 +25,13 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 }  // namespace
 
+std::string ProjectIdWindow::T(int n) const { return settings_.Language().Strings(n); }
+
 ProjectIdWindow::ProjectIdWindow(ProgramSettings& settings, UserDialogs& ui, ProjectIdForm form,
                                  std::function<void(const ProjectIdForm&)> ok, QWidget* parent)
     : QDialog(parent), settings_(settings), ui_(ui), ok_(std::move(ok)) {
     setObjectName("set_id");
-    setWindowTitle("Projekt id");
+    setWindowTitle(Q(T(10080)));
     auto* top = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     for (int f = 0; f < 11; ++f) {
@@ -37,7 +41,7 @@ ProjectIdWindow::ProjectIdWindow(ProgramSettings& settings, UserDialogs& ui, Pro
         texter_[f]->setObjectName(QString("Texter%1").arg(f));
         dontChange_[f] = new QCheckBox;
         dontChange_[f]->setObjectName(QString("DontChange%1").arg(f));
-        dontChange_[f]->setToolTip("Behåll värdet när projektets standardnamn sätts");
+        dontChange_[f]->setToolTip(Q(T(10081)));
         grid->addWidget(beskr_[f], f, 0);
         grid->addWidget(texter_[f], f, 1);
         grid->addWidget(dontChange_[f], f, 2);
@@ -48,17 +52,17 @@ ProjectIdWindow::ProjectIdWindow(ProgramSettings& settings, UserDialogs& ui, Pro
     const std::function<void()> loadable = buildFilePanel(top);
 
     auto* foot = new QHBoxLayout;
-    advanced_ = new QCheckBox("Editeringsläge");
+    advanced_ = new QCheckBox(Q(T(10082)));
     advanced_->setObjectName("SetAdvaced");
-    rename_ = new QPushButton("Byt namn");
+    rename_ = new QPushButton(Q(T(10083)));
     rename_->setObjectName("ChangeFieldname");
-    files_ = new QPushButton("Lagra / Hämta");
+    files_ = new QPushButton(Q(T(10084)));
     files_->setObjectName("Filer");
-    blanket_ = new QPushButton("Change blanket");
+    blanket_ = new QPushButton(Q(T(10085)));
     blanket_->setObjectName("BlanketHeader");
     okButton_ = new QPushButton("&OK");
     okButton_->setObjectName("okbutt");
-    cancel_ = new QPushButton("&Avbryt");
+    cancel_ = new QPushButton(Q(T(10077)));
     cancel_->setObjectName("Cancel");
     foot->addWidget(advanced_);
     foot->addWidget(rename_);
@@ -103,16 +107,16 @@ void ProjectIdWindow::buildRenamePanel(QVBoxLayout* top) {
     renamePanel_ = new QWidget;
     renamePanel_->setObjectName("RenameField");
     auto* rl = new QGridLayout(renamePanel_);
-    rl->addWidget(new QLabel("Välj fält"), 0, 0);
+    rl->addWidget(new QLabel(Q(T(10086))), 0, 0);
     fieldList_ = new QComboBox;
     fieldList_->setObjectName("SelectFieldList");
     fieldText_ = new QLineEdit;
     fieldText_->setObjectName("SelectFieldText");
-    auto* restore = new QPushButton("Återställ original");
+    auto* restore = new QPushButton(Q(T(10087)));
     restore->setObjectName("Restoreoriginal");
     auto* renameOk = new QPushButton("&OK");
     renameOk->setObjectName("RenameFieldOk");
-    auto* renameCancel = new QPushButton("&Avbryt");
+    auto* renameCancel = new QPushButton(Q(T(10077)));
     renameCancel->setObjectName("RenameFieldCancel");
     rl->addWidget(fieldList_, 0, 1);
     rl->addWidget(fieldText_, 1, 1);
@@ -150,16 +154,16 @@ std::function<void()> ProjectIdWindow::buildFilePanel(QVBoxLayout* top) {
     filePanel_ = new QWidget;
     filePanel_->setObjectName("StorLoadView");
     auto* fl = new QGridLayout(filePanel_);
-    fl->addWidget(new QLabel("Här kan du lagra och hämta en inställning för blankett huvud"), 0, 0, 1, 3);
-    complete_ = new QCheckBox("Lagra/hämta även data i fälten");
+    fl->addWidget(new QLabel(Q(T(10088))), 0, 0, 1, 3);
+    complete_ = new QCheckBox(Q(T(10089)));
     complete_->setObjectName("Complete");
     fileName_ = new QLineEdit("*.KD7HEAD");
     fileName_->setObjectName("MyFilename");
-    loadButton_ = new QPushButton("Hämta");
+    loadButton_ = new QPushButton(Q(T(10090)));
     loadButton_->setObjectName("StorLoad_load");
-    auto* storeButton = new QPushButton("Lagra");
+    auto* storeButton = new QPushButton(Q(T(10091)));
     storeButton->setObjectName("StorLoad_Store");
-    auto* fileCancel = new QPushButton("Avbryt");
+    auto* fileCancel = new QPushButton(Q(T(10092)));
     fileCancel->setObjectName("StorLoadCancel");
     auto* browse = new QPushButton("...");
     browse->setObjectName("Command1");
@@ -181,8 +185,8 @@ std::function<void()> ProjectIdWindow::buildFilePanel(QVBoxLayout* top) {
     connect(browse, &QPushButton::clicked, this, [this] {
         FileChoice c;
         c.mode = FileChoice::Mode::Open;
-        c.title = "Sidhuvudfil";
-        c.filter = "KD7Head (*.kd7head)|*.kd7head|Alla filer (*.*)|*.*";
+        c.title = T(10093);
+        c.filter = T(10094);
         c.suggestedName = "*.kd7head";
         if (const auto f = ui_.chooseFile(c); f && !f->empty()) fileName_->setText(Q(f->string()));
     });
@@ -237,7 +241,7 @@ void ProjectIdWindow::store() {
     const std::string name = S(fileName_->text());
     std::error_code ec;
     if (!name.empty() && std::filesystem::exists(name, ec) &&
-        !ui_.yes("Filen " + name + " existerar redan skall den överskrivas?", "EXITERANDE FIL", false))
+        !ui_.yes(T(10095) + name + T(10096), T(10097), false))
         return;
     try {
         StoreProjectIdFile(Form(), settings_, name, complete_->isChecked());
@@ -251,7 +255,7 @@ void ProjectIdWindow::load() {
     std::error_code ec;
     if (name.empty() || name.find_first_of("*?") != std::string::npos || !std::filesystem::is_regular_file(name, ec))
         return;
-    if (!ui_.yes("Vill du ändra blanketthuvudet till de data som finns i filen " + name, "Läs in data från fil ...",
+    if (!ui_.yes(T(10098) + name, T(10099),
                  false)) {
         setKnapps(true);
         filePanel_->hide();

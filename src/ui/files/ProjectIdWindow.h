@@ -32,6 +32,8 @@ public:
     ProjectIdForm Form() const;
 
 private:
+    // A text of the program's language.
+    std::string T(int n) const;
     void buildRenamePanel(QVBoxLayout* top);
     std::function<void()> buildFilePanel(QVBoxLayout* top);
     void fill(const ProjectIdForm& f);

@@ -185,7 +185,7 @@ void PrintCommands::mnuStandardPrint_Click() {
     for (int k = 0; k < kPrintKinds; ++k) c.kind[k] = c.kind[k] && setup.kindShown[k];
     for (int i = 0; i < kDiagramBoxes; ++i) c.diagram[i] = c.diagram[i] && setup.diagramShown[i];
     if (TotalPages(c, setup.pages) <= 0) {
-        s_.session->services().ui.message("Standardutskriften har inga sidor att skriva ut.", "KD7");
+        s_.session->services().ui.message(text(10196), "KD7");
         return;
     }
     printChoice(c, true);
@@ -225,10 +225,12 @@ PrintDialogSetup PrintCommands::printSetup() {
         ResultUnits u;
         u.StaplesPropESort = view.StaplesPropESort;
         u.StaplesPropPSort = view.StaplesPropPSort;
+        u.Ps_YearWord = view.Ps_YearWord;
         d.currentEnergyUnit = EnergyUnitText(u);
         d.currentPowerUnit = PowerUnitText(u);
     }
     ResultUnits u;
+    u.Ps_YearWord = text(736);  // the units in the program's language
     for (int i = 1; i <= 7; ++i) d.energyUnits.push_back(EnergyUnitText(u, i));
     for (int i = 1; i <= 5; ++i) d.powerUnits.push_back(PowerUnitText(u, i));
     d.printerName = "PDF";

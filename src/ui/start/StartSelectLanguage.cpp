@@ -8,14 +8,15 @@
 
 #include <QFileDialog>
 #include <QPainter>
+#include <QPen>
 #include <QPixmap>
 
 namespace kd7 {
 
 namespace {
 
-// A small flag: 0 a plain English blue with a red cross, 1 the Swedish
-// cross, 2 the German bars.
+// A small flag: 0 the Union flag for English, 1 the Swedish cross, 2 the
+// German bars.
 QPixmap Flag(int which) {
     QPixmap p(96, 60);
     QPainter g(&p);
@@ -28,13 +29,30 @@ QPixmap Flag(int which) {
         g.fillRect(0, 20, 96, 20, QColor(221, 0, 0));
         g.fillRect(0, 40, 96, 20, QColor(255, 206, 0));
     } else {
+        const QColor red(200, 16, 46);
+        g.setRenderHint(QPainter::Antialiasing);
         g.fillRect(p.rect(), QColor(1, 33, 105));
-        g.fillRect(40, 0, 16, 60, Qt::white);
-        g.fillRect(0, 22, 96, 16, Qt::white);
-        g.fillRect(44, 0, 8, 60, QColor(200, 16, 46));
-        g.fillRect(0, 26, 96, 8, QColor(200, 16, 46));
+        // The saltires, white under red, then the centred cross.
+        g.setPen(QPen(Qt::white, 12));
+        g.drawLine(0, 0, 96, 60);
+        g.drawLine(0, 60, 96, 0);
+        g.setPen(QPen(red, 4));
+        g.drawLine(0, 0, 96, 60);
+        g.drawLine(0, 60, 96, 0);
+        g.setPen(Qt::NoPen);
+        g.fillRect(38, 0, 20, 60, Qt::white);
+        g.fillRect(0, 20, 96, 20, Qt::white);
+        g.fillRect(42, 0, 12, 60, red);
+        g.fillRect(0, 24, 96, 12, red);
     }
     return p;
+}
+
+// A language's own name as the list shows it: its file's name with a capital.
+QString OwnName(const std::string& file) {
+    QString n = QString::fromStdString(file);
+    if (!n.isEmpty()) n[0] = n[0].toUpper();
+    return n;
 }
 
 }  // namespace
@@ -80,14 +98,16 @@ void StartSelectLanguage::fill(bool selectDefined) {
     const QSignalBlocker block(ui_->LanguageList);
     ui_->LanguageList->clear();
     setTexts();
-    for (const std::string& l : LanguageFilesIn(PathFromStored(ui_->DirPath->text().toStdString())))
-        ui_->LanguageList->addItem(QString::fromStdString(l));
+    for (const std::string& l : LanguageFilesIn(PathFromStored(ui_->DirPath->text().toStdString()))) {
+        auto* item = new QListWidgetItem(OwnName(l), ui_->LanguageList);
+        item->setData(Qt::UserRole, QString::fromStdString(l));
+    }
     const bool any = ui_->LanguageList->count() > 0;
     if (any && !panelRequested_) {
         if (selectDefined) {
             const QString want = QString::fromStdString(settings_.Language().DefinedLanguage());
             for (int i = 0; i < ui_->LanguageList->count(); ++i)
-                if (ui_->LanguageList->item(i)->text().compare(want, Qt::CaseInsensitive) == 0)
+                if (ui_->LanguageList->item(i)->data(Qt::UserRole).toString().compare(want, Qt::CaseInsensitive) == 0)
                     ui_->LanguageList->setCurrentRow(i);
         }
         ui_->Picture1->setVisible(false);
@@ -129,12 +149,13 @@ QString StartSelectLanguage::folder() const { return ui_->DirPath->text(); }
 
 QString StartSelectLanguage::selected() const {
     const QListWidgetItem* i = ui_->LanguageList->currentItem();
-    return i ? i->text() : QString();
+    return i ? i->data(Qt::UserRole).toString() : QString();
 }
 
 void StartSelectLanguage::select(const QString& language) {
     for (int i = 0; i < ui_->LanguageList->count(); ++i)
-        if (ui_->LanguageList->item(i)->text() == language) ui_->LanguageList->setCurrentRow(i);
+        if (ui_->LanguageList->item(i)->data(Qt::UserRole).toString().compare(language, Qt::CaseInsensitive) == 0)
+            ui_->LanguageList->setCurrentRow(i);
 }
 
 bool StartSelectLanguage::listShown() const { return !ui_->LanguageList->isHidden(); }

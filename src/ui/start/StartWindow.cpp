@@ -66,7 +66,19 @@ void StartWindow::showVersion(const std::string& updateText) {
     // The version in the one form every window shows; the edition's own
     // numbering stays behind the update check.
     ui_->NewVersionX_0->setText(QString("Version ") + kProgramVersion);
-    ui_->Released->setText(QString::fromStdString(v.build));
+    std::string build = v.build;
+    // The build text in the program's language: its words before the note.
+    const struct {
+        const char* swedish;
+        int text;
+    } words[] = {{"Testutgåva, skapad ", 10002}, {"Intern förversion, skapad ", 10003}, {"Skapad ", 10001}};
+    if (texts_ && updateText.empty())
+        for (const auto& w : words)
+            if (build.rfind(w.swedish, 0) == 0) {
+                build = texts_->Strings(w.text) + " " + build.substr(std::string_view(w.swedish).size());
+                break;
+            }
+    ui_->Released->setText(QString::fromStdString(build));
 }
 
 QString StartWindow::versionText() const { return ui_->NewVersionX_0->text(); }
@@ -104,6 +116,7 @@ void StartWindow::translate() {
     ui_->ShutDown->setText(t(4354));
     ui_->DERST_0->setText(t(4367));
     ui_->DERSTCheck->setText(t(4356));
+    showVersion({});
 }
 
 void StartWindow::Form_Load(const std::string& commandLine) {

@@ -91,7 +91,7 @@ TEST_F(SetTotalMeasuresMenu, TwoTickedOfThirtyReachTheProjectAndNothingElseDoes)
     // Cancel after loading and ticking: nothing.
     Set_totalmeasures* w = open();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Välj totalmetods åtgärder"));
+    EXPECT_EQ(w->windowTitle(), QString("Choose the measures of the total method"));  // in the program's language
     ui.scriptText(file.string());
     press(w, "Command1");
     ASSERT_EQ(list(w)->count(), 30);

@@ -99,9 +99,10 @@ TEST(RegulationPanelWindow, TheEditionNamesTheHeadingAndTheMainMenuItem) {
         const char* heading;
         const char* shot;
     };
-    for (const Case& k : {Case{22, "Specifik energianvändning", "regulation_panel_22.png"},
-                          Case{29, "Primärenergital", "regulation_panel_29.png"},
-                          Case{28, "Primärenergital", "regulation_panel_28.png"}}) {
+    // The window speaks the program's language (English here).
+    for (const Case& k : {Case{22, "Specific energy use", "regulation_panel_22.png"},
+                          Case{29, "Primary energy number", "regulation_panel_29.png"},
+                          Case{28, "Primary energy number", "regulation_panel_28.png"}}) {
         SCOPED_TRACE(k.edition);
         Desktop d(k.edition);
         ASSERT_NE(d.results(), nullptr);
@@ -111,11 +112,11 @@ TEST(RegulationPanelWindow, TheEditionNamesTheHeadingAndTheMainMenuItem) {
         EXPECT_TRUE(d.results()->regulationFrame()->isVisibleTo(d.results()));
         const QString notice = d.label("BBR_Notice")->text();
         if (k.edition == 28) {
-            EXPECT_TRUE(notice.contains(QString::fromUtf8("Inga regler kända för denna upplaga"))) << notice.toStdString();
+            EXPECT_TRUE(notice.contains("No rules known for this edition")) << notice.toStdString();
             EXPECT_TRUE(d.label("BBR_Simulated_2")->styleSheet().isEmpty());  // no colours
         } else {
             EXPECT_EQ(d.label("BBR_Variable_0")->text(),
-                      QString::fromUtf8(k.edition == 29 ? "PE tal [kWh/m²]" : "Energi [kWh/m²]"));
+                      QString::fromUtf8(k.edition == 29 ? "PE number [kWh/m²]" : "Energy [kWh/m²]"));
             // The computed mean U-value is judged: a colour either way.
             EXPECT_FALSE(d.label("BBR_Simulated_2")->styleSheet().isEmpty());
             EXPECT_FALSE(d.label("BBR_Demand_2")->text().isEmpty());
@@ -134,15 +135,15 @@ TEST(RegulationPanelWindow, ThePointerOverACellExplainsItWhenTheOptionIsOn) {
     QFrame* help = d.results()->regulationHelpBox();
     EXPECT_TRUE(help->isVisibleTo(d.results()));
     const QString text = help->findChild<QLabel*>("BBR_ShowHelp_Text")->text();
-    EXPECT_TRUE(text.startsWith("Byggnadens\nmedel uvärde = ")) << text.toStdString();
-    EXPECT_TRUE(text.contains("UPPFYLLER")) << text.toStdString();
+    EXPECT_TRUE(text.startsWith("Mean U-value\nof the building = ")) << text.toStdString();
+    EXPECT_TRUE(text.contains("THE BBR REQUIREMENTS!")) << text.toStdString();
     // Level with the cell, at the frame's left edge.
     const int top = d.label("BBR_Simulated_2")->mapTo(d.results()->regulationFrame(), QPoint(0, 0)).y();
     EXPECT_GT(top, 0);
     EXPECT_EQ(help->y(), top);
     EXPECT_EQ(help->x(), 0);
     Hover(d.label("BBR_Demand_1"));
-    EXPECT_TRUE(help->findChild<QLabel*>("BBR_ShowHelp_Text")->text().startsWith("Max installerad effekt"));
+    EXPECT_TRUE(help->findChild<QLabel*>("BBR_ShowHelp_Text")->text().startsWith("Max installed power"));
     EXPECT_TRUE(d.results()->regulationFrame()->grab().save(Out("regulation_panel_help.png")));
     // The pointer leaving the cell takes the box with it, and the box lets
     // the pointer through to the cells under it.
@@ -377,7 +378,7 @@ TEST(ResultWindowOperations, BarViewSwitchesAndTheResetCaption) {
     // A new project has no file yet.
     ASSERT_EQ(d.session->project().record.Pv_ChangeTime, 999999999999.0);
     d.results()->StoredataAreaCancel_Click();
-    EXPECT_EQ(d.results()->windowTitle(), "Nytt projekt");
+    EXPECT_EQ(d.results()->windowTitle(), "New project");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "model/regulation/gui/BBR_Options.h"
 
+#include "platform/gui/DesignCaptions.h"
+
 #include "model/regulation/gui/BEN_Options.h"
 #include "platform/WebBrowser.h"
 
@@ -70,6 +72,59 @@ BBR_Options::BBR_Options(const BBR_Class& project, BBR_OptionsFacts facts, Numer
 }
 
 BBR_Options::~BBR_Options() = default;
+
+namespace {
+// The window's design captions and their language texts.
+constexpr DesignCaption kCaptions[] = {
+    {"BBR beräkningens inställningar", 10155},
+    {"Standardvärden", 10156},
+    {"Hämta standardvärden", 10157},
+    {"Sätt standardvärden", 10158},
+    {"BBR Version", 10159},
+    {"Byggnadstyp", 10160},
+    {"Klimatzon", 10161},
+    {"Välj efter klimat", 10162},
+    {"Geografisk justeringsfaktor", 10163},
+    {"Tal mellan  0,8 till 1,9", 10164},
+    {"Större än 50m²", 10165},
+    {"Auto från A-Temp", 10166},
+    {"Eluppvärmd", 10167},
+    {"Auto från värmesystem", 10168},
+    {"Byggnadens luftflöde", 10169},
+    {"Luftflöde vid DVUT", 10170},
+    {"Auto värde", 10171},
+    {"Installerad eleffekt för uppvärmning [kW]", 10172},
+    {"Frikyla till kylanlaggninge från egen anläggning", 10173},
+    {"Version", 10174},
+    {"OBS Eget ansvar att mata in rätt värde!", 10175},
+    {"Sätt indata enligt BEN ( Byggnadens energianvändning vid normalt brukande och ett normalår)", 10176},
+    {"Egenskaper BEN", 10177},
+    {"% av förbrukning", 10178},
+    {"Totala värden för byggnaden [kWh/m²,år]", 10179},
+    {"Gå till boverkets hemsida om BBR", 10180},
+    {"Avbryt", 10092},
+    {"Adressen till Boverkets sida om BBR är inte inställd.", 10181},
+        {"medelflöde under uppvärmningsperiod", 10183},
+        {"medelflöde när värme aktivt behöver tillföras", 10184},
+        {"medelflöde vid uppvärmningsbehov", 10185},
+        {"matat in eget värde", 10186},
+        {"Egna val av data, ej alltid BEN", 10187},
+        {"Krav på indata enligt BEN skall matas in", 10188},
+        {"kWh/m²,år", 10189},
+        {"Fastighetsbelysning [kWh/m²,år]", 10190},
+        {"Fastighets-maskinel [kWh/m²,år]", 10191},
+        {"Extra fastighetsel [kWh/m²,år]", 10192},
+        {"Andel av belysning är fastighetsel [%]", 10193},
+        {"Andel av maskinel är fastighetsel [%]", 10194},
+        {"Andel av extrael är fastighetsel [%]", 10195},
+        {"Inga regler kända för denna upplaga: inga krav, ingen bedömning", 10015},
+};
+}  // namespace
+
+void BBR_Options::Translate(const TextTable& texts) {
+    texts_ = &texts;
+    TranslateDesignCaptions(*this, texts, kCaptions);
+}
 
 BEN_Options* BBR_Options::BenWindow() const { return findChild<BEN_Options*>("BEN_Options"); }
 
@@ -325,6 +380,8 @@ void BBR_Options::render() {
         shareAct_[i]->setText(Q(v.ShareAct[i]));
         req_[i]->setText(Q(v.Requirements[i]));
     }
+    // Texts filled anew come in the design's words.
+    if (texts_) TranslateDesignCaptions(*this, *texts_, kCaptions);
 }
 
 }  // namespace kd7

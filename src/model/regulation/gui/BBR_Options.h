@@ -24,6 +24,8 @@ class QRadioButton;
 
 namespace kd7 {
 
+class TextTable;
+
 class WebBrowser;
 
 class BBR_Options : public QDialog {
@@ -34,6 +36,8 @@ public:
     BBR_Options(const BBR_Class& project, BBR_OptionsFacts facts, NumericInputContext numbers,
                 std::filesystem::path standardFile, WebBrowser* browser, std::string page, QWidget* parent = nullptr);
     ~BBR_Options() override;
+    // The captions in the program's language.
+    void Translate(const TextTable& texts);
 
     const BBR_OptionsPresenter& presenter() const { return *p_; }
     // The working copy as OK leaves it.
@@ -82,6 +86,8 @@ private:
     std::array<QLabel*, 3> shareLabel_{}, shareAct_{}, req_{};
     QPushButton *ok_ = nullptr, *cancel_ = nullptr, *page_btn_ = nullptr;
     QAction *get_ = nullptr, *set_ = nullptr;
+    // The program's language once the window is translated.
+    const TextTable* texts_ = nullptr;
 };
 
 }  // namespace kd7

@@ -173,6 +173,7 @@ void RegulationCommands::openBBROptions() {
         f.ItemEnergy = {kwh(year.LightPart()), kwh(year.AuxPart()), kwh(year.ExtraEl())};
         auto* w = new BBR_Options(p.RegulationCheck, f, numbers(), BBR_Class::StandardFile(s_.dataFolder), s_.browser,
                                   s_.settings ? s_.settings->RegulationPageAddress : std::string(), window());
+        if (s_.texts) w->Translate(*s_.texts);
         QObject::connect(w, &QDialog::accepted, window(), [this, w] {
             // The edited copy replaces the project's check; the run checks it anew.
             s_.session->project().RegulationCheck = w->Result();

@@ -1,0 +1,75 @@
+#include "platform/gui/DesignCaptions.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+#include <QWidget>
+
+#include <optional>
+#include <string>
+
+namespace kd7 {
+
+namespace {
+
+struct Translator {
+    const std::function<std::string(int)>& texts;
+    std::span<const DesignCaption> table;
+
+    // The text for a caption of the design, or nothing when it is none.
+    std::optional<QString> of(const QString& design) const {
+        const std::string d = design.toStdString();
+        for (const DesignCaption& c : table)
+            if (c.design == d) return QString::fromStdString(texts(c.text));
+        return std::nullopt;
+    }
+    // `key` holds the design caption once it is known; a text the window
+    // set since (a value, a list filled anew) becomes the design.
+    QString apply(QObject& o, const char* key, const QString& now) const {
+        const QVariant stored = o.property(key);
+        if (stored.isValid() && (now == stored.toString() || of(stored.toString()) == now))
+            return of(stored.toString()).value_or(now);
+        o.setProperty(key, now);
+        return of(now).value_or(now);
+    }
+};
+
+}  // namespace
+
+void TranslateDesignCaptions(QWidget& window, const TextTable& texts, std::span<const DesignCaption> table) {
+    TranslateDesignCaptions(window, [&texts](int n) { return texts.Strings(n); }, table);
+}
+
+void TranslateDesignCaptions(QWidget& window, const std::function<std::string(int)>& texts,
+                             std::span<const DesignCaption> table) {
+    const Translator t{texts, table};
+    window.setWindowTitle(t.apply(window, "design", window.windowTitle()));
+    QList<QObject*> all = window.findChildren<QObject*>();
+    for (QObject* o : all) {
+        if (auto* b = qobject_cast<QAbstractButton*>(o)) {
+            b->setText(t.apply(*b, "design", b->text()));
+        } else if (auto* l = qobject_cast<QLabel*>(o)) {
+            l->setText(t.apply(*l, "design", l->text()));
+        } else if (auto* g = qobject_cast<QGroupBox*>(o)) {
+            g->setTitle(t.apply(*g, "design", g->title()));
+        } else if (auto* m = qobject_cast<QMenu*>(o)) {
+            m->setTitle(t.apply(*m, "design", m->title()));
+        } else if (auto* a = qobject_cast<QAction*>(o)) {
+            a->setText(t.apply(*a, "design", a->text()));
+        } else if (auto* c = qobject_cast<QComboBox*>(o)) {
+            for (int i = 0; i < c->count(); ++i)
+                c->setItemText(i, t.apply(*c, ("design" + std::to_string(i)).c_str(), c->itemText(i)));
+        } else if (auto* tabs = qobject_cast<QTabWidget*>(o)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                tabs->setTabText(i, t.apply(*tabs, ("design" + std::to_string(i)).c_str(), tabs->tabText(i)));
+        }
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->toolTip().isEmpty())
+            w->setToolTip(t.apply(*w, "designTip", w->toolTip()));
+    }
+}
+
+}  // namespace kd7

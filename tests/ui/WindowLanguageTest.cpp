@@ -1,0 +1,246 @@
+// One language at a time in the windows: the program started in English and
+// in Swedish as a new user starts it (the first-start language choice, the
+// start window, the presentation choice, the main window and its result
+// window), then every window its menu items open, and every message they
+// give on their first show. Each text the user can read must hold no word
+// of the other language (tests/support/LanguageWords.h); names are left out.
+#include "platform/Registry.h"
+#include "platform/UserDialogs.h"
+#include "results/gui/ResultWindow.h"
+#include "results/gui/Welcome.h"
+#include "session/ProjectSession.h"
+#include "settings/ProgramSettings.h"
+#include "settings/startup/StartChoices.h"
+#include "simulation/project/RunContext.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "ui/mainwindow/MenuTree.h"
+#include "ui/start/DesktopProgram.h"
+#include "ui/start/StartSelectLanguage.h"
+#include "ui/start/StartWindow.h"
+
+#include <LanguageWords.h>
+#include <ProgramFolder.h>
+#include <TempDir.h>
+#include <WindowTexts.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <set>
+
+namespace kd7 {
+namespace {
+
+using test::ShownLanguage;
+using test::ShownText;
+
+// Windows whose texts other work is putting into the language now (the
+// building editors', the HVAC editors'): their lines are reported, not
+// failed (emptied once that work is in).
+const std::set<std::string> kOthersTranslating = {
+    // building editors
+    "BerInreTyngd", "Bygg_kon", "CalcLeakForm", "EasyInput", "Element", "Graph_Menu", "UM", "Uval_calc",
+    "Uvalplatta", "Wall", "sel_ort", "sel_ort_sveby",
+    // HVAC editors
+    "MNU_HeatSystem_Load", "MNU_HeatSystem_Save", "mnuLoad_Vent", "mnu_SaveVent", "Byggnad", "Calc_ReturnAir",
+    "DefinitationEnergyElectrical", "DimEffekt", "DimUtetemp_Form", "DurationOfPower", "EnergiTillforsel_2",
+    "EnergyBalance", "EnergyBalanceMonth", "EnergyCurves", "EnergyDistribution", "EnergybalanceTemp",
+    "Extrem_Show", "HVAC_ShowAirFlow", "HotWater", "IndoorTempAverageShow", "Indoortempcalc",
+    "KlomatTemperaturer", "LatentCool", "LoadHeatSystemParForm", "LossisForm", "MonthCutOffs", "MonthData",
+    "Power_show", "ResultCoEnergy", "SaveHeatSystemParForm", "Schema_Viewer", "SetIndata", "ShowEnergy",
+    "V_VAL_I", "WindCalculation_II", "WindPressure", "koll",
+};
+// Windows of this program still waiting for their texts in the language:
+// reported, not failed; each leaves the list when it passes.
+const std::set<std::string> kNotYetTranslated = {
+    "BBRText12", "BBRText13", "Batch", "Batch_New", "Benämningar", "ClimateData", "ClimateData2",
+    "CopyGraphForm", "CopyToExcelForm", "CostsKonstants", "Ekonomi", "ExportFK", "ExportFK12",
+    "ExportSettingsForm", "HorizontalShading", "ImportExcelData", "LastFileEdit", "MNUBatchLoad",
+    "MNUBatchSave", "MNUSolarcells", "MNU_CopyConstruction", "MNU_CopyFacades", "MNU_CopyThermalbridge",
+    "MNU_CopyWindows", "MNU_Solarshadings", "MultiCalcyl", "Multiruns", "OptionForm", "OptionRes",
+    "PE_Faktor_Form", "ParametricstudiesGenerell", "ParametricstudiesPrimHeat", "Restore_OldRuns_Form",
+    "Set_totalmeasures", "ShowData", "ShowPattern", "SolarGraph", "Sollastfordelning", "Spcialesign",
+    "TotalAnalys", "Total_Simple_Form", "UserClimate",
+};
+
+// The language choice of the first start: the language of the run chosen
+// in the window as a user would, its texts kept for the check.
+struct ChoosingFirstStart final : StartupWindows {
+    std::string language;
+    std::vector<ShownText> texts;
+    bool shown = false;
+    std::string FirstWindow(ProgramSettings& settings) override {
+        StartSelectLanguage window(settings.Language(), settings);
+        window.show();
+        window.select(QString::fromStdString(language));
+        QCoreApplication::processEvents();
+        shown = true;
+        texts = test::WindowTexts(window, "StartSelectLanguage");
+        window.ok_Click();
+        if (!window.selected().isEmpty()) settings.SetDefinedLanguage(window.selected().toStdString());
+        return "Selected";
+    }
+};
+
+struct Case {
+    const char* language;  // as the language list names it
+    ShownLanguage shown;
+};
+
+struct WindowLanguage : ::testing::TestWithParam<Case> {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    Registry registry{tmp.path() / "registry"};
+    ScriptedRunContext run{std::chrono::sys_days{std::chrono::year{2026} / 12 / 18} + std::chrono::hours{9}};
+    ChoosingFirstStart firstStart;
+    std::unique_ptr<DesktopProgram> program;
+    // Window name -> the lines of its texts with a foreign word.
+    std::map<std::string, std::vector<std::string>> found;
+
+    void check(const std::string& window, const std::vector<ShownText>& texts) {
+        for (std::string& line : test::ForeignTexts(texts, GetParam().shown)) found[window].push_back(line);
+    }
+    void checkSaid(const std::string& window, std::size_t from) {
+        std::vector<ShownText> texts;
+        for (std::size_t k = from; k < ui.said().size(); ++k) {
+            const auto& s = ui.said()[k];
+            if (s.kind == "log" || s.kind == "pointer") continue;
+            texts.push_back({window + " " + s.kind, s.text});
+            texts.push_back({window + " " + s.kind + " title", s.title});
+        }
+        check(window, texts);
+    }
+};
+
+TEST_P(WindowLanguage, EveryWindowAMenuOpensSpeaksTheChosenLanguageOnly) {
+    firstStart.language = GetParam().language;
+    DesktopServices services = test::InstalledProgramServices(tmp.path(), ui, registry, run, firstStart);
+    program = std::make_unique<DesktopProgram>(services);
+    program->start("");
+    ASSERT_TRUE(firstStart.shown);
+    check("StartSelectLanguage", firstStart.texts);
+    EXPECT_EQ(QString::fromStdString(program->settings().DefinedLanguage()).toLower().toStdString(),
+              GetParam().language);
+    StartWindow* start = program->startWindow();
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return start->item(StartOffice)->isEnabled(); }, 5000));
+    check("Present_2017", test::WindowTexts(*start, "Present_2017"));
+    checkSaid("start", 0);
+    ui.clear();
+    QTest::mouseClick(start->item(StartOffice), Qt::LeftButton);
+    MainWindow* w = program->mainWindow();
+    ASSERT_NE(w, nullptr);
+    if (Welcome* welcome = w->welcomeWindow()) {
+        check("Welcome", test::WindowTexts(*welcome, "Welcome"));
+        welcome->PresentationClick(0);
+        QCoreApplication::processEvents();
+    }
+    w->item("MNU_ShowAllMenu")->trigger();
+    w->MDIForm_Activate();
+    checkSaid("Grunden", 0);
+    check("Grunden", test::WindowTexts(*w, "Grunden"));
+
+    // These leave the project or the program, or act on the focused control.
+    const std::set<std::string> elsewhere = {"MNUEdit_exit", "MNUFile_new1", "MNUFile_new2", "MNUFile_new3",
+                                             "MNUFile_load", "MnuBackUp_1", "MNU_ShowAllMenu", "MNUEdit_copy",
+                                             "MNUEdit_cut", "MNUEdit_paste", "MNUEdit_clear"};
+    const auto tree = MenuTree();
+    int opened = 0;
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        const MenuItemSpec& m = tree[i];
+        if (m.count > 0 || w->menu(m.name) || elsewhere.count(m.name)) continue;
+        QAction* a = w->item(m.name);
+        if (!a || !a->isVisible() || !a->isEnabled()) continue;
+        const std::string item = m.name;
+        std::set<QWidget*> before;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->isVisible()) before.insert(t);
+        const std::size_t saidBefore = ui.said().size();
+        // A window shown modal is read and closed as it comes up.
+        QTimer closer;
+        closer.setInterval(20);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                const std::string name = item + ">" + modal->objectName().toStdString();
+                check(name, test::WindowTexts(*modal, name));
+                modal->close();
+            }
+        });
+        closer.start();
+        ui.scriptCancel();  // a file or text question is cancelled
+        a->trigger();
+        QCoreApplication::processEvents();
+        closer.stop();
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->isVisible() && !before.count(t)) {
+                const std::string name = item + ">" + t->objectName().toStdString();
+                check(name, test::WindowTexts(*t, name));
+                ++opened;
+                t->close();
+            }
+        if (Welcome* welcome = w->welcomeWindow(); welcome && welcome->isVisible()) {
+            check(item + ">Welcome", test::WindowTexts(*welcome, item + ">Welcome"));
+            welcome->PresentationClick(0);
+        }
+        QCoreApplication::processEvents();
+        checkSaid(item, saidBefore);
+        ui.clear();
+        if (!w->menu("MNUFile")->menuAction()->isEnabled()) w->EnableMainMenus();
+        if (!w->isVisible()) w->show();
+        w->MDIForm_Activate();
+    }
+    EXPECT_GT(opened, 40);
+    // The result window after every view the items chose, and the windows its buttons open.
+    if (ResultWindow* r = w->resultWindow()) {
+        check("Res", test::WindowTexts(*r, "Res"));
+        for (const char* button : {"BBR_Options_Button"}) {
+            auto* b = r->findChild<QAbstractButton*>(button);
+            ASSERT_NE(b, nullptr) << button;
+            std::set<QWidget*> before;
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->isVisible()) before.insert(t);
+            b->click();
+            QCoreApplication::processEvents();
+            int shown = 0;
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->isVisible() && !before.count(t)) {
+                    const std::string name = std::string(button) + ">" + t->objectName().toStdString();
+                    check(name, test::WindowTexts(*t, name));
+                    ++shown;
+                    t->close();
+                }
+            EXPECT_GT(shown, 0) << button;
+        }
+    }
+
+    std::string failing, others, waiting;
+    for (const auto& [window, lines] : found) {
+        const std::string name = window.substr(window.find('>') == std::string::npos ? 0 : window.find('>') + 1);
+        std::string& into = kOthersTranslating.count(name) ? others : kNotYetTranslated.count(name) ? waiting : failing;
+        for (const std::string& l : lines) into += "\n  " + l;
+    }
+    if (!others.empty()) std::cout << "[ others translating ] " << GetParam().language << others << "\n";
+    if (!waiting.empty()) std::cout << "[ not yet translated ] " << GetParam().language << waiting << "\n";
+    EXPECT_TRUE(failing.empty()) << GetParam().language << ":" << failing;
+    if (program->mainWindow()) {
+        if (program->session().Changed()) ui.scriptAnswer(AnswerNo);
+        program->mainWindow()->close();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowLanguage,
+                         ::testing::Values(Case{"english", ShownLanguage::English},
+                                           Case{"svenska", ShownLanguage::Swedish}),
+                         [](const auto& info) { return std::string(info.param.language); });
+
+}  // namespace
+}  // namespace kd7
