@@ -73,8 +73,9 @@ int PrintExtraElectrical(Printing& e, std::span<const ExtraElRecord> table, int 
                         Cell(e, e.Text(2694) + S(r.Data_2) + " [-]", 12.7f, y, 4);
                         break;
                     case 2:
-                        Cell(e, e.Text(2695) + S(r.Data_1) + " [pa]", 9.5f, y, 3.2f);
-                        Cell(e, e.Text(1286) + S(r.Data_2) + " [m3/s]", 12.7f, y, 2.8f);
+                        // The editor takes the flow first and the pressure second.
+                        Cell(e, e.Text(2695) + S(r.Data_2) + " [pa]", 9.5f, y, 3.2f);
+                        Cell(e, e.Text(1286) + S(r.Data_1) + " [m3/s]", 12.7f, y, 2.8f);
                         Cell(e, e.Text(2698) + S(r.Data_3) + " [%]", 15.5f, y, 2.5f);
                         break;
                     default:

@@ -92,8 +92,8 @@ TEST_F(ExtraEl, EachKindShowsItsData) {
     loads.Bv_ExtraEl(1).typ = 1;
     loads.Bv_ExtraEl(1).Data_2 = 0.8f;
     loads.Bv_ExtraEl(2).typ = 2;
-    loads.Bv_ExtraEl(2).Data_1 = 250;
-    loads.Bv_ExtraEl(2).Data_2 = 1.2f;
+    loads.Bv_ExtraEl(2).Data_1 = 1.2f;  // the flow, as the editor takes it
+    loads.Bv_ExtraEl(2).Data_2 = 250;   // the pressure
     loads.Bv_ExtraEl(2).Data_3 = 60;
     loads.Bv_ExtraEl(3).typ = 5;
     loads.Bv_ExtraEl(3).Data_1 = 1.5f;

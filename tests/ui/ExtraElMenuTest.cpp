@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include <DesktopFixture.h>
+#include <ShellCommand.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 #include <gtest/gtest.h>
@@ -83,7 +84,7 @@ TEST_F(ExtraElMenu, AFanTypedInReachesTheYearAndCancelKeepsNothing) {
     ExtraEl* w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Extra elförbrukare");
-    EXPECT_FALSE(w->findChild<QPushButton*>("EEF_Print")->isEnabled());
+    EXPECT_TRUE(w->findChild<QPushButton*>("EEF_Print")->isEnabled());
     Press(*w, "ok");
     EXPECT_FALSE(session->Changed());
     w = open();
@@ -118,6 +119,21 @@ TEST_F(ExtraElMenu, AFanTypedInReachesTheYearAndCancelKeepsNothing) {
     EXPECT_FLOAT_EQ(w->editor().rows()[0].Antal, 1);
     QDir().mkpath(KD7_TEST_OUTPUT_DIR);
     EXPECT_TRUE(w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/ExtraEl.png"));
+    // "Utskrift" prints the list as typed, before OK: 8 MWh and 2 kW in all.
+    const fs::path pdf = tmp.path() / "extra.pdf";
+    ui.scriptText(pdf.string());
+    Press(*w, "EEF_Print");
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_EQ(p.loads.Bv_Antal_ExtraEl, 0);
+    if (test::Have("pdftotext")) {
+        const std::string text = test::PdfRawText(pdf.string());
+        EXPECT_NE(text.find("Fan"), std::string::npos) << text;
+        EXPECT_NE(text.find("4000 [tim]"), std::string::npos) << text;
+        EXPECT_NE(text.find("Total elförbrukning 8 MWh"), std::string::npos) << text;
+        // The flow typed first and the pressure second are printed as such.
+        EXPECT_NE(text.find("Tryck500 [pa]"), std::string::npos) << text;
+        EXPECT_NE(text.find("Flöde = 2 [m3/s]"), std::string::npos) << text;
+    }
     Press(*w, "ok");
     ASSERT_EQ(p.loads.Bv_Antal_ExtraEl, 1);
     EXPECT_FLOAT_EQ(p.loads.Bv_ExtraEl(0).Effekt, 2);

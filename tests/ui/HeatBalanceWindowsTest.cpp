@@ -414,18 +414,24 @@ TEST_F(BalanceWindows, TheBalanceByTemperatureAddsUpToTheYearAndOpensFromTheYear
     settle();
 }
 
-TEST_F(BalanceWindows, TheBalanceByDayPutsEachDayInItsClassAndShowsTheDaysTable) {
-    // Daily values: a cold spring and a mild rest of the year.
-    ClimateClass& c = session->project().climate.tables.MyClimate;
+// Daily values (a cold spring at −5 °C, a mild rest of the year at 8 °C)
+// and the balance by day opened from its menu item.
+HeatBalanceDayWindow* OpenDayWindow(ProjectSession& session, MainWindow& main) {
+    ClimateClass& c = session.project().climate.tables.MyClimate;
     c.DetaljedTemp = true;
     for (int d = 0; d <= 370; ++d) c.SetOutdoorTempDay(1, d, c.ActHeavy, d < 90 ? -5.0f : 8.0f);
-    main->MDIForm_Activate();  // as after the climate was loaded
-    QAction* a = main->item("MNUEnergyBalanceDay");
-    ASSERT_NE(a, nullptr);
-    ASSERT_TRUE(a->isVisible());
-    ASSERT_TRUE(a->isEnabled());
+    main.MDIForm_Activate();  // as after the climate was loaded
+    QAction* a = main.item("MNUEnergyBalanceDay");
+    EXPECT_NE(a, nullptr);
+    if (!a) return nullptr;
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_TRUE(a->isEnabled());
     a->trigger();
-    auto* w = qobject_cast<HeatBalanceDayWindow*>(main->programWindow("EnergybalanceDay"));
+    return qobject_cast<HeatBalanceDayWindow*>(main.programWindow("EnergybalanceDay"));
+}
+
+TEST_F(BalanceWindows, TheBalanceByDayPutsEachDayInItsClassAndShowsTheDaysTable) {
+    auto* w = OpenDayWindow(*session, *main);
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->chart().columns.size(), 366u);
     const KD7module& p = session->project();
@@ -447,6 +453,50 @@ TEST_F(BalanceWindows, TheBalanceByDayPutsEachDayInItsClassAndShowsTheDaysTable)
     settle();
     EXPECT_NE(qobject_cast<HeatBalanceTempWindow*>(main->programWindow("EnergybalanceTemp")), nullptr);
     EXPECT_EQ(main->programWindow("EnergybalanceDay"), nullptr);
+}
+
+// The day window's buttons: the day's table into a workbook and chart and
+// table onto a page; day 10 lies in class −10 (−5 °C), so the radiator
+// figure of both is that class's radiator power over the whole day.
+TEST_F(BalanceWindows, TheBalanceByDayExportsAndPrintsTheDayShown) {
+    auto* w = OpenDayWindow(*session, *main);
+    ASSERT_NE(w, nullptr);
+    w->findChild<QLineEdit*>("DayNumber")->setText("10");
+    w->RefreshTable();
+    ASSERT_EQ(w->table().cls, -10);
+    const double radiator = session->project().results.BalanceByDayTemp(0, 1, -10);
+    ASSERT_GT(radiator, 0);
+    const bool changed = session->Changed();
+    for (const char* name : {"EXCEL_Command", "Print"}) {
+        auto* b = w->findChild<QPushButton*>(name);
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_TRUE(b->isEnabled()) << name;
+    }
+    const fs::path book = tmp / "dag.xlsx";
+    ui.scriptText(book.string());
+    w->findChild<QPushButton*>("EXCEL_Command")->click();
+    ASSERT_TRUE(fs::exists(book));
+    const auto cells = ReadSheet(book);
+    ASSERT_TRUE(cells.count("D2"));
+    EXPECT_NEAR(std::stod(cells.at("D2")), radiator, 0.006);
+    EXPECT_EQ(cells.at("A2"), ClassBalanceItemText(1));
+
+    const fs::path pdf = tmp / "dag";  // without extension: ".pdf" is added
+    ui.scriptText(pdf.string());
+    w->findChild<QPushButton*>("Print")->click();
+    const fs::path written = tmp / "dag.pdf";
+    ASSERT_TRUE(fs::exists(written));
+    EXPECT_GT(fs::file_size(written), 1000u);
+    // Nothing of the project changed by either.
+    EXPECT_EQ(session->Changed(), changed);
+    if (!test::Have("pdftotext")) GTEST_SKIP() << "pdftotext not found";
+    std::string text = test::PdfRawText(written.string());
+    // The program's font draws "ff" as one glyph too.
+    for (std::size_t at; (at = text.find("\xEF\xAC\x80")) != std::string::npos;) text.replace(at, 3, "ff");
+    EXPECT_NE(text.find(w->windowTitle().toStdString()), std::string::npos) << text;
+    EXPECT_NE(text.find(ClassBalanceItemText(1)), std::string::npos);
+    EXPECT_NE(text.find(w->table().cells[1][2]), std::string::npos) << w->table().cells[1][2];
+    EXPECT_NE(text.find(w->table().headline), std::string::npos) << w->table().headline;
 }
 
 // The built-in climate has no daily values and no temperature-distribution

@@ -23,6 +23,7 @@
 #include <QTest>
 
 #include <DesktopFixture.h>
+#include <ShellCommand.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 #include <gtest/gtest.h>
@@ -215,6 +216,49 @@ TEST_F(HotWaterMenu, MonthlyOperationMovesTheHotWaterOutOfJulyAndCancelLeavesThe
     QCoreApplication::processEvents();
     EXPECT_EQ(p.loads.Ll_MonthFlags(1), 0);
     EXPECT_NEAR(HotWaterResult(p), 30.0, 0.05);
+}
+
+// "Skriv ut" of the monthly operating periods prints the rows as the window
+// holds them, before OK: the hot water off in July is 11 · 100 / 12 ≈ 92 %
+// of the year, the lighting's 100; printing keeps the project as it was.
+TEST_F(HotWaterMenu, MonthlyOperationPrintsTheRowsAsTyped) {
+    KD7module& p = session->project();
+    const fs::path file = tmp.path() / "Bostad.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const std::string saved = Bytes(file);
+    MonthCutOffsWindow* w = openMonths();
+    ASSERT_NE(w, nullptr);
+    auto* copy = w->findChild<QComboBox*>("Kopia_5");
+    ASSERT_NE(copy, nullptr);
+    copy->setFocus();
+    QTest::keyClick(copy, Qt::Key_Home);  // "Unikt värde"
+    Type(*w, "TPart5_7", "0");
+    const MonthCutOffsWindow::PrintedRows rows = w->printedRows();
+    EXPECT_TRUE(rows.percent);
+    EXPECT_EQ(rows.rows[5][7], "0");
+    EXPECT_EQ(rows.rows[5][0], "92");
+    EXPECT_EQ(rows.rows[1][0], "100");
+    const fs::path pdf = tmp.path() / "manader.pdf";
+    ui.scriptText(pdf.string());
+    Press(*w, "Print");
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_EQ(p.loads.Ll_MonthFlags(1), 0);
+    if (test::Have("pdftotext")) {
+        const std::string text = test::PdfRawText(pdf.string());
+        EXPECT_NE(text.find("Månadsdrifttider"), std::string::npos) << text;
+        EXPECT_NE(text.find("Varm-"), std::string::npos) << text;
+        EXPECT_NE(text.find("92"), std::string::npos) << text;
+        EXPECT_NE(text.find("[%]"), std::string::npos) << text;
+    }
+    // In days: July's 31 days off leave 334 of the year.
+    Press(*w, "Inputdata_1");
+    EXPECT_EQ(w->printedRows().rows[5][0], "334");
+    EXPECT_FALSE(w->printedRows().percent);
+    Press(*w, "Cancel");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(session->Changed());
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_EQ(Bytes(file), saved);
 }
 
 }  // namespace

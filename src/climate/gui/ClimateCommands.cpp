@@ -199,6 +199,14 @@ void ClimateCommands::Register(CommandTable& c) {
                 svc.hooks = commitHooks([this] {
                     if (QDialog* o = programWindow("Bygg_kon")) o->close();
                 });
+                svc.chooseFile = [this](bool save, const std::string& title) {
+                    FileChoice choice;
+                    choice.mode = save ? FileChoice::Mode::Save : FileChoice::Mode::Open;
+                    choice.title = title;
+                    choice.filter = "Text (*.txt)|*.txt";
+                    if (save) choice.suggestedName = "Temperaturkurvor.txt";
+                    return s_.session->services().ui.chooseFile(choice);
+                };
                 return new UserClimate(s_.session->project().climate.tables, std::move(svc), window());
             }, false);
         };

@@ -4,7 +4,11 @@
 #include "platform/gui/QtDrawingSurface.h"
 #include "ui_UserClimate.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -54,11 +58,91 @@ UserClimate::UserClimate(ClimateTables& project, UserClimatePresenter::Services 
     ui_->maxv->setText("30");
     ui_->minv->setText("-30");
     ui_->nivanr->setEnabled(false);
+    buildCurvePanel();
+    const bool files = static_cast<bool>(editor_.services().chooseFile);
+    for (QPushButton* b : {ui_->load, ui_->store, ui_->ImpK, ui_->ExpK}) b->setEnabled(files);
+    connect(ui_->load, &QPushButton::clicked, this,
+            [this] { fileAction(true, {true, true, true, true}, ui_->load->text().toStdString()); });
+    connect(ui_->store, &QPushButton::clicked, this,
+            [this] { fileAction(false, {true, true, true, true}, ui_->store->text().toStdString()); });
+    connect(ui_->ImpK, &QPushButton::clicked, this, [this] { showCurvePanel(true); });
+    connect(ui_->ExpK, &QPushButton::clicked, this, [this] { showCurvePanel(false); });
     showMode(0);
     Rita_kurva();
 }
 
 UserClimate::~UserClimate() = default;
+
+QString UserClimate::text(int n, const char* fallback) const {
+    const std::string t = editor_.services().text ? editor_.services().text(n) : std::string();
+    return t.empty() || t.front() == '<' ? QString::fromUtf8(fallback) : QString::fromStdString(t);
+}
+
+void UserClimate::buildCurvePanel() {
+    curvePanel_ = new QFrame(this);
+    curvePanel_->setObjectName("ImpExpPic");
+    curvePanel_->setFrameShape(QFrame::Box);
+    auto* l = new QVBoxLayout(curvePanel_);
+    curveTitle_ = new QLabel(curvePanel_);
+    l->addWidget(curveTitle_);
+    const char* captions[4] = {"Dag Fiktiv Utetemp", "Dag Verklig Utetemp", "Natt Fiktiv Utetemp", "Natt Verklig Utetemp"};
+    for (int i = 0; i < 4; ++i) {
+        curveChoice_[i] = new QCheckBox(text(13528 + i, captions[i]), curvePanel_);
+        curveChoice_[i]->setObjectName(QString("ImpExportChois_%1").arg(i));
+        l->addWidget(curveChoice_[i]);
+    }
+    auto* row = new QHBoxLayout;
+    auto* ok = new QPushButton(text(286, "&OK"), curvePanel_);
+    ok->setObjectName("ImpExportOk");
+    auto* cancel = new QPushButton(text(287, "&Avbryt"), curvePanel_);
+    cancel->setObjectName("ImpExportCancel");
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    l->addLayout(row);
+    ui_->right->addWidget(curvePanel_);
+    curvePanel_->hide();
+    connect(cancel, &QPushButton::clicked, this, [this] { closeCurvePanel(); });
+    connect(ok, &QPushButton::clicked, this, [this] {
+        PatternCurves chosen{};
+        bool any = false;
+        for (std::size_t i = 0; i < 4; ++i) any = (chosen[i] = curveChoice_[i]->isChecked()) || any;
+        const bool import = importing_;
+        const std::string title = curveTitle_->text().toStdString();
+        closeCurvePanel();
+        if (any) fileAction(import, chosen, title);
+    });
+}
+
+void UserClimate::showCurvePanel(bool import) {
+    importing_ = import;
+    curveTitle_->setText(import ? text(13526, "Importera tempkurvor för......") : text(13527, "Exportera tempkurvor för......"));
+    // The curves are chosen here, not by the frames beside.
+    for (QWidget* w : {static_cast<QWidget*>(ui_->PeriodF), static_cast<QWidget*>(ui_->LockTemp),
+                       static_cast<QWidget*>(ui_->seldiagram)})
+        w->setEnabled(false);
+    curvePanel_->show();
+}
+
+void UserClimate::closeCurvePanel() {
+    curvePanel_->hide();
+    ui_->PeriodF->setEnabled(true);
+    ui_->seldiagram->setEnabled(true);
+    // The lock frame has no use of its own: it stays as the layout has it.
+}
+
+void UserClimate::fileAction(bool import, const PatternCurves& curves, const std::string& title) {
+    const auto& choose = editor_.services().chooseFile;
+    if (!choose) return;
+    const std::optional<std::filesystem::path> file = choose(!import, title);
+    if (!file) return;
+    if (!import) {
+        std::filesystem::path target = *file;
+        if (target.extension().empty()) target += ".txt";
+        editor_.SavePattern(target, curves);
+    } else if (editor_.LoadPattern(*file, curves)) {
+        Rita_kurva();
+    }
+}
 
 void UserClimate::showMode(int mode) {
     QWidget* panels[4] = {ui_->Modescreen_0, ui_->Modescreen_1, ui_->Modescreen_2, ui_->Modescreen_3};

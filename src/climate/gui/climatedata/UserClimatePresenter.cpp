@@ -1,7 +1,9 @@
 #include "climate/gui/climatedata/UserClimatePresenter.h"
 
 #include "climate/gui/climatedata/OwnClimatePresenter.h"
+#include "platform/AtomicFile.h"
 #include "platform/DrawingSurface.h"
+#include "platform/Errors.h"
 #include "platform/Numerics.h"
 
 #include <algorithm>
@@ -185,6 +187,45 @@ void UserClimatePresenter::Draw(DrawingSurface& g, bool manual, float minT, floa
             for (int k = first; k < last; ++k)
                 g.line(share[static_cast<std::size_t>(k + 101)], k + 1, share[static_cast<std::size_t>(k + 100)], k);
         }
+}
+
+bool UserClimatePresenter::SavePattern(const std::filesystem::path& file, const PatternCurves& curves) {
+    try {
+        WriteFileAtomic(file, WriteClimatePattern(work_, curves));
+        return true;
+    } catch (const KD7Error& e) {
+        if (s_.message) s_.message(say(13525, "Filen kunde inte skrivas: ") + e.what());
+        return false;
+    }
+}
+
+bool UserClimatePresenter::LoadPattern(const std::filesystem::path& file, const PatternCurves& take) {
+    std::string text;
+    try {
+        // A curve file is a few kilobytes; anything far larger is no such file.
+        const Bytes bytes = ReadFileBytes(file, 1u << 20);
+        text.assign(bytes.begin(), bytes.end());
+    } catch (const KD7Error& e) {
+        if (s_.message) s_.message(say(13524, "Filen kunde inte läsas: ") + e.what());
+        return false;
+    }
+    const PatternResult r = ReadClimatePattern(text, take, work_);
+    switch (r.problem) {
+        case PatternProblem::None: edited_ = true; return true;
+        case PatternProblem::NotAPatternFile:
+            if (s_.message) s_.message(say(13520, "Filen är ingen fil med temperaturkurvor."));
+            break;
+        case PatternProblem::BadLine:
+            if (s_.message) s_.message(say(13521, "Raden kan inte läsas: rad ") + std::to_string(r.line));
+            break;
+        case PatternProblem::WrongTotal:
+            if (s_.message) s_.message(say(13522, "En kurvas timmar summerar inte till periodens timmar."));
+            break;
+        case PatternProblem::NoCurve:
+            if (s_.message) s_.message(say(13523, "Filen har ingen av de valda kurvorna."));
+            break;
+    }
+    return false;
 }
 
 void UserClimatePresenter::Commit() {

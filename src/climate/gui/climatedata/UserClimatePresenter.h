@@ -8,10 +8,13 @@
 // climate (an own climate), marks the project changed and recalculates.
 // The duration curves of the copy are drawn as it stands.
 #include "base/Texts.h"
+#include "climate/ClimatePatternFile.h"
 #include "climate/ClimateTables.h"
 #include "editors/EditorCommit.h"
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,9 @@ public:
         std::function<void(const std::string&)> message;
         kd7::Texts text;
         EditorCommitHooks hooks;
+        // The file the user picks for saving (`save`) or reading, titled;
+        // nothing when cancelled. Empty: the file buttons are disabled.
+        std::function<std::optional<std::filesystem::path>(bool save, const std::string& title)> chooseFile;
     };
     UserClimatePresenter(ClimateTables& project, Services services);
 
@@ -51,9 +57,18 @@ public:
     // The diagram: automatic scale, or the manual limits in degrees C.
     void Draw(DrawingSurface& surface, bool manual = false, float minT = 0, float maxT = 0) const;
 
+    // "spara som klimatmönsterfil" / "exportera tempkurvor": the chosen
+    // curves of the copy into a file; false (with a message) when it could
+    // not be written. "hämta klimatmönsterfil" / "importera tempkurvor":
+    // the chosen curves of a file into the copy; false (with a message and
+    // the copy as it was) when the file does not read.
+    bool SavePattern(const std::filesystem::path& file, const PatternCurves& curves);
+    bool LoadPattern(const std::filesystem::path& file, const PatternCurves& take);
+
     // "Verkställ": the copy into the project, then one calculation.
     void Commit();
     bool Edited() const { return edited_; }
+    const Services& services() const { return s_; }
     const ClimateTables& Work() const { return work_; }
 
 private:

@@ -55,7 +55,10 @@ ExtraEl::ExtraEl(const LoadState& loads, ExtraElEditor::Services s, Commit commi
     ui_->Cancel->setText(T(287, "&Avbryt"));
     ui_->remov->setText(T(1079, "&Ta bort"));
     ui_->EEF_Print->setText(T(1080, "&Utskrift"));
-    ui_->EEF_Print->setEnabled(false);  // the printout comes with the load printouts
+    ui_->EEF_Print->setEnabled(false);  // until a print function is given
+    connect(ui_->EEF_Print, &QPushButton::clicked, this, [this] {
+        if (print_) print_(editor_);
+    });
     const QStringList kinds{T(1108, "Effekt per enhet"), T(1109, "Effekt per enhet och faktor"),
                             T(1110, "Fläkt: flöde, tryck och verkningsgrad")};
     for (int line = 0; line < kLines; ++line) {
@@ -98,6 +101,11 @@ ExtraEl::ExtraEl(const LoadState& loads, ExtraElEditor::Services s, Commit commi
 }
 
 ExtraEl::~ExtraEl() = default;
+
+void ExtraEl::setPrint(Print print) {
+    print_ = std::move(print);
+    ui_->EEF_Print->setEnabled(static_cast<bool>(print_));
+}
 
 int ExtraEl::recordOf(int line) const {
     return line < ExtraElEditor::kVisible ? editor_.top() + line : editor_.count();

@@ -3,7 +3,8 @@
 // over ExtraElEditor (layout ExtraEl.ui). Five rows over the working list
 // with a scroll bar, and below them the empty row that adds a user when
 // typed in; "Ta bort" removes the selected row. OK hands the editor to
-// `commit`; Cancel keeps nothing. The printout button waits for its page.
+// `commit`; Cancel keeps nothing. "Utskrift" prints the list as it stands in
+// the window through `setPrint`'s function.
 #include "base/Texts.h"
 #include "model/loads/gui/ExtraElEditor.h"
 
@@ -22,10 +23,13 @@ class ExtraEl : public QDialog {
     Q_OBJECT
 public:
     using Commit = std::function<void(const ExtraElEditor&)>;
+    using Print = std::function<void(const ExtraElEditor&)>;
     ExtraEl(const LoadState& loads, ExtraElEditor::Services s, Commit commit, QWidget* parent = nullptr);
     ~ExtraEl() override;
 
     ExtraElEditor& editor() { return editor_; }
+    // Without a print function (a window built alone) the button is disabled.
+    void setPrint(Print print);
     int current() const { return current_; }
 
 protected:
@@ -39,6 +43,7 @@ private:
     std::unique_ptr<Ui::ExtraEl> ui_;
     ExtraElEditor editor_;
     Commit commit_;
+    Print print_;
     kd7::Texts text_;
     int current_ = -1;  // the selected record; -1 none
 };

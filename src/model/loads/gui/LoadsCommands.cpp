@@ -24,6 +24,7 @@
 #include "print/Printing.h"
 #include "print/PrintChoice.h"
 #include "print/ExtraElectricityPage.h"
+#include "print/gui/PdfPrint.h"
 #include "output/spreadsheet/ProjectWorkbook.h"
 #include "output/ShortSummary.h"
 #include "settings/folders/Adress.h"
@@ -40,6 +41,7 @@
 #include "model/loads/gui/HotWaterBenWindow.h"
 #include "model/loads/gui/HotWaterWindow.h"
 #include "model/loads/gui/MonthCutOffsWindow.h"
+#include "model/loads/gui/MonthCutOffsPrint.h"
 #include "model/loads/gui/RoomTypeLoadWindow.h"
 #include "model/loads/gui/user_2017.h"
 #include "model/loads/gui/ExtraEl.h"
@@ -163,10 +165,21 @@ private:
     void openBenHotWater();
     void openZoneLoads();
     void openRoomTypeLoads();
+    // A window's printout into the PDF the user picks, under the project's page form.
+    void printPdf(const std::string& suggestedName, const std::string& title,
+                  const std::function<void(Printing&, const PageFormSources&)>& draw);
     std::unique_ptr<RoomTypeLoadInput> roomLoads_;
     // Which internal-heat editor opens: 2017 the per-zone one, else the room-type one.
     int userEditorVersion_ = 0;
 };
+
+void LoadsCommands::printPdf(const std::string& suggestedName, const std::string& title,
+                             const std::function<void(Printing&, const PageFormSources&)>& draw) {
+    PageFormSources src = PageFormSourcesOf(s_.session->project(), s_.session->files());
+    src.now = LocalTimeFields(s_.session->run().clock().now());
+    ChoosePdfAndPrint(*s_.settings, s_.session->services().ui, suggestedName, "KD7 " + title,
+                      [&](Printing& e) { draw(e, src); });
+}
 
 void LoadsCommands::Register(CommandTable& c) {
     if (s_.session && s_.settings) {
@@ -226,6 +239,12 @@ void LoadsCommands::Register(CommandTable& c) {
                 MonthOperationEditor::Services svc{commitHooks([] {}), {}};
                 auto* w = new MonthCutOffsWindow(p.loads, std::move(climate), std::move(svc), numbers(), s_.texts, window());
                 w->setObjectName("MonthCutOffs");
+                // The table as the window shows it, in its unit.
+                w->setPrint([this](const MonthCutOffsWindow::PrintedRows& rows) {
+                    printPdf("Manadsdrifttider.pdf", text(13500), [&](Printing& e, const PageFormSources& src) {
+                        PrintMonthCutOffs(e, rows, src);
+                    });
+                });
                 return w;
             }, true);
         };
@@ -242,7 +261,14 @@ void LoadsCommands::Register(CommandTable& c) {
                     h.changed("Extra elanvändare");
                     h.calculate();
                 };
-                return new ExtraEl(s_.session->project().loads, std::move(svc), commit, window());
+                auto* w = new ExtraEl(s_.session->project().loads, std::move(svc), commit, window());
+                // The editor's page: the list as it stands in the window.
+                w->setPrint([this](const ExtraElEditor& e) {
+                    printPdf("Extra_el.pdf", text(817), [&](Printing& engine, const PageFormSources& src) {
+                        PrintExtraElectrical(engine, e.rows(), e.count(), 0, src);
+                    });
+                });
+                return w;
             }, false);
         };
     }

@@ -1,5 +1,6 @@
 #include "model/loads/gui/MonthCutOffsWindow.h"
 
+#include "base/FormatPattern.h"
 #include "platform/gui/FormControls.h"
 #include "platform/gui/FormLanguageTexts.h"
 #include "ui_MonthCutOffsWindow.h"
@@ -39,12 +40,29 @@ MonthCutOffsWindow::MonthCutOffsWindow(LoadState& project, MonthClassClimate cli
     bind();
     if (texts) SetFormLanguageTexts(*this, *texts, "en");
     ui_->UPic->hide();
-    ui_->Print->setEnabled(false);  // the printout of the operating times is not built yet
+    ui_->Print->setEnabled(false);  // until a print function is given
+    connect(ui_->Print, &QPushButton::clicked, this, [this] {
+        if (print_) print_(printedRows());
+    });
     Fill();
 }
 
 MonthCutOffsWindow::~MonthCutOffsWindow() {
     for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
+
+void MonthCutOffsWindow::setPrint(Print print) {
+    print_ = std::move(print);
+    ui_->Print->setEnabled(static_cast<bool>(print_));
+}
+
+MonthCutOffsWindow::PrintedRows MonthCutOffsWindow::printedRows() const {
+    PrintedRows t;
+    t.percent = editor_->unit() == MonthOperationEditor::Percent;
+    // Read as numbers, so a typed decimal comma prints and draws as the value.
+    for (std::size_t r = 0; r < t.rows.size(); ++r)
+        for (std::size_t m = 0; m <= 12; ++m) t.rows[r][m] = GeneralText(editor_->number(editor_->cells[r][m]));
+    return t;
 }
 
 void MonthCutOffsWindow::bind() {

@@ -1,6 +1,13 @@
 #include "results/gui/balance/HeatBalanceTempWindow.h"
 
 #include "platform/Errors.h"
+#include "print/PageForm.h"
+#include "print/Printing.h"
+#include "print/gui/PdfPrint.h"
+#include "results/gui/balance/ChartPicture.h"
+#include "results/gui/balance/DayBalancePage.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/project/RunContext.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
@@ -33,6 +40,17 @@ namespace kd7 {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A class table as a workbook; a failure is told and gives false.
+bool WriteClassTable(ProjectSession& session, const std::filesystem::path& file, const HeatBalanceByClass::Table& t) {
+    try {
+        WriteWorkbook(file, HeatBalanceByClass::SheetOf(t));
+        return true;
+    } catch (const KD7Error& e) {
+        session.services().ui.message(e.what(), "KD7", MessageIcon::Warning);
+        return false;
+    }
+}
 
 QString OneDecimal(double v) { return QString::number(v, 'f', 1); }
 
@@ -280,13 +298,7 @@ void HeatBalanceTempWindow::RefreshTable() {
 }
 
 bool HeatBalanceTempWindow::exportTo(const std::filesystem::path& file) {
-    try {
-        WriteWorkbook(file, HeatBalanceByClass::SheetOf(table_));
-        return true;
-    } catch (const KD7Error& e) {
-        session_.services().ui.message(e.what(), "KD7", MessageIcon::Warning);
-        return false;
-    }
+    return WriteClassTable(session_, file, table_);
 }
 
 void HeatBalanceTempWindow::exportClicked() {
@@ -305,23 +317,23 @@ void HeatBalanceTempWindow::exportClicked() {
 HeatBalanceDayWindow::HeatBalanceDayWindow(ProjectSession& session, BalanceViewSettings& settings, QWidget* parent)
     : QDialog(parent), session_(session), settings_(settings) {
     setObjectName("EnergybalanceDay");
-    setWindowTitle(QStringLiteral("Värmebalans vid olika temperaturer"));
+    setWindowTitle(text(13501, "Värmebalans vid olika temperaturer"));
     auto* top = new QVBoxLayout(this);
     auto* controls = new QHBoxLayout;
     periodBox_ = new QComboBox(this);
     periodBox_->setObjectName("Period");
-    periodBox_->addItems({QStringLiteral("Dygn"), QStringLiteral("Dag"), QStringLiteral("Natt")});
+    periodBox_->addItems({text(13502, "Dygn"), text(13511, "Dag"), text(13512, "Natt")});
     unitBox_ = new QComboBox(this);
     unitBox_->setObjectName("Unit");
     unitBox_->addItems({QStringLiteral("[W/m²]"), QStringLiteral("[kW]")});
     day_ = new QLineEdit(this);
     day_->setObjectName("DayNumber");
-    showTable_ = new QCheckBox(QStringLiteral("Tabell"), this);
+    showTable_ = new QCheckBox(text(13504, "Tabell"), this);
     showTable_->setObjectName("ShowTable");
     showTable_->setChecked(true);
     controls->addWidget(periodBox_);
     controls->addWidget(unitBox_);
-    controls->addWidget(new QLabel(QStringLiteral("Dagnr"), this));
+    controls->addWidget(new QLabel(text(13503, "Dagnr"), this));
     controls->addWidget(day_);
     controls->addWidget(showTable_);
     controls->addStretch(1);
@@ -334,18 +346,18 @@ HeatBalanceDayWindow::HeatBalanceDayWindow(ProjectSession& session, BalanceViewS
     top->addWidget(headline_);
     grid_ = new QTableWidget(21, 3, this);
     grid_->setObjectName("Table");
-    grid_->setHorizontalHeaderLabels({QStringLiteral("Dag"), QStringLiteral("Natt"), QStringLiteral("Totalt")});
+    grid_->setHorizontalHeaderLabels({text(13511, "Dag"), text(13512, "Natt"), text(13513, "Totalt")});
     QStringList rows;
     for (int r = 1; r <= 21; ++r)
-        rows << (r <= 19 ? QString::fromUtf8(ClassBalanceItemText(r)) : r == 21 ? QStringLiteral("Timmar") : QString());
+        rows << rowLabel(r);
     grid_->setVerticalHeaderLabels(rows);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     top->addWidget(grid_, 1);
     auto* buttons = new QHBoxLayout;
-    const char* views[] = {"Årsbalans", "Månadsbalans", "Temperatur"};
+    const QString views[] = {text(13505, "Årsbalans"), text(13506, "Månadsbalans"), text(13507, "Temperatur")};
     for (int i = 0; i < 3; ++i) {
-        auto* b = new QPushButton(QString::fromUtf8(views[i]), this);
+        auto* b = new QPushButton(views[i], this);
         b->setObjectName(QStringLiteral("View%1").arg(i));
         connect(b, &QPushButton::clicked, this, [this, i] {
             close();
@@ -354,13 +366,16 @@ HeatBalanceDayWindow::HeatBalanceDayWindow(ProjectSession& session, BalanceViewS
         buttons->addWidget(b);
     }
     buttons->addStretch(1);
-    // No action is defined for these two here.
-    for (const char* name : {"Till Excel", "Skriv ut"}) {
-        auto* b = new QPushButton(QString::fromUtf8(name), this);
-        b->setEnabled(false);
-        buttons->addWidget(b);
-    }
-    auto* cancel = new QPushButton(QStringLiteral("Avbryt"), this);
+    // The day's table to a workbook, and chart and table to a page, as the year window does.
+    auto* excel = new QPushButton(text(13508, "Till Excel"), this);
+    excel->setObjectName("EXCEL_Command");
+    auto* print = new QPushButton(text(13509, "Skriv ut"), this);
+    print->setObjectName("Print");
+    connect(excel, &QPushButton::clicked, this, [this] { exportClicked(); });
+    connect(print, &QPushButton::clicked, this, [this] { printClicked(); });
+    buttons->addWidget(excel);
+    buttons->addWidget(print);
+    auto* cancel = new QPushButton(text(13510, "Avbryt"), this);
     cancel->setObjectName("Cancel");
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(cancel);
@@ -394,7 +409,15 @@ void HeatBalanceDayWindow::Redraw() {
     const HeatBalanceByClass calc(session_.project());
     chart_ = calc.ChartOverDays(period_, unit_ == 1 ? 2 : 0);
     auto* chart = new QChart;
-    chart->legend()->setAlignment(Qt::AlignRight);
+    fillChart(*chart, true);
+    QChart* old = chartView_->chart();
+    chartView_->setChart(chart);
+    delete old;
+    RefreshTable();
+}
+
+void HeatBalanceDayWindow::fillChart(QChart& chart, bool clickable) {
+    chart.legend()->setAlignment(Qt::AlignRight);
     auto* bars = new QStackedBarSeries;
     for (int series = 1; series <= 19; ++series) {
         auto* set = new QBarSet(QString::fromUtf8(ClassBalanceItemText(series)));
@@ -405,28 +428,25 @@ void HeatBalanceDayWindow::Redraw() {
         }()));
         for (const auto& col : chart_.values) *set << col[static_cast<std::size_t>(series)];
         // A click on a day shows that day's table.
-        connect(set, &QBarSet::clicked, this, [this](int index) {
-            day_->setText(QString::number(index));
-            showTable_->setChecked(true);
-            RefreshTable();
-        });
+        if (clickable)
+            connect(set, &QBarSet::clicked, this, [this](int index) {
+                day_->setText(QString::number(index));
+                showTable_->setChecked(true);
+                RefreshTable();
+            });
         bars->append(set);
     }
     bars->setBarWidth(1.0);
-    chart->addSeries(bars);
+    chart.addSeries(bars);
     auto* x = new QBarCategoryAxis;
     for (const std::string& n : chart_.columns) x->append(Q(n));
     x->setLabelsVisible(false);
     auto* y = new QValueAxis;
     y->setTitleText(Q(chart_.valueTitle));
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
+    chart.addAxis(x, Qt::AlignBottom);
+    chart.addAxis(y, Qt::AlignLeft);
     bars->attachAxis(x);
     bars->attachAxis(y);
-    QChart* old = chartView_->chart();
-    chartView_->setChart(chart);
-    delete old;
-    RefreshTable();
 }
 
 void HeatBalanceDayWindow::RefreshTable() {
@@ -437,13 +457,71 @@ void HeatBalanceDayWindow::RefreshTable() {
     table_ = calc.TableForDay(settings_.dayNumber, unit_ == 1 ? 2 : 0);
     // Without daily values no day has a class.
     headline_->setText(chart_.drawn ? Q(table_.headline)
-                                    : QStringLiteral("Det finns ingen fil som ger temperaturdetaljeringen för denna ort!"));
+                                    : text(13515, "Det finns ingen fil som ger temperaturdetaljeringen för denna ort!"));
     for (int r = 1; r <= 21; ++r)
         for (int col = 0; col < 3; ++col) {
             auto* item = new QTableWidgetItem(Q(table_.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)]));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid_->setItem(r - 1, col, item);
         }
+}
+
+QString HeatBalanceDayWindow::text(int n, const char* fallback) const {
+    const std::string t = session_.services().text ? session_.services().text(n) : std::string();
+    return t.empty() || t.front() == '<' ? QString::fromUtf8(fallback) : Q(t);
+}
+
+QString HeatBalanceDayWindow::rowLabel(int r) const {
+    if (r <= 19) return QString::fromUtf8(ClassBalanceItemText(r));
+    return r == 21 ? text(13514, "Timmar") : QString();
+}
+
+bool HeatBalanceDayWindow::exportTo(const std::filesystem::path& file) {
+    return WriteClassTable(session_, file, table_);
+}
+
+void HeatBalanceDayWindow::exportClicked() {
+    FileChoice choice;
+    choice.mode = FileChoice::Mode::Save;
+    choice.title = text(13508, "Till Excel").toStdString();
+    choice.filter = "Excel (*.xlsx)|*.xlsx";
+    choice.suggestedName = "Energibalans_dag.xlsx";
+    const auto file = session_.services().ui.chooseFile(choice);
+    if (!file) return;
+    std::filesystem::path target = *file;
+    if (target.extension().empty()) target += ".xlsx";
+    exportTo(target);
+}
+
+bool HeatBalanceDayWindow::printTo(const std::filesystem::path& file) {
+    UserDialogs& ui = session_.services().ui;
+    PageFormSources src = PageFormSourcesOf(session_.project(), session_.files());
+    src.now = LocalTimeFields(session_.run().clock().now());
+    std::array<std::string, 22> labels;
+    for (int r = 1; r <= 21; ++r) labels[static_cast<std::size_t>(r)] = rowLabel(r).toStdString();
+    const std::string title = windowTitle().toStdString();
+    const std::string failure = PrintToPdf(session_.services().settings, ui, file, "KD7 " + title, [&](Printing& engine) {
+        PrintDayBalance(engine, title, table_, labels,
+                        [this](int w, int h) {
+                            return RenderChartPicture([this](QChart& c) { fillChart(c, false); }, w, h);
+                        },
+                        src);
+    });
+    if (!failure.empty()) ui.message(failure, "KD7", MessageIcon::Warning);
+    return failure.empty();
+}
+
+void HeatBalanceDayWindow::printClicked() {
+    FileChoice choice;
+    choice.mode = FileChoice::Mode::Save;
+    choice.title = text(13509, "Skriv ut").toStdString();
+    choice.filter = "PDF (*.pdf)|*.pdf";
+    choice.suggestedName = "Energibalans_dag.pdf";
+    const auto file = session_.services().ui.chooseFile(choice);
+    if (!file) return;
+    std::filesystem::path target = *file;
+    if (target.extension().empty()) target += ".pdf";
+    printTo(target);
 }
 
 }  // namespace kd7

@@ -12,6 +12,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QChart;
 class QChartView;
 class QComboBox;
 class QLabel;
@@ -83,12 +84,25 @@ public:
 
     void Redraw();
     void RefreshTable();
+    // The day's table as a workbook, and the chart with the table as a
+    // printed page; false when the file could not be written (the user is told).
+    bool exportTo(const std::filesystem::path& file);
+    bool printTo(const std::filesystem::path& file);
 
 signals:
     // "Årsbalans", "Månadsbalans", "Temperatur": 0, 1, 2; this window closes.
     void switchRequested(int view);
 
 private:
+    // The window's text n in the program's language, else the built-in one.
+    QString text(int n, const char* fallback) const;
+    // The caption of table row r (1..21).
+    QString rowLabel(int r) const;
+    // Series and axes; `clickable` connects a click on a day to its table.
+    void fillChart(QChart& chart, bool clickable);
+    void exportClicked();
+    void printClicked();
+
     ProjectSession& session_;
     BalanceViewSettings& settings_;
     int period_ = 0, unit_ = 0;  // the window's own choices

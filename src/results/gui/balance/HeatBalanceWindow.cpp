@@ -7,6 +7,7 @@
 #include "print/PageForm.h"
 #include "print/Printing.h"
 #include "print/gui/PdfPrint.h"
+#include "results/gui/balance/ChartPicture.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
@@ -18,7 +19,6 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QEvent>
-#include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -271,29 +271,7 @@ void HeatBalanceWindow::exportClicked() {
 }
 
 std::optional<ChartImage> HeatBalanceWindow::chartImage(int width, int height) const {
-    if (width <= 0 || height <= 0 || width > 8000 || height > 8000) return std::nullopt;
-    auto* chart = new QChart;  // owned by the scene
-    QGraphicsScene scene;
-    scene.addItem(chart);
-    fillChart(*chart);
-    chart->setBackgroundRoundness(0);
-    chart->setGeometry(0, 0, width, height);
-    QImage img(width, height, QImage::Format_ARGB32);
-    img.fill(Qt::white);
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        scene.render(&p, QRectF(0, 0, width, height), QRectF(0, 0, width, height));
-    }
-    ChartImage out;
-    out.width = width;
-    out.height = height;
-    out.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int row = 0; row < height; ++row) {
-        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(row));
-        std::copy(line, line + width, out.pixels.begin() + static_cast<std::ptrdiff_t>(row) * width);
-    }
-    return out;
+    return RenderChartPicture([this](QChart& chart) { fillChart(chart); }, width, height);
 }
 
 bool HeatBalanceWindow::printTo(const std::filesystem::path& file) {
