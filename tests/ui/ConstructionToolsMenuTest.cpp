@@ -141,25 +141,17 @@ TEST_F(ConstructionTools, TheConstructionDescriptionWritesItsElementWithOkOnly) 
     {
         Construction_Description* d = open();
         ASSERT_NE(d, nullptr);
-        // The commands that have no rule yet are there and cannot be used.
+        // The merges can be used; one construction has no file, so no "Arkiv".
         for (const char* name : {"DeleteDetail", "DeleteLayer"}) {
             auto* b = d->findChild<QPushButton*>(name);
             ASSERT_NE(b, nullptr) << name;
-            EXPECT_FALSE(b->isEnabled()) << name;
+            EXPECT_TRUE(b->isEnabled()) << name;
         }
-        auto* archive = d->findChild<QMenu*>("MNU_File");
-        ASSERT_NE(archive, nullptr);
-        ASSERT_EQ(archive->actions().size(), 2);
-        for (QAction* a : archive->actions()) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
-        for (const char* caption : {"Detaljerad indata fönster", "Detaljerad indata portar"}) {
-            bool found = false;
+        EXPECT_EQ(d->findChild<QMenu*>("MNU_File"), nullptr);
+        // No lists of single windows or doors are offered.
+        for (const char* caption : {"Detaljerad indata fönster", "Detaljerad indata portar"})
             for (QPushButton* b : w->findChildren<QPushButton*>())
-                if (b->text() == QString::fromUtf8(caption)) {
-                    found = true;
-                    EXPECT_FALSE(b->isEnabled()) << caption;
-                }
-            EXPECT_TRUE(found) << caption;
-        }
+                if (b->text() == QString::fromUtf8(caption)) EXPECT_FALSE(b->isVisibleTo(w)) << caption;
         clickFirstBlock(d);
         ASSERT_NE(d->presenter().selected(), nullptr);
         EXPECT_EQ(d->findChild<QLabel*>("Material_Label")->text(), "Ytterfasad");

@@ -5,6 +5,9 @@
 // number is told and changes nothing; OK starts the scaled building and
 // calculates, and the started project's Save asks for a name while the
 // library file keeps its bytes. Cancel leaves the saved project as it was.
+// The climate list starts at the project's own site and another site
+// chosen there becomes the started project's climate; "Lägg till
+// simuleringsdata" appends the project's summary to the description.
 // Screenshots go to the test output.
 #include "model/envelope/gui/sketch/EasyInput.h"
 #include "settings/folders/Adress.h"
@@ -191,6 +194,70 @@ TEST_F(StandardBuilding, CancelLeavesTheSavedProject) {
     EXPECT_FALSE(session->Changed());
     ASSERT_TRUE(session->SaveAsFile(file));
     EXPECT_EQ(Bytes(file), saved);
+}
+
+TEST_F(StandardBuilding, TheChosenSiteBecomesTheStartedProjectsClimate) {
+    fs::create_directories(library() / "Kontor");
+    ASSERT_TRUE(session->WriteCopyTo(library() / "Kontor" / "Tung.kd7"));
+    const std::int32_t own = session->project().climate.tables.MyClimate.SiteNr;
+    EasyInput* w = open();
+    ASSERT_NE(w, nullptr);
+    QListWidget* sites = at<QListWidget>(w, "I_Site");
+    ASSERT_NE(sites, nullptr);
+    ASSERT_GE(sites->count(), 2);
+    ASSERT_GE(sites->currentRow(), 0);
+    const QString ownName = sites->currentItem()->text();
+    // Another site than the project's own.
+    sites->setCurrentRow(sites->currentRow() == 0 ? 1 : 0);
+    const QString chosen = sites->currentItem()->text();
+    ASSERT_NE(chosen, ownName);
+    at<QPushButton>(w, "ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("EasyInput"), nullptr);
+    EXPECT_NE(session->project().climate.tables.MyClimate.SiteNr, own);
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+
+    // Untouched, the list keeps the started project's climate.
+    const std::int32_t now = session->project().climate.tables.MyClimate.SiteNr;
+    w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(at<QListWidget>(w, "I_Site")->currentItem()->text(), chosen);
+    at<QPushButton>(w, "ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(session->project().climate.tables.MyClimate.SiteNr, now);
+}
+
+TEST_F(StandardBuilding, TheSimulationSummaryIsAppendedToTheDescription) {
+    fs::create_directories(library() / "Kontor");
+    ASSERT_TRUE(session->WriteCopyTo(library() / "Kontor" / "Tung.kd7"));
+    const BuildingInput& b = session->project().building;
+    // By hand from the facades: Σ U·A / Σ A and Σ windows / Σ walls.
+    double a = 0, ua = 0, win = 0;
+    for (int d = 0; d < 4; ++d) {
+        a += b.Bv_Wall(d, 0);
+        ua += double(b.Bv_Wall(d, 2)) * b.Bv_Wall(d, 0);
+        win += b.Bv_Window(d, 0);
+    }
+    ASSERT_GT(a, 0);
+    EasyInput* w = open();
+    ASSERT_NE(w, nullptr);
+    at<QCheckBox>(w, "I_Advanced")->setChecked(true);
+    auto* add = at<QPushButton>(w, "AddInfo");
+    ASSERT_TRUE(add->isVisibleTo(w));
+    ASSERT_TRUE(add->isEnabled());
+    auto* info = at<QPlainTextEdit>(w, "I_Info");
+    info->setPlainText("Kontor");
+    add->click();
+    const QStringList lines = info->toPlainText().split('\n');
+    ASSERT_EQ(lines.size(), 9);
+    EXPECT_EQ(lines[0], "Kontor");
+    EXPECT_TRUE(lines[1].endsWith(" = " + QString::number(ua / a, 'f', 1) + QString::fromUtf8(" W/m²·°C")))
+        << lines[1].toStdString();
+    EXPECT_TRUE(lines[4].contains(" = " + QString::number(win / a * 100, 'f', 0) + " % ")) << lines[4].toStdString();
+    // Nothing is stored until "Lagra informationen".
+    EXPECT_FALSE(fs::exists(library() / "Kontor" / "Tung.kdi"));
+    w->close();
 }
 
 }  // namespace

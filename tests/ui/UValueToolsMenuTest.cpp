@@ -17,6 +17,8 @@
 // Screenshots go to the test
 // output.
 #include "model/envelope/gui/constructions/Bygg_kon.h"
+#include "model/envelope/gui/constructions/Kon_roof.h"
+#include "model/envelope/gui/constructions/Kon_wall.h"
 #include "model/envelope/gui/uvalue/Edit_Uval.h"
 #include "model/envelope/gui/bridges/UmItegated.h"
 #include "model/envelope/gui/uvalue/Uval_calc.h"
@@ -345,6 +347,53 @@ TEST_F(UValueTools, TheLayerCalculatorWritesTheSouthWallAndRecalculates) {
     // The layers are kept for the next opening.
     EXPECT_EQ(session->services().settings.LagerMaterial(4).MaterialNr, m);
     EXPECT_FLOAT_EQ(session->services().settings.LagerMaterial(4).Thickness, 100);
+}
+
+// With the facade editor open over the overview the calculator's value goes
+// into that editor's U-value fields (south and north as a pair), with the
+// roof editor open into its U-value field; nothing reaches the project
+// before the overview's OK.
+TEST_F(UValueTools, TheCalculatorsValueGoesIntoTheOpenEditor) {
+    KD7module& p = session->project();
+    const BuildingInput& b = p.building;
+    const float eastU = b.Bv_Wall(1, 2), roofU = b.Bv_Roof(2);
+    Bygg_kon* o = overview();
+    ASSERT_NE(o, nullptr);
+    Kon_wall* walls = o->openWalls();
+    ASSERT_NE(walls, nullptr);
+    Uval_calc* w = OpenCalculator(*main);
+    ASSERT_NE(w, nullptr);
+    child<QPushButton>(w, "clearall")->click();
+    ASSERT_EQ(child<QLabel>(w, "resultat")->text().toStdString(), "5.88");
+    child<QCheckBox>(w, "Var_1")->click();
+    child<QCheckBox>(w, "Var_4")->click();
+    child<QPushButton>(w, "buidquit")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("Uval_calc"), nullptr);
+    const FacadeRow& row = walls->presenter().rows[2];
+    EXPECT_EQ(row.at(FacadeField::vs0), "5.88");
+    EXPECT_EQ(row.at(FacadeField::vn0), "5.88");
+    EXPECT_EQ(row.at(FacadeField::vns0), "5.88");
+    EXPECT_NE(row.at(FacadeField::vo0), "5.88");
+    EXPECT_FLOAT_EQ(o->presenter().draft.building.Bv_Wall(0, 2), b.Bv_Wall(0, 2));  // the editor's OK stores
+    child<QPushButton>(walls, "ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(o->presenter().draft.building.Bv_Wall(0, 2), 5.88, 1e-6);
+    EXPECT_NEAR(o->presenter().draft.building.Bv_Wall(3, 2), 5.88, 1e-6);
+    EXPECT_FLOAT_EQ(o->presenter().draft.building.Bv_Wall(1, 2), eastU);
+
+    Kon_roof* roof = o->openRoof();
+    ASSERT_NE(roof, nullptr);
+    w = OpenCalculator(*main);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(child<QCheckBox>(w, "Var_0")->isChecked());  // the roof editor ticks "Tak"
+    child<QPushButton>(w, "clearall")->click();
+    child<QPushButton>(w, "buidquit")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(roof->rvarde(2)->text(), "5.88");
+    EXPECT_FLOAT_EQ(b.Bv_Roof(2), roofU);
+    EXPECT_FALSE(session->Changed());
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
 }
 
 TEST_F(UValueTools, TheLayerCalculatorWithNothingTickedWritesNothing) {

@@ -4,7 +4,9 @@
 // with the wall window: the OKs of the list, the wall editor and the
 // overview write nothing of them into the project (the run's UA is as it
 // was); the wall editor's Cancel hands nothing on to the draft and, with
-// the overview's Cancel, the saved file stays byte for byte.
+// the overview's Cancel, the saved file stays byte for byte. "Ändra" and
+// "Ta bort" of the list act on the chosen bridge, of the bridge window on
+// the chosen type.
 // Screenshots go to the test output.
 #include "model/envelope/gui/constructions/Bygg_kon.h"
 #include "model/envelope/gui/bridges/ThermalBridge_Wall_Form.h"
@@ -170,6 +172,58 @@ TEST_F(WallBridges, TheWallEditorsCancelHandsNothingOn) {
     EXPECT_FALSE(session->Changed());
     ASSERT_TRUE(session->SaveAsFile(file));
     EXPECT_TRUE(Bytes(file) == saved);
+}
+
+TEST_F(WallBridges, ChangeAndRemoveActOnTheChosenBridgeAndType) {
+    Bygg_kon* w = overview();
+    ASSERT_NE(w, nullptr);
+    Wall_Simple* e = southWall(w);
+    ASSERT_NE(e, nullptr);
+    Click(e, "ThermalBridge");
+    ThermalBridge_Wall_Form* l = e->bridgeList();
+    ASSERT_NE(l, nullptr);
+    auto* names = l->findChild<QListWidget*>("TB_List");
+    for (const char* name : {"Första", "Andra"}) {
+        Click(l, "TB_AddCommand");
+        ThermalBridge_One_Form* one = l->bridgeWindow();
+        ASSERT_NE(one, nullptr);
+        Type(one->findChild<QLineEdit*>("BridgeName"), QString::fromUtf8(name));
+        Type(one->findChild<QLineEdit*>("NrOf"), "2");
+        Click(one, "ok");
+    }
+    ASSERT_EQ(names->count(), 2);
+
+    // The bridge window's type list: "Ändra" opens the chosen type, "Ta
+    // bort" takes it out of the list.
+    names->setCurrentRow(0);
+    Click(l, "TB_EditCommand");
+    ThermalBridge_One_Form* one = l->bridgeWindow();
+    ASSERT_TRUE(one->isVisible());
+    EXPECT_EQ(one->findChild<QLineEdit*>("BridgeName")->text(), QString::fromUtf8("Första"));
+    auto* types = one->findChild<QComboBox*>("Combo1");
+    const int typeCount = types->count();
+    ASSERT_GE(typeCount, 1);
+    types->setCurrentIndex(0);
+    Click(one, "TB_EditCommand");
+    ASSERT_NE(one->typeWindow(), nullptr);
+    EXPECT_TRUE(one->typeWindow()->isVisible());
+    EXPECT_EQ(one->typeWindow()->findChild<QLineEdit*>("BridgeName")->text(), types->itemText(0));
+    Click(one->typeWindow(), "Cancel");
+    Click(one, "TB_SubCommand");
+    EXPECT_EQ(types->count(), typeCount - 1);
+    Type(one->findChild<QLineEdit*>("BridgeName"), "Ändrad");
+    Click(one, "ok");
+    EXPECT_EQ(names->item(0)->text(), QString::fromUtf8("Ändrad"));
+
+    names->setCurrentRow(0);
+    Click(l, "TB_SubCommand");
+    ASSERT_EQ(names->count(), 1);
+    EXPECT_EQ(names->item(0)->text(), "Andra");
+    EXPECT_EQ(l->presenter().ActiveCount(), 1);
+    // Nothing chosen: nothing goes.
+    names->setCurrentRow(-1);
+    Click(l, "TB_SubCommand");
+    EXPECT_EQ(names->count(), 1);
 }
 
 }  // namespace

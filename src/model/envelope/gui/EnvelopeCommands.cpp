@@ -38,6 +38,7 @@
 #include "model/envelope/gui/constructions/BerInreTyngd.h"
 #include "model/envelope/gui/constructions/Bygg_kon.h"
 #include "model/envelope/gui/sketch/EasyInput.h"
+#include "climate/sites/LoadClimateBySite.h"
 #include "model/envelope/gui/facades/Wall.h"
 #include "model/envelope/gui/uvalue/CalculateWall.h"
 #include "model/envelope/gui/facades/Element.h"
@@ -47,6 +48,10 @@
 #include "model/envelope/gui/constructions/WinList.h"
 #include "model/envelope/gui/bridges/UM.h"
 #include "model/envelope/gui/constructions/Kon_win.h"
+#include "base/NumberFormats.h"
+#include "model/envelope/gui/constructions/Kon_base.h"
+#include "model/envelope/gui/constructions/Kon_roof.h"
+#include "model/envelope/gui/constructions/Kon_wall.h"
 #include "model/materials/Material.h"
 #include "platform/AtomicFile.h"
 #include "model/envelope/gui/leakage/CalcLeakForm.h"
@@ -108,6 +113,11 @@ public:
 private:
     // After an OK that wrote the in-memory facade-element tree.
     void recalculateAfterFacadeTree(const char* origin);
+    // The construction editor open now: the overview, or a part editor over it.
+    ActiveEditor activeConstructionEditor();
+    // A calculator's value for an open editor: into the fields of the part
+    // editor it is for, the rest into the overview's draft (its OK stores).
+    void routeToOpenEditor(const UValueRoute& r, char sign);
     // The U-value calculator's material library for the program run.
     std::shared_ptr<Material> materialLibrary_;
     // The graphic layer editor's construction, kept for its next opening in this run.
@@ -154,6 +164,11 @@ void EnvelopeCommands::Register(CommandTable& c) {
                 auto* w = new EasyInput(*s_.session, library, [this](int n) { return text(n); },
                                         [this] { afterProjectChange(true); }, window());
                 w->setObjectName("EasyInput");
+                if (ClimateLoadContext* climate = s_.session->services().climate) {
+                    SiteReadOptions read{s_.settings->DefinedLanguage(), [this](int n) { return text(n); },
+                                         climate->readText};
+                    w->SetClimateSites(climate->climateDir, read);
+                }
                 return w;
             }, false);
         };
@@ -208,12 +223,21 @@ void EnvelopeCommands::Register(CommandTable& c) {
                     }
                 }
                 auto library = materialLibrary_;
-                const BuildingInput& b = s_.session->project().building;
+                // An open construction editor takes the value: the overview's
+                // draft, and the fields of the part editor open over it.
+                const ActiveEditor active = activeConstructionEditor();
+                auto* overview = qobject_cast<Bygg_kon*>(programWindow("Bygg_kon"));
+                const BuildingInput& b =
+                    overview && active != ActiveEditor::None ? overview->presenter().draft.building : s_.session->project().building;
                 const std::array<float, 4> walls{b.Bv_Wall(0, 2), b.Bv_Wall(1, 2), b.Bv_Wall(2, 2), b.Bv_Wall(3, 2)};
                 // With no construction editor open the value goes into the
                 // building input, which then recalculates.
-                auto apply = [this, library](const UValueRoute& r, const LayerList& layers) {
+                auto apply = [this, library, sign](const UValueRoute& r, const LayerList& layers) {
                     for (int i = -1; i <= 12; ++i) s_.settings->LagerMaterial(i) = layers[static_cast<std::size_t>(i + 1)];
+                    if (r.toDraft) {
+                        routeToOpenEditor(r, sign);
+                        return;
+                    }
                     if (!r.recalculate) return;
                     const EditorCommitHooks h =
                         commitHooks([this, r] { ApplyUValueRoute(r, s_.session->project().building); });
@@ -221,7 +245,7 @@ void EnvelopeCommands::Register(CommandTable& c) {
                     h.calculate();
                 };
                 UValueCalculatorPresenter::Services svc{s_.session->services().ui, [this](int n) { return text(n); }, sign};
-                auto* w = new Uval_calc(stored, *library, ActiveEditor::None, std::move(svc), walls, apply, window());
+                auto* w = new Uval_calc(stored, *library, active, std::move(svc), walls, apply, window());
                 w->setObjectName("Uval_calc");
                 w->SetPrintout(st, PageFormSourcesOf(s_.session->project(), s_.session->files()));
                 if (!uValueSketch_) uValueSketch_ = std::make_shared<UValue_Class>();
@@ -388,6 +412,46 @@ void EnvelopeCommands::Register(CommandTable& c) {
 
         };
     }
+}
+
+ActiveEditor EnvelopeCommands::activeConstructionEditor() {
+    auto* o = qobject_cast<Bygg_kon*>(programWindow("Bygg_kon"));
+    if (!o) return ActiveEditor::None;
+    auto open = [o](const char* name) {
+        auto* w = o->findChild<QDialog*>(name);
+        return w && w->isVisible();
+    };
+    if (open("Kon_wall")) return ActiveEditor::Facades;
+    if (open("Kon_roof")) return ActiveEditor::Roof;
+    if (open("Kon_base") || open("Kon_base_2")) return ActiveEditor::Ground;
+    return ActiveEditor::Overview;
+}
+
+void EnvelopeCommands::routeToOpenEditor(const UValueRoute& route, char sign) {
+    auto* o = qobject_cast<Bygg_kon*>(programWindow("Bygg_kon"));
+    if (!o) return;  // the editor closed while the calculator was open
+    UValueRoute r = route;
+    auto shown = [sign](float u) { return FieldNumber(u, kUValueDecimals, sign); };
+    const bool anyWall = std::any_of(r.walls.begin(), r.walls.end(), [](const auto& x) { return x.has_value(); });
+    auto* wall = o->findChild<Kon_wall*>("Kon_wall");
+    if (wall && wall->isVisible() && anyWall) {
+        const float u = **std::find_if(r.walls.begin(), r.walls.end(), [](const auto& x) { return x.has_value(); });
+        wall->takeUValue(shown(u), r);
+        r.walls = {};
+        r.wallMode.reset();
+    }
+    auto* roof = o->findChild<Kon_roof*>("Kon_roof");
+    if (roof && roof->isVisible() && r.roof) {
+        roof->takeUValue(shown(*r.roof));
+        r.roof.reset();
+    }
+    Kon_base* ground = o->findChild<Kon_base*>("Kon_base");
+    if (!ground || !ground->isVisible()) ground = o->findChild<Kon_base*>("Kon_base_2");
+    if (ground && ground->isVisible() && r.slab) {
+        ground->takeUValue(shown(*r.slab));
+        r.slab.reset();
+    }
+    ApplyUValueRoute(r, o->presenter().draft.building);
 }
 
 void EnvelopeCommands::recalculateAfterFacadeTree(const char* origin) {

@@ -77,6 +77,37 @@ void XX_Wall_Class::PutThisToOldData(const XX_Walls_Class& parent, int number, B
     in.Bv_PortUVal(j) = w.PortUVal;
 }
 
+double XX_Wall_Class::PartsArea() const {
+    double a = 0;
+    for (const XX_WallComplexPart& p : Parts) a += p.Area;
+    return a;
+}
+
+double XX_Wall_Class::PartsUValue() const {
+    double a = 0, ua = 0;
+    for (const XX_WallComplexPart& p : Parts) {
+        a += p.Area;
+        ua += static_cast<double>(p.Area) * p.Uval;
+    }
+    return a > 0 ? ua / a : 0.0;
+}
+
+void XX_Wall_Class::MakeComplex() {
+    if (!SimpleData) return;
+    const XX_WallSimple_Class& w = Wall_Simple();
+    Parts = {XX_WallComplexPart{Name, w.WallArea, w.WallUval}};
+    SimpleData = false;
+}
+
+void XX_Wall_Class::MakeSimple() {
+    if (SimpleData) return;
+    XX_WallSimple_Class& w = Wall_Simple();
+    w.WallArea = static_cast<float>(PartsArea());
+    w.WallUval = static_cast<float>(PartsUValue());
+    Parts.clear();
+    SimpleData = true;
+}
+
 void XX_Wall_Class::SetDataToForm(WallsEditorView& view) const {
     if (SimpleData) SetDataToForm_Simple(view);
     else SetDataToForm_Complex(view);

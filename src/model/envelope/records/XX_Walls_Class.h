@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kd7 {
 
@@ -31,15 +32,26 @@ public:
 
 class XX_Walls_Class;
 
+// One part of a complex wall: a stretch of the facade with its own U-value.
+struct XX_WallComplexPart {
+    std::string Name;
+    float Area = 0;  // m²
+    float Uval = 0;  // W/m²K
+    bool operator==(const XX_WallComplexPart&) const = default;
+};
+
 class XX_Wall_Class {
 public:
     std::string Name;
     bool SimpleData = true;
+    // The parts of a complex wall (SimpleData false); the facade takes
+    // their summed area and area-weighted U-value.
+    std::vector<XX_WallComplexPart> Parts;
     XX_WallSimple_Class& Wall_Simple();
     const XX_WallSimple_Class& Wall_Simple() const;
 
     XX_Wall_Class() = default;
-    XX_Wall_Class(const XX_Wall_Class& o) : Name(o.Name), SimpleData(o.SimpleData) {
+    XX_Wall_Class(const XX_Wall_Class& o) : Name(o.Name), SimpleData(o.SimpleData), Parts(o.Parts) {
         if (o.simple_) simple_ = std::make_unique<XX_WallSimple_Class>(*o.simple_);
     }
     XX_Wall_Class& operator=(const XX_Wall_Class& o) {
@@ -59,6 +71,15 @@ public:
     void SetDataToForm_SimpleW(WallsEditorView& view, int flag) const;
     void SetDataToForm_SimpleP(WallsEditorView& view, int flag) const;
     void SetDataToForm_Complex(WallsEditorView&) const {}
+
+    // The complex wall's summed area and Σ U·A / Σ A (0 without area).
+    double PartsArea() const;
+    double PartsUValue() const;
+    // A simple wall becomes a complex one of a single part with the wall's
+    // area and U-value; a complex one becomes simple with its parts' sum
+    // and mean (the parts are dropped).
+    void MakeComplex();
+    void MakeSimple();
     void GetDataFromForm_Simple(const WallsEditorView& view);
     void GetDataFromForm_SimpleF(const WallsEditorView& view);
     void GetDataFromForm_SimpleW(const WallsEditorView& view);

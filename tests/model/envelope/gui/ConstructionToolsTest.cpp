@@ -362,6 +362,58 @@ TEST(ConstructionDescription, SplittingAddingMaterialsAndTheWriteBack) {
     EXPECT_EQ(back.Detail(1)->Layer(1)->Mother, back.Detail(1).get());
 }
 
+TEST(ConstructionDescription, MergedLayersKeepTheirResistanceMergedPartsWeighTheirConductivity) {
+    auto e = TwoPartElement();
+    ConstructionDescription d(e, 0, {{"Mineralull", 0.04f, 30, 0.8f}});
+    EXPECT_FALSE(d.MergeLayers());  // no layer yet
+    EXPECT_FALSE(d.MergeDetails());
+    const BlockRect& f = ConstructionDescription::kFrame;
+    d.Click(f.left + 10, f.top + 10);
+    ASSERT_NE(d.selected(), nullptr);
+    EXPECT_FALSE(d.MergeLayers());  // the part has one layer
+    EXPECT_FALSE(d.MergeDetails());  // nothing split
+    ASSERT_TRUE(d.SetThickness("100"));
+    ASSERT_TRUE(d.TakeMaterial(0));
+    ASSERT_TRUE(d.AddLayer());
+    W_Element_Construction_Details& part = *d.construction().Detail(0);
+    W_Layer& second = *part.Layer(1);
+    second.Depth = 50;
+    second.Lambda = 0.2f;
+    second.Density = 600;
+    second.HeatCapacivity = 1.0f;
+
+    // By hand: R = 0.1 / 0.04 + 0.05 / 0.2 = 2.75 m²K/W over 150 mm gives
+    // λ = 0.15 / 2.75; mass 3 + 30 kg/m², ρ = 33 / 0.15 = 220 and
+    // c = (0.8 · 3 + 1.0 · 30) / 33.
+    ASSERT_TRUE(d.MergeLayers());
+    ASSERT_EQ(part.LayerNrOf, 1);
+    W_Layer& merged = *part.Layer(0);
+    EXPECT_EQ(d.selected(), &merged);
+    EXPECT_FLOAT_EQ(merged.Depth, 150);
+    EXPECT_NEAR(merged.Lambda, 0.15 / 2.75, 1e-6);
+    EXPECT_NEAR(merged.Density, 220, 1e-3);
+    EXPECT_NEAR(merged.HeatCapacivity, 32.4 / 33, 1e-6);
+    EXPECT_NE(merged.Name.find(" + "), std::string::npos);
+
+    // Split, one path more conducting, shares 30 / 70: parallel paths give
+    // λ = 0.3 · 0.15 / 2.75 + 0.7 · 0.2.
+    ASSERT_TRUE(d.AddDetail());
+    ASSERT_EQ(merged.DetailNrOf, 2);
+    merged.Detail(0)->Part = 30;
+    merged.Detail(1)->Part = 70;
+    merged.Detail(1)->Layer(0)->Lambda = 0.2f;
+    ASSERT_TRUE(d.MergeDetails());
+    EXPECT_EQ(merged.DetailNrOf, 0);
+    EXPECT_NEAR(merged.Lambda, 0.3 * 0.15 / 2.75 + 0.7 * 0.2, 1e-6);
+    EXPECT_FALSE(d.MergeDetails());
+    // Nothing reached the element before OK; OK takes the merged layer.
+    EXPECT_EQ(e->Construction(0)->Detail(0)->LayerNrOf, 1);
+    EXPECT_NEAR(e->Construction(0)->Detail(0)->Layer(0)->Lambda, 0.037f, 1e-6);
+    d.Commit();
+    EXPECT_FLOAT_EQ(e->Construction(0)->Detail(0)->Layer(0)->Depth, 150);
+    EXPECT_EQ(e->Construction(0)->Detail(0)->Layer(0)->DetailNrOf, 0);
+}
+
 TEST(ConstructionDescription, AnUndescribedConstructionStartsAsTheStandardWall) {
     auto e = std::make_shared<W_Element>();
     ConstructionDescription d(e, 0, {});

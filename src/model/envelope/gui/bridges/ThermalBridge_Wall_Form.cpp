@@ -10,6 +10,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kd7 {
 
 namespace {
@@ -49,8 +51,6 @@ ThermalBridge_Wall_Form::ThermalBridge_Wall_Form(UserDialogs& ui, WallBridgeList
     auto* sub = Button(this, "TB_SubCommand", "Ta bort");
     auto* ok = Button(this, "ok", "Ok");
     auto* cancel = Button(this, "Cancel", "Avbryt");
-    edit->setEnabled(false);
-    sub->setEnabled(false);
     for (QPushButton* b : {add, edit, sub}) buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -65,6 +65,21 @@ ThermalBridge_Wall_Form::ThermalBridge_Wall_Form(UserDialogs& ui, WallBridgeList
         if (!one_) one_ = new ThermalBridge_One_Form(*this);
         one_->SetBridge(b);
         one_->show();
+    });
+    // "Ändra" and "Ta bort" act on the bridge chosen in the list.
+    connect(edit, &QPushButton::clicked, this, [this] {
+        const int row = tbList_->currentRow();
+        if (row < 0 || row >= list_.bridges().NrOfBridge()) return;
+        if (!one_) one_ = new ThermalBridge_One_Form(*this);
+        one_->SetBridge(list_.bridges().Bridge(row + 1));
+        one_->show();
+    });
+    connect(sub, &QPushButton::clicked, this, [this] {
+        const int row = tbList_->currentRow();
+        if (one_ && one_->isVisible()) return;  // the shown bridge stays while it is edited
+        if (!list_.Remove(row + 1)) return;
+        WriteAllData();
+        tbList_->setCurrentRow(std::min(row, tbList_->count() - 1));
     });
     connect(ok, &QPushButton::clicked, this, [this] { accept(); });
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
@@ -111,8 +126,6 @@ ThermalBridge_One_Form::ThermalBridge_One_Form(ThermalBridge_Wall_Form& owner) :
     auto* sub = Button(this, "TB_SubCommand", "Ta bort");
     auto* ok = Button(this, "ok", "Ok");
     auto* cancel = Button(this, "Cancel", "Avbryt");
-    edit->setEnabled(false);
-    sub->setEnabled(false);
     for (QPushButton* b : {add, edit, sub}) buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -131,6 +144,20 @@ ThermalBridge_One_Form::ThermalBridge_One_Form(ThermalBridge_Wall_Form& owner) :
         if (!types_) types_ = new ThermalBridge_Types_Form(*this, owner_.presenter());
         types_->SetTypeIn(t);
         types_->show();
+    });
+    // "Ändra" and "Ta bort" act on the type chosen in the list of types.
+    connect(edit, &QPushButton::clicked, this, [this] {
+        const int i = combo_->currentIndex() + 1;
+        if (!editor_ || i < 1 || i > owner_.presenter().bridges().NrOfBridgeType()) return;
+        if (!types_) types_ = new ThermalBridge_Types_Form(*this, owner_.presenter());
+        types_->SetTypeIn(owner_.presenter().bridges().BridgeType(i));
+        types_->show();
+    });
+    connect(sub, &QPushButton::clicked, this, [this] {
+        const int i = combo_->currentIndex() + 1;
+        if (!editor_ || (types_ && types_->isVisible())) return;
+        if (!owner_.presenter().RemoveType(i)) return;
+        FillTypes(0);
     });
     connect(ok, &QPushButton::clicked, this, [this] { accept(); });
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });

@@ -64,6 +64,20 @@ void WallBridgeList::Drop(const std::shared_ptr<ThermalBridge_Class>& b) {
     }
 }
 
+bool WallBridgeList::Remove(int i) {
+    if (i < 1 || i > list_.NrOfBridge()) return false;
+    for (int j = i; j < list_.NrOfBridge(); ++j) list_.SetBridge(j, list_.Bridge(j + 1));
+    list_.SetNrOfBridge(list_.NrOfBridge() - 1);
+    return true;
+}
+
+bool WallBridgeList::RemoveType(int i) {
+    if (i < 1 || i > list_.NrOfBridgeType()) return false;
+    for (int j = i; j < list_.NrOfBridgeType(); ++j) list_.SetBridgeType(j, list_.BridgeType(j + 1));
+    list_.SetNrOfBridgeType(list_.NrOfBridgeType() - 1);
+    return true;
+}
+
 std::shared_ptr<ThermalBridgeType_Class> WallBridgeList::AddType() {
     list_.SetNrOfBridgeType(list_.NrOfBridgeType() + 1);
     return list_.BridgeType(list_.NrOfBridgeType());

@@ -39,7 +39,12 @@ public:
     // Takes `b` out of the list when it was never confirmed.
     void Drop(const std::shared_ptr<ThermalBridge_Class>& b);
     // A new bridge type at the end of the type list.
+    // "Ta bort": bridge i (1-based) out of the list, confirmed or not;
+    // false outside the list.
+    bool Remove(int i);
     std::shared_ptr<ThermalBridgeType_Class> AddType();
+    // Type i (1-based) out of the list; the bridges keep their own copies.
+    bool RemoveType(int i);
     // Takes out a type the type window added and never stored.
     void DropType(const std::shared_ptr<ThermalBridgeType_Class>& t);
     std::vector<std::string> TypeNames() const;

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <variant>
 
 namespace kd7 {
 
@@ -216,6 +218,77 @@ bool ConstructionDescription::AddLayer() {
     if (!selected_ || !selected_->Mother) return false;
     if (selected_->Mother->LayerNrOf >= W_Element_Construction_Details::kSlots) return false;
     selected_->Mother->NewLayer(-1);
+    Redraw();
+    return true;
+}
+
+namespace {
+// The conductivity of a part's layers in series over their summed
+// thickness; nothing when the part has no thickness or no conductivity.
+std::optional<double> SeriesLambda(W_Element_Construction_Details& d) {
+    double depth = 0, r = 0;
+    for (int i = 0; i < d.LayerNrOf; ++i) {
+        const W_Layer& l = *d.Layer(i);
+        if (!(l.Lambda > 0)) return std::nullopt;
+        depth += l.Depth;
+        r += l.Depth / l.Lambda;
+    }
+    if (!(depth > 0) || !(r > 0)) return std::nullopt;
+    return depth / r;
+}
+}  // namespace
+
+bool ConstructionDescription::MergeDetails() {
+    if (!selected_) return false;
+    W_Layer* split = selected_->DetailNrOf >= 2 ? selected_ : nullptr;
+    if (!split && selected_->Mother)
+        if (W_Layer* const* owner = std::get_if<W_Layer*>(&selected_->Mother->Mother)) split = *owner;
+    if (!split || split->DetailNrOf < 1) return false;
+    double shares = 0, weighted = 0;
+    bool known = true;
+    for (int i = 0; i < split->DetailNrOf; ++i) {
+        W_Element_Construction_Details& d = *split->Detail(i);
+        const auto lambda = SeriesLambda(d);
+        if (!lambda) known = false;
+        else {
+            shares += d.Part;
+            weighted += d.Part * *lambda;
+        }
+    }
+    // Shares need not add up to 100; the mean is over what they give.
+    if (known && shares > 0) split->Lambda = static_cast<float>(weighted / shares);
+    for (int i = 0; i < split->DetailNrOf; ++i) split->SetDetail(i, nullptr);
+    split->DetailNrOf = 0;
+    selected_ = split;
+    Redraw();
+    return true;
+}
+
+bool ConstructionDescription::MergeLayers() {
+    if (!selected_ || !selected_->Mother) return false;
+    W_Element_Construction_Details& d = *selected_->Mother;
+    if (d.LayerNrOf < 2) return false;
+    int at = -1;
+    for (int i = 0; i < d.LayerNrOf; ++i)
+        if (d.Layer(i).get() == selected_) at = i;
+    if (at < 0) return false;
+    const int first = at + 1 < d.LayerNrOf ? at : at - 1;
+    W_Layer& a = *d.Layer(first);
+    const std::shared_ptr<W_Layer> bKeep = d.Layer(first + 1);
+    const W_Layer& b = *bKeep;
+    const double da = a.Depth, db = b.Depth, depth = da + db;
+    if (depth > 0) {
+        if (a.Lambda > 0 && b.Lambda > 0) a.Lambda = static_cast<float>(depth / (da / a.Lambda + db / b.Lambda));
+        const double ma = a.Density * da, mb = b.Density * db;
+        if (ma + mb > 0) a.HeatCapacivity = static_cast<float>((a.HeatCapacivity * ma + b.HeatCapacivity * mb) / (ma + mb));
+        a.Density = static_cast<float>((ma + mb) / depth);
+    }
+    a.Depth = static_cast<float>(depth);
+    a.Name = a.Name + " + " + b.Name;
+    for (int i = first + 1; i < d.LayerNrOf - 1; ++i) d.SetLayer(i, d.Layer(i + 1));
+    d.SetLayer(d.LayerNrOf - 1, nullptr);
+    --d.LayerNrOf;
+    selected_ = &a;
     Redraw();
     return true;
 }

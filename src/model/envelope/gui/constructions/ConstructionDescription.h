@@ -72,6 +72,17 @@ public:
     bool SetShare(const std::string& text);
     bool AddDetail();
     bool AddLayer();
+    // "slå ihop delar": the split layer that holds the selected layer (or
+    // the selected layer itself when it is split) becomes one layer again;
+    // its conductivity is the share-weighted mean of its parts' (parallel
+    // paths), each part's that of its layers in series. False when there
+    // is no split layer to merge.
+    bool MergeDetails();
+    // "Slå ihop lager": the selected layer and the next one of its part (the
+    // one before for the last) become one layer of their summed thickness
+    // with the same thermal resistance, density by thickness and heat
+    // capacity by mass. False when the part has one layer only.
+    bool MergeLayers();
     bool TakeMaterial(int k);
     const std::vector<LayerMaterialChoice>& materials() const { return materials_; }
 

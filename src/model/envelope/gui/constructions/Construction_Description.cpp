@@ -31,13 +31,8 @@ Construction_Description::Construction_Description(std::shared_ptr<W_Element> el
     : QDialog(parent), presenter_(std::move(element), index, std::move(materials), decimalSign),
       form_(std::make_unique<Ui::Construction_Description>()) {
     form_->setupUi(this);
-    auto* bar = new QMenuBar(this);
-    QMenu* file = bar->addMenu("Arkiv");
-    file->setObjectName("MNU_File");
-    // Saving and reading one construction have no file form yet.
-    file->addAction("Spara konstruktion")->setEnabled(false);
-    file->addAction("Hämta konstruktion")->setEnabled(false);
-    layout()->setMenuBar(bar);
+    // One construction has no file of its own: the window offers no
+    // "Arkiv" menu to save or read one.
 
     form_->FasadType_Frame->installEventFilter(this);
     connect(form_->ShowOption_1, &QRadioButton::toggled, this, [this](bool on) {
@@ -58,7 +53,18 @@ Construction_Description::Construction_Description(std::shared_ptr<W_Element> el
         if (presenter_.SetShare(t.toStdString())) draw();
     });
 
-    // Merging parts and layers back has no rule yet (disabled in the form).
+    form_->DeleteDetail->setEnabled(true);
+    form_->DeleteLayer->setEnabled(true);
+    connect(form_->DeleteDetail, &QPushButton::clicked, this, [this] {
+        if (!presenter_.MergeDetails()) return;
+        drawText();
+        draw();
+    });
+    connect(form_->DeleteLayer, &QPushButton::clicked, this, [this] {
+        if (!presenter_.MergeLayers()) return;
+        drawText();
+        draw();
+    });
     connect(form_->AddDetail, &QPushButton::clicked, this, [this] {
         if (!presenter_.AddDetail()) return;
         drawText();

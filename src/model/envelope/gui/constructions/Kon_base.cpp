@@ -540,4 +540,10 @@ void Kon_base::accept() {
     if (presenter_->ok()) QDialog::accept();
 }
 
+void Kon_base::takeUValue(const std::string& shown) {
+    field(2)->setText(QString::fromStdString(shown));
+    presenter_->bvarde[2] = shown;
+    emit field(2)->editingFinished();
+}
+
 }  // namespace kd7

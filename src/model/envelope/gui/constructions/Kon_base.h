@@ -45,6 +45,8 @@ public:
     // The thermal-bridge editor over the ground editor's own set.
     UmItegated* openBridges();
     void accept() override;
+    // The U-value calculator's result into the U-value field, as typed.
+    void takeUValue(const std::string& shown);
     // The settings frames of the basement zone and of the floor heating.
     QWidget* frame(GroundPeriods::Part p) const { return frames_.at(static_cast<std::size_t>(p)); }
     void openFrame(GroundPeriods::Part p);

@@ -145,4 +145,10 @@ void Kon_roof::accept() {
     if (presenter_->ok()) QDialog::accept();
 }
 
+void Kon_roof::takeUValue(const std::string& shown) {
+    rvarde(2)->setText(QString::fromStdString(shown));
+    presenter_->rvarde[2] = shown;
+    emit rvarde(2)->editingFinished();
+}
+
 }  // namespace kd7

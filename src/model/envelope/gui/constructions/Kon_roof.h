@@ -27,6 +27,8 @@ public:
     RoofPresenter& presenter() { return *presenter_; }
     QLineEdit* rvarde(int i) const;
     void accept() override;
+    // The U-value calculator's result into the U-value field, as typed.
+    void takeUValue(const std::string& shown);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,5 +1,9 @@
 #include "model/envelope/gui/constructions/Kon_wall.h"
 
+#include "model/envelope/gui/uvalue/UValueCalculatorPresenter.h"
+
+#include <algorithm>
+
 #include "ui_Kon_wall.h"
 
 #include "model/envelope/gui/constructions/ConstructionOverview.h"
@@ -77,6 +81,22 @@ void Kon_wall::refresh() {
     form_->CooldbrigeChange->setVisible(!included);
     form_->CooldBrigesWarning->setText(included ? "Ovan angivana värde är ett medelvärde inkl. köldbryggor"
                                                 : "Som det är valt nu tillkommer köldbryggor. Se data");
+}
+
+void Kon_wall::takeUValue(const std::string& shown, const UValueRoute& r) {
+    FacadeRow& row = presenter_->rows[2];
+    const bool all = std::all_of(r.walls.begin(), r.walls.end(), [](const auto& x) { return x.has_value(); });
+    if (all) {
+        for (std::string& t : row.text) t = shown;
+        row.mode = 1;
+    } else {
+        for (int k = 0; k < 4; ++k)
+            if (r.walls[static_cast<std::size_t>(k)]) row.at(FacadeRow::direction(k)) = shown;
+        if (r.walls[0] && r.walls[3]) row.at(FacadeField::vns0) = shown;
+        if (r.walls[1] && r.walls[2]) row.at(FacadeField::vov0) = shown;
+        if (r.wallMode) row.mode = *r.wallMode;
+    }
+    refresh();
 }
 
 UmItegated* Kon_wall::openBridges() {

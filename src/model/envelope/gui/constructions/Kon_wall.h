@@ -16,6 +16,7 @@ namespace kd7 {
 
 class FacadeRowBox;
 class UmItegated;
+struct UValueRoute;
 
 class Kon_wall : public QDialog {
     Q_OBJECT
@@ -26,6 +27,9 @@ public:
     FacadeWallPresenter& presenter() { return *presenter_; }
     FacadeRowBox* row(int i) const;
     void accept() override;
+    // The U-value calculator's result into the U-value row: the facades the
+    // route names take `shown`, the row takes the route's mode.
+    void takeUValue(const std::string& shown, const UValueRoute& route);
 
 private:
     void refresh();

@@ -80,6 +80,10 @@ void Element::build() {
         showValues();
     });
 
+    // An element's windows and doors are its window and door values above;
+    // there are no lists of single windows or doors to open.
+    form_->Windows_Command->hide();
+    form_->Ports_Command->hide();
     connect(form_->ok, &QPushButton::clicked, this, &Element::accept);
     connect(form_->Cancel, &QPushButton::clicked, this, &QDialog::reject);
 

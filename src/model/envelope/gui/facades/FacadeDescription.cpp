@@ -76,16 +76,25 @@ std::string FacadeDescription::Field(int k) const {
         case 2: return FieldNumber(e.Area, kAreaDecimals);
         case 3: return FieldNumber(e.Bottom, kLengthDecimals);
         case 4: return FieldNumber(e.Left, kLengthDecimals);
+        // The facade's normal and tilt: every part of it faces the same way.
+        case 5: return FieldNumber(copy_->DirectionAngle, 1);
+        case 6: return FieldNumber(copy_->ZenithAngle, 1);
         default: return {};
     }
 }
 
 bool FacadeDescription::SetField(int k, const std::string& typed) {
-    if (k != 0 && k != 1 && k != 3 && k != 4) return false;
+    if (k != 0 && k != 1 && k != 3 && k != 4 && k != 5 && k != 6) return false;
     const auto v = Number(typed);
     if (!v) return false;
     W_Element& e = active();
     const float f = static_cast<float>(*v);
+    if (k == 5 || k == 6) {
+        // Angles in degrees: a normal of −180..180 from south, a tilt 0..180.
+        if (k == 5 ? (f < -180 || f > 180) : (f < 0 || f > 180)) return false;
+        (k == 5 ? copy_->DirectionAngle : copy_->ZenithAngle) = f;
+        return true;
+    }
     if (k == 0) e.Width = f, e.Area = e.Width * e.Height;
     else if (k == 1) e.Height = f, e.Area = e.Width * e.Height;
     else if (k == 3) e.Bottom = f;
@@ -132,6 +141,75 @@ bool FacadeDescription::RightMove() {
         }
     }
     return false;
+}
+
+namespace {
+// Two spans [a, a + wa] and [b, b + wb] share more than an edge.
+bool Overlap(float a, float wa, float b, float wb) { return a < b + wb - 0.01f && b < a + wa - 0.01f; }
+}  // namespace
+
+bool FacadeDescription::UpMove() {
+    W_Element& a = active();
+    for (int j = 0; j < copy_->ElementNrOf; ++j) {
+        if (j == act_) continue;
+        W_Element& o = *copy_->Element(j);
+        if (Overlap(a.Left, a.Width, o.Left, o.Width) && std::fabs(a.Bottom + a.Height - o.Bottom) < 0.1f) {
+            const float height = o.Height;
+            o.Bottom = a.Bottom;
+            a.Bottom = a.Bottom + height;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FacadeDescription::DownMove() {
+    W_Element& a = active();
+    for (int j = 0; j < copy_->ElementNrOf; ++j) {
+        if (j == act_) continue;
+        W_Element& o = *copy_->Element(j);
+        if (Overlap(a.Left, a.Width, o.Left, o.Width) && std::fabs(a.Bottom - o.Height - o.Bottom) < 0.1f) {
+            const float bottom = o.Bottom;
+            a.Bottom = bottom;
+            o.Bottom = bottom + a.Height;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FacadeDescription::Remove() {
+    const int n = copy_->ElementNrOf;
+    if (n <= 1 || act_ < 0 || act_ >= n) return false;
+    for (int i = act_; i < n - 1; ++i) copy_->SetElement(i, copy_->Element(i + 1));
+    copy_->SetElement(n - 1, nullptr);
+    --copy_->ElementNrOf;
+    if (act_ >= copy_->ElementNrOf) act_ = copy_->ElementNrOf - 1;
+    return true;
+}
+
+double FacadeDescription::UsedArea() const {
+    double a = 0;
+    for (int i = 0; i < copy_->ElementNrOf; ++i) {
+        const auto e = copy_->Element(i);
+        if (e->Enabled != 0) a += static_cast<double>(e->Width) * e->Height;
+    }
+    return a;
+}
+
+std::optional<int> FacadeDescription::PartAt(double x, double y) const {
+    for (int j = 0; j < copy_->ElementNrOf; ++j) {
+        const auto e = copy_->Element(j);
+        if (x >= e->Left && x <= e->Left + e->Width && y >= e->Bottom && y <= e->Bottom + e->Height) return j;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> FacadeDescription::PartAtPixel(double px, double py, double w, double h) const {
+    if (!(w > 0) || !(h > 0)) return std::nullopt;
+    const double x0 = copy_->MinX - 0.1, x1 = copy_->MaxX + 0.1;
+    const double yTop = copy_->MaxY + 0.1, yBottom = copy_->MinY - 0.1;
+    return PartAt(x0 + px / w * (x1 - x0), yTop + py / h * (yBottom - yTop));
 }
 
 void FacadeDescription::Commit(W_Facades& tree) {

@@ -8,6 +8,7 @@
 #include "ui_Wall.h"
 
 #include <QImage>
+#include <QMouseEvent>
 #include <QPixmap>
 
 namespace kd7 {
@@ -22,7 +23,9 @@ Wall::Wall(W_Facades& tree, UserDialogs& ui, kd7::Texts text, QWidget* parent)
         showPart();
         draw();
     });
-    for (int k : {0, 1, 3, 4})
+    field(5)->setEnabled(true);
+    field(6)->setEnabled(true);
+    for (int k : {0, 1, 3, 4, 5, 6})
         connect(field(k), &QLineEdit::editingFinished, this, [this, k] {
             QLineEdit* b = field(k);
             if (b->text().toStdString() == presenter_.Field(k)) return;
@@ -63,6 +66,33 @@ Wall::Wall(W_Facades& tree, UserDialogs& ui, kd7::Texts text, QWidget* parent)
         draw();
         fillList();
     });
+    form_->UpMove->setEnabled(true);
+    form_->DownMove->setEnabled(true);
+    connect(form_->UpMove, &QPushButton::clicked, this, [this] {
+        presenter_.UpMove();
+        draw();
+        fillList();
+    });
+    connect(form_->DownMove, &QPushButton::clicked, this, [this] {
+        presenter_.DownMove();
+        draw();
+        fillList();
+    });
+    form_->Del_Command->setEnabled(true);
+    connect(form_->Del_Command, &QPushButton::clicked, this, [this] {
+        // The facade keeps one part at least: there is nothing to draw without.
+        if (!presenter_.Remove()) {
+            const std::string t = text_ ? text_(13018) : std::string();
+            ui_.message(t.empty() || t.front() == '<' ? std::string("Fasaden måste ha minst en del.") : t, "KD7",
+                        MessageIcon::Information);
+            return;
+        }
+        draw();
+        fillList();
+    });
+    // A press in the drawing picks the part under it.
+    form_->SegmentPlace->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    form_->SegmentPlace->installEventFilter(this);
     // "Egenskaper": the facade element editor over the active part of the working copy.
     form_->FasadType_Command->setEnabled(true);
     connect(form_->FasadType_Command, &QPushButton::clicked, this, [this] {
@@ -97,7 +127,7 @@ void Wall::showPart() {
     form_->ActIndex->setText(QString::number(presenter_.ActIndex()));
     form_->FasadType_Text->setText(QString::fromStdString(presenter_.Name()));
     form_->FasadType_Check->setChecked(presenter_.Used());
-    for (int k = 0; k <= 4; ++k) field(k)->setText(QString::fromStdString(presenter_.Field(k)));
+    for (int k = 0; k <= 6; ++k) field(k)->setText(QString::fromStdString(presenter_.Field(k)));
 }
 
 void Wall::draw() {
@@ -111,6 +141,20 @@ void Wall::draw() {
     }
     form_->SegmentPlace->setPixmap(QPixmap::fromImage(big));
     form_->SegmentPlace_Small->setPixmap(QPixmap::fromImage(small));
+}
+
+bool Wall::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == form_->SegmentPlace && event->type() == QEvent::MouseButtonPress) {
+        const QPointF at = static_cast<QMouseEvent*>(event)->position();
+        const QPixmap pic = form_->SegmentPlace->pixmap();
+        if (const auto j = presenter_.PartAtPixel(at.x(), at.y(), pic.width(), pic.height())) {
+            presenter_.Select(*j);
+            draw();
+            fillList();
+        }
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void Wall::accept() {

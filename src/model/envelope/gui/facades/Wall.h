@@ -1,8 +1,9 @@
 #pragma once
 // The facade description window ("Fasadbeskrivning"), thin over
 // `FacadeDescription`: the parts of facade 0 of the facade-element tree,
-// their size and position, the moves past a neighbour, new parts and the
-// drawing. OK puts the working copy back into the tree (held in memory; no
+// their size and position, the moves past a neighbour (left, right, up,
+// down), new and removed parts and the drawing, in which a press picks a
+// part. OK puts the working copy back into the tree (held in memory; no
 // calculation reads it), Cancel drops it.
 #include "base/Texts.h"
 #include "model/envelope/gui/constructions/ConstructionDescription.h"
@@ -34,6 +35,7 @@ public:
     FacadeDescription& presenter() { return presenter_; }
     QLineEdit* field(int k) const;
     void accept() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The materials the construction description behind "Egenskaper" offers.
     void SetLayerMaterials(std::vector<LayerMaterialChoice> materials) { materials_ = std::move(materials); }
 

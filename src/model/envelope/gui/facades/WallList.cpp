@@ -78,4 +78,16 @@ bool StoreSimpleWall(XX_Walls_Class& walls, int i, float heavyIndexBefore, Build
     return !(in == before);
 }
 
+bool StoreComplexWall(XX_Walls_Class& walls, int i, BuildingInput& in) {
+    XX_Wall_Class& w = walls.Wall(i);
+    const int j = i - 1;
+    const float area = static_cast<float>(w.PartsArea()), u = static_cast<float>(w.PartsUValue());
+    const bool changed = in.Bv_Wall(j, 0) != area || in.Bv_Wall(j, 2) != u;
+    in.Bv_Wall(j, 0) = area;
+    in.Bv_Wall(j, 2) = u;
+    w.Wall_Simple().WallArea = area;
+    w.Wall_Simple().WallUval = u;
+    return changed;
+}
+
 }  // namespace kd7

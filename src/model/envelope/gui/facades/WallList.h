@@ -31,4 +31,9 @@ void StoreSolarSlot(const SolarProtectionTables& t, int slot, BuildingInput& in)
 // class was changed from `heavyIndexBefore`. True when the input changed.
 bool StoreSimpleWall(XX_Walls_Class& walls, int i, float heavyIndexBefore, BuildingInput& in);
 
+// Writes complex wall i (1..4) into facade i − 1 of the input: the whole
+// facade's area is its parts' sum and its U-value their area-weighted mean;
+// windows, doors and the facade's mass stay. True when the input changed.
+bool StoreComplexWall(XX_Walls_Class& walls, int i, BuildingInput& in);
+
 }  // namespace kd7

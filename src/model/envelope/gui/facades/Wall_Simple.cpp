@@ -114,13 +114,28 @@ Wall_Simple::Wall_Simple(ConstructionOverview& overview, int wallIndex, QWidget*
         });
         w->show();
     });
+    // The wall's values as they stand go into the draft and the wall
+    // becomes one part of a complex wall, which the wall list opens next.
+    form_->ComplexWall->setEnabled(true);
+    connect(form_->ComplexWall, &QPushButton::clicked, this, [this] {
+        turnedComplex_ = true;
+        accept();
+        if (result() != QDialog::Accepted) turnedComplex_ = false;
+    });
     connect(form_->ok, &QPushButton::clicked, this, [this] { accept(); });
     connect(form_->Cancel, &QPushButton::clicked, this, [this] { reject(); });
     setWindowTitle("Vägg");
     pull();
 }
 
-Wall_Simple::~Wall_Simple() = default;
+Wall_Simple::~Wall_Simple() {
+    // A bridge list still open goes first: its "destroyed" would otherwise
+    // reach this window while it is half torn down.
+    if (bridgeList_) {
+        QObject::disconnect(bridgeList_, nullptr, this, nullptr);
+        delete bridgeList_;
+    }
+}
 
 QComboBox* Wall_Simple::list(WallSimplePresenter::Group g) const {
     return findChild<QComboBox*>(WallSimplePresenter::ListOf(g));
@@ -167,6 +182,7 @@ void Wall_Simple::accept() {
     const BuildingInput before = d.building;
     StoreSimpleWall(d.walls, wallIndex_, heavyBefore_, d.building);
     StoreSolarSlot(tables_, wallIndex_ + 1, d.building);
+    if (turnedComplex_) d.walls.Wall(wallIndex_).MakeComplex();
     if (!(d.building == before)) {
         d.facadeChanged = true;
         d.changedParts = d.changedParts.empty() ? "Vägg" : d.changedParts + " - Vägg";

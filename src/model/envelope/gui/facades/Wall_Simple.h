@@ -38,6 +38,9 @@ public:
     WallSimplePresenter& presenter() { return *presenter_; }
     const SolarProtectionTables& tables() const { return tables_; }
     void accept() override;
+    // True after "Ändra till komplex vägg" closed the window: the wall is a
+    // complex wall of one part with this window's area and U-value.
+    bool turnedComplex() const { return turnedComplex_; }
     ThermalBridge_Wall_Form* bridgeList() const { return bridgeList_; }
     // The U-value model this window's OK hands on, when the bridge list added to it.
     const std::optional<UmClass>& bridgeModel() const { return bridgeModel_; }
@@ -56,6 +59,7 @@ private:
     std::unique_ptr<Ui::Wall_Simple> form_;
     std::optional<UmClass> bridgeModel_;
     ThermalBridge_Wall_Form* bridgeList_ = nullptr;
+    bool turnedComplex_ = false;
 };
 
 }  // namespace kd7

@@ -2,6 +2,7 @@
 
 #include "model/envelope/gui/constructions/ConstructionOverview.h"
 #include "model/envelope/gui/facades/WallList.h"
+#include "model/envelope/gui/facades/WallParts.h"
 #include "model/envelope/gui/facades/Wall_Simple.h"
 #include "platform/UserDialogs.h"
 #include "ui_Walls.h"
@@ -14,10 +15,12 @@ Walls::Walls(ConstructionOverview& overview, std::function<void()> stored, QWidg
     // Cancel puts the draft back as the list found it.
     opened_ = std::make_unique<EnvelopeDraft>(overview_.draft);
     SyncWallsWithInput(overview_.draft.walls, overview_.draft.building);
-    connect(form_->Facade_List, &QListWidget::currentRowChanged, this, [this](int row) {
-        form_->Facade_Edit->setVisible(row >= 0);
-        form_->Facade_Remove->setVisible(row >= 0);
-    });
+    // The list holds the building's four facades, no more and no fewer, so
+    // it offers neither adding nor removing a wall.
+    form_->Facade_Add->hide();
+    form_->Facade_Remove->hide();
+    connect(form_->Facade_List, &QListWidget::currentRowChanged, this,
+            [this](int row) { form_->Facade_Edit->setVisible(row >= 0); });
     connect(form_->Facade_Edit, &QPushButton::clicked, this, [this] { editSelected(); });
     connect(form_->ok, &QPushButton::clicked, this, [this] { accept(); });
     connect(form_->Cancel, &QPushButton::clicked, this, [this] { reject(); });
@@ -30,6 +33,7 @@ Walls::~Walls() = default;
 void Walls::reject() {
     // An editor still open goes first, so it cannot write after the restore.
     if (auto* open = findChild<Wall_Simple*>("Wall_Simple")) open->close();
+    if (auto* open = findChild<WallParts*>("WallParts")) open->close();
     if (opened_) overview_.draft = *opened_;
     QDialog::reject();
 }
@@ -48,20 +52,44 @@ Wall_Simple* Walls::editSelected() {
     if (row < 0) return nullptr;
     selected_ = row + 1;
     if (!overview_.draft.walls.Wall(selected_).SimpleData) {
-        overview_.dialogs().message(overview_.languageText(9480), "KD7", MessageIcon::Information);
+        editParts(selected_);
         return nullptr;
     }
+    return editSimple(selected_);
+}
+
+Wall_Simple* Walls::editSimple(int index) {
     if (auto* open = findChild<Wall_Simple*>("Wall_Simple")) {
         open->raise();
         return open;
     }
-    auto* w = new Wall_Simple(overview_, selected_, this);
+    auto* w = new Wall_Simple(overview_, index, this);
     w->setObjectName("Wall_Simple");
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setWindowModality(Qt::WindowModal);
-    connect(w, &QDialog::accepted, this, [this] {
+    connect(w, &QDialog::accepted, this, [this, w, index] {
         fill();
         if (stored_) stored_();
+        // "Ändra till komplex vägg" goes on in the wall-parts window.
+        if (w->turnedComplex()) editParts(index);
+    });
+    w->show();
+    return w;
+}
+
+WallParts* Walls::editParts(int index) {
+    if (auto* open = findChild<WallParts*>("WallParts")) {
+        open->raise();
+        return open;
+    }
+    auto* w = new WallParts(overview_, index, this);
+    w->setObjectName("WallParts");
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::WindowModal);
+    connect(w, &QDialog::accepted, this, [this, w, index] {
+        fill();
+        if (stored_) stored_();
+        if (w->turnedSimple()) editSimple(index);
     });
     w->show();
     return w;

@@ -1,10 +1,17 @@
 #include "model/envelope/gui/sketch/EasyInput.h"
 
+#include "base/FormatPattern.h"
 #include "session/ProjectSession.h"
+#include "session/SiteSelection.h"
+#include "settings/ProgramSettings.h"
+#include "settings/startup/WindowHelpers.h"
 #include "simulation/project/KD7module.h"
 #include "ui_EasyInput.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
 
 #include <charconv>
 #include <cmath>
@@ -64,6 +71,8 @@ EasyInput::EasyInput(ProjectSession& session, std::filesystem::path library, kd7
         library_.StoreDescription(type().toStdString(), construction().toStdString(),
                                   form_->I_Info->toPlainText().toStdString());
     });
+    form_->AddInfo->setEnabled(true);
+    connect(form_->AddInfo, &QPushButton::clicked, this, [this] { AddInfo(); });
     connect(form_->ok, &QPushButton::clicked, this, [this] { accept(); });
     connect(form_->Cancel, &QPushButton::clicked, this, [this] { reject(); });
     setEditMode(form_->I_Advanced->isChecked());
@@ -207,6 +216,70 @@ void EasyInput::panelOk() {
     fillConstructions(constructionAfter);
 }
 
+void EasyInput::SetClimateSites(const std::filesystem::path& climateDir, const SiteReadOptions& read) {
+    if (!sites_) {
+        auto* column = new QVBoxLayout;
+        auto* label = new QLabel(QString::fromStdString(say(13019, "Val av ort")), this);
+        label->setObjectName("I_SiteLabel");
+        sites_ = new QListWidget(this);
+        sites_->setObjectName("I_Site");
+        column->addWidget(label);
+        column->addWidget(sites_);
+        form_->columns->addLayout(column);
+    }
+    siteTable_ = ReadSiteFiles(climateDir, read);
+    siteRows_.clear();
+    sites_->clear();
+    for (int i = 0; i <= siteTable_.lastSite(); ++i) {
+        const SiteEntry& e = siteTable_.sites[static_cast<std::size_t>(i)];
+        if (i < kFirstCurrentSite && !e.present) continue;
+        siteRows_.push_back(i);
+        sites_->addItem(QString::fromStdString(e.name.empty() ? e.fileName : e.name));
+    }
+    if (siteRows_.empty()) {
+        // The placeholder is no climate: the stored building keeps its own.
+        sites_->addItem(QString::fromStdString(say(5058, "Inga filer hittades")));
+        return;
+    }
+    // The project's own climate first, so an untouched list changes nothing.
+    const int own = EntrySiteIndex(siteTable_, session_.project().climate.tables.MyClimate.SiteNr);
+    int row = 0;
+    for (std::size_t r = 0; r < siteRows_.size(); ++r)
+        if (siteRows_[r] == own) row = static_cast<int>(r);
+    sites_->setCurrentRow(row);
+}
+
+void EasyInput::AddInfo() {
+    const KD7module& p = session_.project();
+    const BuildingInput& b = p.building;
+    double wall = 0, ua = 0, windows = 0;
+    for (int d = 0; d < 4; ++d) {
+        wall += b.Bv_Wall(d, 0);
+        ua += static_cast<double>(b.Bv_Wall(d, 2)) * b.Bv_Wall(d, 0);
+        windows += b.Bv_Window(d, 0);
+    }
+    const char sign = session_.services().settings.DecimalSign.empty() ? '.' : session_.services().settings.DecimalSign[0];
+    auto fixed = [sign](double v, int decimals) { return FormatPattern(v, decimals == 1 ? "0.0" : "0", sign); };
+    auto cls = [this](int k) { return k >= 0 && k <= 2 ? say(369 + k, k == 0 ? "Lätt" : k == 1 ? "Medel" : "Tung") : std::string(); };
+    // Without wall area there is no mean and no share: "–", never a division by zero.
+    std::string t = form_->I_Info->toPlainText().toStdString();
+    t += "\n" + say(5021, "Medel-U-värde väggar") + " = " + (wall > 0 ? fixed(ua / wall, 1) : "–") + " W/m²·°C";
+    t += "\n" + say(5022, "Tyngdklass") + " = " + cls(p.record.Pv_SimpVal);
+    t += "\n" + say(2517, "Lagringsklass") + " = " + cls(SizeClass(b.Lv_MaxStoreEffekt) - 1);
+    t += "\n" + say(5024, "Fönsterandel") + " = " + (wall > 0 ? fixed(windows / wall * 100, 0) : "–") + " % " +
+         say(5025, "av väggarean");
+    t += "\n" + say(5054, "Internlaster:");
+    const int labels[] = {879, 5053, 2295};
+    const char* fallbacks[] = {"Belysning", "Apparater", "Personer"};
+    for (int k = 1; k <= 3; ++k) {
+        const FysikalClass* f = p.results.YearResultSet.user(k, 0);
+        const double day = f ? f->Eff(1) : 0, night = f ? f->Eff(2) : 0;
+        t += "\n" + say(labels[k - 1], fallbacks[k - 1]) + " " + say(481, "Dag") + " = " + fixed(day, 1) + " W/m² " +
+             say(5050, "Natt") + " = " + fixed(night, 1) + " W/m² ";
+    }
+    form_->I_Info->setPlainText(QString::fromStdString(t));
+}
+
 void EasyInput::accept() {
     const QString t = type(), c = construction();
     if (t.isEmpty() || c.isEmpty()) return;
@@ -221,6 +294,12 @@ void EasyInput::accept() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = session_.StartFromLibrary(library_.ProjectFile(t.toStdString(), c.toStdString()),
                                               [&](KD7module& p) { ScaleStandardBuilding(p.building, *L, *W, *N); });
+    if (ok && sites_ && !siteRows_.empty() && sites_->currentRow() >= 0) {
+        // The chosen climate replaces the stored building's own; a load
+        // that fails keeps it and says why.
+        const int i = siteRows_[static_cast<std::size_t>(sites_->currentRow())];
+        ChooseClimateFileSite(session_, siteTable_.sites[static_cast<std::size_t>(i)], ChosenSiteName(siteTable_, i));
+    }
     QApplication::restoreOverrideCursor();
     if (!ok) return;
     if (started_) started_();

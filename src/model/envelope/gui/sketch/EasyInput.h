@@ -8,6 +8,7 @@
 // project has no file of its own. The library's rules live in
 // `StandardLibrary`; this window only chooses and confirms.
 #include "base/Texts.h"
+#include "climate/sites/SiteFiles.h"
 #include "session/StandardLibrary.h"
 
 #include <QDialog>
@@ -19,6 +20,8 @@
 namespace Ui {
 class EasyInput;
 }
+
+class QListWidget;
 
 namespace kd7 {
 
@@ -37,6 +40,15 @@ public:
     // type, 4 new construction, 5 rename construction, 6 delete
     // construction; 0 with the panel closed.
     int PanelMode() const { return mode_; }
+    // The climate list ("Val av ort"): the sites of the climate folder whose
+    // files are there, the project's own site chosen (else the first). OK
+    // gives the started project the chosen site's climate.
+    void SetClimateSites(const std::filesystem::path& climateDir, const SiteReadOptions& read);
+    QListWidget* sites() const { return sites_; }
+    // "Lägg till simuleringsdata": the present project's summary lines
+    // (mean wall U-value, heaviness and storage class, window share and the
+    // internal loads by day and night) after the description.
+    void AddInfo();
     void accept() override;
 
 private:
@@ -56,6 +68,9 @@ private:
     StandardLibrary library_;
     int mode_ = 0;
     std::unique_ptr<Ui::EasyInput> form_;
+    QListWidget* sites_ = nullptr;
+    SiteTable siteTable_;
+    std::vector<int> siteRows_;  // site index of each list entry
 };
 
 }  // namespace kd7
