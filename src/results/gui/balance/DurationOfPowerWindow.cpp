@@ -7,7 +7,9 @@
 #include "print/PageForm.h"
 #include "print/PowerDurationPage.h"
 #include "print/Printing.h"
+#include "print/gui/ControlImage.h"
 #include "print/gui/PdfPrint.h"
+#include "settings/language/Language.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/accumulation/MonthResults.h"
@@ -34,6 +36,8 @@
 namespace kd7 {
 
 namespace {
+
+constexpr int kPrintGraphText = 14004;
 
 const QStringList kTypes{"Heating power total", "Heating power specified", "Cooling power total",
                          "Cooling power specified"};
@@ -80,11 +84,16 @@ DurationOfPowerWindow::DurationOfPowerWindow(ProjectSession& session, QWidget* p
     exportButton->setObjectName("Export");
     auto* print = new QPushButton(QStringLiteral("Print table"), this);
     print->setObjectName("PrintTable");
+    const std::string graphCaption = session_.services().settings.Language().Strings(kPrintGraphText);
+    auto* printGraph = new QPushButton(graphCaption.empty() || graphCaption.front() == '<' ? QStringLiteral("Print graph")
+                                                                                           : QString::fromStdString(graphCaption),
+                                       this);
+    printGraph->setObjectName("PrintGraph");
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName("ok");
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName("Cancel");
-    for (QPushButton* b : {exportButton, print, ok, cancel}) {
+    for (QPushButton* b : {exportButton, print, printGraph, ok, cancel}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }
@@ -161,6 +170,18 @@ DurationOfPowerWindow::DurationOfPowerWindow(ProjectSession& session, QWidget* p
         connect(c, &QComboBox::currentIndexChanged, this, [this] { DrawDuration(); });
     connect(largestLeft_, &QCheckBox::clicked, this, [this] { DrawDuration(); });
     connect(print, &QPushButton::clicked, this, &DurationOfPowerWindow::printClicked);
+    connect(printGraph, &QPushButton::clicked, this, [this, printGraph] {
+        FileChoice choice;
+        choice.mode = FileChoice::Mode::Save;
+        choice.title = printGraph->text().toStdString();
+        choice.filter = "PDF (*.pdf)|*.pdf";
+        choice.suggestedName = "Varaktighet_graf.pdf";
+        const auto file = session_.services().ui.chooseFile(choice);
+        if (!file) return;
+        std::filesystem::path target = *file;
+        if (target.extension().empty()) target += ".pdf";
+        printGraphTo(target);
+    });
     connect(exportButton, &QPushButton::clicked, this, &DurationOfPowerWindow::exportClicked);
     connect(ok, &QPushButton::clicked, this, [this] {
         // OK alone remembers the choices, for this program run (they are never filed).
@@ -285,6 +306,21 @@ void DurationOfPowerWindow::DrawDuration() {
     noValues_->setGeometry(0, 0, chart_->width(), chart_->height());
     noValues_->setVisible(n == 0);
     noValues_->raise();
+}
+
+bool DurationOfPowerWindow::printGraphTo(const std::filesystem::path& file) {
+    UserDialogs& ui = session_.services().ui;
+    PageFormSources src = PageFormSourcesOf(session_.project(), session_.files());
+    src.now = LocalTimeFields(session_.run().clock().now());
+    const std::string failure =
+        PrintToPdf(session_.services().settings, ui, file, "KD7 Varaktighet", [&](Printing& engine) {
+            Blankett(engine, windowTitle().toStdString(), 1, std::string(), 0, src);
+            // The curve with the no-values notice over it when it has nothing.
+            float width = 0, height = 0;
+            PrintControlImage(engine, *chart_, 2.0f, 5.0f, width, height);
+        });
+    if (!failure.empty()) ui.message("The printout could not be written: " + failure, "KD7", MessageIcon::Warning);
+    return failure.empty();
 }
 
 bool DurationOfPowerWindow::printTableTo(const std::filesystem::path& file) {

@@ -37,6 +37,8 @@ public:
 
     void DrawDuration();
     bool printTableTo(const std::filesystem::path& file);
+    // "Print graph": the page form and the curve as the window shows it.
+    bool printGraphTo(const std::filesystem::path& file);
     // The table as a workbook; false when it could not be written (the user has been told).
     bool exportTo(const std::filesystem::path& file);
 
