@@ -15,6 +15,7 @@
 #include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/files/OptionForm.h"
+#include "results/gui/ResultWindow.h"
 #include "ui/commands/CommandHost.h"
 #include "ui/PageHeaderEditor.h"
 #include "output/ResultPresenter.h"
@@ -216,6 +217,15 @@ TEST_F(OptionsDesk, NetNeedBoxReachesTheWorkbookAndThePageHeaderOpensOverTheWind
     EXPECT_EQ(settings().ShowNoClimateSystem, 1);
     const std::string heading = netNeedHeading();
     EXPECT_EQ(heading.rfind(settings().Language().Strings(2917), 0), 0u) << heading;
+    // The numbers panel shows the net-need table below its rows.
+    ResultWindow* results = static_cast<CommandHost&>(*main).resultWindow();
+    ASSERT_NE(results, nullptr);
+    auto* table = results->findChild<QWidget*>("BuildingNetNeed");
+    ASSERT_NE(table, nullptr);
+    EXPECT_FALSE(table->isHidden());
+    auto* heatTotal = results->findChild<QLabel*>("Restot_N_1");
+    ASSERT_NE(heatTotal, nullptr);
+    EXPECT_FALSE(heatTotal->text().isEmpty());
 
     OptionForm* again = open<OptionForm>("MNUFile_tools", "OptionForm");
     ASSERT_NE(again, nullptr);
@@ -225,6 +235,7 @@ TEST_F(OptionsDesk, NetNeedBoxReachesTheWorkbookAndThePageHeaderOpensOverTheWind
     click(again->ok());
     EXPECT_EQ(settings().ShowBuildingNetNeed, 0);
     EXPECT_EQ(netNeedHeading(), "");
+    EXPECT_TRUE(table->isHidden());
 }
 
 TEST_F(OptionsDesk, CancelLeavesTheSettingsFileAndTheProject) {

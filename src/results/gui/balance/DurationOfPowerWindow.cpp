@@ -171,16 +171,8 @@ DurationOfPowerWindow::DurationOfPowerWindow(ProjectSession& session, QWidget* p
     connect(largestLeft_, &QCheckBox::clicked, this, [this] { DrawDuration(); });
     connect(print, &QPushButton::clicked, this, &DurationOfPowerWindow::printClicked);
     connect(printGraph, &QPushButton::clicked, this, [this, printGraph] {
-        FileChoice choice;
-        choice.mode = FileChoice::Mode::Save;
-        choice.title = printGraph->text().toStdString();
-        choice.filter = "PDF (*.pdf)|*.pdf";
-        choice.suggestedName = "Varaktighet_graf.pdf";
-        const auto file = session_.services().ui.chooseFile(choice);
-        if (!file) return;
-        std::filesystem::path target = *file;
-        if (target.extension().empty()) target += ".pdf";
-        printGraphTo(target);
+        if (const auto file = chooseTarget(printGraph->text().toStdString(), "PDF (*.pdf)|*.pdf", "Varaktighet_graf.pdf"))
+            printGraphTo(*file);
     });
     connect(exportButton, &QPushButton::clicked, this, &DurationOfPowerWindow::exportClicked);
     connect(ok, &QPushButton::clicked, this, [this] {
@@ -308,27 +300,28 @@ void DurationOfPowerWindow::DrawDuration() {
     noValues_->raise();
 }
 
-bool DurationOfPowerWindow::printGraphTo(const std::filesystem::path& file) {
+bool DurationOfPowerWindow::printPage(const std::filesystem::path& file,
+                                      const std::function<void(Printing&, const PageFormSources&)>& draw) {
     UserDialogs& ui = session_.services().ui;
     PageFormSources src = PageFormSourcesOf(session_.project(), session_.files());
     src.now = LocalTimeFields(session_.run().clock().now());
-    const std::string failure =
-        PrintToPdf(session_.services().settings, ui, file, "KD7 Varaktighet", [&](Printing& engine) {
-            Blankett(engine, windowTitle().toStdString(), 1, std::string(), 0, src);
-            // The curve with the no-values notice over it when it has nothing.
-            float width = 0, height = 0;
-            PrintControlImage(engine, *chart_, 2.0f, 5.0f, width, height);
-        });
+    const std::string failure = PrintToPdf(session_.services().settings, ui, file, "KD7 Varaktighet",
+                                           [&](Printing& engine) { draw(engine, src); });
     if (!failure.empty()) ui.message("The printout could not be written: " + failure, "KD7", MessageIcon::Warning);
     return failure.empty();
 }
 
+bool DurationOfPowerWindow::printGraphTo(const std::filesystem::path& file) {
+    return printPage(file, [this](Printing& engine, const PageFormSources& src) {
+        Blankett(engine, windowTitle().toStdString(), 1, std::string(), 0, src);
+        // The curve with the no-values notice over it when it has nothing.
+        float width = 0, height = 0;
+        PrintControlImage(engine, *chart_, 2.0f, 5.0f, width, height);
+    });
+}
+
 bool DurationOfPowerWindow::printTableTo(const std::filesystem::path& file) {
-    UserDialogs& ui = session_.services().ui;
-    PageFormSources src = PageFormSourcesOf(session_.project(), session_.files());
-    src.now = LocalTimeFields(session_.run().clock().now());
-    const std::string failure =
-        PrintToPdf(session_.services().settings, ui, file, "KD7 Varaktighet", [&](Printing& engine) {
+    return printPage(file, [this](Printing& engine, const PageFormSources& src) {
         PowerDurationPageTexts t;
         t.title = windowTitle().toStdString();
         t.typeOfPower = type_->currentText().toStdString();
@@ -338,8 +331,6 @@ bool DurationOfPowerWindow::printTableTo(const std::filesystem::path& file) {
         for (int k = 0; k < 3; ++k) t.parts[static_cast<std::size_t>(k)] = parts[k].toStdString();
         PrintPowerDurationTable(engine, PowerDurationTable(curve_), t, src);
     });
-    if (!failure.empty()) ui.message("The printout could not be written: " + failure, "KD7", MessageIcon::Warning);
-    return failure.empty();
 }
 
 void DurationOfPowerWindow::openTemplate() {
@@ -383,30 +374,28 @@ bool DurationOfPowerWindow::exportTo(const std::filesystem::path& file) {
     }
 }
 
-void DurationOfPowerWindow::exportClicked() {
+std::optional<std::filesystem::path> DurationOfPowerWindow::chooseTarget(const std::string& title,
+                                                                        const std::string& filter,
+                                                                        const std::string& suggested) {
     FileChoice choice;
     choice.mode = FileChoice::Mode::Save;
-    choice.title = "Export to excel";
-    choice.filter = "Excel (*.xlsx)|*.xlsx";
-    choice.suggestedName = "Varaktighet.xlsx";
+    choice.title = title;
+    choice.filter = filter;
+    choice.suggestedName = suggested;
     const auto file = session_.services().ui.chooseFile(choice);
-    if (!file) return;
+    if (!file) return std::nullopt;
     std::filesystem::path target = *file;
-    if (target.extension().empty()) target += ".xlsx";
-    exportTo(target);
+    // The suggested name's extension where the user typed none.
+    if (target.extension().empty()) target += std::filesystem::path(suggested).extension();
+    return target;
+}
+
+void DurationOfPowerWindow::exportClicked() {
+    if (const auto file = chooseTarget("Export to excel", "Excel (*.xlsx)|*.xlsx", "Varaktighet.xlsx")) exportTo(*file);
 }
 
 void DurationOfPowerWindow::printClicked() {
-    FileChoice choice;
-    choice.mode = FileChoice::Mode::Save;
-    choice.title = "Print table";
-    choice.filter = "PDF (*.pdf)|*.pdf";
-    choice.suggestedName = "Varaktighet.pdf";
-    const auto file = session_.services().ui.chooseFile(choice);
-    if (!file) return;
-    std::filesystem::path target = *file;
-    if (target.extension().empty()) target += ".pdf";
-    printTableTo(target);
+    if (const auto file = chooseTarget("Print table", "PDF (*.pdf)|*.pdf", "Varaktighet.pdf")) printTableTo(*file);
 }
 
 }  // namespace kd7

@@ -74,6 +74,19 @@ struct ReportDesk : ::testing::Test {
         EXPECT_NE(w, nullptr);
         return w;
     }
+    // Edition 29 chosen in the options of the open report `w`: the
+    // primary-energy report that replaces it.
+    BBRText13* choosePrimaryEdition(BBRText13* w) {
+        QTest::mouseClick(w->ShowSetting(), Qt::LeftButton);
+        auto* o = qobject_cast<BBR_Options*>(main->programWindow("BBR_Options"));
+        EXPECT_NE(o, nullptr);
+        if (!o) return nullptr;
+        o->VerCom()->setCurrentIndex(10);
+        emit o->VerCom()->activated(10);
+        o->ok()->click();
+        QApplication::processEvents();
+        return qobject_cast<BBRText13*>(main->programWindow("BBRText29"));
+    }
     std::string line(BBRText13* w, const char* name) {
         QLabel* l = w->Line(name);
         EXPECT_NE(l, nullptr) << name;
@@ -134,15 +147,8 @@ TEST_F(ReportDesk, PrimaryEnergyReportReplacesTheOlderOne) {
     ASSERT_NE(w, nullptr);
     w->move(40, 30);
     const QPoint at = w->pos();
-    QTest::mouseClick(w->ShowSetting(), Qt::LeftButton);
-    auto* o = qobject_cast<BBR_Options*>(main->programWindow("BBR_Options"));
-    ASSERT_NE(o, nullptr);
-    o->VerCom()->setCurrentIndex(10);
-    emit o->VerCom()->activated(10);
-    o->ok()->click();
-    QApplication::processEvents();
+    auto* r = choosePrimaryEdition(w);
     EXPECT_EQ(main->programWindow("BBRText13"), nullptr);
-    auto* r = qobject_cast<BBRText13*>(main->programWindow("BBRText29"));
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->pos(), at);
     const BBR_Class& run = session->project().run.RegulationCheckRun;
@@ -176,14 +182,7 @@ TEST_F(ReportDesk, CalculationBasisOfThePrimaryEnergyReport) {
     BBRText13* w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->Command1()->isVisibleTo(w));
-    QTest::mouseClick(w->ShowSetting(), Qt::LeftButton);
-    auto* o = qobject_cast<BBR_Options*>(main->programWindow("BBR_Options"));
-    ASSERT_NE(o, nullptr);
-    o->VerCom()->setCurrentIndex(10);
-    emit o->VerCom()->activated(10);
-    o->ok()->click();
-    QApplication::processEvents();
-    auto* r = qobject_cast<BBRText13*>(main->programWindow("BBRText29"));
+    auto* r = choosePrimaryEdition(w);
     ASSERT_NE(r, nullptr);
     ASSERT_TRUE(r->Command1()->isVisibleTo(r));
     EXPECT_EQ(r->Command1()->text().toStdString(), "Beräkn.underlag");
