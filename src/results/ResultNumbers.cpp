@@ -125,6 +125,30 @@ NumbersPanel FillNumbersPanel(const ResultatClass& y, const StoredResultSets& ba
         }
         p.rows.push_back(std::move(r));
     }
+    if (v.ShowBuildingNetNeed != 0) {
+        p.netNeedShown = true;
+        const bool energy = G == 1 || G == 3;
+        const FysikalClass* items[2] = {y.BuildingCool(), y.BuildingHeat()};
+        // The net need has no decimals of its own setting: whole numbers.
+        auto cell = [](double x) { return FormatDecimals(0, x, 0, 40); };
+        for (int i = 0; i < 2; ++i) {
+            PanelRow& r = p.netNeed[static_cast<std::size_t>(i)];
+            r.row = 16 + i;  // the stored bars keep the net needs in detail rows 16 and 17
+            r.name = RowCaption(*items[i]);
+            r.visible = true;
+            auto e = [&](double x) { return cell(EnergyInUnit(units, x, v.StaplesPropESort)); };
+            auto w = [&](double x) { return cell(PowerInUnit(units, x, v.StaplesPropPSort)); };
+            if (stored) {
+                auto m = [&](int kind) { return static_cast<double>(bars.StoredDataMem(r.row, bar, kind)); };
+                if (energy) r.day = e(m(4)), r.night = e(m(5)), r.total = e(m(6));
+                else r.day = w(m(1)), r.night = w(m(2)), r.total = w(m(3));
+            } else if (energy) {
+                r.day = e(items[i]->Ene(1)), r.night = e(items[i]->Ene(2)), r.total = e(items[i]->Ene(0));
+            } else {
+                r.day = w(items[i]->MaxEff(1)), r.night = w(items[i]->MaxEff(2)), r.total = w(items[i]->MaxEff(0));
+            }
+        }
+    }
     return p;
 }
 

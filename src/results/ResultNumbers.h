@@ -8,6 +8,7 @@
 #include "results/ResultViewSettings.h"
 #include "results/StoredResultSets.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -54,6 +55,11 @@ struct NumbersPanel {
     std::string heading;          // `HeadWithSort`(k, 1)
     std::string unitText;         // `GetSortText`(k, 1)
     std::string message;          // an error of the fill ("" when none)
+    // The building's net need (with `ShowBuildingNetNeed`): 0 cooling, 1
+    // heating, whole numbers in the view's unit without prices; energy in
+    // the energy and duration views, power otherwise.
+    bool netNeedShown = false;
+    std::array<PanelRow, 2> netNeed{};
     const PanelRow* Find(int row) const;
 };
 

@@ -40,6 +40,7 @@ ResultViewSettings ViewSettingsOf(const ProgramSettings& s, float floorArea, con
     v.EnergyCostSort = s.EnergyCostSort;
     v.PowerCostSort = s.PowerCostSort;
     v.ResDecimals = s.ResDecimals;
+    v.ShowBuildingNetNeed = s.ShowBuildingNetNeed;
     v.Bv_Totalyta = floorArea;
     v.Ps_YearWord = texts.Strings(736);
     return v;

@@ -153,6 +153,8 @@ void OptionsForm::Load() {
     for (int i = 0; i < 10; ++i) v.diagOptions[static_cast<std::size_t>(i)] = Flag(s.DiagOption_m2(i));
     v.hourScale = Flag(s.HourScale);
     v.extendedGroundLayout = Flag(s.ExtendedGroundLayout);
+    v.showBuildingNetNeed = Flag(s.ShowBuildingNetNeed);
+    v.showNoClimateSystem = Flag(s.ShowNoClimateSystem);
     selected_ = -1;
 }
 
@@ -273,6 +275,8 @@ void OptionsForm::Store() {
     s.ClimatInputMode = static_cast<std::int16_t>(v.region);
     for (const RowSpec& r : kRows) s.Adress().Change(r.entry, copies_[static_cast<std::size_t>(r.entry)]->CopyOf());
     s.ExtendedGroundLayout = Value(v.extendedGroundLayout);
+    s.ShowBuildingNetNeed = Value(v.showBuildingNetNeed);
+    s.ShowNoClimateSystem = Value(v.showNoClimateSystem);
     main_.ChangedInputName = "Inställningar";
     if (s.DontUseReg == 0) s.Transfer_FromTo_Reg("Save");
     s.SaveIniFile();

@@ -128,6 +128,10 @@ public:
     // The construction overview's ground button opens the extended ground
     // layout (wall groups by check box, basement zone, floor heating).
     std::int16_t ExtendedGroundLayout = 0;
+    // Not filed: the options window sets them for the program run. The
+    // numbers' workbook adds the building's net need; the offer of "no
+    // climate system".
+    std::int16_t ShowBuildingNetNeed = 0, ShowNoClimateSystem = 0;
     std::int32_t Grunden_Top = 100, Grunden_Left = 100, Grunden_Height = 7000, Grunden_Width = 10000;
     std::int32_t Grunden_WindowState = 0, Grunden_WindowStateOld = 0;
     std::int16_t OptionTap = 0;

@@ -253,6 +253,41 @@ TEST_F(ResultWindowData, NumbersPanelShowsEnergyPowerAndStoredBars) {
     EXPECT_FALSE(p.energy);
 }
 
+// The building's net need below the numbers, with its setting only: whole
+// numbers in the view's unit and never priced; energy in the energy view,
+// power in the power view (kW of the whole building: W/m² × 200 m² / 1000),
+// and a stored bar's own net needs (its detail rows 16 and 17).
+TEST_F(ResultWindowData, NetNeedTableWithItsSetting) {
+    year.BuildingHeat()->Ene(1, 30400.0);
+    year.BuildingHeat()->Ene(2, 20000.0);
+    year.BuildingHeat()->Ene(0, 50400.0);
+    year.BuildingCool()->Ene(0, 4000.0);
+    year.BuildingHeat()->MaxEff(0, 25.0);
+    view.StaplesPropESort = 1;  // kWh/m²
+    EXPECT_FALSE(FillNumbersPanel(year, bars, -1, view, texts, false).netNeedShown);
+    view.ShowBuildingNetNeed = 1;
+    view.UseEnergyCost = 1;  // the net need is never priced
+    view.EnergyCostHeat = 2;
+    NumbersPanel p = FillNumbersPanel(year, bars, -1, view, texts, false);
+    ASSERT_TRUE(p.netNeedShown);
+    const PanelRow& heat = p.netNeed[1];
+    EXPECT_EQ(heat.day, "30");  // 30.4 kWh/m², no decimals
+    EXPECT_EQ(heat.night, "20");
+    EXPECT_EQ(heat.total, "50");
+    EXPECT_EQ(p.netNeed[0].total, "4");
+    view.Precentation_Mode_G = 2;
+    view.StaplesPropPSort = 3;  // kW
+    p = FillNumbersPanel(year, bars, -1, view, texts, false);
+    EXPECT_EQ(p.netNeed[1].total, "5");  // 25 W/m² × 200 m²
+    // A stored bar shows what it stored, not the current run.
+    view.Precentation_Mode_G = 1;
+    view.UseEnergyCost = 0;
+    StoreData(bars, 1, year, {1, 0}, texts);
+    year.BuildingHeat()->Ene(0, 0.0);
+    p = FillNumbersPanel(year, bars, 1, view, texts, false);
+    EXPECT_EQ(p.netNeed[1].total, "50");
+}
+
 TEST_F(ResultWindowData, ResultsTextListsPowerRowsInOrder) {
     year.TotalHeat()->Eff(1, 30.0);
     year.TotalHeat()->Eff(2, 20.0);

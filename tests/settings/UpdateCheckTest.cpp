@@ -77,6 +77,28 @@ TEST(UpdateCheck, ReadsTheInformationFileAndRefusesWhatIsNotOne) {
     }
 }
 
+// The lines after the date are the offered versions: text and installer
+// file, an empty row for a line without ";", never more than 20 rows.
+TEST(UpdateCheck, OfferedVersionsFollowTheDate) {
+    EXPECT_TRUE(ParseUpdateInfo(Info(2017, 5, 12))->versions.empty());
+    auto two = ParseUpdateInfo(Info(2017, 5, 13) + "2017.5.13 ny kurva;KD7_2017_5_13.exe\r\nutan semikolon\r\n 2017.5.12 ; old.exe");
+    ASSERT_TRUE(two);
+    const std::vector<UpdateVersionEntry> expected = {
+        {"2017.5.13 ny kurva", "KD7_2017_5_13.exe"}, {"", ""}, {"2017.5.12", "old.exe"}};
+    EXPECT_EQ(two->versions, expected);
+    std::string many = Info(2017, 5, 13);
+    for (int i = 0; i < 25; ++i) many += "v" + std::to_string(i) + ";f" + std::to_string(i) + ".exe\n";
+    auto cut = ParseUpdateInfo(many);
+    ASSERT_TRUE(cut);
+    ASSERT_EQ(cut->versions.size(), kOfferedVersions);
+    EXPECT_EQ(cut->versions.back().text, "v19");
+    // Not UTF-8: a row without text.
+    auto odd = ParseUpdateInfo(Info(2017, 5, 13) + "\xC3(;x.exe\n");
+    ASSERT_TRUE(odd);
+    ASSERT_EQ(odd->versions.size(), 1u);
+    EXPECT_EQ(odd->versions[0].text, "");
+}
+
 TEST(UpdateCheck, AgainstALocalSite) {
     const std::int64_t local = VersionNumber(2017, 5, 12);
     struct Case {

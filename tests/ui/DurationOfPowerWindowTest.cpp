@@ -2,7 +2,8 @@
 // calculated default project: the curve's hours against the climate's class
 // hours summed by hand, the largest power against the run's class peaks,
 // the cooling curve's "No values" notice of a heated dwelling, kW, and the
-// printed table read back with pdftotext. A screenshot goes to the output.
+// printed table read back with pdftotext, the printed graph's caption and
+// picture. A screenshot goes to the output.
 #include "TestOutput.h"
 #include "results/gui/balance/DurationOfPowerWindow.h"
 #include "session/HeadlessSession.h"
@@ -126,6 +127,27 @@ TEST(DurationOfPowerWindowTest, TheCurveCountsTheClimatesHoursAndPrintsItsTable)
     w->findChild<QPushButton*>("Export")->click();
     ASSERT_TRUE(fs::exists(book));
     EXPECT_GT(fs::file_size(book), 1000u);
+
+    // "Print graph": the page form with the window's caption and the curve
+    // as one picture of the chart's proportions.
+    const fs::path graph = tmp / "varaktighet_graf.pdf";
+    ui.scriptText(graph.string());
+    w->findChild<QPushButton*>("PrintGraph")->click();
+    ASSERT_TRUE(fs::exists(graph));
+    if (test::Have("pdftotext")) {
+        std::string text = test::Shell("pdftotext -layout '" + graph.string() + "' -");
+        // The printer's ligatures read back as single letters.
+        for (const auto& [lig, letters] : {std::pair{"\xEF\xAC\x80", "ff"}, std::pair{"\xEF\xAC\x81", "fi"},
+                                           std::pair{"\xEF\xAC\x82", "fl"}})
+            for (std::size_t at; (at = text.find(lig)) != std::string::npos;) text.replace(at, 3, letters);
+        EXPECT_NE(text.find(w->windowTitle().toStdString()), std::string::npos) << text;
+    }
+    if (test::Have("pdfimages")) {
+        // One image line below the two heading lines of the list.
+        const std::string list = test::Shell("pdfimages -list '" + graph.string() + "'");
+        const auto lines = std::count(list.begin(), list.end(), '\n');
+        EXPECT_GE(lines, 3) << list;
+    }
 
     // A heated dwelling without cooling: nothing to show.
     w->findChild<QComboBox*>("TypeOfPower")->setCurrentIndex(2);

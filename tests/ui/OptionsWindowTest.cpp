@@ -15,6 +15,11 @@
 #include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/files/OptionForm.h"
+#include "results/gui/ResultWindow.h"
+#include "ui/commands/CommandHost.h"
+#include "ui/PageHeaderEditor.h"
+#include "output/ResultPresenter.h"
+#include "output/ResultExport.h"
 
 #include "QuietSession.h"
 #include <TempDir.h>
@@ -166,6 +171,71 @@ TEST_F(OptionsDesk, OkStoresTheSettingsAndCalculatesOnce) {
     EXPECT_TRUE(again->control<QCheckBox>("ExtendedGroundLayout")->isChecked());
     EXPECT_EQ(again->control<QLineEdit>("FreeSolar")->text().toStdString(), "-99");
     click(again->cancel());
+}
+
+// The two display boxes reach the settings, and the net need reaches the
+// result window's workbook as its own block beside the energy block;
+// "Blanketthuvud" opens the page-header editor with the options still open.
+TEST_F(OptionsDesk, NetNeedBoxReachesTheWorkbookAndThePageHeaderOpensOverTheWindow) {
+    const auto netNeedHeading = [this] {
+        ResultPresenter* r = static_cast<CommandHost&>(*main).resultPresenter();
+        EXPECT_NE(r, nullptr);
+        if (!r) return std::string();
+        for (const SheetCell& c : r->WorkbookCells())
+            if (c.row == 1 && c.column == 39)
+                if (const auto* t = std::get_if<std::string>(&c.value)) return *t;
+        return std::string();
+    };
+    static_cast<CommandHost&>(*main).showResults(false);
+    EXPECT_EQ(netNeedHeading(), "");
+
+    OptionForm* w = open<OptionForm>("MNUFile_tools", "OptionForm");
+    ASSERT_NE(w, nullptr);
+    QCheckBox* net = w->control<QCheckBox>("ShowBuildingNetNeed");
+    QCheckBox* none = w->control<QCheckBox>("ShowNoClimateSystem");
+    ASSERT_NE(net, nullptr);
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(net->text().toStdString(), "visa teoretisk nettobehov för byggnad");
+    EXPECT_FALSE(net->isChecked());
+    EXPECT_FALSE(none->isChecked());
+
+    QPushButton* header = w->control<QPushButton>("OptionBlankett");
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->text().toStdString(), "Blanketthuvud");
+    click(header);
+    auto* editor = w->findChild<OptionalBlankett*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(w->isVisible());
+    editor->close();
+    QCoreApplication::processEvents();
+
+    net->setChecked(true);
+    none->setChecked(true);
+    click(w->ok());
+    EXPECT_EQ(settings().ShowBuildingNetNeed, 1);
+    EXPECT_EQ(settings().ShowNoClimateSystem, 1);
+    const std::string heading = netNeedHeading();
+    EXPECT_EQ(heading.rfind(settings().Language().Strings(2917), 0), 0u) << heading;
+    // The numbers panel shows the net-need table below its rows.
+    ResultWindow* results = static_cast<CommandHost&>(*main).resultWindow();
+    ASSERT_NE(results, nullptr);
+    auto* table = results->findChild<QWidget*>("BuildingNetNeed");
+    ASSERT_NE(table, nullptr);
+    EXPECT_FALSE(table->isHidden());
+    auto* heatTotal = results->findChild<QLabel*>("Restot_N_1");
+    ASSERT_NE(heatTotal, nullptr);
+    EXPECT_FALSE(heatTotal->text().isEmpty());
+
+    OptionForm* again = open<OptionForm>("MNUFile_tools", "OptionForm");
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->control<QCheckBox>("ShowBuildingNetNeed")->isChecked());
+    EXPECT_TRUE(again->control<QCheckBox>("ShowNoClimateSystem")->isChecked());
+    again->control<QCheckBox>("ShowBuildingNetNeed")->setChecked(false);
+    click(again->ok());
+    EXPECT_EQ(settings().ShowBuildingNetNeed, 0);
+    EXPECT_EQ(netNeedHeading(), "");
+    EXPECT_TRUE(table->isHidden());
 }
 
 TEST_F(OptionsDesk, CancelLeavesTheSettingsFileAndTheProject) {

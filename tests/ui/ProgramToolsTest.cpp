@@ -152,15 +152,19 @@ TEST_F(ProgramTools, TheLaunchersCommandsOpenTheirWindowsOrSayTheyAreNotBuilt) {
     EXPECT_EQ(Child<QPushButton>(l, "Meny_0")->text(), "Control batch");
     EXPECT_EQ(Child<QPushButton>(l, "Meny_16")->text(), "Exit");
     EXPECT_EQ(l->command(27), "76");
-    EXPECT_EQ(l->command(28), "Uvärde för vägg");
+    EXPECT_EQ(l->command(28), "76");
+    EXPECT_EQ(l->command(22), "103");
+    EXPECT_EQ(Child<QPushButton>(l, "Meny_22")->text().toStdString(), texts->Strings(103));
+    EXPECT_EQ(l->command(5), "5103");
+    EXPECT_EQ(Child<QPushButton>(l, "Meny_5")->text().toStdString(), texts->Strings(5103));
+    EXPECT_EQ(l->command(52), "Uvärde för vägg");
     for (int i = 0; i <= 47; ++i) EXPECT_NE(l->findChild<QPushButton*>(QString("Meny_%1").arg(i)), nullptr) << i;
     // One button per slot: a slot listed twice would run whichever entry the sort put first.
     for (int i = 0; i <= 60; ++i)
         EXPECT_LE(l->findChildren<QPushButton*>(QString("Meny_%1").arg(i)).size(), 1) << i;
 
-    // "76", "Byggnaden" and the translation test say they are not built, and the launcher stays.
-    // (Button 22, the hot-water grid, and 28, the wall U-value tool, are built.)
-    for (const char* b : {"Meny_27", "Meny_24", "Meny_45"}) {
+    // Both "76", "103", "Byggnaden" and the translation test say they are not built, and the launcher stays.
+    for (const char* b : {"Meny_27", "Meny_28", "Meny_22", "Meny_24", "Meny_45"}) {
         ui.clear();
         Child<QPushButton>(l, b)->click();
         QCoreApplication::processEvents();
@@ -172,7 +176,7 @@ TEST_F(ProgramTools, TheLaunchersCommandsOpenTheirWindowsOrSayTheyAreNotBuilt) {
     {
         QPointer<TestFunctionForm> again = launcher();
         ASSERT_NE(again, nullptr);
-        Child<QPushButton>(again, "Meny_28")->click();
+        Child<QPushButton>(again, "Meny_52")->click();
         QCoreApplication::processEvents();
         EXPECT_NE(main->programWindow("CalculateWall"), nullptr);
     }

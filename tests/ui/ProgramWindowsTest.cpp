@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -127,6 +128,30 @@ TEST_F(Windows, UpdateCheckShowsANewerVersionWithItsPage) {
     std::vector<fs::path> written;
     for (const auto& e : fs::recursive_directory_iterator(tmp.path())) written.push_back(e.path());
     EXPECT_EQ(written, (std::vector<fs::path>{tmp / "data", tmp / "data" / kUpdateLogFileName}));
+}
+
+// The versions the information file offers are buttons, one a row; each
+// opens the download page in the browser and nothing is fetched from the
+// site but the two files.
+TEST_F(Windows, UpdateCheckOffersEachVersionAsItsDownloadPage) {
+    const std::string info = Info(5, 13) + "2017.5.13;KD7_2017_5_13.exe\nbroken line\n2017.5.12;KD7_2017_5_12.exe\n";
+    RoutedHttpServer site(test::Routes{{kInfo, RoutedHttpServer::Ok(info)}, {kLog, RoutedHttpServer::Ok(kLogText)}});
+    auto w = updateWindow(site.baseUrl(), VersionNumber(2017, 5, 13));
+    check(*w);
+    EXPECT_EQ(S(w->INfolab->text()), texts.Strings(5709) + "2017");
+    const auto buttons = w->versionButtons();
+    ASSERT_EQ(buttons.size(), 3u);
+    EXPECT_EQ(S(buttons[0]->text()), texts.Strings(14003) + " 2017.5.13");
+    EXPECT_EQ(S(buttons[1]->text()), texts.Strings(14003) + " ");
+    EXPECT_EQ(S(buttons[2]->text()), texts.Strings(14003) + " 2017.5.12");
+    for (QPushButton* b : buttons) EXPECT_TRUE(b->isVisibleTo(w.get()) && b->isEnabled());
+    QTest::mouseClick(buttons[2], Qt::LeftButton);
+    EXPECT_EQ(browser.opened, std::vector<std::string>{site.baseUrl() + "/Program/2017/"});
+    EXPECT_EQ(site.paths(), (std::vector<std::string>{kInfo, kLog}));
+    // Asked again: the rows are made anew, not added to.
+    check(*w);
+    EXPECT_EQ(w->versionButtons().size(), 3u);
+    EXPECT_EQ(w->findChildren<QPushButton*>(QRegularExpression("^Command1_")).size(), 3);
 }
 
 TEST_F(Windows, UpdateCheckOutcomesInTheWindowsWords) {

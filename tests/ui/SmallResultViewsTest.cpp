@@ -250,7 +250,7 @@ TEST_F(IndoorTempAverageDesk, HotWaterGridFromTheLauncher) {
     a->trigger();
     auto* l = qobject_cast<TestFunctionForm*>(main->programWindow("TestFunctionForm"));
     ASSERT_NE(l, nullptr);
-    auto* b = l->findChild<QPushButton*>("Meny_22");
+    auto* b = l->findChild<QPushButton*>("Meny_51");
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->text(), "Varmvatten");
     b->click();

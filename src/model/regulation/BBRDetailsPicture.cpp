@@ -50,4 +50,20 @@ std::vector<BBRDetailsBlock> MakeBBRDetails(const std::vector<BBRDetailsUnit>& u
     return out;
 }
 
+std::vector<std::string> BBRDetailsLines(const std::vector<BBRDetailsBlock>& blocks) {
+    static const char* const parts[] = {"Radiatorvärme", "Värmning av tilluft", "Varmvatten", "Summa"};
+    std::vector<std::string> lines;
+    for (const BBRDetailsBlock& b : blocks) {
+        lines.push_back(b.SpecH);
+        for (std::size_t r = 0; r < 4; ++r) {
+            const BBRDetailsRow& v = b.rows[r];
+            std::string line = std::string(parts[r]) + ": " + v.Pri1 + " - " + v.Pri2 + " = " + v.Pri3;
+            if (!v.Pri4.empty()) line += " / " + v.Pri4;
+            line += " = " + v.Pri5 + " * " + v.Pri6 + " = " + v.Pri7 + " kWh/m²";
+            lines.push_back(std::move(line));
+        }
+    }
+    return lines;
+}
+
 }  // namespace kd7

@@ -34,4 +34,9 @@ float DetailsSiteFactor(float own, float nearest);
 std::vector<BBRDetailsBlock> MakeBBRDetails(const std::vector<BBRDetailsUnit>& units, float fgeo, bool areaKnown,
                                             char sign = '.');
 
+// The calculation basis ("Beräkningsunderlag") as list lines: per block its
+// fuel, then one line a part, "Radiatorvärme: 12.0 - 0.0 = 12.0 / 1.10 =
+// 10.9 * 1.8 = 19.6 kWh/m²" (hot water and the sum without the site factor).
+std::vector<std::string> BBRDetailsLines(const std::vector<BBRDetailsBlock>& blocks);
+
 }  // namespace kd7

@@ -21,6 +21,7 @@
 #include "output/spreadsheet/gui/CopyToExcelForm.h"
 #include "output/gui/CurveExportWindows.h"
 #include "output/ShortSummary.h"
+#include "output/ResultPresenter.h"
 #include "settings/language/LanguageTable.h"
 #include "platform/Folders.h"
 #include "platform/Encoding.h"
@@ -77,7 +78,8 @@ public:
     void Register(CommandTable& c);
 
 private:
-    void openSpreadsheetExport();
+    // `quick`: the menu item's tick, the result window's export without a dialog.
+    void openSpreadsheetExport(bool quick);
     // The report generator's run window, filled with an instruction and its
     // template (both may be empty); `run` starts the run at once.
     void openReportRun(const std::filesystem::path& definition, const std::filesystem::path& templateFile, bool run);
@@ -88,7 +90,17 @@ private:
 };
 
 void OutputCommands::Register(CommandTable& c) {
-    if (s_.session) c["MNUExportExcel"] = [this] { openSpreadsheetExport(); };
+    if (s_.session)
+        c["MNUExportExcel"] = [this] {
+            // A ticked item is a state, not a switch: the click that Qt takes
+            // as a toggle is undone and the tick before it decides.
+            bool quick = false;
+            if (QAction* a = item("MNUExportExcel"); a && a->isCheckable()) {
+                quick = !a->isChecked();
+                a->setChecked(quick);
+            }
+            openSpreadsheetExport(quick);
+        };
     // The curve exports: window-modal, so the main window waits while one is open.
     auto openCurves = [this](bool eight) {
         if (!s_.session || !s_.texts) return;
@@ -160,7 +172,10 @@ void OutputCommands::Register(CommandTable& c) {
         if (one == 1) {
             if (QAction* a = item("MNUFileExportIndata")) a->trigger();
         } else if (one == 2 && s_.session && s_.texts) openCurves(true);
-        else if (one == 3 && s_.session) openSpreadsheetExport();
+        else if (one == 3 && s_.session) {
+            const QAction* a = item("MNUExportExcel");
+            openSpreadsheetExport(a && a->isChecked());
+        }
         else if (s_.session) s_.session->services().ui.message(text(9153), "KD7", MessageIcon::Information);
     };
     if (s_.session && s_.settings)
@@ -261,7 +276,7 @@ void OutputCommands::Register(CommandTable& c) {
         };
 }
 
-void OutputCommands::openSpreadsheetExport() {
+void OutputCommands::openSpreadsheetExport(bool quick) {
     SpreadsheetExportServices e;
     e.ui = &s_.session->services().ui;
     e.templateFolder = UserDataFolder();
@@ -276,13 +291,29 @@ void OutputCommands::openSpreadsheetExport() {
     };
     // The run's copy; the open project keeps its own file name.
     e.writeCopy = [this](const std::filesystem::path& f) { return s_.session->WriteCopyTo(f); };
-    if (OffersConfirmation(excelResults_)) {
-        showProgramWindow("ConfirmCopyToExcelForm",
-                          [this, e]() -> QDialog* { return new ConfirmCopyToExcelForm(excelResults_, e, window()); }, false);
+    if (quick) {
+        // The quick export: the result window's own workbook, no dialog.
+        if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("ExcelExport");
+        if (!host_.resultPresenter()) host_.showResults(false);
+        if (ResultPresenter* r = host_.resultPresenter()) r->ChooseAndExportWorkbook();
         return;
     }
-    showProgramWindow("CopyToExcelForm", [this, e]() -> QDialog* { return new CopyToExcelForm(excelResults_, e, window()); },
-                      false);
+    // Whichever window closes, the menu item shows the quick-export choice it leaves.
+    const auto tick = [this] {
+        if (QAction* a = host_.item("MNUExportExcel")) {
+            a->setCheckable(true);
+            a->setChecked(excelResults_.FastRun == 1);
+        }
+    };
+    const char* name = OffersConfirmation(excelResults_) ? "ConfirmCopyToExcelForm" : "CopyToExcelForm";
+    const bool opened = programWindow(name) != nullptr;
+    if (OffersConfirmation(excelResults_))
+        showProgramWindow(name, [this, e]() -> QDialog* { return new ConfirmCopyToExcelForm(excelResults_, e, window()); },
+                          false);
+    else
+        showProgramWindow(name, [this, e]() -> QDialog* { return new CopyToExcelForm(excelResults_, e, window()); },
+                          false);
+    if (QDialog* w = programWindow(name); w && !opened) QObject::connect(w, &QDialog::finished, window(), tick);
 }
 
 // "Kommandotolk": typed developer and presentation switches; closing it by

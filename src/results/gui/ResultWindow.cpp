@@ -49,6 +49,11 @@
 namespace kd7 {
 
 namespace {
+// The heading of the net-need table below the numbers.
+constexpr int kNetNeedHeadingText = 14006;
+}  // namespace
+
+namespace {
 
 // Twips of the panel layout to pixels at 96 dpi.
 int Px(int twips) { return twips / 15; }
@@ -142,6 +147,25 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
         }
         rows_.push_back(r);
     }
+    netHeading_ = new QLabel(panel);
+    netHeading_->setObjectName(QStringLiteral("BuildingNetNeedLabel"));
+    netHeading_->setFont(bold);
+    netHeading_->setText(Q(presenter_.texts().Strings(kNetNeedHeadingText)));
+    netPanel_ = new QWidget(panel);
+    netPanel_->setObjectName(QStringLiteral("BuildingNetNeed"));
+    for (int i = 0; i < 2; ++i) {
+        const char* names[] = {"Desc_N_%1", "Resdag_N_%1", "Resnatt_N_%1", "Restot_N_%1"};
+        for (int c = 0; c < 4; ++c) {
+            auto* l = new QLabel(netPanel_);
+            l->setObjectName(QString::fromLatin1(names[c]).arg(i));
+            if (c > 0) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            l->setGeometry(c == 0 ? 0 : 174 + 66 * (c - 1), 20 * i, c == 0 ? 170 : 62, 18);
+            netCells_[i][c] = l;
+        }
+    }
+    netPanel_->resize(374, 40);
+    netHeading_->hide();
+    netPanel_->hide();
 
     connect(ui_->ViewEnergyStapleSelect, &QPushButton::clicked, this, &ResultWindow::showEnergyBars);
     connect(ui_->ViewPowerStapleSelect, &QPushButton::clicked, this, &ResultWindow::showPowerBars);
@@ -731,7 +755,21 @@ void ResultWindow::fillNumbers() {
         }
         r.name->setVisible(row->visible);
     }
-    ui_->EnergiInSiff->resize(382, Px(p.layout.height) + 40);
+    int height = Px(p.layout.height) + 40;
+    netHeading_->setVisible(p.netNeedShown);
+    netPanel_->setVisible(p.netNeedShown);
+    if (p.netNeedShown) {
+        const int top = Px(p.layout.height) + 8;
+        netHeading_->setGeometry(4, top, 374, 18);
+        netPanel_->move(4, top + 22);
+        for (int i = 0; i < 2; ++i) {
+            const PanelRow& r = p.netNeed[static_cast<std::size_t>(i)];
+            const std::string* texts[] = {&r.name, &r.day, &r.night, &r.total};
+            for (int c = 0; c < 4; ++c) netCells_[i][c]->setText(Q(*texts[c]));
+        }
+        height = top + 22 + 40 + 10;
+    }
+    ui_->EnergiInSiff->resize(382, height);
 }
 
 void ResultWindow::drawChart() {

@@ -156,6 +156,11 @@ private:
     };
     std::vector<RowLabels> rows_;
     QLabel* heading_ = nullptr;
+    // The building's net need below the rows: heading, and per row (0
+    // cooling, 1 heating) its name and the day, night and whole-day cells.
+    QLabel* netHeading_ = nullptr;
+    QWidget* netPanel_ = nullptr;
+    QLabel* netCells_[2][4] = {};
     bool refreshing_ = false;
     QPointer<OptionRes> options_;
     QPointer<GraphOption> designer_;

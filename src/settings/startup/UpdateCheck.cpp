@@ -160,6 +160,16 @@ std::optional<UpdateInfo> ParseUpdateInfo(std::string_view text, std::string* wh
     if (!d) return fail("line 5 of the information file has no \"=\"");
     if (d->size() > 40 || !IsValidUtf8(*d)) return fail("line 5 of the information file is not a date");
     info.date = std::string(*d);
+    for (std::size_t i = 5; i < ls.size() && info.versions.size() < kOfferedVersions; ++i) {
+        const std::string_view line = trim(ls[i]);
+        const std::size_t semi = line.find(';');
+        UpdateVersionEntry e;
+        if (semi != std::string_view::npos && IsValidUtf8(line)) {
+            e.text = std::string(trim(line.substr(0, semi)));
+            e.file = std::string(trim(line.substr(semi + 1)));
+        }
+        info.versions.push_back(std::move(e));
+    }
     return info;
 }
 

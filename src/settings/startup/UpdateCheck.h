@@ -21,6 +21,8 @@
 namespace kd7 {
 
 inline constexpr int kEditionYear = 2017;
+// The information file offers at most this many versions.
+inline constexpr std::size_t kOfferedVersions = 20;
 // The log keeps at most this many records (0..200).
 inline constexpr int kUpdateLogRecords = 201;
 // Bigger answers than these are refused as not ours.
@@ -36,10 +38,18 @@ void ProgramMinorRevision(int& minor, int& revision);
 
 // The site's information file "Infofile.txt": line 1 is not used, lines 2, 3
 // and 4 hold the newest build's major, minor and revision number and line 5
-// its date, each value after the line's first "=".
+// its date, each value after the line's first "=". Every further line is one
+// offered version: its text, ";" and the installer's file name on the site;
+// a line without ";" (or not UTF-8) is an empty row that still counts. At most
+// kOfferedVersions rows are kept.
+struct UpdateVersionEntry {
+    std::string text, file;
+    bool operator==(const UpdateVersionEntry&) const = default;
+};
 struct UpdateInfo {
     std::int64_t major = 0, minor = 0, revision = 0;
     std::string date;
+    std::vector<UpdateVersionEntry> versions;
     std::int64_t number() const { return VersionNumber(major, minor, revision); }
     // "2017.5.12"
     std::string versionText() const;

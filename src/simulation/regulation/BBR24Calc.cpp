@@ -26,6 +26,36 @@ double Supplied(const Primärenergi& supply, int b) {
     return e;
 }
 
+// The edition's limits by zone row (I..IV) and building category (house,
+// house under 50 m², multi-dwelling building, one with small apartments,
+// premises, small premises); 9999 is no requirement.
+constexpr float kNoLimit = 9999;
+constexpr float kElHeatedEnergy[4][6] = {
+    {95, kNoLimit, 85, 90, 85, 95}, {75, kNoLimit, 65, 70, 65, 75}, {55, kNoLimit, 50, 55, 50, 55}, {50, kNoLimit, 45, 50, 45, 55}};
+constexpr float kAreaPowerAddition[4] = {0.035f, 0.030f, 0.025f, 0.025f};  // kW per m² above 130 m²
+constexpr float kElHeatedFlowEnergyAddition[4][6] = {
+    {0, 0, 0, 0, 65, 65}, {0, 0, 0, 0, 55, 55}, {0, 0, 0, 0, 45, 45}, {0, 0, 0, 0, 45, 45}};
+constexpr int kPremises = 4;
+
+// The requirement of an electrically heated building: the zone from the
+// tables' zone code (4 − zone), the mean air flow the user gave there. A
+// zone or category outside the tables, or a category without a limit,
+// leaves the requirement empty ("no requirement").
+void ElHeatedRequirement(BBR24& s, BBR_LegacyTables& t) {
+    const long zone = 4 - std::lround(t.Bv_BBRLegacy(5));
+    const long k = std::lround(t.Bv_BBRLegacy(2));
+    if (zone < 1 || zone > 4 || k < 0 || k > 5) return;
+    const auto row = static_cast<std::size_t>(zone - 1), col = static_cast<std::size_t>(k);
+    const float limit = kElHeatedEnergy[row][col];
+    if (limit == kNoLimit) return;
+    float flowAddition = 0;
+    const float meanFlow = t.Bv_BBRLegacy(11);
+    if (k == kPremises && meanFlow > 0.35f) flowAddition = (meanFlow - 0.35f) * kElHeatedFlowEnergyAddition[row][col];
+    s.Tillägg_Luftflöde = flowAddition;
+    s.Tillägg_Area = s.ATempArea > 130 ? (s.ATempArea - 130) * kAreaPowerAddition[row] : 0.0f;
+    s.SpecifikEnergi_Krav = limit + flowAddition;
+}
+
 }  // namespace
 
 void CalcBBR24(BBR24& s, const BBR24Inputs& in) {
@@ -73,8 +103,10 @@ void CalcBBR24(BBR24& s, const BBR24Inputs& in) {
         s.MaxInstEffekt = t.Bv_BBRLegacy(3);
         s.Tillägg_Luftflöde = 0;
         s.Tillägg_Area = 0;
-        // The requirement (`Eluppvärmd` 1) needs a zone and two air flows
-        // that nothing sets: `SpecifikEnergi_Krav` stays as it is.
+        // Edition 24's own limits for an electrically heated building, by
+        // the choices of the older tables.
+        s.Eluppvärmd = std::lround(t.Bv_BBRLegacy(7)) == 1 ? 1 : 0;
+        if (s.Eluppvärmd == 1 && s.Version == 24) ElHeatedRequirement(s, t);
     } catch (const KD7Error& e) {
         in.ui.message(std::string("Error in BBRText12:BBR22,BBR24 ErrorMessage:") + e.what());
     }

@@ -27,6 +27,8 @@
 #include <QVBoxLayout>
 
 
+#include <tuple>
+
 namespace kd7 {
 
 namespace {
@@ -36,6 +38,8 @@ std::string S(const QString& s) { return s.toStdString(); }
 
 // The caption of the button to the energy prices.
 constexpr int kPricesText = 9433;
+// The two display boxes and the page-header button.
+constexpr int kNetNeedText = 14000, kNoClimateSystemText = 14001, kPageHeaderText = 14002;
 
 // Colours are kept as the system's numbers: red in the low byte.
 QColor ColourOf(std::int32_t v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
@@ -169,6 +173,14 @@ QWidget* OptionForm::buildGeneralPage() {
     for (const auto& [name, caption] : boxes) g->addWidget(box(general, name, caption), r++, 0, 1, 2);
     control<QCheckBox>("ExtendedGroundLayout")->setText(Q(text(9410, "Utökad layout för grundkonstruktion")));
     control<QCheckBox>("ExtendedGroundLayout")->setProperty("Tag", "9410");
+    for (const auto& [name, n, caption] : {std::tuple{"ShowBuildingNetNeed", kNetNeedText, "visa teoretisk nettobehov för byggnad"},
+                                           std::tuple{"ShowNoClimateSystem", kNoClimateSystemText,
+                                                      "visa val inget klimathållningssystem"}}) {
+        QCheckBox* b = box(general, name, "");
+        b->setText(Q(text(n, caption)));
+        b->setProperty("Tag", QString::number(n));
+        g->addWidget(b, r++, 0, 1, 2);
+    }
     // The spreadsheet's clipboard mode only goes with the first export.
     connect(control<QCheckBox>("ExportExcel_Version_1_checkbox"), &QCheckBox::toggled, this,
             [this](bool on) { control<QCheckBox>("OnlyClipboard_Check")->setEnabled(!on); });
@@ -214,6 +226,13 @@ QWidget* OptionForm::buildGeneralPage() {
             reject();
             open();
         });
+    }
+    if (s_.openPageHeader) {
+        auto* header = new QPushButton(Q(text(kPageHeaderText, "Blanketthuvud")), general);
+        header->setObjectName("OptionBlankett");
+        header->setProperty("Tag", QString::number(kPageHeaderText));
+        g->addWidget(header, r++, 0);
+        connect(header, &QPushButton::clicked, this, [this] { s_.openPageHeader(this); });
     }
     g->setRowStretch(r, 1);
     return general;
@@ -465,6 +484,9 @@ void OptionForm::Rename_OtionForm() {
     for (int i = 0; i < 5; ++i) pages_->setTabText(i, Q(text(captions[i], fallbacks[i])));
     control<QCheckBox>("ExtendedGroundLayout")->setText(Q(text(9410, "Utökad layout för grundkonstruktion")));
     if (s_.texts) TranslateDesignCaptions(*this, *s_.texts, kCaptionTexts);
+    control<QCheckBox>("ShowBuildingNetNeed")->setText(Q(text(kNetNeedText, "visa teoretisk nettobehov för byggnad")));
+    control<QCheckBox>("ShowNoClimateSystem")->setText(Q(text(kNoClimateSystemText, "visa val inget klimathållningssystem")));
+    if (auto* b = control<QPushButton>("OptionBlankett")) b->setText(Q(text(kPageHeaderText, "Blanketthuvud")));
     fillRows();
 }
 
@@ -522,6 +544,8 @@ void OptionForm::showValues(const OptionsValues& v) {
     tick("OnlyClipboard_Check", v.excelToClipboard);
     control<QCheckBox>("OnlyClipboard_Check")->setEnabled(!v.excelVersion2);
     tick("ExtendedGroundLayout", v.extendedGroundLayout);
+    tick("ShowBuildingNetNeed", v.showBuildingNetNeed);
+    tick("ShowNoClimateSystem", v.showNoClimateSystem);
     put("Vdag", v.workdays);
     put("FreeSolar", v.freeSolar);
     put("FreePerson", v.freePerson);
@@ -584,6 +608,8 @@ void OptionForm::take(OptionsValues& v) {
     v.excelVersion2 = ticked("ExportExcel_Version_1_checkbox");
     v.excelToClipboard = ticked("OnlyClipboard_Check");
     v.extendedGroundLayout = ticked("ExtendedGroundLayout");
+    v.showBuildingNetNeed = ticked("ShowBuildingNetNeed");
+    v.showNoClimateSystem = ticked("ShowNoClimateSystem");
     v.workdays = got("Vdag");
     v.freeSolar = got("FreeSolar");
     v.freePerson = got("FreePerson");

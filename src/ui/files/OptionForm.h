@@ -41,6 +41,9 @@ struct OptionFormServices {
     // "Energi och Effekt priser": the window closes and the owner shows the
     // energy-price window. None: no button.
     std::function<void()> openPrices;
+    // "Blanketthuvud": the page-header editor over this window, which stays
+    // open. None: no button.
+    std::function<void(QWidget* over)> openPageHeader;
 };
 
 class OptionForm : public QDialog {

@@ -32,6 +32,7 @@
 #include "ui/mainwindow/EditMenuAction.h"
 #include "ui/files/FileAdminWindows.h"
 #include "ui/files/OptionForm.h"
+#include "ui/PageHeaderEditor.h"
 #include "model/supply/PrimEnergyData.h"
 #include "model/supply/PrimEnergyDataFuel.h"
 #include "ui/program/AboutBox.h"
@@ -202,6 +203,13 @@ void ProgramCommands::openOptions() {
             };
         // The settings window closes itself before the price window opens.
         o.openPrices = [this] { QTimer::singleShot(0, window(), [this] { run("energitaxa"); }); };
+        if (s_.settings) o.openPageHeader = [this](QWidget* over) {
+            // Modal over the settings window, without a nested event loop.
+            auto* e = new OptionalBlankett(*s_.settings, s_.session->services().ui, over);
+            e->setAttribute(Qt::WA_DeleteOnClose);
+            e->setWindowModality(Qt::ApplicationModal);
+            e->show();
+        };
         auto* w = new OptionForm(std::move(form), std::move(o), window());
         QObject::connect(w, &OptionForm::languageStored, window(), [this] { host_.activate(); });
         QObject::connect(w, &OptionForm::stored, window(), [this] {
@@ -335,10 +343,11 @@ void ProgramCommands::registerLauncher(CommandTable& c) {
             entries.push_back({49, "printview2", [this] { run("printview2"); }});
             // The report generator: its instructions, variables and equations; its
             // "Generate" fills the instruction into its template in the run window.
-            entries.push_back({5, "9012", [this] { run("ReportGenerate"); }});
+            entries.push_back({5, "5103", [this] { run("ReportGenerate"); }});
             entries.push_back({9, "Kommandotolk", [this] { openCommandWindow(); }});
-            // The wall U-value tool, whose menu item is hidden.
-            entries.push_back({28, "Uvärde för vägg", [this] { run("MNUUVALWALL"); }});
+            // The wall U-value tool, whose menu item is hidden: a slot of its own
+            // after the design's, which keeps 28 for the command in the making.
+            entries.push_back({52, "Uvärde för vägg", [this] { run("MNUUVALWALL"); }});
             // The run's air path at one outdoor temperature; no other window opens it.
             entries.push_back({48, "Visa data", [this] { run("ShowDatac"); }});
             entries.push_back({20, "Sol och person värme", [this] { run("Persol"); }});
@@ -357,8 +366,9 @@ void ProgramCommands::registerLauncher(CommandTable& c) {
             entries.push_back({41, "HEATPUMP", [this] { run("HeatPumpWindow"); }});
             entries.push_back({42, "SOLARCELLS", [this] { run("SolarCell_Form"); }});
             entries.push_back({43, "SOLARCELLS 2", [this] { run("SolarCell_ShowDetail_Form"); }});
-            // The hot-water energy grid in its colours, as the hot-water editor fills it.
-            entries.push_back({22, "Varmvatten", [this] { run("ShowHotwaterenergy"); }});
+            // The hot-water energy grid in its colours, as the hot-water editor
+            // fills it: a slot of its own after the design's (22 is in the making).
+            entries.push_back({51, "Varmvatten", [this] { run("ShowHotwaterenergy"); }});
             entries.push_back({10, "Auto Calculation Mode", [this] { run("AutoCalc"); }});
             entries.push_back({0, "Control batch", [this] { run("MNUBatch_New"); }});
             entries.push_back({44, "Ytvärme på fasad", [this] { run("CalcSheildTempWindow"); }});
@@ -376,7 +386,7 @@ void ProgramCommands::registerLauncher(CommandTable& c) {
             // Commands still in the making say so, and the launcher stays open.
             const auto notYet = [this] { s_.session->services().ui.message("Not implemented jet"); };
             for (const auto& [index, command] :
-                 {std::pair{24, "Byggnaden"}, std::pair{27, "76"}})
+                 {std::pair{22, "103"}, std::pair{24, "Byggnaden"}, std::pair{27, "76"}, std::pair{28, "76"}})
                 entries.push_back({index, command, notYet, true});
             // The online translation test is not shipped: the same answer.
             entries.push_back({45, "Test_GoogleTranslate_Form", notYet, true});

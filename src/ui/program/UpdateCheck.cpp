@@ -7,6 +7,7 @@
 #include "settings/language/LanguageTexts.h"
 #include "ui_CheckUpdate.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -21,7 +22,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // Text numbers of the window's answers (its captions' are in CheckUpdate.ui).
 enum : int {
     kNewVersion = 5708, kLatestOfEdition = 5709, kNoContact = 5710, kCannotRead = 5711, kNotSetUp = 5712,
-    kUpdatesCount = 5714, kChecking = 5715
+    kUpdatesCount = 5714, kChecking = 5715, kVersionButton = 14003
 };
 
 }  // namespace
@@ -64,6 +65,8 @@ void CheckUpdate::start() {
     LogCount->clear();
     LatestVersion->clear();
     OpenPage->setVisible(false);
+    for (QPushButton* b : versionButtons_) delete b;
+    versionButtons_.clear();
     if (UpdateSiteFolder(s_.address).empty()) {
         outcome_ = {};
         log_ = {};
@@ -109,6 +112,19 @@ void CheckUpdate::showOutcome() {
     if (outcome_.state == S::Newer || outcome_.state == S::UpToDate)
         LatestVersion->setText(Q(outcome_.remote.versionText() + "  " + outcome_.remote.date));
     OpenPage->setVisible(outcome_.state == S::Newer);
+    if (outcome_.state == S::Newer || outcome_.state == S::UpToDate) {
+        auto* grid = static_cast<QGridLayout*>(ui_->VersionButtons->layout());
+        const auto& offered = outcome_.remote.versions;
+        for (std::size_t i = 0; i < offered.size(); ++i) {
+            auto* b = new QPushButton(Q(text(kVersionButton) + " " + offered[i].text), ui_->VersionButtons);
+            b->setObjectName(QStringLiteral("Command1_%1").arg(i));
+            const int n = static_cast<int>(i);
+            grid->addWidget(b, n / 2, n % 2);
+            b->show();
+            connect(b, &QPushButton::clicked, this, [this, n] { Command1_Click(n); });
+            versionButtons_.push_back(b);
+        }
+    }
     for (const UpdateLogRecord& r : log_.records) ListOfUpdate->addItem(Q(UpdateLogListText(r)));
     if (log_.ok) LogCount->setText(QString::number(log_.records.size()) + Q(text(kUpdatesCount)));
 }
@@ -116,6 +132,14 @@ void CheckUpdate::showOutcome() {
 void CheckUpdate::ListOfUpdate_Click(int row) {
     if (row < 0 || row >= static_cast<int>(log_.records.size())) return;
     SelectedUnit->setText(Q(UpdateLogDetailText(log_.records[static_cast<std::size_t>(row)])));
+}
+
+bool CheckUpdate::Command1_Click(int index) {
+    if (index < 0 || index >= static_cast<int>(versionButtons_.size()) || !s_.browser) return false;
+    // The version is fetched from the download page by the user: the program
+    // never downloads or starts an installer itself.
+    const std::string folder = UpdateSiteFolder(s_.address);
+    return !folder.empty() && s_.browser->OpenPage(folder + "/");
 }
 
 bool CheckUpdate::OpenPage_Click() {

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QListWidget;
@@ -55,6 +56,10 @@ public:
     // Opens the download page of the newer version; false when there is none
     // or the browser could not be started.
     bool OpenPage_Click();
+    // The buttons of the offered versions ("Version : " and its text), one a
+    // row of the information file; each opens the download page.
+    std::vector<QPushButton*> versionButtons() const { return versionButtons_; }
+    bool Command1_Click(int index);
 
     QLabel* ProgramVersion;
     QLabel* LatestVersion;
@@ -77,6 +82,7 @@ private:
     UpdateOutcome outcome_;
     UpdateLogOutcome log_;
     QThread* worker_ = nullptr;
+    std::vector<QPushButton*> versionButtons_;
 };
 
 }  // namespace kd7

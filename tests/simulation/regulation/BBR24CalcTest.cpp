@@ -109,6 +109,51 @@ TEST_F(Bbr24Fixture, PropertyElectricityAndTheSpecificEnergy) {
     EXPECT_TRUE(ui.messages().empty());
 }
 
+// An electrically heated building gets the edition's limit of its zone and
+// category, as the regulation of 2015 publishes them: dwellings 95/75/55/50
+// kWh/m² by zone I–IV, premises 85/65/50/45 plus the air-flow addition
+// (q − 0.35) × 65/55/45/45 when their mean flow is above 0.35 l/s,m², and the
+// power addition (A − 130) × 0.035/0.030/0.025/0.025 kW. No limit where the
+// category has none, the zone is outside the map, the building is not
+// electrically heated or the edition is another.
+TEST_F(Bbr24Fixture, ElectricallyHeatedBuildingsGetTheEditionsLimit) {
+    struct Case {
+        const char* what;
+        float edition, zoneCode, category, electric, area, meanFlow;
+        std::optional<float> limit;
+        float flowAddition, areaAddition;
+    } cases[] = {
+        {"house, zone I", 6, 3, 0, 1, 100, 0.35f, 95.0f, 0, 0},
+        {"house, zone IV, 180 m²", 6, 0, 0, 1, 180, 0.35f, 50.0f, 0, 50 * 0.025f},
+        {"flats, zone II", 6, 2, 2, 1, 1000, 0.5f, 65.0f, 0, 870 * 0.030f},
+        {"premises, zone III, q 0.8", 6, 1, 4, 1, 200, 0.8f, 50 + 0.45f * 45, 0.45f * 45, 70 * 0.025f},
+        {"premises, zone I, q 0.3", 6, 3, 4, 1, 100, 0.3f, 85.0f, 0, 0},
+        {"small premises, zone IV: no air-flow addition", 6, 0, 5, 1, 40, 1.0f, 55.0f, 0, 0},
+        {"house under 50 m²", 6, 3, 1, 1, 40, 0, std::nullopt, 0, 0},
+        {"not electrically heated", 6, 3, 0, 0, 100, 0, std::nullopt, 0, 0},
+        {"zone code off the map", 6, 5, 0, 1, 100, 0, std::nullopt, 0, 0},
+        {"category off the table", 6, 3, 7, 1, 100, 0, std::nullopt, 0, 0},
+        {"edition 22", 5, 3, 0, 1, 100, 0, std::nullopt, 0, 0},
+    };
+    for (const Case& c : cases) {
+        s = BBR24{};
+        t.Bv_BBRLegacy(4) = c.edition;
+        t.Bv_BBRLegacy(5) = c.zoneCode;
+        t.Bv_BBRLegacy(2) = c.category;
+        t.Bv_BBRLegacy(7) = c.electric;
+        t.Bv_BBRLegacy(11) = c.meanFlow;
+        area = c.area;
+        Calc();
+        EXPECT_EQ(s.Eluppvärmd, c.electric == 1 ? 1 : 0) << c.what;
+        ASSERT_EQ(s.SpecifikEnergi_Krav.has_value(), c.limit.has_value()) << c.what;
+        if (!c.limit) continue;
+        EXPECT_NEAR(*s.SpecifikEnergi_Krav, *c.limit, 1e-4) << c.what;
+        EXPECT_NEAR(*s.Tillägg_Luftflöde, c.flowAddition, 1e-4) << c.what;
+        EXPECT_NEAR(*s.Tillägg_Area, c.areaAddition, 1e-4) << c.what;
+    }
+    EXPECT_TRUE(ui.messages().empty());
+}
+
 TEST_F(Bbr24Fixture, NoFloorAreaIsToldAndKeepsWhatWasSetBefore) {
     t.Bv_BBRLegacy(4) = 3;
     area = 0;

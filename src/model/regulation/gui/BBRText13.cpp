@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -49,11 +50,15 @@ BBRText13::BBRText13(std::function<BBRText13Sheet()> sheet, UserDialogs& ui, QWi
     krav_ = new QPushButton("BBR Krav", this);
     krav_->setObjectName("BBRKrav");
     krav_->setVisible(false);
-    for (QPushButton* b : {web_, print_, setting_, krav_, ok_}) buttons->addWidget(b);
+    basis_ = new QPushButton("Beräkn.underlag", this);
+    basis_->setObjectName("Command1");
+    basis_->setVisible(false);
+    for (QPushButton* b : {web_, print_, setting_, krav_, basis_, ok_}) buttons->addWidget(b);
     top->addLayout(buttons);
     resize(760, 720);
 
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(basis_, &QPushButton::clicked, this, &BBRText13::ShowBasis);
     connect(krav_, &QPushButton::clicked, this, [this] {
         if (requirements_) requirements_();
     });
@@ -177,6 +182,35 @@ void BBRText13::Show_Detalij_1() {
     frame->adjustSize();
     frame->show();
     frame->raise();
+}
+
+void BBRText13::SetDetails(std::function<std::vector<BBRDetailsBlock>()> details) {
+    detailsSource_ = std::move(details);
+    basis_->setVisible(static_cast<bool>(detailsSource_));
+}
+
+void BBRText13::ShowBasis() {
+    if (!detailsSource_) return;
+    if (!basisWindow_) {
+        basisWindow_ = new QDialog(this);
+        basisWindow_->setObjectName("BerUnderlagForm");
+        basisWindow_->setWindowTitle(QString::fromUtf8("Beräkningsunderlag"));
+        auto* v = new QVBoxLayout(basisWindow_);
+        auto* list = new QListWidget(basisWindow_);
+        list->setObjectName("List1");
+        v->addWidget(list);
+        auto* cancel = new QPushButton("Avbryt", basisWindow_);
+        cancel->setObjectName("Cancel");
+        v->addWidget(cancel, 0, Qt::AlignRight);
+        connect(cancel, &QPushButton::clicked, basisWindow_, &QDialog::hide);
+        basisWindow_->resize(560, 320);
+    }
+    auto* list = basisWindow_->findChild<QListWidget*>("List1");
+    list->clear();
+    for (const std::string& l : BBRDetailsLines(detailsSource_())) list->addItem(Q(l));
+    basisWindow_->setModal(false);
+    basisWindow_->show();
+    basisWindow_->raise();
 }
 
 QLabel* BBRText13::Line(std::string_view name) const { return picBox_->findChild<QLabel*>(Q(name)); }

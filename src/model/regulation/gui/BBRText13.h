@@ -43,9 +43,14 @@ public:
     QPushButton* BBRKrav() const { return krav_; }
     // A press on the heating result shows how the heating units' energy
     // becomes primary energy; a press on the sheet or "Avbryt" hides it.
-    void SetDetails(std::function<std::vector<BBRDetailsBlock>()> details) { detailsSource_ = std::move(details); }
+    void SetDetails(std::function<std::vector<BBRDetailsBlock>()> details);
     void Show_Detalij_1();
     QWidget* Detalij_1() const { return details_; }
+    // "Beräkn.underlag" (shown with the details): the calculation basis
+    // `BerUnderlagForm`, a list and "Avbryt", modeless; filled anew each time.
+    QPushButton* Command1() const { return basis_; }
+    QDialog* BerUnderlagForm() const { return basisWindow_; }
+    void ShowBasis();
 
     void FillData();
     // Draws the sheet on the engine's page (title text 7450 of the page form).
@@ -65,6 +70,8 @@ private:
     QWidget* picBox_ = nullptr;
     QVBoxLayout* lines_ = nullptr;
     QPushButton *print_ = nullptr, *setting_ = nullptr, *ok_ = nullptr, *web_ = nullptr, *krav_ = nullptr;
+    QPushButton* basis_ = nullptr;
+    QDialog* basisWindow_ = nullptr;
     std::function<void()> requirements_;
     std::function<std::vector<BBRDetailsBlock>()> detailsSource_;
     QWidget* details_ = nullptr;

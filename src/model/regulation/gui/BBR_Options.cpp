@@ -167,6 +167,10 @@ void BBR_Options::build() {
     factorTip_ = named(new QLabel(this), "Primärenergifaktor_Tip_Label");
     factorTip_->setWordWrap(true);
     g->addWidget(factorTip_, row++, 0, 1, 3);
+    peCommand_ = named(new QPushButton("PE tal", this), "PE_Command");
+    peCommand_->setProperty("Tag", "14005");
+    g->addWidget(peCommand_, row++, 0);
+    connect(peCommand_, &QPushButton::clicked, this, [this] { emit peFactorsRequested(p_->Work().Version); });
     stor_ = named(new QCheckBox("Större än 50m²", this), "StorCheck");
     storAuto_ = named(new QCheckBox("Auto från A-Temp", this), "StorCheckAuto");
     g->addWidget(stor_, row, 1);

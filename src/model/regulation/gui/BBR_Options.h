@@ -57,6 +57,13 @@ public:
     QPushButton* Cancel() const { return cancel_; }
     QAction* MNUGet() const { return get_; }
     QAction* MNUSet() const { return set_; }
+    // "PE tal": the project's own primary-energy factors and weights.
+    QPushButton* PE_Command() const { return peCommand_; }
+
+signals:
+    // "PE tal" pressed: the owner opens the factor window for the edition the
+    // working copy has chosen.
+    void peFactorsRequested(int version);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,6 +88,7 @@ private:
     QLabel *benLabel5_ = nullptr, *benLabel3_ = nullptr;
     QCheckBox* benUse_ = nullptr;
     QPushButton* benOption_ = nullptr;
+    QPushButton* peCommand_ = nullptr;
     std::array<QRadioButton*, 2> shareMode_{};
     std::array<QLineEdit*, 3> share_{};
     std::array<QLabel*, 3> shareLabel_{}, shareAct_{}, req_{};

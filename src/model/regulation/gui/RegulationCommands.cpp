@@ -10,6 +10,8 @@
 
 #include "model/regulation/gui/BBRText12.h"
 #include "model/regulation/gui/PE_Faktor_Form.h"
+
+#include <optional>
 #include "model/regulation/gui/BBR_Options.h"
 #include "model/regulation/gui/BBRText13.h"
 #include "model/regulation/gui/BBRZoneWindows.h"
@@ -74,7 +76,8 @@ public:
 
 private:
     enum class Feby12Window { Passive, MiniEnergy, ZeroEnergy };
-    void openPeFactors();
+    // `edition`: the edition whose boxes it shows; none, the project's check's.
+    void openPeFactors(std::optional<int> edition = std::nullopt);
     void openOlderSpecificEnergy();
     void openBBROptions();
     void openFeby12(Feby12Window kind);
@@ -99,10 +102,10 @@ void RegulationCommands::Register(CommandTable& c) {
 
 // The project's own primary-energy factors for the chosen edition; OK
 // stores them in the project and recalculates.
-void RegulationCommands::openPeFactors() {
-    showProgramWindow("PE_Faktor_Form", [this]() -> QDialog* {
+void RegulationCommands::openPeFactors(std::optional<int> edition) {
+    showProgramWindow("PE_Faktor_Form", [this, edition]() -> QDialog* {
         KD7module& p = s_.session->project();
-        auto* w = new PE_Faktor_Form(p.PeFactors, p.RegulationCheck.Version, numbers(), window());
+        auto* w = new PE_Faktor_Form(p.PeFactors, edition.value_or(p.RegulationCheck.Version), numbers(), window());
         QObject::connect(w, &QDialog::accepted, window(), [this] {
             s_.session->SetChangeTime();
             ui_.InputChanged = 1;
@@ -174,6 +177,9 @@ void RegulationCommands::openBBROptions() {
         auto* w = new BBR_Options(p.RegulationCheck, f, numbers(), BBR_Class::StandardFile(s_.dataFolder), s_.browser,
                                   s_.settings ? s_.settings->RegulationPageAddress : std::string(), window());
         if (s_.texts) w->Translate(*s_.texts);
+        // Over the options, for the edition they have chosen; its OK stores
+        // the factors and calculates while the options stay open.
+        QObject::connect(w, &BBR_Options::peFactorsRequested, window(), [this](int version) { openPeFactors(version); });
         QObject::connect(w, &QDialog::accepted, window(), [this, w] {
             // The edited copy replaces the project's check; the run checks it anew.
             s_.session->project().RegulationCheck = w->Result();

@@ -7,7 +7,9 @@
 #include "print/PageForm.h"
 #include "print/PowerDurationPage.h"
 #include "print/Printing.h"
+#include "print/gui/ControlImage.h"
 #include "print/gui/PdfPrint.h"
+#include "settings/language/Language.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/accumulation/MonthResults.h"
@@ -34,6 +36,8 @@
 namespace kd7 {
 
 namespace {
+
+constexpr int kPrintGraphText = 14004;
 
 const QStringList kTypes{"Heating power total", "Heating power specified", "Cooling power total",
                          "Cooling power specified"};
@@ -80,11 +84,16 @@ DurationOfPowerWindow::DurationOfPowerWindow(ProjectSession& session, QWidget* p
     exportButton->setObjectName("Export");
     auto* print = new QPushButton(QStringLiteral("Print table"), this);
     print->setObjectName("PrintTable");
+    const std::string graphCaption = session_.services().settings.Language().Strings(kPrintGraphText);
+    auto* printGraph = new QPushButton(graphCaption.empty() || graphCaption.front() == '<' ? QStringLiteral("Print graph")
+                                                                                           : QString::fromStdString(graphCaption),
+                                       this);
+    printGraph->setObjectName("PrintGraph");
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName("ok");
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName("Cancel");
-    for (QPushButton* b : {exportButton, print, ok, cancel}) {
+    for (QPushButton* b : {exportButton, print, printGraph, ok, cancel}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }
@@ -161,6 +170,10 @@ DurationOfPowerWindow::DurationOfPowerWindow(ProjectSession& session, QWidget* p
         connect(c, &QComboBox::currentIndexChanged, this, [this] { DrawDuration(); });
     connect(largestLeft_, &QCheckBox::clicked, this, [this] { DrawDuration(); });
     connect(print, &QPushButton::clicked, this, &DurationOfPowerWindow::printClicked);
+    connect(printGraph, &QPushButton::clicked, this, [this, printGraph] {
+        if (const auto file = chooseTarget(printGraph->text().toStdString(), "PDF (*.pdf)|*.pdf", "Varaktighet_graf.pdf"))
+            printGraphTo(*file);
+    });
     connect(exportButton, &QPushButton::clicked, this, &DurationOfPowerWindow::exportClicked);
     connect(ok, &QPushButton::clicked, this, [this] {
         // OK alone remembers the choices, for this program run (they are never filed).
@@ -287,12 +300,28 @@ void DurationOfPowerWindow::DrawDuration() {
     noValues_->raise();
 }
 
-bool DurationOfPowerWindow::printTableTo(const std::filesystem::path& file) {
+bool DurationOfPowerWindow::printPage(const std::filesystem::path& file,
+                                      const std::function<void(Printing&, const PageFormSources&)>& draw) {
     UserDialogs& ui = session_.services().ui;
     PageFormSources src = PageFormSourcesOf(session_.project(), session_.files());
     src.now = LocalTimeFields(session_.run().clock().now());
-    const std::string failure =
-        PrintToPdf(session_.services().settings, ui, file, "KD7 Varaktighet", [&](Printing& engine) {
+    const std::string failure = PrintToPdf(session_.services().settings, ui, file, "KD7 Varaktighet",
+                                           [&](Printing& engine) { draw(engine, src); });
+    if (!failure.empty()) ui.message("The printout could not be written: " + failure, "KD7", MessageIcon::Warning);
+    return failure.empty();
+}
+
+bool DurationOfPowerWindow::printGraphTo(const std::filesystem::path& file) {
+    return printPage(file, [this](Printing& engine, const PageFormSources& src) {
+        Blankett(engine, windowTitle().toStdString(), 1, std::string(), 0, src);
+        // The curve with the no-values notice over it when it has nothing.
+        float width = 0, height = 0;
+        PrintControlImage(engine, *chart_, 2.0f, 5.0f, width, height);
+    });
+}
+
+bool DurationOfPowerWindow::printTableTo(const std::filesystem::path& file) {
+    return printPage(file, [this](Printing& engine, const PageFormSources& src) {
         PowerDurationPageTexts t;
         t.title = windowTitle().toStdString();
         t.typeOfPower = type_->currentText().toStdString();
@@ -302,8 +331,6 @@ bool DurationOfPowerWindow::printTableTo(const std::filesystem::path& file) {
         for (int k = 0; k < 3; ++k) t.parts[static_cast<std::size_t>(k)] = parts[k].toStdString();
         PrintPowerDurationTable(engine, PowerDurationTable(curve_), t, src);
     });
-    if (!failure.empty()) ui.message("The printout could not be written: " + failure, "KD7", MessageIcon::Warning);
-    return failure.empty();
 }
 
 void DurationOfPowerWindow::openTemplate() {
@@ -347,30 +374,28 @@ bool DurationOfPowerWindow::exportTo(const std::filesystem::path& file) {
     }
 }
 
-void DurationOfPowerWindow::exportClicked() {
+std::optional<std::filesystem::path> DurationOfPowerWindow::chooseTarget(const std::string& title,
+                                                                        const std::string& filter,
+                                                                        const std::string& suggested) {
     FileChoice choice;
     choice.mode = FileChoice::Mode::Save;
-    choice.title = "Export to excel";
-    choice.filter = "Excel (*.xlsx)|*.xlsx";
-    choice.suggestedName = "Varaktighet.xlsx";
+    choice.title = title;
+    choice.filter = filter;
+    choice.suggestedName = suggested;
     const auto file = session_.services().ui.chooseFile(choice);
-    if (!file) return;
+    if (!file) return std::nullopt;
     std::filesystem::path target = *file;
-    if (target.extension().empty()) target += ".xlsx";
-    exportTo(target);
+    // The suggested name's extension where the user typed none.
+    if (target.extension().empty()) target += std::filesystem::path(suggested).extension();
+    return target;
+}
+
+void DurationOfPowerWindow::exportClicked() {
+    if (const auto file = chooseTarget("Export to excel", "Excel (*.xlsx)|*.xlsx", "Varaktighet.xlsx")) exportTo(*file);
 }
 
 void DurationOfPowerWindow::printClicked() {
-    FileChoice choice;
-    choice.mode = FileChoice::Mode::Save;
-    choice.title = "Print table";
-    choice.filter = "PDF (*.pdf)|*.pdf";
-    choice.suggestedName = "Varaktighet.pdf";
-    const auto file = session_.services().ui.chooseFile(choice);
-    if (!file) return;
-    std::filesystem::path target = *file;
-    if (target.extension().empty()) target += ".pdf";
-    printTableTo(target);
+    if (const auto file = chooseTarget("Print table", "PDF (*.pdf)|*.pdf", "Varaktighet.pdf")) printTableTo(*file);
 }
 
 }  // namespace kd7

@@ -10,6 +10,9 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
 
 class QCheckBox;
 class QChartView;
@@ -22,6 +25,8 @@ class QPushButton;
 namespace kd7 {
 
 class ProjectSession;
+class Printing;
+struct PageFormSources;
 
 class DurationOfPowerWindow : public QDialog {
     Q_OBJECT
@@ -37,11 +42,19 @@ public:
 
     void DrawDuration();
     bool printTableTo(const std::filesystem::path& file);
+    // "Print graph": the page form and the curve as the window shows it.
+    bool printGraphTo(const std::filesystem::path& file);
     // The table as a workbook; false when it could not be written (the user has been told).
     bool exportTo(const std::filesystem::path& file);
 
 private:
     void printClicked();
+    // A page of the window into a PDF file; a failure is told.
+    bool printPage(const std::filesystem::path& file,
+                   const std::function<void(Printing&, const PageFormSources&)>& draw);
+    // A file to write, chosen by the user; none when cancelled.
+    std::optional<std::filesystem::path> chooseTarget(const std::string& title, const std::string& filter,
+                                                      const std::string& suggested);
     void exportClicked();
     void openTemplate();
     void acceptTemplate();

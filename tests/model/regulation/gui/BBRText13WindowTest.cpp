@@ -5,6 +5,7 @@
 // the sheet printed to a PDF file read back with pdftotext.
 #include "model/regulation/gui/BBRText13.h"
 #include "model/regulation/gui/BBR_Options.h"
+#include "model/regulation/gui/PE_Faktor_Form.h"
 
 #include "base/FormatPattern.h"
 #include "platform/UserDialogs.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -29,6 +31,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <regex>
 
 namespace kd7 {
 namespace {
@@ -70,6 +73,19 @@ struct ReportDesk : ::testing::Test {
         auto* w = qobject_cast<BBRText13*>(main->programWindow("BBRText13"));
         EXPECT_NE(w, nullptr);
         return w;
+    }
+    // Edition 29 chosen in the options of the open report `w`: the
+    // primary-energy report that replaces it.
+    BBRText13* choosePrimaryEdition(BBRText13* w) {
+        QTest::mouseClick(w->ShowSetting(), Qt::LeftButton);
+        auto* o = qobject_cast<BBR_Options*>(main->programWindow("BBR_Options"));
+        EXPECT_NE(o, nullptr);
+        if (!o) return nullptr;
+        o->VerCom()->setCurrentIndex(10);
+        emit o->VerCom()->activated(10);
+        o->ok()->click();
+        QApplication::processEvents();
+        return qobject_cast<BBRText13*>(main->programWindow("BBRText29"));
     }
     std::string line(BBRText13* w, const char* name) {
         QLabel* l = w->Line(name);
@@ -131,15 +147,8 @@ TEST_F(ReportDesk, PrimaryEnergyReportReplacesTheOlderOne) {
     ASSERT_NE(w, nullptr);
     w->move(40, 30);
     const QPoint at = w->pos();
-    QTest::mouseClick(w->ShowSetting(), Qt::LeftButton);
-    auto* o = qobject_cast<BBR_Options*>(main->programWindow("BBR_Options"));
-    ASSERT_NE(o, nullptr);
-    o->VerCom()->setCurrentIndex(10);
-    emit o->VerCom()->activated(10);
-    o->ok()->click();
-    QApplication::processEvents();
+    auto* r = choosePrimaryEdition(w);
     EXPECT_EQ(main->programWindow("BBRText13"), nullptr);
-    auto* r = qobject_cast<BBRText13*>(main->programWindow("BBRText29"));
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->pos(), at);
     const BBR_Class& run = session->project().run.RegulationCheckRun;
@@ -161,6 +170,80 @@ TEST_F(ReportDesk, PrimaryEnergyReportReplacesTheOlderOne) {
     const std::string text = PdfText(pdf);
     EXPECT_NE(text.find("Primärenergital: " + figure), std::string::npos) << text;
     EXPECT_NE(text.find(verdict.substr(0, 40)), std::string::npos) << verdict << "\n" << text;
+}
+
+// "Beräkn.underlag" on the primary-energy report: the calculation basis in
+// a window of its own beside the report, a fuel line and four part lines a
+// block, each part's numbers adding up as the rule says: net = bought −
+// solar cells, corrected = net / site factor (radiators and supply air),
+// primary energy = corrected × weighting factor. The older report has no
+// such button.
+TEST_F(ReportDesk, CalculationBasisOfThePrimaryEnergyReport) {
+    BBRText13* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->Command1()->isVisibleTo(w));
+    auto* r = choosePrimaryEdition(w);
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(r->Command1()->isVisibleTo(r));
+    EXPECT_EQ(r->Command1()->text().toStdString(), "Beräkn.underlag");
+    QTest::mouseClick(r->Command1(), Qt::LeftButton);
+    QDialog* basis = r->BerUnderlagForm();
+    ASSERT_NE(basis, nullptr);
+    EXPECT_TRUE(basis->isVisible());
+    EXPECT_FALSE(basis->isModal());
+    EXPECT_EQ(basis->windowTitle().toStdString(), "Beräkningsunderlag");
+    auto* list = basis->findChild<QListWidget*>("List1");
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->count(), 0);
+    ASSERT_EQ(list->count() % 5, 0);
+    const std::regex part(R"(^(.+): (-?[0-9.,]+) - ([0-9.,]+) = (-?[0-9.,]+)(?: / ([0-9.,]+))? = (-?[0-9.,]+) \* ([0-9.,]+) = (-?[0-9.,]+) kWh/m²$)");
+    auto num = [](std::string t) {
+        for (char& c : t)
+            if (c == ',') c = '.';
+        return std::stod(t);
+    };
+    for (int i = 0; i < list->count(); ++i) {
+        const std::string line = list->item(i)->text().toStdString();
+        std::smatch m;
+        if (i % 5 == 0) {
+            EXPECT_FALSE(std::regex_match(line, m, part)) << line;  // the fuel
+            continue;
+        }
+        ASSERT_TRUE(std::regex_match(line, m, part)) << line;
+        const double bought = num(m[2]), solar = num(m[3]), net = num(m[4]);
+        const double corrected = num(m[6]), weight = num(m[7]), primary = num(m[8]);
+        EXPECT_NEAR(net, bought - solar, 0.051) << line;
+        // Hot water keeps its energy; the sum corrects only its first two parts.
+        if (m[5].matched) EXPECT_NEAR(corrected, net / num(m[5]), 0.051 + 0.005 * net) << line;
+        else if (i % 5 == 3) EXPECT_NEAR(corrected, net, 0.051) << line;
+        EXPECT_NEAR(primary, corrected * weight, 0.051 + 0.05 * corrected) << line;
+    }
+    basis->findChild<QPushButton*>("Cancel")->click();
+    EXPECT_FALSE(basis->isVisible());
+    EXPECT_TRUE(r->isVisible());
+}
+
+// "PE tal" on the options: the project's own primary-energy factors open
+// over the options, which stay open when the factors window closes.
+TEST_F(ReportDesk, PeNumberOpensTheFactorsOverTheOptions) {
+    BBRText13* w = open();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->ShowSetting(), Qt::LeftButton);
+    auto* o = qobject_cast<BBR_Options*>(main->programWindow("BBR_Options"));
+    ASSERT_NE(o, nullptr);
+    ASSERT_NE(o->PE_Command(), nullptr);
+    EXPECT_EQ(o->PE_Command()->text().toStdString(), "PE tal");
+    EXPECT_TRUE(o->PE_Command()->isVisibleTo(o) && o->PE_Command()->isEnabled());
+    QTest::mouseClick(o->PE_Command(), Qt::LeftButton);
+    QApplication::processEvents();
+    auto* f = qobject_cast<PE_Faktor_Form*>(main->programWindow("PE_Faktor_Form"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    f->Cancel()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(main->programWindow("PE_Faktor_Form"), nullptr);
+    EXPECT_TRUE(o->isVisible());
+    o->Cancel()->click();
 }
 
 TEST_F(ReportDesk, RefillsAfterTheOptionsWindow) {

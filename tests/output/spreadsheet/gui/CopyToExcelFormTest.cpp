@@ -174,5 +174,49 @@ TEST(CopyToExcelFormTest, ProjectWorkbookFromTheDialogAndTheConfirmation) {
     EXPECT_EQ(d.session->files().Ps_AktuelProjectFile, projectFile);
 }
 
+// "Snabb kommando": after the dialog's Ok with the box ticked the menu item
+// is ticked, and the next export writes the result window's workbook at
+// once, no dialog opening; unticked again, the dialog is back.
+TEST(CopyToExcelFormTest, QuickExportSkipsTheDialog) {
+    Desktop d;
+    auto* w = qobject_cast<CopyToExcelForm*>(d.open("CopyToExcelForm"));
+    ASSERT_NE(w, nullptr);
+    QAction* item = d.main->item("MNUExportExcel");
+    EXPECT_FALSE(item->isChecked());
+    w->findChild<QCheckBox*>("FastCommand")->click();
+    w->findChild<QPushButton*>("ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(item->isChecked());
+
+    d.ui.clear();
+    d.ui.scriptText((d.tmp / "Snabb").string());
+    EXPECT_EQ(d.open("CopyToExcelForm"), nullptr);
+    EXPECT_EQ(d.main->programWindow("ConfirmCopyToExcelForm"), nullptr);
+    ASSERT_TRUE(fs::exists(d.tmp / "Snabb.xlsx"));
+    const XlsxReader r = XlsxReader::Open(d.tmp / "Snabb.xlsx");
+    // The result window's workbook names the project it came from.
+    bool named = false;
+    for (int row = 1; row <= 10 && !named; ++row)
+        for (int col = 1; col <= 6 && !named; ++col)
+            if (const auto v = r.Cell(row, col); const auto* s = std::get_if<std::string>(&v))
+                named = s->find("proj.kd7") != std::string::npos;
+    EXPECT_TRUE(named);
+
+    // A cancelled file choice writes nothing and opens nothing.
+    d.ui.scriptCancel();
+    EXPECT_EQ(d.open("CopyToExcelForm"), nullptr);
+
+    EXPECT_TRUE(item->isChecked());
+    // Unticked (as the export settings do), the dialog opens again.
+    item->setChecked(false);
+    w = qobject_cast<CopyToExcelForm*>(d.open("CopyToExcelForm"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->findChild<QCheckBox*>("FastCommand")->isChecked());
+    w->findChild<QCheckBox*>("FastCommand")->click();
+    w->findChild<QPushButton*>("ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(item->isChecked());
+}
+
 }  // namespace
 }  // namespace kd7

@@ -1,0 +1,121 @@
+// The result, export, regulation and options windows opened as a user opens
+// them, over each default set: the controls shown disabled are exactly those
+// their descriptions disable. A control is listed where it is shown
+// (visible in its window) and off while its parent is on.
+#include "model/regulation/gui/BBR_Options.h"
+#include "results/gui/balance/DurationOfPowerWindow.h"
+#include "session/HeadlessSession.h"
+#include "session/ProjectSession.h"
+#include "ui/mainwindow/MainWindow.h"
+
+#include "QuietSession.h"
+#include <TempDir.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTabBar>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+namespace kd7 {
+namespace {
+
+std::set<std::string> DisabledShown(QWidget& window) {
+    std::set<std::string> off;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith("qt_")) continue;
+        if (!w->isVisibleTo(&window) || w->isEnabled()) continue;
+        QWidget* parent = w->parentWidget();
+        if (parent && parent != &window && !parent->isEnabled()) continue;  // the parent is listed
+        if (qobject_cast<QTabBar*>(parent)) continue;  // the tab bar's own scroll arrows
+        off.insert(w->objectName().toStdString());
+    }
+    return off;
+}
+
+struct Opening {
+    const char* window;   // the program window's name
+    const char* command;  // the menu item or command that opens it
+    // The controls the window's description disables in the state it opened in.
+    std::function<std::set<std::string>(QDialog&)> disabled;
+};
+
+bool Ticked(QDialog& d, const char* box) {
+    auto* b = d.findChild<QCheckBox*>(box);
+    return b && b->isChecked();
+}
+
+TEST(DisabledControls, OnlyWhereTheirDescriptionsDisableThem) {
+    const auto none = [](QDialog&) { return std::set<std::string>{}; };
+    const Opening openings[] = {
+        {"OptionForm", "MNUFile_tools", none},
+        {"CopyToExcelForm", "MNUExportExcel", none},
+        // "Part of week" only with a weekend of its own.
+        {"DurationOfPower", "MNU_DurationOfPower",
+         [](QDialog& d) {
+             const auto& w = static_cast<DurationOfPowerWindow&>(d);
+             return w.sources().weekendSeparate ? std::set<std::string>{} : std::set<std::string>{"WeekPeriod"};
+         }},
+        // Each value under its "Auto" box, the zone box below edition 22, the
+        // size box of a building under 50 m² or of a type that is always large,
+        // the air flow of the three computed kinds.
+        {"BBR_Options", "BBR_Options",
+         [](QDialog& d) {
+             const auto& o = static_cast<BBR_Options&>(d);
+             std::set<std::string> off;
+             // (Every default set is larger than 50 m².)
+             if (Ticked(d, "StorCheckAuto") || o.BuiCom()->currentIndex() != 0) off.insert("StorCheck");
+             if (Ticked(d, "ElCheckAuto")) off.insert("ElCheck");
+             if (Ticked(d, "AirflowDVUT_Auto")) off.insert("AirFlowVal_DVUT");
+             if (Ticked(d, "InstalledPower_Auto")) off.insert("InstalledPower");
+             if (auto* sel = d.findChild<QComboBox*>("AirFlowSel"); sel && sel->currentIndex() < 3)
+                 off.insert("AirFlowVal");
+             if (o.presenter().Work().Version < 22) off.insert("ZonAuto");
+             return off;
+         }},
+    };
+    const std::map<int, const char*> sets = {
+        {KindStandard, "standard"}, {KindOffice, "office"}, {KindDwelling, "dwelling"}, {KindSchool, "school"}};
+    for (const auto& [kind, setName] : sets) {
+        test::TempDir tmp;
+        ScriptedUserDialogs ui;
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &ui;
+        o.workDir = tmp.path() / "work";
+        std::unique_ptr<ProjectSession> session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, kind)) << setName;
+        MainWindowServices s;
+        s.session = session.get();
+        s.settings = &session->services().settings;
+        s.dataFolder = tmp.path() / "data";
+        auto main = std::make_unique<MainWindow>(s);
+        main->show();
+        for (const Opening& w : openings) {
+            if (QAction* a = main->item(w.command)) {
+                a->setEnabled(true);
+                a->trigger();
+            } else {
+                main->runCommand(w.command);
+            }
+            QCoreApplication::processEvents();
+            QDialog* d = main->programWindow(w.window);
+            ASSERT_NE(d, nullptr) << w.window << " " << setName;
+            EXPECT_EQ(DisabledShown(*d), w.disabled(*d)) << w.window << " over the " << setName << " set";
+            d->reject();
+            d->close();
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kd7
