@@ -2,7 +2,8 @@
 // windows: the main window over a new calculated project with its result
 // window, and the windows a few menu items open (the construction overview,
 // the climate-control system, the energy distribution, the regulation
-// check), in English and Swedish.
+// check, the heat supply, the internal loads, the climate data), in English
+// and Swedish.
 // Only with KD7_MANUAL_PICTURES=FOLDER (scripts/manual-pictures) are they
 // written, to FOLDER/en and FOLDER/sv; otherwise they go to the test output.
 #include "results/gui/ResultWindow.h"
@@ -81,6 +82,9 @@ TEST_P(ManualPictures, MainWindowResultWindowAndEditors) {
         {"MNUVkv", "ventilation.png"},
         {"MNUEnergyDistribution", "energy-distribution.png"},
         {"MNUSpecEnergy", "regulation-check.png"},
+        {"MNU_HeatGeneration", "heat-supply.png"},
+        {"MNUBuilding_user", "internal-loads.png"},
+        {"MNULoc_selinfo", "climate-data.png"},
     };
     for (const auto& w : windows) {
         SCOPED_TRACE(w.item);

@@ -345,7 +345,10 @@ void MainWindow::connectCommands() {
             // The item is hidden without a manual; should the file go while
             // the program runs, say so rather than fail in the desktop's
             // viewer.
-            if (!IsFile(manual)) said = text(kNoManualText);
+            if (!IsFile(manual)) {
+                said = text(kNoManualText);
+                if (said.empty()) said = "Ingen manual är installerad.";
+            }
             else if (!s_.openWithDesktop || !s_.openWithDesktop(manual.string()))
                 said = text(239) + "\n" + text(240) + "\n" + text(241);
             else return;
