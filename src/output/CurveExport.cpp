@@ -544,10 +544,10 @@ std::unique_ptr<CurveTables> CurveTablesOf(const KD7module& p) {
                     t.ClassPowerRecord(d, c, 2 * slot[k] + (u - 1)) = res.HeatPowerByClass(u, k, d, c);
                 for (int n = 1; n <= 25; ++n)
                     for (int use = 1; use <= 3; ++use) {
+                        // Kinds 0..2 what the unit delivered, 3..5 what it used for
+                        // that, each from the pass of its own user-day type.
                         t.UnitClassPower(u, n, use - 1, d, c) = res.UnitConsumerPower(u, n, use, d, c);
-                        // What the unit used: the run keeps it for its last pass only.
-                        t.UnitClassPower(u, n, use + 2, d, c) =
-                            run.SupplyRun.KVI_HEATGEN(n, SupplyState::HeatGenColumn(d, 1, use), c);
+                        t.UnitClassPower(u, n, use + 2, d, c) = res.UnitConsumerUsed(u, n, use, d, c);
                     }
             }
         }
