@@ -521,8 +521,11 @@ std::unique_ptr<CurveTables> CurveTablesOf(const KD7module& p) {
         for (int d = 0; d <= 2; ++d) {
             t.ClassHours(d, c) = run.Kv_ClassHours(d, c);
             t.ClassMeanTemp(d, c) = run.Kv_ClassTemp(d, c);
-            // The hot-water model keeps one value per class: weekday and weekend alike.
+            // The run's hot water is one power per class, the same for both
+            // user-day types and without losses of its own: its primary
+            // demand is its heat, and the two loss pairs stay 0.
             for (int u = 1; u <= 2; ++u) {
+                t.HotWaterByClass(d, c, 0, u) = run.Lv_HotWaterPower(d, 0, c);
                 t.HotWaterByClass(d, c, 3, u) = run.Lv_HotWaterPower(d, 0, c);
                 t.HotWaterByClass(d, c, 4, u) = run.Lv_HotWaterHeatToHouse(d, 0, c);
             }

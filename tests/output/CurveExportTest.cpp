@@ -371,5 +371,36 @@ TEST(CurveTablesOfProject, UnitCurvesOfEachUserDayTypeFromItsOwnPass) {
     EXPECT_EQ(GetValue(*t, 21 + 3, 1, 0, 2, l), 0.0f);
 }
 
+
+// The hot-water columns of a calculated project: the run's hot water has no
+// losses of its own, so its primary demand is its heat (60 % of which warms
+// the building here) and the two loss columns are 0, weekday and weekend alike.
+TEST(CurveTablesOfProject, HotWaterColumnsOfTheRunsHotWater) {
+    auto p = std::make_unique<KD7module>();
+    p->run.Kl_FtempMin(0) = -2;
+    p->run.Kl_FtempMax(0) = 2;
+    p->run.Pl_SplitAny = 1;
+    p->building.Bv_Totalyta = 100;
+    p->supply.EnergySupply.NrOfUnits = 1;
+    for (int d = 0; d <= 2; ++d) {
+        p->run.Lv_HotWaterPower(d, 0, 1) = 2.5f;          // W/m²
+        p->run.Lv_HotWaterHeatToHouse(d, 0, 1) = 1.5f;    // 60 % of it
+    }
+    const auto t = CurveTablesOf(*p);
+    CurveLookup l;
+    l.hotWater = true;
+    const int first = HotWaterFirstOf(*t);
+    ASSERT_EQ(first, 27);  // after the six entries of the one unit
+    // In list order: heat, losses to the heated zone, losses to the unheated
+    // zone, heating of the heated zone, primary demand.
+    const float expected[5] = {2.5f, 0.0f, 0.0f, 1.5f, 2.5f};
+    for (int i = 0; i < 5; ++i)
+        for (int d = 1; d <= 2; ++d)
+            for (int w : {0, 2, 3}) {
+                EXPECT_FLOAT_EQ(GetValue(*t, first + i, d, 1, w, l), expected[i])
+                    << "hot-water column " << i << " day part " << d << " week choice " << w;
+            }
+}
+
 }  // namespace
 }  // namespace kd7
