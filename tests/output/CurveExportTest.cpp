@@ -336,16 +336,22 @@ TEST_F(CurveFixture, PreviewOfAMonthWithEightQuantities) {
 }
 
 
-// A calculated project's unit curves: what a unit delivered (kinds 0..2) and
-// what it used for that (kinds 3..5) come from the pass of each user-day type,
-// so the weekend's supplied energy is the weekend pass's, not the last pass's.
-TEST(CurveTablesOfProject, UnitCurvesOfEachUserDayTypeFromItsOwnPass) {
+// A calculated project's classes −1 °C..+1 °C with a weekday/weekend split.
+std::unique_ptr<KD7module> SmallCalculatedProject(float area, int units) {
     auto p = std::make_unique<KD7module>();
     p->run.Kl_FtempMin(0) = -2;
     p->run.Kl_FtempMax(0) = 2;
     p->run.Pl_SplitAny = 1;
-    p->building.Bv_Totalyta = 250;
-    p->supply.EnergySupply.NrOfUnits = 2;
+    p->building.Bv_Totalyta = area;
+    p->supply.EnergySupply.NrOfUnits = static_cast<std::int16_t>(units);
+    return p;
+}
+
+// A calculated project's unit curves: what a unit delivered (kinds 0..2) and
+// what it used for that (kinds 3..5) come from the pass of each user-day type,
+// so the weekend's supplied energy is the weekend pass's, not the last pass's.
+TEST(CurveTablesOfProject, UnitCurvesOfEachUserDayTypeFromItsOwnPass) {
+    auto p = SmallCalculatedProject(250, 2);
     // kW by user-day type u, unit n, use (1 radiators, 2 ventilation, 3 hot water).
     for (int u = 1; u <= 2; ++u)
         for (int n = 1; n <= 2; ++n)
@@ -376,12 +382,7 @@ TEST(CurveTablesOfProject, UnitCurvesOfEachUserDayTypeFromItsOwnPass) {
 // losses of its own, so its primary demand is its heat (60 % of which warms
 // the building here) and the two loss columns are 0, weekday and weekend alike.
 TEST(CurveTablesOfProject, HotWaterColumnsOfTheRunsHotWater) {
-    auto p = std::make_unique<KD7module>();
-    p->run.Kl_FtempMin(0) = -2;
-    p->run.Kl_FtempMax(0) = 2;
-    p->run.Pl_SplitAny = 1;
-    p->building.Bv_Totalyta = 100;
-    p->supply.EnergySupply.NrOfUnits = 1;
+    auto p = SmallCalculatedProject(100, 1);
     for (int d = 0; d <= 2; ++d) {
         p->run.Lv_HotWaterPower(d, 0, 1) = 2.5f;          // W/m²
         p->run.Lv_HotWaterHeatToHouse(d, 0, 1) = 1.5f;    // 60 % of it
