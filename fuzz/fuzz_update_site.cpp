@@ -15,6 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (info && (info->major < 1 || info->major > 9999 || info->minor < 0 || info->minor > 999 ||
                      info->revision < 0 || info->revision > 999 || !kd7::IsValidUtf8(info->date)))
             std::abort();
+        // The offered versions: never more rows than buttons, every text whole UTF-8.
+        if (info && info->versions.size() > kd7::kOfferedVersions) std::abort();
+        if (info)
+            for (const auto& v : info->versions)
+                if (!kd7::IsValidUtf8(v.text) || !kd7::IsValidUtf8(v.file)) std::abort();
     } else {
         auto records = kd7::ParseUpdateLog(body);
         if (records.size() > static_cast<std::size_t>(kd7::kUpdateLogRecords)) std::abort();

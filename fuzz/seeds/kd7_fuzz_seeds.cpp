@@ -977,6 +977,9 @@ void Settings() {
     Put("fuzz_translate_answer", "answer", std::string(R"([[["Radiators","Radiatorer",null,null,1]],null,"sv"])"));
     // The update site's two files, as the site serves them (first byte: 1 information file, 0 log).
     Put("fuzz_update_site", "infofile", std::string("\x01[KD7]\r\nVersion=2017\r\nUpplaga=5\r\nRevision=12\r\nDatum=2017-06-01\r\n"));
+    Put("fuzz_update_site", "infofile-versions",
+        std::string("\x01[KD7]\r\nVersion=2017\r\nUpplaga=5\r\nRevision=13\r\nDatum=2017-06-01\r\n"
+                    "2017.5.13 ny kurva;KD7_2017_5_13.exe\r\nutan semikolon\r\n2017.5.12;KD7_2017_5_12.exe\r\n"));
     Put("fuzz_update_site", "log", std::string("\x00v#2017.5.12@d#2017-05-02@a#R\xC3\xA4ttat f\xC3\xB6nster|v#2017.5.13@d#2017-06-01@a#Ny|", 75));
     fs::remove_all(scratch);
 }

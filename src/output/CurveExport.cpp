@@ -521,8 +521,11 @@ std::unique_ptr<CurveTables> CurveTablesOf(const KD7module& p) {
         for (int d = 0; d <= 2; ++d) {
             t.ClassHours(d, c) = run.Kv_ClassHours(d, c);
             t.ClassMeanTemp(d, c) = run.Kv_ClassTemp(d, c);
-            // The hot-water model keeps one value per class: weekday and weekend alike.
+            // The run's hot water is one power per class, the same for both
+            // user-day types and without losses of its own: its primary
+            // demand is its heat, and the two loss pairs stay 0.
             for (int u = 1; u <= 2; ++u) {
+                t.HotWaterByClass(d, c, 0, u) = run.Lv_HotWaterPower(d, 0, c);
                 t.HotWaterByClass(d, c, 3, u) = run.Lv_HotWaterPower(d, 0, c);
                 t.HotWaterByClass(d, c, 4, u) = run.Lv_HotWaterHeatToHouse(d, 0, c);
             }
@@ -544,10 +547,10 @@ std::unique_ptr<CurveTables> CurveTablesOf(const KD7module& p) {
                     t.ClassPowerRecord(d, c, 2 * slot[k] + (u - 1)) = res.HeatPowerByClass(u, k, d, c);
                 for (int n = 1; n <= 25; ++n)
                     for (int use = 1; use <= 3; ++use) {
+                        // Kinds 0..2 what the unit delivered, 3..5 what it used for
+                        // that, each from the pass of its own user-day type.
                         t.UnitClassPower(u, n, use - 1, d, c) = res.UnitConsumerPower(u, n, use, d, c);
-                        // What the unit used: the run keeps it for its last pass only.
-                        t.UnitClassPower(u, n, use + 2, d, c) =
-                            run.SupplyRun.KVI_HEATGEN(n, SupplyState::HeatGenColumn(d, 1, use), c);
+                        t.UnitClassPower(u, n, use + 2, d, c) = res.UnitConsumerUsed(u, n, use, d, c);
                     }
             }
         }

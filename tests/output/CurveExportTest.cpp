@@ -8,6 +8,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/XlsxReader.h"
 #include "settings/language/LanguageTexts.h"
+#include "simulation/project/KD7module.h"
 
 #include <gtest/gtest.h>
 
@@ -332,6 +333,74 @@ TEST_F(CurveFixture, PreviewOfAMonthWithEightQuantities) {
     EXPECT_NEAR(PreviewChartOf(p, 3).series[0].values[0], 14.54 + 7.14, 1e-9);
     EXPECT_NEAR(PreviewChartOf(p, 2).series[0].values[0], 7.14, 1e-9);
     EXPECT_EQ(PreviewSeriesColour(22), PreviewSeriesColour(8));
+}
+
+
+// A calculated project's classes −1 °C..+1 °C with a weekday/weekend split.
+std::unique_ptr<KD7module> SmallCalculatedProject(float area, int units) {
+    auto p = std::make_unique<KD7module>();
+    p->run.Kl_FtempMin(0) = -2;
+    p->run.Kl_FtempMax(0) = 2;
+    p->run.Pl_SplitAny = 1;
+    p->building.Bv_Totalyta = area;
+    p->supply.EnergySupply.NrOfUnits = static_cast<std::int16_t>(units);
+    return p;
+}
+
+// A calculated project's unit curves: what a unit delivered (kinds 0..2) and
+// what it used for that (kinds 3..5) come from the pass of each user-day type,
+// so the weekend's supplied energy is the weekend pass's, not the last pass's.
+TEST(CurveTablesOfProject, UnitCurvesOfEachUserDayTypeFromItsOwnPass) {
+    auto p = SmallCalculatedProject(250, 2);
+    // kW by user-day type u, unit n, use (1 radiators, 2 ventilation, 3 hot water).
+    for (int u = 1; u <= 2; ++u)
+        for (int n = 1; n <= 2; ++n)
+            for (int use = 1; use <= 3; ++use) {
+                p->results.UnitConsumerPower(u, n, use, 1, 0) = 1.0f * u + 10.0f * n + 0.1f * use;
+                p->results.UnitConsumerUsed(u, n, use, 2, 0) = 2.0f * u + 20.0f * n + 0.1f * use;
+            }
+    const auto t = CurveTablesOf(*p);
+    ASSERT_EQ(t->UnitNames.size(), 2u);
+    const CurveLookup l;
+    // Position 21 + 6(n − 1) + k, W/m² = kW × 1000 / 250 m².
+    struct Case { int n, k, d, w; float kW; } cases[] = {
+        {1, 0, 1, 2, 11.1f}, {1, 0, 1, 3, 12.1f}, {2, 2, 1, 3, 22.3f},
+        {1, 3, 2, 2, 22.1f}, {1, 3, 2, 3, 24.1f}, {2, 5, 2, 2, 42.3f}, {2, 5, 2, 3, 44.3f},
+        {2, 4, 2, 0, (5 * 42.2f + 2 * 44.2f) / 7},
+    };
+    for (const Case& c : cases) {
+        const int q = 21 + 6 * (c.n - 1) + c.k;
+        EXPECT_NEAR(GetValue(*t, q, c.d, 0, c.w, l), c.kW * 4.0f, 1e-3f) << "unit " << c.n << " kind " << c.k
+                                                                          << " week choice " << c.w;
+    }
+    // What a unit used is no delivery: the day part without it stays 0.
+    EXPECT_EQ(GetValue(*t, 21 + 3, 1, 0, 2, l), 0.0f);
+}
+
+
+// The hot-water columns of a calculated project: the run's hot water has no
+// losses of its own, so its primary demand is its heat (60 % of which warms
+// the building here) and the two loss columns are 0, weekday and weekend alike.
+TEST(CurveTablesOfProject, HotWaterColumnsOfTheRunsHotWater) {
+    auto p = SmallCalculatedProject(100, 1);
+    for (int d = 0; d <= 2; ++d) {
+        p->run.Lv_HotWaterPower(d, 0, 1) = 2.5f;          // W/m²
+        p->run.Lv_HotWaterHeatToHouse(d, 0, 1) = 1.5f;    // 60 % of it
+    }
+    const auto t = CurveTablesOf(*p);
+    CurveLookup l;
+    l.hotWater = true;
+    const int first = HotWaterFirstOf(*t);
+    ASSERT_EQ(first, 27);  // after the six entries of the one unit
+    // In list order: heat, losses to the heated zone, losses to the unheated
+    // zone, heating of the heated zone, primary demand.
+    const float expected[5] = {2.5f, 0.0f, 0.0f, 1.5f, 2.5f};
+    for (int i = 0; i < 5; ++i)
+        for (int d = 1; d <= 2; ++d)
+            for (int w : {0, 2, 3}) {
+                EXPECT_FLOAT_EQ(GetValue(*t, first + i, d, 1, w, l), expected[i])
+                    << "hot-water column " << i << " day part " << d << " week choice " << w;
+            }
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ std::set<std::string> DisabledShown(QWidget& window) {
 }
 
 struct Opening {
-    const char* window;   // the program window's name
+    const char* window;   // the program window's name (names apart by "|": whichever is open)
     const char* command;  // the menu item or command that opens it
     // The controls the window's description disables in the state it opened in.
     std::function<std::set<std::string>(QDialog&)> disabled;
@@ -58,6 +58,9 @@ TEST(DisabledControls, OnlyWhereTheirDescriptionsDisableThem) {
     const auto none = [](QDialog&) { return std::set<std::string>{}; };
     const Opening openings[] = {
         {"OptionForm", "MNUFile_tools", none},
+        {"energitaxa", "energitaxa", none},
+        // The compliance report of the set's edition: either of its two names.
+        {"BBRText29|BBRText13", "MNUSpecEnergy", none},
         {"CopyToExcelForm", "MNUExportExcel", none},
         // "Part of week" only with a weekend of its own.
         {"DurationOfPower", "MNU_DurationOfPower",
@@ -107,7 +110,9 @@ TEST(DisabledControls, OnlyWhereTheirDescriptionsDisableThem) {
                 main->runCommand(w.command);
             }
             QCoreApplication::processEvents();
-            QDialog* d = main->programWindow(w.window);
+            QDialog* d = nullptr;
+            for (const QString& name : QString::fromLatin1(w.window).split('|'))
+                if (!d) d = main->programWindow(name.toStdString());
             ASSERT_NE(d, nullptr) << w.window << " " << setName;
             EXPECT_EQ(DisabledShown(*d), w.disabled(*d)) << w.window << " over the " << setName << " set";
             d->reject();

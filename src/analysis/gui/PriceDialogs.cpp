@@ -80,14 +80,16 @@ energitaxa::energitaxa(EconomyInput& economy, char decimalSign, QWidget* parent)
     ui_->setupUi(this);
     connect(ui_->ok, &QPushButton::clicked, this, &energitaxa::accept);
     connect(ui_->Command3D1, &QPushButton::clicked, this, &energitaxa::reject);
-    // Nothing fills, stores or reads these: shown with their design texts, disabled.
+    // Nothing fills, stores or reads the heat tariff, the costs per kW and the
+    // electric-heating box: not offered, so no value typed there is lost.
     for (QLineEdit* e : {ui_->dvalue_10, ui_->dvalue_11, ui_->dvalue_12, ui_->nvalue_10, ui_->nvalue_11,
                          ui_->nvalue_12})
         e->setText(".50");
     for (QLineEdit* e : {ui_->dvalue_20, ui_->dvalue_21, ui_->dvalue_22}) e->setText("1000");
     for (QWidget* w : std::initializer_list<QWidget*>{ui_->Frame3D1_0, ui_->Frame3D1_2, ui_->Frame3D1_3,
                                                      ui_->Frame3D1_4, ui_->Frame3D2})
-        w->setEnabled(false);
+        w->setVisible(false);
+    adjustSize();
     const ElTariffForm f = ElTariffFormOf(economy_, decimalSign);
     QLineEdit* day[3] = {ui_->dvalue_0, ui_->dvalue_1, ui_->dvalue_2};
     QLineEdit* night[3] = {ui_->nvalue_0, ui_->nvalue_1, ui_->nvalue_2};

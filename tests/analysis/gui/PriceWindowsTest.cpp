@@ -100,7 +100,9 @@ TEST(ElTariffWindow, ShowsTheDefaultsAndOkReachesTheNextCalculation) {
         EXPECT_EQ(Child<QLineEdit>(w, "nvalue_1")->text(), "0.144");
         EXPECT_EQ(Child<QLineEdit>(w, "dvalue_0")->text(), "0.108");
         EXPECT_EQ(Child<QLineEdit>(w, "nvalue_0")->text(), "0.096");
-        EXPECT_FALSE(Child<QWidget>(w, "Frame3D1_0")->isEnabled());
+        // The heat tariff and the per-kW costs, which nothing reads, are not offered.
+        for (const char* unread : {"Frame3D1_0", "Frame3D1_2", "Frame3D1_3", "Frame3D1_4", "Frame3D2"})
+            EXPECT_FALSE(Child<QWidget>(w, unread)->isVisibleTo(&w)) << unread;
         Save(w, "energitaxa.png");
         Type(w, "dvalue_2", "3");  // winter and summer are read by no calculation
         Type(w, "dvalue_0", "3");

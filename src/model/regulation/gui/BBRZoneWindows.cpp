@@ -57,10 +57,11 @@ BBRASK::BBRASK(BBRZoneQuestion question, QWidget* parent) : QDialog(parent), q_(
     buttons->addWidget(ok_);
     buttons->addWidget(skip_);
     top->addLayout(buttons);
-    // Writing the zones into the climate file has no rule: present, disabled.
+    // Writing the zones into the climate file has no rule: the button has
+    // no action, so it is not offered.
     auto* save = new QPushButton("Spara dessa inställningar i klimatfilen", this);
     save->setObjectName("Command1");
-    save->setEnabled(false);
+    save->setVisible(false);
     top->addWidget(save);
     connect(zon_, &QCheckBox::toggled, this, [this](bool on) { q_.askAgain = on; });
     connect(ok_, &QPushButton::clicked, this, [this] {

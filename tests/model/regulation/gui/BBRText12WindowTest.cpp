@@ -564,7 +564,7 @@ struct ZoneQuestionDesk : OlderCheckDesk {
             if (asked == 1) {
                 shot(q, "BBRASK.png");
                 auto* save = q->findChild<QPushButton*>("Command1");
-                EXPECT_TRUE(save && !save->isEnabled());  // present, without an action
+                EXPECT_TRUE(save && !save->isVisibleTo(q));  // without an action: not offered
             }
             QTest::mouseClick(skip ? q->Skip() : q->Ok(), Qt::LeftButton);
         });
