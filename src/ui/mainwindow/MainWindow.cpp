@@ -1,5 +1,8 @@
 #include "ui/mainwindow/MainWindow.h"
 
+#include "platform/gui/DesignCaptions.h"
+#include "ui/mainwindow/WindowCaptions.h"
+
 #include "settings/startup/ProgramBackup_Class.h"
 
 #include "analysis/gui/AnalysisCommands.h"
@@ -453,6 +456,8 @@ void MainWindow::showProgramWindow(const std::string& name, const std::function<
     QPointer<QDialog>& w = windows_[name];
     if (!w) {
         w = make();
+        // The captions most windows share, in the program's language.
+        if (s_.texts) TranslateDesignCaptions(*w, *s_.texts, WindowCaptions());
         // Larger than a small laptop screen: its content scrolls.
         FitWindowToScreen(w);
         w->setAttribute(Qt::WA_DeleteOnClose);
