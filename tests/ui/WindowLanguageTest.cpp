@@ -63,10 +63,10 @@ const std::set<std::string> kOthersTranslating = {
 // reported, not failed; each leaves the list when it passes.
 const std::set<std::string> kNotYetTranslated = {
     "BBRText12", "BBRText13", "ClimateData2",
-    "CopyGraphForm", "CopyToExcelForm", "ExportFK", "ExportFK12",
+    "CopyToExcelForm",
     "HorizontalShading", "MNUBatchLoad",
     "MNUBatchSave", "MNUSolarcells", "MNU_CopyConstruction", "MNU_CopyFacades", "MNU_CopyThermalbridge",
-    "MNU_CopyWindows", "MNU_Solarshadings", "MultiCalcyl", "OptionForm", "OptionRes",
+    "MNU_CopyWindows", "MNU_Solarshadings", "OptionForm",
     "ParametricstudiesGenerell", "ParametricstudiesPrimHeat", "Restore_OldRuns_Form",
     "Set_totalmeasures", "Sollastfordelning",
     "TotalAnalys",

@@ -136,6 +136,8 @@ QRect PlaceOnScreen(const QRect& stored) {
 MainWindow::MainWindow(MainWindowServices services, QWidget* parent) : QMainWindow(parent), s_(std::move(services)) {
     setObjectName("Grunden");
     setWindowTitle("KD7");
+    // Every window shown while the program runs speaks its language.
+    if (s_.texts) QApplication::instance()->installEventFilter(new WindowCaptionTranslator(*s_.texts, this));
     // The export items of the File menu are shown, none in fast mode, until
     // the export settings say otherwise.
     ui_.Pl_ExportChoice(1) = ui_.Pl_ExportChoice(3) = ui_.Pl_ExportChoice(5) = 1;
@@ -456,8 +458,6 @@ void MainWindow::showProgramWindow(const std::string& name, const std::function<
     QPointer<QDialog>& w = windows_[name];
     if (!w) {
         w = make();
-        // The captions most windows share, in the program's language.
-        if (s_.texts) TranslateDesignCaptions(*w, *s_.texts, WindowCaptions());
         // Larger than a small laptop screen: its content scrolls.
         FitWindowToScreen(w);
         w->setAttribute(Qt::WA_DeleteOnClose);

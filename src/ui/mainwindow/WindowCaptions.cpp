@@ -1,5 +1,8 @@
 #include "ui/mainwindow/WindowCaptions.h"
 
+#include <QEvent>
+#include <QWidget>
+
 namespace kd7 {
 
 namespace {
@@ -268,5 +271,12 @@ constexpr DesignCaption kCaptions[] = {
 }  // namespace
 
 std::span<const DesignCaption> WindowCaptions() { return kCaptions; }
+
+bool WindowCaptionTranslator::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show)
+        if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow())
+            TranslateDesignCaptions(*w, texts_, kCaptions);
+    return QObject::eventFilter(watched, event);
+}
 
 }  // namespace kd7
