@@ -39,10 +39,21 @@ struct Translator {
     // set since (a value, a list filled anew) becomes the design.
     QString apply(QObject& o, const char* key, const QString& now) const {
         const QVariant stored = o.property(key);
+        QString design = now;
         if (stored.isValid() && (now == stored.toString() || of(stored.toString()) == now))
-            return of(stored.toString()).value_or(now);
-        o.setProperty(key, now);
-        return of(now).value_or(now);
+            design = stored.toString();
+        else
+            o.setProperty(key, now);
+        return shown(design, now);
+    }
+    // A caption already in the program's words (the window's own text,
+    // perhaps with its accelerator mark) stays as it is.
+    QString shown(const QString& design, const QString& now) const {
+        const std::optional<QString> text = of(design);
+        if (!text) return now;
+        auto plain = [](QString s) { return s.remove(QLatin1Char('&')); };
+        if (plain(*text).compare(plain(now), Qt::CaseInsensitive) == 0) return now;
+        return *text;
     }
 };
 
@@ -85,7 +96,7 @@ void TranslateDesignCaptions(QWidget& window, const std::function<std::string(in
                 if (stored.isValid() && (now == stored.toString() || t.of(stored.toString()) == now))
                     design = stored.toString();
                 if (stored != QVariant(design)) item->setData(kDesignRole, design);
-                const QString shown = t.of(design).value_or(now);
+                const QString shown = t.shown(design, now);
                 if (shown != now) item->setText(shown);
             }
         } else if (auto* tabs = qobject_cast<QTabWidget*>(o)) {

@@ -36,7 +36,7 @@ constexpr DesignCaption kCaptions[] = {
     {"Kopiera", 10279},
     {"Ny", 10280},
     {"New", 10280},
-    {"Delete", 10238},
+    {"Delete", 10499},
     {"Ta bort", 10238},
     {"Lägg till", 10222},
     {"Skriv ut", 10281},
