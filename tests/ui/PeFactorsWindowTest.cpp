@@ -133,7 +133,8 @@ TEST_F(PeFactorsDesk, Edition28OffersOnlyTheProjectsOwnNumbers) {
     EXPECT_FALSE(w.STD_Check()->isEnabled());
     EXPECT_FALSE(w.STD_Check()->isChecked());
     EXPECT_TRUE(w.Note()->isVisible());
-    EXPECT_EQ(w.Note()->text().toStdString(), "no standard factors known for this edition");
+    // In the program's language (Swedish here).
+    EXPECT_EQ(w.Note()->text().toStdString(), "inga standardfaktorer kända för denna upplaga");
     EXPECT_FALSE(w.Head(0)->isEnabled());
     for (int i = 1; i <= 22; ++i) {
         EXPECT_FALSE(w.PE_Vikt_TB(i)->isEnabled()) << i;

@@ -336,7 +336,7 @@ TEST_F(ProgramTools, TheLaunchersPrintAndReportWriteTheChosenFile) {
     ui.clear();
     Child<QPushButton>(l, "Meny_46")->click();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(ui.saidContaining("Standardutskriften har inga sidor"));
+    EXPECT_TRUE(ui.saidContaining("The standard printout has no pages"));  // in the program's language
     EXPECT_FALSE(fs::exists(report));
     // The system page and the results in the standard set: the report is written.
     settings.StdPr2(2) = 1;

@@ -124,7 +124,7 @@ TEST_F(ShadingDeviceMenu, TheRoofEditorOpensTheDialogOnTheRoof) {
     auto* d = roof->findChild<SolSkPar*>("SolSkPar");
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->editor().Facade(), 0);
-    EXPECT_EQ(d->findChild<QLabel*>("Direction")->text(), "Tak");
+    EXPECT_EQ(d->findChild<QLabel*>("Direction")->text(), "Roof");  // in the program's language
     d->findChild<QCheckBox*>("Same")->click();  // the roof alone
     ASSERT_FALSE(d->editor().Same());
     d->solv(1)->setFocus();

@@ -56,13 +56,14 @@ TEST_F(SolarGraphMenu, OpensOnAllDirectionsAndPrintsTheTickedPages) {
     SolarGraph* w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->isModal());
-    EXPECT_EQ(w->windowTitle(), "Solinstrålning vid olika utetemperaturer");
+    // In the program's language (English here).
+    EXPECT_EQ(w->windowTitle(), "Solar radiation at different outdoor temperatures");
     auto* vstr = w->findChild<QComboBox*>("Vstr");
     auto* typ = w->findChild<QComboBox*>("TypSolar");
     auto* sort = w->findChild<QComboBox*>("Sort");
     ASSERT_TRUE(vstr && typ && sort);
-    EXPECT_EQ(vstr->currentText(), "Summa alla väderstreck");
-    EXPECT_EQ(typ->currentText(), "Värme i huset");
+    EXPECT_EQ(vstr->currentText(), "Sum of all directions");
+    EXPECT_EQ(typ->currentText(), "Heat in the house");
     EXPECT_EQ(sort->currentIndex(), 0);
 
     // The sum of all directions is the five directions' radiation added.

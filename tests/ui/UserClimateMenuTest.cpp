@@ -51,7 +51,7 @@ TEST_F(UserClimateMenu, AFixedLevelBecomesTheClimateOfTheRun) {
     KD7module& p = session->project();
     UserClimate* w = open();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->windowTitle(), "Användarbaserat klimat");
+    EXPECT_EQ(w->windowTitle(), "User-defined climate");  // in the program's language
     auto* level = w->findChild<QLineEdit*>("OneLevelTemp");
     ASSERT_NE(level, nullptr);
     ui.clear();

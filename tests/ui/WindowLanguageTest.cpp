@@ -62,14 +62,10 @@ const std::set<std::string> kOthersTranslating = {
 // Windows of this program still waiting for their texts in the language:
 // reported, not failed; each leaves the list when it passes.
 const std::set<std::string> kNotYetTranslated = {
-    "BBRText12", "BBRText13", "Batch", "Batch_New", "Benämningar", "ClimateData", "ClimateData2",
-    "CopyGraphForm", "CopyToExcelForm", "CostsKonstants", "Ekonomi", "ExportFK", "ExportFK12",
-    "ExportSettingsForm", "HorizontalShading", "ImportExcelData", "LastFileEdit", "MNUBatchLoad",
-    "MNUBatchSave", "MNUSolarcells", "MNU_CopyConstruction", "MNU_CopyFacades", "MNU_CopyThermalbridge",
-    "MNU_CopyWindows", "MNU_Solarshadings", "MultiCalcyl", "Multiruns", "OptionForm", "OptionRes",
-    "PE_Faktor_Form", "ParametricstudiesGenerell", "ParametricstudiesPrimHeat", "Restore_OldRuns_Form",
-    "Set_totalmeasures", "ShowData", "ShowPattern", "SolarGraph", "Sollastfordelning", "Spcialesign",
-    "TotalAnalys", "Total_Simple_Form", "UserClimate",
+    "BBRText13", "ClimateData2", "HorizontalShading", "MNUBatchLoad", "MNUBatchSave", "MNUSolarcells",
+    "MNU_CopyConstruction", "MNU_CopyFacades", "MNU_CopyThermalbridge", "MNU_CopyWindows",
+    "MNU_Solarshadings", "ParametricstudiesGenerell", "ParametricstudiesPrimHeat", "Restore_OldRuns_Form",
+    "Set_totalmeasures", "Sollastfordelning", "TotalAnalys",
 };
 
 // The language choice of the first start: the language of the run chosen

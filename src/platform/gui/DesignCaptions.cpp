@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QSignalBlocker>
 #include <QMenu>
 #include <QTabWidget>
 #include <QWidget>
@@ -25,16 +27,33 @@ struct Translator {
         const std::string d = design.toStdString();
         for (const DesignCaption& c : table)
             if (c.design == d) return QString::fromStdString(texts(c.text));
+        // A design with an accelerator mark the table holds without one.
+        if (design.contains(QLatin1Char('&'))) {
+            const std::string plain = QString(design).remove(QLatin1Char('&')).toStdString();
+            for (const DesignCaption& c : table)
+                if (c.design == plain) return QString::fromStdString(texts(c.text));
+        }
         return std::nullopt;
     }
     // `key` holds the design caption once it is known; a text the window
     // set since (a value, a list filled anew) becomes the design.
     QString apply(QObject& o, const char* key, const QString& now) const {
         const QVariant stored = o.property(key);
+        QString design = now;
         if (stored.isValid() && (now == stored.toString() || of(stored.toString()) == now))
-            return of(stored.toString()).value_or(now);
-        o.setProperty(key, now);
-        return of(now).value_or(now);
+            design = stored.toString();
+        else
+            o.setProperty(key, now);
+        return shown(design, now);
+    }
+    // A caption already in the program's words (the window's own text,
+    // perhaps with its accelerator mark) stays as it is.
+    QString shown(const QString& design, const QString& now) const {
+        const std::optional<QString> text = of(design);
+        if (!text) return now;
+        auto plain = [](QString s) { return s.remove(QLatin1Char('&')); };
+        if (plain(*text).compare(plain(now), Qt::CaseInsensitive) == 0) return now;
+        return *text;
     }
 };
 
@@ -61,8 +80,25 @@ void TranslateDesignCaptions(QWidget& window, const std::function<std::string(in
         } else if (auto* a = qobject_cast<QAction*>(o)) {
             a->setText(t.apply(*a, "design", a->text()));
         } else if (auto* c = qobject_cast<QComboBox*>(o)) {
+            const QSignalBlocker quiet(c);  // a text of the choice is no new choice
             for (int i = 0; i < c->count(); ++i)
                 c->setItemText(i, t.apply(*c, ("design" + std::to_string(i)).c_str(), c->itemText(i)));
+        } else if (auto* list = qobject_cast<QListWidget*>(o)) {
+            // An item keeps its design caption in a role of its own.
+            constexpr int kDesignRole = Qt::UserRole + 100;
+            // The window's own handlers of item changes never see these.
+            const QSignalBlocker quiet(list);
+            for (int i = 0; i < list->count(); ++i) {
+                QListWidgetItem* item = list->item(i);
+                const QVariant stored = item->data(kDesignRole);
+                const QString now = item->text();
+                QString design = now;
+                if (stored.isValid() && (now == stored.toString() || t.of(stored.toString()) == now))
+                    design = stored.toString();
+                if (stored != QVariant(design)) item->setData(kDesignRole, design);
+                const QString shown = t.shown(design, now);
+                if (shown != now) item->setText(shown);
+            }
         } else if (auto* tabs = qobject_cast<QTabWidget*>(o)) {
             for (int i = 0; i < tabs->count(); ++i)
                 tabs->setTabText(i, t.apply(*tabs, ("design" + std::to_string(i)).c_str(), tabs->tabText(i)));

@@ -1,5 +1,8 @@
 #include "ui/mainwindow/MainWindow.h"
 
+#include "platform/gui/DesignCaptions.h"
+#include "ui/mainwindow/WindowCaptions.h"
+
 #include "settings/startup/ProgramBackup_Class.h"
 
 #include "analysis/gui/AnalysisCommands.h"
@@ -136,6 +139,8 @@ QRect PlaceOnScreen(const QRect& stored) {
 MainWindow::MainWindow(MainWindowServices services, QWidget* parent) : QMainWindow(parent), s_(std::move(services)) {
     setObjectName("Grunden");
     setWindowTitle("KD7");
+    // Every window shown while the program runs speaks its language.
+    if (s_.texts) QApplication::instance()->installEventFilter(new WindowCaptionTranslator(*s_.texts, this));
     // The export items of the File menu are shown, none in fast mode, until
     // the export settings say otherwise.
     ui_.Pl_ExportChoice(1) = ui_.Pl_ExportChoice(3) = ui_.Pl_ExportChoice(5) = 1;

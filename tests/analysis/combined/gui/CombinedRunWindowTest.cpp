@@ -89,7 +89,7 @@ struct CombinedRunWindow : test::DesktopOverSession {
 TEST_F(CombinedRunWindow, ZoneButtonsKeptZonesTheTimeCheckAndTheAreaFiller) {
     Batch* w = open();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->windowTitle(), "Samkörning av filer");
+    EXPECT_EQ(w->windowTitle(), "Combined run of files");  // in the program's language
     w->timeZones()->setValue(7);
     w->areaZones()->setValue(10);
     int shown = 0;

@@ -94,7 +94,7 @@ TEST_F(StudyWindows, BuildingStudyDrawsOnCopiesAndExports) {
     auto* w = qobject_cast<ParametricstudiesGenerell*>(launch(23, "ParametricstudiesGenerell"));
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->windowTitle(), "Parameterstudier för byggnaden");
+    EXPECT_EQ(w->windowTitle(), "Parameter studies of the building");
     EXPECT_EQ(w->parameterList()->count(), 5);
     EXPECT_EQ(w->parameterList()->itemText(1), "Vinkel");
     EXPECT_EQ(w->diagramList()->count(), 3);
@@ -141,7 +141,7 @@ TEST_F(StudyWindows, BuildingStudyDrawsOnCopiesAndExports) {
 TEST_F(StudyWindows, UnitStudyAsksForAnOutputAndRefusesClassOne) {
     auto* w = qobject_cast<ParametricstudiesPrimHeat*>(launch(25, "ParametricstudiesPrimHeat"));
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->windowTitle(), "Parameterstudier för uppvärmningsenheter");
+    EXPECT_EQ(w->windowTitle(), "Parameter studies of the heating units");
     EXPECT_EQ(w->description()->text(), "Analysen behöver 11st simuleringar");
     EXPECT_EQ(w->selectedUnit(), 1);
     ASSERT_GT(w->parameterList()->count(), 0) << "the unit's parameter list";
