@@ -105,9 +105,9 @@ private:
     TotalAnalysClass analysis_;
     SessionFactory sessions_;
     ParallelOptions parallel_;
-    // The workers' sessions and their copies, kept over every pass.
+    // The workers' sessions and their copies, kept over every pass (each
+    // worker's project is its session's own).
     struct Scratch {
-        std::unique_ptr<KD7module> project;
         std::unique_ptr<ShemaGrupp> schedules;
         std::unique_ptr<TotalAnalysClass> analysis;
     };
