@@ -223,15 +223,15 @@ std::vector<StepCalculation> ProjectStepCalculator::Calculate(const std::vector<
         try {
             if (!js.session) throw std::runtime_error("The calculation failed");
             ProjectSession& s = *js.session;
-            // The worker's own copies, reset to the step's base: their storage
-            // is kept from one calculation to the next.
+            // The worker's own copies, reset to the step's base: the project
+            // is its session's own, and their storage is kept from one
+            // calculation to the next.
             Scratch& own = scratch_[w];
             const std::size_t k = i % n;
-            if (!own.project) own.project = std::make_unique<KD7module>(*start_[k].project);
             if (!own.schedules) own.schedules = std::make_unique<ShemaGrupp>(*start_[k].schedules);
             if (!own.analysis) own.analysis = std::make_unique<TotalAnalysClass>(analysis_);
-            MakeStep(k, *bases[i / n], *own.project, *own.schedules, *own.analysis, s.services().heatPlants);
-            KD7module* copy = own.project.get();
+            MakeStep(k, *bases[i / n], s.project(), *own.schedules, *own.analysis, s.services().heatPlants);
+            KD7module* copy = &s.project();
             ShemaGrupp& schedules = *own.schedules;
             TotalAnalysClass& a = *own.analysis;
             MeasureRunState run;

@@ -1,11 +1,12 @@
 #pragma once
 // The step states of a measures analysis held in memory and calculated on
-// the parallel runner: the building as the analysis found it, and the
-// building after each accepted step, each a copy of the project with its
-// own schedule group. A calculation copies the state of its base step,
-// applies the measures to the copy and calculates it in a quiet session of
-// its own (one pass: a second gives the same). The open project is only
-// copied, never replaced by a step.
+// the analysis runner: the building as the analysis found it (a copy of the
+// project with its own schedule group), and the building after each
+// accepted step, held as the measure groups that make it from the start. A
+// calculation makes its base step's building on a worker's own project,
+// applies the measures and calculates it in the worker's quiet session (one
+// pass: a second gives the same). The open project is only copied, never
+// replaced by a step.
 //
 // A composed building (a batch description of zone projects by time zone
 // and area zone) is held as one state per zone cell: every calculation runs
@@ -105,9 +106,9 @@ private:
     TotalAnalysClass analysis_;
     SessionFactory sessions_;
     ParallelOptions parallel_;
-    // The workers' sessions and their copies, kept over every pass.
+    // The workers' sessions and their copies, kept over every pass (each
+    // worker's project is its session's own).
     struct Scratch {
-        std::unique_ptr<KD7module> project;
         std::unique_ptr<ShemaGrupp> schedules;
         std::unique_ptr<TotalAnalysClass> analysis;
     };

@@ -30,17 +30,20 @@ std::vector<bool> RunIndexedInParallelOnWorkers(std::size_t n,
     // those the caller has told and asked about, whether to stop.
     std::size_t next = 0, done = 0, started = 0, asked = 0;
     bool stop = false;
-    // With progress or a stop request, no job begins before the caller has
-    // seen every job that ended: a stop asked after job k keeps every later
-    // job from beginning, however fast the calculations are.
+    // With progress or a stop request, a job begins only while fewer jobs
+    // than there are workers have ended unseen by the caller: a stop asked
+    // after job k keeps later jobs from beginning however quick they are
+    // (with one worker, every one), and a slow progress (a window drawing
+    // its table) holds the workers up only when it falls that far behind.
     const bool gated = static_cast<bool>(o.progress) || static_cast<bool>(o.stopRequested);
+    const std::size_t threads = ParallelThreadCount(o, n);
 
     auto worker = [&](unsigned self) {
         for (;;) {
             std::size_t i = 0;
             {
                 std::unique_lock lock(m);
-                if (gated) changed.wait(lock, [&] { return stop || next >= n || asked == done; });
+                if (gated) changed.wait(lock, [&] { return stop || next >= n || done - asked < threads; });
                 // The index is taken under the lock the stop is set under:
                 // after a stop no new job begins.
                 if (o.stopFlag && o.stopFlag->load()) stop = true;
@@ -58,7 +61,6 @@ std::vector<bool> RunIndexedInParallelOnWorkers(std::size_t n,
         }
     };
     std::vector<std::thread> pool;
-    const unsigned threads = ParallelThreadCount(o, n);
     pool.reserve(threads);
     for (unsigned t = 0; t < threads; ++t) pool.emplace_back(worker, t);
 

@@ -7,8 +7,9 @@
 // serial run gives. Progress and the stop request are asked for on the
 // caller's thread between calculations: a stop lets the calculations under
 // way finish, keeps their results and starts no new one. With either of
-// them given, a job begins only once the caller has been told of every job
-// that ended, so a stop asked after a job takes effect there.
+// them given, a job begins only while fewer jobs than there are workers
+// have ended unseen by the caller, so a stop asked after a job takes effect
+// within a few jobs however quick they are (with one worker, at once).
 #include "files/SettingsSnapshot.h"
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"

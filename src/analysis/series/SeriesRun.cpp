@@ -44,12 +44,6 @@ void Put(XlsxEditor& e, const std::string& sheet, const SeriesCell& c) {
     }
 }
 
-// What a variant's calculation hands back to the caller's thread.
-struct VariantResult {
-    ResultatClass year;
-    Primärenergi supply;
-    float floorArea = 0;
-};
 
 // The first default-named sheet there is, "UF" when none.
 std::string SelectSheet(const XlsxEditor& e) {
@@ -132,7 +126,7 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         bool heatMissing = false;
     };
     std::vector<Reading> readings(columns.size());
-    VariantJob<VariantResult> job;
+    VariantJob<SeriesFigures> job;
     job.changedInput = "Multiruns";
     job.apply = [&](std::size_t i, KD7module& copy, RunOptions&) {
         const int col = columns[i];
@@ -150,9 +144,11 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         }
         return true;
     };
-    job.take = [](std::size_t, ProjectSession& s) {
+    // Only the figures the output sheets take are kept of a variant (the
+    // texts are only read while the workers run).
+    job.take = [&texts](std::size_t, ProjectSession& s) {
         const KD7module& p = s.project();
-        return VariantResult{p.results.YearResultSet, p.run.SupplyRun.EnergySupply, p.building.Bv_Totalyta};
+        return SeriesFiguresOf(p.results.YearResultSet, p.run.SupplyRun.EnergySupply, p.building.Bv_Totalyta, texts);
     };
 
     ui.busyPointer(true);
@@ -178,7 +174,7 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
             break;
         }
         ++out.calculated;
-        const SeriesFigures f = SeriesFiguresOf(o.value->year, o.value->supply, o.value->floorArea, texts);
+        const SeriesFigures& f = *o.value;
         out.variants.push_back({col, SeriesVariantName(*book, col), f});
         if (kinds.empty()) continue;
         for (int k : kinds)
