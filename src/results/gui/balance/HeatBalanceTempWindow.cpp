@@ -6,6 +6,7 @@
 #include "print/gui/PdfPrint.h"
 #include "results/gui/balance/ChartPicture.h"
 #include "results/gui/balance/DayBalancePage.h"
+#include "results/gui/balance/WindowText.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/RunContext.h"
 #include "platform/UserDialogs.h"
@@ -50,12 +51,6 @@ bool WriteClassTable(ProjectSession& session, const std::filesystem::path& file,
         session.services().ui.message(e.what(), "KD7", MessageIcon::Warning);
         return false;
     }
-}
-
-// Text n in the program's language, else the built-in one.
-QString WindowText(ProjectSession& session, int n, const char* fallback) {
-    const std::string t = session.services().text ? session.services().text(n) : std::string();
-    return t.empty() || t.front() == '<' ? QString::fromUtf8(fallback) : Q(t);
 }
 
 QString OneDecimal(double v) { return QString::number(v, 'f', 1); }
