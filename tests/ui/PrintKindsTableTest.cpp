@@ -188,7 +188,7 @@ TEST_P(EveryPrintKind, EveryPageIsFitToHandOver) {
     // Each kind's title.
     const std::vector<std::pair<int, std::string>> titles{
         {0, text(821)}, {1, text(2561)}, {2, text(2771)}, {7, text(886)}, {9, text(3610)},
-        {14, text(3604)}, {16, text(3613)}, {17, text(3614)}, {21, "Horisont för byggnad"}};
+        {14, text(3604)}, {16, text(3613)}, {17, text(3614)}, {21, text(12401)}};
     for (const auto& [k, title] : titles)
         if (kinds.count(k)) { EXPECT_NE(all.find(title), std::string::npos) << "kind " << k << ": " << title; }
     // The bar charts' pages hold their value axis' numbers: a column of at
