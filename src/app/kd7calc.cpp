@@ -887,7 +887,8 @@ int SpreadsheetExport(const Call& c, kd7::ProjectSession& s, const std::string& 
     if (!c.exportWorkbook.empty()) {
         // Named on the command line: an existing file is replaced.
         if (!kd7::ExportRunToWorkbook(x, src, c.exportWorkbook, ui, false)) return kUnreadable;
-        std::fprintf(stderr, "kd7calc: results written to %s\n", c.exportWorkbook.c_str());
+        std::fprintf(stderr, "kd7calc: %s%s\n", T(PrintedTexts(s), 12604, "results written to ").c_str(),
+                     c.exportWorkbook.c_str());
     }
     if (!c.addRun.empty()) {
         x.MakeExcelSheet = 1;
@@ -1004,7 +1005,7 @@ int StudyRun(const Call& c, const kd7::KD7module& p, std::string* json, bool eng
             std::fprintf(stderr, "kd7calc: %s cannot be written: %s\n", c.studyExport.c_str(), e.what());
             return kUnreadable;
         }
-        std::fprintf(stderr, "kd7calc: study written to %s\n", c.studyExport.c_str());
+        std::fprintf(stderr, "kd7calc: %s%s\n", T(tx, 12603, "study written to ").c_str(), c.studyExport.c_str());
     }
     return t.message.empty() ? kOk : kCalculationFailed;
 }
@@ -1230,7 +1231,7 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
                 a.AntalSimulationPoints = static_cast<std::int16_t>(kd7::ChosenStepCount(a));
                 try {
                     if (!c.analysisWorkbook.empty())
-                        kd7::WriteAnalysisWorkbook(kd7::ExportTablesOf(a), c.analysisWorkbook);
+                        kd7::WriteAnalysisWorkbook(kd7::ExportTablesOf(a, PrintedTexts(*s)), c.analysisWorkbook, PrintedTexts(*s));
                     if (!c.analysisToolDir.empty()) {
                         const auto file = kd7::WriteBelokFile(a, c.analysisToolDir, kd7::kDefaultBelokReport);
                         std::fprintf(stderr, "kd7calc: analysis tool file %s\n", file.string().c_str());

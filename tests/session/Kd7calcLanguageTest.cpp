@@ -124,6 +124,12 @@ struct Written {
 const Written kWritten[] = {
     {"series template", "--series-template series.xlsx", "series.xlsx"},
     {"all-variables file", "--all-variables all.txt", "all.txt"},
+    {"analysis workbook",
+     "--auto-analysis --threads 1 --analysis-workbook steps.xlsx"
+     " --measure 'type=2,sub=3,data=0.12;0,cost=90000,facades=1;1;1;1,name=Vägg'",
+     "steps.xlsx"},
+    {"study workbook", "--study uvalue --study-range 0.1:0.3:0.1 --study-export study.xlsx", "study.xlsx"},
+    {"result workbook", "--export-workbook results.xlsx", "results.xlsx"},
 };
 
 TEST(Kd7calcLanguage, EveryFileWrittenIsInTheChosenLanguage) {
