@@ -39,7 +39,7 @@ int LeadingNumber(const std::string& s) {
 
 }  // namespace
 
-AnalysisExportTables ExportTablesOf(const TotalAnalysClass& a) {
+AnalysisExportTables ExportTablesOf(const TotalAnalysClass& a, const Texts& texts) {
     AnalysisExportTables t;
     const char* energy[kExportColumns] = {"",
                                           "Åtgärd nr",
@@ -64,8 +64,8 @@ AnalysisExportTables ExportTablesOf(const TotalAnalysClass& a) {
                                           "Solfångare [W/m²°C]",
                                           "Solceller[W/m²°C]"};
     for (int c = 0; c < kExportColumns; ++c) {
-        t.H[0][static_cast<std::size_t>(c)] = energy[c];
-        std::string h = energy[c];
+        std::string h = *energy[c] ? TextOrDefault(texts, 12529 + c, energy[c]) : std::string();
+        t.H[0][static_cast<std::size_t>(c)] = h;
         if (c >= 5 && c <= 16) {
             const auto at = h.rfind("[kWh]");
             if (at != std::string::npos) h.replace(at, 5, "[kr]");
@@ -90,7 +90,7 @@ AnalysisExportTables ExportTablesOf(const TotalAnalysClass& a) {
             N[static_cast<std::size_t>(g)] = a.Åtgärd(v).Namn;
         } else {
             T[static_cast<std::size_t>(g)] = "-";
-            N[static_cast<std::size_t>(g)] = "ORGINAL";
+            N[static_cast<std::size_t>(g)] = TextOrDefault(texts, 12556, "ORGINAL");
         }
     }
     std::vector<int> K(static_cast<std::size_t>(R) + 1), O(static_cast<std::size_t>(R) + 1);
@@ -142,11 +142,12 @@ AnalysisExportTables ExportTablesOf(const TotalAnalysClass& a) {
     return t;
 }
 
-void WriteAnalysisWorkbook(const AnalysisExportTables& t, const std::filesystem::path& file) {
+void WriteAnalysisWorkbook(const AnalysisExportTables& t, const std::filesystem::path& file, const Texts& texts) {
     XlsxWorkbook wb;
     for (int sheet = 0; sheet < 4; ++sheet) {
-        if (sheet == 0) wb.SheetName(kWorkbookSheets[0]);
-        else wb.AddSheet(kWorkbookSheets[sheet]);
+        const std::string name = TextOrDefault(texts, 12552 + sheet, kWorkbookSheets[sheet]);
+        if (sheet == 0) wb.SheetName(name);
+        else wb.AddSheet(name);
         const bool cost = sheet >= 2;
         const auto& rows = t.rows[static_cast<std::size_t>(sheet % 2)];
         // E3:Z99 shows one decimal, the headings and empty cells too.

@@ -4,6 +4,7 @@
 // versions), the four-sheet workbook over them, and the tagged text file
 // of the outside total-method tool. Tables hold every position of the
 // analysis (255 measures), not a fixed 25 or 99.
+#include "base/Texts.h"
 #include "model/analysis/TotalAnalysClass.h"
 
 #include <array>
@@ -29,13 +30,15 @@ struct AnalysisExportTables {
     std::array<std::vector<AnalysisExportRow>, 2> rows;
 };
 
-AnalysisExportTables ExportTablesOf(const TotalAnalysClass& a);
+// Headings in the language of `texts` (Swedish without one).
+AnalysisExportTables ExportTablesOf(const TotalAnalysClass& a, const Texts& texts = {});
 
 // The sheets "Lönsamhetsordning", "Orginalordning", "Kostnad lönsam.ord" and
 // "Kostnad org.ord": headings in row 3, table row r in sheet row r + 4, one
 // decimal in E3:Z99. Throws FileError when it cannot be written; an old
 // file stays.
-void WriteAnalysisWorkbook(const AnalysisExportTables& t, const std::filesystem::path& file);
+// The sheets are named in the language of `texts` (as above without one).
+void WriteAnalysisWorkbook(const AnalysisExportTables& t, const std::filesystem::path& file, const Texts& texts = {});
 inline constexpr const char* kWorkbookSheets[4] = {"Lönsamhetsordning", "Orginalordning", "Kostnad lönsam.ord",
                                                    "Kostnad org.ord"};
 

@@ -68,6 +68,11 @@ namespace {
 // A printed text in the language of --language (English without a file).
 std::string T(const kd7::Texts& tx, int n, const char* english) { return kd7::TextOrDefault(tx, n, english); }
 
+// The texts kd7calc prints, in the session's language (--language).
+kd7::Texts PrintedTexts(kd7::ProjectSession& s) {
+    return [&language = s.services().settings.Language()](int n) { return language.Strings(n); };
+}
+
 // The climate link of the project's site: its regulation zones and FEBY12
 // row from the link file, or why there are none.
 std::string ClimateLinkText(const kd7::Texts& tx, std::int32_t siteNr) {
@@ -791,6 +796,7 @@ int ReportVariables(const Call& c, const kd7::KD7module& p, const kd7::ProgramSe
     src.project = &p;
     src.economy = &economy;
     const kd7::Language& lang = settings.Language();
+    src.texts = [&lang](int n) { return lang.Strings(n); };
     if (!lang.YearWord().empty()) src.yearWord = lang.YearWord();
     const int heavy[] = {371, 370, 369};
     for (int i = 0; i < 3; ++i) {
@@ -904,7 +910,8 @@ int SpreadsheetExport(const Call& c, kd7::ProjectSession& s, const std::string& 
     if (!c.exportWorkbook.empty()) {
         // Named on the command line: an existing file is replaced.
         if (!kd7::ExportRunToWorkbook(x, src, c.exportWorkbook, ui, false)) return kUnreadable;
-        std::fprintf(stderr, "kd7calc: results written to %s\n", c.exportWorkbook.c_str());
+        std::fprintf(stderr, "kd7calc: %s%s\n", T(PrintedTexts(s), 12604, "results written to ").c_str(),
+                     c.exportWorkbook.c_str());
     }
     if (!c.addRun.empty()) {
         x.MakeExcelSheet = 1;
@@ -973,8 +980,12 @@ int SeriesRun(const Call& c, kd7::ProjectSession& s, std::string* json) {
             std::fprintf(stderr, "kd7calc: the series template was not written: %s\n", t.message.c_str());
             return kUnreadable;
         }
-        std::fprintf(stderr, "kd7calc: series template %s %s\n", t.created ? "written to new workbook" : "written to",
-                    c.seriesTemplate.c_str());
+        const kd7::Texts tx = PrintedTexts(s);
+        std::fprintf(stderr, "kd7calc: %s%s\n",
+                     (t.created ? T(tx, 12601, "series template written to new workbook ")
+                                : T(tx, 12602, "series template written to "))
+                         .c_str(),
+                     c.seriesTemplate.c_str());
     }
     if (!c.series.empty()) {
         const std::optional<kd7::FileLock> lock = locked(c.series);
@@ -1049,7 +1060,7 @@ int StudyRun(const Call& c, const kd7::KD7module& p, std::string* json, bool eng
             std::fprintf(stderr, "kd7calc: %s cannot be written: %s\n", c.studyExport.c_str(), e.what());
             return kUnreadable;
         }
-        std::fprintf(stderr, "kd7calc: study written to %s\n", c.studyExport.c_str());
+        std::fprintf(stderr, "kd7calc: %s%s\n", T(tx, 12603, "study written to ").c_str(), c.studyExport.c_str());
     }
     return t.message.empty() ? kOk : kCalculationFailed;
 }
@@ -1057,11 +1068,6 @@ int StudyRun(const Call& c, const kd7::KD7module& p, std::string* json, bool eng
 
 int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::CalculationSummary& sum,
                  const std::string& name, std::string* json, const std::string& whyNot);
-
-// The texts kd7calc prints, in the session's language (--language).
-kd7::Texts PrintedTexts(kd7::ProjectSession& s) {
-    return [&language = s.services().settings.Language()](int n) { return language.Strings(n); };
-}
 
 int calculate(const Call& c) {
     // Quiet (--json): nothing on the terminal but the figures; the last
@@ -1280,7 +1286,7 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
                 a.AntalSimulationPoints = static_cast<std::int16_t>(kd7::ChosenStepCount(a));
                 try {
                     if (!c.analysisWorkbook.empty())
-                        kd7::WriteAnalysisWorkbook(kd7::ExportTablesOf(a), c.analysisWorkbook);
+                        kd7::WriteAnalysisWorkbook(kd7::ExportTablesOf(a, PrintedTexts(*s)), c.analysisWorkbook, PrintedTexts(*s));
                     if (!c.analysisToolDir.empty()) {
                         const auto file = kd7::WriteBelokFile(a, c.analysisToolDir, kd7::kDefaultBelokReport);
                         std::fprintf(stderr, "kd7calc: analysis tool file %s\n", file.string().c_str());

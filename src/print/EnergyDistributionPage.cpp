@@ -41,7 +41,7 @@ constexpr std::array<RowLook, kDistributionRows> kRows{{
     {7307, "Transmission totalt", 0x808080, 2700},
     {7308, "Luftläckage", 0xC0C0FF, 3100},
     {7309, "Ventilation", 0x0000FF, 3500},
-    {0, "Avloppsförluster", 0xFFFF80, 3900},
+    {12421, "Avloppsförluster", 0xFFFF80, 3900},
 }};
 
 double Read(const FysikalClass* q, int p) { return q ? q->Ene(p) : 0.0; }
@@ -224,7 +224,7 @@ constexpr std::array<OrientationRow, kOrientationRows> kOrientation{{
     {7307, "Transmission totalt", 0, 0, 7080},
     {7308, "Luftläckage", -1, 3, 7560},
     {7309, "Ventilation", -2, 2, 8040},
-    {0, "Avloppsförluster", -3, 1, 8520},
+    {12421, "Avloppsförluster", -3, 1, 8520},
 }};
 constexpr int kOrientationVentRow = 21;
 

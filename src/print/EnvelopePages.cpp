@@ -37,10 +37,11 @@ constexpr float kPageFoot = 27.8f;
 
 enum class Align { Left, Centre, Right };
 
-// A language text, or the built-in caption where the language has none.
+// A language text, or the built-in caption where the language has none
+// (no text, or its placeholder "<n>").
 std::string T(Printing& e, int n, const char* builtIn) {
     std::string t = e.Text(n);
-    return t.empty() ? std::string(builtIn) : t;
+    return t.empty() || t == "<" + std::to_string(n) + ">" ? std::string(builtIn) : t;
 }
 
 // A picture laid out in twips from the corner (x, y) on the page.
@@ -197,7 +198,7 @@ float DrawUValueSummary(Printing& e, const UValueSummary& s, float x, float y) {
     };
     static const std::array<Row, 15> kRows{{
         {360, 4391, "Del exkl.ytor nedan [m²]", kDarkGrey, kGrey, &UValueColumn::P, When::Always},
-        {600, 0, "U-värde", kBlack, kBlack, &UValueColumn::N, When::U},
+        {600, 12423, "U-värde", kBlack, kBlack, &UValueColumn::N, When::U},
         {960, 4200, "Del som består av fönster [m²]", kDarkGrey, kGrey, &UValueColumn::L, When::Window},
         {1200, 4202, "Uvärde fönster [W/m²·°C]", kBlack, kBlack, &UValueColumn::O, When::Window},
         {1560, 4369, "Del som består av portar [m²]", kDarkGrey, kGrey, &UValueColumn::I, When::Door},
@@ -540,8 +541,9 @@ int PrintGraphicInputPages(Printing& e, const std::vector<std::string>& lines, c
     for (int p = 1; p <= m; ++p) {
         if (p > 1) e.Output().newPage();
         const std::string counter =
-            m > 1 ? "Sida " + std::to_string(p) + " av totalt " + std::to_string(m) : std::string("En sida");
-        Blankett(e, "Grafisk indata", 1, counter, 0, src);
+            m > 1 ? T(e, 12424, "Sida ") + std::to_string(p) + T(e, 12425, " av totalt ") + std::to_string(m)
+                  : T(e, 12426, "En sida");
+        Blankett(e, T(e, 12427, "Grafisk indata"), 1, counter, 0, src);
         const std::size_t first = static_cast<std::size_t>(p - 1) * kGraphicInputLinesPerPage;
         const std::size_t last = std::min(lines.size(), first + kGraphicInputLinesPerPage);
         float y = kTop;

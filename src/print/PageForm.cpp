@@ -20,6 +20,12 @@ namespace kd7 {
 
 namespace {
 
+// A language text, or the built-in one where the language has none.
+std::string TextOr(Printing& e, int n, const char* builtIn) {
+    const std::string t = e.Text(n);
+    return t.empty() || t == "<" + std::to_string(n) + ">" ? std::string(builtIn) : t;
+}
+
 std::string Two(int v) {
     char b[8];
     std::snprintf(b, sizeof b, "%02d", v);
@@ -246,7 +252,7 @@ void Blankett(Printing& e, const std::string& title, std::optional<int> kind, co
 
         std::string climate = e.Text(1467) + ":" + src.placeName;
         if (src.specialControl == 1)
-            climate += "( Årsmedeltemp ändrad " + PlainNumber(src.specialControlTemp, e.DecimalSign()) + " °C)";
+            climate += TextOr(e, 12441, "( Årsmedeltemp ändrad ") + PlainNumber(src.specialControlTemp, e.DecimalSign()) + " °C)";
         PrintTextSpec climateLine = Text(climate, "", 11.1f, 0.65f, 8.5f, 0.45f, 10, 10, false, 1);
         e.PrintText(climateLine);
 

@@ -181,8 +181,12 @@ bool PrintResults(Printing& e, const ResultatClass& year, const ResultPageInput&
 
 bool PrintStoredResults(Printing& e, const ResultatClass& year, const ResultPageInput& in, int powerUnit,
                         int energyUnit, int setNumber, const PageFormSources& src) {
-    const std::string suffix = in.designPowerLocked ? " (enligt värmedim.meny)" : "";
-    return Draw(e, year, in, kStored, "Resultat", suffix, StoredPower, StoredEnergy, powerUnit, energyUnit,
+    auto text = [&e](int n, const char* swedish) {
+        const std::string t = e.Text(n);
+        return t.empty() || t.front() == '<' ? std::string(swedish) : t;
+    };
+    const std::string suffix = in.designPowerLocked ? text(12403, " (enligt värmedim.meny)") : "";
+    return Draw(e, year, in, kStored, text(12400, "Resultat"), suffix, StoredPower, StoredEnergy, powerUnit, energyUnit,
                 setNumber, src);
 }
 

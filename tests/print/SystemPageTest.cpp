@@ -101,8 +101,8 @@ TEST_F(SystemPage, AFlowTypedInAnotherUnitPrintsAsTyped) {
     v.Bv_SpecialInairValueProject(1, 5) = 10;
     printer.calls.clear();
     PrintSupplyAirDetails(engine, v, 1, 0, "t", src);
-    EXPECT_TRUE(Has(printer.calls, "Vid en utetemperatur av (och över)10°C är luftflödet 360m³/h"));
-    EXPECT_TRUE(Has(printer.calls, "Vid en utetemperatur av (och under)-10°C är luftflödet 0.7[l/s·m²]"));
+    EXPECT_TRUE(Has(printer.calls, "Vid en utetemperatur av (och över) 10°C är luftflödet 360m³/h"));
+    EXPECT_TRUE(Has(printer.calls, "Vid en utetemperatur av (och under) -10°C är luftflödet 0.7[l/s·m²]"));
 }
 
 TEST_F(SystemPage, TheThreeSpecialSettingsAdvanceElevenRowsAndAFifth) {
@@ -111,7 +111,7 @@ TEST_F(SystemPage, TheThreeSpecialSettingsAdvanceElevenRowsAndAFifth) {
     v.Bv_HxOptions(1, 0) = 1;
     v.Bv_SpecialInairValueProject(1, 2) = 18;
     EXPECT_NEAR(PrintSupplyAirDetails(engine, v, 1, 0, "t", src), 11.2, 1e-4);
-    EXPECT_TRUE(Has(printer.calls, "Vid en utetemperatur av (och under)0°C är tilluftintagets temperatur 18°C"));
+    EXPECT_TRUE(Has(printer.calls, "Vid en utetemperatur av (och under) 0°C är tilluftintagets temperatur 18°C"));
     EXPECT_TRUE(Has(printer.calls, "Ingen lägsta tillåtna avluftstemperatur"));
     // A flow control on a system of type 2 draws nothing for it.
     v.Bv_Systemval(1) = 2;

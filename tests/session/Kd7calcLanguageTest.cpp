@@ -6,15 +6,19 @@
 #include "TempDir.h"
 
 #include "analysis/MeasureVariants.h"
+#include "output/report/ReportCatalogue.h"
+#include "platform/XlsxReader.h"
 #include "model/analysis/TotalAnalysClass.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <variant>
 #include <vector>
 
 namespace kd7 {
@@ -86,6 +90,85 @@ TEST(Kd7calcLanguage, EveryPrintedTextIsInTheChosenLanguage) {
             std::string all;
             for (const std::string& f : found) all += f.substr(0, 120) + " ... " + f.substr(f.rfind(" [")) + "\n";
             EXPECT_TRUE(found.empty()) << all;
+        }
+    }
+}
+
+// Every text cell of a workbook, one shown text a cell.
+std::vector<test::ShownText> WorkbookTexts(const fs::path& file) {
+    std::vector<test::ShownText> out;
+    const XlsxReader book = XlsxReader::Open(file);
+    // The sheets' names and the input sheet's variable expressions
+    // ("Lv_Load(USERDAY_I,1, day, summer,1)") are the format's own: the
+    // series run finds its sheets and variables by them.
+    auto expression = [](const std::string& t) {
+        return t.find('(') != std::string::npos && t.find('_') < t.find('(');
+    };
+    for (const std::string& sheet : book.SheetNames()) {
+        for (const auto& [at, v] : book.Cells(sheet))
+            if (const auto* t = std::get_if<std::string>(&v); t && !expression(*t))
+                out.push_back({file.filename().string() + " " + sheet + " R" + std::to_string(at.first) + "C" +
+                                   std::to_string(at.second),
+                               *t});
+    }
+    return out;
+}
+
+// The files kd7calc writes: their labels and captions are in the chosen
+// language too.
+struct Written {
+    const char* what;
+    std::string args;
+    const char* file;
+};
+const Written kWritten[] = {
+    {"series template", "--series-template series.xlsx", "series.xlsx"},
+    {"all-variables file", "--all-variables all.txt", "all.txt"},
+    {"analysis workbook",
+     "--auto-analysis --threads 1 --analysis-workbook steps.xlsx"
+     " --measure 'type=2,sub=3,data=0.12;0,cost=90000,facades=1;1;1;1,name=Vägg'",
+     "steps.xlsx"},
+    {"study workbook", "--study uvalue --study-range 0.1:0.3:0.1 --study-export study.xlsx", "study.xlsx"},
+    {"result workbook", "--export-workbook results.xlsx", "results.xlsx"},
+};
+
+TEST(Kd7calcLanguage, EveryFileWrittenIsInTheChosenLanguage) {
+    std::vector<std::string> names = PackageMeasureNames();
+    // The series template's placeholder of the heat file, which the user replaces.
+    names.push_back("FILE");
+    // The report vocabulary's names (a report definition names its variables by them).
+    DataContainer vocabulary;
+    for (int i = 1; i <= vocabulary.DefType1Nr(); ++i) {
+        names.push_back(vocabulary.DefType1Name(i));
+        for (int j = 1; j <= vocabulary.DefType2Nr(); ++j) names.push_back(vocabulary.DefType2Name(j));
+    }
+    for (int k = 1; k <= 1999; ++k)
+        if (!vocabulary.Name(k).empty()) names.push_back(vocabulary.Name(k));
+    // Longest first, so that a name holding a shorter one is taken whole.
+    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    for (const Written& w : kWritten) {
+        for (const auto& [flag, shown] : {std::pair{"en", ShownLanguage::English}, std::pair{"sv", ShownLanguage::Swedish}}) {
+            test::TempDir tmp;
+            const Printed p = RunKd7calc(tmp.path(), std::string("--language ") + flag + " " + w.args);
+            SCOPED_TRACE(std::string(w.what) + ", --language " + flag);
+            ASSERT_EQ(p.rc, 0) << p.err;
+            const fs::path file = tmp.path() / w.file;
+            ASSERT_TRUE(fs::exists(file));
+            std::vector<test::ShownText> texts = {{"standard error", p.err}};
+            if (file.extension() == ".xlsx") {
+                for (test::ShownText& t : WorkbookTexts(file)) texts.push_back(std::move(t));
+            } else {
+                // A line each: the variable's code, type and name are the report
+                // vocabulary's (a report definition names them); the label and
+                // value that follow are the language's.
+                std::istringstream lines(Slurp(file));
+                int n = 0;
+                for (std::string line; std::getline(lines, line);) texts.push_back({"line " + std::to_string(++n), line});
+            }
+            const std::vector<std::string> found = test::ForeignTexts(texts, shown, names);
+            std::string all;
+            for (std::size_t i = 0; i < found.size() && i < 40; ++i) all += found[i].substr(0, 200) + "\n";
+            EXPECT_TRUE(found.empty()) << found.size() << " texts\n" << all;
         }
     }
 }

@@ -269,9 +269,10 @@ TEST_F(Kd7calc, RunsTheAutomaticAnalysisOnCopiesAndLeavesTheFileAsItWas) {
     {
         const kd7::XlsxReader book = kd7::XlsxReader::Open(tmp.path() / "steg.xlsx");
         ASSERT_EQ(book.SheetNames().size(), 4u);
-        EXPECT_EQ(book.SheetNames()[0], "Lönsamhetsordning");
-        EXPECT_EQ(std::get<std::string>(book.Cell("Kostnad org.ord", 3, 5)), "Köpt fjärrvärme [kr]");
-        ASSERT_TRUE(std::holds_alternative<std::string>(book.Cell("Lönsamhetsordning", 5, 2)));
+        // In English, the default language.
+        EXPECT_EQ(book.SheetNames()[0], "Profitability order");
+        EXPECT_EQ(std::get<std::string>(book.Cell("Cost original order", 3, 5)), "Bought district heating [kr]");
+        ASSERT_TRUE(std::holds_alternative<std::string>(book.Cell("Profitability order", 5, 2)));
         const std::string tool = kd7::ReadFileText(tmp.path() / "KD7_to_belok.txt");
         EXPECT_NE(tool.find("<NoMeasures>3</>"), std::string::npos);
         EXPECT_EQ(tool.find("\r\n"), tool.size() - 2);

@@ -5,6 +5,7 @@
 // numbers; no "target=" field, no label repeated as its own value, no
 // exponent form, no unset −99 or 9999. And the printer surface printing
 // into a file gives the same pages as the PDF file.
+#include "LanguageWords.h"
 #include "TestOutput.h"
 #include "platform/UserDialogs.h"
 #include "platform/gui/QtDrawingSurface.h"
@@ -184,11 +185,20 @@ TEST_P(EveryPrintKind, EveryPageIsFitToHandOver) {
         }
     }
     EXPECT_GT(headers, static_cast<int>(pages.size()) / 2) << "pages with the header grid";
+    // One language throughout: no page holds a word of the other language
+    // (names left out: the saved file, the site, the edition names).
+    const test::ShownLanguage shown = std::string(GetParam().language) == "english.cod" ? test::ShownLanguage::English
+                                                                                       : test::ShownLanguage::Swedish;
+    std::vector<test::ShownText> shownPages;
+    for (std::size_t i = 0; i < pages.size(); ++i) shownPages.push_back({"page " + std::to_string(i + 1), pages[i]});
+    const std::vector<std::string> foreign =
+        test::ForeignTexts(shownPages, shown, {GetParam().name, session->project().climate.tables.Ks_SiteName});
+    for (const std::string& f : foreign) ADD_FAILURE() << f.substr(0, 160) << " ... " << f.substr(f.rfind(" ["));
     EXPECT_NE(all.find(file), std::string::npos);
     // Each kind's title.
     const std::vector<std::pair<int, std::string>> titles{
         {0, text(821)}, {1, text(2561)}, {2, text(2771)}, {7, text(886)}, {9, text(3610)},
-        {14, text(3604)}, {16, text(3613)}, {17, text(3614)}, {21, "Horisont för byggnad"}};
+        {14, text(3604)}, {16, text(3613)}, {17, text(3614)}, {21, text(12401)}};
     for (const auto& [k, title] : titles)
         if (kinds.count(k)) { EXPECT_NE(all.find(title), std::string::npos) << "kind " << k << ": " << title; }
     // The bar charts' pages hold their value axis' numbers: a column of at

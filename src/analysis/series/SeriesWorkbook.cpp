@@ -207,7 +207,7 @@ std::vector<SeriesCell> SeriesTemplateCells(const KD7module& p, const TextTable&
         out.push_back({row, column, std::move(v)});
     };
     put(1, 1, std::string()), put(1, 2, std::string()), put(1, 3, std::string());
-    put(2, 1, texts.Strings(837)), put(2, 2, std::string("värde")), put(2, 3, std::string("sort"));
+    put(2, 1, texts.Strings(837)), put(2, 2, texts.Strings(12500)), put(2, 3, texts.Strings(12501));
     const int types = static_cast<int>(p.loads.Ll_Max_rumstyper);
     const int last = std::min(types, 100);
     for (const RowDef& r : Rows(q, texts, userDay, &file)) {

@@ -661,7 +661,7 @@ std::string DataContainer::FSort(int n, ReportCode c, const ReportSources& s) co
             if (c.q == 0) return pre + (total ? "W" : "W/m²");
             return pre + (total ? "Wh/" : "Wh/m²,") + s.yearWord;
         }
-        case 13: return "Year";
+        case 13: return TextOrDefault(s.texts, 12521, "Year");
         case 14: return "kr/kWh";
         case 15: return "oms/hr";
         case 16: return "kr";
@@ -755,6 +755,14 @@ std::optional<double> DataContainer::RefOf(int n, const ReportSources& s) const 
 std::string DataContainer::AllVariablesText(const ReportSources& s) {
     std::string out;
     ReportCode c{0, 0, 0, 0, 2, 1};
+    auto tr = [&s](int n, const char* builtIn) { return TextOrDefault(s.texts, n, builtIn); };
+    // The time parts and facades by name, as the file's labels read them.
+    auto part = [&](int p, int type) {
+        const std::string builtIn = TimepartString(p, type);
+        if (type == 3 && p >= 0 && p <= 3) return tr(12511 + p, builtIn.c_str());
+        if (type == 4 && p >= 0 && p <= 5) return tr(12515 + p, builtIn.c_str());
+        return builtIn;
+    };
     auto line = [&](int k, const std::string& typeField, const std::string& value) {
         out += VariableName(k, c) + "\t" + typeField + "\t" + Name(k) + "\t" + value + "\n";
     };
@@ -773,32 +781,32 @@ std::string DataContainer::AllVariablesText(const ReportSources& s) {
                 const Entry& e = entries_[static_cast<std::size_t>(k)];
                 if (e.type[0] != i || e.type[1] != j) continue;
                 switch (e.kind) {
-                    case 0: line(k, typeField, "text = " + FormatedValue(k, c, s)); break;
-                    case 1: line(k, typeField, "värde = " + FormatedValue(k, c, s)); break;
+                    case 0: line(k, typeField, tr(12502, "text = ") + FormatedValue(k, c, s)); break;
+                    case 1: line(k, typeField, tr(12503, "värde = ") + FormatedValue(k, c, s)); break;
                     case 2: {
                         c.b = 0;
                         const std::string perM2 = FormatedValue(k, c, s);
                         c.b = 1;
                         const std::string tot = FormatedValue(k, c, s);
                         c.b = 0;
-                        line(k, typeField, "värde(/m2) = " + perM2 + "\tvärde(tot) = " + tot);
+                        line(k, typeField, tr(12504, "värde(/m2) = ") + perM2 + "\t" + tr(12505, "värde(tot) = ") + tot);
                         break;
                     }
                     case 3: {
                         struct Group {
                             int q, b;
-                            const char* label;
+                            std::string label;
                         };
-                        const Group groups[] = {{1, 0, " energy value(/m2) = "},
-                                                {1, 1, " energy value(tot) = "},
-                                                {0, 0, " power value(/m2) = "},
-                                                {0, 1, " power value(tot) = "}};
+                        const Group groups[] = {{1, 0, tr(12506, " energy value(/m2) = ")},
+                                                {1, 1, tr(12507, " energy value(tot) = ")},
+                                                {0, 0, tr(12508, " power value(/m2) = ")},
+                                                {0, 1, tr(12509, " power value(tot) = ")}};
                         for (const Group& g : groups)
                             for (int p = 0; p <= 3; ++p) {
                                 c.p = p;
                                 c.q = g.q;
                                 c.b = g.b;
-                                line(k, typeField, TimepartString(p, 3) + g.label + FormatedValue(k, c, s));
+                                line(k, typeField, part(p, 3) + g.label + FormatedValue(k, c, s));
                             }
                         break;
                     }
@@ -806,7 +814,7 @@ std::string DataContainer::AllVariablesText(const ReportSources& s) {
                         c.b = 1;
                         for (int p = 0; p <= 5; ++p) {
                             c.p = p;
-                            line(k, typeField, TimepartString(p, 4) + " value = " + FormatedValue(k, c, s));
+                            line(k, typeField, part(p, 4) + tr(12510, " value = ") + FormatedValue(k, c, s));
                         }
                         break;
                     default:

@@ -42,6 +42,9 @@ struct ReportSources {
     const EconomyComparison* economy = nullptr;
     // Free text i of the report definition (1..999); empty without one.
     kd7::Texts freeText;
+    // The language's texts: the labels of the all-variables file (the
+    // built-in ones without it).
+    kd7::Texts texts;
     // The year word of the current language.
     std::string yearWord = "Year";
     // Heaviness classes: light (text 371), medium (370), heavy (369).

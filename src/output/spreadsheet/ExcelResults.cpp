@@ -692,7 +692,8 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
             const std::string day = g <= 3 ? Text(src, 481) : std::string();
             const std::string night = g <= 3 ? Text(src, 480) : std::string();
             const bool en = src.english;
-            const std::string total = g == 1 ? Text(src, 2876) : g == 5 ? (en ? "Building" : "Byggnaden") : "Sum";
+            const std::string sum = src.texts ? Text(src, 4387) : std::string("Sum");
+            const std::string total = g == 1 ? Text(src, 2876) : g == 5 ? (en ? "Building" : "Byggnaden") : sum;
             std::string title = g == 0   ? Text(src, 2871)
                                 : g == 1 ? Text(src, 2875)
                                 : g == 2 ? (en ? "Bought energy" : "Köpt energi")

@@ -68,11 +68,11 @@ void FuelRows(Printing& e, LayoutPicture& pic, const PrimärEnergiUnits& u, doub
     pic.Label(valueX, 1680 + dy, 1335, 255, Num(e, supply_unit::PriceValue(u)));
     pic.Label(unitX, 1680 + dy, 3135, 255, "[kr/" + sort + " " + text + "]");
     pic.Label(left, 1920 + dy, 5535, 255, T(e, 5398, "Kapitalkostnad"));
-    pic.Label(valueX, 1920 + dy, 1335, 255, "Not used !!");
+    pic.Label(valueX, 1920 + dy, 1335, 255, T(e, 12404, "Används inte"));
     pic.Label(unitX, 1920 + dy, 3255, 255, "[kr]");
     pic.Label(left, 2160 + dy, 5535, 255, T(e, 5405, "Livslängd"));
-    pic.Label(valueX, 2160 + dy, 1335, 255, "Not used !!");
-    pic.Label(unitX, 2160 + dy, 3255, 255, "[År]");
+    pic.Label(valueX, 2160 + dy, 1335, 255, T(e, 12404, "Används inte"));
+    pic.Label(unitX, 2160 + dy, 3255, 255, "[" + T(e, 12218, "år") + "]");
 }
 
 // The work-mode frame with its four options, the one of `mode` chosen.

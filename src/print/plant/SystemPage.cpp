@@ -182,34 +182,34 @@ float PrintSupplyAirDetails(Printing& e, const VentilationState& v, int u, float
     };
     auto n = [&](float x) { return Plain(e, x); };
     auto temp = [&](int k) { return v.Bv_SpecialInairValueProject(u, k); };
+    const std::string below = T(e, 12430, "Vid en utetemperatur av (och under) ");
+    const std::string above = T(e, 12431, "Vid en utetemperatur av (och över) ");
+    const std::string intake = T(e, 12432, "°C är tilluftintagets temperatur ");
     if (v.Bl_AirControlOptionProject(u, 0) == 1) {
-        heading("Special tillufts temperatur till byggnaden");
-        sentence("Vid en utetemperatur av (och under)" + n(temp(0)) + "°C är tilluftintagets temperatur " +
-                     n(temp(2)) + "°C",
-                 0.8f);
-        sentence("Vid en utetemperatur av (och över)" + n(temp(1)) + "°C är tilluftintagets temperatur " +
-                     n(temp(3)) + "°C",
-                 1.2f);
+        heading(T(e, 12433, "Special tilluftstemperatur till byggnaden"));
+        sentence(below + n(temp(0)) + intake + n(temp(2)) + "°C", 0.8f);
+        sentence(above + n(temp(1)) + intake + n(temp(3)) + "°C", 1.2f);
     }
     const int type = v.Bv_Systemval(u);
     if (v.Bl_AirControlOptionProject(u, 1) == 1 && (type == 1 || type == 4)) {
         const Flow low = UserFlow(e, v, u, 2, v.Bv_MinFlow(u, 1));
         const Flow design = UserFlow(e, v, u, 1, v.Bv_SupplyAirFlow_Dim(u));
-        heading("Utetemperaturstyrt luftflöde");
-        sentence("Vid en utetemperatur av (och under)" + n(temp(4)) + "°C är luftflödet " + n(low.value) + low.unit,
-                 0.8f);
-        sentence("Vid en utetemperatur av (och över)" + n(temp(5)) + "°C är luftflödet " + n(design.value) +
-                     design.unit,
-                 1.2f);
+        const std::string flow = T(e, 12434, "°C är luftflödet ");
+        heading(T(e, 12435, "Utetemperaturstyrt luftflöde"));
+        sentence(below + n(temp(4)) + flow + n(low.value) + low.unit, 0.8f);
+        sentence(above + n(temp(5)) + flow + n(design.value) + design.unit, 1.2f);
     }
     if (v.Bv_HxOptions(u, 0) == 1) {
         auto hx = [&](int k) { return n(v.HxDataFlat(u, k)); };
-        heading("Detaljerad data för värmeåtervinning");
-        sentence("Vid en utetemperatur av (och under)" + hx(0) + "°C är verkningsgraden " + hx(2) + "%", 0.8f);
-        sentence("Vid en utetemperatur av (och över)" + hx(1) + "°C är verkningsgraden " + hx(3) + "%", 0.8f);
-        sentence(hx(5) + "% Minskning av verkningsgrad när temperatur på avluft är lägre än " + hx(4) + "°C", 0.8f);
-        sentence(v.Bv_HxExhaustLimitOn(u) == 1 ? "Lägsta tillåtna avluftstemperatur " + hx(6) + "°C"
-                                                : "Ingen lägsta tillåtna avluftstemperatur",
+        const std::string efficiency = T(e, 12436, "°C är verkningsgraden ");
+        heading(T(e, 12437, "Detaljerad data för värmeåtervinning"));
+        sentence(below + hx(0) + efficiency + hx(2) + "%", 0.8f);
+        sentence(above + hx(1) + efficiency + hx(3) + "%", 0.8f);
+        sentence(hx(5) + T(e, 12438, "% minskning av verkningsgraden när avluftens temperatur är lägre än ") + hx(4) +
+                     "°C",
+                 0.8f);
+        sentence(v.Bv_HxExhaustLimitOn(u) == 1 ? T(e, 12439, "Lägsta tillåtna avluftstemperatur ") + hx(6) + "°C"
+                                                : T(e, 12440, "Ingen lägsta tillåtna avluftstemperatur"),
                  1.2f);
     }
     return row;

@@ -192,6 +192,21 @@ std::vector<VentLossElement> VentLossDrawingOf(Printing& e, const VentLossInput&
     D("Label30").text = T(e, 5525, "Fördelning av förluster i ventilationssystemet");
     D("Tv(4)").text = T(e, 5535, "Värmeåtervinning = ( t2 - t1 ) / ( t4 - t1 ) ");
     D("Lees07Label").text = T(e, 5526, "placering av tillufttemp givare");
+    // The fans' frames and their motors' places.
+    for (int side = 0; side < 2; ++side) {
+        D.at("InAirFanFramel", 6 * side).text = T(e, 12411, "Motorverkningsgrad");
+        D.at("InAirFanFramel", 6 * side + 2).text = T(e, 12412, "fläktverkningsgrad");
+        D.at("InAirFanFramel", 6 * side + 4).text = T(e, 12413, "Fläkten är monterad");
+        D.at("InAirFanFramel", 6 * side + 5).text = T(e, 12414, "Elmotorn är monterad");
+    }
+    const std::pair<int, const char*> engHeat[3] = {
+        {12415, "i kanal"}, {12416, "i uppvärmt utrymme"}, {12417, "i ouppvärmt utrymme"}};
+    for (int i = 0; i < 3; ++i)
+        D.at("ExhaustFan_EngHeat", i).text = D.at("InFan_EngHeat", i).text = T(e, engHeat[i].first, engHeat[i].second);
+    D("ExhaustFan_position(0)").text = D("InFan_position(0)").text = T(e, 12418, "före");
+    D("ExhaustFan_position(1)").text = D("InFan_position(1)").text = T(e, 12419, "efter värmeväxlare");
+    D("InAirFanFrame(0)").text = T(e, 5554, "Tilluftsfläkt");
+    D("InAirFanFrame(1)").text = T(e, 12420, "Frånluftsfläkt");
 
     // 1-3: the fans' values, positions and motor places, the loss shares.
     const float fanValues[4] = {in.ms, in.fs, in.me, in.fe};
@@ -252,7 +267,7 @@ std::vector<VentLossElement> VentLossDrawingOf(Printing& e, const VentLossInput&
     // 5: the exchanger's texts.
     if (H) {
         D("InAirFanFramel(4)").text = D("InAirFanFramel(10)").text = T(e, 5555, "Fläkten är monterad");
-        D("Tv(4)").text = T(e, 5554, "Värmeåtervinning ") + plain(in.HR) + " %";
+        D("Tv(4)").text = T(e, 12410, "Värmeåtervinning ") + plain(in.HR) + " %";
     } else {
         D("InAirFanFramel(4)").text = D("InAirFanFramel(10)").text = T(e, 5554, "Värmeåtervinning saknas");
         D.show("ExhaustFan_position", {0, 1}, false);

@@ -93,8 +93,10 @@ namespace {
 void PrintResultLead(Printing& engine, const KD7module& p, const std::string& name, const std::string& caption,
                      const ResultPageInput& balance, const PageFormSources& src) {
     const CalculationSummary summary =
-        SummarizeCalculation({p.climate.tables, p.building, p.ventilation, p.supply, p.run, p.results}, name);
-    PrintResultsPage(engine, summary, src, caption.size() > 1 ? caption.substr(1) : "Resultat");
+        SummarizeCalculation({p.climate.tables, p.building, p.ventilation, p.supply, p.run, p.results}, name,
+                             [&engine](int n) { return engine.Text(n); });
+    PrintResultsPage(engine, summary, src,
+                     caption.size() > 1 ? caption.substr(1) : TextOrDefault([&engine](int n) { return engine.Text(n); }, 12400, "Resultat"));
     engine.Output().newPage();
     PrintResults(engine, p.results.YearResultSet, balance, src);
 }
@@ -480,7 +482,8 @@ void PrintCommands::withPrintSections(Printing& engine, const PrintChoice& choic
         if (!choice.kind[k] || KindPageCount(choice, setup.pages, k) <= 0) continue;
         add(k, -1, k, [&, k] {
             ShadingFactor h = k == 21 ? p.envelope.BuildingHorizon : p.envelope.CollectorHorizon;
-            h.HorizonName = k == 21 ? "Horisont för byggnad" : "Horisont för solfångare";
+            h.HorizonName = k == 21 ? TextOrDefault([this](int n) { return text(n); }, 12401, "Horisont för byggnad")
+                                    : TextOrDefault([this](int n) { return text(n); }, 12402, "Horisont för solfångare");
             return PrintHorizonPage(engine, h, h.HorizonName, src, s_.session->services().ui);
         });
     }

@@ -214,7 +214,7 @@ TEST(StudyKd7calc, StudyFromTheCommandLine) {
     };
     std::string out;
     ASSERT_EQ(run("--study flow --study-range 0.5:1.5:0.5 --study-quantity 1 --study-export f.xlsx", &out), 0) << out;
-    EXPECT_NE(out.find("Parametric study: Flödeskorrektion"), std::string::npos) << out;
+    EXPECT_NE(out.find("Parametric study: flow correction"), std::string::npos) << out;  // in English, the default
     EXPECT_NE(out.find("\n           1.5 "), std::string::npos) << out;
     const XlsxReader r = XlsxReader::Open(tmp.path() / "f.xlsx");
     EXPECT_EQ(std::get<double>(r.Cell(1, 6)), 1.5);
