@@ -17,6 +17,7 @@
 #include <TempDir.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kd7 {
@@ -78,6 +79,30 @@ struct SketchEditing : ::testing::Test {
         ed->GraphTimerTick();
     }
 };
+
+TEST_F(SketchEditing, ThePlanShowsTheNorthArrowInItsUpperLeftCorner) {
+    arch.Lot_Width = 100;
+    arch.Lot_Length = 60;
+    ed->Load();
+    test::RecordingSurface s;
+    s.devW = 1000;
+    s.devH = 600;
+    ed->DrawAll(s);
+    // By hand: S = 0.1 · 100 = 10 m at x = 10, y = 0.9 · 60 = 54; the head
+    // from (9, 54) to its point (10, 58), the shaft 1 m wide down to y = 49.
+    auto has = [&](double x1, double y1, double x2, double y2) {
+        for (const auto& l : s.lines)
+            if (std::fabs(l.x1 - x1) < 1e-9 && std::fabs(l.y1 - y1) < 1e-9 && std::fabs(l.x2 - x2) < 1e-9 &&
+                std::fabs(l.y2 - y2) < 1e-9 && l.colour == RGB(0, 0, 0))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(has(9, 54, 10, 58));
+    EXPECT_TRUE(has(11, 54, 10, 58));
+    EXPECT_TRUE(has(9.5, 54, 9.5, 49));
+    EXPECT_TRUE(has(10.5, 49, 9.5, 49));
+    EXPECT_NE(std::find(s.texts.begin(), s.texts.end(), "N"), s.texts.end());
+}
 
 TEST_F(SketchEditing, SnappingFollowsTheSiteGrid) {
     arch.Lot_Grid = 0;
