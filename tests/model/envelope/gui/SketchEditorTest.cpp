@@ -358,6 +358,29 @@ TEST_F(SketchEditing, AcceptingTransfersTheSummaryAndRecalculatesOnce) {
     ASSERT_NE(arch.Sketch().Rev, nullptr);
 }
 
+TEST_F(SketchEditing, TwoJoinedBoxesGiveTheOuterWallsOfAHandCalculation) {
+    // Two 10 x 8 m boxes, 6 m high, side by side along x: the 8 m wall they
+    // share is inside. By hand: 20 m + 20 m of ±Y wall and 8 m + 8 m of ±X
+    // wall, 56 m × 6 m = 336 m²; the ±Y facades 120 m² each, ±X 48 m².
+    for (float x : {5.0f, 15.0f}) {
+        CubeClass& b = Body(x, 4, 10, 8);
+        b.Height = 6;
+        b.NrFloor = 2;
+    }
+    Start();
+    answer = 1;
+    ASSERT_EQ(ed->Calculate(), 1);
+    double all = 0;
+    for (int k = 0; k < 4; ++k) all += input.Bv_Wall(k, 0);
+    EXPECT_NEAR(all, 336, 0.01);
+    EXPECT_NEAR(input.Bv_Wall(sketch::NormToKD7(1) - 1, 0), 120, 0.01);
+    EXPECT_NEAR(input.Bv_Wall(sketch::NormToKD7(3) - 1, 0), 120, 0.01);
+    EXPECT_NEAR(input.Bv_Wall(sketch::NormToKD7(2) - 1, 0), 48, 0.01);
+    EXPECT_NEAR(input.Bv_Wall(sketch::NormToKD7(4) - 1, 0), 48, 0.01);
+    EXPECT_NEAR(input.Bv_Floor(0), 160, 0.01);
+    EXPECT_NEAR(input.Bv_VOLYM, 960, 0.01);
+}
+
 TEST_F(SketchEditing, AFailureInTheCalculationIsAMessageAndTransfersNothing) {
     CubeClass& b = Body(5, 4, 10, 8);
     b.Height = 6;
