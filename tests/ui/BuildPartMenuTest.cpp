@@ -13,6 +13,8 @@
 #include "model/envelope/sketch/ConstructData.h"
 #include "model/envelope/records/FasadeData.h"
 #include "model/envelope/gui/sketch/Graph_Menu.h"
+#include "model/envelope/gui/constructions/WinList.h"
+#include "model/envelope/gui/uvalue/Uval_calc.h"
 #include "platform/UserDialogs.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "session/ProjectSession.h"
@@ -25,6 +27,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -335,6 +339,51 @@ TEST_F(BodyEditorMenu, TheConstructionEditorFromTheSketchPanel) {
     }));
     EXPECT_FLOAT_EQ(arch.Construct(1).solarParDir2, 0.3f);
     EXPECT_FLOAT_EQ(arch.Construct(1).solarParTemp2, 22);
+
+    // "Beräkna Uvärde": the layer calculator over the editor; its OK's value
+    // goes into the editor's box only (1 / (0.04 + 0.13) with no layers).
+    const BuildingInput building = session->project().building;
+    double uStored = 0;
+    ASSERT_TRUE(drive([&](ConstructSpec& c) {
+        pick(c, 0);
+        auto* calc = c.findChild<QPushButton*>("UvalCalc");
+        ASSERT_TRUE(calc && calc->isVisibleTo(&c) && calc->isEnabled());
+        calc->click();
+        auto* u = c.findChild<Uval_calc*>("Uval_calc");
+        ASSERT_NE(u, nullptr);
+        u->findChild<QPushButton*>("clearall")->click();
+        const QString shown = u->findChild<QLabel*>("resultat")->text();
+        EXPECT_NEAR(QString(shown).replace(',', '.').toDouble(), 5.88, 1e-9);
+        u->findChild<QPushButton*>("buidquit")->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(c.findChild<QLineEdit*>("Uval")->text(), shown);
+        EXPECT_TRUE(session->project().building == building);
+
+        // "Lista med fönsterdata": the picked type's U-value and solar factor.
+        auto* list = c.findChild<QPushButton*>("WindowList");
+        ASSERT_TRUE(list && list->isVisibleTo(&c) && list->isEnabled());
+        list->click();
+        auto* w = c.findChild<WinList*>("WinList");
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(w->findChild<QWidget*>("Chois_frame")->isVisible());
+        w->list(1)->setCurrentRow(4);
+        // A range "a-b" counts as its mean; either decimal sign.
+        auto value = [](QString t) {
+            t.replace(',', '.');
+            const QStringList r = t.split('-');
+            double sum = 0;
+            for (const QString& x : r) sum += x.trimmed().toDouble();
+            return sum / r.size();
+        };
+        const double uType = value(w->list(1)->item(4)->text()), gType = value(w->list(2)->item(4)->text());
+        uStored = uType;
+        w->ok()->click();
+        QCoreApplication::processEvents();
+        EXPECT_NEAR(value(c.findChild<QLineEdit*>("Uval")->text()), uType, 1e-6);
+        EXPECT_NEAR(value(c.findChild<QLineEdit*>("SolarFactor")->text()), gType, 1e-6);
+        QTest::mouseClick(c.findChild<QPushButton*>("store"), Qt::LeftButton);
+    }));
+    EXPECT_NEAR(arch.Construct(1).UVal, uStored, 1e-4);
 }
 
 }  // namespace

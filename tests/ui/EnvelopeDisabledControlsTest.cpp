@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -143,6 +144,11 @@ TEST_P(EnvelopeWindows, NoControlIsDisabledButThoseTheWindowsDisableOnPurpose) {
     auto* overview = qobject_cast<Bygg_kon*>(open("MNUBuilding_kon", "Bygg_kon"));
     ASSERT_NE(overview, nullptr);
     take("Bygg_kon", overview);
+    // The house picture of the storeys stands beside the totals.
+    auto* house = overview->findChild<QLabel*>("Husbild");
+    ASSERT_NE(house, nullptr);
+    EXPECT_TRUE(house->isVisibleTo(overview));
+    EXPECT_FALSE(house->pixmap().isNull());
     overview->findChild<QPushButton*>("WallList")->click();
     auto* walls = overview->findChild<Walls*>("Walls");
     take("Walls", walls);

@@ -48,6 +48,8 @@
 #include "model/envelope/gui/constructions/WinList.h"
 #include "model/envelope/gui/bridges/UM.h"
 #include "model/envelope/gui/constructions/Kon_win.h"
+#include "model/envelope/gui/constructions/ConstructionTools.h"
+#include "model/envelope/gui/constructions/WindowList.h"
 #include "base/NumberFormats.h"
 #include "model/envelope/gui/constructions/Kon_base.h"
 #include "model/envelope/gui/constructions/Kon_roof.h"
@@ -79,6 +81,7 @@
 #include <QStatusBar>
 #include <QTime>
 #include <algorithm>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -115,6 +118,14 @@ private:
     void recalculateAfterFacadeTree(const char* origin);
     // The construction editor open now: the overview, or a part editor over it.
     ActiveEditor activeConstructionEditor();
+    // The layer calculator over `parent`, its walls from `b`; its OK hands
+    // the route to `after` (the layers are kept for the next opening).
+    Uval_calc* makeCalculator(ActiveEditor active, const BuildingInput& b, std::function<void(const UValueRoute&)> after,
+                              QWidget* parent);
+    // The program's window table, told when it is missing or empty.
+    std::optional<WindowList> windowTable(bool fromPartEditor);
+    // The calculator and window list for the sketch's construction editors.
+    ConstructionTools constructionTools();
     // A calculator's value for an open editor: into the fields of the part
     // editor it is for, the rest into the overview's draft (its OK stores).
     void routeToOpenEditor(const UValueRoute& r, char sign);
@@ -191,49 +202,16 @@ void EnvelopeCommands::Register(CommandTable& c) {
     if (s_.session && s_.settings)
         c["MNUEdit_Ucalc"] = [this] {
             showProgramWindow("Uval_calc", [this]() -> QDialog* {
-                ProgramSettings& st = *s_.settings;
-                const char sign = st.DecimalSign.empty() ? '.' : st.DecimalSign[0];
-                LayerList stored;
-                for (int i = -1; i <= 12; ++i) stored[static_cast<std::size_t>(i + 1)] = st.LagerMaterial(i);
-                // One library for the program run: the one the user edited in an
-                // earlier run (kept in the per-user data folder), else the
-                // built-in list; the library editor changes it and keeps it.
-                const std::filesystem::path libraryFile =
-                    s_.dataFolder / Material::FileName(st.Language().DefinedLanguage());
-                if (!materialLibrary_) {
-                    materialLibrary_ = std::make_shared<Material>();
-                    materialLibrary_->Initialize([this](int n) { return text(n); });
-                    std::error_code ec;
-                    if (!s_.dataFolder.empty() && std::filesystem::is_regular_file(libraryFile, ec)) {
-                        auto kept = std::make_shared<Material>();
-                        kept->Initialize([this](int n) { return text(n); });
-                        bool read = false;
-                        try {
-                            read = kept->load2012(ReadFileText(libraryFile), sign) == 1;
-                        } catch (const std::exception&) {
-                            read = false;
-                        }
-                        // A damaged file leaves the built-in list whole rather than half a library.
-                        if (read) materialLibrary_ = kept;
-                        else
-                            s_.session->services().ui.message(
-                                "Materialbiblioteket " + libraryFile.string() +
-                                    " kunde inte läsas; den inbyggda listan används.",
-                                "KD7", MessageIcon::Warning);
-                    }
-                }
-                auto library = materialLibrary_;
+                const char sign = decimalChar();
                 // An open construction editor takes the value: the overview's
                 // draft, and the fields of the part editor open over it.
                 const ActiveEditor active = activeConstructionEditor();
                 auto* overview = qobject_cast<Bygg_kon*>(programWindow("Bygg_kon"));
                 const BuildingInput& b =
                     overview && active != ActiveEditor::None ? overview->presenter().draft.building : s_.session->project().building;
-                const std::array<float, 4> walls{b.Bv_Wall(0, 2), b.Bv_Wall(1, 2), b.Bv_Wall(2, 2), b.Bv_Wall(3, 2)};
                 // With no construction editor open the value goes into the
                 // building input, which then recalculates.
-                auto apply = [this, library, sign](const UValueRoute& r, const LayerList& layers) {
-                    for (int i = -1; i <= 12; ++i) s_.settings->LagerMaterial(i) = layers[static_cast<std::size_t>(i + 1)];
+                return makeCalculator(active, b, [this, sign](const UValueRoute& r) {
                     if (r.toDraft) {
                         routeToOpenEditor(r, sign);
                         return;
@@ -243,31 +221,7 @@ void EnvelopeCommands::Register(CommandTable& c) {
                         commitHooks([this, r] { ApplyUValueRoute(r, s_.session->project().building); });
                     h.changed("Uvärdes beräkning");
                     h.calculate();
-                };
-                UValueCalculatorPresenter::Services svc{s_.session->services().ui, [this](int n) { return text(n); }, sign};
-                auto* w = new Uval_calc(stored, *library, active, std::move(svc), walls, apply, window());
-                w->setObjectName("Uval_calc");
-                w->SetPrintout(st, PageFormSourcesOf(s_.session->project(), s_.session->files()));
-                if (!uValueSketch_) uValueSketch_ = std::make_shared<UValue_Class>();
-                w->SetSketch(uValueSketch_);
-                // The stored rows follow their materials as the working rows do.
-                w->SetLibraryEditing(*library, [this, library, libraryFile, sign](const MaterialRenumbering& r) {
-                    LayerList kept;
-                    for (int i = -1; i <= 12; ++i) kept[static_cast<std::size_t>(i + 1)] = s_.settings->LagerMaterial(i);
-                    r.apply(kept);
-                    for (int i = -1; i <= 12; ++i) s_.settings->LagerMaterial(i) = kept[static_cast<std::size_t>(i + 1)];
-                    // The edited library outlives the program run.
-                    if (s_.dataFolder.empty()) return;
-                    try {
-                        std::filesystem::create_directories(s_.dataFolder);
-                        library->store(libraryFile, 1, "KD7 material", sign);
-                    } catch (const std::exception& e) {
-                        s_.session->services().ui.message("Materialbiblioteket kunde inte sparas: " +
-                                                              std::string(e.what()),
-                                                          "KD7", MessageIcon::Warning);
-                    }
-                });
-                return w;
+                }, window());
             }, true);
         };
     if (s_.session && s_.settings)
@@ -299,20 +253,9 @@ void EnvelopeCommands::Register(CommandTable& c) {
         // the open window editor, else the open overview's draft, else the
         // building input, which then recalculates.
         auto windowList = [this] {
-            Adress& adr = s_.settings->Adress();
-            const std::filesystem::path dir = adr.DirName("Window");
-            std::filesystem::path file = dir / adr.FileName("Window");
-            if (!std::filesystem::exists(file)) file = dir / "Window [Svenska].KDI";
-            std::ifstream in(file, std::ios::binary);
-            const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-            WindowList list(ReadWindowTable(bytes), false);
-            if (list.empty()) {
-                s_.session->services().ui.message(
-                    text(9470).empty() ? "Fönstertabellen saknas eller är tom:\n" + file.string()
-                                       : text(9470) + "\n" + file.string());
-                return;
-            }
-            showProgramWindow("WinList", [this, list = std::move(list)]() mutable -> QDialog* {
+            auto table = windowTable(false);
+            if (!table) return;
+            showProgramWindow("WinList", [this, list = std::move(*table)]() mutable -> QDialog* {
                 const char sign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
                 auto apply = [this, sign](float u, float g, const std::array<bool, 4>& ticked) {
                     auto* o = qobject_cast<Bygg_kon*>(programWindow("Bygg_kon"));
@@ -389,6 +332,7 @@ void EnvelopeCommands::Register(CommandTable& c) {
                 KD7module& q = s_.session->project();
                 SketchPresenter::Services svc{s_.session->services().ui, text, {}, commitHooks([] {})};
                 auto* w = new Graph_Menu(q.envelope.BuildingArch, q.building, std::move(svc), numbers(), s_.texts, window());
+                w->SetConstructionTools(constructionTools());
                 QObject::connect(w, &Graph_Menu::calculated, window(), [this] { showResults(false); });
                 return w;
             }, false);
@@ -412,6 +356,117 @@ void EnvelopeCommands::Register(CommandTable& c) {
 
         };
     }
+}
+
+Uval_calc* EnvelopeCommands::makeCalculator(ActiveEditor active, const BuildingInput& b,
+                                            std::function<void(const UValueRoute&)> after, QWidget* parent) {
+    ProgramSettings& st = *s_.settings;
+    const char sign = st.DecimalSign.empty() ? '.' : st.DecimalSign[0];
+    LayerList stored;
+    for (int i = -1; i <= 12; ++i) stored[static_cast<std::size_t>(i + 1)] = st.LagerMaterial(i);
+    // One library for the program run: the one the user edited in an
+    // earlier run (kept in the per-user data folder), else the
+    // built-in list; the library editor changes it and keeps it.
+    const std::filesystem::path libraryFile = s_.dataFolder / Material::FileName(st.Language().DefinedLanguage());
+    if (!materialLibrary_) {
+        materialLibrary_ = std::make_shared<Material>();
+        materialLibrary_->Initialize([this](int n) { return text(n); });
+        std::error_code ec;
+        if (!s_.dataFolder.empty() && std::filesystem::is_regular_file(libraryFile, ec)) {
+            auto kept = std::make_shared<Material>();
+            kept->Initialize([this](int n) { return text(n); });
+            bool read = false;
+            try {
+                read = kept->load2012(ReadFileText(libraryFile), sign) == 1;
+            } catch (const std::exception&) {
+                read = false;
+            }
+            // A damaged file leaves the built-in list whole rather than half a library.
+            if (read) materialLibrary_ = kept;
+            else
+                s_.session->services().ui.message(
+                    "Materialbiblioteket " + libraryFile.string() + " kunde inte läsas; den inbyggda listan används.",
+                    "KD7", MessageIcon::Warning);
+        }
+    }
+    auto library = materialLibrary_;
+    const std::array<float, 4> walls{b.Bv_Wall(0, 2), b.Bv_Wall(1, 2), b.Bv_Wall(2, 2), b.Bv_Wall(3, 2)};
+    // The layers are kept for the next opening, wherever the value goes.
+    auto apply = [this, after = std::move(after)](const UValueRoute& r, const LayerList& layers) {
+        for (int i = -1; i <= 12; ++i) s_.settings->LagerMaterial(i) = layers[static_cast<std::size_t>(i + 1)];
+        if (after) after(r);
+    };
+    UValueCalculatorPresenter::Services svc{s_.session->services().ui, [this](int n) { return text(n); }, sign};
+    auto* w = new Uval_calc(stored, *library, active, std::move(svc), walls, apply, parent);
+    w->setObjectName("Uval_calc");
+    w->SetPrintout(st, PageFormSourcesOf(s_.session->project(), s_.session->files()));
+    if (!uValueSketch_) uValueSketch_ = std::make_shared<UValue_Class>();
+    w->SetSketch(uValueSketch_);
+    // The stored rows follow their materials as the working rows do.
+    w->SetLibraryEditing(*library, [this, library, libraryFile, sign](const MaterialRenumbering& r) {
+        LayerList kept;
+        for (int i = -1; i <= 12; ++i) kept[static_cast<std::size_t>(i + 1)] = s_.settings->LagerMaterial(i);
+        r.apply(kept);
+        for (int i = -1; i <= 12; ++i) s_.settings->LagerMaterial(i) = kept[static_cast<std::size_t>(i + 1)];
+        // The edited library outlives the program run.
+        if (s_.dataFolder.empty()) return;
+        try {
+            std::filesystem::create_directories(s_.dataFolder);
+            library->store(libraryFile, 1, "KD7 material", sign);
+        } catch (const std::exception& e) {
+            s_.session->services().ui.message("Materialbiblioteket kunde inte sparas: " + std::string(e.what()), "KD7",
+                                              MessageIcon::Warning);
+        }
+    });
+    return w;
+}
+
+std::optional<WindowList> EnvelopeCommands::windowTable(bool fromPartEditor) {
+    Adress& adr = s_.settings->Adress();
+    const std::filesystem::path dir = adr.DirName("Window");
+    std::filesystem::path file = dir / adr.FileName("Window");
+    if (!std::filesystem::exists(file)) file = dir / "Window [Svenska].KDI";
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    WindowList list(ReadWindowTable(bytes), fromPartEditor);
+    if (list.empty()) {
+        s_.session->services().ui.message(text(9470).empty() ? "Fönstertabellen saknas eller är tom:\n" + file.string()
+                                                              : text(9470) + "\n" + file.string());
+        return std::nullopt;
+    }
+    return list;
+}
+
+ConstructionTools EnvelopeCommands::constructionTools() {
+    ConstructionTools t;
+    if (!s_.session || !s_.settings) return t;
+    // Opened over the construction editor, which takes the value itself.
+    t.calculateUValue = [this](QWidget* caller, std::function<void(const std::string&)> take) {
+        Uval_calc* w = makeCalculator(ActiveEditor::None, s_.session->project().building,
+                                      [take = std::move(take)](const UValueRoute& r) {
+                                          if (r.callerText && take) take(*r.callerText);
+                                      },
+                                      caller);
+        w->SetCaller(true);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->setWindowModality(Qt::WindowModal);
+        w->show();
+    };
+    t.chooseWindow = [this](QWidget* caller, std::function<void(const std::string&, const std::string&)> take) {
+        auto list = windowTable(true);
+        if (!list) return;
+        const char sign = decimalChar();
+        auto* w = new WinList(std::move(*list), [this](int n) { return text(n); },
+                              [take = std::move(take), sign](float u, float g, const std::array<bool, 4>&) {
+                                  if (take) take(WindowValueText(u, sign), WindowValueText(g, sign));
+                              },
+                              caller);
+        w->setObjectName("WinList");
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->setWindowModality(Qt::WindowModal);
+        w->show();
+    };
+    return t;
 }
 
 ActiveEditor EnvelopeCommands::activeConstructionEditor() {

@@ -17,6 +17,7 @@
 #include <TempDir.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kd7 {
@@ -78,6 +79,30 @@ struct SketchEditing : ::testing::Test {
         ed->GraphTimerTick();
     }
 };
+
+TEST_F(SketchEditing, ThePlanShowsTheNorthArrowInItsUpperLeftCorner) {
+    arch.Lot_Width = 100;
+    arch.Lot_Length = 60;
+    ed->Load();
+    test::RecordingSurface s;
+    s.devW = 1000;
+    s.devH = 600;
+    ed->DrawAll(s);
+    // By hand: S = 0.1 · 100 = 10 m at x = 10, y = 0.9 · 60 = 54; the head
+    // from (9, 54) to its point (10, 58), the shaft 1 m wide down to y = 49.
+    auto has = [&](double x1, double y1, double x2, double y2) {
+        for (const auto& l : s.lines)
+            if (std::fabs(l.x1 - x1) < 1e-9 && std::fabs(l.y1 - y1) < 1e-9 && std::fabs(l.x2 - x2) < 1e-9 &&
+                std::fabs(l.y2 - y2) < 1e-9 && l.colour == RGB(0, 0, 0))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(has(9, 54, 10, 58));
+    EXPECT_TRUE(has(11, 54, 10, 58));
+    EXPECT_TRUE(has(9.5, 54, 9.5, 49));
+    EXPECT_TRUE(has(10.5, 49, 9.5, 49));
+    EXPECT_NE(std::find(s.texts.begin(), s.texts.end(), "N"), s.texts.end());
+}
 
 TEST_F(SketchEditing, SnappingFollowsTheSiteGrid) {
     arch.Lot_Grid = 0;
@@ -331,6 +356,29 @@ TEST_F(SketchEditing, AcceptingTransfersTheSummaryAndRecalculatesOnce) {
     EXPECT_NEAR(input.Bv_Wall(sketch::NormToKD7(1) - 1, 0), wall / 2 * 10 / 18, 0.01);
     EXPECT_NEAR(input.Bv_Wall(sketch::NormToKD7(2) - 1, 0), wall / 2 * 8 / 18, 0.01);
     ASSERT_NE(arch.Sketch().Rev, nullptr);
+}
+
+TEST_F(SketchEditing, TwoJoinedBoxesGiveTheOuterWallsOfAHandCalculation) {
+    // Two 10 x 8 m boxes, 6 m high, side by side along x: the 8 m wall they
+    // share is inside. By hand: 20 m + 20 m of ±Y wall and 8 m + 8 m of ±X
+    // wall, 56 m × 6 m = 336 m²; the ±Y facades 120 m² each, ±X 48 m².
+    for (float x : {5.0f, 15.0f}) {
+        CubeClass& b = Body(x, 4, 10, 8);
+        b.Height = 6;
+        b.NrFloor = 2;
+    }
+    Start();
+    answer = 1;
+    ASSERT_EQ(ed->Calculate(), 1);
+    double all = 0;
+    for (int k = 0; k < 4; ++k) all += input.Bv_Wall(k, 0);
+    EXPECT_NEAR(all, 336, 0.01);
+    EXPECT_NEAR(input.Bv_Wall(sketch::NormToKD7(1) - 1, 0), 120, 0.01);
+    EXPECT_NEAR(input.Bv_Wall(sketch::NormToKD7(3) - 1, 0), 120, 0.01);
+    EXPECT_NEAR(input.Bv_Wall(sketch::NormToKD7(2) - 1, 0), 48, 0.01);
+    EXPECT_NEAR(input.Bv_Wall(sketch::NormToKD7(4) - 1, 0), 48, 0.01);
+    EXPECT_NEAR(input.Bv_Floor(0), 160, 0.01);
+    EXPECT_NEAR(input.Bv_VOLYM, 960, 0.01);
 }
 
 TEST_F(SketchEditing, AFailureInTheCalculationIsAMessageAndTransfersNothing) {

@@ -18,6 +18,8 @@
 #include "model/envelope/gui/bridges/UmItegated.h"
 #include "model/regulation/gui/BBRZoneWindows.h"
 #include "platform/Folders.h"
+#include "model/envelope/gui/constructions/HousePicture.h"
+#include "platform/gui/QtDrawingSurface.h"
 #include "print/EnvelopePages.h"
 #include "print/gui/PdfPrint.h"
 #include "settings/ProgramSettings.h"
@@ -25,6 +27,9 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -360,12 +365,30 @@ void Bygg_kon::showFields() {
 
 void Bygg_kon::refresh() {
     showFields();
+    drawHouse();
     const auto lines = presenter_->leakageLines();
     form_->leakingexpl->setText(Q(lines[0]));
     form_->leakfaktexpl->setText(Q(lines[1]));
     form_->ua_text_0->setText(Q(presenter_->uaLabel()));
     form_->ua_text_1->setText(Q(presenter_->heavinessLabel()));
     drawLeaking();
+}
+
+void Bygg_kon::drawHouse() {
+    if (!house_) {
+        // The small house picture of the storeys beside the totals.
+        house_ = new QLabel(this);
+        house_->setObjectName("Husbild");
+        house_->setFixedSize(120, 120);
+        form_->totalsLayout->addWidget(house_);
+    }
+    QImage pic(house_->size(), QImage::Format_RGB32);
+    {
+        QtDrawingSurface s(pic);
+        const auto above = presenter_->parsed(presenter_->fields.storeys);
+        DrawHousePicture(s, above.value_or(1), presenter_->draft.building.Bv_Floor(2));
+    }
+    house_->setPixmap(QPixmap::fromImage(pic));
 }
 
 void Bygg_kon::drawLeaking() {

@@ -20,6 +20,7 @@ class Bygg_kon;
 }
 
 class QLineEdit;
+class QLabel;
 class QTableWidget;
 
 namespace kd7 {
@@ -94,6 +95,7 @@ private:
     void showFields();
     void refresh();
     void drawLeaking();
+    void drawHouse();
     void fillSummary();
     // One part editor of a kind, over the draft; the overview waits while
     // it is open and shows the totals again when it closes.
@@ -108,6 +110,7 @@ private:
     PageFormSources printForm_;
     bool showing_ = false;
     kd7::Texts text_;
+    QLabel* house_ = nullptr;
 };
 
 }  // namespace kd7

@@ -1,5 +1,7 @@
 #include "model/envelope/gui/constructions/ConstructSpec.h"
 
+#include "model/envelope/gui/constructions/ConstructionTools.h"
+
 #include "climate/gui/sun/SolSkPar.h"
 
 #include "model/envelope/gui/leakage/SetLeakage.h"
@@ -80,11 +82,17 @@ ConstructSpec::ConstructSpec(KD7ArchFile& arch, ConstructSpecPresenter::Services
         box->setObjectName(ConstructSpecPresenter::FieldName(static_cast<ConstructSpecPresenter::Field>(f)));
         rl->addWidget(box);
         if (f == ConstructSpecPresenter::UVal) {
-            // The U-value calculators are not reachable from here yet.
+            // The calculator of the window that owns this editor; its OK's
+            // value goes into the box as typed.
             auto* calc = new QPushButton(QString::fromUtf8("Beräkna Uvärde"), row);
             calc->setObjectName("UvalCalc");
-            calc->setEnabled(false);
             rl->addWidget(calc);
+            const ConstructionTools* tools = FindConstructionTools(parent);
+            calc->setVisible(tools && tools->calculateUValue);
+            connect(calc, &QPushButton::clicked, this, [this, tools] {
+                if (!tools || !tools->calculateUValue) return;
+                tools->calculateUValue(this, [this](const std::string& u) { takeValue(ConstructSpecPresenter::UVal, u); });
+            });
         }
         boxes_[static_cast<std::size_t>(f)] = box;
         boxRows_[static_cast<std::size_t>(f)] = row;
@@ -172,7 +180,16 @@ ConstructSpec::ConstructSpec(KD7ArchFile& arch, ConstructSpecPresenter::Services
     auto* buttons = new QHBoxLayout;
     auto* windowList = new QPushButton(QString::fromUtf8("Lista med fönsterdata"), this);
     windowList->setObjectName("WindowList");
-    windowList->setEnabled(false);
+    // The window list's chosen type gives the U-value and the solar factor.
+    const ConstructionTools* tools = FindConstructionTools(parent);
+    windowList->setVisible(tools && tools->chooseWindow);
+    connect(windowList, &QPushButton::clicked, this, [this, tools] {
+        if (!tools || !tools->chooseWindow) return;
+        tools->chooseWindow(this, [this](const std::string& u, const std::string& g) {
+            takeValue(ConstructSpecPresenter::UVal, u);
+            takeValue(ConstructSpecPresenter::SolarFactor, g);
+        });
+    });
     auto* storIt = new QPushButton(QString::fromUtf8("Spara"), this);
     storIt->setObjectName("StorIt");
     auto* store = new QPushButton(QString::fromUtf8("Spara dessa data och återgå"), this);
@@ -249,6 +266,12 @@ void ConstructSpec::showKind() {
     const char* doorNames[3] = {"Normalport", "Tung port (Tung ståldörr)", "Mycket Tung (mycket ovanligt)"};
     const char* bodyNames[3] = {"Lätt byggnad (träbyggnad, regelverk)", "Medeltung byggnad", "Tung byggnad (betong byggnad)"};
     for (int h = 0; h < 3; ++h) heavy_[static_cast<std::size_t>(h)]->setText(QString::fromUtf8(door ? doorNames[h] : bodyNames[h]));
+}
+
+void ConstructSpec::takeValue(ConstructSpecPresenter::Field f, const std::string& text) {
+    QLineEdit* box = boxes_[static_cast<std::size_t>(f)];
+    box->setText(QString::fromStdString(text));
+    editor_.SetText(f, text);
 }
 
 }  // namespace kd7

@@ -31,6 +31,8 @@ signals:
     void leakageWindowOpened(QDialog* window);
 
 private:
+    // A tool's value into box `f`, as if typed.
+    void takeValue(ConstructSpecPresenter::Field f, const std::string& text);
     void showAll();
     void showKind();
 

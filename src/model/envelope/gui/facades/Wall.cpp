@@ -1,6 +1,7 @@
 #include "model/envelope/gui/facades/Wall.h"
 
 #include "model/envelope/gui/facades/Element.h"
+#include "model/envelope/gui/facades/FormCaptions.h"
 
 #include "model/envelope/facadetree/W_Facades.h"
 #include "platform/UserDialogs.h"
@@ -16,6 +17,12 @@ namespace kd7 {
 Wall::Wall(W_Facades& tree, UserDialogs& ui, kd7::Texts text, QWidget* parent)
     : QDialog(parent), tree_(tree), ui_(ui), text_(std::move(text)), presenter_(tree), form_(std::make_unique<Ui::Wall>()) {
     form_->setupUi(this);
+    ApplyFormCaptions(*this, text_,
+                      {{"", 13025}, {"Add_Command", 13026}, {"Del_Command", 13027}, {"FasadType_Frame", 13028},
+                       {"FasadType_Info_1", 13029}, {"FasadType_Check", 13030}, {"Label1_0", 13031},
+                       {"Label1_1", 13032}, {"Label1_2", 13033}, {"Label1_3", 13034}, {"Label1_4", 13035},
+                       {"Label1_5", 13036}, {"Label1_6", 13037}, {"UpMove", 13038}, {"DownMove", 13039},
+                       {"FasadType_Command", 13040}, {"ok", 13023}, {"Cancel", 13024}});
     form_->FasadType_Info_1->hide();
     connect(form_->FasadSelection_List, &QListWidget::currentRowChanged, this, [this](int i) {
         if (i < 0) return;

@@ -4,6 +4,7 @@
 
 #include "model/envelope/gui/constructions/ConstructionOverview.h"
 #include "model/envelope/gui/bridges/ThermalBridge_Wall_Form.h"
+#include "model/envelope/gui/facades/FormCaptions.h"
 #include "model/envelope/gui/facades/WallList.h"
 #include "ui_Wall_Simple.h"
 
@@ -37,12 +38,30 @@ Wall_Simple::Wall_Simple(ConstructionOverview& overview, int wallIndex, QWidget*
       tables_(SolarTablesOf(overview.draft.building)),
       form_(std::make_unique<Ui::Wall_Simple>()) {
     form_->setupUi(this);
+    ApplyFormCaptions(*this, [this](int n) { return overview_.languageText(n); },
+                      {{"", 13041}, {"Namn_Label", 13042}, {"FasadFrame", 13043}, {"Area_Label", 13044},
+                       {"UVal_Label", 13045}, {"Intertia_Label", 13046}, {"Intertia_Label2", 13047},
+                       {"PortFrame", 13048}, {"PortArea_Label", 13049}, {"PortUVal_Label", 13050},
+                       {"WindowFrame", 13051}, {"WindowArea_Label", 13052}, {"WindowUVal_Label", 13053},
+                       {"WindowSolarFactor_Label", 13054}, {"WindowGlasPart_Label", 13055},
+                       {"WindowCurtain_Label", 13056}, {"WindowSheild_Check", 13057},
+                       {"WindowRefFak_Option_0", 13058}, {"WindowRefFak_Option_1", 13059},
+                       {"WindowRefFak_Option_2", 13060}, {"SolarFrame", 13061}, {"StdSel1_0", 13062},
+                       {"TAL_0", 13063}, {"StdSel1_1", 13064}, {"TAL_1", 13065}, {"StdSel1_2", 13066},
+                       {"TAL_2", 13067}, {"StdSel1_3", 13068}, {"TAL_3", 13069}, {"StdSel1_4", 13070},
+                       {"TAL_4", 13071}, {"StdSel1_5", 13072}, {"TAL_5", 13073}, {"ThermalBridge", 13074},
+                       {"Windowskf_Button", 13075}, {"ComplexWall", 13076}, {"ok", 13077}, {"Cancel", 13078}});
     EditorCommitHooks none;
     presenter_ = std::make_unique<WallSimplePresenter>(
         overview_.draft.walls, tables_, wallIndex,
         WallSimplePresenter::Services{overview_.dialogs(), [this](int n) { return overview_.languageText(n); }, none});
-    form_->Intertia_Text->setToolTip(
-        "1=Lätt Byggnad(träbyggnad, regelverk) 2=Medeltung byggnad 3=Tung byggnad (betong byggnad)");
+    {
+        const std::string tip = overview_.languageText(13079);
+        form_->Intertia_Text->setToolTip(QString::fromStdString(
+            tip.empty() || tip.front() == '<'
+                ? "1=Lätt Byggnad(träbyggnad, regelverk) 2=Medeltung byggnad 3=Tung byggnad (betong byggnad)"
+                : tip));
+    }
     for (QComboBox* c : {form_->AllData_Combo, form_->FasadData_Combo, form_->WindowData_Combo, form_->PortData_Combo})
         for (const std::string& e : presenter_->Entries()) c->addItem(QString::fromStdString(e));
 
@@ -124,7 +143,6 @@ Wall_Simple::Wall_Simple(ConstructionOverview& overview, int wallIndex, QWidget*
     });
     connect(form_->ok, &QPushButton::clicked, this, [this] { accept(); });
     connect(form_->Cancel, &QPushButton::clicked, this, [this] { reject(); });
-    setWindowTitle("Vägg");
     pull();
 }
 

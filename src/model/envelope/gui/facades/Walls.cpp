@@ -1,6 +1,7 @@
 #include "model/envelope/gui/facades/Walls.h"
 
 #include "model/envelope/gui/constructions/ConstructionOverview.h"
+#include "model/envelope/gui/facades/FormCaptions.h"
 #include "model/envelope/gui/facades/WallList.h"
 #include "model/envelope/gui/facades/WallParts.h"
 #include "model/envelope/gui/facades/Wall_Simple.h"
@@ -12,6 +13,8 @@ namespace kd7 {
 Walls::Walls(ConstructionOverview& overview, std::function<void()> stored, QWidget* parent)
     : QDialog(parent), overview_(overview), stored_(std::move(stored)), form_(std::make_unique<Ui::Walls>()) {
     form_->setupUi(this);
+    ApplyFormCaptions(*this, [this](int n) { return overview_.languageText(n); },
+                      {{"", 13020}, {"NrOfFacadesLabel", 13021}, {"Facade_Edit", 13022}, {"ok", 13023}, {"Cancel", 13024}});
     // Cancel puts the draft back as the list found it.
     opened_ = std::make_unique<EnvelopeDraft>(overview_.draft);
     SyncWallsWithInput(overview_.draft.walls, overview_.draft.building);

@@ -5,6 +5,8 @@
 // input. Thin over `SketchPresenter`.
 #include "model/envelope/gui/sketch/SketchPresenter.h"
 
+#include "model/envelope/gui/constructions/ConstructionTools.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -24,12 +26,16 @@ class PictureBox;
 class TextTable;
 struct NumericInputContext;
 
-class Graph_Menu : public QDialog {
+class Graph_Menu : public QDialog, public ConstructionToolsHost {
     Q_OBJECT
 public:
     Graph_Menu(KD7ArchFile& arch, BuildingInput& input, SketchPresenter::Services services,
                const NumericInputContext& numbers, const TextTable* texts, QWidget* parent = nullptr);
     ~Graph_Menu() override;
+
+    // The U-value calculator and window list its construction editors offer.
+    void SetConstructionTools(ConstructionTools tools) { tools_ = std::move(tools); }
+    const ConstructionTools& constructionTools() const override { return tools_; }
 
     SketchPresenter& editor() { return editor_; }
     // The site plan's picture and the plan position of a picture pixel.
@@ -77,6 +83,7 @@ private:
     QPointer<QDialog> options_;
     QPointer<BuildPart> buildPart_;
     int turnAngle_ = 0;
+    ConstructionTools tools_;
 };
 
 }  // namespace kd7

@@ -503,6 +503,25 @@ void SketchPresenter::DrawOverview(DrawingSurface& pic, const PlanLayout& layout
     pic.box(layout.x0, layout.y0, layout.x1, layout.y1);
 }
 
+void DrawNorthArrow(DrawingSurface& pic, double x, double y, double size, std::int32_t colour) {
+    const double s = size;
+    pic.setForeColour(colour);
+    pic.setLineWidth(1);
+    // The head, its base and the shaft, pointing up the plan (north).
+    pic.line(x - s / 10, y, x, y + s / 2.5);
+    pic.line(x + s / 10, y, x, y + s / 2.5);
+    pic.line(x - s / 10, y, x - s / 20, y);
+    pic.line(x + s / 10, y, x + s / 20, y);
+    pic.line(x - s / 20, y, x - s / 20, y - s / 2);
+    pic.line(x + s / 20, y, x + s / 20, y - s / 2);
+    pic.line(x + s / 20, y - s / 2, x - s / 20, y - s / 2);
+    // The letter grows with the arrow, within what a screen shows readably.
+    SurfaceFont f;
+    f.size = std::clamp(2 * s, 6.0, 48.0);
+    pic.setFont(f);
+    pic.printAt(x - pic.textWidth("N") / 2, y + s / 4 - 1.5 * pic.textHeight("N"), "N", colour);
+}
+
 void SketchPresenter::DrawAll(DrawingSurface& pic) {
     PlanLayout whole;
     whole.x1 = arch_.Lot_Width > 0 ? arch_.Lot_Width : 100;
@@ -532,6 +551,7 @@ void SketchPresenter::DrawAll(DrawingSurface& pic, const PlanLayout& layout) {
         }
         pic.setLineWidth(1);
     }
+    DrawNorthArrow(pic, 0.1 * w, 0.9 * l, 0.1 * w, RGB(0, 0, 0));
     HandleUnits bodies(pic);
     for (int i = 1; i <= arch_.CubeNr; ++i)
         arch_.Cube(i).DrawRecs(t(), bodies, i == t().ValdFigur ? 1 : 0, RGB(0, 0, 0));

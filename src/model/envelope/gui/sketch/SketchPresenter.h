@@ -24,6 +24,10 @@ class UserDialogs;
 struct BuildingInput;
 struct NumericInputContext;
 
+// The plan's north arrow: a head and a shaft of `size` pointing up from
+// (x, y) towards north, and the letter "N".
+void DrawNorthArrow(DrawingSurface& pic, double x, double y, double size, std::int32_t colour);
+
 class SketchPresenter {
 public:
     enum Button { Left = 1, Right = 2 };

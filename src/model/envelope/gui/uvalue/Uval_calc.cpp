@@ -145,7 +145,7 @@ void Uval_calc::refresh() {
 }
 
 void Uval_calc::accept() {
-    const UValueRoute r = presenter_->ok(false, walls_);
+    const UValueRoute r = presenter_->ok(fromCaller_, walls_);
     if (apply_) apply_(r, presenter_->layers);
     QDialog::accept();
 }

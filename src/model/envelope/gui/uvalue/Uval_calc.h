@@ -34,6 +34,9 @@ public:
               UValueCalculatorPresenter::Services services, std::array<float, 4> walls,
               std::function<void(const UValueRoute&, const LayerList&)> apply, QWidget* parent = nullptr);
     ~Uval_calc() override;
+    // Opened by a construction editor for itself: OK hands the shown value
+    // to that editor and writes nothing into the building.
+    void SetCaller(bool on) { fromCaller_ = on; }
 
     UValueCalculatorPresenter& presenter() { return *presenter_; }
     QTableWidget* rows() const;
@@ -78,6 +81,7 @@ private:
     std::shared_ptr<UValue_Class> sketch_;
     Material* editable_ = nullptr;
     std::function<void(const MaterialRenumbering&)> libraryWritten_;
+    bool fromCaller_ = false;
 };
 
 }  // namespace kd7
