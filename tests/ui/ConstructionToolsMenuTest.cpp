@@ -151,7 +151,9 @@ TEST_F(ConstructionTools, TheConstructionDescriptionWritesItsElementWithOkOnly) 
         // No lists of single windows or doors are offered.
         for (const char* caption : {"Detaljerad indata fönster", "Detaljerad indata portar"})
             for (QPushButton* b : w->findChildren<QPushButton*>())
-                if (b->text() == QString::fromUtf8(caption)) EXPECT_FALSE(b->isVisibleTo(w)) << caption;
+                if (b->text() == QString::fromUtf8(caption)) {
+                    EXPECT_FALSE(b->isVisibleTo(w)) << caption;
+                }
         clickFirstBlock(d);
         ASSERT_NE(d->presenter().selected(), nullptr);
         EXPECT_EQ(d->findChild<QLabel*>("Material_Label")->text(), "Ytterfasad");

@@ -214,8 +214,11 @@ TEST_F(ReportDesk, CalculationBasisOfThePrimaryEnergyReport) {
         const double corrected = num(m[6]), weight = num(m[7]), primary = num(m[8]);
         EXPECT_NEAR(net, bought - solar, 0.051) << line;
         // Hot water keeps its energy; the sum corrects only its first two parts.
-        if (m[5].matched) EXPECT_NEAR(corrected, net / num(m[5]), 0.051 + 0.005 * net) << line;
-        else if (i % 5 == 3) EXPECT_NEAR(corrected, net, 0.051) << line;
+        if (m[5].matched) {
+            EXPECT_NEAR(corrected, net / num(m[5]), 0.051 + 0.005 * net) << line;
+        } else if (i % 5 == 3) {
+            EXPECT_NEAR(corrected, net, 0.051) << line;
+        }
         EXPECT_NEAR(primary, corrected * weight, 0.051 + 0.05 * corrected) << line;
     }
     basis->findChild<QPushButton*>("Cancel")->click();
