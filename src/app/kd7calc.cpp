@@ -900,6 +900,7 @@ int SeriesRun(const Call& c, kd7::ProjectSession& s, std::string* json) {
                      out.calculated, out.calculated == 1 ? "" : "s", out.written,
                      skipped.empty() ? "" : (" (no variant in column " + skipped + ")").c_str());
         if (json) AddJsonMember(*json, "series", SeriesJson(out, c.series));
+        if (out.badCell) return kWrongCall;
         if (!out.ok) return out.calculated == 0 && out.written == 0 ? kUnreadable : kCalculationFailed;
     }
     return kOk;
