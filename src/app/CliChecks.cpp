@@ -2,6 +2,7 @@
 
 #include "analysis/series/ParametricStudy.h"
 #include "model/analysis/TotalAnalysAtgardClass.h"
+#include "model/analysis/TotalAnalysClass.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/Folders.h"
@@ -154,6 +155,16 @@ std::optional<std::string> CheckMeasureNumbers(TotalAnalysÅtgärdClass& m, int 
         if (x < 0) return t(15020, {which, Num(x)});
         break;
     default: break;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckAnalysisNumbers(const TotalAnalysClass& a, const CliTexts& t) {
+    for (int i = 1; i <= a.AntalÅtgärder; ++i) {
+        const TotalAnalysÅtgärdClass* filed = a.ÅtgärdIfAny(i);
+        if (!filed) continue;
+        TotalAnalysÅtgärdClass m = *filed;  // the check reads its fields through the growing accessor
+        if (auto bad = CheckMeasureNumbers(m, i, t)) return t(15024, {*bad});
     }
     return std::nullopt;
 }

@@ -1101,6 +1101,12 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
                 }
             }
         }
+        // The project's own measures, as filed, are checked as the command line's were.
+        const bool own = c.measures.empty() && c.measurePackage.empty();
+        if (const auto bad = own ? kd7::CheckAnalysisNumbers(a, kd7::CliTexts(c.languageFile)) : std::nullopt) {
+            std::fprintf(stderr, "kd7calc: %s\n", bad->c_str());
+            return kWrongCall;
+        }
         kd7::ParallelOptions po;
         po.threads = c.threads;
         if (!c.composed.empty()) {

@@ -2,7 +2,10 @@
 // the run reads, impossible numbers, files of the wrong kind, outputs that
 // cannot be written, runs that add to one workbook at once, and a run ended
 // by a signal. Every refused call leaves the files it names as they were.
+#include "QuietSession.h"
 #include "TempDir.h"
+#include "analysis/MeasureVariants.h"
+#include "model/analysis/TotalAnalysClass.h"
 #include "output/spreadsheet/ExcelResults.h"
 #include "output/spreadsheet/ProjectWorkbook.h"
 #include "platform/AtomicFile.h"
@@ -236,6 +239,44 @@ TEST_F(Kd7calcChecks, ImpossibleNumbersOfASeriesVariantRefuseItsColumn) {
         EXPECT_EQ(ok.code, 0) << row << "\n" << ok.err;
         EXPECT_NE(ok.err.find("2 variants calculated, 2 written"), std::string::npos) << ok.err;
     }
+}
+
+// The measures a project file holds as its own analysis are checked as the
+// command line's before the analysis runs: an impossible one refuses the
+// run by its place in the list, nothing calculated.
+TEST_F(Kd7calcChecks, ImpossibleNumbersOfAProjectsOwnMeasuresAreRefused) {
+    auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+    auto filed = [&](const std::vector<std::string>& specs) {
+        TotalAnalysClass& a = s->project().MeasuresAnalysis;
+        a.SetAntalÅtgärder(0);
+        for (const std::string& spec : specs) ASSERT_FALSE(ReadMeasureSpec(spec, a.Add()).has_value()) << spec;
+        ASSERT_TRUE(s->SaveAsFile(tmp / "own.kd7"));
+    };
+    struct Case {
+        std::vector<std::string> specs;
+        const char* said;
+    };
+    const Case cases[] = {
+        {{"type=2,sub=3,data=-5"}, "Measure 1: the U-value -5"},
+        {{kMeasure, "type=4,sub=3,data=nan"}, "Measure 2: data field 1 (nan)"},
+        {{"type=5,sub=4,data=150"}, "Measure 1: the reduction 150 %"},
+        {{kMeasure, kMeasure, "type=2,sub=5,data=-100"}, "Measure 3: the added insulation -100 mm"},
+    };
+    for (const Case& c : cases) {
+        filed(c.specs);
+        for (const char* analysis : {"--combinations", "--auto-analysis"}) {
+            const Outcome r = Run({"own.kd7", analysis});
+            EXPECT_EQ(r.code, 1) << c.said << " " << analysis << "\n" << r.err;
+            EXPECT_NE(r.err.find(std::string("The project's measures analysis cannot run: ") + c.said), std::string::npos)
+                << r.err;
+            EXPECT_EQ(r.err.find("Measures analysis: "), std::string::npos) << "nothing calculated: " << r.err;
+        }
+    }
+    // The same list with sound numbers runs.
+    filed({kMeasure, "type=2,sub=3,data=0.15"});
+    const Outcome ok = Run({"own.kd7", "--combinations"});
+    EXPECT_EQ(ok.code, 0) << ok.err;
 }
 
 // A file of the wrong kind, one that cannot be read and an output that
