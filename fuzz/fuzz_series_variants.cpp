@@ -1,11 +1,13 @@
 // The series workbook's variant columns: any workbook bytes are refused by
 // the workbook reader or read column by column into a copy of a project
 // without a crash, the reading ending at its last row or at the first cell
-// it cannot take. The first input byte picks the column (bits 0..2: B..I)
+// it cannot take; the check of a column's numbers before the calculation
+// takes the same bytes. The first input byte picks the column (bits 0..2: B..I)
 // and the user-day type (bit 7).
 #include "analysis/series/SeriesWorkbook.h"
 #include "platform/Errors.h"
 #include "platform/XlsxReader.h"
+#include "settings/language/LanguageTexts.h"
 #include "simulation/project/KD7module.h"
 
 #include <cstdlib>
@@ -21,6 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const kd7::FileError&) {
         return 0;
     }
+    static const kd7::MapTextTable* const none = new kd7::MapTextTable;
+    (void)kd7::SeriesVariantFault(*base, *book, column, userDay, *none);
     auto p = std::make_unique<kd7::KD7module>(*base);
     const kd7::VariantReading r = kd7::ReadSeriesVariant(*p, *book, column, userDay);
     if (r.rowsRead < 0 || r.rowsRead > 122) std::abort();

@@ -2,6 +2,7 @@
 
 #include "analysis/series/ParametricStudy.h"
 #include "model/analysis/TotalAnalysAtgardClass.h"
+#include "model/analysis/TotalAnalysClass.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/Folders.h"
@@ -40,7 +41,7 @@ fs::path Resolved(const fs::path& p) {
 
 // A field's text as a number in the measure's own notation (a decimal comma
 // too): nothing when it is no number at all, such as a file name or "*".
-std::optional<double> FieldNumber(std::string s, bool* whole) {
+std::optional<double> FieldNumber(std::string s) {
     for (char& c : s)
         if (c == ',') c = '.';
     std::size_t b = 0, e = s.size();
@@ -50,7 +51,6 @@ std::optional<double> FieldNumber(std::string s, bool* whole) {
     double v = 0;
     const auto r = std::from_chars(s.data() + b, s.data() + e, v);
     if (r.ptr == s.data() + b) return std::nullopt;
-    *whole = r.ptr == s.data() + e;
     // A value beyond the double range parses as out of range: not finite for the user.
     if (r.ec == std::errc::result_out_of_range) return std::numeric_limits<double>::infinity();
     return v;
@@ -129,8 +129,7 @@ std::optional<std::string> CheckMeasureNumbers(TotalAnalysÅtgärdClass& m, int 
     const bool fileField = m.typ == 6 && m.UnderTyp == 1;
     for (int k = 1; k <= m.DataAntal(); ++k) {
         if (k == 1 && fileField) continue;
-        bool whole = false;
-        const std::optional<double> v = FieldNumber(m.Data(k), &whole);
+        const std::optional<double> v = FieldNumber(m.Data(k));
         if (v && (!std::isfinite(*v) || std::fabs(*v) > std::numeric_limits<float>::max()))
             return t(15016, {which, std::to_string(k), m.Data(k)});
     }
@@ -138,8 +137,7 @@ std::optional<std::string> CheckMeasureNumbers(TotalAnalysÅtgärdClass& m, int 
     // field: 1 a factor, 2 an added layer's U-value, 3 the new U-value,
     // 4 a reduction in per cent, 5 added insulation in mm.
     if (m.typ != 2 && m.typ != 4 && m.typ != 5) return std::nullopt;
-    bool whole = false;
-    const std::optional<double> v = m.DataAntal() >= 1 ? FieldNumber(m.Data(1), &whole) : std::nullopt;
+    const std::optional<double> v = m.DataAntal() >= 1 ? FieldNumber(m.Data(1)) : std::nullopt;
     const double x = v.value_or(0);
     constexpr double kHighestU = 10;  // W/m²K: above any single glazing
     switch (m.UnderTyp) {
@@ -157,6 +155,16 @@ std::optional<std::string> CheckMeasureNumbers(TotalAnalysÅtgärdClass& m, int 
         if (x < 0) return t(15020, {which, Num(x)});
         break;
     default: break;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckAnalysisNumbers(const TotalAnalysClass& a, const CliTexts& t) {
+    for (int i = 1; i <= a.AntalÅtgärder; ++i) {
+        const TotalAnalysÅtgärdClass* filed = a.ÅtgärdIfAny(i);
+        if (!filed) continue;
+        TotalAnalysÅtgärdClass m = *filed;  // the check reads its fields through the growing accessor
+        if (auto bad = CheckMeasureNumbers(m, i, t)) return t(15024, {*bad});
     }
     return std::nullopt;
 }

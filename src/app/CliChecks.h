@@ -17,6 +17,7 @@
 namespace kd7 {
 
 class TotalAnalysÅtgärdClass;
+class TotalAnalysClass;
 enum class StudyParameter;
 
 // The texts of kd7calc's own checks from the language file.
@@ -58,6 +59,10 @@ std::optional<std::string> CheckStudyRange(StudyParameter p, double min, double 
 // number is a finite one, and the envelope measures' U-values, factors,
 // percentages and thicknesses are within their bounds.
 std::optional<std::string> CheckMeasureNumbers(TotalAnalysÅtgärdClass& m, int nr, const CliTexts& t);
+
+// The measures an analysis holds (a project file's own, as filed), each
+// checked as a --measure is; the message names the project's analysis.
+std::optional<std::string> CheckAnalysisNumbers(const TotalAnalysClass& a, const CliTexts& t);
 
 // --series-columns FIRST:LAST as column numbers.
 std::optional<std::string> CheckColumnRange(int first, int last, const CliTexts& t);

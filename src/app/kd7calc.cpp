@@ -1005,6 +1005,7 @@ int SeriesRun(const Call& c, kd7::ProjectSession& s, std::string* json) {
                      out.calculated, out.calculated == 1 ? "" : "s", out.written,
                      skipped.empty() ? "" : (" (no variant in column " + skipped + ")").c_str());
         if (json) AddJsonMember(*json, "series", SeriesJson(out, c.series));
+        if (out.badCell) return kWrongCall;
         if (!out.ok) return out.calculated == 0 && out.written == 0 ? kUnreadable : kCalculationFailed;
     }
     return kOk;
@@ -1221,6 +1222,12 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
                     return kWrongCall;
                 }
             }
+        }
+        // The project's own measures, as filed, are checked as the command line's were.
+        const bool own = c.measures.empty() && c.measurePackage.empty();
+        if (const auto bad = own ? kd7::CheckAnalysisNumbers(a, kd7::CliTexts(c.languageFile)) : std::nullopt) {
+            std::fprintf(stderr, "kd7calc: %s\n", bad->c_str());
+            return kWrongCall;
         }
         kd7::ParallelOptions po;
         po.threads = c.threads;

@@ -117,7 +117,7 @@ bool BackupBeforeRun(KD7module& project, SaveContext& ctx, const RunBackupOption
     }
     // Two instances backing up at once rotate and write one after the other,
     // so neither loses a generation; one that cannot wait makes no backup.
-    const std::optional<FileLock> lock = FileLock::Take(latest, std::chrono::seconds(30));
+    const std::optional<FileLock> lock = FileLock::Take(latest, options.lockWait);
     if (!lock) return false;
     // Rotate: a step that fails leaves the copies as they are and writes no new one.
     if (fs::exists(third, ec)) {

@@ -10,6 +10,7 @@
 #include "files/ProjectSave.h"
 #include "platform/Clock.h"
 
+#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -36,6 +37,9 @@ struct RunBackupOptions {
     std::uintmax_t minFreeBytes = 1000000000;
     // Free space of the backup folder's file system; FreeDiskSpace unless a test puts another in.
     std::function<std::optional<std::uintmax_t>(const std::filesystem::path&)> freeSpace;
+    // How long a backup waits for another instance's backup into the same
+    // folder; after it, no backup is made.
+    std::chrono::milliseconds lockWait{30000};
 };
 
 // The project part of a time-stamped name: the file name without every

@@ -27,6 +27,7 @@ std::optional<FileLock> FileLock::Take(const fs::path& target, std::chrono::mill
         return std::nullopt;
     };
     // Every round ends: by the lock, by a failure, or by the end of the wait.
+    int reopened = 0;
     for (;;) {
         const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
         if (fd < 0) return fail(Failure::NoAccess);
@@ -41,11 +42,13 @@ std::optional<FileLock> FileLock::Take(const fs::path& target, std::chrono::mill
                 held.st_ino == named.st_ino)
                 return FileLock(fd, lock);
             ::close(fd);
-            continue;
+            // Just given back: the next round takes the new file at once.
+            if (++reopened < 100) continue;
+        } else {
+            const int e = errno;
+            ::close(fd);
+            if (e != EWOULDBLOCK) return fail(Failure::NoAccess);
         }
-        const int e = errno;
-        ::close(fd);
-        if (e != EWOULDBLOCK) return fail(Failure::NoAccess);
         if (std::chrono::steady_clock::now() >= until) return fail(Failure::Busy);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }

@@ -2,10 +2,15 @@
 // the run reads, impossible numbers, files of the wrong kind, outputs that
 // cannot be written, runs that add to one workbook at once, and a run ended
 // by a signal. Every refused call leaves the files it names as they were.
+#include "QuietSession.h"
 #include "TempDir.h"
+#include "analysis/MeasureVariants.h"
+#include "model/analysis/TotalAnalysClass.h"
 #include "output/spreadsheet/ExcelResults.h"
 #include "output/spreadsheet/ProjectWorkbook.h"
 #include "platform/AtomicFile.h"
+#include "platform/XlsxEditor.h"
+#include "platform/XlsxReader.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +177,105 @@ TEST_F(Kd7calcChecks, ImpossibleNumbersAreRefusedWithTheFieldsName) {
     }
     // Sound numbers of the same fields run.
     const Outcome ok = Run({"--study", "uvalue", "--study-range", "0.5:1:0.5", "--measure", kMeasure});
+    EXPECT_EQ(ok.code, 0) << ok.err;
+}
+
+// A series variant whose cell is no finite number or lies outside its
+// quantity's bounds is refused by its column's letter and the row, before
+// anything is calculated; the workbook stays as it was.
+TEST_F(Kd7calcChecks, ImpossibleNumbersOfASeriesVariantRefuseItsColumn) {
+    MakeProject();
+    ASSERT_EQ(Run({"p.kd7", "--series-template", "s.xlsx"}).code, 0);
+    const Bytes fresh = ReadFileBytes(tmp / "s.xlsx");
+    // Column D: the project's own values of column B with one cell changed
+    // (C holds the units and is no variant).
+    auto variant = [&](int row, const std::variant<std::string, double>& cell) {
+        WriteFileAtomic(tmp / "s.xlsx", fresh);
+        XlsxEditor e = XlsxEditor::Open(tmp / "s.xlsx");
+        const XlsxReader r = XlsxReader::Open(tmp / "s.xlsx");
+        for (int k = 3; k <= 124; ++k) {
+            const XlsxValue v = r.Cell("Input data", k, 2);
+            if (const double* d = std::get_if<double>(&v)) e.SetNumber("Input data", k, 4, *d);
+            else if (const auto* t = std::get_if<std::string>(&v)) e.SetText("Input data", k, 4, *t);
+        }
+        if (const auto* t = std::get_if<std::string>(&cell)) e.SetText("Input data", row, 4, *t);
+        else e.SetNumber("Input data", row, 4, std::get<double>(cell));
+        e.Save(tmp / "s.xlsx");
+    };
+    struct Case {
+        int row;
+        std::variant<std::string, double> cell;
+        const char* said;
+    };
+    const Case cases[] = {
+        {3, -10.0, "row 3 ("},                           // a wall's area
+        {8, -0.5, "must be between 0 and 10"},           // a wall's U-value
+        {24, 25.0, "must be between 0 and 10"},          // a window's U-value
+        {16, 150.0, "must be between 0 and 100"},        // glass share in per cent
+        {20, 1.5, "must be between 0 and 1"},            // a window's solar factor
+        {56, std::string("nan"), "not a finite number"},  // the volume
+        {58, 1e39, "not a finite number"},               // leakage beyond a number's range
+        {59, -1.0, "must not be negative"},              // leakage
+        {110, std::string("inf"), "row 110 (Lv_Load"},   // a room type's load, labelled in column A
+        {111, -3.0, "must not be negative"},
+    };
+    for (const Case& c : cases) {
+        variant(c.row, c.cell);
+        const Bytes before = ReadFileBytes(tmp / "s.xlsx");
+        const Outcome r = Run({"p.kd7", "--series", "s.xlsx", "--series-columns", "B:D", "--series-output", "total"});
+        EXPECT_EQ(r.code, 1) << c.row << "\n" << r.err;
+        EXPECT_NE(r.err.find("The series column D cannot be calculated: row " + std::to_string(c.row)),
+                  std::string::npos)
+            << r.err;
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << c.said << "\n" << r.err;
+        EXPECT_NE(r.err.find("0 variants calculated"), std::string::npos) << r.err;
+        EXPECT_EQ(ReadFileBytes(tmp / "s.xlsx"), before) << c.row;
+    }
+    // Sound numbers in the same column run; a text ends the reading as before.
+    for (const auto& [row, cell] : std::vector<std::pair<int, std::variant<std::string, double>>>{
+             {8, 1.2}, {20, 0.0}, {59, 0.0}, {56, std::string("many")}}) {
+        variant(row, cell);
+        const Outcome ok = Run({"p.kd7", "--series", "s.xlsx", "--series-columns", "B:D", "--series-output", "total"});
+        EXPECT_EQ(ok.code, 0) << row << "\n" << ok.err;
+        EXPECT_NE(ok.err.find("2 variants calculated, 2 written"), std::string::npos) << ok.err;
+    }
+}
+
+// The measures a project file holds as its own analysis are checked as the
+// command line's before the analysis runs: an impossible one refuses the
+// run by its place in the list, nothing calculated.
+TEST_F(Kd7calcChecks, ImpossibleNumbersOfAProjectsOwnMeasuresAreRefused) {
+    auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+    auto filed = [&](const std::vector<std::string>& specs) {
+        TotalAnalysClass& a = s->project().MeasuresAnalysis;
+        a.SetAntalÅtgärder(0);
+        for (const std::string& spec : specs) ASSERT_FALSE(ReadMeasureSpec(spec, a.Add()).has_value()) << spec;
+        ASSERT_TRUE(s->SaveAsFile(tmp / "own.kd7"));
+    };
+    struct Case {
+        std::vector<std::string> specs;
+        const char* said;
+    };
+    const Case cases[] = {
+        {{"type=2,sub=3,data=-5"}, "Measure 1: the U-value -5"},
+        {{kMeasure, "type=4,sub=3,data=nan"}, "Measure 2: data field 1 (nan)"},
+        {{"type=5,sub=4,data=150"}, "Measure 1: the reduction 150 %"},
+        {{kMeasure, kMeasure, "type=2,sub=5,data=-100"}, "Measure 3: the added insulation -100 mm"},
+    };
+    for (const Case& c : cases) {
+        filed(c.specs);
+        for (const char* analysis : {"--combinations", "--auto-analysis"}) {
+            const Outcome r = Run({"own.kd7", analysis});
+            EXPECT_EQ(r.code, 1) << c.said << " " << analysis << "\n" << r.err;
+            EXPECT_NE(r.err.find(std::string("The project's measures analysis cannot run: ") + c.said), std::string::npos)
+                << r.err;
+            EXPECT_EQ(r.err.find("Measures analysis: "), std::string::npos) << "nothing calculated: " << r.err;
+        }
+    }
+    // The same list with sound numbers runs.
+    filed({kMeasure, "type=2,sub=3,data=0.15"});
+    const Outcome ok = Run({"own.kd7", "--combinations"});
     EXPECT_EQ(ok.code, 0) << ok.err;
 }
 

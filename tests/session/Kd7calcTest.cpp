@@ -421,7 +421,8 @@ TEST_F(Kd7calc, AnalysesABuildingComposedOfZoneProjects) {
     WriteText(tmp.path() / none.first, WriteBatchDescription(none.second));
     EXPECT_EQ(Run("a.kd7 --auto-analysis --composed none.kds" + m), 3);
     EXPECT_NE(err().find("tidszoner"), std::string::npos) << err();
-    EXPECT_EQ(Run("a.kd7 --auto-analysis --composed nofile.kds" + m), 3);
+    // A batch description that cannot be read is a file that cannot be read.
+    EXPECT_EQ(Run("a.kd7 --auto-analysis --composed nofile.kds" + m), 2);
     EXPECT_EQ(Run("a.kd7 --composed week.kds"), 1);
 }
 

@@ -6,6 +6,7 @@
 #include "climate/sites/LoadClimateBySite.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
+#include "platform/FileLock.h"
 #include "settings/schedules/ShemaGrupp.h"
 
 #include <ProjectMachine.h>
@@ -102,6 +103,39 @@ TEST_F(SessionFixture, RunBackupsRotateAndKeepTheNewestPerProject) {
     EXPECT_TRUE(copies.count("KD7_20000101-000000&Annat.kdb"));
     EXPECT_NE(copies.rbegin()->find("&Hus&D2.kdb"), std::string::npos);
     EXPECT_NE(std::next(copies.rbegin())->find("&Hus&D1.kdb"), std::string::npos);
+}
+
+// Another instance backing up into the same folder while this one is
+// between its rotation and its write does not rotate under it: it makes no
+// backup, and the three generations are this run's and the two before it.
+TEST_F(SessionFixture, ASecondInstancesBackupDoesNotRotateUnderThisOne) {
+    fs::create_directories(backupDir);
+    WriteFileAtomic(backupDir / kRunBackupLatest, std::string("generation 1"));
+    WriteFileAtomic(backupDir / kRunBackupSecond, std::string("generation 2"));
+    WriteFileAtomic(backupDir / kRunBackupThird, std::string("generation 3"));
+    KD7module other;
+    FileState otherFiles;
+    ProjectFileContext otherCtx = m.ctx();
+    SaveContext ctx{otherFiles, otherCtx, m.ui, backupDir, {}};
+    RunBackupOptions otherOptions;
+    otherOptions.backupDir = backupDir;
+    otherOptions.lockWait = std::chrono::milliseconds(0);
+    otherOptions.freeSpace = [](const fs::path&) { return std::optional<std::uintmax_t>(std::uintmax_t{1} << 40); };
+    std::optional<bool> otherMade;
+    writer = [&](const fs::path& p, const Bytes& b) {
+        if (p.filename() == kRunBackupLatest && !otherMade)
+            otherMade = BackupBeforeRun(other, ctx, otherOptions, "", run.clock().now());
+        WriteFileAtomic(p, b);
+    };
+    ASSERT_TRUE(session->SaveAsFile(file("Hus.kd7")));
+    later();
+    session->Calculate("A");
+    ASSERT_TRUE(otherMade);
+    EXPECT_FALSE(*otherMade);
+    EXPECT_EQ(ReadFileText(backupDir / kRunBackupSecond), "generation 1");
+    EXPECT_EQ(ReadFileText(backupDir / kRunBackupThird), "generation 2");
+    EXPECT_NE(ReadFileText(backupDir / kRunBackupLatest).rfind("generation", 0), 0u);
+    EXPECT_FALSE(fs::exists(LockFileOf(backupDir / kRunBackupLatest)));
 }
 
 TEST_F(SessionFixture, RunBackupNeverGoesToTheSavedProject) {

@@ -94,6 +94,13 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     for (int k : kinds)
         if (!editor->HasSheet(SeriesOutputSheet(k)))
             return refuse(std::string("The workbook has no sheet \"") + SeriesOutputSheet(k) + "\"");
+    // A cell no variant can be calculated from refuses its column before
+    // anything is calculated, rather than run a part-read variant.
+    for (int col = first; col <= last; ++col)
+        if (auto fault = SeriesVariantFault(project, *book, col, userDay, texts)) {
+            out.badCell = true;
+            return refuse(*fault);
+        }
     if (first > last) {
         out.ok = true;
         return out;

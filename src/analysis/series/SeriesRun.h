@@ -42,6 +42,7 @@ struct SeriesOutcome {
     // its first input row is no number), neither calculated nor counted.
     std::vector<int> notVariants;
     bool heatFileMissing = false;
+    bool badCell = false;  // a variant column holds a cell that cannot be taken (nothing calculated)
     std::string message;  // why it did not start or ended early; empty when ok
 };
 

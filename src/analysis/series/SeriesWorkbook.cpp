@@ -256,6 +256,90 @@ VariantReading ReadSeriesVariant(KD7module& p, const XlsxReader& book, int colum
     return out;
 }
 
+namespace {
+
+// The cell as the user typed it, for a message.
+std::string CellText(const XlsxValue& v) {
+    if (const auto* t = std::get_if<std::string>(&v)) return *t;
+    if (const double* d = std::get_if<double>(&v)) {
+        char buf[40];
+        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, *d);
+        return ec == std::errc() ? std::string(buf, end) : std::string();
+    }
+    return {};
+}
+
+std::string BoundText(double b) {
+    char buf[40];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, b);
+    return ec == std::errc() ? std::string(buf, end) : std::string();
+}
+
+// The bounds of a row's quantity by its unit; a dimensionless row is only
+// checked for being a finite number.
+struct Bounds {
+    double lo = -std::numeric_limits<double>::infinity(), hi = std::numeric_limits<double>::infinity();
+};
+Bounds BoundsOf(const RowDef& r) {
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    // Windows' and roof windows' solar factors.
+    if ((r.row >= 20 && r.row <= 23) || r.row == 41) return {0, 1};
+    if (r.unit == "m²" || r.unit == "m³" || r.unit == "1/h" || r.unit == "W/m²") return {0, kNone};
+    if (r.unit == "W/m²°C") return {0, 10};  // above any single glazing
+    if (r.unit == "%") return {0, 100};
+    if (r.unit == "°C") return {-60, 60};
+    if (std::holds_alternative<std::int16_t*>(r.target)) return {-32768, 32767};
+    return {};
+}
+
+std::string Filled(std::string text, std::initializer_list<std::string> args) {
+    int k = 1;
+    for (const std::string& a : args) {
+        const std::string mark = "%" + std::to_string(k++);
+        const std::size_t at = text.find(mark);
+        if (at != std::string::npos) text.replace(at, mark.size(), a);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::optional<std::string> SeriesVariantFault(const KD7module& p, const XlsxReader& book, int column, int userDay,
+                                              const TextTable& texts) {
+    // The table takes targets by reference; nothing is written through them here.
+    KD7module& q = const_cast<KD7module&>(p);
+    std::string heatFile;
+    const std::vector<RowDef> rows = Rows(q, texts, userDay, &heatFile);
+    bool any = false;
+    for (const RowDef& r : rows)
+        any = any || !std::holds_alternative<std::monostate>(book.Cell(kSeriesInputSheet, r.row, column));
+    if (!any) return std::nullopt;
+    for (const RowDef& r : rows) {
+        const bool number = std::holds_alternative<float*>(r.target) || std::holds_alternative<std::int16_t*>(r.target);
+        if (!number) continue;
+        const XlsxValue v = book.Cell(kSeriesInputSheet, r.row, column);
+        const std::optional<double> d = AsNumber(v);
+        // The reading ends at a cell that is no number (and the unit
+        // column, whose first input is a text, is no variant): later rows
+        // are not taken.
+        if (!d) return std::nullopt;
+        std::string label = r.label;
+        if (label.empty()) {
+            // The room-type rows have their label in the workbook's column A.
+            label = CellText(book.Cell(kSeriesInputSheet, r.row, 1));
+        }
+        const std::string where = ColText(column), row = std::to_string(r.row), cell = CellText(v);
+        if (!std::isfinite(*d) || std::fabs(*d) > std::numeric_limits<float>::max())
+            return Filled(texts.Strings(15021), {where, row, label, cell});
+        const Bounds b = BoundsOf(r);
+        if (*d < b.lo || *d > b.hi) {
+            if (std::isinf(b.hi)) return Filled(texts.Strings(15023), {where, row, label, cell});
+            return Filled(texts.Strings(15022), {where, row, label, cell, BoundText(b.lo), BoundText(b.hi)});
+        }
+    }
+    return std::nullopt;
+}
+
 SeriesFigures SeriesFiguresOf(const ResultatClass& year, const Primärenergi& e, float floorArea,
                               const TextTable& texts) {
     SeriesFigures f;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -54,6 +55,16 @@ struct VariantReading {
 // reading there (the rows before it stay applied). After row 108 the project
 // has one room type, which takes rows 109..123.
 VariantReading ReadSeriesVariant(KD7module& p, const XlsxReader& book, int column, int userDay);
+
+// Why variant column `column` cannot be calculated, in the program's
+// language (the column's letter, the row and its label, the cell as it
+// stands): a number that is not finite or beyond a number's range, or one
+// outside its quantity's bounds (areas, volumes, leakage and loads not
+// negative, U-values 0..10, per cent 0..100, solar factors 0..1). Only the
+// rows the reading takes are checked: it ends at a cell that is no number.
+// Nothing for a column without input. `p` only lends the rows' targets.
+std::optional<std::string> SeriesVariantFault(const KD7module& p, const XlsxReader& book, int column, int userDay,
+                                              const TextTable& texts);
 
 // What the output sheets take of one calculated variant, in the result
 // model's units (W/m², Wh/m² of the variant's floor area).

@@ -1,9 +1,12 @@
 #include "output/spreadsheet/ExportChoicePresenter.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/FileLock.h"
 #include "platform/UserDialogs.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <algorithm>
+#include <optional>
 #include <system_error>
 
 namespace kd7 {
@@ -129,6 +132,23 @@ bool HasWorkbook(ExcelResults_Class& x, UserDialogs& ui) {
         x.BreakFlag = -1;
     return false;
 }
+// Another program instance (or kd7calc) adding a run to the same workbook
+// waits for this one, from the read of the workbook to its rename; one that
+// holds it for the whole wait is told of and nothing is written.
+std::optional<FileLock> LockedWorkbook(const ExcelResults_Class& x, const ExportSources& src, UserDialogs& ui,
+                                       std::chrono::milliseconds wait) {
+    FileLock::Failure failure{};
+    std::optional<FileLock> lock = FileLock::Take(x.Exceldok, wait, &failure);
+    if (!lock) {
+        const int n = failure == FileLock::Failure::Busy ? 15009 : 15010;
+        std::string text = src.texts ? src.texts->Strings(n) : std::string();
+        const std::size_t at = text.find("%1");
+        if (at == std::string::npos) text = x.Exceldok + " " + text;
+        else text.replace(at, 2, x.Exceldok);
+        ui.message(text, "Excel", MessageIcon::Warning);
+    }
+    return lock;
+}
 }  // namespace
 
 bool ExportChoicePresenter::CopyForExcel(UserDialogs& ui, const ExportSources& src) {
@@ -151,14 +171,16 @@ bool ExportChoicePresenter::Start(UserDialogs& ui, const ExportSources& src, con
     if (!ui.yes("Detta startar en ny uppsättningar körningar i excel-filen:\n" + copy_.Exceldok + "\n Är det riktigt?",
                 "Starta uppsättning", true))
         return false;
-    if (!StartExcelDoc(copy_, src, ui, writeCopy)) return false;
+    const std::optional<FileLock> lock = LockedWorkbook(copy_, src, ui, lockWait);
+    if (!lock || !StartExcelDoc(copy_, src, ui, writeCopy)) return false;
     programWide_.CopyOf(copy_);
     return true;
 }
 
 bool ExportChoicePresenter::Add(UserDialogs& ui, const ExportSources& src, const ProjectCopyWriter& writeCopy) {
     if (!HasWorkbook(copy_, ui)) return false;
-    if (!AddExcelDoc(copy_, src, ui, writeCopy)) return false;
+    const std::optional<FileLock> lock = LockedWorkbook(copy_, src, ui, lockWait);
+    if (!lock || !AddExcelDoc(copy_, src, ui, writeCopy)) return false;
     programWide_.CopyOf(copy_);
     return true;
 }
@@ -231,7 +253,8 @@ bool ConfirmExportPresenter::Ok(bool stopProjectMode, UserDialogs& ui, const Exp
         return false;
     }
     // A run that could not be added keeps the window open: the user has been told why.
-    return AddExcelDoc(x_, src, ui, writeCopy);
+    const std::optional<FileLock> lock = LockedWorkbook(x_, src, ui, lockWait);
+    return lock && AddExcelDoc(x_, src, ui, writeCopy);
 }
 
 }  // namespace kd7

@@ -11,6 +11,7 @@
 #include "output/spreadsheet/ProjectWorkbook.h"
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ namespace kd7 {
 class UserDialogs;
 
 inline constexpr const char* kExportTemplateFileName = "ExportTemplateFile.ETF";
+// A run is added in a moment: a writer that holds the workbook longer is stuck.
+inline constexpr std::chrono::milliseconds kWorkbookLockWait{30000};
 
 class ExportChoicePresenter {
 public:
@@ -63,6 +66,8 @@ public:
     bool CopyForExcel(UserDialogs& ui, const ExportSources& src);
     bool Start(UserDialogs& ui, const ExportSources& src, const ProjectCopyWriter& writeCopy);
     bool Add(UserDialogs& ui, const ExportSources& src, const ProjectCopyWriter& writeCopy);
+    // How long Start and Add wait for another writer of the workbook.
+    std::chrono::milliseconds lockWait{kWorkbookLockWait};
 
     // ---- the template (menu "Arkiv") ----
     // "Ny tom förlaga": true when the working copy was reset.
@@ -98,6 +103,7 @@ public:
     // "Stäng av denna funktion" ends project mode without an export. True
     // when the window closes.
     bool Ok(bool stopProjectMode, UserDialogs& ui, const ExportSources& src, const ProjectCopyWriter& writeCopy);
+    std::chrono::milliseconds lockWait{kWorkbookLockWait};  // for another writer of the workbook
 
 private:
     ExcelResults_Class& x_;

@@ -1,11 +1,13 @@
 // The spreadsheet result export: run blocks written, read back from the
 // workbook and checked against hand sums of the results they came from.
 #include "output/spreadsheet/ExcelResults.h"
+#include "output/spreadsheet/ExportChoicePresenter.h"
 #include "output/spreadsheet/ProjectWorkbook.h"
 
 #include "model/regulation/BBR24.h"
 #include "model/supply/Primarenergi.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileLock.h"
 #include "platform/UserDialogs.h"
 #include "platform/XlsxReader.h"
 #include "results/FysikalClass.h"
@@ -15,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <map>
 #include <set>
 
@@ -440,6 +445,70 @@ TEST(ProjectWorkbook, RunsSideBySideWithTheirProjectCopies) {
     EXPECT_FALSE(AddExcelDoc(x, f.src, told, writer));
     EXPECT_TRUE(told.saidContaining("KörningsID saknas"));
     EXPECT_EQ(ReadFileText(d / "Proj.xlsx"), before);
+}
+
+// The export window's "start" and "add a run" and the confirmation window's
+// Ok take the workbook's lock, as kd7calc's --add-run does: while another
+// instance holds it nothing is written and the user is told; once it is
+// given back the run is added and no lock file stays.
+TEST(ProjectWorkbook, TheWindowsRunCommandsWaitForAnotherWriterOfTheWorkbook) {
+    const fs::path d = Folder("project-locked");
+    Fixture f;
+    f.texts.SetStrings(15009, "%1 is being written by another run of the program; try again when it is done.");
+    ExcelResults_Class wide;
+    wide.MakeExcelSheet = 1;
+    wide.SetProjektFiles("KD7Fil", (d / "proj.kd7").string());
+    wide.SetProjektFiles("Exceldok", (d / "Proj.xlsx").string());
+    int copies = 0;
+    auto writer = [&](const fs::path& p) {
+        ++copies;
+        WriteFileAtomic(p, std::string("project"));
+        return true;
+    };
+    ScriptedUserDialogs ui;
+    ASSERT_TRUE(StartExcelDoc(wide, f.src, ui, writer));
+    const std::string before = ReadFileText(d / "Proj.xlsx");
+
+    using Command = std::function<bool(UserDialogs&)>;
+    const std::pair<const char*, Command> commands[] = {
+        {"start", [&](UserDialogs& u) {
+             ExportChoicePresenter p(wide, d / "kd7");
+             p.lockWait = std::chrono::milliseconds(0);
+             return p.Start(u, f.src, writer);
+         }},
+        {"add", [&](UserDialogs& u) {
+             ExportChoicePresenter p(wide, d / "kd7");
+             p.lockWait = std::chrono::milliseconds(0);
+             return p.Add(u, f.src, writer);
+         }},
+        {"confirm", [&](UserDialogs& u) {
+             ConfirmExportPresenter c(wide);
+             c.lockWait = std::chrono::milliseconds(0);
+             return c.Ok(false, u, f.src, writer);
+         }},
+    };
+    for (const auto& [name, command] : commands) {
+        SCOPED_TRACE(name);
+        const int copiesBefore = copies;
+        {
+            const std::optional<FileLock> other = FileLock::Take(d / "Proj.xlsx", std::chrono::milliseconds(0));
+            ASSERT_TRUE(other.has_value());
+            ScriptedUserDialogs told;
+            told.scriptAnswer(AnswerYes), told.scriptAnswer(AnswerYes);
+            EXPECT_FALSE(command(told));
+            EXPECT_TRUE(told.saidContaining((d / "Proj.xlsx").string() + " is being written by another run"));
+            EXPECT_EQ(ReadFileText(d / "Proj.xlsx"), before);
+            EXPECT_EQ(copies, copiesBefore) << "no project copy";
+        }
+        EXPECT_FALSE(fs::exists(LockFileOf(d / "Proj.xlsx")));
+    }
+    // Given back: the run goes in, and the lock file with it.
+    ScriptedUserDialogs free;
+    ExportChoicePresenter p(wide, d / "kd7");
+    p.lockWait = std::chrono::milliseconds(0);
+    ASSERT_TRUE(p.Add(free, f.src, writer));
+    EXPECT_NE(ReadFileText(d / "Proj.xlsx"), before);
+    EXPECT_FALSE(fs::exists(LockFileOf(d / "Proj.xlsx")));
 }
 
 TEST(ProjectWorkbook, LandscapeRunsFollowEachOtherDownTheSheet) {
