@@ -348,10 +348,12 @@ TEST_F(Desk, PrintWritesTheResultsAsAPdfPage) {
     ASSERT_NE(power, nullptr);
     float v = static_cast<float>(power->value);
     const std::string value = FormatByType(v, 1);
+    // The page speaks the program's language.
+    const std::string designPower = settings->Language().Strings(12040);
     bool onItsLine = false;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);)
-        if (line.find("Design heating power") != std::string::npos && line.find(value) != std::string::npos &&
+        if (line.find(designPower) != std::string::npos && line.find(value) != std::string::npos &&
             line.find("[W/m2]") != std::string::npos)
             onItsLine = true;
     EXPECT_TRUE(onItsLine) << value << "\n" << text;

@@ -38,6 +38,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,25 @@ namespace fs = std::filesystem;
 
 // kd7calc's output for the saved project: its JSON with `json`, else its text
 // (with the options `more`).
+// The building type as kd7calc prints it in English: the check keeps the
+// regulation's own Swedish names, the print translates them.
+std::string EnglishBuildingType(std::string name) {
+    std::string suffix;
+    const std::string electric = ", Eluppvärmt";
+    if (name.size() > electric.size() && name.compare(name.size() - electric.size(), electric.size(), electric) == 0) {
+        name.resize(name.size() - electric.size());
+        suffix = ", electrically heated";
+    }
+    const std::map<std::string, std::string> english = {
+        {"Hus mindre än 50m²", "House smaller than 50 m²"},
+        {"Småhus", "Single-family house"},
+        {"Flerbostadshus med små lägenheter", "Multi-dwelling building with small flats"},
+        {"Flerbostadshus", "Multi-dwelling building"},
+        {"Lokal", "Premises"}};
+    const auto it = english.find(name);
+    return (it == english.end() ? name : it->second) + suffix;
+}
+
 std::string Kd7calc(const fs::path& dir, const fs::path& file, bool json, const std::string& more = {}) {
     const fs::path bin = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
     const fs::path out = dir / "out.txt";
@@ -262,7 +282,7 @@ TEST_F(Agreement, EveryPlaceShowsTheRunsRegulationResult) {
                 const fs::path xlsx = tmp.path() / "run.xlsx";
                 fs::remove(xlsx);
                 const std::string text = Kd7calc(tmp.path(), file, false, "--export-workbook '" + xlsx.string() + "'");
-                EXPECT_EQ(TextValue(text, "Building type"), r.buildingType);
+                EXPECT_EQ(TextValue(text, "Building type"), EnglishBuildingType(r.buildingType));
                 const char* kind = r.primaryEnergy ? "Primary-energy number" : "Specific energy";
                 if (r.number) EXPECT_EQ(TextValue(text, kind), OneDecimal(*r.number) + " kWh/m2");
                 else if (noRules) { EXPECT_EQ(TextValue(text, kind), "no rules known"); }
