@@ -141,8 +141,9 @@ TEST_F(PlantResultsMenu, ThePowerCurvesDrawReadAndPrint) {
     ASSERT_NE(w, nullptr);
     w->resize(900, 640);
     QCoreApplication::processEvents();
-    // Opening: bought power, 24 hours, total use, W/m².
-    EXPECT_EQ(w->findChild<QComboBox*>("Behov")->currentText(), "bought power");
+    // Opening: bought power, 24 hours, total use, W/m²; in the program's language (Swedish here).
+    EXPECT_EQ(w->windowTitle(), "Värmeproduktion");
+    EXPECT_EQ(w->findChild<QComboBox*>("Behov")->currentText(), "köpt effekt");
     EXPECT_EQ(w->findChild<QComboBox*>("Dagperiod")->currentIndex(), 0);
     EXPECT_EQ(w->findChild<QComboBox*>("Värme")->currentIndex(), 0);
     EXPECT_EQ(w->findChild<QComboBox*>("Sort")->currentText(), "W/m²");

@@ -337,7 +337,8 @@ TEST_F(ScheduleHelpMenu, TheGainsDisplayShowsTheLastRunsGainsFromTheLauncher) {
     EXPECT_EQ(w->line(0)->text(), dec("Dag-tid: 3.6 kWh/m2"));
     EXPECT_EQ(w->line(1)->text(), dec("Natt-tid: 5.0 kWh/m2"));
     EXPECT_EQ(w->line(2)->text(), dec("Totalt: 8.6 kWh/m2"));
-    EXPECT_EQ(w->line(6)->text(), "Solinstrålning");
+    // The heading in the program's language.
+    EXPECT_EQ(w->line(6)->text().toStdString(), session->services().text(13641));
     w->grab().save(Out("person-solar-gains.png"));
     w->findChild<QPushButton*>("Command1")->click();
     QCoreApplication::processEvents();

@@ -35,6 +35,7 @@
 #include "climate/gui/horizon/HorizonHost.h"
 #include "climate/gui/sun/HourRadiationWindow.h"
 #include "climate/gui/horizon/HorizontalShading.h"
+#include "climate/gui/horizon/SessionHorizonHost.h"
 #include "climate/gui/SelectNumOrGraph.h"
 #include "climate/gui/sun/Sollastfordelning.h"
 #include "climate/gui/sun/show_sun.h"
@@ -80,33 +81,6 @@
 namespace kd7 {
 
 namespace {
-
-// The horizon windows' view of the main window: the open project, its
-// editing state, the dialogs and the recalculation after OK.
-class MainHorizonHost final : public HorizonHost {
-public:
-    MainHorizonHost(ProjectSession& session, const NumericInputContext& numbers, const TextTable* texts,
-                    std::function<void(const std::string&)> changed, std::function<void()> showDelete)
-        : session_(session), numbers_(numbers), texts_(texts), changed_(std::move(changed)),
-          showDelete_(std::move(showDelete)) {}
-    KD7module& project() override { return session_.project(); }
-    EditingState& editing() override { return session_.editing(); }
-    UserDialogs& dialogs() override { return session_.services().ui; }
-    const NumericInputContext& numericInput() override { return numbers_; }
-    const TextTable* language() override { return texts_; }
-    void showHorizonDelete() override { showDelete_(); }
-    void inputChanged(const std::string& name) override { changed_(name); }
-    // The heat-supply window that tests the collector is not built: the
-    // collector horizon counts from the next calculation.
-    void collectorHorizonChanged() override { changed_("Horizontalshading 2"); }
-
-private:
-    ProjectSession& session_;
-    const NumericInputContext& numbers_;
-    const TextTable* texts_;
-    std::function<void(const std::string&)> changed_;
-    std::function<void()> showDelete_;
-};
 
 class ClimateCommands final : public CommandContext {
 public:
@@ -355,7 +329,7 @@ void ClimateCommands::openHorizon() {
     showProgramWindow("HorizontalShading", [this]() -> QDialog* {
         // The horizon window writes into the project itself on OK and then
         // reports the change: mark it and calculate.
-        horizonHost_ = std::make_unique<MainHorizonHost>(
+        horizonHost_ = std::make_unique<SessionHorizonHost>(
             *s_.session, numbers(), s_.texts,
             [this](const std::string& name) {
                 const EditorCommitHooks h = commitHooks([] {});

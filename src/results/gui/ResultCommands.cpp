@@ -272,7 +272,7 @@ void ResultCommands::Register(CommandTable& c) {
             if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("IndoorTempAverageShow");
             showProgramWindow("IndoorTempAverageShow", [this]() -> QDialog* {
                 return new IndoorTempAverageShow([this]() -> const RunState& { return s_.session->project().run; },
-                                                 window());
+                                                 window(), s_.session->services().text);
             }, false);
         };
     if (s_.session)

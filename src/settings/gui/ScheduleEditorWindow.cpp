@@ -592,8 +592,15 @@ void ScheduleEditorWindow::Fill() {
         t->setFlags(t->flags() & ~Qt::ItemIsEditable);
         // Midnight and the end of day are fixed.
         if (i == 0 || i == n + 1) t->setBackground(QColor(255, 255, 0));
+        // Hovering tells the interval a row starts and the change it is.
+        const QString clock = Q(ScheduleEditModel::Klockslag(minutes));
+        if (i <= n) {
+            const int next = i == n ? 1440 : static_cast<int>(model_.Time(i + 1));
+            t->setToolTip(Q(text(2333)) + clock + Q(text(2334)) + Q(ScheduleEditModel::Klockslag(next)));
+        }
         list->setItem(i, 0, t);
         auto* v = new QTableWidgetItem(Q(model_.ValueText(model_.Value(i), text_)));
+        if (i <= n) v->setToolTip(Q(text(2335)) + clock + Q(text(2336)));
         if (i == n + 1) v->setFlags(v->flags() & ~Qt::ItemIsEditable);
         list->setItem(i, 1, v);
     }

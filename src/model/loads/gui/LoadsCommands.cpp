@@ -445,7 +445,8 @@ void LoadsCommands::openPersonSolarGains() {
     showProgramWindow("Persol", [this]() -> QDialog* {
         const KD7module& p = s_.session->project();
         const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
-        return new Persol(PersonSolarGainsOf(p.results), p.run.Pl_SplitAny != 0, sign, window());
+        return new Persol(PersonSolarGainsOf(p.results), p.run.Pl_SplitAny != 0, sign, window(),
+                          [this](int n) { return text(n); });
     }, false);
 }
 

@@ -56,8 +56,9 @@ EnergiTillforsel_2::EnergiTillforsel_2(HeatSupplyEditor::Services services, cons
         const std::string caption = text_(5237);
         if (!caption.empty() && caption.front() != '<') setWindowTitle(Q(caption));
     }
-    // The horizon editor comes later; the power calculation help waits for
-    // its window (setBreakPointWindow); the heat-pump test follows the unit.
+    // The collector's horizon editor and the power calculation help wait for
+    // their windows (setHorizonEditor, setBreakPointWindow); the heat-pump
+    // test follows the unit.
     std::string later = text_ ? text_(kNotAvailableText) : std::string();
     if (later.empty() || later.front() == '<') later = "Inte tillgängligt ännu";
     for (QPushButton* b : {ui_->Command2, ui_->SheildSet}) {
@@ -159,6 +160,19 @@ void EnergiTillforsel_2::drawMonthUsage() {
     for (int m = 1; m <= 12; ++m) p.drawText(QPointF(X(m - 1), Y(-10)), Q(c.months[m - 1]));
     p.end();
     monthChart_->setPixmap(pm);
+}
+
+void EnergiTillforsel_2::setHorizonEditor(std::function<void(std::function<void()> stored)> open) {
+    if (!open) return;
+    ui_->SheildSet->setEnabled(true);
+    ui_->SheildSet->setToolTip(QString());
+    connect(ui_->SheildSet, &QPushButton::clicked, this,
+            [this, open = std::move(open)] { open([this] { collectorHorizonStored(); }); });
+}
+
+void EnergiTillforsel_2::collectorHorizonStored() {
+    editor_.TestSolarcolectorkn();
+    refresh();
 }
 
 void EnergiTillforsel_2::setBreakPointWindow(std::function<void()> open) {

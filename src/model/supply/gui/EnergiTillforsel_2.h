@@ -45,6 +45,12 @@ public:
     // "calculation help" opens the break-point window through `open`; until
     // it is given the button stays disabled.
     void setBreakPointWindow(std::function<void()> open);
+    // "Ange" of an own collector horizon opens the horizon editor through
+    // `open`, which is given what to run once the horizon is stored; until
+    // it is given the button stays disabled.
+    void setHorizonEditor(std::function<void(std::function<void()> stored)> open);
+    // The collector test again, as after a horizon was stored.
+    void collectorHorizonStored();
     // The folder of the tariff favourites of the tariff window.
     std::filesystem::path tariffFavourites;
 

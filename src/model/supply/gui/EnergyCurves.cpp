@@ -56,15 +56,15 @@ double Number(const QLineEdit* box) {
     return t.empty() ? 0 : Global::ValDot(t);
 }
 
-QComboBox* List(QWidget* parent, const char* name, std::initializer_list<const char*> items) {
+QComboBox* List(QWidget* parent, const char* name, const QStringList& items) {
     auto* b = new QComboBox(parent);
     b->setObjectName(name);
-    for (const char* i : items) b->addItem(QString::fromUtf8(i));
+    b->addItems(items);
     return b;
 }
 
-QCheckBox* Check(QWidget* parent, const char* name, const char* text) {
-    auto* b = new QCheckBox(QString::fromUtf8(text), parent);
+QCheckBox* Check(QWidget* parent, const char* name, const QString& text) {
+    auto* b = new QCheckBox(text, parent);
     b->setObjectName(name);
     return b;
 }
@@ -72,8 +72,14 @@ QCheckBox* Check(QWidget* parent, const char* name, const char* text) {
 }  // namespace
 
 EnergyCurves::EnergyCurves(ProjectSession& session, QWidget* parent) : QDialog(parent), session_(session) {
+    // The program's language; without one the built-in English.
+    const auto T = [this](int n, const char* fallback) {
+        const kd7::Texts& text = session_.services().text;
+        const std::string t = text ? text(n) : std::string();
+        return t.empty() || t.front() == '<' ? QString::fromUtf8(fallback) : QString::fromStdString(t);
+    };
     setObjectName("EnergyCurves");
-    setWindowTitle("Heat production");
+    setWindowTitle(T(4331, "Heat production"));
     auto* outer = new QVBoxLayout(this);
     holder_ = new PlantCurveHolder(*this);
     outer->addWidget(holder_, 1);
@@ -84,40 +90,41 @@ EnergyCurves::EnergyCurves(ProjectSession& session, QWidget* parent) : QDialog(p
     strip->installEventFilter(this);
     strip_ = strip;
     auto* g = new QGridLayout(strip);
-    behov_ = List(strip, "Behov", {"power need", "produced power", "bought power", "heat ratio", "power from source"});
-    dagperiod_ = List(strip, "Dagperiod", {"24hour value", "day-time", "night-time"});
-    varme_ = List(strip, "Värme", {"total", "heat", "ventilation", "hotwater"});
-    sort_ = List(strip, "Sort", {"W/m²", "kW/m²", "W", "kW", "MW", "GW", "temperature", "kWh/kWh"});
+    behov_ = List(strip, "Behov", {T(13541, "power need"), T(13542, "produced power"), T(13543, "bought power"),
+                                   T(13544, "heat ratio"), T(13545, "power from source")});
+    dagperiod_ = List(strip, "Dagperiod", {T(13546, "24hour value"), T(13547, "day-time"), T(13548, "night-time")});
+    varme_ = List(strip, "Värme", {T(13549, "total"), T(13550, "heat"), T(13551, "ventilation"), T(13552, "hotwater")});
+    sort_ = List(strip, "Sort", {"W/m²", "kW/m²", "W", "kW", "MW", "GW", T(13553, "temperature"), "kWh/kWh"});
     g->addWidget(behov_, 0, 0);
     g->addWidget(dagperiod_, 0, 1);
     g->addWidget(varme_, 0, 2);
     g->addWidget(sort_, 0, 3);
-    dimTempLabel_ = new QLabel("Dimensioned supply line temperature", strip);
+    dimTempLabel_ = new QLabel(T(13554, "Dimensioned supply line temperature"), strip);
     dimTempLabel_->setObjectName("DimTempLabel");
     dimTemp_ = new QLineEdit("55", strip);
     dimTemp_->setObjectName("DimTemp");
     g->addWidget(dimTempLabel_, 0, 4);
     g->addWidget(dimTemp_, 0, 5);
-    g->addWidget(new QLabel("Min outdoor temperature", strip), 1, 0);
+    g->addWidget(new QLabel(T(13555, "Min outdoor temperature"), strip), 1, 0);
     minTemp_ = new QLineEdit("-30", strip);
     minTemp_->setObjectName("MinOutdoorTempToDraw");
     g->addWidget(minTemp_, 1, 1);
-    g->addWidget(new QLabel("Max outdoor temperature", strip), 1, 2);
+    g->addWidget(new QLabel(T(13556, "Max outdoor temperature"), strip), 1, 2);
     maxTemp_ = new QLineEdit("20", strip);
     maxTemp_->setObjectName("MaxOutdoorTempToDraw");
     g->addWidget(maxTemp_, 1, 3);
-    autoTemp_ = Check(strip, "AutoTemp", "Complete temperature range");
+    autoTemp_ = Check(strip, "AutoTemp", T(13557, "Complete temperature range"));
     autoTemp_->setChecked(true);
-    fTempShow_ = Check(strip, "FTempShow", "Damped outdoor temperature");
-    staple_ = Check(strip, "Staple", "Bar graph");
-    solarcell_ = Check(strip, "Solarcell", "Show solar-cell electrical power");
+    fTempShow_ = Check(strip, "FTempShow", T(13558, "Damped outdoor temperature"));
+    staple_ = Check(strip, "Staple", T(13559, "Bar graph"));
+    solarcell_ = Check(strip, "Solarcell", T(13560, "Show solar-cell electrical power"));
     g->addWidget(autoTemp_, 2, 0);
     g->addWidget(fTempShow_, 2, 1);
     g->addWidget(staple_, 2, 2);
     g->addWidget(solarcell_, 2, 3);
-    auto* printButton = new QPushButton("Print", strip);
+    auto* printButton = new QPushButton(T(13561, "Print"), strip);
     printButton->setObjectName("Print");
-    auto* cancel = new QPushButton("Cancel", strip);
+    auto* cancel = new QPushButton(T(13562, "Cancel"), strip);
     cancel->setObjectName("Cancel");
     g->addWidget(printButton, 1, 4);
     g->addWidget(cancel, 1, 5);
@@ -127,10 +134,10 @@ EnergyCurves::EnergyCurves(ProjectSession& session, QWidget* parent) : QDialog(p
     printView_->setObjectName("PrintViewF");
     printView_->setFrameShape(QFrame::Box);
     auto* pl = new QHBoxLayout(printView_);
-    withHelpLine_ = Check(printView_, "WithHelpLine", "Add help-lines");
+    withHelpLine_ = Check(printView_, "WithHelpLine", T(13563, "Add help-lines"));
     auto* printOk = new QPushButton("OK", printView_);
     printOk->setObjectName("PrintOk");
-    auto* printCancel = new QPushButton("Cancel", printView_);
+    auto* printCancel = new QPushButton(T(13562, "Cancel"), printView_);
     printCancel->setObjectName("PrintCancel");
     pl->addWidget(withHelpLine_);
     pl->addWidget(printOk);

@@ -42,6 +42,8 @@
 #include "model/supply/gui/EnergyCurves.h"
 #include "model/supply/gui/ResultCoEnergy.h"
 #include "model/supply/gui/EnergiTillforsel_2.h"
+#include "climate/gui/horizon/HorizontalShading.h"
+#include "climate/gui/horizon/SessionHorizonHost.h"
 #include "model/supply/gui/heatpump/HeatPumpWindow.h"
 #include "simulation/accumulation/HeatPumpBuildingDemandOfRun.h"
 #include "model/supply/gui/HeatSystemPartForms.h"
@@ -243,6 +245,27 @@ void SupplyCommands::openHeatSupply() {
                 return new BreakPointWindow(p.ventilation.BreakPoints, p.building.Bv_Totalyta, s_.texts,
                                             s_.session->services().ui, accept, window());
             }, true);
+        });
+        // "Ange": the collector's own horizon in the horizon editor, modal;
+        // once stored it is an input change and the collector is tested again.
+        w->setHorizonEditor([this, w](std::function<void()> stored) {
+            SessionHorizonHost host(
+                *s_.session, numbers(), s_.texts,
+                [this](const std::string& name) {
+                    const EditorCommitHooks h = commitHooks([] {});
+                    h.changed(name);
+                    h.calculate();
+                },
+                {},
+                [this, stored] {
+                    const EditorCommitHooks h = commitHooks([] {});
+                    h.changed("Horizontalshading 2");
+                    h.calculate();
+                    stored();
+                });
+            HorizontalShading editor(host, 2, w);
+            editor.setObjectName("HorizontalShading");
+            editor.exec();
         });
         w->printSheet = [this](const PrimärEnergiUnits& unit, const CollectorSheet& sheet) {
             const PageFormSources src = PageFormSourcesOf(s_.session->project(), s_.session->files());

@@ -4,6 +4,7 @@
 #include "base/NumericInput.h"
 #include "output/PowerDurationExport.h"
 #include "platform/UserDialogs.h"
+#include "results/gui/balance/WindowText.h"
 #include "print/PageForm.h"
 #include "print/PowerDurationPage.h"
 #include "print/Printing.h"
@@ -39,10 +40,14 @@ namespace {
 
 constexpr int kPrintGraphText = 14004;
 
-const QStringList kTypes{"Heating power total", "Heating power specified", "Cooling power total",
-                         "Cooling power specified"};
-const QStringList kHeatParts{"radiators", "ventilationair heating", "local heaters"};
-const QStringList kCoolParts{"ventilationair cooling", "water circut", "local coolers"};
+// The parts of the split display, heating or cooling, in the program's language.
+QStringList Parts(ProjectSession& s, bool heating) {
+    if (heating)
+        return {WindowText(s, 13630, "radiatorer"), WindowText(s, 13631, "värmning av ventilationsluft"),
+                WindowText(s, 13632, "lokala värmare")};
+    return {WindowText(s, 13633, "kylning av ventilationsluft"), WindowText(s, 13634, "vattenkrets"),
+            WindowText(s, 13635, "lokala kylare")};
+}
 // The colours of components 1 to 3 of the split display.
 const QColor kPartColours[3]{QColor(255, 255, 0), QColor(0, 192, 0), QColor(255, 192, 128)};
 
@@ -51,7 +56,8 @@ const QColor kPartColours[3]{QColor(255, 255, 0), QColor(0, 192, 0), QColor(255,
 DurationOfPowerWindow::DurationOfPowerWindow(ProjectSession& session, QWidget* parent)
     : QDialog(parent), session_(session) {
     setObjectName("DurationOfPower");
-    setWindowTitle(QStringLiteral("Varaktighet av effekt"));
+    const auto T = [this](int n, const char* fallback) { return WindowText(session_, n, fallback); };
+    setWindowTitle(T(13600, "Varaktighet av effekt"));
     auto* layout = new QHBoxLayout(this);
     auto* controls = new QGridLayout;
     layout->addLayout(controls);
@@ -64,25 +70,28 @@ DurationOfPowerWindow::DurationOfPowerWindow(ProjectSession& session, QWidget* p
         controls->addWidget(c, row, 1);
         return c;
     };
-    type_ = list("TypeOfPower", "Type of power", kTypes);
-    unit_ = list("SortToShow", "Sort", {QStringLiteral("W/m²"), QStringLiteral("kW")});
-    QStringList months{"Year"};
+    type_ = list("TypeOfPower", T(13601, "Typ av effekt"),
+                 {T(13626, "Värmeeffekt totalt"), T(13627, "Värmeeffekt uppdelad"), T(13628, "Kyleffekt totalt"),
+                  T(13629, "Kyleffekt uppdelad")});
+    unit_ = list("SortToShow", T(13602, "Sort"), {QStringLiteral("W/m²"), QStringLiteral("kW")});
+    QStringList months{T(13584, "År")};
     for (int m = 1; m <= 12; ++m) months << QString::fromStdString(Global::MonthText(static_cast<std::int16_t>(m)));
     // The year weighted month by month by the stored day and night percentages.
-    months << QStringLiteral("År, vägt per månad");
-    year_ = list("YearPeriod", "Part of year", months);
-    day_ = list("DayPeriod", "Part of day", {"24hour", "day", "night"});
-    week_ = list("WeekPeriod", "Part of week", {"all days", "workdays", "weekends"});
-    largestLeft_ = new QCheckBox(QStringLiteral("Show largest to left"), this);
+    months << T(13607, "År, vägt per månad");
+    year_ = list("YearPeriod", T(13603, "Del av året"), months);
+    day_ = list("DayPeriod", T(13604, "Del av dygnet"), {T(13608, "dygn"), T(13609, "dag"), T(13610, "natt")});
+    week_ = list("WeekPeriod", T(13605, "Del av veckan"),
+                 {T(13611, "alla dagar"), T(13612, "vardagar"), T(13613, "helger")});
+    largestLeft_ = new QCheckBox(T(13614, "Visa största till vänster"), this);
     largestLeft_->setObjectName("ShowEndPart");
     controls->addWidget(largestLeft_, controls->rowCount(), 0, 1, 2);
     maxPower_ = new QLabel(this);
     maxPower_->setObjectName("MaxPower");
     controls->addWidget(maxPower_, controls->rowCount(), 0, 1, 2);
     auto* buttons = new QHBoxLayout;
-    auto* exportButton = new QPushButton(QStringLiteral("Export to excel"), this);
+    auto* exportButton = new QPushButton(T(13615, "Exportera till Excel"), this);
     exportButton->setObjectName("Export");
-    auto* print = new QPushButton(QStringLiteral("Print table"), this);
+    auto* print = new QPushButton(T(13616, "Skriv ut tabell"), this);
     print->setObjectName("PrintTable");
     const std::string graphCaption = session_.services().settings.Language().Strings(kPrintGraphText);
     auto* printGraph = new QPushButton(graphCaption.empty() || graphCaption.front() == '<' ? QStringLiteral("Print graph")
@@ -91,14 +100,14 @@ DurationOfPowerWindow::DurationOfPowerWindow(ProjectSession& session, QWidget* p
     printGraph->setObjectName("PrintGraph");
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName("ok");
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(T(13510, "Avbryt"), this);
     cancel->setObjectName("Cancel");
     for (QPushButton* b : {exportButton, print, printGraph, ok, cancel}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }
     controls->addLayout(buttons, controls->rowCount(), 0, 1, 2);
-    template_ = new QPushButton(QStringLiteral("Set template"), this);
+    template_ = new QPushButton(T(13619, "Ange mall"), this);
     template_->setObjectName("Template");
     template_->setAutoDefault(false);
     controls->addWidget(template_, controls->rowCount(), 0, 1, 2);
@@ -109,8 +118,8 @@ DurationOfPowerWindow::DurationOfPowerWindow(ProjectSession& session, QWidget* p
     templateMenu_->setFrameShape(QFrame::Box);
     templateMenu_->setAutoFillBackground(true);
     auto* table = new QGridLayout(templateMenu_);
-    table->addWidget(new QLabel(QStringLiteral("Day time"), templateMenu_), 0, 1);
-    table->addWidget(new QLabel(QStringLiteral("Night time"), templateMenu_), 0, 2);
+    table->addWidget(new QLabel(T(13620, "Dagtid"), templateMenu_), 0, 1);
+    table->addWidget(new QLabel(T(13621, "Nattid"), templateMenu_), 0, 2);
     for (int m = 1; m <= 12; ++m) {
         auto* name = new QLabel(QString::fromStdString(Global::MonthText(static_cast<std::int16_t>(m))), templateMenu_);
         name->setObjectName(QStringLiteral("Monthlabel%1").arg(m));
@@ -127,7 +136,7 @@ DurationOfPowerWindow::DurationOfPowerWindow(ProjectSession& session, QWidget* p
     }
     auto* templateOk = new QPushButton(QStringLiteral("OK"), templateMenu_);
     templateOk->setObjectName("Ok_Template");
-    auto* templateCancel = new QPushButton(QStringLiteral("Cancel"), templateMenu_);
+    auto* templateCancel = new QPushButton(T(13510, "Avbryt"), templateMenu_);
     templateCancel->setObjectName("Cancel_Template");
     for (QPushButton* b : {templateOk, templateCancel}) b->setAutoDefault(false);
     table->addWidget(templateOk, 13, 1);
@@ -145,7 +154,7 @@ DurationOfPowerWindow::DurationOfPowerWindow(ProjectSession& session, QWidget* p
     chart_->setMinimumSize(560, 420);
     chart_->setRenderHint(QPainter::Antialiasing);
     right->addWidget(chart_, 1);
-    noValues_ = new QLabel(QStringLiteral("No values in selected part"), chart_);
+    noValues_ = new QLabel(T(13622, "Inga värden i vald del"), chart_);
     noValues_->setObjectName("NoValuPicLabel");
     noValues_->setAlignment(Qt::AlignCenter);
     noValues_->setAutoFillBackground(true);
@@ -233,7 +242,7 @@ void DurationOfPowerWindow::DrawDuration() {
     const bool left = largestLeft_->isChecked();
     curve_ = PowerDurationOf(sources(), c, left);
     const QString unit = unit_->currentText();
-    maxPower_->setText(QStringLiteral("Max power = %1 %2").arg(curve_.maxPower, 0, 'f', 2).arg(unit));
+    maxPower_->setText(WindowText(session_, 13623, "Max effekt = %1 %2").arg(curve_.maxPower, 0, 'f', 2).arg(unit));
 
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
@@ -244,10 +253,10 @@ void DurationOfPowerWindow::DrawDuration() {
     auto x = [&](double hours) { return left ? last - hours : hours; };
     const bool split = c.type == 1 || c.type == 3;
     auto* xAxis = new QValueAxis;
-    xAxis->setTitleText(QStringLiteral("Time [hour]"));
+    xAxis->setTitleText(WindowText(session_, 13624, "Tid") + " [h]");
     xAxis->setRange(0, curve_.timeMax);
     auto* yAxis = new QValueAxis;
-    yAxis->setTitleText("Power [" + unit + "]");
+    yAxis->setTitleText(WindowText(session_, 13571, "Effekt") + " [" + unit + "]");
     yAxis->setRange(0, curve_.valueMax);
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
@@ -281,7 +290,7 @@ void DurationOfPowerWindow::DrawDuration() {
                     lower->append(x(b.hours), bottom);
                 }
                 auto* band = new QAreaSeries(upper, lower);
-                band->setName(c.type == 1 ? kHeatParts[k - 1] : kCoolParts[k - 1]);
+                band->setName(Parts(session_, c.type == 1)[k - 1]);
                 band->setBrush(kPartColours[k - 1]);
                 band->setPen(QPen(Qt::black, 1));
                 chart->addSeries(band);
@@ -325,9 +334,11 @@ bool DurationOfPowerWindow::printTableTo(const std::filesystem::path& file) {
         PowerDurationPageTexts t;
         t.title = windowTitle().toStdString();
         t.typeOfPower = type_->currentText().toStdString();
-        t.choices = "Part of year = " + year_->currentText().toStdString() + " Part of day = " +
-                    day_->currentText().toStdString() + " Part of week = " + week_->currentText().toStdString();
-        const QStringList& parts = type_->currentIndex() <= 1 ? kHeatParts : kCoolParts;
+        t.choices = (WindowText(session_, 13603, "Del av året") + " = " + year_->currentText() + " " +
+                     WindowText(session_, 13604, "Del av dygnet") + " = " + day_->currentText() + " " +
+                     WindowText(session_, 13605, "Del av veckan") + " = " + week_->currentText())
+                        .toStdString();
+        const QStringList parts = Parts(session_, type_->currentIndex() <= 1);
         for (int k = 0; k < 3; ++k) t.parts[static_cast<std::size_t>(k)] = parts[k].toStdString();
         PrintPowerDurationTable(engine, PowerDurationTable(curve_), t, src);
     });
@@ -362,7 +373,7 @@ bool DurationOfPowerWindow::exportTo(const std::filesystem::path& file) {
     t.typeOfPower = type_->currentText().toStdString();
     t.choices = {year_->currentText().toStdString(), day_->currentText().toStdString(), week_->currentText().toStdString()};
     t.unit = unit_->currentText().toStdString();
-    const QStringList& parts = type_->currentIndex() <= 1 ? kHeatParts : kCoolParts;
+    const QStringList parts = Parts(session_, type_->currentIndex() <= 1);
     for (int k = 0; k < 3; ++k) t.parts[static_cast<std::size_t>(k)] = parts[k].toStdString();
     try {
         ExportPowerDuration(file, PowerDurationTable(curve_), t);
@@ -391,11 +402,11 @@ std::optional<std::filesystem::path> DurationOfPowerWindow::chooseTarget(const s
 }
 
 void DurationOfPowerWindow::exportClicked() {
-    if (const auto file = chooseTarget("Export to excel", "Excel (*.xlsx)|*.xlsx", "Varaktighet.xlsx")) exportTo(*file);
+    if (const auto file = chooseTarget(WindowText(session_, 13615, "Exportera till Excel").toStdString(), "Excel (*.xlsx)|*.xlsx", "Varaktighet.xlsx")) exportTo(*file);
 }
 
 void DurationOfPowerWindow::printClicked() {
-    if (const auto file = chooseTarget("Print table", "PDF (*.pdf)|*.pdf", "Varaktighet.pdf")) printTableTo(*file);
+    if (const auto file = chooseTarget(WindowText(session_, 13616, "Skriv ut tabell").toStdString(), "PDF (*.pdf)|*.pdf", "Varaktighet.pdf")) printTableTo(*file);
 }
 
 }  // namespace kd7

@@ -1,4 +1,5 @@
 #include "results/gui/balance/EnergyDistributionWindow.h"
+#include "results/gui/balance/WindowText.h"
 
 #include "output/spreadsheet/EnergyDistributionExport.h"
 
@@ -153,7 +154,7 @@ EnergyDistributionWindow::EnergyDistributionWindow(ProjectSession& session, QWid
     connect(chartFile, &QPushButton::clicked, this, [this] {
         FileChoice choice;
         choice.mode = FileChoice::Mode::Save;
-        choice.title = "Bildfil";
+        choice.title = WindowText(session_, 8759, "Bildfil").toStdString();
         choice.filter = "PNG (*.png)|*.png|BMP (*.bmp)|*.bmp";
         choice.suggestedName = "Energifordelning.png";
         if (const auto file = session_.services().ui.chooseFile(choice)) saveChartTo(*file);
@@ -189,19 +190,18 @@ EnergyDistributionWindow::EnergyDistributionWindow(ProjectSession& session, QWid
         strip->addWidget(b);
         return b;
     };
-    QPushButton* copyCancel = copyButton("CopyGraphCancel", "cancel");
-    QPushButton* copyOk = copyButton("CopyGraphOk", "kopiera");
-    QPushButton* copyOptions = copyButton("CopyGraphOption", "Options");
+    QPushButton* copyCancel = copyButton("CopyGraphCancel", text(13510, "Avbryt"));
+    QPushButton* copyOk = copyButton("CopyGraphOk", text(13660, "kopiera"));
+    QPushButton* copyOptions = copyButton("CopyGraphOption", text(13661, "Alternativ"));
     strip->addStretch();
     holder->addLayout(strip);
-    optionScreen_ = new QGroupBox("Kopiera som", copyHolder_);
+    optionScreen_ = new QGroupBox(text(13662, "Kopiera som"), copyHolder_);
     optionScreen_->setObjectName("OptionScreen");
     auto* options = new QVBoxLayout(optionScreen_);
     copyOption_ = new QComboBox(optionScreen_);
     copyOption_->setObjectName("CopyOption");
-    copyOption_->addItems({QString::fromUtf8("Bitmönstrad bild"), QString::fromUtf8("Objekt bild"),
-                           QString::fromUtf8("Bildfil ")});
-    showLegends_ = new QCheckBox("Showlegend", optionScreen_);
+    copyOption_->addItems({text(13663, "Bitmönstrad bild"), text(13664, "Objekt bild"), text(8759, "Bildfil")});
+    showLegends_ = new QCheckBox(text(13665, "Visa teckenförklaring"), optionScreen_);
     showLegends_->setObjectName("Showlegends");
     showLegends_->setChecked(true);
     fontSizes_ = new QComboBox(optionScreen_);
@@ -213,7 +213,7 @@ EnergyDistributionWindow::EnergyDistributionWindow(ProjectSession& session, QWid
     closeOptions->setObjectName("Command1");
     options->addWidget(copyOption_);
     options->addWidget(showLegends_);
-    options->addWidget(new QLabel("Fontsize", optionScreen_));
+    options->addWidget(new QLabel(text(13594, "Teckenstorlek"), optionScreen_));
     options->addWidget(fontSizes_);
     options->addWidget(closeOptions);
     optionScreen_->hide();
@@ -531,7 +531,7 @@ void EnergyDistributionWindow::copyFromCopyMode() {
         case 2: {
             FileChoice choice;
             choice.mode = FileChoice::Mode::Save;
-            choice.title = "Bildfil";
+            choice.title = WindowText(session_, 8759, "Bildfil").toStdString();
             choice.filter = "BMP (*.bmp)|*.bmp|PNG (*.png)|*.png";
             choice.suggestedName = "Energifordelning.bmp";
             if (const auto file = session_.services().ui.chooseFile(choice)) {
@@ -576,7 +576,7 @@ bool EnergyDistributionWindow::saveChartTo(std::filesystem::path file) {
 void EnergyDistributionWindow::printClicked() {
     FileChoice choice;
     choice.mode = FileChoice::Mode::Save;
-    choice.title = "Skrivut";
+    choice.title = WindowText(session_, 8757, "Skrivut").toStdString();
     choice.filter = "PDF (*.pdf)|*.pdf";
     choice.suggestedName = "Energifordelning.pdf";
     const auto file = session_.services().ui.chooseFile(choice);

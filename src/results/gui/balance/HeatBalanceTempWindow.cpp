@@ -6,6 +6,7 @@
 #include "print/gui/PdfPrint.h"
 #include "results/gui/balance/ChartPicture.h"
 #include "results/gui/balance/DayBalancePage.h"
+#include "results/gui/balance/WindowText.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/RunContext.h"
 #include "platform/UserDialogs.h"
@@ -81,16 +82,17 @@ QColor SeriesColour(int series) {
 HeatBalanceTempWindow::HeatBalanceTempWindow(ProjectSession& session, BalanceViewSettings& settings, QWidget* parent)
     : QDialog(parent), session_(session), settings_(settings) {
     setObjectName("EnergybalanceTemp");
-    setWindowTitle(QStringLiteral("Värmebalans vid olika temperaturer"));
+    const auto T = [this](int n, const char* fallback) { return WindowText(session_, n, fallback); };
+    setWindowTitle(T(13501, "Värmebalans vid olika temperaturer"));
     auto* top = new QVBoxLayout(this);
     auto* controls = new QGridLayout;
     period_ = new QComboBox(this);
     period_->setObjectName("Period");
-    period_->addItems({QStringLiteral("Hela dygnet"), QStringLiteral("Dag"), QStringLiteral("Natt")});
+    period_->addItems({T(13570, "Hela dygnet"), T(13511, "Dag"), T(13512, "Natt")});
     unit_ = new QComboBox(this);
     unit_->setObjectName("Unit");
-    unit_->addItems({QStringLiteral("Effekt [W/m²]"), QStringLiteral("Energi [Wh/m²]"), QStringLiteral("Effekt [kW]"),
-                     QStringLiteral("Energi [kWh]")});
+    unit_->addItems({T(13571, "Effekt") + " [W/m²]", T(13572, "Energi") + " [Wh/m²]", T(13571, "Effekt") + " [kW]",
+                     T(13572, "Energi") + " [kWh]"});
     from_ = new QLineEdit(this);
     from_->setObjectName("From");
     to_ = new QLineEdit(this);
@@ -99,13 +101,13 @@ HeatBalanceTempWindow::HeatBalanceTempWindow(ProjectSession& session, BalanceVie
     fictive_->setObjectName("Fictive");
     scroll_ = new QScrollBar(Qt::Horizontal, this);
     scroll_->setObjectName("FictiveScroll");
-    auto* autoScale = new QPushButton(QStringLiteral("Auto skala"), this);
+    auto* autoScale = new QPushButton(T(13573, "Auto skala"), this);
     autoScale->setObjectName("AutoScale");
     controls->addWidget(period_, 0, 0);
     controls->addWidget(unit_, 0, 1);
-    controls->addWidget(new QLabel(QStringLiteral("Från [°C]"), this), 0, 2);
+    controls->addWidget(new QLabel(T(13574, "Från") + " [°C]", this), 0, 2);
     controls->addWidget(from_, 0, 3);
-    controls->addWidget(new QLabel(QStringLiteral("Till [°C]"), this), 0, 4);
+    controls->addWidget(new QLabel(T(13575, "Till") + " [°C]", this), 0, 4);
     controls->addWidget(to_, 0, 5);
     controls->addWidget(autoScale, 0, 6);
     top->addLayout(controls);
@@ -117,15 +119,15 @@ HeatBalanceTempWindow::HeatBalanceTempWindow(ProjectSession& session, BalanceVie
     tableFrame_ = new QWidget(this);
     auto* tl = new QVBoxLayout(tableFrame_);
     auto* fic = new QHBoxLayout;
-    fic->addWidget(new QLabel(QStringLiteral("Fiktiv utetemperatur [°C]"), tableFrame_));
+    fic->addWidget(new QLabel(T(13576, "Fiktiv utetemperatur") + " [°C]", tableFrame_));
     fic->addWidget(fictive_);
     fic->addWidget(scroll_, 1);
     tl->addLayout(fic);
     auto* modeRow = new QHBoxLayout;
     modes_ = new QButtonGroup(this);
-    const char* modeNames[] = {"Normal", "Sum", "Diff", "Diff in percent"};
+    const QString modeNames[] = {T(13577, "Normal"), T(13578, "Summa"), T(13579, "Skillnad"), T(13580, "Skillnad i procent")};
     for (int i = 0; i < 4; ++i) {
-        auto* r = new QRadioButton(QString::fromUtf8(modeNames[i]), tableFrame_);
+        auto* r = new QRadioButton(modeNames[i], tableFrame_);
         r->setObjectName(QStringLiteral("Mode%1").arg(i));
         modes_->addButton(r, i);
         modeRow->addWidget(r);
@@ -140,11 +142,11 @@ HeatBalanceTempWindow::HeatBalanceTempWindow(ProjectSession& session, BalanceVie
     tl->addWidget(temps_);
     grid_ = new QTableWidget(24, 3, tableFrame_);
     grid_->setObjectName("Table");
-    grid_->setHorizontalHeaderLabels({QStringLiteral("Dag"), QStringLiteral("Natt"), QStringLiteral("Totalt")});
+    grid_->setHorizontalHeaderLabels({T(13511, "Dag"), T(13512, "Natt"), T(13513, "Totalt")});
     QStringList rows;
     for (int r = 1; r <= 24; ++r) {
         if (r <= 19 || r >= 22) rows << QString::fromUtf8(ClassBalanceItemText(r == 22 ? 21 : r == 23 ? 20 : r == 24 ? 22 : r));
-        else rows << (r == 20 ? QString() : QStringLiteral("Timmar"));
+        else rows << (r == 20 ? QString() : T(13514, "Timmar"));
     }
     grid_->setVerticalHeaderLabels(rows);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -153,12 +155,12 @@ HeatBalanceTempWindow::HeatBalanceTempWindow(ProjectSession& session, BalanceVie
     top->addWidget(tableFrame_, 1);
 
     auto* buttons = new QHBoxLayout;
-    showTable_ = new QCheckBox(QStringLiteral("Visa tabell"), this);
+    showTable_ = new QCheckBox(T(13581, "Visa tabell"), this);
     showTable_->setObjectName("ShowTable");
     showTable_->setChecked(true);
-    auto* excel = new QPushButton(QStringLiteral("Till MS-Excel"), this);
+    auto* excel = new QPushButton(T(13582, "Till MS-Excel"), this);
     excel->setObjectName("Excel");
-    auto* day = new QPushButton(QStringLiteral("Dag"), this);
+    auto* day = new QPushButton(T(13511, "Dag"), this);
     day->setObjectName("Day");
     // The day view needs the climate's daily values.
     day->setVisible(session_.project().climate.tables.MyClimate.DetaljedTemp);
@@ -166,11 +168,11 @@ HeatBalanceTempWindow::HeatBalanceTempWindow(ProjectSession& session, BalanceVie
         close();
         emit switchRequested(3);
     });
-    auto* month = new QPushButton(QStringLiteral("Månad"), this);
+    auto* month = new QPushButton(T(13583, "Månad"), this);
     month->setObjectName("Month");
-    auto* year = new QPushButton(QStringLiteral("År"), this);
+    auto* year = new QPushButton(T(13584, "År"), this);
     year->setObjectName("Year");
-    auto* cancel = new QPushButton(QStringLiteral("Avbryt"), this);
+    auto* cancel = new QPushButton(T(13510, "Avbryt"), this);
     cancel->setObjectName("Cancel");
     buttons->addWidget(showTable_);
     buttons->addStretch(1);
@@ -251,13 +253,13 @@ void HeatBalanceTempWindow::DrawEnergyBalance() {
     if (c.drawn) {
         chart_ = std::move(c);
         auto* chart = new QChart;
-        chart->setTitle(QStringLiteral("Värmebalans vid olika temperaturer"));
+        chart->setTitle(WindowText(session_, 13501, "Värmebalans vid olika temperaturer"));
         chart->legend()->setAlignment(Qt::AlignRight);
         auto* bars = new QStackedBarSeries;
         for (int series = 1; series <= 22; ++series) {
             const int item = GetIndexOfCurve(series);
-            const QString name = series == 21 ? QStringLiteral("Lagring")
-                                 : series == 22 ? QStringLiteral("Obalans")
+            const QString name = series == 21 ? WindowText(session_, 13585, "Lagring")
+                                 : series == 22 ? WindowText(session_, 13586, "Obalans")
                                                 : QString::fromUtf8(ClassBalanceItemText(item));
             auto* set = new QBarSet(name);
             set->setColor(SeriesColour(series));
@@ -286,8 +288,9 @@ void HeatBalanceTempWindow::RefreshTable() {
     const HeatBalanceByClass calc(session_.project());
     table_ = calc.TableAtTemperature(settings_, static_cast<ClassBalanceMode>(std::max(0, modes_->checkedId())));
     headline_->setText(Q(table_.headline));
-    temps_->setText(QStringLiteral("Innetemperatur dagtid %1   Innetemperatur nattid %2   Utetemperatur dagtid %3   "
-                                   "Utetemperatur  nattid %4")
+    temps_->setText(WindowText(session_, 13587,
+                               "Innetemperatur dagtid %1   Innetemperatur nattid %2   Utetemperatur dagtid %3   "
+                               "Utetemperatur  nattid %4")
                         .arg(Q(table_.indoorDay), Q(table_.indoorNight), Q(table_.outdoorDay), Q(table_.outdoorNight)));
     for (int r = 1; r <= 24; ++r)
         for (int col = 0; col < 3; ++col) {
@@ -304,7 +307,7 @@ bool HeatBalanceTempWindow::exportTo(const std::filesystem::path& file) {
 void HeatBalanceTempWindow::exportClicked() {
     FileChoice choice;
     choice.mode = FileChoice::Mode::Save;
-    choice.title = "Till MS-Excel";
+    choice.title = WindowText(session_, 13582, "Till MS-Excel").toStdString();
     choice.filter = "Excel (*.xlsx)|*.xlsx";
     choice.suggestedName = "Energibalans_temperatur.xlsx";
     const auto file = session_.services().ui.chooseFile(choice);
@@ -466,10 +469,7 @@ void HeatBalanceDayWindow::RefreshTable() {
         }
 }
 
-QString HeatBalanceDayWindow::text(int n, const char* fallback) const {
-    const std::string t = session_.services().text ? session_.services().text(n) : std::string();
-    return t.empty() || t.front() == '<' ? QString::fromUtf8(fallback) : Q(t);
-}
+QString HeatBalanceDayWindow::text(int n, const char* fallback) const { return WindowText(session_, n, fallback); }
 
 QString HeatBalanceDayWindow::rowLabel(int r) const {
     if (r <= 19) return QString::fromUtf8(ClassBalanceItemText(r));

@@ -8,6 +8,7 @@
 #include "print/Printing.h"
 #include "print/gui/PdfPrint.h"
 #include "results/gui/balance/ChartPicture.h"
+#include "results/gui/balance/WindowText.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
@@ -74,7 +75,7 @@ HeatBalanceWindow::HeatBalanceWindow(View view, ProjectSession& session, QWidget
     : QDialog(parent), view_(view), session_(session) {
     const bool months = view == View::Months;
     setObjectName(months ? "EnergyBalanceMonth" : "EnergyBalance");
-    setWindowTitle(months ? QStringLiteral("Energibalans månadsvis") : QStringLiteral("Energibalans"));
+    setWindowTitle(months ? WindowText(session_, 13590, "Energibalans månadsvis") : WindowText(session_, 13591, "Energibalans"));
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     layout->addLayout(left, 1);
@@ -88,7 +89,7 @@ HeatBalanceWindow::HeatBalanceWindow(View view, ProjectSession& session, QWidget
     // "Uppdelat på": the other views of the balance.
     const BalanceSwitches switches = BalanceSwitchesOf(session_.project().climate.tables);
     auto* switchRow = new QHBoxLayout;
-    auto* caption = new QLabel(QStringLiteral("Uppdelat på"), this);
+    auto* caption = new QLabel(WindowText(session_, 13592, "Uppdelat på"), this);
     caption->setObjectName("Label5");
     switchRow->addWidget(caption);
     auto button = [this](const char* name, const QString& text) {
@@ -97,9 +98,9 @@ HeatBalanceWindow::HeatBalanceWindow(View view, ProjectSession& session, QWidget
         b->setAutoDefault(false);
         return b;
     };
-    QPushButton* other = months ? button("Year", QStringLiteral("År")) : button("Month", QStringLiteral("Månad"));
-    QPushButton* temp = button("Temp", QStringLiteral("Temp"));
-    QPushButton* day = button("Day", QStringLiteral("Dag"));
+    QPushButton* other = months ? button("Year", WindowText(session_, 13584, "År")) : button("Month", WindowText(session_, 13583, "Månad"));
+    QPushButton* temp = button("Temp", WindowText(session_, 13593, "Temp"));
+    QPushButton* day = button("Day", WindowText(session_, 13511, "Dag"));
     for (QPushButton* b : {other, temp, day}) switchRow->addWidget(b, 1);
     caption->setVisible(switches.monthAndTemp);
     other->setVisible(switches.monthAndTemp);
@@ -111,15 +112,15 @@ HeatBalanceWindow::HeatBalanceWindow(View view, ProjectSession& session, QWidget
     left->addLayout(switchRow);
 
     auto* actions = new QHBoxLayout;
-    auto* sizeLabel = new QLabel(QStringLiteral("Fontsize"), this);
+    auto* sizeLabel = new QLabel(WindowText(session_, 13594, "Teckenstorlek"), this);
     fontSizes_ = new QComboBox(this);
     fontSizes_->setObjectName("FontSizes");
     fontSizes_->setEditable(true);
     for (int s : {6, 7, 8, 9, 10, 11, 12, 14, 16}) fontSizes_->addItem(QString::number(s));
     fontSizes_->setCurrentText(QStringLiteral("10"));
-    QPushButton* excel = button("EXCEL_Command", QStringLiteral("Till MS-Excel"));
-    QPushButton* print = button("Print", QStringLiteral("Skriv ut"));
-    QPushButton* cancel = button("Cancel", QStringLiteral("Avbryt"));
+    QPushButton* excel = button("EXCEL_Command", WindowText(session_, 13582, "Till MS-Excel"));
+    QPushButton* print = button("Print", WindowText(session_, 13509, "Skriv ut"));
+    QPushButton* cancel = button("Cancel", WindowText(session_, 13510, "Avbryt"));
     actions->addWidget(sizeLabel);
     actions->addWidget(fontSizes_);
     actions->addStretch(1);
@@ -260,7 +261,7 @@ bool HeatBalanceWindow::exportTo(const std::filesystem::path& file) {
 void HeatBalanceWindow::exportClicked() {
     FileChoice choice;
     choice.mode = FileChoice::Mode::Save;
-    choice.title = "Till MS-Excel";
+    choice.title = WindowText(session_, 13582, "Till MS-Excel").toStdString();
     choice.filter = "Excel (*.xlsx)|*.xlsx";
     choice.suggestedName = view_ == View::Months ? "Energibalans_manad.xlsx" : "Energibalans.xlsx";
     const auto file = session_.services().ui.chooseFile(choice);
@@ -290,7 +291,7 @@ bool HeatBalanceWindow::printTo(const std::filesystem::path& file) {
 void HeatBalanceWindow::printClicked() {
     FileChoice choice;
     choice.mode = FileChoice::Mode::Save;
-    choice.title = "Skriv ut";
+    choice.title = WindowText(session_, 13509, "Skriv ut").toStdString();
     choice.filter = "PDF (*.pdf)|*.pdf";
     choice.suggestedName = view_ == View::Months ? "Energibalans_manad.pdf" : "Energibalans.pdf";
     const auto file = session_.services().ui.chooseFile(choice);

@@ -11,24 +11,29 @@
 
 namespace kd7 {
 
-IndoorTempAverageShow::IndoorTempAverageShow(Run run, QWidget* parent) : QDialog(parent), run_(std::move(run)) {
+IndoorTempAverageShow::IndoorTempAverageShow(Run run, QWidget* parent, const kd7::Texts& text)
+    : QDialog(parent), run_(std::move(run)) {
+    const auto T = [&text](int n, const char* fallback) {
+        const std::string t = text ? text(n) : std::string();
+        return t.empty() || t.front() == '<' ? QString::fromUtf8(fallback) : QString::fromStdString(t);
+    };
     setObjectName("IndoorTempAverageShow");
-    setWindowTitle("Medeltemperatur inomhus");
+    setWindowTitle(T(13645, "Medeltemperatur inomhus"));
     auto* top = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel("Visa tidsperiod", this));
+    row->addWidget(new QLabel(T(13646, "Visa tidsperiod"), this));
     period_ = new QComboBox(this);
     period_->setObjectName("PeriodInd");
     for (int L = 0; L < kMeanIndoorPeriods; ++L) period_->addItem(QString::fromStdString(MeanIndoorPeriodName(L)));
     row->addWidget(period_);
-    dec_ = new QCheckBox("2 decimaler", this);
+    dec_ = new QCheckBox(T(13647, "2 decimaler"), this);
     dec_->setObjectName("dec");
     row->addWidget(dec_);
     top->addLayout(row);
 
     auto* grid = new QGridLayout;
-    const char* heads[3] = {"Vardagar", "Helger", "Medel över året"};
-    const char* captions[3] = {"Dagtid", "Nattid", "Dygn"};
+    const QString heads[3] = {T(13648, "Vardagar"), T(13649, "Helger"), T(13650, "Medel över året")};
+    const QString captions[3] = {T(13620, "Dagtid"), T(13621, "Nattid"), T(13651, "Dygn")};
     QLabel* head[3];
     for (int c = 0; c < 3; ++c) {
         head[c] = new QLabel(heads[c], this);
@@ -53,7 +58,7 @@ IndoorTempAverageShow::IndoorTempAverageShow(Run run, QWidget* parent) : QDialog
         grid->addWidget(values_[i], kAt[i][1] + 1, kAt[i][0] + 1);
     }
     top->addLayout(grid);
-    auto* cancel = new QPushButton("Avbryt", this);
+    auto* cancel = new QPushButton(T(13510, "Avbryt"), this);
     cancel->setObjectName("Cancel");
     top->addWidget(cancel, 0, Qt::AlignRight);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -2,6 +2,8 @@
 // "Medeltemperatur inomhus": the last run's mean indoor temperatures over a
 // chosen period. The texts come from `MeanIndoorTempOf`; the window only
 // shows them and reads nothing else.
+#include "base/Texts.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -20,7 +22,8 @@ public:
     // run: the current project's run tables, asked at every fill (a project
     // opened while the window stays open replaces the old one).
     using Run = std::function<const RunState&()>;
-    explicit IndoorTempAverageShow(Run run, QWidget* parent = nullptr);
+    // `text`: the program's language (none keeps the built-in texts).
+    explicit IndoorTempAverageShow(Run run, QWidget* parent = nullptr, const kd7::Texts& text = {});
 
 public slots:
     void refresh();

@@ -95,6 +95,11 @@ TEST(ScheduleEditorWindow, LightingSwitchedOffEarlierLowersTheDayPartLoad) {
     EXPECT_EQ(Column(list, 0), (QStringList{"00:00", "08:00", "18:00", "24:00"}));
     EXPECT_EQ(Column(list, 1), (QStringList{"0", "10", "0", "0"}));
     EXPECT_TRUE(Find<QPushButton>(*editor, "Mall")->isEnabled());  // the template menu
+    // Hovering a time tells the interval it starts; a value, the change it is.
+    EXPECT_EQ(list->item(1, 0)->toolTip(), "Från kl 08:00 till kl 18:00");
+    EXPECT_EQ(list->item(2, 0)->toolTip(), "Från kl 18:00 till kl 24:00");
+    EXPECT_EQ(list->item(1, 1)->toolTip(), "Ändring kl 08:00 (klicka för att välja)");
+    EXPECT_TRUE(list->item(3, 0)->toolTip().isEmpty());  // the end of the day starts nothing
 
     // Off at 16:00 instead of 18:00.
     Type(Find<QLineEdit>(*editor, "Tid"), "16:00");

@@ -3,6 +3,7 @@
 // a changed efficiency and an added heat pump reach the project on OK and the
 // recalculated bought energy follows a hand calculation; Cancel leaves the
 // saved project file byte for byte. Screenshots go to the test output.
+#include "climate/gui/horizon/HorizontalShading.h"
 #include "model/supply/gui/EnergiTillforsel_2.h"
 
 #include "analysis/gui/Fjarrvarmetaxa_man.h"
@@ -716,6 +717,26 @@ TEST_F(HeatSupplyWindow, APowerTariffFromTheTariffButtonPricesTheYearsHeat) {
     EXPECT_FLOAT_EQ(tariff.TotalKostnad, tariff.EnergiKostnad);
 }
 
+// A solar collector added before the first unit, its power view shown.
+void AddCollector(EnergiTillforsel_2& w) {
+    Child<QPushButton>(w, "AddUnit")->click();
+    QListWidget* kinds = Child<QListWidget>(w, "SelectANewUnitTypelist");
+    int collector = -1;
+    for (int i = 0; i < kinds->count(); ++i)
+        if (w.editor().HeaterTypes()[static_cast<std::size_t>(i)].find("Solfångare") != std::string::npos)
+            collector = i;
+    ASSERT_GE(collector, 0);
+    kinds->setCurrentRow(collector);
+    Child<QRadioButton>(w, "SelectANewUnitPrioritet_0")->click();  // "Före"
+    Child<QPushButton>(w, "SelectANewUnitPicOk")->click();
+    QComboBox* power = Child<QComboBox>(w, "PowerMenyLista");
+    if (w.editor().Menus().powerView != 3) {
+        power->setCurrentIndex(3);
+        emit power->activated(3);
+    }
+    ASSERT_EQ(w.editor().Menus().powerView, 3);
+}
+
 // A solar collector added after the district heating: its estimate shows
 // at once and follows the inputs. The collector's radiation in kW grows
 // with its area while the radiation per m² stays; a vertical collector
@@ -725,22 +746,7 @@ TEST_F(HeatSupplyWindow, APowerTariffFromTheTariffButtonPricesTheYearsHeat) {
 TEST_F(HeatSupplyWindow, ACollectorsEstimateFollowsItsAreaAndDirectionAndItsDataSheetPrints) {
     EnergiTillforsel_2* w = open();
     ASSERT_NE(w, nullptr);
-    Child<QPushButton>(*w, "AddUnit")->click();
-    QListWidget* kinds = Child<QListWidget>(*w, "SelectANewUnitTypelist");
-    int collector = -1;
-    for (int i = 0; i < kinds->count(); ++i)
-        if (w->editor().HeaterTypes()[static_cast<std::size_t>(i)].find("Solfångare") != std::string::npos)
-            collector = i;
-    ASSERT_GE(collector, 0);
-    kinds->setCurrentRow(collector);
-    Child<QRadioButton>(*w, "SelectANewUnitPrioritet_0")->click();  // "Före"
-    Child<QPushButton>(*w, "SelectANewUnitPicOk")->click();
-    QComboBox* power = Child<QComboBox>(*w, "PowerMenyLista");
-    if (w->editor().Menus().powerView != 3) {
-        power->setCurrentIndex(3);
-        emit power->activated(3);
-    }
-    ASSERT_EQ(w->editor().Menus().powerView, 3);
+    ASSERT_NO_FATAL_FAILURE(AddCollector(*w));
     ASSERT_TRUE(Child<QWidget>(*w, "TestResFrame")->isVisible());
     auto value = [&](int row) {
         return Child<QLabel>(*w, QString("TestRes_%1").arg(row).toUtf8().constData())->text().replace(',', '.').toDouble();
@@ -929,6 +935,45 @@ TEST_F(HeatSupplyWindow, AUnitEditedStoredRemovedAndResetReachesTheProjectOnOk) 
     EXPECT_TRUE(session->project().results.ResultsCurrent);
     EXPECT_NEAR(run().Energy(0, 0, 2, 1), delivered, 1e-4 * delivered);
     EXPECT_NEAR(run().Energy(0, 0, 3, 1), delivered / (standard * u.Energy), 1e-4 * delivered);
+}
+
+// An own horizon for the collector: "Ange" opens the horizon editor on the
+// collector's horizon, modal. Cancel there changes nothing; OK stores it as
+// an input change, recalculates and tests the collector again.
+TEST_F(HeatSupplyWindow, TheCollectorsOwnHorizonOpensTheHorizonEditor) {
+    EnergiTillforsel_2* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NO_FATAL_FAILURE(AddCollector(*w));
+    QComboBox* shield = Child<QComboBox>(*w, "Sheild");
+    shield->setCurrentIndex(2);
+    emit shield->activated(2);
+    QPushButton* set = Child<QPushButton>(*w, "SheildSet");
+    ASSERT_TRUE(set->isVisible());
+    ASSERT_TRUE(set->isEnabled());
+    const bool changed = session->Changed();
+    int kind = 0;
+    for (const char* button : {"Cancel", "ok"}) {
+        // The editor shows once its window has drawn the horizon: wait for it.
+        int tries = 0;
+        std::function<void()> answer = [&] {
+            HorizontalShading* h = nullptr;
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (auto* found = qobject_cast<HorizontalShading*>(t); found && found->isVisible()) h = found;
+            if (!h && ++tries < 10000) return QTimer::singleShot(0, answer);
+            ASSERT_NE(h, nullptr);
+            kind = h->HorizonKind;
+            h->findChild<QPushButton*>(button)->click();
+            if (h->isVisible()) static_cast<QDialog*>(h)->reject();  // never left waiting
+        };
+        QTimer::singleShot(0, answer);
+        set->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(kind, 2) << button;
+        if (std::string(button) == "Cancel") { EXPECT_EQ(session->Changed(), changed); }
+    }
+    EXPECT_TRUE(session->Changed());
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
+    EXPECT_NE(main->programWindow("EnergiTillforsel_2"), nullptr);  // the editor stays open
 }
 
 }  // namespace
