@@ -53,8 +53,8 @@ const std::set<std::string> kOthersTranslating = {
     // HVAC editors
     "MNU_HeatSystem_Load", "MNU_HeatSystem_Save", "mnuLoad_Vent", "mnu_SaveVent", "Calc_ReturnAir", "DimEffekt",
     "EnergiTillforsel_2", "EnergyBalance", "EnergyBalanceMonth", "EnergybalanceTemp", "HotWater",
-    "LoadHeatSystemParForm", "LossisForm", "MonthCutOffs", "MonthData", "Power_show", "ResultCoEnergy",
-    "SaveHeatSystemParForm", "SetIndata", "V_VAL_I", "WindCalculation_II", "WindPressure",
+    "LoadHeatSystemParForm", "LossisForm", "MonthCutOffs", "MonthData", "Power_show", "SetIndata", "V_VAL_I",
+    "WindCalculation_II", "WindPressure",
 };
 // Windows of this program still waiting for their texts in the language:
 // reported, not failed; each leaves the list when it passes.
