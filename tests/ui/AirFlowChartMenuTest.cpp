@@ -61,7 +61,7 @@ TEST_F(AirFlowChartMenu, ShowsTheTypedMinimumFlowAndFollowsTheNextRun) {
 
     AirFlowChartWindow* w = open();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->windowTitle().toStdString(), "Visa luftflödesprofil");
+    EXPECT_EQ(w->windowTitle().toStdString(), "Show air-flow profile");  // the program speaks English
     QDir().mkpath(KD7_TEST_OUTPUT_DIR);
     EXPECT_TRUE(w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/air-flow-profile.png"));
     const bool split = p.run.Pl_SplitAny != 0;

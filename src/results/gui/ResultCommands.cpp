@@ -1,4 +1,5 @@
 #include "results/gui/ResultCommands.h"
+#include "model/ventilation/gui/HvacWindowCaptions.h"
 
 #include "ui/commands/CommandHost.h"
 #include "ui/commands/CommandTable.h"
@@ -93,6 +94,10 @@ namespace {
 class ResultCommands final : public CommandContext {
 public:
     using CommandContext::CommandContext;
+    // The windows these commands open speak the program's language.
+    void showProgramWindow(const std::string& name, const std::function<QDialog*()>& make, bool modal) {
+        CommandContext::showProgramWindow(name, InLanguage(make, s_.texts), modal);
+    }
     void Register(CommandTable& c);
 
 private:

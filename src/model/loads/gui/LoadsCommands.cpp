@@ -1,4 +1,5 @@
 #include "model/loads/gui/LoadsCommands.h"
+#include "model/ventilation/gui/HvacWindowCaptions.h"
 
 #include "ui/commands/CommandHost.h"
 #include "ui/commands/CommandTable.h"
@@ -148,6 +149,10 @@ std::string DescriptionFile(Adress& adr, const char* kind, std::filesystem::path
 class LoadsCommands final : public CommandContext {
 public:
     using CommandContext::CommandContext;
+    // The windows these commands open speak the program's language.
+    void showProgramWindow(const std::string& name, const std::function<QDialog*()>& make, bool modal) {
+        CommandContext::showProgramWindow(name, InLanguage(make, s_.texts), modal);
+    }
     void Register(CommandTable& c);
 
 private:

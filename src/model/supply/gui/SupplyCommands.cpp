@@ -1,4 +1,5 @@
 #include "model/supply/gui/SupplyCommands.h"
+#include "model/ventilation/gui/HvacWindowCaptions.h"
 
 #include "ui/commands/CommandHost.h"
 #include "ui/commands/CommandTable.h"
@@ -84,6 +85,10 @@ namespace {
 class SupplyCommands final : public CommandContext {
 public:
     using CommandContext::CommandContext;
+    // The windows these commands open speak the program's language.
+    void showProgramWindow(const std::string& name, const std::function<QDialog*()>& make, bool modal) {
+        CommandContext::showProgramWindow(name, InLanguage(make, s_.texts), modal);
+    }
     void Register(CommandTable& c);
 
 private:
@@ -110,6 +115,7 @@ void SupplyCommands::Register(CommandTable& c) {
             SaveHeatSystemParForm form(ps.project().supply.EnergySupply, [&](int position) {
                 return SaveHeatPart(ps.project().supply.EnergySupply, position, ps.services().ui, folder);
             }, window());
+            if (s_.texts) TranslateDesignCaptions(form, *s_.texts, HvacWindowCaptions());
             form.exec();
             if (folder != ps.services().settings.Adress().Project()->Dir)
                 ps.services().settings.Adress().Project()->SetDir(folder.string());
@@ -123,6 +129,7 @@ void SupplyCommands::Register(CommandTable& c) {
                                            inserted = insert.Insert(ps.project().supply.EnergySupply);
                                            return inserted;
                                        }, window());
+            if (s_.texts) TranslateDesignCaptions(form, *s_.texts, HvacWindowCaptions());
             form.exec();
             if (folder != ps.services().settings.Adress().Project()->Dir)
                 ps.services().settings.Adress().Project()->SetDir(folder.string());
