@@ -348,7 +348,11 @@ TEST_F(Desk, PrintWritesTheResultsAsAPdfPage) {
     ASSERT_NE(power, nullptr);
     float v = static_cast<float>(power->value);
     const std::string value = FormatByType(v, 1);
-    // The page speaks the program's language.
+    // The page speaks the program's language; its font sets "ff", "fi" and
+    // "fl" as ligatures.
+    for (const auto& [lig, plain] : {std::pair<std::string, std::string>{"\xEF\xAC\x80", "ff"},
+                                     {"\xEF\xAC\x81", "fi"}, {"\xEF\xAC\x82", "fl"}})
+        for (std::size_t at; (at = text.find(lig)) != std::string::npos;) text.replace(at, lig.size(), plain);
     const std::string designPower = settings->Language().Strings(12040);
     bool onItsLine = false;
     std::istringstream lines(text);
