@@ -84,6 +84,10 @@ std::optional<ChartImage> RenderChartPlan(const PageChartPlan& plan, int width, 
     const auto& a = plan.plotArea;
     if (plan.type == PageChartPlan::Type::StackedBars && a[2] > a[0] && a[3] > a[1])
         chart->setPlotArea(QRectF(a[0] * width, a[1] * height, (a[2] - a[0]) * width, (a[3] - a[1]) * height));
+    return RenderedScene(scene, width, height);
+}
+
+ChartImage RenderedScene(QGraphicsScene& scene, int width, int height) {
     QImage img(width, height, QImage::Format_ARGB32);
     img.fill(Qt::white);
     {

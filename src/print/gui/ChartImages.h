@@ -4,6 +4,7 @@
 #include "print/EnergyDistributionPage.h"
 
 class QChart;
+class QGraphicsScene;
 
 namespace kd7 {
 
@@ -12,5 +13,8 @@ namespace kd7 {
 void FillChartFromPlan(QChart& chart, const PageChartPlan& plan);
 
 std::optional<ChartImage> RenderChartPlan(const PageChartPlan& plan, int width, int height);
+
+// The scene drawn on white into pixels of the given size.
+ChartImage RenderedScene(QGraphicsScene& scene, int width, int height);
 
 }  // namespace kd7

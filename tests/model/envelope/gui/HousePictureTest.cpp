@@ -1,6 +1,6 @@
 // The construction overview's house picture: the storey bands by hand, the
 // counts held to what the picture can show.
-#include "model/envelope/gui/constructions/HousePicture.h"
+#include "model/envelope/gui/sketch/HousePicture.h"
 
 #include <RecordingSurface.h>
 

@@ -18,7 +18,7 @@
 #include "model/envelope/gui/bridges/UmItegated.h"
 #include "model/regulation/gui/BBRZoneWindows.h"
 #include "platform/Folders.h"
-#include "model/envelope/gui/constructions/HousePicture.h"
+#include "model/envelope/gui/sketch/HousePicture.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "print/EnvelopePages.h"
 #include "print/gui/PdfPrint.h"

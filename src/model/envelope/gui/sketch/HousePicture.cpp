@@ -1,4 +1,4 @@
-#include "model/envelope/gui/constructions/HousePicture.h"
+#include "model/envelope/gui/sketch/HousePicture.h"
 
 #include <algorithm>
 #include <array>
