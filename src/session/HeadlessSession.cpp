@@ -180,6 +180,7 @@ std::unique_ptr<ProjectSession> MakeHeadlessSession(HeadlessOptions options) {
                              {}, {}, {}, heatPlants, h->climate.get()};
     services.owned = h;
     services.userDataDir = o.userDataDir;
+    services.freeSpace = o.freeSpace;
     return std::make_unique<ProjectSession>(std::move(services));
 }
 

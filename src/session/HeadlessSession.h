@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,9 @@ struct HeadlessOptions {
     UserDialogs* dialogs = nullptr;
     // Folder of the run backups; none (no run backups) when empty.
     std::filesystem::path backupDir;
+    // Free space of the backup folder; the disk's own when empty (a test
+    // gives a fixed figure, so a full disk does not decide its backups).
+    std::function<std::optional<std::uintmax_t>(const std::filesystem::path&)> freeSpace;
     // Per-user data folder (the solar-cell year table); the user's data
     // folder when empty.
     std::filesystem::path userDataDir;

@@ -58,6 +58,8 @@ struct OptionsDesk : ::testing::Test {
         o.dialogs = &ui;
         o.languageFile = "svenska.cod";
         o.backupDir = backups;
+        // Backups need free space; the machine's own disk must not decide.
+        o.freeSpace = [](const fs::path&) { return std::optional<std::uintmax_t>(std::uintmax_t{1} << 40); };
         session = MakeHeadlessSession(o);
         ProgramSettings& s = session->services().settings;
         s.IniDir = ini.string();
