@@ -19,6 +19,7 @@
 #include "session/HeadlessSession.h"
 #include "settings/ProgramSettings.h"
 #include "settings/language/LanguageTexts.h"
+#include "settings/schedules/ShemaGrupp.h"
 #include "simulation/project/KD7module.h"
 
 #include <benchmark/benchmark.h>
@@ -103,7 +104,10 @@ int RunAnalysis(kd7::ProjectSession& s, Which which, int count, unsigned threads
         a.SetAntalÅtgärder(0);
         kd7::TakeEconomyPrices(a, p.economy);
         kd7::SetPackageOfName(a, "office-renovation", p.building.Bv_Roof(0));
-        kd7::ProjectStepCalculator steps(p, s.services().settings.GS(), a, kd7::HeadlessJobSessions(Quiet()), o);
+        // As kd7calc runs it: over the open project, shared.
+        kd7::ProjectStepCalculator steps(std::shared_ptr<const kd7::KD7module>(std::shared_ptr<void>(), &p),
+                                         std::shared_ptr<const kd7::ShemaGrupp>(std::shared_ptr<void>(), &s.services().settings.GS()),
+                                         a, kd7::HeadlessJobSessions(Quiet()), o);
         const kd7::AutoAnalysResult r = kd7::AutoAnalys(a, steps, kd7::AutoAnalysOptionsOf(p));
         return r.ran ? r.ActualSimulations : 0;
     }

@@ -100,12 +100,19 @@ ComposedBuilding LoadComposedBuilding(const std::filesystem::path& file, const S
 ProjectStepCalculator::ProjectStepCalculator(const KD7module& start, const ShemaGrupp& schedules,
                                              const TotalAnalysClass& analysis, SessionFactory sessions,
                                              ParallelOptions parallel)
-    : start_{{std::make_shared<const KD7module>(start), std::make_shared<const ShemaGrupp>(schedules)}},
+    : ProjectStepCalculator(std::make_shared<const KD7module>(start), std::make_shared<const ShemaGrupp>(schedules),
+                            analysis, std::move(sessions), std::move(parallel)) {}
+
+ProjectStepCalculator::ProjectStepCalculator(std::shared_ptr<const KD7module> start,
+                                             std::shared_ptr<const ShemaGrupp> schedules,
+                                             const TotalAnalysClass& analysis, SessionFactory sessions,
+                                             ParallelOptions parallel)
+    : start_{{std::move(start), std::move(schedules)}},
       cells_(1),
       analysis_(analysis),
       sessions_(std::move(sessions)),
       parallel_(std::move(parallel)),
-      workers_(std::make_unique<VariantWorkers>(sessions_, parallel_)),
+      workers_(std::make_unique<VariantWorkers>(sessions_, parallel_, true)),
       scratch_(workers_->threads()) {}
 
 ProjectStepCalculator::ProjectStepCalculator(const ComposedBuilding& building, const TotalAnalysClass& analysis,
@@ -115,7 +122,7 @@ ProjectStepCalculator::ProjectStepCalculator(const ComposedBuilding& building, c
       analysis_(analysis),
       sessions_(std::move(sessions)),
       parallel_(std::move(parallel)),
-      workers_(std::make_unique<VariantWorkers>(sessions_, parallel_)),
+      workers_(std::make_unique<VariantWorkers>(sessions_, parallel_, true)),
       scratch_(workers_->threads()) {
     for (ZoneCell& c : cells_) {
         start_.push_back({c.project, c.schedules});

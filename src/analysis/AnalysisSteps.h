@@ -67,6 +67,10 @@ public:
     // calculation (applying a measure may rewrite its data texts).
     ProjectStepCalculator(const KD7module& start, const ShemaGrupp& schedules, const TotalAnalysClass& analysis,
                           SessionFactory sessions, ParallelOptions parallel = {});
+    // The same over a start the caller holds unchanged for the calculator's
+    // life, shared rather than copied (a project is megabytes of tables).
+    ProjectStepCalculator(std::shared_ptr<const KD7module> start, std::shared_ptr<const ShemaGrupp> schedules,
+                          const TotalAnalysClass& analysis, SessionFactory sessions, ParallelOptions parallel = {});
     // A composed building: every state and calculation is cell by cell.
     ProjectStepCalculator(const ComposedBuilding& building, const TotalAnalysClass& analysis,
                           SessionFactory sessions, ParallelOptions parallel = {});

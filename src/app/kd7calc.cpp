@@ -1251,8 +1251,11 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
         std::unique_ptr<kd7::ProjectStepCalculator> calc =
             a.CombinedBuilding
                 ? std::make_unique<kd7::ProjectStepCalculator>(zones, a, kd7::HeadlessJobSessions(o), po)
-                : std::make_unique<kd7::ProjectStepCalculator>(p, s->services().settings.GS(), a,
-                                                                kd7::HeadlessJobSessions(o), po);
+                // The open project and its schedules stay as they are through the analysis: shared, not copied.
+                : std::make_unique<kd7::ProjectStepCalculator>(
+                      std::shared_ptr<const kd7::KD7module>(std::shared_ptr<void>(), &p),
+                      std::shared_ptr<const kd7::ShemaGrupp>(std::shared_ptr<void>(), &s->services().settings.GS()), a,
+                      kd7::HeadlessJobSessions(o), po);
         kd7::ProjectStepCalculator& steps = *calc;
         const kd7::AutoAnalysOptions options =
             a.CombinedBuilding ? kd7::AutoAnalysOptionsOf(zones) : kd7::AutoAnalysOptionsOf(p);

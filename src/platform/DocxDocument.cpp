@@ -391,22 +391,48 @@ std::string DocxDocument::PartText(const std::string& part) const {
     return w.out;
 }
 
-Bytes ZipParts(const std::vector<std::pair<std::string, std::string>>& parts) {
+Bytes ZipParts(const std::vector<std::pair<std::string, std::string>>& parts) { return ZipParts(parts, nullptr, {}); }
+
+Bytes ZipParts(const std::vector<std::pair<std::string, std::string>>& parts, const Bytes* original,
+               const std::vector<bool>& unchanged) {
     zip_error_t err;
     zip_error_init(&err);
+    // The package read, for the parts copied from it as they are stored.
+    std::unique_ptr<zip_t, void (*)(zip_t*)> from(nullptr, zip_discard);
+    std::map<std::string, zip_uint64_t> stored;
+    if (original) {
+        if (zip_source_t* src = zip_source_buffer_create(original->data(), original->size(), 0, &err)) {
+            from.reset(zip_open_from_source(src, ZIP_RDONLY, &err));
+            if (!from) zip_source_free(src);
+        }
+        const zip_int64_t n = from ? zip_get_num_entries(from.get(), 0) : 0;
+        for (zip_int64_t i = 0; i < n; ++i)
+            if (const char* name = zip_get_name(from.get(), static_cast<zip_uint64_t>(i), 0))
+                stored.emplace(name, static_cast<zip_uint64_t>(i));
+    }
     zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &err);
     if (!buffer) throw FileError("The document cannot be packed");
     zip_source_keep(buffer);
     std::unique_ptr<zip_source_t, void (*)(zip_source_t*)> keep(buffer, zip_source_free);
     zip_t* z = zip_open_from_source(buffer, ZIP_TRUNCATE, &err);
     if (!z) throw FileError("The document cannot be packed");
-    for (const auto& [name, bytes] : parts) {
-        zip_source_t* s = zip_source_buffer(z, bytes.data(), bytes.size(), 0);
-        if (!s || zip_file_add(z, name.c_str(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        const auto& [name, bytes] = parts[k];
+        const auto at = k < unchanged.size() && unchanged[k] ? stored.find(name) : stored.end();
+        // Start 0 and length -1: the stored entry whole, not unpacked and packed again.
+        zip_source_t* s = at != stored.end() ? zip_source_zip(z, from.get(), at->second, 0, 0, -1)
+                                             : zip_source_buffer(z, bytes.data(), bytes.size(), 0);
+        const zip_int64_t added = s ? zip_file_add(z, name.c_str(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
+        if (added < 0) {
             if (s) zip_source_free(s);
             zip_discard(z);
             throw FileError("The document cannot be packed: " + name);
         }
+        // A copied part keeps its method too: a part stored unpacked is not packed now.
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (at != stored.end() && zip_stat_index(from.get(), at->second, 0, &st) == 0 && (st.valid & ZIP_STAT_COMP_METHOD))
+            zip_set_file_compression(z, static_cast<zip_uint64_t>(added), st.comp_method, 0);
     }
     if (zip_close(z) != 0) {
         zip_discard(z);

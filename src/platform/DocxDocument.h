@@ -71,5 +71,9 @@ private:
 // A package of the given parts, in order, written as a zip archive (the
 // tests make their templates with it).
 Bytes ZipParts(const std::vector<std::pair<std::string, std::string>>& parts);
+// The same, where part k is marked `unchanged` and `original` (a package
+// read) holds it under its name: copied as stored there, not packed again.
+Bytes ZipParts(const std::vector<std::pair<std::string, std::string>>& parts, const Bytes* original,
+               const std::vector<bool>& unchanged);
 
 }  // namespace kd7

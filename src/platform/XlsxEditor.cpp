@@ -13,6 +13,7 @@
 #include <cctype>
 #include <cstring>
 #include <optional>
+#include <map>
 #include <set>
 
 namespace kd7 {
@@ -84,6 +85,28 @@ struct XlsxEditor::Impl {
     };
     std::vector<Part> parts;
     std::string workbook;
+    // The package as it was read: a part that is not changed is copied from
+    // it as it stands, compressed bytes and all.
+    Bytes original;
+
+    // Where a sheet's cells are, so that setting many of them (a series'
+    // output columns) does not walk the rows for each. A sheet whose rows
+    // are numbered in increasing order is found through `rows`; a row whose
+    // cells carry their addresses in increasing order through its `cells`.
+    // Any other sheet or row is walked as it stands.
+    struct RowIndex {
+        bool ordered = false;
+        std::map<int, pugi::xml_node> cells;
+    };
+    struct SheetIndex {
+        std::size_t part = 0;  // in `parts`, which only grows
+        pugi::xml_node data;
+        bool ordered = false;
+        std::map<int, pugi::xml_node> rows;
+        std::map<int, RowIndex> rowCells;  // made at a row's first use
+    };
+    std::map<std::string, SheetIndex> index;         // by part
+    std::map<std::string, std::string> partOfSheet;  // cleared when the sheets change
 
     Part* Find(const std::string& name) {
         for (Part& p : parts)
@@ -139,42 +162,113 @@ struct XlsxEditor::Impl {
         Refuse(std::string("the sheet ") + entry.attribute("name").value() + " has no part");
     }
 
+    const std::string& PartOfSheet(const std::string& sheet) {
+        if (const auto it = partOfSheet.find(sheet); it != partOfSheet.end()) return it->second;
+        const pugi::xml_node entry = SheetEntry(sheet);
+        if (!entry) throw FileError("The workbook has no sheet \"" + sheet + "\"");
+        return partOfSheet.emplace(sheet, SheetPart(entry)).first->second;
+    }
+
+    SheetIndex& IndexOf(const std::string& part) {
+        if (const auto it = index.find(part); it != index.end()) return it->second;
+        SheetIndex ix;
+        ix.data = Child(Xml(part).document_element(), "sheetData");
+        ix.part = static_cast<std::size_t>(Find(part) - parts.data());
+        if (!ix.data) Refuse(part + " has no cell table");
+        ix.ordered = true;
+        for (pugi::xml_node n : ix.data.children()) {
+            if (n.type() != pugi::node_element || LocalName(n.name()) != "row") continue;
+            const auto nr = RowNumber(n);
+            if (!nr || (!ix.rows.empty() && *nr <= ix.rows.rbegin()->first)) {
+                ix.ordered = false;
+                ix.rows.clear();
+                break;
+            }
+            ix.rows.emplace_hint(ix.rows.end(), *nr, n);
+        }
+        return index.emplace(part, std::move(ix)).first->second;
+    }
+
+    static RowIndex CellsOf(const pugi::xml_node& r, int row) {
+        RowIndex ri;
+        ri.ordered = true;
+        for (pugi::xml_node n : r.children()) {
+            if (n.type() != pugi::node_element || LocalName(n.name()) != "c") continue;
+            const auto at = Address(n.attribute("r").value());
+            if (!at || at->first != row || (!ri.cells.empty() && at->second <= ri.cells.rbegin()->first)) {
+                ri.ordered = false;
+                ri.cells.clear();
+                break;
+            }
+            ri.cells.emplace_hint(ri.cells.end(), at->second, n);
+        }
+        return ri;
+    }
+
     pugi::xml_node Cell(const std::string& sheet, int row, int column, bool make) {
         if (row < 1 || row > kMaxRow || column < 1 || column > kMaxColumn)
             throw FileError("The cell (" + std::to_string(row) + ", " + std::to_string(column) + ") is outside a sheet");
-        const pugi::xml_node entry = SheetEntry(sheet);
-        if (!entry) throw FileError("The workbook has no sheet \"" + sheet + "\"");
-        const std::string part = SheetPart(entry);
-        pugi::xml_node data = Child(Xml(part).document_element(), "sheetData");
-        if (!data) Refuse(part + " has no cell table");
+        const std::string part = PartOfSheet(sheet);
+        SheetIndex& ix = IndexOf(part);
+        pugi::xml_node data = ix.data;
         const std::string prefix = PrefixOf(data);
         pugi::xml_node r, before;
-        for (pugi::xml_node n : data.children()) {
-            if (n.type() != pugi::node_element || LocalName(n.name()) != "row") continue;
-            const auto nr = RowNumber(n);
-            if (!nr) Refuse(part + " has a row without its number");
-            if (*nr == row) { r = n; break; }
-            if (*nr > row) { before = n; break; }
+        if (ix.ordered) {
+            const auto it = ix.rows.lower_bound(row);
+            if (it != ix.rows.end()) (it->first == row ? r : before) = it->second;
+        } else {
+            for (pugi::xml_node n : data.children()) {
+                if (n.type() != pugi::node_element || LocalName(n.name()) != "row") continue;
+                const auto nr = RowNumber(n);
+                if (!nr) Refuse(part + " has a row without its number");
+                if (*nr == row) { r = n; break; }
+                if (*nr > row) { before = n; break; }
+            }
+            // Rows out of order: the row may come later, and is not made twice.
+            for (pugi::xml_node n = before; n && !r; n = n.next_sibling())
+                if (n.type() == pugi::node_element && LocalName(n.name()) == "row" && RowNumber(n) == row) r = n;
         }
+        RowIndex* ri = nullptr;
         if (!r) {
             if (!make) return {};
             r = before ? data.insert_child_before((prefix + "row").c_str(), before)
                        : data.append_child((prefix + "row").c_str());
             r.append_attribute("r") = row;
+            if (ix.ordered) {
+                ix.rows.emplace(row, r);
+                ri = &ix.rowCells[row];
+                ri->ordered = true;
+            }
+        } else if (ix.ordered) {
+            auto it = ix.rowCells.find(row);
+            if (it == ix.rowCells.end()) it = ix.rowCells.emplace(row, CellsOf(r, row)).first;
+            ri = &it->second;
         }
         pugi::xml_node c, cellBefore;
-        for (pugi::xml_node n : r.children()) {
-            if (n.type() != pugi::node_element || LocalName(n.name()) != "c") continue;
-            const auto at = Address(n.attribute("r").value());
-            if (!at || at->first != row) Refuse(part + " has a cell without its address");
-            if (at->second == column) { c = n; break; }
-            if (at->second > column) { cellBefore = n; break; }
+        if (ri && ri->ordered) {
+            const auto it = ri->cells.lower_bound(column);
+            if (it != ri->cells.end()) (it->first == column ? c : cellBefore) = it->second;
+        } else {
+            for (pugi::xml_node n : r.children()) {
+                if (n.type() != pugi::node_element || LocalName(n.name()) != "c") continue;
+                const auto at = Address(n.attribute("r").value());
+                if (!at || at->first != row) Refuse(part + " has a cell without its address");
+                if (at->second == column) { c = n; break; }
+                if (at->second > column) { cellBefore = n; break; }
+            }
+            // Cells out of order: the cell may come later, and is not made twice.
+            for (pugi::xml_node n = cellBefore; n && !c; n = n.next_sibling()) {
+                if (n.type() != pugi::node_element || LocalName(n.name()) != "c") continue;
+                const auto at = Address(n.attribute("r").value());
+                if (at && at->first == row && at->second == column) c = n;
+            }
         }
-        if (make || c) Touch(part);
+        if (make || c) parts[ix.part].changed = true;  // parsed above
         if (!c && make) {
             c = cellBefore ? r.insert_child_before((prefix + "c").c_str(), cellBefore)
                            : r.append_child((prefix + "c").c_str());
             c.append_attribute("r") = (ColumnLetters(column) + std::to_string(row)).c_str();
+            if (ri && ri->ordered) ri->cells.emplace(column, c);
         }
         return c;
     }
@@ -198,6 +292,7 @@ XlsxEditor XlsxEditor::FromBytes(const Bytes& bytes) {
         throw FileError("A binary .xls workbook cannot be used: save it as .xlsx in the spreadsheet program first.");
     XlsxEditor e;
     Impl& d = *e.d_;
+    d.original = bytes;
     for (auto& [name, text] : ReadPackageParts(bytes, [](const std::string& why) { Refuse(why); }))
         d.parts.push_back({name, std::move(text), nullptr});
     if (!d.Find("[Content_Types].xml")) Refuse("it has no content types");
@@ -232,6 +327,7 @@ bool XlsxEditor::RenameSheet(const std::string& from, const std::string& to) {
     pugi::xml_node e = d_->SheetEntry(from);
     if (!e) return false;
     e.attribute("name").set_value(to.c_str());
+    d_->partOfSheet.clear();
     d_->Touch(d_->workbook);
     return true;
 }
@@ -296,6 +392,7 @@ bool XlsxEditor::AddSheet(const std::string& name) {
     s.append_attribute("name") = name.c_str();
     s.append_attribute("sheetId") = maxId + 1;
     s.append_attribute(idAttr.c_str()) = id.c_str();
+    d.partOfSheet.clear();
     d.Touch("[Content_Types].xml");
     d.Touch(relsName);
     d.Touch(d.workbook);
@@ -344,8 +441,14 @@ std::string XlsxEditor::PartText(const std::string& part) const {
 
 Bytes XlsxEditor::ToBytes() const {
     std::vector<std::pair<std::string, std::string>> parts;
-    for (const Impl::Part& p : d_->parts) parts.emplace_back(p.name, PartText(p.name));
-    return ZipParts(parts);
+    std::vector<bool> unchanged;
+    for (const Impl::Part& p : d_->parts) {
+        // An unchanged part goes from the package read where it is there (a
+        // sheet added since is not).
+        parts.emplace_back(p.name, PartText(p.name));
+        unchanged.push_back(!p.xml || !p.changed);
+    }
+    return ZipParts(parts, &d_->original, unchanged);
 }
 
 void XlsxEditor::Save(const std::filesystem::path& file) const { WriteFileAtomic(file, ToBytes()); }

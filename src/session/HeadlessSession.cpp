@@ -51,9 +51,19 @@ private:
     bool shown_ = false;
 };
 
-fs::path MakeWorkDir() {
+fs::path MakeWorkDir(bool onFirstUse) {
     std::random_device rd;
     const fs::path base = fs::temp_directory_path();
+    if (onFirstUse) {
+        // Only named: 64 random bits make a name no other session takes.
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::uint64_t r = (static_cast<std::uint64_t>(rd()) << 32) ^ rd();
+            const fs::path p = base / ("kd7calc-" + std::to_string(r));
+            std::error_code ec;
+            if (!fs::exists(p, ec) && !ec) return p;
+        }
+        throw std::runtime_error("no temporary folder for the calculation");
+    }
     for (int attempt = 0; attempt < 100; ++attempt) {
         const fs::path p = base / ("kd7calc-" + std::to_string(rd()));
         std::error_code ec;
@@ -67,7 +77,7 @@ fs::path MakeWorkDir() {
 struct HeadlessServices {
     explicit HeadlessServices(HeadlessOptions o) : options(std::move(o)) {
         if (options.dataDir.empty()) options.dataDir = ProgramDataFolder();
-        if (options.workDir.empty()) options.workDir = ownWorkDir = MakeWorkDir();
+        if (options.workDir.empty()) options.workDir = ownWorkDir = MakeWorkDir(options.workDirOnFirstUse);
     }
     ~HeadlessServices() {
         // The session and its project are gone before the services are.

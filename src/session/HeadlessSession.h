@@ -26,6 +26,10 @@ struct HeadlessOptions {
     // Where the session keeps its registry and temporary files; a fresh
     // temporary folder, removed with the session, when empty.
     std::filesystem::path workDir;
+    // With no workDir given: the fresh folder is only named, and made by
+    // whatever first writes into it (the registry, a project's notes), so a
+    // session that writes nothing (an analysis's worker) leaves no folder.
+    bool workDirOnFirstUse = false;
     // Notices and messages go here; none when null.
     std::FILE* messages = stderr;
     // Language file of the texts ("svenska.cod", "english.cod").

@@ -121,6 +121,8 @@ SessionFactory HeadlessJobSessions(HeadlessOptions options) {
         JobSession js;
         HeadlessOptions o = options;
         o.quiet = true;
+        // A job's session writes no file of its own unless the job asks.
+        o.workDirOnFirstUse = true;
         js.dialogs = std::make_unique<HeadlessDialogs>(o.messages, true);
         o.dialogs = js.dialogs.get();
         js.session = MakeHeadlessSession(o);

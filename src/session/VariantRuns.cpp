@@ -2,6 +2,7 @@
 
 #include "simulation/project/KD7module.h"
 
+#include <thread>
 #include <utility>
 
 namespace kd7 {
@@ -31,7 +32,8 @@ void AssignInputs(KD7module& to, const KD7module& from) {
     to.MeasuresAnalysis = from.MeasuresAnalysis;
 }
 
-VariantWorkers::VariantWorkers(SessionFactory make, ParallelOptions options) : options_(std::move(options)) {
+VariantWorkers::VariantWorkers(SessionFactory make, ParallelOptions options, bool batches)
+    : options_(std::move(options)), batches_(batches) {
     // As many workers as a batch of any size may use.
     workers_.resize(ParallelThreadCount(options_, static_cast<std::size_t>(-1)));
     for (auto& w : workers_) w = std::make_unique<ReusedJobSession>(make);
@@ -39,6 +41,26 @@ VariantWorkers::VariantWorkers(SessionFactory make, ParallelOptions options) : o
 
 std::vector<bool> VariantWorkers::Run(std::size_t n,
                                       const std::function<void(std::size_t, unsigned, JobSession&)>& work) {
+    // The workers this batch leaves idle make their sessions beside it (a
+    // session takes as long as several calculations). They are done with it
+    // before the batch returns, and the batch never hands them a variant.
+    std::vector<std::thread> preparing;
+    if (batches_)
+        for (std::size_t w = ParallelThreadCount(options_, n); w < workers_.size(); ++w)
+            if (workers_[w]->SessionsMade() == 0)
+                preparing.emplace_back([worker = workers_[w].get()] {
+                    try {
+                        worker->ForJob(false);
+                    } catch (...) {
+                        // Made again at the worker's first variant, which tells why it cannot be.
+                    }
+                });
+    struct Join {
+        std::vector<std::thread>& threads;
+        ~Join() {
+            for (std::thread& t : threads) t.join();
+        }
+    } join{preparing};
     return RunIndexedInParallelOnWorkers(
         n,
         [&](std::size_t i, unsigned w) {

@@ -30,7 +30,10 @@ void AssignInputs(KD7module& to, const KD7module& from);
 // (a measures analysis calculates pass after pass on the same sessions).
 class VariantWorkers {
 public:
-    VariantWorkers(SessionFactory make, ParallelOptions options);
+    // `batches`: the analysis calculates batch after batch on these workers;
+    // a batch of fewer variants than workers then makes the idle workers'
+    // sessions meanwhile, ready for the next batch.
+    VariantWorkers(SessionFactory make, ParallelOptions options, bool batches = false);
     VariantWorkers(const VariantWorkers&) = delete;
     VariantWorkers& operator=(const VariantWorkers&) = delete;
 
@@ -52,6 +55,7 @@ public:
 
 private:
     ParallelOptions options_;
+    bool batches_ = false;
     std::vector<std::unique_ptr<ReusedJobSession>> workers_;
 };
 

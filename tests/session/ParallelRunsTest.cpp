@@ -7,6 +7,7 @@
 
 #include "session/ParallelRuns.h"
 #include "session/VariantRuns.h"
+#include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -280,3 +285,69 @@ TEST(ParallelRuns, AReusedSessionGivesWhatAFreshOneGivesForProjectsInAlternation
 }
 
 }  // namespace
+
+namespace kd7 {
+namespace {
+
+// TMPDIR pointed at a folder of the test's own while it lives.
+class OwnTemporaryFolder {
+public:
+    OwnTemporaryFolder() : folder_(tmp_.path() / "tmp") {
+        std::filesystem::create_directories(folder_);
+        if (const char* old = std::getenv("TMPDIR")) old_ = old;
+        setenv("TMPDIR", folder_.c_str(), 1);
+    }
+    ~OwnTemporaryFolder() {
+        if (old_) setenv("TMPDIR", old_->c_str(), 1);
+        else unsetenv("TMPDIR");
+    }
+    OwnTemporaryFolder(const OwnTemporaryFolder&) = delete;
+    OwnTemporaryFolder& operator=(const OwnTemporaryFolder&) = delete;
+    std::size_t Entries() const {
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder_), {}));
+    }
+
+private:
+    test::TempDir tmp_;
+    std::filesystem::path folder_;
+    std::optional<std::string> old_;
+};
+
+// An analysis that calculates batch after batch has its idle workers make
+// their sessions while a small batch runs, so the next batch finds them
+// ready; a single batch makes only the sessions it uses. The workers'
+// sessions write no work folder while nothing is written into one, and one
+// that is written into is made then and goes with its session.
+TEST(VariantRuns, IdleWorkersGetReadyForTheNextBatchAndSessionsMakeNoFolderUnlessWrittenTo) {
+    const std::unique_ptr<ProjectSession> s = test::QuietSession();
+    ASSERT_TRUE(s->NewProject(KindDwelling));
+    const KD7module base = s->project();
+    const OwnTemporaryFolder tmp;
+    VariantJob<double> job;
+    job.take = [](std::size_t, ProjectSession& js) { return js.project().results.YearResultSet.TotalHeat()->Ene(0); };
+    ParallelOptions o;
+    o.threads = 3;
+    for (const bool batches : {false, true}) {
+        SCOPED_TRACE(batches ? "batch after batch" : "one batch");
+        VariantWorkers workers(HeadlessJobSessions(test::QuietOptions()), o, batches);
+        const auto one = RunVariants(base, 1, job, workers);
+        ASSERT_EQ(one[0].status, JobStatus::Done) << one[0].message;
+        EXPECT_EQ(workers.SessionsMade(), batches ? 3 : 1);
+        const auto three = RunVariants(base, 3, job, workers);
+        for (const auto& r : three) EXPECT_EQ(r.value, one[0].value) << "bit for bit";
+        EXPECT_EQ(workers.SessionsMade(), 3) << "no session made twice";
+        EXPECT_EQ(tmp.Entries(), 0u) << "the workers' sessions made a work folder";
+    }
+    {
+        HeadlessOptions q = test::QuietOptions();
+        q.workDirOnFirstUse = true;
+        const std::unique_ptr<ProjectSession> own = MakeHeadlessSession(q);
+        EXPECT_EQ(tmp.Entries(), 0u);
+        own->services().settings.Reg().SetRegString(Register::HKEY_CURRENT_USER, "Software\\KD7Test", "Value", "1");
+        EXPECT_EQ(tmp.Entries(), 1u) << "the registry's write makes the folder";
+    }
+    EXPECT_EQ(tmp.Entries(), 0u) << "the folder goes with its session";
+}
+
+}  // namespace
+}  // namespace kd7

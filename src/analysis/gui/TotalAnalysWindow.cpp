@@ -800,7 +800,7 @@ void TotalAnalys::startRun() {
             };
             std::unique_ptr<ProjectStepCalculator> calc =
                 composed ? std::make_unique<ProjectStepCalculator>(zones, out->analysis, sessions, po)
-                         : std::make_unique<ProjectStepCalculator>(*start, *schedules, out->analysis, sessions, po);
+                         : std::make_unique<ProjectStepCalculator>(start, schedules, out->analysis, sessions, po);
             AutoAnalysOptions ao = composed ? AutoAnalysOptionsOf(zones) : AutoAnalysOptionsOf(*start);
             ao.progress = [planned](int, int n) { *planned = std::max(n, 1); };
             out->result = AutoAnalys(out->analysis, *calc, ao);

@@ -323,19 +323,18 @@ std::optional<std::string> SeriesVariantFault(const KD7module& p, const XlsxRead
         // column, whose first input is a text, is no variant): later rows
         // are not taken.
         if (!d) return std::nullopt;
+        const bool finite = std::isfinite(*d) && std::fabs(*d) <= std::numeric_limits<float>::max();
+        const Bounds b = BoundsOf(r);
+        if (finite && *d >= b.lo && *d <= b.hi) continue;
         std::string label = r.label;
         if (label.empty()) {
             // The room-type rows have their label in the workbook's column A.
             label = CellText(book.Cell(kSeriesInputSheet, r.row, 1));
         }
         const std::string where = ColText(column), row = std::to_string(r.row), cell = CellText(v);
-        if (!std::isfinite(*d) || std::fabs(*d) > std::numeric_limits<float>::max())
-            return Filled(texts.Strings(15021), {where, row, label, cell});
-        const Bounds b = BoundsOf(r);
-        if (*d < b.lo || *d > b.hi) {
-            if (std::isinf(b.hi)) return Filled(texts.Strings(15023), {where, row, label, cell});
-            return Filled(texts.Strings(15022), {where, row, label, cell, BoundText(b.lo), BoundText(b.hi)});
-        }
+        if (!finite) return Filled(texts.Strings(15021), {where, row, label, cell});
+        if (std::isinf(b.hi)) return Filled(texts.Strings(15023), {where, row, label, cell});
+        return Filled(texts.Strings(15022), {where, row, label, cell, BoundText(b.lo), BoundText(b.hi)});
     }
     return std::nullopt;
 }

@@ -1,0 +1,172 @@
+// The workbook editor finds a sheet's cells through an index of its rows and
+// cells: cells set in any order land in row and column order, a cell set
+// twice stays one cell, also where the sheet's rows or a row's cells are out
+// of order (a workbook with two cells of one address is damaged), and a row
+// without its number is walked past as before. A part the editor did not change goes
+// into the saved package as it was stored, not packed again.
+#include "platform/AtomicFile.h"
+#include "platform/Errors.h"
+#include "platform/XlsxEditor.h"
+#include "platform/XlsxReader.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kd7 {
+namespace {
+
+struct Entry {
+    std::string name, text;
+    bool stored = false;  // kept uncompressed in the archive
+};
+
+Bytes Package(const std::vector<Entry>& entries) {
+    test::TempDir dir;
+    const std::string file = (dir / "book.xlsx").string();
+    int err = 0;
+    zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    EXPECT_NE(z, nullptr);
+    for (const Entry& e : entries) {
+        zip_source_t* s = zip_source_buffer(z, e.text.data(), e.text.size(), 0);
+        const zip_int64_t at = zip_file_add(z, e.name.c_str(), s, ZIP_FL_OVERWRITE);
+        EXPECT_GE(at, 0);
+        if (e.stored) zip_set_file_compression(z, static_cast<zip_uint64_t>(at), ZIP_CM_STORE, 0);
+    }
+    EXPECT_EQ(zip_close(z), 0);
+    return ReadFileBytes(file);
+}
+
+// A workbook of two sheets, the first with the given cell table.
+std::vector<Entry> Book(const std::string& sheetData, bool secondStored = false) {
+    const std::string ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                           "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
+    const std::string sheetType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet";
+    return {
+        {"[Content_Types].xml",
+         "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
+        {"_rels/.rels",
+         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship "
+         "Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+         "Target=\"xl/workbook.xml\"/></Relationships>"},
+        {"xl/workbook.xml", "<workbook " + ns +
+                                "><sheets><sheet name=\"One\" sheetId=\"1\" r:id=\"rId1\"/><sheet name=\"Two\" "
+                                "sheetId=\"2\" r:id=\"rId2\"/></sheets></workbook>"},
+        {"xl/_rels/workbook.xml.rels",
+         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship "
+         "Id=\"rId1\" Type=\"" + sheetType + "\" Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"rId2\" Type=\"" +
+             sheetType + "\" Target=\"worksheets/sheet2.xml\"/></Relationships>"},
+        {"xl/worksheets/sheet1.xml", "<worksheet " + ns + ">" + sheetData + "</worksheet>"},
+        {"xl/worksheets/sheet2.xml",
+         "<worksheet " + ns + "><sheetData><row r=\"1\"><c r=\"A1\"><v>7</v></c></row></sheetData></worksheet>",
+         secondStored},
+    };
+}
+
+// The r attributes of the sheet's rows and cells in document order.
+std::vector<std::string> Addresses(const std::string& xml) {
+    std::vector<std::string> out;
+    const std::regex r("<(row|c) r=\"([A-Z]*[0-9]+)\"");
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), r); it != std::sregex_iterator(); ++it)
+        out.push_back((*it)[2].str());
+    return out;
+}
+
+TEST(XlsxEditor, CellsSetInAnyOrderLandInOrderAndOnce) {
+    struct Case {
+        const char* what;
+        std::string sheetData;
+        bool ordered;  // the sheet's own rows and cells are numbered in order
+        std::vector<std::pair<int, int>> own;  // its cells
+    };
+    const Case cases[] = {
+        {"an empty sheet", "<sheetData/>", true, {}},
+        {"rows and cells in order", "<sheetData><row r=\"2\"><c r=\"B2\"><v>1</v></c><c r=\"E2\"><v>2</v></c></row>"
+                                    "<row r=\"5\"><c r=\"D5\"><v>3</v></c></row></sheetData>",
+         true, {{2, 2}, {2, 5}, {5, 4}}},
+        {"rows out of order", "<sheetData><row r=\"5\"><c r=\"D5\"><v>3</v></c></row>"
+                              "<row r=\"2\"><c r=\"B2\"><v>1</v></c><c r=\"E2\"><v>2</v></c></row></sheetData>",
+         false, {{2, 2}, {2, 5}, {5, 4}}},
+        {"cells of a row out of order", "<sheetData><row r=\"2\"><c r=\"E2\"><v>2</v></c><c r=\"B2\"><v>1</v></c></row>"
+                                        "<row r=\"5\"><c r=\"D5\"><v>3</v></c></row></sheetData>",
+         false, {{2, 2}, {2, 5}, {5, 4}}},
+    };
+    // (row, column) in a scrambled order, C3 twice.
+    const std::vector<std::pair<int, int>> cells = {{3, 3}, {1, 6}, {6, 1}, {2, 4}, {5, 5}, {2, 1},
+                                                    {4, 2}, {6, 6}, {1, 1}, {3, 3}, {5, 2}, {2, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        XlsxEditor e = XlsxEditor::FromBytes(Package(Book(c.sheetData)));
+        for (std::size_t k = 0; k < cells.size(); ++k)
+            e.SetNumber("One", cells[k].first, cells[k].second, static_cast<double>(100 + k));
+        e.SetText("One", 2, 2, "text");
+        const XlsxReader r = XlsxReader::FromBytes(e.ToBytes());
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+            const auto [row, column] = cells[k];
+            const double want = row == 3 && column == 3 ? 109.0 : static_cast<double>(100 + k);  // the later C3
+            ASSERT_EQ(std::get<double>(r.Cell("One", row, column)), want) << row << ", " << column;
+        }
+        EXPECT_EQ(std::get<std::string>(r.Cell("One", 2, 2)), "text");
+        const std::vector<std::string> at = Addresses(e.PartText("xl/worksheets/sheet1.xml"));
+        EXPECT_EQ(std::count(at.begin(), at.end(), "C3"), 1) << "a cell set twice is one cell";
+        if (!c.ordered) continue;
+        // Every row once, ascending, each with its cells ascending.
+        std::map<int, std::set<int>> grid;
+        for (const auto& [row, column] : cells) grid[row].insert(column);
+        for (const auto& [row, column] : c.own) grid[row].insert(column);
+        grid[2].insert(2);
+        std::vector<std::string> want;
+        for (const auto& [row, columns] : grid) {
+            want.push_back(std::to_string(row));
+            for (int column : columns) want.push_back(ColumnLetters(column) + std::to_string(row));
+        }
+        EXPECT_EQ(at, want);
+    }
+    // A row without its number is walked past as before: cells above it can
+    // be set, cells beyond it are refused.
+    XlsxEditor e = XlsxEditor::FromBytes(
+        Package(Book("<sheetData><row r=\"2\"><c r=\"A2\"><v>1</v></c></row><row><c><v>2</v></c></row></sheetData>")));
+    e.SetNumber("One", 1, 1, 5);
+    e.SetNumber("One", 2, 3, 6);
+    EXPECT_THROW(e.SetNumber("One", 4, 1, 7), FileError);
+    EXPECT_THROW(e.SetNumber("Nope", 1, 1, 1), FileError);
+}
+
+TEST(XlsxEditor, APartNotChangedIsCopiedAsStored) {
+    test::TempDir dir;
+    XlsxEditor e = XlsxEditor::FromBytes(Package(Book("<sheetData/>", true)));
+    e.SetNumber("One", 1, 1, 2.5);
+    ASSERT_TRUE(e.AddSheet("Three"));
+    e.SetNumber("Three", 1, 1, 3.5);
+    const Bytes saved = e.ToBytes();
+    const std::string file = (dir / "saved.xlsx").string();
+    WriteFileAtomic(file, saved);
+    int err = 0;
+    zip_t* z = zip_open(file.c_str(), ZIP_RDONLY, &err);
+    ASSERT_NE(z, nullptr);
+    auto method = [&](const char* name) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        EXPECT_EQ(zip_stat(z, name, 0, &st), 0) << name;
+        return st.comp_method;
+    };
+    EXPECT_EQ(method("xl/worksheets/sheet2.xml"), ZIP_CM_STORE) << "the unchanged sheet was packed again";
+    EXPECT_EQ(method("xl/worksheets/sheet1.xml"), ZIP_CM_DEFLATE);
+    zip_discard(z);
+    const XlsxReader r = XlsxReader::FromBytes(saved);
+    EXPECT_EQ(std::get<double>(r.Cell("One", 1, 1)), 2.5);
+    EXPECT_EQ(std::get<double>(r.Cell("Two", 1, 1)), 7.0);
+    EXPECT_EQ(std::get<double>(r.Cell("Three", 1, 1)), 3.5);
+}
+
+}  // namespace
+}  // namespace kd7
