@@ -100,6 +100,10 @@ private:
     UserDialogs& ui_;
     kd7::Texts text_;
     std::unique_ptr<Ui::ScheduleEditorWindow> form_;
+    class ScheduleRowGrid* grid_ = nullptr;
+    void buildRowGrid();
+    void buildOptionBoxes();
+    void ShowOptionBoxes();
     QTimer errorTimer_;
     QTimer helpTimer_;
 };

@@ -252,6 +252,12 @@ int ScheduleEditModel::SetRowValue(int row, float value) {
     return 0;
 }
 
+bool ScheduleEditModel::SetRowTime(int row, int minutes) {
+    if (row < 1 || row > work_.Ntal) return false;
+    work_.Mat(row, 0) = static_cast<float>(minutes);
+    return true;
+}
+
 int ScheduleEditModel::SetOffValue(float value) {
     if (value < 0) return TextNegative;
     if (IsFan() && value != 0 && value != 0.5f && value != 1) return TextNotAFanState;
