@@ -3,9 +3,16 @@
 #include "settings/gui/ScheduleRowGrid.h"
 #include "ui_ScheduleEditorWindow.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
 
 namespace kd7 {
 
@@ -13,6 +20,14 @@ namespace {
 constexpr int kTextSmallestTime = 16700;
 constexpr int kTextOnOffGraph = 16701;
 constexpr int kTextOffValue = 16702;
+constexpr int kTextView = 16703;
+constexpr int kTextViewGraph = 16704;
+constexpr int kTextViewList = 16705;
+constexpr int kTextStore = 16706;
+constexpr int kTextNoSuchRow = 16707;
+// The reduced graph beside the list.
+constexpr int kSmallGraphWidth = 145;
+constexpr int kSmallGraphHeight = 121;
 }  // namespace
 
 void ScheduleEditorWindow::buildRowGrid() {
@@ -68,6 +83,70 @@ void ScheduleEditorWindow::ShowOptionBoxes() {
         const QSignalBlocker block(offeff);
         offeff->setText(QString::fromStdString(ScheduleEditModel::ShownValue(model_.OffValue())));
     }
+}
+
+void ScheduleEditorWindow::buildViewMenu() {
+    auto* button = new QPushButton(QString::fromStdString(textOr(kTextView, "Visa")), this);
+    button->setObjectName("MNU_Show");
+    button->setGeometry(300, 300, 160, 26);
+    auto* menu = new QMenu(button);
+    auto* views = new QActionGroup(menu);
+    const auto item = [&](const char* name, int n, const char* fallback, bool list) {
+        QAction* a = menu->addAction(QString::fromStdString(textOr(n, fallback)));
+        a->setObjectName(name);
+        a->setCheckable(true);
+        views->addAction(a);
+        connect(a, &QAction::triggered, this, [this, list] { ShowList(list); });
+        return a;
+    };
+    item("MNU_Show_graph", kTextViewGraph, "Graf", false)->setChecked(true);
+    item("MNU_Show_List", kTextViewList, "Lista", true);
+    button->setMenu(menu);
+    largeGraph_ = form_->GrafFolder->geometry();
+}
+
+void ScheduleEditorWindow::ShowList(bool list) {
+    listView_ = list;
+    if (auto* a = findChild<QAction*>(list ? "MNU_Show_List" : "MNU_Show_graph")) a->setChecked(true);
+    const QRect r = list ? QRect(largeGraph_.topLeft(), QSize(kSmallGraphWidth, kSmallGraphHeight)) : largeGraph_;
+    form_->GrafFolder->setGeometry(r);
+    form_->GrafFolder->resizePicture(r.width(), r.height());
+    Fill();
+}
+
+void ScheduleEditorWindow::buildRowEntry() {
+    // One matrix row typed straight in: the count of changes, the row, its
+    // time and value, and the template name.
+    const int y = height() - 32;
+    for (int i = 0; i < 5; ++i) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString("wer5_%1").arg(i));
+        e->setGeometry(300 + i * 70, y, 64, 22);
+    }
+    auto* store = new QPushButton(QString::fromStdString(textOr(kTextStore, "store")), this);
+    store->setObjectName("store");
+    store->setGeometry(300 + 5 * 70, y, 80, 24);
+    connect(store, &QPushButton::clicked, this, [this] { StoreRow(); });
+}
+
+void ScheduleEditorWindow::StoreRow() {
+    const auto number = [this](int i) {
+        float v = 0;
+        const auto* e = findChild<QLineEdit*>(QString("wer5_%1").arg(i));
+        return e && ScheduleEditModel::ParseValue(e->text().toStdString(), v) ? std::optional<float>(v)
+                                                                              : std::optional<float>();
+    };
+    const auto count = number(0), row = number(1), time = number(2), value = number(3);
+    // Only a row of the day it makes can be written: a count of 0 to 99
+    // changes, a row from midnight to the end of day, a time of the day.
+    if (!count || !row || !time || !value) return error(9257);
+    const int n = static_cast<int>(std::trunc(std::clamp(*count, 0.0f, 99.0f)));
+    const int k = static_cast<int>(std::trunc(std::clamp(*row, -1.0f, 101.0f)));
+    if (k < 0 || k > n + 1) return error(textOr(kTextNoSuchRow, "Det finns ingen sådan rad i schemat."));
+    if (*time < 0 || *time > 1440) return error(ScheduleEditModel::TextTimeOutsideDay);
+    if (const int refused = model_.SetRow(n, k, *time, *value)) return error(refused);
+    if (const auto* name = findChild<QLineEdit*>("wer5_4")) form_->EffekttypText->setText(name->text());
+    Fill();
 }
 
 }  // namespace kd7

@@ -119,6 +119,8 @@ ScheduleEditorWindow::ScheduleEditorWindow(ScheduleEditModel model, UserDialogs&
     buildSideFrames();
     buildRowGrid();
     buildOptionBoxes();
+    buildViewMenu();
+    buildRowEntry();
     Fill();
 }
 

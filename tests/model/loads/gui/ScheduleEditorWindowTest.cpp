@@ -9,6 +9,7 @@
 #include "../../../settings/SettingsFixture.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -23,6 +24,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kd7 {
 namespace {
@@ -519,6 +521,67 @@ TEST(ScheduleEditorOptions, TheOffValueIsDrawnOnlyAndTheSmallestTimeShown) {
     EXPECT_FLOAT_EQ(w.model().Working().UppTVärde, 15);
     Find<QPushButton>(w, "op_ok")->click();
     EXPECT_EQ(w.model().Working(), [&] { Shema t = s; t.MaxEVärdeAuto = w.model().Working().MaxEVärdeAuto; return t; }());
+}
+
+TEST(ScheduleEditorView, TheListViewReducesTheGraphAndTheGraphViewRestoresIt) {
+    ScriptedUserDialogs ui;
+    ScheduleEditorWindow w(ScheduleEditModel(TenChanges()), ui, {});
+    w.show();
+    auto* graph = Find<PictureBox>(w, "GrafFolder");
+    const QSize large = graph->size();
+    auto* list = w.findChild<QAction*>("MNU_Show_List");
+    auto* big = w.findChild<QAction*>("MNU_Show_graph");
+    ASSERT_TRUE(list && big);
+    EXPECT_TRUE(big->isChecked());
+    list->trigger();
+    EXPECT_TRUE(w.ListView());
+    EXPECT_TRUE(list->isChecked());
+    EXPECT_FALSE(big->isChecked());
+    EXPECT_EQ(graph->size(), QSize(145, 121));
+    EXPECT_EQ(graph->pictureSize(), QSize(145, 121));
+    EXPECT_TRUE(HasCurve(w));
+    EXPECT_TRUE(Find<QTableWidget>(w, "Lista")->isVisible());
+    big->trigger();
+    EXPECT_FALSE(w.ListView());
+    EXPECT_EQ(graph->size(), large);
+    EXPECT_EQ(w.model().Working(), TenChanges());  // a view changes nothing
+}
+
+TEST(ScheduleEditorView, ARowTypedStraightInReachesTheNightPartLoad) {
+    Host host;
+    auto w = host.open();
+    Type(Find<QLineEdit>(*w, "bvarde_0"), "10");
+    Type(Find<QLineEdit>(*w, "bvarde_1"), "0");
+    ScheduleEditorWindow* editor = OpenLightingSchedule(*w);
+    ASSERT_NE(editor, nullptr);
+    const auto entry = [&](std::initializer_list<const char*> texts) {
+        int i = 0;
+        for (const char* t : texts) Find<QLineEdit>(*editor, QString("wer5_%1").arg(i++))->setText(t);
+        Find<QPushButton>(*editor, "store")->click();
+    };
+    auto* box = Find<QLabel>(*editor, "ErrorViewSh");
+    // Refused, changing nothing: a row the day does not have, a text that is no number.
+    for (auto bad : {std::vector<const char*>{"3", "9", "1200", "4", ""}, {"3", "3", "tjugo", "4", ""},
+                     {"3", "3", "1200", "-1", ""}, {"3", "3", "1500", "4", ""}}) {
+        box->hide();
+        entry({bad[0], bad[1], bad[2], bad[3], bad[4]});
+        EXPECT_TRUE(box->isVisible()) << bad[1] << " " << bad[2] << " " << bad[3];
+        EXPECT_EQ(editor->model().Ntal(), 2);
+    }
+    // A third change: 4 W/m² from 20:00 to the end of the day.
+    entry({"3", "3", "1200", "4", "Kvällsljus"});
+    EXPECT_EQ(editor->model().Ntal(), 3);
+    EXPECT_EQ(Column(Find<QTableWidget>(*editor, "Lista"), 0),
+              (QStringList{"00:00", "08:00", "18:00", "20:00", "24:00"}));
+    EXPECT_EQ(Find<QLineEdit>(*editor, "EffekttypText")->text(), "Kvällsljus");
+    Find<QPushButton>(*editor, "OK_knapp")->click();
+    Find<QPushButton>(*w, "OK_knapp")->click();
+    // Hand calculation: the night part (18-08, 14 h) is lit 4 h at 4 W/m².
+    EXPECT_NEAR(host.project.Lv_Load(1, 1, 2, 1, 1), 4.0 * 4 / 14, 1e-4);
+    EXPECT_NEAR(host.project.Lv_Load(1, 1, 1, 1, 1), 10.0, 1e-4);
+    const Shema* s = host.schedules.FindShema(1, 1, 1, 1);
+    ASSERT_NE(s, nullptr);
+    EXPECT_FLOAT_EQ(s->Mat(4, 1), 4);
 }
 
 }  // namespace
