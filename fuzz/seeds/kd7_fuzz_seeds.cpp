@@ -1121,7 +1121,7 @@ void Dictionaries() {
         WordsText(t, {kLatePartYear, kLateAnalysisSettings, kLateTariffPeriods, kLateUnitMonths, kLateAiringPercent, kLateSfpPanel, kLateBreakPoints,
                       kLateEconomyReference, kLateBen, kLateBenHotWater, kLatePowerLimits, kLateHvacSettings,
                       kLateOwnClimate, kLateInternalMass, kLateElTariff, kLateSummerPeriods, kLateEnergyDistribution,
-                      kLateExtraCooling, kLateLatentCooling, kLateHotWaterYear});
+                      kLateExtraCooling, kLateLatentCooling, kLateHotWaterYear, kLateComplexWalls});
     }
     WordsText("fuzz_archive_file", {kArchiveHeader, "\r\n"});
     WordsText("fuzz_heatplant_data", {"VERSION-", "HEATER*", "HEATER+", "FUEL*", ",", "\r\n", "\t", "."});
@@ -1176,6 +1176,11 @@ void OlderProjectFiles() {
     a.Åtgärd(2).SetZonVal(1, 2, 1);
     a.Åtgärd(a.AntalÅtgärder).SetZonVal(11, 12, 1);
     Put("fuzz_project_file", "measure_zones", WriteProjectBody(p, ctx));
+    // A complex wall of two parts: the walls' late section holds their parts.
+    XX_Wall_Class& west = p.envelope.SimpleWalls.Wall(2);
+    west.SimpleData = false;
+    west.Parts = {{"Tegel", 20, 0.2f}, {"Trä", 10, 0.5f}};
+    Put("fuzz_project_file", "complex_wall", WriteProjectBody(p, ctx));
 }
 
 // Workbooks as the exports write them: texts, numbers, blanks and a text

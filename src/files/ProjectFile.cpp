@@ -1367,6 +1367,36 @@ void LatentCoolingSection(FieldPass& f, float& share) { f.S(share); }
 
 void HotWaterYearSection(FieldPass& f, std::int16_t& realYear) { f.I(realYear); }
 
+// As many parts as the wall-parts window lets a wall have.
+constexpr std::int16_t kMaxComplexWallParts = 200;
+
+// Per wall of the list: 1 when it is complex, then its part count and each
+// part's name, area and U-value.
+void ComplexWallsSection(FieldPass& f, XX_Walls_Class& walls) {
+    for (int i = 1; i <= 4; ++i) {
+        XX_Wall_Class& w = walls.Wall(i);
+        std::int16_t complex = w.SimpleData ? 0 : 1;
+        f.I(complex);
+        if (f.reading() && complex != 0 && complex != 1) throw FormatError("Wall kind " + std::to_string(complex));
+        w.SimpleData = complex == 0;
+        if (w.SimpleData) {
+            w.Parts.clear();
+            continue;
+        }
+        std::int16_t n = static_cast<std::int16_t>(w.Parts.size());
+        f.I(n);
+        if (f.reading()) {
+            if (n < 0 || n > kMaxComplexWallParts) throw FormatError("Wall parts " + std::to_string(n));
+            w.Parts.assign(static_cast<std::size_t>(n), XX_WallComplexPart{});
+        }
+        for (XX_WallComplexPart& part : w.Parts) {
+            f.T(part.Name), f.S(part.Area), f.S(part.Uval);
+            if (f.reading() && !(std::isfinite(part.Area) && part.Area >= 0 && std::isfinite(part.Uval) && part.Uval >= 0))
+                throw FormatError("Wall part value");
+        }
+    }
+}
+
 void ElTariffSection(FieldPass& f, EconomyInput& e) {
     for (int i = 0; i <= 5; ++i) f.S(e.Pv_ElTariff(i));
 }
@@ -1539,6 +1569,13 @@ void ReadLateSections(BinaryReader& in, KD7module& p, ProjectFileHeader& head) {
                 std::int16_t realYear = -1;
                 HotWaterYearSection(f, realYear);
                 if (realYear >= -1 && realYear <= 1) p.loads.Bl_HotWaterRealYear = realYear;  // -1 is True too
+            });
+        } else if (name == kLateComplexWalls) {
+            // Read into a copy: a section that cannot be read leaves the walls simple.
+            ReadSectionQuietly(body, [&](FieldPass& f) {
+                XX_Walls_Class walls = p.envelope.SimpleWalls;
+                ComplexWallsSection(f, walls);
+                p.envelope.SimpleWalls = std::move(walls);
             });
         } else if (name == kLateElTariff) {
             // Prices that are not numbers of kr or more leave the defaults.
@@ -2226,6 +2263,9 @@ ProjectFileHeader ReadBody(const Bytes& file, KD7module& project, ProjectFileCon
     project.ventilation.Bv_KomCool = decltype(project.ventilation.Bv_KomCool){};
     project.climate.tables.MyClimate.Fuktkompensering = ClimateClass{}.Fuktkompensering;
     project.loads.Bl_HotWaterRealYear = LoadState{}.Bl_HotWaterRealYear;
+    // The wall list is made again from the walls just read, never kept from
+    // the project open before; its complex walls follow in their section.
+    project.envelope.SimpleWalls = XX_Walls_Class(project.building);
     {
         const ProjectRecord fresh;
         ProjectRecord& r = project.record;
@@ -2306,6 +2346,7 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     WriteFieldSection(out, kLateExtraCooling, ExtraCoolingSection, project.ventilation.Bv_KomCool);
     WriteFieldSection(out, kLateLatentCooling, LatentCoolingSection, project.climate.tables.MyClimate.Fuktkompensering);
     WriteFieldSection(out, kLateHotWaterYear, HotWaterYearSection, project.loads.Bl_HotWaterRealYear);
+    WriteFieldSection(out, kLateComplexWalls, ComplexWallsSection, project.envelope.SimpleWalls);
     // The airing percentages stay the last section.
     WriteFieldSection(out, kLateAiringPercent, AiringPercentSection, project.ventilation.Bv_WarmTempTable);
     return out.take();

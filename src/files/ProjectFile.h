@@ -87,6 +87,9 @@ inline constexpr const char* kLateLatentCooling = "LatentCooling";
 // The hot water's distribution over the year: 1 the monthly profile
 // ("Verklig fördelning över året"), 0 even.
 inline constexpr const char* kLateHotWaterYear = "HotWaterYear";
+// The walls of the wall list turned complex, with their parts (name, area,
+// U-value); the building input holds only their sum and mean.
+inline constexpr const char* kLateComplexWalls = "ComplexWalls";
 
 // What the records need besides the project: the program settings that
 // travel with it (decimal sign, the six part settings, the layer-material

@@ -549,6 +549,47 @@ TEST(ProjectFile, WindowValuesWithoutARecordRoundTripAndOlderFilesReadTheDefault
     EXPECT_EQ(e.loads.Bl_HotWaterRealYear, 0);
 }
 
+// A complex wall keeps its parts through a save and a read. A file without
+// their section (an older one) reads the four walls simple, from the walls
+// it holds, whatever the project open before had; a section with a part of
+// no number changes nothing.
+TEST(ProjectFile, ComplexWallsKeepTheirPartsAndOlderFilesReadSimpleWalls) {
+    Machine m;
+    auto ctx = m.ctx();
+    KD7module a;
+    XX_Wall_Class& west = a.envelope.SimpleWalls.Wall(2);
+    west.SimpleData = false;
+    west.Parts = {{"Tegel", 20, 0.2f}, {"Trä", 10, 0.5f}, {"Glasparti", 5, 1}};
+    a.building.Bv_Wall(1, 0) = 35;
+    a.building.Bv_Wall(1, 2) = 0.4f;
+
+    const Bytes file = WriteProjectBody(a, ctx);
+    KD7module b;
+    ReadProjectBody(file, b, ctx);
+    for (int i : {1, 3, 4}) EXPECT_TRUE(b.envelope.SimpleWalls.Wall(i).SimpleData) << i;
+    const XX_Wall_Class& read = b.envelope.SimpleWalls.Wall(2);
+    EXPECT_FALSE(read.SimpleData);
+    EXPECT_TRUE(read.Parts == west.Parts);
+    // (20·0.2 + 10·0.5 + 5·1) / 35 = 0.4
+    EXPECT_NEAR(read.PartsUValue(), 0.4, 1e-7);
+    EXPECT_EQ(b.building.Bv_Wall(1, 0), 35.0f);
+
+    KD7module c = b;  // the project open before holds the complex wall
+    ReadProjectBody(WithoutSection(file, kLateComplexWalls), c, ctx);
+    const XX_Wall_Class& older = c.envelope.SimpleWalls.Wall(2);
+    EXPECT_TRUE(older.SimpleData);
+    EXPECT_TRUE(older.Parts.empty());
+    EXPECT_EQ(older.Wall_Simple().WallArea, 35.0f);
+    EXPECT_EQ(older.Wall_Simple().WallUval, 0.4f);
+
+    KD7module d = a;
+    d.envelope.SimpleWalls.Wall(2).Parts[1].Uval = std::numeric_limits<float>::quiet_NaN();
+    KD7module e;
+    ReadProjectBody(WriteProjectBody(d, ctx), e, ctx);
+    EXPECT_TRUE(e.envelope.SimpleWalls.Wall(2).SimpleData);
+    EXPECT_EQ(e.envelope.SimpleWalls.Wall(2).Wall_Simple().WallArea, 35.0f);
+}
+
 // The free-heat limits the run reads are saved as the option limits and
 // read back into both, whatever the project open before held.
 TEST(ProjectFile, TheFreeHeatLimitsTheRunUsedAreReopened) {

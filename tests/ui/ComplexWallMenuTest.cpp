@@ -140,6 +140,34 @@ TEST_F(ComplexWall, ThreePartsGiveTheFacadeTheirAreaWeightedUValue) {
     // The south UA follows the mean U-value over the net wall.
     const double netOld = southArea - southWindows - southDoors, netNew = 35.0 - southWindows - southDoors;
     EXPECT_NEAR(p.run.Bv_UA(0) - uaOld, 0.4 * netNew - southU * netOld, 1e-2);
+
+    // Saved and opened again, after another project was open: the wall is
+    // still complex, with its three parts and their mean U-value.
+    const auto file = tmp.path() / "complex.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    ASSERT_TRUE(test::NewCalculated(*session, 0));
+    EXPECT_TRUE(session->project().envelope.SimpleWalls.Wall(1).SimpleData);
+    ASSERT_TRUE(session->OpenFile(file, false));
+    const KD7module& q = session->project();
+    EXPECT_NEAR(q.building.Bv_Wall(0, 0), 35.0, 1e-4);
+    EXPECT_NEAR(q.building.Bv_Wall(0, 2), 0.4, 1e-6);
+    w = overview();
+    ASSERT_NE(w, nullptr);
+    l = list(w);
+    ASSERT_NE(l, nullptr);
+    choose(l, 0);
+    EXPECT_EQ(l->editSelected(), nullptr);
+    e = l->findChild<WallParts*>("WallParts");
+    ASSERT_NE(e, nullptr);
+    parts = e->findChild<QListWidget*>("Part_List");
+    ASSERT_EQ(parts->count(), 3);
+    EXPECT_EQ(e->findChild<QLabel*>("MeanU")->text().left(3), "0.4");
+    parts->setCurrentRow(1);
+    EXPECT_EQ(e->findChild<QLineEdit*>("PartName_Text")->text(), QString::fromUtf8("Trä"));
+    EXPECT_EQ(e->findChild<QLineEdit*>("PartArea_Text")->text(), "10");
+    Click(e, "Cancel");
+    Click(l, "Cancel");
+    Click(w, "Cancel");
 }
 
 TEST_F(ComplexWall, BadNumbersAreToldCancelKeepsTheDraftAndSimpleTurnsBack) {

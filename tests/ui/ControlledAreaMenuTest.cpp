@@ -3,6 +3,7 @@
 // nothing, Cancel leaves the saved project, and OK puts the grid into the
 // adjoining part and recalculates.
 #include "model/ventilation/gui/overview/ControlledArea.h"
+#include "platform/gui/QtDrawingSurface.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
@@ -23,6 +24,7 @@
 #include <TempDir.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -114,6 +116,68 @@ TEST_F(ControlledAreaMenu, OkReadsTheGridAndRecalculatesCancelNothing) {
     EXPECT_EQ(part.ShadeCold(0), 1);
     EXPECT_TRUE(p.results.ResultsCurrent);
     EXPECT_TRUE(session->Changed());
+}
+
+// "Draw" over the last run: a part of one outer wall (100 m², U 1) kept at
+// 10 °C or more, and nothing else, needs 100 W/K × (10 − To) in each class
+// below 10 °C, so each day part's heating energy is 100 times its degree
+// hours below 10 °C over the run's classes. The diagram is drawn from a copy:
+// Cancel leaves the project's part as it was.
+TEST_F(ControlledAreaMenu, DrawShowsTheDegreeHourEnergiesAndCancelKeepsThePart) {
+    KD7module& p = session->project();
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    const ExternalBuildingPart before = p.ventilation.ExternalPart;
+    QDialog* w = open();
+    ASSERT_NE(w, nullptr);
+    for (int k = 1; k <= 3; ++k) {
+        auto* v = w->findChild<QCheckBox*>(QString("Visil_%1").arg(k));
+        if (v->isChecked()) QTest::mouseClick(v, Qt::LeftButton);
+    }
+    auto* building = w->findChild<QCheckBox*>("BuildingtempLoc");
+    if (building->isChecked()) QTest::mouseClick(building, Qt::LeftButton);
+    auto* flow = w->findChild<QCheckBox*>("FlowTempLoc");
+    if (flow->isChecked()) QTest::mouseClick(flow, Qt::LeftButton);
+    for (int c = 0; c <= 5; ++c) QTest::mouseClick(w->findChild<QPushButton*>(QString("Zero_%1").arg(c)), Qt::LeftButton);
+    Type(w->findChild<QLineEdit*>("Area_6"), "0");
+    Type(w->findChild<QLineEdit*>("Area_1"), "100");
+    Type(w->findChild<QLineEdit*>("Uval_1"), "1");
+    for (auto [box, value] : {std::pair{"Flow_0", "0"}, {"Internalload_0", "0"}, {"InternalloadE_0", "0"},
+                              {"AirCooling_0", "0"}, {"LowTemp_0", "10"}, {"MaxTemp_0", "100"},
+                              {"StartAirtempcooltemp_0", "200"}, {"StopAirtempcooltemp_0", "300"}})
+        Type(w->findChild<QLineEdit*>(box), value);
+    auto* heatingDay = w->findChild<QLineEdit*>("HeatingDay");
+    ASSERT_NE(heatingDay, nullptr);
+    EXPECT_EQ(heatingDay->text(), QString::fromUtf8("–"));
+    auto* draw = w->findChild<QPushButton*>("DrawEffekts");
+    ASSERT_NE(draw, nullptr);
+    EXPECT_TRUE(draw->isEnabled());
+    QTest::mouseClick(draw, Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    const RunState& r = p.run;
+    int lo = r.Kl_FtempMin(0), hi = r.Kl_FtempMax(0);
+    ASSERT_LE(lo, hi);
+    double degreeHours[3] = {0, 0, 0};
+    for (int k = 1; k <= 2; ++k)
+        for (int t = lo; t <= hi; ++t)
+            degreeHours[k] += std::max(0.0, 10.0 - r.Kv_ClassTemp(k, t)) * r.Kv_ClimateClassHours(k, t);
+    ASSERT_GT(degreeHours[1], 0);
+    const auto mwh = [&](const char* box) { return w->findChild<QLineEdit*>(box)->text().toDouble(); };
+    EXPECT_NEAR(mwh("HeatingDay"), 100 * degreeHours[1] / 1e6, 0.0051);
+    EXPECT_NEAR(mwh("Heatingnight"), 100 * degreeHours[2] / 1e6, 0.0051);
+    EXPECT_EQ(w->findChild<QLineEdit*>("Coolingday")->text(), "0.00");
+    // The building's indoor temperature is drawn in red.
+    auto* picture = w->findChild<PictureBox*>("Picture1");
+    ASSERT_NE(picture, nullptr);
+    const QImage& image = picture->image();
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) red += image.pixelColor(x, y) == QColor(255, 0, 0);
+    EXPECT_GT(red, 0);
+
+    QTest::mouseClick(w->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(p.ventilation.ExternalPart == before);
 }
 
 }  // namespace

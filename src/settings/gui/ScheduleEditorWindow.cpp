@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 #include "platform/gui/QtDrawingSurface.h"
+#include "settings/gui/ScheduleRowGrid.h"
 #include "ui_ScheduleEditorWindow.h"
 
 #include <QApplication>
@@ -116,6 +117,10 @@ ScheduleEditorWindow::ScheduleEditorWindow(ScheduleEditModel model, UserDialogs&
         if (state >= 0) form_->FanState->setCurrentIndex(state);
     });
     buildSideFrames();
+    buildRowGrid();
+    buildOptionBoxes();
+    buildViewMenu();
+    buildRowEntry();
     Fill();
 }
 
@@ -554,6 +559,7 @@ void ScheduleEditorWindow::OpenOptions() {
         form_->maxv->setText(QString::number(model_.Working().MaxEVärde, 'g', 6));
     }
     form_->MaxVAuto->setChecked(model_.Working().MaxEVärdeAuto != 0);
+    ShowOptionBoxes();
     hideFrames();
     form_->Op->show();
     form_->Op->raise();
@@ -610,6 +616,7 @@ void ScheduleEditorWindow::Fill() {
     QPalette p = form_->SortMark->palette();
     p.setColor(QPalette::Window, model_.InOrder() ? QColor(192, 192, 192) : QColor(255, 0, 0));
     form_->SortMark->setPalette(p);
+    if (grid_) grid_->Refill();
     // A schedule without height (every value 0) leaves the diagram as it was.
     if (model_.Draw(form_->GrafFolder->surface(), text_)) form_->GrafFolder->refresh();
 }

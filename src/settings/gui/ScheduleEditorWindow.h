@@ -13,6 +13,7 @@
 #include "settings/schedules/ScheduleTools.h"
 
 #include <QDialog>
+#include <QRect>
 #include <QTimer>
 
 #include <filesystem>
@@ -69,6 +70,12 @@ public:
     void PatternOk();
     void OpenOptions();
     void OptionsOk();
+    // "Visa": the large graph, or the list beside a reduced graph.
+    void ShowList(bool list);
+    bool ListView() const { return listView_; }
+    // The direct row entry: wer5 0..4 are the count of changes, the row,
+    // its time (minutes) and value, and the template name.
+    void StoreRow();
     // The whole-schedule length buttons.
     void AddLast();
     void SubLast();
@@ -100,6 +107,14 @@ private:
     UserDialogs& ui_;
     kd7::Texts text_;
     std::unique_ptr<Ui::ScheduleEditorWindow> form_;
+    class ScheduleRowGrid* grid_ = nullptr;
+    void buildRowGrid();
+    void buildOptionBoxes();
+    void ShowOptionBoxes();
+    void buildViewMenu();
+    void buildRowEntry();
+    QRect largeGraph_;
+    bool listView_ = false;
     QTimer errorTimer_;
     QTimer helpTimer_;
 };

@@ -252,6 +252,34 @@ int ScheduleEditModel::SetRowValue(int row, float value) {
     return 0;
 }
 
+bool ScheduleEditModel::SetRowTime(int row, int minutes) {
+    if (row < 1 || row > work_.Ntal) return false;
+    work_.Mat(row, 0) = static_cast<float>(minutes);
+    return true;
+}
+
+int ScheduleEditModel::SetRow(int n, int k, float minutes, float value) {
+    if (n < 0 || n > 99 || k < 0 || k > n + 1) return 0;
+    if (value < 0) return TextNegative;
+    if (IsFan() && value != 0 && value != 0.5f && value != 1) return TextNotAFanState;
+    const int before = work_.Ntal;
+    work_.Ntal = static_cast<decltype(work_.Ntal)>(n);
+    // A longer day repeats its last change until the new rows are typed.
+    for (int i = before + 1; i <= n; ++i) {
+        work_.Mat(i, 0) = work_.Mat(before, 0);
+        work_.Mat(i, 1) = work_.Mat(before, 1);
+    }
+    if (n != before) {
+        work_.Mat(n + 1, 0) = 1440;
+        work_.Mat(n + 1, 1) = work_.Mat(n, 1);
+    }
+    work_.Mat(k, 0) = k == n + 1 ? 1440.0f : (k == 0 ? 0.0f : minutes);
+    work_.Mat(k, 1) = value;
+    // The day ends with the value its last change leaves.
+    if (k == n) work_.Mat(n + 1, 1) = value;
+    return 0;
+}
+
 int ScheduleEditModel::SetOffValue(float value) {
     if (value < 0) return TextNegative;
     if (IsFan() && value != 0 && value != 0.5f && value != 1) return TextNotAFanState;

@@ -139,6 +139,18 @@ public:
     // (text returned) like SetRowValue.
     int SetOffValue(float value);
     float OffValue() const { return offValue_; }
+    // The options' off value: only what the diagram draws for the off
+    // state; no value of the schedule changes.
+    void SetShownOffValue(float value) { offValue_ = value; }
+    // A clock time typed into row `row` of the grid (1..Ntal, the changes;
+    // midnight and the end of day are fixed). The order is checked at OK.
+    // False when there is no such row.
+    bool SetRowTime(int row, int minutes);
+    // One row written straight in: the count of changes n (0..99), then row
+    // k (0..n + 1) at the time and value. The end of day stays at 24:00.
+    // Returns 0, or the refusal's text (a negative value, a fan value that
+    // is no state); an out-of-range count or row changes nothing.
+    int SetRow(int n, int k, float minutes, float value);
     // Removes change `row` (1..Ntal); false when there is no such change.
     bool RemoveChange(int row);
     // Sorts the changes by time (equal times keep their order); changes past

@@ -49,6 +49,15 @@ bool SolarEstimateAvailable(const RunState& r) {
     return false;
 }
 
+SolarRunInput SolarRunInputOfRun(const RunState& r) {
+    SolarRunInput in;
+    in.Pl_SolarMoveRow = r.Kl_SolarSet;
+    in.SolarMoveTemp = r.Kv_ClassTempSpan(0);
+    in.WinterLimit = r.Kv_Temp20(1);
+    in.SummerLimit = r.Kv_Temp80(1);
+    return in;
+}
+
 bool EstimateSolarUnit(const KD7module& p, const PrimärEnergiUnits& unit, bool solarCells,
                        std::array<std::string, 10>& texts, UserDialogs& ui, char decimalSign) {
     texts.fill("-");
@@ -60,11 +69,7 @@ bool EstimateSolarUnit(const KD7module& p, const PrimärEnergiUnits& unit, bool 
     // value in the tables).
     SolarTables tables = r.SolarRun;
     OmgivningClass omgivning = p.envelope.Omgivning;
-    SolarRunInput in;
-    in.Pl_SolarMoveRow = r.Kl_SolarSet;
-    in.SolarMoveTemp = r.Kv_ClassTempSpan(0);
-    in.WinterLimit = r.Kv_Temp20(1);
-    in.SummerLimit = r.Kv_Temp80(1);
+    const SolarRunInput in = SolarRunInputOfRun(r);
     SolarRadiation solar(tables, p.climate, p.building, omgivning, in, r.BuildingHorizonRun, ui);
 
     SolarUnitSky sky;

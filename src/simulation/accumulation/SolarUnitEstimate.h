@@ -6,6 +6,7 @@
 // horizons. The project is read only; the unit is copied.
 #include "model/supply/PrimarEnergiUnits.h"
 #include "model/supply/SolarUnitProduction.h"
+#include "climate/sun/SolarRadiation.h"
 
 #include <array>
 #include <string>
@@ -22,6 +23,9 @@ class UserDialogs;
 SolarYearInput SolarYearInputOfRun(const RunState& run);
 // Whether the last run left class hours to estimate over.
 bool SolarEstimateAvailable(const RunState& run);
+// The solar set-up's run values as the last run had them (moving-factor
+// row and temperature, break temperatures), to read its radiation again.
+SolarRunInput SolarRunInputOfRun(const RunState& run);
 
 // Fills the ten texts ("-" where nothing is computed): a collector's
 // (`SolarUnitProductionText`, entries 8 and 9 what the building can use) or

@@ -2,6 +2,7 @@
 
 #include "model/envelope/records/FasadeData.h"
 #include "model/envelope/sketch/GraphResultClass.h"
+#include "model/envelope/sketch/JoinedBodies.h"
 #include "model/envelope/sketch/KD7ArchFile.h"
 #include "model/envelope/sketch/SketchHelpers.h"
 
@@ -359,6 +360,12 @@ std::string CalcSketch(KD7ArchFile& arch, GraphResultClass& out, UserDialogs& ui
     t.HouseExtentX = static_cast<float>(maxX - minX);
     t.HouseExtentY = static_cast<float>(maxY - minY);
 
+    // The bodies joined on the sketch's lines: plan areas and outer walls.
+    std::vector<int> positions(static_cast<std::size_t>(n));
+    for (int i = 1; i <= n; ++i) positions[static_cast<std::size_t>(i - 1)] = i;
+    JoinedBodies joined(arch, ui, positions);
+    joined.PreSet_MultiCubes();
+
     out.Clear();
     float userArea = 0, volume = 0, firstFloor = 0;
     double windowUSum = 0, windowAreaSum = 0;
@@ -374,22 +381,23 @@ std::string CalcSketch(KD7ArchFile& arch, GraphResultClass& out, UserDialogs& ui
                 bodies.push_back(i);
             }
         if (shapes.empty()) continue;
-        const double area = UnionArea(shapes);
+        const std::vector<double> shares = joined.LevelShares(k);
+        double area = 0;
+        for (double share : shares) area += share;
         volume += static_cast<float>(area * h);
         if (!haveFirst && area > 0) {
             firstFloor = static_cast<float>(area);
             haveFirst = true;
         }
         // Storeys: each body's share of the level, with its own storey height.
-        const std::vector<double> shares = Shares(shapes);
         for (std::size_t s = 0; s < shares.size(); ++s) {
             const CubeClass& b = arch.Cube(bodies[s]);
             const float tall = b.Height - b.BaseLevel;
             if (tall > 0) userArea += static_cast<float>(shares[s]) * b.NrFloor * h / tall;
         }
         // The surrounding walls: the outline of the level's bodies.
-        for (const ExposedWall& w : ExposedWalls(shapes)) {
-            CubeClass& b = arch.Cube(bodies[static_cast<std::size_t>(w.shape)]);
+        for (const JoinedBodies::OuterWall& w : joined.OuterWalls(k)) {
+            CubeClass& b = arch.Cube(w.body);
             const float a = static_cast<float>(w.length) * h;
             FasadeData& rec = FasadeDataOf(arch, b.WallFasad(w.bodySide, ui), ui);
             out.WallArea += a;

@@ -36,6 +36,7 @@
 #include "session/ParallelRuns.h"
 #include "settings/schedules/ShemaGrupp.h"
 #include "model/ventilation/gui/overview/ControlledArea.h"
+#include "model/ventilation/gui/overview/ControlledAreaOfRun.h"
 #include "model/ventilation/gui/calculators/UnbalancedFlows2Window.h"
 #include "model/ventilation/gui/system/FanScheduleDraft.h"
 #include "model/ventilation/gui/system/SystemTypeWindow.h"
@@ -477,6 +478,9 @@ void VentilationCommands::openControlledArea() {
     showProgramWindow("ControlledArea", [this]() -> QDialog* {
         auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
         ControlledAreaPresenter::Services svc{s_.session->services().ui, numbers(), commitHooks([] {}), text};
+        svc.draw = [this](ExternalBuildingPart& part, DrawingSurface& surface) {
+            return DrawControlledAreaOfRun(s_.session->project(), part, surface, s_.session->services().ui);
+        };
         return new ControlledArea(s_.session->project().ventilation.ExternalPart, std::move(svc), window());
     }, true);
 }

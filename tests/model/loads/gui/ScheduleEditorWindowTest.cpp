@@ -9,6 +9,8 @@
 #include "../../../settings/SettingsFixture.h"
 
 #include <QApplication>
+#include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kd7 {
 namespace {
@@ -329,6 +332,256 @@ TEST(ScheduleEditorWindow, AListLongerThanTheWindowScrollsToTheEndOfDay) {
     EXPECT_FALSE(shown.intersects(list->visualItemRect(list->item(0, 0))));
     EXPECT_EQ(list->item(31, 0)->text(), "24:00");
     EXPECT_EQ(list->item(31, 0)->background().color(), QColor(255, 255, 0));
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// The grid's shown rows: time boxes and value boxes that are visible.
+QStringList Shown(QWidget& w, const char* name, int count) {
+    QStringList out;
+    for (int i = 0; i < count; ++i) {
+        auto* e = Find<QLineEdit>(w, QString("%1_%2").arg(name).arg(i));
+        if (e && e->isVisible()) out << e->text();
+    }
+    return out;
+}
+
+void TypeAndEnter(QLineEdit* e, const QString& text) {
+    Type(e, text);
+    QTest::keyClick(e, Qt::Key_Return);
+}
+
+TEST(ScheduleRowGrid, TypedTimesAndValuesReachTheRoomTypeLoad) {
+    Host host;
+    auto w = host.open();
+    Type(Find<QLineEdit>(*w, "bvarde_0"), "10");
+    Type(Find<QLineEdit>(*w, "bvarde_1"), "0");
+    ScheduleEditorWindow* editor = OpenLightingSchedule(*w);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(Shown(*editor, "time_l", 8), (QStringList{"00:00", "08:00", "18:00", "24:00"}));
+    EXPECT_EQ(Shown(*editor, "eff_l", 7), (QStringList{"0", "10", "0"}));
+    EXPECT_FALSE(Find<QWidget>(*editor, "VScrol_l")->isVisible());
+    // Midnight and the end of day are fixed.
+    for (const char* fixed : {"time_l_0", "time_l_3"}) {
+        EXPECT_TRUE(Find<QLineEdit>(*editor, fixed)->isReadOnly()) << fixed;
+        EXPECT_EQ(Find<QLineEdit>(*editor, fixed)->palette().color(QPalette::Base), QColor(255, 255, 0)) << fixed;
+    }
+    EXPECT_FALSE(Find<QLineEdit>(*editor, "time_l_1")->isReadOnly());
+
+    // Off at 15:00 instead of 18:00, and 6 W/m² instead of 10.
+    TypeAndEnter(Find<QLineEdit>(*editor, "time_l_2"), "15");
+    TypeAndEnter(Find<QLineEdit>(*editor, "eff_l_1"), "6");
+    EXPECT_EQ(Column(Find<QTableWidget>(*editor, "Lista"), 0), (QStringList{"00:00", "08:00", "15:00", "24:00"}));
+    EXPECT_EQ(Shown(*editor, "time_l", 8), (QStringList{"00:00", "08:00", "15:00", "24:00"}));
+    // Return ends the box's edit and leaves the editor open; a negative
+    // value is refused.
+    TypeAndEnter(Find<QLineEdit>(*editor, "eff_l_2"), "-2");
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(Find<QLabel>(*editor, "ErrorViewSh")->isVisible());
+    EXPECT_FLOAT_EQ(editor->model().Value(2), 0);
+    Find<QPushButton>(*editor, "OK_knapp")->click();
+    EXPECT_FALSE(editor->isVisible());
+    // Hand calculation: lit 08-15, 7 of the day part's 10 hours (08-18), at 6 W/m².
+    EXPECT_EQ(Find<QLineEdit>(*w, "bvarde_0")->text(), "4,2");
+    Find<QPushButton>(*w, "OK_knapp")->click();
+    EXPECT_EQ(host.runs, 1);
+    const Shema* s = host.schedules.FindShema(1, 1, 1, 1);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Ntal, 2);
+    EXPECT_FLOAT_EQ(s->Mat(2, 0), 900);
+    EXPECT_FLOAT_EQ(s->Mat(1, 1), 6);
+    EXPECT_NEAR(host.project.Lv_Load(1, 1, 1, 1, 1), 4.2, 1e-4);
+}
+
+TEST(ScheduleRowGrid, CancelAfterTypingInTheGridKeepsTheSchedule) {
+    Host host;
+    auto w = host.open();
+    Type(Find<QLineEdit>(*w, "bvarde_0"), "10");
+    ScheduleEditorWindow* editor = OpenLightingSchedule(*w);
+    ASSERT_NE(editor, nullptr);
+    Find<QPushButton>(*editor, "OK_knapp")->click();
+    Find<QPushButton>(*w, "OK_knapp")->click();
+    ASSERT_NE(host.schedules.FindShema(1, 1, 1, 1), nullptr);
+    const Shema before = *host.schedules.FindShema(1, 1, 1, 1);
+
+    auto again = host.open();
+    editor = OpenLightingSchedule(*again);
+    ASSERT_NE(editor, nullptr);
+    TypeAndEnter(Find<QLineEdit>(*editor, "time_l_1"), "6");
+    TypeAndEnter(Find<QLineEdit>(*editor, "eff_l_1"), "3");
+    Find<QPushButton>(*editor, "cancel_knapp")->click();
+    EXPECT_EQ(Find<QLineEdit>(*again, "bvarde_0")->text(), "10");
+    Find<QPushButton>(*again, "OK_knapp")->click();
+    EXPECT_EQ(*host.schedules.FindShema(1, 1, 1, 1), before);
+}
+
+// Ten changes, one an hour from 01:00, each worth its hour.
+Shema TenChanges() {
+    Shema s;
+    s.Ntal = 10;
+    s.Mat(0, 1) = 0;
+    for (int i = 1; i <= 10; ++i) {
+        s.Mat(i, 0) = static_cast<float>(i * 60);
+        s.Mat(i, 1) = static_cast<float>(i);
+    }
+    s.Mat(11, 0) = 1440;
+    s.Mat(11, 1) = 10;
+    return s;
+}
+
+TEST(ScheduleRowGrid, ALongDayScrollsAndTheRowsFollowTheScrollBar) {
+    ScriptedUserDialogs ui;
+    ScheduleEditorWindow w(ScheduleEditModel(TenChanges()), ui, {});
+    w.show();
+    auto* bar = Find<QScrollBar>(w, "VScrol_l");
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->maximum(), 4);
+    EXPECT_EQ(Shown(w, "time_l", 8),
+              (QStringList{"00:00", "01:00", "02:00", "03:00", "04:00", "05:00", "06:00", "07:00"}));
+    EXPECT_TRUE(Find<QLineEdit>(w, "time_l_0")->isReadOnly());
+    EXPECT_FALSE(Find<QLineEdit>(w, "time_l_7")->isReadOnly());
+
+    // Scrolled by 3, the first value box is change 3.
+    bar->setValue(3);
+    EXPECT_EQ(Find<QLineEdit>(w, "eff_l_0")->text(), "3");
+    TypeAndEnter(Find<QLineEdit>(w, "eff_l_0"), "7,5");
+    EXPECT_FLOAT_EQ(w.model().Value(3), 7.5f);
+    EXPECT_FLOAT_EQ(w.model().Value(0), 0);
+    EXPECT_FALSE(Find<QLineEdit>(w, "time_l_0")->isReadOnly());
+
+    // At the end, the last box is the end of day, and the last change's
+    // value is also the end of day's.
+    bar->setValue(4);
+    EXPECT_EQ(Shown(w, "time_l", 8),
+              (QStringList{"04:00", "05:00", "06:00", "07:00", "08:00", "09:00", "10:00", "24:00"}));
+    EXPECT_TRUE(Find<QLineEdit>(w, "time_l_7")->isReadOnly());
+    TypeAndEnter(Find<QLineEdit>(w, "eff_l_6"), "2");
+    EXPECT_FLOAT_EQ(w.model().Value(10), 2);
+    EXPECT_FLOAT_EQ(w.model().Value(11), 2);
+    // A time typed out of order shows in the sort mark and is put right at OK.
+    TypeAndEnter(Find<QLineEdit>(w, "time_l_1"), "3:30");
+    EXPECT_FLOAT_EQ(w.model().Time(5), 210);
+    EXPECT_FALSE(w.model().InOrder());
+}
+
+TEST(ScheduleRowGrid, FanRowsHoldOneStateEach) {
+    ScriptedUserDialogs ui;
+    MapTextTable texts;
+    LoadCod(texts, "svenska.cod");
+    const auto text = [&](int n) { return texts.Strings(n); };
+    ShemaGrupp group;
+    const FanLevels levels{2.0f, 1.0f, 0.35f, 0.35f, true};
+    ScheduleEditorWindow* w = OpenFanScheduleEditor(group, 1, levels, ui, text, nullptr);
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(Find<QLineEdit>(*w, "eff_l_0")->isVisible());
+    EXPECT_EQ(Find<QLabel>(*w, "caple_1")->text().toStdString(), texts.Strings(2300));
+    auto* full1 = Find<QCheckBox>(*w, "helfart_1");
+    auto* half1 = Find<QCheckBox>(*w, "halvfart_1");
+    auto* hyg1 = Find<QCheckBox>(*w, "hygien_1");
+    ASSERT_TRUE(full1->isVisible());
+    EXPECT_TRUE(full1->isChecked());  // 08:00 full speed
+    // A click on the ticked box keeps it.
+    full1->click();
+    EXPECT_TRUE(full1->isChecked());
+    EXPECT_FLOAT_EQ(w->model().Value(1), 1);
+    // Half speed for 08-18.
+    half1->click();
+    EXPECT_TRUE(half1->isChecked());
+    EXPECT_FALSE(full1->isChecked());
+    EXPECT_FALSE(hyg1->isChecked());
+    EXPECT_EQ(Column(Find<QTableWidget>(*w, "Lista"), 1)[1].toStdString(), texts.Strings(2300));
+    Find<QPushButton>(*w, "OK_knapp")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const Shema* stored = group.FindShema(1, 0, 1, 1);
+    ASSERT_NE(stored, nullptr);
+    // Day part 08-18 at half speed, 1 l/s m²; the night at the hygiene flow.
+    EXPECT_NEAR(stored->Avg(1), 1.0, 1e-5);
+    EXPECT_NEAR(stored->Avg(2), 0.35, 1e-5);
+}
+
+TEST(ScheduleEditorOptions, TheOffValueIsDrawnOnlyAndTheSmallestTimeShown) {
+    ScriptedUserDialogs ui;
+    Shema s = TenChanges();
+    s.UppTVärde = 15;
+    ScheduleEditorWindow w(ScheduleEditModel(s), ui, {});
+    w.show();
+    w.OpenOptions();
+    EXPECT_EQ(Find<QLineEdit>(w, "gridtid")->text(), "15");
+    // A load's graph is drawn in values, never as on and off.
+    EXPECT_FALSE(Find<QCheckBox>(w, "onoff")->isChecked());
+    EXPECT_FALSE(Find<QCheckBox>(w, "onoff")->isEnabled());
+    Type(Find<QLineEdit>(w, "offeff"), "1,5");
+    EXPECT_FLOAT_EQ(w.model().OffValue(), 1.5f);
+    EXPECT_FLOAT_EQ(w.model().Value(0), 0);
+    Type(Find<QLineEdit>(w, "gridtid"), "60");
+    EXPECT_FLOAT_EQ(w.model().Working().UppTVärde, 15);
+    Find<QPushButton>(w, "op_ok")->click();
+    EXPECT_EQ(w.model().Working(), [&] { Shema t = s; t.MaxEVärdeAuto = w.model().Working().MaxEVärdeAuto; return t; }());
+}
+
+TEST(ScheduleEditorView, TheListViewReducesTheGraphAndTheGraphViewRestoresIt) {
+    ScriptedUserDialogs ui;
+    ScheduleEditorWindow w(ScheduleEditModel(TenChanges()), ui, {});
+    w.show();
+    auto* graph = Find<PictureBox>(w, "GrafFolder");
+    const QSize large = graph->size();
+    auto* list = w.findChild<QAction*>("MNU_Show_List");
+    auto* big = w.findChild<QAction*>("MNU_Show_graph");
+    ASSERT_TRUE(list && big);
+    EXPECT_TRUE(big->isChecked());
+    list->trigger();
+    EXPECT_TRUE(w.ListView());
+    EXPECT_TRUE(list->isChecked());
+    EXPECT_FALSE(big->isChecked());
+    EXPECT_EQ(graph->size(), QSize(145, 121));
+    EXPECT_EQ(graph->pictureSize(), QSize(145, 121));
+    EXPECT_TRUE(HasCurve(w));
+    EXPECT_TRUE(Find<QTableWidget>(w, "Lista")->isVisible());
+    big->trigger();
+    EXPECT_FALSE(w.ListView());
+    EXPECT_EQ(graph->size(), large);
+    EXPECT_EQ(w.model().Working(), TenChanges());  // a view changes nothing
+}
+
+TEST(ScheduleEditorView, ARowTypedStraightInReachesTheNightPartLoad) {
+    Host host;
+    auto w = host.open();
+    Type(Find<QLineEdit>(*w, "bvarde_0"), "10");
+    Type(Find<QLineEdit>(*w, "bvarde_1"), "0");
+    ScheduleEditorWindow* editor = OpenLightingSchedule(*w);
+    ASSERT_NE(editor, nullptr);
+    const auto entry = [&](std::initializer_list<const char*> texts) {
+        int i = 0;
+        for (const char* t : texts) Find<QLineEdit>(*editor, QString("wer5_%1").arg(i++))->setText(t);
+        Find<QPushButton>(*editor, "store")->click();
+    };
+    auto* box = Find<QLabel>(*editor, "ErrorViewSh");
+    // Refused, changing nothing: a row the day does not have, a text that is no number.
+    for (auto bad : {std::vector<const char*>{"3", "9", "1200", "4", ""}, {"3", "3", "tjugo", "4", ""},
+                     {"3", "3", "1200", "-1", ""}, {"3", "3", "1500", "4", ""}}) {
+        box->hide();
+        entry({bad[0], bad[1], bad[2], bad[3], bad[4]});
+        EXPECT_TRUE(box->isVisible()) << bad[1] << " " << bad[2] << " " << bad[3];
+        EXPECT_EQ(editor->model().Ntal(), 2);
+    }
+    // A third change: 4 W/m² from 20:00 to the end of the day.
+    entry({"3", "3", "1200", "4", "Kvällsljus"});
+    EXPECT_EQ(editor->model().Ntal(), 3);
+    EXPECT_EQ(Column(Find<QTableWidget>(*editor, "Lista"), 0),
+              (QStringList{"00:00", "08:00", "18:00", "20:00", "24:00"}));
+    EXPECT_EQ(Find<QLineEdit>(*editor, "EffekttypText")->text(), "Kvällsljus");
+    Find<QPushButton>(*editor, "OK_knapp")->click();
+    Find<QPushButton>(*w, "OK_knapp")->click();
+    // Hand calculation: the night part (18-08, 14 h) is lit 4 h at 4 W/m².
+    EXPECT_NEAR(host.project.Lv_Load(1, 1, 2, 1, 1), 4.0 * 4 / 14, 1e-4);
+    EXPECT_NEAR(host.project.Lv_Load(1, 1, 1, 1, 1), 10.0, 1e-4);
+    const Shema* s = host.schedules.FindShema(1, 1, 1, 1);
+    ASSERT_NE(s, nullptr);
+    EXPECT_FLOAT_EQ(s->Mat(4, 1), 4);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "model/ventilation/gui/overview/ControlledArea.h"
 
+#include "platform/gui/QtDrawingSurface.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -111,10 +113,14 @@ ControlledArea::ControlledArea(ExternalBuildingPart& part, ControlledAreaPresent
         editor_.SetCheck("FlowTempLoc", on);
         showAll();
     });
-    // The power diagram needs the climate classes of a run; not drawn here.
+    main->addWidget(makeDiagram());
     auto* draw = new QPushButton("Draw", this);
     draw->setObjectName("DrawEffekts");
-    draw->setEnabled(false);
+    connect(draw, &QPushButton::clicked, this, [this] {
+        if (!editor_.Draw(picture_->surface())) return;
+        picture_->refresh();
+        for (auto& [name, box] : energies_) box->setText(QString::fromStdString(editor_.EnergyText(name)));
+    });
     auto* ok = new QPushButton("ok", this);
     ok->setObjectName("ok");
     auto* cancel = new QPushButton("Cancel", this);
@@ -131,6 +137,35 @@ ControlledArea::ControlledArea(ExternalBuildingPart& part, ControlledAreaPresent
     });
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
     showAll();
+}
+
+QWidget* ControlledArea::makeDiagram() {
+    auto* frame = new QWidget(this);
+    auto* row = new QHBoxLayout(frame);
+    picture_ = new PictureBox(420, 300, frame);
+    picture_->setObjectName("Picture1");
+    row->addWidget(picture_);
+    auto* sums = new QGridLayout;
+    sums->addWidget(new QLabel(QString::fromStdString(editor_.Said(16500, "Heating [MWh]")), frame), 0, 1);
+    sums->addWidget(new QLabel(QString::fromStdString(editor_.Said(16501, "Cooling [MWh]")), frame), 0, 2);
+    const char* rows[2][2] = {{"HeatingDay", "Coolingday"}, {"Heatingnight", "Coolingnight"}};
+    const QString heads[2] = {QString::fromStdString(editor_.Said(16502, "Day")),
+                              QString::fromStdString(editor_.Said(16503, "Night"))};
+    for (int r = 0; r < 2; ++r) {
+        sums->addWidget(new QLabel(heads[r], frame), r + 1, 0);
+        for (int c = 0; c < 2; ++c) {
+            auto* box = new QLineEdit(frame);
+            box->setObjectName(rows[r][c]);
+            box->setReadOnly(true);
+            box->setMaximumWidth(80);
+            box->setText(QString::fromStdString(editor_.EnergyText(rows[r][c])));
+            sums->addWidget(box, r + 1, c + 1);
+            energies_[rows[r][c]] = box;
+        }
+    }
+    row->addLayout(sums);
+    row->addStretch();
+    return frame;
 }
 
 void ControlledArea::showAll() {

@@ -13,6 +13,8 @@ class QLineEdit;
 
 namespace kd7 {
 
+class PictureBox;
+
 class ControlledArea : public QDialog {
     Q_OBJECT
 public:
@@ -22,12 +24,16 @@ public:
 
 private:
     void showAll();
+    // The power diagram with its energy boxes, below the grids.
+    QWidget* makeDiagram();
 
     ControlledAreaPresenter editor_;
     std::map<std::pair<std::string, int>, QLineEdit*> boxes_;
     std::array<QCheckBox*, 4> visil_{};
     QCheckBox* buildingTemp_ = nullptr;
     QCheckBox* flowTemp_ = nullptr;
+    PictureBox* picture_ = nullptr;
+    std::map<std::string, QLineEdit*> energies_;
 };
 
 }  // namespace kd7

@@ -1,5 +1,6 @@
 #include "model/ventilation/gui/overview/ControlledAreaPresenter.h"
 
+#include "base/FormatPattern.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 
@@ -125,19 +126,43 @@ void ControlledAreaPresenter::Zero(int column) {
     for (const char* f : {"ShadeWarm", "ShadeCold"}) boxes_[{f, column}].t = "1";
 }
 
-bool ControlledAreaPresenter::Ok() {
+std::optional<ExternalBuildingPart> ControlledAreaPresenter::Read() {
     for (const auto& [key, box] : boxes_)
         if (!Typed(box.t)) {
             const std::string head = s_.text ? s_.text(9600) : std::string();
             s_.ui.message(head + " " + key.first + "(" + std::to_string(key.second) + "): " + box.t, "KD7",
                           MessageIcon::Warning);
-            return false;
+            return std::nullopt;
         }
-    // Read into a copy first: the part changes only as a whole.
     ExternalBuildingPart read = part_;
     read.ReadForm(*this, s_.numbers);
-    if (!(read == part_)) {
-        part_ = read;
+    return read;
+}
+
+bool ControlledAreaPresenter::Draw(DrawingSurface& surface) {
+    std::optional<ExternalBuildingPart> read = Read();
+    if (!read) return false;
+    energies_ = s_.draw ? s_.draw(*read, surface) : std::nullopt;
+    return true;
+}
+
+std::string ControlledAreaPresenter::EnergyText(const std::string& box) const {
+    if (!energies_) return "–";
+    const ControlledAreaEnergies& e = *energies_;
+    const double wh = box == "HeatingDay"     ? e.heatingDay
+                      : box == "Coolingday"   ? e.coolingDay
+                      : box == "Heatingnight" ? e.heatingNight
+                                              : e.coolingNight;
+    const std::string& sign = s_.numbers.decimalSign;
+    return FormatPattern(wh / 1e6, "0.00", sign.empty() ? '.' : sign[0]);
+}
+
+bool ControlledAreaPresenter::Ok() {
+    // Read into a copy first: the part changes only as a whole.
+    std::optional<ExternalBuildingPart> read = Read();
+    if (!read) return false;
+    if (!(*read == part_)) {
+        part_ = *read;
         s_.hooks.changed("Byggnadsyta");
     }
     s_.hooks.calculate();

@@ -7,15 +7,19 @@
 // leaves the part as it was.
 #include "base/Texts.h"
 #include "editors/EditorCommit.h"
+#include "model/ventilation/ControlledAreaDiagram.h"
 #include "model/ventilation/ExternalBuildingPart.h"
 
 #include <array>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
 namespace kd7 {
 
+class DrawingSurface;
 class UserDialogs;
 
 class ControlledAreaPresenter final : public ExternalPartForm {
@@ -25,6 +29,8 @@ public:
         const NumericInputContext& numbers;
         EditorCommitHooks hooks;
         kd7::Texts text;
+        // The power diagram of a part over the last run; nothing without a run.
+        std::function<std::optional<ControlledAreaEnergies>(ExternalBuildingPart&, DrawingSurface&)> draw{};
     };
     static const std::array<const char*, 6>& SurfaceFields();
     static const std::array<const char*, 9>& PeriodFields();
@@ -52,6 +58,15 @@ public:
 
     // OK: false (the user told) when a box is not a number; nothing is then read.
     bool Ok();
+    // "Draw": the diagram of the boxes as they stand, drawn from a copy of
+    // the part, so the project's part changes only with OK. False (the user
+    // told, nothing drawn) when a box is not a number.
+    bool Draw(DrawingSurface& surface);
+    // The energies of the last drawing in MWh ("0.00"), "–" without one:
+    // "HeatingDay", "Coolingday", "Heatingnight", "Coolingnight".
+    std::string EnergyText(const std::string& box) const;
+    // Text n of the language, `builtIn` without one.
+    std::string Said(int n, const char* builtIn) const { return TextOrDefault(s_.text, n, builtIn); }
 
     // ExternalPartForm
     NumericBox& Field(std::string_view name, int index) override;
@@ -67,6 +82,8 @@ private:
         void setBackColor(std::int32_t c) override { colour = c; }
     };
     static bool IsPeriod(const std::string& name);
+    // The boxes read into a copy of the part; nothing (the user told) when a box is not a number.
+    std::optional<ExternalBuildingPart> Read();
     void mirror(const std::string& name, int from);
 
     ExternalBuildingPart& part_;
@@ -75,6 +92,7 @@ private:
     std::map<std::string, std::int16_t> checks_;
     std::array<bool, 4> visil_{true, false, false, false};
     int copyMark_ = -1;
+    std::optional<ControlledAreaEnergies> energies_;
 };
 
 }  // namespace kd7
