@@ -122,6 +122,11 @@ TEST_F(NaturalDraughtDetails, SupportVentilationCarriesTheHygieneFlows) {
     EXPECT_EQ(p.ventilation.Bv_HygienExist(1), 1);
     EXPECT_FLOAT_EQ(p.ventilation.Bv_HygienFlow(1, 1), 0.3f);
     EXPECT_FLOAT_EQ(p.ventilation.Bv_HygienFlow(1, 2), 0.1f);
+    // OK recalculates, and the run takes the support ventilation as the
+    // system's flow (at least the hygiene flow).
+    EXPECT_TRUE(p.results.ResultsCurrent);
+    EXPECT_FLOAT_EQ(p.run.Bv_HygienFlowRun(1, 1), 0.3f);
+    EXPECT_FLOAT_EQ(p.run.Bv_HygienFlowRun(1, 2), 0.1f);
 
     // Unticked and cancelled: nothing changes.
     e = editor(nullptr);
@@ -142,6 +147,8 @@ TEST_F(NaturalDraughtDetails, SupportVentilationCarriesTheHygieneFlows) {
     EXPECT_EQ(p.ventilation.Bv_HygienExist(1), 0);
     EXPECT_EQ(p.ventilation.Bv_HygienFlow(1, 1), 0);
     EXPECT_EQ(p.ventilation.Bv_HygienFlow(1, 2), 0);
+    EXPECT_TRUE(p.results.ResultsCurrent);
+    EXPECT_EQ(p.run.Bv_HygienFlowRun(1, 1), 0);
 }
 
 }  // namespace
