@@ -1328,5 +1328,36 @@ TEST_F(ClimateSystemMenu, TheOlderSfpEditorsLowFlowInAirChangesHalvesTheNightsFa
     EXPECT_TRUE(p.ventilation == before);
 }
 
+// The "?" beside a kind, the airing button and the set-point row shows its
+// text in the information window; the cooling systems' help waits for a
+// cooling requirement, and the set point's stands with its row.
+TEST_F(ClimateSystemMenu, TheHelpButtonsShowTheirTextsInTheInformationWindow) {
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    const std::pair<const char*, int> help[] = {{"hlp_1", 3375}, {"hlp_4", 3378}, {"hlp_5", 3379}};
+    for (const auto& [name, textNr] : help) {
+        auto* b = w->findChild<QPushButton*>(name);
+        ASSERT_NE(b, nullptr) << name;
+        ASSERT_TRUE(b->isVisible()) << name;
+        const std::string expected = texts->Strings(textNr);
+        ASSERT_FALSE(expected.empty());
+        b->click();
+        EXPECT_TRUE(ui.saidContaining(expected)) << name;
+    }
+    // A CAV system lets the user switch the cooling requirement.
+    Press(*w, "SYSTEMVAL_1");
+    auto* cool = w->findChild<QCheckBox*>("coolon");
+    ASSERT_NE(cool, nullptr);
+    ASSERT_TRUE(cool->isEnabled());
+    for (bool on : {true, false}) {
+        if (cool->isChecked() != on) cool->click();
+        ASSERT_EQ(cool->isChecked(), on);
+        for (const char* name : {"hlp_2", "hlp_3"}) EXPECT_EQ(w->findChild<QPushButton*>(name)->isEnabled(), on) << name;
+        EXPECT_EQ(w->findChild<QPushButton*>("hlp_10")->isVisible(),
+                  w->findChild<QWidget*>("SetLabel")->isVisible()) << on;
+    }
+    Press(*w, "Cancel");
+}
+
 }  // namespace
 }  // namespace kd7

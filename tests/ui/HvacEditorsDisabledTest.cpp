@@ -8,6 +8,7 @@
 
 #include <DesktopFixture.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -53,6 +54,9 @@ std::set<std::string> Expected(const std::string& window, const KD7module& p, QW
         // Variable air volume and water-borne cooling always cool; exhaust
         // air and natural draught never do: only CAV lets the user choose.
         if (p.ventilation.Bv_Systemval(1) >= 2) out.insert("coolon");
+        // The help of the two cooling systems waits for a cooling requirement.
+        if (auto* cool = w->findChild<QAbstractButton*>("coolon"); cool && !cool->isChecked())
+            out.insert({"hlp_2", "hlp_3"});
     } else if (window == "EnergiTillforsel_2") {
         // The unit's own lists follow the unit; the heat-pump tests are for
         // heat pumps, the collector data for a solar estimate, and the

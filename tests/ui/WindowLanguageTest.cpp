@@ -52,7 +52,7 @@ const std::set<std::string> kOthersTranslating = {
     "Uvalplatta", "Wall", "sel_ort", "sel_ort_sveby",
     // HVAC editors
     "MNU_HeatSystem_Load", "MNU_HeatSystem_Save", "mnuLoad_Vent", "mnu_SaveVent", "Calc_ReturnAir", "DimEffekt",
-    "EnergiTillforsel_2", "EnergyBalance", "EnergyBalanceMonth", "EnergybalanceTemp", "HotWater",
+    "EnergyBalance", "EnergyBalanceMonth", "EnergybalanceTemp", "HotWater",
     "LoadHeatSystemParForm", "LossisForm", "MonthCutOffs", "MonthData", "Power_show", "SetIndata", "V_VAL_I",
     "WindCalculation_II", "WindPressure",
 };

@@ -11,7 +11,9 @@
 #include "model/supply/SolarUnitProduction.h"
 #include "platform/Folders.h"
 #include "platform/gui/QtDrawingSurface.h"
+#include "settings/language/LanguageTexts.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -42,6 +44,24 @@ constexpr int kNotAvailableText = 6281;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The design holds text numbers in its captions: each becomes its text in
+// the program's language.
+void TranslateCaptions(QWidget& form, const Texts& text) {
+    auto number = [](const QString& caption) { return TextNumberOf(caption.toStdString()); };
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (auto n = number(l->text())) l->setText(Q(text(*n)));
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            if (auto n = number(b->text())) b->setText(Q(text(*n)));
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            if (auto n = number(g->title())) g->setTitle(Q(text(*n)));
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            for (int i = 0; i < c->count(); ++i)
+                if (auto n = number(c->itemText(i))) c->setItemText(i, Q(text(*n)));
+        }
+    }
+}
+
 }  // namespace
 
 EnergiTillforsel_2::EnergiTillforsel_2(HeatSupplyEditor::Services services, const Primärenergi& source,
@@ -53,17 +73,17 @@ EnergiTillforsel_2::EnergiTillforsel_2(HeatSupplyEditor::Services services, cons
     ui_->setupUi(this);
     setObjectName("EnergiTillforsel_2");
     if (text_) {
-        const std::string caption = text_(5237);
-        if (!caption.empty() && caption.front() != '<') setWindowTitle(Q(caption));
+        TranslateCaptions(*this, text_);
+        if (const std::string caption = text_(5237); !caption.empty() && caption.front() != '<')
+            setWindowTitle(Q(caption));
     }
     // The collector's horizon editor and the power calculation help wait for
     // their windows (setHorizonEditor, setBreakPointWindow); the heat-pump
     // test follows the unit.
-    std::string later = text_ ? text_(kNotAvailableText) : std::string();
-    if (later.empty() || later.front() == '<') later = "Inte tillgängligt ännu";
+    const QString later = word(kNotAvailableText);
     for (QPushButton* b : {ui_->Command2, ui_->SheildSet}) {
         b->setEnabled(false);
-        b->setToolTip(Q(later));
+        b->setToolTip(later);
     }
     for (QWidget* d : {static_cast<QWidget*>(ui_->SaveEdits), static_cast<QWidget*>(ui_->DisscardEdits),
                        static_cast<QWidget*>(ui_->Update)})
@@ -77,7 +97,7 @@ EnergiTillforsel_2::EnergiTillforsel_2(HeatSupplyEditor::Services services, cons
     for (QComboBox* c : {ui_->COPmenyLista, ui_->FuelMenyLista, ui_->SysTempMenyLista}) c->setEnabled(debugMode_);
     buildOperationPanel();
     // "Använd egna data" below the fuel's fields.
-    useOwnFuel_ = new QCheckBox(QStringLiteral("Använd egna data"), ui_->PropertySimple_FuelName->parentWidget());
+    useOwnFuel_ = new QCheckBox(word(17623), ui_->PropertySimple_FuelName->parentWidget());
     useOwnFuel_->setObjectName("UseOwnFuelName");
     if (auto* grid = qobject_cast<QGridLayout*>(ui_->PropertySimple_FuelName->parentWidget()->layout()))
         grid->addWidget(useOwnFuel_, grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
@@ -87,13 +107,12 @@ EnergiTillforsel_2::EnergiTillforsel_2(HeatSupplyEditor::Services services, cons
 }
 
 void EnergiTillforsel_2::buildOperationPanel() {
-    auto* frame = new QGroupBox("Drift vid resp. måndad [%]", this);
+    auto* frame = new QGroupBox(word(17624), this);
     frame->setObjectName("MontUsageFrame");
     auto* grid = new QGridLayout(frame);
-    static const char* const kMonths[12] = {"Januari", "Februari", "Mars",     "April",   "Maj",      "Juni",
-                                            "Juli",    "Augusti",  "September", "Oktober", "November", "December"};
+    constexpr int kJanuary = 9209;  // the months' names follow it
     for (int i = 0; i < 12; ++i) {
-        grid->addWidget(new QLabel(kMonths[i], frame), i / 6 * 2, i % 6);
+        grid->addWidget(new QLabel(word(kJanuary + i), frame), i / 6 * 2, i % 6);
         months_[i] = new QLineEdit(frame);
         months_[i]->setObjectName(QString("Månadsdrift_%1").arg(i));
         grid->addWidget(months_[i], i / 6 * 2 + 1, i % 6);
@@ -102,20 +121,18 @@ void EnergiTillforsel_2::buildOperationPanel() {
     monthChart_->setObjectName("MontUsage_Picture");
     monthChart_->setMinimumSize(480, 180);
     grid->addWidget(monthChart_, 0, 6, 4, 1);
-    daySplit_ = new QCheckBox("Dygnsuppdelning", frame);
+    daySplit_ = new QCheckBox(word(17625), frame);
     daySplit_->setObjectName("DygnsuppdelningCheck");
-    weekSplit_ = new QCheckBox("Vardag/Helg uppdelning", frame);
+    weekSplit_ = new QCheckBox(word(17626), frame);
     weekSplit_->setObjectName("Vardag_Helg_UppdelningCheck");
-    splitProperties_ = new QPushButton("Egenskaper för dygns- och vardag/helguppdelning", frame);
+    splitProperties_ = new QPushButton(word(17627), frame);
     splitProperties_->setObjectName("DygnsuppdelningEgenskaperCommand");
     grid->addWidget(daySplit_, 4, 0, 1, 2);
     grid->addWidget(weekSplit_, 4, 2, 1, 2);
     grid->addWidget(splitProperties_, 4, 4, 1, 3);
     // No step of the run reads the monthly operation: it is kept with the
     // project for the user's own record, and said to be so.
-    auto* info = new QLabel(QString::fromUtf8("Upplysning: månadsdriften sparas med projektet men "
-                                              "påverkar inte beräkningen"),
-                            frame);
+    auto* info = new QLabel(word(17628), frame);
     info->setObjectName("MontUsage_Info");
     grid->addWidget(info, 5, 0, 1, 7);
     if (auto* main = qobject_cast<QGridLayout*>(layout())) main->addWidget(frame, main->rowCount(), 0, 1, 3);
@@ -155,8 +172,8 @@ void EnergiTillforsel_2::drawMonthUsage() {
     p.drawLine(QPointF(X(0), Y(0)), QPointF(X(0), Y(110)));
     p.drawLine(QPointF(X(0), Y(0)), QPointF(X(13), Y(0)));
     p.drawText(QPointF(X(4.5), Y(117) + 10), Q(c.title));
-    p.drawText(QPointF(X(-1.5), Y(100)), "Full drift");
-    p.drawText(QPointF(X(-1.5), Y(5)), "Avstängd");
+    p.drawText(QPointF(X(-1.5), Y(100)), word(17629));
+    p.drawText(QPointF(X(-1.5), Y(5)), word(17630));
     for (int m = 1; m <= 12; ++m) p.drawText(QPointF(X(m - 1), Y(-10)), Q(c.months[m - 1]));
     p.end();
     monthChart_->setPixmap(pm);
@@ -184,8 +201,10 @@ void EnergiTillforsel_2::setBreakPointWindow(std::function<void()> open) {
 
 EnergiTillforsel_2::~EnergiTillforsel_2() = default;
 
+QString EnergiTillforsel_2::word(int n) const { return text_ ? Q(text_(n)) : QString::number(n); }
+
 void EnergiTillforsel_2::buildEstimatePanel() {
-    auto* frame = new QGroupBox("Beräknad årsproduktion", ui_->PowerPanel);
+    auto* frame = new QGroupBox(word(17631), ui_->PowerPanel);
     frame->setObjectName("TestResFrame");
     auto* grid = new QGridLayout(frame);
     const CollectorSheet captions = NewCollectorSheet(std::string());
@@ -202,9 +221,9 @@ void EnergiTillforsel_2::buildEstimatePanel() {
         grid->addWidget(estimateValue_[i], r, 1);
         grid->addWidget(estimateUnit_[i], r, 2);
     }
-    estimateButton_ = new QPushButton("beräkna", frame);
+    estimateButton_ = new QPushButton(word(17632), frame);
     estimateButton_->setObjectName("TestSolarcolectorkn");
-    printButton_ = new QPushButton("Skriv ut", frame);
+    printButton_ = new QPushButton(word(17633), frame);
     printButton_->setObjectName("PrinSolar");
     grid->addWidget(estimateButton_, 10, 0);
     grid->addWidget(printButton_, 10, 1, 1, 2);
@@ -348,7 +367,7 @@ void EnergiTillforsel_2::connectControls() {
     connect(u.SubUnit, &QPushButton::clicked, this, after([this](bool) { editor_.SubUnit(); }));
     connect(u.HeatPumpTest, &QPushButton::clicked, this, [this](bool) { openHeatPumpTest(); });
     // The operation test of the heat pump under edit, beside the test on the building.
-    operationTest_ = new QPushButton(Q(text_ ? text_(9756) : std::string("Testa värmepumpsdrift …")), u.HeatPumpTest->parentWidget());
+    operationTest_ = new QPushButton(word(9756), u.HeatPumpTest->parentWidget());
     operationTest_->setObjectName("HeatPumpOperationTest");
     if (auto* g = qobject_cast<QGridLayout*>(u.HeatPumpTest->parentWidget()->layout())) g->addWidget(operationTest_, g->rowCount(), 1);
     connect(operationTest_, &QPushButton::clicked, this, [this](bool) { openOperationTest(); });
@@ -444,7 +463,7 @@ void EnergiTillforsel_2::connectControls() {
     auto* bar = new QMenuBar(this);
     bar->setObjectName("MenuBar");
     layout()->setMenuBar(bar);
-    QMenu* file = bar->addMenu(QStringLiteral("Arkiv"));
+    QMenu* file = bar->addMenu(word(17634));
     file->setObjectName("MNUFile");
     auto item = [this, file, after](const char* name, const QString& caption, std::function<bool()> f) {
         QAction* a = file->addAction(caption);
@@ -452,16 +471,16 @@ void EnergiTillforsel_2::connectControls() {
         connect(a, &QAction::triggered, this, after([f](bool) { f(); }));
         return a;
     };
-    QAction* loadUnit = item("MNUFile_LoadUnit", QStringLiteral("Läs enhet ..."), [this] { return editor_.LoadUnitFile(); });
-    item("MNUFile_LoadUnits", QStringLiteral("Läs alla enheter ..."), [this] { return editor_.LoadSetFile(); });
-    QAction* saveUnit = item("MNUFile_SaveUnit", QStringLiteral("Spara enhet ..."), [this] { return editor_.SaveUnitFile(); });
-    item("MNUFile_SaveUnits", QStringLiteral("Spara alla enheter ..."), [this] { return editor_.SaveSetFile(); });
+    QAction* loadUnit = item("MNUFile_LoadUnit", word(17635), [this] { return editor_.LoadUnitFile(); });
+    item("MNUFile_LoadUnits", word(17636), [this] { return editor_.LoadSetFile(); });
+    QAction* saveUnit = item("MNUFile_SaveUnit", word(17637), [this] { return editor_.SaveUnitFile(); });
+    item("MNUFile_SaveUnits", word(17638), [this] { return editor_.SaveSetFile(); });
     // Heating-system parts: inserted into and saved from the working set.
-    item("MNUFile_LoadPart", QStringLiteral("Lägg till del av värmesystem ..."), [this] {
+    item("MNUFile_LoadPart", word(17639), [this] {
         openPartInsert();
         return true;
     });
-    item("MNUFile_SavePart", QStringLiteral("Spara del av värmesystem ..."), [this] {
+    item("MNUFile_SavePart", word(17640), [this] {
         openPartSave();
         return true;
     });
@@ -683,8 +702,7 @@ void EnergiTillforsel_2::refresh() {
     const SolarCellRows& sc = e.SolarCells;
     u.SolarCells->setVisible(sc.visible);
     fill(u.SolarUse, sc.useLines, sc.useLine);
-    u.WarnSel->setText(sc.warnText == 0 ? QStringLiteral("Sätt värden för alla uppvärmningsenheter")
-                                        : QStringLiteral("Sätt värden för alla enskilda uppvärmningsenheter ('alla' värden gäller ej)"));
+    u.WarnSel->setText(word(sc.warnText == 0 ? 17641 : 17642));
     for (int r = 0; r < SolarCellRows::kRows; ++r) {
         findChild<QCheckBox*>(QString("Solarcell_%1").arg(r))->setChecked(sc.ticked[static_cast<std::size_t>(r)]);
         auto* prior = findChild<QLineEdit*>(QString("PriorForSolarCell_%1").arg(r));

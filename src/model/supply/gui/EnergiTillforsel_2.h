@@ -81,6 +81,8 @@ private:
     HeatSupplyEditor editor_;
     std::function<bool(HeatSupplyEditor&)> commit_;
     kd7::Texts text_;
+    // A text of the program's language.
+    QString word(int n) const;
     std::function<std::optional<HeatPumpBuildingDemand>()> buildingDemand_;
     bool debugMode_ = false;
     std::string decimalSign_;

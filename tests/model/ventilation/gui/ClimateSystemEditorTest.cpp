@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace kd7 {
 namespace {
@@ -556,7 +558,8 @@ TEST_F(ClimateSystemEditing, FlowBoxesConvertBetweenTheUnitAndLitresPerSecondAnd
     EXPECT_EQ(x.maxFlowBase, "0.00008");
 
     // Typed in each unit, through l/s m² and back: the typed value (each a
-    // flow near 0.5 l/s m² in its unit, hand-converted).
+    // flow near 0.5 l/s m² in its unit, hand-converted; a per cent is of
+    // the full flow of 2.5 l/s m²).
     struct Case {
         int sort;
         const char* typed;
@@ -565,7 +568,7 @@ TEST_F(ClimateSystemEditing, FlowBoxesConvertBetweenTheUnitAndLitresPerSecondAnd
     const Case cases[] = {
         {0, "0.5", "0.5"},   {1, "0.03", "0.5"},   {2, "1.8", "0.5"},     {3, "100", "0.5"},
         {4, "6000", "0.5"},  {5, "0.1", "0.5"},    {6, "6", "0.5"},       {7, "360", "0.5"},
-        {8, "0.72", "0.5"},  {9, "50", "0.5"},     {10, "211.85", "0.5"}, {11, "1.06", "0.50035"},
+        {8, "0.72", "0.5"},  {9, "20", "0.5"},     {10, "211.85", "0.5"}, {11, "1.06", "0.50035"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sort);
@@ -915,6 +918,90 @@ TEST_F(ClimateSystemEditing, TheCoolingRequirementAndTheKindDecideTheComfortCool
         ASSERT_TRUE(e.StoreEditor(x));
         EXPECT_EQ(e.draft().Bl_AC(1), c.ac);
     }
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+double NumberOf(std::string t) {
+    std::replace(t.begin(), t.end(), ',', '.');
+    return std::stod(t);
+}
+
+// "%" is a share of a reference flow that the kind decides; typing 50 % gives
+// half of it in l/s m² (full flow 2.5, hygiene flows 0.35 and 0.6).
+TEST_F(ClimateSystemEditing, APercentageIsOfTheReferenceFlowOfTheKind) {
+    struct Case {
+        int kind;
+        bool support;  // natural draught's support ventilation
+        double reference;
+    };
+    const Case cases[] = {{1, false, 2.5}, {2, false, 2.5}, {3, false, 0.6}, {4, false, 0.6},
+                          {5, true, 0.6},  {5, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + (c.support ? " with support" : ""));
+        SetUp();
+        v.Bv_Systemval(1) = static_cast<int16_t>(c.kind);
+        v.Bv_HygienFlow(1, 2) = 0.6f;
+        v.Bv_HygienExist(1) = c.support ? 1 : 0;
+        if (c.kind == 5 && !c.support) v.Bv_HygienFlow(1, 1) = v.Bv_HygienFlow(1, 2) = 0;
+        auto e = make();
+        EXPECT_NEAR(e.PercentBase(), c.reference, 1e-6);
+        ClimateEditorValues x = e.EditorValues();
+        e.ChangeFlowUnit(x, 1, 9);
+        e.TypeFlow(x, 1, "50");
+        EXPECT_NEAR(NumberOf(x.hygieneDay), c.reference / 2, 1e-5) << x.hygieneDay;
+        ASSERT_TRUE(e.StoreEditor(x));
+        EXPECT_NEAR(e.draft().Bv_HygienFlow(1, 1), c.support || c.kind != 5 ? c.reference / 2 : 0, 1e-6);
+    }
+}
+
+// Natural draught: the hygiene flows are its support ventilation's, kept
+// under their own typed items; without it the run sees no hygiene flow.
+TEST_F(ClimateSystemEditing, NaturalDraughtStoresItsSupportVentilationOrNoHygieneFlow) {
+    b.Bv_Totalyta = 200;
+    v.Bv_Systemval(1) = 5;
+    v.Bv_HygienFlow(1, 1) = v.Bv_HygienFlow(1, 2) = 0;
+    auto e = make();
+    ClimateEditorValues x = e.EditorValues();
+    EXPECT_FALSE(x.supportVentilation);
+    x.supportVentilation = true;
+    // 60 l/s over 200 m² by day is 0.3 l/s m²; 0.1 l/s m² by night.
+    e.ChangeFlowUnit(x, 1, 3);
+    e.TypeFlow(x, 1, "60");
+    e.TypeFlow(x, 2, "0.1");
+    ASSERT_TRUE(e.StoreEditor(x));
+    ASSERT_TRUE(e.Commit());
+    EXPECT_EQ(v.Bv_HygienExist(1), 1);
+    EXPECT_FLOAT_EQ(v.Bv_HygienFlow(1, 1), 0.3f);
+    EXPECT_FLOAT_EQ(v.Bv_HygienFlow(1, 2), 0.1f);
+    EXPECT_EQ(v.Bs_FlowTextProject(1, 5), "60");
+    EXPECT_EQ(v.Bl_FlowSortProject(1, 5), 3);
+    EXPECT_EQ(make().EditorValues().flowTyped[1], "60");
+
+    // Switched off: no flag, no flows, the typed texts "0".
+    auto off = make();
+    ClimateEditorValues y = off.EditorValues();
+    EXPECT_TRUE(y.supportVentilation);
+    y.supportVentilation = false;
+    ASSERT_TRUE(off.StoreEditor(y));
+    ASSERT_TRUE(off.Commit());
+    EXPECT_EQ(v.Bv_HygienExist(1), 0);
+    EXPECT_EQ(v.Bv_HygienFlow(1, 1), 0);
+    EXPECT_EQ(v.Bv_HygienFlow(1, 2), 0);
+    for (int k : {2, 5, 6}) EXPECT_EQ(v.Bs_FlowTextProject(1, k), "0") << k;
+
+    // Flows stored without the flag count as support ventilation, so an
+    // untouched OK keeps them.
+    v.Bv_HygienFlow(1, 1) = 0.2f;
+    auto kept = make();
+    ASSERT_TRUE(kept.EditorValues().supportVentilation);
+    ASSERT_TRUE(kept.StoreEditor(kept.EditorValues()));
+    EXPECT_FLOAT_EQ(kept.draft().Bv_HygienFlow(1, 1), 0.2f);
+    EXPECT_EQ(kept.draft().Bv_HygienExist(1), 1);
 }
 
 }  // namespace

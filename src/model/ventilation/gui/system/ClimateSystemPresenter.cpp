@@ -26,8 +26,11 @@ constexpr double kAirHeat = 1215.6;
 // Up to the next tenth; a value already on a tenth stays (float noise aside).
 double UpToTenth(double v) { return std::ceil(v * 10 - 1e-6) / 10; }
 
-// The flow items of the minimum flow and the day and night hygiene flows.
+// The flow items of the minimum flow and the day and night hygiene flows;
+// a natural-draught system keeps its support ventilation's under 5 and 6.
 constexpr int kTypedFlowItem[3] = {2, 3, 4};
+constexpr int kSupportFlowItem[3] = {2, 5, 6};
+int TypedFlowItem(int kind, int i) { return kind == 5 ? kSupportFlowItem[i] : kTypedFlowItem[i]; }
 
 double NumberOr0(std::string t) {
     std::replace(t.begin(), t.end(), ',', '.');
@@ -465,7 +468,7 @@ ClimateEditorValues ClimateSystemPresenter::EditorValues() const {
     {
         const std::string* base[3] = {&e.minFlow, &e.hygieneDay, &e.hygieneNight};
         for (int i = 0; i < 3; ++i) {
-            const int k = kTypedFlowItem[i];
+            const int k = TypedFlowItem(v_.Bv_Systemval(u), i);
             int sort = std::clamp<int>(v_.Bl_FlowSortProject(u, k), 0, kAirFlowUnitCount - 1);
             // A percentage has no unit of its own.
             if (i == 0 && !e.minFlowAbsolute) sort = 0;
@@ -508,6 +511,10 @@ ClimateEditorValues ClimateSystemPresenter::EditorValues() const {
     e.leaking = Text(leaking_);
     e.leaking20 = Text(leaking20_);
     e.autoFlowShown = coolOn_[u] != 0;
+    // Flows stored without the flag (by an earlier editor) count as support
+    // ventilation, so opening and accepting keeps them.
+    e.supportVentilation =
+        v_.Bv_HygienExist(u) != 0 || v_.Bv_HygienFlow(u, 1) > 0 || v_.Bv_HygienFlow(u, 2) > 0;
     // Without a cooling requirement the design flow is the maximum.
     e.autoFlow = e.autoFlowShown && v_.Bl_UserFlowSel(u) == -1;
     for (int k = 0; k <= 12; ++k) e.curve.work[static_cast<std::size_t>(k)] = v_.Bv_SpecialInairValueProject(u, k);
@@ -593,7 +600,7 @@ bool ClimateSystemPresenter::StoreEditor(ClimateEditorValues e) {
     // The maximum flow: the typed text and its unit are kept, the value is
     // stored in l/s m² to five decimals.
     const int sort = std::clamp(e.maxFlowSort, 0, kAirFlowUnitCount - 1);
-    const AirFlowBasis basis{building_.Bv_Totalyta, building_.Bv_VOLYM, 1};
+    const AirFlowBasis basis{building_.Bv_Totalyta, building_.Bv_VOLYM, PercentBase()};
     double maxFlow = sort == 0 ? x[0] : AirFlowFromUnit(sort, x[0], basis, kAirFlowWindowFactors);
     maxFlow = std::round(std::clamp(maxFlow, 0.0, 1e16) * 1e5) / 1e5;
     const float oldMax = v_.Bv_SupplyAirFlow_Max(u);
@@ -618,8 +625,17 @@ bool ClimateSystemPresenter::StoreEditor(ClimateEditorValues e) {
         if (i == 0 && !e.minFlowAbsolute) continue;
         const int sort = std::clamp(e.flowSort[i], 0, kAirFlowUnitCount - 1);
         if (e.flowTyped[i] == old.flowTyped[i] && sort == old.flowSort[i]) continue;
-        v_.Bs_FlowTextProject(u, kTypedFlowItem[i]) = e.flowTyped[i];
-        v_.Bl_FlowSortProject(u, kTypedFlowItem[i]) = static_cast<int16_t>(sort);
+        v_.Bs_FlowTextProject(u, TypedFlowItem(v_.Bv_Systemval(u), i)) = e.flowTyped[i];
+        v_.Bl_FlowSortProject(u, TypedFlowItem(v_.Bv_Systemval(u), i)) = static_cast<int16_t>(sort);
+    }
+    // Natural draught has hygiene flows only through its support
+    // ventilation: without it the run sees none.
+    if (v_.Bv_Systemval(u) == 5) {
+        v_.Bv_HygienExist(u) = e.supportVentilation ? 1 : 0;
+        if (!e.supportVentilation) {
+            v_.Bv_HygienFlow(u, 1) = v_.Bv_HygienFlow(u, 2) = 0;
+            for (int k : {2, 5, 6}) v_.Bs_FlowTextProject(u, k) = "0";
+        }
     }
     v_.Bv_Fantal(u) = Clamp(x[4], 0, 1e16);
     // A factor shown as it was keeps its stored value.
@@ -727,17 +743,31 @@ std::string Decimals(double v, int decimals, char sign) {
 
 }  // namespace
 
+double ClimateSystemPresenter::PercentBase() const {
+    const int u = shown_;
+    const double hygiene = std::max({0.0, static_cast<double>(v_.Bv_HygienFlow(u, 1)),
+                                     static_cast<double>(v_.Bv_HygienFlow(u, 2))});
+    switch (v_.Bv_Systemval(u)) {
+    case 1:
+    case 2: return std::max(hygiene, static_cast<double>(v_.Bv_SupplyAirFlow_Max(u)));
+    case 3:
+    case 4: return hygiene;
+    case 5: return v_.Bv_HygienExist(u) != 0 ? hygiene : 0.0;
+    default: return 1.0;
+    }
+}
+
 std::string ClimateSystemPresenter::FlowBaseText(int sort, const std::string& typed) const {
     std::string t = typed;
     std::replace(t.begin(), t.end(), ',', '.');
     if (sort == 0) return typed;
     const double x = Global::ValDot(t);
-    const AirFlowBasis basis{building_.Bv_Totalyta, building_.Bv_VOLYM, 1};
+    const AirFlowBasis basis{building_.Bv_Totalyta, building_.Bv_VOLYM, PercentBase()};
     return Decimals(AirFlowFromUnit(sort, x, basis, kAirFlowWindowFactors), 5, s_.decimalSign);
 }
 
 std::string ClimateSystemPresenter::FlowShownText(int sort, double base) const {
-    const AirFlowBasis basis{building_.Bv_Totalyta, building_.Bv_VOLYM, 1};
+    const AirFlowBasis basis{building_.Bv_Totalyta, building_.Bv_VOLYM, PercentBase()};
     return Decimals(AirFlowToUnit(sort, base, basis, kAirFlowWindowFactors), 2, s_.decimalSign);
 }
 

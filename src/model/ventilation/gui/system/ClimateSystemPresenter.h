@@ -92,6 +92,9 @@ struct ClimateEditorValues {
     std::string leaking20;     // air changes at 20 K lower outdoor temperature
     bool autoFlow = false;     // the design flow follows the cooling need
     bool autoFlowShown = true; // hidden without a cooling requirement
+    // Natural draught: support ventilation (toilet, bath, kitchen fans)
+    // exists; only then are the hygiene flows the system's.
+    bool supportVentilation = false;
     // The temperature curves and their switches (the curve panel edits them).
     ClimateCurveState curve;
 };
@@ -142,6 +145,11 @@ public:
     // Toggling the split by the user: type 2 takes type 1's values.
     void SetSplit(bool on);
     std::string DayTypeName(int u) const;
+    // The flow in l/s m² that a flow in the unit "%" is a share of: for
+    // CAV and VAV the largest of the full and the hygiene flows, for
+    // water-borne cooling and exhaust air the larger hygiene flow, for
+    // natural draught that of its support ventilation (0 without one).
+    double PercentBase() const;
     int kind(int u) const { return v_.Bv_Systemval(u); }
     // The user chooses a kind for the shown user-day type: its standard values.
     void ChooseKind(int kind);

@@ -276,6 +276,31 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemPresenter& editor, const Tex
             d->Open(u, FanLevelsOf(Values(), editor_.kind(u), editor_.areaForFlows(), editor_.volumeForFlows()), this);
     });
     extras_ = new SystemEditorExtras(*this, editor_, editor_.services().text);
+    buildSupportVentilation(kind, v.supportVentilation);
+}
+
+// Natural draught: "Stödventilation" switches the hygiene flows, which are
+// then the support ventilation's, on and off; the other kinds always have them.
+void SystemEditorWindow::buildSupportVentilation(int kind, bool on) {
+    constexpr int kSupportVentilationText = 17650;
+    supportVentilation_ = new QCheckBox(
+        texts_ ? Q(texts_->Strings(kSupportVentilationText)) : QString::number(kSupportVentilationText), this);
+    supportVentilation_->setObjectName("HygienExist");
+    supportVentilation_->setChecked(on);
+    ui_->grid->addWidget(supportVentilation_, 19, 0, 1, 4);
+    supportVentilation_->setVisible(kind == 5);
+    auto show = [this, kind] {
+        const bool rows = kind != 5 || supportVentilation_->isChecked();
+        for (QWidget* w : {static_cast<QWidget*>(ui_->invalueHygDay_0Label), static_cast<QWidget*>(ui_->HygDayExc_0),
+                           static_cast<QWidget*>(ui_->SelSortHygDay_0), static_cast<QWidget*>(ui_->invalueHygDay_0),
+                           static_cast<QWidget*>(ui_->invalueHygNight_0Label), static_cast<QWidget*>(ui_->HygNightExc_0),
+                           static_cast<QWidget*>(ui_->SelSortHygNight_0), static_cast<QWidget*>(ui_->invalueHygNight_0)})
+            w->setVisible(rows);
+        if (auto* calc = findChild<QWidget*>("CalcHygFlow")) calc->setVisible(rows);
+        drawFanDay();
+    };
+    connect(supportVentilation_, &QCheckBox::clicked, this, show);
+    show();
 }
 
 SystemEditorWindow::~SystemEditorWindow() {
@@ -379,6 +404,7 @@ ClimateEditorValues SystemEditorWindow::Values() const {
     v.minFlow = ui_->invalueMinFlow->text().toStdString();
     v.hygieneDay = ui_->invalueHygDay_0->text().toStdString();
     v.hygieneNight = ui_->invalueHygNight_0->text().toStdString();
+    v.supportVentilation = supportVentilation_ && supportVentilation_->isChecked();
     for (int i = 0; i < 3; ++i) {
         v.flowTyped[i] = flowTyped(i)->text().toStdString();
         v.flowSort[i] = flowSort(i)->currentIndex();

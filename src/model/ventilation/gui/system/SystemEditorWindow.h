@@ -24,6 +24,7 @@
 #include <QDialog>
 #include <QPointer>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
@@ -98,6 +99,8 @@ private:
     AktivNattKylaRecord nightRecord_;
     QPointer<FanPowerPanelWindow> fanPanel_;
     QWidget* dayPicture_ = nullptr;
+    QCheckBox* supportVentilation_ = nullptr;  // `HygienExist`, natural draught only
+    void buildSupportVentilation(int kind, bool on);
     AverageFlowTable averageFlows_{};
     QPointer<AktivnattkylaWindow> nightCooling_;
     QPointer<AverageFlowWindow> averageFlow_;

@@ -5,7 +5,9 @@
 #include "platform/gui/FormControls.h"
 #include "ui_SystemTypeWindow.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +40,7 @@ SystemTypeWindow::SystemTypeWindow(VentilationState& project, BuildingInput& bui
     auxInfo->setWordWrap(true);
     ui_->komLayout->addWidget(auxInfo, 5, 0, 1, 4);
     kinds_ = ControlArray<QRadioButton, 6>(*this, "SYSTEMVAL");
+    buildHelpButtons();
     for (int k : kTempBoxes) temps_[k] = Control<QLineEdit>(*this, QString("tvarde_%1").arg(k));
 
     for (int i = 0; i < 6; ++i)
@@ -165,6 +168,43 @@ void SystemTypeWindow::Fill() {
         info = "Systemtyp vardagar: " + name(e.kind(1)) + "    Systemtyp helger: " + name(e.kind(2));
     }
     ui_->SystemInfo_0->setText(info);
+    // Each help button stands and goes with its field; the cooling systems'
+    // help waits for a cooling requirement.
+    for (auto& [button, field] : help_) button->setVisible(!field->isHidden());
+    for (int i : {2, 3}) help_[static_cast<std::size_t>(i)].first->setEnabled(cool);
+}
+
+// The "?" beside the kinds, the airing button and the set-point row: each
+// shows its text in the information window.
+void SystemTypeWindow::buildHelpButtons() {
+    constexpr int kHelpText[6] = {3374, 3375, 3376, 3377, 3378, 3379};
+    constexpr int kInformationTitle = 17651;
+    auto text = [this](int n) { return texts_ ? texts_->Strings(n) : std::to_string(n); };
+    auto button = [&](int index, QWidget* field, int textNr) {
+        auto* b = new QPushButton("?", this);
+        b->setObjectName(QString("hlp_%1").arg(index));
+        b->setToolTip(Q(text(textNr)));
+        b->setAutoDefault(false);
+        b->setMaximumWidth(24);
+        connect(b, &QPushButton::clicked, this, [this, text, textNr] {
+            if (UserDialogs* ui = editor_->services().ui) ui->message(text(textNr), text(kInformationTitle));
+        });
+        return std::pair<QPushButton*, QWidget*>{b, field};
+    };
+    // Beside each kind in its frame.
+    for (int i = 0; i <= 4; ++i) {
+        const int at = ui_->kindLayout->indexOf(kinds_[i]);
+        ui_->kindLayout->removeWidget(kinds_[i]);
+        auto* row = new QHBoxLayout;
+        row->addWidget(kinds_[i], 1);
+        help_[static_cast<std::size_t>(i)] = button(i, kinds_[i], kHelpText[i]);
+        row->addWidget(help_[static_cast<std::size_t>(i)].first);
+        ui_->kindLayout->insertLayout(at, row);
+    }
+    help_[5] = button(5, ui_->extrem_knapp, kHelpText[5]);
+    ui_->buttons->insertWidget(ui_->buttons->indexOf(ui_->extrem_knapp) + 1, help_[5].first);
+    help_[6] = button(10, ui_->SetLabel, 3380);
+    ui_->grid->addWidget(help_[6].first, 7, 4);
 }
 
 void SystemTypeWindow::OpenSystemEditor() {

@@ -14,11 +14,13 @@
 #include <QPointer>
 
 #include <array>
+#include <utility>
 #include <functional>
 #include <memory>
 
 class QCheckBox;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace Ui {
@@ -60,6 +62,9 @@ private:
     std::array<QRadioButton*, 6> kinds_{};
     std::array<QLineEdit*, 13> temps_{};
     QPointer<SystemEditorWindow> systemEditor_;
+    // The help buttons `hlp` 0..5 and 10, each with the field it stands by.
+    std::array<std::pair<QPushButton*, QWidget*>, 7> help_{};
+    void buildHelpButtons();
 };
 
 }  // namespace kd7
