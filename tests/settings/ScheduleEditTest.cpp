@@ -370,3 +370,49 @@ TEST(ScheduleEditModel, OkSetsNegativeValuesToZero) {
     EXPECT_FLOAT_EQ(m.Value(1), 1);
     EXPECT_FLOAT_EQ(m.Value(2), 0);
 }
+
+// One row typed straight in: the count of changes, the row, its time and
+// value; what makes no day changes nothing.
+TEST(ScheduleEditModel, ARowTypedStraightInKeepsTheDayWhole) {
+    struct Case {
+        int n, k;
+        float minutes, value;
+        int refusal;
+        std::vector<float> times, values;  // changes 1..n after, and the end of day's value last
+    };
+    const std::vector<Case> cases = {
+        // A third change after 08:00 and 18:00; the day ends with its value.
+        {3, 3, 1200, 4, 0, {480, 1080, 1200}, {1, 2, 4, 4}},
+        // Two more changes: the first new one repeats the last until typed.
+        {4, 4, 1300, 5, 0, {480, 1080, 1080, 1300}, {1, 2, 2, 5, 5}},
+        // Midnight and the end of day keep their times.
+        {2, 0, 300, 7, 0, {480, 1080}, {1, 2, 0}},
+        {2, 3, 300, 7, 0, {480, 1080}, {1, 2, 7}},
+        // One change fewer: the day ends at 24:00 with the last change's value.
+        {1, 1, 600, 3, 0, {600}, {3, 3}},
+        // Refused or out of range: unchanged.
+        {2, 1, 500, -1, ScheduleEditModel::TextNegative, {480, 1080}, {1, 2, 0}},
+        {2, 4, 500, 1, 0, {480, 1080}, {1, 2, 0}},
+        {100, 1, 500, 1, 0, {480, 1080}, {1, 2, 0}},
+        {-1, 0, 500, 1, 0, {480, 1080}, {1, 2, 0}},
+    };
+    for (const Case& c : cases) {
+        ScheduleEditModel m(Changes({480, 1080}));
+        EXPECT_EQ(m.SetRow(c.n, c.k, c.minutes, c.value), c.refusal) << c.n << " " << c.k;
+        EXPECT_EQ(Times(m), c.times) << c.n << " " << c.k;
+        std::vector<float> values;
+        for (int i = 1; i <= m.Ntal() + 1; ++i) values.push_back(m.Value(i));
+        EXPECT_EQ(values, c.values) << c.n << " " << c.k;
+        EXPECT_FLOAT_EQ(m.Time(0), 0);
+        EXPECT_FLOAT_EQ(m.Working().Mat(m.Ntal() + 1, 0), 1440);
+    }
+}
+
+TEST(ScheduleEditModel, AGridTimeMovesOnlyAChange) {
+    ScheduleEditModel m(Changes({480, 1080}));
+    EXPECT_TRUE(m.SetRowTime(2, 900));
+    EXPECT_FALSE(m.SetRowTime(0, 60));  // midnight is fixed
+    EXPECT_FALSE(m.SetRowTime(3, 60));  // so is the end of day
+    EXPECT_EQ(Times(m), (std::vector<float>{480, 900}));
+    EXPECT_FLOAT_EQ(m.Time(0), 0);
+}

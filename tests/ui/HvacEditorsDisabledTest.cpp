@@ -4,6 +4,7 @@
 // reason each waits for (another choice in the window, or no action of its
 // own), so no control is left present-and-disabled for want of its code.
 #include "simulation/project/KD7module.h"
+#include "settings/gui/ScheduleListWindow.h"
 #include "ui/mainwindow/MainWindow.h"
 
 #include <DesktopFixture.h>
@@ -13,6 +14,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QListWidget>
+#include <QPushButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -100,6 +103,53 @@ TEST_P(EditorsDisabled, OnlyTheListedControlsAreDisabled) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+}
+
+// Each stored schedule opened in the schedule editor from the schedule list:
+// only "Ta bort" waits, for a schedule with a change to remove.
+TEST_P(EditorsDisabled, TheScheduleEditorDisablesOnlyWhatItsScheduleLacks) {
+    ASSERT_TRUE(test::NewCalculated(*session, GetParam()));
+    main->MDIForm_Activate();
+    // A lighting schedule without changes and a fan schedule with two.
+    {
+        ShemaGrupp& group = session->services().settings.GS();
+        ShemaGruppMessages msg{session->services().ui, {}};
+        Shema flat;
+        group.Tilldela_PShema(1, 1, 1, 1, flat, msg);
+        Shema fan = flat;
+        fan.Ntal = 2;
+        fan.Vag = true;
+        fan.Mat(0, 1) = 0;
+        fan.Mat(1, 0) = 480;
+        fan.Mat(1, 1) = 1;
+        fan.Mat(2, 0) = 1080;
+        fan.Mat(2, 1) = 0;
+        fan.Mat(3, 0) = 1440;
+        fan.Mat(3, 1) = 0;
+        group.Tilldela_PShema(1, 0, 1, 1, fan, msg);
+    }
+    QAction* a = main->item("MnuSchema");
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    QCoreApplication::processEvents();
+    ScheduleListWindow* list = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* l = qobject_cast<ScheduleListWindow*>(t); l && l->isVisible()) list = l;
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->list()->count(), 2);
+    for (int i = 0; i < list->list()->count(); ++i) {
+        list->list()->setCurrentRow(i);
+        list->button("Show")->click();
+        ScheduleEditorWindow* editor = list->editor();
+        ASSERT_NE(editor, nullptr) << i;
+        std::set<std::string> expected;
+        if (editor->model().Ntal() == 0) expected.insert("TaBort");
+        EXPECT_EQ(DisabledShown(editor), expected) << list->list()->item(i)->text().toStdString();
+        editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    list->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDefaultSet, EditorsDisabled,
