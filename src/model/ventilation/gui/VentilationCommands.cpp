@@ -195,7 +195,7 @@ void VentilationCommands::Register(CommandTable& c) {
     c["MNUWindPressur"] = [this] {
         showProgramWindow("WindPressure", [this]() -> QDialog* {
             const char sign = decimalChar();
-            auto* w = new WindPressureWindow(sign, window());
+            auto* w = new WindPressureWindow(sign, window(), [this](int n) { return text(n); });
             w->setObjectName("WindPressure");
             return w;
         }, false);
@@ -207,7 +207,7 @@ void VentilationCommands::Register(CommandTable& c) {
                 EditorCommitHooks h = commitHooks([] {}, 2);
                 const char sign = decimalChar();
                 auto* w = new LossisWindow(s_.session->project().ventilation, &s_.session->services().ui, sign,
-                                           std::move(h), window());
+                                           std::move(h), window(), [this](int n) { return text(n); });
                 w->setObjectName("LossisForm");
                 return w;
             }, true);
@@ -412,7 +412,7 @@ void VentilationCommands::Register(CommandTable& c) {
                     }
                     return true;
                 };
-                return new ReturnAirWindow(returnAir_, deliver, window());
+                return new ReturnAirWindow(returnAir_, deliver, window(), [this](int n) { return text(n); });
                 // Over an open (modal) climate-control dialog it must be modal
                 // itself to take the input.
             }, programWindow("V_VAL_I") != nullptr);

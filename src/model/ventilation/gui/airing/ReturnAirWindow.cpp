@@ -62,8 +62,8 @@ private:
 
 }  // namespace
 
-ReturnAirWindow::ReturnAirWindow(const RetAir_Class& stored, Deliver deliver, QWidget* parent)
-    : QDialog(parent), dialog_(stored), deliver_(std::move(deliver)) {
+ReturnAirWindow::ReturnAirWindow(const RetAir_Class& stored, Deliver deliver, QWidget* parent, Texts text)
+    : QDialog(parent), dialog_(stored), deliver_(std::move(deliver)), text_(std::move(text)) {
     setObjectName("Calc_ReturnAir");
     setWindowTitle(QString::fromUtf8("Återluft"));
     auto* top = new QVBoxLayout(this);
@@ -172,7 +172,7 @@ void ReturnAirWindow::show_() {
     set(re_, d.ReFlow);
     set(inlet_, d.InletFlow);
     set(supTemp_, d.SupTemp);
-    result_->setText(Q(d.ResultText()));
+    result_->setText(Q(d.ResultText(text_)));
     diagram_->update();
 }
 
