@@ -57,6 +57,7 @@
 #include "model/ventilation/gui/calculators/WindCalculationWindow.h"
 #include "model/ventilation/gui/calculators/WindPressureWindow.h"
 #include "model/ventilation/gui/airing/ReturnAirWindow.h"
+#include "model/ventilation/gui/HvacWindowTexts.h"
 #include <QAction>
 #include <QPushButton>
 #include <QHBoxLayout>
@@ -349,6 +350,7 @@ void VentilationCommands::Register(CommandTable& c) {
                         h.calculate();
                     };
                     auto* f = new FonsteroppningarForm(q.ventilation.Bv_Fonsteroppning, std::move(as), store, w);
+                    if (s_.texts) TranslateDesignCaptions(*f, *s_.texts, HvacWindowTexts("FonsteroppningarForm"));
                     f->setAttribute(Qt::WA_DeleteOnClose);
                     f->setWindowModality(Qt::ApplicationModal);
                     w->findChild<QPushButton*>("extrem_knapp")->setEnabled(false);
@@ -376,6 +378,7 @@ void VentilationCommands::Register(CommandTable& c) {
                         h.calculate();
                     };
                     auto* f = new ExtremWindow(s_.session->project().ventilation, u, std::move(as), store, w);
+                    if (s_.texts) TranslateDesignCaptions(*f, *s_.texts, HvacWindowTexts("extrem"));
                     f->setAttribute(Qt::WA_DeleteOnClose);
                     f->setWindowModality(Qt::ApplicationModal);
                     w->findChild<QPushButton*>("extrem_procent")->setEnabled(false);

@@ -1,6 +1,7 @@
 #include "model/ventilation/gui/system/SystemEditorWindow.h"
 
 #include "model/ventilation/AirFlowUnits.h"
+#include "model/ventilation/gui/HvacWindowTexts.h"
 #include "model/ventilation/gui/system/FanScheduleDraft.h"
 #include "model/ventilation/gui/system/AktivnattkylaWindow.h"
 #include "model/ventilation/gui/views/AverageFlowWindow.h"
@@ -276,6 +277,8 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemPresenter& editor, const Tex
             d->Open(u, FanLevelsOf(Values(), editor_.kind(u), editor_.areaForFlows(), editor_.volumeForFlows()), this);
     });
     extras_ = new SystemEditorExtras(*this, editor_, editor_.services().text);
+    // The captions its design and its extras leave in Swedish.
+    if (texts) TranslateDesignCaptions(*this, *texts, HvacWindowTexts("V_CAV"));
 }
 
 SystemEditorWindow::~SystemEditorWindow() {
