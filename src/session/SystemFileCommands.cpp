@@ -174,11 +174,11 @@ bool SaveHeatSystemPart(ProjectSession& s) {
     std::vector<std::string> names;
     for (int i = 1; i <= set.UnitNr; ++i) names.push_back(set.Unit(i) ? set.Unit(i)->Name : std::string());
     if (names.empty()) return false;
-    const auto chosen = s.services().ui.choose("Välj den del av värmesystemet som ska sparas",
-                                               "Spara del av värmesystem", names, 0);
+    const auto chosen = s.services().ui.choose(Said(s, 17082, "Välj den del av värmesystemet som ska sparas"),
+                                               Said(s, 17083, "Spara del av värmesystem"), names, 0);
     if (!chosen || *chosen < 0 || *chosen >= static_cast<int>(names.size())) return false;
-    const auto file = Choose(s, FileChoice::Mode::Save, "Spara uppvärmningssystems del", kHeatPartFilter,
-                             ProjectFolder(s), "*.bhp");
+    const auto file = Choose(s, FileChoice::Mode::Save, Said(s, 17084, "Spara uppvärmningssystems del"),
+                             Said(s, 17085, kHeatPartFilter), ProjectFolder(s), "*.bhp");
     return file && SaveHeatSystemPartFile(s, *chosen + 1, *file);
 }
 
