@@ -17,7 +17,18 @@ constexpr const char* kHeadings[38] = {
     "", "", "", "", "", "", "", "",
     "Total El", "Total Värme", "Total Kyla", "", "", "", "", "", "", "", "", "", "Person", "Solinstrålning"};
 
-constexpr const char* kUses[4] = {" Radiatorer", " Ventilation", " Tappvarmvatten", " Totalt"};
+constexpr const char* kUses[4] = {"Radiatorer", "Ventilation", "Tappvarmvatten", "Totalt"};
+
+// The language texts of the headings and uses.
+constexpr std::pair<const char*, int> kWordTexts[] = {
+    {"Radiator", 17040},   {"Värmebatt", 17041},   {"Tappvarmv", 17042},   {"Totalt", 17043},
+    {"Återvinning", 17044}, {"Kylmaskiner", 17045}, {"Belysning", 17046},   {"Maskiner", 17047},
+    {"Fläktar", 17048},    {"Extra", 17049},       {"Vattenkrets", 17050}, {"Kylbatt", 17051},
+    {"Total El", 17052},   {"Total Värme", 17053}, {"Total Kyla", 17054},  {"Person", 17055},
+    {"Solinstrålning", 17056}, {"Radiatorer", 17057}, {"Ventilation", 17058}, {"Tappvarmvatten", 17059},
+    {"Enhet1", 17060},     {"Enhet2", 17061},      {"Maj", 17062},         {"Okt", 17063},
+    {"Total Dag", 17064},  {"Total Natt", 17065},  {"Total Vardag", 17066}, {"Vardag Dag", 17067},
+    {"Vardag Natt", 17068}, {"Total Helg", 17069}, {"Helg Dag", 17070},    {"Helg Natt", 17071}};
 constexpr int kUseOf[4] = {1, 2, 3, 0};  // radiators, ventilation, hot water, all uses
 
 enum class Group { None, Heat, Electricity, Cooling };
@@ -47,6 +58,12 @@ struct Builder {
         return c <= 2 ? store.EValTotal(row, c) : 0.0f;
     }
     bool cellShown(int c) const { return !yearTable() || c <= 2; }
+    std::string word(const std::string& builtIn) const {
+        const auto it = f.words.find(builtIn);
+        return it == f.words.end() ? builtIn : it->second;
+    }
+    // A unit's (or the totals') row of one use.
+    std::string use(const std::string& unit, int i) const { return unit + " " + word(kUses[i]); }
 
     // The unit and price factor of a row.
     std::pair<double, double> scale(int row) const {
@@ -157,17 +174,17 @@ struct Builder {
         auto name = [&](int u) { return u >= 1 && u <= int(names.size()) ? names[u - 1] : std::string(); };
         for (int k = 16; k <= 23; ++k) row(k).visible = false;
         if (N == 1) {
-            for (int i = 0; i < 4; ++i) supplyCells(16 + i, name(1) + kUses[i], 1, kUseOf[i]);
+            for (int i = 0; i < 4; ++i) supplyCells(16 + i, use(name(1), i), 1, kUseOf[i]);
         } else if (N > 1) {
-            for (int i = 0; i < 4; ++i) supplyCells(20 + i, i == 3 ? "Totalt" : std::string("Totalt") + kUses[i], 0, kUseOf[i]);
+            for (int i = 0; i < 4; ++i) supplyCells(20 + i, i == 3 ? word("Totalt") : use(word("Totalt"), i), 0, kUseOf[i]);
             if (o.unitCheck[0]) {
                 int k = 0;
                 for (int u = 1; u <= std::min(N, 8) && k < std::min(N, 4); ++u)
-                    if (o.unitCheck[static_cast<std::size_t>(u)]) supplyCells(16 + k++, name(u) + " Totalt", u, 0);
+                    if (o.unitCheck[static_cast<std::size_t>(u)]) supplyCells(16 + k++, use(name(u), 3), u, 0);
             } else {
                 for (int u = 1; u <= std::min(N, 8); ++u)
                     if (o.unitCheck[static_cast<std::size_t>(u)]) {
-                        for (int i = 0; i < 4; ++i) supplyCells(16 + i, name(u) + kUses[i], u, kUseOf[i]);
+                        for (int i = 0; i < 4; ++i) supplyCells(16 + i, use(name(u), i), u, kUseOf[i]);
                         break;
                     }
             }
@@ -190,10 +207,10 @@ struct Builder {
         };
         for (int k = 16; k <= 23; ++k) row(k).visible = false;
         if (N == 1) {
-            for (int i = 0; i < 4; ++i) stored(16 + i, name(1) + kUses[i]);
+            for (int i = 0; i < 4; ++i) stored(16 + i, use(name(1), i));
         } else if (N == 2) {
-            for (int i = 0; i < 4; ++i) stored(16 + i, i == 3 ? name(1) + " Totalt" : std::string("Enhet1") + kUses[i]);
-            for (int i = 0; i < 4; ++i) stored(20 + i, std::string("Enhet2") + kUses[i]);
+            for (int i = 0; i < 4; ++i) stored(16 + i, i == 3 ? use(name(1), 3) : use(word("Enhet1"), i));
+            for (int i = 0; i < 4; ++i) stored(20 + i, use(word("Enhet2"), i));
         } else if (N > 2) {
             MonthTableOptions all = o;
             all.unitCheck.fill(true);
@@ -230,6 +247,10 @@ MonthTableFormat MonthTableFormatOf(const ProgramSettings& s, float floorArea) {
     word(2875, f.powerWord);
     word(7027, f.energyCostWord);
     word(7025, f.powerCostWord);
+    for (const auto& [builtIn, n] : kWordTexts) {
+        std::string t = s.Language().Strings(n);
+        if (!t.empty() && t.front() != '<') f.words[builtIn] = std::move(t);
+    }
     return f;
 }
 
@@ -255,11 +276,11 @@ MonthTableGrid MonthTableValues(const MonthTableSources& src, const MonthValueTo
     for (int n : kMonthTableRowOrder) {
         MonthTableRow r;
         r.number = n;
-        r.heading = kHeadings[n];
         g.rows.push_back(std::move(r));
     }
     g.dayPart = o.choices.TableType == 1 ? 0 : std::clamp<int>(o.choices.DayPart, 0, 2);
     Builder b{src, store, o, f, g};
+    for (MonthTableRow& r : g.rows) r.heading = b.word(kHeadings[r.number]);
     b.detailRows();
 
     // The heading names the quantity and the unit the cells are in.
@@ -272,7 +293,7 @@ MonthTableGrid MonthTableValues(const MonthTableSources& src, const MonthValueTo
     DetailedData_Class heads;
     heads.TableType = o.choices.TableType == 1 ? 1 : 0;
     for (int c = 0; c <= 12; ++c) {
-        g.columnHeads[static_cast<std::size_t>(c)] = heads.HeaderCaption(c);
+        g.columnHeads[static_cast<std::size_t>(c)] = b.word(heads.HeaderCaption(c));
         g.columnShown[static_cast<std::size_t>(c)] = heads.TableType == 0 || c <= 8;
     }
 

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,9 @@ struct MonthTableFormat {
     // Language texts 2871, 2875, 7027, 7025.
     std::string energyWord = "Energier", powerWord = "Effekter";
     std::string energyCostWord = "Energi per m²", powerCostWord = "Effekt per m²";
+    // The row headings and the uses joined to a unit's name, by their
+    // built-in (Swedish) text, in the language; a word not here stays.
+    std::map<std::string, std::string, std::less<>> words;
 };
 MonthTableFormat MonthTableFormatOf(const ProgramSettings& settings, float floorArea);
 

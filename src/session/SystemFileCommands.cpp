@@ -1,5 +1,6 @@
 #include "session/SystemFileCommands.h"
 
+#include "base/Texts.h"
 #include "files/FileMessages.h"
 #include "files/SystemFile.h"
 #include "platform/AtomicFile.h"
@@ -50,9 +51,12 @@ void Write(ProjectSession& s, const fs::path& file, const Bytes& bytes) {
     else WriteFileAtomic(file, bytes);
 }
 
-void Fail(ProjectSession& s, const char* what, const std::string& cause) {
-    s.services().ui.message(cause.empty() ? std::string(what) : std::string(what) + "\n" + cause, "KD7",
-                            MessageIcon::Warning);
+// A text of the language, the built-in one where it has none.
+std::string Said(ProjectSession& s, int n, const char* builtIn) { return TextOrDefault(s.services().text, n, builtIn); }
+
+void Fail(ProjectSession& s, int n, const char* what, const std::string& cause) {
+    const std::string said = Said(s, n, what);
+    s.services().ui.message(cause.empty() ? said : said + "\n" + cause, "KD7", MessageIcon::Warning);
 }
 
 // A read that changed the project: marked changed, then one recalculation.
@@ -71,8 +75,8 @@ VentFilePath VentFilePathOf(const fs::path& file) {
 }
 
 bool SaveVentSystem(ProjectSession& s) {
-    const auto file = Choose(s, FileChoice::Mode::Save, "Spara klimathållningssystem", kSystemFileFilter,
-                             ClimateControlFolder(s), "*.kds");
+    const auto file = Choose(s, FileChoice::Mode::Save, Said(s, 17022, "Spara klimathållningssystem"),
+                             Said(s, 17026, kSystemFileFilter), ClimateControlFolder(s), "*.kds");
     return file && SaveVentSystemFile(s, *file);
 }
 
@@ -80,7 +84,7 @@ bool SaveVentSystemFile(ProjectSession& s, const fs::path& file) {
     try {
         Write(s, file, WriteSystemFile(s.project(), s.services().settings.GS()));
     } catch (const KD7Error& e) {
-        Fail(s, kSaveVentFailed, e.what());
+        Fail(s, 17029, kSaveVentFailed, e.what());
         return false;
     }
     RememberFolder(s, file);
@@ -88,8 +92,8 @@ bool SaveVentSystemFile(ProjectSession& s, const fs::path& file) {
 }
 
 bool LoadVentSystem(ProjectSession& s) {
-    const auto file = Choose(s, FileChoice::Mode::Open, "Hämta klimathållningssystem", kSystemLoadFilter,
-                             ClimateControlFolder(s), "*.kds");
+    const auto file = Choose(s, FileChoice::Mode::Open, Said(s, 17023, "Hämta klimathållningssystem"),
+                             Said(s, 17027, kSystemLoadFilter), ClimateControlFolder(s), "*.kds");
     return file && LoadVentSystemFile(s, *file);
 }
 
@@ -106,7 +110,7 @@ bool LoadVentSystemFile(ProjectSession& s, const fs::path& file) {
         try {
             bytes = ReadProjectFileBytes(file);
         } catch (const KD7Error& e) {
-            Fail(s, kLoadVentFailed, e.what());
+            Fail(s, 17030, kLoadVentFailed, e.what());
             return false;
         }
         // Read whole or not at all; the reader has told what was wrong.
@@ -118,7 +122,7 @@ bool LoadVentSystemFile(ProjectSession& s, const fs::path& file) {
         try {
             TakeSystemFromProject(*other, otherSchedules, s.project(), schedules, ui);
         } catch (const KD7Error& e) {
-            Fail(s, kLoadVentFailed, e.what());
+            Fail(s, 17030, kLoadVentFailed, e.what());
             return false;
         }
     }
@@ -129,7 +133,8 @@ bool LoadVentSystemFile(ProjectSession& s, const fs::path& file) {
 
 bool SaveHeatSystem(ProjectSession& s) {
     const auto file =
-        Choose(s, FileChoice::Mode::Save, "Spara uppvärmningssystem", kHeatSystemFilter, ProjectFolder(s), "*.kdh");
+        Choose(s, FileChoice::Mode::Save, Said(s, 17024, "Spara uppvärmningssystem"),
+               Said(s, 17028, kHeatSystemFilter), ProjectFolder(s), "*.kdh");
     return file && SaveHeatSystemFile(s, *file);
 }
 
@@ -137,7 +142,7 @@ bool SaveHeatSystemFile(ProjectSession& s, const fs::path& file) {
     try {
         Write(s, file, WriteHeatSystemFile(s.project().supply.EnergySupply, s.services().ui));
     } catch (const KD7Error& e) {
-        Fail(s, kSaveHeatFailed, e.what());
+        Fail(s, 17032, kSaveHeatFailed, e.what());
         return false;
     }
     RememberFolder(s, file);
@@ -146,7 +151,8 @@ bool SaveHeatSystemFile(ProjectSession& s, const fs::path& file) {
 
 bool LoadHeatSystem(ProjectSession& s) {
     const auto file =
-        Choose(s, FileChoice::Mode::Open, "Hämta Uppvärmningssystem", kHeatSystemFilter, ProjectFolder(s), "*.kdh");
+        Choose(s, FileChoice::Mode::Open, Said(s, 17025, "Hämta Uppvärmningssystem"),
+               Said(s, 17028, kHeatSystemFilter), ProjectFolder(s), "*.kdh");
     return file && LoadHeatSystemFile(s, *file);
 }
 
@@ -155,7 +161,7 @@ bool LoadHeatSystemFile(ProjectSession& s, const fs::path& file) {
         const Bytes bytes = ReadProjectFileBytes(file);
         ReadHeatSystemFile(bytes, s.project().supply.EnergySupply, s.services().ui, s.services().heatPlants);
     } catch (const KD7Error& e) {
-        Fail(s, kLoadHeatFailed, e.what());
+        Fail(s, 17031, kLoadHeatFailed, e.what());
         return false;
     }
     RememberFolder(s, file);
@@ -168,11 +174,11 @@ bool SaveHeatSystemPart(ProjectSession& s) {
     std::vector<std::string> names;
     for (int i = 1; i <= set.UnitNr; ++i) names.push_back(set.Unit(i) ? set.Unit(i)->Name : std::string());
     if (names.empty()) return false;
-    const auto chosen = s.services().ui.choose("Välj den del av värmesystemet som ska sparas",
-                                               "Spara del av värmesystem", names, 0);
+    const auto chosen = s.services().ui.choose(Said(s, 17082, "Välj den del av värmesystemet som ska sparas"),
+                                               Said(s, 17083, "Spara del av värmesystem"), names, 0);
     if (!chosen || *chosen < 0 || *chosen >= static_cast<int>(names.size())) return false;
-    const auto file = Choose(s, FileChoice::Mode::Save, "Spara uppvärmningssystems del", kHeatPartFilter,
-                             ProjectFolder(s), "*.bhp");
+    const auto file = Choose(s, FileChoice::Mode::Save, Said(s, 17084, "Spara uppvärmningssystems del"),
+                             Said(s, 17085, kHeatPartFilter), ProjectFolder(s), "*.bhp");
     return file && SaveHeatSystemPartFile(s, *chosen + 1, *file);
 }
 
@@ -183,7 +189,7 @@ bool SaveHeatSystemPartFile(ProjectSession& s, int unit, const fs::path& file) {
             throw RangeError("The heating system has no unit " + std::to_string(unit) + ".");
         Write(s, file, WriteHeatPartFile(*set.Unit(unit), s.services().ui));
     } catch (const KD7Error& e) {
-        Fail(s, kSaveHeatFailed, e.what());
+        Fail(s, 17032, kSaveHeatFailed, e.what());
         return false;
     }
     RememberFolder(s, file);

@@ -77,11 +77,13 @@ struct DwellingDesktop : ::testing::Test {
     std::unique_ptr<MainWindow> window;
     // The settings' decimal sign becomes "." (set in a derived SetUp before this one runs).
     bool decimalPoint = false;
+    // The language's file (a derived fixture may choose another before this SetUp runs).
+    std::string languageFile = "svenska.cod";
 
     void SetUp() override {
         HeadlessOptions o = QuietOptions();
         o.dialogs = &ui;
-        o.languageFile = "svenska.cod";
+        o.languageFile = languageFile;
         session = MakeHeadlessSession(o);
         ASSERT_TRUE(NewCalculated(*session, KindDwelling));
         ProgramSettings& settings = session->services().settings;

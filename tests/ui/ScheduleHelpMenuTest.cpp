@@ -370,10 +370,10 @@ TEST_F(InputHelpMenu, ThePersonTabsComputeAndTheButtonsWriteTheProjectWhichClosi
 
     auto* w = open<InputHelpWindow>("MNUTypeIndata", "SetIndata");
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->windowTitle(), "Hjälp till indata");
+    EXPECT_EQ(w->windowTitle(), "Input help");
     ASSERT_EQ(w->tabs()->count(), 6);
-    EXPECT_EQ(w->tabs()->tabText(0), "Personvärme");
-    EXPECT_EQ(w->tabs()->tabText(5), "Persons värmeavgivning ");
+    EXPECT_EQ(w->tabs()->tabText(0), "Person heat");
+    EXPECT_EQ(w->tabs()->tabText(5), "Heat emission of a person ");
     w->grab().save(Out("input-help-persons.png"));
 
     // 10 flats of "2 rom och kök", source 0, 50/50 over 1000 m².
@@ -404,7 +404,7 @@ TEST_F(InputHelpMenu, ThePersonTabsComputeAndTheButtonsWriteTheProjectWhichClosi
     w->areaPerPerson()->setText("10");
     w->list(4)->setCurrentRow(0);
     EXPECT_EQ(w->list(3)->currentRow(), 0);
-    EXPECT_EQ(w->result()->text(), "Personvärme i rummet blir " + dec("8.00") + " [W/m²]");
+    EXPECT_EQ(w->result()->text(), "Person heat in the room is " + dec("8.00") + " [W/m²]");
     EXPECT_FALSE(w->scroll(1)->isEnabled());
     w->grab().save(Out("input-help-activity.png"));
     ASSERT_TRUE(w->activityButton(0)->isEnabled());

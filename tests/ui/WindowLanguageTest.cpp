@@ -51,10 +51,7 @@ const std::set<std::string> kOthersTranslating = {
     "BerInreTyngd", "Bygg_kon", "CalcLeakForm", "EasyInput", "Element", "Graph_Menu", "UM", "Uval_calc",
     "Uvalplatta", "Wall", "sel_ort", "sel_ort_sveby",
     // HVAC editors
-    "MNU_HeatSystem_Load", "MNU_HeatSystem_Save", "mnuLoad_Vent", "mnu_SaveVent", "Calc_ReturnAir", "DimEffekt",
-    "EnergyBalance", "EnergyBalanceMonth", "EnergybalanceTemp", "HotWater",
-    "LoadHeatSystemParForm", "LossisForm", "MonthCutOffs", "MonthData", "Power_show", "SetIndata", "V_VAL_I",
-    "WindCalculation_II", "WindPressure",
+    "EnergyBalance", "EnergyBalanceMonth", "EnergybalanceTemp",
 };
 // Windows of this program still waiting for their texts in the language:
 // reported, not failed; each leaves the list when it passes.

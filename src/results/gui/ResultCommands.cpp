@@ -393,7 +393,8 @@ void ResultCommands::Register(CommandTable& c) {
         // The largest power of each heating unit in the last calculation.
         c["MNUMaxHeatPower"] = [this] {
             showProgramWindow("Power_show", [this]() -> QDialog* {
-                return new Power_show(HeaterPowerTableOf(s_.session->project()), window());
+                return new Power_show(HeaterPowerTableOf(s_.session->project()), window(),
+                                      [this](int n) { return text(n); });
             }, false);
         };
     }

@@ -1,5 +1,6 @@
 #include "model/loads/gui/HotWaterWindow.h"
 
+#include "model/ventilation/gui/HvacWindowTexts.h"
 #include "platform/gui/FormControls.h"
 #include "platform/gui/FormLanguageTexts.h"
 #include "ui_HotWaterWindow.h"
@@ -37,7 +38,11 @@ void Show(QLineEdit* e, const std::string& text) {
 
 HotWaterWindow::HotWaterWindow(LoadState& project, float totalArea, HotWaterEditor::Services services,
                                const NumericInputContext& numbers, const TextTable* texts, QWidget* parent)
-    : QDialog(parent), numbers_(numbers), project_(project), ui_(std::make_unique<Ui::HotWaterWindow>()) {
+    : QDialog(parent),
+      numbers_(numbers),
+      project_(project),
+      ui_(std::make_unique<Ui::HotWaterWindow>()),
+      language_(texts) {
     if (!services.number)
         services.number = [this](const std::string& t) { return number(t); };
     editor_ = std::make_unique<HotWaterEditor>(project, totalArea, std::move(services));
@@ -197,7 +202,10 @@ void HotWaterWindow::Fill() {
     ui_->Allmantext_4->setText(Q(t.referenceEnergy));
     ui_->Allmantext_6->setText(Q(t.referenceInterval));
 
-    const QString energyUnit = e.wholeBuilding() ? "MWh/år" : "kWh/m²,år";
+    const auto said = [this](int n, const char* builtIn) {
+        return Q(TextIn(language_, n, builtIn));
+    };
+    const QString energyUnit = e.wholeBuilding() ? said(17012, "MWh/år") : said(17013, "kWh/m²,år");
     ui_->Sort_2->setText(e.wholeBuilding() ? "kW" : "W/m²");
     ui_->Cap_14->setText(energyUnit);
 
@@ -219,8 +227,8 @@ void HotWaterWindow::Fill() {
     ui_->DistSTAR_Option_0->setChecked(!e.realYear);
     ui_->DistSTAR_Option_1->setChecked(e.realYear);
     ui_->DayNeed->setText(e.accumulatorLitres
-                              ? QString("Ackumulatorbehov vid dygnsackumulering %1 liter").arg(*e.accumulatorLitres)
-                              : QString("Ackumulatorbehov vid dygnsackumulering %1").arg(HotWaterEditor::kNoValue));
+                              ? said(17014, "Ackumulatorbehov vid dygnsackumulering %1 liter").arg(*e.accumulatorLitres)
+                              : said(17015, "Ackumulatorbehov vid dygnsackumulering %1").arg(HotWaterEditor::kNoValue));
     fillWizard();
 }
 

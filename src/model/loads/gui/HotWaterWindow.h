@@ -51,6 +51,7 @@ private:
     const NumericInputContext& numbers_;
     const LoadState& project_;
     std::unique_ptr<Ui::HotWaterWindow> ui_;
+    const TextTable* language_ = nullptr;  // the texts the window builds with values
 
     std::array<QLineEdit*, kHotWaterRows> texts_{};
     std::array<QLabel*, kHotWaterRows> shown_{};

@@ -268,7 +268,7 @@ void InputHelpWindow::build() {
         g5->addWidget(weekPart_[static_cast<std::size_t>(w)], 7 + 2 * w, 0);
         auto* h = new QHBoxLayout;
         for (int b = 0; b < 4; ++b) {
-            auto* button = new QPushButton(U8(kButtons[b]));
+            auto* button = new QPushButton(QString::fromStdString(text(17035 + b, kButtons[b])));
             const int n = 4 * w + b;
             button->setObjectName(QString("Set_PersonHeat_2_%1").arg(n));
             activityButtons_[static_cast<std::size_t>(n)] = button;
@@ -424,8 +424,9 @@ void InputHelpWindow::ActivityResult() {
     std::snprintf(buf, sizeof buf, "%.2f", activity_.value);
     QString v = buf;
     if (s_.decimalSign != '.') v.replace('.', QChar(s_.decimalSign));
-    result_->setText(U8("Personvärme i rummet blir ") + v +
-                     (activity_.persons ? U8(" [antal personer per zon]") : U8(" [W/m²]")));
+    result_->setText(QString::fromStdString(text(17033, "Personvärme i rummet blir")) + " " + v + " " +
+                     (activity_.persons ? QString::fromStdString(text(17034, "[antal personer per zon]"))
+                                        : U8("[W/m²]")));
 }
 
 void InputHelpWindow::RoomChanged() {
@@ -437,8 +438,9 @@ void InputHelpWindow::RoomChanged() {
         button->setEnabled(ActivityButtonOpen(p_.loads, schedules_, room, b));
         const int userDay = b < 4 ? 1 : 2;
         if (b % 4 < 2)
-            button->setText(p_.loads.LI_Different_in_Year(userDay, 2, room) == 0 ? U8(b % 2 == 0 ? "Dag" : "Natt")
-                                                                                : U8(kButtons[b % 4]));
+            button->setText(p_.loads.LI_Different_in_Year(userDay, 2, room) == 0
+                                ? QString::fromStdString(b % 2 == 0 ? text(1154, "Dag") : text(1153, "Natt"))
+                                : QString::fromStdString(text(17035 + b % 4, kButtons[b % 4])));
     }
     ActivityResult();
 }

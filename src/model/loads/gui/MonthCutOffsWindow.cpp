@@ -2,6 +2,7 @@
 
 #include "base/FormatPattern.h"
 #include "platform/gui/FormControls.h"
+#include "model/ventilation/gui/HvacWindowTexts.h"
 #include "platform/gui/FormLanguageTexts.h"
 #include "ui_MonthCutOffsWindow.h"
 
@@ -30,7 +31,7 @@ void Show(QLineEdit* e, const std::string& text) {
 MonthCutOffsWindow::MonthCutOffsWindow(LoadState& project, MonthClassClimate climate,
                                        MonthOperationEditor::Services services, const NumericInputContext& numbers,
                                        const TextTable* texts, QWidget* parent)
-    : QDialog(parent), numbers_(numbers), ui_(std::make_unique<Ui::MonthCutOffsWindow>()) {
+    : QDialog(parent), numbers_(numbers), ui_(std::make_unique<Ui::MonthCutOffsWindow>()), language_(texts) {
     if (!services.number)
         services.number = [this](const std::string& t) {
             std::string s = t;
@@ -120,7 +121,9 @@ void MonthCutOffsWindow::bind() {
 void MonthCutOffsWindow::showPeriodPanel(MonthOperationEditor::PeriodMode mode) {
     mode_ = mode;
     editor_->SetUnit(MonthOperationEditor::Days);
-    ui_->FText->setText(mode == MonthOperationEditor::SwitchOff ? "Lägg in ett uppehåll" : "Lägg in en drifttid");
+    const bool off = mode == MonthOperationEditor::SwitchOff;
+    const char* builtIn = off ? "Lägg in ett uppehåll" : "Lägg in en drifttid";
+    ui_->FText->setText(QString::fromStdString(TextIn(language_, off ? 17016 : 17017, builtIn)));
     ui_->UPic->show();
     Fill();
 }

@@ -54,6 +54,7 @@ private:
     std::unique_ptr<MonthOperationEditor> editor_;
     const NumericInputContext& numbers_;
     std::unique_ptr<Ui::MonthCutOffsWindow> ui_;
+    const TextTable* language_ = nullptr;  // the period heading follows the mode
     std::array<std::array<QLineEdit*, 13>, MonthOperationEditor::kRows> cells_{};
     std::array<QComboBox*, MonthOperationEditor::kRows> copy_{};
     std::array<QLabel*, MonthOperationEditor::kRows> bars_{};

@@ -1,6 +1,10 @@
 #include "model/ventilation/gui/HvacWindowCaptions.h"
 
+#include "model/ventilation/gui/HvacWindowTexts.h"
+
 #include <QDialog>
+
+#include <vector>
 
 namespace kd7 {
 
@@ -53,7 +57,13 @@ std::span<const DesignCaption> HvacWindowCaptions() { return kCaptions; }
 std::function<QDialog*()> InLanguage(std::function<QDialog*()> make, const TextTable* texts) {
     return [make = std::move(make), texts]() -> QDialog* {
         QDialog* w = make();
-        if (w && texts) TranslateDesignCaptions(*w, *texts, kCaptions);
+        if (!w || !texts) return w;
+        // The window's own captions first, then the shared ones: one pass,
+        // so that each control keeps its design caption for a new language.
+        const std::span<const DesignCaption> own = HvacWindowTexts(w->objectName().toStdString());
+        std::vector<DesignCaption> table(own.begin(), own.end());
+        table.insert(table.end(), std::begin(kCaptions), std::end(kCaptions));
+        TranslateDesignCaptions(*w, *texts, table);
         return w;
     };
 }

@@ -58,6 +58,7 @@
 #include "model/ventilation/gui/calculators/WindCalculationWindow.h"
 #include "model/ventilation/gui/calculators/WindPressureWindow.h"
 #include "model/ventilation/gui/airing/ReturnAirWindow.h"
+#include "model/ventilation/gui/HvacWindowTexts.h"
 #include <QAction>
 #include <QPushButton>
 #include <QHBoxLayout>
@@ -196,7 +197,7 @@ void VentilationCommands::Register(CommandTable& c) {
     c["MNUWindPressur"] = [this] {
         showProgramWindow("WindPressure", [this]() -> QDialog* {
             const char sign = decimalChar();
-            auto* w = new WindPressureWindow(sign, window());
+            auto* w = new WindPressureWindow(sign, window(), [this](int n) { return text(n); });
             w->setObjectName("WindPressure");
             return w;
         }, false);
@@ -208,7 +209,7 @@ void VentilationCommands::Register(CommandTable& c) {
                 EditorCommitHooks h = commitHooks([] {}, 2);
                 const char sign = decimalChar();
                 auto* w = new LossisWindow(s_.session->project().ventilation, &s_.session->services().ui, sign,
-                                           std::move(h), window());
+                                           std::move(h), window(), [this](int n) { return text(n); });
                 w->setObjectName("LossisForm");
                 return w;
             }, true);
@@ -350,6 +351,7 @@ void VentilationCommands::Register(CommandTable& c) {
                         h.calculate();
                     };
                     auto* f = new FonsteroppningarForm(q.ventilation.Bv_Fonsteroppning, std::move(as), store, w);
+                    if (s_.texts) TranslateDesignCaptions(*f, *s_.texts, HvacWindowTexts("FonsteroppningarForm"));
                     f->setAttribute(Qt::WA_DeleteOnClose);
                     f->setWindowModality(Qt::ApplicationModal);
                     w->findChild<QPushButton*>("extrem_knapp")->setEnabled(false);
@@ -377,6 +379,7 @@ void VentilationCommands::Register(CommandTable& c) {
                         h.calculate();
                     };
                     auto* f = new ExtremWindow(s_.session->project().ventilation, u, std::move(as), store, w);
+                    if (s_.texts) TranslateDesignCaptions(*f, *s_.texts, HvacWindowTexts("extrem"));
                     f->setAttribute(Qt::WA_DeleteOnClose);
                     f->setWindowModality(Qt::ApplicationModal);
                     w->findChild<QPushButton*>("extrem_procent")->setEnabled(false);
@@ -413,7 +416,7 @@ void VentilationCommands::Register(CommandTable& c) {
                     }
                     return true;
                 };
-                return new ReturnAirWindow(returnAir_, deliver, window());
+                return new ReturnAirWindow(returnAir_, deliver, window(), [this](int n) { return text(n); });
                 // Over an open (modal) climate-control dialog it must be modal
                 // itself to take the input.
             }, programWindow("V_VAL_I") != nullptr);

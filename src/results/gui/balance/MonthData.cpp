@@ -1,5 +1,6 @@
 #include "results/gui/balance/MonthData.h"
 
+#include "base/Texts.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 #include "printouts/MonthTablePage.h"
@@ -108,7 +109,10 @@ std::string MonthData::cellText(int row, int column) const {
 void MonthData::exportTable() {
     FileChoice choice;
     choice.mode = FileChoice::Mode::Save;
-    choice.title = "Exportera till ms excel";
+    const auto said = [this](int n, const char* builtIn) {
+        return TextOrDefault([this](int k) { return s_.settings->Language().Strings(k); }, n, builtIn);
+    };
+    choice.title = said(17072, "Exportera till ms excel");
     choice.filter = "Excel (*.xlsx)|*.xlsx";
     choice.folder = s_.documentsFolder;
     choice.suggestedName = "Månadsdata.xlsx";
@@ -121,7 +125,7 @@ void MonthData::exportTable() {
     } catch (const std::exception& e) {
         std::string why = s_.settings->Language().Strings(8541);
         if (why.empty()) why = "Tabellen kunde inte exporteras: ";
-        s_.ui->message(why + e.what(), "Månadsdata", MessageIcon::Warning);
+        s_.ui->message(why + e.what(), said(17073, "Månadsdata"), MessageIcon::Warning);
         return;
     }
     // Left open for the user, as a spreadsheet program would leave it.

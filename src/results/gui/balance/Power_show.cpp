@@ -18,7 +18,8 @@ bool Narrow(int column) { return column <= 3 || column == 11; }
 
 }  // namespace
 
-Power_show::Power_show(HeaterPowerTable table, QWidget* parent) : QDialog(parent), table_(std::move(table)) {
+Power_show::Power_show(HeaterPowerTable table, QWidget* parent, Texts text)
+    : QDialog(parent), table_(std::move(table)), text_(std::move(text)) {
     setObjectName("Power_show");
     setWindowTitle(QString::fromUtf8("Effekter i värmare"));
     auto* layout = new QVBoxLayout(this);
@@ -66,9 +67,12 @@ void Power_show::SetCaptionRow(int row, int gridRow) {
     auto* grid = static_cast<QGridLayout*>(static_cast<QVBoxLayout*>(layout())->itemAt(0)->layout());
     const bool wide = table_.split;
     const int u = row / 4, c = row % 4;
-    static const char* uses[4] = {" Totalt", " Radiatorer", " Ventilation", " Varmvatten"};
-    const std::string name =
-        row == 0 ? std::string("Summa effekter") : table_.names[static_cast<std::size_t>(u - 1)] + uses[c];
+    // A unit's rows are its name and the use, joined here in the language.
+    static const std::pair<int, const char*> uses[4] = {
+        {17021, "Totalt"}, {17018, "Radiatorer"}, {17019, "Ventilation"}, {17020, "Varmvatten"}};
+    const std::string name = row == 0 ? std::string("Summa effekter")
+                                      : table_.names[static_cast<std::size_t>(u - 1)] + " " +
+                                            TextOrDefault(text_, uses[c].first, uses[c].second);
     const std::vector<double> values = HeaterPowerColumns(table_, c, row == 0 ? 0 : u);
     for (int column = 0; column < 12; ++column) {
         auto* l = new QLabel(this);

@@ -4,6 +4,7 @@
 // last calculation (output/HeaterPowerTable). Not modal; reads only. The
 // weekday and weekend columns show only when the project describes
 // workdays and weekends apart.
+#include "base/Texts.h"
 #include "output/HeaterPowerTable.h"
 
 #include <QDialog>
@@ -15,7 +16,7 @@ namespace kd7 {
 class Power_show : public QDialog {
     Q_OBJECT
 public:
-    explicit Power_show(HeaterPowerTable table, QWidget* parent = nullptr);
+    explicit Power_show(HeaterPowerTable table, QWidget* parent = nullptr, Texts text = {});
     const HeaterPowerTable& table() const { return table_; }
     // The label of a row (0 the sum, 4u the unit's total, 4u + c its use c) and column 0..11.
     QLabel* cell(int row, int column) const;
@@ -23,6 +24,7 @@ public:
 private:
     void SetCaptionRow(int row, int gridRow);
     HeaterPowerTable table_;
+    Texts text_;
 };
 
 }  // namespace kd7

@@ -102,8 +102,11 @@ int ReturnAirDialog::LineWidth(double flow, double reference) {
     return static_cast<int>(std::clamp(flow * 20 / reference, 5.0, 40.0));
 }
 
-std::string ReturnAirDialog::ResultText() const {
-    return "Detta motsvarar en total effektivitet på " + Short(eff_) + "% på en värmeväxlare.";
+std::string ReturnAirDialog::ResultText(const Texts& text) const {
+    std::string line =
+        TextOrDefault(text, 17009, "Detta motsvarar en total effektivitet på %1% på en värmeväxlare.");
+    if (const auto at = line.find("%1"); at != std::string::npos) line.replace(at, 2, Short(eff_));
+    return line;
 }
 
 void ReturnAirDialog::Refresh() {

@@ -6,6 +6,7 @@
 // schematic shows: the flow lines with their widths and arrows, the
 // leakage line, the exchanger temperatures and the equivalent efficiency.
 // The program's object is only changed by the owner, from `model()`, on OK.
+#include "base/Texts.h"
 #include "model/ventilation/RetAir_Class.h"
 
 #include <array>
@@ -49,7 +50,8 @@ public:
 
     // The outputs of the last Refresh.
     double efficiency() const { return eff_; }
-    std::string ResultText() const;
+    // The efficiency line, in the language of `text` when it has one.
+    std::string ResultText(const Texts& text = {}) const;
     const LineView& line(Line l) const { return lines_[l]; }
     bool leakVisible() const { return leakVisible_; }
     bool leakPositive() const { return leakPositive_; }

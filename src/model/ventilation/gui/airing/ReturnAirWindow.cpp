@@ -21,7 +21,8 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // are not drawn.
 class ReturnAirDiagram : public QWidget {
 public:
-    ReturnAirDiagram(const ReturnAirDialog& d, QWidget* parent) : QWidget(parent), d_(d) {
+    ReturnAirDiagram(const ReturnAirDialog& d, Texts text, QWidget* parent)
+        : QWidget(parent), d_(d), text_(std::move(text)) {
         setObjectName("Diagram");
         setMinimumSize(420, 330);
     }
@@ -32,38 +33,42 @@ protected:
         p.fillRect(rect(), Qt::white);
         p.setPen(Qt::black);
         p.drawRect(10, 20, 90, height() - 40);
-        p.drawText(20, 40, QString::fromUtf8("Byggnad"));
-        p.drawText(width() - 60, 40, QString::fromUtf8("Ute"));
+        p.drawText(20, 40, said(17074, "Byggnad"));
+        p.drawText(width() - 60, 40, said(17075, "Ute"));
         struct Band {
             ReturnAirDialog::Line line;
+            int text;
             const char* caption;
             int y;
             QColor colour;
         };
         // 55 px apart: room for the widest band (40) and its caption.
-        const Band bands[] = {{ReturnAirDialog::kSup, "Tillluft", 75, QColor(40, 120, 220)},
-                              {ReturnAirDialog::kExt, "Frånluft", 130, QColor(220, 80, 40)},
-                              {ReturnAirDialog::kRe, "Återluft", 185, QColor(200, 140, 40)},
-                              {ReturnAirDialog::kInlet, "Uteluft", 240, QColor(40, 170, 90)},
-                              {ReturnAirDialog::kExtRest, "Avluft", 295, QColor(150, 60, 150)}};
+        const Band bands[] = {{ReturnAirDialog::kSup, 17076, "Tilluft", 75, QColor(40, 120, 220)},
+                              {ReturnAirDialog::kExt, 17077, "Frånluft", 130, QColor(220, 80, 40)},
+                              {ReturnAirDialog::kRe, 17078, "Återluft", 185, QColor(200, 140, 40)},
+                              {ReturnAirDialog::kInlet, 17079, "Uteluft", 240, QColor(40, 170, 90)},
+                              {ReturnAirDialog::kExtRest, 17080, "Avluft", 295, QColor(150, 60, 150)}};
         for (const Band& b : bands) {
             const ReturnAirDialog::LineView& v = d_.line(b.line);
             if (!v.visible) continue;
             p.fillRect(QRect(100, b.y - v.width / 2, width() - 170, v.width), b.colour);
-            p.drawText(110, b.y - v.width / 2 - 2, QString::fromUtf8(b.caption) + (v.negative ? " ←" : " →"));
+            p.drawText(110, b.y - v.width / 2 - 2, said(b.text, b.caption) + (v.negative ? " ←" : " →"));
         }
         if (d_.leakVisible())
-            p.drawText(14, height() - 26, QString::fromUtf8("Via läckage ") + Q(d_.leakText()));
+            p.drawText(14, height() - 26, said(17081, "Via läckage") + " " + Q(d_.leakText()));
     }
 
 private:
+    QString said(int n, const char* builtIn) const { return Q(TextOrDefault(text_, n, builtIn)); }
+
     const ReturnAirDialog& d_;
+    Texts text_;
 };
 
 }  // namespace
 
-ReturnAirWindow::ReturnAirWindow(const RetAir_Class& stored, Deliver deliver, QWidget* parent)
-    : QDialog(parent), dialog_(stored), deliver_(std::move(deliver)) {
+ReturnAirWindow::ReturnAirWindow(const RetAir_Class& stored, Deliver deliver, QWidget* parent, Texts text)
+    : QDialog(parent), dialog_(stored), deliver_(std::move(deliver)), text_(std::move(text)) {
     setObjectName("Calc_ReturnAir");
     setWindowTitle(QString::fromUtf8("Återluft"));
     auto* top = new QVBoxLayout(this);
@@ -104,7 +109,7 @@ ReturnAirWindow::ReturnAirWindow(const RetAir_Class& stored, Deliver deliver, QW
     g->addWidget(new QLabel(QString::fromUtf8("Val av flödessort"), this), 6, 0);
     g->addWidget(sort_, 6, 1);
     top->addLayout(g);
-    diagram_ = new ReturnAirDiagram(dialog_, this);
+    diagram_ = new ReturnAirDiagram(dialog_, text_, this);
     top->addWidget(diagram_);
     result_ = new QLabel(this);
     result_->setObjectName("ResLabel");
@@ -172,7 +177,7 @@ void ReturnAirWindow::show_() {
     set(re_, d.ReFlow);
     set(inlet_, d.InletFlow);
     set(supTemp_, d.SupTemp);
-    result_->setText(Q(d.ResultText()));
+    result_->setText(Q(d.ResultText(text_)));
     diagram_->update();
 }
 

@@ -22,7 +22,7 @@ public:
     // Returns false when the efficiency had nowhere to go; the window then
     // stays open.
     using Deliver = std::function<bool(const RetAir_Class&, double efficiency)>;
-    ReturnAirWindow(const RetAir_Class& stored, Deliver deliver, QWidget* parent = nullptr);
+    ReturnAirWindow(const RetAir_Class& stored, Deliver deliver, QWidget* parent = nullptr, Texts text = {});
 
     ReturnAirDialog& dialog() { return dialog_; }
 
@@ -31,6 +31,7 @@ private:
 
     ReturnAirDialog dialog_;
     Deliver deliver_;
+    Texts text_;
     QLineEdit *ext_, *extTemp_, *re_, *inlet_, *inletTemp_, *sup_, *supTemp_, *eff2_, *eff3_;
     QCheckBox *use2_, *use3_;
     QComboBox* sort_;

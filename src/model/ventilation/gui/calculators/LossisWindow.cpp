@@ -11,11 +11,12 @@
 namespace kd7 {
 
 LossisWindow::LossisWindow(VentilationState& v, UserDialogs* ui, char decimalSign, EditorCommitHooks hooks,
-                           QWidget* parent)
+                           QWidget* parent, Texts text)
     : QDialog(parent),
       ui_(std::make_unique<Ui::LossisForm>()),
       v_(v),
       dialogs_(ui),
+      text_(std::move(text)),
       dialog_(v, decimalSign),
       hooks_(std::move(hooks)) {
     ui_->setupUi(this);
@@ -63,8 +64,13 @@ void LossisWindow::showState() {
                        static_cast<QWidget*>(ui_->Lossis_DaySet), static_cast<QWidget*>(ui_->Lossis_WeekSet)})
         w->setEnabled(on);
     ui_->Actvating_Label->setVisible(!on);
-    ui_->Head_1_0->setText(QString::fromStdString(dialog_.Head(0)));
-    ui_->Head_1_1->setText(QString::fromStdString(dialog_.Head(1)));
+    // The headings come and go with the day split, after the window was translated.
+    const auto head = [this](int i, int n) {
+        const std::string h = dialog_.Head(i);
+        return QString::fromStdString(h.empty() ? h : TextOrDefault(text_, n, h));
+    };
+    ui_->Head_1_0->setText(head(0, 1154));
+    ui_->Head_1_1->setText(head(1, 1153));
 }
 
 void LossisWindow::ok() {

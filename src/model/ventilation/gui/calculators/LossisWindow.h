@@ -3,6 +3,7 @@
 // "Energiförluster". Thin over `ExtraLossDialog`: OK writes the losses and
 // recalculates (also without a change); a letter keeps the window and the
 // project; Cancel stores nothing.
+#include "base/Texts.h"
 #include "editors/EditorCommit.h"
 #include "model/ventilation/gui/calculators/ExtraLossDialog.h"
 
@@ -22,7 +23,7 @@ class LossisWindow : public QDialog {
     Q_OBJECT
 public:
     LossisWindow(VentilationState& v, UserDialogs* ui, char decimalSign, EditorCommitHooks hooks,
-                 QWidget* parent = nullptr);
+                 QWidget* parent = nullptr, Texts text = {});
     ~LossisWindow() override;
 
 private:
@@ -33,6 +34,7 @@ private:
     std::unique_ptr<Ui::LossisForm> ui_;
     VentilationState& v_;
     UserDialogs* dialogs_;
+    Texts text_;  // the day-part headings in the language
     ExtraLossDialog dialog_;
     EditorCommitHooks hooks_;
 };

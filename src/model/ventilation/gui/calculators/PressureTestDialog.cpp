@@ -54,6 +54,7 @@ PressureTestDialog::PressureTestDialog(const BuildingInput& b, const Ventilation
 }
 
 std::string PressureTestDialog::T(int n) const { return s_.text ? s_.text(n) : std::string(); }
+std::string PressureTestDialog::T(int n, const char* builtIn) const { return TextOrDefault(s_.text, n, builtIn); }
 std::string PressureTestDialog::F(double v, const char* pattern) const { return FormatPattern(v, pattern, s_.decimalSign); }
 
 std::vector<std::string> PressureTestDialog::StartvalueItems() const {
@@ -63,7 +64,8 @@ std::vector<std::string> PressureTestDialog::StartvalueItems() const {
 }
 
 std::vector<std::string> PressureTestDialog::FlowSortItems() const {
-    return {"l/s och m² " + T(7511), "m³/h och m² " + T(7511), "l/s " + T(4349), "m³/h " + T(4349)};
+    const std::string ls = T(17003, "l/s och m²"), m3h = T(17004, "m³/h och m²");
+    return {ls + " " + T(7511), m3h + " " + T(7511), "l/s " + T(4349), "m³/h " + T(4349)};
 }
 
 std::string PressureTestDialog::PartAreaText(int i) const {
@@ -126,7 +128,7 @@ void PressureTestDialog::NoResult() {
 
 void PressureTestDialog::Calc() {
     Result[0] = T(7525);
-    Result[7] = "Omsättningar per timma beroende på vindtryck och termiskeffekt.";
+    Result[7] = T(17002, "Omsättningar per timma beroende på vindtryck och termiskeffekt.");
     const auto in = Input();
     const auto r = in ? WindCalculation(*in) : std::nullopt;
     if (!r) return NoResult();
@@ -134,12 +136,14 @@ void PressureTestDialog::Calc() {
     const bool m3h = MyFlowSort == 1 || MyFlowSort == 3;
     const std::string flow = " " + T(7526);
     if (!m3h) {
-        Result[1] = flow + " [l/s och m² " + T(7511) + "]";
-        Result[2] = flow + " [l/s och m² " + T(7513) + "]";
+        const std::string per = T(17003, "l/s och m²");
+        Result[1] = flow + " [" + per + " " + T(7511) + "]";
+        Result[2] = flow + " [" + per + " " + T(7513) + "]";
         Result[3] = flow + " [l/s " + T(4349) + "]";
     } else {
-        Result[1] = flow + " [m³/h och m² " + T(7511) + "]";
-        Result[2] = flow + " [m³/h och m² " + T(7513) + "]";
+        const std::string per = T(17004, "m³/h och m²");
+        Result[1] = flow + " [" + per + " " + T(7511) + "]";
+        Result[2] = flow + " [" + per + " " + T(7513) + "]";
         Result[3] = flow + " [m³/h " + T(4349) + "]";
     }
     auto& t = ResultatText;
@@ -163,7 +167,8 @@ bool PressureTestDialog::Remember(VentilationState& v) const {
 
 bool PressureTestDialog::Store(BuildingInput& b, VentilationState& v) const {
     if (const auto bad = RefusedBox()) {
-        if (s_.ui) s_.ui->message("\"" + *bad + "\" är inget tal.", "Vind", MessageIcon::Warning);
+        if (s_.ui)
+            s_.ui->message("\"" + *bad + "\" " + T(17005, "är inget tal."), T(17006, "Vind"), MessageIcon::Warning);
         return false;
     }
     // The rates as shown (two decimals). Without a result the stack-effect

@@ -52,6 +52,7 @@ public:
     // Part i's area as shown beside its box ("" when not ticked).
     std::string PartAreaText(int i) const;
     std::string Caption(int n) const { return T(n); }
+    std::string Caption(int n, const char* builtIn) const { return T(n, builtIn); }
 
     void Calc();
     // The ticked parts summed into the envelope area, then Calc.
@@ -73,6 +74,8 @@ public:
 
 private:
     std::string T(int n) const;
+    // Text n, or the built-in text where the language has none.
+    std::string T(int n, const char* builtIn) const;
     std::string F(double v, const char* pattern = "0.00") const;
     void NoResult();
 

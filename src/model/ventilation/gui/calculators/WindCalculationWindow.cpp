@@ -75,7 +75,8 @@ WindCalculationWindow::WindCalculationWindow(BuildingInput& b, VentilationState&
             push();
             // The base slab as part of the envelope may be kept for the building.
             if (c == ui_->Part_5 && services_.ui &&
-                services_.ui->yes("Vill du lagra detta värde för byggnaden?", "Fråga", false)) {
+                services_.ui->yes(dialog_.Caption(17007, "Vill du lagra detta värde för byggnaden?"),
+                                  dialog_.Caption(17008, "Fråga"), false)) {
                 const std::int16_t on = c->isChecked() ? 1 : 0;
                 if (building_.Bl_FloorAsSurround != on) {
                     building_.Bl_FloorAsSurround = on;

@@ -8,7 +8,8 @@
 
 namespace kd7 {
 
-WindPressurePresenter::WindPressurePresenter(char decimalSign) : decimalSign_(decimalSign) {
+WindPressurePresenter::WindPressurePresenter(char decimalSign, Texts text)
+    : decimalSign_(decimalSign), text_(std::move(text)) {
     const std::pair<int, const char*> defaults[] = {
         {0, "5"},   {25, "8"},  {26, "100"}, {27, "20"}, {30, "20"}, {28, "45"}, {29, "45"},  {1, "0.7"},
         {2, "100"}, {3, "0.5"}, {4, "100"},  {5, "1.2"}, {6, "100"}, {7, "0.6"}, {8, "100"},  {9, "1.2"},
@@ -70,10 +71,10 @@ void WindPressurePresenter::Calc() {
     }
     // No height points or no area: the means have nothing to divide by.
     Indata[24] = last_.mean ? F(*last_.mean, "0.00") : "–";
-    ResLabel[0] = "Medeltrycket över klimatskalet för byggnaden är " +
+    ResLabel[0] = TextOrDefault(text_, 17000, "Medeltrycket över klimatskalet för byggnaden är") + " " +
                   (last_.deviation ? F(std::fabs(*last_.deviation), "0.0") : std::string("–")) + " pa";
     ResLabel[1] =
-        "Medeltrycket i byggnaden är " + (last_.mean ? F(std::fabs(*last_.mean), "0.0") : std::string("–")) + " pa";
+        TextOrDefault(text_, 17001, "Medeltrycket i byggnaden är") + " " + (last_.mean ? F(std::fabs(*last_.mean), "0.0") : std::string("–")) + " pa";
 }
 
 }  // namespace kd7

@@ -4,6 +4,7 @@
 // list and the computed-form-factor switch; `Calc` reads the inputs, writes
 // the form factors (when computed), the pressures and the two result
 // sentences. A text that is no number reads as 0. Stores nothing.
+#include "base/Texts.h"
 #include "model/ventilation/WindPressure.h"
 
 #include <array>
@@ -14,7 +15,7 @@ namespace kd7 {
 
 class WindPressurePresenter {
 public:
-    explicit WindPressurePresenter(char decimalSign = '.');
+    explicit WindPressurePresenter(char decimalSign = '.', Texts text = {});
 
     std::array<std::string, 31> Indata;
     int LokFor = 0;
@@ -36,6 +37,7 @@ public:
 private:
     double N(int i) const;
     char decimalSign_;
+    Texts text_;  // the result lines in the language
     WindPressureResult last_;
 };
 

@@ -15,8 +15,8 @@
 
 namespace kd7 {
 
-WindPressureWindow::WindPressureWindow(char decimalSign, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::WindPressure>()), form_(decimalSign) {
+WindPressureWindow::WindPressureWindow(char decimalSign, QWidget* parent, Texts text)
+    : QDialog(parent), ui_(std::make_unique<Ui::WindPressure>()), form_(decimalSign, std::move(text)) {
     ui_->setupUi(this);
     for (const auto& t : WindPressurePresenter::TerrainItems()) ui_->LokFor->addItem(QString::fromStdString(t));
     ui_->LokFor->setCurrentIndex(0);

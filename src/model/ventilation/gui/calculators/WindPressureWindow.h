@@ -19,7 +19,7 @@ namespace kd7 {
 class WindPressureWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit WindPressureWindow(char decimalSign, QWidget* parent = nullptr);
+    explicit WindPressureWindow(char decimalSign, QWidget* parent = nullptr, Texts text = {});
     ~WindPressureWindow() override;
     const WindPressurePresenter& form() const { return form_; }
 

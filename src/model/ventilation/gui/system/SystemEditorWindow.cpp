@@ -1,6 +1,7 @@
 #include "model/ventilation/gui/system/SystemEditorWindow.h"
 
 #include "model/ventilation/AirFlowUnits.h"
+#include "model/ventilation/gui/HvacWindowTexts.h"
 #include "model/ventilation/gui/system/FanScheduleDraft.h"
 #include "model/ventilation/gui/system/AktivnattkylaWindow.h"
 #include "model/ventilation/gui/views/AverageFlowWindow.h"
@@ -277,6 +278,8 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemPresenter& editor, const Tex
     });
     extras_ = new SystemEditorExtras(*this, editor_, editor_.services().text);
     buildSupportVentilation(kind, v.supportVentilation);
+    // The captions its design and its extras leave in Swedish.
+    if (texts) TranslateDesignCaptions(*this, *texts, HvacWindowTexts("V_CAV"));
 }
 
 // Natural draught: "Stödventilation" switches the hygiene flows, which are

@@ -1,5 +1,6 @@
 #include "model/ventilation/gui/system/SystemTypeWindow.h"
 
+#include "model/ventilation/gui/HvacWindowTexts.h"
 #include "model/ventilation/gui/system/FanScheduleDraft.h"
 #include "model/ventilation/gui/system/SystemEditorWindow.h"
 #include "platform/gui/FormControls.h"
@@ -165,7 +166,11 @@ void SystemTypeWindow::Fill() {
     QString info;
     if (e.split()) {
         auto name = [this](int kind) { return kinds_[kind]->text().remove('&'); };
-        info = "Systemtyp vardagar: " + name(e.kind(1)) + "    Systemtyp helger: " + name(e.kind(2));
+        auto said = [this](int n, const char* builtIn) {
+            return Q(TextIn(texts_, n, builtIn));
+        };
+        info = said(17010, "Systemtyp vardagar:") + " " + name(e.kind(1)) + "    " + said(17011, "Systemtyp helger:") +
+               " " + name(e.kind(2));
     }
     ui_->SystemInfo_0->setText(info);
     // Each help button stands and goes with its field; the cooling systems'

@@ -1,0 +1,129 @@
+// One language at a time in the windows and messages the climate-control,
+// hot-water and monthly-data windows open from their own buttons (the window test opens
+// only what the menus reach): each window, and each message or file
+// question it gives on its first show, holds no word of the other language.
+#include "session/ProjectSession.h"
+#include "simulation/project/KD7module.h"
+#include "ui/mainwindow/MainWindow.h"
+
+#include <DesktopFixture.h>
+#include <LanguageWords.h>
+#include <WindowTexts.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kd7 {
+namespace {
+
+using test::ShownLanguage;
+using test::ShownText;
+
+struct Case {
+    const char* file;
+    ShownLanguage shown;
+};
+
+// A menu item, the window it opens and the button of that window.
+struct Button {
+    const char* item;
+    const char* window;
+    const char* button;
+};
+
+constexpr Button kButtons[] = {
+    {"MNUVkv", "V_VAL_I", "WorkMode_0"},      // the system editor
+    {"MNUVkv", "V_VAL_I", "extrem_knapp"},    // window airing
+    {"MNUVkv", "V_VAL_I", "extrem_procent"},  // airing percentages and shut-off
+    {"mnuMonthValues", "MonthData", "Export"},  // the workbook's file question
+    {"MNUQtvv", "HotWater", "hlp_0"},           // the hot-water helps' messages
+    {"MNUQtvv", "HotWater", "hlp_1"},
+    {"MNUQtvv", "HotWater", "hlp_2"},
+};
+
+struct HvacButtonWindows : test::DwellingDesktop, ::testing::WithParamInterface<Case> {
+    HvacButtonWindows() { languageFile = GetParam().file; }
+
+    std::vector<ShownText> said(std::size_t from) {
+        std::vector<ShownText> texts;
+        for (std::size_t k = from; k < ui.said().size(); ++k) {
+            const auto& s = ui.said()[k];
+            if (s.kind == "log" || s.kind == "pointer") continue;
+            texts.push_back({s.kind, s.text});
+            texts.push_back({s.kind + " title", s.title});
+        }
+        return texts;
+    }
+};
+
+TEST_P(HvacButtonWindows, SpeakTheChosenLanguageOnly) {
+    // A climate-control system of its own, so that the editor's button shows.
+    for (int u = 1; u <= 2; ++u)
+        if (session->project().ventilation.Bv_Systemval(u) == 0) session->project().ventilation.Bv_Systemval(u) = 1;
+    std::vector<std::string> found;
+    int opened = 0;
+    for (const Button& b : kButtons) {
+        SCOPED_TRACE(b.button);
+        QAction* item = window->item(b.item);
+        ASSERT_NE(item, nullptr);
+        item->setEnabled(true);
+        item->trigger();
+        QCoreApplication::processEvents();
+        QWidget* w = window->programWindow(b.window);
+        ASSERT_NE(w, nullptr);
+        auto* button = w->findChild<QAbstractButton*>(b.button);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible());
+        std::set<QWidget*> before;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->isVisible()) before.insert(t);
+        const std::size_t saidBefore = ui.said().size();
+        std::vector<ShownText> texts;
+        // A window shown modal is read and closed as it comes up.
+        QTimer closer;
+        closer.setInterval(20);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && !before.count(modal)) {
+                for (ShownText& t : test::WindowTexts(*modal, modal->objectName().toStdString())) texts.push_back(t);
+                ++opened;
+                modal->close();
+            }
+        });
+        closer.start();
+        ui.scriptCancel();
+        button->click();
+        QCoreApplication::processEvents();
+        closer.stop();
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->isVisible() && !before.count(t)) {
+                for (ShownText& s : test::WindowTexts(*t, t->objectName().toStdString())) texts.push_back(s);
+                ++opened;
+                t->close();
+            }
+        for (ShownText& t : said(saidBefore)) texts.push_back(t);
+        for (std::string& line : test::ForeignTexts(texts, GetParam().shown))
+            found.push_back(std::string(b.button) + " > " + line);
+        ui.clear();
+        w->close();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_GE(opened, 3);
+    std::string lines;
+    for (const std::string& l : found) lines += "\n  " + l;
+    EXPECT_TRUE(found.empty()) << GetParam().file << ":" << lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HvacButtonWindows,
+                         ::testing::Values(Case{"english.cod", ShownLanguage::English},
+                                           Case{"svenska.cod", ShownLanguage::Swedish}),
+                         [](const auto& info) { return std::string(info.param.shown == ShownLanguage::English ? "english" : "svenska"); });
+
+}  // namespace
+}  // namespace kd7
