@@ -139,7 +139,7 @@ TEST_F(Menu, OkWithANewFloorAreaAndLeakageRecalculates) {
     // Leakage 0.4 at no difference and 0.4 at 20 K: no growth.
     Type(child<QLineEdit>(w, "leaking"), "0.4");
     Type(child<QLineEdit>(w, "leakfakt"), "0.4");
-    EXPECT_EQ(child<QLabel>(w, "leakingexpl")->text().toStdString().find("motsvarar ("), 0u);
+    EXPECT_EQ(child<QLabel>(w, "leakingexpl")->text().toStdString().find("equals ("), 0u);
     child<QPushButton>(w, "ok")->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(main->programWindow("Bygg_kon"), nullptr);
@@ -232,7 +232,7 @@ TEST_F(Menu, TheSummaryTableAndItsPrintout) {
     ui.clear();
     child<QPushButton>(w, "Return")->click();
     child<QPushButton>(w, "RefView")->click();
-    EXPECT_TRUE(ui.saidContaining("större än hela delytan")) << (ui.messages().empty() ? "" : ui.messages().back());
+    EXPECT_TRUE(ui.saidContaining("larger than the whole part area")) << (ui.messages().empty() ? "" : ui.messages().back());
     child<QPushButton>(w, "Cancel")->click();
 }
 
