@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -34,7 +35,7 @@ using test::ShownText;
 
 // Windows behind these editors' buttons still waiting for their texts in
 // the language: reported, not failed; each leaves the list when it passes.
-const std::set<std::string> kNotYetTranslated = {};
+const std::set<std::string> kNotYetTranslated = {"Uval_calc_II", "UvalueMenu"};
 
 struct Case {
     const char* file;  // the language file
@@ -118,18 +119,26 @@ TEST_P(BuildingEditorLanguage, EveryWindowBehindTheEditorsButtonsSpeaksTheChosen
             const std::string name = editor->objectName().toStdString();
             current = editor;
             check(name, *editor);
-            std::vector<QPointer<QPushButton>> buttons;
+            // Its push buttons and the items of its own menus.
+            std::vector<QPointer<QObject>> buttons;
             for (QPushButton* b : editor->findChildren<QPushButton*>())
                 if (!kClosing.count(b->objectName().toStdString())) buttons.emplace_back(b);
-            for (const QPointer<QPushButton>& b : buttons) {
+            for (QMenu* m : editor->findChildren<QMenu*>())
+                for (QAction* i : m->actions())
+                    if (!i->menu() && !i->isSeparator()) buttons.emplace_back(i);
+            for (const QPointer<QObject>& b : buttons) {
                 if (!editor || !editor->isVisible()) break;
-                if (!b || !b->isVisibleTo(editor) || !b->isEnabled()) continue;
+                auto* button = qobject_cast<QPushButton*>(b.data());
+                auto* action = qobject_cast<QAction*>(b.data());
+                if (button ? !button->isVisibleTo(editor) || !button->isEnabled() : !action || !action->isEnabled())
+                    continue;
                 const std::string at = name + ">" + b->objectName().toStdString();
                 modalName = at;
                 const std::set<QWidget*> open = shownWindows();
                 const std::size_t saidBefore = ui.said().size();
                 ui.scriptCancel();  // a file or text question is cancelled
-                b->click();
+                if (button) button->click();
+                else action->trigger();
                 QCoreApplication::processEvents();
                 for (QWidget* t : QApplication::topLevelWidgets())
                     if (t->isVisible() && !open.count(t)) {
