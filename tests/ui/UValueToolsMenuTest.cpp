@@ -726,10 +726,10 @@ TEST_F(UValueTools, TheLayeredEditorOpensFromTheCalculatorAndShowsEachLayersUVal
     auto* w = calc->findChild<UvalueMenu*>("UvalueMenu");
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->windowTitle(), "Skiktad U-värdesberäkning");
+    EXPECT_EQ(w->windowTitle(), "Layered U-value calculation");
     QTableWidget* g = w->grid();
     ASSERT_EQ(g->rowCount(), 1);
-    EXPECT_EQ(g->horizontalHeaderItem(2)->text(), "Namn på skikt");
+    EXPECT_EQ(g->horizontalHeaderItem(2)->text(), "Name of the layer");
 
     auto* count = w->findChild<QLineEdit*>("NrOfLayer");
     count->setText("3.5");

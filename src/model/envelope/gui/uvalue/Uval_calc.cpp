@@ -195,7 +195,7 @@ void Uval_calc::buildMenu() {
     layout()->setMenuBar(bar);
     // The layered editor stands on its own: its layers are its own and it hands nothing back.
     connect(layered, &QAction::triggered, this, [this] {
-        auto* w = new UvalueMenu(ui_, presenter_->decimalSign(), this);
+        auto* w = new UvalueMenu(ui_, presenter_->decimalSign(), this, presenter_->text());
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();
     });
