@@ -35,7 +35,7 @@ using test::ShownText;
 
 // Windows behind these editors' buttons still waiting for their texts in
 // the language: reported, not failed; each leaves the list when it passes.
-const std::set<std::string> kNotYetTranslated = {"Uval_calc_II"};
+const std::set<std::string> kNotYetTranslated = {};
 
 struct Case {
     const char* file;  // the language file

@@ -188,7 +188,7 @@ void Uval_calc::buildMenu() {
     connect(sketchItem_, &QAction::triggered, this, [this] {
         if (!sketch_) return;
         // The calculator stays open beside the drawing editor.
-        auto* w = new Uval_calc_II(sketch_, presenter_->decimalSign(), &presenter_->library(), this);
+        auto* w = new Uval_calc_II(sketch_, presenter_->decimalSign(), &presenter_->library(), this, presenter_->text());
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();
     });
