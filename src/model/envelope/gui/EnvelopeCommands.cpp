@@ -164,7 +164,7 @@ void EnvelopeCommands::Register(CommandTable& c) {
         c["MNUUVALWALL"] = [this] {
             showProgramWindow("CalculateWall", [this]() -> QDialog* {
                 const char sign = decimalChar();
-                auto* w = new CalculateWall(s_.session->services().ui, sign, window());
+                auto* w = new CalculateWall(s_.session->services().ui, sign, window(), [this](int n) { return text(n); });
                 w->setObjectName("CalculateWall");
                 return w;
             }, false);
