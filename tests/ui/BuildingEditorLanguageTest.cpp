@@ -87,11 +87,14 @@ const std::set<std::string> kClosing = {"ok",       "OK",       "Ok",      "Canc
 TEST_P(BuildingEditorLanguage, EveryWindowBehindTheEditorsButtonsSpeaksTheChosenLanguageOnly) {
     const char* items[] = {"MNUBuilding_kon", "MNUEdit_Ucalc",  "MNUEdit_UcalcBase", "MNUTypicalBuilding",
                            "MNUUM",           "MNU_CalcWind",   "MNU_Construc_Fasaddelar", "MNU_tyngd",
-                           "MNULoc_sel",      "mnusveby16",     "MNUBuilding_kon_sel_graf"};
+                           "MNULoc_sel",      "mnusveby16",     "MNUBuilding_kon_sel_graf",
+                           // The wall U-value tool (its item hidden) and the site windows of
+                           // the developer launcher, opened by their command names.
+                           "MNUUVALWALL",     "StandardClimateFiles", "Sel_ort_Added"};
     for (const char* item : items) {
         QAction* a = main->item(item);
-        if (!a) continue;
-        a->setEnabled(true);
+        if (!a && !static_cast<const CommandHost&>(*main).hasCommand(item)) continue;
+        if (a) a->setEnabled(true);
         const std::set<QWidget*> before = shownWindows();
         // A window shown modal is read and closed as it comes up.
         std::string modalName = item;
@@ -108,7 +111,8 @@ TEST_P(BuildingEditorLanguage, EveryWindowBehindTheEditorsButtonsSpeaksTheChosen
         closer.start();
         ui.scriptCancel();
         const std::size_t saidAtOpen = ui.said().size();
-        a->trigger();
+        if (a) a->trigger();
+        else main->runCommand(item);
         QCoreApplication::processEvents();
         std::vector<QPointer<QWidget>> editors;
         for (QWidget* t : QApplication::topLevelWidgets())
