@@ -151,6 +151,12 @@ TEST(PostNr_Class, RegisterListsAndLookups) {
     r.decimalSign = ',';
     EXPECT_EQ(r.GetInfo(2), "Vald ort\rLän : Skåne Län\rOrt : Lund\rLatitud : 55,7\rLongitud : 13,19\rPostnummer : 22350");
     EXPECT_EQ(r.GetInfo(0), "Vald ort\rLän : \rOrt : \rLatitud : 0\rLongitud : 0\rPostnummer : 0");
+    // The labels in the chosen language; a label the language lacks keeps its built-in text.
+    const std::map<int, std::string> english = {
+        {16332, "Chosen site"}, {16376, "County"}, {16908, "Site"}, {16334, "Latitude"}, {16909, "Post code"}};
+    const auto text = [&](int n) { return english.count(n) ? english.at(n) : std::string(); };
+    EXPECT_EQ(r.GetInfo(2, text),
+              "Chosen site\rCounty : Skåne Län\rSite : Lund\rLatitude : 55,7\rLongitud : 13,19\rPost code : 22350");
     EXPECT_FLOAT_EQ(r.GetLatitude(5), 58.41f);
 }
 

@@ -36,11 +36,14 @@ struct DesktopOverSession : ::testing::Test {
     // What the desktop's document opener is asked to open (a derived
     // fixture sets it in its constructor); none opens nothing.
     std::function<bool(const std::string&)> openWithDesktop;
+    // The language file of the run (a derived fixture sets it in its constructor).
+    std::string languageFile = "english.cod";
 
     void SetUp() override {
         HeadlessOptions o = QuietOptions();
         o.dialogs = &ui;
         o.workDir = tmp.path() / "work";
+        o.languageFile = languageFile;
         session = MakeHeadlessSession(o);
         ASSERT_TRUE(NewCalculated(*session, 0));
         MainWindowServices s;

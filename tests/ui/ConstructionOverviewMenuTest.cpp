@@ -139,7 +139,7 @@ TEST_F(Menu, OkWithANewFloorAreaAndLeakageRecalculates) {
     // Leakage 0.4 at no difference and 0.4 at 20 K: no growth.
     Type(child<QLineEdit>(w, "leaking"), "0.4");
     Type(child<QLineEdit>(w, "leakfakt"), "0.4");
-    EXPECT_EQ(child<QLabel>(w, "leakingexpl")->text().toStdString().find("motsvarar ("), 0u);
+    EXPECT_EQ(child<QLabel>(w, "leakingexpl")->text().toStdString().find("equals ("), 0u);
     child<QPushButton>(w, "ok")->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(main->programWindow("Bygg_kon"), nullptr);
@@ -232,7 +232,7 @@ TEST_F(Menu, TheSummaryTableAndItsPrintout) {
     ui.clear();
     child<QPushButton>(w, "Return")->click();
     child<QPushButton>(w, "RefView")->click();
-    EXPECT_TRUE(ui.saidContaining("större än hela delytan")) << (ui.messages().empty() ? "" : ui.messages().back());
+    EXPECT_TRUE(ui.saidContaining("larger than the whole part area")) << (ui.messages().empty() ? "" : ui.messages().back());
     child<QPushButton>(w, "Cancel")->click();
 }
 
@@ -252,13 +252,13 @@ TEST_F(Menu, MeasuredLeakageReachesTheProjectThroughTheOverview) {
     // As it opens: 0.34 1/h at no difference, 0.38 1/h at 10 K.
     EXPECT_EQ(child<QLineEdit>(m, "Data_6")->text().toStdString(), "0.34");
     EXPECT_EQ(child<QLineEdit>(m, "Data_7")->text().toStdString(), "0.397");
-    EXPECT_EQ(child<QLabel>(m, "ResText")->text().toStdString(), "Värden för byggnaden blir");
+    EXPECT_EQ(child<QLabel>(m, "ResText")->text().toStdString(), "The values for the building are");
     m->grab().save(Out("leakage-from-measurements.png"));
     // The same difference twice is no fit: said, and OK is off.
     child<QLineEdit>(m, "Data_0")->setText("10");
     child<QLineEdit>(m, "Data_1")->setText("20");
     EXPECT_FALSE(m->fit());
-    EXPECT_EQ(child<QLabel>(m, "ResText")->text().toStdString(), "OBS: Orealistiska värden");
+    EXPECT_EQ(child<QLabel>(m, "ResText")->text().toStdString(), "NOTE: Unrealistic values");
     EXPECT_FALSE(child<QPushButton>(m, "Ok")->isEnabled());
     child<QLineEdit>(m, "Data_0")->setText("");
     child<QLineEdit>(m, "Data_1")->setText("");

@@ -106,7 +106,7 @@ TEST_F(GroundEditorMenu, StandardLayoutSlabAndBasementWallsMoveTheRunsGroundUaBy
 
     Bygg_kon* w = overview();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->findChild<QPushButton*>("BFLOOR")->text(), "&PLATTA MOT MARK");
+    EXPECT_EQ(w->findChild<QPushButton*>("BFLOOR")->text(), "&SLAB ON GROUND");
     Kon_base* e = ground(w, "Kon_base");
     ASSERT_NE(e, nullptr);
     EXPECT_FALSE(e->findChild<QCheckBox*>("BasementZon")->isVisible());
@@ -145,10 +145,10 @@ TEST_F(GroundEditorMenu, ExtendedLayoutByTheSettingWallsBelowGroundAndTheSlabCal
 
     Bygg_kon* w = overview();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->findChild<QPushButton*>("BFLOOR")->text(), "GRUNDKONSTRUKTION");
+    EXPECT_EQ(w->findChild<QPushButton*>("BFLOOR")->text(), "GROUND CONSTRUCTION");
     Kon_base* e = ground(w, "Kon_base_2");
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->windowTitle(), "Grundkonstruktion");
+    EXPECT_EQ(e->windowTitle(), "Ground construction");
     EXPECT_FALSE(e->field(7)->isVisible());
     Tick(e, "Groundconstruction_LowerWall");
     ASSERT_TRUE(e->field(7)->isVisible());

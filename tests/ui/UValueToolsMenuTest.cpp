@@ -726,10 +726,10 @@ TEST_F(UValueTools, TheLayeredEditorOpensFromTheCalculatorAndShowsEachLayersUVal
     auto* w = calc->findChild<UvalueMenu*>("UvalueMenu");
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->windowTitle(), "Skiktad U-värdesberäkning");
+    EXPECT_EQ(w->windowTitle(), "Layered U-value calculation");
     QTableWidget* g = w->grid();
     ASSERT_EQ(g->rowCount(), 1);
-    EXPECT_EQ(g->horizontalHeaderItem(2)->text(), "Namn på skikt");
+    EXPECT_EQ(g->horizontalHeaderItem(2)->text(), "Name of the layer");
 
     auto* count = w->findChild<QLineEdit*>("NrOfLayer");
     count->setText("3.5");
@@ -796,11 +796,11 @@ TEST_F(UValueTools, TheGraphicLayerEditorPicksALayerAndKeepsItsEditForTheNextOpe
     };
     Uval_calc_II* w = open();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->windowTitle(), "Beräkna U värde ");
+    EXPECT_EQ(w->windowTitle(), "Calculate U-value");
     EXPECT_EQ(w->findChild<QLineEdit*>("AntLag")->text(), "8");
     EXPECT_FALSE(w->findChild<QComboBox*>("Delval")->isVisibleTo(w));
     auto* result = w->findChild<QLabel*>("Skiktresultat");
-    EXPECT_EQ(result->text(), sign == ',' ? "Skiktets uvärde är 10,000 W/m²,°C" : "Skiktets uvärde är 10.000 W/m²,°C");
+    EXPECT_EQ(result->text(), sign == ',' ? "The layer's U-value is 10,000 W/m²,°C" : "The layer's U-value is 10.000 W/m²,°C");
     w->grab().save(Out("graphic-layer-editor.png"));
 
     // The right button picks nothing; the left one on the second layer opens its panel.
@@ -810,7 +810,7 @@ TEST_F(UValueTools, TheGraphicLayerEditorPicksALayerAndKeepsItsEditForTheNextOpe
     w->Press(w->ToWidget({150, 50}), true);
     EXPECT_EQ(title->text(), "Skikt nr 2");
     w->findChild<QLineEdit*>("DataIn_1")->setText("0,04");
-    EXPECT_EQ(result->text(), sign == ',' ? "Skiktets uvärde är 0,400 W/m²,°C" : "Skiktets uvärde är 0.400 W/m²,°C");
+    EXPECT_EQ(result->text(), sign == ',' ? "The layer's U-value is 0,400 W/m²,°C" : "The layer's U-value is 0.400 W/m²,°C");
     w->findChild<QPushButton*>("SkiktOk_0")->click();
     EXPECT_FALSE(w->findChild<QWidget*>("SkiktEgenskaper")->isVisibleTo(w));
     // The third layer from the library's second entry (position k is entry k).

@@ -82,20 +82,20 @@ struct WallBridges : test::DesktopOverSession {
         ThermalBridge_Wall_Form* l = e->bridgeList();
         ASSERT_NE(l, nullptr);
         EXPECT_TRUE(l->isVisible());
-        EXPECT_EQ(l->windowTitle(), "Köldbryggor för fasaddel");
+        EXPECT_EQ(l->windowTitle(), "Thermal bridges of the facade part");
         EXPECT_EQ(l->findChild<QListWidget*>("TB_List")->count(), 0);
         Click(l, "TB_AddCommand");
         ThermalBridge_One_Form* one = l->bridgeWindow();
         ASSERT_NE(one, nullptr);
         EXPECT_TRUE(one->isVisible());
-        EXPECT_EQ(one->windowTitle(), "Köldbrygga");
-        EXPECT_EQ(one->findChild<QLineEdit*>("BridgeName")->text(), "Ny köldbrygga");
+        EXPECT_EQ(one->windowTitle(), "Thermal bridge");
+        EXPECT_EQ(one->findChild<QLineEdit*>("BridgeName")->text(), "New thermal bridge");
         EXPECT_EQ(one->findChild<QComboBox*>("Combo1")->itemText(0), "Stålregel");
 
         Click(one, "TB_AddCommand");
         ThermalBridge_Types_Form* type = one->typeWindow();
         ASSERT_NE(type, nullptr);
-        EXPECT_EQ(type->windowTitle(), "Typdefinition av köldbrygga");
+        EXPECT_EQ(type->windowTitle(), "Thermal bridge type");
         auto* kind = type->findChild<QComboBox*>("BridgeType");
         auto* size = type->findChild<QComboBox*>("SizeType");
         EXPECT_EQ(kind->currentIndex(), -1);
@@ -103,8 +103,8 @@ struct WallBridges : test::DesktopOverSession {
         Type(type->findChild<QLineEdit*>("BridgeName"), "Bjälklag");
         kind->setCurrentIndex(1);
         ASSERT_EQ(size->count(), 4);
-        size->setCurrentIndex(2);  // "Ange antal m köldbrygga för hela väggarean"
-        EXPECT_EQ(type->findChild<QLabel*>("Parameter_1_Label_0")->text(), "Termisk resistans för köldbrygga");
+        size->setCurrentIndex(2);  // "Enter the metres of thermal bridge for the whole wall area"
+        EXPECT_EQ(type->findChild<QLabel*>("Parameter_1_Label_0")->text(), "Thermal resistance of the thermal bridge");
         EXPECT_TRUE(type->findChild<QLineEdit*>("Parameter_1_0")->isVisibleTo(type));
         EXPECT_FALSE(type->findChild<QLineEdit*>("Parameter_1_1")->isVisibleTo(type));
         Type(type->findChild<QLineEdit*>("Parameter_1_0"), "20");

@@ -47,9 +47,6 @@ using test::ShownText;
 // building editors', the HVAC editors'): their lines are reported, not
 // failed (emptied once that work is in).
 const std::set<std::string> kOthersTranslating = {
-    // building editors
-    "BerInreTyngd", "Bygg_kon", "CalcLeakForm", "EasyInput", "Element", "Graph_Menu", "UM", "Uval_calc",
-    "Uvalplatta", "Wall", "sel_ort", "sel_ort_sveby",
     // HVAC editors
     "EnergyBalance", "EnergyBalanceMonth", "EnergybalanceTemp",
 };

@@ -302,7 +302,7 @@ TEST_F(WindowListMenu, TheMassWindowOpensFromTheOverviewAndStoresNothing) {
     auto* w = o->findChild<Tyngdmodel*>("Tyngdmodel");
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->windowTitle(), "Inre tyngd");
+    EXPECT_EQ(w->windowTitle(), "Internal mass");
     EXPECT_TRUE(w->buildingdata(0)->isVisible());
     EXPECT_TRUE(w->buildingdata(1)->isVisible());
     w->preview(1)->click();

@@ -226,7 +226,7 @@ void ClimateCommands::Register(CommandTable& c) {
     if (s_.session && s_.settings) {
         c["StandardClimateFiles"] = [this] {
             showProgramWindow("StandardClimateFiles", [this]() -> QDialog* {
-                return new StandardClimateFiles({}, window());
+                return new StandardClimateFiles({}, window(), [this](int n) { return text(n); });
             }, true);
 
         };

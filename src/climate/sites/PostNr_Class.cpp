@@ -312,11 +312,13 @@ void PostNr_Class::SetHirarkiInList(PlaceListBox& countyList, PlaceListBox& plac
         }
 }
 
-std::string PostNr_Class::GetInfo(int entry) const {
+std::string PostNr_Class::GetInfo(int entry, const Texts& text) const {
     const Entry& e = entry_(entry);
-    return "Vald ort\rLän : " + lanName(e.lan) + "\rOrt : " + cityName(e.city) + "\rLatitud : " +
-           FloatText(e.latitude, decimalSign) + "\rLongitud : " + FloatText(e.longitude, decimalSign) +
-           "\rPostnummer : " + std::to_string(e.postNr);
+    const auto label = [&](int n, const char* builtIn) { return "\r" + TextOrDefault(text, n, builtIn) + " : "; };
+    return TextOrDefault(text, 16332, "Vald ort") + label(16376, "Län") + lanName(e.lan) + label(16908, "Ort") +
+           cityName(e.city) + label(16334, "Latitud") + FloatText(e.latitude, decimalSign) +
+           label(16335, "Longitud") + FloatText(e.longitude, decimalSign) + label(16909, "Postnummer") +
+           std::to_string(e.postNr);
 }
 
 std::int16_t PostNr_Class::CharOf(std::string_view text, int position) {

@@ -5,6 +5,7 @@
 // and the built-in table of municipalities with their reference climate
 // city. It fills the window's lists, finds the entry behind a list item, a
 // typed name or a point clicked on the map, and describes an entry.
+#include "base/Texts.h"
 #include "platform/BinaryIO.h"
 
 #include <array>
@@ -78,7 +79,8 @@ public:
     std::int32_t GetIdfromHirarki(const std::string& county, const std::string& place) const;
     void SetHirarkiInList(PlaceListBox& countyList, PlaceListBox& placeList, std::int32_t entry);
     void Write_SelOrt(PlaceListBox& list, const std::string& county) const;
-    std::string GetInfo(int entry) const;
+    // The entry's lines; `text` gives their labels in the chosen language.
+    std::string GetInfo(int entry, const Texts& text = {}) const;
     float GetLatitude(int entry) const { return entry_(entry).latitude; }
     float Getlongitud(int entry) const { return entry_(entry).longitude; }
     static bool TextAfter(std::string_view a, std::string_view b);

@@ -32,21 +32,20 @@ private:
     QListWidget* w_;
 };
 
-StandardClimateFiles::StandardClimateFiles(const std::filesystem::path& registerDir, QWidget* parent)
-    : QDialog(parent), postNr_(std::make_unique<PostNr_Class>(registerDir)) {
+StandardClimateFiles::StandardClimateFiles(const std::filesystem::path& registerDir, QWidget* parent, Texts text)
+    : QDialog(parent), text_(std::move(text)), postNr_(std::make_unique<PostNr_Class>(registerDir)) {
     setObjectName("StandardClimateFiles");
-    setWindowTitle("Location of building");
+    setWindowTitle(T(16497, "Byggnadens läge"));
     setMinimumSize(720, 500);
     auto* top = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
-    auto* title = new QLabel("Location of building", this);
+    auto* title = new QLabel(T(16497, "Byggnadens läge"), this);
     title->setObjectName("Label0");
     left->addWidget(title);
     mode_ = new QComboBox(this);
     mode_->setObjectName("Combo1");
-    mode_->addItems({QString::fromUtf8("Välj bland orter med hänvisning till kimatfil"),
-                     QString::fromUtf8("Välj bland komplett ortlista"), QString::fromUtf8("Välj med hirarisk ledning"),
-                     QString::fromUtf8("Välj med ortens postnr")});
+    mode_->addItems({T(16900, "Välj bland orter med hänvisning till klimatfil"), T(16901, "Välj bland komplett ortlista"),
+                     T(16902, "Välj med hierarkisk ledning"), T(16903, "Välj med ortens postnr")});
     left->addWidget(mode_);
     search_ = new QLineEdit(this);
     search_->setObjectName("Text3");
@@ -111,13 +110,13 @@ void StandardClimateFiles::fillMode() {
     bool postNumbers = false;
     for (int i = 1; i <= postNr_->Antal && !postNumbers; ++i) postNumbers = postNr_->PostNrText(i) != "0";
     if (postNr_->Antal == 0) {
-        note_->setText(QString::fromUtf8("Ortregistret finns inte i programmets datamapp."));
+        note_->setText(T(16904, "Ortregistret finns inte i programmets datamapp."));
     } else if (!postNumbers && (m == 1 || m == 3)) {
-        note_->setText(QString::fromUtf8(
-            "Ortregistret med postorter och postnummer följer inte med programmet; listan har klimatorterna."));
+        note_->setText(T(16905, "Ortregistret med postorter och postnummer följer inte med programmet; listan har "
+                             "klimatorterna."));
         if (m == 3) {
             list_[0]->clear();
-            list_[0]->addItem(QString::fromUtf8("Inga postnummer i registret"));
+            list_[0]->addItem(T(16906, "Inga postnummer i registret"));
             list_[0]->item(0)->setFlags(Qt::NoItemFlags);
             return;
         }
@@ -147,14 +146,16 @@ void StandardClimateFiles::listClicked(int which) {
     show(n);
 }
 
+QString StandardClimateFiles::T(int n, const char* builtIn) const { return Q(TextOrDefault(text_, n, builtIn)); }
+
 void StandardClimateFiles::show(int place) {
     shown_ = place >= 1 && place <= postNr_->Antal ? place : 0;
     if (shown_ == 0) {
-        info_->setText(QString::fromUtf8("Orten finns inte i ortregistret."));
+        info_->setText(T(16907, "Orten finns inte i ortregistret."));
         map_->setHighlight(nullptr, 0.3);
         return;
     }
-    QString info = Q(postNr_->GetInfo(shown_));
+    QString info = Q(postNr_->GetInfo(shown_, text_));
     info.replace('\r', '\n');
     info_->setText(info);
     const double lat = postNr_->GetLatitude(shown_), lon = postNr_->Getlongitud(shown_);

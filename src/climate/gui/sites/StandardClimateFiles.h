@@ -23,7 +23,8 @@ class StandardClimateFiles : public QDialog {
     Q_OBJECT
 public:
     // `registerDir` holds the register file; empty: the program's data folder.
-    explicit StandardClimateFiles(const std::filesystem::path& registerDir = {}, QWidget* parent = nullptr);
+    explicit StandardClimateFiles(const std::filesystem::path& registerDir = {}, QWidget* parent = nullptr,
+                                  Texts text = {});
     ~StandardClimateFiles() override;
 
     const PostNr_Class& places() const { return *postNr_; }
@@ -36,10 +37,13 @@ public:
     static double LongitudeAt(double x, double y) { return x + (y - 15) / 50; }
 
 private:
+    Texts text_;
     class ListBox;
     void fillMode();
     void listClicked(int which);
     void show(int place);
+    // Text n of the language, the built-in text where it has none.
+    QString T(int n, const char* builtIn) const;
     void mapClicked(double x, double y);
 
     std::unique_ptr<PostNr_Class> postNr_;

@@ -38,19 +38,20 @@ QString Number(double v) { return QString::number(v, 'g', 6); }
 
 sel_ort::sel_ort(Services services, bool maps, QWidget* parent) : QDialog(parent), s_(std::move(services)) {
     setObjectName(maps ? "sel_ort" : "sel_ort_int");
-    setWindowTitle("Val av ort");
     auto text = [this](int n) { return s_.text ? s_.text(n) : std::string(); };
+    auto caption = [this](int n, const char* builtIn) { return Q(TextOrDefault(s_.text, n, builtIn)); };
+    setWindowTitle(caption(16330, "Val av ort"));
 
     auto* top = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     list_ = new QListWidget(this);
     list_->setObjectName("Ortlista");
     left->addWidget(list_, 1);
-    older_ = new QCheckBox(QString::fromUtf8("Använd äldre klimatfiler (version 2000 och äldre)"), this);
+    older_ = new QCheckBox(caption(16331, "Använd äldre klimatfiler (version 2000 och äldre)"), this);
     older_->setObjectName(QString::fromUtf8("Läge"));
     left->addWidget(older_);
 
-    auto* frame = new QGroupBox("Vald ort", this);
+    auto* frame = new QGroupBox(caption(16332, "Vald ort"), this);
     frame->setObjectName("VOrtF");
     auto* grid = new QGridLayout(frame);
     name_ = Value("OrtNamnet", frame);
@@ -61,20 +62,20 @@ sel_ort::sel_ort(Services services, bool maps, QWidget* parent) : QDialog(parent
     long_ = Value("longb", frame);
     mean_ = Value("tempb", frame);
     grid->addWidget(name_, 0, 0, 1, 2);
-    grid->addWidget(new QLabel("Filens idnr", frame), 1, 0);
+    grid->addWidget(new QLabel(caption(16333, "Filens idnr"), frame), 1, 0);
     grid->addWidget(id_, 1, 1);
     grid->addWidget(description_, 2, 0, 1, 2);
-    grid->addWidget(new QLabel("Latitud", frame), 3, 0);
+    grid->addWidget(new QLabel(caption(16334, "Latitud"), frame), 3, 0);
     grid->addWidget(lat_, 3, 1);
-    grid->addWidget(new QLabel("Longitud", frame), 4, 0);
+    grid->addWidget(new QLabel(caption(16335, "Longitud"), frame), 4, 0);
     grid->addWidget(long_, 4, 1);
-    grid->addWidget(new QLabel(QString::fromUtf8("Årsmedeltemperatur"), frame), 5, 0);
+    grid->addWidget(new QLabel(caption(16336, "Årsmedeltemperatur"), frame), 5, 0);
     grid->addWidget(mean_, 5, 1);
     left->addWidget(frame);
 
     if (!maps) {
         auto* row = new QHBoxLayout;
-        correction_ = new QCheckBox("Korr av temp", this);
+        correction_ = new QCheckBox(caption(16337, "Korr av temp"), this);
         correction_->setObjectName("Specialeclimate");
         correctionValue_ = new QLineEdit(this);
         correctionValue_->setObjectName("SpecialeclimateVal");
@@ -84,8 +85,9 @@ sel_ort::sel_ort(Services services, bool maps, QWidget* parent) : QDialog(parent
         ask->setMaximumWidth(28);
         connect(ask, &QPushButton::clicked, this, [this] {
             s_.session.services().ui.message(
-                "Med hjälp av Korr av temp kan klimatet höjas och sänkas ett visst antal grader. Posetiva värden "
-                "höjer temperaturen och negativa värden sänker temperaturen.",
+                TextOrDefault(s_.text, 16338,
+                              "Med hjälp av Korr av temp kan klimatet höjas och sänkas ett visst antal grader. Positiva "
+                              "värden höjer temperaturen och negativa värden sänker temperaturen."),
                 "KD7", MessageIcon::Information);
         });
         row->addWidget(correction_);
@@ -101,7 +103,7 @@ sel_ort::sel_ort(Services services, bool maps, QWidget* parent) : QDialog(parent
     }
 
     auto* buttons = new QHBoxLayout;
-    auto* other = new QPushButton(maps ? "nomap" : "Wievmap", this);
+    auto* other = new QPushButton(maps ? caption(16339, "Utan karta") : caption(16340, "Visa karta"), this);
     other->setObjectName(maps ? "nompa" : "Wievmap");
     other->setEnabled(static_cast<bool>(s_.switchWindow));
     connect(other, &QPushButton::clicked, this, [this] {
@@ -110,9 +112,9 @@ sel_ort::sel_ort(Services services, bool maps, QWidget* parent) : QDialog(parent
         if (change) change();
     });
     buttons->addWidget(other);
-    ok_ = new QPushButton("&OK", this);
+    ok_ = new QPushButton(caption(286, "&OK"), this);
     ok_->setObjectName("Command1");
-    auto* cancel = new QPushButton("&Avbryt", this);
+    auto* cancel = new QPushButton(caption(5020, "&Avbryt"), this);
     cancel->setObjectName("Command2");
     buttons->addStretch();
     buttons->addWidget(ok_);
@@ -241,7 +243,8 @@ void sel_ort_int::accept() {
     const double value = typed.isEmpty() ? 0.0 : typed.toDouble(&ok);
     if (!ok || !std::isfinite(value)) {
         services().session.services().ui.message(
-            "Korr av temp: " + correctionValue()->text().toStdString() + " ?", "KD7", MessageIcon::Warning);
+            TextOrDefault(services().text, 16337, "Korr av temp") + ": " + correctionValue()->text().toStdString() + " ?",
+            "KD7", MessageIcon::Warning);
         return;
     }
     const SiteEntry site = table().sites[static_cast<std::size_t>(currentSite())];

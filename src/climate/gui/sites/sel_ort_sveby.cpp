@@ -37,15 +37,16 @@ const SVEBY16_DataClass& sel_ort_sveby::sites() const { return s_.session.projec
 
 sel_ort_sveby::sel_ort_sveby(Services services, QWidget* parent) : QDialog(parent), s_(std::move(services)) {
     setObjectName("sel_ort_sveby");
-    setWindowTitle("Val av ort");
+    auto caption = [this](int n, const char* builtIn) { return Q(TextOrDefault(s_.text, n, builtIn)); };
+    setWindowTitle(caption(16330, "Val av ort"));
     folders_ = ScanStandardClimateFolders(s_.climateDir);
 
     auto* top = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     auto* orderRow = new QHBoxLayout;
-    auto* byName = new QRadioButton("Alfabetisk ordning", this);
+    auto* byName = new QRadioButton(caption(16370, "Alfabetisk ordning"), this);
     byName->setObjectName("List_0");
-    auto* southNorth = new QRadioButton(QString::fromUtf8("från söder till norr"), this);
+    auto* southNorth = new QRadioButton(caption(16371, "Från söder till norr"), this);
     southNorth->setObjectName("List_1");
     byName->setChecked(true);
     orderRow->addWidget(byName);
@@ -55,15 +56,16 @@ sel_ort_sveby::sel_ort_sveby(Services services, QWidget* parent) : QDialog(paren
     list_->setObjectName("Ortlista");
     left->addWidget(list_, 1);
 
-    auto* yearFrame = new QGroupBox("Klimatfilstyp", this);
+    auto* yearFrame = new QGroupBox(caption(16372, "Klimatfilstyp"), this);
     yearFrame->setObjectName("Klimatfilstyp_frame");
     auto* yl = new QVBoxLayout(yearFrame);
-    const std::array<const char*, 5> captions{"Normalår  (Typiskt klimat enligt sveby)", "Sweby testår 2015",
-                                              "Sweby testår 2016", "Sweby testår 2018", "Sweby testår 2019"};
+    const QString testYear = caption(16374, "Sveby testår");
+    const std::array<QString, 5> captions{caption(16373, "Normalår (typiskt klimat enligt Sveby)"), testYear + " 2015",
+                                          testYear + " 2016", testYear + " 2018", testYear + " 2019"};
     auto* yearGroup = new QButtonGroup(this);
     bool missing = false;
     for (int i = 0; i < 5; ++i) {
-        QString c = QString::fromUtf8(captions[static_cast<std::size_t>(i)]);
+        QString c = captions[static_cast<std::size_t>(i)];
         const bool present = folders_.yearPresent[static_cast<std::size_t>(i)];
         if (!present) c += " *", missing = true;
         auto* r = new QRadioButton(c, yearFrame);
@@ -73,13 +75,13 @@ sel_ort_sveby::sel_ort_sveby(Services services, QWidget* parent) : QDialog(paren
         yl->addWidget(r);
         years_[static_cast<std::size_t>(i)] = r;
     }
-    auto* note = new QLabel("* hittar inte klimatfiler för detta år", yearFrame);
+    auto* note = new QLabel(caption(16375, "* hittar inte klimatfiler för detta år"), yearFrame);
     note->setObjectName("Hikf_Label");
     note->setVisible(missing);
     yl->addWidget(note);
     left->addWidget(yearFrame);
 
-    auto* frame = new QGroupBox("Vald ort", this);
+    auto* frame = new QGroupBox(caption(16332, "Vald ort"), this);
     frame->setObjectName("VOrtF");
     frame_ = frame;
     auto* grid = new QGridLayout(frame);
@@ -95,10 +97,12 @@ sel_ort_sveby::sel_ort_sveby(Services services, QWidget* parent) : QDialog(paren
     latLong_ = value("LatLong");
     file_ = value("FileN");
     grid->addWidget(name_, 0, 0, 1, 2);
-    const std::array<std::pair<const char*, QLabel*>, 4> rows{
-        {{"Län", lan_}, {"BBR zon", bbr_}, {"Latitud och Longitud", latLong_}, {"Filnamn", file_}}};
+    const std::array<std::pair<QString, QLabel*>, 4> rows{{{caption(16376, "Län"), lan_},
+                                                           {caption(16377, "BBR-zon"), bbr_},
+                                                           {caption(16378, "Latitud och longitud"), latLong_},
+                                                           {caption(16379, "Filnamn"), file_}}};
     for (int r = 0; r < 4; ++r) {
-        auto* cap = new QLabel(QString::fromUtf8(rows[static_cast<std::size_t>(r)].first), frame);
+        auto* cap = new QLabel(rows[static_cast<std::size_t>(r)].first, frame);
         cap->setObjectName(QString("Label4_%1").arg(r));
         cap->setAutoFillBackground(true);
         grid->addWidget(cap, r + 1, 0);
@@ -115,15 +119,15 @@ sel_ort_sveby::sel_ort_sveby(Services services, QWidget* parent) : QDialog(paren
         connect(b, &QPushButton::clicked, this, [this, i] { chooseSpecial(i); });
         special->addWidget(b);
     }
-    auto* download = new QPushButton("Ladda ner klimat", this);
+    auto* download = new QPushButton(caption(16380, "Ladda ner klimat"), this);
     download->setObjectName("DownloadClimate");
     special->addWidget(download);
     left->addLayout(special);
 
     auto* buttons = new QHBoxLayout;
-    ok_ = new QPushButton("&OK", this);
+    ok_ = new QPushButton(caption(286, "&OK"), this);
     ok_->setObjectName("ok");
-    auto* cancel = new QPushButton("&Avbryt", this);
+    auto* cancel = new QPushButton(caption(5020, "&Avbryt"), this);
     cancel->setObjectName("Cancel");
     buttons->addStretch();
     buttons->addWidget(ok_);
@@ -155,7 +159,7 @@ sel_ort_sveby::sel_ort_sveby(Services services, QWidget* parent) : QDialog(paren
         for (int i = 1; i <= 4; ++i)
             t += text(9205) + y[static_cast<std::size_t>(i - 1)] + ": " +
                  text(folders_.yearPresent[static_cast<std::size_t>(i)] ? 9206 : 9207) + "\n";
-        s_.session.services().ui.message(t, "Ladda ner klimat", MessageIcon::Information);
+        s_.session.services().ui.message(t, TextOrDefault(s_.text, 16380, "Ladda ner klimat"), MessageIcon::Information);
     });
 
     fillList(false);

@@ -155,6 +155,7 @@ void EnvelopeCommands::Register(CommandTable& c) {
                                       LayerMaterials(materialLibrary_.get(), [this](int n) { return text(n); }), sign,
                                       window());
                 w->setObjectName("Element");
+                w->SetLanguage([this](int n) { return text(n); });
                 QObject::connect(w, &QDialog::accepted, window(), [this] { recalculateAfterFacadeTree("Element"); });
                 return w;
             }, false);
@@ -163,7 +164,7 @@ void EnvelopeCommands::Register(CommandTable& c) {
         c["MNUUVALWALL"] = [this] {
             showProgramWindow("CalculateWall", [this]() -> QDialog* {
                 const char sign = decimalChar();
-                auto* w = new CalculateWall(s_.session->services().ui, sign, window());
+                auto* w = new CalculateWall(s_.session->services().ui, sign, window(), [this](int n) { return text(n); });
                 w->setObjectName("CalculateWall");
                 return w;
             }, false);
@@ -307,8 +308,9 @@ void EnvelopeCommands::Register(CommandTable& c) {
                 // It opens with the project's envelope and bridges: the Um the check counts.
                 const KD7module& p = s_.session->project();
                 auto* w = new UM(sign,
-                                 ProjectAverageUValue(p.building, BridgeTotalsOf(p.envelope.MyUm, s_.session->services().ui), sign),
-                                 window());
+                                 ProjectAverageUValue(p.building, BridgeTotalsOf(p.envelope.MyUm, s_.session->services().ui), sign,
+                                                      [this](int n) { return text(n); }),
+                                 [this](int n) { return text(n); }, window());
                 w->setObjectName("UM");
                 return w;
             }, false);

@@ -12,12 +12,18 @@ namespace {
 std::string Figure(double v, char sign) { return FieldNumber(v, 6, sign); }
 }  // namespace
 
-AverageUValue ProjectAverageUValue(const BuildingInput& b, const BridgeTotals& k, char sign) {
+AverageUValue ProjectAverageUValue(const BuildingInput& b, const BridgeTotals& k, char sign, const Texts& text) {
     struct Part {
-        const char* name;
+        std::string name;
         double area, u, windowArea, windowU, doorArea, doorU, minArea;
     };
-    static const char* const kNames[6] = {"Tak", "Söderfasad", "Österfasad", "Västerfasad", "Norrfasad", "Grund"};
+    const std::string kNames[6] = {TextOrDefault(text, 16027, "Tak"),         TextOrDefault(text, 16234, "Söderfasad"),
+                                   TextOrDefault(text, 16235, "Österfasad"),  TextOrDefault(text, 16236, "Västerfasad"),
+                                   TextOrDefault(text, 16237, "Norrfasad"),   TextOrDefault(text, 16238, "Grund")};
+    const std::string windows = TextOrDefault(text, 16239, ", fönster"), doors = TextOrDefault(text, 16240, ", portar"),
+                      areaBridges = TextOrDefault(text, 16241, ", areaköldbryggor"),
+                      linear = TextOrDefault(text, 16242, ", linjära köldbryggor"),
+                      point = TextOrDefault(text, 16243, ", punktköldbryggor");
     std::array<Part, 6> parts{};
     parts[0] = {kNames[0], b.Bv_Roof(0), b.Bv_Roof(2), b.Bv_Roof(3), b.Bv_Roof(6), 0, 0, 0.00001};
     for (int d = 0; d <= 3; ++d)
@@ -38,20 +44,20 @@ AverageUValue ProjectAverageUValue(const BuildingInput& b, const BridgeTotals& k
             if (p.area > 0) surface(p.name, 0, p.area);
         } else {
             surface(p.name, p.u, p.area - p.windowArea - p.doorArea - bridgeArea);
-            if (p.windowArea != 0) surface(std::string(p.name) + ", fönster", p.windowU, p.windowArea);
-            if (p.doorArea != 0) surface(std::string(p.name) + ", portar", p.doorU, p.doorArea);
+            if (p.windowArea != 0) surface(p.name + windows, p.windowU, p.windowArea);
+            if (p.doorArea != 0) surface(p.name + doors, p.doorU, p.doorArea);
         }
         if (bridgeArea != 0)
-            surface(std::string(p.name) + ", areaköldbryggor", k.areaUA[i] / bridgeArea, bridgeArea);
+            surface(p.name + areaBridges, k.areaUA[i] / bridgeArea, bridgeArea);
         else if (k.areaUA[i] != 0)
             m.rows[AverageUValue::Point].push_back(
-                {std::string(p.name) + ", areaköldbryggor", {"1", Figure(k.areaUA[i], sign), ""}});
+                {p.name + areaBridges, {"1", Figure(k.areaUA[i], sign), ""}});
         if (k.lengthUA[i] != 0)
             m.rows[AverageUValue::Linear].push_back(
-                {std::string(p.name) + ", linjära köldbryggor", {"1", Figure(k.lengthUA[i], sign), "1"}});
+                {p.name + linear, {"1", Figure(k.lengthUA[i], sign), "1"}});
         if (k.pointUA[i] != 0)
             m.rows[AverageUValue::Point].push_back(
-                {std::string(p.name) + ", punktköldbryggor", {"1", Figure(k.pointUA[i], sign), ""}});
+                {p.name + point, {"1", Figure(k.pointUA[i], sign), ""}});
     }
     return m;
 }

@@ -5,11 +5,14 @@
 // bridges as a surface of their own conductance, and the linear and point
 // bridges as one row per part. Its Um is the one the regulation check
 // counts (`CalcUmWithBridges`).
+#include "base/Texts.h"
 #include "model/envelope/gui/bridges/AverageUValue.h"
 #include "model/regulation/UmWithBridges.h"
 
 namespace kd7 {
 
-AverageUValue ProjectAverageUValue(const BuildingInput& b, const BridgeTotals& bridges, char decimalSign = '.');
+// The rows' names are in the language of `text` (Swedish without one).
+AverageUValue ProjectAverageUValue(const BuildingInput& b, const BridgeTotals& bridges, char decimalSign = '.',
+                                   const Texts& text = {});
 
 }  // namespace kd7

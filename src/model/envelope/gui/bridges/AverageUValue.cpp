@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 namespace kd7 {
 
@@ -17,9 +18,10 @@ double AverageUValue::number(const std::string& t) {
     }
 }
 
-void AverageUValue::add(Tab t) {
+void AverageUValue::add(Tab t, std::string name) {
     static const char* names[] = {"Ny areaköldbrygga", "Ny yta", "Ny linjär köldbrygga", "Ny punktköldbrygga"};
-    rows[t].push_back({names[t], {"1", "0", t == Point ? "" : "0"}});
+    if (name.empty()) name = names[t];
+    rows[t].push_back({std::move(name), {"1", "0", t == Point ? "" : "0"}});
 }
 
 void AverageUValue::remove(Tab t, int row) {
@@ -75,6 +77,14 @@ const char* AverageUValue::DefinitionHtml() {
            "<p>A<sub>om</sub> sammanlagd area för omslutande byggnadsdelars ytor mot uppvärmd inneluft [m²]. Med "
            "omslutande byggnadsdelar avses de byggnadsdelar som avgränsar uppvärmda delar av bostäder eller lokaler "
            "mot det fria, mot mark eller mot delvis uppvärmda utrymmen.</p>";
+}
+
+std::string AverageUValue::DefinitionHtml(const Texts& text) {
+    // The language holds the definition after its opening tags: a text that
+    // opens with "<" is taken for a missing one.
+    static constexpr std::string_view open = "<p><b>";
+    const std::string builtIn = DefinitionHtml();
+    return std::string(open) + TextOrDefault(text, 16228, builtIn.substr(open.size()));
 }
 
 std::string AverageUValue::umText(char decimalSign) const {

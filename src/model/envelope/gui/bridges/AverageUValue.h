@@ -4,6 +4,8 @@
 // area per surface), area bridges that take the place of part of the
 // surfaces, and linear and point bridges; Um is their UA over the
 // surfaces' area. It writes nothing into the project.
+#include "base/Texts.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -25,8 +27,9 @@ public:
     };
     std::array<std::vector<Row>, 4> rows;
 
-    // "Add": a new row with count 1 and zeros; "Delete": the row goes.
-    void add(Tab t);
+    // "Add": a new row with count 1 and zeros, named `name` (a built-in
+    // name when empty); "Delete": the row goes.
+    void add(Tab t, std::string name = {});
     void remove(Tab t, int row);
 
     // The surfaces' area, Σ count·area.
@@ -40,6 +43,8 @@ public:
     std::string areaText(char decimalSign) const;
     // The definition of Um as rich text, for the description panels.
     static const char* DefinitionHtml();
+    // The same in the language of `text`.
+    static std::string DefinitionHtml(const Texts& text);
 
 private:
     static double number(const std::string& t);

@@ -31,26 +31,27 @@ std::string S(const QString& s) { return s.toStdString(); }
 // ---- the list ----
 
 ThermalBridge_Wall_Form::ThermalBridge_Wall_Form(UserDialogs& ui, WallBridgeList::Parse parse, Store store,
-                                                 QWidget* parent)
-    : QDialog(parent), list_(ui, std::move(parse)), store_(std::move(store)) {
+                                                 QWidget* parent, Texts text)
+    : QDialog(parent), list_(ui, std::move(parse), std::move(text)), store_(std::move(store)) {
     setObjectName("ThermalBridge_Wall_Form");
-    setWindowTitle("Köldbryggor för fasaddel");
+    auto t = [this](int n, const char* builtIn) { return Q(list_.text(n, builtIn)); };
+    setWindowTitle(t(16466, "Köldbryggor för fasaddel"));
     auto* main = new QVBoxLayout(this);
-    auto* caption = new QLabel("Köldbryggor", this);
+    auto* caption = new QLabel(t(3604, "Köldbryggor"), this);
     tbList_ = new QListWidget(this);
     tbList_->setObjectName("TB_List");
     auto* nameRow = new QHBoxLayout;
-    auto* nameLabel = new QLabel("Namn", this);
+    auto* nameLabel = new QLabel(t(4141, "Namn"), this);
     auto* text1 = new QLineEdit(this);
     text1->setObjectName("Text1");
     nameRow->addWidget(nameLabel);
     nameRow->addWidget(text1);
     auto* buttons = new QHBoxLayout;
-    auto* add = Button(this, "TB_AddCommand", "Lägg till");
-    auto* edit = Button(this, "TB_EditCommand", "Ändra");
-    auto* sub = Button(this, "TB_SubCommand", "Ta bort");
-    auto* ok = Button(this, "ok", "Ok");
-    auto* cancel = Button(this, "Cancel", "Avbryt");
+    auto* add = Button(this, "TB_AddCommand", t(16221, "Lägg till"));
+    auto* edit = Button(this, "TB_EditCommand", t(4178, "Ändra"));
+    auto* sub = Button(this, "TB_SubCommand", t(16222, "Ta bort"));
+    auto* ok = Button(this, "ok", t(16, "OK"));
+    auto* cancel = Button(this, "Cancel", t(5020, "Avbryt"));
     for (QPushButton* b : {add, edit, sub}) buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -102,7 +103,8 @@ void ThermalBridge_Wall_Form::accept() {
 
 ThermalBridge_One_Form::ThermalBridge_One_Form(ThermalBridge_Wall_Form& owner) : QDialog(&owner), owner_(owner) {
     setObjectName("ThermalBridge_One_Form");
-    setWindowTitle("Köldbrygga");
+    auto t = [this](int n, const char* builtIn) { return Q(owner_.presenter().text(n, builtIn)); };
+    setWindowTitle(t(16451, "Köldbrygga"));
     auto* grid = new QGridLayout(this);
     name_ = new QLineEdit(this);
     name_->setObjectName("BridgeName");
@@ -112,20 +114,20 @@ ThermalBridge_One_Form::ThermalBridge_One_Form(ThermalBridge_Wall_Form& owner) :
     combo_->setObjectName("Combo1");
     sizes_ = new QListWidget(this);
     sizes_->setObjectName("List1");
-    grid->addWidget(new QLabel("Namn", this), 0, 0);
+    grid->addWidget(new QLabel(t(4141, "Namn"), this), 0, 0);
     grid->addWidget(name_, 0, 1);
-    grid->addWidget(new QLabel("Antal", this), 1, 0);
+    grid->addWidget(new QLabel(t(16215, "Antal"), this), 1, 0);
     grid->addWidget(nrOf_, 1, 1);
-    grid->addWidget(new QLabel("Typ av köldbrygga", this), 2, 0);
+    grid->addWidget(new QLabel(t(16467, "Typ av köldbrygga"), this), 2, 0);
     grid->addWidget(combo_, 2, 1);
-    grid->addWidget(new QLabel("Storleksmått", this), 3, 0);
+    grid->addWidget(new QLabel(t(16468, "Storleksmått"), this), 3, 0);
     grid->addWidget(sizes_, 3, 1);
     auto* buttons = new QHBoxLayout;
-    auto* add = Button(this, "TB_AddCommand", "Lägg till");
-    auto* edit = Button(this, "TB_EditCommand", "Ändra");
-    auto* sub = Button(this, "TB_SubCommand", "Ta bort");
-    auto* ok = Button(this, "ok", "Ok");
-    auto* cancel = Button(this, "Cancel", "Avbryt");
+    auto* add = Button(this, "TB_AddCommand", t(16221, "Lägg till"));
+    auto* edit = Button(this, "TB_EditCommand", t(4178, "Ändra"));
+    auto* sub = Button(this, "TB_SubCommand", t(16222, "Ta bort"));
+    auto* ok = Button(this, "ok", t(16, "OK"));
+    auto* cancel = Button(this, "Cancel", t(5020, "Avbryt"));
     for (QPushButton* b : {add, edit, sub}) buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -211,7 +213,8 @@ void ThermalBridge_One_Form::reject() {
 ThermalBridge_Types_Form::ThermalBridge_Types_Form(ThermalBridge_One_Form& owner, WallBridgeList& list)
     : QDialog(&owner), owner_(owner), list_(list) {
     setObjectName("ThermalBridge_Types_Form");
-    setWindowTitle("Typdefinition av köldbrygga");
+    auto t = [this](int n, const char* builtIn) { return Q(list_.text(n, builtIn)); };
+    setWindowTitle(t(16452, "Typdefinition av köldbrygga"));
     auto* grid = new QGridLayout(this);
     name_ = new QLineEdit(this);
     name_->setObjectName("BridgeName");
@@ -219,11 +222,11 @@ ThermalBridge_Types_Form::ThermalBridge_Types_Form(ThermalBridge_One_Form& owner
     kind_->setObjectName("BridgeType");
     size_ = new QComboBox(this);
     size_->setObjectName("SizeType");
-    grid->addWidget(new QLabel("Namn", this), 0, 0);
+    grid->addWidget(new QLabel(t(4141, "Namn"), this), 0, 0);
     grid->addWidget(name_, 0, 1);
-    grid->addWidget(new QLabel("Typ av köldbrygga", this), 1, 0);
+    grid->addWidget(new QLabel(t(16467, "Typ av köldbrygga"), this), 1, 0);
     grid->addWidget(kind_, 1, 1);
-    grid->addWidget(new QLabel("Typ av storleksangivelse", this), 2, 0);
+    grid->addWidget(new QLabel(t(16469, "Typ av storleksangivelse"), this), 2, 0);
     grid->addWidget(size_, 2, 1);
     for (int k = 0; k < 3; ++k) {
         labels_[k] = new QLabel(this);
@@ -234,13 +237,13 @@ ThermalBridge_Types_Form::ThermalBridge_Types_Form(ThermalBridge_One_Form& owner
         grid->addWidget(fields_[k], 3 + k, 1);
     }
     auto* buttons = new QHBoxLayout;
-    auto* ok = Button(this, "ok", "Ok");
-    auto* cancel = Button(this, "Cancel", "Avbryt");
+    auto* ok = Button(this, "ok", t(16, "OK"));
+    auto* cancel = Button(this, "Cancel", t(5020, "Avbryt"));
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     grid->addLayout(buttons, 6, 0, 1, 2);
-    for (const std::string& e : BridgeTypeEditor::KindEntries()) kind_->addItem(Q(e));
+    for (const std::string& e : BridgeTypeEditor::KindEntries(list_.texts())) kind_->addItem(Q(e));
     connect(kind_, &QComboBox::currentIndexChanged, this, [this](int i) { pickKind(i); });
     connect(size_, &QComboBox::currentIndexChanged, this, [this](int i) { pickSize(i); });
     connect(ok, &QPushButton::clicked, this, [this] { accept(); });
@@ -267,7 +270,7 @@ void ThermalBridge_Types_Form::pickKind(int i) {
     // Filling picks nothing: the parameter rows wait for the user's pick.
     const QSignalBlocker quiet(size_);
     size_->clear();
-    for (const std::string& e : BridgeTypeEditor::SizeEntries(i)) size_->addItem(Q(e));
+    for (const std::string& e : BridgeTypeEditor::SizeEntries(i, list_.texts())) size_->addItem(Q(e));
     size_->setCurrentIndex(-1);
 }
 

@@ -28,7 +28,8 @@ class ThermalBridge_Wall_Form : public QDialog {
     Q_OBJECT
 public:
     using Store = std::function<void(const WallBridgeList&)>;
-    ThermalBridge_Wall_Form(UserDialogs& ui, WallBridgeList::Parse parse, Store store, QWidget* parent = nullptr);
+    ThermalBridge_Wall_Form(UserDialogs& ui, WallBridgeList::Parse parse, Store store, QWidget* parent = nullptr,
+                            Texts text = {});
     ~ThermalBridge_Wall_Form() override;
 
     WallBridgeList& presenter() { return list_; }

@@ -1,5 +1,7 @@
 #include "model/envelope/gui/bridges/UM.h"
 
+#include "model/envelope/gui/facades/FormCaptions.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,20 +18,30 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 struct TabText {
-    const char* name;
+    HeaderText name;
     const char* object;
-    std::array<const char*, 4> heads;
+    std::array<HeaderText, 4> heads;
+    HeaderText newRow;
 };
+constexpr HeaderText kName{4141, "Namn"}, kCount{16215, "Antal"}, kSurfaceU{16216, "U-värde för yta [W/m²K]"},
+    kSurfaceArea{16217, "Yta per yta [m²]"};
 constexpr std::array<TabText, 4> kTabs{{
-    {"Resultat/summa yta", "Area", {"Namn", "Antal", "uvärde för yta", "yta per yta [m2]"}},
-    {"U-värden", "Uval", {"Namn", "Antal", "uvärde för yta", "yta per yta [m2]"}},
-    {"Linjära köldbryggor", "LK",
-     {"Namn", "Antal", "Värmegenomgångskoefficient per meter per brygga", "Längd per brygga [m]"}},
-    {"Punktformiga köldbryggor", "PK", {"Namn", "Antal", "Värmegenomgångskoefficient per brygga", ""}},
+    {{16211, "Resultat/summa yta"}, "Area", {kName, kCount, kSurfaceU, kSurfaceArea}, {16229, "Ny areaköldbrygga"}},
+    {{3628, "U-värden"}, "Uval", {kName, kCount, kSurfaceU, kSurfaceArea}, {16230, "Ny yta"}},
+    {{16213, "Linjära köldbryggor"},
+     "LK",
+     {kName, kCount, {16218, "Värmegenomgångskoefficient per meter per brygga [W/mK]"}, {16219, "Längd per brygga [m]"}},
+     {16231, "Ny linjär köldbrygga"}},
+    {{16214, "Punktformiga köldbryggor"},
+     "PK",
+     {kName, kCount, {16220, "Värmegenomgångskoefficient per brygga [W/K]"}, {0, ""}},
+     {16232, "Ny punktköldbrygga"}},
 }};
 }  // namespace
 
-UM::UM(char decimalSign, QWidget* parent) : QDialog(parent), sign_(decimalSign) {
+UM::UM(char decimalSign, kd7::Texts text, QWidget* parent)
+    : QDialog(parent), sign_(decimalSign), text_(std::move(text)) {
+    auto caption = [this](const HeaderText& h) { return Caption(text_, h.text, h.builtIn); };
     setWindowTitle("Um");
     auto* top = new QVBoxLayout(this);
     auto* tabs = new QTabWidget(this);
@@ -43,7 +55,7 @@ UM::UM(char decimalSign, QWidget* parent) : QDialog(parent), sign_(decimalSign) 
         auto* table = new QTableWidget(0, columns, page);
         table->setObjectName(QString(tt.object) + "_List");
         QStringList heads;
-        for (int c = 0; c < columns; ++c) heads << QString::fromUtf8(tt.heads[static_cast<std::size_t>(c)]);
+        for (int c = 0; c < columns; ++c) heads << caption(tt.heads[static_cast<std::size_t>(c)]);
         table->setHorizontalHeaderLabels(heads);
         table->horizontalHeader()->setStretchLastSection(true);
         tables_[static_cast<std::size_t>(t)] = table;
@@ -57,16 +69,17 @@ UM::UM(char decimalSign, QWidget* parent) : QDialog(parent), sign_(decimalSign) 
             showUm();
         });
         auto* buttons = new QHBoxLayout;
-        auto* add = new QPushButton("Add", page);
+        auto* add = new QPushButton(Caption(text_, 16221, "Lägg till"), page);
         add->setObjectName(QString(tt.object) + "_Add");
-        auto* del = new QPushButton("Delete", page);
+        auto* del = new QPushButton(Caption(text_, 16222, "Ta bort"), page);
         del->setObjectName(QString(tt.object) + "_Delete");
         buttons->addWidget(add);
         buttons->addWidget(del);
         buttons->addStretch();
         v->addLayout(buttons);
         connect(add, &QPushButton::clicked, this, [this, t] {
-            model_.add(static_cast<AverageUValue::Tab>(t));
+            const HeaderText& name = kTabs[static_cast<std::size_t>(t)].newRow;
+            model_.add(static_cast<AverageUValue::Tab>(t), TextOrDefault(text_, name.text, name.builtIn));
             fill(t);
         });
         connect(del, &QPushButton::clicked, this, [this, t] {
@@ -74,16 +87,16 @@ UM::UM(char decimalSign, QWidget* parent) : QDialog(parent), sign_(decimalSign) 
             fill(t);
         });
         if (t == AverageUValue::AreaBridges) {
-            auto* frame = new QGroupBox("Resultat", page);
+            auto* frame = new QGroupBox(Caption(text_, 16223, "Resultat"), page);
             auto* h = new QHBoxLayout(frame);
-            h->addWidget(new QLabel("Genomsnittlig värmegenomgångskoefficient Um =", frame));
+            h->addWidget(new QLabel(Caption(text_, 16224, "Genomsnittlig värmegenomgångskoefficient Um ="), frame));
             umres_ = new QLabel(frame);
             umres_->setObjectName("Umres");
             umres_->setMinimumWidth(80);
             h->addWidget(umres_);
             h->addWidget(new QLabel("W/m²K", frame));
             h->addStretch();
-            h->addWidget(new QLabel("Summa area (se fliken uvärden)", frame));
+            h->addWidget(new QLabel(Caption(text_, 16225, "Summa area (se fliken U-värden)"), frame));
             sumArea_ = new QLabel(frame);
             sumArea_->setObjectName("SumArea");
             sumArea_->setMinimumWidth(60);
@@ -91,14 +104,14 @@ UM::UM(char decimalSign, QWidget* parent) : QDialog(parent), sign_(decimalSign) 
             h->addWidget(new QLabel("m²", frame));
             v->addWidget(frame);
         }
-        tabs->addTab(page, QString::fromUtf8(tt.name));
+        tabs->addTab(page, caption(tt.name));
     }
     // The definition of Um, over the tabs while shown.
     auto* descript = new QLabel(this);
     descript->setObjectName("Descript");
     descript->setTextFormat(Qt::RichText);
     descript->setWordWrap(true);
-    descript->setText(AverageUValue::DefinitionHtml());
+    descript->setText(QString::fromStdString(AverageUValue::DefinitionHtml(text_)));
     descript->setFrameShape(QFrame::Box);
     descript->setAutoFillBackground(true);
     descript->setMargin(8);
@@ -106,9 +119,9 @@ UM::UM(char decimalSign, QWidget* parent) : QDialog(parent), sign_(decimalSign) 
     descript_ = descript;
     top->addWidget(descript);
     auto* buttons = new QHBoxLayout;
-    auto* describe = new QPushButton("Description", this);
+    auto* describe = new QPushButton(Caption(text_, 16226, "Beskrivning"), this);
     describe->setObjectName("Description");
-    auto* hide = new QPushButton("Hide", this);
+    auto* hide = new QPushButton(Caption(text_, 16227, "Dölj"), this);
     hide->setObjectName("HideCom");
     hide->hide();
     buttons->addWidget(describe);
@@ -123,9 +136,9 @@ UM::UM(char decimalSign, QWidget* parent) : QDialog(parent), sign_(decimalSign) 
         hide->hide();
         tabs->show();
     });
-    auto* ok = new QPushButton("ok", this);
+    auto* ok = new QPushButton(Caption(text_, 16, "OK"), this);
     ok->setObjectName("ok");
-    auto* cancel = new QPushButton("Cancel", this);
+    auto* cancel = new QPushButton(Caption(text_, 5020, "Avbryt"), this);
     cancel->setObjectName("Cancel");
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -137,7 +150,8 @@ UM::UM(char decimalSign, QWidget* parent) : QDialog(parent), sign_(decimalSign) 
     showUm();
 }
 
-UM::UM(char decimalSign, AverageUValue start, QWidget* parent) : UM(decimalSign, parent) {
+UM::UM(char decimalSign, AverageUValue start, kd7::Texts text, QWidget* parent)
+    : UM(decimalSign, std::move(text), parent) {
     model_ = std::move(start);
     for (int t = 0; t < 4; ++t) fill(t);
 }

@@ -4,6 +4,7 @@
 // It is modeless and writes nothing into the project. The result frame
 // shows the surfaces' summed area; "Description" shows the definition of Um
 // in a panel over the tabs and "Hide" hides it again.
+#include "base/Texts.h"
 #include "model/envelope/gui/bridges/AverageUValue.h"
 
 #include <QDialog>
@@ -18,9 +19,9 @@ namespace kd7 {
 class UM : public QDialog {
     Q_OBJECT
 public:
-    explicit UM(char decimalSign, QWidget* parent = nullptr);
+    explicit UM(char decimalSign, kd7::Texts text = {}, QWidget* parent = nullptr);
     // Opened with tables already filled (the project's envelope).
-    UM(char decimalSign, AverageUValue start, QWidget* parent);
+    UM(char decimalSign, AverageUValue start, kd7::Texts text, QWidget* parent);
 
     AverageUValue& presenter() { return model_; }
     QTableWidget* table(int tab) const { return tables_[static_cast<std::size_t>(tab)]; }
@@ -34,6 +35,7 @@ private:
 
     AverageUValue model_;
     char sign_;
+    kd7::Texts text_;
     std::array<QTableWidget*, 4> tables_{};
     QLabel* umres_ = nullptr;
     QLabel* sumArea_ = nullptr;

@@ -289,6 +289,7 @@ void UmItegated::setUpPanels() {
     form_->PrinHole->setText(Q(text(4385)));
     form_->UMPrint->setText(Q(text(4386)));
     form_->DescriptionV->setText(Q(text(4133)));
+    form_->Hints1->setText(Q(TextOrDefault([this](int n) { return text(n); }, 16491, "Vanliga värden på köldbryggor")));
     form_->UMPrint->setVisible(form_->VISNINGSDATA->currentIndex() == 3);
     for (QPushButton* b : {form_->PrinHole, form_->UMPrint}) {
         b->setEnabled(false);
@@ -317,7 +318,7 @@ void UmItegated::setUpPanels() {
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->verticalHeader()->hide();
     t->resizeColumnsToContents();
-    form_->Descriptp->setText(AverageUValue::DefinitionHtml());
+    form_->Descriptp->setText(QString::fromStdString(AverageUValue::DefinitionHtml([this](int n) { return text(n); })));
 
     connect(form_->Hints1, &QPushButton::clicked, this, [this] { showOnly(form_->TypicalValues); });
     connect(form_->Command1, &QPushButton::clicked, this, [this] { hidePanel(form_->TypicalValues); });

@@ -9,9 +9,6 @@ namespace kd7 {
 
 namespace {
 
-constexpr const char* kNewBridge = "Ny köldbrygga";
-constexpr const char* kBridgeTitle = "Köldbrygga";
-constexpr const char* kTypeTitle = "Typdefinition av köldbrygga";
 
 // Loss per unit of amount: 1 / R, nothing for a resistance that is none.
 double Coefficient(const ThermalBridgeType_Class& t) { return t.ThermalRes > 0 ? 1.0 / t.ThermalRes : 0.0; }
@@ -36,7 +33,8 @@ std::string Num(double v) {
 
 }  // namespace
 
-WallBridgeList::WallBridgeList(UserDialogs& ui, Parse parse) : ui_(ui), parse_(std::move(parse)) {}
+WallBridgeList::WallBridgeList(UserDialogs& ui, Parse parse, Texts text)
+    : ui_(ui), parse_(std::move(parse)), text_(std::move(text)) {}
 
 std::vector<std::string> WallBridgeList::WriteAllData() const {
     std::vector<std::string> names;
@@ -48,7 +46,7 @@ std::vector<std::string> WallBridgeList::WriteAllData() const {
 std::shared_ptr<ThermalBridge_Class> WallBridgeList::Add() {
     list_.SetNrOfBridge(list_.NrOfBridge() + 1);
     auto b = list_.Bridge(list_.NrOfBridge());
-    b->BridgeName = kNewBridge;
+    b->BridgeName = text(16450, "Ny köldbrygga");
     b->Bridge->BridgeType = ThermalBridgeType_Class::Point;
     b->Mother = &list_;
     return b;
@@ -189,7 +187,8 @@ void BridgeEditor::ChooseType(int k) {
 bool BridgeEditor::Ok(const std::string& name, const std::string& amount) {
     const std::optional<double> v = list_.parse(amount);
     if (!v || *v < 0) {
-        list_.ui().message("Antal måste vara ett tal som inte är negativt.", kBridgeTitle, MessageIcon::Warning);
+        list_.ui().message(list_.text(16453, "Antal måste vara ett tal som inte är negativt."),
+                           list_.text(16451, "Köldbrygga"), MessageIcon::Warning);
         return false;
     }
     copy_.BridgeName = name.empty() ? bridge_->BridgeName : name;
@@ -210,18 +209,20 @@ BridgeTypeEditor::BridgeTypeEditor(WallBridgeList& list, std::shared_ptr<Thermal
     copy_.CopyOf(*type_);
 }
 
-std::vector<std::string> BridgeTypeEditor::KindEntries() {
-    return {"Punktformig klöldbrygga", "Linjeformig klöldbrygga", "Klöldbrygga med area"};
+std::vector<std::string> BridgeTypeEditor::KindEntries(const Texts& text) {
+    return {TextOrDefault(text, 16454, "Punktformig köldbrygga"), TextOrDefault(text, 16455, "Linjeformig köldbrygga"),
+            TextOrDefault(text, 16456, "Köldbrygga med area")};
 }
 
-std::vector<std::string> BridgeTypeEditor::SizeEntries(int kindIndex) {
-    std::vector<std::string> e{"Ange antal för hela väggarean", "Ange antal per m² för väggarean"};
+std::vector<std::string> BridgeTypeEditor::SizeEntries(int kindIndex, const Texts& text) {
+    std::vector<std::string> e{TextOrDefault(text, 16457, "Ange antal för hela väggarean"),
+                               TextOrDefault(text, 16458, "Ange antal per m² för väggarean")};
     if (kindIndex == 1) {
-        e.emplace_back("Ange antal m köldbrygga för hela väggarean");
-        e.emplace_back("Ange antal m köldbrygga per m² för väggarean");
+        e.emplace_back(TextOrDefault(text, 16459, "Ange antal m köldbrygga för hela väggarean"));
+        e.emplace_back(TextOrDefault(text, 16460, "Ange antal m köldbrygga per m² för väggarean"));
     } else if (kindIndex == 2) {
-        e.emplace_back("Ange antal m² köldbryggearea för hela väggarean");
-        e.emplace_back("Ange antal m² köldbryggearea per m² för väggarean");
+        e.emplace_back(TextOrDefault(text, 16461, "Ange antal m² köldbryggearea för hela väggarean"));
+        e.emplace_back(TextOrDefault(text, 16462, "Ange antal m² köldbryggearea per m² för väggarean"));
     } else if (kindIndex != 0) {
         e.clear();
     }
@@ -232,19 +233,19 @@ std::vector<BridgeTypeEditor::Row> BridgeTypeEditor::Parameters(int kindIndex, i
     const int key = 100 * kindIndex + sizeIndex;
     static constexpr int kKeys[] = {0, 1, 100, 101, 102, 103, 200, 201, 202, 203};
     if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys)) return {};
-    return {{"Termisk resistans för köldbrygga", Num(copy_.ThermalRes)}};
+    return {{list_.text(16463, "Termisk resistans för köldbrygga"), Num(copy_.ThermalRes)}};
 }
 
 bool BridgeTypeEditor::Ok(const std::string& name, int kindIndex, int sizeIndex, const std::string& resistance) {
     if (Parameters(kindIndex, sizeIndex).empty()) {
-        list_.ui().message("Välj typ av köldbrygga och typ av storleksangivelse.", kTypeTitle,
-                           MessageIcon::Warning);
+        list_.ui().message(list_.text(16464, "Välj typ av köldbrygga och typ av storleksangivelse."),
+                           list_.text(16452, "Typdefinition av köldbrygga"), MessageIcon::Warning);
         return false;
     }
     const std::optional<double> r = list_.parse(resistance);
     if (!r || !(*r > 0)) {
-        list_.ui().message("Den termiska resistansen måste vara ett positivt tal.", kTypeTitle,
-                           MessageIcon::Warning);
+        list_.ui().message(list_.text(16465, "Den termiska resistansen måste vara ett positivt tal."),
+                           list_.text(16452, "Typdefinition av köldbrygga"), MessageIcon::Warning);
         return false;
     }
     copy_.BridgeName = name;

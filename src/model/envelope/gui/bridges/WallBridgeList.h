@@ -11,6 +11,7 @@
 // direction, with the loss coefficient 1 / thermal resistance (χ in W/K for
 // a point bridge, ψ in W/(m·K) for a linear one, U in W/(m²·K) for an area
 // bridge).
+#include "base/Texts.h"
 #include "model/envelope/uvalue/ThermalBridges_Class.h"
 
 #include <functional>
@@ -27,7 +28,7 @@ class UserDialogs;
 class WallBridgeList {
 public:
     using Parse = std::function<std::optional<double>(const std::string&)>;
-    WallBridgeList(UserDialogs& ui, Parse parse);
+    WallBridgeList(UserDialogs& ui, Parse parse, Texts text = {});
 
     ThermalBridges_Class& bridges() { return list_; }
     const ThermalBridges_Class& bridges() const { return list_; }
@@ -59,10 +60,14 @@ public:
 
     UserDialogs& ui() { return ui_; }
     std::optional<double> parse(const std::string& t) const { return parse_ ? parse_(t) : std::nullopt; }
+    // Text n of the language, `builtIn` without one.
+    std::string text(int n, const char* builtIn) const { return TextOrDefault(text_, n, builtIn); }
+    const Texts& texts() const { return text_; }
 
 private:
     UserDialogs& ui_;
     Parse parse_;
+    Texts text_;
     ThermalBridges_Class list_;
 };
 
@@ -97,9 +102,9 @@ public:
     const std::shared_ptr<ThermalBridgeType_Class>& type() const { return type_; }
     ThermalBridgeType_Class& copy() { return copy_; }
 
-    static std::vector<std::string> KindEntries();
+    static std::vector<std::string> KindEntries(const Texts& text = {});
     // The size measures of kind index k (0 point, 1 linear, 2 area).
-    static std::vector<std::string> SizeEntries(int kindIndex);
+    static std::vector<std::string> SizeEntries(int kindIndex, const Texts& text = {});
     // The parameter rows of a kind and size index pick: their labels and texts.
     struct Row {
         std::string label, text;

@@ -1,6 +1,7 @@
 #include "model/envelope/gui/constructions/BerInreTyngd.h"
 
 #include "model/envelope/records/InternalMassCurve.h"
+#include "model/envelope/gui/facades/FormCaptions.h"
 #include "platform/gui/FormLanguageTexts.h"
 
 #include <QHBoxLayout>
@@ -15,10 +16,12 @@ namespace kd7 {
 
 BerInreTyngd::BerInreTyngd(const TextTable* texts, QWidget* parent) : QDialog(parent) {
     setObjectName("BerInreTyngd");
-    setWindowTitle(QStringLiteral("Beräkna inre tyngd"));
+    Texts text;
+    if (texts) text = [texts](int n) { return texts->Strings(n); };
+    setWindowTitle(Caption(text, 16310, "Beräkna inre tyngd"));
     auto* top = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("Kurvfaktor"), this));
+    row->addWidget(new QLabel(Caption(text, 16311, "Kurvfaktor"), this));
     kurvfaktor_ = new QLineEdit(QStringLiteral("0.1"), this);
     kurvfaktor_->setObjectName("kurvfaktor");
     row->addWidget(kurvfaktor_);
@@ -29,9 +32,9 @@ BerInreTyngd::BerInreTyngd(const TextTable* texts, QWidget* parent) : QDialog(pa
     top->addWidget(graf_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(Caption(text, 16, "OK"), this);
     ok->setObjectName("OK");
-    auto* cancel = new QPushButton(QStringLiteral("Avbryt"), this);
+    auto* cancel = new QPushButton(Caption(text, 5020, "Avbryt"), this);
     cancel->setObjectName("Cancel");
     buttons->addWidget(ok);
     buttons->addWidget(cancel);

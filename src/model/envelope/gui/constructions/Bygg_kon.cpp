@@ -14,6 +14,7 @@
 #include "model/envelope/gui/constructions/Kon_win.h"
 #include "model/envelope/gui/constructions/Tyngdmodel.h"
 #include "model/envelope/gui/constructions/Kon_wall.h"
+#include "model/envelope/gui/facades/FormCaptions.h"
 #include "model/envelope/gui/facades/Walls.h"
 #include "model/envelope/gui/bridges/UmItegated.h"
 #include "model/regulation/gui/BBRZoneWindows.h"
@@ -55,6 +56,17 @@ Bygg_kon::Bygg_kon(const KD7module& project, KD7module& target, ConstructionOver
     presenter_ = std::make_unique<ConstructionOverview>(project, std::move(services));
     form_->setupUi(this);
     form_->pages->setCurrentWidget(form_->face);
+    ApplyFormCaptions(*this, text_,
+                      {{"", 16000},           {"FASADER", 16001},       {"WINDOWS", 16002},      {"ROOF", 16003},
+                       {"BFLOOR", 16004},     {"DOORS", 16006},         {"BRIGES", 3604},        {"FLOOR", 16007},
+                       {"Command3D3", 16008}, {"RefView", 3628},        {"OrientFrame", 845},    {"LeakageFrame", 365},
+                       {"leakingLabel", 366}, {"leakfaktLabel", 367},   {"FlAsSurr", 16009},     {"MassFrame", 16010},
+                       {"Tyngd_0", 371},      {"Tyngd_1", 370},         {"Tyngd_2", 369},        {"Tyngd_3", 16011},
+                       {"EValIMSort", 16012}, {"ok", 16},               {"Cancel", 5020},        {"AreaPerPlane_0", 16013},
+                       {"AreaPerPlane_1", 16014}, {"kant_4", 355},      {"kant_1", 16015},       {"totytaFrame", 16016},
+                       {"hppframe", 16017},   {"volframe", 16018},      {"FloorEditor", 16019},  {"OK_AREAS", 16},
+                       {"GraphicdataActiveL", 16020}, {"GraphicdataActiveCom", 16021}, {"UMPrint", 16022},
+                       {"Return", 16023}});
 
     form_->UMPrint->setEnabled(false);
     form_->Command3D3->setEnabled(true);
@@ -63,8 +75,8 @@ Bygg_kon::Bygg_kon(const KD7module& project, KD7module& target, ConstructionOver
     // climate-control system is natural draught.
     const int u = std::clamp<int>(project.run.USERDAY_I, 1, 2);
     const bool natural = project.ventilation.Bv_Systemval(u) == 5;
-    form_->HideLeakageLabel->setText(
-        "Läckage till byggnad ingår i det luft- flöde som sätts i klimathållnings- system när system självdrag är valt");
+    form_->HideLeakageLabel->setText(Caption(text_, 3627,
+        "Läckage till byggnad ingår i det luft- flöde som sätts i klimathållnings- system när system självdrag är valt"));
     form_->HideLeakageLabel->setVisible(natural);
     for (QWidget* w : {static_cast<QWidget*>(form_->leaking), static_cast<QWidget*>(form_->leakfakt)})
         w->setEnabled(!natural);
@@ -113,7 +125,7 @@ Bygg_kon::Bygg_kon(const KD7module& project, KD7module& target, ConstructionOver
     connect(form_->Command3D3, &QPushButton::clicked, this, [this] { openOrientation(); });
     {
         // The simple wall list beside the facade editor.
-        auto* b = new QPushButton("&VÄGGAR", form_->face);
+        auto* b = new QPushButton(Caption(text_, 16024, "&VÄGGAR"), form_->face);
         b->setObjectName("WallList");
         form_->partButtons->insertWidget(form_->partButtons->indexOf(form_->FASADER) + 1, b);
         connect(b, &QPushButton::clicked, this, [this] { openWallList(); });
@@ -136,7 +148,7 @@ Bygg_kon::Bygg_kon(const KD7module& project, KD7module& target, ConstructionOver
     }
     {
         // The mass model's own input window, from the internal-mass frame.
-        auto* b = new QPushButton("Tyngdmodell...", form_->MassFrame);
+        auto* b = new QPushButton(Caption(text_, 16025, "Tyngdmodell…"), form_->MassFrame);
         b->setObjectName("TyngdModel");
         form_->MassFrameLayout->addWidget(b, 2, 0, 1, 4);
         connect(b, &QPushButton::clicked, this, [this] { openMassModel(); });
@@ -145,7 +157,7 @@ Bygg_kon::Bygg_kon(const KD7module& project, KD7module& target, ConstructionOver
     connect(form_->GraphicdataActiveCom, &QPushButton::clicked, this, [this] { showFace(); });
     connect(form_->UMPrint, &QPushButton::clicked, this, [this] {
         if (!printSettings_) return;
-        ChoosePdfAndPrint(*printSettings_, ui, "Uvarden.pdf", "KD7 Sammanställning av Uvärden", [this](Printing& e) {
+        ChoosePdfAndPrint(*printSettings_, ui, "Uvarden.pdf", TextOrDefault(text_, 16026, "KD7 Sammanställning av U-värden"), [this](Printing& e) {
             PrintUValueSummaryPage(e, presenter_->draft.building, presenter_->draft.MyUm, printForm_);
         });
     });
@@ -155,15 +167,28 @@ Bygg_kon::Bygg_kon(const KD7module& project, KD7module& target, ConstructionOver
     QTableWidget* t = form_->SummaryTable;
     t->setColumnCount(7);
     t->setRowCount(15);
-    t->setHorizontalHeaderLabels({"Tak", "Söder Vägg", "Öster Vägg", "Väster Vägg", "Norr Vägg", "botten platta",
-                                  "summa"});
-    t->setVerticalHeaderLabels({"Del exkl.ytor nedan [m²]", "U-värde", "Del som består av fönster [m²]",
-                                "Uvärde fönster [W/m²·°C]", "Del som består av portar [m²]",
-                                "Uvärde portar [W/m²·°C]", "medel  Uvärde exl.köldbryggor   [W/m²·°C]",
-                                "UAvärde (utan köldbryggor)  [W/°C]", "UA för punktformiga köldbryggor  [W/°C]",
-                                "UA för linjära köldbryggor  [W/°C]", "del som består av köldbryggormed yta  [m²]",
-                                "UA förköldbryggor MED YTA  [W/°C]", "Summa UA  [W/°C]", "Um  [W/m²·°C]",
-                                "summa areor [m²]"});
+    t->setHorizontalHeaderLabels(Captions(text_, {{16027, "Tak"},
+                                                  {16028, "Söder vägg"},
+                                                  {16029, "Öster vägg"},
+                                                  {16030, "Väster vägg"},
+                                                  {16031, "Norr vägg"},
+                                                  {16032, "Bottenplatta"},
+                                                  {16033, "Summa"}}));
+    t->setVerticalHeaderLabels(Captions(text_, {{16034, "Del exkl. ytor nedan [m²]"},
+                                                {16035, "U-värde"},
+                                                {16036, "Del som består av fönster [m²]"},
+                                                {16037, "U-värde fönster [W/m²·°C]"},
+                                                {16038, "Del som består av portar [m²]"},
+                                                {16039, "U-värde portar [W/m²·°C]"},
+                                                {16040, "Medel-U-värde exkl. köldbryggor [W/m²·°C]"},
+                                                {16041, "UA-värde (utan köldbryggor) [W/°C]"},
+                                                {16042, "UA för punktformiga köldbryggor [W/°C]"},
+                                                {16043, "UA för linjära köldbryggor [W/°C]"},
+                                                {16044, "Del som består av köldbryggor med yta [m²]"},
+                                                {16045, "UA för köldbryggor med yta [W/°C]"},
+                                                {16046, "Summa UA [W/°C]"},
+                                                {16047, "Um [W/m²·°C]"},
+                                                {16048, "Summa areor [m²]"}}));
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
@@ -175,13 +200,13 @@ Bygg_kon::~Bygg_kon() = default;
 void Bygg_kon::SetPrintout(ProgramSettings& settings, PageFormSources form) {
     printSettings_ = &settings;
     printForm_ = std::move(form);
-    if (settings.ExtendedGroundLayout != 0) form_->BFLOOR->setText("GRUNDKONSTRUKTION");
+    if (settings.ExtendedGroundLayout != 0) form_->BFLOOR->setText(Caption(text_, 16005, "GRUNDKONSTRUKTION"));
     form_->UMPrint->setEnabled(true);
 }
 
 std::string Bygg_kon::printSummary(const std::filesystem::path& file) {
     if (!printSettings_) return "no printout";
-    return PrintToPdf(*printSettings_, ui, file, "KD7 Sammanställning av Uvärden", [this](Printing& e) {
+    return PrintToPdf(*printSettings_, ui, file, TextOrDefault(text_, 16026, "KD7 Sammanställning av U-värden"), [this](Printing& e) {
         PrintUValueSummaryPage(e, presenter_->draft.building, presenter_->draft.MyUm, printForm_);
     });
 }
@@ -286,7 +311,7 @@ Tyngdmodel* Bygg_kon::openMassModel() {
         open->raise();
         return open;
     }
-    auto* w = new Tyngdmodel(this);
+    auto* w = new Tyngdmodel(this, text_);
     w->setObjectName("Tyngdmodel");
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setWindowModality(Qt::WindowModal);
@@ -420,7 +445,8 @@ void Bygg_kon::fillSummary() {
         }
     }
     if (s.AreaError)
-        ui.message("För en av delytorna är Fönster,Portar och Yta för köldbryggor är större än hela delytan!");
+        ui.message(TextOrDefault(text_, 16049,
+                                 "För en av delytorna är fönster, portar och yta för köldbryggor större än hela delytan!"));
 }
 
 void Bygg_kon::showAreas() {

@@ -401,9 +401,11 @@ std::array<std::string, 2> ConstructionOverview::leakageLines() const {
     const double n[] = {number(fields.leaking), number(fields.leakfakt)};
     for (int i = 0; i < 2; ++i)
         out[static_cast<std::size_t>(i)] =
-            "motsvarar (" + FormatPattern(n[i] * V / aenv / 3.6, "0.00", services_.decimalSign) +
-            " l/s,m² omslutarea) eller (" + FormatPattern(n[i] * V / atemp / 3.6, "0.00", services_.decimalSign) +
-            " l/s,m² ATemp)";
+            TextOrDefault(services_.text, 16050, "motsvarar") + " (" +
+            FormatPattern(n[i] * V / aenv / 3.6, "0.00", services_.decimalSign) + " l/s,m² " +
+            TextOrDefault(services_.text, 16051, "omslutarea") + ") " +
+            TextOrDefault(services_.text, 16052, "eller") + " (" +
+            FormatPattern(n[i] * V / atemp / 3.6, "0.00", services_.decimalSign) + " l/s,m² ATemp)";
     return out;
 }
 

@@ -2,6 +2,8 @@
 
 #include "ui_Construction_Description.h"
 
+#include "model/envelope/gui/facades/FormCaptions.h"
+
 #include "platform/gui/QtDrawingSurface.h"
 
 #include <QLayout>
@@ -24,6 +26,14 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 constexpr BlockRect kView{60, 300, 4335, 3135};
 
 }  // namespace
+
+void Construction_Description::SetLanguage(const Texts& text) {
+    ApplyFormCaptions(*this, text,
+                      {{"", 16474},            {"ShowOption_0", 16475}, {"ShowOption_1", 16476},
+                       {"TjocklekLabel", 16126}, {"ProcentLabel", 16477}, {"AddDetail", 16478},
+                       {"AddLayer", 16479},    {"DeleteDetail", 16480}, {"DeleteLayer", 16481},
+                       {"MaterialLabel", 673}, {"ok", 16},              {"Cancel", 5020}});
+}
 
 Construction_Description::Construction_Description(std::shared_ptr<W_Element> element, int index,
                                                    std::vector<LayerMaterialChoice> materials, char decimalSign,

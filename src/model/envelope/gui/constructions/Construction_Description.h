@@ -5,6 +5,7 @@
 // thickness and share, "Fler delar", "Fler lager", the material list, and
 // the colouring. OK puts the construction into its element in the
 // facade-element tree (held in memory), Cancel drops it.
+#include "base/Texts.h"
 #include "model/envelope/gui/constructions/ConstructionDescription.h"
 
 #include <QDialog>
@@ -25,6 +26,8 @@ class PictureBox;
 class Construction_Description : public QDialog {
     Q_OBJECT
 public:
+    // The captions in the language of `text`.
+    void SetLanguage(const Texts& text);
     Construction_Description(std::shared_ptr<W_Element> element, int index,
                              std::vector<LayerMaterialChoice> materials, char decimalSign, QWidget* parent = nullptr);
     ~Construction_Description() override;

@@ -183,8 +183,9 @@ void GroundPeriods::setDifferentDay(Part p, bool on) {
     PeriodChoice& c = choice_[p];
     bool value = on;
     if (!on && ready_) {
-        const int a = ui_.ask("Nattvärden kommer nu få dagvärdet! är det rätt!\nVid nej får dagvärdet nattens värde",
-                              "Sammanslagning av data", Buttons::YesNoCancel, AnswerYes);
+        const int a = ui_.ask(TextOrDefault(text_, 16092, "Nattvärden kommer nu få dagvärdet! är det rätt!") + "\n" +
+                                  TextOrDefault(text_, 16093, "Vid nej får dagvärdet nattens värde"),
+                              TextOrDefault(text_, 16094, "Sammanslagning av data"), Buttons::YesNoCancel, AnswerYes);
         if (a == AnswerCancel) {
             value = true;
         } else if (p == FloorHeat) {
@@ -205,8 +206,9 @@ void GroundPeriods::setDifferentWeek(Part p, bool on) {
     bool value = on;
     if (!on && ready_) {
         const int a =
-            ui_.ask("Helgvärden kommer nu få vardagsvärdet! är det rätt!\nVid nej får vardagsvärdet helgens värde",
-                    "Sammanslagning av data", Buttons::YesNoCancel, AnswerYes);
+            ui_.ask(TextOrDefault(text_, 16095, "Helgvärden kommer nu få vardagsvärdet! är det rätt!") + "\n" +
+                        TextOrDefault(text_, 16096, "Vid nej får vardagsvärdet helgens värde"),
+                    TextOrDefault(text_, 16094, "Sammanslagning av data"), Buttons::YesNoCancel, AnswerYes);
         if (a == AnswerCancel) {
             value = true;
         } else if (p == FloorHeat) {
@@ -224,11 +226,8 @@ void GroundPeriods::setDifferentWeek(Part p, bool on) {
 
 std::vector<std::string> GroundPeriods::entryCaptions(Part p) const {
     const PeriodChoice& c = choice_[p];
-    auto t = [this](int n, const char* fallback) {
-        const std::string s = text_ ? text_(n) : std::string();
-        return s.empty() ? std::string(fallback) : s;
-    };
-    if (!c.differentWeek && !c.differentDay) return {"All tid"};
+    auto t = [this](int n, const char* fallback) { return TextOrDefault(text_, n, fallback); };
+    if (!c.differentWeek && !c.differentDay) return {t(16097, "All tid")};
     if (!c.differentWeek) return {t(4426, "Dagtid"), t(4427, "Nattid")};
     if (!c.differentDay) return {t(4428, "Vardagar"), t(4429, "Helger")};
     return {t(4430, "Vardagar dagtid"), t(4431, "Vardagar nattid"), t(4432, "Helger dagtid"),
@@ -236,13 +235,15 @@ std::vector<std::string> GroundPeriods::entryCaptions(Part p) const {
 }
 
 std::string GroundPeriods::floorInfo() const {
-    return shield_.BaseOfBuilding.Basement.BasementType == 1 ? "OBS!\nGolvvärme för källare!" : "";
+    return shield_.BaseOfBuilding.Basement.BasementType == 1
+               ? TextOrDefault(text_, 16098, "OBS!") + "\n" + TextOrDefault(text_, 16099, "Golvvärme för källare!")
+               : std::string();
 }
 
 std::string GroundPeriods::shareCaption() const {
     return shield_.BaseOfBuilding.Basement.BasementType == 1
-               ? "Andel av källare som värms av golvvärme i bottenplatta [-]"
-               : "Andel av byggnaden som värms av golvvärme i bottenplatta [-]";
+               ? TextOrDefault(text_, 16100, "Andel av källare som värms av golvvärme i bottenplatta [-]")
+               : TextOrDefault(text_, 16101, "Andel av byggnaden som värms av golvvärme i bottenplatta [-]");
 }
 
 }  // namespace kd7

@@ -3,6 +3,7 @@
 #include "ui_Kon_Port.h"
 
 #include "model/envelope/gui/constructions/ConstructionOverview.h"
+#include "model/envelope/gui/facades/FormCaptions.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -13,6 +14,11 @@ Kon_Port::Kon_Port(ConstructionOverview& overview, QWidget* parent)
     : QDialog(parent), overview_(overview), form_(std::make_unique<Ui::Kon_Port>()) {
     presenter_ = std::make_unique<DoorPresenter>(overview);
     form_->setupUi(this);
+    ApplyFormCaptions(*this, [this](int n) { return overview_.languageText(n); },
+                      {{"", 1885},          {"Ytlab", 16402},        {"Uvlab", 16403},        {"Lab_0", 1887},
+                       {"Lab_1", 1890},       {"Lab_2", 1891},         {"Lab_3", 1892},         {"EqYta", 1932},
+                       {"EqUval", 1932},      {"Valtext", 1886},       {"Ja", 1843},            {"Nej", 1842},
+                       {"ok", 16},            {"Cancel", 5020}});
     for (int k = 0; k < 4; ++k) {
         connect(area(k), &QLineEdit::textEdited, this,
                 [this, k](const QString& t) { presenter_->area[static_cast<std::size_t>(k)] = t.toStdString(); });

@@ -27,9 +27,9 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // A caption by text number, with the window's own as fallback.
+// A text the language lacks shows its built-in caption, never the placeholder.
 QString Caption(const ConstructionOverview& o, int n, const char* fallback) {
-    const std::string t = o.languageText(n);
-    return t.empty() ? QString::fromUtf8(fallback) : Q(t);
+    return Q(TextOrDefault([&o](int k) { return o.languageText(k); }, n, fallback));
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ Kon_base::Kon_base(ConstructionOverview& overview, bool extended, UvalBaseType* 
                    std::array<ClassRange, 3> classes, QWidget* parent)
     : QDialog(parent), overview_(overview), slabBase_(slabBase),
       presenter_(std::make_unique<GroundPresenter>(overview, extended)), classes_(classes) {
-    setWindowTitle(extended ? QStringLiteral("Grundkonstruktion") : Caption(overview, 1904, "Platta mot mark"));
+    setWindowTitle(extended ? Caption(overview, 16053, "Grundkonstruktion") : Caption(overview, 1904, "Platta mot mark"));
     auto* top = new QVBoxLayout(this);
 
     for (int i = 0; i < 9; ++i) {
@@ -89,7 +89,7 @@ Kon_base::Kon_base(ConstructionOverview& overview, bool extended, UvalBaseType* 
     g->addWidget(ask(1), 1, 2);
     g->addWidget(slabButton(0), 1, 3);
     g->addWidget(new QLabel(note, slab), 2, 0, 1, 4);
-    g->addWidget(new QLabel(Caption(overview, 7584, "influence of outdoor air"), slab), 3, 0);
+    g->addWidget(new QLabel(Caption(overview, 7584, "uteluftens inverkan"), slab), 3, 0);
     g->addWidget(field(GroundPresenter::AirShare), 3, 1);
     g->addWidget(ask(3), 3, 2);
     g->addWidget(new QLabel(Caption(overview, 361, "Temperatur [°C]"), slab), 4, 0);
@@ -110,7 +110,7 @@ Kon_base::Kon_base(ConstructionOverview& overview, bool extended, UvalBaseType* 
     };
 
     if (extended) {
-        upper_ = new QCheckBox("Källarväggar som är ovan jord", this);
+        upper_ = new QCheckBox(Caption(overview, 16054, "Källarväggar som är ovan jord"), this);
         upper_->setObjectName("Groundconstruction_UpperWall");
         auto* upperBox = new QWidget(this);
         auto* uh = new QHBoxLayout(upperBox);
@@ -121,7 +121,7 @@ Kon_base::Kon_base(ConstructionOverview& overview, bool extended, UvalBaseType* 
         upperRows_ = {row(areaCaption, GroundPresenter::AboveArea, 5), row(uCaption, GroundPresenter::AboveU, 6)};
         for (QWidget* w : upperRows_) top->addWidget(w);
 
-        lower_ = new QCheckBox("Källarväggar som är under jord", this);
+        lower_ = new QCheckBox(Caption(overview, 16055, "Källarväggar som är under jord"), this);
         lower_->setObjectName("Groundconstruction_LowerWall");
         auto* lowerBox = new QWidget(this);
         auto* lh = new QHBoxLayout(lowerBox);
@@ -145,20 +145,20 @@ Kon_base::Kon_base(ConstructionOverview& overview, bool extended, UvalBaseType* 
             showGroups();
         });
     } else {
-        basement_ = new QCheckBox("Källare", this);
+        basement_ = new QCheckBox(Caption(overview, 16056, "Källare"), this);
         basement_->setObjectName("BasementEnabled");
         top->addWidget(basement_);
         connect(basement_, &QCheckBox::clicked, this, [this](bool on) { presenter_->basementEnabled = on; });
-        auto* walls = new QGroupBox("Källarväggar", this);
+        auto* walls = new QGroupBox(Caption(overview, 16057, "Källarväggar"), this);
         walls->setObjectName("CellarWallFrame");
         auto* wg = new QGridLayout(walls);
-        wg->addWidget(new QLabel("Del av källarväggar som är ovan jord", walls), 0, 0, 1, 5);
+        wg->addWidget(new QLabel(Caption(overview, 16058, "Del av källarväggar som är ovan jord"), walls), 0, 0, 1, 5);
         wg->addWidget(new QLabel(areaCaption, walls), 1, 0);
         wg->addWidget(field(GroundPresenter::AboveArea), 1, 1);
         wg->addWidget(new QLabel(uCaption, walls), 1, 2);
         wg->addWidget(field(GroundPresenter::AboveU), 1, 3);
         wg->addWidget(ask(4), 1, 4);
-        wg->addWidget(new QLabel("Del av källarväggar som är under jord", walls), 2, 0, 1, 5);
+        wg->addWidget(new QLabel(Caption(overview, 16059, "Del av källarväggar som är under jord"), walls), 2, 0, 1, 5);
         wg->addWidget(new QLabel(areaCaption, walls), 3, 0);
         wg->addWidget(field(GroundPresenter::BelowArea), 3, 1);
         wg->addWidget(new QLabel(uCaption, walls), 3, 2);
@@ -176,7 +176,7 @@ Kon_base::Kon_base(ConstructionOverview& overview, bool extended, UvalBaseType* 
         auto* h = new QHBoxLayout(w);
         h->setContentsMargins(0, 0, 0, 0);
         h->addWidget(box, 1);
-        auto* settings = new QPushButton("Inställningar", w);
+        auto* settings = new QPushButton(Caption(overview, 16060, "Inställningar"), w);
         settings->setObjectName(button);
         h->addWidget(settings);
         settings_[box == ownZone_ ? 1 : 0] = settings;
@@ -184,8 +184,8 @@ Kon_base::Kon_base(ConstructionOverview& overview, bool extended, UvalBaseType* 
         w->setVisible(presenter_->extended());
         top->addWidget(w);
     };
-    zoneRow(ownZone_, "BasementZon", "Källare som egen zon", "BasementSettings", extended ? 12 : 5);
-    zoneRow(floorHeat_, "FloorHeatEnabled", Caption(overview, 854, "Floor Heat Enabled"), "FloorheatSettings",
+    zoneRow(ownZone_, "BasementZon", Caption(overview, 16061, "Källare som egen zon"), "BasementSettings", extended ? 12 : 5);
+    zoneRow(floorHeat_, "FloorHeatEnabled", Caption(overview, 854, "Golvvärme"), "FloorheatSettings",
             extended ? 13 : 7);
     connect(ownZone_, &QCheckBox::clicked, this, [this](bool on) {
         presenter_->ownZone = on;
@@ -203,7 +203,7 @@ Kon_base::Kon_base(ConstructionOverview& overview, bool extended, UvalBaseType* 
         f->hide();
     }
 
-    auto* bridges = new QPushButton("Ändra köldbryggor", this);
+    auto* bridges = new QPushButton(Caption(overview, 16062, "Ändra köldbryggor"), this);
     bridges->setObjectName("CooldbrigeChange");
     bridges->setVisible(!presenter_->bridgesIncluded());
     connect(bridges, &QPushButton::clicked, this, [this] { openBridges(); });
@@ -246,7 +246,7 @@ struct FrameParts {
 }  // namespace
 
 QWidget* Kon_base::makeFloorHeatFrame() {
-    auto* f = new QGroupBox("Golvvärme", this);
+    auto* f = new QGroupBox(Caption(overview_, 16063, "Golvvärme"), this);
     f->setObjectName("FloorHeatFrame");
     auto* g = new QGridLayout(f);
     static const char* const kNames[] = {"FloorTemp_High", "FloorTemp_Low", "OutDoorTemp_Low_0", "OutDoorTemp_High_0",
@@ -255,10 +255,10 @@ QWidget* Kon_base::makeFloorHeatFrame() {
                                 Caption(overview_, 4415, "Lägsta golvtemperatur  [°C]"),
                                 Caption(overview_, 4416, "Utetemperatur  [°C]"),
                                 Caption(overview_, 4417, "Utetemperatur  [°C]"),
-                                "U-värde mellan övesida golv och golvvärme [W/°C·m²]",
-                                "U-värde mellan golvvärme och källare [W/°C·m²]",
+                                Caption(overview_, 16064, "U-värde mellan ovansida golv och golvvärme [W/°C·m²]"),
+                                Caption(overview_, 16065, "U-värde mellan golvvärme och källare [W/°C·m²]"),
                                 Q(presenter_->periods.shareCaption()),
-                                "Andel av bottenplattan som har golvvärme [-]"};
+                                Caption(overview_, 16066, "Andel av bottenplattan som har golvvärme [-]")};
     for (int i = 0; i < 8; ++i) {
         auto* label = new QLabel(captions[i], f);
         if (i == 6) label->setObjectName("AreaLabel_9");
@@ -285,8 +285,8 @@ QWidget* Kon_base::makeFloorHeatFrame() {
         });
     };
     check("FloorTemp_HighAuto", "Auto", 0, &GroundPeriods::designAuto);
-    check("Cooling", Caption(overview_, 4420, "Cooling is possible"), 3, &GroundPeriods::cooling);
-    check("AutoTemp", "Beräkna temperatur efter behov", 7, &GroundPeriods::autoTemp);
+    check("Cooling", Caption(overview_, 4420, "Kyla är möjlig"), 3, &GroundPeriods::cooling);
+    check("AutoTemp", Caption(overview_, 16067, "Beräkna temperatur efter behov"), 7, &GroundPeriods::autoTemp);
     auto* info = new QLabel(f);
     info->setObjectName("Info");
     g->addWidget(info, 8, 0, 1, 3);
@@ -312,24 +312,24 @@ QWidget* Kon_base::makeFloorHeatFrame() {
 }
 
 QWidget* Kon_base::makeBasementFrame() {
-    auto* f = new QGroupBox("Källare som egen zon", this);
+    auto* f = new QGroupBox(Caption(overview_, 16061, "Källare som egen zon"), this);
     f->setObjectName("BasementFrame");
     auto* g = new QGridLayout(f);
     static const char* const kNames[] = {"BasmentTemp_High", "BasmentTemp_Low", "OutDoorTemp_Low_1", "OutDoorTemp_High_1",
                                          "BaseVal_0", "BaseVal_1", "BaseVal_2", "BaseVal_3",
                                          "BaseVal_4", "BaseVal_5", "BaseVal_6", "BaseVal_7"};
-    const QString captions[] = {"Lägsta temperatur vid varm årstid  [°C]",
-                                "Lägsta temperatur vid kall årstid  [°C]",
+    const QString captions[] = {Caption(overview_, 16068, "Lägsta temperatur vid varm årstid  [°C]"),
+                                Caption(overview_, 16069, "Lägsta temperatur vid kall årstid  [°C]"),
                                 Caption(overview_, 4416, "Utetemperatur  [°C]"),
                                 Caption(overview_, 4417, "Utetemperatur  [°C]"),
-                                "Konstant värmekälla el [W/m²]",
-                                "Konstant värmekälla fri [W/m²]",
-                                "U-värde mellan byggnadens zon och källare [W/°C·m²]",
-                                "Area mellan byggnadens zon och källare [m²]",
-                                "Luftflöde frånluft från byggnadszon [l/s.·m²]",
-                                "Luftflöde/Läckage uteluft [l/s.·m²]",
-                                "Area på bottenplatta i källare [m²]",
-                                "U-värde på bottenplatta i källare [W/°C·m²]"};
+                                Caption(overview_, 16070, "Konstant värmekälla el [W/m²]"),
+                                Caption(overview_, 16071, "Konstant värmekälla fri [W/m²]"),
+                                Caption(overview_, 16072, "U-värde mellan byggnadens zon och källare [W/°C·m²]"),
+                                Caption(overview_, 16073, "Area mellan byggnadens zon och källare [m²]"),
+                                Caption(overview_, 16074, "Luftflöde frånluft från byggnadszon [l/s·m²]"),
+                                Caption(overview_, 16075, "Luftflöde/läckage uteluft [l/s·m²]"),
+                                Caption(overview_, 16076, "Area på bottenplatta i källare [m²]"),
+                                Caption(overview_, 16077, "U-värde på bottenplatta i källare [W/°C·m²]")};
     const int n = presenter_->extended() ? 10 : 12;
     for (int i = 0; i < n; ++i) {
         g->addWidget(new QLabel(captions[i], f), i, 0);

@@ -3,6 +3,7 @@
 #include "ui_Kon_floor.h"
 
 #include "model/envelope/gui/constructions/ConstructionOverview.h"
+#include "model/envelope/gui/facades/FormCaptions.h"
 #include "model/envelope/gui/sketch/KeyInfo.h"
 
 #include <QEvent>
@@ -15,6 +16,8 @@ Kon_floor::Kon_floor(ConstructionOverview& overview, QWidget* parent)
     : QDialog(parent), overview_(overview), form_(std::make_unique<Ui::Kon_floor>()) {
     presenter_ = std::make_unique<FloorPresenter>(overview);
     form_->setupUi(this);
+    ApplyFormCaptions(*this, [this](int n) { return overview_.languageText(n); },
+                      {{"", 1917}, {"kant_0", 350}, {"kant_3", 355}, {"Command3D1", 16}, {"Command3D2", 5020}});
     setMouseTracking(true);
     for (QWidget* frame : {form_->kant_0, form_->kant_3}) {
         frame->setMouseTracking(true);

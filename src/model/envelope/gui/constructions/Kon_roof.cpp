@@ -3,6 +3,7 @@
 #include "ui_Kon_roof.h"
 
 #include "model/envelope/gui/constructions/ConstructionOverview.h"
+#include "model/envelope/gui/facades/FormCaptions.h"
 #include "model/envelope/gui/sketch/KeyInfo.h"
 #include "model/envelope/gui/bridges/UmItegated.h"
 #include "climate/gui/sun/SolSkPar.h"
@@ -18,6 +19,12 @@ Kon_roof::Kon_roof(ConstructionOverview& overview, QWidget* parent)
     : QDialog(parent), overview_(overview), form_(std::make_unique<Ui::Kon_roof>()) {
     presenter_ = std::make_unique<RoofPresenter>(overview);
     form_->setupUi(this);
+    ApplyFormCaptions(*this, [this](int n) { return overview_.languageText(n); },
+                      {{"", 1858},          {"kant_0", 341},         {"kant_1", 343},         {"heavyness_0", 346},
+                       {"heavyness_1", 345},  {"heavyness_2", 344},    {"kant_2", 347},         {"kant_3", 3624},
+                       {"kant_4", 2018},      {"kant_5", 855},         {"skugg_af", 2504},      {"SetParasol", 3625},
+                       {"intshadeLabel", 16401}, {"kant_6", 349},      {"CooldbrigeChange", 4178}, {"ok", 16},
+                       {"Command3D2", 5020}});
     setMouseTracking(true);
     for (QWidget* frame : {form_->kant_0, form_->kant_1, form_->kant_2}) {
         frame->setMouseTracking(true);
@@ -99,8 +106,10 @@ void Kon_roof::refresh() {
     }
     const bool included = p.bridgesIncluded();
     form_->CooldbrigeChange->setVisible(!included);
-    form_->CooldBrigesWarning->setText(included ? "Ovan angivana värde är ett medelvärde inkl. köldbryggor"
-                                                : "Som det är valt nu tillkommer köldbryggor. Se data");
+    const Texts text = [this](int n) { return overview_.languageText(n); };
+    form_->CooldBrigesWarning->setText(
+        QString::fromStdString(included ? TextOrDefault(text, 16482, "Ovan angivna värde är ett medelvärde inkl. köldbryggor")
+                                        : TextOrDefault(text, 16483, "Som det är valt nu tillkommer köldbryggor. Se data")));
 }
 
 bool Kon_roof::eventFilter(QObject* watched, QEvent* event) {

@@ -7,6 +7,7 @@
 #include "ui_Kon_wall.h"
 
 #include "model/envelope/gui/constructions/ConstructionOverview.h"
+#include "model/envelope/gui/facades/FormCaptions.h"
 #include "model/envelope/gui/facades/FacadeRowBox.h"
 #include "model/envelope/gui/sketch/KeyInfo.h"
 #include "model/envelope/gui/bridges/UmItegated.h"
@@ -21,9 +22,16 @@ Kon_wall::Kon_wall(ConstructionOverview& overview, bool checkChange, QWidget* pa
     : QDialog(parent), overview_(overview), form_(std::make_unique<Ui::Kon_wall>()) {
     presenter_ = std::make_unique<FacadeWallPresenter>(overview, checkChange);
     form_->setupUi(this);
-    form_->row1->setOptionCaptions({"Samma faktorer för alla fasaderna", "Samma faktorer på motstående fasader",
-                                    "Olika faktorer för olika fasader"});
-    form_->row2->setOptionCaptions({"Lika för alla fasaderna", "", ""});
+    ApplyFormCaptions(*this, [this](int n) { return overview_.languageText(n); },
+                      {{"", 16400},         {"row0", 1961},          {"row1", 1945},          {"Nonsimp", 415},
+                       {"heavyness_0", 1948}, {"heavyness_1", 1947},   {"heavyness_2", 1946},   {"row2", 1934},
+                       {"CooldbrigeChange", 4178}, {"ok", 16},         {"Command3D1", 5020}});
+    const Texts text = [this](int n) { return overview_.languageText(n); };
+    for (FacadeRowBox* row : {form_->row0, form_->row1, form_->row2}) row->setLanguage(text);
+    form_->row1->setOptionCaptions({TextOrDefault(text, 1951, "Samma faktorer för alla fasaderna"),
+                                    TextOrDefault(text, 1949, "Samma faktorer på motstående fasader"),
+                                    TextOrDefault(text, 1950, "Olika faktorer för olika fasader")});
+    form_->row2->setOptionCaptions({TextOrDefault(text, 1932, "Lika för alla fasader"), "", ""});
 
     for (int i = 0; i < 3; ++i) {
         FacadeRowBox* box = row(i);
@@ -79,8 +87,10 @@ void Kon_wall::refresh() {
     }
     const bool included = p.bridgesIncluded();
     form_->CooldbrigeChange->setVisible(!included);
-    form_->CooldBrigesWarning->setText(included ? "Ovan angivana värde är ett medelvärde inkl. köldbryggor"
-                                                : "Som det är valt nu tillkommer köldbryggor. Se data");
+    const Texts text = [this](int n) { return overview_.languageText(n); };
+    form_->CooldBrigesWarning->setText(QString::fromStdString(
+        included ? TextOrDefault(text, 16482, "Ovan angivna värde är ett medelvärde inkl. köldbryggor")
+                 : TextOrDefault(text, 16483, "Som det är valt nu tillkommer köldbryggor. Se data")));
 }
 
 void Kon_wall::takeUValue(const std::string& shown, const UValueRoute& r) {

@@ -8,6 +8,7 @@
 
 #include "model/envelope/gui/constructions/ConstructionOverview.h"
 #include "model/envelope/gui/facades/FacadeRowBox.h"
+#include "model/envelope/gui/facades/FormCaptions.h"
 #include "model/envelope/gui/sketch/KeyInfo.h"
 
 #include <QFormLayout>
@@ -29,7 +30,17 @@ Kon_win::Kon_win(ConstructionOverview& overview, bool checkChange, QWidget* pare
     : QDialog(parent), overview_(overview), form_(std::make_unique<Ui::Kon_win>()) {
     presenter_ = std::make_unique<WindowPresenter>(overview, checkChange);
     form_->setupUi(this);
+    ApplyFormCaptions(*this, [this](int n) { return overview_.languageText(n); },
+                      {{"", 1166},            {"row0", 16404},         {"row3", 2018},          {"row1", 855},
+                       {"shadeFrame", 2504},  {"skugg_af", 16405},     {"skugg_ns", 16406},     {"skugg_ov", 16407},
+                       {"skugg_0", 620},      {"skugg_1", 618},        {"skugg_2", 619},        {"skugg_3", 617},
+                       {"ask_3", 16408},      {"intshadeLabel", 16409}, {"BenAd", 16410},       {"skf", 13075},
+                       {"BenBTSAV_Label", 16411}, {"BenBTSAV_OK", 16}, {"BenBTSAV_Cancel", 5020}, {"row2", 1934},
+                       {"GlasReflectionFrame", 16412}, {"RefFak_0", 13058}, {"RefFak_1", 13059},
+                       {"RefFak_2", 13060},   {"VisaSnabbRes", 16413}, {"ok", 16},              {"Cancel", 5020}});
     // The glass share follows the mode of the window area.
+    for (FacadeRowBox* box : {form_->row0, form_->row1, form_->row2, form_->row3})
+        box->setLanguage([this](int n) { return overview_.languageText(n); });
     for (int m : {1, 2, 4}) form_->row3->option(m)->hide();
 
     for (int i = 0; i < 4; ++i) {
@@ -163,7 +174,7 @@ void Kon_win::leaveTyping() {
 
 InfoWin* Kon_win::showKeyFigures() {
     leaveTyping();
-    auto* w = new InfoWin(presenter_->keyFigures(), this);
+    auto* w = new InfoWin(presenter_->keyFigures(), this, [this](int n) { return overview_.languageText(n); });
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setWindowModality(Qt::WindowModal);
     w->show();

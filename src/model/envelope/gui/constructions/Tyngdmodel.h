@@ -4,6 +4,8 @@
 // calculation yet and stores nothing: the mass choice, the preview data
 // frames (the second one only for the current building's data) and the node
 // diagram's fields are shown, and OK and Cancel close it.
+#include "base/Texts.h"
+
 #include <QDialog>
 
 #include <array>
@@ -25,7 +27,7 @@ struct MassPreview {
 class Tyngdmodel : public QDialog {
     Q_OBJECT
 public:
-    explicit Tyngdmodel(QWidget* parent = nullptr);
+    explicit Tyngdmodel(QWidget* parent = nullptr, const kd7::Texts& text = {});
 
     QRadioButton* sett(int i) const { return sett_[static_cast<std::size_t>(i)]; }
     QRadioButton* preview(int i) const { return preview_[static_cast<std::size_t>(i)]; }

@@ -2,6 +2,8 @@
 
 #include "ui_Element.h"
 
+#include "model/envelope/gui/facades/FormCaptions.h"
+
 #include "model/envelope/gui/constructions/Construction_Description.h"
 #include "platform/gui/QtDrawingSurface.h"
 
@@ -38,6 +40,20 @@ Element::Element(W_Facade& facade, int index, std::vector<LayerMaterialChoice> m
 }
 
 Element::~Element() = default;
+
+void Element::SetLanguage(const Texts& text) {
+    text_ = text;
+    ApplyFormCaptions(*this, text,
+                      {{"", 16290},           {"AreaHead", 16291},      {"UvalHead", 16292},
+                       {"AirLeakHead", 365},  {"ElementRow", 16290},    {"PortRow", 16293},
+                       {"WindowRow", 16294},  {"TyngdLabel", 16295},    {"GvalLabel", 16298},
+                       {"GlasPartLabel", 16299}, {"WallMaterial_Command", 16300}, {"Windows_Command", 16301},
+                       {"Ports_Command", 16302}, {"FasadLabel", 16303}, {"FasadDelLabel", 16304},
+                       {"ok", 16},            {"Cancel", 5020}});
+    const HeaderText mass[] = {{369, "Lätt"}, {16296, "Medeltung"}, {371, "Tung"}, {16297, "Mycket tung"}};
+    for (int i = 0; i < 4 && i < form_->Tyngd_S->count(); ++i)
+        form_->Tyngd_S->setItemText(i, Caption(text, mass[i].text, mass[i].builtIn));
+}
 
 void Element::build() {
     form_->setupUi(this);
@@ -144,6 +160,7 @@ Construction_Description* Element::openConstruction() {
         return open;
     }
     auto* w = new Construction_Description(presenter_.element(), 0, materials_, sign_, this);
+    w->SetLanguage(text_);
     w->setObjectName("Construction_Description");
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();

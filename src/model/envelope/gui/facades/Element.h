@@ -7,6 +7,7 @@
 // of the facade-element tree (held in memory), Cancel drops them;
 // "Detaljerad indata fasdadmaterial" and a press on the figure open the
 // construction description of the element.
+#include "base/Texts.h"
 #include "model/envelope/gui/constructions/ConstructionDescription.h"
 #include "model/envelope/gui/facades/FacadeElementPresenter.h"
 
@@ -36,6 +37,8 @@ public:
     Element(W_Facade& facade, int index, std::vector<LayerMaterialChoice> materials, char decimalSign,
             QWidget* parent = nullptr);
     ~Element() override;
+    // The captions in the language of `text`.
+    void SetLanguage(const kd7::Texts& text);
     FacadeElementPresenter& presenter() { return presenter_; }
     QLineEdit* field(int row, int column) const { return fields_[static_cast<std::size_t>(row * 3 + column)]; }
     void accept() override;
@@ -53,6 +56,7 @@ private:
     FacadeElementPresenter presenter_;
     std::vector<LayerMaterialChoice> materials_;
     char sign_;
+    kd7::Texts text_;
     std::unique_ptr<Ui::Element> form_;
     std::array<QLineEdit*, 9> fields_{};
     QPalette normal_;

@@ -2,6 +2,8 @@
 
 #include "ui_FacadeRowBox.h"
 
+#include "model/envelope/gui/facades/FormCaptions.h"
+
 #include <QSignalBlocker>
 
 namespace kd7 {
@@ -27,6 +29,12 @@ QLineEdit* FacadeRowBox::field(FacadeField f) const {
 
 QRadioButton* FacadeRowBox::option(int mode) const {
     return mode == 1 ? form_->a_val_1 : mode == 2 ? form_->a_val_2 : form_->a_val_4;
+}
+
+void FacadeRowBox::setLanguage(const Texts& text) {
+    ApplyFormCaptions(*this, text,
+                      {{"a_val_1", 1932}, {"a_val_2", 1931}, {"a_val_4", 1933}, {"l_v0", 16405}, {"l_vns0", 16484},
+                       {"l_vov0", 16485}, {"l_vs0", 16486}, {"l_vo0", 16487}, {"l_vv0", 16488}, {"l_vn0", 16489}});
 }
 
 void FacadeRowBox::setOptionCaptions(const std::array<std::string, 3>& captions) {

@@ -2,6 +2,7 @@
 // One block of facade-direction fields (one `FacadeRow`) as a widget: the
 // three mode options, the three panels and the seven fields. Showing a row
 // never fires the user's edit handlers.
+#include "base/Texts.h"
 #include "model/envelope/gui/facades/FacadeWallPresenter.h"
 
 #include <QGroupBox>
@@ -28,6 +29,8 @@ public:
     QLineEdit* field(FacadeField f) const;
     QRadioButton* option(int mode) const;
     void setOptionCaptions(const std::array<std::string, 3>& captions);
+    // The row's option and facade captions in the language of `text`.
+    void setLanguage(const Texts& text);
 
 signals:
     void edited(kd7::FacadeField f, const QString& text);

@@ -4,6 +4,9 @@
 // language does not hold leaves the caption the form was designed with.
 #include "base/Texts.h"
 
+#include <QString>
+#include <QStringList>
+
 #include <initializer_list>
 
 class QWidget;
@@ -16,5 +19,18 @@ struct FormCaption {
 };
 
 void ApplyFormCaptions(QWidget& form, const Texts& text, std::initializer_list<FormCaption> captions);
+
+// Text n of the language for a control made in code, the built-in caption
+// where the language has none.
+inline QString Caption(const Texts& text, int n, const char* builtIn) {
+    return QString::fromStdString(TextOrDefault(text, n, builtIn));
+}
+
+// Column or row headers, one text number each.
+struct HeaderText {
+    int text;
+    const char* builtIn;
+};
+QStringList Captions(const Texts& text, std::initializer_list<HeaderText> headers);
 
 }  // namespace kd7

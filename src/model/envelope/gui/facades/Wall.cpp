@@ -104,6 +104,7 @@ Wall::Wall(W_Facades& tree, UserDialogs& ui, kd7::Texts text, QWidget* parent)
     form_->FasadType_Command->setEnabled(true);
     connect(form_->FasadType_Command, &QPushButton::clicked, this, [this] {
         auto* e = new Element(presenter_.facade(), presenter_.ActIndex(), materials_, '.', this);
+        e->SetLanguage(text_);
         e->setObjectName("Element");
         e->setAttribute(Qt::WA_DeleteOnClose);
         e->setWindowModality(Qt::WindowModal);

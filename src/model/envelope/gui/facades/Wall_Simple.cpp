@@ -95,7 +95,8 @@ Wall_Simple::Wall_Simple(ConstructionOverview& overview, int wallIndex, QWidget*
         if (bridgeList_) bridgeList_->close();
         bridgeList_ = new ThermalBridge_Wall_Form(
             overview_.dialogs(), [this](const std::string& t) { return overview_.parsed(t); },
-            [this](const WallBridgeList& l) { storeBridges(l); }, this);
+            [this](const WallBridgeList& l) { storeBridges(l); }, this,
+            [this](int n) { return overview_.languageText(n); });
         bridgeList_->setAttribute(Qt::WA_DeleteOnClose);
         connect(bridgeList_, &QObject::destroyed, this, [this](QObject* o) {
             if (o == bridgeList_) bridgeList_ = nullptr;

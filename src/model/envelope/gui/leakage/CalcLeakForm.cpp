@@ -2,6 +2,8 @@
 
 #include "ui_CalcLeakForm.h"
 
+#include "model/envelope/gui/facades/FormCaptions.h"
+
 #include "base/FormatPattern.h"
 #include "base/NumericInput.h"
 #include "model/envelope/gui/leakage/LeakageGraph.h"
@@ -15,6 +17,11 @@ namespace kd7 {
 CalcLeakForm::CalcLeakForm(kd7::Texts text, char decimalSign, QWidget* parent)
     : QDialog(parent), form_(std::make_unique<Ui::CalcLeakForm>()), text_(std::move(text)), sign_(decimalSign) {
     form_->setupUi(this);
+    ApplyFormCaptions(*this, text_,
+                      {{"", 16260},          {"first", 16261},        {"second", 16262},      {"Data_0Label", 16263},
+                       {"Data_2Label", 16263}, {"Data_1Label", 16264}, {"Data_3Label", 16264}, {"Data_4Label", 16265},
+                       {"Data_5Label", 16265}, {"Data_6Label", 366},   {"Data_7Label", 367},   {"Ok", 16},
+                       {"Cancel", 5020}});
     for (QLineEdit* box : {form_->Data_0, form_->Data_1, form_->Data_2, form_->Data_3, form_->Data_4, form_->Data_5})
         connect(box, &QLineEdit::textChanged, this, [this] { compute(); });
     connect(form_->Ok, &QPushButton::clicked, this, [this] {
@@ -42,7 +49,7 @@ void CalcLeakForm::compute() {
     const std::string unit = text_ ? text_(7541) : std::string();
     if (!fit_) {
         // Two measurements at one temperature difference are no line.
-        form_->ResText->setText("OBS: Orealistiska värden");
+        form_->ResText->setText(Caption(text_, 16266, "OBS: Orealistiska värden"));
         form_->ResText->setStyleSheet("color: rgb(192, 0, 0);");
         form_->Data_6->clear();
         form_->Data_7->clear();
@@ -51,7 +58,8 @@ void CalcLeakForm::compute() {
         return;
     }
     form_->Ok->setEnabled(true);
-    form_->ResText->setText(fit_->realistic ? "Värden för byggnaden blir" : "OBS: Orealistiska värden");
+    form_->ResText->setText(fit_->realistic ? Caption(text_, 16267, "Värden för byggnaden blir")
+                                            : Caption(text_, 16266, "OBS: Orealistiska värden"));
     form_->ResText->setStyleSheet(fit_->realistic ? "color: black;" : "color: rgb(192, 0, 0);");
     form_->Data_6->setText(QString::fromStdString(GeneralText(fit_->L, sign_)));
     form_->Data_7->setText(QString::fromStdString(GeneralText(fit_->L20, sign_)));

@@ -1,5 +1,7 @@
 #include "model/envelope/gui/sketch/EasyInput.h"
 
+#include "model/envelope/gui/facades/FormCaptions.h"
+
 #include "base/FormatPattern.h"
 #include "session/ProjectSession.h"
 #include "session/SiteSelection.h"
@@ -43,6 +45,14 @@ EasyInput::EasyInput(ProjectSession& session, std::filesystem::path library, kd7
       library_(std::move(library), {session.services().ui, text_}),
       form_(std::make_unique<Ui::EasyInput>()) {
     form_->setupUi(this);
+    ApplyFormCaptions(*this, text_,
+                      {{"", 16170},           {"NoInfoText", 16171},    {"AddB", 16172},       {"ChangeOk", 16},
+                       {"ChangeCancel", 5020}, {"I_TypeLabel", 16173},  {"I_ConstrLabel", 16174},
+                       {"LengthLabel", 16175}, {"WidthLabel", 16176},   {"HeightLabel", 16177},
+                       {"InfoLabel", 16178},  {"I_Advanced", 16179},    {"NewType", 16180},    {"EditTyp", 16181},
+                       {"SubType", 16182},    {"NewCon", 16183},        {"EditCon", 16181},    {"SubCon", 16184},
+                       {"StoreData", 16185},  {"StoreInfo", 16186},     {"AddInfo", 16187},    {"ok", 16},
+                       {"Cancel", 5020}});
     form_->I_BuildingLength->setText("40");
     form_->I_BuildingWidth->setText("20");
     form_->I_BuildingHeight->setText("3");

@@ -1,5 +1,7 @@
 #include "model/envelope/gui/sketch/Graph_Menu.h"
 
+#include "model/envelope/gui/facades/FormCaptions.h"
+
 #include "model/envelope/sketch/KD7ArchFile.h"
 #include "model/envelope/sketch/SketchGeometry.h"
 #include "model/envelope/gui/sketch/Accknow.h"
@@ -125,6 +127,18 @@ Graph_Menu::Graph_Menu(KD7ArchFile& arch, BuildingInput& input, SketchPresenter:
     resize(1100, 800);
     connect(ui_->PicScroll, &QScrollBar::valueChanged, this, [this] { DrawLot(); });
     if (texts_) ui_->Degrq->setToolTip(QString::fromStdString(texts_->Strings(3562)));
+    if (texts_)
+        ApplyFormCaptions(*this, [this](int n) { return texts_->Strings(n); },
+                          {{"", 6139},
+                           {"NewSquar", 16080},
+                           {"elPart", 16081},
+                           {"Side", 16082},
+                           {"Options", 16083},
+                           {"filing", 16084},
+                           {"SaveGraph", 16085},
+                           {"PrintGraph", 16086},
+                           {"Calculate", 16087},
+                           {"Cancel", 5020}});
     connect(ui_->PrintGraph, &QPushButton::clicked, this, [this] { PrintGraph_Click(); });
     connect(ui_->filing, &QPushButton::clicked, this, [this] {
         if (editor_.OpenSketchFile()) DrawLot();

@@ -1,5 +1,7 @@
 #include "model/envelope/gui/sketch/OptionsGraf.h"
 
+#include "model/envelope/gui/facades/FormCaptions.h"
+
 #include "platform/gui/FormLanguageTexts.h"
 #include "settings/language/LanguageTexts.h"
 #include "ui_OptionsGraf.h"
@@ -53,6 +55,14 @@ void OptionsGraf::SetMyForm(const SketchPresenter::SketchOptions& o) {
 void OptionsGraf::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (texts_) {
+        // The captions first: the window's translation makes them the tool tips.
+        const Texts text = [this](int n) { return texts_->Strings(n); };
+        ApplyFormCaptions(*this, text,
+                          {{"", 6133},           {"TomtF", 3552},        {"lengthLabel", 3553}, {"widthLabel", 3554},
+                           {"gridLabel", 3548},  {"gridDrawLabel", 3549}, {"thickLabel", 16490}, {"LockValues", 3561},
+                           {"Frame3D3", 16010},  {"Tyngd_0", 371},       {"Tyngd_1", 370},      {"Tyngd_2", 369},
+                           {"leakingtext", 366}, {"leakfakttext", 367},  {"ok", 16},            {"Cancel", 5020}});
+        ui_->angleLabel->setText(Caption(text, 3558, "vädersträck") + " (" + Caption(text, 3559, "grader") + ")");
         SetFormLanguageTexts(*this, *texts_, "en");
         auto tab = [this](int n, const char* fallback) {
             const std::string s = texts_->Strings(n);

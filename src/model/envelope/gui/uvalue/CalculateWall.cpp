@@ -2,6 +2,7 @@
 
 #include "ui_CalculateWall.h"
 
+#include "model/envelope/gui/facades/FormCaptions.h"
 #include "platform/UserDialogs.h"
 #include "platform/gui/QtDrawingSurface.h"
 
@@ -17,15 +18,20 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
-CalculateWall::CalculateWall(UserDialogs& ui, char decimalSign, QWidget* parent)
-    : QDialog(parent), presenter_(decimalSign), ui_(ui), form_(std::make_unique<Ui::CalculateWall>()) {
+CalculateWall::CalculateWall(UserDialogs& ui, char decimalSign, QWidget* parent, Texts text)
+    : QDialog(parent), presenter_(decimalSign), ui_(ui), text_(std::move(text)),
+      form_(std::make_unique<Ui::CalculateWall>()) {
     form_->setupUi(this);
+    ApplyFormCaptions(*this, text_,
+                      {{"", 16492}, {"AntalSkikt", 16106}, {"DelarLabel", 16493}, {"NyDel", 16080},
+                       {"NameLabel", 10278}, {"AreaLabel", 2490}, {"UValLabel", 4159}, {"ResultLabel", 16494},
+                       {"Cancel", 5020}});
     form_->Pane->installEventFilter(this);
 
     connect(form_->NrOfPane, &QLineEdit::textEdited, this, [this](const QString& t) {
         const std::string refused = presenter_.SetStrips(t.toStdString());
         if (!refused.empty()) {
-            ui_.message(refused, "Bestäm Uvärde", MessageIcon::Warning);
+            ui_.message(refused, TextOrDefault(text_, 16492, "Bestäm Uvärde"), MessageIcon::Warning);
             return;
         }
         form_->skt->setText("skt");
@@ -39,8 +45,9 @@ CalculateWall::CalculateWall(UserDialogs& ui, char decimalSign, QWidget* parent)
     });
     connect(form_->NyDel, &QPushButton::clicked, this, [this] {
         if (!presenter_.AddPart()) {
-            ui_.message("Väggen har redan " + std::to_string(WallUValue::kMaxParts) + " delar.", "Bestäm Uvärde",
-                        MessageIcon::Warning);
+            ui_.message(TextOrDefault(text_, 16495, "Väggen har redan") + " " + std::to_string(WallUValue::kMaxParts) +
+                            " " + TextOrDefault(text_, 16496, "delar."),
+                        TextOrDefault(text_, 16492, "Bestäm Uvärde"), MessageIcon::Warning);
             return;
         }
         showing_ = true;

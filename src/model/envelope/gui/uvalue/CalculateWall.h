@@ -3,6 +3,7 @@
 // strip count and the sketch (a press marks the band under the pointer),
 // the list of the wall's parts with the fields of the chosen one and the
 // resulting U-value. It keeps everything in itself; Cancel closes it.
+#include "base/Texts.h"
 #include "model/envelope/gui/uvalue/WallUValue.h"
 
 #include <QDialog>
@@ -21,7 +22,7 @@ class UserDialogs;
 class CalculateWall : public QDialog {
     Q_OBJECT
 public:
-    CalculateWall(UserDialogs& ui, char decimalSign, QWidget* parent = nullptr);
+    CalculateWall(UserDialogs& ui, char decimalSign, QWidget* parent = nullptr, Texts text = {});
     ~CalculateWall() override;
     WallUValue& presenter() { return presenter_; }
     PictureBox* pane() const;
@@ -38,6 +39,7 @@ private:
 
     WallUValue presenter_;
     UserDialogs& ui_;
+    Texts text_;
     std::unique_ptr<Ui::CalculateWall> form_;
     bool showing_ = false;
 };

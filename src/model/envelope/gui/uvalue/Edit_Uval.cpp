@@ -2,6 +2,8 @@
 
 #include "ui_Edit_Uval.h"
 
+#include "model/envelope/gui/facades/FormCaptions.h"
+
 #include "platform/UserDialogs.h"
 #include "print/gui/PdfPrint.h"
 #include "settings/ProgramSettings.h"
@@ -26,6 +28,14 @@ Edit_Uval::Edit_Uval(Material& library, MaterialTablePresenter::Services service
     : QDialog(parent), presenter_(std::make_unique<MaterialTablePresenter>(library, std::move(services))),
       form_(std::make_unique<Ui::Edit_Uval>()), written_(std::move(written)) {
     form_->setupUi(this);
+    ApplyFormCaptions(*this, presenter_->services().text,
+                      {{"", 655},               {"komentersrad_0", 673}, {"komentersrad_1", 674},
+                       {"komentersrad_2", 672}, {"komentersrad_3", 671}, {"typ_0", 667},
+                       {"typ_1", 668},          {"typ_2", 658},          {"komentersrad_4", 670},
+                       {"komentersrad_5", 669}, {"Edit", 16470},         {"Addera", 662},
+                       {"takeaway", 661},       {"vb", 16471},           {"Sortk", 16472},
+                       {"ater", 660},           {"skriv", 16473},        {"ok_k", 286},
+                       {"cancel_k", 5020}});
     connect(form_->lmaterial, &QListWidget::currentRowChanged, this, [this](int r) {
         if (showing_ || r < 0) return;
         presenter_->select(r);
@@ -72,7 +82,7 @@ Edit_Uval::Edit_Uval(Material& library, MaterialTablePresenter::Services service
     print_ = form_->skriv;
     connect(print_, &QPushButton::clicked, this, [this] {
         if (!printSettings_) return;
-        ChoosePdfAndPrint(*printSettings_, presenter_->services().ui, "Materialtabell.pdf", "KD7 Materialtabell",
+        ChoosePdfAndPrint(*printSettings_, presenter_->services().ui, "Materialtabell.pdf", TextOrDefault(presenter_->services().text, 16152, "KD7 Materialtabell"),
                           [this](Printing& e) { presenter_->PrintTable(e, printForm_); });
     });
     connect(form_->ok_k, &QPushButton::clicked, this, [this] { accept(); });
@@ -120,7 +130,10 @@ void Edit_Uval::layOut(int kind) {
     // The value is a conductivity, nothing for an air gap, a resistance; a resistance has no thickness.
     QRadioButton* kinds[] = {form_->typ_0, form_->typ_1, form_->typ_2};
     kinds[kind == 0 || kind == 1 ? kind : 2]->setChecked(true);
-    form_->komentersrad_4->setText(kind == 0 ? "Lamdavärde [W/m,K]" : kind == 1 ? "" : "Värmemotstånd [m²K/W]");
+    const Texts& text = presenter_->services().text;
+    form_->komentersrad_4->setText(kind == 0   ? Caption(text, 670, "Lamdavärde [W/m,K]")
+                                   : kind == 1 ? QString()
+                                               : Caption(text, 676, "Värmemotstånd [m²K/W]"));
     form_->egenskap->setVisible(kind != 1);
     form_->Tjocklek->setVisible(kind != 2 && kind >= 0);
     form_->komentersrad_5->setVisible(kind != 2 && kind >= 0);
@@ -134,7 +147,7 @@ void Edit_Uval::SetPrintout(ProgramSettings& settings, PageFormSources form) {
 
 std::string Edit_Uval::printTable(const std::filesystem::path& file) {
     if (!printSettings_) return "no printout";
-    return PrintToPdf(*printSettings_, presenter_->services().ui, file, "KD7 Materialtabell",
+    return PrintToPdf(*printSettings_, presenter_->services().ui, file, TextOrDefault(presenter_->services().text, 16152, "KD7 Materialtabell"),
                       [this](Printing& e) { presenter_->PrintTable(e, printForm_); });
 }
 

@@ -10,20 +10,23 @@
 
 namespace kd7 {
 
-const std::vector<std::string>& LayerSketch::PatternTexts() {
-    static const std::vector<std::string> t{"Enfärgat",   "Transparant",          "Horisontella linjer",
-                                            "Vertikala linjer", "Uppåtgående diagonal", "Nedåtgående diagonal",
-                                            "Kors",       "Diagonalt kors"};
+std::vector<std::string> LayerSketch::PatternTexts(const Texts& text) {
+    static const char* const kBuiltIn[] = {"Enfärgat",   "Transparant",          "Horisontella linjer",
+                                           "Vertikala linjer", "Uppåtgående diagonal", "Nedåtgående diagonal",
+                                           "Kors",       "Diagonalt kors"};
+    std::vector<std::string> t;
+    for (int i = 0; i < 8; ++i) t.push_back(TextOrDefault(text, 16153 + i, kBuiltIn[i]));
     return t;
 }
 
-std::string LayerSketch::LayerUText(double d, double lambda, char sign) {
-    if (!(d > 0)) return "Skiktets uvärde är – W/m²,°C";
+std::string LayerSketch::LayerUText(double d, double lambda, char sign, const Texts& text) {
+    const std::string head = TextOrDefault(text, 16117, "Skiktets uvärde är");
+    if (!(d > 0)) return head + " – W/m²,°C";
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.3f", 1000 * lambda / d);
     std::string s = buf;
     std::replace(s.begin(), s.end(), '.', sign);
-    return "Skiktets uvärde är " + s + " W/m²,°C";
+    return head + " " + s + " W/m²,°C";
 }
 
 double LayerSketch::Parse(const std::string& text) {
@@ -111,7 +114,7 @@ void LayerSketch::ShowSegment(int l) {
 }
 
 std::string LayerSketch::UText() const {
-    return LayerUText(c_.LayerThickness(part_, layer_), c_.LayerLambda(part_, layer_), sign_);
+    return LayerUText(c_.LayerThickness(part_, layer_), c_.LayerLambda(part_, layer_), sign_, text_);
 }
 
 void LayerSketch::StoreLayer(std::int32_t base, std::int32_t front, int pattern, const std::string& thickness,

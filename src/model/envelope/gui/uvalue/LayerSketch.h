@@ -6,6 +6,7 @@
 // the bottom; the layers from y 100 down to 15, the equal number slots below
 // y 10), picking a layer, the layer panel and its U-value text. OK copies
 // the working copy back into the construction kept for the next opening.
+#include "base/Texts.h"
 #include "model/envelope/uvalue/UValue_Class.h"
 
 #include <optional>
@@ -19,10 +20,12 @@ class Material;
 class LayerSketch {
 public:
     static constexpr int kMaxCount = UValue_Class::kSize;
-    static const std::vector<std::string>& PatternTexts();
+    static std::vector<std::string> PatternTexts(const Texts& text = {});
     // "Skiktets uvärde är 0,400 W/m²,°C": U = 1000·λ / d with d in mm; a layer
     // without thickness has no U-value to show.
-    static std::string LayerUText(double thicknessMm, double lambda, char decimalSign);
+    static std::string LayerUText(double thicknessMm, double lambda, char decimalSign, const Texts& text = {});
+    // The language of the texts the sketch gives.
+    void SetTexts(Texts text) { text_ = std::move(text); }
     // A typed number, comma or point; a text that is no number is 0.
     static double Parse(const std::string& text);
 
@@ -70,6 +73,7 @@ public:
     std::string Number(double v) const;
 
 private:
+    Texts text_;
     static int Count(const std::string& text);
     UValue_Class c_;
     char sign_;

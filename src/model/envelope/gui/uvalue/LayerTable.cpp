@@ -54,11 +54,6 @@ void UValLayerList::ChangeRow(int a, int b) {
     std::swap(UVal_Layer(a), UVal_Layer(b));
 }
 
-const std::vector<std::string>& LayerTable::TypeTexts() {
-    static const std::vector<std::string> t{"Lager utan reglar", "Lager med reglar", "Lager känt uvärde", "Luftspalt"};
-    return t;
-}
-
 float LayerTable::NumVal_S(const std::string& text) {
     std::string s = text;
     std::replace(s.begin(), s.end(), ',', '.');

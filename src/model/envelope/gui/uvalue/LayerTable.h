@@ -50,7 +50,6 @@ private:
 class LayerTable {
 public:
     static constexpr int kColumns = 7;  // 1 name .. 7 U-value
-    static const std::vector<std::string>& TypeTexts();
     // Every comma becomes a point and the leading number is taken (spaces
     // skipped); a text without one is 0.
     static float NumVal_S(const std::string& text);

@@ -6,6 +6,7 @@
 #include "ui_Uval_calc.h"
 
 #include "base/FormatPattern.h"
+#include "model/envelope/gui/facades/FormCaptions.h"
 #include "model/envelope/gui/uvalue/Edit_Uval.h"
 #include "model/materials/Material.h"
 #include "platform/AtomicFile.h"
@@ -43,12 +44,20 @@ Uval_calc::Uval_calc(const LayerList& stored, const Material& library, ActiveEdi
       ui_(services.ui) {
     presenter_ = std::make_unique<UValueCalculatorPresenter>(stored, library, active, std::move(services));
     form_->setupUi(this);
+    ApplyFormCaptions(*this, presenter_->text(),
+                      {{"", 16120},           {"Ry_chk", 16121},        {"utomhus", 16122},   {"inomhus", 16123},
+                       {"Ri_chk", 16124},     {"matlabel", 16125},      {"Tjockleks_frame", 3220},
+                       {"Lambda_frame", 16127}, {"Editerad", 16128},    {"insert", 16129},    {"clearone", 16130},
+                       {"clearall", 16131},   {"edits", 16132},         {"AirCondLabel", 16133},
+                       {"Resultat_frame", 16134}, {"Chois_frame", 16135}, {"Var_0", 16136},   {"Var_1", 16137},
+                       {"Var_2", 16138},      {"Var_3", 16139},         {"Var_4", 16140},     {"Var_5", 16141},
+                       {"buidquit", 16},      {"quit", 5020}});
     buildMenu();
     UValueCalculatorPresenter& p = *presenter_;
     QTableWidget* t = form_->Vagg_Lista;
     t->setColumnCount(2);
     t->setRowCount(12);
-    t->setHorizontalHeaderLabels({"Material", "Tjocklek"});
+    t->setHorizontalHeaderLabels(Captions(presenter_->text(), {{16125, "Material"}, {16142, "Tjocklek"}}));
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -152,40 +161,41 @@ void Uval_calc::accept() {
 
 namespace {
 
-constexpr const char* kConstructionFilter = "konstruktion (*.kdm)|*.kdm|Alla filer (*.*)|*.*";
+constexpr const char* kConstructionFilter = "Konstruktion (*.kdm)|*.kdm|Alla filer (*.*)|*.*";
 
 }  // namespace
 
 void Uval_calc::buildMenu() {
     // "Arkiv" over the window's grid.
+    const Texts& text = presenter_->text();
     auto* bar = new QMenuBar(this);
-    QMenu* archive = bar->addMenu("Arkiv");
+    QMenu* archive = bar->addMenu(Caption(text, 16143, "Arkiv"));
     archive->setObjectName("MNUArkiv");
-    QAction* load = archive->addAction("Hämta konstruktion");
+    QAction* load = archive->addAction(Caption(text, 16144, "Hämta konstruktion"));
     load->setObjectName("mnuLoad");
-    QAction* save = archive->addAction("Spara konstruktion");
+    QAction* save = archive->addAction(Caption(text, 16145, "Spara konstruktion"));
     save->setObjectName("Mnusave");
     archive->addSeparator();
-    printMaterials_ = archive->addAction("Skriv ut materiallista");
+    printMaterials_ = archive->addAction(Caption(text, 16146, "Skriv ut materiallista"));
     printMaterials_->setObjectName("PrintMaterialList");
     printMaterials_->setEnabled(false);
     archive->addSeparator();
-    QAction* layered = archive->addAction("Skiktad U-värdesberäkning");
+    QAction* layered = archive->addAction(Caption(text, 16147, "Skiktad U-värdesberäkning"));
     layered->setObjectName("MNULayeredUValue");
-    sketchItem_ = archive->addAction("Alternativ meny");
+    sketchItem_ = archive->addAction(Caption(text, 16148, "Alternativ meny"));
     sketchItem_->setObjectName("AlternativMeny");
     sketchItem_->setEnabled(false);
     connect(sketchItem_, &QAction::triggered, this, [this] {
         if (!sketch_) return;
         // The calculator stays open beside the drawing editor.
-        auto* w = new Uval_calc_II(sketch_, presenter_->decimalSign(), &presenter_->library(), this);
+        auto* w = new Uval_calc_II(sketch_, presenter_->decimalSign(), &presenter_->library(), this, presenter_->text());
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();
     });
     layout()->setMenuBar(bar);
     // The layered editor stands on its own: its layers are its own and it hands nothing back.
     connect(layered, &QAction::triggered, this, [this] {
-        auto* w = new UvalueMenu(ui_, presenter_->decimalSign(), this);
+        auto* w = new UvalueMenu(ui_, presenter_->decimalSign(), this, presenter_->text());
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();
     });
@@ -193,8 +203,8 @@ void Uval_calc::buildMenu() {
     connect(save, &QAction::triggered, this, [this] {
         FileChoice c;
         c.mode = FileChoice::Mode::Save;
-        c.title = "Spara konstruktion";
-        c.filter = kConstructionFilter;
+        c.title = TextOrDefault(presenter_->text(), 16145, "Spara konstruktion");
+        c.filter = TextOrDefault(presenter_->text(), 16149, kConstructionFilter);
         c.suggestedName = "*.kdm";
         const auto file = ui_.chooseFile(c);
         if (!file || file->empty()) return;
@@ -205,15 +215,15 @@ void Uval_calc::buildMenu() {
     connect(load, &QAction::triggered, this, [this] {
         FileChoice c;
         c.mode = FileChoice::Mode::Open;
-        c.title = "Hämta konstruktion";
-        c.filter = kConstructionFilter;
+        c.title = TextOrDefault(presenter_->text(), 16144, "Hämta konstruktion");
+        c.filter = TextOrDefault(presenter_->text(), 16149, kConstructionFilter);
         const auto file = ui_.chooseFile(c);
         if (!file || file->empty()) return;
         loadConstruction(*file);
     });
     connect(printMaterials_, &QAction::triggered, this, [this] {
         if (!printSettings_) return;
-        ChoosePdfAndPrint(*printSettings_, ui_, "Materialtabell.pdf", "KD7 Materialtabell",
+        ChoosePdfAndPrint(*printSettings_, ui_, "Materialtabell.pdf", TextOrDefault(presenter_->text(), 16152, "KD7 Materialtabell"),
                           [this](Printing& e) { PrintMaterialList(e, presenter_->library(), printForm_); });
     });
 }
@@ -229,7 +239,7 @@ bool Uval_calc::saveConstruction(const std::filesystem::path& file) {
         return true;
     } catch (const std::exception& e) {
         // A file that was not written is said; the old one is whole.
-        ui_.message(std::string("The construction could not be saved: ") + e.what(), "KD7", MessageIcon::Warning);
+        ui_.message(TextOrDefault(presenter_->text(), 16150, "Konstruktionen kunde inte sparas:") + " " + e.what(), "KD7", MessageIcon::Warning);
         return false;
     }
 }
@@ -240,7 +250,7 @@ bool Uval_calc::loadConstruction(const std::filesystem::path& file) {
         // A construction file is some 300 bytes; anything huge is no construction.
         bytes = ReadFileBytes(file, 1 << 20);
     } catch (const std::exception& e) {
-        ui_.message(std::string("The construction could not be read: ") + e.what(), "KD7", MessageIcon::Warning);
+        ui_.message(TextOrDefault(presenter_->text(), 16151, "Konstruktionen kunde inte läsas:") + " " + e.what(), "KD7", MessageIcon::Warning);
         return false;
     }
     presenter_->loadConstruction(ReadConstructionFile(bytes));
@@ -262,7 +272,7 @@ void Uval_calc::SetPrintout(ProgramSettings& settings, PageFormSources form) {
 
 std::string Uval_calc::printMaterials(const std::filesystem::path& file) {
     if (!printSettings_) return "no printout";
-    return PrintToPdf(*printSettings_, ui_, file, "KD7 Materialtabell",
+    return PrintToPdf(*printSettings_, ui_, file, TextOrDefault(presenter_->text(), 16152, "KD7 Materialtabell"),
                       [this](Printing& e) { PrintMaterialList(e, presenter_->library(), printForm_); });
 }
 

@@ -1,5 +1,7 @@
 #include "model/envelope/gui/uvalue/Uval_calc_II.h"
 
+#include "model/envelope/gui/facades/FormCaptions.h"
+
 #include <QColorDialog>
 #include <QComboBox>
 #include <QGridLayout>
@@ -52,7 +54,7 @@ protected:
         if (!(t > 0) || n <= 0) {
             // A part without thickness has nothing to scale: an empty frame with a note.
             g.drawRect(rect().adjusted(10, 10, -11, -11));
-            g.drawText(rect(), Qt::AlignCenter, "Delen har inga skikt med tjocklek");
+            g.drawText(rect(), Qt::AlignCenter, Caption(owner_.texts(), 16168, "Delen har inga skikt med tjocklek"));
             return;
         }
         const int part = s.currentPart();
@@ -89,10 +91,12 @@ private:
 }  // namespace
 
 Uval_calc_II::Uval_calc_II(std::shared_ptr<UValue_Class> kept, char decimalSign, const Material* library,
-                           QWidget* parent)
-    : QDialog(parent), kept_(std::move(kept)), sketch_(*kept_, decimalSign), sign_(decimalSign), library_(library) {
+                           QWidget* parent, Texts text)
+    : QDialog(parent), kept_(std::move(kept)), sketch_(*kept_, decimalSign), sign_(decimalSign), library_(library),
+      text_(std::move(text)) {
     setObjectName("Uval_calc_II");
-    setWindowTitle("Beräkna U värde ");
+    sketch_.SetTexts(text_);
+    setWindowTitle(Caption(text_, 16120, "Beräkna U värde "));
     auto* top = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     picture_ = new WallPicture(*this);
@@ -110,9 +114,9 @@ Uval_calc_II::Uval_calc_II(std::shared_ptr<UValue_Class> kept, char decimalSign,
     layers_->setObjectName("AntLag");
     delval_ = new QComboBox(this);
     delval_->setObjectName("Delval");
-    counts->addWidget(new QLabel("Antal områden", this), 0, 0);
+    counts->addWidget(new QLabel(Caption(text_, 16161, "Antal områden"), this), 0, 0);
     counts->addWidget(parts_, 0, 1);
-    counts->addWidget(new QLabel("Antal lager", this), 1, 0);
+    counts->addWidget(new QLabel(Caption(text_, 16162, "Antal lager"), this), 1, 0);
     counts->addWidget(layers_, 1, 1);
     counts->addWidget(delval_, 2, 0, 1, 2);
     right->addLayout(counts);
@@ -123,7 +127,7 @@ Uval_calc_II::Uval_calc_II(std::shared_ptr<UValue_Class> kept, char decimalSign,
     descript_ = new QLabel(panel_);
     descript_->setObjectName("SkiktDescript");
     pg->addWidget(descript_, 0, 0, 1, 2);
-    const char* colourCaptions[] = {"Bakgrundsfärg", "Mönsterfärg"};
+    const QString colourCaptions[] = {Caption(text_, 16163, "Bakgrundsfärg"), Caption(text_, 16164, "Mönsterfärg")};
     for (int i = 0; i < 2; ++i) {
         colour_[i] = new QPushButton(panel_);
         colour_[i]->setObjectName(QString("Colur_%1").arg(i));
@@ -140,10 +144,10 @@ Uval_calc_II::Uval_calc_II(std::shared_ptr<UValue_Class> kept, char decimalSign,
     }
     pattern_ = new QComboBox(panel_);
     pattern_->setObjectName("Mönsterval");
-    for (const std::string& p : LayerSketch::PatternTexts()) pattern_->addItem(Q(p));
-    pg->addWidget(new QLabel("Mönster", panel_), 3, 0);
+    for (const std::string& p : LayerSketch::PatternTexts(text_)) pattern_->addItem(Q(p));
+    pg->addWidget(new QLabel(Caption(text_, 16165, "Mönster"), panel_), 3, 0);
     pg->addWidget(pattern_, 3, 1);
-    const char* dataCaptions[] = {"Tjocklek [mm]", "Lamda [W/m,°C]"};
+    const QString dataCaptions[] = {Caption(text_, 16126, "Tjocklek [mm]"), Caption(text_, 16127, "Lamda [W/m,°C]")};
     for (int i = 0; i < 2; ++i) {
         data_[i] = new QLineEdit(panel_);
         data_[i]->setObjectName(QString("DataIn_%1").arg(i));
@@ -151,20 +155,20 @@ Uval_calc_II::Uval_calc_II(std::shared_ptr<UValue_Class> kept, char decimalSign,
         pg->addWidget(data_[i], 4 + i, 1);
         connect(data_[i], &QLineEdit::textChanged, this, [this] {
             result_->setText(Q(LayerSketch::LayerUText(LayerSketch::Parse(data_[0]->text().toStdString()),
-                                                       LayerSketch::Parse(data_[1]->text().toStdString()), sign_)));
+                                                       LayerSketch::Parse(data_[1]->text().toStdString()), sign_, text_)));
         });
     }
     result_ = new QLabel(panel_);
     result_->setObjectName("Skiktresultat");
     pg->addWidget(result_, 6, 0, 1, 2);
-    auto* store = new QPushButton("Ok", panel_);
+    auto* store = new QPushButton(Caption(text_, 16, "OK"), panel_);
     store->setObjectName("SkiktOk_0");
-    auto* leave = new QPushButton("Avbryt", panel_);
+    auto* leave = new QPushButton(Caption(text_, 5020, "Avbryt"), panel_);
     leave->setObjectName("SkiktOk_1");
     for (QPushButton* b : {store, leave}) b->setAutoDefault(false);
     pg->addWidget(store, 7, 0);
     pg->addWidget(leave, 7, 1);
-    auto* choose = new QPushButton("Välj material", panel_);
+    auto* choose = new QPushButton(Caption(text_, 16166, "Välj material"), panel_);
     choose->setObjectName("MaterialCom");
     choose->setAutoDefault(false);
     choose->setEnabled(library_ != nullptr);
@@ -178,11 +182,11 @@ Uval_calc_II::Uval_calc_II(std::shared_ptr<UValue_Class> kept, char decimalSign,
     matList_->setObjectName("MatLista");
     if (library_)
         for (const std::string& n : LayerSketch::MaterialNames(*library_)) matList_->addItem(Q(n));
-    mg->addWidget(new QLabel("Välj material", materials_), 0, 0);
+    mg->addWidget(new QLabel(Caption(text_, 16166, "Välj material"), materials_), 0, 0);
     mg->addWidget(matList_, 0, 1);
-    auto* take = new QPushButton("Ok", materials_);
+    auto* take = new QPushButton(Caption(text_, 16, "OK"), materials_);
     take->setObjectName("MaterialValCommand_3");
-    auto* drop = new QPushButton("Avbryt", materials_);
+    auto* drop = new QPushButton(Caption(text_, 5020, "Avbryt"), materials_);
     drop->setObjectName("MaterialValCommand_4");
     for (QPushButton* b : {take, drop}) b->setAutoDefault(false);
     mg->addWidget(take, 1, 0);
@@ -296,7 +300,7 @@ void Uval_calc_II::DrawWall() {
     const UValue_Class& c = sketch_.construction();
     QStringList lines;
     for (int l = 0; l < sketch_.Layers(); ++l)
-        lines << QString("Skikt %1 %2").arg(l + 1).arg(Q(c.LayerName(sketch_.currentPart(), l)));
+        lines << QString("%1 %2 %3").arg(Caption(text_, 16167, "Skikt")).arg(l + 1).arg(Q(c.LayerName(sketch_.currentPart(), l)));
     legend_->setText(lines.join('\n'));
     picture_->update();
 }

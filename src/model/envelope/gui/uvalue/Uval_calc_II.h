@@ -6,6 +6,7 @@
 // U-value calculator's "Alternativ meny"; its OK keeps the construction for
 // the next opening in the program run, closing otherwise drops the edits. It
 // changes no building input.
+#include "base/Texts.h"
 #include "model/envelope/gui/uvalue/LayerSketch.h"
 
 #include <QDialog>
@@ -27,8 +28,9 @@ class Uval_calc_II : public QDialog {
 public:
     // `library` (may be null) feeds the material panel ("Välj material").
     Uval_calc_II(std::shared_ptr<UValue_Class> kept, char decimalSign, const Material* library,
-                 QWidget* parent = nullptr);
+                 QWidget* parent = nullptr, Texts text = {});
     ~Uval_calc_II() override;
+    const Texts& texts() const { return text_; }
 
     LayerSketch& presenter() { return sketch_; }
     QWidget* picture() const { return picture_; }
@@ -59,6 +61,7 @@ private:
     QLineEdit* data_[2] = {nullptr, nullptr};
     QLabel* result_ = nullptr;
     const Material* library_;
+    Texts text_;
     QGroupBox* materials_ = nullptr;
     QComboBox* matList_ = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include "ui_Uvalplatta.h"
 
+#include "model/envelope/gui/facades/FormCaptions.h"
+
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,15 +22,16 @@ Uvalplatta::Uvalplatta(UvalBaseType& base, SlabCalculator::Services services, QW
     form_->setupUi(this);
     auto text = services.text;
     presenter_ = std::make_unique<SlabCalculator>(base, std::move(services));
-    if (text) {
-        // The captions the language file carries.
-        const std::pair<QAbstractButton*, int> captions[] = {
-            {form_->lamda_0, 3188}, {form_->lamda_1, 3187}, {form_->lamda_2, 3186}, {form_->Rfval_0, 3178},
-            {form_->Rfval_1, 3177}, {form_->Rfval_2, 3176}, {form_->store, 3184},   {form_->Cancel, 246}};
-        for (const auto& [button, n] : captions)
-            if (const std::string s = text(n); !s.empty()) button->setText(Q(s));
-        if (const std::string s = text(3185); !s.empty()) form_->Frame1->setTitle(Q(s));
-    }
+    // The captions the language file carries.
+    ApplyFormCaptions(*this, text,
+                      {{"", 3171},        {"Label1", 3204},   {"Label2", 3203},   {"Label3", 3202},
+                       {"Label4", 3201},  {"Label5", 3200},   {"Label6", 3199},   {"Label7", 3198},
+                       {"Label8", 3197},  {"Label9", 3196},   {"Label10", 3195},  {"Label13", 3193},
+                       {"Label15", 3192}, {"Frame1", 3185},   {"lamda_0", 3188},  {"lamda_1", 3187},
+                       {"lamda_2", 3186}, {"Rfinval_0", 3175}, {"Rfinval_1", 3172}, {"Label17", 3179},
+                       {"Label19", 3181}, {"FrameRf", 3183},  {"Rfval_0", 3178},  {"Rfval_1", 3177},
+                       {"Rfval_2", 3176}, {"Label27", 3174},  {"Label23", 3191},  {"store", 3184},
+                       {"Cancel", 246}});
     // Each option set is one choice.
     for (std::initializer_list<QRadioButton*> set :
          {std::initializer_list<QRadioButton*>{form_->lamda_0, form_->lamda_1, form_->lamda_2, form_->lamda_3},

@@ -1,5 +1,7 @@
 #include "model/envelope/gui/uvalue/UvalueMenu.h"
 
+#include "model/envelope/gui/facades/FormCaptions.h"
+
 #include "platform/UserDialogs.h"
 
 #include <QCheckBox>
@@ -21,15 +23,23 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-QStringList Heads(bool bridgeTable) {
-    return {"", "Typ av skikt", "Namn på skikt", "Tjocklek\nmm", "Lambda\nW/m K", "Regelandel\n0-1",
-            bridgeTable ? "Lambda\nW/m K" : "Regellambda\nW/m K", "Ri\nm²K/W", "U-Värde\nW/m²K"};
+// The units stand on a line of their own below the headers.
+QStringList Heads(bool bridgeTable, const Texts& text) {
+    return {"",
+            Caption(text, 16108, "Typ av skikt"),
+            Caption(text, 16109, "Namn på skikt"),
+            Caption(text, 16142, "Tjocklek") + "\nmm",
+            "Lambda\nW/m K",
+            Caption(text, 16111, "Regelandel") + "\n0-1",
+            bridgeTable ? QString("Lambda\nW/m K") : Caption(text, 16112, "Regellambda") + "\nW/m K",
+            "Ri\nm²K/W",
+            Caption(text, 16035, "U-Värde") + "\nW/m²K"};
 }
 
-QTableWidget* Grid(QWidget* parent, const char* name, bool bridgeTable) {
+QTableWidget* Grid(QWidget* parent, const char* name, bool bridgeTable, const Texts& text) {
     auto* g = new QTableWidget(0, 9, parent);
     g->setObjectName(name);
-    g->setHorizontalHeaderLabels(Heads(bridgeTable));
+    g->setHorizontalHeaderLabels(Heads(bridgeTable, text));
     g->verticalHeader()->hide();
     g->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return g;
@@ -44,31 +54,33 @@ QPushButton* Button(QWidget* parent, const QString& name, const QString& text) {
 
 }  // namespace
 
-UvalueMenu::UvalueMenu(UserDialogs& ui, char decimalSign, QWidget* parent) : QDialog(parent), ui_(ui) {
+UvalueMenu::UvalueMenu(UserDialogs& ui, char decimalSign, QWidget* parent, Texts text)
+    : QDialog(parent), ui_(ui), text_(std::move(text)) {
     setObjectName("UvalueMenu");
-    setWindowTitle("Skiktad U-värdesberäkning");
+    setWindowTitle(Caption(text_, 16147, "Skiktad U-värdesberäkning"));
     auto* top = new QVBoxLayout(this);
 
     auto* bar = new QMenuBar(this);
-    QMenu* archive = bar->addMenu("Arkiv");
+    QMenu* archive = bar->addMenu(Caption(text_, 16143, "Arkiv"));
     archive->setObjectName("MNUArkiv");
-    QAction* save = archive->addAction("Spara");
+    QAction* save = archive->addAction(Caption(text_, 16085, "Spara"));
     save->setObjectName("MNU_Save");
-    QAction* load = archive->addAction("Hämta");
+    QAction* load = archive->addAction(Caption(text_, 16102, "Hämta"));
     load->setObjectName("MNU_Load");
     archive->addSeparator();
-    QAction* exit = archive->addAction("Avsluta");
+    QAction* exit = archive->addAction(Caption(text_, 16103, "Avsluta"));
     exit->setObjectName("MNU_Exit");
     top->setMenuBar(bar);
     // The editor has no file of its own: the two items only say so.
-    connect(save, &QAction::triggered, this, [this] { ui_.message("Spara"); });
-    connect(load, &QAction::triggered, this, [this] { ui_.message("Hämta"); });
+    connect(save, &QAction::triggered, this, [this] { ui_.message(TextOrDefault(text_, 16085, "Spara")); });
+    connect(load, &QAction::triggered, this, [this] { ui_.message(TextOrDefault(text_, 16102, "Hämta")); });
     connect(exit, &QAction::triggered, this, [this] {
-        if (ui_.ask("Vill du avsluta?", "AVSLUT", Buttons::YesNoCancel, AnswerNo) == AnswerYes) close();
+        if (ui_.ask(TextOrDefault(text_, 16104, "Vill du avsluta?"), TextOrDefault(text_, 16105, "AVSLUT"),
+                    Buttons::YesNoCancel, AnswerNo) == AnswerYes) close();
     });
 
     auto* countRow = new QHBoxLayout;
-    countRow->addWidget(new QLabel("Antal skikt", this));
+    countRow->addWidget(new QLabel(Caption(text_, 16106, "Antal skikt"), this));
     count_ = new QLineEdit(this);
     count_->setObjectName("NrOfLayer");
     count_->setMaximumWidth(60);
@@ -79,16 +91,16 @@ UvalueMenu::UvalueMenu(UserDialogs& ui, char decimalSign, QWidget* parent) : QDi
     auto* down = Button(this, "MoveDown_0", "v");
     for (QPushButton* b : {add, sub, up, down}) countRow->addWidget(b);
     for (int e = 0; e < 2; ++e) {
-        setLambda_[e] = Button(this, QString("Set_Lambda_%1").arg(e), "Hämta värde från lista");
+        setLambda_[e] = Button(this, QString("Set_Lambda_%1").arg(e), Caption(text_, 16107, "Hämta värde från lista"));
         setLambda_[e]->hide();
         countRow->addWidget(setLambda_[e]);
     }
     countRow->addStretch();
     top->addLayout(countRow);
-    grid_ = Grid(this, "Layers", false);
+    grid_ = Grid(this, "Layers", false, text_);
     top->addWidget(grid_);
 
-    bridges_ = new QCheckBox("Köldbryggor", this);
+    bridges_ = new QCheckBox(Caption(text_, 3604, "Köldbryggor"), this);
     bridges_->setObjectName("Thermalbridge_Check");
     top->addWidget(bridges_);
     auto* bridgePanel = new QWidget(this);
@@ -96,7 +108,7 @@ UvalueMenu::UvalueMenu(UserDialogs& ui, char decimalSign, QWidget* parent) : QDi
     auto* bv = new QVBoxLayout(bridgePanel);
     bv->setContentsMargins(0, 0, 0, 0);
     auto* tbRow = new QHBoxLayout;
-    tbRow->addWidget(new QLabel("Antal skikt", bridgePanel));
+    tbRow->addWidget(new QLabel(Caption(text_, 16106, "Antal skikt"), bridgePanel));
     countTB_ = new QLineEdit(bridgePanel);
     countTB_->setObjectName("NrOfLayer_TB");
     countTB_->setMaximumWidth(60);
@@ -107,15 +119,15 @@ UvalueMenu::UvalueMenu(UserDialogs& ui, char decimalSign, QWidget* parent) : QDi
     tbRow->addWidget(subTB);
     tbRow->addStretch();
     bv->addLayout(tbRow);
-    bridgeGrid_ = Grid(bridgePanel, "ThermalBridgeLayers", true);
+    bridgeGrid_ = Grid(bridgePanel, "ThermalBridgeLayers", true, text_);
     bv->addWidget(bridgeGrid_);
     bridgePanel->hide();
     top->addWidget(bridgePanel);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto* ok = Button(this, "ok", "Ok");
-    auto* cancel = Button(this, "Cancel", "Avbryt");
+    auto* ok = Button(this, "ok", Caption(text_, 16, "OK"));
+    auto* cancel = Button(this, "Cancel", Caption(text_, 5020, "Avbryt"));
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     top->addLayout(buttons);
@@ -194,7 +206,9 @@ void UvalueMenu::fillRow(int row) {
     if (!type) {
         type = new QComboBox(grid_);
         type->setObjectName(QString("LayerType_%1").arg(row));
-        for (const std::string& t : LayerTable::TypeTexts()) type->addItem(Q(t));
+        const HeaderText kinds[] = {{16113, "Lager utan reglar"}, {16114, "Lager med reglar"},
+                                    {16115, "Lager känt uvärde"}, {16116, "Luftspalt"}};
+        for (const HeaderText& k : kinds) type->addItem(Caption(text_, k.text, k.builtIn));
         connect(type, &QComboBox::activated, this, [this, type](int i) {
             for (int k = 0; k < grid_->rowCount(); ++k)
                 if (grid_->cellWidget(k, 1) == type) {

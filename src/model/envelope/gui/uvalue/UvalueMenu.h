@@ -6,6 +6,7 @@
 // list λ, and the thermal-bridge table under "Köldbryggor". Opened from the
 // U-value calculator's "Arkiv" menu; it writes nothing into the project, and
 // "Ok" and "Avbryt" close it.
+#include "base/Texts.h"
 #include "model/envelope/gui/uvalue/LayerTable.h"
 
 #include <QDialog>
@@ -22,7 +23,7 @@ namespace kd7 {
 class UvalueMenu : public QDialog {
     Q_OBJECT
 public:
-    UvalueMenu(UserDialogs& ui, char decimalSign, QWidget* parent = nullptr);
+    UvalueMenu(UserDialogs& ui, char decimalSign, QWidget* parent = nullptr, Texts text = {});
     ~UvalueMenu() override;
 
     LayerTable& presenter() { return *table_; }
@@ -38,6 +39,7 @@ private:
     std::vector<bool> checks() const;
 
     UserDialogs& ui_;
+    Texts text_;
     UValLayerList layers_;
     std::unique_ptr<LayerTable> table_;
     QTableWidget* grid_ = nullptr;
