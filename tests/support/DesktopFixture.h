@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace kd7::test {
 
@@ -77,14 +78,17 @@ struct DwellingDesktop : ::testing::Test {
     std::unique_ptr<MainWindow> window;
     // The settings' decimal sign becomes "." (set in a derived SetUp before this one runs).
     bool decimalPoint = false;
+    // The language of the texts (a derived fixture may choose English in its constructor).
+    std::string languageFile = "svenska.cod";
 
     void SetUp() override {
         HeadlessOptions o = QuietOptions();
         o.dialogs = &ui;
-        o.languageFile = "svenska.cod";
+        o.languageFile = languageFile;
         session = MakeHeadlessSession(o);
         ASSERT_TRUE(NewCalculated(*session, KindDwelling));
         ProgramSettings& settings = session->services().settings;
+        if (languageFile == "english.cod") settings.SetDefinedLanguage("English");
         if (decimalPoint) settings.DecimalSign = ".";
         texts = std::make_unique<LanguageTable>(settings.Language());
         MainWindowServices s;
