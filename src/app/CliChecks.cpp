@@ -63,18 +63,45 @@ CliTexts::CliTexts(const std::string& languageFile) {
     language_.SetLanguage(f, ProgramDataFolder() / "language");
 }
 
+namespace {
+
+// %1, %2, ... replaced by `args` in one pass, so that an argument holding
+// "%2" (a file name may) stays as it is; an argument the text has no mark
+// for follows it.
+std::string Filled(const std::string& t, std::initializer_list<std::string> args) {
+    const std::vector<std::string> a(args);
+    std::vector<bool> used(a.size(), false);
+    std::string out;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const std::size_t k = i + 1 < t.size() && t[i] == '%' && t[i + 1] >= '1' && t[i + 1] <= '9'
+                                  ? static_cast<std::size_t>(t[i + 1] - '1')
+                                  : a.size();
+        if (k < a.size()) {
+            out += a[k];
+            used[k] = true;
+            ++i;
+        } else {
+            out += t[i];
+        }
+    }
+    for (std::size_t k = 0; k < a.size(); ++k)
+        if (!used[k]) out += " " + a[k];
+    return out;
+}
+
+}  // namespace
+
 std::string CliTexts::operator()(int nr, std::initializer_list<std::string> args) const {
     std::string t = language_.Strings(nr);
     // Without its language file the program still says which text and what.
     if (t.empty()) t = "[" + std::to_string(nr) + "]";
-    int k = 1;
-    for (const std::string& a : args) {
-        const std::string mark = "%" + std::to_string(k++);
-        const std::size_t at = t.find(mark);
-        if (at == std::string::npos) t += " " + a;
-        else t.replace(at, mark.size(), a);
-    }
-    return t;
+    return Filled(t, args);
+}
+
+std::string CliTexts::Or(int nr, std::string_view english, std::initializer_list<std::string> args) const {
+    std::string t = language_.Strings(nr);
+    if (t.empty() || t == "<" + std::to_string(nr) + ">") t = english;
+    return Filled(t, args);
 }
 
 std::string CliLanguageFile(int argc, char** argv) {

@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kd7 {
@@ -26,6 +27,8 @@ public:
     explicit CliTexts(const std::string& languageFile);
     // Text `nr` with %1, %2, ... replaced by `args`.
     std::string operator()(int nr, std::initializer_list<std::string> args = {}) const;
+    // The same with `english` standing in where the language file has no text `nr`.
+    std::string Or(int nr, std::string_view english, std::initializer_list<std::string> args = {}) const;
 
 private:
     Language language_;

@@ -4,6 +4,7 @@
 // default answers.
 #include "app/CliChecks.h"
 #include "app/CliRunFolder.h"
+#include "app/CliUsage.h"
 #include "base/Version.h"
 #include "climate/sites/BuiltInClimates.h"
 #include "climate/sites/PostNr_Class.h"
@@ -41,6 +42,7 @@
 #include "simulation/driver/Driver.h"
 #include "model/regulation/Swedish_Roules_Class.h"
 #include "model/regulation/RegulationResult.h"
+#include "model/regulation/RegulationNames.h"
 
 #include <algorithm>
 #include <charconv>
@@ -164,31 +166,6 @@ std::string StateWords(const kd7::Texts& tx, kd7::RegulationResultState s) {
     return T(tx, 12110, "not calculated");
 }
 
-// The regulation's building-type and zone names (Swedish in its tables) in
-// the printed language; a name the table does not know stays as it is.
-std::string BuildingTypeText(const kd7::Texts& tx, std::string name) {
-    std::string suffix;
-    const std::string electric = ", Eluppvärmt";
-    if (name.size() > electric.size() && name.compare(name.size() - electric.size(), electric.size(), electric) == 0) {
-        name.resize(name.size() - electric.size());
-        suffix = T(tx, 12196, ", electrically heated");
-    }
-    const std::pair<const char*, std::pair<int, const char*>> kTypes[] = {
-        {"Hus mindre än 50m²", {12191, "House smaller than 50 m²"}},
-        {"Småhus", {12192, "Single-family house"}},
-        {"Flerbostadshus med små lägenheter", {12193, "Multi-dwelling building with small flats"}},
-        {"Flerbostadshus", {12194, "Multi-dwelling building"}},
-        {"Lokal", {12195, "Premises"}}};
-    for (const auto& [sv, text] : kTypes)
-        if (name == sv) return T(tx, text.first, text.second) + suffix;
-    return name + suffix;
-}
-
-std::string ZoneText(const kd7::Texts& tx, const std::string& zone) {
-    if (zone.rfind("Zon ", 0) == 0) return T(tx, 12121, "Zone") + zone.substr(3);
-    return zone;
-}
-
 // The same result as text, line by line as the JSON names it.
 std::string RegulationResultText(const kd7::Texts& tx, const kd7::RegulationResult& r) {
     std::string t = T(tx, 12117, "Regulation result:") + "\n";
@@ -198,8 +175,8 @@ std::string RegulationResultText(const kd7::Texts& tx, const kd7::RegulationResu
     auto text = [&](const std::string& caption, const std::string& value) { t += "  " + kd7::Padded(caption, 34) + " " + value + "\n"; };
     text(T(tx, 12118, "Edition"), std::to_string(r.edition) + " (" + r.editionName + ")");
     text(T(tx, 12119, "State"), StateWords(tx, r.state));
-    text(T(tx, 12120, "Building type"), BuildingTypeText(tx, r.buildingType));
-    text(T(tx, 12121, "Zone"), r.zone.empty() ? "-" : ZoneText(tx, r.zone));
+    text(T(tx, 12120, "Building type"), kd7::BuildingTypeInLanguage(r.buildingType, tx));
+    text(T(tx, 12121, "Zone"), r.zone.empty() ? "-" : kd7::ZoneInLanguage(r.zone, tx));
     const std::string geographic = T(tx, 12122, "Geographic factor");
     if (r.edition >= 29) row(geographic, r.geographicFactor ? Fixed(*r.geographicFactor, 2) : T(tx, 12123, "missing"));
     const std::string noRules = T(tx, 12113, "no rules known");
@@ -551,124 +528,43 @@ std::string ReportValuesJson(const std::string& file, const std::vector<std::pai
 }
 // ---- analyses as JSON: end ----
 
+// A line of kd7calc's own on the standard error.
+void Tell(const std::string& line) { std::fprintf(stderr, "kd7calc: %s\n", line.c_str()); }
+
 // Exit codes.
 constexpr int kOk = 0, kWrongCall = 1, kUnreadable = 2, kCalculationFailed = 3;
 
-void usage(std::FILE* out) {
-    std::fprintf(out,
-                 "Usage: kd7calc [options] [project.kd7]\n"
-                 "\n"
-                 "Calculates a building's yearly energy use and prints what a consultant reads first:\n"
-                 "energy by part, bought energy, design heating power and the energy balance.\n"
-                 "Without a project file it calculates a new dwelling from the default input set.\n"
-                 "\n"
-                 "Options:\n"
-                 "  --json       print the figures as one JSON document (no progress, no notices), with the\n"
-                 "               study, series, measures, analyses and report values as its members\n"
-                 "  --language sv|en\n"
-                 "               the language of the printed texts and the files written: sv Swedish,\n"
-                 "               en English (the default)\n"
-                 "  --site NAME  built-in site of a new project: Malmö, Växjö, Göteborg,\n"
-                 "               Stockholm (the default), Borlänge, Östersund, or 0..5;\n"
-                 "               a project file keeps the site it was saved with\n"
-                 "  --new SET --save FILE.kd7\n"
-                 "               write a new project of a default input set (standard, office,\n"
-                 "               dwelling, school) to FILE.kd7, calculated\n"
-                 "  --measure SPEC\n"
-                 "               rank a measure on a copy of the project (repeatable), e.g.\n"
-                 "               type=2,sub=3,data=0.15;0,cost=50000,unit=0,life=2,facades=1;0;0;0\n"
-                 "               (keys type sub data cost unit life share roof facades zones name;\n"
-                 "               cost in kr unless unit says, life a service-life class 1..3,\n"
-                 "               zones=1:2;2:2 the cells time zone:area zone of --composed it is\n"
-                 "               limited to)\n"
-                 "  --measures PACKAGE\n"
-                 "               rank a built-in package: office-new, office-renovation, school-new,\n"
-                 "               school-renovation, flats-new, flats-renovation\n"
-                 "  --standard-year SITE [--year typical|2015|2016|2018|2019]\n"
-                 "               with --new: calculate on the standard-year climate of a site of the\n"
-                 "               standard-climate site table (name or number), placed in the climate folder\n"
-                 "  --all-variables FILE\n"
-                 "               write every report variable of the calculated project with its values\n"
-                 "               to FILE (tab-separated text)\n"
-                 "  --generate-report FILE.KD7Report [--template FILE.docx] [--report-to FILE.docx]\n"
-                 "               fill the report's word-processor template with the values of the\n"
-                 "               calculated project and the report's simulation files; diagrams are\n"
-                 "               drawn from their report-diagram files (the reports folder, then\n"
-                 "               beside FILE.KD7Report), without their texts\n"
-                 "  --report FILE.KD7Report\n"
-                 "               print the template variables and user equations of a report\n"
-                 "               definition with their values for the calculated project\n"
-                 "  --export-workbook FILE.xlsx\n"
-                 "               write the chosen results of the run as one run block into a new workbook\n"
-                 "  --add-run FILE.xlsx\n"
-                 "               add the run to a project workbook (started when it does not exist); the\n"
-                 "               project is kept as <project>_<run>.kd7 beside its file\n"
-                 "  --run-name NAME, --run-comment TEXT\n"
-                 "               the run's name and comment in the project workbook\n"
-                 "  --export-template FILE.ETF\n"
-                 "               the results, their order and layout from an export template\n"
-                 "  --series-template FILE.xlsx\n"
-                 "               write the series workbook's input sheet from the project (a new\n"
-                 "               workbook when FILE.xlsx does not exist) with its three output sheets\n"
-                 "  --series FILE.xlsx [--series-columns B:F] [--series-output total,day,night]\n"
-                 "               calculate every variant column of the sheet \"Input data\" on a copy of\n"
-                 "               the project and write its results into the same column of the chosen\n"
-                 "               output sheets (none chosen: calculated, nothing written)\n"
-                 "  --study PARAM --study-range MIN:MAX:STEP [--study-quantity 0|1|2] [--study-export FILE.xlsx]\n"
-                 "               parametric study of the building: PARAM uvalue, angle, solar, internal or\n"
-                 "               flow stepped from MIN to MAX, one calculation of a copy per value; quantity\n"
-                 "               0 produced energy (the default), 1 or 2 all produced energy; the table is\n"
-                 "               printed in kWh/m² and, with --study-export, written to a workbook\n"
-                 "  --as-package also take the ranked measures one after the other as a package\n"
-                 "  --auto-analysis\n"
-                 "               run the automatic measures analysis of the project's analysis (or of\n"
-                 "               the --measure/--measures list) on copies and print every candidate\n"
-                 "               and step; the project itself is not changed\n"
-                 "  --combinations\n"
-                 "               the user's combination analysis of the same measures: each alone, then\n"
-                 "               stage by stage on top of the most profitable combination so far\n"
-                 "  --threads N  with --auto-analysis or --combinations: calculate on N threads\n"
-                 "               (all cores by default)\n"
-                 "  --analysis-workbook FILE.xlsx\n"
-                 "               with --auto-analysis: write the steps to a workbook (energy and cost,\n"
-                 "               in profitability and in measure-number order)\n"
-                 "  --analysis-tool-file DIR\n"
-                 "               with --auto-analysis: write the outside total-method tool's input file\n"
-                 "               KD7_to_belok.txt into DIR\n"
-                 "  --composed FILE.kds\n"
-                 "               with --auto-analysis or --combinations: the building analysed is the\n"
-                 "               one composed of the batch description's zone projects\n"
-                 "  --status     show what this installation has (folders, data, climates)\n"
-                 "  --make-climates DIR\n"
-                 "               write the six built-in sites' climate files into DIR\n"
-                 "  --make-link-file DIR\n"
-                 "               write the climate link file (Standard_Link.prn) of the built-in sites into DIR\n"
-                 "  --make-register DIR\n"
-                 "               write the place register (as.bin) of the standard-climate window into DIR\n"
-                 "  --help       show this text\n"
-                 "  --version    show the program version\n"
-                 "\n"
-                 "Exit status: 0 done, 1 wrong call, 2 a file cannot be read or written,\n"
-                 "3 the calculation did not complete, or did not run (a climate that failed to load).\n");
+void usage(std::FILE* out, const kd7::CliTexts& t) {
+    const std::string text = kd7::CliUsageText(t);
+    std::fwrite(text.data(), 1, text.size(), out);
 }
 
-int status(kd7::RunContext& run) {
+// "Error in kd7calc,<what>: ", the start of a failure's message.
+std::string ErrorIn(const kd7::CliTexts& t, const char* what) {
+    return t.Or(18642, "Error in ") + "kd7calc," + what + ": ";
+}
+
+int status(kd7::RunContext& run, const kd7::CliTexts& t) {
     kd7::UserDialogs& ui = run.ui();
-    bool ok = kd7::Guarded(ui, "Error in kd7calc,status: ", [&ui] {
+    bool ok = kd7::Guarded(ui, ErrorIn(t, "status"), [&ui, &t] {
+        auto label = [](const std::string& l) { return kd7::Padded(l, 20) + ": "; };
         std::printf("%s\n", kd7::ProgramVersionText().c_str());
-        std::printf("Program data folder : %s\n", kd7::ProgramDataFolder().string().c_str());
-        std::printf("Configuration folder: %s\n", kd7::UserConfigFolder().string().c_str());
-        std::printf("User data folder    : %s\n", kd7::UserDataFolder().string().c_str());
-        std::printf("Temporary folder    : %s\n", kd7::TempFolder().string().c_str());
+        std::printf("%s%s\n", label(t.Or(18630, "Program data folder")).c_str(), kd7::ProgramDataFolder().string().c_str());
+        std::printf("%s%s\n", label(t.Or(18631, "Configuration folder")).c_str(), kd7::UserConfigFolder().string().c_str());
+        std::printf("%s%s\n", label(t.Or(18632, "User data folder")).c_str(), kd7::UserDataFolder().string().c_str());
+        std::printf("%s%s\n", label(t.Or(18633, "Temporary folder")).c_str(), kd7::TempFolder().string().c_str());
         for (const char* name : {"svenska.cod", "english.cod"}) {
             kd7::Language lang;
             std::string file = name;
             const bool ok = lang.SetLanguage(file, kd7::ProgramDataFolder() / "language") == 2;
-            std::printf("Language file       : %s %s\n", name, ok ? "loaded" : "not loaded");
+            std::printf("%s%s %s\n", label(t.Or(18634, "Language file")).c_str(), name,
+                        (ok ? t.Or(18635, "loaded") : t.Or(18636, "not loaded")).c_str());
         }
         // The built-in sites: yearly mean temperature and heating degree-hours
         // below 17 °C, from the hours of each half-degree class.
-        std::printf("\nBuilt-in climate      mean [°C]  degree-hours below 17 °C [°Ch]\n");
+        std::printf("\n%s %s  %s\n", kd7::Padded(t.Or(18637, "Built-in climate"), 21).c_str(),
+                    kd7::Padded(t.Or(18638, "mean [°C]"), 9, true).c_str(),
+                    t.Or(18639, "degree-hours below 17 °C [°Ch]").c_str());
         for (int site = 0; site <= 5; ++site) {
             auto k = std::make_unique<kd7::ClimateTables>();
             kd7::ClimateLoadContext ctx(ui);
@@ -688,39 +584,39 @@ int status(kd7::RunContext& run) {
         }
         kd7::KD7module project;
         (void)project;
-        std::printf("Project state       : ready\n");
+        std::printf("%s%s\n", label(t.Or(18640, "Project state")).c_str(), t.Or(18641, "ready").c_str());
     });
     return ok ? 0 : 1;
 }
 
 // The files are written as one set (made in a temporary folder, then
 // renamed into place): a failure leaves none of them.
-int makeClimates(kd7::RunContext& run, const std::string& dir) {
+int makeClimates(kd7::RunContext& run, const std::string& dir, const kd7::CliTexts& t) {
     kd7::UserDialogs& ui = run.ui();
     std::vector<std::filesystem::path> written;
-    const bool ok = kd7::Guarded(ui, "Error in kd7calc,make-climates: ",
+    const bool ok = kd7::Guarded(ui, ErrorIn(t, "make-climates"),
                                  [&] { written = kd7::MakeBuiltInClimateFiles(dir); });
     if (!ok) return kUnreadable;
     for (const auto& p : written) std::printf("%s\n", p.string().c_str());
     return kOk;
 }
 
-int makeLinkFile(kd7::RunContext& run, const std::string& dir) {
+int makeLinkFile(kd7::RunContext& run, const std::string& dir, const kd7::CliTexts& t) {
     kd7::UserDialogs& ui = run.ui();
     const std::filesystem::path f = std::filesystem::path(dir) / kd7::kLinkFileName;
     // A missing folder is made, as for the climate files.
     std::error_code made;
     std::filesystem::create_directories(dir, made);
-    const bool ok = kd7::Guarded(ui, "Error in kd7calc,make-link-file: ",
+    const bool ok = kd7::Guarded(ui, ErrorIn(t, "make-link-file"),
                                  [&] { kd7::Swedish_Roules_Class::StandardLinkTable().StoredLinkFile(f); });
     if (!ok) return kUnreadable;
     std::printf("%s\n", f.string().c_str());
     return kOk;
 }
 
-int makeRegister(kd7::RunContext& run, const std::string& dir) {
+int makeRegister(kd7::RunContext& run, const std::string& dir, const kd7::CliTexts& t) {
     kd7::UserDialogs& ui = run.ui();
-    const bool ok = kd7::Guarded(ui, "Error in kd7calc,make-register: ", [&] {
+    const bool ok = kd7::Guarded(ui, ErrorIn(t, "make-register"), [&] {
         kd7::WriteFileSetAtomic(dir, {{"as.bin", kd7::RegisterFileBytes(kd7::StandardRegisterPlaces())}});
     });
     if (!ok) return kUnreadable;
@@ -806,11 +702,12 @@ int ReportVariables(const Call& c, const kd7::KD7module& p, const kd7::ProgramSe
     std::vector<std::string> messages;
     src.messages = &messages;
     kd7::DataContainer catalogue;
+    const kd7::CliTexts say(c.languageFile);
     if (!c.allVariables.empty()) {
         try {
             catalogue.PrinttofileAllVariables(c.allVariables, src);
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "kd7calc: %s cannot be written: %s\n", c.allVariables.c_str(), e.what());
+            Tell(say.Or(18601, "%1 cannot be written%2", {c.allVariables, std::string(": ") + e.what()}));
             return kUnreadable;
         }
         for (const std::string& m : messages) std::fprintf(stderr, "kd7calc: %s\n", m.c_str());
@@ -831,7 +728,7 @@ int ReportVariables(const Call& c, const kd7::KD7module& p, const kd7::ProgramSe
         if (json) {
             AddJsonMember(*json, "report", ReportValuesJson(c.report, values));
         } else {
-            std::string t = "\nReport " + c.report + "\n";
+            std::string t = "\n" + say.Or(18621, "Report %1", {c.report}) + "\n";
             for (const auto& [n, v] : values) t += "  " + n + " = " + v + "\n";
             std::fwrite(t.data(), 1, t.size(), stdout);
         }
@@ -851,7 +748,7 @@ int ReportDocumentRun(const Call& c, const kd7::KD7module& p, kd7::ProgramSettin
     kd7::ReportDefinition d = *r.definition;
     if (!c.reportTemplate.empty()) d.templateFile = c.reportTemplate;
     if (d.templateFile.empty()) {
-        std::fprintf(stderr, "kd7calc: %s names no template; give one with --template\n", c.generateReport.c_str());
+        Tell(kd7::CliTexts(c.languageFile).Or(18616, "%1 names no template; give one with %2", {c.generateReport, "--template"}));
         return kWrongCall;
     }
     kd7::HeadlessOptions o;
@@ -867,10 +764,11 @@ int ReportDocumentRun(const Call& c, const kd7::KD7module& p, kd7::ProgramSettin
     const kd7::ReportGeneration g = kd7::GenerateReportDocument(d, reading, d.templateFile, out, {}, diagramFolders);
     for (const std::string& m : g.messages) std::fprintf(stderr, "kd7calc: %s\n", m.c_str());
     if (!g.ok) return kUnreadable;
-    std::fprintf(stderr, "kd7calc: report written to %s (log %s)\n", g.report.string().c_str(), g.log.string().c_str());
+    const kd7::CliTexts say(c.languageFile);
+    Tell(say.Or(18617, "report written to %1 (log %2)", {g.report.string(), g.log.string()}));
     // The report is kept, but one without all its diagrams is no success.
     for (const std::string& m : g.missingDiagrams)
-        std::fprintf(stderr, "kd7calc: the report lacks the diagram %s\n", m.c_str());
+        Tell(say.Or(18618, "the report lacks the diagram %1", {m}));
     return g.missingDiagrams.empty() ? kOk : kUnreadable;
 }
 // ---- report variables: end ----
@@ -899,7 +797,7 @@ int SpreadsheetExport(const Call& c, kd7::ProjectSession& s, const std::string& 
         try {
             x.load(c.exportTemplate);
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "kd7calc: %s cannot be read: %s\n", c.exportTemplate.c_str(), e.what());
+            Tell(kd7::CliTexts(c.languageFile).Or(18600, "%1 cannot be read%2", {c.exportTemplate, std::string(": ") + e.what()}));
             return kUnreadable;
         }
     }
@@ -945,11 +843,12 @@ int SpreadsheetExport(const Call& c, kd7::ProjectSession& s, const std::string& 
         if (!ok) {
             // A run that is not in the workbook keeps no copy.
             if (!copied.empty()) std::filesystem::remove(copied, ec);
-            std::fprintf(stderr, "kd7calc: the run was not added to %s\n", c.addRun.c_str());
+            Tell(texts.Or(18619, "the run was not added to %1", {c.addRun}));
             return kUnreadable;
         }
-        std::fprintf(stderr, "kd7calc: run %d (%s) added to %s\n", x.Act_NrOfRun,
-                    kd7::RunCopyName(x.KD7Fil, x.Act_NrOfRun).filename().string().c_str(), c.addRun.c_str());
+        Tell(texts.Or(18620, "run %1 (%2) added to %3",
+                      {std::to_string(x.Act_NrOfRun), kd7::RunCopyName(x.KD7Fil, x.Act_NrOfRun).filename().string(),
+                       c.addRun}));
     }
     return kOk;
 }
@@ -977,7 +876,7 @@ int SeriesRun(const Call& c, kd7::ProjectSession& s, std::string* json) {
         if (!lock) return kUnreadable;
         const kd7::TemplateOutcome t = kd7::WriteSeriesTemplate(p, c.seriesTemplate, texts, userDay);
         if (!t.ok) {
-            std::fprintf(stderr, "kd7calc: the series template was not written: %s\n", t.message.c_str());
+            Tell(words.Or(18612, "the series template was not written: %1", {t.message}));
             return kUnreadable;
         }
         const kd7::Texts tx = PrintedTexts(s);
@@ -1001,9 +900,11 @@ int SeriesRun(const Call& c, kd7::ProjectSession& s, std::string* json) {
             kd7::RunSeries(p, r, texts, units, userDay, s.run().ui(), kd7::HeadlessJobSessions(o));
         std::string skipped;
         for (int col : out.notVariants) skipped += (skipped.empty() ? "" : ", ") + kd7::ColText(col);
-        std::fprintf(stderr, "kd7calc: series %s: %d variant%s calculated, %d written%s\n", c.series.c_str(),
-                     out.calculated, out.calculated == 1 ? "" : "s", out.written,
-                     skipped.empty() ? "" : (" (no variant in column " + skipped + ")").c_str());
+        Tell((out.calculated == 1 ? words.Or(18613, "series %1: %2 variant calculated, %3 written",
+                                             {c.series, std::to_string(out.calculated), std::to_string(out.written)})
+                                  : words.Or(18614, "series %1: %2 variants calculated, %3 written",
+                                             {c.series, std::to_string(out.calculated), std::to_string(out.written)})) +
+             (skipped.empty() ? "" : words.Or(18615, " (no variant in column %1)", {skipped})));
         if (json) AddJsonMember(*json, "series", SeriesJson(out, c.series));
         if (out.badCell) return kWrongCall;
         if (!out.ok) return out.calculated == 0 && out.written == 0 ? kUnreadable : kCalculationFailed;
@@ -1058,7 +959,7 @@ int StudyRun(const Call& c, const kd7::KD7module& p, std::string* json, bool eng
             kd7::ExportStudy(t, *c.study, *c.study == kd7::StudyParameter::Angle ? (english ? "[degrees]" : "[grader]") : "[-]",
                              c.studyExport, english);
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "kd7calc: %s cannot be written: %s\n", c.studyExport.c_str(), e.what());
+            Tell(kd7::CliTexts(c.languageFile).Or(18601, "%1 cannot be written%2", {c.studyExport, std::string(": ") + e.what()}));
             return kUnreadable;
         }
         std::fprintf(stderr, "kd7calc: %s%s\n", T(tx, 12603, "study written to ").c_str(), c.studyExport.c_str());
@@ -1080,15 +981,16 @@ int calculate(const Call& c) {
     o.site = c.site.value_or(3);
     o.dialogs = &ui;
     o.languageFile = c.swedish ? "svenska.cod" : "english.cod";
+    const kd7::CliTexts say(c.languageFile);
     const std::unique_ptr<kd7::ProjectSession> s = kd7::MakeHeadlessSession(o);
     if (c.swedish) s->services().settings.SetDefinedLanguage("Svenska");
     auto why = [&ui] { return ui.lastMessage().empty() ? std::string() : ": " + ui.lastMessage(); };
     // A project without a valid climate is not calculated: the loader's
     // message, no figures, nothing written.
-    auto refused = [&s] {
+    auto refused = [&s, &say] {
         const std::string reason = kd7::ClimateRefusal(s->project().climate.tables);
         if (reason.empty()) return false;
-        std::fprintf(stderr, "kd7calc: the calculation did not run: %s\n", reason.c_str());
+        Tell(say.Or(18602, "the calculation did not run: %1", {reason}));
         return true;
     };
     std::string name;
@@ -1099,20 +1001,19 @@ int calculate(const Call& c) {
         if (!c.standardYear.empty()) {
             const int nr = StandardYearSiteOfName(s->project().climate.standardYear.SvebySites, c.standardYear);
             if (nr == 0) {
-                std::fprintf(stderr, "kd7calc: no standard-climate site %s\n", c.standardYear.c_str());
+                Tell(say.Or(18603, "no standard-climate site %1", {c.standardYear}));
                 return kUnreadable;
             }
             ui.forgetLastMessage();
             if (!s->UseStandardYearSite(nr, c.standardYearVariant)) {
-                std::fprintf(stderr, "kd7calc: the standard-year climate of %s cannot be loaded%s\n",
-                             c.standardYear.c_str(), why().c_str());
+                Tell(say.Or(18604, "the standard-year climate of %1 cannot be loaded%2", {c.standardYear, why()}));
                 return kUnreadable;
             }
             s->Calculate("climate");
         }
         ui.forgetLastMessage();
         if (!s->SaveAsFile(c.saveTo)) {
-            std::fprintf(stderr, "kd7calc: %s cannot be written%s\n", c.saveTo.c_str(), why().c_str());
+            Tell(say.Or(18601, "%1 cannot be written%2", {c.saveTo, why()}));
             return kUnreadable;
         }
         name = c.saveTo;
@@ -1121,7 +1022,7 @@ int calculate(const Call& c) {
         ui.forgetLastMessage();
         // A fresh session has nothing to save: no question before the file is read.
         if (!s->OpenFile(name, false)) {
-            std::fprintf(stderr, "kd7calc: %s cannot be read%s\n", name.c_str(), why().c_str());
+            Tell(say.Or(18600, "%1 cannot be read%2", {name, why()}));
             return kUnreadable;
         }
     } else {
@@ -1147,9 +1048,9 @@ int calculate(const Call& c) {
     }
     // A figure set larger than the output's buffer fails here, not at the
     // closing flush: say why while the cause is known.
-    auto print = [](const std::string& t) {
+    auto print = [&say](const std::string& t) {
         if (std::fwrite(t.data(), 1, t.size(), stdout) == t.size()) return kOk;
-        std::fprintf(stderr, "kd7calc: the standard output cannot be written: %s\n", std::strerror(errno));
+        Tell(say.Or(18605, "the standard output cannot be written: %1", {std::strerror(errno)}));
         return kUnreadable;
     };
     // As JSON the analyses add their members to the one document, which is
@@ -1175,6 +1076,7 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
     o.quiet = c.json;
     o.messages = stderr;
     o.site = c.site.value_or(3);
+    const kd7::CliTexts say(c.languageFile);
     // ---- regulation check: begin ----
     if (!c.json && sum.current) {
         const kd7::Texts tx = PrintedTexts(*s);
@@ -1243,8 +1145,7 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
                 kds = std::filesystem::path(c.files.front()).parent_path() / kds;
             zones = kd7::LoadComposedBuilding(kds, kd7::HeadlessJobSessions(o));
             if (!zones.ok) {
-                std::fprintf(stderr, "kd7calc: the composed building cannot be calculated: %s\n",
-                             zones.message.c_str());
+                Tell(say.Or(18610, "the composed building cannot be calculated: %1", {zones.message}));
                 return kCalculationFailed;
             }
         }
@@ -1268,7 +1169,7 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
                 std::fwrite(t.data(), 1, t.size(), stdout);
             }
             if (!r.ran) {
-                std::fprintf(stderr, "kd7calc: the combinations did not run: %s\n", r.message.c_str());
+                Tell(say.Or(18607, "the combinations did not run: %1", {r.message}));
                 return kCalculationFailed;
             }
         } else {
@@ -1288,7 +1189,7 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
                 std::fwrite(t.data(), 1, t.size(), stdout);
             }
             if (!r.ran) {
-                std::fprintf(stderr, "kd7calc: the measures analysis did not run: %s\n", r.message.c_str());
+                Tell(say.Or(18608, "the measures analysis did not run: %1", {r.message}));
                 return kCalculationFailed;
             }
             if (!c.analysisWorkbook.empty() || !c.analysisToolDir.empty()) {
@@ -1299,7 +1200,7 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
                         kd7::WriteAnalysisWorkbook(kd7::ExportTablesOf(a, PrintedTexts(*s)), c.analysisWorkbook, PrintedTexts(*s));
                     if (!c.analysisToolDir.empty()) {
                         const auto file = kd7::WriteBelokFile(a, c.analysisToolDir, kd7::kDefaultBelokReport);
-                        std::fprintf(stderr, "kd7calc: analysis tool file %s\n", file.string().c_str());
+                        Tell(say.Or(18611, "analysis tool file %1", {file.string()}));
                     }
                 } catch (const kd7::FileError& e) {
                     std::fprintf(stderr, "kd7calc: %s\n", e.what());
@@ -1324,7 +1225,7 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
         }
         const kd7::MeasureRankingResult r = kd7::RankMeasures(*s, a, {c.package});
         if (!r.ok) {
-            std::fprintf(stderr, "kd7calc: the measures could not be calculated: %s\n", r.message.c_str());
+            Tell(say.Or(18609, "the measures could not be calculated: %1", {r.message}));
             return kCalculationFailed;
         }
         if (json) {
@@ -1336,7 +1237,7 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
     }
     // ---- measures: end ----
     if (!sum.current) {
-        std::fprintf(stderr, "kd7calc: the calculation did not complete%s\n", whyNot.c_str());
+        Tell(say.Or(18606, "the calculation did not complete%1", {whyNot}));
         return kCalculationFailed;
     }
     return kOk;
@@ -1411,10 +1312,17 @@ int commandLine(int argc, char** argv) {
     kd7::TerminalRunContext run(stderr);
     Call c;
     c.languageFile = kd7::CliLanguageFile(argc, argv);
-    auto wrong = [](const std::string& why) {
+    // A wrong call is told in the language the call asks for (English when
+    // its language option is wrong or missing).
+    const kd7::CliTexts say(c.languageFile);
+    auto wrong = [&say](const std::string& why) {
         std::fprintf(stderr, "kd7calc: %s\n\n", why.c_str());
-        usage(stderr);
+        usage(stderr, say);
         return kWrongCall;
+    };
+    // "OPTION needs ..." and its like, the option named.
+    auto needs = [&say, &wrong](int nr, const char* english, const std::string& option) {
+        return wrong(say.Or(nr, english, {option}));
     };
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -1424,85 +1332,85 @@ int commandLine(int argc, char** argv) {
             return true;
         };
         std::string v;
-        if (a == "--help" || a == "-h") { usage(stdout); return kOk; }
+        if (a == "--help" || a == "-h") { usage(stdout, say); return kOk; }
         if (a == "--version") { std::printf("%s\n", kd7::ProgramVersionText().c_str()); return kOk; }
-        if (a == "--status") return status(run);
-        if (a == "--make-climates") return value(v) ? makeClimates(run, v) : wrong("--make-climates needs a folder");
-        if (a == "--make-link-file") return value(v) ? makeLinkFile(run, v) : wrong("--make-link-file needs a folder");
-        if (a == "--make-register") return value(v) ? makeRegister(run, v) : wrong("--make-register needs a folder");
+        if (a == "--status") return status(run, say);
+        if (a == "--make-climates") return value(v) ? makeClimates(run, v, say) : needs(18550, "%1 needs a folder", a);
+        if (a == "--make-link-file") return value(v) ? makeLinkFile(run, v, say) : needs(18550, "%1 needs a folder", a);
+        if (a == "--make-register") return value(v) ? makeRegister(run, v, say) : needs(18550, "%1 needs a folder", a);
         if (a == "--json") { c.json = true; continue; }
         if (a == "--language") {
-            if (!value(v) || (v != "sv" && v != "en")) return wrong("--language takes sv or en");
+            if (!value(v) || (v != "sv" && v != "en")) return needs(18551, "%1 takes sv or en", a);
             c.swedish = v == "sv";
             continue;
         }
         if (a == "--site") {
-            if (!value(v)) return wrong("--site needs a name");
+            if (!value(v)) return needs(18552, "%1 needs a name", a);
             c.site = kd7::BuiltInSiteOfName(v);
-            if (!c.site) return wrong("unknown site " + v);
+            if (!c.site) return needs(18553, "unknown site %1", v);
             continue;
         }
         if (a == "--new") {
-            if (!value(c.newSet)) return wrong("--new needs a default input set");
-            if (!kd7::BuildingKindOfName(c.newSet)) return wrong("unknown default input set " + c.newSet);
+            if (!value(c.newSet)) return needs(18554, "%1 needs a default input set", a);
+            if (!kd7::BuildingKindOfName(c.newSet)) return needs(18555, "unknown default input set %1", c.newSet);
             continue;
         }
         if (a == "--standard-year") {
-            if (!value(c.standardYear)) return wrong("--standard-year needs a site");
+            if (!value(c.standardYear)) return needs(18556, "%1 needs a site", a);
             continue;
         }
         if (a == "--year") {
-            if (!value(v)) return wrong("--year needs a year");
+            if (!value(v)) return needs(18557, "%1 needs a year", a);
             // The typical year unless one of the measured years is asked for.
             const std::pair<const char*, int> years[] = {{"typical", 0}, {"2015", 1}, {"2016", 2}, {"2018", 3}, {"2019", 4}};
             const auto y = std::find_if(std::begin(years), std::end(years), [&v](const auto& e) { return v == e.first; });
-            if (y == std::end(years)) return wrong("--year takes typical, 2015, 2016, 2018 or 2019");
+            if (y == std::end(years)) return needs(18558, "%1 takes typical, 2015, 2016, 2018 or 2019", a);
             c.standardYearVariant = y->second;
             continue;
         }
         if (a == "--save") {
-            if (!value(c.saveTo)) return wrong("--save needs a file name");
+            if (!value(c.saveTo)) return needs(18559, "%1 needs a file name", a);
             continue;
         }
         // ---- spreadsheet export: begin ----
         if (a == "--export-workbook") {
-            if (!value(c.exportWorkbook)) return wrong("--export-workbook needs a file name");
+            if (!value(c.exportWorkbook)) return needs(18559, "%1 needs a file name", a);
             continue;
         }
         if (a == "--add-run") {
-            if (!value(c.addRun)) return wrong("--add-run needs a workbook");
+            if (!value(c.addRun)) return needs(18560, "%1 needs a workbook", a);
             continue;
         }
         if (a == "--run-name") {
-            if (!value(c.runName) || c.runName.empty()) return wrong("--run-name needs a name");
+            if (!value(c.runName) || c.runName.empty()) return needs(18552, "%1 needs a name", a);
             continue;
         }
         if (a == "--run-comment") {
-            if (!value(c.runComment)) return wrong("--run-comment needs a text");
+            if (!value(c.runComment)) return needs(18561, "%1 needs a text", a);
             continue;
         }
         if (a == "--export-template") {
-            if (!value(c.exportTemplate)) return wrong("--export-template needs a template file");
+            if (!value(c.exportTemplate)) return needs(18562, "%1 needs a template file", a);
             continue;
         }
         // ---- spreadsheet export: end ----
         // ---- measures: begin ----
         // ---- series: begin ----
         if (a == "--series-template") {
-            if (!value(c.seriesTemplate)) return wrong("--series-template needs a workbook");
+            if (!value(c.seriesTemplate)) return needs(18560, "%1 needs a workbook", a);
             continue;
         }
         if (a == "--series") {
-            if (!value(c.series)) return wrong("--series needs a workbook");
+            if (!value(c.series)) return needs(18560, "%1 needs a workbook", a);
             continue;
         }
         if (a == "--series-columns") {
-            if (!value(v)) return wrong("--series-columns needs a range such as B:F");
+            if (!value(v)) return needs(18563, "%1 needs a range such as B:F", a);
             const auto colon = v.find(':');
             c.seriesFirst = v.substr(0, colon);
             c.seriesLast = colon == std::string::npos ? c.seriesFirst : v.substr(colon + 1);
             if (kd7::ColNr(c.seriesFirst) == 0 || kd7::ColNr(c.seriesLast) == 0)
-                return wrong("--series-columns takes column letters, such as B:F");
+                return needs(18564, "%1 takes column letters, such as B:F", a);
             if (const auto bad = kd7::CheckColumnRange(kd7::ColNr(c.seriesFirst), kd7::ColNr(c.seriesLast),
                                                        kd7::CliTexts(c.languageFile)))
                 return wrong(*bad);
@@ -1510,7 +1418,7 @@ int commandLine(int argc, char** argv) {
             continue;
         }
         if (a == "--series-output") {
-            if (!value(v)) return wrong("--series-output needs total, day or night");
+            if (!value(v)) return needs(18565, "%1 needs total, day or night", a);
             c.seriesOutputGiven = true;
             std::size_t at = 0;
             while (at <= v.size()) {
@@ -1519,151 +1427,151 @@ int commandLine(int argc, char** argv) {
                 if (w == "total") c.seriesTotal = true;
                 else if (w == "day") c.seriesDay = true;
                 else if (w == "night") c.seriesNight = true;
-                else if (w != "none") return wrong("--series-output takes total, day, night or none");
+                else if (w != "none") return needs(18566, "%1 takes total, day, night or none", a);
                 if (comma == std::string::npos) break;
                 at = comma + 1;
             }
             continue;
         }
         if (a == "--study") {
-            if (!value(v)) return wrong("--study needs uvalue, angle, solar, internal or flow");
+            if (!value(v)) return needs(18567, "%1 needs uvalue, angle, solar, internal or flow", a);
             const std::pair<const char*, kd7::StudyParameter> names[] = {
                 {"uvalue", kd7::StudyParameter::UValue}, {"angle", kd7::StudyParameter::Angle},
                 {"solar", kd7::StudyParameter::Solar}, {"internal", kd7::StudyParameter::InternalHeat},
                 {"flow", kd7::StudyParameter::Flow}};
             for (const auto& [n, k] : names)
                 if (v == n) c.study = k;
-            if (!c.study) return wrong("--study takes uvalue, angle, solar, internal or flow");
+            if (!c.study) return needs(18568, "%1 takes uvalue, angle, solar, internal or flow", a);
             continue;
         }
         if (a == "--study-range") {
-            if (!value(v)) return wrong("--study-range needs MIN:MAX:STEP");
+            if (!value(v)) return needs(18569, "%1 needs MIN:MAX:STEP", a);
             double got[3] = {0, 0, 0};
             std::size_t at = 0;
             for (int k = 0; k < 3; ++k) {
                 const auto colon = v.find(':', at);
-                if ((k < 2) != (colon != std::string::npos)) return wrong("--study-range needs MIN:MAX:STEP");
+                if ((k < 2) != (colon != std::string::npos)) return needs(18569, "%1 needs MIN:MAX:STEP", a);
                 const std::string part = v.substr(at, k < 2 ? colon - at : std::string::npos);
                 const char* end = part.data() + part.size();
                 const auto [ptr, ec] = std::from_chars(part.data(), end, got[k]);
-                if (part.empty() || ec != std::errc() || ptr != end) return wrong("--study-range needs MIN:MAX:STEP");
+                if (part.empty() || ec != std::errc() || ptr != end) return needs(18569, "%1 needs MIN:MAX:STEP", a);
                 at = colon + 1;
             }
-            if (!(got[2] > 0)) return wrong("--study-range needs a step above 0");
+            if (!(got[2] > 0)) return needs(18570, "%1 needs a step above 0", a);
             // A number that is no finite one is told by its field below.
             if (std::isfinite(got[0]) && std::isfinite(got[1]) && (got[1] - got[0]) / got[2] > 10000)
-                return wrong("--study-range: more than 10000 values");
+                return needs(18571, "%1: more than 10000 values", a);
             c.studyMin = got[0], c.studyMax = got[1], c.studyStep = got[2];
             c.studyRangeGiven = true;
             continue;
         }
         if (a == "--study-quantity") {
-            if (!value(v) || (v != "0" && v != "1" && v != "2")) return wrong("--study-quantity takes 0, 1 or 2");
+            if (!value(v) || (v != "0" && v != "1" && v != "2")) return needs(18572, "%1 takes 0, 1 or 2", a);
             c.studyQuantity = v[0] - '0';
             continue;
         }
         if (a == "--study-export") {
-            if (!value(c.studyExport)) return wrong("--study-export needs a workbook");
+            if (!value(c.studyExport)) return needs(18560, "%1 needs a workbook", a);
             continue;
         }
         // ---- series: end ----
         if (a == "--measure") {
-            if (!value(v)) return wrong("--measure needs a measure");
+            if (!value(v)) return needs(18573, "%1 needs a measure", a);
             c.measures.push_back(v);
             continue;
         }
         if (a == "--measures") {
-            if (!value(c.measurePackage)) return wrong("--measures needs a package name");
+            if (!value(c.measurePackage)) return needs(18574, "%1 needs a package name", a);
             kd7::TotalAnalysClass probe;
-            if (!kd7::SetPackageOfName(probe, c.measurePackage, 0)) return wrong("unknown package " + c.measurePackage);
+            if (!kd7::SetPackageOfName(probe, c.measurePackage, 0)) return needs(18575, "unknown package %1", c.measurePackage);
             continue;
         }
         if (a == "--as-package") { c.package = true; continue; }
         if (a == "--auto-analysis") { c.autoAnalysis = true; continue; }
         if (a == "--combinations") { c.combinations = true; continue; }
         if (a == "--analysis-workbook") {
-            if (!value(c.analysisWorkbook)) return wrong("--analysis-workbook needs a file");
+            if (!value(c.analysisWorkbook)) return needs(18576, "%1 needs a file", a);
             continue;
         }
         if (a == "--analysis-tool-file") {
-            if (!value(c.analysisToolDir)) return wrong("--analysis-tool-file needs a folder");
+            if (!value(c.analysisToolDir)) return needs(18550, "%1 needs a folder", a);
             continue;
         }
         if (a == "--composed") {
-            if (!value(c.composed)) return wrong("--composed needs a batch description file");
+            if (!value(c.composed)) return needs(18577, "%1 needs a batch description file", a);
             continue;
         }
         if (a == "--threads") {
-            if (!value(v)) return wrong("--threads needs a number");
+            if (!value(v)) return needs(18578, "%1 needs a number", a);
             unsigned n = 0;
             const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
             if (ec != std::errc() || end != v.data() + v.size() || n < 1 || n > 256)
-                return wrong("--threads takes a whole number 1..256");
+                return needs(18579, "%1 takes a whole number 1..256", a);
             c.threads = n;
             continue;
         }
         if (a == "--all-variables") {
-            if (!value(c.allVariables)) return wrong("--all-variables needs a file name");
+            if (!value(c.allVariables)) return needs(18559, "%1 needs a file name", a);
             continue;
         }
         if (a == "--generate-report") {
-            if (!value(c.generateReport)) return wrong("--generate-report needs a report definition file");
+            if (!value(c.generateReport)) return needs(18580, "%1 needs a report definition file", a);
             continue;
         }
         if (a == "--template") {
-            if (!value(c.reportTemplate)) return wrong("--template needs a word-processor template");
+            if (!value(c.reportTemplate)) return needs(18581, "%1 needs a word-processor template", a);
             continue;
         }
         if (a == "--report-to") {
-            if (!value(c.reportTo)) return wrong("--report-to needs a file name");
+            if (!value(c.reportTo)) return needs(18559, "%1 needs a file name", a);
             continue;
         }
         if (a == "--report") {
-            if (!value(c.report)) return wrong("--report needs a report definition file");
+            if (!value(c.report)) return needs(18580, "%1 needs a report definition file", a);
             continue;
         }
         // ---- measures: end ----
-        if (!a.empty() && a[0] == '-') return wrong("unknown option " + a);
+        if (!a.empty() && a[0] == '-') return needs(18582, "unknown option %1", a);
         c.files.push_back(a);
     }
-    if (!c.newSet.empty() && c.saveTo.empty()) return wrong("--new needs --save FILE.kd7");
-    if (c.newSet.empty() && !c.saveTo.empty()) return wrong("--save goes with --new");
-    if (!c.newSet.empty() && !c.files.empty()) return wrong("--new takes no project file");
-    if (c.files.size() > 1) return wrong("one project file at a time");
-    if (!c.standardYear.empty() && c.newSet.empty()) return wrong("--standard-year goes with --new");
-    if (c.standardYear.empty() && c.standardYearVariant != 0) return wrong("--year goes with --standard-year");
+    if (!c.newSet.empty() && c.saveTo.empty()) return wrong(say.Or(18583, "%1 needs %2", {"--new", "--save FILE.kd7"}));
+    if (c.newSet.empty() && !c.saveTo.empty()) return wrong(say.Or(18584, "%1 goes with %2", {"--save", "--new"}));
+    if (!c.newSet.empty() && !c.files.empty()) return needs(18588, "%1 takes no project file", "--new");
+    if (c.files.size() > 1) return wrong(say.Or(18589, "one project file at a time"));
+    if (!c.standardYear.empty() && c.newSet.empty()) return wrong(say.Or(18584, "%1 goes with %2", {"--standard-year", "--new"}));
+    if (c.standardYear.empty() && c.standardYearVariant != 0) return wrong(say.Or(18584, "%1 goes with %2", {"--year", "--standard-year"}));
     // ---- spreadsheet export: begin ----
     if ((!c.runName.empty() || !c.runComment.empty()) && c.addRun.empty())
-        return wrong("--run-name and --run-comment go with --add-run");
+        return wrong(say.Or(18586, "%1 and %2 go with %3", {"--run-name", "--run-comment", "--add-run"}));
     if (!c.exportTemplate.empty() && c.addRun.empty() && c.exportWorkbook.empty())
-        return wrong("--export-template goes with --export-workbook or --add-run");
+        return wrong(say.Or(18585, "%1 goes with %2 or %3", {"--export-template", "--export-workbook", "--add-run"}));
     if (!c.addRun.empty() && c.files.empty() && c.newSet.empty())
-        return wrong("--add-run needs a project file: the run keeps a copy of it");
+        return needs(18590, "%1 needs a project file: the run keeps a copy of it", "--add-run");
     // ---- spreadsheet export: end ----
     // ---- series: begin ----
     if ((c.seriesColumnsGiven || c.seriesOutputGiven) && c.series.empty())
-        return wrong("--series-columns and --series-output go with --series");
+        return wrong(say.Or(18586, "%1 and %2 go with %3", {"--series-columns", "--series-output", "--series"}));
     if (!c.study && (c.studyRangeGiven || c.studyQuantity != 0 || !c.studyExport.empty()))
-        return wrong("--study-range, --study-quantity and --study-export go with --study");
+        return wrong(say.Or(18587, "%1, %2 and %3 go with %4", {"--study-range", "--study-quantity", "--study-export", "--study"}));
     // ---- series: end ----
     // ---- measures: begin ----
     const bool measures = !c.measures.empty() || !c.measurePackage.empty();
-    if (c.package && !measures) return wrong("--as-package goes with --measure or --measures");
-    if (c.package && c.autoAnalysis) return wrong("--as-package and --auto-analysis are two analyses; choose one");
-    if (c.autoAnalysis && c.combinations) return wrong("--auto-analysis and --combinations are two analyses; choose one");
-    if (c.package && c.combinations) return wrong("--as-package and --combinations are two analyses; choose one");
+    if (c.package && !measures) return wrong(say.Or(18585, "%1 goes with %2 or %3", {"--as-package", "--measure", "--measures"}));
+    if (c.package && c.autoAnalysis) return wrong(say.Or(18591, "%1 and %2 are two analyses; choose one", {"--as-package", "--auto-analysis"}));
+    if (c.autoAnalysis && c.combinations) return wrong(say.Or(18591, "%1 and %2 are two analyses; choose one", {"--auto-analysis", "--combinations"}));
+    if (c.package && c.combinations) return wrong(say.Or(18591, "%1 and %2 are two analyses; choose one", {"--as-package", "--combinations"}));
     if ((!c.analysisWorkbook.empty() || !c.analysisToolDir.empty()) && !c.autoAnalysis)
-        return wrong("--analysis-workbook and --analysis-tool-file go with --auto-analysis");
+        return wrong(say.Or(18586, "%1 and %2 go with %3", {"--analysis-workbook", "--analysis-tool-file", "--auto-analysis"}));
     if (c.threads != 0 && !c.autoAnalysis && !c.combinations)
-        return wrong("--threads goes with --auto-analysis or --combinations");
+        return wrong(say.Or(18585, "%1 goes with %2 or %3", {"--threads", "--auto-analysis", "--combinations"}));
     if (!c.composed.empty() && !c.autoAnalysis && !c.combinations)
-        return wrong("--composed goes with --auto-analysis or --combinations");
+        return wrong(say.Or(18585, "%1 goes with %2 or %3", {"--composed", "--auto-analysis", "--combinations"}));
     if ((!c.reportTemplate.empty() || !c.reportTo.empty()) && c.generateReport.empty())
-        return wrong("--template and --report-to go with --generate-report");
+        return wrong(say.Or(18586, "%1 and %2 go with %3", {"--template", "--report-to", "--generate-report"}));
     // ---- measures: end ----
     // The site is chosen for a new project; a project file keeps its own.
     if (c.site && !c.files.empty())
-        return wrong("--site is for a new project; " + c.files.front() + " keeps the site it was saved with");
+        return wrong(say.Or(18592, "%1 is for a new project; %2 keeps the site it was saved with", {"--site", c.files.front()}));
     if (const std::optional<int> rc = CheckedCall(c, wrong)) return *rc;
     try {
         // Every session's work folder inside one of the run's own.
@@ -1687,8 +1595,9 @@ int main(int argc, char** argv) {
     const int flushError = std::fflush(stdout) != 0 ? errno : 0;
     // A failed write already told (kUnreadable) is not told twice.
     if ((flushError != 0 || std::ferror(stdout)) && rc != kUnreadable) {
-        std::fprintf(stderr, "kd7calc: the standard output cannot be written: %s\n",
-                     flushError != 0 ? std::strerror(flushError) : "write error");
+        const kd7::CliTexts say(kd7::CliLanguageFile(argc, argv));
+        Tell(say.Or(18605, "the standard output cannot be written: %1",
+                    {flushError != 0 ? std::string(std::strerror(flushError)) : say.Or(18622, "write error")}));
         if (rc == kOk) rc = kUnreadable;
     }
     return rc;

@@ -2,6 +2,7 @@
 
 #include "base/FormatPattern.h"
 #include "model/regulation/BBR_Class.h"
+#include "model/regulation/RegulationNames.h"
 #include "model/regulation/RegulationResult.h"
 #include "settings/language/LanguageTexts.h"
 
@@ -112,7 +113,8 @@ RegulationPanelModel FillForm(const BBR_Class& c, const RegulationFacts& f) {
     m.variable = {family == 29 ? Tx(f, 10005, "PE tal [kWh/m²]") : Tx(f, 10006, "Energi [kWh/m²]"),
                   Tx(f, 10007, "Eleffekt [kW]"), Tx(f, 10008, "Um [W/m²·°C]")};
     m.version = c.VersionsNamn();
-    m.building = c.ByggnadsNamnet();
+    m.building = BuildingTypeInLanguage(c.ByggnadsNamnet(),
+                                        f.texts ? Texts([&f](int n) { return f.texts->Strings(n); }) : Texts());
     m.storCheckVisible = c.NormalStorlek == 1;
     m.elCheckText = Tx(f, 10046, "Elupvärmd");
     m.storCheckText = Tx(f, 10054, "normal");

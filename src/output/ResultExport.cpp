@@ -83,12 +83,19 @@ void WriteWorkbook(const std::filesystem::path& file, const std::vector<SheetCel
     wb.Save(file);
 }
 
+std::string ReplaceQuestion(const Texts& texts, const std::filesystem::path& file) {
+    std::string t = TextOrDefault(texts, 18732, "%1 already exists. Do you want to replace it?");
+    const std::size_t at = t.find("%1");
+    const std::string name = file.filename().string();
+    return at == std::string::npos ? name + " " + t : t.replace(at, 2, name);
+}
+
 std::optional<std::filesystem::path> SaveResultsText(UserDialogs& ui, const std::string& text,
-                                                     const std::filesystem::path& folder) {
+                                                     const std::filesystem::path& folder, const Texts& texts) {
     FileChoice choice;
     choice.mode = FileChoice::Mode::Save;
-    choice.title = "Save the results as text";
-    choice.filter = "Text files (*.txt)|*.txt";
+    choice.title = TextOrDefault(texts, 18733, "Save the results as text");
+    choice.filter = TextOrDefault(texts, 18734, "Text files (*.txt)|*.txt");
     choice.folder = folder;
     choice.suggestedName = "Results.txt";
     auto chosen = ui.chooseFile(choice);
@@ -97,14 +104,14 @@ std::optional<std::filesystem::path> SaveResultsText(UserDialogs& ui, const std:
     if (file.extension() != ".txt" && file.extension() != ".TXT") file += ".txt";
     std::error_code ec;
     if (std::filesystem::exists(file, ec) &&
-        !ui.yes(file.filename().string() + " already exists. Do you want to replace it?", "Save the results",
+        !ui.yes(ReplaceQuestion(texts, file), TextOrDefault(texts, 18735, "Save the results"),
                 false))
         return std::nullopt;
     try {
         WriteFileAtomic(file, text + "\r\n");
     } catch (const std::exception& e) {
-        ui.message(std::string("The results could not be written: ") + e.what(), "Save the results",
-                   MessageIcon::Warning);
+        ui.message(TextOrDefault(texts, 18737, "The results could not be written: ") + e.what(),
+                   TextOrDefault(texts, 18735, "Save the results"), MessageIcon::Warning);
         return std::nullopt;
     }
     return file;

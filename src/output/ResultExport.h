@@ -3,6 +3,7 @@
 // workbook (.xlsx, written directly, no spreadsheet program needed) and the
 // results text as a .txt file chosen in a save dialog that asks before it
 // replaces a file. Both files are written atomically.
+#include "base/Texts.h"
 #include "results/StoredResultSets.h"
 #include "results/ResultViewSettings.h"
 
@@ -41,10 +42,14 @@ std::vector<SheetCell> ResultWorkbookCells(const StoredResultSets& bars, const R
 // FileError when the file cannot be written (an old file then stays).
 void WriteWorkbook(const std::filesystem::path& file, const std::vector<SheetCell>& cells);
 
+// "FILE already exists. Do you want to replace it?" in the language of `texts`.
+std::string ReplaceQuestion(const Texts& texts, const std::filesystem::path& file);
+
 // `CopyResToFile`: asks for a .txt file (starting in `folder`), asks before
 // replacing one, writes `text` and a line end. The written file, or nothing
 // when the user cancelled or the write failed (the user has been told why).
+// `texts` gives the dialog's texts in the language (none: English).
 std::optional<std::filesystem::path> SaveResultsText(UserDialogs& ui, const std::string& text,
-                                                     const std::filesystem::path& folder);
+                                                     const std::filesystem::path& folder, const Texts& texts = {});
 
 }  // namespace kd7

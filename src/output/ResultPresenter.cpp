@@ -271,8 +271,9 @@ std::optional<std::filesystem::path> ResultPresenter::ChooseAndExportWorkbook() 
     UserDialogs& ui = session_.services().ui;
     FileChoice choice;
     choice.mode = FileChoice::Mode::Save;
-    choice.title = "Export the results";
-    choice.filter = "Excel workbooks (*.xlsx)|*.xlsx";
+    const kd7::Texts tx = [this](int n) { return texts().Strings(n); };
+    choice.title = TextOrDefault(tx, 18730, "Export the results");
+    choice.filter = TextOrDefault(tx, 18731, "Excel workbooks (*.xlsx)|*.xlsx");
     const auto& folder = settings_.Adress().Project();
     if (folder) choice.folder = folder->Dir;
     choice.suggestedName = "Results.xlsx";
@@ -282,7 +283,7 @@ std::optional<std::filesystem::path> ResultPresenter::ChooseAndExportWorkbook() 
     if (file.extension() != ".xlsx") file += ".xlsx";
     std::error_code ec;
     if (std::filesystem::exists(file, ec) &&
-        !ui.yes(file.filename().string() + " already exists. Do you want to replace it?", "Export the results",
+        !ui.yes(ReplaceQuestion(tx, file), TextOrDefault(tx, 18730, "Export the results"),
                 false))
         return std::nullopt;
     if (!ExportWorkbook(file)) return std::nullopt;
@@ -291,7 +292,8 @@ std::optional<std::filesystem::path> ResultPresenter::ChooseAndExportWorkbook() 
 
 std::optional<std::filesystem::path> ResultPresenter::SaveResultsTextFile() const {
     const auto& folder = settings_.Adress().Project();
-    auto file = SaveResultsText(session_.services().ui, ResultsText(), folder ? folder->Dir : std::string());
+    auto file = SaveResultsText(session_.services().ui, ResultsText(), folder ? folder->Dir : std::string(),
+                                [this](int n) { return texts().Strings(n); });
     if (file && folder) folder->SetDir(file->string());
     return file;
 }

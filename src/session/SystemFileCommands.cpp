@@ -198,9 +198,11 @@ bool SaveHeatSystemPartFile(ProjectSession& s, int unit, const fs::path& file) {
 
 bool ImportFromProject(ProjectSession& s, std::string_view kind) {
     const std::string title = s.services().text ? s.services().text(220) : std::string();
+    const std::string filter = s.services().text ? s.services().text(18700) : std::string();
     const auto file = Choose(s, FileChoice::Mode::Open,
                              title.empty() || title.front() == '<' ? std::string("Öppna projekt") : title,
-                             kProjectFileFilter, ProjectFolder(s), "*.kd7");
+                             filter.empty() || filter.front() == '<' ? std::string(kProjectFileFilter) : filter,
+                             ProjectFolder(s), "*.kd7");
     return file && ImportFromProjectFile(s, kind, *file);
 }
 

@@ -3,6 +3,7 @@
 #include "output/report/ReportCatalogue.h"
 #include "platform/UserDialogs.h"
 #include "settings/ProgramSettings.h"
+#include "settings/language/Language.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,7 +29,8 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 OptionalBlankett::OptionalBlankett(ProgramSettings& settings, UserDialogs& ui, QWidget* parent)
     : QDialog(parent), settings_(settings), ui_(ui) {
     setObjectName("OptionalBlankett");
-    setWindowTitle("Blankett");
+    const std::string title = settings.Language().Strings(18738);
+    setWindowTitle(QString::fromStdString(title.empty() || title.front() == '<' ? std::string("Blankett") : title));
     auto* top = new QVBoxLayout(this);
     grid_ = new QGridLayout;
     grid_->setSpacing(2);

@@ -2,8 +2,13 @@
 // edition decides captions, zone field and the "no requirement" marker; a
 // value equal to its limit meets it in the cells and in the help text.
 #include "model/regulation/BBR_Class.h"
+#include "model/regulation/RegulationNames.h"
 #include "output/RegulationPanel.h"
 #include "platform/UserDialogs.h"
+#include "settings/language/Language.h"
+#include "settings/language/LanguageTable.h"
+
+#include <LanguageWords.h>
 
 #include <gtest/gtest.h>
 
@@ -203,6 +208,52 @@ TEST(RegulationPanel, AMissingGeographicFactorShowsInTheZoneFieldAndLeavesTheEne
     BBR_Class none = Check(22);
     none.State = BBR_State::NoFloorArea;
     EXPECT_FALSE(FillForm(Judged(none, Facts()), Facts()).coloured);
+}
+
+// The building type as the panel shows it: the check keeps the tables'
+// Swedish name, the panel gives it in the language; in Swedish it is the
+// table's own name. Every type of every edition family, also electrically
+// heated.
+TEST(RegulationPanel, TheBuildingTypeIsShownInTheChosenLanguage) {
+    Language english, swedish;
+    std::string en = "english.cod", sv = "svenska.cod";
+    ASSERT_EQ(english.SetLanguage(en, std::filesystem::path(KD7_SOURCE_DIR) / "data" / "language"), 2);
+    ASSERT_EQ(swedish.SetLanguage(sv, std::filesystem::path(KD7_SOURCE_DIR) / "data" / "language"), 2);
+    LanguageTable enTexts(english), svTexts(swedish);
+    struct Shown {
+        int edition;
+        int index;
+        const char* english;
+    };
+    const Shown cases[] = {{16, 0, "Dwelling"},          {16, 1, "Premises"},
+                           {22, 0, "Single-family house"}, {22, 1, "Multi-dwelling building"},
+                           {22, 2, "Premises"},          {29, 1, "Multi-dwelling building"},
+                           {31, 2, "Premises"},          {28, 1, "Multi-dwelling building"}};
+    for (const Shown& k : cases) {
+        SCOPED_TRACE(std::to_string(k.edition) + "/" + std::to_string(k.index));
+        BBR_Class c = Check(k.edition);
+        c.Byggnads_Index = static_cast<std::int16_t>(k.index);
+        RegulationFacts f = Facts();
+        f.texts = &enTexts;
+        EXPECT_EQ(FillForm(c, f).building, k.english);
+        f.texts = &svTexts;
+        EXPECT_EQ(FillForm(c, f).building, c.ByggnadsNamnet());
+        f.texts = nullptr;
+        EXPECT_EQ(FillForm(c, f).building, c.ByggnadsNamnet());
+    }
+    // The codes' names with the electric mark, and a type the table has no name for.
+    const Texts tx = [&enTexts](int n) { return enTexts.Strings(n); };
+    for (int code : {100, 101, 110, 111, 200, 201, 210, 211, 300, 311, 999}) {
+        const std::string name = BBR_Class::ByggnadsNamn(code);
+        const std::string shown = BuildingTypeInLanguage(name, tx);
+        SCOPED_TRACE(name);
+        EXPECT_NE(shown, name);
+        EXPECT_TRUE(test::ForeignWords(shown, test::ShownLanguage::English).empty()) << shown;
+        EXPECT_EQ(shown.find("Eluppvärmt"), std::string::npos);
+        EXPECT_EQ(shown.find(", electrically heated") != std::string::npos, code % 10 == 1) << shown;
+    }
+    EXPECT_EQ(ZoneInLanguage("Zon 3", tx), "Zone 3");
+    EXPECT_EQ(ZoneInLanguage("III", tx), "III");
 }
 
 }  // namespace

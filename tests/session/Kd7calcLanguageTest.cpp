@@ -5,6 +5,8 @@
 #include "LanguageWords.h"
 #include "TempDir.h"
 
+#include "base/Texts.h"
+
 #include "analysis/MeasureVariants.h"
 #include "output/report/ReportCatalogue.h"
 #include "platform/XlsxReader.h"
@@ -191,6 +193,113 @@ TEST(Kd7calcLanguage, DefaultIsEnglishAndSwedishIsAsked) {
     };
     EXPECT_GT(figure(en.out, "Hot water"), 0);
     EXPECT_EQ(figure(en.out, "Hot water"), figure(sv.out, "Tappvarmvatten"));
+}
+
+// The help and what a wrong or failing call is told: in the chosen language,
+// also the usage that follows a wrong call. The options and the words typed
+// as they stand (option values, the measure's keys, the sheet's name) are
+// names.
+std::vector<std::string> TypedWords(const std::string& help) {
+    // FILE and NAME are the placeholders of an option's value.
+    std::vector<std::string> names = {"\"Input data\"", "FILE", "total", "day", "night", "none", "unit", "roof", "name",
+                                      "office-new", "office-renovation", "school-new", "school-renovation",
+                                      "flats-new", "flats-renovation"};
+    std::istringstream words(help);
+    for (std::string w; words >> w;) {
+        while (!w.empty() && std::string("[(\"").find(w.front()) != std::string::npos) w.erase(0, 1);
+        if (w.rfind("--", 0) != 0) continue;
+        while (!w.empty() && std::string(",;:)]").find(w.back()) != std::string::npos) w.pop_back();
+        names.push_back(w);
+    }
+    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    return names;
+}
+
+TEST(Kd7calcLanguage, HelpAndWrongCallsSpeakTheChosenLanguage) {
+    struct Told {
+        const char* what;
+        const char* args;
+        int rc;
+    };
+    const Told kTold[] = {
+        {"help", "--help", 0},
+        {"installation", "--status", 0},
+        {"option without its value", "--site", 1},
+        {"unknown site", "--site Narnia", 1},
+        {"unknown default input set", "--new castle --save x.kd7", 1},
+        {"--new without --save", "--new dwelling", 1},
+        {"--save without --new", "--save x.kd7", 1},
+        {"unknown option", "--colour", 1},
+        {"two project files", "a.kd7 b.kd7", 1},
+        {"option without the one it goes with", "--as-package", 1},
+        {"three options without theirs", "--study-quantity 1 --study-export s.xlsx --study-range 0:1:1", 1},
+        {"two analyses", "--auto-analysis --combinations", 1},
+        {"a number out of range", "--threads 0", 1},
+        {"an unknown output sheet", "--series x.xlsx --series-output week", 1},
+        {"site with a project file", "--site Malmö p.kd7", 1},
+        {"folder missing", "--make-climates", 1},
+        {"project file missing", "ghost.kd7", 2},
+    };
+    test::TempDir tmp;
+    const std::vector<std::string> names = TypedWords(RunKd7calc(tmp.path(), "--help").out);
+    for (const Told& t : kTold) {
+        std::string told[2];
+        for (const auto& [flag, shown] : {std::pair{"en", ShownLanguage::English}, std::pair{"sv", ShownLanguage::Swedish}}) {
+            const Printed p = RunKd7calc(tmp.path(), std::string("--language ") + flag + " " + t.args);
+            SCOPED_TRACE(std::string(t.what) + ", --language " + flag);
+            EXPECT_EQ(p.rc, t.rc) << p.err;
+            const std::string& text = t.rc == 0 ? p.out : p.err;
+            ASSERT_FALSE(text.empty());
+            told[shown == ShownLanguage::Swedish] = text.substr(0, text.find('\n'));
+            // A text the language file lacks would show as its number.
+            EXPECT_EQ(text.find("[185"), std::string::npos) << text;
+            const std::vector<std::string> found =
+                test::ForeignTexts({{"standard output", p.out}, {"standard error", p.err}}, shown, names);
+            std::string all;
+            for (const std::string& f : found) all += f.substr(0, 160) + " ... " + f.substr(f.rfind(" [")) + "\n";
+            EXPECT_TRUE(found.empty()) << all;
+        }
+        // The first line is said in each language, not the same in both
+        // (the version line of --status is the program's name).
+        if (std::string(t.args) != "--status") {
+            EXPECT_NE(told[0], told[1]) << t.what;
+        }
+    }
+}
+
+// The help names every option the program takes, in both languages alike.
+TEST(Kd7calcLanguage, HelpNamesTheSameOptionsInBothLanguages) {
+    test::TempDir tmp;
+    const Printed en = RunKd7calc(tmp.path(), "--help");
+    const Printed sv = RunKd7calc(tmp.path(), "--language sv --help");
+    ASSERT_EQ(en.rc, 0);
+    ASSERT_EQ(sv.rc, 0);
+    auto options = [](const std::string& help) {
+        std::vector<std::string> o;
+        std::istringstream lines(help);
+        for (std::string l; std::getline(lines, l);)
+            if (l.rfind("  --", 0) == 0) o.push_back(l.substr(2, l.find(' ', 2) - 2));
+        return o;
+    };
+    EXPECT_EQ(options(en.out), options(sv.out));
+    EXPECT_GT(options(en.out).size(), 25u);
+    for (const std::string& out : {en.out, sv.out}) {
+        std::istringstream lines(out);
+        for (std::string l; std::getline(lines, l);) EXPECT_LE(kd7::CharCount(l), 100u) << l;
+    }
+    EXPECT_NE(en.out.find("--language sv|en"), std::string::npos);
+    EXPECT_NE(sv.out.find("Användning: kd7calc"), std::string::npos) << sv.out;
+}
+
+// A name put into a message stays as it stands, also one holding the
+// marks the message's own parts are put in by.
+TEST(Kd7calcLanguage, ANameInAMessageIsToldAsItStands) {
+    test::TempDir tmp;
+    for (const char* flag : {"en", "sv"}) {
+        const Printed p = RunKd7calc(tmp.path(), std::string("--language ") + flag + " 'ghost%2%1.kd7'");
+        EXPECT_EQ(p.rc, 2) << p.err;
+        EXPECT_NE(p.err.find("kd7calc: ghost%2%1.kd7 "), std::string::npos) << p.err;
+    }
 }
 
 TEST(Kd7calcLanguage, AnUnknownLanguageIsAWrongCall) {

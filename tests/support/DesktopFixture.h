@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace kd7::test {
 
@@ -90,6 +91,7 @@ struct DwellingDesktop : ::testing::Test {
         session = MakeHeadlessSession(o);
         ASSERT_TRUE(NewCalculated(*session, KindDwelling));
         ProgramSettings& settings = session->services().settings;
+        if (languageFile == "english.cod") settings.SetDefinedLanguage("English");
         if (decimalPoint) settings.DecimalSign = ".";
         texts = std::make_unique<LanguageTable>(settings.Language());
         MainWindowServices s;

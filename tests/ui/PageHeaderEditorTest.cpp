@@ -6,6 +6,7 @@
 #include "print/PageHeaderDraft.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
+#include "settings/language/Language.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/PageHeaderEditor.h"
 
@@ -75,7 +76,8 @@ TEST_F(HeaderEditor, OkWritesTheEditedHeaderAndCancelNothing) {
     const PageHeaderDraft before = PageHeaderDraft::From(st);
     OptionalBlankett* e = open();
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->windowTitle(), "Blankett");
+    // "Blankett" in Swedish; the title in the program's language.
+    EXPECT_EQ(e->windowTitle().toStdString(), st.Language().Strings(18738));
     EXPECT_EQ(e->windowModality(), Qt::ApplicationModal);
     // The default header: eleven boxes shown, box 0 the project file.
     int shown = 0;

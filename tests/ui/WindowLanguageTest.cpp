@@ -53,9 +53,8 @@ const std::set<std::string> kOthersTranslating = {
 // Windows of this program still waiting for their texts in the language:
 // reported, not failed; each leaves the list when it passes.
 const std::set<std::string> kNotYetTranslated = {
-    "BBRText13", "ClimateData2", "HorizontalShading", "MNUBatchLoad", "MNUBatchSave", "MNUSolarcells",
-    "MNU_CopyConstruction", "MNU_CopyFacades", "MNU_CopyThermalbridge", "MNU_CopyWindows",
-    "MNU_Solarshadings", "ParametricstudiesGenerell", "ParametricstudiesPrimHeat", "Restore_OldRuns_Form",
+    "BBRText13", "ClimateData2", "HorizontalShading", "MNUSolarcells",
+    "ParametricstudiesGenerell", "ParametricstudiesPrimHeat", "Restore_OldRuns_Form",
     "Set_totalmeasures", "Sollastfordelning", "TotalAnalys",
 };
 

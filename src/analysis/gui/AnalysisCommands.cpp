@@ -603,6 +603,7 @@ void AnalysisCommands::openElTariff() {
     showProgramWindow("energitaxa", [this]() -> QDialog* {
         auto* w = new energitaxa(s_.session->project().economy, decimalChar(), window());
         w->setObjectName("energitaxa");
+        if (s_.texts) w->setWindowTitle(QString::fromStdString(s_.texts->Strings(18736)));
         // The tariff is not kept in the project file: the results change, the file does not.
         QObject::connect(w, &QDialog::accepted, window(), [this] {
             ui_.InputChanged = 1;

@@ -187,29 +187,28 @@ Batch::Batch(const BatchTable& table, SessionFactory sessions, UserDialogs& dial
         readFields();
         FileChoice c;
         c.mode = FileChoice::Mode::Save;
-        c.title = "Spara som fil";
-        c.filter = "Samkörning (*.kds)|*.kds";
+        c.title = text_(10329);
+        c.filter = text_(18701);
         const auto f = dialogs_.chooseFile(c);
         if (!f) return;
         try {
             const std::string s = WriteBatchDescription(table_);
             WriteFileAtomic(*f, s.data(), s.size());
         } catch (const std::exception& e) {
-            dialogs_.message(std::string("The file was not written: ") + e.what(), "Samkörning av filer",
-                             MessageIcon::Warning);
+            dialogs_.message(text_(18702) + e.what(), text_(10321), MessageIcon::Warning);
         }
     });
     connect(ui_->MNU_Load, &QPushButton::clicked, this, [this] {
         FileChoice c;
-        c.title = "Hämta från fil";
-        c.filter = "Samkörning (*.kds)|*.kds";
+        c.title = text_(10328);
+        c.filter = text_(18701);
         const auto f = dialogs_.chooseFile(c);
         if (!f) return;
         std::ifstream in(*f, std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-        const BatchReadResult r = in ? ReadBatchDescription(bytes, table_) : BatchReadResult{false, "cannot be read"};
+        const BatchReadResult r = in ? ReadBatchDescription(bytes, table_) : BatchReadResult{false, text_(18703)};
         if (!r.ok) {
-            dialogs_.message(f->string() + ": " + r.message, "Samkörning av filer", MessageIcon::Warning);
+            dialogs_.message(f->string() + ": " + r.message, text_(10321), MessageIcon::Warning);
             return;
         }
         refreshing_ = true;

@@ -1,0 +1,70 @@
+#include "model/regulation/RegulationNames.h"
+
+#include <string_view>
+#include <utility>
+
+namespace kd7 {
+
+namespace {
+
+// The names of the editions' and the BEN tables' building types, and their texts.
+constexpr std::pair<std::string_view, int> kTypes[] = {
+    {"Hus mindre än 50m²", 12191},
+    {"Småhus", 12192},
+    {"Flerbostadshus med små lägenheter", 12193},
+    {"Flerbostadshus", 12194},
+    {"Lokal", 12195},
+    {"Bostad", 18710},
+    {"Kontorslokaler", 18711},
+    {"Förskolor", 18712},
+    {"Grund o Gymnasieskolor", 18713},
+    {"Högskolor o Universitet", 18714},
+    {"Odefinierad", 18715},
+    {"Småhus mindre än 50m²", 18716},
+    {"Flerbostadshus med lägenheter mindre än 35m²", 18717},
+    {"Lokaler", 18718},
+    {"Lokaler mindre än 50m²", 18719},
+};
+constexpr std::string_view kElectric = ", Eluppvärmt";
+constexpr int kElectricText = 12196;
+constexpr std::string_view kUnnamed = "Byggnadstyp:";  // a type the table has no name for, its number follows
+constexpr int kUnnamedText = 18720;
+constexpr std::string_view kZone = "Zon ";
+constexpr int kZoneText = 12121;
+
+// Text n, or nothing where the language has none.
+std::string Text(const Texts& texts, int n) {
+    if (!texts) return {};
+    std::string t = texts(n);
+    return t == "<" + std::to_string(n) + ">" ? std::string() : t;
+}
+
+}  // namespace
+
+std::string BuildingTypeInLanguage(const std::string& name, const Texts& texts) {
+    std::string_view type = name;
+    std::string suffix;
+    if (type.size() > kElectric.size() && type.substr(type.size() - kElectric.size()) == kElectric) {
+        suffix = Text(texts, kElectricText);
+        if (suffix.empty()) return name;
+        type.remove_suffix(kElectric.size());
+    }
+    if (type.substr(0, kUnnamed.size()) == kUnnamed) {
+        const std::string t = Text(texts, kUnnamedText);
+        return t.empty() ? name : t + std::string(type.substr(kUnnamed.size())) + suffix;
+    }
+    for (const auto& [sv, n] : kTypes)
+        if (type == sv) {
+            const std::string t = Text(texts, n);
+            return t.empty() ? name : t + suffix;
+        }
+    return name;
+}
+
+std::string ZoneInLanguage(const std::string& zone, const Texts& texts) {
+    if (zone.rfind(kZone, 0) != 0) return zone;
+    const std::string t = Text(texts, kZoneText);
+    return t.empty() ? zone : t + " " + zone.substr(kZone.size());
+}
+
+}  // namespace kd7
