@@ -52,17 +52,16 @@ const std::set<std::string> kOthersTranslating = {
     "Uvalplatta", "Wall", "sel_ort", "sel_ort_sveby",
     // HVAC editors
     "MNU_HeatSystem_Load", "MNU_HeatSystem_Save", "mnuLoad_Vent", "mnu_SaveVent", "Calc_ReturnAir", "DimEffekt",
-    "EnergiTillforsel_2", "EnergyBalance", "EnergyBalanceMonth", "EnergybalanceTemp", "HotWater",
+    "EnergiTillforsel_2", "HotWater",
     "LoadHeatSystemParForm", "LossisForm", "MonthCutOffs", "MonthData", "Power_show", "SetIndata", "V_VAL_I",
     "WindCalculation_II", "WindPressure",
 };
 // Windows of this program still waiting for their texts in the language:
 // reported, not failed; each leaves the list when it passes.
 const std::set<std::string> kNotYetTranslated = {
-    "BBRText13", "ClimateData2", "HorizontalShading", "MNUBatchLoad", "MNUBatchSave", "MNUSolarcells",
+    "MNUBatchLoad", "MNUBatchSave",
     "MNU_CopyConstruction", "MNU_CopyFacades", "MNU_CopyThermalbridge", "MNU_CopyWindows",
-    "MNU_Solarshadings", "ParametricstudiesGenerell", "ParametricstudiesPrimHeat", "Restore_OldRuns_Form",
-    "Set_totalmeasures", "Sollastfordelning", "TotalAnalys",
+    "MNU_Solarshadings",
 };
 
 // The language choice of the first start: the language of the run chosen
