@@ -24,7 +24,7 @@ std::vector<std::string> SetTotalMeasuresForm::Entries() const {
     std::vector<std::string> out;
     for (int i = 1; i <= analysis_.AntalÅtgärder; ++i) {
         const TotalAnalysÅtgärdClass* m = analysis_.ÅtgärdIfAny(i);
-        out.push_back(std::to_string(i) + " - " + (m ? m->Namn : std::string()));
+        out.push_back(std::to_string(i) + " - " + (m ? ShownMeasureName(m->Namn, context_.text) : std::string()));
     }
     return out;
 }

@@ -79,15 +79,16 @@ int AnalyseCalculations(double n, bool stepwise) {
 }
 
 std::string AnalyseTimeText(double n, bool stepwise, double secondsPerCalculation, unsigned threads,
-                            char decimalSign) {
+                            char decimalSign, const Texts& texts) {
     const int N = AnalyseCalculations(n, stepwise);
     const double seconds = N * secondsPerCalculation / std::max(1u, threads);
     const double minutes = std::floor(seconds / 6.0) / 10.0;
-    const std::string head =
-        stepwise ? std::string("Beräknad tid för analys är ")
-                 : "Beräknad tid för analys (" + std::to_string(N) + " st) är ";
-    if (minutes > 1) return head + NumberText(minutes, decimalSign) + " minuter";
-    return head + std::to_string(static_cast<long>(std::floor(seconds))) + " sekunder";
+    const std::string time = minutes > 1
+                                 ? TextWith(texts, 18235, "%1 minuter", {NumberText(minutes, decimalSign)})
+                                 : TextWith(texts, 18236, "%1 sekunder",
+                                            {std::to_string(static_cast<long>(std::floor(seconds)))});
+    return stepwise ? TextWith(texts, 18233, "Beräknad tid för analys är %1", {time})
+                    : TextWith(texts, 18234, "Beräknad tid för analys (%1 st) är %2", {std::to_string(N), time});
 }
 
 TotalAnalysForm::TotalAnalysForm(const TotalAnalysClass& project, kd7::Texts text)
@@ -109,16 +110,16 @@ std::vector<std::string> TotalAnalysForm::MeasureLines() const {
     std::vector<std::string> out;
     for (int i = 1; i <= a_.AntalÅtgärder; ++i) {
         const TotalAnalysÅtgärdClass* m = a_.ÅtgärdIfAny(i);
-        std::string line = std::to_string(i) + " - " + (m ? m->Namn : std::string());
+        std::string line = std::to_string(i) + " - " + (m ? ShownMeasureName(m->Namn, text_) : std::string());
         if (m) {
-            auto group = [&](const char* label, int kind, int g) {
+            auto group = [&](int n, const char* label, int kind, int g) {
                 if (g == 0) return;
-                const std::string name = g > 0 && g <= 25 ? a_.Gruppnamn(kind, g) : std::string();
-                line += std::string(label) + std::to_string(g) + " (" + name + ")";
+                const std::string name = g > 0 && g <= 25 ? ShownMeasureName(a_.Gruppnamn(kind, g), text_) : std::string();
+                line += TextWith(text_, n, label, {std::to_string(g), name});
             };
-            group(" Tillhör Skallgrupp ", 1, m->SkallGrupp);
-            group(" Tillhör Kombinationsgrupp ", 2, m->KombinationsIndex);
-            group(" Tillhör EjKombinationsgrupp ", 3, m->EjKombinationsIndex);
+            group(18230, " Tillhör Skallgrupp %1 (%2)", 1, m->SkallGrupp);
+            group(18231, " Tillhör Kombinationsgrupp %1 (%2)", 2, m->KombinationsIndex);
+            group(18232, " Tillhör EjKombinationsgrupp %1 (%2)", 3, m->EjKombinationsIndex);
         }
         out.push_back(std::move(line));
     }
@@ -228,7 +229,7 @@ bool TotalAnalysForm::Clone(int line) {
 std::string TotalAnalysForm::CheckAnalyseTime(bool stepwise, double secondsPerCalculation, unsigned threads,
                                               char decimalSign) {
     a_.AntalSimulations = static_cast<std::int16_t>(AnalyseCalculations(a_.AntalÅtgärder, stepwise));
-    return AnalyseTimeText(a_.AntalÅtgärder, stepwise, secondsPerCalculation, threads, decimalSign);
+    return AnalyseTimeText(a_.AntalÅtgärder, stepwise, secondsPerCalculation, threads, decimalSign, text_);
 }
 
 void TotalAnalysForm::SortStart() {

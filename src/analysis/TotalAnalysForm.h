@@ -36,7 +36,7 @@ int AnalyseCalculations(double n, bool stepwise);
 // "Beräknad tid för analys är 59 sekunder", "… (55 st) är 1,2 minuter": the
 // calculations times the time of one, shared among `threads` workers.
 std::string AnalyseTimeText(double n, bool stepwise, double secondsPerCalculation, unsigned threads,
-                            char decimalSign);
+                            char decimalSign, const Texts& texts = {});
 
 // One stop-rule row k (0, 1 ordinary measures; 2, 3 heat production).
 struct StopRuleView {

@@ -4,6 +4,7 @@
 // so a caller can hand over the program's language, a test's table or
 // nothing (an empty look-up; each user says what stands in then).
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,25 @@ inline std::string TextOrDefault(const Texts& texts, int n, std::string_view bui
     std::string t = texts(n);
     if (t.empty() || t == "<" + std::to_string(n) + ">") return std::string(builtIn);
     return t;
+}
+
+// Text n (or `builtIn`) with %1 … %9 each replaced by the matching value:
+// a line whose figures sit where the language puts them. One pass over the
+// text, so a value holding "%2" stays as it is.
+inline std::string TextWith(const Texts& texts, int n, std::string_view builtIn,
+                            std::initializer_list<std::string> values) {
+    const std::string t = TextOrDefault(texts, n, builtIn);
+    std::string out;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const std::size_t k = i + 1 < t.size() && t[i] == '%' ? static_cast<std::size_t>(t[i + 1] - '1') : values.size();
+        if (k < values.size() && t[i + 1] >= '1') {
+            out += values.begin()[k];
+            ++i;
+        } else {
+            out += t[i];
+        }
+    }
+    return out;
 }
 
 // The characters of a UTF-8 text, and `text` filled with blanks to `width` characters (not bytes: "å" is one),

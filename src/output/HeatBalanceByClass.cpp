@@ -49,6 +49,10 @@ double Ene(const FysikalClass* q, int p) { return q ? q->Ene(p) : 0.0; }
 
 int ClampClass(int c) { return std::clamp(c, -100, 100); }
 
+std::array<std::string, 3> Heads(const Texts& texts) {
+    return {TextOrDefault(texts, 13511, "Dag"), TextOrDefault(texts, 13512, "Natt"), TextOrDefault(texts, 13513, "Totalt")};
+}
+
 }  // namespace
 
 int GetIndexOfCurve(int series) {
@@ -56,7 +60,10 @@ int GetIndexOfCurve(int series) {
     return series >= 1 && series <= 22 ? kItems[series] : 9999;
 }
 
-const char* ClassBalanceItemText(int item) { return item >= 1 && item <= 22 ? kItemText[item] : ""; }
+std::string ClassBalanceItemText(int item, const Texts& texts) {
+    // Item i is language text 18000 + i.
+    return item >= 1 && item <= 22 ? TextOrDefault(texts, 18000 + item, kItemText[item]) : std::string();
+}
 
 int ClassOfTemperature(double celsius) { return static_cast<int>(std::nearbyint(2 * celsius)); }
 
@@ -110,8 +117,11 @@ HeatBalanceByClass::Chart HeatBalanceByClass::ChartOverRange(const BalanceViewSe
     // The range in class units, within −25 … +25 °C.
     const double from = std::clamp(2.0 * s.v[1], -50.0, 50.0), to = std::clamp(2.0 * s.v[2], -50.0, 50.0);
     const int first = static_cast<int>(std::nearbyint(from)), last = static_cast<int>(std::nearbyint(to));
-    static const char* kTitles[] = {"Effekt [W/m²]", "Energi [Wh/m²]", "Effekt [kW]", "Energi [kWh]"};
-    c.valueTitle = unit >= 0 && unit <= 3 ? kTitles[unit] : "undef";
+    static const char* kUnits[] = {" [W/m²]", " [Wh/m²]", " [kW]", " [kWh]"};
+    c.valueTitle = unit >= 0 && unit <= 3 ? (unit % 2 == 0 ? TextOrDefault(texts_, 13571, "Effekt")
+                                                           : TextOrDefault(texts_, 13572, "Energi")) +
+                                                kUnits[unit]
+                                          : "undef";
     if (last - first + 1 <= 0) return c;
     c.drawn = true;
     for (int cls = first; cls <= last; ++cls) {
@@ -191,11 +201,11 @@ HeatBalanceByClass::Table HeatBalanceByClass::TableAtTemperature(BalanceViewSett
     t.outdoorDay = Fixed(p_.run.Kv_ClassTemp(1, cls), 1);
     t.outdoorNight = Fixed(p_.run.Kv_ClassTemp(2, cls), 1);
     const std::string temp = Fixed(s.v[3], 1);
-    static const char* kHead[] = {"Effekter vid fiktiv utetemperatur = ", "Energier vid fiktiv utetemperatur = ",
-                                  "Effekter vid fiktiv utetemperatur = ", "Energier vid fiktiv utetemperatur = "};
-    static const char* kUnit[] = {" °C i W/m²", " °C i Wh/m²", " °C i kW", " °C i kWh"};
+    static const char* kUnit[] = {"W/m²", "Wh/m²", "kW", "kWh"};
     const int h = unit >= 0 && unit <= 3 ? unit : 3;
-    t.headline = kHead[h] + temp + kUnit[h];
+    t.headline = h % 2 == 0 ? TextWith(texts_, 18027, "Effekter vid fiktiv utetemperatur = %1 °C i %2", {temp, kUnit[h]})
+                            : TextWith(texts_, 18028, "Energier vid fiktiv utetemperatur = %1 °C i %2", {temp, kUnit[h]});
+    t.heads = Heads(texts_);
     // Columns: day, night, whole day.
     constexpr int kPeriodOfColumn[3] = {1, 2, 0};
     for (int col = 0; col < 3; ++col) {
@@ -209,7 +219,7 @@ HeatBalanceByClass::Table HeatBalanceByClass::TableAtTemperature(BalanceViewSett
         // nothing is left unbalanced.
         t.cells[18][static_cast<std::size_t>(col)] = Fixed(-sum, 2);
         t.cells[19][static_cast<std::size_t>(col)] = Fixed(0, 2);
-        t.cells[20][static_cast<std::size_t>(col)] = "Frekvens i timmar";
+        t.cells[20][static_cast<std::size_t>(col)] = TextOrDefault(texts_, 18026, "Frekvens i timmar");
         const auto& hours = p_.run.Kv_ClimateClassHours;
         const double hrs = period == 0 ? static_cast<double>(hours(1, cls)) + hours(2, cls)
                                        : static_cast<double>(hours(period, cls));
@@ -231,12 +241,12 @@ std::optional<int> HeatBalanceByClass::DayClass(int day) const {
 
 HeatBalanceByClass::Chart HeatBalanceByClass::ChartOverDays(int period, int unit) const {
     Chart c;
-    c.valueTitle = unit == 2 ? "Effekt [kW]" : "Effekt [W/m²]";
+    c.valueTitle = TextOrDefault(texts_, 13571, "Effekt") + (unit == 2 ? " [kW]" : " [W/m²]");
     if (!DayClass(0)) return c;
     c.drawn = true;
     for (int day = 0; day <= 365; ++day) {
         const int cls = DayClass(day).value_or(0);
-        c.columns.push_back("Dag " + std::to_string(day));
+        c.columns.push_back(TextOrDefault(texts_, 13511, "Dag") + " " + std::to_string(day));
         std::array<double, 23> col{};
         double sum = 0;
         for (int item = 1; item <= 17; ++item) {
@@ -256,8 +266,9 @@ HeatBalanceByClass::Table HeatBalanceByClass::TableForDay(int day, int unit) con
     const int cls = DayClass(day).value_or(0);
     t.cls = cls;
     unit = unit == 2 ? 2 : 0;
-    t.headline = unit == 0 ? "Effekter för dagnr = " + std::to_string(day) + " i W/m²"
-                           : "Effekter vid dagnr = " + std::to_string(day) + " i kW";
+    t.headline = unit == 0 ? TextWith(texts_, 18029, "Effekter för dagnr = %1 i %2", {std::to_string(day), "W/m²"})
+                           : TextWith(texts_, 18030, "Effekter vid dagnr = %1 i %2", {std::to_string(day), "kW"});
+    t.heads = Heads(texts_);
     constexpr int kPeriodOfColumn[3] = {1, 2, 0};
     const auto& hours = p_.run.Kv_ClimateClassHours;
     for (int col = 0; col < 3; ++col) {
@@ -270,7 +281,7 @@ HeatBalanceByClass::Table HeatBalanceByClass::TableForDay(int day, int unit) con
         }
         t.cells[18][static_cast<std::size_t>(col)] = Fixed(-sum, 2);
         t.cells[19][static_cast<std::size_t>(col)] = Fixed(0, 2);
-        t.cells[20][static_cast<std::size_t>(col)] = "Frekvens i timmar";
+        t.cells[20][static_cast<std::size_t>(col)] = TextOrDefault(texts_, 18026, "Frekvens i timmar");
         const double hrs = period == 0 ? static_cast<double>(hours(1, cls)) + hours(2, cls)
                                        : static_cast<double>(hours(period, cls));
         t.cells[21][static_cast<std::size_t>(col)] = Fixed(hrs, 1);
@@ -278,20 +289,20 @@ HeatBalanceByClass::Table HeatBalanceByClass::TableForDay(int day, int unit) con
     return t;
 }
 
-std::vector<SheetCell> HeatBalanceByClass::SheetOf(const Table& t) {
+std::vector<SheetCell> HeatBalanceByClass::SheetOf(const Table& t, const Texts& texts) {
     std::vector<SheetCell> cells;
     cells.push_back({1, 1, t.headline});
-    cells.push_back({1, 2, std::string("Dag")});
-    cells.push_back({1, 3, std::string("Natt")});
-    cells.push_back({1, 4, std::string("Dygn")});
+    cells.push_back({1, 2, TextOrDefault(texts, 13511, "Dag")});
+    cells.push_back({1, 3, TextOrDefault(texts, 13512, "Natt")});
+    cells.push_back({1, 4, TextOrDefault(texts, 13502, "Dygn")});
     // Legend order; 0 leaves the sheet row empty.
     constexpr int kRows[] = {1, 2, 3, 4, 5, 6, 7, 22, 23, 0, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 24, 18};
     // A table row's text: the items 1..19, the hours heading, and the three
     // hot-water rows (items 21, 20, 22).
-    auto rowText = [](int r) -> std::string {
-        if (r == 20) return "Frekvens i timmar";
+    auto rowText = [&texts](int r) -> std::string {
+        if (r == 20) return TextOrDefault(texts, 18026, "Frekvens i timmar");
         if (r == 21) return "";
-        return ClassBalanceItemText(r == 22 ? 21 : r == 23 ? 20 : r == 24 ? 22 : r);
+        return ClassBalanceItemText(r == 22 ? 21 : r == 23 ? 20 : r == 24 ? 22 : r, texts);
     };
     int sheetRow = 2;
     for (int r : kRows) {

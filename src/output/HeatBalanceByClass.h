@@ -5,6 +5,7 @@
 // temperatures and as a table at one fictive outdoor temperature, with the
 // class's temperatures and hours and four comparison modes against the
 // year. Read only: nothing here changes the project or starts a run.
+#include "base/Texts.h"
 #include "output/ResultExport.h"
 
 #include <array>
@@ -30,14 +31,15 @@ enum class ClassBalanceMode { Normal = 0, Sum = 1, Diff = 2, DiffPercent = 3 };
 // The balance item (1..22) of a chart series 1..22; 999 for "Lagring",
 // 9999 for "Obalans" and any other series.
 int GetIndexOfCurve(int series);
-// The built-in text of an item 1..22.
-const char* ClassBalanceItemText(int item);
+// The text of an item 1..22 in the language of `texts`.
+std::string ClassBalanceItemText(int item, const Texts& texts = {});
 // The class of a typed temperature: CInt(2·T), halves to even.
 int ClassOfTemperature(double celsius);
 
 class HeatBalanceByClass {
 public:
-    explicit HeatBalanceByClass(const KD7module& project) : p_(project) {}
+    // Headlines and headings in the language of `texts`.
+    explicit HeatBalanceByClass(const KD7module& project, Texts texts = {}) : p_(project), texts_(std::move(texts)) {}
 
     // One item in one class in a unit (any other unit reads as kWh).
     double SetDataForTemp(int item, int cls, int period, int unit) const;
@@ -79,7 +81,7 @@ public:
 
     // The workbook of a table: the headline and "Dag", "Natt", "Dygn" in
     // row 1, the rows in legend order below (row 11 empty).
-    static std::vector<SheetCell> SheetOf(const Table& t);
+    static std::vector<SheetCell> SheetOf(const Table& t, const Texts& texts = {});
 
 private:
     // Sum, count and hours of the classes with hours in a period.
@@ -91,6 +93,7 @@ private:
     Summed SumOverClasses(int item, int period, int unit) const;
     std::string Cell(int item, int cls, int period, int unit, ClassBalanceMode mode) const;
     const KD7module& p_;
+    Texts texts_;
 };
 
 }  // namespace kd7

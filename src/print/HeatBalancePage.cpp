@@ -54,8 +54,8 @@ void Swatch(Printing& e, const HeatBalanceItem& item, float x, float y) {
 }  // namespace
 
 void PrintHeatBalance(Printing& e, const HeatBalanceTable& t, BalancePageLayout layout, const BalanceChartImage& chart,
-                      const PageFormSources& src) {
-    Blankett(e, "Värmebalans", 1, std::string(), 0, src);
+                      const PageFormSources& src, const Texts& texts) {
+    Blankett(e, TextOrDefault(texts, 18252, "Värmebalans"), 1, std::string(), 0, src);
     const bool months = layout == BalancePageLayout::Months;
     // The chart: 9000 × 6000 twips at (2, 5), the monthly one at (2, 4.5).
     if (chart) {

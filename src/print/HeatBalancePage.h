@@ -20,8 +20,9 @@ using BalanceChartImage = std::function<std::optional<ChartImage>(int width, int
 
 enum class BalancePageLayout { Year, Months };
 
-// Draws on the current output; neither starts nor ends a page.
+// Draws on the current output; neither starts nor ends a page. The title
+// in the language of `texts` (the table's rows carry their own).
 void PrintHeatBalance(Printing& engine, const HeatBalanceTable& table, BalancePageLayout layout,
-                      const BalanceChartImage& chart, const PageFormSources& src);
+                      const BalanceChartImage& chart, const PageFormSources& src, const Texts& texts = {});
 
 }  // namespace kd7

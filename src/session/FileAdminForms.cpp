@@ -147,7 +147,7 @@ StampLookup LookUpStamp(const fs::path& file, const kd7::Texts& text) {
 
 // ---- run copies ----
 
-std::string RunCopyLine(const std::string& fileName) {
+std::string RunCopyLine(const std::string& fileName, const Texts& texts) {
     // "KD7_" + "yyyymmdd-hhnnss" + tail + ".kdb"
     if (fileName.size() < 19 + 4 || fileName.compare(0, 4, "KD7_") != 0) return fileName;
     const std::string stamp = fileName.substr(4, 15);
@@ -164,7 +164,8 @@ std::string RunCopyLine(const std::string& fileName) {
         project.resize(project.size() >= 4 ? project.size() - 4 : 0);
         return line + " - " + project;
     }
-    return line + " - Fil : " + tail.substr(first + 1, second - first - 1) + " - Åtgärd : " + tail.substr(second + 1);
+    return line + TextWith(texts, 18240, " - Fil : %1 - Åtgärd : %2",
+                           {tail.substr(first + 1, second - first - 1), tail.substr(second + 1)});
 }
 
 RestoreRunsForm::RestoreRunsForm(fs::path folder, UserDialogs& ui, kd7::Texts text)
@@ -223,7 +224,7 @@ void RestoreRunsForm::Load() {
     std::sort(copies.begin(), copies.end(), [](const fs::path& a, const fs::path& b) { return a.filename() > b.filename(); });
     if (copies.size() > kMaxListed) copies.resize(kMaxListed);
     for (const fs::path& p : copies) {
-        lines.push_back(RunCopyLine(p.filename().string()));
+        lines.push_back(RunCopyLine(p.filename().string(), text_));
         paths.push_back(p);
     }
 }

@@ -76,8 +76,9 @@ StampLookup LookUpStamp(const std::filesystem::path& file, const kd7::Texts& tex
 // ---- run copies ----
 
 // The list line of a run copy's file name: "13/5 2017 - 08:15:02 - Kontor",
-// or with an action "... - Fil : Kontor.kd7 - Åtgärd : Vind".
-std::string RunCopyLine(const std::string& fileName);
+// or with an action "... - Fil : Kontor.kd7 - Åtgärd : Vind" (in the
+// language of `texts`).
+std::string RunCopyLine(const std::string& fileName, const Texts& texts = {});
 
 // "BackUp.ini": the number of days of its first line's
 // "<NumberOfDaysToStore>n</>" entry (none: no whole number of at least 1

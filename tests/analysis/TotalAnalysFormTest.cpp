@@ -8,6 +8,7 @@
 #include "analysis/TotalAnalysForm.h"
 #include "model/analysis/TotalAnalysAtgardClass.h"
 
+#include <LanguageFiles.h>
 #include <gtest/gtest.h>
 
 namespace kd7 {
@@ -138,6 +139,26 @@ TEST(TotalAnalysForm, TheGroupTextsFollowTheNameInTheirOrder) {
     EXPECT_EQ(TotalAnalysForm(a).MeasureLines()[1],
               "2 - Åtgärd 2 Tillhör Skallgrupp 2 (Måste) Tillhör Kombinationsgrupp 1 (Fönster) Tillhör "
               "EjKombinationsgrupp 4 (Värmeåtervinning)");
+}
+
+// The start package's names and the default group name are the program's
+// own and follow the language; a name the user typed stays as typed.
+TEST(TotalAnalysForm, BuiltInNamesFollowTheLanguageAndOwnNamesStay) {
+    TotalAnalysClass a;  // the start package
+    a.Åtgärd(3).Namn = "Spara på varmvatten i kök";
+    const TotalAnalysForm english(a, test::LanguageFile("english.cod"));
+    const std::vector<std::string> lines = english.MeasureLines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[1], "2 - Replacement of windows Belongs to combination group 1 (Facade & window replacement)");
+    EXPECT_EQ(lines[2], "3 - Spara på varmvatten i kök");
+    EXPECT_EQ(lines[4], "5 - Replacement of the heating system");
+    EXPECT_EQ(TotalAnalysForm(a, test::LanguageFile("svenska.cod")).MeasureLines()[1],
+              "2 - Byte av fönster Tillhör Kombinationsgrupp 1 (Fasad & fönsterbyte)");
+    EXPECT_EQ(ShownMeasureName("Byte av fönster", {}), "Byte av fönster");
+    EXPECT_EQ(AnalyseTimeText(10, false, 1.35, 4, '.', test::LanguageFile("english.cod")),
+              "Estimated time of the analysis (55 runs) is 18 seconds");
+    EXPECT_EQ(AnalyseTimeText(100, true, 60, 1, '.', test::LanguageFile("english.cod")),
+              "Estimated time of the analysis is 100 minutes");
 }
 
 TEST(TotalAnalysForm, ACostRunsItsNumberAndUnitTogether) {

@@ -4,6 +4,7 @@
 #include "base/TextFields.h"
 #include "platform/Errors.h"
 
+#include <LanguageFiles.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -639,6 +640,10 @@ TEST(ShadingFactorTest, WritePartsListsPartsAndFillsTheTable) {
     ASSERT_EQ(list.items.size(), 1u);
     EXPECT_EQ(list.items[0], "Del - 0 -180 grader till 180 grader ");
     EXPECT_EQ(table.cells.size(), 20u);
+    // In English the words between the angles are English; the part's name stays.
+    h.WriteParts(table, list, ',', test::LanguageFile("english.cod"));
+    ASSERT_EQ(list.items.size(), 1u);
+    EXPECT_EQ(list.items[0], "Del - 0 -180 degrees to 180 degrees ");
     for (const auto& [cell, text] : table.cells) EXPECT_EQ(text, "1,0000");
 
     h.ShadingFactors(2, 3, 2, 0.12345f);  // ShFak1: diffuse winter

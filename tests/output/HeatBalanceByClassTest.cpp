@@ -4,6 +4,8 @@
 #include "results/FysikalClass.h"
 #include "simulation/project/KD7module.h"
 
+#include <LanguageFiles.h>
+#include <LanguageWords.h>
 #include <gtest/gtest.h>
 
 namespace kd7::test {
@@ -143,6 +145,38 @@ TEST_F(ByClass, EachDayFallsInTheClassOfItsOutdoorTemperature) {
     EXPECT_EQ(t.cells[1][2], "10.00");
     EXPECT_EQ(t.cells[21][2], "200.0");
     EXPECT_EQ(b.TableForDay(3, 2).headline, "Effekter vid dagnr = 3 i kW");
+}
+
+// The table, its workbook and the charts in English and in Swedish: no
+// word of the other language in a headline, heading, row or axis title.
+TEST_F(ByClass, TextsFollowTheChosenLanguage) {
+    const struct {
+        const char* file;
+        ShownLanguage shown;
+        const char* headline;
+        const char* hours;
+    } cases[] = {
+        {"english.cod", ShownLanguage::English, "Powers at a fictive outdoor temperature of 2.0 °C in W/m²",
+         "Frequency in hours"},
+        {"svenska.cod", ShownLanguage::Swedish, "Effekter vid fiktiv utetemperatur = 2.0 °C i W/m²", "Frekvens i timmar"},
+    };
+    for (const auto& c : cases) {
+        const Texts language = LanguageFile(c.file);
+        const HeatBalanceByClass b(p, language);
+        BalanceViewSettings s;
+        const auto table = b.TableAtTemperature(s, ClassBalanceMode::Normal);
+        EXPECT_EQ(table.headline, c.headline);
+        EXPECT_EQ(table.cells[20][0], c.hours);
+        std::vector<std::string> texts{table.headline, b.ChartOverRange(s).valueTitle, b.TableForDay(0, 0).headline};
+        for (const std::string& h : table.heads) texts.push_back(h);
+        for (const SheetCell& cell : HeatBalanceByClass::SheetOf(table, language))
+            if (const auto* text = std::get_if<std::string>(&cell.value)) texts.push_back(*text);
+        for (int item = 1; item <= 22; ++item) texts.push_back(ClassBalanceItemText(item, language));
+        for (const std::string& t : texts)
+            EXPECT_EQ(ForeignWords(t, c.shown), std::vector<std::string>{}) << c.file << ": " << t;
+    }
+    EXPECT_EQ(ClassBalanceItemText(6), "Värme från maskiner");
+    EXPECT_EQ(ClassBalanceItemText(6, LanguageFile("english.cod")), "Heat from equipment");
 }
 
 }  // namespace

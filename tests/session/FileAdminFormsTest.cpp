@@ -10,6 +10,7 @@
 #include "simulation/project/RunContext.h"
 #include "simulation/project/KD7module.h"
 
+#include <LanguageFiles.h>
 #include <ProjectMachine.h>
 #include <gtest/gtest.h>
 
@@ -137,6 +138,9 @@ TEST(RunCopies, ListLinesShowTimeProjectAndAction) {
                          Case{"KD7_20241110-230000.kdb", "10/11 2024 - 23:00:00 "},
                          Case{"other.kdb", "other.kdb"}})
         EXPECT_EQ(RunCopyLine(c.name), c.line) << c.name;
+    // The words between the names follow the language; the names stay.
+    EXPECT_EQ(RunCopyLine("KD7_20170513-081502&Kontor.kd7&Vind.kdb", test::LanguageFile("english.cod")),
+              "13/5 2017 - 08:15:02 - File : Kontor.kd7 - Measure : Vind");
 }
 
 struct RestoreFixture : ::testing::Test {

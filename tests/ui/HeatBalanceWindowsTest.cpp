@@ -159,11 +159,11 @@ TEST_F(BalanceWindows, YearWindowAgreesWithKd7calcAndItsRowsAddUp) {
     QTableWidget* t = w->tableWidget();
     ASSERT_EQ(t->rowCount(), 24);
     ASSERT_EQ(t->columnCount(), 5);  // label, day, night, total, unit
-    EXPECT_EQ(t->horizontalHeaderItem(3)->text(), "Totalt");
-    const int gainRow = RowOf(t, "Värme till byggnaden"), lossRow = RowOf(t, "Värme från byggnaden");
+    EXPECT_EQ(t->horizontalHeaderItem(3)->text(), "Total");
+    const int gainRow = RowOf(t, "Heat into the building"), lossRow = RowOf(t, "Heat out of the building");
     EXPECT_EQ(gainRow, 9);
     EXPECT_EQ(lossRow, 23);
-    EXPECT_GT(Cell(t, RowOf(t, "Radiatorvärme"), 3), 1.0);  // a dwelling in Stockholm is heated
+    EXPECT_GT(Cell(t, RowOf(t, "Radiator heat"), 3), 1.0);  // a dwelling in Stockholm is heated
 
     // The same project through kd7calc.
     const fs::path file = tmp / "Balans.kd7";
@@ -192,7 +192,7 @@ TEST_F(BalanceWindows, YearWindowAgreesWithKd7calcAndItsRowsAddUp) {
         EXPECT_NEAR(out, Cell(t, lossRow, c), 12 * 0.005 + 1e-9);
         if (c < 3) { EXPECT_NEAR(Cell(t, lossRow, c), -Cell(t, gainRow, c), 0.011); }  // in = out
     }
-    EXPECT_EQ(t->item(RowOf(t, "Lagring"), 3)->text(), "0.00");
+    EXPECT_EQ(t->item(RowOf(t, "Storage"), 3)->text(), "0.00");
     // The totals are bold and carry no swatch; the items carry theirs.
     EXPECT_TRUE(t->item(gainRow, 0)->font().bold());
     EXPECT_TRUE(t->item(gainRow, 0)->icon().isNull());
@@ -203,7 +203,7 @@ TEST_F(BalanceWindows, YearWindowAgreesWithKd7calcAndItsRowsAddUp) {
     ASSERT_NE(bars, nullptr);
     EXPECT_EQ(bars->count(), 22);
     EXPECT_EQ(bars->barSets().front()->count(), 3);
-    EXPECT_EQ(bars->barSets().front()->label(), "Värme till bortfört vatten");  // item 1 by the zero line
+    EXPECT_EQ(bars->barSets().front()->label(), "Heat to drained water");  // item 1 by the zero line
     EXPECT_FALSE(w->chartView()->chart()->legend()->isVisible());
     w->resize(1100, 640);
     EXPECT_TRUE(w->grab().save(Out("heatbalance_year.png")));
@@ -230,10 +230,10 @@ TEST_F(BalanceWindows, MonthsAddUpToTheYearAndTheSwitchesReopen) {
     QTableWidget* t = month->tableWidget();
     ASSERT_EQ(t->columnCount(), 14);
     EXPECT_EQ(t->horizontalHeaderItem(12)->text(), "Dec");
-    const int gainRow = RowOf(t, "Värme till byggnaden"), lossRow = RowOf(t, "Värme från byggnaden");
+    const int gainRow = RowOf(t, "Heat into the building"), lossRow = RowOf(t, "Heat out of the building");
     for (int m = 1; m <= 12; ++m) {
         SCOPED_TRACE(m);
-        EXPECT_EQ(t->item(RowOf(t, "Lagring"), m)->text(), "0.00");
+        EXPECT_EQ(t->item(RowOf(t, "Storage"), m)->text(), "0.00");
         // The month's loss total is its rows, drained water included, while ventilation is not clipped.
         double out = 0;
         for (int r = gainRow + 1; r < lossRow; ++r) out += Cell(t, r, m);
@@ -243,8 +243,8 @@ TEST_F(BalanceWindows, MonthsAddUpToTheYearAndTheSwitchesReopen) {
         if (Cell(t, RowOf(t, "Ventilation"), m) < 0) { EXPECT_NEAR(out, Cell(t, lossRow, m), 12 * 0.005 + 1e-9); }
     }
     // The months of each gain item add up to the year's total column.
-    for (const char* item : {"Radiatorvärme", "Solinstrålning", "Personvärme", "Värme från tappvatten",
-                             "Värme till bortfört vatten", "Värme till byggnaden"}) {
+    for (const char* item : {"Radiator heat", "Solar radiation", "Heat from people", "Heat from tap water",
+                             "Heat to drained water", "Heat into the building"}) {
         SCOPED_TRACE(item);
         const int r = RowOf(t, item);
         double sum = 0;
@@ -287,7 +287,7 @@ TEST_F(BalanceWindows, AnOpenWindowShowsTheNewBalanceWhenActivatedAfterACalculat
     const HeatBalanceTable now = YearHeatBalance(p.results.YearResultSet, p.loads.HotWaterModel.HeatToBuildingShare);
     for (std::size_t r = 0; r < now.rows.size(); ++r)
         EXPECT_EQ(w->table().rows[r].cells, now.rows[r].cells) << now.rows[r].label;
-    const int tap = RowOf(w->tableWidget(), "Värme från tappvatten");
+    const int tap = RowOf(w->tableWidget(), "Heat from tap water");
     EXPECT_EQ(w->tableWidget()->item(tap, 3)->text().toStdString(), now.rows[static_cast<std::size_t>(tap)].cells[2]);
 }
 
@@ -321,10 +321,10 @@ TEST_F(BalanceWindows, TheYearWindowsExportAndPrintFromItsButtons) {
     EXPECT_EQ(cells.size(), 99u);  // 3 headings and 24 × 4 table cells
     EXPECT_EQ(cells.count("A1") + cells.count("B1"), 0u);
     for (const auto& [ref, v] : cells) EXPECT_NE(ref[0], 'A') << ref;
-    EXPECT_EQ(cells.at("C1"), "Dag");
-    EXPECT_EQ(cells.at("E1"), "Totalt");
-    EXPECT_EQ(cells.at("B2"), "Radiatorvärme");
-    EXPECT_EQ(cells.at("B25"), "Värme från byggnaden");
+    EXPECT_EQ(cells.at("C1"), "Day");
+    EXPECT_EQ(cells.at("E1"), "Total");
+    EXPECT_EQ(cells.at("B2"), "Radiator heat");
+    EXPECT_EQ(cells.at("B25"), "Heat out of the building");
     const HeatBalanceTable& t = w->table();
     EXPECT_NEAR(std::stod(cells.at("E11")), std::stod(t.rows[9].cells[2]), 1e-9);
     EXPECT_NEAR(std::stod(cells.at("C2")), std::stod(t.rows[0].cells[0]), 1e-9);
@@ -336,7 +336,7 @@ TEST_F(BalanceWindows, TheYearWindowsExportAndPrintFromItsButtons) {
     EXPECT_GT(fs::file_size(pdf), 1000u);
     if (!test::Have("pdftotext")) GTEST_SKIP() << "pdftotext not found";
     const std::string text = test::Shell("pdftotext -layout '" + pdf.string() + "' -");
-    for (const char* s : {"Värmebalans", "Radiatorvärme", "Värme till byggnaden", "Värme från byggnaden", "Totalt"})
+    for (const char* s : {"Heat balance", "Radiator heat", "Heat into the building", "Heat out of the building", "Total"})
         EXPECT_NE(text.find(s), std::string::npos) << s;
     EXPECT_NE(text.find(t.rows[9].cells[2]), std::string::npos);
 }
@@ -479,7 +479,7 @@ TEST_F(BalanceWindows, TheBalanceByDayExportsAndPrintsTheDayShown) {
     const auto cells = ReadSheet(book);
     ASSERT_TRUE(cells.count("D2"));
     EXPECT_NEAR(std::stod(cells.at("D2")), radiator, 0.006);
-    EXPECT_EQ(cells.at("A2"), ClassBalanceItemText(1));
+    EXPECT_EQ(cells.at("A2"), ClassBalanceItemText(1, session->services().text));
 
     const fs::path pdf = tmp / "dag";  // without extension: ".pdf" is added
     ui.scriptText(pdf.string());
@@ -494,7 +494,7 @@ TEST_F(BalanceWindows, TheBalanceByDayExportsAndPrintsTheDayShown) {
     // The program's font draws "ff" as one glyph too.
     for (std::size_t at; (at = text.find("\xEF\xAC\x80")) != std::string::npos;) text.replace(at, 3, "ff");
     EXPECT_NE(text.find(w->windowTitle().toStdString()), std::string::npos) << text;
-    EXPECT_NE(text.find(ClassBalanceItemText(1)), std::string::npos);
+    EXPECT_NE(text.find(ClassBalanceItemText(1, session->services().text)), std::string::npos);
     EXPECT_NE(text.find(w->table().cells[1][2]), std::string::npos) << w->table().cells[1][2];
     EXPECT_NE(text.find(w->table().headline), std::string::npos) << w->table().headline;
 }

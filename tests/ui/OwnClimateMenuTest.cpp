@@ -141,7 +141,7 @@ TEST_F(OwnClimateMenu, CancelLeavesTheSavedFileAndTheClimateAndALetterChangesNot
 
     ClimateData2Window* w = open();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->windowTitle(), "Data för klimat NEW ");
+    EXPECT_EQ(w->windowTitle(), "Data för eget klimat");
     // No own climate yet: mode 1 with its three columns.
     EXPECT_TRUE(w->findChild<QRadioButton*>("Mode1_1")->isChecked());
     EXPECT_TRUE(w->findChild<QLineEdit*>("BiPart2_1")->isVisible());

@@ -56,15 +56,15 @@ TEST_F(SolarLoadMenu, OpensWithItsTextsAndOkStoresAndRecalculates) {
     const SolarLoadTable before = p.climate.solar.Kl_SolarLoadTable;
     Sollastfordelning* w = open();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->windowTitle(), "Sollastfördelning");
-    EXPECT_TRUE(w->findChild<QLabel*>("HeadText")->text().startsWith("Solinstrålningens  konvektiva"));
+    EXPECT_EQ(w->windowTitle(), "Solar load distribution");
+    EXPECT_TRUE(w->findChild<QLabel*>("HeadText")->text().startsWith("Convective heating by the solar radiation"));
     EXPECT_TRUE(w->dirCho(1)->isChecked());
     const int storage = SolarLoadDistributionPresenter::StorageClassOf(p.building.Lv_MaxStoreEffekt);
     EXPECT_TRUE(w->storageCho(storage)->isChecked());
     EXPECT_TRUE(w->storageCho(p.building.Lv_InternalShade > 0.5f ? 0 : storage)->property("applied").toBool());
     // The calculated building has sun in its warmest fifth on the south facade.
     EXPECT_GT(w->findChild<QLabel*>("InSol_1")->text().toDouble(), 0.0);
-    EXPECT_TRUE(w->findChild<QLabel*>("DirInfo_1")->text().startsWith("Andel av sol = "));
+    EXPECT_TRUE(w->findChild<QLabel*>("DirInfo_1")->text().startsWith("Share of sun = "));
     EXPECT_FALSE(w->findChild<QPushButton*>("load")->isEnabled());
 
     // A letter is a message; the cell shows its value again.

@@ -33,7 +33,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
 #include <map>
 #include <set>
 
@@ -42,21 +41,6 @@ namespace {
 
 using test::ShownLanguage;
 using test::ShownText;
-
-// Windows whose texts other work is putting into the language now (the
-// building editors', the HVAC editors'): their lines are reported, not
-// failed (emptied once that work is in).
-const std::set<std::string> kOthersTranslating = {
-    // HVAC editors
-    "EnergyBalance", "EnergyBalanceMonth", "EnergybalanceTemp",
-};
-// Windows of this program still waiting for their texts in the language:
-// reported, not failed; each leaves the list when it passes.
-const std::set<std::string> kNotYetTranslated = {
-    "BBRText13", "ClimateData2", "HorizontalShading", "MNUSolarcells",
-    "ParametricstudiesGenerell", "ParametricstudiesPrimHeat", "Restore_OldRuns_Form",
-    "Set_totalmeasures", "Sollastfordelning", "TotalAnalys",
-};
 
 // The language choice of the first start: the language of the run chosen
 // in the window as a user would, its texts kept for the check.
@@ -208,14 +192,9 @@ TEST_P(WindowLanguage, EveryWindowAMenuOpensSpeaksTheChosenLanguageOnly) {
         }
     }
 
-    std::string failing, others, waiting;
-    for (const auto& [window, lines] : found) {
-        const std::string name = window.substr(window.find('>') == std::string::npos ? 0 : window.find('>') + 1);
-        std::string& into = kOthersTranslating.count(name) ? others : kNotYetTranslated.count(name) ? waiting : failing;
-        for (const std::string& l : lines) into += "\n  " + l;
-    }
-    if (!others.empty()) std::cout << "[ others translating ] " << GetParam().language << others << "\n";
-    if (!waiting.empty()) std::cout << "[ not yet translated ] " << GetParam().language << waiting << "\n";
+    std::string failing;
+    for (const auto& [window, lines] : found)
+        for (const std::string& l : lines) failing += "\n  " + l;
     EXPECT_TRUE(failing.empty()) << GetParam().language << ":" << failing;
     if (program->mainWindow()) {
         if (program->session().Changed()) ui.scriptAnswer(AnswerNo);

@@ -440,14 +440,15 @@ void ShadingFactor::CopyOf(const ShadingFactor& source) {
     decla_ = source.decla_;
 }
 
-void ShadingFactor::WriteParts(FactorTableView& window, PartListView& list, char decimalSign) const {
+void ShadingFactor::WriteParts(FactorTableView& window, PartListView& list, char decimalSign, const Texts& texts) const {
     list.clear();
     const int n = NrOfPart();
     for (int i = 0; i <= n; ++i) {
         const ShadingFactorData* part = Part(i);
         if (!part) emptySlot();
-        list.addItem(part->Name + " " + GeneralText(part->AngleLow, decimalSign) + " grader till " +
-                     GeneralText(part->AngleHigh, decimalSign) + " grader ");
+        list.addItem(TextWith(texts, 18100, "%1 %2 grader till %3 grader ",
+                              {part->Name, GeneralText(part->AngleLow, decimalSign),
+                               GeneralText(part->AngleHigh, decimalSign)}));
     }
     for (int i = 0; i <= 4; ++i) {
         window.setFactorText(1, i, FormatPattern(shadingFactors_[factorIndex(2, i, 2)], "0.0000", decimalSign));

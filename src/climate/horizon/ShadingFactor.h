@@ -9,6 +9,7 @@
 // The project holds three: BuildingHorizon, CollectorHorizon and the
 // editors' working copy EditHorizon. The solar step of the simulation and
 // the solar units read ShadingFactors; Draw recalculates them.
+#include "base/Texts.h"
 #include "climate/horizon/HorizonViews.h"
 #include "climate/horizon/ShadingFactorData.h"
 #include "climate/sun/SkyViewMatrix.h"
@@ -101,7 +102,7 @@ public:
     void load(BinaryReader& file);
     void CopyOf(const ShadingFactor& source);
     // Lists the parts and fills the factor table.
-    void WriteParts(FactorTableView& window, PartListView& list, char decimalSign = '.') const;
+    void WriteParts(FactorTableView& window, PartListView& list, char decimalSign = '.', const Texts& texts = {}) const;
 
     // --- Descriptions for a report ---
     std::string PointDescription(int n, char decimalSign = '.') const;

@@ -1,6 +1,9 @@
 // The built-in measure packages for offices, schools and multi-family houses.
 #include "model/analysis/TotalAnalysClass.h"
 
+#include <string_view>
+#include <utility>
+
 namespace kd7 {
 
 namespace {
@@ -153,5 +156,39 @@ void TotalAnalysClass::Set_Skola_Nybyggnation(float roof, char sign) { package(0
 void TotalAnalysClass::Set_Skola_Ombyggnad(float roof, char sign) { package(1, roof, sign); }
 void TotalAnalysClass::Set_Flerbostadshus_Nybyggnation(float roof, char sign) { package(2, roof, sign); }
 void TotalAnalysClass::Set_Flerbostadshus_Ombyggnad(float roof, char sign) { package(2, roof, sign); }
+
+std::string ShownMeasureName(const std::string& name, const Texts& texts) {
+    // The names the built-in packages and the start package write, with their language numbers.
+    static constexpr std::pair<std::string_view, int> kBuiltIn[] = {
+    {"Tilläggsisolering fasader", 18200},
+    {"Byte av fönster", 18201},
+    {"Spara på varmvatten", 18202},
+    {"Sänkning av luftflöde till 0,3 l/sm2", 18203},
+    {"Byte av värmesystem", 18204},
+    {"Fasad & fönsterbyte", 18205},
+    {"Tillhör inte någon grupp", 18206},
+    {"Behovsstyrd ventilation", 18207},
+    {"Byte till fjärrkyla", 18208},
+    {"Bättre fasadisolering", 18209},
+    {"Bättre fönster", 18210},
+    {"Bättre grundisolering", 18211},
+    {"Bättre styrning värme", 18212},
+    {"Bättre takisolering", 18213},
+    {"FTX 70%", 18214},
+    {"FTX 90%", 18215},
+    {"Fastighetselåtgärder Ventilation", 18216},
+    {"Fastighetselåtgärder belysningsenergi", 18217},
+    {"Fönsterbyte", 18218},
+    {"Individuell mätning tvv", 18219},
+    {"Solceller", 18220},
+    {"Solvärme", 18221},
+    {"Tilläggsisolering av fasad med 200 mm isolering", 18222},
+    {"Tilläggsisolering tak", 18223},
+    {"Tätare klimatskal", 18224},
+    };
+    for (const auto& [builtIn, n] : kBuiltIn)
+        if (name == builtIn) return TextOrDefault(texts, n, builtIn);
+    return name;
+}
 
 }  // namespace kd7

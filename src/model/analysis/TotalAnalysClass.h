@@ -5,6 +5,7 @@
 // run and its step tables come with the automatic analysis.
 #include "model/analysis/TotalAnalysAtgardClass.h"
 #include "base/BoundedArray.h"
+#include "base/Texts.h"
 #include "model/supply/Taxesystem_man_Class.h"
 
 #include <array>
@@ -271,5 +272,9 @@ private:
 
 // Carrier names as the prices compare them: capitals, with å ä ö as Å Ä Ö.
 std::string CarrierUpper(std::string_view carrier);
+
+// A measure's or group's name as a list shows it: a name the built-in
+// packages give in the language of `texts`, any other name as typed.
+std::string ShownMeasureName(const std::string& name, const Texts& texts);
 
 }  // namespace kd7

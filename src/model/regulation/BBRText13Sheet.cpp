@@ -21,26 +21,27 @@ std::string PS(float v, char d) {
     return FormatPattern(v / 1000000000.0, "0.0", d) + " TWh";
 }
 
-std::string TotSolElText(const BBR_Class& c, float area, char d) {
+std::string TotSolElText(const BBR_Class& c, float area, char d, const Texts& texts) {
     const float T = c.Solceller_Tot_ÄrVärde, E = c.Solceller_Export_ÄrVärde;
     if (c.SolcellerUtanTimvärden)
-        return "Solceller: 0 kWh/m² - ej beräknade, klimatet saknar normalårets timvärden";
+        return TextOrDefault(texts, 18080, "Solceller: 0 kWh/m² - ej beräknade, klimatet saknar normalårets timvärden");
     if (!(T > 0)) return {};
-    std::string t = "Totalt insamlad solel " + PS(T * area, d) + " ( " + FormatPattern(T, "0.00", d) + " kWh/m²)";
-    if (E > 0) t += " Export av " + PS(E * area, d);
+    std::string t = TextWith(texts, 18081, "Totalt insamlad solel %1 ( %2 kWh/m²)", {PS(T * area, d), FormatPattern(T, "0.00", d)});
+    if (E > 0) t += TextWith(texts, 18082, " Export av %1", {PS(E * area, d)});
     return t;
 }
 
-BBRText13Sheet FillBBRText13(const BBR_Class& c, const std::string& climateName, float area, char d) {
+BBRText13Sheet FillBBRText13(const BBR_Class& c, const std::string& climateName, float area, char d, const Texts& texts) {
     BBRText13Sheet s;
     auto F = [d](float x) { return FormatPattern(x, "0.00", d); };
+    auto T = [&texts](int n, const char* builtIn) { return TextOrDefault(texts, n, builtIn); };
     auto add = [&s](std::string name, std::string text) -> BBRSheetLine& {
         s.Lines.push_back({std::move(name), std::move(text)});
         return s.Lines.back();
     };
     auto heading = [&add](std::string text) { add("", std::move(text)).Heading = true; };
     auto verdict = [&add](std::string name, bool ok, const std::string& yes, const std::string& no) {
-        BBRSheetLine& l = add(std::move(name), ok ? yes : "EJ " + no);
+        BBRSheetLine& l = add(std::move(name), ok ? yes : no);
         l.Bold = !ok;
         l.Red = !ok;
     };
@@ -50,39 +51,52 @@ BBRText13Sheet FillBBRText13(const BBR_Class& c, const std::string& climateName,
     const bool noRules = r.state == RegulationResultState::NoRulesKnown;
     auto judged = [&](std::string name, std::optional<bool> ok, const std::string& yes, const std::string& no) {
         if (ok) return verdict(std::move(name), *ok, yes, no);
-        add(std::move(name), noRules ? "Ingen bedömning: inga regler kända för denna upplaga" : "Ingen bedömning");
+        add(std::move(name), noRules ? T(18066, "Ingen bedömning: inga regler kända för denna upplaga")
+                                     : T(18067, "Ingen bedömning"));
     };
     auto limit = [&](std::optional<float> v, const std::string& unit) {
         if (v) return F(*v) + " " + unit;
-        return std::string(noRules ? "inga regler kända för denna upplaga" : "inget krav");
+        return noRules ? T(18068, "inga regler kända för denna upplaga") : T(18069, "inget krav");
     };
+    // A line of the account's terms: "a + b - c => Summa".
+    auto terms = [&](std::initializer_list<std::pair<int, const char*>> plus, std::pair<int, const char*> minus) {
+        std::string line;
+        for (const auto& [n, builtIn] : plus) line += (line.empty() ? "" : " + ") + T(n, builtIn);
+        return line + " - " + T(minus.first, minus.second) + " => " + T(7415, "Summa");
+    };
+    const std::pair<int, const char*> solarCells{2538, "Solceller"};
 
     std::string edition = c.VersionsNamn();
     for (std::size_t at; (at = edition.find("SVERIGE ")) != std::string::npos;) edition.erase(at, 8);
-    add("HEADER", "Redovisning av specifik energianvändning enligt " + edition).Bold = true;
-    add("SEC_HEADER", c.ByggnadsNamnet() + (r.zone.empty() ? std::string() : " i zon " + r.zone) + ". Klimatdata för " +
-                          climateName);
-    if (c.BenVersion > 0) add("BENINFO", "Vid simuleringen har indata valts enligt BEN " + FormatPattern(c.BenVersion, "0.0", d));
+    add("HEADER", TextWith(texts, 18060, "Redovisning av specifik energianvändning enligt %1", {edition})).Bold = true;
+    add("SEC_HEADER", r.zone.empty()
+                          ? TextWith(texts, 18062, "%1. Klimatdata för %2", {c.ByggnadsNamnet(), climateName})
+                          : TextWith(texts, 18061, "%1 i zon %2. Klimatdata för %3", {c.ByggnadsNamnet(), r.zone, climateName}));
+    if (c.BenVersion > 0)
+        add("BENINFO", TextWith(texts, 18063, "Vid simuleringen har indata valts enligt BEN %1",
+                                {FormatPattern(c.BenVersion, "0.0", d)}));
 
     // Each account line's sum is the sum of the terms it shows.
-    heading("Värmeenergi");
-    add("", "Radiatorvärme + Värmning av tilluft + Varmvatten - Solceller => Summa");
+    heading(T(7411, "Värmeenergi"));
+    add("", terms({{2892, "Radiatorvärme"}, {2889, "Värmning av tilluft"}, {2882, "Varmvatten"}}, solarCells));
     add("Värme", F(c.Värme_Radiator_ÄrVärde) + " + " + F(c.Värme_Ventilation_ÄrVärde) + " + " +
                      F(c.Värme_Varmvatten_ÄrVärde) + " - " + F(c.Värme_FrånSolceller_ÄrVärde) + " => " +
                      F(c.Värme_Radiator_ÄrVärde + c.Värme_Ventilation_ÄrVärde + c.Värme_Varmvatten_ÄrVärde -
                        c.Värme_FrånSolceller_ÄrVärde) +
                      " [kWh/m²]");
-    heading("Kylenergi");
-    add("", "Fjärrkyla - Egenproducerad kyla => Summa");
+    heading(T(7416, "Kylenergi"));
+    add("", T(7417, "Fjärrkyla") + " - " + T(18065, "Egenproducerad kyla") + " => " + T(7415, "Summa"));
     add("Kyla", F(c.Fjärrkyla_ÄrVärde) + " - " + F(c.Frikyla_ÄrVärde) + " => " + F(c.Fjärrkyla_ÄrVärde - c.Frikyla_ÄrVärde) +
                     " [kWh/m²]");
 
-    heading("Fastighetsel");
+    heading(T(7418, "Fastighetsel"));
     // With a cooling factor other than 1 the raw value, the factor and the compensated one are shown.
     auto machine = [&](float raw, float komp) {
         return c.KylUppräkning == 1.0f ? F(komp) : F(raw) + "*" + GeneralText(c.KylUppräkning, d) + "=" + F(komp);
     };
-    add("", "Kylmaskin vattenkrets + Kylmaskin luftkyla + Belysning + Maskiner + Fläktar + Extra elförbrukare - Solceller => Summa");
+    add("", terms({{7419, "Kylmaskin vattenkrets"}, {7420, "Kylmaskin luftkyla"}, {879, "Belysning"}, {881, "Maskiner"},
+                   {1476, "Fläktar"}, {7424, "Extra elförbrukare"}},
+                  solarCells));
     add("KlylMask", machine(c.Kyla_Kylmask_Water_ÄrVärde, c.Kyla_Kylmask_Water_ÄrVärde_Komp) + " + " +
                         machine(c.Kyla_Kylmask_Air_ÄrVärde, c.Kyla_Kylmask_Air_ÄrVärde_Komp) + " + " +
                         F(c.Fastighetsel_Belysning_ÄrVärde) + " +");
@@ -95,31 +109,35 @@ BBRText13Sheet FillBBRText13(const BBR_Class& c, const std::string& climateName,
                             F(property) + " [kWh/m²]");
 
     s.EnergyOk = r.energyOk.value_or(false);
-    add("SpecEnergi", "Specifik energianvändning: " + (r.number ? F(*r.number) + " [kWh/m²]" : std::string("-"))).Bold = true;
-    add("SpecEnergi_Krav", "Krav på specifik energianvändning enligt BBR: " + limit(r.energyLimit, "[kWh/m²]")).Grey = true;
-    if (r.energyLimit) add("TilläggEnergi_1", c.TilläggsText_Energi_1(d));
-    judged("SpecEnergi_Godkänd", r.energyOk, "Godkänd energianvändning", "godkänd energianvändning");
+    add("SpecEnergi", T(7450, "Specifik energianvändning") + ": " +
+                          (r.number ? F(*r.number) + " [kWh/m²]" : std::string("-")))
+        .Bold = true;
+    add("SpecEnergi_Krav", T(7425, "Krav på specifik energianvändning enligt BBR") + ": " + limit(r.energyLimit, "[kWh/m²]"))
+        .Grey = true;
+    if (r.energyLimit) add("TilläggEnergi_1", c.TilläggsText_Energi_1(d, texts));
+    judged("SpecEnergi_Godkänd", r.energyOk, T(18070, "Godkänd energianvändning"), T(18071, "EJ godkänd energianvändning"));
 
     s.UmOk = r.umOk.value_or(false);
-    add("UM_Ärvärde", "Medel-U-värde: " + F(c.UM_Ärvärde) + " [W/m²·°C]");
-    add("Um_Krav", "Krav på medel-u-värde enligt BBR: " + limit(r.umLimit, "[W/m²·°C]")).Grey = true;
-    judged("UMKrav_Godkänd", r.umOk, "Godkänt medel-u-värde", "godkänt medel-u-värde");
+    add("UM_Ärvärde", T(18072, "Medel-U-värde") + ": " + F(c.UM_Ärvärde) + " [W/m²·°C]");
+    add("Um_Krav", T(18073, "Krav på medel-u-värde enligt BBR") + ": " + limit(r.umLimit, "[W/m²·°C]")).Grey = true;
+    judged("UMKrav_Godkänd", r.umOk, T(18074, "Godkänt medel-u-värde"), T(18075, "EJ godkänt medel-u-värde"));
 
     s.PowerOk = r.powerOk.value_or(false);
-    add("ElVärmeEffekt_Ärvärde", "Max installerad eleffek för uppvärmning: " + F(c.Effekt_ÄrVärde) + " [kW]");
+    add("ElVärmeEffekt_Ärvärde", T(18076, "Max installerad eleffekt för uppvärmning") + ": " + F(c.Effekt_ÄrVärde) + " [kW]");
     add("ElVärmeEffekt_Krav",
-        "Krav på max installerad eleffekt för värme enligt BBR: " + limit(r.powerLimit, "[kW]")).Grey = true;
-    if (r.powerLimit) add("TilläggEffekt_1", c.TilläggsText_Effekt_1(area, d));
-    judged("ElVärmeEffekt_Godkänd", r.powerOk, "Godkänt värde på installerad eleffekt för uppvärmning",
-           "godkänt värde på installerad eleffekt för uppvärmning");
-    if (r.powerLimit) add("TilläggEffekt_2", c.TilläggsText_Effekt_2(d));
+        T(18077, "Krav på max installerad eleffekt för värme enligt BBR") + ": " + limit(r.powerLimit, "[kW]"))
+        .Grey = true;
+    if (r.powerLimit) add("TilläggEffekt_1", c.TilläggsText_Effekt_1(area, d, texts));
+    judged("ElVärmeEffekt_Godkänd", r.powerOk, T(18078, "Godkänt värde på installerad eleffekt för uppvärmning"),
+           T(18079, "EJ godkänt värde på installerad eleffekt för uppvärmning"));
+    if (r.powerLimit) add("TilläggEffekt_2", c.TilläggsText_Effekt_2(d, texts));
 
-    heading("Verksamhets / Hushållsel");
-    add("", "Maskiner + Belysning + Extra elförbrukare - Solceller => Summa");
+    heading(T(7426, "Verksamhets / Hushållsel"));
+    add("", terms({{881, "Maskiner"}, {879, "Belysning"}, {7424, "Extra elförbrukare"}}, solarCells));
     add("BrukarEl", F(c.Brukarel_Maskiner_ÄrVärde) + " + " + F(c.Brukarel_Belysning_ÄrVärde) + " + " +
                         F(c.Brukarel_Extra_ÄrVärde) + " - " + F(c.Brukarel_Solceller_ÄrVärde_Tot) + " => " +
                         F(c.Brukarel_ÄrVärde) + " [kWh/m²]");
-    add("TotSolEl", TotSolElText(c, area, d));
+    add("TotSolEl", TotSolElText(c, area, d, texts));
     return s;
 }
 

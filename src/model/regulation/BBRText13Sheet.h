@@ -4,6 +4,7 @@
 // regulation check. The window shows the lines on its white sheet and the
 // print draws the same lines on the page, so what is printed is what is
 // shown. A limit counts as met only when it is strictly above the value.
+#include "base/Texts.h"
 #include "model/regulation/BBR_Class.h"
 
 #include <string>
@@ -30,12 +31,12 @@ struct BBRText13Sheet {
 std::string PS(float kWh, char decimalSign = '.');
 
 // The solar-electricity line of both report windows; empty without solar cells.
-std::string TotSolElText(const BBR_Class& c, float Bv_Totalyta, char decimalSign = '.');
+std::string TotSolElText(const BBR_Class& c, float Bv_Totalyta, char decimalSign = '.', const Texts& texts = {});
 
 // `check` is the run's calculated check (it is read, never recalculated);
-// `climateName` the project's climate.
+// `climateName` the project's climate; the lines in the language of `texts`.
 BBRText13Sheet FillBBRText13(const BBR_Class& check, const std::string& climateName, float Bv_Totalyta,
-                             char decimalSign = '.');
+                             char decimalSign = '.', const Texts& texts = {});
 
 // The primary-energy-number report of the editions from 29 on: heating,
 // comfort cooling and property electricity with their weighting factors,

@@ -601,25 +601,25 @@ std::string BBR_Class::TilläggsText_Effekt_Flöde(char d) const {
                         d);
 }
 
-std::string BBR_Class::TilläggsText_Energi_1(char d) const {
+std::string BBR_Class::TilläggsText_Energi_1(char d, const Texts& texts) const {
     if (Luftflöde_Tillskott > 0)
-        return "Tillägg har gjorts för stort luftflöde(" + FormatPattern(Luftflöde_ÄrVärde, "0.00", d) + "l/s,m²) = " +
-               FormatPattern(Luftflöde_Tillskott, "0.0", d) + " kWh/m²";
-    return "Inget tillägg har gjorts för stort luftflöde.";
+        return TextWith(texts, 18083, "Tillägg har gjorts för stort luftflöde(%1l/s,m²) = %2 kWh/m²",
+                        {FormatPattern(Luftflöde_ÄrVärde, "0.00", d), FormatPattern(Luftflöde_Tillskott, "0.0", d)});
+    return TextOrDefault(texts, 18084, "Inget tillägg har gjorts för stort luftflöde.");
 }
 
-std::string BBR_Class::TilläggsText_Effekt_1(float totalArea, char d) const {
+std::string BBR_Class::TilläggsText_Effekt_1(float totalArea, char d, const Texts& texts) const {
     if (TillLägg_Area_Effekt > 0)
-        return "Tillägg har gjorts för stor area(" + FormatPattern(totalArea, "0", d) + "m²) = " +
-               FormatPattern(TillLägg_Area_Effekt, "0.0", d) + " kW";
-    return "Inget tillägg har gjorts för stor ATemp area.";
+        return TextWith(texts, 18085, "Tillägg har gjorts för stor area(%1m²) = %2 kW",
+                        {FormatPattern(totalArea, "0", d), FormatPattern(TillLägg_Area_Effekt, "0.0", d)});
+    return TextOrDefault(texts, 18086, "Inget tillägg har gjorts för stor ATemp area.");
 }
 
-std::string BBR_Class::TilläggsText_Effekt_2(char d) const {
+std::string BBR_Class::TilläggsText_Effekt_2(char d, const Texts& texts) const {
     if (Luftflöde_DVUT_tillskott > 0)
-        return "Tillägg har gjorts för stort luftflöde(" + FormatPattern(Luftflöde_DVUT_ÄrVärde, "0", d) +
-               "l/s,m²)  är " + FormatPattern(Luftflöde_DVUT_tillskott, "0.0", d) + " kW";
-    return "Inget tillägg har gjorts för stort luftflöde.";
+        return TextWith(texts, 18087, "Tillägg har gjorts för stort luftflöde(%1l/s,m²)  är %2 kW",
+                        {FormatPattern(Luftflöde_DVUT_ÄrVärde, "0", d), FormatPattern(Luftflöde_DVUT_tillskott, "0.0", d)});
+    return TextOrDefault(texts, 18084, "Inget tillägg har gjorts för stort luftflöde.");
 }
 
 // ---- solar-cell shares ----

@@ -12,6 +12,7 @@
 // The object is a value: copying it copies its edition objects, so a copied
 // project shares nothing with the original.
 #include "base/BoundedArray.h"
+#include "base/Texts.h"
 #include "model/regulation/BBR_Edition.h"
 #include "model/regulation/BEN_Class.h"
 
@@ -325,10 +326,10 @@ public:
     std::string TilläggsText_Energi_Flöde(char decimalSign = '.') const;
     std::string TilläggsText_Effekt_Area(char decimalSign = '.') const;
     std::string TilläggsText_Effekt_Flöde(char decimalSign = '.') const;
-    std::string TilläggsText_Energi_1(char decimalSign = '.') const;
+    std::string TilläggsText_Energi_1(char decimalSign = '.', const Texts& texts = {}) const;
     static std::string TilläggsText_Energi_2() { return " "; }
-    std::string TilläggsText_Effekt_1(float totalArea, char decimalSign = '.') const;
-    std::string TilläggsText_Effekt_2(char decimalSign = '.') const;
+    std::string TilläggsText_Effekt_1(float totalArea, char decimalSign = '.', const Texts& texts = {}) const;
+    std::string TilläggsText_Effekt_2(char decimalSign = '.', const Texts& texts = {}) const;
 
     // ---- solar-cell shares ----
     // (The working tables Solcell_Klass, Behov, Behov_Summa and Täckt are

@@ -23,28 +23,28 @@ constexpr auto L = BalanceSide::Loss;
 
 // One entry per item; a new item is one more line here.
 constexpr HeatBalanceItem kItems[] = {
-    {9, "Radiatorvärme", G, S::ItemIn, KD7_BALANCE_ITEM(HeatRad), 0, {255, 0, 0}, F::Up, F::Up},
-    {8, "Värmebatteri i tilluft", G, S::ItemIn, KD7_BALANCE_ITEM(HeatBatt), 0, {255, 0, 0}, F::Down, F::Down},
-    {7, "Solinstrålning", G, S::ItemIn, KD7_BALANCE_ITEM(SolarPart), 0, {255, 255, 0}, F::Solid, F::Solid},
-    {6, "Personvärme", G, S::ItemIn, KD7_BALANCE_ITEM(PersonPart), 0, {128, 64, 64}, F::Solid, F::Solid},
-    {5, "Fläktel", G, S::ItemIn, KD7_BALANCE_ITEM(FanPart), 0, {0, 255, 0}, F::Up, F::Up},
-    {4, "Värme från maskiner", G, S::ItemIn, KD7_BALANCE_ITEM(AuxPart), 0, {0, 255, 0}, F::Down, F::Down},
-    {3, "Värme från belysning", G, S::ItemIn, KD7_BALANCE_ITEM(LightPart), 0, {0, 255, 0}, F::Solid, F::Solid},
-    {2, "Värme från tappvatten", G, S::HotWaterToBuilding, nullptr, 0, {255, 0, 0}, F::Solid, F::Solid},
-    {1, "Värme till bortfört vatten", G, S::HotWaterDrained, nullptr, 0, {0, 255, 255}, F::Solid, F::Solid},
-    {10, "Kyla i ventilation", L, S::ItemOut, KD7_BALANCE_ITEM(CoolBatt), 0, {0, 0, 255}, F::Up, F::Up},
-    {11, "Kyla i rum", L, S::ItemOut, KD7_BALANCE_ITEM(CoolMachWater), 0, {0, 0, 255}, F::Down, F::Down},
-    {12, "Frikyla", L, S::ItemOut, KD7_BALANCE_ITEM(CoolMachWaterFree), 0, {0, 0, 255}, F::Solid, F::Up},
-    {13, "Transmission Fasad", L, S::Transmission, nullptr, 6, {192, 192, 192}, F::Up, F::Up},
-    {14, "Transmission Fönster", L, S::Transmission, nullptr, 11, {192, 192, 192}, F::Down, F::Down},
-    {15, "Transmission Portar", L, S::Transmission, nullptr, 16, {192, 192, 192}, F::Solid, F::Solid},
-    {16, "Transmission Tak", L, S::Transmission, nullptr, 24, {128, 128, 128}, F::Solid, F::Solid},
-    {17, "Transmission Bottenplatta", L, S::Transmission, nullptr, 1, {192, 64, 0}, F::Solid, F::Solid},
-    {18, "Ventilation", L, S::Ventilation, nullptr, 0, {255, 255, 255}, F::Up, F::Up},
-    {19, "Luftläckage", L, S::Leakage, nullptr, 0, {255, 255, 255}, F::Down, F::Down},
-    {20, "Avloppsförluster", L, S::DrainLosses, nullptr, 0, {0, 255, 255}, F::Solid, F::Solid},
-    {22, "Övriga förluster", L, S::FurtherLosses, nullptr, 0, {255, 128, 255}, F::Solid, F::Solid},
-    {21, "Lagring", L, S::Storage, nullptr, 0, {0, 0, 0}, F::Down, F::Solid},
+    {9, "Radiatorvärme", G, S::ItemIn, KD7_BALANCE_ITEM(HeatRad), 0, {255, 0, 0}, F::Up, F::Up, 18001},
+    {8, "Värmebatteri i tilluft", G, S::ItemIn, KD7_BALANCE_ITEM(HeatBatt), 0, {255, 0, 0}, F::Down, F::Down, 18002},
+    {7, "Solinstrålning", G, S::ItemIn, KD7_BALANCE_ITEM(SolarPart), 0, {255, 255, 0}, F::Solid, F::Solid, 18003},
+    {6, "Personvärme", G, S::ItemIn, KD7_BALANCE_ITEM(PersonPart), 0, {128, 64, 64}, F::Solid, F::Solid, 18004},
+    {5, "Fläktel", G, S::ItemIn, KD7_BALANCE_ITEM(FanPart), 0, {0, 255, 0}, F::Up, F::Up, 18005},
+    {4, "Värme från maskiner", G, S::ItemIn, KD7_BALANCE_ITEM(AuxPart), 0, {0, 255, 0}, F::Down, F::Down, 18006},
+    {3, "Värme från belysning", G, S::ItemIn, KD7_BALANCE_ITEM(LightPart), 0, {0, 255, 0}, F::Solid, F::Solid, 18007},
+    {2, "Värme från tappvatten", G, S::HotWaterToBuilding, nullptr, 0, {255, 0, 0}, F::Solid, F::Solid, 18021},
+    {1, "Värme till bortfört vatten", G, S::HotWaterDrained, nullptr, 0, {0, 255, 255}, F::Solid, F::Solid, 18020},
+    {10, "Kyla i ventilation", L, S::ItemOut, KD7_BALANCE_ITEM(CoolBatt), 0, {0, 0, 255}, F::Up, F::Up, 18008},
+    {11, "Kyla i rum", L, S::ItemOut, KD7_BALANCE_ITEM(CoolMachWater), 0, {0, 0, 255}, F::Down, F::Down, 18009},
+    {12, "Frikyla", L, S::ItemOut, KD7_BALANCE_ITEM(CoolMachWaterFree), 0, {0, 0, 255}, F::Solid, F::Up, 18010},
+    {13, "Transmission Fasad", L, S::Transmission, nullptr, 6, {192, 192, 192}, F::Up, F::Up, 18011},
+    {14, "Transmission Fönster", L, S::Transmission, nullptr, 11, {192, 192, 192}, F::Down, F::Down, 18012},
+    {15, "Transmission Portar", L, S::Transmission, nullptr, 16, {192, 192, 192}, F::Solid, F::Solid, 18013},
+    {16, "Transmission Tak", L, S::Transmission, nullptr, 24, {128, 128, 128}, F::Solid, F::Solid, 18014},
+    {17, "Transmission Bottenplatta", L, S::Transmission, nullptr, 1, {192, 64, 0}, F::Solid, F::Solid, 18015},
+    {18, "Ventilation", L, S::Ventilation, nullptr, 0, {255, 255, 255}, F::Up, F::Up, 18016},
+    {19, "Luftläckage", L, S::Leakage, nullptr, 0, {255, 255, 255}, F::Down, F::Down, 18017},
+    {20, "Avloppsförluster", L, S::DrainLosses, nullptr, 0, {0, 255, 255}, F::Solid, F::Solid, 18022},
+    {22, "Övriga förluster", L, S::FurtherLosses, nullptr, 0, {255, 128, 255}, F::Solid, F::Solid, 18023},
+    {21, "Lagring", L, S::Storage, nullptr, 0, {0, 0, 0}, F::Down, F::Solid, 18018},
 };
 
 #undef KD7_BALANCE_ITEM
@@ -129,26 +129,26 @@ std::string Fixed2(double v, char sign) {
 
 // The rows in display order: gains, their total, losses, their total.
 template <typename ColumnFn>
-void FillRows(HeatBalanceTable& t, std::size_t columns, ColumnFn column, char sign) {
+void FillRows(HeatBalanceTable& t, std::size_t columns, ColumnFn column, char sign, const Texts& texts) {
     const auto items = HeatBalanceItems();
     std::vector<HeatBalanceColumn> cols;
     for (std::size_t c = 0; c < columns; ++c) cols.push_back(column(c));
     auto itemRow = [&](std::size_t i) {
-        HeatBalanceRow row{std::string(items[i].label), {}, static_cast<int>(i)};
+        HeatBalanceRow row{HeatBalanceLabel(items[i], texts), {}, static_cast<int>(i)};
         for (const auto& col : cols) row.cells.push_back(BalanceText(col.value[i], sign));
         t.rows.push_back(std::move(row));
     };
-    auto totalRow = [&](const char* label, double HeatBalanceColumn::*member) {
-        HeatBalanceRow row{label, {}, -1};
+    auto totalRow = [&](int n, const char* label, double HeatBalanceColumn::*member) {
+        HeatBalanceRow row{TextOrDefault(texts, n, label), {}, -1};
         for (const auto& col : cols) row.cells.push_back(BalanceText(col.*member, sign));
         t.rows.push_back(std::move(row));
     };
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i].side == BalanceSide::Gain) itemRow(i);
-    totalRow("Värme till byggnaden", &HeatBalanceColumn::gains);
+    totalRow(18024, "Värme till byggnaden", &HeatBalanceColumn::gains);
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i].side == BalanceSide::Loss) itemRow(i);
-    totalRow("Värme från byggnaden", &HeatBalanceColumn::losses);
+    totalRow(18025, "Värme från byggnaden", &HeatBalanceColumn::losses);
     for (const auto& col : cols) {
         std::vector<double> bar;
         for (const auto& v : col.value) bar.push_back(v.value_or(0.0));
@@ -159,6 +159,10 @@ void FillRows(HeatBalanceTable& t, std::size_t columns, ColumnFn column, char si
 }  // namespace
 
 std::span<const HeatBalanceItem> HeatBalanceItems() { return kItems; }
+
+std::string HeatBalanceLabel(const HeatBalanceItem& item, const Texts& texts) {
+    return TextOrDefault(texts, item.text, item.label);
+}
 
 HeatBalanceColumn YearBalanceColumn(const ResultatClass& year, float s, int p) {
     const double HW = year.HotWater()->Ene(p);
@@ -180,20 +184,24 @@ std::string BalanceText(std::optional<double> value, char decimalSign) {
     return value ? Fixed2(*value, decimalSign) : std::string("–");
 }
 
-HeatBalanceTable YearHeatBalance(const ResultatClass& year, float s, char sign) {
+HeatBalanceTable YearHeatBalance(const ResultatClass& year, float s, char sign, const Texts& texts) {
     HeatBalanceTable t;
-    t.headings = {"Dag", "Natt", "Totalt"};
+    t.headings = {TextOrDefault(texts, 13511, "Dag"), TextOrDefault(texts, 13512, "Natt"),
+                  TextOrDefault(texts, 13513, "Totalt")};
     constexpr int periods[] = {1, 2, 0};
-    FillRows(t, 3, [&](std::size_t c) { return YearBalanceColumn(year, s, periods[c]); }, sign);
+    FillRows(t, 3, [&](std::size_t c) { return YearBalanceColumn(year, s, periods[c]); }, sign, texts);
     return t;
 }
 
 HeatBalanceTable MonthHeatBalance(const FixedArray<ResultatClass, Dim<0, 2>, Dim<0, 12>>& months, int u, float s,
-                                  char sign) {
+                                  char sign, const Texts& texts) {
     HeatBalanceTable t;
-    t.headings = {"Jan", "Feb", "Mar", "Apr", "Maj", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dec"};
+    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "Maj", "Jun",
+                                              "Jul", "Aug", "Sep", "Okt", "Nov", "Dec"};
+    for (int m = 0; m < 12; ++m) t.headings.push_back(TextOrDefault(texts, 18040 + m, kMonths[m]));
     const int user = std::clamp(u, 0, 2);
-    FillRows(t, 12, [&](std::size_t c) { return MonthBalanceColumn(months(user, static_cast<int>(c) + 1), s); }, sign);
+    FillRows(t, 12, [&](std::size_t c) { return MonthBalanceColumn(months(user, static_cast<int>(c) + 1), s); }, sign,
+             texts);
     return t;
 }
 

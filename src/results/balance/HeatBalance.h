@@ -7,6 +7,7 @@
 // and printout takes its rows from here, so an item added to the list shows
 // in all of them. Values in kWh/m² (the sets hold Wh/m²).
 #include "base/BoundedArray.h"
+#include "base/Texts.h"
 #include "results/charts/ChartColour.h"
 
 #include <optional>
@@ -42,7 +43,7 @@ enum class BalanceSource {
 
 struct HeatBalanceItem {
     int k;                   // chart series and stacking order (1 next to the zero line)
-    std::string_view label;  // built-in Swedish text, not translated
+    std::string_view label;  // built-in text, where the language has none
     BalanceSide side;
     BalanceSource source;
     // The result item of ItemIn and ItemOut sources.
@@ -51,11 +52,14 @@ struct HeatBalanceItem {
     Rgb colour{};
     BalanceFill bar = BalanceFill::Solid;
     BalanceFill swatch = BalanceFill::Solid;
+    int text = 0;            // language number of the label
 };
 
 // The items in display order: the gains from the top of their stack down,
 // then the losses from the zero line outwards.
 std::span<const HeatBalanceItem> HeatBalanceItems();
+// An item's label in the language of `texts`.
+std::string HeatBalanceLabel(const HeatBalanceItem& item, const Texts& texts);
 
 // One column of the balance. `value` follows HeatBalanceItems(); an empty
 // value cannot be formed (the transmission rows when the five parts sum
@@ -94,11 +98,12 @@ struct HeatBalanceTable {
     std::vector<std::vector<double>> chart;
 };
 
-// "Dag", "Natt", "Totalt" of the year set.
-HeatBalanceTable YearHeatBalance(const ResultatClass& year, float s, char decimalSign = '.');
+// "Dag", "Natt", "Totalt" of the year set; labels and headings in the
+// language of `texts`.
+HeatBalanceTable YearHeatBalance(const ResultatClass& year, float s, char decimalSign = '.', const Texts& texts = {});
 // "Jan" … "Dec" of the month sets (u, 1..12).
 HeatBalanceTable MonthHeatBalance(const FixedArray<ResultatClass, Dim<0, 2>, Dim<0, 12>>& months, int u, float s,
-                                  char decimalSign = '.');
+                                  char decimalSign = '.', const Texts& texts = {});
 
 // The switching buttons of the balance windows: month and temperature views
 // need the climate's temperature distribution, the day view its daily values.

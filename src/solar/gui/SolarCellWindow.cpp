@@ -78,7 +78,9 @@ SolarCellWindow::SolarCellWindow(const KD7module& project, SolarCellWindowServic
         if (s_.print) s_.print(diagram());
     });
     if (results_.SolarUnitCount() == 0) {
-        if (s_.ui) s_.ui->message("Det finns inga solceller att visa", "SOLCELLER", MessageIcon::Information);
+        if (s_.ui)
+            s_.ui->message(TextOrDefault(s_.text, 10443, "Det finns inga solceller att visa"),
+                           TextOrDefault(s_.text, 18160, "SOLCELLER"), MessageIcon::Information);
         // Closed at once, as the window's first timer tick did.
         QTimer::singleShot(0, this, &QDialog::reject);
         return;

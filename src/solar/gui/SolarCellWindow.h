@@ -5,6 +5,7 @@
 // exports the figures to a workbook and prints the diagram. Thin over
 // `SolarCellResults`; it reads the last run only. Without a solar-cell unit
 // it says so and closes.
+#include "base/Texts.h"
 #include "solar/SolarCellResults.h"
 
 #include <QDialog>
@@ -32,6 +33,8 @@ struct SolarCellWindowServices {
     std::function<void(const QImage&)> print;
     // Opens the detail window.
     std::function<void()> openDetail;
+    // The program's language texts.
+    Texts text;
 };
 
 class SolarCellWindow : public QDialog {

@@ -85,6 +85,7 @@ void SolarCommands::Register(CommandTable& c) {
 QDialog* SolarCommands::newSolarCellWindow() {
     SolarCellWindowServices w;
     w.ui = &s_.session->services().ui;
+    w.text = s_.session->services().text;
     w.print = [this](const QImage& picture) {
         const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
         const PageFormSources src = PageFormSourcesOf(s_.session->project(), s_.session->files());

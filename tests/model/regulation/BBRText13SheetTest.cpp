@@ -5,6 +5,8 @@
 
 #include "platform/UserDialogs.h"
 
+#include <LanguageFiles.h>
+#include <LanguageWords.h>
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -160,6 +162,46 @@ TEST_F(Sheet, NoRulesAndUnsetLimits) {
     EXPECT_EQ(t.Line("Spec_15")->Text, "Ingen bedömning: geografisk justeringsfaktor saknas för orten");
     EXPECT_EQ(t.Line("Spec_21")->Text, "Ingen bedömning: geografisk justeringsfaktor saknas för orten");
     EXPECT_EQ(t.Line("SpecEnergi")->Text, "Primärenergital: - [kWh/m²]");
+}
+
+// The sheet read in English and in Swedish: every line in the chosen
+// language only (the building type and the site are names), with its
+// figures in the user's number format.
+TEST_F(Sheet, EveryLineInTheChosenLanguage) {
+    c.Luftflöde_Tillskott = 2.5f;
+    c.Luftflöde_ÄrVärde = 0.45f;
+    c.TillLägg_Area_Effekt = 1.5f;
+    c.Solceller_Tot_ÄrVärde = 4;
+    c.Solceller_Export_ÄrVärde = 1;
+    c.BenVersion = 1;
+    const struct {
+        const char* file;
+        test::ShownLanguage shown;
+        const char* umLine;
+        const char* powerLine;
+        const char* solarLine;
+    } cases[] = {
+        {"english.cod", test::ShownLanguage::English, "Mean U-value: 0,39 [W/m²·°C]",
+         "Maximum installed electric power for heating: 4,00 [kW]",
+         "Total solar electricity collected 800 kWh ( 4,00 kWh/m²) Export of 200 kWh"},
+        {"svenska.cod", test::ShownLanguage::Swedish, "Medel-U-värde: 0,39 [W/m²·°C]",
+         "Max installerad eleffekt för uppvärmning: 4,00 [kW]",
+         "Totalt insamlad solel 800 kWh ( 4,00 kWh/m²) Export av 200 kWh"},
+    };
+    for (const auto& k : cases) {
+        const BBRText13Sheet s = FillBBRText13(c, "Stockholm", 200, ',', test::LanguageFile(k.file));
+        const std::string building = c.ByggnadsNamnet();
+        ASSERT_GT(s.Lines.size(), 20u);
+        for (const BBRSheetLine& l : s.Lines)
+            EXPECT_EQ(test::ForeignWords(l.Text, k.shown, {building, "Stockholm"}), std::vector<std::string>{})
+                << k.file << ": " << l.Name << " '" << l.Text << "'";
+        EXPECT_EQ(s.Line("UM_Ärvärde")->Text, k.umLine);
+        EXPECT_EQ(s.Line("ElVärmeEffekt_Ärvärde")->Text, k.powerLine);
+        EXPECT_EQ(s.Line("TotSolEl")->Text, k.solarLine);
+    }
+    // Without a language the built-in Swedish stands, the misspelling mended.
+    EXPECT_EQ(FillBBRText13(c, "Stockholm", 200).Line("ElVärmeEffekt_Ärvärde")->Text,
+              "Max installerad eleffekt för uppvärmning: 4.00 [kW]");
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST(SolarCellWindow, WithoutSolarCellsItSaysSoAndCloses) {
     a->trigger();
     auto* w = qobject_cast<SolarCellWindow*>(main.programWindow("SolarCell_Form"));
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(f.ui.saidContaining("Det finns inga solceller att visa"));
+    EXPECT_TRUE(f.ui.saidContaining("There are no solar cells to show"));
     QApplication::processEvents();
     EXPECT_FALSE(w->isVisible());
 }

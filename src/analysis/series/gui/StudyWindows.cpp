@@ -177,7 +177,7 @@ ParametricstudiesGenerell::ParametricstudiesGenerell(ProjectSession& session, Se
     auto parameter = [this] {
         if (ui_->Variablelista->currentIndex() == 0) {
             ui_->Sortdescr->setText("[-]");
-            ui_->Actval_0->setText("Aktuellt värde = 1");
+            ui_->Actval_0->setText(Q(TextWith(session_.services().text, 18171, "Aktuellt värde = %1", {"1"})));
         }
     };
     connect(ui_->Variablelista, &QComboBox::currentIndexChanged, this, parameter);
@@ -246,6 +246,8 @@ ParametricstudiesPrimHeat::ParametricstudiesPrimHeat(ProjectSession& session, Se
     : StudyWindowBase(session, std::move(sessions), parent), strings_(std::move(strings)) {
     setObjectName("ParametricstudiesPrimHeat");
     setWindowTitle("Parameterstudier för uppvärmningsenheter");
+    ui_->NoDo->setText(Q(TextOrDefault(session_.services().text, 18173, "Detta görs i meny INDATA och VÄRMEGENERERING") +
+                         "\n" + TextOrDefault(session_.services().text, 18174, "Det finns ingen solfångare inlagd i systemet")));
     ui_->NoDo->show();
     ui_->NoStud->hide();
     ui_->Command1->setEnabled(true);  // "ändra" changes nothing
@@ -273,7 +275,7 @@ ParametricstudiesPrimHeat::ParametricstudiesPrimHeat(ProjectSession& session, Se
     ui_->Analys->addItem("Ändring av parametervärden");
     connect(ui_->Analys, &QComboBox::activated, this, &ParametricstudiesPrimHeat::fillParameters);
     connect(ui_->Variablelista, &QComboBox::currentIndexChanged, this, &ParametricstudiesPrimHeat::parameterChosen);
-    ui_->Actval_0->setText("Aktuellt värde");
+    ui_->Actval_0->setText(Q(TextOrDefault(session_.services().text, 9156, "Aktuellt värde")));
     fillParameters();
     connect(ui_->Diagrphsel, &QComboBox::currentIndexChanged, this, &ParametricstudiesPrimHeat::layOut);
     for (QLineEdit* e : {ui_->ParamMax, ui_->ParamMin, ui_->ParamStep})
@@ -313,7 +315,7 @@ void ParametricstudiesPrimHeat::parameterChosen() {
     if (!unit || i < 1) return;
     PrimärEnergiUnits u = *unit;
     if (u.PreTextNr <= 0) SetPreText(u, strings_, "kr");
-    ui_->Actval_0->setText(Q("Aktuellt värde för " + u.PreText(i) + " = "));
+    ui_->Actval_0->setText(Q(TextWith(session_.services().text, 18172, "Aktuellt värde för %1 = ", {u.PreText(i)})));
     const std::optional<float> v = ValueOf(u, i);
     ui_->ParamValue->setText(v ? QString::number(static_cast<double>(*v)) : QString("-"));
     ui_->Actval_1->setText(Q(PostText(u, i)));

@@ -1,5 +1,5 @@
 #pragma once
-// "Data för klimat NEW ": the own-climate window over OwnClimatePresenter. Its
+// "Data för eget klimat": the own-climate window over OwnClimatePresenter. Its
 // menu switches between the monthly panel `MontInput` (with the curves
 // `Kurva`) and the mean-shift panel `Create`. The window only binds the
 // controls; the editor regenerates and commits.

@@ -1,5 +1,5 @@
 #pragma once
-// What the climate data window "Data för klimat NEW " does, without the
+// What the climate data window "Data för eget klimat" does, without the
 // window: the monthly grid of an own climate with its generation mode,
 // standard values and copy buttons, and the mean-temperature shift of the
 // loaded climate. Every edit regenerates a working copy of the climate

@@ -167,7 +167,7 @@ void HorizontalShading::showHorizon() {
         void addItem(std::string_view t) override { w->addItem(Q(t)); }
     } list;
     list.w = ui_->PointList;
-    edit.WriteParts(*this, list, sign);
+    edit.WriteParts(*this, list, sign, [this](int n) { return host_.languageText(n); });
     if (const ShadingFactorData* base = edit.Part(0)) {
         gav_[0]->setText(Q(GeneralText(base->TopAngleLow, sign)));
         ui_->GLV_0->setText(Q(GeneralText(base->BottomAngleLow, sign)));
@@ -309,7 +309,7 @@ void HorizontalShading::ok_Click() {
                 void addItem(std::string_view t) override { w->addItem(Q(t)); }
             } list;
             list.w = ui_->PointList;
-            edit.WriteParts(*this, list, decimalSign());
+            edit.WriteParts(*this, list, decimalSign(), [this](int n) { return host_.languageText(n); });
             ui_->PunktEditor->hide();
             Simulate_Click();
             Cancel_Click();
@@ -376,7 +376,7 @@ void HorizontalShading::Cancel_Click() {
             void addItem(std::string_view t) override { w->addItem(Q(t)); }
         } list;
         list.w = ui_->PointList;
-        editHorizon().WriteParts(*this, list, decimalSign());
+        editHorizon().WriteParts(*this, list, decimalSign(), [this](int n) { return host_.languageText(n); });
         ui_->PunktEditor->hide();
         EditMode = 0;
         return;

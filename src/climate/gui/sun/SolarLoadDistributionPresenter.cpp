@@ -129,7 +129,7 @@ void SolarLoadDistributionPresenter::LoadOld() {
 }
 
 std::string SolarLoadDistributionPresenter::OldValueText() const {
-    return "Orginal, solens del på dagtid = " + std::to_string(kOldShare[storage_][direction_]) + " %";
+    return TextWith(s_.text, 18150, "Orginal, solens del på dagtid = %1 %", {std::to_string(kOldShare[storage_][direction_])});
 }
 
 int SolarLoadDistributionPresenter::AppliedClass() const {
@@ -139,8 +139,8 @@ int SolarLoadDistributionPresenter::AppliedClass() const {
 }
 
 std::string SolarLoadDistributionPresenter::ShareText(int direction) const {
-    return "Andel av sol = " +
-           PercentText(static_cast<double>(SunArea(direction)) / (static_cast<double>(sunArea_[0]) + 0.00001));
+    return TextWith(s_.text, 18149, "Andel av sol = %1",
+                    {PercentText(static_cast<double>(SunArea(direction)) / (static_cast<double>(sunArea_[0]) + 0.00001))});
 }
 
 double SolarLoadDistributionPresenter::Latitude() const { return p_.climate.tables.MyClimate.Latitude; }

@@ -85,6 +85,9 @@ public:
     // The latitude of the site (the marker beside the band rows).
     double Latitude() const;
 
+    // Text n of the language, or `builtIn`.
+    std::string Text(int n, std::string_view builtIn) const { return TextOrDefault(s_.text, n, builtIn); }
+
     // OK: the working copies into the project, then one calculation.
     void Commit();
 

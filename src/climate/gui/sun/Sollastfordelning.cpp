@@ -5,6 +5,7 @@
 #include "ui_Sollastfordelning.h"
 
 #include <QGridLayout>
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,8 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 namespace kd7 {
 
@@ -34,6 +37,15 @@ Sollastfordelning::Sollastfordelning(KD7module& project, SolarLoadDistributionPr
     ui_->setupUi(this);
     setObjectName("Sollastfordelning");
     setModal(false);
+    // The design holds the built-in texts; the language's replace them.
+    const auto T = [this](int n, const QString& builtIn) { return Q(editor_.Text(n, builtIn.toStdString())); };
+    for (const auto& [label, n] : std::initializer_list<std::pair<QLabel*, int>>{{ui_->HeadText, 18110}, {ui_->InSolHead_1, 18123}, {ui_->InSolHead_3, 18124}, {ui_->StorageLabel, 18125}, {ui_->DaynrLabel, 18134}, {ui_->LatLabel, 18135}, {ui_->resaLabel_0, 18137}, {ui_->resaLabel_1, 18138}, {ui_->Label2, 18139}})
+        label->setText(T(n, label->text()));
+    for (const auto& [button, n] : std::initializer_list<std::pair<QAbstractButton*, int>>{{ui_->DirCho_1, 18112}, {ui_->DirCho_2, 18113}, {ui_->DirCho_3, 18114}, {ui_->DirCho_4, 18115}, {ui_->DirCho_5, 18116}, {ui_->DirCho_0, 18112}, {ui_->StorageCho_0, 18118}, {ui_->StorageCho_1, 18119}, {ui_->StorageCho_2, 18120}, {ui_->StorageCho_3, 18121}, {ui_->alldirsame, 18126}, {ui_->reset, 18127}, {ui_->LoadOld, 18128}, {ui_->load, 18129}, {ui_->store, 18130}, {ui_->ok, 18131}, {ui_->Cancel, 18132}, {ui_->Calc, 18136}})
+        button->setText(T(n, button->text()));
+    for (const auto& [frame, n] : std::initializer_list<std::pair<QGroupBox*, int>>{{ui_->DirFrame, 18111}, {ui_->BuildigTypeFrame, 18117}, {ui_->InSolFrame, 18122}, {ui_->SunPathFrame, 18133}})
+        frame->setTitle(T(n, frame->title()));
+    setWindowTitle(T(18151, windowTitle()));
 
     dirCho_ = {ui_->DirCho_0, ui_->DirCho_1, ui_->DirCho_2, ui_->DirCho_3, ui_->DirCho_4, ui_->DirCho_5};
     storageCho_ = {ui_->StorageCho_0, ui_->StorageCho_1, ui_->StorageCho_2, ui_->StorageCho_3};
@@ -44,8 +56,10 @@ Sollastfordelning::Sollastfordelning(KD7module& project, SolarLoadDistributionPr
 
     // The table: latitude bands as rows, the four kind/season columns.
     auto* grid = new QGridLayout(ui_->TableArea);
-    const char* heads[4] = {"Sommar\nDirekt strålning", "Sommar\nDiffust strålning", "Vinter\nDirekt strålning",
-                            "Vinter\nDiffust strålning"};
+    const QString summer = T(18140, "Sommar"), winter = T(18141, "Vinter");
+    const QString direct = T(18142, "Direkt strålning"), diffuse = T(18143, "Diffust strålning");
+    const QString heads[4] = {summer + "\n" + direct, summer + "\n" + diffuse, winter + "\n" + direct,
+                              winter + "\n" + diffuse};
     const char* names[4] = {"DataSX1", "DataSX2", "DataVX1", "DataVX2"};
     for (int c = 0; c < 4; ++c) grid->addWidget(new QLabel(heads[c], ui_->TableArea), 0, c + 2);
     for (int b = 0; b <= 9; ++b) {
@@ -72,13 +86,15 @@ Sollastfordelning::Sollastfordelning(KD7module& project, SolarLoadDistributionPr
     // The share worksheet: summer and winter frames of four rows by five
     // facades, direct and diffuse boxes side by side.
     auto* sheet = qobject_cast<QGridLayout*>(ui_->WorksheetArea->layout());
-    const char* facades[5] = {"Söder", "Väster", "Norr", "Öster", "Horizontell"};
-    const char* rows[4] = {"Lätt byggnad", "Medel byggnad", "Tung byggnad", "Alla byggnader"};
+    const QString facades[5] = {T(18112, "Söder"), T(18114, "Väster"), T(18115, "Norr"), T(18113, "Öster"),
+                                T(18116, "Horisontell")};
+    const QString rows[4] = {T(18119, "Lätt byggnad"), T(18144, "Medel byggnad"), T(18121, "Tung byggnad"),
+                             T(18145, "Alla byggnader")};
     for (int f = 0; f <= 1; ++f) {
-        auto* frame = new QGroupBox(f == 0 ? "Sommar" : "Vinter", ui_->WorksheetArea);
+        auto* frame = new QGroupBox(f == 0 ? summer : winter, ui_->WorksheetArea);
         frame->setObjectName(f == 0 ? "Summer" : "Winter");
         auto* g = new QGridLayout(frame);
-        g->addWidget(new QLabel("Andel av solvärme som belastar dag", frame), 0, 0, 1, 11);
+        g->addWidget(new QLabel(T(18146, "Andel av solvärme som belastar dag"), frame), 0, 0, 1, 11);
         for (int v = 0; v <= 4; ++v) g->addWidget(new QLabel(facades[v], frame), 1, 1 + 2 * v, 1, 2);
         for (int r = 0; r <= 3; ++r) {
             g->addWidget(new QLabel(rows[r], frame), r + 2, 0);
@@ -105,14 +121,14 @@ Sollastfordelning::Sollastfordelning(KD7module& project, SolarLoadDistributionPr
                 });
             }
         }
-        auto* reset = new QGroupBox("Återställ standardvärden", frame);
+        auto* reset = new QGroupBox(T(18147, "Återställ standardvärden"), frame);
         reset->setObjectName(QString("Frame2_%1").arg(f));
         auto* rl = new QVBoxLayout(reset);
         for (int r = 0; r <= 3; ++r) {
             // Frame 0 (summer) holds the neutral-share buttons 4..7, frame 1
             // (winter) the derive buttons 0..3.
             const int index = f == 0 ? 4 + r : r;
-            auto* b = new QPushButton("set", reset);
+            auto* b = new QPushButton(T(18148, "set"), reset);
             b->setObjectName(QString("Autoset_%1").arg(index));
             autoset_[static_cast<std::size_t>(index)] = b;
             rl->addWidget(b);

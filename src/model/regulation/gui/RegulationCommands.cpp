@@ -276,7 +276,8 @@ void RegulationCommands::openComplianceReport() {
             const std::string& climate = p.climate.tables.MyClimate.Name;
             BBRText13Sheet s = primary ? FillBBRText29(p.run.RegulationCheckRun, climate, resultArea(),
                                                        p.PeFactors.UseStandard == 0, s_.session->services().ui, d)
-                                       : FillBBRText13(p.run.RegulationCheckRun, climate, resultArea(), d);
+                                       : FillBBRText13(p.run.RegulationCheckRun, climate, resultArea(), d,
+                                                       s_.session->services().text);
             if (host_.combinedResult().area && host_.combinedResult().report) host_.combinedResult().report(s, primary);
             return s;
         };

@@ -45,7 +45,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // A class table as a workbook; a failure is told and gives false.
 bool WriteClassTable(ProjectSession& session, const std::filesystem::path& file, const HeatBalanceByClass::Table& t) {
     try {
-        WriteWorkbook(file, HeatBalanceByClass::SheetOf(t));
+        WriteWorkbook(file, HeatBalanceByClass::SheetOf(t, session.services().text));
         return true;
     } catch (const KD7Error& e) {
         session.services().ui.message(e.what(), "KD7", MessageIcon::Warning);
@@ -83,6 +83,7 @@ HeatBalanceTempWindow::HeatBalanceTempWindow(ProjectSession& session, BalanceVie
     : QDialog(parent), session_(session), settings_(settings) {
     setObjectName("EnergybalanceTemp");
     const auto T = [this](int n, const char* fallback) { return WindowText(session_, n, fallback); };
+    const auto itemText = [this](int item) { return Q(ClassBalanceItemText(item, session_.services().text)); };
     setWindowTitle(T(13501, "Värmebalans vid olika temperaturer"));
     auto* top = new QVBoxLayout(this);
     auto* controls = new QGridLayout;
@@ -145,7 +146,7 @@ HeatBalanceTempWindow::HeatBalanceTempWindow(ProjectSession& session, BalanceVie
     grid_->setHorizontalHeaderLabels({T(13511, "Dag"), T(13512, "Natt"), T(13513, "Totalt")});
     QStringList rows;
     for (int r = 1; r <= 24; ++r) {
-        if (r <= 19 || r >= 22) rows << QString::fromUtf8(ClassBalanceItemText(r == 22 ? 21 : r == 23 ? 20 : r == 24 ? 22 : r));
+        if (r <= 19 || r >= 22) rows << itemText(r == 22 ? 21 : r == 23 ? 20 : r == 24 ? 22 : r);
         else rows << (r == 20 ? QString() : T(13514, "Timmar"));
     }
     grid_->setVerticalHeaderLabels(rows);
@@ -185,7 +186,7 @@ HeatBalanceTempWindow::HeatBalanceTempWindow(ProjectSession& session, BalanceVie
     from_->setText(OneDecimal(settings_.v[1]));
     to_->setText(OneDecimal(settings_.v[2]));
     fictive_->setText(OneDecimal(settings_.v[3]));
-    HeatBalanceByClass calc(session_.project());
+    HeatBalanceByClass calc(session_.project(), session_.services().text);
     scroll_->setRange(static_cast<int>(std::nearbyint(calc.MinClass() / 2.0 - 0.5)),
                       static_cast<int>(std::nearbyint(calc.MaxClass() / 2.0 - 0.5)));
     scroll_->setValue(static_cast<int>(std::nearbyint(settings_.v[3])));
@@ -216,7 +217,7 @@ HeatBalanceTempWindow::HeatBalanceTempWindow(ProjectSession& session, BalanceVie
         DrawEnergyBalance();
     });
     connect(autoScale, &QPushButton::clicked, this, [this] {
-        HeatBalanceByClass c(session_.project());
+        HeatBalanceByClass c(session_.project(), session_.services().text);
         from_->setText(OneDecimal(c.MinClass() / 2.0));
         to_->setText(OneDecimal(c.MaxClass() / 2.0));
         settings_.v[1] = static_cast<float>(typed(from_));
@@ -248,7 +249,7 @@ double HeatBalanceTempWindow::typed(const QLineEdit* box) const {
 }
 
 void HeatBalanceTempWindow::DrawEnergyBalance() {
-    const HeatBalanceByClass calc(session_.project());
+    const HeatBalanceByClass calc(session_.project(), session_.services().text);
     HeatBalanceByClass::Chart c = calc.ChartOverRange(settings_);
     if (c.drawn) {
         chart_ = std::move(c);
@@ -260,7 +261,7 @@ void HeatBalanceTempWindow::DrawEnergyBalance() {
             const int item = GetIndexOfCurve(series);
             const QString name = series == 21 ? WindowText(session_, 13585, "Lagring")
                                  : series == 22 ? WindowText(session_, 13586, "Obalans")
-                                                : QString::fromUtf8(ClassBalanceItemText(item));
+                                                : Q(ClassBalanceItemText(item, session_.services().text));
             auto* set = new QBarSet(name);
             set->setColor(SeriesColour(series));
             set->setBorderColor(Qt::black);
@@ -285,7 +286,7 @@ void HeatBalanceTempWindow::DrawEnergyBalance() {
 
 void HeatBalanceTempWindow::RefreshTable() {
     settings_.v[3] = static_cast<float>(typed(fictive_));
-    const HeatBalanceByClass calc(session_.project());
+    const HeatBalanceByClass calc(session_.project(), session_.services().text);
     table_ = calc.TableAtTemperature(settings_, static_cast<ClassBalanceMode>(std::max(0, modes_->checkedId())));
     headline_->setText(Q(table_.headline));
     temps_->setText(WindowText(session_, 13587,
@@ -409,7 +410,7 @@ HeatBalanceDayWindow::HeatBalanceDayWindow(ProjectSession& session, BalanceViewS
 HeatBalanceDayWindow::~HeatBalanceDayWindow() = default;
 
 void HeatBalanceDayWindow::Redraw() {
-    const HeatBalanceByClass calc(session_.project());
+    const HeatBalanceByClass calc(session_.project(), session_.services().text);
     chart_ = calc.ChartOverDays(period_, unit_ == 1 ? 2 : 0);
     auto* chart = new QChart;
     fillChart(*chart, true);
@@ -423,7 +424,7 @@ void HeatBalanceDayWindow::fillChart(QChart& chart, bool clickable) {
     chart.legend()->setAlignment(Qt::AlignRight);
     auto* bars = new QStackedBarSeries;
     for (int series = 1; series <= 19; ++series) {
-        auto* set = new QBarSet(QString::fromUtf8(ClassBalanceItemText(series)));
+        auto* set = new QBarSet(Q(ClassBalanceItemText(series, session_.services().text)));
         set->setColor(SeriesColour(series == 18 || series == 19 ? 0 : [series] {
             for (int s = 1; s <= 22; ++s)
                 if (GetIndexOfCurve(s) == series) return s;
@@ -456,7 +457,7 @@ void HeatBalanceDayWindow::RefreshTable() {
     bool ok = false;
     const int day = std::clamp(day_->text().trimmed().toInt(&ok), 0, 365);
     settings_.dayNumber = ok ? day : 0;
-    const HeatBalanceByClass calc(session_.project());
+    const HeatBalanceByClass calc(session_.project(), session_.services().text);
     table_ = calc.TableForDay(settings_.dayNumber, unit_ == 1 ? 2 : 0);
     // Without daily values no day has a class.
     headline_->setText(chart_.drawn ? Q(table_.headline)
@@ -472,7 +473,7 @@ void HeatBalanceDayWindow::RefreshTable() {
 QString HeatBalanceDayWindow::text(int n, const char* fallback) const { return WindowText(session_, n, fallback); }
 
 QString HeatBalanceDayWindow::rowLabel(int r) const {
-    if (r <= 19) return QString::fromUtf8(ClassBalanceItemText(r));
+    if (r <= 19) return Q(ClassBalanceItemText(r, session_.services().text));
     return r == 21 ? text(13514, "Timmar") : QString();
 }
 

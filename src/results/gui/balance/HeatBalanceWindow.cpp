@@ -147,8 +147,9 @@ HeatBalanceTable HeatBalanceWindow::currentTable() const {
     const KD7module& p = session_.project();
     const float share = p.loads.HotWaterModel.HeatToBuildingShare;
     const char sign = DecimalSign(session_.services().settings);
-    if (view_ == View::Months) return MonthHeatBalance(p.results.MonthResultSets, p.run.USERDAY_I, share, sign);
-    return YearHeatBalance(p.results.YearResultSet, share, sign);
+    const Texts& texts = session_.services().text;
+    if (view_ == View::Months) return MonthHeatBalance(p.results.MonthResultSets, p.run.USERDAY_I, share, sign, texts);
+    return YearHeatBalance(p.results.YearResultSet, share, sign, texts);
 }
 
 void HeatBalanceWindow::redraw() {
@@ -203,7 +204,7 @@ void HeatBalanceWindow::fillChart(QChart& chart) const {
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return items[a].k < items[b].k; });
     auto* bars = new QStackedBarSeries;
     for (std::size_t i : order) {
-        auto* set = new QBarSet(Q(items[i].label));
+        auto* set = new QBarSet(Q(HeatBalanceLabel(items[i], session_.services().text)));
         for (const auto& bar : table_.chart) *set << bar[i];
         set->setBrush(ItemBrush(items[i], items[i].bar));
         set->setPen(QPen(Qt::black));
@@ -252,8 +253,9 @@ bool HeatBalanceWindow::exportTo(const std::filesystem::path& file) {
         ExportHeatBalance(file, table_, view_ == View::Months, DecimalSign(session_.services().settings));
         return true;
     } catch (const std::exception& e) {
-        session_.services().ui.message(std::string("The workbook could not be written: ") + e.what(), "KD7",
-                                       MessageIcon::Warning);
+        session_.services().ui.message(
+            TextWith(session_.services().text, 18250, "Arbetsboken kunde inte skrivas: %1", {e.what()}), "KD7",
+            MessageIcon::Warning);
         return false;
     }
 }
@@ -279,12 +281,14 @@ bool HeatBalanceWindow::printTo(const std::filesystem::path& file) {
     UserDialogs& ui = session_.services().ui;
     PageFormSources src = PageFormSourcesOf(session_.project(), session_.files());
     src.now = LocalTimeFields(session_.run().clock().now());
-    const std::string failure =
-        PrintToPdf(session_.services().settings, ui, file, "KD7 Värmebalans", [&](Printing& engine) {
+    const std::string title = "KD7 " + TextOrDefault(session_.services().text, 18252, "Värmebalans");
+    const std::string failure = PrintToPdf(session_.services().settings, ui, file, title, [&](Printing& engine) {
         PrintHeatBalance(engine, table_, view_ == View::Months ? BalancePageLayout::Months : BalancePageLayout::Year,
-                         [this](int w, int h) { return chartImage(w, h); }, src);
+                         [this](int w, int h) { return chartImage(w, h); }, src, session_.services().text);
     });
-    if (!failure.empty()) ui.message("The printout could not be written: " + failure, "KD7", MessageIcon::Warning);
+    if (!failure.empty())
+        ui.message(TextWith(session_.services().text, 18251, "Utskriften kunde inte skrivas: %1", {failure}), "KD7",
+                   MessageIcon::Warning);
     return failure.empty();
 }
 
