@@ -47,7 +47,9 @@ VariantWorkers::~VariantWorkers() {
 }
 
 void VariantWorkers::Prepare() {
-    if (!batches_ || workers_.size() < 2 || preparing_.joinable()) return;
+    // Once: a second thread would reset sessions the workers are using.
+    if (!batches_ || workers_.size() < 2 || preparingStarted_) return;
+    preparingStarted_ = true;
     preparing_ = std::thread([this] {
         for (std::size_t w = 1; w < workers_.size() && !stopPreparing_; ++w) {
             try {

@@ -75,6 +75,7 @@ private:
     std::mutex readyMutex_;
     std::vector<bool> ready_;
     std::atomic<bool> stopPreparing_{false};
+    bool preparingStarted_ = false;
     std::thread preparing_;
 };
 
