@@ -21,7 +21,8 @@ std::vector<bool> RunIndexedInParallel(std::size_t n, const std::function<void(s
 
 std::vector<bool> RunIndexedInParallelOnWorkers(std::size_t n,
                                                 const std::function<void(std::size_t, unsigned)>& work,
-                                                const ParallelOptions& o) {
+                                                const ParallelOptions& o,
+                                                const std::function<bool(unsigned)>& start) {
     std::vector<bool> ran(n, false);
     if (n == 0) return ran;
     std::mutex m;
@@ -37,8 +38,19 @@ std::vector<bool> RunIndexedInParallelOnWorkers(std::size_t n,
     // its table) holds the workers up only when it falls that far behind.
     const bool gated = static_cast<bool>(o.progress) || static_cast<bool>(o.stopRequested);
     const std::size_t threads = ParallelThreadCount(o, n);
+    // Guarded by m: the workers that have not kept out of the run.
+    std::size_t taking = threads;
 
     auto worker = [&](unsigned self) {
+        if (start && !start(self)) {
+            {
+                std::lock_guard lock(m);
+                // With no worker left, the jobs not begun are not run.
+                if (--taking == 0) stop = true;
+            }
+            changed.notify_all();
+            return;
+        }
         for (;;) {
             std::size_t i = 0;
             {

@@ -200,10 +200,14 @@ JobOutcome<R> RunCalculationJobIn(const CalculationJob<R>& job, JobSession& js) 
 }
 
 // As RunIndexedInParallel, work(i, w) told the worker w (0..threads-1) that
-// runs job i; a worker runs its jobs one after the other.
+// runs job i; a worker runs its jobs one after the other. With `start`,
+// start(w) runs on worker w's thread before it takes its first job, and false
+// keeps that worker out of this run; when every worker keeps out, the jobs
+// left do not run.
 std::vector<bool> RunIndexedInParallelOnWorkers(std::size_t n,
                                                 const std::function<void(std::size_t, unsigned)>& work,
-                                                const ParallelOptions& o);
+                                                const ParallelOptions& o,
+                                                const std::function<bool(unsigned)>& start = {});
 
 // Every job on the pool; outcome i belongs to job i. Each worker thread
 // keeps one session for all its jobs (ReusedJobSession).

@@ -37,46 +37,71 @@ VariantWorkers::VariantWorkers(SessionFactory make, ParallelOptions options, boo
     // As many workers as a batch of any size may use.
     workers_.resize(ParallelThreadCount(options_, static_cast<std::size_t>(-1)));
     for (auto& w : workers_) w = std::make_unique<ReusedJobSession>(make);
+    ready_.assign(workers_.size(), false);
+}
+
+VariantWorkers::~VariantWorkers() {
+    // What is not made yet is not needed; the session being made is waited for.
+    stopPreparing_ = true;
+    if (preparing_.joinable()) preparing_.join();
+}
+
+void VariantWorkers::Prepare() {
+    // Once: a second thread would reset sessions the workers are using.
+    if (!batches_ || workers_.size() < 2 || preparingStarted_) return;
+    preparingStarted_ = true;
+    preparing_ = std::thread([this] {
+        for (std::size_t w = 1; w < workers_.size() && !stopPreparing_; ++w) {
+            try {
+                workers_[w]->ForJob(false);
+            } catch (...) {
+                // Made again at the worker's first variant, which tells why it cannot be.
+            }
+            std::lock_guard lock(readyMutex_);
+            ready_[w] = true;
+        }
+    });
+}
+
+JobSession& VariantWorkers::Between() {
+    JobSession& js = workers_.front()->ForJob(false);
+    Prepare();
+    return js;
 }
 
 std::vector<bool> VariantWorkers::Run(std::size_t n,
                                       const std::function<void(std::size_t, unsigned, JobSession&)>& work) {
-    // The workers this batch leaves idle make their sessions beside it (a
-    // session takes as long as several calculations). They are done with it
-    // before the batch returns, and the batch never hands them a variant.
-    std::vector<std::thread> preparing;
-    if (batches_)
-        for (std::size_t w = ParallelThreadCount(options_, n); w < workers_.size(); ++w)
-            if (workers_[w]->SessionsMade() == 0)
-                preparing.emplace_back([worker = workers_[w].get()] {
-                    try {
-                        worker->ForJob(false);
-                    } catch (...) {
-                        // Made again at the worker's first variant, which tells why it cannot be.
-                    }
-                });
-    struct Join {
-        std::vector<std::thread>& threads;
-        ~Join() {
-            for (std::thread& t : threads) t.join();
+    auto job = [&](std::size_t i, unsigned w) {
+        JobSession none;
+        JobSession* js = &none;
+        try {
+            js = &workers_[w]->ForJob(false);
+        } catch (...) {
+            js = &none;  // work tells the variant failed
         }
-    } join{preparing};
-    return RunIndexedInParallelOnWorkers(
-        n,
-        [&](std::size_t i, unsigned w) {
-            JobSession none;
-            JobSession* js = &none;
+        work(i, w, *js);
+    };
+    if (!batches_) return RunIndexedInParallelOnWorkers(n, job, options_);
+    // The first worker always calculates (and makes its session first); the
+    // others only once their sessions are ready, so a batch never waits for
+    // a session being made in advance.
+    return RunIndexedInParallelOnWorkers(n, job, options_, [this](unsigned w) {
+        if (w == 0) {
             try {
-                js = &workers_[w]->ForJob(false);
+                if (workers_.front()->SessionsMade() == 0) workers_.front()->ForJob(false);
             } catch (...) {
-                js = &none;  // work tells the variant failed
+                // Its variants tell why.
             }
-            work(i, w, *js);
-        },
-        options_);
+            Prepare();
+            return true;
+        }
+        std::lock_guard lock(readyMutex_);
+        return static_cast<bool>(ready_[w]);
+    });
 }
 
-int VariantWorkers::SessionsMade() const {
+int VariantWorkers::SessionsMade() {
+    if (preparing_.joinable()) preparing_.join();
     int n = 0;
     for (const auto& w : workers_) n += w->SessionsMade();
     return n;

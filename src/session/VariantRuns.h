@@ -11,10 +11,13 @@
 // gives them.
 #include "session/ParallelRuns.h"
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace kd7 {
@@ -30,12 +33,16 @@ void AssignInputs(KD7module& to, const KD7module& from);
 // (a measures analysis calculates pass after pass on the same sessions).
 class VariantWorkers {
 public:
-    // `batches`: the analysis calculates batch after batch on these workers;
-    // a batch of fewer variants than workers then makes the idle workers'
-    // sessions meanwhile, ready for the next batch.
+    // `batches`: the analysis calculates batch after batch on these workers.
+    // Once the first worker has its session, one thread makes the others'
+    // one after the other (sessions made at once do not make themselves any
+    // sooner: their fresh memory's page faults do not scale over threads),
+    // and a batch is calculated by the workers whose sessions are ready when
+    // it begins.
     VariantWorkers(SessionFactory make, ParallelOptions options, bool batches = false);
     VariantWorkers(const VariantWorkers&) = delete;
     VariantWorkers& operator=(const VariantWorkers&) = delete;
+    ~VariantWorkers();
 
     // work(i, w, js) for i in 0..n-1 on the pool: w the worker (0..threads-1)
     // and js its session, made ready for a job; work must not throw. Returns
@@ -45,18 +52,31 @@ public:
 
     // The first worker's session, for work between batches on the caller's
     // thread (never while a batch runs); made at its first use.
-    JobSession& Between() { return workers_.front()->ForJob(false); }
+    JobSession& Between();
 
     // The most workers a batch uses.
     unsigned threads() const { return static_cast<unsigned>(workers_.size()); }
     const ParallelOptions& options() const { return options_; }
-    // Sessions made so far, over all workers.
-    int SessionsMade() const;
+    // Sessions made so far, over all workers, once those being made in
+    // advance are made (never while a batch runs).
+    int SessionsMade();
 
 private:
+    // The first worker's session made (or not to be made): the others' are
+    // made in advance. Never while the thread that makes them runs.
+    void Prepare();
+
     ParallelOptions options_;
     bool batches_ = false;
     std::vector<std::unique_ptr<ReusedJobSession>> workers_;
+    // Made in advance: ready_[w] once worker w's session is made (or failed,
+    // so its variants tell why); a worker's session is touched by the
+    // preparing thread only before, by its worker only after.
+    std::mutex readyMutex_;
+    std::vector<bool> ready_;
+    std::atomic<bool> stopPreparing_{false};
+    bool preparingStarted_ = false;
+    std::thread preparing_;
 };
 
 template <class R>

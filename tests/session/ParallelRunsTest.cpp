@@ -15,6 +15,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
@@ -347,6 +350,67 @@ TEST(VariantRuns, IdleWorkersGetReadyForTheNextBatchAndSessionsMakeNoFolderUnles
         EXPECT_EQ(tmp.Entries(), 1u) << "the registry's write makes the folder";
     }
     EXPECT_EQ(tmp.Entries(), 0u) << "the folder goes with its session";
+}
+
+// The sessions made in advance are made after the first worker's, and a
+// batch never waits for them: while they are held, the first worker
+// calculates every variant; once they are made the workers take part; and
+// workers that go while one is being made wait for it and make no more.
+TEST(VariantRuns, ABatchIsCalculatedWhileTheOtherWorkersSessionsAreStillBeingMade) {
+    const std::unique_ptr<ProjectSession> s = test::QuietSession();
+    ASSERT_TRUE(s->NewProject(KindDwelling));
+    const KD7module base = s->project();
+    std::mutex m;
+    std::condition_variable opened;
+    bool open = false;
+    int calls = 0;
+    const SessionFactory inner = HeadlessJobSessions(test::QuietOptions());
+    const SessionFactory held = [&] {
+        std::unique_lock lock(m);
+        if (++calls > 1) opened.wait(lock, [&] { return open; });
+        lock.unlock();
+        return inner();
+    };
+    struct Opens {
+        std::mutex& m;
+        std::condition_variable& opened;
+        bool& open;
+        void Now() {
+            {
+                std::lock_guard lock(m);
+                open = true;
+            }
+            opened.notify_all();
+        }
+        ~Opens() { Now(); }
+    };
+    VariantJob<double> job;
+    job.take = [](std::size_t, ProjectSession& js) { return js.project().results.YearResultSet.TotalHeat()->Ene(0); };
+    ParallelOptions o;
+    o.threads = 3;
+    for (const bool goWhileHeld : {false, true}) {
+        SCOPED_TRACE(goWhileHeld ? "the workers go while a session is held" : "sessions released");
+        {
+            std::lock_guard lock(m);
+            open = false;
+            calls = 0;
+        }
+        VariantWorkers workers(held, o, true);
+        Opens opens{m, opened, open};  // before the workers go, which wait for the session being made
+        const auto one = RunVariants(base, 1, job, workers);
+        ASSERT_EQ(one[0].status, JobStatus::Done) << one[0].message;
+        const auto five = RunVariants(base, 5, job, workers);
+        for (const auto& r : five) {
+            ASSERT_EQ(r.status, JobStatus::Done) << r.message;
+            EXPECT_EQ(r.value, one[0].value) << "bit for bit";
+        }
+        if (goWhileHeld) continue;
+        opens.Now();
+        EXPECT_EQ(workers.SessionsMade(), 3);
+        const auto six = RunVariants(base, 6, job, workers);
+        for (const auto& r : six) EXPECT_EQ(r.value, one[0].value) << "bit for bit";
+        EXPECT_EQ(workers.SessionsMade(), 3) << "no session made twice";
+    }
 }
 
 }  // namespace
