@@ -88,8 +88,9 @@ public:
 
     // A handle `Miveg1` on each tab: a click moves the options panel to the
     // next corner of the window (top right, bottom left, bottom right, top
-    // left, and round again). The corner in use: 0 top left (the order's
-    // last), 1 top right, 2 bottom left, 3 bottom right.
+    // left, and round again). The corner: 1 top right, 2 bottom left, 3
+    // bottom right, 0 top left; 0 also before the first click, while the
+    // panel stands at the right as the window is laid out.
     void movePanel();
     int panelCorner() const { return corner_; }
     // An axis picked on the chart (0 the category axis, 1 the primary, 2 the
