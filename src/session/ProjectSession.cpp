@@ -385,6 +385,13 @@ bool ProjectSession::OpenFileWithStamp(const fs::path& file, std::int32_t stamp)
     return ok;
 }
 
+bool ProjectSession::OpenOlderFormat(std::int16_t restoreVersion) {
+    actx_.project.Pl_RestoreVersion = restoreVersion;
+    const bool ok = Open();
+    actx_.project.Pl_RestoreVersion = 0;
+    return ok;
+}
+
 bool ProjectSession::Save() {
     const std::string& file = files_.Ps_AktuelProjectFile;
     std::error_code ec;

@@ -161,6 +161,10 @@ public:
     // stamp is wrong). The stamp serves this one read only, also when the
     // read fails; a failed read leaves the open project as it was.
     bool OpenFileWithStamp(const std::filesystem::path& file, std::int32_t stamp);
+    // File > Open for a file of an older format that its stamp does not tell
+    // apart (`Pl_RestoreVersion`: 1 the layout of 2016-2-1, 2 that of
+    // 2016-12-2). The choice serves this one open, whatever its outcome.
+    bool OpenOlderFormat(std::int16_t restoreVersion);
     // File > Save: save as for a project without a file.
     bool Save();
     // File > Save as: the file dialog, then the project file or, for a name

@@ -3,6 +3,7 @@
 #include "climate/standardyear/LoadSvebyClimate.h"
 #include "climate/sites/SiteFiles.h"
 #include "session/ProjectSession.h"
+#include "simulation/regulation/SiteEnergyFactors.h"
 
 namespace kd7 {
 
@@ -44,6 +45,7 @@ SiteChoiceOutcome LoadClimateFileSite(ProjectSession& session, const SiteEntry& 
         k.MyClimate.Name = chosenName;
         k.Ks_SiteName = chosenName;
     }
+    ApplySiteEnergyFactors(p.climate, p.regulation, p.RegulationCheck);
     session.SetChangeTime();
     session.Calculate(origin, 2);
     return SiteChoiceOutcome::Calculated;
@@ -86,6 +88,7 @@ SiteChoiceOutcome ChooseStandardClimateSite(ProjectSession& session, int site, i
         return SiteChoiceOutcome::Refused;
     }
     if (year == -1 && !specialName.empty()) p.climate.standardYear.Ks_SvebySiteName = specialName;
+    ApplySiteEnergyFactors(p.climate, p.regulation, p.RegulationCheck);
     session.SetChangeTime();
     session.Calculate(kSiteChange, 2);
     return SiteChoiceOutcome::Calculated;

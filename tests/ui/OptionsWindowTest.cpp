@@ -11,6 +11,8 @@
 #include "platform/UserDialogs.h"
 #include "settings/folders/Adress.h"
 #include "settings/ProgramSettings.h"
+#include "files/ProjectFile.h"
+#include "platform/BinaryIO.h"
 #include "ui/files/FileAdminWindows.h"
 #include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
@@ -36,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -321,6 +324,54 @@ TEST_F(OptionsDesk, ARunCopyIsRestoredAndTheVersionWindowOpensFromTheRestoreWind
     EXPECT_EQ(v->versions()->currentItem()->text().toStdString(), "Version 201203");
     EXPECT_TRUE(v->loadFile()->isEnabled());
     shot(v, "ReadFileWhithDate.png");
+}
+
+// A file of the format of 2016-12-2: a stamp of 2016 before December with
+// the regulation check's later tail (the geographic factor among it). Its
+// stamp does not tell it apart, so the user says which format it is.
+TEST_F(OptionsDesk, TheOlderFormatButtonsOpenAFileOfThatFormat) {
+    KD7module& p = session->project();
+    ProjectFileContext pctx{settings(), ui, {}, nullptr, nullptr, {}, nullptr};
+    // The check's zone is the one field that differs: the tail follows it
+    // and the zone-choice flag.
+    const std::int16_t zone = p.RegulationCheck.zon;
+    p.RegulationCheck.zon = 1;
+    const Bytes one = WriteOlderProjectBody(p, pctx, 201605.0f);
+    p.RegulationCheck.zon = 2;
+    Bytes file = WriteOlderProjectBody(p, pctx, 201605.0f);
+    p.RegulationCheck.zon = zone;
+    ASSERT_EQ(one.size(), file.size());
+    const auto at = std::mismatch(one.begin(), one.end(), file.begin()).first - one.begin();
+    ASSERT_LT(static_cast<std::size_t>(at), one.size());
+    BinaryWriter tail;
+    tail.f32(0);     // BenVersion
+    tail.f32(1.4f);  // the geographic factor
+    for (int i = 0; i <= 4; ++i) tail.f32(1), tail.f32(1);
+    for (int i = 0; i < 3; ++i) tail.f32(1);
+    const Bytes t = tail.take();
+    file.insert(file.begin() + at + 4, t.begin(), t.end());
+    WriteFileAtomic(tmp.path() / "2016-12-2.kd7", file);
+
+    Restore_OldRuns_Form* w = open<Restore_OldRuns_Form>("MNUBackUp_Free", "Restore_OldRuns_Form");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->button("Command1")->text().toStdString(), texts->Strings(19001));
+    EXPECT_TRUE(w->button("Command1")->isVisible());
+    ASSERT_NE(w->button("Command4"), nullptr);
+    ASSERT_FALSE(session->Changed());
+    ui.scriptText((tmp.path() / "2016-12-2.kd7").string());
+    click(w->button("Command4"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("Restore_OldRuns_Form"), nullptr);
+    EXPECT_EQ(p.RegulationCheck.zon, 2);
+    EXPECT_FLOAT_EQ(p.RegulationCheck.Primärenergifaktor_Ort, 1.4f);
+    EXPECT_TRUE(p.results.ResultsCurrent);  // calculated
+
+    // The choice served that one file: the file of 201605 without the tail
+    // then reads as its stamp says.
+    WriteFileAtomic(tmp.path() / "201605.kd7", one);
+    ui.scriptText((tmp.path() / "201605.kd7").string());
+    ASSERT_TRUE(session->Open());
+    EXPECT_EQ(p.RegulationCheck.zon, 1);
 }
 
 }  // namespace

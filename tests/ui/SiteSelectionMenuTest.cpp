@@ -35,12 +35,14 @@
 #include <QClipboard>
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -195,14 +197,16 @@ void CodedText(BinaryWriter& w, const std::string& latin) {
     w.i16(0);
 }
 
-// Lund's reference climate file: a numbered head before the built-in Malmö tables.
-Bytes LundClimateFile(const fs::path& data) {
+// Lund's reference climate file: a numbered head before the built-in Malmö
+// tables, no regulation zones.
+Bytes LundClimateFile(const fs::path& data, const std::string& ownName = "Malmo",
+                      const std::string& siteName = "MALMO") {
     BinaryWriter w;
-    CodedText(w, "Malmo");
+    CodedText(w, ownName);
     w.f32(55.6f);
     w.f32(13.0f);
     w.f32(8.5f);
-    CodedText(w, "MALMO");
+    CodedText(w, siteName);
     CodedText(w, "numbered");
     w.i16(1);
     w.f32(10);
@@ -217,16 +221,13 @@ Bytes LundClimateFile(const fs::path& data) {
     return w.take();
 }
 
-// The desktop program over a data folder whose climate folder holds a standard year.
-struct StandardClimateMenu : SiteMenu {
+// The desktop program over a copy of the data folder that `AddFiles` adds to.
+struct OwnDataMenu : SiteMenu {
+    virtual void AddFiles(const fs::path& data) = 0;
     void SetUp() override {
         const fs::path data = tmp.path() / "program";
         fs::copy(fs::path(KD7_SOURCE_DIR) / "data", data, fs::copy_options::recursive);
-        const fs::path sveby = data / "climate" / "Sveby16";
-        fs::create_directories(sveby);
-        WriteFileAtomic(sveby / "57401 Malmo.clm", LundClimateFile(data));
-        WriteFileAtomic(sveby / "Lund2016.csv",
-                        test::SvebyHourFileText([](int m, int d, int h) { return Year(1.0, m, d, h); }));
+        AddFiles(data);
         HeadlessOptions o = test::QuietOptions();
         o.dataDir = data;
         o.dialogs = &ui;
@@ -244,6 +245,17 @@ struct StandardClimateMenu : SiteMenu {
     }
 };
 
+// A climate folder that holds a standard year.
+struct StandardClimateMenu : OwnDataMenu {
+    void AddFiles(const fs::path& data) override {
+        const fs::path sveby = data / "climate" / "Sveby16";
+        fs::create_directories(sveby);
+        WriteFileAtomic(sveby / "57401 Malmo.clm", LundClimateFile(data));
+        WriteFileAtomic(sveby / "Lund2016.csv",
+                        test::SvebyHourFileText([](int m, int d, int h) { return Year(1.0, m, d, h); }));
+    }
+};
+
 TEST_F(StandardClimateMenu, OkLoadsTheChosenSitesYearAndCalculates) {
     KD7module& p = session->project();
     const SVEBY16_DataClass& sites = p.climate.standardYear.SvebySites;
@@ -255,6 +267,8 @@ TEST_F(StandardClimateMenu, OkLoadsTheChosenSitesYearAndCalculates) {
     // A temperature correction that the choice switches off.
     p.ventilation.Bl_AirControlOptionProject(1, 3) = 1;
     p.ventilation.Bv_SpecialInairValueProject(1, 12) = 2;
+
+    p.RegulationCheck.Primärenergifaktor_Ort = 1.3f;  // the user's own
 
     auto* w = qobject_cast<sel_ort_sveby*>(open("mnusveby16", "sel_ort_sveby"));
     ASSERT_NE(w, nullptr);
@@ -299,6 +313,92 @@ TEST_F(StandardClimateMenu, OkLoadsTheChosenSitesYearAndCalculates) {
     EXPECT_GT(Heating(p), heatingBefore + 1.0);
     EXPECT_EQ(p.ventilation.Bl_AirControlOptionProject(1, 3), 0);
     EXPECT_EQ(p.ventilation.Bv_SpecialInairValueProject(1, 12), 0);
+    // The regulation follows the site: Skåne is zone IV, and Lund's
+    // published geographic factor 0.9 replaces the project's own.
+    EXPECT_EQ(p.RegulationCheck.zon, 4);
+    EXPECT_FLOAT_EQ(p.RegulationCheck.Primärenergifaktor_Ort, 0.9f);
+}
+
+// A climate folder with numbered files that give no zone: 37411 lies in
+// zone 1 of the built-in table, 40001 and 40002 in no table.
+struct NumberedClimateMenu : OwnDataMenu {
+    void AddFiles(const fs::path& data) override {
+        for (const char* name : {"37411 Norr", "40001 Annan", "40002 Tredje"})
+            WriteFileAtomic(data / "climate" / (std::string(name) + ".clm"), LundClimateFile(data, name, name));
+    }
+    sel_ort* siteWindow(bool askZone) {
+        auto* w = qobject_cast<sel_ort*>(open("MNULoc_sel", "sel_ort"));
+        if (!w) return nullptr;
+        auto* box = Child<QCheckBox>(w, "BBRZon");
+        if (box) box->setChecked(askZone);
+        return w;
+    }
+    void choose(sel_ort* w, const char* site) {
+        auto* older = Child<QCheckBox>(w, QString::fromUtf8("Läge"));
+        if (older->isChecked()) older->click();  // the numbered files
+        auto* list = Child<QListWidget>(w, "Ortlista");
+        const int row = rowOf(list, site);
+        ASSERT_GE(row, 0) << site;
+        list->setCurrentRow(row);
+    }
+    // Answers the zone question, when it comes, with zone `zone2008` on the 2008 map.
+    void answerZoneQuestion(int zone2008) {
+        QTimer::singleShot(0, [this, zone2008] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal->objectName() != "BBRASK") return;
+            ++questions;
+            for (auto* box : modal->findChildren<QGroupBox*>())
+                if (box->title().contains("2008"))
+                    for (auto* option : box->findChildren<QRadioButton*>())
+                        if (option->text() == QString("ZON %1").arg(zone2008)) option->click();
+            Child<QPushButton>(modal, "Command2")->click();
+        });
+    }
+    int questions = 0;
+};
+
+TEST_F(NumberedClimateMenu, AFileInTheZoneTableGivesTheProjectItsZone) {
+    KD7module& p = session->project();
+    sel_ort* w = siteWindow(false);
+    ASSERT_NE(w, nullptr);
+    choose(w, "37411 Norr");
+    Child<QPushButton>(w, "Command1")->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(p.climate.tables.MyClimate.SiteNr, 37411);
+    EXPECT_EQ(p.climate.tables.Kl_BBR2008Zone, 1);
+    EXPECT_EQ(p.regulation.Pl_RegulationZone, 1);
+    EXPECT_EQ(p.regulation.Pv_RegulationLegacy(6), 2);  // the older field's code of zone 1
+    EXPECT_EQ(session->services().settings.GetBBRZone, 0);
+}
+
+TEST_F(NumberedClimateMenu, TheZoneBoxDecidesWhetherAFileWithoutZoneAsksForOne) {
+    KD7module& p = session->project();
+    sel_ort* w = siteWindow(true);
+    ASSERT_NE(w, nullptr);
+    choose(w, "40001 Annan");
+    answerZoneQuestion(2);
+    Child<QPushButton>(w, "Command1")->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(p.climate.tables.MyClimate.SiteNr, 40001);
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(session->services().settings.GetBBRZone, 1);
+    EXPECT_EQ(p.regulation.Pl_RegulationZone, 2);
+    EXPECT_EQ(p.regulation.Pv_RegulationLegacy(6), 1);
+
+    // Switched off: the next site's missing zone is not asked for, and the
+    // project keeps the zone it has.
+    w = siteWindow(true);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(Child<QCheckBox>(w, "BBRZon")->isChecked());  // as stored
+    Child<QCheckBox>(w, "BBRZon")->setChecked(false);
+    choose(w, "40002 Tredje");
+    answerZoneQuestion(3);
+    Child<QPushButton>(w, "Command1")->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(p.climate.tables.MyClimate.SiteNr, 40002);
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(session->services().settings.GetBBRZone, 0);
+    EXPECT_EQ(p.regulation.Pl_RegulationZone, 2);
 }
 
 TEST_F(SiteMenu, ASpecialSignReplacesWhatTheClipboardHeld) {

@@ -37,6 +37,7 @@
 #include "climate/gui/horizon/HorizontalShading.h"
 #include "climate/gui/horizon/SessionHorizonHost.h"
 #include "climate/gui/SelectNumOrGraph.h"
+#include "model/regulation/gui/BBRZoneWindows.h"
 #include "climate/gui/sun/Sollastfordelning.h"
 #include "climate/gui/sun/show_sun.h"
 #include "climate/gui/climatedata/UserClimate.h"
@@ -319,7 +320,12 @@ void ClimateCommands::openSiteWindow(bool standardClimate) {
             // After the closing window has left the list of open windows.
             QTimer::singleShot(0, window(), [this] { openSiteWindow(false); });
         };
-        sel_ort::Services svc{*s_.session, climate->climateDir, std::move(read), text, after, std::move(other)};
+        sel_ort::Services svc{*s_.session, climate->climateDir, std::move(read), text, after, std::move(other),
+                              nullptr, {}};
+        if (s_.settings) {
+            svc.askZone = &s_.settings->GetBBRZone;
+            svc.storeAskZone = [this] { StoreZoneSetting(*s_.settings); };
+        }
         if (corrected) return new sel_ort_int(std::move(svc), window());
         return new sel_ort(std::move(svc), window());
     }, true);

@@ -31,6 +31,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
@@ -276,6 +277,10 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
     ui_->Selection->addItem(Q(presenter_.texts().Strings(7084)));
     ui_->Selection->addItem(Q(presenter_.texts().Strings(7083)));
     ui_->printmu2->setText(Q(presenter_.texts().Strings(9070)));
+    ui_->Wop_0->setText(Q(presenter_.texts().Strings(19003)));
+    ui_->Wop_1->setText(Q(presenter_.texts().Strings(19004)));
+    for (int i = 0; i < 2; ++i)
+        connect(i == 0 ? ui_->Wop_0 : ui_->Wop_1, &QRadioButton::clicked, this, [this, i] { copyShape_ = i; });
     connect(ui_->Print, &QPushButton::clicked, this, &ResultWindow::printTablesRequested);
     connect(ui_->printmu2, &QPushButton::clicked, this, [this] {
         const QString path = QFileDialog::getSaveFileName(this, Q(presenter_.texts().Strings(9070)), QString(),
@@ -437,7 +442,8 @@ bool ResultWindow::printChart(QPagedPaintDevice& page, int selection) {
         // A view of its own, so the window's chart keeps its size and content.
         QChartView view(buildChart());
         view.setRenderHint(QPainter::Antialiasing);
-        view.resize(Px(9600), Px(7600));
+        const int height = Px(7600);
+        view.resize(copyShape_ == 0 ? 2 * height : copyShape_ == 1 ? height : Px(9600), height);
         picture = view.grab();
     }
     presenter_.SetMeAt(saved, savedD);
@@ -645,7 +651,8 @@ bool ResultWindow::printDiagramToPdf(const QString& path) {
                              title);
             QChartView view(buildChart());
             view.setRenderHint(QPainter::Antialiasing);
-            view.resize(Px(9600), Px(7600));
+            const int height = Px(7600);
+        view.resize(copyShape_ == 0 ? 2 * height : copyShape_ == 1 ? height : Px(9600), height);
             (void)view.grab();  // lays the chart out at that size, as the window is
             const int top = r.top() + lineHeight * 3;
             const double scale = std::min(static_cast<double>(r.width()) / view.width(),

@@ -88,6 +88,8 @@ public:
     // `printmu2`: the chosen bar chart (0 power, 1 energy; `Selection`) on a
     // page of its own, the page titled "Energi" or "Effekt"; the chart's
     // picture stays on the clipboard. False when the page could not be made.
+    // The picture keeps the chart's own proportions until `Wop` shapes it:
+    // "Wide" (0) twice as wide as high, "Square" (1) as wide as high.
     bool printChart(QPagedPaintDevice& page, int selection);
     bool printChartToPdf(const QString& path, int selection);
 
@@ -127,6 +129,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    int copyShape_ = -1;  // `Wop`: none chosen, 0 wide, 1 square
+
     void fillNumbers();
     void fillRegulation();
     void showRegulationHelp(const RegulationHelp& h, QWidget* cell);

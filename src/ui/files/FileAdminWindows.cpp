@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace kd7 {
 
 namespace {
@@ -25,6 +27,9 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
     b->setObjectName(name);
     return b;
 }
+
+constexpr int kOlderFormat1Text = 19001;  // "Läs in fil från version 2016-2-1"
+constexpr int kOlderFormat2Text = 19002;  // "Läs in fil från version 2016-12-2"
 
 }  // namespace
 
@@ -192,6 +197,19 @@ Restore_OldRuns_Form::Restore_OldRuns_Form(RestoreServices services, QWidget* pa
     g->addWidget(days_, 2, 1);
     g->addWidget(Button(this, "NumberOfDays_CommandButton", "Spara"), 2, 2);
     g->addWidget(Button(this, "Command3", "Ändra filens version vid inläsning"), 3, 0, 1, 3);
+    // Files of two older formats whose stamps do not tell them apart.
+    for (const auto& [name, caption, format] : {std::tuple{"Command1", kOlderFormat1Text, std::int16_t{1}},
+                                                std::tuple{"Command4", kOlderFormat2Text, std::int16_t{2}}}) {
+        const std::string words = s_.text ? s_.text(caption) : std::string();
+        auto* b = Button(this, name, words.c_str());
+        b->setVisible(static_cast<bool>(s_.openOlderFormat));
+        g->addWidget(b, format == 1 ? 5 : 6, 0, 1, 3);
+        connect(b, &QPushButton::clicked, this, [this, format] {
+            const auto open = s_.openOlderFormat;
+            accept();
+            if (open) open(format);
+        });
+    }
     auto* ok = Button(this, "Ok_CommandButton", "Ok");
     ok->setEnabled(false);
     g->addWidget(ok, 4, 1);

@@ -89,6 +89,8 @@ struct RestoreServices {
     std::function<bool(const std::filesystem::path&)> restore;
     // Opens the window that reads a file as another stamp.
     std::function<void()> changedVersion;
+    // File > Open for a file of the older format 1 (2016-2-1) or 2 (2016-12-2).
+    std::function<void(std::int16_t)> openOlderFormat;
 };
 
 class Restore_OldRuns_Form : public QDialog {

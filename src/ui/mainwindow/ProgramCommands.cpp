@@ -246,6 +246,11 @@ void ProgramCommands::openRestore() {
         };
         // Queued: this window is closing when the other opens.
         r.changedVersion = [this] { QTimer::singleShot(0, window(), [this] { openChangedVersion(); }); };
+        r.openOlderFormat = [this](std::int16_t format) {
+            QTimer::singleShot(0, window(), [this, format] {
+                if (s_.session->OpenOlderFormat(format)) afterProjectChange(true);
+            });
+        };
         return new Restore_OldRuns_Form(std::move(r), window());
     }, true);
 }

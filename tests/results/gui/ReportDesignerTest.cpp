@@ -19,6 +19,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
 #include <QDir>
 #include <QFocusEvent>
 #include <QtCharts/QBarSeries>
@@ -252,6 +255,65 @@ TEST_F(ReportDesignerTest, PreviewShowsAtMostTenRowsAndSixColumns) {
     small.preview();
     EXPECT_TRUE(small.findChild<QWidget*>("lt_3")->isHidden());
     EXPECT_TRUE(small.findChild<QWidget*>("MT_20")->isHidden());
+}
+
+// Each tab's handle moves the options panel round the window's corners:
+// top right, bottom left, bottom right, top left, and top right again.
+TEST_F(ReportDesignerTest, TheTabHandlesMoveThePanelRoundTheCorners) {
+    GraphOption d(ui, settings());
+    d.loadResultBars(Bars());
+    d.resize(1100, 700);
+    d.show();
+    QApplication::processEvents();
+    QWidget* panel = N<QWidget>(&d, "SSTab");
+    QWidget* chart = N<QWidget>(&d, "mschart");
+    enum Side { Right, Left };
+    struct Step {
+        const char* handle;  // the tabs' handles are numbered apart from the tabs
+        bool below;          // the panel under the chart
+        Side side;
+    } steps[] = {{"Miveg1_6", false, Right}, {"Miveg1_1", true, Left}, {"Miveg1_8", true, Right},
+                 {"Miveg1_0", false, Left}, {"Miveg1_3", false, Right}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.handle);
+        auto* handle = N<QToolButton>(&d, s.handle);
+        ASSERT_NE(handle, nullptr);
+        handle->click();
+        QApplication::processEvents();
+        const QRect p = panel->geometry(), c = chart->geometry();
+        EXPECT_EQ(p.top() >= c.bottom(), s.below);
+        if (s.below) {
+            EXPECT_EQ(p.center().x() > c.center().x(), s.side == Right);
+        } else {
+            EXPECT_EQ(p.left() >= c.right(), s.side == Right);
+            EXPECT_EQ(p.right() <= c.left(), s.side == Left);
+        }
+    }
+    for (int i = 0; i <= 8; ++i) EXPECT_NE(d.findChild<QToolButton*>(QString("Miveg1_%1").arg(i)), nullptr) << i;
+}
+
+// A click on the value axis beside the plot brings the axis tab forward and
+// names the axis; a click inside the plot names none.
+TEST_F(ReportDesignerTest, AClickOnAnAxisNamesItOnTheAxisTab) {
+    GraphOption d(ui, settings());
+    d.loadResultBars(Bars());
+    d.resize(1100, 700);
+    d.show();
+    QApplication::processEvents();
+    auto* view = N<QChartView>(&d, "mschart");
+    auto* tabs = N<QTabWidget>(&d, "SSTab");
+    auto* info = N<QLineEdit>(&d, "PAXinfo");
+    tabs->setCurrentIndex(4);
+    const QRectF plot = view->chart()->plotArea();
+    auto at = [&](double x, double y) { return view->mapFromScene(QPointF(x, y)); };
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at(plot.center().x(), plot.center().y()));
+    EXPECT_EQ(tabs->currentIndex(), 4);
+    EXPECT_TRUE(info->text().isEmpty());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at(plot.left() - 8, plot.center().y()));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(info->text(), "axisID=1 AxisIndex=1");
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at(plot.center().x(), plot.bottom() + 8));
+    EXPECT_EQ(info->text(), "axisID=0 AxisIndex=1");
 }
 
 TEST_F(ReportDesignerTest, AMissingOrBadFileIsReportedAndTheDiagramStays) {

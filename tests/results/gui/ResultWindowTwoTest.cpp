@@ -24,6 +24,7 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <QtCharts/QAbstractBarSeries>
 #include <QtCharts/QBarCategoryAxis>
@@ -329,6 +330,17 @@ TEST(ResultPrinting, TheChosenBarChartPrintsOnAPageOfItsOwnAndStaysOnTheClipboar
         // The chart fills the upper part of the page; the lower stays blank.
         EXPECT_GT(InkPixels(page.copy(0, 0, page.width(), page.height() / 2)), 3000);
         EXPECT_LT(InkPixels(page.copy(0, page.height() * 3 / 4, page.width(), page.height() / 4)), 50);
+    }
+    // "Wide" and "Square" shape the picture left on the clipboard.
+    for (const auto& [option, widthPerHeight] : {std::pair{"Wop_0", 2.0}, std::pair{"Wop_1", 1.0}}) {
+        SCOPED_TRACE(option);
+        auto* shape = w->findChild<QRadioButton*>(option);
+        ASSERT_NE(shape, nullptr);
+        shape->click();
+        ASSERT_TRUE(w->printChartToPdf(Out("bar_chart_shaped.pdf"), 1));
+        const QImage picture = QApplication::clipboard()->image();
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_NEAR(static_cast<double>(picture.width()) / picture.height(), widthPerHeight, 0.01);
     }
     // The table printout is the main window's (through the print engine).
     EXPECT_TRUE(w->findChild<QPushButton*>("Print")->isEnabled());

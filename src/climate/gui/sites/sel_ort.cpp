@@ -34,6 +34,8 @@ QLabel* Value(const char* name, QWidget* parent) {
 
 QString Number(double v) { return QString::number(v, 'g', 6); }
 
+constexpr int kAskZoneText = 19000;  // "Fråga efter BBR zon vid byte av ort"
+
 }  // namespace
 
 sel_ort::sel_ort(Services services, bool maps, QWidget* parent) : QDialog(parent), s_(std::move(services)) {
@@ -50,6 +52,12 @@ sel_ort::sel_ort(Services services, bool maps, QWidget* parent) : QDialog(parent
     older_ = new QCheckBox(caption(16331, "Använd äldre klimatfiler (version 2000 och äldre)"), this);
     older_->setObjectName(QString::fromUtf8("Läge"));
     left->addWidget(older_);
+    if (s_.askZone) {
+        askZone_ = new QCheckBox(Q(text(kAskZoneText)), this);
+        askZone_->setObjectName("BBRZon");
+        askZone_->setChecked(*s_.askZone == 1);
+        left->addWidget(askZone_);
+    }
 
     auto* frame = new QGroupBox(caption(16332, "Vald ort"), this);
     frame->setObjectName("VOrtF");
@@ -223,7 +231,14 @@ void sel_ort::accept() {
     if (current_ < 0 || !ok_->isEnabled()) return;
     const SiteEntry site = table_.sites[static_cast<std::size_t>(current_)];
     const std::string chosen = ChosenSiteName(table_, current_);
+    storeAskZone();
     accepted(ChooseClimateFileSite(s_.session, site, chosen));
+}
+
+void sel_ort::storeAskZone() {
+    if (!askZone_ || !s_.askZone) return;
+    *s_.askZone = askZone_->isChecked() ? 1 : 0;
+    if (s_.storeAskZone) s_.storeAskZone();
 }
 
 void sel_ort::accepted(SiteChoiceOutcome out) {
@@ -249,6 +264,7 @@ void sel_ort_int::accept() {
     }
     const SiteEntry site = table().sites[static_cast<std::size_t>(currentSite())];
     const std::string chosen = ChosenSiteName(table(), currentSite());
+    storeAskZone();
     accepted(ChooseClimateFileSiteWithCorrection(services().session, site, chosen, correctionBox()->isChecked(),
                                                  static_cast<float>(value)));
 }

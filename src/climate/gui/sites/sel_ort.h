@@ -36,6 +36,10 @@ public:
         // "nomap" / "Wievmap": the main window closes this window, opens
         // the other site window and remembers the choice.
         std::function<void()> switchWindow;
+        // "BBRZon": whether a climate file without zones asks for them; set
+        // and stored on OK, before the climate is loaded. No setting, no box.
+        std::int16_t* askZone = nullptr;
+        std::function<void()> storeAskZone;
     };
     explicit sel_ort(Services services, QWidget* parent = nullptr) : sel_ort(std::move(services), true, parent) {}
 
@@ -54,6 +58,7 @@ protected:
     QCheckBox* correctionBox() const { return correction_; }
     QLineEdit* correctionValue() const { return correctionValue_; }
     void accepted(SiteChoiceOutcome out);
+    void storeAskZone();
 
 private:
     void fillList();
@@ -66,6 +71,7 @@ private:
     int current_ = -1;
     QListWidget* list_ = nullptr;
     QCheckBox* older_ = nullptr;
+    QCheckBox* askZone_ = nullptr;
     QLabel *name_ = nullptr, *id_ = nullptr, *description_ = nullptr, *lat_ = nullptr, *long_ = nullptr,
            *mean_ = nullptr;
     SiteMap *karta_ = nullptr, *estonia_ = nullptr;

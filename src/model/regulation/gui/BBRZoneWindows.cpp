@@ -99,9 +99,13 @@ void InstallZoneQuestion(ProjectSession& session, ProgramSettings& settings, QWi
         }
         if (set->GetBBRZone != a.GetBBRZone) {
             set->GetBBRZone = a.GetBBRZone;
-            if (set->DontUseReg == 0) set->Reg().Transfer_One_FromTo_Reg("Save", &set->GetBBRZone, "Long", "GetBBRZone");
+            StoreZoneSetting(*set);
         }
     };
+}
+
+void StoreZoneSetting(ProgramSettings& settings) {
+    if (settings.DontUseReg == 0) settings.Reg().Transfer_One_FromTo_Reg("Save", &settings.GetBBRZone, "Long", "GetBBRZone");
 }
 
 void RemoveZoneQuestion(ProjectSession& session) {

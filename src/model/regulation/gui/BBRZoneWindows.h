@@ -51,6 +51,8 @@ private:
 void InstallZoneQuestion(ProjectSession& session, ProgramSettings& settings, QWidget* parent);
 // The loaders ask nothing again (the window and settings may go).
 void RemoveZoneQuestion(ProjectSession& session);
+// Keeps the setting `GetBBRZone` for the next start.
+void StoreZoneSetting(ProgramSettings& settings);
 
 class BBR : public QDialog {
     Q_OBJECT

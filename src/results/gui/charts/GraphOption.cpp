@@ -19,7 +19,11 @@
 #include <QColorDialog>
 #include <QFocusEvent>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QTabBar>
+#include <QToolButton>
 #include <QtCharts/QAbstractAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -105,6 +109,9 @@ bool GraphOption::eventFilter(QObject* watched, QEvent* event) {
             if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) flags_[group] = 0;
         } else if (group == ChartFlag && event->type() == QEvent::MouseButtonPress) {
             flags_[ChartFlag] = 1;
+            if (watched == ui_->mschart->viewport())
+                if (const std::optional<int> axis = axisAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
+                    axisSelected(*axis, 1);
         } else if (group == ChartFlag && event->type() == QEvent::MouseButtonRelease &&
                    static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             const QRect r = ui_->mschart->geometry();
@@ -361,6 +368,18 @@ void GraphOption::connectControls() {
             findChild<QLineEdit*>(Element("PictureBoxScale", k))->setText(Q(FormatPattern(v[k], "0.0", decimalSign_)));
     });
 
+    // One handle per tab (the tab's handle number by its place).
+    static constexpr int kHandleOfTab[9] = {6, 4, 5, 1, 0, 2, 3, 7, 8};
+    for (int tab = 0; tab < f.SSTab->count() && tab < 9; ++tab) {
+        auto* handle = new QToolButton(f.SSTab);
+        handle->setObjectName(Element("Miveg1", kHandleOfTab[tab]));
+        handle->setAutoRaise(true);
+        handle->setIcon(style()->standardIcon(QStyle::SP_TitleBarNormalButton));
+        handle->setCursor(Qt::SizeAllCursor);
+        connect(handle, &QToolButton::clicked, this, [this] { movePanel(); });
+        f.SSTab->tabBar()->setTabButton(tab, QTabBar::RightSide, handle);
+    }
+
     // Menus and the preview.
     connect(f.MNUNEW, &QAction::triggered, this, [this] { newDiagram(); });
     connect(f.mnuLoad, &QAction::triggered, this, [this] {
@@ -377,6 +396,63 @@ void GraphOption::connectControls() {
     connect(f.MNUCopyGraph, &QAction::triggered, this, [this] { copyGraph(); });
     connect(f.MNUPreView, &QAction::triggered, this, [this] { preview(); });
     connect(f.PrevCan, &QPushButton::clicked, f.preview, &QWidget::hide);
+}
+
+void GraphOption::movePanel() {
+    corner_ = (corner_ + 1) % 4;
+    placePanel();
+}
+
+void GraphOption::placePanel() {
+    Ui::GraphOption& f = *ui_;
+    auto* grid = static_cast<QGridLayout*>(f.centralwidget->layout());
+    for (QWidget* w : {static_cast<QWidget*>(f.mschart), static_cast<QWidget*>(f.SSTab), static_cast<QWidget*>(f.preview)})
+        grid->removeWidget(w);
+    // Beside the chart the panel spans the chart and the data preview; under
+    // it the two share the lower row.
+    switch (corner_) {
+        case 1:
+            grid->addWidget(f.mschart, 0, 0);
+            grid->addWidget(f.preview, 1, 0);
+            grid->addWidget(f.SSTab, 0, 1, 2, 1);
+            break;
+        case 2:
+            grid->addWidget(f.mschart, 0, 0, 1, 2);
+            grid->addWidget(f.SSTab, 1, 0);
+            grid->addWidget(f.preview, 1, 1);
+            break;
+        case 3:
+            grid->addWidget(f.mschart, 0, 0, 1, 2);
+            grid->addWidget(f.preview, 1, 0);
+            grid->addWidget(f.SSTab, 1, 1);
+            break;
+        default:
+            grid->addWidget(f.SSTab, 0, 0, 2, 1);
+            grid->addWidget(f.mschart, 0, 1);
+            grid->addWidget(f.preview, 1, 1);
+            break;
+    }
+}
+
+void GraphOption::axisSelected(int axisId, int axisIndex) {
+    ui_->SSTab->setCurrentIndex(0);
+    ui_->PAXinfo->setText(QString("axisID=%1 AxisIndex=%2").arg(axisId).arg(axisIndex));
+}
+
+std::optional<int> GraphOption::axisAt(const QPoint& at) const {
+    QChart* chart = ui_->mschart->chart();
+    const QPointF p = ui_->mschart->mapToScene(at);
+    const QRectF plot = chart->plotArea();
+    const QRectF whole = chart->geometry();
+    // The axes lie in the margins beside and under the plot area.
+    if (p.y() >= plot.top() && p.y() <= plot.bottom()) {
+        if (p.x() < plot.left() && p.x() >= whole.left() && !chart->axes(Qt::Vertical).isEmpty()) return 1;
+        if (p.x() > plot.right() && p.x() <= whole.right() && chart->axes(Qt::Vertical).size() > 1) return 2;
+    }
+    if (p.x() >= plot.left() && p.x() <= plot.right() && p.y() > plot.bottom() && p.y() <= whole.bottom() &&
+        !chart->axes(Qt::Horizontal).isEmpty())
+        return 0;
+    return std::nullopt;
 }
 
 void GraphOption::InitMe() {

@@ -86,6 +86,17 @@ public:
     void copyGraph();                                   // "Copy Graph": the chart as an image
     void preview();                                     // "PreView": the data grid
 
+    // A handle `Miveg1` on each tab: a click moves the options panel to the
+    // next corner of the window (top right, bottom left, bottom right, top
+    // left, and round again). The corner: 1 top right, 2 bottom left, 3
+    // bottom right, 0 top left; 0 also before the first click, while the
+    // panel stands at the right as the window is laid out.
+    void movePanel();
+    int panelCorner() const { return corner_; }
+    // An axis picked on the chart (0 the category axis, 1 the primary, 2 the
+    // secondary): the axis tab comes to the front and `PAXinfo` names it.
+    void axisSelected(int axisId, int axisIndex);
+
     // The edit flag of a group; focus events set and clear it.
     std::int16_t flag(Group g) const { return flags_[g]; }
     void setFlag(Group g, std::int16_t v) { flags_[g] = v; }
@@ -109,6 +120,9 @@ private:
     void guarded(Group g, F&& work);
     int selectedSerie() const;
     void chartChanged();
+    void placePanel();
+    // The axis under a point of the chart's viewport, if any.
+    std::optional<int> axisAt(const QPoint& at) const;
 
     UserDialogs& dialogs_;
     ProgramSettings& settings_;
@@ -123,6 +137,7 @@ private:
     std::optional<std::filesystem::path> saveFile_;
     QString categoryTitle_;
     int redraws_ = 0;
+    int corner_ = 0;  // the panel starts at the right, where the window is laid out with it
     char decimalSign_ = '.';
 };
 
