@@ -1,5 +1,6 @@
 #include "model/ventilation/gui/system/SystemValuesWindow.h"
 
+#include "model/ventilation/gui/system/FanScheduleDraft.h"
 #include "model/ventilation/gui/system/SystemEditorWindow.h"
 
 #include <QCheckBox>
@@ -75,6 +76,8 @@ SystemValuesWindow::SystemValuesWindow(std::unique_ptr<SystemValuesPresenter> ed
 
     connect(split_, &QCheckBox::clicked, this, [this](bool on) {
         editor_->SetSplit(on);
+        // The weekend takes the workday's fan schedule too.
+        if (FanScheduleDraft* d = FanScheduleDraft::Of(this)) d->SetEqual();
         Fill();
     });
     connect(solar_, &QCheckBox::clicked, this, [this](bool on) { editor_->SetSolarLoad(on); });
