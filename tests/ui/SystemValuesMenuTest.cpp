@@ -5,6 +5,7 @@
 #include "model/ventilation/gui/system/SystemEditorWindow.h"
 #include "model/ventilation/gui/system/SystemTypeWindow.h"
 #include "model/ventilation/gui/system/SystemValuesWindow.h"
+#include "model/ventilation/gui/overview/VentilationUnitListWindow.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
@@ -19,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -255,6 +257,36 @@ TEST_F(SystemValuesMenu, TheFanScheduleEditedFromTheSystemDetailsGoesWithTheDial
     const double hygieneNight = p.ventilation.Bv_HygienFlow(1, 2);
     ASSERT_GT(4, hygieneNight);
     EXPECT_NEAR(allDay - fans(), sfp * (4 - hygieneNight) * 8 * 365 / 1000, 0.3);
+}
+
+// "Specifiera flera aggregat" opens the ventilation units' list over the
+// dialog, which keeps what was typed; the menu item stays with the dialog.
+TEST_F(SystemValuesMenu, SeveralUnitsOpenTheUnitListOverTheDialog) {
+    KD7module& p = session->project();
+    const VentilationState before = p.ventilation;
+    SystemValuesWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Type(*w, "Temp_Lowest_Day_1", "19");
+    auto* units = w->findChild<QPushButton*>("Command_2018_1");
+    ASSERT_NE(units, nullptr);
+    EXPECT_EQ(units->text().toStdString(), texts->Strings(17700));
+    Press(*w, "Command_2018_1");
+    QCoreApplication::processEvents();
+    auto* l = qobject_cast<VentilationUnitListWindow*>(window->programWindow("VENT_2017"));
+    ASSERT_NE(l, nullptr);
+    ASSERT_TRUE(l->isVisible());
+    EXPECT_GE(l->findChild<QListWidget*>("AgregatSelection_List")->count(), 1);
+    Press(*l, "Cancel");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_EQ(w->findChild<QLineEdit*>("Temp_Lowest_Day_1")->text(), "19");
+    Press(*w, "Cancel");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(p.ventilation == before);
+    // The menu item still opens the system-values dialog.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "Cancel");
 }
 
 }  // namespace

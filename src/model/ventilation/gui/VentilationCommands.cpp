@@ -264,8 +264,8 @@ void VentilationCommands::Register(CommandTable& c) {
         };
         // The system-values dialog: both user-day types side by side; its
         // "2016" goes back to the system-type dialog.
-        auto systemValues = [this, fanScheduleHooks] {
-            showProgramWindow("V_VAL_II", [this, fanScheduleHooks]() -> QDialog* {
+        auto systemValues = [this, fanScheduleHooks, unitList] {
+            showProgramWindow("V_VAL_II", [this, fanScheduleHooks, unitList]() -> QDialog* {
                 KD7module& p = s_.session->project();
                 auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
                 auto fans = std::make_shared<QPointer<FanScheduleDraft>>();
@@ -290,7 +290,7 @@ void VentilationCommands::Register(CommandTable& c) {
                 auto* w = new SystemValuesWindow(std::move(editor), s_.texts, [this] {
                     ui_.CurrentSystemForm = 1;
                     QMetaObject::invokeMethod(window(), [this] { run("MNUVkv"); }, Qt::QueuedConnection);
-                }, window());
+                }, window(), unitList);
                 w->setObjectName("V_VAL_II");
                 // The system editor opened from here edits the fan schedules in this draft.
                 *fans = new FanScheduleDraft(s_.settings->GS(), s_.session->services().ui, text, w);
