@@ -5,23 +5,32 @@
 #include "model/ventilation/gui/system/SystemEditorWindow.h"
 #include "model/ventilation/gui/system/SystemTypeWindow.h"
 #include "model/ventilation/gui/system/SystemValuesWindow.h"
+#include "model/ventilation/gui/overview/VentilationUnitListWindow.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
+#include "settings/ProgramSettings.h"
+#include "settings/gui/ScheduleEditorWindow.h"
 #include "simulation/project/KD7module.h"
 #include "ui/mainwindow/MainWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <DesktopFixture.h>
+#include <QuietSession.h>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace kd7 {
 namespace {
@@ -150,6 +159,134 @@ TEST_F(SystemValuesMenu, SystemDetailsOpenTheSystemEditorOnTheChosenType) {
     Press(*w, "Cancel");
     QCoreApplication::processEvents();
     EXPECT_TRUE(p.ventilation == before);
+}
+
+// "Schema..." of the system editor opened from this dialog edits the fan
+// schedule with the dialog: its Cancel keeps nothing, its OK puts the
+// schedule into the program's schedules and the run takes it.
+TEST_F(SystemValuesMenu, TheFanScheduleEditedFromTheSystemDetailsGoesWithTheDialog) {
+    KD7module& p = session->project();
+    auto fans = [&] {
+        const CalculationSummary s = test::SummaryOf(p, "fans");
+        const SummaryFigure* f = s.Find("balance_items", "fans");
+        return f ? f->value : -1e9;
+    };
+    auto stored = [&]() -> std::optional<Shema> {
+        const Shema* s = session->services().settings.GS().FindShema(1, 0, 1, 1);
+        return s ? std::optional<Shema>(*s) : std::nullopt;
+    };
+    // A constant-air-volume system with a design flow of 4 l/s m² as typed
+    // and its lowest flow at the design flow: the fans run 4 l/s m² all year.
+    {
+        SystemValuesWindow* w = open();
+        ASSERT_NE(w, nullptr);
+        Press(*w, "SYSTEMVAL_1_1");
+        Press(*w, "Setting_1");
+        SystemEditorWindow* e = w->systemEditor();
+        ASSERT_NE(e, nullptr);
+        e->findChild<QLineEdit*>("MaxFlowExc")->setText("4");
+        e->findChild<QComboBox*>("SelSortMaxFlow")->setCurrentIndex(0);
+        e->findChild<QLineEdit*>("invalueMinFlow")->setText("100");
+        e->findChild<QCheckBox*>("Auto_flow")->setChecked(false);
+        Press(*e, "ok");
+        QCoreApplication::processEvents();
+        Press(*w, "ok");
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(p.ventilation.Bv_Systemval(1), 1);
+    ASSERT_FLOAT_EQ(p.ventilation.Bv_SupplyAirFlow_Dim(1), 4);
+    ASSERT_TRUE(session->SaveAsFile(tmp.path() / "Fläktar.kd7"));
+    ASSERT_FALSE(session->Changed());
+    const std::optional<Shema> before = stored();
+    const double allDay = fans();
+    ASSERT_GT(allDay, 0);
+    // The schedule editor of the workday's system.
+    auto edit = [&](const char* close) {
+        SystemValuesWindow* w = open();
+        if (!w) return;
+        Press(*w, "Setting_1");
+        SystemEditorWindow* e = w->systemEditor();
+        ASSERT_NE(e, nullptr);
+        Press(*e, "EditSh");
+        auto* s = e->findChild<ScheduleEditorWindow*>("ScheduleEditorWindow");
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(s->isVisible());
+        // Full speed from 06:00, the new schedule's 08:00 and 18:00 gone,
+        // then off from 22:00.
+        auto add = [&](const char* time, int fanState) {
+            s->findChild<QLineEdit*>("Tid")->setText(time);
+            auto* state = s->findChild<QComboBox*>("FanState");
+            ASSERT_TRUE(state->isVisible());
+            state->setCurrentIndex(fanState);
+            Press(*s, "LaggTill");
+        };
+        add("6:00", 1);
+        for (int twice = 0; twice < 2; ++twice) {
+            s->findChild<QTableWidget*>("Lista")->setCurrentCell(2, 0);
+            Press(*s, "TaBort");
+        }
+        add("22:00", 0);
+        ASSERT_EQ(s->model().Ntal(), 2);
+        Press(*s, "OK_knapp");
+        Press(*e, "ok");
+        QCoreApplication::processEvents();
+        Press(*w, close);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->programWindow("V_VAL_II"), nullptr);
+    };
+    edit("Cancel");
+    const std::optional<Shema> afterCancel = stored();
+    ASSERT_EQ(afterCancel.has_value(), before.has_value());
+    if (before) {
+        EXPECT_EQ(afterCancel->Ntal, before->Ntal);
+    }
+    EXPECT_FALSE(session->Changed());
+
+    edit("ok");
+    const std::optional<Shema> kept = stored();
+    ASSERT_TRUE(kept.has_value());
+    bool off22 = false;
+    for (int i = 0; i <= kept->Ntal + 1; ++i)
+        if (kept->Mat(i, 0) == 22 * 60) off22 = true;
+    EXPECT_TRUE(off22);
+    EXPECT_TRUE(session->Changed());
+    // Of the night part's hours (18-08) the 8 from 22:00 on run the night's
+    // hygiene flow instead of the design flow: SFP x (4 - hygiene) x 8 h x
+    // 365 less.
+    const double sfp = p.ventilation.Bv_Fantal(1);
+    const double hygieneNight = p.ventilation.Bv_HygienFlow(1, 2);
+    ASSERT_GT(4, hygieneNight);
+    EXPECT_NEAR(allDay - fans(), sfp * (4 - hygieneNight) * 8 * 365 / 1000, 0.3);
+}
+
+// "Specifiera flera aggregat" opens the ventilation units' list over the
+// dialog, which keeps what was typed; the menu item stays with the dialog.
+TEST_F(SystemValuesMenu, SeveralUnitsOpenTheUnitListOverTheDialog) {
+    KD7module& p = session->project();
+    const VentilationState before = p.ventilation;
+    SystemValuesWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Type(*w, "Temp_Lowest_Day_1", "19");
+    auto* units = w->findChild<QPushButton*>("Command_2018_1");
+    ASSERT_NE(units, nullptr);
+    EXPECT_EQ(units->text().toStdString(), texts->Strings(17700));
+    Press(*w, "Command_2018_1");
+    QCoreApplication::processEvents();
+    auto* l = qobject_cast<VentilationUnitListWindow*>(window->programWindow("VENT_2017"));
+    ASSERT_NE(l, nullptr);
+    ASSERT_TRUE(l->isVisible());
+    EXPECT_GE(l->findChild<QListWidget*>("AgregatSelection_List")->count(), 1);
+    Press(*l, "Cancel");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_EQ(w->findChild<QLineEdit*>("Temp_Lowest_Day_1")->text(), "19");
+    Press(*w, "Cancel");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(p.ventilation == before);
+    // The menu item still opens the system-values dialog.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "Cancel");
 }
 
 }  // namespace

@@ -250,15 +250,31 @@ void VentilationCommands::Register(CommandTable& c) {
                 return w;
             }, true);
         };
+        // The fan schedules being edited from a system dialog go into the
+        // program's group with the dialog's OK, which always ends in the
+        // calculation.
+        auto fanScheduleHooks = [this](const std::shared_ptr<QPointer<FanScheduleDraft>>& fans) {
+            EditorCommitHooks hooks = commitHooks([] {});
+            hooks.recalculate = [this, fans, calculate = hooks.recalculate] {
+                if (*fans && (*fans)->Commit(s_.settings->GS())) {
+                    s_.session->SetChangeTime();
+                    if (host_.pendingChange().empty()) host_.pendingChange() = "Fläktschema";
+                }
+                calculate();
+            };
+            return hooks;
+        };
         // The system-values dialog: both user-day types side by side; its
         // "2016" goes back to the system-type dialog.
-        auto systemValues = [this] {
-            showProgramWindow("V_VAL_II", [this]() -> QDialog* {
+        auto systemValues = [this, fanScheduleHooks, unitList] {
+            showProgramWindow("V_VAL_II", [this, fanScheduleHooks, unitList]() -> QDialog* {
                 KD7module& p = s_.session->project();
+                auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+                auto fans = std::make_shared<QPointer<FanScheduleDraft>>();
                 SystemValuesPresenter::Services svc;
                 svc.ui = &s_.session->services().ui;
-                svc.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
-                svc.hooks = commitHooks([] {});
+                svc.text = text;
+                svc.hooks = fanScheduleHooks(fans);
                 svc.decimalSign = decimalChar();
                 // The coils' design powers of the last run: the year result
                 // holds W/m², the dialog shows kW of the whole building.
@@ -276,30 +292,22 @@ void VentilationCommands::Register(CommandTable& c) {
                 auto* w = new SystemValuesWindow(std::move(editor), s_.texts, [this] {
                     ui_.CurrentSystemForm = 1;
                     QMetaObject::invokeMethod(window(), [this] { run("MNUVkv"); }, Qt::QueuedConnection);
-                }, window());
+                }, window(), unitList);
                 w->setObjectName("V_VAL_II");
+                // The system editor opened from here edits the fan schedules in this draft.
+                *fans = new FanScheduleDraft(s_.settings->GS(), s_.session->services().ui, text, w);
                 return w;
             }, true);
         };
-        c["MNUVkv"] = [this, unitList, systemValues] {
+        c["MNUVkv"] = [this, unitList, systemValues, fanScheduleHooks] {
             // The newer editor starts from the ventilation-unit list.
             if (ui_.Pl_VentEditor == 2017) return unitList();
             if (ui_.CurrentSystemForm == 2) return systemValues();
-            showProgramWindow("V_VAL_I", [this, unitList]() -> QDialog* {
+            showProgramWindow("V_VAL_I", [this, unitList, fanScheduleHooks]() -> QDialog* {
                 KD7module& p = s_.session->project();
                 auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
-                // The fan schedules being edited go into the program's group
-                // with the dialog's OK, which always ends in the calculation.
                 auto fans = std::make_shared<QPointer<FanScheduleDraft>>();
-                EditorCommitHooks hooks = commitHooks([] {});
-                hooks.recalculate = [this, fans, calculate = hooks.recalculate] {
-                    if (*fans && (*fans)->Commit(s_.settings->GS())) {
-                        s_.session->SetChangeTime();
-                        if (host_.pendingChange().empty()) host_.pendingChange() = "Fläktschema";
-                    }
-                    calculate();
-                };
-                ClimateSystemPresenter::Services svc{&s_.session->services().ui, text, std::move(hooks)};
+                ClimateSystemPresenter::Services svc{&s_.session->services().ui, text, fanScheduleHooks(fans)};
                 svc.averageFlows = [this] { return AverageFlowView::FromRun(s_.session->project().run.Bv_AverageFlow); };
                 svc.loads = &s_.session->project().loads;
                 // The loss panel's temperature view is for the advanced user.

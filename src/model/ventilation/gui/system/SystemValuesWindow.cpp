@@ -1,5 +1,6 @@
 #include "model/ventilation/gui/system/SystemValuesWindow.h"
 
+#include "model/ventilation/gui/system/FanScheduleDraft.h"
 #include "model/ventilation/gui/system/SystemEditorWindow.h"
 
 #include <QCheckBox>
@@ -37,7 +38,8 @@ const QColor kHalfColour[3] = {QColor(), QColor(5, 195, 203), QColor(245, 163, 1
 }  // namespace
 
 SystemValuesWindow::SystemValuesWindow(std::unique_ptr<SystemValuesPresenter> editor, const TextTable* texts,
-                                       std::function<void()> openOlder, QWidget* parent)
+                                       std::function<void()> openOlder, QWidget* parent,
+                                       std::function<void()> openUnits)
     : QDialog(parent), editor_(std::move(editor)), texts_(texts) {
     setWindowTitle("Klimathållningssystem");
     if (texts_) {
@@ -61,6 +63,13 @@ SystemValuesWindow::SystemValuesWindow(std::unique_ptr<SystemValuesPresenter> ed
     older->setObjectName("Command_2018_0");
     older->setAutoDefault(false);
     older->setVisible(static_cast<bool>(openOlder));
+    constexpr int kSeveralUnits = 17700;
+    std::string unitsText = texts_ ? texts_->Strings(kSeveralUnits) : std::string();
+    if (unitsText.empty() || unitsText.front() == '<') unitsText = "Specifiera flera aggregat";
+    auto* units = new QPushButton(Q(unitsText), bar);
+    units->setObjectName("Command_2018_1");
+    units->setAutoDefault(false);
+    units->setVisible(static_cast<bool>(openUnits));
     ok_ = new QPushButton("&OK", bar);
     ok_->setObjectName("ok");
     ok_->setAutoDefault(false);
@@ -69,12 +78,15 @@ SystemValuesWindow::SystemValuesWindow(std::unique_ptr<SystemValuesPresenter> ed
     cancel->setAutoDefault(false);
     for (QWidget* w : {static_cast<QWidget*>(split_), static_cast<QWidget*>(solar_)}) buttons->addWidget(w);
     buttons->addStretch();
-    for (QWidget* w : {static_cast<QWidget*>(older), static_cast<QWidget*>(ok_), static_cast<QWidget*>(cancel)})
+    for (QWidget* w : {static_cast<QWidget*>(older), static_cast<QWidget*>(units), static_cast<QWidget*>(ok_),
+                       static_cast<QWidget*>(cancel)})
         buttons->addWidget(w);
     grid->addWidget(bar, 2, 0, 1, 2);
 
     connect(split_, &QCheckBox::clicked, this, [this](bool on) {
         editor_->SetSplit(on);
+        // The weekend takes the workday's fan schedule too.
+        if (FanScheduleDraft* d = FanScheduleDraft::Of(this)) d->SetEqual();
         Fill();
     });
     connect(solar_, &QCheckBox::clicked, this, [this](bool on) { editor_->SetSolarLoad(on); });
@@ -82,6 +94,8 @@ SystemValuesWindow::SystemValuesWindow(std::unique_ptr<SystemValuesPresenter> ed
         reject();
         open();
     });
+    // The list opens over this dialog, which keeps what was typed.
+    connect(units, &QPushButton::clicked, this, [open = std::move(openUnits)] { open(); });
     connect(ok_, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
     Fill();

@@ -30,9 +30,12 @@ class SystemEditorWindow;
 class SystemValuesWindow : public QDialog, public SystemFormView {
     Q_OBJECT
 public:
-    // `openOlder` is what "2016" does (the system-type dialog); hidden when empty.
+    // `openOlder` is what "2016" does (the system-type dialog), `openUnits`
+    // what "Specifiera flera aggregat" does (the ventilation-unit list);
+    // each button is hidden when its action is empty.
     SystemValuesWindow(std::unique_ptr<SystemValuesPresenter> editor, const TextTable* texts,
-                       std::function<void()> openOlder = {}, QWidget* parent = nullptr);
+                       std::function<void()> openOlder = {}, QWidget* parent = nullptr,
+                       std::function<void()> openUnits = {});
     ~SystemValuesWindow() override;
 
     SystemValuesPresenter& editor() { return *editor_; }
