@@ -286,7 +286,7 @@ TEST_F(SiteTools, TheAddedClimateWindowKeepsItsSourceAndFolderOnOk) {
     std::vector<std::string> asked;
     Sel_ort_Added::Services svc{settings(), session->project().climate.standardYear.SvebySites,
                                 [&](const std::string& m) { asked.push_back(m); }, {},
-                                [&](const std::string&) { return book.string(); }};
+                                [&](const std::string&) { return book.string(); }, {}};
     Sel_ort_Added direct(std::move(svc));
     Child<QRadioButton>(&direct, "Source_Option_1")->click();
     files = Child<QListWidget>(&direct, "Filer_ListBox");
@@ -323,8 +323,8 @@ TEST_F(SiteTools, ThePlaceRegisterFindsAPlaceByListCountyAndMap) {
     const int n = view->shownPlace();
     ASSERT_GT(n, 0);
     EXPECT_EQ(list0->currentItem()->text().toStdString(), reg.ItemText(n));
-    EXPECT_TRUE(info->text().contains(QString::fromUtf8("Län : ")));
-    EXPECT_TRUE(info->text().contains("Latitud : "));
+    EXPECT_TRUE(info->text().contains("County : "));
+    EXPECT_TRUE(info->text().contains("Latitude : "));
 
     // A click far north-west of Sweden picks the register's nearest place: by hand over all places.
     const double lat = 72, lon = 2;

@@ -233,12 +233,29 @@ void ClimateCommands::Register(CommandTable& c) {
         };
         c["Sel_ort_Added"] = [this] {
             showProgramWindow("Sel_ort_Added", [this]() -> QDialog* {
+                // The folder and the workbook are chosen in the program's own file
+                // window; the folder is the one of the file chosen in it.
+                const auto choose = [this](int title, std::string filter, const std::string& start, bool folder) {
+                    FileChoice c;
+                    c.title = text(title);
+                    c.filter = std::move(filter);
+                    c.folder = folder ? std::filesystem::path(start) : std::filesystem::path(start).parent_path();
+                    const auto chosen = s_.session->services().ui.chooseFile(c);
+                    if (!chosen) return std::string();
+                    return (folder ? chosen->parent_path() : *chosen).string();
+                };
                 Sel_ort_Added::Services svc{
                     *s_.settings, s_.session->project().climate.standardYear.SvebySites,
                     [this](const std::string& m) {
                         s_.session->services().ui.message(m, "KD7", MessageIcon::Warning);
                     },
-                    {}, {}};
+                    [this, choose](const std::string& start) {
+                        return choose(16925, text(7490) + " (*.*)|*.*", start, true);
+                    },
+                    [choose](const std::string& start) {
+                        return choose(16912, "Excel (*.xlsx)|*.xlsx", start, false);
+                    },
+                    [this](int n) { return text(n); }};
                 return new Sel_ort_Added(std::move(svc), window());
             }, true);
 

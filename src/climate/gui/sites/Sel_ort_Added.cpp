@@ -26,27 +26,30 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// Text n of the language, the built-in text where it has none.
+QString T(const Texts& text, int n, const char* builtIn) { return Q(TextOrDefault(text, n, builtIn)); }
+
 }  // namespace
 
 Sel_ort_Added::Sel_ort_Added(Services services, QWidget* parent) : QDialog(parent), s_(std::move(services)) {
     setObjectName("Sel_ort_Added");
-    setWindowTitle(QString::fromUtf8("Välj en tillagd klimatfil"));
+    setWindowTitle(T(s_.text, 16910, "Välj en tillagd klimatfil"));
     if (!s_.chooseFolder)
         s_.chooseFolder = [this](const std::string& start) {
-            return QFileDialog::getExistingDirectory(this, QString::fromUtf8("Välj mapp"), Q(start)).toStdString();
+            return QFileDialog::getExistingDirectory(this, T(s_.text, 16911, "Välj mapp"), Q(start)).toStdString();
         };
     if (!s_.chooseWorkbook)
         s_.chooseWorkbook = [this](const std::string& start) {
-            return QFileDialog::getOpenFileName(this, QString::fromUtf8("Välj arbetsbok"), Q(start),
+            return QFileDialog::getOpenFileName(this, T(s_.text, 16912, "Välj arbetsbok"), Q(start),
                                                 "Excel (*.xlsx)")
                 .toStdString();
         };
 
     auto* layout = new QVBoxLayout(this);
     auto* source = new QHBoxLayout;
-    fileSource_ = new QRadioButton(QString::fromUtf8("Data på fil"), this);
+    fileSource_ = new QRadioButton(T(s_.text, 16913, "Data på fil"), this);
     fileSource_->setObjectName("Source_Option_0");
-    bookSource_ = new QRadioButton(QString::fromUtf8("Data i excelblad"), this);
+    bookSource_ = new QRadioButton(T(s_.text, 16914, "Data i excelblad"), this);
     bookSource_->setObjectName("Source_Option_1");
     auto* sourceGroup = new QButtonGroup(this);
     sourceGroup->addButton(fileSource_);
@@ -56,20 +59,20 @@ Sel_ort_Added::Sel_ort_Added(Services services, QWidget* parent) : QDialog(paren
     source->addStretch();
     layout->addLayout(source);
 
-    auto* type = new QGroupBox("Typ av fil", this);
+    auto* type = new QGroupBox(T(s_.text, 16915, "Typ av fil"), this);
     type->setObjectName("TypeOfFile_Frame");
     auto* typeRow = new QHBoxLayout(type);
-    auto* list = new QRadioButton("Lista med utetemperaturer", type);
+    auto* list = new QRadioButton(T(s_.text, 16916, "Lista med utetemperaturer"), type);
     list->setObjectName("DataType_Option_0");
     list->setChecked(true);
-    auto* sweby = new QRadioButton("Typ SWEBY", type);
+    auto* sweby = new QRadioButton(T(s_.text, 16917, "Typ SWEBY"), type);
     sweby->setObjectName("DataType_Option_1");
     typeRow->addWidget(list);
     typeRow->addWidget(sweby);
     layout->addWidget(type);
 
     auto* dirRow = new QHBoxLayout;
-    dirLabel_ = new QLabel("Mapp ", this);
+    dirLabel_ = new QLabel(T(s_.text, 16918, "Mapp") + " ", this);
     dirLabel_->setObjectName("Dir_Label");
     dir_ = new QLineEdit(this);
     dir_->setObjectName("Dir_TextBox");
@@ -80,7 +83,7 @@ Sel_ort_Added::Sel_ort_Added(Services services, QWidget* parent) : QDialog(paren
     dirRow->addWidget(selectDir_);
     layout->addLayout(dirRow);
 
-    listLabel_ = new QLabel("Tillagda klimatfiler", this);
+    listLabel_ = new QLabel(T(s_.text, 16919, "Tillagda klimatfiler"), this);
     listLabel_->setObjectName("Filer_Label");
     layout->addWidget(listLabel_);
     files_ = new QListWidget(this);
@@ -94,28 +97,28 @@ Sel_ort_Added::Sel_ort_Added(Services services, QWidget* parent) : QDialog(paren
     long_->setObjectName("Long_TextBox");
     refSite_ = new QLineEdit(this);
     refSite_->setObjectName("RefSite_TextBox");
-    position->addWidget(new QLabel("Lattitud", this), 0, 0);
+    position->addWidget(new QLabel(T(s_.text, 16334, "Latitud"), this), 0, 0);
     position->addWidget(lat_, 0, 1);
-    position->addWidget(new QLabel("Longitud", this), 1, 0);
+    position->addWidget(new QLabel(T(s_.text, 16335, "Longitud"), this), 1, 0);
     position->addWidget(long_, 1, 1);
-    position->addWidget(new QLabel("Referensort", this), 2, 0);
+    position->addWidget(new QLabel(T(s_.text, 16920, "Referensort"), this), 2, 0);
     position->addWidget(refSite_, 2, 1);
-    auto* fetch = new QPushButton(QString::fromUtf8("Hämta ortesn läge genom att välja närmaste klimatfil i KD7"), this);
+    auto* fetch = new QPushButton(T(s_.text, 16921, "Hämta ortens läge genom att välja närmaste klimatfil i KD7"), this);
     fetch->setObjectName("FetchRef");
     position->addWidget(fetch, 3, 0, 1, 2);
     layout->addLayout(position);
 
     // The reference-site panel: the standard-climate sites to take the position from.
-    refPanel_ = new QGroupBox(QString::fromUtf8("Närmaste klimatfil"), this);
+    refPanel_ = new QGroupBox(T(s_.text, 16922, "Närmaste klimatfil"), this);
     refPanel_->setObjectName("FetchStandardRef");
     auto* refLayout = new QVBoxLayout(refPanel_);
     refList_ = new QListWidget(refPanel_);
     refList_->setObjectName("FetchStandardRef_List");
     refLayout->addWidget(refList_);
     auto* refButtons = new QHBoxLayout;
-    refOk_ = new QPushButton("OK", refPanel_);
+    refOk_ = new QPushButton(T(s_.text, 16, "OK"), refPanel_);
     refOk_->setObjectName("FetchStandardRef_Ok");
-    auto* refCancel = new QPushButton("Avbryt", refPanel_);
+    auto* refCancel = new QPushButton(T(s_.text, 5020, "Avbryt"), refPanel_);
     refCancel->setObjectName("FetchStandardRef_Cancel");
     refButtons->addStretch();
     refButtons->addWidget(refOk_);
@@ -125,9 +128,9 @@ Sel_ort_Added::Sel_ort_Added(Services services, QWidget* parent) : QDialog(paren
     layout->addWidget(refPanel_);
 
     auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton("OK", this);
+    auto* ok = new QPushButton(T(s_.text, 16, "OK"), this);
     ok->setObjectName("ok");
-    auto* cancel = new QPushButton("Avbryt", this);
+    auto* cancel = new QPushButton(T(s_.text, 5020, "Avbryt"), this);
     cancel->setObjectName("Cancel");
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -169,11 +172,11 @@ void Sel_ort_Added::sourceChanged() {
         w->setEnabled(files);
     }
     if (files) {
-        listLabel_->setText("Tillagda klimatfiler");
+        listLabel_->setText(T(s_.text, 16919, "Tillagda klimatfiler"));
         listFolder();
         return;
     }
-    listLabel_->setText(QString::fromUtf8("EXCEL Böcker som är öppna"));
+    listLabel_->setText(T(s_.text, 16923, "EXCEL Böcker som är öppna"));
     chooseWorkbook();
 }
 
@@ -201,7 +204,7 @@ void Sel_ort_Added::chooseWorkbook() {
     try {
         (void)XlsxReader::Open(chosen);
     } catch (const FileError& e) {
-        if (s_.message) s_.message(std::string("Filen är ingen arbetsbok: ") + chosen + "\n" + e.what());
+        if (s_.message) s_.message(TextOrDefault(s_.text, 16924, "Filen är ingen arbetsbok:") + " " + chosen + "\n" + e.what());
         if (workbook_.empty()) {
             fileSource_->setChecked(true);
             sourceChanged();

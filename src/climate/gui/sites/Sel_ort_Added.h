@@ -3,6 +3,7 @@
 // the files of a folder or a workbook (.xlsx), and the position of the new
 // site, taken if wished from the nearest standard-climate site. OK keeps
 // the source and the folder in the program settings; nothing is loaded yet.
+#include "base/Texts.h"
 #include <QDialog>
 
 #include <functional>
@@ -31,6 +32,7 @@ public:
         // program's are file dialogs.
         std::function<std::string(const std::string& start)> chooseFolder;
         std::function<std::string(const std::string& start)> chooseWorkbook;
+        Texts text;  // the chosen language
     };
     explicit Sel_ort_Added(Services services, QWidget* parent = nullptr);
 
