@@ -237,7 +237,7 @@ TEST_F(ClimateSystemMenu, TheNewerEditorsUnitListOpensFromTheDialogAndOkKeepsThe
     Press(*l, "Weekend_Command");
     Press(*l, "YearDevided_Check");
     Press(*l, "Winter_Command");
-    EXPECT_EQ(l->findChild<QLabel*>("ValAvPeriod_Text")->text(), "Klimathållningssystem - Helg -Vinter");
+    EXPECT_EQ(l->findChild<QLabel*>("ValAvPeriod_Text")->text(), "Klimathållningssystem - Helg - Vinter");
     Shot(*l, "ventilation-unit-list.png");
     Press(*l, "Ok");
     QCoreApplication::processEvents();

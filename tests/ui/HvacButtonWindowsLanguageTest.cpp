@@ -2,6 +2,7 @@
 // hot-water and monthly-data windows open from their own buttons (the window test opens
 // only what the menus reach): each window, and each message or file
 // question it gives on its first show, holds no word of the other language.
+#include "model/ventilation/gui/overview/VentilationUnitListWindow.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
 #include "ui/mainwindow/MainWindow.h"
@@ -42,6 +43,7 @@ constexpr Button kButtons[] = {
     {"MNUVkv", "V_VAL_I", "WorkMode_0"},      // the system editor
     {"MNUVkv", "V_VAL_I", "extrem_knapp"},    // window airing
     {"MNUVkv", "V_VAL_I", "extrem_procent"},  // airing percentages and shut-off
+    {"MNUVkv", "V_VAL_I", "Command_2018_1"},  // the ventilation-unit list
     {"mnuMonthValues", "MonthData", "Export"},  // the workbook's file question
     {"MNUQtvv", "HotWater", "hlp_0"},           // the hot-water helps' messages
     {"MNUQtvv", "HotWater", "hlp_1"},
@@ -86,12 +88,22 @@ TEST_P(HvacButtonWindows, SpeakTheChosenLanguageOnly) {
             if (t->isVisible()) before.insert(t);
         const std::size_t saidBefore = ui.said().size();
         std::vector<ShownText> texts;
+        std::vector<std::string> names;
+        auto read = [&](QWidget& shown) {
+            for (ShownText& t : test::WindowTexts(shown, shown.objectName().toStdString())) texts.push_back(t);
+            // The ventilation units' names are the user's own (made "Aggregat n").
+            if (auto* units = qobject_cast<VentilationUnitListWindow*>(&shown)) {
+                Aggregate_All_Class set;
+                set.CopyOf(units->list().work());
+                for (int i = 0; i <= set.NrOfAggregat; ++i) names.push_back(set.Aggregat(0, 0, i)->Name);
+            }
+        };
         // A window shown modal is read and closed as it comes up.
         QTimer closer;
         closer.setInterval(20);
         QObject::connect(&closer, &QTimer::timeout, [&] {
             if (QWidget* modal = QApplication::activeModalWidget(); modal && !before.count(modal)) {
-                for (ShownText& t : test::WindowTexts(*modal, modal->objectName().toStdString())) texts.push_back(t);
+                read(*modal);
                 ++opened;
                 modal->close();
             }
@@ -103,12 +115,12 @@ TEST_P(HvacButtonWindows, SpeakTheChosenLanguageOnly) {
         closer.stop();
         for (QWidget* t : QApplication::topLevelWidgets())
             if (t->isVisible() && !before.count(t)) {
-                for (ShownText& s : test::WindowTexts(*t, t->objectName().toStdString())) texts.push_back(s);
+                read(*t);
                 ++opened;
                 t->close();
             }
         for (ShownText& t : said(saidBefore)) texts.push_back(t);
-        for (std::string& line : test::ForeignTexts(texts, GetParam().shown))
+        for (std::string& line : test::ForeignTexts(texts, GetParam().shown, names))
             found.push_back(std::string(b.button) + " > " + line);
         ui.clear();
         w->close();

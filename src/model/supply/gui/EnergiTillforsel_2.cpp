@@ -247,7 +247,7 @@ void EnergiTillforsel_2::openPartInsert() {
     editor_.PrepareForParts();
     refresh();
     LoadHeatSystemParForm form(editor_.WorkSet, dialogs_, base_, editor_.FileFolder,
-                               [this](const HeatPartInsert& insert) { return editor_.InsertPart(insert); }, this);
+                               [this](const HeatPartInsert& insert) { return editor_.InsertPart(insert); }, this, text_);
     form.exec();
     refresh();
 }
@@ -256,7 +256,7 @@ void EnergiTillforsel_2::openPartSave() {
     editor_.PrepareForParts();
     refresh();
     SaveHeatSystemParForm form(editor_.WorkSet, [this](int position) {
-        return SaveHeatPart(editor_.WorkSet, position, dialogs_, editor_.FileFolder);
+        return SaveHeatPart(editor_.WorkSet, position, dialogs_, editor_.FileFolder, text_);
     }, this);
     form.exec();
     refresh();

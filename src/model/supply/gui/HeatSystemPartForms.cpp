@@ -24,8 +24,9 @@ QPushButton* Button(QWidget* parent, QLayout* into, const char* name, const QStr
 
 LoadHeatSystemParForm::LoadHeatSystemParForm(const Primärenergi& set, UserDialogs& ui, const PrimEnergyData* base,
                                              std::filesystem::path& folder,
-                                             std::function<bool(const HeatPartInsert&)> insert, QWidget* parent)
-    : QDialog(parent), model_(set, ui, base), folder_(folder), insert_(std::move(insert)) {
+                                             std::function<bool(const HeatPartInsert&)> insert, QWidget* parent,
+                                             Texts text)
+    : QDialog(parent), model_(set, ui, base, std::move(text)), folder_(folder), insert_(std::move(insert)) {
     setObjectName("LoadHeatSystemParForm");
     setWindowTitle(QStringLiteral("Lägg till del till värmesystemet"));
     auto* root = new QVBoxLayout(this);

@@ -20,9 +20,10 @@ class LoadHeatSystemParForm : public QDialog {
     Q_OBJECT
 public:
     // `insert` takes the chosen part into the set; true closes the dialog.
+    // `text`: the language of the part's file dialog and refusals.
     LoadHeatSystemParForm(const Primärenergi& set, UserDialogs& ui, const PrimEnergyData* base,
                           std::filesystem::path& folder, std::function<bool(const HeatPartInsert&)> insert,
-                          QWidget* parent = nullptr);
+                          QWidget* parent = nullptr, Texts text = {});
     HeatPartInsert& model() { return model_; }
 
 private:

@@ -18,14 +18,26 @@ constexpr std::uintmax_t kMaxPartBytes = 1u << 20;
 
 int CountOf(const Primärenergi& set) { return std::clamp<int>(set.UnitNr, 0, Primärenergi::kMaxUnits); }
 
+// Text n of the language with `value` in place of its "%1".
+std::string Said(const Texts& text, int n, const char* builtIn, const std::string& value = {}) {
+    std::string line = TextOrDefault(text, n, builtIn);
+    if (const auto at = line.find("%1"); at != std::string::npos) line.replace(at, 2, value);
+    return line;
+}
+
+std::string FullSet(const Texts& text) {
+    return Said(text, 17461, "Värmesystemet har redan %1 enheter (max 25 enheter).",
+                std::to_string(Primärenergi::kMaxUnits));
+}
+
 }  // namespace
 
 std::string HeatPartUnitLine(int position, const std::string& name) {
     return "Enhet " + std::to_string(position) + " " + name;
 }
 
-HeatPartInsert::HeatPartInsert(const Primärenergi& set, UserDialogs& ui, const PrimEnergyData* base)
-    : count_(CountOf(set)), position_(count_ + 1), ui_(ui), base_(base) {
+HeatPartInsert::HeatPartInsert(const Primärenergi& set, UserDialogs& ui, const PrimEnergyData* base, Texts text)
+    : count_(CountOf(set)), position_(count_ + 1), ui_(ui), base_(base), text_(std::move(text)) {
     for (int i = 1; i <= count_; ++i) names_.push_back(set.Unit(i) ? set.Unit(i)->Name : std::string());
 }
 
@@ -43,18 +55,18 @@ void HeatPartInsert::Down() { position_ = std::min(count_ + 1, position_ + 1); }
 bool HeatPartInsert::Full() const { return count_ >= Primärenergi::kMaxUnits; }
 
 void HeatPartInsert::fail(const std::string& cause) const {
-    ui_.message(std::string(kHeatPartLoadFailed) + "\n" + cause, "KD7", MessageIcon::Warning);
+    ui_.message(Said(text_, 17031, kHeatPartLoadFailed) + "\n" + cause, "KD7", MessageIcon::Warning);
 }
 
 bool HeatPartInsert::SelectFile(fs::path& folder) {
     if (Full()) {
-        fail("Värmesystemet har redan " + std::to_string(Primärenergi::kMaxUnits) + " enheter (max 25 enheter).");
+        fail(FullSet(text_));
         return false;
     }
     FileChoice c;
     c.mode = FileChoice::Mode::Open;
-    c.title = "Hämta Uppvärmningssystemsdel";
-    c.filter = kPartFilter;
+    c.title = Said(text_, 17460, "Hämta Uppvärmningssystemsdel");
+    c.filter = Said(text_, 17085, kPartFilter);
     c.folder = folder;
     c.suggestedName = "*.bhp";
     const auto file = ui_.chooseFile(c);
@@ -74,10 +86,10 @@ bool HeatPartInsert::ReadFile(const fs::path& file) {
     auto unit = std::make_shared<PrimärEnergiUnits>();
     switch (ReadHeatPartFile(bytes, *unit, ui_, base_)) {
         case HeatPartRead::Cut:
-            fail("Filen är avkortad eller skadad: " + file.string());
+            fail(Said(text_, 17462, "Filen är avkortad eller skadad: %1", file.string()));
             return false;
         case HeatPartRead::OtherKind:
-            fail("Filen är ingen del av värmesystem: " + file.string());
+            fail(Said(text_, 17463, "Filen är ingen del av värmesystem: %1", file.string()));
             return false;
         case HeatPartRead::Read:
             break;
@@ -91,16 +103,16 @@ bool HeatPartInsert::ReadFile(const fs::path& file) {
 
 bool HeatPartInsert::Insert(Primärenergi& set) const {
     if (!part_) {
-        fail("Ingen del är hämtad från fil.");
+        fail(Said(text_, 17464, "Ingen del är hämtad från fil."));
         return false;
     }
     if (CountOf(set) >= Primärenergi::kMaxUnits) {
-        fail("Värmesystemet har redan " + std::to_string(Primärenergi::kMaxUnits) + " enheter (max 25 enheter).");
+        fail(FullSet(text_));
         return false;
     }
     // A copy: the dialog may insert once more, and the set owns what it holds.
     if (!set.Add_SpecItem(std::make_shared<PrimärEnergiUnits>(*part_), position_)) {
-        fail("Platsen " + std::to_string(position_) + " finns inte i värmesystemet.");
+        fail(Said(text_, 17465, "Platsen %1 finns inte i värmesystemet.", std::to_string(position_)));
         return false;
     }
     set.NrOfUnits = set.UnitNr;
@@ -111,17 +123,17 @@ HeatPartSave::HeatPartSave(const Primärenergi& set) {
     for (int i = 1; i <= CountOf(set); ++i) lines_.push_back(HeatPartUnitLine(i, set.Unit(i) ? set.Unit(i)->Name : ""));
 }
 
-bool SaveHeatPart(const Primärenergi& set, int position, UserDialogs& ui, fs::path& folder) {
-    auto fail = [&ui](const std::string& cause) {
-        ui.message(std::string(kHeatPartSaveFailed) + "\n" + cause, "KD7", MessageIcon::Warning);
+bool SaveHeatPart(const Primärenergi& set, int position, UserDialogs& ui, fs::path& folder, const Texts& text) {
+    auto fail = [&ui, &text](const std::string& cause) {
+        ui.message(Said(text, 17032, kHeatPartSaveFailed) + "\n" + cause, "KD7", MessageIcon::Warning);
         return false;
     };
     if (position < 1 || position > CountOf(set) || !set.Unit(position))
-        return fail("Värmesystemet har ingen enhet " + std::to_string(position) + ".");
+        return fail(Said(text, 17466, "Värmesystemet har ingen enhet %1.", std::to_string(position)));
     FileChoice c;
     c.mode = FileChoice::Mode::Save;
-    c.title = "Spara uppvärmningssystems del";
-    c.filter = kPartFilter;
+    c.title = Said(text, 17084, "Spara uppvärmningssystems del");
+    c.filter = Said(text, 17085, kPartFilter);
     c.folder = folder;
     c.suggestedName = "*.bhp";
     auto file = ui.chooseFile(c);

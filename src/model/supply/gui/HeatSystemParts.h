@@ -5,6 +5,7 @@
 // save dialog ("Spara del av värmesystemet") writes one unit of a set.
 // Both work on the set they are given: the heat-supply editor's working
 // set while the editor is open, the project's set from the main menu.
+#include "base/Texts.h"
 #include "model/supply/Primarenergi.h"
 #include "platform/UserDialogs.h"
 
@@ -27,7 +28,8 @@ std::string HeatPartUnitLine(int position, const std::string& name);
 class HeatPartInsert {
 public:
     // `set` is read for its units and count; nothing is changed before Insert.
-    HeatPartInsert(const Primärenergi& set, UserDialogs& ui, const PrimEnergyData* base = nullptr);
+    // The file dialog and the refusals speak `text`'s language (Swedish without one).
+    HeatPartInsert(const Primärenergi& set, UserDialogs& ui, const PrimEnergyData* base = nullptr, Texts text = {});
 
     // The list: the units before the part, the part's line, the units after
     // it numbered as they will be after the insertion.
@@ -64,6 +66,7 @@ private:
     std::shared_ptr<PrimärEnergiUnits> part_;
     UserDialogs& ui_;
     const PrimEnergyData* base_;
+    Texts text_;
 };
 
 class HeatPartSave {
@@ -81,7 +84,9 @@ private:
 
 // Writes unit `position` of `set` to a part file chosen by the user
 // (atomically). False when nothing was written: no such unit (told), the
-// choice cancelled (silent), the file not writable (told).
-bool SaveHeatPart(const Primärenergi& set, int position, UserDialogs& ui, std::filesystem::path& folder);
+// choice cancelled (silent), the file not writable (told); the dialog and
+// messages in `text`'s language.
+bool SaveHeatPart(const Primärenergi& set, int position, UserDialogs& ui, std::filesystem::path& folder,
+                  const Texts& text = {});
 
 }  // namespace kd7

@@ -113,7 +113,8 @@ void SupplyCommands::Register(CommandTable& c) {
             ProjectSession& ps = *s_.session;
             std::filesystem::path folder = ps.services().settings.Adress().Project()->Dir;
             SaveHeatSystemParForm form(ps.project().supply.EnergySupply, [&](int position) {
-                return SaveHeatPart(ps.project().supply.EnergySupply, position, ps.services().ui, folder);
+                return SaveHeatPart(ps.project().supply.EnergySupply, position, ps.services().ui, folder,
+                                    [this](int n) { return text(n); });
             }, window());
             if (s_.texts) TranslateDesignCaptions(form, *s_.texts, HvacWindowCaptions());
             form.exec();
@@ -128,7 +129,7 @@ void SupplyCommands::Register(CommandTable& c) {
                                        folder, [&](const HeatPartInsert& insert) {
                                            inserted = insert.Insert(ps.project().supply.EnergySupply);
                                            return inserted;
-                                       }, window());
+                                       }, window(), [this](int n) { return text(n); });
             if (s_.texts) TranslateDesignCaptions(form, *s_.texts, HvacWindowCaptions());
             form.exec();
             if (folder != ps.services().settings.Adress().Project()->Dir)

@@ -406,6 +406,28 @@ constexpr DesignCaption kextrem[] = {
     {"Utetemp över 20 °C ", 17454},
     {"Ökning av angiven luftinfiltration i %", 17455},
 };
+constexpr DesignCaption kVENT_2017[] = {
+    {"Ventilationsaggreagat", 17467},
+    {"Klimathållningssystem", 17416},
+    {"Aggregat", 17468},
+    {"Tryck på enter för att föra in texten", 13029},
+    {"CAV - Konstant flöde, Till/Frånluft ", 17469},
+    {"VAV - Variabelt flöde till och frånluft kylbehovstyrt, Till/Frånluft ", 17470},
+    {"System med vattenburen kyla,Hygienluftflöde Till/Frånluft ", 17471},
+    {"Frånluftssystem", 17167},
+    {"Självdragssystem", 3991},
+    {"Kylbafflar", 17472},
+    {"Luft/Luft värmepumpar", 17473},
+    {"Använd detta agregat", 17474},
+    {"Egenskaper", 5591},
+    {"Dela upp med olika värden vardag och helg", 17476},
+    {"Dela upp med olika värden sommar och vinter", 17477},
+    {"Vardag", 17170},
+    {"Helg", 17347},
+    {"Sommar", 797},
+    {"Vinter", 796},
+    {"Lägg till aggregat", 17478},
+};
 
 }  // namespace
 
@@ -424,6 +446,7 @@ std::span<const DesignCaption> HvacWindowTexts(std::string_view window) {
     if (window == "V_CAV") return kV_CAV;
     if (window == "FonsteroppningarForm") return kFonsteroppningarForm;
     if (window == "extrem") return kextrem;
+    if (window == "VENT_2017") return kVENT_2017;
     return {};
 }
 

@@ -245,7 +245,7 @@ void VentilationCommands::Register(CommandTable& c) {
     if (s_.session && s_.settings) {
         auto unitList = [this] {
             showProgramWindow("VENT_2017", [this]() -> QDialog* {
-                auto* w = new VentilationUnitListWindow(ventilationUnits_, window());
+                auto* w = new VentilationUnitListWindow(ventilationUnits_, window(), [this](int n) { return text(n); });
                 w->setObjectName("VENT_2017");
                 return w;
             }, true);

@@ -87,11 +87,12 @@ struct HeatPartWindow : ::testing::Test {
     std::unique_ptr<MainWindow> main;
     fs::path part;
     PrimärEnergiUnits boiler;
+    std::string languageFile = "svenska.cod";  // a derived fixture may choose another
 
     void SetUp() override {
         HeadlessOptions o = test::QuietOptions();
         o.dialogs = &ui;
-        o.languageFile = "svenska.cod";
+        o.languageFile = languageFile;
         o.workDir = tmp.path() / "work";
         session = MakeHeadlessSession(o);
         ASSERT_TRUE(test::NewCalculated(*session, 0));
@@ -264,6 +265,80 @@ TEST_F(HeatPartWindow, TheEditorsItemsWorkOnItsWorkingSet) {
     EXPECT_TRUE(session->Changed());
     expectPartFirst(delivered, false);
 }
+
+// The part dialogs' file questions and refusals, from the main menu and from
+// the heat-production window, in the chosen language.
+struct PartDialogWords {
+    const char* file;
+    const char* loadTitle;
+    const char* saveTitle;
+    const char* allFiles;
+    const char* loadFailed;
+    const char* cutFile;
+};
+
+struct HeatPartDialogLanguage : HeatPartWindow, ::testing::WithParamInterface<PartDialogWords> {
+    HeatPartDialogLanguage() { languageFile = GetParam().file; }
+};
+
+TEST_P(HeatPartDialogLanguage, FileQuestionsAndRefusalsSpeakTheChosenLanguage) {
+    const PartDialogWords& w = GetParam();
+    const fs::path cut = tmp.path() / "kort.bhp";  // far too short for a part
+    WriteFileAtomic(cut, Bytes{'n', 'o', 'n', 'e'});
+    // The file questions asked since `from`, and the messages.
+    auto check = [&](std::size_t from, const char* title) {
+        std::vector<ScriptedUserDialogs::Said> files;
+        for (std::size_t k = from; k < ui.said().size(); ++k)
+            if (ui.said()[k].kind == "file") files.push_back(ui.said()[k]);
+        ASSERT_EQ(files.size(), 1u) << title;
+        EXPECT_EQ(files[0].text, title);
+        EXPECT_NE(files[0].title.find(w.allFiles), std::string::npos) << files[0].title;
+        EXPECT_NE(files[0].title.find("*.bhp"), std::string::npos) << files[0].title;
+    };
+    auto insertAndSave = [&](QAction* load, QAction* save) {
+        ASSERT_NE(load, nullptr);
+        ASSERT_NE(save, nullptr);
+        std::size_t from = ui.said().size();
+        EXPECT_TRUE(Answer<LoadHeatSystemParForm>([load] { load->trigger(); }, [&](LoadHeatSystemParForm& d) {
+            ui.scriptText(cut.string());
+            Child<QPushButton>(d, "SelectFileCommand")->click();
+        }));
+        check(from, w.loadTitle);
+        const std::vector<std::string> said = ui.messages();
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(said.back().rfind(std::string(w.loadFailed) + "\n", 0), 0u) << said.back();
+        EXPECT_NE(said.back().find(w.cutFile), std::string::npos) << said.back();
+        from = ui.said().size();
+        EXPECT_TRUE(Answer<SaveHeatSystemParForm>([save] { save->trigger(); }, [&](SaveHeatSystemParForm& d) {
+            Child<QListWidget>(d, "ListOfHeatSystem")->setCurrentRow(0);
+            ui.scriptCancel();
+            Child<QPushButton>(d, "SaveCommand")->click();
+        }));
+        check(from, w.saveTitle);
+    };
+    {
+        SCOPED_TRACE("main menu");
+        insertAndSave(item("MNU_HeatSystem_LoadPart"), item("MNU_HeatSystem_SavePart"));
+    }
+    {
+        SCOPED_TRACE("heat-production window");
+        item("MNU_HeatGeneration")->trigger();
+        QWidget* editor = main->programWindow("EnergiTillforsel_2");
+        ASSERT_NE(editor, nullptr);
+        insertAndSave(editor->findChild<QAction*>("MNUFile_LoadPart"), editor->findChild<QAction*>("MNUFile_SavePart"));
+        Child<QPushButton>(*editor, "Cancel")->click();
+    }
+    EXPECT_EQ(set().UnitNr, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, HeatPartDialogLanguage,
+    ::testing::Values(PartDialogWords{"english.cod", "Load heating system part", "Save heating system part", "All files",
+                                      "Could not load the heating system", "is cut short or damaged"},
+                      PartDialogWords{"svenska.cod", "Hämta Uppvärmningssystemsdel", "Spara uppvärmningssystems del",
+                                      "Alla filer", "Misslyckade att hämta Uppvärmningssystem",
+                                      "avkortad eller skadad"}),
+    [](const auto& info) { return std::string(info.param.file[0] == 'e' ? "english" : "svenska"); });
 
 }  // namespace
 }  // namespace kd7

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 namespace kd7 {
 namespace {
 
@@ -41,7 +44,7 @@ TEST(VentilationUnitList, PeriodCaptions) {
         {true, true, 0, 0, "Klimathållningssystem - Vardag - Sommar"},
         {true, true, 1, 0, "Klimathållningssystem - Helg - Sommar"},
         {true, true, 0, 1, "Klimathållningssystem - Vardag - Vinter"},
-        {true, true, 1, 1, "Klimathållningssystem - Helg -Vinter"},
+        {true, true, 1, 1, "Klimathållningssystem - Helg - Vinter"},
     };
     Aggregate_All_Class set;
     for (const Case& c : cases) {
@@ -77,6 +80,30 @@ TEST(VentilationUnitList, TheUnitHeadingNamesTheUnitsType) {
     EXPECT_EQ(l.UnitHeading(), "VAV - Vardagar");
     l.SetType(9);  // no such type: unchanged
     EXPECT_EQ(l.unit().AggregatTyp, 1);
+}
+
+// The lines, period captions and unit heading in another language: the
+// heading names the type in place of the language's system word.
+TEST(VentilationUnitList, ListAndCaptionsSpeakTheGivenLanguage) {
+    const std::map<int, std::string> english = {{17416, "Climate-control system"}, {17479, "(Not used!)"},
+                                                {17472, "Chilled beams"}, {17347, "Weekend"},
+                                                {796, "Winter"}, {17484, "Weekdays"}};
+    Aggregate_All_Class set;
+    VentilationUnitList l(set, [&english](int n) {
+        const auto it = english.find(n);
+        return it == english.end() ? std::string() : it->second;
+    });
+    EXPECT_EQ(l.Items()[0], "Aggregat 1 CAV (Not used!)");
+    l.SetType(5);
+    l.SetUse(true);
+    EXPECT_EQ(l.Items()[0], "Aggregat 1 Chilled beams");
+    EXPECT_EQ(l.PeriodCaption(), "Climate-control system");
+    l.SetWeekSplit(true);
+    EXPECT_EQ(l.UnitHeading(), "Chilled beams - Weekdays");
+    l.SetYearSplit(true);
+    l.ShowDayType(1);
+    l.ShowSeason(1);
+    EXPECT_EQ(l.PeriodCaption(), "Climate-control system - Weekend - Winter");
 }
 
 }  // namespace

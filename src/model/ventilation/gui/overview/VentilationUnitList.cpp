@@ -4,7 +4,9 @@
 
 namespace kd7 {
 
-VentilationUnitList::VentilationUnitList(const Aggregate_All_Class& set) { work_.CopyOf(set); }
+VentilationUnitList::VentilationUnitList(const Aggregate_All_Class& set, Texts text) : text_(std::move(text)) {
+    work_.CopyOf(set);
+}
 
 std::string VentilationUnitList::ShortTypeName(int type) {
     static const char* const kNames[kTypes] = {"CAV",       "VAV",        "Vattenburen kyla", "Frånluft",
@@ -24,13 +26,20 @@ std::string VentilationUnitList::TypeCaption(int type) {
     return type >= 0 && type < kTypes ? kCaptions[type] : "";
 }
 
+std::string VentilationUnitList::TypeName(int type) const {
+    // CAV and VAV are the same in every language.
+    static constexpr int kWords[kTypes] = {0, 0, 17480, 17481, 17482, 17472, 17483};
+    const std::string name = ShortTypeName(type);
+    return type >= 0 && type < kTypes && kWords[type] != 0 ? word(kWords[type], name.c_str()) : name;
+}
+
 std::vector<std::string> VentilationUnitList::Items() {
     std::vector<std::string> out;
     const int last = std::clamp<int>(work_.NrOfAggregat, 0, Aggregate_All_Class::kAggregates - 1);
     for (int i = 0; i <= last; ++i) {
         const auto a = work_.Aggregat(season_, dayType_, i);
-        std::string line = a->Name + " " + ShortTypeName(a->AggregatTyp);
-        if (a->Enabled == 0) line += " (Används ej!)";
+        std::string line = a->Name + " " + TypeName(a->AggregatTyp);
+        if (a->Enabled == 0) line += " " + word(17479, "(Används ej!)");
         out.push_back(std::move(line));
     }
     return out;
@@ -68,23 +77,21 @@ void VentilationUnitList::SetYearSplit(bool on) {
 }
 
 std::string VentilationUnitList::PeriodCaption() const {
-    const std::string base = "Klimathållningssystem";
-    if (weekSplit_ && yearSplit_) {
-        static const char* const kBoth[2][2] = {{" - Vardag - Sommar", " - Vardag - Vinter"},
-                                                {" - Helg - Sommar", " - Helg -Vinter"}};
-        return base + kBoth[dayType_ == 1][season_ == 1];
-    }
-    if (weekSplit_) return base + (dayType_ == 1 ? " - Helger" : " - Vardagar");
-    if (yearSplit_) return base + (season_ == 1 ? " - Vinter" : " - Sommar");
+    const std::string base = word(17416, "Klimathållningssystem");
+    const std::string day = weekSplit_ ? (dayType_ == 1 ? word(17347, "Helg") : word(17170, "Vardag")) : "";
+    const std::string season = yearSplit_ ? (season_ == 1 ? word(796, "Vinter") : word(797, "Sommar")) : "";
+    if (weekSplit_ && yearSplit_) return base + " - " + day + " - " + season;
+    if (weekSplit_) return base + " - " + (dayType_ == 1 ? word(17328, "Helger") : word(17484, "Vardagar"));
+    if (yearSplit_) return base + " - " + season;
     return base;
 }
 
 std::string VentilationUnitList::UnitHeading() {
     std::string caption = PeriodCaption();
-    const std::string word = "Klimathållningssystem";
-    const std::string name = ShortTypeName(unit().AggregatTyp);
-    for (std::size_t at = caption.find(word); at != std::string::npos; at = caption.find(word, at + name.size()))
-        caption.replace(at, word.size(), name);
+    const std::string system = word(17416, "Klimathållningssystem");
+    const std::string name = TypeName(unit().AggregatTyp);
+    for (std::size_t at = caption.find(system); at != std::string::npos; at = caption.find(system, at + name.size()))
+        caption.replace(at, system.size(), name);
     return caption;
 }
 

@@ -4,6 +4,7 @@
 // the program's unit set, the shown period (workday/weekend, summer/winter),
 // the selected unit and what the list shows. Only Commit writes the set
 // back. A typed name is taken on Enter and when the box is left.
+#include "base/Texts.h"
 #include "model/ventilation/Aggregate_All_Class.h"
 
 #include <string>
@@ -15,10 +16,13 @@ class VentilationUnitList {
 public:
     static constexpr int kTypes = 7;
 
-    explicit VentilationUnitList(const Aggregate_All_Class& set);
+    // `text`: the language of the list's lines and period captions (Swedish without one).
+    explicit VentilationUnitList(const Aggregate_All_Class& set, Texts text = {});
 
     static std::string ShortTypeName(int type);
     static std::string TypeCaption(int type);
+    // The short type name in the list's language.
+    std::string TypeName(int type) const;
 
     // One line per unit 0..LastAggregat of the shown period.
     std::vector<std::string> Items();
@@ -50,6 +54,8 @@ public:
     const Aggregate_All_Class& work() const { return work_; }
 
 private:
+    std::string word(int n, const char* builtIn) const { return TextOrDefault(text_, n, builtIn); }
+    Texts text_;
     Aggregate_All_Class work_;
     int selected_ = 0;
     int dayType_ = 0, season_ = 0;

@@ -19,8 +19,8 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-VentilationUnitListWindow::VentilationUnitListWindow(Aggregate_All_Class& set, QWidget* parent)
-    : QDialog(parent), set_(set), list_(set), ui_(std::make_unique<Ui::VentilationUnitListWindow>()) {
+VentilationUnitListWindow::VentilationUnitListWindow(Aggregate_All_Class& set, QWidget* parent, Texts text)
+    : QDialog(parent), set_(set), list_(set, std::move(text)), ui_(std::make_unique<Ui::VentilationUnitListWindow>()) {
     ui_->setupUi(this);
     types_ = ControlArray<QRadioButton, VentilationUnitList::kTypes>(*this, "AgregatType_Option");
     MarkNameTyping(ui_->AgregatType_Text, ui_->AgregatType_Info_1, false);

@@ -23,7 +23,8 @@ namespace kd7 {
 class VentilationUnitListWindow : public QDialog {
     Q_OBJECT
 public:
-    VentilationUnitListWindow(Aggregate_All_Class& set, QWidget* parent = nullptr);
+    // `text`: the language of the lines and captions the window builds.
+    VentilationUnitListWindow(Aggregate_All_Class& set, QWidget* parent = nullptr, Texts text = {});
     ~VentilationUnitListWindow() override;
 
     VentilationUnitList& list() { return list_; }
