@@ -52,7 +52,7 @@ const char* const kOptionButtons[] = {"priser",  "OptionBlankett",    "Bytskriva
                                       "Colch_1", "Klimat_dir_select", "DirSelect"};
 // Windows still waiting for their texts in the language: reported, not
 // failed; each leaves the list when it passes.
-const std::set<std::string> kNotYetTranslated = {"GraphOption"};
+const std::set<std::string> kNotYetTranslated = {};
 
 // A dialog is cancelled (a file dialog of Qt's own ends its wait so), any other window closed.
 void Dismiss(QWidget& w) {

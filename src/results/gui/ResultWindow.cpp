@@ -910,6 +910,7 @@ GraphOption* ResultWindow::openReportDiagram() {
     auto* w = new GraphOption(presenter_.session().services().ui, presenter_.session().services().settings, this);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setWindowFlag(Qt::Window);
+    w->Translate([&texts = presenter_.texts()](int n) { return texts.Strings(n); });
     // The stored bars as a report diagram: one series per use, one row per bar.
     w->loadResultBars(presenter_.EnergyChart());
     designer_ = w;

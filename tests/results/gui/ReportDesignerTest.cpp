@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace kd7 {
@@ -422,6 +423,35 @@ TEST_F(ReportDesignerTest, FontWindowResultFollowsTheLastButtonAndOkSetsTheLegen
     Save(&d.fontWindow(), "ReportDesigner_Font.png");
     d.resize(1100, 700);
     Save(&d, "ReportDesigner_Bar.png");
+}
+
+// In another language the lists the designer fills anew (the files when
+// their count changes, the graph types of a new diagram) keep the language,
+// and texts the language lacks keep the design's words.
+TEST_F(ReportDesignerTest, ListsFilledAnewKeepTheChosenLanguage) {
+    GraphOption d(ui, settings());
+    d.loadResultBars(Bars());
+    const std::map<int, std::string> swedish = {
+        {18840, "Fil %1"}, {18812, "3D stapel"}, {18768, "Filer"}, {18775, "Staplade"}};
+    d.Translate([&swedish](int n) {
+        const auto t = swedish.find(n);
+        return t == swedish.end() ? std::string() : t->second;
+    });
+    auto* files = N<QComboBox>(&d, "SelectedFileIndex");
+    ASSERT_EQ(files->count(), 3);
+    EXPECT_EQ(files->itemText(2).toStdString(), "Fil 3");
+    EXPECT_EQ(N<QCheckBox>(&d, "Stacking")->text().toStdString(), "Staplade");
+    EXPECT_EQ(N<QCheckBox>(&d, "UseSecAxis")->text().toStdString(), "use a sec axis");
+
+    Enter(N<QLineEdit>(&d, "FileCount"));
+    N<QLineEdit>(&d, "FileCount")->setText("5");
+    Leave(N<QLineEdit>(&d, "FileCount"));
+    ASSERT_EQ(files->count(), 5);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(files->itemText(i).toStdString(), "Fil " + std::to_string(i + 1));
+
+    d.newDiagram();
+    EXPECT_EQ(N<QComboBox>(&d, "GraphType")->itemText(0).toStdString(), "3D stapel");
+    for (int i = 0; i < files->count(); ++i) EXPECT_TRUE(files->itemText(i).startsWith("Fil ")) << i;
 }
 
 }  // namespace

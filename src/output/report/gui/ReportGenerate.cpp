@@ -1282,6 +1282,7 @@ void ReportGenerate::graphOptions() {
     // generator: the panel waits for it, and what it saves comes back here.
     designer_ = new GraphOption(*s_.ui, *s_.settings, this);
     designer_->setObjectName("GraphOption");
+    designer_->Translate([this](int n) { return s_.text ? s_.text(n) : std::string(); });
     designer_->setAttribute(Qt::WA_DeleteOnClose);
     designer_->setWindowFlag(Qt::Window);
     designer_->setWindowModality(Qt::WindowModal);

@@ -4,6 +4,7 @@
 #include "base/NumericInput.h"
 #include "platform/Errors.h"
 #include "platform/Folders.h"
+#include "platform/gui/DesignCaptions.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
 #include "results/charts/ChartFile.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -24,6 +26,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
+#include <QSignalBlocker>
 #include <QtCharts/QAbstractAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -54,6 +57,95 @@ void Paint(QWidget* swatch, const QColor& c) {
     pal.setColor(QPalette::Window, c);
     swatch->setPalette(pal);
 }
+
+// The window's design captions (its own and those the chart binding fills lists with) and their texts.
+constexpr DesignCaption kCaptions[] = {
+    {"GraphOption", 18750},
+    {"Prim Axis", 18751},
+    {"use a primare axis", 18752},
+    {"Effekt", 18753},
+    {"Max value", 18754},
+    {"Min value", 18755},
+    {"Major Division", 18756},
+    {"Minor Division", 18757},
+    {"Auto", 18758},
+    {"The diagram draws this axis by itself.", 18759},
+    {"Sec axis", 18760},
+    {"use a sec axis", 18761},
+    {"No secondary axis is drawn.", 18762},
+    {"Cat axis", 18763},
+    {"use a categorie axis", 18764},
+    {"Labels", 18765},
+    {"Auto layout", 18766},
+    {"Text Orientation", 18767},
+    {"Files", 18768},
+    {"Number of files", 18769},
+    {"Serie description", 18770},
+    {"Deflabel", 18771},
+    {"OK", 18772},
+    {"Options", 18773},
+    {"Type of graph", 18774},
+    {"Stacking", 18775},
+    {"Legent", 18776},
+    {"Edit", 18777},
+    {"Picturebox size", 18778},
+    {"Left", 18779},
+    {"Top", 18780},
+    {"Width", 18781},
+    {"Height", 18782},
+    {"Scale in box", 18783},
+    {"Series", 18784},
+    {"Number of series", 18785},
+    {"Use this  text", 18786},
+    {"Variablelist", 18787},
+    {"Color...", 18788},
+    {"Color", 18789},
+    {"Textboxis", 18790},
+    {"Font", 18791},
+    {"Fontname", 18792},
+    {"Fontsize", 18793},
+    {"Bold", 18794},
+    {"Italic", 18795},
+    {"Underline", 18796},
+    {"StrikeThrue", 18797},
+    {"Legend font...", 18798},
+    {"Graph", 18799},
+    {"Cancel", 18800},
+    {"New", 18801},
+    {"Load", 18802},
+    {"Save", 18803},
+    {"Save As", 18804},
+    {"Exit", 18805},
+    {"Copy Graph", 18806},
+    {"PreView", 18807},
+    {"Down", 18808},
+    {"Horizontal", 18809},
+    {"Up", 18810},
+    {"Vertical", 18811},
+    {"3D Bar", 18812},
+    {"2D Bar", 18813},
+    {"3D Line", 18814},
+    {"2D Line", 18815},
+    {"3D Area", 18816},
+    {"2D Area", 18817},
+    {"3D Step", 18818},
+    {"2D Step", 18819},
+    {"3D Combination", 18820},
+    {"2D Combination", 18821},
+    {"2D Pie", 18822},
+    {"2D XY", 18823},
+    {"Use text below", 18824},
+    {"Filename", 18825},
+    {"Filename's id mission nr", 18826},
+    {"Filename's id project", 18827},
+    {"Filename's id costumer", 18828},
+    {"Filename's id costumer ref", 18829},
+    {"Filename's id our ref", 18830},
+    {"Filename's id description", 18831},
+    {"Filename's id date", 18832},
+    {"No text", 18833},
+    {"noData", 18834},
+};
 
 }  // namespace
 
@@ -89,6 +181,38 @@ GraphOption::GraphOption(UserDialogs& ui, ProgramSettings& settings, QWidget* pa
 }
 
 GraphOption::~GraphOption() = default;
+
+void GraphOption::Translate(std::function<std::string(int)> texts) {
+    texts_ = std::move(texts);
+    speak();
+}
+
+// A text the language lacks keeps the design's words.
+std::string GraphOption::word(int n, const char* design) const {
+    std::string t = texts_ ? texts_(n) : std::string();
+    return t.empty() || t.front() == '<' ? std::string(design) : t;
+}
+
+void GraphOption::speak() {
+    if (!texts_) return;
+    TranslateDesignCaptions(*this, [this](int n) {
+        for (const DesignCaption& c : kCaptions)
+            if (c.text == n) return word(n, std::string(c.design).c_str());
+        return word(n, "");
+    }, kCaptions);
+    // The binding numbers the files in its own words.
+    QComboBox* files = ui_->SelectedFileIndex;
+    const QSignalBlocker quiet(files);
+    for (int i = 0; i < files->count(); ++i) files->setItemText(i, Q(word(18840, "File %1")).arg(i + 1));
+}
+
+FileChoice GraphOption::diagramFiles() const {
+    const std::string name = word(18841, "Diagram files for reports");
+    FileChoice c;
+    c.title = name;
+    c.filter = name + " (*.KD7ReportDiagram)|*.KD7ReportDiagram|" + word(18842, "All files") + " (*.*)|*.*";
+    return c;
+}
 
 QChartView& GraphOption::chart() { return *ui_->mschart; }
 
@@ -126,6 +250,7 @@ int GraphOption::selectedSerie() const { return std::max(0, ui_->SelectedSerie->
 void GraphOption::redraw() {
     ++redraws_;
     DrawGraph(*ui_->mschart, graph_, legend_, dialogs_);
+    speak();
     if (!categoryTitle_.isEmpty())
         if (QAbstractAxis* x = ui_->mschart->chart()->axes(Qt::Horizontal).value(0)) x->setTitleText(categoryTitle_);
 }
@@ -383,9 +508,7 @@ void GraphOption::connectControls() {
     // Menus and the preview.
     connect(f.MNUNEW, &QAction::triggered, this, [this] { newDiagram(); });
     connect(f.mnuLoad, &QAction::triggered, this, [this] {
-        FileChoice c;
-        c.title = "Diagramfiles for reports";
-        c.filter = "Diagramfiles for reports (*.KD7ReportDiagram)|*.KD7ReportDiagram|All files (*.*)|*.*";
+        FileChoice c = diagramFiles();
         c.folder = DiagramFileName.parent_path();
         c.suggestedName = DiagramFileName.filename().string();
         if (auto file = dialogs_.chooseFile(c)) load(*file);
@@ -519,10 +642,8 @@ bool GraphOption::load(const std::filesystem::path& file) {
 
 bool GraphOption::saveAs(std::optional<std::filesystem::path> file) {
     if (!file) {
-        FileChoice c;
+        FileChoice c = diagramFiles();
         c.mode = FileChoice::Mode::Save;
-        c.title = "Diagramfiles for reports";
-        c.filter = "Diagramfiles for reports (*.KD7ReportDiagram)|*.KD7ReportDiagram|All files (*.*)|*.*";
         c.folder = PathFromStored(settings_.Adress().Reports()->Dir);
         c.suggestedName = "*.KD7ReportDiagram";
         file = dialogs_.chooseFile(c);
@@ -532,7 +653,7 @@ bool GraphOption::saveAs(std::optional<std::filesystem::path> file) {
     try {
         SaveChartFile(*file, graph_, legend_, decimalSign_);
     } catch (const std::exception& e) {
-        dialogs_.message(std::string("The diagram could not be saved: ") + e.what(), {}, MessageIcon::Warning);
+        dialogs_.message(word(18843, "The diagram could not be saved: ") + e.what(), {}, MessageIcon::Warning);
         return false;
     }
     saveFile_ = *file;

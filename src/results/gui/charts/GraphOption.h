@@ -22,6 +22,8 @@
 #include "results/charts/LegendStyles.h"
 #include "results/gui/charts/ChartDialogBinding.h"
 
+#include "platform/UserDialogs.h"
+
 #include <QColor>
 #include <QMainWindow>
 
@@ -31,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 class QChartView;
 
@@ -75,6 +78,8 @@ public:
     // Redraw: the definition on the chart; counted, so a test sees whether one happened.
     void redraw();
     int redraws() const { return redraws_; }
+    // The window in the program's language from now on (its design captions are English).
+    void Translate(std::function<std::string(int)> texts);
 
     // The menu items.
     void newDiagram();                                  // "New": the chart definition's defaults
@@ -123,6 +128,10 @@ private:
     void placePanel();
     // The axis under a point of the chart's viewport, if any.
     std::optional<int> axisAt(const QPoint& at) const;
+    // The captions, the lists the binding fills anew and the file choice in the language.
+    void speak();
+    std::string word(int n, const char* design) const;
+    FileChoice diagramFiles() const;
 
     UserDialogs& dialogs_;
     ProgramSettings& settings_;
@@ -138,6 +147,7 @@ private:
     QString categoryTitle_;
     int redraws_ = 0;
     int corner_ = 0;  // the panel starts at the right, where the window is laid out with it
+    std::function<std::string(int)> texts_;
     char decimalSign_ = '.';
 };
 
