@@ -87,7 +87,7 @@ AnalysisExportTables ExportTablesOf(const TotalAnalysClass& a, const Texts& text
         const int v = Pm[static_cast<std::size_t>(g)];
         if (v > 0 && v <= Measures(a)) {
             T[static_cast<std::size_t>(g)] = std::to_string(v);
-            N[static_cast<std::size_t>(g)] = a.Åtgärd(v).Namn;
+            N[static_cast<std::size_t>(g)] = ShownMeasureName(a.Åtgärd(v).Namn, texts);
         } else {
             T[static_cast<std::size_t>(g)] = "-";
             N[static_cast<std::size_t>(g)] = TextOrDefault(texts, 12556, "ORGINAL");

@@ -54,6 +54,7 @@ struct Writer {
     const TotalAnalysClass& a;
     char sign;
     std::string before;  // the reference row's name
+    const Texts& texts;  // built-in measure names shown in the chosen language
 
     std::string F(float v, const char* pattern) const { return FormatPattern(v, pattern, sign); }
 
@@ -64,7 +65,7 @@ struct Writer {
         const std::string none = "-";
         const TotalAnalysÅtgärdClass* m = a.ÅtgärdIfAny(x.measure);
         c[0] = label;
-        c[1] = reference ? before : m ? m->Namn : std::string();
+        c[1] = reference ? before : m ? ShownMeasureName(m->Namn, texts) : std::string();
         c[2] = reference ? none : F(x.Brukstid, "0.00");
         c[3] = reference ? none : F(x.kostnad / 1000.0f, "0");
         // Heat, electricity and bought cooling with their savings.
@@ -94,7 +95,7 @@ struct Writer {
 AnalysisResultList ResultListOf(const TotalAnalysClass& a, const AutoAnalysResult& r, char decimalSign,
                                 const Texts& texts) {
     AnalysisResultList out;
-    const Writer w{a, decimalSign, TextOrDefault(texts, 12252, "Byggnad före åtgärd")};
+    const Writer w{a, decimalSign, TextOrDefault(texts, 12252, "Byggnad före åtgärd"), texts};
     for (const AnalysisListRow& f : r.finals) {
         const bool reference = f.step == 0 && f.measure == 0;
         const int reason = reference ? 0 : f.reason;
@@ -107,7 +108,7 @@ AnalysisResultList ResultListOf(const TotalAnalysClass& a, const AutoAnalysResul
         }
         // Each row under its own measure's name; the reference is the building before.
         const TotalAnalysÅtgärdClass* m = reference ? nullptr : a.ÅtgärdIfAny(f.measure);
-        const std::string name = reference ? w.before : m ? m->Namn : std::string();
+        const std::string name = reference ? w.before : m ? ShownMeasureName(m->Namn, texts) : std::string();
         out.final.push_back(w.Row(RowLabel(f.step, reason, name, texts), f.row, reference, tot, etot));
     }
     int lastPass = 0;

@@ -491,7 +491,7 @@ std::string AutoAnalysText(const TotalAnalysClass& a, const AutoAnalysResult& r,
     const std::string before = tr(12252, "Byggnad före åtgärd");
     auto nameOf = [&](int m) {
         const TotalAnalysÅtgärdClass* x = a.ÅtgärdIfAny(m);
-        return m == 0 ? before : x ? x->Namn : std::string();
+        return m == 0 ? before : x ? ShownMeasureName(x->Namn, texts) : std::string();
     };
     auto head = [&](const std::vector<std::string>& cells) {
         std::string h = "  " + Padded(cells[0], static_cast<std::size_t>(w[0]));

@@ -340,14 +340,14 @@ std::string MeasureRankingText(const TotalAnalysClass& a, const MeasureRankingRe
              cell(v.kostnad, 4, 0) + cell(v.Brukstid, 5, 0);
         if (!(std::fabs(v.kostnad) > 0.00001f)) {
             // A saving without investment has no profitability or rate to show.
-            t += textCell(tr(12221, "no investment"), 6) + textCell("-", 7) + "  " + v.name + "\n";
+            t += textCell(tr(12221, "no investment"), 6) + textCell("-", 7) + "  " + ShownMeasureName(v.name, texts) + "\n";
             continue;
         }
         if (v.savesNothing) {
-            t += textCell("-", 6) + textCell("-", 7) + "  " + v.name + " (" + tr(12222, "saves nothing: not ranked") + ")\n";
+            t += textCell("-", 6) + textCell("-", 7) + "  " + ShownMeasureName(v.name, texts) + " (" + tr(12222, "saves nothing: not ranked") + ")\n";
             continue;
         }
-        t += cell(v.Lönsamhet, 6, 4) + cell(v.IntRänta, 7, 2) + "  " + v.name + "\n";
+        t += cell(v.Lönsamhet, 6, 4) + cell(v.IntRänta, 7, 2) + "  " + ShownMeasureName(v.name, texts) + "\n";
     }
     t += "  " + tr(12223, "Profitability order:");
     for (std::size_t k = 0; k < r.order.size(); ++k) t += (k ? ", " : " ") + std::to_string(r.order[k]);

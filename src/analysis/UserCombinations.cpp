@@ -34,7 +34,8 @@ UserCombinationResult Analys(TotalAnalysClass& a, StepCalculator& calc, const Au
     r.ran = true;
     float basKostnad = 0;
     std::vector<bool> taken(static_cast<std::size_t>(n) + 1, false);
-    std::string label = "Kombination ";
+    const std::string prefix = "Kombination ";
+    std::string label = prefix;
     // One stage: every open measure on top of step `base`; false on a stop.
     auto stage = [&](int base, bool first) {
         std::vector<StepRequest> req;
@@ -52,6 +53,7 @@ UserCombinationResult Analys(TotalAnalysClass& a, StepCalculator& calc, const Au
             row.measure = m;
             row.Beskrivning = first ? a.Åtgärd(m).Namn : label + std::to_string(m);
             row.NollStällning = !first && i == 0;
+            if (!first) row.combined = label.substr(prefix.size()) + std::to_string(m);
             row.row.measure = m;
             StepInvestment inv = StepInvestmentOf(a, m, o.building);
             inv.kostnad += basKostnad;
@@ -122,7 +124,8 @@ std::string UserCombinationText(const UserCombinationResult& r, const Texts& tex
         std::snprintf(b, sizeof b, "  %*zu  %*.0f  %*.0f  %*.0f  %*.0f  %*.4f  ", w[0], i + 1, w[1], x.row.EnergiResult[0],
                       w[2], x.row.EnergiBesparing[0], w[3], x.row.Besparing[0], w[4], x.row.kostnad, w[5],
                       x.row.Lönsamhet);
-        t += b + x.Beskrivning + "\n";
+        t += b + (!x.combined.empty() ? TextWith(texts, 18253, "Kombination %1", {x.combined})
+                             : ShownMeasureName(x.Beskrivning, texts)) + "\n";
     }
     std::snprintf(b, sizeof b, "%.0f", r.TotalBesparing);
     t += "  " + tr(12276, "Saving of the measures alone ") + b + tr(12277, " kr a year, investment ");

@@ -19,6 +19,7 @@ struct CombinationRow {
     int measure = 0;           // the measure calculated on top of the stage's base
     std::string Beskrivning;   // the measure's name, or "Kombination " and the measures
     bool NollStällning = false;  // the first row of a stage after the first
+    std::string combined;      // a stage after the first: the measures combined ("1 ,2 ,3"), else empty
     StepRow row;
 };
 

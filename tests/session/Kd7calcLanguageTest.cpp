@@ -10,7 +10,6 @@
 #include "analysis/MeasureVariants.h"
 #include "output/report/ReportCatalogue.h"
 #include "platform/XlsxReader.h"
-#include "model/analysis/TotalAnalysClass.h"
 
 #include <gtest/gtest.h>
 
@@ -48,16 +47,9 @@ Printed RunKd7calc(const fs::path& dir, const std::string& args) {
     return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, Slurp(dir / "out.txt"), Slurp(dir / "err.txt")};
 }
 
-// The measures of the built-in packages are named in the package (the names
-// a user edits like any measure's): names, not texts of the program.
-std::vector<std::string> PackageMeasureNames() {
-    std::vector<std::string> names = {"Stockholm", "Stokholm", "Vägg", "Tak"};
-    TotalAnalysClass a;
-    SetPackageOfName(a, "office-new", 0);
-    for (int i = 1; i <= a.AntalÅtgärder; ++i)
-        if (const TotalAnalysÅtgärdClass* m = a.ÅtgärdIfAny(i)) names.push_back(m->Namn);
-    return names;
-}
+// The names a user typed (sites, measures) stay as typed; the built-in
+// packages' measure names are the program's and follow the language.
+std::vector<std::string> TypedNames() { return {"Stockholm", "Stokholm", "Vägg", "Tak"}; }
 
 struct Call {
     const char* what;
@@ -75,11 +67,12 @@ const Call kCalls[] = {
     {"user combinations",
      "--combinations --threads 1 --measure 'type=2,sub=3,data=0.12;0,cost=90000,facades=1;1;1;1,name=Vägg'"
      " --measure 'type=4,sub=3,data=0.08,cost=40000,name=Tak'"},
+    {"automatic measures analysis of a built-in package", "--auto-analysis --threads 1 --measures office-new"},
     {"parametric study", "--study uvalue --study-range 0.1:0.3:0.1"},
 };
 
 TEST(Kd7calcLanguage, EveryPrintedTextIsInTheChosenLanguage) {
-    const std::vector<std::string> names = PackageMeasureNames();
+    const std::vector<std::string> names = TypedNames();
     for (const Call& c : kCalls) {
         for (const auto& [flag, shown] : {std::pair{"en", ShownLanguage::English}, std::pair{"sv", ShownLanguage::Swedish}}) {
             test::TempDir tmp;
@@ -130,12 +123,14 @@ const Written kWritten[] = {
      "--auto-analysis --threads 1 --analysis-workbook steps.xlsx"
      " --measure 'type=2,sub=3,data=0.12;0,cost=90000,facades=1;1;1;1,name=Vägg'",
      "steps.xlsx"},
+    {"analysis workbook of a built-in package",
+     "--auto-analysis --threads 1 --measures office-new --analysis-workbook steps.xlsx", "steps.xlsx"},
     {"study workbook", "--study uvalue --study-range 0.1:0.3:0.1 --study-export study.xlsx", "study.xlsx"},
     {"result workbook", "--export-workbook results.xlsx", "results.xlsx"},
 };
 
 TEST(Kd7calcLanguage, EveryFileWrittenIsInTheChosenLanguage) {
-    std::vector<std::string> names = PackageMeasureNames();
+    std::vector<std::string> names = TypedNames();
     // The series template's placeholder of the heat file, which the user replaces.
     names.push_back("FILE");
     // The report vocabulary's names (a report definition names its variables by them).
@@ -172,6 +167,56 @@ TEST(Kd7calcLanguage, EveryFileWrittenIsInTheChosenLanguage) {
             for (std::size_t i = 0; i < found.size() && i < 40; ++i) all += found[i].substr(0, 200) + "\n";
             EXPECT_TRUE(found.empty()) << found.size() << " texts\n" << all;
         }
+    }
+}
+
+// A built-in package's measure reads in the chosen language wherever it is
+// listed, and a later stage of the user combinations is named in it too; a
+// typed name reads as typed in both.
+TEST(Kd7calcLanguage, BuiltInMeasureNamesFollowTheLanguage) {
+    const std::string typed = " --measure 'type=2,sub=3,data=0.12;0,cost=90000,facades=1;1;1;1,name=Vägg'"
+                              " --measure 'type=4,sub=3,data=0.08,cost=40000,name=Tak'";
+    const struct {
+        const char* what;
+        std::string args;
+        std::vector<std::string> english, swedish;
+    } cases[] = {
+        {"measures ranked one by one", "--measures office-new",
+         {"  Better facade insulation\n", "  Tighter building envelope\n"},
+         {"  Bättre fasadisolering\n", "  Tätare klimatskal\n"}},
+        {"automatic measures analysis", "--auto-analysis --threads 1 --measures office-new",
+         {"  Better windows\n", "\tBetter windows\t"},
+         {"  Bättre fönster\n", "\tBättre fönster\t"}},
+        {"user combinations", "--combinations --threads 1" + typed,
+         {"  Vägg\n", "  Tak\n", "  Combination 1 ,2\n"},
+         {"  Vägg\n", "  Tak\n", "  Kombination 1 ,2\n"}},
+    };
+    for (const auto& c : cases) {
+        test::TempDir tmp;
+        const Printed en = RunKd7calc(tmp.path(), "--language en " + c.args);
+        const Printed sv = RunKd7calc(tmp.path(), "--language sv " + c.args);
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(en.rc, 0) << en.err;
+        ASSERT_EQ(sv.rc, 0) << sv.err;
+        for (std::size_t i = 0; i < c.english.size(); ++i) {
+            EXPECT_NE(en.out.find(c.english[i]), std::string::npos) << c.english[i] << "\n" << en.out;
+            EXPECT_NE(sv.out.find(c.swedish[i]), std::string::npos) << c.swedish[i] << "\n" << sv.out;
+            if (c.english[i] != c.swedish[i]) {
+                EXPECT_EQ(en.out.find(c.swedish[i]), std::string::npos) << c.swedish[i];
+                EXPECT_EQ(sv.out.find(c.english[i]), std::string::npos) << c.english[i];
+            }
+        }
+    }
+    // The analysis workbook names its rows as the listing does.
+    for (const auto& [flag, name] : {std::pair{"en", "Better windows"}, std::pair{"sv", "Bättre fönster"}}) {
+        test::TempDir tmp;
+        const Printed p = RunKd7calc(tmp.path(), std::string("--language ") + flag +
+                                                     " --auto-analysis --threads 1 --measures office-new"
+                                                     " --analysis-workbook steps.xlsx");
+        ASSERT_EQ(p.rc, 0) << p.err;
+        const std::vector<test::ShownText> cells = WorkbookTexts(tmp.path() / "steps.xlsx");
+        EXPECT_TRUE(std::any_of(cells.begin(), cells.end(), [&](const test::ShownText& t) { return t.text == name; }))
+            << flag << ": " << name;
     }
 }
 

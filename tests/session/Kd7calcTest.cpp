@@ -307,8 +307,8 @@ TEST_F(Kd7calc, RunsTheAutomaticAnalysisOnCopiesAndLeavesTheFileAsItWas) {
     }
     ASSERT_EQ(labels.size(), 6u) << out;
     EXPECT_EQ(labels[0], "Vägg");
-    EXPECT_EQ(labels[3].rfind("Kombination ", 0), 0u) << labels[3];
-    EXPECT_EQ(labels[5].size(), std::string("Kombination 1 ,2 ,3").size()) << labels[5];
+    EXPECT_EQ(labels[3].rfind("Combination ", 0), 0u) << labels[3];
+    EXPECT_EQ(labels[5].size(), std::string("Combination 1 ,2 ,3").size()) << labels[5];
     EXPECT_EQ(bytes(), before);
 }
 

@@ -10,31 +10,32 @@
 
 namespace kd7 {
 
-VariableTable ComposeVariableTable(const KD7module& p) {
+VariableTable ComposeVariableTable(const KD7module& p, const Texts& texts) {
     VariableTable t;
     const RunState& r = p.run;
     const int u = std::clamp<int>(r.USERDAY_I, 1, 2);
     const HeatBalanceByClass balance(p);
     int k = 0;
-    auto column = [&](std::string name, auto value) {
+    auto column = [&](int n, std::string_view builtIn, auto value) {
+        std::string name = n > 0 ? TextOrDefault(texts, n, builtIn) : std::string(builtIn);
         if (k >= VariableTable::kColumns) return;
         t.Ps_VarTableName[static_cast<std::size_t>(k)] = std::move(name);
         for (int c = -100; c <= 100; ++c) t.Pv_VarTableValue(c, k) = static_cast<float>(value(c));
         ++k;
     };
-    column("Timmar dag", [&](int c) { return r.Kv_ClimateClassHours(1, c); });
-    column("Timmar natt", [&](int c) { return r.Kv_ClimateClassHours(2, c); });
-    column("Utetemp dag [°C]", [&](int c) { return r.Kv_ClassTemp(1, c); });
-    column("Utetemp natt [°C]", [&](int c) { return r.Kv_ClassTemp(2, c); });
-    column("Innetemp dag [°C]", [&](int c) { return r.ReturnTemp_Room(u, 1, c); });
-    column("Innetemp natt [°C]", [&](int c) { return r.ReturnTemp_Room(u, 2, c); });
+    column(1309, "Timmar dag", [&](int c) { return r.Kv_ClimateClassHours(1, c); });
+    column(1310, "Timmar natt", [&](int c) { return r.Kv_ClimateClassHours(2, c); });
+    column(18254, "Utetemp dag [°C]", [&](int c) { return r.Kv_ClassTemp(1, c); });
+    column(18255, "Utetemp natt [°C]", [&](int c) { return r.Kv_ClassTemp(2, c); });
+    column(18256, "Innetemp dag [°C]", [&](int c) { return r.ReturnTemp_Room(u, 1, c); });
+    column(18257, "Innetemp natt [°C]", [&](int c) { return r.ReturnTemp_Room(u, 2, c); });
     for (int item = 1; item <= 22; ++item)
-        column(std::string(ClassBalanceItemText(item)) + " [W/m²]",
+        column(0, ClassBalanceItemText(item, texts) + " [W/m²]",
                [&](int c) { return balance.SetDataForTemp(item, c, 0, 0); });
-    column("Tilluftstemp dag [°C]", [&](int c) { return r.SupplyTempByClass(u, 1, c); });
-    column("Tilluftstemp natt [°C]", [&](int c) { return r.SupplyTempByClass(u, 2, c); });
-    column("Tilluftsflöde dag [l/s m²]", [&](int c) { return r.SupplyFlowByClass(u, 1, c); });
-    column("Tilluftsflöde natt [l/s m²]", [&](int c) { return r.SupplyFlowByClass(u, 2, c); });
+    column(18258, "Tilluftstemp dag [°C]", [&](int c) { return r.SupplyTempByClass(u, 1, c); });
+    column(18259, "Tilluftstemp natt [°C]", [&](int c) { return r.SupplyTempByClass(u, 2, c); });
+    column(18260, "Tilluftsflöde dag [l/s m²]", [&](int c) { return r.SupplyFlowByClass(u, 1, c); });
+    column(18261, "Tilluftsflöde natt [l/s m²]", [&](int c) { return r.SupplyFlowByClass(u, 2, c); });
     // The classes that have hours; none (no run yet) leaves the class of 0 °C.
     int lo = 101, hi = -101;
     for (int c = -100; c <= 100; ++c)

@@ -6,6 +6,7 @@
 // air), one row per half-degree class. Composed from the last run's
 // per-class tables; nothing here changes the project.
 #include "base/BoundedArray.h"
+#include "base/Texts.h"
 
 #include <array>
 #include <filesystem>
@@ -22,7 +23,8 @@ struct VariableTable {
     int lowClass = 0, highClass = 0;  // the climate's classes with hours
 };
 
-VariableTable ComposeVariableTable(const KD7module& project);
+// The column names in the language of `texts` (built-in Swedish without one).
+VariableTable ComposeVariableTable(const KD7module& project, const Texts& texts = {});
 
 // The classes the file covers: from one degree below the climate's lowest
 // temperature to one degree above its highest, inside -100..100.

@@ -205,7 +205,7 @@ void OutputCommands::Register(CommandTable& c) {
         c["MNU_exportfil"] = [this] {
             showProgramWindow("Export", [this]() -> QDialog* {
                 const char sign = decimalChar();
-                auto* w = new VariableTableWindow(ComposeVariableTable(s_.session->project()),
+                auto* w = new VariableTableWindow(ComposeVariableTable(s_.session->project(), [this](int n) { return text(n); }),
                                                   s_.dataFolder / "KD7_VAR.TXT", sign, s_.texts,
                                                   &s_.session->services().ui, window());
                 w->setObjectName("Export");

@@ -1,6 +1,9 @@
 // The variable table by outdoor-temperature class and its file.
 #include "output/export/VariableTable.h"
 
+#include "output/HeatBalanceByClass.h"
+
+#include <LanguageFiles.h>
 #include <QuietSession.h>
 #include <gtest/gtest.h>
 
@@ -62,6 +65,38 @@ TEST(VariableTableOfRun, ClassHoursAddUpToTheYear) {
     EXPECT_NEAR(hours, 8760.0, 1.0);
     EXPECT_LT(t.lowClass, t.highClass);
     EXPECT_GT(t.Pv_VarTableValue(t.lowClass, 0) + t.Pv_VarTableValue(t.lowClass, 1), 0.0f);
+}
+
+// The column names follow the chosen language; without a look-up they stay
+// the built-in Swedish ones. A balance item column is the item's own text.
+TEST(VariableTableOfRun, ColumnNamesFollowTheLanguage) {
+    auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, 0));
+    const Texts english = test::LanguageFile("english.cod");
+    const VariableTable en = ComposeVariableTable(s->project(), english);
+    const VariableTable sv = ComposeVariableTable(s->project(), test::LanguageFile("svenska.cod"));
+    const VariableTable plain = ComposeVariableTable(s->project());
+    const struct {
+        int column;
+        const char* english;
+        const char* swedish;
+    } cases[] = {
+        {0, "Hours day", "Timmar dag"},
+        {3, "Outdoor temp. night [°C]", "Utetemp natt [°C]"},
+        {4, "Indoor temp. day [°C]", "Innetemp dag [°C]"},
+        {28, "Supply-air temp. day [°C]", "Tilluftstemp dag [°C]"},
+        {31, "Supply-air flow night [l/s m²]", "Tilluftsflöde natt [l/s m²]"},
+    };
+    for (const auto& c : cases) {
+        const auto k = static_cast<std::size_t>(c.column);
+        EXPECT_EQ(en.Ps_VarTableName[k], c.english);
+        EXPECT_EQ(sv.Ps_VarTableName[k], c.swedish);
+        EXPECT_EQ(plain.Ps_VarTableName[k], c.swedish);
+    }
+    EXPECT_EQ(en.Ps_VarTableName[11], ClassBalanceItemText(6, english) + " [W/m²]");
+    EXPECT_EQ(en.Ps_VarTableName[11], "Heat from equipment [W/m²]");
+    // The figures do not depend on the language.
+    for (int k = 0; k < VariableTable::kColumns; ++k) EXPECT_EQ(en.Pv_VarTableValue(0, k), sv.Pv_VarTableValue(0, k)) << k;
 }
 
 }  // namespace
