@@ -6,6 +6,7 @@
 // controls hidden otherwise do not. Accelerator marks and rich-text markup
 // are taken out.
 #include "LanguageWords.h"
+#include "platform/UserDialogs.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -131,6 +132,20 @@ inline std::vector<ShownText> WindowTexts(QWidget& window, const std::string& na
         AddActionTexts(out, at, w->actions(), seen);
     }
     return out;
+}
+
+// What the program said since message `from` (logs and pointer changes left
+// out): each message's text and its title, named by `where`.
+inline std::vector<ShownText> SaidTexts(const ScriptedUserDialogs& ui, std::size_t from, const std::string& where = {}) {
+    std::vector<ShownText> texts;
+    const std::string lead = where.empty() ? std::string() : where + " ";
+    for (std::size_t k = from; k < ui.said().size(); ++k) {
+        const auto& s = ui.said()[k];
+        if (s.kind == "log" || s.kind == "pointer") continue;
+        texts.push_back({lead + s.kind, s.text});
+        texts.push_back({lead + s.kind + " title", s.title});
+    }
+    return texts;
 }
 
 }  // namespace kd7::test

@@ -63,13 +63,7 @@ struct BuildingEditorLanguage : test::DesktopOverSession, ::testing::WithParamIn
     }
     // The messages said since `from`, filed under `window`.
     void checkSaid(const std::string& window, const std::string& where, std::size_t from) {
-        std::vector<ShownText> said;
-        for (std::size_t k = from; k < ui.said().size(); ++k) {
-            const auto& s = ui.said()[k];
-            if (s.kind == "log" || s.kind == "pointer") continue;
-            said.push_back({where + " " + s.kind, s.text});
-            said.push_back({where + " " + s.kind + " title", s.title});
-        }
+        const std::vector<ShownText> said = test::SaidTexts(ui, from, where);
         for (std::string& line : test::ForeignTexts(said, GetParam().shown)) found[window].push_back(line);
     }
     static std::set<QWidget*> shownWindows() {

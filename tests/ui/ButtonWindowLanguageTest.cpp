@@ -79,16 +79,7 @@ struct ButtonWindowLanguage : test::DwellingDesktop, ::testing::WithParamInterfa
     void check(const std::string& where, const std::vector<ShownText>& texts) {
         for (std::string& line : test::ForeignTexts(texts, GetParam().shown)) found[where].push_back(line);
     }
-    void checkSaid(const std::string& where, std::size_t from) {
-        std::vector<ShownText> texts;
-        for (std::size_t k = from; k < ui.said().size(); ++k) {
-            const auto& s = ui.said()[k];
-            if (s.kind == "log" || s.kind == "pointer") continue;
-            texts.push_back({where + " " + s.kind, s.text});
-            texts.push_back({where + " " + s.kind + " title", s.title});
-        }
-        check(where, texts);
-    }
+    void checkSaid(const std::string& where, std::size_t from) { check(where, test::SaidTexts(ui, from, where)); }
 
     // A window read, then the windows behind its buttons.
     void visit(QWidget& w, const std::string& path) {

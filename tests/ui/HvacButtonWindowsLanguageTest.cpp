@@ -53,16 +53,7 @@ constexpr Button kButtons[] = {
 struct HvacButtonWindows : test::DwellingDesktop, ::testing::WithParamInterface<Case> {
     HvacButtonWindows() { languageFile = GetParam().file; }
 
-    std::vector<ShownText> said(std::size_t from) {
-        std::vector<ShownText> texts;
-        for (std::size_t k = from; k < ui.said().size(); ++k) {
-            const auto& s = ui.said()[k];
-            if (s.kind == "log" || s.kind == "pointer") continue;
-            texts.push_back({s.kind, s.text});
-            texts.push_back({s.kind + " title", s.title});
-        }
-        return texts;
-    }
+    std::vector<ShownText> said(std::size_t from) { return test::SaidTexts(ui, from); }
 };
 
 TEST_P(HvacButtonWindows, SpeakTheChosenLanguageOnly) {

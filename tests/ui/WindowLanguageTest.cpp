@@ -79,16 +79,7 @@ struct WindowLanguage : ::testing::TestWithParam<Case> {
     void check(const std::string& window, const std::vector<ShownText>& texts) {
         for (std::string& line : test::ForeignTexts(texts, GetParam().shown)) found[window].push_back(line);
     }
-    void checkSaid(const std::string& window, std::size_t from) {
-        std::vector<ShownText> texts;
-        for (std::size_t k = from; k < ui.said().size(); ++k) {
-            const auto& s = ui.said()[k];
-            if (s.kind == "log" || s.kind == "pointer") continue;
-            texts.push_back({window + " " + s.kind, s.text});
-            texts.push_back({window + " " + s.kind + " title", s.title});
-        }
-        check(window, texts);
-    }
+    void checkSaid(const std::string& window, std::size_t from) { check(window, test::SaidTexts(ui, from, window)); }
 };
 
 TEST_P(WindowLanguage, EveryWindowAMenuOpensSpeaksTheChosenLanguageOnly) {
