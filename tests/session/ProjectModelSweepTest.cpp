@@ -254,6 +254,8 @@ const SectionEntry kSections[] = {
     {kLateLatentCooling, "latent-cooling share", ""},
     {kLateHotWaterYear, "hot water's year distribution", ""},
     {kLateAiringPercent, "airing percentages", ""},
+    {kLateComplexWalls, "", "a complex wall's parts, the wall-parts window's input; the wall's summed area and mean U, "
+                            "which the run reads, are in the records"},
 };
 
 TEST(ProjectModelSweep, EveryLateSectionIsSweptOrListed) {

@@ -151,8 +151,10 @@ TEST_P(ButtonWindowLanguage, WindowsBehindButtonsSpeakTheChosenLanguageOnly) {
     for (const char* name : kOptionButtons)
         open(
             [&] {
+                // The command shows the settings at once; no events are let
+                // through first, or the closer of `open` (modal windows) could
+                // read and close them before their button is found on a slow run.
                 options->trigger();
-                QCoreApplication::processEvents();
                 QWidget* form = window->programWindow("OptionForm");
                 ASSERT_NE(form, nullptr);
                 if (!seen(form)) visit(*form, "MNUFile_tools>OptionForm");
