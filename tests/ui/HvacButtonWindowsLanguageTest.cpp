@@ -32,11 +32,13 @@ struct Case {
     ShownLanguage shown;
 };
 
-// A menu item, the window it opens and the button of that window.
+// A menu item, the window it opens and the button of that window; `then`:
+// a button of the modal window that button opens, clicked before it is read.
 struct Button {
     const char* item;
     const char* window;
     const char* button;
+    const char* then = nullptr;
 };
 
 constexpr Button kButtons[] = {
@@ -44,6 +46,7 @@ constexpr Button kButtons[] = {
     {"MNUVkv", "V_VAL_I", "extrem_knapp"},    // window airing
     {"MNUVkv", "V_VAL_I", "extrem_procent"},  // airing percentages and shut-off
     {"MNUVkv", "V_VAL_I", "Command_2018_1"},  // the ventilation-unit list
+    {"MNUVkv", "V_VAL_I", "Command_2018_1", "AgregatType_Command"},  // one unit's settings
     {"mnuMonthValues", "MonthData", "Export"},  // the workbook's file question
     {"MNUQtvv", "HotWater", "hlp_0"},           // the hot-water helps' messages
     {"MNUQtvv", "HotWater", "hlp_1"},
@@ -90,10 +93,17 @@ TEST_P(HvacButtonWindows, SpeakTheChosenLanguageOnly) {
             }
         };
         // A window shown modal is read and closed as it comes up.
+        bool thenClicked = false;
         QTimer closer;
         closer.setInterval(20);
         QObject::connect(&closer, &QTimer::timeout, [&] {
             if (QWidget* modal = QApplication::activeModalWidget(); modal && !before.count(modal)) {
+                if (b.then && !thenClicked)
+                    if (auto* next = modal->findChild<QAbstractButton*>(b.then); next && next->isVisible()) {
+                        thenClicked = true;
+                        next->click();
+                        return;
+                    }
                 read(*modal);
                 ++opened;
                 modal->close();
@@ -104,12 +114,26 @@ TEST_P(HvacButtonWindows, SpeakTheChosenLanguageOnly) {
         button->click();
         QCoreApplication::processEvents();
         closer.stop();
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (t->isVisible() && !before.count(t)) {
-                read(*t);
-                ++opened;
-                t->close();
-            }
+        auto shownSince = [&before] {
+            std::vector<QWidget*> shown;
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->isVisible() && !before.count(t)) shown.push_back(t);
+            return shown;
+        };
+        if (b.then && !thenClicked)
+            for (QWidget* t : shownSince())
+                if (auto* next = t->findChild<QAbstractButton*>(b.then); next && next->isVisible()) {
+                    thenClicked = true;
+                    next->click();
+                    QCoreApplication::processEvents();
+                    break;
+                }
+        EXPECT_EQ(thenClicked, b.then != nullptr);
+        // All read before any is closed: closing a window may hide the one it opened.
+        const std::vector<QWidget*> shown = shownSince();
+        for (QWidget* t : shown) read(*t);
+        opened += static_cast<int>(shown.size());
+        for (QWidget* t : shown) t->close();
         for (ShownText& t : said(saidBefore)) texts.push_back(t);
         for (std::string& line : test::ForeignTexts(texts, GetParam().shown, names))
             found.push_back(std::string(b.button) + " > " + line);

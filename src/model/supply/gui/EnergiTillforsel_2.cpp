@@ -257,7 +257,7 @@ void EnergiTillforsel_2::openPartSave() {
     refresh();
     SaveHeatSystemParForm form(editor_.WorkSet, [this](int position) {
         return SaveHeatPart(editor_.WorkSet, position, dialogs_, editor_.FileFolder, text_);
-    }, this);
+    }, this, text_);
     form.exec();
     refresh();
 }

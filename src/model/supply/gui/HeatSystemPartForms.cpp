@@ -1,5 +1,7 @@
 #include "model/supply/gui/HeatSystemPartForms.h"
 
+#include "model/ventilation/gui/HvacWindowCaptions.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -26,7 +28,7 @@ LoadHeatSystemParForm::LoadHeatSystemParForm(const Primärenergi& set, UserDialo
                                              std::filesystem::path& folder,
                                              std::function<bool(const HeatPartInsert&)> insert, QWidget* parent,
                                              Texts text)
-    : QDialog(parent), model_(set, ui, base, std::move(text)), folder_(folder), insert_(std::move(insert)) {
+    : QDialog(parent), model_(set, ui, base, text), folder_(folder), insert_(std::move(insert)) {
     setObjectName("LoadHeatSystemParForm");
     setWindowTitle(QStringLiteral("Lägg till del till värmesystemet"));
     auto* root = new QVBoxLayout(this);
@@ -74,6 +76,8 @@ LoadHeatSystemParForm::LoadHeatSystemParForm(const Primärenergi& set, UserDialo
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     listHeatUnits();
+    // Whoever opens it, the dialog speaks the language it was given.
+    TranslateKnownCaptions(*this, text, HvacWindowCaptions());
     resize(460, 340);
 }
 
@@ -83,8 +87,9 @@ void LoadHeatSystemParForm::listHeatUnits() {
     list_->setCurrentRow(model_.PartLine());
 }
 
-SaveHeatSystemParForm::SaveHeatSystemParForm(const Primärenergi& set, std::function<bool(int)> save, QWidget* parent)
-    : QDialog(parent), model_(set), save_(std::move(save)) {
+SaveHeatSystemParForm::SaveHeatSystemParForm(const Primärenergi& set, std::function<bool(int)> save, QWidget* parent,
+                                             const Texts& text)
+    : QDialog(parent), model_(set, text), save_(std::move(save)) {
     setObjectName("SaveHeatSystemParForm");
     setWindowTitle(QStringLiteral("Spara del av värmesystemet"));
     auto* root = new QVBoxLayout(this);
@@ -108,6 +113,7 @@ SaveHeatSystemParForm::SaveHeatSystemParForm(const Primärenergi& set, std::func
         if (model_.SaveEnabled() && save_ && save_(model_.Position())) accept();
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    TranslateKnownCaptions(*this, text, HvacWindowCaptions());
     resize(420, 300);
 }
 

@@ -20,7 +20,7 @@ class LoadHeatSystemParForm : public QDialog {
     Q_OBJECT
 public:
     // `insert` takes the chosen part into the set; true closes the dialog.
-    // `text`: the language of the part's file dialog and refusals.
+    // `text`: the language of the dialog, its list, the part's file dialog and refusals.
     LoadHeatSystemParForm(const Primärenergi& set, UserDialogs& ui, const PrimEnergyData* base,
                           std::filesystem::path& folder, std::function<bool(const HeatPartInsert&)> insert,
                           QWidget* parent = nullptr, Texts text = {});
@@ -40,7 +40,9 @@ class SaveHeatSystemParForm : public QDialog {
     Q_OBJECT
 public:
     // `save` writes the unit at the chosen position; true closes the dialog.
-    SaveHeatSystemParForm(const Primärenergi& set, std::function<bool(int position)> save, QWidget* parent = nullptr);
+    // `text`: the language of the dialog and its list.
+    SaveHeatSystemParForm(const Primärenergi& set, std::function<bool(int position)> save, QWidget* parent = nullptr,
+                          const Texts& text = {});
 
 private:
     HeatPartSave model_;

@@ -32,21 +32,22 @@ std::string FullSet(const Texts& text) {
 
 }  // namespace
 
-std::string HeatPartUnitLine(int position, const std::string& name) {
-    return "Enhet " + std::to_string(position) + " " + name;
+std::string HeatPartUnitLine(int position, const std::string& name, const Texts& text) {
+    return TextWith(text, 17486, "Enhet %1 %2", {std::to_string(position), name});
 }
 
 HeatPartInsert::HeatPartInsert(const Primärenergi& set, UserDialogs& ui, const PrimEnergyData* base, Texts text)
     : count_(CountOf(set)), position_(count_ + 1), ui_(ui), base_(base), text_(std::move(text)) {
     for (int i = 1; i <= count_; ++i) names_.push_back(set.Unit(i) ? set.Unit(i)->Name : std::string());
+    partLine_ = TextOrDefault(text_, 13754, kHeatPartNewLine);
 }
 
 std::vector<std::string> HeatPartInsert::Lines() const {
     std::vector<std::string> out;
-    for (int i = 1; i < position_; ++i) out.push_back(HeatPartUnitLine(i, names_[static_cast<std::size_t>(i - 1)]));
+    for (int i = 1; i < position_; ++i) out.push_back(HeatPartUnitLine(i, names_[static_cast<std::size_t>(i - 1)], text_));
     out.push_back(partLine_);
     for (int i = position_; i <= count_; ++i)
-        out.push_back(HeatPartUnitLine(i + 1, names_[static_cast<std::size_t>(i - 1)]));
+        out.push_back(HeatPartUnitLine(i + 1, names_[static_cast<std::size_t>(i - 1)], text_));
     return out;
 }
 
@@ -119,8 +120,9 @@ bool HeatPartInsert::Insert(Primärenergi& set) const {
     return true;
 }
 
-HeatPartSave::HeatPartSave(const Primärenergi& set) {
-    for (int i = 1; i <= CountOf(set); ++i) lines_.push_back(HeatPartUnitLine(i, set.Unit(i) ? set.Unit(i)->Name : ""));
+HeatPartSave::HeatPartSave(const Primärenergi& set, const Texts& text) {
+    for (int i = 1; i <= CountOf(set); ++i)
+        lines_.push_back(HeatPartUnitLine(i, set.Unit(i) ? set.Unit(i)->Name : "", text));
 }
 
 bool SaveHeatPart(const Primärenergi& set, int position, UserDialogs& ui, fs::path& folder, const Texts& text) {

@@ -22,8 +22,9 @@ inline constexpr const char* kHeatPartLoadFailed = "Misslyckade att h채mta Uppv�
 inline constexpr const char* kHeatPartSaveFailed = "Misslyckade att lagra Uppv채rmningssystem";
 inline constexpr const char* kHeatPartNewLine = "Ny del som ska l채ggas till";
 
-// "Enhet " + position + " " + name: a line of both dialogs' lists.
-std::string HeatPartUnitLine(int position, const std::string& name);
+// "Enhet " + position + " " + name: a line of both dialogs' lists, in
+// `text`'s language (Swedish without one).
+std::string HeatPartUnitLine(int position, const std::string& name, const Texts& text = {});
 
 class HeatPartInsert {
 public:
@@ -71,7 +72,7 @@ private:
 
 class HeatPartSave {
 public:
-    explicit HeatPartSave(const Prim채renergi& set);
+    explicit HeatPartSave(const Prim채renergi& set, const Texts& text = {});
     const std::vector<std::string>& Lines() const { return lines_; }
     void Select(int line) { line_ = line; }
     bool SaveEnabled() const { return line_ >= 0 && line_ < static_cast<int>(lines_.size()); }

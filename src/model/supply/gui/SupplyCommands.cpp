@@ -115,8 +115,7 @@ void SupplyCommands::Register(CommandTable& c) {
             SaveHeatSystemParForm form(ps.project().supply.EnergySupply, [&](int position) {
                 return SaveHeatPart(ps.project().supply.EnergySupply, position, ps.services().ui, folder,
                                     [this](int n) { return text(n); });
-            }, window());
-            if (s_.texts) TranslateDesignCaptions(form, *s_.texts, HvacWindowCaptions());
+            }, window(), [this](int n) { return text(n); });
             form.exec();
             if (folder != ps.services().settings.Adress().Project()->Dir)
                 ps.services().settings.Adress().Project()->SetDir(folder.string());
@@ -130,7 +129,6 @@ void SupplyCommands::Register(CommandTable& c) {
                                            inserted = insert.Insert(ps.project().supply.EnergySupply);
                                            return inserted;
                                        }, window(), [this](int n) { return text(n); });
-            if (s_.texts) TranslateDesignCaptions(form, *s_.texts, HvacWindowCaptions());
             form.exec();
             if (folder != ps.services().settings.Adress().Project()->Dir)
                 ps.services().settings.Adress().Project()->SetDir(folder.string());

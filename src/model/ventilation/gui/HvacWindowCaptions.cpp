@@ -68,4 +68,12 @@ std::function<QDialog*()> InLanguage(std::function<QDialog*()> make, const TextT
     };
 }
 
+void TranslateKnownCaptions(QWidget& window, const Texts& text, std::span<const DesignCaption> table) {
+    if (!text) return;
+    std::vector<DesignCaption> known;
+    for (const DesignCaption& c : table)
+        if (!TextOrDefault(text, c.text, "").empty()) known.push_back(c);
+    TranslateDesignCaptions(window, text, known);
+}
+
 }  // namespace kd7

@@ -428,6 +428,13 @@ constexpr DesignCaption kVENT_2017[] = {
     {"Vinter", 796},
     {"Lägg till aggregat", 17478},
 };
+constexpr DesignCaption kVENT_CAV[] = {
+    {"CAV Inställningar", 17485},
+    {"Klimathållningssystem", 17416},
+    {"Tryck på enter för att föra in texten", 13029},
+    {"OK", 16},
+    {"Avbryt", 13700},
+};
 
 }  // namespace
 
@@ -447,6 +454,7 @@ std::span<const DesignCaption> HvacWindowTexts(std::string_view window) {
     if (window == "FonsteroppningarForm") return kFonsteroppningarForm;
     if (window == "extrem") return kextrem;
     if (window == "VENT_2017") return kVENT_2017;
+    if (window == "VENT_CAV") return kVENT_CAV;
     return {};
 }
 

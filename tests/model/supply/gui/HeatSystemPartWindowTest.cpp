@@ -266,8 +266,8 @@ TEST_F(HeatPartWindow, TheEditorsItemsWorkOnItsWorkingSet) {
     expectPartFirst(delivered, false);
 }
 
-// The part dialogs' file questions and refusals, from the main menu and from
-// the heat-production window, in the chosen language.
+// The part dialogs' captions, list lines, file questions and refusals, from
+// the main menu and from the heat-production window, in the chosen language.
 struct PartDialogWords {
     const char* file;
     const char* loadTitle;
@@ -275,6 +275,10 @@ struct PartDialogWords {
     const char* allFiles;
     const char* loadFailed;
     const char* cutFile;
+    const char* insertCaption;
+    const char* saveCaption;
+    const char* newPartLine;
+    const char* unit;  // a unit's line, before its place and name
 };
 
 struct HeatPartDialogLanguage : HeatPartWindow, ::testing::WithParamInterface<PartDialogWords> {
@@ -295,11 +299,24 @@ TEST_P(HeatPartDialogLanguage, FileQuestionsAndRefusalsSpeakTheChosenLanguage) {
         EXPECT_NE(files[0].title.find(w.allFiles), std::string::npos) << files[0].title;
         EXPECT_NE(files[0].title.find("*.bhp"), std::string::npos) << files[0].title;
     };
+    const std::string firstUnit = std::string(w.unit) + "1 " + set().Unit(1)->Name;
+    auto lines = [](QDialog& d) {
+        std::vector<std::string> out;
+        auto* list = Child<QListWidget>(d, "ListOfHeatSystem");
+        for (int i = 0; i < list->count(); ++i) out.push_back(list->item(i)->text().toStdString());
+        return out;
+    };
     auto insertAndSave = [&](QAction* load, QAction* save) {
         ASSERT_NE(load, nullptr);
         ASSERT_NE(save, nullptr);
         std::size_t from = ui.said().size();
         EXPECT_TRUE(Answer<LoadHeatSystemParForm>([load] { load->trigger(); }, [&](LoadHeatSystemParForm& d) {
+            EXPECT_EQ(d.windowTitle().toStdString(), w.insertCaption);
+            EXPECT_EQ(lines(d), (std::vector<std::string>{firstUnit, w.newPartLine}));
+            // Moved up, the list is built anew: still in the language.
+            Child<QPushButton>(d, "upp")->click();
+            EXPECT_EQ(lines(d),
+                      (std::vector<std::string>{w.newPartLine, std::string(w.unit) + "2 " + set().Unit(1)->Name}));
             ui.scriptText(cut.string());
             Child<QPushButton>(d, "SelectFileCommand")->click();
         }));
@@ -310,6 +327,8 @@ TEST_P(HeatPartDialogLanguage, FileQuestionsAndRefusalsSpeakTheChosenLanguage) {
         EXPECT_NE(said.back().find(w.cutFile), std::string::npos) << said.back();
         from = ui.said().size();
         EXPECT_TRUE(Answer<SaveHeatSystemParForm>([save] { save->trigger(); }, [&](SaveHeatSystemParForm& d) {
+            EXPECT_EQ(d.windowTitle().toStdString(), w.saveCaption);
+            EXPECT_EQ(lines(d), (std::vector<std::string>{firstUnit}));
             Child<QListWidget>(d, "ListOfHeatSystem")->setCurrentRow(0);
             ui.scriptCancel();
             Child<QPushButton>(d, "SaveCommand")->click();
@@ -334,10 +353,13 @@ TEST_P(HeatPartDialogLanguage, FileQuestionsAndRefusalsSpeakTheChosenLanguage) {
 INSTANTIATE_TEST_SUITE_P(
     Languages, HeatPartDialogLanguage,
     ::testing::Values(PartDialogWords{"english.cod", "Load heating system part", "Save heating system part", "All files",
-                                      "Could not load the heating system", "is cut short or damaged"},
+                                      "Could not load the heating system", "is cut short or damaged",
+                                      "Add a part to the heating system", "Save a part of the heating system",
+                                      "New part to be added", "Unit "},
                       PartDialogWords{"svenska.cod", "Hämta Uppvärmningssystemsdel", "Spara uppvärmningssystems del",
                                       "Alla filer", "Misslyckade att hämta Uppvärmningssystem",
-                                      "avkortad eller skadad"}),
+                                      "avkortad eller skadad", "Lägg till del till värmesystemet",
+                                      "Spara del av värmesystemet", "Ny del som ska läggas till", "Enhet "}),
     [](const auto& info) { return std::string(info.param.file[0] == 'e' ? "english" : "svenska"); });
 
 }  // namespace

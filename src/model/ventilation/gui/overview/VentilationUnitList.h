@@ -52,6 +52,8 @@ public:
     // The list's OK: the program's set takes the working copy.
     void Commit(Aggregate_All_Class& set) const { set.CopyOf(work_); }
     const Aggregate_All_Class& work() const { return work_; }
+    // The language the list speaks, for the windows it opens.
+    const Texts& texts() const { return text_; }
 
 private:
     std::string word(int n, const char* builtIn) const { return TextOrDefault(text_, n, builtIn); }

@@ -1,5 +1,7 @@
 #include "model/ventilation/gui/overview/VentilationUnitWindow.h"
 
+#include "model/ventilation/gui/HvacWindowCaptions.h"
+#include "model/ventilation/gui/HvacWindowTexts.h"
 #include "ui_VentilationUnitWindow.h"
 
 #include <QLabel>
@@ -22,6 +24,8 @@ void MarkNameTyping(QLineEdit* box, QLabel* hint, bool typing) {
 VentilationUnitWindow::VentilationUnitWindow(VentilationUnitList& list, QWidget* parent)
     : QDialog(parent), list_(list), edit_(list.unit()), ui_(std::make_unique<Ui::VentilationUnitWindow>()) {
     ui_->setupUi(this);
+    // Opened from the list, not through a command: it speaks the list's language.
+    TranslateKnownCaptions(*this, list_.texts(), HvacWindowTexts("VENT_CAV"));
     ui_->ValAvPeriod_Text->setText(Q(list_.UnitHeading()));
     ui_->AgregatType_Text->setText(Q(edit_.Name));
     MarkNameTyping(ui_->AgregatType_Text, ui_->AgregatType_Info_1, false);
