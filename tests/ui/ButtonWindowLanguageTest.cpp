@@ -45,6 +45,7 @@ const std::map<std::string, std::vector<const char*>> kButtons = {
     {"Res",
      {"StaplesOptions", "ReportDiagram", "Print", "CopyResToFile", "CopyToExcel", "printmu2", "PrintDiagramPdf"}},
     {"printview", {"Look1"}},
+    {"GraphOption", {"EditLegend", "LegendFontButton"}},
 };
 // The settings' buttons; "Energi och Effekt priser" closes the settings
 // first, so each is clicked on the settings opened anew.

@@ -280,6 +280,7 @@ void AnalysisCommands::openTotalAnalys() {
                 return s_.openWithDesktop && s_.openWithDesktop(f.string());
             };
             r.dataFolder = s_.dataFolder;
+            r.texts = [this](int n) { return text(n); };
             OpenAnalysisResults(parent, working, r);
         };
         // The analysis's report, sheet copies, export preview, workbook and
@@ -292,6 +293,7 @@ void AnalysisCommands::openTotalAnalys() {
                 return s_.openWithDesktop && s_.openWithDesktop(f.string());
             };
             r.dataFolder = s_.dataFolder;
+            r.texts = [this](int n) { return text(n); };
             switch (what) {
             case AnalysisOutput::CopyTotal: CopyResultSheet(working, ResultSheet::Savings); break;
             case AnalysisOutput::CopyEnergy: CopyResultSheet(working, ResultSheet::Energy); break;

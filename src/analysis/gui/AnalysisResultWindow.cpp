@@ -274,7 +274,7 @@ std::optional<std::filesystem::path> ExportAnalysisWorkbook(const TotalAnalysCla
     if (!file) return std::nullopt;
     if (file->extension().empty()) file->replace_extension(".xlsx");
     try {
-        WriteAnalysisWorkbook(ExportTablesOf(a), *file);
+        WriteAnalysisWorkbook(ExportTablesOf(a, services.texts), *file, services.texts);
     } catch (const KD7Error& e) {
         services.ui->message(e.what(), "Exportera till excel", MessageIcon::Warning);
         return std::nullopt;
@@ -370,7 +370,7 @@ QWidget* CreateExportPreview(QWidget* parent, const TotalAnalysClass& a, const A
     auto* panel = new QWidget(parent);
     panel->setObjectName("PreView_Excel");
     auto* layout = new QVBoxLayout(panel);
-    const AnalysisExportTables t = ExportTablesOf(a);
+    const AnalysisExportTables t = ExportTablesOf(a, services.texts);
     const char* names[2] = {"PreView_ExcelLabel", "PreView_ExcelLabel_A"};
     for (int s = 0; s < 2; ++s) {
         std::vector<QString> heads;

@@ -6,6 +6,7 @@
 // and both tables. Its content is computed once, when it opens; it files
 // the recomputed step count in the analysis and changes nothing else.
 #include "analysis/AnalysisResultTables.h"
+#include "base/Texts.h"
 #include "model/analysis/TotalAnalysClass.h"
 
 #include <QDialog>
@@ -39,6 +40,9 @@ struct AnalysisResultServices {
     std::function<bool(const std::filesystem::path&)> openDocument;
     // The per-user data folder the outside tool reads from (empty: the user's).
     std::filesystem::path dataFolder;
+    // The program's language: built-in measure names and headings of the
+    // exports follow it (none: the built-in Swedish).
+    Texts texts;
 };
 
 // Sheet kinds of the page: 1 energy use, 2 operating cost, 3 savings.

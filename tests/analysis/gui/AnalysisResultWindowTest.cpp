@@ -303,5 +303,39 @@ TEST_F(AnalysisResultWindowTest, ExportPreviewShowsBothOrdersAndHides) {
     EXPECT_FALSE(panel->isVisible());
 }
 
+// A built-in package's measure name follows the program's language in the
+// window's own exports; a typed name stays as typed.
+TEST_F(AnalysisResultWindowTest, ExportsShowBuiltInMeasureNamesInTheLanguage) {
+    TotalAnalysClass a;
+    a.SetAntalÅtgärder(0);
+    a.Add().Namn = "Bättre fönster";
+    a.Add().Namn = "Vägg";
+    a.Position(1).ValdÅtgärd = 1;
+    a.Position(2).ValdÅtgärd = 2;
+    AnalysisResultServices s = services();
+    s.texts = [](int n) { return n == 18210 ? std::string("Better windows") : "<" + std::to_string(n) + ">"; };
+    s.openDocument = [](const fs::path&) { return true; };
+
+    QWidget owner;
+    auto* upper = CreateExportPreview(&owner, a, s)->findChild<QTableWidget*>("PreView_ExcelLabel");
+    ASSERT_NE(upper, nullptr);
+    std::vector<std::string> shown;
+    for (int r = 1; r < upper->rowCount(); ++r) shown.push_back(Cell(upper, r, 1));
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Better windows"), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Vägg"), shown.end());
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), "Bättre fönster"), shown.end());
+
+    const auto book = ExportAnalysisWorkbook(a, s);
+    ASSERT_TRUE(book);
+    const XlsxReader r = XlsxReader::Open(*book);
+    ASSERT_FALSE(r.SheetNames().empty());
+    std::vector<std::string> written;
+    for (const auto& [at, v] : r.Cells(r.SheetNames()[0]))
+        if (at.second == 2 && at.first > 4 && std::holds_alternative<std::string>(v)) written.push_back(std::get<std::string>(v));
+    EXPECT_NE(std::find(written.begin(), written.end(), "Better windows"), written.end());
+    EXPECT_NE(std::find(written.begin(), written.end(), "Vägg"), written.end());
+    EXPECT_EQ(std::find(written.begin(), written.end(), "Bättre fönster"), written.end());
+}
+
 }  // namespace
 }  // namespace kd7

@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QDir>
+#include <QLabel>
 #include <QFocusEvent>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QChart>
@@ -452,6 +453,65 @@ TEST_F(ReportDesignerTest, ListsFilledAnewKeepTheChosenLanguage) {
     d.newDiagram();
     EXPECT_EQ(N<QComboBox>(&d, "GraphType")->itemText(0).toStdString(), "3D stapel");
     for (int i = 0; i < files->count(); ++i) EXPECT_TRUE(files->itemText(i).startsWith("Fil ")) << i;
+}
+
+// The legend and font windows speak the designer's language: their own
+// captions, the position lists and the questions and messages; a text the
+// language lacks keeps the design's words.
+TEST_F(ReportDesignerTest, LegendAndFontWindowsSpeakTheChosenLanguage) {
+    GraphOption d(ui, settings());
+    d.loadResultBars(Bars());
+    const std::map<int, std::string> swedish = {{18844, "Inställning av teckenförklaring"},
+                                                {18847, "Vågrät justering av text"},
+                                                {18856, "Välj typsnitt"},
+                                                {18857, "Teckenfärg"},
+                                                {18874, "Placering egen"},
+                                                {18882, "Vill du ta bort teckenförklaringsmall nr %1 (%2)?"},
+                                                {18884, "Ingen teckenförklaring vald!"},
+                                                {18885, "Ingen lista över diagramtyper"},
+                                                {18886, "Den sista teckenförklaringen kan inte tas bort!"}};
+    d.Translate([&swedish](int n) {
+        const auto t = swedish.find(n);
+        return t == swedish.end() ? "<" + std::to_string(n) + ">" : t->second;
+    });
+    N<QCheckBox>(&d, "Legent")->setChecked(true);
+    d.editLegend();
+    OptionLegend& lw = d.legendWindow();
+    EXPECT_EQ(lw.windowTitle().toStdString(), "Inställning av teckenförklaring");
+    auto* location = N<QComboBox>(&lw, "LegendLocationType");
+    ASSERT_EQ(location->count(), 9);
+    EXPECT_EQ(location->itemText(3).toStdString(), "Placering egen");
+    EXPECT_EQ(location->itemText(0).toStdString(), "Location Type Bottom");
+    bool labelled = false;
+    for (const QLabel* l : lw.findChildren<QLabel*>()) labelled |= l->text() == "Vågrät justering av text";
+    EXPECT_TRUE(labelled);
+
+    ui.scriptAnswer(AnswerYes);
+    N<QPushButton>(&lw, "SubLegend")->click();
+    EXPECT_TRUE(ui.saidContaining("Den sista teckenförklaringen kan inte tas bort!"));
+    EXPECT_EQ(d.legends().NrOfLegend, 1);
+    lw.list()->setCurrentIndex(-1);
+    ui.clear();
+    lw.ok();
+    EXPECT_EQ(ui.messages(), (std::vector<std::string>{"Ingen teckenförklaring vald!"}));
+    lw.list()->setCurrentIndex(0);
+    lw.addStyle();
+    lw.list()->setCurrentIndex(1);
+    ui.clear();
+    ui.scriptAnswer(AnswerNo);
+    lw.deleteStyle();
+    EXPECT_TRUE(ui.saidContaining("Vill du ta bort teckenförklaringsmall nr 2 (" + d.legends().Style(2).Name + ")?"));
+    EXPECT_EQ(d.legends().NrOfLegend, 2);
+
+    d.editLegendFont();
+    EXPECT_EQ(d.fontWindow().windowTitle().toStdString(), "Välj typsnitt");
+    EXPECT_EQ(N<QPushButton>(&d.fontWindow(), "ColorF")->text().toStdString(), "Teckenfärg");
+
+    // A diagram whose type the list does not hold is told in the language.
+    ui.clear();
+    d.graph().GraphType = 99;
+    d.binding().SetDataToForm(d.graph(), d.legends());
+    EXPECT_TRUE(ui.saidContaining("Ingen lista över diagramtyper"));
 }
 
 }  // namespace

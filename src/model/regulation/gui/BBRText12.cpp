@@ -2,6 +2,7 @@
 
 #include "ui_BBRText12.h"
 
+#include "model/regulation/RegulationNames.h"
 #include "model/regulation/UmWithBridges.h"
 #include "platform/Folders.h"
 #include "platform/UserDialogs.h"
@@ -112,7 +113,7 @@ BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext nu
     zonD_ = f.ZonD;
     types_ = {f.BuildingTypes_0, f.BuildingTypes_1};
     combo_ = f.BuildType_Combo;
-    for (const char* t : kTypes) combo_->addItem(Q(t));
+    for (const char* t : kTypes) combo_->addItem(Q(BuildingTypeInLanguage(t, texts_)));
     electric_ = f.ElectricHeat;
 
     flow_ = {f.FlowSel_0, f.FlowSel_1, f.FlowSel_2, f.FlowSel_3};

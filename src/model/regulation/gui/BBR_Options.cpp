@@ -222,7 +222,9 @@ void BBR_Options::build() {
             open->raise();
             return;
         }
-        auto* w = new BEN_Options(p_->Work().BEN, p_->Facts().Bv_Totalyta, numbers_, this);
+        Texts texts;
+        if (texts_) texts = [t = texts_](int n) { return t->Strings(n); };
+        auto* w = new BEN_Options(p_->Work().BEN, p_->Facts().Bv_Totalyta, numbers_, this, texts);
         w->setAttribute(Qt::WA_DeleteOnClose);
         connect(w, &QDialog::accepted, this, [this, w] { p_->SetBen(w->Result()); });
         w->show();

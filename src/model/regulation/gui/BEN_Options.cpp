@@ -1,5 +1,7 @@
 #include "model/regulation/gui/BEN_Options.h"
 
+#include "model/regulation/RegulationNames.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -44,7 +46,8 @@ BEN_Show::BEN_Show(const BEN_ShowTexts& t, QWidget* parent) : QDialog(parent) {
     resize(640, 260);
 }
 
-BEN_Options::BEN_Options(const BEN_Class& caller, float totalArea, NumericInputContext numbers, QWidget* parent)
+BEN_Options::BEN_Options(const BEN_Class& caller, float totalArea, NumericInputContext numbers, QWidget* parent,
+                         const Texts& texts)
     : QDialog(parent), area_(totalArea) {
     sign_ = numbers.decimalSign.empty() ? '.' : numbers.decimalSign[0];
     p_ = std::make_unique<BEN_OptionsPresenter>(caller, std::move(numbers));
@@ -94,7 +97,7 @@ BEN_Options::BEN_Options(const BEN_Class& caller, float totalArea, NumericInputC
     cancel_ = place(new QPushButton("Avbryt", this), "Cancel", 6240, 4680, 1400, 420);
 
     const BEN_OptionsView& v = p_->View();
-    for (const auto& t : v.BType) type_->addItem(Q(t));
+    for (const auto& t : v.BType) type_->addItem(Q(BuildingTypeInLanguage(t, texts)));
     for (const auto& t : v.BenVariant) variant_->addItem(Q(t));
     variant_->setCurrentIndex(v.BenVariantIndex);
     for (std::size_t k = 0; k <= 5; ++k) flats_[k]->setText(Q(v.AntalLägenheter[k]));

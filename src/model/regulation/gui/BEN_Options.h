@@ -3,6 +3,7 @@
 // `BEN_OptionsPresenter`; OK ("Lägg in dessa värden i indata") hands the
 // copy to the owner (`accepted`), Avbryt and the close box drop it.
 // "Visa nivåer för min byggnad" shows `BEN_Show` over the copy as it stands.
+#include "base/Texts.h"
 #include "model/regulation/BEN_OptionsPresenter.h"
 
 #include <QDialog>
@@ -28,8 +29,10 @@ public:
 class BEN_Options : public QDialog {
     Q_OBJECT
 public:
-    // `totalArea` is the building's floor area (Bv_Totalyta) for the summary.
-    BEN_Options(const BEN_Class& caller, float totalArea, NumericInputContext numbers, QWidget* parent = nullptr);
+    // `totalArea` is the building's floor area (Bv_Totalyta) for the summary;
+    // `texts` names the building types in the language (the stored names stay).
+    BEN_Options(const BEN_Class& caller, float totalArea, NumericInputContext numbers, QWidget* parent = nullptr,
+                const Texts& texts = {});
     ~BEN_Options() override;
 
     const BEN_Class& Result() const { return p_->Work(); }

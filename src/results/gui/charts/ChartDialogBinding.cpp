@@ -84,7 +84,7 @@ void ChartDialogBinding::SetDataToForm(Graph& g, const Legends& legends) {
     if (types && types->count() > g.GraphType && g.GraphType >= 0)
         types->setCurrentIndex(g.GraphType);
     else
-        ui_.message("No list of graphs", {}, MessageIcon::None);
+        ui_.message(word(18885, "No list of graphs"), {}, MessageIcon::None);
     SetText(Control<QLineEdit>("SerieCount"), std::to_string(g.SerieCount));
     ViewSerieStart(g, g.SeriePresent);
     SetText(Control<QLineEdit>("FileCount"), std::to_string(g.FileCount));

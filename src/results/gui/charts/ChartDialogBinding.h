@@ -67,7 +67,11 @@ public:
     // Adds a style and lists it, selected, in both style lists.
     bool Additem(Legends& l);
 
+    // The look-up of the binding's own messages (text number, design words); none: the design's words.
+    void SetWords(std::function<std::string(int, const char*)> words) { words_ = std::move(words); }
+
 private:
+    std::string word(int n, const char* design) const { return words_ ? words_(n, design) : std::string(design); }
     template <typename T>
     T* Control(const QString& name) const;
 
@@ -75,6 +79,7 @@ private:
     UserDialogs& ui_;
     char decimalSign_;
     std::function<void()> legentClick_;
+    std::function<std::string(int, const char*)> words_;
 };
 
 }  // namespace kd7

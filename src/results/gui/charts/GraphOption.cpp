@@ -145,6 +145,43 @@ constexpr DesignCaption kCaptions[] = {
     {"Filename's id date", 18832},
     {"No text", 18833},
     {"noData", 18834},
+    // The legend window and the font window.
+    {"Legend setting", 18844},
+    {"Legend definition", 18845},
+    {"Legend style name", 18846},
+    {"Text HorzAlignment", 18847},
+    {"Text VertAlignment", 18848},
+    {"WordWrap", 18849},
+    {"Location", 18850},
+    {"Legend size", 18851},
+    {"Background", 18852},
+    {"Add", 18853},
+    {"Delete", 18854},
+    {"Redraw", 18855},
+    {"SetFont", 18856},
+    {"FontColor", 18857},
+    {"cancel", 18800},
+    {"Horizontal Alignment Center", 18859},
+    {"Horizontal Alignment Fill", 18860},
+    {"Horizontal Alignment Flush", 18861},
+    {"Horizontal Alignment Left", 18862},
+    {"Horizontal Alignment Right", 18863},
+    {"Orientation Down", 18864},
+    {"Orientation Horizontal", 18865},
+    {"Orientation Up", 18866},
+    {"Orientation Vertical", 18867},
+    {"Vertical Alignment Bottom", 18868},
+    {"Vertical Alignment Center", 18869},
+    {"Vertical Alignment Top", 18870},
+    {"Location Type Bottom", 18871},
+    {"Location Type Bottom Left", 18872},
+    {"Location Type Bottom Right", 18873},
+    {"Location Type Custom", 18874},
+    {"Location Type Left", 18875},
+    {"Location Type Right", 18876},
+    {"Location Type Top", 18877},
+    {"Location Type Top Left", 18878},
+    {"Location Type Top Right", 18879},
 };
 
 }  // namespace
@@ -184,6 +221,7 @@ GraphOption::~GraphOption() = default;
 
 void GraphOption::Translate(std::function<std::string(int)> texts) {
     texts_ = std::move(texts);
+    binding_.SetWords([this](int n, const char* design) { return word(n, design); });
     speak();
 }
 
@@ -195,11 +233,14 @@ std::string GraphOption::word(int n, const char* design) const {
 
 void GraphOption::speak() {
     if (!texts_) return;
-    TranslateDesignCaptions(*this, [this](int n) {
+    const auto text = [this](int n) {
         for (const DesignCaption& c : kCaptions)
             if (c.text == n) return word(n, std::string(c.design).c_str());
         return word(n, "");
-    }, kCaptions);
+    };
+    // The legend and font windows are windows of their own: their titles too.
+    for (QWidget* w : std::initializer_list<QWidget*>{this, legendWindow_, fontWindow_})
+        if (w) TranslateDesignCaptions(*w, text, kCaptions);
     // The binding numbers the files in its own words.
     QComboBox* files = ui_->SelectedFileIndex;
     const QSignalBlocker quiet(files);

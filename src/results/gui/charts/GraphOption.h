@@ -58,6 +58,8 @@ public:
 
     Graph& graph() { return graph_; }
     Legends& legends() { return legend_; }
+    // Text n of the chosen language; the design's words where it has none.
+    std::string word(int n, const char* design) const;
     FileReader& fileReader() { return reader_; }
     ChartDialogBinding& binding() { return binding_; }
     Ui::GraphOption& form() { return *ui_; }
@@ -130,7 +132,6 @@ private:
     std::optional<int> axisAt(const QPoint& at) const;
     // The captions, the lists the binding fills anew and the file choice in the language.
     void speak();
-    std::string word(int n, const char* design) const;
     FileChoice diagramFiles() const;
 
     UserDialogs& dialogs_;

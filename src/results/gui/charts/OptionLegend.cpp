@@ -1,6 +1,7 @@
 #include "results/gui/charts/OptionLegend.h"
 
 #include "base/NumericInput.h"
+#include "base/Texts.h"
 #include "platform/UserDialogs.h"
 #include "results/gui/charts/ChartDrawing.h"
 #include "results/gui/charts/GraphOption.h"
@@ -111,8 +112,8 @@ void OptionLegend::applyToChart() { designer_.redraw(); }
 void OptionLegend::saveQuestion() {
     Legends& l = designer_.legends();
     if (l.Change != 1) return;
-    if (designer_.dialogs().ask("You have change values do you want to save it?", "SAVE", Buttons::YesNo, AnswerYes) ==
-        AnswerYes) {
+    if (designer_.dialogs().ask(designer_.word(18880, "You have change values do you want to save it?"),
+                                designer_.word(18881, "SAVE"), Buttons::YesNo, AnswerYes) == AnswerYes) {
         ok();
     } else {
         l.Copyitem(0, l.PresentLegend);
@@ -148,10 +149,16 @@ void OptionLegend::addStyle() {
 void OptionLegend::deleteStyle() {
     const int n = list()->currentIndex();
     if (n < 0) return;
-    const std::string text = "Do you want to delete legend template nr " + std::to_string(n + 1) + " (" +
-                             list()->itemText(n).toStdString() + ")";
-    if (designer_.dialogs().ask(text, "DELETE", Buttons::YesNo, AnswerNo) != AnswerYes) return;
     Legends& l = designer_.legends();
+    const std::string text = TextWith(
+        [this](int k) { return designer_.word(k, "Do you want to delete legend template nr %1 (%2)"); }, 18882, "",
+        {std::to_string(n + 1), list()->itemText(n).toStdString()});
+    if (designer_.dialogs().ask(text, designer_.word(18883, "DELETE"), Buttons::YesNo, AnswerNo) != AnswerYes) return;
+    // The only style stays; told here so the message is in the language.
+    if (!l.CanDelete()) {
+        designer_.dialogs().message(designer_.word(18886, "You cant delete the last legend!"), {}, MessageIcon::None);
+        return;
+    }
     if (l.SubItem(n + 1, designer_.dialogs())) {
         designer_.binding().ListAll(l, 0);
         designer_.binding().ListAll(l, 1);
@@ -166,7 +173,7 @@ void OptionLegend::deleteStyle() {
 void OptionLegend::ok() {
     const int n = list()->currentIndex();
     if (n < 0) {
-        designer_.dialogs().message("No legend seleced!", {}, MessageIcon::None);
+        designer_.dialogs().message(designer_.word(18884, "No legend seleced!"), {}, MessageIcon::None);
         return;
     }
     Legends& l = designer_.legends();

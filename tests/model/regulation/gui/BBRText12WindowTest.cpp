@@ -5,6 +5,7 @@
 // the help box closing by itself, the PDF of the printable area (read back
 // with pdftotext) and screenshots of the Swedish and Estonian layouts.
 #include "model/regulation/gui/BBRText12.h"
+#include "model/regulation/gui/BEN_Options.h"
 #include "model/regulation/gui/BBRZoneWindows.h"
 
 #include "climate/gui/sites/sel_ort.h"
@@ -40,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -678,6 +680,42 @@ TEST_F(ZoneQuestionDesk, WithoutTheSettingNothingIsAsked) {
     chooseSite(5);
     EXPECT_EQ(session->project().climate.tables.MyClimate.SiteNr, 5);
     EXPECT_EQ(asked, 0);
+}
+
+// The building-type lists show the names in the language; the choice is
+// stored by its place, and a name the language lacks stays as it is.
+TEST_F(OlderCheckDesk, BuildingTypeListsShowTheLanguage) {
+    const std::map<int, std::string> english = {{12192, "Single-family house"},
+                                                {12194, "Multi-dwelling building"},
+                                                {18711, "Offices"},
+                                                {18716, "Single-family house smaller than 50 m²"},
+                                                {18717, "Multi-dwelling building with flats smaller than 35 m²"},
+                                                {18718, "Premises"},
+                                                {18719, "Premises smaller than 50 m²"}};
+    const Texts texts = [&english](int n) {
+        const auto t = english.find(n);
+        return t == english.end() ? "<" + std::to_string(n) + ">" : t->second;
+    };
+    BBRText12 w(session->project(), ui, NumericInputContext{ui}, texts);
+    std::vector<std::string> shown;
+    for (int i = 0; i < w.BuildType_Combo()->count(); ++i) shown.push_back(w.BuildType_Combo()->itemText(i).toStdString());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Single-family house", "Single-family house smaller than 50 m²",
+                                               "Multi-dwelling building",
+                                               "Multi-dwelling building with flats smaller than 35 m²", "Premises",
+                                               "Premises smaller than 50 m²"}));
+
+    BEN_Options b(BEN_Class{}, 100.f, NumericInputContext{ui}, nullptr, texts);
+    ASSERT_EQ(b.BType()->count(), 7);
+    EXPECT_EQ(b.BType()->itemText(1).toStdString(), "Single-family house");
+    EXPECT_EQ(b.BType()->itemText(3).toStdString(), "Offices");
+    EXPECT_EQ(b.BType()->itemText(4).toStdString(), "Förskolor");
+    b.BType()->setCurrentIndex(3);
+    emit b.BType()->activated(3);
+    EXPECT_EQ(b.Result().ByggnadsIndex, 3);
+    EXPECT_EQ(b.Result().ByggnadstypsNamn(), "Kontorslokaler");
+    // Without a language the names stay as the tables hold them.
+    BEN_Options plain(BEN_Class{}, 100.f, NumericInputContext{ui});
+    EXPECT_EQ(plain.BType()->itemText(3).toStdString(), "Kontorslokaler");
 }
 
 }  // namespace
