@@ -3,8 +3,18 @@
 // then every one of its push buttons pressed in turn as a user would, and
 // every window that comes up (and the editor's own panels) read. No text may
 // hold a word of the other language (tests/support/LanguageWords.h).
+#include "model/envelope/gui/constructions/Bygg_kon.h"
+#include "model/envelope/gui/constructions/Kon_base.h"
+#include "model/envelope/gui/constructions/BuildPart.h"
+#include "model/envelope/gui/facades/Walls.h"
+#include "model/envelope/gui/sketch/Graph_Menu.h"
+#include "platform/gui/QtDrawingSurface.h"
+#include "model/envelope/sketch/KD7ArchFile.h"
+#include "model/envelope/gui/sketch/Val_ori.h"
+#include "model/envelope/gui/uvalue/TransForm.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
+#include "simulation/project/KD7module.h"
 #include "ui/mainwindow/MainWindow.h"
 
 #include <DesktopFixture.h>
@@ -14,9 +24,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -169,6 +182,129 @@ TEST_P(BuildingEditorLanguage, EveryWindowBehindTheEditorsButtonsSpeaksTheChosen
     }
     if (!waiting.empty()) std::cout << "[ not yet translated ] " << GetParam().file << waiting << "\n";
     EXPECT_TRUE(failing.empty()) << GetParam().file << ":" << failing;
+    if (session->Changed()) ui.scriptAnswer(AnswerNo);
+}
+
+// Windows the button walk does not reach: behind a second-level button, or
+// said only when the user's input is refused.
+TEST_P(BuildingEditorLanguage, WindowsAndRefusalsBehindTheEditorsSpeakTheChosenLanguageOnly) {
+    auto typed = [](QLineEdit* box, const QString& text) {
+        ASSERT_NE(box, nullptr);
+        box->selectAll();
+        // Typed, not yet left: the refusal comes from OK or from the typing itself.
+        QTest::keyClicks(box, text);
+    };
+    Bygg_kon* overview = this->overview();
+    ASSERT_NE(overview, nullptr);
+    // The wall list and the orientation window with its facade change.
+    Walls* walls = overview->openWallList();
+    ASSERT_NE(walls, nullptr);
+    check("Bygg_kon>WallList", *walls);
+    walls->close();
+    Val_ori* orientation = overview->openOrientation();
+    ASSERT_NE(orientation, nullptr);
+    check("Bygg_kon>Command3D3", *orientation);
+    if (auto* change = orientation->findChild<QPushButton*>("byt")) {
+        const std::set<QWidget*> open = shownWindows();
+        change->click();
+        QCoreApplication::processEvents();
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->isVisible() && !open.count(t)) {
+                check("Val_ori>byt", *t);
+                t->close();
+            }
+    }
+    orientation->close();
+
+    // The ground editor refuses a floor area that is no number.
+    QPointer<Kon_base> ground = overview->openGround();
+    ASSERT_NE(ground, nullptr);
+    check("Bygg_kon>BFLOOR", *ground);
+    std::size_t from = ui.said().size();
+    typed(ground->field(0), "x");
+    if (auto* ok = ground->findChild<QPushButton*>("ok")) ok->click();
+    QCoreApplication::processEvents();
+    EXPECT_GT(ui.said().size(), from) << "the refusal was not said";
+    checkSaid("Kon_base", "Kon_base>ok", from);
+    if (ground) ground->close();
+    overview->close();
+    QCoreApplication::processEvents();
+
+    // The wall U-value tool refuses a layer count out of range.
+    main->runCommand("MNUUVALWALL");
+    QCoreApplication::processEvents();
+    QWidget* tool = main->programWindow("CalculateWall");
+    ASSERT_NE(tool, nullptr);
+    from = ui.said().size();
+    typed(tool->findChild<QLineEdit*>("NrOfPane"), "0");
+    EXPECT_GT(ui.said().size(), from) << "the refusal was not said";
+    checkSaid("CalculateWall", "CalculateWall>NrOfPane", from);
+    tool->close();
+
+    // The transmission window from the energy distribution.
+    QAction* distribution = main->item("MNUEnergyDistribution");
+    ASSERT_NE(distribution, nullptr);
+    distribution->setEnabled(true);
+    distribution->trigger();
+    QWidget* view = main->programWindow("EnergyDistribution");
+    ASSERT_NE(view, nullptr);
+    auto* calc = view->findChild<QPushButton*>("CalcTrans");
+    ASSERT_NE(calc, nullptr);
+    calc->click();
+    QCoreApplication::processEvents();
+    auto* transmission = view->findChild<TransForm*>("TransForm");
+    ASSERT_NE(transmission, nullptr);
+    check("EnergyDistribution>CalcTrans", *transmission);
+    view->close();
+    QCoreApplication::processEvents();
+
+    // The sketch's body editor over the body the sketch made of the building.
+    QAction* sketchItem = main->item("MNUBuilding_kon_sel_graf");
+    ASSERT_NE(sketchItem, nullptr);
+    sketchItem->setEnabled(true);
+    sketchItem->trigger();
+    QCoreApplication::processEvents();
+    auto* sketch = qobject_cast<Graph_Menu*>(main->programWindow("Graph_Menu"));
+    ASSERT_NE(sketch, nullptr);
+    ASSERT_GE(session->project().envelope.BuildingArch.CubeNr, 1);
+    sketch->OpenBuildPart(1);
+    BuildPart* body = sketch->buildPart();
+    ASSERT_NE(body, nullptr);
+    check("Graph_Menu>PropL_0", *body);
+    body->close();
+    // The construction descriptions from the body's panel (right button on the body).
+    {
+        const CubeClass& b = session->project().envelope.BuildingArch.Cube(1);
+        const QPointF at(sketch->pixelOf(b.Xo, b.Yo));
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, sketch->lot()->mapToGlobal(at), Qt::RightButton,
+                          type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(sketch->lot(), &e);
+        }
+        auto* panel = sketch->findChild<QMenu*>("PartProperty");
+        ASSERT_NE(panel, nullptr);
+        QAction* constructions = panel->findChild<QAction*>("PropL_1");
+        ASSERT_NE(constructions, nullptr);
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                shown = true;
+                check("Graph_Menu>PropL_1", *modal);
+                modal->close();
+            }
+        });
+        constructions->trigger();
+        panel->close();
+        EXPECT_TRUE(shown);
+    }
+    sketch->close();
+    QCoreApplication::processEvents();
+
+    std::string failing;
+    for (const auto& [window, lines] : found)
+        for (const std::string& l : lines) failing += "\n  " + l;
+    EXPECT_TRUE(failing.empty()) << GetParam().file << ":" << failing;
+    for (const char* w : {"Walls", "Val_ori", "Kon_base", "TransForm", "BuildPart", "ConstructSpec"}) EXPECT_TRUE(read.count(w)) << w;
     if (session->Changed()) ui.scriptAnswer(AnswerNo);
 }
 

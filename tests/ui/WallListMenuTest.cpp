@@ -82,7 +82,7 @@ TEST_F(WallList, ANewSouthUValueAndAwningReachTheProjectWithTheOverviewsOk) {
     auto* entries = l->findChild<QListWidget*>("Facade_List");
     ASSERT_EQ(entries->count(), 4);
     EXPECT_EQ(entries->currentRow(), 3);
-    EXPECT_EQ(entries->item(0)->text(), "Fasad nr 1: Söderfasad");
+    EXPECT_EQ(entries->item(0)->text(), "Facade no. 1: Söderfasad");
     EXPECT_TRUE(l->findChild<QPushButton*>("Facade_Edit")->isVisibleTo(l));
     l->grab().save(Out("wall-list.png"));
 

@@ -154,11 +154,12 @@ void NewSet(const BuildingInput& p, KD7ArchFile& arch, EditingState& editing, co
         arch.ConstructNrInternt(static_cast<std::int16_t>(c + 4));
     }
 
-    // Facade data records of the facades.
+    // Facade data records of the facades, named in the chosen language like
+    // the wall construction records.
     auto facadeRecord = [&](int n, int column) {
         FasadeData& f = FasadeDataOf(arch, n, ctx.ui);
         f.Nr = static_cast<std::int16_t>(n);
-        f.SetName("Wall Nr" + std::to_string(n));
+        f.SetName(wallText + " Nr" + std::to_string(n));
         f.MenuType = 1;
         const float wall = p.Bv_Wall(column, 0);
         const float window = p.Bv_Window(column, 0);

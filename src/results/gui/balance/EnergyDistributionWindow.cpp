@@ -235,7 +235,8 @@ EnergyDistributionWindow::~EnergyDistributionWindow() = default;
 TransForm* EnergyDistributionWindow::openTransmission() {
     // A view beside this one; it reads the project as it is at each calculation.
     auto* w = new TransForm([this]() -> const KD7module& { return session_.project(); },
-                            DecimalSign(session_.services().settings), this);
+                            DecimalSign(session_.services().settings), this,
+                            [this](int n) { return session_.services().settings.Language().Strings(n); });
     w->setObjectName("TransForm");
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setWindowFlag(Qt::Window);

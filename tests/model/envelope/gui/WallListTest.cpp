@@ -30,6 +30,12 @@ TEST(WallList, EntriesNameEachWallByNumber) {
     ASSERT_EQ(e.size(), 4u);
     EXPECT_EQ(e[0], "Fasad nr 1: Söderfasad");
     EXPECT_EQ(e[3], "Fasad nr 4: Norrfasad");
+    // In the language's words the number and the name go where it puts them,
+    // and a name holding a place mark stays as typed.
+    walls.Wall(2).Name = "A%1";
+    const auto en = WallListEntries(walls, [](int n) { return n == 16927 ? std::string("%2 (facade %1)") : ""; });
+    EXPECT_EQ(en[0], "Söderfasad (facade 1)");
+    EXPECT_EQ(en[1], "A%1 (facade 2)");
 }
 
 TEST(WallList, SyncTakesChangedFacadesAndKeepsNamesAndBorrowing) {

@@ -3,6 +3,7 @@
 #include "model/envelope/sketch/KD7ArchFile.h"
 #include "model/envelope/sketch/SketchTables.h"
 #include "model/envelope/gui/facades/FasadeSpec.h"
+#include "model/envelope/gui/facades/FormCaptions.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -26,9 +27,9 @@ const char* kYellow = "background-color: #ffff00;";
 }  // namespace
 
 BuildPart::BuildPart(KD7ArchFile& arch, BuildPartPresenter::Services services, QWidget* parent)
-    : QDialog(parent), editor_(arch, std::move(services)) {
+    : QDialog(parent), text_(services.text), editor_(arch, std::move(services)) {
     setObjectName("BuildPart");
-    setWindowTitle(QString::fromUtf8("Byggnadsdel"));
+    setWindowTitle(Caption(text_, 16939, "Byggnadsdel"));
     auto* main = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;
@@ -36,7 +37,7 @@ BuildPart::BuildPart(KD7ArchFile& arch, BuildPartPresenter::Services services, Q
     partSelection_->setObjectName("PartSelection");
     myNr_ = new QLabel(this);
     myNr_->setObjectName("MyNrL");
-    changeObs_ = new QLabel(QString::fromUtf8("Ändrad"), this);
+    changeObs_ = new QLabel(Caption(text_, 16940, "Ändrad"), this);
     changeObs_->setObjectName("ChangeOBS");
     changeObs_->setStyleSheet("color: red; font-weight: bold;");
     top->addWidget(myNr_);
@@ -48,15 +49,17 @@ BuildPart::BuildPart(KD7ArchFile& arch, BuildPartPresenter::Services services, Q
     auto* form = new QFormLayout;
     name_ = new QLineEdit(this);
     name_->setObjectName("Namn");
-    form->addRow(QString::fromUtf8("Namn"), name_);
-    const char* labels[BuildPartPresenter::FieldCount] = {
-        "total höjd", "lägsta höjd ovan mark", "djup under mark", "centrum i xled", "centrum i yled",
-        "längd i xled", "längd i yled", "vinkel (grader)", "Antal våningsplan", "Inre massa, värde"};
+    form->addRow(Caption(text_, 10278, "Namn"), name_);
+    const QStringList labels = Captions(
+        text_, {{16941, "total höjd"}, {16942, "lägsta höjd ovan mark"}, {16943, "djup under mark"},
+                {16944, "centrum i xled"}, {16945, "centrum i yled"}, {16946, "längd i xled"},
+                {16947, "längd i yled"}, {16948, "vinkel (grader)"}, {16949, "Antal våningsplan"},
+                {16950, "Inre massa, värde"}});
     for (int f = 0; f < BuildPartPresenter::FieldCount; ++f) {
         auto* box = new QLineEdit(this);
         box->setObjectName(BuildPartPresenter::FieldName(static_cast<BuildPartPresenter::Field>(f)));
         boxes_[static_cast<std::size_t>(f)] = box;
-        form->addRow(QString::fromUtf8(labels[f]), box);
+        form->addRow(labels[f], box);
         connect(box, &QLineEdit::textEdited, this, [this, f](const QString& t) {
             if (loading_) return;
             editor_.SetText(static_cast<BuildPartPresenter::Field>(f), t.toStdString());
@@ -68,11 +71,11 @@ BuildPart::BuildPart(KD7ArchFile& arch, BuildPartPresenter::Services services, Q
         editor_.SetName(t.toStdString());
         showMarks();
     });
-    auto* mass = new QGroupBox(QString::fromUtf8("Inre massa"), this);
+    auto* mass = new QGroupBox(Caption(text_, 16010, "Inre massa"), this);
     auto* massLayout = new QHBoxLayout(mass);
-    const char* massNames[3] = {"Tung", "Medel", "Lätt"};
+    const QStringList massNames = Captions(text_, {{371, "Tung"}, {370, "Medel"}, {369, "Lätt"}});
     for (int k = 0; k < 3; ++k) {
-        tyngd_[static_cast<std::size_t>(k)] = new QRadioButton(QString::fromUtf8(massNames[k]), mass);
+        tyngd_[static_cast<std::size_t>(k)] = new QRadioButton(massNames[k], mass);
         tyngd_[static_cast<std::size_t>(k)]->setObjectName(QString("Tyngd_%1").arg(k));
         massLayout->addWidget(tyngd_[static_cast<std::size_t>(k)]);
         connect(tyngd_[static_cast<std::size_t>(k)], &QRadioButton::clicked, this, [this, k] {
@@ -85,17 +88,18 @@ BuildPart::BuildPart(KD7ArchFile& arch, BuildPartPresenter::Services services, Q
     columns->addLayout(form);
 
     auto* surfaces = new QGridLayout;
-    const char* headers[6] = {"Area över byggnadskropp (Tak)", "Fasad 1", "Fasad 2", "Fasad 3", "Fasad 4",
-                              "Area under byggnadskropp (Bottenplatta + källarväggar)"};
+    QStringList headers{Caption(text_, 16951, "Area över byggnadskropp (Tak)")};
+    for (int i = 1; i <= 4; ++i) headers << QString::fromStdString(TextWith(text_, 16952, "Fasad %1", {std::to_string(i)}));
+    headers << Caption(text_, 16953, "Area under byggnadskropp (Bottenplatta + källarväggar)");
     for (int i = 0; i < 6; ++i) {
         auto* list = new QComboBox(this);
         list->setObjectName(QString("SelFasade_%1").arg(i));
-        auto* change = new QPushButton(QString::fromUtf8("Ändra"), this);
+        auto* change = new QPushButton(Caption(text_, 4178, "Ändra"), this);
         change->setObjectName(QString("Change_%1").arg(i));
         connect(change, &QPushButton::clicked, this, [this, i] { Change_Click(i); });
         surfaces_[static_cast<std::size_t>(i)] = list;
         change_[static_cast<std::size_t>(i)] = change;
-        surfaces->addWidget(new QLabel(QString::fromUtf8(headers[i]), this), 2 * i, 0, 1, 2);
+        surfaces->addWidget(new QLabel(headers[i], this), 2 * i, 0, 1, 2);
         surfaces->addWidget(list, 2 * i + 1, 0);
         surfaces->addWidget(change, 2 * i + 1, 1);
         connect(list, &QComboBox::activated, this, [this, i](int position) {
@@ -118,9 +122,9 @@ BuildPart::BuildPart(KD7ArchFile& arch, BuildPartPresenter::Services services, Q
     multiList_ = new QListWidget(multiMenu_);
     multiList_->setObjectName("MultiHeightList");
     multiList_->setSelectionMode(QAbstractItemView::MultiSelection);
-    multiDo_ = new QPushButton(QString::fromUtf8("Ändra"), multiMenu_);
+    multiDo_ = new QPushButton(Caption(text_, 4178, "Ändra"), multiMenu_);
     multiDo_->setObjectName("MultiHeightDo");
-    auto* multiCancel = new QPushButton(QString::fromUtf8("Avbryt"), multiMenu_);
+    auto* multiCancel = new QPushButton(Caption(text_, 5020, "Avbryt"), multiMenu_);
     multiCancel->setObjectName("MultiHeightCancel");
     multi->addWidget(multiText_);
     multi->addWidget(multiList_);
@@ -141,13 +145,13 @@ BuildPart::BuildPart(KD7ArchFile& arch, BuildPartPresenter::Services services, Q
     connect(multiCancel, &QPushButton::clicked, multiMenu_, &QWidget::hide);
 
     auto* buttons = new QHBoxLayout;
-    auto* multiHeight = new QPushButton(QString::fromUtf8("Ändra på fler delar"), this);
+    auto* multiHeight = new QPushButton(Caption(text_, 16954, "Ändra på fler delar"), this);
     multiHeight->setObjectName("MultiHeight");
-    auto* apply = new QPushButton(QString::fromUtf8("Spara"), this);
+    auto* apply = new QPushButton(Caption(text_, 6107, "Spara"), this);
     apply->setObjectName("Apply");
-    auto* ok = new QPushButton(QString::fromUtf8("Ok"), this);
+    auto* ok = new QPushButton(Caption(text_, 16, "Ok"), this);
     ok->setObjectName("ok");
-    auto* cancel = new QPushButton(QString::fromUtf8("Avbryt"), this);
+    auto* cancel = new QPushButton(Caption(text_, 5020, "Avbryt"), this);
     cancel->setObjectName("cancel");
     buttons->addWidget(multiHeight);
     buttons->addStretch();

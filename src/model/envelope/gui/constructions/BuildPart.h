@@ -42,6 +42,8 @@ private:
     void SetData();
     void showMarks();
 
+    // The window's captions in the chosen language (kept before `editor_` takes the services).
+    kd7::Texts text_;
     BuildPartPresenter editor_;
     bool loading_ = false;
     QComboBox* partSelection_ = nullptr;

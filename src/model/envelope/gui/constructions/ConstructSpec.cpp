@@ -1,6 +1,7 @@
 #include "model/envelope/gui/constructions/ConstructSpec.h"
 
 #include "model/envelope/gui/constructions/ConstructionTools.h"
+#include "model/envelope/gui/facades/FormCaptions.h"
 
 #include "climate/gui/sun/SolSkPar.h"
 
@@ -30,21 +31,22 @@ ConstructSpec::ConstructSpec(KD7ArchFile& arch, ConstructSpecPresenter::Services
                              QWidget* parent)
     : QDialog(parent), editor_(arch, std::move(services)) {
     setObjectName("ConstructSpec");
-    setWindowTitle("Konstruktions Spec");
+    const kd7::Texts& text = editor_.texts();
+    setWindowTitle(Caption(text, 16955, "Konstruktions Spec"));
     editor_.IndexToEdit = indexToEdit;
     auto* main = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     list_ = new QComboBox(this);
     list_->setObjectName("DataLista");
-    auto* add = new QPushButton(QString::fromUtf8("Lägg till"), this);
+    auto* add = new QPushButton(Caption(text, 4176, "Lägg till"), this);
     add->setObjectName("AddFasade");
-    auto* del = new QPushButton(QString::fromUtf8("Ta bort"), this);
+    auto* del = new QPushButton(Caption(text, 4014, "Ta bort"), this);
     del->setObjectName("DelFasade");
     top->addWidget(list_, 1);
     top->addWidget(add);
     top->addWidget(del);
     main->addLayout(top);
-    nosel_ = new QLabel(QString::fromUtf8("Beskrivning av konstruktioner väljs ur listan ovan (eller lägg till en ny)"), this);
+    nosel_ = new QLabel(Caption(text, 16956, "Beskrivning av konstruktioner väljs ur listan ovan (eller lägg till en ny)"), this);
     nosel_->setObjectName("nosel");
     main->addWidget(nosel_);
 
@@ -53,14 +55,15 @@ ConstructSpec::ConstructSpec(KD7ArchFile& arch, ConstructSpecPresenter::Services
     auto* nameRow = new QFormLayout;
     name_ = new QLineEdit(panel_);
     name_->setObjectName("Namn");
-    nameRow->addRow(QString::fromUtf8("Namn"), name_);
+    nameRow->addRow(Caption(text, 10278, "Namn"), name_);
     pl->addLayout(nameRow);
-    auto* kinds = new QGroupBox(QString::fromUtf8("Konstruktionstyp"), panel_);
+    auto* kinds = new QGroupBox(Caption(text, 16957, "Konstruktionstyp"), panel_);
     auto* kl = new QHBoxLayout(kinds);
-    const char* kindNames[6] = {"Tak", "Vägg", "Bottenplatta", "Fönster", "Portar", "Avancerat"};
+    const QStringList kindNames = Captions(text, {{340, "Tak"}, {1165, "Vägg"}, {4185, "Bottenplatta"},
+                                                  {444, "Fönster"}, {439, "Portar"}, {16958, "Avancerat"}});
     auto* kindGroup = new QButtonGroup(kinds);
     for (int k = 0; k < 6; ++k) {
-        kind_[static_cast<std::size_t>(k)] = new QRadioButton(QString::fromUtf8(kindNames[k]), kinds);
+        kind_[static_cast<std::size_t>(k)] = new QRadioButton(kindNames[k], kinds);
         kind_[static_cast<std::size_t>(k)]->setObjectName(QString("MenuType_%1").arg(k));
         kindGroup->addButton(kind_[static_cast<std::size_t>(k)], k);
         kl->addWidget(kind_[static_cast<std::size_t>(k)]);
@@ -71,20 +74,21 @@ ConstructSpec::ConstructSpec(KD7ArchFile& arch, ConstructSpecPresenter::Services
         });
     }
     pl->addWidget(kinds);
-    const char* labels[ConstructSpecPresenter::FieldCount] = {
-        "U-värde [W/m²°C]", "Tjocklek [m]", "Areaförhållande mellan glasyta och fönster  [0-1]", "Solfaktor [0-1]"};
+    const QStringList labels = Captions(text, {{16292, "U-värde [W/m²°C]"}, {16959, "Tjocklek [m]"},
+                                               {16960, "Areaförhållande mellan glasyta och fönster  [0-1]"},
+                                               {16961, "Solfaktor [0-1]"}});
     for (int f = 0; f < ConstructSpecPresenter::FieldCount; ++f) {
         auto* row = new QWidget(panel_);
         auto* rl = new QHBoxLayout(row);
         rl->setContentsMargins(0, 0, 0, 0);
-        rl->addWidget(new QLabel(QString::fromUtf8(labels[f]), row), 1);
+        rl->addWidget(new QLabel(labels[f], row), 1);
         auto* box = new QLineEdit(row);
         box->setObjectName(ConstructSpecPresenter::FieldName(static_cast<ConstructSpecPresenter::Field>(f)));
         rl->addWidget(box);
         if (f == ConstructSpecPresenter::UVal) {
             // The calculator of the window that owns this editor; its OK's
             // value goes into the box as typed.
-            auto* calc = new QPushButton(QString::fromUtf8("Beräkna Uvärde"), row);
+            auto* calc = new QPushButton(Caption(text, 1905, "Beräkna Uvärde"), row);
             calc->setObjectName("UvalCalc");
             rl->addWidget(calc);
             const ConstructionTools* tools = FindConstructionTools(parent);
@@ -101,7 +105,7 @@ ConstructSpec::ConstructSpec(KD7ArchFile& arch, ConstructSpecPresenter::Services
             editor_.SetText(static_cast<ConstructSpecPresenter::Field>(f), t.toStdString());
         });
     }
-    heavyFrame_ = new QGroupBox(QString::fromUtf8("Byggnadskonstruktion"), panel_);
+    heavyFrame_ = new QGroupBox(Caption(text, 16962, "Byggnadskonstruktion"), panel_);
     auto* hl = new QVBoxLayout(heavyFrame_);
     for (int h = 0; h < 3; ++h) {
         heavy_[static_cast<std::size_t>(h)] = new QRadioButton(heavyFrame_);
@@ -116,11 +120,11 @@ ConstructSpec::ConstructSpec(KD7ArchFile& arch, ConstructSpecPresenter::Services
     leakageRow_ = new QWidget(panel_);
     auto* ll = new QHBoxLayout(leakageRow_);
     ll->setContentsMargins(0, 0, 0, 0);
-    ll->addWidget(new QLabel(QString::fromUtf8("LuftLäckage i stomme"), leakageRow_));
+    ll->addWidget(new QLabel(Caption(text, 16963, "Luftläckage i stomme"), leakageRow_));
     leakage_ = new QComboBox(leakageRow_);
     leakage_->setObjectName("LeakageLista");
     ll->addWidget(leakage_, 1);
-    auto* changeLeakage = new QPushButton(QString::fromUtf8("Ändra i lista"), leakageRow_);
+    auto* changeLeakage = new QPushButton(Caption(text, 16964, "Ändra i lista"), leakageRow_);
     changeLeakage->setObjectName("Change_Leakage");
     ll->addWidget(changeLeakage);
     // The list of descriptions in its own window; the choice is refilled after.
@@ -137,11 +141,11 @@ ConstructSpec::ConstructSpec(KD7ArchFile& arch, ConstructSpecPresenter::Services
     windowRow_ = new QWidget(panel_);
     auto* wl = new QVBoxLayout(windowRow_);
     wl->setContentsMargins(0, 0, 0, 0);
-    intshade_ = new QCheckBox(QString::fromUtf8("Fördragna invändiga gardiner"), windowRow_);
+    intshade_ = new QCheckBox(Caption(text, 16401, "Fördragna invändiga gardiner"), windowRow_);
     intshade_->setObjectName("intshade");
-    skugg_ = new QCheckBox(QString::fromUtf8("Yttre avskuggning (solskydd)"), windowRow_);
+    skugg_ = new QCheckBox(Caption(text, 16965, "Yttre avskuggning (solskydd)"), windowRow_);
     skugg_->setObjectName("skugg");
-    auto* skf = new QPushButton(QString::fromUtf8("Detaljerade parametrar för solskyddens användande"), windowRow_);
+    auto* skf = new QPushButton(Caption(text, 16966, "Detaljerade parametrar för solskyddens användande"), windowRow_);
     skf->setObjectName("skf");
     skf->setAutoDefault(false);
     wl->addWidget(intshade_);
@@ -178,7 +182,7 @@ ConstructSpec::ConstructSpec(KD7ArchFile& arch, ConstructSpecPresenter::Services
     main->addWidget(panel_);
 
     auto* buttons = new QHBoxLayout;
-    auto* windowList = new QPushButton(QString::fromUtf8("Lista med fönsterdata"), this);
+    auto* windowList = new QPushButton(Caption(text, 16967, "Lista med fönsterdata"), this);
     windowList->setObjectName("WindowList");
     // The window list's chosen type gives the U-value and the solar factor.
     const ConstructionTools* tools = FindConstructionTools(parent);
@@ -190,11 +194,11 @@ ConstructSpec::ConstructSpec(KD7ArchFile& arch, ConstructSpecPresenter::Services
             takeValue(ConstructSpecPresenter::SolarFactor, g);
         });
     });
-    auto* storIt = new QPushButton(QString::fromUtf8("Spara"), this);
+    auto* storIt = new QPushButton(Caption(text, 6107, "Spara"), this);
     storIt->setObjectName("StorIt");
-    auto* store = new QPushButton(QString::fromUtf8("Spara dessa data och återgå"), this);
+    auto* store = new QPushButton(Caption(text, 16968, "Spara dessa data och återgå"), this);
     store->setObjectName("store");
-    auto* cancel = new QPushButton(QString::fromUtf8("Avbryt"), this);
+    auto* cancel = new QPushButton(Caption(text, 5020, "Avbryt"), this);
     cancel->setObjectName("Cancel");
     buttons->addWidget(windowList);
     buttons->addStretch();
@@ -262,10 +266,15 @@ void ConstructSpec::showKind() {
     leakageRow_->setVisible(body);
     windowRow_->setVisible(window);
     const bool door = k == 4;
-    static_cast<QGroupBox*>(heavyFrame_)->setTitle(QString::fromUtf8(door ? "Portkonstruktion" : "Byggnadskonstruktion"));
-    const char* doorNames[3] = {"Normalport", "Tung port (Tung ståldörr)", "Mycket Tung (mycket ovanligt)"};
-    const char* bodyNames[3] = {"Lätt byggnad (träbyggnad, regelverk)", "Medeltung byggnad", "Tung byggnad (betong byggnad)"};
-    for (int h = 0; h < 3; ++h) heavy_[static_cast<std::size_t>(h)]->setText(QString::fromUtf8(door ? doorNames[h] : bodyNames[h]));
+    const kd7::Texts& text = editor_.texts();
+    static_cast<QGroupBox*>(heavyFrame_)
+        ->setTitle(door ? Caption(text, 16969, "Portkonstruktion") : Caption(text, 16962, "Byggnadskonstruktion"));
+    const QStringList names =
+        door ? Captions(text, {{16970, "Normalport"}, {16971, "Tung port (Tung ståldörr)"},
+                               {16972, "Mycket Tung (mycket ovanligt)"}})
+             : Captions(text, {{16973, "Lätt byggnad (träbyggnad, regelverk)"}, {16974, "Medeltung byggnad"},
+                               {16975, "Tung byggnad (betong byggnad)"}});
+    for (int h = 0; h < 3; ++h) heavy_[static_cast<std::size_t>(h)]->setText(names[h]);
 }
 
 void ConstructSpec::takeValue(ConstructSpecPresenter::Field f, const std::string& text) {

@@ -126,8 +126,9 @@ std::string GroundPresenter::helpText(int ask) const {
         case 1: return overview_.languageText(1915);
         case 2: return overview_.languageText(1916);
         case 3:
-            return extended_ ? overview_.languageText(7585) +
-                                   "\r\rDetta värde gäller även för eventuella källarväggar under mark."
+            return extended_ ? overview_.languageText(7585) + "\r\r" +
+                                   TextOrDefault([this](int k) { return overview_.languageText(k); }, 16938,
+                                                 "Detta värde gäller även för eventuella källarväggar under mark.")
                              : overview_.languageText(7585);
         case 4: return overview_.languageText(4421);
         case 5: return overview_.languageText(4422);

@@ -6,10 +6,10 @@
 
 namespace kd7 {
 
-std::vector<std::string> WallListEntries(const XX_Walls_Class& walls) {
+std::vector<std::string> WallListEntries(const XX_Walls_Class& walls, const Texts& text) {
     std::vector<std::string> l;
     for (int i = 1; i <= std::min<int>(walls.NrOfWall(), 4); ++i)
-        l.push_back("Fasad nr " + std::to_string(i) + ": " + walls.Wall(i).Name);
+        l.push_back(TextWith(text, 16927, "Fasad nr %1: %2", {std::to_string(i), walls.Wall(i).Name}));
     return l;
 }
 

@@ -3,6 +3,7 @@
 // a window: its entries, the walls brought up to date with the draft's
 // facade input before they are shown, and the write of one edited simple
 // wall (and its solar-protection slot) back into the draft's input.
+#include "base/Texts.h"
 #include "model/envelope/records/SolarProtectionTables.h"
 #include "model/envelope/records/XX_Walls_Class.h"
 
@@ -13,8 +14,9 @@ namespace kd7 {
 
 struct BuildingInput;
 
-// "Fasad nr i: name" for the walls 1..NrOfWall (the list holds four).
-std::vector<std::string> WallListEntries(const XX_Walls_Class& walls);
+// "Fasad nr i: name" for the walls 1..NrOfWall (the list holds four), in
+// the language of `text` (Swedish without one).
+std::vector<std::string> WallListEntries(const XX_Walls_Class& walls, const Texts& text = {});
 
 // A wall whose values differ from facade i − 1 of the input takes the
 // input's values (a part editor changed the facade since); its name, its

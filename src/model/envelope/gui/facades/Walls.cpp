@@ -45,7 +45,7 @@ void Walls::fill() {
     const int row = form_->Facade_List->currentRow();
     form_->NrOfFacades->setText(QString::number(overview_.draft.walls.NrOfWall()));
     form_->Facade_List->clear();
-    for (const std::string& e : WallListEntries(overview_.draft.walls))
+    for (const std::string& e : WallListEntries(overview_.draft.walls, [this](int n) { return overview_.languageText(n); }))
         form_->Facade_List->addItem(QString::fromStdString(e));
     if (row >= 0 && row < form_->Facade_List->count()) form_->Facade_List->setCurrentRow(row);
 }

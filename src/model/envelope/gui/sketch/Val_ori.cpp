@@ -136,7 +136,7 @@ Val_ori::Val_ori(std::string& angleField, float stored, BuildingInput& draft, kd
     tex->setObjectName("tex");
     Vadestr_ = new QLineEdit(Q(angleField_), this);
     Vadestr_->setObjectName("Vadestr");
-    auto* unit = new QLabel("grader", this);
+    auto* unit = new QLabel(Caption(text_, 3559, "grader"), this);
     unit->setObjectName("Label1");
     angleRow->addWidget(tex);
     angleRow->addWidget(Vadestr_);

@@ -31,7 +31,10 @@ CalculateWall::CalculateWall(UserDialogs& ui, char decimalSign, QWidget* parent,
     connect(form_->NrOfPane, &QLineEdit::textEdited, this, [this](const QString& t) {
         const std::string refused = presenter_.SetStrips(t.toStdString());
         if (!refused.empty()) {
-            ui_.message(refused, TextOrDefault(text_, 16492, "Bestäm Uvärde"), MessageIcon::Warning);
+            // The presenter's refusal is Swedish; the user reads it in the chosen language.
+            ui_.message(TextWith(text_, 16926, "Antal skikt ska vara ett tal från 1 till %1.",
+                                 {std::to_string(WallUValue::kMaxStrips)}),
+                        TextOrDefault(text_, 16492, "Bestäm Uvärde"), MessageIcon::Warning);
             return;
         }
         form_->skt->setText("skt");

@@ -2,6 +2,8 @@
 
 #include "ui_TransForm.h"
 
+#include "model/envelope/gui/facades/FormCaptions.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,9 +20,15 @@ constexpr const char* kGroupLabels[4] = {"Trans_1", "Trans_2", "Trans_3", "Trans
 
 }  // namespace
 
-TransForm::TransForm(std::function<const KD7module&()> project, char decimalSign, QWidget* parent)
+TransForm::TransForm(std::function<const KD7module&()> project, char decimalSign, QWidget* parent,
+                     const Texts& text)
     : QDialog(parent), presenter_(std::move(project), decimalSign), form_(std::make_unique<Ui::TransForm>()) {
     form_->setupUi(this);
+    ApplyFormCaptions(*this, text,
+                      {{"", 16928},         {"Head_1", 481},      {"Head_2", 480},      {"Head_0", 479},
+                       {"TempLabel", 16929}, {"Label2_0", 16930}, {"Label2_1", 16931}, {"Label2_2", 16932},
+                       {"Label2_3", 16933}, {"Label2_4", 16934}, {"Label2_5", 16935}, {"ADV", 16936},
+                       {"Calc", 16937}});
     QLineEdit* fields[5] = {form_->UA_0, form_->UA_1, form_->UA_2, form_->UA_3, form_->UA_4};
     for (int i = 0; i < 5; ++i)
         connect(fields[i], &QLineEdit::textChanged, this, [this, i](const QString& t) {

@@ -3,6 +3,7 @@
 // by group, thin over `TransmissionLoss`. The energy-distribution view
 // opens it without waiting; every change of a field, the check box and
 // "Beräkna" recalculate the view. It has no OK: it changes nothing.
+#include "base/Texts.h"
 #include "model/envelope/gui/uvalue/TransmissionLoss.h"
 
 #include <QDialog>
@@ -20,7 +21,9 @@ namespace kd7 {
 class TransForm : public QDialog {
     Q_OBJECT
 public:
-    TransForm(std::function<const KD7module&()> project, char decimalSign, QWidget* parent = nullptr);
+    // `text` gives the captions in the chosen language (the built-in Swedish without one).
+    TransForm(std::function<const KD7module&()> project, char decimalSign, QWidget* parent = nullptr,
+              const Texts& text = {});
     ~TransForm() override;
 
     TransmissionLoss& presenter() { return presenter_; }
