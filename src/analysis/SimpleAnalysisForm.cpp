@@ -5,6 +5,7 @@
 #include "base/NumberFormats.h"
 #include "simulation/project/KD7module.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -64,7 +65,8 @@ void SimpleAnalysisForm::NewVariant() {
     variantLifeTime = "50";
 }
 
-std::optional<std::string> SimpleAnalysisForm::ConfirmVariant(const SimpleCalculation& calc, float interestRate) {
+std::optional<std::string> SimpleAnalysisForm::ConfirmVariant(const SimpleCalculation& calc, float interestRate,
+                                                              const std::string& workFile) {
     const auto cost = Typed(variantInvestment), upkeep = Typed(variantMaintenance), life = Typed(variantLifeTime);
     if (!cost) return "Investeringskostnad";
     if (!upkeep) return "Underhållskostnad";
@@ -82,9 +84,87 @@ std::optional<std::string> SimpleAnalysisForm::ConfirmVariant(const SimpleCalcul
     m.LifeTime = *life;
     m.Period = *life;
     m.Interest = interestRate;
+    if (IsWorkFileName(workFile)) {
+        m.Filename = workFile;
+        m.FilenameDir = "TOTAL";
+    }
     working_.GetResult(working_.Ground(), &m, calc);
     m.NUValue = PresentValueOf(m, interestRate);
+    SetPicked(n, true);
     return std::nullopt;
+}
+
+bool SimpleAnalysisForm::Picked(int variant) const {
+    if (variant < 1 || variant > working_.Measures_NrOf()) return false;
+    const auto k = static_cast<std::size_t>(variant - 1);
+    return k >= unpicked_.size() || !unpicked_[k];
+}
+
+void SimpleAnalysisForm::SetPicked(int variant, bool on) {
+    if (variant < 1 || variant > working_.Measures_NrOf()) return;
+    const auto k = static_cast<std::size_t>(variant - 1);
+    if (unpicked_.size() <= k) unpicked_.resize(k + 1, false);
+    unpicked_[k] = !on;
+}
+
+std::vector<int> SimpleAnalysisForm::PickedVariants() const {
+    std::vector<int> v;
+    for (int i = 1; i <= working_.Measures_NrOf(); ++i)
+        if (Picked(i) && working_.MeasureAt(i)) v.push_back(i);
+    return v;
+}
+
+SimpleDiagram SimpleAnalysisForm::ValuesDiagram(const Texts& texts) const {
+    SimpleDiagram d;
+    d.title = TextOrDefault(texts, 19304, "Varianternas besparing, investering och nuvärde [kkr]");
+    d.series = {TextOrDefault(texts, 19305, "Besparing [kkr/år]"), TextOrDefault(texts, 19306, "Investering [kkr]"),
+                TextOrDefault(texts, 19307, "Nuvärde [kkr]")};
+    d.values.resize(3);
+    for (int i : PickedVariants()) {
+        const auto& m = *working_.MeasureAt(i);
+        d.categories.push_back(m.Name);
+        d.values[0].push_back(m.YearSaving());
+        d.values[1].push_back(m.Cost);
+        d.values[2].push_back(m.NUValue);
+    }
+    return d;
+}
+
+SimpleDiagram SimpleAnalysisForm::BeforeAfterDiagram(const Texts& texts) const {
+    SimpleDiagram d;
+    d.title = TextOrDefault(texts, 19308, "Köpt energi före och efter åtgärd [MWh/år]");
+    d.series = {TextOrDefault(texts, 19309, "Före"), TextOrDefault(texts, 19310, "Efter")};
+    d.values.resize(2);
+    for (int i : PickedVariants()) {
+        const auto& m = *working_.MeasureAt(i);
+        const Total_Status_1_Class& e = m.Status.Energy;
+        d.categories.push_back(m.Name);
+        // The difference is the variant less its base, so the base is what is left.
+        d.values[0].push_back(e.ActValue.Total.Energy_tot - e.ActDifferans.Total.Energy_tot);
+        d.values[1].push_back(e.ActValue.Total.Energy_tot);
+    }
+    return d;
+}
+
+std::string SimpleAnalysisForm::NextWorkFileName(const std::filesystem::path& workFolder) const {
+    long highest = 0;
+    auto consider = [&](const std::string& name) {
+        if (!IsWorkFileName(name) || name.size() > 16) return;  // a longer number is no number we gave
+        highest = std::max(highest, std::strtol(name.c_str() + 5, nullptr, 10));
+    };
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(workFolder, ec), end; !ec && it != end; it.increment(ec))
+        consider(it->path().filename().string());
+    for (int i = 0; i <= working_.Measures_NrOf(); ++i)
+        if (const auto* m = working_.MeasureAt(i)) consider(m->Filename);
+    return "File_" + std::to_string(highest + 1) + ".kd7";
+}
+
+std::optional<std::filesystem::path> SimpleAnalysisForm::VariantFile(int variant,
+                                                                     const std::filesystem::path& workFolder) const {
+    const auto* m = variant >= 1 && variant <= working_.Measures_NrOf() ? working_.MeasureAt(variant) : nullptr;
+    if (!m || !IsWorkFileName(m->Filename)) return std::nullopt;
+    return workFolder / m->Filename;
 }
 
 std::vector<SimpleAnalysisRow> SimpleAnalysisForm::Rows() const {
@@ -197,11 +277,15 @@ bool SimpleAnalysisForm::MoveDown(int place) {
 
 void SimpleAnalysisForm::OkEdit() {
     working_ = edit_;
+    unpicked_.clear();
     editing_ = false;
 }
 
 void SimpleAnalysisForm::CancelEdit(bool keep) {
-    if (keep) working_ = edit_;
+    if (keep) {
+        working_ = edit_;
+        unpicked_.clear();
+    }
     editing_ = false;
 }
 
@@ -220,6 +304,7 @@ void SimpleAnalysisForm::SetName(const std::string& name) {
 
 void SimpleAnalysisForm::NewAnalysis() {
     working_ = TotalAnalyse_Simple_Class{};
+    unpicked_.clear();
 }
 
 void SimpleAnalysisForm::TakeRead(const TotalAnalyse_Simple_Class& read) {
@@ -227,6 +312,7 @@ void SimpleAnalysisForm::TakeRead(const TotalAnalyse_Simple_Class& read) {
     working_ = TotalAnalyse_Simple_Class{};
     working_.CopyOf(read);
     working_.Name = name;
+    unpicked_.clear();
 }
 
 }  // namespace kd7

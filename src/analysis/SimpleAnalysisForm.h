@@ -5,6 +5,7 @@
 // copy was changed). The window only moves texts between its controls and
 // this form.
 #include "analysis/SimpleAnalysis.h"
+#include "base/Texts.h"
 
 #include <filesystem>
 #include <optional>
@@ -20,6 +21,14 @@ SimpleCalculation SimpleCalculationOf(const KD7module& p);
 
 struct SimpleAnalysisRow {
     std::string name, saving, investment, presentValue, internalRate;
+};
+
+// A bar diagram of the table: one group of bars per ticked variant, one
+// bar colour per series; values[series][variant].
+struct SimpleDiagram {
+    std::string title;
+    std::vector<std::string> categories, series;
+    std::vector<std::vector<double>> values;
 };
 
 // Which fields and buttons of the editing box a chosen place shows.
@@ -45,13 +54,32 @@ public:
                 variantLifeTime = "50";
     void NewVariant();  // clears the box
     // "Ok" of the measure box: the present calculation becomes the next
-    // variant, compared with the base and valued at `interestRate` %. The
+    // variant, compared with the base and valued at `interestRate` %;
+    // `workFile` names the work file that holds its building. The
     // name of the first box that holds no number when it fails (nothing changes).
-    std::optional<std::string> ConfirmVariant(const SimpleCalculation& calc, float interestRate);
+    std::optional<std::string> ConfirmVariant(const SimpleCalculation& calc, float interestRate,
+                                              const std::string& workFile = {});
 
     // The table: one row per variant (kkr; present value over the service
     // life at the interest the variant was valued at).
     std::vector<SimpleAnalysisRow> Rows() const;
+
+    // The row boxes: which variants (1..count) the diagrams and the export
+    // take. A new variant is ticked; an edit or a read file ticks them all.
+    bool Picked(int variant) const;
+    void SetPicked(int variant, bool on);
+    std::vector<int> PickedVariants() const;
+    // "Visa totalanalys- diagram": saving, investment and present value of
+    // each ticked variant (kkr).
+    SimpleDiagram ValuesDiagram(const Texts& texts) const;
+    // "Visa före efter diagram": the bought energy of the building each
+    // ticked variant was compared with, and of the variant (MWh a year).
+    SimpleDiagram BeforeAfterDiagram(const Texts& texts) const;
+    // The name of the next work file for a variant's building ("File_<n>.kd7",
+    // n above every number the folder's files and the places use).
+    std::string NextWorkFileName(const std::filesystem::path& workFolder) const;
+    // Variant i's building in the work folder; nothing when it has none.
+    std::optional<std::filesystem::path> VariantFile(int variant, const std::filesystem::path& workFolder) const;
 
     // ---- the editing box ----
     // "Lagra byggnad som punkt i totalanalys" (withNewPlace) or "Ändra i
@@ -91,6 +119,7 @@ public:
 private:
     TotalAnalyse_Simple_Class working_;
     TotalAnalyse_Simple_Class edit_;
+    std::vector<bool> unpicked_;  // by variant - 1; false (ticked) when missing
     bool editing_ = false;
     int chosen_ = -1;
 };

@@ -215,6 +215,11 @@ void AnalysisCommands::openSimpleAnalysis() {
                                         s_.dataFolder / "TOTAL", interest, window());
         QObject::connect(w, &Total_Simple_Form::kept, window(),
                 [this](const TotalAnalyse_Simple_Class& a) { simpleAnalysis_ = a; });
+        w->useTexts([this](int n) { return text(n); });
+        QObject::connect(w, &Total_Simple_Form::variantChosen, window(), [this] {
+            ui_.InputChanged = 1;
+            afterProjectChange(true);
+        });
         return w;
     }, false);
 }

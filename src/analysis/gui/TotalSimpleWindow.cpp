@@ -3,7 +3,11 @@
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
+#include "platform/XlsxWorkbook.h"
 #include "session/ProjectSession.h"
+#include "settings/ProgramSettings.h"
+#include "settings/schedules/ShemaGrupp.h"
+#include "simulation/project/KD7module.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -16,6 +20,12 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QValueAxis>
 
 namespace kd7 {
 
@@ -46,6 +56,13 @@ Total_Simple_Form::Total_Simple_Form(const TotalAnalyse_Simple_Class& keptAnalys
     QPushButton* change = addButton(buttons, "Command1", "Ändra i punkt som tidigare var lagrad");
     QPushButton* storePlace = addButton(buttons, "StoreFile", "Lagra byggnad som punkt i totalanalys");
     top->addLayout(buttons);
+    // The table's outputs; their captions come from the language (useTexts).
+    auto* outputs = new QHBoxLayout;
+    QPushButton* valuesDiagram = addButton(outputs, "Command2", "Visa totalanalys- diagram");
+    QPushButton* exportButton = addButton(outputs, "Command3", "Exportera data till BELOK totalverktygsfil");
+    QPushButton* beforeAfter = addButton(outputs, "Command4", "Visa före efter diagram");
+    outputs->addStretch();
+    top->addLayout(outputs);
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(new QLabel(QString::fromUtf8("Namn på totalanalys"), this));
     auto* name = new QLineEdit(this);
@@ -54,12 +71,17 @@ Total_Simple_Form::Total_Simple_Form(const TotalAnalyse_Simple_Class& keptAnalys
     top->addLayout(nameRow);
 
     // The alternatives table.
-    table_ = new QTableWidget(0, 5, this);
+    // Column 0 carries the row box (which variants the diagrams and the
+    // export take), the last column "Välj denna.".
+    table_ = new QTableWidget(0, 6, this);
     table_->setObjectName("AlternitivList");
     table_->setHorizontalHeaderLabels({"Namn", "Besparing [kkr]", "Investering [kkr]", QString::fromUtf8("Nuvärde"),
-                                       QString::fromUtf8("Internränta")});
+                                       QString::fromUtf8("Internränta"), QString()});
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (!filling_ && item->column() == 0) form_.SetPicked(item->row() + 1, item->checkState() == Qt::Checked);
+    });
     table_->hide();
     top->addWidget(table_);
 
@@ -162,7 +184,15 @@ Total_Simple_Form::Total_Simple_Form(const TotalAnalyse_Simple_Class& keptAnalys
     connect(okVariant, &QPushButton::clicked, this, [this] {
         if (editBox_->isVisible()) return;
         if (!form_.CanAddVariant()) return;
-        if (const auto bad = form_.ConfirmVariant(SimpleCalculationOf(session_.project()), interest_ ? interest_() : 5)) {
+        // The variant's building goes to the work folder, so "Välj denna."
+        // can take it back and the .tos file carries it.
+        std::string workFile = form_.NextWorkFileName(work_);
+        std::error_code ec;
+        std::filesystem::create_directories(work_, ec);
+        if (ec || !session_.WriteCopyTo(work_ / workFile)) workFile.clear();
+        if (const auto bad = form_.ConfirmVariant(SimpleCalculationOf(session_.project()), interest_ ? interest_() : 5,
+                                                  workFile)) {
+            if (!workFile.empty()) std::filesystem::remove(work_ / workFile, ec);
             ui_.message("Rutan \"" + *bad + "\" innehåller inget tal; ingen variant har lagts till.", kTitle,
                         MessageIcon::Warning);
             return;
@@ -246,8 +276,139 @@ Total_Simple_Form::Total_Simple_Form(const TotalAnalyse_Simple_Class& keptAnalys
         c.suggestedName = "*.tos";
         if (const auto f = ui_.chooseFile(c)) loadFromFile(*f);
     });
+    connect(valuesDiagram, &QPushButton::clicked, this, [this] {
+        if (anyPicked()) showDiagram(form_.ValuesDiagram(lang_));
+    });
+    connect(beforeAfter, &QPushButton::clicked, this, [this] {
+        if (anyPicked()) showDiagram(form_.BeforeAfterDiagram(lang_));
+    });
+    connect(exportButton, &QPushButton::clicked, this, [this] {
+        if (!anyPicked()) return;
+        FileChoice c;
+        c.mode = FileChoice::Mode::Save;
+        c.title = tx(19315, "Exportera totalanalys");
+        c.filter = tx(19322, "Excel-arbetsbok (*.xlsx)|*.xlsx|Alla filer (*.*)|*.*");
+        c.suggestedName = (form_.analysis().Name.empty() ? std::string("Totalanalys") : form_.analysis().Name) + ".xlsx";
+        if (const auto f = ui_.chooseFile(c)) exportTable(*f);
+    });
     showWorking();
     resize(900, 600);
+}
+
+void Total_Simple_Form::useTexts(Texts texts) {
+    lang_ = std::move(texts);
+    button("Command2")->setText(Q(tx(19301, "Visa totalanalys- diagram")));
+    button("Command3")->setText(Q(tx(19302, "Exportera data till BELOK totalverktygsfil")));
+    button("Command4")->setText(Q(tx(19303, "Visa före efter diagram")));
+    table_->setHorizontalHeaderLabels({Q(tx(19323, "Namn")), Q(tx(19324, "Besparing [kkr]")),
+                                       Q(tx(19306, "Investering [kkr]")), Q(tx(19325, "Nuvärde")),
+                                       Q(tx(19326, "Internränta")), QString()});
+    drawTable();
+}
+
+bool Total_Simple_Form::anyPicked() {
+    if (!form_.PickedVariants().empty()) return true;
+    ui_.message(tx(19311, "Kryssa för minst en variant i tabellen."), kTitle, MessageIcon::Information);
+    return false;
+}
+
+void Total_Simple_Form::showDiagram(const SimpleDiagram& d) {
+    if (!diagram_) {
+        diagram_ = new QDialog(this);
+        diagram_->setObjectName("TotalSimpleDiagram");
+        auto* l = new QVBoxLayout(diagram_);
+        auto* view = new QChartView(new QChart, diagram_);
+        view->setObjectName("DiagramView");
+        view->setRenderHint(QPainter::Antialiasing);
+        l->addWidget(view);
+        diagram_->resize(800, 500);
+    }
+    auto* view = diagram_->findChild<QChartView*>("DiagramView");
+    auto* chart = new QChart;
+    chart->setTitle(Q(d.title));
+    auto* series = new QBarSeries;
+    for (std::size_t s = 0; s < d.series.size() && s < d.values.size(); ++s) {
+        auto* set = new QBarSet(Q(d.series[s]));
+        for (double v : d.values[s]) *set << v;
+        series->append(set);
+    }
+    chart->addSeries(series);
+    auto* x = new QBarCategoryAxis;
+    for (const std::string& c : d.categories) x->append(Q(c));
+    chart->addAxis(x, Qt::AlignBottom);
+    series->attachAxis(x);
+    auto* y = new QValueAxis;
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(y);
+    QChart* old = view->chart();
+    view->setChart(chart);
+    delete old;
+    diagram_->setWindowTitle(Q(d.title));
+    diagram_->show();
+    diagram_->raise();
+}
+
+bool Total_Simple_Form::exportTable(const std::filesystem::path& file) {
+    XlsxWorkbook wb;
+    wb.SheetName("Totalanalys");
+    wb.Text(1, 1, form_.analysis().Name, XlsxWorkbook::Style::Bold);
+    // The table's own column heads, then the variant's further inputs.
+    for (int c = 0; c < 5; ++c)
+        if (const QTableWidgetItem* h = table_->horizontalHeaderItem(c))
+            wb.Text(3, c + 1, S(h->text()), XlsxWorkbook::Style::Bold);
+    wb.Text(3, 6, tx(19317, "Underhåll [kkr/år]"), XlsxWorkbook::Style::Bold);
+    wb.Text(3, 7, tx(19318, "Livslängd [år]"), XlsxWorkbook::Style::Bold);
+    wb.Text(3, 8, tx(19319, "Beskrivning"), XlsxWorkbook::Style::Bold);
+    wb.ColumnWidth(1, 30);
+    wb.ColumnWidth(8, 40);
+    int row = 4;
+    for (int i : form_.PickedVariants()) {
+        const TotalAnalyse_Simple_Measure_Class& m = *form_.analysis().MeasureAt(i);
+        wb.Text(row, 1, m.Name);
+        wb.Number(row, 2, m.YearSaving(), XlsxWorkbook::Style::ThreeDecimals);
+        wb.Number(row, 3, m.Cost);
+        wb.Number(row, 4, m.NUValue, XlsxWorkbook::Style::OneDecimal);
+        wb.Number(row, 5, m.InternalRent, XlsxWorkbook::Style::TwoDecimals);
+        wb.Number(row, 6, m.Maintenance);
+        wb.Number(row, 7, m.LifeTime);
+        wb.Text(row, 8, m.Description, XlsxWorkbook::Style::Wrapped);
+        ++row;
+    }
+    try {
+        wb.Save(file);
+    } catch (const KD7Error& e) {
+        ui_.message(TextWith(lang_, 19316, "Exporten kunde inte skrivas: %1", {e.what()}), kTitle, MessageIcon::Warning);
+        return false;
+    }
+    return true;
+}
+
+void Total_Simple_Form::chooseVariant(int row) {
+    const std::vector<SimpleAnalysisRow> rows = form_.Rows();
+    if (row < 0 || row >= static_cast<int>(rows.size())) return;
+    const int variant = row + 1;
+    const auto file = form_.VariantFile(variant, work_);
+    if (!file || !std::filesystem::is_regular_file(*file)) {
+        ui_.message(TextWith(lang_, 19313, "Varianten \"%1\" har ingen byggnad i arbetsmappen %2.",
+                             {rows[static_cast<std::size_t>(row)].name, work_.string()}),
+                    kTitle, MessageIcon::Warning);
+        return;
+    }
+    if (!ui_.yes(TextWith(lang_, 19312,
+                          "Projektets byggnad ersätts av varianten \"%1\" och räknas om. Vill du fortsätta?",
+                          {rows[static_cast<std::size_t>(row)].name}),
+                 kTitle, false))
+        return;
+    // Read into a copy first: a file that cannot be read leaves the project as it is.
+    KD7module read = session_.project();
+    ProgramSettings& settings = session_.services().settings;
+    ShemaGrupp schedules(settings.GS());
+    if (!session_.ReadOtherProject(*file, read, &schedules)) return;
+    session_.project() = std::move(read);
+    settings.GS() = schedules;
+    session_.SetChangeTime();
+    session_.Calculate("Totalanalys");
+    emit variantChosen();
 }
 
 QPushButton* Total_Simple_Form::button(const char* name) const { return findChild<QPushButton*>(name); }
@@ -262,13 +423,22 @@ void Total_Simple_Form::showWorking() {
 
 void Total_Simple_Form::drawTable() {
     const auto rows = form_.Rows();
+    filling_ = true;
     table_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const SimpleAnalysisRow& row = rows[static_cast<std::size_t>(r)];
         int c = 0;
         for (const std::string* t : {&row.name, &row.saving, &row.investment, &row.presentValue, &row.internalRate})
             table_->setItem(r, c++, new QTableWidgetItem(Q(*t)));
+        QTableWidgetItem* name = table_->item(r, 0);
+        name->setFlags(name->flags() | Qt::ItemIsUserCheckable);
+        name->setCheckState(form_.Picked(r + 1) ? Qt::Checked : Qt::Unchecked);
+        auto* choose = new QPushButton(Q(tx(19300, "Välj denna.")), table_);
+        choose->setObjectName("Select_Alternative_" + QString::number(r));
+        connect(choose, &QPushButton::clicked, this, [this, r] { chooseVariant(r); });
+        table_->setCellWidget(r, 5, choose);
     }
+    filling_ = false;
     table_->setVisible(!rows.empty());
 }
 

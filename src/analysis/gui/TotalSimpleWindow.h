@@ -46,8 +46,21 @@ public:
     void storeToFile(const std::filesystem::path& file);
     void loadFromFile(const std::filesystem::path& file);
 
+    // The language of the diagrams, the export and the questions.
+    void useTexts(Texts texts);
+    // The diagram last opened ("Visa totalanalys- diagram", "Visa före efter diagram").
+    QDialog* diagram() const { return diagram_; }
+    // "Exportera data till BELOK totalverktygsfil": the ticked rows of the
+    // table as a workbook; false (told) when nothing was written.
+    bool exportTable(const std::filesystem::path& file);
+    // "Välj denna." of table row `row` (0-based): the variant's building
+    // becomes the project's, asked first, and is recalculated.
+    void chooseVariant(int row);
+
 signals:
     void kept(const TotalAnalyse_Simple_Class& analysis);
+    // The project's building was replaced by a variant's and recalculated.
+    void variantChosen();
 
 private:
     void showWorking();
@@ -56,6 +69,9 @@ private:
     void choosePlace(int i);
     void saveBuildingForPlace();
     void cancelEdit();
+    void showDiagram(const SimpleDiagram& d);
+    bool anyPicked();
+    std::string tx(int n, const char* builtIn) const { return TextOrDefault(lang_, n, builtIn); }
 
     SimpleAnalysisForm form_;
     ProjectSession& session_;
@@ -67,6 +83,8 @@ private:
     QWidget *property_ = nullptr, *editBox_ = nullptr, *fields_ = nullptr;
     QAction *store_ = nullptr, *load_ = nullptr;
     bool filling_ = false;
+    Texts lang_;
+    QDialog* diagram_ = nullptr;
 };
 
 }  // namespace kd7

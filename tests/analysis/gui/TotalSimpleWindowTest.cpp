@@ -9,6 +9,7 @@
 
 #include "analysis/EconomiClass.h"
 #include "platform/AtomicFile.h"
+#include "platform/XlsxReader.h"
 
 #include <DesktopFixture.h>
 
@@ -16,6 +17,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
 
 #include <cmath>
 #include <filesystem>
@@ -47,6 +52,20 @@ struct TotalSimple : test::DesktopOverSession {
 void Type(QLineEdit* box, const QString& text) {
     ASSERT_NE(box, nullptr);
     box->setText(text);
+}
+
+// The bars of the diagram window, series by series.
+std::vector<std::vector<double>> Bars(QDialog* diagram) {
+    std::vector<std::vector<double>> out;
+    auto* view = diagram ? diagram->findChild<QChartView*>("DiagramView") : nullptr;
+    if (!view) return out;
+    for (QAbstractSeries* s : view->chart()->series())
+        if (auto* bars = qobject_cast<QBarSeries*>(s))
+            for (QBarSet* set : bars->barSets()) {
+                out.emplace_back();
+                for (int i = 0; i < set->count(); ++i) out.back().push_back(set->at(i));
+            }
+    return out;
 }
 
 TEST_F(TotalSimple, AVariantShowsItsSavingPresentValueAndRate) {
@@ -148,6 +167,86 @@ TEST_F(TotalSimple, PlacesAreEditedSavedForAndFiled) {
     WriteFileAtomic(tmp.path() / "bad.tos", std::string_view("xx"));
     w->loadFromFile(tmp.path() / "bad.tos");
     EXPECT_EQ(ReadFileText(work / "File_1.kd7"), "building");
+}
+
+// Two variants of the heat price: half and a quarter of the base's. The
+// row boxes choose what the diagrams and the export show; the diagrams'
+// bars are the table's figures (the saving half and three quarters of the
+// base's heat cost, the bought energy the same before and after, as only
+// the price changed); the export reads back; "Välj denna." takes the
+// variant's building back into the project after asking.
+TEST_F(TotalSimple, DiagramsExportAndChoosingAVariant) {
+    Total_Simple_Form* w = open();
+    ASSERT_NE(w, nullptr);
+    w->button("Grund_Command")->click();
+    const double baseCost = heatCost();
+    auto unit = session->project().supply.EnergySupply.Unit(1);
+    const float price = unit->Price.Value();
+    const std::pair<const char*, float> variants[] = {{"Halva priset", price / 2}, {"Kvarts pris", price / 4}};
+    for (const auto& [name, p] : variants) {
+        session->project().supply.EnergySupply.Unit(1)->Price.SetValue(p);
+        ASSERT_TRUE(session->Calculate("Pris").ok);
+        w->button("NewMeasure")->click();
+        Type(w->box("Name_Text_1"), QString::fromUtf8(name));
+        Type(w->box("Investeringskostnads_Text"), "20");
+        w->button("ok_1")->click();
+    }
+    ASSERT_EQ(w->table()->rowCount(), 2);
+    const fs::path work = tmp.path() / "data" / "TOTAL";
+    for (int i : {1, 2}) EXPECT_TRUE(fs::is_regular_file(work / w->form().analysis().MeasureAt(i)->Filename)) << i;
+
+    // Nothing ticked: told, no diagram.
+    for (int r : {0, 1}) w->table()->item(r, 0)->setCheckState(Qt::Unchecked);
+    w->button("Command2")->click();
+    EXPECT_EQ(w->diagram(), nullptr);
+    EXPECT_FALSE(ui.messages().empty());
+    w->table()->item(1, 0)->setCheckState(Qt::Checked);
+
+    w->button("Command2")->click();
+    auto bars = Bars(w->diagram());
+    ASSERT_EQ(bars.size(), 3u);  // saving, investment, present value
+    ASSERT_EQ(bars[0].size(), 1u);
+    EXPECT_NEAR(bars[0][0], baseCost * 3 / 4 / 1000, 0.002 + 1e-4 * baseCost);
+    EXPECT_NEAR(bars[1][0], 20, 1e-6);
+    EXPECT_NEAR(bars[2][0], w->table()->item(1, 3)->text().toDouble(), 0.1);
+    w->button("Command4")->click();
+    bars = Bars(w->diagram());
+    ASSERT_EQ(bars.size(), 2u);  // before, after
+    ASSERT_EQ(bars[0].size(), 1u);
+    EXPECT_GT(bars[0][0], 0);
+    EXPECT_NEAR(bars[1][0], bars[0][0], 1e-4 * bars[0][0]);
+
+    // The export: the ticked row with its inputs.
+    const fs::path xlsx = tmp.path() / "total.xlsx";
+    ASSERT_TRUE(w->exportTable(xlsx));
+    const XlsxReader book = XlsxReader::Open(xlsx);
+    EXPECT_EQ(std::get<std::string>(book.Cell(4, 1)), "Kvarts pris");
+    EXPECT_NEAR(std::get<double>(book.Cell(4, 2)), baseCost * 3 / 4 / 1000, 0.002 + 1e-4 * baseCost);
+    EXPECT_NEAR(std::get<double>(book.Cell(4, 3)), 20, 1e-6);
+    EXPECT_NEAR(std::get<double>(book.Cell(4, 7)), 50, 1e-6);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(book.Cell(5, 1)));
+    EXPECT_FALSE(w->exportTable(tmp.path() / "no such folder" / "x.xlsx"));
+
+    // "Välj denna." on the half price: No keeps the project, Yes takes it and recalculates.
+    session->project().supply.EnergySupply.Unit(1)->Price.SetValue(price);
+    ASSERT_TRUE(session->Calculate("Pris").ok);
+    const std::string file = session->files().Ps_AktuelProjectFile;
+    auto* choose = w->table()->findChild<QPushButton*>("Select_Alternative_0");
+    ASSERT_NE(choose, nullptr);
+    ui.scriptAnswer(AnswerNo);
+    choose->click();
+    EXPECT_FLOAT_EQ(session->project().supply.EnergySupply.Unit(1)->Price.Value(), price);
+    ui.scriptAnswer(AnswerYes);
+    choose->click();
+    EXPECT_FLOAT_EQ(session->project().supply.EnergySupply.Unit(1)->Price.Value(), price / 2);
+    EXPECT_NEAR(heatCost(), baseCost / 2, 1e-3 * baseCost);
+    EXPECT_EQ(session->files().Ps_AktuelProjectFile, file);
+    // A variant whose building is gone is told; the project stays.
+    fs::remove(work / w->form().analysis().MeasureAt(2)->Filename);
+    ui.clear();
+    w->table()->findChild<QPushButton*>("Select_Alternative_1")->click();
+    EXPECT_FALSE(ui.messages().empty());
+    EXPECT_FLOAT_EQ(session->project().supply.EnergySupply.Unit(1)->Price.Value(), price / 2);
 }
 
 }  // namespace
