@@ -1,13 +1,28 @@
 #include "analysis/ComparisonForm.h"
 
+#include "analysis/EconomyForm.h"
 #include "base/FormatPattern.h"
 #include "base/NumericInput.h"
+#include "simulation/project/KD7module.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 
 namespace kd7 {
+
+TakeOverSource TakeOverSourceOf(const KD7module& p) {
+    TakeOverSource src;
+    const EconomyEnergies e = EconomyEnergiesOf(p.results.YearResultSet);
+    src.heatNet = e.heat;
+    src.el = e.el;
+    src.coolMachine = e.coolMachine;
+    src.Bv_Totalyta = p.building.Bv_Totalyta;
+    const auto& supply = p.supply.EnergySupply;
+    for (int u = 1; u <= supply.NrOfUnits; ++u)
+        if (auto unit = supply.Unit(u)) src.units.push_back({unit->Sort, unit->Price.Value(), supply.Energy(0, 0, 3, u)});
+    return src;
+}
 
 const char* AltFieldName(AltField f) {
     static const char* const names[kAltFields] = {
@@ -134,6 +149,16 @@ void ComparisonForm::SetOptions(int nrOfSim, int graphView, int fetch, bool equa
     calk.EqualRealPriceAlternation = equalChange ? 1.0f : 0.0f;
     calk.EqualPeriod = equalPeriod ? 1.0f : 0.0f;
     calk.EqualRent = equalRent ? 1.0f : 0.0f;
+    Refresh();
+}
+
+void ComparisonForm::TakeCentralPrices(const CentralPrices& prices) {
+    central = prices;
+    for (int i = 0; i <= 4; ++i) {
+        calk.EnergyCostH(i, prices.EnergyCostHeat);
+        calk.EnergyCostE(i, prices.EnergyCostElectr);
+        calk.EnergyCostC(i, prices.EnergyCostCool);
+    }
     Refresh();
 }
 

@@ -37,6 +37,11 @@ struct TakeOverSource {
     std::vector<HeatUnitYear> units;  // in priority order
 };
 
+struct KD7module;
+// What the take-over reads of a calculated project: its year result, floor
+// area and heating units.
+TakeOverSource TakeOverSourceOf(const KD7module& p);
+
 // The input rows of a column, in the window's order.
 enum class AltField {
     energivh, EnergyCostH, EnergiprisökningH, kostnadh, energivE, EnergyCostE, EnergiprisökningE, kostnadE,
@@ -92,6 +97,9 @@ public:
     void SetDescript(int i, const std::string& text);
     // "Ange data" of column i.
     void TakeOver(int i, const TakeOverSource& source);
+    // "Ändra energi och pris": the program's central prices, changed in the
+    // price window, go into alternatives A..E.
+    void TakeCentralPrices(const CentralPrices& prices);
     // The options panel's OK.
     void SetOptions(int nrOfSim, int graphView, int fetch, bool equalPrice, bool equalChange, bool equalPeriod,
                     bool equalRent);

@@ -357,16 +357,7 @@ void AnalysisCommands::openComparisonWindow() {
     showProgramWindow("MultiCalcyl", [this]() -> QDialog* {
         const KD7module& p = s_.session->project();
         ProgramSettings& ps = *s_.settings;
-        TakeOverSource src;
-        const EconomyEnergies e = EconomyEnergiesOf(p.results.YearResultSet);
-        src.heatNet = e.heat;
-        src.el = e.el;
-        src.coolMachine = e.coolMachine;
-        src.Bv_Totalyta = p.building.Bv_Totalyta;
-        const auto& supply = p.supply.EnergySupply;
-        for (int u = 1; u <= supply.NrOfUnits; ++u)
-            if (auto unit = supply.Unit(u))
-                src.units.push_back({unit->Sort, unit->Price.Value(), supply.Energy(0, 0, 3, u)});
+        TakeOverSource src = TakeOverSourceOf(p);
         const char sign = ps.DecimalSign.empty() ? '.' : ps.DecimalSign[0];
         ComparisonForm form(host_.comparison(), {ps.EnergyCostHeat, ps.EnergyCostElectr, ps.EnergyCostCool, ps.CostSame},
                             [this](int n) { return text(n); }, sign);
@@ -374,6 +365,7 @@ void AnalysisCommands::openComparisonWindow() {
         auto* w = new MultiCalcyl(std::move(form), std::move(src), ps, s_.session->services().ui, currency, text(711),
                                   [this](int n) { return text(n); }, window());
         w->pageForm = [this](Printing& e, const std::string& title) { economyPageForm(e, title); };
+        QObject::connect(w, &MultiCalcyl::centralPricesChanged, window(), [this] { ui_.InputChanged = 1; });
         QObject::connect(w, &QDialog::accepted, window(), [this, w] {
             // The central heat price and CostSame the take-over changed go
             // with the rest, on OK only.

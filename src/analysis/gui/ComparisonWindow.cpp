@@ -4,6 +4,9 @@
 #include "platform/UserDialogs.h"
 #include "print/Printing.h"
 #include "print/gui/PdfPrint.h"
+#include "analysis/gui/PriceDialogs.h"
+#include "session/HeadlessSession.h"
+#include "session/ParallelRuns.h"
 #include "settings/language/Language.h"
 #include "settings/ProgramSettings.h"
 
@@ -108,8 +111,25 @@ MultiCalcyl::MultiCalcyl(ComparisonForm form, TakeOverSource source, ProgramSett
     edit->addAction("Kopiera &tabell", this, [this] { copyTable(); })->setObjectName("MNUEditCopyTable");
     edit->addAction("Kopiera &diagram", this, [this] { copyChart(); })->setObjectName("MNUEditCopyChart");
     QMenu* file = bar->addMenu("&Arkiv");
+    file->addAction(Q(tx(5580, "&Läs in en kalkyl")), this, [this] { openFilePanel(); })->setObjectName("MNULoadCalc");
     file->addAction("Skriv &ut", this, [this] { print(); })->setObjectName("MNUFilePrint");
+    // The window is modal, so the main window's price item cannot reach it
+    // while it is open: the prices are changed from here.
+    QMenu* tools = bar->addMenu(Q(tx(5589, "&Verktyg")));
+    tools->setObjectName("MnuTools");
+    tools->addAction(Q(tx(5590, "Ändra energi och pris")), this, [this] {
+        if (!changePrices || !changePrices()) return;
+        form_.TakeCentralPrices({settings_.EnergyCostHeat, settings_.EnergyCostElectr, settings_.EnergyCostCool,
+                                 settings_.CostSame});
+        refresh();
+        emit centralPricesChanged();
+    })->setObjectName("MNUToolsEnergyPrice");
     top->setMenuBar(bar);
+    readProject = CalculatedProjectSource;
+    changePrices = [this] {
+        CostsKonstants prices(settings_, this);
+        return prices.exec() == QDialog::Accepted;
+    };
 
     // The options, always at hand.
     auto* options = new QHBoxLayout;
@@ -276,7 +296,112 @@ MultiCalcyl::MultiCalcyl(ComparisonForm form, TakeOverSource source, ProgramSett
     });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    buildFilePanel();
+    top->addWidget(filePanel_);
     refresh();
+}
+
+void MultiCalcyl::buildFilePanel() {
+    filePanel_ = new QFrame(this);
+    filePanel_->setObjectName("LoadSaveFileBase");
+    static_cast<QFrame*>(filePanel_)->setFrameShape(QFrame::StyledPanel);
+    auto* g = new QGridLayout(filePanel_);
+    auto* caption = new QLabel(Q(tx(3657, "Läs in en kalkyl")), filePanel_);
+    caption->setObjectName("SaveAndLoadDescr");
+    g->addWidget(caption, 0, 0, 1, 3);
+    g->addWidget(new QLabel(Q(tx(19340, "Mapp")), filePanel_), 1, 0);
+    fileDir_ = new QLineEdit(filePanel_);
+    fileDir_->setObjectName("LoadSaveDir");
+    g->addWidget(fileDir_, 1, 1, 1, 2);
+    for (int i = 0; i < 5; ++i) {
+        const std::string letter(1, static_cast<char>('A' + i));
+        auto* label = new QLabel(Q(TextWith(texts_, 19341, "Projektfil för %1", {letter})), filePanel_);
+        fileName_[i] = new QLineEdit(filePanel_);
+        fileName_[i]->setObjectName(QString("LoadSaveFileName_%1").arg(i));
+        auto* browse = new QPushButton("...", filePanel_);
+        browse->setObjectName(QString("LoadSaveFileBrouse_%1").arg(i));
+        connect(browse, &QPushButton::clicked, this, [this, i] {
+            FileChoice c;
+            c.title = tx(19343, "Välj projektfil");
+            c.filter = tx(19344, "KD7-projekt (*.kd7)|*.kd7|Alla filer (*.*)|*.*");
+            c.folder = fileDir_->text().toStdString();
+            const auto f = ui_.chooseFile(c);
+            if (!f) return;
+            fileDir_->setText(Q(f->parent_path().string()));
+            fileName_[i]->setText(Q(f->filename().string()));
+        });
+        auto* row = new QWidget(filePanel_);
+        auto* rl = new QHBoxLayout(row);
+        rl->setContentsMargins(0, 0, 0, 0);
+        rl->addWidget(label);
+        rl->addWidget(fileName_[i], 1);
+        rl->addWidget(browse);
+        fileRow_[i] = row;
+        g->addWidget(row, 2 + i, 0, 1, 3);
+    }
+    auto* ok = new QPushButton(Q(tx(286, "&OK")), filePanel_);
+    ok->setObjectName("LoadSaveFileOk");
+    auto* cancel = new QPushButton(Q(tx(287, "&Avbryt")), filePanel_);
+    cancel->setObjectName("LoadSaveFileCancel");
+    g->addWidget(ok, 7, 1);
+    g->addWidget(cancel, 7, 2);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        if (loadFiles()) closeFilePanel();
+    });
+    connect(cancel, &QPushButton::clicked, this, [this] { closeFilePanel(); });
+    filePanel_->hide();
+}
+
+void MultiCalcyl::openFilePanel() {
+    const int shown = std::clamp<int>(form_.calk.NrOfSim, 1, 5);
+    for (int i = 0; i < 5; ++i) fileRow_[i]->setVisible(i < shown);
+    // The window's own choices wait until the panel is closed.
+    for (QPushButton* b : setRef_) b->setEnabled(false);
+    for (const char* n : {"ok", "Cancel", "doit"})
+        if (auto* b = findChild<QPushButton*>(n)) b->setEnabled(false);
+    filePanel_->show();
+}
+
+void MultiCalcyl::closeFilePanel() {
+    filePanel_->hide();
+    for (QPushButton* b : setRef_) b->setEnabled(true);
+    for (const char* n : {"ok", "Cancel", "doit"})
+        if (auto* b = findChild<QPushButton*>(n)) b->setEnabled(true);
+}
+
+bool MultiCalcyl::loadFiles() {
+    const int shown = std::clamp<int>(form_.calk.NrOfSim, 1, 5);
+    const std::filesystem::path dir = fileDir_->text().trimmed().toStdString();
+    std::string told;
+    for (int i = 0; i < shown; ++i) {
+        const std::string name = fileName_[i]->text().trimmed().toStdString();
+        if (name.empty()) continue;
+        const std::filesystem::path file = dir.empty() ? std::filesystem::path(name) : dir / name;
+        auto read = readProject ? readProject(file) : std::variant<TakeOverSource, std::string>(std::string());
+        if (auto* why = std::get_if<std::string>(&read)) {
+            told += (told.empty() ? "" : "\n") +
+                    TextWith(texts_, 19342, "Filen %1 kan inte läsas: %2", {file.string(), why->empty() ? "?" : *why});
+            continue;
+        }
+        form_.TakeOver(i, std::get<TakeOverSource>(read));
+        form_.SetDescript(i, file.stem().string());
+    }
+    refresh();
+    if (told.empty()) return true;
+    ui_.message(told, windowTitle().toStdString(), MessageIcon::Warning);
+    return false;
+}
+
+std::variant<TakeOverSource, std::string> CalculatedProjectSource(const std::filesystem::path& file) {
+    HeadlessOptions o;
+    o.messages = nullptr;
+    o.quiet = true;
+    o.workDirOnFirstUse = true;
+    JobSession js = HeadlessJobSessions(o)();
+    if (!js.session) return std::string();
+    if (!js.session->OpenFile(file, false)) return js.dialogs ? js.dialogs->lastMessage() : std::string();
+    if (!js.session->Calculate("Ekonomi").ok) return js.dialogs ? js.dialogs->lastMessage() : std::string();
+    return TakeOverSourceOf(js.session->project());
 }
 
 void MultiCalcyl::refresh() {

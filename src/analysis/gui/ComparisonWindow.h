@@ -13,8 +13,10 @@
 #include <QDialog>
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 class QCheckBox;
@@ -56,12 +58,34 @@ public:
     // page when set; the program's is the print engine's page form.
     std::function<void(Printing&, const std::string& title)> pageForm;
 
+    // The file panel of "Läs in en kalkyl" (`LoadSaveFileBase`): a project
+    // file for each shown alternative, each calculated apart from the open
+    // project and its energies taken into that column.
+    void openFilePanel();
+    void closeFilePanel();
+    QWidget* filePanel() const { return filePanel_; }
+    // The panel's OK: reads the named files; false when one could not be
+    // read or calculated (told, its column as it was).
+    bool loadFiles();
+    // Reads and calculates a project file apart from the open project:
+    // what the take-over needs, or why it cannot.
+    using ProjectReader = std::function<std::variant<TakeOverSource, std::string>(const std::filesystem::path&)>;
+    ProjectReader readProject;
+    // "Ändra energi och pris": the program's price window; true at its OK.
+    std::function<bool()> changePrices;
+
     // The "?" button i: its text in the help panel (`HelpView`) at the button.
     void showHelp(int index);
     std::string helpText(int index) const;
 
+signals:
+    // The program's central prices were changed from the window.
+    void centralPricesChanged();
+
 private:
     QPushButton* helpButton(int index, QWidget* parent);
+    std::string tx(int n, const char* builtIn) const { return TextOrDefault(texts_, n, builtIn); }
+    void buildFilePanel();
     void refresh();
 
     ComparisonForm form_;
@@ -86,6 +110,14 @@ private:
     bool filling_ = false;
     QWidget* helpView_ = nullptr;
     QPlainTextEdit* helpViewText_ = nullptr;
+    QWidget* filePanel_ = nullptr;
+    QLineEdit* fileDir_ = nullptr;
+    std::array<QLineEdit*, 5> fileName_{};
+    std::array<QWidget*, 5> fileRow_{};
 };
+
+// The reader the window uses unless told otherwise: the file in a session of
+// its own (the open project untouched), calculated once.
+std::variant<TakeOverSource, std::string> CalculatedProjectSource(const std::filesystem::path& file);
 
 }  // namespace kd7

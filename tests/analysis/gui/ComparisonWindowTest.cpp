@@ -11,6 +11,7 @@
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QtCharts/QChartView>
 
 #include "QuietSession.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +143,78 @@ TEST_F(ComparisonWindowTest, ThreeAlternativesWithTheirChartCopiesAndPrintout) {
     for (char c : text)
         if (c != ' ') packed += c;
     EXPECT_NE(packed.find("B-A"), std::string::npos) << text;
+}
+
+// The file panel: two project files calculated on their own, each column
+// given that run's electricity (the run's year result by hand, as above);
+// a damaged file is told and its column keeps what it had.
+TEST_F(ComparisonWindowTest, TheFilePanelTakesEachProjectFilesRun) {
+    const auto elMWh = [](const KD7module& p) {
+        const auto* el = p.results.YearResultSet.ElTotal();
+        return std::floor(p.building.Bv_Totalyta * (static_cast<double>(el->Ene(1)) + el->Ene(2)) / 1000.0) / 1000.0;
+    };
+    test::TempDir tmp;
+    const double office = elMWh(session->project());
+    ASSERT_TRUE(session->WriteCopyTo(tmp.path() / "kontor.kd7"));
+    auto other = test::QuietSession();
+    ASSERT_TRUE(other->NewProject(2));
+    ASSERT_TRUE(other->Calculate("Ekonomi").ok);
+    const double dwelling = elMWh(other->project());
+    ASSERT_TRUE(other->WriteCopyTo(tmp.path() / "bostad.kd7"));
+    ASSERT_GT(std::fabs(office - dwelling), 0.01);
+    {
+        std::FILE* f = std::fopen((tmp.path() / "trasig.kd7").c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("no project", f);
+        std::fclose(f);
+    }
+
+    auto w = open(3);
+    const float pelletsEl = w->form().calk.energivE(2);
+    w->findChild<QAction*>("MNULoadCalc")->trigger();
+    ASSERT_TRUE(w->filePanel()->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->findChild<QPushButton*>("ok")->isEnabled());
+    w->findChild<QLineEdit*>("LoadSaveDir")->setText(QString::fromStdString(tmp.path().string()));
+    w->findChild<QLineEdit*>("LoadSaveFileName_0")->setText("kontor.kd7");
+    w->findChild<QLineEdit*>("LoadSaveFileName_1")->setText("bostad.kd7");
+    w->findChild<QLineEdit*>("LoadSaveFileName_2")->setText("trasig.kd7");
+    w->findChild<QPushButton*>("LoadSaveFileOk")->click();
+    EXPECT_NEAR(w->form().calk.energivE(0), office, 1e-3);
+    EXPECT_NEAR(w->form().calk.energivE(1), dwelling, 1e-3);
+    EXPECT_EQ(w->form().calk.Descript(1), "bostad");
+    EXPECT_EQ(w->form().calk.energivE(2), pelletsEl);
+    EXPECT_EQ(w->form().calk.Descript(2), "Pellets");
+    const auto* said = dynamic_cast<const HeadlessDialogs*>(&session->services().ui);
+    ASSERT_NE(said, nullptr);
+    EXPECT_EQ(said->lastMessage(), "T19342");  // the test's language: the text's number
+    EXPECT_TRUE(w->filePanel()->isVisibleTo(w.get()));  // open until the names read
+    w->findChild<QPushButton*>("LoadSaveFileCancel")->click();
+    EXPECT_FALSE(w->filePanel()->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->findChild<QPushButton*>("ok")->isEnabled());
+}
+
+// "Ändra energi och pris": the central prices changed in the price window
+// go into every alternative; the window keeps them for its OK.
+TEST_F(ComparisonWindowTest, ChangedCentralPricesGoIntoTheAlternatives) {
+    auto w = open(2);
+    settings().EnergyCostHeat = 0.8f;
+    settings().EnergyCostElectr = 1.6f;
+    settings().EnergyCostCool = 0.4f;
+    int told = 0;
+    QObject::connect(w.get(), &MultiCalcyl::centralPricesChanged, [&] { ++told; });
+    w->changePrices = [] { return false; };
+    w->findChild<QAction*>("MNUToolsEnergyPrice")->trigger();
+    EXPECT_EQ(told, 0);
+    EXPECT_NE(w->form().calk.EnergyCostE(1), 1.6f);
+    w->changePrices = [] { return true; };
+    w->findChild<QAction*>("MNUToolsEnergyPrice")->trigger();
+    EXPECT_EQ(told, 1);
+    for (int i : {0, 1}) {
+        EXPECT_FLOAT_EQ(w->form().calk.EnergyCostH(i), 0.8f);
+        EXPECT_FLOAT_EQ(w->form().calk.EnergyCostE(i), 1.6f);
+        EXPECT_FLOAT_EQ(w->form().calk.EnergyCostC(i), 0.4f);
+    }
+    EXPECT_FLOAT_EQ(w->form().central.EnergyCostHeat, 0.8f);
 }
 
 }  // namespace
