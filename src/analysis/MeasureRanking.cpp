@@ -147,17 +147,17 @@ float CalcArea(int kind, const MeasureBuilding& b, const TotalAnalysÅtgärdClas
     return 0;
 }
 
-std::string TidVisning(std::int32_t s) {
-    if (s <= 59) return std::to_string(s) + "sek ";
+std::string TidVisning(std::int32_t s, const Texts& texts) {
+    if (s <= 59) return TextWith(texts, 19350, "%1sek ", {std::to_string(s)});
     std::int32_t m = s / 60;
     const std::int32_t r = s - 60 * m;
-    if (m <= 59) return std::to_string(m) + "min " + std::to_string(r) + "sek ";
+    if (m <= 59) return TextWith(texts, 19351, "%1min %2sek ", {std::to_string(m), std::to_string(r)});
     const std::int32_t h = m / 60;
     m -= 60 * h;
-    return std::to_string(h) + "tim " + std::to_string(m) + "min ";
+    return TextWith(texts, 19352, "%1tim %2min ", {std::to_string(h), std::to_string(m)});
 }
 
-std::string InfoOfAnalyticText(AnalyticProgress& a, float progress, int n, std::int32_t elapsed) {
+std::string InfoOfAnalyticText(AnalyticProgress& a, float progress, int n, std::int32_t elapsed, const Texts& texts) {
     float p = static_cast<float>(n) * a.StepWidthSAA + progress;
     if (p > 1) p = 1;
     if (p < 0) p = 0;
@@ -169,13 +169,15 @@ std::string InfoOfAnalyticText(AnalyticProgress& a, float progress, int n, std::
         a.AnalysTidTotal = seconds(0.25 * elapsed / p + 0.75 * a.AnalysTidTotal);
         a.AnalysTidKvar = seconds((1 - p) * static_cast<double>(a.AnalysTidTotal));
     }
-    std::string t = "Genomförd analys = " + FormatPattern(p * 100, "0") + "%. " + " Totalt tid = " +
-                    TidVisning(a.AnalysTidTotal) + " Kvarvarande tid = " + TidVisning(a.AnalysTidKvar) +
-                    std::to_string(a.ActualSimulations + n) + " årssimuleringar klara av totalt " +
-                    std::to_string(a.SimuleringsRäknare[0]) + "st. ";
+    std::string t = TextWith(texts, 19353,
+                             "Genomförd analys = %1%.  Totalt tid = %2 Kvarvarande tid = %3%4 årssimuleringar klara "
+                             "av totalt %5st. ",
+                             {FormatPattern(p * 100, "0"), TidVisning(a.AnalysTidTotal, texts),
+                              TidVisning(a.AnalysTidKvar, texts), std::to_string(a.ActualSimulations + n),
+                              std::to_string(a.SimuleringsRäknare[0])});
     if (a.CombinedBuilding)
-        t += "(" + std::to_string(a.SimuleringsRäknare[1]) + "st. byggnadssimuleringar och " +
-             std::to_string(a.SimuleringsRäknare[2]) + "st. zoner)";
+        t += TextWith(texts, 19354, "(%1st. byggnadssimuleringar och %2st. zoner)",
+                      {std::to_string(a.SimuleringsRäknare[1]), std::to_string(a.SimuleringsRäknare[2])});
     return t;
 }
 

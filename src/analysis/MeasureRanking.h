@@ -6,6 +6,8 @@
 // (`CalcArea`), and the progress line of a running analysis.
 // Rates are fractions inside, per cent outside; sentinels instead of errors:
 // -9999 no rate, 100000 a negligible investment.
+#include "base/Texts.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -52,8 +54,8 @@ std::vector<int> Sortera(int flag, const std::vector<float>& lönsamhet);
 float CalcArea(int kind, const MeasureBuilding& b, const TotalAnalysÅtgärdClass* m = nullptr,
                std::string* notice = nullptr);
 
-// "59sek ", "1min 0sek ", "1tim 1min ".
-std::string TidVisning(std::int32_t seconds);
+// "59sek ", "1min 0sek ", "1tim 1min " (the words in the language of `texts`).
+std::string TidVisning(std::int32_t seconds, const Texts& texts = {});
 
 // The progress line of a running analysis and its running time estimate.
 struct AnalyticProgress {
@@ -65,6 +67,7 @@ struct AnalyticProgress {
     std::int32_t AnalysTidKvar = 0;
 };
 // `elapsedSeconds` since the analysis started (the caller's clock).
-std::string InfoOfAnalyticText(AnalyticProgress& a, float progress, int n, std::int32_t elapsedSeconds);
+std::string InfoOfAnalyticText(AnalyticProgress& a, float progress, int n, std::int32_t elapsedSeconds,
+                               const Texts& texts = {});
 
 }  // namespace kd7

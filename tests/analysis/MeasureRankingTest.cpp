@@ -4,6 +4,8 @@
 #include "analysis/MeasureRanking.h"
 #include "model/analysis/TotalAnalysClass.h"
 
+#include "LanguageFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -191,6 +193,17 @@ TEST(MeasureRanking, ProgressTexts) {
     const std::string full = InfoOfAnalyticText(p, 0.4f, 2, 100);
     EXPECT_EQ(full.rfind("Genomförd analys = 100%. ", 0), 0u);
     EXPECT_NE(full.find("st. byggnadssimuleringar och "), std::string::npos);
+    // In English the whole line is English, and the Swedish file gives the Swedish line.
+    const Texts english = test::LanguageFile("english.cod"), swedish = test::LanguageFile("svenska.cod");
+    EXPECT_EQ(TidVisning(3661, english), "1 h 1 min ");
+    EXPECT_EQ(TidVisning(61, english), "1 min 1 s ");
+    AnalyticProgress e;
+    e.SimuleringsRäknare[0] = 12;
+    EXPECT_EQ(InfoOfAnalyticText(e, 0.5f, 0, 60, english),
+              "Analysis done = 50%.  Total time = 30 s  Time left = 15 s 0 year simulations done of 12 in all. ");
+    AnalyticProgress sv;
+    sv.SimuleringsRäknare[0] = 12;
+    EXPECT_EQ(InfoOfAnalyticText(sv, 0.5f, 0, 60, swedish), t);
 }
 
 }  // namespace

@@ -59,6 +59,8 @@ TEST(DisabledControls, OnlyWhereTheirDescriptionsDisableThem) {
     const Opening openings[] = {
         {"OptionForm", "MNUFile_tools", none},
         {"energitaxa", "energitaxa", none},
+        {"Total_Simple_Form", "MNUTotalSimple", none},
+        {"MultiCalcyl", "MNUMMcalc", none},
         // The compliance report of the set's edition: either of its two names.
         {"BBRText29|BBRText13", "MNUSpecEnergy", none},
         {"CopyToExcelForm", "MNUExportExcel", none},

@@ -322,7 +322,9 @@ int PrintAnalysisReport(Printing& engine, const TotalAnalysClass& a, const Measu
         m.CopyOf(a.Åtgärd(i));
         m.NicePrint(building);
         std::string text = m.GlobalString;
-        std::vector<std::string> lines;
+        // A rule of dashes heads each description; its first line (the
+        // measure's number and name) is bold.
+        std::vector<std::string> lines{std::string(56, '-')};
         for (std::size_t at = 0; at <= text.size();) {
             const std::size_t end = std::min(text.find('\n', at), text.size());
             const auto rows = WrapRows(text.substr(at, end - at), 17.0,
@@ -330,14 +332,16 @@ int PrintAnalysisReport(Printing& engine, const TotalAnalysClass& a, const Measu
             lines.insert(lines.end(), rows.begin(), rows.end());
             at = end + 1;
         }
-        for (const std::string& line : lines) {
+        for (std::size_t k = 0; k < lines.size(); ++k) {
             if (row > kRows) {
                 newPage();
                 row = 1;
             }
-            page.printAt(2, 1 + kRowCm * row, line, 0);
+            page.setFont(SurfaceFont{"Arial", 8, k == 1});
+            page.printAt(2, 1 + kRowCm * row, lines[k], 0);
             ++row;
         }
+        page.setFont(SurfaceFont{"Arial", 8});
         ++row;  // a blank row between measures
     }
     const struct {

@@ -444,7 +444,7 @@ void TotalAnalys::connectControls() {
         p.AnalysTidTotal = progressTotal_;
         const float share = planned > 0 ? static_cast<float>(done) / static_cast<float>(planned) : 0.0f;
         const auto elapsed = static_cast<std::int32_t>(runClock_.elapsed() / 1000);
-        ui_->RunindicSiff->setText(Q(InfoOfAnalyticText(p, share, 0, elapsed)));
+        ui_->RunindicSiff->setText(Q(InfoOfAnalyticText(p, share, 0, elapsed, s_.text)));
         progressTotal_ = p.AnalysTidTotal;
         ui_->Runindic->setMaximum(std::max(planned, 1));
         ui_->Runindic->setValue(std::min(done, std::max(planned, 1)));

@@ -278,6 +278,24 @@ TEST_F(AnalysisResultWindowTest, ReportPutsTheSheetsAfterTheDescriptionsAndEndsW
         if (measures == 30) { EXPECT_GT(pages, 2); }
         for (const char* caption : {"Figur: Totalanalys", "Figur: Före & Efter diagram Driftkostnader"})
             EXPECT_NE(std::find(printer.texts.begin(), printer.texts.end(), caption), printer.texts.end());
+        // Each description: a rule of 56 dashes, then its bold first line, the rest plain.
+        int rules = 0;
+        for (std::size_t k = 0; k < printer.calls.size(); ++k) {
+            if (printer.calls[k].what != "text" || printer.calls[k].text != std::string(56, '-')) continue;
+            ++rules;
+            EXPECT_FALSE(printer.calls[k].font.bold);
+            std::size_t next = k + 1;
+            while (next < printer.calls.size() && printer.calls[next].what != "text") ++next;
+            ASSERT_LT(next, printer.calls.size());
+            EXPECT_TRUE(printer.calls[next].font.bold) << printer.calls[next].text;
+            EXPECT_NE(printer.calls[next].text.find("Åtgärd nr"), std::string::npos) << printer.calls[next].text;
+            for (std::size_t after = next + 1; after < printer.calls.size(); ++after)
+                if (printer.calls[after].what == "text") {
+                    EXPECT_FALSE(printer.calls[after].font.bold) << printer.calls[after].text;
+                    break;
+                }
+        }
+        EXPECT_EQ(rules, measures);
     }
 }
 
