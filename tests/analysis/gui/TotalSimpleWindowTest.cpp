@@ -218,8 +218,11 @@ TEST_F(TotalSimple, DiagramsExportAndChoosingAVariant) {
 
     // The export: the ticked row with its inputs.
     const fs::path xlsx = tmp.path() / "total.xlsx";
-    ASSERT_TRUE(w->exportTable(xlsx));
+    ui.scriptText(xlsx.string());
+    w->button("Command3")->click();
+    ASSERT_TRUE(fs::is_regular_file(xlsx));
     const XlsxReader book = XlsxReader::Open(xlsx);
+    EXPECT_EQ(std::get<std::string>(book.Cell(3, 1)), "Name");  // the English heads
     EXPECT_EQ(std::get<std::string>(book.Cell(4, 1)), "Kvarts pris");
     EXPECT_NEAR(std::get<double>(book.Cell(4, 2)), baseCost * 3 / 4 / 1000, 0.002 + 1e-4 * baseCost);
     EXPECT_NEAR(std::get<double>(book.Cell(4, 3)), 20, 1e-6);
