@@ -267,17 +267,13 @@ void Shema::CopyOf(const Shema& source) {
     Vag = source.Vag;
 }
 
-void Shema::New_DayTimeControlPattern(const std::string& unit) {
+void Shema::New_DayTimeControlPattern(const std::string& /*unit*/) {
     static constexpr float times[4] = {0, kDayStart, kDayEnd, kDayEndOfDay};
     static constexpr float values[4] = {0, 1, 0, 0};
     for (int i = 0; i < 4; ++i) {
         Mat(i, 0) = times[i];
         Mat(i, 1) = values[i];
     }
-    // Two changes, so that the day reads on 08:00-18:00 (with none it would
-    // read off all day); named after its unit.
-    Ntal = 2;
-    Namn = unit;
 }
 
 void Shema::ShemaPut(BinaryWriter& out) const {

@@ -23,6 +23,10 @@ Shema HeatUnitPatternOf(const Primärenergi& set, const PrimärEnergiUnits& unit
     if (const auto s = Stored(set, unit)) return *s;
     Shema fresh;
     fresh.New_DayTimeControlPattern(unit.Name);
+    // The standard rows hold two changes; without the count the day would
+    // read off all day. Named after its unit.
+    fresh.Ntal = 2;
+    fresh.Namn = unit.Name;
     return fresh;
 }
 
