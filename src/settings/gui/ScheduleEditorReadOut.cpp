@@ -50,6 +50,8 @@ void ScheduleEditorWindow::buildReadOut() {
     label("twv_l3", kTextChangeAt, "Vald ändring kl", 676, 110);
     QLineEdit* time = box("twv_3", 786);
     connect(time, &QLineEdit::textEdited, this, [this] { readOutTime(); });
+    // The diagram follows the pointer, to show what a press would take.
+    form_->GrafFolder->setMouseTracking(true);
     connect(form_->twv_2, &QLineEdit::textEdited, this, [this] { readOutValue(); });
     // A click on a change in the list selects it; on a value, also opens it
     // for typing.
@@ -121,15 +123,26 @@ bool ScheduleEditorWindow::graphMouse(QEvent* event) {
     const auto* me = static_cast<QMouseEvent*>(event);
     QtDrawingSurface& surface = form_->GrafFolder->qtSurface();
     const QPointF at = surface.toUser(me->position());
+    const auto gripAt = [&] {
+        const QPointF off = surface.toUser(me->position() + QPointF(kGripPixels, kGripPixels));
+        return model_.GripAt(static_cast<float>(at.x()), static_cast<float>(at.y()),
+                             static_cast<float>(std::fabs(off.x() - at.x())),
+                             static_cast<float>(std::fabs(off.y() - at.y())));
+    };
     if (type == QEvent::MouseButtonPress) {
         if (me->button() != Qt::LeftButton || !drawn_) return false;
-        const QPointF off = surface.toUser(me->position() + QPointF(kGripPixels, kGripPixels));
-        grip_ = model_.GripAt(static_cast<float>(at.x()), static_cast<float>(at.y()),
-                              static_cast<float>(std::fabs(off.x() - at.x())),
-                              static_cast<float>(std::fabs(off.y() - at.y())));
+        grip_ = gripAt();
         if (grip_.part == ScheduleGrip::Part::None) return false;
         Select(grip_.row);
         return true;
+    }
+    // Hovering shows what a press would take hold of.
+    if (type == QEvent::MouseMove && !(me->buttons() & Qt::LeftButton)) {
+        const ScheduleGrip g = drawn_ ? gripAt() : ScheduleGrip{};
+        form_->GrafFolder->setCursor(g.part == ScheduleGrip::Part::Time    ? Qt::SizeHorCursor
+                                     : g.part == ScheduleGrip::Part::Value ? Qt::SizeVerCursor
+                                                                           : Qt::ArrowCursor);
+        return false;
     }
     if (grip_.part == ScheduleGrip::Part::None) return false;
     if (type == QEvent::MouseMove && (me->buttons() & Qt::LeftButton)) {

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -605,6 +606,17 @@ TEST(ScheduleEditorDrag, AStepDraggedMovesItsTimeAndALevelItsValue) {
     ScheduleEditorWindow* editor = OpenLightingSchedule(*w);
     ASSERT_NE(editor, nullptr);
     auto* list = Find<QTableWidget>(*editor, "Lista");
+    // Hovering shows what a press would take: a step's time, a level's value.
+    auto* graph = Find<PictureBox>(*editor, "GrafFolder");
+    const auto hover = [&](QPoint p) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), graph->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(graph, &e);
+        return graph->cursor().shape();
+    };
+    EXPECT_EQ(hover(At(*editor, 1080, 5)), Qt::SizeHorCursor);
+    EXPECT_EQ(hover(At(*editor, 700, 10)), Qt::SizeVerCursor);
+    EXPECT_EQ(hover(At(*editor, 700, 5)), Qt::ArrowCursor);
     // The 18:00 step to 16:00 (the smallest selectable time is 5 minutes).
     Drag(*editor, At(*editor, 1080, 5), At(*editor, 961, 5));
     EXPECT_EQ(Column(list, 0), (QStringList{"00:00", "08:00", "16:00", "24:00"}));
