@@ -416,3 +416,54 @@ TEST(ScheduleEditModel, AGridTimeMovesOnlyAChange) {
     EXPECT_EQ(Times(m), (std::vector<float>{480, 900}));
     EXPECT_FLOAT_EQ(m.Time(0), 0);
 }
+
+namespace {
+
+// What a press takes hold of: the nearest step within reach wins over a
+// level; a point near neither takes nothing.
+TEST(ScheduleEditModel, APressGripsTheNearestStepBeforeALevel) {
+    const ScheduleEditModel m(Changes({480, 600}));  // 0 | 1 from 08:00 | 2 from 10:00 | 0 at 24:00
+    struct Case {
+        float minutes, value;
+        ScheduleGrip::Part part;
+        int row;
+    } cases[] = {
+        {484, 0.5f, ScheduleGrip::Part::Time, 1},    // on the 08:00 step
+        {596, 1.5f, ScheduleGrip::Part::Time, 2},    // on the 10:00 step
+        {700, 2.05f, ScheduleGrip::Part::Value, 2},  // on the level from 10:00
+        {200, 0.1f, ScheduleGrip::Part::Value, 0},   // midnight's level
+        {484, 3.0f, ScheduleGrip::Part::None, -1},   // above the step's reach
+        {300, 1.0f, ScheduleGrip::Part::None, -1},   // near nothing
+    };
+    for (const Case& c : cases) {
+        const ScheduleGrip g = m.GripAt(c.minutes, c.value, 10, 0.2f);
+        EXPECT_EQ(g.part, c.part) << c.minutes << " " << c.value;
+        EXPECT_EQ(g.row, c.row) << c.minutes << " " << c.value;
+    }
+}
+
+TEST(ScheduleEditModel, ADraggedTimeKeepsTheOrderAndADraggedLevelItsKind) {
+    ScheduleEditModel m(Changes({480, 600}));
+    EXPECT_EQ(m.DragTime(1, 700), 1);  // stops at the next change
+    EXPECT_FLOAT_EQ(m.Time(1), 600);
+    EXPECT_EQ(m.DragTime(2, 452), 1);  // two at 10:00: the first moves earlier
+    EXPECT_FLOAT_EQ(m.Time(1), 450);   // on the smallest selectable time, 5 min
+    EXPECT_FLOAT_EQ(m.Time(2), 600);
+    EXPECT_EQ(m.DragTime(0, 100), 0);  // midnight and the end of day keep theirs
+    EXPECT_EQ(m.DragTime(3, 100), 0);
+    EXPECT_FLOAT_EQ(m.Time(0), 0);
+    EXPECT_EQ(m.DragValue(1, 3.14f, 0.1f), 0);
+    EXPECT_NEAR(m.Value(1), 3.1, 1e-6);
+    EXPECT_EQ(m.DragValue(2, -1, 0.1f), 0);  // never below 0
+    EXPECT_FLOAT_EQ(m.Value(2), 0);
+    EXPECT_FLOAT_EQ(m.Value(3), 0);  // the last change's value ends the day
+
+    ShemaGrupp none;
+    ScheduleEditModel fan = ScheduleEditModel::ForFan(none, 1, FanLevels{2, 1, 0.5f, 0.5f, false});
+    EXPECT_EQ(fan.DragValue(1, 0.6f, 0.01f), 0);  // one speed: on or off
+    EXPECT_FLOAT_EQ(fan.Value(1), 1);
+    EXPECT_EQ(fan.DragValue(1, 0.4f, 0.01f), 0);
+    EXPECT_FLOAT_EQ(fan.Value(1), 0);
+}
+
+}  // namespace

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -165,6 +166,24 @@ TEST_F(FanScheduleMenu, FansOffAtNightLowerTheFanElectricityAndCancelKeepsNothin
     QDir().mkpath(KD7_TEST_OUTPUT_DIR);
     EXPECT_TRUE(s->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/FanScheduleEditor.png"));
     Press(*s, "OK_knapp");
+    // The system editor shows the schedule in place of the day pattern, with
+    // its means by hand: the day part (08-18) at full speed, 4 l/s m²; of
+    // the night part's 14 h, 6 at full speed and 8 at the night hygiene flow.
+    {
+        SystemEditorWindow* e2 = w->systemEditor();
+        auto* picture = e2->findChild<QWidget*>("Shedule");
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->isVisibleTo(e2));
+        EXPECT_FALSE(e2->findChild<QWidget*>("FanPicture")->isVisibleTo(e2));
+        const auto mean = [&](const char* name) {
+            QString t = e2->findChild<QLabel*>(name)->text();
+            t.replace(',', '.');
+            return t.section(QLatin1Char(' '), -3, -3).toDouble();
+        };
+        EXPECT_NEAR(mean("mflow_0"), 4.0, 0.005);
+        EXPECT_NEAR(mean("mflow_1"), (6 * 4.0 + 8 * hygieneNight) / 14, 0.005);
+        EXPECT_TRUE(e2->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/FanScheduleInSystemEditor.png"));
+    }
     Press(*w->systemEditor(), "ok");
     Press(*w, "ok");
     EXPECT_TRUE(session->Changed());

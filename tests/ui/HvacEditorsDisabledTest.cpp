@@ -152,6 +152,27 @@ TEST_P(EditorsDisabled, TheScheduleEditorDisablesOnlyWhatItsScheduleLacks) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The heating unit's day schedule, opened from the heat-production window:
+// its standard pattern has changes to remove, so nothing waits.
+TEST_P(EditorsDisabled, TheHeatingUnitsDayScheduleDisablesNothing) {
+    ASSERT_TRUE(test::NewCalculated(*session, GetParam()));
+    main->MDIForm_Activate();
+    main->item("MNU_HeatGeneration")->trigger();
+    QCoreApplication::processEvents();
+    QWidget* heat = main->programWindow("EnergiTillforsel_2");
+    ASSERT_NE(heat, nullptr);
+    auto* b = heat->findChild<QPushButton*>("HeatUnitPattern");
+    ASSERT_TRUE(b && b->isVisible() && b->isEnabled());
+    b->click();
+    QCoreApplication::processEvents();
+    auto* editor = heat->findChild<ScheduleEditorWindow*>("ScheduleEditorWindow");
+    ASSERT_TRUE(editor && editor->isVisible());
+    EXPECT_EQ(DisabledShown(editor), std::set<std::string>{});
+    editor->close();
+    heat->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 INSTANTIATE_TEST_SUITE_P(EachDefaultSet, EditorsDisabled,
                          ::testing::Values(KindStandard, KindOffice, KindDwelling, KindSchool));
 

@@ -95,13 +95,6 @@ ScheduleEditorWindow::ScheduleEditorWindow(ScheduleEditModel model, UserDialogs&
             error(refused);
         QTimer::singleShot(0, this, [this] { Fill(); });
     });
-    // The read-out value with no change selected: start, end and off value.
-    connect(form_->twv_2, &QLineEdit::textEdited, this, [this] {
-        float v = 0;
-        if (!ScheduleEditModel::ParseValue(form_->twv_2->text().toStdString(), v)) return;
-        if (const int refused = model_.SetOffValue(v)) return error(refused);
-        Fill();
-    });
     form_->Namn->setText(Q(model_.Working().Namn));
     connect(form_->Namn, &QLineEdit::textEdited, this,
             [this](const QString& t) { model_.Working().Namn = t.toStdString(); });
@@ -116,11 +109,15 @@ ScheduleEditorWindow::ScheduleEditorWindow(ScheduleEditModel model, UserDialogs&
         const int state = form_->FanState->findData(static_cast<double>(model_.Value(row)));
         if (state >= 0) form_->FanState->setCurrentIndex(state);
     });
+    connect(form_->Lista, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+        if (row != selected_) Select(row);
+    });
     buildSideFrames();
     buildRowGrid();
     buildOptionBoxes();
     buildViewMenu();
     buildRowEntry();
+    buildReadOut();
     Fill();
 }
 
@@ -618,7 +615,11 @@ void ScheduleEditorWindow::Fill() {
     form_->SortMark->setPalette(p);
     if (grid_) grid_->Refill();
     // A schedule without height (every value 0) leaves the diagram as it was.
-    if (model_.Draw(form_->GrafFolder->surface(), text_)) form_->GrafFolder->refresh();
+    if (model_.Draw(form_->GrafFolder->surface(), text_)) {
+        drawn_ = true;
+        form_->GrafFolder->refresh();
+    }
+    showReadOut();
 }
 
 bool ScheduleEditorWindow::typedValue(float& value) const {
@@ -647,6 +648,7 @@ bool ScheduleEditorWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == form_->GrafFolder && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
         ShowHelp();
+    if (watched == form_->GrafFolder && graphMouse(event)) return true;
     return QDialog::eventFilter(watched, event);
 }
 

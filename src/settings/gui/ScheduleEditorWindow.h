@@ -80,6 +80,15 @@ public:
     void AddLast();
     void SubLast();
 
+    // The selected row (0 midnight, 1..Ntal the changes, Ntal + 1 the end
+    // of day; -1 none), chosen in the list or on the diagram. The read-out
+    // boxes show and edit it: twv_0/twv_1 the interval it starts, twv_3 its
+    // time (a change's only: midnight and the end of day keep theirs),
+    // twv_2 its value (for midnight, the end of day or none: the start and
+    // end of day and the off value together).
+    void Select(int row);
+    int Selected() const { return selected_; }
+
     // Where template files are looked for first; the folder of a chosen file
     // is handed to `folderChosen` (the named directories' schedule folder).
     std::filesystem::path templateFolder;
@@ -113,6 +122,16 @@ private:
     void ShowOptionBoxes();
     void buildViewMenu();
     void buildRowEntry();
+    void buildReadOut();
+    void showReadOut();
+    void readOutTime();
+    void readOutValue();
+    // Dragging on the diagram: a press takes a grip, a move drags it.
+    bool graphMouse(QEvent* event);
+    int selected_ = -1;
+    ScheduleGrip grip_;
+    bool drawn_ = false;
+    bool readOutTyping_ = false;
     QRect largeGraph_;
     bool listView_ = false;
     QTimer errorTimer_;

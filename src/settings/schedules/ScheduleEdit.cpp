@@ -280,6 +280,66 @@ int ScheduleEditModel::SetRow(int n, int k, float minutes, float value) {
     return 0;
 }
 
+ScheduleGrip ScheduleEditModel::GripAt(float minutes, float value, float minutesNear, float valueNear) const {
+    ScheduleGrip grip;
+    const int n = work_.Ntal;
+    const auto end = [&](int i) { return i == n ? 1440.0f : work_.Mat(i + 1, 0); };
+    float best = minutesNear;
+    for (int i = 1; i <= n; ++i) {
+        const float lo = std::min(work_.Mat(i - 1, 1), work_.Mat(i, 1)) - valueNear;
+        const float hi = std::max(work_.Mat(i - 1, 1), work_.Mat(i, 1)) + valueNear;
+        const float d = std::fabs(minutes - work_.Mat(i, 0));
+        if (d <= best && value >= lo && value <= hi) {
+            best = d;
+            grip = {ScheduleGrip::Part::Time, i};
+        }
+    }
+    if (grip.part != ScheduleGrip::Part::None) return grip;
+    best = valueNear;
+    for (int i = 0; i <= n; ++i) {
+        const float t0 = std::min(work_.Mat(i, 0), end(i)), t1 = std::max(work_.Mat(i, 0), end(i));
+        const float d = std::fabs(value - work_.Mat(i, 1));
+        if (minutes >= t0 && minutes <= t1 && d <= best) {
+            best = d;
+            grip = {ScheduleGrip::Part::Value, i};
+        }
+    }
+    return grip;
+}
+
+int ScheduleEditModel::DragTime(int row, float minutes) {
+    const int n = work_.Ntal;
+    if (row < 1 || row > n) return 0;
+    // Changes at one time part in the direction of the drag.
+    const float now = work_.Mat(row, 0);
+    while (minutes < now && row > 1 && work_.Mat(row - 1, 0) == now) --row;
+    while (minutes > now && row < n && work_.Mat(row + 1, 0) == now) ++row;
+    const float step = work_.UppTVärde >= 1 ? work_.UppTVärde : 1.0f;
+    float t = std::round(minutes / step) * step;
+    // Between its neighbours where they are in order; else within the day.
+    float lo = work_.Mat(row - 1, 0), hi = row == n ? 1440.0f : work_.Mat(row + 1, 0);
+    if (lo > hi) lo = 0, hi = 1440;
+    t = std::clamp(t, std::max(lo, 0.0f), std::min(hi, 1440.0f));
+    work_.Mat(row, 0) = t;
+    return row;
+}
+
+int ScheduleEditModel::DragValue(int row, float value, float step) {
+    if (row < 0 || row > work_.Ntal) return 0;
+    float v = 0;
+    if (IsFan()) {
+        // The nearest state the fan has.
+        std::vector<float> states{0, 1};
+        if (TwoSpeeds()) states.push_back(0.5f);
+        v = *std::min_element(states.begin(), states.end(),
+                              [&](float a, float b) { return std::fabs(a - value) < std::fabs(b - value); });
+    } else {
+        v = step > 0 ? std::round(value / step) * step : value;
+        v = std::max(v, 0.0f);
+    }
+    return SetRowValue(row, v);
+}
+
 int ScheduleEditModel::SetOffValue(float value) {
     if (value < 0) return TextNegative;
     if (IsFan() && value != 0 && value != 0.5f && value != 1) return TextNotAFanState;

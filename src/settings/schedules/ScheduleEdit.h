@@ -49,6 +49,14 @@ struct FanLevels {
     bool twoSpeeds = false;  // half speed is a state of its own
 };
 
+// What a press on the diagram takes hold of: the step at change `row`'s
+// time (the time moves), or the level row `row` holds (the value moves).
+struct ScheduleGrip {
+    enum class Part { None, Time, Value };
+    Part part = Part::None;
+    int row = -1;
+};
+
 // One mark of the diagram's value axis; `label` empty when it has none.
 struct ScheduleMark {
     float value = 0;
@@ -151,6 +159,19 @@ public:
     // Returns 0, or the refusal's text (a negative value, a fan value that
     // is no state); an out-of-range count or row changes nothing.
     int SetRow(int n, int k, float minutes, float value);
+    // The grip at a point of the diagram (minutes, value), within
+    // `minutesNear` and `valueNear` of a step or a level; a step wins over
+    // a level. Nothing where the point is near neither.
+    ScheduleGrip GripAt(float minutes, float value, float minutesNear, float valueNear) const;
+    // A change's step dragged to `minutes`: it stays between the changes
+    // before and after it (so the order is kept) and on the smallest
+    // selectable time. Of changes at one time, the first moves earlier and
+    // the last later. Returns the row moved; midnight and the end of day
+    // keep their times: 0.
+    int DragTime(int row, float minutes);
+    // A row's level dragged to `value`: a fan to its nearest state, a load
+    // to a multiple of `step` at or above 0; then as SetRowValue.
+    int DragValue(int row, float value, float step);
     // Removes change `row` (1..Ntal); false when there is no such change.
     bool RemoveChange(int row);
     // Sorts the changes by time (equal times keep their order); changes past

@@ -1,5 +1,6 @@
 #include "model/supply/gui/EnergiTillforsel_2.h"
 #include "model/supply/gui/HeatSystemPartForms.h"
+#include "model/supply/gui/HeatUnitPattern.h"
 #include "model/supply/gui/TidstyrninsForm.h"
 
 #include "ui_EnergiTillforsel_2.h"
@@ -429,6 +430,15 @@ void EnergiTillforsel_2::connectControls() {
     // Both open the unit's time control on a copy of the unit under edit.
     connect(splitProperties_, &QPushButton::clicked, this, [this] { openTimeControl(); });
     connect(u.TimeControl, &QPushButton::clicked, this, [this] { openTimeControl(); });
+    // The unit's day-time control pattern, beside its time control.
+    auto* pattern = new QPushButton(word(17908), u.TimeControl->parentWidget());
+    pattern->setObjectName("HeatUnitPattern");
+    if (auto* g = qobject_cast<QGridLayout*>(u.TimeControl->parentWidget()->layout())) g->addWidget(pattern, 12, 2);
+    connect(pattern, &QPushButton::clicked, this, [this] {
+        OpenHeatUnitPattern(editor_.WorkSet, editor_.CurrentUnit, dialogs_, text_, this, [this](int n) {
+            if (auto unit = editor_.WorkSet.Unit(editor_.CurrentUnitNr)) unit->DayTimeControlPatternNr = static_cast<std::int16_t>(n);
+        });
+    });
     const std::array<QRadioButton*, 4> modes{u.WorkMode_0, u.WorkMode_1, u.WorkMode_2, u.WorkMode_3};
     for (int m = 0; m < 4; ++m)
         connect(modes[m], &QRadioButton::clicked, this, after([this, m](bool) { editor_.WorkModeChosen(m); }));

@@ -1,4 +1,5 @@
 #include "model/supply/gui/HeatSupplyEditor.h"
+#include "model/supply/gui/HeatUnitPattern.h"
 #include "base/NumberFormats.h"
 #include "editors/FieldText.h"
 #include "model/supply/gui/HeatSystemParts.h"
@@ -1418,6 +1419,7 @@ bool HeatSupplyEditor::Commit(Primärenergi& target) {
         target.Unit(i, std::move(u));
     }
     target.UnitNr = target.NrOfUnits = static_cast<std::int16_t>(n);
+    CopyHeatUnitPatterns(WorkSet, target, s_.ui);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -582,6 +583,137 @@ TEST(ScheduleEditorView, ARowTypedStraightInReachesTheNightPartLoad) {
     const Shema* s = host.schedules.FindShema(1, 1, 1, 1);
     ASSERT_NE(s, nullptr);
     EXPECT_FLOAT_EQ(s->Mat(4, 1), 4);
+}
+
+
+// The point of the diagram at a time and value, in the diagram's pixels.
+QPoint At(ScheduleEditorWindow& w, float minutes, float value) {
+    return Find<PictureBox>(w, "GrafFolder")->qtSurface().toDevice(minutes, value).toPoint();
+}
+
+void Drag(ScheduleEditorWindow& w, QPoint from, QPoint to) {
+    auto* graph = Find<PictureBox>(w, "GrafFolder");
+    QTest::mousePress(graph, Qt::LeftButton, {}, from);
+    QTest::mouseMove(graph, to);
+    QTest::mouseRelease(graph, Qt::LeftButton, {}, to);
+}
+
+TEST(ScheduleEditorDrag, AStepDraggedMovesItsTimeAndALevelItsValue) {
+    Host host;
+    auto w = host.open();
+    Type(Find<QLineEdit>(*w, "bvarde_0"), "10");
+    Type(Find<QLineEdit>(*w, "bvarde_1"), "0");
+    ScheduleEditorWindow* editor = OpenLightingSchedule(*w);
+    ASSERT_NE(editor, nullptr);
+    auto* list = Find<QTableWidget>(*editor, "Lista");
+    // Hovering shows what a press would take: a step's time, a level's value.
+    auto* graph = Find<PictureBox>(*editor, "GrafFolder");
+    const auto hover = [&](QPoint p) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), graph->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(graph, &e);
+        return graph->cursor().shape();
+    };
+    EXPECT_EQ(hover(At(*editor, 1080, 5)), Qt::SizeHorCursor);
+    EXPECT_EQ(hover(At(*editor, 700, 10)), Qt::SizeVerCursor);
+    EXPECT_EQ(hover(At(*editor, 700, 5)), Qt::ArrowCursor);
+    // The 18:00 step to 16:00 (the smallest selectable time is 5 minutes).
+    Drag(*editor, At(*editor, 1080, 5), At(*editor, 961, 5));
+    EXPECT_EQ(Column(list, 0), (QStringList{"00:00", "08:00", "16:00", "24:00"}));
+    EXPECT_EQ(editor->Selected(), 2);
+    // A step dragged past the next change stops at it, so the order stays.
+    Drag(*editor, At(*editor, 480, 5), At(*editor, 1300, 5));
+    EXPECT_FLOAT_EQ(editor->model().Time(1), 960);
+    EXPECT_TRUE(editor->model().InOrder());
+    // Two changes at one time part in the direction of the drag.
+    Drag(*editor, At(*editor, 960, 5), At(*editor, 480, 5));
+    EXPECT_EQ(Column(list, 0), (QStringList{"00:00", "08:00", "16:00", "24:00"}));
+    EXPECT_EQ(editor->Selected(), 1);
+    // The day's level from 10 down to 6 W/m²; a press on neither grips nothing.
+    Drag(*editor, At(*editor, 700, 10), At(*editor, 700, 6));
+    EXPECT_EQ(Column(list, 1), (QStringList{"0", "6", "0", "0"}));
+    const Shema before = editor->model().Working();
+    Drag(*editor, At(*editor, 700, 3), At(*editor, 200, 1));
+    EXPECT_EQ(editor->model().Working(), before);
+    // Midnight's level dragged below 0 stays at 0.
+    Drag(*editor, At(*editor, 200, 0), At(*editor, 200, -0.5f));
+    EXPECT_FLOAT_EQ(editor->model().Value(0), 0);
+
+    Find<QPushButton>(*editor, "OK_knapp")->click();
+    Find<QPushButton>(*w, "OK_knapp")->click();
+    // Hand calculation: 8 of the 10 day-part hours (08-18) at 6 W/m².
+    EXPECT_NEAR(host.project.Lv_Load(1, 1, 1, 1, 1), 6.0 * 8 / 10, 1e-4);
+    EXPECT_NEAR(host.project.Lv_Load(1, 1, 2, 1, 1), 0.0, 1e-4);
+}
+
+TEST(ScheduleEditorDrag, AFanLevelLandsOnAState) {
+    ScriptedUserDialogs ui;
+    ShemaGrupp group;
+    ScheduleEditorWindow* w = OpenFanScheduleEditor(group, 1, FanLevels{2.0f, 1.0f, 0.35f, 0.35f, true}, ui, {}, nullptr);
+    ASSERT_NE(w, nullptr);
+    // Full speed 08-18 pulled to just above half speed: half speed.
+    Drag(*w, At(*w, 700, 1), At(*w, 700, 0.6f));
+    EXPECT_FLOAT_EQ(w->model().Value(1), 0.5f);
+    Drag(*w, At(*w, 700, 0.5f), At(*w, 700, 0.1f));
+    EXPECT_FLOAT_EQ(w->model().Value(1), 0);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(ScheduleEditorReadOut, TheSelectedChangeIsReadAndTypedMidnightAndTheEndKeepTheirTimes) {
+    Host host;
+    auto w = host.open();
+    Type(Find<QLineEdit>(*w, "bvarde_0"), "10");
+    Type(Find<QLineEdit>(*w, "bvarde_1"), "0");
+    ScheduleEditorWindow* editor = OpenLightingSchedule(*w);
+    ASSERT_NE(editor, nullptr);
+    auto* list = Find<QTableWidget>(*editor, "Lista");
+    const auto click = [&](int row, int column) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(row, column)).center());
+    };
+    auto* from = Find<QLineEdit>(*editor, "twv_0");
+    auto* to = Find<QLineEdit>(*editor, "twv_1");
+    auto* time = Find<QLineEdit>(*editor, "twv_3");
+    auto* value = Find<QLineEdit>(*editor, "twv_2");
+    click(1, 0);
+    EXPECT_EQ(editor->Selected(), 1);
+    EXPECT_EQ((QStringList{from->text(), to->text(), time->text(), value->text()}),
+              (QStringList{"08:00", "18:00", "08:00", "10"}));
+    EXPECT_FALSE(time->isReadOnly());
+    Type(time, "7:00");
+    Type(value, "8");
+    EXPECT_EQ(Column(list, 0), (QStringList{"00:00", "07:00", "18:00", "24:00"}));
+    EXPECT_EQ(Column(list, 1), (QStringList{"0", "8", "0", "0"}));
+    EXPECT_EQ(time->text(), "7:00");  // what is typed stays as typed
+    // Midnight and the end of day: their times cannot be typed; a value
+    // sets the start and the end of the day together.
+    for (int row : {3, 0}) {
+        click(row, 0);
+        EXPECT_TRUE(time->isReadOnly()) << row;
+        EXPECT_EQ(time->text(), row == 0 ? "00:00" : "24:00");
+    }
+    Type(value, "1");
+    EXPECT_EQ(Column(list, 0), (QStringList{"00:00", "07:00", "18:00", "24:00"}));
+    EXPECT_EQ(Column(list, 1), (QStringList{"1", "8", "0", "1"}));
+    // A value of the list opens for typing at a click; Return ends the
+    // typing, not the editor.
+    click(2, 1);
+    auto* cell = list->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(cell, nullptr);
+    cell->selectAll();
+    QTest::keyClicks(cell, "1");
+    QTest::keyClick(cell, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(Column(list, 1), (QStringList{"1", "8", "1", "1"}));
+
+    Find<QPushButton>(*editor, "OK_knapp")->click();
+    Find<QPushButton>(*w, "OK_knapp")->click();
+    // Hand calculation: day part 08-18 all at 8; night part 18-08 (14 h):
+    // 7 h at 1 (00-07), 1 h at 8 (07-08), 6 h at 1 (18-24).
+    EXPECT_NEAR(host.project.Lv_Load(1, 1, 1, 1, 1), 8.0, 1e-4);
+    EXPECT_NEAR(host.project.Lv_Load(1, 1, 2, 1, 1), (7 * 1.0 + 8 + 6 * 1.0) / 14, 1e-4);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
+#include "settings/gui/ScheduleEditorWindow.h"
 #include "simulation/project/KD7module.h"
 #include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
@@ -974,6 +975,89 @@ TEST_F(HeatSupplyWindow, TheCollectorsOwnHorizonOpensTheHorizonEditor) {
     EXPECT_TRUE(session->Changed());
     EXPECT_TRUE(session->project().results.ResultsCurrent);
     EXPECT_NE(main->programWindow("EnergiTillforsel_2"), nullptr);  // the editor stays open
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// "Dygnsschema..." opens the schedule editor on the unit's day-time control
+// pattern: the standard one (on 08:00-18:00) while it has none. The editor's
+// Cancel keeps nothing; its OK keeps the pattern with the window, the
+// window's Cancel drops it and the window's OK takes it into the project,
+// where the next opening finds it as stored.
+TEST_F(HeatSupplyWindow, AUnitsDaySchedulePatternReachesTheProjectOnlyThroughBothOks) {
+    const auto times = [](ScheduleEditorWindow& s) {
+        QStringList out;
+        auto* list = s.findChild<QTableWidget*>("Lista");
+        for (int i = 0; i < list->rowCount(); ++i) out << list->item(i, 0)->text();
+        return out;
+    };
+    const auto openPattern = [&](EnergiTillforsel_2& w) -> ScheduleEditorWindow* {
+        QPushButton* b = Child<QPushButton>(w, "HeatUnitPattern");
+        if (!b || !b->isVisible() || !b->isEnabled()) return nullptr;
+        b->click();
+        QCoreApplication::processEvents();
+        auto* s = w.findChild<ScheduleEditorWindow*>("ScheduleEditorWindow");
+        if (s && !s->isVisible()) return nullptr;
+        return s;
+    };
+    const auto onAt6 = [](ScheduleEditorWindow& s) {
+        s.findChild<QLineEdit*>("Tid")->setText("6:00");
+        s.findChild<QLineEdit*>("Varde")->setText("1");
+        s.findChild<QPushButton*>("LaggTill")->click();
+    };
+    ASSERT_EQ(set().DayTimeControlPattern_NrOf, 0);
+    const std::string name = set().Unit(1)->Name;
+
+    EnergiTillforsel_2* w = open();
+    ASSERT_NE(w, nullptr);
+    ScheduleEditorWindow* s = openPattern(*w);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->windowTitle().toStdString(), "Schema för värmeenhet " + name);
+    EXPECT_EQ(times(*s), (QStringList{"00:00", "08:00", "18:00", "24:00"}));
+    onAt6(*s);
+    s->findChild<QPushButton*>("cancel_knapp")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w->editor().WorkSet.DayTimeControlPattern_NrOf, 0);
+    EXPECT_EQ(w->editor().CurrentUnit.DayTimeControlPatternNr, 0);
+
+    s = openPattern(*w);
+    ASSERT_NE(s, nullptr);
+    onAt6(*s);
+    s->findChild<QPushButton*>("OK_knapp")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w->editor().WorkSet.DayTimeControlPattern_NrOf, 1);
+    EXPECT_EQ(w->editor().CurrentUnit.DayTimeControlPatternNr, 1);
+    close(w, "Cancel");
+    EXPECT_EQ(set().DayTimeControlPattern_NrOf, 0);
+    EXPECT_EQ(set().Unit(1)->DayTimeControlPatternNr, 0);
+
+    w = open();
+    ASSERT_NE(w, nullptr);
+    s = openPattern(*w);
+    ASSERT_NE(s, nullptr);
+    onAt6(*s);
+    s->findChild<QPushButton*>("OK_knapp")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Opened again before OK: the pattern as stored, not the standard one.
+    s = openPattern(*w);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(times(*s), (QStringList{"00:00", "06:00", "08:00", "18:00", "24:00"}));
+    Shot(*w, "heat-supply-day-schedule.png");
+    s->findChild<QPushButton*>("cancel_knapp")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    close(w, "ok");
+    ASSERT_EQ(set().DayTimeControlPattern_NrOf, 1);
+    EXPECT_EQ(set().Unit(1)->DayTimeControlPatternNr, 1);
+    const auto stored = set().DayTimeControlPattern(1);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->Ntal, 3);
+    EXPECT_FLOAT_EQ(stored->Mat(1, 0), 360);
+    EXPECT_FLOAT_EQ(stored->Mat(1, 1), 1);
+    EXPECT_FLOAT_EQ(stored->Mat(3, 0), 1080);
 }
 
 }  // namespace

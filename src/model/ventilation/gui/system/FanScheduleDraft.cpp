@@ -58,7 +58,7 @@ FanScheduleDraft* FanScheduleDraft::Of(const QWidget* w) {
 }
 
 void FanScheduleDraft::Open(int userDay, const FanLevels& levels, QWidget* parent) {
-    OpenFanScheduleEditor(group_, userDay, levels, ui_, text_, parent);
+    OpenFanScheduleEditor(group_, userDay, levels, ui_, text_, parent, [this] { emit changed(); });
 }
 
 void FanScheduleDraft::SetEqual() {
@@ -74,6 +74,8 @@ void FanScheduleDraft::SetEqual() {
 }
 
 bool FanScheduleDraft::Has(int u) const { return FanScheduleOf(group_, u).has_value(); }
+
+std::optional<Shema> FanScheduleDraft::Schedule(int u) const { return FanScheduleOf(group_, u); }
 
 std::string FanScheduleDraft::Name(int u) const {
     const std::optional<Shema> s = FanScheduleOf(group_, u);

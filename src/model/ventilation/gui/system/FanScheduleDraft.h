@@ -49,6 +49,7 @@ public:
     // User-day type u's fan schedule in the draft: whether it has one, its
     // name, a new name (only the draft changes; Cancel drops it).
     bool Has(int userDay) const;
+    std::optional<Shema> Schedule(int userDay) const;
     std::string Name(int userDay) const;
     void Rename(int userDay, const std::string& name);
     // Asks (text 3136) and removes the fan schedule from the draft on Yes.
@@ -57,6 +58,10 @@ public:
     // Writes the fan schedules of both user-day types into `program` where
     // the draft's differ from what it started with. True when one was written.
     bool Commit(ShemaGrupp& program) const;
+
+signals:
+    // The schedule editor stored a fan schedule into the draft.
+    void changed();
 
 private:
     ShemaGrupp group_;

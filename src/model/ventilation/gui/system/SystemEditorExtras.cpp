@@ -7,6 +7,7 @@
 #include "model/ventilation/gui/system/SystemEditorHelp.h"
 #include "platform/UserDialogs.h"
 #include "platform/gui/QtDrawingSurface.h"
+#include "settings/gui/FanSchedulePicture.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -289,6 +290,9 @@ SystemEditorExtras::SystemEditorExtras(QDialog& window, ClimateSystemPresenter& 
     sched->addWidget(scheduleName_);
     sched->addWidget(scheduleRemove_);
     col->addLayout(sched);
+    schedulePicture_ = new FanSchedulePicture(text_, editor_.services().decimalSign, side);
+    col->addWidget(schedulePicture_);
+    if (FanScheduleDraft* d = FanScheduleDraft::Of(&w_)) connect(d, &FanScheduleDraft::changed, this, [this] { showSchedule(); });
     connect(scheduleName_, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (FanScheduleDraft* d = FanScheduleDraft::Of(&w_)) d->Rename(editor_.shownDayType(), S(t));
     });
@@ -423,6 +427,10 @@ void SystemEditorExtras::showSchedule() {
     scheduleName_->setVisible(has);
     scheduleRemove_->setVisible(has);
     if (has) scheduleName_->setText(Q(d->Name(u)));
+    // The schedule's own picture stands in for the day pattern of the flows.
+    const std::optional<Shema> s = has ? d->Schedule(u) : std::nullopt;
+    schedulePicture_->Show(s ? &*s : nullptr);
+    if (QWidget* day = w_.findChild<QWidget*>("FanPicture")) day->setVisible(!has);
 }
 
 void SystemEditorExtras::Fill(ClimateEditorValues& v) const {

@@ -89,6 +89,7 @@ private:
     QCheckBox* demandBox_ = nullptr;
     QLineEdit* scheduleName_ = nullptr;
     QPushButton* scheduleRemove_ = nullptr;
+    class FanSchedulePicture* schedulePicture_ = nullptr;
     QPointer<LossPanelWindow> lossPanel_;
     QPointer<HeatExchangerAdvancedWindow> heatExchanger_;
     // The exchanger's duct test case, kept between openings while the editor lives.
