@@ -12,6 +12,8 @@
 #include "session/VariantRuns.h"
 
 #include <algorithm>
+#include <atomic>
+#include <map>
 #include <set>
 #include <system_error>
 
@@ -45,6 +47,19 @@ void Put(XlsxEditor& e, const std::string& sheet, const SeriesCell& c) {
 }
 
 
+// A variant's cells of output kind `kind`, each set once: a cell's last
+// value stands (its column is cleared before it is filled). Column A's
+// labels, which every variant writes alike, only from the last one.
+void PutOutputs(XlsxEditor& e, int kind, const SeriesVariant& v, bool last, const TextTable& texts,
+                const ResultUnits& units) {
+    const std::vector<SeriesCell> cells = SeriesOutputCells(v.figures, kind, v.column, texts, units, v.name);
+    std::map<std::pair<int, int>, const SeriesCell*> final;
+    for (const SeriesCell& c : cells)
+        if (last || c.column == v.column) final[{c.row, c.column}] = &c;
+    const std::string sheet = SeriesOutputSheet(kind);
+    for (const auto& [at, c] : final) Put(e, sheet, *c);
+}
+
 // The first default-named sheet there is, "UF" when none.
 std::string SelectSheet(const XlsxEditor& e) {
     for (const char* base : {"Sheet", "Blad"})
@@ -75,14 +90,17 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     } catch (const std::exception& e) {
         return refuse("The workbook cannot be read: " + std::string(e.what()) + "\n" + r.workbook.string());
     }
+    // One unpacked and parsed workbook: the input cells are read from the
+    // same parts the outputs are written into.
     std::optional<XlsxEditor> editor;
     std::optional<XlsxReader> book;
     try {
         editor.emplace(XlsxEditor::FromBytes(bytes));
-        book.emplace(XlsxReader::FromBytes(bytes));
+        book.emplace(editor->Read({kSeriesInputSheet}));
     } catch (const std::exception& e) {
         return refuse(std::string(e.what()) + "\n" + r.workbook.string());
     }
+    bytes = Bytes();
     const int first = ColNr(r.firstColumn), last = ColNr(r.lastColumn);
     if (first == 0) return refuse("\"" + r.firstColumn + "\" is no column of the workbook");
     if (last == 0) return refuse("\"" + r.lastColumn + "\" is no column of the workbook");
@@ -94,13 +112,6 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     for (int k : kinds)
         if (!editor->HasSheet(SeriesOutputSheet(k)))
             return refuse(std::string("The workbook has no sheet \"") + SeriesOutputSheet(k) + "\"");
-    // A cell no variant can be calculated from refuses its column before
-    // anything is calculated, rather than run a part-read variant.
-    for (int col = first; col <= last; ++col)
-        if (auto fault = SeriesVariantFault(project, *book, col, userDay, texts)) {
-            out.badCell = true;
-            return refuse(*fault);
-        }
     if (first > last) {
         out.ok = true;
         return out;
@@ -115,17 +126,36 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         usedLast = std::max(usedLast, at.second);
         if (at.first >= 3) usedColumns.insert(at.second);
     }
-    if (last > usedLast)
-        return refuse(Filled(texts.Strings(kTextBeyondUsedColumns),
-                             {r.firstColumn + ":" + r.lastColumn, usedLast > 0 ? ColText(usedLast) : "–"}));
-
     // The variant columns; a column without an input cell is none (its
     // empty cells would read as a building of no size).
-    std::vector<int> columns;
-    for (int col = first; col <= last; ++col) {
-        if (usedColumns.count(col) != 0) columns.push_back(col);
-        else out.notVariants.push_back(col);
+    std::vector<int> columns, empty;
+    for (int col : usedColumns)
+        if (col >= first && col <= last) columns.push_back(col);
+    for (int col = first; col <= last && col <= usedLast; ++col)
+        if (usedColumns.count(col) == 0) empty.push_back(col);
+
+    // A cell no variant can be calculated from refuses the first column that
+    // holds one, and nothing is written, rather than a part-read variant.
+    // Only a column with an input cell can hold one. Each column is checked
+    // where it is calculated, just before: what is found is told after the
+    // run, which starts no variant once a bad cell is found, and a column
+    // the run did not check is checked then.
+    auto fault = [&](std::size_t i) { return SeriesVariantFault(project, *book, columns[i], userDay, texts); };
+    auto refuseCell = [&](std::string why) {
+        out = SeriesOutcome();
+        out.badCell = true;
+        return refuse(std::move(why));
+    };
+    if (last > usedLast) {
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            if (auto f = fault(i)) return refuseCell(*f);
+        return refuse(Filled(texts.Strings(kTextBeyondUsedColumns),
+                             {r.firstColumn + ":" + r.lastColumn, usedLast > 0 ? ColText(usedLast) : "–"}));
     }
+    out.notVariants = empty;
+    std::vector<std::optional<std::string>> faults(columns.size());
+    std::vector<char> checked(columns.size(), 0);  // element i only by variant i's worker
+    std::atomic<bool> badFound{false};
     // Each variant is read into a worker's own copy of the project when the
     // worker takes it, so the series holds as many copies as it has workers.
     struct Reading {
@@ -136,7 +166,14 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     VariantJob<SeriesFigures> job;
     job.changedInput = "Multiruns";
     job.apply = [&](std::size_t i, KD7module& copy, RunOptions&) {
+        if (badFound) return false;
         const int col = columns[i];
+        faults[i] = SeriesVariantFault(copy, *book, col, userDay, texts);
+        checked[i] = 1;
+        if (faults[i]) {
+            badFound = true;
+            return false;
+        }
         const VariantReading reading = ReadSeriesVariant(copy, *book, col, userDay);
         // Not even the first input is a number: the unit column, or a column
         // of texts, is no variant.
@@ -158,10 +195,17 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         return SeriesFiguresOf(p.results.YearResultSet, p.run.SupplyRun.EnergySupply, p.building.Bv_Totalyta, texts);
     };
 
+    ParallelOptions runOptions = options;
+    if (!runOptions.stopFlag) runOptions.stopFlag = &badFound;  // else each variant after it returns at once
     ui.busyPointer(true);
-    VariantWorkers workers(sessions, options);
-    const auto outcomes = RunVariants(project, columns.size(), job, workers);
+    std::vector<JobOutcome<SeriesFigures>> outcomes;
+    {
+        VariantWorkers workers(sessions, runOptions);
+        outcomes = RunVariants(project, columns.size(), job, workers);
+    }
     ui.busyPointer(false);
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (auto f = checked[i] ? faults[i] : fault(i)) return refuseCell(*f);
     for (const Reading& x : readings) out.heatFileMissing = out.heatFileMissing || x.heatMissing;
     if (out.heatFileMissing) ui.message("Cant find heat file!", kTitle, MessageIcon::Information);
 
@@ -181,13 +225,12 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
             break;
         }
         ++out.calculated;
-        const SeriesFigures& f = *o.value;
-        out.variants.push_back({col, SeriesVariantName(*book, col), f});
-        if (kinds.empty()) continue;
-        for (int k : kinds)
-            for (const SeriesCell& c : SeriesOutputCells(f, k, col, texts, units, out.variants.back().name))
-                Put(*editor, SeriesOutputSheet(k), c);
-        ++out.written;
+        out.variants.push_back({col, SeriesVariantName(*book, col), *o.value});
+    }
+    if (!kinds.empty()) {
+        for (std::size_t v = 0; v < out.variants.size(); ++v)
+            for (int k : kinds) PutOutputs(*editor, k, out.variants[v], v + 1 == out.variants.size(), texts, units);
+        out.written = static_cast<int>(out.variants.size());
     }
     std::sort(out.notVariants.begin(), out.notVariants.end());
     if (out.written > 0) {
