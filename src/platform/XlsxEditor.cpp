@@ -221,7 +221,7 @@ struct XlsxEditor::Impl {
     pugi::xml_node Cell(const std::string& sheet, int row, int column, bool make) {
         if (row < 1 || row > kMaxRow || column < 1 || column > kMaxColumn)
             throw FileError("The cell (" + std::to_string(row) + ", " + std::to_string(column) + ") is outside a sheet");
-        const std::string part = PartOfSheet(sheet);
+        const std::string& part = PartOfSheet(sheet);  // kept until the sheets change
         SheetIndex& ix = IndexOf(part);
         pugi::xml_node data = ix.data;
         const std::string prefix = PrefixOf(data);

@@ -8,6 +8,7 @@
 #include <zip.h>
 
 #include <cctype>
+#include <charconv>
 #include <clocale>
 #include <locale.h>
 #include <cstdlib>
@@ -87,6 +88,11 @@ std::string ItemText(const pugi::xml_node& si) {
 // program's locale: plain strtod takes a Swedish locale's decimal comma and
 // would refuse "1.5".
 std::optional<double> NumberOf(std::string_view t) {
+    // The usual cell whole, as strtod would take it (both round correctly);
+    // anything else (a sign, spaces, hexadecimal, beyond the range) as strtod.
+    double quick = 0;
+    const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), quick);
+    if (ec == std::errc() && p == t.data() + t.size() && !t.empty()) return quick;
     static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     const std::string s(t);
     char* end = nullptr;

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
+#include <thread>
 #include <map>
 #include <set>
 #include <system_error>
@@ -22,6 +24,15 @@ namespace kd7 {
 namespace {
 
 constexpr const char* kTitle = "Multi runs";
+
+// Joins its thread, if it runs, when the scope ends.
+struct ThreadJoin {
+    std::thread& t;
+    ~ThreadJoin() {
+        if (t.joinable()) t.join();
+    }
+};
+
 // "%1" the range asked for, "%2" the last used column.
 constexpr int kTextBeyondUsedColumns = 15250;
 
@@ -84,6 +95,22 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         ui.message(out.message, kTitle, MessageIcon::Warning);
         return out;
     };
+    // The run's workers are set up first: the first one makes its session
+    // (as long as ten variants take) while this thread reads the workbook;
+    // no variant runs until it is read.
+    std::atomic<bool> badFound{false};
+    ParallelOptions runOptions = options;
+    if (!runOptions.stopFlag) runOptions.stopFlag = &badFound;  // else each variant after it returns at once
+    auto workers = std::make_unique<VariantWorkers>(sessions, runOptions);
+    std::thread firstSession([&w = *workers] {
+        try {
+            w.Between();
+        } catch (...) {
+            // Made again at its first variant, which tells why it cannot be.
+        }
+    });
+    std::thread ending;
+    const ThreadJoin joinFirst{firstSession}, joinEnding{ending};
     Bytes bytes;
     try {
         bytes = ReadFileBytes(r.workbook, 256u << 20);
@@ -155,7 +182,6 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     out.notVariants = empty;
     std::vector<std::optional<std::string>> faults(columns.size());
     std::vector<char> checked(columns.size(), 0);  // element i only by variant i's worker
-    std::atomic<bool> badFound{false};
     // Each variant is read into a worker's own copy of the project when the
     // worker takes it, so the series holds as many copies as it has workers.
     struct Reading {
@@ -195,14 +221,11 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         return SeriesFiguresOf(p.results.YearResultSet, p.run.SupplyRun.EnergySupply, p.building.Bv_Totalyta, texts);
     };
 
-    ParallelOptions runOptions = options;
-    if (!runOptions.stopFlag) runOptions.stopFlag = &badFound;  // else each variant after it returns at once
     ui.busyPointer(true);
-    std::vector<JobOutcome<SeriesFigures>> outcomes;
-    {
-        VariantWorkers workers(sessions, runOptions);
-        outcomes = RunVariants(project, columns.size(), job, workers);
-    }
+    firstSession.join();
+    const auto outcomes = RunVariants(project, columns.size(), job, *workers);
+    // The sessions end on a thread of their own while the outputs are written.
+    ending = std::thread([w = std::move(workers)]() mutable { w.reset(); });
     ui.busyPointer(false);
     for (std::size_t i = 0; i < columns.size(); ++i)
         if (auto f = checked[i] ? faults[i] : fault(i)) return refuseCell(*f);
