@@ -25,6 +25,9 @@ namespace {
 
 constexpr const char* kTitle = "Multi runs";
 
+// The variants a series has for each worker it takes, at the least.
+constexpr std::size_t kVariantsPerWorker = 16;
+
 // Joins its thread, if it runs, when the scope ends.
 struct ThreadJoin {
     std::thread& t;
@@ -101,6 +104,13 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     std::atomic<bool> badFound{false};
     ParallelOptions runOptions = options;
     if (!runOptions.stopFlag) runOptions.stopFlag = &badFound;  // else each variant after it returns at once
+    // No more workers than the range has variants for: a session costs about
+    // what ten variants do, and sessions made at once make themselves no
+    // sooner, so on a short series more workers only make it slower.
+    const int firstAsked = ColNr(r.firstColumn), lastAsked = ColNr(r.lastColumn);
+    const std::size_t range = firstAsked > 0 && lastAsked >= firstAsked ? lastAsked - firstAsked + 1 : 1;
+    runOptions.threads = std::max<unsigned>(1, std::min<unsigned>(ParallelThreadCount(options, range),
+                                                                  static_cast<unsigned>(range / kVariantsPerWorker)));
     auto workers = std::make_unique<VariantWorkers>(sessions, runOptions);
     std::thread firstSession([&w = *workers] {
         try {

@@ -1,8 +1,9 @@
 // The series on several workers (also under ThreadSanitizer): the first
 // worker's session is made while the workbook is read, each column is
 // checked on the worker that calculates it, and the sessions end while the
-// outputs are written. The workbook a run on four workers writes is the one
-// a run on one writes; a bad column found by any worker refuses the run.
+// outputs are written. The workbook a run on four threads writes (two
+// workers: a series takes one for each 16 columns) is the one a run on one
+// writes; a bad column found by any worker refuses the run.
 #include "QuietSession.h"
 #include "TempDir.h"
 
@@ -21,7 +22,7 @@ using namespace kd7;
 using namespace kd7::test;
 namespace fs = std::filesystem;
 
-TEST(SeriesThreads, FourWorkersWriteWhatOneWritesAndABadColumnStopsThem) {
+TEST(SeriesThreads, TwoWorkersWriteWhatOneWritesAndABadColumnStopsThem) {
     TempDir tmp;
     auto s = QuietSession();
     ASSERT_TRUE(NewCalculated(*s, KindDwelling));
@@ -30,16 +31,16 @@ TEST(SeriesThreads, FourWorkersWriteWhatOneWritesAndABadColumnStopsThem) {
     const fs::path book = tmp.path() / "s.xlsx";
     ASSERT_TRUE(WriteSeriesTemplate(s->project(), book, texts, 1).ok);
     {
-        // Columns D..G: column B with the floor area stepped (C holds the units).
+        // Columns D..AJ: column B with the floor area stepped (C holds the units).
         XlsxEditor e = XlsxEditor::Open(book);
         const XlsxReader r = XlsxReader::Open(book);
-        for (int col = 4; col <= 7; ++col) {
+        for (int col = 4; col <= 36; ++col) {
             for (int row = 3; row <= 124; ++row) {
                 const XlsxValue v = r.Cell("Input data", row, 2);
                 if (const double* d = std::get_if<double>(&v)) e.SetNumber("Input data", row, col, *d);
                 else if (const auto* t = std::get_if<std::string>(&v)) e.SetText("Input data", row, col, *t);
             }
-            e.SetNumber("Input data", 60, col, 100.0 * col);
+            e.SetNumber("Input data", 60, col, 20.0 * col);
         }
         e.Save(book);
     }
@@ -48,7 +49,7 @@ TEST(SeriesThreads, FourWorkersWriteWhatOneWritesAndABadColumnStopsThem) {
         WriteFileAtomic(book, fixture);
         SeriesRequest r;
         r.workbook = book;
-        r.firstColumn = "B", r.lastColumn = "G", r.total = true, r.night = true;
+        r.firstColumn = "B", r.lastColumn = "AJ", r.total = true, r.night = true;
         HeadlessDialogs ui(nullptr, true);
         ParallelOptions o;
         o.threads = threads;
@@ -56,23 +57,24 @@ TEST(SeriesThreads, FourWorkersWriteWhatOneWritesAndABadColumnStopsThem) {
     };
     const SeriesOutcome one = run(1);
     ASSERT_TRUE(one.ok) << one.message;
-    EXPECT_EQ(one.calculated, 5);
+    EXPECT_EQ(one.calculated, 34);
     const Bytes oneBook = ReadFileBytes(book);
     const SeriesOutcome four = run(4);
     ASSERT_TRUE(four.ok) << four.message;
-    EXPECT_EQ(four.calculated, 5);
+    EXPECT_EQ(four.calculated, 34);
     const XlsxReader a = XlsxReader::FromBytes(oneBook), b = XlsxReader::Open(book);
     for (const char* sheet : {"Output Total", "Output Night"}) EXPECT_EQ(a.Cells(sheet), b.Cells(sheet)) << sheet;
 
     {
         XlsxEditor e = XlsxEditor::FromBytes(fixture);
         e.SetNumber("Input data", 3, 6, -1);
+        e.SetNumber("Input data", 3, 30, -1);
         WriteFileAtomic(book, e.ToBytes());
     }
     const Bytes bad = ReadFileBytes(book);
     SeriesRequest r;
     r.workbook = book;
-    r.firstColumn = "B", r.lastColumn = "G", r.total = true;
+    r.firstColumn = "B", r.lastColumn = "AJ", r.total = true;
     HeadlessDialogs ui(nullptr, true);
     ParallelOptions o;
     o.threads = 4;
