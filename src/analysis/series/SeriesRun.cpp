@@ -108,7 +108,8 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     // what ten variants do, and sessions made at once make themselves no
     // sooner, so on a short series more workers only make it slower.
     const int firstAsked = ColNr(r.firstColumn), lastAsked = ColNr(r.lastColumn);
-    const std::size_t range = firstAsked > 0 && lastAsked >= firstAsked ? lastAsked - firstAsked + 1 : 1;
+    const std::size_t range =
+        firstAsked > 0 && lastAsked >= firstAsked ? static_cast<std::size_t>(lastAsked - firstAsked + 1) : 1;
     runOptions.threads = std::max<unsigned>(1, std::min<unsigned>(ParallelThreadCount(options, range),
                                                                   static_cast<unsigned>(range / kVariantsPerWorker)));
     auto workers = std::make_unique<VariantWorkers>(sessions, runOptions);
