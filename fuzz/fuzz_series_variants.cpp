@@ -1,11 +1,12 @@
 // The series workbook's variant columns: any workbook bytes are refused by
-// the workbook reader or read column by column into a copy of a project
+// the workbook editor or read column by column into a copy of a project
 // without a crash, the reading ending at its last row or at the first cell
 // it cannot take; the check of a column's numbers before the calculation
 // takes the same bytes. The first input byte picks the column (bits 0..2: B..I)
 // and the user-day type (bit 7).
 #include "analysis/series/SeriesWorkbook.h"
 #include "platform/Errors.h"
+#include "platform/XlsxEditor.h"
 #include "platform/XlsxReader.h"
 #include "settings/language/LanguageTexts.h"
 #include "simulation/project/KD7module.h"
@@ -19,7 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int column = 2 + (data[0] & 7), userDay = (data[0] & 0x80) ? 2 : 1;
     std::unique_ptr<kd7::XlsxReader> book;
     try {
-        book = std::make_unique<kd7::XlsxReader>(kd7::XlsxReader::FromBytes(kd7::Bytes(data + 1, data + size)));
+        // As the series reads it: the input sheet from the editor's parts.
+        const kd7::XlsxEditor e = kd7::XlsxEditor::FromBytes(kd7::Bytes(data + 1, data + size));
+        book = std::make_unique<kd7::XlsxReader>(e.Read({"Input data"}));
     } catch (const kd7::FileError&) {
         return 0;
     }

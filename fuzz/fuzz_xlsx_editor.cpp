@@ -1,11 +1,12 @@
 // A workbook opened for editing must take any bytes without a crash; what it
 // opens must take a cell, a rename and a new sheet, pack, and read back with
-// the cell in place.
+// the cell in place, read from its own parts as from the packed file.
 #include "platform/Errors.h"
 #include "platform/XlsxEditor.h"
 #include "platform/XlsxReader.h"
 
 #include <cstdlib>
+#include <optional>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {
@@ -20,6 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!e.AddSheet("kd7 added")) std::abort();
         if (!e.RenameSheet("kd7 added", "kd7 renamed") || e.SheetNames().size() != before + 1) std::abort();
         const kd7::Bytes packed = e.ToBytes();
+        std::optional<kd7::XlsxReader> own;
+        try {
+            own.emplace(e.Read({names.front()}));
+        } catch (const kd7::FileError&) {
+            // A cell the reader refuses.
+        }
+        if (own && own->Cell(names.front(), 3, 28) != kd7::XlsxValue(2.5)) std::abort();
         try {
             const kd7::XlsxReader r = kd7::XlsxReader::FromBytes(packed);
             const kd7::XlsxValue v = r.Cell(names.front(), 3, 28);

@@ -431,8 +431,15 @@ Bytes ZipParts(const std::vector<std::pair<std::string, std::string>>& parts, co
         // A copied part keeps its method too: a part stored unpacked is not packed now.
         zip_stat_t st;
         zip_stat_init(&st);
-        if (at != stored.end() && zip_stat_index(from.get(), at->second, 0, &st) == 0 && (st.valid & ZIP_STAT_COMP_METHOD))
-            zip_set_file_compression(z, static_cast<zip_uint64_t>(added), st.comp_method, 0);
+        if (at != stored.end()) {
+            if (zip_stat_index(from.get(), at->second, 0, &st) == 0 && (st.valid & ZIP_STAT_COMP_METHOD))
+                zip_set_file_compression(z, static_cast<zip_uint64_t>(added), st.comp_method, 0);
+        } else {
+            // The library's default is the slowest level: it packs XML parts
+            // about a tenth smaller than the fastest, in eight times the time
+            // (a series' output sheet of 80 kB: 4 ms instead of 0.5).
+            zip_set_file_compression(z, static_cast<zip_uint64_t>(added), ZIP_CM_DEFLATE, 1);
+        }
     }
     if (zip_close(z) != 0) {
         zip_discard(z);

@@ -3,6 +3,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/DocxDocument.h"
 #include "platform/Errors.h"
+#include "platform/XlsxCells.h"
 #include "platform/ZipPackage.h"
 
 #include <pugixml.hpp>
@@ -162,6 +163,18 @@ struct XlsxEditor::Impl {
         Refuse(std::string("the sheet ") + entry.attribute("name").value() + " has no part");
     }
 
+    // The shared strings, through the workbook's relationships or where a
+    // spreadsheet program puts them; nothing when the workbook has none.
+    std::optional<std::string> SharedStringsPart() {
+        const std::string rels = PartRels(workbook);
+        if (Find(rels))
+            for (pugi::xml_node r : Xml(rels).document_element().children())
+                if (EndsWith(r.attribute("Type").value(), "/sharedStrings"))
+                    if (auto t = ResolvePart(PartFolder(workbook), r.attribute("Target").value()); t && Find(*t)) return t;
+        if (const std::string usual = PartFolder(workbook) + "sharedStrings.xml"; Find(usual)) return usual;
+        return std::nullopt;
+    }
+
     const std::string& PartOfSheet(const std::string& sheet) {
         if (const auto it = partOfSheet.find(sheet); it != partOfSheet.end()) return it->second;
         const pugi::xml_node entry = SheetEntry(sheet);
@@ -208,7 +221,7 @@ struct XlsxEditor::Impl {
     pugi::xml_node Cell(const std::string& sheet, int row, int column, bool make) {
         if (row < 1 || row > kMaxRow || column < 1 || column > kMaxColumn)
             throw FileError("The cell (" + std::to_string(row) + ", " + std::to_string(column) + ") is outside a sheet");
-        const std::string part = PartOfSheet(sheet);
+        const std::string& part = PartOfSheet(sheet);  // kept until the sheets change
         SheetIndex& ix = IndexOf(part);
         pugi::xml_node data = ix.data;
         const std::string prefix = PrefixOf(data);
@@ -422,6 +435,22 @@ void XlsxEditor::SetText(const std::string& sheet, int row, int column, const st
 void XlsxEditor::Clear(const std::string& sheet, int row, int column) {
     pugi::xml_node c = d_->Cell(sheet, row, column, false);
     if (c) Impl::Empty(c);
+}
+
+XlsxReader XlsxEditor::Read(const std::vector<std::string>& sheets) const {
+    Impl& d = *d_;
+    std::vector<std::string> shared;
+    if (const auto part = d.SharedStringsPart()) shared = SharedStringsOf(d.Xml(*part));
+    std::vector<std::string> names;
+    std::map<std::string, XlsxSheetCells> cells;
+    std::size_t count = 0;
+    for (const std::string& name : SheetNames()) {
+        if (std::find(sheets.begin(), sheets.end(), name) == sheets.end()) continue;
+        if (cells.count(name)) throw FileError("The file is no spreadsheet workbook: two sheets are named " + name);
+        names.push_back(name);
+        ReadWorksheetCells(d.Xml(d.PartOfSheet(name)), shared, cells[name], count);
+    }
+    return XlsxReader::OfSheets(std::move(names), std::move(cells));
 }
 
 std::vector<std::string> XlsxEditor::PartNames() const {

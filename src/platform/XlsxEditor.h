@@ -7,6 +7,7 @@
 // writes the whole file atomically. A file that is no workbook is refused
 // with a FileError when it is opened, and the file is not touched.
 #include "platform/BinaryIO.h"
+#include "platform/XlsxReader.h"
 
 #include <filesystem>
 #include <memory>
@@ -38,6 +39,12 @@ public:
     void SetText(const std::string& sheet, int row, int column, const std::string& text);
     // The cell's value and formula go; its style stays.
     void Clear(const std::string& sheet, int row, int column);
+
+    // The cells of the named sheets as XlsxReader reads them (with what has
+    // been set since the workbook was read), from the parts this editor has
+    // already unpacked and parsed; sheets not named are not read. Throws a
+    // FileError where XlsxReader refuses a cell.
+    XlsxReader Read(const std::vector<std::string>& sheets) const;
 
     Bytes ToBytes() const;
     // Throws FileError when the file cannot be written; an old file stays.

@@ -2,11 +2,15 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
+#include "platform/XlsxCells.h"
 
 #include <pugixml.hpp>
 #include <zip.h>
 
 #include <cctype>
+#include <charconv>
+#include <clocale>
+#include <locale.h>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -80,6 +84,23 @@ std::string ItemText(const pugi::xml_node& si) {
     return s;
 }
 
+// A number cell's text as the file stores it, with a point whatever the
+// program's locale: plain strtod takes a Swedish locale's decimal comma and
+// would refuse "1.5".
+std::optional<double> NumberOf(std::string_view t) {
+    // The usual cell whole, as strtod would take it (both round correctly);
+    // anything else (a sign, spaces, hexadecimal, beyond the range) as strtod.
+    double quick = 0;
+    const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), quick);
+    if (ec == std::errc() && p == t.data() + t.size() && !t.empty()) return quick;
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    const std::string s(t);
+    char* end = nullptr;
+    const double d = c ? strtod_l(s.c_str(), &end, c) : std::strtod(s.c_str(), &end);
+    if (s.empty() || *end != '\0') return std::nullopt;
+    return d;
+}
+
 std::string Resolve(const std::string& target) {
     if (!target.empty() && target[0] == '/') return target.substr(1);
     return "xl/" + target;
@@ -108,6 +129,53 @@ std::pair<int, int> XlsxReader::Address(const std::string& a) {
 
 XlsxReader XlsxReader::Open(const std::filesystem::path& file) { return FromBytes(ReadFileBytes(file, 256u << 20)); }
 
+std::vector<std::string> SharedStringsOf(const pugi::xml_node& document) {
+    std::vector<std::string> shared;
+    for (pugi::xml_node si : Child(document, "sst").children())
+        if (Local(si) == "si") shared.push_back(ItemText(si));
+    return shared;
+}
+
+void ReadWorksheetCells(const pugi::xml_node& document, const std::vector<std::string>& shared, XlsxSheetCells& sheet,
+                        std::size_t& cells) {
+    for (pugi::xml_node row : Child(Child(document, "worksheet"), "sheetData").children()) {
+        if (Local(row) != "row") continue;
+        for (pugi::xml_node c : row.children()) {
+            if (Local(c) != "c") continue;
+            const auto at = XlsxReader::Address(c.attribute("r").value());
+            if (at.first == 0) Refuse(std::string("a cell has the address \"") + c.attribute("r").value() + "\"");
+            if (++cells > kMaxCells) Refuse("too many cells");
+            const std::string_view type = c.attribute("t").value();
+            const pugi::xml_node v = Child(c, "v");
+            XlsxValue value;
+            if (type == "s") {
+                const std::string t = v.text().get();
+                char* end = nullptr;
+                const unsigned long i = std::strtoul(t.c_str(), &end, 10);
+                if (t.empty() || *end != '\0' || i >= shared.size()) Refuse("a text cell names no shared string");
+                value = shared[i];
+            } else if (type == "inlineStr") {
+                value = ItemText(Child(c, "is"));
+            } else if (type == "str" || type == "e") {
+                value = std::string(v.text().get());
+            } else if (v) {
+                const std::string_view t = v.text().get();
+                const auto number = NumberOf(t);
+                if (!number) Refuse("a number cell holds \"" + std::string(t) + "\"");
+                value = *number;
+            }
+            sheet.insert_or_assign(sheet.end(), at, std::move(value));  // cells come in order as a rule
+        }
+    }
+}
+
+XlsxReader XlsxReader::OfSheets(std::vector<std::string> names, std::map<std::string, XlsxSheetCells> sheets) {
+    XlsxReader reader;
+    reader.names_ = std::move(names);
+    reader.sheets_ = std::move(sheets);
+    return reader;
+}
+
 XlsxReader XlsxReader::FromBytes(const Bytes& bytes) {
     zip_error_t err;
     zip_error_init(&err);
@@ -128,8 +196,7 @@ XlsxReader XlsxReader::FromBytes(const Bytes& bytes) {
     if (auto text = Part(a.zip, "xl/sharedStrings.xml")) {
         pugi::xml_document doc;
         Xml(doc, *text, "xl/sharedStrings.xml");
-        for (pugi::xml_node si : Child(doc, "sst").children())
-            if (Local(si) == "si") shared.push_back(ItemText(si));
+        shared = SharedStringsOf(doc);
     }
 
     std::map<std::string, std::string> targets;  // relation id → part
@@ -164,36 +231,7 @@ XlsxReader XlsxReader::FromBytes(const Bytes& bytes) {
         if (!text) Refuse(part + " is missing");
         pugi::xml_document ws;
         Xml(ws, *text, part);
-        for (pugi::xml_node row : Child(Child(ws, "worksheet"), "sheetData").children()) {
-            if (Local(row) != "row") continue;
-            for (pugi::xml_node c : row.children()) {
-                if (Local(c) != "c") continue;
-                const auto at = Address(c.attribute("r").value());
-                if (at.first == 0) Refuse(std::string("a cell has the address \"") + c.attribute("r").value() + "\"");
-                if (++cells > kMaxCells) Refuse("too many cells");
-                const std::string type = c.attribute("t").value();
-                const pugi::xml_node v = Child(c, "v");
-                XlsxValue value;
-                if (type == "s") {
-                    const std::string t = v.text().get();
-                    char* end = nullptr;
-                    const unsigned long i = std::strtoul(t.c_str(), &end, 10);
-                    if (t.empty() || *end != '\0' || i >= shared.size()) Refuse("a text cell names no shared string");
-                    value = shared[i];
-                } else if (type == "inlineStr") {
-                    value = ItemText(Child(c, "is"));
-                } else if (type == "str" || type == "e") {
-                    value = std::string(v.text().get());
-                } else if (v) {
-                    const std::string t = v.text().get();
-                    char* end = nullptr;
-                    const double d = std::strtod(t.c_str(), &end);
-                    if (t.empty() || *end != '\0') Refuse("a number cell holds \"" + t + "\"");
-                    value = d;
-                }
-                sheet[at] = std::move(value);
-            }
-        }
+        ReadWorksheetCells(ws, shared, sheet, cells);
     }
     if (reader.names_.empty()) Refuse("it has no sheets");
     return reader;
@@ -213,8 +251,8 @@ XlsxValue XlsxReader::Cell(const std::string& sheet, const std::string& address)
 
 XlsxValue XlsxReader::Cell(int row, int column) const { return names_.empty() ? XlsxValue{} : Cell(names_[0], row, column); }
 
-const std::map<std::pair<int, int>, XlsxValue>& XlsxReader::Cells(const std::string& sheet) const {
-    static const std::map<std::pair<int, int>, XlsxValue> none;
+const XlsxSheetCells& XlsxReader::Cells(const std::string& sheet) const {
+    static const XlsxSheetCells none;
     const auto it = sheets_.find(sheet);
     return it == sheets_.end() ? none : it->second;
 }

@@ -16,12 +16,16 @@ namespace kd7 {
 
 // Empty, text or number.
 using XlsxValue = std::variant<std::monostate, std::string, double>;
+// A sheet's stored cells by (row, column) from 1.
+using XlsxSheetCells = std::map<std::pair<int, int>, XlsxValue>;
 
 class XlsxReader {
 public:
     // Throws FileError for a file that cannot be read or is no workbook.
     static XlsxReader Open(const std::filesystem::path& file);
     static XlsxReader FromBytes(const Bytes& bytes);
+    // Sheets read elsewhere (XlsxEditor::Read), in the workbook's order.
+    static XlsxReader OfSheets(std::vector<std::string> names, std::map<std::string, XlsxSheetCells> sheets);
 
     const std::vector<std::string>& SheetNames() const { return names_; }
     // A cell by its address ("B1") or by row and column from 1; empty when
@@ -31,14 +35,14 @@ public:
     // The first sheet's cell.
     XlsxValue Cell(int row, int column) const;
     // Every stored cell of a sheet by (row, column) from 1; empty for no such sheet.
-    const std::map<std::pair<int, int>, XlsxValue>& Cells(const std::string& sheet) const;
+    const XlsxSheetCells& Cells(const std::string& sheet) const;
 
     // "B1" as (1, 2); (0, 0) for no address.
     static std::pair<int, int> Address(const std::string& address);
 
 private:
     std::vector<std::string> names_;
-    std::map<std::string, std::map<std::pair<int, int>, XlsxValue>> sheets_;
+    std::map<std::string, XlsxSheetCells> sheets_;
 };
 
 }  // namespace kd7

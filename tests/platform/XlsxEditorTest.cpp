@@ -3,7 +3,8 @@
 // twice stays one cell, also where the sheet's rows or a row's cells are out
 // of order (a workbook with two cells of one address is damaged), and a row
 // without its number is walked past as before. A part the editor did not change goes
-// into the saved package as it was stored, not packed again.
+// into the saved package as it was stored, not packed again. The cells the
+// editor reads from its own parsed parts are the reader's.
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/XlsxEditor.h"
@@ -166,6 +167,40 @@ TEST(XlsxEditor, APartNotChangedIsCopiedAsStored) {
     EXPECT_EQ(std::get<double>(r.Cell("One", 1, 1)), 2.5);
     EXPECT_EQ(std::get<double>(r.Cell("Two", 1, 1)), 7.0);
     EXPECT_EQ(std::get<double>(r.Cell("Three", 1, 1)), 3.5);
+}
+
+// What the editor reads of its parsed parts is what the reader reads of the
+// file: shared strings (runs joined), inline strings, formula results and
+// numbers, sheet by sheet; with the cells set since, and only the sheets asked.
+TEST(XlsxEditor, ReadsTheCellsTheReaderReads) {
+    const std::string cells =
+        "<sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>1</v></c><c r=\"B1\" t=\"inlineStr\"><is><t>Dag</t></is></c>"
+        "<c r=\"C1\"><v>1.5E3</v></c><c r=\"D1\" t=\"str\"><f>1+1</f><v>2</v></c><c r=\"E1\" s=\"3\"/></row>"
+        "<row r=\"4\"><c r=\"AA4\" t=\"s\"><v>0</v></c><c r=\"AB4\"><v>-0.125</v></c></row></sheetData>";
+    std::vector<Entry> parts = Book(cells);
+    parts.push_back({"xl/sharedStrings.xml", "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                                             "<si><t>Total</t></si><si><r><t>Fl</t></r><r><t>äktar</t></r></si></sst>"});
+    const Bytes bytes = Package(parts);
+    const XlsxReader file = XlsxReader::FromBytes(bytes);
+    XlsxEditor e = XlsxEditor::FromBytes(bytes);
+    const XlsxReader both = e.Read({"Two", "One"});
+    EXPECT_EQ(both.SheetNames(), file.SheetNames()) << "in the workbook's order";
+    for (const std::string& sheet : file.SheetNames()) EXPECT_EQ(both.Cells(sheet), file.Cells(sheet)) << sheet;
+    EXPECT_EQ(std::get<std::string>(both.Cell("One", 1, 1)), "Fläktar");
+
+    e.SetNumber("One", 4, 27, 9.5);
+    e.Clear("One", 1, 3);
+    const XlsxReader one = e.Read({"One"});
+    EXPECT_EQ(one.SheetNames(), std::vector<std::string>{"One"});
+    EXPECT_TRUE(one.Cells("Two").empty()) << "a sheet not asked is not read";
+    EXPECT_EQ(std::get<double>(one.Cell("One", 4, 27)), 9.5);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(one.Cell("One", 1, 3)));
+    EXPECT_EQ(one.Cells("One"), XlsxReader::FromBytes(e.ToBytes()).Cells("One")) << "as the saved file reads";
+
+    // A cell the reader refuses is refused here too.
+    XlsxEditor bad = XlsxEditor::FromBytes(Package(Book("<sheetData><row r=\"1\"><c r=\"A1\"><v>12,5</v></c></row></sheetData>")));
+    EXPECT_THROW(bad.Read({"One"}), FileError);
+    EXPECT_NO_THROW(bad.Read({"Two"}));
 }
 
 }  // namespace

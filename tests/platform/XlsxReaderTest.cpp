@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <clocale>
 #include <map>
 
 namespace kd7 {
@@ -119,6 +120,34 @@ TEST(XlsxReader, CellAddresses) {
         {"XFE1", {0, 0}},    {"A1048577", {0, 0}}, {"1A", {0, 0}},    {"A", {0, 0}},   {"", {0, 0}},
         {"A0", {0, 0}},      {"A1B", {0, 0}}};
     for (const auto& [text, at] : cases) EXPECT_EQ(XlsxReader::Address(text), at) << text;
+}
+
+// A number cell is written with a point whatever the locale; a program in a
+// Swedish locale (the GUI takes the user's) reads it as the file holds it.
+TEST(XlsxReader, NumbersReadAlikeInEveryLocale) {
+    const std::string sheetOnly = R"(<workbook><sheets><sheet name="S" r:id="rId1"/></sheets></workbook>)";
+    const Bytes book = Zip({{"xl/workbook.xml", sheetOnly},
+                            {"xl/worksheets/sheet1.xml",
+                             R"(<worksheet><sheetData><row r="1"><c r="A1"><v>1.5</v></c><c r="B1"><v>-2.25E-3</v></c>)"
+                             R"(<c r="C1"><v>1e3</v></c><c r="D1"><v>7</v></c></row></sheetData></worksheet>)"}});
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    int tried = 0;
+    for (const char* locale : {"C", "sv_SE.UTF-8", "sv_SE.utf8", "de_DE.UTF-8"}) {
+        if (!std::setlocale(LC_ALL, locale)) continue;
+        ++tried;
+        SCOPED_TRACE(locale);
+        try {
+            const XlsxReader r = XlsxReader::FromBytes(book);
+            EXPECT_EQ(Number(r.Cell("S", "A1")), 1.5);
+            EXPECT_EQ(Number(r.Cell("S", "B1")), -2.25E-3);
+            EXPECT_EQ(Number(r.Cell("S", "C1")), 1000);
+            EXPECT_EQ(Number(r.Cell("S", "D1")), 7);
+        } catch (const FileError& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+    std::setlocale(LC_ALL, before.c_str());
+    EXPECT_GE(tried, 1);
 }
 
 }  // namespace

@@ -12,6 +12,10 @@
 #include "session/VariantRuns.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <map>
 #include <set>
 #include <system_error>
 
@@ -20,6 +24,18 @@ namespace kd7 {
 namespace {
 
 constexpr const char* kTitle = "Multi runs";
+
+// The variants a series has for each worker it takes, at the least.
+constexpr std::size_t kVariantsPerWorker = 16;
+
+// Joins its thread, if it runs, when the scope ends.
+struct ThreadJoin {
+    std::thread& t;
+    ~ThreadJoin() {
+        if (t.joinable()) t.join();
+    }
+};
+
 // "%1" the range asked for, "%2" the last used column.
 constexpr int kTextBeyondUsedColumns = 15250;
 
@@ -45,6 +61,19 @@ void Put(XlsxEditor& e, const std::string& sheet, const SeriesCell& c) {
 }
 
 
+// A variant's cells of output kind `kind`, each set once: a cell's last
+// value stands (its column is cleared before it is filled). Column A's
+// labels, which every variant writes alike, only from the last one.
+void PutOutputs(XlsxEditor& e, int kind, const SeriesVariant& v, bool last, const TextTable& texts,
+                const ResultUnits& units) {
+    const std::vector<SeriesCell> cells = SeriesOutputCells(v.figures, kind, v.column, texts, units, v.name);
+    std::map<std::pair<int, int>, const SeriesCell*> final;
+    for (const SeriesCell& c : cells)
+        if (last || c.column == v.column) final[{c.row, c.column}] = &c;
+    const std::string sheet = SeriesOutputSheet(kind);
+    for (const auto& [at, c] : final) Put(e, sheet, *c);
+}
+
 // The first default-named sheet there is, "UF" when none.
 std::string SelectSheet(const XlsxEditor& e) {
     for (const char* base : {"Sheet", "Blad"})
@@ -69,20 +98,47 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         ui.message(out.message, kTitle, MessageIcon::Warning);
         return out;
     };
+    // The run's workers are set up first: the first one makes its session
+    // (as long as ten variants take) while this thread reads the workbook;
+    // no variant runs until it is read.
+    std::atomic<bool> badFound{false};
+    ParallelOptions runOptions = options;
+    if (!runOptions.stopFlag) runOptions.stopFlag = &badFound;  // else each variant after it returns at once
+    // No more workers than the range has variants for: a session costs about
+    // what ten variants do, and sessions made at once make themselves no
+    // sooner, so on a short series more workers only make it slower.
+    const int firstAsked = ColNr(r.firstColumn), lastAsked = ColNr(r.lastColumn);
+    const std::size_t range =
+        firstAsked > 0 && lastAsked >= firstAsked ? static_cast<std::size_t>(lastAsked - firstAsked + 1) : 1;
+    runOptions.threads = std::max<unsigned>(1, std::min<unsigned>(ParallelThreadCount(options, range),
+                                                                  static_cast<unsigned>(range / kVariantsPerWorker)));
+    auto workers = std::make_unique<VariantWorkers>(sessions, runOptions);
+    std::thread firstSession([&w = *workers] {
+        try {
+            w.Between();
+        } catch (...) {
+            // Made again at its first variant, which tells why it cannot be.
+        }
+    });
+    std::thread ending;
+    const ThreadJoin joinFirst{firstSession}, joinEnding{ending};
     Bytes bytes;
     try {
         bytes = ReadFileBytes(r.workbook, 256u << 20);
     } catch (const std::exception& e) {
         return refuse("The workbook cannot be read: " + std::string(e.what()) + "\n" + r.workbook.string());
     }
+    // One unpacked and parsed workbook: the input cells are read from the
+    // same parts the outputs are written into.
     std::optional<XlsxEditor> editor;
     std::optional<XlsxReader> book;
     try {
         editor.emplace(XlsxEditor::FromBytes(bytes));
-        book.emplace(XlsxReader::FromBytes(bytes));
+        book.emplace(editor->Read({kSeriesInputSheet}));
     } catch (const std::exception& e) {
         return refuse(std::string(e.what()) + "\n" + r.workbook.string());
     }
+    bytes = Bytes();
     const int first = ColNr(r.firstColumn), last = ColNr(r.lastColumn);
     if (first == 0) return refuse("\"" + r.firstColumn + "\" is no column of the workbook");
     if (last == 0) return refuse("\"" + r.lastColumn + "\" is no column of the workbook");
@@ -94,13 +150,6 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     for (int k : kinds)
         if (!editor->HasSheet(SeriesOutputSheet(k)))
             return refuse(std::string("The workbook has no sheet \"") + SeriesOutputSheet(k) + "\"");
-    // A cell no variant can be calculated from refuses its column before
-    // anything is calculated, rather than run a part-read variant.
-    for (int col = first; col <= last; ++col)
-        if (auto fault = SeriesVariantFault(project, *book, col, userDay, texts)) {
-            out.badCell = true;
-            return refuse(*fault);
-        }
     if (first > last) {
         out.ok = true;
         return out;
@@ -115,17 +164,35 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         usedLast = std::max(usedLast, at.second);
         if (at.first >= 3) usedColumns.insert(at.second);
     }
-    if (last > usedLast)
-        return refuse(Filled(texts.Strings(kTextBeyondUsedColumns),
-                             {r.firstColumn + ":" + r.lastColumn, usedLast > 0 ? ColText(usedLast) : "–"}));
-
     // The variant columns; a column without an input cell is none (its
     // empty cells would read as a building of no size).
-    std::vector<int> columns;
-    for (int col = first; col <= last; ++col) {
-        if (usedColumns.count(col) != 0) columns.push_back(col);
-        else out.notVariants.push_back(col);
+    std::vector<int> columns, empty;
+    for (int col : usedColumns)
+        if (col >= first && col <= last) columns.push_back(col);
+    for (int col = first; col <= last && col <= usedLast; ++col)
+        if (usedColumns.count(col) == 0) empty.push_back(col);
+
+    // A cell no variant can be calculated from refuses the first column that
+    // holds one, and nothing is written, rather than a part-read variant.
+    // Only a column with an input cell can hold one. Each column is checked
+    // where it is calculated, just before: what is found is told after the
+    // run, which starts no variant once a bad cell is found, and a column
+    // the run did not check is checked then.
+    auto fault = [&](std::size_t i) { return SeriesVariantFault(project, *book, columns[i], userDay, texts); };
+    auto refuseCell = [&](std::string why) {
+        out = SeriesOutcome();
+        out.badCell = true;
+        return refuse(std::move(why));
+    };
+    if (last > usedLast) {
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            if (auto f = fault(i)) return refuseCell(*f);
+        return refuse(Filled(texts.Strings(kTextBeyondUsedColumns),
+                             {r.firstColumn + ":" + r.lastColumn, usedLast > 0 ? ColText(usedLast) : "–"}));
     }
+    out.notVariants = empty;
+    std::vector<std::optional<std::string>> faults(columns.size());
+    std::vector<char> checked(columns.size(), 0);  // element i only by variant i's worker
     // Each variant is read into a worker's own copy of the project when the
     // worker takes it, so the series holds as many copies as it has workers.
     struct Reading {
@@ -136,7 +203,14 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     VariantJob<SeriesFigures> job;
     job.changedInput = "Multiruns";
     job.apply = [&](std::size_t i, KD7module& copy, RunOptions&) {
+        if (badFound) return false;
         const int col = columns[i];
+        faults[i] = SeriesVariantFault(copy, *book, col, userDay, texts);
+        checked[i] = 1;
+        if (faults[i]) {
+            badFound = true;
+            return false;
+        }
         const VariantReading reading = ReadSeriesVariant(copy, *book, col, userDay);
         // Not even the first input is a number: the unit column, or a column
         // of texts, is no variant.
@@ -159,9 +233,13 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     };
 
     ui.busyPointer(true);
-    VariantWorkers workers(sessions, options);
-    const auto outcomes = RunVariants(project, columns.size(), job, workers);
+    firstSession.join();
+    const auto outcomes = RunVariants(project, columns.size(), job, *workers);
+    // The sessions end on a thread of their own while the outputs are written.
+    ending = std::thread([w = std::move(workers)]() mutable { w.reset(); });
     ui.busyPointer(false);
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (auto f = checked[i] ? faults[i] : fault(i)) return refuseCell(*f);
     for (const Reading& x : readings) out.heatFileMissing = out.heatFileMissing || x.heatMissing;
     if (out.heatFileMissing) ui.message("Cant find heat file!", kTitle, MessageIcon::Information);
 
@@ -181,13 +259,12 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
             break;
         }
         ++out.calculated;
-        const SeriesFigures& f = *o.value;
-        out.variants.push_back({col, SeriesVariantName(*book, col), f});
-        if (kinds.empty()) continue;
-        for (int k : kinds)
-            for (const SeriesCell& c : SeriesOutputCells(f, k, col, texts, units, out.variants.back().name))
-                Put(*editor, SeriesOutputSheet(k), c);
-        ++out.written;
+        out.variants.push_back({col, SeriesVariantName(*book, col), *o.value});
+    }
+    if (!kinds.empty()) {
+        for (std::size_t v = 0; v < out.variants.size(); ++v)
+            for (int k : kinds) PutOutputs(*editor, k, out.variants[v], v + 1 == out.variants.size(), texts, units);
+        out.written = static_cast<int>(out.variants.size());
     }
     std::sort(out.notVariants.begin(), out.notVariants.end());
     if (out.written > 0) {

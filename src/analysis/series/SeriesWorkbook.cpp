@@ -34,54 +34,58 @@ std::string Num(int n) { return std::to_string(n); }
 
 // The rows 3..124 with their targets in `p` for user-day type u. The template
 // writer reads through the same table, so what it writes is what a run reads.
-std::vector<RowDef> Rows(KD7module& p, const TextTable& t, int u, std::string* heatFile) {
+// Without `texts` the rows have no labels (a reading needs none).
+std::vector<RowDef> Rows(KD7module& p, const TextTable* texts, int u, std::string* heatFile) {
     BuildingInput& b = p.building;
     VentilationState& v = p.ventilation;
     LoadState& l = p.loads;
     std::vector<RowDef> r;
+    r.reserve(122);
+    auto J = [texts](std::initializer_list<int> numbers) { return texts ? Join(*texts, numbers) : std::string(); };
+    auto S = [texts](int n) { return texts ? texts->Strings(n) : std::string(); };
     auto add = [&r](int row, std::string label, std::string unit, Target target) {
         r.push_back({row, std::move(label), std::move(unit), target, {}});
     };
-    for (int d = 0; d < 4; ++d) add(3 + d, Join(t, {1927, 1961, 336 + d}), "m²", &b.Bv_Wall(d, 0));
-    add(7, Join(t, {1927, 1945}), "-", &b.Bv_Wall(0, 1));
-    for (int d = 0; d < 4; ++d) add(8 + d, Join(t, {1927, 1934, 336 + d}), "W/m²°C", &b.Bv_Wall(d, 2));
-    for (int d = 0; d < 4; ++d) add(12 + d, Join(t, {2008, 2029, 336 + d}), "m²", &b.Bv_Window(d, 0));
-    for (int d = 0; d < 4; ++d) add(16 + d, Join(t, {2008, 2018, 336 + d}), "%", &b.Bv_Window(d, 3));
-    for (int d = 0; d < 4; ++d) add(20 + d, Join(t, {2008, 855, 336 + d}), "-", &b.Bv_Window(d, 1));
-    for (int d = 0; d < 4; ++d) add(24 + d, Join(t, {2008, 1934, 336 + d}), "W/m²°C", &b.Bv_Window(d, 2));
-    for (int d = 0; d < 4; ++d) add(28 + d, Join(t, {2008, 2504, 336 + d}), "-", &b.Bv_Window(d, 4));
-    add(32, Join(t, {2008, 3425}), "-", &b.Lv_InternalShade);
-    add(33, Join(t, {1917, 350}), "m²", &b.Bv_Floor(0));
-    add(34, Join(t, {1917, 378}), "-", &b.Bv_Floor(1));
-    add(35, Join(t, {1917, 355}), "-", &b.Bv_Floor(3));
-    add(36, Join(t, {1858, 341}), "m²", &b.Bv_Roof(0));
-    add(37, Join(t, {1858, 343}), "-", &b.Bv_Roof(1));
-    add(38, Join(t, {1858, 347}), "W/m²°C", &b.Bv_Roof(2));
-    add(39, Join(t, {1858, 3624}), "m²", &b.Bv_Roof(3));
-    add(40, Join(t, {1858, 2018}), "%", &b.Bv_Roof(4));
-    add(41, Join(t, {1858, 855}), "-", &b.Bv_Roof(5));
-    add(42, Join(t, {1858, 3425}), "-", &b.Bv_Roof(8));
-    add(43, Join(t, {1858, 2504}), "-", &b.Bv_Roof(7));
-    add(44, Join(t, {1858, 349}), "-", &b.Bv_Roof(6));
-    add(45, Join(t, {1904, 363}), "m²", &b.Bv_Base(0));
-    add(46, Join(t, {1904, 358}), "W/m²°C", &b.Bv_Base(1));
-    add(47, Join(t, {1904, 361}), "°C", &b.Bv_Base(3));
-    for (int d = 0; d < 4; ++d) add(48 + d, Join(t, {1885, 1888, 336 + d}), "m²", &b.Bv_PortArea(d));
-    for (int d = 0; d < 4; ++d) add(52 + d, Join(t, {1885, 1889, 336 + d}), "W/m²°C", &b.Bv_PortUVal(d));
-    add(56, t.Strings(372), "m³", &b.Bv_VOLYM);
-    add(57, t.Strings(368), "-", &b.Lv_MaxStoreEffekt);
-    add(58, t.Strings(365) + " 1", "1/h", &b.Bv_Leaking);
-    add(59, t.Strings(365) + " 2", "1/h", &b.Bv_Leaking2);
-    add(60, t.Strings(376), "m²", &b.Bv_Totalyta);
+    for (int d = 0; d < 4; ++d) add(3 + d, J({1927, 1961, 336 + d}), "m²", &b.Bv_Wall(d, 0));
+    add(7, J({1927, 1945}), "-", &b.Bv_Wall(0, 1));
+    for (int d = 0; d < 4; ++d) add(8 + d, J({1927, 1934, 336 + d}), "W/m²°C", &b.Bv_Wall(d, 2));
+    for (int d = 0; d < 4; ++d) add(12 + d, J({2008, 2029, 336 + d}), "m²", &b.Bv_Window(d, 0));
+    for (int d = 0; d < 4; ++d) add(16 + d, J({2008, 2018, 336 + d}), "%", &b.Bv_Window(d, 3));
+    for (int d = 0; d < 4; ++d) add(20 + d, J({2008, 855, 336 + d}), "-", &b.Bv_Window(d, 1));
+    for (int d = 0; d < 4; ++d) add(24 + d, J({2008, 1934, 336 + d}), "W/m²°C", &b.Bv_Window(d, 2));
+    for (int d = 0; d < 4; ++d) add(28 + d, J({2008, 2504, 336 + d}), "-", &b.Bv_Window(d, 4));
+    add(32, J({2008, 3425}), "-", &b.Lv_InternalShade);
+    add(33, J({1917, 350}), "m²", &b.Bv_Floor(0));
+    add(34, J({1917, 378}), "-", &b.Bv_Floor(1));
+    add(35, J({1917, 355}), "-", &b.Bv_Floor(3));
+    add(36, J({1858, 341}), "m²", &b.Bv_Roof(0));
+    add(37, J({1858, 343}), "-", &b.Bv_Roof(1));
+    add(38, J({1858, 347}), "W/m²°C", &b.Bv_Roof(2));
+    add(39, J({1858, 3624}), "m²", &b.Bv_Roof(3));
+    add(40, J({1858, 2018}), "%", &b.Bv_Roof(4));
+    add(41, J({1858, 855}), "-", &b.Bv_Roof(5));
+    add(42, J({1858, 3425}), "-", &b.Bv_Roof(8));
+    add(43, J({1858, 2504}), "-", &b.Bv_Roof(7));
+    add(44, J({1858, 349}), "-", &b.Bv_Roof(6));
+    add(45, J({1904, 363}), "m²", &b.Bv_Base(0));
+    add(46, J({1904, 358}), "W/m²°C", &b.Bv_Base(1));
+    add(47, J({1904, 361}), "°C", &b.Bv_Base(3));
+    for (int d = 0; d < 4; ++d) add(48 + d, J({1885, 1888, 336 + d}), "m²", &b.Bv_PortArea(d));
+    for (int d = 0; d < 4; ++d) add(52 + d, J({1885, 1889, 336 + d}), "W/m²°C", &b.Bv_PortUVal(d));
+    add(56, S(372), "m³", &b.Bv_VOLYM);
+    add(57, S(368), "-", &b.Lv_MaxStoreEffekt);
+    add(58, S(365) + " 1", "1/h", &b.Bv_Leaking);
+    add(59, S(365) + " 2", "1/h", &b.Bv_Leaking2);
+    add(60, S(376), "m²", &b.Bv_Totalyta);
     // The angle is shown, read and left as it is: a run does not turn the building.
-    r.push_back({61, t.Strings(373), "grader", {}, static_cast<double>(p.envelope.Omgivning.ByggnadsVinkel)});
+    r.push_back({61, S(373), "grader", {}, static_cast<double>(p.envelope.Omgivning.ByggnadsVinkel)});
     r.push_back({62, "Attic", "-", {}, std::string()});
-    add(63, t.Strings(3350), "-", &v.Bv_Systemval(u));
-    add(64, t.Strings(3525), "-", &v.Lv_MaxTillatenTemp(u, 1));
-    add(65, t.Strings(3338), "-", &v.Lv_BörTemp(u, 1));
-    add(66, t.Strings(3339), "-", &v.Lv_MinTillatenTemp(u, 1));
+    add(63, S(3350), "-", &v.Bv_Systemval(u));
+    add(64, S(3525), "-", &v.Lv_MaxTillatenTemp(u, 1));
+    add(65, S(3338), "-", &v.Lv_BörTemp(u, 1));
+    add(66, S(3339), "-", &v.Lv_MinTillatenTemp(u, 1));
     add(67, "Hyg exist", "-", &v.Bv_HygienExist(u));
-    r.push_back({68, t.Strings(3480), "-", {}, std::string()});
+    r.push_back({68, S(3480), "-", {}, std::string()});
     for (int i = 0; i <= 12; ++i) add(69 + i, "FlowExcData(" + Num(i) + ")", "-", &v.Bs_FlowTextProject(u, i));
     for (int i = 0; i <= 12; ++i) add(82 + i, "FlowExcSort(" + Num(i) + ")", "-", &v.Bl_FlowSortProject(u, i));
     add(95, "Bv_DiffrentInAirTempValue(USERDAY_I)", "-", &v.Bv_DiffInAirTempValueProject(u));
@@ -108,8 +112,15 @@ std::vector<RowDef> Rows(KD7module& p, const TextTable& t, int u, std::string* h
         add(row + 3, "", "W/m²", &l.Lv_Load(u, j, 1, 2, 1));
         add(row + 4, "", "W/m²", &l.Lv_Load(u, j, 2, 2, 1));
     }
-    add(124, t.Strings(5237) + "FILE", "", heatFile);
+    add(124, S(5237) + "FILE", "", heatFile);
     return r;
+}
+
+// A cell of a sheet's cells, empty when it is not stored.
+const XlsxValue& CellOf(const XlsxSheetCells& cells, int row, int column) {
+    static const XlsxValue empty;
+    const auto it = cells.find({row, column});
+    return it == cells.end() ? empty : it->second;
 }
 
 std::string NumberText(double d) {
@@ -210,7 +221,7 @@ std::vector<SeriesCell> SeriesTemplateCells(const KD7module& p, const TextTable&
     put(2, 1, texts.Strings(837)), put(2, 2, texts.Strings(12500)), put(2, 3, texts.Strings(12501));
     const int types = static_cast<int>(p.loads.Ll_Max_rumstyper);
     const int last = std::min(types, 100);
-    for (const RowDef& r : Rows(q, texts, userDay, &file)) {
+    for (const RowDef& r : Rows(q, &texts, userDay, &file)) {
         if (r.row >= 109 && r.row <= 123) {
             // Written per room type into the same rows: the last one stays.
             if (last < 1) continue;
@@ -233,15 +244,15 @@ std::vector<SeriesCell> SeriesTemplateCells(const KD7module& p, const TextTable&
 }
 
 VariantReading ReadSeriesVariant(KD7module& p, const XlsxReader& book, int column, int userDay) {
-    MapTextTable none;
     std::string heatFile;
     VariantReading out;
-    for (const RowDef& r : Rows(p, none, userDay, &heatFile)) {
+    const XlsxSheetCells& cells = book.Cells(kSeriesInputSheet);
+    for (const RowDef& r : Rows(p, nullptr, userDay, &heatFile)) {
         if (r.row == 109) {
             // One room type from here on, whatever row 108 held.
             p.loads.Ll_Max_rumstyper = 1;
         }
-        if (!Store(book.Cell(kSeriesInputSheet, r.row, column), r.target)) {
+        if (!Store(CellOf(cells, r.row, column), r.target)) {
             out.stoppedAt = r.row;
             return out;
         }
@@ -309,15 +320,17 @@ std::optional<std::string> SeriesVariantFault(const KD7module& p, const XlsxRead
     // The table takes targets by reference; nothing is written through them here.
     KD7module& q = const_cast<KD7module&>(p);
     std::string heatFile;
-    const std::vector<RowDef> rows = Rows(q, texts, userDay, &heatFile);
+    // The labels are only made for a row that is refused.
+    const std::vector<RowDef> rows = Rows(q, nullptr, userDay, &heatFile);
+    const XlsxSheetCells& cells = book.Cells(kSeriesInputSheet);
     bool any = false;
     for (const RowDef& r : rows)
-        any = any || !std::holds_alternative<std::monostate>(book.Cell(kSeriesInputSheet, r.row, column));
+        any = any || !std::holds_alternative<std::monostate>(CellOf(cells, r.row, column));
     if (!any) return std::nullopt;
     for (const RowDef& r : rows) {
         const bool number = std::holds_alternative<float*>(r.target) || std::holds_alternative<std::int16_t*>(r.target);
         if (!number) continue;
-        const XlsxValue v = book.Cell(kSeriesInputSheet, r.row, column);
+        const XlsxValue& v = CellOf(cells, r.row, column);
         const std::optional<double> d = AsNumber(v);
         // The reading ends at a cell that is no number (and the unit
         // column, whose first input is a text, is no variant): later rows
@@ -326,10 +339,12 @@ std::optional<std::string> SeriesVariantFault(const KD7module& p, const XlsxRead
         const bool finite = std::isfinite(*d) && std::fabs(*d) <= std::numeric_limits<float>::max();
         const Bounds b = BoundsOf(r);
         if (finite && *d >= b.lo && *d <= b.hi) continue;
-        std::string label = r.label;
+        std::string label;
+        for (const RowDef& named : Rows(q, &texts, userDay, &heatFile))
+            if (named.row == r.row) label = named.label;
         if (label.empty()) {
             // The room-type rows have their label in the workbook's column A.
-            label = CellText(book.Cell(kSeriesInputSheet, r.row, 1));
+            label = CellText(CellOf(cells, r.row, 1));
         }
         const std::string where = ColText(column), row = std::to_string(r.row), cell = CellText(v);
         if (!finite) return Filled(texts.Strings(15021), {where, row, label, cell});

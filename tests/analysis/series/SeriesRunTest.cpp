@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -277,6 +278,56 @@ TEST_F(Series, BeyondTheUsedColumnsIsRefusedAndAnEmptyColumnIsSkipped) {
     for (const SeriesVariant& v : out.variants) columns.push_back(v.column);
     EXPECT_EQ(columns, (std::vector<int>{2, 3, 5, 6}));
     EXPECT_TRUE(std::holds_alternative<std::monostate>(XlsxReader::Open(book).Cell("Output Total", 26, 4)));
+}
+
+// Each column's cells are checked where the column is calculated: with bad
+// cells in several columns the first of them is told, however many workers
+// run and whichever finds its bad cell first, nothing is counted as
+// calculated and the workbook stays as it was.
+TEST_F(Series, TheFirstBadColumnIsToldAndNothingIsWritten) {
+    texts.SetStrings(15022, "column %1 row %2 out of bounds");
+    texts.SetStrings(15023, "column %1 row %2 negative");
+    struct Case {
+        std::vector<std::pair<int, int>> bad;  // (column, row) made negative
+        const char* said;
+    };
+    const Case cases[] = {
+        {{{4, 3}, {6, 3}}, "column D row 3 negative"},
+        {{{6, 8}}, "column F row 8 out of bounds"},  // after every sound variant (F's text is later)
+        {{{5, 60}, {3, 24}}, "column C row 24 out of bounds"},
+    };
+    const Bytes fixture = ReadFileBytes(book);
+    for (const Case& c : cases) {
+        WriteFileAtomic(book, fixture);
+        {
+            XlsxEditor e = XlsxEditor::Open(book);
+            for (const auto& [col, row] : c.bad) e.SetNumber("Input data", row, col, -1);
+            e.Save(book);
+        }
+        const Bytes before = ReadFileBytes(book);
+        for (unsigned threads : {1u, 3u, 8u})
+            for (bool stopButton : {false, true}) {
+                SCOPED_TRACE(std::string(c.said) + ", threads " + std::to_string(threads) + (stopButton ? ", stop" : ""));
+                SeriesRequest r;
+                r.workbook = book;
+                r.firstColumn = "B", r.lastColumn = "F", r.total = true;
+                HeadlessDialogs ui(nullptr, true);
+                std::atomic<bool> stop{false};
+                ParallelOptions o;
+                o.threads = threads;
+                if (stopButton) o.stopFlag = &stop;
+                const SeriesOutcome out =
+                    RunSeries(s->project(), r, texts, ResultUnits{}, 1, ui, HeadlessJobSessions(QuietOptions()), o);
+                EXPECT_FALSE(out.ok);
+                EXPECT_TRUE(out.badCell);
+                EXPECT_EQ(out.message, c.said);
+                EXPECT_EQ(out.calculated, 0);
+                EXPECT_EQ(out.written, 0);
+                EXPECT_TRUE(out.variants.empty());
+                EXPECT_FALSE(out.heatFileMissing) << "nothing told of a run that is refused";
+                EXPECT_EQ(ReadFileBytes(book), before);
+            }
+    }
 }
 
 TEST_F(Series, AWorkbookThatIsNoneIsRefusedAndKept) {
