@@ -4,6 +4,7 @@
 #include "base/FormatPattern.h"
 #include "base/NumericInput.h"
 #include "model/supply/UnitFiles.h"
+#include "model/supply/gui/HeatSupplyEditor.h"
 #include "model/supply/gui/UnitLimitsPanel.h"
 #include "settings/schedules/ShemaGrupp.h"
 #include "simulation/driver/Driver.h"
@@ -516,6 +517,7 @@ UnitPanel HeatProductionSystem::OpenSystem(int n) {
     p.effiType = u.EffiType;
     p.power = PlainNumber(u.SPower);
     p.priorities = PrioritiesOf(u);
+    p.workMode = WorkModeOfConnect(u.Connect);
     p.hideSort = n != 1 && config_ != 0 && WorkSet.SamePrimEnergi != 0;
     auto limits = std::make_shared<UnitLimitsPanel>();
     SetDataToForm(u, *limits);
@@ -604,6 +606,7 @@ bool HeatProductionSystem::Accept(const UnitPanel& p, std::string& message) {
     if (c.PriorRad != opened.PriorRad || c.PriorVent != opened.PriorVent || c.PriorWater != opened.PriorWater ||
         c.UseRad != opened.UseRad || c.UseVent != opened.UseVent || c.UseWater != opened.UseWater)
         StorePriorities(c, u);
+    if (p.workMode != WorkModeOfConnect(u.Connect)) u.Connect = ConnectOfWorkMode(std::clamp(p.workMode, 0, 3));
     if (p.advanced) {
         u.Advance = 1;
         u.PowerType = static_cast<std::int16_t>(p.powerType);

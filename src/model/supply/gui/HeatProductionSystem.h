@@ -97,6 +97,11 @@ struct UnitPanel {
     std::string power;                // SPower, advanced panel only
     bool hideSort = false;            // "Sort, se system 1" covers the fuel-unit box
     CircuitPriorities priorities;
+    // The unit's work mode (`Connect`) as its choice: 0 off, 1 each circuit
+    // at its own rank, 2 radiators and ventilation together, 3 all three
+    // together. Accept writes it only when it was changed, so a stored code
+    // outside the four (shown as 1) stays as it was.
+    int workMode = 1;
     // The advanced panel's power and efficiency limits (read back into the
     // unit on accept) and the orientation of a solar source, in degrees.
     std::shared_ptr<const UnitLimitsPanel> limits;

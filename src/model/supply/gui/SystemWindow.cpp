@@ -428,6 +428,9 @@ void SystemWindow::showPanel(const UnitPanel& p) {
     panel_ = new SystemUnitPanel(p, this, [this](const std::string& t, bool power) {
         return editor_->TestUnit(t, power);
     });
+    panel_->setWorkModeCaptions({word(17566, "Enheten är avstängd"), word(17567, "Enheten värmer varje typ separat"),
+                                 word(17568, "Enheten värmer radiator och ventilation samtidigt"),
+                                 word(17569, "Enheten värmer alla enheter samtidigt")});
     connect(panel_, &QDialog::finished, this, [this](int r) { panelDone(r == QDialog::Accepted); });
     panel_->open();
     refresh();
@@ -696,6 +699,12 @@ SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent, Test test)
     swapMessage_ = new QLabel(prio);
     swapMessage_->setObjectName("ChorcMessage");
     pg->addWidget(swapMessage_, 7, 0, 1, 2);
+    workMode_ = new QComboBox(prio);
+    workMode_->setObjectName("WorkMode");
+    for (const char* c : {"Enheten är avstängd", "Enheten värmer varje typ separat",
+                          "Enheten värmer radiator och ventilation samtidigt", "Enheten värmer alla enheter samtidigt"})
+        workMode_->addItem(QString::fromUtf8(c));
+    pg->addWidget(workMode_, 8, 0, 1, 2);
     top->addWidget(prio);
 
     message_ = new QLabel(this);
@@ -733,6 +742,7 @@ void SystemUnitPanel::show(const UnitPanel& p) {
     sort_->setVisible(!p.hideSort);
     hideSort_->setVisible(p.hideSort);
     efficiency_->setText(Q(p.efficiency));
+    workMode_->setCurrentIndex(std::clamp(p.workMode, 0, 3));
     powerType_->setCurrentIndex(std::clamp(p.powerType, 0, powerType_->count() - 1));
     effiType_->setCurrentIndex(std::clamp(p.effiType, 0, effiType_->count() - 1));
     power_->setText(Q(p.power));
@@ -773,7 +783,12 @@ UnitPanel SystemUnitPanel::value() const {
     p.power = S(power_->text());
     p.direction = S(riktning_->text());
     p.inclination = S(inclination_->text());
+    p.workMode = workMode_->currentIndex();
     return p;
+}
+
+void SystemUnitPanel::setWorkModeCaptions(const std::array<QString, 4>& captions) {
+    for (int i = 0; i < 4; ++i) workMode_->setItemText(i, captions[static_cast<std::size_t>(i)]);
 }
 
 void SystemUnitPanel::switchTo(bool advanced) {

@@ -134,6 +134,8 @@ public:
     UnitPanel value() const;
     void switchTo(bool advanced);
     void showMessage(const QString& text);
+    // The captions of the work-mode list (`Connect`), in the program's language.
+    void setWorkModeCaptions(const std::array<QString, 4>& captions);
     // "Effekt och verkningsgrad": the limits window over the panel, if open.
     QDialog* limitsDialog() const { return limitsDialog_; }
 
@@ -157,6 +159,7 @@ private:
     QLabel* message_ = nullptr;
     std::array<QLabel*, 3> priorName_{};
     std::array<QCheckBox*, 3> prioUse_{};
+    QComboBox* workMode_ = nullptr;
     std::array<QPushButton*, 2> chorc_{};
     QLabel* swapMessage_ = nullptr;
     void openLimits();

@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -291,6 +292,9 @@ TEST_F(SystemWindowFixture, TheBaseAndPeakLoadRowsOpenSourcesOneAndTwo) {
         SystemUnitPanel* p = w->unitPanel();
         ASSERT_NE(p, nullptr) << row;
         EXPECT_EQ(w->editor().CurrentUnit, row + 1);
+        auto* mode = Child<QComboBox>(*p, "WorkMode");
+        ASSERT_NE(mode, nullptr);
+        EXPECT_EQ(mode->itemText(1).toStdString(), texts->Strings(17567));
         p->reject();
         QCoreApplication::processEvents();
         ASSERT_EQ(w->unitPanel(), nullptr);
