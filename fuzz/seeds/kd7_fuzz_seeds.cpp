@@ -1121,7 +1121,7 @@ void Dictionaries() {
         WordsText(t, {kLatePartYear, kLateAnalysisSettings, kLateTariffPeriods, kLateUnitMonths, kLateAiringPercent, kLateSfpPanel, kLateBreakPoints,
                       kLateEconomyReference, kLateBen, kLateBenHotWater, kLatePowerLimits, kLateHvacSettings,
                       kLateOwnClimate, kLateInternalMass, kLateElTariff, kLateSummerPeriods, kLateEnergyDistribution,
-                      kLateExtraCooling, kLateLatentCooling, kLateHotWaterYear, kLateComplexWalls});
+                      kLateExtraCooling, kLateLatentCooling, kLateHotWaterYear, kLateComplexWalls, kLateSupplyTempControl});
     }
     WordsText("fuzz_archive_file", {kArchiveHeader, "\r\n"});
     WordsText("fuzz_heatplant_data", {"VERSION-", "HEATER*", "HEATER+", "FUEL*", ",", "\r\n", "\t", "."});

@@ -1367,6 +1367,10 @@ void LatentCoolingSection(FieldPass& f, float& share) { f.S(share); }
 
 void HotWaterYearSection(FieldPass& f, std::int16_t& realYear) { f.I(realYear); }
 
+void SupplyTempControlSection(FieldPass& f, decltype(VentilationState::Bl_SupplyTempControl)& on) {
+    for (int u = 1; u <= 2; ++u) f.I(on(u));
+}
+
 // As many parts as the wall-parts window lets a wall have.
 constexpr std::int16_t kMaxComplexWallParts = 200;
 
@@ -1569,6 +1573,13 @@ void ReadLateSections(BinaryReader& in, KD7module& p, ProjectFileHeader& head) {
                 std::int16_t realYear = -1;
                 HotWaterYearSection(f, realYear);
                 if (realYear >= -1 && realYear <= 1) p.loads.Bl_HotWaterRealYear = realYear;  // -1 is True too
+            });
+        } else if (name == kLateSupplyTempControl) {
+            // A switch that is neither on nor off leaves the control off.
+            ReadSectionQuietly(body, [&](FieldPass& f) {
+                decltype(VentilationState::Bl_SupplyTempControl) on{};
+                SupplyTempControlSection(f, on);
+                for (int u = 1; u <= 2; ++u) p.ventilation.Bl_SupplyTempControl(u) = on(u) == 1 ? 1 : 0;
             });
         } else if (name == kLateComplexWalls) {
             // Read into a copy: a section that cannot be read leaves the walls simple.
@@ -2263,6 +2274,7 @@ ProjectFileHeader ReadBody(const Bytes& file, KD7module& project, ProjectFileCon
     project.ventilation.Bv_KomCool = decltype(project.ventilation.Bv_KomCool){};
     project.climate.tables.MyClimate.Fuktkompensering = ClimateClass{}.Fuktkompensering;
     project.loads.Bl_HotWaterRealYear = LoadState{}.Bl_HotWaterRealYear;
+    project.ventilation.Bl_SupplyTempControl = decltype(project.ventilation.Bl_SupplyTempControl){};
     // The wall list is made again from the walls just read, never kept from
     // the project open before; its complex walls follow in their section.
     project.envelope.SimpleWalls = XX_Walls_Class(project.building);
@@ -2346,6 +2358,7 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     WriteFieldSection(out, kLateExtraCooling, ExtraCoolingSection, project.ventilation.Bv_KomCool);
     WriteFieldSection(out, kLateLatentCooling, LatentCoolingSection, project.climate.tables.MyClimate.Fuktkompensering);
     WriteFieldSection(out, kLateHotWaterYear, HotWaterYearSection, project.loads.Bl_HotWaterRealYear);
+    WriteFieldSection(out, kLateSupplyTempControl, SupplyTempControlSection, project.ventilation.Bl_SupplyTempControl);
     WriteFieldSection(out, kLateComplexWalls, ComplexWallsSection, project.envelope.SimpleWalls);
     // The airing percentages stay the last section.
     WriteFieldSection(out, kLateAiringPercent, AiringPercentSection, project.ventilation.Bv_WarmTempTable);

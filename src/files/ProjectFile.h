@@ -90,6 +90,9 @@ inline constexpr const char* kLateHotWaterYear = "HotWaterYear";
 // The walls of the wall list turned complex, with their parts (name, area,
 // U-value); the building input holds only their sum and mean.
 inline constexpr const char* kLateComplexWalls = "ComplexWalls";
+// The supply-air temperature control of both user-day types (`STemp`); the
+// records' option switches keep the site correction. An older file has none.
+inline constexpr const char* kLateSupplyTempControl = "SupplyTempControl";
 
 // What the records need besides the project: the program settings that
 // travel with it (decimal sign, the six part settings, the layer-material

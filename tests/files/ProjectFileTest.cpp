@@ -549,6 +549,45 @@ TEST(ProjectFile, WindowValuesWithoutARecordRoundTripAndOlderFilesReadTheDefault
     EXPECT_EQ(e.loads.Bl_HotWaterRealYear, 0);
 }
 
+// The supply-air temperature control and the site's temperature correction
+// share no storage: each keeps its own value through a save and a read,
+// whichever is on. A file without the control's section (an older one)
+// opens with the control off and the correction as the file holds it; a
+// switch that is neither on nor off reads as off.
+TEST(ProjectFile, SupplyTempControlIsFiledApartFromTheSiteCorrection) {
+    Machine m;
+    auto ctx = m.ctx();
+    struct Case {
+        std::int16_t control1, control2, correction;
+    };
+    for (const Case c : {Case{1, 0, 0}, Case{0, 1, 1}, Case{1, 1, 1}, Case{0, 0, 1}}) {
+        KD7module a;
+        a.ventilation.Bl_SupplyTempControl(1) = c.control1;
+        a.ventilation.Bl_SupplyTempControl(2) = c.control2;
+        for (int u = 1; u <= 2; ++u) a.ventilation.Bl_AirControlOptionProject(u, 3) = c.correction;
+        const Bytes file = WriteProjectBody(a, ctx);
+        KD7module b;
+        ReadProjectBody(file, b, ctx);
+        EXPECT_EQ(b.ventilation.Bl_SupplyTempControl(1), c.control1);
+        EXPECT_EQ(b.ventilation.Bl_SupplyTempControl(2), c.control2);
+        EXPECT_EQ(b.ventilation.Bl_AirControlOptionProject(1, 3), c.correction);
+
+        KD7module older;
+        older.ventilation.Bl_SupplyTempControl(1) = 1;  // the project open before
+        ReadProjectBody(WithoutSection(file, kLateSupplyTempControl), older, ctx);
+        EXPECT_EQ(older.ventilation.Bl_SupplyTempControl(1), 0);
+        EXPECT_EQ(older.ventilation.Bl_SupplyTempControl(2), 0);
+        EXPECT_EQ(older.ventilation.Bl_AirControlOptionProject(1, 3), c.correction);
+    }
+    KD7module d;
+    d.ventilation.Bl_SupplyTempControl(1) = 7;
+    d.ventilation.Bl_SupplyTempControl(2) = -1;
+    KD7module e;
+    ReadProjectBody(WriteProjectBody(d, ctx), e, ctx);
+    EXPECT_EQ(e.ventilation.Bl_SupplyTempControl(1), 0);
+    EXPECT_EQ(e.ventilation.Bl_SupplyTempControl(2), 0);
+}
+
 // A complex wall keeps its parts through a save and a read. A file without
 // their section (an older one) reads the four walls simple, from the walls
 // it holds, whatever the project open before had; a section with a part of

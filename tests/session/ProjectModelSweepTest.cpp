@@ -137,6 +137,14 @@ const std::vector<Member>& Members() {
          [](const KD7module& a, const KD7module& b) {
              return a.climate.tables.MyClimate.Fuktkompensering == b.climate.tables.MyClimate.Fuktkompensering;
          }},
+        {"supply-air temperature control", false, true,
+         "the switch lays out the system editor's cooling rows; the run reads the supply temperatures they hold",
+         [](KD7module& p) {
+             for (int u = 1; u <= 2; ++u) p.ventilation.Bl_SupplyTempControl(u) = p.ventilation.Bl_SupplyTempControl(u) ? 0 : 1;
+         },
+         [](const KD7module& a, const KD7module& b) {
+             return a.ventilation.Bl_SupplyTempControl == b.ventilation.Bl_SupplyTempControl;
+         }},
         {"hot water's year distribution", true, true, "",
          [](KD7module& p) { p.loads.Bl_HotWaterRealYear = p.loads.Bl_HotWaterRealYear != 0 ? 0 : 1; },
          [](const KD7module& a, const KD7module& b) {
@@ -253,6 +261,7 @@ const SectionEntry kSections[] = {
     {kLateExtraCooling, "extra cooling power", ""},
     {kLateLatentCooling, "latent-cooling share", ""},
     {kLateHotWaterYear, "hot water's year distribution", ""},
+    {kLateSupplyTempControl, "supply-air temperature control", ""},
     {kLateAiringPercent, "airing percentages", ""},
     {kLateComplexWalls, "", "a complex wall's parts, the wall-parts window's input; the wall's summed area and mean U, "
                             "which the run reads, are in the records"},

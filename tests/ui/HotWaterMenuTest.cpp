@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -144,6 +145,73 @@ TEST_F(HotWaterMenu, CancelLeavesTheSavedFileAndOkStoresTheWizardsEnergyAndRecal
     EXPECT_TRUE(session->Changed());
     EXPECT_TRUE(p.results.ResultsCurrent);
     EXPECT_NEAR(HotWaterResult(p), expected, 0.06);
+}
+
+// The design-flow method chosen in "Detaljerad indata": a dwelling refuses
+// the offices' method and moves to the first dwelling method; method 3 fixes
+// qm 0.07 l/s and Qm 0.3 l/s, and OK stores it with the design power its
+// probable flow gives by hand. The stored method opens again (a code -3 is
+// method 3); Cancel keeps it.
+TEST_F(HotWaterMenu, TheDesignFlowMethodSetsItsParametersAndTheDesignPower) {
+    KD7module& p = session->project();
+    ASSERT_EQ(p.loads.QVV.BuildingKind, 0);
+    HotWaterWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "Command1");
+    auto* method = w->findChild<QComboBox*>("DimMetod");
+    ASSERT_NE(method, nullptr);
+    ASSERT_TRUE(method->isVisible());
+    ASSERT_EQ(method->count(), 6);
+    EXPECT_EQ(method->itemText(3).toStdString(), texts->Strings(2823));
+    auto choose = [&](int i) {
+        method->setCurrentIndex(i);
+        emit method->activated(i);
+    };
+    auto field = [&](const char* name) { return w->findChild<QLineEdit*>(name); };
+    ui.clear();
+    choose(0);
+    ASSERT_EQ(ui.said().size(), 1u);
+    EXPECT_EQ(ui.said()[0].text, texts->Strings(2818));
+    EXPECT_EQ(method->currentIndex(), 1);
+    EXPECT_EQ(field("gm")->text().replace(',', '.').toDouble(), 0.15);
+    choose(5);
+    EXPECT_TRUE(field("gm")->isEnabled());
+    choose(3);
+    EXPECT_FALSE(field("gm")->isEnabled());
+    EXPECT_EQ(field("gm")->text().replace(',', '.').toDouble(), 0.07);
+    EXPECT_EQ(field("Qm")->text().replace(',', '.').toDouble(), 0.3);
+    Press(*w, "ok_p");
+    Press(*w, "ok_0");
+    QCoreApplication::processEvents();
+
+    // n flats of Qm each; the probable flow qm + Fi(Q − qm) + a·√(qm·Fi)·√(Q − qm)
+    // heats the water from cold to hot: W per m² of floor.
+    const QVV_Class& q = p.loads.QVV;
+    EXPECT_EQ(q.SizingMethod, 3);
+    EXPECT_EQ(q.SizingMethod2, 3);
+    EXPECT_FLOAT_EQ(q.FlowPerApartment, 0.07f);
+    EXPECT_FLOAT_EQ(q.MaxFlowPerApartment, 0.3f);
+    const double area = p.building.Bv_Totalyta;
+    const double flats = std::nearbyint(area / q.AreaPerApartment);
+    const double Q = flats * 0.3;
+    const double flow = std::min(Q, 0.07 + 0.015 * (Q - 0.07) + 3.1 * std::sqrt(0.07 * 0.015) * std::sqrt(Q - 0.07));
+    const double power = flow * (q.HotWaterTemp - q.ColdWaterTemp) * q.RhoCp / area * 1000.0;
+    ASSERT_GT(power, 0);
+    EXPECT_NEAR(q.Eff(0), power, 0.005 * power);
+    EXPECT_TRUE(session->Changed());
+
+    p.loads.QVV.SizingMethod2 = -3;
+    for (const char* button : {"Cancel", "ok_0"}) {
+        w = open();
+        ASSERT_NE(w, nullptr);
+        method = w->findChild<QComboBox*>("DimMetod");
+        EXPECT_EQ(method->currentIndex(), 3);
+        EXPECT_EQ(w->findChild<QLineEdit*>("gm")->text().replace(',', '.').toDouble(), 0.07);
+        Press(*w, button);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(p.loads.QVV.SizingMethod, 3);
+        EXPECT_EQ(p.loads.QVV.SizingMethod2, std::string(button) == "Cancel" ? -3 : 3);
+    }
 }
 
 TEST_F(HotWaterMenu, TheDaySplitTypedInTheWindowReachesTheCalculation) {

@@ -545,6 +545,74 @@ TEST_F(SystemEditorPanels, ComfortCoolingOffLeavesTheCoilOutOfTheRunAndOnBringsI
     EXPECT_GT(coil(), 0);
 }
 
+// "Temperaturstyrning" of a CAV system lays the page out as comfort cooling
+// does: with the coil off, ticking it brings the cooling rows back. OK files
+// it in its own switch, and the site window's temperature correction stays
+// as it was; Cancel keeps the stored switch. Other kinds have no such box.
+TEST_F(SystemEditorPanels, TheSupplyTempControlShowsTheCoolingRowsAndIsFiledOnItsOwn) {
+    KD7module& p = session->project();
+    choose("SYSTEMVAL_1");
+    const std::int16_t correction = p.ventilation.Bl_AirControlOptionProject(1, 3);
+    ASSERT_EQ(p.ventilation.Bl_SupplyTempControl(1), 0);
+    {
+        SystemTypeWindow* w = open();
+        ASSERT_NE(w, nullptr);
+        SystemEditorWindow* e = openEditor(*w);
+        ASSERT_NE(e, nullptr);
+        auto* stemp = e->findChild<QCheckBox*>("STemp");
+        ASSERT_NE(stemp, nullptr);
+        EXPECT_TRUE(stemp->isVisible());
+        EXPECT_FALSE(stemp->isChecked());
+        EXPECT_EQ(stemp->text(), QString::fromStdString(texts->Strings(17800)));
+        Press(*e, "AC");
+        EXPECT_FALSE(e->findChild<QWidget*>("invalue_3")->isVisible());
+        Press(*e, "STemp");
+        EXPECT_TRUE(e->findChild<QWidget*>("invalue_3")->isVisible());
+        EXPECT_TRUE(e->findChild<QWidget*>("CoolingFrame")->isVisible());
+        // The lower supply temperature comes back equal to the upper one.
+        EXPECT_EQ(Text(*e, "invalue_3"), Text(*e, "invalue_1"));
+        Press(*e, "ok");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(p.ventilation.Bl_SupplyTempControl(1), 0);  // the dialog's copy only
+        Press(*w, "ok");
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    EXPECT_TRUE(session->Changed());
+    EXPECT_EQ(p.ventilation.Bl_SupplyTempControl(1), 1);
+    EXPECT_EQ(p.ventilation.Bl_AC(1), 0);
+    EXPECT_EQ(p.ventilation.Bl_AirControlOptionProject(1, 3), correction);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_SupplyAirTemp_high(1), p.ventilation.Bv_SupplyAirTemp_low(1));
+
+    // Opened again it shows the rows; unticked and cancelled, it stays on.
+    {
+        SystemTypeWindow* w = open();
+        ASSERT_NE(w, nullptr);
+        SystemEditorWindow* e = openEditor(*w);
+        ASSERT_NE(e, nullptr);
+        auto* stemp = e->findChild<QCheckBox*>("STemp");
+        ASSERT_NE(stemp, nullptr);
+        EXPECT_TRUE(stemp->isChecked());
+        EXPECT_TRUE(e->findChild<QWidget*>("invalue_3")->isVisible());
+        Press(*e, "STemp");
+        EXPECT_FALSE(e->findChild<QWidget*>("invalue_3")->isVisible());
+        Press(*e, "Cancel");
+        Press(*w, "Cancel");
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(p.ventilation.Bl_SupplyTempControl(1), 1);
+
+    choose("SYSTEMVAL_2");
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    EXPECT_FALSE(e->findChild<QWidget*>("STemp")->isVisible());
+    e->reject();
+    w->reject();
+    QCoreApplication::processEvents();
+}
+
 TEST_F(SystemEditorPanels, OnlyACavSystemWithACoolingRequirementOffersComfortCooling) {
     KD7module& p = session->project();
     choose("SYSTEMVAL_2");

@@ -74,6 +74,10 @@ struct VentilationState {
     // indoor-temperature-controlled flow, 3 supply-air temperature option and site correction. Also
     // `Bl_VentTableA`, `Bv_SpecialInairI`, `Bl_SiteOptions`, `Bl_FlowCtrl`, `AirControlWork`.
     FixedArray<int16_t, Dim<1, 2>, Dim<0, 3>> Bl_AirControlOptionProject{};
+    // The supply-air temperature control of a CAV system ("Temperaturstyrning", `STemp`): its cooling rows
+    // show as with comfort cooling. Kept apart from element 3 above, which the site window's temperature
+    // correction holds. Also `Bl_AirControlOption`(u, 3) of the system editor.
+    FixedArray<int16_t, Dim<1, 2>> Bl_SupplyTempControl{};
     // Fan-detail record per user-day type (C52: 1..2). Also `Bl_DetaljFanCopy`.
     FixedArray<FanDetail, Dim<1, 2>> Bl_DetaljFan{};
     // Supply-air options (option, u): 0 demand-controlled supply temperature, 1 do not cool the supply air;

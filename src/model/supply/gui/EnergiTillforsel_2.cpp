@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QFont>
 #include <QPainter>
 #include <QPixmap>
@@ -102,6 +103,24 @@ EnergiTillforsel_2::EnergiTillforsel_2(HeatSupplyEditor::Services services, cons
     useOwnFuel_->setObjectName("UseOwnFuelName");
     if (auto* grid = qobject_cast<QGridLayout*>(ui_->PropertySimple_FuelName->parentWidget()->layout()))
         grid->addWidget(useOwnFuel_, grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+    // The fuel's CO2 factor, under the fuel's other fields.
+    {
+        QWidget* fuelFrame = ui_->PropertySimple_FuelName->parentWidget();
+        fuelCO2Row_ = new QWidget(fuelFrame);
+        auto* row = new QHBoxLayout(fuelCO2Row_);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto* label = new QLabel(word(17815), fuelCO2Row_);
+        label->setObjectName("FuelCO2Label");
+        fuelCO2_ = new QLineEdit(fuelCO2Row_);
+        fuelCO2_->setObjectName("PropertySimple_FuelCO2");
+        auto* unit = new QLabel(word(17816), fuelCO2Row_);
+        unit->setObjectName("FuelCO2Sort");
+        row->addWidget(label);
+        row->addWidget(fuelCO2_);
+        row->addWidget(unit);
+        if (auto* grid = qobject_cast<QGridLayout*>(fuelFrame->layout()))
+            grid->addWidget(fuelCO2Row_, grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+    }
     buildEstimatePanel();
     connectControls();
     refresh();
@@ -503,6 +522,7 @@ void EnergiTillforsel_2::connectControls() {
     typed(u.PropertySimple_FuelNameShort, [e](const std::string& t) { e->FuelShortNameChanged(t, true); });
     typed(u.PropertySimple_FuelPrice, [e](const std::string& t) { e->FuelPriceChanged(t, true); });
     typed(u.PropertySimple_FuelEnergy, [e](const std::string& t) { e->FuelEnergyChanged(t, true); });
+    typed(fuelCO2_, [e](const std::string& t) { e->FuelCO2Changed(t, true); });
     connect(u.PropertySimple_FuelSort, &QComboBox::activated, this,
             after([this](int line) { editor_.FuelSortChosen(line, true); }));
     for (int r = 0; r < SolarCellRows::kRows; ++r) {
@@ -682,13 +702,15 @@ void EnergiTillforsel_2::refresh() {
     show(u.PropertySimple_FuelNameShort, m.fuelShortName);
     show(u.PropertySimple_FuelPrice, m.fuelPrice);
     show(u.PropertySimple_FuelEnergy, m.fuelEnergy);
+    show(fuelCO2_, m.fuelCO2);
+    fuelCO2Row_->setVisible(m.pricesVisible);
     fill(u.PropertySimple_FuelSort, e.FuelSortLines(), m.fuelSortLine);
     u.PropertySimple_FuelSort->setVisible(m.pricesVisible);
     u.FuelEnergyPanel->setVisible(m.pricesVisible && m.fuelEnergyVisible);
     u.PropertySimple_FuelPriceSort->setText(Q(m.priceCaption));
     u.FuelEnergySort->setText(Q(m.energyCaption));
     for (const char* f : {"PropertySimple_FuelName", "PropertySimple_FuelNameShort", "PropertySimple_FuelPrice",
-                          "PropertySimple_FuelEnergy"})
+                          "PropertySimple_FuelEnergy", "PropertySimple_FuelCO2"})
         if (auto* box = findChild<QLineEdit*>(f)) box->setStyleSheet(e.Marked(f) ? marked : QString());
     const std::array<QRadioButton*, 3> tariffs{u.TaxeOption_0, u.TaxeOption_1, u.TaxeOption_2};
     tariffs[static_cast<std::size_t>(m.tariffOption)]->setChecked(true);

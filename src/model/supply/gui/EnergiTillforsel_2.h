@@ -92,6 +92,8 @@ private:
     QCheckBox* weekSplit_ = nullptr;
     QPushButton* splitProperties_ = nullptr;
     QCheckBox* useOwnFuel_ = nullptr;
+    QLineEdit* fuelCO2_ = nullptr;  // `PropertySimple_FuelCO2`
+    QWidget* fuelCO2Row_ = nullptr;
     UserDialogs& dialogs_;
     const PrimEnergyData* base_ = nullptr;
     QWidget* estimateFrame_ = nullptr;

@@ -4,6 +4,7 @@
 #include "base/FormatPattern.h"
 #include "base/NumericInput.h"
 #include "model/supply/UnitFiles.h"
+#include "model/supply/gui/HeatSupplyEditor.h"
 #include "model/supply/gui/UnitLimitsPanel.h"
 #include "settings/schedules/ShemaGrupp.h"
 #include "simulation/driver/Driver.h"
@@ -36,6 +37,20 @@ constexpr std::array<int, 4> kColumnPart{2, 1, 3, 0};
 // Row r: energy kind and period.
 constexpr std::array<int, 6> kRowKind{2, 2, 2, 3, 3, 3};
 constexpr std::array<int, 6> kRowPeriod{1, 2, 0, 1, 2, 0};
+
+// The energy of unit u, or for u = 0 of the set as a whole: the run keeps no
+// sum of its own there, so the sources' energies are added up (solar-cell
+// plants, which the run does not sum either, left out).
+float EnergyOf(const Primärenergi& set, int period, int part, int kind, int u) {
+    if (u != 0) return set.Energy(period, part, kind, u);
+    float sum = 0;
+    for (int i = 1; i <= std::min<int>(set.NrOfUnits, Primärenergi::kMaxUnits); ++i) {
+        const auto unit = set.Unit(i);
+        if (!unit || unit->Heater_TypeNr == 14) continue;
+        sum += set.Energy(period, part, kind, i);
+    }
+    return sum;
+}
 
 std::string PlainNumber(float v) { return FieldText(v); }
 
@@ -372,6 +387,8 @@ void HeatProductionSystem::Update(int panel) {
 void HeatProductionSystem::TrialDone(int generation, std::optional<Primärenergi> result) {
     if (generation != pending_) return;  // a later trial is on its way
     pending_ = 0;
+    const bool sheet = sheetWanted_;
+    sheetWanted_ = false;
     if (!result) {
         trialMessage_ = "Beräkningen kunde inte genomföras.";
         return;
@@ -380,6 +397,22 @@ void HeatProductionSystem::TrialDone(int generation, std::optional<Primärenergi
     trialMessage_.clear();
     lastRun_ = std::move(result);
     const Primärenergi& set = *lastRun_;
+    if (sheet) {
+        std::vector<TrialSheetRow> rows;
+        auto row = [&](int u, std::string name) {
+            TrialSheetRow r;
+            r.source = u;
+            r.name = std::move(name);
+            for (int c = 0; c < 4; ++c)
+                r.produced[static_cast<std::size_t>(c)] = EnergyOf(set, 0, kColumnPart[static_cast<std::size_t>(c)], 2, u);
+            r.fuel = EnergyOf(set, 0, 0, 3, u);
+            rows.push_back(std::move(r));
+        };
+        const int n = std::clamp<int>(WorkSet.NrOfUnits, 0, kMaxSources);
+        for (int u = 1; u <= n; ++u) row(u, WorkSet.Unit(u) ? WorkSet.Unit(u)->Name : std::string());
+        row(0, std::string());
+        sheet_ = std::move(rows);
+    }
     switch (pendingPanel_) {
         case 1:
             fillBlock(1, kBase1, set, 0, true);
@@ -400,19 +433,6 @@ void HeatProductionSystem::TrialDone(int generation, std::optional<Primärenergi
 
 namespace {
 
-// The energy of unit u, or for u = 0 of the set as a whole: the run keeps no
-// sum of its own there, so the sources' energies are added up (solar-cell
-// plants, which the run does not sum either, left out).
-float EnergyOf(const Primärenergi& set, int period, int part, int kind, int u) {
-    if (u != 0) return set.Energy(period, part, kind, u);
-    float sum = 0;
-    for (int i = 1; i <= std::min<int>(set.NrOfUnits, Primärenergi::kMaxUnits); ++i) {
-        const auto unit = set.Unit(i);
-        if (!unit || unit->Heater_TypeNr == 14) continue;
-        sum += set.Energy(period, part, kind, i);
-    }
-    return sum;
-}
 
 }  // namespace
 
@@ -497,6 +517,7 @@ UnitPanel HeatProductionSystem::OpenSystem(int n) {
     p.effiType = u.EffiType;
     p.power = PlainNumber(u.SPower);
     p.priorities = PrioritiesOf(u);
+    p.workMode = WorkModeOfConnect(u.Connect);
     p.hideSort = n != 1 && config_ != 0 && WorkSet.SamePrimEnergi != 0;
     auto limits = std::make_shared<UnitLimitsPanel>();
     SetDataToForm(u, *limits);
@@ -585,6 +606,7 @@ bool HeatProductionSystem::Accept(const UnitPanel& p, std::string& message) {
     if (c.PriorRad != opened.PriorRad || c.PriorVent != opened.PriorVent || c.PriorWater != opened.PriorWater ||
         c.UseRad != opened.UseRad || c.UseVent != opened.UseVent || c.UseWater != opened.UseWater)
         StorePriorities(c, u);
+    if (p.workMode != WorkModeOfConnect(u.Connect)) u.Connect = ConnectOfWorkMode(std::clamp(p.workMode, 0, 3));
     if (p.advanced) {
         u.Advance = 1;
         u.PowerType = static_cast<std::int16_t>(p.powerType);
@@ -621,6 +643,22 @@ bool HeatProductionSystem::LoadSource(const std::filesystem::path& file, std::st
     const int n = WorkSet.NrOfUnits;
     SystemOption(n <= 1 ? 0 : n == 2 ? 1 : 2);
     return true;
+}
+
+void HeatProductionSystem::Command1() {
+    sheetWanted_ = true;
+    Update(config_ >= 0 ? config_ + 1 : 1);
+}
+
+std::optional<std::vector<HeatProductionSystem::TrialSheetRow>> HeatProductionSystem::TakeTrialSheet() {
+    auto s = std::move(sheet_);
+    sheet_.reset();
+    return s;
+}
+
+std::string HeatProductionSystem::SimplesName(int row) const {
+    const auto u = WorkSet.Unit(SimplesSource(row));
+    return u ? u->Name : std::string();
 }
 
 void HeatProductionSystem::ChangeSource(int n) {

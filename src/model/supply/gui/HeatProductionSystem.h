@@ -97,6 +97,11 @@ struct UnitPanel {
     std::string power;                // SPower, advanced panel only
     bool hideSort = false;            // "Sort, se system 1" covers the fuel-unit box
     CircuitPriorities priorities;
+    // The unit's work mode (`Connect`) as its choice: 0 off, 1 each circuit
+    // at its own rank, 2 radiators and ventilation together, 3 all three
+    // together. Accept writes it only when it was changed, so a stored code
+    // outside the four (shown as 1) stays as it was.
+    int workMode = 1;
     // The advanced panel's power and efficiency limits (read back into the
     // unit on accept) and the orientation of a solar source, in degrees.
     std::shared_ptr<const UnitLimitsPanel> limits;
@@ -158,6 +163,29 @@ public:
     // A trial that ended: `generation` from `startTrial`; stale ones are dropped.
     void TrialDone(int generation, std::optional<Primärenergi> result);
 
+    // ---- `Command1`: a trial shown on a sheet of its own ----
+    // A trial of the working set for the configuration shown. Its figures go
+    // to the trial sheet only, never into the program's results, and the
+    // working copy stays as it is (the user's edits are not dropped).
+    void Command1();
+    // The rows of the sheet once that trial has ended: one per source, then
+    // the set as a whole (`source` 0). Taking it clears it.
+    struct TrialSheetRow {
+        int source = 0;
+        std::string name;
+        std::array<float, 4> produced{};  // ventilation, radiators, hot water, all three (kWh)
+        float fuel = 0;                   // consumed fuel, all three (kWh)
+    };
+    std::optional<std::vector<TrialSheetRow>> TakeTrialSheet();
+
+    // ---- `Simples`: the base-load and peak-load rows (two sources) ----
+    // Row 0 is the base load, row 1 the peak load. Their `Change`(i) would
+    // name unit i, and unit 0 is the set as a whole, no source: the base load
+    // is source 1 and the peak load source 2.
+    static int SimplesSource(int row) { return row == 1 ? 2 : 1; }
+    bool SimplesVisible() const { return config_ == 1; }
+    std::string SimplesName(int row) const;
+
     // ---- the unit panels ----
     // `UnitOptionSet`(i): the source a button opens (0: none).
     int SourceOfButton(int i);
@@ -217,6 +245,8 @@ private:
     int generation_ = 0, pending_ = 0, pendingPanel_ = 0, trials_ = 0;
     std::string trialMessage_;
     std::optional<Primärenergi> lastRun_;
+    bool sheetWanted_ = false;
+    std::optional<std::vector<TrialSheetRow>> sheet_;
     std::vector<std::string> baseEnergyProd_{"Nytt"};
     std::vector<std::filesystem::path> storedFiles_;
 };

@@ -832,6 +832,7 @@ void HeatSupplyEditor::FuelMenuChosen(int line, bool user) {
         m.fuelShortName = CurrentUnit.Fuel.NameShort;
         m.fuelPrice = NumberText(CurrentUnit.Price.Value(0), s_.decimalSign);
         m.fuelEnergy = NumberText(CurrentUnit.Energy, s_.decimalSign);
+        m.fuelCO2 = NumberText(CurrentUnit.FuelCO2, s_.decimalSign);
         const std::vector<std::string> sorts = FuelSortLines();
         const auto at = std::find(sorts.begin(), sorts.end(), CurrentUnit.Sort);
         m.fuelSortLine = at == sorts.end() || CurrentUnit.Sort.empty() ? -1 : static_cast<int>(at - sorts.begin());
@@ -891,6 +892,15 @@ void HeatSupplyEditor::FuelEnergyChanged(const std::string& t, bool user) {
     if (!user) return;
     SetEdit("PropertySimple_FuelEnergy");
     storeTyped(t, CurrentUnit.Energy);
+}
+
+void HeatSupplyEditor::FuelCO2Changed(const std::string& t, bool user) {
+    menus_.fuelCO2 = t;
+    if (!user) return;
+    // Stored as typed, like the fuel's other fields: a factor typed and then
+    // left without "Lagra" would otherwise be lost at OK.
+    SetEdit("PropertySimple_FuelCO2");
+    storeTyped(t, CurrentUnit.FuelCO2);
 }
 
 void HeatSupplyEditor::FuelSortChosen(int line, bool user) {

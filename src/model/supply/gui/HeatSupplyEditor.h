@@ -114,6 +114,7 @@ struct ValueMenuView {
     bool noFuel = false;
     bool pricesVisible = false;
     std::string fuelName, fuelShortName, fuelPrice, fuelEnergy;
+    std::string fuelCO2;  // kg CO2 per kWh of the fuel
     int fuelSortLine = -1;              // line of the unit's sort in the sort list
     bool fuelEnergyVisible = false;     // shown once the sort list is clicked
     std::string energyCaption, priceCaption;
@@ -300,6 +301,8 @@ public:
     void FuelShortNameChanged(const std::string& text, bool user);
     void FuelPriceChanged(const std::string& text, bool user);
     void FuelEnergyChanged(const std::string& text, bool user);
+    // The fuel's CO2 factor (kg/kWh), kept in the unit as typed.
+    void FuelCO2Changed(const std::string& text, bool user);
     // The energy sorts of the base data (line k is entry k).
     std::vector<std::string> FuelSortLines() const;
     // A sort line chosen: the sort's text is stored when the user chose it;

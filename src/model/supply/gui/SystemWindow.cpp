@@ -4,6 +4,8 @@
 #include "model/supply/gui/SystemCurveWindows.h"
 #include "model/supply/gui/UnitLimitsDialog.h"
 
+#include "base/FormatPattern.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -20,6 +22,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTableWidget>
 #include <QThread>
 #include <QButtonGroup>
 #include <QVBoxLayout>
@@ -196,6 +199,7 @@ void SystemWindow::build() {
             connect(change, &QPushButton::clicked, this, [this, i] { showChangeFrame(i); });
             buttons->addWidget(change);
         }
+        if (p == 2) buildSimples(g);
         if (p == 2) {
             auto* change = new QPushButton("växla system", panel);
             change->setObjectName("ChangeSys");
@@ -243,6 +247,14 @@ void SystemWindow::build() {
     bottom->addWidget(loadUnit);
     connect(saveUnit, &QPushButton::clicked, this, [this] { saveSource(); });
     connect(loadUnit, &QPushButton::clicked, this, [this] { loadSource(); });
+    command1_ = new QPushButton(word(17803, "Provberäkning ..."), this);
+    command1_->setObjectName("Command1");
+    bottom->addWidget(command1_);
+    connect(command1_, &QPushButton::clicked, this, [this] {
+        if (panel_) return;
+        editor_->Command1();
+        refresh();
+    });
     auto* ok = new QPushButton("Ok", this);
     ok->setObjectName("OkGen");
     auto* cancel = new QPushButton("Cancel", this);
@@ -291,7 +303,99 @@ void SystemWindow::refresh() {
     }
     selSys3_->setText(Q(e.SelSys3Text().empty() ? std::to_string(e.SelSys3()) : e.SelSys3Text()));
     trialState_->setText(e.TrialPending() ? "Beräknar …" : Q(e.TrialMessage()));
+    simples_->setVisible(e.SimplesVisible());
+    for (int r = 0; r < 2; ++r) simplesName_[static_cast<std::size_t>(r)]->setText(Q(e.SimplesName(r)));
     filling_ = false;
+    if (auto sheet = editor_->TakeTrialSheet()) showTrialSheet(*sheet);
+}
+
+QString SystemWindow::word(int n, const char* builtIn) const {
+    const std::string t = texts_ ? texts_(n) : std::string();
+    return t.empty() || t.front() == '<' ? QString::fromUtf8(builtIn) : Q(t);
+}
+
+void SystemWindow::setTexts(kd7::Texts texts) {
+    texts_ = std::move(texts);
+    command1_->setText(word(17803, "Provberäkning ..."));
+    simples_->setTitle(word(17814, "Bas- och spetslast"));
+    simplesCaption_[0]->setText(word(17801, "Baslast försörjning"));
+    simplesCaption_[1]->setText(word(17802, "Spets/top last försörjning"));
+}
+
+void SystemWindow::buildSimples(QGridLayout* g) {
+    // The base load is source 1 and the peak load source 2 (see
+    // HeatProductionSystem::SimplesSource).
+    simples_ = new QGroupBox(word(17814, "Bas- och spetslast"), panels_[1]);
+    simples_->setObjectName("Simples");
+    auto* sl = new QGridLayout(simples_);
+    for (int r = 0; r < 2; ++r) {
+        auto* caption = new QLabel(r == 0 ? word(17801, "Baslast försörjning") : word(17802, "Spets/top last försörjning"),
+                                   simples_);
+        simplesCaption_[static_cast<std::size_t>(r)] = caption;
+        auto* name = new QLabel(simples_);
+        name->setObjectName(QString("SimplesName_%1").arg(r));
+        simplesName_[static_cast<std::size_t>(r)] = name;
+        auto* change = new QPushButton("Ändra", simples_);
+        change->setObjectName(QString("Change_%1").arg(r));
+        auto* set = new QPushButton("Egenskaper", simples_);
+        set->setObjectName(QString("UnitOptionSet_%1").arg(r));
+        const int n = HeatProductionSystem::SimplesSource(r);
+        connect(change, &QPushButton::clicked, this, [this, n] { showChangeFrameFor(n); });
+        connect(set, &QPushButton::clicked, this, [this, n] {
+            if (!panel_) showPanel(editor_->OpenSystem(n));
+        });
+        sl->addWidget(caption, r, 0);
+        sl->addWidget(name, r, 1);
+        sl->addWidget(change, r, 2);
+        sl->addWidget(set, r, 3);
+    }
+    g->addWidget(simples_, 18, 0, 1, 6);
+}
+
+void SystemWindow::showTrialSheet(const std::vector<HeatProductionSystem::TrialSheetRow>& rows) {
+    // A trial of the working copy: shown on its own, never as the project's
+    // results, which stay as the last calculation of the project left them.
+    if (trialSheet_) trialSheet_->close();
+    auto* d = new QDialog(this);
+    trialSheet_ = d;
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setObjectName("TrialSheet");
+    d->setWindowTitle(word(17804, "Provberäkning – inte projektets resultat"));
+    auto* l = new QVBoxLayout(d);
+    auto* note = new QLabel(word(17805, "Värdena gäller arbetskopian av värmeproduktionssystemet. Projektets resultat "
+                                        "ändras inte förrän du trycker Ok och projektet beräknas."),
+                            d);
+    note->setObjectName("TrialNote");
+    note->setWordWrap(true);
+    l->addWidget(note);
+    auto* table = new QTableWidget(static_cast<int>(rows.size()), 6, d);
+    table->setObjectName("TrialTable");
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setHorizontalHeaderLabels({word(17806, "Värmekälla"), word(17807, "Producerad ventilation [kWh]"),
+                                      word(17808, "Producerad radiatorer [kWh]"), word(17809, "Producerad varmvatten [kWh]"),
+                                      word(17810, "Producerad totalt [kWh]"), word(17811, "Konsumerat bränsle [kWh]")});
+    const auto kwh = [](float v) { return Q(FormatPattern(v, "0")); };
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const auto& x = rows[static_cast<std::size_t>(r)];
+        const QString name = x.source == 0 ? word(17812, "Alla värmekällor")
+                                           : QString("System %1 %2").arg(x.source).arg(Q(x.name));
+        table->setItem(r, 0, new QTableWidgetItem(name));
+        for (int c = 0; c < 4; ++c) {
+            auto* it = new QTableWidgetItem(kwh(x.produced[static_cast<std::size_t>(c)]));
+            it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table->setItem(r, 1 + c, it);
+        }
+        auto* fuel = new QTableWidgetItem(kwh(x.fuel));
+        fuel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        table->setItem(r, 5, fuel);
+    }
+    table->resizeColumnsToContents();
+    l->addWidget(table);
+    auto* close = new QPushButton(word(17813, "Stäng"), d);
+    close->setObjectName("TrialClose");
+    connect(close, &QPushButton::clicked, d, &QDialog::close);
+    l->addWidget(close, 0, Qt::AlignRight);
+    d->show();
 }
 
 void SystemWindow::startTrial(int generation, Primärenergi set) {
@@ -324,6 +428,9 @@ void SystemWindow::showPanel(const UnitPanel& p) {
     panel_ = new SystemUnitPanel(p, this, [this](const std::string& t, bool power) {
         return editor_->TestUnit(t, power);
     });
+    panel_->setWorkModeCaptions({word(17566, "Enheten är avstängd"), word(17567, "Enheten värmer varje typ separat"),
+                                 word(17568, "Enheten värmer radiator och ventilation samtidigt"),
+                                 word(17569, "Enheten värmer alla enheter samtidigt")});
     connect(panel_, &QDialog::finished, this, [this](int r) { panelDone(r == QDialog::Accepted); });
     panel_->open();
     refresh();
@@ -400,9 +507,12 @@ void SystemWindow::loadSource() {
 }
 
 void SystemWindow::showChangeFrame(int button) {
-    if (panel_ || changeFrame_) return;
     const int n = editor_->SourceOfButton(button);
-    if (n == 0) return;
+    if (n != 0) showChangeFrameFor(n);
+}
+
+void SystemWindow::showChangeFrameFor(int n) {
+    if (panel_ || changeFrame_) return;
     editor_->ChangeSource(n);
     changeFrame_ = new QDialog(this);
     changeFrame_->setObjectName("ChangeFrame");
@@ -589,6 +699,12 @@ SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent, Test test)
     swapMessage_ = new QLabel(prio);
     swapMessage_->setObjectName("ChorcMessage");
     pg->addWidget(swapMessage_, 7, 0, 1, 2);
+    workMode_ = new QComboBox(prio);
+    workMode_->setObjectName("WorkMode");
+    for (const char* c : {"Enheten är avstängd", "Enheten värmer varje typ separat",
+                          "Enheten värmer radiator och ventilation samtidigt", "Enheten värmer alla enheter samtidigt"})
+        workMode_->addItem(QString::fromUtf8(c));
+    pg->addWidget(workMode_, 8, 0, 1, 2);
     top->addWidget(prio);
 
     message_ = new QLabel(this);
@@ -626,6 +742,7 @@ void SystemUnitPanel::show(const UnitPanel& p) {
     sort_->setVisible(!p.hideSort);
     hideSort_->setVisible(p.hideSort);
     efficiency_->setText(Q(p.efficiency));
+    workMode_->setCurrentIndex(std::clamp(p.workMode, 0, 3));
     powerType_->setCurrentIndex(std::clamp(p.powerType, 0, powerType_->count() - 1));
     effiType_->setCurrentIndex(std::clamp(p.effiType, 0, effiType_->count() - 1));
     power_->setText(Q(p.power));
@@ -666,7 +783,12 @@ UnitPanel SystemUnitPanel::value() const {
     p.power = S(power_->text());
     p.direction = S(riktning_->text());
     p.inclination = S(inclination_->text());
+    p.workMode = workMode_->currentIndex();
     return p;
+}
+
+void SystemUnitPanel::setWorkModeCaptions(const std::array<QString, 4>& captions) {
+    for (int i = 0; i < 4; ++i) workMode_->setItemText(i, captions[static_cast<std::size_t>(i)]);
 }
 
 void SystemUnitPanel::switchTo(bool advanced) {

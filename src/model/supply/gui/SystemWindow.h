@@ -7,8 +7,10 @@
 // on a copy of the project; only the grids show them.
 #include "model/supply/gui/HeatProductionSystem.h"
 #include "model/supply/gui/SupplyCurveEditor.h"
+#include "base/Texts.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -18,6 +20,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -62,6 +65,10 @@ public:
     const SupplyCurveEditor& curves() const { return curves_; }
     // The pop-up `ChangeFrame` with the stored-unit list, if shown.
     QDialog* changeFrame() const { return changeFrame_; }
+    // The language of the captions this window adds to its fixed ones.
+    void setTexts(kd7::Texts texts);
+    // The sheet of the last `Command1` trial, if shown.
+    QDialog* trialSheet() const { return trialSheet_; }
 
 private:
     void build();
@@ -71,6 +78,10 @@ private:
     void saveSource();
     void loadSource();
     void showChangeFrame(int button);
+    void showChangeFrameFor(int source);
+    void buildSimples(QGridLayout* g);
+    void showTrialSheet(const std::vector<HeatProductionSystem::TrialSheetRow>& rows);
+    QString word(int n, const char* builtIn) const;
     void changeOk();
     QString chooseFile(bool save);
     void openCurve(int circuit);
@@ -102,6 +113,12 @@ private:
     QPushButton* changeOk_ = nullptr;
     SystemUnitPanel* panel_ = nullptr;
     std::vector<QThread*> workers_;
+    kd7::Texts texts_;
+    QPushButton* command1_ = nullptr;
+    QGroupBox* simples_ = nullptr;
+    std::array<QLabel*, 2> simplesCaption_{};
+    std::array<QLabel*, 2> simplesName_{};
+    QPointer<QDialog> trialSheet_;
 };
 
 // A unit panel: the simple (`UnitOptionSim`) or the advanced (`UnitOption`)
@@ -117,6 +134,8 @@ public:
     UnitPanel value() const;
     void switchTo(bool advanced);
     void showMessage(const QString& text);
+    // The captions of the work-mode list (`Connect`), in the program's language.
+    void setWorkModeCaptions(const std::array<QString, 4>& captions);
     // "Effekt och verkningsgrad": the limits window over the panel, if open.
     QDialog* limitsDialog() const { return limitsDialog_; }
 
@@ -140,6 +159,7 @@ private:
     QLabel* message_ = nullptr;
     std::array<QLabel*, 3> priorName_{};
     std::array<QCheckBox*, 3> prioUse_{};
+    QComboBox* workMode_ = nullptr;
     std::array<QPushButton*, 2> chorc_{};
     QLabel* swapMessage_ = nullptr;
     void openLimits();

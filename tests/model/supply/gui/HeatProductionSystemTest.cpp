@@ -367,6 +367,36 @@ TEST(HeatProductionSystem, StoredUnitsAreFetchedIntoTheSourceTheFrameWasOpenedFo
     std::filesystem::remove_all(dir);
 }
 
+// A source's work mode is its `Connect`: 0, 1, 12 and 123 are the modes 0 to
+// 3; a code outside them shows as mode 1 and stays as it is unless the mode
+// is changed. Only the working set changes.
+TEST(HeatProductionSystem, TheWorkModeOfASourceIsItsConnectAndOnlyAChangeWritesIt) {
+    Primärenergi project = SetOf(2);
+    project.Unit(1)->Connect = 5;
+    project.Unit(2)->Connect = 12;
+    Editor e(project);
+    std::string message;
+    UnitPanel p = e->OpenSystem(1);
+    EXPECT_EQ(p.workMode, 1);
+    ASSERT_TRUE(e->Accept(p, message)) << message;
+    EXPECT_EQ(e->WorkSet.Unit(1)->Connect, 5);
+    p = e->OpenSystem(2);
+    EXPECT_EQ(p.workMode, 2);
+    struct Case {
+        int mode;
+        std::int16_t connect;
+    };
+    for (const Case c : {Case{3, 123}, Case{0, 0}, Case{1, 1}, Case{2, 12}}) {
+        p = e->OpenSystem(2);
+        p.workMode = c.mode;
+        ASSERT_TRUE(e->Accept(p, message)) << message;
+        EXPECT_EQ(e->WorkSet.Unit(2)->Connect, c.connect) << c.mode;
+        EXPECT_EQ(e->OpenSystem(2).workMode, c.mode);
+    }
+    EXPECT_EQ(project.Unit(1)->Connect, 5);
+    EXPECT_EQ(project.Unit(2)->Connect, 12);
+}
+
 TEST(HeatProductionSystem, SourceNumbersOfTheSecondBlockAreLimited) {
     Editor e(SetOf(3));
     e->SelSys3Typed("0");

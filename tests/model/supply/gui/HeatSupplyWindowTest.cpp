@@ -531,6 +531,28 @@ TEST_F(HeatSupplyWindow, ATypedFuelPriceGivesTheYearsCost) {
     EXPECT_NEAR(run().Energy(0, 0, 4, 1), 1.5 * bought, 1e-4 * bought);
 }
 
+// The fuel's CO2 factor shows the unit's, and a typed factor reaches the
+// project at OK (it is kept in the unit as typed, as the fuel's other fields
+// are); Cancel keeps the stored one.
+TEST_F(HeatSupplyWindow, TheFuelsCo2FactorIsShownTypedAndStored) {
+    const float stored = set().Unit(1)->FuelCO2;
+    for (const char* button : {"Cancel", "ok"}) {
+        EnergiTillforsel_2* w = open();
+        ASSERT_NE(w, nullptr);
+        QLineEdit* co2 = Child<QLineEdit>(*w, "PropertySimple_FuelCO2");
+        ASSERT_TRUE(co2->isVisible());
+        EXPECT_EQ(co2->text().replace(',', '.').toFloat(), set().Unit(1)->FuelCO2);
+        EXPECT_EQ(Child<QLabel>(*w, "FuelCO2Label")->text().toStdString(), texts->Strings(17815));
+        Type(*w, "PropertySimple_FuelCO2", "0,125");
+        close(w, button);
+        if (std::string(button) == "Cancel") {
+            EXPECT_EQ(set().Unit(1)->FuelCO2, stored);
+        }
+    }
+    EXPECT_NE(stored, 0.125f);
+    EXPECT_FLOAT_EQ(set().Unit(1)->FuelCO2, 0.125f);
+}
+
 // A solar-cell unit added shows its rows; a row cleared gives priority 0, a
 // typed priority ticks its row, and
 // OK takes them into the project.

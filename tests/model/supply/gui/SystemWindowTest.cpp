@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -31,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QChartView>
 #include <QLineSeries>
 #include <QFile>
@@ -222,6 +224,88 @@ TEST_F(SystemWindowFixture, CancelAfterTrialsLeavesTheSetAndTheResults) {
     EXPECT_TRUE(set() == before);
     EXPECT_TRUE(session->project().results == results);
     EXPECT_EQ(session->Changed(), changed);
+}
+
+// "Provberäkning" runs the working copy and shows it on a sheet of its own,
+// titled as a trial: a lower efficiency typed into the working copy buys
+// the same heat over the new efficiency, as by hand, while the project's
+// set and results stay as they were and the working copy keeps the edit.
+TEST_F(SystemWindowFixture, Command1ShowsTheTrialApartAndKeepsTheWorkingCopy) {
+    const Primärenergi before = set();
+    const ResultState results = session->project().results;
+    const PrimärEnergiUnits& unit = *set().Unit(1);
+    const double delivered = run().Energy(0, 0, 2, 1);
+    ASSERT_GT(delivered, 1.0);
+    SystemWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Child<QPushButton>(*w, "UnitOptionSet_2")->click();
+    SystemUnitPanel* p = w->unitPanel();
+    ASSERT_NE(p, nullptr);
+    QLineEdit* eff = Child<QLineEdit>(*p, "SEffi");
+    eff->selectAll();
+    QTest::keyClicks(eff, "0,5");
+    Child<QPushButton>(*p, "UnitOptionOk")->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(TrialsDone(*w));
+
+    QPushButton* trial = Child<QPushButton>(*w, "Command1");
+    ASSERT_NE(trial, nullptr);
+    EXPECT_EQ(trial->text().toStdString(), texts->Strings(17803));
+    trial->click();
+    ASSERT_TRUE(TrialsDone(*w));
+    QDialog* sheet = w->trialSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->windowTitle().toStdString(), texts->Strings(17804));
+    auto* table = Child<QTableWidget>(*sheet, "TrialTable");
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowCount(), 2);  // the source and all sources
+    const double fuel = delivered / (0.5 * unit.Energy);
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_NEAR(table->item(r, 4)->text().toDouble(), delivered, 1.0 + 1e-4 * delivered) << r;
+        EXPECT_NEAR(table->item(r, 5)->text().toDouble(), fuel, 2.0 + 1e-4 * delivered) << r;
+    }
+    EXPECT_EQ(table->item(1, 0)->text().toStdString(), texts->Strings(17812));
+    Shot(*sheet, "system-editor-trial-sheet.png");
+    EXPECT_TRUE(set() == before);
+    EXPECT_TRUE(session->project().results == results);
+    EXPECT_FLOAT_EQ(w->editor().WorkSet.Unit(1)->Efficiency, 0.5f);
+    Child<QPushButton>(*sheet, "TrialClose")->click();
+    Child<QPushButton>(*w, "Cancelgen")->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(set() == before);
+}
+
+// With two sources the base-load row works on source 1 and the peak-load
+// row on source 2 (unit 0 would be the set as a whole, no source).
+TEST_F(SystemWindowFixture, TheBaseAndPeakLoadRowsOpenSourcesOneAndTwo) {
+    SystemWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(Child<QWidget>(*w, "Simples")->isVisible());
+    Child<QCheckBox>(*w, "Advanced")->click();
+    Child<QRadioButton>(*w, "SystemOption_1")->click();
+    ASSERT_TRUE(TrialsDone(*w));
+    EXPECT_TRUE(Child<QWidget>(*w, "Simples")->isVisible());
+    EXPECT_EQ(Child<QLabel>(*w, "SimplesName_0")->text().toStdString(), w->editor().WorkSet.Unit(1)->Name);
+    for (int row = 0; row < 2; ++row) {
+        Child<QPushButton>(*w, ("UnitOptionSet_" + std::to_string(row)).c_str())->click();
+        SystemUnitPanel* p = w->unitPanel();
+        ASSERT_NE(p, nullptr) << row;
+        EXPECT_EQ(w->editor().CurrentUnit, row + 1);
+        auto* mode = Child<QComboBox>(*p, "WorkMode");
+        ASSERT_NE(mode, nullptr);
+        EXPECT_EQ(mode->itemText(1).toStdString(), texts->Strings(17567));
+        p->reject();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(w->unitPanel(), nullptr);
+        Child<QPushButton>(*w, ("Change_" + std::to_string(row)).c_str())->click();
+        ASSERT_NE(w->changeFrame(), nullptr) << row;
+        EXPECT_EQ(w->editor().CurrentUnit, row + 1);
+        w->changeFrame()->reject();
+        QCoreApplication::processEvents();
+    }
+    Child<QPushButton>(*w, "Cancelgen")->click();
+    QCoreApplication::processEvents();
 }
 
 TEST_F(SystemWindowFixture, SharedFuelKindAndPrioritiesReachTheFileAndTheHeatSupplyEditor) {

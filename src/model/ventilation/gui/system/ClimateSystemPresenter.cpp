@@ -82,6 +82,7 @@ void ForEachPerType(VentilationState& a, const VentilationState& b, int ua, int 
     f(a.Bv_NightOnlyLowFlow(ua), b.Bv_NightOnlyLowFlow(ub));
     f(a.Bl_IntakeTempAsRef(ua), b.Bl_IntakeTempAsRef(ub));
     for (int k = 0; k <= 2; ++k) f(a.Bl_AirControlOptionProject(ua, k), b.Bl_AirControlOptionProject(ub, k));
+    f(a.Bl_SupplyTempControl(ua), b.Bl_SupplyTempControl(ub));
     for (int k = 0; k <= 12; ++k) f(a.Bv_SpecialInairValueProject(ua, k), b.Bv_SpecialInairValueProject(ub, k));
     for (int k = 0; k <= 12; ++k) {
         f(a.Bs_FlowTextProject(ua, k), b.Bs_FlowTextProject(ub, k));
@@ -489,6 +490,7 @@ ClimateEditorValues ClimateSystemPresenter::EditorValues() const {
         const int k = v_.Bv_Systemval(u);
         e.comfortCooling = coolOn_[u] != 0 && (k == 2 || k == 3 || (k == 1 && v_.Bl_AC(u) != 0));
     }
+    e.supplyTempControl = v_.Bv_Systemval(u) == 1 && v_.Bl_SupplyTempControl(u) == 1;
     e.demandControl = v_.Bl_DiffInAirTempProject(0, u) == 1;
     const float points[3] = {0, v_.Bv_SFP_FlowData1(u), v_.Bv_SFP_FlowData2(u)};
     for (int i = 1; i <= 2; ++i) {
@@ -643,6 +645,8 @@ bool ClimateSystemPresenter::StoreEditor(ClimateEditorValues e) {
     if (coolFactor && e.coolFactor != old.coolFactor) v_.Bv_CoolFactor(u) = Clamp(*coolFactor, 0.01, 1e6);
     // The coil only where the box is offered and only when it was switched.
     if (ComfortCoolingOffered() && e.comfortCooling != old.comfortCooling) v_.Bl_AC(u) = e.comfortCooling ? 1 : 0;
+    // Other kinds have no such control: it is cleared with them.
+    v_.Bl_SupplyTempControl(u) = v_.Bv_Systemval(u) == 1 && e.supplyTempControl ? 1 : 0;
     v_.Bv_SFP_FlowData1(u) = static_cast<float>(sfp[1]);
     v_.Bv_SFP_FlowData2(u) = static_cast<float>(sfp[2]);
     // The part-load curve of the fan-power panel. The exponent is kept as

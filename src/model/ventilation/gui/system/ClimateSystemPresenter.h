@@ -85,6 +85,9 @@ struct ClimateEditorValues {
     // (VAV and water-borne cooling always cool, exhaust air and natural
     // draught never); elsewhere the value is only what the page shows.
     bool comfortCooling = false;
+    // The supply-air temperature control ("Temperaturstyrning", `STemp`):
+    // CAV only; the page then shows the cooling rows as with comfort cooling.
+    bool supplyTempControl = false;
     // The supply air's temperature follows the demand ("Behovstyrd
     // temperatur") between boxes 0 and 6; the outdoor boxes then read -99.
     bool demandControl = false;

@@ -142,11 +142,20 @@ SystemEditorExtras::SystemEditorExtras(QDialog& window, ClimateSystemPresenter& 
         ac_->setVisible(offered);
         help->setVisible(offered);
         connect(help, &QPushButton::clicked, this, [this] { Help(11); });
-        connect(ac_, &QCheckBox::clicked, this, [this](bool on) {
-            switchCooling(on);
-            showCooling(on);
+        // "Temperaturstyrning" (CAV only) lays the page out as comfort
+        // cooling does: either box switches the cooling rows on.
+        stemp_ = new QCheckBox(Q(langText(17800, "Temperaturstyrning")), side);
+        stemp_->setObjectName("STemp");
+        row->insertWidget(1, stemp_);
+        stemp_->setChecked(kind_ == 1 && editor_.EditorValues().supplyTempControl);
+        stemp_->setVisible(kind_ == 1);
+        auto coolingSwitched = [this] {
+            switchCooling(acOn());
+            showCooling(acOn());
             drawSupplyAir();
-        });
+        };
+        connect(ac_, &QCheckBox::clicked, this, coolingSwitched);
+        connect(stemp_, &QCheckBox::clicked, this, coolingSwitched);
         offCaption_ = new QLabel(side);
         offCaption_->setObjectName("airtemptext_0");
         offCaption_->hide();
@@ -352,7 +361,8 @@ std::string SystemEditorExtras::langText(int n, const char* fallback) const {
 }
 
 bool SystemEditorExtras::acOn() const {
-    return ac_ ? ac_->isChecked() : editor_.EditorValues().comfortCooling;
+    const bool stemp = stemp_ && !stemp_->isHidden() && stemp_->isChecked();
+    return stemp || (ac_ ? ac_->isChecked() : editor_.EditorValues().comfortCooling);
 }
 
 void SystemEditorExtras::switchCooling(bool on) {
@@ -436,6 +446,7 @@ void SystemEditorExtras::showSchedule() {
 void SystemEditorExtras::Fill(ClimateEditorValues& v) const {
     if (demandBox_ && !demandBox_->isHidden()) v.demandControl = demandBox_->isChecked();
     if (ac_ && !ac_->isHidden() && ac_->isEnabled()) v.comfortCooling = ac_->isChecked();
+    if (stemp_) v.supplyTempControl = !stemp_->isHidden() && stemp_->isChecked();
     v.coolFactor.clear();
     if (coolingFrame_ && !coolingFrame_->isHidden())
         v.coolFactor = district_->isChecked() ? std::string("1") : S(factor_->text());

@@ -83,6 +83,7 @@ private:
     QLineEdit* factor_ = nullptr;
     CoolingChoices cooling_;
     QCheckBox* ac_ = nullptr;
+    QCheckBox* stemp_ = nullptr;  // `STemp`
     QLabel* offCaption_ = nullptr;  // "Tilluft = 17°C" while nothing cools
     QString warmCaption_;           // the warm supply row's own caption
     DemandControl demand_;
