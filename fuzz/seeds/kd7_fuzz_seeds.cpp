@@ -1181,6 +1181,17 @@ void OlderProjectFiles() {
     west.SimpleData = false;
     west.Parts = {{"Tegel", 20, 0.2f}, {"Trä", 10, 0.5f}};
     Put("fuzz_project_file", "complex_wall", WriteProjectBody(p, ctx));
+    // A file that names no zone, on a numbered climate file of the zone
+    // table: the reader takes the site's zone after record 172.
+    for (float stamp : {201003.0f, 201705.0f}) {
+        KD7module z;
+        z.loads.Ll_Max_rumstyper = 1;
+        z.regulation.Pl_RegulationZone = 0;
+        z.climate.tables.MyClimate.SiteNr = 37411;
+        ApplySaveRules(z);
+        Put("fuzz_project_file", "site_zone_" + std::to_string(static_cast<int>(stamp)),
+            WriteOlderProjectBody(z, ctx, stamp));
+    }
 }
 
 // Workbooks as the exports write them: texts, numbers, blanks and a text

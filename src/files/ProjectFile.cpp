@@ -3,6 +3,7 @@
 #include "files/NewProject.h"
 #include "files/ProjectFilePass.h"
 #include "climate/sites/OwnClimate.h"
+#include "climate/sites/SetSiteEnergyFactors.h"
 #include "platform/Numerics.h"
 #include "model/envelope/EditingState.h"
 #include "model/supply/EnergySupplySection.h"
@@ -2157,6 +2158,23 @@ void ZoneFromLegacy(RegulationInput& r) {
     else if (z == 1) r.Pl_RegulationZone = 2;
     else if (z == 0) r.Pl_RegulationZone = 3;
 }
+// The site's regulation data as the file is read: a file that names no
+// zone takes the 2008 zone of its numbered climate file from the built-in
+// table (with the older field that stands for it). The site is the one the
+// file names, never the climate of the project open before; a standard-
+// climate site's data come with the check's own section (or the older
+// tables) further on, and a site outside the table gets its zone when its
+// climate loads.
+void SiteZoneOfFile(Pass& x) {
+    RegulationInput& r = x.p.regulation;
+    ClimateTables& k = x.p.climate.tables;
+    if (r.Pl_RegulationZone != 0 || k.Kl_SvebyNr > 0) return;
+    const int zone = BBR2008ZoneOfSite(k.MyClimate.SiteNr);
+    if (zone < 1 || zone > 3) return;
+    k.Kl_BBR2008Zone = static_cast<std::int16_t>(zone);
+    r.Pv_RegulationLegacy(6) = static_cast<float>(3 - zone);
+    r.Pl_RegulationZone = static_cast<std::int16_t>(zone);
+}
 void FreqContrFromFan(VentilationState& v) {
     for (int d = 1; d <= 2; ++d)
         if (v.Bl_VentParF(d) == 1) v.Bv_FreqContr(d) = v.Bv_VentParC(d) != 0 ? 1 : 0;
@@ -2215,6 +2233,7 @@ void AfterRecord(Pass& x, int number, bool read) {
                 for (int u = 1; u <= 2; ++u) v.HvacPerUserDay(u).SetFromOld(u, v.Bl_TwoFlow(u), v.Bv_Systemval(u));
             if (x.l().Pl_SplitLoads == 0) CopyLoads1To2(x.l(), x.RoomTypes());
             break;
+        case 172: SiteZoneOfFile(x); break;
         case 183:
             if (!read) CheckFromLegacy(x);
             break;

@@ -24,6 +24,9 @@ bool IsHotWater(const CurveTables& t, int q, bool hotWater) {
     return hotWater && q >= HotWaterFirstOf(t) && q <= HotWaterFirstOf(t) + 4;
 }
 
+// A position the calculation gives no figure for: its cells show kNoFigure.
+bool WithoutFigure(const CurveTables& t, int q, bool hotWater);
+
 bool IsUnitEntry(const CurveTables& t, int q) { return q >= 21 && (q - 21) / 6 + 1 <= UnitCount(t); }
 
 Kind KindOf(const CurveTables& t, int q, bool hotWater) {
@@ -72,6 +75,13 @@ const char* const kHotWaterTexts[5] = {"Tappvarmvattenvärme", "Tappvarmvatten f
                                        "Tappvarmvatten förluster till ouppvärmd zon",
                                        "Tappvarmvattnets värming av uppvärmd zon", "Tappvarmvattnets primärkrav"};
 const int kHotWaterPair[5] = {3, 1, 2, 4, 0};
+
+bool WithoutFigure(const CurveTables& t, int q, bool hotWater) {
+    if (q == 19 || q == 20) return !t.HasSpecificPower;
+    if (!IsHotWater(t, q, hotWater)) return false;
+    const int pair = kHotWaterPair[q - HotWaterFirstOf(t)];
+    return (pair == 1 || pair == 2) && !t.HasHotWaterLosses;
+}
 
 std::string Header(const CurveTables& t, const TextTable& texts, int q, bool hotWater) {
     if (q == 0) return {};
@@ -205,7 +215,11 @@ SixColumnResult SixColumnText(const CurveTables& t, const SixColumnRun& r, const
             b += (r.ref == 0 ? F(c / 2.0, "00.0", r.decimalSign) : F(t.ClassMeanTemp(d, c), "00.00", r.decimalSign)) + S;
             for (int i = 0; i < 6; ++i) {
                 if (r.col[i] == 0) continue;
-                auto one = [&](int w) { b += F(GetValue(t, r.col[i], d, c, w, l), "00.00", r.decimalSign) + S; };
+                auto one = [&](int w) {
+                    b += (WithoutFigure(t, r.col[i], false) ? std::string(kNoFigure)
+                                                            : F(GetValue(t, r.col[i], d, c, w, l), "00.00", r.decimalSign)) +
+                         S;
+                };
                 if (r.week[i + 1] == 1) {
                     one(0), one(2), one(3);
                 } else {
@@ -282,6 +296,10 @@ struct Builder {
             if (q <= 0) continue;
             const int w = r.week[c + 1];
             auto V = [&](int d) { return GetValue(t, q, d, k, w, l); };
+            if (WithoutFigure(t, q, true)) {
+                Cell(kNoFigure);
+                continue;
+            }
             switch (KindOf(t, q, true)) {
                 case Kind::ClassTemp: Cell(Num(k / 2.0, "00.00")); break;
                 case Kind::Level:
@@ -429,7 +447,8 @@ void WriteCurveTableWorkbook(const std::filesystem::path& file, const CurveTable
             for (std::size_t c = 0; c < table.rows[i].size(); ++c) {
                 const std::string& cell = table.rows[i][c];
                 const int row = i + 1, col = static_cast<int>(c) + 1;
-                if (i - first <= 2 || (table.blocks[b].scope == 1 && col == 2)) book.Text(row, col, cell);
+                if (i - first <= 2 || (table.blocks[b].scope == 1 && col == 2) || cell == kNoFigure)
+                    book.Text(row, col, cell);
                 else book.Number(row, col, CellNumber(cell));
             }
     }

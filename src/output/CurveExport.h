@@ -39,6 +39,11 @@ struct CurveTables {
     FixedArray<float, Dim<1, 2>, Dim<-100, 100>, Dim<0, 7>> ClassPowerRecord{};
     // Pair P (weekday, weekend) then pair R.
     FixedArray<float, Dim<1, 2>, Dim<-100, 100>, Dim<0, 3>> ClassSpecificPower{};
+    // Whether the calculation gives the specific powers (positions 19, 20)
+    // and the hot-water losses to the heated and the unheated zone. Where it
+    // gives none the exports show kNoFigure, never a 0 that reads as a result.
+    bool HasSpecificPower = false;
+    bool HasHotWaterLosses = false;
     // kW per unit 1..26 and kind 0..5 (0..2 produced heat to radiators,
     // ventilation, hot water; 3..5 supplied energy to the same).
     FixedArray<float, Dim<1, 2>, Dim<1, 26>, Dim<0, 5>, Dim<1, 2>, Dim<-100, 100>> UnitClassPower{};
@@ -52,6 +57,9 @@ struct CurveTables {
     // Outdoor temperature of day part p on day d of the climate year.
     FixedArray<float, Dim<0, 2>, Dim<0, 365>> DayTemp{};
 };
+
+// The cell of a quantity the calculation does not give.
+inline constexpr const char* kNoFigure = "–";
 
 // Large: always on the heap.
 std::unique_ptr<CurveTables> CurveTablesOf(const KD7module& p);

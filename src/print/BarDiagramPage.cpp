@@ -71,11 +71,13 @@ PageChartPlan BarDiagramPlan(const ChartGrid& g) {
     return plan;
 }
 
-void PrintBarDiagram(Printing& e, const ChartGrid& grid, const std::string& title, float y, const ChartImages& charts,
-                     const PageFormSources& src) {
-    Blankett(e, title, 1, std::string(), 0, src);
-    if (!charts) return;
-    const float width = static_cast<float>(10035 / kTwipsPerCm), height = static_cast<float>(9000 / kTwipsPerCm);
+namespace {
+
+// The diagram's picture at (x, y), `width` × `height` cm, with the value
+// axis' numbers written as page text beside their grid lines.
+void PlaceDiagram(Printing& e, const ChartGrid& grid, float x, float y, float width, float height,
+                  const ChartImages& charts) {
+    if (!charts || !(width > 0) || !(height > 0)) return;
     const int w = static_cast<int>(std::lround(width / 2.54 * 150)), h = static_cast<int>(std::lround(height / 2.54 * 150));
     PageChartPlan plan = BarDiagramPlan(grid);
     plan.plotArea = {0.13, 0.04, 0.98, 0.70};
@@ -83,17 +85,16 @@ void PrintBarDiagram(Printing& e, const ChartGrid& grid, const std::string& titl
     if (!img || img->width <= 0 || img->height <= 0 ||
         img->pixels.size() != static_cast<std::size_t>(img->width) * static_cast<std::size_t>(img->height))
         return;
-    float x1 = 1.6f, y1 = y + 2.0f, x2 = x1 + width, y2 = y1 + height;
+    float x1 = x, y1 = y, x2 = x1 + width, y2 = y1 + height;
     const float a = e.PageX(x1), b = e.PageY(y1), c = e.PageX(x2), d = e.PageY(y2);
     e.Output().image(a, b, c, d, img->width, img->height, img->pixels);
-    // The value axis' numbers as text of the page, beside their grid lines.
     const auto& area = plan.plotArea;
     const double span = plan.valueMax - plan.valueMin;
     if (!(span > 0) || !(plan.valueStep > 0)) return;
     const double labelStep = plan.valueStep;  // a grid line a step
     const int decimals = labelStep >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(labelStep) - 1e-9));
     const std::string pattern = decimals == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(decimals), '0');
-    const float top = y + 2.0f + static_cast<float>(area[1]) * height;
+    const float top = y + static_cast<float>(area[1]) * height;
     const float plotHeight = static_cast<float>(area[3] - area[1]) * height;
     const float column = static_cast<float>(area[0]) * width;
     for (int i = 0; i <= 60; ++i) {
@@ -101,9 +102,23 @@ void PrintBarDiagram(Printing& e, const ChartGrid& grid, const std::string& titl
         if (v > plan.valueMax + labelStep * 1e-9) break;
         const float at = top + plotHeight * static_cast<float>((plan.valueMax - v) / span);
         PrintCell label{FormatPattern(std::abs(v) < labelStep * 1e-9 ? 0.0 : v, pattern, e.DecimalSign()), "",
-                        1.6f, at - 0.2f, column, 0.4f, 7, false, false, 1, 0};
+                        x, at - 0.2f, column, 0.4f, 7, false, false, 1, 0};
         e.PrintTextAt(label);
     }
+}
+
+constexpr float kDiagramWidth = static_cast<float>(10035 / kTwipsPerCm);
+
+}  // namespace
+
+void PrintBarDiagram(Printing& e, const ChartGrid& grid, const std::string& title, float y, const ChartImages& charts,
+                     const PageFormSources& src) {
+    Blankett(e, title, 1, std::string(), 0, src);
+    PlaceDiagram(e, grid, 1.6f, y + 2.0f, kDiagramWidth, static_cast<float>(9000 / kTwipsPerCm), charts);
+}
+
+void PrintPrimEnergyDiagram(Printing& e, const ChartGrid& grid, float y, const ChartImages& charts) {
+    PlaceDiagram(e, grid, 1.6f, y, kDiagramWidth, kPrimEnergyDiagramBottom - y, charts);
 }
 
 }  // namespace kd7

@@ -16,7 +16,9 @@ class PrinterProp;
 class ProgramSettings;
 
 inline constexpr int kPrintKinds = 23;      // page kinds 0..22
-inline constexpr int kDiagramBoxes = 26;    // diagram boxes 0..25
+inline constexpr int kDiagramBoxes = 27;    // diagram boxes 0..26
+// The heat production's diagram ("Primärenergi diagram"), a page of its own.
+inline constexpr int kPrimEnergyDiagramBox = 26;
 
 struct PrintChoice {
     std::array<bool, kDiagramBoxes> diagram{};

@@ -237,6 +237,9 @@ PrintDialog::PrintDialog(ProgramSettings& settings, UserDialogs& ui, PrintDialog
     dGrid->addWidget(diagram_[13], 7, 2);
     dGrid->addWidget(lookButton(12, setup_.diagramShown[12]), 8, 1);
     dGrid->addWidget(lookButton(13, setup_.diagramShown[13]), 8, 2);
+    diagram_[kPrimEnergyDiagramBox]->setText(Q(T(19500)));
+    dGrid->addWidget(diagram_[kPrimEnergyDiagramBox], 7, 3);
+    dGrid->addWidget(lookButton(kPrimEnergyDiagramBox, setup_.diagramShown[kPrimEnergyDiagramBox]), 8, 3);
     tabs->addTab(diagrams, Q(T(10064)));
 
     // Inställningar

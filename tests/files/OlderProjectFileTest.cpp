@@ -339,6 +339,42 @@ TEST(ProjectBodyRules, TheZoneSurvivesASaveAndARead) {
     }
 }
 
+// A file that names no zone takes its numbered climate file's zone by the
+// 2008 map (1: north, 2: middle, 3: south; 37443 has zone 0, and the table
+// leaves 37404 to the climate file); a file's own zone holds.
+TEST(ProjectBodyRules, AFileWithoutAZoneTakesItsNumberedSitesZone) {
+    struct Case {
+        float stamp;
+        std::int32_t site;
+        std::int16_t fileZone, zone;
+        float legacy;
+    };
+    for (const Case c : {Case{201705, 37411, 0, 1, 2}, Case{201705, 37403, 0, 2, 1}, Case{201705, 37405, 0, 3, 0},
+                         Case{201003, 37411, 0, 1, 2}, Case{201705, 37443, 0, 0, -1}, Case{201705, 37404, 0, 0, -1},
+                         Case{201705, 17, 0, 0, -1}, Case{201705, 37411, 2, 2, 1}, Case{201705, 37405, 1, 1, 2}}) {
+        SCOPED_TRACE(std::to_string(c.site) + " " + std::to_string(c.fileZone) + " " + std::to_string(c.stamp));
+        Machine m;
+        auto ctx = m.ctx();
+        KD7module a = Sample();
+        a.regulation.Pl_RegulationZone = c.fileZone;
+        a.climate.tables.MyClimate.SiteNr = c.site;
+        ApplySaveRules(a);
+        KD7module b;
+        // The project open before names a site of another zone.
+        b.climate.tables.Kl_SiteNr = 37405;
+        b.climate.tables.Kl_BBR2008Zone = 3;
+        ReadProjectBody(WriteOlderProjectBody(a, ctx, c.stamp), b, ctx);
+        EXPECT_EQ(b.climate.tables.MyClimate.SiteNr, c.site);
+        EXPECT_EQ(b.regulation.Pl_RegulationZone, c.zone);
+        if (c.fileZone == 0) {
+            EXPECT_EQ(b.regulation.Pv_RegulationLegacy(6), c.legacy);
+        }
+        if (c.zone != 0 && c.fileZone == 0) {
+            EXPECT_EQ(b.climate.tables.Kl_BBR2008Zone, c.zone);
+        }
+    }
+}
+
 TEST(ProjectBodyRules, FlowTextsTakeThisMachinesDecimalSign) {
     Machine m;
     auto ctx = m.ctx();

@@ -231,6 +231,55 @@ TEST_F(CurveFixture, EightColumnsTextFileAndWorkbook) {
     std::filesystem::remove(dir / "kd7_curves.xlsx");
 }
 
+// The specific powers P and R and the hot-water losses to the heated and
+// the unheated zone have no figure in the calculation: every cell shows "–"
+// (text in the workbook), in power and in energy, while the columns beside
+// them keep their numbers; a table that holds them shows them.
+TEST_F(CurveFixture, QuantitiesTheCalculationDoesNotGiveShowADash) {
+    const int hot = HotWaterFirstOf(*t);  // heat, loss heated, loss unheated, heating, primary demand
+    for (int d = 1; d <= 2; ++d)
+        for (int c = -20; c <= -16; ++c) {
+            t->ClassSpecificPower(d, c, 0) = 7.5f;
+            for (int u = 1; u <= 2; ++u) t->HotWaterByClass(d, c, 1, u) = 0.25f, t->HotWaterByClass(d, c, 3, u) = 3.0f;
+        }
+    EightColumnRun r = OneMonth(16);
+    r.col = {19, 16, 20, hot + 1, hot + 2, hot, 0, 0};
+    for (bool energy : {false, true}) {
+        r.energy = energy;
+        const CurveTable table = EightColumnTable(*t, r, texts);
+        ASSERT_EQ(table.rows.size(), 3u + 5u);
+        for (std::size_t i = 3; i < table.rows.size(); ++i) {
+            const auto& row = table.rows[i];
+            ASSERT_EQ(row.size(), 7u);
+            for (std::size_t c : {1u, 3u, 4u, 5u}) EXPECT_EQ(row[c], kNoFigure) << i << " " << c << " " << energy;
+            EXPECT_NE(row[2], kNoFigure);
+            EXPECT_NE(row[6], kNoFigure);
+        }
+        if (energy) continue;
+        // March's day hours at -10 °C are 1/4 of 100 h: the power itself is shown.
+        EXPECT_EQ(table.rows[3][2], "12.35");
+        EXPECT_EQ(table.rows[3][6], "03.00");
+        const auto file = std::filesystem::temp_directory_path() / "kd7_curves_dash.xlsx";
+        WriteCurveTableWorkbook(file, table);
+        const XlsxReader book = XlsxReader::Open(file);
+        EXPECT_EQ(std::get<std::string>(book.Cell(4, 2)), kNoFigure);
+        EXPECT_NEAR(std::get<double>(book.Cell(4, 3)), 12.35, 1e-9);
+        std::filesystem::remove(file);
+    }
+    SixColumnRun six;
+    six.separator = ";";
+    six.col = {19, 16, 0, 0, 0, 0};
+    six.week = {-1, -1, -1, -1, -1, -1, -1};
+    const auto lines = Lines(SixColumnText(*t, six, texts).text);
+    EXPECT_EQ(lines[2], "-10.0;–;12.35;-10.0;–;06.00;");
+    // Tables that hold the quantities show them.
+    t->HasSpecificPower = t->HasHotWaterLosses = true;
+    r.energy = false;
+    const CurveTable held = EightColumnTable(*t, r, texts);
+    EXPECT_EQ(held.rows[3][1], "07.50");
+    EXPECT_EQ(held.rows[3][4], "00.25");
+}
+
 TEST_F(CurveFixture, EightColumnsEnergiesAreClassHoursTimesPowerAndMonthsAddToTheYear) {
     EightColumnRun r = OneMonth(16);
     r.col[1] = 14;  // hours in the class

@@ -111,5 +111,43 @@ TEST_F(Printout, TheValueAxisNumbersArePageTextBesideTheirGridLines) {
     EXPECT_TRUE(TextsNamed("0,40").empty());
 }
 
+// The heat production's diagram reaches from its top down to 27 cm, as
+// wide as the bar diagrams, and draws no page form of its own.
+TEST_F(Printout, ThePrimaryEnergyDiagramFillsThePageDownTo27Centimetres) {
+    ChartImages charts = [&](const PageChartPlan&, int w, int h) -> std::optional<ChartImage> {
+        ChartImage img;
+        img.width = w;
+        img.height = h;
+        img.pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0xFFFFFFFF);
+        return img;
+    };
+    ChartGrid units;
+    units.seriesLabels = {"Radiatorer", "Ventilation", "Tappvarmvatten"};
+    units.barNames = {"Panna", "Värmepump"};
+    units.values = {{8000, 2500, 3100}, {4000, 0, 900}};  // stacks of 13600 and 4900 kWh
+    units.heading = "Producerad [kWh]";
+    PrintPrimEnergyDiagram(engine, units, 4.5f, charts);
+    const auto images = printer.of("image");
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_NEAR(images[0].x1, 1.6, 1e-4);
+    EXPECT_NEAR(images[0].y1, 4.5, 1e-4);
+    EXPECT_NEAR(images[0].y2, 27.0, 1e-3);
+    EXPECT_NEAR(images[0].x2 - images[0].x1, 10035.0 / 567, 1e-3);
+    // The highest stack, 13600, is under an axis end of 14000 in steps of 2000.
+    EXPECT_EQ(TextsNamed("14000").size(), 1u);
+    EXPECT_EQ(TextsNamed("2000").size(), 1u);
+    EXPECT_TRUE(TextsNamed("16000").empty());
+    // No page form: the axis numbers, 0 to 14000, are the page's only texts.
+    int texts = 0;
+    for (const auto& c : printer.calls) texts += c.what == "text" ? 1 : 0;
+    EXPECT_EQ(texts, 8);
+    // Started lower, it is shorter and still ends at 27 cm.
+    printer.calls.clear();
+    PrintPrimEnergyDiagram(engine, units, 12.0f, charts);
+    ASSERT_EQ(printer.of("image").size(), 1u);
+    EXPECT_NEAR(printer.of("image")[0].y1, 12.0, 1e-4);
+    EXPECT_NEAR(printer.of("image")[0].y2, 27.0, 1e-3);
+}
+
 }  // namespace
 }  // namespace kd7::test

@@ -62,6 +62,32 @@ TEST(ResultDisplay, HourAxisOfADayPart) {
     EXPECT_NEAR(labels["3000"], 82.2, 0.01);
 }
 
+// The upper half of a period's hours starts at half of them: each number
+// stands at the hour it names (x = 100 at all the period's hours).
+TEST(ResultDisplay, TheUpperHalfOfAnHourAxisStartsAtHalfThePeriod) {
+    const struct {
+        int unit;
+        double hours;
+    } cases[] = {{12, 3650}, {22, 5110}, {62, 2607}, {42, 1460}};
+    for (const auto& k : cases) {
+        RecordingSurface s;
+        AxisPercentLabel(s, 1, k.unit, 0, 40, "[h]");
+        int numbers = 0;
+        for (const auto& c : s.calls) {
+            if (c.what != "text" || c.text == "[h]") continue;
+            const double h = std::stod(c.text);
+            EXPECT_GT(h, k.hours / 2) << k.unit;
+            EXPECT_NEAR(c.x1, (h - k.hours / 2) / (k.hours / 2) * 100, 1e-6) << k.unit << " " << c.text;
+            ++numbers;
+        }
+        EXPECT_GE(numbers, 1) << k.unit;
+        for (const auto& l : s.lines) {
+            EXPECT_GE(l.x1, 0) << k.unit;
+            EXPECT_LE(l.x1, 100) << k.unit;
+        }
+    }
+}
+
 TEST(ResultDisplay, UnknownUnitDrawsOnlyThePerCentTitle) {
     RecordingSurface s;
     AxisPercentLabel(s, 0, 7, 0, 40, "[h]");

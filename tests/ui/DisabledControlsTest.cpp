@@ -64,6 +64,8 @@ TEST(DisabledControls, OnlyWhereTheirDescriptionsDisableThem) {
         // The compliance report of the set's edition: either of its two names.
         {"BBRText29|BBRText13", "MNUSpecEnergy", none},
         {"CopyToExcelForm", "MNUExportExcel", none},
+        // OK waits for a page to print.
+        {"printview", "MNUPrint", [](QDialog&) { return std::set<std::string>{"Ok_button"}; }},
         // "Part of week" only with a weekend of its own.
         {"DurationOfPower", "MNU_DurationOfPower",
          [](QDialog& d) {

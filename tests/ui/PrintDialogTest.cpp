@@ -11,6 +11,7 @@
 #include "simulation/project/KD7module.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/PrintDialog.h"
+#include "ui/commands/CommandHost.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,7 +26,10 @@
 #include <ShellCommand.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
+#include <vector>
 
 namespace kd7 {
 namespace {
@@ -156,6 +160,63 @@ TEST_F(PrintDialogDesk, TheStoredStandardSetIsWhatTheStandardPrintMenuPrints) {
         EXPECT_NE(page.find("sida " + std::to_string(n) + " (" + std::to_string(total) + ")"), std::string::npos)
             << n << "\n" << page;
     }
+}
+
+// "Primärenergi diagram": the heat each unit produced in the run, as bars
+// on a page of their own; the value axis ends on the first round number
+// above the largest unit's yearly production.
+TEST_F(PrintDialogDesk, ThePrimaryEnergyDiagramPrintsTheUnitsProductionOnItsOwnPage) {
+    if (!Have("pdftotext") || !Have("pdfinfo")) GTEST_SKIP() << "poppler-utils is not installed";
+    const fs::path pdf = out / "prim-energy.pdf";
+    fs::remove(pdf);
+    // The diagram is the result window's: without it the box is not offered.
+    QDialog* before = test::OpenPrintDialog(*window);
+    ASSERT_NE(before, nullptr);
+    EXPECT_TRUE(before->findChild<QCheckBox*>("DurationCheck26")->isHidden());
+    press(before, "Chancel_button");
+    QCoreApplication::processEvents();
+    static_cast<CommandHost&>(*window).showResults(false);
+    QDialog* d = test::OpenPrintDialog(*window);
+    ASSERT_NE(d, nullptr);
+    auto* box = d->findChild<QCheckBox*>("DurationCheck26");
+    ASSERT_NE(box, nullptr);
+    ASSERT_FALSE(box->isHidden());
+    auto text = [&](int n) { return session->services().settings.Language().Strings(n); };
+    EXPECT_EQ(box->text().toStdString(), text(19500));
+    press(d, "DurationCheck26");
+    EXPECT_EQ(shown(d), 1);
+    ui.scriptText(pdf.string());
+    press(d, "Ok_button");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(fs::exists(pdf)) << (ui.messages().empty() ? "" : ui.messages().back());
+    EXPECT_EQ(pdfPages(pdf), 1);
+    const std::string page = Shell("pdftotext -layout '" + pdf.string() + "' -");
+    EXPECT_NE(page.find(text(19500)), std::string::npos) << page;
+    // The largest unit's produced heat of the year, radiators + ventilation + hot water.
+    const auto& set = session->project().run.SupplyRun.EnergySupply;
+    double largest = 0;
+    for (int i = 1; i <= set.UnitNr; ++i) {
+        double sum = 0;
+        for (int j = 1; j <= 3; ++j) sum += set.Energy(0, j, 2, i);
+        largest = std::max(largest, sum);
+    }
+    ASSERT_GT(largest, 0);
+    // The axis numbers are the page's lines that hold one whole number.
+    std::vector<double> axis;
+    std::istringstream lines(page);
+    for (std::string line; std::getline(lines, line);) {
+        const auto a = line.find_first_not_of(' '), b = line.find_last_not_of(' ');
+        if (a == std::string::npos) continue;
+        const std::string t = line.substr(a, b - a + 1);
+        if (t.find_first_not_of("0123456789") == std::string::npos) axis.push_back(std::stod(t));
+    }
+    ASSERT_GE(axis.size(), 3u) << page;
+    std::sort(axis.begin(), axis.end());
+    const double top = axis.back(), step = axis[axis.size() - 1] - axis[axis.size() - 2];
+    EXPECT_EQ(axis.front(), 0) << page;
+    EXPECT_GE(top, largest) << page;
+    EXPECT_LT(top - step, largest) << page;
+    EXPECT_FALSE(session->Changed());
 }
 
 TEST_F(PrintDialogDesk, WithoutOneDocumentEveryPrintoutIsItsOwnPdf) {

@@ -192,6 +192,27 @@ TEST_F(PrintPreviewDesk, ASinglePageKindShowsOnlyPrintPageAndCancel) {
     EXPECT_EQ(window->programWindow("PrePrintForm"), nullptr);
 }
 
+// "Primärenergi diagram" in the preview: one page, printed as it is shown.
+TEST_F(PrintPreviewDesk, ThePrimaryEnergyDiagramPreviewsAndPrintsItsOnePage) {
+    window->ShowDiagramType(1);
+    QCoreApplication::processEvents();
+    PrePrintForm* f = look("Look26");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->NrOfSubPages, 1);
+    ASSERT_FALSE(f->Shown().isNull());
+    save(f, "prim-energy.png");
+    if (!Have("pdftotext")) GTEST_SKIP() << "poppler-utils is not installed";
+    const fs::path pdf = out / "prim-energy.pdf";
+    fs::remove(pdf);
+    ui.scriptText(pdf.string());
+    button(f, "ok0")->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(fs::exists(pdf)) << (ui.messages().empty() ? "" : ui.messages().back());
+    EXPECT_EQ(pdfPages(pdf), 1);
+    const std::string title = session->services().settings.Language().Strings(19500);
+    EXPECT_NE(Shell("pdftotext '" + pdf.string() + "' -").find(title), std::string::npos);
+}
+
 TEST_F(PrintPreviewDesk, PrintAllPrintsEveryPageOfTheKindAndPrintPageTheShownOne) {
     if (!Have("pdftotext")) GTEST_SKIP() << "poppler-utils is not installed";
     const fs::path all = out / "units-all.pdf", one = out / "units-page2.pdf";

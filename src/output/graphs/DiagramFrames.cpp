@@ -2,6 +2,7 @@
 
 #include "base/FormatPattern.h"
 #include "platform/UserDialogs.h"
+#include "results/charts/ResultDisplay.h"
 #include "settings/language/LanguageTexts.h"
 
 #include <cmath>
@@ -111,6 +112,26 @@ void PercentAxis(Diagram& g, double start, double base, double l1, double l10, d
     }
 }
 
+// The duration axis in hours ("Skala i timmar"): the hours of the period
+// that the axis spans. Day part 1 spans the year's day parts (3650 h), day
+// part 2 its night parts (5110 h); when the user-day types differ each type
+// spans its own share of them (workdays 2607 h and 3650 h, weekends 1043 h
+// and 1460 h), as its curves do. `upper`: the upper half of the axis.
+int HourLayout(const GraphJob& job, int d, bool upper) {
+    int tens = d == 1 ? 1 : 2;
+    if (job.data.Pl_DayTypesDiffer != 0) tens = job.USERDAY_I == 2 ? (d == 1 ? 5 : 4) : (d == 1 ? 6 : 1);
+    return 10 * tens + (upper ? 2 : 1);
+}
+
+bool HourAxisShown(const GraphJob& job) { return job.options.HourScale; }
+
+void HourAxis(Diagram& g, const GraphJob& job, int kind, int layout, Colour c) {
+    const AxisPen pen{[&](double x1, double y1, double x2, double y2) { g.DrawLineXY(x1, y1, x2, y2, c); },
+                      [&](double x, double y, std::string_view text) { g.DrawTextXY(1, x, y, text); }};
+    // The air-handling frame's heights are of its own 0..1000 scale.
+    AxisPercentLabel(pen, kind, layout, kind == 2 ? 1000 : g.context().Pl_PowerScaleMax, job.Text(1757));
+}
+
 void Fail(UserDialogs* dialogs, const GraphJob& job, const std::exception& e, int dayPart, int step) {
     if (!dialogs) return;
     std::string text = std::string(e.what()) + "  Pv_DayPart = " + std::to_string(dayPart) + "\n" + job.Text(2687);
@@ -127,19 +148,23 @@ void IndoorFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid) {
     for (int y = 12; y <= 44; ++y) g.DrawLineXY(0, y, 100, y, grid);
     g.LineW(4);
     g.DrawLineXY(0, 10, 100, 10, axis);
-    if (job.options.DiagOption_m2[0] != 0) {
-        for (int p = 50; p <= 100; ++p) {
-            const double x = 2 * p - 100;
-            g.DrawLineXY(x, 10, x, p % 10 == 0 ? 9 : 9.5, axis);
-            if (p % 10 == 0) g.DrawTextXY(1, x, 9, Num(p));
-        }
+    if (HourAxisShown(job)) {
+        HourAxis(g, job, 1, HourLayout(job, d, job.options.DiagOption_m2[0] != 0), axis);
     } else {
-        for (int p = 5; p <= 95; p += 5) {
-            g.DrawLineXY(p, 10, p, p % 20 == 0 ? 9 : 9.5, axis);
-            if (p % 20 == 0) g.DrawTextXY(1, p, 9, Num(p));
+        if (job.options.DiagOption_m2[0] != 0) {
+            for (int p = 50; p <= 100; ++p) {
+                const double x = 2 * p - 100;
+                g.DrawLineXY(x, 10, x, p % 10 == 0 ? 9 : 9.5, axis);
+                if (p % 10 == 0) g.DrawTextXY(1, x, 9, Num(p));
+            }
+        } else {
+            for (int p = 5; p <= 95; p += 5) {
+                g.DrawLineXY(p, 10, p, p % 20 == 0 ? 9 : 9.5, axis);
+                if (p % 20 == 0) g.DrawTextXY(1, p, 9, Num(p));
+            }
         }
+        if (d == 1 || d == 2) g.DrawTextXY(1, 50, 11.5, job.Text(2676 + d));
     }
-    if (d == 1 || d == 2) g.DrawTextXY(1, 50, 11.5, job.Text(2676 + d));
     g.DrawVerticalTextXY(-10, -20, job.Text(544));
     g.DrawTextXY(0, -10, 35, "[°C]");
     g.DrawLineXY(0, 10, 0, 45, axis);
@@ -178,8 +203,12 @@ void AirFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid) {
         g.DrawTextXY(3, 105, 10 * p, Num(p) + "%");
     }
     g.DrawBoxXY(100, 0, 100.5, 1000, 0xFF0000);
-    PercentAxis(g, job.options.Pl_DurationStart, 0, 1000.0 / 80, 1000.0 / 60, 1000.0 / 40, -1000.0 / 12, axis);
-    g.DrawTextXY(1, 50, -1000.0 / 6, job.Text(2680));
+    if (HourAxisShown(job) && job.options.Pl_DurationStart <= 0) {
+        HourAxis(g, job, 2, HourLayout(job, d, false), axis);
+    } else {
+        PercentAxis(g, job.options.Pl_DurationStart, 0, 1000.0 / 80, 1000.0 / 60, 1000.0 / 40, -1000.0 / 12, axis);
+        g.DrawTextXY(1, 50, -1000.0 / 6, job.Text(2680));
+    }
 }
 
 void PowerFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid) {
@@ -215,8 +244,12 @@ void PowerFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid) {
     g.DrawLineXY(0, -0.35 * P, 0, -0.5 * P, axis);
     g.DrawLineXY(100, -0.35 * P, 100, -0.5 * P, axis);
     g.DrawTextXY(1, 50, -0.6 * P, job.Text(2681));
-    PercentAxis(g, job.options.Pl_DurationStart, 0, P / 80, P / 60, P / 40, -P / 12, axis);
-    g.DrawTextXY(1, 50, -P / 6, job.Text(2680));
+    if (HourAxisShown(job) && job.options.Pl_DurationStart <= 0) {
+        HourAxis(g, job, 0, HourLayout(job, d, false), axis);
+    } else {
+        PercentAxis(g, job.options.Pl_DurationStart, 0, P / 80, P / 60, P / 40, -P / 12, axis);
+        g.DrawTextXY(1, 50, -P / 6, job.Text(2680));
+    }
 }
 
 void BuildingFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, bool climate) {
@@ -228,11 +261,16 @@ void BuildingFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, b
     for (int y = -30; y <= 30; y += 2) g.DrawLineXY(0, y, 100, y, grid);
     g.LineW(4);
     g.DrawLineXY(0, 0, 100, 0, axis);
-    for (int p = 5; p <= 95; p += 5) {
-        g.DrawLineXY(p, 0, p, p % 20 == 0 ? -1.5 : p % 10 == 0 ? -0.5 : -1, axis);
-        if (p % 20 == 0) g.DrawTextXY(1, p, -4, Num(p));
+    if (HourAxisShown(job) && d != 0) {
+        // Day part 3 spans the whole year; the whole-day view keeps its per-cent axis.
+        HourAxis(g, job, -1, d == 3 ? 31 : HourLayout(job, d, false), axis);
+    } else {
+        for (int p = 5; p <= 95; p += 5) {
+            g.DrawLineXY(p, 0, p, p % 20 == 0 ? -1.5 : p % 10 == 0 ? -0.5 : -1, axis);
+            if (p % 20 == 0) g.DrawTextXY(1, p, -4, Num(p));
+        }
+        g.DrawTextXY(1, 50, -6, d == 1 || d == 2 ? job.Text(2676 + d) : std::string("[%]"));
     }
-    g.DrawTextXY(1, 50, -6, d == 1 || d == 2 ? job.Text(2676 + d) : std::string("[%]"));
     g.DrawVerticalTextXY(-10, -20, job.Text(544));
     g.DrawTextXY(0, -10, 35, "[°C]");
     g.DrawLineXY(0, -30, 0, 30, axis);
@@ -271,17 +309,21 @@ void Axlar_SelfDraught(Diagram& g, GraphJob& job, int d, Colour axis, Colour gri
         for (int y = -30; y <= 0; ++y) g.DrawLineXY(0, y, 100, y, grid);
         g.LineW(4);
         g.DrawLineXY(0, 10, 100, 10, axis);
-        if (d == 1 || d == 2) g.DrawTextXY(1, 50, 11.5, job.Text(2676 + d));
-        if (job.options.DiagOption_m2[0] != 0) {
-            for (int p = 50; p <= 100; ++p) {
-                const double x = 2 * p - 100;
-                g.DrawLineXY(x, 11, x, 9, axis);
-                if (p % 10 == 0) g.DrawTextXY(1, x, 9, Num(p));
-            }
+        if (HourAxisShown(job)) {
+            HourAxis(g, job, 1, HourLayout(job, d, job.options.DiagOption_m2[0] != 0), axis);
         } else {
-            for (int p = 5; p <= 95; p += 5) {
-                g.DrawLineXY(p, 11, p, 9, axis);
-                if (p % 20 == 0) g.DrawTextXY(1, p, 9, Num(p));
+            if (d == 1 || d == 2) g.DrawTextXY(1, 50, 11.5, job.Text(2676 + d));
+            if (job.options.DiagOption_m2[0] != 0) {
+                for (int p = 50; p <= 100; ++p) {
+                    const double x = 2 * p - 100;
+                    g.DrawLineXY(x, 11, x, 9, axis);
+                    if (p % 10 == 0) g.DrawTextXY(1, x, 9, Num(p));
+                }
+            } else {
+                for (int p = 5; p <= 95; p += 5) {
+                    g.DrawLineXY(p, 11, p, 9, axis);
+                    if (p % 20 == 0) g.DrawTextXY(1, p, 9, Num(p));
+                }
             }
         }
         g.DrawVerticalTextXY(-8, -45, job.Text(544));

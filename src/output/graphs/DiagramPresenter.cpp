@@ -30,7 +30,7 @@ void DiagramPresenter::Refresh() {
     ProgramSettings& settings = session_.services().settings;
     const ProgramSettings& s = settings;
     options.Raster = s.Raster != 0 ? 1 : 0;
-    options.HourScale = false;  // the hour axis is not drawn yet; the per-cent axis serves
+    options.HourScale = s.HourScale != 0;  // "Skala i timmar"
     for (int i = 0; i <= 10; ++i) options.DiagOption_m2[static_cast<std::size_t>(i)] = settings.DiagOption_m2(i);
     options.Partdesk1 = settings.Partdesk(1);
 }

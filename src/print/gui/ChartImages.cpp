@@ -82,8 +82,15 @@ std::optional<ChartImage> RenderChartPlan(const PageChartPlan& plan, int width, 
     FillChartFromPlan(*chart, plan);
     chart->setGeometry(0, 0, width, height);
     const auto& a = plan.plotArea;
-    if (plan.type == PageChartPlan::Type::StackedBars && a[2] > a[0] && a[3] > a[1])
+    if (plan.type == PageChartPlan::Type::StackedBars && a[2] > a[0] && a[3] > a[1]) {
         chart->setPlotArea(QRectF(a[0] * width, a[1] * height, (a[2] - a[0]) * width, (a[3] - a[1]) * height));
+        // A fixed plot area moves the bars at once but the axes and the grid
+        // only at the chart's next layout, which nothing runs before the
+        // picture is taken: a change of size lays them out now, beside the
+        // page's numbers.
+        chart->setGeometry(0, 0, width + 1, height);
+        chart->setGeometry(0, 0, width, height);
+    }
     return RenderedScene(scene, width, height);
 }
 

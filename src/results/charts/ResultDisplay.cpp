@@ -3,6 +3,9 @@
 #include "base/NumberFormats.h"
 #include "results/FysikalClass.h"
 
+#include <algorithm>
+#include <cmath>
+
 
 namespace kd7 {
 
@@ -47,6 +50,7 @@ struct AxisTicks {
     double h = 0;
     int first = 0, last = -1;  // no ticks
     bool hours = false;
+    double origin = 0;  // the tick number at x = 0
 };
 
 AxisTicks TicksOf(double unit) {
@@ -60,28 +64,47 @@ AxisTicks TicksOf(double unit) {
                                    {41, 1.46, 0, 15},  {42, 1.46, 7, 15},  {51, 1.043, 0, 10}, {52, 1.043, 5, 10},
                                    {61, 2.607, 0, 25}, {62, 2.607, 10, 25}};
     for (const Row& r : rows)
-        if (unit == r.unit) return {(r.unit % 2 == 1 ? 10 : 20) / r.total, r.first, r.last, r.unit > 10};
+        if (unit == r.unit) {
+            AxisTicks t{(r.unit % 2 == 1 ? 10 : 20) / r.total, r.first, r.last, r.unit > 10, static_cast<double>(r.first)};
+            // The upper half of an hour axis starts at half the period's
+            // hours, so that each number stands at the hour it names.
+            if (t.hours && r.unit % 2 == 0) {
+                t.origin = r.total * 5;
+                t.first = static_cast<int>(std::ceil(t.origin - 1e-9));
+            }
+            // No tick beyond the period's end (1460 h would reach 1500 h).
+            if (t.hours) t.last = std::min(t.last, static_cast<int>(std::floor(t.origin + 100 / t.h + 1e-9)));
+            return t;
+        }
     return {};
 }
 
 }  // namespace
 
-void AxisPercentLabel(DrawingSurface& s, double kind, double unit, Colour colour, int powerAxisMax,
-                      std::string_view hoursTitle) {
+void AxisPercentLabel(const AxisPen& pen, double kind, double unit, int powerAxisMax, std::string_view hoursTitle) {
     const AxisHeights y = HeightsOf(kind, powerAxisMax);
     const AxisTicks t = TicksOf(unit);
-    s.printAt(50, y.title, t.hours ? hoursTitle : std::string_view("[%]"), colour);
-    s.setForeColour(colour);
+    pen.text(50, y.title, t.hours ? hoursTitle : std::string_view("[%]"));
     for (int i = t.first; i <= t.last; ++i) {
-        const double x = (i - t.first) * t.h;
-        s.line(x, y.axis, x, y.small);
-        if (i % 5 == 0) s.line(x, y.axis, x, y.medium);
+        const double x = (i - t.origin) * t.h;
+        pen.line(x, y.axis, x, y.small);
+        if (i % 5 == 0) pen.line(x, y.axis, x, y.medium);
         if (i % 10 == 0) {
-            s.line(x, y.axis, x, y.large);
-            s.printAt(x, y.label, std::to_string(i * 100), colour);
-            s.setForeColour(colour);
+            pen.line(x, y.axis, x, y.large);
+            pen.text(x, y.label, std::to_string(i * 100));
         }
     }
+}
+
+void AxisPercentLabel(DrawingSurface& s, double kind, double unit, Colour colour, int powerAxisMax,
+                      std::string_view hoursTitle) {
+    s.setForeColour(colour);
+    const AxisPen pen{[&](double x1, double y1, double x2, double y2) { s.line(x1, y1, x2, y2); },
+                      [&](double x, double y, std::string_view text) {
+                          s.printAt(x, y, text, colour);
+                          s.setForeColour(colour);
+                      }};
+    AxisPercentLabel(pen, kind, unit, powerAxisMax, hoursTitle);
 }
 
 void ShowDayNightTotal(ResultFigureBoxes& w, int powerRow, int energyRow, const FysikalClass& q, int powerScale,

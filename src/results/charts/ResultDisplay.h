@@ -10,6 +10,7 @@
 #include "platform/DrawingSurface.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,13 @@ void SetTempGraphScale(int16_t& powerAxisMax, bool manualScale, const PowerCurve
 // part). `hoursTitle` is the title of the hour axes.
 void AxisPercentLabel(DrawingSurface& surface, double kind, double unit, Colour colour, int powerAxisMax,
                       std::string_view hoursTitle);
+// The same axis through a pen of the caller's coordinates (a diagram frame
+// that maps its own units onto the surface).
+struct AxisPen {
+    std::function<void(double x1, double y1, double x2, double y2)> line;
+    std::function<void(double x, double y, std::string_view text)> text;
+};
+void AxisPercentLabel(const AxisPen& pen, double kind, double unit, int powerAxisMax, std::string_view hoursTitle);
 
 // The text boxes of a result-figure window: `Resdag`, `Resnatt`, `Restot`.
 enum class DayNightBox { Day, Night, Total };

@@ -204,6 +204,7 @@ PrintDialogSetup PrintCommands::printSetup() {
     const ModelContext inputCtx{s_.session->services().ui, [this](int n) { return text(n); }};
     OfferInputKinds({p, s_.settings->GS(), inputCtx}, *s_.settings, &s_.session->services().ui, d.kindShown, pg);
     d.diagramShown[12] = d.diagramShown[13] = host_.resultPresenter() != nullptr;
+    d.diagramShown[kPrimEnergyDiagramBox] = host_.resultPresenter() && p.supply.EnergySupply.UnitNr > 0;
     pg.extraElPages = ExtraElPageCount(p.loads);
     pg.designPowerFlag = true;
     pg.unitCount = std::max(0, static_cast<int>(p.supply.EnergySupply.UnitNr));
@@ -408,6 +409,15 @@ void PrintCommands::withPrintSections(Printing& engine, const PrintChoice& choic
     if (choice.diagram[13] && host_.resultPresenter())
         add(1, 13, -1, [&] {
             PrintBarDiagram(engine, host_.resultPresenter()->PowerChart(), text(5241), 4.5f, RenderChartPlan, src);
+            return 1;
+        });
+    if (choice.diagram[kPrimEnergyDiagramBox] && host_.resultPresenter())
+        add(1, kPrimEnergyDiagramBox, -1, [&] {
+            Blankett(engine, TextOrDefault([this](int n) { return text(n); }, 19500, "Primärenergi diagram"), 1,
+                     std::string(), 0, src);
+            const ResultPresenter& r = *host_.resultPresenter();
+            PrintPrimEnergyDiagram(engine, r.HeatProductionChart(std::max(1, r.View().Precentation_Mode_PE), false),
+                                   4.5f, RenderChartPlan);
             return 1;
         });
     for (int day : {1, 2}) {

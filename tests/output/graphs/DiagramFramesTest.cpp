@@ -160,6 +160,70 @@ TEST(Frames, SubtitleNamesTheUserDayOnceWhenTheDayTypesDiffer) {
     EXPECT_EQ(std::count(s3.texts.begin(), s3.texts.end(), "Testort"), 1);
 }
 
+// "Skala i timmar": the duration axis names hours. x = 100 stands for all
+// the hours of the period the curve spans: 3650 h of the year's day parts,
+// 5110 h of its night parts, or, when the user-day types differ, the
+// workdays' 5/7 (2607 h, 3650 h) and the weekends' 2/7 (1043 h, 1460 h).
+// A number n × 1000 h stands at x = 100 × 1000 n / hours; the upper-half
+// variant spreads the second half of the day over the whole width.
+TEST(Frames, TheHourScaleNamesTheHoursOfThePeriodTheAxisSpans) {
+    struct Case {
+        int type, dayPart, differ, userDay, upper;
+        double hours;
+        std::vector<std::string> numbers;
+    };
+    const Case cases[] = {
+        {1, 1, 0, 1, 0, 3650, {"0", "1000", "2000", "3000"}},
+        {1, 2, 0, 1, 0, 5110, {"0", "1000", "2000", "3000", "4000", "5000"}},
+        {4, 1, 0, 1, 0, 3650, {"0", "1000", "2000", "3000"}},
+        {-1, 1, 1, 1, 0, 2607, {"0", "1000", "2000"}},
+        {-1, 2, 1, 1, 0, 3650, {"0", "1000", "2000", "3000"}},
+        {0, 1, 1, 2, 0, 1043, {"0", "1000"}},
+        {0, 2, 1, 2, 0, 1460, {"0", "1000"}},
+        {1, 1, 1, 2, 0, 1043, {"0", "1000"}},
+        {-1, 3, 0, 1, 0, 8760, {"0", "1000", "2000", "3000", "4000", "5000", "6000", "7000", "8000"}},
+        {-2, 1, 0, 1, 1, 3650, {"2000", "3000"}},
+        {-3, 2, 0, 1, 0, 5110, {"0", "1000", "2000", "3000", "4000", "5000"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.type) + " day part " + std::to_string(k.dayPart) + " user day " +
+                     std::to_string(k.userDay));
+        JobParts parts;
+        parts.options.HourScale = true;
+        parts.options.DiagOption_m2[0] = k.upper;
+        parts.data->Pl_DayTypesDiffer = k.differ;
+        GraphJob job = parts.job();
+        job.USERDAY_I = k.userDay;
+        RecordingSurface s;
+        GraphContext c;
+        c.Pl_DiagramType = k.type;
+        c.Pl_PowerScaleMax = 40;
+        Diagram g(s, c);
+        if (k.type == -3) Axlar_SelfDraught(g, job, k.dayPart, 0, 0xE0E0E0);
+        else Axlar(g, job, k.dayPart, 0, 0xE0E0E0);
+        EXPECT_EQ(std::count(s.texts.begin(), s.texts.end(), "<1757>"), 1);
+        // The per-cent axis and its captions are gone.
+        for (const char* p : {"<2680>", "<2677>", "<2678>", "[%]"})
+            EXPECT_EQ(std::find(s.texts.begin(), s.texts.end(), p), s.texts.end()) << p;
+        // The numbers of the axis, at the height of the last of them.
+        const auto first = std::find_if(s.calls.begin(), s.calls.end(), [&](const RecordingSurface::Call& call) {
+            return call.what == "text" && call.text == k.numbers.back();
+        });
+        ASSERT_NE(first, s.calls.end());
+        std::vector<std::string> numbers;
+        for (const auto& call : s.calls) {
+            if (call.what != "text" || std::abs(call.y1 - first->y1) > 1e-9) continue;
+            if (call.text.find_first_not_of("0123456789") != std::string::npos) continue;
+            numbers.push_back(call.text);
+            // Centred on its tick: picture x = 100 + 6 x.
+            const double thousands = std::stod(call.text) / 1000;
+            const double x = k.upper ? (thousands * 1000 - k.hours / 2) / (k.hours / 2) * 100 : thousands * 1000 / k.hours * 100;
+            EXPECT_NEAR(call.x1 + call.text.size() / 2.0, 100 + 6 * x, 0.2) << call.text;
+        }
+        EXPECT_EQ(numbers, k.numbers);
+    }
+}
+
 TEST(SelfDraughtFrame, AirChangeNumbersAndTheScaleTheCurvesUse) {
     struct Case {
         float flow;  // W/K in one class
