@@ -271,6 +271,11 @@ public:
     // until a change).
     float leaking() const { return leaking_; }
     float leaking20() const { return leaking20_; }
+    // A template read into the copy brings its own leakage.
+    void SetLeaking(float leaking, float leaking20) {
+        leaking_ = leaking;
+        leaking20_ = leaking20;
+    }
 
     // The dialog's OK. False when a check refused; the project is then as it was.
     bool Commit();

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -82,6 +83,7 @@ SystemValuesWindow::SystemValuesWindow(std::unique_ptr<SystemValuesPresenter> ed
                        static_cast<QWidget*>(cancel)})
         buttons->addWidget(w);
     grid->addWidget(bar, 2, 0, 1, 2);
+    buildFilePanel(grid, bar);
 
     connect(split_, &QCheckBox::clicked, this, [this](bool on) {
         editor_->SetSplit(on);
@@ -134,12 +136,11 @@ void SystemValuesWindow::buildHalf(int d) {
     h.setting->setObjectName(Name("Setting", d));
     h.setting->setAutoDefault(false);
     sysLayout->addWidget(h.setting);
-    // The window-airing dialog of this form is not there yet.
     h.windows = new QPushButton("&Fönstervädring ", sys);
     h.windows->setObjectName(Name("SettingWindows", d));
     h.windows->setAutoDefault(false);
-    h.windows->setEnabled(false);
     sysLayout->addWidget(h.windows);
+    connect(h.windows, &QPushButton::clicked, this, &SystemValuesWindow::airingRequested);
     connect(h.setting, &QPushButton::clicked, this, [this, d] { OpenSystemDetails(d); });
     row->addWidget(sys);
 
@@ -304,6 +305,117 @@ void SystemValuesWindow::OkClick() {
         accept();
     else
         Fill();
+}
+
+QString SystemValuesWindow::said(int n, const char* builtIn) const {
+    if (texts_) {
+        const std::string t = texts_->Strings(n);
+        if (!t.empty() && t.front() != '<') return Q(t);
+    }
+    return QString::fromUtf8(builtIn);
+}
+
+ShemaGrupp& SystemValuesWindow::schedules() {
+    if (FanScheduleDraft* d = FanScheduleDraft::Of(this)) return d->group();
+    return ownSchedules_;
+}
+
+// The template files: the folder's templates and the named units, the
+// file and name boxes and their commands. "Systemfiler..." shows it.
+void SystemValuesWindow::buildFilePanel(QGridLayout* grid, QWidget* bar) {
+    auto* show = new QPushButton(said(17701, "Systemfiler..."), bar);
+    show->setObjectName("ShowFileHandeling");
+    show->setAutoDefault(false);
+    if (auto* row = qobject_cast<QHBoxLayout*>(bar->layout())) row->insertWidget(2, show);
+    files_ = new QGroupBox(this);
+    files_->setObjectName("FileHandeling");
+    auto* g = new QGridLayout(files_);
+    const char* heading[2] = {"System från fil", "Aggregat"};
+    for (int i = 0; i < 2; ++i) {
+        auto* l = new QLabel(said(i == 0 ? 17702 : 17716, heading[i]), files_);
+        l->setObjectName(QString("Label1_%1").arg(i));
+        g->addWidget(l, 0, i * 2, 1, 2);
+        auto* list = new QListWidget(files_);
+        list->setObjectName(QString("SystemFromFile_%1").arg(i));
+        g->addWidget(list, 1, i * 2, 1, 2);
+        fileLists_[static_cast<std::size_t>(i)] = list;
+        connect(list, &QListWidget::itemClicked, this, [this, i, list](QListWidgetItem* item) {
+            const int row = list->row(item);
+            if (i == 0 ? editor_->LoadListedTemplate(row, schedules()) : editor_->LoadNamedUnit(row, schedules()))
+                Fill();
+            FillFiles();
+        });
+    }
+    auto* fileLabel = new QLabel(said(17703, "Filnamn"), files_);
+    fileLabel->setObjectName("Label4");
+    fileName_ = new QLineEdit("System.kds", files_);
+    fileName_->setObjectName("FileNameT");
+    auto* search = new QPushButton(said(17715, "Bläddra..."), files_);
+    search->setObjectName("Filesearch");
+    auto* nameLabel = new QLabel(said(17704, "Namn"), files_);
+    nameLabel->setObjectName("Label3");
+    unitName_ = new QLineEdit("System", files_);
+    unitName_->setObjectName("FilName");
+    g->addWidget(fileLabel, 2, 0);
+    g->addWidget(fileName_, 2, 1, 1, 2);
+    g->addWidget(search, 2, 3);
+    g->addWidget(nameLabel, 3, 0);
+    g->addWidget(unitName_, 3, 1, 1, 2);
+    struct Command {
+        const char* name;
+        int text;
+        const char* builtIn;
+        std::function<bool()> run;
+    };
+    const Command commands[] = {
+        {"Adm_0", 17705, "Spara", [this] { return editor_->SaveTemplateChosen(schedules()); }},
+        {"Adm_1", 17706, "Hämta", [this] { return editor_->LoadTemplateChosen(schedules()); }},
+        {"Command1", 17709, "Spara aktuella data på fil",
+         [this] {
+             return editor_->SaveUnit(unitName_->text().trimmed().toStdString(),
+                                      fileName_->text().trimmed().toStdString(), schedules());
+         }},
+        {"Command3", 17708, "Hämta ett klimathållningsaggregat",
+         [this] { return editor_->LoadUnitChosen(schedules()); }},
+    };
+    auto* row = new QHBoxLayout;
+    for (const Command& c : commands) {
+        auto* b = new QPushButton(said(c.text, c.builtIn), files_);
+        b->setObjectName(c.name);
+        b->setAutoDefault(false);
+        row->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, run = c.run] {
+            if (run()) Fill();
+            FillFiles();
+        });
+    }
+    auto* close = new QPushButton(said(17707, "Stäng"), files_);
+    close->setObjectName("AdmCancel");
+    close->setAutoDefault(false);
+    row->addWidget(close);
+    g->addLayout(row, 4, 0, 1, 4);
+    for (QPushButton* b : {show, search}) b->setAutoDefault(false);
+    connect(search, &QPushButton::clicked, this, [this] {
+        if (const auto file = editor_->BrowseTemplate()) fileName_->setText(Q(*file));
+    });
+    connect(show, &QPushButton::clicked, this, [this] {
+        editor_->ListTemplateFiles();
+        FillFiles();
+        files_->show();
+    });
+    connect(close, &QPushButton::clicked, files_, &QWidget::hide);
+    files_->hide();
+    grid->addWidget(files_, 3, 0, 1, 2);
+}
+
+void SystemValuesWindow::FillFiles() {
+    const std::vector<std::string> rows[2] = {editor_->templateFiles(), editor_->UnitNames()};
+    for (int i = 0; i < 2; ++i) {
+        QListWidget* list = fileLists_[static_cast<std::size_t>(i)];
+        const QSignalBlocker block(list);
+        list->clear();
+        for (const std::string& r : rows[i]) list->addItem(Q(r));
+    }
 }
 
 }  // namespace kd7
