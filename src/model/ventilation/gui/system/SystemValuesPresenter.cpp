@@ -313,7 +313,8 @@ bool SystemValuesPresenter::OpenSystemDetails(int d) {
     const int code = v.Bv_Systemval(d);
     if (code == 0) {
         if (s_.ui)
-            s_.ui->message(text(3383, "Systemtyp ") + SystemName(code) + text(3384, " saknar redigeringsfönster."),
+            s_.ui->message(text(3383, "Systemtyp ") + text(17165, "Inget Klimathållningssystem") +
+                               text(3384, " saknar redigeringsfönster."),
                            text(8701, "Klimathållningssystem"), MessageIcon::Information);
         return false;
     }

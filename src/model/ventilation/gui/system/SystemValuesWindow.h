@@ -69,6 +69,8 @@ private:
     void buildHalf(int d);
     void buildFilePanel(QGridLayout* grid, QWidget* bar);
     QString said(int n, const char* builtIn) const;
+    // System type `code` in the chosen language.
+    QString systemName(int code) const;
     // The working schedule group the fan schedules are edited in.
     ShemaGrupp& schedules();
     // After a template was read or written: the boxes and the lists.
