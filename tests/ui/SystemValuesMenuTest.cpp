@@ -340,6 +340,17 @@ TEST_F(SystemTemplates, ASavedUnitComesBackFromTheListAndOkBringsItIntoTheProjec
     const double fansBefore = fans();
     ASSERT_GT(fansBefore, 0);
     for (int u = 1; u <= 2; ++u) p.ventilation.Bv_Fantal(u) = static_cast<float>(2 * sfp);
+    // Values no box of the dialog shows, which the template carries too.
+    VentilationState carried = p.ventilation;
+    carried.Bv_Sys3CoolPower(1) = 40;
+    carried.Bv_ForcedNightCool_OFF(1) = 17;
+    carried.Bv_SystemSeriesD(1, 3) = 2.5f;
+    carried.Bv_MinTempBeforeHX(1) = 12;
+    const VentilationState original = p.ventilation;
+    p.ventilation.Bv_Sys3CoolPower(1) = carried.Bv_Sys3CoolPower(1);
+    p.ventilation.Bv_ForcedNightCool_OFF(1) = carried.Bv_ForcedNightCool_OFF(1);
+    p.ventilation.Bv_SystemSeriesD(1, 3) = carried.Bv_SystemSeriesD(1, 3);
+    p.ventilation.Bv_MinTempBeforeHX(1) = carried.Bv_MinTempBeforeHX(1);
     {
         SystemValuesWindow* w = openFiles();
         ASSERT_NE(w, nullptr);
@@ -353,8 +364,10 @@ TEST_F(SystemTemplates, ASavedUnitComesBackFromTheListAndOkBringsItIntoTheProjec
         QCoreApplication::processEvents();
     }
     ASSERT_TRUE(std::filesystem::exists(folder / "Kontor.kds"));
+    p.ventilation = original;
     for (int u = 1; u <= 2; ++u) p.ventilation.Bv_Fantal(u) = static_cast<float>(sfp);
     const VentilationState before = p.ventilation;
+    ASSERT_NE(before.Bv_Sys3CoolPower(1), 40);
     const float nightBefore = p.ventilation.Lv_MinTillatenTemp(1, 2);
     ASSERT_NE(nightBefore, 17);
 
@@ -388,6 +401,10 @@ TEST_F(SystemTemplates, ASavedUnitComesBackFromTheListAndOkBringsItIntoTheProjec
     EXPECT_EQ(window->programWindow("V_VAL_II"), nullptr);
     EXPECT_FLOAT_EQ(p.ventilation.Bv_Fantal(1), 2 * sfp);
     EXPECT_FLOAT_EQ(p.ventilation.Lv_MinTillatenTemp(1, 2), 17);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_Sys3CoolPower(1), 40);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_ForcedNightCool_OFF(1), 17);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_SystemSeriesD(1, 3), 2.5f);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_MinTempBeforeHX(1), 12);
     EXPECT_TRUE(session->Changed());
     EXPECT_TRUE(p.results.ResultsCurrent);
     EXPECT_NEAR(fans(), 2 * fansBefore, 1e-6 * fansBefore);
