@@ -418,6 +418,8 @@ TEST_F(SystemTemplates, TheFileDialogsSaveAndLoadAndTheUnitListKeepsOneRowAName)
     SystemValuesWindow* w = openFiles();
     ASSERT_NE(w, nullptr);
     Press(*w, "SYSTEMVAL_1_1");
+    if (!w->editor().split()) Press(*w, "SplitWorkdayAndHoloday");
+    ASSERT_TRUE(w->findChild<QGroupBox*>("DayType_1")->isVisible());
     ui.scriptText((folder / "Cav.kds").string());
     Press(*w, "Adm_0");
     ASSERT_TRUE(std::filesystem::exists(folder / "Cav.kds"));
@@ -433,13 +435,20 @@ TEST_F(SystemTemplates, TheFileDialogsSaveAndLoadAndTheUnitListKeepsOneRowAName)
     ui.scriptAnswer(AnswerYes);
     Press(*w, "Adm_0");
     EXPECT_EQ(std::filesystem::file_size(folder / "Cav.kds"), size);
-    // The other type of system in the dialog, then the file back.
+    // Exhaust air and no split in the dialog, then the file back: CAV, whose
+    // cooling box is the user's again, and the weekend half.
     Press(*w, "SYSTEMVAL_1_4");
+    Press(*w, "SplitWorkdayAndHoloday");
     ASSERT_EQ(w->editor().system(1), 4);
+    ASSERT_FALSE(w->findChild<QCheckBox*>("CoolDemand_Day_1")->isEnabled());
+    ASSERT_FALSE(w->findChild<QGroupBox*>("DayType_1")->isVisible());
     ui.scriptText((folder / "Cav.kds").string());
     Press(*w, "Adm_1");
     EXPECT_EQ(w->editor().system(1), 1);
     EXPECT_TRUE(w->findChild<QRadioButton*>("SYSTEMVAL_1_1")->isChecked());
+    EXPECT_TRUE(w->findChild<QCheckBox*>("CoolDemand_Day_1")->isEnabled());
+    EXPECT_TRUE(w->findChild<QGroupBox*>("DayType_1")->isVisible());
+    EXPECT_TRUE(w->findChild<QCheckBox*>("SplitWorkdayAndHoloday")->isChecked());
     // Named by the name in the file: the path "Spara" wrote.
     ui.scriptText((folder / "Cav.kds").string());
     Press(*w, "Command3");
@@ -459,6 +468,7 @@ TEST_F(SystemTemplates, TheFileDialogsSaveAndLoadAndTheUnitListKeepsOneRowAName)
     Press(*w, "ok");
     QCoreApplication::processEvents();
     EXPECT_EQ(p.ventilation.Bv_Systemval(1), 1);
+    EXPECT_EQ(p.ventilation.HVACDAY, 1);
 }
 
 // A damaged or missing template is told and changes nothing; neither does
