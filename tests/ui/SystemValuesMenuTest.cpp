@@ -291,6 +291,34 @@ TEST_F(SystemValuesMenu, SeveralUnitsOpenTheUnitListOverTheDialog) {
     Press(*w, "Cancel");
 }
 
+// A project checked against BEN notes its 21 °C floor in both climate
+// dialogs; without BEN neither shows it.
+TEST_F(SystemValuesMenu, ABenProjectNotesItsLowestIndoorTemperature) {
+    KD7module& p = session->project();
+    for (int ben : {0, 1}) {
+        SCOPED_TRACE(ben);
+        p.RegulationCheck.BEN.ByggnadsIndex = static_cast<decltype(p.RegulationCheck.BEN.ByggnadsIndex)>(ben);
+        ASSERT_EQ(p.RegulationCheck.BEN.Active(), ben == 1);
+        SystemValuesWindow* w = open();
+        ASSERT_NE(w, nullptr);
+        auto* note = w->findChild<QLabel*>("BenLabel_0");
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->isVisible(), ben == 1);
+        EXPECT_NE(note->text().indexOf("21"), -1);
+        // Back to the system-type dialog through "2016".
+        Press(*w, "Command_2018_0");
+        QCoreApplication::processEvents();
+        auto* older = qobject_cast<SystemTypeWindow*>(window->programWindow("V_VAL_I"));
+        ASSERT_NE(older, nullptr);
+        ASSERT_TRUE(older->isVisible());
+        auto* picture = older->findChild<QLabel*>("BEN_Picture");
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->isVisible(), ben == 1);
+        Press(*older, "Cancel");
+        QCoreApplication::processEvents();
+    }
+}
+
 // A row of a list in the file panel, clicked as a user clicks it.
 void ClickRow(QWidget& w, const char* list, int row) {
     auto* l = w.findChild<QListWidget*>(list);

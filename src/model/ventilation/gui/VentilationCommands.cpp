@@ -304,6 +304,7 @@ void VentilationCommands::Register(CommandTable& c) {
                 svc.decimalSign = decimalChar();
                 svc.templateFolder = s_.settings->Adress().ClimateControl()->Dir;
                 svc.units = &systemUnits_;
+                svc.benActive = p.RegulationCheck.BEN.Active();
                 // The coils' design powers of the last run: the year result
                 // holds W/m², the dialog shows kW of the whole building.
                 svc.coilPowers = [this] {
@@ -339,6 +340,7 @@ void VentilationCommands::Register(CommandTable& c) {
                 ClimateSystemPresenter::Services svc{&s_.session->services().ui, text, fanScheduleHooks(fans)};
                 svc.averageFlows = [this] { return AverageFlowView::FromRun(s_.session->project().run.Bv_AverageFlow); };
                 svc.loads = &s_.session->project().loads;
+                svc.benActive = p.RegulationCheck.BEN.Active();
                 // The loss panel's temperature view is for the advanced user.
                 if (ui_.Pl_AdvanceUser != 0)
                     svc.classTemps = [this](int u) { return ClassTempTablesOf(s_.session->project().run, u); };

@@ -127,6 +127,8 @@ public:
         // The internal loads (persons per room type) for the hygienic-flow
         // calculator; none: the calculator shows no flow.
         const LoadState* loads = nullptr;
+        // The project is checked against BEN: its 21 °C floor is noted.
+        bool benActive = false;
         // The last run's class tables of user-day type u for the loss
         // panel's temperature view; empty: the view is hidden.
         std::function<ClassTempTables(int u)> classTemps{};

@@ -55,6 +55,8 @@ public:
         std::filesystem::path templateFolder;
         // The program's named units, kept while it runs; none: no names kept.
         SystemUnitList* units = nullptr;
+        // The project is checked against BEN: each half notes its 21 °C floor.
+        bool benActive = false;
     };
 
     // `solarLoad` is the project's solar-load switch (on = true).
@@ -64,6 +66,7 @@ public:
     ClimateSystemPresenter& model() { return *model_; }
     const VentilationState& draft() const { return model_->draft(); }
     bool noSystemChoice() const { return noSystemChoice_; }
+    bool benActive() const { return s_.benActive; }
 
     // Temperature fields: d 1..2, item as ClimateTempBox.
     const std::string& Field(int d, int item) const { return field_[d][item]; }

@@ -187,6 +187,10 @@ void SystemValuesWindow::buildHalf(int d) {
         editor_->SetLimitsOn(d, on);
         Fill();
     });
+    auto* ben = new QLabel(said(17740, "(BEN krav) Lägsta inomhustemperaturen 21°C"), temps);
+    ben->setObjectName(QString("BenLabel_%1").arg(d - 1));
+    ben->setVisible(editor_->benActive());
+    g->addWidget(ben, 6, 0, 1, 4);
     row->addWidget(temps);
 
     h.limitFrame = new QGroupBox(said(17179, "Begränsningar i Dimensionerande effekter"), this);
