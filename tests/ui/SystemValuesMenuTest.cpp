@@ -452,6 +452,7 @@ TEST_F(SystemTemplates, TheFileDialogsSaveAndLoadAndTheUnitListKeepsOneRowAName)
     Press(*w, "Adm_0");
     ASSERT_TRUE(std::filesystem::exists(folder / "Cav.kds"));
     EXPECT_EQ(Rows(*w, "SystemFromFile_0"), std::vector<std::string>{"Cav.kds"});
+    Shot(*w, "system-values-files.png");
     // Saving onto it asks; No writes nothing.
     const auto size = std::filesystem::file_size(folder / "Cav.kds");
     std::filesystem::resize_file(folder / "Cav.kds", 3);

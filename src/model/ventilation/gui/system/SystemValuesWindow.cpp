@@ -2,6 +2,7 @@
 
 #include "model/ventilation/gui/system/FanScheduleDraft.h"
 #include "model/ventilation/gui/system/SystemEditorWindow.h"
+#include "platform/gui/WindowFit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -12,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -278,7 +280,12 @@ void SystemValuesWindow::Fill() {
     }
     ok_->setEnabled(e.okEnabled());
     setMinimumSize(0, 0);
-    resize(Px(e.widthTwips()), Px(e.heightTwips()));
+    // The laid-out size, grown as far as the screen allows where the
+    // captions or the file panel need more (the rest scrolls).
+    const auto* scroll = findChild<QScrollArea*>(objectName() + "_scroll");
+    const QSize content = scroll && scroll->widget() ? scroll->widget()->sizeHint() + QSize(20, 20)
+                                                     : (layout() ? layout()->sizeHint() : QSize());
+    resize(QSize(Px(e.widthTwips()), Px(e.heightTwips())).expandedTo(content.boundedTo(WindowRoom(this))));
 }
 
 void SystemValuesWindow::OpenSystemDetails(int d) {
@@ -408,8 +415,12 @@ void SystemValuesWindow::buildFilePanel(QGridLayout* grid, QWidget* bar) {
         editor_->ListTemplateFiles();
         FillFiles();
         files_->show();
+        Fill();
     });
-    connect(close, &QPushButton::clicked, files_, &QWidget::hide);
+    connect(close, &QPushButton::clicked, this, [this] {
+        files_->hide();
+        Fill();
+    });
     files_->hide();
     grid->addWidget(files_, 3, 0, 1, 2);
 }
