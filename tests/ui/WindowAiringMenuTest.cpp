@@ -170,6 +170,14 @@ TEST_F(WindowAiringMenu, TheSketchesFollowTheBoxesAsTheCalculationTakesThem) {
     EXPECT_EQ((jump + 1)->first, 24);
     EXPECT_NEAR((jump + 1)->second, 0.6, 1e-6);
     EXPECT_TRUE(f->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/FonsteroppningarForm-sketch.png"));
+    // The ramp is 5 K whatever the high temperature: 7 K apart, the degree
+    // rises past its high value until the high temperature, then falls to it.
+    Set(*f, "TempLow", "20");
+    Set(*f, "TempHigh", "27");
+    Set(*f, "fod_0", "0.5");
+    Set(*f, "fod_1", "0");
+    EXPECT_NEAR(DegreeOn(day->points(), 26), 0.6, 1e-6);
+    EXPECT_NEAR(DegreeOn(day->points(), 28), 0.5, 1e-6);
     // A text that is no number leaves only the axes.
     Set(*f, "fod_1", "x");
     EXPECT_TRUE(day->points().empty());
