@@ -263,15 +263,16 @@ std::optional<std::string> ReadTemplateFile(const Bytes& file, SystemTemplateCop
 }
 
 bool SaveTemplateFile(const std::filesystem::path& file, const std::string& name, SystemTemplateCopy& copy,
-                      VentilationState& project, UserDialogs& ui) {
+                      VentilationState& project, UserDialogs& ui, const Texts& text) {
+    const std::string title = TextOrDefault(text, 17711, "Spara system");
     std::error_code ec;
     if (std::filesystem::exists(file, ec) &&
-        !ui.yes(file.string() + " finns redan.\nVill du ersätta den?", "Spara system", false))
+        !ui.yes(TextWith(text, 17714, "%1 finns redan. Vill du ersätta den?", {file.string()}), title, false))
         return false;
     try {
         WriteFileAtomic(file, WriteTemplateFile(name, copy, project));
     } catch (const KD7Error& e) {
-        ui.message(e.what(), "Spara system", MessageIcon::Warning);
+        ui.message(e.what(), title, MessageIcon::Warning);
         return false;
     }
     return true;

@@ -18,6 +18,7 @@
 // The unit list (`SystemUnitList`) names templates for as long as the
 // program runs.
 #include "base/BoundedArray.h"
+#include "base/Texts.h"
 #include "model/ventilation/VentilationState.h"
 #include "platform/BinaryIO.h"
 #include "settings/schedules/ShemaGrupp.h"
@@ -73,8 +74,9 @@ std::optional<std::string> ReadTemplateFile(const Bytes& file, SystemTemplateCop
 
 // Saving from a dialog: an existing file is replaced only when the user
 // says so; the file is written atomically. False when nothing was written.
+// `text` words the question and the title in the chosen language.
 bool SaveTemplateFile(const std::filesystem::path& file, const std::string& name, SystemTemplateCopy& copy,
-                      VentilationState& project, UserDialogs& ui);
+                      VentilationState& project, UserDialogs& ui, const Texts& text = {});
 
 // The "*.kds" files of the template folder in the order of the listing,
 // at most 257 names.

@@ -147,6 +147,28 @@ TEST_P(HvacButtonWindows, SpeakTheChosenLanguageOnly) {
     EXPECT_TRUE(found.empty()) << GetParam().file << ":" << lines;
 }
 
+// The system-values dialog, which the system-type dialog's button opens in
+// its place, with its file panel shown and both user-day halves.
+TEST_P(HvacButtonWindows, TheSystemValuesDialogSpeaksTheChosenLanguageOnly) {
+    session->project().ventilation.HVACDAY = 1;
+    window->item("MNUVkv")->trigger();
+    QCoreApplication::processEvents();
+    QWidget* older = window->programWindow("V_VAL_I");
+    ASSERT_NE(older, nullptr);
+    older->findChild<QAbstractButton*>("Command_2018_0")->click();
+    QCoreApplication::processEvents();
+    QWidget* w = window->programWindow("V_VAL_II");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    w->findChild<QAbstractButton*>("ShowFileHandeling")->click();
+    std::vector<std::string> found = test::ForeignTexts(test::WindowTexts(*w, "V_VAL_II"), GetParam().shown);
+    std::string lines;
+    for (const std::string& l : found) lines += "\n  " + l;
+    EXPECT_TRUE(found.empty()) << GetParam().file << ":" << lines;
+    w->close();
+    QCoreApplication::processEvents();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, HvacButtonWindows,
                          ::testing::Values(Case{"english.cod", ShownLanguage::English},
                                            Case{"svenska.cod", ShownLanguage::Swedish}),

@@ -60,6 +60,11 @@ std::set<std::string> Expected(const std::string& window, const KD7module& p, QW
         // The help of the two cooling systems waits for a cooling requirement.
         if (auto* cool = w->findChild<QAbstractButton*>("coolon"); cool && !cool->isChecked())
             out.insert({"hlp_2", "hlp_3"});
+    } else if (window == "V_VAL_II") {
+        // Exhaust air and natural draught never cool; the weekend half
+        // shows only with the split.
+        for (int d = 1; d <= (p.ventilation.HVACDAY == 1 ? 2 : 1); ++d)
+            if (p.ventilation.Bv_Systemval(d) >= 4) out.insert("CoolDemand_Day_" + std::to_string(d));
     } else if (window == "EnergiTillforsel_2") {
         // The unit's own lists follow the unit; the heat-pump tests are for
         // heat pumps, the collector data for a solar estimate, and the
@@ -103,6 +108,28 @@ TEST_P(EditorsDisabled, OnlyTheListedControlsAreDisabled) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+}
+
+// The system-values dialog, reached from the system-type dialog's
+// "Systemvärden...", and its file panel.
+TEST_P(EditorsDisabled, TheSystemValuesDialogDisablesOnlyWhatItsSystemsLack) {
+    ASSERT_TRUE(test::NewCalculated(*session, GetParam()));
+    main->MDIForm_Activate();
+    main->item("MNUVkv")->trigger();
+    QCoreApplication::processEvents();
+    QWidget* older = main->programWindow("V_VAL_I");
+    ASSERT_NE(older, nullptr);
+    older->findChild<QPushButton*>("Command_2018_0")->click();
+    QCoreApplication::processEvents();
+    QWidget* w = main->programWindow("V_VAL_II");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    const std::set<std::string> expected = Expected("V_VAL_II", session->project(), w);
+    EXPECT_EQ(DisabledShown(w), expected);
+    w->findChild<QPushButton*>("ShowFileHandeling")->click();
+    EXPECT_EQ(DisabledShown(w), expected);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Each stored schedule opened in the schedule editor from the schedule list:

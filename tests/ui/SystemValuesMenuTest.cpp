@@ -30,6 +30,8 @@
 #include <QuietSession.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 namespace kd7 {
@@ -287,6 +289,251 @@ TEST_F(SystemValuesMenu, SeveralUnitsOpenTheUnitListOverTheDialog) {
     w = open();
     ASSERT_NE(w, nullptr);
     Press(*w, "Cancel");
+}
+
+// A project checked against BEN notes its 21 °C floor in both climate
+// dialogs; without BEN neither shows it.
+TEST_F(SystemValuesMenu, ABenProjectNotesItsLowestIndoorTemperature) {
+    KD7module& p = session->project();
+    for (int ben : {0, 1}) {
+        SCOPED_TRACE(ben);
+        p.RegulationCheck.BEN.ByggnadsIndex = static_cast<decltype(p.RegulationCheck.BEN.ByggnadsIndex)>(ben);
+        ASSERT_EQ(p.RegulationCheck.BEN.Active(), ben == 1);
+        SystemValuesWindow* w = open();
+        ASSERT_NE(w, nullptr);
+        auto* note = w->findChild<QLabel*>("BenLabel_0");
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->isVisible(), ben == 1);
+        EXPECT_NE(note->text().indexOf("21"), -1);
+        // Back to the system-type dialog through "2016".
+        Press(*w, "Command_2018_0");
+        QCoreApplication::processEvents();
+        auto* older = qobject_cast<SystemTypeWindow*>(window->programWindow("V_VAL_I"));
+        ASSERT_NE(older, nullptr);
+        ASSERT_TRUE(older->isVisible());
+        auto* picture = older->findChild<QLabel*>("BEN_Picture");
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->isVisible(), ben == 1);
+        Press(*older, "Cancel");
+        QCoreApplication::processEvents();
+    }
+}
+
+// A row of a list in the file panel, clicked as a user clicks it.
+void ClickRow(QWidget& w, const char* list, int row) {
+    auto* l = w.findChild<QListWidget*>(list);
+    ASSERT_NE(l, nullptr) << list;
+    ASSERT_TRUE(l->isVisible()) << list;
+    ASSERT_LT(row, l->count()) << list;
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
+}
+
+std::vector<std::string> Rows(QWidget& w, const char* list) {
+    std::vector<std::string> rows;
+    auto* l = w.findChild<QListWidget*>(list);
+    for (int i = 0; l && i < l->count(); ++i) rows.push_back(l->item(i)->text().toStdString());
+    return rows;
+}
+
+struct SystemTemplates : SystemValuesMenu {
+    std::filesystem::path folder;
+    void SetUp() override {
+        SystemValuesMenu::SetUp();
+        folder = tmp.path() / "klimat";
+        std::filesystem::create_directories(folder);
+        session->services().settings.Adress().ClimateControl()->Dir = folder.string();
+    }
+    SystemValuesWindow* openFiles() {
+        SystemValuesWindow* w = open();
+        if (!w) return nullptr;
+        Press(*w, "ShowFileHandeling");
+        EXPECT_TRUE(w->findChild<QGroupBox*>("FileHandeling")->isVisible());
+        return w;
+    }
+    double fans() {
+        const CalculationSummary s = test::SummaryOf(session->project(), "fans");
+        const SummaryFigure* f = s.Find("balance_items", "fans");
+        return f ? f->value : -1e9;
+    }
+};
+
+// A unit saved with twice the fan power and a cooler night comes back from
+// the template list; OK brings it into the project. The fans then use twice
+// the electricity (SFP x flow x hours, with the flows unchanged).
+TEST_F(SystemTemplates, ASavedUnitComesBackFromTheListAndOkBringsItIntoTheProject) {
+    KD7module& p = session->project();
+    const double sfp = p.ventilation.Bv_Fantal(1);
+    ASSERT_GT(sfp, 0);
+    ASSERT_FLOAT_EQ(p.ventilation.Bv_Fantal(2), sfp);
+    const double fansBefore = fans();
+    ASSERT_GT(fansBefore, 0);
+    for (int u = 1; u <= 2; ++u) p.ventilation.Bv_Fantal(u) = static_cast<float>(2 * sfp);
+    // Values no box of the dialog shows, which the template carries too.
+    VentilationState carried = p.ventilation;
+    carried.Bv_Sys3CoolPower(1) = 40;
+    carried.Bv_ForcedNightCool_OFF(1) = 17;
+    carried.Bv_SystemSeriesD(1, 3) = 2.5f;
+    carried.Bv_MinTempBeforeHX(1) = 12;
+    const VentilationState original = p.ventilation;
+    p.ventilation.Bv_Sys3CoolPower(1) = carried.Bv_Sys3CoolPower(1);
+    p.ventilation.Bv_ForcedNightCool_OFF(1) = carried.Bv_ForcedNightCool_OFF(1);
+    p.ventilation.Bv_SystemSeriesD(1, 3) = carried.Bv_SystemSeriesD(1, 3);
+    p.ventilation.Bv_MinTempBeforeHX(1) = carried.Bv_MinTempBeforeHX(1);
+    {
+        SystemValuesWindow* w = openFiles();
+        ASSERT_NE(w, nullptr);
+        Type(*w, "Temp_Lowest_Night_1", "17");
+        Type(*w, "FilName", "Kontor");
+        Type(*w, "FileNameT", "Kontor.kds");
+        Press(*w, "Command1");
+        EXPECT_EQ(Rows(*w, "SystemFromFile_0"), std::vector<std::string>{"Kontor.kds"});
+        EXPECT_EQ(Rows(*w, "SystemFromFile_1"), std::vector<std::string>{"Kontor"});
+        Press(*w, "Cancel");
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(std::filesystem::exists(folder / "Kontor.kds"));
+    p.ventilation = original;
+    for (int u = 1; u <= 2; ++u) p.ventilation.Bv_Fantal(u) = static_cast<float>(sfp);
+    const VentilationState before = p.ventilation;
+    ASSERT_NE(before.Bv_Sys3CoolPower(1), 40);
+    const float nightBefore = p.ventilation.Lv_MinTillatenTemp(1, 2);
+    ASSERT_NE(nightBefore, 17);
+
+    // The list asks first: No changes nothing, Cancel keeps nothing.
+    {
+        SystemValuesWindow* w = openFiles();
+        ASSERT_NE(w, nullptr);
+        ui.scriptAnswer(AnswerNo);
+        ClickRow(*w, "SystemFromFile_0", 0);
+        EXPECT_TRUE(ui.saidContaining("Kontor.kds"));
+        EXPECT_FLOAT_EQ(w->editor().draft().Bv_Fantal(1), sfp);
+        ui.scriptAnswer(AnswerYes);
+        ClickRow(*w, "SystemFromFile_0", 0);
+        EXPECT_FLOAT_EQ(w->editor().draft().Bv_Fantal(1), 2 * sfp);
+        EXPECT_EQ(w->findChild<QLineEdit*>("Temp_Lowest_Night_1")->text(), "17");
+        Press(*w, "Cancel");
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(p.ventilation == before);
+    EXPECT_FALSE(session->Changed());
+
+    // The named unit, and OK.
+    SystemValuesWindow* w = openFiles();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(Rows(*w, "SystemFromFile_1"), std::vector<std::string>{"Kontor"});
+    ui.scriptAnswer(AnswerYes);
+    ClickRow(*w, "SystemFromFile_1", 0);
+    EXPECT_EQ(w->findChild<QLineEdit*>("Temp_Lowest_Night_1")->text(), "17");
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->programWindow("V_VAL_II"), nullptr);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_Fantal(1), 2 * sfp);
+    EXPECT_FLOAT_EQ(p.ventilation.Lv_MinTillatenTemp(1, 2), 17);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_Sys3CoolPower(1), 40);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_ForcedNightCool_OFF(1), 17);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_SystemSeriesD(1, 3), 2.5f);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_MinTempBeforeHX(1), 12);
+    EXPECT_TRUE(session->Changed());
+    EXPECT_TRUE(p.results.ResultsCurrent);
+    EXPECT_NEAR(fans(), 2 * fansBefore, 1e-6 * fansBefore);
+}
+
+// "Spara" and "Hämta" go through the file dialog; "Hämta ett
+// klimathållningsaggregat" names the unit by the name its file holds, and
+// a name already listed only gets the new file.
+TEST_F(SystemTemplates, TheFileDialogsSaveAndLoadAndTheUnitListKeepsOneRowAName) {
+    KD7module& p = session->project();
+    SystemValuesWindow* w = openFiles();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_1_1");
+    if (!w->editor().split()) Press(*w, "SplitWorkdayAndHoloday");
+    ASSERT_TRUE(w->findChild<QGroupBox*>("DayType_1")->isVisible());
+    ui.scriptText((folder / "Cav.kds").string());
+    Press(*w, "Adm_0");
+    ASSERT_TRUE(std::filesystem::exists(folder / "Cav.kds"));
+    EXPECT_EQ(Rows(*w, "SystemFromFile_0"), std::vector<std::string>{"Cav.kds"});
+    Shot(*w, "system-values-files.png");
+    // Saving onto it asks; No writes nothing.
+    const auto size = std::filesystem::file_size(folder / "Cav.kds");
+    std::filesystem::resize_file(folder / "Cav.kds", 3);
+    ui.scriptText((folder / "Cav.kds").string());
+    ui.scriptAnswer(AnswerNo);
+    Press(*w, "Adm_0");
+    EXPECT_EQ(std::filesystem::file_size(folder / "Cav.kds"), 3u);
+    ui.scriptText((folder / "Cav.kds").string());
+    ui.scriptAnswer(AnswerYes);
+    Press(*w, "Adm_0");
+    EXPECT_EQ(std::filesystem::file_size(folder / "Cav.kds"), size);
+    // Exhaust air and no split in the dialog, then the file back: CAV, whose
+    // cooling box is the user's again, and the weekend half.
+    Press(*w, "SYSTEMVAL_1_4");
+    Press(*w, "SplitWorkdayAndHoloday");
+    ASSERT_EQ(w->editor().system(1), 4);
+    ASSERT_FALSE(w->findChild<QCheckBox*>("CoolDemand_Day_1")->isEnabled());
+    ASSERT_FALSE(w->findChild<QGroupBox*>("DayType_1")->isVisible());
+    ui.scriptText((folder / "Cav.kds").string());
+    Press(*w, "Adm_1");
+    EXPECT_EQ(w->editor().system(1), 1);
+    EXPECT_TRUE(w->findChild<QRadioButton*>("SYSTEMVAL_1_1")->isChecked());
+    EXPECT_TRUE(w->findChild<QCheckBox*>("CoolDemand_Day_1")->isEnabled());
+    EXPECT_TRUE(w->findChild<QGroupBox*>("DayType_1")->isVisible());
+    EXPECT_TRUE(w->findChild<QCheckBox*>("SplitWorkdayAndHoloday")->isChecked());
+    // Named by the name in the file: the path "Spara" wrote.
+    ui.scriptText((folder / "Cav.kds").string());
+    Press(*w, "Command3");
+    EXPECT_EQ(Rows(*w, "SystemFromFile_1"), std::vector<std::string>{(folder / "Cav.kds").string()});
+    ui.scriptText((folder / "Cav.kds").string());
+    Press(*w, "Command3");
+    EXPECT_EQ(Rows(*w, "SystemFromFile_1").size(), 1u);
+    // "Bläddra..." fills the file box; a cancelled dialog leaves it.
+    ui.scriptText((folder / "Annan.kds").string());
+    Press(*w, "Filesearch");
+    EXPECT_EQ(w->findChild<QLineEdit*>("FileNameT")->text().toStdString(), (folder / "Annan.kds").string());
+    ui.scriptCancel();
+    Press(*w, "Filesearch");
+    EXPECT_EQ(w->findChild<QLineEdit*>("FileNameT")->text().toStdString(), (folder / "Annan.kds").string());
+    Press(*w, "AdmCancel");
+    EXPECT_FALSE(w->findChild<QGroupBox*>("FileHandeling")->isVisible());
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.ventilation.Bv_Systemval(1), 1);
+    EXPECT_EQ(p.ventilation.HVACDAY, 1);
+}
+
+// A damaged or missing template is told and changes nothing; neither does
+// a cancelled file dialog.
+TEST_F(SystemTemplates, AFileThatDoesNotReadIsToldAndChangesNothing) {
+    KD7module& p = session->project();
+    const VentilationState before = p.ventilation;
+    {
+        std::ofstream bad(folder / "Trasig.kds", std::ios::binary);
+        bad << "inte ett system";
+    }
+    SystemValuesWindow* w = openFiles();
+    ASSERT_NE(w, nullptr);
+    const std::string lowest = w->findChild<QLineEdit*>("Temp_Lowest_Day_1")->text().toStdString();
+    ui.scriptAnswer(AnswerYes);
+    ClickRow(*w, "SystemFromFile_0", 0);
+    EXPECT_TRUE(ui.saidContaining("Ej tolkbar fil"));
+    ui.clear();
+    ui.scriptText((folder / "Borta.kds").string());
+    Press(*w, "Adm_1");
+    EXPECT_TRUE(ui.saidContaining("Filen kunde inte läsas"));
+    EXPECT_TRUE(ui.saidContaining("Borta.kds"));
+    ui.clear();
+    ui.scriptCancel();
+    Press(*w, "Adm_1");
+    ui.scriptCancel();
+    Press(*w, "Command3");
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_EQ(w->findChild<QLineEdit*>("Temp_Lowest_Day_1")->text().toStdString(), lowest);
+    EXPECT_EQ(w->editor().system(1), before.Bv_Systemval(1));
+    EXPECT_FALSE(w->editor().changed());
+    EXPECT_TRUE(Rows(*w, "SystemFromFile_1").empty());
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(p.ventilation == before);
+    EXPECT_FALSE(session->Changed());
 }
 
 }  // namespace

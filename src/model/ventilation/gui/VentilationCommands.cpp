@@ -110,7 +110,33 @@ private:
     // The program's return-air arrangement; its window edits a copy and
     // hands it back on OK.
     RetAir_Class returnAir_;
+    // The climate-control templates named in the system-values dialog.
+    SystemUnitList systemUnits_;
+    // The window-airing dialog over `over`; its OK stores and recalculates.
+    void openAiring(QWidget* over, QPushButton* button);
 };
+
+void VentilationCommands::openAiring(QWidget* over, QPushButton* button) {
+    auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+    const KD7module& q = s_.session->project();
+    WindowAiringDialog::Services as{&s_.session->services().ui, text,
+                                    q.ventilation.Lv_MinTillatenTemp(q.run.USERDAY_I, 1)};
+    auto store = [this](const WindowAiring& a) {
+        const EditorCommitHooks h =
+            commitHooks([this, a] { s_.session->project().ventilation.Bv_Fonsteroppning = a; });
+        h.changed("Fönstervädring");
+        h.calculate();
+    };
+    auto* f = new FonsteroppningarForm(q.ventilation.Bv_Fonsteroppning, std::move(as), store, over);
+    if (s_.texts) TranslateDesignCaptions(*f, *s_.texts, HvacWindowTexts("FonsteroppningarForm"));
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->setWindowModality(Qt::ApplicationModal);
+    if (button) {
+        button->setEnabled(false);
+        QObject::connect(f, &QDialog::finished, button, [button] { button->setEnabled(true); });
+    }
+    f->show();
+}
 
 void VentilationCommands::Register(CommandTable& c) {
     if (s_.session)
@@ -276,6 +302,9 @@ void VentilationCommands::Register(CommandTable& c) {
                 svc.text = text;
                 svc.hooks = fanScheduleHooks(fans);
                 svc.decimalSign = decimalChar();
+                svc.templateFolder = s_.settings->Adress().ClimateControl()->Dir;
+                svc.units = &systemUnits_;
+                svc.benActive = p.RegulationCheck.BEN.Active();
                 // The coils' design powers of the last run: the year result
                 // holds W/m², the dialog shows kW of the whole building.
                 svc.coilPowers = [this] {
@@ -294,6 +323,7 @@ void VentilationCommands::Register(CommandTable& c) {
                     QMetaObject::invokeMethod(window(), [this] { run("MNUVkv"); }, Qt::QueuedConnection);
                 }, window(), unitList);
                 w->setObjectName("V_VAL_II");
+                QObject::connect(w, &SystemValuesWindow::airingRequested, window(), [this, w] { openAiring(w, nullptr); });
                 // The system editor opened from here edits the fan schedules in this draft.
                 *fans = new FanScheduleDraft(s_.settings->GS(), s_.session->services().ui, text, w);
                 return w;
@@ -310,6 +340,7 @@ void VentilationCommands::Register(CommandTable& c) {
                 ClimateSystemPresenter::Services svc{&s_.session->services().ui, text, fanScheduleHooks(fans)};
                 svc.averageFlows = [this] { return AverageFlowView::FromRun(s_.session->project().run.Bv_AverageFlow); };
                 svc.loads = &s_.session->project().loads;
+                svc.benActive = p.RegulationCheck.BEN.Active();
                 // The loss panel's temperature view is for the advanced user.
                 if (ui_.Pl_AdvanceUser != 0)
                     svc.classTemps = [this](int u) { return ClassTempTablesOf(s_.session->project().run, u); };
@@ -348,26 +379,8 @@ void VentilationCommands::Register(CommandTable& c) {
                 *fans = new FanScheduleDraft(s_.settings->GS(), s_.session->services().ui, text, w);
                 // The opening degrees are the project's own: a change is stored
                 // and recalculated at once, whatever the dialog does after.
-                QObject::connect(w, &SystemTypeWindow::airingRequested, window(), [this, w, text] {
-                    const KD7module& q = s_.session->project();
-                    WindowAiringDialog::Services as{&s_.session->services().ui, text,
-                                                    q.ventilation.Lv_MinTillatenTemp(q.run.USERDAY_I, 1)};
-                    auto store = [this](const WindowAiring& a) {
-                        const EditorCommitHooks h =
-                            commitHooks([this, a] { s_.session->project().ventilation.Bv_Fonsteroppning = a; });
-                        h.changed("Fönstervädring");
-                        h.calculate();
-                    };
-                    auto* f = new FonsteroppningarForm(q.ventilation.Bv_Fonsteroppning, std::move(as), store, w);
-                    if (s_.texts) TranslateDesignCaptions(*f, *s_.texts, HvacWindowTexts("FonsteroppningarForm"));
-                    f->setAttribute(Qt::WA_DeleteOnClose);
-                    f->setWindowModality(Qt::ApplicationModal);
-                    w->findChild<QPushButton*>("extrem_knapp")->setEnabled(false);
-                    QObject::connect(f, &QDialog::finished, w, [w] {
-                        if (auto* b = w->findChild<QPushButton*>("extrem_knapp")) b->setEnabled(true);
-                    });
-                    f->show();
-                });
+                QObject::connect(w, &SystemTypeWindow::airingRequested, window(),
+                                 [this, w] { openAiring(w, w->findChild<QPushButton*>("extrem_knapp")); });
                 // The return-air window over the dialogs: its OK fills the
                 // system editor's recovery box.
                 QObject::connect(w, &SystemTypeWindow::returnAirRequested, window(), [this] { run("REturnAir"); });

@@ -1,7 +1,9 @@
 #include "model/ventilation/gui/airing/FonsteroppningarForm.h"
 
+#include "model/ventilation/gui/airing/OpeningSketch.h"
 #include "ui_FonsteroppningarForm.h"
 
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +27,21 @@ FonsteroppningarForm::FonsteroppningarForm(const WindowAiring& stored, WindowAir
     for (std::size_t i = 0; i < 4; ++i) boxes[i]->setText(QString::fromStdString(dialog_.Opening[i]));
     (dialog_.Mode == 1 ? ui_->tmode_1 : ui_->tmode_0)->setChecked(true);
     connect(ui_->TempLow, &QLineEdit::textChanged, this, [this] { show_(); });
+    auto said = [&s](int n, const char* builtIn) { return QString::fromStdString(TextOrDefault(s.text, n, builtIn)); };
+    auto* row = new QHBoxLayout;
+    for (int part = 0; part < 2; ++part) {
+        OpeningSketch::Captions c{part == 0 ? said(17720, "Dagtid") : said(17721, "Nattid"),
+                                  said(17445, "Inomhus temperatur [°C]"), said(17722, "Öppningsgrad"),
+                                  said(17444, "Låg temperatur"), said(17443, "Hög temperatur")};
+        auto* sk = new OpeningSketch(std::move(c), this);
+        sk->setObjectName(QString("Sketch_%1").arg(part));
+        row->addWidget(sk);
+        sketches_[static_cast<std::size_t>(part)] = sk;
+    }
+    ui_->mainLayout->insertLayout(ui_->mainLayout->indexOf(ui_->tmode_0), row);
+    for (QLineEdit* box : {ui_->TempHigh, ui_->TempLow, ui_->fod_0, ui_->fod_1, ui_->fod_2, ui_->fod_3})
+        connect(box, &QLineEdit::textChanged, this, [this] { sketch(); });
+    sketch();
     connect(ui_->ok, &QPushButton::clicked, this, [this] {
         read();
         WindowAiring next = stored_;
@@ -51,6 +68,14 @@ void FonsteroppningarForm::read() {
 void FonsteroppningarForm::show_() {
     dialog_.TempLow = ui_->TempLow->text().toStdString();
     ui_->tmode_1->setText(QString::fromStdString(dialog_.ModeCaption()));
+}
+
+void FonsteroppningarForm::sketch() {
+    read();
+    const double low = ui_->TempLow->text().replace(',', '.').toDouble();
+    const double high = ui_->TempHigh->text().replace(',', '.').toDouble();
+    for (int part = 0; part < 2; ++part)
+        sketches_[static_cast<std::size_t>(part)]->SetCurve(dialog_.SketchPoints(part), low, high);
 }
 
 }  // namespace kd7

@@ -4,6 +4,7 @@
 #include "base/NumericInput.h"
 #include "editors/EditorCommit.h"
 #include "platform/UserDialogs.h"
+#include "simulation/driver/WindowAiring.h"
 
 #include <algorithm>
 #include <charconv>
@@ -69,6 +70,26 @@ bool WindowAiringDialog::Commit(WindowAiring& into, bool& refused) const {
     c.SetIfChanged(into.Opening4, *o[3]);
     c.SetIfChanged(into.Mode, static_cast<int16_t>(Mode));
     return c.changed;
+}
+
+std::vector<std::pair<double, double>> WindowAiringDialog::SketchPoints(int part) const {
+    const std::optional<float> high = Number(TempHigh), low = Number(TempLow);
+    const std::optional<float> atHigh = Number(Opening[part == 0 ? 0 : 2]), atLow = Number(Opening[part == 0 ? 1 : 3]);
+    if (!high || !low || !atHigh || !atLow) return {};
+    const float from = std::min(*low, *high) - 3, to = std::max(*low + 5, *high) + 3;
+    auto at = [&](float x) { return static_cast<double>(AiringOpeningDegree(x, *high, *low, *atHigh, *atLow)); };
+    // The degree is straight between these temperatures; above the high
+    // temperature it jumps to its degree there.
+    std::vector<float> xs = {from, *low, std::min(*low + 5, std::max(*low, *high)), *high, to};
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    std::vector<std::pair<double, double>> points;
+    for (float x : xs) {
+        if (x < from || x > to) continue;
+        points.emplace_back(x, at(x));
+        if (x == *high && x < to) points.emplace_back(x, static_cast<double>(*atHigh));
+    }
+    return points;
 }
 
 }  // namespace kd7

@@ -10,6 +10,8 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kd7 {
 
@@ -35,6 +37,12 @@ public:
     // OK: checks, then writes into `into`; true when a value changed. On a
     // refused text the user is told and `into` is left as it was.
     bool Commit(WindowAiring& into, bool& refused) const;
+    // The opening degree of day part `part` (0 day, 1 night) over the indoor
+    // temperature as the calculation takes it, for the window's sketch:
+    // points (°C, degree) from 3 K below the low temperature to 3 K beyond
+    // the ramp and the high temperature, a jump drawn upright. Empty while
+    // a text is no number.
+    std::vector<std::pair<double, double>> SketchPoints(int part) const;
 
 private:
     std::string T(int n) const;

@@ -130,6 +130,8 @@ public:
         // The internal loads (persons per room type) for the hygienic-flow
         // calculator; none: the calculator shows no flow.
         const LoadState* loads = nullptr;
+        // The project is checked against BEN: its 21 °C floor is noted.
+        bool benActive = false;
         // The last run's class tables of user-day type u for the loss
         // panel's temperature view; empty: the view is hidden.
         std::function<ClassTempTables(int u)> classTemps{};
@@ -274,6 +276,11 @@ public:
     // until a change).
     float leaking() const { return leaking_; }
     float leaking20() const { return leaking20_; }
+    // A template read into the copy brings its own leakage.
+    void SetLeaking(float leaking, float leaking20) {
+        leaking_ = leaking;
+        leaking20_ = leaking20;
+    }
 
     // The dialog's OK. False when a check refused; the project is then as it was.
     bool Commit();

@@ -40,6 +40,11 @@ SystemTypeWindow::SystemTypeWindow(VentilationState& project, BuildingInput& bui
     auxInfo->setObjectName("AuxCool_Info");
     auxInfo->setWordWrap(true);
     ui_->komLayout->addWidget(auxInfo, 5, 0, 1, 4);
+    // BEN's floor of the lowest indoor temperature, beside the lowest row.
+    auto* ben = new QLabel(Q(TextIn(texts_, 17741, "21°C (BEN)")), this);
+    ben->setObjectName("BEN_Picture");
+    ben->setVisible(editor_->services().benActive);
+    ui_->grid->addWidget(ben, 6, 4);
     kinds_ = ControlArray<QRadioButton, 6>(*this, "SYSTEMVAL");
     buildHelpButtons();
     for (int k : kTempBoxes) temps_[k] = Control<QLineEdit>(*this, QString("tvarde_%1").arg(k));

@@ -2,6 +2,8 @@
 
 #include "base/FormatPattern.h"
 #include "base/NumericInput.h"
+#include "platform/AtomicFile.h"
+#include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 
 #include <algorithm>
@@ -37,6 +39,30 @@ std::optional<double> Number(std::string t) {
 
 double NumberOr0(const std::string& t) { return Number(t).value_or(0.0); }
 
+// A template file is a few kilobytes; anything far larger is no template.
+constexpr std::uintmax_t kTemplateBytes = 1 << 20;
+
+// The values of a user-day type that only a template brings into the copy
+// (no box of the dialogs edits them), committed with the rest at OK.
+void CommitTemplateValues(VentilationState& p, const VentilationState& v, int d, InputChange& change) {
+    change.SetIfChanged(p.Bl_Sys3CoolCheck(d), v.Bl_Sys3CoolCheck(d));
+    change.SetIfChanged(p.Bv_Sys3CoolPower(d), v.Bv_Sys3CoolPower(d));
+    change.SetIfChanged(p.Bv_FreeCoolTemp(d), v.Bv_FreeCoolTemp(d));
+    change.SetIfChanged(p.Bl_FreeCool(d), v.Bl_FreeCool(d));
+    change.SetIfChanged(p.Pv_BrytPunkt(d), v.Pv_BrytPunkt(d));
+    change.SetIfChanged(p.Bv_DFlowBreak(d, 0), v.Bv_DFlowBreak(d, 0));
+    change.SetIfChanged(p.Bv_ForcedNightCool_OFF(d), v.Bv_ForcedNightCool_OFF(d));
+    change.SetIfChanged(p.Bv_SFP_ValueE(d), v.Bv_SFP_ValueE(d));
+    change.SetIfChanged(p.Bv_SFP_ValueF(d), v.Bv_SFP_ValueF(d));
+    change.SetIfChanged(p.Bv_MinTempBeforeHX(d), v.Bv_MinTempBeforeHX(d));
+    change.SetIfChanged(p.Bv_DiffInAirTempValueProject(d), v.Bv_DiffInAirTempValueProject(d));
+    change.SetIfChanged(p.Bl_AirControlOptionProject(d, 3), v.Bl_AirControlOptionProject(d, 3));
+    for (int k = 0; k <= 2; ++k) change.SetIfChanged(p.Bv_VentLimits(d, k), v.Bv_VentLimits(d, k));
+    for (int i = 0; i <= 12; ++i) change.SetIfChanged(p.Bv_SystemSeriesD(d, i), v.Bv_SystemSeriesD(d, i));
+    for (int k = 1; k <= 2; ++k)
+        for (int a = 1; a <= 5; ++a) change.SetIfChanged(p.Bv_SystemTable(d, k, a), v.Bv_SystemTable(d, k, a));
+}
+
 }  // namespace
 
 SystemValuesPresenter::SystemValuesPresenter(VentilationState& project, BuildingInput& building, bool& solarLoad,
@@ -53,25 +79,10 @@ SystemValuesPresenter::SystemValuesPresenter(VentilationState& project, Building
     split_ = p.HVACDAY == 1;
     noSystemChoice_ = s_.noSystemChoice || p.Bv_Systemval(1) == 0;
     for (int d = 1; d <= 2; ++d) {
-        memory_[d][kLowestDay] = SingleText(p.Lv_MinTillatenTemp(d, 1));
-        memory_[d][kLowestNight] = SingleText(p.Lv_MinTillatenTemp(d, 2));
-        memory_[d][kHighestDay] = SingleText(p.Lv_MaxTillatenTemp(d, 1));
-        memory_[d][kHighestNight] = SingleText(p.Lv_MaxTillatenTemp(d, 2));
-        memory_[d][kSetpointDay] = SingleText(p.Lv_BörTemp(d, 1));
-        memory_[d][kSetpointNight] = SingleText(p.Lv_BörTemp(d, 2));
-        for (int item : kItems) field_[d][item] = memory_[d][item];
+        showTemperatures(p, d);
         nightCoolMemory_[d] = v.Bl_ACnight(d);
     }
-    // Cooling, type by type: set unless the set points say "none".
-    for (int d = 1; d <= 2; ++d) {
-        const bool set = p.Lv_BörTemp(d, 1) >= -899 && p.Lv_BörTemp(d, 2) <= 899;
-        coolDay_[d] = set;
-        coolNight_[d] = set;
-        v.Bl_ACnight(d) = set ? 1 : 0;
-        for (int part = 1; part <= 2; ++part)
-            coolSetMemory_[d][part] = maxTempMemory_[d][part] = p.Lv_MinTillatenTemp(d, part) + 1;
-        coolOnMemory_[d] = set ? 1 : 0;
-    }
+    for (int d = 1; d <= 2; ++d) coolingFrom(p, d);
     for (int d = 1; d <= 2; ++d) systemChoice(d, p.Bv_Systemval(d));
     for (int d = 1; d <= 2; ++d) {
         for (int k = 0; k <= 3; ++k) {
@@ -82,6 +93,26 @@ SystemValuesPresenter::SystemValuesPresenter(VentilationState& project, Building
         for (int k = 0; k < 3; ++k) coilOn_[d][k] = p.Bl_PowerLimitOn(d, k + 1) == 1;
         refreshLimits(d);
     }
+}
+
+void SystemValuesPresenter::showTemperatures(const VentilationState& t, int d) {
+    for (int part = 1; part <= 2; ++part) {
+        const int* items = kPart[part];
+        memory_[d][items[0]] = field_[d][items[0]] = SingleText(t.Lv_MinTillatenTemp(d, part));
+        memory_[d][items[1]] = field_[d][items[1]] = SingleText(t.Lv_MaxTillatenTemp(d, part));
+        memory_[d][items[2]] = field_[d][items[2]] = SingleText(t.Lv_BörTemp(d, part));
+    }
+}
+
+void SystemValuesPresenter::coolingFrom(const VentilationState& t, int d) {
+    // Cooling is set unless the set points say "none".
+    const bool set = t.Lv_BörTemp(d, 1) >= -899 && t.Lv_BörTemp(d, 2) <= 899;
+    coolDay_[d] = set;
+    coolNight_[d] = set;
+    model_->draft().Bl_ACnight(d) = set ? 1 : 0;
+    for (int part = 1; part <= 2; ++part)
+        coolSetMemory_[d][part] = maxTempMemory_[d][part] = t.Lv_MinTillatenTemp(d, part) + 1;
+    coolOnMemory_[d] = set ? 1 : 0;
 }
 
 std::string SystemValuesPresenter::text(int n, const char* fallback) const {
@@ -282,7 +313,8 @@ bool SystemValuesPresenter::OpenSystemDetails(int d) {
     const int code = v.Bv_Systemval(d);
     if (code == 0) {
         if (s_.ui)
-            s_.ui->message(text(3383, "Systemtyp ") + SystemName(code) + text(3384, " saknar redigeringsfönster."),
+            s_.ui->message(text(3383, "Systemtyp ") + text(17165, "Inget Klimathållningssystem") +
+                               text(3384, " saknar redigeringsfönster."),
                            text(8701, "Klimathållningssystem"), MessageIcon::Information);
         return false;
     }
@@ -405,6 +437,7 @@ bool SystemValuesPresenter::Commit() {
             v.Lv_BörTemp(d, part) = p.Lv_BörTemp(d, part);
         }
         ClimateSystemPresenter::CommitPerType(p, v, d, change);
+        CommitTemplateValues(p, v, d, change);
         if (v.Bv_Systemval(d) == 5) {
             change.SetIfChanged(building_.Bv_Leaking, model_->leaking());
             change.SetIfChanged(building_.Bv_Leaking2, model_->leaking20());
@@ -433,6 +466,170 @@ bool SystemValuesPresenter::Commit() {
     s_.hooks.calculate();
     changed_ = false;
     return true;
+}
+
+// Templates.
+
+std::filesystem::path SystemValuesPresenter::inFolder(const std::string& file) const {
+    const std::filesystem::path f(file);
+    return f.is_absolute() || s_.templateFolder.empty() ? f : s_.templateFolder / f;
+}
+
+void SystemValuesPresenter::ListTemplateFiles() {
+    files_ = s_.templateFolder.empty() ? std::vector<std::string>{} : TemplateFiles(s_.templateFolder);
+}
+
+SystemTemplateCopy SystemValuesPresenter::templateCopy(const ShemaGrupp& schedules) const {
+    SystemTemplateCopy c;
+    c.edit = draft();
+    VentilationState& e = c.edit;
+    // The temperatures as the dialog shows them; a day part without cooling has none.
+    for (int d = 1; d <= 2; ++d)
+        for (int part = 1; part <= 2; ++part) {
+            const bool cool = part == 1 ? coolDay_[d] : coolDay_[d] && coolNight_[d];
+            e.Lv_MinTillatenTemp(d, part) = static_cast<float>(NumberOr0(memory_[d][kPart[part][0]]));
+            e.Lv_MaxTillatenTemp(d, part) = cool ? static_cast<float>(NumberOr0(memory_[d][kPart[part][1]])) : kNoCooling;
+            e.Lv_BörTemp(d, part) = cool ? static_cast<float>(NumberOr0(memory_[d][kPart[part][2]])) : kNoCooling;
+        }
+    c.Bv_LeakingEdit = model_->leaking();
+    c.Bv_Leaking2Edit = model_->leaking20();
+    c.GSEdit = schedules;
+    c.Bl_FanShareManual = fanShareManual_;
+    for (int d = 1; d <= 2; ++d) c.CoolOnMemory(d) = static_cast<std::int16_t>(coolOnMemory_[d]);
+    c.SplitBox = split_ ? 1 : 0;
+    return c;
+}
+
+void SystemValuesPresenter::takeTemplate(const SystemTemplateCopy& c, ShemaGrupp& schedules) {
+    model_->draft() = c.edit;
+    model_->SetLeaking(c.Bv_LeakingEdit, c.Bv_Leaking2Edit);
+    schedules = c.GSEdit;
+    fanShareManual_ = c.Bl_FanShareManual;
+    split_ = c.SplitBox == 1;
+    VentilationState& v = model_->draft();
+    // The dialog shows the template as it shows a project it opens.
+    for (int d = 1; d <= 2; ++d) {
+        showTemperatures(v, d);
+        nightCoolMemory_[d] = v.Bl_ACnight(d);
+        coolingFrom(v, d);
+        if (v.Bv_Systemval(d) == 0) noSystemChoice_ = true;
+    }
+    for (int d = 1; d <= 2; ++d) systemChoice(d, v.Bv_Systemval(d));
+    for (int d = 1; d <= 2; ++d) {
+        checkOrder(d, 1);
+        checkOrder(d, 2);
+    }
+    changed_ = true;
+}
+
+bool SystemValuesPresenter::SaveTemplate(const std::filesystem::path& file, const std::string& name,
+                                         ShemaGrupp& schedules) {
+    if (!s_.ui) return false;
+    SystemTemplateCopy c = templateCopy(schedules);
+    return SaveTemplateFile(file, name, c, project_, *s_.ui, s_.text);
+}
+
+std::optional<std::string> SystemValuesPresenter::LoadTemplate(const std::filesystem::path& file,
+                                                               ShemaGrupp& schedules) {
+    if (!s_.ui) return std::nullopt;
+    Bytes bytes;
+    try {
+        bytes = ReadFileBytes(file, kTemplateBytes);
+    } catch (const KD7Error& e) {
+        s_.ui->message(TextWith(s_.text, 17717, "Filen kunde inte läsas: %1", {file.string()}) + "\n" + e.what(),
+                       text(17710, "Hämta system"), MessageIcon::Warning);
+        return std::nullopt;
+    }
+    SystemTemplateCopy c = templateCopy(schedules);
+    // The values a template gives the project's own variables land in a
+    // scratch copy: the project changes only with OK.
+    auto scratch = std::make_unique<VentilationState>(project_);
+    std::optional<std::string> name = ReadTemplateFile(bytes, c, *scratch, true, *s_.ui);
+    if (name) takeTemplate(c, schedules);
+    return name;
+}
+
+std::optional<std::filesystem::path> SystemValuesPresenter::chooseTemplate(bool save) {
+    if (!s_.ui) return std::nullopt;
+    FileChoice f;
+    f.mode = save ? FileChoice::Mode::Save : FileChoice::Mode::Open;
+    f.title = save ? text(17711, "Spara system") : text(17710, "Hämta system");
+    f.filter = text(17712, "Klimathållningssystem (*.kds)|*.kds|Alla filer (*.*)|*.*");
+    f.folder = s_.templateFolder;
+    f.suggestedName = "*.kds";
+    auto file = s_.ui->chooseFile(f);
+    if (!file || file->empty()) return std::nullopt;
+    return file;
+}
+
+bool SystemValuesPresenter::SaveTemplateChosen(ShemaGrupp& schedules) {
+    const auto file = chooseTemplate(true);
+    const bool saved = file && SaveTemplate(*file, file->string(), schedules);
+    ListTemplateFiles();
+    return saved;
+}
+
+bool SystemValuesPresenter::LoadTemplateChosen(ShemaGrupp& schedules) {
+    const auto file = chooseTemplate(false);
+    const bool read = file && LoadTemplate(*file, schedules).has_value();
+    ListTemplateFiles();
+    return read;
+}
+
+bool SystemValuesPresenter::LoadListedTemplate(int row, ShemaGrupp& schedules) {
+    if (!s_.ui || row < 0 || row >= static_cast<int>(files_.size())) return false;
+    const std::string& name = files_[static_cast<std::size_t>(row)];
+    if (!s_.ui->yes(TextWith(s_.text, 17713, "Vill du byta till system på filen %1?", {name}),
+                    text(8701, "Klimathållningssystem"), true))
+        return false;
+    return LoadTemplate(inFolder(name), schedules).has_value();
+}
+
+bool SystemValuesPresenter::SaveUnit(const std::string& name, const std::string& file, ShemaGrupp& schedules) {
+    if (!s_.ui) return false;
+    if (name.empty() || file.empty()) {
+        s_.ui->message(text(17719, "Ange ett namn och ett filnamn."), text(17711, "Spara system"),
+                       MessageIcon::Warning);
+        return false;
+    }
+    const std::filesystem::path path = inFolder(file);
+    if (!SaveTemplate(path, name, schedules)) return false;
+    ListTemplateFiles();
+    if (s_.units && !s_.units->Take(name, path.string()))
+        s_.ui->message(text(17718, "Listan över aggregat är full; aggregatet namnges inte."),
+                       text(17711, "Spara system"), MessageIcon::Warning);
+    return true;
+}
+
+bool SystemValuesPresenter::LoadUnitChosen(ShemaGrupp& schedules) {
+    const auto file = chooseTemplate(false);
+    if (!file) return false;
+    const std::optional<std::string> name = LoadTemplate(*file, schedules);
+    if (!name) return false;
+    if (s_.units && !s_.units->Take(*name, file->string()))
+        s_.ui->message(text(17718, "Listan över aggregat är full; aggregatet namnges inte."),
+                       text(17710, "Hämta system"), MessageIcon::Warning);
+    return true;
+}
+
+bool SystemValuesPresenter::LoadNamedUnit(int row, ShemaGrupp& schedules) {
+    if (!s_.ui || !s_.units || row < 0 || row >= s_.units->Count()) return false;
+    if (!s_.ui->yes(TextWith(s_.text, 17713, "Vill du byta till system på filen %1?", {s_.units->Path(row)}),
+                    text(8701, "Klimathållningssystem"), true))
+        return false;
+    return LoadTemplate(s_.units->Path(row), schedules).has_value();
+}
+
+std::vector<std::string> SystemValuesPresenter::UnitNames() const {
+    std::vector<std::string> names;
+    if (s_.units)
+        for (int i = 0; i < s_.units->Count(); ++i) names.push_back(s_.units->Name(i));
+    return names;
+}
+
+std::optional<std::string> SystemValuesPresenter::BrowseTemplate() {
+    const auto file = chooseTemplate(false);
+    return file ? std::optional<std::string>(file->string()) : std::nullopt;
 }
 
 }  // namespace kd7

@@ -9,12 +9,16 @@
 // asks for one calculation. Qt-free.
 #include "base/Texts.h"
 #include "editors/EditorCommit.h"
+#include "files/SystemTemplate.h"
 #include "model/ventilation/gui/system/ClimateSystemPresenter.h"
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace kd7 {
 
@@ -47,6 +51,12 @@ public:
         char decimalSign = '.';
         // "Inget Klimathållningssystem" is offered (the program's setting).
         bool noSystemChoice = false;
+        // The climate-control folder: its "*.kds" files are the templates.
+        std::filesystem::path templateFolder;
+        // The program's named units, kept while it runs; none: no names kept.
+        SystemUnitList* units = nullptr;
+        // The project is checked against BEN: each half notes its 21 °C floor.
+        bool benActive = false;
     };
 
     // `solarLoad` is the project's solar-load switch (on = true).
@@ -56,6 +66,7 @@ public:
     ClimateSystemPresenter& model() { return *model_; }
     const VentilationState& draft() const { return model_->draft(); }
     bool noSystemChoice() const { return noSystemChoice_; }
+    bool benActive() const { return s_.benActive; }
 
     // Temperature fields: d 1..2, item as ClimateTempBox.
     const std::string& Field(int d, int item) const { return field_[d][item]; }
@@ -120,16 +131,53 @@ public:
     // false after a message, with the project as it was.
     bool Commit();
 
+    // Templates ("klimathållningsaggregat"): the dialog's whole working
+    // copy for both user-day types, with the fan schedules of `schedules`
+    // (the dialog's working schedule group). A read template refills the
+    // dialog and reaches the project only with OK; a file that does not
+    // read is told and changes nothing.
+    // The "*.kds" files of the template folder, as last listed.
+    const std::vector<std::string>& templateFiles() const { return files_; }
+    void ListTemplateFiles();
+    bool SaveTemplate(const std::filesystem::path& file, const std::string& name, ShemaGrupp& schedules);
+    // The name the file holds, or nothing.
+    std::optional<std::string> LoadTemplate(const std::filesystem::path& file, ShemaGrupp& schedules);
+    // "Spara" and "Hämta": through the file dialog; false when cancelled or refused.
+    bool SaveTemplateChosen(ShemaGrupp& schedules);
+    bool LoadTemplateChosen(ShemaGrupp& schedules);
+    // A row of the template list, after the user's yes.
+    bool LoadListedTemplate(int row, ShemaGrupp& schedules);
+    // "Spara aktuella data på fil": the template written to `file` (in the
+    // template folder unless a full path) under `name`, which the unit
+    // list then names.
+    bool SaveUnit(const std::string& name, const std::string& file, ShemaGrupp& schedules);
+    // "Hämta ett klimathållningsaggregat": a chosen template, named in the
+    // unit list by the name it holds.
+    bool LoadUnitChosen(ShemaGrupp& schedules);
+    // A row of the unit list, after the user's yes.
+    bool LoadNamedUnit(int row, ShemaGrupp& schedules);
+    std::vector<std::string> UnitNames() const;
+    // "Bläddra...": a chosen template file, or nothing.
+    std::optional<std::string> BrowseTemplate();
+
 private:
     std::string text(int n, const char* fallback) const;
     void setField(int d, int item, const std::string& t);
     void checkOrder(int d, int part);
+    // The temperature fields of type d, and its cooling boxes and memories,
+    // from the temperatures of `t`.
+    void showTemperatures(const VentilationState& t, int d);
+    void coolingFrom(const VentilationState& t, int d);
     void setCoolDay(int d, bool on);
     void setCoolNight(int d, bool on);
     void systemChoice(int d, int code);
     void refreshLimits(int d);
     void designFlowRule(VentilationState& v, int d) const;
     float flowOf(int d, const VentilationState& v) const;
+    std::optional<std::filesystem::path> chooseTemplate(bool save);
+    std::filesystem::path inFolder(const std::string& file) const;
+    SystemTemplateCopy templateCopy(const ShemaGrupp& schedules) const;
+    void takeTemplate(const SystemTemplateCopy& c, ShemaGrupp& schedules);
 
     VentilationState& project_;
     BuildingInput& building_;
@@ -152,6 +200,9 @@ private:
     // The working limits (the copy's Bl_PowerLimitOn/Bv_PowerLimitValue).
     std::array<std::array<int, 4>, 3> limitOnEdit_{};
     std::array<std::array<float, 4>, 3> limitValueEdit_{};
+    std::vector<std::string> files_;
+    // The fan shares set by hand, which only templates keep.
+    FixedArray<std::int16_t, Dim<1, 2>> fanShareManual_{};
 };
 
 }  // namespace kd7

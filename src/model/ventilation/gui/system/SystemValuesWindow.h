@@ -17,9 +17,11 @@
 #include <memory>
 
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 
@@ -45,6 +47,10 @@ public:
     void OkClick();
     void OpenSystemDetails(int d);
 
+signals:
+    // "Fönstervädring" of either half: the window-airing dialog.
+    void airingRequested();
+
 private:
     struct Half {
         QGroupBox* frame = nullptr;
@@ -61,6 +67,14 @@ private:
         std::array<QLineEdit*, 3> coilValue{};
     };
     void buildHalf(int d);
+    void buildFilePanel(QGridLayout* grid, QWidget* bar);
+    QString said(int n, const char* builtIn) const;
+    // System type `code` in the chosen language.
+    QString systemName(int code) const;
+    // The working schedule group the fan schedules are edited in.
+    ShemaGrupp& schedules();
+    // After a template was read or written: the boxes and the lists.
+    void FillFiles();
 
     std::unique_ptr<SystemValuesPresenter> editor_;
     const TextTable* texts_;
@@ -69,6 +83,12 @@ private:
     QCheckBox* solar_ = nullptr;
     QPushButton* ok_ = nullptr;
     QPointer<SystemEditorWindow> systemEditor_;
+    QGroupBox* files_ = nullptr;
+    std::array<QListWidget*, 2> fileLists_{};
+    QLineEdit* fileName_ = nullptr;
+    QLineEdit* unitName_ = nullptr;
+    // Used when no fan-schedule draft is attached (the dialog alone).
+    ShemaGrupp ownSchedules_;
 };
 
 }  // namespace kd7
