@@ -9,6 +9,8 @@
 #include "results/charts/ChartFile.h"
 #include "results/charts/LegendStyles.h"
 #include "results/gui/charts/GraphOption.h"
+#include "results/gui/charts/OptionFonts.h"
+#include "results/gui/charts/OptionLegend.h"
 #include "results/gui/balance/DurationOfPowerWindow.h"
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"
@@ -223,6 +225,20 @@ TEST(DisabledControls, TheReportDiagramDesignerDisablesNothing) {
         EXPECT_TRUE(fields->isVisibleTo(designer));
         EXPECT_TRUE(fields->isEnabled());
         EXPECT_FALSE(cover->isVisibleTo(designer));
+        // Its legend and font windows, from their buttons, disable nothing either.
+        auto* legend = designer->findChild<QCheckBox*>("Legent");
+        ASSERT_NE(legend, nullptr);
+        legend->setChecked(true);
+        for (const char* button : {"EditLegend", "LegendFontButton"}) {
+            auto* b = designer->findChild<QPushButton*>(button);
+            ASSERT_NE(b, nullptr) << button;
+            b->click();
+        }
+        QCoreApplication::processEvents();
+        for (QWidget* w : {static_cast<QWidget*>(&designer->legendWindow()), static_cast<QWidget*>(&designer->fontWindow())}) {
+            EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+            EXPECT_EQ(DisabledShown(*w), std::set<std::string>{}) << w->objectName().toStdString() << " over the " << setName << " set";
+        }
         designer->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         gen->close();
