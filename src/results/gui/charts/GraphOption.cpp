@@ -482,9 +482,9 @@ void GraphOption::connectControls() {
     // definition already agrees with it, so showing draws nothing.
     auto use = [this](QCheckBox* box, std::int16_t Graph::*field, QWidget* cover, QWidget* fields) {
         connect(box, &QCheckBox::toggled, this, [this, field, cover, fields](bool on) {
-            // The cover says the axis is not set here; its settings wait, greyed.
+            // The cover stands in place of the settings while the axis is not set here.
             if (cover) cover->setVisible(!on);
-            if (fields) fields->setEnabled(on);
+            if (fields) fields->setVisible(on);
             const std::int16_t v = on ? 1 : 0;
             if (graph_.*field == v) return;
             graph_.*field = v;
@@ -494,8 +494,8 @@ void GraphOption::connectControls() {
     use(f.UsePrimAxis, &Graph::UsePrimAxis, f.PrimAxisHide, f.PrimAxisFields);
     use(f.UseSecAxis, &Graph::UseSecAxis, f.SecAxisHide, f.SecAxisFields);
     use(f.UseCatAxis, &Graph::UseCatAxis, nullptr, nullptr);
-    f.PrimAxisFields->setEnabled(f.UsePrimAxis->isChecked());
-    f.SecAxisFields->setEnabled(f.UseSecAxis->isChecked());
+    f.PrimAxisFields->setVisible(f.UsePrimAxis->isChecked());
+    f.SecAxisFields->setVisible(f.UseSecAxis->isChecked());
     connect(f.PrimAxisLabel, &QLineEdit::textEdited, this, [this](const QString& t) {
         categoryTitle_ = t;
         redraw();
@@ -628,8 +628,8 @@ void GraphOption::InitMe() {
     legendWindow_->hide();
     flags_.fill(0);
     binding_.SetDataToForm(graph_, legend_);
-    ui_->PrimAxisFields->setEnabled(graph_.UsePrimAxis != 0);
-    ui_->SecAxisFields->setEnabled(graph_.UseSecAxis != 0);
+    ui_->PrimAxisFields->setVisible(graph_.UsePrimAxis != 0);
+    ui_->SecAxisFields->setVisible(graph_.UseSecAxis != 0);
     binding_.ListAll(legend_, 0);
     if (!graph_.LegendName.empty()) {
         legend_.SetPresent(graph_.LegendName);
@@ -673,8 +673,8 @@ bool GraphOption::load(const std::filesystem::path& file) {
     if (!LoadChartFile(file, graph_, legend_, reader_, dialogs_)) return false;
     flags_.fill(0);
     binding_.SetDataToForm(graph_, legend_);
-    ui_->PrimAxisFields->setEnabled(graph_.UsePrimAxis != 0);
-    ui_->SecAxisFields->setEnabled(graph_.UseSecAxis != 0);
+    ui_->PrimAxisFields->setVisible(graph_.UsePrimAxis != 0);
+    ui_->SecAxisFields->setVisible(graph_.UseSecAxis != 0);
     binding_.ListAll(legend_, 0);
     redraw();
     legendWindow_->hide();

@@ -319,6 +319,9 @@ TEST_F(CombinedRunWindow, OkRunsTheFilesAndTheResultsWindowShowsTheCombination) 
         std::ifstream in(txt);
         const std::string text{std::istreambuf_iterator<char>(in), {}};
         EXPECT_NE(text.find("zon2.kd7"), std::string::npos);
+        // Each zone file's line carries the floor area its zone was run with.
+        EXPECT_NE(text.find("(600m²)"), std::string::npos);
+        EXPECT_NE(text.find("(400m²)"), std::string::npos);
         // The page head describes the combination: the combined calculation
         // in the system line, the two area zones with their shares and
         // areas, the first zone file's description, not the open project's.
