@@ -7,7 +7,7 @@
 
 namespace kd7 {
 
-void AssignInputs(KD7module& to, const KD7module& from) {
+void AssignInputs(KD7module& to, const KD7module& from, InputSlices slices) {
     // A slice added to the project must be added here too.
     static_assert(sizeof(KD7module) ==
                       sizeof(BuildingInput) + sizeof(EnvelopeState) + sizeof(ClimateState) + sizeof(LoadState) +
@@ -16,20 +16,21 @@ void AssignInputs(KD7module& to, const KD7module& from) {
                           sizeof(PE_Faktorer_Class) + sizeof(FEBY12_class) + sizeof(EconomyInput) +
                           sizeof(TotalAnalysClass),
                   "every slice of the project is assigned below");
+    static_assert(kAllInputSlices == (1u << 13) - 1, "one bit for each of the 13 input slices below");
     if (&to == &from) return;
-    to.building = from.building;
-    to.envelope = from.envelope;
-    to.climate = from.climate;
-    to.loads = from.loads;
-    to.ventilation = from.ventilation;
-    to.supply = from.supply;
-    to.record = from.record;
-    to.regulation = from.regulation;
-    to.RegulationCheck = from.RegulationCheck;
-    to.PeFactors = from.PeFactors;
-    to.Feby12 = from.Feby12;
-    to.economy = from.economy;
-    to.MeasuresAnalysis = from.MeasuresAnalysis;
+    if (slices & kSliceBuilding) to.building = from.building;
+    if (slices & kSliceEnvelope) to.envelope = from.envelope;
+    if (slices & kSliceClimate) to.climate = from.climate;
+    if (slices & kSliceLoads) to.loads = from.loads;
+    if (slices & kSliceVentilation) to.ventilation = from.ventilation;
+    if (slices & kSliceSupply) to.supply = from.supply;
+    if (slices & kSliceRecord) to.record = from.record;
+    if (slices & kSliceRegulation) to.regulation = from.regulation;
+    if (slices & kSliceRegulationCheck) to.RegulationCheck = from.RegulationCheck;
+    if (slices & kSlicePeFactors) to.PeFactors = from.PeFactors;
+    if (slices & kSliceFeby12) to.Feby12 = from.Feby12;
+    if (slices & kSliceEconomy) to.economy = from.economy;
+    if (slices & kSliceMeasuresAnalysis) to.MeasuresAnalysis = from.MeasuresAnalysis;
 }
 
 VariantWorkers::VariantWorkers(SessionFactory make, ParallelOptions options, bool batches)

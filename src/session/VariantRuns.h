@@ -9,6 +9,7 @@
 // nothing goes through a file. What a variant hands back is only what its
 // analysis reports. Results come back in variant order, as a serial run
 // gives them.
+#include "session/InputSlices.h"
 #include "session/ParallelRuns.h"
 
 #include <atomic>
@@ -26,8 +27,9 @@ namespace kd7 {
 // and the results, which a calculation makes afresh from the input (it never
 // reads what an earlier run left), so a variant does not copy the base's
 // results only to overwrite them. `to` keeps its own run state and results
-// until it is calculated.
-void AssignInputs(KD7module& to, const KD7module& from);
+// until it is calculated. With `slices`, only those are copied: the caller
+// knows the others already equal `from`'s.
+void AssignInputs(KD7module& to, const KD7module& from, InputSlices slices = kAllInputSlices);
 
 // The workers of an analysis, kept from one batch of variants to the next
 // (a measures analysis calculates pass after pass on the same sessions).
