@@ -58,8 +58,11 @@ void VariantWorkers::Prepare() {
             } catch (...) {
                 // Made again at the worker's first variant, which tells why it cannot be.
             }
-            std::lock_guard lock(readyMutex_);
-            ready_[w] = true;
+            {
+                std::lock_guard lock(readyMutex_);
+                ready_[w] = true;
+            }
+            readyChanged_.notify_all();
         }
     });
 }
@@ -73,6 +76,15 @@ JobSession& VariantWorkers::Between() {
 std::vector<bool> VariantWorkers::Run(std::size_t n,
                                       const std::function<void(std::size_t, unsigned, JobSession&)>& work) {
     auto job = [&](std::size_t i, unsigned w) {
+        if (batches_) {
+            bool last = false;
+            {
+                std::lock_guard lock(readyMutex_);
+                last = ++begun_ == batchSize_;
+            }
+            // No variant left for the workers still waiting for their sessions.
+            if (last) readyChanged_.notify_all();
+        }
         JobSession none;
         JobSession* js = &none;
         try {
@@ -83,9 +95,15 @@ std::vector<bool> VariantWorkers::Run(std::size_t n,
         work(i, w, *js);
     };
     if (!batches_) return RunIndexedInParallelOnWorkers(n, job, options_);
+    {
+        std::lock_guard lock(readyMutex_);
+        begun_ = 0;
+        batchSize_ = n;
+    }
     // The first worker always calculates (and makes its session first); the
-    // others only once their sessions are ready, so a batch never waits for
-    // a session being made in advance.
+    // others once their sessions are ready, joining the batch while it has
+    // variants to begin, so a batch never waits for a session being made in
+    // advance.
     return RunIndexedInParallelOnWorkers(n, job, options_, [this](unsigned w) {
         if (w == 0) {
             try {
@@ -96,8 +114,11 @@ std::vector<bool> VariantWorkers::Run(std::size_t n,
             Prepare();
             return true;
         }
-        std::lock_guard lock(readyMutex_);
-        return static_cast<bool>(ready_[w]);
+        std::unique_lock lock(readyMutex_);
+        // The preparing thread (started by the first worker) marks every
+        // worker ready in turn, also one whose session failed: the wait ends.
+        readyChanged_.wait(lock, [&] { return ready_[w] || begun_ >= batchSize_; });
+        return ready_[w] && begun_ < batchSize_;
     });
 }
 

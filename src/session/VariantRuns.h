@@ -13,6 +13,7 @@
 #include "session/ParallelRuns.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -39,8 +40,9 @@ public:
     // Once the first worker has its session, one thread makes the others'
     // one after the other (sessions made at once do not make themselves any
     // sooner: their fresh memory's page faults do not scale over threads),
-    // and a batch is calculated by the workers whose sessions are ready when
-    // it begins.
+    // and a batch is calculated by the workers whose sessions are ready,
+    // each joining as soon as its session is while the batch has variants
+    // not yet begun (a batch never waits for a session being made).
     VariantWorkers(SessionFactory make, ParallelOptions options, bool batches = false);
     VariantWorkers(const VariantWorkers&) = delete;
     VariantWorkers& operator=(const VariantWorkers&) = delete;
@@ -73,9 +75,13 @@ private:
     std::vector<std::unique_ptr<ReusedJobSession>> workers_;
     // Made in advance: ready_[w] once worker w's session is made (or failed,
     // so its variants tell why); a worker's session is touched by the
-    // preparing thread only before, by its worker only after.
+    // preparing thread only before, by its worker only after. A worker whose
+    // session is not ready when a batch begins waits for it while the batch
+    // has variants not yet begun (`begun_` of `batchSize_`), then joins in.
     std::mutex readyMutex_;
+    std::condition_variable readyChanged_;
     std::vector<bool> ready_;
+    std::size_t begun_ = 0, batchSize_ = 0;
     std::atomic<bool> stopPreparing_{false};
     bool preparingStarted_ = false;
     std::thread preparing_;

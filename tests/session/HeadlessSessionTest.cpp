@@ -144,7 +144,7 @@ std::vector<std::string> AllTexts(ProjectSession& s) {
 // the language file: each has every text a session reading the file alone
 // has; a session asking the same share for another file reads that file.
 // (`make tsan` runs this under ThreadSanitizer.)
-TEST(HeadlessSession, JobSessionsShareOneReadingOfTheLanguage) {
+TEST(HeadlessSession, JobSessionsOnFourThreadsShareOneReadingOfTheLanguage) {
     const std::vector<std::string> english = AllTexts(*test::QuietSession());
     const SessionFactory make = HeadlessJobSessions(test::QuietOptions());
     std::vector<JobSession> made(4);
