@@ -106,12 +106,13 @@ std::vector<bool> VariantWorkers::Run(std::size_t n,
     // advance.
     return RunIndexedInParallelOnWorkers(n, job, options_, [this](unsigned w) {
         if (w == 0) {
+            // The others' sessions are begun at once, beside this one's.
+            Prepare();
             try {
                 if (workers_.front()->SessionsMade() == 0) workers_.front()->ForJob(false);
             } catch (...) {
                 // Its variants tell why.
             }
-            Prepare();
             return true;
         }
         std::unique_lock lock(readyMutex_);
