@@ -179,6 +179,8 @@ int HeadlessDialogs::askUser(std::string_view text, std::string_view title, Butt
 }
 
 std::unique_ptr<ProjectSession> MakeHeadlessSession(HeadlessOptions options) {
+    // The session's reading, for its analyses' sessions to share.
+    if (!options.languageTexts) options.languageTexts = MakeSharedLanguageTexts();
     auto h = std::make_shared<HeadlessServices>(std::move(options));
     const HeadlessOptions& o = h->options;
     if (o.dialogs) {
@@ -227,6 +229,7 @@ std::unique_ptr<ProjectSession> MakeHeadlessSession(HeadlessOptions options) {
                              {}, {}, {}, heatPlants, h->climate.get()};
     services.owned = h;
     services.userDataDir = o.userDataDir;
+    services.languageTexts = o.languageTexts;
     services.freeSpace = o.freeSpace;
     return std::make_unique<ProjectSession>(std::move(services));
 }

@@ -165,6 +165,13 @@ TEST(HeadlessSession, JobSessionsOnFourThreadsShareOneReadingOfTheLanguage) {
     EXPECT_TRUE(AllTexts(*MakeHeadlessSession(o)) == english);
     o.languageFile = "svenska.cod";
     EXPECT_TRUE(AllTexts(*MakeHeadlessSession(o)) == AllTexts(*swedish));
+
+    // An analysis's sessions take the reading of the session it runs from.
+    HeadlessOptions jobs = test::QuietOptions();
+    jobs.languageFile = "svenska.cod";
+    jobs.languageTexts = swedish->services().languageTexts;
+    ASSERT_TRUE(jobs.languageTexts);
+    EXPECT_TRUE(AllTexts(*HeadlessJobSessions(jobs)().session) == AllTexts(*swedish));
 }
 
 // A project's whole round through the session: made from a default set,
