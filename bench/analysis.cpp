@@ -97,6 +97,9 @@ fs::path SeriesBook(const kd7::KD7module& p, int columns) {
 int RunAnalysis(kd7::ProjectSession& s, Which which, int count, unsigned threads) {
     kd7::ParallelOptions o;
     o.threads = threads;
+    // As kd7calc makes them: the workers take the open session's language reading.
+    kd7::HeadlessOptions jobs = Quiet();
+    jobs.languageTexts = s.services().languageTexts;
     const kd7::KD7module& p = s.project();
     switch (which) {
     case kAuto: {
@@ -107,7 +110,7 @@ int RunAnalysis(kd7::ProjectSession& s, Which which, int count, unsigned threads
         // As kd7calc runs it: over the open project, shared.
         kd7::ProjectStepCalculator steps(std::shared_ptr<const kd7::KD7module>(std::shared_ptr<void>(), &p),
                                          std::shared_ptr<const kd7::ShemaGrupp>(std::shared_ptr<void>(), &s.services().settings.GS()),
-                                         a, kd7::HeadlessJobSessions(Quiet()), o);
+                                         a, kd7::HeadlessJobSessions(jobs), o);
         const kd7::AutoAnalysResult r = kd7::AutoAnalys(a, steps, kd7::AutoAnalysOptionsOf(p));
         return r.ran ? r.ActualSimulations : 0;
     }
@@ -115,7 +118,7 @@ int RunAnalysis(kd7::ProjectSession& s, Which which, int count, unsigned threads
         // `count` values 0.1, 0.11, … (191: 0.1 … 2.0).
         const double max = 0.1 + 0.01 * (count - 1) + 0.005;
         const kd7::StudyTable t = kd7::RunBuildingStudy(p, kd7::StudyParameter::UValue, 0, 0.1, max, 0.01,
-                                                        kd7::HeadlessJobSessions(Quiet()), o);
+                                                        kd7::HeadlessJobSessions(jobs), o);
         return static_cast<int>(std::count(t.ran.begin(), t.ran.end(), true));
     }
     case kSeries: {
@@ -129,7 +132,7 @@ int RunAnalysis(kd7::ProjectSession& s, Which which, int count, unsigned threads
         kd7::HeadlessDialogs ui(nullptr, true);
         kd7::MapTextTable texts;
         const kd7::SeriesOutcome out =
-            kd7::RunSeries(p, q, texts, kd7::ResultUnits{}, 1, ui, kd7::HeadlessJobSessions(Quiet()), o);
+            kd7::RunSeries(p, q, texts, kd7::ResultUnits{}, 1, ui, kd7::HeadlessJobSessions(jobs), o);
         return out.ok ? out.calculated : 0;
     }
     }

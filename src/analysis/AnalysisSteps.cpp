@@ -139,6 +139,22 @@ void ProjectStepCalculator::SetUtgångsData() {
     stopped_ = false;
 }
 
+namespace {
+
+// Debug builds check that a reset copying only the slices measures changed
+// made the project its base in every slice that can be compared.
+void CheckReset([[maybe_unused]] const KD7module& p, [[maybe_unused]] const KD7module& base) {
+#ifndef NDEBUG
+    const bool same = p.building == base.building && p.supply == base.supply && p.record == base.record &&
+                      p.regulation == base.regulation && p.RegulationCheck == base.RegulationCheck &&
+                      p.PeFactors == base.PeFactors && p.Feby12 == base.Feby12 && p.economy == base.economy &&
+                      p.MeasuresAnalysis == base.MeasuresAnalysis;
+    if (!same) throw std::logic_error("a measure changed a part of the project it was not handed");
+#endif
+}
+
+}  // namespace
+
 const ProjectStepCalculator::Levels& ProjectStepCalculator::StateOf(int step) const {
     // A step never made stands for the step before it, as a step without a
     // measure refers to its base.
@@ -148,15 +164,30 @@ const ProjectStepCalculator::Levels& ProjectStepCalculator::StateOf(int step) co
 }
 
 void ProjectStepCalculator::MakeStep(std::size_t k, const Levels& levels, KD7module& project, ShemaGrupp& schedules,
-                                     TotalAnalysClass& analysis, const PrimEnergyData* heatPlants) const {
-    AssignInputs(project, *start_[k].project);
+                                     TotalAnalysClass& analysis, const PrimEnergyData* heatPlants, Scratch* own) const {
+    const KD7module& base = *start_[k].project;
+    if (own) {
+        const InputSlices slices = own->resetTo == &base ? own->changed : kAllInputSlices;
+        // Unknown until the copy is whole (a copy that throws leaves it partial).
+        own->resetTo = nullptr;
+        AssignInputs(project, base, slices);
+        own->resetTo = &base;
+        CheckReset(project, base);
+        // Any slice, should a measure below throw past its marks.
+        own->changed = kAllInputSlices;
+    } else {
+        AssignInputs(project, base);
+    }
     schedules = *start_[k].schedules;
+    InputSlices changed = 0;
     for (const std::vector<int>& measures : levels) {
         analysis = analysis_;
         MeasureRunState run;
         for (int j : measures)
             if (AppliesInCell(analysis, j, cells_[k])) SetTotalAnalysFaktorer(analysis, j, {project, &schedules, heatPlants}, run);
+        changed |= run.changedSlices;
     }
+    if (own) own->changed = changed;
     analysis = analysis_;
 }
 
@@ -237,15 +268,18 @@ std::vector<StepCalculation> ProjectStepCalculator::Calculate(const std::vector<
             const std::size_t k = i % n;
             if (!own.schedules) own.schedules = std::make_unique<ShemaGrupp>(*start_[k].schedules);
             if (!own.analysis) own.analysis = std::make_unique<TotalAnalysClass>(analysis_);
-            MakeStep(k, *bases[i / n], s.project(), *own.schedules, *own.analysis, s.services().heatPlants);
+            MakeStep(k, *bases[i / n], s.project(), *own.schedules, *own.analysis, s.services().heatPlants, &own);
             KD7module* copy = &s.project();
             ShemaGrupp& schedules = *own.schedules;
             TotalAnalysClass& a = *own.analysis;
             MeasureRunState run;
             const ZoneCell& zone = cells_[i % n];
+            const InputSlices levelsChanged = own.changed;
+            own.changed = kAllInputSlices;
             for (int j : q.apply)
                 if (AppliesInCell(a, j, zone))
                     SetTotalAnalysFaktorer(a, j, {*copy, &schedules, s.services().heatPlants}, run);
+            own.changed = levelsChanged | run.changedSlices;
             for (std::string& m : run.notices) c.why += (c.why.empty() ? "" : "; ") + m;
             if (q.measure > 0 && run.KandidatTillåten[static_cast<std::size_t>(q.measure)] == 0) {
                 c.allowed = false;

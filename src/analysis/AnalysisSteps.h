@@ -99,9 +99,22 @@ private:
     // accepted step costs no copy of the project.
     using Levels = std::vector<std::vector<int>>;
     const Levels& StateOf(int step) const;
-    // Cell k's building of `levels` made on `project` and `schedules`.
+    // The workers' sessions and their copies, kept over every pass (each
+    // worker's project is its session's own).
+    struct Scratch {
+        std::unique_ptr<ShemaGrupp> schedules;
+        std::unique_ptr<TotalAnalysClass> analysis;
+        // The base the worker's project was last reset to, and the input
+        // slices measures may have changed since: the next reset to the same
+        // base copies only those (the driver writes only the run state and
+        // the results).
+        const KD7module* resetTo = nullptr;
+        InputSlices changed = kAllInputSlices;
+    };
+    // Cell k's building of `levels` made on `project` and `schedules`; with
+    // `own`, the worker's project whose changes it keeps track of.
     void MakeStep(std::size_t k, const Levels& levels, KD7module& project, ShemaGrupp& schedules,
-                  TotalAnalysClass& analysis, const PrimEnergyData* heatPlants) const;
+                  TotalAnalysClass& analysis, const PrimEnergyData* heatPlants, Scratch* own = nullptr) const;
     bool AppliesInCell(const TotalAnalysClass& a, int measure, const ZoneCell& cell) const;
 
     States start_;
@@ -110,12 +123,6 @@ private:
     TotalAnalysClass analysis_;
     SessionFactory sessions_;
     ParallelOptions parallel_;
-    // The workers' sessions and their copies, kept over every pass (each
-    // worker's project is its session's own).
-    struct Scratch {
-        std::unique_ptr<ShemaGrupp> schedules;
-        std::unique_ptr<TotalAnalysClass> analysis;
-    };
     std::unique_ptr<VariantWorkers> workers_;
     std::vector<Scratch> scratch_;
     std::map<int, Levels> states_;

@@ -57,6 +57,30 @@ void TakeMessages(const ScriptedUserDialogs& ui, MeasureRunState& run) {
 
 // The calculation reads the leakage's temperature factor, not the leakage at
 // a large difference: it follows the two leakages.
+// The project's slices as a measure is handed them for writing: each is
+// marked changed as it is handed out, before anything is written, so the
+// analysis knows what to reset before its next step. The measures reach the
+// project only through this.
+class Writes {
+public:
+    Writes(KD7module& project, InputSlices& changed) : p_(project), changed_(changed) {}
+    BuildingInput& building() { return mark(kSliceBuilding).building; }
+    LoadState& loads() { return mark(kSliceLoads).loads; }
+    VentilationState& ventilation() { return mark(kSliceVentilation).ventilation; }
+    SupplyState& supply() { return mark(kSliceSupply).supply; }
+    // A file read into the project may change any of it.
+    KD7module& whole() { return mark(kAllInputSlices); }
+    const KD7module& read() const { return p_; }
+
+private:
+    KD7module& mark(InputSlices s) {
+        changed_ |= s;
+        return p_;
+    }
+    KD7module& p_;
+    InputSlices& changed_;
+};
+
 void LeakFactorFromLeakages(BuildingInput& b) {
     b.Bv_Leakfakt = std::fabs(b.Bv_Leaking) > 0.01f
                         ? static_cast<float>((b.Bv_Leaking2 / b.Bv_Leaking - 1) / std::sqrt(20.0) * 100)
@@ -164,11 +188,9 @@ void Doors(TotalAnalysÅtgärdClass& m, BuildingInput& b) {
     if (x == 0) m.Data(1) = "0";
 }
 
-void ClimateControl(int i, TotalAnalysÅtgärdClass& m, MeasureTarget& t, MeasureRunState& run) {
-    VentilationState& v = t.project.ventilation;
+void ClimateControl(int i, TotalAnalysÅtgärdClass& m, Writes& w, ShemaGrupp* ownSchedules, MeasureRunState& run) {
     const float x = X(m, 1);
-    switch (m.UnderTyp) {
-    case 1: {
+    if (m.UnderTyp == 1) {
         const std::string f = m.Data(1);
         if (!IsFile(f)) {
             run.notices.push_back("Kan ej hitta filen till Klimathållningssystem\r" + f + "Finns ej!");
@@ -176,10 +198,10 @@ void ClimateControl(int i, TotalAnalysÅtgärdClass& m, MeasureTarget& t, Measur
         }
         ScriptedUserDialogs ui;
         ShemaGrupp scratch;
-        ShemaGrupp& schedules = t.schedules ? *t.schedules : scratch;
+        ShemaGrupp& schedules = ownSchedules ? *ownSchedules : scratch;
         bool whole = false;
         try {
-            whole = ReadSystemFile(ReadProjectFileBytes(f), t.project, schedules, ui);
+            whole = ReadSystemFile(ReadProjectFileBytes(f), w.whole(), schedules, ui);
         } catch (const KD7Error& e) {
             ui.message(e.what());
         }
@@ -192,6 +214,8 @@ void ClimateControl(int i, TotalAnalysÅtgärdClass& m, MeasureTarget& t, Measur
         TakeMessages(ui, run);
         return;
     }
+    VentilationState& v = w.ventilation();
+    switch (m.UnderTyp) {
     case 2: {
         v.Bv_Verkningsgrad(1) = v.Bv_Verkningsgrad(2) = x;
         if (m.Data(2) != "*") {
@@ -312,8 +336,9 @@ Primärenergi::UnitPtr ReadUnit(int i, const std::string& f, const PrimEnergyDat
     return unit;
 }
 
-void HeatingSystem(TotalAnalysClass& a, int i, TotalAnalysÅtgärdClass& m, MeasureTarget& t, MeasureRunState& run) {
-    Primärenergi& set = t.project.supply.EnergySupply;
+void HeatingSystem(TotalAnalysClass& a, int i, TotalAnalysÅtgärdClass& m, Writes& w, const PrimEnergyData* heatPlants,
+                   MeasureRunState& run) {
+    Primärenergi& set = w.supply().EnergySupply;
     const int pA = Whole(m, 5), pR = Whole(m, 6);
     const std::string f = m.Data(1);
     const std::string nr = "Åtgärd nr " + std::to_string(i);
@@ -322,7 +347,7 @@ void HeatingSystem(TotalAnalysClass& a, int i, TotalAnalysÅtgärdClass& m, Meas
         if (IsFile(f)) {
             ScriptedUserDialogs ui;
             try {
-                ReadHeatSystemFile(ReadProjectFileBytes(f), set, ui, t.heatPlants);
+                ReadHeatSystemFile(ReadProjectFileBytes(f), set, ui, heatPlants);
             } catch (const KD7Error& e) {
                 run.KandidatTillåten[static_cast<std::size_t>(i)] = 0;
                 run.FelText[static_cast<std::size_t>(i)] = e.what();
@@ -339,7 +364,7 @@ void HeatingSystem(TotalAnalysClass& a, int i, TotalAnalysÅtgärdClass& m, Meas
             return;
         }
         if (IsFile(f)) {
-            auto unit = ReadUnit(i, f, t.heatPlants, run);
+            auto unit = ReadUnit(i, f, heatPlants, run);
             if (!unit) return;
             if (pR == pA) set.Replace_SpecItem(unit, pR);
             else if (pR > 0 && pA > 0) {
@@ -360,7 +385,7 @@ void HeatingSystem(TotalAnalysClass& a, int i, TotalAnalysÅtgärdClass& m, Meas
         if (f.empty()) Warn(a, i, 3, nr + ": Ingen information om indatafil för enhet!", run);
         else if (!IsFile(f)) Warn(a, i, 2, nr + ": Hittar inte indatafilen:" + f, run);
         else if (pA > 0) {
-            if (auto unit = ReadUnit(i, f, t.heatPlants, run)) set.Add_SpecItem(unit, pA);
+            if (auto unit = ReadUnit(i, f, heatPlants, run)) set.Add_SpecItem(unit, pA);
         }
         else Warn(a, i, 1, nr + ": Plats ska vara större än noll!", run);
         return;
@@ -390,13 +415,13 @@ void IndoorClimate(TotalAnalysÅtgärdClass& m, VentilationState& v) {
     }
 }
 
-void HotWater(TotalAnalysÅtgärdClass& m, KD7module& p) {
-    QVV_Class& q = p.loads.QVV;
+void HotWater(TotalAnalysÅtgärdClass& m, LoadState& loads, const BuildingInput& building) {
+    QVV_Class& q = loads.QVV;
     const float x = X(m, 1);
     switch (m.UnderTyp) {
     case 1: q.Ene(1) *= x, q.Ene(2) *= x; break;
     case 2: {
-        const float r = x * Inverse(p.building.Bv_Totalyta) * 1000, t = q.Ene(1) + q.Ene(2);
+        const float r = x * Inverse(building.Bv_Totalyta) * 1000, t = q.Ene(1) + q.Ene(2);
         if (t > r) {
             const float s = q.Ene(1) / t;
             q.Ene(1) -= r * s;
@@ -427,26 +452,26 @@ void Losses(TotalAnalysÅtgärdClass& m, VentilationState& v) {
     v.Ll_ExtraLossWeekSplit = 0;
 }
 
-void Dispatch(TotalAnalysClass& a, int i, TotalAnalysÅtgärdClass& m, MeasureTarget& t, MeasureRunState& run) {
-    BuildingInput& b = t.project.building;
+void Dispatch(TotalAnalysClass& a, int i, TotalAnalysÅtgärdClass& m, Writes& w, ShemaGrupp* schedules,
+              const PrimEnergyData* heatPlants, MeasureRunState& run) {
     switch (m.typ) {
     case 1: return;
-    case 2: ImplementFacadeMeasure(m, b, run); return;
-    case 3: ImplementWindowMeasure(m, b, run); return;
-    case 4: EnvelopePart(m, b.Bv_Roof(2), true); return;
-    case 5: EnvelopePart(m, b.Bv_Base(2), false); return;
-    case 6: ClimateControl(i, m, t, run); return;
-    case 7: InternalUse(m, t.project.loads, 1); return;
-    case 15: InternalUse(m, t.project.loads, 2); return;
-    case 9: InternalUse(m, t.project.loads, 3); return;
-    case 8: HeatingSystem(a, i, m, t, run); return;
-    case 10: IndoorClimate(m, t.project.ventilation); return;
-    case 11: HotWater(m, t.project); return;
-    case 12: Shading(m, b); return;
+    case 2: ImplementFacadeMeasure(m, w.building(), run); return;
+    case 3: ImplementWindowMeasure(m, w.building(), run); return;
+    case 4: EnvelopePart(m, w.building().Bv_Roof(2), true); return;
+    case 5: EnvelopePart(m, w.building().Bv_Base(2), false); return;
+    case 6: ClimateControl(i, m, w, schedules, run); return;
+    case 7: InternalUse(m, w.loads(), 1); return;
+    case 15: InternalUse(m, w.loads(), 2); return;
+    case 9: InternalUse(m, w.loads(), 3); return;
+    case 8: HeatingSystem(a, i, m, w, heatPlants, run); return;
+    case 10: IndoorClimate(m, w.ventilation()); return;
+    case 11: HotWater(m, w.loads(), w.read().building); return;
+    case 12: Shading(m, w.building()); return;
     case 13: return;
-    case 14: Losses(m, t.project.ventilation); return;
-    case 16: Sealing(m, b); return;
-    case 17: Doors(m, b); return;
+    case 14: Losses(m, w.ventilation()); return;
+    case 16: Sealing(m, w.building()); return;
+    case 17: Doors(m, w.building()); return;
     default: return;
     }
 }
@@ -535,7 +560,8 @@ void SetTotalAnalysFaktorer(TotalAnalysClass& a, int i, MeasureTarget t, Measure
         return;
     }
     try {
-        Dispatch(a, i, m, t, run);
+        Writes w(t.project, run.changedSlices);
+        Dispatch(a, i, m, w, t.schedules, t.heatPlants, run);
     } catch (const std::exception& e) {
         run.notices.push_back("Åtgärd nr " + std::to_string(i) + ":" + e.what());
         if (a.ExitIfError_Auto == 1) run.Pl_TotalAnalysAvbryt = true;

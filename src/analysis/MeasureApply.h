@@ -9,6 +9,7 @@
 // measure is left out of that run, its record unchanged. Failures while a
 // measure is applied become notices of the run ("Åtgärd nr " i ":" …).
 #include "model/analysis/TotalAnalysClass.h"
+#include "session/InputSlices.h"
 
 #include <array>
 #include <cstdint>
@@ -40,6 +41,9 @@ struct MeasureRunState {
     std::vector<std::array<std::int16_t, 4>> StegMarkering = std::vector<std::array<std::int16_t, 4>>(256);
     bool Pl_TotalAnalysAvbryt = false;
     std::vector<std::string> notices;
+    // The project's input slices the measures applied may have changed
+    // (each marked before it is written, also when the measure then fails).
+    InputSlices changedSlices = 0;
 
     void Clear() { *this = MeasureRunState{}; }
 };

@@ -1076,6 +1076,7 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
     o.quiet = c.json;
     o.messages = stderr;
     o.site = c.site.value_or(3);
+    o.languageTexts = s->services().languageTexts;  // the analyses' sessions take its reading
     const kd7::CliTexts say(c.languageFile);
     // ---- regulation check: begin ----
     if (!c.json && sum.current) {

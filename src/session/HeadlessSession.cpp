@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <mutex>
 #include <random>
 #include <system_error>
 
@@ -22,7 +23,43 @@ namespace kd7 {
 
 namespace fs = std::filesystem;
 
+struct SharedLanguageTexts {
+    std::mutex mutex;
+    // What the first genuine reading asked for and what it gave.
+    bool loaded = false;
+    std::string asked;
+    fs::path dir;
+    std::string found;
+    Language::LoadedTexts texts;
+};
+
+std::shared_ptr<SharedLanguageTexts> MakeSharedLanguageTexts() { return std::make_shared<SharedLanguageTexts>(); }
+
 namespace {
+
+// Reads the language file into `language` (as SetLanguage does, `fileName`
+// becoming the name read), or takes the texts an earlier session of the
+// same share read from the same file.
+void LoadLanguage(Language& language, std::string& fileName, const fs::path& dir, SharedLanguageTexts* share) {
+    if (!share) {
+        language.SetLanguage(fileName, dir);
+        return;
+    }
+    // Held while the first session reads: the others would only read the same.
+    std::lock_guard lock(share->mutex);
+    if (share->loaded && share->asked == fileName && share->dir == dir) {
+        language.UseLoaded(share->texts);
+        fileName = share->found;
+        return;
+    }
+    const std::string asked = fileName;
+    if (language.SetLanguage(fileName, dir) != 2 || share->loaded) return;
+    share->loaded = true;
+    share->asked = asked;
+    share->dir = dir;
+    share->found = fileName;
+    share->texts = language.Loaded();
+}
 
 // A percentage on one terminal line; nothing when the stream is not a
 // terminal, so logs and pipes stay clean.
@@ -142,6 +179,8 @@ int HeadlessDialogs::askUser(std::string_view text, std::string_view title, Butt
 }
 
 std::unique_ptr<ProjectSession> MakeHeadlessSession(HeadlessOptions options) {
+    // The session's reading, for its analyses' sessions to share.
+    if (!options.languageTexts) options.languageTexts = MakeSharedLanguageTexts();
     auto h = std::make_shared<HeadlessServices>(std::move(options));
     const HeadlessOptions& o = h->options;
     if (o.dialogs) {
@@ -165,7 +204,7 @@ std::unique_ptr<ProjectSession> MakeHeadlessSession(HeadlessOptions options) {
     h->settings = std::make_unique<ProgramSettings>(e);
     ProgramSettings& settings = *h->settings;
     std::string languageFile = o.languageFile;
-    settings.Language().SetLanguage(languageFile, o.dataDir / "language");
+    LoadLanguage(settings.Language(), languageFile, o.dataDir / "language", o.languageTexts.get());
     auto text = [s = &settings](int n) { return s->Language().Strings(n); };
 
     h->climate = std::make_unique<ClimateLoadContext>(ui);
@@ -190,6 +229,7 @@ std::unique_ptr<ProjectSession> MakeHeadlessSession(HeadlessOptions options) {
                              {}, {}, {}, heatPlants, h->climate.get()};
     services.owned = h;
     services.userDataDir = o.userDataDir;
+    services.languageTexts = o.languageTexts;
     services.freeSpace = o.freeSpace;
     return std::make_unique<ProjectSession>(std::move(services));
 }

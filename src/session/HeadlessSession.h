@@ -4,7 +4,8 @@
 // settings, language texts and built-in climates from the program's data
 // folder, questions answered with their defaults, notices to a stream (or
 // nowhere). The session owns every service it is made with, so sessions on
-// different threads share nothing. It keeps no run backups: a calculation
+// different threads share nothing they change (only, when asked, the
+// language texts, which no one changes once read). It keeps no run backups: a calculation
 // from the command line has no undo.
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
@@ -20,6 +21,11 @@
 
 namespace kd7 {
 
+// The language texts read by the first of several sessions, for the others
+// to take instead of reading the same file again (an analysis's workers).
+struct SharedLanguageTexts;
+std::shared_ptr<SharedLanguageTexts> MakeSharedLanguageTexts();
+
 struct HeadlessOptions {
     // The shipped data (language, climate); the program's data folder when empty.
     std::filesystem::path dataDir;
@@ -34,6 +40,11 @@ struct HeadlessOptions {
     std::FILE* messages = stderr;
     // Language file of the texts ("svenska.cod", "english.cod").
     std::string languageFile = "english.cod";
+    // Sessions made with the same object share the texts of one reading of
+    // the language file (the same file from the same folder; a file that is
+    // not a genuine language file is read, and told, by each). None: each
+    // session reads the file.
+    std::shared_ptr<SharedLanguageTexts> languageTexts;
     // A built-in site (0..5) or a climate file number for new projects.
     std::int32_t site = 3;
     // No notices and no progress (batch runs, --json).

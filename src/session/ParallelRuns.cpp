@@ -129,6 +129,8 @@ JobSession& ReusedJobSession::ForJob(bool fileJob) {
 }
 
 SessionFactory HeadlessJobSessions(HeadlessOptions options) {
+    // The jobs' sessions read the language file once between them.
+    if (!options.languageTexts) options.languageTexts = MakeSharedLanguageTexts();
     return [options]() {
         JobSession js;
         HeadlessOptions o = options;

@@ -37,7 +37,8 @@ struct JobSession {
 // A fresh session for one job; called on the worker thread that runs it.
 using SessionFactory = std::function<JobSession()>;
 // Quiet headless sessions over `options` (their dialogs and quiet set here),
-// each making its work folder only when something is written into it.
+// each making its work folder only when something is written into it; the
+// sessions of one factory share one reading of the language file.
 SessionFactory HeadlessJobSessions(HeadlessOptions options);
 
 struct ParallelOptions {

@@ -43,6 +43,7 @@ namespace kd7 {
 class PrimEnergyData;
 class ProgramSettings;
 class ShemaGrupp;
+struct SharedLanguageTexts;
 
 // Building kinds of a new project: 0 the standard building (and any other
 // value), 1 office, 2 dwelling, 3 school.
@@ -89,6 +90,10 @@ struct SessionServices {
     // Per-user data folder: the solar-cell year table goes there after every
     // calculation. Empty: UserDataFolder().
     std::filesystem::path userDataDir{};
+    // The reading of the language file the session's texts come from, for
+    // the sessions of its analyses to take (HeadlessOptions::languageTexts);
+    // none when the session was not made headless.
+    std::shared_ptr<SharedLanguageTexts> languageTexts{};
 };
 
 // The file the solar-cell year table of the last calculation is written to.

@@ -7,7 +7,7 @@
 
 namespace kd7 {
 
-void AssignInputs(KD7module& to, const KD7module& from) {
+void AssignInputs(KD7module& to, const KD7module& from, InputSlices slices) {
     // A slice added to the project must be added here too.
     static_assert(sizeof(KD7module) ==
                       sizeof(BuildingInput) + sizeof(EnvelopeState) + sizeof(ClimateState) + sizeof(LoadState) +
@@ -16,20 +16,21 @@ void AssignInputs(KD7module& to, const KD7module& from) {
                           sizeof(PE_Faktorer_Class) + sizeof(FEBY12_class) + sizeof(EconomyInput) +
                           sizeof(TotalAnalysClass),
                   "every slice of the project is assigned below");
+    static_assert(kAllInputSlices == (1u << 13) - 1, "one bit for each of the 13 input slices below");
     if (&to == &from) return;
-    to.building = from.building;
-    to.envelope = from.envelope;
-    to.climate = from.climate;
-    to.loads = from.loads;
-    to.ventilation = from.ventilation;
-    to.supply = from.supply;
-    to.record = from.record;
-    to.regulation = from.regulation;
-    to.RegulationCheck = from.RegulationCheck;
-    to.PeFactors = from.PeFactors;
-    to.Feby12 = from.Feby12;
-    to.economy = from.economy;
-    to.MeasuresAnalysis = from.MeasuresAnalysis;
+    if (slices & kSliceBuilding) to.building = from.building;
+    if (slices & kSliceEnvelope) to.envelope = from.envelope;
+    if (slices & kSliceClimate) to.climate = from.climate;
+    if (slices & kSliceLoads) to.loads = from.loads;
+    if (slices & kSliceVentilation) to.ventilation = from.ventilation;
+    if (slices & kSliceSupply) to.supply = from.supply;
+    if (slices & kSliceRecord) to.record = from.record;
+    if (slices & kSliceRegulation) to.regulation = from.regulation;
+    if (slices & kSliceRegulationCheck) to.RegulationCheck = from.RegulationCheck;
+    if (slices & kSlicePeFactors) to.PeFactors = from.PeFactors;
+    if (slices & kSliceFeby12) to.Feby12 = from.Feby12;
+    if (slices & kSliceEconomy) to.economy = from.economy;
+    if (slices & kSliceMeasuresAnalysis) to.MeasuresAnalysis = from.MeasuresAnalysis;
 }
 
 VariantWorkers::VariantWorkers(SessionFactory make, ParallelOptions options, bool batches)
@@ -57,8 +58,11 @@ void VariantWorkers::Prepare() {
             } catch (...) {
                 // Made again at the worker's first variant, which tells why it cannot be.
             }
-            std::lock_guard lock(readyMutex_);
-            ready_[w] = true;
+            {
+                std::lock_guard lock(readyMutex_);
+                ready_[w] = true;
+            }
+            readyChanged_.notify_all();
         }
     });
 }
@@ -72,6 +76,15 @@ JobSession& VariantWorkers::Between() {
 std::vector<bool> VariantWorkers::Run(std::size_t n,
                                       const std::function<void(std::size_t, unsigned, JobSession&)>& work) {
     auto job = [&](std::size_t i, unsigned w) {
+        if (batches_) {
+            bool last = false;
+            {
+                std::lock_guard lock(readyMutex_);
+                last = ++begun_ == batchSize_;
+            }
+            // No variant left for the workers still waiting for their sessions.
+            if (last) readyChanged_.notify_all();
+        }
         JobSession none;
         JobSession* js = &none;
         try {
@@ -82,21 +95,31 @@ std::vector<bool> VariantWorkers::Run(std::size_t n,
         work(i, w, *js);
     };
     if (!batches_) return RunIndexedInParallelOnWorkers(n, job, options_);
+    {
+        std::lock_guard lock(readyMutex_);
+        begun_ = 0;
+        batchSize_ = n;
+    }
     // The first worker always calculates (and makes its session first); the
-    // others only once their sessions are ready, so a batch never waits for
-    // a session being made in advance.
+    // others once their sessions are ready, joining the batch while it has
+    // variants to begin, so a batch never waits for a session being made in
+    // advance.
     return RunIndexedInParallelOnWorkers(n, job, options_, [this](unsigned w) {
         if (w == 0) {
+            // The others' sessions are begun at once, beside this one's.
+            Prepare();
             try {
                 if (workers_.front()->SessionsMade() == 0) workers_.front()->ForJob(false);
             } catch (...) {
                 // Its variants tell why.
             }
-            Prepare();
             return true;
         }
-        std::lock_guard lock(readyMutex_);
-        return static_cast<bool>(ready_[w]);
+        std::unique_lock lock(readyMutex_);
+        // The preparing thread (started by the first worker) marks every
+        // worker ready in turn, also one whose session failed: the wait ends.
+        readyChanged_.wait(lock, [&] { return ready_[w] || begun_ >= batchSize_; });
+        return ready_[w] && begun_ < batchSize_;
     });
 }
 

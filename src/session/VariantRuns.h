@@ -9,9 +9,11 @@
 // nothing goes through a file. What a variant hands back is only what its
 // analysis reports. Results come back in variant order, as a serial run
 // gives them.
+#include "session/InputSlices.h"
 #include "session/ParallelRuns.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -26,8 +28,9 @@ namespace kd7 {
 // and the results, which a calculation makes afresh from the input (it never
 // reads what an earlier run left), so a variant does not copy the base's
 // results only to overwrite them. `to` keeps its own run state and results
-// until it is calculated.
-void AssignInputs(KD7module& to, const KD7module& from);
+// until it is calculated. With `slices`, only those are copied: the caller
+// knows the others already equal `from`'s.
+void AssignInputs(KD7module& to, const KD7module& from, InputSlices slices = kAllInputSlices);
 
 // The workers of an analysis, kept from one batch of variants to the next
 // (a measures analysis calculates pass after pass on the same sessions).
@@ -37,8 +40,9 @@ public:
     // Once the first worker has its session, one thread makes the others'
     // one after the other (sessions made at once do not make themselves any
     // sooner: their fresh memory's page faults do not scale over threads),
-    // and a batch is calculated by the workers whose sessions are ready when
-    // it begins.
+    // and a batch is calculated by the workers whose sessions are ready,
+    // each joining as soon as its session is while the batch has variants
+    // not yet begun (a batch never waits for a session being made).
     VariantWorkers(SessionFactory make, ParallelOptions options, bool batches = false);
     VariantWorkers(const VariantWorkers&) = delete;
     VariantWorkers& operator=(const VariantWorkers&) = delete;
@@ -71,9 +75,13 @@ private:
     std::vector<std::unique_ptr<ReusedJobSession>> workers_;
     // Made in advance: ready_[w] once worker w's session is made (or failed,
     // so its variants tell why); a worker's session is touched by the
-    // preparing thread only before, by its worker only after.
+    // preparing thread only before, by its worker only after. A worker whose
+    // session is not ready when a batch begins waits for it while the batch
+    // has variants not yet begun (`begun_` of `batchSize_`), then joins in.
     std::mutex readyMutex_;
+    std::condition_variable readyChanged_;
     std::vector<bool> ready_;
+    std::size_t begun_ = 0, batchSize_ = 0;
     std::atomic<bool> stopPreparing_{false};
     bool preparingStarted_ = false;
     std::thread preparing_;

@@ -1,12 +1,14 @@
 // Measures applied to a project state: each case on a small fixture building
 // with the new values worked out by hand.
 #include "analysis/MeasureApply.h"
+#include "session/VariantRuns.h"
 #include "files/FileMessages.h"
 #include "files/SystemFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/UserDialogs.h"
 #include "settings/schedules/ShemaGrupp.h"
 #include "simulation/project/KD7module.h"
+#include "QuietSession.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -417,6 +419,8 @@ TEST(MeasureApply, SystemFilesAreReadIntoTheCopyOnly) {
         MeasureRunState run;
         one(*p, 6, 1, {kds.string()}, run);
         EXPECT_EQ(run.KandidatTillåten[1], 1);
+        // A file read into the project may change any of it.
+        EXPECT_EQ(run.changedSlices, kAllInputSlices);
         EXPECT_FLOAT_EQ(p->ventilation.Bv_Fantal(1), 3.5f);
         EXPECT_FLOAT_EQ(p->ventilation.Bv_Verkningsgrad(2), 77);
         EXPECT_EQ(ReadProjectFileBytes(kds), written);
@@ -501,6 +505,59 @@ TEST(MeasureApply, SystemFilesAreReadIntoTheCopyOnly) {
         MeasureRunState run;
         one(*p, 8, 2, {(tmp.path() / "saknas.bhp").string(), "", "", "", "1", "2"}, run);
         EXPECT_EQ(names(*p), (std::vector<std::string>{"gammal 1"}));
+    }
+}
+
+// An analysis resets a worker's project to its base by copying back only the
+// slices its measures marked: for every kind of measure, the office with the
+// measure applied and its marked slices copied back calculates exactly as the
+// office, and without the copy it does not (the measure changed the result).
+TEST(MeasureApply, EachMeasureMarksEverySliceItChanges) {
+    const auto base = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*base, KindOffice));
+    const KD7module& office = base->project();
+    const auto worker = test::QuietSession();
+    KD7module& p = worker->project();
+    struct Kind {
+        Case c;
+        bool changesTheOffice;  // some act on what the office does not use
+    };
+    const std::vector<Kind> kinds = {
+        {{"facade factor", 2, 1, {"0.5"}, nullptr, nullptr}, true},
+        {{"windows", 3, 1, {"0.4", "1.0", "70"}, nullptr, nullptr}, true},
+        {{"roof factor", 4, 1, {"0.5"}, nullptr, nullptr}, true},
+        {{"slab factor", 5, 1, {"0.5"}, nullptr, nullptr}, true},
+        {{"heat recovery", 6, 2, {"85", "*"}, nullptr, nullptr}, true},
+        {{"air flow", 6, 3, {"3"}, nullptr, nullptr}, false},
+        {{"fan power less", 6, 4, {"0.5"}, nullptr, nullptr}, true},
+        {{"fan power", 6, 5, {"1.5"}, nullptr, nullptr}, true},
+        {{"lighting", 7, 1, {"0.5", "0.5", "0.5", "0.5"}, nullptr, nullptr}, true},
+        {{"appliances", 9, 2, {"1", "1", "1", "1"}, nullptr, nullptr}, false},
+        {{"persons", 15, 1, {"2", "2", "2", "2"}, nullptr, nullptr}, false},
+        {{"heating unit taken out", 8, 3, {"", "0", "0", "0", "0", "1"}, nullptr, nullptr}, true},
+        {{"indoor temperatures", 10, 1, {"2", "2", "2", "2", "2", "2"}, nullptr, nullptr}, true},
+        {{"hot water", 11, 1, {"0.5"}, nullptr, nullptr}, true},
+        {{"shading", 12, 2, {"0.3", "0.3", "0.3", "0.3", "0.3", "0.3"}, nullptr, nullptr}, false},
+        {{"sealing", 16, 1, {"0.5"}, nullptr, nullptr}, true},
+        {{"doors", 17, 1, {"0.8"}, nullptr, nullptr}, false},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.c.what);
+        AssignInputs(p, office);
+        MeasureRunState run;
+        TotalAnalysClass a;
+        Apply(k.c, p, run, a);
+        ASSERT_TRUE(run.notices.empty()) << run.notices.front();
+        ASSERT_TRUE(worker->Calculate("Measure").ok);
+        if (k.changesTheOffice) {
+            EXPECT_FALSE(p.results == office.results) << "the measure changes the result";
+        }
+        EXPECT_NE(run.changedSlices, 0u);
+        EXPECT_NE(run.changedSlices, kAllInputSlices);
+        AssignInputs(p, office, run.changedSlices);
+        ASSERT_TRUE(worker->Calculate("Measure reset").ok);
+        EXPECT_TRUE(p.results == office.results);
+        EXPECT_TRUE(p.building == office.building && p.supply == office.supply);
     }
 }
 

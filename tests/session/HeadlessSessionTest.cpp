@@ -4,6 +4,9 @@
 // four. (kd7calc run as a program: Kd7calcTest.cpp.)
 #include "output/CalculationSummary.h"
 #include "session/HeadlessSession.h"
+#include "session/ParallelRuns.h"
+#include "settings/ProgramSettings.h"
+#include "settings/language/Language.h"
 #include "simulation/project/KD7module.h"
 
 #include "TempDir.h"
@@ -125,6 +128,50 @@ TEST(HeadlessSession, TwoThreadsGetWhatEachGetsAlone) {
         EXPECT_TRUE(r1 == office);
         EXPECT_TRUE(r2 == dwelling);
     }
+}
+
+// The texts of a session's language, every number.
+std::vector<std::string> AllTexts(ProjectSession& s) {
+    std::vector<std::string> t;
+    const Language& l = s.services().settings.Language();
+    for (int n = Language::kFirstText; n <= Language::kLastText; ++n) t.push_back(l.Strings(n));
+    t.push_back(l.YearWord());
+    t.push_back(std::to_string(l.HighestTextNumber()));
+    return t;
+}
+
+// Job sessions made at once on four threads take the texts of one reading of
+// the language file: each has every text a session reading the file alone
+// has; a session asking the same share for another file reads that file.
+// (`make tsan` runs this under ThreadSanitizer.)
+TEST(HeadlessSession, JobSessionsOnFourThreadsShareOneReadingOfTheLanguage) {
+    const std::vector<std::string> english = AllTexts(*test::QuietSession());
+    const SessionFactory make = HeadlessJobSessions(test::QuietOptions());
+    std::vector<JobSession> made(4);
+    std::vector<std::thread> threads;
+    for (JobSession& js : made) threads.emplace_back([&js, &make] { js = make(); });
+    for (std::thread& t : threads) t.join();
+    for (JobSession& js : made) {
+        ASSERT_TRUE(js.session);
+        EXPECT_TRUE(AllTexts(*js.session) == english);
+    }
+
+    HeadlessOptions o = test::QuietOptions();
+    o.languageTexts = MakeSharedLanguageTexts();
+    o.languageFile = "svenska.cod";
+    const auto swedish = MakeHeadlessSession(o);
+    EXPECT_EQ(swedish->services().settings.Language().Strings(1476), "Fläktar");
+    o.languageFile = "english.cod";
+    EXPECT_TRUE(AllTexts(*MakeHeadlessSession(o)) == english);
+    o.languageFile = "svenska.cod";
+    EXPECT_TRUE(AllTexts(*MakeHeadlessSession(o)) == AllTexts(*swedish));
+
+    // An analysis's sessions take the reading of the session it runs from.
+    HeadlessOptions jobs = test::QuietOptions();
+    jobs.languageFile = "svenska.cod";
+    jobs.languageTexts = swedish->services().languageTexts;
+    ASSERT_TRUE(jobs.languageTexts);
+    EXPECT_TRUE(AllTexts(*HeadlessJobSessions(jobs)().session) == AllTexts(*swedish));
 }
 
 // A project's whole round through the session: made from a default set,

@@ -1,6 +1,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
 #include "platform/Folders.h"
+#include "settings/language/BenamningarClass.h"
 #include "settings/language/Language.h"
 #include "settings/ProgramSettings.h"
 
@@ -217,4 +218,54 @@ TEST(ShippedLanguageFiles, AreGenuine) {
 TEST_F(LanguageTest, ACheckValueBeyondTheNumberRangeCountsAsNone) {
     EXPECT_NO_THROW(lang.LoadText("0\tSv\r\n9999\t1e9999\r\n"));
     EXPECT_DOUBLE_EQ(lang.NumericValue(), 0.0);
+}
+
+// Sessions share one reading of a language file: a text changed in one
+// Language (the language editor, a reload) never shows in another that took
+// the same texts, whichever side changes it, nor in a copy.
+TEST_F(LanguageTest, SharedTextsStayEachLanguagesOwn) {
+    ASSERT_EQ(load("english.cod"), 2);
+    const auto s2 = m.settings();
+    Language& other = s2->Language();
+    other.UseLoaded(lang.Loaded());
+    for (int n : {12, 13, 14, 17, 20, 21, 7000, 9000})
+        EXPECT_EQ(other.Strings(n), lang.Strings(n)) << n;
+    EXPECT_EQ(other.YearWord(), "Year");
+    EXPECT_EQ(other.HighestTextNumber(), lang.HighestTextNumber());
+    EXPECT_DOUBLE_EQ(other.NumericValue(), 1.0);
+    // The custom names start from the texts as a reading of the file sets them.
+    const auto s3 = m.settings();
+    std::string name = "english.cod";
+    ASSERT_EQ(s3->Language().SetLanguage(name, dir), 2);
+    for (int i = 0; i < BenämningarClass::kNamedItems; ++i)
+        EXPECT_EQ(s2->Benämningar().Benämning_Org_Nr(i), s3->Benämningar().Benämning_Org_Nr(i)) << i;
+
+    other.SetStrings(12, "Changed");
+    lang.SetStrings(13, "Mine");
+    EXPECT_EQ(lang.Strings(12), "OK");
+    EXPECT_EQ(other.Strings(12), "Changed");
+    EXPECT_EQ(other.Strings(13), "The OK button");
+
+    // A Language with changes of its own hands on a copy of its table.
+    Language third;
+    third.UseLoaded(other.Loaded());
+    other.SetStrings(12, "Again");
+    EXPECT_EQ(third.Strings(12), "Changed");
+
+    Language copy(other);
+    copy.SetStrings(14, "Copied");
+    EXPECT_EQ(other.Strings(14), "Press ok");
+    EXPECT_EQ(copy.Strings(12), "Again");
+    Language assigned;
+    assigned = lang;
+    assigned.SetStrings(17, "Assigned");
+    EXPECT_EQ(lang.Strings(17), "Say Ok now");
+
+    // Reading another file into one leaves the others as they were.
+    name = "svenska.cod";
+    ASSERT_EQ(other.SetLanguage(name, dir), 2);
+    EXPECT_EQ(other.Strings(17), "Säg Ok nu");
+    EXPECT_EQ(lang.Strings(17), "Say Ok now");
+    EXPECT_EQ(third.Strings(17), "Say Ok now");
+    EXPECT_EQ(s3->Language().Strings(17), "Say Ok now");
 }

@@ -94,11 +94,64 @@ std::optional<std::int64_t> LineNumber(std::string_view s) {
 
 }  // namespace
 
-Language::Language()
-    : texts_(static_cast<std::size_t>(kLastText - kFirstText + 1)),
-      has_(static_cast<std::size_t>(kLastText - kFirstText + 1), false) {
+Language::Language() : table_(freshTable()) {
     SetInitLanguage("English");
     setPlaceholders();
+}
+
+std::shared_ptr<Language::Table> Language::freshTable() {
+    constexpr auto size = static_cast<std::size_t>(kLastText - kFirstText + 1);
+    auto t = std::make_shared<Table>();
+    t->texts.resize(size);
+    t->has.assign(size, false);
+    return t;
+}
+
+Language::Language(const Language& other)
+    : table_(other.ownTable_ ? std::make_shared<Table>(*other.table_) : other.table_),
+      ownTable_(other.ownTable_),
+      init_(other.init_),
+      highest_(other.highest_),
+      languageName_(other.languageName_),
+      yearWord_(other.yearWord_),
+      numericValue_(other.numericValue_),
+      owner_(other.owner_) {}
+
+Language& Language::operator=(const Language& other) {
+    if (this != &other) {
+        Language copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+Language::Table& Language::own() {
+    if (!ownTable_) {
+        table_ = std::make_shared<Table>(*table_);
+        ownTable_ = true;
+    }
+    return *table_;
+}
+
+Language::LoadedTexts Language::Loaded() const {
+    LoadedTexts l;
+    // A table of its own may still change here: the other side gets a copy.
+    l.table = ownTable_ ? std::make_shared<const Table>(*table_) : std::shared_ptr<const Table>(table_);
+    l.highest = highest_;
+    l.yearWord = yearWord_;
+    l.numericValue = numericValue_;
+    return l;
+}
+
+void Language::UseLoaded(const LoadedTexts& loaded) {
+    if (!loaded.table) return;
+    // Only ever read from here on: writes copy it first (ownTable_ false).
+    table_ = std::const_pointer_cast<Table>(std::static_pointer_cast<const Table>(loaded.table));
+    ownTable_ = false;
+    highest_ = loaded.highest;
+    numericValue_ = loaded.numericValue;
+    yearWord_ = loaded.yearWord;
+    if (owner_) owner_->Benämningar().SetData(*this);
 }
 
 void Language::Initialize(std::string_view localeLanguage) {
@@ -121,15 +174,22 @@ void Language::SetInitLanguage(std::string_view language) {
 }
 
 void Language::setPlaceholders() {
-    for (std::size_t i = 0; i < texts_.size(); ++i) {
-        if (!has_[i]) continue;
-        texts_[i].clear();
-        has_[i] = false;
+    if (!ownTable_) {
+        // A shared table stays as it is for the others.
+        table_ = freshTable();
+        ownTable_ = true;
+        return;
+    }
+    Table& t = *table_;
+    for (std::size_t i = 0; i < t.texts.size(); ++i) {
+        if (!t.has[i]) continue;
+        t.texts[i].clear();
+        t.has[i] = false;
     }
 }
 
 std::string Language::text(int n) const {
-    if (has_[index(n)]) return texts_[index(n)];
+    if (table_->has[index(n)]) return table_->texts[index(n)];
     return ((n >= 0 && n <= 8000) || n > kCheckLine) ? "<" + std::to_string(n) + ">" : std::string();
 }
 
@@ -275,9 +335,10 @@ std::int32_t Language::LoadText(std::string bytes) {
     yearWord_ = text(735);
 
     std::size_t budget = kMaxGrowthBytes;
+    Table& table = own();
     for (int n = 0; n <= kLastText && budget > 0; ++n) {
-        if (!IsTextNumber(n) || !has_[index(n)]) continue;
-        std::string& t = texts_[index(n)];
+        if (!IsTextNumber(n) || !table.has[index(n)]) continue;
+        std::string& t = table.texts[index(n)];
         if (t.find("#(") == std::string::npos) continue;
         ReplaceAll(t, "#(CrLf)#", "\r\n");
         for (int pass = 0; pass < kMaxLatePasses; ++pass) {
@@ -294,6 +355,8 @@ std::int32_t Language::LoadText(std::string bytes) {
             if (t.size() > kMaxTextBytes || budget == 0) break;
         }
     }
+    // Published: from now on copies and other sessions share the table.
+    ownTable_ = false;
     return 2;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,12 @@ public:
     static constexpr int kLastInit = 100;
 
     Language();
+    // A copy shares the loaded texts it can (see LoadedTexts).
+    Language(const Language& other);
+    Language& operator=(const Language& other);
+    Language(Language&&) noexcept = default;
+    Language& operator=(Language&&) noexcept = default;
+    ~Language() = default;
 
     // The language name of the user's locale, then the built-in texts for it.
     void Initialize(std::string_view localeLanguage);
@@ -45,6 +52,24 @@ public:
 
     // Reads the content of a language file, as SetLanguage does.
     std::int32_t LoadText(std::string bytes);
+
+    // What a language file gave, as SetLanguage or LoadText leaves it after
+    // a genuine file. Its text table is never changed once loaded, so the
+    // sessions of one analysis (on any thread) share one table instead of
+    // each reading and decoding the file; a Language that changes a text
+    // takes its own copy of the table first.
+    struct LoadedTexts {
+        std::shared_ptr<const void> table;  // opaque to callers
+        std::int32_t highest = 0;
+        std::string yearWord;
+        double numericValue = 0;
+    };
+    // The texts now held, to hand to UseLoaded of another Language.
+    LoadedTexts Loaded() const;
+    // Takes `loaded` as if its file had been read here: the same texts,
+    // highest number, year word and numeric value, and the owner's custom
+    // names set up from them.
+    void UseLoaded(const LoadedTexts& loaded);
 
     // Text n; `raw` returns it without the user's own names of result items.
     std::string Strings(int n, bool raw = false) const;
@@ -85,18 +110,28 @@ public:
 
 private:
     static std::size_t index(int n) { return static_cast<std::size_t>(n - kFirstText); }
+    struct Table {
+        std::vector<std::string> texts;
+        std::vector<bool> has;
+    };
+    static std::shared_ptr<Table> freshTable();
+    // The table for writing: the Language's own, copied first when shared.
+    Table& own();
     // Text n, or its placeholder ("<n>" for 0 to 8000 and the extended texts,
     // else empty) when it has none.
     std::string text(int n) const;
     void put(int n, std::string t) {
-        texts_[index(n)] = std::move(t);
-        has_[index(n)] = true;
+        Table& table = own();
+        table.texts[index(n)] = std::move(t);
+        table.has[index(n)] = true;
     }
     void setPlaceholders();
     void report(std::string_view message) const;
 
-    std::vector<std::string> texts_;
-    std::vector<bool> has_;
+    // Shared (and then never written) unless ownTable_: a loaded table is
+    // published as shared, so copies and other sessions take it as it is.
+    std::shared_ptr<Table> table_;
+    bool ownTable_ = true;
     std::array<std::string, kLastInit - kFirstInit + 1> init_{};
     std::int32_t highest_ = 0;
     std::string languageName_;
