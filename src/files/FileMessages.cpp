@@ -1,6 +1,10 @@
 #include "files/FileMessages.h"
 
 #include "platform/AtomicFile.h"
+#include "files/FieldPass.h"
+#include "model/envelope/sketch/KD7ArchFile.h"
+#include "platform/UserDialogs.h"
+#include "platform/WordedError.h"
 
 namespace kd7 {
 
@@ -32,6 +36,16 @@ std::string FileFaultText(const FileError& e, const kd7::Texts& languageText) {
     if (text.empty()) return e.what();
     if (e.fault() == FileFault::TooLarge) return text + " " + std::to_string(kMaxProjectFileBytes >> 20) + " MB.";
     return text;
+}
+
+void ReadDrawnBuilding(KD7ArchFile& arch, BinaryReader& in, UserDialogs& ui) {
+    ScriptedUserDialogs kept;
+    if (arch.Fileing(in, kBuildingSectionVersion, kept) != KD7ArchFile::FileOk)
+        throw WordedFormatError(19112, "The drawn building could not be read");
+    for (const ScriptedUserDialogs::Said& s : kept.said()) {
+        if (s.kind == "message") ui.message(s.text, s.title, MessageIcon::None);
+        else if (s.kind == "log") ui.logError(s.title, s.text);
+    }
 }
 
 std::string CannotReadText(const std::string& file, const FileError& e,

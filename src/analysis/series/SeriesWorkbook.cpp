@@ -74,7 +74,7 @@ std::vector<RowDef> Rows(KD7module& p, const TextTable& t, int u, std::string* h
     add(59, t.Strings(365) + " 2", "1/h", &b.Bv_Leaking2);
     add(60, t.Strings(376), "m²", &b.Bv_Totalyta);
     // The angle is shown, read and left as it is: a run does not turn the building.
-    r.push_back({61, t.Strings(373), "grader", {}, static_cast<double>(p.envelope.Omgivning.ByggnadsVinkel)});
+    r.push_back({61, t.Strings(373), t.Strings(3559), {}, static_cast<double>(p.envelope.Omgivning.ByggnadsVinkel)});
     r.push_back({62, "Attic", "-", {}, std::string()});
     add(63, t.Strings(3350), "-", &v.Bv_Systemval(u));
     add(64, t.Strings(3525), "-", &v.Lv_MaxTillatenTemp(u, 1));
