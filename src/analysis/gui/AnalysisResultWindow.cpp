@@ -115,9 +115,9 @@ TotalAnalysResultat::TotalAnalysResultat(TotalAnalysClass& analysis, const Analy
     const Texts& texts = services_.texts;
     setWindowTitle(Q(T(texts, kTitle)));
     // The step count goes back into the analysis; the window keeps a copy.
-    tables_ = BuildResultTables(analysis);
+    tables_ = BuildResultTables(analysis, true, {}, services_.texts);
     analysis_ = analysis;
-    printable_ = BuildPrintableTables(analysis_);
+    printable_ = BuildPrintableTables(analysis_, {}, services_.texts);
 
     auto* layout = new QVBoxLayout(this);
     tabs_ = new QTabWidget(this);
