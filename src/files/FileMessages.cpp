@@ -3,6 +3,7 @@
 #include "platform/AtomicFile.h"
 #include "files/FieldPass.h"
 #include "model/envelope/sketch/KD7ArchFile.h"
+#include "model/envelope/sketch/SketchFile.h"
 #include "platform/UserDialogs.h"
 #include "platform/WordedError.h"
 
@@ -39,13 +40,8 @@ std::string FileFaultText(const FileError& e, const kd7::Texts& languageText) {
 }
 
 void ReadDrawnBuilding(KD7ArchFile& arch, BinaryReader& in, UserDialogs& ui) {
-    ScriptedUserDialogs kept;
-    if (arch.Fileing(in, kBuildingSectionVersion, kept) != KD7ArchFile::FileOk)
+    if (!ReadArchSection(arch, in, kBuildingSectionVersion, ui))
         throw WordedFormatError(19112, "The drawn building could not be read");
-    for (const ScriptedUserDialogs::Said& s : kept.said()) {
-        if (s.kind == "message") ui.message(s.text, s.title, MessageIcon::None);
-        else if (s.kind == "log") ui.logError(s.title, s.text);
-    }
 }
 
 std::string CannotReadText(const std::string& file, const FileError& e,
