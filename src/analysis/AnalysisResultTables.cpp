@@ -140,29 +140,32 @@ int ChosenStepCount(const TotalAnalysClass& a) {
     return count;
 }
 
-std::string SummaryText(const std::vector<bool>& presented) {
+std::string SummaryText(const std::vector<bool>& presented, const Texts& texts) {
     std::vector<int> list;
     for (std::size_t k = 1; k < presented.size(); ++k)
         if (presented[k]) list.push_back(static_cast<int>(k));
-    if (list.size() <= 1) return "Med åtgärd" + (list.empty() ? std::string() : std::to_string(list[0]));
-    std::string s = "Med alla åtgärder (";
+    if (list.size() <= 1)
+        return TextOrDefault(texts, 19178, "Med åtgärd") + (list.empty() ? std::string() : std::to_string(list[0]));
+    std::string s = TextOrDefault(texts, 19179, "Med alla åtgärder (");
     for (std::size_t i = 0; i < list.size(); ++i) {
         s += std::to_string(list[i]);
         if (i + 2 < list.size()) s += ",";
-        else if (i + 2 == list.size()) s += " och ";
+        else if (i + 2 == list.size()) s += TextOrDefault(texts, 19180, " och ");
         else s += ")";
     }
     return s;
 }
 
-AnalysisResultTables BuildResultTables(TotalAnalysClass& a, bool storeStepCount, const MeasureBuilding& building) {
+AnalysisResultTables BuildResultTables(TotalAnalysClass& a, bool storeStepCount, const MeasureBuilding& building,
+                                       const Texts& texts) {
+    auto said = [&texts](int n, const char* builtIn) { return TextOrDefault(texts, n, builtIn); };
     AnalysisResultTables t;
     const int measures = Measures(a);
     t.presented.assign(static_cast<std::size_t>(measures) + 1, false);
 
     std::array<std::string, kTable1Columns> ref;
     ref.fill("-");
-    ref[0] = "Utan åtgärder";
+    ref[0] = said(19170, "Utan åtgärder");
     const int kinds[4] = {1, 2, 3, 0};
     for (int c = 0; c < 4; ++c) ref[static_cast<std::size_t>(2 + 2 * c)] = GetRough(ER(a, kinds[c], 0));
     ref[10] = GetRough(static_cast<float>(kkr(DK(a, 0, 0))));
@@ -177,20 +180,20 @@ AnalysisResultTables BuildResultTables(TotalAnalysClass& a, bool storeStepCount,
         std::array<std::string, kTable1Columns> row;
         if (IsMeasure(a, n)) {
             const auto& m = a.Åtgärd(n);
-            row[0] = "Åtgärd nr " + std::to_string(n) + " " + m.NamnCmx();
-            auto group = [&](const char* head, int kind, int g, auto member) {
-                std::string s = head + std::to_string(g) + " " + GroupName(a, kind, g) + " här ingår åtgärder (";
+            row[0] = said(19171, "Åtgärd nr ") + std::to_string(n) + " " + ShownMeasureName(m.NamnCmx(), texts);
+            auto group = [&](const std::string& head, int kind, int g, auto member) {
+                std::string s = head + std::to_string(g) + " " + GroupName(a, kind, g) + said(19175, " här ingår åtgärder (");
                 for (int k = 1; k <= measures; ++k)
                     if (member(a.Åtgärd(k)) == g) s += " " + std::to_string(k);
                 return s + " )";
             };
             if (m.SkallGrupp != 0)
-                row[0] = group("SkallÅtgärd nr ", 1, m.SkallGrupp, [](const auto& o) { return o.SkallGrupp; });
+                row[0] = group(said(19173, "SkallÅtgärd nr "), 1, m.SkallGrupp, [](const auto& o) { return o.SkallGrupp; });
             if (m.KombinationsIndex != 0)
-                row[0] = group("Kombinationsåtgärd nr ", 2, m.KombinationsIndex,
+                row[0] = group(said(19174, "Kombinationsåtgärd nr "), 2, m.KombinationsIndex,
                                [](const auto& o) { return o.KombinationsIndex; });
         } else {
-            row[0] = "Åtgärd nr " + std::to_string(n);
+            row[0] = said(19171, "Åtgärd nr ") + std::to_string(n);
         }
         const P& p = a.Position(i);
         row[1] = GetRough(static_cast<float>(kkr(p.kostnad)));
@@ -209,11 +212,11 @@ AnalysisResultTables BuildResultTables(TotalAnalysClass& a, bool storeStepCount,
         if (t.presented[static_cast<std::size_t>(k)]) continue;
         const auto& m = a.Åtgärd(k);
         std::array<std::string, kTable2Columns> row;
-        row[0] = "Åtgärd nr " + std::to_string(k) + " " + m.NamnCmx();
+        row[0] = said(19171, "Åtgärd nr ") + std::to_string(k) + " " + ShownMeasureName(m.NamnCmx(), texts);
         if (a.Position(std::min(k, TotalAnalysClass::kMaxPosition)).TotalAnalysOrdning == 0) {
-            row[0] += " ger för låg besparing!";
+            row[0] += said(19176, " ger för låg besparing!");
         } else if (m.EjKombinationsIndex != 0) {
-            row[0] += " kan inte kombineras med åtgärd ";
+            row[0] += said(19177, " kan inte kombineras med åtgärd ");
             int last = 0;
             for (int s = 1; s <= Steps(a); ++s) {
                 const int v = a.Position(s).ValdÅtgärd;
@@ -244,7 +247,7 @@ AnalysisResultTables BuildResultTables(TotalAnalysClass& a, bool storeStepCount,
         sep[0] = std::string(35, '*');
         t.table1.push_back(sep);
         std::array<std::string, kTable1Columns> sum;
-        sum[0] = SummaryText(t.presented);
+        sum[0] = SummaryText(t.presented, texts);
         sum[1] = GetRough(static_cast<float>(kkr(a.TotalInvestering)));
         for (int c = 0; c < 4; ++c) {
             sum[static_cast<std::size_t>(2 + 2 * c)] = GetRough(ER(a, kinds[c], m));
@@ -259,10 +262,12 @@ AnalysisResultTables BuildResultTables(TotalAnalysClass& a, bool storeStepCount,
     return t;
 }
 
-PrintableResultTables BuildPrintableTables(const TotalAnalysClass& a, const MeasureBuilding& building) {
+PrintableResultTables BuildPrintableTables(const TotalAnalysClass& a, const MeasureBuilding& building,
+                                           const Texts& texts) {
+    auto said = [&texts](int n, const char* builtIn) { return TextOrDefault(texts, n, builtIn); };
     PrintableResultTables out;
     TotalAnalysClass copy = a;
-    out.tables = BuildResultTables(copy, false, building);
+    out.tables = BuildResultTables(copy, false, building, texts);
     const int measures = Measures(a);
     out.showTable2 = !out.tables.table2.empty();
     const std::size_t capacity = out.showTable2 ? 3 : 12;
@@ -276,18 +281,19 @@ PrintableResultTables BuildPrintableTables(const TotalAnalysClass& a, const Meas
         const int n = a.Position(i).ValdÅtgärd;
         if (!IsMeasure(a, n)) continue;
         const auto& m = a.Åtgärd(n);
-        auto group = [&](const char* head, int kind, int g, auto member) {
+        auto group = [&](const std::string& head, int kind, int g, auto member) {
             ++footnotes;
             const std::string mark(static_cast<std::size_t>(footnotes) + 1, '*');
             row[0] = head + std::to_string(g) + " " + GroupName(a, kind, g) + " " + mark;
-            std::string line = mark + " här ingår åtgärder (";
+            std::string line = mark + said(19175, " här ingår åtgärder (");
             for (int k = 1; k <= measures; ++k)
                 if (member(a.Åtgärd(k)) == g) line += " " + std::to_string(k);
             comment(line + " )");
         };
-        if (m.SkallGrupp != 0) group("SkallÅtgärd nr ", 1, m.SkallGrupp, [](const auto& o) { return o.SkallGrupp; });
+        if (m.SkallGrupp != 0) group(said(19173, "SkallÅtgärd nr "), 1, m.SkallGrupp, [](const auto& o) { return o.SkallGrupp; });
         if (m.KombinationsIndex != 0)
-            group("Kombinationsåtgärd nr ", 2, m.KombinationsIndex, [](const auto& o) { return o.KombinationsIndex; });
+            group(said(19174, "Kombinationsåtgärd nr "), 2, m.KombinationsIndex,
+                  [](const auto& o) { return o.KombinationsIndex; });
     }
     return out;
 }

@@ -4,6 +4,7 @@
 // (table 1), the measures not taken with the reason (table 2), and the
 // rounded number texts they use. `StoreRun` files an engine run in the
 // analysis's step positions, from which everything here reads.
+#include "base/Texts.h"
 #include "analysis/AutoAnalys.h"
 #include "model/analysis/TotalAnalysClass.h"
 
@@ -48,8 +49,10 @@ int ChosenStepCount(const TotalAnalysClass& a);
 // The tables of the result window. `storeStepCount` files the step count in
 // `AntalSimulationPoints` (the window does; the printed page does not).
 // `building` gives the cost units of table 2's investments.
+// `texts`: the row texts and built-in measure names in the program's
+// language (none: the built-in Swedish).
 AnalysisResultTables BuildResultTables(TotalAnalysClass& a, bool storeStepCount = true,
-                                       const MeasureBuilding& building = {});
+                                       const MeasureBuilding& building = {}, const Texts& texts = {});
 
 // The printed page's tables: every step row, group rows marked with
 // asterisks ("**", "***", …) whose members go to the comment lists (the
@@ -60,9 +63,10 @@ struct PrintableResultTables {
     bool showTable2 = true;  // some measure is not taken
     std::vector<std::string> comments[2];
 };
-PrintableResultTables BuildPrintableTables(const TotalAnalysClass& a, const MeasureBuilding& building = {});
+PrintableResultTables BuildPrintableTables(const TotalAnalysClass& a, const MeasureBuilding& building = {},
+                                           const Texts& texts = {});
 
 // "Med alla åtgärder (2,5 och 7)" or "Med åtgärd 4" of the measures marked.
-std::string SummaryText(const std::vector<bool>& presented);
+std::string SummaryText(const std::vector<bool>& presented, const Texts& texts = {});
 
 }  // namespace kd7

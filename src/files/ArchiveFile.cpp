@@ -11,6 +11,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
+#include "platform/WordedError.h"
 #include "settings/ProgramSettings.h"
 
 #include <array>
@@ -74,8 +75,7 @@ void A1(A& x) {
 void A2(A& x) {
     if (x.f.filling()) return;
     if (x.writing()) x.p.envelope.BuildingArch.Fileing(x.f.out(), kBuildingSectionVersion);
-    else if (x.p.envelope.BuildingArch.Fileing(x.f.in(), kBuildingSectionVersion, x.ctx.ui) != KD7ArchFile::FileOk)
-        throw FormatError("The drawn building could not be read");
+    else ReadDrawnBuilding(x.p.envelope.BuildingArch, x.f.in(), x.ctx.ui);
 }
 void A3(A& x) {
     if (x.f.filling()) return;
@@ -465,7 +465,7 @@ void Walk(A& x) {
         try {
             kArchiveRecords[i](x);
         } catch (const KD7Error& e) {
-            throw FormatError("Archive record " + std::to_string(i + 1) + ": " + e.what());
+            throw WordedFormatError(19113, "Archive record %1: %2", {std::to_string(i + 1), ReasonIn(e, x.ctx.languageText)});
         }
     }
 }
@@ -663,7 +663,7 @@ bool ReadProjectInto(const Bytes& bytes, KD7module& project, EditingState& editi
         fileVersion = WholeFromFile<std::int32_t>(head.stamp, "the version stamp");
     } catch (const KD7Error& e) {
         snapshot.Restore();
-        ctx.ui.message(TextOf(ctx, 1447) + ctx.files.Ps_AktuelProjectFile + "\n" + e.what(), TextOf(ctx, 1446),
+        ctx.ui.message(TextOf(ctx, 1447) + ctx.files.Ps_AktuelProjectFile + "\n" + ReasonIn(e, ctx.archive.project.languageText), TextOf(ctx, 1446),
                        MessageIcon::Warning);
         ctx.files.Pl_LoadFailed = -1;
         return false;

@@ -1,6 +1,11 @@
 #include "files/FileMessages.h"
 
 #include "platform/AtomicFile.h"
+#include "files/FieldPass.h"
+#include "model/envelope/sketch/KD7ArchFile.h"
+#include "model/envelope/sketch/SketchFile.h"
+#include "platform/UserDialogs.h"
+#include "platform/WordedError.h"
 
 namespace kd7 {
 
@@ -32,6 +37,11 @@ std::string FileFaultText(const FileError& e, const kd7::Texts& languageText) {
     if (text.empty()) return e.what();
     if (e.fault() == FileFault::TooLarge) return text + " " + std::to_string(kMaxProjectFileBytes >> 20) + " MB.";
     return text;
+}
+
+void ReadDrawnBuilding(KD7ArchFile& arch, BinaryReader& in, UserDialogs& ui) {
+    if (!ReadArchSection(arch, in, kBuildingSectionVersion, ui))
+        throw WordedFormatError(19112, "The drawn building could not be read");
 }
 
 std::string CannotReadText(const std::string& file, const FileError& e,

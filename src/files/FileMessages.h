@@ -13,6 +13,9 @@
 
 namespace kd7 {
 
+class KD7ArchFile;
+class UserDialogs;
+
 // The largest project or archive file the program reads or writes. The
 // fixed tables of a full project take about 0.3 MB; the rest is room for
 // its texts (two bytes a letter), far beyond what the windows let a user
@@ -35,5 +38,12 @@ std::string FileFaultText(const FileError& e, const kd7::Texts& languageText);
 // is missing, else text 1447, the name and the cause on the next line.
 std::string CannotReadText(const std::string& file, const FileError& e,
                            const kd7::Texts& languageText);
+
+// The drawn building's section of a project or archive file into `arch`.
+// Its notices reach `ui` once it is read whole. A section that cannot be
+// read throws a WordedFormatError (text 19112) and says nothing itself: its
+// own note is worded in one language only, and the file's reason is told
+// once, by the caller, in the user's.
+void ReadDrawnBuilding(KD7ArchFile& arch, BinaryReader& in, UserDialogs& ui);
 
 }  // namespace kd7

@@ -1,10 +1,12 @@
 #include "files/ProjectFile.h"
 
+#include "files/FileMessages.h"
 #include "files/NewProject.h"
 #include "files/ProjectFilePass.h"
 #include "climate/sites/OwnClimate.h"
 #include "climate/sites/SetSiteEnergyFactors.h"
 #include "platform/Numerics.h"
+#include "platform/WordedError.h"
 #include "model/envelope/EditingState.h"
 #include "model/supply/EnergySupplySection.h"
 #include "settings/ProgramSettings.h"
@@ -47,7 +49,7 @@ void PassRoomTypeCount(Pass& x) {
     }
     // A Single that must hold a whole number of room types.
     if (!(count >= 0 && count <= kMaxRoomTypes) || count != std::trunc(count))
-        throw FormatError("A room-type count of " + std::to_string(count));
+        throw WordedFormatError(19116, "A room-type count of %1", {std::to_string(count)});
 }
 
 // Room types of user-day type d (record 63, step j of the type-2 block).
@@ -260,7 +262,7 @@ void PassExtraEl(FieldPass& f, LoadState& l) {
 
 void CheckExtraElCount(const LoadState& l) {
     if (l.Bv_Antal_ExtraEl < 0 || l.Bv_Antal_ExtraEl > kMaxExtraEl)
-        throw FormatError("An extra-electricity count of " + std::to_string(l.Bv_Antal_ExtraEl));
+        throw WordedFormatError(19117, "An extra-electricity count of %1", {std::to_string(l.Bv_Antal_ExtraEl)});
 }
 
 namespace {
@@ -281,7 +283,7 @@ void PassStamp(Pass& x) {
     if (!x.f.reading()) return;
     const float s = x.f.stamp();
     if (!(s >= kOldestBodyStamp && std::floor(s) <= 300000.0f))
-        throw FormatError("Not a project file the body reader reads (stamp " + WholeText(s) + ")");
+        throw WordedFormatError(19114, "Not a project file the body reader reads (stamp %1)", {WholeText(s)});
 }
 
 void R1(Pass& x) {
@@ -347,7 +349,7 @@ void R28(Pass& x) { x.f.S(x.p.run.Bv_TotalOmgivningsyta); }
 void R29(Pass& x) {
     // The floor area a second time; the reader keeps the first.
     const float area = x.f.PassS(x.b().Bv_Totalyta);
-    if (x.f.reading() && area != x.b().Bv_Totalyta) throw FormatError("The two floor areas differ");
+    if (x.f.reading() && area != x.b().Bv_Totalyta) throw WordedFormatError(19118, "The two floor areas differ");
 }
 void R30(Pass& x) { x.f.I(x.b().Bl_BaseArea); }
 void R31(Pass& x) {
@@ -420,7 +422,7 @@ std::int32_t SiteNumberOf(const std::string& text) {
     std::int32_t nr = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), nr);
     if (ec != std::errc{} || end != text.data() + text.size())
-        throw FormatError("A site number that is not a number: " + text);
+        throw WordedFormatError(19119, "A site number that is not a number: %1", {text});
     return nr;
 }
 void R74(Pass& x) {
@@ -520,7 +522,7 @@ void R113(Pass& x) {
     for (std::int32_t c : {1, 2, 3}) {
         std::int32_t v = c;
         x.f.L(v);
-        if (x.f.reading() && v != c) throw FormatError("The constants of the extended part differ");
+        if (x.f.reading() && v != c) throw WordedFormatError(19120, "The constants of the extended part differ");
     }
 }
 void R114(Pass& x) {
@@ -535,8 +537,7 @@ void R116(Pass& x) {
     if (x.f.filling()) return;
     if (!Extended(x)) return;
     if (x.writing()) x.p.envelope.BuildingArch.Fileing(x.f.out(), kBuildingSectionVersion);
-    else if (x.p.envelope.BuildingArch.Fileing(x.f.in(), kBuildingSectionVersion, x.ctx.ui) != KD7ArchFile::FileOk)
-        throw FormatError("The drawn building could not be read");
+    else ReadDrawnBuilding(x.p.envelope.BuildingArch, x.f.in(), x.ctx.ui);
 }
 void R118(Pass& x) {
     if (Extended(x)) x.f.I(x.p.record.ResultBarCount);
@@ -569,7 +570,7 @@ void R125(Pass& x) {
     if (!Extended(x)) return;
     const std::int16_t ok = x.writing() ? x.p.envelope.MyUm.filing(x.f.out(), x.f.stamp(), x.ctx.ui)
                                         : x.p.envelope.MyUm.filing(x.f.in(), x.f.stamp(), x.ctx.ui);
-    if (ok != 1) throw FormatError("The U-value model could not be filed");
+    if (ok != 1) throw WordedFormatError(19121, "The U-value model could not be filed");
 }
 void R127(Pass& x) {
     if (!Extended(x)) return;
@@ -705,7 +706,7 @@ void R151(Pass& x) {
         for (int p : {1, 2}) {
             const float again = x.f.PassS((*t)(1, p));
             if (x.f.reading() && again != (*t)(1, p) && again == again)
-                throw FormatError("The indoor temperature limits differ from their first copy");
+                throw WordedFormatError(19122, "The indoor temperature limits differ from their first copy");
         }
 }
 void R152(Pass& x) {
@@ -1179,7 +1180,7 @@ void MeasureZoneChoices(FieldPass& f, TotalAnalysClass& a) {
     std::int16_t n = static_cast<std::int16_t>(entries.size());
     f.I(n);
     if (f.reading() && (n < 0 || static_cast<std::size_t>(n) * 6 > f.in().remaining()))
-        throw FormatError("Measure zone count " + std::to_string(n) + " beyond the section");
+        throw WordedFormatError(19123, "Measure zone count %1 beyond the section", {std::to_string(n)});
     if (!f.writing()) entries.assign(static_cast<std::size_t>(std::max<std::int16_t>(n, 0)), Entry{});
     for (Entry& e : entries) f.I(e.measure), f.I(e.row), f.I(e.column);
     if (f.writing()) return;
@@ -1226,7 +1227,7 @@ void WriteTariffPeriods(BinaryWriter& out, const Primärenergi& set) {
 
 void ReadTariffPeriods(BinaryReader& in, Primärenergi& set) {
     const int units = in.i16();
-    if (units < 0 || units > 25) throw FormatError("The tariff periods hold " + std::to_string(units) + " units");
+    if (units < 0 || units > 25) throw WordedFormatError(19124, "The tariff periods hold %1 units", {std::to_string(units)});
     std::vector<std::array<std::int16_t, 4>> rows(static_cast<std::size_t>(units));
     for (auto& r : rows)
         for (auto& v : r) v = in.i16();
@@ -1254,7 +1255,7 @@ void WriteUnitMonths(BinaryWriter& out, const Primärenergi& set) {
 
 void ReadUnitMonths(BinaryReader& in, Primärenergi& set) {
     const int units = in.i16();
-    if (units < 0 || units > 25) throw FormatError("The monthly operation holds " + std::to_string(units) + " units");
+    if (units < 0 || units > 25) throw WordedFormatError(19125, "The monthly operation holds %1 units", {std::to_string(units)});
     std::vector<std::array<float, 12>> rows(static_cast<std::size_t>(units));
     for (auto& r : rows)
         for (float& v : r) v = in.f32();
@@ -1346,7 +1347,7 @@ void OwnClimateSection(FieldPass& f, ClimateTables& t) {
     f.I(t.Kl_OwnClimateMode);
     if (t.Kl_OwnClimateMode == 0) return;
     if (f.reading() && !IsOwnClimateMode(t.Kl_OwnClimateMode))
-        throw FormatError("Own climate mode " + std::to_string(t.Kl_OwnClimateMode));
+        throw WordedFormatError(19126, "Own climate mode %1", {std::to_string(t.Kl_OwnClimateMode)});
     f.L(t.Kl_SiteNr), f.L(t.MyClimate.SiteNr), f.T(t.MyClimate.Name);
     PassTable(f, t.Kv_ClimateShift);
     PassTable(f, t.Kl_ClassHours);
@@ -1382,7 +1383,7 @@ void ComplexWallsSection(FieldPass& f, XX_Walls_Class& walls) {
         XX_Wall_Class& w = walls.Wall(i);
         std::int16_t complex = w.SimpleData ? 0 : 1;
         f.I(complex);
-        if (f.reading() && complex != 0 && complex != 1) throw FormatError("Wall kind " + std::to_string(complex));
+        if (f.reading() && complex != 0 && complex != 1) throw WordedFormatError(19127, "Wall kind %1", {std::to_string(complex)});
         w.SimpleData = complex == 0;
         if (w.SimpleData) {
             w.Parts.clear();
@@ -1391,13 +1392,13 @@ void ComplexWallsSection(FieldPass& f, XX_Walls_Class& walls) {
         std::int16_t n = static_cast<std::int16_t>(w.Parts.size());
         f.I(n);
         if (f.reading()) {
-            if (n < 0 || n > kMaxComplexWallParts) throw FormatError("Wall parts " + std::to_string(n));
+            if (n < 0 || n > kMaxComplexWallParts) throw WordedFormatError(19128, "Wall parts %1", {std::to_string(n)});
             w.Parts.assign(static_cast<std::size_t>(n), XX_WallComplexPart{});
         }
         for (XX_WallComplexPart& part : w.Parts) {
             f.T(part.Name), f.S(part.Area), f.S(part.Uval);
             if (f.reading() && !(std::isfinite(part.Area) && part.Area >= 0 && std::isfinite(part.Uval) && part.Uval >= 0))
-                throw FormatError("Wall part value");
+                throw WordedFormatError(19129, "Wall part value");
         }
     }
 }
@@ -1458,7 +1459,7 @@ void ReadLateSections(BinaryReader& in, KD7module& p, ProjectFileHeader& head) {
         const std::string name = ReadTagString(in);
         const std::int32_t n = in.i32();
         if (n < 0 || static_cast<std::size_t>(n) > in.remaining())
-            throw FormatError("A late section \"" + name + "\" longer than the file");
+            throw WordedFormatError(19115, "A late section \"%1\" longer than the file", {name});
         const std::string body = in.bytes(static_cast<std::size_t>(n));
         if (name == kLatePartYear) {
             BinaryReader r(body);
@@ -2064,7 +2065,7 @@ void RR97(Pass& x) {
             std::error_code ec;
             return !named.empty() && std::filesystem::is_regular_file(named, ec);
         }();
-        if (!exists) throw FormatError("No File: " + x.firstText);
+        if (!exists) throw WordedFormatError(19130, "No File: %1", {x.firstText});
         throw ReadAgain{};
     }
     if (!x.ctx.quiet) {
@@ -2277,7 +2278,7 @@ ProjectFileHeader ReadBody(const Bytes& file, KD7module& project, ProjectFileCon
         } catch (const ReadAgain&) {
             throw;
         } catch (const KD7Error& e) {
-            throw FormatError("Record " + std::to_string(row.number) + ": " + e.what());
+            throw WordedFormatError(19111, "Record %1: %2", {std::to_string(row.number), ReasonIn(e, x.ctx.languageText)});
         }
     }
     // A file from before the break-point section stands for the default set,
@@ -2446,7 +2447,7 @@ ProjectFileHead ReadProjectHead(const Bytes& file, ProjectFileContext& ctx) {
             if (row.number == 1) head.stamp = f.stamp();
             AfterRecord(x, row.number, true);
         } catch (const KD7Error& e) {
-            throw FormatError("Record " + std::to_string(row.number) + ": " + e.what());
+            throw WordedFormatError(19111, "Record %1: %2", {std::to_string(row.number), ReasonIn(e, x.ctx.languageText)});
         }
     }
     head.namedClimate = head.stamp >= 200201;

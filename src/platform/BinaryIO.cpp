@@ -1,6 +1,7 @@
 #include "platform/BinaryIO.h"
 
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 
 #include <algorithm>
 #include <bit>
@@ -93,12 +94,12 @@ std::string_view BinaryReader::zeroTerminated() {
 }
 
 void BinaryReader::seek(std::size_t pos) {
-    if (pos > n_) throw FormatError("Unexpected end of file");
+    if (pos > n_) throw WordedFormatError(19110, "Unexpected end of file");
     pos_ = pos;
 }
 
 void BinaryReader::need(std::size_t k) const {
-    if (k > n_ - pos_) throw FormatError("Unexpected end of file");
+    if (k > n_ - pos_) throw WordedFormatError(19110, "Unexpected end of file");
 }
 
 }  // namespace kd7

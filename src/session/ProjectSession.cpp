@@ -1,4 +1,5 @@
 #include "session/ProjectSession.h"
+#include "platform/WordedError.h"
 
 #include "climate/sites/LoadClimateBySite.h"
 #include "climate/standardyear/LoadSvebyClimate.h"
@@ -154,7 +155,7 @@ bool ProjectSession::newProject(int kind) {
         try {
             s_.newProject(*fresh, project_->record, editing, kind);
         } catch (const KD7Error& e) {
-            s_.ui.message(e.what(), kFileMessageTitle, MessageIcon::Warning);
+            s_.ui.message(ReasonIn(e, s_.text), kFileMessageTitle, MessageIcon::Warning);
             return false;
         }
     }
@@ -284,7 +285,7 @@ bool ProjectSession::readProject(const fs::path& file, KD7module& into, EditingS
         editing.Pl_GraphicActive = head.Pl_GraphicActive;
         return true;
     } catch (const KD7Error& e) {
-        s_.ui.message(say(1447, "Kan ej läsa filen ") + file.string() + "\n" + e.what(), say(1446, kFileMessageTitle),
+        s_.ui.message(say(1447, "Kan ej läsa filen ") + file.string() + "\n" + ReasonIn(e, s_.text), say(1446, kFileMessageTitle),
                       MessageIcon::Warning);
         return false;
     }

@@ -94,6 +94,11 @@ TEST(Legends, AddDeleteAndPresent) {
     EXPECT_FALSE(one.SubItem(1, ui));
     EXPECT_EQ(ui.messages(), (std::vector<std::string>{"You cant delete the last legend!"}));
     EXPECT_EQ(one.NrOfLegend, 1);
+    // With a language the refusal is its text.
+    ui.clear();
+    EXPECT_FALSE(one.SubItem(1, ui, [](int n) { return n == 18886 ? std::string("Sista kan inte tas bort!") : std::string(); }));
+    EXPECT_EQ(ui.messages(), (std::vector<std::string>{"Sista kan inte tas bort!"}));
+    EXPECT_EQ(one.NrOfLegend, 1);
 
     Legends full = WithStyles(64);
     EXPECT_TRUE(full.CanAdd());

@@ -131,8 +131,10 @@ const Written kWritten[] = {
 
 TEST(Kd7calcLanguage, EveryFileWrittenIsInTheChosenLanguage) {
     std::vector<std::string> names = TypedNames();
-    // The series template's placeholder of the heat file, which the user replaces.
+    // The series template's placeholder of the heat file, which the user
+    // replaces, and the mark of its last row, which its reader looks for.
     names.push_back("FILE");
+    names.push_back("END");
     // The report vocabulary's names (a report definition names its variables by them).
     DataContainer vocabulary;
     for (int i = 1; i <= vocabulary.DefType1Nr(); ++i) {
@@ -248,7 +250,11 @@ std::vector<std::string> TypedWords(const std::string& help) {
     // FILE and NAME are the placeholders of an option's value.
     std::vector<std::string> names = {"\"Input data\"", "FILE", "total", "day", "night", "none", "unit", "roof", "name",
                                       "office-new", "office-renovation", "school-new", "school-renovation",
-                                      "flats-new", "flats-renovation"};
+                                      "flats-new", "flats-renovation",
+                                      // The measure's keys, the default sets and the study's quantities.
+                                      "type", "sub", "data", "cost", "life", "share", "facades", "zones", "standard",
+                                      "office", "dwelling", "school", "uvalue", "angle", "solar", "internal", "flow",
+                                      "KD7Report"};
     std::istringstream words(help);
     for (std::string w; words >> w;) {
         while (!w.empty() && std::string("[(\"").find(w.front()) != std::string::npos) w.erase(0, 1);
@@ -344,6 +350,43 @@ TEST(Kd7calcLanguage, ANameInAMessageIsToldAsItStands) {
         const Printed p = RunKd7calc(tmp.path(), std::string("--language ") + flag + " 'ghost%2%1.kd7'");
         EXPECT_EQ(p.rc, 2) << p.err;
         EXPECT_NE(p.err.find("kd7calc: ghost%2%1.kd7 "), std::string::npos) << p.err;
+    }
+}
+
+// A damaged project file: the session's message that it cannot be opened
+// and the reader's reason why, both in the chosen language. The reasons
+// come from three depths of the reader: a record cut short, the drawn
+// building's section and a later section.
+TEST(Kd7calcLanguage, ADamagedFileIsToldWithItsReasonInTheChosenLanguage) {
+    test::TempDir tmp;
+    ASSERT_EQ(RunKd7calc(tmp.path(), "--new standard --save whole.kd7").rc, 0);
+    const std::string whole = Slurp(tmp.path() / "whole.kd7");
+    ASSERT_GT(whole.size(), 100000u);
+    const struct {
+        const char* what;
+        std::size_t size;
+    } kCuts[] = {{"a record cut short", 300}, {"the drawn building cut short", 5000}, {"a late section cut short", whole.size() - 200}};
+    for (const auto& cut : kCuts) {
+        {
+            std::ofstream out(tmp.path() / "cut.kd7", std::ios::binary);
+            out.write(whole.data(), static_cast<std::streamsize>(cut.size));
+        }
+        std::string reason[2];
+        for (const auto& [flag, shown] : {std::pair{"en", ShownLanguage::English}, std::pair{"sv", ShownLanguage::Swedish}}) {
+            SCOPED_TRACE(std::string(cut.what) + ", --language " + flag);
+            const Printed p = RunKd7calc(tmp.path(), std::string("--language ") + flag + " cut.kd7");
+            EXPECT_EQ(p.rc, 2) << p.err;
+            // The message's title, its text with the file, and the reason below it.
+            const std::size_t at = p.err.find("cut.kd7\n");
+            ASSERT_NE(at, std::string::npos) << p.err;
+            reason[shown == ShownLanguage::Swedish] = p.err.substr(at + 8, p.err.find('\n', at + 8) - at - 8);
+            EXPECT_FALSE(reason[shown == ShownLanguage::Swedish].empty()) << p.err;
+            const std::vector<std::string> found = test::ForeignTexts({{"standard error", p.err}}, shown);
+            std::string all;
+            for (const std::string& f : found) all += f + "\n";
+            EXPECT_TRUE(found.empty()) << all;
+        }
+        EXPECT_NE(reason[0], reason[1]) << cut.what;
     }
 }
 

@@ -27,6 +27,16 @@ const std::vector<std::string> kSwedish = {
     "detta", "denna", "ingen", "inget", "mer", "mindre", "stor", "liten", "samt", "även", "enligt", "inkl",
     "exkl", "medel", "högsta", "lägsta", "kopia", "hämta", "skicka", "sök", "ange", "uppdatera", "egen",
     "egna", "vanlig", "utskrifter", "projektet", "zon", "timme", "timmar", "vecka", "veckor",
+    // The program's compounds and terms.
+    "värmepump", "värmepumpar", "tilluft", "frånluft", "tilluftstemperatur", "luftflöde", "luftflöden",
+    "värmeåtervinning", "fjärrvärme", "fjärrkyla", "solceller", "solfångare", "golvvärme", "varmvatten",
+    "utetemperatur", "innetemperatur", "drifttid", "brukstid", "kostnader", "besparing",
+    "investering", "lönsamhet", "åtgärd", "åtgärder", "förbrukning", "energianvändning", "lokaler",
+    "bostäder", "lägenheter", "personer", "ränta", "avsnitt", "läsas", "vinter", "sommar", "helg", "dygn",
+    "grader", "tjocklek", "djup", "andel", "andelar", "ytan", "ytor", "fasader",
+    "konstruktion", "konstruktioner", "portar", "dörr", "dörrar", "värmeförluster", "köldbryggor",
+    "läckage", "byggnadens", "ändrad", "ändringar", "skapa", "dölj", "lista", "listan", "nivå", "nivåer",
+    "kök", "skolor", "ingår", "finns", "saknar",
 };
 const std::vector<std::string> kEnglish = {
     "and", "the", "heat", "heating", "power", "cancel", "save", "settings", "result", "results", "print",
@@ -43,6 +53,15 @@ const std::vector<std::string> kEnglish = {
     "there", "here", "only", "other", "own", "bars", "primary", "delivered", "bought", "domestic",
     "electricity", "property", "unit", "units", "into", "than", "each", "every",
     "can", "must", "should", "over", "without", "between", "week", "weeks", "hour", "room", "zone",
+    // The program's terms.
+    "pump", "pumps", "recovery", "airflow", "flow", "flows", "district", "cost", "costs", "saving", "savings",
+    "investment", "interest", "measure", "measures", "share", "shares", "surface", "facade", "facades",
+    "construction", "constructions", "part", "parts", "door", "doors", "slab", "ground", "damped", "fixed",
+    "another", "advanced", "flats", "gable", "dwelling", "dwellings", "kitchen", "offices",
+    "schools", "level", "levels", "kind", "record", "section", "unexpected", "end", "read", "written",
+    "write", "cannot", "drawn", "list", "create", "changed", "above", "below", "less", "more", "most",
+    "mean", "average", "leakage", "thermal", "bridge", "bridges", "thickness", "depth",
+    "storey", "storeys", "angle", "wide", "square", "sheet", "workbook", "report", "template", "default",
 };
 
 bool IsLetter(char32_t c) {

@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -271,6 +272,23 @@ TEST_P(BuildingEditorLanguage, WindowsAndRefusalsBehindTheEditorsSpeakTheChosenL
     BuildPart* body = sketch->buildPart();
     ASSERT_NE(body, nullptr);
     check("Graph_Menu>PropL_0", *body);
+    // The roof's facade description, modal over the body editor: with its
+    // record shown, and its note for when no facade is chosen.
+    {
+        auto* change = body->findChild<QPushButton*>("Change_0");
+        ASSERT_NE(change, nullptr);
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                shown = true;
+                check("BuildPart>Change_0", *modal);
+                if (auto* note = modal->findChild<QLabel*>("NoData")) check("BuildPart>Change_0>NoData", *note);
+                modal->close();
+            }
+        });
+        change->click();
+        EXPECT_TRUE(shown);
+    }
     body->close();
     // The construction descriptions from the body's panel (right button on the body).
     {
@@ -304,7 +322,7 @@ TEST_P(BuildingEditorLanguage, WindowsAndRefusalsBehindTheEditorsSpeakTheChosenL
     for (const auto& [window, lines] : found)
         for (const std::string& l : lines) failing += "\n  " + l;
     EXPECT_TRUE(failing.empty()) << GetParam().file << ":" << failing;
-    for (const char* w : {"Walls", "Val_ori", "Kon_base", "TransForm", "BuildPart", "ConstructSpec"}) EXPECT_TRUE(read.count(w)) << w;
+    for (const char* w : {"Walls", "Val_ori", "Kon_base", "TransForm", "BuildPart", "ConstructSpec", "FasadeSpec"}) EXPECT_TRUE(read.count(w)) << w;
     if (session->Changed()) ui.scriptAnswer(AnswerNo);
 }
 

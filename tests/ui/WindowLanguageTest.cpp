@@ -6,6 +6,7 @@
 // of the other language (tests/support/LanguageWords.h); names are left out.
 #include "platform/Registry.h"
 #include "platform/UserDialogs.h"
+#include "model/regulation/gui/BEN_Options.h"
 #include "results/gui/ResultWindow.h"
 #include "results/gui/Welcome.h"
 #include "session/ProjectSession.h"
@@ -25,6 +26,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
@@ -80,6 +84,38 @@ struct WindowLanguage : ::testing::TestWithParam<Case> {
         for (std::string& line : test::ForeignTexts(texts, GetParam().shown)) found[window].push_back(line);
     }
     void checkSaid(const std::string& window, std::size_t from) { check(window, test::SaidTexts(ui, from, window)); }
+    // The BEN window behind the regulation settings' BEN box, with each
+    // building type's frames, and its summary with flats of one and of two.
+    void checkBen(QWidget& settings, const std::string& where) {
+        auto* use = settings.findChild<QCheckBox*>("BEN_Use");
+        auto* open = settings.findChild<QPushButton*>("BEN_Option");
+        if (!use || !open) return;
+        use->setChecked(true);
+        open->click();
+        QCoreApplication::processEvents();
+        auto* ben = settings.findChild<BEN_Options*>("BEN_Options");
+        ASSERT_NE(ben, nullptr);
+        for (int k = 1; k <= 5; ++k) {
+            const QString n = k % 2 ? "1" : "2";
+            ben->AntalLägenheter(k)->setText(n);
+            emit ben->AntalLägenheter(k)->textEdited(n);
+        }
+        for (int i = 0; i < ben->BType()->count(); ++i) {
+            const std::string at = where + ">BEN_Options " + std::to_string(i);
+            ben->BType()->setCurrentIndex(i);
+            emit ben->BType()->activated(i);
+            check(at, test::WindowTexts(*ben, at));
+            ben->ShowBEN()->click();
+            QCoreApplication::processEvents();
+            ASSERT_NE(ben->Summary(), nullptr);
+            check(at + ">BEN_Show", test::WindowTexts(*ben->Summary(), at + ">BEN_Show"));
+            ben->Summary()->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        ben->close();
+        ++benRead;
+    }
+    int benRead = 0;
 };
 
 TEST_P(WindowLanguage, EveryWindowAMenuOpensSpeaksTheChosenLanguageOnly) {
@@ -177,12 +213,14 @@ TEST_P(WindowLanguage, EveryWindowAMenuOpensSpeaksTheChosenLanguageOnly) {
                     const std::string name = std::string(button) + ">" + t->objectName().toStdString();
                     check(name, test::WindowTexts(*t, name));
                     ++shown;
+                    checkBen(*t, name);
                     t->close();
                 }
             EXPECT_GT(shown, 0) << button;
         }
     }
 
+    EXPECT_EQ(benRead, 1);
     std::string failing;
     for (const auto& [window, lines] : found)
         for (const std::string& l : lines) failing += "\n  " + l;

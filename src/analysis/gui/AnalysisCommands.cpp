@@ -306,7 +306,7 @@ void AnalysisCommands::openTotalAnalys() {
             case AnalysisOutput::Workbook: ExportAnalysisWorkbook(working, r); break;
             case AnalysisOutput::Belok:
                 if (const auto f = ExportBelokFile(working, r))
-                    r.ui->message(f->string(), "Skapa indatafil till BELOK program");
+                    r.ui->message(f->string(), TextOrDefault(r.texts, 19102, "Skapa indatafil till BELOK program"));
                 break;
             case AnalysisOutput::Preview: {
                 QWidget* panel = CreateExportPreview(parent, working, r);
@@ -320,7 +320,7 @@ void AnalysisCommands::openTotalAnalys() {
                 ChoosePdfAndPrint(*s_.settings, *r.ui, "Totalkoncept.pdf", "Totalkoncept", [&](Printing& engine) {
                     PrintAnalysisReport(engine, working, building, [&](Printing& e, const std::string& title) {
                         Blankett(e, title, 2, std::nullopt, 0, src);
-                    });
+                    }, r.texts);
                 });
                 break;
             }
@@ -498,11 +498,13 @@ void AnalysisCommands::runCombined() {
     const CombinedOutcome r = RunCombinedFiles(batchTable_, HeadlessJobSessions(o), [this](int n) { return text(n); }, ro);
     QApplication::restoreOverrideCursor();
     UserDialogs& ui = s_.session->services().ui;
+    const Texts texts = [this](int n) { return text(n); };
+    const std::string title = TextOrDefault(texts, 10321, "Samkörning av filer");
     if (!r.ok) {
-        ui.message(r.message, "Samkörning av filer", MessageIcon::Warning);
+        ui.message(r.message, title, MessageIcon::Warning);
         return;
     }
-    if (r.climateDiffers) ui.message("Inte samma klimatfil!", "Samkörning av filer");
+    if (r.climateDiffers) ui.message(TextOrDefault(texts, 19106, "Inte samma klimatfil!"), title);
     // The combination as the program's result: the year result, the run's
     // energy-supply set, which the heat-production and economy windows read
     // (units of the first pair's file), and the combined check of the zones

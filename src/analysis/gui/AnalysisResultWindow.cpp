@@ -40,20 +40,33 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // Twips on screen: 15 to a pixel.
 constexpr int kTwipsPerPixel = 15;
 
-const char* const kTable1Heads[kTable1Columns] = {
-    "Åtgärder",           "Åtgärdskostnad [kkr]", " El [kWh]",           " El [kWh]",          "Värme [kWh]",
-    "Värme [kWh]",        "Direktkyla [kWh]",     "Direktkyla [kWh]",    "Total energi [kWh]", "Total energi [kWh]",
-    "Total kostnad [kr]", "Total kostnad [kr]",   "Kalkylränta",         "Kalkylränta"};
-const char* const kTable2Heads[kTable2Columns] = {"Ej lönsamma åtgärder", "Åtgärdskostnad [kkr]", " El [kWh]",
-                                                  "Värme [kWh]",          "Direktkyla [kWh]",     "Total energi [MWh]",
-                                                  "Total kostnad [kkr]",  "Kalkylränta"};
-const char* const kTable2PageHeads[kTable2Columns] = {"Ej lönsamma åtgärder", "Åtgärdskostnad [kkr]", " El [MWh]",
-                                                      "Värme [MWh]",          "Direktkyla [MWh]",
-                                                      "Total energi [MWh]",   "Total kostnad [kkr]",  "Kalkylränta"};
+// Headings: a language text and the built-in Swedish.
+struct Head {
+    int text;
+    const char* builtIn;
+};
+const Head kTable1Heads[kTable1Columns] = {
+    {19080, "Åtgärder"},           {19081, "Åtgärdskostnad [kkr]"}, {19082, " El [kWh]"},
+    {19082, " El [kWh]"},          {19083, "Värme [kWh]"},          {19083, "Värme [kWh]"},
+    {19084, "Direktkyla [kWh]"},   {19084, "Direktkyla [kWh]"},     {19085, "Total energi [kWh]"},
+    {19085, "Total energi [kWh]"}, {19086, "Total kostnad [kr]"},   {19086, "Total kostnad [kr]"},
+    {19087, "Kalkylränta"},        {19087, "Kalkylränta"}};
+const Head kTable2Heads[kTable2Columns] = {{19088, "Ej lönsamma åtgärder"}, {19081, "Åtgärdskostnad [kkr]"},
+                                          {19082, " El [kWh]"},             {19083, "Värme [kWh]"},
+                                          {19084, "Direktkyla [kWh]"},      {19089, "Total energi [MWh]"},
+                                          {19090, "Total kostnad [kkr]"},   {19087, "Kalkylränta"}};
+const Head kTable2PageHeads[kTable2Columns] = {{19088, "Ej lönsamma åtgärder"}, {19081, "Åtgärdskostnad [kkr]"},
+                                              {19091, " El [MWh]"},             {19092, "Värme [MWh]"},
+                                              {19093, "Direktkyla [MWh]"},      {19089, "Total energi [MWh]"},
+                                              {19090, "Total kostnad [kkr]"},   {19087, "Kalkylränta"}};
+const Head kUse{19094, "Förbruk."}, kSaving{19095, "Besparing"}, kTitle{19096, "Resultat av totalanalys"},
+    kExcel{10265, "Exportera till excel"};
 
-std::string SubHead(int c) {
+std::string T(const Texts& texts, const Head& h) { return TextOrDefault(texts, h.text, h.builtIn); }
+
+std::string SubHead(const Texts& texts, int c) {
     if (c < 2) return "";
-    return c % 2 == 0 ? "Förbruk." : "Besparing";
+    return T(texts, c % 2 == 0 ? kUse : kSaving);
 }
 
 QTableWidget* Table(QWidget* parent, const char* name, int columns, const std::vector<QString>& heads) {
@@ -99,28 +112,29 @@ TotalAnalysResultat::TotalAnalysResultat(TotalAnalysClass& analysis, const Analy
                                          QWidget* parent)
     : QDialog(parent), services_(services) {
     setObjectName("TotalAnalysResultat");
-    setWindowTitle("Resultat av totalanalys");
+    const Texts& texts = services_.texts;
+    setWindowTitle(Q(T(texts, kTitle)));
     // The step count goes back into the analysis; the window keeps a copy.
-    tables_ = BuildResultTables(analysis);
+    tables_ = BuildResultTables(analysis, true, {}, services_.texts);
     analysis_ = analysis;
-    printable_ = BuildPrintableTables(analysis_);
+    printable_ = BuildPrintableTables(analysis_, {}, services_.texts);
 
     auto* layout = new QVBoxLayout(this);
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("SSTab");
     const QSize picture(17175 / kTwipsPerPixel, 7215 / kTwipsPerPixel);
     const struct {
-        const char* caption;
+        Head caption;
         const char* name;
         ResultSheet kind;
-    } tabs[] = {{"Totalanalysdiagram", "GD", ResultSheet::Savings},
-                {"Före-efter energi diagram", "GL", ResultSheet::Energy},
-                {"Före-efter driftkostnader diagram", "GLE", ResultSheet::Cost}};
+    } tabs[] = {{{19097, "Totalanalysdiagram"}, "GD", ResultSheet::Savings},
+                {{19098, "Före-efter energi diagram"}, "GL", ResultSheet::Energy},
+                {{19099, "Före-efter driftkostnader diagram"}, "GLE", ResultSheet::Cost}};
     for (const auto& t : tabs) {
         auto* label = new QLabel(tabs_);
         label->setObjectName(t.name);
         label->setPixmap(QPixmap::fromImage(ResultSheetImage(analysis_, t.kind, picture)));
-        tabs_->addTab(label, t.caption);
+        tabs_->addTab(label, Q(T(texts, t.caption)));
     }
     layout->addWidget(tabs_);
 
@@ -146,16 +160,17 @@ TotalAnalysResultat::TotalAnalysResultat(TotalAnalysClass& analysis, const Analy
         });
     }
 
-    print_ = new QPushButton("Skriv ut", this);
+    print_ = new QPushButton(Q(TextOrDefault(texts, 10281, "Skriv ut")), this);
     print_->setObjectName("Print");
     connect(print_, &QPushButton::clicked, this, [this] { print(); });
     layout->addWidget(print_, 0, Qt::AlignLeft);
 
     std::vector<QString> h1, h2;
     for (int c = 0; c < kTable1Columns; ++c)
-        h1.push_back(Q(kTable1Heads[c]) + (c >= 2 ? "\n" + Q(SubHead(c)) : QString()));
+        h1.push_back(Q(T(texts, kTable1Heads[c])) + (c >= 2 ? "\n" + Q(SubHead(texts, c)) : QString()));
     for (int c = 0; c < kTable2Columns; ++c)
-        h2.push_back(Q(kTable2Heads[c]) + (c == 7 ? "\nFörbruk." : c >= 2 ? "\nBesparing" : QString()));
+        h2.push_back(Q(T(texts, kTable2Heads[c])) +
+                     (c == 7 ? "\n" + Q(T(texts, kUse)) : c >= 2 ? "\n" + Q(T(texts, kSaving)) : QString()));
     table1_ = Table(this, "Table1", kTable1Columns, h1);
     table1_->setRowCount(static_cast<int>(tables_.table1.size()));
     for (std::size_t r = 0; r < tables_.table1.size(); ++r)
@@ -163,7 +178,7 @@ TotalAnalysResultat::TotalAnalysResultat(TotalAnalysClass& analysis, const Analy
     table1_->setColumnWidth(0, 5535 / kTwipsPerPixel);
     layout->addWidget(table1_, 2);
 
-    auto* title2 = new QLabel("Ej lönsamma åtgärder", this);
+    auto* title2 = new QLabel(Q(T(texts, kTable2Heads[0])), this);
     title2->setObjectName("ResLabel8");
     layout->addWidget(title2);
     table2_ = Table(this, "Table2", kTable2Columns, h2);
@@ -173,7 +188,7 @@ TotalAnalysResultat::TotalAnalysResultat(TotalAnalysClass& analysis, const Analy
     table2_->setColumnWidth(0, 5535 / kTwipsPerPixel);
     layout->addWidget(table2_, 1);
 
-    auto* note = new QLabel("* åtgärden tas ej med", this);
+    auto* note = new QLabel(Q(TextOrDefault(texts, 19100, "* åtgärden tas ej med")), this);
     note->setObjectName("Label2");
     layout->addWidget(note);
     auto* counter = new QLabel(QString("%1 - %2").arg(analysis_.AntalSimulations).arg(analysis_.AntalÅtgärder), this);
@@ -195,7 +210,7 @@ TotalAnalysResultat::~TotalAnalysResultat() = default;
 void TotalAnalysResultat::print() {
     if (!services_.settings || !services_.ui) return;
     const ResultSheet kind = activeSheet();
-    ChoosePdfAndPrint(*services_.settings, *services_.ui, "Totalanalys.pdf", "Resultat av totalanalys",
+    ChoosePdfAndPrint(*services_.settings, *services_.ui, "Totalanalys.pdf", T(services_.texts, kTitle),
                       [this, kind](Printing& e) { drawPage(e.Output(), kind); }, PageOrientation::Landscape);
 }
 
@@ -209,7 +224,8 @@ void TotalAnalysResultat::drawPage(DrawingSurface& page, ResultSheet kind) const
     SurfaceFont title{"Arial", 10};
     title.bold = true;
     page.setFont(title);
-    page.printAt(480, 0, "Resultat av totalanalys", black);
+    const Texts& texts = services_.texts;
+    page.printAt(480, 0, T(texts, kTitle), black);
 
     const QImage sheet = ResultSheetImage(analysis_, kind, QSize(16455 * 2 / kTwipsPerPixel, 6015 * 2 / kTwipsPerPixel))
                              .convertToFormat(QImage::Format_ARGB32);
@@ -225,8 +241,10 @@ void TotalAnalysResultat::drawPage(DrawingSurface& page, ResultSheet kind) const
                                               10440, 11280, 12000, 12960, 13920, 14880, 15840};
     static const int left2[kTable2Columns] = {120, 5040, 7320, 8880, 10440, 12000, 13920, 14880};
     for (int c = 0; c < kTable1Columns; ++c) {
-        if (c < 2 || c % 2 == 0) page.printAt(left1[c], 6360, kTable1Heads[c], black);
-        const std::string sub = c == 12 ? "Indiv." : c == 13 ? "Totalt" : SubHead(c);
+        if (c < 2 || c % 2 == 0) page.printAt(left1[c], 6360, T(texts, kTable1Heads[c]), black);
+        const std::string sub = c == 12   ? TextOrDefault(texts, 19101, "Indiv.")
+                                : c == 13 ? TextOrDefault(texts, 10272, "Totalt")
+                                          : SubHead(texts, c);
         page.printAt(left1[c], 6600, sub, black);
     }
     // The printed page's lists show twelve rows of table 1 and five of table 2.
@@ -237,8 +255,8 @@ void TotalAnalysResultat::drawPage(DrawingSurface& page, ResultSheet kind) const
             page.printAt(left1[c], 6960 + kRow * static_cast<double>(r), t.table1[r][static_cast<std::size_t>(c)], black);
     if (printable_.showTable2) {
         for (int c = 0; c < kTable2Columns; ++c) {
-            page.printAt(left2[c], 9360, kTable2PageHeads[c], black);
-            if (c >= 2) page.printAt(left2[c], 9600, c == 7 ? "Förbruk." : "Besparing", black);
+            page.printAt(left2[c], 9360, T(texts, kTable2PageHeads[c]), black);
+            if (c >= 2) page.printAt(left2[c], 9600, T(texts, c == 7 ? kUse : kSaving), black);
         }
         for (std::size_t r = 0; r < t.table2.size() && r < 5; ++r)
             for (int c = 0; c < kTable2Columns; ++c)
@@ -266,7 +284,7 @@ std::optional<std::filesystem::path> ExportAnalysisWorkbook(const TotalAnalysCla
     if (!services.ui) return std::nullopt;
     FileChoice choice;
     choice.mode = FileChoice::Mode::Save;
-    choice.title = "Exportera till excel";
+    choice.title = T(services.texts, kExcel);
     choice.filter = "Excel (*.xlsx)|*.xlsx";
     choice.suggestedName = "Totalanalys.xlsx";
     choice.folder = services.dataFolder;
@@ -276,7 +294,7 @@ std::optional<std::filesystem::path> ExportAnalysisWorkbook(const TotalAnalysCla
     try {
         WriteAnalysisWorkbook(ExportTablesOf(a, services.texts), *file, services.texts);
     } catch (const KD7Error& e) {
-        services.ui->message(e.what(), "Exportera till excel", MessageIcon::Warning);
+        services.ui->message(e.what(), T(services.texts, kExcel), MessageIcon::Warning);
         return std::nullopt;
     }
     if (services.openDocument) services.openDocument(*file);
@@ -291,13 +309,15 @@ std::optional<std::filesystem::path> ExportBelokFile(const TotalAnalysClass& a, 
         std::filesystem::create_directories(folder, ec);
         return WriteBelokFile(a, folder, kDefaultBelokReport);
     } catch (const KD7Error& e) {
-        if (services.ui) services.ui->message(e.what(), "Skapa indatafil till BELOK program", MessageIcon::Warning);
+        if (services.ui) services.ui->message(e.what(), TextOrDefault(services.texts, 19102, "Skapa indatafil till BELOK program"),
+                                             MessageIcon::Warning);
         return std::nullopt;
     }
 }
 
 int PrintAnalysisReport(Printing& engine, const TotalAnalysClass& a, const MeasureBuilding& building,
-                        const std::function<void(Printing&, const std::string& title)>& pageForm) {
+                        const std::function<void(Printing&, const std::string& title)>& pageForm,
+                        const Texts& texts) {
     const std::string title = "Totalkoncept";
     constexpr int kRows = 64;
     constexpr double kRowCm = 0.4;
@@ -346,10 +366,10 @@ int PrintAnalysisReport(Printing& engine, const TotalAnalysClass& a, const Measu
     }
     const struct {
         ResultSheet kind;
-        const char* caption;
-    } sheets[] = {{ResultSheet::Savings, "Figur: Totalanalys"},
-                  {ResultSheet::Energy, "Figur: Före & Efter diagram Energiförbrukning"},
-                  {ResultSheet::Cost, "Figur: Före & Efter diagram Driftkostnader"}};
+        Head caption;
+    } sheets[] = {{ResultSheet::Savings, {19103, "Figur: Totalanalys"}},
+                  {ResultSheet::Energy, {19104, "Figur: Före & Efter diagram Energiförbrukning"}},
+                  {ResultSheet::Cost, {19105, "Figur: Före & Efter diagram Driftkostnader"}}};
     const auto places = ReportDiagramPlaces(3, 2);
     int at = 1;
     for (std::size_t k = 0; k < places.size(); ++k) {
@@ -365,7 +385,7 @@ int PrintAnalysisReport(Printing& engine, const TotalAnalysClass& a, const Measu
             std::copy(line, line + img.width(), px.begin() + static_cast<std::ptrdiff_t>(r) * img.width());
         }
         page.image(1.2, y, 1.2 + 18, y + 18.0 * img.height() / img.width(), img.width(), img.height(), px);
-        page.printAt(2, 1 + kRowCm * (places[k].row + 19), sheets[k].caption, 0);
+        page.printAt(2, 1 + kRowCm * (places[k].row + 19), T(texts, sheets[k].caption), 0);
     }
     return pages;
 }
@@ -396,9 +416,9 @@ QWidget* CreateExportPreview(QWidget* parent, const TotalAnalysClass& a, const A
         layout->addWidget(grid);
     }
     auto* buttons = new QHBoxLayout;
-    auto* excel = new QPushButton("Exportera till excel", panel);
+    auto* excel = new QPushButton(Q(T(services.texts, kExcel)), panel);
     excel->setObjectName("ToExcel2");
-    auto* cancel = new QPushButton("avbryt", panel);
+    auto* cancel = new QPushButton(Q(TextOrDefault(services.texts, 10384, "avbryt")), panel);
     cancel->setObjectName("hideprewie3");
     buttons->addWidget(excel);
     buttons->addWidget(cancel);

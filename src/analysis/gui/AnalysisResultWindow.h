@@ -101,7 +101,8 @@ std::optional<std::filesystem::path> ExportBelokFile(const TotalAnalysClass& a, 
 // by `ReportDiagramPlaces`. `pageForm` draws the page form of each page.
 // Returns the pages drawn.
 int PrintAnalysisReport(Printing& engine, const TotalAnalysClass& a, const MeasureBuilding& building,
-                        const std::function<void(Printing&, const std::string& title)>& pageForm);
+                        const std::function<void(Printing&, const std::string& title)>& pageForm,
+                        const Texts& texts = {});
 
 // The export preview: the energy tables in profitability order and in
 // measure-number order (every row; the panel scrolls), "Exportera till

@@ -736,7 +736,7 @@ void TotalAnalys::startRun() {
         const std::filesystem::path f = S(ui_->BatchRunDescriptionFile->text());
         std::error_code ec;
         if (f.empty() || !std::filesystem::is_regular_file(f, ec)) {
-            ui().message("Du måste mata in en korrekt sammansättningsfil som ska analyseras!", "TotalAnalys");
+            ui().message(text(19140, "Du måste mata in en korrekt sammansättningsfil som ska analyseras!"), "TotalAnalys");
             return;
         }
         form_.analysis().BatchRunDescriptionFile = f.string();

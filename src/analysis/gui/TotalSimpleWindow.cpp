@@ -1,4 +1,5 @@
 #include "analysis/gui/TotalSimpleWindow.h"
+#include "platform/WordedError.h"
 
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
@@ -32,7 +33,10 @@ namespace kd7 {
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
-constexpr const char* kTitle = "Totalanalys";
+// A text of the program's language, with its values put in.
+std::string Said(const ProjectSession& s, int n, std::string_view builtIn, std::initializer_list<std::string> values = {}) {
+    return TextWith(s.services().text, n, builtIn, values);
+}
 }  // namespace
 
 Total_Simple_Form::Total_Simple_Form(const TotalAnalyse_Simple_Class& keptAnalysis, ProjectSession& session, UserDialogs& ui,
@@ -41,7 +45,7 @@ Total_Simple_Form::Total_Simple_Form(const TotalAnalyse_Simple_Class& keptAnalys
     : QDialog(parent), form_(keptAnalysis), session_(session), ui_(ui), work_(std::move(workFolder)),
       interest_(std::move(interestRate)) {
     setObjectName("Total_Simple_Form");
-    setWindowTitle(kTitle);
+    setWindowTitle(QString::fromStdString(Said(session_, 9560, "Totalanalys")));
     auto* top = new QVBoxLayout(this);
     auto addButton = [this](QLayout* l, const char* name, const char* caption) {
         auto* b = new QPushButton(QString::fromUtf8(caption), this);
@@ -193,8 +197,9 @@ Total_Simple_Form::Total_Simple_Form(const TotalAnalyse_Simple_Class& keptAnalys
         if (const auto bad = form_.ConfirmVariant(SimpleCalculationOf(session_.project()), interest_ ? interest_() : 5,
                                                   workFile)) {
             if (!workFile.empty()) std::filesystem::remove(work_ / workFile, ec);
-            ui_.message("Rutan \"" + *bad + "\" innehåller inget tal; ingen variant har lagts till.", kTitle,
-                        MessageIcon::Warning);
+            ui_.message(TextWith(session_.services().text, 19142,
+                                 "Rutan \"%1\" innehåller inget tal; ingen variant har lagts till.", {*bad}),
+                        Said(session_, 9560, "Totalanalys"), MessageIcon::Warning);
             return;
         }
         store_->setEnabled(true);
@@ -308,7 +313,7 @@ void Total_Simple_Form::useTexts(Texts texts) {
 
 bool Total_Simple_Form::anyPicked() {
     if (!form_.PickedVariants().empty()) return true;
-    ui_.message(tx(19311, "Kryssa för minst en variant i tabellen."), kTitle, MessageIcon::Information);
+    ui_.message(tx(19311, "Kryssa för minst en variant i tabellen."), Said(session_, 9560, "Totalanalys"), MessageIcon::Information);
     return false;
 }
 
@@ -377,7 +382,7 @@ bool Total_Simple_Form::exportTable(const std::filesystem::path& file) {
     try {
         wb.Save(file);
     } catch (const KD7Error& e) {
-        ui_.message(TextWith(lang_, 19316, "Exporten kunde inte skrivas: %1", {e.what()}), kTitle, MessageIcon::Warning);
+        ui_.message(TextWith(lang_, 19316, "Exporten kunde inte skrivas: %1", {e.what()}), Said(session_, 9560, "Totalanalys"), MessageIcon::Warning);
         return false;
     }
     return true;
@@ -391,13 +396,13 @@ void Total_Simple_Form::chooseVariant(int row) {
     if (!file || !std::filesystem::is_regular_file(*file)) {
         ui_.message(TextWith(lang_, 19313, "Varianten \"%1\" har ingen byggnad i arbetsmappen %2.",
                              {rows[static_cast<std::size_t>(row)].name, work_.string()}),
-                    kTitle, MessageIcon::Warning);
+                    Said(session_, 9560, "Totalanalys"), MessageIcon::Warning);
         return;
     }
     if (!ui_.yes(TextWith(lang_, 19312,
                           "Projektets byggnad ersätts av varianten \"%1\" och räknas om. Vill du fortsätta?",
                           {rows[static_cast<std::size_t>(row)].name}),
-                 kTitle, false))
+                 Said(session_, 9560, "Totalanalys"), false))
         return;
     // Read into a copy first: a file that cannot be read leaves the project as it is.
     KD7module read = session_.project();
@@ -472,14 +477,16 @@ void Total_Simple_Form::choosePlace(int i) {
 void Total_Simple_Form::saveBuildingForPlace() {
     const auto file = form_.PlaceFile(work_);
     if (!file) {
-        ui_.message("Totalanalysens namn kan inte bli ett mappnamn: skriv ett namn utan \"/\", \"\\\" och \":\".",
-                    kTitle, MessageIcon::Warning);
+        ui_.message(TextOrDefault(session_.services().text, 19143,
+                                  "Totalanalysens namn kan inte bli ett mappnamn: skriv ett namn utan \"/\", \"\\\" och \":\"."),
+                    Said(session_, 9560, "Totalanalys"), MessageIcon::Warning);
         return;
     }
     std::error_code ec;
     std::filesystem::create_directories(file->parent_path(), ec);
     if (ec) {
-        ui_.message("Mappen " + file->parent_path().string() + " kan inte skapas.", kTitle, MessageIcon::Warning);
+        ui_.message(TextWith(session_.services().text, 19144, "Mappen %1 kan inte skapas.", {file->parent_path().string()}),
+                    Said(session_, 9560, "Totalanalys"), MessageIcon::Warning);
         return;
     }
     session_.WriteCopyTo(*file);
@@ -502,7 +509,9 @@ void Total_Simple_Form::storeToFile(const std::filesystem::path& file) {
     try {
         WriteFileAtomic(file, WriteSimpleList(form_.analysis(), ReadWorkFiles(work_)));
     } catch (const KD7Error& e) {
-        ui_.message(std::string("Totalanalysen kunde inte sparas: ") + e.what(), kTitle, MessageIcon::Warning);
+        ui_.message(Said(session_, 19145, "Totalanalysen kunde inte sparas: %1", {ReasonIn(e, session_.services().text)}),
+                    Said(session_, 9560, "Totalanalys"),
+                    MessageIcon::Warning);
     }
 }
 
@@ -511,19 +520,22 @@ void Total_Simple_Form::loadFromFile(const std::filesystem::path& file) {
     try {
         read = ReadSimpleList(ReadFileBytes(file));
     } catch (const KD7Error& e) {
-        ui_.message(std::string("Filen ") + file.string() + " kan inte läsas som totalanalys: " + e.what(), kTitle,
-                    MessageIcon::Warning);
+        ui_.message(Said(session_, 19146, "Filen %1 kan inte läsas som totalanalys: %2",
+                         {file.string(), ReasonIn(e, session_.services().text)}),
+                    Said(session_, 9560, "Totalanalys"), MessageIcon::Warning);
         return;
     }
     if (form_.analysis().Measures_NrOf() > 0 &&
-        !ui_.yes("Den öppna totalanalysen och arbetsfilerna i " + work_.string() +
-                     " ersätts av filens. Vill du fortsätta?",
-                 kTitle, false))
+        !ui_.yes(Said(session_, 19147, "Den öppna totalanalysen och arbetsfilerna i %1 ersätts av filens. Vill du fortsätta?",
+                      {work_.string()}),
+                 Said(session_, 9560, "Totalanalys"), false))
         return;
     try {
         ReplaceWorkFiles(work_, read.files);
     } catch (const KD7Error& e) {
-        ui_.message(std::string("Arbetsfilerna kunde inte skrivas: ") + e.what(), kTitle, MessageIcon::Warning);
+        ui_.message(Said(session_, 19148, "Arbetsfilerna kunde inte skrivas: %1", {ReasonIn(e, session_.services().text)}),
+                    Said(session_, 9560, "Totalanalys"),
+                    MessageIcon::Warning);
         return;
     }
     form_.TakeRead(read.list);

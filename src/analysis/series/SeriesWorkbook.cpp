@@ -78,7 +78,7 @@ std::vector<RowDef> Rows(KD7module& p, const TextTable* texts, int u, std::strin
     add(59, S(365) + " 2", "1/h", &b.Bv_Leaking2);
     add(60, S(376), "m²", &b.Bv_Totalyta);
     // The angle is shown, read and left as it is: a run does not turn the building.
-    r.push_back({61, S(373), "grader", {}, static_cast<double>(p.envelope.Omgivning.ByggnadsVinkel)});
+    r.push_back({61, S(373), S(3559), {}, static_cast<double>(p.envelope.Omgivning.ByggnadsVinkel)});
     r.push_back({62, "Attic", "-", {}, std::string()});
     add(63, S(3350), "-", &v.Bv_Systemval(u));
     add(64, S(3525), "-", &v.Lv_MaxTillatenTemp(u, 1));

@@ -1,4 +1,5 @@
 #include "climate/horizon/ShadingFactor.h"
+#include "platform/WordedError.h"
 
 #include "base/FormatPattern.h"
 #include "base/TextFields.h"
@@ -369,7 +370,7 @@ void ShadingFactor::load(BinaryReader& file) {
             parts.push_back(std::make_unique<ShadingFactorData>());
             parts.back()->load(file);
         }
-        if (file.remaining() < kTailBytes) throw FormatError("Unexpected end of file");
+        if (file.remaining() < kTailBytes) throw WordedFormatError(19110, "Unexpected end of file");
     } catch (...) {
         file.seek(start);
         throw;

@@ -1,6 +1,7 @@
 #include "model/regulation/BEN_OptionsPresenter.h"
 
 #include "base/FormatPattern.h"
+#include "model/regulation/RegulationNames.h"
 
 namespace kd7 {
 
@@ -50,11 +51,14 @@ void BEN_OptionsPresenter::SetAreaAndel(int p, const std::string& t) {
     work_.AndelArea(p) = static_cast<float>(Global::NumValue(s, numbers_));
 }
 
-BEN_ShowTexts MakeBEN_Show(BEN_Class ben, float totalArea, char sign) {
+BEN_ShowTexts MakeBEN_Show(BEN_Class ben, float totalArea, char sign, const Texts& texts) {
     BEN_ShowTexts r;
     auto g = [sign](float x) { return GeneralText(x, sign); };
+    auto text = [&texts](int n, std::string_view builtIn) { return TextOrDefault(texts, n, builtIn); };
+    auto part = [&](int t, int p) { return BenUserPartInLanguage(ben.BrukarAreadelsNamn(t, p), texts); };
     const int t = ben.ByggnadsIndex;
-    r.Minbyggnad = "Byggnaden är av typ " + ben.ByggnadstypsNamn(t) + " Total storlek är " + g(totalArea) + "m2";
+    r.Minbyggnad = TextWith(texts, 19054, "Byggnaden är av typ %1 Total storlek är %2m2",
+                            {BuildingTypeInLanguage(ben.ByggnadstypsNamn(t), texts), g(totalArea)});
 
     r.AntalLägenheterVisible = t == 1 || t == 2;
     float flats = 0;
@@ -62,49 +66,50 @@ BEN_ShowTexts MakeBEN_Show(BEN_Class ben, float totalArea, char sign) {
         static const char* const one[] = {"", " etta,", " tvåa,", " trea,", " fyra,", " femma eller större,"};
         static const char* const many[] = {"", " st ettor,", " st tvåer,", " st treor,", " st fyror,",
                                            " st femmor eller större,"};
-        std::string s = "Byggnaden har ";
+        std::string s = text(19055, "Byggnaden har ");
         for (int k = 1; k <= 5; ++k) {
             const float n = ben.AntalLägenheter(k);
             flats += n;
-            if (n == 1) s += g(n) + one[k];
-            else if (n > 1) s += g(n) + many[k];
+            if (n == 1) s += g(n) + text(19055 + k, one[k]);
+            else if (n > 1) s += g(n) + text(19060 + k, many[k]);
         }
-        s.back() = '.';
+        if (!s.empty()) s.back() = '.';
         r.AntalLägenheter = s;
     }
     if (r.AntalLägenheterVisible && flats == 0) {
-        r.AntalLägenheter = "Byggnaden har inga Bostäder!";
-        r.AntalPeroner = "Noll personer!";
+        r.AntalLägenheter = text(19066, "Byggnaden har inga Bostäder!");
+        r.AntalPeroner = text(19067, "Noll personer!");
     } else {
-        r.AntalPeroner = "Antal peroner som vistas i byggnaden ska vara " + g(ben.AntalPersoner_Totalt(-1, totalArea)) + "st";
+        r.AntalPeroner = TextWith(texts, 19068, "Antal peroner som vistas i byggnaden ska vara %1st",
+                                  {g(ben.AntalPersoner_Totalt(-1, totalArea))});
     }
 
     r.UppdelningVisible = t >= 4 && t <= 6;
     if (r.UppdelningVisible) {
         const int parts = t == 5 ? 4 : 3;
-        std::string s = t == 5 ? "Byggnaden består av 4 olika brukardelar, " : "Byggnaden består av 3 olika brukardelar, ";
-        for (int p = 1; p <= parts; ++p)
-            s += ben.BrukarAreadelsNamn(t, p) + ":" + g(ben.AndelArea(p)) + (p < parts ? "%, " : "%");
+        std::string s = TextWith(texts, 19069, "Byggnaden består av %1 olika brukardelar, ", {std::to_string(parts)});
+        for (int p = 1; p <= parts; ++p) s += part(t, p) + ":" + g(ben.AndelArea(p)) + (p < parts ? "%, " : "%");
         r.Uppdelning = s;
     }
 
     const int rooms = ben.AntalRumsTyper(-1);
-    // "°C och " loses its "och " after the last part, leaving "°C " before the mean.
+    // The joining word is cut after the last part, leaving "°C " before the mean.
     auto byPart = [&](std::string s, bool inUse) {
+        const std::string in = text(19071, "°C i "), joint = text(19072, " och ");
         for (int i = 1; i <= rooms; ++i)
-            s += g(inUse ? ben.Innetemperatur(t, i) : ben.Innetemperatur_EjDrift(t, i)) + "°C i " +
-                 ben.BrukarAreadelsNamn(t, i) + "°C och ";
-        s.resize(s.size() - 4);
-        return s + ". Medeltemperatur om man inte rumsuppdelar vid simulering blir " +
+            s += g(inUse ? ben.Innetemperatur(t, i) : ben.Innetemperatur_EjDrift(t, i)) + in + part(t, i) + "°C" + joint;
+        if (!joint.empty()) s.resize(s.size() - (joint.size() - 1));
+        return s + text(19073, ". Medeltemperatur om man inte rumsuppdelar vid simulering blir ") +
                FormatPattern(inUse ? ben.Innetemperatur(t, 0) : ben.Innetemperatur_EjDrift(t, 0), "0.0", sign);
     };
-    const std::string plainLine = "Innetemperatur ska vara minst " + g(ben.Innetemperatur_EjDrift(t, 0)) + "°C";
-    r.Innomhustemperatur = rooms > 1 ? byPart("Innetemperatur ska vara minst ", true) + "°C" : plainLine;
+    const std::string atLeast = text(19070, "Innetemperatur ska vara minst ");
+    const std::string plainLine = atLeast + g(ben.Innetemperatur_EjDrift(t, 0)) + "°C";
+    r.Innomhustemperatur = rooms > 1 ? byPart(atLeast, true) + "°C" : plainLine;
     r.Innomhustemperatur_OfVisible = ben.Innetemperatur_Tid(-1) != 24;
     if (r.Innomhustemperatur_OfVisible)
         r.Innomhustemperatur_Of =
-            rooms > 1 ? byPart("Innetemperatur när ingen vistas i lokalerna ska vara minst ", false) + "°C." +
-                            " Vistelsetideb är " + g(ben.Innetemperatur_Tid(t)) + " timmar per dag,"
+            rooms > 1 ? byPart(text(19074, "Innetemperatur när ingen vistas i lokalerna ska vara minst "), false) + "°C." +
+                            TextWith(texts, 19075, " Vistelsetideb är %1 timmar per dag,", {g(ben.Innetemperatur_Tid(t))})
                       : plainLine;
     return r;
 }

@@ -4,6 +4,7 @@
 // that OK hands back whole; and the summary ("BEN_Show") of what the BEN
 // rules then ask of the building, as plain sentences.
 #include "base/NumericInput.h"
+#include "base/Texts.h"
 #include "model/regulation/BEN_Class.h"
 
 #include <array>
@@ -47,7 +48,8 @@ struct BEN_ShowTexts {
     bool AntalLägenheterVisible = false, UppdelningVisible = false, Innomhustemperatur_OfVisible = false;
 };
 
-// The summary of `ben` for a building of `totalArea` m² (Bv_Totalyta).
-BEN_ShowTexts MakeBEN_Show(BEN_Class ben, float totalArea, char sign = '.');
+// The summary of `ben` for a building of `totalArea` m² (Bv_Totalyta), in
+// the language of `texts` (Swedish without).
+BEN_ShowTexts MakeBEN_Show(BEN_Class ben, float totalArea, char sign = '.', const Texts& texts = {});
 
 }  // namespace kd7

@@ -25,6 +25,17 @@ constexpr std::pair<std::string_view, int> kTypes[] = {
     {"Lokaler", 18718},
     {"Lokaler mindre än 50m²", 18719},
 };
+// The BEN tables' user parts of schools and their texts.
+constexpr std::pair<std::string_view, int> kUserParts[] = {
+    {"Kök", 19046},
+    {"Avdelningar och annat", 19047},
+    {"Övriga utr., teknikrum, förråd m.m.", 19048},
+    {"Kök och matsal", 19049},
+    {"Idrott, dusch m.m.", 19050},
+    {"Klassrum,grupprum m.m.", 19051},
+    {"Undervisning och tillhörande utrymmen", 19052},
+    {"Kontor och dyligt", 19053},
+};
 constexpr std::string_view kElectric = ", Eluppvärmt";
 constexpr int kElectricText = 12196;
 constexpr std::string_view kUnnamed = "Byggnadstyp:";  // a type the table has no name for, its number follows
@@ -57,6 +68,15 @@ std::string BuildingTypeInLanguage(const std::string& name, const Texts& texts) 
         if (type == sv) {
             const std::string t = Text(texts, n);
             return t.empty() ? name : t + suffix;
+        }
+    return name;
+}
+
+std::string BenUserPartInLanguage(const std::string& name, const Texts& texts) {
+    for (const auto& [sv, n] : kUserParts)
+        if (name == sv) {
+            const std::string t = Text(texts, n);
+            return t.empty() ? name : t;
         }
     return name;
 }

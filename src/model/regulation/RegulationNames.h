@@ -13,6 +13,10 @@ namespace kd7 {
 // stays as it is.
 std::string BuildingTypeInLanguage(const std::string& name, const Texts& texts);
 
+// A BEN user part ("Kök och matsal") in the language; a name the tables do
+// not hold stays as it is.
+std::string BenUserPartInLanguage(const std::string& name, const Texts& texts);
+
 // "Zon 2" as "Zone 2"; a zone given by its numeral ("III") stays as it is.
 std::string ZoneInLanguage(const std::string& zone, const Texts& texts);
 

@@ -67,10 +67,10 @@ bool Legends::Additem() {
     return true;
 }
 
-bool Legends::SubItem(int i, UserDialogs& ui) {
+bool Legends::SubItem(int i, UserDialogs& ui, const Texts& texts) {
     if (i < 1 || i > NrOfLegend) return false;
     if (NrOfLegend <= 1) {
-        ui.message("You cant delete the last legend!", {}, MessageIcon::None);
+        ui.message(TextOrDefault(texts, 18886, "You cant delete the last legend!"), {}, MessageIcon::None);
         return false;
     }
     for (int j = i; j <= NrOfLegend - 1; ++j) Copyitem(j + 1, j);

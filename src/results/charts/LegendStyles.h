@@ -6,6 +6,7 @@
 // kept as positions in the dialog's choice lists (the Choice lists below);
 // LayoutOf translates a style into the placement the chart draws.
 #include "base/BoundedArray.h"
+#include "base/Texts.h"
 #include "results/charts/ChartColour.h"
 #include "results/charts/ChartDefinition.h"
 
@@ -103,8 +104,8 @@ public:
     // present; false (nothing added) when all 65 entries are in use.
     bool Additem();
     // Deletes style i (1..NrOfLegend); the last style is never deleted
-    // ("You cant delete the last legend!"). True when a style went.
-    bool SubItem(int i, UserDialogs& ui);
+    // (the user is told so, in the language of `texts`). True when a style went.
+    bool SubItem(int i, UserDialogs& ui, const Texts& texts = {});
     // Names of styles 1..NrOfLegend ("Standard" when there is none).
     std::vector<std::string> Names() const;
     // The dialog offers delete and add only where they can work.

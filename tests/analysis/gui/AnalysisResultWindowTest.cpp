@@ -23,7 +23,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "LanguageFiles.h"
+#include "LanguageWords.h"
 #include "QuietSession.h"
+#include "WindowTexts.h"
 #include "RecordingSurface.h"
 #include "TempDir.h"
 
@@ -353,6 +356,37 @@ TEST_F(AnalysisResultWindowTest, ExportsShowBuiltInMeasureNamesInTheLanguage) {
     EXPECT_NE(std::find(written.begin(), written.end(), "Better windows"), written.end());
     EXPECT_NE(std::find(written.begin(), written.end(), "Vägg"), written.end());
     EXPECT_EQ(std::find(written.begin(), written.end(), "Bättre fönster"), written.end());
+}
+
+// The window, its printed page and the export preview over a finished run
+// speak the program's language only: in English no Swedish word, in
+// Swedish no English one. The measures' typed names are names.
+TEST_F(AnalysisResultWindowTest, TheWindowItsPageAndItsPreviewSpeakTheChosenLanguageOnly) {
+    TotalAnalysClass run = Run();
+    ASSERT_GE(ChosenStepCount(run), 1);
+    const std::vector<std::string> names = {"Södervägg", "Vägg", "Tak"};
+    for (const auto& [file, shown] : {std::pair{"english.cod", test::ShownLanguage::English},
+                                      std::pair{"svenska.cod", test::ShownLanguage::Swedish}}) {
+        SCOPED_TRACE(file);
+        TotalAnalysClass a = run;
+        AnalysisResultServices s = services();
+        s.texts = test::LanguageFile(file);
+        TotalAnalysResultat w(a, s);
+        w.show();
+        QApplication::processEvents();
+        std::vector<test::ShownText> texts = test::WindowTexts(w, "TotalAnalysResultat");
+        test::RecordingSurface page;
+        w.drawPage(page, ResultSheet::Savings);
+        for (const std::string& t : page.texts) texts.push_back({"page", t});
+        QWidget owner;
+        QWidget* preview = CreateExportPreview(&owner, a, s);
+        for (test::ShownText& t : test::WindowTexts(*preview, "PreView_Excel")) texts.push_back(std::move(t));
+        const std::vector<std::string> found = test::ForeignTexts(texts, shown, names);
+        std::string all;
+        for (const std::string& f : found) all += "\n  " + f;
+        EXPECT_TRUE(found.empty()) << all;
+        EXPECT_GT(texts.size(), 40u);
+    }
 }
 
 }  // namespace

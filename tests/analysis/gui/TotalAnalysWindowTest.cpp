@@ -249,14 +249,14 @@ TEST_F(TotalAnalysMenu, AComposedBuildingWithoutItsFileStartsNothing) {
     Child<QRadioButton>(w, "Analysmetod_1")->click();
     Child<QLineEdit>(w, "BatchRunDescriptionFile")->setText("");
     Child<QPushButton>(w, "AutoAnalyse_0")->click();
-    EXPECT_TRUE(ui.saidContaining("Du måste mata in en korrekt sammansättningsfil som ska analyseras!"));
+    EXPECT_TRUE(ui.saidContaining("You must enter a valid combination file to analyse!"));
     EXPECT_FALSE(w->running());
     EXPECT_EQ(w->form().NeedsReset, 0);
     // A file that does not exist is no composition either.
     ui.clear();
     Child<QLineEdit>(w, "BatchRunDescriptionFile")->setText(QString::fromStdString((tmp.path() / "none.kds").string()));
     Child<QPushButton>(w, "AutoAnalyse_0")->click();
-    EXPECT_TRUE(ui.saidContaining("Du måste mata in en korrekt sammansättningsfil som ska analyseras!"));
+    EXPECT_TRUE(ui.saidContaining("You must enter a valid combination file to analyse!"));
     EXPECT_FALSE(w->running());
     // The close box asks; No closes without storing.
     ui.scriptAnswer(AnswerNo);

@@ -18,8 +18,14 @@ Bytes SketchFileBytes(KD7ArchFile& arch);
 // Throws when the file cannot be written; an old file stays as it was.
 void WriteSketchFile(const std::filesystem::path& file, KD7ArchFile& arch);
 // True when the bytes held a whole section; then `arch` is the building
-// read. Otherwise `arch` is unchanged (the reader has told the user why).
+// read. Otherwise `arch` is unchanged and nothing was said: the caller tells
+// the user, in the user's language.
 bool ReadSketchFile(const Bytes& data, KD7ArchFile& arch, UserDialogs& ui);
+// A drawn-building section of `r` into `arch`, as `KD7ArchFile::Fileing`
+// reads it, with its notices said on `ui` only once the section was read
+// whole: its own note of a failure is worded in one language only. True
+// when the section was read.
+bool ReadArchSection(KD7ArchFile& arch, BinaryReader& r, float version, UserDialogs& ui);
 // The same from a file; false (with `arch` unchanged) when it cannot be read.
 bool LoadSketchFile(const std::filesystem::path& file, KD7ArchFile& arch, UserDialogs& ui);
 

@@ -48,7 +48,8 @@ BEN_Show::BEN_Show(const BEN_ShowTexts& t, QWidget* parent) : QDialog(parent) {
 
 BEN_Options::BEN_Options(const BEN_Class& caller, float totalArea, NumericInputContext numbers, QWidget* parent,
                          const Texts& texts)
-    : QDialog(parent), area_(totalArea) {
+    : QDialog(parent), area_(totalArea), texts_(texts) {
+    auto text = [&texts](int n, const char* builtIn) { return Q(TextOrDefault(texts, n, builtIn)); };
     sign_ = numbers.decimalSign.empty() ? '.' : numbers.decimalSign[0];
     p_ = std::make_unique<BEN_OptionsPresenter>(caller, std::move(numbers));
     setObjectName("BEN_Options");
@@ -58,21 +59,21 @@ BEN_Options::BEN_Options(const BEN_Class& caller, float totalArea, NumericInputC
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
-    auto* what = place(new QLabel("Byggnadens energianvändning vid normalt brukande och ett normalår", this), "Label9",
+    auto* what = place(new QLabel(text(19031, "Byggnadens energianvändning vid normalt brukande och ett normalår"), this), "Label9",
                        240, 480, 2700, 600);
     what->setWordWrap(true);
-    place(new QLabel("Typ av byggnad", this), "Label8", 3120, 240, 2600, 240);
+    place(new QLabel(text(19032, "Typ av byggnad"), this), "Label8", 3120, 240, 2600, 240);
     type_ = place(new QComboBox(this), "BType", 3120, 480, 2600, 315);
-    place(new QLabel("Variant av BEN", this), "Label1", 5880, 240, 2000, 240);
+    place(new QLabel(text(19033, "Variant av BEN"), this), "Label1", 5880, 240, 2000, 240);
     variant_ = place(new QComboBox(this), "BenVariant", 5880, 480, 1500, 315);
 
-    flatsFrame_ = place(new QGroupBox("Antal lägenheter i byggnaden", this), "AntalLägenheter_Frame", 240, 1200, 8400,
+    flatsFrame_ = place(new QGroupBox(text(19034, "Antal lägenheter i byggnaden"), this), "AntalLägenheter_Frame", 240, 1200, 8400,
                         2400);
     const char* flatCaptions[6] = {"Nollor", "Ettor", "Tvåor", "Treor", "Fyror", "Femmor och lägenheter med fler rum"};
     for (int k = 0; k <= 5; ++k) {
         // Element 0 lies below the frame's visible part.
         const int top = k == 0 ? 3000 : 360 + (k - 1) * 360;
-        place(new QLabel(flatCaptions[k], flatsFrame_), ("AntalLägenheter_Label_" + std::to_string(k)).c_str(), 240,
+        place(new QLabel(text(19035 + k, flatCaptions[k]), flatsFrame_), ("AntalLägenheter_Label_" + std::to_string(k)).c_str(), 240,
               top, 4000, 285);
         auto* box = place(new QLineEdit(flatsFrame_), ("AntalLägenheter_" + std::to_string(k)).c_str(), 4440, top, 1200,
                           285);
@@ -80,21 +81,21 @@ BEN_Options::BEN_Options(const BEN_Class& caller, float totalArea, NumericInputC
         connect(box, &QLineEdit::textEdited, this,
                 [this, k](const QString& t) { p_->SetAntalLägenheter(k, t.toStdString()), render(); });
     }
-    areaFrame_ = place(new QGroupBox("Areafördelning [%]", this), "Areafördelning_Frame", 240, 1080, 8400, 2400);
+    areaFrame_ = place(new QGroupBox(text(19041, "Areafördelning [%]"), this), "Areafördelning_Frame", 240, 1080, 8400, 2400);
     for (int p = 0; p <= 4; ++p) {
         const int top = p == 0 ? 3000 : 360 + (p - 1) * 400;
         shareLabels_[static_cast<std::size_t>(p)] =
-            place(new QLabel(p == 0 ? "Noll" : "", areaFrame_), ("Areaandel_Label_" + std::to_string(p)).c_str(), 240,
+            place(new QLabel(p == 0 ? text(19042, "Noll") : QString(), areaFrame_), ("Areaandel_Label_" + std::to_string(p)).c_str(), 240,
                   top, 5000, 285);
         auto* box = place(new QLineEdit(areaFrame_), ("AreaAndel_" + std::to_string(p)).c_str(), 5400, top, 1200, 285);
         shares_[static_cast<std::size_t>(p)] = box;
         connect(box, &QLineEdit::textEdited, this,
                 [this, p](const QString& t) { p_->SetAreaAndel(p, t.toStdString()), render(); });
     }
-    place(new QLabel("I bostäder ska ett påslag på 4 kWh/m", this), "RichTextBox1", 240, 3720, 8400, 600);
-    show_ = place(new QPushButton("Visa nivåer för min byggnad", this), "ShowBEN", 240, 4680, 2800, 420);
-    ok_ = place(new QPushButton("Lägg in dessa värden i indata", this), "ok", 3240, 4680, 2800, 420);
-    cancel_ = place(new QPushButton("Avbryt", this), "Cancel", 6240, 4680, 1400, 420);
+    place(new QLabel(text(19043, "I bostäder ska ett påslag på 4 kWh/m"), this), "RichTextBox1", 240, 3720, 8400, 600);
+    show_ = place(new QPushButton(text(19044, "Visa nivåer för min byggnad"), this), "ShowBEN", 240, 4680, 2800, 420);
+    ok_ = place(new QPushButton(text(19045, "Lägg in dessa värden i indata"), this), "ok", 3240, 4680, 2800, 420);
+    cancel_ = place(new QPushButton(text(5020, "Avbryt"), this), "Cancel", 6240, 4680, 1400, 420);
 
     const BEN_OptionsView& v = p_->View();
     for (const auto& t : v.BType) type_->addItem(Q(BuildingTypeInLanguage(t, texts)));
@@ -108,7 +109,7 @@ BEN_Options::BEN_Options(const BEN_Class& caller, float totalArea, NumericInputC
     connect(show_, &QPushButton::clicked, this, [this] {
         // Opened again while open, the summary comes forward with its old texts.
         if (!summary_) {
-            summary_ = new BEN_Show(MakeBEN_Show(p_->Work(), area_, sign_), this);
+            summary_ = new BEN_Show(MakeBEN_Show(p_->Work(), area_, sign_, texts_), this);
             summary_->setAttribute(Qt::WA_DeleteOnClose);
         }
         summary_->show();
@@ -127,7 +128,7 @@ void BEN_Options::render() {
     }
     flatsFrame_->setVisible(v.FlatsVisible);
     areaFrame_->setVisible(v.AreaVisible);
-    for (std::size_t p = 1; p <= 4; ++p) shareLabels_[p]->setText(Q(v.AreaCaption[p]));
+    for (std::size_t p = 1; p <= 4; ++p) shareLabels_[p]->setText(Q(BenUserPartInLanguage(v.AreaCaption[p], texts_)));
     shareLabels_[4]->setVisible(v.FourthVisible);
     shares_[4]->setVisible(v.FourthVisible);
 }

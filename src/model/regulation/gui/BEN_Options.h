@@ -51,6 +51,7 @@ private:
 
     std::unique_ptr<BEN_OptionsPresenter> p_;
     float area_ = 0;
+    Texts texts_;
     char sign_ = '.';
     QComboBox *type_ = nullptr, *variant_ = nullptr;
     QGroupBox *flatsFrame_ = nullptr, *areaFrame_ = nullptr;

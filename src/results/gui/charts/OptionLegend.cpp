@@ -159,7 +159,7 @@ void OptionLegend::deleteStyle() {
         designer_.dialogs().message(designer_.word(18886, "You cant delete the last legend!"), {}, MessageIcon::None);
         return;
     }
-    if (l.SubItem(n + 1, designer_.dialogs())) {
+    if (l.SubItem(n + 1, designer_.dialogs(), [this](int k) { return designer_.word(k, ""); })) {
         designer_.binding().ListAll(l, 0);
         designer_.binding().ListAll(l, 1);
         if (l.PresentLegend > l.NrOfLegend) l.PresentLegend = l.NrOfLegend;

@@ -178,6 +178,9 @@ TEST_F(BodyEditing, ABoxThatIsNotANumberIsToldAndWritesNothing) {
         EXPECT_FALSE(ed->Apply());
         ASSERT_EQ(ui.messages().size(), 1u);
         EXPECT_NE(ui.messages()[0].find("T9600"), std::string::npos);
+        // The box is named by its label (texts 16941 on), not by its control.
+        EXPECT_NE(ui.messages()[0].find("T" + std::to_string(16941 + f)), std::string::npos) << ui.messages()[0];
+        EXPECT_EQ(ui.messages()[0].find(BuildPartPresenter::FieldName(f)), std::string::npos) << ui.messages()[0];
         EXPECT_EQ(Stored(), before);
     }
     // A storey count beyond its 16-bit field is refused, never wrapped.

@@ -482,8 +482,14 @@ TEST_F(SketchEditing, ASavedSketchOpensAgainAndARefusedOneChangesNothing) {
     const auto bad = tmp.path() / "Trasig.kd7_graph";
     WriteFileAtomic(bad, damaged);
     ui.scriptText(bad.string());
+    ui.clear();
     EXPECT_FALSE(ed->OpenSketchFile());
     EXPECT_EQ(SketchFileBytes(arch), before);
+    // Told once, by the editor in the language, with the file's name; the
+    // section's own one-language note is not said beside it.
+    EXPECT_EQ(ui.messages().size(), 1u);
+    EXPECT_TRUE(ui.saidContaining("Trasig.kd7_graph"));
+    EXPECT_FALSE(ui.saidContaining("KD7Arch"));
     ui.scriptText((tmp.path() / "saknas.kd7_graph").string());
     EXPECT_FALSE(ed->OpenSketchFile());
     EXPECT_EQ(SketchFileBytes(arch), before);

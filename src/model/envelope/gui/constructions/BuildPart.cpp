@@ -50,16 +50,11 @@ BuildPart::BuildPart(KD7ArchFile& arch, BuildPartPresenter::Services services, Q
     name_ = new QLineEdit(this);
     name_->setObjectName("Namn");
     form->addRow(Caption(text_, 10278, "Namn"), name_);
-    const QStringList labels = Captions(
-        text_, {{16941, "total höjd"}, {16942, "lägsta höjd ovan mark"}, {16943, "djup under mark"},
-                {16944, "centrum i xled"}, {16945, "centrum i yled"}, {16946, "längd i xled"},
-                {16947, "längd i yled"}, {16948, "vinkel (grader)"}, {16949, "Antal våningsplan"},
-                {16950, "Inre massa, värde"}});
     for (int f = 0; f < BuildPartPresenter::FieldCount; ++f) {
         auto* box = new QLineEdit(this);
         box->setObjectName(BuildPartPresenter::FieldName(static_cast<BuildPartPresenter::Field>(f)));
         boxes_[static_cast<std::size_t>(f)] = box;
-        form->addRow(labels[f], box);
+        form->addRow(Q(editor_.FieldLabel(static_cast<BuildPartPresenter::Field>(f))), box);
         connect(box, &QLineEdit::textEdited, this, [this, f](const QString& t) {
             if (loading_) return;
             editor_.SetText(static_cast<BuildPartPresenter::Field>(f), t.toStdString());

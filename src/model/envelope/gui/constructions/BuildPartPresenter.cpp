@@ -39,6 +39,15 @@ const char* BuildPartPresenter::FieldName(Field f) {
     return names[f];
 }
 
+std::string BuildPartPresenter::FieldLabel(Field f) const {
+    static const char* builtIn[FieldCount] = {"total höjd",     "lägsta höjd ovan mark", "djup under mark",
+                                              "centrum i xled", "centrum i yled",        "längd i xled",
+                                              "längd i yled",   "vinkel (grader)",       "Antal våningsplan",
+                                              "Inre massa, värde"};
+    // The labels are texts 16941 to 16950, in the fields' order.
+    return TextOrDefault(s_.text, 16941 + f, builtIn[f]);
+}
+
 BuildPartPresenter::BuildPartPresenter(KD7ArchFile& arch, Services services) : arch_(arch), s_(std::move(services)) {}
 
 std::string BuildPartPresenter::text(int n) const { return s_.text ? s_.text(n) : std::string(); }
@@ -146,7 +155,7 @@ bool BuildPartPresenter::readNumbers(std::array<double, FieldCount>& v) {
         const bool fits = n && (f != NrFloor || std::fabs(std::nearbyint(*n)) <= 32767) &&
                           std::fabs(*n) <= 3.0e38;
         if (!fits) {
-            s_.ui.message(text(9600) + " " + FieldName(static_cast<Field>(f)) + ": " + t, "KD7", MessageIcon::Warning);
+            s_.ui.message(text(9600) + " " + FieldLabel(static_cast<Field>(f)) + ": " + t, "KD7", MessageIcon::Warning);
             return false;
         }
         v[static_cast<std::size_t>(f)] = *n;
@@ -243,7 +252,7 @@ bool BuildPartPresenter::MultiHeightDo(const std::vector<int>& positions) {
     if (positions.empty()) return false;
     const auto h = Typed(texts_[Heights]);
     if (!h || std::fabs(*h) > 3.0e38) {
-        s_.ui.message(text(9600) + " " + FieldName(Heights) + ": " + texts_[Heights], "KD7", MessageIcon::Warning);
+        s_.ui.message(text(9600) + " " + FieldLabel(Heights) + ": " + texts_[Heights], "KD7", MessageIcon::Warning);
         return false;
     }
     bool any = false;

@@ -25,6 +25,8 @@ public:
     // The number boxes, in the order of the window.
     enum Field { Heights, Baselevel, UndergroundLevel, Xo, Yo, XL, YL, Angle, NrFloor, Fleffekt, FieldCount };
     static const char* FieldName(Field f);
+    // The field's label in the chosen language, as its box is captioned.
+    std::string FieldLabel(Field f) const;
 
     struct Services {
         UserDialogs& ui;

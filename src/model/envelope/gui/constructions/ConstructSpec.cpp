@@ -74,14 +74,11 @@ ConstructSpec::ConstructSpec(KD7ArchFile& arch, ConstructSpecPresenter::Services
         });
     }
     pl->addWidget(kinds);
-    const QStringList labels = Captions(text, {{16292, "U-värde [W/m²°C]"}, {16959, "Tjocklek [m]"},
-                                               {16960, "Areaförhållande mellan glasyta och fönster  [0-1]"},
-                                               {16961, "Solfaktor [0-1]"}});
     for (int f = 0; f < ConstructSpecPresenter::FieldCount; ++f) {
         auto* row = new QWidget(panel_);
         auto* rl = new QHBoxLayout(row);
         rl->setContentsMargins(0, 0, 0, 0);
-        rl->addWidget(new QLabel(labels[f], row), 1);
+        rl->addWidget(new QLabel(Q(editor_.FieldLabel(static_cast<ConstructSpecPresenter::Field>(f))), row), 1);
         auto* box = new QLineEdit(row);
         box->setObjectName(ConstructSpecPresenter::FieldName(static_cast<ConstructSpecPresenter::Field>(f)));
         rl->addWidget(box);

@@ -32,6 +32,13 @@ const char* ConstructSpecPresenter::FieldName(Field f) {
     return names[f];
 }
 
+std::string ConstructSpecPresenter::FieldLabel(Field f) const {
+    static const int number[FieldCount] = {16292, 16959, 16960, 16961};
+    static const char* builtIn[FieldCount] = {"U-värde [W/m²°C]", "Tjocklek [m]",
+                                              "Areaförhållande mellan glasyta och fönster  [0-1]", "Solfaktor [0-1]"};
+    return TextOrDefault(s_.text, number[f], builtIn[f]);
+}
+
 ConstructSpecPresenter::ConstructSpecPresenter(KD7ArchFile& arch, Services services) : arch_(arch), s_(std::move(services)) {}
 
 std::string ConstructSpecPresenter::text(int n) const { return s_.text ? s_.text(n) : std::string(); }
@@ -74,7 +81,7 @@ bool ConstructSpecPresenter::readFields(ConstructData::Values& v, bool tell) {
         const auto n = Typed(texts_[static_cast<std::size_t>(f)]);
         if (!n) {
             if (tell)
-                s_.ui.message(text(9600) + " " + FieldName(static_cast<Field>(f)) + ": " + texts_[static_cast<std::size_t>(f)],
+                s_.ui.message(text(9600) + " " + FieldLabel(static_cast<Field>(f)) + ": " + texts_[static_cast<std::size_t>(f)],
                               "KD7", MessageIcon::Warning);
             return false;
         }

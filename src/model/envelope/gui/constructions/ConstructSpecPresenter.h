@@ -28,6 +28,8 @@ public:
     // The number boxes.
     enum Field { UVal, Thickness, GlasPart, SolarFactor, FieldCount };
     static const char* FieldName(Field f);
+    // The field's label in the chosen language, as its box is captioned.
+    std::string FieldLabel(Field f) const;
 
     ConstructSpecPresenter(KD7ArchFile& arch, Services services);
 

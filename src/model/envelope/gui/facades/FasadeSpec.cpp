@@ -1,6 +1,7 @@
 #include "model/envelope/gui/facades/FasadeSpec.h"
 
 #include "model/envelope/gui/constructions/ConstructSpec.h"
+#include "model/envelope/gui/facades/FormCaptions.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -24,6 +25,7 @@ FasadeSpec::FasadeSpec(KD7ArchFile& arch, FasadeSpecPresenter::Services services
                        int fasadNr, std::function<void(int, int)> back, QWidget* parent)
     : QDialog(parent), editor_(arch, std::move(services)), back_(std::move(back)) {
     setObjectName("FasadeSpec");
+    const kd7::Texts& text = editor_.services().text;
     editor_.Types = types;
     editor_.IndexToEdit = indexToEdit;
     editor_.FasadNr = fasadNr;
@@ -40,9 +42,10 @@ FasadeSpec::FasadeSpec(KD7ArchFile& arch, FasadeSpecPresenter::Services services
     top->addWidget(addFasade);
     top->addWidget(delFasade);
     main->addLayout(top);
-    noData_ = new QLabel(QString::fromUtf8(
-        "I denna meny kan fasader beskrivas genom att välja en konstruktion eller en kombintion av flera "
-        "konstruktionsdelar. T.ex. en grundkonstruktion och ettantal fönsterkonstruktioner. "), this);
+    noData_ = new QLabel(Caption(text, 19006,
+                                 "I denna meny kan fasader beskrivas genom att välja en konstruktion eller en kombintion av "
+                                 "flera konstruktionsdelar. T.ex. en grundkonstruktion och ettantal fönsterkonstruktioner. "),
+                         this);
     noData_->setObjectName("NoData");
     noData_->setWordWrap(true);
     main->addWidget(noData_);
@@ -55,36 +58,36 @@ FasadeSpec::FasadeSpec(KD7ArchFile& arch, FasadeSpecPresenter::Services services
     name_->setObjectName("Namn");
     count_ = new QLineEdit(body_);
     count_->setObjectName("ConstructNr");
-    form->addRow(QString::fromUtf8("Namn"), name_);
-    form->addRow(QString::fromUtf8("Antal delar"), count_);
+    form->addRow(Caption(text, 10278, "Namn"), name_);
+    form->addRow(Caption(text, 13002, "Antal delar"), count_);
     left->addLayout(form);
-    left->addWidget(new QLabel(QString::fromUtf8("Ytans olika konstruktionsdelar (En väggkonstruktion kan bestå av "
-                                                 "vägg,  fönster och portar)"), body_));
+    left->addWidget(new QLabel(Caption(text, 19007, "Ytans olika konstruktionsdelar (En väggkonstruktion kan bestå av "
+                                                     "vägg,  fönster och portar)"), body_));
     parts_ = new QListWidget(body_);
     parts_->setObjectName("ConstructMultiLista");
     left->addWidget(parts_);
     auto* partButtons = new QHBoxLayout;
-    auto* addPart = new QPushButton(QString::fromUtf8("Lägg till"), body_);
+    auto* addPart = new QPushButton(Caption(text, 4176, "Lägg till"), body_);
     addPart->setObjectName("AddConstructpart");
-    auto* delPart = new QPushButton(QString::fromUtf8("Ta bort"), body_);
+    auto* delPart = new QPushButton(Caption(text, 4014, "Ta bort"), body_);
     delPart->setObjectName("DelConstructpart");
     sum_ = new QLabel(body_);
     sum_->setObjectName("SumPart");
     partButtons->addWidget(addPart);
     partButtons->addWidget(delPart);
-    partButtons->addWidget(new QLabel(QString::fromUtf8("Summa andelar"), body_));
+    partButtons->addWidget(new QLabel(Caption(text, 19008, "Summa andelar"), body_));
     partButtons->addWidget(sum_);
     left->addLayout(partButtons);
 
-    auto* deldata = new QGroupBox(QString::fromUtf8("Del"), body_);
+    auto* deldata = new QGroupBox(Caption(text, 19028, "Del"), body_);
     deldata->setObjectName("Deldata");
     auto* dl = new QVBoxLayout(deldata);
     constructions_ = new QComboBox(deldata);
     constructions_->setObjectName("ValLista");
     dl->addWidget(constructions_);
-    auto* change = new QPushButton(QString::fromUtf8("Ändra"), deldata);
+    auto* change = new QPushButton(Caption(text, 4178, "Ändra"), deldata);
     change->setObjectName("Change");
-    auto* newConstruct = new QPushButton(QString::fromUtf8("Skapa en ny"), deldata);
+    auto* newConstruct = new QPushButton(Caption(text, 19009, "Skapa en ny"), deldata);
     newConstruct->setObjectName("NewConsruct");
     // The construction editor, modal; on return the lists show what it stored.
     auto construct = [this](int index) {
@@ -101,10 +104,12 @@ FasadeSpec::FasadeSpec(KD7ArchFile& arch, FasadeSpecPresenter::Services services
     cb->addWidget(change);
     cb->addWidget(newConstruct);
     dl->addLayout(cb);
-    const char* measureNames[4] = {"Basyta upptar all övrig yta", "Ange mått i andel [0-1]", "Ange mått i [m²]",
-                                   "Ange antal"};
+    const QStringList measureNames = Captions(text, {{19010, "Basyta upptar all övrig yta"},
+                                                     {19011, "Ange mått i andel [0-1]"},
+                                                     {19012, "Ange mått i [m²]"},
+                                                     {19013, "Ange antal"}});
     for (int k = 0; k < 4; ++k) {
-        measure_[static_cast<std::size_t>(k)] = new QRadioButton(QString::fromUtf8(measureNames[k]), deldata);
+        measure_[static_cast<std::size_t>(k)] = new QRadioButton(measureNames[k], deldata);
         measure_[static_cast<std::size_t>(k)]->setObjectName(QString("ConstructMeasureType_%1").arg(k));
         dl->addWidget(measure_[static_cast<std::size_t>(k)]);
         connect(measure_[static_cast<std::size_t>(k)], &QRadioButton::clicked, this, [this, k] {
@@ -115,11 +120,11 @@ FasadeSpec::FasadeSpec(KD7ArchFile& arch, FasadeSpecPresenter::Services services
     }
     amount_ = new QLineEdit(deldata);
     amount_->setObjectName("ConstructPart");
-    dl->addWidget(new QLabel(QString::fromUtf8("Ange andel av ytan[0-1]"), deldata));
+    dl->addWidget(new QLabel(Caption(text, 19014, "Ange andel av ytan[0-1]"), deldata));
     dl->addWidget(amount_);
-    selOk_ = new QPushButton("OK", deldata);
+    selOk_ = new QPushButton(Caption(text, 16, "OK"), deldata);
     selOk_->setObjectName("SelParOk");
-    auto* selCancel = new QPushButton(QString::fromUtf8("Avbryt"), deldata);
+    auto* selCancel = new QPushButton(Caption(text, 5020, "Avbryt"), deldata);
     selCancel->setObjectName("SelParCancel");
     auto* sb = new QHBoxLayout;
     sb->addWidget(selOk_);
@@ -131,13 +136,13 @@ FasadeSpec::FasadeSpec(KD7ArchFile& arch, FasadeSpecPresenter::Services services
     bodyLayout->addLayout(left);
 
     auto* right = new QVBoxLayout;
-    auto options = [&](const char* title, const char* name, const std::array<const char*, 4>& texts,
+    auto options = [&](const QString& title, const char* name, const QStringList& texts,
                        std::array<QRadioButton*, 4>& out) {
-        auto* g = new QGroupBox(QString::fromUtf8(title), body_);
+        auto* g = new QGroupBox(title, body_);
         auto* l = new QVBoxLayout(g);
         auto* group = new QButtonGroup(g);
         for (int k = 0; k < 4; ++k) {
-            out[static_cast<std::size_t>(k)] = new QRadioButton(QString::fromUtf8(texts[static_cast<std::size_t>(k)]), g);
+            out[static_cast<std::size_t>(k)] = new QRadioButton(texts[k], g);
             out[static_cast<std::size_t>(k)]->setObjectName(QString("%1_%2").arg(name).arg(k));
             group->addButton(out[static_cast<std::size_t>(k)], k);
             l->addWidget(out[static_cast<std::size_t>(k)]);
@@ -145,12 +150,18 @@ FasadeSpec::FasadeSpec(KD7ArchFile& arch, FasadeSpecPresenter::Services services
         right->addWidget(g);
         return g;
     };
-    options("Menytyp", "MenuType", {"Tak", "Vägg", "Bottenplatta", "Avancerad"}, menuType_);
-    options("Temp för transmissions-beräkning", "TempType",
-            {"Utetemperatur dämpad genom vägg (Normalt)", "Utetemperatur opåverkad av vägg", "Fast temperatur",
-             "Temperatur i annan zon"},
+    options(Caption(text, 19015, "Menytyp"), "MenuType",
+            Captions(text, {{340, "Tak"}, {1165, "Vägg"}, {4185, "Bottenplatta"}, {19018, "Avancerad"}}), menuType_);
+    options(Caption(text, 19016, "Temp för transmissions-beräkning"), "TempType",
+            Captions(text, {{19019, "Utetemperatur dämpad genom vägg (Normalt)"},
+                            {19020, "Utetemperatur opåverkad av vägg"},
+                            {19021, "Fast temperatur"},
+                            {19022, "Temperatur i annan zon"}}),
             tempType_);
-    options("Ytans formfaktor", "FormType", {"Platt tak", "Sadeltak 30°", "Sadeltak 38°", "Sadeltak 45°"}, formType_);
+    options(Caption(text, 19017, "Ytans formfaktor"), "FormType",
+            Captions(text, {{19023, "Platt tak"}, {19024, "Sadeltak 30°"}, {19025, "Sadeltak 38°"},
+                            {19026, "Sadeltak 45°"}}),
+            formType_);
     auto* fields = new QFormLayout;
     formFactor_ = new QLineEdit(body_);
     formFactor_->setObjectName("FormFaktor");
@@ -158,19 +169,19 @@ FasadeSpec::FasadeSpec(KD7ArchFile& arch, FasadeSpecPresenter::Services services
     temp_->setObjectName("Temperatur");
     zone_ = new QLineEdit(body_);
     zone_->setObjectName("zone");
-    fields->addRow(QString::fromUtf8("Formfaktor"), formFactor_);
-    fields->addRow(QString::fromUtf8("Temperatur"), temp_);
-    fields->addRow(QString::fromUtf8("Zon"), zone_);
+    fields->addRow(Caption(text, 19027, "Formfaktor"), formFactor_);
+    fields->addRow(Caption(text, 1064, "Temperatur"), temp_);
+    fields->addRow(Caption(text, 19029, "Zon"), zone_);
     right->addLayout(fields);
     bodyLayout->addLayout(right);
     main->addWidget(body_);
 
     auto* buttons = new QHBoxLayout;
-    auto* storIt = new QPushButton(QString::fromUtf8("Spara"), this);
+    auto* storIt = new QPushButton(Caption(text, 6107, "Spara"), this);
     storIt->setObjectName("StorIt");
-    auto* store = new QPushButton(QString::fromUtf8("Spara dessa data och återgå"), this);
+    auto* store = new QPushButton(Caption(text, 16968, "Spara dessa data och återgå"), this);
     store->setObjectName("store");
-    auto* cancel = new QPushButton(QString::fromUtf8("Avbryt"), this);
+    auto* cancel = new QPushButton(Caption(text, 5020, "Avbryt"), this);
     cancel->setObjectName("Cancel");
     buttons->addStretch();
     buttons->addWidget(storIt);

@@ -44,7 +44,7 @@ void FasadeSpecPresenter::fillList() {
         if (const FasadeData* f = record(i); f && f->MenuType == Types) records_.push_back(i);
 }
 
-std::string FasadeSpecPresenter::Caption() const { return Types >= 0 && Types <= 3 ? text(4037 + Types) : "Ytbeskrivning"; }
+std::string FasadeSpecPresenter::Caption() const { return Types >= 0 && Types <= 3 ? text(4037 + Types) : TextOrDefault(s_.text, 19005, "Ytbeskrivning"); }
 
 void FasadeSpecPresenter::Load() {
     constructIndex_ = 0;
