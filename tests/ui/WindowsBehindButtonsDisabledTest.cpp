@@ -45,10 +45,20 @@ struct Road {
 const Road kRoads[] = {
     // The climate-control dialog's buttons: the system-values dialog, each
     // user-day type's system editor, the units' list.
+    // (The climate-control dialog first; its "2018" hands the menu item
+    // over to the system-values dialog.)
+    {"MNUVkv", {"WorkMode_0"}},
+    {"MNUVkv", {"extrem_knapp"}},
+    {"MNUVkv", {"extrem_procent"}},
+    {"MNUVkv", {"Command_2018_1"}},
     {"MNUVkv", {"Command_2018_0"}},
     {"MNUVkv", {"Setting_1"}},
     {"MNUVkv", {"Setting_2"}},
-    {"MNUVkv", {"Command_2018_1"}},
+    // The heat-production window's own windows.
+    {"MNU_HeatGeneration", {"TimeControl"}},
+    {"MNU_HeatGeneration", {"FuelChoose"}},
+    {"MNU_HeatGeneration", {"TaxaEdit"}},
+    {"MNU_HeatGeneration", {"Command2"}},
     {"MNUEnergyBalance", {}},
     {"MNUEnergyBalanceMonth", {}},
     {"MNUEnergyBalanceTemp", {}},
@@ -63,6 +73,12 @@ const Road kRoads[] = {
     // The print dialog.
     {"MNUPrint", {}},
     {"MNUPEFaktorer", {}},
+    // The compliance report's calculation basis and requirements.
+    {"MNUSpecEnergy", {"Command1"}},
+    {"MNUSpecEnergy", {"BBRKrav"}},
+    {"FEBY12_Passive", {}},
+    {"FEBY12_MiniEnergy", {}},
+    {"FEBY12_ZeroEnergy", {}},
     {"MNU_OldSpecEn", {}},
     {"MNU_Total", {}},
     {"Mnu_Set_totalmeasures", {}},
@@ -74,6 +90,7 @@ const Road kRoads[] = {
     {"MNUFile_tools", {"OptionBlankett"}},
     {"MNUBackUp_Free", {}},
     {"MNU_TESTNEW", {}},
+    {"mnusc21", {}},
     {"MNUHelp_aboat", {}},
 };
 
@@ -107,6 +124,21 @@ std::set<std::string> Expected(const std::string& window, const KD7module& p, QW
         if (used == 0) {
             InsertNumbered(out, "PreShow_", 0, 13);
             InsertNumbered(out, "Export_", 0, 2);
+        }
+    } else if (window == "FEBY12_Passivhus" || window == "FEBY12_MiniEnergihus" || window == "FEBY12_Nollenergihus") {
+        // A value under a ticked "Auto" comes from the calculation; the
+        // sums of the columns are the window's own.
+        const bool zero = window == "FEBY12_Nollenergihus";
+        out.insert("ET_4");
+        if (zero) out.insert("EF_4");
+        for (int i = 0; i <= 12; ++i) {
+            if (Ticked(w, ("AT_" + std::to_string(i)).c_str())) out.insert("ET_" + std::to_string(i));
+            if (zero && Ticked(w, ("AF_" + std::to_string(i)).c_str())) out.insert("EF_" + std::to_string(i));
+        }
+        // (Rows the building's fuels leave out are hidden, not disabled.)
+        for (auto it = out.begin(); it != out.end();) {
+            auto* box = w->findChild<QWidget*>(QString::fromStdString(*it));
+            it = box && box->isVisibleTo(w) ? std::next(it) : out.erase(it);
         }
     } else if (window == "printview") {
         // "OK" waits for a page to print.
@@ -177,7 +209,7 @@ const std::map<std::string, std::set<std::string>> kLeftToOwners = {
 };
 
 // Windows whose disabled controls another table holds.
-const std::set<std::string> kTabledElsewhere = {"V_VAL_I", "OptionForm", "energitaxa"};
+const std::set<std::string> kTabledElsewhere = {"V_VAL_I", "OptionForm", "energitaxa", "EnergiTillforsel_2"};
 
 bool QtOwn(const QWidget& w) {
     return qobject_cast<const QFileDialog*>(&w) || qobject_cast<const QColorDialog*>(&w) ||
@@ -288,8 +320,12 @@ TEST_P(WindowsBehindButtons, OnlyTheListedControlsAreDisabled) {
             continue;
         }
         QAction* a = main->item(r.item);
-        ASSERT_NE(a, nullptr) << r.item;
-        if (!a->isVisible()) {
+        if (!a) {  // a command of no menu item of its own
+            open([&] { main->runCommand(r.item); }, r.buttons, 0, item);
+            continue;
+        }
+        // The developer launcher's item shows in developer mode only.
+        if (!a->isVisible() && item != "MNU_TESTNEW") {
             std::cout << "[ not shown ] " << r.item << "\n";
             continue;
         }
