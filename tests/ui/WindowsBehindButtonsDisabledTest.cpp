@@ -72,6 +72,16 @@ const Road kRoads[] = {
     {"", {"ReportDiagram"}},
     // The print dialog.
     {"MNUPrint", {}},
+    {"MNUResultCoEnergy", {}},
+    {"MNUScreenOptions", {}},
+    {"MNU_HeatProdDistrubition", {}},
+    {"MNUMaxHeatPower", {}},
+    {"MNUHelp_ShowResInSiff", {}},
+    {"mnuShowSystem", {}},
+    {"MNU_Status", {}},
+    {"MNU_Multiruns", {}},
+    {"Scenario", {}},
+    {"ProfitabilityWindow", {}},
     {"MNUPEFaktorer", {}},
     // The compliance report's calculation basis and requirements.
     {"MNUSpecEnergy", {"Command1"}},
@@ -203,9 +213,12 @@ const std::map<std::string, std::set<std::string>> kLeftToOwners = {
     {"V_CAV", {"CalcHygFlow", "FanPic"}},
     // The month table's year table, power values and electricity switches.
     {"MonthData", {"TableType_1", "Types_1", "IsEl_1", "IsEl_2"}},
-    // A study's "Stopp" while no study runs.
+    // A study's or a combined run's "Stopp" while nothing runs.
     {"ParametricstudiesGenerell", {"Stop"}},
     {"ParametricstudiesPrimHeat", {"Stop"}},
+    {"Multiruns", {"Stop"}},
+    // The scenario window's removal of a kept supply while none is kept.
+    {"Scenario", {"EnegRemove"}},
 };
 
 // Windows whose disabled controls another table holds.
