@@ -43,10 +43,10 @@ struct Road {
 };
 
 const Road kRoads[] = {
-    // The climate-control dialog's buttons: the system-values dialog, each
-    // user-day type's system editor, the units' list.
-    // (The climate-control dialog first; its "2018" hands the menu item
-    // over to the system-values dialog.)
+    // The climate-control dialog's buttons: the system editor, window
+    // airing, the airing percentages, the units' list; then its "2018",
+    // which hands the menu item over to the system-values dialog, and that
+    // dialog's system editor for each user-day type.
     {"MNUVkv", {"WorkMode_0"}},
     {"MNUVkv", {"extrem_knapp"}},
     {"MNUVkv", {"extrem_procent"}},
@@ -261,15 +261,6 @@ struct WindowsBehindButtons : test::DesktopOverSession, ::testing::WithParamInte
     // The button `buttons[next]` of `w`, pressed, and what it opens read.
     void press(QWidget& w, const std::vector<const char*>& buttons, std::size_t next, const std::string& path) {
         if (next >= buttons.size() || QtOwn(w)) return;
-        // "=name": a choice made in the same window before the next button.
-        if (buttons[next][0] == '=') {
-            auto* c = w.findChild<QAbstractButton*>(buttons[next] + 1);
-            ASSERT_TRUE(c && c->isEnabled()) << path << " / " << buttons[next];
-            c->click();
-            QCoreApplication::processEvents();
-            press(w, buttons, next + 1, path);
-            return;
-        }
         auto* b = w.findChild<QAbstractButton*>(buttons[next]);
         if (!b || !b->isVisibleTo(&w)) {
             // A button the set's choices hide (a system kind without an editor).
