@@ -279,11 +279,11 @@ FEBY12_Nollenergihus::FEBY12_Nollenergihus(const FEBY12_Nollenergihus_Class& pro
         connect(af_[u], &QCheckBox::clicked, this, [this, i](bool on) { p_->SetAF(i, on), render(); });
     }
     bal_ = at(new QLineEdit(this), "Bal", 1800, 480 + 5 * 400, 1200, 300);
-    bal_->setEnabled(false);
+    bal_->setReadOnly(true);  // a result: readable and copyable, not typed
     // The balance with the weighting factors shown beside the carriers.
     at(new QLabel("Viktad balans", this), "Name_6", 120, 480 + 6 * 400 + 30);
     weighted_ = at(new QLineEdit(this), "Bal_Viktad", 1800, 480 + 6 * 400, 1200, 300);
-    weighted_->setEnabled(false);
+    weighted_->setReadOnly(true);
     ok_ = at(new QPushButton("Ok", this), "ok", 120, 4200, 1200, 375);
     cancel_ = at(new QPushButton("Avbryt", this), "Cancel", 1440, 4200, 1200, 375);
     print_ = at(new QPushButton("Skriv ut", this), "Print", 2760, 4200, 1200, 375);
@@ -308,8 +308,8 @@ void FEBY12_Nollenergihus::render() {
     }
     showText(et_[4], v.ET[4], false);
     showText(ef_[4], v.EF[4], false);
-    showText(bal_, v.Bal, false);
-    showText(weighted_, v.WeightedBal, false);
+    showText(bal_, v.Bal, true);
+    showText(weighted_, v.WeightedBal, true);
 }
 
 }  // namespace kd7

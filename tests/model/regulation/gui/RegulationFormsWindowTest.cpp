@@ -199,6 +199,8 @@ TEST_F(FormsDesk, ZeroEnergyBalance) {
     EXPECT_EQ(w->EF(4)->text(), "30.00");
     EXPECT_EQ(w->Bal()->text(), "5.00");
     EXPECT_EQ(w->WeightedBal()->text(), "-32.00");
+    // The balances are read and copied, never typed: read-only, not greyed out.
+    for (QLineEdit* b : {w->Bal(), w->WeightedBal()}) EXPECT_TRUE(b->isEnabled() && b->isReadOnly());
     Shot(w, "FEBY12_Nollenergihus.png");
     w->ok()->click();
     QCoreApplication::processEvents();
