@@ -3,6 +3,8 @@
 // out. Everything that shows or writes a language text takes one of these,
 // so a caller can hand over the program's language, a test's table or
 // nothing (an empty look-up; each user says what stands in then).
+#include "platform/TextFill.h"
+
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -26,18 +28,7 @@ inline std::string TextOrDefault(const Texts& texts, int n, std::string_view bui
 // text, so a value holding "%2" stays as it is.
 inline std::string TextWith(const Texts& texts, int n, std::string_view builtIn,
                             std::initializer_list<std::string> values) {
-    const std::string t = TextOrDefault(texts, n, builtIn);
-    std::string out;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        const std::size_t k = i + 1 < t.size() && t[i] == '%' ? static_cast<std::size_t>(t[i + 1] - '1') : values.size();
-        if (k < values.size() && t[i + 1] >= '1') {
-            out += values.begin()[k];
-            ++i;
-        } else {
-            out += t[i];
-        }
-    }
-    return out;
+    return FilledText(TextOrDefault(texts, n, builtIn), values);
 }
 
 // The characters of a UTF-8 text, and `text` filled with blanks to `width` characters (not bytes: "å" is one),

@@ -2,8 +2,8 @@
 // A file's fault that the program words itself, so the user reads it in the
 // chosen language: a language text with %1 … %3 put in from its values.
 // what() holds the built-in wording, for callers that have no language.
-#include "base/Texts.h"
 #include "platform/Errors.h"
+#include "platform/TextFill.h"
 
 #include <array>
 #include <exception>
@@ -16,11 +16,16 @@ class WordedFormatError : public FormatError {
 public:
     using Values = std::array<std::string, 3>;
     WordedFormatError(int text, const std::string& builtIn, Values values = {})
-        : FormatError(TextWith({}, 0, builtIn, {values[0], values[1], values[2]})), text_(text), builtIn_(builtIn),
+        : FormatError(FilledText(builtIn, {values[0], values[1], values[2]})), text_(text), builtIn_(builtIn),
           values_(std::move(values)) {}
 
-    std::string In(const Texts& texts) const {
-        return TextWith(texts, text_, builtIn_, {values_[0], values_[1], values_[2]});
+    // `texts` is the language look-up (base/Texts.h), taken as a template so
+    // this layer needs none; where it has no text, the built-in wording.
+    template <class Lookup>
+    std::string In(const Lookup& texts) const {
+        std::string t = texts ? texts(text_) : std::string();
+        if (t.empty() || t == "<" + std::to_string(text_) + ">") t = builtIn_;
+        return FilledText(t, {values_[0], values_[1], values_[2]});
     }
 
 private:
@@ -31,7 +36,8 @@ private:
 
 // The reason of `e` in the language of `texts`; an error the program does
 // not word itself says its own words.
-inline std::string ReasonIn(const std::exception& e, const Texts& texts) {
+template <class Lookup>
+std::string ReasonIn(const std::exception& e, const Lookup& texts) {
     if (const auto* w = dynamic_cast<const WordedFormatError*>(&e)) return w->In(texts);
     return e.what();
 }

@@ -365,7 +365,11 @@ TEST(Kd7calcLanguage, ADamagedFileIsToldWithItsReasonInTheChosenLanguage) {
     const struct {
         const char* what;
         std::size_t size;
-    } kCuts[] = {{"a record cut short", 300}, {"the drawn building cut short", 5000}, {"a late section cut short", whole.size() - 200}};
+    } kCuts[] = {{"a record cut short", 300},
+                 {"the drawn building cut short", 5000},
+                 // Inside the last section: a file that ends where a section
+                 // ends reads as an older file with fewer sections.
+                 {"a late section cut short", whole.size() - 10}};
     for (const auto& cut : kCuts) {
         {
             std::ofstream out(tmp.path() / "cut.kd7", std::ios::binary);
