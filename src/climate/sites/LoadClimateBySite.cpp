@@ -8,6 +8,7 @@
 #include "platform/Encoding.h"
 #include "platform/ErrorReport.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "platform/TextLines.h"
 #include "platform/Folders.h"
 #include "platform/Numerics.h"
@@ -339,10 +340,10 @@ bool LoadTables(ClimateTables& live, ClimateLoadContext& ctx, std::int32_t n, co
     } catch (const std::exception& e) {
         ok = false;
         if (fileOpened)
-            ctx.say(std::string(e.what()) + "\n" + ctx.text(1254) + "step=" + std::to_string(step.value),
+            ctx.say(ReasonIn(e, ctx.texts) + "\n" + ctx.text(1254) + "step=" + std::to_string(step.value),
                            {}, MessageIcon::Critical);
         else
-            ctx.say(ctx.text(1255) + "\n" + e.what() + ctx.text(1254), {}, MessageIcon::Critical);
+            ctx.say(ctx.text(1255) + "\n" + ReasonIn(e, ctx.texts) + ctx.text(1254), {}, MessageIcon::Critical);
     }
     if (!ok || !loaded) return false;
 
