@@ -3,6 +3,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "platform/Folders.h"
 #include "platform/Numerics.h"
 
@@ -235,7 +236,7 @@ bool ClimateClass::LoadFromFile(std::int32_t site, BinaryReader* header, UserDia
         if (site >= 1) mvarSiteName = s->siteName;
         return false;
     }
-    if (!header) throw FormatError("the climate file has no head");
+    if (!header) throw WordedFormatError(19207, "the climate file has no head");
     BinaryReader& in = *header;
     const CodedStringReader& text = readText ? readText : CodedStringReader(ReadCodedStringPlain);
     Name = text(in);
@@ -260,7 +261,7 @@ void ClimateClass::set_sveby16(std::int16_t nr, BinaryReader* project, const Cod
                                const TypedValueReader& readValue) {
     SVEBY16 = nr;
     if (nr == 0) return;
-    if (!project || !readText || !readValue) throw FormatError("the project file's climate record cannot be read");
+    if (!project || !readText || !readValue) throw WordedFormatError(19208, "the project file's climate record cannot be read");
     BinaryReader& in = *project;
     Name = readText(in);
     Latitude = in.f32();
@@ -293,7 +294,7 @@ void ClimateClass::ReadDetailedTemp(BinaryReader& in) {
     int r = 0;
     int lastHour = 0;
     while (in.remaining() >= kStfRecordBytes) {
-        if (r + 1 > kMaxRecord - 1) throw FormatError("the hourly file has more than 8799 records");
+        if (r + 1 > kMaxRecord - 1) throw WordedFormatError(19209, "the hourly file has more than 8799 records");
         ++r;
         std::int16_t hour = in.i16();
         hours(r, -1) = hour;
@@ -302,7 +303,7 @@ void ClimateClass::ReadDetailedTemp(BinaryReader& in) {
         lastHour = hour;
         if (hour == -1) break;
     }
-    if (lastHour != -1 && in.remaining() > 0) throw FormatError("the hourly file ends inside a record");
+    if (lastHour != -1 && in.remaining() > 0) throw WordedFormatError(19210, "the hourly file ends inside a record");
     if (r > 0 && lastHour <= 0) --r;
     DynArray<double, 3> days = NewDayTable();
     std::array<double, 51> daySum{};
@@ -314,7 +315,7 @@ void ClimateClass::ReadDetailedTemp(BinaryReader& in) {
         for (int s = 0; s <= 50; ++s) (dayPart ? daySum : nightSum)[static_cast<std::size_t>(s)] += hours(k, s);
         if (h > hours(k + 1, -1)) {
             ++d;
-            if (d > kMaxDay) throw FormatError("the hourly file has more than 370 days");
+            if (d > kMaxDay) throw WordedFormatError(19211, "the hourly file has more than 370 days");
             for (int p = 0; p <= 2; ++p) days(p, d, -1) = d;
             for (int s = 0; s <= 50; ++s) {
                 auto i = static_cast<std::size_t>(s);

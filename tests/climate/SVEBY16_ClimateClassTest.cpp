@@ -2,10 +2,13 @@
 // day and night shares, extremes, and the class-hour tables it fills.
 #include "climate/standardyear/SVEBY16_ClimateClass.h"
 
+#include "LanguageFiles.h"
+#include "LanguageWords.h"
 #include "SvebyTestFiles.h"
 #include "TempDir.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 
 #include <gtest/gtest.h>
 
@@ -246,6 +249,40 @@ TEST(SVEBY16_ClimateClass, DamagedHourlyFilesAreFormatErrors) {
     }
     Hourly h;  // the whole year still reads
     EXPECT_NO_THROW(h.r->ReadHourText(whole, ",", h.out));
+}
+
+// The reason of a damaged year is told in the user's language, with its
+// figures in place.
+TEST(SVEBY16_ClimateClass, TheReasonOfADamagedYearIsToldInTheChosenLanguage) {
+    const std::string whole = SvebyHourFileText(SquareDay);
+    const std::string cut = whole.substr(0, whole.find("2016;6;1;0;"));  // January to May: 3624 hours
+    std::string shortField = whole;
+    shortField.replace(shortField.find("2016;6;1;0;"), 20, "2016;6;1;0;x;y;5\n20");
+    const struct {
+        const char* what;
+        std::string text;
+        const char* english;
+        const char* swedish;
+    } cases[] = {
+        {"cut after May", cut, "has 3624 hours", "har 3624 timmar"},
+        {"a record with 7 fields", shortField, "has 7 fields, not 12", "har 7 fält, inte 12"},
+        {"a month 13", "a\nb\nc\n2016;13;1;0;x;y;5;50;1;0;0;0\n", "(month 13, day 1, hour 0)", "(månad 13, dag 1, timme 0)"},
+    };
+    const Texts english = test::LanguageFile("english.cod"), swedish = test::LanguageFile("svenska.cod");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Hourly h;
+        try {
+            h.r->ReadHourText(c.text, ",", h.out);
+            ADD_FAILURE() << "was read";
+        } catch (const FormatError& e) {
+            const std::string en = ReasonIn(e, english), sv = ReasonIn(e, swedish);
+            EXPECT_NE(en.find(c.english), std::string::npos) << en;
+            EXPECT_NE(sv.find(c.swedish), std::string::npos) << sv;
+            EXPECT_TRUE(test::ForeignWords(en, test::ShownLanguage::English).empty()) << en;
+            EXPECT_TRUE(test::ForeignWords(sv, test::ShownLanguage::Swedish).empty()) << sv;
+        }
+    }
 }
 
 TEST(SVEBY16_ClimateClass, Constants) {

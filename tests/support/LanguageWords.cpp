@@ -30,7 +30,7 @@ const std::vector<std::string> kSwedish = {
     // The program's compounds and terms.
     "värmepump", "värmepumpar", "tilluft", "frånluft", "tilluftstemperatur", "luftflöde", "luftflöden",
     "värmeåtervinning", "fjärrvärme", "fjärrkyla", "solceller", "solfångare", "golvvärme", "varmvatten",
-    "utetemperatur", "innetemperatur", "drifttid", "brukstid", "kostnader", "besparing",
+    "utetemperatur", "innetemperatur", "drifttid", "brukstid", "kostnad", "kostnader", "besparing",
     "investering", "lönsamhet", "åtgärd", "åtgärder", "förbrukning", "energianvändning", "lokaler",
     "bostäder", "lägenheter", "personer", "ränta", "avsnitt", "läsas", "vinter", "sommar", "helg", "dygn",
     "grader", "tjocklek", "djup", "andel", "andelar", "ytan", "ytor", "fasader",

@@ -4,6 +4,7 @@
 #include "platform/UserDialogs.h"
 #include "print/Printing.h"
 #include "base/FormatPattern.h"
+#include "base/Texts.h"
 #include "print/gui/PdfPrint.h"
 #include "settings/language/Language.h"
 #include "settings/ProgramSettings.h"
@@ -27,9 +28,17 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-const char* const kRows[4] = {"Värme", "El", "Kyla", "Övrigt underhåll"};
+// The cost rows: heating, electricity, cooling and other maintenance.
+const std::pair<int, const char*> kRows[4] = {{10334, "Värme"}, {715, "El"}, {1050, "Kyla"}, {712, "Övrigt underhåll"}};
 
 }  // namespace
+
+std::string Ekonomi::text(int n, const char* builtIn) const {
+    const kd7::Language& language = settings_.Language();
+    return TextOrDefault([&language](int k) { return language.Strings(k); }, n, builtIn);
+}
+
+QString Ekonomi::tx(int n, const char* builtIn) const { return Q(text(n, builtIn)); }
 
 QLineEdit* Ekonomi::box(const QString& name, std::string* text) {
     auto* e = new QLineEdit(Q(*text), this);
@@ -56,16 +65,16 @@ Ekonomi::Ekonomi(EconomyForm form, ProgramSettings& settings, UserDialogs& ui, s
     : QDialog(parent), form_(std::move(form)), settings_(settings), ui_(ui), currency_(std::move(currency)),
       year_(std::move(yearWord)) {
     setObjectName("Ekonomi");
-    setWindowTitle("Ekonomi");
+    setWindowTitle(tx(6161, "Ekonomi"));
     setModal(true);
     const QString perYear = Q(currency_ + "/" + year_), perKWh = Q(currency_ + "/kWh"), money = Q(currency_);
     auto* top = new QVBoxLayout(this);
 
     auto* head = new QHBoxLayout;
-    showAll_ = new QCheckBox("Jämför med referensobjekt", this);
+    showAll_ = new QCheckBox(tx(10336, "Jämför med referensobjekt"), this);
     showAll_->setObjectName("ShowAll");
     showAll_->setChecked(settings_.EkonomiMode != 0);
-    auto* take = new QPushButton("Använd som referensobjekt", this);
+    auto* take = new QPushButton(tx(19181, "Använd som referensobjekt"), this);
     take->setObjectName("Lockit");
     head->addWidget(showAll_);
     head->addWidget(take);
@@ -74,15 +83,15 @@ Ekonomi::Ekonomi(EconomyForm form, ProgramSettings& settings, UserDialogs& ui, s
 
     auto* panels = new QHBoxLayout;
     // The present object.
-    auto* present = new QGroupBox("Aktuellt objekt", this);
+    auto* present = new QGroupBox(tx(705, "Aktuellt objekt"), this);
     present->setObjectName("Frame");
     auto* g = new QGridLayout(present);
     g->addWidget(withHelp(new QLabel("MWh"), 0), 0, 1);
-    g->addWidget(withHelp(new QLabel("Energipris " + perKWh), 1), 0, 2);
-    g->addWidget(new QLabel("Kostnad " + perYear), 0, 3);
-    g->addWidget(withHelp(new QLabel("Real Förändring %"), 5), 0, 4);
+    g->addWidget(withHelp(new QLabel(tx(717, "Energipris") + " " + perKWh), 1), 0, 2);
+    g->addWidget(new QLabel(tx(716, "Kostnad") + " " + perYear), 0, 3);
+    g->addWidget(withHelp(new QLabel(tx(19182, "Real förändring %")), 5), 0, 4);
     for (int k = 0; k < 4; ++k) {
-        auto* name = new QLabel(kRows[k], present);
+        auto* name = new QLabel(tx(kRows[k].first, kRows[k].second), present);
         g->addWidget(name, k + 1, 0);
         QWidget* energy = nullptr;
         QWidget* price = nullptr;
@@ -102,36 +111,36 @@ Ekonomi::Ekonomi(EconomyForm form, ProgramSettings& settings, UserDialogs& ui, s
         if (k == 2) presentCoolRow_ = {name, energy, price, cost, change, nullptr, nullptr, nullptr};
     }
     int row = 5;
-    auto sum = [&](const char* text, QWidget* w) {
+    auto sum = [&](const QString& text, QWidget* w) {
         g->addWidget(new QLabel(text, present), row, 0, 1, 3);
         g->addWidget(w, row++, 3);
     };
-    sum("Summa driftskostnad", label("summakostnad"));
-    sum("Nuvärde driftskostnad", label("nuvärde"));
-    sum("Investering", withHelp(box("InvestCost", &form_.investment), 8));
-    sum("Nuvärde totalt", label("NuvärdeTotalt"));
-    sum("Kalkylränta %", withHelp(box("Kalkylränta", &form_.interest), 9));
-    sum("Kalkylperiod år", withHelp(box("Kalkylperiod", &form_.period), 10));
+    sum(tx(709, "Summa driftskostnad"), label("summakostnad"));
+    sum(tx(710, "Nuvärde driftskostnad"), label("nuvärde"));
+    sum(tx(721, "Investering"), withHelp(box("InvestCost", &form_.investment), 8));
+    sum(tx(707, "Nuvärde totalt"), label("NuvärdeTotalt"));
+    sum(tx(720, "Kalkylränta") + " %", withHelp(box("Kalkylränta", &form_.interest), 9));
+    sum(tx(10339, "Kalkylperiod år"), withHelp(box("Kalkylperiod", &form_.period), 10));
     auto* comment = new QPlainTextEdit(Q(form_.commentPresent), present);
     comment->setObjectName("Komentarstext_0");
     comment->setMaximumHeight(50);
     connect(comment, &QPlainTextEdit::textChanged, this,
             [this, comment] { form_.commentPresent = comment->toPlainText().toStdString(); });
-    g->addWidget(new QLabel("Egna kommentarer", present), row++, 0, 1, 5);
+    g->addWidget(new QLabel(tx(10340, "Egna kommentarer"), present), row++, 0, 1, 5);
     g->addWidget(comment, row++, 0, 1, 5);
     panels->addWidget(present);
 
     // The reference object.
-    auto* ref = new QGroupBox("Referensobjekt", this);
+    auto* ref = new QGroupBox(tx(728, "Referensobjekt"), this);
     ref->setObjectName("Frame2");
     refPanel_ = ref;
     auto* r = new QGridLayout(ref);
     r->addWidget(new QLabel("MWh"), 0, 1);
-    r->addWidget(new QLabel("Energipris"), 0, 2);
-    r->addWidget(new QLabel("Kostnad " + perYear), 0, 3);
-    r->addWidget(new QLabel("Förändring %"), 0, 4);
+    r->addWidget(new QLabel(tx(717, "Energipris")), 0, 2);
+    r->addWidget(new QLabel(tx(716, "Kostnad") + " " + perYear), 0, 3);
+    r->addWidget(new QLabel(tx(19183, "Förändring %")), 0, 4);
     for (int k = 0; k < 4; ++k) {
-        auto* name = new QLabel(kRows[k], ref);
+        auto* name = new QLabel(tx(kRows[k].first, kRows[k].second), ref);
         r->addWidget(name, k + 1, 0);
         if (k < 3) {
             r->addWidget(label(QString("energiv_%1").arg(3 + k)), k + 1, 1);
@@ -145,18 +154,19 @@ Ekonomi::Ekonomi(EconomyForm form, ProgramSettings& settings, UserDialogs& ui, s
                            findChild<QLabel*>("energiv_11")};
     }
     row = 5;
-    auto rsum = [&](const char* text, const QString& w) {
+    auto rsum = [&](const QString& text, const QString& w) {
         r->addWidget(new QLabel(text, ref), row, 0, 1, 3);
         r->addWidget(label(w), row++, 3);
     };
-    rsum("Summa driftskostnad", "Refkostnad_4");
-    rsum("Nuvärde driftskostnad", "Refkostnad_5");
-    rsum("Investering", "Refkostnad_6");
-    rsum("Nuvärde totalt", "RefNuvärdeTotalt");
-    rsum("Kalkylränta %", "Refränta");
-    rsum("Kalkylperiod år", "Refkalkylperiod");
+    rsum(tx(709, "Summa driftskostnad"), "Refkostnad_4");
+    rsum(tx(710, "Nuvärde driftskostnad"), "Refkostnad_5");
+    rsum(tx(721, "Investering"), "Refkostnad_6");
+    rsum(tx(707, "Nuvärde totalt"), "RefNuvärdeTotalt");
+    rsum(tx(720, "Kalkylränta") + " %", "Refränta");
+    rsum(tx(10339, "Kalkylperiod år"), "Refkalkylperiod");
     const char* lockNames[4] = {"prisfix", "Ökningsfix", "rentfix", "periodfix"};
-    const char* lockTexts[4] = {"Lås energipriser", "Lås förändring", "Lås kalkylränta", "Lås kalkylperiod"};
+    const QString lockTexts[4] = {tx(19184, "Lås energipriser"), tx(19185, "Lås förändring"),
+                                  tx(19186, "Lås kalkylränta"), tx(19187, "Lås kalkylperiod")};
     for (int i = 0; i < 4; ++i) {
         auto* c = new QCheckBox(lockTexts[i], ref);
         c->setObjectName(lockNames[i]);
@@ -179,16 +189,18 @@ Ekonomi::Ekonomi(EconomyForm form, ProgramSettings& settings, UserDialogs& ui, s
     top->addLayout(panels);
 
     // The differences.
-    auto* result = new QGroupBox("  RESULTAT", this);
+    auto* result = new QGroupBox("  " + tx(19188, "RESULTAT"), this);
     result->setObjectName("Frame1");
     resultFrame_ = result;
     auto* d = new QGridLayout(result);
-    d->addWidget(new QLabel("Resultat = Referensobjekt - Aktuellt objekt    Skillnad i ....", result), 0, 0, 1, 4);
-    const std::pair<const char*, const char*> diffs[] = {{"Driftskostnad", "Refkostnad_10"},
-                                                         {"Nuvärde driftskost.", "Refkostnad_8"},
-                                                         {"Investering", "Refkostnad_9"},
-                                                         {"Nuvärde totalt", "Refkostnad_7"},
-                                                         {"Återbetalningstid (PayOff)", "PayOff"}};
+    d->addWidget(new QLabel(tx(741, "Resultat") + " = " + tx(728, "Referensobjekt") + " - " +
+                                   tx(705, "Aktuellt objekt") + "    " + tx(731, "Skillnad i ...."),
+                               result), 0, 0, 1, 4);
+    const std::pair<QString, const char*> diffs[] = {{tx(734, "Driftskostnad"), "Refkostnad_10"},
+                                                     {tx(733, "Nuvärde driftskost."), "Refkostnad_8"},
+                                                     {tx(721, "Investering"), "Refkostnad_9"},
+                                                     {tx(707, "Nuvärde totalt"), "Refkostnad_7"},
+                                                     {tx(19189, "Återbetalningstid (PayOff)"), "PayOff"}};
     for (int i = 0; i < 5; ++i) {
         d->addWidget(new QLabel(diffs[i].first, result), 1 + i % 3, (i / 3) * 2);
         QLabel* value = label(diffs[i].second);
@@ -197,15 +209,15 @@ Ekonomi::Ekonomi(EconomyForm form, ProgramSettings& settings, UserDialogs& ui, s
     top->addWidget(result);
 
     auto* bottom = new QHBoxLayout;
-    colour_ = new QCheckBox("Färgutskrift", this);
+    colour_ = new QCheckBox(tx(19190, "Färgutskrift"), this);
     colour_->setObjectName("pcolor");
     colour_->setChecked(settings_.EkonomiFärg != 0);
-    auto* printButton = new QPushButton("Skriv ut", this);
+    auto* printButton = new QPushButton(tx(7730, "Skriv ut"), this);
     printButton->setObjectName("skrivut");
     auto* ok = new QPushButton("&OK", this);
     ok->setObjectName("ok");
     ok->setDefault(true);
-    auto* cancel = new QPushButton("&Avbryt", this);
+    auto* cancel = new QPushButton(tx(7755, "&Avbryt"), this);
     cancel->setObjectName("Cancel");
     bottom->addWidget(colour_);
     bottom->addWidget(printButton);
@@ -235,7 +247,7 @@ Ekonomi::Ekonomi(EconomyForm form, ProgramSettings& settings, UserDialogs& ui, s
     helpText_->setObjectName("HelpText");
     helpText_->setWordWrap(true);
     helpText_->setMinimumWidth(260);
-    auto* helpCancel = new QPushButton("&Avbryt", help);
+    auto* helpCancel = new QPushButton(tx(7755, "&Avbryt"), help);
     helpCancel->setObjectName("HelpCancel");
     helpLayout->addWidget(helpText_);
     helpLayout->addWidget(helpCancel, 0, Qt::AlignRight);
@@ -326,11 +338,27 @@ void Ekonomi::refresh() {
     if (auto* b = findChild<QPushButton*>("Lockit")) b->setVisible(compare);
 }
 
+// A refused box named by its label in the language, not by its code name.
+std::string Ekonomi::boxLabel(const std::string& code) const {
+    for (int k = 0; k < 4; ++k) {
+        const std::string row = text(kRows[k].first, kRows[k].second);
+        if (k < 3 && code == "EnergyCost(" + std::to_string(k) + ")") return text(717, "Energipris") + " (" + row + ")";
+        if (code == "Energiprisökning(" + std::to_string(k) + ")") return text(19183, "Förändring %") + " (" + row + ")";
+    }
+    if (code == "kostnadt") return text(712, "Övrigt underhåll");
+    if (code == "InvestCost") return text(721, "Investering");
+    if (code == "Kalkylränta") return text(720, "Kalkylränta");
+    if (code == "Kalkylperiod") return text(719, "Kalkylperiod");
+    return code;
+}
+
 void Ekonomi::accept() {
     std::string bad;
     const auto s = form_.Store(&bad);
     if (!s) {
-        ui_.message("Rutan " + bad + " innehåller inget tal. Inget har sparats.", "Ekonomi");
+        ui_.message(TextWith([this](int n) { return settings_.Language().Strings(n); }, 19141,
+                             "Rutan %1 innehåller inget tal. Inget har sparats.", {boxLabel(bad)}),
+                    text(6161, "Ekonomi"));
         return;
     }
     stored_ = *s;
@@ -340,10 +368,9 @@ void Ekonomi::accept() {
 }
 
 void Ekonomi::print() {
-    ChoosePdfAndPrint(settings_, ui_, "Ekonomi.pdf", "Ekonomi", [this](Printing& e) {
+    ChoosePdfAndPrint(settings_, ui_, "Ekonomi.pdf", text(6161, "Ekonomi"), [this](Printing& e) {
         if (pageForm) {
-            const std::string t = settings_.Language().Strings(740);
-            pageForm(e, t.empty() || t.front() == '<' ? "Ekonomisk kalkyl" : t);
+            pageForm(e, text(740, "Ekonomisk kalkyl"));
         }
         drawPage(e.Output());
     });
@@ -358,9 +385,10 @@ void Ekonomi::drawPage(DrawingSurface& page) const {
                              colour ? Colour(0xFFFF80) : Colour(0xFFFFFF), colour ? Colour(0xC0FFFF) : Colour(0xFFFFFF)};
     const Colour black = 0;
     page.setForeColour(black);
-    if (!pageForm) page.printAt(2, 1.5, "Ekonomi", black);
+    if (!pageForm) page.printAt(2, 1.5, text(6161, "Ekonomi"), black);
     const std::string perYear = currency_ + "/" + year_, perKWh = currency_ + "/kWh";
-    auto panel = [&](double y, const char* title, const std::array<std::string, 3>& energy,
+    const Texts texts = [this](int n) { return settings_.Language().Strings(n); };
+    auto panel = [&](double y, const std::string& title, const std::array<std::string, 3>& energy,
                      const std::array<std::string, 3>& price, const std::array<std::string, 4>& cost,
                      const std::array<std::string, 4>& change, bool cooling, const std::string& sum,
                      const std::string& pv, const std::string& invest, const std::string& total,
@@ -372,11 +400,11 @@ void Ekonomi::drawPage(DrawingSurface& page) const {
         page.printAt(6, y + 0.6, "MWh", black);
         page.printAt(8.5, y + 0.6, perKWh, black);
         page.printAt(11.5, y + 0.6, perYear, black);
-        page.printAt(15, y + 0.6, "Real förändring %", black);
+        page.printAt(15, y + 0.6, text(19182, "Real förändring %"), black);
         for (int k = 0; k < 4; ++k) {
             if (k == 2 && !cooling) continue;
             const double yy = y + 1.1 + 0.5 * k;
-            page.printAt(2.2, yy, kRows[k], black);
+            page.printAt(2.2, yy, text(kRows[k].first, kRows[k].second), black);
             if (k < 3) {
                 page.printAt(6, yy, energy[k], black);
                 page.printAt(8.5, yy, price[k], black);
@@ -384,27 +412,27 @@ void Ekonomi::drawPage(DrawingSurface& page) const {
             page.printAt(11.5, yy, cost[k], black);
             page.printAt(15, yy, change[k], black);
         }
-        const std::pair<const char*, const std::string*> sums[] = {{"Summa driftskostnader", &sum},
-                                                                   {"Nuvärde driftskostnad", &pv},
-                                                                   {"Investering", &invest},
-                                                                   {"Nuvärde totalt", &total}};
+        const std::pair<std::string, const std::string*> sums[] = {{text(19191, "Summa driftskostnader"), &sum},
+                                                                   {text(710, "Nuvärde driftskostnad"), &pv},
+                                                                   {text(721, "Investering"), &invest},
+                                                                   {text(707, "Nuvärde totalt"), &total}};
         for (int i = 0; i < 4; ++i) {
             page.printAt(2.2, y + 3.4 + 0.5 * i, sums[i].first, black);
             page.printAt(11.5, y + 3.4 + 0.5 * i, *sums[i].second, black);
         }
-        page.printAt(2.2, y + 5.5, "Kalkylränta " + interest + " %   Kalkylperiod " + period, black);
-        if (!comment.empty()) page.printAt(2.2, y + 6.0, " Kommentarer: " + comment, black);
+        page.printAt(2.2, y + 5.5, TextWith(texts, 19192, "Kalkylränta %1 %   Kalkylperiod %2", {interest, period}), black);
+        if (!comment.empty()) page.printAt(2.2, y + 6.0, TextWith(texts, 19193, " Kommentarer: %1", {comment}), black);
     };
     const EconomyForm& f = form_;
     std::array<std::string, 4> presentCost = {v.cost[0], v.cost[1], v.cost[2], f.maintenance};
     const bool compare = showAll_->isChecked();
-    panel(compare ? 13 : 6, "Aktuellt objekt", v.energy, f.price, presentCost, f.change, v.presentCooling,
+    panel(compare ? 13 : 6, text(705, "Aktuellt objekt"), v.energy, f.price, presentCost, f.change, v.presentCooling,
           v.sumCost, v.presentValue, f.investment, v.totalPresentValue, f.interest, f.period, f.commentPresent);
     if (!compare) return;
     const EconomySettings& r = f.reference();
     auto f2 = [](float x) { return FormatPattern(x, "0.00"); };
     const std::array<std::string, 3> refEnergy = {f2(r.RefEnergyHeat), f2(r.RefEnergyEl), f2(r.RefEnergyCool)};
-    panel(6, "Referensobjekt", refEnergy, v.refPrice, v.refCost, v.refChange, v.refCooling, v.refSum,
+    panel(6, text(728, "Referensobjekt"), refEnergy, v.refPrice, v.refCost, v.refChange, v.refCooling, v.refSum,
           v.refPresentValue, v.refInvestment, v.refTotal, v.refInterest, v.refPeriod, f.commentRef);
 
     // The differences, reference minus present, with the decimals shown.
@@ -412,27 +440,28 @@ void Ekonomi::drawPage(DrawingSurface& page) const {
     page.fillBox(2, y + 0.6, 19, y + 2.6, shade[2]);
     page.fillBox(2, y + 2.7, 19, y + 5.2, shade[3]);
     page.box(2, y, 19, y + 6);
-    page.printAt(2.2, y + 0.1, "RESULTAT =  Referensobjekt - Aktuellt objekt", black);
-    page.printAt(2.2, y + 0.7, "Skillnad i energipris / kostnad / förändring", black);
+    page.printAt(2.2, y + 0.1, text(19194, "RESULTAT =  Referensobjekt - Aktuellt objekt"), black);
+    page.printAt(2.2, y + 0.7, text(19195, "Skillnad i energipris / kostnad / förändring"), black);
     for (int k = 0; k < 4; ++k) {
         if (k == 2 && !v.presentCooling && !v.refCooling) continue;
         const double yy = y + 1.1 + 0.4 * k;
-        page.printAt(2.2, yy, kRows[k], black);
+        page.printAt(2.2, yy, text(kRows[k].first, kRows[k].second), black);
         if (k < 3) page.printAt(8.5, yy, SubString(SubText(v.refPrice[k]), SubText(f.price[k]), 2), black);
         page.printAt(11.5, yy, SubString(SubText(v.refCost[k]), SubText(presentCost[k]), 2), black);
         page.printAt(15, yy, SubString(SubText(v.refChange[k]), SubText(f.change[k]), 2), black);
     }
-    const std::pair<const char*, std::string> rows[] = {
-        {"Skillnad i driftskostnad", SubString(SubText(v.refSum), SubText(v.sumCost), 2)},
-        {"Skillnad i nuvärde driftskostnad", SubString(SubText(v.refPresentValue), SubText(v.presentValue), 2)},
-        {"Skillnad i investering", v.diffInvestment},
-        {"Resultat", v.diffTotal},
-        {"Återbetalningstid (PayOff)", v.payOff}};
+    const std::pair<std::string, std::string> rows[] = {
+        {text(19196, "Skillnad i driftskostnad"), SubString(SubText(v.refSum), SubText(v.sumCost), 2)},
+        {text(19197, "Skillnad i nuvärde driftskostnad"),
+         SubString(SubText(v.refPresentValue), SubText(v.presentValue), 2)},
+        {text(19198, "Skillnad i investering"), v.diffInvestment},
+        {text(741, "Resultat"), v.diffTotal},
+        {text(19189, "Återbetalningstid (PayOff)"), v.payOff}};
     for (int i = 0; i < 5; ++i) {
         page.printAt(2.2, y + 2.8 + 0.45 * i, rows[i].first, black);
         page.printAt(11.5, y + 2.8 + 0.45 * i, rows[i].second, black);
     }
-    page.printAt(2.2, y + 5.4, "(+) = besparing (-) = ökad kostnad", black);
+    page.printAt(2.2, y + 5.4, text(19199, "(+) = besparing (-) = ökad kostnad"), black);
 }
 
 }  // namespace kd7

@@ -53,6 +53,10 @@ private:
     void refresh();
     QLineEdit* box(const QString& name, std::string* text);
     QLabel* label(const QString& name);
+    // Language text n, or the built-in Swedish where the language has none.
+    std::string text(int n, const char* builtIn) const;
+    QString tx(int n, const char* builtIn) const;
+    std::string boxLabel(const std::string& code) const;
 
     EconomyForm form_;
     ProgramSettings& settings_;

@@ -337,7 +337,7 @@ void skipStoredValue(BinaryReader& file) {
         case 3: case 4: file.skip(4); return;   // long, single
         case 5: case 6: case 7: file.skip(8); return;  // double, currency, date
         case 8: file.skip(file.u16()); return;  // text with its length
-        default: throw FormatError("Corrupt horizon section");
+        default: throw WordedFormatError(19217, "Corrupt horizon section");
     }
 }
 }  // namespace
@@ -364,7 +364,7 @@ void ShadingFactor::load(BinaryReader& file) {
         use = file.i16();
         points = file.f32();
         const double rounded = RoundHalfEven(points);
-        if (!(rounded >= 0 && rounded <= MaxPart)) throw FormatError("Corrupt horizon section");
+        if (!(rounded >= 0 && rounded <= MaxPart)) throw WordedFormatError(19217, "Corrupt horizon section");
         n = static_cast<int>(rounded);
         for (int i = 0; i <= n; ++i) {
             parts.push_back(std::make_unique<ShadingFactorData>());

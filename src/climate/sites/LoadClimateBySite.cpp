@@ -8,6 +8,7 @@
 #include "platform/Encoding.h"
 #include "platform/ErrorReport.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "platform/TextLines.h"
 #include "platform/Folders.h"
 #include "platform/Numerics.h"
@@ -85,7 +86,7 @@ std::vector<std::string> SplitAtTabs(std::string_view line) {
     int n = 0;
     std::size_t start = 0;
     for (std::size_t tab = line.find('\t'); tab != std::string_view::npos; tab = line.find('\t', start)) {
-        if (n == 255) throw FormatError("more than 255 tabs on a line");
+        if (n == 255) throw WordedFormatError(19214, "more than 255 tabs on a line");
         out[static_cast<std::size_t>(++n)] = std::string(line.substr(start, tab - start));
         start = tab + 1;
     }
@@ -102,7 +103,7 @@ void ReadStaFile(std::string_view text, ClimateTables& k) {
     DynArray<std::int16_t, 2> read[3] = {*tables[0], *tables[1], *tables[2]};
     for (auto& h : read) {
         for (int c = -100; c <= 100; ++c) {
-            if (li >= lines.size()) throw FormatError("Input past end of file");
+            if (li >= lines.size()) throw WordedFormatError(19215, "Input past end of file");
             std::string_view line = lines[li++];
             std::size_t pos = line.find('\t');
             if (pos == std::string_view::npos) continue;  // a label alone fills nothing
@@ -116,7 +117,7 @@ void ReadStaFile(std::string_view text, ClimateTables& k) {
                     if (col <= 12) h(col, c) = CInt(Val(field));
                     break;
                 }
-                if (col > 12) throw FormatError("more than 13 values in a line of the temperature distribution");
+                if (col > 12) throw WordedFormatError(19216, "more than 13 values in a line of the temperature distribution");
                 h(col, c) = CInt(Val(field));
                 ++col;
                 start = tab + 1;
@@ -339,10 +340,10 @@ bool LoadTables(ClimateTables& live, ClimateLoadContext& ctx, std::int32_t n, co
     } catch (const std::exception& e) {
         ok = false;
         if (fileOpened)
-            ctx.say(std::string(e.what()) + "\n" + ctx.text(1254) + "step=" + std::to_string(step.value),
+            ctx.say(ReasonIn(e, ctx.texts) + "\n" + ctx.text(1254) + "step=" + std::to_string(step.value),
                            {}, MessageIcon::Critical);
         else
-            ctx.say(ctx.text(1255) + "\n" + e.what() + ctx.text(1254), {}, MessageIcon::Critical);
+            ctx.say(ctx.text(1255) + "\n" + ReasonIn(e, ctx.texts) + ctx.text(1254), {}, MessageIcon::Critical);
     }
     if (!ok || !loaded) return false;
 

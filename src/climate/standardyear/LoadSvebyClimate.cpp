@@ -7,6 +7,7 @@
 #include "platform/Encoding.h"
 #include "platform/ErrorReport.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "platform/Folders.h"
 
 #include <system_error>
@@ -266,10 +267,10 @@ bool LoadSvebyClimate(ClimateTables& live, StandardYearState& liveSveby, Climate
         if (!D.CalcCorr(k.Kl_SvebyNr, k, out)) return false;
     } catch (const std::exception& e) {
         if (fileOpen)
-            ctx.say(std::string(e.what()) + "\nstep=" + std::to_string(step.value), ctx.text(1254),
+            ctx.say(ReasonIn(e, ctx.texts) + "\nstep=" + std::to_string(step.value), ctx.text(1254),
                            MessageIcon::Warning);
         else
-            ctx.say(ctx.text(1255) + "\n" + e.what(), ctx.text(1254), MessageIcon::Warning);
+            ctx.say(ctx.text(1255) + "\n" + ReasonIn(e, ctx.texts), ctx.text(1254), MessageIcon::Warning);
         return false;
     }
 

@@ -5,6 +5,7 @@
 #include "climate/sites/LoadClimateBySite.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "platform/Numerics.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ constexpr int kMaxDaysPerClass = 100;
 
 // The half-degree class of a temperature, checked against the tables' range.
 int CheckedClass(double c) {
-    if (!(c >= -100 && c <= 100)) throw FormatError("temperature class outside -50 to +50 degrees in the hourly file");
+    if (!(c >= -100 && c <= 100)) throw WordedFormatError(19200, "temperature class outside -50 to +50 degrees in the hourly file");
     return static_cast<int>(c);
 }
 
@@ -140,8 +141,8 @@ void SVEBY16_ClimateClass::Clear() {
 void SVEBY16_ClimateClass::AddRecord(int m, int d, int h, double t, double rh, double wind, double windCol, double r1,
                                      double r2) {
     if (m < 1 || m > 12 || d < 1 || d > 31 || h < 0 || h > 23)
-        throw FormatError("record outside the year in the hourly file (month " + std::to_string(m) + ", day " +
-                          std::to_string(d) + ", hour " + std::to_string(h) + ")");
+        throw WordedFormatError(19201, "record outside the year in the hourly file (month %1, day %2, hour %3)",
+                                {std::to_string(m), std::to_string(d), std::to_string(h)});
     clean_(1, m, d, h) = static_cast<float>(r1);
     clean_(2, m, d, h) = static_cast<float>(r2);
     clean_(0, m, d, h) = static_cast<float>(r1 + r2);
@@ -154,7 +155,7 @@ void SVEBY16_ClimateClass::AddRecord(int m, int d, int h, double t, double rh, d
     if (h == 0) daySum_ = 0;
     daySum_ += t;
 
-    if (!(std::fabs(t) <= 3000)) throw FormatError("temperature outside the table in the hourly file");
+    if (!(std::fabs(t) <= 3000)) throw WordedFormatError(19202, "temperature outside the table in the hourly file");
     dry_(m, d, h) = CInt(t * 10);
     hum_(m, d, h) = CInt(rh > 100 ? 100 : rh);
     smoothed_(0) = static_cast<float>(t);
@@ -231,7 +232,7 @@ void SVEBY16_ClimateClass::Derive(SvebyHourTargets& out) {
             for (int h = 0; h <= 23; ++h) {
                 const int cls = CheckedClass(RoundHalfEven(dry_(m, d, h) / 5.0));
                 const int u = hum_(m, d, h);
-                if (u < 0) throw FormatError("negative humidity in the hourly file");
+                if (u < 0) throw WordedFormatError(19203, "negative humidity in the hourly file");
                 ++humFreq_(u, cls);
                 ++humFreq_(-1, cls);
                 ++dryFreq_(0, cls);
@@ -398,16 +399,16 @@ void SVEBY16_ClimateClass::ReadHourText(std::string_view text, std::string_view 
             start = semi + 1;
         }
         if (fields < 12)
-            throw FormatError("line " + std::to_string(li + 1) + " of the hourly file has " + std::to_string(fields) +
-                              " fields, not 12");
+            throw WordedFormatError(19204, "line %1 of the hourly file has %2 fields, not 12",
+                                    {std::to_string(li + 1), std::to_string(fields)});
         ++records;
         for (double v : f)
-            if (!std::isfinite(v)) throw FormatError("number out of range in the hourly file");
+            if (!std::isfinite(v)) throw WordedFormatError(19205, "number out of range in the hourly file");
         auto whole = [](double v) { return v >= -1e6 && v <= 1e6 ? static_cast<int>(v) : -1; };
         AddRecord(whole(f[1]), whole(f[2]), whole(f[3]), f[6], f[7], f[8], f[7], f[10], f[11]);
     }
     if (records != 8760 && records != 8784)
-        throw FormatError("the hourly file has " + std::to_string(records) + " hours, a year has 8760");
+        throw WordedFormatError(19206, "the hourly file has %1 hours, a year has 8760", {std::to_string(records)});
     Derive(out);
 }
 

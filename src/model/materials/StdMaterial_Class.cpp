@@ -3,6 +3,7 @@
 #include "model/materials/MaterialSpec.h"
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "platform/Numerics.h"
 #include "platform/TextLines.h"
 #include "platform/UserDialogs.h"
@@ -98,7 +99,7 @@ std::int16_t StdMaterial_Class::LoadFromFile(std::string_view fileText, UserDial
             line = lines[i++];
             if (Trimmed(line).size() > 10) break;
         }
-        if (count >= read.size()) throw FormatError("The material library has more than 256 entries");
+        if (count >= read.size()) throw WordedFormatError(19212, "The material library has more than 256 entries");
         auto entry = std::make_unique<StdMaterialPart_Class>();
         entry->Interpretate(line, ui);
         read[count++] = std::move(entry);

@@ -9,6 +9,7 @@
 #include "print/gui/PdfPrint.h"
 #include "session/HeadlessSession.h"
 #include "settings/ProgramSettings.h"
+#include "settings/language/Language.h"
 #include "simulation/project/KD7module.h"
 
 #include <QCheckBox>
@@ -18,7 +19,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include "LanguageWords.h"
 #include "QuietSession.h"
+#include "RecordingSurface.h"
+#include "WindowTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -138,10 +142,55 @@ TEST_F(EconomyWindowTest, ThePrintoutShowsThePresentValuesAndDifferences) {
     }
     for (const char* label : {"nuvärde", "NuvärdeTotalt", "Refkostnad_5", "RefNuvärdeTotalt", "Refkostnad_7"})
         EXPECT_NE(text.find(Text(*w, label)), std::string::npos) << label << "\n" << text;
-    EXPECT_NE(text.find("Referensobjekt"), std::string::npos);
-    EXPECT_NE(text.find("Aktuellt objekt"), std::string::npos);
+    EXPECT_NE(text.find("Reference object"), std::string::npos);
+    EXPECT_NE(text.find("Current object"), std::string::npos);
     EXPECT_NE(text.find("-12345"), std::string::npos) << text;  // the investment difference
     EXPECT_NE(text.find("-777"), std::string::npos) << text;    // the maintenance difference
+}
+
+// The window, its page and its refusal of an emptied box speak the chosen
+// language only, and the refusal names the box by its label, not by its
+// code name.
+TEST(EconomyWindowLanguage, TheWindowItsPageAndItsRefusalSpeakTheChosenLanguageOnly) {
+    struct Case {
+        const char* file;
+        test::ShownLanguage shown;
+        const char* box;  // the heating price box's label, as the user reads it
+    };
+    for (const Case& c : {Case{"english.cod", test::ShownLanguage::English, "Energy price (Heating)"},
+                          Case{"svenska.cod", test::ShownLanguage::Swedish, "Energipris (Värme)"}}) {
+        SCOPED_TRACE(c.file);
+        HeadlessOptions o = test::QuietOptions();
+        o.languageFile = c.file;
+        auto session = MakeHeadlessSession(o);
+        ASSERT_TRUE(session->NewProject(1));
+        ASSERT_TRUE(session->Calculate("Ekonomi").ok);
+        ProgramSettings& settings = session->services().settings;
+        settings.EkonomiMode = 1;
+        const KD7module& p = session->project();
+        EconomyForm f(EconomySettingsOf(p.economy), EconomyEnergiesOf(p.results.YearResultSet),
+                      p.building.Bv_Totalyta, p.ventilation.Bv_CoolFactor(1) == 1);
+        ScriptedUserDialogs ui;
+        Ekonomi w(std::move(f), settings, ui, "kr", settings.Language().Strings(711));
+        w.findChild<QLineEdit*>("kostnadt")->setText("100");  // a maintenance cost on the page
+        w.show();
+        std::vector<test::ShownText> texts = test::WindowTexts(w, "Ekonomi");
+        test::RecordingSurface page;
+        w.drawPage(page);
+        for (const std::string& t : page.texts) texts.push_back({"page", t});
+        Type(w, "EnergyCost_0", "");
+        w.findChild<QPushButton*>("ok")->click();
+        ASSERT_EQ(ui.messages().size(), 1u);
+        const std::string refusal = ui.messages().front();
+        texts.push_back({"refusal", refusal});
+        EXPECT_NE(refusal.find(c.box), std::string::npos) << refusal;
+        EXPECT_EQ(refusal.find("EnergyCost"), std::string::npos) << refusal;
+        const std::vector<std::string> found = test::ForeignTexts(texts, c.shown, {"PayOff"});
+        std::string all;
+        for (const std::string& t : found) all += "\n  " + t;
+        EXPECT_TRUE(found.empty()) << all;
+        EXPECT_GT(texts.size(), 40u);
+    }
 }
 
 }  // namespace

@@ -416,8 +416,9 @@ Uval_calc* EnvelopeCommands::makeCalculator(ActiveEditor active, const BuildingI
             std::filesystem::create_directories(s_.dataFolder);
             library->store(libraryFile, 1, "KD7 material", sign);
         } catch (const std::exception& e) {
-            s_.session->services().ui.message("Materialbiblioteket kunde inte sparas: " + std::string(e.what()), "KD7",
-                                              MessageIcon::Warning);
+            s_.session->services().ui.message(TextWith(s_.session->services().text, 19213,
+                                                       "Materialbiblioteket kunde inte sparas: %1", {e.what()}),
+                                              "KD7", MessageIcon::Warning);
         }
     });
     return w;
