@@ -41,6 +41,11 @@ Kind KindOf(const CurveTables& t, int q, bool hotWater) {
 }
 
 std::string T(const TextTable& texts, int n) { return texts.Strings(n); }
+// A language text, or the built-in one where the language has none.
+std::string T(const TextTable& texts, int n, const char* builtIn) {
+    std::string t = texts.Strings(n);
+    return t.empty() || t == "<" + std::to_string(n) + ">" ? builtIn : t;
+}
 
 std::string F(double v, const char* pattern, char dec) { return FormatPattern(v, pattern, dec); }
 
@@ -230,6 +235,13 @@ std::string ScopeCaption(int scope) {
     return scope >= 0 && scope < 14 ? names[scope] : std::string();
 }
 
+std::string ScopeCaption(int scope, const TextTable& texts) {
+    // The year's data, the days, then January..December of the month list.
+    const int n = scope == 0 ? 17325 : scope == 1 ? 19824 : scope < 14 ? 9209 + scope - 2 : 0;
+    const std::string builtIn = ScopeCaption(scope);
+    return n > 0 ? T(texts, n, builtIn.c_str()) : builtIn;
+}
+
 namespace {
 
 int ScopeMonthOf(int scope) { return scope == 0 ? 0 : scope == 1 ? -1 : scope - 1; }
@@ -339,11 +351,11 @@ struct Builder {
     void Headers(int scope, const std::vector<int>& parts) {
         if (scope == 1) Cell(""), Cell("");
         for (int p : parts) {
-            const std::string h = p == 0 ? "DYGN" : T(texts, p == 1 ? 1022 : 1023);
+            const std::string h = p == 0 ? T(texts, 13502, "DYGN") : T(texts, p == 1 ? 1022 : 1023);
             for (int i = 0; i <= Used(); ++i) Cell(h);
         }
         End();
-        if (scope == 1) Cell("Dagnr"), Cell("Datum");
+        if (scope == 1) Cell(T(texts, 13503, "Dagnr")), Cell(T(texts, 838, "Datum"));
         for ([[maybe_unused]] int p : parts) {
             Cell(RefHeading());
             for (int q : r.col)
@@ -394,7 +406,7 @@ CurveTable EightColumnTable(const CurveTables& t, const EightColumnRun& r, const
         if (!r.scopes[scope]) continue;
         out.blocks.push_back({static_cast<int>(b.rows.size()), scope});
         b.scopeMonth = ScopeMonthOf(scope);
-        b.Cell(ScopeCaption(scope));
+        b.Cell(ScopeCaption(scope, texts));
         b.End();
         b.Headers(scope, parts);
         b.Begin(scope);
