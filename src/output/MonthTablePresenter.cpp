@@ -65,7 +65,7 @@ std::string MonthTablePresenter::HeatTypeCaption() const {
 }
 
 void MonthTablePresenter::Export(const std::filesystem::path& file) const {
-    WriteWorkbook(file, MonthTableSheet(grid_, HeatTypeCaption()));
+    WriteWorkbook(file, MonthTableSheet(grid_, HeatTypeCaption(), [this](int n) { return settings_.Language().Strings(n); }));
 }
 
 }  // namespace kd7
