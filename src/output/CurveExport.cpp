@@ -77,13 +77,17 @@ const char* const kHotWaterTexts[5] = {"Tappvarmvattenvärme", "Tappvarmvatten f
                                        "Tappvarmvatten förluster till ouppvärmd zon",
                                        "Tappvarmvattnets värming av uppvärmd zon", "Tappvarmvattnets primärkrav"};
 const int kHotWaterPair[5] = {3, 1, 2, 4, 0};
+const int kHotWaterNumbers[5] = {19884, 10388, 10389, 10390, 19885};
 
 std::string Header(const CurveTables& t, const TextTable& texts, int q, bool hotWater) {
     if (q == 0) return {};
     if (q >= 1 && q <= 18) return T(texts, 1026 + q);
     if (q == 19) return T(texts, 7495) + " [W/m²]";
     if (q == 20) return T(texts, 7496) + " [W/m²]";
-    if (IsHotWater(t, q, hotWater)) return kHotWaterTexts[q - HotWaterFirstOf(t)];
+    if (IsHotWater(t, q, hotWater)) {
+        const int i = q - HotWaterFirstOf(t);
+        return T(texts, kHotWaterNumbers[i], kHotWaterTexts[i]);
+    }
     if (IsUnitEntry(t, q)) {
         const int n = (q - 21) / 6 + 1, k = (q - 21) % 6;
         return "U" + std::to_string(n) + " " + T(texts, k <= 2 ? 7500 : 7501) + " " + T(texts, 7497 + k % 3) +
@@ -163,7 +167,7 @@ std::vector<std::string> CurveCatalogueEntries(const CurveTables& t, const TextT
             e.push_back(t.UnitNames[n - 1] + " " + std::to_string(n) + " " + T(texts, k <= 2 ? 7493 : 7494) + " " +
                         T(texts, k % 3 == 0 ? 5431 : k % 3 == 1 ? 5470 : 5468));
     if (hotWater)
-        for (const char* h : kHotWaterTexts) e.push_back(h);
+        for (int i = 0; i < 5; ++i) e.push_back(T(texts, kHotWaterNumbers[i], kHotWaterTexts[i]));
     return e;
 }
 
@@ -372,8 +376,8 @@ struct Builder {
             return;
         }
         if (!t.DetaljedTemp) {
-            if (std::find(notices.begin(), notices.end(), kNoDayTemperatures) == notices.end())
-                notices.push_back(kNoDayTemperatures);
+            const std::string n = T(texts, 13515, kNoDayTemperatures);
+            if (std::find(notices.begin(), notices.end(), n) == notices.end()) notices.push_back(n);
             return;
         }
         static const int monthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
