@@ -44,6 +44,11 @@ Kind KindOf(const CurveTables& t, int q, bool hotWater) {
 }
 
 std::string T(const TextTable& texts, int n) { return texts.Strings(n); }
+// A language text, or the built-in one where the language has none.
+std::string T(const TextTable& texts, int n, const char* builtIn) {
+    std::string t = texts.Strings(n);
+    return t.empty() || t == "<" + std::to_string(n) + ">" ? builtIn : t;
+}
 
 std::string F(double v, const char* pattern, char dec) { return FormatPattern(v, pattern, dec); }
 
@@ -75,6 +80,7 @@ const char* const kHotWaterTexts[5] = {"Tappvarmvattenvärme", "Tappvarmvatten f
                                        "Tappvarmvatten förluster till ouppvärmd zon",
                                        "Tappvarmvattnets värming av uppvärmd zon", "Tappvarmvattnets primärkrav"};
 const int kHotWaterPair[5] = {3, 1, 2, 4, 0};
+const int kHotWaterNumbers[5] = {19884, 10388, 10389, 10390, 19885};
 
 bool WithoutFigure(const CurveTables& t, int q, bool hotWater) {
     if (q == 19 || q == 20) return !t.HasSpecificPower;
@@ -88,7 +94,10 @@ std::string Header(const CurveTables& t, const TextTable& texts, int q, bool hot
     if (q >= 1 && q <= 18) return T(texts, 1026 + q);
     if (q == 19) return T(texts, 7495) + " [W/m²]";
     if (q == 20) return T(texts, 7496) + " [W/m²]";
-    if (IsHotWater(t, q, hotWater)) return kHotWaterTexts[q - HotWaterFirstOf(t)];
+    if (IsHotWater(t, q, hotWater)) {
+        const int i = q - HotWaterFirstOf(t);
+        return T(texts, kHotWaterNumbers[i], kHotWaterTexts[i]);
+    }
     if (IsUnitEntry(t, q)) {
         const int n = (q - 21) / 6 + 1, k = (q - 21) % 6;
         return "U" + std::to_string(n) + " " + T(texts, k <= 2 ? 7500 : 7501) + " " + T(texts, 7497 + k % 3) +
@@ -168,7 +177,7 @@ std::vector<std::string> CurveCatalogueEntries(const CurveTables& t, const TextT
             e.push_back(t.UnitNames[n - 1] + " " + std::to_string(n) + " " + T(texts, k <= 2 ? 7493 : 7494) + " " +
                         T(texts, k % 3 == 0 ? 5431 : k % 3 == 1 ? 5470 : 5468));
     if (hotWater)
-        for (const char* h : kHotWaterTexts) e.push_back(h);
+        for (int i = 0; i < 5; ++i) e.push_back(T(texts, kHotWaterNumbers[i], kHotWaterTexts[i]));
     return e;
 }
 
@@ -242,6 +251,13 @@ std::string ScopeCaption(int scope) {
     static const char* const names[14] = {"Årsdata", "Dagar",  "Januari", "Februari",  "Mars",    "April",    "Maj",
                                           "Juni",    "Juli",   "Augusti", "September", "Oktober", "November", "December"};
     return scope >= 0 && scope < 14 ? names[scope] : std::string();
+}
+
+std::string ScopeCaption(int scope, const TextTable& texts) {
+    // The year's data, the days, then January..December of the month list.
+    const int n = scope == 0 ? 17325 : scope == 1 ? 19824 : scope < 14 ? 9209 + scope - 2 : 0;
+    const std::string builtIn = ScopeCaption(scope);
+    return n > 0 ? T(texts, n, builtIn.c_str()) : builtIn;
 }
 
 namespace {
@@ -357,11 +373,11 @@ struct Builder {
     void Headers(int scope, const std::vector<int>& parts) {
         if (scope == 1) Cell(""), Cell("");
         for (int p : parts) {
-            const std::string h = p == 0 ? "DYGN" : T(texts, p == 1 ? 1022 : 1023);
+            const std::string h = p == 0 ? T(texts, 13502, "DYGN") : T(texts, p == 1 ? 1022 : 1023);
             for (int i = 0; i <= Used(); ++i) Cell(h);
         }
         End();
-        if (scope == 1) Cell("Dagnr"), Cell("Datum");
+        if (scope == 1) Cell(T(texts, 13503, "Dagnr")), Cell(T(texts, 838, "Datum"));
         for ([[maybe_unused]] int p : parts) {
             Cell(RefHeading());
             for (int q : r.col)
@@ -378,8 +394,8 @@ struct Builder {
             return;
         }
         if (!t.DetaljedTemp) {
-            if (std::find(notices.begin(), notices.end(), kNoDayTemperatures) == notices.end())
-                notices.push_back(kNoDayTemperatures);
+            const std::string n = T(texts, 13515, kNoDayTemperatures);
+            if (std::find(notices.begin(), notices.end(), n) == notices.end()) notices.push_back(n);
             return;
         }
         static const int monthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -412,7 +428,7 @@ CurveTable EightColumnTable(const CurveTables& t, const EightColumnRun& r, const
         if (!r.scopes[scope]) continue;
         out.blocks.push_back({static_cast<int>(b.rows.size()), scope});
         b.scopeMonth = ScopeMonthOf(scope);
-        b.Cell(ScopeCaption(scope));
+        b.Cell(ScopeCaption(scope, texts));
         b.End();
         b.Headers(scope, parts);
         b.Begin(scope);

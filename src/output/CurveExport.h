@@ -128,6 +128,8 @@ struct EightColumnRun {
 
 // The captions of the scope boxes.
 std::string ScopeCaption(int scope);
+// The same in the language of `texts` (the workbook's block titles).
+std::string ScopeCaption(int scope, const TextTable& texts);
 // The message of a days block without day-by-day temperatures.
 inline constexpr const char* kNoDayTemperatures = "Det finns ingen fil som ger temperaturdetaljeringen för denna ort!";
 

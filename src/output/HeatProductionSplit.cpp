@@ -379,10 +379,21 @@ const char* const kConsumerNames[4] = {"Alla brukare", "Värme", "Ventilation", 
 const char* const kWeekNames[3] = {"Hela veckan", "Vardagar", "Helger"};
 const char* const kDayNames[3] = {"Hela dagen", "Dagtid", "Nattid"};
 
+// The language's numbers of the texts above (months: the month list).
+constexpr int kConsumerHeadNumbers[4] = {19870, 19871, 19872, 19873};
+constexpr int kConsumerNameNumbers[4] = {19874, 19875, 19872, 19873};
+constexpr int kWeekNumbers[3] = {19876, 19877, 19878};
+constexpr int kDayNumbers[3] = {19879, 19880, 19881};
+
 }  // namespace
 
-ExportTable FillExportTable(const HeatSplitExportInputs& in) {
+ExportTable FillExportTable(const HeatSplitExportInputs& in, const Texts& tx) {
     ExportTable x;
+    const auto monthName = [&tx](int m) {
+        return TextOrDefault(tx, m == 0 ? 19869 : 9209 + m - 1, kMonthNames[m]);
+    };
+    const auto consumerHead = [&tx](int k) { return TextOrDefault(tx, kConsumerHeadNumbers[k], kConsumerHeads[k]); };
+    const auto consumerName = [&tx](int k) { return TextOrDefault(tx, kConsumerNameNumbers[k], kConsumerNames[k]); };
     const HeatSplitTable& t = *in.split;
     const HeatSplitSources& s = *in.sources;
     const HeatSplitGrid& g = *in.grid;
@@ -413,9 +424,9 @@ ExportTable FillExportTable(const HeatSplitExportInputs& in) {
     text(1, 1, in.title);
     text(1, 2, in.changeTime);
     // Block 1: the window's table.
-    text(3, 1, "Månad");
+    text(3, 1, TextOrDefault(tx, 13583, "Månad"));
     auto row = [&](int r, int m) {
-        text(r, 1, kMonthNames[m]);
+        text(r, 1, monthName(m));
         for (int b = 1; b <= 3; ++b)
             for (int a = 1; a <= 3; ++a) shown(r, 1 + HeatSplitGrid::ColumnOf(b, a), g.values(b, a, m));
         text(r, 1 + g.unitColumn, "kWh");
@@ -437,34 +448,34 @@ ExportTable FillExportTable(const HeatSplitExportInputs& in) {
         head(3, 2, g.head2(1, 0));
     }
     // Block 2: the year and the months by unit and consumer, whole day and week.
-    for (int m = 0; m <= 12; ++m) text(21 + m, 1, kMonthNames[m]);
+    for (int m = 0; m <= 12; ++m) text(21 + m, 1, monthName(m));
     if (N > 1 && U == 0) {
         for (int n = 1; n <= N; ++n) {
             if (C == 0) {
                 const int c = 4 * (n - 1) + 2;
                 text(19, c, unitName(n), true);
                 for (int k = 0; k <= 3; ++k) {
-                    text(20, c + k, kConsumerHeads[k]);
+                    text(20, c + k, consumerHead(k));
                     for (int m = 0; m <= 12; ++m) number(21 + m, c + k, t(k, n, 0, 0, m));
                 }
             } else {
                 text(19, n + 1, unitName(n), true);
-                text(20, n + 1, kConsumerNames[C]);
+                text(20, n + 1, consumerName(C));
                 for (int m = 0; m <= 12; ++m) number(21 + m, n + 1, t(C, n, 0, 0, m));
             }
         }
         for (int m = 0; m <= 12; ++m) text(21 + m, C == 0 ? 4 * N + 2 : N + 2, "kWh");
     } else if (N > 1 && U >= 1 && C == 0) {
-        text(19, 2, "Alla enheter");
+        text(19, 2, TextOrDefault(tx, 19864, "Alla enheter"));
         for (int k = 0; k <= 3; ++k) {
-            text(20, 2 + k, kConsumerHeads[k]);
+            text(20, 2 + k, consumerHead(k));
             for (int m = 0; m <= 12; ++m) number(21 + m, 2 + k, allUnits(k, 0, 0, m));
         }
         for (int m = 0; m <= 12; ++m) text(21 + m, 6, "kWh");
     } else if (N > 1 && U >= 1 && U <= N) {
         // One unit and one consumer: that unit's values of that consumer.
         text(19, 2, unitName(U), true);
-        text(20, 2, kConsumerNames[C]);
+        text(20, 2, consumerName(C));
         for (int m = 0; m <= 12; ++m) {
             number(21 + m, 2, t(C, U, 0, 0, m));
             text(21 + m, 3, "kWh");
@@ -472,12 +483,12 @@ ExportTable FillExportTable(const HeatSplitExportInputs& in) {
     } else if (N >= 1 && N <= 1) {
         if (C == 0) {
             for (int k = 0; k <= 3; ++k) {
-                text(20, 2 + k, kConsumerHeads[k]);
+                text(20, 2 + k, consumerHead(k));
                 for (int m = 0; m <= 12; ++m) number(21 + m, 2 + k, t(k, 1, 0, 0, m));
             }
             for (int m = 0; m <= 12; ++m) text(21 + m, 6, "kWh");
         } else {
-            text(20, 2, kConsumerNames[C]);
+            text(20, 2, consumerName(C));
             for (int m = 0; m <= 12; ++m) {
                 number(21 + m, 2, t(C, 1, 0, 0, m));
                 text(21 + m, 3, "kWh");
@@ -494,11 +505,11 @@ ExportTable FillExportTable(const HeatSplitExportInputs& in) {
                 for (int d = 0; d <= 2; ++d)
                     for (int m = 0; m <= 12; ++m) {
                         ++r;
-                        text(r, 1, kConsumerNames[k]);
+                        text(r, 1, consumerName(k));
                         text(r, 2, unitName(n), true);
-                        text(r, 3, s.weekSplit ? kWeekNames[w] : "-");
-                        text(r, 4, kDayNames[d]);
-                        text(r, 5, kMonthNames[m]);
+                        text(r, 3, s.weekSplit ? TextOrDefault(tx, kWeekNumbers[w], kWeekNames[w]) : "-");
+                        text(r, 4, TextOrDefault(tx, kDayNumbers[d], kDayNames[d]));
+                        text(r, 5, monthName(m));
                         number(r, 6, t(k, n, d, w, m));
                     }
     }

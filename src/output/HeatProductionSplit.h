@@ -6,6 +6,7 @@
 // that both the text file and the workbook are written from. Qt-free; the
 // window `Heatdiffracton` (results/gui/HeatProductionWindow) is thin over it.
 #include "base/BoundedArray.h"
+#include "base/Texts.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -140,7 +141,8 @@ struct HeatSplitExportInputs {
     std::string changeTime;  // B1: text 2914 + `Pv_ChangeTime`
     char decimalSign = '.';
 };
-ExportTable FillExportTable(const HeatSplitExportInputs& in);
+// `texts`: the labels' language; none gives the built-in ones.
+ExportTable FillExportTable(const HeatSplitExportInputs& in, const Texts& texts = {});
 // The text file: ";" between fields, none after a row's last cell, CR LF,
 // Windows-1252, numbers with the decimal sign.
 std::string ExportTableText(const ExportTable& t, char decimalSign);

@@ -1,6 +1,7 @@
 #include "output/MonthTable.h"
 
 #include "base/NumberFormats.h"
+#include "base/Texts.h"
 #include "platform/Numerics.h"
 #include "settings/language/Language.h"
 #include "settings/ProgramSettings.h"
@@ -316,7 +317,7 @@ double MonthCellNumber(const std::string& text) {
     return Val(t);
 }
 
-std::vector<SheetCell> MonthTableSheet(const MonthTableGrid& g, const std::string& heatTypeCaption) {
+std::vector<SheetCell> MonthTableSheet(const MonthTableGrid& g, const std::string& heatTypeCaption, const Texts& texts) {
     std::vector<SheetCell> cells;
     auto textCell = [&](int r, int c, const std::string& t) {
         if (!t.empty()) cells.push_back({r, c, t});
@@ -327,10 +328,15 @@ std::vector<SheetCell> MonthTableSheet(const MonthTableGrid& g, const std::strin
         if (g.columnShown[static_cast<std::size_t>(c)]) textCell(1, 3 + c, g.columnHeads[static_cast<std::size_t>(c)]);
     struct Title {
         int sheetRow;
+        int number;
         const char* text;
     };
-    const Title titles[] = {{2, "V Ä R M E"}, {7, "E L"}, {14, "K Y L A"}, {18, "F R I"}, {20, "V Ä R M E P R O D ."}};
-    for (const Title& t : titles) textCell(t.sheetRow, 1, t.text);
+    const Title titles[] = {{2, 2888, "V Ä R M E"},
+                            {7, 2887, "E L"},
+                            {14, 2886, "K Y L A"},
+                            {18, 19882, "F R I"},
+                            {20, 19883, "V Ä R M E P R O D ."}};
+    for (const Title& t : titles) textCell(t.sheetRow, 1, TextOrDefault(texts, t.number, t.text));
     textCell(20, 17, heatTypeCaption);
     int sheetRow = 2;
     for (const MonthTableRow& r : g.rows) {

@@ -9,6 +9,7 @@
 // Rows keep the numbers of the value store (results/balance/MonthTables.h): 0..15
 // the balance parts, 16..23 the heat production, 24 "Total El", 25 "Total
 // Värme", 26 "Total Kyla", 36 "Person", 37 "Solinstrålning".
+#include "base/Texts.h"
 #include "output/ResultExport.h"
 #include "results/balance/MonthTables.h"
 #include "results/ResultUnits.h"
@@ -114,6 +115,8 @@ double MonthCellNumber(const std::string& text);
 // The spreadsheet of the grid: headings as text, values as numbers, row by
 // row in the window's order; hidden heat-production rows leave their sheet
 // rows empty. `heatTypeCaption` goes to Q20.
-std::vector<SheetCell> MonthTableSheet(const MonthTableGrid& grid, const std::string& heatTypeCaption);
+// `texts`: the language of the group titles; none gives the built-in ones.
+std::vector<SheetCell> MonthTableSheet(const MonthTableGrid& grid, const std::string& heatTypeCaption,
+                                       const Texts& texts = {});
 
 }  // namespace kd7

@@ -1,6 +1,7 @@
 #include "output/MonthTablePresenter.h"
 
 #include "settings/ProgramSettings.h"
+#include "settings/language/Language.h"
 #include "simulation/project/KD7module.h"
 
 #include <algorithm>
@@ -57,11 +58,14 @@ MonthTableGrid MonthTablePresenter::PrintableGrid() const {
 
 std::string MonthTablePresenter::HeatTypeCaption() const {
     static constexpr const char* captions[3] = {"Producerad värme", "Köpt energi", "Kostnad"};
-    return captions[std::clamp(options_.heatType, 0, 2)];
+    static constexpr int numbers[3] = {7493, 5285, 7026};
+    const int i = std::clamp(options_.heatType, 0, 2);
+    const std::string t = settings_.Language().Strings(numbers[i]);
+    return t.empty() ? captions[i] : t;
 }
 
 void MonthTablePresenter::Export(const std::filesystem::path& file) const {
-    WriteWorkbook(file, MonthTableSheet(grid_, HeatTypeCaption()));
+    WriteWorkbook(file, MonthTableSheet(grid_, HeatTypeCaption(), [this](int n) { return settings_.Language().Strings(n); }));
 }
 
 }  // namespace kd7

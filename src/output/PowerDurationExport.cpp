@@ -11,11 +11,11 @@ std::vector<SheetCell> PowerDurationCells(const std::vector<PowerDurationRow>& r
         text(2, 2 * i + 1, t.labels[static_cast<std::size_t>(i)]);
         text(2, 2 * i + 2, t.choices[static_cast<std::size_t>(i)]);
     }
-    text(5, 1, "Time Total");
-    text(5, 2, "Time");
+    text(5, 1, t.heads[0]);
+    text(5, 2, t.heads[1]);
     for (int k = 0; k < 3; ++k) text(5, 3 + k, t.parts[static_cast<std::size_t>(k)]);
-    text(5, 6, "Total");
-    text(5, 7, "Temperature");
+    text(5, 6, t.heads[2]);
+    text(5, 7, t.heads[3]);
     text(6, 1, t.timeUnit);
     text(6, 2, t.timeUnit);
     for (int c = 3; c <= 6; ++c) text(6, c, t.unit);

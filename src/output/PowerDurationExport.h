@@ -21,6 +21,8 @@ struct PowerDurationExportTexts {
     std::string timeUnit = "hour";
     std::string unit = "W/m²";           // the power unit chosen
     std::array<std::string, 3> parts;    // the legend texts of the components
+    // The column heads of the cumulative hours, the hours, the total and the temperature.
+    std::array<std::string, 4> heads{"Time Total", "Time", "Total", "Temperature"};
 };
 
 std::vector<SheetCell> PowerDurationCells(const std::vector<PowerDurationRow>& rows, const PowerDurationExportTexts& t);

@@ -37,7 +37,7 @@ std::string Amount(float v) { return FormatExcelNumber(v, 3); }
 
 }  // namespace
 
-ShortSummary CollectShortSummary(const ShortSummarySources& s) {
+ShortSummary CollectShortSummary(const ShortSummarySources& s, const Texts& texts) {
     ShortSummary out;
     ShortSummaryFigures& f = out.figures;
     const float A = s.Bv_Totalyta / 1000.0f;
@@ -105,7 +105,7 @@ ShortSummary CollectShortSummary(const ShortSummarySources& s) {
             if (c < n) {
                 const int u = columnUnits[c];
                 const Fuel fuel = FuelOf(s, set.Unit(u)->FuelNr);
-                col.Label = "Enhet " + std::to_string(u) + " " + set.Unit(u)->Name;
+                col.Label = TextWith(texts, 19860, "Enhet %1 %2", {std::to_string(u), set.Unit(u)->Name});
                 col.FuelName = fuel.name;
                 col.SortName = fuel.sort;
                 fill(col, u, fuel);
@@ -115,7 +115,7 @@ ShortSummary CollectShortSummary(const ShortSummarySources& s) {
             col.HotWaterFuelText = Amount(col.HotWaterAmount) + " " + col.SortName + " " + col.FuelName;
             continue;
         }
-        col.Label = "Enhet 3 till " + std::to_string(units);
+        col.Label = TextWith(texts, 19861, "Enhet 3 till %1", {std::to_string(units)});
         std::vector<std::pair<Fuel, std::pair<float, float>>> fuels;  // first use order
         for (int i = 2; i < n; ++i) {
             const int u = columnUnits[i];
@@ -141,15 +141,15 @@ ShortSummary CollectShortSummary(const ShortSummarySources& s) {
             std::string t;
             for (const auto& [fuel, sums] : fuels) {
                 const float v = heat ? sums.first : sums.second;
-                if (v > 0) t += (t.empty() ? "" : " och ") + Amount(v) + " " + fuel.sort + " " + fuel.name;
+                if (v > 0) t += (t.empty() ? "" : TextOrDefault(texts, 19863, " och ")) + Amount(v) + " " + fuel.sort + " " + fuel.name;
             }
-            return t.empty() ? std::string() : "Totalt " + t;
+            return t.empty() ? std::string() : TextWith(texts, 19862, "Totalt %1", {t});
         };
         col.HeatFuelText = text(true);
         col.HotWaterFuelText = text(false);
     }
     SummaryColumn& all = out.columns[3];
-    all.Label = "Alla enheter";
+    all.Label = TextOrDefault(texts, 19864, "Alla enheter");
     for (int c = 0; c < 3; ++c) {
         const SummaryColumn& x = out.columns[c];
         all.HeatEnergy += x.HeatEnergy, all.HeatCost += x.HeatCost, all.HeatPower += x.HeatPower;
@@ -159,10 +159,10 @@ ShortSummary CollectShortSummary(const ShortSummarySources& s) {
     return out;
 }
 
-ShortSummary CollectShortSummary(const KD7module& p, const PrimEnergyData* plants) {
+ShortSummary CollectShortSummary(const KD7module& p, const PrimEnergyData* plants, const Texts& texts) {
     // No regulation option gives the property share yet: all extra electricity is business electricity.
     return CollectShortSummary(
-        {p.results.YearResultSet, p.run.SupplyRun.EnergySupply, plants, p.building.Bv_Totalyta, 0.0f});
+        {p.results.YearResultSet, p.run.SupplyRun.EnergySupply, plants, p.building.Bv_Totalyta, 0.0f}, texts);
 }
 
 std::vector<SummaryCell> ShortSummaryCells(const ShortSummary& s, const TextTable& texts,
@@ -170,19 +170,24 @@ std::vector<SummaryCell> ShortSummaryCells(const ShortSummary& s, const TextTabl
     std::vector<SummaryCell> c;
     auto text = [&](int r, int col, std::string t, bool bold = false) { c.push_back({r, col, std::move(t), bold}); };
     auto num = [&](int r, int col, double v) { c.push_back({r, col, v, false}); };
+    // A label in the language, or as built in where the language has none.
+    auto L = [&](int n, const char* builtIn) {
+        std::string t = texts.Strings(n);
+        return t.empty() || t == "<" + std::to_string(n) + ">" ? std::string(builtIn) : t;
+    };
     const ShortSummaryFigures& f = s.figures;
     text(1, 1, texts.Strings(2913) + (projectFile.empty() ? texts.Strings(2893) : projectFile));
     text(2, 1, texts.Strings(2875) + " [" + unitText + "]");
-    text(3, 1, "Resultat från KD7", true);
-    text(4, 1, "VÄRMEENERGIBEHOV"), text(4, 2, " kWh / År"), text(4, 3, " kkr / År"), text(4, 4, " kW");
-    text(5, 1, "Radiatorssystem"), num(5, 2, f.RadiatorHeat);
-    text(6, 1, "Ventilation"), num(6, 2, f.CoilHeat);
-    text(7, 1, "Tappvarmvatten"), num(7, 2, f.HotWaterHeat);
-    text(8, 1, "VÄRMEENERGIBEHOV TOTALT"), num(8, 2, f.TotalHeatNeed);
+    text(3, 1, L(19830, "Resultat från KD7"), true);
+    text(4, 1, L(19831, "VÄRMEENERGIBEHOV")), text(4, 2, L(19832, " kWh / År")), text(4, 3, L(19833, " kkr / År")), text(4, 4, " kW");
+    text(5, 1, L(19834, "Radiatorssystem")), num(5, 2, f.RadiatorHeat);
+    text(6, 1, L(19835, "Ventilation")), num(6, 2, f.CoilHeat);
+    text(7, 1, L(19836, "Tappvarmvatten")), num(7, 2, f.HotWaterHeat);
+    text(8, 1, L(19837, "VÄRMEENERGIBEHOV TOTALT")), num(8, 2, f.TotalHeatNeed);
     for (int base : {9, 15}) {
-        text(base, 1, base == 9 ? "Köpt energi till uppvärmning och ventilation" : "Köpt energi till VV");
-        text(base, 2, "Energi [kWh]"), text(base, 3, "Pris [kkr]"), text(base, 4, "Effekt [kW]");
-        text(base, 6, "Verkligt köpt bränsle");
+        text(base, 1, base == 9 ? L(19838, "Köpt energi till uppvärmning och ventilation") : L(19839, "Köpt energi till VV"));
+        text(base, 2, L(19840, "Energi [kWh]")), text(base, 3, L(19841, "Pris [kkr]")), text(base, 4, L(19842, "Effekt [kW]"));
+        text(base, 6, L(19843, "Verkligt köpt bränsle"));
         for (int col = 1; col <= 4; ++col) {
             if (!(col <= s.UnitNr || col == 4)) continue;
             const SummaryColumn& x = s.columns[col - 1];
@@ -195,24 +200,24 @@ std::vector<SummaryCell> ShortSummaryCells(const ShortSummary& s, const TextTabl
             text(r, 6, heat ? x.HeatFuelText : x.HotWaterFuelText);
         }
     }
-    text(21, 1, "Producerad energi med sol");
-    text(22, 1, "Uppvärmning och ventilation"), num(22, 2, f.SolarHeatRadVent);
-    text(23, 1, "Tappvarmvatten"), num(23, 2, f.SolarHeatHotWater);
-    text(24, 1, "PRODUCERAD ENERGI MED SOL TOTALT"), num(24, 2, f.SolarHeatTotal);
-    text(26, 1, "Köpt Fjärrkyla"), num(26, 2, f.DistrictCooling);
-    text(28, 1, "Elenergi");
-    const std::pair<const char*, float> el[] = {{"Kylmaskiner (vätskekrets)", f.CoolingLiquidEl},
-                                                {"Kylmaskiner (luft)", f.CoolingAirEl},
-                                                {"Belysning och apparater", f.LightingApplianceEl},
-                                                {"Fläktar", f.FanEl},
-                                                {"Extra elförbrukare fastighetsel", f.ExtraPropertyEl},
-                                                {"Extra elförbrukare verksamhetsel", f.ExtraBusinessEl},
-                                                {"TOTALT", f.ElTotal},
-                                                {"FASTIGHETSEL TOTALT", f.PropertyElTotal},
-                                                {"VERKSAMHETSEL TOTALT", f.BusinessElTotal}};
+    text(21, 1, L(19844, "Producerad energi med sol"));
+    text(22, 1, L(19845, "Uppvärmning och ventilation")), num(22, 2, f.SolarHeatRadVent);
+    text(23, 1, L(19836, "Tappvarmvatten")), num(23, 2, f.SolarHeatHotWater);
+    text(24, 1, L(19846, "PRODUCERAD ENERGI MED SOL TOTALT")), num(24, 2, f.SolarHeatTotal);
+    text(26, 1, L(19847, "Köpt Fjärrkyla")), num(26, 2, f.DistrictCooling);
+    text(28, 1, L(19848, "Elenergi"));
+    const std::pair<std::string, float> el[] = {{L(19849, "Kylmaskiner (vätskekrets)"), f.CoolingLiquidEl},
+                                                {L(19850, "Kylmaskiner (luft)"), f.CoolingAirEl},
+                                                {L(19851, "Belysning och apparater"), f.LightingApplianceEl},
+                                                {L(19852, "Fläktar"), f.FanEl},
+                                                {L(19853, "Extra elförbrukare fastighetsel"), f.ExtraPropertyEl},
+                                                {L(19854, "Extra elförbrukare verksamhetsel"), f.ExtraBusinessEl},
+                                                {L(19855, "TOTALT"), f.ElTotal},
+                                                {L(19856, "FASTIGHETSEL TOTALT"), f.PropertyElTotal},
+                                                {L(19857, "VERKSAMHETSEL TOTALT"), f.BusinessElTotal}};
     for (int i = 0; i < 9; ++i) text(29 + i, 1, el[i].first), num(29 + i, 2, el[i].second);
-    text(38, 2, "Energi [kWh]"), text(38, 3, "Pris [kkr]"), text(38, 4, "Effekt [kW]"), text(38, 5, "Sol [kWh]");
-    text(39, 1, "UPPVÄRMNINGSEL"), num(39, 2, f.HeatingElAmount), num(39, 3, f.HeatingElCost);
+    text(38, 2, L(19840, "Energi [kWh]")), text(38, 3, L(19841, "Pris [kkr]")), text(38, 4, L(19842, "Effekt [kW]")), text(38, 5, L(19858, "Sol [kWh]"));
+    text(39, 1, L(19859, "UPPVÄRMNINGSEL")), num(39, 2, f.HeatingElAmount), num(39, 3, f.HeatingElCost);
     num(39, 4, f.HeatingElPower);
     return c;
 }

@@ -8,6 +8,7 @@
 // `ShortSummaryCells` lays out the sheet; the sheet goes to a workbook
 // (`WriteShortSummaryWorkbook`) or, A1:B27, to the clipboard as text and
 // an HTML table.
+#include "base/Texts.h"
 #include "model/supply/SupplyState.h"
 
 #include <array>
@@ -57,8 +58,9 @@ struct ShortSummarySources {
     float PropertyShare = 0;
 };
 
-ShortSummary CollectShortSummary(const ShortSummarySources& s);
-ShortSummary CollectShortSummary(const KD7module& p, const PrimEnergyData* plants);
+// `texts`: the language of the column labels ("Enhet 1 …"); none gives the built-in ones.
+ShortSummary CollectShortSummary(const ShortSummarySources& s, const Texts& texts = {});
+ShortSummary CollectShortSummary(const KD7module& p, const PrimEnergyData* plants, const Texts& texts = {});
 
 // One cell of the sheet: row and column from 1, a text or a number.
 struct SummaryCell {

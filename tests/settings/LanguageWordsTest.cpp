@@ -31,6 +31,12 @@ TEST(LanguageWords, FindsTheOtherLanguagesWordsAndLeavesNamesAlone) {
         {"/home/user/för_och.kd7", ShownLanguage::English, {}},
         {"SVERIGE BBR 29 (2020)", ShownLanguage::English, {}},
         {"\"Cancel\" – (save)", ShownLanguage::Swedish, {"cancel", "save"}},
+        // A title spaced out letter by letter is its word; two blanks end it.
+        {"V Ä R M E", ShownLanguage::English, {"värme"}},
+        {"K Y L A  E L", ShownLanguage::English, {"kyla"}},
+        {"H E A T  P R O D .", ShownLanguage::Swedish, {"heat"}},
+        {"C O O L I N G", ShownLanguage::English, {}},
+        {"a b c of", ShownLanguage::Swedish, {"of"}},
     };
     for (const auto& c : cases) EXPECT_EQ(ForeignWords(c.text, c.shown), c.found) << c.text;
 }

@@ -206,6 +206,24 @@ std::vector<std::string> ForeignWords(std::string_view text, ShownLanguage shown
         else chunk.push_back(c);
     }
     endChunk();
+    // A title spaced out letter by letter ("V Ä R M E") is read as its word too.
+    std::u32string spaced;
+    int letters = 0;
+    auto endSpaced = [&] {
+        if (letters >= 3) word(spaced);
+        spaced.clear();
+        letters = 0;
+    };
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const bool single = IsLetter(t[i]) && (i == 0 || t[i - 1] == U' ') && (i + 1 == t.size() || t[i + 1] == U' ');
+        if (single) {
+            spaced.push_back(t[i]);
+            ++letters;
+        } else if (t[i] != U' ' || (i > 0 && t[i - 1] == U' ')) {
+            endSpaced();  // a longer word, a mark or two blanks end the title's word
+        }
+    }
+    endSpaced();
     return found;
 }
 

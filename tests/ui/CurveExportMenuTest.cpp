@@ -124,7 +124,7 @@ TEST_F(CurveExportMenu, EightColumnEnergiesAddUpToWhatTheUnitDelivered) {
     EXPECT_EQ(text.find('\r'), std::string::npos);
     const auto rows = Table(text, ';');
     ASSERT_GE(rows.size(), 4u);
-    EXPECT_EQ(rows[0][0], "Årsdata");
+    EXPECT_EQ(rows[0][0], texts->Strings(17325));  // the year's block, in the program's language
 
     const RunState& run = p.run;
     const int lo = run.Kl_FtempMin(0), hi = run.Kl_FtempMax(0);
@@ -277,7 +277,7 @@ TEST_F(CurveExportMenu, ShortSummaryToTheClipboardAndToAWorkbook) {
     const KD7module& p = session->project();
     const double radiators = p.results.YearResultSet.HeatRad()->Ene(0) * p.building.Bv_Totalyta / 1000;
     ASSERT_GT(radiators, 100);
-    const std::string row5 = "Radiatorssystem\t" + FormatPattern(radiators, "0") + "\r\n";
+    const std::string row5 = texts->Strings(19834) + "\t" + FormatPattern(radiators, "0") + "\r\n";
     EXPECT_NE(text.find(row5), std::string::npos) << text;
     EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasHtml());
 
@@ -287,7 +287,7 @@ TEST_F(CurveExportMenu, ShortSummaryToTheClipboardAndToAWorkbook) {
     const XlsxReader book = XlsxReader::Open(tmp.path() / "short.xlsx");
     EXPECT_EQ(std::get<std::string>(book.Cell(1, 1)), heading);
     EXPECT_NEAR(std::get<double>(book.Cell(5, 2)), radiators, 0.01 * radiators);
-    EXPECT_EQ(std::get<std::string>(book.Cell(13, 1)), "Alla enheter");
+    EXPECT_EQ(std::get<std::string>(book.Cell(13, 1)), texts->Strings(19864));
     EXPECT_FALSE(session->Changed());
 }
 

@@ -343,13 +343,15 @@ TEST_F(DistributionWindow, TheExportWritesEveryClassOfAFreshCalculation) {
     // Not saved yet: the project line says so.
     EXPECT_EQ(text(1, 1), session->services().text(2913) + session->services().text(2893));
     EXPECT_EQ(text(2, 1), "FTemp [°C]");
-    EXPECT_EQ(text(2, 2), "Transmision South façade [Wh/m²]");
-    EXPECT_EQ(text(2, 46), "Avloppsförluster [Wh/m²]");
-    EXPECT_EQ(text(2, 48), "Duration [h]");
-    EXPECT_EQ(text(2, 49), "Duration [h]");
+    // The heads in the program's language.
+    const Texts& language = session->services().text;
+    EXPECT_EQ(text(2, 2), language(19800));
+    EXPECT_EQ(text(2, 46), language(19822));
+    EXPECT_EQ(text(2, 48), language(19823));
+    EXPECT_EQ(text(2, 49), language(19823));
     for (int i = 1; i <= 24; ++i) {
-        EXPECT_EQ(text(3, 2 * i), "Dag");
-        EXPECT_EQ(text(3, 2 * i + 1), "Natt");
+        EXPECT_EQ(text(3, 2 * i), language(481));
+        EXPECT_EQ(text(3, 2 * i + 1), language(480));
     }
     // One row per class of the run, the lowest first.
     EXPECT_DOUBLE_EQ(number(4, 1), lowest / 2.0);

@@ -160,8 +160,8 @@ TEST_F(MonthTableDesk, ExportHoldsTheShownNumbers) {
     const MonthTableGrid& g = w->presenter().grid();
     EXPECT_EQ(text(1, 2), g.heading);
     EXPECT_EQ(text(1, 4), "Jan");
-    EXPECT_EQ(text(20, 1), "V Ä R M E P R O D .");
-    EXPECT_EQ(text(20, 17), "Producerad värme");
+    EXPECT_EQ(text(20, 1), session->services().text(19883));  // the heat-production title, in the program's language
+    EXPECT_EQ(text(20, 17), session->services().text(7493));  // produced heat, in the program's language
     int sheetRow = 2;
     for (const MonthTableRow& row : g.rows) {
         const int at = sheetRow++;

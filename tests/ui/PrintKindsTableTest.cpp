@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <PrintDialogDriver.h>
 #include <QuietSession.h>
@@ -140,9 +141,15 @@ TEST_P(EveryPrintKind, EveryPageIsFitToHandOver) {
             b->click();
             diagrams.insert(i);
         }
+    // Every kind the dialog lists, found by its box, so a kind added later
+    // is printed and checked too.
     std::set<int> kinds;
-    for (int k = 0; k < 23; ++k)
-        if (auto* b = box(QString("Qption%1").arg(k)); b && !b->isHidden() && b->isChecked()) kinds.insert(k);
+    const QRegularExpression kindBox("^Qption(\\d+)$");
+    for (QCheckBox* b : d->findChildren<QCheckBox*>(kindBox)) {
+        if (b->isHidden()) continue;
+        if (!b->isChecked()) b->click();
+        if (b->isChecked()) kinds.insert(kindBox.match(b->objectName()).captured(1).toInt());
+    }
     // The input pages are offered: construction, internal loads, schedules,
     // thermal bridges, the U-value summary.
     for (int k : {0, 1, 7, 9, 14, 17, 21}) EXPECT_TRUE(kinds.count(k)) << "kind " << k << " not offered";
@@ -227,7 +234,10 @@ INSTANTIATE_TEST_SUITE_P(PrintKinds, EveryPrintKind,
                                          SetCase{KindOffice, "Kontor", "svenska.cod"},
                                          SetCase{KindDwelling, "Bostad", "svenska.cod"},
                                          SetCase{KindSchool, "Skola", "svenska.cod"},
-                                         SetCase{KindOffice, "Office", "english.cod"}),
+                                         SetCase{KindStandard, "Standard", "english.cod"},
+                                         SetCase{KindOffice, "Office", "english.cod"},
+                                         SetCase{KindDwelling, "Dwelling", "english.cod"},
+                                         SetCase{KindSchool, "School", "english.cod"}),
                          [](const testing::TestParamInfo<SetCase>& info) {
                              return std::string(info.param.name) + "_" +
                                     std::string(info.param.language).substr(0, 2);

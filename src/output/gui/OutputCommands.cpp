@@ -134,7 +134,8 @@ void OutputCommands::Register(CommandTable& c) {
     auto exportShort = [this](const std::string& unitText) {
         if (!s_.session || !s_.texts) return;
         UserDialogs& ui = s_.session->services().ui;
-        const ShortSummary summary = CollectShortSummary(s_.session->project(), s_.session->services().heatPlants);
+        const ShortSummary summary =
+            CollectShortSummary(s_.session->project(), s_.session->services().heatPlants, s_.session->services().text);
         const auto cells = ShortSummaryCells(summary, *s_.texts, s_.session->files().Ps_AktuelProjectFile, unitText);
         if (s_.settings && s_.settings->ExcelExportToClipboard == 1) {
             // The top-left block as text and as a table; no workbook is written.
@@ -146,7 +147,7 @@ void OutputCommands::Register(CommandTable& c) {
         }
         FileChoice choice;
         choice.mode = FileChoice::Mode::Save;
-        choice.title = "Exportera kortfattad data";
+        choice.title = text(6130);
         choice.filter = "Excel (*.xlsx)|*.xlsx";
         choice.folder = s_.session->files().Ps_ProjectPath;
         choice.suggestedName = "*.xlsx";
@@ -156,7 +157,7 @@ void OutputCommands::Register(CommandTable& c) {
         try {
             WriteShortSummaryWorkbook(*file, cells);
         } catch (const std::exception& e) {
-            ui.message(e.what(), "Exportera kortfattad data", MessageIcon::Critical);
+            ui.message(e.what(), text(6130), MessageIcon::Critical);
             return;
         }
         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file->string())));
@@ -164,7 +165,7 @@ void OutputCommands::Register(CommandTable& c) {
     if (s_.session && s_.texts) {
         c["MNUFileExportKurvs"] = [openCurves] { openCurves(true); };
         c["MNUFileExportKurvs6"] = [openCurves] { openCurves(false); };
-        c["MNUShort"] = [exportShort] { exportShort("kWh/År"); };
+        c["MNUShort"] = [this, exportShort] { exportShort("kWh/" + text(736)); };
     }
     // The single fast export item runs the export the settings chose.
     c["MNUFileExport_M"] = [this, openCurves] {

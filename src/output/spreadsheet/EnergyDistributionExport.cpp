@@ -1,5 +1,6 @@
 #include "output/spreadsheet/EnergyDistributionExport.h"
 
+#include "base/Texts.h"
 #include "platform/Errors.h"
 #include "platform/XlsxWorkbook.h"
 #include "session/ProjectSession.h"
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace kd7 {
 
@@ -34,15 +36,33 @@ private:
     std::map<std::pair<int, int>, float> cells_;  // a later pass writes over an earlier one
 };
 
-constexpr const char* kItems[] = {
-    "Transmision South façade [Wh/m²]", "Transmision West façade [Wh/m²]",   "Transmision East façade [Wh/m²]",
-    "Transmision North façade [Wh/m²]", "Transmision All Façade [Wh/m²]",    "Transmision South windows [Wh/m²]",
-    "Transmision West windows [Wh/m²]", "Transmision East windows [Wh/m²]",  "Transmision North windows [Wh/m²]",
-    "Transmision All windows [Wh/m²]",  "Transmision South doors [Wh/m²]",   "Transmision West doors [Wh/m²]",
-    "Transmision East doors [Wh/m²]",   "Transmision North doors [Wh/m²]",   "Transmision All doors [Wh/m²]",
-    "Transmision Ground slab [Wh/m²]",  "Transmision Roof construction [Wh/m²]", "Transmision Roof windows [Wh/m²]",
-    "Transmision Roof total [Wh/m²]",   "Transmision Total [Wh/m²]",         "Leakage [Wh/m²]",
-    "Ventilation [Wh/m²]",              "Avloppsförluster [Wh/m²]"};
+// The column heads, from column B every second column: the class's day and
+// night values side by side.
+constexpr std::pair<int, const char*> kItems[] = {
+    {19800, "Transmission south façade [Wh/m²]"},
+    {19801, "Transmission west façade [Wh/m²]"},
+    {19802, "Transmission east façade [Wh/m²]"},
+    {19803, "Transmission north façade [Wh/m²]"},
+    {19804, "Transmission all façades [Wh/m²]"},
+    {19805, "Transmission south windows [Wh/m²]"},
+    {19806, "Transmission west windows [Wh/m²]"},
+    {19807, "Transmission east windows [Wh/m²]"},
+    {19808, "Transmission north windows [Wh/m²]"},
+    {19809, "Transmission all windows [Wh/m²]"},
+    {19810, "Transmission south doors [Wh/m²]"},
+    {19811, "Transmission west doors [Wh/m²]"},
+    {19812, "Transmission east doors [Wh/m²]"},
+    {19813, "Transmission north doors [Wh/m²]"},
+    {19814, "Transmission all doors [Wh/m²]"},
+    {19815, "Transmission ground slab [Wh/m²]"},
+    {19816, "Transmission roof construction [Wh/m²]"},
+    {19817, "Transmission roof windows [Wh/m²]"},
+    {19818, "Transmission roof in all [Wh/m²]"},
+    {19819, "Transmission in all [Wh/m²]"},
+    {19820, "Leakage [Wh/m²]"},
+    {19821, "Ventilation [Wh/m²]"},
+    {19822, "Drain losses [Wh/m²]"},
+};
 
 }  // namespace
 
@@ -72,12 +92,16 @@ DistributionExportOutcome ExportEnergyDistribution(ProjectSession& session, cons
     std::snprintf(stamp, sizeof stamp, "%.0f", session.project().record.Pv_ChangeTime);
     book.Text(1, 2, text(2914) + stamp);
     book.Text(2, 1, "FTemp [°C]");
-    for (int i = 0; i < 23; ++i) book.Text(2, 2 + 2 * i, kItems[i]);
-    book.Text(2, 48, "Duration [h]");
-    book.Text(2, 49, "Duration [h]");
+    for (int i = 0; i < 23; ++i)
+        book.Text(2, 2 + 2 * i, TextOrDefault(session.services().text, kItems[i].first, kItems[i].second));
+    const std::string duration = TextOrDefault(session.services().text, 19823, "Duration [h]");
+    book.Text(2, 48, duration);
+    book.Text(2, 49, duration);
+    const std::string day = TextOrDefault(session.services().text, 481, "Day"),
+                      night = TextOrDefault(session.services().text, 480, "Night");
     for (int i = 1; i <= 24; ++i) {
-        book.Text(3, 2 * i, "Dag");
-        book.Text(3, 2 * i + 1, "Natt");
+        book.Text(3, 2 * i, day);
+        book.Text(3, 2 * i + 1, night);
     }
     int last = 3;
     for (const auto& [at, value] : rows.cells()) {

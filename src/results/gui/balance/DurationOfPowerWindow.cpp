@@ -373,13 +373,20 @@ bool DurationOfPowerWindow::exportTo(const std::filesystem::path& file) {
     t.typeOfPower = type_->currentText().toStdString();
     t.choices = {year_->currentText().toStdString(), day_->currentText().toStdString(), week_->currentText().toStdString()};
     t.unit = unit_->currentText().toStdString();
+    t.labels = {WindowText(session_, 19825, "Part of year").toStdString(),
+                WindowText(session_, 17313, "Part of the day").toStdString(),
+                WindowText(session_, 19826, "Part of week").toStdString()};
+    t.timeUnit = WindowText(session_, 19827, "hour").toStdString();
+    t.heads = {WindowText(session_, 19865, "Time Total").toStdString(), WindowText(session_, 19866, "Time").toStdString(),
+               WindowText(session_, 19867, "Total").toStdString(),
+               WindowText(session_, 19868, "Temperature").toStdString()};
     const QStringList parts = Parts(session_, type_->currentIndex() <= 1);
     for (int k = 0; k < 3; ++k) t.parts[static_cast<std::size_t>(k)] = parts[k].toStdString();
     try {
         ExportPowerDuration(file, PowerDurationTable(curve_), t);
         return true;
     } catch (const std::exception& e) {
-        session_.services().ui.message(std::string("The workbook could not be written: ") + e.what(), "KD7",
+        session_.services().ui.message(WindowText(session_, 19828, "The workbook could not be written: ").toStdString() + e.what(), "KD7",
                                        MessageIcon::Warning);
         return false;
     }

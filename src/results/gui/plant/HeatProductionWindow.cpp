@@ -393,7 +393,7 @@ ExportTable HeatProductionWindow::exportTable() const {
     in.title = s_.title;
     in.changeTime = s_.changeTime;
     in.decimalSign = s_.decimalSign;
-    return FillExportTable(in);
+    return FillExportTable(in, s_.text);
 }
 
 void HeatProductionWindow::exportText() {
