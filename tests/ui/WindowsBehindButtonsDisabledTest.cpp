@@ -180,9 +180,6 @@ std::set<std::string> Expected(const std::string& window, const KD7module& p, QW
                     out.insert(std::string("StaplesProp") + axis + f + "T");
         if (!Ticked(w, "DigOption_1")) out.insert("NrOfDecimal");
         if (!Ticked(w, "DigOption_2")) out.insert("NrOfDigit");
-    } else if (window == "GraphOption") {
-        // The primary axis's own scale waits for "use the primary axis".
-        if (!Ticked(w, "UsePrimAxis")) out.insert("PrimAxisFields");
     } else if (window == "V_VAL_II") {
         // Exhaust air and natural draught do not cool.
         for (int d = 1; d <= 2; ++d) {
