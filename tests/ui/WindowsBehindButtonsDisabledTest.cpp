@@ -202,12 +202,6 @@ std::set<std::string> Expected(const std::string& window, const KD7module& p, QW
 // Controls found disabled for want of their code, in windows other helpers
 // edit this round: reported at each run, left to those windows' owners.
 const std::map<std::string, std::set<std::string>> kLeftToOwners = {
-    // The window-airing button of the system-values dialog has no dialog yet.
-    {"V_VAL_II", {"SettingWindows_1", "SettingWindows_2"}},
-    // The system editor opened from the system-values dialog gets neither
-    // the loads for "Beräkna..." nor the run's average flows for its fan
-    // picture (from the climate-control dialog it gets both).
-    {"V_CAV", {"CalcHygFlow", "FanPic"}},
     // The month table's year table, power values and electricity switches.
     {"MonthData", {"TableType_1", "Types_1", "IsEl_1", "IsEl_2"}},
     // A study's or a combined run's "Stopp" while nothing runs.
