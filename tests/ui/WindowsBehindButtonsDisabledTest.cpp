@@ -204,12 +204,6 @@ std::set<std::string> Expected(const std::string& window, const KD7module& p, QW
 const std::map<std::string, std::set<std::string>> kLeftToOwners = {
     // The month table's year table, power values and electricity switches.
     {"MonthData", {"TableType_1", "Types_1", "IsEl_1", "IsEl_2"}},
-    // A study's or a combined run's "Stopp" while nothing runs.
-    {"ParametricstudiesGenerell", {"Stop"}},
-    {"ParametricstudiesPrimHeat", {"Stop"}},
-    {"Multiruns", {"Stop"}},
-    // The scenario window's removal of a kept supply while none is kept.
-    {"Scenario", {"EnegRemove"}},
 };
 
 // Windows whose disabled controls another table holds.
