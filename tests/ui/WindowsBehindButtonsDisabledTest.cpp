@@ -195,16 +195,19 @@ std::set<std::string> Expected(const std::string& window, const KD7module& p, QW
         const int kind = p.ventilation.Bv_Systemval(1);
         if (kind < 1 || kind > 3) out.insert("invalue_5");
         if (kind != 1 && kind != 2) out.insert("AktivNattkylaParameter");
+    } else if (window == "MonthData") {
+        // The year table and the power values cannot be chosen; the
+        // electricity total always counts as electricity, and the cooling
+        // machines' box, where it shows, follows the system's cooling factors.
+        out.insert({"TableType_1", "Types_1", "IsEl_1"});
+        if (auto* b = w->findChild<QWidget*>("IsEl_2"); b && b->isVisibleTo(w)) out.insert("IsEl_2");
     }
     return out;
 }
 
 // Controls found disabled for want of their code, in windows other helpers
 // edit this round: reported at each run, left to those windows' owners.
-const std::map<std::string, std::set<std::string>> kLeftToOwners = {
-    // The month table's year table, power values and electricity switches.
-    {"MonthData", {"TableType_1", "Types_1", "IsEl_1", "IsEl_2"}},
-};
+const std::map<std::string, std::set<std::string>> kLeftToOwners = {};
 
 // Windows whose disabled controls another table holds.
 const std::set<std::string> kTabledElsewhere = {"V_VAL_I", "OptionForm", "energitaxa", "EnergiTillforsel_2"};
