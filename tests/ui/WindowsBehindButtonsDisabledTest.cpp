@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLabel>
@@ -100,6 +101,8 @@ const Road kRoads[] = {
     {"MNUFile_tools", {"OptionBlankett"}},
     {"MNUBackUp_Free", {}},
     {"MNU_TESTNEW", {}},
+    // The 2017 hot-water window, entry 26 of the developer launcher.
+    {"MNU_TESTNEW", {"Meny_26"}},
     {"mnusc21", {}},
     {"MNUHelp_aboat", {}},
 };
@@ -201,6 +204,35 @@ std::set<std::string> Expected(const std::string& window, const KD7module& p, QW
         // machines' box, where it shows, follows the system's cooling factors.
         out.insert({"TableType_1", "Types_1", "IsEl_1"});
         if (auto* b = w->findChild<QWidget*>("IsEl_2"); b && b->isVisibleTo(w)) out.insert("IsEl_2");
+    } else if (window == "HotWater_BEN") {
+        // The 2017 hot-water window locks each box that its input kinds
+        // calculate. The BEN lock calculates every energy and design box.
+        const bool ben = Ticked(w, "UseBen");
+        auto chosen = [w](const char* combo) {
+            auto* c = w->findChild<QComboBox*>(combo);
+            return c ? c->currentIndex() : -1;
+        };
+        const int energy = chosen("Energy_DataType"), k = chosen("Power_DataType");
+        const char* energyBoxes[3] = {"Volym", "Energy_Building", "Energy_Spec"};
+        for (int i = 0; i < 3; ++i)
+            if (ben || i != energy) out.insert(energyBoxes[i]);
+        if (ben) out.insert("Energy_DataType");
+        // Of the design chain the box of the chosen quantity is typed; the
+        // flow per tapping point and the accumulator always are.
+        if (ben || k != 0 || Ticked(w, "AreaSameAsBuilding")) out.insert("HotWater_BuildingArea");
+        const char* chain[6] = {nullptr, "NrOfUnits", "Flow_Norm", "Flow_Expected", "Power_Building", "Power_Spec"};
+        for (int q = 1; q <= 5; ++q)
+            if (ben || q != k) out.insert(chain[q]);
+        // The design-flow methods are the dwellings'; a method's own factors
+        // are typed only under the user's own method (the last).
+        if (!Ticked(w, "typval_0") && !Ticked(w, "typval_1")) out.insert("DimMetod");
+        if (chosen("DimMetod") != 5) out.insert({"gm", "Qm", "a", "Fi"});
+        // Under the BEN lock only the constant flow with its temperature profile.
+        if (ben) out.insert({"DistSTAR_Option_0", "DistSTAR_Option_1", "DistSTAR_Option_3"});
+        for (auto it = out.begin(); it != out.end();) {
+            auto* box = w->findChild<QWidget*>(QString::fromStdString(*it));
+            it = box && box->isVisibleTo(w) ? std::next(it) : out.erase(it);
+        }
     }
     return out;
 }
