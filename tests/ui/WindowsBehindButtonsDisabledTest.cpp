@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLabel>
@@ -100,6 +101,8 @@ const Road kRoads[] = {
     {"MNUFile_tools", {"OptionBlankett"}},
     {"MNUBackUp_Free", {}},
     {"MNU_TESTNEW", {}},
+    // The 2017 hot-water window, entry 26 of the developer launcher.
+    {"MNU_TESTNEW", {"Meny_26"}},
     {"mnusc21", {}},
     {"MNUHelp_aboat", {}},
 };
@@ -180,9 +183,6 @@ std::set<std::string> Expected(const std::string& window, const KD7module& p, QW
                     out.insert(std::string("StaplesProp") + axis + f + "T");
         if (!Ticked(w, "DigOption_1")) out.insert("NrOfDecimal");
         if (!Ticked(w, "DigOption_2")) out.insert("NrOfDigit");
-    } else if (window == "GraphOption") {
-        // The primary axis's own scale waits for "use the primary axis".
-        if (!Ticked(w, "UsePrimAxis")) out.insert("PrimAxisFields");
     } else if (window == "V_VAL_II") {
         // Exhaust air and natural draught do not cool.
         for (int d = 1; d <= 2; ++d) {
@@ -198,28 +198,48 @@ std::set<std::string> Expected(const std::string& window, const KD7module& p, QW
         const int kind = p.ventilation.Bv_Systemval(1);
         if (kind < 1 || kind > 3) out.insert("invalue_5");
         if (kind != 1 && kind != 2) out.insert("AktivNattkylaParameter");
+    } else if (window == "MonthData") {
+        // The year table and the power values cannot be chosen; the
+        // electricity total always counts as electricity, and the cooling
+        // machines' box, where it shows, follows the system's cooling factors.
+        out.insert({"TableType_1", "Types_1", "IsEl_1"});
+        if (auto* b = w->findChild<QWidget*>("IsEl_2"); b && b->isVisibleTo(w)) out.insert("IsEl_2");
+    } else if (window == "HotWater_BEN") {
+        // The 2017 hot-water window locks each box that its input kinds
+        // calculate. The BEN lock calculates every energy and design box.
+        const bool ben = Ticked(w, "UseBen");
+        auto chosen = [w](const char* combo) {
+            auto* c = w->findChild<QComboBox*>(combo);
+            return c ? c->currentIndex() : -1;
+        };
+        const int energy = chosen("Energy_DataType"), k = chosen("Power_DataType");
+        const char* energyBoxes[3] = {"Volym", "Energy_Building", "Energy_Spec"};
+        for (int i = 0; i < 3; ++i)
+            if (ben || i != energy) out.insert(energyBoxes[i]);
+        if (ben) out.insert("Energy_DataType");
+        // Of the design chain the box of the chosen quantity is typed; the
+        // flow per tapping point and the accumulator always are.
+        if (ben || k != 0 || Ticked(w, "AreaSameAsBuilding")) out.insert("HotWater_BuildingArea");
+        const char* chain[6] = {nullptr, "NrOfUnits", "Flow_Norm", "Flow_Expected", "Power_Building", "Power_Spec"};
+        for (int q = 1; q <= 5; ++q)
+            if (ben || q != k) out.insert(chain[q]);
+        // The design-flow methods are the dwellings'; a method's own factors
+        // are typed only under the user's own method (the last).
+        if (!Ticked(w, "typval_0") && !Ticked(w, "typval_1")) out.insert("DimMetod");
+        if (chosen("DimMetod") != 5) out.insert({"gm", "Qm", "a", "Fi"});
+        // Under the BEN lock only the constant flow with its temperature profile.
+        if (ben) out.insert({"DistSTAR_Option_0", "DistSTAR_Option_1", "DistSTAR_Option_3"});
+        for (auto it = out.begin(); it != out.end();) {
+            auto* box = w->findChild<QWidget*>(QString::fromStdString(*it));
+            it = box && box->isVisibleTo(w) ? std::next(it) : out.erase(it);
+        }
     }
     return out;
 }
 
 // Controls found disabled for want of their code, in windows other helpers
 // edit this round: reported at each run, left to those windows' owners.
-const std::map<std::string, std::set<std::string>> kLeftToOwners = {
-    // The window-airing button of the system-values dialog has no dialog yet.
-    {"V_VAL_II", {"SettingWindows_1", "SettingWindows_2"}},
-    // The system editor opened from the system-values dialog gets neither
-    // the loads for "Beräkna..." nor the run's average flows for its fan
-    // picture (from the climate-control dialog it gets both).
-    {"V_CAV", {"CalcHygFlow", "FanPic"}},
-    // The month table's year table, power values and electricity switches.
-    {"MonthData", {"TableType_1", "Types_1", "IsEl_1", "IsEl_2"}},
-    // A study's or a combined run's "Stopp" while nothing runs.
-    {"ParametricstudiesGenerell", {"Stop"}},
-    {"ParametricstudiesPrimHeat", {"Stop"}},
-    {"Multiruns", {"Stop"}},
-    // The scenario window's removal of a kept supply while none is kept.
-    {"Scenario", {"EnegRemove"}},
-};
+const std::map<std::string, std::set<std::string>> kLeftToOwners = {};
 
 // Windows whose disabled controls another table holds.
 const std::set<std::string> kTabledElsewhere = {"V_VAL_I", "OptionForm", "energitaxa", "EnergiTillforsel_2"};

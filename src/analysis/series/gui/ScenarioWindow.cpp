@@ -319,8 +319,8 @@ void Scenario::showKeptSupplies() {
     QStringList kept;
     for (int k = 1; k <= kScenarioSupplies; ++k)
         if (memory_.supplies[static_cast<std::size_t>(k - 1)]) kept << QString::number(k);
+    // The removal stays enabled: with no set kept it removes nothing.
     ui_->EnegKept->setText(kept.isEmpty() ? QString("Inga egna set") : "Egna set: " + kept.join(", "));
-    ui_->EnegRemove->setEnabled(!kept.isEmpty());
 }
 
 // One calculation of a copy of the project, on a thread of its own; the

@@ -71,9 +71,9 @@ void Multiruns::run() {
     };
     ui_->Command1->setEnabled(false);
     ui_->Command2->setEnabled(false);
-    ui_->Stop->setEnabled(true);
+    // "Stopp" stays enabled; pressed while idle it does nothing, as the run
+    // above starts with the stop request cleared.
     const SeriesOutcome out = RunSeries(p, r, texts_, units, SeriesUserDay(p), session_.services().ui, sessions_, o);
-    ui_->Stop->setEnabled(false);
     ui_->Command1->setEnabled(true);
     ui_->Command2->setEnabled(true);
     ui_->Status->setText(QString("%1 calculated, %2 written").arg(out.calculated).arg(out.written));

@@ -100,7 +100,8 @@ void StudyWindowBase::running(bool on) {
     ui_->Draw->setEnabled(!on);
     ui_->EXCEL->setEnabled(!on);
     ui_->Cancel->setEnabled(!on);
-    ui_->Stop->setEnabled(on);
+    // "Stopp" stays enabled: pressed while nothing runs it does nothing,
+    // since each run starts with the stop request cleared.
 }
 
 void StudyWindowBase::drawChart(const StudyChartData& d) {

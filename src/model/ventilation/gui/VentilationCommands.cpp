@@ -305,6 +305,8 @@ void VentilationCommands::Register(CommandTable& c) {
                 svc.templateFolder = s_.settings->Adress().ClimateControl()->Dir;
                 svc.units = &systemUnits_;
                 svc.benActive = p.RegulationCheck.BEN.Active();
+                svc.averageFlows = [this] { return AverageFlowView::FromRun(s_.session->project().run.Bv_AverageFlow); };
+                svc.loads = &s_.session->project().loads;
                 // The coils' design powers of the last run: the year result
                 // holds W/m², the dialog shows kW of the whole building.
                 svc.coilPowers = [this] {

@@ -63,10 +63,13 @@ TEST_F(SeriesWindow, CreateThenRunFillsTheVariantColumns) {
 
     w->lastColumn()->setText("C");
     w->output(0)->setChecked(true);
+    // "Stopp" pressed while nothing runs does nothing: both columns still run.
+    ASSERT_TRUE(w->stopButton()->isEnabled());
+    w->stopButton()->click();
     w->runButton()->click();
     EXPECT_EQ(w->status()->text(), "2 calculated, 2 written");
     EXPECT_TRUE(w->runButton()->isEnabled());
-    EXPECT_FALSE(w->stopButton()->isEnabled());
+    EXPECT_TRUE(w->stopButton()->isEnabled());
     const auto said = ui.messages();
     EXPECT_EQ(std::count(said.begin(), said.end(), "Cant find heat file!"), 1) << "once per run";
 

@@ -103,7 +103,9 @@ TEST_F(StudyWindows, BuildingStudyDrawsOnCopiesAndExports) {
     EXPECT_EQ(w->table().labels.size(), 11u);
     EXPECT_EQ(w->table().labels.front(), "0");
     EXPECT_EQ(w->table().labels.back(), "10");
-    EXPECT_FALSE(w->stopButton()->isEnabled());
+    // "Stopp" while nothing runs does nothing: the next run goes through.
+    ASSERT_TRUE(w->stopButton()->isEnabled());
+    w->stopButton()->click();
 
     const Bytes before = projectBytes("copy.kd7");
     w->minimum()->setText("0.5");
@@ -385,7 +387,10 @@ TEST_F(StudyWindows, ScenarioSetRemovedAndTheBoxesFollowTheRun) {
     auto* w = qobject_cast<Scenario*>(launch(15, "Scenario"));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->keptSupplies()->text(), "Inga egna set");
-    EXPECT_FALSE(w->removeSupplyButton()->isEnabled());
+    // With no set kept the removal removes nothing.
+    ASSERT_TRUE(w->removeSupplyButton()->isEnabled());
+    w->removeSupplyButton()->click();
+    EXPECT_EQ(w->keptSupplies()->text(), "Inga egna set");
     w->supplySlot()->setValue(2);
     w->supplyButton()->click();
     auto* supply = w->findChild<QDialog*>("EnergiTillforsel_2");
@@ -399,7 +404,6 @@ TEST_F(StudyWindows, ScenarioSetRemovedAndTheBoxesFollowTheRun) {
     w->supplySlot()->setValue(2);
     w->removeSupplyButton()->click();
     EXPECT_EQ(w->keptSupplies()->text(), "Inga egna set");
-    EXPECT_FALSE(w->removeSupplyButton()->isEnabled());
 
     // Two climates, two types, two systems, one calculation each: with no
     // set left the lines name no system.

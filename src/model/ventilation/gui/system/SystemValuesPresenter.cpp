@@ -72,6 +72,8 @@ SystemValuesPresenter::SystemValuesPresenter(VentilationState& project, Building
     ms.ui = s_.ui;
     ms.text = s_.text;
     ms.decimalSign = s_.decimalSign;
+    ms.averageFlows = s_.averageFlows;
+    ms.loads = s_.loads;
     model_ = std::make_unique<ClimateSystemPresenter>(project_, building_, std::move(ms));
     VentilationState& v = model_->draft();
     const VentilationState& p = project_;

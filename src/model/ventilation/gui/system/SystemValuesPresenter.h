@@ -48,6 +48,10 @@ public:
         // The design supply-air flow of user-day type u (l/s m²) as the last
         // calculation found it; empty: the stored one stays.
         std::function<float(int u)> designFlow;
+        // Handed to the system editor: the run's average flows for its fan
+        // picture and the loads for its hygienic-flow calculator.
+        std::function<AverageFlowTable()> averageFlows{};
+        const LoadState* loads = nullptr;
         char decimalSign = '.';
         // "Inget Klimathållningssystem" is offered (the program's setting).
         bool noSystemChoice = false;
