@@ -64,7 +64,8 @@ struct WindowAiringMenu : test::DwellingDesktop {
         EXPECT_NE(f, nullptr);
         if (f) {
             EXPECT_TRUE(f->isVisible());
-            EXPECT_FALSE(w->findChild<QPushButton*>("extrem_knapp")->isEnabled());
+            // Modal, so the dialog beneath takes no click while it is up.
+            EXPECT_EQ(f->windowModality(), Qt::ApplicationModal);
         }
         return f;
     }
@@ -99,7 +100,6 @@ TEST_F(WindowAiringMenu, RefusedAndCancelledKeepTheProjectAndOkStoresTheDegrees)
     EXPECT_EQ(p.ventilation.Bv_Fonsteroppning, stored);
     Press(*f, "avbryt");
     QCoreApplication::processEvents();
-    EXPECT_TRUE(w->findChild<QPushButton*>("extrem_knapp")->isEnabled());
     Press(*w, "Cancel");
     EXPECT_FALSE(session->Changed());
     EXPECT_EQ(saved(), before);

@@ -113,10 +113,12 @@ private:
     // The climate-control templates named in the system-values dialog.
     SystemUnitList systemUnits_;
     // The window-airing dialog over `over`; its OK stores and recalculates.
-    void openAiring(QWidget* over, QPushButton* button);
+    void openAiring(QWidget* over);
 };
 
-void VentilationCommands::openAiring(QWidget* over, QPushButton* button) {
+// The airing window is modal over the dialog that opened it, so its button
+// needs no disabling while it is up.
+void VentilationCommands::openAiring(QWidget* over) {
     auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
     const KD7module& q = s_.session->project();
     WindowAiringDialog::Services as{&s_.session->services().ui, text,
@@ -131,10 +133,6 @@ void VentilationCommands::openAiring(QWidget* over, QPushButton* button) {
     if (s_.texts) TranslateDesignCaptions(*f, *s_.texts, HvacWindowTexts("FonsteroppningarForm"));
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->setWindowModality(Qt::ApplicationModal);
-    if (button) {
-        button->setEnabled(false);
-        QObject::connect(f, &QDialog::finished, button, [button] { button->setEnabled(true); });
-    }
     f->show();
 }
 
@@ -325,7 +323,7 @@ void VentilationCommands::Register(CommandTable& c) {
                     QMetaObject::invokeMethod(window(), [this] { run("MNUVkv"); }, Qt::QueuedConnection);
                 }, window(), unitList);
                 w->setObjectName("V_VAL_II");
-                QObject::connect(w, &SystemValuesWindow::airingRequested, window(), [this, w] { openAiring(w, nullptr); });
+                QObject::connect(w, &SystemValuesWindow::airingRequested, window(), [this, w] { openAiring(w); });
                 // The system editor opened from here edits the fan schedules in this draft.
                 *fans = new FanScheduleDraft(s_.settings->GS(), s_.session->services().ui, text, w);
                 return w;
@@ -382,7 +380,7 @@ void VentilationCommands::Register(CommandTable& c) {
                 // The opening degrees are the project's own: a change is stored
                 // and recalculated at once, whatever the dialog does after.
                 QObject::connect(w, &SystemTypeWindow::airingRequested, window(),
-                                 [this, w] { openAiring(w, w->findChild<QPushButton*>("extrem_knapp")); });
+                                 [this, w] { openAiring(w); });
                 // The return-air window over the dialogs: its OK fills the
                 // system editor's recovery box.
                 QObject::connect(w, &SystemTypeWindow::returnAirRequested, window(), [this] { run("REturnAir"); });
