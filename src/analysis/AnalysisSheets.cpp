@@ -105,7 +105,7 @@ void BarLabel(DrawO& d, const std::string& s, int k, double b, double T) {
 }
 
 void BarSheet(DrawO& d, const TotalAnalysClass& a, bool printTexts, float zoom, P::RowTable table,
-              const std::string& title) {
+              const std::string& title, const Texts& texts) {
     const double Z = zoom == 0 ? 1.0 : zoom;
     const int n = Steps(a);
     const double b = 100.0 / (n + 1);
@@ -129,7 +129,7 @@ void BarSheet(DrawO& d, const TotalAnalysClass& a, bool printTexts, float zoom, 
     StepFlags flags;
     for (int k = 0; k <= n; ++k) {
         Line(d, k * b, 0, k * b, -T / 100.0, kBlack);
-        const std::string s = StepText(a, k, flags);
+        const std::string s = StepText(a, k, flags, texts);
         if (printTexts) BarLabel(d, s, k, b, T);
         const double x0 = k * b + b / 10, x1 = (k + 1) * b - b / 10;
         const double v0 = Value(a, table, 0, k), v1 = Value(a, table, 1, k), v2 = Value(a, table, 2, k),
@@ -145,10 +145,10 @@ void BarSheet(DrawO& d, const TotalAnalysClass& a, bool printTexts, float zoom, 
 
 }  // namespace
 
-std::string StepText(const TotalAnalysClass& a, int k, StepFlags& flags) {
+std::string StepText(const TotalAnalysClass& a, int k, StepFlags& flags, const Texts& texts) {
     const int measures = Measures(a);
     if (flags.flag.size() < static_cast<std::size_t>(measures) + 1) flags.flag.resize(static_cast<std::size_t>(measures) + 1);
-    if (k == 0) return "Före åtgärder";
+    if (k == 0) return TextOrDefault(texts, 11500, "Före åtgärder");
     const int v = k <= TotalAnalysClass::kMaxPosition ? a.Position(k).ValdÅtgärd : 0;
     if (v >= 1 && v <= measures) {
         // The group taken together in one step: the combination group.
@@ -164,22 +164,22 @@ std::string StepText(const TotalAnalysClass& a, int k, StepFlags& flags) {
     for (int i = 1; i <= measures; ++i)
         if (flags.flag[static_cast<std::size_t>(i)]) L.push_back(i);
     // Counted once per measure: a measure flagged again names no empty place.
-    if (L.empty()) return "Inga åtgärder";
-    if (L.size() == 1) return "Efter åtgärd " + std::to_string(L[0]);
-    std::string s = "Efter åtgärder ";
+    if (L.empty()) return TextOrDefault(texts, 11501, "Inga åtgärder");
+    if (L.size() == 1) return TextWith(texts, 11502, "Efter åtgärd %1", {std::to_string(L[0])});
+    std::string s;
     for (std::size_t i = 0; i + 1 < L.size(); ++i) s += (i ? ", " : "") + std::to_string(L[i]);
-    return s + " och " + std::to_string(L.back());
+    return TextWith(texts, 11503, "Efter åtgärder %1 och %2", {s, std::to_string(L.back())});
 }
 
-void PrintEnergiförbrukning(DrawO& d, const TotalAnalysClass& a, bool printTexts, float zoom) {
-    BarSheet(d, a, printTexts, zoom, P::EnergiResult, "Energiförbrukning [MWh/år]");
+void PrintEnergiförbrukning(DrawO& d, const TotalAnalysClass& a, bool printTexts, float zoom, const Texts& texts) {
+    BarSheet(d, a, printTexts, zoom, P::EnergiResult, TextOrDefault(texts, 11504, "Energiförbrukning [MWh/år]"), texts);
 }
 
-void PrintDriftkostnad(DrawO& d, const TotalAnalysClass& a, bool printTexts, float zoom) {
-    BarSheet(d, a, printTexts, zoom, P::DriftKostnad, "Driftkostnad [Kkr/år]");
+void PrintDriftkostnad(DrawO& d, const TotalAnalysClass& a, bool printTexts, float zoom, const Texts& texts) {
+    BarSheet(d, a, printTexts, zoom, P::DriftKostnad, TextOrDefault(texts, 11505, "Driftkostnad [Kkr/år]"), texts);
 }
 
-void PrintBesparing(DrawO& d, const TotalAnalysClass& a, bool printTexts, float zoom) {
+void PrintBesparing(DrawO& d, const TotalAnalysClass& a, bool printTexts, float zoom, const Texts& texts) {
     const double Z = zoom == 0 ? 1.0 : zoom;
     const double s = 8;  // the sheets' font size
     const int last = Steps(a);
@@ -220,7 +220,7 @@ void PrintBesparing(DrawO& d, const TotalAnalysClass& a, bool printTexts, float 
         }
     Line(d, SC, 0, SC, YT, kLightBlue);
     Line(d, 0, SS, XT, SS, kLightBlue);
-    if (printTexts) Text(d, 0.85 * XT, -0.1 * YT, "Investering [kr]");
+    if (printTexts) Text(d, 0.85 * XT, -0.1 * YT, TextOrDefault(texts, 11506, "Investering [kr]"));
     for (int i = 0; i <= kMaxGridLines && i * YM <= YT * 1.000001; ++i) {
         const double y = i * YM;
         Line(d, -0.01 * XT, y, XT, y, kGrey);
@@ -231,8 +231,9 @@ void PrintBesparing(DrawO& d, const TotalAnalysClass& a, bool printTexts, float 
         }
     }
     if (printTexts) {
-        if (s < 12) Text(d, -0.005 * XT, 1.05 * YT, "Besparing [kr/år]");
-        else Text(d, -0.01 * XT, 1.1 * YT, "Besparing [kr/år]");
+        const std::string saving = TextOrDefault(texts, 11507, "Besparing [kr/år]");
+        if (s < 12) Text(d, -0.005 * XT, 1.05 * YT, saving);
+        else Text(d, -0.01 * XT, 1.1 * YT, saving);
     }
     d.DrawWidth(1);
     Line(d, 0, 0, 0, YT, kBlack);
@@ -276,7 +277,7 @@ void PrintBesparing(DrawO& d, const TotalAnalysClass& a, bool printTexts, float 
                 d.DrawWidth(requirement ? 4 : 2);
                 Line(d, x0, y0, x1, y1, requirement ? kDarkRed : kGrey);
                 if (i == N && printTexts) {
-                    const std::string label = requirement ? "Krav " + Fixed(r, 1) + "%"
+                    const std::string label = requirement ? TextWith(texts, 11508, "Krav %1%", {Fixed(r, 1)})
                                               : k == 0    ? Fixed(r, 1) + "%"
                                                           : Whole(r) + "%";
                     Text(d, x1, y1, label);
@@ -295,7 +296,8 @@ void PrintBesparing(DrawO& d, const TotalAnalysClass& a, bool printTexts, float 
                 d.CurrentX(px + p.kostnad / 2 + XT / 100);
                 d.CurrentY(py + sav(i) / 2);
                 const int v = p.ValdÅtgärd;
-                const std::string name = v >= 1 && v <= Measures(a) ? a.Åtgärd(v).NamnCmx() : std::string();
+                const std::string name =
+                    v >= 1 && v <= Measures(a) ? ShownMeasureName(a.Åtgärd(v).NamnCmx(), texts) : std::string();
                 d.PrintItW(std::to_string(v) + " " + name + " " + " (" + Fixed(p.IntRäntaTot, 1) + "%)");
             }
             Line(d, px, py, nx, ny, kDarkRed);

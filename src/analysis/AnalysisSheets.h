@@ -5,6 +5,7 @@
 // saving against the accumulated investment over the profitability curves.
 // Each sheet fills the rate table it samples its curves at itself, so a
 // picture never depends on which sheet was drawn before.
+#include "base/Texts.h"
 #include "model/analysis/TotalAnalysClass.h"
 
 #include <string>
@@ -22,16 +23,19 @@ struct StepFlags {
 
 // The label under step k's bar: "Före åtgärder" for step 0, else every
 // measure flagged so far ("Efter åtgärder 3, 7 och 12"); step k's measure,
-// or its whole group, is flagged first.
-std::string StepText(const TotalAnalysClass& a, int k, StepFlags& flags);
+// or its whole group, is flagged first. In the language of `texts`,
+// Swedish without one.
+std::string StepText(const TotalAnalysClass& a, int k, StepFlags& flags, const Texts& texts = {});
 
 // The bar sheets: "Energiförbrukning [MWh/år]" over `EnergiResult`,
 // "Driftkostnad [Kkr/år]" over `DriftKostnad`, steps 0..AntalImplementeringar.
-void PrintEnergiförbrukning(DrawO& d, const TotalAnalysClass& a, bool printTexts, float zoom);
-void PrintDriftkostnad(DrawO& d, const TotalAnalysClass& a, bool printTexts, float zoom);
+// Every text a sheet draws is in the language of `texts`; the measures'
+// typed names stand as typed.
+void PrintEnergiförbrukning(DrawO& d, const TotalAnalysClass& a, bool printTexts, float zoom, const Texts& texts = {});
+void PrintDriftkostnad(DrawO& d, const TotalAnalysClass& a, bool printTexts, float zoom, const Texts& texts = {});
 // The savings sheet over the first `AntalSimulationPoints` steps (the
 // result window's step count); the requirement curve at `LägstaLönsamhet`.
-void PrintBesparing(DrawO& d, const TotalAnalysClass& a, bool printTexts, float zoom);
+void PrintBesparing(DrawO& d, const TotalAnalysClass& a, bool printTexts, float zoom, const Texts& texts = {});
 
 // The report's diagram places: the row each of the three diagrams starts at
 // (64 rows a page, each diagram 19 rows and its caption 2) and the page it

@@ -14,6 +14,8 @@
 #include "print/DrawO.h"
 #include "settings/PrinterProp.h"
 
+#include "LanguageFiles.h"
+#include "LanguageWords.h"
 #include "RecordingSurface.h"
 #include "TempDir.h"
 
@@ -111,6 +113,51 @@ TEST(AnalysisResults, StepTextNamesEveryMeasureTakenSoFarAndWholeGroups) {
     StepFlags g;
     TotalAnalysClass b = Fixture(3, {3});
     EXPECT_EQ(StepText(b, 1, g), "Efter åtgärd 3");
+}
+
+// Every text the three sheets draw follows the chosen language: the bar
+// labels, the titles, the axis titles and the requirement curve's label. A
+// built-in measure name follows the language too; typed names stay as typed.
+TEST(AnalysisResults, TheSheetsDrawTheirTextsInTheChosenLanguage) {
+    TotalAnalysClass a = Fixture(5, {2, 1, 5});
+    const std::vector<std::string> typed = {"Vägg", "Tak", "Golv", "Dörr"};
+    for (int i : {2, 3, 4, 5}) a.Åtgärd(i).Namn = typed[static_cast<std::size_t>(i - 2)];
+    a.Åtgärd(1).Namn = "Bättre fönster";
+    a.Åtgärd(2).KombinationsIndex = 2;
+    a.Åtgärd(4).KombinationsIndex = 2;
+    a.AntalSimulationPoints = 3;
+    a.LägstaLönsamhet = 6;
+    const struct {
+        const char* file;
+        test::ShownLanguage shown;
+        std::vector<std::string> drawn;
+    } cases[] = {
+        {"english.cod", test::ShownLanguage::English,
+         {"Before measures", "After measures 2 and 4", "After measures 1, 2 and 4", "After measures 1, 2, 4 and 5",
+          "Energy use [MWh/yr]", "Operating cost [kkr/yr]", "Investment [kr]", "Saving [kr/yr]", "Requirement 6.0%",
+          "1 Better windows  (14.5%)"}},
+        {"svenska.cod", test::ShownLanguage::Swedish,
+         {"Före åtgärder", "Efter åtgärder 2 och 4", "Efter åtgärder 1, 2 och 4", "Efter åtgärder 1, 2, 4 och 5",
+          "Energiförbrukning [MWh/år]", "Driftkostnad [Kkr/år]", "Investering [kr]", "Besparing [kr/år]", "Krav 6.0%",
+          "1 Bättre fönster  (14.5%)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Texts texts = test::LanguageFile(c.file);
+        Drawing dr;
+        // Wide bars, so that every label is drawn whole on one line.
+        dr.rec.charWidth = 0.01;
+        PrintEnergiförbrukning(dr.d, a, true, 1, texts);
+        PrintDriftkostnad(dr.d, a, true, 1, texts);
+        PrintBesparing(dr.d, a, true, 1, texts);
+        for (const std::string& t : c.drawn)
+            EXPECT_NE(std::find(dr.rec.texts.begin(), dr.rec.texts.end(), t), dr.rec.texts.end()) << t;
+        std::vector<test::ShownText> shown;
+        for (const std::string& t : dr.rec.texts) shown.push_back({"sheet", t});
+        std::string all;
+        for (const std::string& f : test::ForeignTexts(shown, c.shown, typed)) all += "\n  " + f;
+        EXPECT_TRUE(all.empty()) << all;
+    }
 }
 
 TEST(AnalysisResults, BarSheetScalesLabelsAndBars) {

@@ -300,9 +300,9 @@ void AnalysisCommands::openTotalAnalys() {
             r.dataFolder = s_.dataFolder;
             r.texts = [this](int n) { return text(n); };
             switch (what) {
-            case AnalysisOutput::CopyTotal: CopyResultSheet(working, ResultSheet::Savings); break;
-            case AnalysisOutput::CopyEnergy: CopyResultSheet(working, ResultSheet::Energy); break;
-            case AnalysisOutput::CopyCosts: CopyResultSheet(working, ResultSheet::Cost); break;
+            case AnalysisOutput::CopyTotal: CopyResultSheet(working, ResultSheet::Savings, r.texts); break;
+            case AnalysisOutput::CopyEnergy: CopyResultSheet(working, ResultSheet::Energy, r.texts); break;
+            case AnalysisOutput::CopyCosts: CopyResultSheet(working, ResultSheet::Cost, r.texts); break;
             case AnalysisOutput::Workbook: ExportAnalysisWorkbook(working, r); break;
             case AnalysisOutput::Belok:
                 if (const auto f = ExportBelokFile(working, r))
@@ -317,7 +317,8 @@ void AnalysisCommands::openTotalAnalys() {
             case AnalysisOutput::PrintReport: {
                 const MeasureBuilding building = MeasureBuildingOf(s_.session->project().building);
                 const PageFormSources src = PageFormSourcesOf(s_.session->project(), s_.session->files());
-                ChoosePdfAndPrint(*s_.settings, *r.ui, "Totalkoncept.pdf", "Totalkoncept", [&](Printing& engine) {
+                ChoosePdfAndPrint(*s_.settings, *r.ui, "Totalkoncept.pdf", TextOrDefault(r.texts, 11509, "Totalkoncept"),
+                                  [&](Printing& engine) {
                     PrintAnalysisReport(engine, working, building, [&](Printing& e, const std::string& title) {
                         Blankett(e, title, 2, std::nullopt, 0, src);
                     }, r.texts);

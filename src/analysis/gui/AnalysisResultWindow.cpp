@@ -89,21 +89,25 @@ void Fill(QTableWidget* t, int row, int column, const std::string& text) {
 
 }  // namespace
 
-QImage ResultSheetImage(const TotalAnalysClass& a, ResultSheet kind, QSize size) {
+void DrawResultSheet(DrawingSurface& surface, const TotalAnalysClass& a, ResultSheet kind, const Texts& texts) {
+    const PrinterProp props;
+    DrawO d(nullptr, nullptr, props);
+    d.Surface = &surface;
+    d.SurfaceMode = 1;
+    d.Font(SurfaceFont{"Arial", 8});
+    switch (kind) {
+        case ResultSheet::Energy: PrintEnergiförbrukning(d, a, true, 1, texts); break;
+        case ResultSheet::Cost: PrintDriftkostnad(d, a, true, 1, texts); break;
+        case ResultSheet::Savings: PrintBesparing(d, a, true, 1, texts); break;
+    }
+}
+
+QImage ResultSheetImage(const TotalAnalysClass& a, ResultSheet kind, QSize size, const Texts& texts) {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::white);
     {
         QtDrawingSurface surface(image);
-        const PrinterProp props;
-        DrawO d(nullptr, nullptr, props);
-        d.Surface = &surface;
-        d.SurfaceMode = 1;
-        d.Font(SurfaceFont{"Arial", 8});
-        switch (kind) {
-            case ResultSheet::Energy: PrintEnergiförbrukning(d, a, true, 1); break;
-            case ResultSheet::Cost: PrintDriftkostnad(d, a, true, 1); break;
-            case ResultSheet::Savings: PrintBesparing(d, a, true, 1); break;
-        }
+        DrawResultSheet(surface, a, kind, texts);
     }
     return image;
 }
@@ -133,7 +137,7 @@ TotalAnalysResultat::TotalAnalysResultat(TotalAnalysClass& analysis, const Analy
     for (const auto& t : tabs) {
         auto* label = new QLabel(tabs_);
         label->setObjectName(t.name);
-        label->setPixmap(QPixmap::fromImage(ResultSheetImage(analysis_, t.kind, picture)));
+        label->setPixmap(QPixmap::fromImage(ResultSheetImage(analysis_, t.kind, picture, texts)));
         tabs_->addTab(label, Q(T(texts, t.caption)));
     }
     layout->addWidget(tabs_);
@@ -227,7 +231,7 @@ void TotalAnalysResultat::drawPage(DrawingSurface& page, ResultSheet kind) const
     const Texts& texts = services_.texts;
     page.printAt(480, 0, T(texts, kTitle), black);
 
-    const QImage sheet = ResultSheetImage(analysis_, kind, QSize(16455 * 2 / kTwipsPerPixel, 6015 * 2 / kTwipsPerPixel))
+    const QImage sheet = ResultSheetImage(analysis_, kind, QSize(16455 * 2 / kTwipsPerPixel, 6015 * 2 / kTwipsPerPixel), texts)
                              .convertToFormat(QImage::Format_ARGB32);
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(sheet.width()) * static_cast<std::size_t>(sheet.height()));
     for (int y = 0; y < sheet.height(); ++y) {
@@ -274,9 +278,9 @@ void TotalAnalysResultat::drawPage(DrawingSurface& page, ResultSheet kind) const
                  black);
 }
 
-void CopyResultSheet(const TotalAnalysClass& a, ResultSheet kind) {
+void CopyResultSheet(const TotalAnalysClass& a, ResultSheet kind, const Texts& texts) {
     QApplication::clipboard()->clear();
-    QApplication::clipboard()->setImage(ResultSheetImage(a, kind, QSize(17175 / kTwipsPerPixel, 7215 / kTwipsPerPixel)));
+    QApplication::clipboard()->setImage(ResultSheetImage(a, kind, QSize(17175 / kTwipsPerPixel, 7215 / kTwipsPerPixel), texts));
 }
 
 std::optional<std::filesystem::path> ExportAnalysisWorkbook(const TotalAnalysClass& a,
@@ -318,7 +322,7 @@ std::optional<std::filesystem::path> ExportBelokFile(const TotalAnalysClass& a, 
 int PrintAnalysisReport(Printing& engine, const TotalAnalysClass& a, const MeasureBuilding& building,
                         const std::function<void(Printing&, const std::string& title)>& pageForm,
                         const Texts& texts) {
-    const std::string title = "Totalkoncept";
+    const std::string title = TextOrDefault(texts, 11509, "Totalkoncept");
     constexpr int kRows = 64;
     constexpr double kRowCm = 0.4;
     int pages = 1;
@@ -340,7 +344,7 @@ int PrintAnalysisReport(Printing& engine, const TotalAnalysClass& a, const Measu
     for (int i = 1; i <= measures; ++i) {
         TotalAnalysÅtgärdClass m;
         m.CopyOf(a.Åtgärd(i));
-        m.NicePrint(building);
+        m.NicePrint(building, {}, nullptr, texts);
         std::string text = m.GlobalString;
         // A rule of dashes heads each description; its first line (the
         // measure's number and name) is bold.
@@ -378,7 +382,8 @@ int PrintAnalysisReport(Printing& engine, const TotalAnalysClass& a, const Measu
             at = places[k].page;
         }
         const double y = 1 + kRowCm * places[k].row;
-        const QImage img = ResultSheetImage(a, sheets[k].kind, QSize(1145, 481)).convertToFormat(QImage::Format_ARGB32);
+        const QImage img =
+            ResultSheetImage(a, sheets[k].kind, QSize(1145, 481), texts).convertToFormat(QImage::Format_ARGB32);
         std::vector<std::uint32_t> px(static_cast<std::size_t>(img.width()) * static_cast<std::size_t>(img.height()));
         for (int r = 0; r < img.height(); ++r) {
             const auto* line = reinterpret_cast<const std::uint32_t*>(img.constScanLine(r));

@@ -48,9 +48,11 @@ struct AnalysisResultServices {
 // Sheet kinds of the page: 1 energy use, 2 operating cost, 3 savings.
 enum class ResultSheet { Energy = 1, Cost = 2, Savings = 3 };
 
-// A sheet drawn on an image of `size` pixels (the window's tabs, the
+// A sheet drawn on `surface` (its whole area), its texts in the language of
+// `texts`; and the same on an image of `size` pixels (the window's tabs, the
 // clipboard copies and the printed page use it).
-QImage ResultSheetImage(const TotalAnalysClass& a, ResultSheet kind, QSize size);
+void DrawResultSheet(DrawingSurface& surface, const TotalAnalysClass& a, ResultSheet kind, const Texts& texts);
+QImage ResultSheetImage(const TotalAnalysClass& a, ResultSheet kind, QSize size, const Texts& texts = {});
 
 class TotalAnalysResultat : public QDialog {
     Q_OBJECT
@@ -91,7 +93,7 @@ private:
 // clipboard; the workbook into a file the user chooses, then shown; the
 // outside tool's file into the data folder. Each tells a failure in a
 // message; the written file, or nothing.
-void CopyResultSheet(const TotalAnalysClass& a, ResultSheet kind);
+void CopyResultSheet(const TotalAnalysClass& a, ResultSheet kind, const Texts& texts = {});
 std::optional<std::filesystem::path> ExportAnalysisWorkbook(const TotalAnalysClass& a,
                                                             const AnalysisResultServices& services);
 std::optional<std::filesystem::path> ExportBelokFile(const TotalAnalysClass& a, const AnalysisResultServices& services);

@@ -185,6 +185,7 @@ std::string ShownMeasureName(const std::string& name, const Texts& texts) {
     {"Tilläggsisolering av fasad med 200 mm isolering", 18222},
     {"Tilläggsisolering tak", 18223},
     {"Tätare klimatskal", 18224},
+    {"Ny åtgärd", 11536},
     };
     for (const auto& [builtIn, n] : kBuiltIn)
         if (name == builtIn) return TextOrDefault(texts, n, builtIn);

@@ -364,20 +364,15 @@ void TotalAnalysÅtgärdClass::SetÅtgärdadArea(const MeasureBuilding& b, Measu
     }
 }
 
-std::string TotalAnalysÅtgärdClass::KostnadsLabelI(int unit) {
-    static const char* labels[] = {"kr",
-                                   "kkr",
-                                   "Mkr",
-                                   "kr/m² golvarea (BTA)",
-                                   "kr/m² fasadarea",
-                                   "kr/m² takarea",
-                                   "kr/m² grundplattans area",
-                                   "kr/m² fönsterarea",
-                                   "kr/m² åtgärdad area",
-                                   "kr/lägenhet",
-                                   "kr/m² solceller/solfångare"};
-    if (unit >= 0 && unit <= 10) return labels[unit];
-    return "Ej tillgänlig index (" + std::to_string(unit) + ")";
+std::string TotalAnalysÅtgärdClass::KostnadsLabelI(int unit, const Texts& texts) {
+    // The money units themselves read the same in every language.
+    static const char* plain[] = {"kr", "kkr", "Mkr"};
+    static const char* labels[] = {"kr/m² golvarea (BTA)",    "kr/m² fasadarea",     "kr/m² takarea",
+                                   "kr/m² grundplattans area", "kr/m² fönsterarea",  "kr/m² åtgärdad area",
+                                   "kr/lägenhet",              "kr/m² solceller/solfångare"};
+    if (unit >= 0 && unit <= 2) return plain[unit];
+    if (unit >= 3 && unit <= 10) return TextOrDefault(texts, 11537 + unit, labels[unit - 3]);
+    return TextWith(texts, 11548, "Ej tillgänlig index (%1)", {std::to_string(unit)});
 }
 
 float TotalAnalysÅtgärdClass::NormAreaI(int unit, const MeasureBuilding& b, MeasureNotices* n) {
@@ -429,15 +424,15 @@ float TotalAnalysÅtgärdClass::TotalKostnad(const MeasureBuilding& b, MeasureNo
     return NormKostnadI(KostnadSort, b, n);
 }
 
-std::string TotalAnalysÅtgärdClass::DriftKostnadsLabelI(int unit) {
+std::string TotalAnalysÅtgärdClass::DriftKostnadsLabelI(int unit, const Texts& texts) {
     static const char* labels[] = {"Kr/År",        "Kkr/År",          "Mkr/År",
                                    "Kr/Månad",     "Kkr/Månad",       "kr/år.m² BTA",
                                    "kr/månad.m² BTA", "kr/år.m² arbetad area", "kkr/år.m² arbetad area",
                                    "kr/månad.m² arbetad area"};
-    if (unit >= 0 && unit <= 9) return labels[unit];
-    if (unit >= 10 && unit <= 16) return KostnadsLabelI(unit - 6) + " per år";
-    if (unit >= 17 && unit <= 23) return KostnadsLabelI(unit - 13) + " per månad";
-    return "Ej tillgänlig index (" + std::to_string(unit) + ")";
+    if (unit >= 0 && unit <= 9) return TextOrDefault(texts, 11549 + unit, labels[unit]);
+    if (unit >= 10 && unit <= 16) return TextWith(texts, 11559, "%1 per år", {KostnadsLabelI(unit - 6, texts)});
+    if (unit >= 17 && unit <= 23) return TextWith(texts, 11560, "%1 per månad", {KostnadsLabelI(unit - 13, texts)});
+    return TextWith(texts, 11548, "Ej tillgänlig index (%1)", {std::to_string(unit)});
 }
 
 float TotalAnalysÅtgärdClass::NormDriftAreaI(int unit, const MeasureBuilding& b, MeasureNotices* n) {
@@ -510,7 +505,8 @@ std::string TotalAnalysÅtgärdClass::NamnCmx(MeasureNotices* n) const {
     return Namn;
 }
 
-std::string TotalAnalysÅtgärdClass::ParameterString() {
+std::string TotalAnalysÅtgärdClass::ParameterString(const Texts& texts) {
+    auto t = [&texts](int n, const char* swedish) { return TextOrDefault(texts, n, swedish); };
     float share = 0;
     bool scoped = true;
     if (typ == 2) share = (fasad(1) + fasad(2) + fasad(3) + fasad(4)) / 4;
@@ -519,63 +515,71 @@ std::string TotalAnalysÅtgärdClass::ParameterString() {
     else scoped = false;
     std::string S;
     if (scoped) {
-        if (share == 0) S = "för byggnaden";
-        else if (share == 1) S = "på hela byggnaden";
-        else S = "på " + FormatPattern(share * 100, "0") + "%" + " av byggnaden";
+        if (share == 0) S = t(11561, "för byggnaden");
+        else if (share == 1) S = t(12300, "på hela byggnaden");
+        else S = t(12301, "på ") + FormatPattern(share * 100, "0") + t(12302, "% av byggnaden");
     }
     auto D = [&](int i) { return Data(i); };
     auto unitText = [&](int i) {
         const double u = std::trunc(NumValueH(D(i)));
-        return u == 0 ? std::string("%") : u == 1 ? std::string("MWh/år") : u == 2 ? std::string("kWh/m².år") : "";
+        return u == 0 ? std::string("%") : u == 1 ? t(12311, "MWh/år") : u == 2 ? t(12312, "kWh/m².år") : "";
     };
     const std::string LF = "\n";
     const std::string undefined =
-        "Odefinierad index i TotalanalysÅtgärdClass:SetStrings " + std::to_string(typ) + ":" + std::to_string(UnderTyp);
+        TextWith(texts, 11562, "Odefinierad index i TotalanalysÅtgärdClass:SetStrings %1",
+                 {std::to_string(typ) + ":" + std::to_string(UnderTyp)});
+    const std::string changesBy = t(12305, " ändras med ");
+    const std::string byFactor = t(12306, " ändras med en faktor ");
+    const std::string byPercent = t(12307, " ändras med en procentsiffra på ");
+    const std::string layer = t(12308, " kompletteras med ett skikt som har uvärde ");
+    const std::string W = " W/m²·°C ";
     switch (typ) {
         case 1: {
-            std::string s = "Värme-Energin " + S + " ändras med " + D(1) + " " + unitText(5) + LF + "El-Energin " + S +
-                            " ändras med " + D(2) + " " + unitText(6);
-            if (NumValueH(D(3)) != 0) s += LF + "Kyl-Energin " + S + " ändras med " + D(3) + " " + unitText(7);
+            std::string s = t(12313, "Värme-Energin ") + S + changesBy + D(1) + " " + unitText(5) + LF +
+                            t(12314, "El-Energin ") + S + changesBy + D(2) + " " + unitText(6);
+            if (NumValueH(D(3)) != 0) s += LF + t(12315, "Kyl-Energin ") + S + changesBy + D(3) + " " + unitText(7);
             return s;
         }
         case 2: {
+            const std::string uOf = t(12316, "Fasadernas u-värdet "), facades = t(12317, "Fasaderna ");
             std::string s;
             switch (UnderTyp) {
-                case 1: s = "Fasadernas u-värdet " + S + " ändras med en faktor " + D(1); break;
-                case 2: s = "Fasaderna " + S + " kompletteras med ett skikt som har uvärde " + D(1) + " W/m²·°C "; break;
-                case 3: s = "Fasaderna " + S + " ändras så de får ett uvärde på " + D(1) + " W/m²·°C "; break;
-                case 4: s = "Fasadernas u-värdet " + S + " ändras med en procentsiffra på " + D(1); break;
+                case 1: s = uOf + S + byFactor + D(1); break;
+                case 2: s = facades + S + layer + D(1) + W; break;
+                case 3: s = facades + S + t(12309, " ändras så de får ett uvärde på ") + D(1) + W; break;
+                case 4: s = uOf + S + byPercent + D(1); break;
                 default: s = undefined;
             }
-            if (NumValueH(D(1)) == 0) s += LF + "Fasaderna " + S + " har samma täthet som tidigare ";
-            else s += LF + "Fasaderna " + S + " tätas så läckaget blir " + D(1) + " % mindre ";
+            // The sealing is the measure's second figure, as the description
+            // lines read it; the first is the U-value.
+            if (NumValueH(D(2)) == 0) s += LF + facades + S + t(12318, " har samma täthet som tidigare ");
+            else s += LF + facades + S + t(12319, " tätas så läckaget blir ") + D(2) + t(12320, " % mindre ");
             return s;
         }
         case 3:
             if (UnderTyp == 1)
-                return "Fönster " + S + " byts till fönster med följande egenskaper" + LF + "Solfaktor = " + D(1) +
-                       " -" + LF + "Uvärde = " + D(2) + " W/m²·°C " + LF + "Glasandel = " + D(3) + " %";
+                return t(12321, "Fönster ") + S + t(12322, " byts till fönster med följande egenskaper") + LF +
+                       t(12324, "Solfaktor = ") + D(1) + " -" + LF + t(12323, "Uvärde = ") + D(2) + W + LF +
+                       t(12325, "Glasandel = ") + D(3) + " %";
             return undefined;
         case 4:
         case 5: {
             const bool roof = typ == 4;
-            const std::string own = roof ? "Takets u-värdet " : "Bottenplattans u-värdet ";
-            const std::string part = roof ? "Taket " : "Bottenplattan ";
+            const std::string own = roof ? t(12326, "Takets u-värdet ") : t(12327, "Bottenplattans u-värdet ");
+            const std::string part = roof ? t(12328, "Taket ") : t(12329, "Bottenplattan ");
             switch (UnderTyp) {
-                case 1: return own + S + " ändras med en faktor " + D(1);
-                case 2:
-                    return part + S + (roof ? " kompletteras" : " komletteras") + " med ett skikt som har uvärde " +
-                           D(1) + " W/m²·°C ";
-                case 3: return part + S + " ändras så de får ett uvärde på " + D(1) + " W/m²·°C ";
-                case 4: return own + S + " ändras med en procentsiffra på " + D(1);
+                case 1: return own + S + byFactor + D(1);
+                case 2: return part + S + layer + D(1) + W;
+                case 3: return part + S + t(12330, " ändras så de får ett uvärde på ") + D(1) + W;
+                case 4: return own + S + byPercent + D(1);
                 default: return undefined;
             }
         }
         case 6:
             switch (UnderTyp) {
-                case 1: return "Byte av ventilationssystem. Systemet hämtas från fil:" + D(1);
-                case 2: return "Värmeåtervinning ändras till " + D(1) + " % ";
-                case 3: return "Luftflöde ändras till " + D(1) + " l/s.m² ";
+                case 1: return t(12331, "Byte av ventilationssystem. Systemet hämtas från fil:") + D(1);
+                case 2: return t(12332, "Värmeåtervinning ändras till ") + D(1) + " % ";
+                case 3: return t(12333, "Luftflöde ändras till ") + D(1) + " l/s.m² ";
                 default: return undefined;
             }
         case 7:
@@ -584,94 +588,97 @@ std::string TotalAnalysÅtgärdClass::ParameterString() {
             if (UnderTyp < 1 || UnderTyp > 4) return undefined;
             const double d10 = NumValueH(D(10)), d9 = NumValueH(D(9));
             const int st = UnderTyp;
-            const char* word = st == 2 ? "Värde för " : st == 3 ? "Minskning för " : "Faktor för ";
+            const std::string word = st == 2   ? t(11581, "Värde för ")
+                                     : st == 3 ? t(11582, "Minskning för ")
+                                               : t(11583, "Faktor för ");
             const std::string tail = (st == 2 || st == 3) ? "w/m²" : "";
+            const std::string summer = t(11584, "sommar"), winter = t(11585, "vinter");
+            const std::string day = t(11588, "dag"), night = t(11589, "natt");
+            const std::string workday = t(11586, "vardag"), weekend = t(11587, "helg");
+            const std::string weekParts[] = {workday + " " + day, workday + " " + night, weekend + " " + day,
+                                             weekend + " " + night};
+            const std::string seasonParts[] = {summer + " " + day, summer + " " + night, winter + " " + day,
+                                               winter + " " + night};
+            // The heading by sub-type, over the seasons and the days or the days only.
+            auto heading = [&](bool seasons, bool bracketed) {
+                static const char* heads[] = {"Olika faktorer %1 (1 = lika .5 = halva värdet)",
+                                              "Olika förbukningar %1 [w/m²]",
+                                              "Olika minskningar av förbukningar %1 [w/m²]", "Olika faktorer %1 [%]"};
+                const std::string division =
+                    seasons ? t(11577, "sommar/vinter och olika vardag/helg") : t(11578, "vardag/helg");
+                const char* head = st == 4 && seasons && !bracketed ? "Olika faktorer %1 %" : heads[st - 1];
+                return TextWith(texts, 11573 + st - 1, head, {division});
+            };
             std::string s;
             if (d10 == 1) {
-                static const char* heads[] = {
-                    "", "Olika faktorer sommar/vinter och olika vardag/helg (1 = lika .5 = halva värdet)",
-                    "Olika förbukningar sommar/vinter och olika vardag/helg [w/m²]",
-                    "Olika minskningar av förbukningar sommar/vinter och olika vardag/helg [w/m²]",
-                    "Olika faktorer sommar/vinter och olika vardag/helg [%]"};
-                s = heads[st];
-                static const char* parts[] = {"vardag dag", "vardag natt", "helg dag", "helg natt"};
+                s = heading(true, true);
                 for (int k = 0; k < 4; ++k) {
-                    s += LF + word + "sommar " + parts[k] + " = " + D(1 + k) + tail;
-                    std::string winter = std::string(st == 1 ? "" : " ") + word + "vinter " + parts[k] + " = ";
-                    if (k == 3 && st == 3) winter = "Minskning för vinter helg natt = ";
-                    if (k == 3 && st == 4) winter = "F aktor för vinter helg natt = ";
-                    s += LF + winter + D(5 + k) + tail;
+                    s += LF + word + summer + " " + weekParts[k] + " = " + D(1 + k) + tail;
+                    s += LF + word + winter + " " + weekParts[k] + " = " + D(5 + k) + tail;
                 }
                 return s;
             }
             if (d10 == 0 && (d9 == 0 || d9 == 1)) {
                 const bool seasons = d9 == 0;
-                static const char* headsS[] = {
-                    "", "Olika faktorer sommar/vinter och olika vardag/helg (1 = lika .5 = halva värdet)",
-                    "Olika förbukningar sommar/vinter och olika vardag/helg [w/m²]",
-                    "Olika minskningar av förbukningar sommar/vinter och olika vardag/helg [w/m²]",
-                    "Olika faktorer sommar/vinter och olika vardag/helg %"};
-                static const char* headsW[] = {"", "Olika faktorer vardag/helg (1 = lika .5 = halva värdet)",
-                                               "Olika förbukningar vardag/helg [w/m²]",
-                                               "Olika minskningar av förbukningar vardag/helg [w/m²]",
-                                               "Olika faktorer vardag/helg [%]"};
-                static const char* ps[] = {"sommar dag", "sommar natt", "vinter dag", "vinter natt"};
-                static const char* pw[] = {"vardag dag", "vardag natt", "helg dag", "helg natt"};
-                s = seasons ? headsS[st] : headsW[st];
+                s = heading(seasons, false);
                 for (int k = 0; k < 4; ++k)
-                    s += LF + word + (seasons ? ps[k] : pw[k]) + " = " + LF + D(1 + k) + tail;
+                    s += LF + word + (seasons ? seasonParts[k] : weekParts[k]) + " = " + LF + D(1 + k) + tail;
                 return s;
             }
             return "";
         }
         case 8:
-            if (UnderTyp == 1) return "Byte av värmeproduktion. Systemet hämtas från fil:" + D(1);
+            if (UnderTyp == 1) return t(12337, "Byte av värmeproduktion. Systemet hämtas från fil:") + D(1);
             return undefined;
         case 10:
-            if (UnderTyp == 1) return "Innetemperaturen " + S + " ändras med " + D(1) + "°C";
-            if (UnderTyp == 2) return "Innetemperaturen " + S + " blir efter åtgärden " + D(1) + "°C";
+            if (UnderTyp == 1) return t(12338, "Innetemperaturen ") + S + changesBy + D(1) + "°C";
+            if (UnderTyp == 2) return t(12338, "Innetemperaturen ") + S + t(12310, " blir efter åtgärden ") + D(1) + "°C";
             return undefined;
         case 11:
             switch (UnderTyp) {
-                case 1: return "Förändring av varmvattenförbrukning ändras med en faktor på " + D(1);
-                case 2: return "Varmvattenförbrukning " + D(1);
-                case 3: return "Varmvattenförbrukning ändras till " + D(1) + "kWh/m²";
-                case 4: return "Varmvattenförbrukning minskas med " + D(1) + "%";
+                case 1: return TextWith(texts, 11563, "Förändring av varmvattenförbrukning ändras med en faktor på %1", {D(1)});
+                case 2: return TextWith(texts, 11564, "Varmvattenförbrukning %1", {D(1)});
+                case 3: return TextWith(texts, 11565, "Varmvattenförbrukning ändras till %1kWh/m²", {D(1)});
+                case 4: return TextWith(texts, 11566, "Varmvattenförbrukning minskas med %1%", {D(1)});
                 default: return undefined;
             }
         case 12:
         case 13:
-            if (UnderTyp == 1) return "Fasadernas solskydd " + S + " ändras med en faktor " + D(1);
+            if (UnderTyp == 1) return t(11567, "Fasadernas solskydd ") + S + byFactor + D(1);
             return undefined;
         case 14:
-            if (UnderTyp == 1) return "Ersätt " + D(1) + "% av varmvattenproduktionen med solfångarvärme.";
-            if (UnderTyp == 2) return "Lägg till " + D(1) + " m² solfångare";
+            if (UnderTyp == 1)
+                return t(12341, "Ersätt ") + D(1) + t(12342, "% av varmvattenproduktionen med solfångarvärme.");
+            if (UnderTyp == 2) return t(12339, "Lägg till ") + D(1) + t(12340, " m² solfångare");
             return undefined;
         case 16:
             switch (UnderTyp) {
-                case 1: return "Tätning av byggnad med faktor på " + D(1);
-                case 2: return "Tätning av byggnad " + D(1);
-                case 3: return "Nya värden på luftläckage i byggnad " + D(1) + "oms/h";
-                case 4: return "Tätning av byggnadens läckage med " + D(1) + "%";
+                case 1: return TextWith(texts, 11568, "Tätning av byggnad med faktor på %1", {D(1)});
+                case 2: return TextWith(texts, 11569, "Tätning av byggnad %1", {D(1)});
+                case 3: return TextWith(texts, 11570, "Nya värden på luftläckage i byggnad %1oms/h", {D(1)});
+                case 4: return TextWith(texts, 11571, "Tätning av byggnadens läckage med %1%", {D(1)});
                 default: return undefined;
             }
-        default: return "Odefinierad första index i TotalanalysÅtgärdClass:SetStrings " + std::to_string(typ);
+        default:
+            return TextWith(texts, 11572, "Odefinierad första index i TotalanalysÅtgärdClass:SetStrings %1",
+                            {std::to_string(typ)});
     }
 }
 
 namespace {
 // "a,b och c" for the numbers of a group.
-std::string JoinNumbers(const std::vector<int>& nrs) {
+std::string JoinNumbers(const std::vector<int>& nrs, const Texts& texts) {
+    const std::string and_ = TextOrDefault(texts, 19180, " och ");
     std::string s;
     for (std::size_t i = 0; i < nrs.size(); ++i) {
-        if (i > 0) s += i + 1 == nrs.size() ? " och " : ",";
+        if (i > 0) s += i + 1 == nrs.size() ? and_ : ",";
         s += std::to_string(nrs[i]);
     }
     return s;
 }
 }  // namespace
 
-std::string TotalAnalysÅtgärdClass::GruppText(int, int group, std::string_view start) const {
+std::string TotalAnalysÅtgärdClass::GruppText(int, int group, std::string_view start, const Texts& texts) const {
     if (group <= 0) return "";
     std::vector<int> nrs;
     bool self = false;
@@ -684,78 +691,83 @@ std::string TotalAnalysÅtgärdClass::GruppText(int, int group, std::string_view
         }
     }
     if (!self) nrs.push_back(nr);
-    if (nrs.size() < 2) return "Endast denna åtgärd ingår i gruppen";
-    return std::string(start) + JoinNumbers(nrs);
+    if (nrs.size() < 2) return TextOrDefault(texts, 11535, "Endast denna åtgärd ingår i gruppen");
+    return std::string(start) + JoinNumbers(nrs, texts);
 }
 
-std::vector<std::string> PlacementTexts(int n) {
-    std::vector<std::string> t{"Ingen fix placering", "Först", "Sist"};
-    for (int k = 2; k <= n - 1; ++k) t.push_back("på plats " + std::to_string(k) + " från början");
-    for (int k = 2; k <= n - 1; ++k) t.push_back("på plats " + std::to_string(k) + " från slutet");
+std::vector<std::string> PlacementTexts(int n, const Texts& texts) {
+    std::vector<std::string> t{TextOrDefault(texts, 11524, "Ingen fix placering"), TextOrDefault(texts, 11525, "Först"),
+                               TextOrDefault(texts, 11526, "Sist")};
+    for (int k = 2; k <= n - 1; ++k) t.push_back(TextWith(texts, 11527, "på plats %1 från början", {std::to_string(k)}));
+    for (int k = 2; k <= n - 1; ++k) t.push_back(TextWith(texts, 11528, "på plats %1 från slutet", {std::to_string(k)}));
     return t;
 }
 
 void TotalAnalysÅtgärdClass::NicePrint(const MeasureBuilding& b, const std::vector<std::string>& roomNames,
-                                       MeasureNotices* n) {
+                                       MeasureNotices* n, const Texts& texts) {
+    auto t = [&texts](int k, const char* swedish, std::initializer_list<std::string> values) {
+        return TextWith(texts, k, swedish, values);
+    };
     const std::string LF = "\n";
-    std::string g = "Åtgärd nr " + std::to_string(nr) + " : " + Namn + LF;
+    std::string g = TextOrDefault(texts, 19171, "Åtgärd nr ") + std::to_string(nr) + " : " + ShownMeasureName(Namn, texts) + LF;
     if (Parent) {
         // A type read from a file may lie outside the name table: no name.
         const bool named = typ >= 0 && typ <= 255;
-        g += "Typ av åtgärd : " + (named ? Parent->GetÅtgärdsTypNamn(typ, 0) : std::string()) + LF;
-        if (named && Parent->ÅtgärdsSubTypAntal(typ) != 0) g += "              : " + Namn + LF;
+        g += TextOrDefault(texts, 11510, "Typ av åtgärd : ") +
+             (named ? ShownTypeName(Parent->GetÅtgärdsTypNamn(typ, 0), texts) : std::string()) + LF;
+        if (named && Parent->ÅtgärdsSubTypAntal(typ) != 0) g += "              : " + ShownMeasureName(Namn, texts) + LF;
     }
     const std::string desc = Help(3);
     if (desc.find_first_not_of(" \t") != std::string::npos) g += desc + LF;
-    g += ParameterString() + LF;
+    g += ParameterString(texts) + LF;
     if (Parent && Brukstid >= 0 && Brukstid <= 255)
-        g += "Den ekonomiska livslängden på åtgärden är " + Num(Parent->BrukstidsTid(Brukstid)) + " År" + LF;
+        g += t(11511, "Den ekonomiska livslängden på åtgärden är %1 År", {Num(Parent->BrukstidsTid(Brukstid))}) + LF;
     if (KombinationsIndex > 0)
-        g += "Åtgärden ingår i en kombination av åtgärder (se kombinationsgrupp " + std::to_string(KombinationsIndex) +
-             ")" + LF;
+        g += t(11512, "Åtgärden ingår i en kombination av åtgärder (se kombinationsgrupp %1)",
+               {std::to_string(KombinationsIndex)}) + LF;
     if (SkallGrupp > 0)
-        g += "Åtgärden ingår i en grupp av åtgärder där en av dessa måste åtgärdas (se skallgrupp " +
-             std::to_string(SkallGrupp) + ")" + LF;
+        g += t(11513, "Åtgärden ingår i en grupp av åtgärder där en av dessa måste åtgärdas (se skallgrupp %1)",
+               {std::to_string(SkallGrupp)}) + LF;
     if (EjKombinationsIndex > 0) {
-        const std::string L = "(" + GruppText(0, EjKombinationsIndex, "") + ")";
-        g += "Åtgärden ingår i en grupp av åtgärder som ej går att kombinera (se ejkombinationsgrupp " +
-             std::to_string(EjKombinationsIndex) + " " + L + ")" + LF;
+        const std::string L = "(" + GruppText(0, EjKombinationsIndex, "", texts) + ")";
+        g += t(11514, "Åtgärden ingår i en grupp av åtgärder som ej går att kombinera (se ejkombinationsgrupp %1 %2)",
+               {std::to_string(EjKombinationsIndex), L}) + LF;
     }
     if (EfterAnnanÅtgärd > 0) {
         const TotalAnalysÅtgärdClass* other = Parent ? Parent->ÅtgärdIfAny(EfterAnnanÅtgärd) : nullptr;
-        g += "Åtgärden kan ej utföras om inte åtgärd " + std::to_string(EfterAnnanÅtgärd) + "(" +
-             (other ? other->Namn : std::string()) + ") är utförd" + LF;
+        g += t(11515, "Åtgärden kan ej utföras om inte åtgärd %1(%2) är utförd",
+               {std::to_string(EfterAnnanÅtgärd), other ? ShownMeasureName(other->Namn, texts) : std::string()}) + LF;
     }
-    g += "Kostnaden för åtgärden = " + Num(kostnad) + " " + KostnadsLabelI(KostnadSort);
+    g += t(11516, "Kostnaden för åtgärden = %1 %2", {Num(kostnad), KostnadsLabelI(KostnadSort, texts)});
     if (KostnadSort >= 3)
-        g += "Totalt " + FormatPattern(NormKostnadI(KostnadSort, b, n) / 1000, "0.0") + " Kkr" + " (" +
-             FormatPattern(NormAreaI(KostnadSort, b, n), "0") + "m²)";
+        g += t(11517, "Totalt %1 Kkr (%2m²)",
+               {FormatPattern(NormKostnadI(KostnadSort, b, n) / 1000, "0.0"), FormatPattern(NormAreaI(KostnadSort, b, n), "0")});
     g += LF;
-    const std::string L = DriftKostnadsLabelI(DriftKostnadSort);
+    const std::string L = DriftKostnadsLabelI(DriftKostnadSort, texts);
     if (DriftKostnad < 0)
-        g += "Minskning av driftkostnad utanför energikostnaden pga åtgärden = " + Num(-DriftKostnad) + " " + L;
+        g += t(11518, "Minskning av driftkostnad utanför energikostnaden pga åtgärden = %1 %2", {Num(-DriftKostnad), L});
     else if (DriftKostnad > 0)
-        g += "Åtgärden medför en ökad driftkostnad utanför energikostnaden på = " + Num(DriftKostnad) + " " + L;
+        g += t(11519, "Åtgärden medför en ökad driftkostnad utanför energikostnaden på = %1 %2", {Num(DriftKostnad), L});
     else
-        g += "Åtgärden medför en ingen förändrad driftkostnad mer än energikostnaden " + Num(DriftKostnad) + " " + L;
+        g += t(11520, "Åtgärden medför en ingen förändrad driftkostnad mer än energikostnaden %1 %2", {Num(DriftKostnad), L});
     if (DriftKostnadSort >= 5 && DriftKostnad != 0) {
         float total = NormDriftKostnadI(DriftKostnadSort, b, n) / 1000;
         if (DriftKostnad < 0) total = -total;
-        g += "Totalt " + FormatPattern(total, "0.0") + " Kkr/år" + " (" +
-             FormatPattern(NormDriftAreaI(DriftKostnadSort, b, n), "0") + "m²)";
+        g += t(11521, "Totalt %1 Kkr/år (%2m²)",
+               {FormatPattern(total, "0.0"), FormatPattern(NormDriftAreaI(DriftKostnadSort, b, n), "0")});
     }
     g += LF + LF;
     if (Parent)
         for (int i = 1; i <= Parent->UTempAntal && i <= 25; ++i) g += Parent->UTempString(i) + LF;
     if (prioritet == 0) {
-        g += "Åtgärden har ingen styrd plats" + LF;
+        g += TextOrDefault(texts, 11522, "Åtgärden har ingen styrd plats") + LF;
     } else {
-        const auto texts = PlacementTexts(Parent ? Parent->AntalÅtgärder : 0);
-        const bool known = prioritet >= 0 && prioritet < static_cast<float>(texts.size());
-        g += "Åtgärden ska placeras " + (known ? texts[static_cast<std::size_t>(prioritet)] : std::string()) + LF;
+        const auto places = PlacementTexts(Parent ? Parent->AntalÅtgärder : 0, texts);
+        const bool known = prioritet >= 0 && prioritet < static_cast<float>(places.size());
+        g += t(11523, "Åtgärden ska placeras %1", {known ? places[static_cast<std::size_t>(prioritet)] : std::string()}) + LF;
     }
-    if (WorkDayAction == 1) g += "Åtgärden ska ska bara gälla på vardagar." + LF;
-    else if (WeekEndAction == 1) g += "Åtgärden ska ska bara gälla på helger." + LF;
+    if (WorkDayAction == 1) g += TextOrDefault(texts, 11529, "Åtgärden ska ska bara gälla på vardagar.") + LF;
+    else if (WeekEndAction == 1) g += TextOrDefault(texts, 11530, "Åtgärden ska ska bara gälla på helger.") + LF;
     if (PartOfRoom == 1 && roomNames.size() > 2) {
         std::string list;
         for (std::size_t i = 1; i < roomNames.size() && i <= 255; ++i) {
@@ -764,12 +776,12 @@ void TotalAnalysÅtgärdClass::NicePrint(const MeasureBuilding& b, const std::ve
             if (v == 1) list += roomNames[i] + ", ";
             else list += roomNames[i] + " (" + FormatPattern(v * 100, "0") + "%" + "), " + ", ";
         }
-        if (!list.empty()) g += "Åtgärden ska ska bara i följande rum." + LF + list + LF;
+        if (!list.empty()) g += TextOrDefault(texts, 11531, "Åtgärden ska ska bara i följande rum.") + LF + list + LF;
     }
     if (typ == 14 || typ == 15) {
-        if (UseHorisont == 0) g += "Ingen horisontavskärmning." + LF;
-        else if (UseHorisont == 1) g += "Samma horisontavskärmning som för byggnad" + LF;
-        else if (UseHorisont == 2) g += "Egen angiven horisontavskärmning (" + UseHorisontFile + ")" + LF;
+        if (UseHorisont == 0) g += TextOrDefault(texts, 11532, "Ingen horisontavskärmning.") + LF;
+        else if (UseHorisont == 1) g += TextOrDefault(texts, 11533, "Samma horisontavskärmning som för byggnad") + LF;
+        else if (UseHorisont == 2) g += t(11534, "Egen angiven horisontavskärmning (%1)", {UseHorisontFile}) + LF;
     }
     GlobalString = std::move(g);
 }

@@ -5,6 +5,7 @@
 // binary layout in which an analysis files it. The owning analysis is
 // `TotalAnalysClass`; a measure only points back to it.
 #include "base/BoundedArray.h"
+#include "base/Texts.h"
 #include "base/ValueIO.h"
 
 #include <algorithm>
@@ -147,13 +148,14 @@ public:
     // runs out of data throws and leaves the measure as it was.
     void FileHandler(std::int16_t mode, ValueFile& file) override;
 
-    // Costs and areas (kr, m²).
-    static std::string KostnadsLabelI(int unit);
+    // Costs and areas (kr, m²). The unit labels are in the language of
+    // `texts`, Swedish without one; so are the description texts below.
+    static std::string KostnadsLabelI(int unit, const Texts& texts = {});
     float NormKostnadsFaktorI(int unit, const MeasureBuilding& b, MeasureNotices* n = nullptr);
     float NormKostnadI(int unit, const MeasureBuilding& b, MeasureNotices* n = nullptr);
     float TotalKostnad(const MeasureBuilding& b, MeasureNotices* n = nullptr);
     float NormAreaI(int unit, const MeasureBuilding& b, MeasureNotices* n = nullptr);
-    static std::string DriftKostnadsLabelI(int unit);
+    static std::string DriftKostnadsLabelI(int unit, const Texts& texts = {});
     float NormDriftKostnadsFaktorI(int unit, const MeasureBuilding& b, MeasureNotices* n = nullptr);
     float NormDriftKostnadI(int unit, const MeasureBuilding& b, MeasureNotices* n = nullptr);
     float NormDriftKostnad(const MeasureBuilding& b, MeasureNotices* n = nullptr);
@@ -166,11 +168,11 @@ public:
 
     // Description texts.
     std::string NamnCmx(MeasureNotices* n = nullptr) const;
-    std::string ParameterString();
-    std::string GruppText(int first, int group, std::string_view start) const;
+    std::string ParameterString(const Texts& texts = {});
+    std::string GruppText(int first, int group, std::string_view start, const Texts& texts = {}) const;
     // `roomNames` are the project's room types 1..n (index 0 unused).
     void NicePrint(const MeasureBuilding& b, const std::vector<std::string>& roomNames = {},
-                   MeasureNotices* n = nullptr);
+                   MeasureNotices* n = nullptr, const Texts& texts = {});
 
     bool operator==(const TotalAnalysÅtgärdClass& o) const;
 
@@ -190,7 +192,7 @@ private:
 
 // The placement texts of a fixed place, for n measures: 0 "Ingen fix
 // placering", 1 "Först", 2 "Sist", then from the start and from the end.
-std::vector<std::string> PlacementTexts(int n);
+std::vector<std::string> PlacementTexts(int n, const Texts& texts = {});
 
 // Splits a description line into rows no wider than `width` by `measure`:
 // cut at the last blank; where the part is still too wide, the cut moves

@@ -84,6 +84,16 @@ std::string CarrierUpper(std::string_view carrier) {
     return s;
 }
 
+std::string ShownTypeName(const std::string& name, const Texts& texts) {
+    // The built-in type table's names (by type) with their language numbers.
+    static constexpr int kNumbers[] = {0,     11537, 11538, 11539, 11579, 11580, 11590, 11591, 11592,
+                                       11593, 11594, 11595, 11596, 0,     10352, 11597, 11598, 11599};
+    const auto& names = TypeNames();
+    for (std::size_t t = 1; t < names.size() && t < std::size(kNumbers); ++t)
+        if (kNumbers[t] != 0 && !names[t].empty() && names[t][0] == name) return TextOrDefault(texts, kNumbers[t], name);
+    return name;
+}
+
 TotalAnalysClass::TotalAnalysClass() {
     const auto& names = TypeNames();
     for (std::size_t t = 1; t < names.size(); ++t) {

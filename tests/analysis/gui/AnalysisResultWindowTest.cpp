@@ -389,5 +389,47 @@ TEST_F(AnalysisResultWindowTest, TheWindowItsPageAndItsPreviewSpeakTheChosenLang
     }
 }
 
+// The report of a finished run: its title, every measure's description and
+// the texts drawn into its three sheets speak the program's language only.
+TEST_F(AnalysisResultWindowTest, TheReportAndItsSheetsSpeakTheChosenLanguageOnly) {
+    const TotalAnalysClass run = Run();
+    ASSERT_GE(ChosenStepCount(run), 1);
+    const std::vector<std::string> names = {"Södervägg", "Vägg", "Tak"};
+    const struct {
+        const char* file;
+        test::ShownLanguage shown;
+        const char* title;
+        const char* firstMeasure;
+        const char* firstBar;
+    } cases[] = {{"english.cod", test::ShownLanguage::English, "Total concept", "Measure no. 1 : Vägg", "Before measures"},
+                 {"svenska.cod", test::ShownLanguage::Swedish, "Totalkoncept", "Åtgärd nr 1 : Vägg", "Före åtgärder"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Texts texts = test::LanguageFile(c.file);
+        test::RecordingSurface printer;
+        printer.charWidth = 0.15;
+        printer.lineHeight = 0.35;
+        Printing engine(session->services().settings, &session->services().ui);
+        engine.SetPrinter(&printer);
+        std::string title;
+        PrintAnalysisReport(engine, run, MeasureBuilding{}, [&](Printing&, const std::string& t) { title = t; }, texts);
+        EXPECT_EQ(title, c.title);
+        EXPECT_NE(std::find(printer.texts.begin(), printer.texts.end(), c.firstMeasure), printer.texts.end());
+        std::vector<test::ShownText> shown{{"report title", title}};
+        for (const std::string& t : printer.texts) shown.push_back({"report", t});
+        for (const ResultSheet kind : {ResultSheet::Savings, ResultSheet::Energy, ResultSheet::Cost}) {
+            test::RecordingSurface sheet;
+            DrawResultSheet(sheet, run, kind, texts);
+            for (const std::string& t : sheet.texts) shown.push_back({"sheet " + std::to_string(static_cast<int>(kind)), t});
+            if (kind != ResultSheet::Savings) {
+                EXPECT_NE(std::find(sheet.texts.begin(), sheet.texts.end(), c.firstBar), sheet.texts.end());
+            }
+        }
+        std::string all;
+        for (const std::string& f : test::ForeignTexts(shown, c.shown, names)) all += "\n  " + f;
+        EXPECT_TRUE(all.empty()) << all;
+    }
+}
+
 }  // namespace
 }  // namespace kd7

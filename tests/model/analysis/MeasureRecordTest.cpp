@@ -5,6 +5,9 @@
 #include "base/TextFields.h"
 #include "platform/Errors.h"
 
+#include "LanguageFiles.h"
+#include "LanguageWords.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -318,7 +321,10 @@ TEST(MeasureTexts, SentencesGroupsPlacesAndRows) {
     wall.Data(1) = "0.13";
     EXPECT_EQ(wall.ParameterString(),
               "Fasaderna på hela byggnaden ändras så de får ett uvärde på 0.13 W/m²·°C \n"
-              "Fasaderna på hela byggnaden tätas så läckaget blir 0.13 % mindre ");
+              "Fasaderna på hela byggnaden har samma täthet som tidigare ");
+    // The sealing is the second figure, never the U-value.
+    wall.Data(2) = "10";
+    EXPECT_NE(wall.ParameterString().find("tätas så läckaget blir 10 % mindre"), std::string::npos);
 
     TotalAnalysÅtgärdClass manual;
     manual.typ = 1;
@@ -364,6 +370,98 @@ TEST(MeasureTexts, SentencesGroupsPlacesAndRows) {
     EXPECT_EQ(rows[1].size(), 5u);
     const auto words = WrapRows("aaa bbb ccc", 8, width);
     EXPECT_EQ(words, (std::vector<std::string>{"aaa bbb", "ccc"}));
+}
+
+// The report's description of a measure is in the chosen language, every
+// sentence of it: a measure of each kind, with groups, places, day limits,
+// cost units and horizon choices. Typed names stay as typed.
+TEST(MeasureTexts, TheDescriptionSpeaksTheChosenLanguage) {
+    auto a = std::make_unique<TotalAnalysClass>();
+    a->SetAntalÅtgärder(8);
+    auto& roof = a->Åtgärd(1);
+    roof.Namn = "Tak";
+    roof.typ = 4, roof.UnderTyp = 1, roof.ROOF = 0.5f, roof.Data(1) = "0.8";
+    roof.kostnad = 100, roof.KostnadSort = 4;
+    roof.DriftKostnad = -500, roof.DriftKostnadSort = 5;
+    roof.Brukstid = 1, roof.KombinationsIndex = 1, roof.SkallGrupp = 2, roof.prioritet = 1, roof.WorkDayAction = 1;
+    auto& wall = a->Åtgärd(2);
+    wall.typ = 2, wall.UnderTyp = 3, wall.Data(1) = "0.13", wall.Data(2) = "10";
+    wall.EjKombinationsIndex = 3, wall.EfterAnnanÅtgärd = 1;
+    auto& water = a->Åtgärd(3);
+    water.typ = 11, water.UnderTyp = 3, water.Data(1) = "25", water.EjKombinationsIndex = 3, water.WeekEndAction = 1;
+    water.DriftKostnad = 200, water.DriftKostnadSort = 12;
+    auto& light = a->Åtgärd(4);
+    light.typ = 7, light.UnderTyp = 2, light.Data(10) = "1";
+    auto& persons = a->Åtgärd(5);
+    persons.typ = 15, persons.UnderTyp = 4, persons.Data(9) = "1", persons.Data(10) = "0", persons.UseHorisont = 1;
+    auto& seal = a->Åtgärd(6);
+    seal.typ = 16, seal.UnderTyp = 3, seal.Data(1) = "0.5";
+    auto& solar = a->Åtgärd(7);
+    solar.typ = 14, solar.UnderTyp = 2, solar.Data(1) = "12", solar.UseHorisont = 0;
+    auto& window = a->Åtgärd(8);
+    window.typ = 3, window.UnderTyp = 1, window.prioritet = 3;
+    const std::vector<std::string> names = {"Tak"};
+
+    const struct {
+        const char* file;
+        test::ShownLanguage shown;
+        std::vector<std::pair<int, std::string>> sentences;  // measure, a sentence it holds
+    } cases[] = {
+        {"english.cod", test::ShownLanguage::English,
+         {{1, "Measure no. 1 : Tak"},
+          {1, "Type of measure : Roof measures"},
+          {1, "The U-value of the roof of 50% of the building changes by a factor of 0.8"},
+          {1, "The economic lifetime of the measure is 15 years"},
+          {1, "(see combination group 1)"},
+          {1, "(see must-group 2)"},
+          // 300 m² of facade less windows at 100 kr/m².
+          {1, "The cost of the measure = 100 kr/m² facade area"},
+          {1, "(300m²)"},
+          {1, "Lower operating cost beyond the energy cost owing to the measure = 500 kr/yr.m² GFA"},
+          {1, "The measure is placed First"},
+          {1, "The measure applies on workdays only."},
+          {2, "The facades of the whole building are sealed so that the leakage is 10 % lower"},
+          {2, "(see exclusion group 3 (2 and 3))"},
+          {2, "The measure cannot be taken unless measure 1(Tak) is taken"},
+          {3, "The hot-water use changes to 25kWh/m²"},
+          {3, "by = 200 kr/m² ground slab area per year"},
+          {3, "The measure applies at weekends only."},
+          {4, "Use by summer/winter and by workday/weekend [w/m²]"},
+          {4, "Value for winter weekend night = "},
+          {5, "Factors by workday/weekend [%]"},
+          {5, "The same horizon shading as the building's"},
+          {6, "New air leakage of the building 0.5ach"},
+          {7, "Add 12 m² of solar collectors"},
+          {7, "No horizon shading."},
+          {8, "are replaced by windows with these properties"},
+          {8, "The measure is placed at place 2 from the start"}}},
+        {"svenska.cod", test::ShownLanguage::Swedish,
+         {{1, "Åtgärd nr 1 : Tak"},
+          {1, "Typ av åtgärd : Takåtgärder"},
+          {1, "Den ekonomiska livslängden på åtgärden är 15 År"},
+          {1, "Kostnaden för åtgärden = 100 kr/m² fasadarea"},
+          {2, "(se ejkombinationsgrupp 3 (2 och 3))"},
+          {4, "Värde för vinter helg natt = "},
+          {8, "Åtgärden ska placeras på plats 2 från början"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Texts texts = test::LanguageFile(c.file);
+        std::vector<test::ShownText> shown;
+        std::vector<std::string> described(9);
+        for (int i = 1; i <= 8; ++i) {
+            TotalAnalysÅtgärdClass& m = a->Åtgärd(i);
+            m.NicePrint(Building(), {}, nullptr, texts);
+            described[static_cast<std::size_t>(i)] = m.GlobalString;
+            shown.push_back({"measure " + std::to_string(i), m.GlobalString});
+        }
+        for (const auto& [i, sentence] : c.sentences)
+            EXPECT_NE(described[static_cast<std::size_t>(i)].find(sentence), std::string::npos)
+                << i << ": " << sentence << "\n" << described[static_cast<std::size_t>(i)];
+        std::string all;
+        for (const std::string& f : test::ForeignTexts(shown, c.shown, names)) all += "\n  " + f;
+        EXPECT_TRUE(all.empty()) << all;
+    }
 }
 
 TEST(AnalysisPrices, FixedHeatPriceAndLetterCase) {
