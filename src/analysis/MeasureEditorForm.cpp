@@ -649,7 +649,7 @@ void MeasureEditorForm::InfoOk() {
 }
 
 std::string MeasureEditorForm::Summary() {
-    work_->NicePrint(setup_.areas, setup_.roomNames);
+    work_->NicePrint(setup_.areas, setup_.roomNames, nullptr, setup_.texts);
     return work_->GlobalString;
 }
 

@@ -39,6 +39,7 @@ struct MeasureEditorSetup {
     int zoneTimes = 0, zoneAreas = 0;
     std::vector<std::string> zoneFiles;
     MeasureCurrentValues current;
+    Texts texts;  // the summary's language (none: Swedish)
 };
 
 struct VentilationState;

@@ -274,6 +274,7 @@ void AnalysisCommands::openTotalAnalys() {
             m.ventilation = &p.ventilation;
             m.projectFolder = s_.session->files().Ps_ProjectPath;
             m.dialogs = &s_.session->services().ui;
+            m.texts = [this](int n) { return text(n); };
             return OpenMeasureEditor(parent, working, measure, m);
         };
         // The result window and its exports read the run stored in the working copy.

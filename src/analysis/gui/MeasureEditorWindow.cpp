@@ -81,6 +81,7 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalysClass& working, int measure, Mea
     setup.batchLoaded = services_.batchLoaded;
     setup.decimalSign = services_.decimalSign;
     setup.roomNames = services_.roomNames;
+    setup.texts = services_.texts;
     if (services_.batchTable) {
         const BatchTable& t = *services_.batchTable;
         setup.zoneTimes = t.Bv_ZonAntalTime;

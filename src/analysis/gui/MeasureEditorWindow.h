@@ -55,6 +55,7 @@ struct MeasureEditorServices {
     UserDialogs* dialogs = nullptr;  // the editor's messages; none: a message box
     // The colour of a measure (red in the lowest byte); none: the colour dialog.
     std::function<std::optional<int>(int start)> chooseColour;
+    Texts texts;  // the program's language: the summary's sentences (none: Swedish)
 };
 
 // Edits measure `measure` (1-based; 0 adds one) of `working` modally;

@@ -13,6 +13,8 @@
 #include "model/envelope/BuildingInput.h"
 #include "platform/UserDialogs.h"
 
+#include <LanguageFiles.h>
+#include <LanguageWords.h>
 #include <TempDir.h>
 #include <gtest/gtest.h>
 
@@ -326,6 +328,36 @@ TEST_F(MeasureEditorPanels, TextViewerCopiesTheDescription) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Tilläggsisolering 200 mm\nenligt offert");
     w.reject();
     EXPECT_EQ(Bytes(a), before);
+}
+
+// The summary beside the head (the mouse over "Print_Test") describes the
+// measure in the program's language.
+TEST_F(MeasureEditorPanels, TheSummaryDescribesTheMeasureInTheChosenLanguage) {
+    a.Åtgärd(1).WorkDayAction = 1;
+    const struct {
+        const char* file;
+        test::ShownLanguage shown;
+        std::vector<std::string> sentences;
+    } cases[] = {{"english.cod", test::ShownLanguage::English,
+                  {"Type of measure : Measures on the appliances of the building",
+                   "Factors by summer/winter and by workday/weekend (1 = same .5 = half the value)",
+                   "Factor for winter night = ", "The measure applies on workdays only."}},
+                 {"svenska.cod", test::ShownLanguage::Swedish,
+                  {"Typ av åtgärd : Åtgärder på apparater i byggnad", "Faktor för vinter natt = ",
+                   "Åtgärden ska ska bara gälla på vardagar."}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        services.texts = test::LanguageFile(c.file);
+        TotalAnalysAtgard w(a, 1, services);
+        w.show();
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(find<QLabel>(&w, "Print_Test"), &enter);
+        ASSERT_TRUE(w.summaryPanel()->isVisible());
+        const std::string sum = find<QLabel>(w.summaryPanel(), "Info_Screen_TextR")->text().toStdString();
+        for (const std::string& sentence : c.sentences) EXPECT_NE(sum.find(sentence), std::string::npos) << sentence << "\n" << sum;
+        const std::vector<std::string> foreign = test::ForeignWords(sum, c.shown, {"Åtgärd 1"});
+        EXPECT_TRUE(foreign.empty()) << foreign.front() << "\n" << sum;
+    }
 }
 
 }  // namespace
