@@ -12,6 +12,14 @@ namespace kd7 {
 
 std::string GraphJob::Text(int n) const { return texts ? texts->Strings(n) : "<" + std::to_string(n) + ">"; }
 
+namespace {
+// Text n, or `builtIn` where the language has none.
+std::string TextOr(const GraphJob& job, int n, const char* builtIn) {
+    const std::string t = job.Text(n);
+    return t.empty() || t == "<" + std::to_string(n) + ">" ? std::string(builtIn) : t;
+}
+}  // namespace
+
 AirFlowScale AirFlowScaleFor(double m) {
     AirFlowScale a;
     if (m != 0) {
@@ -300,7 +308,7 @@ void Axlar_SelfDraught(Diagram& g, GraphJob& job, int d, Colour axis, Colour gri
     if (c.Pl_PowerScaleMax == 0) c.Pl_PowerScaleMax = 40;
     try {
         Bold(g, false);
-        g.DrawTextXY(1, 50, 45.5, "Byggnadens inomhustemperatur självdrag");
+        g.DrawTextXY(1, 50, 45.5, TextOr(job, 5239, "Byggnadens inomhustemperatur självdrag"));
         Bold(g, true);
         g.DrawTextXY(1, 50, 40,
                      d == 1 || d == 2 ? job.Text(2674 + d) + job.data.siteName : job.data.siteName);
@@ -341,7 +349,7 @@ void Axlar_SelfDraught(Diagram& g, GraphJob& job, int d, Colour axis, Colour gri
                 SideTicks(g, y, 0.5, axis);
             }
         }
-        g.DrawVerticalTextXY(-8, 0, "Självdrag");
+        g.DrawVerticalTextXY(-8, 0, TextOr(job, 3990, "Självdrag"));
         g.DrawTextXY(0, 2, 0, "[oms/timma]");
         g.DrawLineXY(0, 0, 0, -30, axis);
         g.DrawLineXY(100, 0, 100, -30, axis);

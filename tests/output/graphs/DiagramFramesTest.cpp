@@ -1,6 +1,8 @@
 // The frames' scales chosen from the data and the axes they draw, on the
 // recording surface, against hand-computed values.
 #include "GraphFixture.h"
+#include "LanguageFiles.h"
+#include "LanguageWords.h"
 
 #include <gtest/gtest.h>
 
@@ -248,6 +250,48 @@ TEST(SelfDraughtFrame, AirChangeNumbersAndTheScaleTheCurvesUse) {
         for (const auto& call : s.calls)
             if (call.what == "text" && call.x1 < 70 && call.x1 > 60 && call.y1 > 480) left.push_back(call.text);
         EXPECT_EQ(left, k.numbers);
+    }
+}
+
+// The self-draught diagram's title and air-change axis follow the language.
+TEST(SelfDraughtFrame, ItsTitlesFollowTheLanguage) {
+    const struct {
+        const char* file;
+        test::ShownLanguage shown;
+        const char* title;
+        const char* axis;
+    } cases[] = {{"english.cod", test::ShownLanguage::English, "Indoor temperatures in naturally ventilated buildings",
+                  "Natural draught"},
+                 {"svenska.cod", test::ShownLanguage::Swedish, "Inomhustemperaturer i självdragshus", "Självdrag"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.file);
+        JobParts parts;
+        const Texts language = test::LanguageFile(k.file);
+        for (int n = 1; n <= 19999; ++n)
+            if (std::string t = language(n); !t.empty()) parts.texts.SetStrings(n, std::move(t));
+        GraphJob job = parts.job();
+        RecordingSurface s;
+        GraphContext c;
+        c.Pl_DiagramType = -3;
+        Diagram g(s, c);
+        Axlar_SelfDraught(g, job, 1, 0, 0xE0E0E0);
+        EXPECT_NE(std::find(s.texts.begin(), s.texts.end(), k.title), s.texts.end()) << k.title;
+        // A vertical text is drawn a character at a time: read them in order, blanks left out.
+        std::string vertical;
+        std::vector<test::ShownText> shown;
+        for (const std::string& t : s.texts) {
+            if (CharCount(t) == 1) {
+                if (t != " ") vertical += t;
+            } else {
+                shown.push_back({"frame", t});
+            }
+        }
+        std::string axis = k.axis;
+        axis.erase(std::remove(axis.begin(), axis.end(), ' '), axis.end());
+        EXPECT_NE(vertical.find(axis), std::string::npos) << vertical;
+        std::string all;
+        for (const std::string& f : test::ForeignTexts(shown, k.shown, {job.data.siteName})) all += "\n  " + f;
+        EXPECT_TRUE(all.empty()) << all;
     }
 }
 
