@@ -190,8 +190,8 @@ void AirFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid) {
     const AirFlowScale s = AirFlowScaleFor(m);
     job.Pl_AirFlowScale = static_cast<float>(1000 / s.top);
     Bold(g, false);
-    g.DrawTextXY(1, 10, 1000, "Luftflöde [l/s.m²]");
-    g.DrawTextXY(1, 90, 1000, "Verkningsgrad [%]");
+    g.DrawTextXY(1, 10, 1000, TextOr(job, 1033, "Luftflöde [l/s.m²]"));
+    g.DrawTextXY(1, 90, 1000, TextOr(job, 1104, "Verkningsgrad [%]"));
     Bold(g, true);
     const double subY = d == 0 ? -100 : (d == 3 || job.data.Pl_DayTypesDiffer != 0) ? -50 : 1070;
     g.DrawTextXY(1, 50, subY, Subtitle(job, d, 2675));

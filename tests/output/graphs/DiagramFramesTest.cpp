@@ -253,16 +253,19 @@ TEST(SelfDraughtFrame, AirChangeNumbersAndTheScaleTheCurvesUse) {
     }
 }
 
-// The self-draught diagram's title and air-change axis follow the language.
+// The self-draught diagram's title and air-change axis, and the air
+// diagram's two axis titles, follow the language.
 TEST(SelfDraughtFrame, ItsTitlesFollowTheLanguage) {
     const struct {
         const char* file;
         test::ShownLanguage shown;
         const char* title;
         const char* axis;
+        std::vector<std::string> airTitles;
     } cases[] = {{"english.cod", test::ShownLanguage::English, "Indoor temperatures in naturally ventilated buildings",
-                  "Natural draught"},
-                 {"svenska.cod", test::ShownLanguage::Swedish, "Inomhustemperaturer i självdragshus", "Självdrag"}};
+                  "Natural draught", {"Air flow [l/s,m²]", "Efficiency [%]"}},
+                 {"svenska.cod", test::ShownLanguage::Swedish, "Inomhustemperaturer i självdragshus", "Självdrag",
+                  {"Luftflöde [l/s,m²]", "Verkningsgrad [%]"}}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.file);
         JobParts parts;
@@ -289,6 +292,15 @@ TEST(SelfDraughtFrame, ItsTitlesFollowTheLanguage) {
         std::string axis = k.axis;
         axis.erase(std::remove(axis.begin(), axis.end(), ' '), axis.end());
         EXPECT_NE(vertical.find(axis), std::string::npos) << vertical;
+        RecordingSurface air;
+        GraphContext airContext;
+        airContext.Pl_DiagramType = 4;
+        Diagram airDiagram(air, airContext);
+        Axlar(airDiagram, job, 1, 0, 0xE0E0E0);
+        for (const std::string& t : k.airTitles)
+            EXPECT_NE(std::find(air.texts.begin(), air.texts.end(), t), air.texts.end()) << t;
+        for (const std::string& t : air.texts)
+            if (CharCount(t) > 1) shown.push_back({"air frame", t});
         std::string all;
         for (const std::string& f : test::ForeignTexts(shown, k.shown, {job.data.siteName})) all += "\n  " + f;
         EXPECT_TRUE(all.empty()) << all;
