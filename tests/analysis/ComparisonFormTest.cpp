@@ -4,6 +4,9 @@
 // take-over of the project's energies, the chart table and the copied text.
 #include "analysis/ComparisonForm.h"
 
+#include "LanguageFiles.h"
+#include "LanguageWords.h"
+
 #include <gtest/gtest.h>
 
 namespace kd7 {
@@ -123,6 +126,38 @@ TEST(ComparisonForm, ColumnsReferenceAndChart) {
     EXPECT_EQ(c3.values[1][4], 1);      // B's investment
     three.SetDescript(0, "Fjärrvärme");
     EXPECT_EQ(three.StringOfCalc(), "<983>\tFjärrvärme\tAlt\tAlt\t<2491>\r");
+}
+
+// The chart's series and row names, every diagram kind, with one
+// alternative and with three, are in the chosen language.
+TEST(ComparisonForm, TheChartSpeaksTheChosenLanguage) {
+    const struct {
+        const char* file;
+        test::ShownLanguage shown;
+        const char* lifeCycle;  // the one alternative's row of the first diagram
+        const char* heat;       // the heat series of the other two
+    } cases[] = {{"english.cod", test::ShownLanguage::English, "Life-cycle cost", "Heating need"},
+                 {"svenska.cod", test::ShownLanguage::Swedish, "Livscykelkostnad", "Värmebehov"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Texts texts = test::LanguageFile(c.file);
+        std::vector<test::ShownText> shown;
+        for (int alternatives : {1, 3})
+            for (int view : {1, 2, 3}) {
+                MultiCalkyl stored("Alt");
+                stored.NrOfSim = static_cast<std::int16_t>(alternatives);
+                ComparisonForm f(stored, {0.6f, 1.2f, 0.9f, 0}, texts);
+                f.SetOptions(alternatives, view, 1, false, true, true, true);
+                const ChartTable chart = f.DrawChart(texts(721));
+                if (alternatives == 1 && view == 1) { EXPECT_EQ(chart.rows.at(0), c.lifeCycle); }
+                if (view != 1) { EXPECT_EQ(chart.series.at(0), c.heat); }
+                for (const std::string& t : chart.series) shown.push_back({"series", t});
+                for (const std::string& t : chart.rows) shown.push_back({"row", t});
+            }
+        std::string all;
+        for (const std::string& f : test::ForeignTexts(shown, c.shown, {"Alt"})) all += "\n  " + f;
+        EXPECT_TRUE(all.empty()) << all;
+    }
 }
 
 TEST(ComparisonForm, TakingOverTheProjectsEnergiesAsATable) {
