@@ -7,6 +7,8 @@
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 
+#include <LanguageFiles.h>
+#include <LanguageWords.h>
 #include <TempDir.h>
 
 #include <gtest/gtest.h>
@@ -276,6 +278,34 @@ TEST(SimpleAnalysisForm, EditingPlacesQuestionsAndFolderNames) {
     for (const std::string bad : {"../x", "a/b", "..", "", "c:\\d"}) {
         f.SetName(bad);
         EXPECT_FALSE(f.PlaceFile("/u/TOTAL")) << bad;
+    }
+}
+
+// The two diagrams ("Visa totalanalys- diagram", "Visa före efter
+// diagram"): their titles and series are in the chosen language; the
+// variants' names are names.
+TEST(SimpleAnalysisForm, TheDiagramsSpeakTheChosenLanguage) {
+    SimpleAnalysisForm f(ThreeVariants());
+    const std::vector<std::string> names = {"Fönster", "Tilläggsisolering", "FTX"};
+    const struct {
+        const char* file;
+        test::ShownLanguage shown;
+        const char* before;
+    } cases[] = {{"english.cod", test::ShownLanguage::English, "Before"},
+                 {"svenska.cod", test::ShownLanguage::Swedish, "Före"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Texts texts = test::LanguageFile(c.file);
+        std::vector<test::ShownText> shown;
+        for (const SimpleDiagram& d : {f.ValuesDiagram(texts), f.BeforeAfterDiagram(texts)}) {
+            EXPECT_EQ(d.categories, names);
+            shown.push_back({"title", d.title});
+            for (const std::string& s : d.series) shown.push_back({"series", s});
+        }
+        EXPECT_EQ(f.BeforeAfterDiagram(texts).series.at(0), c.before);
+        std::string all;
+        for (const std::string& w : test::ForeignTexts(shown, c.shown, names)) all += "\n  " + w;
+        EXPECT_TRUE(all.empty()) << all;
     }
 }
 
