@@ -6,6 +6,7 @@
 // "Output Total". No file here: the cells go through platform/XlsxReader and
 // platform/XlsxEditor in SeriesRun.
 #include "platform/XlsxReader.h"
+#include "session/InputSlices.h"
 
 #include <array>
 #include <cstdint>
@@ -55,6 +56,10 @@ struct VariantReading {
 // reading there (the rows before it stay applied). After row 108 the project
 // has one room type, which takes rows 109..123.
 VariantReading ReadSeriesVariant(KD7module& p, const XlsxReader& book, int column, int userDay);
+
+// The project slices ReadSeriesVariant may write, whatever the column holds:
+// a worker's project needs only these reset between two columns.
+InputSlices SeriesInputSlices(const KD7module& p, int userDay);
 
 // Why variant column `column` cannot be calculated, in the program's
 // language (the column's letter, the row and its label, the cell as it
