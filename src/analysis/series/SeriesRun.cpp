@@ -180,7 +180,8 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     // where it is calculated, just before: what is found is told after the
     // run, which starts no variant once a bad cell is found, and a column
     // the run did not check is checked then.
-    auto fault = [&](std::size_t i) { return SeriesVariantFault(project, *book, columns[i], userDay, texts); };
+    const std::vector<SeriesColumn> cells = SeriesColumnsOf(*book, columns);
+    auto fault = [&](std::size_t i) { return SeriesVariantFault(project, cells[i], userDay, texts); };
     auto refuseCell = [&](std::string why) {
         out = SeriesOutcome();
         out.badCell = true;
@@ -223,14 +224,13 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         if (!whole) CheckResetToBase(copy, project);
         based[w] = 1;
         if (badFound) return;
-        const int col = columns[i];
-        faults[i] = SeriesVariantFault(copy, *book, col, userDay, texts);
+        faults[i] = SeriesVariantFault(copy, cells[i], userDay, texts);
         checked[i] = 1;
         if (faults[i]) {
             badFound = true;
             return;
         }
-        const VariantReading reading = ReadSeriesVariant(copy, *book, col, userDay);
+        const VariantReading reading = ReadSeriesVariant(copy, cells[i], userDay);
         // Not even the first input is a number: the unit column, or a column
         // of texts, is no variant.
         if (reading.rowsRead == 0 && reading.stoppedAt != 0) return;

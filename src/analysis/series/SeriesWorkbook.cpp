@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 
 namespace kd7 {
@@ -249,16 +250,42 @@ std::vector<SeriesCell> SeriesTemplateCells(const KD7module& p, const TextTable&
     return out;
 }
 
+const XlsxValue& SeriesColumn::operator[](int row) const {
+    static const XlsxValue empty;
+    const XlsxValue* v = row >= 1 && row <= kRows ? rows[static_cast<std::size_t>(row)] : nullptr;
+    return v ? *v : empty;
+}
+
+std::vector<SeriesColumn> SeriesColumnsOf(const XlsxReader& book, const std::vector<int>& columns) {
+    std::vector<SeriesColumn> out(columns.size());
+    std::map<int, SeriesColumn*> at;
+    const XlsxSheetCells& cells = book.Cells(kSeriesInputSheet);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        out[i].column = columns[i];
+        out[i].sheet = &cells;
+        at[columns[i]] = &out[i];
+    }
+    for (const auto& [where, value] : cells) {
+        if (where.first < 1 || where.first > SeriesColumn::kRows) continue;
+        if (const auto c = at.find(where.second); c != at.end())
+            c->second->rows[static_cast<std::size_t>(where.first)] = &value;
+    }
+    return out;
+}
+
 VariantReading ReadSeriesVariant(KD7module& p, const XlsxReader& book, int column, int userDay) {
+    return ReadSeriesVariant(p, SeriesColumnsOf(book, {column}).front(), userDay);
+}
+
+VariantReading ReadSeriesVariant(KD7module& p, const SeriesColumn& column, int userDay) {
     std::string heatFile;
     VariantReading out;
-    const XlsxSheetCells& cells = book.Cells(kSeriesInputSheet);
     for (const RowDef& r : Rows(p, nullptr, userDay, &heatFile)) {
         if (r.row == 109) {
             // One room type from here on, whatever row 108 held.
             p.loads.Ll_Max_rumstyper = 1;
         }
-        if (!Store(CellOf(cells, r.row, column), r.target)) {
+        if (!Store(column[r.row], r.target)) {
             out.stoppedAt = r.row;
             return out;
         }
@@ -334,20 +361,24 @@ std::string Filled(std::string text, std::initializer_list<std::string> args) {
 
 std::optional<std::string> SeriesVariantFault(const KD7module& p, const XlsxReader& book, int column, int userDay,
                                               const TextTable& texts) {
+    return SeriesVariantFault(p, SeriesColumnsOf(book, {column}).front(), userDay, texts);
+}
+
+std::optional<std::string> SeriesVariantFault(const KD7module& p, const SeriesColumn& cells, int userDay,
+                                              const TextTable& texts) {
     // The table takes targets by reference; nothing is written through them here.
     KD7module& q = const_cast<KD7module&>(p);
     std::string heatFile;
     // The labels are only made for a row that is refused.
     const std::vector<RowDef> rows = Rows(q, nullptr, userDay, &heatFile);
-    const XlsxSheetCells& cells = book.Cells(kSeriesInputSheet);
+    const int column = cells.column;
     bool any = false;
-    for (const RowDef& r : rows)
-        any = any || !std::holds_alternative<std::monostate>(CellOf(cells, r.row, column));
+    for (const RowDef& r : rows) any = any || !std::holds_alternative<std::monostate>(cells[r.row]);
     if (!any) return std::nullopt;
     for (const RowDef& r : rows) {
         const bool number = std::holds_alternative<float*>(r.target) || std::holds_alternative<std::int16_t*>(r.target);
         if (!number) continue;
-        const XlsxValue& v = CellOf(cells, r.row, column);
+        const XlsxValue& v = cells[r.row];
         const std::optional<double> d = AsNumber(v);
         // The reading ends at a cell that is no number (and the unit
         // column, whose first input is a text, is no variant): later rows
@@ -361,7 +392,7 @@ std::optional<std::string> SeriesVariantFault(const KD7module& p, const XlsxRead
             if (named.row == r.row) label = named.label;
         if (label.empty()) {
             // The room-type rows have their label in the workbook's column A.
-            label = CellText(CellOf(cells, r.row, 1));
+            label = CellText(CellOf(*cells.sheet, r.row, 1));
         }
         const std::string where = ColText(column), row = std::to_string(r.row), cell = CellText(v);
         if (!finite) return Filled(texts.Strings(15021), {where, row, label, cell});
