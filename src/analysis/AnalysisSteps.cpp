@@ -1,6 +1,7 @@
 #include "analysis/AnalysisSteps.h"
 
 #include "analysis/MeasureApply.h"
+#include "analysis/series/ResetCheck.h"
 #include "model/regulation/UmWithBridges.h"
 #include "platform/AtomicFile.h"
 #include "session/CombinedRun.h"
@@ -139,22 +140,6 @@ void ProjectStepCalculator::SetUtgångsData() {
     stopped_ = false;
 }
 
-namespace {
-
-// Debug builds check that a reset copying only the slices measures changed
-// made the project its base in every slice that can be compared.
-void CheckReset([[maybe_unused]] const KD7module& p, [[maybe_unused]] const KD7module& base) {
-#ifndef NDEBUG
-    const bool same = p.building == base.building && p.supply == base.supply && p.record == base.record &&
-                      p.regulation == base.regulation && p.RegulationCheck == base.RegulationCheck &&
-                      p.PeFactors == base.PeFactors && p.Feby12 == base.Feby12 && p.economy == base.economy &&
-                      p.MeasuresAnalysis == base.MeasuresAnalysis;
-    if (!same) throw std::logic_error("a measure changed a part of the project it was not handed");
-#endif
-}
-
-}  // namespace
-
 const ProjectStepCalculator::Levels& ProjectStepCalculator::StateOf(int step) const {
     // A step never made stands for the step before it, as a step without a
     // measure refers to its base.
@@ -172,7 +157,7 @@ void ProjectStepCalculator::MakeStep(std::size_t k, const Levels& levels, KD7mod
         own->resetTo = nullptr;
         AssignInputs(project, base, slices);
         own->resetTo = &base;
-        CheckReset(project, base);
+        CheckResetToBase(project, base);
         // Any slice, should a measure below throw past its marks.
         own->changed = kAllInputSlices;
     } else {

@@ -666,6 +666,16 @@ struct Call {
     // ---- series: end ----
 };
 
+// The worker sessions of an analysis run from session `s`: its language
+// file and its reading of it, so no worker reads the file.
+kd7::HeadlessOptions JobOptions(const Call& c, const kd7::ProjectSession& s) {
+    kd7::HeadlessOptions o;
+    o.messages = nullptr;
+    o.languageFile = c.swedish ? "svenska.cod" : "english.cod";
+    o.languageTexts = s.services().languageTexts;
+    return o;
+}
+
 // A site of the standard-climate site table by its number or its name (case
 // ignored); 0 when there is none.
 int StandardYearSiteOfName(const kd7::SVEBY16_DataClass& sites, const std::string& v) {
@@ -739,7 +749,8 @@ int ReportVariables(const Call& c, const kd7::KD7module& p, const kd7::ProgramSe
 
 // The report document of a definition over the calculated project and the
 // definition's simulation files, each calculated in a session of its own.
-int ReportDocumentRun(const Call& c, const kd7::KD7module& p, kd7::ProgramSettings& settings) {
+int ReportDocumentRun(const Call& c, const kd7::KD7module& p, kd7::ProgramSettings& settings,
+                      const kd7::HeadlessOptions& o) {
     const kd7::ReportDefinitionRead r = kd7::OpenReportDefinition(c.generateReport);
     if (!r.definition) {
         std::fprintf(stderr, "kd7calc: %s: %s\n", c.generateReport.c_str(), r.message.c_str());
@@ -751,8 +762,6 @@ int ReportDocumentRun(const Call& c, const kd7::KD7module& p, kd7::ProgramSettin
         Tell(kd7::CliTexts(c.languageFile).Or(18616, "%1 names no template; give one with %2", {c.generateReport, "--template"}));
         return kWrongCall;
     }
-    kd7::HeadlessOptions o;
-    o.messages = nullptr;
     const kd7::ReportReading reading = kd7::ReadReportData(d, p, settings.Language(), kd7::HeadlessJobSessions(o));
     for (const std::string& m : reading.messages) std::fprintf(stderr, "kd7calc: %s\n", m.c_str());
     const std::filesystem::path out = c.reportTo.empty() ? kd7::ReportFileOf(d) : std::filesystem::path(c.reportTo);
@@ -893,8 +902,7 @@ int SeriesRun(const Call& c, kd7::ProjectSession& s, std::string* json) {
         r.workbook = c.series;
         r.firstColumn = c.seriesFirst, r.lastColumn = c.seriesLast;
         r.total = c.seriesTotal, r.day = c.seriesDay, r.night = c.seriesNight;
-        kd7::HeadlessOptions o;
-        o.messages = nullptr;
+        const kd7::HeadlessOptions o = JobOptions(c, s);
         const kd7::ResultUnits units = kd7::ViewSettingsOf(settings, p.building.Bv_Totalyta, texts).Units();
         const kd7::SeriesOutcome out =
             kd7::RunSeries(p, r, texts, units, userDay, s.run().ui(), kd7::HeadlessJobSessions(o));
@@ -927,9 +935,8 @@ std::string StudyWords(const kd7::Texts& tx, kd7::StudyParameter p, int quantity
 }
 
 // The building study over copies of the project; the table in kWh.
-int StudyRun(const Call& c, const kd7::KD7module& p, std::string* json, bool english, const kd7::Texts& tx) {
-    kd7::HeadlessOptions o;
-    o.messages = nullptr;
+int StudyRun(const Call& c, const kd7::KD7module& p, std::string* json, bool english, const kd7::Texts& tx,
+             const kd7::HeadlessOptions& o) {
     const kd7::StudyTable t = kd7::RunBuildingStudy(p, *c.study, c.studyQuantity, c.studyMin, c.studyMax,
                                                     c.studyStep, kd7::HeadlessJobSessions(o));
     std::string text = "\n" + T(tx, 12281, "Parametric study: ") + StudyWords(tx, *c.study, c.studyQuantity) + " [kWh/m²]\n";
@@ -1076,6 +1083,7 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
     o.quiet = c.json;
     o.messages = stderr;
     o.site = c.site.value_or(3);
+    o.languageFile = c.swedish ? "svenska.cod" : "english.cod";
     o.languageTexts = s->services().languageTexts;  // the analyses' sessions take its reading
     const kd7::CliTexts say(c.languageFile);
     // ---- regulation check: begin ----
@@ -1093,7 +1101,7 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
         if (const int rc = ReportVariables(c, p, s->services().settings, json); rc != kOk) return rc;
     }
     if (sum.current && !c.generateReport.empty()) {
-        if (const int rc = ReportDocumentRun(c, p, s->services().settings); rc != kOk) return rc;
+        if (const int rc = ReportDocumentRun(c, p, s->services().settings, JobOptions(c, *s)); rc != kOk) return rc;
     }
     // ---- report variables: end ----
     // ---- spreadsheet export: begin ----
@@ -1107,7 +1115,7 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
     }
     if (sum.current && c.study) {
         const bool english = kd7::ToUpperUtf8(s->services().settings.DefinedLanguage()) != "SVENSKA";
-        if (const int rc = StudyRun(c, p, json, english, PrintedTexts(*s)); rc != kOk) return rc;
+        if (const int rc = StudyRun(c, p, json, english, PrintedTexts(*s), JobOptions(c, *s)); rc != kOk) return rc;
     }
     // ---- series: end ----
     // ---- measures: begin ----

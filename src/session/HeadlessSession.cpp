@@ -35,6 +35,17 @@ struct SharedLanguageTexts {
 
 std::shared_ptr<SharedLanguageTexts> MakeSharedLanguageTexts() { return std::make_shared<SharedLanguageTexts>(); }
 
+std::shared_ptr<SharedLanguageTexts> ShareLanguageReading(const Language& language, const std::string& fileName,
+                                                          const fs::path& dataDir) {
+    auto share = MakeSharedLanguageTexts();
+    if (language.HighestTextNumber() <= 0) return share;
+    share->loaded = true;
+    share->asked = share->found = fileName;
+    share->dir = (dataDir.empty() ? ProgramDataFolder() : dataDir) / "language";
+    share->texts = language.Loaded();
+    return share;
+}
+
 namespace {
 
 // Reads the language file into `language` (as SetLanguage does, `fileName`

@@ -25,6 +25,14 @@ namespace kd7 {
 // to take instead of reading the same file again (an analysis's workers).
 struct SharedLanguageTexts;
 std::shared_ptr<SharedLanguageTexts> MakeSharedLanguageTexts();
+class Language;
+// A share holding `language`'s texts as the reading of `fileName` in the
+// language folder of `dataDir` (the program's data folder when empty):
+// sessions asking for that file there take them and read nothing. The desktop
+// program hands its analyses' workers its own reading so. A language that
+// holds no genuine reading gives an empty share (the sessions read the file).
+std::shared_ptr<SharedLanguageTexts> ShareLanguageReading(const Language& language, const std::string& fileName,
+                                                          const std::filesystem::path& dataDir = {});
 
 struct HeadlessOptions {
     // The shipped data (language, climate); the program's data folder when empty.

@@ -56,6 +56,7 @@
 #include "model/supply/PrimEnergyData.h"
 #include "model/supply/PrimEnergyDataFuel.h"
 #include "session/ParallelRuns.h"
+#include "session/HeadlessSession.h"
 #include "model/envelope/sketch/NewSet.h"
 #include <QAction>
 #include <QPushButton>
@@ -90,6 +91,15 @@
 namespace kd7 {
 
 namespace {
+
+// The options of an analysis window's worker sessions: they take the open
+// session's texts, so no worker reads the language file.
+HeadlessOptions WindowJobOptions(ProjectSession& session) {
+    HeadlessOptions o;
+    o.messages = nullptr;
+    o.languageTexts = ShareLanguageReading(session.services().settings.Language(), o.languageFile, o.dataDir);
+    return o;
+}
 
 class AnalysisCommands final : public CommandContext {
 public:
@@ -246,9 +256,7 @@ void AnalysisCommands::openTotalAnalys() {
     showProgramWindow("TotalAnalys", [this]() -> QDialog* {
         TotalAnalysServices t;
         t.session = s_.session;
-        HeadlessOptions o;
-        o.messages = nullptr;
-        t.sessions = HeadlessJobSessions(o);
+        t.sessions = HeadlessJobSessions(WindowJobOptions(*s_.session));
         t.text = [this](int n) { return text(n); };
         const std::string& sign = s_.settings->DecimalSign;
         t.decimalSign = sign.empty() ? ',' : sign.front();
@@ -388,9 +396,7 @@ void AnalysisCommands::openComparisonWindow() {
 // project and its results stay as they are; nothing to recalculate after it.
 void AnalysisCommands::openSeriesWindow() {
     showProgramWindow("Multiruns", [this]() -> QDialog* {
-        HeadlessOptions o;
-        o.messages = nullptr;
-        return new Multiruns(*s_.session, s_.texts, HeadlessJobSessions(o), s_.dataFolder / "series.xlsx", window());
+        return new Multiruns(*s_.session, s_.texts, HeadlessJobSessions(WindowJobOptions(*s_.session)), s_.dataFolder / "series.xlsx", window());
     }, false);
 }
 
@@ -398,17 +404,13 @@ void AnalysisCommands::openSeriesWindow() {
 // stay as they are, and closing the window has nothing to put back.
 void AnalysisCommands::openBuildingStudy() {
     showProgramWindow("ParametricstudiesGenerell", [this]() -> QDialog* {
-        HeadlessOptions o;
-        o.messages = nullptr;
-        return new ParametricstudiesGenerell(*s_.session, HeadlessJobSessions(o), window());
+        return new ParametricstudiesGenerell(*s_.session, HeadlessJobSessions(WindowJobOptions(*s_.session)), window());
     }, false);
 }
 
 void AnalysisCommands::openUnitStudy() {
     showProgramWindow("ParametricstudiesPrimHeat", [this]() -> QDialog* {
-        HeadlessOptions o;
-        o.messages = nullptr;
-        return new ParametricstudiesPrimHeat(*s_.session, HeadlessJobSessions(o),
+        return new ParametricstudiesPrimHeat(*s_.session, HeadlessJobSessions(WindowJobOptions(*s_.session)),
                                              [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); },
                                              window());
     }, false);
@@ -417,9 +419,7 @@ void AnalysisCommands::openUnitStudy() {
 // The scenario's calculations are copies; its files go to the per-user folder.
 void AnalysisCommands::openScenario() {
     showProgramWindow("Scenario", [this]() -> QDialog* {
-        HeadlessOptions o;
-        o.messages = nullptr;
-        auto* w = new Scenario(*s_.session, HeadlessJobSessions(o), scenario_, s_.dataFolder, window());
+        auto* w = new Scenario(*s_.session, HeadlessJobSessions(WindowJobOptions(*s_.session)), scenario_, s_.dataFolder, window());
         // "Command1": the energy-supply window over a scenario set; its OK
         // hands the set to the scenario, the project's own set stays.
         w->supplyWindow = [this](const Primärenergi& start, std::function<void(const Primärenergi&)> store,

@@ -1,5 +1,7 @@
 #include "analysis/series/SeriesRun.h"
 
+#include "analysis/series/ResetCheck.h"
+
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
@@ -178,7 +180,8 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     // where it is calculated, just before: what is found is told after the
     // run, which starts no variant once a bad cell is found, and a column
     // the run did not check is checked then.
-    auto fault = [&](std::size_t i) { return SeriesVariantFault(project, *book, columns[i], userDay, texts); };
+    const std::vector<SeriesColumn> cells = SeriesColumnsOf(*book, columns);
+    auto fault = [&](std::size_t i) { return SeriesVariantFault(project, cells[i], userDay, texts); };
     auto refuseCell = [&](std::string why) {
         out = SeriesOutcome();
         out.badCell = true;
@@ -200,21 +203,37 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         bool heatMissing = false;
     };
     std::vector<Reading> readings(columns.size());
-    VariantJob<SeriesFigures> job;
-    job.changedInput = "Multiruns";
-    job.apply = [&](std::size_t i, KD7module& copy, RunOptions&) {
-        if (badFound) return false;
-        const int col = columns[i];
-        faults[i] = SeriesVariantFault(copy, *book, col, userDay, texts);
+    // Only the figures the output sheets take are kept of a variant (the
+    // texts are only read while the workers run).
+    auto take = [&texts](ProjectSession& s) {
+        const KD7module& p = s.project();
+        return SeriesFiguresOf(p.results.YearResultSet, p.run.SupplyRun.EnergySupply, p.building.Bv_Totalyta, texts);
+    };
+    // A column's reading writes only these slices, and the calculation none
+    // of the input: after its first column a worker's project is made the
+    // base again by copying back only these.
+    const InputSlices written = SeriesInputSlices(project, userDay);
+    std::vector<char> based;  // element w only by worker w: its project was wholly made the base
+    // Column i on worker w's session into `o` (Done without figures: the
+    // column is no variant).
+    auto calculate = [&](std::size_t i, unsigned w, ProjectSession& s, JobOutcome<SeriesFigures>& o) {
+        KD7module& copy = s.project();
+        const bool whole = !based[w];
+        based[w] = 0;  // unknown until the copy is whole
+        AssignInputs(copy, project, whole ? kAllInputSlices : written);
+        if (!whole) CheckResetToBase(copy, project);
+        based[w] = 1;
+        if (badFound) return;
+        faults[i] = SeriesVariantFault(copy, cells[i], userDay, texts);
         checked[i] = 1;
         if (faults[i]) {
             badFound = true;
-            return false;
+            return;
         }
-        const VariantReading reading = ReadSeriesVariant(copy, *book, col, userDay);
+        const VariantReading reading = ReadSeriesVariant(copy, cells[i], userDay);
         // Not even the first input is a number: the unit column, or a column
         // of texts, is no variant.
-        if (reading.rowsRead == 0 && reading.stoppedAt != 0) return false;
+        if (reading.rowsRead == 0 && reading.stoppedAt != 0) return;
         readings[i].variant = true;
         if (reading.stoppedAt == 0) {
             // Only the file's being there counts; it is looked for beside the workbook.
@@ -223,18 +242,36 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
             std::error_code ec;
             readings[i].heatMissing = reading.heatFile.empty() || !std::filesystem::is_regular_file(heat, ec);
         }
-        return true;
+        const RunOutcome run = s.Calculate("Multiruns", 1);
+        if (!run.ok) {
+            o.status = JobStatus::Failed;
+            o.message = run.message.empty() ? "The calculation did not complete (" + run.step + ")" : run.message;
+            return;
+        }
+        o.value = take(s);
     };
-    // Only the figures the output sheets take are kept of a variant (the
-    // texts are only read while the workers run).
-    job.take = [&texts](std::size_t, ProjectSession& s) {
-        const KD7module& p = s.project();
-        return SeriesFiguresOf(p.results.YearResultSet, p.run.SupplyRun.EnergySupply, p.building.Bv_Totalyta, texts);
-    };
+    std::vector<JobOutcome<SeriesFigures>> outcomes(columns.size());
 
     ui.busyPointer(true);
     firstSession.join();
-    const auto outcomes = RunVariants(project, columns.size(), job, *workers);
+    based.assign(workers->threads(), 0);
+    workers->Run(columns.size(), [&](std::size_t i, unsigned w, JobSession& js) {
+        JobOutcome<SeriesFigures>& o = outcomes[i];
+        o.status = JobStatus::Failed;
+        try {
+            if (!js.session) {
+                o.message = "The calculation failed";
+                return;
+            }
+            o.status = JobStatus::Done;
+            calculate(i, w, *js.session, o);
+        } catch (const std::exception& e) {
+            o = FailedJob<SeriesFigures>(e.what());
+        } catch (...) {
+            // Nothing may leave a worker thread.
+            o = FailedJob<SeriesFigures>("The calculation failed");
+        }
+    });
     // The sessions end on a thread of their own while the outputs are written.
     ending = std::thread([w = std::move(workers)]() mutable { w.reset(); });
     ui.busyPointer(false);

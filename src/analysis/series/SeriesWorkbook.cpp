@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 
 namespace kd7 {
@@ -22,6 +23,7 @@ struct RowDef {
     std::string label, unit;
     Target target;
     std::variant<std::monostate, std::string, double> templateValue;  // B of a row without target
+    InputSlices slice = 0;  // the project slice the target lies in (none for the heat file)
 };
 
 std::string Join(const TextTable& t, std::initializer_list<int> numbers) {
@@ -43,8 +45,10 @@ std::vector<RowDef> Rows(KD7module& p, const TextTable* texts, int u, std::strin
     r.reserve(122);
     auto J = [texts](std::initializer_list<int> numbers) { return texts ? Join(*texts, numbers) : std::string(); };
     auto S = [texts](int n) { return texts ? texts->Strings(n) : std::string(); };
-    auto add = [&r](int row, std::string label, std::string unit, Target target) {
-        r.push_back({row, std::move(label), std::move(unit), target, {}});
+    // Each target is taken from one of the slices above: `slice` says which.
+    InputSlices slice = kSliceBuilding;
+    auto add = [&r, &slice](int row, std::string label, std::string unit, Target target) {
+        r.push_back({row, std::move(label), std::move(unit), target, {}, slice});
     };
     for (int d = 0; d < 4; ++d) add(3 + d, J({1927, 1961, 336 + d}), "m²", &b.Bv_Wall(d, 0));
     add(7, J({1927, 1945}), "-", &b.Bv_Wall(0, 1));
@@ -80,6 +84,7 @@ std::vector<RowDef> Rows(KD7module& p, const TextTable* texts, int u, std::strin
     // The angle is shown, read and left as it is: a run does not turn the building.
     r.push_back({61, S(373), S(3559), {}, static_cast<double>(p.envelope.Omgivning.ByggnadsVinkel)});
     r.push_back({62, "Attic", "-", {}, std::string()});
+    slice = kSliceVentilation;
     add(63, S(3350), "-", &v.Bv_Systemval(u));
     add(64, S(3525), "-", &v.Lv_MaxTillatenTemp(u, 1));
     add(65, S(3338), "-", &v.Lv_BörTemp(u, 1));
@@ -101,6 +106,7 @@ std::vector<RowDef> Rows(KD7module& p, const TextTable* texts, int u, std::strin
     add(105, "Bv_FlowExcData (1)", "-", &v.Bs_FlowTextProject(u, 1));
     add(106, "Bv_HygienFlow (1)", "-", &v.Bv_HygienFlow(u, 1));
     add(107, "Bv_HygienFlow (2)", "-", &v.Bv_HygienFlow(u, 2));
+    slice = kSliceLoads;
     add(108, "Ll_Max_rumstyper", "-", &l.Ll_Max_rumstyper);
     // Rows 109..123 belong to room type 1 when read; the template shows the
     // last room type (see SeriesTemplateCells).
@@ -112,6 +118,7 @@ std::vector<RowDef> Rows(KD7module& p, const TextTable* texts, int u, std::strin
         add(row + 3, "", "W/m²", &l.Lv_Load(u, j, 1, 2, 1));
         add(row + 4, "", "W/m²", &l.Lv_Load(u, j, 2, 2, 1));
     }
+    slice = 0;  // the caller's own string
     add(124, S(5237) + "FILE", "", heatFile);
     return r;
 }
@@ -243,16 +250,42 @@ std::vector<SeriesCell> SeriesTemplateCells(const KD7module& p, const TextTable&
     return out;
 }
 
+const XlsxValue& SeriesColumn::operator[](int row) const {
+    static const XlsxValue empty;
+    const XlsxValue* v = row >= 1 && row <= kRows ? rows[static_cast<std::size_t>(row)] : nullptr;
+    return v ? *v : empty;
+}
+
+std::vector<SeriesColumn> SeriesColumnsOf(const XlsxReader& book, const std::vector<int>& columns) {
+    std::vector<SeriesColumn> out(columns.size());
+    std::map<int, SeriesColumn*> at;
+    const XlsxSheetCells& cells = book.Cells(kSeriesInputSheet);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        out[i].column = columns[i];
+        out[i].sheet = &cells;
+        at[columns[i]] = &out[i];
+    }
+    for (const auto& [where, value] : cells) {
+        if (where.first < 1 || where.first > SeriesColumn::kRows) continue;
+        if (const auto c = at.find(where.second); c != at.end())
+            c->second->rows[static_cast<std::size_t>(where.first)] = &value;
+    }
+    return out;
+}
+
 VariantReading ReadSeriesVariant(KD7module& p, const XlsxReader& book, int column, int userDay) {
+    return ReadSeriesVariant(p, SeriesColumnsOf(book, {column}).front(), userDay);
+}
+
+VariantReading ReadSeriesVariant(KD7module& p, const SeriesColumn& column, int userDay) {
     std::string heatFile;
     VariantReading out;
-    const XlsxSheetCells& cells = book.Cells(kSeriesInputSheet);
     for (const RowDef& r : Rows(p, nullptr, userDay, &heatFile)) {
         if (r.row == 109) {
             // One room type from here on, whatever row 108 held.
             p.loads.Ll_Max_rumstyper = 1;
         }
-        if (!Store(CellOf(cells, r.row, column), r.target)) {
+        if (!Store(column[r.row], r.target)) {
             out.stoppedAt = r.row;
             return out;
         }
@@ -264,6 +297,17 @@ VariantReading ReadSeriesVariant(KD7module& p, const XlsxReader& book, int colum
         }
         if (r.row == 124) out.heatFile = heatFile;
     }
+    return out;
+}
+
+InputSlices SeriesInputSlices(const KD7module& p, int userDay) {
+    // The table takes targets by reference; nothing is written through them here.
+    KD7module& q = const_cast<KD7module&>(p);
+    std::string heatFile;
+    // The reading also sets the room types and their summing factors.
+    InputSlices out = kSliceLoads;
+    for (const RowDef& r : Rows(q, nullptr, userDay, &heatFile))
+        if (!std::holds_alternative<std::monostate>(r.target)) out |= r.slice;
     return out;
 }
 
@@ -317,20 +361,24 @@ std::string Filled(std::string text, std::initializer_list<std::string> args) {
 
 std::optional<std::string> SeriesVariantFault(const KD7module& p, const XlsxReader& book, int column, int userDay,
                                               const TextTable& texts) {
+    return SeriesVariantFault(p, SeriesColumnsOf(book, {column}).front(), userDay, texts);
+}
+
+std::optional<std::string> SeriesVariantFault(const KD7module& p, const SeriesColumn& cells, int userDay,
+                                              const TextTable& texts) {
     // The table takes targets by reference; nothing is written through them here.
     KD7module& q = const_cast<KD7module&>(p);
     std::string heatFile;
     // The labels are only made for a row that is refused.
     const std::vector<RowDef> rows = Rows(q, nullptr, userDay, &heatFile);
-    const XlsxSheetCells& cells = book.Cells(kSeriesInputSheet);
+    const int column = cells.column;
     bool any = false;
-    for (const RowDef& r : rows)
-        any = any || !std::holds_alternative<std::monostate>(CellOf(cells, r.row, column));
+    for (const RowDef& r : rows) any = any || !std::holds_alternative<std::monostate>(cells[r.row]);
     if (!any) return std::nullopt;
     for (const RowDef& r : rows) {
         const bool number = std::holds_alternative<float*>(r.target) || std::holds_alternative<std::int16_t*>(r.target);
         if (!number) continue;
-        const XlsxValue& v = CellOf(cells, r.row, column);
+        const XlsxValue& v = cells[r.row];
         const std::optional<double> d = AsNumber(v);
         // The reading ends at a cell that is no number (and the unit
         // column, whose first input is a text, is no variant): later rows
@@ -344,7 +392,7 @@ std::optional<std::string> SeriesVariantFault(const KD7module& p, const XlsxRead
             if (named.row == r.row) label = named.label;
         if (label.empty()) {
             // The room-type rows have their label in the workbook's column A.
-            label = CellText(CellOf(cells, r.row, 1));
+            label = CellText(CellOf(*cells.sheet, r.row, 1));
         }
         const std::string where = ColText(column), row = std::to_string(r.row), cell = CellText(v);
         if (!finite) return Filled(texts.Strings(15021), {where, row, label, cell});

@@ -6,6 +6,7 @@
 // "Output Total". No file here: the cells go through platform/XlsxReader and
 // platform/XlsxEditor in SeriesRun.
 #include "platform/XlsxReader.h"
+#include "session/InputSlices.h"
 
 #include <array>
 #include <cstdint>
@@ -49,12 +50,31 @@ struct VariantReading {
     std::string heatFile;  // the path of row 124 (empty when not reached)
 };
 
+// One column of the input sheet, its cells looked up by row (rows 1..124),
+// gathered once for a whole range (SeriesColumnsOf) rather than searched
+// for in the sheet at every row of every reading. Refers to the reader's
+// cells: the reader outlives it.
+struct SeriesColumn {
+    static constexpr int kRows = 124;
+    int column = 0;
+    const XlsxSheetCells* sheet = nullptr;      // the whole input sheet
+    std::array<const XlsxValue*, kRows + 1> rows{};  // null: not stored
+    const XlsxValue& operator[](int row) const;
+};
+// The columns `columns` of the input sheet, in one pass over its cells.
+std::vector<SeriesColumn> SeriesColumnsOf(const XlsxReader& book, const std::vector<int>& columns);
+
 // Reads variant column `column` of the input sheet into `p` (a copy of the
 // project): rows 3..124 in order, each converted to its target's type, an
 // empty cell 0 or an empty text; a cell that cannot be converted ends the
 // reading there (the rows before it stay applied). After row 108 the project
 // has one room type, which takes rows 109..123.
 VariantReading ReadSeriesVariant(KD7module& p, const XlsxReader& book, int column, int userDay);
+VariantReading ReadSeriesVariant(KD7module& p, const SeriesColumn& column, int userDay);
+
+// The project slices ReadSeriesVariant may write, whatever the column holds:
+// a worker's project needs only these reset between two columns.
+InputSlices SeriesInputSlices(const KD7module& p, int userDay);
 
 // Why variant column `column` cannot be calculated, in the program's
 // language (the column's letter, the row and its label, the cell as it
@@ -64,6 +84,8 @@ VariantReading ReadSeriesVariant(KD7module& p, const XlsxReader& book, int colum
 // rows the reading takes are checked: it ends at a cell that is no number.
 // Nothing for a column without input. `p` only lends the rows' targets.
 std::optional<std::string> SeriesVariantFault(const KD7module& p, const XlsxReader& book, int column, int userDay,
+                                              const TextTable& texts);
+std::optional<std::string> SeriesVariantFault(const KD7module& p, const SeriesColumn& column, int userDay,
                                               const TextTable& texts);
 
 // What the output sheets take of one calculated variant, in the result

@@ -11,6 +11,7 @@
 #include "platform/XlsxEditor.h"
 #include "platform/XlsxReader.h"
 #include "results/ResultUnits.h"
+#include "session/VariantRuns.h"
 #include "settings/language/LanguageTexts.h"
 #include "simulation/project/KD7module.h"
 
@@ -237,6 +238,40 @@ TEST_F(Series, TheUnitColumnIsNoVariantAndEachOutputColumnIsNamed) {
     ASSERT_EQ(all.variants.size(), 5u);
     EXPECT_EQ(all.variants[1].name, "C");
     EXPECT_EQ(std::get<std::string>(XlsxReader::Open(book).Cell("Output Total", 1, 4)), "D");
+}
+
+// A worker's project is made the base again between columns by copying back
+// only the slices a column's reading may write: after any column, even one
+// that changes every row or stops part-way, that gives the base's project
+// file byte for byte. The climate and the drawn building, the dearest slices
+// to copy, are never among them.
+TEST_F(Series, AColumnsSlicesCopiedBackMakeTheBaseAgain) {
+    {
+        // G: every input row changed (0.5 is within every row's bounds).
+        XlsxEditor e = XlsxEditor::Open(book);
+        for (int row = 3; row <= 123; ++row) e.SetNumber("Input data", row, 7, 0.5);
+        e.SetText("Input data", 124, 7, "heat.txt");
+        e.Save(book);
+    }
+    const KD7module base = s->project();
+    const InputSlices slices = SeriesInputSlices(base, 1);
+    EXPECT_EQ(slices & (kSliceClimate | kSliceEnvelope), 0u);
+    auto fileOf = [&](const KD7module& p) {
+        auto own = QuietSession();
+        own->project() = p;
+        EXPECT_TRUE(own->WriteCopyTo(tmp.path() / "copy.kd7"));
+        return ReadFileBytes(tmp.path() / "copy.kd7");
+    };
+    const Bytes wanted = fileOf(base);
+    const XlsxReader input = XlsxReader::Open(book);
+    for (int col = 3; col <= 7; ++col) {
+        SCOPED_TRACE(col);
+        KD7module copy = base;
+        ReadSeriesVariant(copy, input, col, 1);
+        if (col != 6) { EXPECT_NE(fileOf(copy), wanted) << "the column changes the project"; }
+        AssignInputs(copy, base, slices);
+        EXPECT_EQ(fileOf(copy), wanted);
+    }
 }
 
 TEST_F(Series, NothingWrittenWhenNothingIsAsked) {
