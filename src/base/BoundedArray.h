@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <array>
 #include <type_traits>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
@@ -48,12 +50,30 @@ private:
     std::array<T, N> v_{};
 };
 
-// Heap storage with value semantics for large tables.
+// Elements whose new value is all zero bytes: numbers and plain records
+// without initialisers of their own.
+template <typename T>
+inline constexpr bool kZeroBytesNew =
+    std::is_trivially_default_constructible_v<T> && std::is_trivially_copyable_v<T> && !std::is_member_pointer_v<T>;
+
+struct FreeTable {
+    void operator()(void* p) const noexcept { std::free(p); }
+};
+
+// Heap storage with value semantics for large tables. A new table of zero
+// elements comes from calloc, not from writing zeros: memory fresh from the
+// system is zero already and is not touched until used, so a new project's
+// tables cost no page until the calculation writes them. A copy does not
+// zero what it then overwrites.
 template <typename T, std::size_t N>
 class ArrayStorage<T, N, false> {
+    static constexpr bool kZeroed = kZeroBytesNew<T>;
+    static_assert(alignof(T) <= alignof(std::max_align_t), "calloc's alignment");
+    using Owner = std::conditional_t<kZeroed, std::unique_ptr<T[], FreeTable>, std::unique_ptr<T[]>>;
+
 public:
-    ArrayStorage() : v_(std::make_unique<T[]>(N)) {}
-    ArrayStorage(const ArrayStorage& o) : v_(std::make_unique<T[]>(N)) { copyFrom(o); }
+    ArrayStorage() : v_(New()) {}
+    ArrayStorage(const ArrayStorage& o) : v_(Uninitialised()) { copyFrom(o); }
     ArrayStorage(ArrayStorage&& o) noexcept : ArrayStorage() { swap(o); }
     ArrayStorage& operator=(const ArrayStorage& o) {
         if (this != &o) copyFrom(o);
@@ -68,6 +88,24 @@ public:
     bool operator==(const ArrayStorage& o) const { return std::equal(data(), data() + N, o.data()); }
 
 private:
+    static Owner New() {
+        if constexpr (kZeroed) {
+            void* p = std::calloc(N, sizeof(T));
+            if (!p) throw std::bad_alloc();
+            return Owner(static_cast<T*>(p));
+        } else {
+            return std::make_unique<T[]>(N);
+        }
+    }
+    static Owner Uninitialised() {
+        if constexpr (kZeroed) {
+            void* p = std::malloc(N * sizeof(T));
+            if (!p) throw std::bad_alloc();
+            return Owner(static_cast<T*>(p));
+        } else {
+            return std::make_unique<T[]>(N);
+        }
+    }
     void swap(ArrayStorage& o) noexcept { std::swap(v_, o.v_); }
     // Two tables never overlap: a plain copy, not the overlapping move that
     // std::copy becomes (which the address sanitizer runs byte by byte).
@@ -75,7 +113,7 @@ private:
         if constexpr (std::is_trivially_copyable_v<T>) std::memcpy(data(), o.data(), N * sizeof(T));
         else std::copy(o.data(), o.data() + N, data());
     }
-    std::unique_ptr<T[]> v_;
+    Owner v_;
 };
 
 }  // namespace detail

@@ -31,6 +31,10 @@ struct SharedLanguageTexts {
     fs::path dir;
     std::string found;
     Language::LoadedTexts texts;
+    // The heat-plant data the first good reading of `plantsFile` gave; read
+    // only from then on.
+    fs::path plantsFile;
+    std::shared_ptr<const PrimEnergyData> plants;
 };
 
 std::shared_ptr<SharedLanguageTexts> MakeSharedLanguageTexts() { return std::make_shared<SharedLanguageTexts>(); }
@@ -70,6 +74,25 @@ void LoadLanguage(Language& language, std::string& fileName, const fs::path& dir
     share->dir = dir;
     share->found = fileName;
     share->texts = language.Loaded();
+}
+
+// The heat-plant data of `file`, or those an earlier session of the same
+// share read from it; null when the file cannot be read (told to `ui` by
+// each session, as a first reading tells it).
+std::shared_ptr<const PrimEnergyData> LoadHeatPlants(const fs::path& file, UserDialogs& ui,
+                                                     const HeatPlantReadOptions& options, SharedLanguageTexts* share) {
+    std::unique_lock<std::mutex> lock;
+    if (share) {
+        lock = std::unique_lock(share->mutex);
+        if (share->plants && share->plantsFile == file) return share->plants;
+    }
+    auto plants = std::make_shared<PrimEnergyData>();
+    if (!plants->ReadFile(file, ui, options).ok) return nullptr;
+    if (share && !share->plants) {
+        share->plantsFile = file;
+        share->plants = plants;
+    }
+    return plants;
 }
 
 // A percentage on one terminal line; nothing when the stream is not a
@@ -147,7 +170,7 @@ struct HeadlessServices {
     std::unique_ptr<Registry> registry;
     std::unique_ptr<ProgramSettings> settings;
     std::unique_ptr<ClimateLoadContext> climate;
-    PrimEnergyData heatPlants;
+    std::shared_ptr<const PrimEnergyData> heatPlants;
     std::unique_ptr<RunContext> run;
 };
 
@@ -229,8 +252,8 @@ std::unique_ptr<ProjectSession> MakeHeadlessSession(HeadlessOptions options) {
     HeatPlantReadOptions ro;
     ro.fileName = plants;
     ro.unattended = true;
-    const bool havePlants = h->heatPlants.ReadFile(o.dataDir / "HeatPlants" / plants, ui, ro).ok;
-    const PrimEnergyData* heatPlants = havePlants ? &h->heatPlants : nullptr;
+    h->heatPlants = LoadHeatPlants(o.dataDir / "HeatPlants" / plants, ui, ro, o.languageTexts.get());
+    const PrimEnergyData* heatPlants = h->heatPlants.get();
 
     h->run = std::make_unique<RunContext>(ui, h->clock, text);
     h->run->SetQuiet(o.quiet);

@@ -21,8 +21,9 @@
 
 namespace kd7 {
 
-// The language texts read by the first of several sessions, for the others
-// to take instead of reading the same file again (an analysis's workers).
+// The language texts and heat-plant data read by the first of several
+// sessions, for the others to take instead of reading the same files again
+// (an analysis's workers).
 struct SharedLanguageTexts;
 std::shared_ptr<SharedLanguageTexts> MakeSharedLanguageTexts();
 class Language;
@@ -50,8 +51,9 @@ struct HeadlessOptions {
     std::string languageFile = "english.cod";
     // Sessions made with the same object share the texts of one reading of
     // the language file (the same file from the same folder; a file that is
-    // not a genuine language file is read, and told, by each). None: each
-    // session reads the file.
+    // not a genuine language file is read, and told, by each) and of the
+    // heat-plant file (a file that cannot be read is told by each). None:
+    // each session reads the files.
     std::shared_ptr<SharedLanguageTexts> languageTexts;
     // A built-in site (0..5) or a climate file number for new projects.
     std::int32_t site = 3;

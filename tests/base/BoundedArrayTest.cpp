@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <cstring>
 
 namespace kd7 {
 namespace {
@@ -50,6 +52,48 @@ TEST(BoundedArray, LargeFixedTablesAreDeepCopies) {
     EXPECT_EQ(a, b);
     auto c = std::move(b);
     EXPECT_EQ(c(2, 101, 12), 7);
+}
+
+// Large tables of each kind of element: plain numbers and records come
+// from the allocator without being written, records with initialisers are
+// constructed.
+struct PlainCell {
+    float a;
+    std::int16_t b;
+};
+struct SetCell {
+    float a = -999.0f;
+    std::int16_t b = 9999;
+    bool operator==(const SetCell&) const = default;
+};
+bool operator==(const PlainCell& x, const PlainCell& y) { return x.a == y.a && x.b == y.b; }
+
+template <typename T>
+class LargeTable : public ::testing::Test {};
+using Cells = ::testing::Types<float, double, std::int16_t, PlainCell, SetCell>;
+TYPED_TEST_SUITE(LargeTable, Cells);
+
+TYPED_TEST(LargeTable, IsNewInEveryElementWhereverItsMemoryWasBefore) {
+    using Table = FixedArray<TypeParam, Dim<0, 2>, Dim<-100, 100>, Dim<0, 40>>;
+    static_assert(sizeof(TypeParam) * Table::size > 4096, "held on the heap");
+    // Memory that held other values and was given back comes again to the
+    // next table of that size: it must still read as new.
+    for (int round = 0; round < 3; ++round) {
+        Table used;
+        std::memset(static_cast<void*>(used.begin()), 0x5a, Table::size * sizeof(TypeParam));
+    }
+    const Table fresh;
+    for (const TypeParam& v : fresh) ASSERT_TRUE(v == TypeParam{});
+
+    Table a;
+    std::memset(static_cast<void*>(a.begin()), 0x5a, Table::size * sizeof(TypeParam));
+    a(2, 100, 40) = TypeParam{};
+    const Table b = a;  // a copy holds every element of its source
+    EXPECT_TRUE(b == a);
+    EXPECT_EQ(std::memcmp(b.begin(), a.begin(), Table::size * sizeof(TypeParam)), 0);
+    Table c = std::move(a);
+    EXPECT_TRUE(c == b);
+    for (const TypeParam& v : a) ASSERT_TRUE(v == TypeParam{});  // moved from: new again
 }
 
 TEST(BoundedArray, RunTimeBoundsAreSetByReDim) {

@@ -174,6 +174,24 @@ TEST(HeadlessSession, JobSessionsOnFourThreadsShareOneReadingOfTheLanguage) {
     EXPECT_TRUE(AllTexts(*HeadlessJobSessions(jobs)().session) == AllTexts(*swedish));
 }
 
+TEST(HeadlessSession, SessionsOfOneShareTakeOneReadingOfTheHeatPlants) {
+    const auto alone = test::QuietSession();
+    ASSERT_TRUE(alone->services().heatPlants);
+    HeadlessOptions o = test::QuietOptions();
+    o.languageTexts = MakeSharedLanguageTexts();
+    const auto first = MakeHeadlessSession(o);
+    const auto second = MakeHeadlessSession(o);
+    ASSERT_TRUE(first->services().heatPlants && second->services().heatPlants);
+    EXPECT_EQ(first->services().heatPlants, second->services().heatPlants);
+    // Another language's plants are its own reading.
+    o.languageFile = "svenska.cod";
+    EXPECT_NE(MakeHeadlessSession(o)->services().heatPlants, first->services().heatPlants);
+    // A new project in a session that took the reading starts as one alone.
+    ASSERT_TRUE(second->NewProject(KindOffice));
+    ASSERT_TRUE(alone->NewProject(KindOffice));
+    EXPECT_TRUE(second->project().supply == alone->project().supply);
+}
+
 // A project's whole round through the session: made from a default set,
 // saved, read back by a second session and calculated there.
 struct RoundTrip {

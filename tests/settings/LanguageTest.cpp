@@ -223,6 +223,25 @@ TEST_F(LanguageTest, ACheckValueBeyondTheNumberRangeCountsAsNone) {
 // Sessions share one reading of a language file: a text changed in one
 // Language (the language editor, a reload) never shows in another that took
 // the same texts, whichever side changes it, nor in a copy.
+TEST(NewLanguage, EachNewLanguagesTextsStayItsOwn) {
+    // New Languages start from one empty table: a text put into one shows
+    // in no other, not in a copy made before it, not in a later new one.
+    Language a, b;
+    const Language before(a);
+    EXPECT_EQ(a.Strings(12), "<12>");
+    a.SetStrings(12, "Mine");
+    b.SetStrings(13, "Yours");
+    const Language later;
+    EXPECT_EQ(a.Strings(12), "Mine");
+    EXPECT_EQ(a.Strings(13), "<13>");
+    EXPECT_EQ(b.Strings(12), "<12>");
+    EXPECT_EQ(b.Strings(13), "Yours");
+    for (const Language* l : {&before, &later}) {
+        EXPECT_EQ(l->Strings(12), "<12>");
+        EXPECT_EQ(l->Strings(13), "<13>");
+    }
+}
+
 TEST_F(LanguageTest, SharedTextsStayEachLanguagesOwn) {
     ASSERT_EQ(load("english.cod"), 2);
     const auto s2 = m.settings();

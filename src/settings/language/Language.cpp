@@ -94,9 +94,14 @@ std::optional<std::int64_t> LineNumber(std::string_view s) {
 
 }  // namespace
 
-Language::Language() : table_(freshTable()) {
-    SetInitLanguage("English");
-    setPlaceholders();
+// A new Language reads every text as its placeholder from one empty table
+// that no one writes (the first text put copies it): every session makes
+// one, and most take a loaded table before they read any text.
+Language::Language() : table_(emptyTable()), ownTable_(false) { SetInitLanguage("English"); }
+
+std::shared_ptr<Language::Table> Language::emptyTable() {
+    static const std::shared_ptr<const Table> empty = freshTable();
+    return std::const_pointer_cast<Table>(empty);
 }
 
 std::shared_ptr<Language::Table> Language::freshTable() {

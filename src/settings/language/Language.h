@@ -115,6 +115,7 @@ private:
         std::vector<bool> has;
     };
     static std::shared_ptr<Table> freshTable();
+    static std::shared_ptr<Table> emptyTable();
     // The table for writing: the Language's own, copied first when shared.
     Table& own();
     // Text n, or its placeholder ("<n>" for 0 to 8000 and the extended texts,
