@@ -11,6 +11,7 @@
 // inline; large ones on the heap, so that a project with many class tables
 // never lands on the stack and a copy is still a deep, independent copy.
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 
 #include <algorithm>
 #include <array>
@@ -36,7 +37,7 @@ struct Dim {
 
 namespace detail {
 
-[[noreturn]] inline void SubscriptOutOfRange() { throw RangeError("Subscript out of range"); }
+[[noreturn]] inline void SubscriptOutOfRange() { throw WordedRangeError(11180, "Subscript out of range"); }
 
 // Inline storage for small tables.
 template <typename T, std::size_t N, bool Inline>

@@ -1,7 +1,9 @@
 #include "base/TextFields.h"
 
+#include "base/Texts.h"
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 
 #include <limits>
 
@@ -27,11 +29,11 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
     return text;
 }
 
-void Report(const TextFieldMessages& msgs, int titleText, const std::string& what) {
-    if (!msgs.ui) throw FormatError(what);
-    std::string title = msgs.languageText ? msgs.languageText(titleText)
-                                          : (titleText == 1758 ? "Error reading text" : "Error writing text");
-    msgs.ui->message(what, title, MessageIcon::Warning);
+void Report(const TextFieldMessages& msgs, int titleText, int text, const char* what) {
+    if (!msgs.ui) throw WordedFormatError(text, what);
+    std::string title = TextOrDefault(msgs.languageText, titleText,
+                                      titleText == 1758 ? "Error reading text" : "Error writing text");
+    msgs.ui->message(TextOrDefault(msgs.languageText, text, what), title, MessageIcon::Warning);
 }
 
 // Reads codes of the given width until a code of 0 or below or the end of
@@ -42,7 +44,7 @@ std::string ReadCodes(BinaryReader& in, int width, const TextFieldMessages& msgs
         if (in.remaining() < static_cast<std::size_t>(width)) break;
         std::int32_t code = width == 2 ? in.i16() : in.i32();
         if (code > std::numeric_limits<std::int16_t>::max() || code < std::numeric_limits<std::int16_t>::min()) {
-            Report(msgs, 1758, "Overflow");
+            Report(msgs, 1758, 11151, "Overflow");
             return {};
         }
         if (code <= 0) break;
@@ -133,7 +135,7 @@ std::string Lp_ReadCodedReplacedLong(BinaryReader& in, std::string_view fileDeci
 void WriteTagString(BinaryWriter& out, std::string_view text) {
     const std::string bytes = Utf8ToCp1252(text);
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max()))
-        throw RangeError("Overflow");
+        throw WordedRangeError(11151, "Overflow");
     for (unsigned char c : bytes) out.u8(TagByteOf(c));
     out.u8(0);
 }

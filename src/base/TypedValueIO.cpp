@@ -1,5 +1,6 @@
 #include "base/TypedValueIO.h"
 
+#include "base/Texts.h"
 #include "platform/Errors.h"
 
 #include <optional>
@@ -41,7 +42,7 @@ bool ReadValue(TypedValueStream& s, T& value, Get get) {
         inStep = false;
     }
     if (!inStep) {
-        s.ui().message("Unsynk in file!", {}, MessageIcon::None);
+        s.ui().message(TextOrDefault(s.texts().languageText, 11183, "Unsynk in file!"), {}, MessageIcon::None);
         return false;
     }
     value = std::move(*read);

@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/TextLines.h"
 #include "platform/Numerics.h"
+#include "platform/WordedError.h"
 
 #include <cmath>
 #include <system_error>
@@ -22,7 +23,7 @@ std::string FileText(const std::filesystem::path& file) {
 
 template <typename T>
 T& Slot(std::vector<std::unique_ptr<T>>& list, int i) {
-    if (i < 0 || i >= ClimateLibClass::kSlots) throw FormatError("more than 1000 entries in a climate library");
+    if (i < 0 || i >= ClimateLibClass::kSlots) throw WordedFormatError(11209, "more than 1000 entries in a climate library");
     auto& p = list[static_cast<std::size_t>(i)];
     if (!p) p = std::make_unique<T>();
     return *p;

@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
+#include "platform/WordedError.h"
 
 namespace kd7 {
 
@@ -15,7 +16,7 @@ void ClimateRefAshraeClass::LoadFromFile(std::string_view line) {
         return;
     }
     if (kind != 2) return;
-    if (t2 == std::string_view::npos) throw FormatError("a station line has no tab after its name");
+    if (t2 == std::string_view::npos) throw WordedFormatError(11208, "a station line has no tab after its name");
     Name = std::string(line.substr(t1 + 1, t2 - t1 - 1));
     // Fields numbered from the name (field 1); every field closed by a tab is
     // taken, and the field after the last tab goes into the next element.

@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
+#include "platform/WordedError.h"
 
 namespace kd7 {
 
@@ -16,7 +17,7 @@ std::size_t NextTab(std::string_view line, std::size_t after) {
 }  // namespace
 
 int ClimateRefEnergyClass::LoadFromFile(std::string_view line, std::size_t& s, std::size_t& t) {
-    if (t == 0) throw FormatError("an energy line has no tab");
+    if (t == 0) throw WordedFormatError(11207, "an energy line has no tab");
     Name = std::string(line.substr(s, t - 1 - s));
     int k = 0;
     do {

@@ -32,7 +32,7 @@ class ArchivePass : public ProjectFilePass {
 public:
     ArchivePass(FieldPass& f, KD7module& p, ArchiveFileContext& actx, ProjectFileHeader& ph, ArchiveFileHeader& ah)
         : ProjectFilePass(f, p, actx.project, ph), actx(actx), ah(ah), U(actx.userDay) {
-        if (U < 1 || U > 2) throw RangeError("Subscript out of range");
+        if (U < 1 || U > 2) throw WordedRangeError(11180, "Subscript out of range");
         ah.version = actx.writeVersion;
     }
     ArchiveFileContext& actx;
@@ -41,7 +41,7 @@ public:
 
     // The whole part of the version, as every gate compares it (record 3
     // refuses a version no gate can compare).
-    long Version() const { return WholeFromFile<long>(std::trunc(ah.version), "the archive's version"); }
+    long Version() const { return WholeFromFile<long>(std::trunc(ah.version), {11166, "the archive's version"}); }
     std::string Text(int n) const { return ctx.languageText ? ctx.languageText(n) : std::string(); }
     void Tell(const std::string& text, MessageIcon icon = MessageIcon::None, std::string_view title = {}) {
         if (f.reading()) ctx.ui.message(text, title, icon);
@@ -80,7 +80,7 @@ void A2(A& x) {
 void A3(A& x) {
     if (x.f.filling()) return;
     x.f.S(x.ah.version);
-    if (x.f.reading() && !std::isfinite(x.ah.version)) throw FormatError("A version that is not a number");
+    if (x.f.reading() && !std::isfinite(x.ah.version)) throw WordedFormatError(11178, "A version that is not a number");
     if (x.f.reading()) x.Version();
 }
 void A4(A& x) {
@@ -242,7 +242,7 @@ void A38(A& x) {
     std::int32_t fromText = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), fromText);
     if (ec != std::errc{} || end != text.data() + text.size())
-        throw FormatError("A site number that is not a number: " + text);
+        throw WordedFormatError(19119, "A site number that is not a number: %1", {text});
     c.tables.Kl_SiteNr = fromText;
 }
 void A39(A& x) { x.f.ReservedI(0); }
@@ -528,16 +528,15 @@ bool SaveArchFile(KD7module& project, SaveContext& ctx, int userDay) {
     const std::string target = ctx.files.Ps_AktuelProjectFile;
     try {
         if (target.empty() || !fs::path(target).is_absolute())
-            throw FileError("No full file name to save to: " + target);
+            throw WordedFileError(11179, "No full file name to save to: %1", {target});
         ArchiveFileContext a{ctx.project, userDay};
         ctx.project.projectPath = target;
         const Bytes bytes = WriteArchiveBody(project, a);
         if (ctx.writeFile) ctx.writeFile(target, bytes);
         else WriteFileAtomic(target, bytes);
     } catch (const KD7Error& e) {
-        const std::string what = e.what();
         const std::string title = ctx.project.languageText ? ctx.project.languageText(1727) : std::string();
-        ctx.ui.message(what + "\n" + what, title, MessageIcon::Warning);
+        ctx.ui.message(ReasonIn(e, ctx.project.languageText), title, MessageIcon::Warning);
         ctx.files.Pl_LoadFailed = -1;
         return false;
     }
@@ -579,7 +578,7 @@ bool ReadArchiveInto(const Bytes& bytes, KD7module& project, EditingState& editi
     }
     if (!ok) {
         snapshot.Restore();
-        ctx.ui.message(kNotAnArchiveText, {}, MessageIcon::None);
+        ctx.ui.message(TextOrDefault(ctx.archive.project.languageText, 11193, kNotAnArchiveText), {}, MessageIcon::None);
         ctx.files.Pl_LoadFailed = -1;
         return false;
     }
@@ -660,7 +659,7 @@ bool ReadProjectInto(const Bytes& bytes, KD7module& project, EditingState& editi
                 return false;
         }
         head = read.head;
-        fileVersion = WholeFromFile<std::int32_t>(head.stamp, "the version stamp");
+        fileVersion = WholeFromFile<std::int32_t>(head.stamp, {11157, "the version stamp"});
     } catch (const KD7Error& e) {
         snapshot.Restore();
         ctx.ui.message(TextOf(ctx, 1447) + ctx.files.Ps_AktuelProjectFile + "\n" + ReasonIn(e, ctx.archive.project.languageText), TextOf(ctx, 1446),
@@ -740,7 +739,7 @@ bool OpenFileByType(KD7module& project, EditingState& editing, OpenContext& ctx)
         for (char& c : end) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         if (end == "KD7") return ReadProjectInto(*bytes, project, editing, ctx);
     }
-    ctx.ui.message(kNotAnArchiveText, {}, MessageIcon::None);
+    ctx.ui.message(TextOrDefault(ctx.archive.project.languageText, 11193, kNotAnArchiveText), {}, MessageIcon::None);
     ctx.files.Pl_LoadFailed = -1;
     return false;
 }

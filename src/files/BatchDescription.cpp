@@ -6,15 +6,16 @@
 #include "platform/UserDialogs.h"
 
 #include <functional>
-#include <stdexcept>
 
 namespace kd7 {
 
 namespace {
 
-// A batch file that cannot be taken as it stands.
-struct Damaged : std::runtime_error {
-    using std::runtime_error::runtime_error;
+// A batch file that cannot be taken as it stands: the line it stopped at.
+struct Damaged {
+    int text;
+    const char* builtIn;
+    int line;
 };
 
 constexpr const char* kHeaderKeys[6] = {"FileType",     "FileDate",      "ProgramVersion", "ProgramVersionSub",
@@ -86,9 +87,12 @@ bool IsBatchDescription(std::string_view bytes) {
     return bytes.substr(0, head.size()) == head;
 }
 
-BatchReadResult ReadBatchDescription(std::string_view bytes, BatchTable& table) {
-    const std::string prefix = "Kan ej läsa samkörningsfilen: ";
-    if (!IsBatchDescription(bytes)) return {false, prefix + "filen är inte en beskrivning av en samkörning."};
+BatchReadResult ReadBatchDescription(std::string_view bytes, BatchTable& table, const Texts& texts) {
+    const auto refused = [&](int text, const char* builtIn, int line) {
+        return BatchReadResult{false, TextOrDefault(texts, 11170, "Kan ej läsa samkörningsfilen: ") +
+                                          TextWith(texts, text, builtIn, {std::to_string(line)})};
+    };
+    if (!IsBatchDescription(bytes)) return refused(11171, "filen är inte en beskrivning av en samkörning.", 0);
     BatchTable copy = table;
     ScriptedUserDialogs quiet;  // InfoOf only speaks for a Double, which no field is
     const Global::FieldContext ctx{quiet, {}};
@@ -97,10 +101,10 @@ BatchReadResult ReadBatchDescription(std::string_view bytes, BatchTable& table) 
         int line = 0;
         Walk(copy, [&](Global::FieldRef v, const char*, const std::string&) {
             ++line;
-            if (in.atEnd()) throw Damaged("filen slutar vid rad " + std::to_string(line) + ".");
+            if (in.atEnd()) throw Damaged{11172, "filen slutar vid rad %1.", line};
             const std::string text = in.readLine();
             const std::size_t tab = text.find('\t');
-            if (tab == std::string::npos) throw Damaged("rad " + std::to_string(line) + " saknar sitt värde.");
+            if (tab == std::string::npos) throw Damaged{11173, "rad %1 saknar sitt värde.", line};
             if (auto* f = std::get_if<float*>(&v); f && *f == &copy.Bv_ZonAntalArea) {
                 std::int16_t n = 0;
                 Global::InfoOf(&n, std::string_view(text).substr(tab + 1), ctx);
@@ -110,9 +114,9 @@ BatchReadResult ReadBatchDescription(std::string_view bytes, BatchTable& table) 
             }
         });
     } catch (const Damaged& e) {
-        return {false, prefix + e.what()};
+        return refused(e.text, e.builtIn, e.line);
     } catch (const RangeError&) {
-        return {false, prefix + "ett tal eller antal ligger utanför sina gränser."};
+        return refused(11174, "ett tal eller antal ligger utanför sina gränser.", 0);
     }
     table = std::move(copy);
     return {true, {}};

@@ -8,6 +8,7 @@
 // The table belongs to the combined-run analysis, not to the project: it is
 // not filed with the project and a run never reads it.
 #include "base/BoundedArray.h"
+#include "base/Texts.h"
 
 #include <cstdint>
 #include <string>
@@ -63,8 +64,9 @@ struct BatchReadResult {
 // without its TAB, a count beyond the table, a number too large for its
 // field) is refused with a message and `table` is left as it was. Entries
 // beyond the file's counts keep their values. A number field whose text
-// does not start with a number reads as 0; a comma ends the number.
-BatchReadResult ReadBatchDescription(std::string_view bytes, BatchTable& table);
+// does not start with a number reads as 0; a comma ends the number. The
+// message is in the language of `texts`.
+BatchReadResult ReadBatchDescription(std::string_view bytes, BatchTable& table, const Texts& texts = {});
 
 // Copies every entry of `source` into `target`; the counts are not part of
 // the copy (the combined-run windows keep them beside it).

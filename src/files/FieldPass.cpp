@@ -25,24 +25,24 @@ std::string FieldPass::RandomText(bool lines) {
     return t;
 }
 
-void FieldPass::MarkS(float value, std::string_view what) {
+void FieldPass::MarkS(float value, TextPiece what) {
     if (random_) return;
     const std::size_t at = position();
     float x = value;
     S(x);
     if (in_ && x != value)
-        throw FormatError("Expected " + std::string(what) + " " + Shown(value) + " at byte " + std::to_string(at) +
-                          ", found " + Shown(x));
+        throw WordedFormatError(11156, "Expected %1 %2 at byte %3, found %4",
+                                {what, Shown(value), std::to_string(at), Shown(x)});
 }
 
-void FieldPass::MarkI(std::int16_t value, std::string_view what) {
+void FieldPass::MarkI(std::int16_t value, TextPiece what) {
     if (random_) return;
     const std::size_t at = position();
     std::int16_t x = value;
     I(x);
     if (in_ && x != value)
-        throw FormatError("Expected " + std::string(what) + " " + std::to_string(value) + " at byte " +
-                          std::to_string(at) + ", found " + std::to_string(x));
+        throw WordedFormatError(11156, "Expected %1 %2 at byte %3, found %4",
+                                {what, std::to_string(value), std::to_string(at), std::to_string(x)});
 }
 
 void FieldPass::Stamp() {
@@ -60,7 +60,7 @@ void FieldPass::Stamp() {
         stampSeen_ = true;
         return;
     }
-    MarkS(stamp_, "the version stamp");
+    MarkS(stamp_, {11157, "the version stamp"});
 }
 
 }  // namespace kd7

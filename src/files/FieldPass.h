@@ -12,6 +12,7 @@
 #include "platform/BinaryIO.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
+#include "platform/WordedError.h"
 
 #include <cmath>
 #include <concepts>
@@ -122,8 +123,8 @@ public:
 
     // Constants of the format. Written as given; on reading the value must
     // be the one given, else FormatError names `what`.
-    void MarkS(float value, std::string_view what);
-    void MarkI(std::int16_t value, std::string_view what);
+    void MarkS(float value, TextPiece what);
+    void MarkI(std::int16_t value, TextPiece what);
     // Reserved fields: written as given, read and dropped.
     void ReservedS(float value) { PassS(value); }
     void ReservedI(std::int16_t value) { PassI(value); }
@@ -171,24 +172,29 @@ private:
     static std::int16_t Narrow16(M v) {
         if (static_cast<long long>(v) < std::numeric_limits<std::int16_t>::min() ||
             static_cast<long long>(v) > std::numeric_limits<std::int16_t>::max())
-            throw RangeError("Overflow");
+            throw WordedRangeError(11151, "Overflow");
         return static_cast<std::int16_t>(v);
     }
     template <typename M>
     M Widen(std::int16_t x) const {
         if constexpr (std::is_unsigned_v<M>) {
-            if (x < 0) throw FormatError("A negative count at byte " + std::to_string(position()));
+            if (x < 0) throw WordedFormatError(11152, "A negative count at byte %1", {std::to_string(position())});
         } else if constexpr (sizeof(M) < 2) {
             if (x < std::numeric_limits<M>::min() || x > std::numeric_limits<M>::max())
-                throw FormatError("A value out of range at byte " + std::to_string(position()));
+                throw WordedFormatError(11153, "A value out of range at byte %1", {std::to_string(position())});
         }
         return static_cast<M>(x);
     }
     template <typename M>
     M WholeOf(float x) const {
-        const std::string at = "the number at byte " + std::to_string(position());
-        if (x != std::trunc(x)) throw FormatError("Not a whole number: " + at);
-        return WholeFromFile<M>(x, at);
+        if (x != std::trunc(x))
+            throw WordedFormatError(11154, "Not a whole number: the number at byte %1", {std::to_string(position())});
+        try {
+            return WholeFromFile<M>(x, "");
+        } catch (const FormatError&) {
+            throw WordedFormatError(11155, "The number at byte %1 is out of range (%2)",
+                                    {std::to_string(position()), NumberText(x)});
+        }
     }
 
     int RandomWhole() { return std::uniform_int_distribution<int>(0, 30)(*random_); }

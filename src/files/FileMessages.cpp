@@ -34,7 +34,7 @@ std::string FileFaultText(const FileError& e, const kd7::Texts& languageText) {
         case FileFault::Other: break;
     }
     const std::string text = n != 0 ? Said(languageText, n, {}) : std::string();
-    if (text.empty()) return e.what();
+    if (text.empty()) return ReasonIn(e, languageText);
     if (e.fault() == FileFault::TooLarge) return text + " " + std::to_string(kMaxProjectFileBytes >> 20) + " MB.";
     return text;
 }

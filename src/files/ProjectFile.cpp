@@ -89,7 +89,7 @@ void PassSchedules(Pass& x, int d) {
     for (int r = 1; r <= x.RoomTypes(); ++r)
         for (int k = 0; k <= 3; ++k)
             for (int e = 1; e <= 2; ++e) {
-                x.f.MarkI(kMarkSchedule, "the schedule mark");
+                x.f.MarkI(kMarkSchedule, {11158, "the schedule mark"});
                 // The number of a filed schedule is its place in this walk: the
                 // reader hands out slots anew, so the group's own slot numbers
                 // would not survive a save and a read.
@@ -195,7 +195,7 @@ DimField DimEffektField(DesignPowerRecord& r, int n) {
     if (n >= 28 && n <= 31) return quad(r.LockedBuildingPower, n - 28);
     if (n >= 32 && n <= 35) return quad(r.LockedCoilPower, n - 32);
     if (n >= 36 && n <= 39) return quad(r.LockedRecoveryPower, n - 36);
-    throw RangeError("Subscript out of range");
+    throw WordedRangeError(11180, "Subscript out of range");
 }
 
 constexpr int kDimEffektOrder[43] = {40, 8,  9,  11, 10, 12, 13, 15, 14, 16, 8,  24, 26, 25, 27,
@@ -391,11 +391,11 @@ void R56(Pass& x) {
 void R57(Pass& x) { x.f.S(x.v().Bv_CoolFactor(1)), x.f.S(x.v().Bv_FreeCoolTemp(1)); }
 void R58(Pass& x) { x.f.S(x.b().Bv_VOLYM); }
 void R59(Pass& x) { x.f.I(x.b().Bl_VolChange); }
-void R60(Pass& x) { x.f.MarkS(kMarkRoomTypes, "the room-type mark"); }
+void R60(Pass& x) { x.f.MarkS(kMarkRoomTypes, {11159, "the room-type mark"}); }
 void R61(Pass& x) { x.f.I(x.l().Ll_diff_area_m2); }
 void R62(Pass& x) { PassRoomTypeCount(x); }
 void R63(Pass& x) { PassRoomTypeLoads(x, 1); }
-void R64(Pass& x) { x.f.MarkS(kMarkRoomTypesEnd, "the end of the room types"); }
+void R64(Pass& x) { x.f.MarkS(kMarkRoomTypesEnd, {11160, "the end of the room types"}); }
 void R65(Pass& x) { x.f.S(x.b().Lv_InternalShade); }
 void R66(Pass& x) { x.f.I(x.v().Pv_BrytPunkt(1)); }
 void R67(Pass& x) { x.f.I(x.p.record.Bv_NUTEK); }
@@ -453,7 +453,7 @@ void R84(Pass& x) {
     CheckExtraElCount(x.l());
 }
 void R85(Pass& x) { PassExtraEl(x.f, x.l()); }
-void R86(Pass& x) { x.f.MarkS(kMarkExtraEl, "the extra-electricity mark"); }
+void R86(Pass& x) { x.f.MarkS(kMarkExtraEl, {11161, "the extra-electricity mark"}); }
 void R87(Pass& x) { x.f.S(x.v().Lv_BörTemp(1, 1)), x.f.S(x.v().Lv_BörTemp(1, 2)); }
 void R88(Pass& x) { PassFanDetail(x, 1); }
 void R89(Pass& x) { x.f.I(x.v().Bl_ACnight(1)); }
@@ -556,7 +556,7 @@ void R121(Pass&) {}
 void R123(Pass& x) {
     if (x.f.filling()) return;
     if (!Extended(x)) return;
-    std::int32_t stamp = WholeFromFile<std::int32_t>(x.f.stamp(), "the version stamp");
+    std::int32_t stamp = WholeFromFile<std::int32_t>(x.f.stamp(), {11157, "the version stamp"});
     if (x.writing())
         WriteEnergySupplySection(x.p.supply.EnergySupply, x.f.out(), x.f.stamp(), stamp, x.ctx.ui);
     else
@@ -643,17 +643,17 @@ void DayTypeBlock(Pass& x, int d) {
     // d, e: the keep flags (the second one twice) and the first mark.
     x.f.I(x.b().Bl_FileKeep1), x.f.I(x.b().Bl_FileKeep2);
     x.f.WrittenI(x.b().Bl_FileKeep2);
-    x.f.MarkS(kMarkRoomTypes, "the mark of the user-day type block");
+    x.f.MarkS(kMarkRoomTypes, {11162, "the mark of the user-day type block"});
     x.f.I(v.Bv_CoolRegen(d)), x.f.S(v.Bv_Fantal(d)), x.f.I(v.Bv_FreqContr(d)), x.f.I(v.Bl_AC(d));
-    x.f.MarkS(kMarkRoomTypes, "the mark of the user-day type block");
+    x.f.MarkS(kMarkRoomTypes, {11162, "the mark of the user-day type block"});
     x.f.S(v.Bl_ForcedNightCool(d)), x.f.S(v.Bv_ForcedNightCool_ON(d)), x.f.S(v.Bv_ForcedNightCool_OFF(d));
     x.f.S(v.Bv_CoolFactor(d)), x.f.S(v.Bv_FreeCoolTemp(d));
-    x.f.MarkS(kMarkRoomTypes, "the mark of the user-day type block");
+    x.f.MarkS(kMarkRoomTypes, {11162, "the mark of the user-day type block"});
     // i, j, k: the room types of the type.
     x.f.I(x.l().Ll_diff_area_m2);
     PassRoomTypeCount(x);
     PassRoomTypeLoads(x, d);
-    x.f.MarkS(kMarkRoomTypesEnd, "the end of the room types of the user-day type block");
+    x.f.MarkS(kMarkRoomTypesEnd, {11163, "the end of the room types of the user-day type block"});
     x.f.I(v.Pv_BrytPunkt(d)), x.f.I(v.Bv_NightFan(d)), x.f.I(v.Bl_FreeCool(d)), x.f.I(v.Bv_NightOnlyLowFlow(d));
     x.f.S(v.Bv_CoolingDimTemp(d));
     x.f.S(v.Lv_BörTemp(d, 1)), x.f.S(v.Lv_BörTemp(d, 2));
@@ -681,7 +681,7 @@ void DayTypeBlock(Pass& x, int d) {
     PassStamp(x);
 }
 void R144(Pass& x) { DayTypeBlock(x, 2); }
-void R145(Pass& x) { x.f.MarkI(kMarkDayTypeBlockEnd, "the end of the user-day type block"); }
+void R145(Pass& x) { x.f.MarkI(kMarkDayTypeBlockEnd, {11164, "the end of the user-day type block"}); }
 void R146(Pass& x) { x.f.I(x.b().Bl_AreaPerPlane); }
 void R147(Pass& x) {
     for (int i = 0; i <= 4; ++i) x.f.S(x.b().Bv_SurroundTable(i));
@@ -752,7 +752,7 @@ void R163(Pass& x) {
             x.f.S(x.v().Bv_HxTableB(d, v)), x.f.S(x.v().Bv_HxTableB(d + 2, v));
         }
 }
-void R164(Pass& x) { x.f.MarkS(kMarkMonthTables, "the month-table mark"); }
+void R164(Pass& x) { x.f.MarkS(kMarkMonthTables, {11165, "the month-table mark"}); }
 void R165(Pass& x) {
     LoadState& l = x.l();
     for (int i = 0; i <= 10; ++i) {
@@ -794,7 +794,7 @@ void R170(Pass& x) {
     if (x.writing()) {
         // Before 201201 the hot-water model followed from the profile alone.
         if (x.f.stamp() >= 201202) x.p.loads.HotWaterModel.store(x.f.out());
-        else if (x.f.stamp() == 201201) throw FileError("The hot-water model of 201201 is not written");
+        else if (x.f.stamp() == 201201) throw WordedFileError(11181, "The hot-water model of 201201 is not written");
         return;
     }
     const HotWaterSite* site = x.ctx.hotWaterSite;
@@ -2083,7 +2083,8 @@ void RR107(Pass& x) {
     BuildingInput& b = x.b();
     x.f.S(b.Bv_Leaking2);
     if (b.Bv_Leaking > b.Bv_Leaking2 && !x.ctx.quiet) {
-        const bool keep = x.ctx.ui.yes(Said(x, 388, "Läckaget") + "\r\nVill du ändå använda dessa?", "Suspect värde!", true);
+        const bool keep = x.ctx.ui.yes(Said(x, 388, "Läckaget") + "\r\n" + Said(x, 11189, "Vill du ändå använda dessa?"),
+                                       Said(x, 11190, "Suspect värde!"), true);
         if (!keep) b.Bv_Leaking2 = b.Bv_Leaking;
     }
 }
@@ -2095,13 +2096,13 @@ void RR124(Pass& x) {
     float check = 0;
     x.f.S(check);
     if (check != x.f.stamp() && !x.ctx.quiet)
-        x.ctx.ui.message("Unlink in filereading before UMREAD", {}, MessageIcon::None);
+        x.ctx.ui.message(Said(x, 11191, "Unlink in filereading before UMREAD"), {}, MessageIcon::None);
     x.localCheck = check;
 }
 void RRVer(Pass& x) {
     if (!Extended(x)) return;
     PassStamp(x);
-    if (x.ver() < 200700 && !x.ctx.quiet) x.ctx.ui.message("Error in reasinf file", {}, MessageIcon::None);
+    if (x.ver() < 200700 && !x.ctx.quiet) x.ctx.ui.message(Said(x, 11192, "Error in reasinf file"), {}, MessageIcon::None);
 }
 void RR145(Pass& x) {
     std::int16_t mark = 0;

@@ -39,7 +39,7 @@ public:
     // The whole stamp the version tests compare with. The reader refuses a
     // stamp outside the body reader's range after its record; one read
     // inside a record is refused here before a test compares with it.
-    int ver() const { return WholeFromFile<int>(std::floor(f.stamp()), "the version stamp"); }
+    int ver() const { return WholeFromFile<int>(std::floor(f.stamp()), {11157, "the version stamp"}); }
 
     bool writing() const { return f.writing(); }
     VentilationState& v() { return p.ventilation; }

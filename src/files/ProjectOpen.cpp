@@ -3,6 +3,7 @@
 #include "base/TextFields.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
+#include "platform/WordedError.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
 
@@ -29,7 +30,7 @@ float ReadVariant(BinaryReader& in) {
         case 3: return static_cast<float>(in.i32());
         case 4: return in.f32();
         case 5: return static_cast<float>(in.f64());
-        default: throw FormatError("A stored value of type " + std::to_string(type) + " is not a number");
+        default: throw WordedFormatError(11175, "A stored value of type %1 is not a number", {std::to_string(type)});
     }
 }
 
@@ -125,7 +126,7 @@ std::string Lp_ReadProject1996(const Bytes& file, KD7module& p, ProjectFileConte
         std::fesetround(FE_TONEAREST);
         const float wind = std::nearbyint(S());
         std::fesetround(mode);
-        v.Bl_Vind = WholeFromFile<std::int16_t>(wind, "the wind class");
+        v.Bl_Vind = WholeFromFile<std::int16_t>(wind, {11167, "the wind class"});
     }
     p.run.Bv_TotalOmgivningsyta = S();
     b.Bv_Totalyta = S();

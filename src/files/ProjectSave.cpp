@@ -59,14 +59,15 @@ void SaveNotes(ProjectRecord& record, SaveContext& ctx, const fs::path& projectF
             break;
         } catch (const FileError&) {
         }
-        const std::string kind = "Anteckningsfil";
-        if (!ctx.ui.yes("Filen " + target.string() + " kan ej lagras, vill du byta namn?",
-                        "Kan inte lagra " + kind + "!", false))
+        const Texts& texts = ctx.project.languageText;
+        const std::string kind = TextOrDefault(texts, 11186, "Anteckningsfil");
+        if (!ctx.ui.yes(TextWith(texts, 11184, "Filen %1 kan ej lagras, vill du byta namn?", {target.string()}),
+                        TextWith(texts, 11185, "Kan inte lagra %1!", {kind}), false))
             break;
         FileChoice c;
         c.mode = FileChoice::Mode::Save;
-        c.title = "Välj " + kind;
-        c.filter = "RTF filer (*.rtf)|*.rtf|Text filer (*.txt)|*.txt|Alla filer (*.*)|*.*";
+        c.title = TextWith(texts, 11187, "Välj %1", {kind});
+        c.filter = TextOrDefault(texts, 11188, "RTF filer (*.rtf)|*.rtf|Text filer (*.txt)|*.txt|Alla filer (*.*)|*.*");
         c.folder = target.parent_path();
         c.suggestedName = target.filename().string();
         const std::optional<fs::path> chosen = ctx.ui.chooseFile(c);

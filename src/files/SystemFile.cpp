@@ -10,6 +10,7 @@
 #include "model/supply/UnitFiles.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
+#include "platform/WordedError.h"
 #include "settings/schedules/ShemaGrupp.h"
 #include "simulation/project/KD7module.h"
 
@@ -60,7 +61,7 @@ public:
     void singleOf(std::int16_t& v) {
         float t = v;
         (*this)(t);
-        if (ok && !write_) v = WholeFromFile<std::int16_t>(t, "a switch of the system file");
+        if (ok && !write_) v = WholeFromFile<std::int16_t>(t, {11169, "a switch of the system file"});
     }
     // A Boolean the project holds as an Integer: non-zero is True, True reads as -1.
     void booleanOf(std::int16_t& v) {
@@ -202,15 +203,20 @@ Bytes WriteSystemFile(const KD7module& project, const ShemaGrupp& schedules) {
     return out.data();
 }
 
+std::string NotReadableFileText(const Texts& texts, const std::string& reason) {
+    const std::string said = TextOrDefault(texts, 11182, kNotReadableFile);
+    return reason.empty() ? said : said + "\n" + reason;
+}
+
 bool ReadSystemFile(const Bytes& bytes, KD7module& project, ShemaGrupp& schedules, UserDialogs& ui,
-                    const SystemValuesOptions& options) {
+                    const SystemValuesOptions& options, const Texts& texts) {
     if (KindOfSystemFile(bytes) != SystemFileKind::TypedStream) {
-        ui.message(kNotReadableFile);
+        ui.message(NotReadableFileText(texts));
         return false;
     }
     SystemCopy c(project, schedules, ui);
     BinaryReader in(bytes);
-    TypedValueStream file(in, ui);
+    TypedValueStream file(in, ui, texts);
     SystemValues x = c.values();
     bool ok = false;
     try {
@@ -218,7 +224,7 @@ bool ReadSystemFile(const Bytes& bytes, KD7module& project, ShemaGrupp& schedule
     } catch (const KD7Error& e) {
         // A value the project cannot hold (a switch beyond its range, a
         // schedule count beyond its table).
-        ui.message(std::string(kNotReadableFile) + "\n" + e.what());
+        ui.message(NotReadableFileText(texts, ReasonIn(e, texts)));
         ok = false;
     }
     if (!ok) return false;
@@ -234,7 +240,7 @@ void TakeSystemFromProject(const KD7module& from, const ShemaGrupp& fromSchedule
     o.leakageOnlyForNaturalDraught = false;
     o.keepLimitValues1 = true;
     if (!ReadSystemFile(bytes, into, intoSchedules, ui, o))
-        throw FormatError("The climate-control system of the project could not be taken over.");
+        throw WordedFormatError(11177, "The climate-control system of the project could not be taken over.");
     // The taker's switches of the first day type get the other project's
     // fan-power values as whole numbers (halves to even); its own fan
     // powers stay as they are.

@@ -14,6 +14,7 @@
 //
 // Every reader reads into copies and changes its targets only when the
 // whole file was read: a damaged file is one message and no change.
+#include "base/Texts.h"
 #include "platform/BinaryIO.h"
 
 #include <cstdint>
@@ -79,8 +80,11 @@ Bytes WriteSystemFile(const KD7module& project, const ShemaGrupp& schedules);
 // Reads a system file into the project and the schedule group, or changes
 // nothing: a file of another kind is told "Ej tolkbar fil!", one out of
 // step has been told "Unsynk in file!". True when the whole file was read.
+// What is told is in the language of `texts`.
 bool ReadSystemFile(const Bytes& file, KD7module& project, ShemaGrupp& schedules, UserDialogs& ui,
-                    const SystemValuesOptions& options = {});
+                    const SystemValuesOptions& options = {}, const Texts& texts = {});
+// "Ej tolkbar fil!" in the language of `texts`, with the reason below it.
+std::string NotReadableFileText(const Texts& texts, const std::string& reason = {});
 // Takes the climate-control system of `from` (a project just read, with its
 // schedule group) into `into`: the values of the system file, the leakage
 // always, the limit values of the first user-day type kept.

@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
+#include "platform/WordedError.h"
 
 #include <algorithm>
 #include <memory>
@@ -36,7 +37,7 @@ public:
     void S(std::int16_t& v) {
         float t = v;
         S(t);
-        if (!out_) v = WholeFromFile<std::int16_t>(t, "a switch of the template");
+        if (!out_) v = WholeFromFile<std::int16_t>(t, {11168, "a switch of the template"});
     }
     // An option: an Integer other than 0 is on (-1).
     void Option(std::int16_t& v) {
@@ -59,7 +60,7 @@ public:
         std::size_t n = bytes.size();
         if (mark >= kTemplateMark) {
             const std::int16_t stored = in_->i16();
-            if (stored < 0) throw FormatError("A raw text of the template has the length " + std::to_string(stored) + ".");
+            if (stored < 0) throw WordedFormatError(11176, "A raw text of the template has the length %1.", {std::to_string(stored)});
             n = static_cast<std::size_t>(stored);
         }
         v = Cp1252ToUtf8(in_->bytes(n));
@@ -246,9 +247,9 @@ Bytes WriteTemplateFile(const std::string& name, SystemTemplateCopy& copy, Venti
 }
 
 std::optional<std::string> ReadTemplateFile(const Bytes& file, SystemTemplateCopy& copy, VentilationState& project,
-                                            bool setSplitBox, UserDialogs& ui) {
+                                            bool setSplitBox, UserDialogs& ui, const Texts& texts) {
     if (KindOfSystemFile(file) != SystemFileKind::Template) {
-        ui.message(kNotReadableFile);
+        ui.message(NotReadableFileText(texts));
         return std::nullopt;
     }
     try {
@@ -257,7 +258,7 @@ std::optional<std::string> ReadTemplateFile(const Bytes& file, SystemTemplateCop
         SystemFormToSchedules(in, copy, project, setSplitBox);
         return name;
     } catch (const KD7Error& e) {
-        ui.message(std::string(kNotReadableFile) + "\n" + e.what());
+        ui.message(NotReadableFileText(texts, ReasonIn(e, texts)));
         return std::nullopt;
     }
 }
@@ -272,7 +273,7 @@ bool SaveTemplateFile(const std::filesystem::path& file, const std::string& name
     try {
         WriteFileAtomic(file, WriteTemplateFile(name, copy, project));
     } catch (const KD7Error& e) {
-        ui.message(e.what(), title, MessageIcon::Warning);
+        ui.message(ReasonIn(e, text), title, MessageIcon::Warning);
         return false;
     }
     return true;

@@ -68,9 +68,9 @@ void SystemFormToSchedules(BinaryReader& in, SystemTemplateCopy& copy, Ventilati
 Bytes WriteTemplateFile(const std::string& name, SystemTemplateCopy& copy, VentilationState& project);
 // Reads a whole template file; gives the name it holds. A file of another
 // kind (a climate-control system file, a batch description) or a damaged
-// one is told "Ej tolkbar fil!" and changes nothing.
+// one is told "Ej tolkbar fil!" (in the language of `texts`) and changes nothing.
 std::optional<std::string> ReadTemplateFile(const Bytes& file, SystemTemplateCopy& copy, VentilationState& project,
-                                            bool setSplitBox, UserDialogs& ui);
+                                            bool setSplitBox, UserDialogs& ui, const Texts& texts = {});
 
 // Saving from a dialog: an existing file is replaced only when the user
 // says so; the file is written atomically. False when nothing was written.

@@ -145,7 +145,7 @@ DocxDocument DocxDocument::FromBytes(const Bytes& bytes) {
                         "word processor first.");
     DocxDocument doc;
     Impl& d = *doc.d_;
-    for (auto& [name, text] : ReadPackageParts(bytes, [](const std::string& why) { Refuse(why); }))
+    for (auto& [name, text] : ReadPackageParts(bytes, [](TextPiece why, const std::string& part) { Refuse(FilledText(why.builtIn, {part})); }))
         d.Add(name, std::move(text));
     if (!d.Find("[Content_Types].xml")) Refuse("it has no content types");
     // The main part: the package's office-document relationship, else the usual name.

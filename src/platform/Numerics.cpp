@@ -1,6 +1,7 @@
 #include "platform/Numerics.h"
 
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 
 #include <charconv>
 #include <cmath>
@@ -18,19 +19,19 @@ T checkedRound(double x) {
     double r = RoundHalfEven(x);
     if (!std::isfinite(r) || r < static_cast<double>(std::numeric_limits<T>::min()) ||
         r > static_cast<double>(std::numeric_limits<T>::max()))
-        throw RangeError("Overflow");
+        throw WordedRangeError(11151, "Overflow");
     return static_cast<T>(r);
 }
 }  // namespace
 
-void ThrowFileNumberOutOfRange(double x, std::string_view what) {
-    throw FormatError(std::string(what) + " is out of range (" + NumberText(x) + ")");
+void ThrowFileNumberOutOfRange(double x, TextPiece what) {
+    throw WordedFormatError(11150, "%1 is out of range (%2)", {what, NumberText(x)});
 }
 
 int16_t CInt(double x) { return checkedRound<int16_t>(x); }
 int32_t CLng(double x) { return checkedRound<int32_t>(x); }
 
-void ThrowSingleOverflow() { throw RangeError("Overflow"); }
+void ThrowSingleOverflow() { throw WordedRangeError(11151, "Overflow"); }
 
 double RoundTo(double x, int digits) {
     if (!std::isfinite(x)) return x;
@@ -86,7 +87,7 @@ double Val(std::string_view text) {
     if (*b == '+') ++b;
     double v = 0;
     auto res = std::from_chars(b, digits.data() + digits.size(), v);
-    if (res.ec == std::errc::result_out_of_range) throw RangeError("Overflow");
+    if (res.ec == std::errc::result_out_of_range) throw WordedRangeError(11151, "Overflow");
     return v;
 }
 

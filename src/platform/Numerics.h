@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/TextFill.h"
+
 namespace kd7 {
 
 // Largest integer not above x (Int(-1.5) = -2).
@@ -40,10 +42,10 @@ inline double RoundHalfEven(double x) {
 // reader refuses the file: a float cast out of its target's range is
 // undefined, and a damaged file must never reach one. Every float-to-integer
 // conversion of a value that comes from a file goes through here.
-[[noreturn]] void ThrowFileNumberOutOfRange(double x, std::string_view what);
+[[noreturn]] void ThrowFileNumberOutOfRange(double x, TextPiece what);
 template <std::integral T>
     requires(!std::same_as<T, bool>)
-T WholeFromFile(double x, std::string_view what) {
+T WholeFromFile(double x, TextPiece what) {
     // Cutting toward zero is defined strictly between min - 1 and max + 1
     // (for 64-bit types both bounds round to the powers of two, which stay
     // outside the type).
@@ -51,6 +53,11 @@ T WholeFromFile(double x, std::string_view what) {
     constexpr double above = static_cast<double>(std::numeric_limits<T>::max()) + 1.0;
     if (!(x > below && x < above)) ThrowFileNumberOutOfRange(x, what);
     return static_cast<T>(x);
+}
+template <std::integral T>
+    requires(!std::same_as<T, bool>)
+T WholeFromFile(double x, std::string_view what) {
+    return WholeFromFile<T>(x, TextPiece{0, what});
 }
 
 [[noreturn]] void ThrowSingleOverflow();

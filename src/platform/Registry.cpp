@@ -4,6 +4,7 @@
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
+#include "platform/WordedError.h"
 
 #include <charconv>
 #include <system_error>
@@ -68,7 +69,7 @@ std::string unescape(std::string_view s, size_t& i, char end) {
             out += c;
         }
     }
-    throw FormatError("Corrupt registry file");
+    throw WordedFormatError(11217, "Corrupt registry file");
 }
 }  // namespace
 
@@ -145,19 +146,19 @@ Registry::HiveData Registry::Parse(std::string_view text) {
         return true;
     };
     std::string_view line;
-    if (!nextLine(line) || line != kHeader) throw FormatError("Corrupt registry file");
+    if (!nextLine(line) || line != kHeader) throw WordedFormatError(11217, "Corrupt registry file");
     Key* current = nullptr;
     while (nextLine(line)) {
         if (line.empty()) continue;
         size_t i = 1;
         if (line[0] == '[') {
             std::string name = cleanKey(unescape(line, i, ']'));
-            if (i != line.size() || name.empty()) throw FormatError("Corrupt registry file");
+            if (i != line.size() || name.empty()) throw WordedFormatError(11217, "Corrupt registry file");
             Key& k = data[ToLowerUtf8(name)];
             k.name = name;
             current = &k;
         } else if (line[0] == '"') {
-            if (!current) throw FormatError("Corrupt registry file");
+            if (!current) throw WordedFormatError(11217, "Corrupt registry file");
             std::string name = unescape(line, i, '"');
             std::string_view rest = line.substr(i);
             Value v;
@@ -166,19 +167,19 @@ Registry::HiveData Registry::Parse(std::string_view text) {
                 std::int32_t n = 0;
                 auto r = std::from_chars(num.data(), num.data() + num.size(), n);
                 if (r.ec != std::errc() || r.ptr != num.data() + num.size())
-                    throw FormatError("Corrupt registry file");
+                    throw WordedFormatError(11217, "Corrupt registry file");
                 v = n;
             } else if (rest.starts_with("=sz:\"")) {
                 size_t j = 5;
                 std::string s = unescape(rest, j, '"');
-                if (j != rest.size()) throw FormatError("Corrupt registry file");
+                if (j != rest.size()) throw WordedFormatError(11217, "Corrupt registry file");
                 v = std::move(s);
             } else {
-                throw FormatError("Corrupt registry file");
+                throw WordedFormatError(11217, "Corrupt registry file");
             }
             current->values[ToLowerUtf8(name)] = {name, std::move(v)};
         } else {
-            throw FormatError("Corrupt registry file");
+            throw WordedFormatError(11217, "Corrupt registry file");
         }
     }
     return data;

@@ -8,6 +8,14 @@
 
 namespace kd7 {
 
+// A language text by number with its built-in wording, for a value that is
+// itself a phrase (the name of a field), so it follows the language too.
+// Text 0 is no language text: the wording stands as it is.
+struct TextPiece {
+    int text = 0;
+    std::string_view builtIn;
+};
+
 // One pass over the text, so a value holding "%2" stays as it is.
 inline std::string FilledText(std::string_view t, std::initializer_list<std::string> values) {
     std::string out;

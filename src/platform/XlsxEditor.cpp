@@ -1,3 +1,4 @@
+#include "platform/WordedError.h"
 #include "platform/XlsxEditor.h"
 
 #include "platform/AtomicFile.h"
@@ -27,7 +28,9 @@ constexpr const char* kSheetType = "http://schemas.openxmlformats.org/officeDocu
 constexpr const char* kRelNs = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 constexpr const char* kSheetContent = "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml";
 
-[[noreturn]] void Refuse(const std::string& why) { throw FileError("The file is no spreadsheet workbook: " + why); }
+[[noreturn]] void Refuse(TextPiece why, std::string part = {}) {
+    throw WordedFileError(11218, "The file is no spreadsheet workbook: %1", {WordedValue(why, std::move(part))});
+}
 
 // "x:" of "x:sheetData", "" without a prefix.
 std::string PrefixOf(const pugi::xml_node& n) {
@@ -118,12 +121,12 @@ struct XlsxEditor::Impl {
 
     pugi::xml_document& Xml(const std::string& name) {
         Part* p = Find(name);
-        if (!p) Refuse(name + " is missing");
+        if (!p) Refuse({11230, "%1 is missing"}, name);
         if (!p->xml) {
             auto doc = std::make_unique<pugi::xml_document>();
             if (!doc->load_buffer(p->bytes.data(), p->bytes.size(), (pugi::parse_default | pugi::parse_declaration) & ~pugi::parse_eol,
                                   pugi::encoding_utf8))
-                Refuse(name + " is no XML");
+                Refuse({11223, "%1 is no XML"}, name);
             p->xml = std::move(doc);
         }
         return *p->xml;
@@ -137,7 +140,7 @@ struct XlsxEditor::Impl {
     pugi::xml_node Sheets() {
         pugi::xml_node wb = Xml(workbook).document_element();
         pugi::xml_node s = Child(wb, "sheets");
-        if (!s) Refuse(workbook + " lists no sheets");
+        if (!s) Refuse({11233, "%1 lists no sheets"}, workbook);
         return s;
     }
 
@@ -160,7 +163,7 @@ struct XlsxEditor::Impl {
                     if (auto t = ResolvePart(PartFolder(workbook), r.attribute("Target").value())) return *t;
                     break;
                 }
-        Refuse(std::string("the sheet ") + entry.attribute("name").value() + " has no part");
+        Refuse({11234, "the sheet %1 has no part"}, entry.attribute("name").value());
     }
 
     // The shared strings, through the workbook's relationships or where a
@@ -178,7 +181,7 @@ struct XlsxEditor::Impl {
     const std::string& PartOfSheet(const std::string& sheet) {
         if (const auto it = partOfSheet.find(sheet); it != partOfSheet.end()) return it->second;
         const pugi::xml_node entry = SheetEntry(sheet);
-        if (!entry) throw FileError("The workbook has no sheet \"" + sheet + "\"");
+        if (!entry) throw WordedFileError(11241, "The workbook has no sheet \"%1\"", {sheet});
         return partOfSheet.emplace(sheet, SheetPart(entry)).first->second;
     }
 
@@ -187,7 +190,7 @@ struct XlsxEditor::Impl {
         SheetIndex ix;
         ix.data = Child(Xml(part).document_element(), "sheetData");
         ix.part = static_cast<std::size_t>(Find(part) - parts.data());
-        if (!ix.data) Refuse(part + " has no cell table");
+        if (!ix.data) Refuse({11235, "%1 has no cell table"}, part);
         ix.ordered = true;
         for (pugi::xml_node n : ix.data.children()) {
             if (n.type() != pugi::node_element || LocalName(n.name()) != "row") continue;
@@ -220,7 +223,7 @@ struct XlsxEditor::Impl {
 
     pugi::xml_node Cell(const std::string& sheet, int row, int column, bool make) {
         if (row < 1 || row > kMaxRow || column < 1 || column > kMaxColumn)
-            throw FileError("The cell (" + std::to_string(row) + ", " + std::to_string(column) + ") is outside a sheet");
+            throw WordedFileError(11242, "The cell (%1, %2) is outside a sheet", {std::to_string(row), std::to_string(column)});
         const std::string& part = PartOfSheet(sheet);  // kept until the sheets change
         SheetIndex& ix = IndexOf(part);
         pugi::xml_node data = ix.data;
@@ -233,7 +236,7 @@ struct XlsxEditor::Impl {
             for (pugi::xml_node n : data.children()) {
                 if (n.type() != pugi::node_element || LocalName(n.name()) != "row") continue;
                 const auto nr = RowNumber(n);
-                if (!nr) Refuse(part + " has a row without its number");
+                if (!nr) Refuse({11236, "%1 has a row without its number"}, part);
                 if (*nr == row) { r = n; break; }
                 if (*nr > row) { before = n; break; }
             }
@@ -265,7 +268,7 @@ struct XlsxEditor::Impl {
             for (pugi::xml_node n : r.children()) {
                 if (n.type() != pugi::node_element || LocalName(n.name()) != "c") continue;
                 const auto at = Address(n.attribute("r").value());
-                if (!at || at->first != row) Refuse(part + " has a cell without its address");
+                if (!at || at->first != row) Refuse({11237, "%1 has a cell without its address"}, part);
                 if (at->second == column) { c = n; break; }
                 if (at->second > column) { cellBefore = n; break; }
             }
@@ -302,25 +305,25 @@ XlsxEditor XlsxEditor::Open(const std::filesystem::path& file) { return FromByte
 XlsxEditor XlsxEditor::FromBytes(const Bytes& bytes) {
     static constexpr std::uint8_t kCompound[] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
     if (bytes.size() >= sizeof kCompound && std::equal(std::begin(kCompound), std::end(kCompound), bytes.begin()))
-        throw FileError("A binary .xls workbook cannot be used: save it as .xlsx in the spreadsheet program first.");
+        throw WordedFileError(11243, "A binary .xls workbook cannot be used: save it as .xlsx in the spreadsheet program first.");
     XlsxEditor e;
     Impl& d = *e.d_;
     d.original = bytes;
-    for (auto& [name, text] : ReadPackageParts(bytes, [](const std::string& why) { Refuse(why); }))
+    for (auto& [name, text] : ReadPackageParts(bytes, [](TextPiece why, const std::string& part) { Refuse(why, part); }))
         d.parts.push_back({name, std::move(text), nullptr});
-    if (!d.Find("[Content_Types].xml")) Refuse("it has no content types");
+    if (!d.Find("[Content_Types].xml")) Refuse({11238, "it has no content types"});
     d.workbook = "xl/workbook.xml";
     if (d.Find("_rels/.rels"))
         for (pugi::xml_node r : d.Xml("_rels/.rels").document_element().children())
             if (EndsWith(r.attribute("Type").value(), "/officeDocument"))
                 if (auto t = ResolvePart("", r.attribute("Target").value())) d.workbook = *t;
-    if (!d.Find(d.workbook)) Refuse("it has no workbook part");
-    if (LocalName(d.Xml(d.workbook).document_element().name()) != "workbook") Refuse("its main part is no workbook");
+    if (!d.Find(d.workbook)) Refuse({11239, "it has no workbook part"});
+    if (LocalName(d.Xml(d.workbook).document_element().name()) != "workbook") Refuse({11240, "its main part is no workbook"});
     // Every listed sheet must lead to its part before anything is changed.
     for (pugi::xml_node s : d.Sheets().children())
         if (s.type() == pugi::node_element && LocalName(s.name()) == "sheet") {
             const std::string part = d.SheetPart(s);
-            if (!d.Find(part)) Refuse(part + " is missing");
+            if (!d.Find(part)) Refuse({11230, "%1 is missing"}, part);
             if (LocalName(d.Xml(part).document_element().name()) != "worksheet") continue;  // a chart sheet
         }
     return e;
@@ -446,7 +449,7 @@ XlsxReader XlsxEditor::Read(const std::vector<std::string>& sheets) const {
     std::size_t count = 0;
     for (const std::string& name : SheetNames()) {
         if (std::find(sheets.begin(), sheets.end(), name) == sheets.end()) continue;
-        if (cells.count(name)) throw FileError("The file is no spreadsheet workbook: two sheets are named " + name);
+        if (cells.count(name)) Refuse({11231, "two sheets are named %1"}, name);
         names.push_back(name);
         ReadWorksheetCells(d.Xml(d.PartOfSheet(name)), shared, cells[name], count);
     }

@@ -1,3 +1,4 @@
+#include "platform/WordedError.h"
 #include "platform/XlsxReader.h"
 
 #include "platform/AtomicFile.h"
@@ -31,7 +32,9 @@ struct Archive {
     }
 };
 
-[[noreturn]] void Refuse(const std::string& why) { throw FileError("The file is no spreadsheet workbook: " + why); }
+[[noreturn]] void Refuse(TextPiece why, std::string part = {}) {
+    throw WordedFileError(11218, "The file is no spreadsheet workbook: %1", {WordedValue(why, std::move(part))});
+}
 
 // The part's text, or nothing when the archive has no such part.
 std::optional<std::string> Part(zip_t* zip, const std::string& name) {
@@ -39,25 +42,25 @@ std::optional<std::string> Part(zip_t* zip, const std::string& name) {
     if (index < 0) return std::nullopt;
     zip_stat_t st;
     zip_stat_init(&st);
-    if (zip_stat_index(zip, static_cast<zip_uint64_t>(index), 0, &st) != 0) Refuse(name + " cannot be read");
-    if ((st.valid & ZIP_STAT_SIZE) && st.size > kMaxPart) Refuse(name + " is too large");
+    if (zip_stat_index(zip, static_cast<zip_uint64_t>(index), 0, &st) != 0) Refuse({11219, "%1 cannot be read"}, name);
+    if ((st.valid & ZIP_STAT_SIZE) && st.size > kMaxPart) Refuse({11220, "%1 is too large"}, name);
     std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> f(zip_fopen_index(zip, static_cast<zip_uint64_t>(index), 0),
                                                          zip_fclose);
-    if (!f) Refuse(name + " cannot be opened");
+    if (!f) Refuse({11221, "%1 cannot be opened"}, name);
     std::string text;
     char buf[65536];
     for (;;) {
         const zip_int64_t n = zip_fread(f.get(), buf, sizeof buf);
-        if (n < 0) Refuse(name + " is damaged");
+        if (n < 0) Refuse({11222, "%1 is damaged"}, name);
         if (n == 0) break;
         text.append(buf, static_cast<std::size_t>(n));
-        if (text.size() > kMaxPart) Refuse(name + " is too large");
+        if (text.size() > kMaxPart) Refuse({11220, "%1 is too large"}, name);
     }
     return text;
 }
 
 void Xml(pugi::xml_document& doc, const std::string& text, const std::string& name) {
-    if (!doc.load_buffer(text.data(), text.size())) Refuse(name + " is no XML");
+    if (!doc.load_buffer(text.data(), text.size())) Refuse({11223, "%1 is no XML"}, name);
 }
 
 // The element's name without its namespace prefix.
@@ -143,8 +146,8 @@ void ReadWorksheetCells(const pugi::xml_node& document, const std::vector<std::s
         for (pugi::xml_node c : row.children()) {
             if (Local(c) != "c") continue;
             const auto at = XlsxReader::Address(c.attribute("r").value());
-            if (at.first == 0) Refuse(std::string("a cell has the address \"") + c.attribute("r").value() + "\"");
-            if (++cells > kMaxCells) Refuse("too many cells");
+            if (at.first == 0) Refuse({11224, "a cell has the address \"%1\""}, c.attribute("r").value());
+            if (++cells > kMaxCells) Refuse({11225, "too many cells"});
             const std::string_view type = c.attribute("t").value();
             const pugi::xml_node v = Child(c, "v");
             XlsxValue value;
@@ -152,7 +155,7 @@ void ReadWorksheetCells(const pugi::xml_node& document, const std::vector<std::s
                 const std::string t = v.text().get();
                 char* end = nullptr;
                 const unsigned long i = std::strtoul(t.c_str(), &end, 10);
-                if (t.empty() || *end != '\0' || i >= shared.size()) Refuse("a text cell names no shared string");
+                if (t.empty() || *end != '\0' || i >= shared.size()) Refuse({11226, "a text cell names no shared string"});
                 value = shared[i];
             } else if (type == "inlineStr") {
                 value = ItemText(Child(c, "is"));
@@ -161,7 +164,7 @@ void ReadWorksheetCells(const pugi::xml_node& document, const std::vector<std::s
             } else if (v) {
                 const std::string_view t = v.text().get();
                 const auto number = NumberOf(t);
-                if (!number) Refuse("a number cell holds \"" + std::string(t) + "\"");
+                if (!number) Refuse({11227, "a number cell holds \"%1\""}, std::string(t));
                 value = *number;
             }
             sheet.insert_or_assign(sheet.end(), at, std::move(value));  // cells come in order as a rule
@@ -182,14 +185,14 @@ XlsxReader XlsxReader::FromBytes(const Bytes& bytes) {
     zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &err);
     if (!src) {
         zip_error_fini(&err);
-        Refuse("out of memory");
+        Refuse({11228, "out of memory"});
     }
     Archive a;
     a.zip = zip_open_from_source(src, ZIP_RDONLY, &err);
     zip_error_fini(&err);
     if (!a.zip) {
         zip_source_free(src);
-        Refuse("not a zip archive");
+        Refuse({11229, "not a zip archive"});
     }
 
     std::vector<std::string> shared;
@@ -207,7 +210,7 @@ XlsxReader XlsxReader::FromBytes(const Bytes& bytes) {
             if (Local(r) == "Relationship") targets[r.attribute("Id").value()] = Resolve(r.attribute("Target").value());
     }
     const auto book = Part(a.zip, "xl/workbook.xml");
-    if (!book) Refuse("xl/workbook.xml is missing");
+    if (!book) Refuse({11230, "%1 is missing"}, "xl/workbook.xml");
     pugi::xml_document doc;
     Xml(doc, *book, "xl/workbook.xml");
 
@@ -224,16 +227,16 @@ XlsxReader XlsxReader::FromBytes(const Bytes& bytes) {
             if (an.size() >= 3 && an.substr(an.size() - 3) == ":id" && targets.count(at.value()))
                 part = targets[at.value()];
         }
-        if (reader.sheets_.count(name)) Refuse("two sheets are named " + name);
+        if (reader.sheets_.count(name)) Refuse({11231, "two sheets are named %1"}, name);
         reader.names_.push_back(name);
         auto& sheet = reader.sheets_[name];
         const auto text = Part(a.zip, part);
-        if (!text) Refuse(part + " is missing");
+        if (!text) Refuse({11230, "%1 is missing"}, part);
         pugi::xml_document ws;
         Xml(ws, *text, part);
         ReadWorksheetCells(ws, shared, sheet, cells);
     }
-    if (reader.names_.empty()) Refuse("it has no sheets");
+    if (reader.names_.empty()) Refuse({11232, "it has no sheets"});
     return reader;
 }
 

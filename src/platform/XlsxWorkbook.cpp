@@ -1,3 +1,4 @@
+#include "platform/WordedError.h"
 #include "platform/XlsxWorkbook.h"
 
 #include "platform/AtomicFile.h"
@@ -77,7 +78,7 @@ void XlsxWorkbook::Save(const std::filesystem::path& file) const {
     // to a temporary file first, so a failure never leaves half a workbook.
     const RemoveOnExit tmp{TemporaryWorkbook()};
     lxw_workbook* wb = workbook_new(tmp.path.string().c_str());
-    if (!wb) throw FileError("The workbook cannot be created: " + tmp.path.string());
+    if (!wb) throw WordedFileError(11249, "The workbook cannot be created: %1", {tmp.path.string()});
     lxw_format* bold = workbook_add_format(wb);
     format_set_bold(bold);
     lxw_format* twoDecimals = workbook_add_format(wb);
@@ -107,7 +108,7 @@ void XlsxWorkbook::Save(const std::filesystem::path& file) const {
     lxw_worksheet* ws = workbook_add_worksheet(wb, sheet.sheetName.empty() ? nullptr : sheet.sheetName.c_str());
     if (!ws) {
         lxw_workbook_free(wb);
-        throw FileError("The workbook's sheet cannot be named " + sheet.sheetName);
+        throw WordedFileError(11250, "The workbook's sheet cannot be named %1", {sheet.sheetName});
     }
     for (const Cell& c : sheet.cells) {
         if (c.row < 1 || c.column < 1) continue;
@@ -129,7 +130,7 @@ void XlsxWorkbook::Save(const std::filesystem::path& file) const {
                                  nullptr);
     }
     const lxw_error err = workbook_close(wb);
-    if (err != LXW_NO_ERROR) throw FileError(std::string("The workbook cannot be written: ") + lxw_strerror(err));
+    if (err != LXW_NO_ERROR) throw WordedFileError(11251, "The workbook cannot be written: %1", {std::string(lxw_strerror(err))});
     WriteFileAtomic(file, ReadFileBytes(tmp.path));
 }
 

@@ -15,18 +15,18 @@ std::vector<std::pair<std::string, std::string>> ReadPackageParts(const Bytes& b
     zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &err);
     if (!src) {
         zip_error_fini(&err);
-        refuse("it cannot be read");
+        refuse({11244, "it cannot be read"}, {});
         return {};
     }
     std::unique_ptr<zip_t, void (*)(zip_t*)> zip(zip_open_from_source(src, ZIP_RDONLY, &err), zip_discard);
     zip_error_fini(&err);
     if (!zip) {
         zip_source_free(src);
-        refuse("it is no package");
+        refuse({11245, "it is no package"}, {});
         return {};
     }
     const zip_int64_t n = zip_get_num_entries(zip.get(), 0);
-    if (n > kPackageMaxParts) refuse("it holds too many parts");
+    if (n > kPackageMaxParts) refuse({11246, "it holds too many parts"}, {});
     std::vector<std::pair<std::string, std::string>> parts;
     std::set<std::string> seen;
     zip_uint64_t total = 0;
@@ -34,28 +34,28 @@ std::vector<std::pair<std::string, std::string>> ReadPackageParts(const Bytes& b
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(zip.get(), static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) {
-            refuse("a part cannot be read");
+            refuse({11247, "a part cannot be read"}, {});
             return {};
         }
         const std::string name = st.name;
         if (name.empty() || name.back() == '/') continue;  // folders
-        if (!seen.insert(name).second) refuse(name + " is there twice");
-        if ((st.valid & ZIP_STAT_SIZE) && st.size > kPackageMaxPart) refuse(name + " is too large");
+        if (!seen.insert(name).second) refuse({11248, "%1 is there twice"}, name);
+        if ((st.valid & ZIP_STAT_SIZE) && st.size > kPackageMaxPart) refuse({11220, "%1 is too large"}, name);
         std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> f(
             zip_fopen_index(zip.get(), static_cast<zip_uint64_t>(i), 0), zip_fclose);
         if (!f) {
-            refuse(name + " cannot be opened");
+            refuse({11221, "%1 cannot be opened"}, name);
             return {};
         }
         std::string text;
         char buf[65536];
         for (;;) {
             const zip_int64_t got = zip_fread(f.get(), buf, sizeof buf);
-            if (got < 0) refuse(name + " is damaged");
+            if (got < 0) refuse({11222, "%1 is damaged"}, name);
             if (got <= 0) break;
             text.append(buf, static_cast<std::size_t>(got));
             total += static_cast<zip_uint64_t>(got);
-            if (text.size() > kPackageMaxPart || total > kPackageMaxTotal) refuse(name + " is too large");
+            if (text.size() > kPackageMaxPart || total > kPackageMaxTotal) refuse({11220, "%1 is too large"}, name);
         }
         parts.emplace_back(name, std::move(text));
     }

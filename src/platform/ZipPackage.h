@@ -4,6 +4,7 @@
 // unpacking into all of memory, and the part-name rules the packages share.
 
 #include "platform/BinaryIO.h"
+#include "platform/TextFill.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,8 +22,9 @@ inline constexpr std::int64_t kPackageMaxParts = 10000;
 
 // Every part (name, bytes) in the package's order; folders are skipped.
 // A damaged package, a part that is there twice or one over the limits
-// calls `refuse` with the reason, which must throw.
-using PackageRefusal = std::function<void(const std::string& why)>;
+// calls `refuse` with the reason (a language text whose %1 is `part`),
+// which must throw.
+using PackageRefusal = std::function<void(TextPiece why, const std::string& part)>;
 std::vector<std::pair<std::string, std::string>> ReadPackageParts(const Bytes& bytes, const PackageRefusal& refuse);
 
 // "sheet" of "x:sheet".

@@ -4,6 +4,7 @@
 #include "climate/standardyear/SVEBY16_DataClass.h"
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "platform/XlsxReader.h"
 #include "session/ProjectSession.h"
 
@@ -165,7 +166,7 @@ ExcelImportOutcome ImportExcelFile(ProjectSession& session, const std::filesyste
     try {
         book = XlsxReader::Open(workbook);
     } catch (const KD7Error& e) {
-        return refuse(Said(text, 9273, "Arbetsboken kunde inte läsas: ") + e.what());
+        return refuse(Said(text, 9273, "Arbetsboken kunde inte läsas: ") + ReasonIn(e, text));
     }
     bool hasSheet = false;
     for (const std::string& name : book->SheetNames()) hasSheet = hasSheet || name == kImportSheet;

@@ -244,6 +244,7 @@ std::unique_ptr<ProjectSession> MakeHeadlessSession(HeadlessOptions options) {
     h->climate = std::make_unique<ClimateLoadContext>(ui);
     h->climate->climateDir = o.dataDir / "climate";
     h->climate->programDir = o.dataDir;
+    h->climate->texts = text;  // the loader's messages in the run's language
 
     // The heat-plant data of the language give a new project's standard
     // heat-supply unit; a missing file is told and new projects start empty.

@@ -5,6 +5,7 @@
 #include "files/SystemFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "settings/folders/Adress.h"
 #include "settings/ProgramSettings.h"
 #include "settings/schedules/ShemaGrupp.h"
@@ -84,7 +85,7 @@ bool SaveVentSystemFile(ProjectSession& s, const fs::path& file) {
     try {
         Write(s, file, WriteSystemFile(s.project(), s.services().settings.GS()));
     } catch (const KD7Error& e) {
-        Fail(s, 17029, kSaveVentFailed, e.what());
+        Fail(s, 17029, kSaveVentFailed, ReasonIn(e, s.services().text));
         return false;
     }
     RememberFolder(s, file);
@@ -102,7 +103,7 @@ bool LoadVentSystemFile(ProjectSession& s, const fs::path& file) {
     ShemaGrupp& schedules = s.services().settings.GS();
     const VentFilePath path = VentFilePathOf(file);
     if (path == VentFilePath::NotReadable) {
-        ui.message(kNotReadableFile);
+        ui.message(NotReadableFileText(s.services().text));
         return false;
     }
     if (path == VentFilePath::SystemFile) {
@@ -110,11 +111,11 @@ bool LoadVentSystemFile(ProjectSession& s, const fs::path& file) {
         try {
             bytes = ReadProjectFileBytes(file);
         } catch (const KD7Error& e) {
-            Fail(s, 17030, kLoadVentFailed, e.what());
+            Fail(s, 17030, kLoadVentFailed, ReasonIn(e, s.services().text));
             return false;
         }
         // Read whole or not at all; the reader has told what was wrong.
-        if (!ReadSystemFile(bytes, s.project(), schedules, ui)) return false;
+        if (!ReadSystemFile(bytes, s.project(), schedules, ui, {}, s.services().text)) return false;
     } else {
         auto other = std::make_unique<KD7module>();
         ShemaGrupp otherSchedules;
@@ -122,7 +123,7 @@ bool LoadVentSystemFile(ProjectSession& s, const fs::path& file) {
         try {
             TakeSystemFromProject(*other, otherSchedules, s.project(), schedules, ui);
         } catch (const KD7Error& e) {
-            Fail(s, 17030, kLoadVentFailed, e.what());
+            Fail(s, 17030, kLoadVentFailed, ReasonIn(e, s.services().text));
             return false;
         }
     }
@@ -142,7 +143,7 @@ bool SaveHeatSystemFile(ProjectSession& s, const fs::path& file) {
     try {
         Write(s, file, WriteHeatSystemFile(s.project().supply.EnergySupply, s.services().ui));
     } catch (const KD7Error& e) {
-        Fail(s, 17032, kSaveHeatFailed, e.what());
+        Fail(s, 17032, kSaveHeatFailed, ReasonIn(e, s.services().text));
         return false;
     }
     RememberFolder(s, file);
@@ -161,7 +162,7 @@ bool LoadHeatSystemFile(ProjectSession& s, const fs::path& file) {
         const Bytes bytes = ReadProjectFileBytes(file);
         ReadHeatSystemFile(bytes, s.project().supply.EnergySupply, s.services().ui, s.services().heatPlants);
     } catch (const KD7Error& e) {
-        Fail(s, 17031, kLoadHeatFailed, e.what());
+        Fail(s, 17031, kLoadHeatFailed, ReasonIn(e, s.services().text));
         return false;
     }
     RememberFolder(s, file);
@@ -189,7 +190,7 @@ bool SaveHeatSystemPartFile(ProjectSession& s, int unit, const fs::path& file) {
             throw RangeError("The heating system has no unit " + std::to_string(unit) + ".");
         Write(s, file, WriteHeatPartFile(*set.Unit(unit), s.services().ui));
     } catch (const KD7Error& e) {
-        Fail(s, 17032, kSaveHeatFailed, e.what());
+        Fail(s, 17032, kSaveHeatFailed, ReasonIn(e, s.services().text));
         return false;
     }
     RememberFolder(s, file);

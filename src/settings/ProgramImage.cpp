@@ -7,6 +7,7 @@
 #include "platform/Folders.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
+#include "platform/WordedError.h"
 #include "settings/ProgramSettings.h"
 #include "settings/folders/Adress.h"
 #include "settings/CopySizeClass.h"
@@ -35,13 +36,13 @@ void markMissing(ProgramSettings& s) { s.ui().message(s.Language().Strings(1741)
 // break points n, then the rows 0 to n + 1.
 void readSchedules(ProgramSettings& s, BinaryReader& in, const TextFieldMessages& m) {
     std::int16_t count = in.i16();
-    if (count < 0 || count > 100) throw FormatError("Wrong number of schedules");
+    if (count < 0 || count > 100) throw WordedFormatError(11211, "Wrong number of schedules");
     s.GS().G_Antal = count;
     for (int k = 1; k <= count; ++k) {
         auto sh = std::make_shared<Shema>();
         sh->Namn = ReadCodedString(in, m);
         std::int16_t n = in.i16();
-        if (n < -1 || n > Shema::MaxNtal) throw FormatError("Wrong number of break points");
+        if (n < -1 || n > Shema::MaxNtal) throw WordedFormatError(11212, "Wrong number of break points");
         sh->Ntal = n;
         for (int p = 0; p <= n + 1; ++p) {
             sh->Mat(p, 0) = in.f32();
@@ -115,7 +116,7 @@ double ReadVariant(BinaryReader& in) {
         }
         case 11: return in.i16() != 0 ? -1 : 0;
         case 17: return in.u8();
-        default: throw FormatError("Unknown value type " + std::to_string(type) + " in the settings image");
+        default: throw WordedFormatError(11213, "Unknown value type %1 in the settings image", {std::to_string(type)});
     }
 }
 

@@ -1,8 +1,10 @@
 // The start-up steps of the settings object and the language choice.
+#include "base/Texts.h"
 #include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
 #include "platform/Folders.h"
 #include "platform/UserDialogs.h"
+#include "platform/WordedError.h"
 #include "settings/Register.h"
 #include "settings/ProgramSettings.h"
 #include "settings/folders/Adress.h"
@@ -75,10 +77,11 @@ bool ProgramSettings::Initialize(std::string_view commandLine, StartupWindows* w
             return !ended;
         } catch (const std::exception& e) {
             std::string text;
+            const std::string reason = ReasonIn(e, Texts{[this](int t) { return language_->Strings(t); }});
             if (ToLowerUtf8(language_->DefinedLanguage()) == "svenska")
-                text = "Fel vid start av program steg " + std::to_string(n) + " (" + e.what() + ") . Vill du fortsätta?";
+                text = "Fel vid start av program steg " + std::to_string(n) + " (" + reason + ") . Vill du fortsätta?";
             else
-                text = "There is an error(" + std::string(e.what()) + ") in reading reg step " + std::to_string(n) +
+                text = "There is an error(" + reason + ") in reading reg step " + std::to_string(n) +
                        ". Do you whant to continue?";
             if (ui().ask(text, "ERROR", Buttons::YesNo, AnswerYes, MessageIcon::Critical) != AnswerYes) {
                 ended = true;

@@ -161,7 +161,7 @@ TEST(CodedString, FourByteCodes) {
     BinaryReader r2(big);
     EXPECT_EQ(ReadCodedStringLong(r2, msgs), "");
     ASSERT_EQ(ui.said().size(), 1u);
-    EXPECT_EQ(ui.said()[0].text, "Overflow");
+    EXPECT_EQ(ui.said()[0].text, "text 11151");  // "Overflow" in the user's language, as its title
     EXPECT_EQ(ui.said()[0].title, "text 1758");
     EXPECT_EQ(r2.position(), 8u);  // where the failed read left it
     BinaryReader r3(big);

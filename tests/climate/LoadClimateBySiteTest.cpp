@@ -5,6 +5,8 @@
 #include "climate/ClimatInfoClass.h"
 #include "climate/ClimateFile.h"
 #include "platform/AtomicFile.h"
+#include "LanguageFiles.h"
+#include "LanguageWords.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -248,6 +250,64 @@ TEST(LoadClimateBySite, AFailedLoadMarksTheTablesWithTheLoadersMessage) {
         EXPECT_TRUE(l.load(0)) << c.name;
         EXPECT_EQ(l.k->LoadFailure, "") << c.name;
     }
+}
+
+// Damaged companion files, a site without a file and a standard-year site
+// without its loader, told in the chosen language with no word of the other.
+TEST(LoadClimateBySite, WhatItTellsIsInTheChosenLanguage) {
+    // Every hour of the year in class 0 and none in any month: no month's
+    // share can be formed.
+    std::string noMonths;
+    for (int block = 0; block < 3; ++block)
+        for (int c = -100; c <= 100; ++c) {
+            noMonths += "t" + std::to_string(c);
+            for (int m = 0; m <= 12; ++m) noMonths += "\t" + std::string(c == 0 && m == 0 ? "365" : "0");
+            noMonths += "\r\n";
+        }
+    const struct {
+        const char* what;
+        std::function<bool(Loader&)> fail;
+        const char* english;
+        const char* swedish;
+    } cases[] = {
+        {"a humidity file at 60 degrees",
+         [](Loader& l) {
+             WriteFileAtomic(l.dir / "37418 Kiruna.clm", NumberedFile(3000));
+             WriteFileAtomic(l.dir / "37418 Kiruna.hum", std::string("head\n60\t1\t2\t3\n"));
+             return l.load(37418);
+         },
+         "outside -50 to +50 degrees in the humidity file", "utanför -50 till +50 grader i fuktfilen"},
+        {"a distribution without months",
+         [&noMonths](Loader& l) {
+             WriteFileAtomic(l.dir / "37418 Kiruna.clm", NumberedFile(3000));
+             WriteFileAtomic(l.dir / "37418 Kiruna.sta", noMonths);
+             return l.load(37418);
+         },
+         "a month of the temperature distribution has no hours", "en månad i temperaturfördelningen saknar timmar"},
+        {"no file for the site", [](Loader& l) { return l.load(37418); }, "Cannot find the climate with number 37418",
+         "Kan inte hitta klimat med nr 37418"},
+        {"standard-year site without its loader",
+         [](Loader& l) {
+             l.k->Kl_SvebyNr = 3;
+             return l.load(1);
+         },
+         "Standard-year climates are not available", "Standardårsklimat finns inte"},
+    };
+    const std::pair<Texts, test::ShownLanguage> languages[] = {
+        {test::LanguageFile("english.cod"), test::ShownLanguage::English},
+        {test::LanguageFile("svenska.cod"), test::ShownLanguage::Swedish}};
+    for (const auto& c : cases)
+        for (const auto& [texts, shown] : languages) {
+            SCOPED_TRACE(c.what);
+            Loader l;
+            l.ctx.texts = texts;
+            EXPECT_FALSE(c.fail(l));
+            ASSERT_FALSE(l.ui.messages().empty());
+            const char* expected = shown == test::ShownLanguage::English ? c.english : c.swedish;
+            EXPECT_TRUE(l.ui.saidContaining(expected)) << l.ui.messages().front();
+            for (const std::string& said : l.ui.messages())
+                EXPECT_TRUE(test::ForeignWords(said, shown).empty()) << said;
+        }
 }
 
 TEST(LoadClimateBySite, NumberedSiteNotFound) {

@@ -285,6 +285,38 @@ TEST(SVEBY16_ClimateClass, TheReasonOfADamagedYearIsToldInTheChosenLanguage) {
     }
 }
 
+// What the hourly reader tells beside its reasons follows the language too:
+// a missing file, a year without its statistics file.
+TEST(SVEBY16_ClimateClass, ItsNoticesAreInTheChosenLanguage) {
+    test::TempDir dir;
+    WriteFileAtomic(dir / "Lund 2016.csv", SvebyHourFileText(SquareDay));
+    const struct {
+        const char* what;
+        const char* file;
+        const char* english;
+        const char* swedish;
+    } cases[] = {
+        {"a missing file", "none.csv", "Cannot find the climate file", "Hittar ej klimatfilen"},
+        {"no statistics file", "Lund 2016.csv", "has been formed from the hourly file",
+         "har bildats av timfilen"},
+    };
+    const std::pair<Texts, test::ShownLanguage> languages[] = {
+        {test::LanguageFile("english.cod"), test::ShownLanguage::English},
+        {test::LanguageFile("svenska.cod"), test::ShownLanguage::Swedish}};
+    for (const auto& c : cases)
+        for (const auto& [texts, shown] : languages) {
+            SCOPED_TRACE(c.what);
+            Hourly h;
+            h.out.texts = texts;
+            (void)h.r->SetTempDuration_FromFile(dir / c.file, *h.tables, h.out);
+            ASSERT_EQ(h.ui.messages().size(), 1u);
+            const std::string said = h.ui.messages()[0];
+            EXPECT_NE(said.find(shown == test::ShownLanguage::English ? c.english : c.swedish), std::string::npos)
+                << said;
+            EXPECT_TRUE(test::ForeignWords(said, shown).empty()) << said;
+        }
+}
+
 TEST(SVEBY16_ClimateClass, Constants) {
     SVEBY16_ClimateClass r;
     EXPECT_EQ(r.HourIndex(0), 7);

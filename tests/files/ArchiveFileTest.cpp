@@ -257,9 +257,10 @@ TEST_F(ArchiveFixture, AFileThatCannotBeReadIsAMessageAndTheProjectIsKept) {
     };
     const Bytes project = WriteProjectBody(a, pctx);
     const Case cases[] = {
-        {"a text file", Bytes{'h', 'u', 's', '\n'}, kNotAnArchiveText},
+        // The refusal of a file that is no archive is language text 11193.
+        {"a text file", Bytes{'h', 'u', 's', '\n'}, "#11193"},
         {"a cut archive", Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2)),
-         kNotAnArchiveText},
+         "#11193"},
         {"an archive of another version", otherVersion, "#1263"},
         {"a cut project", Bytes(project.begin(), project.begin() + 5000),
          "#1447"},

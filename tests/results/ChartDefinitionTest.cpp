@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "LanguageFiles.h"
+#include "LanguageWords.h"
 #include "TempDir.h"
 
 using namespace kd7;
@@ -247,6 +249,61 @@ TEST(ChartFile, BadCountsAndCutLinesChangeNothing) {
         EXPECT_TRUE(graph == before) << c.name;
         EXPECT_TRUE(legends == legendsBefore) << c.name;
     }
+}
+
+// What a refused chart file is told follows the language: each kind of
+// damage, a missing file, in English and in Swedish with no word of the other.
+TEST(ChartFile, ARefusedFileIsToldInTheChosenLanguage) {
+    const std::string good = Written(Edited(), Legends());
+    // The lines of the file with the line that starts with `from` started with `to`.
+    const auto damaged = [&good](const std::string& from, const std::string& to) {
+        std::vector<std::string> lines = LinesOf(good);
+        for (auto& l : lines)
+            if (l.starts_with(from)) {
+                l = to + l.substr(from.size());
+                return lines;
+            }
+        ADD_FAILURE() << "no line " << from;
+        return lines;
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> lines;  // none: no file
+        const char* english;
+        const char* swedish;
+    } cases[] = {
+        {"series over 65", damaged("SerieCount¤3", "SerieCount¤66"), "Wrong count SerieCount in the file:",
+         "Fel antal SerieCount i filen:"},
+        {"16-bit overflow", damaged("Stacking¤1", "Stacking¤40000"), "Wrong number Stacking in the file:",
+         "Fel tal Stacking i filen:"},
+        {"bare key", damaged("UseSecAxis¤1", "UseSecAxis"), "Line cut short UseSecAxis", "Avkortad rad UseSecAxis"},
+        {"no file", {}, "Cannot find the file:", "Hittar ej filen:"},
+    };
+    const std::pair<Texts, kd7::test::ShownLanguage> languages[] = {
+        {kd7::test::LanguageFile("english.cod"), kd7::test::ShownLanguage::English},
+        {kd7::test::LanguageFile("svenska.cod"), kd7::test::ShownLanguage::Swedish}};
+    kd7::test::TempDir dir;
+    for (const auto& c : cases)
+        for (const auto& [texts, shown] : languages) {
+            SCOPED_TRACE(c.name);
+            const auto path = dir.path() / "bad.KD7ReportDiagram";
+            std::filesystem::remove(path);
+            if (!c.lines.empty()) {
+                FieldFile f;
+                for (const auto& line : c.lines) f.writeLine(line);
+                f.save(path);
+            }
+            Graph graph;
+            Legends legends;
+            ScriptedUserDialogs ui;
+            FileReader reader;
+            EXPECT_FALSE(LoadChartFile(path, graph, legends, reader, ui, texts));
+            ASSERT_EQ(ui.messages().size(), 1u);
+            const std::string said = ui.messages()[0];
+            EXPECT_NE(said.find(shown == kd7::test::ShownLanguage::English ? c.english : c.swedish), std::string::npos)
+                << said;
+            EXPECT_TRUE(kd7::test::ForeignWords(said, shown).empty()) << said;
+        }
 }
 
 TEST(ChartFile, SavedFileLoadsBack) {

@@ -10,6 +10,8 @@
 #include "session/ProjectSession.h"
 #include "settings/schedules/ShemaGrupp.h"
 
+#include <LanguageFiles.h>
+#include <LanguageWords.h>
 #include <ProjectMachine.h>
 #include <gtest/gtest.h>
 
@@ -227,6 +229,48 @@ TEST_F(Commands, ImportTakesThePartsOfAnotherProjectAndRecalculatesOnce) {
     EXPECT_EQ(m.ui.messages().size(), 1u);
     EXPECT_TRUE(p().building == before->building);
     EXPECT_EQ(runs, 4);
+}
+
+// "Hämta klimathållningssystem" tells a file it cannot read in the session's
+// language: a file of another kind, and a system file cut inside a value.
+TEST(SystemFileCommandsLanguage, ARefusedSystemFileIsToldInTheSessionsLanguage) {
+    const struct {
+        const char* name;
+        Texts texts;
+        test::ShownLanguage shown;
+        const char* notReadable;
+        const char* outOfStep;
+    } languages[] = {
+        {"English", test::LanguageFile("english.cod"), test::ShownLanguage::English, "Not a readable file!",
+         "The file is out of step!"},
+        {"Swedish", test::LanguageFile("svenska.cod"), test::ShownLanguage::Swedish, "Ej tolkbar fil!",
+         "Filen är i otakt!"},
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.name);
+        test::Machine m;
+        ScriptedRunContext run{std::chrono::sys_days{std::chrono::year{2026} / 3 / 1}};
+        SessionServices s{m.ui, *m.settings, run, l.texts, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+        s.driver = [](KD7module&, RunContext&, const DriverArguments&) { return RunOutcome{}; };
+        ProjectSession session(std::move(s));
+        m.settings->GS().Initialize();
+        const Bytes whole = WriteSystemFile(session.project(), m.settings->GS());
+        WriteFileAtomic(m.tmp.path() / "system.txt", whole);
+        WriteFileAtomic(m.tmp.path() / "cut.kds", Bytes(whole.begin(), whole.begin() + 61));
+        const struct {
+            const char* file;
+            const char* said;
+        } cases[] = {{"system.txt", l.notReadable}, {"cut.kds", l.outOfStep}};
+        for (const auto& c : cases) {
+            const std::size_t from = m.ui.said().size();
+            EXPECT_FALSE(LoadVentSystemFile(session, m.tmp.path() / c.file)) << c.file;
+            EXPECT_TRUE(m.ui.saidContaining(c.said)) << c.file;
+            for (std::size_t k = from; k < m.ui.said().size(); ++k) {
+                EXPECT_TRUE(test::ForeignWords(m.ui.said()[k].text, l.shown).empty()) << m.ui.said()[k].text;
+                EXPECT_TRUE(test::ForeignWords(m.ui.said()[k].title, l.shown).empty()) << m.ui.said()[k].title;
+            }
+        }
+    }
 }
 
 }  // namespace

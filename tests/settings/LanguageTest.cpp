@@ -5,6 +5,7 @@
 #include "settings/language/Language.h"
 #include "settings/ProgramSettings.h"
 
+#include "LanguageWords.h"
 #include "SettingsFixture.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +147,32 @@ TEST_F(LanguageTest, CorruptFilesAreReportedAndLoadingGoesOn) {
         EXPECT_EQ(lang.Strings(12), "<12>");
         // The built-in start-up texts carry on.
         EXPECT_EQ(lang.LStrings(1), "No string data!");
+    }
+}
+
+// A damaged language file cannot word its own fault: the start-up texts of
+// the language the program starts in say it.
+TEST_F(LanguageTest, ADamagedFileIsToldInTheStartLanguage) {
+    std::string wrongSum = kd7::test::kEnglishCod;
+    wrongSum.replace(wrongSum.find("32261"), 5, "32262");
+    const struct {
+        const char* start;
+        std::string text;
+        const char* message;
+        kd7::test::ShownLanguage shown;
+    } cases[] = {
+        {"Svenska", wrongSum, "Inte en äkta språkfil", kd7::test::ShownLanguage::Swedish},
+        {"Svenska", "", "Felaktig språkfil", kd7::test::ShownLanguage::Swedish},
+        {"English", wrongSum, "Not a genuine Languagefile", kd7::test::ShownLanguage::English},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + ": " + c.message);
+        m.ui.clear();
+        lang.SetInitLanguage(c.start);
+        writeCod("english.cod", c.text);
+        EXPECT_EQ(load("english.cod"), 0);
+        ASSERT_EQ(m.ui.messages(), std::vector<std::string>{c.message});
+        EXPECT_TRUE(kd7::test::ForeignWords(m.ui.messages()[0], c.shown).empty());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "climate/sites/LoadClimateBySite.h"
 
+#include "base/Texts.h"
 #include "climate/sites/BuiltInClimates.h"
 #include "climate/sites/OwnClimate.h"
 #include "climate/ClimatInfoClass.h"
@@ -139,7 +140,7 @@ void MonthSharesOfDistribution(DynArray<std::int16_t, 2>& H, DynArray<float, 3>&
     for (int c = -100; c <= 100; ++c) {
         if (H(0, c) <= 0) continue;
         for (int m = 1; m <= 12; ++m) {
-            if (H(m, 101) == 0) throw FormatError("Division by zero");
+            if (H(m, 101) == 0) throw WordedFormatError(11194, "Division by zero");
             share(0, m, c) = static_cast<float>(static_cast<double>(H(m, c)) / H(0, c) * kMonthLength[m] / 365.0 *
                                                 H(0, 101) / H(m, 101));
         }
@@ -154,7 +155,7 @@ void ReadHumFile(std::string_view text, ClimateTables& k) {
         int n = std::stoi(f[0]);
         if (n < 1) continue;
         double t = Fix(NumValue(f[1]));
-        if (t < -50 || t > 50) throw FormatError("Subscript out of range");
+        if (t < -50 || t > 50) throw WordedFormatError(11195, "Subscript out of range");
         for (int j = 2; j <= n && j <= 102; ++j)
             hum(static_cast<int>(t), j - 2) = CInt(Fix(NumValue(f[static_cast<std::size_t>(j)])));
     }
@@ -171,7 +172,7 @@ namespace {
 bool LoadTables(ClimateTables& live, ClimateLoadContext& ctx, std::int32_t n, const std::string& nameIn) {
     if (live.Kl_SvebyNr > 0) {
         if (ctx.loadSvebyClimate) return ctx.loadSvebyClimate(live);
-        ctx.say("Standard-year climates are not available in this installation.");
+        ctx.say(TextOrDefault(ctx.texts, 11199, "Standard-year climates are not available in this installation."));
         return false;
     }
     if (n == live.MyClimate.SiteNr) return true;  // already loaded
@@ -225,14 +226,14 @@ bool LoadTables(ClimateTables& live, ClimateLoadContext& ctx, std::int32_t n, co
                     if (!matches.empty()) found = matches.front().filename().string();
                 }
                 if (found.empty()) {
-                    ctx.say("Kan inte hitta klimat med nr " + std::to_string(n));
+                    ctx.say(TextWith(ctx.texts, 11200, "Kan inte hitta klimat med nr %1", {std::to_string(n)}));
                     if (PathExists(ctx.infoFile)) {
                         if (ctx.climatInfo) {
                             ctx.climatInfo->ReadFile(Cp1252ToUtf8(ReadFileText(ctx.infoFile)));
                             ctx.climatInfo->SetClimateNr(n);
                         }
                     } else {
-                        ctx.say("NoFile:" + PathToStored(ctx.infoFile));
+                        ctx.say(TextWith(ctx.texts, 11201, "NoFile:%1", {PathToStored(ctx.infoFile)}));
                     }
                     if (IsFolder(climateDir) && !FindFilesMatching(climateDir, "*.CLM").empty()) {
                         FileChoice choice;
@@ -265,7 +266,8 @@ bool LoadTables(ClimateTables& live, ClimateLoadContext& ctx, std::int32_t n, co
                 std::size_t dot = fileName.find('.', from);
                 k.Ks_SiteName = Trim(fileName.substr(from, dot == std::string::npos ? std::string::npos : dot - from));
                 path = Locate(PathFromStored(k.Ks_ClimatePath));
-                if (path.empty()) throw FileError("File not found: " + k.Ks_ClimatePath);
+                if (path.empty())
+                    throw WordedFileError(11196, "File not found: %1", {k.Ks_ClimatePath}, FileFault::Missing);
             }
 
             Bytes bytes = ReadFileBytes(path);
@@ -278,7 +280,7 @@ bool LoadTables(ClimateTables& live, ClimateLoadContext& ctx, std::int32_t n, co
             checksWrong = data.checksWrong();
             check1 = data.check1;
             check2 = data.check2;
-            if (data.zoneBlockBad) ctx.say("error last part of 2010");
+            if (data.zoneBlockBad) ctx.say(TextOrDefault(ctx.texts, 11197, "error last part of 2010"));
             fileOpened = false;
 
             if (ctx.languageCode == 2 && k.MyClimate.SiteArea != 2 &&
@@ -299,7 +301,7 @@ bool LoadTables(ClimateTables& live, ClimateLoadContext& ctx, std::int32_t n, co
                         }
                 k.MyClimate.Name = "Unvalid climatefile!";
                 live = std::move(k);
-                ctx.say("Unvalid climatefile!");
+                ctx.say(TextOrDefault(ctx.texts, 11198, "Unvalid climatefile!"));
                 return false;
             }
             break;
@@ -353,9 +355,9 @@ bool LoadTables(ClimateTables& live, ClimateLoadContext& ctx, std::int32_t n, co
     if (checksWrong)
         ctx.say(ctx.text(1252) + "\n<" + std::to_string(check1) + "> -< " + std::to_string(check2) + ">");
     if (ctx.menu) {
-        ctx.menu->setClimateItem(1, live.Kl_StaFileFound ? "Information om temperaturfördelning" : "",
+        ctx.menu->setClimateItem(1, live.Kl_StaFileFound ? TextOrDefault(ctx.texts, 6193, "Information om temperaturfördelning") : "",
                                  live.Kl_StaFileFound != 0);
-        ctx.menu->setClimateItem(2, live.Kl_HumPresent ? "Information om luftfuktighet" : "", live.Kl_HumPresent != 0);
+        ctx.menu->setClimateItem(2, live.Kl_HumPresent ? TextOrDefault(ctx.texts, 11202, "Information om luftfuktighet") : "", live.Kl_HumPresent != 0);
         ctx.menu->setClimateSeparator(live.Kl_StaFileFound != 0 || live.Kl_HumPresent != 0);
     }
     if (ctx.asksForZones(live)) ctx.showZoneWindow(live);
@@ -370,8 +372,9 @@ bool LoadClimateBySite(ClimateTables& live, ClimateLoadContext& ctx, std::int32_
         live.LoadFailure.clear();
         return true;
     }
-    live.LoadFailure = ctx.lastSaid.empty() ? "Klimatet för ort " + std::to_string(n) + " kan inte läsas."
-                                            : ctx.lastSaid;
+    live.LoadFailure = ctx.lastSaid.empty()
+                           ? TextWith(ctx.texts, 11203, "Klimatet för ort %1 kan inte läsas.", {std::to_string(n)})
+                           : ctx.lastSaid;
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
 #include "platform/Folders.h"
+#include "platform/WordedError.h"
 
 #include <charconv>
 #include <system_error>
@@ -62,7 +63,7 @@ SiteEntry ReadClimateFileHead(BinaryReader& in, const CodedStringReader& readTex
     const CodedStringReader read = readText ? readText : CodedStringReader(ReadCodedStringPlain);
     SiteEntry e;
     e.fileId = read(in);
-    if (in.remaining() < 12) throw FormatError("The climate file ends inside its head");
+    if (in.remaining() < 12) throw WordedFormatError(11210, "The climate file ends inside its head");
     e.latitude = in.f32();
     e.longitude = in.f32();
     e.meanTemp = in.f32();

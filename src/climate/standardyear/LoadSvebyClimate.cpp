@@ -1,5 +1,6 @@
 #include "climate/standardyear/LoadSvebyClimate.h"
 
+#include "base/Texts.h"
 #include "climate/ClimatInfoClass.h"
 #include "climate/ClimateState.h"
 #include "climate/ClimateFile.h"
@@ -201,7 +202,7 @@ bool LoadSvebyClimate(ClimateTables& live, StandardYearState& liveSveby, Climate
         checksWrong = data.checksWrong();
         check1 = data.check1;
         check2 = data.check2;
-        if (data.zoneBlockBad) ctx.say("error last part of 2010");
+        if (data.zoneBlockBad) ctx.say(TextOrDefault(ctx.texts, 11197, "error last part of 2010"));
         fileOpen = false;
         k.MyClimate.SiteNr = k.Kl_SiteNr;
         k.MyClimate.Name = s.Ks_SvebySiteName;
@@ -263,7 +264,7 @@ bool LoadSvebyClimate(ClimateTables& live, StandardYearState& liveSveby, Climate
 
         step.value = 14;
         D.Generation = s.Kl_SvebyYear;
-        SvebyHourTargets out{k.MyClimate, s.Kv_SvebyRadShare, s.Kl_SvebyRadShareOn, ctx.ui};
+        SvebyHourTargets out{k.MyClimate, s.Kv_SvebyRadShare, s.Kl_SvebyRadShareOn, ctx.ui, ctx.texts};
         if (!D.CalcCorr(k.Kl_SvebyNr, k, out)) return false;
     } catch (const std::exception& e) {
         if (fileOpen)

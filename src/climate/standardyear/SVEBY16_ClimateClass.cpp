@@ -2,6 +2,7 @@
 #include "platform/TextLines.h"
 #include "platform/Folders.h"
 
+#include "base/Texts.h"
 #include "climate/sites/LoadClimateBySite.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
@@ -416,7 +417,7 @@ bool SVEBY16_ClimateClass::ReadHourFile(const std::filesystem::path& fullFileNam
                                         SvebyHourTargets& out) {
     if (!IsFile(fullFileName)) {
         Clear();
-        out.ui.message("Cant find climatefile " + fullFileName.string());
+        out.ui.message(TextWith(out.texts, 11204, "Cant find climatefile %1", {fullFileName.string()}));
         return false;
     }
     ReadHourText(ReadFileText(fullFileName), nsp, out);
@@ -443,7 +444,7 @@ bool SVEBY16_ClimateClass::SetTempDuration_FromFile(const std::filesystem::path&
     for (int p = 1; p <= 2; ++p)
         for (int x = 1; x <= 5; ++x)
             if (sums[p][x] == 0) {
-                out.ui.message("File " + fullFileName.string() + " give zero solar!");
+                out.ui.message(TextWith(out.texts, 11205, "File %1 give zero solar!", {fullFileName.string()}));
                 return false;
             }
     tables.Kl_ClassHours = hours;
@@ -461,8 +462,8 @@ bool SVEBY16_ClimateClass::SetTempDuration_FromFile(const std::filesystem::path&
         // Without its statistics file the year's months would be those of the
         // climate loaded before; the hourly file itself knows them.
         MonthTablesOfHours(tables);
-        out.ui.message("Statistikfilen " + sta.string() +
-                           " saknas; månadsfördelningen har bildats av timfilen.",
+        out.ui.message(TextWith(out.texts, 11206, "Statistikfilen %1 saknas; månadsfördelningen har bildats av timfilen.",
+                                {sta.string()}),
                        "KD7", MessageIcon::Information);
     }
     return true;

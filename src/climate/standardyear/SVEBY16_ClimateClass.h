@@ -30,6 +30,7 @@ struct SvebyHourTargets {
     SvebyRadShareTable& Kv_SvebyRadShare;
     std::int16_t& Kl_SvebyRadShareOn;
     UserDialogs& ui;
+    ClimateTextLookup texts = {};  // the language of what the reader tells
 };
 
 class SVEBY16_ClimateClass {

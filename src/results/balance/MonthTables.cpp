@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
+#include "platform/WordedError.h"
 #include "results/ResultUnits.h"
 
 #include <cmath>
@@ -120,7 +121,7 @@ float DetailedData_Class::text(int row, int column) const {
     const std::string& t = text_(row, column);
     char* end = nullptr;
     const double v = std::strtod(t.c_str(), &end);
-    if (t.empty() || end == t.c_str()) throw FormatError("Type mismatch");
+    if (t.empty() || end == t.c_str()) throw WordedFormatError(11252, "Type mismatch");
     return static_cast<float>(v);
 }
 

@@ -16,6 +16,7 @@
 // fields, or whose lines are cut short is refused and the definition stays
 // as it was.
 #include "base/BoundedArray.h"
+#include "base/Texts.h"
 
 #include <cstdint>
 #include <optional>
@@ -34,7 +35,7 @@ struct ChartFileProblem {
 };
 
 // The problem in the user's words, with the file name after it.
-std::string ChartFileProblemText(const ChartFileProblem& p, std::string_view fileName);
+std::string ChartFileProblemText(const ChartFileProblem& p, std::string_view fileName, const Texts& texts = {});
 
 // One cell of the chart data: a text, a number or nothing.
 struct ChartCell {

@@ -2,6 +2,7 @@
 
 #include "base/FieldFile.h"
 #include "base/FormatPattern.h"
+#include "base/Texts.h"
 #include "platform/Numerics.h"
 
 #include <algorithm>
@@ -10,14 +11,14 @@
 
 namespace kd7 {
 
-std::string ChartFileProblemText(const ChartFileProblem& p, std::string_view fileName) {
-    std::string what;
+std::string ChartFileProblemText(const ChartFileProblem& p, std::string_view fileName, const Texts& texts) {
+    const std::string file(fileName);
     switch (p.kind) {
-    case ChartFileProblem::Kind::BadCount: what = "Wrong count " + p.key; break;
-    case ChartFileProblem::Kind::BadNumber: what = "Wrong number " + p.key; break;
-    case ChartFileProblem::Kind::CutLine: what = "Line cut short " + p.key; break;
+    case ChartFileProblem::Kind::BadCount: return TextWith(texts, 11257, "Wrong count %1 in the file:%2", {p.key, file});
+    case ChartFileProblem::Kind::BadNumber: return TextWith(texts, 11258, "Wrong number %1 in the file:%2", {p.key, file});
+    case ChartFileProblem::Kind::CutLine: return TextWith(texts, 11259, "Line cut short %1 in the file:%2", {p.key, file});
     }
-    return what + " in the file:" + std::string(fileName);
+    return file;
 }
 
 std::string FiledText(std::string_view text, std::string_view sep) {

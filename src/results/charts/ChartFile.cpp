@@ -16,14 +16,14 @@ void SaveChartFile(const std::filesystem::path& file, const Graph& graph, const 
 }
 
 bool LoadChartFile(const std::filesystem::path& file, Graph& graph, Legends& legends, FileReader& reader,
-                   UserDialogs& ui) {
-    if (!reader.load(file, ui)) return false;
+                   UserDialogs& ui, const Texts& texts) {
+    if (!reader.load(file, ui, texts)) return false;
     Graph g = graph;
     Legends l = legends;
     std::optional<ChartFileProblem> problem = g.load(kChartSeparator, reader);
     if (!problem) problem = l.load(kChartSeparator, reader);
     if (problem) {
-        ui.message(ChartFileProblemText(*problem, file.string()), {}, MessageIcon::None);
+        ui.message(ChartFileProblemText(*problem, file.string(), texts), {}, MessageIcon::None);
         return false;
     }
     graph = std::move(g);

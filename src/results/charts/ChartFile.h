@@ -2,6 +2,8 @@
 // A report-diagram file (".KD7ReportDiagram"): one chart definition and its
 // legend styles, chart fields first, in the chart-file format of
 // FileReader.h with the separator "¤".
+#include "base/Texts.h"
+
 #include <filesystem>
 #include <string_view>
 
@@ -21,6 +23,6 @@ void SaveChartFile(const std::filesystem::path& file, const Graph& graph, const 
 // missing, unreadable or overlong file, a count out of bounds, a number that
 // does not fit or a cut line is reported and neither object changes.
 bool LoadChartFile(const std::filesystem::path& file, Graph& graph, Legends& legends, FileReader& reader,
-                   UserDialogs& ui);
+                   UserDialogs& ui, const Texts& texts = {});
 
 }  // namespace kd7

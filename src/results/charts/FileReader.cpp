@@ -22,22 +22,22 @@ bool ReadLines(FieldFile& file, std::vector<std::string>& out) {
 
 }  // namespace
 
-bool FileReader::load(const std::filesystem::path& file, UserDialogs& ui) {
+bool FileReader::load(const std::filesystem::path& file, UserDialogs& ui, const Texts& texts) {
     const std::string name = file.string();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
-        ui.message("Cant find the file:" + name, {}, MessageIcon::None);
+        ui.message(TextWith(texts, 11254, "Cant find the file:%1", {name}), {}, MessageIcon::None);
         return false;
     }
     std::vector<std::string> lines;
     try {
         FieldFile f = FieldFile::Open(file);
         if (!ReadLines(f, lines)) {
-            ui.message("Too many lines in the file:" + name, {}, MessageIcon::None);
+            ui.message(TextWith(texts, 11255, "Too many lines in the file:%1", {name}), {}, MessageIcon::None);
             return false;
         }
     } catch (const FileError&) {
-        ui.message("Cant read the file:" + name, {}, MessageIcon::None);
+        ui.message(TextWith(texts, 11256, "Cant read the file:%1", {name}), {}, MessageIcon::None);
         return false;
     }
     lines_ = std::move(lines);

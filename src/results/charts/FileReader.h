@@ -9,6 +9,8 @@
 // finds "NameX" nor "Name(1)". The search starts at the line found last and
 // wraps around, so fields read in file order cost one comparison each.
 // Numbers are read with either decimal sign.
+#include "base/Texts.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -26,7 +28,8 @@ public:
     // Reads the file's lines (CR or CR LF ends a line). A missing or
     // unreadable file, or one of more than kMaxLines lines, is reported and
     // the reader keeps the lines it had (false).
-    bool load(const std::filesystem::path& file, UserDialogs& ui);
+    // What it tells is in the language of `texts`.
+    bool load(const std::filesystem::path& file, UserDialogs& ui, const Texts& texts = {});
     // The same from the bytes of a file; false (nothing changed) when it has
     // too many lines.
     bool loadBytes(std::string bytes);

@@ -4,6 +4,7 @@
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
+#include "platform/WordedError.h"
 #include "settings/language/Language.h"
 
 #include <algorithm>
@@ -281,7 +282,7 @@ void BenämningarClass::SaveBinFile(BinaryWriter& out, const WriteText& writeTex
 void BenämningarClass::LoadBinFile(BinaryReader& in, const ReadText& readText) {
     FileVersion = readText(in);
     std::int16_t count = in.i16();
-    if (count < 0) throw FormatError("Custom names: negative item count");
+    if (count < 0) throw WordedFormatError(11253, "Custom names: negative item count");
     UseThis = in.boolean16();
     // Items beyond the positions are read past, so that the file stays in step.
     for (int p = 0; p < count; ++p) {

@@ -198,6 +198,11 @@ std::string Language::text(int n) const {
     return ((n >= 0 && n <= 8000) || n > kCheckLine) ? "<" + std::to_string(n) + ">" : std::string();
 }
 
+// The start-up texts that tell a damaged language file: the file itself
+// cannot word its own fault.
+constexpr int kFaultLanguageFile = 53;
+constexpr int kNotGenuineLanguageFile = 54;
+
 void Language::report(std::string_view message) const {
     if (owner_) owner_->ui().message(message, {}, MessageIcon::Critical);
 }
@@ -255,7 +260,7 @@ std::int32_t Language::LoadText(std::string bytes) {
     auto lines = SplitLines(bytes);
     if (lines.empty() || bytes.empty()) {
         highest_ = 0;
-        report("Fault Languagefile");
+        report(LStrings(kFaultLanguageFile));
         return 0;
     }
 
@@ -327,12 +332,12 @@ std::int32_t Language::LoadText(std::string bytes) {
     // with wrong texts: the table goes back to its placeholders and the
     // built-in start-up texts carry on.
     if (!checkLine) {
-        report("Fault Languagefile");
+        report(LStrings(kFaultLanguageFile));
         setPlaceholders();
         return 0;
     }
     if (!checkValue || *checkValue != CheckSum(d, summed)) {
-        report("Not a genuine Languagefile");
+        report(LStrings(kNotGenuineLanguageFile));
         setPlaceholders();
         return 0;
     }

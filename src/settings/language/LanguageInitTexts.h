@@ -6,7 +6,7 @@
 
 namespace kd7::init_texts {
 
-inline constexpr int kCount = 53;  // texts 0 to 52
+inline constexpr int kCount = 55;  // texts 0 to 54
 
 inline constexpr std::string_view kEnglish[kCount] = {
     "\\English.cod",
@@ -62,6 +62,8 @@ inline constexpr std::string_view kEnglish[kCount] = {
     "Corrupt inifile. Do you whant to recreate it?",
     "Error in reading inifile",
     "Precent simulation",
+    "Fault Languagefile",
+    "Not a genuine Languagefile",
 };
 
 struct Text {
@@ -122,6 +124,8 @@ inline constexpr Text kSwedish[] = {
     {50, "Felaktig inifil. Vill du återskapa en ny inifil?"},
     {51, "Fel vid läsning av inifil"},
     {52, "Procent simulering"},
+    {53, "Felaktig språkfil"},
+    {54, "Inte en äkta språkfil"},
 };
 
 inline constexpr Text kEstonian[] = {

@@ -1,6 +1,7 @@
 #include "settings/schedules/Shema.h"
 
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,7 @@ constexpr float kDayEndOfDay = 1440;
 constexpr float kDayMinutes = 600;    // 10 h
 constexpr float kNightMinutes = 840;  // 14 h
 
-[[noreturn]] void SubscriptError() { throw RangeError("Subscript out of range"); }
+[[noreturn]] void SubscriptError() { throw WordedRangeError(11180, "Subscript out of range"); }
 
 std::size_t Index(int k, int first, int last) {
     if (k < first || k > last) SubscriptError();
@@ -306,7 +307,7 @@ void Shema::ShemaGet(BinaryReader& in, const TextFieldMessages& texts) {
     s.MaxEVärdeAuto = in.i16();
     s.Ntal = in.i16();
     if (s.Ntal > MaxNtal)
-        throw FormatError("Schedule with " + std::to_string(s.Ntal) + " break points");
+        throw WordedFormatError(11214, "Schedule with %1 break points", {std::to_string(s.Ntal)});
     s.UppEVärde = in.f32();
     s.UppTVärde = in.f32();
     for (int i = 0; i <= s.Ntal + 1; ++i) {

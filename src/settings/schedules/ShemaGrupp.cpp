@@ -1,6 +1,7 @@
 #include "settings/schedules/ShemaGrupp.h"
 
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 
 #include <map>
 #include <vector>
@@ -9,7 +10,7 @@ namespace kd7 {
 
 namespace {
 
-[[noreturn]] void SubscriptError() { throw RangeError("Subscript out of range"); }
+[[noreturn]] void SubscriptError() { throw WordedRangeError(11180, "Subscript out of range"); }
 
 std::size_t Index(int k, int first, int last) {
     if (k < first || k > last) SubscriptError();

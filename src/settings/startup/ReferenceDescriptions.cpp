@@ -2,6 +2,7 @@
 // directories.
 #include "settings/startup/ReferenceDescriptions.h"
 
+#include "base/Texts.h"
 #include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
@@ -9,6 +10,7 @@
 #include "platform/Numerics.h"
 #include "platform/TextLines.h"
 #include "platform/UserDialogs.h"
+#include "platform/WordedError.h"
 #include "settings/folders/Adress.h"
 #include "settings/language/Language.h"
 #include "settings/folders/OpenFileAtNear.h"
@@ -95,7 +97,7 @@ void ParsePeopleDescriptions(std::string_view text, ReferenceDescriptions& into)
         for (std::string_view line : SplitLines(text)) {
             const std::size_t p = line.find('\t');
             if (p == std::string_view::npos)
-                throw FormatError("people description line " + std::to_string(n + 1) + " has no tab");
+                throw WordedFormatError(11215, "people description line %1 has no tab", {std::to_string(n + 1)});
             into.PeopleDescriptions(n) = {std::string(line.substr(0, p)), std::string(line.substr(p + 1))};
             ++n;
         }
@@ -115,7 +117,7 @@ void ParseAuthorityTexts(std::string_view text, ReferenceDescriptions& into) {
                 v = Val(item.substr(std::string("§").size()));
             } catch (const RangeError&) {
             }
-            if (!std::isfinite(v) || v < 1 || v > 3) throw RangeError("authority column " + item + " is not 1, 2 or 3");
+            if (!std::isfinite(v) || v < 1 || v > 3) throw WordedRangeError(11216, "authority column %1 is not 1, 2 or 3", {item});
             column = static_cast<int>(v);
             row = 0;
             continue;
@@ -167,7 +169,8 @@ ReferenceReadReport ReadReferenceDescriptions(ProgramSettings& settings, Referen
             report.read.push_back(found.path.string());
         } catch (const std::exception& e) {
             report.failed.push_back(kind);
-            settings.ui().message(lang.Strings(k.titleText) + ": " + found.path.string() + "\n" + e.what(),
+            settings.ui().message(lang.Strings(k.titleText) + ": " + found.path.string() + "\n" +
+                                      ReasonIn(e, Texts{[&lang](int n) { return lang.Strings(n); }}),
                                   lang.Strings(1444), MessageIcon::Warning);
         }
     }

@@ -23,6 +23,7 @@ DesktopProgram::DesktopProgram(DesktopServices services) : s_(std::move(services
     climate_ = std::make_unique<ClimateLoadContext>(*s_.dialogs);
     climate_->climateDir = s_.climateDir;
     climate_->programDir = env.programDir;
+    climate_->texts = text;  // the loader's messages in the user's language
     const std::filesystem::path userData = env.userDataDir;
     SessionServices sessionServices{
         *s_.dialogs, *settings_, *s_.run, text, userData,

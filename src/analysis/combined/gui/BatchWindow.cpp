@@ -206,7 +206,7 @@ Batch::Batch(const BatchTable& table, SessionFactory sessions, UserDialogs& dial
         if (!f) return;
         std::ifstream in(*f, std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-        const BatchReadResult r = in ? ReadBatchDescription(bytes, table_) : BatchReadResult{false, text_(18703)};
+        const BatchReadResult r = in ? ReadBatchDescription(bytes, table_, text_) : BatchReadResult{false, text_(18703)};
         if (!r.ok) {
             dialogs_.message(f->string() + ": " + r.message, text_(10321), MessageIcon::Warning);
             return;

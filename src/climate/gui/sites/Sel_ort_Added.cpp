@@ -3,6 +3,7 @@
 #include "climate/sites/AddedClimate.h"
 #include "climate/standardyear/SVEBY16_DataClass.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "platform/XlsxReader.h"
 #include "settings/ProgramSettings.h"
 
@@ -204,7 +205,7 @@ void Sel_ort_Added::chooseWorkbook() {
     try {
         (void)XlsxReader::Open(chosen);
     } catch (const FileError& e) {
-        if (s_.message) s_.message(TextOrDefault(s_.text, 16924, "Filen är ingen arbetsbok:") + " " + chosen + "\n" + e.what());
+        if (s_.message) s_.message(TextOrDefault(s_.text, 16924, "Filen är ingen arbetsbok:") + " " + chosen + "\n" + ReasonIn(e, s_.text));
         if (workbook_.empty()) {
             fileSource_->setChecked(true);
             sourceChanged();

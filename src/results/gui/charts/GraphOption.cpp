@@ -670,7 +670,7 @@ void GraphOption::newDiagram() {
 
 bool GraphOption::load(const std::filesystem::path& file) {
     DiagramFileName = file;
-    if (!LoadChartFile(file, graph_, legend_, reader_, dialogs_)) return false;
+    if (!LoadChartFile(file, graph_, legend_, reader_, dialogs_, texts_)) return false;
     flags_.fill(0);
     binding_.SetDataToForm(graph_, legend_);
     ui_->PrimAxisFields->setVisible(graph_.UsePrimAxis != 0);

@@ -1,0 +1,147 @@
+// The file faults of the project, system and batch files in the user's
+// language: each file damaged the ways a user meets, the message read in
+// English and in Swedish, with its figures in place and no word of the
+// other language.
+#include "files/BatchDescription.h"
+#include "files/ProjectFile.h"
+#include "files/SystemFile.h"
+#include "files/SystemTemplate.h"
+#include "platform/Errors.h"
+#include "platform/UserDialogs.h"
+#include "platform/WordedError.h"
+#include "settings/schedules/ShemaGrupp.h"
+#include "simulation/project/KD7module.h"
+
+#include "LanguageFiles.h"
+#include "LanguageWords.h"
+#include "ProjectFileFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace kd7 {
+namespace {
+
+struct Language {
+    const char* name;
+    Texts texts;
+    test::ShownLanguage shown;
+};
+
+std::vector<Language> BothLanguages() {
+    return {{"English", test::LanguageFile("english.cod"), test::ShownLanguage::English},
+            {"Swedish", test::LanguageFile("svenska.cod"), test::ShownLanguage::Swedish}};
+}
+
+void ExpectSaid(const std::string& said, const char* expected, const Language& l) {
+    EXPECT_NE(said.find(expected), std::string::npos) << l.name << ": " << said;
+    EXPECT_TRUE(test::ForeignWords(said, l.shown).empty()) << l.name << ": " << said;
+}
+
+// Two bytes more in front of record 3 shift every field behind them; the
+// next mark the reader checks is the room types' (record 60).
+Bytes ShiftedProject(const Bytes& whole) {
+    BinaryReader r(whole);
+    r.f32();
+    ReadCodedString(r);
+    Bytes file = whole;
+    file.insert(file.begin() + static_cast<std::ptrdiff_t>(r.position()), {0, 0});
+    return file;
+}
+
+TEST(WordedFileFault, AProjectFileOutOfStepIsToldInTheChosenLanguage) {
+    Machine m;
+    auto ctx0 = m.ctx();
+    const auto a = std::make_unique<KD7module>();
+    const Bytes whole = WriteProjectBody(*a, ctx0);
+    const struct {
+        const char* what;
+        Bytes file;
+        const char* english;
+        const char* swedish;
+    } cases[] = {
+        {"a shifted field", ShiftedProject(whole), "Record 60: Expected the room-type mark",
+         "Post 60: Väntade rumstypsmärket"},
+    };
+    for (const auto& c : cases)
+        for (const Language& l : BothLanguages()) {
+            SCOPED_TRACE(c.what);
+            auto ctx = m.ctx();
+            ctx.languageText = l.texts;
+            auto b = std::make_unique<KD7module>();
+            try {
+                ReadProjectBody(c.file, *b, ctx);
+                ADD_FAILURE() << "was read";
+            } catch (const FormatError& e) {
+                ExpectSaid(ReasonIn(e, l.texts), l.shown == test::ShownLanguage::English ? c.english : c.swedish, l);
+            }
+        }
+}
+
+TEST(WordedFileFault, ABatchDescriptionRefusedIsToldInTheChosenLanguage) {
+    BatchTable t;
+    t.Bv_ZonAntalTime = 0;
+    t.Bv_ZonAntalArea = 0;
+    const std::string whole = WriteBatchDescription(t);
+    const std::string cut = whole.substr(0, whole.find("Bv_BatchFiler"));
+    std::string noValue = whole;
+    noValue.replace(noValue.find("ProgramVersion\t"), 15, "ProgramVersion ");
+    const struct {
+        const char* what;
+        std::string text;
+        const char* english;
+        const char* swedish;
+    } cases[] = {
+        {"no batch description", "Files\t1\r\n", "the file is not a batch description",
+         "filen är inte en beskrivning av en samkörning"},
+        {"cut after the counts", cut, "the file ends at line 9", "filen slutar vid rad 9"},
+        {"a line without its value", noValue, "line 3 has no value", "rad 3 saknar sitt värde"},
+    };
+    for (const auto& c : cases)
+        for (const Language& l : BothLanguages()) {
+            SCOPED_TRACE(c.what);
+            BatchTable into;
+            const BatchReadResult r = ReadBatchDescription(c.text, into, l.texts);
+            EXPECT_FALSE(r.ok);
+            ExpectSaid(r.message, l.shown == test::ShownLanguage::English ? c.english : c.swedish, l);
+        }
+}
+
+TEST(WordedFileFault, ASystemFileRefusedIsToldInTheChosenLanguage) {
+    const auto written = std::make_unique<KD7module>();
+    const Bytes whole = WriteSystemFile(*written, ShemaGrupp());
+    const struct {
+        const char* what;
+        Bytes bytes;
+        bool template_;
+        const char* english;
+        const char* swedish;
+    } cases[] = {
+        {"four bytes of nothing", Bytes{1, 0, 0, 0}, false, "Not a readable file!", "Ej tolkbar fil!"},
+        {"a system file cut inside a value", Bytes(whole.begin(), whole.begin() + 61), false,
+         "The file is out of step!", "Filen är i otakt!"},
+        {"a system file taken for a template", whole, true, "Not a readable file!", "Ej tolkbar fil!"},
+    };
+    for (const auto& c : cases)
+        for (const Language& l : BothLanguages()) {
+            SCOPED_TRACE(c.what);
+            auto project = std::make_unique<KD7module>();
+            const VentilationState before = project->ventilation;
+            ShemaGrupp schedules;
+            ScriptedUserDialogs ui;
+            if (c.template_) {
+                SystemTemplateCopy copy;
+                EXPECT_FALSE(ReadTemplateFile(c.bytes, copy, project->ventilation, false, ui, l.texts));
+            } else {
+                EXPECT_FALSE(ReadSystemFile(c.bytes, *project, schedules, ui, {}, l.texts));
+            }
+            ASSERT_EQ(ui.messages().size(), 1u);
+            ExpectSaid(ui.messages()[0], l.shown == test::ShownLanguage::English ? c.english : c.swedish, l);
+            EXPECT_TRUE(project->ventilation == before);
+        }
+}
+
+}  // namespace
+}  // namespace kd7

@@ -1,0 +1,101 @@
+// The settings readers' reasons in the user's language: the reference
+// descriptions, a schedule filed in a project, the older settings image and
+// a coded text, each damaged, told in English and in Swedish with no word of
+// the other.
+#include "base/TextFields.h"
+#include "platform/BinaryIO.h"
+#include "platform/Errors.h"
+#include "platform/WordedError.h"
+#include "settings/ProgramImage.h"
+#include "settings/schedules/Shema.h"
+#include "settings/startup/ReferenceDescriptions.h"
+
+#include "LanguageFiles.h"
+#include "LanguageWords.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace kd7 {
+namespace {
+
+// A schedule record whose count of break points is beyond the matrix.
+Bytes ScheduleOfBreakPoints(std::int16_t n) {
+    Shema s;
+    s.Namn.clear();
+    BinaryWriter w;
+    s.ShemaPut(w);
+    Bytes b = w.take();
+    // The count stands after the empty coded name (its 0 code), two averages,
+    // the highest value and its switch: 2 + 3 * 4 + 2 bytes in.
+    b[16] = static_cast<std::uint8_t>(n & 0xFF);
+    b[17] = static_cast<std::uint8_t>(n >> 8);
+    return b;
+}
+
+TEST(WordedSettingsFault, SettingsReadersTellTheirReasonsInTheChosenLanguage) {
+    const struct {
+        const char* what;
+        std::function<void()> read;
+        const char* english;
+        const char* swedish;
+    } cases[] = {
+        {"a people description without its tab",
+         [] {
+             ReferenceDescriptions d;
+             ParsePeopleDescriptions("Kontor\t100\nno tab here\n", d);
+         },
+         "people description line 2 has no tab", "rad 2 i personbeskrivningen saknar tabb"},
+        {"an authority column 7",
+         [] {
+             ReferenceDescriptions d;
+             ParseAuthorityTexts("§7,a", d);
+         },
+         "authority column §7 is not 1, 2 or 3", "myndighetskolumn §7 är inte 1, 2 eller 3"},
+        {"a schedule of 150 break points",
+         [] {
+             const Bytes b = ScheduleOfBreakPoints(150);
+             BinaryReader in(b);
+             Shema s;
+             s.ShemaGet(in);
+         },
+         "Schedule with 150 break points", "Schema med 150 brytpunkter"},
+        {"a value of type 99 in the settings image",
+         [] {
+             BinaryWriter w;
+             w.i16(99);
+             const Bytes b = w.take();
+             BinaryReader in(b);
+             (void)ProgramImage::ReadVariant(in);
+         },
+         "Unknown value type 99 in the settings image", "Okänd värdetyp 99 i inställningsbilden"},
+        {"a coded text with a code beyond 16 bits",
+         [] {
+             BinaryWriter w;
+             w.i32(70000);
+             const Bytes b = w.take();
+             BinaryReader in(b);
+             (void)ReadCodedStringLong(in);
+         },
+         "Overflow", "Talet är för stort för sin plats"},
+    };
+    const Texts english = test::LanguageFile("english.cod"), swedish = test::LanguageFile("svenska.cod");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.read();
+            ADD_FAILURE() << "was read";
+        } catch (const KD7Error& e) {
+            const std::string en = ReasonIn(e, english), sv = ReasonIn(e, swedish);
+            EXPECT_NE(en.find(c.english), std::string::npos) << en;
+            EXPECT_NE(sv.find(c.swedish), std::string::npos) << sv;
+            EXPECT_TRUE(test::ForeignWords(en, test::ShownLanguage::English).empty()) << en;
+            EXPECT_TRUE(test::ForeignWords(sv, test::ShownLanguage::Swedish).empty()) << sv;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kd7
