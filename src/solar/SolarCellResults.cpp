@@ -266,14 +266,15 @@ void SolarCellResults::Export(const std::filesystem::path& file) const {
                    TextOrDefault(texts_, kFirstMonthText + m - 1, Global::MonthText(static_cast<std::int16_t>(m))));
         int c = firstColumn;
         for (int p = 1; p <= SolarUnitCount(); ++p, ++c) {
-            const auto unit = set.Unit(SolarUnitId(p));
-            const float year = unit ? unit->SolarCellEnergy(0) : 0.0f;
-            w.Number(3, c, divide == 1 ? year * area / 1000.0 : year / 1000.0);
+            // Each unit's own production; its year is the sum of its months
+            // (the unit's stored year total is not kept by the calculation).
+            double year = 0;
             for (int m = 1; m <= 12; ++m) {
-                // Each unit's own production.
                 const float v = Convert(Production(p, dayPart, m));
+                year += v;
                 w.Number(m + 3, c, v / divide);
             }
+            w.Number(3, c, year / divide);
         }
         for (int j = 1; j <= 9; ++j, ++c) {
             w.Text(2, c, Caption(j, texts_));

@@ -138,15 +138,22 @@ public:
 struct Writer {
     const char* what;
     std::function<void(EveryWorkbook&, ProjectSession&, const fs::path&)> write;
+    // The workbook's own markers, the same in every language.
+    std::vector<std::string> markers = {};
 };
 
-// Every text cell of every sheet, one shown text a cell.
+// Every text cell of every sheet, one shown text a cell. The series input
+// sheet's variable expressions ("Lv_Load(USERDAY_I,1, day, summer,1)") are
+// the format's own.
 std::vector<test::ShownText> CellTexts(const fs::path& file, const std::string& what) {
     std::vector<test::ShownText> out;
     const XlsxReader book = XlsxReader::Open(file);
+    auto expression = [](const std::string& t) {
+        return t.find('(') != std::string::npos && t.find('_') < t.find('(');
+    };
     for (const std::string& sheet : book.SheetNames())
         for (const auto& [at, v] : book.Cells(sheet))
-            if (const auto* t = std::get_if<std::string>(&v))
+            if (const auto* t = std::get_if<std::string>(&v); t && !expression(*t))
                 out.push_back({what + " " + sheet + " R" + std::to_string(at.first) + "C" + std::to_string(at.second),
                                *t});
     return out;
@@ -277,7 +284,9 @@ TEST_P(EveryWorkbook, HoldsNoWordOfTheOtherLanguage) {
              w->output(1)->setChecked(true);
              w->output(2)->setChecked(true);
              w->runButton()->click();
-         }},
+         },
+         // The heat file's place holder and the end of the input rows.
+         {"FILE", "END"}},
         {"simple analysis (Exportera data till BELOK totalverktygsfil)",
          [](EveryWorkbook& t, ProjectSession&, const fs::path& f) {
              auto* w = t.opened<Total_Simple_Form>("MNUTotalSimple", "Total_Simple_Form");
@@ -295,7 +304,7 @@ TEST_P(EveryWorkbook, HoldsNoWordOfTheOtherLanguage) {
          }},
         {"solar-cell results",
          [](EveryWorkbook& t, ProjectSession& s, const fs::path& f) {
-             // The office with a solar-cell unit added to its energy-supply set.
+             // The office with a solar-cell unit added to its energy-supply set and calculated.
              Primärenergi& set = s.project().supply.EnergySupply;
              set.Additem();
              auto u = set.Unit(set.UnitNr);
@@ -305,22 +314,33 @@ TEST_P(EveryWorkbook, HoldsNoWordOfTheOtherLanguage) {
              u->SolarDirection = 0;
              u->SolarInClin = 30;
              ASSERT_TRUE(s.Calculate("Recalc").ok);
+             // Its production by hand in the run: 100 W/m² in class 0, 10 hours of it in January.
+             KD7module& p = s.project();
+             auto run = p.run.SupplyRun.EnergySupply.Unit(p.run.SupplyRun.EnergySupply.UnitNr);
+             ASSERT_EQ(run->Heater_Nr, 14);
+             run->SolCellEnergy.fill(0);
+             run->SolCellEnergy(0, 0) = 100;
+             for (int m = 0; m <= 12; ++m)
+                 for (int c = -100; c <= 100; ++c) p.climate.tables.Kl_ClassHours(0, m, c) = 0;
+             p.climate.tables.Kl_ClassHours(0, 1, 0) = 10;
+             p.climate.tables.Kl_ClassHours(0, 0, 0) = 10;
              auto* w = t.opened<SolarCellWindow>("MNUSolarcells", "SolarCell_Form");
              ASSERT_NE(w, nullptr);
              ASSERT_EQ(w->results().SolarUnitCount(), 1);
              t.ui.scriptText(f.string());
              w->findChild<QPushButton*>("Export")->click();
              ASSERT_TRUE(fs::exists(f));
-             // The twelve months of the production add up to its year (kWh).
              const XlsxReader book = XlsxReader::Open(f);
              const auto number = [&book](int r, int c) {
                  const XlsxValue v = book.Cell(r, c);
                  return std::holds_alternative<double>(v) ? std::get<double>(v) : -1.0;
              };
-             double months = 0;
-             for (int r = 4; r <= 15; ++r) months += number(r, 3);
-             EXPECT_GT(number(3, 3), 0);
-             EXPECT_NEAR(months, number(3, 3), 0.01 * number(3, 3));
+             // January 10 h × 100 W/m² over the floor area, in kWh; February nothing;
+             // the year is the twelve months.
+             const double january = 10 * 100 * p.building.Bv_Totalyta / 1000.0;
+             EXPECT_NEAR(number(4, 3), january, 1e-3 * january);
+             EXPECT_NEAR(number(5, 3), 0, 1e-9);
+             EXPECT_NEAR(number(3, 3), january, 1e-3 * january);
          }},
     };
     int n = 0;
@@ -334,8 +354,9 @@ TEST_P(EveryWorkbook, HoldsNoWordOfTheOtherLanguage) {
         }
         const std::vector<test::ShownText> cells = CellTexts(file, w.what);
         EXPECT_FALSE(cells.empty());
-        const std::vector<std::string> found = test::ForeignTexts(
-            cells, GetParam().shown, {"Kontor.kd7", session->project().climate.tables.Ks_SiteName});
+        std::vector<std::string> names = {"Kontor.kd7", session->project().climate.tables.Ks_SiteName};
+        names.insert(names.end(), w.markers.begin(), w.markers.end());
+        const std::vector<std::string> found = test::ForeignTexts(cells, GetParam().shown, names);
         for (const std::string& f : found) ADD_FAILURE() << f.substr(0, 200);
     }
 }
