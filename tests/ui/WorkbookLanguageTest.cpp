@@ -44,6 +44,7 @@
 #include <TempDir.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -142,7 +143,7 @@ struct Writer {
     std::vector<std::string> markers = {};
 };
 
-// Every text cell of every sheet, one shown text a cell. The series input
+// Every sheet's name and every text cell of it, one shown text each. The series input
 // sheet's variable expressions ("Lv_Load(USERDAY_I,1, day, summer,1)") are
 // the format's own.
 std::vector<test::ShownText> CellTexts(const fs::path& file, const std::string& what) {
@@ -151,11 +152,13 @@ std::vector<test::ShownText> CellTexts(const fs::path& file, const std::string& 
     auto expression = [](const std::string& t) {
         return t.find('(') != std::string::npos && t.find('_') < t.find('(');
     };
-    for (const std::string& sheet : book.SheetNames())
+    for (const std::string& sheet : book.SheetNames()) {
+        out.push_back({what + " sheet name", sheet});
         for (const auto& [at, v] : book.Cells(sheet))
             if (const auto* t = std::get_if<std::string>(&v); t && !expression(*t))
                 out.push_back({what + " " + sheet + " R" + std::to_string(at.first) + "C" + std::to_string(at.second),
                                *t});
+    }
     return out;
 }
 
@@ -285,8 +288,9 @@ TEST_P(EveryWorkbook, HoldsNoWordOfTheOtherLanguage) {
              w->output(2)->setChecked(true);
              w->runButton()->click();
          },
-         // The heat file's place holder and the end of the input rows.
-         {"FILE", "END"}},
+         // The heat file's place holder, the end of the input rows and the
+         // sheets the run finds by name.
+         {"FILE", "END", "Input data", "Output Total", "Output Day", "Output Night"}},
         {"simple analysis (Exportera data till BELOK totalverktygsfil)",
          [](EveryWorkbook& t, ProjectSession&, const fs::path& f) {
              auto* w = t.opened<Total_Simple_Form>("MNUTotalSimple", "Total_Simple_Form");
@@ -353,7 +357,9 @@ TEST_P(EveryWorkbook, HoldsNoWordOfTheOtherLanguage) {
             continue;
         }
         const std::vector<test::ShownText> cells = CellTexts(file, w.what);
-        EXPECT_FALSE(cells.empty());
+        EXPECT_TRUE(std::any_of(cells.begin(), cells.end(), [](const test::ShownText& c) {
+            return c.where.find(" sheet name") == std::string::npos;
+        })) << "no text cell";
         std::vector<std::string> names = {"Kontor.kd7", session->project().climate.tables.Ks_SiteName};
         names.insert(names.end(), w.markers.begin(), w.markers.end());
         const std::vector<std::string> found = test::ForeignTexts(cells, GetParam().shown, names);
