@@ -36,6 +36,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -291,6 +292,23 @@ TEST_P(EveryWorkbook, HoldsNoWordOfTheOtherLanguage) {
          // The heat file's place holder, the end of the input rows and the
          // sheets the run finds by name.
          {"FILE", "END", "Input data", "Output Total", "Output Day", "Output Night"}},
+        {"parametric study of a heating unit (its efficiency)",
+         [](EveryWorkbook& t, ProjectSession& s, const fs::path& f) {
+             s.project().supply.EnergySupply.Unit(1)->Heater_TypeNr = 0;
+             auto* w = t.launched<ParametricstudiesPrimHeat>(25, "ParametricstudiesPrimHeat");
+             ASSERT_NE(w, nullptr);
+             ASSERT_GT(w->parameterList()->count(), 3);
+             w->parameterList()->setCurrentIndex(3);
+             w->output(0)->setChecked(true);
+             w->minimum()->setText("0.5");
+             w->maximum()->setText("1");
+             w->stepBox()->setText("0.5");
+             w->setThreads(2);
+             w->drawButton()->click();
+             ASSERT_EQ(w->table().ran, (std::vector<bool>{true, true}));
+             t.ui.scriptText(f.string());
+             w->exportButton()->click();
+         }},
         {"simple analysis (Exportera data till BELOK totalverktygsfil)",
          [](EveryWorkbook& t, ProjectSession&, const fs::path& f) {
              auto* w = t.opened<Total_Simple_Form>("MNUTotalSimple", "Total_Simple_Form");

@@ -56,9 +56,10 @@ std::vector<float> UnitStudyValues(double min, double max, double step) {
     return out;
 }
 
-std::string UnitStudyNeeds(double min, double max, double step) {
-    if (!(StudySingle(step) > 0)) return "Analysen behöver ingen simulering";
-    return "Analysen behöver " + std::to_string(UnitStudyValues(min, max, step).size()) + "st simuleringar";
+std::string UnitStudyNeeds(double min, double max, double step, const Texts& texts) {
+    if (!(StudySingle(step) > 0)) return TextOrDefault(texts, 11322, "Analysen behöver ingen simulering");
+    return TextWith(texts, 11323, "Analysen behöver %1st simuleringar",
+                    {std::to_string(UnitStudyValues(min, max, step).size())});
 }
 
 const char* UnitStudyOutputName(int box) {
@@ -193,14 +194,14 @@ UnitStudyOutcome RunUnitStudy(const KD7module& project, const UnitStudyRequest& 
 }
 
 void ExportUnitStudy(const UnitStudyTable& t, int diagram, const std::string& parameter, const std::string& needs,
-                     const std::filesystem::path& file) {
+                     const std::filesystem::path& file, const Texts& texts) {
     XlsxWorkbook wb;
     wb.Text(1, 1, parameter, XlsxWorkbook::Style::Bold);
     wb.Text(1, 2, needs);
     const int lastRow = diagram == 1 ? 7 : 2;
     for (int row = 2; row <= lastRow; ++row) {
-        wb.Text(row, 1, "Producerad energi", XlsxWorkbook::Style::Bold);
-        wb.Text(row, 2, "[kWh/år]");
+        wb.Text(row, 1, TextOrDefault(texts, 11318, "Producerad energi"), XlsxWorkbook::Style::Bold);
+        wb.Text(row, 2, TextOrDefault(texts, 11319, "[kWh/år]"));
     }
     for (std::size_t i = 0; i < t.labels.size(); ++i) {
         const int col = static_cast<int>(i) + 4;
