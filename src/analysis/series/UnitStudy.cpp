@@ -207,10 +207,15 @@ void ExportUnitStudy(const UnitStudyTable& t, int diagram, const std::string& pa
         const int col = static_cast<int>(i) + 4;
         wb.Text(1, col, t.labels[i]);
         const std::vector<double>& cells = diagram == 1 ? t.parts[i] : t.study[i];
+        // A value not calculated (stopped, failed) shows "–", not a 0 that
+        // reads as a result.
+        const bool ran = i < t.ran.size() && t.ran[i];
         // A table with fewer part columns than six leaves the rest blank.
         for (int row = 2; row <= lastRow; ++row) {
             const auto c = static_cast<std::size_t>(row - 2);
-            if (c < cells.size()) wb.Number(row, col, cells[c], XlsxWorkbook::Style::Integer);
+            if (c >= cells.size()) continue;
+            if (ran) wb.Number(row, col, cells[c], XlsxWorkbook::Style::Integer);
+            else wb.Text(row, col, "–");
         }
     }
     wb.ColumnWidth(1, 15);
