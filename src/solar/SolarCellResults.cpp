@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kd7 {
 
@@ -14,6 +15,13 @@ namespace {
 using HoursByMonth = FixedArray<float, Dim<0, 12>, Dim<-100, 100>>;
 
 const Primärenergi& SetOf(const KD7module& p) { return p.run.SupplyRun.EnergySupply; }
+
+// The language's numbers: the captions 0..12 from the first, then the
+// workbook's own labels.
+constexpr int kSolarCaptionTexts = 11300;
+constexpr int kSolarCellsText = 11313, kYearText = 11314;
+// The month list: January is 9209.
+constexpr int kFirstMonthText = 9209;
 
 }  // namespace
 
@@ -44,6 +52,11 @@ const std::array<const char*, 13>& SolarCellResults::Captions() {
     return c;
 }
 
+std::string SolarCellResults::Caption(int j, const Texts& texts) {
+    if (j < 0 || j > kConsumers) return {};
+    return TextOrDefault(texts, kSolarCaptionTexts + j, Captions()[static_cast<std::size_t>(j)]);
+}
+
 Colour SolarCellResults::ColourOf(int j) {
     if (j >= 1 && j <= 3) return RGB(192, 255, 192);
     if (j == 4 || j == 5) return RGB(0, 0, 255);
@@ -52,7 +65,7 @@ Colour SolarCellResults::ColourOf(int j) {
     return RGB(255, 0, 0);
 }
 
-SolarCellResults::SolarCellResults(const KD7module& project) : p_(project) {
+SolarCellResults::SolarCellResults(const KD7module& project, Texts texts) : p_(project), texts_(std::move(texts)) {
     shown.fill(true);
     const Primärenergi& set = SetOf(project);
     std::array<HoursByMonth, 3> hours{};
@@ -246,22 +259,25 @@ void SolarCellResults::Export(const std::filesystem::path& file) const {
     auto block = [&](int firstColumn, const std::string& heading, float divide) {
         const int label = firstColumn - 1;
         w.Text(2, label, heading);
-        w.Text(2, firstColumn, "Solceller");
-        w.Text(3, label, "År");
-        for (int m = 1; m <= 12; ++m) w.Text(m + 3, label, Global::MonthText(static_cast<std::int16_t>(m)));
+        w.Text(2, firstColumn, TextOrDefault(texts_, kSolarCellsText, "Solceller"));
+        w.Text(3, label, TextOrDefault(texts_, kYearText, "År"));
+        for (int m = 1; m <= 12; ++m)
+            w.Text(m + 3, label,
+                   TextOrDefault(texts_, kFirstMonthText + m - 1, Global::MonthText(static_cast<std::int16_t>(m))));
         int c = firstColumn;
         for (int p = 1; p <= SolarUnitCount(); ++p, ++c) {
-            const auto unit = set.Unit(SolarUnitId(p));
-            const float year = unit ? unit->SolarCellEnergy(0) : 0.0f;
-            w.Number(3, c, divide == 1 ? year * area / 1000.0 : year / 1000.0);
+            // Each unit's own production; its year is the sum of its months
+            // (the unit's stored year total is not kept by the calculation).
+            double year = 0;
             for (int m = 1; m <= 12; ++m) {
-                // Each unit's own production.
                 const float v = Convert(Production(p, dayPart, m));
+                year += v;
                 w.Number(m + 3, c, v / divide);
             }
+            w.Number(3, c, year / divide);
         }
         for (int j = 1; j <= 9; ++j, ++c) {
-            w.Text(2, c, Captions()[static_cast<std::size_t>(j)]);
+            w.Text(2, c, Caption(j, texts_));
             w.Number(3, c, GetMonthValue(2, j, 0) / divide);
             for (int m = 1; m <= 12; ++m) w.Number(m + 3, c, GetMonthValue(2, j, m) / divide);
         }
@@ -271,7 +287,7 @@ void SolarCellResults::Export(const std::filesystem::path& file) const {
             const std::int16_t serves[3] = {unit->DoRad, unit->DoVent, unit->DoWater};
             for (int part = 1; part <= 3; ++part) {
                 if (serves[part - 1] == 0) continue;
-                w.Text(2, c, Captions()[static_cast<std::size_t>(part + 9)]);
+                w.Text(2, c, Caption(part + 9, texts_));
                 w.Number(3, c, Convert(set.Energy(0, part, 1, u)) / divide);
                 for (int m = 1; m <= 12; ++m) w.Number(m + 3, c, Convert(set.EnergyMonth_CAL(0, part, 1, u, m)) / divide);
                 ++c;

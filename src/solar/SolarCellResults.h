@@ -7,6 +7,7 @@
 // stored results only (the run's energy-supply set, the month result sets,
 // the property shares of the run's regulation check).
 #include "base/BoundedArray.h"
+#include "base/Texts.h"
 #include "platform/DrawingSurface.h"
 
 #include <array>
@@ -33,11 +34,14 @@ struct SolarBar {
 
 class SolarCellResults {
 public:
-    explicit SolarCellResults(const KD7module& project);
+    // The workbook's labels in the language of `texts` (Swedish without one).
+    explicit SolarCellResults(const KD7module& project, Texts texts = {});
 
-    // Consumers 1..12 of the window, their captions and bar colours.
+    // Consumers 1..12 of the window, their captions and bar colours;
+    // `Caption` is caption j in the language of `texts`.
     static constexpr int kConsumers = 12;
     static const std::array<const char*, 13>& Captions();
+    static std::string Caption(int j, const Texts& texts);
     static Colour ColourOf(int j);
 
     int SolarUnitCount() const { return static_cast<int>(unitIds_.size()); }
@@ -81,6 +85,7 @@ private:
     float ConsumerValue(int j, int m) const;
 
     const KD7module& p_;
+    Texts texts_;
     std::vector<std::int16_t> unitIds_;
     // (p, day part 0..2, month 0..12) production.
     std::vector<std::array<std::array<float, 13>, 3>> production_;

@@ -1,8 +1,18 @@
 // One language at a time in the workbooks the desktop program writes: each
 // written for a default set in English and in Swedish, read back, and no
 // text cell holds a word of the other language (names left out: the saved
-// file, the site).
+// file, the site). The analyses' and the solar cells' workbooks come last:
+// they run calculations of their own or add to the project.
 #include "LanguageWords.h"
+#include "analysis/AnalysisResultTables.h"
+#include "analysis/AnalysisSteps.h"
+#include "analysis/AutoAnalys.h"
+#include "analysis/MeasureVariants.h"
+#include "analysis/gui/AnalysisResultWindow.h"
+#include "analysis/gui/TotalSimpleWindow.h"
+#include "analysis/series/gui/SeriesWindow.h"
+#include "analysis/series/gui/StudyWindows.h"
+#include "model/supply/Primarenergi.h"
 #include "output/CurveExport.h"
 #include "output/HeatBalanceExport.h"
 #include "output/MonthTablePresenter.h"
@@ -11,21 +21,31 @@
 #include "platform/XlsxReader.h"
 #include "results/balance/HeatBalance.h"
 #include "results/gui/balance/DurationOfPowerWindow.h"
+#include "results/gui/balance/HeatBalanceTempWindow.h"
 #include "results/gui/plant/HeatProductionWindow.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
+#include "settings/Register.h"
 #include "settings/language/LanguageTable.h"
+#include "session/HeadlessSession.h"
 #include "simulation/project/KD7module.h"
+#include "solar/gui/SolarCellWindow.h"
 #include "ui/mainwindow/MainWindow.h"
+#include "ui/program/TestFunctionForm.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <QuietSession.h>
 #include <TempDir.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -61,6 +81,8 @@ public:
         ProgramSettings& settings = session->services().settings;
         settings.SetDefinedLanguage(GetParam().name);
         settings.ExcelExportToClipboard = 0;
+        // The study windows open from the developer launcher.
+        settings.Reg().SetRegLong(Register::HKEY_CURRENT_USER, Register::ProgramKey, "Developer", 1);
         texts = std::make_unique<LanguageTable>(settings.Language());
         MainWindowServices s;
         s.session = session.get();
@@ -79,22 +101,65 @@ public:
         a->trigger();
         QApplication::processEvents();
     }
+    // A window a menu item opens, by its name.
+    template <class W>
+    W* opened(const char* item, const char* name) {
+        QAction* a = window->item(item);
+        EXPECT_NE(a, nullptr) << item;
+        if (!a) return nullptr;
+        a->setEnabled(true);
+        a->trigger();
+        QApplication::processEvents();
+        auto* w = qobject_cast<W*>(window->programWindow(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    // A window behind a button of the developer launcher.
+    template <class W>
+    W* launched(int slot, const char* name) {
+        if (!opened<QDialog>("MNU_TESTNEW", "TestFunctionForm")) return nullptr;
+        auto* b = window->programWindow("TestFunctionForm")->findChild<QPushButton*>(QString("Meny_%1").arg(slot));
+        EXPECT_NE(b, nullptr) << slot;
+        if (!b) return nullptr;
+        b->click();
+        QApplication::processEvents();
+        auto* w = qobject_cast<W*>(window->programWindow(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    AnalysisResultServices analysisServices() {
+        AnalysisResultServices r;
+        r.settings = &session->services().settings;
+        r.ui = &ui;
+        r.dataFolder = tmp.path() / "data";
+        r.texts = [this](int n) { return texts->Strings(n); };
+        return r;
+    }
 };
 
 struct Writer {
     const char* what;
     std::function<void(EveryWorkbook&, ProjectSession&, const fs::path&)> write;
+    // The workbook's own markers, the same in every language.
+    std::vector<std::string> markers = {};
 };
 
-// Every text cell of every sheet, one shown text a cell.
+// Every sheet's name and every text cell of it, one shown text each. The series input
+// sheet's variable expressions ("Lv_Load(USERDAY_I,1, day, summer,1)") are
+// the format's own.
 std::vector<test::ShownText> CellTexts(const fs::path& file, const std::string& what) {
     std::vector<test::ShownText> out;
     const XlsxReader book = XlsxReader::Open(file);
-    for (const std::string& sheet : book.SheetNames())
+    auto expression = [](const std::string& t) {
+        return t.find('(') != std::string::npos && t.find('_') < t.find('(');
+    };
+    for (const std::string& sheet : book.SheetNames()) {
+        out.push_back({what + " sheet name", sheet});
         for (const auto& [at, v] : book.Cells(sheet))
-            if (const auto* t = std::get_if<std::string>(&v))
+            if (const auto* t = std::get_if<std::string>(&v); t && !expression(*t))
                 out.push_back({what + " " + sheet + " R" + std::to_string(at.first) + "C" + std::to_string(at.second),
                                *t});
+    }
     return out;
 }
 
@@ -167,6 +232,138 @@ TEST_P(EveryWorkbook, HoldsNoWordOfTheOtherLanguage) {
              const DistributionExportOutcome out = ExportEnergyDistribution(s, f);
              ASSERT_TRUE(out.ok) << out.message;
          }},
+        {"heat balance by outdoor-temperature class",
+         [](EveryWorkbook& t, ProjectSession&, const fs::path& f) {
+             auto* w = t.opened<HeatBalanceTempWindow>("MNUEnergyBalanceTemp", "EnergybalanceTemp");
+             ASSERT_NE(w, nullptr);
+             ASSERT_TRUE(w->exportTo(f));
+         }},
+        {"heat balance of a day's class",
+         [](EveryWorkbook& t, ProjectSession&, const fs::path& f) {
+             auto* w = t.opened<HeatBalanceDayWindow>("MNUEnergyBalanceDay", "EnergybalanceDay");
+             ASSERT_NE(w, nullptr);
+             ASSERT_TRUE(w->exportTo(f));
+         }},
+        {"measures analysis result (Excel export)",
+         [](EveryWorkbook& t, ProjectSession& s, const fs::path& f) {
+             // Two envelope measures run on the calculated office; names with digits are names.
+             TotalAnalysClass a;
+             a.SetAntalÅtgärder(0);
+             for (const char* spec : {"type=2,sub=3,data=0.12;0,cost=90000,facades=1;1;1;1,name=W1",
+                                      "type=3,sub=1,data=0.08;0,cost=40000,roof=1,name=R2"}) {
+                 const auto bad = ReadMeasureSpec(spec, a.Add());
+                 ASSERT_FALSE(bad) << *bad;
+             }
+             ParallelOptions o;
+             o.threads = 2;
+             ProjectStepCalculator steps(s.project(), s.services().settings.GS(), a,
+                                         HeadlessJobSessions(test::QuietOptions()), o);
+             const AutoAnalysResult r = AutoAnalys(a, steps, AutoAnalysOptionsOf(s.project()));
+             ASSERT_TRUE(r.ran) << r.message;
+             StoreRun(a, r);
+             t.ui.scriptText(f.string());
+             ASSERT_TRUE(ExportAnalysisWorkbook(a, t.analysisServices()));
+         }},
+        {"parametric study of the building",
+         [](EveryWorkbook& t, ProjectSession&, const fs::path& f) {
+             auto* w = t.launched<ParametricstudiesGenerell>(23, "ParametricstudiesGenerell");
+             ASSERT_NE(w, nullptr);
+             w->minimum()->setText("1");
+             w->maximum()->setText("1.5");
+             w->stepBox()->setText("0.5");
+             w->setThreads(2);
+             w->drawButton()->click();
+             t.ui.scriptText(f.string());
+             w->exportButton()->click();
+         }},
+        {"series template and output",
+         [](EveryWorkbook& t, ProjectSession&, const fs::path& f) {
+             auto* w = t.opened<Multiruns>("MNU_Multiruns", "Multiruns");
+             ASSERT_NE(w, nullptr);
+             w->path()->setText(QString::fromStdString(f.string()));
+             w->createButton()->click();
+             ASSERT_TRUE(fs::exists(f));
+             w->lastColumn()->setText("B");
+             w->output(0)->setChecked(true);
+             w->output(1)->setChecked(true);
+             w->output(2)->setChecked(true);
+             w->runButton()->click();
+         },
+         // The heat file's place holder, the end of the input rows and the
+         // sheets the run finds by name.
+         {"FILE", "END", "Input data", "Output Total", "Output Day", "Output Night"}},
+        {"parametric study of a heating unit (its efficiency)",
+         [](EveryWorkbook& t, ProjectSession& s, const fs::path& f) {
+             s.project().supply.EnergySupply.Unit(1)->Heater_TypeNr = 0;
+             auto* w = t.launched<ParametricstudiesPrimHeat>(25, "ParametricstudiesPrimHeat");
+             ASSERT_NE(w, nullptr);
+             ASSERT_GT(w->parameterList()->count(), 3);
+             w->parameterList()->setCurrentIndex(3);
+             w->output(0)->setChecked(true);
+             w->minimum()->setText("0.5");
+             w->maximum()->setText("1");
+             w->stepBox()->setText("0.5");
+             w->setThreads(2);
+             w->drawButton()->click();
+             ASSERT_EQ(w->table().ran, (std::vector<bool>{true, true}));
+             t.ui.scriptText(f.string());
+             w->exportButton()->click();
+         }},
+        {"simple analysis (Exportera data till BELOK totalverktygsfil)",
+         [](EveryWorkbook& t, ProjectSession&, const fs::path& f) {
+             auto* w = t.opened<Total_Simple_Form>("MNUTotalSimple", "Total_Simple_Form");
+             ASSERT_NE(w, nullptr);
+             w->button("Grund_Command")->click();
+             w->button("NewMeasure")->click();
+             w->box("Name_Text_1")->setText("V1");
+             w->box("Investeringskostnads_Text")->setText("20");
+             w->box("LifeTime_Text")->setText("10");
+             w->button("ok_1")->click();
+             ASSERT_EQ(w->table()->rowCount(), 1);
+             w->table()->item(0, 0)->setCheckState(Qt::Checked);
+             t.ui.scriptText(f.string());
+             w->button("Command3")->click();
+         }},
+        {"solar-cell results",
+         [](EveryWorkbook& t, ProjectSession& s, const fs::path& f) {
+             // The office with a solar-cell unit added to its energy-supply set and calculated.
+             Primärenergi& set = s.project().supply.EnergySupply;
+             set.Additem();
+             auto u = set.Unit(set.UnitNr);
+             u->Name = "PV1";
+             u->Heater_Nr = 14;
+             u->SolarArea = 40;
+             u->SolarDirection = 0;
+             u->SolarInClin = 30;
+             ASSERT_TRUE(s.Calculate("Recalc").ok);
+             // Its production by hand in the run: 100 W/m² in class 0, 10 hours of it in January.
+             KD7module& p = s.project();
+             auto run = p.run.SupplyRun.EnergySupply.Unit(p.run.SupplyRun.EnergySupply.UnitNr);
+             ASSERT_EQ(run->Heater_Nr, 14);
+             run->SolCellEnergy.fill(0);
+             run->SolCellEnergy(0, 0) = 100;
+             for (int m = 0; m <= 12; ++m)
+                 for (int c = -100; c <= 100; ++c) p.climate.tables.Kl_ClassHours(0, m, c) = 0;
+             p.climate.tables.Kl_ClassHours(0, 1, 0) = 10;
+             p.climate.tables.Kl_ClassHours(0, 0, 0) = 10;
+             auto* w = t.opened<SolarCellWindow>("MNUSolarcells", "SolarCell_Form");
+             ASSERT_NE(w, nullptr);
+             ASSERT_EQ(w->results().SolarUnitCount(), 1);
+             t.ui.scriptText(f.string());
+             w->findChild<QPushButton*>("Export")->click();
+             ASSERT_TRUE(fs::exists(f));
+             const XlsxReader book = XlsxReader::Open(f);
+             const auto number = [&book](int r, int c) {
+                 const XlsxValue v = book.Cell(r, c);
+                 return std::holds_alternative<double>(v) ? std::get<double>(v) : -1.0;
+             };
+             // January 10 h × 100 W/m² over the floor area, in kWh; February nothing;
+             // the year is the twelve months.
+             const double january = 10 * 100 * p.building.Bv_Totalyta / 1000.0;
+             EXPECT_NEAR(number(4, 3), january, 1e-3 * january);
+             EXPECT_NEAR(number(5, 3), 0, 1e-9);
+             EXPECT_NEAR(number(3, 3), january, 1e-3 * january);
+         }},
     };
     int n = 0;
     for (const Writer& w : writers) {
@@ -178,9 +375,12 @@ TEST_P(EveryWorkbook, HoldsNoWordOfTheOtherLanguage) {
             continue;
         }
         const std::vector<test::ShownText> cells = CellTexts(file, w.what);
-        EXPECT_FALSE(cells.empty());
-        const std::vector<std::string> found = test::ForeignTexts(
-            cells, GetParam().shown, {"Kontor.kd7", session->project().climate.tables.Ks_SiteName});
+        EXPECT_TRUE(std::any_of(cells.begin(), cells.end(), [](const test::ShownText& c) {
+            return c.where.find(" sheet name") == std::string::npos;
+        })) << "no text cell";
+        std::vector<std::string> names = {"Kontor.kd7", session->project().climate.tables.Ks_SiteName};
+        names.insert(names.end(), w.markers.begin(), w.markers.end());
+        const std::vector<std::string> found = test::ForeignTexts(cells, GetParam().shown, names);
         for (const std::string& f : found) ADD_FAILURE() << f.substr(0, 200);
     }
 }

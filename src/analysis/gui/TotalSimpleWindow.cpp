@@ -355,7 +355,7 @@ void Total_Simple_Form::showDiagram(const SimpleDiagram& d) {
 
 bool Total_Simple_Form::exportTable(const std::filesystem::path& file) {
     XlsxWorkbook wb;
-    wb.SheetName("Totalanalys");
+    wb.SheetName(tx(9560, "Totalanalys"));
     wb.Text(1, 1, form_.analysis().Name, XlsxWorkbook::Style::Bold);
     // The table's own column heads, then the variant's further inputs.
     for (int c = 0; c < 5; ++c)

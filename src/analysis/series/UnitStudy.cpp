@@ -56,9 +56,10 @@ std::vector<float> UnitStudyValues(double min, double max, double step) {
     return out;
 }
 
-std::string UnitStudyNeeds(double min, double max, double step) {
-    if (!(StudySingle(step) > 0)) return "Analysen behöver ingen simulering";
-    return "Analysen behöver " + std::to_string(UnitStudyValues(min, max, step).size()) + "st simuleringar";
+std::string UnitStudyNeeds(double min, double max, double step, const Texts& texts) {
+    if (!(StudySingle(step) > 0)) return TextOrDefault(texts, 11322, "Analysen behöver ingen simulering");
+    return TextWith(texts, 11323, "Analysen behöver %1st simuleringar",
+                    {std::to_string(UnitStudyValues(min, max, step).size())});
 }
 
 const char* UnitStudyOutputName(int box) {
@@ -193,23 +194,28 @@ UnitStudyOutcome RunUnitStudy(const KD7module& project, const UnitStudyRequest& 
 }
 
 void ExportUnitStudy(const UnitStudyTable& t, int diagram, const std::string& parameter, const std::string& needs,
-                     const std::filesystem::path& file) {
+                     const std::filesystem::path& file, const Texts& texts) {
     XlsxWorkbook wb;
     wb.Text(1, 1, parameter, XlsxWorkbook::Style::Bold);
     wb.Text(1, 2, needs);
     const int lastRow = diagram == 1 ? 7 : 2;
     for (int row = 2; row <= lastRow; ++row) {
-        wb.Text(row, 1, "Producerad energi", XlsxWorkbook::Style::Bold);
-        wb.Text(row, 2, "[kWh/år]");
+        wb.Text(row, 1, TextOrDefault(texts, 11318, "Producerad energi"), XlsxWorkbook::Style::Bold);
+        wb.Text(row, 2, TextOrDefault(texts, 11319, "[kWh/år]"));
     }
     for (std::size_t i = 0; i < t.labels.size(); ++i) {
         const int col = static_cast<int>(i) + 4;
         wb.Text(1, col, t.labels[i]);
         const std::vector<double>& cells = diagram == 1 ? t.parts[i] : t.study[i];
+        // A value not calculated (stopped, failed) shows "–", not a 0 that
+        // reads as a result.
+        const bool ran = i < t.ran.size() && t.ran[i];
         // A table with fewer part columns than six leaves the rest blank.
         for (int row = 2; row <= lastRow; ++row) {
             const auto c = static_cast<std::size_t>(row - 2);
-            if (c < cells.size()) wb.Number(row, col, cells[c], XlsxWorkbook::Style::Integer);
+            if (c >= cells.size()) continue;
+            if (ran) wb.Number(row, col, cells[c], XlsxWorkbook::Style::Integer);
+            else wb.Text(row, col, "–");
         }
     }
     wb.ColumnWidth(1, 15);

@@ -6,6 +6,7 @@
 // session of its own on the parallel runner: the open project, its unit and
 // its results are never changed, so nothing needs putting back.
 // Called by the heating-unit study window.
+#include "base/Texts.h"
 #include "session/ParallelRuns.h"
 
 #include <array>
@@ -34,7 +35,7 @@ std::vector<std::string> UnitStudyDiagrams(int heaterClass);
 // window counts them); none when the step is not above 0 or min is above max.
 std::vector<float> UnitStudyValues(double min, double max, double step);
 // "Analysen behöver 11st simuleringar", or "Analysen behöver ingen simulering".
-std::string UnitStudyNeeds(double min, double max, double step);
+std::string UnitStudyNeeds(double min, double max, double step, const Texts& texts = {});
 
 // The output boxes: "Totalt", "Radiator", "Ventilation", "Tappvarmvatten".
 const char* UnitStudyOutputName(int box);
@@ -81,7 +82,8 @@ UnitStudyOutcome RunUnitStudy(const KD7module& project, const UnitStudyRequest& 
 // The study's workbook: A1 the parameter, B1 the needs text; diagram 1 rows
 // 2..7 the first six part columns, otherwise row 2 the first column; the
 // values from column D of row 1. Throws FileError when it cannot be written.
+// Its labels in the language of `texts` (Swedish without one).
 void ExportUnitStudy(const UnitStudyTable& t, int diagram, const std::string& parameter, const std::string& needs,
-                     const std::filesystem::path& file);
+                     const std::filesystem::path& file, const Texts& texts = {});
 
 }  // namespace kd7

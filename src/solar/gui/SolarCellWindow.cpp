@@ -14,20 +14,22 @@
 namespace kd7 {
 
 SolarCellWindow::SolarCellWindow(const KD7module& project, SolarCellWindowServices services, QWidget* parent)
-    : QDialog(parent), results_(project), s_(std::move(services)), ui_(std::make_unique<Ui::SolarCellWindow>()) {
+    : QDialog(parent), results_(project, services.text), s_(std::move(services)), ui_(std::make_unique<Ui::SolarCellWindow>()) {
     ui_->setupUi(this);
     setObjectName("SolarCell_Form");
     // A production of 0 for want of the standard year's hours is said above
     // the choices, not left to read as a result.
     if (project.run.SolarCells.WithoutHourlyClimate) {
-        auto* note = new QLabel(QString::fromUtf8("0 kWh: ej beräknade, klimatet saknar normalårets timvärden"), this);
+        auto* note = new QLabel(QString::fromStdString(TextOrDefault(
+                                     s_.text, 11315, "0 kWh: ej beräknade, klimatet saknar normalårets timvärden")),
+                                 this);
         note->setObjectName("NoHourlyClimate");
         note->setWordWrap(true);
         note->setStyleSheet("color: #b00000");
         ui_->sideLayout->insertWidget(0, note);
     }
     for (int j = 1; j <= SolarCellResults::kConsumers; ++j) {
-        auto* box = new QCheckBox(QString::fromUtf8(SolarCellResults::Captions()[static_cast<std::size_t>(j)]),
+        auto* box = new QCheckBox(QString::fromStdString(SolarCellResults::Caption(j, s_.text)),
                                   ui_->Unit_Check_Frame);
         box->setObjectName(QString("Unit_Check_%1").arg(j));
         box->setChecked(true);
@@ -60,7 +62,7 @@ SolarCellWindow::SolarCellWindow(const KD7module& project, SolarCellWindowServic
         if (file.empty() && s_.ui) {
             FileChoice c;
             c.mode = FileChoice::Mode::Save;
-            c.title = "Exportera till ms excel";
+            c.title = TextOrDefault(s_.text, 11316, "Exportera till ms excel");
             c.filter = "Excel (*.xlsx)|*.xlsx";
             c.suggestedName = "Solceller.xlsx";
             if (auto f = s_.ui->chooseFile(c)) file = *f;
@@ -105,7 +107,8 @@ bool SolarCellWindow::exportTo(const std::filesystem::path& file) {
         results_.Export(file);
         return true;
     } catch (const std::exception& e) {
-        if (s_.ui) s_.ui->message(std::string("Tabellen kunde inte exporteras: ") + e.what(), "SOLCELLER", MessageIcon::Warning);
+        if (s_.ui) s_.ui->message(TextWith(s_.text, 11317, "Tabellen kunde inte exporteras: %1", {e.what()}),
+                                  TextOrDefault(s_.text, 18160, "SOLCELLER"), MessageIcon::Warning);
         return false;
     }
 }

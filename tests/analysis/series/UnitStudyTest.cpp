@@ -189,7 +189,7 @@ TEST_F(UnitStudyRun, AStopLeavesTheLaterRowsAtZeroAndTheExportReadsBack) {
     EXPECT_EQ(std::get<std::string>(x.Cell(2, 1)), "Producerad energi");
     EXPECT_EQ(std::get<std::string>(x.Cell(1, 4)), "0.5");
     EXPECT_NEAR(std::get<double>(x.Cell(2, 4)), out.table.study[0][0], 1e-3);
-    EXPECT_EQ(std::get<double>(x.Cell(2, 14)), 0.0) << "a row not run exports 0";
+    EXPECT_EQ(std::get<std::string>(x.Cell(2, 14)), "–") << "a value not calculated is no result";
 }
 
 TEST(UnitStudy, PartsExportHasSixRowsAndLeavesMissingColumnsBlank) {
@@ -202,6 +202,7 @@ TEST(UnitStudy, PartsExportHasSixRowsAndLeavesMissingColumnsBlank) {
     UnitStudyTable t = LayOutUnitStudy(one, UnitStudyParts, {}, 1);
     t.labels[0] = "2";
     GatherUnitRow(one, t, 0);
+    t.ran[0] = true;  // gathered from a calculated set
     test::TempDir tmp;
     const fs::path f = tmp.path() / "parts.xlsx";
     ExportUnitStudy(t, 1, "Area", "Analysen behöver 1st simuleringar", f);

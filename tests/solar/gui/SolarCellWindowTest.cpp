@@ -134,7 +134,9 @@ TEST(SolarCellWindow, UnitsOfTheProductionAndTheExportedWorkbook) {
     EXPECT_EQ(Text(x, 3, 2), "År");
     EXPECT_NEAR(Number(x, 4, 3), 150.0, 1e-3);  // January
     EXPECT_NEAR(Number(x, 5, 3), 0.0, 1e-9);    // February
-    EXPECT_NEAR(Number(x, 3, 3), 1234.0 * 150 / 1000, 1e-2);
+    // The year is the unit's twelve months (January only), not its stored
+    // year total, which the calculation does not keep.
+    EXPECT_NEAR(Number(x, 3, 3), 150.0, 1e-3);
     EXPECT_EQ(Text(x, 2, 4), "Fastighetsbelysning");
     EXPECT_NEAR(Number(x, 4, 4), w.results().GetMonthValue(2, 1, 1), 1e-3);
     Shot(w, "solar_cells.png");

@@ -235,7 +235,8 @@ void ParametricstudiesGenerell::exportTo(const std::filesystem::path& file) {
                     ui_->Sortdescr->text().toStdString(), file,
                     ToUpperUtf8(session_.services().settings.DefinedLanguage()) != "SVENSKA");
     } catch (const KD7Error& e) {
-        session_.services().ui.message(std::string("The workbook was not written: ") + e.what(), "export to excel",
+        session_.services().ui.message(TextWith(session_.services().text, 11320, "Arbetsboken kunde inte skrivas: %1", {e.what()}),
+                                       TextOrDefault(session_.services().text, 11321, "Exportera till excel"),
                                        MessageIcon::Warning);
     }
 }
@@ -323,7 +324,8 @@ void ParametricstudiesPrimHeat::parameterChosen() {
 }
 
 void ParametricstudiesPrimHeat::layOut() {
-    ui_->Sortdescr->setText(Q(UnitStudyNeeds(number(ui_->ParamMin), number(ui_->ParamMax), number(ui_->ParamStep))));
+    ui_->Sortdescr->setText(Q(UnitStudyNeeds(number(ui_->ParamMin), number(ui_->ParamMax), number(ui_->ParamStep),
+                                             session_.services().text)));
 }
 
 void ParametricstudiesPrimHeat::draw() {
@@ -370,9 +372,11 @@ void ParametricstudiesPrimHeat::draw() {
 void ParametricstudiesPrimHeat::exportTo(const std::filesystem::path& file) {
     try {
         ExportUnitStudy(table_, ui_->Diagrphsel->count() > 0 ? ui_->Diagrphsel->currentIndex() : -1,
-                        ui_->Variablelista->currentText().toStdString(), ui_->Sortdescr->text().toStdString(), file);
+                        ui_->Variablelista->currentText().toStdString(), ui_->Sortdescr->text().toStdString(), file,
+                        session_.services().text);
     } catch (const KD7Error& e) {
-        session_.services().ui.message(std::string("The workbook was not written: ") + e.what(), "export to excel",
+        session_.services().ui.message(TextWith(session_.services().text, 11320, "Arbetsboken kunde inte skrivas: %1", {e.what()}),
+                                       TextOrDefault(session_.services().text, 11321, "Exportera till excel"),
                                        MessageIcon::Warning);
     }
 }

@@ -144,7 +144,7 @@ TEST_F(StudyWindows, UnitStudyAsksForAnOutputAndRefusesClassOne) {
     auto* w = qobject_cast<ParametricstudiesPrimHeat*>(launch(25, "ParametricstudiesPrimHeat"));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Parameter studies of the heating units");
-    EXPECT_EQ(w->description()->text(), "Analysen behöver 11st simuleringar");
+    EXPECT_EQ(w->description()->text(), "The analysis needs 11 calculations");
     EXPECT_EQ(w->selectedUnit(), 1);
     ASSERT_GT(w->parameterList()->count(), 0) << "the unit's parameter list";
     ui.clear();
@@ -157,7 +157,7 @@ TEST_F(StudyWindows, UnitStudyAsksForAnOutputAndRefusesClassOne) {
         EXPECT_FALSE(w->noStudy()->isHidden()) << "Ingen Studie";
     }
     w->stepBox()->setText("0");
-    EXPECT_EQ(w->description()->text(), "Analysen behöver ingen simulering");
+    EXPECT_EQ(w->description()->text(), "The analysis needs no calculation");
     Shot(*w, "ParametricstudiesPrimHeat.png");
 }
 
@@ -173,7 +173,7 @@ TEST_F(StudyWindows, UnitStudyOfTheEfficiency) {
     w->minimum()->setText("0.5");
     w->maximum()->setText("1");
     w->stepBox()->setText("0.5");
-    EXPECT_EQ(w->description()->text(), "Analysen behöver 2st simuleringar");
+    EXPECT_EQ(w->description()->text(), "The analysis needs 2 calculations");
     w->drawButton()->click();
     const UnitStudyTable& t = w->table();
     ASSERT_EQ(t.ran, (std::vector<bool>{true, true}));
