@@ -66,7 +66,7 @@ ResultCoOp::ResultCoOp(ResultatClass result, float area, std::string projectName
     setWindowTitle(QString::fromStdString(text_(3232)));
     ui_->Text1->setText(QString::fromStdString(projectName.empty() ? text_(2893) : projectName));
     ui_->Text2->setText(QString::fromStdString(GeneralText(changeTime)));
-    ui_->DeskT->setText(QString::fromStdString("Klimatfif för : " + climateNames));
+    ui_->DeskT->setText(QString::fromStdString(text_(11445) + climateNames));
     ui_->Gruppnamn0->setText(QString::fromStdString(text_(2875)));
     ui_->TArea->setText(QString::fromStdString(GeneralText(area_)));
     ui_->prefix->hide();
@@ -210,7 +210,7 @@ void ResultCoOp::exportTo(const std::filesystem::path& file) {
     try {
         WriteCombinedWorkbook(file, result_, view(), changeTime_, text_);
     } catch (const std::exception& e) {
-        dialogs_.message(std::string("The workbook was not written: ") + e.what(), text_(2456), MessageIcon::Warning);
+        dialogs_.message(text_(18702) + e.what(), text_(2456), MessageIcon::Warning);
     }
 }
 
@@ -226,7 +226,7 @@ void ResultCoOp::print(bool wholeBuilding) {
     BatchPrintSources batch;
     batch.table = settings_.table;
     batch.Bv_BatchArea = settings_.zoneAreas;
-    ChoosePdfAndPrint(ps, dialogs_, "Samkorning.pdf", "KD7 Samkörning", [&](Printing& e) {
+    ChoosePdfAndPrint(ps, dialogs_, "Samkorning.pdf", "KD7 " + text_(6105), [&](Printing& e) {
         if (PrintBatch(e, batch, src) > 0) e.Output().newPage();
         PrintResults(e, result_, in, src);
     });
