@@ -90,13 +90,15 @@ std::optional<std::filesystem::path> AskFile(const CurveExportServices& s, bool 
 
 // ---- the separator ----
 
-SeparatorFrame::SeparatorFrame(QWidget* parent) : QGroupBox(QString::fromUtf8("Agränsningstecken"), parent) {
+SeparatorFrame::SeparatorFrame(QWidget* parent, const TextTable* texts)
+    : QGroupBox(TextOr(texts, 11489, "Avgränsningstecken"), parent) {
     setObjectName("Delare");
     auto* g = new QGridLayout(this);
-    const char* names[9] = {"Tab.", "Mellanslag", ",", ";", ":", ".", "-", "/", ""};
+    const QString names[9] = {TextOr(texts, 11491, "Tab."), TextOr(texts, 11490, "Mellanslag"), ",", ";", ":", ".", "-",
+                              "/", ""};
     group_ = new QButtonGroup(this);
     for (int i = 0; i < 9; ++i) {
-        buttons_[i] = new QRadioButton(QString::fromUtf8(names[i]), this);
+        buttons_[i] = new QRadioButton(names[i], this);
         buttons_[i]->setObjectName(QString("ValAvTEck_%1").arg(i));
         group_->addButton(buttons_[i], i);
         g->addWidget(buttons_[i], i / 3, i % 3);
@@ -209,7 +211,7 @@ ExportFK12::ExportFK12(std::unique_ptr<CurveTables> tables, CurveExportServices 
         Select(col_[i], m.CurveExportColChoice[i]);
         connect(col_[i], &QComboBox::currentIndexChanged, this, [this] { SetButtons(); });
     }
-    sep_ = new SeparatorFrame(this);
+    sep_ = new SeparatorFrame(this, s_.texts);
     right->addWidget(sep_);
     auto* buttons = new QHBoxLayout;
     const char* exportNames[3] = {"&Exportera  till klippbord", "&Exportera  till fil", "E&xportera  till MS-Excel"};
@@ -349,7 +351,7 @@ ExportFK::ExportFK(std::unique_ptr<CurveTables> tables, CurveExportServices s, Q
     layout->addLayout(grid);
     Select(ref_, m.CurveExportRefChoice);
     for (int i = 0; i < 6; ++i) Select(col_[i], m.CurveExportColChoice[i]);
-    sep_ = new SeparatorFrame(this);
+    sep_ = new SeparatorFrame(this, s_.texts);
     layout->addWidget(sep_);
     auto* buttons = new QHBoxLayout;
     memory_ = new QPushButton("&Exportera  till klippbord", this);

@@ -54,7 +54,8 @@ public:
 class SeparatorFrame : public QGroupBox {
     Q_OBJECT
 public:
-    explicit SeparatorFrame(QWidget* parent);
+    // Its captions in the language of `texts` (the design's own without one).
+    explicit SeparatorFrame(QWidget* parent, const TextTable* texts = nullptr);
     // `AvgTecSett`: the first set option decides; the own box may be empty.
     std::string Separator() const;
     QRadioButton* button(int i) const { return buttons_[i]; }

@@ -9,6 +9,7 @@
 #include "print/gui/PdfPrint.h"
 #include "settings/ProgramSettings.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -68,6 +69,13 @@ ResultCoOp::ResultCoOp(ResultatClass result, float area, std::string projectName
     ui_->Text2->setText(QString::fromStdString(GeneralText(changeTime)));
     ui_->DeskT->setText(QString::fromStdString(text_(11445) + climateNames));
     ui_->Gruppnamn0->setText(QString::fromStdString(text_(2875)));
+    const std::pair<QAbstractButton*, int> captions[] = {
+        {ui_->dataval1, 11492},    {ui_->MNUEnd, 6148},        {ui_->MNUPrintResPerM2, 11493},
+        {ui_->MNUPrintResHole, 11494}, {ui_->MNUNewRun, 11495}, {ui_->DigOption0, 7038},
+        {ui_->DigOption1, 7039},   {ui_->DigOption2, 7040}};
+    for (const auto& [control, n] : captions) control->setText(QString::fromStdString(text_(n)));
+    ui_->LTArea->setText(QString::fromStdString(text_(11496)));
+    ui_->Gruppnamn1->setText(QString::fromStdString(text_(2871)));
     ui_->TArea->setText(QString::fromStdString(GeneralText(area_)));
     ui_->prefix->hide();
     if (settings_.ResPrefixCo) ui_->prefix->setChecked(*settings_.ResPrefixCo != 0);

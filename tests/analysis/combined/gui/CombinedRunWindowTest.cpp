@@ -295,6 +295,10 @@ TEST_F(CombinedRunWindow, OkRunsTheFilesAndTheResultsWindowShowsTheCombination) 
     EXPECT_NEAR(Shown(r->energies(), 0, 3), heat * 1000 / 1e6, 0.01 * heat / 1000);
     EXPECT_EQ(session->services().settings.ResPer_m2Co, 1);
     Shot(*r, "ResultCoOp.png");
+    // Its texts are English, as the program is (the files' own names aside).
+    for (const std::string& line : test::ForeignTexts(test::WindowTexts(*r, "ResultCoOp"), test::ShownLanguage::English,
+                                                      {"Fastighetsbolaget Zon AB"}))
+        ADD_FAILURE() << line;
 
     // The export read back holds the table's numbers (copy order: total heat is row 7).
     const fs::path book = tmp.path() / "samkorning.xlsx";
