@@ -52,7 +52,7 @@ std::vector<std::string> FacadeDescription::Entries(const Texts& text) const {
     for (int i = 0; i < copy_->ElementNrOf; ++i) {
         const auto e = copy_->Element(i);
         std::string s = e->Name + " " + ShortTypeName(e->ElemetType, text);
-        if (e->Enabled == 0) s += TextOrDefault(text, 11487, " (Används ej!)");
+        if (e->Enabled == 0) s += " " + TextOrDefault(text, 17479, "(Används ej!)");
         l.push_back(s);
     }
     return l;
