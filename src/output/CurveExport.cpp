@@ -478,7 +478,7 @@ CurvePreview EightColumnPreview(const CurveTables& t, const EightColumnRun& run,
     b.Begin(scope);
     CurvePreview out;
     out.headers.push_back("");
-    if (scope == 1) out.headers.push_back("Dagnr"), out.headers.push_back("Datum");
+    if (scope == 1) out.headers.push_back(T(texts, 13503, "Dagnr")), out.headers.push_back(T(texts, 838, "Datum"));
     for (int p = 1; p <= 2; ++p) {
         out.headers.push_back(T(texts, r.ref == 1 ? 1004 : 1003));
         for (int q : r.col)
@@ -493,8 +493,10 @@ CurvePreview EightColumnPreview(const CurveTables& t, const EightColumnRun& run,
         out.cells.push_back(std::move(row));
     }
     out.notices = std::move(b.notices);
-    out.where = scope == 1 ? "Vald dagnr" : "Vald temperatur";
-    out.title = scope == 0 ? "Hela året" : scope == 1 ? "Hela året i dagar" : ScopeCaption(scope);
+    out.where = scope == 1 ? T(texts, 11403, "Vald dagnr") : T(texts, 11402, "Vald temperatur");
+    out.title = scope == 0   ? T(texts, 11400, "Hela året")
+                : scope == 1 ? T(texts, 11401, "Hela året i dagar")
+                             : ScopeCaption(scope, texts);
     out.firstClass = t.LowestClass;
     return out;
 }

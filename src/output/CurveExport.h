@@ -161,8 +161,8 @@ struct CurvePreview {
     std::vector<std::string> headers;                // column 0 empty
     std::vector<std::vector<std::string>> cells;     // data rows, column 0 empty
     std::vector<std::vector<double>> values;         // the cells as numbers
-    std::string where;                               // "Vald temperatur" / "Vald dagnr"
-    std::string title;                               // "Hela året", "Hela året i dagar" or the month
+    std::string where;                               // the chosen temperature / day number
+    std::string title;                               // the whole year, its days or the month
     std::vector<std::string> notices;
     int firstClass = 0;                              // class of row 0 in a temperature scope
 };

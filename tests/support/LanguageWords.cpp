@@ -36,7 +36,7 @@ const std::vector<std::string> kSwedish = {
     "grader", "tjocklek", "djup", "andel", "andelar", "ytan", "ytor", "fasader",
     "konstruktion", "konstruktioner", "portar", "dörr", "dörrar", "värmeförluster", "köldbryggor",
     "läckage", "byggnadens", "ändrad", "ändringar", "skapa", "dölj", "lista", "listan", "nivå", "nivåer",
-    "kök", "skolor", "ingår", "finns", "saknar",
+    "kök", "skolor", "ingår", "finns", "saknar", "kontor", "fasad", "mått",
 };
 const std::vector<std::string> kEnglish = {
     "and", "the", "heat", "heating", "power", "cancel", "save", "settings", "result", "results", "print",

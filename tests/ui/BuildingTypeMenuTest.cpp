@@ -104,5 +104,38 @@ TEST_F(BuildingTypeMenu, OkStoresTheChoicesAndCancelNothing) {
     EXPECT_EQ(session->project().regulation.Pl_RegulationZone, 1);
 }
 
+
+// The type list shows its names in the program's language and stores the
+// chosen position: an office chosen in English is the office the Swedish
+// program reads from the same file.
+struct BuildingTypeInEnglish : BuildingTypeMenu {
+    BuildingTypeInEnglish() { languageFile = "english.cod"; }
+};
+
+TEST_F(BuildingTypeInEnglish, TheListSpeaksEnglishAndTheFileKeepsThePosition) {
+    QDialog* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* type = w->findChild<QComboBox*>("TypAvByggnad");
+    ASSERT_NE(type, nullptr);
+    ASSERT_EQ(type->count(), 12);
+    EXPECT_EQ(type->itemText(1), "Office");
+    EXPECT_EQ(type->itemText(2), "Dwelling");
+    type->setCurrentIndex(1);
+    QTest::mouseClick(w->findChild<QPushButton*>("ok"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(session->project().loads.Pl_BuildingType(0), 1);
+    const fs::path file = tmp.path() / "Office.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+
+    HeadlessOptions o = test::QuietOptions();
+    o.languageFile = "svenska.cod";
+    auto swedish = MakeHeadlessSession(o);
+    ASSERT_TRUE(swedish->OpenFile(file, false));
+    EXPECT_EQ(swedish->project().loads.Pl_BuildingType(0), 1);
+    LanguageTable texts(swedish->services().settings.Language());
+    const auto names = BuildingTypeEditor::TypeNames([&texts](int n) { return texts.Strings(n); });
+    EXPECT_EQ(names.at(1), "Kontor");
+}
+
 }  // namespace
 }  // namespace kd7

@@ -19,6 +19,8 @@
 #include "ui/mainwindow/MainWindow.h"
 
 #include <DesktopFixture.h>
+#include <LanguageWords.h>
+#include <WindowTexts.h>
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +33,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QChart>
+#include <QChartView>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -290,6 +294,84 @@ TEST_F(CurveExportMenu, ShortSummaryToTheClipboardAndToAWorkbook) {
     EXPECT_EQ(std::get<std::string>(book.Cell(13, 1)), texts->Strings(19864));
     EXPECT_FALSE(session->Changed());
 }
+
+
+// Both curve windows and the previews of every scope in the chosen language:
+// the windows, the chart's title and what its bars stand over, the notices;
+// and the month button toggles in either language (it once compared its
+// caption with the Swedish one).
+struct CurveLanguageCase {
+    const char* file;
+    test::ShownLanguage shown;
+};
+
+struct CurveExportLanguage : CurveExportMenu, ::testing::WithParamInterface<CurveLanguageCase> {
+    CurveExportLanguage() {
+        languageFile = GetParam().file;
+        mainWindowDialogs = true;
+    }
+    std::vector<std::string> found;
+    void check(const std::vector<test::ShownText>& texts) {
+        for (std::string& line : test::ForeignTexts(texts, GetParam().shown)) found.push_back(line);
+    }
+};
+
+TEST_P(CurveExportLanguage, WindowsPreviewsAndMessagesSpeakTheChosenLanguageOnly) {
+    auto* w = open<ExportFK12>("MNUFileExportKurvs", "ExportFK12");
+    ASSERT_NE(w, nullptr);
+    check(test::WindowTexts(*w, "ExportFK12"));
+
+    std::size_t said = 0;
+    w->column(0)->setCurrentIndex(21);
+    w->column(1)->setCurrentIndex(14);
+    int previews = 0;
+    for (int scope = 0; scope < 14; ++scope) {
+        if (!w->scope(scope)->isEnabled()) continue;
+        said = ui.said().size();
+        w->PreShow(scope);
+        check(test::SaidTexts(ui, said, "ShowDetailedDay notice"));
+        auto* preview = qobject_cast<ShowDetailedDay*>(w->lastPreview());
+        ASSERT_NE(preview, nullptr) << scope;
+        const std::string where = "ShowDetailedDay " + std::to_string(scope);
+        std::vector<test::ShownText> texts = test::WindowTexts(*preview, where);
+        ASSERT_NE(preview->chartView()->chart(), nullptr);
+        const std::string title = preview->chartView()->chart()->title().toStdString();
+        EXPECT_FALSE(title.empty()) << scope;
+        texts.push_back({where + " chart title", title});
+        check(texts);
+        preview->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(w->lastPreview(), nullptr);
+        ++previews;
+    }
+    EXPECT_GE(previews, 13);
+
+    // The month button chooses every month, then clears them, then chooses them again.
+    QPushButton* all = w->findChild<QPushButton*>("SetAll");
+    ASSERT_NE(all, nullptr);
+    for (int m = 2; m < 14; ++m) w->scope(m)->setChecked(false);
+    for (const bool chosen : {true, false, true}) {
+        all->click();
+        for (int m = 2; m < 14; ++m) EXPECT_EQ(w->scope(m)->isChecked(), chosen) << m;
+        check({{"ExportFK12 month button", all->text().toStdString()}});
+    }
+    w->close();
+    QCoreApplication::processEvents();
+
+    auto* six = open<ExportFK>("MNUFileExportKurvs6", "ExportFK");
+    ASSERT_NE(six, nullptr);
+    six->ShowTest();
+    check(test::WindowTexts(*six, "ExportFK"));
+    for (const std::string& line : found) ADD_FAILURE() << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CurveExportLanguage,
+                         ::testing::Values(CurveLanguageCase{"english.cod", test::ShownLanguage::English},
+                                           CurveLanguageCase{"svenska.cod", test::ShownLanguage::Swedish}),
+                         [](const auto& info) {
+                             return std::string(info.param.shown == test::ShownLanguage::English ? "English"
+                                                                                                  : "Swedish");
+                         });
 
 }  // namespace
 }  // namespace kd7

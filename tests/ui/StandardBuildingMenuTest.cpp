@@ -110,6 +110,10 @@ TEST_F(StandardBuilding, AnEmptyLibraryLeadsToANewTypeAndAStoredConstruction) {
     EXPECT_TRUE(fs::is_directory(library() / "Kontor"));
     EXPECT_FALSE(at<QGroupBox>(w, "NoInfoSh")->isVisibleTo(w));
     EXPECT_EQ(at<QListWidget>(w, "I_Type")->count(), 1);
+    // The shipped type's folder is shown by its name in the program's
+    // language (English here); the window goes on working in the folder.
+    EXPECT_EQ(at<QListWidget>(w, "I_Type")->item(0)->text(), "Office");
+    EXPECT_EQ(at<QListWidget>(w, "I_Type")->item(0)->data(Qt::UserRole).toString(), "Kontor");
 
     // The current project as construction "Tung" with its description.
     at<QCheckBox>(w, "I_Advanced")->setChecked(true);

@@ -30,10 +30,10 @@ std::string CombinedRunRefusal(const BatchTable& t, const TextOf& text) {
         if (f(0, j).AreaSort != 0 || f(0, j).Area != 100 || times < 2) continue;
         for (int i = 1; i <= times; ++i)
             if (f(i, j).TotArea != f(0, j).TotArea)
-                return "Det är olika stora areor i filerna för olika tidzoner i areazon " + std::to_string(j);
+                return text(11441) + std::to_string(j);
     }
     const float total = f(0, 0).TotArea;
-    if (!(total >= 0.5f)) return "För liten totalarea (" + GeneralText(total) + ")";
+    if (!(total >= 0.5f)) return text(11442) + GeneralText(total) + ")";
     return {};
 }
 
@@ -156,7 +156,10 @@ CombinedOutcome CombinePairs(BatchTable& t, const std::function<const PairResult
     for (std::size_t k = 0; k < flows.size(); ++k) out.airFlows.at(k) = static_cast<float>(flows.at(k));
     out.supply = std::move(supply);
     out.description = pair(1, 1).description;
-    out.climateNames = identity.NamesText();
+    // The names as the identity shows them, joined in the user's language.
+    const std::vector<std::string>& names = identity.Names();
+    for (std::size_t k = 0; k < names.size() && k < 3; ++k) out.climateNames += (k ? text(11446) : "") + names[k];
+    if (names.size() >= 4) out.climateNames += "...";
     out.result = std::move(combined);
     out.ok = true;
     return out;
@@ -191,7 +194,7 @@ CombinedOutcome RunCombinedFiles(BatchTable& t, const SessionFactory& sessions, 
     const auto outcomes = RunInParallel(jobs, sessions, o.parallel);
     for (const auto& r : outcomes) {
         if (r.status == JobStatus::Done) continue;
-        out.message = r.status == JobStatus::Failed ? r.message : "The combined run was stopped";
+        out.message = r.status == JobStatus::Failed ? r.message : text(11443);
         return out;
     }
     CombinedOutcome combined = CombinePairs(

@@ -17,9 +17,8 @@ void DescribeCombination(BBRText13Sheet& sheet, bool primary, float fgeo, const 
     bool energy = false, power = false;
     for (BBRSheetLine& l : sheet.Lines) {
         if (l.Name == "SEC_HEADER") {
-            l.Text = primary ? text(9285) + " i " + r.climateNames + ", Geografisk justeringsfaktor är " +
-                                   FormatPattern(fgeo, "0.000", d)
-                             : text(9285) + ". Klimatdata för " + r.climateNames;
+            l.Text = primary ? text(9285) + text(11447) + r.climateNames + text(11448) + FormatPattern(fgeo, "0.000", d)
+                             : text(9285) + text(11449) + r.climateNames;
             continue;
         }
         for (const char* n : first) {

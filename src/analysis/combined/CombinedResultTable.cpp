@@ -49,15 +49,15 @@ std::pair<std::string, std::string> CombinedUnits(const CombinedView& v, const s
 
 std::string CombinedCopyText(const ResultatClass& r, const CombinedView& v, double changeTime, const CombinedTextOf& text) {
     const std::string nl = "\r\n", tab = "\t";
-    std::string s = "Samkörning av filer  " + tab + text(2914) + GeneralText(changeTime) + nl;
-    s += "Energier" + nl;
-    s += "Typ" + tab + text(481) + tab + text(480) + tab + "Totalt" + nl;
+    std::string s = text(10321) + "  " + tab + text(2914) + GeneralText(changeTime) + nl;
+    s += text(2871) + nl;
+    s += text(684) + tab + text(481) + tab + text(480) + tab + text(2745) + nl;
     for (const FysikalClass* q : CombinedCopyOrder(r)) {
         const CombinedRow row = CombinedEnergyRow(*q, v);
         s += row.name + tab + row.day + tab + row.night + tab + row.total + nl;
     }
     s += text(2875) + nl;
-    s += "Typ" + tab + text(481) + tab + text(480) + tab + text(2876) + nl;
+    s += text(684) + tab + text(481) + tab + text(480) + tab + text(2876) + nl;
     for (const FysikalClass* q : CombinedCopyOrder(r)) {
         const CombinedRow row = CombinedPowerRow(*q, v);
         s += row.name + tab + row.day + tab + row.night + tab + row.total + nl;

@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace kd7 {
 
@@ -35,17 +36,33 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 std::string Text(const CurveExportServices& s, int n) { return s.texts ? s.texts->Strings(n) : std::string(); }
 
+// A language text, or the design's own one where the program has no language.
+QString TextOr(const TextTable* texts, int n, const char* builtIn) {
+    const std::string t = texts ? texts->Strings(n) : std::string();
+    return t.empty() || t == "<" + std::to_string(n) + ">" ? QString::fromUtf8(builtIn) : Q(t);
+}
+QString TextOr(const CurveExportServices& s, int n, const char* builtIn) { return TextOr(s.texts, n, builtIn); }
+
+// The day-part choices of the six-column export and of the preview chart.
+std::array<QString, 4> DayPeriodNames(const TextTable* texts) {
+    return {TextOr(texts, 10386, "Dag och natt"), TextOr(texts, 1154, "Dag"), TextOr(texts, 1153, "Natt"),
+            TextOr(texts, 10417, "Summa")};
+}
+
 // The week-part list of one column: the four choices with a split, else
 // the one disabled text.
-void SetUpWeek(QComboBox* box, bool split, int16_t& remembered) {
+void SetUpWeek(QComboBox* box, bool split, int16_t& remembered, const TextTable* texts) {
     box->clear();
     if (split) {
-        for (const auto& e : WeekPartEntries()) box->addItem(Q(e));
+        const int numbers[4] = {6175, 11410, 17170, 7564};
+        const std::vector<std::string> entries = WeekPartEntries();
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            box->addItem(i < 4 ? TextOr(texts, numbers[i], entries[i].c_str()) : Q(entries[i]));
         if (remembered < 0) remembered = 0;
         box->setCurrentIndex(std::clamp<int>(remembered, 0, 3));
         box->setEnabled(true);
     } else {
-        box->addItem(QString::fromUtf8("Ingen vardag/helguppdelning"));
+        box->addItem(TextOr(texts, 10381, "Ingen vardag/helguppdelning"));
         box->setEnabled(false);
     }
 }
@@ -59,7 +76,7 @@ std::optional<std::filesystem::path> AskFile(const CurveExportServices& s, bool 
     if (!s.ui) return std::nullopt;
     FileChoice c;
     c.mode = FileChoice::Mode::Save;
-    c.title = workbook ? "Exportera kurvor" : Text(s, 831);
+    c.title = workbook ? TextOr(s, 6128, "Exportera kurvor").toStdString() : Text(s, 831);
     c.filter = workbook ? "Excel (*.xlsx)|*.xlsx" : Text(s, 829);
     c.folder = s.folder;
     c.suggestedName = workbook ? "*.xlsx" : "*.txt";
@@ -73,13 +90,15 @@ std::optional<std::filesystem::path> AskFile(const CurveExportServices& s, bool 
 
 // ---- the separator ----
 
-SeparatorFrame::SeparatorFrame(QWidget* parent) : QGroupBox(QString::fromUtf8("Agränsningstecken"), parent) {
+SeparatorFrame::SeparatorFrame(QWidget* parent, const TextTable* texts)
+    : QGroupBox(TextOr(texts, 11489, "Avgränsningstecken"), parent) {
     setObjectName("Delare");
     auto* g = new QGridLayout(this);
-    const char* names[9] = {"Tab.", "Mellanslag", ",", ";", ":", ".", "-", "/", ""};
+    const QString names[9] = {TextOr(texts, 11491, "Tab."), TextOr(texts, 11490, "Mellanslag"), ",", ";", ":", ".", "-",
+                              "/", ""};
     group_ = new QButtonGroup(this);
     for (int i = 0; i < 9; ++i) {
-        buttons_[i] = new QRadioButton(QString::fromUtf8(names[i]), this);
+        buttons_[i] = new QRadioButton(names[i], this);
         buttons_[i]->setObjectName(QString("ValAvTEck_%1").arg(i));
         group_->addButton(buttons_[i], i);
         g->addWidget(buttons_[i], i / 3, i % 3);
@@ -103,15 +122,16 @@ std::string SeparatorFrame::Separator() const {
 ExportFK12::ExportFK12(std::unique_ptr<CurveTables> tables, CurveExportServices s, QWidget* parent)
     : QDialog(parent), t_(std::move(tables)), s_(std::move(s)) {
     setObjectName("ExportFK12");
-    setWindowTitle("Exportera kurvor");
+    setWindowTitle(TextOr(s_, 6128, "Exportera kurvor"));
     CurveExportChoices& m = *s_.remembered;
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     layout->addLayout(left);
 
-    auto* parts = new QGroupBox("Period av dygn", this);
+    auto* parts = new QGroupBox(TextOr(s_, 10385, "Period av dygn"), this);
     auto* pl = new QHBoxLayout(parts);
-    const char* partNames[4] = {"Dygn", "Dag", "Natt", "Dag och Natt"};
+    const QString partNames[4] = {TextOr(s_, 13502, "Dygn"), TextOr(s_, 1154, "Dag"), TextOr(s_, 1153, "Natt"),
+                                  TextOr(s_, 10386, "Dag och Natt")};
     for (int i = 0; i < 4; ++i) {
         dayPart_[i] = new QCheckBox(partNames[i], parts);
         dayPart_[i]->setObjectName(QString("DagPeriodVal_%1").arg(i));
@@ -121,41 +141,45 @@ ExportFK12::ExportFK12(std::unique_ptr<CurveTables> tables, CurveExportServices 
     dayPart_[3]->setChecked(true);
     left->addWidget(parts);
 
-    auto* scopes = new QGroupBox(QString::fromUtf8("Omfång"), this);
+    auto* scopes = new QGroupBox(TextOr(s_, 11406, "Omfång"), this);
     auto* sl = new QGridLayout(scopes);
     for (int i = 0; i < 14; ++i) {
         const bool noDays = i == 1 && !t_->DetaljedTemp;
-        scope_[i] = new QCheckBox(Q(noDays ? std::string("Ej tillgänglig") : ScopeCaption(i)), scopes);
+        scope_[i] = new QCheckBox(noDays ? TextOr(s_, 11404, "Ej tillgänglig")
+                                  : Q(s_.texts ? ScopeCaption(i, *s_.texts) : ScopeCaption(i)),
+                                  scopes);
         scope_[i]->setObjectName(QString("Omfang_%1").arg(i));
         if (noDays) {
             scope_[i]->setEnabled(false);
             m.CurveExportScopes[1] = 0;
         }
         scope_[i]->setChecked(m.CurveExportScopes[i] == 1);
-        preview_[i] = new QPushButton("granska", scopes);
+        preview_[i] = new QPushButton(TextOr(s_, 11407, "granska"), scopes);
         preview_[i]->setObjectName(QString("PreShow_%1").arg(i));
         sl->addWidget(scope_[i], i, 0);
         sl->addWidget(preview_[i], i, 1);
         connect(scope_[i], &QCheckBox::toggled, this, [this] { SetButtons(); });
         connect(preview_[i], &QPushButton::clicked, this, [this, i] { PreShow(i); });
     }
-    setAll_ = new QPushButton(QString::fromUtf8("Välj alla månaderna"), scopes);
+    setAll_ = new QPushButton(TextOr(s_, 10387, "Välj alla månaderna"), scopes);
     setAll_->setObjectName("SetAll");
     sl->addWidget(setAll_, 14, 0, 1, 2);
-    connect(setAll_, &QPushButton::clicked, this, [this] {
-        const bool all = setAll_->text() == QString::fromUtf8("Välj alla månaderna");
-        for (int i = 2; i < 14; ++i) scope_[i]->setChecked(all);
-        setAll_->setText(QString::fromUtf8(all ? "Rensa alla månaderna" : "Välj alla månaderna"));
+    // The button's state is its own, never read back from its caption (which
+    // is in the user's language).
+    connect(setAll_, &QPushButton::clicked, this, [this, all = std::make_shared<bool>(true)] {
+        for (int i = 2; i < 14; ++i) scope_[i]->setChecked(*all);
+        *all = !*all;
+        setAll_->setText(*all ? TextOr(s_, 10387, "Välj alla månaderna") : TextOr(s_, 11405, "Rensa alla månaderna"));
     });
     left->addWidget(scopes);
-    energy_ = new QCheckBox("Energi", this);
+    energy_ = new QCheckBox(TextOr(s_, 10039, "Energi"), this);
     energy_->setObjectName("Energi");
     energy_->setChecked(m.CurveExportEnergy == 1);
     left->addWidget(energy_);
 
     auto* right = new QVBoxLayout;
     layout->addLayout(right);
-    auto* refFrame = new QGroupBox("Referens", this);
+    auto* refFrame = new QGroupBox(TextOr(s_, 7122, "Referens"), this);
     auto* rl = new QHBoxLayout(refFrame);
     ref_ = new QComboBox(refFrame);
     ref_->setObjectName("Kolumnval0");
@@ -166,7 +190,7 @@ ExportFK12::ExportFK12(std::unique_ptr<CurveTables> tables, CurveExportServices 
     rl->addWidget(ref_);
     rl->addWidget(week_[0]);
     right->addWidget(refFrame);
-    SetUpWeek(week_[0], t_->WeekdayWeekendSplit, m.CurveExportRefWeek);
+    SetUpWeek(week_[0], t_->WeekdayWeekendSplit, m.CurveExportRefWeek, s_.texts);
     const auto entries = CurveCatalogueEntries(*t_, *s_.texts, true);
     for (int i = 0; i < 8; ++i) {
         auto* f = new QGroupBox(QString("Kolumn %1").arg(i + 1), this);
@@ -177,7 +201,7 @@ ExportFK12::ExportFK12(std::unique_ptr<CurveTables> tables, CurveExportServices 
         for (const auto& e : entries) col_[i]->addItem(Q(e));
         week_[i + 1] = new QComboBox(f);
         week_[i + 1]->setObjectName(QString("WeekPeriod_%1").arg(i));
-        SetUpWeek(week_[i + 1], t_->WeekdayWeekendSplit, m.CurveExportColWeek[i]);
+        SetUpWeek(week_[i + 1], t_->WeekdayWeekendSplit, m.CurveExportColWeek[i], s_.texts);
         fl->addWidget(col_[i], 3);
         fl->addWidget(week_[i + 1], 1);
         right->addWidget(f);
@@ -187,7 +211,7 @@ ExportFK12::ExportFK12(std::unique_ptr<CurveTables> tables, CurveExportServices 
         Select(col_[i], m.CurveExportColChoice[i]);
         connect(col_[i], &QComboBox::currentIndexChanged, this, [this] { SetButtons(); });
     }
-    sep_ = new SeparatorFrame(this);
+    sep_ = new SeparatorFrame(this, s_.texts);
     right->addWidget(sep_);
     auto* buttons = new QHBoxLayout;
     const char* exportNames[3] = {"&Exportera  till klippbord", "&Exportera  till fil", "E&xportera  till MS-Excel"};
@@ -265,7 +289,7 @@ void ExportFK12::Export(int target) {
         }
     } catch (const std::exception& e) {
         // Nothing was replaced; the user hears why and the choices stay as they were.
-        if (s_.ui) s_.ui->message(e.what(), "Exportera kurvor", MessageIcon::Critical);
+        if (s_.ui) s_.ui->message(e.what(), TextOr(s_, 6128, "Exportera kurvor").toStdString(), MessageIcon::Critical);
         return;
     }
     Remember();
@@ -277,16 +301,14 @@ void ExportFK12::PreShow(int scope) {
     for (const auto& n : p.notices)
         if (s_.ui) s_.ui->message(n, "KD7", MessageIcon::Information);
     if (p.headers.size() <= 1) {
-        if (s_.ui) s_.ui->message("Ingen vald utdata", "Ingen utdata", MessageIcon::Information);
+        if (s_.ui) s_.ui->message(TextOr(s_, 11408, "Ingen vald utdata").toStdString(), TextOr(s_, 11409, "Ingen utdata").toStdString(),
+                                  MessageIcon::Information);
         return;
     }
-    auto* w = new ShowDetailedDay(std::move(p), this);
+    auto* w = new ShowDetailedDay(std::move(p), this, s_.texts);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setWindowModality(Qt::WindowModal);
     lastPreview_ = w;
-    connect(w, &QObject::destroyed, this, [this, w] {
-        if (lastPreview_ == w) lastPreview_ = nullptr;
-    });
     w->show();
 }
 
@@ -295,10 +317,10 @@ void ExportFK12::PreShow(int scope) {
 ExportFK::ExportFK(std::unique_ptr<CurveTables> tables, CurveExportServices s, QWidget* parent)
     : QDialog(parent), t_(std::move(tables)), s_(std::move(s)) {
     setObjectName("ExportFK");
-    setWindowTitle("Exportera kurvor");
+    setWindowTitle(TextOr(s_, 6128, "Exportera kurvor"));
     CurveExportChoices& m = *s_.remembered;
     auto* layout = new QVBoxLayout(this);
-    auto* refFrame = new QGroupBox("Referens", this);
+    auto* refFrame = new QGroupBox(TextOr(s_, 7122, "Referens"), this);
     auto* rl = new QHBoxLayout(refFrame);
     ref_ = new QComboBox(refFrame);
     ref_->setObjectName("Kolumnval0");
@@ -309,7 +331,7 @@ ExportFK::ExportFK(std::unique_ptr<CurveTables> tables, CurveExportServices s, Q
     rl->addWidget(ref_);
     rl->addWidget(week_[0]);
     layout->addWidget(refFrame);
-    SetUpWeek(week_[0], t_->WeekdayWeekendSplit, m.CurveExportRefWeek);
+    SetUpWeek(week_[0], t_->WeekdayWeekendSplit, m.CurveExportRefWeek, s_.texts);
     const auto entries = CurveCatalogueEntries(*t_, *s_.texts, false);
     auto* grid = new QGridLayout;
     for (int i = 0; i < 6; ++i) {
@@ -321,7 +343,7 @@ ExportFK::ExportFK(std::unique_ptr<CurveTables> tables, CurveExportServices s, Q
         for (const auto& e : entries) col_[i]->addItem(Q(e));
         week_[i + 1] = new QComboBox(f);
         week_[i + 1]->setObjectName(QString("WeekPeriod_%1").arg(i));
-        SetUpWeek(week_[i + 1], t_->WeekdayWeekendSplit, m.CurveExportColWeek[i]);
+        SetUpWeek(week_[i + 1], t_->WeekdayWeekendSplit, m.CurveExportColWeek[i], s_.texts);
         fl->addWidget(col_[i]);
         fl->addWidget(week_[i + 1]);
         grid->addWidget(f, i / 3, i % 3);
@@ -329,7 +351,7 @@ ExportFK::ExportFK(std::unique_ptr<CurveTables> tables, CurveExportServices s, Q
     layout->addLayout(grid);
     Select(ref_, m.CurveExportRefChoice);
     for (int i = 0; i < 6; ++i) Select(col_[i], m.CurveExportColChoice[i]);
-    sep_ = new SeparatorFrame(this);
+    sep_ = new SeparatorFrame(this, s_.texts);
     layout->addWidget(sep_);
     auto* buttons = new QHBoxLayout;
     memory_ = new QPushButton("&Exportera  till klippbord", this);
@@ -428,7 +450,7 @@ void ExportFK::Export(bool file) {
             WriteSixColumnFile(*path, out.text);
         } catch (const std::exception& e) {
             // A failed write is said, never passed over as done; the old file stays.
-            if (s_.ui) s_.ui->message(e.what(), "Exportera kurvor", MessageIcon::Critical);
+            if (s_.ui) s_.ui->message(e.what(), TextOr(s_, 6128, "Exportera kurvor").toStdString(), MessageIcon::Critical);
             return;
         }
     }
@@ -471,12 +493,13 @@ void ExportFK::AdjustTest(int i) {
 
 // ---- the preview chart ----
 
-ShowDetailedDay::ShowDetailedDay(CurvePreview preview, QWidget* parent) : QDialog(parent), p_(std::move(preview)) {
+ShowDetailedDay::ShowDetailedDay(CurvePreview preview, QWidget* parent, const TextTable* texts)
+    : QDialog(parent), p_(std::move(preview)) {
     setObjectName("ShowDetailedDay");
-    setWindowTitle(QString::fromUtf8("Värmebalans vid olika temperaturer"));
+    setWindowTitle(TextOr(texts, 13501, "Värmebalans vid olika temperaturer"));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    const char* names[4] = {"Dag och natt", "Dag", "Natt", "Summa"};
+    const std::array<QString, 4> names = DayPeriodNames(texts);
     auto* group = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
         period_[i] = new QRadioButton(names[i], this);

@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <QGroupBox>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -53,7 +54,8 @@ public:
 class SeparatorFrame : public QGroupBox {
     Q_OBJECT
 public:
-    explicit SeparatorFrame(QWidget* parent);
+    // Its captions in the language of `texts` (the design's own without one).
+    explicit SeparatorFrame(QWidget* parent, const TextTable* texts = nullptr);
     // `AvgTecSett`: the first set option decides; the own box may be empty.
     std::string Separator() const;
     QRadioButton* button(int i) const { return buttons_[i]; }
@@ -102,7 +104,9 @@ private:
     QPushButton* setAll_ = nullptr;
     QCheckBox* energy_ = nullptr;
     SeparatorFrame* sep_ = nullptr;
-    QDialog* lastPreview_ = nullptr;
+    // Emptied as the preview goes, also while this window is being taken
+    // down with it (a handler of its own would then run on a half-gone window).
+    QPointer<QDialog> lastPreview_;
 };
 
 class ExportFK : public QDialog {
@@ -147,7 +151,8 @@ private:
 class ShowDetailedDay : public QDialog {
     Q_OBJECT
 public:
-    explicit ShowDetailedDay(CurvePreview preview, QWidget* parent = nullptr);
+    // Its captions in the language of `texts` (the design's own without one).
+    explicit ShowDetailedDay(CurvePreview preview, QWidget* parent = nullptr, const TextTable* texts = nullptr);
     const CurvePreview& preview() const { return p_; }
     QRadioButton* dayPeriod(int i) const { return period_[i]; }
     // The chart as drawn: series names and bar counts.

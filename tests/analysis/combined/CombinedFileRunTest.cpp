@@ -371,7 +371,7 @@ TEST_F(CombinedFileRunTest, RefusalsStopTheRunBeforeAnythingIsCalculated) {
         t.Bv_BatchFiler(0, 2).Area = 50;
         const CombinedOutcome r = Run(t);
         EXPECT_FALSE(r.ok);
-        EXPECT_EQ(r.message.rfind("För liten totalarea (0.4", 0), 0u) << r.message;
+        EXPECT_EQ(r.message.rfind("<11442>0.4", 0), 0u) << r.message;
         EXPECT_EQ(r.message.back(), ')');
     }
     {
@@ -382,7 +382,7 @@ TEST_F(CombinedFileRunTest, RefusalsStopTheRunBeforeAnythingIsCalculated) {
         t.Bv_BatchFiler(0, 2).TotArea = 120;
         t.Bv_BatchFiler(1, 2).TotArea = 120;
         t.Bv_BatchFiler(2, 2).TotArea = 130;
-        EXPECT_EQ(CombinedRunRefusal(t, Text), "Det är olika stora areor i filerna för olika tidzoner i areazon 2");
+        EXPECT_EQ(CombinedRunRefusal(t, Text), "<11441>2");
     }
     {
         // One area zone needs no total.
@@ -436,7 +436,7 @@ TEST_F(CombinedFileRunTest, AnotherClimateIsToldAndStillCombined) {
     const CombinedOutcome r = Run(t);
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_TRUE(r.climateDiffers);
-    EXPECT_NE(r.climateNames.find(" och "), std::string::npos) << r.climateNames;
+    EXPECT_NE(r.climateNames.find("<11446>"), std::string::npos) << r.climateNames;
     EXPECT_NEAR(r.result.TotalHeat()->Ene(0), 0.5 * houseOwn.heat + 0.5 * northOwn.heat,
                 1e-4 * (houseOwn.heat + northOwn.heat));
 }

@@ -15,6 +15,9 @@ std::string Text(int n) {
     if (n == 3237) return "Samkörning av filen ";
     if (n == 9285) return "Samkörda zonfiler";
     if (n == 9286) return "Vägda krav. ";
+    if (n == 11447) return " i ";
+    if (n == 11448) return ", Geografisk justeringsfaktor är ";
+    if (n == 11449) return ". Klimatdata för ";
     return "<" + std::to_string(n) + ">";
 }
 

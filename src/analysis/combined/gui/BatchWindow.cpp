@@ -50,6 +50,13 @@ Batch::Batch(const BatchTable& table, SessionFactory sessions, UserDialogs& dial
       newer_(newer) {
     ui_->setupUi(this);
     if (newer_) setObjectName("Batch_New");
+    const auto say = [this](int n) { return QString::fromStdString(text_(n)); };
+    setWindowTitle(say(10321));
+    ui_->Korrtext->setText(say(11436));
+    ui_->Files->setText(say(11437));
+    ui_->Hide->setText(say(11438));
+    ui_->CheckTid->setText(say(11439));
+    ui_->RUN->setText(say(11440));
     ui_->RUN->setVisible(newer_);
     ui_->ok->setVisible(!newer_);
     ui_->MNU_Load->setVisible(!newer_);
@@ -57,18 +64,18 @@ Batch::Batch(const BatchTable& table, SessionFactory sessions, UserDialogs& dial
     connect(ui_->RUN, &QPushButton::clicked, this, [this] {
         const CombinedOutcome r = combineKept();
         if (!r.ok) {
-            dialogs_.message(r.message, "Samkörning av filer", MessageIcon::Warning);
+            dialogs_.message(r.message, text_(10321), MessageIcon::Warning);
             return;
         }
-        if (r.climateDiffers) dialogs_.message("Inte samma klimatfil!", "Samkörning av filer");
+        if (r.climateDiffers) dialogs_.message(text_(19106), text_(10321));
         closeResult();
         combined_ = r.result;
         combinedArea_ = r.totalArea;
-        showResult(*combined_, combinedArea_, tr("Samkörning"));
+        showResult(*combined_, combinedArea_, QString::fromStdString(text_(6105)));
         emit combined(r);
     });
     auto* grid = static_cast<QGridLayout*>(ui_->Zones->layout());
-    grid->addWidget(new QLabel(tr("Tid / Area"), ui_->Zones), 0, 0, 1, 2);
+    grid->addWidget(new QLabel(say(10326), ui_->Zones), 0, 0, 1, 2);
     for (int a = 1; a <= 10; ++a) {
         areas_[a - 1] = new QLineEdit(ui_->Zones);
         areas_[a - 1]->setObjectName(QString("a2_%1").arg(a - 1));
@@ -76,13 +83,13 @@ Batch::Batch(const BatchTable& table, SessionFactory sessions, UserDialogs& dial
         grid->addWidget(areas_[a - 1], 0, a + 1);
         simplefs_[a - 1] = new QPushButton(tr("=100%"), ui_->Zones);
         simplefs_[a - 1]->setObjectName(QString("Simplef_%1").arg(a - 1));
-        simplefs_[a - 1]->setToolTip(tr("sätt värde så att summa av filerna blir 100%"));
+        simplefs_[a - 1]->setToolTip(say(11420));
         grid->addWidget(simplefs_[a - 1], 1, a + 1);
         connect(simplefs_[a - 1], &QPushButton::clicked, this, [this, a] {
             readFields();
             const auto v = RemainingAreaPercent(table_, a, Typed(areas_[a - 1]->text()));
             if (!v) {
-                dialogs_.message("Summan av de övriga är större än 100%", "Samkörning av filer");
+                dialogs_.message(text_(11421), text_(10321));
                 return;
             }
             areas_[a - 1]->setText(Number(*v));
@@ -93,7 +100,7 @@ Batch::Batch(const BatchTable& table, SessionFactory sessions, UserDialogs& dial
     for (int t = 1; t <= 7; ++t) {
         timeKinds_[t - 1] = new QComboBox(ui_->Zones);
         timeKinds_[t - 1]->setObjectName(QString("TidSort_%1").arg(t - 1));
-        timeKinds_[t - 1]->addItems({tr("dagar/vecka"), tr("%")});
+        timeKinds_[t - 1]->addItems({say(11422), QStringLiteral("%")});
         grid->addWidget(timeKinds_[t - 1], t + 1, 0);
         times_[t - 1] = new QLineEdit(ui_->Zones);
         times_[t - 1]->setObjectName(QString("a3_%1").arg(t - 1));
@@ -149,7 +156,7 @@ Batch::Batch(const BatchTable& table, SessionFactory sessions, UserDialogs& dial
     connect(ui_->Hide, &QPushButton::clicked, ui_->StatusW, &QWidget::hide);
     for (int i = 0; i <= 6; ++i)
         connect(helpButton(i), &QPushButton::clicked, this,
-                [this, i] { dialogs_.message(text_(i <= 5 ? 296 + i : 302), "Samkörning av filer"); });
+                [this, i] { dialogs_.message(text_(i <= 5 ? 296 + i : 302), text_(10321)); });
     ui_->NrOT->setValue(CombinedTimeZones(table_));
     ui_->NrOZ->setValue(CombinedAreaZones(table_));
     ui_->SumArea->setText(Number(table_.Bv_BatchFiler(0, 0).TotArea));
@@ -227,7 +234,7 @@ Batch::~Batch() { closeResult(); }
 void Batch::choosePairFile(int t, int a) {
     FileChoice c;
     c.title = text_(3232);
-    c.filter = "Project files (*.kd7)|*.kd7|All files (*.*)|*.*";
+    c.filter = text_(18700);
     c.suggestedName = "*.kd7";
     if (const auto f = dialogs_.chooseFile(c)) chooseFile(t, a, *f);
 }
@@ -249,7 +256,7 @@ bool Batch::eventFilter(QObject* watched, QEvent* event) {
             if (watched == pairs_[i]) {
                 const int t = i / 10 + 1, a = i % 10 + 1;
                 if (auto& kept = kept_[t - 1][a - 1])
-                    showResult(kept->year, kept->area, tr("Tidszon %1, areazon %2").arg(t).arg(a));
+                    showResult(kept->year, kept->area, QString::fromStdString(text_(11423)).arg(t).arg(a));
                 else
                     choosePairFile(t, a);
                 return true;
@@ -298,10 +305,10 @@ void Batch::chooseFile(int t, int a, const std::filesystem::path& file) {
         } else if (newer_) {
             closeResult();
             kept_[t - 1][a - 1].reset();
-            dialogs_.message(file.string() + " cannot be read" +
+            dialogs_.message(file.string() + " " + text_(18703) +
                                  (js.dialogs && !js.dialogs->lastMessage().empty() ? ": " + js.dialogs->lastMessage()
                                                                                     : std::string()),
-                             "Samkörning av filer", MessageIcon::Warning);
+                             text_(10321), MessageIcon::Warning);
         }
     } catch (const std::exception&) {
         // An unreadable file is told when the run reads it.
@@ -369,7 +376,7 @@ void Batch::refresh() {
         timeKinds_[t - 1]->setVisible(t <= times);
     }
     for (int a = 1; a <= 10; ++a) {
-        areas_[a - 1]->setText(own ? tr("hela ytan") : Number(f(0, a).Area));
+        areas_[a - 1]->setText(own ? QString::fromStdString(text_(6000)) : Number(f(0, a).Area));
         areas_[a - 1]->setEnabled(!own);
         areas_[a - 1]->setVisible(a <= areas);
         simplefs_[a - 1]->setVisible(a <= areas && f(0, 1).AreaSort == 0 && !own);
@@ -384,9 +391,9 @@ void Batch::refresh() {
             b->setVisible(t <= times && a <= areas);
             if (t <= times && a <= areas && !has) allFiles = false;
         }
-    ui_->Valdtext->setText(!allFiles ? tr("Alla filer är ej valda !")
-                           : CheckTimeShares(table_).off ? tr("Summa tid är ej 100%")
-                                                          : QString());
+    ui_->Valdtext->setText(QString::fromStdString(!allFiles                      ? text_(10327)
+                                                  : CheckTimeShares(table_).off ? text_(11424)
+                                                                                : std::string()));
     layOutMap();
     setData();
     refreshing_ = false;
@@ -446,14 +453,15 @@ void Batch::layOutMap() {
         const std::string& file = f(1, a).Filname;
         std::string text;
         if (newer_)
-            text = "Aearandel = " + share + "%" +
-                   (file.empty() ? std::string(" Ingen fil!")
-                                 : " Filnamn = " + file + " (area=" + GeneralText(f(1, a).TotArea) + " m²)");
+            text = text_(11425) + " = " + share + "%" +
+                   (file.empty() ? " " + text_(11426)
+                                 : " " + text_(11427) + " = " + file + " (" + text_(11444) + GeneralText(f(1, a).TotArea) +
+                                       " m²)");
         else
             text = text_(6997) + " = " + share + "%" +
                    (file.empty() ? " " + text_(6996)
-                                 : " " + text_(6995) + " = " + file + " (" + text_(2496) + GeneralText(f(1, a).TotArea) +
-                                       " m²)");
+                                 : " " + text_(6995) + " = " + file + " (" + text_(11444) +
+                                       GeneralText(f(1, a).TotArea) + " m²)");
         l->setText(QString::fromStdString(text));
         l->setToolTip(l->text());
         const double w = widths[static_cast<std::size_t>(a - 1)] * full;
@@ -486,16 +494,16 @@ void Batch::paintMap(QWidget& w) const {
 void Batch::setData() {
     const int times = CombinedTimeZones(table_), areas = CombinedAreaZones(table_);
     const auto& f = table_.Bv_BatchFiler;
-    ui_->Tidszoner->setText(QString("Tidszoner, Antal = %1").arg(times));
+    ui_->Tidszoner->setText(QString::fromStdString(text_(11428) + std::to_string(times)));
     for (int t = 1; t <= 7; ++t) {
-        timeDefs_[t - 1]->setText(QString::fromStdString("Tidszon " + std::to_string(t) + " Tid = " +
+        timeDefs_[t - 1]->setText(QString::fromStdString(text_(11430) + " " + std::to_string(t) + text_(11431) +
                                                          GeneralText(f(t, 0).Time) +
-                                                         (f(t, 0).TimeSort == 1 ? " %" : " dagar/vecka")));
+                                                         (f(t, 0).TimeSort == 1 ? " %" : " " + text_(11422))));
         timeDefs_[t - 1]->setVisible(t <= times);
     }
-    ui_->Areazoner->setText(QString("Areazoner, Antal = %1").arg(areas));
+    ui_->Areazoner->setText(QString::fromStdString(text_(11429) + std::to_string(areas)));
     for (int a = 1; a <= 10; ++a) {
-        areaDefs_[a - 1]->setText(QString::fromStdString("Areazon " + std::to_string(a) + " Area = " +
+        areaDefs_[a - 1]->setText(QString::fromStdString(text_(6997) + " " + std::to_string(a) + text_(11432) +
                                                          GeneralText(f(0, a).Area) +
                                                          (f(0, a).AreaSort == 1 ? " m²" : " %")));
         areaDefs_[a - 1]->setVisible(a <= areas);
@@ -505,10 +513,10 @@ void Batch::setData() {
     for (int t = 1; t <= times; ++t)
         for (int a = 1; a <= areas; ++a) {
             std::string line;
-            if (areas > 1) line += " Area=" + std::to_string(a);
-            if (times > 1) line += " Tid=" + std::to_string(t);
+            if (areas > 1) line += " " + text_(6997) + "=" + std::to_string(a);
+            if (times > 1) line += " " + text_(11430) + "=" + std::to_string(t);
             const std::string& file = f(t, a).Filname;
-            line += file.empty() ? std::string(" *  Ingen fil vald !  *") : " Fil: " + file;
+            line += file.empty() ? " " + text_(11434) : " " + text_(6995) + ": " + file;
             auto* item = new QListWidgetItem(QString::fromStdString(line), list);
             item->setSelected(file.empty());
         }
@@ -525,7 +533,7 @@ void Batch::openCorrections() {
     for (int a = 1; a <= areas; ++a)
         for (int t = 2; t <= times; ++t)
             if (f(t, a).TotArea != f(1, a).TotArea) {
-                dialogs_.message("Olika areror ger fel värde!", "Samkörning av filer");
+                dialogs_.message(text_(11435), text_(10321));
                 return;
             }
     if (!CheckTimeShares(table_).off) return;
@@ -564,18 +572,18 @@ bool Batch::checkTimes() {
     for (int a = 1; a <= areas; ++a)
         for (int t = 2; t <= times; ++t)
             if (f(t, a).TotArea != f(1, a).TotArea) {
-                dialogs_.message("Olika areror ger fel värde!", "Samkörning av filer");
+                dialogs_.message(text_(11435), text_(10321));
                 return false;
             }
     if (!CheckTimeShares(table_).off) return true;
-    std::string m = "Hela tiden representerar ej av indata";
+    std::string m = text_(11436);
     const std::vector<double> proposed = ProposedTimeValues(table_);
     for (int t = 1; t <= times; ++t) {
         const bool days = f(t, 0).TimeSort == 0;
         m += "\n" + text_(307) + std::to_string(t) + text_(304) + GeneralText(f(t, 0).Time) +
              (days ? text_(290) : std::string("%")) + " -> " + FormatPattern(proposed[static_cast<std::size_t>(t - 1)], "0.0");
     }
-    dialogs_.message(m, "Samkörning av filer");
+    dialogs_.message(m, text_(10321));
     return false;
 }
 
@@ -584,7 +592,7 @@ bool Batch::check() {
     refresh();
     const std::string why = CombinedRunRefusal(table_, text_);
     if (!why.empty()) {
-        dialogs_.message(why, "Samkörning av filer", MessageIcon::Warning);
+        dialogs_.message(why, text_(10321), MessageIcon::Warning);
         return false;
     }
     checkTimes();  // told, does not stop the run

@@ -9,6 +9,7 @@
 #include "print/gui/PdfPrint.h"
 #include "settings/ProgramSettings.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -66,8 +67,15 @@ ResultCoOp::ResultCoOp(ResultatClass result, float area, std::string projectName
     setWindowTitle(QString::fromStdString(text_(3232)));
     ui_->Text1->setText(QString::fromStdString(projectName.empty() ? text_(2893) : projectName));
     ui_->Text2->setText(QString::fromStdString(GeneralText(changeTime)));
-    ui_->DeskT->setText(QString::fromStdString("Klimatfif för : " + climateNames));
+    ui_->DeskT->setText(QString::fromStdString(text_(11445) + climateNames));
     ui_->Gruppnamn0->setText(QString::fromStdString(text_(2875)));
+    const std::pair<QAbstractButton*, int> captions[] = {
+        {ui_->dataval1, 11492},    {ui_->MNUEnd, 6148},        {ui_->MNUPrintResPerM2, 11493},
+        {ui_->MNUPrintResHole, 11494}, {ui_->MNUNewRun, 11495}, {ui_->DigOption0, 7038},
+        {ui_->DigOption1, 7039},   {ui_->DigOption2, 7040}};
+    for (const auto& [control, n] : captions) control->setText(QString::fromStdString(text_(n)));
+    ui_->LTArea->setText(QString::fromStdString(text_(11496)));
+    ui_->Gruppnamn1->setText(QString::fromStdString(text_(2871)));
     ui_->TArea->setText(QString::fromStdString(GeneralText(area_)));
     ui_->prefix->hide();
     if (settings_.ResPrefixCo) ui_->prefix->setChecked(*settings_.ResPrefixCo != 0);
@@ -210,7 +218,7 @@ void ResultCoOp::exportTo(const std::filesystem::path& file) {
     try {
         WriteCombinedWorkbook(file, result_, view(), changeTime_, text_);
     } catch (const std::exception& e) {
-        dialogs_.message(std::string("The workbook was not written: ") + e.what(), text_(2456), MessageIcon::Warning);
+        dialogs_.message(text_(18702) + e.what(), text_(2456), MessageIcon::Warning);
     }
 }
 
@@ -226,7 +234,7 @@ void ResultCoOp::print(bool wholeBuilding) {
     BatchPrintSources batch;
     batch.table = settings_.table;
     batch.Bv_BatchArea = settings_.zoneAreas;
-    ChoosePdfAndPrint(ps, dialogs_, "Samkorning.pdf", "KD7 Samkörning", [&](Printing& e) {
+    ChoosePdfAndPrint(ps, dialogs_, "Samkorning.pdf", "KD7 " + text_(6105), [&](Printing& e) {
         if (PrintBatch(e, batch, src) > 0) e.Output().newPage();
         PrintResults(e, result_, in, src);
     });

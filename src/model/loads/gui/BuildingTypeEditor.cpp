@@ -35,6 +35,12 @@ const std::vector<std::string>& BuildingTypeEditor::Types() {
     return t;
 }
 
+std::vector<std::string> BuildingTypeEditor::TypeNames(const kd7::Texts& text) {
+    std::vector<std::string> names = Types();
+    for (std::size_t i = 0; i < names.size(); ++i) names[i] = TextOrDefault(text, 11474 + static_cast<int>(i), names[i]);
+    return names;
+}
+
 const std::vector<std::string>& BuildingTypeEditor::Zones() {
     static const std::vector<std::string> z = {"ospecifierad", "1 - Norra delen av sverige",
                                                "2 - Mittersta delen av sverige", "3 - Södra delen av sverige"};
@@ -57,7 +63,9 @@ bool BuildingTypeEditor::Ok(const Form& f) {
     const double whole = n ? std::nearbyint(*n) : 0;
     if (!n || whole < -32768 || whole > 32767) {
         const std::string head = s_.text ? s_.text(n ? 9401 : 9600) : std::string();
-        s_.ui.message(head + " Antal lägenheter: " + f.count, "KD7", MessageIcon::Warning);
+        const std::string label = s_.text ? s_.text(966) : std::string();
+        s_.ui.message(head + " " + (label.empty() ? std::string("Antal lägenheter") : label) + ": " + f.count, "KD7",
+                      MessageIcon::Warning);
         return false;
     }
     InputChange c;

@@ -26,6 +26,10 @@ public:
     BuildingTypeEditor(LoadState& loads, RegulationInput& regulation, Services services);
 
     static const std::vector<std::string>& Types();
+    // The types as the list shows them, in the language of `text` (the
+    // built-in names without one). The window stores the position, never
+    // the shown name, so a project reads the same in every language.
+    static std::vector<std::string> TypeNames(const kd7::Texts& text);
     static const std::vector<std::string>& Zones();
     // The count box belongs to dwellings only.
     static bool CountShown(int type) { return type == 2; }
@@ -40,6 +44,7 @@ public:
     // OK: false (after telling the user) when the count is not a whole
     // number that fits; nothing is then stored.
     bool Ok(const Form& f);
+    const kd7::Texts& text() const { return s_.text; }
 
 private:
     LoadState& loads_;

@@ -39,7 +39,7 @@ Byggnad::Byggnad(LoadState& loads, RegulationInput& regulation, BuildingTypeEdit
     buttons->addWidget(cancel);
     main->addLayout(buttons);
 
-    for (const std::string& t : BuildingTypeEditor::Types()) type_->addItem(QString::fromStdString(t));
+    for (const std::string& t : BuildingTypeEditor::TypeNames(editor_.text())) type_->addItem(QString::fromStdString(t));
     for (const std::string& z : BuildingTypeEditor::Zones()) zone_->addItem(QString::fromStdString(z));
     const BuildingTypeEditor::Form f = editor_.Open();
     type_->setCurrentIndex(f.type);

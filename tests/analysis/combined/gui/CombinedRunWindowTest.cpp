@@ -31,6 +31,8 @@
 #include <QTest>
 
 #include <DesktopFixture.h>
+#include <LanguageWords.h>
+#include <WindowTexts.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -150,12 +152,12 @@ TEST_F(CombinedRunWindow, ZoneButtonsKeptZonesTheTimeCheckAndTheAreaFiller) {
     // The overview: the zones and one line per pair, those without a file selected.
     w->overviewButton()->click();
     ASSERT_TRUE(w->overviewPanel()->isVisibleTo(w));
-    EXPECT_EQ(w->overviewLabel(false, 0)->text(), "Tidszoner, Antal = 2");
-    EXPECT_EQ(w->overviewLabel(false, 1)->text(), "Tidszon 1 Tid = 70 %");
-    EXPECT_EQ(w->overviewLabel(true, 0)->text(), "Areazoner, Antal = 3");
+    EXPECT_EQ(w->overviewLabel(false, 0)->text(), "Time zones, number = 2");
+    EXPECT_EQ(w->overviewLabel(false, 1)->text(), "Time zone 1 Time = 70 %");
+    EXPECT_EQ(w->overviewLabel(true, 0)->text(), "Area zones, number = 3");
     EXPECT_FALSE(w->overviewLabel(true, 4)->isVisibleTo(w));
     ASSERT_EQ(w->overviewFiles()->count(), 6);
-    EXPECT_EQ(w->overviewFiles()->item(0)->text(), " Area=1 Tid=1 *  Ingen fil vald !  *");
+    EXPECT_EQ(w->overviewFiles()->item(0)->text(), " Area zone=1 Time zone=1 *  No file chosen !  *");
     EXPECT_TRUE(w->overviewFiles()->item(0)->isSelected());
     w->findChild<QPushButton*>("Hide")->click();
     EXPECT_FALSE(w->overviewPanel()->isVisibleTo(w));
@@ -293,6 +295,10 @@ TEST_F(CombinedRunWindow, OkRunsTheFilesAndTheResultsWindowShowsTheCombination) 
     EXPECT_NEAR(Shown(r->energies(), 0, 3), heat * 1000 / 1e6, 0.01 * heat / 1000);
     EXPECT_EQ(session->services().settings.ResPer_m2Co, 1);
     Shot(*r, "ResultCoOp.png");
+    // Its texts are English, as the program is (the files' own names aside).
+    for (const std::string& line : test::ForeignTexts(test::WindowTexts(*r, "ResultCoOp"), test::ShownLanguage::English,
+                                                      {"Fastighetsbolaget Zon AB"}))
+        ADD_FAILURE() << line;
 
     // The export read back holds the table's numbers (copy order: total heat is row 7).
     const fs::path book = tmp.path() / "samkorning.xlsx";
@@ -305,7 +311,9 @@ TEST_F(CombinedRunWindow, OkRunsTheFilesAndTheResultsWindowShowsTheCombination) 
     EXPECT_DOUBLE_EQ(std::get<double>(v), Shown(r->energies(), 0, 3));
     r->copyButton()->click();
     const QString clip = QApplication::clipboard()->text();
-    EXPECT_TRUE(clip.startsWith("Samkörning av filer  \t"));
+    EXPECT_TRUE(clip.startsWith("Combined run of files  \t"));
+    EXPECT_EQ(test::ForeignWords(clip.toStdString(), test::ShownLanguage::English), std::vector<std::string>{})
+        << clip.toStdString();
     EXPECT_TRUE(clip.contains("\r\n"));
 
     // The printout per m² into a PDF: the zone files' page, then the results.
@@ -428,7 +436,7 @@ TEST_F(CombinedRunWindow, AMissingFileOrATooSmallTotalStopsTheRunWithItsMessage)
     w->totalArea()->setText("0.4");
     ui.clear();
     w->okButton()->click();
-    EXPECT_TRUE(ui.saidContaining("För liten totalarea (")) << (ui.said().empty() ? "" : ui.said().back().text);
+    EXPECT_TRUE(ui.saidContaining("Too small a total area (")) << (ui.said().empty() ? "" : ui.said().back().text);
 }
 
 // The newer window from the launcher's "Control batch": choosing a pair's
@@ -510,7 +518,7 @@ TEST_F(NewerCombinedRun, ChosenFilesAreCalculatedAndRunCombinesTheKeptResults) {
     char areaText[32];
     std::snprintf(areaText, sizeof areaText, "%g", static_cast<double>(areaA));
     EXPECT_EQ(pair->table().area, areaText);
-    EXPECT_TRUE(pair->windowTitle().contains("Tidszon 1, areazon 1")) << pair->windowTitle().toStdString();
+    EXPECT_TRUE(pair->windowTitle().contains("Time zone 1, area zone 1")) << pair->windowTitle().toStdString();
     Shot(*pair, "Batch_New_pair.png");
 
     ui.clear();
@@ -552,6 +560,133 @@ TEST_F(NewerCombinedRun, RunWithAPairNeverCalculatedIsRefusedNamingIt) {
         << (ui.said().empty() ? "" : ui.said().back().text);
     EXPECT_EQ(main->programWindow("ResultCoOp_New"), nullptr);
 }
+
+
+// Both forms of the combined-run window in the chosen language: the zones,
+// the time check and its corrections, the overview, the zone map, the help
+// buttons and the refusals, in English and in Swedish.
+struct CombinedRunLanguageCase {
+    const char* file;
+    test::ShownLanguage shown;
+};
+
+struct CombinedRunLanguage : test::DesktopOverSession, ::testing::WithParamInterface<CombinedRunLanguageCase> {
+    CombinedRunLanguage() {
+        languageFile = GetParam().file;
+        mainWindowDialogs = true;
+    }
+    std::vector<std::string> found;
+    void check(const std::vector<test::ShownText>& texts) {
+        for (std::string& line : test::ForeignTexts(texts, GetParam().shown)) found.push_back(line);
+    }
+    // Reads the window and everything it said since `from`.
+    void read(Batch& w, const std::string& where, std::size_t from) {
+        check(test::WindowTexts(w, where));
+        check(test::SaidTexts(ui, from, where));
+    }
+    // Two project files of 100 m² and 120 m².
+    fs::path small, large;
+    void saveFiles() {
+        small = tmp.path() / "small.kd7";
+        large = tmp.path() / "large.kd7";
+        session->project().building.Bv_Totalyta = 100;
+        ASSERT_TRUE(session->SaveAsFile(small));
+        session->project().building.Bv_Totalyta = 120;
+        ASSERT_TRUE(session->SaveAsFile(large));
+    }
+    void exercise(Batch& w, const std::string& name) {
+        // One time zone and two area zones: the zone map's labels, one pair
+        // with a file that cannot be read (the newer form tells it), one without.
+        w.timeZones()->setValue(1);
+        w.areaZones()->setValue(2);
+        w.areaKind(0)->click();
+        // (The reader's own reason after the window's words comes from the
+        // calculating session; only the window's words are checked here.)
+        w.chooseFile(1, 1, tmp.path() / "missing.kd7");
+        check(test::WindowTexts(w, name + " map"));
+        for (const auto& m : ui.said())
+            EXPECT_EQ(m.text.rfind((tmp.path() / "missing.kd7").string() + " " + texts->Strings(18703), 0), 0u) << m.text;
+        std::size_t said = ui.said().size();
+        w.chooseFile(1, 1, small);
+        read(w, name + " map with a file", said);
+        // The =100% button with no room left.
+        w.areaValue(1)->setText("70");
+        w.areaValue(2)->setText("150");
+        said = ui.said().size();
+        w.simplef(1)->click();
+        EXPECT_GT(ui.said().size(), said);
+        read(w, name + " =100%", said);
+        // Two time zones: the time check, its corrections and the overview.
+        w.timeZones()->setValue(2);
+        for (int t = 1; t <= 2; ++t) w.timeKind(t)->setCurrentIndex(t - 1);
+        w.timeValue(1)->setText("3");
+        w.timeValue(2)->setText("30");
+        said = ui.said().size();
+        w.timeCheckButton()->click();
+        w.overviewButton()->click();
+        read(w, name + " time check", said);
+        for (int i = 0; i <= 6; ++i)
+            if (QPushButton* help = w.helpButton(i)) help->click();
+        read(w, name + " help", said);
+        // Files of different areas in one area zone, then the refusals.
+        w.chooseFile(2, 1, large);
+        said = ui.said().size();
+        w.timeCheckButton()->click();
+        QPushButton* go = w.runButton()->isVisibleTo(&w) ? w.runButton() : w.okButton();
+        go->click();
+        w.areaKind(2)->click();  // the files' own areas: they differ between the time zones
+        w.chooseFile(1, 2, small);
+        w.chooseFile(2, 2, small);
+        go->click();
+        w.areaKind(0)->click();
+        w.totalArea()->setText("0.1");
+        go->click();
+        EXPECT_GT(ui.said().size(), said);
+        read(w, name + " refusals", said);
+    }
+};
+
+TEST_P(CombinedRunLanguage, BothFormsTheirChecksAndRefusalsSpeakTheChosenLanguageOnly) {
+    saveFiles();
+    QAction* a = main->item("MNUBatch");
+    ASSERT_NE(a, nullptr);
+    a->setEnabled(true);
+    a->trigger();
+    auto* older = qobject_cast<Batch*>(main->programWindow("Batch"));
+    ASSERT_NE(older, nullptr);
+    exercise(*older, "Batch");
+    older->reject();
+    // The newer form, as the developer's launcher opens it.
+    ui.clear();
+    session->services().settings.Reg().SetRegLong(Register::HKEY_CURRENT_USER, Register::ProgramKey, "Developer", 1);
+    MainWindowServices s;
+    s.session = session.get();
+    s.settings = &session->services().settings;
+    s.texts = texts.get();
+    s.dialogs = &ui;
+    s.dataFolder = tmp.path() / "data";
+    main = std::make_unique<MainWindow>(s);
+    main->show();
+    QAction* item = main->item("MNU_TESTNEW");
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    QWidget* launcher = main->programWindow("TestFunctionForm");
+    ASSERT_NE(launcher, nullptr);
+    launcher->findChild<QPushButton*>("Meny_0")->click();
+    QCoreApplication::processEvents();
+    auto* newer = qobject_cast<Batch*>(main->programWindow("Batch_New"));
+    ASSERT_NE(newer, nullptr);
+    exercise(*newer, "Batch_New");
+    for (const std::string& line : found) ADD_FAILURE() << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CombinedRunLanguage,
+                         ::testing::Values(CombinedRunLanguageCase{"english.cod", test::ShownLanguage::English},
+                                           CombinedRunLanguageCase{"svenska.cod", test::ShownLanguage::Swedish}),
+                         [](const auto& info) {
+                             return std::string(info.param.shown == test::ShownLanguage::English ? "English"
+                                                                                                  : "Swedish");
+                         });
 
 }  // namespace
 }  // namespace kd7

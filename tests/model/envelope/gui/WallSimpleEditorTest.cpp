@@ -35,8 +35,9 @@ struct SimpleWall : ::testing::Test {
 TEST_F(SimpleWall, TheWallsOwnEntryMeansItsOwnValues) {
     WallSimplePresenter ed = Open(1);
     EXPECT_EQ(ed.Entries().size(), 5u);
-    EXPECT_EQ(ed.Entries()[0], "Unikt värde");
-    EXPECT_EQ(ed.Entries()[2], "Samma som fasad 2: Västerfasad");
+    // The entries' words are language texts ("T<number>" here), the wall's number and name follow.
+    EXPECT_EQ(ed.Entries()[0], "T17308");
+    EXPECT_EQ(ed.Entries()[2], "T11450" "2: Västerfasad");
     for (auto g : {WallSimplePresenter::Facade, WallSimplePresenter::Window, WallSimplePresenter::Door}) {
         ed.ChooseGroup(g, 1);
         EXPECT_EQ(ed.ListIndex(WallSimplePresenter::ListOf(g)), 0);

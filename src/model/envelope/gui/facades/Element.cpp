@@ -53,6 +53,11 @@ void Element::SetLanguage(const Texts& text) {
     const HeaderText mass[] = {{369, "Lätt"}, {16296, "Medeltung"}, {371, "Tung"}, {16297, "Mycket tung"}};
     for (int i = 0; i < 4 && i < form_->Tyngd_S->count(); ++i)
         form_->Tyngd_S->setItemText(i, Caption(text, mass[i].text, mass[i].builtIn));
+    if (!presenter_.hasElement()) {
+        const std::vector<std::string> facades = presenter_.FacadeEntries(text);
+        for (int i = 0; i < form_->Fasad_Lista->count() && i < static_cast<int>(facades.size()); ++i)
+            form_->Fasad_Lista->item(i)->setText(Q(facades[static_cast<std::size_t>(i)]));
+    }
 }
 
 void Element::build() {

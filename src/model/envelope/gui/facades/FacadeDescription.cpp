@@ -34,25 +34,25 @@ FacadeDescription::FacadeDescription(W_Facades& tree) : copy_(std::make_shared<W
     }
 }
 
-std::string FacadeDescription::ShortTypeName(int kind) {
+std::string FacadeDescription::ShortTypeName(int kind, const Texts& text) {
     // The kinds of the construction records the parts stand for.
     switch (kind) {
-        case 0: return "Tak";
-        case 1: return "Fasad";
-        case 2: return "Grund";
-        case 3: return "Fönster";
-        case 4: return "Port";
-        case 5: return "Mellanbjälklag";
+        case 0: return TextOrDefault(text, 3530, "Tak");
+        case 1: return TextOrDefault(text, 3531, "Fasad");
+        case 2: return TextOrDefault(text, 3532, "Grund");
+        case 3: return TextOrDefault(text, 1166, "Fönster");
+        case 4: return TextOrDefault(text, 11486, "Port");
+        case 5: return TextOrDefault(text, 4040, "Mellanbjälklag");
         default: return {};
     }
 }
 
-std::vector<std::string> FacadeDescription::Entries() const {
+std::vector<std::string> FacadeDescription::Entries(const Texts& text) const {
     std::vector<std::string> l;
     for (int i = 0; i < copy_->ElementNrOf; ++i) {
         const auto e = copy_->Element(i);
-        std::string s = e->Name + " " + ShortTypeName(e->ElemetType);
-        if (e->Enabled == 0) s += " (Används ej!)";
+        std::string s = e->Name + " " + ShortTypeName(e->ElemetType, text);
+        if (e->Enabled == 0) s += " " + TextOrDefault(text, 17479, "(Används ej!)");
         l.push_back(s);
     }
     return l;

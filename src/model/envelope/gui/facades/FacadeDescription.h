@@ -4,6 +4,7 @@
 // size and position, the active part, the moves past a neighbour, new
 // parts, and OK, which puts the copy back into the tree. Nothing reaches
 // the tree before `Commit`.
+#include "base/Texts.h"
 #include "model/envelope/facadetree/W_Facade.h"
 
 #include <functional>
@@ -23,10 +24,11 @@ public:
     W_Facade& facade() { return *copy_; }
     int ActIndex() const { return act_; }
     int Count() const { return copy_->ElementNrOf; }
-    // A part kind's own name (the construction kinds), empty for others.
-    static std::string ShortTypeName(int kind);
+    // A part kind's own name (the construction kinds) in the language of
+    // `text`, empty for others.
+    static std::string ShortTypeName(int kind, const Texts& text = {});
     // "name kind", with " (Används ej!)" for a part not in use.
-    std::vector<std::string> Entries() const;
+    std::vector<std::string> Entries(const Texts& text = {}) const;
 
     void Select(int i);
     std::string Name() const;

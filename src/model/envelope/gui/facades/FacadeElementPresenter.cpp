@@ -46,11 +46,12 @@ FacadeElementPresenter::FacadeElementPresenter(W_Facade& facade, int index, char
     else DrawElement();
 }
 
-std::vector<std::string> FacadeElementPresenter::FacadeEntries() const {
+std::vector<std::string> FacadeElementPresenter::FacadeEntries(const Texts& text) const {
     std::vector<std::string> out;
     if (!tree_) return out;
     const int n = std::clamp<int>(tree_->FacadeNrOf, 0, 256);
-    for (int i = 0; i < n; ++i) out.push_back("Fasad " + std::to_string(i + 1) + tree_->Facade(i)->Name);
+    const std::string facade = TextOrDefault(text, 11488, "Fasad ");
+    for (int i = 0; i < n; ++i) out.push_back(facade + std::to_string(i + 1) + tree_->Facade(i)->Name);
     return out;
 }
 

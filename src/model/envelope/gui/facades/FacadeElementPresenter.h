@@ -6,6 +6,7 @@
 // door bands, and the warning when the openings do not fit or a window value
 // is out of range. OK writes the values back into the element of the
 // facade-element tree; Cancel drops them.
+#include "base/Texts.h"
 #include "model/envelope/facadetree/W_ElementValues.h"
 
 #include <array>
@@ -45,8 +46,8 @@ public:
     // Element `index` of one facade (the facade description's working copy).
     FacadeElementPresenter(W_Facade& facade, int index, char decimalSign = '.');
 
-    // "Fasad n" + name, one entry per facade of the tree.
-    std::vector<std::string> FacadeEntries() const;
+    // "Fasad n" + name, one entry per facade of the tree, in the language of `text`.
+    std::vector<std::string> FacadeEntries(const Texts& text = {}) const;
     // The element names of a facade ("Välj fasaddel").
     std::vector<std::string> ElementEntries(int facade) const;
     // Loads element `index` of `facade` (the values typed so far are dropped).

@@ -126,7 +126,7 @@ void Wall::fillList() {
     QListWidget* l = form_->FasadSelection_List;
     const QSignalBlocker block(l);
     l->clear();
-    for (const std::string& e : presenter_.Entries()) l->addItem(QString::fromStdString(e));
+    for (const std::string& e : presenter_.Entries(text_)) l->addItem(QString::fromStdString(e));
     if (presenter_.ActIndex() < l->count()) l->setCurrentRow(presenter_.ActIndex());
     showPart();
 }

@@ -60,10 +60,11 @@ WallSimplePresenter::WallSimplePresenter(XX_Walls_Class& walls, SolarProtectionT
 std::string WallSimplePresenter::text(int n) const { return s_.text ? s_.text(n) : std::string(); }
 
 std::vector<std::string> WallSimplePresenter::Entries() const {
-    std::vector<std::string> l{"Unikt värde"};
+    const auto say = [this](int n, const char* builtIn) { return TextOrDefault(s_.text, n, builtIn); };
+    std::vector<std::string> l{say(17308, "Unikt värde")};
     // The list holds four walls whatever its count says.
     for (int i = 1; i <= std::min<int>(walls_.NrOfWall(), 4); ++i)
-        l.push_back("Samma som fasad " + std::to_string(i) + ": " + walls_.Wall(i).Name);
+        l.push_back(say(11450, "Samma som fasad ") + std::to_string(i) + ": " + walls_.Wall(i).Name);
     return l;
 }
 

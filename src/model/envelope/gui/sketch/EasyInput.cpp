@@ -96,9 +96,12 @@ std::string EasyInput::say(int n, const char* fallback) const {
     return t.empty() || t.front() == '<' ? fallback : t;
 }
 
+// A type is a folder of the library: the list shows the shipped folders'
+// names in the user's language and keeps the folder's own name with each
+// item, which is what the window works on.
 QString EasyInput::type() const {
     auto* i = form_->I_Type->currentItem();
-    return i ? i->text() : QString();
+    return i ? i->data(Qt::UserRole).toString() : QString();
 }
 
 QString EasyInput::construction() const {
@@ -113,15 +116,24 @@ void EasyInput::setEditMode(bool on) {
 void EasyInput::fillTypes(const QString& preferred) {
     const QSignalBlocker block(form_->I_Type);
     form_->I_Type->clear();
-    for (const std::string& t : library_.Types()) form_->I_Type->addItem(QString::fromStdString(t));
+    const std::pair<const char*, int> shipped[] = {{"Flerbostadshus", 17239}, {"Kontor", 11475}, {"Skola", 11477}};
+    for (const std::string& t : library_.Types()) {
+        std::string shown = t;
+        for (const auto& [folder, n] : shipped)
+            if (t == folder) shown = say(n, folder);
+        auto* item = new QListWidgetItem(QString::fromStdString(shown), form_->I_Type);
+        item->setData(Qt::UserRole, QString::fromStdString(t));
+    }
     const bool none = form_->I_Type->count() == 0;
     form_->NoInfoSh->setVisible(none);
     form_->I_TypeZeroLabel->setVisible(none);
     form_->I_TypeZeroLabel->setText(none ? QString::fromStdString(say(5044, "Det finns inga typbyggnader")) : "");
     for (QPushButton* b : {form_->EditTyp, form_->SubType, form_->NewCon}) b->setEnabled(!none);
     if (!none) {
-        const auto found = form_->I_Type->findItems(preferred, Qt::MatchExactly);
-        form_->I_Type->setCurrentRow(found.isEmpty() ? 0 : form_->I_Type->row(found.front()));
+        int row = 0;
+        for (int r = 0; r < form_->I_Type->count(); ++r)
+            if (form_->I_Type->item(r)->data(Qt::UserRole).toString() == preferred) row = r;
+        form_->I_Type->setCurrentRow(row);
     }
     fillConstructions();
 }
