@@ -218,6 +218,7 @@ std::unique_ptr<ProjectSession> MakeHeadlessSession(HeadlessOptions options) {
     HeatPlantReadOptions ro;
     ro.fileName = plants;
     ro.unattended = true;
+    ro.texts = text;
     const bool havePlants = h->heatPlants.ReadFile(o.dataDir / "HeatPlants" / plants, ui, ro).ok;
     const PrimEnergyData* heatPlants = havePlants ? &h->heatPlants : nullptr;
 
