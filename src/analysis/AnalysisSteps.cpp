@@ -6,6 +6,7 @@
 #include "platform/AtomicFile.h"
 #include "session/CombinedRun.h"
 #include "settings/ProgramSettings.h"
+#include "platform/WordedError.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -21,13 +22,13 @@ int AreaZoneCount(float n) {
 }
 
 ComposedBuilding LoadComposedBuilding(const BatchTable& t, const std::filesystem::path& folder,
-                                      const SessionFactory& sessions) {
+                                      const SessionFactory& sessions, const Texts& texts) {
     ComposedBuilding out;
     const int times = t.Bv_ZonAntalTime;
     const int areas = AreaZoneCount(t.Bv_ZonAntalArea);
     if (times < 1 || times > 7 || areas < 1 || areas > 10) {
-        out.message = "Sammansättningsfilen har " + std::to_string(times) + " tidszoner och " +
-                      std::to_string(areas) + " areazoner; 1–7 och 1–10 kan beräknas.";
+        out.message = TextWith(texts, 11130, "The batch description file has %1 time zones and %2 area zones; 1–7 and 1–10 can be calculated.",
+                               {std::to_string(times), std::to_string(areas)});
         return out;
     }
     const auto& f = t.Bv_BatchFiler;
@@ -49,22 +50,22 @@ ComposedBuilding LoadComposedBuilding(const BatchTable& t, const std::filesystem
                          : def.AreaSort != 0                                  ? def.Area
                                                                               : def.Area * total / 100.0f;
             if (areas > 1 && def.AreaSort == 0 && def.Area != 100 && !(total > 0)) {
-                out.message = "Sammansättningsfilens totala golvarea är 0; areazon " + std::to_string(j) +
-                              " anges i procent av den.";
+                out.message = TextWith(texts, 11131, "The total floor area of the batch description file is 0; area zone %1 is given as a share of it.",
+                                       {std::to_string(j)});
                 return out;
             }
             std::filesystem::path file(f(i, j).Filname);
             if (file.is_relative()) file = folder / file;
             JobSession js = sessions();
             if (f(i, j).Filname.empty() || !js.session || !js.session->OpenFile(file, false)) {
-                out.message = "Zonprojektet (tidszon " + std::to_string(i) + ", areazon " + std::to_string(j) +
-                              ") kan inte läsas: " + f(i, j).Filname;
+                out.message = TextWith(texts, 11132, "The zone project (time zone %1, area zone %2) cannot be read: %3",
+                                       {std::to_string(i), std::to_string(j), f(i, j).Filname});
                 return out;
             }
             c.project = std::make_shared<const KD7module>(js.session->project());
             c.schedules = std::make_shared<const ShemaGrupp>(js.session->services().settings.GS());
             if (!(c.project->building.Bv_Totalyta > 0)) {
-                out.message = "Zonprojektet " + f(i, j).Filname + " har ingen golvarea.";
+                out.message = TextWith(texts, 11133, "The zone project %1 has no floor area.", {f(i, j).Filname});
                 return out;
             }
             area += c.zoneArea > 0 ? c.zoneArea : c.project->building.Bv_Totalyta;
@@ -73,14 +74,15 @@ ComposedBuilding LoadComposedBuilding(const BatchTable& t, const std::filesystem
         if (i == 1) out.Totalyta = total > 0 ? total : area;
     }
     if (!(timeSum > 0)) {
-        out.message = "Sammansättningsfilens tidszoner har ingen andel av tiden.";
+        out.message = TextOrDefault(texts, 11134, "The time zones of the batch description file have no share of the time.");
         return out;
     }
     out.ok = true;
     return out;
 }
 
-ComposedBuilding LoadComposedBuilding(const std::filesystem::path& file, const SessionFactory& sessions) {
+ComposedBuilding LoadComposedBuilding(const std::filesystem::path& file, const SessionFactory& sessions,
+                                      const Texts& texts) {
     ComposedBuilding out;
     BatchTable t;
     try {
@@ -88,14 +90,15 @@ ComposedBuilding LoadComposedBuilding(const std::filesystem::path& file, const S
         const BatchReadResult r =
             ReadBatchDescription(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()), t);
         if (!r.ok) {
-            out.message = "Sammansättningsfilen " + file.string() + " kan inte läsas: " + r.message;
+            out.message = TextWith(texts, 11135, "The batch description file %1 cannot be read: %2", {file.string(), r.message});
             return out;
         }
     } catch (const std::exception& e) {
-        out.message = "Sammansättningsfilen " + file.string() + " kan inte läsas: " + e.what();
+        out.message = TextWith(texts, 11135, "The batch description file %1 cannot be read: %2",
+                               {file.string(), ReasonIn(e, texts)});
         return out;
     }
-    return LoadComposedBuilding(t, file.parent_path(), sessions);
+    return LoadComposedBuilding(t, file.parent_path(), sessions, texts);
 }
 
 ProjectStepCalculator::ProjectStepCalculator(const KD7module& start, const ShemaGrupp& schedules,

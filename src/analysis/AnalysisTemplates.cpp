@@ -1,6 +1,7 @@
 #include "analysis/AnalysisTemplates.h"
 
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "settings/folders/Adress.h"
 #include "settings/ProgramSettings.h"
 
@@ -39,7 +40,7 @@ bool ReadTemplate(TotalAnalysClass& a, const std::filesystem::path& file, Templa
     } catch (const KD7Error& e) {
         ok = false;
         c.ui.busyPointer(false);
-        c.ui.message(Text(c.text, kCannotReadText, "Totalmallen kunde inte läsas: ") + file.string() + "\n" + e.what(),
+        c.ui.message(Text(c.text, kCannotReadText, "Totalmallen kunde inte läsas: ") + file.string() + "\n" + ReasonIn(e, c.text),
                      "KD7", MessageIcon::Warning);
     }
     if (ok) c.ui.busyPointer(false);
@@ -52,7 +53,7 @@ bool WriteTemplate(TotalAnalysClass& a, const std::filesystem::path& file, Templ
         a.Save(file);
     } catch (const KD7Error& e) {
         c.ui.busyPointer(false);
-        c.ui.message(Text(c.text, kCannotSaveText, "Totalmallen kunde inte sparas: ") + file.string() + "\n" + e.what(),
+        c.ui.message(Text(c.text, kCannotSaveText, "Totalmallen kunde inte sparas: ") + file.string() + "\n" + ReasonIn(e, c.text),
                      "KD7", MessageIcon::Warning);
         return false;
     }

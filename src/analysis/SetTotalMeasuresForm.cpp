@@ -2,6 +2,7 @@
 
 #include "analysis/MeasureApply.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "session/ProjectSession.h"
 #include "settings/folders/Adress.h"
 #include "settings/ProgramSettings.h"
@@ -39,7 +40,7 @@ bool SetTotalMeasuresForm::LoadTemplate() {
     } catch (const KD7Error& e) {
         std::string t = context_.text ? context_.text(9224) : std::string();
         if (t.empty() || t.front() == '<') t = "Totalmallen kunde inte läsas: ";
-        context_.ui.message(t + file->string() + "\n" + e.what(), "KD7", MessageIcon::Warning);
+        context_.ui.message(t + file->string() + "\n" + ReasonIn(e, context_.text), "KD7", MessageIcon::Warning);
         return false;
     }
     read.SparaMall_filnamn = file->string();

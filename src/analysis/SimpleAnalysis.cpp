@@ -5,6 +5,7 @@
 #include "model/supply/Primarenergi.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 
 #include <algorithm>
 #include <system_error>
@@ -416,28 +417,28 @@ SimpleListFile ReadSimpleList(const Bytes& file) {
         r.list.Name = ReadCodedString(in);
         const int n = in.i16();
         if (n < 0 || n > TotalAnalyse_Simple_Class::kMaxMeasures)
-            throw FormatError("The analysis holds " + std::to_string(n) + " measures; at most 255 can be read.");
+            throw WordedFormatError(11050, "The analysis holds %1 measures; at most 255 can be read.", {std::to_string(n)});
         r.list.SetMeasures_NrOf(n);
         for (int i = 0; i <= n; ++i) ReadMeasure(in, *r.list.Measures(i));
         in.i32();
         const int k = in.i16();
-        if (k < 0 || k > 999) throw FormatError("The analysis holds " + std::to_string(k) + " project files.");
+        if (k < 0 || k > 999) throw WordedFormatError(11051, "The analysis holds %1 project files.", {std::to_string(k)});
         std::size_t total = 0;
         for (int f = 0; f < k; ++f) {
             in.i16();
             PackedFile p;
             p.name = ReadCodedString(in);
             if (!IsWorkFileName(p.name))
-                throw FormatError("The packed file name \"" + p.name + "\" is not a work file of the analysis.");
+                throw WordedFormatError(11052, "The packed file name \"%1\" is not a work file of the analysis.", {p.name});
             for (const PackedFile& seen : r.files)
-                if (seen.name == p.name) throw FormatError("The packed file \"" + p.name + "\" stands twice.");
+                if (seen.name == p.name) throw WordedFormatError(11053, "The packed file \"%1\" stands twice.", {p.name});
             in.i32();
             in.i32();
             const std::int32_t length = in.i32();
             if (length < 0 || static_cast<std::size_t>(length) + 1 > in.remaining())
-                throw FormatError("The packed file \"" + p.name + "\" is longer than the analysis file.");
+                throw WordedFormatError(11054, "The packed file \"%1\" is longer than the analysis file.", {p.name});
             total += static_cast<std::size_t>(length);
-            if (total > kMaxPackedBytes) throw FormatError("The packed project files are too large.");
+            if (total > kMaxPackedBytes) throw WordedFormatError(11055, "The packed project files are too large.");
             const std::string body = in.bytes(static_cast<std::size_t>(length));
             p.bytes.assign(body.begin(), body.end());
             in.u8();
@@ -448,7 +449,7 @@ SimpleListFile ReadSimpleList(const Bytes& file) {
     } catch (const FormatError&) {
         throw;
     } catch (const KD7Error& e) {
-        throw FormatError(std::string("The analysis file is damaged: ") + e.what());
+        throw WordedFormatError(11056, "The analysis file is damaged: %1", {e.what()});
     }
     return r;
 }

@@ -80,7 +80,7 @@ kd7::Texts PrintedTexts(kd7::ProjectSession& s) {
 std::string ClimateLinkText(const kd7::Texts& tx, std::int32_t siteNr) {
     kd7::Swedish_Roules_Class links;
     const kd7::LinkFileLoad l =
-        kd7::LoadLinkFile(links, kd7::UserDataFolder(), kd7::ProgramDataFolder() / "climate");
+        kd7::LoadLinkFile(links, kd7::UserDataFolder(), kd7::ProgramDataFolder() / "climate", tx);
     std::string t;
     if (!l.message.empty()) t += "  " + T(tx, 12100, "Climate link file: ") + l.message + "\n";
     if (l.state == kd7::LinkFileLoad::State::Missing) return t;
@@ -1152,7 +1152,7 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
             std::filesystem::path kds(a.BatchRunDescriptionFile);
             if (kds.is_relative() && c.composed.empty() && !c.files.empty())
                 kds = std::filesystem::path(c.files.front()).parent_path() / kds;
-            zones = kd7::LoadComposedBuilding(kds, kd7::HeadlessJobSessions(o));
+            zones = kd7::LoadComposedBuilding(kds, kd7::HeadlessJobSessions(o), PrintedTexts(*s));
             if (!zones.ok) {
                 Tell(say.Or(18610, "the composed building cannot be calculated: %1", {zones.message}));
                 return kCalculationFailed;

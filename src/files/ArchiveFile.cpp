@@ -75,7 +75,7 @@ void A1(A& x) {
 void A2(A& x) {
     if (x.f.filling()) return;
     if (x.writing()) x.p.envelope.BuildingArch.Fileing(x.f.out(), kBuildingSectionVersion);
-    else ReadDrawnBuilding(x.p.envelope.BuildingArch, x.f.in(), x.ctx.ui);
+    else ReadDrawnBuilding(x.p.envelope.BuildingArch, x.f.in(), x.ctx.ui, x.ctx.languageText);
 }
 void A3(A& x) {
     if (x.f.filling()) return;

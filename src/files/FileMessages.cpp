@@ -39,8 +39,8 @@ std::string FileFaultText(const FileError& e, const kd7::Texts& languageText) {
     return text;
 }
 
-void ReadDrawnBuilding(KD7ArchFile& arch, BinaryReader& in, UserDialogs& ui) {
-    if (!ReadArchSection(arch, in, kBuildingSectionVersion, ui))
+void ReadDrawnBuilding(KD7ArchFile& arch, BinaryReader& in, UserDialogs& ui, const kd7::Texts& languageText) {
+    if (!ReadArchSection(arch, in, kBuildingSectionVersion, ui, languageText))
         throw WordedFormatError(19112, "The drawn building could not be read");
 }
 

@@ -44,6 +44,6 @@ std::string CannotReadText(const std::string& file, const FileError& e,
 // read throws a WordedFormatError (text 19112) and says nothing itself: its
 // own note is worded in one language only, and the file's reason is told
 // once, by the caller, in the user's.
-void ReadDrawnBuilding(KD7ArchFile& arch, BinaryReader& in, UserDialogs& ui);
+void ReadDrawnBuilding(KD7ArchFile& arch, BinaryReader& in, UserDialogs& ui, const kd7::Texts& languageText = {});
 
 }  // namespace kd7

@@ -537,7 +537,7 @@ void R116(Pass& x) {
     if (x.f.filling()) return;
     if (!Extended(x)) return;
     if (x.writing()) x.p.envelope.BuildingArch.Fileing(x.f.out(), kBuildingSectionVersion);
-    else ReadDrawnBuilding(x.p.envelope.BuildingArch, x.f.in(), x.ctx.ui);
+    else ReadDrawnBuilding(x.p.envelope.BuildingArch, x.f.in(), x.ctx.ui, x.ctx.languageText);
 }
 void R118(Pass& x) {
     if (Extended(x)) x.f.I(x.p.record.ResultBarCount);

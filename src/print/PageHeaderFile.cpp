@@ -3,6 +3,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "settings/ProgramSettings.h"
 
 #include <charconv>
@@ -65,8 +66,8 @@ std::int16_t Number(const std::string& line, int lineNo) {
     const char* last = line.data() + b;
     const auto r = std::from_chars(first, last, v);
     if (a == b || r.ec != std::errc() || r.ptr != last || v < -32768 || v > 32767)
-        throw FormatError("Rad " + std::to_string(lineNo) + " i sidhuvudfilen är inget heltal: " +
-                          Cp1252ToUtf8(line.substr(0, 40)));
+        throw WordedFormatError(11040, "Line %1 of the page-header file is not a whole number: %2",
+                                {std::to_string(lineNo), Cp1252ToUtf8(line.substr(0, 40))});
     return static_cast<std::int16_t>(v);
 }
 
@@ -107,9 +108,9 @@ PageHeaderSetup ReadPageHeaderFileText(std::string_view bytes, bool complete) {
     }
     const int n = static_cast<int>(lines.size());
     if (n != kHeaderFileLines && n != kCompleteHeaderFileLines)
-        throw FormatError("Sidhuvudfilen har " + std::to_string(n) + " rader, inte " +
-                          std::to_string(kHeaderFileLines) + " eller " + std::to_string(kCompleteHeaderFileLines) +
-                          ".");
+        throw WordedFormatError(11041, "The page-header file has %1 lines, not %2 or %3.",
+                                {std::to_string(n), std::to_string(kHeaderFileLines),
+                                 std::to_string(kCompleteHeaderFileLines)});
     PageHeaderSetup h;
     int i = 0;
     auto text = [&] { return Cp1252ToUtf8(lines[i++]); };
@@ -136,13 +137,13 @@ PageHeaderSetup ReadPageHeaderFileText(std::string_view bytes, bool complete) {
 }
 
 void StoreHeader(ProgramSettings& settings, const std::filesystem::path& file, bool complete) {
-    if (file.empty()) throw FileError("Ange ett filnamn för sidhuvudet.");
+    if (file.empty()) throw FileError("Give a file name for the page header.");
     WriteFileAtomic(file, std::string_view(PageHeaderFileText(HeaderSetupOf(settings), complete)));
 }
 
 bool LoadHeader(ProgramSettings& settings, const std::filesystem::path& file, bool complete) {
     const std::string name = file.string();
-    if (name.empty()) throw FileError("Ange ett filnamn för sidhuvudet.");
+    if (name.empty()) throw FileError("Give a file name for the page header.");
     if (name.find_first_of("*?") != std::string::npos) return false;
     // A header file is a few kilobytes; anything larger is not one.
     const Bytes bytes = ReadFileBytes(file, 1 << 20);

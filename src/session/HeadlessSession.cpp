@@ -253,6 +253,7 @@ std::unique_ptr<ProjectSession> MakeHeadlessSession(HeadlessOptions options) {
     HeatPlantReadOptions ro;
     ro.fileName = plants;
     ro.unattended = true;
+    ro.texts = text;
     h->heatPlants = LoadHeatPlants(o.dataDir / "HeatPlants" / plants, ui, ro, o.languageTexts.get());
     const PrimEnergyData* heatPlants = h->heatPlants.get();
 

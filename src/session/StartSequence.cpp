@@ -342,6 +342,7 @@ void StartSequence::readHeatPlantData() {
         HeatPlantReadOptions o;
         o.fileName = found.path.filename().string();
         o.decimalSign = s_.settings.DecimalSign.empty() ? "." : s_.settings.DecimalSign;
+        o.texts = [this](int n) { return text(n); };
         heatPlantRead_ = s_.heatPlants.ReadFile(found.path, s_.ui, o).ok;
         if (heatPlantRead_) return;
     }

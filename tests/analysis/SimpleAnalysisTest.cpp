@@ -10,6 +10,7 @@
 #include <LanguageFiles.h>
 #include <LanguageWords.h>
 #include <TempDir.h>
+#include <WordedFaults.h>
 
 #include <gtest/gtest.h>
 
@@ -231,6 +232,36 @@ TEST(SimpleListFile, UnsafeNamesBadCountsAndCutsAreRefusedAndTheFolderIsUntouche
     const auto files = ReadWorkFiles(work);
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(files[0].bytes, (Bytes{1, 2, 3}));
+}
+
+TEST(SimpleListFile, ADamagedFileIsToldInTheChosenLanguage) {
+    const TotalAnalyse_Simple_Class list = ThreeVariants();
+    Bytes many = WriteSimpleList(list, {});
+    BinaryWriter head;
+    WriteCodedString(head, list.Name);
+    const std::size_t at = 8 + head.size();
+    many[at] = 0x2c, many[at + 1] = 0x01;  // 300
+    const Bytes twice = WriteSimpleList(list, {{"File_3.kd7", {4}}, {"File_3.kd7", {5}}});
+    const Bytes whole = WriteSimpleList(list, {{"File_3.kd7", {4, 5, 6, 7}}});
+    const struct {
+        const char* what;
+        Bytes file;
+        const char* english;
+        const char* swedish;
+    } cases[] = {
+        {"300 measures", many, "holds 300 measures; at most 255", "har 300 åtgärder; högst 255"},
+        {"an unsafe name", WriteSimpleList(list, {{"../x.kd7", {9}}}), "\"../x.kd7\" is not a work file",
+         "\"../x.kd7\" är ingen arbetsfil"},
+        {"a name twice", twice, "\"File_3.kd7\" stands twice", "\"File_3.kd7\" står två gånger"},
+        {"cut inside the packed file", Bytes(whole.begin(), whole.end() - 12), "is longer than the analysis file",
+         "är längre än analysfilen"},
+        {"cut in the last stamp", Bytes(whole.begin(), whole.end() - 2), "Unexpected end of file",
+         "Filen tar slut för tidigt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ExpectRefusedInBothLanguages([&] { ReadSimpleList(c.file); }, c.english, c.swedish);
+    }
 }
 
 TEST(SimpleListFile, ReplacingWorkFilesKeepsOnlyTheAnalysissOwn) {

@@ -8,6 +8,8 @@
 #include "settings/ProgramSettings.h"
 
 #include <TempDir.h>
+#include "WordedFaults.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -139,6 +141,32 @@ TEST_F(HeaderFile, ADamagedFileIsRefusedAndTheHeaderStaysAsItWas) {
     EXPECT_THROW(LoadHeader(*other, "", true), FileError);
     EXPECT_THROW(LoadHeader(*other, tmp.path() / "none.kd7head", true), KD7Error);
     EXPECT_EQ(other->BlanketHeader(0), "Mitt huvud");
+}
+
+TEST_F(HeaderFile, ADamagedFileIsToldInTheChosenLanguage) {
+    Fill();
+    const std::string good = PageHeaderFileText(HeaderSetupOf(*settings), false);
+    std::string word = good;
+    const std::size_t line13 = [&] {
+        std::size_t at = 0;
+        for (int i = 0; i < 12; ++i) at = word.find("\r\n", at) + 2;
+        return at;
+    }();
+    word.replace(line13, word.find("\r\n", line13) - line13, " x1");
+    const test::DamagedText cases[] = {
+        {"cut after line 150", good.substr(0, [&] {
+             std::size_t at = 0;
+             for (int i = 0; i < 150; ++i) at = good.find("\r\n", at) + 2;
+             return at;
+         }()),
+         "has 150 lines, not 191 or 213", "har 150 rader, inte 191 eller 213"},
+        {"a word for a number", word, "Line 13 of the page-header file is not a whole number:",
+         "Rad 13 i sidhuvudfilen är inget heltal:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ExpectRefusedInBothLanguages([&] { ReadPageHeaderFileText(c.text, false); }, c.english, c.swedish);
+    }
 }
 
 }  // namespace

@@ -420,7 +420,7 @@ TEST_F(Kd7calc, AnalysesABuildingComposedOfZoneProjects) {
     auto none = kds("none.kds", 0, 1);
     WriteText(tmp.path() / none.first, WriteBatchDescription(none.second));
     EXPECT_EQ(Run("a.kd7 --auto-analysis --composed none.kds" + m), 3);
-    EXPECT_NE(err().find("tidszoner"), std::string::npos) << err();
+    EXPECT_NE(err().find("0 time zones"), std::string::npos) << err();
     // A batch description that cannot be read is a file that cannot be read.
     EXPECT_EQ(Run("a.kd7 --auto-analysis --composed nofile.kds" + m), 2);
     EXPECT_EQ(Run("a.kd7 --composed week.kds"), 1);

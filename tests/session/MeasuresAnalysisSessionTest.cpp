@@ -232,7 +232,7 @@ TEST(MeasuresAnalysisSession, ADamagedAnalysisSectionIsAReadingErrorAndTheOpenPr
         EXPECT_TRUE(s->project().building == building);
         EXPECT_TRUE(s->project().results == results);
     }
-    EXPECT_NE(ui.lastMessage().find("measures 300"), std::string::npos) << ui.lastMessage();
+    EXPECT_NE(ui.lastMessage().find("a count of 300"), std::string::npos) << ui.lastMessage();
 }
 
 TEST(MeasuresAnalysisSession, ATemplateReadsBackTheSameAfterAnOldOrANewProject) {

@@ -434,7 +434,7 @@ TEST(RegulationCheckSession, Kd7calcTellsADamagedLinkFile) {
     ASSERT_TRUE(WIFEXITED(r) && WEXITSTATUS(r) == 0);
     std::ifstream in(tmp.path() / "out.txt");
     const std::string out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(out.find("  Climate link file: Klimatlänkfilen är skadad"), std::string::npos) << out;
+    EXPECT_NE(out.find("  Climate link file: The climate link file is damaged"), std::string::npos) << out;
     EXPECT_NE(out.find((user / kLinkFileName).string() + " (0 / 3)"), std::string::npos) << out;
     EXPECT_NE(out.find("is not in the link file"), std::string::npos) << out;
     EXPECT_NE(out.find("Regulation check: "), std::string::npos) << out;

@@ -316,7 +316,7 @@ void Fjarrvarmetaxa_man::LoadTariff() {
     if (!file) return;
     pull();
     Taxesystem_man_Class& t = editor_.readWorking();
-    if (!LoadTariffFile(*file, t, dialogs_)) return;
+    if (!LoadTariffFile(*file, t, dialogs_, texts_)) return;
     editor_.DrawForm(t);
     push();
 }
@@ -335,7 +335,7 @@ void Fjarrvarmetaxa_man::SaveTariff(bool askName) {
         if (!chosen) return;
         file = *chosen;
     }
-    if (!SaveTariffFile(file, t, dialogs_)) return;
+    if (!SaveTariffFile(file, t, dialogs_, texts_)) return;
     editor_.FileName = t.Filnamn = file.string();
     save_->setEnabled(true);
 }

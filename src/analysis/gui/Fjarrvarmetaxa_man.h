@@ -64,6 +64,11 @@ public:
     QPushButton* unlimitedButton(int row) const { return rows_.at(static_cast<std::size_t>(row)).unlimited; }
     QAction* favouriteItem(int i) const { return favItems_.at(static_cast<std::size_t>(i)); }
     TariffFavourites& favourites() { return favourites_; }
+    // The language a file that cannot be read or written is told in.
+    void setTexts(kd7::Texts texts) {
+        texts_ = texts;
+        favourites_.setTexts(std::move(texts));
+    }
 
     // Menu commands (also the tests' way in).
     void LoadTariff();
@@ -101,6 +106,7 @@ private:
     PriceAdvanced& price_;
     UserDialogs& dialogs_;
     TariffEditor editor_;
+    kd7::Texts texts_;
     TariffFavourites favourites_;
     std::unique_ptr<Ui::Fjarrvarmetaxa_man> ui_;
     std::array<Row, 13> rows_{};

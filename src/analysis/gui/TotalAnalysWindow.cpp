@@ -767,7 +767,7 @@ void TotalAnalys::startRun() {
 
     ComposedBuilding zones;
     if (composed) {
-        zones = LoadComposedBuilding(toRun.BatchRunDescriptionFile, s_.sessions);
+        zones = LoadComposedBuilding(toRun.BatchRunDescriptionFile, s_.sessions, s_.text);
         if (!zones.ok) {
             ui().message(zones.message, "TotalAnalys", MessageIcon::Warning);
             form_.RunStopped();
@@ -998,6 +998,7 @@ void TotalAnalys::editTariff(int p) {
     price->TaxeSystem = 2;
     price->Taxa_man = tariff;
     auto* w = new Fjarrvarmetaxa_man(*price, ui(), s_.tariffFavourites, this);
+    w->setTexts(s_.text);
     w->setObjectName("Fjarrvarmetaxa");
     w->setProperty("callerTag", "NoCalc");
     w->setAttribute(Qt::WA_DeleteOnClose);

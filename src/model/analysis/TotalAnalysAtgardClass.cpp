@@ -5,6 +5,7 @@
 #include "base/TextFields.h"
 #include "model/envelope/BuildingInput.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 
 #include <algorithm>
 #include <charconv>
@@ -266,7 +267,7 @@ void TotalAnalysÅtgärdClass::fileFields(std::int16_t mode, ValueFile& file, Us
         // text takes at least one byte), so a wrong count cannot make a list
         // larger than the file.
         if (n > 0 && static_cast<std::size_t>(n) > file.reader().remaining())
-            throw FormatError("Measure data count " + std::to_string(n) + " beyond the file");
+            throw WordedFormatError(11083, "The measure's data count %1 goes beyond the file.", {std::to_string(n)});
         data_.assign(static_cast<std::size_t>(std::max<std::int16_t>(n, 0)), std::string());
     }
     for (std::string& d : data_) io(&d);
@@ -277,7 +278,7 @@ void TotalAnalysÅtgärdClass::fileFields(std::int16_t mode, ValueFile& file, Us
     io(&h);
     if (load) {
         if (h > 0 && static_cast<std::size_t>(h) > file.reader().remaining())
-            throw FormatError("Measure help count " + std::to_string(h) + " beyond the file");
+            throw WordedFormatError(11084, "The measure's help count %1 goes beyond the file.", {std::to_string(h)});
         helpAntal_ = std::max<std::int16_t>(h, 0);
         help_.assign(static_cast<std::size_t>(std::max<std::int16_t>(h, 0)) + 1, std::string());
     } else if (help_.size() < static_cast<std::size_t>(std::max<std::int16_t>(h, 0)) + 1) {

@@ -4,6 +4,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 
 #include <stdexcept>
 
@@ -446,10 +447,10 @@ void TotalAnalysClass::fileFields(std::int16_t mode, ValueFile& file, bool subTy
     const bool load = mode == 1;
     // A count read from the file is a loop bound: beyond its table the
     // section is refused.
-    auto bounded = [&](std::int16_t n, int low, int high, const char* what) {
+    auto bounded = [&](std::int16_t n, int low, int high, const char* /*what*/) {
         if (load && (n < low || n > high))
-            throw FormatError(std::string("The measures analysis holds ") + what + " " + std::to_string(n) +
-                              ", beyond " + std::to_string(high));
+            throw WordedFormatError(11085, "The measures analysis holds a count of %1, beyond %2.",
+                                    {std::to_string(n), std::to_string(high)});
     };
     io(&ValKod), io(&Combine), io(&AntalSimulations), io(&ActualSimulations);
     io(&Namn);
@@ -496,8 +497,8 @@ void TotalAnalysClass::fileFields(std::int16_t mode, ValueFile& file, bool subTy
     }
     // Slot N + 1 must exist: 255 measures cannot be filed (nor read back).
     if (n < 0 || n > kMaxMeasures - 1)
-        throw FormatError("The measures analysis holds " + std::to_string(n) + " measures; at most " +
-                          std::to_string(kMaxMeasures - 1) + " can be saved");
+        throw WordedFormatError(11086, "The measures analysis holds %1 measures; at most %2 can be saved.",
+                                {std::to_string(n), std::to_string(kMaxMeasures - 1)});
     for (int i = 0; i <= n + 1; ++i) {
         auto& slot = list_[static_cast<std::size_t>(i)];
         if (load || !slot) {
@@ -601,7 +602,7 @@ void ReadZoneChoices(BinaryReader& in, TotalAnalysClass& a) {
     }
     const std::int16_t n = in.i16();
     if (n < 0 || static_cast<std::size_t>(n) * 6 > in.remaining())
-        throw FormatError("Measure zone count " + std::to_string(n) + " beyond the template");
+        throw WordedFormatError(11087, "The measure zone count %1 goes beyond the template.", {std::to_string(n)});
     for (int k = 0; k < n; ++k) {
         const int measure = in.i16(), row = in.i16(), column = in.i16();
         if (measure < 1 || measure > a.AntalÅtgärder) continue;

@@ -4,6 +4,7 @@
 
 #include "platform/BinaryIO.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "platform/UserDialogs.h"
 
 #include <algorithm>
@@ -26,11 +27,11 @@ struct NumberedIO {
     // A count of the layout: the file holds the count itself, the loop
     // after it runs to the count lowered to `lower`, and a read count is
     // kept lowered. A negative count refuses the file.
-    int count(std::int16_t& v, int lower, const char* what) {
+    int count(std::int16_t& v, int lower, const char* /*what*/) {
         std::int16_t n = v;
         (*this)(&n);
         if (load()) {
-            if (n < 0) throw FormatError(std::string("The numbered analysis holds ") + what + " " + std::to_string(n));
+            if (n < 0) throw WordedFormatError(11080, "The numbered analysis holds a negative count (%1).", {std::to_string(n)});
             v = static_cast<std::int16_t>(std::min<int>(n, lower));
         }
         return std::min<int>(n, lower);
@@ -46,7 +47,7 @@ struct NumberedIO {
         case 5: case 7: r.skip(8); return;           // Double, Date
         case 8: { std::string t; (*this)(&t); return; }  // a coded text
         default:
-            throw FormatError("The numbered analysis holds a value of unknown type " + std::to_string(tag));
+            throw WordedFormatError(11081, "The numbered analysis holds a value of unknown type %1.", {std::to_string(tag)});
         }
     }
 };
@@ -97,7 +98,7 @@ void TotalAnalysClass::LoadNr(ValueFile& file) {
         ScriptedUserDialogs ui;
         Global::AnalysisValueIO(1, file, ValueRef(&stamp), ui);
     }
-    if (!(stamp >= 100000 && stamp <= 300000)) throw FormatError("Unlink in filereading");
+    if (!(stamp >= 100000 && stamp <= 300000)) throw WordedFormatError(11082, "The numbered analysis has no valid version stamp.");
     TotalAnalysClass read(*this);
     read.numberedFields(1, file, 0, static_cast<std::int32_t>(stamp));
     *this = read;

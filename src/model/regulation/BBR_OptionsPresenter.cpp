@@ -4,6 +4,7 @@
 #include "model/regulation/BBR22.h"
 #include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
+#include "platform/WordedError.h"
 
 #include <cmath>
 #include <memory>
@@ -511,19 +512,21 @@ void BBR_OptionsPresenter::showRequirements() {
 std::string BBR_OptionsPresenter::LoadStandard(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
-        return "Det finns inga sparade standardvärden (" + file.string() + ").";
+        return TextWith(numbers_.languageText, 11092, "There are no stored standard values (%1).", {file.string()});
     std::string text;
     try {
         text = Cp1252ToUtf8(ReadFileText(file));
     } catch (const std::exception& e) {
-        return "Standardvärdena kunde inte läsas: " + std::string(e.what());
+        return TextWith(numbers_.languageText, 11093, "The standard values could not be read: %1",
+                        {ReasonIn(e, numbers_.languageText)});
     }
     // Every line the writer makes ends with "</>"; a file that stops inside
     // a line was cut short, and none of it is taken.
     std::string_view rest = text;
     while (!rest.empty() && (rest.back() == '\n' || rest.back() == '\r')) rest.remove_suffix(1);
     if (!rest.empty() && !rest.ends_with("</>"))
-        return "Filen med standardvärden är ofullständig och lästes inte: " + file.string();
+        return TextWith(numbers_.languageText, 11094, "The file of standard values is incomplete and was not read: %1",
+                        {file.string()});
     BBR_Class read = work_;
     read.LoadTextFile(text);
     work_ = std::move(read);
@@ -537,7 +540,8 @@ std::string BBR_OptionsPresenter::SaveStandard(const std::filesystem::path& file
         std::filesystem::create_directories(file.parent_path(), ec);
         work_.SaveStandardFile(file, sign_);
     } catch (const std::exception& e) {
-        return "Standardvärdena kunde inte sparas: " + std::string(e.what());
+        return TextWith(numbers_.languageText, 11095, "The standard values could not be saved: %1",
+                        {ReasonIn(e, numbers_.languageText)});
     }
     return {};
 }

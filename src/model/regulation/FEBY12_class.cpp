@@ -1,6 +1,7 @@
 #include "model/regulation/FEBY12_class.h"
 
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 
 #include <algorithm>
 #include <charconv>
@@ -414,8 +415,8 @@ void FEBY12_class::Save(BinaryWriter& out) const {
 
 void FEBY12_class::load(BinaryReader& in) {
     if (in.remaining() < kSectionBytes)
-        throw FormatError("The FEBY12 section is cut short (" + std::to_string(in.remaining()) + " of " +
-                          std::to_string(kSectionBytes) + " bytes)");
+        throw WordedFormatError(11088, "The FEBY12 section is cut short (%1 of %2 bytes).",
+                                {std::to_string(in.remaining()), std::to_string(kSectionBytes)});
     FEBY12_Nollenergihus_Class z = Nollenergihus;
     FEBY12_PAM_Class p = Passivhus, m = Minienergihus;
     z.load(in), p.load(in), m.load(in);

@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 
 #include <algorithm>
 #include <array>
@@ -126,9 +127,9 @@ std::int32_t ReadCount(BinaryReader& in) {
         case 3: return in.i32();
         case 4: v = in.f32(); break;
         case 5: v = in.f64(); break;
-        default: throw FormatError("Unknown type code " + std::to_string(type) + " of the link file's record count");
+        default: throw WordedFormatError(11089, "The link file's record count has an unknown type code %1.", {std::to_string(type)});
     }
-    if (!std::isfinite(v)) throw FormatError("The link file's record count is no number");
+    if (!std::isfinite(v)) throw WordedFormatError(11090, "The link file's record count is no number.");
     v = std::nearbyint(v);
     return static_cast<std::int32_t>(std::clamp(v, -2147483648.0, 2147483647.0));
 }
@@ -254,7 +255,7 @@ LinkFileLoad LoadLinkFile(Swedish_Roules_Class& table, const std::filesystem::pa
     }
     if (r.file.empty()) {
         table = Swedish_Roules_Class{};
-        r.message = "Kan inte hitta klimat länk fil!";
+        r.message = TextOrDefault(languageText, 11091, "The climate link file cannot be found!");
         return r;
     }
     bool whole = false;
@@ -266,7 +267,7 @@ LinkFileLoad LoadLinkFile(Swedish_Roules_Class& table, const std::filesystem::pa
     } catch (const KD7Error& e) {
         // Unreadable: nothing of it is used.
         table = Swedish_Roules_Class{};
-        why = e.what();
+        why = ReasonIn(e, languageText);
     }
     if (whole) {
         r.state = LinkFileLoad::State::Loaded;

@@ -6,6 +6,7 @@
 #include "model/supply/UnitFiles.h"
 #include "platform/BinaryIO.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 
 #include <array>
 #include <memory>
@@ -63,7 +64,9 @@ void ReadEnergySupplySection(Primärenergi& set, BinaryReader& in, float Version
         maxType = in.i16();
     }
     const std::int16_t unitNr = in.i16();
-    if (unitNr < 0 || unitNr > kUnits) throw FormatError(CountText("heat-supply units", unitNr, kUnits));
+    if (unitNr < 0 || unitNr > kUnits)
+        throw WordedFormatError(11070, "The energy-supply set's section holds %1 heat-supply units; at most %2 are possible.",
+                                {std::to_string(unitNr), std::to_string(kUnits)});
     const std::int16_t advanced = in.i16();
 
     ValueFile file(in);
@@ -89,7 +92,8 @@ void ReadEnergySupplySection(Primärenergi& set, BinaryReader& in, float Version
             zones->UseZone = useZone;
             zones->ZoneNrOf = in.i16();
             if (zones->ZoneNrOf < 0 || zones->ZoneNrOf > kZones)
-                throw FormatError(CountText("heating zones", zones->ZoneNrOf, kZones));
+                throw WordedFormatError(11071, "The energy-supply set's section holds %1 heating zones; at most %2 are possible.",
+                                        {std::to_string(zones->ZoneNrOf), std::to_string(kZones)});
             for (int z = 1; z <= zones->ZoneNrOf; ++z) {
                 zones->Name[static_cast<std::size_t>(z)] = ReadCodedString(in);
                 for (int j = 1; j <= 3; ++j) {
@@ -112,7 +116,7 @@ void ReadEnergySupplySection(Primärenergi& set, BinaryReader& in, float Version
         const std::size_t start = in.position();
         if (in.i32() == kEnergySupplySamePrimStamp) {
             samePrim = in.i16();
-            if (samePrim != 0 && samePrim != 1) throw FormatError("The energy-supply set's shared fuel kind is damaged.");
+            if (samePrim != 0 && samePrim != 1) throw WordedFormatError(11072, "The energy-supply set's shared fuel kind is damaged.");
         } else {
             in.seek(start);
         }

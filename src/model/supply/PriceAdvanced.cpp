@@ -1,6 +1,7 @@
 #include "model/supply/PriceAdvanced.h"
 
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "base/ValueIO.h"
 
 namespace kd7 {
@@ -48,7 +49,7 @@ void PriceAdvanced::load(BinaryReader& in, std::int32_t fileVersion) {
     const std::int16_t kind = in.i16();
     const std::int16_t max1 = in.i16();
     const std::int16_t max2 = in.i16();
-    if (max1 > 99 || max2 > 99) throw FormatError("Price table bounds out of range");
+    if (max1 > 99 || max2 > 99) throw WordedFormatError(11073, "The bounds of the price table are out of range.");
     auto table = Values;
     for (int k = 0; k <= max1; ++k)
         for (int j = 0; j <= max2; ++j) table(k, j) = in.f32();

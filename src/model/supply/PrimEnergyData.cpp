@@ -2,6 +2,7 @@
 
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "platform/Numerics.h"
 #include "platform/TextLines.h"
 #include "platform/UserDialogs.h"
@@ -15,12 +16,9 @@ namespace kd7 {
 namespace {
 
 constexpr const char* kLoadError = "Error when loading data about prim energy";
+constexpr int kLoadErrorText = 11100;
 constexpr int kMaxRows = 32767;
 
-// A reading error on the current line.
-struct ReadingError {
-    std::string why;
-};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -53,7 +51,7 @@ int SplitDataLine(std::string_view line, HeatPlantFields& fields, std::string_vi
             field = std::string(line.substr(i, end - i));
             i = comma == std::string_view::npos ? line.size() : comma + 1;
         }
-        if (index > 50) throw ReadingError{"more than 52 fields"};
+        if (index > 50) throw WordedFormatError(11102, "more than 52 fields");
         fields(index) = std::move(field);
         ++index;
     }
@@ -91,12 +89,14 @@ bool IndexInside(std::int16_t index, const PrimEnergyDataUnitBlock& block, const
                  std::string_view line, int row, UserDialogs& ui) {
     if (block.IndexStart <= index && index <= block.IndexStop && block.Has(index)) return true;
     if (options.unattended) return false;
-    std::string text = "You have wrong index in the file \"" + options.fileName + "\"\r\n on row " +
-                       std::to_string(row) + " ( " + std::string(line) + " )\r\n it is " + std::to_string(index);
-    text += index < block.IndexStart ? " and cant be less then " + std::to_string(block.IndexStart)
-                                     : " and cant be greater then " + std::to_string(block.IndexStop);
-    text += "\r\nThe line is skipped.";
-    ui.message(text, "Error in conversion", MessageIcon::Warning);
+    const Texts& t = options.texts;
+    std::string text = TextWith(t, 11113, "You have wrong index in the file \"%1\"", {options.fileName}) + "\r\n" +
+                       TextWith(t, 11101, " on row %1 ( %2 )", {std::to_string(row), std::string(line)}) + "\r\n" +
+                       TextWith(t, 11121, " it is %1", {std::to_string(index)});
+    text += index < block.IndexStart ? TextWith(t, 11114, " and cannot be less than %1", {std::to_string(block.IndexStart)})
+                                     : TextWith(t, 11115, " and cannot be greater than %1", {std::to_string(block.IndexStop)});
+    text += "\r\n" + TextOrDefault(t, 11116, "The line is skipped.");
+    ui.message(text, TextOrDefault(t, 11117, "Error in conversion"), MessageIcon::Warning);
     return false;
 }
 
@@ -124,7 +124,7 @@ void WholeFields(const PrimEnergyDataUnitBlockUnit& item, std::initializer_list<
         try {
             (void)CInt(heatplant::NumValueOf(item.Sort(static_cast<std::int16_t>(p))));
         } catch (const RangeError&) {
-            throw ReadingError{"field " + std::to_string(p) + " is not a whole number"};
+            throw WordedFormatError(11103, "field %1 is not a whole number", {std::to_string(p)});
         }
     }
 }
@@ -154,10 +154,10 @@ HeatPlantReadResult PrimEnergyData::ReadData(std::string_view bytes, UserDialogs
     int row = 0;
     std::string_view current;
     try {
-        if (text.empty()) throw ReadingError{"empty file"};
+        if (text.empty()) throw WordedFormatError(11104, "empty file");
         const auto lines = SplitLines(std::string_view(text).substr(SkipTitle(text)));
         for (const std::string_view line : lines) {
-            if (row >= kMaxRows) throw ReadingError{"more than 32767 lines"};
+            if (row >= kMaxRows) throw WordedFormatError(11105, "more than 32767 lines");
             ++row;
             current = line;
             if (line.size() >= 2 && line[0] == '*' && line[1] == '*') continue;
@@ -189,7 +189,7 @@ HeatPlantReadResult PrimEnergyData::ReadData(std::string_view bytes, UserDialogs
                 else if (key == s.item) found = &s;
             }
             if (!found) {
-                ui.message("Unknown expr. in Class PrimEnergyData:ReadData Pointer->" + key);
+                ui.message(TextWith(options.texts, 11118, "An unknown entry in the heat-plant data: %1", {key}));
                 continue;
             }
             PrimEnergyDataUnitBlock& block = *found->block;
@@ -208,7 +208,7 @@ HeatPlantReadResult PrimEnergyData::ReadData(std::string_view bytes, UserDialogs
             if (!IndexInside(index, block, options, line, row, ui)) continue;
             PrimEnergyDataUnitBlockUnit& item = block.Unit(index);
             if (found->tableLines) {
-                item.ReadData(fields, ui, sign);
+                item.ReadData(fields, ui, sign, options.texts);
             } else if (key == "FUEL*") {
                 item.ReadDataRaw(fields, 15);
                 WholeFields(item, {3, 4});
@@ -225,10 +225,8 @@ HeatPlantReadResult PrimEnergyData::ReadData(std::string_view bytes, UserDialogs
                 item.Name = fields(1);
             }
         }
-    } catch (const ReadingError& e) {
-        return fail(ui, options, row, current, e.why);
     } catch (const KD7Error& e) {
-        return fail(ui, options, row, current, e.what());
+        return fail(ui, options, row, current, ReasonIn(e, options.texts));
     }
     *this = std::move(next);
     return {true, row, {}};
@@ -236,9 +234,9 @@ HeatPlantReadResult PrimEnergyData::ReadData(std::string_view bytes, UserDialogs
 
 HeatPlantReadResult PrimEnergyData::fail(UserDialogs& ui, const HeatPlantReadOptions& options, int row,
                                          std::string_view line, std::string why) {
-    std::string text = kLoadError;
+    std::string text = TextOrDefault(options.texts, kLoadErrorText, kLoadError);
     if (!options.fileName.empty()) text += "\r\n\"" + options.fileName + "\"";
-    if (row > 0) text += "\r\n on row " + std::to_string(row) + " ( " + std::string(line) + " )";
+    if (row > 0) text += "\r\n" + TextWith(options.texts, 11101, " on row %1 ( %2 )", {std::to_string(row), std::string(line)});
     text += "\r\n" + why;
     ui.message(text, {}, MessageIcon::Critical);
     return {false, row, std::move(why)};
@@ -250,7 +248,7 @@ HeatPlantReadResult PrimEnergyData::ReadFile(const std::filesystem::path& path, 
     std::ifstream in(path, std::ios::binary);
     std::ostringstream all;
     if (in) all << in.rdbuf();
-    if (!in) return fail(ui, options, 0, {}, "The file cannot be read.");
+    if (!in) return fail(ui, options, 0, {}, TextOrDefault(options.texts, 11106, "The file cannot be read."));
     return ReadData(all.str(), ui, options);
 }
 

@@ -5,6 +5,7 @@
 // One read-only library per program, beside the program settings: the
 // heat-supply units take their defaults from it, the regulation check its
 // fuels. It changes only when the file is read again.
+#include "base/Texts.h"
 #include "model/supply/PrimEnergyDataUnitBlock.h"
 
 #include <cstdint>
@@ -22,6 +23,7 @@ struct HeatPlantReadOptions {
     std::string fileName;         // shown in the messages (the heat-plant entry's file name)
     std::string decimalSign = ".";  // the computer's decimal sign (ProgramSettings.DecimalSign)
     bool unattended = false;      // automatic calculation: no index messages
+    Texts texts;                  // the language the messages are said in (none: the built-in English)
 };
 
 // What a reading came to.

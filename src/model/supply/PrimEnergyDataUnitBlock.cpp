@@ -1,6 +1,7 @@
 #include "model/supply/PrimEnergyDataUnitBlock.h"
 
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 
 namespace kd7 {
 
@@ -27,8 +28,8 @@ const PrimEnergyDataUnitBlockUnit& PrimEnergyDataUnitBlock::Unit(std::int16_t i)
 }
 
 void PrimEnergyDataUnitBlock::reset(std::int16_t first, std::int16_t last) {
-    if (last < first) throw FormatError("Last index before first index");
-    if (last - first + 1 > kMaxItems) throw FormatError("Too many items in a section");
+    if (last < first) throw WordedFormatError(11111, "Last index before first index");
+    if (last - first + 1 > kMaxItems) throw WordedFormatError(11112, "Too many items in a section");
     items_.clear();
     items_.resize(static_cast<std::size_t>(last - first + 1));
     for (auto& item : items_) item.emplace();

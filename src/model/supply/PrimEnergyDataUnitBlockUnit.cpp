@@ -1,6 +1,7 @@
 #include "model/supply/PrimEnergyDataUnitBlockUnit.h"
 
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
 #include "base/NumericInput.h"
@@ -23,7 +24,7 @@ double NumValueOf(std::string_view text) {
 double StrictNumber(std::string_view text, std::string_view decimalSign) {
     const std::string_view thousand = decimalSign == "," ? "." : ",";
     const auto v = Global::LocaleNumber(text, decimalSign, thousand);
-    if (!v) throw FormatError("Not a number: \"" + std::string(text) + "\"");
+    if (!v) throw WordedFormatError(11107, "Not a number: \"%1\"", {std::string(text)});
     return *v;
 }
 
@@ -31,7 +32,7 @@ std::int16_t StrictInt16(std::string_view text, std::string_view decimalSign) {
     try {
         return CInt(StrictNumber(text, decimalSign));
     } catch (const RangeError&) {
-        throw FormatError("Number out of range: \"" + std::string(text) + "\"");
+        throw WordedFormatError(11108, "Number out of range: \"%1\"", {std::string(text)});
     }
 }
 
@@ -85,20 +86,20 @@ void PrimEnergyDataUnitBlockUnit::ReadDataRaw(const HeatPlantFields& fields, std
 }
 
 void PrimEnergyDataUnitBlockUnit::ReadData(const HeatPlantFields& fields, UserDialogs& ui,
-                                           std::string_view decimalSign) {
+                                           std::string_view decimalSign, const Texts& texts) {
     const std::int16_t kind = heatplant::StrictInt16(fields(0), decimalSign);
     const std::int16_t first = heatplant::StrictInt16(fields(2), decimalSign);
     const std::int16_t last = heatplant::StrictInt16(fields(3), decimalSign);
     // Positions index the item's tables; outside them the line is damaged.
     auto inside = [](int p) { return p >= HeatPlantPositions::lo && p <= HeatPlantPositions::hi; };
     if (!inside(first) || !inside(last))
-        throw FormatError("Table position out of range");
+        throw WordedFormatError(11109, "Table position out of range");
     if (first < IndexStart) IndexStart = first;
     if (last > IndexStop) IndexStop = last;
     // Field of position p; a value beyond field 50 is a FormatError.
     auto field = [&](int p) -> const std::string& {
         const int f = 4 + (p - first);
-        if (f > 50) throw FormatError("Too many values on a table line");
+        if (f > 50) throw WordedFormatError(11110, "Too many values on a table line");
         return fields(f);
     };
     switch (kind) {
@@ -124,11 +125,13 @@ void PrimEnergyDataUnitBlockUnit::ReadData(const HeatPlantFields& fields, UserDi
         case 9:
             for (int p = first; p <= last; ++p) {
                 if (fields(4) == "Avaktivera") disabled_(p) = 1;
-                else ui.message("Unrecognized command! Following are approved : Visa_ej, Avaktivera, Första_prioritet");
+                else
+                    ui.message(TextOrDefault(texts, 11119,
+                                             "An unknown command: the commands are Visa_ej, Avaktivera and Första_prioritet."));
             }
             break;
         default:
-            ui.message("Error in class PrimEnergyDataCOPRead:ModeCheck=" + std::to_string(kind));
+            ui.message(TextWith(texts, 11120, "An unknown kind of table line: %1", {std::to_string(kind)}));
             break;
     }
 }

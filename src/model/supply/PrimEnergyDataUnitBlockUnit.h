@@ -5,6 +5,7 @@
 // options) with long texts, values, raw texts and the short names that the
 // heat-supply units look their defaults up by.
 #include "base/BoundedArray.h"
+#include "base/Texts.h"
 
 #include <cstdint>
 #include <string>
@@ -90,7 +91,7 @@ public:
     // One table line (kinds 0 to 4 and 9). A position outside 0..50 or a value
     // field beyond field 50 is a FormatError; a number field that holds no
     // number too. Unknown kinds and commands are told to the user.
-    void ReadData(const HeatPlantFields& fields, UserDialogs& ui, std::string_view decimalSign);
+    void ReadData(const HeatPlantFields& fields, UserDialogs& ui, std::string_view decimalSign, const Texts& texts = {});
 
     // The whole state, for the writer and for tests.
     void SetRaw(std::int16_t p, std::string text) { sort_(p) = std::move(text); }

@@ -3,6 +3,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 
 #include <cstdio>
 #include <optional>
@@ -21,13 +22,17 @@ std::string Utf8Text(const std::filesystem::path& file) {
 }
 
 // The tariff of a file, checked whole; nothing when it cannot be read.
-std::optional<Taxesystem_man_Class> ReadTariff(const std::filesystem::path& file, UserDialogs& ui) {
+std::string CannotRead(const std::filesystem::path& file, const std::exception& e, const Texts& texts) {
+    return TextWith(texts, 11026, "The tariff file %1 cannot be read: %2", {file.string(), ReasonIn(e, texts)});
+}
+
+std::optional<Taxesystem_man_Class> ReadTariff(const std::filesystem::path& file, UserDialogs& ui, const Texts& texts) {
     try {
         Taxesystem_man_Class t;
         t.LoadTextFile(Utf8Text(file));
         return t;
     } catch (const KD7Error& e) {
-        ui.message("Taxefilen " + file.string() + " kan inte läsas: " + e.what(), "Taxa", MessageIcon::Warning);
+        ui.message(CannotRead(file, e, texts), TextOrDefault(texts, 11029, "Tariff"), MessageIcon::Warning);
         return std::nullopt;
     }
 }
@@ -39,7 +44,7 @@ bool Exists(const std::filesystem::path& p) {
 
 }  // namespace
 
-bool LoadTariffFile(const std::filesystem::path& file, Taxesystem_man_Class& tariff, UserDialogs& ui) {
+bool LoadTariffFile(const std::filesystem::path& file, Taxesystem_man_Class& tariff, UserDialogs& ui, const Texts& texts) {
     try {
         Taxesystem_man_Class t = tariff;
         t.LoadTextFile(Utf8Text(file));
@@ -47,17 +52,19 @@ bool LoadTariffFile(const std::filesystem::path& file, Taxesystem_man_Class& tar
         tariff = std::move(t);
         return true;
     } catch (const KD7Error& e) {
-        ui.message("Taxefilen " + file.string() + " kan inte läsas: " + e.what(), "Hämta taxa", MessageIcon::Warning);
+        ui.message(CannotRead(file, e, texts), TextOrDefault(texts, 11030, "Load tariff"), MessageIcon::Warning);
         return false;
     }
 }
 
-bool SaveTariffFile(const std::filesystem::path& file, const Taxesystem_man_Class& tariff, UserDialogs& ui) {
+bool SaveTariffFile(const std::filesystem::path& file, const Taxesystem_man_Class& tariff, UserDialogs& ui,
+                    const Texts& texts) {
     try {
         WriteFileAtomic(file, Utf8ToCp1252(tariff.SaveTextFile()));
         return true;
     } catch (const KD7Error& e) {
-        ui.message("Taxefilen " + file.string() + " kan inte skrivas: " + e.what(), "Spara taxa", MessageIcon::Warning);
+        ui.message(TextWith(texts, 11027, "The tariff file %1 cannot be written: %2", {file.string(), ReasonIn(e, texts)}),
+                   TextOrDefault(texts, 11031, "Save tariff"), MessageIcon::Warning);
         return false;
     }
 }
@@ -77,7 +84,7 @@ bool TariffFavourites::DrawFavorits(UserDialogs& ui) {
     std::vector<Found> found;
     for (int i = 1; i <= kMaxFavourites; ++i) {
         if (!Exists(File(i))) continue;
-        const std::optional<Taxesystem_man_Class> t = ReadTariff(File(i), ui);
+        const std::optional<Taxesystem_man_Class> t = ReadTariff(File(i), ui, texts_);
         if (!t) return false;
         found.push_back({i, t->Namn});
     }
@@ -92,7 +99,8 @@ bool TariffFavourites::DrawFavorits(UserDialogs& ui) {
             found[k].number = to;
         }
     } catch (const std::exception& e) {
-        ui.message(std::string("Favoriterna kan inte ordnas: ") + e.what(), "Favoriter", MessageIcon::Warning);
+        ui.message(TextWith(texts_, 11028, "The favourites cannot be put in order: %1", {ReasonIn(e, texts_)}),
+                   TextOrDefault(texts_, 11032, "Favourites"), MessageIcon::Warning);
         return false;
     }
     names_.clear();
@@ -110,7 +118,7 @@ bool TariffFavourites::Favorits_Add(const std::string& name, Taxesystem_man_Clas
     Taxesystem_man_Class named = tariff;
     named.Namn = name;
     const std::filesystem::path file = File(Count() + 1);
-    if (!SaveTariffFile(file, named, ui)) return false;
+    if (!SaveTariffFile(file, named, ui, texts_)) return false;
     tariff.Filnamn = file.string();
     names_.push_back(name);
     DrawFavorits(ui);
@@ -152,11 +160,11 @@ bool TariffFavourites::Favorits_Remove(int n, UserDialogs& ui) {
 
 bool TariffFavourites::Load(int n, Taxesystem_man_Class& tariff, UserDialogs& ui) const {
     if (!Exists(File(n))) {
-        ui.message("Hittar inte filen " + File(n).string() + " som innehåller data!", "Favoriter",
-                   MessageIcon::Warning);
+        ui.message(TextWith(texts_, 11033, "The file %1 that holds the data cannot be found!", {File(n).string()}),
+                   TextOrDefault(texts_, 11032, "Favourites"), MessageIcon::Warning);
         return false;
     }
-    return LoadTariffFile(File(n), tariff, ui);
+    return LoadTariffFile(File(n), tariff, ui, texts_);
 }
 
 }  // namespace kd7

@@ -4,6 +4,7 @@
 // code page; a favourite is a tariff file "Taxa_Fav_NN.ftx" (NN 01..15) in
 // the user's data folder. Every file is written atomically; a file that
 // cannot be read is a message, and what was held stays.
+#include "base/Texts.h"
 #include "model/supply/Taxesystem_man_Class.h"
 #include "platform/UserDialogs.h"
 
@@ -17,14 +18,19 @@ inline constexpr int kMaxFavourites = 15;
 
 // Reads a tariff file into `tariff`; false (after telling the user why) when
 // it cannot be read or is damaged, and the tariff is unchanged.
-bool LoadTariffFile(const std::filesystem::path& file, Taxesystem_man_Class& tariff, UserDialogs& ui);
+// `texts`: the language the user is told in.
+bool LoadTariffFile(const std::filesystem::path& file, Taxesystem_man_Class& tariff, UserDialogs& ui,
+                    const Texts& texts = {});
 // Writes the tariff text; false (after telling the user) when it cannot be written.
-bool SaveTariffFile(const std::filesystem::path& file, const Taxesystem_man_Class& tariff, UserDialogs& ui);
+bool SaveTariffFile(const std::filesystem::path& file, const Taxesystem_man_Class& tariff, UserDialogs& ui,
+                    const Texts& texts = {});
 
 // The favourites in one folder (the program's is UserDataFolder()).
 class TariffFavourites {
 public:
     explicit TariffFavourites(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    // The language the file faults are told in.
+    void setTexts(Texts texts) { texts_ = std::move(texts); }
 
     std::filesystem::path File(int n) const;
     // The favourites' names, numbers 1..count. Reads the folder again and
@@ -50,6 +56,7 @@ public:
 private:
     std::filesystem::path folder_;
     std::vector<std::string> names_;
+    Texts texts_;
 };
 
 }  // namespace kd7

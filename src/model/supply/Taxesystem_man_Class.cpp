@@ -3,6 +3,7 @@
 #include "base/FormatPattern.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
+#include "platform/WordedError.h"
 
 #include <algorithm>
 #include <charconv>
@@ -329,7 +330,7 @@ float FileNumber(const std::string& text, std::string_view tag) {
         if (c == ',') c = '.';
     const double v = Val(t);
     if (!std::isfinite(v) || std::fabs(v) > FLT_MAX)
-        throw FormatError("Tariff file: the value \"" + text + "\" of " + std::string(tag) + " is out of range");
+        throw WordedFormatError(11020, "Tariff file: the value \"%1\" of %2 is out of range", {text, std::string(tag)});
     return static_cast<float>(v);
 }
 
@@ -337,8 +338,8 @@ std::int16_t FileWhole(const std::string& text, std::string_view tag, int lo, in
     const float v = FileNumber(text, tag);
     const double r = std::nearbyint(static_cast<double>(v));
     if (r < lo || r > hi)
-        throw FormatError("Tariff file: " + std::string(tag) + " " + text + " is outside " + std::to_string(lo) +
-                          ".." + std::to_string(hi));
+        throw WordedFormatError(11021, "Tariff file: %1 %2 is outside %3", {std::string(tag), text,
+                                std::to_string(lo) + ".." + std::to_string(hi)});
     return static_cast<std::int16_t>(r);
 }
 
@@ -388,16 +389,19 @@ void Taxesystem_man_Class::LoadTextFile(std::string_view text) {
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
-        const std::string where = "Tariff file, line " + std::to_string(lineNo) + ": ";
         line = RemoveAll(RemoveAll(line, "</>"), "<");
         const std::size_t gt = line.find('>');
-        if (gt == std::string::npos) throw FormatError(where + "no \">\" after the tag");
+        if (gt == std::string::npos)
+            throw WordedFormatError(11022, "Tariff file, line %1: no \">\" after the tag", {std::to_string(lineNo)});
         const std::string tag = line.substr(0, gt);
         const std::vector<std::string> v = Split(std::string_view(line).substr(gt + 1), ';');
         auto need = [&](std::size_t lo, std::size_t hi) {
-            if (v.size() < lo || v.size() > hi)
-                throw FormatError(where + tag + " has " + std::to_string(v.size()) + " values, " +
-                                  (v.size() < lo ? "needs " + std::to_string(lo) : "at most " + std::to_string(hi)));
+            if (v.size() < lo)
+                throw WordedFormatError(11023, "Tariff file, line %1: %2 has %3 values, too few.",
+                                        {std::to_string(lineNo), tag, std::to_string(v.size())});
+            if (v.size() > hi)
+                throw WordedFormatError(11024, "Tariff file, line %1: %2 has %3 values, too many.",
+                                        {std::to_string(lineNo), tag, std::to_string(v.size())});
         };
         auto rows = [&](std::size_t least, auto set) {
             need(least, 12);
@@ -447,7 +451,8 @@ void Taxesystem_man_Class::LoadTextFile(std::string_view text) {
         }
     }
     for (const auto& [j, v] : extras) {
-        if (j > t.ExtraAntal) throw FormatError("Tariff file: extra cost " + std::to_string(j) + " beyond ExtraAntal");
+        if (j > t.ExtraAntal)
+            throw WordedFormatError(11025, "Tariff file: extra cost %1 beyond the number of extra costs", {std::to_string(j)});
         t.extraNamn_(j) = v[1];
         for (int a = 1; a <= 7; ++a) t.extraEnergi_(a, j) = FileNumber(v[a + 1], "Extra");
     }

@@ -1,10 +1,12 @@
 #include "model/supply/UnitFiles.h"
 
 #include "base/TextFields.h"
+#include "base/Texts.h"
 #include "base/ValueIO.h"
 #include "model/supply/PrimEnergyData.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 
 #include <algorithm>
 #include <cctype>
@@ -91,7 +93,7 @@ struct Filer {
 // Counts just read must fit the tables they index before a loop uses them.
 void CheckCounts(const PrimärEnergiUnits& u) {
     const std::string_view bad = u.CountOutOfRange();
-    if (!bad.empty()) throw FormatError("Heat-supply unit: " + std::string(bad) + " out of range");
+    if (!bad.empty()) throw WordedFormatError(11012, "Heat-supply unit: %1 out of range", {std::string(bad)});
 }
 
 // A value under the name of its field.
@@ -510,7 +512,7 @@ struct KeyWriter {
     void operator()(const UnitKey& k, std::string& v) {
         // A line break would end the value and start a line of its own.
         if (v.find_first_of("\r\n") != std::string::npos)
-            throw FormatError("Texten i \"" + k.text() + "\" har en radbrytning och kan inte lagras.");
+            throw WordedFormatError(11008, "The text in \"%1\" has a line break and cannot be stored.", {k.text()});
         line(k.text(), v);
     }
     template <typename Array>
@@ -580,8 +582,23 @@ struct KeyReader {
         const std::string& l = lines[static_cast<std::size_t>(found)];
         return l.size() > key.size() ? l.substr(key.size() + 1) : std::string();
     }
-    [[noreturn]] void refuse(const std::string& key, const std::string& value, const char* what) const {
-        throw FormatError("Rad " + std::to_string(at) + ": \"" + key + " " + value + "\" " + what);
+    // Why a value is refused, each a whole sentence of the language.
+    enum class Why { NotANumber, NotWhole, OutsideShort, Count, NotARecord, NotWholeRecord, MoreThanRecord };
+    [[noreturn]] void refuse(const std::string& key, const std::string& value, Why why, int count = 0) const {
+        static constexpr struct {
+            int text;
+            const char* builtIn;
+        } kWhy[] = {
+            {11000, "Line %1: \"%2\" is not a number."},
+            {11001, "Line %1: \"%2\" is not a whole number."},
+            {11002, "Line %1: \"%2\" lies outside -32768..32767."},
+            {11003, "Line %1: \"%2\" does not have %3 values."},
+            {11004, "Line %1: \"%2\" is not a record."},
+            {11005, "Line %1: \"%2\" is not a whole record."},
+            {11006, "Line %1: \"%2\" has more values than the record."},
+        };
+        const auto& w = kWhy[static_cast<int>(why)];
+        throw WordedFormatError(w.text, w.builtIn, {std::to_string(at), key + " " + value, std::to_string(count)});
     }
     static std::string Normal(std::string t) {
         if (t.find(',') != std::string::npos && t.find('.') == std::string::npos)
@@ -606,23 +623,23 @@ struct KeyReader {
         const std::string t = Normal(token);
         float r = 0;
         const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), r);
-        if (t.empty() || ec != std::errc() || ptr != t.data() + t.size()) refuse(key, token, "är inget tal.");
+        if (t.empty() || ec != std::errc() || ptr != t.data() + t.size()) refuse(key, token, Why::NotANumber);
         v = r;
     }
     void parse(const std::string& key, const std::string& token, std::int16_t& v) const {
         const std::string t = Normal(token);
         long long r = 0;
         auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), r);
-        if (t.empty() || ec == std::errc::invalid_argument) refuse(key, token, "är inget heltal.");
+        if (t.empty() || ec == std::errc::invalid_argument) refuse(key, token, Why::NotWhole);
         if (ptr != t.data() + t.size() || ec != std::errc()) {
             // "7.0" is a whole number too.
             double d = 0;
             const auto [p2, e2] = std::from_chars(t.data(), t.data() + t.size(), d);
-            if (e2 != std::errc() || p2 != t.data() + t.size() || d != std::floor(d)) refuse(key, token, "är inget heltal.");
-            if (d < -32768.0 || d > 32767.0) refuse(key, token, "ligger utanför -32768..32767.");
+            if (e2 != std::errc() || p2 != t.data() + t.size() || d != std::floor(d)) refuse(key, token, Why::NotWhole);
+            if (d < -32768.0 || d > 32767.0) refuse(key, token, Why::OutsideShort);
             r = static_cast<long long>(d);
         }
-        if (r < -32768 || r > 32767) refuse(key, token, "ligger utanför -32768..32767.");
+        if (r < -32768 || r > 32767) refuse(key, token, Why::OutsideShort);
         v = static_cast<std::int16_t>(r);
     }
     template <typename T>
@@ -633,7 +650,7 @@ struct KeyReader {
             v = value;
         } else {
             const auto tokens = Tokens(value);
-            if (tokens.size() != 1) refuse(key, value, "är inget tal.");
+            if (tokens.size() != 1) refuse(key, value, Why::NotANumber);
             parse(key, tokens[0], v);
         }
     }
@@ -647,7 +664,7 @@ struct KeyReader {
         }
         const auto tokens = Tokens(*value);
         if (static_cast<int>(tokens.size()) != std::max(hi - lo + 1, 0))
-            refuse(key, *value, ("har inte " + std::to_string(std::max(hi - lo + 1, 0)) + " värden.").c_str());
+            refuse(key, *value, Why::Count, std::max(hi - lo + 1, 0));
         for (int i = lo; i <= hi; ++i) parse(key, tokens[static_cast<std::size_t>(i - lo)], a(i));
     }
     template <typename Array>
@@ -668,13 +685,13 @@ struct KeyReader {
         const std::optional<std::string> value = find(key);
         if (!value) return;  // the record stays as it was
         const std::string hex = Tokens(*value).empty() ? std::string() : Tokens(*value)[0];
-        if (hex.size() % 2 != 0 || Tokens(*value).size() > 1) refuse(key, *value, "är ingen post.");
+        if (hex.size() % 2 != 0 || Tokens(*value).size() > 1) refuse(key, *value, Why::NotARecord);
         Bytes bytes;
         auto nibble = [&](char c) -> int {
             if (c >= '0' && c <= '9') return c - '0';
             if (c >= 'A' && c <= 'F') return c - 'A' + 10;
             if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-            refuse(key, *value, "är ingen post.");
+            refuse(key, *value, Why::NotARecord);
         };
         for (std::size_t i = 0; i < hex.size(); i += 2)
             bytes.push_back(static_cast<std::uint8_t>(nibble(hex[i]) * 16 + nibble(hex[i + 1])));
@@ -684,9 +701,9 @@ struct KeyReader {
         try {
             copy.FileIt(file, "Read", nr);
         } catch (const KD7Error&) {
-            refuse(key, *value, "är ingen hel post.");
+            refuse(key, *value, Why::NotWholeRecord);
         }
-        if (!in.atEnd()) refuse(key, *value, "har fler värden än posten.");
+        if (!in.atEnd()) refuse(key, *value, Why::MoreThanRecord);
         r = std::move(copy);
     }
     // Every line must be one of the unit's keys (or the list reader's "Id").
@@ -696,7 +713,7 @@ struct KeyReader {
             if (l.find_first_not_of(" \t") == std::string::npos) continue;
             const std::string key = l.substr(0, l.find(' '));
             if (key == "Id" || std::find(known.begin(), known.end(), key) != known.end()) continue;
-            throw FormatError("Rad " + std::to_string(n) + ": \"" + l + "\" är ingen rad i en enhetsfil.");
+            throw WordedFormatError(11007, "Line %1: \"%2\" is no line of a unit file.", {std::to_string(n), l});
         }
     }
 };
@@ -725,18 +742,19 @@ std::string HeatPlantFileText(const PrimärEnergiUnits& unit) {
     w.line("Id", ValueText(u->ID));
     Section(*u, w, kUnitSectionVersion);
     if (w.lines + 1 > kMaxFileLines)
-        throw FormatError("Enheten har för många värden för en enhetsfil (mer än 800 rader).");
+        throw WordedFormatError(11009, "The unit has too many values for a unit file (more than 800 lines).");
     return w.text;
 }
 
-bool ReadHeatPlantFileText(std::string_view text, PrimärEnergiUnits& unit, std::string& message) {
+bool ReadHeatPlantFileText(std::string_view text, PrimärEnergiUnits& unit, std::string& message, const Texts& texts) {
     const std::vector<std::string> lines = SplitLines(text);
     if (lines.size() < 2 || lines[1] != kHeatPlantFileHeader) {
-        message = "Filen är ingen enhetsfil: första raden är inte \"" + std::string(kHeatPlantFileHeader) + "\".";
+        message = TextWith(texts, 11010, "The file is not a unit file: its first line is not \"%1\".",
+                           {std::string(kHeatPlantFileHeader)});
         return false;
     }
     if (static_cast<int>(lines.size()) - 1 > kMaxFileLines) {
-        message = "Filen har mer än 800 rader och är ingen enhetsfil.";
+        message = TextOrDefault(texts, 11011, "The file has more than 800 lines and is not a unit file.");
         return false;
     }
     auto copy = std::make_unique<PrimärEnergiUnits>(unit);
@@ -745,7 +763,7 @@ bool ReadHeatPlantFileText(std::string_view text, PrimärEnergiUnits& unit, std:
         Section(*copy, r, kUnitSectionVersion);
         r.CheckKeys();
     } catch (const FormatError& e) {
-        message = e.what();
+        message = ReasonIn(e, texts);
         return false;
     }
     unit = std::move(*copy);
@@ -753,27 +771,29 @@ bool ReadHeatPlantFileText(std::string_view text, PrimärEnergiUnits& unit, std:
     return true;
 }
 
-bool SaveHeatPlantFile(const PrimärEnergiUnits& unit, const std::filesystem::path& fileName, std::string& message) {
+bool SaveHeatPlantFile(const PrimärEnergiUnits& unit, const std::filesystem::path& fileName, std::string& message,
+                       const Texts& texts) {
     try {
         WriteFileAtomic(fileName, HeatPlantFileText(unit));
     } catch (const KD7Error& e) {
-        message = std::string("No file was saved! ") + e.what();
+        message = TextWith(texts, 11013, "No file was saved! %1", {ReasonIn(e, texts)});
         return false;
     }
     message.clear();
     return true;
 }
 
-bool LoadHeatPlantFile(const std::filesystem::path& fileName, PrimärEnergiUnits& unit, std::string& message) {
+bool LoadHeatPlantFile(const std::filesystem::path& fileName, PrimärEnergiUnits& unit, std::string& message,
+                       const Texts& texts) {
     std::string text;
     try {
         text = ReadFileText(fileName);
     } catch (const KD7Error& e) {
-        message = std::string("No file was loaded! ") + e.what();
+        message = TextWith(texts, 11014, "No file was loaded! %1", {ReasonIn(e, texts)});
         return false;
     }
-    if (!ReadHeatPlantFileText(text, unit, message)) {
-        message = "No file was loaded! " + message;
+    if (!ReadHeatPlantFileText(text, unit, message, texts)) {
+        message = TextWith(texts, 11014, "No file was loaded! %1", {message});
         return false;
     }
     return true;

@@ -11,6 +11,7 @@
 //
 // Writer and reader use the same version gates, so a section always reads
 // back what was written at the same stamp.
+#include "base/Texts.h"
 #include "model/supply/PrimarEnergiUnits.h"
 
 #include <cstdint>
@@ -69,12 +70,16 @@ std::string HeatPlantFileText(const PrimärEnergiUnits& unit);
 // lines, a line that is no key of the file, a value that does not parse as
 // its field's type or lies outside its range, counts that do not fit their
 // tables. A decimal comma reads as a point.
-bool ReadHeatPlantFileText(std::string_view text, PrimärEnergiUnits& unit, std::string& message);
+// `texts` is the language the message is said in (none: the built-in English).
+bool ReadHeatPlantFileText(std::string_view text, PrimärEnergiUnits& unit, std::string& message,
+                           const Texts& texts = {});
 // The file on disk (written through a temporary file; a failed write leaves
 // the old file). False with `message` ("No file was saved!" / "No file was
 // loaded!" and the reason); the unit is then unchanged.
-bool SaveHeatPlantFile(const PrimärEnergiUnits& unit, const std::filesystem::path& fileName, std::string& message);
-bool LoadHeatPlantFile(const std::filesystem::path& fileName, PrimärEnergiUnits& unit, std::string& message);
+bool SaveHeatPlantFile(const PrimärEnergiUnits& unit, const std::filesystem::path& fileName, std::string& message,
+                       const Texts& texts = {});
+bool LoadHeatPlantFile(const std::filesystem::path& fileName, PrimärEnergiUnits& unit, std::string& message,
+                       const Texts& texts = {});
 
 // The stored units of a folder: files "*.kd7heatp" (any case) that begin
 // with the header, by file name, with the name the list reader `LoadName`

@@ -2,6 +2,7 @@
 
 #include "base/FormatPattern.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,11 +76,12 @@ void CalculateMaxPFF_Class::Write(BinaryWriter& out) const {
 
 void CalculateMaxPFF_Class::Read(BinaryReader& in) {
     const std::int16_t version = in.i16();
-    if (version != kSectionVersion) throw FormatError("Break-point set: unknown layout " + std::to_string(version));
+    if (version != kSectionVersion) throw WordedFormatError(11074, "The break-point set has an unknown layout (%1).", {std::to_string(version)});
     CalculateMaxPFF_Class s;
-    auto setting = [&](std::int16_t& field, int count, const char* name) {
+    auto setting = [&](std::int16_t& field, int count, const char* /*name*/) {
         const std::int16_t v = in.i16();
-        if (v < 0 || v >= count) throw FormatError(std::string("Break-point set: ") + name + " " + std::to_string(v));
+        if (v < 0 || v >= count)
+            throw WordedFormatError(11075, "The break-point set holds a setting out of range (%1).", {std::to_string(v)});
         field = v;
     };
     setting(s.Media, kMedia, "medium");
@@ -88,14 +90,14 @@ void CalculateMaxPFF_Class::Read(BinaryReader& in) {
     setting(s.ResultSort, kResultSorts, "result unit");
     setting(s.Mode, 3, "mode");
     const std::int16_t n = in.i16();
-    if (n < 1 || n > kMaxPoints) throw FormatError("Break-point set: " + std::to_string(n) + " points");
+    if (n < 1 || n > kMaxPoints) throw WordedFormatError(11076, "The break-point set holds %1 points.", {std::to_string(n)});
     s.points_.assign(static_cast<std::size_t>(n), CalculatePointMaxPFF_Class{});
     for (CalculatePointMaxPFF_Class& p : s.points_) {
         p.Index = in.i16();
         for (float* v : {&p.OutDoorTemp, &p.Flow, &p.High_temp, &p.High_temp_moister, &p.Low_temp,
                          &p.Low_temp_moister, &p.Defrosting, &p.Effichency, &p.Result}) {
             *v = in.f32();
-            if (!std::isfinite(*v)) throw FormatError("Break-point set: a value that is not a number");
+            if (!std::isfinite(*v)) throw WordedFormatError(11077, "The break-point set holds a value that is not a number.");
         }
         p.Use_HighTemp_moister = in.i16();
         p.Use_LowTemp_moister = in.i16();

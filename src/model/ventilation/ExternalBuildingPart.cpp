@@ -2,6 +2,7 @@
 
 #include "model/ventilation/AirFlowUnits.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "platform/Numerics.h"
 
 #include <array>
@@ -95,7 +96,7 @@ void ExternalBuildingPart::Save(BinaryWriter& out) const {
 
 void ExternalBuildingPart::load(BinaryReader& in) {
     // Whole or nothing: a record cut short must not leave half a part.
-    if (in.remaining() < kRecordBytes) throw FormatError("The adjoining building part's record is cut short");
+    if (in.remaining() < kRecordBytes) throw WordedFormatError(11079, "The adjoining building part's record is cut short.");
     ExternalBuildingPart r = *this;
     for (int s = 0; s <= 6; ++s) {
         r.Area(s) = in.f32();

@@ -2,6 +2,7 @@
 
 #include "model/ventilation/AirFlowUnits.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "base/NumericHelpers.h"
 
 #include <algorithm>
@@ -50,7 +51,7 @@ void UnbalanceFlow_Class::store(BinaryWriter& out, std::int32_t callerValue) con
 }
 
 void UnbalanceFlow_Class::load(BinaryReader& in, std::int32_t&) {
-    if (in.remaining() < kRecordBytes) throw FormatError("The unbalanced-flow record is cut short");
+    if (in.remaining() < kRecordBytes) throw WordedFormatError(11078, "The unbalanced-flow record is cut short.");
     in.skip(8);
     DimFlow = in.f32();
     DimFlowType = in.i16();

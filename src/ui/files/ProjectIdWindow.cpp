@@ -4,7 +4,9 @@
 
 #include "ui/PageHeaderEditor.h"
 
+#include "base/Texts.h"
 #include "platform/UserDialogs.h"
+#include "platform/WordedError.h"
 #include "settings/ProgramSettings.h"
 
 #include <QCheckBox>
@@ -243,10 +245,15 @@ void ProjectIdWindow::store() {
     if (!name.empty() && std::filesystem::exists(name, ec) &&
         !ui_.yes(T(10095) + name + T(10096), T(10097), false))
         return;
+    if (name.empty()) {
+        ui_.message(TextOrDefault(Texts([this](int n) { return T(n); }), 11042, "Give a file name for the page header."), "KD7",
+                    MessageIcon::Warning);
+        return;
+    }
     try {
         StoreProjectIdFile(Form(), settings_, name, complete_->isChecked());
     } catch (const std::exception& e) {
-        ui_.message(e.what(), "KD7", MessageIcon::Warning);
+        ui_.message(ReasonIn(e, Texts([this](int n) { return T(n); })), "KD7", MessageIcon::Warning);
     }
 }
 
@@ -266,7 +273,7 @@ void ProjectIdWindow::load() {
         if (LoadProjectIdFile(f, settings_, name, complete_->isChecked())) fill(f);
     } catch (const std::exception& e) {
         // The header stays as it was; the panel stays open for another name.
-        ui_.message(e.what(), "KD7", MessageIcon::Warning);
+        ui_.message(ReasonIn(e, Texts([this](int n) { return T(n); })), "KD7", MessageIcon::Warning);
         return;
     }
     setKnapps(true);

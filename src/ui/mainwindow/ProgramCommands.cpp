@@ -197,6 +197,7 @@ void ProgramCommands::openOptions() {
                 HeatPlantReadOptions r;
                 r.fileName = file.filename().string();
                 r.decimalSign = s_.settings->DecimalSign.empty() ? "." : s_.settings->DecimalSign;
+                r.texts = [this](int n) { return text(n); };
                 QApplication::setOverrideCursor(Qt::WaitCursor);
                 s_.heatPlants->ReadFile(file, s_.session->services().ui, r);
                 QApplication::restoreOverrideCursor();

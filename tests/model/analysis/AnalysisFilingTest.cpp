@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 
 #include <TempDir.h>
+#include <WordedFaults.h>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -216,19 +217,17 @@ TEST(AnalysisFiling, ACountBeyondItsTableOrACutSectionIsRefusedAndChangesNothing
         std::size_t at;
         std::int16_t value;
         const char* said;
+        const char* swedish;
     };
-    for (const Case& c : {Case{count, 300, "measures 300"}, Case{count, 255, "measures 255"},
-                          Case{count, -1, "measures -1"}, Case{fixCount, 256, "fixed places 256"}}) {
+    for (const Case& c : {Case{count, 300, "a count of 300, beyond 254", "ett antal på 300, utöver 254"},
+                          Case{count, 255, "a count of 255, beyond 254", "ett antal på 255, utöver 254"},
+                          Case{count, -1, "a count of -1, beyond 254", "ett antal på -1, utöver 254"},
+                          Case{fixCount, 256, "a count of 256, beyond 255", "ett antal på 256, utöver 255"}}) {
         SCOPED_TRACE(c.said);
         Bytes bad = b;
         bad[c.at] = static_cast<std::uint8_t>(c.value & 0xFF);
         bad[c.at + 1] = static_cast<std::uint8_t>((c.value >> 8) & 0xFF);
-        try {
-            ReadInto(open, bad);
-            ADD_FAILURE() << "read";
-        } catch (const FormatError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.said), std::string::npos) << e.what();
-        }
+        test::ExpectRefusedInBothLanguages([&] { ReadInto(open, bad); }, c.said, c.swedish);
         EXPECT_TRUE(open == before);
     }
     // Cut at every length (every fifth beyond the first two kilobytes).

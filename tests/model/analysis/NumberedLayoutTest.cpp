@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 
+#include <WordedFaults.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -143,12 +144,8 @@ TEST(NumberedLayout, StampsOutsideTheRangeAreRefusedAndTheEdgesTaken) {
             Read(*into, b);
             EXPECT_EQ(into->AntalÅtgärder, 2);
         } else {
-            try {
-                Read(*into, b);
-                ADD_FAILURE() << "taken";
-            } catch (const FormatError& e) {
-                EXPECT_STREQ(e.what(), "Unlink in filereading");
-            }
+            test::ExpectRefusedInBothLanguages([&] { Read(*into, b); }, "has no valid version stamp",
+                                               "saknar en giltig versionsstämpel");
             EXPECT_TRUE(*into == before);
         }
     }

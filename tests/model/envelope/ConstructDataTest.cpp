@@ -66,7 +66,7 @@ TEST_F(ConstructDataTest, UnknownTagsAreReported) {
     BinaryReader r(w.data());
     ConstructData c;
     c.FileWork(r, ui);
-    EXPECT_TRUE(ui.saidContaining("unknown indata typeColour"));
+    EXPECT_TRUE(ui.saidContaining("does not know: Colour"));
     EXPECT_TRUE(r.atEnd());
 }
 

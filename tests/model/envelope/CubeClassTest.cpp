@@ -122,7 +122,7 @@ TEST_F(CubeClassTest, ARecordCutShortIsReported) {
     BinaryReader r(cut);
     CubeClass back;
     back.FileWork(r, ui);
-    EXPECT_TRUE(ui.saidContaining("CubeFileLoad uncorrect file end NrMaxt=500 Nr="));
+    EXPECT_TRUE(ui.saidContaining("ends before its end mark (") && ui.saidContaining("of at most 500 entries"));
 }
 
 TEST_F(CubeClassTest, TidyingToAGridOrToDecimals) {

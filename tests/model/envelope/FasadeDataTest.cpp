@@ -222,7 +222,7 @@ TEST_F(FasadeDataTest, BadStoredRecords) {
     FasadeData f;
     BinaryReader r(w.data());
     EXPECT_THROW(f.FileWork(r, ui), FormatError);
-    EXPECT_TRUE(ui.saidContaining("unknown indata typeColour"));
+    EXPECT_TRUE(ui.saidContaining("does not know: Colour"));
     EXPECT_EQ(f.ConstructNr(), 1);
 }
 

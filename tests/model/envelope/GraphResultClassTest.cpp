@@ -386,7 +386,7 @@ TEST_F(GraphResultClassTest, StoredRecordRoundTrips) {
     BinaryReader cut(w.data().data(), w.size() - 10);
     GraphResultClass part;
     part.FileWork(cut, ui);
-    EXPECT_TRUE(ui.saidContaining("GraphResultClass uncorrect file end NrMaxt=0 Nr=0"));
+    EXPECT_TRUE(ui.saidContaining("The summary of the drawn building ends before its end mark."));
     EXPECT_FLOAT_EQ(part.WallArea, 282);
     // Cut inside a value: the reader of the section reports it.
     BinaryReader inValue(w.data().data(), w.size() - 12);

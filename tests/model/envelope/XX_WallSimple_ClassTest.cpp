@@ -116,14 +116,14 @@ TEST(XX_WallSimple_ClassTest, UnknownTagIsReportedAndEndsTheSection) {
     XX_WallSimple_Class s;
     s.FileWork(r, "", ui);
     ASSERT_EQ(ui.messages().size(), 1u);
-    EXPECT_EQ(ui.messages()[0], "XX_WallSimple_Class FileLoad unknown indata typeBogus");
+    EXPECT_EQ(ui.messages()[0], "The drawn building holds an entry the program does not know: Bogus");
     EXPECT_FLOAT_EQ(s.WallArea, 3);
 
     ScriptedUserDialogs ui2;
     BinaryReader empty(Bytes{});
     s.FileWork(empty, "", ui2);
     ASSERT_EQ(ui2.messages().size(), 1u);
-    EXPECT_EQ(ui2.messages()[0], "XX_WallSimple_Class FileLoad unknown indata type");
+    EXPECT_EQ(ui2.messages()[0], "The drawn building holds an entry the program does not know: ");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/Errors.h"
 
+#include <WordedFaults.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -435,6 +436,13 @@ TEST(Feby12Section, ACutSectionChangesNothing) {
     BinaryReader in(cut);
     EXPECT_THROW(r.load(in), FormatError);
     EXPECT_TRUE(r.SameCriteria(before));
+    // The user reads why in the chosen language.
+    test::ExpectRefusedInBothLanguages(
+        [&] {
+            BinaryReader again(cut);
+            r.load(again);
+        },
+        "cut short (257 of 258 bytes)", "tar slut för tidigt (257 av 258 byte)");
 }
 
 TEST(Feby12Section, TheNamesSectionIsNoCriteriaSection) {

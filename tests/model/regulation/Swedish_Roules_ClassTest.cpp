@@ -10,6 +10,7 @@
 #include "TempDir.h"
 #include "platform/AtomicFile.h"
 
+#include <WordedFaults.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -280,7 +281,9 @@ TEST(ClimateLinkTable, TheFileIsLookedForPerUserFirstAndAMissingOrDamagedOneIsTo
     // Neither place has one: the table is emptied and the message given.
     LinkFileLoad l = LoadLinkFile(t, user.path(), climate.path());
     EXPECT_EQ(l.state, LinkFileLoad::State::Missing);
-    EXPECT_EQ(l.message, "Kan inte hitta klimat länk fil!");
+    EXPECT_EQ(l.message, "The climate link file cannot be found!");
+    EXPECT_EQ(LoadLinkFile(t, user.path(), climate.path(), test::SwedishTexts()).message,
+              "Kan inte hitta klimatlänkfilen!");
     EXPECT_EQ(t.FileLink_NrOf, 0);
     EXPECT_EQ(t.GetIndex(1), -1);
 

@@ -3,6 +3,7 @@
 // own layouts) read with the zone defaults; damaged sections change nothing;
 // Clear gives a new project's set.
 #include "model/supply/EnergySupplySection.h"
+#include "model/supply/PriceAdvanced.h"
 #include "model/supply/PrimEnergyData.h"
 #include "model/supply/UnitFiles.h"
 #include "base/TextFields.h"
@@ -11,6 +12,7 @@
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 
+#include <WordedFaults.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -227,27 +229,31 @@ TEST(EnergySupplySection, FirstSolarCellUnitGivesItsExportSettingToTheMainSet) {
     EXPECT_EQ(self->Solceller_Export, 1);
 }
 
+// The section with the 16-bit value at `at` replaced.
+Bytes Patched(Bytes b, std::size_t at, std::int16_t v) {
+    b[at] = static_cast<std::uint8_t>(v & 0xff);
+    b[at + 1] = static_cast<std::uint8_t>((v >> 8) & 0xff);
+    return b;
+}
+
+// ZoneNrOf sits after the second stamp and UseZone; found from the end of the three units.
+std::size_t ZoneCountAt(const Bytes& section) {
+    BinaryReader in(section);
+    in.skip(4 + 6);
+    ValueFile f(in);
+    ScriptedUserDialogs ui;
+    for (int i = 0; i < 3; ++i) {
+        PrimärEnergiUnits u;
+        FileIt(u, f, "Read", 201705.0f, 201705, ui);
+    }
+    return in.position() + 4 + 2;
+}
+
 TEST(EnergySupplySection, DamagedSectionsChangeNothing) {
     const auto s = SampleSet();
     const Bytes good = Write(*s, 201705);
-    auto patched = [&](std::size_t at, std::int16_t v) {
-        Bytes b = good;
-        b[at] = static_cast<std::uint8_t>(v & 0xff);
-        b[at + 1] = static_cast<std::uint8_t>((v >> 8) & 0xff);
-        return b;
-    };
-    // ZoneNrOf sits after the second stamp and UseZone; find it from the end of the units.
-    const std::size_t zoneCountAt = [&] {
-        BinaryReader in(good);
-        in.skip(4 + 6);
-        ValueFile f(in);
-        ScriptedUserDialogs ui;
-        for (int i = 0; i < 3; ++i) {
-            PrimärEnergiUnits u;
-            FileIt(u, f, "Read", 201705.0f, 201705, ui);
-        }
-        return in.position() + 4 + 2;
-    }();
+    auto patched = [&](std::size_t at, std::int16_t v) { return Patched(good, at, v); };
+    const std::size_t zoneCountAt = ZoneCountAt(good);
     std::vector<Bytes> damaged = {patched(6, 26), patched(6, -1), patched(zoneCountAt, 26),
                                   patched(zoneCountAt, -3)};
     for (std::size_t cut = 0; cut < good.size(); cut += 53) damaged.emplace_back(good.begin(), good.begin() + cut);
@@ -267,6 +273,43 @@ TEST(EnergySupplySection, DamagedSectionsChangeNothing) {
         EXPECT_EQ(st, 201705);
         EXPECT_TRUE(*target == before);
         EXPECT_EQ(main->Solceller_Export, 0);
+    }
+}
+
+TEST(EnergySupplySection, ADamagedSectionIsToldInTheChosenLanguage) {
+    const auto s = SampleSet();
+    const Bytes good = Write(*s, 201705);
+    auto patched = [&](std::size_t at, std::int16_t v) { return Patched(good, at, v); };
+    const std::size_t zoneCountAt = ZoneCountAt(good);
+    BinaryWriter price;
+    for (std::int16_t v : {2, 100, 0}) price.i16(v);
+    const struct {
+        const char* what;
+        Bytes bytes;
+        bool section;
+        const char* english;
+        const char* swedish;
+    } cases[] = {
+        {"26 units", patched(6, 26), true, "holds 26 heat-supply units", "har 26 värmeproduktionsenheter"},
+        {"26 zones", patched(zoneCountAt, 26), true, "holds 26 heating zones", "har 26 värmezoner"},
+        {"a price table of 101 rows", price.take(), false, "The bounds of the price table are out of range.",
+         "Pristabellens gränser ligger utanför sitt område."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ExpectRefusedInBothLanguages(
+            [&] {
+                BinaryReader in(c.bytes);
+                ScriptedUserDialogs ui;
+                if (c.section) {
+                    auto target = std::make_unique<Primärenergi>();
+                    std::int32_t st = 201705;
+                    ReadEnergySupplySection(*target, in, 201705.0f, st, ui);
+                } else {
+                    PriceAdvanced().load(in, 201705);
+                }
+            },
+            c.english, c.swedish);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "base/ValueIO.h"
 #include "platform/AtomicFile.h"
 #include "platform/UserDialogs.h"
+#include "WordedFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -195,8 +196,48 @@ TEST_F(HeatPlantUnitFile, UntrustedFilesAreRefusedAndChangeNothing) {
     EXPECT_NE(message.find("800"), std::string::npos);
     // The message names the line.
     EXPECT_FALSE(ReadHeatPlantFileText(std::string(kHead) + "Name A\r\nEffekt abc\r\n", *u, message));
-    EXPECT_NE(message.find("Rad 3"), std::string::npos) << message;
+    EXPECT_NE(message.find("Line 3"), std::string::npos) << message;
     EXPECT_EQ(u->Name, "Pelletspanna källare");
+}
+
+TEST_F(HeatPlantUnitFile, ARefusedFileIsToldInTheChosenLanguage) {
+    const test::DamagedText cases[] = {
+        {"no header", "KD7 HEATPLANT\r\nName X\r\n", "is not a unit file", "är ingen enhetsfil"},
+        {"no key of the file", std::string(kHead) + "Effekt abc\r\n", "Line 2: \"Effekt abc\" is no line of a unit file",
+         "Rad 2: \"Effekt abc\" är ingen rad i en enhetsfil"},
+        {"not a number", std::string(kHead) + "Name A\r\nEfficiency abc\r\n", "Line 3: \"Efficiency abc\" is not a number",
+         "Rad 3: \"Efficiency abc\" är inget tal"},
+        {"a fraction", std::string(kHead) + "TypeNr 1.5\r\n", "is not a whole number", "är inget heltal"},
+        {"beyond 16 bits", std::string(kHead) + "TypeNr 40000\r\n", "lies outside -32768..32767",
+         "ligger utanför -32768..32767"},
+        {"too few points", std::string(kHead) + "NrOfSetPointP 3\r\nTempP 1 2\r\n", "does not have 3 values",
+         "har inte 3 värden"},
+        {"a damaged record", std::string(kHead) + "Price 0A0\r\n", "is not a record", "är ingen post"},
+        {"a record cut short", std::string(kHead) + "Fuel 0A\r\n", "is not a whole record", "är ingen hel post"},
+    };
+    const std::vector<std::string> names = {"KD7 HEATPLANT FILE", "KD7 HEATPLANT", "Effekt abc", "Efficiency abc", "TypeNr", "NrOfSetPointP",
+                                            "TempP", "Price", "Fuel"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ExpectSaidInBothLanguages(
+            [&](const Texts& texts) {
+                UnitPtr u = Filled();
+                std::string message;
+                EXPECT_FALSE(ReadHeatPlantFileText(c.text, *u, message, texts));
+                return message;
+            },
+            c.english, c.swedish, names);
+    }
+    // From the disk, the refusal opens with what became of the file.
+    write("bad.kd7heatp", "KD7 HEATPLANT\r\n");
+    test::ExpectSaidInBothLanguages(
+        [&](const Texts& texts) {
+            UnitPtr u = Filled();
+            std::string message;
+            EXPECT_FALSE(LoadHeatPlantFile(dir / "bad.kd7heatp", *u, message, texts));
+            return message;
+        },
+        "No file was loaded! The file is not a unit file", "Ingen fil hämtades! Filen är ingen enhetsfil", names);
 }
 
 TEST_F(HeatPlantUnitFile, AFileThatCannotBeWrittenKeepsTheOldOne) {

@@ -6,8 +6,10 @@
 #include "platform/UserDialogs.h"
 #include "base/ValueIO.h"
 
+#include <WordedFaults.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -28,14 +30,25 @@ std::string Slurp(const std::filesystem::path& p) {
     return s.str();
 }
 
+// The lines of a file, each once: the file's own words, which a message
+// quotes as they stand.
+std::vector<std::string> FileLines(const std::string& body) {
+    std::vector<std::string> lines{"Data Test.KD7HPData"};
+    std::istringstream in(body);
+    for (std::string l; std::getline(in, l);)
+        if (std::find(lines.begin(), lines.end(), l) == lines.end()) lines.push_back(l);
+    return lines;
+}
+
 struct Reading {
     PrimEnergyData data;
     ScriptedUserDialogs ui;
     HeatPlantReadResult result;
-    void read(std::string_view text, std::string sign = ".") {
+    void read(std::string_view text, std::string sign = ".", Texts texts = {}) {
         HeatPlantReadOptions o;
         o.fileName = "Data Test.KD7HPData";
         o.decimalSign = std::move(sign);
+        o.texts = std::move(texts);
         result = data.ReadData(text, ui, o);
     }
 };
@@ -62,7 +75,7 @@ TEST(PrimEnergyDataReader, GrammarCases) {
         {"indented ** is a keyword", "  ** not a comment\n", ".",
          [](const Reading& r) {
              ASSERT_EQ(r.ui.messages().size(), 1u);
-             EXPECT_EQ(r.ui.messages()[0], "Unknown expr. in Class PrimEnergyData:ReadData Pointer->**NOTACOMMENT");
+             EXPECT_EQ(r.ui.messages()[0], "An unknown entry in the heat-plant data: **NOTACOMMENT");
          }},
         {"keyword in small letters with blanks", "fuel -, 1, 1\nfu el*, 1, Olja, O\n", ".",
          [](const Reading& r) {
@@ -133,14 +146,14 @@ TEST(PrimEnergyDataReader, GrammarCases) {
          [](const Reading& r) {
              ASSERT_EQ(r.ui.messages().size(), 3u);
              EXPECT_EQ(r.ui.messages()[0],
-                       "Unrecognized command! Following are approved : Visa_ej, Avaktivera, Första_prioritet");
+                       "An unknown command: the commands are Visa_ej, Avaktivera and Första_prioritet.");
              EXPECT_EQ(r.data.COPs.Unit(1).Disabled(3), 0);
              EXPECT_EQ(r.data.COPs.Unit(1).IndexStart, 3);  // widened all the same
          }},
         {"unknown table kind", "COPS-, 1, 1\nCOPS*, 5, 1, 0, 2, q\n", ".",
          [](const Reading& r) {
              ASSERT_EQ(r.ui.messages().size(), 1u);
-             EXPECT_EQ(r.ui.messages()[0], "Error in class PrimEnergyDataCOPRead:ModeCheck=5");
+             EXPECT_EQ(r.ui.messages()[0], "An unknown kind of table line: 5");
              EXPECT_EQ(r.data.COPs.Unit(1).IndexStop, 2);
          }},
         {"index above the section: told, skipped, reading goes on",
@@ -148,7 +161,7 @@ TEST(PrimEnergyDataReader, GrammarCases) {
          [](const Reading& r) {
              EXPECT_TRUE(r.result.ok);
              ASSERT_EQ(r.ui.said().size(), 1u);
-             EXPECT_NE(r.ui.said()[0].text.find("cant be greater then 2"), std::string::npos);
+             EXPECT_NE(r.ui.said()[0].text.find("cannot be greater than 2"), std::string::npos);
              EXPECT_EQ(r.ui.said()[0].text.find("end the program"), std::string::npos);
              EXPECT_EQ(r.data.Sorts.Unit(1).Name, "UNSET UnitBlockUnit NAME");
              EXPECT_EQ(r.data.Sorts.Unit(2).Name, "Y");
@@ -279,6 +292,15 @@ TEST(PrimEnergyDataReader, DamagedFilesChangeNothing) {
         if (c.row > 0) {
             EXPECT_NE(r.ui.messages()[0].find("on row " + std::to_string(c.row)), std::string::npos);
         }
+        // The same message in the chosen language, the file's own words left out.
+        test::ExpectSaidInBothLanguages(
+            [&](const Texts& texts) {
+                Reading again;
+                again.read(c.body, ".", texts);
+                return again.ui.messages().empty() ? std::string() : again.ui.messages()[0];
+            },
+            "Error when loading data about prim energy", "Fel när data om primärenergi lästes in",
+            FileLines(c.body));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "model/supply/TariffFiles.h"
 
 #include "platform/AtomicFile.h"
+#include "WordedFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +115,7 @@ TEST_F(TariffFavouritesTest, ADamagedFavouriteIsAMessageAndTheListStays) {
     Taxesystem_man_Class t;
     ui.clear();
     EXPECT_FALSE(fav.Load(9, t, ui));
-    EXPECT_TRUE(ui.saidContaining("Hittar inte filen "));
+    EXPECT_TRUE(ui.saidContaining("cannot be found"));
     EXPECT_EQ(t, Taxesystem_man_Class{});
 }
 
@@ -134,6 +135,34 @@ TEST_F(TariffFavouritesTest, TariffFileRoundTripAndAFailedReadKeepsTheTariff) {
     WriteFileAtomic(file, std::string_view("<ExtraAntal>300</>\r\n"));
     EXPECT_FALSE(LoadTariffFile(file, b, ui));
     EXPECT_EQ(b, before);
+}
+
+TEST_F(TariffFavouritesTest, ADamagedTariffFileIsToldInTheChosenLanguage) {
+    const test::DamagedText cases[] = {
+        {"no end of the tag", "<Namn>A</>\r\nutan tagg\r\n", "line 2: no \">\" after the tag",
+         "rad 2: inget \">\" efter taggen"},
+        {"a value beyond a float", "<Namn>A</>\r\n<Framledningstemp>1e99</>\r\n", "is out of range",
+         "ligger utanför sitt område"},
+        {"too many values", "<Framledningstemp>1;2;3;4;5;6;7;8;9;10;11;12;13;14</>\r\n", "has 14 values, too many",
+         "har 14 värden, för många"},
+    };
+    const std::vector<std::string> names = {"Framledningstemp", "Namn"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path file = folder / "taxa.ftx";
+        WriteFileAtomic(file, std::string_view(c.text));
+        test::ExpectSaidInBothLanguages(
+            [&](const Texts& texts) {
+                ui.clear();
+                Taxesystem_man_Class t;
+                EXPECT_FALSE(LoadTariffFile(file, t, ui, texts));
+                EXPECT_EQ(t, Taxesystem_man_Class{});
+                std::string said;
+                for (const auto& s : ui.said()) said += s.text + "\n" + s.title + "\n";
+                return said;
+            },
+            c.english, c.swedish, names);
+    }
 }
 
 }  // namespace

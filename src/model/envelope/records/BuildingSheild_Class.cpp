@@ -1,6 +1,7 @@
 #include "model/envelope/records/BuildingSheild_Class.h"
 
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -262,9 +263,9 @@ void BuildingSheild_Class::load(BinaryReader& r) {
     BuildingSheild_Class read;
     read.BaseOfBuilding.load(r);
     const std::int16_t n = r.i16();
-    if (n < 0) throw FormatError("BuildingSheild_Class wall count");
+    if (n < 0) throw WordedFormatError(11068, "The record of the building's walls is damaged.");
     if (r.remaining() < (static_cast<std::size_t>(n) + 1) * XX_WallPart_Class::kRecordBytes)
-        throw FormatError("BuildingSheild_Class wall parts");
+        throw WordedFormatError(11068, "The record of the building's walls is damaged.");
     read.walls_.assign(static_cast<std::size_t>(n), XX_WallPart_Class());
     read.nrOfWall_ = n;
     for (auto& part : read.walls_) part.load(r);

@@ -9,6 +9,7 @@
 #include "model/envelope/sketch/LeakageData.h"
 #include "model/envelope/sketch/SketchHelpers.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
 
@@ -456,7 +457,7 @@ void FasadeData::FileWork(BinaryReader& r, UserDialogs& ui) {
             const int first = r.i16();
             const int last = r.i16();
             // Parts are numbered from 1 and a record holds at most 255.
-            if (first < 1 || last < first || last > kMaxParts) throw FormatError("FasadeData parts " + std::to_string(first) + ".." + std::to_string(last));
+            if (first < 1 || last < first || last > kMaxParts) throw WordedFormatError(11066, "The table \"%1\" of the drawn building has indexes outside its bounds.", {tag});
             if (static_cast<int>(parts_.size()) < last) parts_.resize(static_cast<std::size_t>(last));
             parts_.resize(static_cast<std::size_t>(last));
             for (int j = first; j <= last; ++j) {
@@ -466,7 +467,7 @@ void FasadeData::FileWork(BinaryReader& r, UserDialogs& ui) {
                 p.value = r.f32();
             }
         } else {
-            unknown.report("unknown indata type" + tag);
+            unknown.report(tag);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "model/envelope/records/XX_WallPart_Class.h"
 
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 
 namespace kd7 {
 
@@ -46,7 +47,7 @@ void XX_WallPart_Class::Save(BinaryWriter& w) const {
 }
 
 void XX_WallPart_Class::load(BinaryReader& r) {
-    if (r.remaining() < kRecordBytes) throw FormatError("XX_WallPart_Class record");
+    if (r.remaining() < kRecordBytes) throw WordedFormatError(11069, "A record of a wall part is cut short.");
     for (float* v : {&Area, &Uval, &UA, &indoortemp, &OutDoorTemp, &Heating_DTemp, &UVal_In, &UA_In, &SolarArea,
                      &SolarShade, &WallArea, &WallHeavy, &WallUval, &WindowArea, &WindowProp, &WindowSolarfactor,
                      &WindowUval, &WindowShade, &WindowShadeRev})

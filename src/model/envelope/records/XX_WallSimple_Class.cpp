@@ -2,6 +2,7 @@
 
 #include "base/TextFields.h"
 #include "platform/Errors.h"
+#include "model/envelope/sketch/SketchHelpers.h"
 #include "platform/UserDialogs.h"
 #include "base/NumberFormats.h"
 
@@ -142,7 +143,7 @@ std::string XX_WallSimple_Class::FileWork(BinaryReader& r, std::string name, Use
                 known = true;
             }
         if (!known) {
-            ui.message("XX_WallSimple_Class FileLoad unknown indata type" + tag);
+            sketch::Tell(ui, 11061, "The drawn building holds an entry the program does not know: %1", {tag});
             break;
         }
         if (r.atEnd()) break;

@@ -2,6 +2,7 @@
 
 #include "model/envelope/sketch/SketchHelpers.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "platform/Numerics.h"
 
 #include <deque>
@@ -99,7 +100,8 @@ void KeptArchRecord::FileWork(BinaryReader& r, UserDialogs&) {
     const Bytes& pattern = tagBytes.data();
     std::deque<std::uint8_t> window;
     for (;;) {
-        if (r.atEnd()) throw FormatError(kind_ == Kind::FasadeData ? "FDEnd" : "GPCverEnd");
+        if (r.atEnd()) throw WordedFormatError(11067, "A record of the drawn building has no end mark (%1).",
+                                             {kind_ == Kind::FasadeData ? "FDEnd" : "GPCverEnd"});
         window.push_back(r.u8());
         if (window.size() > pattern.size()) window.pop_front();
         if (window.size() == pattern.size() && std::equal(window.begin(), window.end(), pattern.begin())) break;

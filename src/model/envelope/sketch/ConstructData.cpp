@@ -137,7 +137,7 @@ void ConstructData::FileWork(BinaryReader& r, UserDialogs& ui) {
         else if (tag == "Thickness") Thickness = r.f32();
         else if (tag == "MenuType") MenuType = r.i16();
         else if (tag == "Area") Area = r.f32();
-        else unknown.report("unknown indata type" + tag);
+        else unknown.report(tag);
     }
 }
 

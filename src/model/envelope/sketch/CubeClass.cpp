@@ -6,6 +6,7 @@
 #include "model/envelope/sketch/SketchTables.h"
 #include "platform/DrawingSurface.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
 #include "settings/EqualObjects.h"
@@ -193,8 +194,8 @@ void CubeClass::FileWork(BinaryReader& r, UserDialogs& ui) {
     int count = 0;
     for (;;) {
         if (r.atEnd() || count > guard) {
-            ui.message("CubeFileLoad uncorrect file end NrMaxt=" + NrText(guard) + " Nr=" + NrText(count), {},
-                       MessageIcon::None);
+            sketch::Tell(ui, 11060, "The body %1 of the drawn building ends before its end mark (%2 of at most %3 entries).",
+                         {nr, NrText(count), NrText(guard)});
             return;
         }
         const std::string tag = ReadTagString(r);
@@ -217,10 +218,10 @@ void CubeClass::FileWork(BinaryReader& r, UserDialogs& ui) {
         else if (tag == "Multi-Steps,FasadDataRef") {
             const int lo = r.i16();
             const int hi = r.i16();
-            if (lo < 0 || hi > 5) throw FormatError("FasadDataRef index out of range");
+            if (lo < 0 || hi > 5) throw WordedFormatError(11066, "The table \"%1\" of the drawn building has indexes outside its bounds.", {tag});
             for (int i = lo; i <= hi; ++i) fasadDataRef_[static_cast<std::size_t>(i)] = r.i16();
         } else {
-            unknown.report("CubeFileLoad unknown indata type" + tag);
+            unknown.report(tag);
         }
     }
 }

@@ -3,7 +3,9 @@
 #include "base/TextFields.h"
 #include "model/envelope/records/FasadeData.h"
 #include "platform/Errors.h"
+#include "model/envelope/sketch/SketchHelpers.h"
 #include "platform/UserDialogs.h"
+#include "platform/WordedError.h"
 #include "base/NumberFormats.h"
 #include "model/envelope/BuildingInput.h"
 
@@ -422,7 +424,7 @@ void GraphResultClass::FileWork(BinaryReader& r, UserDialogs& ui) {
         const std::size_t at = r.position();
         if (r.zeroTerminated().size() < 4) {
             if (r.atEnd()) {
-                ui.message("GraphResultClass uncorrect file end NrMaxt=0 Nr=0");
+                sketch::Tell(ui, 11062, "The summary of the drawn building ends before its end mark.");
                 return;
             }
             continue;
@@ -455,7 +457,7 @@ void GraphResultClass::FileWork(BinaryReader& r, UserDialogs& ui) {
         } else if (tag == "Multi-Steps,RevideratData") {
             const int first = r.i16();
             const int last = r.i16();
-            if (first < 0 || last > 200 || last < first - 1) throw FormatError("GraphResultClass RevideratData");
+            if (first < 0 || last > 200 || last < first - 1) throw WordedFormatError(11063, "The summary of the drawn building holds a damaged table of revisions.");
             for (int k = first; k <= last; ++k) revideratData_[static_cast<std::size_t>(k)] = r.i16();
         } else {
             bool known = false;
@@ -470,7 +472,7 @@ void GraphResultClass::FileWork(BinaryReader& r, UserDialogs& ui) {
                 }
         }
         if (r.atEnd()) {
-            ui.message("GraphResultClass uncorrect file end NrMaxt=0 Nr=0");
+            sketch::Tell(ui, 11062, "The summary of the drawn building ends before its end mark.");
             return;
         }
     }

@@ -5,6 +5,7 @@
 #include "platform/Encoding.h"
 #include "platform/ErrorReport.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
 
@@ -444,18 +445,20 @@ void KD7ArchFile::ReadSection(BinaryReader& r, UserDialogs& dialogs) {
     const int limit = guard + 100;
     int tags = 0;
     for (;;) {
-        if (r.atEnd()) throw FormatError("EndKD7ArchFile saknas");
-        if (++tags > limit) throw FormatError("EndKD7ArchFile saknas");
+        if (r.atEnd()) throw WordedFormatError(11064, "The drawn building has no end mark.");
+        if (++tags > limit) throw WordedFormatError(11064, "The drawn building has no end mark.");
         const std::string tag = ReadTagString(r);
         auto count = [&](int max) {
             const int n = r.i16();
-            if (n < 0 || n > max) throw FormatError(tag + " " + std::to_string(n));
+            if (n < 0 || n > max)
+                throw WordedFormatError(11065, "The drawn building holds %1 entries of \"%2\", more than it can hold.",
+                                        {std::to_string(n), tag});
             return static_cast<std::int16_t>(n);
         };
         if (tag == "Multi-Steps,Description") {
             const int lo = r.i16();
             const int hi = r.i16();
-            if (lo < 0 || hi > 11) throw FormatError(tag);
+            if (lo < 0 || hi > 11) throw WordedFormatError(11066, "The table \"%1\" of the drawn building has indexes outside its bounds.", {tag});
             for (int i = lo; i <= hi; ++i) description_[static_cast<std::size_t>(i)] = ReadTagString(r);
         } else if (tag == "CubeList") {
             CubeNr = count(kMaxCubes);
@@ -505,7 +508,7 @@ void KD7ArchFile::ReadSection(BinaryReader& r, UserDialogs& dialogs) {
         else if (tag == "Multi-Steps,CombiData") {
             const int first = r.i16();
             const int last = r.i16();
-            if (first < 1 || last > 999 || last < first - 1) throw FormatError(tag);
+            if (first < 1 || last > 999 || last < first - 1) throw WordedFormatError(11066, "The table \"%1\" of the drawn building has indexes outside its bounds.", {tag});
             CombiNr = static_cast<std::int16_t>(last);
             for (int i = first; i <= last; ++i) combiData_[static_cast<std::size_t>(i)] = r.i16();
         } else if (tag == "EndKD7ArchFile") {

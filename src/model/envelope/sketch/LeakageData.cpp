@@ -63,7 +63,7 @@ void LeakageData::FileWork(BinaryReader& r, UserDialogs& ui) {
         if (tag == "Name") Name = ReadTagString(r);
         else if (tag == "Data1") Data1 = r.f32();
         else if (tag == "Data2") Data2 = r.f32();
-        else unknown.report("LeakageFileLoad unknown indata type" + tag);
+        else unknown.report(tag);
     }
 }
 

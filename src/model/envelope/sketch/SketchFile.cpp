@@ -2,6 +2,7 @@
 
 #include "model/envelope/records/FasadeData.h"
 #include "model/envelope/sketch/KD7ArchFile.h"
+#include "model/envelope/sketch/SketchHelpers.h"
 #include "platform/AtomicFile.h"
 #include "platform/UserDialogs.h"
 
@@ -19,28 +20,29 @@ void WriteSketchFile(const std::filesystem::path& file, KD7ArchFile& arch) {
     WriteFileAtomic(file, SketchFileBytes(arch));
 }
 
-bool ReadArchSection(KD7ArchFile& arch, BinaryReader& r, float version, UserDialogs& ui) {
-    ScriptedUserDialogs kept;
+bool ReadArchSection(KD7ArchFile& arch, BinaryReader& r, float version, UserDialogs& ui, const Texts& texts) {
+    sketch::SectionNotices kept;
     if (arch.Fileing(r, version, kept) != KD7ArchFile::FileOk) return false;
-    for (const ScriptedUserDialogs::Said& s : kept.said()) {
-        if (s.kind == "message") ui.message(s.text, s.title, MessageIcon::None);
-        else if (s.kind == "log") ui.logError(s.title, s.text);
+    for (const sketch::WordedNotice& n : kept.notices()) {
+        const std::string said = n.text == 0 ? n.builtIn : TextWith(texts, n.text, n.builtIn, {n.values[0], n.values[1], n.values[2]});
+        ui.message(said, {}, MessageIcon::None);
     }
+    for (const auto& [where, what] : kept.logs()) ui.logError(where, what);
     return true;
 }
 
-bool ReadSketchFile(const Bytes& data, KD7ArchFile& arch, UserDialogs& ui) {
+bool ReadSketchFile(const Bytes& data, KD7ArchFile& arch, UserDialogs& ui, const Texts& texts) {
     // A copy keeps the building's record maker and limits; the building
     // itself is replaced only by a whole section.
     KD7ArchFile read(arch);
     BinaryReader r(data);
-    if (!ReadArchSection(read, r, kSketchFileVersion, ui)) return false;
+    if (!ReadArchSection(read, r, kSketchFileVersion, ui, texts)) return false;
     arch = read;
     BindFasadeData(arch, ui);
     return true;
 }
 
-bool LoadSketchFile(const std::filesystem::path& file, KD7ArchFile& arch, UserDialogs& ui) {
+bool LoadSketchFile(const std::filesystem::path& file, KD7ArchFile& arch, UserDialogs& ui, const Texts& texts) {
     Bytes data;
     try {
         // A sketch is a few kilobytes; anything far larger is not one.
@@ -48,7 +50,7 @@ bool LoadSketchFile(const std::filesystem::path& file, KD7ArchFile& arch, UserDi
     } catch (const std::exception&) {
         return false;
     }
-    return ReadSketchFile(data, arch, ui);
+    return ReadSketchFile(data, arch, ui, texts);
 }
 
 }  // namespace kd7

@@ -2,6 +2,7 @@
 // The building sketch file (".kd7_graph"): one drawn-building section from
 // its first byte, nothing before or after. Written atomically; read into a
 // copy that replaces the building only after a reading that succeeded.
+#include "base/Texts.h"
 #include "platform/BinaryIO.h"
 
 #include <filesystem>
@@ -20,13 +21,13 @@ void WriteSketchFile(const std::filesystem::path& file, KD7ArchFile& arch);
 // True when the bytes held a whole section; then `arch` is the building
 // read. Otherwise `arch` is unchanged and nothing was said: the caller tells
 // the user, in the user's language.
-bool ReadSketchFile(const Bytes& data, KD7ArchFile& arch, UserDialogs& ui);
+bool ReadSketchFile(const Bytes& data, KD7ArchFile& arch, UserDialogs& ui, const Texts& texts = {});
 // A drawn-building section of `r` into `arch`, as `KD7ArchFile::Fileing`
 // reads it, with its notices said on `ui` only once the section was read
-// whole: its own note of a failure is worded in one language only. True
-// when the section was read.
-bool ReadArchSection(KD7ArchFile& arch, BinaryReader& r, float version, UserDialogs& ui);
+// whole, in the language of `texts`. True when the section was read.
+bool ReadArchSection(KD7ArchFile& arch, BinaryReader& r, float version, UserDialogs& ui, const Texts& texts = {});
 // The same from a file; false (with `arch` unchanged) when it cannot be read.
-bool LoadSketchFile(const std::filesystem::path& file, KD7ArchFile& arch, UserDialogs& ui);
+bool LoadSketchFile(const std::filesystem::path& file, KD7ArchFile& arch, UserDialogs& ui,
+                    const Texts& texts = {});
 
 }  // namespace kd7

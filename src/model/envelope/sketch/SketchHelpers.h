@@ -7,8 +7,14 @@
 #include "base/Trigmetric.h"
 #include "platform/UserDialogs.h"
 
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace kd7::sketch {
 
@@ -34,13 +40,59 @@ std::string ReadTagString(BinaryReader& r);
 // A damaged section reads out of step, and from the fault on every byte
 // string looks like an unknown tag: the user is told of the first one of a
 // section, not of each (a guard of 32767 would mean as many message boxes).
+// A notice of the section reader, kept with its text number so that the
+// caller says it in the user's language once the section is read whole.
+struct WordedNotice {
+    int text = 0;  // 0: a plain message, said as it stands
+    std::string builtIn;
+    std::array<std::string, 3> values;
+};
+
+// The dialogs a section is read with: nothing is shown while reading; the
+// notices wait for the caller. No one is asked anything: each question takes
+// its default.
+class SectionNotices final : public UserDialogs {
+public:
+    void tell(WordedNotice n) { notices_.push_back(std::move(n)); }
+    const std::vector<WordedNotice>& notices() const { return notices_; }
+    const std::vector<std::pair<std::string, std::string>>& logs() const { return logs_; }
+
+    std::optional<int> choose(std::string_view, std::string_view, const std::vector<std::string>&,
+                              int defaultIndex) override {
+        return defaultIndex;
+    }
+    std::optional<std::string> inputText(std::string_view, std::string_view, std::string_view text) override {
+        return std::string(text);
+    }
+    std::unique_ptr<Progress> progress(std::string_view) override;
+    std::optional<std::filesystem::path> chooseFile(const FileChoice&) override { return std::nullopt; }
+
+private:
+    void writeErrorLog(std::string_view where, std::string_view what) override {
+        logs_.emplace_back(std::string(where), std::string(what));
+    }
+    void showMessage(std::string_view text, std::string_view, MessageIcon) override {
+        notices_.push_back({0, std::string(text), {}});
+    }
+    int askUser(std::string_view, std::string_view, Buttons, int defaultAnswer, MessageIcon) override {
+        return defaultAnswer;
+    }
+    std::vector<WordedNotice> notices_;
+    std::vector<std::pair<std::string, std::string>> logs_;
+};
+
+// A reading notice: kept worded where the section is read through
+// SectionNotices, said in the built-in words anywhere else.
+void Tell(UserDialogs& ui, int text, const char* builtIn, std::array<std::string, 3> values = {});
+
 class UnknownTagNotice {
 public:
     explicit UnknownTagNotice(UserDialogs& ui) : ui_(ui) {}
-    void report(const std::string& text) {
+    // `tag`: the entry met.
+    void report(const std::string& tag) {
         if (told_) return;
         told_ = true;
-        ui_.message(text, {}, MessageIcon::None);
+        Tell(ui_, 11061, "The drawn building holds an entry the program does not know: %1", {tag});
     }
 
 private:

@@ -634,12 +634,12 @@ void HeatProductionSystem::ListStoredUnits(const std::filesystem::path& folder) 
     }
 }
 
-bool HeatProductionSystem::SaveSource(const std::filesystem::path& file, std::string& message) {
-    return SaveHeatPlantFile(unit(CurrentUnit < 1 ? 1 : CurrentUnit), file, message);
+bool HeatProductionSystem::SaveSource(const std::filesystem::path& file, std::string& message, const Texts& texts) {
+    return SaveHeatPlantFile(unit(CurrentUnit < 1 ? 1 : CurrentUnit), file, message, texts);
 }
 
-bool HeatProductionSystem::LoadSource(const std::filesystem::path& file, std::string& message) {
-    if (!LoadHeatPlantFile(file, unit(CurrentUnit < 1 ? 1 : CurrentUnit), message)) return false;
+bool HeatProductionSystem::LoadSource(const std::filesystem::path& file, std::string& message, const Texts& texts) {
+    if (!LoadHeatPlantFile(file, unit(CurrentUnit < 1 ? 1 : CurrentUnit), message, texts)) return false;
     const int n = WorkSet.NrOfUnits;
     SystemOption(n <= 1 ? 0 : n == 2 ? 1 : 2);
     return true;
@@ -665,7 +665,7 @@ void HeatProductionSystem::ChangeSource(int n) {
     CurrentUnit = std::clamp(n, 1, std::max<int>(1, std::min<int>(WorkSet.NrOfUnits, kMaxSources)));
 }
 
-std::optional<UnitPanel> HeatProductionSystem::ChangeOk(int index, std::string& message) {
+std::optional<UnitPanel> HeatProductionSystem::ChangeOk(int index, std::string& message, const Texts& texts) {
     message.clear();
     if (index == 0) {
         UnitPanel p = OpenSystem(CurrentUnit < 1 ? 1 : CurrentUnit);
@@ -673,7 +673,7 @@ std::optional<UnitPanel> HeatProductionSystem::ChangeOk(int index, std::string& 
         return p;
     }
     if (index < 1 || index > static_cast<int>(storedFiles_.size())) return std::nullopt;
-    LoadSource(storedFiles_[static_cast<std::size_t>(index - 1)], message);
+    LoadSource(storedFiles_[static_cast<std::size_t>(index - 1)], message, texts);
     return std::nullopt;
 }
 

@@ -25,6 +25,7 @@
 // Indices: circuits 1 radiators, 2 ventilation, 3 hot water (0 all three);
 // periods 1 day, 2 night, 0 whole day; energy kinds 2 produced, 3 consumed
 // fuel; unit 0 of the energies is the set as a whole.
+#include "base/Texts.h"
 #include "model/supply/Primarenergi.h"
 
 #include <array>
@@ -209,17 +210,18 @@ public:
     void ListStoredUnits(const std::filesystem::path& folder);
     const std::vector<std::string>& BaseEnergyProd() const { return baseEnergyProd_; }
     // `SavePrimSource`: the source as the working set holds it.
-    bool SaveSource(const std::filesystem::path& file, std::string& message);
+    // `texts`: the language `message` is said in.
+    bool SaveSource(const std::filesystem::path& file, std::string& message, const Texts& texts = {});
     // `LoadPrimSource`: the file's unit becomes the source and the
     // configuration is applied again (a trial). A refused file changes nothing.
-    bool LoadSource(const std::filesystem::path& file, std::string& message);
+    bool LoadSource(const std::filesystem::path& file, std::string& message, const Texts& texts = {});
     // `Change`: the source the stored-unit frame works on.
     void ChangeSource(int n);
     // `ChangeOk` with list entry `index`: 0 ("Nytt") gives the advanced panel
     // of the source; a stored unit is loaded into it as by `LoadSource`.
     // Nothing selected (-1) or a refused file: no panel, and `message` says
     // why when there is a reason.
-    std::optional<UnitPanel> ChangeOk(int index, std::string& message);
+    std::optional<UnitPanel> ChangeOk(int index, std::string& message, const Texts& texts = {});
     // `TestEC` / `TestPC`: the efficiency or the power (kW) of the panel's
     // source at the typed outdoor temperature (for a solar power kind the
     // radiation, W/m²) from its limit curves; a message when the temperature

@@ -491,8 +491,8 @@ void SystemWindow::saveSource() {
     // The list finds unit files by their extension.
     if (!f.isEmpty() && !f.toLower().endsWith(".kd7heatp")) f += ".KD7HeatP";
     std::string message;
-    if (f.isEmpty()) message = "No file was saved!";
-    else if (editor_->SaveSource(S(f), message)) message = "Enheten lagrad i " + S(f);
+    if (f.isEmpty()) message = TextOrDefault(texts_, 11017, "No file was saved!");
+    else if (editor_->SaveSource(S(f), message, texts_)) message = TextWith(texts_, 11015, "The unit was stored in %1", {S(f)});
     fileMessage_->setText(Q(message));
     if (!unitFolder_.isEmpty()) editor_->ListStoredUnits(S(unitFolder_));
 }
@@ -500,8 +500,8 @@ void SystemWindow::saveSource() {
 void SystemWindow::loadSource() {
     const QString f = chooseFile(false);
     std::string message;
-    if (f.isEmpty()) message = "No file was loaded!";
-    else if (editor_->LoadSource(S(f), message)) message = "Enheten hämtad från " + S(f);
+    if (f.isEmpty()) message = TextOrDefault(texts_, 11018, "No file was loaded!");
+    else if (editor_->LoadSource(S(f), message, texts_)) message = TextWith(texts_, 11016, "The unit was loaded from %1", {S(f)});
     fileMessage_->setText(Q(message));
     refresh();
 }
@@ -545,7 +545,7 @@ void SystemWindow::showChangeFrameFor(int n) {
 void SystemWindow::changeOk() {
     if (!changeFrame_) return;
     std::string message;
-    const std::optional<UnitPanel> p = editor_->ChangeOk(baseEnergyProd_->currentRow(), message);
+    const std::optional<UnitPanel> p = editor_->ChangeOk(baseEnergyProd_->currentRow(), message, texts_);
     fileMessage_->setText(Q(message));
     changeFrame_->accept();
     if (p) showPanel(*p);

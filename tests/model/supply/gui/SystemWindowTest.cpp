@@ -480,11 +480,12 @@ TEST_F(SystemWindowFixture, AStoredUnitIsFetchedTestedSavedAndReachesTheProject)
     const std::string before = HeatPlantFileText(*w->editor().WorkSet.Unit(1));
     chosen = QString::fromStdString((units / "trasig.txt").string());
     Child<QPushButton>(*w, "LoadPrimSource")->click();
-    EXPECT_TRUE(Child<QLabel>(*w, "FileMessage")->text().startsWith("No file was loaded!"));
+    // Told in the window's language (Swedish here).
+    EXPECT_TRUE(Child<QLabel>(*w, "FileMessage")->text().startsWith("Ingen fil hämtades!"));
     EXPECT_TRUE(Child<QLabel>(*w, "FileMessage")->text().contains("Effekt abc"));
     chosen.clear();
     Child<QPushButton>(*w, "SavePrimSource")->click();
-    EXPECT_EQ(Child<QLabel>(*w, "FileMessage")->text(), "No file was saved!");
+    EXPECT_EQ(Child<QLabel>(*w, "FileMessage")->text(), "Ingen fil sparades!");
     EXPECT_EQ(HeatPlantFileText(*w->editor().WorkSet.Unit(1)), before);
     ASSERT_TRUE(TrialsDone(*w));
 

@@ -579,7 +579,7 @@ bool SketchPresenter::OpenSketchFile() {
     const auto file = s_.ui.chooseFile(c);
     if (!file) return false;
     s_.ui.busyPointer(true);
-    const bool read = LoadSketchFile(*file, arch_, s_.ui);
+    const bool read = LoadSketchFile(*file, arch_, s_.ui, s_.text);
     s_.ui.busyPointer(false);
     if (!read) {
         s_.ui.message((s_.text ? s_.text(8851) : std::string()) + " " + file->filename().string(), "KD7",
