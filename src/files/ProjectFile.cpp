@@ -1,6 +1,7 @@
 #include "files/ProjectFile.h"
 
 #include "files/FileMessages.h"
+#include "model/supply/HeatUnitPatternSection.h"
 #include "files/NewProject.h"
 #include "files/ProjectFilePass.h"
 #include "climate/sites/OwnClimate.h"
@@ -1448,7 +1449,7 @@ void ReadSectionQuietly(const std::string& body, Read&& read) {
     }
 }
 
-void ReadLateSections(BinaryReader& in, KD7module& p, ProjectFileHeader& head) {
+void ReadLateSections(BinaryReader& in, KD7module& p, ProjectFileHeader& head, ProjectFileContext& ctx) {
     while (in.remaining() >= 4) {
         const std::size_t at = in.position();
         if (in.f32() != kLateSectionStamp) {
@@ -1621,6 +1622,11 @@ void ReadLateSections(BinaryReader& in, KD7module& p, ProjectFileHeader& head) {
                     to.Pl_DistributionAbsolute = rec.Pl_DistributionAbsolute;
                 }
             });
+        } else if (name == kLateHeatUnitPatterns) {
+            // A pattern that does not read is told; the rest of the file stands.
+            const HeatUnitPatternNotes notes = ReadHeatUnitPatterns(body, p.supply.EnergySupply, ctx.ui, ctx.languageText);
+            if (!ctx.quiet) TellHeatUnitPatternNotes(notes, ctx.ui, ctx.languageText,
+                                                    TextOrDefault(ctx.languageText, 1446, "Open project"));
         } else if (name == kLateBenHotWater) {
             // Read into a copy: a short section changes nothing.
             BinaryReader r(body);
@@ -2307,7 +2313,8 @@ ProjectFileHeader ReadBody(const Bytes& file, KD7module& project, ProjectFileCon
         r.Pl_DistributionDayParts = fresh.Pl_DistributionDayParts;
         r.Pl_DistributionAbsolute = fresh.Pl_DistributionAbsolute;
     }
-    ReadLateSections(in, project, head);
+    ForgetHeatUnitPatterns(project.supply.EnergySupply);
+    ReadLateSections(in, project, head, ctx);
     return head;
 }
 
@@ -2380,6 +2387,9 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     WriteFieldSection(out, kLateHotWaterYear, HotWaterYearSection, project.loads.Bl_HotWaterRealYear);
     WriteFieldSection(out, kLateSupplyTempControl, SupplyTempControlSection, project.ventilation.Bl_SupplyTempControl);
     WriteFieldSection(out, kLateComplexWalls, ComplexWallsSection, project.envelope.SimpleWalls);
+    BinaryWriter patterns;
+    WriteHeatUnitPatterns(patterns, project.supply.EnergySupply);
+    WriteLateSection(out, kLateHeatUnitPatterns, patterns.data());
     // The airing percentages stay the last section.
     WriteFieldSection(out, kLateAiringPercent, AiringPercentSection, project.ventilation.Bv_WarmTempTable);
     return out.take();

@@ -93,6 +93,9 @@ inline constexpr const char* kLateComplexWalls = "ComplexWalls";
 // The supply-air temperature control of both user-day types (`STemp`); the
 // records' option switches keep the site correction. An older file has none.
 inline constexpr const char* kLateSupplyTempControl = "SupplyTempControl";
+// The heating units' day patterns (model/supply/HeatUnitPatternSection.h); an older
+// file has none.
+inline constexpr const char* kLateHeatUnitPatterns = "HeatUnitPatterns";
 
 // What the records need besides the project: the program settings that
 // travel with it (decimal sign, the six part settings, the layer-material

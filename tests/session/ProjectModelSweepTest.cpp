@@ -180,6 +180,27 @@ const std::vector<Member>& Members() {
              return a.record.Pl_DistributionKind == b.record.Pl_DistributionKind &&
                     a.record.Pl_DistributionAbsolute == b.record.Pl_DistributionAbsolute;
          }},
+        {"heating units' day patterns", false, true, "no step of the run reads a unit's day pattern; it is the heat-production window's",
+         [](KD7module& p) {
+             Primärenergi& set = p.supply.EnergySupply;
+             const auto unit = set.Unit(1);
+             if (!unit) return;
+             ScriptedUserDialogs ui;
+             const int n = set.SetNew_DayTimeControlPattern(0, unit->Name, ui);
+             set.DayTimeControlPattern(n)->Ntal = 2;
+             set.DayTimeControlPattern(n)->Mat(1, 0) = 360;  // on from 06:00
+             unit->DayTimeControlPatternNr = static_cast<std::int16_t>(n);
+         },
+         [](const KD7module& a, const KD7module& b) {
+             const Primärenergi &x = a.supply.EnergySupply, &y = b.supply.EnergySupply;
+             const auto u = x.Unit(1), v = y.Unit(1);
+             if (!u || !v || u->DayTimeControlPatternNr != v->DayTimeControlPatternNr) return false;
+             const int n = u->DayTimeControlPatternNr;
+             if (n == 0) return true;
+             if (n > x.DayTimeControlPattern_NrOf || n > y.DayTimeControlPattern_NrOf) return false;
+             const auto s = x.DayTimeControlPattern(n), t = y.DayTimeControlPattern(n);
+             return s && t && s->Ntal == t->Ntal && s->Mat(1, 0) == t->Mat(1, 0) && s->Mat(2, 0) == t->Mat(2, 0);
+         }},
     };
     return members;
 }
@@ -263,6 +284,7 @@ const SectionEntry kSections[] = {
     {kLateHotWaterYear, "hot water's year distribution", ""},
     {kLateSupplyTempControl, "supply-air temperature control", ""},
     {kLateAiringPercent, "airing percentages", ""},
+    {kLateHeatUnitPatterns, "heating units' day patterns", ""},
     {kLateComplexWalls, "", "a complex wall's parts, the wall-parts window's input; the wall's summed area and mean U, "
                             "which the run reads, are in the records"},
 };
