@@ -1148,7 +1148,7 @@ void Dictionaries() {
                       kLateEconomyReference, kLateBen, kLateBenHotWater, kLatePowerLimits, kLateHvacSettings,
                       kLateOwnClimate, kLateInternalMass, kLateElTariff, kLateSummerPeriods, kLateEnergyDistribution,
                       kLateExtraCooling, kLateLatentCooling, kLateHotWaterYear, kLateComplexWalls, kLateSupplyTempControl,
-                      kLateHeatUnitPatterns});
+                      kLateHeatUnitPatterns, kLateSupplyCurves});
     }
     WordsText("fuzz_archive_file", {kArchiveHeader, "\r\n"});
     WordsText("fuzz_heatplant_data", {"VERSION-", "HEATER*", "HEATER+", "FUEL*", ",", "\r\n", "\t", "."});
@@ -1223,6 +1223,11 @@ void OlderProjectFiles() {
             set.Unit(u)->DayTimeControlPatternNr = static_cast<std::int16_t>(n);
         }
         Put("fuzz_project_file", "heat_unit_patterns", WriteProjectBody(p, ctx));
+        // A radiator curve with two break points: the curves' late section.
+        set.FrRadCurvFrBryt = 2;
+        set.FrRadCurv(1, 1) = -5, set.FrRadCurv(2, 1) = 50, set.FrRadCurv(3, 1) = 40;
+        set.FrRadCurv(1, 2) = 5, set.FrRadCurv(2, 2) = 38, set.FrRadCurv(3, 2) = 31;
+        Put("fuzz_project_file", "supply_curves", WriteProjectBody(p, ctx));
     }
     // A file that names no zone, on a numbered climate file of the zone
     // table: the reader takes the site's zone after record 172.

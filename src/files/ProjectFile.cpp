@@ -4,6 +4,7 @@
 #include "model/supply/HeatUnitPatternSection.h"
 #include "files/NewProject.h"
 #include "files/ProjectFilePass.h"
+#include "files/SupplyCurveSection.h"
 #include "climate/sites/OwnClimate.h"
 #include "climate/sites/SetSiteEnergyFactors.h"
 #include "platform/Numerics.h"
@@ -1627,6 +1628,15 @@ void ReadLateSections(BinaryReader& in, KD7module& p, ProjectFileHeader& head, P
             const HeatUnitPatternNotes notes = ReadHeatUnitPatterns(body, p.supply.EnergySupply, ctx.ui, ctx.languageText);
             if (!ctx.quiet) TellHeatUnitPatternNotes(notes, ctx.ui, ctx.languageText,
                                                     TextOrDefault(ctx.languageText, 1446, "Open project"));
+        } else if (name == kLateSupplyCurves) {
+            // A section that does not read is told; the curves stay a new set's.
+            const std::string why = ReadSupplyCurves(body, p.supply.EnergySupply, ctx.languageText);
+            if (!why.empty() && !ctx.quiet) {
+                const std::string heading =
+                    TextOrDefault(ctx.languageText, 11707, "The supply and return temperature curves could not be read:");
+                ctx.ui.message(heading + "\n" + why, TextOrDefault(ctx.languageText, 1446, "Open project"),
+                               MessageIcon::Warning);
+            }
         } else if (name == kLateBenHotWater) {
             // Read into a copy: a short section changes nothing.
             BinaryReader r(body);
@@ -2314,6 +2324,7 @@ ProjectFileHeader ReadBody(const Bytes& file, KD7module& project, ProjectFileCon
         r.Pl_DistributionAbsolute = fresh.Pl_DistributionAbsolute;
     }
     ForgetHeatUnitPatterns(project.supply.EnergySupply);
+    ForgetSupplyCurves(project.supply.EnergySupply);
     ReadLateSections(in, project, head, ctx);
     return head;
 }
@@ -2390,6 +2401,9 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     BinaryWriter patterns;
     WriteHeatUnitPatterns(patterns, project.supply.EnergySupply);
     WriteLateSection(out, kLateHeatUnitPatterns, patterns.data());
+    BinaryWriter curves;
+    WriteSupplyCurves(curves, project.supply.EnergySupply);
+    WriteLateSection(out, kLateSupplyCurves, curves.data());
     // The airing percentages stay the last section.
     WriteFieldSection(out, kLateAiringPercent, AiringPercentSection, project.ventilation.Bv_WarmTempTable);
     return out.take();

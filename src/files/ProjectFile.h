@@ -96,6 +96,10 @@ inline constexpr const char* kLateSupplyTempControl = "SupplyTempControl";
 // The heating units' day patterns (model/supply/HeatUnitPatternSection.h); an older
 // file has none.
 inline constexpr const char* kLateHeatUnitPatterns = "HeatUnitPatterns";
+// The heat-production system's supply and return temperature curves and the
+// hot-water supply temperature (files/SupplyCurveSection.h); an older file
+// has none.
+inline constexpr const char* kLateSupplyCurves = "SupplyCurves";
 
 // What the records need besides the project: the program settings that
 // travel with it (decimal sign, the six part settings, the layer-material

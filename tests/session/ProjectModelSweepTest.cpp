@@ -201,6 +201,19 @@ const std::vector<Member>& Members() {
              const auto s = x.DayTimeControlPattern(n), t = y.DayTimeControlPattern(n);
              return s && t && s->Ntal == t->Ntal && s->Mat(1, 0) == t->Mat(1, 0) && s->Mat(2, 0) == t->Mat(2, 0);
          }},
+        {"supply and return temperature curves", false, true,
+         "no step of the run reads the curves; the heat-production system window draws them and reads a unit's temperature off them",
+         [](KD7module& p) {
+             Primärenergi& set = p.supply.EnergySupply;
+             set.FrRadCurvFrBryt = 1;
+             set.FrRadCurv(1, 1) = 0, set.FrRadCurv(2, 1) = 45, set.FrRadCurv(3, 1) = 38;
+             set.FrWaterFram = 57;
+         },
+         [](const KD7module& a, const KD7module& b) {
+             const Primärenergi &x = a.supply.EnergySupply, &y = b.supply.EnergySupply;
+             return x.FrRadCurvFrBryt == y.FrRadCurvFrBryt && x.FrRadCurv(2, 1) == y.FrRadCurv(2, 1) &&
+                    x.FrWaterFram == y.FrWaterFram;
+         }},
     };
     return members;
 }
@@ -285,6 +298,7 @@ const SectionEntry kSections[] = {
     {kLateSupplyTempControl, "supply-air temperature control", ""},
     {kLateAiringPercent, "airing percentages", ""},
     {kLateHeatUnitPatterns, "heating units' day patterns", ""},
+    {kLateSupplyCurves, "supply and return temperature curves", ""},
     {kLateComplexWalls, "", "a complex wall's parts, the wall-parts window's input; the wall's summed area and mean U, "
                             "which the run reads, are in the records"},
 };
