@@ -1148,7 +1148,7 @@ void Dictionaries() {
                       kLateEconomyReference, kLateBen, kLateBenHotWater, kLatePowerLimits, kLateHvacSettings,
                       kLateOwnClimate, kLateInternalMass, kLateElTariff, kLateSummerPeriods, kLateEnergyDistribution,
                       kLateExtraCooling, kLateLatentCooling, kLateHotWaterYear, kLateComplexWalls, kLateSupplyTempControl,
-                      kLateHeatUnitPatterns, kLateSupplyCurves});
+                      kLateHeatUnitPatterns, kLateSupplyCurves, kLateUnitExhaustAir});
     }
     WordsText("fuzz_archive_file", {kArchiveHeader, "\r\n"});
     WordsText("fuzz_heatplant_data", {"VERSION-", "HEATER*", "HEATER+", "FUEL*", ",", "\r\n", "\t", "."});
@@ -1228,6 +1228,11 @@ void OlderProjectFiles() {
         set.FrRadCurv(1, 1) = -5, set.FrRadCurv(2, 1) = 50, set.FrRadCurv(3, 1) = 40;
         set.FrRadCurv(1, 2) = 5, set.FrRadCurv(2, 2) = 38, set.FrRadCurv(3, 2) = 31;
         Put("fuzz_project_file", "supply_curves", WriteProjectBody(p, ctx));
+        // The first unit limited by its exhaust air.
+        set.Unit(1)->LimetedPowerOfAir = 1;
+        set.Unit(1)->LimetedSourcePower_AirFlowPart = 0.5f;
+        set.Unit(1)->LimetedSourcePower_ExhaustTemp = 2;
+        Put("fuzz_project_file", "exhaust_air_limit", WriteProjectBody(p, ctx));
     }
     // A file that names no zone, on a numbered climate file of the zone
     // table: the reader takes the site's zone after record 172.

@@ -5,6 +5,7 @@
 #include "files/NewProject.h"
 #include "files/ProjectFilePass.h"
 #include "files/SupplyCurveSection.h"
+#include "files/UnitExhaustAirSection.h"
 #include "climate/sites/OwnClimate.h"
 #include "climate/sites/SetSiteEnergyFactors.h"
 #include "platform/Numerics.h"
@@ -1628,12 +1629,15 @@ void ReadLateSections(BinaryReader& in, KD7module& p, ProjectFileHeader& head, P
             const HeatUnitPatternNotes notes = ReadHeatUnitPatterns(body, p.supply.EnergySupply, ctx.ui, ctx.languageText);
             if (!ctx.quiet) TellHeatUnitPatternNotes(notes, ctx.ui, ctx.languageText,
                                                     TextOrDefault(ctx.languageText, 1446, "Open project"));
-        } else if (name == kLateSupplyCurves) {
-            // A section that does not read is told; the curves stay a new set's.
-            const std::string why = ReadSupplyCurves(body, p.supply.EnergySupply, ctx.languageText);
+        } else if (name == kLateSupplyCurves || name == kLateUnitExhaustAir) {
+            // A section that does not read is told; its values stay a new set's.
+            const bool curves = name == kLateSupplyCurves;
+            const std::string why = curves ? ReadSupplyCurves(body, p.supply.EnergySupply, ctx.languageText)
+                                           : ReadUnitExhaustAir(body, p.supply.EnergySupply, ctx.languageText);
             if (!why.empty() && !ctx.quiet) {
                 const std::string heading =
-                    TextOrDefault(ctx.languageText, 11707, "The supply and return temperature curves could not be read:");
+                    curves ? TextOrDefault(ctx.languageText, 11707, "The supply and return temperature curves could not be read:")
+                           : TextOrDefault(ctx.languageText, 11712, "The heat pumps' exhaust-air limits could not be read:");
                 ctx.ui.message(heading + "\n" + why, TextOrDefault(ctx.languageText, 1446, "Open project"),
                                MessageIcon::Warning);
             }
@@ -2404,6 +2408,9 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     BinaryWriter curves;
     WriteSupplyCurves(curves, project.supply.EnergySupply);
     WriteLateSection(out, kLateSupplyCurves, curves.data());
+    BinaryWriter exhaustAir;
+    WriteUnitExhaustAir(exhaustAir, project.supply.EnergySupply);
+    WriteLateSection(out, kLateUnitExhaustAir, exhaustAir.data());
     // The airing percentages stay the last section.
     WriteFieldSection(out, kLateAiringPercent, AiringPercentSection, project.ventilation.Bv_WarmTempTable);
     return out.take();

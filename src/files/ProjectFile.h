@@ -100,6 +100,9 @@ inline constexpr const char* kLateHeatUnitPatterns = "HeatUnitPatterns";
 // hot-water supply temperature (files/SupplyCurveSection.h); an older file
 // has none.
 inline constexpr const char* kLateSupplyCurves = "SupplyCurves";
+// The heat pumps' exhaust-air limits (files/UnitExhaustAirSection.h); an
+// older file has none.
+inline constexpr const char* kLateUnitExhaustAir = "UnitExhaustAir";
 
 // What the records need besides the project: the program settings that
 // travel with it (decimal sign, the six part settings, the layer-material

@@ -1,8 +1,11 @@
-// The heat-production system's supply and return temperature curves in the
-// project file: they survive a save and an open, an older file holds a new
-// set's curves, and a damaged section is told while the rest opens.
+// What the heat-supply windows set beyond the set's own section, in the
+// project file's late sections: the heat-production system's supply and
+// return temperature curves and the heat pumps' exhaust-air limits. Each
+// survives a save and an open, an older file holds a new set's values, and
+// a damaged section is told while the rest opens.
 #include "files/ProjectFile.h"
 #include "files/SupplyCurveSection.h"
+#include "files/UnitExhaustAirSection.h"
 #include "platform/BinaryIO.h"
 #include "simulation/project/KD7module.h"
 
@@ -55,12 +58,12 @@ void ExpectSameCurves(const Primärenergi& a, const Primärenergi& b) {
     EXPECT_EQ(a.FrWaterFram, b.FrWaterFram);
 }
 
-// The file with the curves' section replaced by `body` (none: left out).
-Bytes WithCurveBody(const Bytes& file, const std::optional<Bytes>& body) {
+// The file with section `name` replaced by `body` (none: left out).
+Bytes WithSectionBody(const Bytes& file, const char* name, const std::optional<Bytes>& body) {
     BinaryWriter tag;
-    WriteTagString(tag, kLateSupplyCurves);
+    WriteTagString(tag, name);
     const auto at = std::search(file.begin(), file.end(), tag.data().begin(), tag.data().end());
-    if (at == file.end()) ADD_FAILURE() << "no curve section";
+    if (at == file.end()) ADD_FAILURE() << "no section " << name;
     const auto bodyAt = at + static_cast<std::ptrdiff_t>(tag.data().size());
     const Bytes length(bodyAt, bodyAt + 4);
     BinaryReader r(length);
@@ -70,7 +73,7 @@ Bytes WithCurveBody(const Bytes& file, const std::optional<Bytes>& body) {
     if (body) {
         BinaryWriter w;
         w.f32(kLateSectionStamp);
-        WriteTagString(w, kLateSupplyCurves);
+        WriteTagString(w, name);
         w.i32(static_cast<std::int32_t>(body->size()));
         w.bytes(body->data(), body->size());
         out.insert(out.end(), w.data().begin(), w.data().end());
@@ -88,7 +91,7 @@ TEST(SupplyCurveFile, TheCurvesSurviveASaveAndAnOpenAndAnOlderFileHoldsANewSetsC
     ExpectSameCurves(b.supply.EnergySupply, a.supply.EnergySupply);
 
     KD7module c = Curves();  // the project open before: its curves must not stay
-    ReadProjectBody(WithCurveBody(file, std::nullopt), c, ctx);
+    ReadProjectBody(WithSectionBody(file, kLateSupplyCurves, std::nullopt), c, ctx);
     ExpectSameCurves(c.supply.EnergySupply, Primärenergi{});
     EXPECT_TRUE(m.ui.messages().empty());
 }
@@ -136,7 +139,7 @@ TEST(SupplyCurveFile, ADamagedSectionIsToldAndChangesNothingElse) {
             m.ui.clear();
             ctx.languageText = test::LanguageFile(swedish ? "svenska.cod" : "english.cod");
             KD7module b = Curves();
-            ASSERT_NO_THROW(ReadProjectBody(WithCurveBody(WriteProjectBody(a, ctx), c.body), b, ctx));
+            ASSERT_NO_THROW(ReadProjectBody(WithSectionBody(WriteProjectBody(a, ctx), kLateSupplyCurves, c.body), b, ctx));
             const auto said = m.ui.messages();
             ASSERT_EQ(said.size(), 1u);
             EXPECT_EQ(said[0], std::string(swedish ? "Fram- och returtemperaturkurvorna kunde inte läsas:"
@@ -144,6 +147,88 @@ TEST(SupplyCurveFile, ADamagedSectionIsToldAndChangesNothingElse) {
                                    "\n" + (swedish ? c.swedish : c.english));
             ExpectSameCurves(b.supply.EnergySupply, Primärenergi{});
             EXPECT_EQ(b.record.Bs_beskriv(0), "Förskolan");
+        }
+}
+
+// Two units with exhaust-air limits of their own; the second's switch is
+// off but its figures were typed.
+KD7module ExhaustAir() {
+    KD7module p;
+    Primärenergi& s = p.supply.EnergySupply;
+    s.UnitNr = s.NrOfUnits = 2;
+    const float share[] = {0.6f, 0.25f}, temp[] = {3.5f, -2};
+    for (int u = 1; u <= 2; ++u) {
+        auto unit = std::make_shared<PrimärEnergiUnits>();
+        unit->LimetedPowerOfAir = u == 1 ? 1 : 0;
+        unit->LimetedSourcePower_AirFlowPart = share[u - 1];
+        unit->LimetedSourcePower_ExhaustTemp = temp[u - 1];
+        s.Unit(u, unit);
+    }
+    return p;
+}
+
+TEST(UnitExhaustAirFile, EachUnitsLimitSurvivesASaveAndAnOpenAndADamagedSectionIsTold) {
+    Machine m;
+    auto ctx = m.ctx();
+    KD7module a = ExhaustAir();
+    const Bytes file = WriteProjectBody(a, ctx);
+    KD7module b;
+    ReadProjectBody(file, b, ctx);
+    for (int u = 1; u <= 2; ++u) {
+        SCOPED_TRACE(u);
+        const auto x = a.supply.EnergySupply.Unit(u), y = b.supply.EnergySupply.Unit(u);
+        ASSERT_NE(y, nullptr);
+        EXPECT_EQ(y->LimetedPowerOfAir, x->LimetedPowerOfAir);
+        EXPECT_EQ(y->LimetedSourcePower_AirFlowPart, x->LimetedSourcePower_AirFlowPart);
+        EXPECT_EQ(y->LimetedSourcePower_ExhaustTemp, x->LimetedSourcePower_ExhaustTemp);
+    }
+    // An older file: the units read hold no limit.
+    KD7module c;
+    ReadProjectBody(WithSectionBody(file, kLateUnitExhaustAir, std::nullopt), c, ctx);
+    EXPECT_EQ(c.supply.EnergySupply.Unit(1)->LimetedPowerOfAir, 0);
+    EXPECT_EQ(c.supply.EnergySupply.Unit(1)->LimetedSourcePower_AirFlowPart, 0);
+    EXPECT_TRUE(m.ui.messages().empty());
+
+    // A unit limited by its source power takes no exhaust-air switch.
+    KD7module d = ExhaustAir();
+    d.supply.EnergySupply.Unit(1)->LimetedSourcePower = 1;
+    KD7module e;
+    ReadProjectBody(WriteProjectBody(d, ctx), e, ctx);
+    EXPECT_EQ(e.supply.EnergySupply.Unit(1)->LimetedSourcePower, 1);
+    EXPECT_EQ(e.supply.EnergySupply.Unit(1)->LimetedPowerOfAir, 0);
+
+    BinaryWriter w;
+    WriteUnitExhaustAir(w, a.supply.EnergySupply);
+    const Bytes body = w.data();
+    Bytes count = body, flag = body, nan = body;
+    count[0] = 30;
+    flag[2] = 2;
+    BinaryWriter n;
+    n.f32(std::numeric_limits<float>::quiet_NaN());
+    std::copy(n.data().begin(), n.data().end(), nan.begin() + 4);
+    struct Case {
+        Bytes body;
+        const char* english;
+        const char* swedish;
+    };
+    for (const Case& k : {Case{count, "The exhaust-air limits hold 30 units", "Frånluftsbegränsningarna gäller 30 enheter"},
+                          Case{flag, "An exhaust-air limit's switch is marked 2", "En frånluftsbegränsnings val är märkt 2"},
+                          Case{nan, "An exhaust-air limit is no number", "En frånluftsbegränsning är inget tal"},
+                          Case{Bytes(body.begin(), body.begin() + 7), "Unexpected end of file", "Filen tar slut för tidigt"}})
+        for (const bool swedish : {false, true}) {
+            SCOPED_TRACE(k.english);
+            m.ui.clear();
+            ctx.languageText = test::LanguageFile(swedish ? "svenska.cod" : "english.cod");
+            KD7module f;
+            ASSERT_NO_THROW(ReadProjectBody(WithSectionBody(file, kLateUnitExhaustAir, k.body), f, ctx));
+            const auto said = m.ui.messages();
+            ASSERT_EQ(said.size(), 1u);
+            EXPECT_EQ(said[0], std::string(swedish ? "Värmepumparnas begränsning av frånluften kunde inte läsas:"
+                                                   : "The heat pumps' exhaust-air limits could not be read:") +
+                                   "\n" + (swedish ? k.swedish : k.english));
+            EXPECT_EQ(f.supply.EnergySupply.Unit(1)->LimetedPowerOfAir, 0);
+            EXPECT_EQ(f.supply.EnergySupply.Unit(2)->LimetedSourcePower_ExhaustTemp, 0);
+            EXPECT_EQ(f.supply.EnergySupply.UnitNr, 2);
         }
 }
 

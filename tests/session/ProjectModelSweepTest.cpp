@@ -214,6 +214,22 @@ const std::vector<Member>& Members() {
              return x.FrRadCurvFrBryt == y.FrRadCurvFrBryt && x.FrRadCurv(2, 1) == y.FrRadCurv(2, 1) &&
                     x.FrWaterFram == y.FrWaterFram;
          }},
+        {"heat pumps' exhaust-air limits", false, true,
+         "no step of the run limits a heat pump by its exhaust air; the heat-supply editor only keeps the choice",
+         [](KD7module& p) {
+             if (const auto unit = p.supply.EnergySupply.Unit(1)) {
+                 unit->LimetedPowerOfAir = 1;
+                 unit->LimetedSourcePower = 0;
+                 unit->LimetedSourcePower_AirFlowPart = 0.5f;
+                 unit->LimetedSourcePower_ExhaustTemp = 4;
+             }
+         },
+         [](const KD7module& a, const KD7module& b) {
+             const auto u = a.supply.EnergySupply.Unit(1), v = b.supply.EnergySupply.Unit(1);
+             return u && v && u->LimetedPowerOfAir == v->LimetedPowerOfAir &&
+                    u->LimetedSourcePower_AirFlowPart == v->LimetedSourcePower_AirFlowPart &&
+                    u->LimetedSourcePower_ExhaustTemp == v->LimetedSourcePower_ExhaustTemp;
+         }},
     };
     return members;
 }
@@ -299,6 +315,7 @@ const SectionEntry kSections[] = {
     {kLateAiringPercent, "airing percentages", ""},
     {kLateHeatUnitPatterns, "heating units' day patterns", ""},
     {kLateSupplyCurves, "supply and return temperature curves", ""},
+    {kLateUnitExhaustAir, "heat pumps' exhaust-air limits", ""},
     {kLateComplexWalls, "", "a complex wall's parts, the wall-parts window's input; the wall's summed area and mean U, "
                             "which the run reads, are in the records"},
 };
