@@ -27,6 +27,7 @@
 #include "model/supply/UnitFiles.h"
 #include "model/supply/EnergySupplySection.h"
 #include "model/supply/HeatUnitFiles.h"
+#include "model/supply/HeatUnitPatternSection.h"
 #include "base/ValueIO.h"
 #include "settings/schedules/Shema.h"
 #include "settings/schedules/ShemaGrupp.h"
@@ -384,6 +385,31 @@ void HeatUnitFileSeeds() {
     set->Unit(2)->Heater_Nr = 14;
     set->Unit(2)->Solceller_Export = 0;
     PutWithMode("fuzz_heat_unit_files", "two_unit_set", 1, SetFileBytes(*set, ui));
+    // The same set with a day pattern for each unit, in the footer the set
+    // file's reader passes over; the patterns' own target reads it as a
+    // footer (odd first byte) and as the section's body.
+    for (int u = 1; u <= 2; ++u) {
+        const int n = set->SetNew_DayTimeControlPattern(0, "Enhet", ui);
+        Shema& s = *set->DayTimeControlPattern(n);
+        s.Ntal = static_cast<std::int16_t>(u);
+        s.Namn = "Enhet " + std::to_string(u);
+        for (int i = 0; i <= s.Ntal + 1; ++i) s.Mat(i, 0) = i == s.Ntal + 1 ? 1440.0f : 360.0f * i, s.Mat(i, 1) = i % 2;
+        set->Unit(u)->DayTimeControlPatternNr = static_cast<std::int16_t>(n);
+    }
+    {
+        Bytes withPatterns = SetFileBytes(*set, ui);
+        AppendHeatUnitPatterns(withPatterns, *set);
+        PutWithMode("fuzz_heat_unit_files", "two_unit_set_patterns", 1, withPatterns);
+        PutWithMode("fuzz_heat_unit_patterns", "set_file_footer", 1, withPatterns);
+        BinaryWriter body;
+        WriteHeatUnitPatterns(body, *set);
+        PutWithMode("fuzz_heat_unit_patterns", "section_body", 0, body.data());
+        WordsI16("fuzz_heat_unit_patterns", {0, 1, 2, 25, 99, 255});
+        WordsF32("fuzz_heat_unit_patterns", {0, 480, 1080, 1440});
+        BinaryWriter footer;
+        footer.i32(kHeatUnitPatternFooter);
+        WordBytes("fuzz_heat_unit_patterns", footer);
+    }
     set->UnitNr = set->NrOfUnits = 0;
     PutWithMode("fuzz_heat_unit_files", "empty_set", 1, SetFileBytes(*set, ui));
 }
@@ -1121,7 +1147,8 @@ void Dictionaries() {
         WordsText(t, {kLatePartYear, kLateAnalysisSettings, kLateTariffPeriods, kLateUnitMonths, kLateAiringPercent, kLateSfpPanel, kLateBreakPoints,
                       kLateEconomyReference, kLateBen, kLateBenHotWater, kLatePowerLimits, kLateHvacSettings,
                       kLateOwnClimate, kLateInternalMass, kLateElTariff, kLateSummerPeriods, kLateEnergyDistribution,
-                      kLateExtraCooling, kLateLatentCooling, kLateHotWaterYear, kLateComplexWalls, kLateSupplyTempControl});
+                      kLateExtraCooling, kLateLatentCooling, kLateHotWaterYear, kLateComplexWalls, kLateSupplyTempControl,
+                      kLateHeatUnitPatterns, kLateSupplyCurves, kLateUnitExhaustAir});
     }
     WordsText("fuzz_archive_file", {kArchiveHeader, "\r\n"});
     WordsText("fuzz_heatplant_data", {"VERSION-", "HEATER*", "HEATER+", "FUEL*", ",", "\r\n", "\t", "."});
@@ -1181,6 +1208,32 @@ void OlderProjectFiles() {
     west.SimpleData = false;
     west.Parts = {{"Tegel", 20, 0.2f}, {"Trä", 10, 0.5f}};
     Put("fuzz_project_file", "complex_wall", WriteProjectBody(p, ctx));
+    // Two heating units with day patterns of their own: the patterns' late
+    // section holds both schedules and the units' numbers.
+    {
+        Primärenergi& set = p.supply.EnergySupply;
+        set.UnitNr = set.NrOfUnits = 2;
+        for (int u = 1; u <= 2; ++u) {
+            set.Unit(u, std::make_shared<PrimärEnergiUnits>());
+            const int n = set.SetNew_DayTimeControlPattern(0, "Enhet", ui);
+            Shema& s = *set.DayTimeControlPattern(n);
+            s.Ntal = static_cast<std::int16_t>(u + 1);
+            s.Namn = "Enhet " + std::to_string(u);
+            for (int i = 0; i <= s.Ntal + 1; ++i) s.Mat(i, 0) = i == s.Ntal + 1 ? 1440.0f : 300.0f * i, s.Mat(i, 1) = i % 2;
+            set.Unit(u)->DayTimeControlPatternNr = static_cast<std::int16_t>(n);
+        }
+        Put("fuzz_project_file", "heat_unit_patterns", WriteProjectBody(p, ctx));
+        // A radiator curve with two break points: the curves' late section.
+        set.FrRadCurvFrBryt = 2;
+        set.FrRadCurv(1, 1) = -5, set.FrRadCurv(2, 1) = 50, set.FrRadCurv(3, 1) = 40;
+        set.FrRadCurv(1, 2) = 5, set.FrRadCurv(2, 2) = 38, set.FrRadCurv(3, 2) = 31;
+        Put("fuzz_project_file", "supply_curves", WriteProjectBody(p, ctx));
+        // The first unit limited by its exhaust air.
+        set.Unit(1)->LimetedPowerOfAir = 1;
+        set.Unit(1)->LimetedSourcePower_AirFlowPart = 0.5f;
+        set.Unit(1)->LimetedSourcePower_ExhaustTemp = 2;
+        Put("fuzz_project_file", "exhaust_air_limit", WriteProjectBody(p, ctx));
+    }
     // A file that names no zone, on a numbered climate file of the zone
     // table: the reader takes the site's zone after record 172.
     for (float stamp : {201003.0f, 201705.0f}) {

@@ -1,8 +1,11 @@
 #include "files/ProjectFile.h"
 
 #include "files/FileMessages.h"
+#include "model/supply/HeatUnitPatternSection.h"
 #include "files/NewProject.h"
 #include "files/ProjectFilePass.h"
+#include "files/SupplyCurveSection.h"
+#include "files/UnitExhaustAirSection.h"
 #include "climate/sites/OwnClimate.h"
 #include "climate/sites/SetSiteEnergyFactors.h"
 #include "platform/Numerics.h"
@@ -1448,7 +1451,7 @@ void ReadSectionQuietly(const std::string& body, Read&& read) {
     }
 }
 
-void ReadLateSections(BinaryReader& in, KD7module& p, ProjectFileHeader& head) {
+void ReadLateSections(BinaryReader& in, KD7module& p, ProjectFileHeader& head, ProjectFileContext& ctx) {
     while (in.remaining() >= 4) {
         const std::size_t at = in.position();
         if (in.f32() != kLateSectionStamp) {
@@ -1621,6 +1624,23 @@ void ReadLateSections(BinaryReader& in, KD7module& p, ProjectFileHeader& head) {
                     to.Pl_DistributionAbsolute = rec.Pl_DistributionAbsolute;
                 }
             });
+        } else if (name == kLateHeatUnitPatterns) {
+            // A pattern that does not read is told; the rest of the file stands.
+            const HeatUnitPatternNotes notes = ReadHeatUnitPatterns(body, p.supply.EnergySupply, ctx.ui, ctx.languageText);
+            if (!ctx.quiet) TellHeatUnitPatternNotes(notes, ctx.ui, ctx.languageText,
+                                                    TextOrDefault(ctx.languageText, 1446, "Open project"));
+        } else if (name == kLateSupplyCurves || name == kLateUnitExhaustAir) {
+            // A section that does not read is told; its values stay a new set's.
+            const bool curves = name == kLateSupplyCurves;
+            const std::string why = curves ? ReadSupplyCurves(body, p.supply.EnergySupply, ctx.languageText)
+                                           : ReadUnitExhaustAir(body, p.supply.EnergySupply, ctx.languageText);
+            if (!why.empty() && !ctx.quiet) {
+                const std::string heading =
+                    curves ? TextOrDefault(ctx.languageText, 11707, "The supply and return temperature curves could not be read:")
+                           : TextOrDefault(ctx.languageText, 11712, "The heat pumps' exhaust-air limits could not be read:");
+                ctx.ui.message(heading + "\n" + why, TextOrDefault(ctx.languageText, 1446, "Open project"),
+                               MessageIcon::Warning);
+            }
         } else if (name == kLateBenHotWater) {
             // Read into a copy: a short section changes nothing.
             BinaryReader r(body);
@@ -2308,7 +2328,9 @@ ProjectFileHeader ReadBody(const Bytes& file, KD7module& project, ProjectFileCon
         r.Pl_DistributionDayParts = fresh.Pl_DistributionDayParts;
         r.Pl_DistributionAbsolute = fresh.Pl_DistributionAbsolute;
     }
-    ReadLateSections(in, project, head);
+    ForgetHeatUnitPatterns(project.supply.EnergySupply);
+    ForgetSupplyCurves(project.supply.EnergySupply);
+    ReadLateSections(in, project, head, ctx);
     return head;
 }
 
@@ -2381,6 +2403,15 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     WriteFieldSection(out, kLateHotWaterYear, HotWaterYearSection, project.loads.Bl_HotWaterRealYear);
     WriteFieldSection(out, kLateSupplyTempControl, SupplyTempControlSection, project.ventilation.Bl_SupplyTempControl);
     WriteFieldSection(out, kLateComplexWalls, ComplexWallsSection, project.envelope.SimpleWalls);
+    BinaryWriter patterns;
+    WriteHeatUnitPatterns(patterns, project.supply.EnergySupply);
+    WriteLateSection(out, kLateHeatUnitPatterns, patterns.data());
+    BinaryWriter curves;
+    WriteSupplyCurves(curves, project.supply.EnergySupply);
+    WriteLateSection(out, kLateSupplyCurves, curves.data());
+    BinaryWriter exhaustAir;
+    WriteUnitExhaustAir(exhaustAir, project.supply.EnergySupply);
+    WriteLateSection(out, kLateUnitExhaustAir, exhaustAir.data());
     // The airing percentages stay the last section.
     WriteFieldSection(out, kLateAiringPercent, AiringPercentSection, project.ventilation.Bv_WarmTempTable);
     return out.take();

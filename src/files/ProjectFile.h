@@ -93,6 +93,16 @@ inline constexpr const char* kLateComplexWalls = "ComplexWalls";
 // The supply-air temperature control of both user-day types (`STemp`); the
 // records' option switches keep the site correction. An older file has none.
 inline constexpr const char* kLateSupplyTempControl = "SupplyTempControl";
+// The heating units' day patterns (model/supply/HeatUnitPatternSection.h); an older
+// file has none.
+inline constexpr const char* kLateHeatUnitPatterns = "HeatUnitPatterns";
+// The heat-production system's supply and return temperature curves and the
+// hot-water supply temperature (files/SupplyCurveSection.h); an older file
+// has none.
+inline constexpr const char* kLateSupplyCurves = "SupplyCurves";
+// The heat pumps' exhaust-air limits (files/UnitExhaustAirSection.h); an
+// older file has none.
+inline constexpr const char* kLateUnitExhaustAir = "UnitExhaustAir";
 
 // What the records need besides the project: the program settings that
 // travel with it (decimal sign, the six part settings, the layer-material

@@ -3,6 +3,7 @@
 #include "base/Texts.h"
 #include "files/FileMessages.h"
 #include "files/SystemFile.h"
+#include "model/supply/HeatUnitPatternSection.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/WordedError.h"
@@ -141,7 +142,9 @@ bool SaveHeatSystem(ProjectSession& s) {
 
 bool SaveHeatSystemFile(ProjectSession& s, const fs::path& file) {
     try {
-        Write(s, file, WriteHeatSystemFile(s.project().supply.EnergySupply, s.services().ui));
+        Bytes bytes = WriteHeatSystemFile(s.project().supply.EnergySupply, s.services().ui);
+        AppendHeatUnitPatterns(bytes, s.project().supply.EnergySupply);
+        Write(s, file, bytes);
     } catch (const KD7Error& e) {
         Fail(s, 17032, kSaveHeatFailed, ReasonIn(e, s.services().text));
         return false;
@@ -160,7 +163,11 @@ bool LoadHeatSystem(ProjectSession& s) {
 bool LoadHeatSystemFile(ProjectSession& s, const fs::path& file) {
     try {
         const Bytes bytes = ReadProjectFileBytes(file);
-        ReadHeatSystemFile(bytes, s.project().supply.EnergySupply, s.services().ui, s.services().heatPlants);
+        Primärenergi read = s.project().supply.EnergySupply;
+        ReadHeatSystemFile(bytes, read, s.services().ui, s.services().heatPlants);
+        TellHeatUnitPatternNotes(ReadHeatUnitPatternFooter(bytes, read, s.services().ui, s.services().text),
+                                 s.services().ui, s.services().text, Said(s, 17025, "Hämta Uppvärmningssystem"));
+        s.project().supply.EnergySupply = std::move(read);
     } catch (const KD7Error& e) {
         Fail(s, 17031, kLoadHeatFailed, ReasonIn(e, s.services().text));
         return false;

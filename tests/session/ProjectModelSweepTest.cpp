@@ -180,6 +180,56 @@ const std::vector<Member>& Members() {
              return a.record.Pl_DistributionKind == b.record.Pl_DistributionKind &&
                     a.record.Pl_DistributionAbsolute == b.record.Pl_DistributionAbsolute;
          }},
+        {"heating units' day patterns", false, true, "no step of the run reads a unit's day pattern; it is the heat-production window's",
+         [](KD7module& p) {
+             Primärenergi& set = p.supply.EnergySupply;
+             const auto unit = set.Unit(1);
+             if (!unit) return;
+             ScriptedUserDialogs ui;
+             const int n = set.SetNew_DayTimeControlPattern(0, unit->Name, ui);
+             set.DayTimeControlPattern(n)->Ntal = 2;
+             set.DayTimeControlPattern(n)->Mat(1, 0) = 360;  // on from 06:00
+             unit->DayTimeControlPatternNr = static_cast<std::int16_t>(n);
+         },
+         [](const KD7module& a, const KD7module& b) {
+             const Primärenergi &x = a.supply.EnergySupply, &y = b.supply.EnergySupply;
+             const auto u = x.Unit(1), v = y.Unit(1);
+             if (!u || !v || u->DayTimeControlPatternNr != v->DayTimeControlPatternNr) return false;
+             const int n = u->DayTimeControlPatternNr;
+             if (n == 0) return true;
+             if (n > x.DayTimeControlPattern_NrOf || n > y.DayTimeControlPattern_NrOf) return false;
+             const auto s = x.DayTimeControlPattern(n), t = y.DayTimeControlPattern(n);
+             return s && t && s->Ntal == t->Ntal && s->Mat(1, 0) == t->Mat(1, 0) && s->Mat(2, 0) == t->Mat(2, 0);
+         }},
+        {"supply and return temperature curves", false, true,
+         "no step of the run reads the curves; the heat-production system window draws them and reads a unit's temperature off them",
+         [](KD7module& p) {
+             Primärenergi& set = p.supply.EnergySupply;
+             set.FrRadCurvFrBryt = 1;
+             set.FrRadCurv(1, 1) = 0, set.FrRadCurv(2, 1) = 45, set.FrRadCurv(3, 1) = 38;
+             set.FrWaterFram = 57;
+         },
+         [](const KD7module& a, const KD7module& b) {
+             const Primärenergi &x = a.supply.EnergySupply, &y = b.supply.EnergySupply;
+             return x.FrRadCurvFrBryt == y.FrRadCurvFrBryt && x.FrRadCurv(2, 1) == y.FrRadCurv(2, 1) &&
+                    x.FrWaterFram == y.FrWaterFram;
+         }},
+        {"heat pumps' exhaust-air limits", false, true,
+         "no step of the run limits a heat pump by its exhaust air; the heat-supply editor only keeps the choice",
+         [](KD7module& p) {
+             if (const auto unit = p.supply.EnergySupply.Unit(1)) {
+                 unit->LimetedPowerOfAir = 1;
+                 unit->LimetedSourcePower = 0;
+                 unit->LimetedSourcePower_AirFlowPart = 0.5f;
+                 unit->LimetedSourcePower_ExhaustTemp = 4;
+             }
+         },
+         [](const KD7module& a, const KD7module& b) {
+             const auto u = a.supply.EnergySupply.Unit(1), v = b.supply.EnergySupply.Unit(1);
+             return u && v && u->LimetedPowerOfAir == v->LimetedPowerOfAir &&
+                    u->LimetedSourcePower_AirFlowPart == v->LimetedSourcePower_AirFlowPart &&
+                    u->LimetedSourcePower_ExhaustTemp == v->LimetedSourcePower_ExhaustTemp;
+         }},
     };
     return members;
 }
@@ -263,6 +313,9 @@ const SectionEntry kSections[] = {
     {kLateHotWaterYear, "hot water's year distribution", ""},
     {kLateSupplyTempControl, "supply-air temperature control", ""},
     {kLateAiringPercent, "airing percentages", ""},
+    {kLateHeatUnitPatterns, "heating units' day patterns", ""},
+    {kLateSupplyCurves, "supply and return temperature curves", ""},
+    {kLateUnitExhaustAir, "heat pumps' exhaust-air limits", ""},
     {kLateComplexWalls, "", "a complex wall's parts, the wall-parts window's input; the wall's summed area and mean U, "
                             "which the run reads, are in the records"},
 };

@@ -165,6 +165,10 @@ TEST_F(Commands, HeatingSystemAndPartFilesCarryTheirStamps) {
         u->Name = "enhet " + std::to_string(i);
         set.Unit(i, u);
     }
+    // The second unit's day pattern travels with the file.
+    const int pattern = set.SetNew_DayTimeControlPattern(0, "enhet 2", m.ui);
+    set.DayTimeControlPattern(pattern)->Mat(1, 0) = 420;
+    set.Unit(2)->DayTimeControlPatternNr = static_cast<std::int16_t>(pattern);
     m.ui.scriptText(file("Värme.kdh").string());
     ASSERT_TRUE(SaveHeatSystem(*session));
     m.ui.scriptAnswer(1);  // the second unit
@@ -181,6 +185,8 @@ TEST_F(Commands, HeatingSystemAndPartFilesCarryTheirStamps) {
     ASSERT_TRUE(LoadHeatSystem(*session));
     EXPECT_EQ(p().supply.EnergySupply.UnitNr, 2);
     EXPECT_EQ(p().supply.EnergySupply.Unit(2)->Name, "enhet 2");
+    ASSERT_EQ(p().supply.EnergySupply.Unit(2)->DayTimeControlPatternNr, pattern);
+    EXPECT_EQ(p().supply.EnergySupply.DayTimeControlPattern(pattern)->Mat(1, 0), 420.0f);
     EXPECT_TRUE(session->Changed());
     EXPECT_EQ(runCauses.back(), "Uppvärmningssystem");
 

@@ -267,6 +267,12 @@ public:
         patterns_[n]->New_DayTimeControlPattern(name);
         return static_cast<std::int16_t>(n);
     }
+    // No pattern at all, as a new set.
+    void ClearDayTimeControlPatterns() {
+        DayTimeControlPattern_NrOf = 0;
+        patterns_.clear();
+        patternFree_.clear();
+    }
     std::shared_ptr<Shema> DayTimeControlPattern(int i) const { return patterns_.at(pattern(i)); }
     void DayTimeControlPattern(int i, std::shared_ptr<Shema> s) { patterns_.at(pattern(i)) = std::move(s); }
     bool DayTimeControlPatternFree(int i) const { return patternFree_.at(pattern(i)); }

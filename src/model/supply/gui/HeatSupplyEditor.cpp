@@ -6,6 +6,7 @@
 
 #include "base/NumericHelpers.h"
 #include "model/supply/HeatUnitFiles.h"
+#include "model/supply/HeatUnitPatternSection.h"
 #include "model/supply/PrimEnergyData.h"
 #include "model/supply/PrimarEnergiUnitsSolar.h"
 #include "platform/AtomicFile.h"
@@ -1492,6 +1493,7 @@ bool HeatSupplyEditor::LoadSetFile() {
     if (!readFileBytes(*path, bytes)) return false;
     Primärenergi read = WorkSet;
     if (refused(static_cast<int>(ReadSetFile(bytes, read, s_.ui, s_.base)), *path)) return false;
+    TellHeatUnitPatternNotes(ReadHeatUnitPatternFooter(bytes, read, s_.ui, s_.text), s_.ui, s_.text, text(kUnitFileTitle));
     WorkSet = std::move(read);
     // The loaded set replaces what was pending.
     UnsavedEdits = false;
@@ -1555,7 +1557,9 @@ bool HeatSupplyEditor::SaveSetFile() {
     const auto path = chooseUnitFile(true, "hsu");
     if (!path) return false;
     try {
-        return writeFile(*path, SetFileBytes(WorkSet, s_.ui));
+        Bytes bytes = SetFileBytes(WorkSet, s_.ui);
+        AppendHeatUnitPatterns(bytes, WorkSet);
+        return writeFile(*path, bytes);
     } catch (const KD7Error& e) {
         s_.ui.message(text(kUnitFileNotWritten) + " " + path->string() + "\n" + e.what(), "KD7", MessageIcon::Warning);
         return false;

@@ -1080,6 +1080,17 @@ TEST_F(HeatSupplyWindow, AUnitsDaySchedulePatternReachesTheProjectOnlyThroughBot
     EXPECT_FLOAT_EQ(stored->Mat(1, 0), 360);
     EXPECT_FLOAT_EQ(stored->Mat(1, 1), 1);
     EXPECT_FLOAT_EQ(stored->Mat(3, 0), 1080);
+
+    // Saved and opened again, the project still holds it.
+    const auto file = tmp.path() / "pattern.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    ASSERT_TRUE(session->OpenFile(file, false));
+    ASSERT_EQ(set().Unit(1)->DayTimeControlPatternNr, 1);
+    const auto reopened = set().DayTimeControlPattern(1);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->Ntal, 3);
+    EXPECT_FLOAT_EQ(reopened->Mat(1, 0), 360);
+    EXPECT_FLOAT_EQ(reopened->Mat(3, 0), 1080);
 }
 
 }  // namespace

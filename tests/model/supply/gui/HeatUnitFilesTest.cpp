@@ -2,6 +2,7 @@
 // a unit saved and loaded elsewhere, the stamp at the head, a smaller set
 // over a larger file, refused files, and the question about pending edits.
 #include "model/supply/HeatUnitFiles.h"
+#include "model/supply/HeatUnitPatternSection.h"
 #include "model/supply/gui/HeatSupplyEditor.h"
 
 #include "platform/AtomicFile.h"
@@ -96,16 +97,26 @@ TEST_F(UnitFiles, ASmallerSetOverALargerFileLeavesNoTailAndReadsBack) {
     EXPECT_EQ(file(p)[0], 0xE9);
 
     auto& small = open(SetOf(2));
+    // The first unit's day pattern goes with the set.
+    const int pattern = small.WorkSet.SetNew_DayTimeControlPattern(0, "A", ui);
+    small.WorkSet.DayTimeControlPattern(pattern)->Mat(1, 0) = 420;
+    small.WorkSet.Unit(1)->DayTimeControlPatternNr = static_cast<std::int16_t>(pattern);
     ui.scriptText(p.string());
     ASSERT_TRUE(small.SaveSetFile());
     EXPECT_LT(fs::file_size(p), large);
-    EXPECT_EQ(file(p), SetFileBytes(small.WorkSet, ui));
+    // The set's section, then the footer of its day patterns.
+    Bytes expected = SetFileBytes(small.WorkSet, ui);
+    AppendHeatUnitPatterns(expected, small.WorkSet);
+    EXPECT_EQ(file(p), expected);
 
     auto& other = open(SetOf(4));
     ui.scriptAnswer(AnswerYes);
     ui.scriptText(p.string());
     ASSERT_TRUE(other.LoadSetFile());
     ASSERT_EQ(other.WorkSet.UnitNr, 2);
+    ASSERT_EQ(other.WorkSet.Unit(1)->DayTimeControlPatternNr, pattern);
+    EXPECT_EQ(other.WorkSet.DayTimeControlPattern(pattern)->Mat(1, 0), 420.0f);
+    EXPECT_EQ(other.WorkSet.Unit(2)->DayTimeControlPatternNr, 0);
     EXPECT_EQ(other.Lines(), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(other.CountText(), "2");
     EXPECT_EQ(other.CurrentUnitNr, 2);
