@@ -111,7 +111,8 @@ struct XlsxEditor::Impl {
     // Any other sheet or row is walked as it stands.
     struct RowIndex {
         bool ordered = false;
-        std::map<int, pugi::xml_node> cells;
+        // By column, ascending: a sorted array, as new cells mostly go at a row's end.
+        std::vector<std::pair<int, pugi::xml_node>> cells;
     };
     struct SheetIndex {
         std::size_t part = 0;  // in `parts`, which only grows
@@ -242,7 +243,7 @@ struct XlsxEditor::Impl {
                 ri.cells.clear();
                 break;
             }
-            ri.cells.emplace_hint(ri.cells.end(), at->second, n);
+            ri.cells.emplace_back(at->second, n);
         }
         return ri;
     }
@@ -289,10 +290,12 @@ struct XlsxEditor::Impl {
             ri = &it->second;
         }
         pugi::xml_node c, cellBefore;
-        std::map<int, pugi::xml_node>::iterator at;  // where a new cell goes in an ordered row
+        std::size_t at = 0;  // where a new cell goes in an ordered row
         if (ri && ri->ordered) {
-            at = ri->cells.lower_bound(column);
-            if (at != ri->cells.end()) (at->first == column ? c : cellBefore) = at->second;
+            const auto it = std::lower_bound(ri->cells.begin(), ri->cells.end(), column,
+                                             [](const auto& cell, int col) { return cell.first < col; });
+            at = static_cast<std::size_t>(it - ri->cells.begin());
+            if (it != ri->cells.end()) (it->first == column ? c : cellBefore) = it->second;
         } else {
             for (pugi::xml_node n : r.children()) {
                 if (n.type() != pugi::node_element || LocalName(n.name()) != "c") continue;
@@ -312,7 +315,7 @@ struct XlsxEditor::Impl {
         if (!c && make) {
             c = cellBefore ? r.insert_child_before(ix.cellName.c_str(), cellBefore) : r.append_child(ix.cellName.c_str());
             c.append_attribute("r") = CellAddress(row, column).data();
-            if (ri && ri->ordered) ri->cells.emplace_hint(at, column, c);
+            if (ri && ri->ordered) ri->cells.emplace(ri->cells.begin() + static_cast<std::ptrdiff_t>(at), column, c);
         }
         return c;
     }
