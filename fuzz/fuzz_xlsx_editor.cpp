@@ -14,12 +14,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::vector<std::string> names = e.SheetNames();
         if (names.empty()) return 0;
         e.SetNumber(names.front(), 3, 28, 2.5);
+        e.SetNumber(names.front(), 3, 27, 1.5);  // before a cell of the same row
         e.SetText(names.front(), 1, 1, "Input data");
         e.Clear(names.front(), 2, 2);
         const std::size_t before = names.size();
         if (e.HasSheet("kd7 added") || e.HasSheet("kd7 renamed")) return 0;
         if (!e.AddSheet("kd7 added")) std::abort();
         if (!e.RenameSheet("kd7 added", "kd7 renamed") || e.SheetNames().size() != before + 1) std::abort();
+        e.SetNumber("kd7 renamed", 2, 1, 4);  // the sheet the new name means, not the last one set
         const kd7::Bytes packed = e.ToBytes();
         std::optional<kd7::XlsxReader> own;
         try {
@@ -27,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const kd7::FileError&) {
             // A cell the reader refuses.
         }
-        if (own && own->Cell(names.front(), 3, 28) != kd7::XlsxValue(2.5)) std::abort();
+        if (own && (own->Cell(names.front(), 3, 28) != kd7::XlsxValue(2.5) || own->Cell(names.front(), 3, 27) != kd7::XlsxValue(1.5)))
+            std::abort();
         try {
             const kd7::XlsxReader r = kd7::XlsxReader::FromBytes(packed);
             const kd7::XlsxValue v = r.Cell(names.front(), 3, 28);

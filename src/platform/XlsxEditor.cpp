@@ -11,6 +11,8 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <charconv>
 #include <cctype>
 #include <cstring>
@@ -73,6 +75,18 @@ std::optional<int> RowNumber(const pugi::xml_node& row) {
     return n;
 }
 
+// "B12" of (12, 2), in a buffer of its own.
+std::array<char, 16> CellAddress(int row, int column) {
+    std::array<char, 16> a{};
+    char letters[4];
+    int n = 0;
+    for (; column > 0; column = (column - 1) / 26) letters[n++] = static_cast<char>('A' + (column - 1) % 26);
+    char* p = a.data();
+    while (n > 0) *p++ = letters[--n];
+    std::to_chars(p, a.data() + a.size() - 1, row);
+    return a;
+}
+
 struct XmlWriter : pugi::xml_writer {
     std::string out;
     void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
@@ -100,7 +114,8 @@ struct XlsxEditor::Impl {
     // Any other sheet or row is walked as it stands.
     struct RowIndex {
         bool ordered = false;
-        std::map<int, pugi::xml_node> cells;
+        // By column, ascending: a sorted array, as new cells mostly go at a row's end.
+        std::vector<std::pair<int, pugi::xml_node>> cells;
     };
     struct SheetIndex {
         std::size_t part = 0;  // in `parts`, which only grows
@@ -108,9 +123,20 @@ struct XlsxEditor::Impl {
         bool ordered = false;
         std::map<int, pugi::xml_node> rows;
         std::map<int, RowIndex> rowCells;  // made at a row's first use
+        // The element names with the sheet's own prefix, made once.
+        std::string rowName, cellName, valueName;
     };
     std::map<std::string, SheetIndex> index;         // by part
     std::map<std::string, std::string> partOfSheet;  // cleared when the sheets change
+    // The sheet set last and its index: a run of cells set on one sheet
+    // looks the sheet up once. Forgotten with `partOfSheet`.
+    std::string lastSheet;
+    SheetIndex* lastIndex = nullptr;
+
+    void ForgetSheets() {
+        partOfSheet.clear();
+        lastIndex = nullptr;
+    }
 
     Part* Find(const std::string& name) {
         for (Part& p : parts)
@@ -191,6 +217,10 @@ struct XlsxEditor::Impl {
         ix.data = Child(Xml(part).document_element(), "sheetData");
         ix.part = static_cast<std::size_t>(Find(part) - parts.data());
         if (!ix.data) Refuse({11235, "%1 has no cell table"}, part);
+        const std::string prefix = PrefixOf(ix.data);
+        ix.rowName = prefix + "row";
+        ix.cellName = prefix + "c";
+        ix.valueName = prefix + "v";
         ix.ordered = true;
         for (pugi::xml_node n : ix.data.children()) {
             if (n.type() != pugi::node_element || LocalName(n.name()) != "row") continue;
@@ -216,7 +246,7 @@ struct XlsxEditor::Impl {
                 ri.cells.clear();
                 break;
             }
-            ri.cells.emplace_hint(ri.cells.end(), at->second, n);
+            ri.cells.emplace_back(at->second, n);
         }
         return ri;
     }
@@ -224,10 +254,13 @@ struct XlsxEditor::Impl {
     pugi::xml_node Cell(const std::string& sheet, int row, int column, bool make) {
         if (row < 1 || row > kMaxRow || column < 1 || column > kMaxColumn)
             throw WordedFileError(11242, "The cell (%1, %2) is outside a sheet", {std::to_string(row), std::to_string(column)});
-        const std::string& part = PartOfSheet(sheet);  // kept until the sheets change
-        SheetIndex& ix = IndexOf(part);
+        if (!lastIndex || sheet != lastSheet) {
+            lastIndex = &IndexOf(PartOfSheet(sheet));  // kept until the sheets change; `index` never drops one
+            lastSheet = sheet;
+        }
+        SheetIndex& ix = *lastIndex;
+        const std::string& part = parts[ix.part].name;
         pugi::xml_node data = ix.data;
-        const std::string prefix = PrefixOf(data);
         pugi::xml_node r, before;
         if (ix.ordered) {
             const auto it = ix.rows.lower_bound(row);
@@ -247,8 +280,7 @@ struct XlsxEditor::Impl {
         RowIndex* ri = nullptr;
         if (!r) {
             if (!make) return {};
-            r = before ? data.insert_child_before((prefix + "row").c_str(), before)
-                       : data.append_child((prefix + "row").c_str());
+            r = before ? data.insert_child_before(ix.rowName.c_str(), before) : data.append_child(ix.rowName.c_str());
             r.append_attribute("r") = row;
             if (ix.ordered) {
                 ix.rows.emplace(row, r);
@@ -261,8 +293,11 @@ struct XlsxEditor::Impl {
             ri = &it->second;
         }
         pugi::xml_node c, cellBefore;
+        std::size_t at = 0;  // where a new cell goes in an ordered row
         if (ri && ri->ordered) {
-            const auto it = ri->cells.lower_bound(column);
+            const auto it = std::lower_bound(ri->cells.begin(), ri->cells.end(), column,
+                                             [](const auto& cell, int col) { return cell.first < col; });
+            at = static_cast<std::size_t>(it - ri->cells.begin());
             if (it != ri->cells.end()) (it->first == column ? c : cellBefore) = it->second;
         } else {
             for (pugi::xml_node n : r.children()) {
@@ -281,10 +316,9 @@ struct XlsxEditor::Impl {
         }
         if (make || c) parts[ix.part].changed = true;  // parsed above
         if (!c && make) {
-            c = cellBefore ? r.insert_child_before((prefix + "c").c_str(), cellBefore)
-                           : r.append_child((prefix + "c").c_str());
-            c.append_attribute("r") = (ColumnLetters(column) + std::to_string(row)).c_str();
-            if (ri && ri->ordered) ri->cells.emplace(column, c);
+            c = cellBefore ? r.insert_child_before(ix.cellName.c_str(), cellBefore) : r.append_child(ix.cellName.c_str());
+            c.append_attribute("r") = CellAddress(row, column).data();
+            if (ri && ri->ordered) ri->cells.emplace(ri->cells.begin() + static_cast<std::ptrdiff_t>(at), column, c);
         }
         return c;
     }
@@ -343,7 +377,7 @@ bool XlsxEditor::RenameSheet(const std::string& from, const std::string& to) {
     pugi::xml_node e = d_->SheetEntry(from);
     if (!e) return false;
     e.attribute("name").set_value(to.c_str());
-    d_->partOfSheet.clear();
+    d_->ForgetSheets();
     d_->Touch(d_->workbook);
     return true;
 }
@@ -408,7 +442,7 @@ bool XlsxEditor::AddSheet(const std::string& name) {
     s.append_attribute("name") = name.c_str();
     s.append_attribute("sheetId") = maxId + 1;
     s.append_attribute(idAttr.c_str()) = id.c_str();
-    d.partOfSheet.clear();
+    d.ForgetSheets();
     d.Touch("[Content_Types].xml");
     d.Touch(relsName);
     d.Touch(d.workbook);
@@ -419,11 +453,15 @@ bool XlsxEditor::AddSheet(const std::string& name) {
 void XlsxEditor::SetNumber(const std::string& sheet, int row, int column, double value) {
     pugi::xml_node c = d_->Cell(sheet, row, column, true);
     Impl::Empty(c);
-    char buf[64];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    std::string text = ec == std::errc() ? std::string(buf, end) : "0";
-    if (text == "inf" || text == "-inf" || text == "nan" || text == "-nan") text = "0";
-    c.append_child((PrefixOf(c) + "v").c_str()).text().set(text.c_str());
+    // The shortest text that reads back as the value, alike in every locale;
+    // a spreadsheet has no infinity or NaN, so those are written as 0.
+    char buf[64] = "0";
+    if (std::isfinite(value)) *std::to_chars(buf, buf + sizeof buf - 1, value).ptr = '\0';
+    // A cell named as the sheet names its cells (all but odd files) takes the
+    // value name made once; any other its own prefix, as a text cell does.
+    const Impl::SheetIndex& ix = *d_->lastIndex;
+    if (ix.cellName == c.name()) c.append_child(ix.valueName.c_str()).text().set(buf);
+    else c.append_child((PrefixOf(c) + "v").c_str()).text().set(buf);
 }
 
 void XlsxEditor::SetText(const std::string& sheet, int row, int column, const std::string& text) {

@@ -16,10 +16,12 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -140,6 +142,60 @@ TEST(XlsxEditor, CellsSetInAnyOrderLandInOrderAndOnce) {
     e.SetNumber("One", 2, 3, 6);
     EXPECT_THROW(e.SetNumber("One", 4, 1, 7), FileError);
     EXPECT_THROW(e.SetNumber("Nope", 1, 1, 1), FileError);
+}
+
+// A number cell is written as a spreadsheet program writes it: its address,
+// the shortest text that reads back as the value (a workbook has no infinity
+// or NaN: 0), element names with the sheet's own prefix. The sheet a cell is
+// set in is the one the name means now, after renames and added sheets.
+TEST(XlsxEditor, NumberCellsAreWrittenAsASpreadsheetWritesThem) {
+    struct Case {
+        int row, column;
+        double value;
+        const char* xml;
+    };
+    const Case cases[] = {
+        {1, 1, 2.5, "<c r=\"A1\"><v>2.5</v></c>"},
+        {12, 2, -3, "<c r=\"B12\"><v>-3</v></c>"},
+        {3, 27, 0.1, "<c r=\"AA3\"><v>0.1</v></c>"},
+        {4, 702, 1e21, "<c r=\"ZZ4\"><v>1e+21</v></c>"},
+        {1048576, 16384, 1.0 / 3, "<c r=\"XFD1048576\"><v>0.3333333333333333</v></c>"},
+        {5, 3, std::numeric_limits<double>::infinity(), "<c r=\"C5\"><v>0</v></c>"},
+        {5, 4, -std::numeric_limits<double>::infinity(), "<c r=\"D5\"><v>0</v></c>"},
+        {5, 5, std::numeric_limits<double>::quiet_NaN(), "<c r=\"E5\"><v>0</v></c>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xml);
+        XlsxEditor e = XlsxEditor::FromBytes(Package(Book("<sheetData/>")));
+        e.SetNumber("One", c.row, c.column, c.value);
+        const std::string xml = e.PartText("xl/worksheets/sheet1.xml");
+        EXPECT_NE(xml.find(c.xml), std::string::npos) << xml;
+    }
+    // A sheet whose elements carry a prefix gets its new rows, cells and values with it.
+    std::vector<Entry> prefixed = Book("");
+    prefixed[4].text = "<x:worksheet xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                       "<x:sheetData/></x:worksheet>";
+    XlsxEditor p = XlsxEditor::FromBytes(Package(prefixed));
+    p.SetNumber("One", 2, 3, 4);
+    EXPECT_NE(p.PartText("xl/worksheets/sheet1.xml").find("<x:row r=\"2\"><x:c r=\"C2\"><x:v>4</x:v></x:c></x:row>"),
+              std::string::npos);
+
+    // Cells set in turn on two sheets, a sheet renamed and a new one given the old name.
+    XlsxEditor e = XlsxEditor::FromBytes(Package(Book("<sheetData/>")));
+    e.SetNumber("One", 1, 1, 1);
+    e.SetNumber("Two", 1, 2, 2);
+    e.SetNumber("One", 1, 3, 3);
+    ASSERT_TRUE(e.RenameSheet("One", "Uno"));
+    EXPECT_THROW(e.SetNumber("One", 1, 4, 4), FileError);
+    e.SetNumber("Uno", 1, 5, 5);
+    ASSERT_TRUE(e.AddSheet("One"));
+    e.SetNumber("One", 1, 6, 6);
+    const XlsxReader r = XlsxReader::FromBytes(e.ToBytes());
+    for (const auto& [sheet, column, value] : {std::tuple{"Uno", 1, 1.0}, {"Two", 2, 2.0}, {"Uno", 3, 3.0},
+                                              {"Uno", 5, 5.0}, {"One", 6, 6.0}, {"Two", 1, 7.0}})
+        EXPECT_EQ(std::get<double>(r.Cell(sheet, 1, column)), value) << sheet << " " << column;
+    for (int column : {1, 3, 4, 5}) EXPECT_TRUE(std::holds_alternative<std::monostate>(r.Cell("One", 1, column)));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(r.Cell("Uno", 1, 6)));
 }
 
 TEST(XlsxEditor, APartNotChangedIsCopiedAsStored) {

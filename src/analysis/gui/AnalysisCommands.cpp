@@ -448,8 +448,7 @@ void AnalysisCommands::openScenario() {
 // changes, as every open does).
 void AnalysisCommands::openCombinedRun(const char* command) {
     showProgramWindow("Batch", [this]() -> QDialog* {
-        HeadlessOptions o;
-        o.messages = nullptr;
+        HeadlessOptions o = WindowJobOptions(*s_.session);
         o.quiet = true;
         auto* w = new Batch(batchTable_, HeadlessJobSessions(o), s_.session->services().ui,
                             [this](int n) { return text(n); }, window());
@@ -468,8 +467,7 @@ void AnalysisCommands::openCombinedRun(const char* command) {
 // program's year result.
 void AnalysisCommands::openNewerCombinedRun() {
     showProgramWindow("Batch_New", [this]() -> QDialog* {
-        HeadlessOptions o;
-        o.messages = nullptr;
+        HeadlessOptions o = WindowJobOptions(*s_.session);
         o.quiet = true;
         auto* w = new Batch(batchTable_, HeadlessJobSessions(o), s_.session->services().ui,
                             [this](int n) { return text(n); }, window(), true);
@@ -491,8 +489,7 @@ void AnalysisCommands::openNewerCombinedRun() {
 }
 
 void AnalysisCommands::runCombined() {
-    HeadlessOptions o;
-    o.messages = nullptr;
+    HeadlessOptions o = WindowJobOptions(*s_.session);
     o.quiet = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     CombinedRunOptions ro;
@@ -584,8 +581,7 @@ void AnalysisCommands::runCombined() {
 // its Exit is the program's ordinary exit.
 void AnalysisCommands::openCalculationStation() {
     showProgramWindow("AutoCalc", [this]() -> QDialog* {
-        HeadlessOptions o;
-        o.messages = nullptr;
+        HeadlessOptions o = WindowJobOptions(*s_.session);
         o.quiet = true;
         StationOptions so;
         // The user number of the log lines: a per-user setting.

@@ -125,7 +125,10 @@ MultiCalcyl::MultiCalcyl(ComparisonForm form, TakeOverSource source, ProgramSett
         emit centralPricesChanged();
     })->setObjectName("MNUToolsEnergyPrice");
     top->setMenuBar(bar);
-    readProject = CalculatedProjectSource;
+    // The reading worker takes the open program's texts instead of reading the language file.
+    readProject = [this](const std::filesystem::path& f) {
+        return CalculatedProjectSource(f, ShareLanguageReading(settings_.Language(), HeadlessOptions().languageFile));
+    };
     changePrices = [this] {
         CostsKonstants prices(settings_, this);
         return prices.exec() == QDialog::Accepted;
@@ -392,8 +395,10 @@ bool MultiCalcyl::loadFiles() {
     return false;
 }
 
-std::variant<TakeOverSource, std::string> CalculatedProjectSource(const std::filesystem::path& file) {
+std::variant<TakeOverSource, std::string> CalculatedProjectSource(const std::filesystem::path& file,
+                                                                  std::shared_ptr<SharedLanguageTexts> texts) {
     HeadlessOptions o;
+    o.languageTexts = std::move(texts);
     o.messages = nullptr;
     o.quiet = true;
     o.workDirOnFirstUse = true;

@@ -15,6 +15,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -118,6 +119,9 @@ private:
 
 // The reader the window uses unless told otherwise: the file in a session of
 // its own (the open project untouched), calculated once.
-std::variant<TakeOverSource, std::string> CalculatedProjectSource(const std::filesystem::path& file);
+struct SharedLanguageTexts;
+// `texts`: a share of the open program's language reading (none: the worker reads the file).
+std::variant<TakeOverSource, std::string> CalculatedProjectSource(const std::filesystem::path& file,
+                                                                  std::shared_ptr<SharedLanguageTexts> texts = {});
 
 }  // namespace kd7

@@ -260,6 +260,8 @@ void OutputCommands::Register(CommandTable& c) {
                 svc.receive = [this](const ReportDefinition& d) {
                     HeadlessOptions o;
                     o.messages = nullptr;
+                    // The workers take the open session's texts and read no language file.
+                    o.languageTexts = ShareLanguageReading(s_.session->services().settings.Language(), o.languageFile);
                     return ReadReportData(d, s_.session->project(),
                                           s_.session->services().settings.Language(),
                                           HeadlessJobSessions(o));
@@ -328,6 +330,7 @@ void OutputCommands::openReportRun(const std::filesystem::path& definition, cons
         svc.language = &s_.session->services().settings.Language();
         HeadlessOptions o;
         o.messages = nullptr;
+        o.languageTexts = ShareLanguageReading(s_.session->services().settings.Language(), o.languageFile);
         svc.sessions = HeadlessJobSessions(o);
         svc.text = [this](int n) { return text(n); };
         svc.reportsFolder = PathFromStored(s_.session->services().settings.Adress().Reports()->Dir);
