@@ -198,6 +198,12 @@ std::vector<std::string> MeasureEditorForm::subTypes(int type) const {
     return s;
 }
 
+std::vector<std::string> MeasureEditorForm::shownSubTypes(int type) const {
+    std::vector<std::string> s = subTypes(type);
+    for (std::string& name : s) name = ShownSubTypeName(name, setup_.texts);
+    return s;
+}
+
 std::vector<std::string> MeasureEditorForm::groups(int kind) const {
     std::vector<std::string> g;
     if (kind >= 1 && kind <= 3) {

@@ -96,6 +96,8 @@ public:
     const std::vector<std::string>& types() const { return types_; }
     // The type list as the user reads it (built-in names in the language).
     const std::vector<std::string>& shownTypes() const { return shownTypes_; }
+    // The sub-types of `type` as the user reads them.
+    std::vector<std::string> shownSubTypes(int type) const;
     std::vector<std::string> subTypes(int type) const;
     const std::vector<std::string>& fixedPlaces() const { return fixedPlaces_; }
     std::vector<std::string> groups(int kind) const;  // kinds 1..3, 4 the precondition

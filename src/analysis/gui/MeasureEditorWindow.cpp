@@ -569,7 +569,7 @@ void TotalAnalysAtgard::showPage(int index) {
     QWidget* page = pages_[static_cast<std::size_t>(index)];
     const MeasurePage& m = form_->page(index);
     const int t = index + 1;
-    Fill(pu.SubTypeCombo, form_->subTypes(t), t == form_->SelTypAvÅtgärd ? form_->SubSelIndex : 0);
+    Fill(pu.SubTypeCombo, form_->shownSubTypes(t), t == form_->SelTypAvÅtgärd ? form_->SubSelIndex : 0);
     if (!m.heading.empty()) pu.IndatascreenLabel->setText(Q(m.heading));
     auto label = [](QLabel* l, const PageLabel& v) {
         l->setVisible(v.visible);

@@ -281,5 +281,7 @@ std::string ShownMeasureDescription(const std::string& description, const Texts&
 // A measure type's name as shown: a name of the built-in type table in the
 // language of `texts`; a name the analysis file changed stays as it is.
 std::string ShownTypeName(const std::string& name, const Texts& texts);
+// A sub-type's name as shown: a built-in name in the language, any other as it stands.
+std::string ShownSubTypeName(const std::string& name, const Texts& texts);
 
 }  // namespace kd7

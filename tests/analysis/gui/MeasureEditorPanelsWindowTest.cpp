@@ -386,13 +386,12 @@ TEST_F(MeasureEditorPanels, TheWindowAndItsPanelsSpeakTheChosenLanguage) {
         EXPECT_EQ(find<QLabel>(&w, "FixLabel")->text().toStdString(), c.place);
         EXPECT_EQ(find<QComboBox>(&w, "Grupp_3")->itemText(0).toStdString(), c.always);
         EXPECT_EQ(find<QComboBox>(&w, "Sheild")->itemText(1).toStdString(), c.shield);
-        // The input pages' own data rows and sub-types are not part of the editor's texts.
+        // The input pages' own data rows are not part of the editor's texts.
         std::vector<test::ShownText> texts;
         auto collect = [&texts, &w](const char* step) {
             for (auto& t : test::WindowTexts(w, step))
                 if (t.where.find("/DataLabel") == std::string::npos && t.where.find("/Describe") == std::string::npos &&
-                    t.where.find("/DataList") == std::string::npos && t.where.find("/DataCheck") == std::string::npos &&
-                    t.where.find("/SubTypeCombo") == std::string::npos)
+                    t.where.find("/DataList") == std::string::npos && t.where.find("/DataCheck") == std::string::npos)
                     texts.push_back(std::move(t));
         };
         collect("editor");
