@@ -56,7 +56,7 @@ MeasureEditorForm::MeasureEditorForm(const TotalAnalysClass& analysis, int measu
     : analysis_(analysis), setup_(setup) {
     adding_ = measure < 1 || measure > analysis.AntalÅtgärder;
     nr_ = adding_ ? analysis.AntalÅtgärder + 1 : measure;
-    fixedPlaces_ = PlacementTexts(analysis.AntalÅtgärder);
+    fixedPlaces_ = PlacementTexts(analysis.AntalÅtgärder, setup_.texts);
     for (int k = 1; k <= 3; ++k)
         for (int g = 0; g <= 25; ++g) {
             auto& a = const_cast<TotalAnalysClass&>(analysis);  // the tables' readers are not const
@@ -85,7 +85,10 @@ MeasureEditorForm::MeasureEditorForm(const TotalAnalysClass& analysis, int measu
         work_->CopyOf(analysis.Åtgärd(nr_));
     }
     for (int t = 1; t <= analysis.ÅtgärdsTypAntal && t <= kMeasureTypes; ++t)
+        {
         types_.push_back(analysis.GetÅtgärdsTypNamn(t, 0));
+        shownTypes_.push_back(ShownTypeName(types_.back(), setup_.texts));
+    }
 
     TotalAnalysÅtgärdClass& m = *work_;
     if (adding_) {
@@ -147,7 +150,7 @@ void MeasureEditorForm::costLabel() {
     const char ds = setup_.decimalSign;
     const float c = m.NormKostnadI(m.KostnadSort, setup_.areas);
     const float a = m.NormAreaI(m.KostnadSort, setup_.areas);
-    head_.costLabel = "= " + FormatPattern(c / 1000, "0.0", ds) + " kkr" + " (" + FormatPattern(a, "0", ds) + "m²)";
+    head_.costLabel = TextWith(setup_.texts, 10550, "= %1 kkr (%2m²)", {FormatPattern(c / 1000, "0.0", ds), FormatPattern(a, "0", ds)});
 }
 
 void MeasureEditorForm::operatingLabel() {
@@ -161,7 +164,7 @@ void MeasureEditorForm::operatingLabel() {
     const float c = m.NormDriftKostnadI(m.DriftKostnadSort, setup_.areas);
     const float a = m.NormDriftAreaI(m.DriftKostnadSort, setup_.areas);
     head_.operatingLabel =
-        "= " + FormatPattern(c / 1000, "0.0", ds) + " kkr/år" + " (" + FormatPattern(a, "0", ds) + "m²)";
+        TextWith(setup_.texts, 10551, "= %1 kkr/år (%2m²)", {FormatPattern(c / 1000, "0.0", ds), FormatPattern(a, "0", ds)});
 }
 
 // The "Ändra" button, marker and member text of group list `kind` (0..3).
@@ -174,7 +177,7 @@ void MeasureEditorForm::groupMarks(int kind) {
                                                                                        : m.EfterAnnanÅtgärd;
     head_.groupChange[k] = g > 0 && kind < 3;
     head_.groupColour[k] = g > 0 ? kColour[k] : kButtonFace;
-    if (kind == 2) head_.groupText[k] = g > 0 ? m.GruppText(2, g, "I gruppen ingår åtgärderna ") : std::string();
+    if (kind == 2) head_.groupText[k] = g > 0 ? m.GruppText(2, g, TextOrDefault(setup_.texts, 10545, "I gruppen ingår åtgärderna "), setup_.texts) : std::string();
 }
 
 void MeasureEditorForm::restoreHead() {
@@ -195,15 +198,22 @@ std::vector<std::string> MeasureEditorForm::subTypes(int type) const {
     return s;
 }
 
+std::vector<std::string> MeasureEditorForm::shownSubTypes(int type) const {
+    std::vector<std::string> s = subTypes(type);
+    for (std::string& name : s) name = ShownSubTypeName(name, setup_.texts);
+    return s;
+}
+
 std::vector<std::string> MeasureEditorForm::groups(int kind) const {
     std::vector<std::string> g;
     if (kind >= 1 && kind <= 3) {
-        for (int k = 0; k <= 25; ++k) g.push_back(gruppnamn_[kind][k]);
+        for (int k = 0; k <= 25; ++k) g.push_back(ShownMeasureName(gruppnamn_[kind][k], setup_.texts));
     } else if (kind == 4) {
-        g.push_back("Kan alltid utföras");
+        g.push_back(TextOrDefault(setup_.texts, 10541, "Kan alltid utföras"));
         for (int k = 1; k <= analysis_.AntalÅtgärder; ++k) {
             const TotalAnalysÅtgärdClass* m = analysis_.ÅtgärdIfAny(k);
-            g.push_back("Åtgärd nr " + std::to_string(k) + " är genomförd. (" + (m ? m->Namn : std::string()) + ")");
+            g.push_back(TextWith(setup_.texts, 10542, "Åtgärd nr %1 är genomförd. (%2)",
+                                 {std::to_string(k), m ? ShownMeasureName(m->Namn, setup_.texts) : std::string()}));
         }
     }
     return g;
@@ -219,20 +229,21 @@ std::vector<std::string> MeasureEditorForm::serviceLives() const {
 std::vector<std::string> MeasureEditorForm::costUnits() const {
     std::vector<std::string> u;
     for (int i = 0; i < std::clamp<int>(work_->KostnadSortAntal, 0, 64); ++i)
-        u.push_back(TotalAnalysÅtgärdClass::KostnadsLabelI(i));
+        u.push_back(TotalAnalysÅtgärdClass::KostnadsLabelI(i, setup_.texts));
     return u;
 }
 
 std::vector<std::string> MeasureEditorForm::operatingUnits() const {
     std::vector<std::string> u;
     for (int i = 0; i < std::clamp<int>(work_->DriftKostnadSortAntal, 0, 64); ++i)
-        u.push_back(TotalAnalysÅtgärdClass::DriftKostnadsLabelI(i));
+        u.push_back(TotalAnalysÅtgärdClass::DriftKostnadsLabelI(i, setup_.texts));
     return u;
 }
 
-std::vector<std::string> MeasureEditorForm::shieldEntries() {
-    return {"Ingen horisontavskärmning", "Samma horisontavskärmning som för byggnad",
-            "Egen angiven horisontavskärmning"};
+std::vector<std::string> MeasureEditorForm::shieldEntries(const Texts& texts) {
+    return {TextOrDefault(texts, 17518, "Ingen horisontavskärmning"),
+            TextOrDefault(texts, 10543, "Samma horisontavskärmning som för byggnad"),
+            TextOrDefault(texts, 10544, "Egen angiven horisontavskärmning")};
 }
 
 void MeasureEditorForm::ChooseType(int position) {
@@ -499,6 +510,7 @@ void MeasureEditorForm::OpenGroupPanel(int kind) {
     if (kind < 0 || kind > 2) return;
     static const char* const kHead[3] = {"Grupp av åtgärder som måte utföras!", "Grupp av åtgärder som ska utföras ihop!",
                                          "Grupp av åtgärder som inte kan utföras tillsammans!"};
+    static constexpr int kHeadText[3] = {10546, 10547, 10548};
     int g = head_.group[static_cast<std::size_t>(kind)];
     if (g < 0) g = 1;
     if (g > 25) return;
@@ -506,7 +518,7 @@ void MeasureEditorForm::OpenGroupPanel(int kind) {
     const auto gi = static_cast<std::size_t>(g);
     panel_.kind = kind;
     panel_.group = g;
-    panel_.head = kHead[kind];
+    panel_.head = TextOrDefault(setup_.texts, kHeadText[kind], kHead[kind]);
     panel_.name = gruppnamn_[k][gi];
     panel_.cost = GeneralText(gruppKostnad_[k][gi], setup_.decimalSign);
     ChooseGroupUnit(gruppKostnadsSort_[k][gi]);
@@ -516,7 +528,7 @@ void MeasureEditorForm::OpenGroupPanel(int kind) {
 void MeasureEditorForm::ChooseGroupUnit(int unit) {
     panel_.unit = unit;
     if (unit < 3) {
-        panel_.label = TotalAnalysÅtgärdClass::KostnadsLabelI(unit);
+        panel_.label = TotalAnalysÅtgärdClass::KostnadsLabelI(unit, setup_.texts);
         return;
     }
     TotalAnalysÅtgärdClass& m = *work_;
@@ -524,8 +536,8 @@ void MeasureEditorForm::ChooseGroupUnit(int unit) {
     const double v = NumValueH(panel_.cost);
     const float f = m.NormKostnadsFaktorI(unit, setup_.areas);
     const float a = m.NormAreaI(unit, setup_.areas);
-    panel_.label = "Ställkostnaden för gruppen blir " + FormatPattern(v * f / 1000, "0.0", ds) + " kkr" + " (area=" +
-                   FormatPattern(a, "0", ds) + "m²)";
+    panel_.label = TextWith(setup_.texts, 10549, "Ställkostnaden för gruppen blir %1 kkr (area=%2m²)",
+                            {FormatPattern(v * f / 1000, "0.0", ds), FormatPattern(a, "0", ds)});
 }
 
 void MeasureEditorForm::GroupPanelOk() {

@@ -94,13 +94,17 @@ public:
 
     // Lists.
     const std::vector<std::string>& types() const { return types_; }
+    // The type list as the user reads it (built-in names in the language).
+    const std::vector<std::string>& shownTypes() const { return shownTypes_; }
+    // The sub-types of `type` as the user reads them.
+    std::vector<std::string> shownSubTypes(int type) const;
     std::vector<std::string> subTypes(int type) const;
     const std::vector<std::string>& fixedPlaces() const { return fixedPlaces_; }
     std::vector<std::string> groups(int kind) const;  // kinds 1..3, 4 the precondition
     std::vector<std::string> serviceLives() const;
     std::vector<std::string> costUnits() const;
     std::vector<std::string> operatingUnits() const;
-    static std::vector<std::string> shieldEntries();
+    static std::vector<std::string> shieldEntries(const Texts& texts = {});
 
     // What the head shows.
     struct Head {
@@ -278,7 +282,7 @@ private:
     bool adding_ = false;
     std::unique_ptr<TotalAnalysÅtgärdClass> work_;
     std::array<MeasurePage, kMeasureTypes> pages_{};
-    std::vector<std::string> types_, fixedPlaces_;
+    std::vector<std::string> types_, shownTypes_, fixedPlaces_;
     std::array<std::array<std::string, 26>, 4> gruppnamn_{};
     std::array<std::array<float, 26>, 4> gruppKostnad_{};
     std::array<std::array<std::int16_t, 26>, 4> gruppKostnadsSort_{};

@@ -424,7 +424,25 @@ void TotalAnalysCalcylClass::disc(double x, double y, double r, Colour c) {
 
 void TotalAnalysCalcylClass::width(double w) { Surface->DrawWidth(w); }
 
-std::string TotalAnalysCalcylClass::lang(const char* sv, const char* en) const {
+void DiagramWordsIn(DiagramWindow& e, const Texts& texts) {
+    const auto word = [&texts](int n, std::string& into) { into = TextOrDefault(texts, n, into); };
+    word(10600, e.Year);
+    word(10601, e.Före);
+    word(10602, e.Efter);
+    word(10603, e.Värme);
+    word(10604, e.El);
+    word(10605, e.Investering);
+    word(10606, e.Besparing);
+    word(10607, e.Money);
+    word(10608, e.LifeTime1);
+    word(10609, e.DiffLifeTime);
+    word(10610, e.Krav);
+    word(10611, e.Kurva_för);
+    word(10612, e.Antal_brukstiderText);
+}
+
+std::string TotalAnalysCalcylClass::lang(int n, const std::string& sv, const std::string& en) const {
+    if (texts) return TextOrDefault(texts, n, sv);
     if (LanguageName == "Svenska") return sv;
     if (LanguageName == "English") return en;
     return {};
@@ -506,7 +524,7 @@ void TotalAnalysCalcylClass::AnnuityFactorDiagram(DiagramWindow& w) {
     if (ShowLabels) {
         text(-0.05, -0.03, "0");
         text(0, 1.1, "N [-]");
-        const std::string t = lang("Antal år ", "Number of year ");
+        const std::string t = lang(10576, "Antal år ", "Number of year ");
         if (!t.empty()) text(8, 1.15, t + w.Value_0);
     }
     line(0, 0, 0, 1, kBlack);
@@ -561,13 +579,13 @@ void TotalAnalysCalcylClass::RateCurveDiagram(DiagramWindow& w) {
         line(-1, r, 50, r, kGrey);
         if (ShowLabels) text(-3, r + 0.5, FormatPattern(static_cast<double>(r), "00", d));
     }
-    if (ShowLabels) text(-3, 38, "Ränta r [%]");
+    if (ShowLabels) text(-3, 38, lang(10577, "Ränta r [%]", "Ränta r [%]"));
     for (int n = 0; n <= 50; ++n) line(n, -0.5, n, 35, kGrey);
     for (int n = 0; n <= 50; n += 5) {
         line(n, -1, n, 35, kGrey);
         if (ShowLabels) text(n - 0.5, -1.3, FormatPattern(static_cast<double>(n), "00", d));
     }
-    if (ShowLabels) text(54.5, -1, "Antal år [år]");
+    if (ShowLabels) text(54.5, -1, lang(10578, "Antal år [år]", "Antal år [år]"));
     line(0, 0, 50, 0, kBlack);
     line(50, 0, 50, 35, kBlack);
     line(50, 35, 0, 35, kBlack);
@@ -591,14 +609,14 @@ void TotalAnalysCalcylClass::RateCurveDiagram(DiagramWindow& w) {
         r = curve(P, kBlack);
         if (ShowLabels) text(45, r + 1, "P = " + FormatPattern(P, "0.00", d));
     }
-    if (ShowLabels) text(45, r + 3, "Annuetetsfaktor");
+    if (ShowLabels) text(45, r + 3, lang(10579, "Annuetetsfaktor", "Annuetetsfaktor"));
     const Colour c = w.Colur[1];
     const double P = NVal(w.Pt_1[0]);
     curve(P, c);
     const double n = NVal(w.Pt_1[1]);
     line(n, 0, n, 35, c);
     const double rate = Calc(P, n);
-    w.Ct_1[0] = "Ränta = " + FormatPattern(rate, "0.0", d);
+    w.Ct_1[0] = lang(10580, "Ränta = ", "Ränta = ") + FormatPattern(rate, "0.0", d);
     line(0, rate, 50, rate, c);
     s.EndIt();
 }
@@ -753,42 +771,34 @@ void TotalAnalysCalcylClass::savingDiagram(DiagramWindow& w, Saving kind) {
     auto pick = [](int c, const char* a, const char* b, const char* d) -> std::string {
         return c == 0 ? a : c == 1 ? b : c == 2 ? d : "";
     };
+    // The unit choice (kr, kkr, Mkr) picks one of three texts in a row.
+    auto pick3 = [&pick, this](int c, int n, const char* a, const char* b, const char* d, const char* ea,
+                               const char* eb, const char* ed) {
+        return c < 0 || c > 2 ? std::string() : lang(n + c, pick(c, a, b, d), pick(c, ea, eb, ed));
+    };
     if (ShowLabels) {
         std::string h;
-        if (pv) {
-            h = LanguageName == "Svenska"
-                    ? pick(cfc, "Nuvärde av investering för kalkyltid [kr]", "Nuvärde av investering för kalkyltid [kkr]",
-                           "Nuvärde av investering för kalkyltid [mkr]")
-                : LanguageName == "English"
-                    ? pick(cfc, "Newvalue of investment and calcyltime [Euro]",
-                           "Newvalue of investment and calcyltime [kEuro]", "Newvalue of investment and calcyltime [MEuro]")
-                    : "";
-        } else {
-            h = LanguageName == "Svenska" ? pick(cfc, "Investering [kr]", "Investering [kkr]", "Investering [Mkr]")
-                : LanguageName == "English"
-                    ? (quoted ? pick(cfc, "Investment [Euro]", "Investment [kEuro]", "Investment [MEuro]")
-                              : pick(cfc, "Investering [Euro]", "Investering [kEuro]", "Investering [MEuro]"))
-                    : "";
-        }
+        if (pv)
+            h = pick3(cfc, 10581, "Nuvärde av investering för kalkyltid [kr]", "Nuvärde av investering för kalkyltid [kkr]",
+                      "Nuvärde av investering för kalkyltid [mkr]", "Newvalue of investment and calcyltime [Euro]",
+                      "Newvalue of investment and calcyltime [kEuro]", "Newvalue of investment and calcyltime [MEuro]");
+        else if (quoted)
+            h = pick3(cfc, 10584, "Investering [kr]", "Investering [kkr]", "Investering [Mkr]", "Investment [Euro]",
+                      "Investment [kEuro]", "Investment [MEuro]");
+        else
+            h = pick3(cfc, 10584, "Investering [kr]", "Investering [kkr]", "Investering [Mkr]", "Investering [Euro]",
+                      "Investering [kEuro]", "Investering [MEuro]");
         if (!h.empty()) text(pv ? 0.65 * X : 0.85 * X, -0.1 * Y, h);
     }
     verticalScale(w, -0.12, -0.16, -0.2, "### ### ### ##0");
     if (ShowLabels) {
-        std::string v;
-        if (quoted)
-            v = LanguageName == "Svenska"
-                    ? pick(cfb, "Kvotad Besparing efter åtgärdens livslängd [kr/år]",
+        const std::string v =
+            quoted ? pick3(cfb, 10587, "Kvotad Besparing efter åtgärdens livslängd [kr/år]",
                            "Kvotad Besparing efter åtgärdens livslängd [kkr/år]",
-                           "Kvotad Besparing efter åtgärdens livslängd mkr/år]")
-                : LanguageName == "English"
-                    ? pick(cfb, "Qvoted saveng after lifetime [Euro/Year]", "Qvoted saveng after lifetime [kEuro/Year]",
-                           "Qvoted saveng after lifetime [MEuro/Year]")
-                    : "";
-        else
-            v = LanguageName == "Svenska" ? pick(cfb, "Besparing [kr/år]", "Besparing [kkr/år]", "Besparing [mkr/år]")
-                : LanguageName == "English"
-                    ? pick(cfb, "Savings [Euro/Year]", "Savings [kEuro/Year]", "Savings [MEuro/Year]")
-                    : "";
+                           "Kvotad Besparing efter åtgärdens livslängd mkr/år]", "Qvoted saveng after lifetime [Euro/Year]",
+                           "Qvoted saveng after lifetime [kEuro/Year]", "Qvoted saveng after lifetime [MEuro/Year]")
+                   : pick3(cfb, 10590, "Besparing [kr/år]", "Besparing [kkr/år]", "Besparing [mkr/år]",
+                           "Savings [Euro/Year]", "Savings [kEuro/Year]", "Savings [MEuro/Year]");
         if (!v.empty()) {
             if (fs <= 12) text(-0.005 * X, 1.05 * Y, v);
             else text(-0.01 * X, 1.1 * Y, v);
@@ -808,13 +818,13 @@ void TotalAnalysCalcylClass::savingDiagram(DiagramWindow& w, Saving kind) {
             const std::string years = SystemNumberText(T, d);
             const bool top = e.y >= YAxisMax - 1e-9 * std::max(1.0, static_cast<double>(YAxisMax));
             if (top) {
-                const std::string t = lang(("0% vid " + years + " år").c_str(), ("0% at " + years + " year").c_str());
+                const std::string t = FilledText(lang(10593, "0% vid %1 år", "0% at %1 year"), {years});
                 if (!t.empty()) text(e.x, e.y, t);
             } else {
-                const std::string a = lang("0% vid ", "0% at ");
+                const std::string a = lang(10594, "0% vid ", "0% at ");
                 if (!a.empty()) {
                     text(e.x, e.y, a);
-                    text(e.x, e.y - Y / 20, LanguageName == "Svenska" ? years + " år" : years + " year");
+                    text(e.x, e.y - Y / 20, FilledText(lang(10595, "%1 år", "%1 year"), {years}));
                 }
             }
         }
@@ -832,24 +842,20 @@ void TotalAnalysCalcylClass::savingDiagram(DiagramWindow& w, Saving kind) {
         width(4);
         const SurfacePoint e = profitLine(PresentFactor(p, N), 175);
         width(1);
-        std::string k = inv ? "Krav " : LanguageName == "English" ? "Demand " : "Krav ";
+        const std::string k = texts ? lang(10596, "Krav ", "Krav ") : inv ? "Krav " : LanguageName == "English" ? "Demand " : "Krav ";
         if (ShowLabels) text(e.x, e.y, k + FormatPattern(p, "0", d));
         width(2);
     }
     if (ShowLabels) {
         if (quoted) {
             const bool small = fs <= 12;
-            text(small ? 0.5 * X : 0.4 * X, small ? 0.05 * Y : 0.15 * Y, "Antal år = " + FormatPattern(N, "0.0", d), true);
-            std::string c;
-            if (LanguageName == "Svenska")
-                c = w.IntRent == 0 ? "Kalkylränta = " + w.KalkylRenta + "%" : "Kalkylränta = Åtgärdens lönsamhetsränta";
-            else if (LanguageName == "English")
-                c = w.IntRent == 0 ? "Calkylrent = " + w.KalkylRenta + "%" : "Calkylrent = Measure profit rent";
+            text(small ? 0.5 * X : 0.4 * X, small ? 0.05 * Y : 0.15 * Y, (texts ? lang(10597, "Antal år = ", "") : "Antal år = ") + FormatPattern(N, "0.0", d), true);
+            const std::string c = w.IntRent == 0
+                                      ? FilledText(lang(10598, "Kalkylränta = %1%", "Calkylrent = %1%"), {w.KalkylRenta})
+                                      : lang(10599, "Kalkylränta = Åtgärdens lönsamhetsränta", "Calkylrent = Measure profit rent");
             if (!c.empty()) text(small ? 0.5 * X : 0.4 * X, small ? 0.1 * Y : 0.2 * Y, c, true);
         } else {
-            const std::string c = LanguageName == "Svenska"   ? "Antal år = "
-                                  : LanguageName == "English" ? (inv ? "Number of years = " : "Number of year = ")
-                                                              : "";
+            const std::string c = lang(10597, "Antal år = ", inv ? "Number of years = " : "Number of year = ");
             if (!c.empty()) {
                 const bool small = fs <= 12;
                 const double cx = inv ? (small ? 0.85 : 0.6) : (small ? 0.5 : 0.4);
@@ -1053,7 +1059,7 @@ void TotalAnalysCalcylClass::AccumulatedInterestDiagram(DiagramWindow& w) {
                 }
                 const bool demand = w.ShowDemand == 1 && m == q;
                 const Colour col = demand ? 8454016 : kGrey;
-                const std::string label = demand ? "Krav " + FormatPattern(static_cast<double>(r), "0.0", d) + "%"
+                const std::string label = demand ? w.Krav + " " + FormatPattern(static_cast<double>(r), "0.0", d) + "%"
                                           : m == 0 ? FormatPattern(static_cast<double>(r), "0.0", d) + "%"
                                                    : FormatPattern(static_cast<double>(r), "0", d) + "%";
                 if (w.OkorrPlym == 1) line(x2p * IU, y2p * SU, c.x2 * IU, c.y2 * SU, 12632319);
@@ -1317,7 +1323,7 @@ void TotalAnalysCalcylClass::PaybackDiagram(DiagramWindow& w) {
             const double r = NVal(w.DemandRentValue);
             width(4);
             const SurfacePoint e = curve(r, 64);
-            if (ShowLabels) text(e.x, e.y, "s.Krav " + FormatPattern(r, "0", d) + "%");
+            if (ShowLabels) text(e.x, e.y, w.Krav + " " + FormatPattern(r, "0", d) + "%");
         }
         width(2);
         double C = 0, B = 0;

@@ -7,6 +7,7 @@
 // members' own names, so a missing member is a compile error.
 #include "analysis/ResultSheetMath.h"
 #include "base/BoundedArray.h"
+#include "base/Texts.h"
 #include "platform/DrawingSurface.h"
 
 #include <array>
@@ -121,6 +122,10 @@ enum class Diagram {
 };
 inline constexpr int kDiagrams = 9;
 
+// The window's words drawn in the diagrams (year, before, after, the money
+// unit …) in the program's language; each kept as it is where there is none.
+void DiagramWordsIn(DiagramWindow& window, const Texts& texts);
+
 class TotalAnalysCalcylClass {
 public:
     explicit TotalAnalysCalcylClass(DrawO& surface) : Surface(&surface) {}
@@ -129,6 +134,9 @@ public:
     // language, the unit factors and the labels flag.
     std::int16_t CalcMode = 0;
     std::string LanguageName;
+    // The program's language: with one, the diagrams' texts are its texts
+    // (Swedish where it has none) whatever LanguageName says.
+    Texts texts;
     float SavingUnitFactor = 0, InvestUnitFactor = 0;
     std::int16_t MessageShown = 0;
 
@@ -238,7 +246,7 @@ private:
     // window's texts.
     void textTitles(const DiagramWindow& w, bool lowerYear);
     bool curveFault_ = false;
-    std::string lang(const char* sv, const char* en) const;
+    std::string lang(int n, const std::string& sv, const std::string& en) const;
 };
 
 }  // namespace profitability

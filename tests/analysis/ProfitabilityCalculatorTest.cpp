@@ -9,6 +9,8 @@
 #include "print/DrawO.h"
 #include "settings/PrinterProp.h"
 
+#include <LanguageFiles.h>
+#include <LanguageWords.h>
 #include <RecordingSurface.h>
 #include <gtest/gtest.h>
 
@@ -491,6 +493,54 @@ TEST_F(Fixture, RefusedInputsDrawNothing) {
     w.MsX0 = "1000";
     EXPECT_TRUE(calc.Draw(Diagram::Payback, w));
     EXPECT_EQ(rec.clears, 1);
+}
+
+// Every diagram draws its axis titles, curve names and window words in the
+// program's language, whatever language name the calculator was given.
+TEST_F(Fixture, EveryDiagramDrawsItsTextsInTheChosenLanguage) {
+    const struct {
+        const char* file;
+        test::ShownLanguage shown;
+        std::vector<std::string> drawn;  // whole texts
+        std::vector<std::string> starts;  // texts beginning so (the unit follows)
+    } cases[] = {{"english.cod", test::ShownLanguage::English,
+                  {"Interest rate r [%]", "Number of years [years]", "Annuity factor", "Number of years 10",
+                   "Number of years = 20.0", "Before", "After"},
+                  {"Investment [", "Saving [", "Present value of investment", "Quoted saving after"}},
+                 {"svenska.cod", test::ShownLanguage::Swedish,
+                  {"Ränta r [%]", "Antal år [år]", "Annuitetsfaktor", "Antal år 10", "Antal år = 20.0", "Före", "Efter"},
+                  {"Investering [", "Besparing [", "Nuvärde av investering", "Kvoterad besparing efter"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        DiagramWindow fresh;
+        w = fresh;
+        measures({{1000, 100, 10}, {2000, 150, 20}});
+        w.MsX0 = "4000";
+        w.MsP0 = "1000";
+        w.MsX1 = "400";
+        w.MsP1 = "100";
+        w.Value_0 = "10";
+        w.Pt_1[0] = "0.1";
+        w.Pt_1[1] = "20";
+        w.ElFöre = "40";
+        w.VärmeFöre = "90";
+        w.ShowDemand = 1;
+        calc.LanguageName = c.shown == test::ShownLanguage::English ? "Svenska" : "English";  // the language decides
+        calc.texts = test::LanguageFile(c.file);
+        DiagramWordsIn(w, calc.texts);
+        rec.texts.clear();
+        for (int k = 0; k < kDiagrams; ++k) EXPECT_TRUE(calc.Draw(static_cast<Diagram>(k), w)) << k;
+        for (const std::string& t : c.drawn) EXPECT_TRUE(printed(t)) << t;
+        for (const std::string& start : c.starts) {
+            bool found = false;
+            for (const auto& t : rec.texts) found = found || t.rfind(start, 0) == 0;
+            EXPECT_TRUE(found) << start;
+        }
+        std::string all;
+        for (const auto& t : rec.texts) all += t + "\n";
+        const auto foreign = test::ForeignWords(all, c.shown, {"M0", "M1"});
+        EXPECT_TRUE(foreign.empty()) << ::testing::PrintToString(foreign) << "\n" << all;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
+#include "platform/gui/DesignCaptions.h"
 #include "ui_Detaljer.h"
 #include "ui_GruppAndring.h"
 #include "ui_Info_Screen.h"
@@ -37,6 +38,10 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
 // The pages' design headings and sub-type captions, by type.
+// The pages' headings and sub-type captions have language texts from
+// these numbers on (by type).
+constexpr int kHeadingText = 10551;
+constexpr int kSubLabelText = 10567;  // from type 2 on
 const char* const kHeading[kMeasureTypes + 1] = {
     "", "Manuell inmatning", "Fasad åtgärder", "Fönster åtgärder", "Tak åtgärder",
     "Bottenplatta och källaråtgärder", "Klimathållningssystem", "Belysningsåtgärder", "Värmeproduktion åtgärder",
@@ -45,6 +50,27 @@ const char* const kHeading[kMeasureTypes + 1] = {
 const char* const kSubLabel[kMeasureTypes + 1] = {
     "", "Typ av åtgärd", "Typ av åtgärd på fasad", "Typ av åtgärd på fönster", "Typ av åtgärd på tak",
     "Typ av åtgärd på Bottenplatta och källare", "Typ av åtgärd på Ventilation", "Typ av åtgärd på Belysning"};
+
+// The design captions of the editor and its panels.
+constexpr DesignCaption kCaptions[] = {
+    {"Åtgärd", 9562}, {"Namn på åtgärd", 10517}, {"Automatiskt namn", 10518}, {"Typ av åtgärd", 10519},
+    {"Investeringskostnad", 5398}, {"Driftkostnad", 10540}, {"Ekonomisk livslängd", 10520}, {"Färg", 10147},
+    {"Andel av byggnad", 10521}, {"Fix ordningsplats", 10522},
+    {"Tillhör en grupp där alltid en åtgärd är nödvändig", 10523},
+    {"Tillhör en grupp där åtgärderna kombineras", 10524},
+    {"Tillhör en grupp där åtgärderna inte går att kombineras", 10525},
+    {"Åtgärden kan endast genomföras om ", 10526}, {"Åtgärd skall bara gälla vardagar", 10527},
+    {"Åtgärd skall bara gälla helger", 10528},
+    {"Åtgärd skall bara gälla valda rum i internvärmespecifieringen", 10529},
+    {"Åtgärd skall bara gälla valda zoner i sammansatt byggnad", 10530}, {"Välj rum", 17381},
+    {"Välj zoner", 10531}, {"Använd detaljerad indata", 10532}, {"Detajerade data", 10533},
+    {"Information", 17651}, {"Horisonavskärmning", 10534}, {"Ange", 10333}, {"Ändra", 4178},
+    {"Visa sammanfattning avåtgärd", 10535}, {"OK", 16}, {"Ok", 16}, {"Avbryt", 5020}, {"Lägg till", 4176},
+    {"Beskrivning", 837}, {"Källa", 10536}, {"Välj standardvärden", 10537}, {"Namn", 4141}, {"Sort", 13602},
+    {"Ställkostnad för grupp", 10538}, {"Kopiera", 6152}, {"Markera alla", 10539}, {"Avmarkera alla", 10062},
+    {"Indata", 10063}, {"Sommar", 797}, {"Vinter", 796}, {"Vardag", 17170}, {"Helg", 7564}, {"Dag", 481},
+    {"Natt", 480}, {"Norr", 339}, {"Söder", 336}, {"Öster", 337}, {"Väster", 338}, {"Tak", 340},
+    {"Bottenplatta", 4185}};
 
 // Colours hold red in the lowest byte.
 QColor ColourOf(int c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff); }
@@ -100,14 +126,14 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalysClass& working, int measure, Mea
     u.Indatascreen->addWidget(notImplemented_);
 
     // The head's fixed lists.
-    Fill(u.TypAvÅtgärdList, form_->types(), 0);
+    Fill(u.TypAvÅtgärdList, form_->shownTypes(), 0);
     Fill(u.KostnadSortVal, form_->costUnits(), 0);
     Fill(u.DKostList, form_->operatingUnits(), 0);
     Fill(u.Brukstid, form_->serviceLives(), 0);
     Fill(u.FixOrdningsplats, form_->fixedPlaces(), 0);
     QComboBox* groups[4] = {u.Grupp_0, u.Grupp_1, u.Grupp_2, u.Grupp_3};
     for (int k = 0; k < 4; ++k) Fill(groups[k], form_->groups(k + 1), 0);
-    Fill(u.Sheild, MeasureEditorForm::shieldEntries(), 0);
+    Fill(u.Sheild, MeasureEditorForm::shieldEntries(services_.texts), 0);
     {
         const TotalAnalysÅtgärdClass& m = form_->Åtgärd();
         u.WorkDayAction->setChecked(m.WorkDayAction == 1);
@@ -337,9 +363,18 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalysClass& working, int measure, Mea
     connect(u.ok, &QPushButton::clicked, this, &TotalAnalysAtgard::accept);
     connect(u.Cancel, &QPushButton::clicked, this, &TotalAnalysAtgard::reject);
     afterAction();
+
+    // Every panel is a child of the window, so one pass covers them all.
+    if (services_.texts) {
+        TranslateDesignCaptions(*this, services_.texts, kCaptions);
+        u.Info_Screen_Text_2->setPlaceholderText(Q(text(837, "Beskrivning")));
+        u.Info_Screen_Text_3->setPlaceholderText(Q(text(10536, "Källa")));
+    }
 }
 
 TotalAnalysAtgard::~TotalAnalysAtgard() = default;
+
+std::string TotalAnalysAtgard::text(int n, const char* swedish) const { return TextOrDefault(services_.texts, n, swedish); }
 
 QWidget* TotalAnalysAtgard::inputPage(int index) const {
     return index >= 0 && index < static_cast<int>(pages_.size()) ? pages_[static_cast<std::size_t>(index)] : nullptr;
@@ -351,8 +386,8 @@ void TotalAnalysAtgard::buildPage(int index) {
     pu->setupUi(page);
     page->setObjectName(QString("Indatascreen_%1").arg(index));
     const int t = index + 1;
-    pu->IndatascreenLabel->setText(kHeading[t]);
-    pu->SubTypeLabel->setText(t <= 7 ? kSubLabel[t] : "Typ av åtgärd");
+    pu->IndatascreenLabel->setText(Q(text(kHeadingText + t, kHeading[t])));
+    pu->SubTypeLabel->setText(Q(t >= 2 && t <= 7 ? text(kSubLabelText + t, kSubLabel[t]) : text(10519, "Typ av åtgärd")));
     // Which shares the page carries: the facade directions, the roof, the slab.
     const bool facade = t == 2 || t == 3 || t == 17;
     for (QWidget* w : {static_cast<QWidget*>(pu->FacadePart1), static_cast<QWidget*>(pu->FacadePart2),
@@ -534,7 +569,7 @@ void TotalAnalysAtgard::showPage(int index) {
     QWidget* page = pages_[static_cast<std::size_t>(index)];
     const MeasurePage& m = form_->page(index);
     const int t = index + 1;
-    Fill(pu.SubTypeCombo, form_->subTypes(t), t == form_->SelTypAvÅtgärd ? form_->SubSelIndex : 0);
+    Fill(pu.SubTypeCombo, form_->shownSubTypes(t), t == form_->SelTypAvÅtgärd ? form_->SubSelIndex : 0);
     if (!m.heading.empty()) pu.IndatascreenLabel->setText(Q(m.heading));
     auto label = [](QLabel* l, const PageLabel& v) {
         l->setVisible(v.visible);
@@ -572,7 +607,7 @@ void TotalAnalysAtgard::showPage(int index) {
     check(pu.DataCheck, m.check);
     check(pu.DataCheck_2, m.check2);
     pu.doit->setVisible(m.doit.visible);
-    pu.doit->setText(Q(m.doit.text.empty() ? std::string("Sätt in aktuella data") : m.doit.text));
+    pu.doit->setText(Q(m.doit.text.empty() ? text(10575, "Sätt in aktuella data") : m.doit.text));
     pu.doit->setEnabled(true);
     label(pu.Describe, m.describe);
     pu.Ava_1->setVisible(m.ava1);
@@ -765,7 +800,7 @@ void TotalAnalysAtgard::openZones() {
     }
     pickerUi_->PickerScroll->hide();
     zoneArea_->show();
-    pickerUi_->PickerHead->setText("Välj zoner");
+    pickerUi_->PickerHead->setText(Q(text(10531, "Välj zoner")));
     overlay(picker_);
 }
 
@@ -790,7 +825,7 @@ void TotalAnalysAtgard::openRooms() {
         box->setChecked(r.value == 1);
         box->show();
     }
-    pickerUi_->PickerHead->setText("Välj rum");
+    pickerUi_->PickerHead->setText(Q(text(17381, "Välj rum")));
     overlay(picker_);
 }
 

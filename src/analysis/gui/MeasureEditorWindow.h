@@ -83,6 +83,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // Language text n, or the built-in Swedish without a language.
+    std::string text(int n, const char* swedish) const;
     void buildPage(int index);
     void showHead();
     void showPage(int index);

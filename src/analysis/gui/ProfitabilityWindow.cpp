@@ -50,24 +50,9 @@ ProfitabilityWindow::ProfitabilityWindow(const TotalAnalysClass& analysis, Profi
     form_->calc.startMessageTimer = [this] {
         QTimer::singleShot(3000, this, [this] { form_->calc.MessageTimerElapsed(); });
     };
-    if (form_->text(kTextTitle) == "Profitability calculation") {
-        // The diagrams' own texts follow the program's language.
-        DiagramWindow& e = form_->window;
-        form_->calc.LanguageName = "English";
-        e.Year = "Year";
-        e.Före = "Before";
-        e.Efter = "After";
-        e.Värme = "Heat";
-        e.El = "Electricity";
-        e.Investering = "Investment";
-        e.Besparing = "Saving";
-        e.Money = "Euro";
-        e.LifeTime1 = "Lifetime ";
-        e.DiffLifeTime = "Different lifetimes";
-        e.Krav = "Demand";
-        e.Kurva_för = "Curve for";
-        e.Antal_brukstiderText = "Number of lifetimes";
-    }
+    // The diagrams' words are the program's language's (Swedish without one).
+    form_->calc.texts = svc_.texts;
+    DiagramWordsIn(form_->window, svc_.texts);
     form_->window.DiagramTitle = form_->text(kTextTitle);
     setWindowTitle(Q(form_->text(kTextTitle)));
     // Captions in the program's language: a label named "Label_<text number>…".
@@ -242,6 +227,7 @@ std::string ProfitabilityWindow::printTo(const std::filesystem::path& file) {
         // The same settings as on screen, drawn on the page.
         calc.CalcMode = form_->calc.CalcMode;
         calc.LanguageName = form_->calc.LanguageName;
+        calc.texts = form_->calc.texts;
         calc.SavingUnitFactor = form_->calc.SavingUnitFactor;
         calc.InvestUnitFactor = form_->calc.InvestUnitFactor;
         calc.ShowLabels = form_->calc.ShowLabels;

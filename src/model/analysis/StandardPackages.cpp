@@ -28,15 +28,30 @@ const char* kA9 = "Eleffektivitet i ventilationssystem förbättras SFP-värde f
 const char* kA10 = "Elbehovet försvinner genom att täcka tillräcklig takyta med solceller, panelerna producerar 100 kWh/m2år";
 const char* kA11 = "Noggrannare konstruktion och utförande ger ökad täthet motsvarande från 0,13 till 0,08 oms/h (vid drift).";
 
+const char* kA2 = "Förstärkning av isolering i tak med 220 mm isolering. U-värdet ändras från 0,2 till U=0,09 W/m2 °C.";
+const char* kA3 = "Förstärkning av isolering i grund med 150 mm isolering. U-värdet ändras från 0,25 till U=0,1 W/m2 °C.";
+const char* kB1 = "Tilläggsisolering av fasad med 200 mm isolering. U-värdet minskas med U=0,185 W/m2 °C.";
+const char* kB2 = "Förstärkning av isolering i tak med 300 mm isolering. U-värdet minskas med U=0,123 W/m2 °C.";
+const char* kB4 = "Åtgärden förväntas också ge ökad täthet motsvarande en sänkning med 0,06 oms/h.";
+const char* kC2 = "Förstärkning av isolering i tak med 220 mm isolering. U-värdet ändras från 0,23 till U=0,10 W/m2 °C.";
+const char* kC3 = "Förstärkning av isolering i grund med 150 mm isolering. U-värdet ändras från 0,26 till U=0,13 W/m2 °C.";
+const char* kC4 = "Ändring av ventilationssystem typ FT till FTX med 70 % verkningsgrad, SFP höjs från 2,0 till 2,5.";
+const char* kC6 = "Ändring av fönster från U-värde från tvåglas U-värde 1,3 (g-värde 0,6) till treglas U-värde 1.0 W/m2 °C.";
+const char* kC7 = "Ventilationsluftflödet minskas från 0,35 till 0,25 l/s,m2.";
+const char* kC8 = "Bättre styrning efter behov och prognos.";
+const char* kC9 = "Eleffektivitet i ventilationssystem förbättras SFP sänks med 1 kW/(m3/s). ";
+const char* kC11 = "Tappvattenvärmebehovet minskas med 20 %.";
+const char* kC12 = "Tappvattenvärmebehovet minskas med 70 %. Solfångarna producerar 400 kWh/m2år.";
+
 // Window data in the order solar factor, U-value, glass share: g 0.30, U 1.0
 // as the description says.
 const std::vector<PackageRow>& PackageA() {
     static const std::vector<PackageRow> rows = {
         {"Bättre fasadisolering", 2, 3, {"0.13", "10"}, 260, 4, 3, 0, 0, "", kA1},
         {"Bättre takisolering", 4, 3, {"0.09", "10"}, 366, 5, 3, 0, 0, "",
-         "Förstärkning av isolering i tak med 220 mm isolering. U-värdet ändras från 0,2 till U=0,09 W/m2 °C."},
+         kA2},
         {"Bättre grundisolering", 5, 3, {"0.10", "0"}, 330, 6, 3, 0, 0, "",
-         "Förstärkning av isolering i grund med 150 mm isolering. U-värdet ändras från 0,25 till U=0,1 W/m2 °C."},
+         kA3},
         {"FTX 70%", 6, 2, {"70", "-20.00"}, 111, 3, 2, 0, 1, "", kA4},
         {"FTX 90%", 6, 2, {"90", "-20.00"}, 48, 3, 2, 0, 1, "Leverantörer", kA4},
         {"Bättre fönster", 3, 1, {"0.30", "1.0", "100"}, 500, 7, 3, 0, 0, "", kA6},
@@ -54,12 +69,12 @@ const std::vector<PackageRow>& PackageB() {
         std::vector<PackageRow> r = {
             {"Tilläggsisolering av fasad med 200 mm isolering", 2, 2, {"0.19", "10"}, 2000, 4, 3, 0, 0,
              "Publicerad studie",
-             "Tilläggsisolering av fasad med 200 mm isolering. U-värdet minskas med U=0,185 W/m2 °C."},
+             kB1},
             {"Tilläggsisolering tak", 4, 2, {"0.12", "10"}, 114, 5, 3, 0, 0, "",
-             "Förstärkning av isolering i tak med 300 mm isolering. U-värdet minskas med U=0,123 W/m2 °C."},
+             kB2},
             {"Fönsterbyte", 3, 1, {"0.30", "1.0", "100"}, 7000, 7, 3, 1, 0, "", kA6},
             {"Tätare klimatskal", 2, 1, {"0.06", "3", "0.06", "3"}, 0, 1, 3, 1, 0, "Leverantörer, Publicerad studie",
-             "Åtgärden förväntas också ge ökad täthet motsvarande en sänkning med 0,06 oms/h."},
+             kB4},
         };
         for (int i = 4; i <= 9; ++i) r.push_back(PackageA()[static_cast<std::size_t>(i)]);
         return r;
@@ -71,24 +86,24 @@ const std::vector<PackageRow>& PackageC() {
     static const std::vector<PackageRow> rows = {
         {"Bättre fasadisolering", 2, 3, {"0.13", "10"}, 260, 5, 3, 0, 0, "", kA1},
         {"Bättre takisolering", 4, 3, {"0.10", "10"}, 366, 6, 3, 0, 0, "",
-         "Förstärkning av isolering i tak med 220 mm isolering. U-värdet ändras från 0,23 till U=0,10 W/m2 °C."},
+         kC2},
         {"Bättre grundisolering", 5, 3, {"0.13", "0"}, 330, 7, 3, 0, 0, "",
-         "Förstärkning av isolering i grund med 150 mm isolering. U-värdet ändras från 0,26 till U=0,13 W/m2 °C."},
+         kC3},
         {"FTX 70%", 6, 2, {"70", "-20.00"}, 6, 4, 2, 0, 1, "",
-         "Ändring av ventilationssystem typ FT till FTX med 70 % verkningsgrad, SFP höjs från 2,0 till 2,5."},
+         kC4},
         {"FTX 90%", 6, 2, {"90", "-20.00"}, 15, 4, 2, 0, 1, "Leverantörer", kA4},
         {"Bättre fönster", 3, 1, {"0.60", "1.00", "100"}, 500, 8, 3, 0, 0, "",
-         "Ändring av fönster från U-värde från tvåglas U-värde 1,3 (g-värde 0,6) till treglas U-värde 1.0 W/m2 °C."},
+         kC6},
         {"Behovsstyrd ventilation", 6, 3, {"0.25", "0"}, 3150, 9, 1, 0, 0, "Leverantörer",
-         "Ventilationsluftflödet minskas från 0,35 till 0,25 l/s,m2."},
+         kC7},
         {"Bättre styrning värme", 10, 1, {"0", "0", "0", "0", "-2", "-2"}, 3, 4, 1, 0, 0, "Publicerad studie",
-         "Bättre styrning efter behov och prognos."},
+         kC8},
         {"Fastighetselåtgärder Ventilation", 6, 3, {"-1"}, 4.5f, 4, 1, 1, 0, "Byggherrar",
-         "Eleffektivitet i ventilationssystem förbättras SFP sänks med 1 kW/(m3/s). "},
+         kC9},
         {"Fastighetselåtgärder belysningsenergi", 7, 4, {"50"}, 0, 4, 1, 1, 0, "Byggherrar", kA8},
-        {"Individuell mätning tvv", 11, 4, {"20"}, 2400, 9, 1, 0, 0, "", "Tappvattenvärmebehovet minskas med 20 %."},
+        {"Individuell mätning tvv", 11, 4, {"20"}, 2400, 9, 1, 0, 0, "", kC11},
         {"Solvärme", 14, 2, {"70"}, 4000, 10, 2, 0, 0, "Leverantörer, Publicerad studie",
-         "Tappvattenvärmebehovet minskas med 70 %. Solfångarna producerar 400 kWh/m2år.", true},
+         kC12, true},
         {"Solceller", 15, 2, {"100", "0", "1"}, 4500, 10, 2, 0, 0, "Leverantörer, Publicerad studie", kA10, true},
         {"Tätare klimatskal", 16, 3, {"0.08", "0.08"}, 0, 1, 3, 0, 0, "Leverantörer, Publicerad studie", kA11},
         {"Byte till fjärrkyla", 6, 4, {}, 0, 1, 3, 0, 0, "", ""},
@@ -157,6 +172,37 @@ void TotalAnalysClass::Set_Skola_Ombyggnad(float roof, char sign) { package(1, r
 void TotalAnalysClass::Set_Flerbostadshus_Nybyggnation(float roof, char sign) { package(2, roof, sign); }
 void TotalAnalysClass::Set_Flerbostadshus_Ombyggnad(float roof, char sign) { package(2, roof, sign); }
 
+std::string ShownMeasureDescription(const std::string& description, const Texts& texts) {
+    // The descriptions the built-in packages write, with their language numbers.
+    static const std::pair<const char*, int> kBuiltIn[] = {
+    {kA1, 10617},
+    {kA2, 10618},
+    {kA3, 10619},
+    {kA4, 10620},
+    {kA6, 10621},
+    {kA7, 10622},
+    {kA8, 10623},
+    {kA9, 10624},
+    {kA10, 10625},
+    {kA11, 10626},
+    {kB1, 10627},
+    {kB2, 10628},
+    {kB4, 10629},
+    {kC2, 10630},
+    {kC3, 10631},
+    {kC4, 10632},
+    {kC6, 10633},
+    {kC7, 10634},
+    {kC8, 10635},
+    {kC9, 10636},
+    {kC11, 10637},
+    {kC12, 10638},
+    };
+    for (const auto& [builtIn, n] : kBuiltIn)
+        if (description == builtIn) return TextOrDefault(texts, n, builtIn);
+    return description;
+}
+
 std::string ShownMeasureName(const std::string& name, const Texts& texts) {
     // The names the built-in packages and the start package write, with their language numbers.
     static constexpr std::pair<std::string_view, int> kBuiltIn[] = {
@@ -186,6 +232,9 @@ std::string ShownMeasureName(const std::string& name, const Texts& texts) {
     {"Tilläggsisolering tak", 18223},
     {"Tätare klimatskal", 18224},
     {"Ny åtgärd", 11536},
+    {"Värmeåtervinning", 10614},
+    {"Fönsterbyten", 10615},
+    {"Fastighetselåtgärder", 10616},
     };
     for (const auto& [builtIn, n] : kBuiltIn)
         if (name == builtIn) return TextOrDefault(texts, n, builtIn);

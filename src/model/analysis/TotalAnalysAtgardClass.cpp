@@ -718,7 +718,7 @@ void TotalAnalysÅtgärdClass::NicePrint(const MeasureBuilding& b, const std::ve
              (named ? ShownTypeName(Parent->GetÅtgärdsTypNamn(typ, 0), texts) : std::string()) + LF;
         if (named && Parent->ÅtgärdsSubTypAntal(typ) != 0) g += "              : " + ShownMeasureName(Namn, texts) + LF;
     }
-    const std::string desc = Help(3);
+    const std::string desc = ShownMeasureDescription(Help(3), texts);
     if (desc.find_first_not_of(" \t") != std::string::npos) g += desc + LF;
     g += ParameterString(texts) + LF;
     if (Parent && Brukstid >= 0 && Brukstid <= 255)

@@ -95,6 +95,57 @@ std::string ShownTypeName(const std::string& name, const Texts& texts) {
     return name;
 }
 
+std::string ShownSubTypeName(const std::string& name, const Texts& texts) {
+    // The built-in sub-type names with their language numbers.
+    static constexpr std::pair<std::string_view, int> kBuiltIn[] = {
+        {"Manuell indata", 10639},
+        {"Manuell indata (specifierat för olika delar)", 10640},
+        {"Faktorförändring av uvärde", 10641},
+        {"Tillägg av skikt med uvärde", 10642},
+        {"Tilläg av skikt med uvärde", 10643},
+        {"Ange nytt uvärde", 10644},
+        {"Ange förbättrad isolerng i procent av tidigare u-värde", 10645},
+        {"Tillägg mm med mineralull (0.037)", 10646},
+        {"Byte av fönster", 10647},
+        {"Byte av ventilationssystem", 10648},
+        {"Ändring av värmeåtervinning", 10649},
+        {"Ändring av luftflöde", 10650},
+        {"Minskning av SFP", 10651},
+        {"Nytt SFP värde", 10652},
+        {"Byte till fjärrkyla", 10653},
+        {"Faktorförändring av elförbrukning", 10654},
+        {"Ange ny elförbrukning", 10655},
+        {"Ta bort en viss elförbrukning", 10656},
+        {"Minska elförbrukning med en viss procentsats", 10657},
+        {"Byte av uppvärmningssystem", 10658},
+        {"Byte av uppvärmningssystemsdel", 10659},
+        {"Ta bort uppvärmningssystemsdel", 10660},
+        {"Lägg till uppvärmningssystemsdel", 10661},
+        {"Ändring av  innetemperatur", 10662},
+        {"Ange nya innetemperatur", 10663},
+        {"Faktorförändring av varmvattenförbrukning", 10664},
+        {"varmvattenförbrukning", 10665},
+        {"Minskning av varmvattenförbrukning i procent", 10666},
+        {"Faktorförändring av Solskydd", 10667},
+        {"Tillägg av solskydd", 10668},
+        {"Ange värde på solskydd", 10669},
+        {"Förbättrad solskydd i procent", 10670},
+        {"Förluster", 10671},
+        {"Faktorförändring av personvärme", 10672},
+        {"Ange ny personvärme", 10673},
+        {"Ta bort en viss personvärme", 10674},
+        {"Minska personvärme med en viss procentsats", 10675},
+        {"Tätning av byggnad som faktor", 10676},
+        {"Tätning som ger ett angivet mindre flöde", 10677},
+        {"Nya värden på luftläckage i byggnad", 10678},
+        {"Tätning av byggnad i procent av läckage", 10679},
+        {"Byte av dörrar", 10680},
+    };
+    for (const auto& [builtIn, n] : kBuiltIn)
+        if (name == builtIn) return TextOrDefault(texts, n, builtIn);
+    return name;
+}
+
 TotalAnalysClass::TotalAnalysClass() {
     const auto& names = TypeNames();
     for (std::size_t t = 1; t < names.size(); ++t) {

@@ -276,8 +276,12 @@ std::string CarrierUpper(std::string_view carrier);
 // A measure's or group's name as a list shows it: a name the built-in
 // packages give in the language of `texts`, any other name as typed.
 std::string ShownMeasureName(const std::string& name, const Texts& texts);
+// A built-in package's measure description in the language; the user's own text as it stands.
+std::string ShownMeasureDescription(const std::string& description, const Texts& texts);
 // A measure type's name as shown: a name of the built-in type table in the
 // language of `texts`; a name the analysis file changed stays as it is.
 std::string ShownTypeName(const std::string& name, const Texts& texts);
+// A sub-type's name as shown: a built-in name in the language, any other as it stands.
+std::string ShownSubTypeName(const std::string& name, const Texts& texts);
 
 }  // namespace kd7

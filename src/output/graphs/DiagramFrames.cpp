@@ -350,7 +350,7 @@ void Axlar_SelfDraught(Diagram& g, GraphJob& job, int d, Colour axis, Colour gri
             }
         }
         g.DrawVerticalTextXY(-8, 0, TextOr(job, 3990, "Självdrag"));
-        g.DrawTextXY(0, 2, 0, "[oms/timma]");
+        g.DrawTextXY(0, 2, 0, TextOr(job, 10613, "[oms/timma]"));
         g.DrawLineXY(0, 0, 0, -30, axis);
         g.DrawLineXY(100, 0, 100, -30, axis);
         if (job.data.Bv_VOLYM == 0) throw std::domain_error("Division by zero");

@@ -16,6 +16,7 @@
 #include <LanguageFiles.h>
 #include <LanguageWords.h>
 #include <TempDir.h>
+#include <WindowTexts.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -357,6 +358,54 @@ TEST_F(MeasureEditorPanels, TheSummaryDescribesTheMeasureInTheChosenLanguage) {
         for (const std::string& sentence : c.sentences) EXPECT_NE(sum.find(sentence), std::string::npos) << sentence << "\n" << sum;
         const std::vector<std::string> foreign = test::ForeignWords(sum, c.shown, {"Åtgärd 1"});
         EXPECT_TRUE(foreign.empty()) << foreign.front() << "\n" << sum;
+    }
+}
+
+// The editor's captions, lists and panels read in the program's language;
+// the measures' and groups' typed names stay as typed.
+TEST_F(MeasureEditorPanels, TheWindowAndItsPanelsSpeakTheChosenLanguage) {
+    a.Åtgärd(1).EjKombinationsIndex = 2;
+    a.Åtgärd(1).KostnadSort = 3;
+    const struct {
+        const char* file;
+        test::ShownLanguage shown;
+        const char *name, *place, *always, *shield, *group;
+    } cases[] = {{"english.cod", test::ShownLanguage::English, "Name of measure", "Fixed place in order",
+                  "Can always be carried out", "Same horizon shading as the building",
+                  "Group of measures that cannot be carried out together!"},
+                 {"svenska.cod", test::ShownLanguage::Swedish, "Namn på åtgärd", "Fix ordningsplats",
+                  "Kan alltid utföras", "Samma horisontavskärmning som för byggnad",
+                  "Grupp av åtgärder som inte kan utföras tillsammans!"}};
+    const std::vector<std::string> names = {"Åtgärd 1", "Åtgärd 2", "Tak", "Kontor", "Korridor", "Förråd"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        services.texts = test::LanguageFile(c.file);
+        TotalAnalysAtgard w(a, 1, services);
+        w.show();
+        EXPECT_EQ(find<QLabel>(&w, "NamnLabel")->text().toStdString(), c.name);
+        EXPECT_EQ(find<QLabel>(&w, "FixLabel")->text().toStdString(), c.place);
+        EXPECT_EQ(find<QComboBox>(&w, "Grupp_3")->itemText(0).toStdString(), c.always);
+        EXPECT_EQ(find<QComboBox>(&w, "Sheild")->itemText(1).toStdString(), c.shield);
+        // The input pages' own data rows are not part of the editor's texts.
+        std::vector<test::ShownText> texts;
+        auto collect = [&texts, &w](const char* step) {
+            for (auto& t : test::WindowTexts(w, step))
+                if (t.where.find("/DataLabel") == std::string::npos && t.where.find("/Describe") == std::string::npos &&
+                    t.where.find("/DataList") == std::string::npos && t.where.find("/DataCheck") == std::string::npos)
+                    texts.push_back(std::move(t));
+        };
+        collect("editor");
+        QTest::mouseClick(find<QPushButton>(&w, "GruppChance_2"), Qt::LeftButton);
+        collect("group panel");
+        bool head = false;
+        for (const auto& t : texts) head = head || t.text == c.group;
+        EXPECT_TRUE(head) << c.group;
+        QTest::mouseClick(find<QPushButton>(&w, "GruppÄndringCancel"), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(&w, "TotalAnalysÅtgärdSetRum"), Qt::LeftButton);
+        collect("rooms");
+        const std::vector<std::string> foreign = test::ForeignTexts(texts, c.shown, names);
+        EXPECT_TRUE(foreign.empty()) << ::testing::PrintToString(foreign);
+        w.reject();
     }
 }
 

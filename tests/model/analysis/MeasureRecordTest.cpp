@@ -464,6 +464,58 @@ TEST(MeasureTexts, TheDescriptionSpeaksTheChosenLanguage) {
     }
 }
 
+// The built-in packages' descriptions and group names read in the language
+// in the report; what the analysis holds stays the built-in Swedish, and a
+// description the user wrote stays as written.
+TEST(MeasureTexts, TheBuiltInPackagesDescribeTheirMeasuresInTheChosenLanguage) {
+    const struct {
+        const char* file;
+        test::ShownLanguage shown;
+        std::vector<std::pair<int, std::string>> sentences;  // measure, a sentence it holds
+        std::vector<std::string> groups;                     // the groups (2,1) and (3,1)
+    } cases[] = {
+        {"english.cod", test::ShownLanguage::English,
+         {{1, "Facade insulation strengthened by 220 mm of insulation."},
+          {8, "Better control by need and forecast."},
+          {11, "The heat need of domestic hot water is lowered by 20 %."},
+          {12, "The solar collectors produce 400 kWh/m2 a year."}},
+         {"Measures on the building's common electricity", "Heat recovery"}},
+        {"svenska.cod", test::ShownLanguage::Swedish,
+         {{1, "Förstärkning av isolering i fasad med 220 mm isolering."},
+          {8, "Bättre styrning efter behov och prognos."},
+          {11, "Tappvattenvärmebehovet minskas med 20 %."}},
+         {"Fastighetselåtgärder", "Värmeåtervinning"}},
+    };
+    auto a = std::make_unique<TotalAnalysClass>();
+    a->Set_Flerbostadshus_Ombyggnad(100, ',');
+    ASSERT_GE(a->AntalÅtgärder, 12);
+    const std::string stored = a->Åtgärd(8).Help(3);
+    a->Åtgärd(2).SetHelp(3, "Egen beskrivning av taket");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Texts texts = test::LanguageFile(c.file);
+        std::vector<test::ShownText> shown;
+        std::vector<std::string> described(static_cast<std::size_t>(a->AntalÅtgärder) + 1);
+        for (int i = 1; i <= a->AntalÅtgärder; ++i) {
+            TotalAnalysÅtgärdClass& m = a->Åtgärd(i);
+            m.NicePrint(Building(), {}, nullptr, texts);
+            described[static_cast<std::size_t>(i)] = m.GlobalString;
+            if (i != 2) shown.push_back({"measure " + std::to_string(i), m.GlobalString});
+        }
+        for (const auto& [i, sentence] : c.sentences)
+            EXPECT_NE(described[static_cast<std::size_t>(i)].find(sentence), std::string::npos)
+                << i << ": " << sentence << "\n" << described[static_cast<std::size_t>(i)];
+        EXPECT_NE(described[2].find("Egen beskrivning av taket"), std::string::npos) << described[2];
+        EXPECT_EQ(ShownMeasureName(a->Gruppnamn(2, 1), texts), c.groups[0]);
+        EXPECT_EQ(ShownMeasureName(a->Gruppnamn(3, 1), texts), c.groups[1]);
+        std::string all;
+        for (const std::string& f : test::ForeignTexts(shown, c.shown)) all += "\n  " + f;
+        EXPECT_TRUE(all.empty()) << all;
+    }
+    EXPECT_EQ(a->Åtgärd(8).Help(3), stored);
+    EXPECT_EQ(a->Gruppnamn(3, 1), "Värmeåtervinning");
+}
+
 TEST(AnalysisPrices, FixedHeatPriceAndLetterCase) {
     auto a = std::make_unique<TotalAnalysClass>();
     EXPECT_FLOAT_EQ(a->GetPrice("VÄRME", 0, 12000, 0, 1, 1, 1, 0), 9600);

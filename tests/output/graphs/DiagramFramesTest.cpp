@@ -253,7 +253,7 @@ TEST(SelfDraughtFrame, AirChangeNumbersAndTheScaleTheCurvesUse) {
     }
 }
 
-// The self-draught diagram's title and air-change axis, and the air
+// The self-draught diagram's title, air-change axis and its unit, and the air
 // diagram's two axis titles, follow the language.
 TEST(SelfDraughtFrame, ItsTitlesFollowTheLanguage) {
     const struct {
@@ -261,10 +261,11 @@ TEST(SelfDraughtFrame, ItsTitlesFollowTheLanguage) {
         test::ShownLanguage shown;
         const char* title;
         const char* axis;
+        const char* unit;
         std::vector<std::string> airTitles;
     } cases[] = {{"english.cod", test::ShownLanguage::English, "Indoor temperatures in naturally ventilated buildings",
-                  "Natural draught", {"Air flow [l/s,m²]", "Efficiency [%]"}},
-                 {"svenska.cod", test::ShownLanguage::Swedish, "Inomhustemperaturer i självdragshus", "Självdrag",
+                  "Natural draught", "[air changes/hour]", {"Air flow [l/s,m²]", "Efficiency [%]"}},
+                 {"svenska.cod", test::ShownLanguage::Swedish, "Inomhustemperaturer i självdragshus", "Självdrag", "[oms/timma]",
                   {"Luftflöde [l/s,m²]", "Verkningsgrad [%]"}}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.file);
@@ -279,6 +280,7 @@ TEST(SelfDraughtFrame, ItsTitlesFollowTheLanguage) {
         Diagram g(s, c);
         Axlar_SelfDraught(g, job, 1, 0, 0xE0E0E0);
         EXPECT_NE(std::find(s.texts.begin(), s.texts.end(), k.title), s.texts.end()) << k.title;
+        EXPECT_NE(std::find(s.texts.begin(), s.texts.end(), k.unit), s.texts.end()) << k.unit;
         // A vertical text is drawn a character at a time: read them in order, blanks left out.
         std::string vertical;
         std::vector<test::ShownText> shown;
