@@ -590,6 +590,7 @@ void AnalysisCommands::openCalculationStation() {
         const std::string user =
             s_.settings->Reg().GetRegString(Register::HKEY_CURRENT_USER, Register::ProgramKey, "AutoCalcUser");
         if (!user.empty()) so.userNumber = user;
+        so.text = [this](int n) { return text(n); };
         auto* w = new AutoCalc(so, HeadlessJobSessions(o), [this] { QTimer::singleShot(0, window(), [this] { window()->close(); }); },
                                window());
         w->setTexts([this](int n) { return text(n); });

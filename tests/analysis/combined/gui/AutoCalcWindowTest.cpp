@@ -113,7 +113,7 @@ TEST_F(StationWindow, DroppedFilesAreCalculatedLoggedAndMovedAndTheMenusComeBack
     for (int i = 0; i < 4; ++i) w->tick();
     EXPECT_EQ(w->activity(1)->text(), "IDLE");
     ASSERT_EQ(w->log()->count(), 3);
-    EXPECT_TRUE(w->log()->item(0)->text().startsWith("Calcylation User=1234567 Time "));
+    EXPECT_TRUE(w->log()->item(0)->text().startsWith("Calculation User=1234567 Time "));
     EXPECT_TRUE(w->log()->item(0)->text().endsWith("File:a.kd7 Result:Passed"));
     EXPECT_TRUE(w->log()->item(1)->text().endsWith("File:b.kd7 Result:Passed"));
     EXPECT_FALSE(w->log()->item(2)->text().endsWith("Passed"));
@@ -230,8 +230,14 @@ TEST_P(StationLanguage, EveryStateAndTheSettingsPanelSpeakTheChosenLanguageOnly)
     w->inFolderText()->setText(QString::fromStdString(in.string()));
     w->outFolderText()->setText(QString::fromStdString(out.string()));
     w->okButton()->click();
+    ASSERT_TRUE(session->SaveAsFile(in / "a.kd7"));
     w->goButton()->click();
     check(*w, "running");
+    w->tick();
+    ASSERT_EQ(w->log()->count(), 1);
+    EXPECT_TRUE(w->log()->item(0)->text().endsWith(QString::fromStdString(":a.kd7 " + texts->Strings(10720) + ":" +
+                                                                          texts->Strings(10721))))
+        << w->log()->item(0)->text().toStdString();
     w->tick();
     EXPECT_EQ(w->activity(0)->text().toStdString(), texts->Strings(10708));
     EXPECT_EQ(w->activity(1)->text().toStdString(), texts->Strings(10710));
