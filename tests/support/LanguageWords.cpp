@@ -62,6 +62,7 @@ const std::vector<std::string> kEnglish = {
     "write", "cannot", "drawn", "list", "create", "changed", "above", "below", "less", "more", "most",
     "mean", "average", "leakage", "thermal", "bridge", "bridges", "thickness", "depth",
     "storey", "storeys", "angle", "wide", "square", "sheet", "workbook", "report", "template", "default",
+    "running", "halt", "drive", "properties",
 };
 
 bool IsLetter(char32_t c) {

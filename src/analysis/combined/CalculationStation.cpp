@@ -44,6 +44,10 @@ void CalculationStation::Note(const std::string& line) {
     if (logged) logged(line);
 }
 
+std::string CalculationStation::Word(int n, const char* builtIn) const {
+    return o_.text ? o_.text(n) : std::string(builtIn);
+}
+
 void CalculationStation::Trouble(const std::string& line) {
     // A lasting fault is told once, not every second.
     if (line == lastTrouble_) return;
@@ -91,7 +95,7 @@ bool CalculationStation::Tick() {
 
     std::error_code ec;
     if (!fs::is_directory(o_.inFolder, ec)) {
-        Trouble("Folder missing: " + o_.inFolder.string());
+        Trouble(Word(10722, "Folder missing") + ": " + o_.inFolder.string());
         return false;
     }
     // The candidates in name order; a file that grew since the last tick waits.
@@ -120,12 +124,12 @@ bool CalculationStation::Tick() {
     const StationTime now = o_.clock();
     const fs::path dayFolder = o_.outFolder / ("OUTKD7_" + StationStamp(now).substr(0, 8));
     if (!fs::is_directory(o_.outFolder, ec)) {
-        Trouble("Folder missing: " + o_.outFolder.string());
+        Trouble(Word(10722, "Folder missing") + ": " + o_.outFolder.string());
         return false;
     }
     fs::create_directories(dayFolder, ec);
     if (!fs::is_directory(dayFolder)) {
-        Trouble("The folder " + dayFolder.string() + " cannot be made: " + ec.message());
+        Trouble(Word(10723, "The folder") + " " + dayFolder.string() + " " + Word(10724, "cannot be made") + ": " + ec.message());
         return false;
     }
     const fs::path file = o_.inFolder / chosen;
@@ -136,13 +140,14 @@ bool CalculationStation::Tick() {
     job.changedInput = "Autocalc";
     job.take = [](ProjectSession&) { return 0; };
     const JobOutcome<int> r = RunCalculationJob(job, sessions_);
-    const std::string result = r.status == JobStatus::Done ? "Passed" : r.message;
-    Note("Calcylation User=" + o_.userNumber + " Time " + StationDateText(now) + " File:" + chosen + " Result:" + result);
+    const std::string result = r.status == JobStatus::Done ? Word(10721, "Passed") : r.message;
+    Note(Word(10717, "Calcylation User") + "=" + o_.userNumber + " " + Word(10718, "Time") + " " + StationDateText(now) + " " +
+         Word(10719, "File") + ":" + chosen + " " + Word(10720, "Result") + ":" + result);
 
     std::string why;
     if (!Move(file, dayFolder / (StationStamp(now) + "_" + chosen), why)) {
         unmovable_.insert(chosen);
-        Note("The file " + chosen + " could not be moved: " + why);
+        Note(Word(10725, "The file") + " " + chosen + " " + Word(10726, "could not be moved") + ": " + why);
     }
     lastTrouble_.clear();
     return true;

@@ -33,6 +33,8 @@ struct StationOptions {
     std::filesystem::path inFolder, outFolder;
     std::function<StationTime()> clock = LocalStationTime;
     std::string userNumber = "0000000";  // seven digits, a setting
+    // The log's words in the program's language; without it, the built-in ones.
+    std::function<std::string(int)> text;
 };
 
 class CalculationStation {
@@ -61,6 +63,7 @@ public:
 private:
     void Note(const std::string& line);
     void Trouble(const std::string& line);
+    std::string Word(int n, const char* builtIn) const;
 
     StationOptions o_;
     SessionFactory sessions_;

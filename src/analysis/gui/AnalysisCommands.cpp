@@ -588,11 +588,16 @@ void AnalysisCommands::openCalculationStation() {
         const std::string user =
             s_.settings->Reg().GetRegString(Register::HKEY_CURRENT_USER, Register::ProgramKey, "AutoCalcUser");
         if (!user.empty()) so.userNumber = user;
+        so.text = [this](int n) { return text(n); };
         auto* w = new AutoCalc(so, HeadlessJobSessions(o), [this] { QTimer::singleShot(0, window(), [this] { window()->close(); }); },
                                window());
+        w->setTexts([this](int n) { return text(n); });
         w->setWindowState(Qt::WindowMaximized);
-        qobject_cast<QMainWindow*>(window())->menuBar()->setEnabled(false);
-        QObject::connect(w, &QObject::destroyed, window(), [this] { qobject_cast<QMainWindow*>(window())->menuBar()->setEnabled(true); });
+        // The window may outlive these commands when the program closes with
+        // it open: its handler holds only the menu bar.
+        QMenuBar* bar = qobject_cast<QMainWindow*>(window())->menuBar();
+        bar->setEnabled(false);
+        QObject::connect(w, &QObject::destroyed, bar, [bar] { bar->setEnabled(true); });
         return w;
     }, false);
 }

@@ -102,21 +102,46 @@ void AutoCalc::tick() {
     refreshLists();
 }
 
+QString AutoCalc::word(int n, const char* builtIn) const {
+    return text_ ? QString::fromStdString(text_(n)) : QString::fromUtf8(builtIn);
+}
+
+void AutoCalc::setTexts(Texts text) {
+    text_ = std::move(text);
+    setWindowTitle(word(10700, "Auto Calculation Mode"));
+    for (QLabel* l : {ui_->PlaceForInfilesL, ui_->InL}) l->setText(word(10701, "Place of the infiles"));
+    for (QLabel* l : {ui_->PlaceForOutfilesL, ui_->OutL}) l->setText(word(10702, "Place of the outfiles"));
+    ui_->GoButton->setText(word(10703, "Go"));
+    ui_->HaltButton->setText(word(10704, "Halt"));
+    ui_->Control->setText(word(10705, "Properties"));
+    ui_->ExitButton->setText(word(10706, "Exit"));
+    for (QPushButton* b : {ui_->MakeInDir, ui_->MakeOutDir}) b->setText(word(10711, "Make this Dir."));
+    for (QPushButton* b : {ui_->Settin, ui_->Settout}) b->setText(word(10712, "Set"));
+    ui_->RightDriveIs->setText(word(10713, "Drive >>"));
+    ui_->LeftDriveIs->setText(word(10714, "<< Drive"));
+    ui_->RightDirIs->setText(word(10715, "Dir >>"));
+    ui_->LeftDirIs->setText(word(10716, "<< Dir"));
+    ui_->OkButton->setText(word(16, "OK"));
+    ui_->CancelButton->setText(word(5020, "Cancel"));
+    setRunState(state_);
+}
+
 void AutoCalc::setRunState(StationState s) {
+    state_ = s;
     const char* lamp = "background: #c00000;";
     switch (s) {
     case StationState::Stopped:
-        ui_->Activity0->setText("STOP");
+        ui_->Activity0->setText(word(10707, "STOP"));
         ui_->Activity1->setText("");
         break;
     case StationState::Processing:
-        ui_->Activity0->setText("RUNNING");
-        ui_->Activity1->setText("PROCESSING");
+        ui_->Activity0->setText(word(10708, "RUNNING"));
+        ui_->Activity1->setText(word(10709, "PROCESSING"));
         lamp = "background: #e0c000;";
         break;
     case StationState::Idle:
-        ui_->Activity0->setText("RUNNING");
-        ui_->Activity1->setText("IDLE");
+        ui_->Activity0->setText(word(10708, "RUNNING"));
+        ui_->Activity1->setText(word(10710, "IDLE"));
         lamp = "background: #00a000;";
         break;
     }

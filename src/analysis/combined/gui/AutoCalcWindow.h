@@ -5,6 +5,7 @@
 // calculated in a quiet session of its own, so the open project stays as
 // it is. The main window's menus are off while the window is open.
 #include "analysis/combined/CalculationStation.h"
+#include "base/Texts.h"
 
 #include <QDialog>
 
@@ -35,6 +36,8 @@ public:
     ~AutoCalc() override;
 
     CalculationStation& station() { return station_; }
+    // Puts the window's words into the program's language.
+    void setTexts(Texts text);
     // One tick of the folder timer.
     void tick();
 
@@ -69,12 +72,15 @@ private:
     void setRunState(StationState s);
     void refreshLists();
     void fillDrives();
+    QString word(int n, const char* builtIn) const;
 
     std::filesystem::path inDir_, outDir_;
     std::unique_ptr<Ui::AutoCalc> ui_;
     CalculationStation station_;
     std::function<void()> exitProgram_;
     QTimer* timer_ = nullptr;
+    Texts text_;
+    StationState state_ = StationState::Stopped;
 };
 
 }  // namespace kd7

@@ -21,6 +21,8 @@
 #include <QTimer>
 
 #include <DesktopFixture.h>
+#include <LanguageWords.h>
+#include <WindowTexts.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -36,11 +38,13 @@ struct StationWindow : ::testing::Test {
     std::unique_ptr<ProjectSession> session;
     std::unique_ptr<LanguageTable> texts;
     std::unique_ptr<MainWindow> main;
+    std::string languageFile = "english.cod";
 
     void SetUp() override {
         HeadlessOptions o = test::QuietOptions();
         o.dialogs = &ui;
         o.workDir = tmp.path() / "work";
+        o.languageFile = languageFile;
         session = MakeHeadlessSession(o);
         ASSERT_TRUE(test::NewCalculated(*session, 0));
         ProgramSettings& settings = session->services().settings;
@@ -109,7 +113,7 @@ TEST_F(StationWindow, DroppedFilesAreCalculatedLoggedAndMovedAndTheMenusComeBack
     for (int i = 0; i < 4; ++i) w->tick();
     EXPECT_EQ(w->activity(1)->text(), "IDLE");
     ASSERT_EQ(w->log()->count(), 3);
-    EXPECT_TRUE(w->log()->item(0)->text().startsWith("Calcylation User=1234567 Time "));
+    EXPECT_TRUE(w->log()->item(0)->text().startsWith("Calculation User=1234567 Time "));
     EXPECT_TRUE(w->log()->item(0)->text().endsWith("File:a.kd7 Result:Passed"));
     EXPECT_TRUE(w->log()->item(1)->text().endsWith("File:b.kd7 Result:Passed"));
     EXPECT_FALSE(w->log()->item(2)->text().endsWith("Passed"));
@@ -197,6 +201,62 @@ TEST_F(StationWindow, TheDriveAndFolderListsChooseTheFolders) {
     EXPECT_TRUE(w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/AutoCalcFolders.png"));
     w->cancelButton()->click();
 }
+
+// The station's window in the chosen language: the main panel in each run
+// state and the settings panel.
+struct StationLanguageCase {
+    const char* file;
+    test::ShownLanguage shown;
+};
+
+struct StationLanguage : StationWindow, ::testing::WithParamInterface<StationLanguageCase> {
+    StationLanguage() { languageFile = GetParam().file; }
+    std::vector<std::string> found;
+    void check(AutoCalc& w, const std::string& where) {
+        for (std::string& line : test::ForeignTexts(test::WindowTexts(w, where), GetParam().shown)) found.push_back(line);
+    }
+};
+
+TEST_P(StationLanguage, EveryStateAndTheSettingsPanelSpeakTheChosenLanguageOnly) {
+    const fs::path in = tmp.path() / "drop", out = tmp.path() / "done";
+    fs::create_directories(in);
+    fs::create_directories(out);
+    QPointer<AutoCalc> w = open();
+    ASSERT_NE(w, nullptr);
+    const std::string stopped = w->activity(0)->text().toStdString();
+    check(*w, "stopped");
+    w->propertiesButton()->click();
+    check(*w, "settings");
+    w->inFolderText()->setText(QString::fromStdString(in.string()));
+    w->outFolderText()->setText(QString::fromStdString(out.string()));
+    w->okButton()->click();
+    ASSERT_TRUE(session->SaveAsFile(in / "a.kd7"));
+    w->goButton()->click();
+    check(*w, "running");
+    w->tick();
+    ASSERT_EQ(w->log()->count(), 1);
+    EXPECT_TRUE(w->log()->item(0)->text().endsWith(QString::fromStdString(":a.kd7 " + texts->Strings(10720) + ":" +
+                                                                          texts->Strings(10721))))
+        << w->log()->item(0)->text().toStdString();
+    w->tick();
+    EXPECT_EQ(w->activity(0)->text().toStdString(), texts->Strings(10708));
+    EXPECT_EQ(w->activity(1)->text().toStdString(), texts->Strings(10710));
+    check(*w, "idle");
+    w->haltButton()->click();
+    EXPECT_EQ(w->activity(0)->text().toStdString(), stopped);
+    EXPECT_EQ(stopped, texts->Strings(10707));
+    EXPECT_EQ(w->windowTitle().toStdString(), texts->Strings(10700));
+    for (const std::string& line : found) ADD_FAILURE() << line;
+    w->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StationLanguage,
+                         ::testing::Values(StationLanguageCase{"english.cod", test::ShownLanguage::English},
+                                           StationLanguageCase{"svenska.cod", test::ShownLanguage::Swedish}),
+                         [](const auto& info) {
+                             return std::string(info.param.shown == test::ShownLanguage::English ? "English"
+                                                                                                  : "Swedish");
+                         });
 
 }  // namespace
 }  // namespace kd7

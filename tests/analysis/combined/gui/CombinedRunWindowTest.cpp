@@ -445,6 +445,42 @@ TEST_F(CombinedRunWindow, AMissingFileOrATooSmallTotalStopsTheRunWithItsMessage)
 // one never calculated the file choice; RUN with a pair never calculated is
 // refused naming it; RUN shows the combination of the kept results in the
 // result-naming window and leaves the program's year result as it was.
+// The results window of a run over two calculated files in Swedish: every
+// text of both its forms (per m² and the whole building) is Swedish.
+struct CombinedRunInSwedish : CombinedRunWindow {
+    CombinedRunInSwedish() { languageFile = "svenska.cod"; }
+};
+
+TEST_F(CombinedRunInSwedish, TheResultsWindowSpeaksSwedishOnly) {
+    const fs::path a = tmp.path() / "zon1.kd7", b = tmp.path() / "zon2.kd7";
+    session->project().building.Bv_Totalyta = 100;
+    ASSERT_TRUE(session->SaveAsFile(a));
+    session->project().building.Bv_Totalyta = 120;
+    ASSERT_TRUE(session->SaveAsFile(b));
+    Batch* w = open();
+    ASSERT_NE(w, nullptr);
+    w->timeZones()->setValue(1);
+    w->areaZones()->setValue(2);
+    w->areaKind(0)->click();
+    w->areaValue(1)->setText("60");
+    w->areaValue(2)->setText("40");
+    w->totalArea()->setText("1000");
+    ui.scriptText(a.string());
+    w->pairButton(0)->click();
+    ui.scriptText(b.string());
+    w->pairButton(1)->click();
+    ui.clear();
+    w->okButton()->click();
+    for (int i = 0; i < 5 && !main->programWindow("ResultCoOp"); ++i) QCoreApplication::processEvents();
+    auto* r = qobject_cast<ResultCoOp*>(main->programWindow("ResultCoOp"));
+    ASSERT_NE(r, nullptr) << (ui.said().empty() ? "" : ui.said().back().text);
+    std::vector<std::string> found = test::ForeignTexts(test::WindowTexts(*r, "ResultCoOp per m2"), test::ShownLanguage::Swedish);
+    r->wholeBuilding()->click();
+    for (std::string& line : test::ForeignTexts(test::WindowTexts(*r, "ResultCoOp whole"), test::ShownLanguage::Swedish))
+        found.push_back(line);
+    for (const std::string& line : found) ADD_FAILURE() << line;
+}
+
 struct NewerCombinedRun : test::DesktopOverSession {
     void SetUp() override {
         test::DesktopOverSession::SetUp();
