@@ -235,6 +235,31 @@ void BM_Series(benchmark::State& state) {
 }
 BENCHMARK(BM_Series)->Args({50, 1})->Args({50, 8})->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// What a worker pays before its first variant: a new session of the share
+// the analyses use, and a copy of the open project (its 40 result sets
+// among it). Counted as cost, not compared with a target.
+void BM_NewWorkerSession(benchmark::State& state) {
+    auto options = Quiet();
+    options.workDirOnFirstUse = true;
+    options.languageTexts = kd7::MakeSharedLanguageTexts();
+    benchmark::DoNotOptimize(kd7::MakeHeadlessSession(options));  // the share's one reading
+    for (auto _ : state) benchmark::DoNotOptimize(kd7::MakeHeadlessSession(options));
+}
+BENCHMARK(BM_NewWorkerSession)->Unit(benchmark::kMillisecond);
+
+void BM_ProjectCopy(benchmark::State& state) {
+    const auto s = Office();
+    if (!s) {
+        state.SkipWithError("the office did not calculate");
+        return;
+    }
+    for (auto _ : state) {
+        kd7::KD7module copy = s->project();
+        benchmark::DoNotOptimize(copy);
+    }
+}
+BENCHMARK(BM_ProjectCopy)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -88,7 +88,8 @@ void ResultatClass::Walk(Op op, Each&& each) {
 ResultatClass::ResultatClass() {
     for (int slot = 0; slot < kSlots; ++slot)
         if (slot < VentSlot(3) || slot > VentSlot(kVentLast)) Store(slot, std::make_shared<FysikalClass>());
-    reset();
+    // New items hold zeros already: no reset() walk over every item (the
+    // 40 sets of a project are made with every session).
     SolCellPart()->Namn("SolCeller");
     SolCellPart()->sNamn("SolCeller");
     HeatWaterWaist()->Namn("Avloppsförluster");

@@ -125,6 +125,32 @@ TEST(SVEBY16_DataClass, NamesPerYearAndFileNames) {
     EXPECT_EQ(copy.SiteName(3, 0), t.SiteName(3, 0));
 }
 
+// New tables start from one table of the built-in sites: a change to one
+// new table must not reach the next, and each keeps the folders it was
+// made with.
+TEST(SVEBY16_DataClass, EachNewTableIsTheBuiltInSitesWithItsOwnFolders) {
+    SVEBY16_DataClass first("/data/a");
+    const int sites = first.NrOfSite;
+    first.SetSiteName(3, -1, "Egen ort");
+    first.SetFileplace(0, "/elsewhere/");
+    first.SetData(1, "Tillagd", 60, 15, "Län", 1, 1.0f, 0, "", "");
+    first.SVEBYFIL();
+    ASSERT_EQ(first.NrOfSite, sites + 1);
+
+    const SVEBY16_DataClass second("/data/b");
+    EXPECT_EQ(second.NrOfSite, sites);
+    EXPECT_EQ(second.NrOfSite, Table().NrOfSite);
+    EXPECT_EQ(second.SiteName(3, -1), "");
+    EXPECT_EQ(second.HourClimate(), nullptr);
+    EXPECT_EQ(second.Fileplace(0), "/data/b/Climate/Sveby16/");
+    EXPECT_EQ(second.Fileplace(4), "/data/b/Climate/Sveby19/");
+    EXPECT_EQ(SVEBY16_DataClass().Fileplace(2), "./Climate/Sveby162/");
+    const int lund = SiteNamed(second, "Lund");
+    ASSERT_GT(lund, 0);
+    EXPECT_EQ(second.SiteName(lund, 3), "Lund SVEBY 2018");
+    EXPECT_EQ(second.Lan(lund), Table().Lan(lund));
+}
+
 TEST(SVEBY16_DataClass, NearestSiteToAPoint) {
     const auto& t = Table();
     struct Case {

@@ -31,10 +31,26 @@ SVEBY16_DataClass::SVEBY16_DataClass(const std::string& folder)
     const char* years[5] = {"/Climate/Sveby16/", "/Climate/Sveby15/", "/Climate/Sveby162/", "/Climate/Sveby18/",
                             "/Climate/Sveby19/"};
     for (int i = 0; i < 5; ++i) fileplace_[static_cast<std::size_t>(i)] = currentFolder + years[i];
-    for (const SvebySiteEntry& e : SvebySiteEntries())
-        SetData(e.NrOfFile, e.Name, e.Latitud, e.Longitud, e.Lan, e.BBR, e.PrimEnergi, e.Ref, e.RefName_SVEBY,
-                e.RefName_KD7);
-    FormDerivedData();
+    // The built-in sites and their nearest-site searches are the same for
+    // every table, and every project holds one: the searches were a sixth of
+    // making an analysis's worker session. The first table works them out
+    // (once, whichever thread comes first); every table copies the result,
+    // which nothing writes.
+    struct BuiltIn {
+        std::vector<Site> sites;
+        std::int16_t siteCount;
+        std::int16_t references;
+    };
+    static const BuiltIn builtIn = [this] {
+        for (const SvebySiteEntry& e : SvebySiteEntries())
+            SetData(e.NrOfFile, e.Name, e.Latitud, e.Longitud, e.Lan, e.BBR, e.PrimEnergi, e.Ref, e.RefName_SVEBY,
+                    e.RefName_KD7);
+        FormDerivedData();
+        return BuiltIn{sites_, NrOfSite, NrOfRef};
+    }();
+    sites_ = builtIn.sites;
+    NrOfSite = builtIn.siteCount;
+    NrOfRef = builtIn.references;
 }
 
 SVEBY16_DataClass::SVEBY16_DataClass(const SVEBY16_DataClass& o)
