@@ -3,6 +3,7 @@
 #include "analysis/MeasureApply.h"
 #include "model/regulation/UmWithBridges.h"
 #include "platform/AtomicFile.h"
+#include "platform/WordedError.h"
 #include "session/CombinedRun.h"
 #include "settings/ProgramSettings.h"
 
@@ -20,13 +21,14 @@ int AreaZoneCount(float n) {
 }
 
 ComposedBuilding LoadComposedBuilding(const BatchTable& t, const std::filesystem::path& folder,
-                                      const SessionFactory& sessions) {
+                                      const SessionFactory& sessions, const Texts& texts) {
     ComposedBuilding out;
     const int times = t.Bv_ZonAntalTime;
     const int areas = AreaZoneCount(t.Bv_ZonAntalArea);
     if (times < 1 || times > 7 || areas < 1 || areas > 10) {
-        out.message = "Sammansättningsfilen har " + std::to_string(times) + " tidszoner och " +
-                      std::to_string(areas) + " areazoner; 1–7 och 1–10 kan beräknas.";
+        out.message = TextWith(texts, 11272,
+                               "Sammansättningsfilen har %1 tidszoner och %2 areazoner; 1–7 och 1–10 kan beräknas.",
+                               {std::to_string(times), std::to_string(areas)});
         return out;
     }
     const auto& f = t.Bv_BatchFiler;
@@ -48,22 +50,23 @@ ComposedBuilding LoadComposedBuilding(const BatchTable& t, const std::filesystem
                          : def.AreaSort != 0                                  ? def.Area
                                                                               : def.Area * total / 100.0f;
             if (areas > 1 && def.AreaSort == 0 && def.Area != 100 && !(total > 0)) {
-                out.message = "Sammansättningsfilens totala golvarea är 0; areazon " + std::to_string(j) +
-                              " anges i procent av den.";
+                out.message = TextWith(texts, 11273,
+                                       "Sammansättningsfilens totala golvarea är 0; areazon %1 anges i procent av den.",
+                                       {std::to_string(j)});
                 return out;
             }
             std::filesystem::path file(f(i, j).Filname);
             if (file.is_relative()) file = folder / file;
             JobSession js = sessions();
             if (f(i, j).Filname.empty() || !js.session || !js.session->OpenFile(file, false)) {
-                out.message = "Zonprojektet (tidszon " + std::to_string(i) + ", areazon " + std::to_string(j) +
-                              ") kan inte läsas: " + f(i, j).Filname;
+                out.message = TextWith(texts, 11274, "Zonprojektet (tidszon %1, areazon %2) kan inte läsas: %3",
+                                       {std::to_string(i), std::to_string(j), f(i, j).Filname});
                 return out;
             }
             c.project = std::make_shared<const KD7module>(js.session->project());
             c.schedules = std::make_shared<const ShemaGrupp>(js.session->services().settings.GS());
             if (!(c.project->building.Bv_Totalyta > 0)) {
-                out.message = "Zonprojektet " + f(i, j).Filname + " har ingen golvarea.";
+                out.message = TextWith(texts, 11275, "Zonprojektet %1 har ingen golvarea.", {f(i, j).Filname});
                 return out;
             }
             area += c.zoneArea > 0 ? c.zoneArea : c.project->building.Bv_Totalyta;
@@ -72,29 +75,32 @@ ComposedBuilding LoadComposedBuilding(const BatchTable& t, const std::filesystem
         if (i == 1) out.Totalyta = total > 0 ? total : area;
     }
     if (!(timeSum > 0)) {
-        out.message = "Sammansättningsfilens tidszoner har ingen andel av tiden.";
+        out.message = TextOrDefault(texts, 11276, "Sammansättningsfilens tidszoner har ingen andel av tiden.");
         return out;
     }
     out.ok = true;
     return out;
 }
 
-ComposedBuilding LoadComposedBuilding(const std::filesystem::path& file, const SessionFactory& sessions) {
+ComposedBuilding LoadComposedBuilding(const std::filesystem::path& file, const SessionFactory& sessions,
+                                      const Texts& texts) {
     ComposedBuilding out;
     BatchTable t;
     try {
         const Bytes b = ReadFileBytes(file, 1u << 20);
         const BatchReadResult r =
-            ReadBatchDescription(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()), t);
+            ReadBatchDescription(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()), t, texts);
         if (!r.ok) {
-            out.message = "Sammansättningsfilen " + file.string() + " kan inte läsas: " + r.message;
+            out.message =
+                TextWith(texts, 11277, "Sammansättningsfilen %1 kan inte läsas: %2", {file.string(), r.message});
             return out;
         }
     } catch (const std::exception& e) {
-        out.message = "Sammansättningsfilen " + file.string() + " kan inte läsas: " + e.what();
+        out.message = TextWith(texts, 11277, "Sammansättningsfilen %1 kan inte läsas: %2",
+                               {file.string(), ReasonIn(e, texts)});
         return out;
     }
-    return LoadComposedBuilding(t, file.parent_path(), sessions);
+    return LoadComposedBuilding(t, file.parent_path(), sessions, texts);
 }
 
 ProjectStepCalculator::ProjectStepCalculator(const KD7module& start, const ShemaGrupp& schedules,
@@ -278,7 +284,7 @@ std::vector<StepCalculation> ProjectStepCalculator::Calculate(const std::vector<
             own.changed = kAllInputSlices;
             for (int j : q.apply)
                 if (AppliesInCell(a, j, zone))
-                    SetTotalAnalysFaktorer(a, j, {*copy, &schedules, s.services().heatPlants}, run);
+                    SetTotalAnalysFaktorer(a, j, {*copy, &schedules, s.services().heatPlants, s.services().text}, run);
             own.changed = levelsChanged | run.changedSlices;
             for (std::string& m : run.notices) c.why += (c.why.empty() ? "" : "; ") + m;
             if (q.measure > 0 && run.KandidatTillåten[static_cast<std::size_t>(q.measure)] == 0) {

@@ -55,11 +55,13 @@ int AreaZoneCount(float Bv_ZonAntalArea);
 // in a session of its own. A file that cannot be read, counts outside the
 // table, a zone area that needs the building's total area when it is 0, or
 // time shares that add up to nothing refuse the building with a message.
+// The message is in the language of `texts`.
 ComposedBuilding LoadComposedBuilding(const BatchTable& table, const std::filesystem::path& folder,
-                                      const SessionFactory& sessions);
+                                      const SessionFactory& sessions, const Texts& texts = {});
 
 // Reads the batch description file `file` and loads its zone projects.
-ComposedBuilding LoadComposedBuilding(const std::filesystem::path& file, const SessionFactory& sessions);
+ComposedBuilding LoadComposedBuilding(const std::filesystem::path& file, const SessionFactory& sessions,
+                                      const Texts& texts = {});
 
 class ProjectStepCalculator final : public StepCalculator {
 public:
