@@ -88,7 +88,7 @@ ComposedBuilding LoadComposedBuilding(const std::filesystem::path& file, const S
     try {
         const Bytes b = ReadFileBytes(file, 1u << 20);
         const BatchReadResult r =
-            ReadBatchDescription(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()), t);
+            ReadBatchDescription(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()), t, texts);
         if (!r.ok) {
             out.message = TextWith(texts, 11135, "The batch description file %1 cannot be read: %2", {file.string(), r.message});
             return out;
@@ -266,7 +266,7 @@ std::vector<StepCalculation> ProjectStepCalculator::Calculate(const std::vector<
             own.changed = kAllInputSlices;
             for (int j : q.apply)
                 if (AppliesInCell(a, j, zone))
-                    SetTotalAnalysFaktorer(a, j, {*copy, &schedules, s.services().heatPlants}, run);
+                    SetTotalAnalysFaktorer(a, j, {*copy, &schedules, s.services().heatPlants, s.services().text}, run);
             own.changed = levelsChanged | run.changedSlices;
             for (std::string& m : run.notices) c.why += (c.why.empty() ? "" : "; ") + m;
             if (q.measure > 0 && run.KandidatTillåten[static_cast<std::size_t>(q.measure)] == 0) {

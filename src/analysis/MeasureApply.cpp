@@ -5,6 +5,7 @@
 #include "model/supply/UnitFiles.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
+#include "platform/WordedError.h"
 #include "settings/schedules/ShemaGrupp.h"
 #include "simulation/project/KD7module.h"
 
@@ -188,7 +189,8 @@ void Doors(TotalAnalysÅtgärdClass& m, BuildingInput& b) {
     if (x == 0) m.Data(1) = "0";
 }
 
-void ClimateControl(int i, TotalAnalysÅtgärdClass& m, Writes& w, ShemaGrupp* ownSchedules, MeasureRunState& run) {
+void ClimateControl(int i, TotalAnalysÅtgärdClass& m, Writes& w, ShemaGrupp* ownSchedules, const Texts& text,
+                    MeasureRunState& run) {
     const float x = X(m, 1);
     if (m.UnderTyp == 1) {
         const std::string f = m.Data(1);
@@ -201,9 +203,9 @@ void ClimateControl(int i, TotalAnalysÅtgärdClass& m, Writes& w, ShemaGrupp* o
         ShemaGrupp& schedules = ownSchedules ? *ownSchedules : scratch;
         bool whole = false;
         try {
-            whole = ReadSystemFile(ReadProjectFileBytes(f), w.whole(), schedules, ui);
+            whole = ReadSystemFile(ReadProjectFileBytes(f), w.whole(), schedules, ui, {}, text);
         } catch (const KD7Error& e) {
-            ui.message(e.what());
+            ui.message(ReasonIn(e, text));
         }
         if (!whole) {
             // Read whole or not at all: the measure is no candidate.
@@ -453,14 +455,14 @@ void Losses(TotalAnalysÅtgärdClass& m, VentilationState& v) {
 }
 
 void Dispatch(TotalAnalysClass& a, int i, TotalAnalysÅtgärdClass& m, Writes& w, ShemaGrupp* schedules,
-              const PrimEnergyData* heatPlants, MeasureRunState& run) {
+              const PrimEnergyData* heatPlants, const Texts& text, MeasureRunState& run) {
     switch (m.typ) {
     case 1: return;
     case 2: ImplementFacadeMeasure(m, w.building(), run); return;
     case 3: ImplementWindowMeasure(m, w.building(), run); return;
     case 4: EnvelopePart(m, w.building().Bv_Roof(2), true); return;
     case 5: EnvelopePart(m, w.building().Bv_Base(2), false); return;
-    case 6: ClimateControl(i, m, w, schedules, run); return;
+    case 6: ClimateControl(i, m, w, schedules, text, run); return;
     case 7: InternalUse(m, w.loads(), 1); return;
     case 15: InternalUse(m, w.loads(), 2); return;
     case 9: InternalUse(m, w.loads(), 3); return;
@@ -561,7 +563,7 @@ void SetTotalAnalysFaktorer(TotalAnalysClass& a, int i, MeasureTarget t, Measure
     }
     try {
         Writes w(t.project, run.changedSlices);
-        Dispatch(a, i, m, w, t.schedules, t.heatPlants, run);
+        Dispatch(a, i, m, w, t.schedules, t.heatPlants, t.text, run);
     } catch (const std::exception& e) {
         run.notices.push_back("Åtgärd nr " + std::to_string(i) + ":" + e.what());
         if (a.ExitIfError_Auto == 1) run.Pl_TotalAnalysAvbryt = true;

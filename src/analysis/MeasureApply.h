@@ -9,6 +9,7 @@
 // measure is left out of that run, its record unchanged. Failures while a
 // measure is applied become notices of the run ("Åtgärd nr " i ":" …).
 #include "model/analysis/TotalAnalysClass.h"
+#include "base/Texts.h"
 #include "session/InputSlices.h"
 
 #include <array>
@@ -29,6 +30,8 @@ struct MeasureTarget {
     KD7module& project;
     ShemaGrupp* schedules = nullptr;
     const PrimEnergyData* heatPlants = nullptr;
+    // The language a file read for a measure tells its faults in.
+    Texts text{};
 };
 
 // The analysis's working marks of one run: whether each measure is still a

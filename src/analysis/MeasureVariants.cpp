@@ -145,7 +145,7 @@ MeasureRankingResult RankMeasures(ProjectSession& s, const TotalAnalysClass& ana
         if (copy) AssignInputs(*copy, *base);
         else copy = std::make_unique<KD7module>(*base);
         copySchedules = schedules;
-        SetTotalAnalysFaktorer(a, i, {*copy, &copySchedules, s.services().heatPlants}, run);
+        SetTotalAnalysFaktorer(a, i, {*copy, &copySchedules, s.services().heatPlants, s.services().text}, run);
         TakeNotices(i, run, r.notices);
         if (run.KandidatTillåten[static_cast<std::size_t>(i)] == 0) {
             v.why = run.FelText[static_cast<std::size_t>(i)];
@@ -189,7 +189,7 @@ MeasureRankingResult RankMeasures(ProjectSession& s, const TotalAnalysClass& ana
         float before = baseCost;
         std::vector<PackageStep> steps;
         for (int i : r.order) {
-            SetTotalAnalysFaktorer(a, i, {*pack, &packSchedules, s.services().heatPlants}, run);
+            SetTotalAnalysFaktorer(a, i, {*pack, &packSchedules, s.services().heatPlants, s.services().text}, run);
             TakeNotices(i, run, r.notices);
             if (!CalculateCopy(s, *pack, packSchedules).ok) break;
             const float now = Cost(a, EnergiesOf(*pack));

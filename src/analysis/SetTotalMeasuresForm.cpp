@@ -58,7 +58,8 @@ SetTotalMeasuresForm::Outcome SetTotalMeasuresForm::Apply(const std::vector<bool
     const int n = std::min<int>(analysis_.AntalÅtgärder, static_cast<int>(ticked.size()));
     for (int k = 0; k < n && !run.Pl_TotalAnalysAvbryt; ++k) {
         if (!ticked[static_cast<std::size_t>(k)] || !analysis_.ÅtgärdIfAny(k + 1)) continue;
-        SetTotalAnalysFaktorer(analysis_, k + 1, {*copy, &schedules, session_.services().heatPlants}, run);
+        SetTotalAnalysFaktorer(analysis_, k + 1, {*copy, &schedules, session_.services().heatPlants,
+                               session_.services().text}, run);
         ++out.applied;
     }
     out.notices = run.notices;

@@ -10,6 +10,12 @@
 #include "analysis/TotalAnalysForm.h"
 #include "analysis/UserCombinations.h"
 
+#include "platform/AtomicFile.h"
+
+#include "LanguageFiles.h"
+#include "LanguageWords.h"
+#include "TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -595,6 +601,36 @@ TEST(AutoAnalys, SortingThePackageByProfitabilityChainsTheStepsInTheNewOrder) {
     // Sorted again, the places still name the run's steps.
     SortPackage(r, a);
     EXPECT_EQ(r.PlatsIndex, old);
+}
+
+// A composed building that cannot be calculated is told in the chosen
+// language: zone counts out of range, and a batch file that is none.
+TEST(ComposedBuilding, ItsRefusalIsToldInTheChosenLanguage) {
+    test::TempDir tmp;
+    const std::filesystem::path bad = tmp.path() / "zoner.kbs";
+    WriteFileAtomic(bad, std::string("no batch description\n"));
+    BatchTable eightZones;
+    eightZones.Bv_ZonAntalTime = 8;
+    eightZones.Bv_ZonAntalArea = 1;
+    const struct {
+        const char* cod;
+        test::ShownLanguage shown;
+        const char* counts;
+        const char* unreadable;
+    } languages[] = {
+        {"english.cod", test::ShownLanguage::English, "8 time zones and 1 area zones", "cannot be read: "},
+        {"svenska.cod", test::ShownLanguage::Swedish, "8 tidszoner och 1 areazoner", "kan inte läsas: "},
+    };
+    for (const auto& l : languages) {
+        const Texts texts = test::LanguageFile(l.cod);
+        const ComposedBuilding counts = LoadComposedBuilding(eightZones, tmp.path(), SessionFactory{}, texts);
+        const ComposedBuilding unreadable = LoadComposedBuilding(bad, SessionFactory{}, texts);
+        for (const auto& [b, expected] : {std::pair{&counts, l.counts}, std::pair{&unreadable, l.unreadable}}) {
+            EXPECT_FALSE(b->ok) << l.cod;
+            EXPECT_NE(b->message.find(expected), std::string::npos) << l.cod << ": " << b->message;
+            EXPECT_TRUE(test::ForeignWords(b->message, l.shown).empty()) << l.cod << ": " << b->message;
+        }
+    }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "platform/UserDialogs.h"
 #include "settings/schedules/ShemaGrupp.h"
 #include "simulation/project/KD7module.h"
+#include "LanguageFiles.h"
+#include "LanguageWords.h"
 #include "QuietSession.h"
 #include "TempDir.h"
 
@@ -392,6 +394,38 @@ TEST(MeasureApply, HeatingSystemFilesThatAreMissing) {
 // read whole into the copy when the measure is applied and never written;
 // a cut file or one that is no regular file leaves the measure no candidate
 // with its text, and the copy as it was.
+// A file that is no climate-control system file takes the measure out of
+// the run; what the run says of it is in the run's language.
+TEST(MeasureApply, AnUnreadableSystemFileIsToldInTheRunsLanguage) {
+    test::TempDir tmp;
+    const fs::path bad = tmp.path() / "bad.kds";
+    WriteFileAtomic(bad, Bytes{1, 0, 0, 0});
+    const struct {
+        const char* name;
+        const char* cod;
+        test::ShownLanguage shown;
+        const char* expected;
+    } languages[] = {{"English", "english.cod", test::ShownLanguage::English, "Not a readable file!"},
+                     {"Swedish", "svenska.cod", test::ShownLanguage::Swedish, "Ej tolkbar fil!"}};
+    for (const auto& l : languages) {
+        auto p = Fixture();
+        const VentilationState before = p->ventilation;
+        TotalAnalysClass a;
+        a.SetAntalÅtgärder(1);
+        a.Åtgärd(1).typ = 6;
+        a.Åtgärd(1).UnderTyp = 1;
+        a.Åtgärd(1).Data(1) = bad.string();
+        ShemaGrupp own;
+        MeasureRunState run;
+        SetTotalAnalysFaktorer(a, 1, {*p, &own, nullptr, test::LanguageFile(l.cod)}, run);
+        EXPECT_EQ(run.KandidatTillåten[1], 0) << l.name;
+        const std::string& said = run.FelText[1];
+        EXPECT_NE(said.find(l.expected), std::string::npos) << l.name << ": " << said;
+        EXPECT_TRUE(test::ForeignWords(said, l.shown).empty()) << l.name << ": " << said;
+        EXPECT_TRUE(p->ventilation == before) << l.name;
+    }
+}
+
 TEST(MeasureApply, SystemFilesAreReadIntoTheCopyOnly) {
     test::TempDir tmp;
     ScriptedUserDialogs ui;

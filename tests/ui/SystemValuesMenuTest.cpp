@@ -27,6 +27,7 @@
 #include <QTest>
 
 #include <DesktopFixture.h>
+#include <LanguageWords.h>
 #include <QuietSession.h>
 #include <gtest/gtest.h>
 
@@ -534,6 +535,32 @@ TEST_F(SystemTemplates, AFileThatDoesNotReadIsToldAndChangesNothing) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(p.ventilation == before);
     EXPECT_FALSE(session->Changed());
+}
+
+// In English the template's faults are English, with the reason below them.
+struct EnglishSystemTemplates : SystemTemplates {
+    EnglishSystemTemplates() { languageFile = "english.cod"; }
+};
+
+TEST_F(EnglishSystemTemplates, AFileThatDoesNotReadIsToldInEnglish) {
+    {
+        std::ofstream bad(folder / "Trasig.kds", std::ios::binary);
+        bad << "inte ett system";
+    }
+    SystemValuesWindow* w = openFiles();
+    ASSERT_NE(w, nullptr);
+    ui.clear();
+    ui.scriptAnswer(AnswerYes);
+    ClickRow(*w, "SystemFromFile_0", 0);
+    EXPECT_TRUE(ui.saidContaining("Not a readable file!"));
+    ui.scriptText((folder / "Borta.kds").string());
+    Press(*w, "Adm_1");
+    EXPECT_TRUE(ui.saidContaining("The file could not be read"));
+    for (const auto& s : ui.said()) {
+        if (s.kind == "log" || s.kind == "pointer") continue;
+        EXPECT_TRUE(test::ForeignWords(s.text, test::ShownLanguage::English).empty()) << s.text;
+        EXPECT_TRUE(test::ForeignWords(s.title, test::ShownLanguage::English).empty()) << s.title;
+    }
 }
 
 }  // namespace

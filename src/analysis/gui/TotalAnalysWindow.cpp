@@ -694,7 +694,8 @@ void TotalAnalys::putIn() {
     ProgramSettings& settings = s_.session->services().settings;
     KD7module copy(s_.session->project());
     ShemaGrupp schedules(settings.GS());
-    SetTotalAnalysFaktorer(form_.analysis(), r + 1, {copy, &schedules, s_.session->services().heatPlants}, run);
+    SetTotalAnalysFaktorer(form_.analysis(), r + 1, {copy, &schedules, s_.session->services().heatPlants,
+                           s_.session->services().text}, run);
     copy.MeasuresAnalysis = s_.session->project().MeasuresAnalysis;
     s_.session->project() = std::move(copy);
     settings.GS() = schedules;

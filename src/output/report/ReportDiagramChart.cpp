@@ -43,17 +43,18 @@ std::optional<std::filesystem::path> DiagramFileOf(const ReportDiagram& g,
     return folders.empty() ? leaf : folders.front() / leaf;
 }
 
-std::optional<DiagramChart> LoadDiagramChart(const std::filesystem::path& file, std::string& message) {
+std::optional<DiagramChart> LoadDiagramChart(const std::filesystem::path& file, std::string& message,
+                                             const Texts& texts) {
     std::error_code ec;
     if (std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) > kMaxDiagramFileBytes) {
-        message = "The file is too large for a diagram:" + file.string();
+        message = TextWith(texts, 11278, "The file is too large for a diagram:%1", {file.string()});
         return std::nullopt;
     }
     DiagramChart c;
     FileReader reader;
     CollectedDialogs ui;
-    if (!LoadChartFile(file, c.graph, c.legends, reader, ui)) {
-        message = ui.said.empty() ? "Cant read the file:" + file.string() : ui.said.front();
+    if (!LoadChartFile(file, c.graph, c.legends, reader, ui, texts)) {
+        message = ui.said.empty() ? TextWith(texts, 11256, "Cant read the file:%1", {file.string()}) : ui.said.front();
         return std::nullopt;
     }
     return c;

@@ -3,6 +3,7 @@
 // its definition names, read with the designer's own reader, filled with the
 // report's held values (`SetDataToGraph`), and drawn where no chart toolkit
 // is at hand (kd7calc) as a picture without texts.
+#include "base/Texts.h"
 #include "output/report/ReportDocument.h"
 #include "platform/BinaryIO.h"
 #include "platform/UserDialogs.h"
@@ -31,7 +32,9 @@ std::optional<std::filesystem::path> DiagramFileOf(const ReportDiagram& g,
 // Reads a report-diagram file. None when it cannot be used: `message` then
 // says why in the reader's words (a missing file, a cut line, a count out of
 // bounds, a file far larger than any diagram).
-std::optional<DiagramChart> LoadDiagramChart(const std::filesystem::path& file, std::string& message);
+// `message` is in the language of `texts`.
+std::optional<DiagramChart> LoadDiagramChart(const std::filesystem::path& file, std::string& message,
+                                             const Texts& texts = {});
 
 // The report's values handed to the chart: every template variable (at most
 // 99) with its description and its value text for each file number (0 the

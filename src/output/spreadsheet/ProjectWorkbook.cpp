@@ -1,8 +1,10 @@
 #include "output/spreadsheet/ProjectWorkbook.h"
 
+#include "base/Texts.h"
 #include "platform/Errors.h"
 #include "simulation/project/KD7module.h"
 #include "platform/UserDialogs.h"
+#include "platform/WordedError.h"
 #include "platform/XlsxReader.h"
 #include "platform/XlsxWorkbook.h"
 #include "settings/language/LanguageTexts.h"
@@ -64,21 +66,31 @@ std::string SheetNameOf(const ExportSources& src, int n, const char* builtIn) {
     return t.empty() || t.front() == '<' ? builtIn : t;
 }
 
+// The program's language for the workbook's messages; none: the built-in words.
+Texts TextsOf(const ExportSources& src) {
+    if (!src.texts) return {};
+    const TextTable* t = src.texts;
+    return [t](int n) { return t->Strings(n); };
+}
+
 bool Write(UserDialogs& ui, const std::filesystem::path& file, const std::vector<ExportCell>& cells,
-           const std::string& sheet) {
+           const std::string& sheet, const Texts& text) {
     try {
         WriteExportWorkbook(file, cells, sheet);
         return true;
     } catch (const std::exception& e) {
-        ui.message(std::string("The workbook could not be written: ") + e.what() + "\n" + file.string(), "Ny fil",
-                   MessageIcon::Warning);
+        ui.message(TextWith(text, 11260, "The workbook could not be written: %1", {ReasonIn(e, text)}) + "\n" +
+                       file.string(),
+                   TextOrDefault(text, 11261, "Ny fil"), MessageIcon::Warning);
         return false;
     }
 }
 
-bool CanRun(const ExcelResults_Class& x, UserDialogs& ui) {
+bool CanRun(const ExcelResults_Class& x, UserDialogs& ui, const Texts& text) {
     if (x.CheckRunPossibility()) return true;
-    ui.message(x.KD7Fil.empty() ? "KD7 fil saknas" : "KörningsID saknas", "Ofullständigt!", MessageIcon::Warning);
+    ui.message(x.KD7Fil.empty() ? TextOrDefault(text, 11268, "KD7 fil saknas")
+                                : TextOrDefault(text, 11269, "KörningsID saknas"),
+               TextOrDefault(text, 11270, "Ofullständigt!"), MessageIcon::Warning);
     return false;
 }
 
@@ -115,7 +127,7 @@ bool WriteRun(ExcelResults_Class& x, const ExportSources& src, UserDialogs& ui, 
     std::vector<ExportCell> block = x.Export(s, 4, column, &ui);
     x.PreviewMode = preview;
     cells.insert(cells.end(), block.begin(), block.end());
-    if (!Write(ui, x.Exceldok, cells, SheetNameOf(src, 3232, "Results"))) {
+    if (!Write(ui, x.Exceldok, cells, SheetNameOf(src, 3232, "Results"), TextsOf(src))) {
         x.CopyOf(before);
         return false;
     }
@@ -127,25 +139,34 @@ bool WriteRun(ExcelResults_Class& x, const ExportSources& src, UserDialogs& ui, 
 
 bool ExportRunToWorkbook(ExcelResults_Class& x, const ExportSources& src, const std::filesystem::path& file,
                          UserDialogs& ui, bool askReplace) {
+    const Texts text = TextsOf(src);
     if (askReplace && Exists(file) &&
-        !ui.yes(file.filename().string() + " already exists. Do you want to replace it?", "Ny fil", false))
+        !ui.yes(TextWith(text, 11267, "%1 already exists. Do you want to replace it?", {file.filename().string()}),
+                TextOrDefault(text, 11261, "Ny fil"), false))
         return false;
     const std::int16_t preview = x.PreviewMode, next = x.NextFreeColumn;
     x.PreviewMode = 0;
     const std::vector<ExportCell> cells = x.Export(src, 1, 1, &ui);
     x.PreviewMode = preview;
     x.NextFreeColumn = next;  // a workbook of its own is no project workbook
-    return Write(ui, file, cells, SheetNameOf(src, 3232, "Results"));
+    return Write(ui, file, cells, SheetNameOf(src, 3232, "Results"), text);
 }
 
 bool StartExcelDoc(ExcelResults_Class& x, const ExportSources& src, UserDialogs& ui,
                    const ProjectCopyWriter& writeCopy, bool ask) {
-    if (!CanRun(x, ui)) return false;
+    const Texts text = TextsOf(src);
+    if (!CanRun(x, ui, text)) return false;
     const std::filesystem::path book(x.Exceldok);
+    const std::string title = TextOrDefault(text, 11261, "Ny fil");
     if (!Exists(book)) {
-        if (ask && !ui.yes("EXCEL fil hittas ej vill du skapa följande fil?\n" + x.Exceldok, "Ny fil", true)) return false;
-    } else if (!ui.yes("The workbook\n" + x.Exceldok + "\nalready exists. Do you want to replace it and start again with run 1?",
-                       "Ny fil", false)) {
+        if (ask && !ui.yes(TextOrDefault(text, 11265, "EXCEL fil hittas ej vill du skapa följande fil?") + "\n" +
+                               x.Exceldok,
+                           title, true))
+            return false;
+    } else if (!ui.yes(TextOrDefault(text, 11266, "The workbook") + "\n" + x.Exceldok + "\n" +
+                           TextOrDefault(text, 11271,
+                                         "already exists. Do you want to replace it and start again with run 1?"),
+                       title, false)) {
         return false;
     }
     return WriteRun(x, src, ui, writeCopy, {}, 1, 1);
@@ -153,17 +174,19 @@ bool StartExcelDoc(ExcelResults_Class& x, const ExportSources& src, UserDialogs&
 
 bool AddExcelDoc(ExcelResults_Class& x, const ExportSources& src, UserDialogs& ui,
                  const ProjectCopyWriter& writeCopy) {
-    if (!CanRun(x, ui)) return false;
+    const Texts text = TextsOf(src);
+    if (!CanRun(x, ui, text)) return false;
     if (!Exists(x.Exceldok)) {
-        ui.message("EXCEL fil hittas ej!\n" + x.Exceldok, "Saknad fil", MessageIcon::Warning);
+        ui.message(TextOrDefault(text, 11264, "EXCEL fil hittas ej!") + "\n" + x.Exceldok,
+                   TextOrDefault(text, 11262, "Saknad fil"), MessageIcon::Warning);
         return false;
     }
     std::vector<ExportCell> cells;
     try {
         cells = ReadWorkbookCells(x.Exceldok);
     } catch (const std::exception& e) {
-        ui.message(std::string("The workbook cannot be read: ") + e.what() + "\n" + x.Exceldok, "Saknad fil",
-                   MessageIcon::Warning);
+        ui.message(TextWith(text, 11263, "The workbook cannot be read: %1", {ReasonIn(e, text)}) + "\n" + x.Exceldok,
+                   TextOrDefault(text, 11262, "Saknad fil"), MessageIcon::Warning);
         return false;
     }
     // The workbook says how far it is filled; a template kept from an

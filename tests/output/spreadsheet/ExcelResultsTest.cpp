@@ -15,6 +15,9 @@
 #include "results/ResultatClass.h"
 #include "settings/language/LanguageTexts.h"
 
+#include "LanguageFiles.h"
+#include "LanguageWords.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -445,6 +448,57 @@ TEST(ProjectWorkbook, RunsSideBySideWithTheirProjectCopies) {
     EXPECT_FALSE(AddExcelDoc(x, f.src, told, writer));
     EXPECT_TRUE(told.saidContaining("KörningsID saknas"));
     EXPECT_EQ(ReadFileText(d / "Proj.xlsx"), before);
+}
+
+// The project workbook's refusals are told in the program's language, the
+// reader's reason with them: a run without its ID, a workbook gone, one
+// that is no workbook.
+TEST(ProjectWorkbook, ItsRefusalsAreToldInTheProgramsLanguage) {
+    struct LanguageTable final : TextTable {
+        Texts texts;
+        std::string Strings(int n) const override { return texts(n); }
+        void SetStrings(int, std::string) override {}
+    };
+    const fs::path d = Folder("project-language");
+    WriteFileAtomic(d / "Bad.xlsx", std::string("no workbook at all"));
+    const struct {
+        const char* cod;
+        test::ShownLanguage shown;
+        const char* noId;
+        const char* gone;
+        const char* unreadable;
+    } languages[] = {
+        {"english.cod", test::ShownLanguage::English, "The run ID is missing", "The Excel file cannot be found!",
+         "The workbook cannot be read: "},
+        {"svenska.cod", test::ShownLanguage::Swedish, "KörningsID saknas", "EXCEL fil hittas ej!",
+         "Arbetsboken kan inte läsas: "},
+    };
+    for (const auto& l : languages) {
+        Fixture f;
+        LanguageTable table;
+        table.texts = test::LanguageFile(l.cod);
+        f.src.texts = &table;
+        auto writer = [](const fs::path&) { return true; };
+        const struct {
+            const char* book;
+            const char* id;
+            const char* expected;
+        } cases[] = {{"Bad.xlsx", "", l.noId}, {"Gone.xlsx", "run", l.gone}, {"Bad.xlsx", "run", l.unreadable}};
+        for (const auto& c : cases) {
+            ExcelResults_Class x;
+            x.MakeExcelSheet = 1;
+            x.SetProjektFiles("KD7Fil", (d / "proj.kd7").string());
+            x.SetProjektFiles("Exceldok", (d / c.book).string());
+            x.KörningsID = c.id;
+            ScriptedUserDialogs ui;
+            EXPECT_FALSE(AddExcelDoc(x, f.src, ui, writer)) << l.cod << " " << c.expected;
+            ASSERT_EQ(ui.said().size(), 1u) << l.cod << " " << c.expected;
+            const auto& said = ui.said().front();
+            EXPECT_NE(said.text.find(c.expected), std::string::npos) << l.cod << ": " << said.text;
+            EXPECT_TRUE(test::ForeignWords(said.text, l.shown).empty()) << l.cod << ": " << said.text;
+            EXPECT_TRUE(test::ForeignWords(said.title, l.shown).empty()) << l.cod << ": " << said.title;
+        }
+    }
 }
 
 // The export window's "start" and "add a run" and the confirmation window's

@@ -1249,7 +1249,7 @@ std::optional<DiagramChart> ReportGenerate::chosenChart(std::filesystem::path* p
     const std::string file = item ? S(item->text()) : graphs_.Draft().name;
     if (file.empty()) return std::nullopt;
     std::string why;
-    std::optional<DiagramChart> chart = LoadDiagramChart(gen_.Folder() / file, why);
+    std::optional<DiagramChart> chart = LoadDiagramChart(gen_.Folder() / file, why, s_.text);
     if (!chart) {
         if (s_.ui) s_.ui->message(why, "KD7", MessageIcon::Warning);
         return std::nullopt;

@@ -5,6 +5,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
+#include "platform/WordedError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -538,7 +539,7 @@ std::optional<std::string> SystemValuesPresenter::LoadTemplate(const std::filesy
     try {
         bytes = ReadFileBytes(file, kTemplateBytes);
     } catch (const KD7Error& e) {
-        s_.ui->message(TextWith(s_.text, 17717, "Filen kunde inte läsas: %1", {file.string()}) + "\n" + e.what(),
+        s_.ui->message(TextWith(s_.text, 17717, "Filen kunde inte läsas: %1", {file.string()}) + "\n" + ReasonIn(e, s_.text),
                        text(17710, "Hämta system"), MessageIcon::Warning);
         return std::nullopt;
     }
@@ -546,7 +547,7 @@ std::optional<std::string> SystemValuesPresenter::LoadTemplate(const std::filesy
     // The values a template gives the project's own variables land in a
     // scratch copy: the project changes only with OK.
     auto scratch = std::make_unique<VentilationState>(project_);
-    std::optional<std::string> name = ReadTemplateFile(bytes, c, *scratch, true, *s_.ui);
+    std::optional<std::string> name = ReadTemplateFile(bytes, c, *scratch, true, *s_.ui, s_.text);
     if (name) takeTemplate(c, schedules);
     return name;
 }
