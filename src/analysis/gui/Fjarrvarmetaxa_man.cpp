@@ -3,6 +3,7 @@
 #include "base/FormatPattern.h"
 #include "base/NumericInput.h"
 #include "platform/UserDialogs.h"
+#include "platform/gui/DesignCaptions.h"
 #include "ui_DistrictHeatingTempForm.h"
 #include "ui_Fjarrvarmetaxa_man.h"
 
@@ -35,6 +36,80 @@ float Typed(const QLineEdit* e) {
 }
 
 const char* const kTariffFilter = "Taxefil (*.xml)|*.xml|Alla filer (*.*)|*.*";
+
+// The captions of the tariff window and its supply-temperature dialog as
+// designed, and their language texts. A caption of two lines is
+// translated line by line.
+constexpr DesignCaption kTariffCaptions[] = {
+    {"Namn", 10278},
+    {"Avbryt", 10092},
+    {"Ta bort", 10238},
+    {"Arkiv", 10247},
+    {"Upplösning för energiavgift", 10800},
+    {"Upplösning för effektavgift", 10801},
+    {"Beräkna effekt som högsta dygnsmedeleffekt på året", 10802},
+    {"Beräkna effekt som högsta timmeffekt per månad", 10803},
+    {"Framledningstemperatur", 10804},
+    {"Extra energikostnader", 10807},
+    {"Extra energikostnader/bonus", 10808},
+    {"Om", 10809},
+    {"Sker", 10810},
+    {"Lägg till", 10811},
+    {"Samma året runt", 10812},
+    {"Sommar/Vinter", 10813},
+    {"Sommar/VårochHöst/Vinter", 10814},
+    {"Månadsuppdelning", 10815},
+    {"Energiavgift kr/kWh", 10816},
+    {"Nivå", 10817},
+    {"Maxeffekt kW", 10818},
+    {"Fast avgift kr/år", 10819},
+    {"Effektavgift kr/kW", 10820},
+    {"Hämta taxa", 11030},
+    {"Spara taxa", 11031},
+    {"Spara taxa som...", 10823},
+    {"Lägg till som favoriter", 10824},
+    {"Ta bort som favoriter", 10825},
+    {"Favoriter", 11032},
+    {"Energiavgift", 10844},
+    {"april-oktober", 10845},
+    {"november-mars", 10846},
+    {"Inga!", 10847},
+    {"vinter", 10848},
+    {"(dec-jan)", 10849},
+    {"vår och höst", 10850},
+    {"(mars-maj,sep-nov)", 10851},
+    {"sommar", 10852},
+    {"(jun-aug)", 10853},
+    {"Inget!", 10854},
+    {"Returtemperaturen", 10855},
+    {"Är kallare än", 10856},
+    {"Är varmare än", 10857},
+    {"Minskas kostnaden med", 10858},
+    {"Ökar kostnaden med", 10859},
+    {"kr/MWh.°C", 10860},
+    {"Januari", 9209},
+    {"Februari", 3822},
+    {"Mars", 3823},
+    {"April", 3824},
+    {"Maj", 3825},
+    {"Juni", 3826},
+    {"Juli", 3827},
+    {"Augusti", 3828},
+    {"September", 3829},
+    {"Oktober", 3830},
+    {"November", 3831},
+    {"December", 3832},
+    {"Fjärrvärmecentral-temperaturer", 10834},
+    {"Dimensionerande effekt", 10835},
+    {"Primärkretsens dimensionerande flöde", 10836},
+    {"Returtemperatur vid utag av dimensionerande effekt", 10837},
+    {"Tidsuppdelning", 10838},
+    {"Framledningstemperatur i primärkrets", 10839},
+    {"Samma värde hela året", 10840},
+    {"Olika värde sommar och vinter", 10841},
+    {"Olika värde sommar, vinter, vår och höst", 10842},
+    {"Olika värden varje månad", 10843},
+};
 
 }  // namespace
 
@@ -106,6 +181,7 @@ Fjarrvarmetaxa_man::Fjarrvarmetaxa_man(PriceAdvanced& price, UserDialogs& dialog
     connect(ui_->FramledningsTemp_Command, &QPushButton::clicked, this, [this] {
         pull();
         DistrictHeatingTempForm d(editor_.readWorking(), this);
+        if (texts_) TranslateDesignCaptions(d, texts_, kTariffCaptions);
         d.exec();
     });
 
@@ -170,7 +246,7 @@ void Fjarrvarmetaxa_man::buildRows() {
         row.energy->setObjectName("ENERGI_" + n + "_AVGIFT_0");
         row.extra = new QComboBox(ui_->rowsArea);
         row.extra->setObjectName(QString("Extra_%1").arg(r - 1));
-        row.level = new QLabel(QString("Nivå %1").arg(r), ui_->rowsArea);
+        row.level = new QLabel(ui_->rowsArea);
         row.level->setObjectName(QString("Label_Head_Power_%1").arg(r - 1));
         row.limit = new QLineEdit(ui_->rowsArea);
         row.limit->setObjectName("ENERGI_" + n + "_AVGIFT_2");
@@ -187,6 +263,36 @@ void Fjarrvarmetaxa_man::buildRows() {
             editor_.ToggleUnlimited(r);
             rows_[static_cast<std::size_t>(r)].limit->setText(Q(editor_.rows[static_cast<std::size_t>(r)].limit));
         });
+    }
+}
+
+void Fjarrvarmetaxa_man::setTexts(kd7::Texts texts) {
+    texts_ = texts;
+    favourites_.setTexts(std::move(texts));
+    if (texts_) TranslateDesignCaptions(*this, texts_, kTariffCaptions);
+    showModeTexts();
+    fillExtraCombos();
+    showRows();
+}
+
+QString Fjarrvarmetaxa_man::caption(const std::string& design) const {
+    if (const std::size_t cut = design.find('\n'); cut != std::string::npos)
+        return caption(design.substr(0, cut)) + '\n' + caption(design.substr(cut + 1));
+    for (const DesignCaption& c : kTariffCaptions)
+        if (c.design == design) return Q(TextOrDefault(texts_, c.text, design));
+    return Q(design);
+}
+
+void Fjarrvarmetaxa_man::showModeTexts() {
+    const bool power = editor_.mode() == 1;
+    setWindowTitle(Q(power ? TextOrDefault(texts_, 10827, "Fjärrvärmetaxa – Effekttaxa I")
+                           : TextOrDefault(texts_, 10826, "Fjärrvärmetaxa")));
+    ui_->CH_Mode->setText(Q(power ? TextOrDefault(texts_, 10806, "Ändra till Effekttaxa II")
+                                  : TextOrDefault(texts_, 10805, "Ändra till Årstidstariff")));
+    for (int r = 1; r <= 12; ++r) {
+        const Row& w = rows_[static_cast<std::size_t>(r)];
+        w.level->setText(Q(TextWith(texts_, 10821, "Nivå %1", {std::to_string(r)})));
+        w.unlimited->setText(Q(TextOrDefault(texts_, 10822, kUnlimited)));
     }
 }
 
@@ -246,8 +352,7 @@ void Fjarrvarmetaxa_man::pull() {
 void Fjarrvarmetaxa_man::push() {
     filling_ = true;
     const TariffEditor& e = editor_;
-    setWindowTitle(e.mode() == 1 ? "Fjärrvärmetaxa – Effekttaxa I" : "Fjärrvärmetaxa");
-    ui_->CH_Mode->setText(e.mode() == 1 ? "Ändra till Effekttaxa II" : "Ändra till Årstidstariff");
+    showModeTexts();
     ui_->Namn->setText(Q(e.Namn));
     ui_->ValAvupplosning_0->setCurrentIndex(e.energyIndex);
     ui_->ValAvupplosning_1->setCurrentIndex(e.powerIndex);
@@ -271,7 +376,8 @@ void Fjarrvarmetaxa_man::fillExtraCombos() {
     for (int r = 1; r <= 12; ++r) {
         QComboBox* c = rows_[static_cast<std::size_t>(r)].extra;
         c->clear();
-        for (const std::string& s : choices) c->addItem(Q(s));
+        // The first choice is the window's own "none"; the others are the extras' names.
+        for (std::size_t k = 0; k < choices.size(); ++k) c->addItem(k == 0 ? caption(choices[k]) : Q(choices[k]));
         const int chosen = editor_.rows[static_cast<std::size_t>(r)].extra;
         c->setCurrentIndex(chosen >= 0 && chosen < c->count() ? chosen : 0);
     }
@@ -285,7 +391,7 @@ void Fjarrvarmetaxa_man::showRows() {
         const bool energy = r <= n;
         for (QWidget* x : std::initializer_list<QWidget*>{w.label, w.energy, w.extra}) x->setVisible(energy);
         const std::string label = TariffEditor::PeriodLabel(editor_.energyIndex + 1, r);
-        if (energy && !label.empty()) w.label->setText(Q(label));
+        if (energy && !label.empty()) w.label->setText(caption(label));
         const bool level = r <= levels;
         for (QWidget* x : std::initializer_list<QWidget*>{w.level, w.limit, w.unlimited, w.fixed, w.power})
             x->setVisible(level);
@@ -310,8 +416,8 @@ void Fjarrvarmetaxa_man::SwitchMode() {
 void Fjarrvarmetaxa_man::LoadTariff() {
     FileChoice c;
     c.mode = FileChoice::Mode::Open;
-    c.title = "Hämta taxa";
-    c.filter = kTariffFilter;
+    c.title = TextOrDefault(texts_, 11030, "Hämta taxa");
+    c.filter = TextOrDefault(texts_, 10828, kTariffFilter);
     const std::optional<std::filesystem::path> file = dialogs_.chooseFile(c);
     if (!file) return;
     pull();
@@ -328,8 +434,8 @@ void Fjarrvarmetaxa_man::SaveTariff(bool askName) {
     if (askName || file.empty()) {
         FileChoice c;
         c.mode = FileChoice::Mode::Save;
-        c.title = "Spara taxa";
-        c.filter = kTariffFilter;
+        c.title = TextOrDefault(texts_, 11031, "Spara taxa");
+        c.filter = TextOrDefault(texts_, 10828, kTariffFilter);
         c.suggestedName = "taxa.xml";
         const std::optional<std::filesystem::path> chosen = dialogs_.chooseFile(c);
         if (!chosen) return;

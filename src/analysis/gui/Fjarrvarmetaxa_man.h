@@ -65,10 +65,8 @@ public:
     QAction* favouriteItem(int i) const { return favItems_.at(static_cast<std::size_t>(i)); }
     TariffFavourites& favourites() { return favourites_; }
     // The language a file that cannot be read or written is told in.
-    void setTexts(kd7::Texts texts) {
-        texts_ = texts;
-        favourites_.setTexts(std::move(texts));
-    }
+    // Also the window's captions.
+    void setTexts(kd7::Texts texts);
 
     // Menu commands (also the tests' way in).
     void LoadTariff();
@@ -102,6 +100,9 @@ private:
     void drawFavourites();
     void showExtra(int j);
     void fillList(int select);
+    void showModeTexts();
+    // A caption the window sets itself, in the language.
+    QString caption(const std::string& design) const;
 
     PriceAdvanced& price_;
     UserDialogs& dialogs_;

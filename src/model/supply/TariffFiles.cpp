@@ -110,7 +110,8 @@ bool TariffFavourites::DrawFavorits(UserDialogs& ui) {
 
 bool TariffFavourites::Favorits_Add(const std::string& name, Taxesystem_man_Class& tariff, UserDialogs& ui) {
     if (Count() >= kMaxFavourites) {
-        ui.message("Max antal är 15!", "Favoriter");
+        ui.message(TextWith(texts_, 10829, "The most is %1!", {std::to_string(kMaxFavourites)}),
+                   TextOrDefault(texts_, 11032, "Favourites"));
         return false;
     }
     std::error_code ec;
@@ -127,7 +128,8 @@ bool TariffFavourites::Favorits_Add(const std::string& name, Taxesystem_man_Clas
 
 void TariffFavourites::Favorits_Sub(UserDialogs& ui) {
     if (Count() == 0) return;
-    const std::optional<std::string> answer = ui.inputText("Ange index som ska tas bort!", "Ta bort favorit med index", "1");
+    const std::optional<std::string> answer = ui.inputText(TextOrDefault(texts_, 10830, "Give the index to remove!"),
+                                                                TextOrDefault(texts_, 10831, "Remove the favourite of index"), "1");
     if (!answer) return;
     int n = 0;
     try {
@@ -141,7 +143,8 @@ void TariffFavourites::Favorits_Sub(UserDialogs& ui) {
 
 bool TariffFavourites::Favorits_Remove(int n, UserDialogs& ui) {
     if (n < 1 || n > Count()) {
-        ui.message("Det finns ingen favorit med index " + std::to_string(n) + ".", "Favoriter", MessageIcon::Warning);
+        ui.message(TextWith(texts_, 10832, "There is no favourite of index %1.", {std::to_string(n)}),
+                   TextOrDefault(texts_, 11032, "Favourites"), MessageIcon::Warning);
         return false;
     }
     try {
@@ -149,7 +152,8 @@ bool TariffFavourites::Favorits_Remove(int n, UserDialogs& ui) {
             WriteFileAtomic(File(i), ReadFileBytes(File(i + 1), kMaxTariffFileBytes));
         for (int i = Count(); i <= kMaxFavourites; ++i) std::filesystem::remove(File(i));
     } catch (const std::exception& e) {
-        ui.message(std::string("Favoriten kan inte tas bort: ") + e.what(), "Favoriter", MessageIcon::Warning);
+        ui.message(TextWith(texts_, 10833, "The favourite cannot be removed: %1", {ReasonIn(e, texts_)}),
+                   TextOrDefault(texts_, 11032, "Favourites"), MessageIcon::Warning);
         DrawFavorits(ui);
         return false;
     }

@@ -18,8 +18,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QApplication>
+#include <QTimer>
 
 #include "QuietSession.h"
+#include "WindowTexts.h"
+#include "WordedFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +187,56 @@ TEST_F(TariffEditorTest, OpensOnTheStandardTariffAndSwitchesResolutions) {
     EXPECT_FALSE(w.DTextBox(2, 0)->isVisible());
     EXPECT_EQ(w.periodLabel(1)->text(), "Energiavgift");
     EXPECT_EQ(w.DTextBox(13, 0), nullptr);
+}
+
+// Every text of the window, its extra-cost panel, both tariff kinds, every
+// resolution and the supply-temperature dialog, in each language.
+TEST_F(TariffEditorTest, EveryTextIsInTheChosenLanguage) {
+    for (auto [shown, texts] : {std::pair{test::ShownLanguage::English, test::EnglishTexts()},
+                                std::pair{test::ShownLanguage::Swedish, test::SwedishTexts()}}) {
+        const bool english = shown == test::ShownLanguage::English;
+        SCOPED_TRACE(english ? "English" : "Swedish");
+        Fjarrvarmetaxa_man w(price(), ui, folder);
+        w.setTexts(texts);
+        w.resize(1000, 700);
+        w.show();
+        std::vector<test::ShownText> all = test::WindowTexts(w, "tariff");
+        auto* energy = Child<QComboBox>(w, "ValAvupplosning_0");
+        for (int i = 0; i < energy->count(); ++i) {
+            energy->setCurrentIndex(i);
+            emit energy->activated(i);
+            const auto more = test::WindowTexts(w, "resolution " + std::to_string(i));
+            all.insert(all.end(), more.begin(), more.end());
+            if (i == 0) {
+                EXPECT_EQ(w.periodLabel(1)->text(), english ? "Energy fee" : "Energiavgift");
+            } else if (i == 2) {
+                EXPECT_EQ(w.periodLabel(3)->text(), english ? "summer\n(Jun–Aug)" : "sommar\n(jun-aug)");
+            }
+        }
+        w.OpenExtraView();
+        auto more = test::WindowTexts(w, "extras");
+        all.insert(all.end(), more.begin(), more.end());
+        w.SwitchMode();
+        more = test::WindowTexts(w, "power tariff");
+        all.insert(all.end(), more.begin(), more.end());
+        EXPECT_EQ(w.windowTitle().startsWith("District-heating tariff"), english) << w.windowTitle().toStdString();
+        // The supply-temperature dialog is modal: read it once it shows.
+        bool read = false;
+        QTimer::singleShot(0, &w, [&] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d != &w) {
+                more = test::WindowTexts(*d, "supply temperatures");
+                all.insert(all.end(), more.begin(), more.end());
+                read = true;
+                d->reject();
+            }
+        });
+        Press(w, "FramledningsTemp_Command");
+        EXPECT_TRUE(read);
+        // The tariff's own name and its extras' names are the user's.
+        std::vector<std::string> names = w.editor().extraChoices();
+        names.front() = price().Taxa_man.Namn;
+        EXPECT_EQ(test::ForeignTexts(all, shown, names), std::vector<std::string>{});
+    }
 }
 
 TEST_F(TariffEditorTest, UnlimitedTogglesAndIsStoredAsMinus9999) {

@@ -1,9 +1,11 @@
 #include "SketchFixture.h"
 
 #include "model/envelope/sketch/CubeClass.h"
+#include "model/envelope/sketch/LineClass.h"
 #include "model/envelope/sketch/SketchHelpers.h"
 #include "platform/DrawingSurface.h"
 #include "RecordingSurface.h"
+#include "WordedFaults.h"
 
 #include <cmath>
 
@@ -249,7 +251,30 @@ TEST_F(CubeClassTest, SidesFollowTheirReferences) {
     b.SetFasadDataRef(1, 2);
     b.SetFasadDataRef(2, 1);
     EXPECT_EQ(b.WallFasad(1, ui), 1);
-    EXPECT_TRUE(ui.saidContaining("There is a circel ref in Buildingpart 1"));
+    EXPECT_TRUE(ui.saidContaining("The facades of building part 1 refer to each other in a circle."));
+}
+
+// The editor's notices of the drawing, said through its worded dialogs.
+TEST_F(CubeClassTest, TheDrawingsNoticesAreToldInTheChosenLanguage) {
+    CubeClass b;
+    b.SetFasadDataRef(1, 2);
+    b.SetFasadDataRef(2, 1);
+    const auto said = [&](auto act) {
+        return [&, act](const Texts& texts) {
+            ui.clear();
+            sketch::WordedDialogs worded(ui, texts);
+            act(worded);
+            std::string all;
+            for (const auto& s : ui.said()) all += s.text + "\n";
+            return all;
+        };
+    };
+    test::ExpectSaidInBothLanguages(said([&](UserDialogs& d) { EXPECT_EQ(b.WallFasad(1, d), 1); }),
+                                    "The facades of building part 1 refer to each other in a circle.",
+                                    "Fasaderna i byggnadsdel 1 hänvisar till varandra i en ring.");
+    const std::int16_t point = L(1, 1, 1, 1);
+    test::ExpectSaidInBothLanguages(said([&](UserDialogs& d) { EXPECT_EQ(t().Streck(point).LineStyle(t(), d), -99); }),
+                                    "seems to be a point.", "verkar vara en punkt.");
 }
 
 TEST_F(CubeClassTest, RemovingABodyFreesItsPointsAndDetachesItsLines) {
@@ -260,7 +285,7 @@ TEST_F(CubeClassTest, RemovingABodyFreesItsPointsAndDetachesItsLines) {
     b.Remove(t(), ui, b.Nr);
     for (int i = 1; i <= t().StreckNr; ++i) EXPECT_TRUE(t().Streck(i).Removed) << i;
     for (int i = 1; i <= t().PunktNr; ++i) EXPECT_TRUE(t().Punkt(i).free) << i;
-    EXPECT_FALSE(ui.saidContaining("Cant remove"));
+    EXPECT_FALSE(ui.saidContaining("cannot be removed"));
 }
 
 TEST_F(CubeClassTest, EditorExchange) {

@@ -66,7 +66,7 @@ TEST_F(LineClassTest, OrientationClasses) {
     EXPECT_EQ(t().Streck(L(0, 0, 5, 0)).LineStyle(t(), ui), 2);
     LineClass& point = t().Streck(L(1, 1, 1, 1));
     EXPECT_EQ(point.LineStyle(t(), ui), -99);
-    EXPECT_TRUE(ui.saidContaining("is a point (Warning)"));
+    EXPECT_TRUE(ui.saidContaining("seems to be a point."));
 }
 
 TEST_F(LineClassTest, AddNewLineRefusesAPoint) {

@@ -114,7 +114,7 @@ TEST_F(SurroundingTest, ACircularSideReferenceAddsNothing) {
     Polynomclass::Surrounding s;
     s.TotalWallArea = 77;
     EXPECT_TRUE(poly.CalcSurrounding(t(), ui, 1, s));
-    EXPECT_TRUE(ui.saidContaining("There is a circel ref in Buildingpart 1"));
+    EXPECT_TRUE(ui.saidContaining("The facades of building part 1 refer to each other in a circle."));
     EXPECT_EQ(s.TotalWallArea, 0);
 }
 

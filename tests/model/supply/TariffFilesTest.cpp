@@ -73,7 +73,7 @@ TEST_F(TariffFavouritesTest, TheSixteenthFavouriteIsRefusedAndWritesNothing) {
     const auto files = std::distance(fs::directory_iterator(folder), fs::directory_iterator());
     ui.clear();
     EXPECT_FALSE(fav.Favorits_Add("För mycket", t, ui));
-    EXPECT_TRUE(ui.saidContaining("Max antal är 15!"));
+    EXPECT_TRUE(ui.saidContaining("The most is 15!"));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), files);
     EXPECT_FALSE(fs::exists(fav.File(16)));
     EXPECT_EQ(fav.Count(), 15);
@@ -135,6 +135,28 @@ TEST_F(TariffFavouritesTest, TariffFileRoundTripAndAFailedReadKeepsTheTariff) {
     WriteFileAtomic(file, std::string_view("<ExtraAntal>300</>\r\n"));
     EXPECT_FALSE(LoadTariffFile(file, b, ui));
     EXPECT_EQ(b, before);
+}
+
+TEST_F(TariffFavouritesTest, RefusalsAreToldInTheChosenLanguage) {
+    Taxesystem_man_Class t;
+    TariffFavourites full(folder);
+    for (int i = 1; i <= kMaxFavourites; ++i) ASSERT_TRUE(full.Favorits_Add("Favorit " + std::to_string(i), t, ui));
+    const auto said = [&](auto act) {
+        return [&, act](const Texts& texts) {
+            ui.clear();
+            TariffFavourites fav(folder);
+            fav.setTexts(texts);
+            EXPECT_TRUE(fav.DrawFavorits(ui));
+            act(fav);
+            std::string all;
+            for (const auto& s : ui.said()) all += s.text + "\n" + s.title + "\n";
+            return all;
+        };
+    };
+    test::ExpectSaidInBothLanguages(said([&](TariffFavourites& fav) { EXPECT_FALSE(fav.Favorits_Add("Mer", t, ui)); }),
+                                    "The most is 15!", "Max antal är 15!");
+    test::ExpectSaidInBothLanguages(said([&](TariffFavourites& fav) { EXPECT_FALSE(fav.Favorits_Remove(16, ui)); }),
+                                    "There is no favourite of index 16.", "Det finns ingen favorit med index 16.");
 }
 
 TEST_F(TariffFavouritesTest, ADamagedTariffFileIsToldInTheChosenLanguage) {

@@ -238,13 +238,13 @@ void CubeClass::Checkcube(float grid) {
 }
 
 void CubeClass::Remove(SketchTables& t, UserDialogs& ui, std::int16_t a) {
-    if (!t.Punkt(CenterPoint).CubeRemove(a)) ui.message("Cant remove centerpoint", {}, MessageIcon::None);
+    if (!t.Punkt(CenterPoint).CubeRemove(a)) sketch::Tell(ui, 11142, "The centre point cannot be removed.");
     for (int i = 1; i <= 4; ++i)
         if (!t.Punkt(corner_[static_cast<std::size_t>(i)]).CubeRemove(a))
-            ui.message("Cant remove corner point nr " + NrText(i), {}, MessageIcon::None);
+            sketch::Tell(ui, 11143, "Corner point %1 cannot be removed.", {NrText(i)});
     for (int i = 1; i <= 4; ++i)
         if (!t.Punkt(mittPunkt_[static_cast<std::size_t>(i)]).CubeRemove(a))
-            ui.message("Cant remove control point nr " + NrText(i), {}, MessageIcon::None);
+            sketch::Tell(ui, 11144, "Control point %1 cannot be removed.", {NrText(i)});
     // Each side's outline gives up every line it owns, also the pieces that
     // splitting added after the layout.
     for (int i = 1; i <= LineRefNr; ++i) {
@@ -254,7 +254,7 @@ void CubeClass::Remove(SketchTables& t, UserDialogs& ui, std::int16_t a) {
             LineClass& line = t.Streck(n);
             if (!line.Removed && line.Owner() == outline && outline != 0) ok = line.Remove(t, ui, outline) && ok;
         }
-        if (!ok) ui.message("Cant remove Line nr " + NrText(i), {}, MessageIcon::None);
+        if (!ok) sketch::Tell(ui, 11145, "Line %1 cannot be removed.", {NrText(i)});
     }
 }
 
@@ -449,7 +449,7 @@ std::int16_t CubeClass::WallFasad(int side, UserDialogs& ui) const {
         code = FasadDataRef(code);
     }
     if (code >= 5) return static_cast<std::int16_t>(code - 4);
-    ui.message("There is a circel ref in Buildingpart " + NrText(side), {}, MessageIcon::None);
+    sketch::Tell(ui, 11146, "The facades of building part %1 refer to each other in a circle.", {NrText(side)});
     return 1;
 }
 

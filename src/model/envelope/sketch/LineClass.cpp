@@ -1,4 +1,5 @@
 #include "model/envelope/sketch/LineClass.h"
+#include "model/envelope/sketch/SketchHelpers.h"
 
 #include "model/envelope/sketch/CubeClass.h"
 #include "model/envelope/sketch/KD7ArchFile.h"
@@ -255,7 +256,7 @@ std::int16_t LineClass::LineStyle(SketchTables& t, UserDialogs& ui) const {
     const float dx = std::fabs(P1_X(t) - P2_X(t));
     const float dy = std::fabs(P1_Y(t) - P2_Y(t));
     if (dx < 0.00001f && dy < 0.00001f) {
-        ui.message("It seems that Line(" + NumberText(Nr) + ") is a point (Warning)", {}, MessageIcon::None);
+        sketch::Tell(ui, 11147, "Line %1 seems to be a point.", {NumberText(Nr)});
         return -99;
     }
     if (dx < 0.00001f) return dy > 1e35f ? 3 : 1;

@@ -1,4 +1,5 @@
 #include "model/envelope/sketch/Polynomclass.h"
+#include "model/envelope/sketch/SketchHelpers.h"
 
 #include "model/envelope/sketch/KD7ArchFile.h"
 #include "model/envelope/sketch/SketchTables.h"
@@ -25,8 +26,8 @@ bool Polynomclass::CalcSurrounding(SketchTables& t, UserDialogs& ui, int heightI
         int r = body.FasadDataRef(outline.SideNr);
         for (int k = 1; k < 5 && r < 5; ++k) r = body.FasadDataRef(r);
         if (r < 5) {
-            ui.message("There is a circel ref in Buildingpart " + NumberText(outline.OwnerCube), {},
-                           MessageIcon::None);
+            sketch::Tell(ui, 11146, "The facades of building part %1 refer to each other in a circle.",
+                 {NumberText(outline.OwnerCube)});
             // The caller adds the totals after every call: a wall that cannot
             // be resolved adds nothing, rather than the previous polygon's totals.
             out.TotalWallArea = out.AverageUVal = out.AverageHeavyness = 0;

@@ -30,7 +30,10 @@ void Tell(UserDialogs& ui, int text, const char* builtIn, std::array<std::string
         kept->tell({text, builtIn, std::move(values)});
         return;
     }
-    ui.message(FilledText(builtIn, {values[0], values[1], values[2]}), {}, MessageIcon::None);
+    const std::string said = dynamic_cast<WordedDialogs*>(&ui)
+                                 ? TextOrDefault(static_cast<WordedDialogs&>(ui).texts(), text, builtIn)
+                                 : std::string(builtIn);
+    ui.message(FilledText(said, {values[0], values[1], values[2]}), {}, MessageIcon::None);
 }
 
 }  // namespace kd7::sketch

@@ -5,6 +5,7 @@
 // model reaches the common helpers through one door.
 #include "platform/BinaryIO.h"
 #include "base/Trigmetric.h"
+#include "base/Texts.h"
 #include "platform/UserDialogs.h"
 
 #include <array>
@@ -81,8 +82,43 @@ private:
     std::vector<std::pair<std::string, std::string>> logs_;
 };
 
-// A reading notice: kept worded where the section is read through
-// SectionNotices, said in the built-in words anywhere else.
+// The dialogs of the sketch editor with the user's language: the notices
+// of the drawing (`Tell`) are said in it. Everything else is passed on.
+class WordedDialogs final : public UserDialogs {
+public:
+    WordedDialogs(UserDialogs& inner, Texts texts) : inner_(inner), texts_(std::move(texts)) {}
+    const Texts& texts() const { return texts_; }
+
+    std::optional<int> choose(std::string_view text, std::string_view title, const std::vector<std::string>& options,
+                              int defaultIndex) override {
+        return inner_.choose(text, title, options, defaultIndex);
+    }
+    std::optional<std::string> inputText(std::string_view prompt, std::string_view title,
+                                         std::string_view text) override {
+        return inner_.inputText(prompt, title, text);
+    }
+    std::unique_ptr<Progress> progress(std::string_view title) override { return inner_.progress(title); }
+    std::optional<std::filesystem::path> chooseFile(const FileChoice& choice) override {
+        return inner_.chooseFile(choice);
+    }
+
+private:
+    void writeErrorLog(std::string_view where, std::string_view what) override { inner_.logError(where, what); }
+    void setBusyPointer(bool busy) override { inner_.busyPointer(busy); }
+    void showMessage(std::string_view text, std::string_view title, MessageIcon icon) override {
+        inner_.message(text, title, icon);
+    }
+    int askUser(std::string_view text, std::string_view title, Buttons buttons, int defaultAnswer,
+                MessageIcon icon) override {
+        return inner_.ask(text, title, buttons, defaultAnswer, icon);
+    }
+    UserDialogs& inner_;
+    Texts texts_;
+};
+
+// A notice: kept worded where the section is read through SectionNotices,
+// said in the editor's language through WordedDialogs, and in the built-in
+// words anywhere else.
 void Tell(UserDialogs& ui, int text, const char* builtIn, std::array<std::string, 3> values = {});
 
 class UnknownTagNotice {

@@ -464,13 +464,13 @@ void SystemWindow::openCurve(int circuit) {
 }
 
 void SystemWindow::printSystem() {
-    QString f = chooseFile_ ? chooseFile_(true)
-                            : QFileDialog::getSaveFileName(this, "Skriv ut värmeproduktionssystemet", unitFolder_, "PDF (*.pdf)");
+    const FileDialogText d = fileDialogText(FileDialog::Print);
+    QString f = chooseFile_ ? chooseFile_(true) : QFileDialog::getSaveFileName(this, d.title, unitFolder_, d.filter);
     if (f.isEmpty()) return;
     if (!f.toLower().endsWith(".pdf")) f += ".pdf";
     std::string message;
     const SystemPrintout p = MakeSystemPrintout(editor_->WorkSet, curveOpened_ ? &curves_ : nullptr);
-    if (PrintSystemPdf(f, p, message)) message = "Utskriften skrevs till " + S(f);
+    if (PrintSystemPdf(f, p, message)) message = TextWith(texts_, 11140, "The printout was written to %1", {S(f)});
     fileMessage_->setText(Q(message));
 }
 
@@ -481,9 +481,21 @@ void SystemWindow::setUnitFolder(const QString& folder) {
 
 QString SystemWindow::chooseFile(bool save) {
     if (chooseFile_) return chooseFile_(save);
-    const QString filter = "KD7 Heatplant files (*.kd7heatp);;Alla filer (*)";
-    if (!save) return QFileDialog::getOpenFileName(this, "Hämta Värmeproduktionsenhetsdata", unitFolder_, filter);
-    return QFileDialog::getSaveFileName(this, "LAGRA Värmeproduktionsenhetsdata", unitFolder_, filter);
+    const FileDialogText d = fileDialogText(save ? FileDialog::SaveUnit : FileDialog::LoadUnit);
+    if (!save) return QFileDialog::getOpenFileName(this, d.title, unitFolder_, d.filter);
+    return QFileDialog::getSaveFileName(this, d.title, unitFolder_, d.filter);
+}
+
+SystemWindow::FileDialogText SystemWindow::fileDialogText(FileDialog dialog) const {
+    switch (dialog) {
+    case FileDialog::LoadUnit:
+        return {word(11137, "Load heat-production unit data"), word(11136, "KD7 heat-plant units (*.kd7heatp);;All files (*)")};
+    case FileDialog::SaveUnit:
+        return {word(11138, "Store heat-production unit data"), word(11136, "KD7 heat-plant units (*.kd7heatp);;All files (*)")};
+    case FileDialog::Print:
+        break;
+    }
+    return {word(11139, "Print the heat-production system"), word(11141, "PDF files (*.pdf)")};
 }
 
 void SystemWindow::saveSource() {

@@ -60,6 +60,13 @@ public:
     // path, empty on cancel. Tests put their own in place of QFileDialog.
     using ChooseFile = std::function<QString(bool save)>;
     void setFileChooser(ChooseFile choose) { chooseFile_ = std::move(choose); }
+    // The title and filter of the window's own file dialogs, in its language.
+    enum class FileDialog { LoadUnit, SaveUnit, Print };
+    struct FileDialogText {
+        QString title;
+        QString filter;
+    };
+    FileDialogText fileDialogText(FileDialog dialog) const;
     // The curve editor of `Framledninsopt` (its working curve lives as long
     // as the window).
     const SupplyCurveEditor& curves() const { return curves_; }

@@ -40,6 +40,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include "LanguageWords.h"
 #include "QuietSession.h"
 #include "TempDir.h"
 
@@ -85,11 +86,12 @@ struct SystemWindowFixture : ::testing::Test {
     std::unique_ptr<ProjectSession> session;
     std::unique_ptr<LanguageTable> texts;
     std::unique_ptr<MainWindow> main;
+    std::string languageFile = "svenska.cod";
 
     void SetUp() override {
         HeadlessOptions o = test::QuietOptions();
         o.dialogs = &ui;
-        o.languageFile = "svenska.cod";
+        o.languageFile = languageFile;
         o.workDir = tmp.path() / "work";
         session = MakeHeadlessSession(o);
         ASSERT_TRUE(test::NewCalculated(*session, 0));
@@ -391,6 +393,48 @@ TEST_F(SystemWindowFixture, SharedFuelKindAndPrioritiesReachTheFileAndTheHeatSup
 // A stored unit: listed from the unit directory, fetched into source 1
 // through the stored-unit frame, tested at a typed temperature, saved as a
 // new file and, after OK, calculated by the project.
+struct SystemWindowLanguage : SystemWindowFixture, ::testing::WithParamInterface<test::ShownLanguage> {
+    SystemWindowLanguage() {
+        languageFile = GetParam() == test::ShownLanguage::English ? "english.cod" : "svenska.cod";
+    }
+};
+
+// The window's own file dialogs and the printout's message follow the
+// window's language.
+TEST_P(SystemWindowLanguage, FileDialogsAndThePrintoutMessageAreInTheChosenLanguage) {
+    SystemWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    const bool english = GetParam() == test::ShownLanguage::English;
+    std::vector<test::ShownText> shown;
+    for (auto [dialog, where] : {std::pair{SystemWindow::FileDialog::LoadUnit, "load"},
+                                 std::pair{SystemWindow::FileDialog::SaveUnit, "save"},
+                                 std::pair{SystemWindow::FileDialog::Print, "print"}}) {
+        const SystemWindow::FileDialogText d = w->fileDialogText(dialog);
+        EXPECT_FALSE(d.title.isEmpty()) << where;
+        shown.push_back({std::string(where) + " title", d.title.toStdString()});
+        shown.push_back({std::string(where) + " filter", d.filter.toStdString()});
+        // The patterns are what the unit list and the printout look for.
+        EXPECT_TRUE(d.filter.contains(dialog == SystemWindow::FileDialog::Print ? "(*.pdf)" : "(*.kd7heatp)"))
+            << d.filter.toStdString();
+    }
+    EXPECT_EQ(w->fileDialogText(SystemWindow::FileDialog::LoadUnit).filter.contains("All files"), english);
+    EXPECT_EQ(w->fileDialogText(SystemWindow::FileDialog::LoadUnit).filter.contains("Alla filer"), !english);
+
+    const std::filesystem::path pdf = tmp.path() / "system.pdf";
+    w->setFileChooser([&](bool) { return QString::fromStdString(pdf.string()); });
+    QPushButton* print = Child<QPushButton>(*w, "PrintBuild");
+    ASSERT_NE(print, nullptr);
+    print->click();
+    const QString message = Child<QLabel>(*w, "FileMessage")->text();
+    EXPECT_TRUE(std::filesystem::exists(pdf)) << message.toStdString();
+    shown.push_back({"print message", message.toStdString()});
+    EXPECT_EQ(message.startsWith("The printout was written to"), english) << message.toStdString();
+    EXPECT_EQ(test::ForeignTexts(shown, GetParam(), {pdf.string()}), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, SystemWindowLanguage,
+                         ::testing::Values(test::ShownLanguage::English, test::ShownLanguage::Swedish));
+
 TEST_F(SystemWindowFixture, AStoredUnitIsFetchedTestedSavedAndReachesTheProject) {
     const double delivered = run().Energy(0, 0, 2, 1);
     ASSERT_GT(delivered, 1.0);

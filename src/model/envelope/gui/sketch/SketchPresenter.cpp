@@ -94,7 +94,7 @@ void SketchPresenter::Load() {
     rebuild();
 }
 
-void SketchPresenter::rebuild() { t().Set_all_point_and_lines(s_.ui); }
+void SketchPresenter::rebuild() { t().Set_all_point_and_lines(worded_); }
 
 float SketchPresenter::Trunc(float v) const {
     const float grid = arch_.Lot_Grid;
@@ -417,7 +417,7 @@ bool SketchPresenter::DeleteBody(int index) {
     const CubeClass& b = arch_.Cube(index);
     const std::string q = (s_.text ? s_.text(4048) : std::string()) + std::to_string(index) + " " + b.Name +
                           (s_.text ? s_.text(4049) : std::string());
-    if (!s_.ui.yes(q, s_.text ? s_.text(4050) : std::string(), false)) return false;
+    if (!worded_.yes(q, s_.text ? s_.text(4050) : std::string(), false)) return false;
     if (s_.hooks.inputChanged) s_.hooks.changed("Graph_Menu");
     for (int i = index; i < arch_.CubeNr; ++i) {
         arch_.SetCube(i, arch_.Cube(i + 1));
@@ -576,13 +576,13 @@ bool SketchPresenter::OpenSketchFile() {
     c.title = s_.text ? s_.text(220) : std::string();
     c.filter = kSketchFilter;
     c.suggestedName = "*.kd7_graph";
-    const auto file = s_.ui.chooseFile(c);
+    const auto file = worded_.chooseFile(c);
     if (!file) return false;
-    s_.ui.busyPointer(true);
-    const bool read = LoadSketchFile(*file, arch_, s_.ui, s_.text);
-    s_.ui.busyPointer(false);
+    worded_.busyPointer(true);
+    const bool read = LoadSketchFile(*file, arch_, worded_, s_.text);
+    worded_.busyPointer(false);
     if (!read) {
-        s_.ui.message((s_.text ? s_.text(8851) : std::string()) + " " + file->filename().string(), "KD7",
+        worded_.message((s_.text ? s_.text(8851) : std::string()) + " " + file->filename().string(), "KD7",
                       MessageIcon::Warning);
         return false;
     }
@@ -597,14 +597,14 @@ bool SketchPresenter::SaveSketchFile() {
     c.title = s_.text ? s_.text(8854) : std::string();
     c.filter = kSketchFilter;
     c.suggestedName = "Skiss.kd7_graph";
-    auto file = s_.ui.chooseFile(c);
+    auto file = worded_.chooseFile(c);
     if (!file) return false;
     if (!file->has_extension()) file->replace_extension(".kd7_graph");
     try {
         WriteSketchFile(*file, arch_);
     } catch (const std::exception& e) {
-        s_.ui.logError("Graph_Menu.SaveSketchFile", e.what());
-        s_.ui.message((s_.text ? s_.text(8855) : std::string()) + " " + file->string(), "KD7", MessageIcon::Warning);
+        worded_.logError("Graph_Menu.SaveSketchFile", e.what());
+        worded_.message((s_.text ? s_.text(8855) : std::string()) + " " + file->string(), "KD7", MessageIcon::Warning);
         return false;
     }
     // Writing the section lays the sketch out anew: the editor's state follows.
@@ -629,7 +629,7 @@ SketchPresenter::DescriptionPages SketchPresenter::PaginateDescription(const std
 
 SketchPresenter::DescriptionPages SketchPresenter::Description() {
     std::vector<std::string> lines;
-    const int n = Printme(arch_, lines, ModelContext{s_.ui, s_.text});
+    const int n = Printme(arch_, lines, ModelContext{worded_, s_.text});
     lines.resize(static_cast<std::size_t>(std::max(0, n)));
     return PaginateDescription(lines, s_.text ? s_.text(7102) : std::string());
 }
@@ -692,7 +692,7 @@ bool SketchPresenter::ApplyOptions(const SketchOptions& o, const NumericInputCon
     for (std::size_t k = 0; k < 9; ++k) {
         const auto n = Global::LocaleNumber(*boxes[k].first, numbers);
         if (!n || !std::isfinite(*n)) {
-            s_.ui.message(std::string(s_.text ? s_.text(9600) : std::string()) + " " + boxes[k].second + ": " +
+            worded_.message(std::string(s_.text ? s_.text(9600) : std::string()) + " " + boxes[k].second + ": " +
                               *boxes[k].first,
                           "KD7", MessageIcon::Warning);
             return false;
@@ -701,7 +701,7 @@ bool SketchPresenter::ApplyOptions(const SketchOptions& o, const NumericInputCon
     }
     if (!(v[0] > 0) || !(v[1] > 0)) {
         // The plan is fitted by both lengths: a plot without extent cannot be drawn.
-        s_.ui.message(std::string(s_.text ? s_.text(9601) : std::string()), "KD7", MessageIcon::Warning);
+        worded_.message(std::string(s_.text ? s_.text(9601) : std::string()), "KD7", MessageIcon::Warning);
         return false;
     }
     arch_.GraphicRights = o.lockValues ? 1 : 0;
@@ -763,7 +763,7 @@ int SketchPresenter::Calculate() {
         SketchTables& s = t();
         if (!dynamic_cast<GraphResultClass*>(&s.Results(1))) s.SetResults(1, std::make_unique<GraphResultClass>());
         auto& calc = static_cast<GraphResultClass&>(s.Results(1));
-        const std::string why = sketch::CalcSketch(arch_, calc, s_.ui);
+        const std::string why = sketch::CalcSketch(arch_, calc, worded_);
         if (!why.empty()) return 0;
         if (SetKD7_Data() != 1) return 0;
         s_.hooks.changed("Grafisk meny 1");
@@ -772,8 +772,8 @@ int SketchPresenter::Calculate() {
     } catch (const std::exception& e) {
         // A failure is a message and the editor stays; the input is left
         // as far as the transfer got, which is not at all before it.
-        s_.ui.logError("Graph_Menu.Calculate", e.what());
-        s_.ui.message(std::string(s_.text ? s_.text(8850) : std::string()) + " " + e.what(), "KD7",
+        worded_.logError("Graph_Menu.Calculate", e.what());
+        worded_.message(std::string(s_.text ? s_.text(8850) : std::string()) + " " + e.what(), "KD7",
                       MessageIcon::Warning);
         return 0;
     }

@@ -8,6 +8,7 @@
 #include "base/Texts.h"
 #include "editors/EditorCommit.h"
 #include "model/envelope/sketch/GraphResultClass.h"
+#include "model/envelope/sketch/SketchHelpers.h"
 
 #include <array>
 #include <cstdint>
@@ -47,7 +48,8 @@ public:
     SketchPresenter(KD7ArchFile& arch, BuildingInput& input, Services services);
 
     KD7ArchFile& Arch() { return arch_; }
-    UserDialogs& Dialogs() { return s_.ui; }
+    // The editor's dialogs: the drawing's notices are said in its language.
+    UserDialogs& Dialogs() { return worded_; }
     const EditorCommitHooks& Hooks() const { return s_.hooks; }
     std::string Text(int n) const { return s_.text ? s_.text(n) : std::string(); }
 
@@ -185,6 +187,7 @@ private:
     KD7ArchFile& arch_;
     BuildingInput& input_;
     Services s_;
+    sketch::WordedDialogs worded_{s_.ui, s_.text};
     std::array<float, 27> origX_{}, origY_{};
     int quadrant_ = 1, angleMode_ = 1;
     bool turnStarted_ = false;
