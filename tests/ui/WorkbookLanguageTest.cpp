@@ -35,6 +35,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QtCharts/QAbstractSeries>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -275,6 +278,16 @@ TEST_P(EveryWorkbook, HoldsNoWordOfTheOtherLanguage) {
              w->drawButton()->click();
              t.ui.scriptText(f.string());
              w->exportButton()->click();
+             // The quantities by their names in the language, not the result set's keys.
+             const bool en = t.GetParam().shown == test::ShownLanguage::English;
+             const XlsxReader book = XlsxReader::Open(f);
+             EXPECT_EQ(std::get<std::string>(book.Cell(2, 1)), en ? "Heating coil" : "Värmebatteri");
+             EXPECT_EQ(std::get<std::string>(book.Cell(6, 1)), en ? "Total electricity" : "Total el");
+             EXPECT_EQ(std::get<std::string>(book.Cell(2, 2)), en ? "[kWh/m²,year]" : "[kWh/m²,år]");
+             const auto seriesName = [w](int i) { return w->chart()->chart()->series().at(i)->name().toStdString(); };
+             EXPECT_EQ(seriesName(1), en ? "Radiator heat [kWh/m²,year]" : "Radiatorvärme [kWh/m²,år]");
+             w->diagramList()->setCurrentIndex(1);
+             EXPECT_EQ(seriesName(0), en ? "Total heat [kWh/m²,year]" : "Total värme [kWh/m²,år]");
          }},
         {"series template and output",
          [](EveryWorkbook& t, ProjectSession&, const fs::path& f) {

@@ -203,7 +203,8 @@ void ParametricstudiesGenerell::layOut() {
 
 StudyChartData ParametricstudiesGenerell::chartData() const {
     StudyChartData d;
-    d.series.assign(table_.headers.begin() + 1, table_.headers.end());
+    for (std::size_t i = 1; i < table_.headers.size(); ++i)
+        d.series.push_back(StudyHeadCaption(table_.headers[i], session_.services().text, true));
     d.labels = table_.labels;
     for (const auto& row : table_.values) d.rows.emplace_back(row.begin(), row.end());
     return d;
@@ -233,7 +234,7 @@ void ParametricstudiesGenerell::exportTo(const std::filesystem::path& file) {
     try {
         ExportStudy(table_, static_cast<StudyParameter>(std::max(0, ui_->Variablelista->currentIndex())),
                     ui_->Sortdescr->text().toStdString(), file,
-                    ToUpperUtf8(session_.services().settings.DefinedLanguage()) != "SVENSKA");
+                    ToUpperUtf8(session_.services().settings.DefinedLanguage()) != "SVENSKA", session_.services().text);
     } catch (const KD7Error& e) {
         session_.services().ui.message(TextWith(session_.services().text, 11320, "Arbetsboken kunde inte skrivas: %1", {e.what()}),
                                        TextOrDefault(session_.services().text, 11321, "Exportera till excel"),
