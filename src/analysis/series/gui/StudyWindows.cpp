@@ -29,6 +29,12 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The unit's parameter labels on the window's copy, in the chosen language:
+// the labels a unit carries were filed in the language it was saved in.
+void LabelParameters(PrimärEnergiUnits& u, const Texts& strings) {
+    if (u.PreTextNr <= 0 || !TextOrDefault(strings, 5398, "").empty()) SetPreText(u, strings, "kr");
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ shared
@@ -297,7 +303,7 @@ void ParametricstudiesPrimHeat::fillParameters() {
     if (!unit) return;
     // The list's texts as the unit editor gives them, on a copy: the project keeps its own.
     PrimärEnergiUnits u = *unit;
-    if (u.PreTextNr <= 0) SetPreText(u, strings_, "kr");
+    LabelParameters(u, strings_);
     if (u.PreTextNr <= 0 || u.Heater_TypeNr < 0 || u.Heater_TypeNr > 2) return;
     ui_->Variablelista->blockSignals(true);
     ui_->Variablelista->clear();
@@ -317,7 +323,7 @@ void ParametricstudiesPrimHeat::parameterChosen() {
     const int i = ui_->Variablelista->currentIndex() + 1;
     if (!unit || i < 1) return;
     PrimärEnergiUnits u = *unit;
-    if (u.PreTextNr <= 0) SetPreText(u, strings_, "kr");
+    LabelParameters(u, strings_);
     ui_->Actval_0->setText(Q(TextWith(session_.services().text, 18172, "Aktuellt värde för %1 = ", {u.PreText(i)})));
     const std::optional<float> v = ValueOf(u, i);
     ui_->ParamValue->setText(v ? QString::number(static_cast<double>(*v)) : QString("-"));
