@@ -944,9 +944,7 @@ int StudyRun(const Call& c, const kd7::KD7module& p, std::string* json, bool eng
     text += "  " + kd7::Padded(T(tx, 12289, "value"), 12, true);
     for (std::size_t i = 1; i < 6; ++i) {
         // A result item by its name in the language (the table keys it by its own name).
-        const auto numbers = kd7::Language::ResultPartTextNumbers(t.headers[i]);
-        const int n = !numbers ? 0 : numbers->second != 0 ? numbers->second : numbers->first;
-        text += " " + kd7::Padded(n ? T(tx, n, t.headers[i].c_str()) : t.headers[i], 16, true);
+        text += " " + kd7::Padded(kd7::StudyHeadCaption(t.headers[i], tx, false, true), 16, true);
     }
     text += "\n";
     for (std::size_t r = 0; r < t.labels.size(); ++r) {
@@ -964,7 +962,7 @@ int StudyRun(const Call& c, const kd7::KD7module& p, std::string* json, bool eng
     if (!c.studyExport.empty()) {
         try {
             kd7::ExportStudy(t, *c.study, *c.study == kd7::StudyParameter::Angle ? (english ? "[degrees]" : "[grader]") : "[-]",
-                             c.studyExport, english);
+                             c.studyExport, english, tx);
         } catch (const std::exception& e) {
             Tell(kd7::CliTexts(c.languageFile).Or(18601, "%1 cannot be written%2", {c.studyExport, std::string(": ") + e.what()}));
             return kUnreadable;

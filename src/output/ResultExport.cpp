@@ -70,8 +70,9 @@ std::vector<SheetCell> ResultWorkbookCells(const StoredResultSets& bars, const R
     return cells;
 }
 
-void WriteWorkbook(const std::filesystem::path& file, const std::vector<SheetCell>& cells) {
+void WriteWorkbook(const std::filesystem::path& file, const std::vector<SheetCell>& cells, const std::string& sheet) {
     XlsxWorkbook wb;
+    if (!sheet.empty()) wb.SheetName(sheet);
     for (const SheetCell& c : cells) {
         const auto style = c.bold          ? XlsxWorkbook::Style::Bold
                            : c.twoDecimals ? XlsxWorkbook::Style::TwoDecimals

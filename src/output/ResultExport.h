@@ -38,9 +38,11 @@ struct WorkbookHeader {
 std::vector<SheetCell> ResultWorkbookCells(const StoredResultSets& bars, const ResultViewSettings& v,
                                            const TextTable& texts, const WorkbookHeader& header);
 
-// Writes the cells as a one-sheet workbook with column A 15 wide. Throws
-// FileError when the file cannot be written (an old file then stays).
-void WriteWorkbook(const std::filesystem::path& file, const std::vector<SheetCell>& cells);
+// Writes the cells as a one-sheet workbook with column A 15 wide, the sheet
+// named `sheet` (the spreadsheet's default when empty). Throws FileError when
+// the file cannot be written (an old file then stays).
+void WriteWorkbook(const std::filesystem::path& file, const std::vector<SheetCell>& cells,
+                   const std::string& sheet = {});
 
 // "FILE already exists. Do you want to replace it?" in the language of `texts`.
 std::string ReplaceQuestion(const Texts& texts, const std::filesystem::path& file);

@@ -254,6 +254,7 @@ void SolarCellResults::DrawTemperatureView(DrawingSurface& s) const {
 
 void SolarCellResults::Export(const std::filesystem::path& file) const {
     XlsxWorkbook w;
+    w.SheetName(TextOrDefault(texts_, kSolarCellsText, "Solceller"));
     const float area = p_.building.Bv_Totalyta;
     const Primärenergi& set = SetOf(p_);
     auto block = [&](int firstColumn, const std::string& heading, float divide) {

@@ -13,6 +13,7 @@
 #include "analysis/series/gui/SeriesWindow.h"
 #include "analysis/series/gui/StudyWindows.h"
 #include "model/supply/Primarenergi.h"
+#include "model/supply/UnitParameterTexts.h"
 #include "output/CurveExport.h"
 #include "output/HeatBalanceExport.h"
 #include "output/MonthTablePresenter.h"
@@ -35,6 +36,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QtCharts/QAbstractSeries>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -126,6 +130,11 @@ public:
         auto* w = qobject_cast<W*>(window->programWindow(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
+    }
+    // The workbook's one sheet, named in the chosen language (English, Swedish).
+    void expectSheets(const fs::path& f, const std::pair<std::string, std::string>& names) {
+        const bool en = GetParam().shown == test::ShownLanguage::English;
+        EXPECT_EQ(XlsxReader::Open(f).SheetNames(), std::vector<std::string>{en ? names.first : names.second});
     }
     AnalysisResultServices analysisServices() {
         AnalysisResultServices r;
@@ -237,12 +246,14 @@ TEST_P(EveryWorkbook, HoldsNoWordOfTheOtherLanguage) {
              auto* w = t.opened<HeatBalanceTempWindow>("MNUEnergyBalanceTemp", "EnergybalanceTemp");
              ASSERT_NE(w, nullptr);
              ASSERT_TRUE(w->exportTo(f));
+             t.expectSheets(f, {"Energy balance by temperature", "Energibalans temperatur"});
          }},
         {"heat balance of a day's class",
          [](EveryWorkbook& t, ProjectSession&, const fs::path& f) {
              auto* w = t.opened<HeatBalanceDayWindow>("MNUEnergyBalanceDay", "EnergybalanceDay");
              ASSERT_NE(w, nullptr);
              ASSERT_TRUE(w->exportTo(f));
+             t.expectSheets(f, {"Energy balance of a day", "Energibalans dag"});
          }},
         {"measures analysis result (Excel export)",
          [](EveryWorkbook& t, ProjectSession& s, const fs::path& f) {
@@ -275,6 +286,16 @@ TEST_P(EveryWorkbook, HoldsNoWordOfTheOtherLanguage) {
              w->drawButton()->click();
              t.ui.scriptText(f.string());
              w->exportButton()->click();
+             // The quantities by their names in the language, not the result set's keys.
+             const bool en = t.GetParam().shown == test::ShownLanguage::English;
+             const XlsxReader book = XlsxReader::Open(f);
+             EXPECT_EQ(std::get<std::string>(book.Cell(2, 1)), en ? "Heating coil" : "Värmebatteri");
+             EXPECT_EQ(std::get<std::string>(book.Cell(6, 1)), en ? "Total electricity" : "Total el");
+             EXPECT_EQ(std::get<std::string>(book.Cell(2, 2)), en ? "[kWh/m²,year]" : "[kWh/m²,år]");
+             const auto seriesName = [w](int i) { return w->chart()->chart()->series().at(i)->name().toStdString(); };
+             EXPECT_EQ(seriesName(1), en ? "Radiator heat [kWh/m²,year]" : "Radiatorvärme [kWh/m²,år]");
+             w->diagramList()->setCurrentIndex(1);
+             EXPECT_EQ(seriesName(0), en ? "Total heat [kWh/m²,year]" : "Total värme [kWh/m²,år]");
          }},
         {"series template and output",
          [](EveryWorkbook& t, ProjectSession&, const fs::path& f) {
@@ -294,10 +315,18 @@ TEST_P(EveryWorkbook, HoldsNoWordOfTheOtherLanguage) {
          {"FILE", "END", "Input data", "Output Total", "Output Day", "Output Night"}},
         {"parametric study of a heating unit (its efficiency)",
          [](EveryWorkbook& t, ProjectSession& s, const fs::path& f) {
-             s.project().supply.EnergySupply.Unit(1)->Heater_TypeNr = 0;
+             const bool en = t.GetParam().shown == test::ShownLanguage::English;
+             auto unit = s.project().supply.EnergySupply.Unit(1);
+             unit->Heater_TypeNr = 0;
+             // Labels filed in the other language are shown in the chosen one.
+             SetPreText(*unit, [en](int n) { return n == 5472 ? std::string(en ? "Verkningsgrad" : "Efficiency") : "x"; },
+                        "kr");
              auto* w = t.launched<ParametricstudiesPrimHeat>(25, "ParametricstudiesPrimHeat");
              ASSERT_NE(w, nullptr);
              ASSERT_GT(w->parameterList()->count(), 3);
+             EXPECT_EQ(w->parameterList()->itemText(0).toStdString(), en ? "Power" : "Effekt");
+             EXPECT_EQ(w->parameterList()->itemText(3).toStdString(), en ? "Efficiency" : "Verkningsgrad");
+             EXPECT_EQ(unit->PreText(4), en ? "Verkningsgrad" : "Efficiency") << "the project keeps its own";
              w->parameterList()->setCurrentIndex(3);
              w->output(0)->setChecked(true);
              w->minimum()->setText("0.5");
@@ -352,6 +381,7 @@ TEST_P(EveryWorkbook, HoldsNoWordOfTheOtherLanguage) {
              t.ui.scriptText(f.string());
              w->findChild<QPushButton*>("Export")->click();
              ASSERT_TRUE(fs::exists(f));
+             t.expectSheets(f, {"Solar cells", "Solceller"});
              const XlsxReader book = XlsxReader::Open(f);
              const auto number = [&book](int r, int c) {
                  const XlsxValue v = book.Cell(r, c);

@@ -3,6 +3,7 @@
 #include "platform/XlsxWorkbook.h"
 #include "results/FysikalClass.h"
 #include "results/ResultatClass.h"
+#include "settings/language/Language.h"
 #include "session/VariantRuns.h"
 #include "simulation/project/KD7module.h"
 
@@ -158,6 +159,22 @@ void ApplyStudyValue(KD7module& copy, RunOptions& o, StudyParameter p, float v, 
     }
 }
 
+std::string StudyEnergyUnit(const Texts& texts, bool english) {
+    return TextOrDefault(texts, 11324, english ? kStudyEnergyUnitEnglish : kStudyEnergyUnit);
+}
+
+std::string StudyHeadCaption(const std::string& head, const Texts& texts, bool withUnit, bool shortName) {
+    // The "all" quantities carry the year's own energy as their key.
+    std::string part = head;
+    if (const std::size_t dot = part.find('.'); dot != std::string::npos) part.resize(dot);
+    const auto numbers = Language::ResultPartTextNumbers(part);
+    if (!numbers) return head;
+    std::string caption =
+        TextOrDefault(texts, shortName && numbers->second != 0 ? numbers->second : numbers->first, head);
+    if (withUnit) caption += " " + StudyEnergyUnit(texts, false);
+    return caption;
+}
+
 std::array<double, 5> StudyQuantities(const KD7module& c, int quantity) {
     const ResultatClass& y = c.results.YearResultSet;
     auto e = [](const FysikalClass* f) { return static_cast<double>(f->Ene(0)); };
@@ -229,10 +246,10 @@ StudyTable RunBuildingStudy(const KD7module& project, StudyParameter p, int quan
 }
 
 void ExportStudy(const StudyTable& t, StudyParameter p, const std::string& unit, const std::filesystem::path& file,
-                 bool english) {
+                 bool english, const Texts& texts) {
     XlsxWorkbook wb;
     wb.SheetName(english ? kStudySheetEnglish : kStudySheet);
-    const char* energyUnit = english ? kStudyEnergyUnitEnglish : kStudyEnergyUnit;
+    const std::string energyUnit = StudyEnergyUnit(texts, english);
     static const char* const kEnglish[5] = {"U-value", "Angle", "Solar factor correction", "Internal heat correction",
                                             "Flow correction"};
     const int k = std::clamp(static_cast<int>(p), 0, 4);
@@ -242,7 +259,8 @@ void ExportStudy(const StudyTable& t, StudyParameter p, const std::string& unit,
     // keeps it (per m² of floor area).
     for (std::size_t q = 0; q < 5; ++q) {
         const int row = static_cast<int>(q) + 2;
-        wb.Text(row, 1, t.headers[q + 1], XlsxWorkbook::Style::Bold);
+        wb.Text(row, 1, texts ? StudyHeadCaption(t.headers[q + 1], texts, false) : t.headers[q + 1],
+                XlsxWorkbook::Style::Bold);
         wb.Text(row, 2, energyUnit);
     }
     for (std::size_t i = 0; i < t.labels.size(); ++i) {

@@ -7,6 +7,7 @@
 // factor a run option of that session: the open project and its results are
 // never changed, so nothing needs putting back after a study.
 // Called by kd7calc (--study) and the study window.
+#include "base/Texts.h"
 #include "session/ParallelRuns.h"
 
 #include <array>
@@ -72,6 +73,15 @@ StudyTable RunBuildingStudy(const KD7module& project, StudyParameter p, int quan
                             double step, const SessionFactory& sessions, const ParallelOptions& options = {},
                             const std::function<void(const StudyTable&)>& grown = {});
 
+// A head of the table ("HeatBatt", "TotalHeat.Ene(0)" …, the key the table
+// keeps) as the user reads it: the result part's name in the language, with
+// the unit when `withUnit` ("Heating coil [kWh/m²,year]"). A head that names
+// no result part stays as it is. `shortName`: the part's short name where it
+// has one (a narrow printed column).
+std::string StudyHeadCaption(const std::string& head, const Texts& texts, bool withUnit, bool shortName = false);
+// The unit of the table's energies, in the language.
+std::string StudyEnergyUnit(const Texts& texts, bool english);
+
 // The five quantities of a calculated year (Wh per year, as the result set holds them).
 std::array<double, 5> StudyQuantities(const KD7module& calculated, int quantity);
 
@@ -80,12 +90,13 @@ std::array<double, 5> StudyQuantities(const KD7module& calculated, int quantity)
 // quantities the table shows (A their heading, B their unit kWh/m² a year,
 // from D one number per value, "–" for a value not calculated). Throws
 // FileError when it cannot be written.
-// `english`: the program's language is not Swedish.
+// `english`: the program's language is not Swedish; `texts`, when given,
+// names the quantities and their unit in the language.
 inline constexpr const char* kStudySheet = "Parameterstudie";
 inline constexpr const char* kStudyEnergyUnit = "[kWh/m²,år]";
 inline constexpr const char* kStudySheetEnglish = "Parametric study";
 inline constexpr const char* kStudyEnergyUnitEnglish = "[kWh/m²,year]";
 void ExportStudy(const StudyTable& t, StudyParameter p, const std::string& unit, const std::filesystem::path& file,
-                 bool english = false);
+                 bool english = false, const Texts& texts = {});
 
 }  // namespace kd7

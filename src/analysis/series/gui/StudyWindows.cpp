@@ -29,6 +29,12 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The unit's parameter labels on the window's copy, in the chosen language:
+// the labels a unit carries were filed in the language it was saved in.
+void LabelParameters(PrimärEnergiUnits& u, const Texts& strings) {
+    if (u.PreTextNr <= 0 || !TextOrDefault(strings, 5398, "").empty()) SetPreText(u, strings, "kr");
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ shared
@@ -203,7 +209,8 @@ void ParametricstudiesGenerell::layOut() {
 
 StudyChartData ParametricstudiesGenerell::chartData() const {
     StudyChartData d;
-    d.series.assign(table_.headers.begin() + 1, table_.headers.end());
+    for (std::size_t i = 1; i < table_.headers.size(); ++i)
+        d.series.push_back(StudyHeadCaption(table_.headers[i], session_.services().text, true));
     d.labels = table_.labels;
     for (const auto& row : table_.values) d.rows.emplace_back(row.begin(), row.end());
     return d;
@@ -233,7 +240,7 @@ void ParametricstudiesGenerell::exportTo(const std::filesystem::path& file) {
     try {
         ExportStudy(table_, static_cast<StudyParameter>(std::max(0, ui_->Variablelista->currentIndex())),
                     ui_->Sortdescr->text().toStdString(), file,
-                    ToUpperUtf8(session_.services().settings.DefinedLanguage()) != "SVENSKA");
+                    ToUpperUtf8(session_.services().settings.DefinedLanguage()) != "SVENSKA", session_.services().text);
     } catch (const KD7Error& e) {
         session_.services().ui.message(TextWith(session_.services().text, 11320, "Arbetsboken kunde inte skrivas: %1", {e.what()}),
                                        TextOrDefault(session_.services().text, 11321, "Exportera till excel"),
@@ -296,7 +303,7 @@ void ParametricstudiesPrimHeat::fillParameters() {
     if (!unit) return;
     // The list's texts as the unit editor gives them, on a copy: the project keeps its own.
     PrimärEnergiUnits u = *unit;
-    if (u.PreTextNr <= 0) SetPreText(u, strings_, "kr");
+    LabelParameters(u, strings_);
     if (u.PreTextNr <= 0 || u.Heater_TypeNr < 0 || u.Heater_TypeNr > 2) return;
     ui_->Variablelista->blockSignals(true);
     ui_->Variablelista->clear();
@@ -316,7 +323,7 @@ void ParametricstudiesPrimHeat::parameterChosen() {
     const int i = ui_->Variablelista->currentIndex() + 1;
     if (!unit || i < 1) return;
     PrimärEnergiUnits u = *unit;
-    if (u.PreTextNr <= 0) SetPreText(u, strings_, "kr");
+    LabelParameters(u, strings_);
     ui_->Actval_0->setText(Q(TextWith(session_.services().text, 18172, "Aktuellt värde för %1 = ", {u.PreText(i)})));
     const std::optional<float> v = ValueOf(u, i);
     ui_->ParamValue->setText(v ? QString::number(static_cast<double>(*v)) : QString("-"));

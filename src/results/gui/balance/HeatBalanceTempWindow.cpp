@@ -43,9 +43,10 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // A class table as a workbook; a failure is told and gives false.
-bool WriteClassTable(ProjectSession& session, const std::filesystem::path& file, const HeatBalanceByClass::Table& t) {
+bool WriteClassTable(ProjectSession& session, const std::filesystem::path& file, const HeatBalanceByClass::Table& t,
+                     const std::string& sheet) {
     try {
-        WriteWorkbook(file, HeatBalanceByClass::SheetOf(t, session.services().text));
+        WriteWorkbook(file, HeatBalanceByClass::SheetOf(t, session.services().text), sheet);
         return true;
     } catch (const KD7Error& e) {
         session.services().ui.message(e.what(), "KD7", MessageIcon::Warning);
@@ -302,7 +303,8 @@ void HeatBalanceTempWindow::RefreshTable() {
 }
 
 bool HeatBalanceTempWindow::exportTo(const std::filesystem::path& file) {
-    return WriteClassTable(session_, file, table_);
+    return WriteClassTable(session_, file, table_,
+                           TextOrDefault(session_.services().text, 11325, "Energibalans temperatur"));
 }
 
 void HeatBalanceTempWindow::exportClicked() {
@@ -478,7 +480,7 @@ QString HeatBalanceDayWindow::rowLabel(int r) const {
 }
 
 bool HeatBalanceDayWindow::exportTo(const std::filesystem::path& file) {
-    return WriteClassTable(session_, file, table_);
+    return WriteClassTable(session_, file, table_, TextOrDefault(session_.services().text, 11326, "Energibalans dag"));
 }
 
 void HeatBalanceDayWindow::exportClicked() {
