@@ -10,6 +10,7 @@
 #include "settings/schedules/Shema.h"
 #include "simulation/project/KD7module.h"
 
+#include "LateSectionEdit.h"
 #include "ProjectFileFixture.h"
 
 #include <LanguageFiles.h>
@@ -78,37 +79,10 @@ void ExpectSamePattern(const Shema& a, const Shema& b) {
 
 // The file with the patterns' section replaced by `body` (none: left out).
 Bytes WithPatternBody(const Bytes& file, const std::optional<Bytes>& body) {
-    BinaryWriter tag;
-    WriteTagString(tag, kLateHeatUnitPatterns);
-    const auto at = std::search(file.begin(), file.end(), tag.data().begin(), tag.data().end());
-    if (at == file.end()) ADD_FAILURE() << "no day-pattern section";
-    const auto bodyAt = at + static_cast<std::ptrdiff_t>(tag.data().size());
-    const Bytes length(bodyAt, bodyAt + 4);
-    BinaryReader r(length);
-    const std::int32_t n = r.i32();
-    Bytes out(file.begin(), at - 4);
-    out.insert(out.end(), bodyAt + 4 + n, file.end());
-    if (body) {
-        BinaryWriter w;
-        w.f32(kLateSectionStamp);
-        WriteTagString(w, kLateHeatUnitPatterns);
-        w.i32(static_cast<std::int32_t>(body->size()));
-        w.bytes(body->data(), body->size());
-        out.insert(out.end(), w.data().begin(), w.data().end());
-    }
-    return out;
+    return WithSectionBody(file, kLateHeatUnitPatterns, body);
 }
 
-Bytes PatternBody(const Bytes& file) {
-    BinaryWriter tag;
-    WriteTagString(tag, kLateHeatUnitPatterns);
-    const auto at = std::search(file.begin(), file.end(), tag.data().begin(), tag.data().end());
-    const auto bodyAt = at + static_cast<std::ptrdiff_t>(tag.data().size());
-    const Bytes length(bodyAt, bodyAt + 4);
-    BinaryReader r(length);
-    const std::int32_t n = r.i32();
-    return Bytes(bodyAt + 4, bodyAt + 4 + n);
-}
+Bytes PatternBody(const Bytes& file) { return SectionBody(file, kLateHeatUnitPatterns); }
 
 std::size_t PatternBodySize(const Primärenergi& set) {
     BinaryWriter w;

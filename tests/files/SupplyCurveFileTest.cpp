@@ -9,6 +9,7 @@
 #include "platform/BinaryIO.h"
 #include "simulation/project/KD7module.h"
 
+#include "LateSectionEdit.h"
 #include "ProjectFileFixture.h"
 
 #include <LanguageFiles.h>
@@ -58,28 +59,6 @@ void ExpectSameCurves(const Primärenergi& a, const Primärenergi& b) {
     EXPECT_EQ(a.FrWaterFram, b.FrWaterFram);
 }
 
-// The file with section `name` replaced by `body` (none: left out).
-Bytes WithSectionBody(const Bytes& file, const char* name, const std::optional<Bytes>& body) {
-    BinaryWriter tag;
-    WriteTagString(tag, name);
-    const auto at = std::search(file.begin(), file.end(), tag.data().begin(), tag.data().end());
-    if (at == file.end()) ADD_FAILURE() << "no section " << name;
-    const auto bodyAt = at + static_cast<std::ptrdiff_t>(tag.data().size());
-    const Bytes length(bodyAt, bodyAt + 4);
-    BinaryReader r(length);
-    const std::int32_t n = r.i32();
-    Bytes out(file.begin(), at - 4);
-    out.insert(out.end(), bodyAt + 4 + n, file.end());
-    if (body) {
-        BinaryWriter w;
-        w.f32(kLateSectionStamp);
-        WriteTagString(w, name);
-        w.i32(static_cast<std::int32_t>(body->size()));
-        w.bytes(body->data(), body->size());
-        out.insert(out.end(), w.data().begin(), w.data().end());
-    }
-    return out;
-}
 
 TEST(SupplyCurveFile, TheCurvesSurviveASaveAndAnOpenAndAnOlderFileHoldsANewSetsCurves) {
     Machine m;

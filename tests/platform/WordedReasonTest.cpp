@@ -12,6 +12,7 @@
 #include "LanguageFiles.h"
 #include "LanguageWords.h"
 #include "TempDir.h"
+#include "ZipParts.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -23,19 +24,7 @@
 namespace kd7 {
 namespace {
 
-Bytes Zip(const std::map<std::string, std::string>& parts) {
-    test::TempDir dir;
-    const std::string file = (dir / "parts.zip").string();
-    int err = 0;
-    zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-    EXPECT_NE(z, nullptr);
-    for (const auto& [name, text] : parts) {
-        zip_source_t* s = zip_source_buffer(z, text.data(), text.size(), 0);
-        EXPECT_GE(zip_file_add(z, name.c_str(), s, ZIP_FL_OVERWRITE), 0);
-    }
-    EXPECT_EQ(zip_close(z), 0);
-    return ReadFileBytes(file);
-}
+Bytes Zip(const std::map<std::string, std::string>& parts) { return test::ZipParts(parts); }
 
 Bytes Of(std::string_view s) { return Bytes(s.begin(), s.end()); }
 

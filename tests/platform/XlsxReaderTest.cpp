@@ -4,6 +4,7 @@
 #include "platform/XlsxWorkbook.h"
 
 #include "TempDir.h"
+#include "ZipParts.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -14,21 +15,7 @@
 namespace kd7 {
 namespace {
 
-// A zip archive of the given parts, written with libzip as a spreadsheet
-// program would store them.
-Bytes Zip(const std::map<std::string, std::string>& parts) {
-    test::TempDir dir;
-    const std::string file = (dir / "parts.zip").string();
-    int err = 0;
-    zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-    EXPECT_NE(z, nullptr);
-    for (const auto& [name, text] : parts) {
-        zip_source_t* s = zip_source_buffer(z, text.data(), text.size(), 0);
-        EXPECT_GE(zip_file_add(z, name.c_str(), s, ZIP_FL_OVERWRITE), 0);
-    }
-    EXPECT_EQ(zip_close(z), 0);
-    return ReadFileBytes(file);
-}
+Bytes Zip(const std::map<std::string, std::string>& parts) { return test::ZipParts(parts); }
 
 std::string Text(const XlsxValue& v) { return std::holds_alternative<std::string>(v) ? std::get<std::string>(v) : "<no text>"; }
 double Number(const XlsxValue& v) { return std::holds_alternative<double>(v) ? std::get<double>(v) : -1e300; }

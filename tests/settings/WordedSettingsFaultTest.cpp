@@ -12,6 +12,7 @@
 
 #include "LanguageFiles.h"
 #include "LanguageWords.h"
+#include "WordedFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -81,19 +82,9 @@ TEST(WordedSettingsFault, SettingsReadersTellTheirReasonsInTheChosenLanguage) {
          },
          "Overflow", "Talet är för stort för sin plats"},
     };
-    const Texts english = test::LanguageFile("english.cod"), swedish = test::LanguageFile("svenska.cod");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        try {
-            c.read();
-            ADD_FAILURE() << "was read";
-        } catch (const KD7Error& e) {
-            const std::string en = ReasonIn(e, english), sv = ReasonIn(e, swedish);
-            EXPECT_NE(en.find(c.english), std::string::npos) << en;
-            EXPECT_NE(sv.find(c.swedish), std::string::npos) << sv;
-            EXPECT_TRUE(test::ForeignWords(en, test::ShownLanguage::English).empty()) << en;
-            EXPECT_TRUE(test::ForeignWords(sv, test::ShownLanguage::Swedish).empty()) << sv;
-        }
+        test::ExpectRefusedInBothLanguages(c.read, c.english, c.swedish);
     }
 }
 

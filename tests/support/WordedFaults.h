@@ -4,6 +4,7 @@
 // the other language.
 #include "LanguageFiles.h"
 #include "LanguageWords.h"
+#include "platform/Errors.h"
 #include "platform/WordedError.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ void ExpectRefusedInBothLanguages(const Read& read, const std::string& english, 
     try {
         read();
         ADD_FAILURE() << "was read";
-    } catch (const WordedFormatError& e) {
+    } catch (const KD7Error& e) {  // a worded fault of any kind; an unworded one fails the Swedish part
         ExpectSaidInBothLanguages([&](const Texts& t) { return ReasonIn(e, t); }, english, swedish, names);
     } catch (const std::exception& e) {
         ADD_FAILURE() << "a reason in one language only: " << e.what();

@@ -86,6 +86,28 @@ struct CombinedRunWindow : test::DesktopOverSession {
         a->trigger();
         return qobject_cast<Batch*>(main->programWindow("Batch"));
     }
+
+    // One time zone, two area zones of 60 % and 40 % of 1000 m², the pair
+    // buttons given `a` and `b`, then OK: the results window, or null.
+    ResultCoOp* runTwoAreaZones(const fs::path& a, const fs::path& b) {
+        Batch* w = open();
+        if (!w) return nullptr;
+        w->timeZones()->setValue(1);
+        w->areaZones()->setValue(2);
+        w->areaKind(0)->click();
+        w->areaValue(1)->setText("60");
+        w->areaValue(2)->setText("40");
+        w->totalArea()->setText("1000");
+        // A pair button asks for its file.
+        ui.scriptText(a.string());
+        w->pairButton(0)->click();
+        ui.scriptText(b.string());
+        w->pairButton(1)->click();
+        ui.clear();
+        w->okButton()->click();
+        for (int i = 0; i < 5 && !main->programWindow("ResultCoOp"); ++i) QCoreApplication::processEvents();
+        return qobject_cast<ResultCoOp*>(main->programWindow("ResultCoOp"));
+    }
 };
 
 TEST_F(CombinedRunWindow, ZoneButtonsKeptZonesTheTimeCheckAndTheAreaFiller) {
@@ -250,23 +272,7 @@ TEST_F(CombinedRunWindow, OkRunsTheFilesAndTheResultsWindowShowsTheCombination) 
     const double supply = 600 / areaA * supplyA + 400 / areaB * supplyB;
     session->services().settings.ResDecimals = -3;
     session->services().settings.ResPer_m2Co = 0;
-    Batch* w = open();
-    ASSERT_NE(w, nullptr);
-    w->timeZones()->setValue(1);
-    w->areaZones()->setValue(2);
-    w->areaKind(0)->click();
-    w->areaValue(1)->setText("60");
-    w->areaValue(2)->setText("40");
-    w->totalArea()->setText("1000");
-    // A pair button asks for its file.
-    ui.scriptText(a.string());
-    w->pairButton(0)->click();
-    ui.scriptText(b.string());
-    w->pairButton(1)->click();
-    ui.clear();
-    w->okButton()->click();
-    for (int i = 0; i < 5 && !main->programWindow("ResultCoOp"); ++i) QCoreApplication::processEvents();
-    auto* r = qobject_cast<ResultCoOp*>(main->programWindow("ResultCoOp"));
+    ResultCoOp* r = runTwoAreaZones(a, b);
     ASSERT_NE(r, nullptr) << (ui.said().empty() ? "" : ui.said().back().text);
 
     // −3 selects three digits.
@@ -457,22 +463,7 @@ TEST_F(CombinedRunInSwedish, TheResultsWindowSpeaksSwedishOnly) {
     ASSERT_TRUE(session->SaveAsFile(a));
     session->project().building.Bv_Totalyta = 120;
     ASSERT_TRUE(session->SaveAsFile(b));
-    Batch* w = open();
-    ASSERT_NE(w, nullptr);
-    w->timeZones()->setValue(1);
-    w->areaZones()->setValue(2);
-    w->areaKind(0)->click();
-    w->areaValue(1)->setText("60");
-    w->areaValue(2)->setText("40");
-    w->totalArea()->setText("1000");
-    ui.scriptText(a.string());
-    w->pairButton(0)->click();
-    ui.scriptText(b.string());
-    w->pairButton(1)->click();
-    ui.clear();
-    w->okButton()->click();
-    for (int i = 0; i < 5 && !main->programWindow("ResultCoOp"); ++i) QCoreApplication::processEvents();
-    auto* r = qobject_cast<ResultCoOp*>(main->programWindow("ResultCoOp"));
+    ResultCoOp* r = runTwoAreaZones(a, b);
     ASSERT_NE(r, nullptr) << (ui.said().empty() ? "" : ui.said().back().text);
     std::vector<std::string> found = test::ForeignTexts(test::WindowTexts(*r, "ResultCoOp per m2"), test::ShownLanguage::Swedish);
     r->wholeBuilding()->click();
