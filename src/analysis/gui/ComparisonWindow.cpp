@@ -358,9 +358,9 @@ void MultiCalcyl::buildFilePanel() {
 void MultiCalcyl::openFilePanel() {
     const int shown = std::clamp<int>(form_.calk.NrOfSim, 1, 5);
     for (int i = 0; i < 5; ++i) fileRow_[i]->setVisible(i < shown);
-    // The window's own choices wait until the panel is closed.
+    // The references and OK/Cancel wait until the panel is closed.
     for (QPushButton* b : setRef_) b->setEnabled(false);
-    for (const char* n : {"ok", "Cancel", "doit"})
+    for (const char* n : {"ok", "Cancel"})
         if (auto* b = findChild<QPushButton*>(n)) b->setEnabled(false);
     filePanel_->show();
 }
