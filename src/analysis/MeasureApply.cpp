@@ -194,7 +194,9 @@ void ClimateControl(int i, TotalAnalysÅtgärdClass& m, Writes& w, ShemaGrupp* o
     if (m.UnderTyp == 1) {
         const std::string f = m.Data(1);
         if (!IsFile(f)) {
-            run.notices.push_back(TextOrDefault(text, 12605, "Kan ej hitta filen till Klimathållningssystem") + "\r" +
+            // The file's name on a line of its own (a bare carriage return would
+            // print over the line's start on a terminal).
+            run.notices.push_back(TextOrDefault(text, 12605, "Kan ej hitta filen till Klimathållningssystem") + "\n" +
                                   TextWith(text, 12606, "%1Finns ej!", {f}));
             return;
         }

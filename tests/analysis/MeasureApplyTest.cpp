@@ -440,8 +440,8 @@ TEST(MeasureApply, NoticesAndReasonsAreInTheRunsLanguage) {
         const char* english;
         const char* swedish;
     } const cases[] = {
-        {"no climate-control system file", 6, 1, {nowhere + ".kds"}, "Cannot find the file of the climate-control system",
-         "Kan ej hitta filen till Klimathållningssystem"},
+        {"no climate-control system file (the name on a line of its own)", 6, 1, {nowhere + ".kds"},
+         "Cannot find the file of the climate-control system\n", "Kan ej hitta filen till Klimathållningssystem\n"},
         {"an air flow on a system without one", 6, 3, {"1.5"}, "The air flow cannot be set on this system!",
          "Kan ej ställa in flöde på detta system!"},
         {"a facade sub-type without handling", 2, 6, {"1"}, "Cannot interpret. Sub-type no. 6 is not implemented!",
