@@ -144,7 +144,7 @@ struct Run {
         if (o.progress) o.progress(r.ActualSimulations, r.AntalSimulations);
         if (calc.stopped()) {
             r.stopped = true;
-            r.message = "Analysen avbröts";
+            r.message = TextOrDefault(o.text, 12623, "Analysen avbröts");
             return false;
         }
         return true;
@@ -154,7 +154,8 @@ struct Run {
     bool Usable(int m, const StepCalculation& c) {
         if (c.ok && c.allowed) return true;
         Kandidat[static_cast<std::size_t>(m)] = 0;
-        r.notices.push_back("Åtgärd nr " + std::to_string(m) + ": " + (c.why.empty() ? "kunde inte beräknas" : c.why));
+        r.notices.push_back(TextWith(o.text, 12621, "Åtgärd nr %1: %2",
+                                     {std::to_string(m), c.why.empty() ? TextOrDefault(o.text, 12622, "kunde inte beräknas") : c.why}));
         return false;
     }
 
@@ -253,7 +254,7 @@ void Run::Execute() {
         }
         if (!MeasureApplicable(typ(i), M(i)->UnderTyp)) {
             Kandidat[static_cast<std::size_t>(i)] = 0;
-            r.notices.push_back(NotImplementedText(i, typ(i), M(i)->UnderTyp));
+            r.notices.push_back(NotImplementedText(i, typ(i), M(i)->UnderTyp, o.text));
         }
     }
     // Position wishes hold for a whole group.
@@ -271,9 +272,9 @@ void Run::Execute() {
         if (!M(i)) continue;
         a.Åtgärd(i).OrdningsPlats = 0;
         if (M(i)->KombinationsIndex > 0 && typ(i) == 8 && a.TaVärmeSist == 1) {
-            r.message =
-                "Du kan inte ha en uppvärmningsåtgärd i en kombination samtidigt som du har valt att ha "
-                "uppvärmningsenheterna sist.";
+            r.message = TextOrDefault(o.text, 12625,
+                                      "Du kan inte ha en uppvärmningsåtgärd i en kombination samtidigt som du har valt att ha "
+                                      "uppvärmningsenheterna sist.");
             return;
         }
     }
@@ -285,7 +286,7 @@ void Run::Execute() {
     std::vector<StepCalculation> c;
     if (!CalculateAll({{0, 0, {}}}, c)) return;
     if (!c[0].ok) {
-        r.message = c[0].why.empty() ? "Byggnaden kunde inte beräknas" : c[0].why;
+        r.message = c[0].why.empty() ? TextOrDefault(o.text, 12624, "Byggnaden kunde inte beräknas") : c[0].why;
         return;
     }
     r.ran = true;
@@ -438,14 +439,16 @@ void Run::Execute() {
     a.TotalInvestering = r.TotalInvestering;
     a.TotalBesparing = r.TotalBesparing;
     a.ActualSimulations = static_cast<std::int16_t>(std::min(r.ActualSimulations, 32767));
-    r.summary = "Totalt antal åtgärder " + std::to_string(N) + " Energibesparing = " +
-                FormatPattern(N > 0 ? last.EnergiBesparingTot[0] : 0.0f, "0") + " kWh Lönsamhet = " +
-                FormatPattern(N > 0 ? last.LönsamhetTot : 0.0f, "0.000") + " kr/kr  Besparing = " +
-                FormatPattern(N > 0 ? last.BesparingTot[0] / 1000.0f : 0.0f, "0") + " kkr Energi efter = " +
-                FormatPattern(last.EnergiResult[0], "0") + " kWh Internränta = " +
-                FormatPattern(N > 0 ? last.IntRäntaTot : 0.0f, "0.00") + " % Medelbrukstid = " +
-                FormatPattern(r.MedelBrukstid, "0.00") + " År ";
-    r.progress = "Genomförd analys: 100%.  Totalt " + std::to_string(r.ActualSimulations) + "st. årssimuleringar ";
+    r.summary = TextWith(o.text, 12642,
+                         "Totalt antal åtgärder %1 Energibesparing = %2 kWh Lönsamhet = %3 kr/kr  Besparing = %4 kkr "
+                         "Energi efter = %5 kWh Internränta = %6 % Medelbrukstid = %7 År ",
+                         {std::to_string(N), FormatPattern(N > 0 ? last.EnergiBesparingTot[0] : 0.0f, "0"),
+                          FormatPattern(N > 0 ? last.LönsamhetTot : 0.0f, "0.000"),
+                          FormatPattern(N > 0 ? last.BesparingTot[0] / 1000.0f : 0.0f, "0"),
+                          FormatPattern(last.EnergiResult[0], "0"), FormatPattern(N > 0 ? last.IntRäntaTot : 0.0f, "0.00"),
+                          FormatPattern(r.MedelBrukstid, "0.00")});
+    r.progress = TextWith(o.text, 12643, "Genomförd analys: 100%.  Totalt %1st. årssimuleringar ",
+                          {std::to_string(r.ActualSimulations)});
 }
 
 }  // namespace

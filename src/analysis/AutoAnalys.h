@@ -94,6 +94,7 @@ struct AutoAnalysOptions {
     std::function<void(int done, int planned)> progress;
     float Totalyta = 0;
     MeasureBuilding building;
+    Texts text;  // the language of the run's notices and messages
 };
 
 // Why an analysis of a composed building (`CombinedBuilding`) does not run.

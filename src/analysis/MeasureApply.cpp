@@ -22,11 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A failure inside the application of a measure: ends the call, the
-// changes made before it stay, the run is told.
-struct ApplyFailure : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+// A failure inside the application of a measure ends the call (a worded
+// range fault, said in the run's language); the changes made before it
+// stay, the run is told.
+[[noreturn]] void Fail(int text, const char* builtIn) { throw WordedRangeError(text, builtIn); }
 
 // A field's number as a Single; a number beyond the Single's range is its largest.
 float X(TotalAnalysÅtgärdClass& m, int k) {
@@ -37,12 +36,12 @@ float X(TotalAnalysÅtgärdClass& m, int k) {
 // The whole number of a field, halves to even.
 int Whole(TotalAnalysÅtgärdClass& m, int k) {
     const double v = std::nearbyint(NumValueH(m.Data(k)));
-    if (v < -32768 || v > 32767) throw ApplyFailure("Overflow");
+    if (v < -32768 || v > 32767) Fail(11151, "Overflow");
     return static_cast<int>(v);
 }
 
 float Inverse(float u) {
-    if (u == 0) throw ApplyFailure("Division by zero");
+    if (u == 0) Fail(12618, "Division by zero");
     return 1.0f / u;
 }
 
@@ -195,7 +194,10 @@ void ClimateControl(int i, TotalAnalysÅtgärdClass& m, Writes& w, ShemaGrupp* o
     if (m.UnderTyp == 1) {
         const std::string f = m.Data(1);
         if (!IsFile(f)) {
-            run.notices.push_back("Kan ej hitta filen till Klimathållningssystem\r" + f + "Finns ej!");
+            // The file's name on a line of its own (a bare carriage return would
+            // print over the line's start on a terminal).
+            run.notices.push_back(TextOrDefault(text, 12605, "Kan ej hitta filen till Klimathållningssystem") + "\n" +
+                                  TextWith(text, 12606, "%1Finns ej!", {f}));
             return;
         }
         ScriptedUserDialogs ui;
@@ -211,7 +213,8 @@ void ClimateControl(int i, TotalAnalysÅtgärdClass& m, Writes& w, ShemaGrupp* o
             // Read whole or not at all: the measure is no candidate.
             run.KandidatTillåten[static_cast<std::size_t>(i)] = 0;
             const auto said = ui.messages();
-            run.FelText[static_cast<std::size_t>(i)] = said.empty() ? "Unsynk in file!" : said.back();
+            run.FelText[static_cast<std::size_t>(i)] =
+                said.empty() ? TextOrDefault(text, 12619, "Unsynk in file!") : said.back();
         }
         TakeMessages(ui, run);
         return;
@@ -237,7 +240,7 @@ void ClimateControl(int i, TotalAnalysÅtgärdClass& m, Writes& w, ShemaGrupp* o
                 v.Bl_UserFlowSel(u) = 0;
                 v.Bv_HygienFlow(u, 1) = v.Bv_HygienFlow(u, 2) = x;
             } else {
-                run.notices.push_back("Kan ej ställa in flöde på detta system!");
+                run.notices.push_back(TextOrDefault(text, 12607, "Kan ej ställa in flöde på detta system!"));
             }
         }
         return;
@@ -255,7 +258,7 @@ void ClimateControl(int i, TotalAnalysÅtgärdClass& m, Writes& w, ShemaGrupp* o
         else if (d4 == 2) f = f * x * Inverse(flow);
         else if (d4 == 3) f = f * (100 - x) / 100;
         else {
-            run.notices.push_back(NotImplementedText(i, m.typ, m.UnderTyp));
+            run.notices.push_back(NotImplementedText(i, m.typ, m.UnderTyp, text));
             return;
         }
         v.Bv_Fantal(2) = v.Bv_Fantal(1);
@@ -312,16 +315,17 @@ void InternalUse(TotalAnalysÅtgärdClass& m, LoadState& l, int c) {
     }
 }
 
-void Warn(TotalAnalysClass& a, int i, int kind, const std::string& text, MeasureRunState& run) {
+void Warn(TotalAnalysClass& a, int i, int kind, const std::string& warning, const Texts& text, MeasureRunState& run) {
     std::int16_t& shown = run.StegMarkering[static_cast<std::size_t>(i)][static_cast<std::size_t>(kind)];
     if (shown != 0) return;
     shown = 1;
-    run.notices.push_back("FEL I INDATA: " + text);
+    run.notices.push_back(TextWith(text, 12609, "FEL I INDATA: %1", {warning}));
     if (a.ExitIfError_Auto == 1) run.Pl_TotalAnalysAvbryt = true;
 }
 
 // A unit read whole, or none: the measure is then no candidate.
-Primärenergi::UnitPtr ReadUnit(int i, const std::string& f, const PrimEnergyData* base, MeasureRunState& run) {
+Primärenergi::UnitPtr ReadUnit(int i, const std::string& f, const PrimEnergyData* base, const Texts& text,
+                               MeasureRunState& run) {
     ScriptedUserDialogs ui;
     auto unit = std::make_shared<PrimärEnergiUnits>();
     try {
@@ -331,7 +335,7 @@ Primärenergi::UnitPtr ReadUnit(int i, const std::string& f, const PrimEnergyDat
         FileIt(*unit, file, "Read", static_cast<float>(kHeatPartFileStamp), kHeatPartFileStamp, ui, base);
     } catch (const KD7Error& e) {
         run.KandidatTillåten[static_cast<std::size_t>(i)] = 0;
-        run.FelText[static_cast<std::size_t>(i)] = e.what();
+        run.FelText[static_cast<std::size_t>(i)] = ReasonIn(e, text);
         unit.reset();
     }
     TakeMessages(ui, run);
@@ -339,11 +343,14 @@ Primärenergi::UnitPtr ReadUnit(int i, const std::string& f, const PrimEnergyDat
 }
 
 void HeatingSystem(TotalAnalysClass& a, int i, TotalAnalysÅtgärdClass& m, Writes& w, const PrimEnergyData* heatPlants,
-                   MeasureRunState& run) {
+                   const Texts& text, MeasureRunState& run) {
     Primärenergi& set = w.supply().EnergySupply;
     const int pA = Whole(m, 5), pR = Whole(m, 6);
     const std::string f = m.Data(1);
-    const std::string nr = "Åtgärd nr " + std::to_string(i);
+    const std::string nr = std::to_string(i);
+    auto warn = [&](int kind, int n, const char* builtIn, const std::string& value = {}) {
+        Warn(a, i, kind, TextWith(text, n, builtIn, {nr, value}), text, run);
+    };
     switch (m.UnderTyp) {
     case 1:
         if (IsFile(f)) {
@@ -352,21 +359,21 @@ void HeatingSystem(TotalAnalysClass& a, int i, TotalAnalysÅtgärdClass& m, Writ
                 ReadHeatSystemFile(ReadProjectFileBytes(f), set, ui, heatPlants);
             } catch (const KD7Error& e) {
                 run.KandidatTillåten[static_cast<std::size_t>(i)] = 0;
-                run.FelText[static_cast<std::size_t>(i)] = e.what();
+                run.FelText[static_cast<std::size_t>(i)] = ReasonIn(e, text);
             }
             TakeMessages(ui, run);
         } else {
             run.KandidatTillåten[static_cast<std::size_t>(i)] = 0;
-            run.FelText[static_cast<std::size_t>(i)] = "Kan inte hitta filen '" + f + "'";
+            run.FelText[static_cast<std::size_t>(i)] = TextWith(text, 12610, "Kan inte hitta filen '%1'", {f});
         }
         return;
     case 2:
         if (f.empty()) {
-            Warn(a, i, 1, nr + ": Ingen information om indatafil för enhet!", run);
+            warn(1, 12611, "Åtgärd nr %1: Ingen information om indatafil för enhet!");
             return;
         }
         if (IsFile(f)) {
-            auto unit = ReadUnit(i, f, heatPlants, run);
+            auto unit = ReadUnit(i, f, heatPlants, text, run);
             if (!unit) return;
             if (pR == pA) set.Replace_SpecItem(unit, pR);
             else if (pR > 0 && pA > 0) {
@@ -381,15 +388,15 @@ void HeatingSystem(TotalAnalysClass& a, int i, TotalAnalysÅtgärdClass& m, Writ
         return;
     case 3:
         if (pR > 0) set.Remove_SpecItem(pR);
-        else Warn(a, i, 1, nr + ": Plats " + std::to_string(pR) + " för enhet som ska tas bort är ej giltig!", run);
+        else warn(1, 12612, "Åtgärd nr %1: Plats %2 för enhet som ska tas bort är ej giltig!", std::to_string(pR));
         return;
     case 4:
-        if (f.empty()) Warn(a, i, 3, nr + ": Ingen information om indatafil för enhet!", run);
-        else if (!IsFile(f)) Warn(a, i, 2, nr + ": Hittar inte indatafilen:" + f, run);
+        if (f.empty()) warn(3, 12611, "Åtgärd nr %1: Ingen information om indatafil för enhet!");
+        else if (!IsFile(f)) warn(2, 12613, "Åtgärd nr %1: Hittar inte indatafilen:%2", f);
         else if (pA > 0) {
-            if (auto unit = ReadUnit(i, f, heatPlants, run)) set.Add_SpecItem(unit, pA);
+            if (auto unit = ReadUnit(i, f, heatPlants, text, run)) set.Add_SpecItem(unit, pA);
         }
-        else Warn(a, i, 1, nr + ": Plats ska vara större än noll!", run);
+        else warn(1, 12614, "Åtgärd nr %1: Plats ska vara större än noll!");
         return;
     default: return;
     }
@@ -458,15 +465,15 @@ void Dispatch(TotalAnalysClass& a, int i, TotalAnalysÅtgärdClass& m, Writes& w
               const PrimEnergyData* heatPlants, const Texts& text, MeasureRunState& run) {
     switch (m.typ) {
     case 1: return;
-    case 2: ImplementFacadeMeasure(m, w.building(), run); return;
-    case 3: ImplementWindowMeasure(m, w.building(), run); return;
+    case 2: ImplementFacadeMeasure(m, w.building(), run, text); return;
+    case 3: ImplementWindowMeasure(m, w.building(), run, text); return;
     case 4: EnvelopePart(m, w.building().Bv_Roof(2), true); return;
     case 5: EnvelopePart(m, w.building().Bv_Base(2), false); return;
     case 6: ClimateControl(i, m, w, schedules, text, run); return;
     case 7: InternalUse(m, w.loads(), 1); return;
     case 15: InternalUse(m, w.loads(), 2); return;
     case 9: InternalUse(m, w.loads(), 3); return;
-    case 8: HeatingSystem(a, i, m, w, heatPlants, run); return;
+    case 8: HeatingSystem(a, i, m, w, heatPlants, text, run); return;
     case 10: IndoorClimate(m, w.ventilation()); return;
     case 11: HotWater(m, w.loads(), w.read().building); return;
     case 12: Shading(m, w.building()); return;
@@ -492,12 +499,21 @@ bool MeasureApplicable(int typ, int s) {
     }
 }
 
-std::string NotImplementedText(int i, int typ, int underTyp) {
-    return "För åtgärd nr " + std::to_string(i) + " är angiven som typ nr " + std::to_string(typ) +
-           " med under klass nr " + std::to_string(underTyp) + " Denna finns ej implementerad ännu!";
+std::string NotImplementedText(int i, int typ, int underTyp, const Texts& text) {
+    return TextWith(text, 12608,
+                    "För åtgärd nr %1 är angiven som typ nr %2 med under klass nr %3 Denna finns ej implementerad ännu!",
+                    {std::to_string(i), std::to_string(typ), std::to_string(underTyp)});
 }
 
-void ImplementFacadeMeasure(TotalAnalysÅtgärdClass& m, BuildingInput& b, MeasureRunState& run) {
+namespace {
+
+std::string SubTypeNotImplemented(int underTyp, const Texts& text) {
+    return TextWith(text, 12615, "Kan inte tolka. undetyp nr %1 ej implementerad!", {std::to_string(underTyp)});
+}
+
+}  // namespace
+
+void ImplementFacadeMeasure(TotalAnalysÅtgärdClass& m, BuildingInput& b, MeasureRunState& run, const Texts& text) {
     for (int j = 0; j <= 2; ++j) b.Bl_Wall(j) = 4;
     const float a = X(m, 1);
     const int sub = m.UnderTyp;
@@ -521,17 +537,17 @@ void ImplementFacadeMeasure(TotalAnalysÅtgärdClass& m, BuildingInput& b, Measu
             U = (1 - s) * U + s * n;
         }
     } else {
-        run.notices.push_back("Kan inte tolka. undetyp nr " + std::to_string(sub) + " ej implementerad!");
+        run.notices.push_back(SubTypeNotImplemented(sub, text));
     }
     // The sealing that goes with every facade measure, once.
     const float p = X(m, 2);
     if (p > 0) FacadeSealing(m, b, p);
 }
 
-void ImplementWindowMeasure(TotalAnalysÅtgärdClass& m, BuildingInput& b, MeasureRunState& run) {
+void ImplementWindowMeasure(TotalAnalysÅtgärdClass& m, BuildingInput& b, MeasureRunState& run, const Texts& text) {
     for (int j = 0; j <= 2; ++j) b.Bl_Window(j) = 4;
     if (m.UnderTyp != 1) {
-        run.notices.push_back("Kan inte tolka. undetyp nr " + std::to_string(m.UnderTyp) + " ej implementerad!");
+        run.notices.push_back(SubTypeNotImplemented(m.UnderTyp, text));
         return;
     }
     const float g = X(m, 1), u = X(m, 2), c = X(m, 3);
@@ -550,7 +566,8 @@ void ImplementWindowMeasure(TotalAnalysÅtgärdClass& m, BuildingInput& b, Measu
 
 void SetTotalAnalysFaktorer(TotalAnalysClass& a, int i, MeasureTarget t, MeasureRunState& run) {
     const auto slot = static_cast<std::size_t>(i);
-    if (i < 0 || slot >= run.KandidatTillåten.size()) throw RangeError("Åtgärd nr " + std::to_string(i));
+    if (i < 0 || slot >= run.KandidatTillåten.size())
+        throw WordedRangeError(12620, "Åtgärd nr %1", {std::to_string(i)});
     run.KandidatTillåten[slot] = 1;
     run.FelText[slot].clear();
     a.UTempString(0).clear();
@@ -558,14 +575,14 @@ void SetTotalAnalysFaktorer(TotalAnalysClass& a, int i, MeasureTarget t, Measure
     TotalAnalysÅtgärdClass& m = a.Åtgärd(i);
     if (!MeasureApplicable(m.typ, m.UnderTyp)) {
         run.KandidatTillåten[slot] = 0;
-        run.FelText[slot] = NotImplementedText(i, m.typ, m.UnderTyp);
+        run.FelText[slot] = NotImplementedText(i, m.typ, m.UnderTyp, t.text);
         return;
     }
     try {
         Writes w(t.project, run.changedSlices);
         Dispatch(a, i, m, w, t.schedules, t.heatPlants, t.text, run);
     } catch (const std::exception& e) {
-        run.notices.push_back("Åtgärd nr " + std::to_string(i) + ":" + e.what());
+        run.notices.push_back(TextWith(t.text, 12616, "Åtgärd nr %1:%2", {std::to_string(i), ReasonIn(e, t.text)}));
         if (a.ExitIfError_Auto == 1) run.Pl_TotalAnalysAvbryt = true;
     }
 }

@@ -7,7 +7,8 @@
 //
 // What cannot be applied is found before a run (`MeasureApplicable`) and the
 // measure is left out of that run, its record unchanged. Failures while a
-// measure is applied become notices of the run ("Åtgärd nr " i ":" …).
+// measure is applied become notices of the run ("Åtgärd nr " i ":" …), in
+// the language the target brings.
 #include "model/analysis/TotalAnalysClass.h"
 #include "base/Texts.h"
 #include "session/InputSlices.h"
@@ -30,7 +31,7 @@ struct MeasureTarget {
     KD7module& project;
     ShemaGrupp* schedules = nullptr;
     const PrimEnergyData* heatPlants = nullptr;
-    // The language a file read for a measure tells its faults in.
+    // The language of the run's notices and of a read file's faults.
     Texts text{};
 };
 
@@ -53,8 +54,8 @@ struct MeasureRunState {
 
 // Whether the type and sub-type have a handling; a text that says why not.
 bool MeasureApplicable(int typ, int underTyp);
-// The text of a measure that cannot be applied.
-std::string NotImplementedText(int i, int typ, int underTyp);
+// The text of a measure that cannot be applied, in the language of `text`.
+std::string NotImplementedText(int i, int typ, int underTyp, const Texts& text = {});
 
 // Applies measure i (1..AntalÅtgärder) of `a` to the target. A measure
 // that `MeasureApplicable` refuses changes nothing and is told once. The
@@ -62,8 +63,9 @@ std::string NotImplementedText(int i, int typ, int underTyp);
 // rewrites (doors with 0).
 void SetTotalAnalysFaktorer(TotalAnalysClass& a, int i, MeasureTarget target, MeasureRunState& run);
 
-// The facade and window parts of a measure's building detail.
-void ImplementFacadeMeasure(TotalAnalysÅtgärdClass& m, BuildingInput& b, MeasureRunState& run);
-void ImplementWindowMeasure(TotalAnalysÅtgärdClass& m, BuildingInput& b, MeasureRunState& run);
+// The facade and window parts of a measure's building detail; their
+// notices in the language of `text`.
+void ImplementFacadeMeasure(TotalAnalysÅtgärdClass& m, BuildingInput& b, MeasureRunState& run, const Texts& text = {});
+void ImplementWindowMeasure(TotalAnalysÅtgärdClass& m, BuildingInput& b, MeasureRunState& run, const Texts& text = {});
 
 }  // namespace kd7

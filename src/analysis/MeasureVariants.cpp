@@ -53,8 +53,8 @@ VariantEnergies Less(const VariantEnergies& a, const VariantEnergies& b) {
     return {a.el - b.el, a.heat - b.heat, a.cool - b.cool, a.wallLoss - b.wallLoss};
 }
 
-void TakeNotices(int i, MeasureRunState& run, std::vector<std::string>& into) {
-    const std::string head = "Åtgärd nr " + std::to_string(i);
+void TakeNotices(int i, MeasureRunState& run, std::vector<std::string>& into, const Texts& text) {
+    const std::string head = TextWith(text, 12620, "Åtgärd nr %1", {std::to_string(i)});
     for (std::string& n : run.notices) into.push_back(n.rfind(head, 0) == 0 ? n : head + ": " + n);
     run.notices.clear();
 }
@@ -137,7 +137,7 @@ MeasureRankingResult RankMeasures(ProjectSession& s, const TotalAnalysClass& ana
         v.Brukstid = m.Brukstid >= 0 && m.Brukstid <= 255 ? a.BrukstidsTid(m.Brukstid) : 0;
         if (!MeasureApplicable(m.typ, m.UnderTyp)) {
             // Told once and left out of this run; the measure stays as it is.
-            v.why = NotImplementedText(i, m.typ, m.UnderTyp);
+            v.why = NotImplementedText(i, m.typ, m.UnderTyp, s.services().text);
             r.notices.push_back(v.why);
             r.variants.push_back(v);
             continue;
@@ -146,7 +146,7 @@ MeasureRankingResult RankMeasures(ProjectSession& s, const TotalAnalysClass& ana
         else copy = std::make_unique<KD7module>(*base);
         copySchedules = schedules;
         SetTotalAnalysFaktorer(a, i, {*copy, &copySchedules, s.services().heatPlants, s.services().text}, run);
-        TakeNotices(i, run, r.notices);
+        TakeNotices(i, run, r.notices, s.services().text);
         if (run.KandidatTillåten[static_cast<std::size_t>(i)] == 0) {
             v.why = run.FelText[static_cast<std::size_t>(i)];
             r.variants.push_back(v);
@@ -190,7 +190,7 @@ MeasureRankingResult RankMeasures(ProjectSession& s, const TotalAnalysClass& ana
         std::vector<PackageStep> steps;
         for (int i : r.order) {
             SetTotalAnalysFaktorer(a, i, {*pack, &packSchedules, s.services().heatPlants, s.services().text}, run);
-            TakeNotices(i, run, r.notices);
+            TakeNotices(i, run, r.notices, s.services().text);
             if (!CalculateCopy(s, *pack, packSchedules).ok) break;
             const float now = Cost(a, EnergiesOf(*pack));
             const MeasureVariant& v = *std::find_if(r.variants.begin(), r.variants.end(),

@@ -506,7 +506,8 @@ std::optional<std::string> AddServiceLife(TotalAnalysClass& a, float years, std:
 }
 
 std::vector<std::string> BuildingOfChoice(TotalAnalysClass& a, ResetChoice choice, const std::vector<bool>& ticked,
-                                          KD7module& start, ShemaGrupp& schedules, const PrimEnergyData* heatPlants) {
+                                          KD7module& start, ShemaGrupp& schedules, const PrimEnergyData* heatPlants,
+                                          const Texts& text) {
     std::vector<int> measures;
     if (choice == ResetChoice::Measured) {
         TotalAnalysForm f(a);
@@ -518,7 +519,7 @@ std::vector<std::string> BuildingOfChoice(TotalAnalysClass& a, ResetChoice choic
     MeasureRunState run;
     for (int i : measures) {
         if (run.Pl_TotalAnalysAvbryt) break;
-        SetTotalAnalysFaktorer(a, i, {start, &schedules, heatPlants}, run);
+        SetTotalAnalysFaktorer(a, i, {start, &schedules, heatPlants, text}, run);
     }
     return run.notices;
 }

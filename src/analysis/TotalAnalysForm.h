@@ -188,8 +188,9 @@ std::optional<std::string> AddServiceLife(TotalAnalysClass& a, float years, std:
 // with the measures applied, in order: none ("Orginal"), the package in its
 // order ("Åtgärdad byggnad"), or those ticked, in list order
 // ("Delåtgärdad byggnad"; `ticked`[i - 1] for measure i). The notices of the
-// measures that could not be applied come back.
+// measures that could not be applied come back, in the language of `text`.
 std::vector<std::string> BuildingOfChoice(TotalAnalysClass& a, ResetChoice choice, const std::vector<bool>& ticked,
-                                          KD7module& start, ShemaGrupp& schedules, const PrimEnergyData* heatPlants);
+                                          KD7module& start, ShemaGrupp& schedules, const PrimEnergyData* heatPlants,
+                                          const Texts& text = {});
 
 }  // namespace kd7

@@ -770,7 +770,8 @@ int ReportDocumentRun(const Call& c, const kd7::KD7module& p, kd7::ProgramSettin
     if (const std::string dir = settings.Adress().Reports()->Dir; !dir.empty())
         diagramFolders.push_back(kd7::PathFromStored(dir));
     diagramFolders.push_back(std::filesystem::path(c.generateReport).parent_path());
-    const kd7::ReportGeneration g = kd7::GenerateReportDocument(d, reading, d.templateFile, out, {}, diagramFolders);
+    const kd7::ReportGeneration g = kd7::GenerateReportDocument(
+        d, reading, d.templateFile, out, {}, diagramFolders, [&l = settings.Language()](int n) { return l.Strings(n); });
     for (const std::string& m : g.messages) std::fprintf(stderr, "kd7calc: %s\n", m.c_str());
     if (!g.ok) return kUnreadable;
     const kd7::CliTexts say(c.languageFile);
@@ -1181,6 +1182,7 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
             }
         } else {
             kd7::AutoAnalysOptions ao = options;
+            ao.text = PrintedTexts(*s);
             // Progress on the terminal after each pass (the figures go to the standard output).
             ao.progress = [tx = PrintedTexts(*s)](int done, int planned) {
                 const std::string t = T(tx, 12291, "Measures analysis: ") + std::to_string(done) +

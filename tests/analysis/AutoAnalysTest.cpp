@@ -14,11 +14,13 @@
 
 #include "LanguageFiles.h"
 #include "LanguageWords.h"
+#include "WordedFaults.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <cmath>
 #include <map>
 #include <set>
@@ -601,6 +603,55 @@ TEST(AutoAnalys, SortingThePackageByProfitabilityChainsTheStepsInTheNewOrder) {
     // Sorted again, the places still name the run's steps.
     SortPackage(r, a);
     EXPECT_EQ(r.PlatsIndex, old);
+}
+
+// What a run says of itself (its summary and progress line, a stop, a
+// refusal, a measure left out) is in the language it is given.
+TEST(AutoAnalys, WhatTheRunSaysIsInItsLanguage) {
+    struct Case {
+        const char* what;
+        std::function<void(TotalAnalysClass&, FakeSteps&)> set;
+        std::function<std::string(const AutoAnalysResult&)> said;
+        const char* english;
+        const char* swedish;
+    } const cases[] = {
+        {"the summary of a run to its end", [](TotalAnalysClass&, FakeSteps&) {},
+         [](const AutoAnalysResult& r) { return r.summary; }, "Measures in all 3 Energy saving = ",
+         "Totalt antal åtgärder 3 Energibesparing = "},
+        {"the progress line of a run to its end", [](TotalAnalysClass&, FakeSteps&) {},
+         [](const AutoAnalysResult& r) { return r.progress; }, "Analysis done: 100%.", "Genomförd analys: 100%."},
+        {"a stop", [](TotalAnalysClass&, FakeSteps& f) { f.stopAfterCalls = 2; },
+         [](const AutoAnalysResult& r) { return r.message; }, "The analysis was stopped", "Analysen avbröts"},
+        {"heating in a combination while heating goes last",
+         [](TotalAnalysClass& a, FakeSteps&) {
+             a.TaVärmeSist = 1;
+             a.Åtgärd(2).typ = 8;
+             a.Åtgärd(2).UnderTyp = 1;
+             a.Åtgärd(2).KombinationsIndex = 1;
+         },
+         [](const AutoAnalysResult& r) { return r.message; }, "You cannot have a heating measure in a combination",
+         "Du kan inte ha en uppvärmningsåtgärd i en kombination"},
+        {"a measure without a handling", [](TotalAnalysClass& a, FakeSteps&) { a.Åtgärd(3).UnderTyp = 9; a.Åtgärd(3).typ = 4; },
+         [](const AutoAnalysResult& r) {
+             std::string t;
+             for (const std::string& n : r.notices) t += n + "\n";
+             return t;
+         },
+         "Measure no. 3 is given as type no. 4 with sub-class no. 9", "För åtgärd nr 3 är angiven som typ nr 4 med under klass nr 9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto say = [&](const Texts& t) {
+            TotalAnalysClass a = Analysis(3);
+            FakeSteps f;
+            f.saving = {{1, 4000}, {2, 7000}, {3, 6000}};
+            c.set(a, f);
+            AutoAnalysOptions o;
+            o.text = t;
+            return c.said(AutoAnalys(a, f, o));
+        };
+        test::ExpectSaidInBothLanguages(say, c.english, c.swedish, {"kkr", "kr/kr"});
+    }
 }
 
 // A composed building that cannot be calculated is told in the chosen

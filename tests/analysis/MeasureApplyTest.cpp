@@ -12,6 +12,7 @@
 #include "LanguageWords.h"
 #include "QuietSession.h"
 #include "TempDir.h"
+#include "WordedFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -423,6 +424,65 @@ TEST(MeasureApply, AnUnreadableSystemFileIsToldInTheRunsLanguage) {
         EXPECT_NE(said.find(l.expected), std::string::npos) << l.name << ": " << said;
         EXPECT_TRUE(test::ForeignWords(said, l.shown).empty()) << l.name << ": " << said;
         EXPECT_TRUE(p->ventilation == before) << l.name;
+    }
+}
+
+// Every notice and reason a measure gives is said in the run's language.
+TEST(MeasureApply, NoticesAndReasonsAreInTheRunsLanguage) {
+    test::TempDir tmp;
+    const std::string unit = (tmp.path() / "unit.kdh").string();
+    WriteFileAtomic(unit, Bytes{1, 2, 3});  // a file is there; the place refuses it first
+    const std::string nowhere = (tmp.path() / "nowhere").string();
+    struct Case {
+        const char* what;
+        int typ, sub;
+        std::vector<std::string> data;
+        const char* english;
+        const char* swedish;
+    } const cases[] = {
+        {"no climate-control system file (the name on a line of its own)", 6, 1, {nowhere + ".kds"},
+         "Cannot find the file of the climate-control system\n", "Kan ej hitta filen till Klimathållningssystem\n"},
+        {"an air flow on a system without one", 6, 3, {"1.5"}, "The air flow cannot be set on this system!",
+         "Kan ej ställa in flöde på detta system!"},
+        {"a facade sub-type without handling", 2, 6, {"1"}, "Cannot interpret. Sub-type no. 6 is not implemented!",
+         "Kan inte tolka. undetyp nr 6 ej implementerad!"},
+        {"a type without handling", 4, 9, {"1"}, "Measure no. 1 is given as type no. 4 with sub-class no. 9",
+         "För åtgärd nr 1 är angiven som typ nr 4 med under klass nr 9"},
+        {"no heating-system file", 8, 1, {nowhere + ".kdh", "0", "0", "0", "1", "1"}, "Cannot find the file '",
+         "Kan inte hitta filen '"},
+        {"a unit without a file name", 8, 2, {"", "0", "0", "0", "1", "1"},
+         "INPUT ERROR: Measure no. 1: No input file is given for the unit!",
+         "FEL I INDATA: Åtgärd nr 1: Ingen information om indatafil för enhet!"},
+        {"a unit to remove at no place", 8, 3, {"", "0", "0", "0", "0", "0"},
+         "Measure no. 1: Place 0 of the unit to remove is not valid!",
+         "Åtgärd nr 1: Plats 0 för enhet som ska tas bort är ej giltig!"},
+        {"a unit file that is not there", 8, 4, {nowhere + ".kdh", "0", "0", "0", "1", "1"},
+         "Measure no. 1: Cannot find the input file:", "Åtgärd nr 1: Hittar inte indatafilen:"},
+        {"a unit to add at place 0", 8, 4, {unit, "0", "0", "0", "0", "0"}, "Measure no. 1: The place must be above zero!",
+         "Åtgärd nr 1: Plats ska vara större än noll!"},
+        {"a place beyond a whole number", 8, 2, {"", "0", "0", "0", "99999", "1"}, "Measure no. 1:Overflow",
+         "Åtgärd nr 1:Talet är för stort för sin plats"},
+        {"a slab layer of U 0", 5, 2, {"0"}, "Measure no. 1:Division by zero", "Åtgärd nr 1:Division med noll"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto say = [&](const Texts& t) {
+            auto p = Fixture();
+            p->ventilation.Bv_Systemval(1) = p->ventilation.Bv_Systemval(2) = 5;
+            TotalAnalysClass a;
+            a.SetAntalÅtgärder(1);
+            TotalAnalysÅtgärdClass& m = a.Åtgärd(1);
+            m.typ = static_cast<std::int16_t>(c.typ);
+            m.UnderTyp = static_cast<std::int16_t>(c.sub);
+            for (std::size_t k = 0; k < c.data.size(); ++k) m.Data(static_cast<int>(k) + 1) = c.data[k];
+            ShemaGrupp own;
+            MeasureRunState run;
+            SetTotalAnalysFaktorer(a, 1, {*p, &own, nullptr, t}, run);
+            std::string all = run.FelText[1];
+            for (const std::string& n : run.notices) all += "\n" + n;
+            return all;
+        };
+        test::ExpectSaidInBothLanguages(say, c.english, c.swedish);
     }
 }
 

@@ -91,7 +91,7 @@ TEST(MeasureVariants, RankedByProfitabilityAsThePricesSay) {
     for (const MeasureVariant& v : r.variants) {
         if (v.nr == 5) {
             EXPECT_FALSE(v.calculated);
-            EXPECT_NE(v.why.find("Denna finns ej implementerad"), std::string::npos);
+            EXPECT_NE(v.why.find("This is not implemented yet"), std::string::npos) << v.why;  // in the session's language
             continue;
         }
         ASSERT_TRUE(v.calculated) << v.nr << v.why;

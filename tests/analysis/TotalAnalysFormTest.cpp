@@ -9,6 +9,9 @@
 #include "model/analysis/TotalAnalysAtgardClass.h"
 
 #include <LanguageFiles.h>
+#include <WordedFaults.h>
+#include "settings/schedules/ShemaGrupp.h"
+#include "simulation/project/KD7module.h"
 #include <gtest/gtest.h>
 
 namespace kd7 {
@@ -358,6 +361,36 @@ TEST(TotalAnalysForm, ReevaluatingKeepsTheStepsUpToTheFirstThatFails) {
         EXPECT_EQ(f.analysis().AntalImplementeringar, static_cast<int>(c.kept.size())) << c.own;
         if (!c.kept.empty()) { EXPECT_EQ(f.analysis().Position(1).ValdÅtgärd, c.kept.front()) << c.own; }
     }
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// The building loaded back after an analysis tells what its measures could
+// not do, in the language it is given: here a facade and a window measure
+// of sub-types without a handling, both ticked.
+TEST(TotalAnalysReset, WhatTheChosenMeasuresSayIsInTheGivenLanguage) {
+    auto say = [](const Texts& t) {
+        TotalAnalysClass a;
+        a.SetAntalÅtgärder(2);
+        a.Åtgärd(1).typ = 2;
+        a.Åtgärd(1).UnderTyp = 6;
+        a.Åtgärd(2).typ = 3;
+        a.Åtgärd(2).UnderTyp = 2;
+        KD7module start;
+        ShemaGrupp schedules;
+        std::string all;
+        for (const std::string& n : BuildingOfChoice(a, ResetChoice::PartlyMeasured, {true, true}, start, schedules, nullptr, t))
+            all += n + "\n";
+        return all;
+    };
+    // In list order: the facade measure, then the window measure.
+    test::ExpectSaidInBothLanguages(
+        say, "Cannot interpret. Sub-type no. 6 is not implemented!\nCannot interpret. Sub-type no. 2 is not implemented!",
+        "Kan inte tolka. undetyp nr 6 ej implementerad!\nKan inte tolka. undetyp nr 2 ej implementerad!");
 }
 
 }  // namespace

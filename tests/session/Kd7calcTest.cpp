@@ -1,6 +1,7 @@
 // kd7calc run as a user runs it, as a program of its own: exit status,
 // what goes to standard output and standard error, and, for every call that
 // fails, that no file it finds is changed.
+#include "LanguageWords.h"
 #include "TempDir.h"
 #include "files/BatchDescription.h"
 #include "platform/AtomicFile.h"
@@ -756,6 +757,46 @@ TEST(Kd7calcBadInput, EachIsToldWithItsCauseAndChangesNothing) {
         }
     }
     chmod((work / "locked").c_str(), 0755);
+}
+
+// A composed building that cannot be loaded is refused with the reason in
+// the language of --language, the reader's words included.
+TEST_F(Kd7calc, AComposedBuildingThatCannotBeLoadedIsToldInTheRunsLanguage) {
+    ASSERT_EQ(Run("--new office --save a.kd7"), 0);
+    BatchTable gone;
+    gone.Bv_ZonAntalTime = 1;
+    gone.Bv_ZonAntalArea = 1;
+    gone.Bv_BatchFiler(1, 1).Filname = "gone.kd7";
+    WriteText(tmp.path() / "gone.kds", WriteBatchDescription(gone));
+    BatchTable none = gone;
+    none.Bv_ZonAntalTime = 0;
+    WriteText(tmp.path() / "none.kds", WriteBatchDescription(none));
+    WriteText(tmp.path() / "bad.kds", "no batch description\n");
+    const struct {
+        const char* file;
+        const char* english;
+        const char* swedish;
+    } cases[] = {
+        {"gone.kds", "the composed building cannot be calculated: The zone project (time zone 1, area zone 1) cannot be read",
+         "den sammansatta byggnaden kan inte beräknas: Zonprojektet (tidszon 1, areazon 1) kan inte läsas"},
+        {"none.kds", "The batch description file has 0 time zones", "Samkörningsbeskrivningen har 0 tidszoner"},
+        {"bad.kds", "cannot be read: ", "kan inte läsas: "},
+    };
+    const std::string m = " --measure 'type=3,sub=1,data=0.08;0,cost=40000,roof=1,name=Tak'";
+    for (const auto& c : cases)
+        for (const bool swedish : {false, true}) {
+            SCOPED_TRACE(std::string(c.file) + (swedish ? " sv" : " en"));
+            EXPECT_EQ(Run(std::string("a.kd7 --language ") + (swedish ? "sv" : "en") + " --auto-analysis --composed " +
+                          c.file + m),
+                      3);
+            std::ifstream in(tmp.path() / "err.txt");
+            const std::string err{std::istreambuf_iterator<char>(in), {}};
+            EXPECT_NE(err.find(swedish ? c.swedish : c.english), std::string::npos) << err;
+            EXPECT_EQ(test::ForeignWords(err, swedish ? test::ShownLanguage::Swedish : test::ShownLanguage::English,
+                                         {"Tak"}),
+                      std::vector<std::string>{})
+                << err;
+        }
 }
 
 }  // namespace

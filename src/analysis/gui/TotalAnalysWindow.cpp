@@ -146,6 +146,18 @@ constexpr DesignCaption kTotalCaptions[] = {
 
 std::span<const DesignCaption> TotalAnalysCaptions() { return kTotalCaptions; }
 
+// The reset window's design captions (TotalAnalys_Reset.ui).
+constexpr DesignCaption kResetCaptions[] = {
+    {"Totalanalys", 6265},
+    {"Vilken byggnad vill du ha inmatad i programmet?", 12626},
+    {"Orginal", 12627},
+    {"Åtgärdad byggnad", 12628},
+    {"Delåtgärdad byggnad", 12629},
+    {"Åtgärd nr", 12630},
+    {"Ok", 12631},
+    {"Avbryt", 10092},
+};
+
 
 TotalAnalys::TotalAnalys(TotalAnalysServices services, QWidget* parent)
     : QDialog(parent),
@@ -785,7 +797,8 @@ void TotalAnalys::startRun() {
     auto schedules = runStartSchedules_;
     SessionFactory sessions = s_.sessions;
     const unsigned threads = s_.threads;
-    worker_ = std::thread([this, out, start, schedules, sessions, threads, composed, zones = std::move(zones)] {
+    worker_ = std::thread([this, out, start, schedules, sessions, threads, composed, zones = std::move(zones),
+                          text = s_.text] {
         QElapsedTimer clock;
         clock.start();
         try {
@@ -804,6 +817,7 @@ void TotalAnalys::startRun() {
                          : std::make_unique<ProjectStepCalculator>(start, schedules, out->analysis, sessions, po);
             AutoAnalysOptions ao = composed ? AutoAnalysOptionsOf(zones) : AutoAnalysOptionsOf(*start);
             ao.progress = [planned](int, int n) { *planned = std::max(n, 1); };
+            ao.text = text;
             out->result = AutoAnalys(out->analysis, *calc, ao);
         } catch (const std::exception& e) {
             out->threw = true;
@@ -1105,6 +1119,7 @@ TotalAnalys_Reset::TotalAnalys_Reset(ProjectSession& session, Buildings building
       analysisState_(analysisState),
       ui_(std::make_unique<Ui::TotalAnalys_Reset>()) {
     ui_->setupUi(this);
+    if (session_.services().text) TranslateDesignCaptions(*this, session_.services().text, kResetCaptions);
     ui_->ValAvByggnadDo_1->setVisible(measuredShown);
     ui_->AllaAtgarder->hide();
     connect(ui_->ValAvByggnadDo_0, &QPushButton::clicked, this, [this] { choose(0); });
@@ -1146,14 +1161,15 @@ void TotalAnalys_Reset::load(ResetChoice choice, const std::vector<bool>& ticked
     ShemaGrupp schedules(original ? b_.originalSchedules : b_.startSchedules);
     TotalAnalysClass a(session_.project().MeasuresAnalysis);
     const std::vector<std::string> notices =
-        BuildingOfChoice(a, choice, ticked, building, schedules, session_.services().heatPlants);
+        BuildingOfChoice(a, choice, ticked, building, schedules, session_.services().heatPlants, session_.services().text);
     building.MeasuresAnalysis = session_.project().MeasuresAnalysis;
     session_.project() = std::move(building);
     session_.services().settings.GS() = schedules;
     if (analysisState_) *analysisState_ = 0;
     session_.SetChangeTime();
     session_.Calculate(changeName, 2);
-    for (const std::string& n : notices) session_.services().ui.message(n, "Totalanalys", MessageIcon::Warning);
+    const std::string title = TextOrDefault(session_.services().text, 6265, "Totalanalys");
+    for (const std::string& n : notices) session_.services().ui.message(n, title, MessageIcon::Warning);
     if (changed_) changed_();
     accept();
 }

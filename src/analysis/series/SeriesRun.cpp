@@ -1,10 +1,13 @@
 #include "analysis/series/SeriesRun.h"
 
 #include "analysis/series/ResetCheck.h"
+#include "base/Texts.h"
+#include "files/FileMessages.h"
 
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
+#include "platform/WordedError.h"
 #include "platform/XlsxEditor.h"
 #include "platform/XlsxWorkbook.h"
 #include "results/ResultUnits.h"
@@ -128,7 +131,14 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     try {
         bytes = ReadFileBytes(r.workbook, 256u << 20);
     } catch (const std::exception& e) {
-        return refuse("The workbook cannot be read: " + std::string(e.what()) + "\n" + r.workbook.string());
+        // Why, in the user's words: a file fault by its cause (the limit here is the workbook's).
+        const Texts said = [&texts](int n) { return texts.Strings(n); };
+        const auto* f = dynamic_cast<const FileError*>(&e);
+        const std::string why = !f ? ReasonIn(e, said)
+                                : f->fault() == FileFault::TooLarge
+                                    ? TextWith(said, 12641, "The file is larger than a workbook can be, over %1 MB.", {"256"})
+                                    : FileFaultText(*f, said);
+        return refuse(TextWith(said, 11263, "The workbook cannot be read: %1", {why}) + "\n" + r.workbook.string());
     }
     // One unpacked and parsed workbook: the input cells are read from the
     // same parts the outputs are written into.
@@ -138,7 +148,7 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         editor.emplace(XlsxEditor::FromBytes(bytes));
         book.emplace(editor->Read({kSeriesInputSheet}));
     } catch (const std::exception& e) {
-        return refuse(std::string(e.what()) + "\n" + r.workbook.string());
+        return refuse(ReasonIn(e, Texts([&texts](int n) { return texts.Strings(n); })) + "\n" + r.workbook.string());
     }
     bytes = Bytes();
     const int first = ColNr(r.firstColumn), last = ColNr(r.lastColumn);

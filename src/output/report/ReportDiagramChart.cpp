@@ -141,15 +141,15 @@ int Pixel(double v) { return static_cast<int>(std::clamp(Finite(v), -1e6, 1e6));
 
 }  // namespace
 
-Bytes ChartPlanPng(const ChartPlan& p, int width, int height, std::vector<std::string>* notDrawn) {
+Bytes ChartPlanPng(const ChartPlan& p, int width, int height, std::vector<std::string>* notDrawn, const Texts& texts) {
     width = std::clamp(width, 16, 4000), height = std::clamp(height, 16, 4000);
     Canvas cv(width, height);
     auto note = [&](const std::string& what) {
         if (notDrawn && std::find(notDrawn->begin(), notDrawn->end(), what) == notDrawn->end()) notDrawn->push_back(what);
     };
     if (!p.hasSeries) return EncodePng(cv.w, cv.h, cv.px);
-    if (p.message) note("its chart type (" + *p.message + ")");
-    note("its texts (series names, row labels, axis numbers, legend texts) and fonts");
+    if (p.message) note(TextWith(texts, 12639, "its chart type (%1)", {*p.message}));
+    note(TextOrDefault(texts, 12640, "its texts (series names, row labels, axis numbers, legend texts) and fonts"));
 
     // The plot and the legend's strip, in pixels.
     int left = width / 10, right = width - width / 20, top = height / 20, bottom = height - height / 10;

@@ -48,7 +48,8 @@ void SetDataToGraph(Graph& graph, const ReportDefinition& d, const ReportReading
 // or stacked, lines, steps, areas, pie slices, XY lines) and the legend's
 // colour boxes on its side and backdrop. No texts are drawn: what the
 // picture leaves out is added to `notDrawn`.
-Bytes ChartPlanPng(const ChartPlan& plan, int width, int height, std::vector<std::string>* notDrawn = nullptr);
+Bytes ChartPlanPng(const ChartPlan& plan, int width, int height, std::vector<std::string>* notDrawn = nullptr,
+                   const Texts& texts = {});
 
 // Messages kept instead of shown, for readers that tell through the user's
 // dialogs while a run collects what it has to say; questions take their

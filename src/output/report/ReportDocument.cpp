@@ -7,6 +7,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/PngImage.h"
+#include "platform/WordedError.h"
 #include "platform/UserDialogs.h"
 #include "settings/language/Language.h"
 #include "simulation/project/KD7module.h"
@@ -214,7 +215,8 @@ void ReplacePlaceholders(DocxDocument& doc, const ReportValueTable& values) {
     }
 }
 
-std::vector<DiagramPlaceholder> DiagramPlaceholders(const DocxDocument& doc, std::vector<std::string>& messages) {
+std::vector<DiagramPlaceholder> DiagramPlaceholders(const DocxDocument& doc, std::vector<std::string>& messages,
+                                                    const Texts& texts) {
     std::vector<DiagramPlaceholder> out;
     int fontSize = 0;
     std::string fontName;
@@ -242,7 +244,8 @@ std::vector<DiagramPlaceholder> DiagramPlaceholders(const DocxDocument& doc, std
             }
             if (auto k = line.find("fontname:"); k != std::string::npos) fontName = line.substr(k + 9), gave = true;
             if (!gave && !line.empty() && line.find(':') != std::string::npos) ph.id = line.substr(line.find(':') + 1), gave = true;
-            if (!gave && !line.empty()) messages.push_back("Error in def of diagram " + ph.id + " Correct this =>" + line);
+            if (!gave && !line.empty())
+                messages.push_back(TextWith(texts, 12632, "Error in def of diagram %1 Correct this =>%2", {ph.id, line}));
         }
         if (fontSize == 0) fontSize = 6;
         if (fontName.empty()) fontName = "Arial";
@@ -352,11 +355,14 @@ std::optional<Bytes> PlainDiagramPicture(DiagramPicture& pic) {
     if (!pic.graph || !pic.legends) return DiagramPicturePng(pic.staples, pic.width, pic.height);
     const ChartPlan plan = PlanChart(*pic.graph, *pic.legends);
     std::vector<std::string> left;
-    Bytes png = ChartPlanPng(plan, pic.width, pic.height, &left);
+    Bytes png = ChartPlanPng(plan, pic.width, pic.height, &left, pic.text);
     if (!left.empty()) {
-        std::string t = "The diagram " + pic.diagram.mallName + " is drawn without ";
-        for (std::size_t i = 0; i < left.size(); ++i) t += (i == 0 ? "" : i + 1 == left.size() ? " and " : ", ") + left[i];
-        pic.notes.push_back(t + ": only the desktop program draws them");
+        std::string what;
+        const std::string et = TextOrDefault(pic.text, 12637, " and ");
+        for (std::size_t i = 0; i < left.size(); ++i) what += (i == 0 ? "" : i + 1 == left.size() ? et : ", ") + left[i];
+        pic.notes.push_back(TextWith(pic.text, 12636,
+                                     "The diagram %1 is drawn without %2: only the desktop program draws them",
+                                     {pic.diagram.mallName, what}));
     }
     return png;
 }
@@ -389,23 +395,23 @@ std::string ReportLogText(const ReportDefinition& d, const ReportReading& r) {
 ReportGeneration GenerateReportDocument(const ReportDefinition& d, const ReportReading& r,
                                         const std::filesystem::path& templateFile, const std::filesystem::path& report,
                                         const DiagramPictureMaker& pictures,
-                                        const std::vector<std::filesystem::path>& diagramFolders) {
+                                        const std::vector<std::filesystem::path>& diagramFolders, const Texts& texts) {
     ReportGeneration g;
     g.report = report;
     g.log = report.parent_path() / "kd7log.log";
     std::error_code ec;
     if (std::filesystem::exists(report, ec) && std::filesystem::equivalent(report, templateFile, ec)) {
-        g.messages.push_back("The report cannot be written over its template " + templateFile.string());
+        g.messages.push_back(TextWith(texts, 12638, "The report cannot be written over its template %1", {templateFile.string()}));
         return g;
     }
     try {
         DocxDocument doc = DocxDocument::Open(templateFile);
         ReplacePlaceholders(doc, ValueTableOf(d, r));
-        for (const DiagramPlaceholder& ph : DiagramPlaceholders(doc, g.messages)) {
+        for (const DiagramPlaceholder& ph : DiagramPlaceholders(doc, g.messages, texts)) {
             const auto it = std::find_if(d.diagrams.begin(), d.diagrams.end(),
                                          [&ph](const ReportDiagram& x) { return Lower(x.mallName) == ph.id; });
             if (it == d.diagrams.end()) {
-                g.messages.push_back("Unknowen identity (" + ph.id + ")");
+                g.messages.push_back(TextWith(texts, 12633, "Unknowen identity (%1)", {ph.id}));
                 continue;
             }
             // 96 pixels to the inch, as the placeholder is drawn on screen.
@@ -414,6 +420,7 @@ ReportGeneration GenerateReportDocument(const ReportDefinition& d, const ReportR
             DiagramPicture pic{*it, ph, DiagramStaplesOf(*it, d, r)};
             pic.width = w;
             pic.height = h;
+            pic.text = texts;
             // The chart of the diagram's report-diagram file, filled anew for
             // each placeholder: a bad file leaves this diagram out, the
             // others and the values go on.
@@ -421,10 +428,10 @@ ReportGeneration GenerateReportDocument(const ReportDefinition& d, const ReportR
             if (!it->name.empty()) {
                 std::string why;
                 const std::optional<std::filesystem::path> file = DiagramFileOf(*it, diagramFolders);
-                if (file) chart = LoadDiagramChart(*file, why);
-                else why = "Cant find the file:" + it->name;
+                if (file) chart = LoadDiagramChart(*file, why, texts);
+                else why = TextWith(texts, 12634, "Cant find the file:%1", {it->name});
                 if (!chart) {
-                    g.messages.push_back("Error in def of diagram " + it->mallName + " " + why);
+                    g.messages.push_back(TextWith(texts, 12635, "Error in def of diagram %1 %2", {it->mallName, why}));
                     g.missingDiagrams.push_back(it->mallName);
                     continue;
                 }
@@ -444,7 +451,7 @@ ReportGeneration GenerateReportDocument(const ReportDefinition& d, const ReportR
         WriteFileAtomic(g.log, ReportLogText(d, r));
         g.ok = true;
     } catch (const std::exception& e) {
-        g.messages.push_back(templateFile.string() + ": " + e.what());
+        g.messages.push_back(templateFile.string() + ": " + ReasonIn(e, texts));
     }
     return g;
 }
@@ -484,7 +491,8 @@ ReportRunResult RunReportGeneration(const ReportRunRequest& request, const KD7mo
     std::vector<std::filesystem::path> folders;
     if (!request.reportsFolder.empty()) folders.push_back(request.reportsFolder);
     folders.push_back(request.definition.parent_path());
-    out.generation = GenerateReportDocument(d, out.reading, d.templateFile, report, pictures, folders);
+    out.generation = GenerateReportDocument(d, out.reading, d.templateFile, report, pictures, folders,
+                                            [&language](int n) { return language.Strings(n); });
     return out;
 }
 

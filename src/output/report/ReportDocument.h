@@ -4,6 +4,7 @@
 // the consultant's word-processor template replaced by them, the diagram
 // pictures put where the template marks them, and the run's log. The
 // template is read, never written: the report is a new document.
+#include "base/Texts.h"
 #include "output/report/ReportDefinition.h"
 #include "platform/BinaryIO.h"
 #include "platform/DocxDocument.h"
@@ -81,8 +82,9 @@ struct DiagramPlaceholder {
     std::string fontName = "Arial";
 };
 // The placeholders of the document; a line that gives nothing is told in
-// `messages` ("Error in def of diagram ...").
-std::vector<DiagramPlaceholder> DiagramPlaceholders(const DocxDocument& doc, std::vector<std::string>& messages);
+// `messages` ("Error in def of diagram ...", in the language of `texts`).
+std::vector<DiagramPlaceholder> DiagramPlaceholders(const DocxDocument& doc, std::vector<std::string>& messages,
+                                                    const Texts& texts = {});
 
 // The bars of a report diagram: per staple its levels' values and colours.
 // A staple's file number 0 reads the reference project, 1 the economy
@@ -115,6 +117,7 @@ struct DiagramPicture {
     Legends* legends = nullptr;
     int width = 0, height = 0;  // pixels
     std::vector<std::string> notes{};  // what the picture could not show
+    Texts text{};  // the language of the notes
 };
 // The picture of a diagram, PNG; none: the diagram is left out.
 using DiagramPictureMaker = std::function<std::optional<Bytes>(DiagramPicture&)>;
@@ -144,11 +147,13 @@ std::string ReportLogText(const ReportDefinition& d, const ReportReading& r);
 // it written atomically. The template itself is only read. A diagram that
 // names a report-diagram file is drawn from that file's chart, looked for in
 // `diagramFolders` in order; a file that cannot be used is told ("Error in
-// def of diagram ...") and the diagram is left out.
+// def of diagram ...") and the diagram is left out. The messages are in the
+// language of `texts`.
 ReportGeneration GenerateReportDocument(const ReportDefinition& d, const ReportReading& r,
                                         const std::filesystem::path& templateFile, const std::filesystem::path& report,
                                         const DiagramPictureMaker& pictures = {},
-                                        const std::vector<std::filesystem::path>& diagramFolders = {});
+                                        const std::vector<std::filesystem::path>& diagramFolders = {},
+                                        const Texts& texts = {});
 
 class UserDialogs;
 

@@ -21,6 +21,8 @@
 
 #include <DesktopFixture.h>
 #include <ShellCommand.h>
+#include <LanguageWords.h>
+#include <WindowTexts.h>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -799,6 +801,58 @@ TEST_F(TotalAnalysMenu, TheMenuWindowOpensTheEditorTheResultsAndTheCalculator) {
     Child<QPushButton>(w, "Cancel")->click();
     EXPECT_TRUE(session->project().MeasuresAnalysis == before);
 }
+
+// The reset window and what it says when it loads the building back, in
+// the chosen language only: a facade and a window measure of sub-types
+// without a handling, both ticked, are told as the building is loaded.
+struct ResetLanguageCase {
+    const char* file;
+    test::ShownLanguage shown;
+};
+
+struct ResetLanguage : test::DesktopOverSession, ::testing::WithParamInterface<ResetLanguageCase> {
+    ResetLanguage() { languageFile = GetParam().file; }
+};
+
+TEST_P(ResetLanguage, TheWindowAndItsNoticesSpeakTheChosenLanguageOnly) {
+    TotalAnalysClass& pa = session->project().MeasuresAnalysis;
+    pa.SetAntalÅtgärder(0);
+    pa.SetAntalÅtgärder(2);
+    pa.Åtgärd(1).Namn = "M1";
+    pa.Åtgärd(1).typ = 2;
+    pa.Åtgärd(1).UnderTyp = 6;
+    pa.Åtgärd(2).Namn = "M2";
+    pa.Åtgärd(2).typ = 3;
+    pa.Åtgärd(2).UnderTyp = 2;
+    TotalAnalys_Reset::Buildings b{session->project(), session->project(), session->services().settings.GS(),
+                                   session->services().settings.GS()};
+    auto* r = new TotalAnalys_Reset(*session, std::move(b), true, {}, nullptr, main.get());
+    r->setAttribute(Qt::WA_DeleteOnClose);
+    r->show();
+    std::vector<test::ShownText> shown = test::WindowTexts(*r, "TotalAnalys_Reset");
+    Child<QPushButton>(r, "ValAvByggnadDo_2")->click();
+    for (const test::ShownText& t : test::WindowTexts(*r, "TotalAnalys_Reset measures")) shown.push_back(t);
+    auto* list = Child<QListWidget>(r, "Atg");
+    ASSERT_EQ(list->count(), 2);
+    for (int i = 0; i < list->count(); ++i) list->item(i)->setCheckState(Qt::Checked);
+    const std::size_t from = ui.said().size();
+    Child<QPushButton>(r, "ok")->click();
+    const std::vector<test::ShownText> said = test::SaidTexts(ui, from, "TotalAnalys_Reset");
+    const std::string told = GetParam().shown == test::ShownLanguage::English ? "Cannot interpret. Sub-type no. "
+                                                                              : "Kan inte tolka. undetyp nr ";
+    EXPECT_EQ(std::count_if(said.begin(), said.end(), [&](const test::ShownText& t) { return t.text.rfind(told, 0) == 0; }), 2)
+        << "both measures are told";
+    shown.insert(shown.end(), said.begin(), said.end());
+    for (const std::string& line : test::ForeignTexts(shown, GetParam().shown, {"M1", "M2"})) ADD_FAILURE() << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ResetLanguage,
+                         ::testing::Values(ResetLanguageCase{"english.cod", test::ShownLanguage::English},
+                                           ResetLanguageCase{"svenska.cod", test::ShownLanguage::Swedish}),
+                         [](const auto& info) {
+                             return std::string(info.param.shown == test::ShownLanguage::English ? "English"
+                                                                                                  : "Swedish");
+                         });
 
 }  // namespace
 }  // namespace kd7

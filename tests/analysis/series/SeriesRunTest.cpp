@@ -4,6 +4,7 @@
 // write, and the open project stays as it was. Also through kd7calc.
 #include "QuietSession.h"
 #include "TempDir.h"
+#include "WordedFaults.h"
 
 #include "analysis/series/SeriesRun.h"
 #include "platform/AtomicFile.h"
@@ -380,6 +381,47 @@ TEST_F(Series, AWorkbookThatIsNoneIsRefusedAndKept) {
     EXPECT_EQ(ReadFileText(bad), compound);
     EXPECT_FALSE(WriteSeriesTemplate(s->project(), bad, texts, 1).ok);
     EXPECT_EQ(ReadFileText(bad), compound);
+}
+
+// A language file as the table the series reads its texts from.
+struct LanguageOf final : TextTable {
+    explicit LanguageOf(Texts t) : texts(std::move(t)) {}
+    std::string Strings(int n) const override {
+        const std::string t = texts(n);
+        return t.empty() ? "<" + std::to_string(n) + ">" : t;
+    }
+    void SetStrings(int, std::string) override {}
+    Texts texts;
+};
+
+// Why a workbook cannot be read is said in the series' language.
+TEST_F(Series, AWorkbookThatCannotBeReadIsToldInTheSeriesLanguage) {
+    WriteFileAtomic(tmp.path() / "old.xls", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1 rest", 13));
+    fs::create_directories(tmp.path() / "folder.xlsx");
+    const struct {
+        const char* file;
+        const char* english;
+        const char* swedish;
+    } cases[] = {
+        {"missing.xlsx", "The workbook cannot be read: The file or its folder does not exist.",
+         "Arbetsboken kan inte läsas: Filen eller dess mapp finns inte."},
+        {"folder.xlsx", "The workbook cannot be read: It is not a regular file", "Arbetsboken kan inte läsas: Det är ingen vanlig fil"},
+        {"old.xls", "A binary .xls workbook cannot be used", "En binär .xls-arbetsbok kan inte användas"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto say = [&](const Texts& t) {
+            SeriesRequest r;
+            r.workbook = tmp.path() / c.file;
+            r.total = true;
+            HeadlessDialogs ui(nullptr, true);
+            const SeriesOutcome out = RunSeries(s->project(), r, LanguageOf(t), ResultUnits{}, 1, ui,
+                                                HeadlessJobSessions(QuietOptions()));
+            EXPECT_FALSE(out.ok);
+            return out.message;
+        };
+        ExpectSaidInBothLanguages(say, c.english, c.swedish);
+    }
 }
 
 TEST(XlsxEditor, CellsGoInOrderAndSheetsAreAdded) {

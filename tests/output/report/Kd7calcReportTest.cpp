@@ -227,7 +227,10 @@ TEST_F(Kd7calcReport, AReportDocumentOverTheOpenProjectAndTwoFiles) {
     ASSERT_EQ(body.size(), 6u);
     EXPECT_TRUE(doc.HasPart("word/media/kd7diagram1.png"));
     EXPECT_FALSE(doc.HasPart("word/media/kd7diagram2.png"));
-    EXPECT_NE(err.find("Unknowen identity (other)"), std::string::npos) << err;
+    EXPECT_NE(err.find("Unknown identity (other)"), std::string::npos) << err;
+    // In Swedish the report run says it in Swedish.
+    ASSERT_EQ(Run("--language sv --generate-report r.KD7Report"), 0) << err;
+    EXPECT_NE(err.find("Okänd identitet (other)"), std::string::npos) << err;
     // Each slot holds what the file gives when it is calculated alone.
     auto alone = [&](const std::string& file) {
         EXPECT_EQ(Run(file + " --report r.KD7Report"), 0) << err;
@@ -283,7 +286,7 @@ TEST_F(Kd7calcReport, ADiagramFromItsReportDiagramFile) {
     // standard error, and the call fails.
     ASSERT_EQ(Run("--generate-report r.KD7Report --report-to out.docx"), 2) << err;
     EXPECT_NE(err.find("The diagram Areas is drawn without its texts"), std::string::npos) << err;
-    EXPECT_NE(err.find("Error in def of diagram Missing Cant find the file:"), std::string::npos) << err;
+    EXPECT_NE(err.find("Error in def of diagram Missing Cannot find the file:"), std::string::npos) << err;
     EXPECT_NE(err.find("the report lacks the diagram Missing"), std::string::npos) << err;
     EXPECT_EQ(err.find("the report lacks the diagram Areas"), std::string::npos) << err;
     EXPECT_EQ(out.find("Missing"), std::string::npos) << out;

@@ -6,6 +6,7 @@
 #include "DocxFixture.h"
 #include "StoredPng.h"
 #include "TempDir.h"
+#include "WordedFaults.h"
 
 #include "output/report/ReportDiagramChart.h"
 #include "output/report/ReportDocument.h"
@@ -180,6 +181,45 @@ TEST_F(ReportDiagramFile, ABadOrMissingFileLeavesTheDiagramOut) {
         EXPECT_FALSE(out.HasPart("word/media/kd7diagram1.png")) << c.file;
         // The values are filled all the same.
         EXPECT_EQ(out.Paragraphs("word/document.xml")[0], "V: 10") << c.file;
+    }
+}
+
+// What the report run says of its diagrams and its template, in the
+// language it is given.
+TEST_F(ReportDiagramFile, ItsMessagesAreInTheRunsLanguage) {
+    SaveChartFile(tmp / "bars.KD7ReportDiagram", DesignedChart(), Legends());
+    struct Case {
+        const char* what;
+        std::string body;        // the template's diagram placeholders
+        const char* file;        // the diagram's report-diagram file
+        bool overTemplate;       // the report named as its template
+        const char* english;
+        const char* swedish;
+    } const cases[] = {
+        {"a line that gives nothing", Shape(7, "Shape 7", "idname:Diag1&#xA;qqq"), "bars.KD7ReportDiagram", false,
+         "Error in def of diagram diag1 Correct this =>qqq", "Fel i definitionen av diagram diag1 Rätta detta =>qqq"},
+        {"an unknown identity", Shape(7, "Shape 7", "idname:nosuch"), "bars.KD7ReportDiagram", false,
+         "Unknown identity (nosuch)", "Okänd identitet (nosuch)"},
+        {"a picture without its texts", Shape(7, "Shape 7", "idname:Diag1"), "bars.KD7ReportDiagram", false,
+         "The diagram Diag1 is drawn without its texts", "Diagrammet Diag1 ritas utan dess texter"},
+        {"a missing diagram file", Shape(7, "Shape 7", "idname:Diag1"), "none.KD7ReportDiagram", false,
+         "Error in def of diagram Diag1 Cannot find the file:", "Fel i definitionen av diagram Diag1 Hittar ej filen:"},
+        {"the report over its template", Shape(7, "Shape 7", "idname:Diag1"), "bars.KD7ReportDiagram", true,
+         "The report cannot be written over its template", "Rapporten kan inte skrivas över sin mall"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFileAtomic(templ, ZipParts(kd7::test::DocxParts(Para({"V: AreaX"}) + c.body)));
+        ReportDefinition d = Definition();
+        d.diagrams[0].name = c.file;
+        auto say = [&](const Texts& t) {
+            const ReportGeneration g =
+                GenerateReportDocument(d, Reading(), templ, c.overTemplate ? templ : report, {}, {tmp.path()}, t);
+            std::string all;
+            for (const std::string& m : g.messages) all += m + "\n";
+            return all;
+        };
+        kd7::test::ExpectSaidInBothLanguages(say, c.english, c.swedish, {"Diag1", "diag1", "nosuch", "qqq", "none.KD7ReportDiagram"});
     }
 }
 

@@ -7,6 +7,7 @@
 #include "analysis/combined/gui/ResultCoOpWindow.h"
 #include "model/regulation/gui/BBRText13.h"
 #include "model/supply/gui/ResultCoEnergy.h"
+#include "platform/AtomicFile.h"
 #include "platform/XlsxReader.h"
 #include "results/gui/ChangeResults.h"
 #include "settings/ProgramSettings.h"
@@ -611,6 +612,27 @@ struct CombinedRunLanguage : test::DesktopOverSession, ::testing::WithParamInter
         check(test::WindowTexts(w, where));
         check(test::SaidTexts(ui, from, where));
     }
+    // The newer form, as the developer's launcher opens it (on a main
+    // window made anew with the Developer setting).
+    Batch* openNewer() {
+        session->services().settings.Reg().SetRegLong(Register::HKEY_CURRENT_USER, Register::ProgramKey, "Developer", 1);
+        MainWindowServices s;
+        s.session = session.get();
+        s.settings = &session->services().settings;
+        s.texts = texts.get();
+        s.dialogs = &ui;
+        s.dataFolder = tmp.path() / "data";
+        main = std::make_unique<MainWindow>(s);
+        main->show();
+        QAction* item = main->item("MNU_TESTNEW");
+        if (!item) return nullptr;
+        item->trigger();
+        QWidget* launcher = main->programWindow("TestFunctionForm");
+        if (!launcher) return nullptr;
+        launcher->findChild<QPushButton*>("Meny_0")->click();
+        QCoreApplication::processEvents();
+        return qobject_cast<Batch*>(main->programWindow("Batch_New"));
+    }
     // Two project files of 100 m² and 120 m².
     fs::path small, large;
     void saveFiles() {
@@ -685,25 +707,35 @@ TEST_P(CombinedRunLanguage, BothFormsTheirChecksAndRefusalsSpeakTheChosenLanguag
     older->reject();
     // The newer form, as the developer's launcher opens it.
     ui.clear();
-    session->services().settings.Reg().SetRegLong(Register::HKEY_CURRENT_USER, Register::ProgramKey, "Developer", 1);
-    MainWindowServices s;
-    s.session = session.get();
-    s.settings = &session->services().settings;
-    s.texts = texts.get();
-    s.dialogs = &ui;
-    s.dataFolder = tmp.path() / "data";
-    main = std::make_unique<MainWindow>(s);
-    main->show();
-    QAction* item = main->item("MNU_TESTNEW");
-    ASSERT_NE(item, nullptr);
-    item->trigger();
-    QWidget* launcher = main->programWindow("TestFunctionForm");
-    ASSERT_NE(launcher, nullptr);
-    launcher->findChild<QPushButton*>("Meny_0")->click();
-    QCoreApplication::processEvents();
-    auto* newer = qobject_cast<Batch*>(main->programWindow("Batch_New"));
+    Batch* newer = openNewer();
     ASSERT_NE(newer, nullptr);
     exercise(*newer, "Batch_New");
+    for (const std::string& line : found) ADD_FAILURE() << line;
+}
+
+// The newer form reads a chosen file at once: one it cannot read is told
+// with the reader's reason, all of it in the chosen language.
+TEST_P(CombinedRunLanguage, TheNewerFormSaysWhyAFileCannotBeRead) {
+    saveFiles();
+    const std::string whole = ReadFileText(small);
+    const fs::path cut = tmp.path() / "cut.kd7";
+    WriteFileAtomic(cut, whole.substr(0, whole.size() / 2));
+    Batch* w = openNewer();
+    ASSERT_NE(w, nullptr);
+    w->timeZones()->setValue(1);
+    w->areaZones()->setValue(1);
+    const bool english = GetParam().shown == test::ShownLanguage::English;
+    for (const fs::path& f : {tmp.path() / "missing.kd7", cut}) {
+        SCOPED_TRACE(f.filename().string());
+        ui.clear();
+        w->chooseFile(1, 1, f);
+        ASSERT_FALSE(ui.said().empty());
+        const std::string said = ui.said().back().text;
+        const std::string head = f.string() + (english ? " cannot be read: " : " kan inte läsas: ");
+        EXPECT_EQ(said.rfind(head, 0), 0u) << said;
+        EXPECT_GT(said.size(), head.size()) << "the reader's reason follows: " << said;
+        check({{"Batch_New reading " + f.filename().string(), said}});
+    }
     for (const std::string& line : found) ADD_FAILURE() << line;
 }
 
