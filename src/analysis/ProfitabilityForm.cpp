@@ -203,13 +203,9 @@ std::string ProfitabilityForm::Redraw() {
     calc.UseLifeTimeColours = window.OptionVALUE.UseLiftimeColor;
     // Each drawing reads the rates afresh, so no picture depends on the one before.
     economy::FillCurveTable(0, window.CurveX);
+    // The calculator's refusal is in its texts' language, the window's.
     const std::string why = calc.Refusal(diagram, window);
-    if (!why.empty()) {
-        // The calculator says it in Swedish; the window's language has the same text by number.
-        for (int n = 9592; n <= 9595; ++n)
-            if (DefaultText(n) == why) return text(n);
-        return why;
-    }
+    if (!why.empty()) return why;
     calc.Draw(diagram, window);
     return {};
 }

@@ -99,7 +99,8 @@ ProfitabilityWindow::ProfitabilityWindow(const TotalAnalysClass& analysis, Profi
     showNames_->setChecked(w.ShowNames == 1);
     showLabels_->setChecked(form_->calc.ShowLabels);
     autoscale_->setChecked(w.OptionVALUE.Autoscale == 1);
-    for (auto [b, n] : {std::pair{ui_->Copy, 9588}, std::pair{ui_->Print, 9589}, std::pair{ui_->Close, 9590}})
+    for (auto [b, n] : {std::pair<QAbstractButton*, int>{ui_->Copy, 9588}, {ui_->Print, 9589}, {ui_->Close, 9590},
+                        {showDemand_, 9581}, {showNames_, 9582}, {showLabels_, 9583}, {autoscale_, 9597}})
         b->setText(Q(form_->text(n)));
 
     connect(ui_->Copy, &QPushButton::clicked, this, [this] { copyDiagram(); });
