@@ -8,6 +8,7 @@
 #include "analysis/gui/MeasureEditorWindow.h"
 #include "analysis/gui/ProfitabilityWindow.h"
 
+#include "files/BatchDescription.h"
 #include "model/envelope/BuildingInput.h"
 #include "platform/UserDialogs.h"
 
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 namespace kd7 {
 namespace {
@@ -43,8 +45,13 @@ struct AnalysisWindowsLanguage : ::testing::TestWithParam<Case> {
     ScriptedUserDialogs ui;
     Texts texts = test::LanguageFile(GetParam().file);
     std::vector<std::string> found;  // the lines with a foreign word
+    std::set<std::string> read;      // the controls whose texts were read, by name
 
     void check(const std::vector<ShownText>& shown) {
+        for (const ShownText& t : shown) {
+            const std::size_t slash = t.where.rfind('/');
+            read.insert(t.where.substr(slash == std::string::npos ? 0 : slash + 1));
+        }
         for (std::string& line : test::ForeignTexts(shown, GetParam().shown)) found.push_back(line);
     }
     void checkSaid(const std::string& where, std::size_t from) { check(test::SaidTexts(ui, from, where)); }
@@ -95,6 +102,14 @@ TEST_P(AnalysisWindowsLanguage, EveryPageOfTheMeasureEditorSpeaksTheChosenLangua
     services.texts = texts;
     services.roomTypes = 3;
     services.roomNames = {"", "A1", "B2", "C3"};
+    // A composed building: the zone picker has its grid.
+    BatchTable zones;
+    zones.Bv_ZonAntalTime = 2;
+    zones.Bv_ZonAntalArea = 2;
+    zones.Bv_BatchFiler(1, 1).Filname = "/proj/H1.kd7";
+    zones.Bv_BatchFiler(1, 2).Filname = "/proj/H2.kd7";
+    services.batchLoaded = true;
+    services.batchTable = &zones;
     int dialogs = 0;
     std::string where, pressing;
     services.chooseFile = [&](const MeasureFileChoice& c) {
@@ -135,7 +150,8 @@ TEST_P(AnalysisWindowsLanguage, EveryPageOfTheMeasureEditorSpeaksTheChosenLangua
                 ++pages;
                 if (std::string(flag) == "1") continue;
                 for (const char* button : {"FilFetch", "SheildSet", "InfoText", "Imp", "Detalj", "GruppChance_0",
-                                           "GruppChance_1", "GruppChance_2", "TotalAnalysÅtgärdSetRum", "doit"}) {
+                                           "GruppChance_1", "GruppChance_2", "TotalAnalysÅtgärdSetRum", "TotalAnalysÅtgärdSet",
+                                           "doit"}) {
                     // Every page has its own file and read-in buttons: the shown page's count.
                     QWidget* page = t <= 17 ? w.inputPage(t - 1) : nullptr;
                     QWidget& scope = page && page->findChild<QAbstractButton*>(button) ? *page : w;
@@ -165,6 +181,10 @@ TEST_P(AnalysisWindowsLanguage, EveryPageOfTheMeasureEditorSpeaksTheChosenLangua
         w.reject();
     }
     EXPECT_GT(pages, 100);
+    // The panels were open when read: groups, rooms, zones, information, text viewer, summary.
+    for (const char* name : {"GruppÄndringsHead", "PickerHead", "Area_Label_1", "mvarCheckBox01", "Ok_Info_Screen",
+                             "OkApop", "Info_Screen_TextR"})
+        EXPECT_TRUE(read.count(name)) << name;
     EXPECT_GE(dialogs, 4);  // the system files of types 6 and 8 and the horizon files
     EXPECT_TRUE(ui.saidContaining(TextOrDefault(texts, 12739, "-")));  // the heating file refused as a horizon
     EXPECT_TRUE(found.empty()) << GetParam().file << ":" << failing();
