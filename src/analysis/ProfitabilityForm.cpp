@@ -13,7 +13,7 @@
 namespace kd7::profitability {
 
 std::vector<ProfitabilityMeasure> ProfitabilityMeasuresOf(const TotalAnalysClass& a, const AutoAnalysResult* run,
-                                                          const MeasureBuilding& building) {
+                                                          const MeasureBuilding& building, const Texts& texts) {
     std::vector<ProfitabilityMeasure> out;
     if (run && run->ran && run->steps.size() > 1) {
         for (std::size_t s = 1; s < run->steps.size(); ++s) {
@@ -21,7 +21,7 @@ std::vector<ProfitabilityMeasure> ProfitabilityMeasuresOf(const TotalAnalysClass
             const int m = s < run->ValdÅtgärd.size() ? run->ValdÅtgärd[s] : row.measure;
             ProfitabilityMeasure p;
             const TotalAnalysÅtgärdClass* x = a.ÅtgärdIfAny(m);
-            p.name = x ? x->Namn : "Åtgärd " + std::to_string(m);
+            p.name = x ? x->Namn : TextOrDefault(texts, 9562, "Åtgärd") + " " + std::to_string(m);
             p.investment = row.kostnad;
             p.saving = row.Besparing[0];
             p.elSaving = row.Besparing[1];

@@ -39,7 +39,7 @@ ProfitabilityWindow::ProfitabilityWindow(const TotalAnalysClass& analysis, Profi
     picture_ = ui_->Picture;
     surface_.Surface = &picture_->surface();
     surface_.SurfaceMode = 1;
-    form_ = std::make_unique<ProfitabilityForm>(ProfitabilityMeasuresOf(analysis, svc_.run, svc_.building), surface_,
+    form_ = std::make_unique<ProfitabilityForm>(ProfitabilityMeasuresOf(analysis, svc_.run, svc_.building, svc_.texts), surface_,
                                                 svc_.area, svc_.heatBefore, svc_.elBefore);
     svc_.run = nullptr;  // taken over above; the run may not outlive its window
     form_->texts = svc_.texts;

@@ -8,6 +8,8 @@
 #include "analysis/gui/MeasureEditorWindow.h"
 #include "analysis/gui/ProfitabilityWindow.h"
 
+#include "analysis/AutoAnalys.h"
+
 #include "files/BatchDescription.h"
 #include "model/envelope/BuildingInput.h"
 #include "platform/UserDialogs.h"
@@ -201,7 +203,19 @@ TEST_P(AnalysisWindowsLanguage, TheProfitabilityWindowAndItsRefusalsSpeakTheChos
         m.kostnad = 50000;
         m.Brukstid = 1;
     }
+    // A finished run whose second step's measure is no longer in the analysis.
+    AutoAnalysResult run;
+    run.ran = true;
+    run.steps.resize(3);
+    run.ValdÅtgärd = {0, 1, 9};
+    for (std::size_t k = 1; k < run.steps.size(); ++k) {
+        run.steps[k].measure = run.ValdÅtgärd[k];
+        run.steps[k].kostnad = 50000;
+        run.steps[k].Besparing[0] = 5000;
+        run.steps[k].Brukstid = 20;
+    }
     ProfitabilityServices svc;
+    svc.run = &run;
     svc.ui = &ui;
     svc.texts = texts;
     svc.area = 1000;
@@ -210,6 +224,9 @@ TEST_P(AnalysisWindowsLanguage, TheProfitabilityWindowAndItsRefusalsSpeakTheChos
     ProfitabilityWindow w(a, svc);
     w.show();
     QCoreApplication::processEvents();
+    ASSERT_EQ(w.table()->rowCount(), 2);
+    EXPECT_EQ(w.table()->item(1, profitability::Name)->text().toStdString(),
+              TextOrDefault(texts, 9562, "-") + " 9");
     for (int k = 0; k < w.diagramChoice()->count(); ++k) {
         const std::size_t said = ui.said().size();
         w.diagramChoice()->setCurrentIndex(k);
