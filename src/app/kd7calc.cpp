@@ -939,7 +939,7 @@ std::string StudyWords(const kd7::Texts& tx, kd7::StudyParameter p, int quantity
 int StudyRun(const Call& c, const kd7::KD7module& p, std::string* json, bool english, const kd7::Texts& tx,
              const kd7::HeadlessOptions& o) {
     const kd7::StudyTable t = kd7::RunBuildingStudy(p, *c.study, c.studyQuantity, c.studyMin, c.studyMax,
-                                                    c.studyStep, kd7::HeadlessJobSessions(o));
+                                                    c.studyStep, kd7::HeadlessJobSessions(o), {}, {}, tx);
     std::string text = "\n" + T(tx, 12281, "Parametric study: ") + StudyWords(tx, *c.study, c.studyQuantity) + " [kWh/m²]\n";
     char b[200];
     text += "  " + kd7::Padded(T(tx, 12289, "value"), 12, true);
