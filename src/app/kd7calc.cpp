@@ -673,6 +673,7 @@ kd7::HeadlessOptions JobOptions(const Call& c, const kd7::ProjectSession& s) {
     o.messages = nullptr;
     o.languageFile = c.swedish ? "svenska.cod" : "english.cod";
     o.languageTexts = s.services().languageTexts;
+    o.workerPool = s.services().workerPool;  // one run's analyses share their workers
     return o;
 }
 
@@ -1084,6 +1085,7 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
     o.site = c.site.value_or(3);
     o.languageFile = c.swedish ? "svenska.cod" : "english.cod";
     o.languageTexts = s->services().languageTexts;  // the analyses' sessions take its reading
+    o.workerPool = s->services().workerPool;
     const kd7::CliTexts say(c.languageFile);
     // ---- regulation check: begin ----
     if (!c.json && sum.current) {
