@@ -276,10 +276,6 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         const KD7module& p = s.project();
         return SeriesFiguresOf(p.results.YearResultSet, p.run.SupplyRun.EnergySupply, p.building.Bv_Totalyta, texts);
     };
-    // A column's reading writes only these slices, and the calculation none
-    // of the input: after its first column a worker's project is made the
-    // base again by copying back only these.
-    const InputSlices written = SeriesInputSlices(project, userDay);
     std::vector<char> based;  // element w only by worker w: its project was wholly made the base
     // Column i on worker w's session into `o` (Done without figures: the
     // column is no variant).
@@ -287,8 +283,15 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         KD7module& copy = s.project();
         const bool whole = !based[w];
         based[w] = 0;  // unknown until the copy is whole
-        AssignInputs(copy, project, whole ? kAllInputSlices : written);
-        if (!whole) CheckResetToBase(copy, project);
+        // A column's reading writes only its rows' targets, and the
+        // calculation none of the input: after its first column a worker's
+        // project is made the base again by putting back only those.
+        if (whole) {
+            AssignInputs(copy, project);
+        } else {
+            ResetSeriesVariant(copy, project, userDay);
+            CheckResetToBase(copy, project);
+        }
         based[w] = 1;
         if (badFound) return;
         faults[i] = SeriesVariantFault(copy, cells[i], userDay, texts);
