@@ -44,6 +44,9 @@ std::vector<RowDef> Rows(KD7module& p, const TextTable* texts, int u, std::strin
     r.reserve(122);
     auto J = [texts](std::initializer_list<int> numbers) { return texts ? Join(*texts, numbers) : std::string(); };
     auto S = [texts](int n) { return texts ? texts->Strings(n) : std::string(); };
+    // A fixed label, only made for the template (a reading makes the table
+    // for every column, and needs none).
+    auto N = [texts](const char* label) { return texts ? std::string(label) : std::string(); };
     auto add = [&r](int row, std::string label, std::string unit, Target target) {
         r.push_back({row, std::move(label), std::move(unit), target, {}});
     };
@@ -85,24 +88,24 @@ std::vector<RowDef> Rows(KD7module& p, const TextTable* texts, int u, std::strin
     add(64, S(3525), "-", &v.Lv_MaxTillatenTemp(u, 1));
     add(65, S(3338), "-", &v.Lv_BörTemp(u, 1));
     add(66, S(3339), "-", &v.Lv_MinTillatenTemp(u, 1));
-    add(67, "Hyg exist", "-", &v.Bv_HygienExist(u));
+    add(67, N("Hyg exist"), "-", &v.Bv_HygienExist(u));
     r.push_back({68, S(3480), "-", {}, std::string()});
-    for (int i = 0; i <= 12; ++i) add(69 + i, "FlowExcData(" + Num(i) + ")", "-", &v.Bs_FlowTextProject(u, i));
-    for (int i = 0; i <= 12; ++i) add(82 + i, "FlowExcSort(" + Num(i) + ")", "-", &v.Bl_FlowSortProject(u, i));
-    add(95, "Bv_DiffrentInAirTempValue(USERDAY_I)", "-", &v.Bv_DiffInAirTempValueProject(u));
-    add(96, "Bv_DiffrentInAirTemp(0,USERDAY_I)", "-", &v.Bl_DiffInAirTempProject(0, u));
-    add(97, "Bv_SFP_ZeroFlow(USERDAY_I)", "-", &v.Bv_SFP_ZeroFlow(u));
-    add(98, "Bv_SFP_ExponentType(USERDAY_I)", "-", &v.Bv_SFP_ExponentType(u));
-    add(99, "Bv_SFP_Exponent(USERDAY_I)", "-", &v.Bv_SFP_Exponent(u));
-    add(100, "Bv_Sfp_HygDay(USERDAY_I)", "-", &v.Bv_Sfp_HygDay(u));
-    add(101, "Bv_SFP_HygNight(USERDAY_I)", "-", &v.Bv_SFP_HygNight(u));
-    add(102, "Bv_FlowExcSort (0)", "-", &v.Bl_FlowSortProject(u, 0));
-    add(103, "Bv_FlowExcSort (1)", "-", &v.Bl_FlowSortProject(u, 1));
+    for (int i = 0; i <= 12; ++i) add(69 + i, texts ? "FlowExcData(" + Num(i) + ")" : std::string(), "-", &v.Bs_FlowTextProject(u, i));
+    for (int i = 0; i <= 12; ++i) add(82 + i, texts ? "FlowExcSort(" + Num(i) + ")" : std::string(), "-", &v.Bl_FlowSortProject(u, i));
+    add(95, N("Bv_DiffrentInAirTempValue(USERDAY_I)"), "-", &v.Bv_DiffInAirTempValueProject(u));
+    add(96, N("Bv_DiffrentInAirTemp(0,USERDAY_I)"), "-", &v.Bl_DiffInAirTempProject(0, u));
+    add(97, N("Bv_SFP_ZeroFlow(USERDAY_I)"), "-", &v.Bv_SFP_ZeroFlow(u));
+    add(98, N("Bv_SFP_ExponentType(USERDAY_I)"), "-", &v.Bv_SFP_ExponentType(u));
+    add(99, N("Bv_SFP_Exponent(USERDAY_I)"), "-", &v.Bv_SFP_Exponent(u));
+    add(100, N("Bv_Sfp_HygDay(USERDAY_I)"), "-", &v.Bv_Sfp_HygDay(u));
+    add(101, N("Bv_SFP_HygNight(USERDAY_I)"), "-", &v.Bv_SFP_HygNight(u));
+    add(102, N("Bv_FlowExcSort (0)"), "-", &v.Bl_FlowSortProject(u, 0));
+    add(103, N("Bv_FlowExcSort (1)"), "-", &v.Bl_FlowSortProject(u, 1));
     r.push_back({104, "Bv_Maxflow", "-", {}, std::string()});
-    add(105, "Bv_FlowExcData (1)", "-", &v.Bs_FlowTextProject(u, 1));
-    add(106, "Bv_HygienFlow (1)", "-", &v.Bv_HygienFlow(u, 1));
-    add(107, "Bv_HygienFlow (2)", "-", &v.Bv_HygienFlow(u, 2));
-    add(108, "Ll_Max_rumstyper", "-", &l.Ll_Max_rumstyper);
+    add(105, N("Bv_FlowExcData (1)"), "-", &v.Bs_FlowTextProject(u, 1));
+    add(106, N("Bv_HygienFlow (1)"), "-", &v.Bv_HygienFlow(u, 1));
+    add(107, N("Bv_HygienFlow (2)"), "-", &v.Bv_HygienFlow(u, 2));
+    add(108, N("Ll_Max_rumstyper"), "-", &l.Ll_Max_rumstyper);
     // Rows 109..123 belong to room type 1 when read; the template shows the
     // last room type (see SeriesTemplateCells).
     for (int j = 1; j <= 3; ++j) {
