@@ -63,7 +63,7 @@ void KeepOrRestore(ResultatClass& year, ResultState& results, bool afterRun) {
 bool HasSolarCells(const Primärenergi& supply) {
     for (int u = 1; u <= supply.NrOfUnits; ++u) {
         const auto unit = supply.Unit(u);
-        if (unit && unit->Heater_TypeNr == 14) return true;
+        if (unit && unit->Heater_Nr == 14) return true;  // the heater number marks solar cells
     }
     return false;
 }
