@@ -60,7 +60,7 @@ std::shared_ptr<PrimärEnergiUnits> Panel(float area, float efficiency, bool exp
     u->Heater_TypeNr = 3;
     u->FuelNr = 3;
     u->Use = 1;
-    for (int j = 1; j <= 3; ++j) u->PartsUsed(j) = 0;
+    u->DoRad = u->DoVent = u->DoWater = 0;
     u->SolarArea = area;
     u->SolarEfficiencyDirect = u->SolarEfficiencyDiffuse = efficiency;
     u->SolarUValue = 0;
@@ -181,6 +181,44 @@ TEST(SolarCellYear, OnlyWhatTheBuildingUsesCountsOtherwise) {
         EXPECT_NEAR(o.with.monthsElectricity, o.with.electricity, 0.005 * o.without.electricity);
         SameBuilding(o);
     }
+}
+
+// A solar collector is a solar unit too: in the year loop it delivers heat
+// (a flat 0.2 m² collector of efficiency 0.5 first in the list, for hot
+// water only, far below the demand in every class), at most what it
+// catches, and the units after it deliver that much less.
+TEST(SolarCollectorYear, AFlatCollectorDeliversWhatTheRadiationGives) {
+    Office o;
+    ASSERT_TRUE(test::NewCalculated(*o.s, KindOffice));
+    KD7module& p = o.s->project();
+    p.building.Lv_MaxStoreEffekt = 200000;
+    ASSERT_TRUE(o.s->Calculate("without collector").ok);
+    auto delivered = [&](int use) {
+        const Primärenergi& set = p.run.SupplyRun.EnergySupply;
+        double kWh = 0;
+        for (int i = 1; i <= set.UnitNr; ++i) kWh += set.Energy(0, use, 2, i);
+        return kWh;
+    };
+    const double hotWaterBefore = delivered(3);
+    auto c = Panel(0.2f, 0.5f, true);
+    c->Name = "Solar collector";
+    c->Heater_Nr = 10;
+    c->FuelNr = 0;
+    c->DoRad = c->DoVent = 0;
+    c->DoWater = 1;
+    c->SolarOptimation = 0;
+    Primärenergi& set = p.supply.EnergySupply;
+    ASSERT_TRUE(set.Add_SpecItem(c, 1));
+    set.NrOfUnits = set.UnitNr;
+    ASSERT_TRUE(o.s->Calculate("with collector").ok);
+    const double hand = HandProduction(p, 0.2, 0.5) * p.building.Bv_Totalyta / 1000;  // kWh
+    ASSERT_GT(hand, 0);
+    // It delivers heat, and no more than it catches.
+    const double collector = p.run.SupplyRun.EnergySupply.Energy(0, 3, 2, 1);
+    EXPECT_GT(collector, 0.25 * hand);
+    EXPECT_LE(collector, hand * 1.001);
+    // The hot water as a whole is delivered as before.
+    EXPECT_NEAR(delivered(3), hotWaterBefore, 1e-3 * hotWaterBefore);
 }
 
 }  // namespace
