@@ -164,7 +164,7 @@ TEST_F(Kd7calc, RanksMeasuresOnCopiesAndLeavesTheFileAsItWas) {
     ASSERT_EQ(profitability.size(), 2u) << out;
     const std::string order = profitability[2] > profitability[1] ? "Profitability order: 2, 1" : "Profitability order: 1, 2";
     EXPECT_NE(out.find(order), std::string::npos) << out;
-    EXPECT_NE(out.find("   3  left out: För åtgärd nr 3 är angiven som typ nr 4 med under klass nr 9"), std::string::npos)
+    EXPECT_NE(out.find("   3  left out: Measure no. 3 is given as type no. 4 with sub-class no. 9"), std::string::npos)
         << out;
     EXPECT_NE(out.find("Package in that order"), std::string::npos);
     EXPECT_EQ(Run("ex.kd7 --measure 'type=99'"), 1);
