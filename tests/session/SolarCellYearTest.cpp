@@ -153,12 +153,8 @@ TEST(SolarCellYear, AllOfTheProductionCountsWhenItMayBeExported) {
         // The months' electricity falls by their solar cells.
         EXPECT_NEAR(o.with.monthsElectricity, o.without.monthsElectricity - o.with.monthsCells,
                     1e-3 * o.without.monthsElectricity);
-        if (!twoDayTypes) {
-            // (With two user-day types the month sets of the first hold less
-            // than the week, with or without solar cells.)
-            EXPECT_NEAR(o.with.monthsCells, o.with.cells, 0.005 * o.with.cells);
-            EXPECT_NEAR(o.with.monthsElectricity, o.with.electricity, 0.005 * o.with.electricity);
-        }
+        EXPECT_NEAR(o.with.monthsCells, o.with.cells, 0.005 * o.with.cells);
+        EXPECT_NEAR(o.with.monthsElectricity, o.with.electricity, 0.005 * o.with.electricity);
         EXPECT_NEAR(o.with.unitSum, o.with.cells, 0.005 * o.with.cells);
         EXPECT_NEAR(o.with.regulation, o.with.cells / 1000, 0.005 * o.with.cells / 1000);
     }
