@@ -434,8 +434,8 @@ TEST_P(SystemWindowLanguage, FileDialogsAndThePrintoutMessageAreInTheChosenLangu
 }
 
 // The launcher's captions, and the window's own captions in each
-// configuration, with the trial running and in the sun-height window. The
-// result grid's rows and the unit panels are left out here.
+// configuration, with the trial running, in the sun-height window and in
+// the unit panel. The result grid's rows are left out here.
 TEST_P(SystemWindowLanguage, TheLauncherAndTheWindowsOwnCaptionsAreInTheChosenLanguage) {
     const bool english = GetParam() == test::ShownLanguage::English;
     std::vector<test::ShownText> shown;
@@ -484,6 +484,25 @@ TEST_P(SystemWindowLanguage, TheLauncherAndTheWindowsOwnCaptionsAreInTheChosenLa
     EXPECT_EQ(Child<QListWidget>(*w->changeFrame(), "BaseEnergyProd")->item(0)->text(), english ? "New" : "Nytt");
     EXPECT_EQ(w->changeFrame()->windowTitle(), english ? "Stored units" : "Lagrade enheter");
     w->changeFrame()->reject();
+    // The unit panel, simple and advanced (the unit's own name, fuel and
+    // circuit names are the project's, not the window's).
+    Child<QPushButton>(*w, "UnitOptionSet_2")->click();
+    SystemUnitPanel* panel = w->unitPanel();
+    ASSERT_NE(panel, nullptr);
+    auto panelTexts = [&](const std::string& where) {
+        for (const test::ShownText& t : test::WindowTexts(*panel, where))
+            if (t.where.find("OptionText_") == std::string::npos && t.where.find("PriorName_") == std::string::npos &&
+                t.where.find("FuelSort") == std::string::npos && t.where.find("SEffisiml") == std::string::npos)
+                shown.push_back(t);
+    };
+    panelTexts("simple panel");
+    EXPECT_EQ(Child<QPushButton>(*panel, "Avancerat")->text(), english ? "Advanced" : "Avancerat");
+    Child<QPushButton>(*panel, "Avancerat")->click();
+    panelTexts("advanced panel");
+    EXPECT_EQ(Child<QComboBox>(*panel, "PowerType")->itemText(0), english ? "Unlimited" : "Obegränsad");
+    EXPECT_EQ(Child<QRadioButton>(*panel, "DirectionOption_0")->text(), english ? "south" : "söder");
+    EXPECT_EQ(Child<QPushButton>(*panel, "simple")->text(), english ? "Simplified input" : "Förenklad indata");
+    panel->reject();
     EXPECT_EQ(test::ForeignTexts(shown, GetParam(), {"FEBY", "BEN", "BBR", "Sankey"}), std::vector<std::string>{});
 }
 
