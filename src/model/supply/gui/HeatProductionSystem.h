@@ -228,8 +228,13 @@ public:
     // cannot be read.
     std::string TestUnit(const std::string& temperature, bool power) const;
 
+    // The language of the grids' labels and the window's messages.
+    void SetTexts(Texts texts);
+
 private:
     void initGrids();
+    void labelGrids();
+    Texts texts_;
     void nameAndFuelRows(int panel, int block, const PrimärEnergiUnits& u);
     void showGridRows(int panel, int first, int last, bool visible);
     void setCount(int n);

@@ -339,6 +339,7 @@ W* SystemWindow::said(W* w, int n, const char* builtIn) {
 
 void SystemWindow::setTexts(kd7::Texts texts) {
     texts_ = std::move(texts);
+    editor_->SetTexts(texts_);
     for (const Caption& c : captions_)
         if (c.widget) SetCaption(c.widget, word(c.text, c.builtIn));
     refresh();

@@ -450,9 +450,18 @@ TEST_P(SystemWindowLanguage, TheLauncherAndTheWindowsOwnCaptionsAreInTheChosenLa
 
     SystemWindow* w = open();
     ASSERT_NE(w, nullptr);
+    // The grids' row and column labels are the window's; their figures and
+    // unit names are the project's.
+    auto gridLabel = [](const std::string& where) {
+        const std::size_t at = where.find("text_");
+        if (at == std::string::npos) return true;
+        const int i = std::atoi(where.c_str() + at + 5);
+        const bool first = where.find("System1text_") != std::string::npos;
+        return i <= 9 || (!first && ((i >= 40 && i <= 45) || i == 81 || i >= 86));
+    };
     auto own = [&](QWidget& window, const std::string& where) {
         for (const test::ShownText& t : test::WindowTexts(window, where))
-            if (t.where.find("text_") == std::string::npos && t.where.find("SimplesName_") == std::string::npos &&
+            if (gridLabel(t.where) && t.where.find("SimplesName_") == std::string::npos &&
                 t.where.find("TrialState") == std::string::npos && t.where.find("FileMessage") == std::string::npos)
                 shown.push_back(t);
     };
@@ -469,6 +478,7 @@ TEST_P(SystemWindowLanguage, TheLauncherAndTheWindowsOwnCaptionsAreInTheChosenLa
         ASSERT_TRUE(TrialsDone(*w));
         own(*w, "System " + std::to_string(option));
     }
+    EXPECT_EQ(Child<QLabel>(*w, "System1text_0")->text(), english ? "Produced energy, day" : "Producerad energi dag");
     EXPECT_EQ(Child<QPushButton>(*w, "PrintBuild")->text(), english ? "Print" : "Skriv ut");
     EXPECT_EQ(Child<QPushButton>(*w, "Change_3")->text(), english ? "Change" : "Ändra");
     EXPECT_EQ(Child<QPushButton>(*w, "UnitOptionSet_3")->text(), english ? "Properties" : "Egenskaper");
@@ -496,6 +506,14 @@ TEST_P(SystemWindowLanguage, TheLauncherAndTheWindowsOwnCaptionsAreInTheChosenLa
                 shown.push_back(t);
     };
     panelTexts("simple panel");
+    // A refused efficiency keeps the panel open with the reason.
+    Child<QLineEdit>(*panel, "SEffi")->setText("x");
+    Child<QPushButton>(*panel, "UnitOptionOk")->click();
+    ASSERT_EQ(w->unitPanel(), panel);
+    const QString refused = Child<QLabel>(*panel, "PanelMessage")->text();
+    EXPECT_EQ(refused, english ? "The efficiency \"x\" is not a number above 0."
+                               : "Verkningsgraden \"x\" är inget tal större än 0.");
+    shown.push_back({"PanelMessage", refused.toStdString()});
     EXPECT_EQ(Child<QPushButton>(*panel, "Avancerat")->text(), english ? "Advanced" : "Avancerat");
     Child<QPushButton>(*panel, "Avancerat")->click();
     panelTexts("advanced panel");
