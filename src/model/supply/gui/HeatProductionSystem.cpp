@@ -84,6 +84,7 @@ void SetPrior(CircuitPriorities& p) {
         if (r < 1 || r > 3) continue;
         p.PriorName[static_cast<std::size_t>(r - 1)] = CircuitName(x);
         p.PriorName[static_cast<std::size_t>(r + 2)] = CircuitName(x);
+        p.PriorCircuit[static_cast<std::size_t>(r - 1)] = p.PriorCircuit[static_cast<std::size_t>(r + 2)] = x;
     }
     for (int x = 1; x <= 3; ++x) {
         int& use = UseOf(p, x);

@@ -801,7 +801,11 @@ void SystemUnitPanel::showPriorities() {
     const int o = p_.advanced ? 0 : 3;
     for (int r = 0; r < 3; ++r) {
         const auto i = static_cast<std::size_t>(o + r);
-        priorName_[static_cast<std::size_t>(r)]->setText(Q(c.PriorName[i]));
+        static constexpr std::array<int, 4> kCircuitText{0, 13324, 13323, 13325};
+        const int circuit = c.PriorCircuit[i];
+        priorName_[static_cast<std::size_t>(r)]->setText(
+            circuit >= 1 && circuit <= 3 ? word(kCircuitText[static_cast<std::size_t>(circuit)], c.PriorName[i].c_str())
+                                         : Q(c.PriorName[i]));
         QFont f = priorName_[static_cast<std::size_t>(r)]->font();
         f.setStrikeOut(!c.PrioUse[i]);
         priorName_[static_cast<std::size_t>(r)]->setFont(f);

@@ -494,15 +494,14 @@ TEST_P(SystemWindowLanguage, TheLauncherAndTheWindowsOwnCaptionsAreInTheChosenLa
     EXPECT_EQ(Child<QListWidget>(*w->changeFrame(), "BaseEnergyProd")->item(0)->text(), english ? "New" : "Nytt");
     EXPECT_EQ(w->changeFrame()->windowTitle(), english ? "Stored units" : "Lagrade enheter");
     w->changeFrame()->reject();
-    // The unit panel, simple and advanced (the unit's own name, fuel and
-    // circuit names are the project's, not the window's).
+    // The unit panel, simple and advanced (the unit's own name and fuel are
+    // the project's, not the window's).
     Child<QPushButton>(*w, "UnitOptionSet_2")->click();
     SystemUnitPanel* panel = w->unitPanel();
     ASSERT_NE(panel, nullptr);
     auto panelTexts = [&](const std::string& where) {
         for (const test::ShownText& t : test::WindowTexts(*panel, where))
-            if (t.where.find("OptionText_") == std::string::npos && t.where.find("PriorName_") == std::string::npos &&
-                t.where.find("FuelSort") == std::string::npos && t.where.find("SEffisiml") == std::string::npos)
+            if (t.where.find("OptionText_") == std::string::npos && t.where.find("FuelSort") == std::string::npos && t.where.find("SEffisiml") == std::string::npos)
                 shown.push_back(t);
     };
     panelTexts("simple panel");
@@ -515,6 +514,7 @@ TEST_P(SystemWindowLanguage, TheLauncherAndTheWindowsOwnCaptionsAreInTheChosenLa
                                : "Verkningsgraden \"x\" är inget tal större än 0.");
     shown.push_back({"PanelMessage", refused.toStdString()});
     EXPECT_EQ(Child<QPushButton>(*panel, "Avancerat")->text(), english ? "Advanced" : "Avancerat");
+    EXPECT_EQ(Child<QLabel>(*panel, "PriorName_0")->text(), english ? "Radiators" : "Radiatorer");
     Child<QPushButton>(*panel, "Avancerat")->click();
     panelTexts("advanced panel");
     EXPECT_EQ(Child<QComboBox>(*panel, "PowerType")->itemText(0), english ? "Unlimited" : "Obegränsad");
