@@ -29,11 +29,13 @@ class SupplyCurveDialog : public QDialog {
     Q_OBJECT
 public:
     // Edits `editor` (opened on a circuit); OK stores into `set` through it.
-    SupplyCurveDialog(SupplyCurveEditor& editor, Primärenergi& set, QWidget* parent = nullptr);
+    SupplyCurveDialog(SupplyCurveEditor& editor, Primärenergi& set, QWidget* parent = nullptr, kd7::Texts texts = {});
 
 private:
     void show();
     void drawChart();
+    QString word(int n, const char* builtIn) const;
+    kd7::Texts texts_;
     SupplyCurveEditor& e_;
     Primärenergi& set_;
     QLineEdit* nr_ = nullptr;
@@ -52,7 +54,7 @@ private:
 class HotWaterDialog : public QDialog {
     Q_OBJECT
 public:
-    HotWaterDialog(SupplyCurveEditor& editor, Primärenergi& set, QWidget* parent = nullptr);
+    HotWaterDialog(SupplyCurveEditor& editor, Primärenergi& set, QWidget* parent = nullptr, const kd7::Texts& texts = {});
 };
 
 // The page of the printout into `page` (device coordinates).

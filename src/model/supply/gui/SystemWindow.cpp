@@ -476,8 +476,8 @@ void SystemWindow::openCurve(int circuit) {
     if (findChild<QDialog*>("FramledningOptions") || findChild<QDialog*>("FramleldningWaterOptions")) return;
     curves_.Open(editor_->WorkSet, circuit);
     if (circuit != 2) curveOpened_ = true;
-    QDialog* d = circuit == 2 ? static_cast<QDialog*>(new HotWaterDialog(curves_, editor_->WorkSet, this))
-                              : static_cast<QDialog*>(new SupplyCurveDialog(curves_, editor_->WorkSet, this));
+    QDialog* d = circuit == 2 ? static_cast<QDialog*>(new HotWaterDialog(curves_, editor_->WorkSet, this, texts_))
+                              : static_cast<QDialog*>(new SupplyCurveDialog(curves_, editor_->WorkSet, this, texts_));
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->open();
 }

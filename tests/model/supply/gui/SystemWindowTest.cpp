@@ -521,6 +521,24 @@ TEST_P(SystemWindowLanguage, TheLauncherAndTheWindowsOwnCaptionsAreInTheChosenLa
     EXPECT_EQ(Child<QRadioButton>(*panel, "DirectionOption_0")->text(), english ? "south" : "söder");
     EXPECT_EQ(Child<QPushButton>(*panel, "simple")->text(), english ? "Simplified input" : "Förenklad indata");
     panel->reject();
+    QCoreApplication::processEvents();
+    // The supply-curve dialogs of the building frame.
+    for (const char* button : {"Framledninsopt_0", "Framledninsopt_1", "Framledninsopt_2"}) {
+        Child<QPushButton>(*w, button)->click();
+        QDialog* curve = w->findChild<QDialog*>(std::string(button) == "Framledninsopt_2" ? "FramleldningWaterOptions"
+                                                                                           : "FramledningOptions");
+        ASSERT_NE(curve, nullptr) << button;
+        if (std::string(button) == "Framledninsopt_0") {
+            EXPECT_EQ(Child<QCheckBox>(*curve, "ReturShow")->text(), english ? "Show return temp" : "Visa returtemp");
+        }
+        if (std::string(button) == "Framledninsopt_2") {
+            EXPECT_EQ(curve->windowTitle(), english ? "Supply/return temperatures for hot-water production"
+                                                    : "Fram/Returledningstemperaturer för varmvattengenerering");
+        }
+        for (const test::ShownText& t : test::WindowTexts(*curve, button)) shown.push_back(t);
+        curve->reject();
+        QCoreApplication::processEvents();
+    }
     EXPECT_EQ(test::ForeignTexts(shown, GetParam(), {"FEBY", "BEN", "BBR", "Sankey"}), std::vector<std::string>{});
 }
 
