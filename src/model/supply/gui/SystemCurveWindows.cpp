@@ -254,7 +254,8 @@ HotWaterDialog::HotWaterDialog(SupplyCurveEditor& editor, Primärenergi& set, QW
 
 // ------------------------------------------------------------ printout
 
-void PaintSystemPrintout(QPainter& painter, const QRect& page, const SystemPrintout& p) {
+void PaintSystemPrintout(QPainter& painter, const QRect& page, const SystemPrintout& p, const kd7::Texts& texts) {
+    auto word = [&texts](int n, const char* builtIn) { return Q(TextOrDefault(texts, n, builtIn)); };
     const int line = std::max(page.height() / 60, 12);
     QFont f = painter.font();
     f.setPixelSize(line * 7 / 10);
@@ -266,18 +267,18 @@ void PaintSystemPrintout(QPainter& painter, const QRect& page, const SystemPrint
     QFont bold = f;
     bold.setBold(true);
     painter.setFont(bold);
-    text(x0, "Byggnadsdata");
+    text(x0, word(13356, "Byggnadsdata"));
     y += 2 * line;
     for (const SystemPrintout::Block& b : p.blocks) {
         painter.setFont(bold);
         text(x0, Q(b.heading));
         painter.setFont(f);
         y += line;
-        text(x0, "Antal brytpunkter mellan max och minvärdet: " + QString::number(b.breakPoints));
+        text(x0, word(13340, "Antal brytpunkter mellan max och minvärdet") + ": " + QString::number(b.breakPoints));
         y += line;
-        text(col[1], "Utetemp [°C]");
-        text(col[2], "Framledningstemp");
-        if (b.returShow) text(col[3], "Returtemp");
+        text(col[1], word(13349, "Utetemp [°C]"));
+        text(col[2], word(13341, "Framledningstemp"));
+        if (b.returShow) text(col[3], word(13342, "Returtemp"));
         y += line;
         for (const SystemPrintout::Row& r : b.rows) {
             text(col[0], Q(r.label));
@@ -287,8 +288,8 @@ void PaintSystemPrintout(QPainter& painter, const QRect& page, const SystemPrint
             y += line;
         }
         QStringList flags;
-        if (b.lowConst) flags << "under detta värde är värdet konstant";
-        if (b.highConst) flags << "över detta värde är värdet konstant";
+        if (b.lowConst) flags << word(13347, "under detta värde är värdet konstant");
+        if (b.highConst) flags << word(13348, "över detta värde är värdet konstant");
         if (!flags.isEmpty()) {
             text(x0, flags.join(", "));
             y += line;
@@ -296,33 +297,34 @@ void PaintSystemPrintout(QPainter& painter, const QRect& page, const SystemPrint
         y += line;
     }
     painter.setFont(bold);
-    text(x0, "Fram/Returledningstemperaturer för varmvattengenerering");
+    text(x0, word(13352, "Fram/Returledningstemperaturer för varmvattengenerering"));
     painter.setFont(f);
     y += line;
-    text(x0, "Framledningstemperatur");
+    text(x0, word(13353, "Framledningstemperatur"));
     text(col[2], N(p.water) + " °C");
 }
 
-bool PrintSystemPdf(const QString& file, const SystemPrintout& p, std::string& message) {
+bool PrintSystemPdf(const QString& file, const SystemPrintout& p, std::string& message, const kd7::Texts& texts) {
+    const std::string failed = TextWith(texts, 13358, "Utskriften kunde inte skrivas till %1.", {S(file)});
     // Written beside the target and renamed over it: a failed print leaves
     // an earlier file.
     const QString temp = file + ".tmp";
     {
         QPdfWriter pdf(temp);
-        pdf.setTitle("Värmeproduktionssystem");
+        pdf.setTitle(Q(TextOrDefault(texts, 13357, "Värmeproduktionssystem")));
         pdf.setResolution(150);
         QPainter painter;
         if (!painter.begin(&pdf)) {
-            message = "Utskriften kunde inte skrivas till " + S(file) + ".";
+            message = failed;
             return false;
         }
-        PaintSystemPrintout(painter, QRect(QPoint(0, 0), QSize(pdf.width(), pdf.height())), p);
+        PaintSystemPrintout(painter, QRect(QPoint(0, 0), QSize(pdf.width(), pdf.height())), p, texts);
         painter.end();
     }
     std::remove(file.toLocal8Bit().constData());
     if (std::rename(temp.toLocal8Bit().constData(), file.toLocal8Bit().constData()) != 0) {
         std::remove(temp.toLocal8Bit().constData());
-        message = "Utskriften kunde inte skrivas till " + S(file) + ".";
+        message = failed;
         return false;
     }
     message.clear();

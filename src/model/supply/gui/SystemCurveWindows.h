@@ -58,10 +58,10 @@ public:
 };
 
 // The page of the printout into `page` (device coordinates).
-void PaintSystemPrintout(QPainter& painter, const QRect& page, const SystemPrintout& p);
+void PaintSystemPrintout(QPainter& painter, const QRect& page, const SystemPrintout& p, const kd7::Texts& texts = {});
 // Writes the printout as a one-page PDF; false with `message` when the
 // file cannot be written.
-bool PrintSystemPdf(const QString& file, const SystemPrintout& p, std::string& message);
+bool PrintSystemPdf(const QString& file, const SystemPrintout& p, std::string& message, const kd7::Texts& texts = {});
 
 // The sun's altitude in degrees at a day and month, a solar hour and a
 // latitude (°), through the project's solar geometry; the longitude does

@@ -488,8 +488,8 @@ void SystemWindow::printSystem() {
     if (f.isEmpty()) return;
     if (!f.toLower().endsWith(".pdf")) f += ".pdf";
     std::string message;
-    const SystemPrintout p = MakeSystemPrintout(editor_->WorkSet, curveOpened_ ? &curves_ : nullptr);
-    if (PrintSystemPdf(f, p, message)) message = TextWith(texts_, 11140, "The printout was written to %1", {S(f)});
+    const SystemPrintout p = MakeSystemPrintout(editor_->WorkSet, curveOpened_ ? &curves_ : nullptr, texts_);
+    if (PrintSystemPdf(f, p, message, texts_)) message = TextWith(texts_, 11140, "The printout was written to %1", {S(f)});
     fileMessage_->setText(Q(message));
 }
 

@@ -430,7 +430,23 @@ TEST_P(SystemWindowLanguage, FileDialogsAndThePrintoutMessageAreInTheChosenLangu
     EXPECT_TRUE(std::filesystem::exists(pdf)) << message.toStdString();
     shown.push_back({"print message", message.toStdString()});
     EXPECT_EQ(message.startsWith("The printout was written to"), english) << message.toStdString();
-    EXPECT_EQ(test::ForeignTexts(shown, GetParam(), {pdf.string()}), std::vector<std::string>{});
+    // The printout's own words, and a print that cannot be written.
+    const Texts say = [this](int n) { return texts->Strings(n); };
+    const SystemPrintout printout = MakeSystemPrintout(w->editor().WorkSet, nullptr, say);
+    for (const SystemPrintout::Block& b : printout.blocks) {
+        shown.push_back({"printout heading", b.heading});
+        for (const SystemPrintout::Row& r : b.rows) shown.push_back({"printout row", r.label});
+    }
+    EXPECT_EQ(printout.blocks[0].heading,
+              english ? "Supply/return temperatures, radiator circuit" : "Fram/Retur temperaturer radiatorkrets");
+    const std::filesystem::path nowhere = tmp.path() / "no folder" / "system.pdf";
+    std::string failed;
+    EXPECT_FALSE(PrintSystemPdf(QString::fromStdString(nowhere.string()), printout, failed, say));
+    EXPECT_FALSE(std::filesystem::exists(nowhere));
+    shown.push_back({"print failure", failed});
+    EXPECT_EQ(failed.rfind(english ? "The printout could not be written to" : "Utskriften kunde inte skrivas till", 0), 0u)
+        << failed;
+    EXPECT_EQ(test::ForeignTexts(shown, GetParam(), {pdf.string(), nowhere.string()}), std::vector<std::string>{});
 }
 
 // The launcher's captions, and the window's own captions in each
