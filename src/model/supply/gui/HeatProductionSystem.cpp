@@ -84,6 +84,7 @@ void SetPrior(CircuitPriorities& p) {
         if (r < 1 || r > 3) continue;
         p.PriorName[static_cast<std::size_t>(r - 1)] = CircuitName(x);
         p.PriorName[static_cast<std::size_t>(r + 2)] = CircuitName(x);
+        p.PriorCircuit[static_cast<std::size_t>(r - 1)] = p.PriorCircuit[static_cast<std::size_t>(r + 2)] = x;
     }
     for (int x = 1; x <= 3; ++x) {
         int& use = UseOf(p, x);
@@ -218,33 +219,51 @@ HeatProductionSystem::HeatProductionSystem(const Primärenergi& projectSet, Serv
 }
 
 void HeatProductionSystem::initGrids() {
-    static const std::array<const char*, 6> kRows{"Producerad energi dag", "Producerad energi natt",
-                                                  "Producerad energi totalt", "Konsumerat bränsle dag",
-                                                  "Konsumerat bränsle natt", "Konsumerat bränsle totalt"};
-    static const std::array<const char*, 4> kColumns{"Ventilation", "Radiatorer", "Varmvatten", "Totalt"};
     for (int panel = 1; panel <= 3; ++panel) {
         ResultGrid& g = grids_.at(static_cast<std::size_t>(panel - 1));
         g.label.assign(panel == 1 ? 41 : 90, GridLabel{});
-        for (int r = 0; r < 6; ++r) g.at(r).text = kRows[static_cast<std::size_t>(r)];
-        if (panel != 1) g.at(5).text = "Konsumerat bränsle för system 1";
-        for (int c = 0; c < 4; ++c) g.at(6 + c).text = kColumns[static_cast<std::size_t>(c)];
         for (int i = 10; i <= 33; ++i) g.at(i).text = "0";
         for (int i = 34; i <= 39; ++i) g.at(i).text = "kWh";
         if (panel == 1) {
             g.at(40).text = "namn";
             continue;
         }
-        for (int r = 0; r < 6; ++r) g.at(40 + r).text = kRows[static_cast<std::size_t>(r)];
-        g.at(45).text = "Konsumerat bränsle för system 2";
         for (int i = 46; i <= 69; ++i) g.at(i).text = "0";
         for (int i = 70; i <= 76; ++i) g.at(i).text = "kWh";
         for (int i = 77; i <= 80; ++i) g.at(i).text = "0";
-        g.at(81).text = "Konsumerat bränsle totalt";
         g.at(82).text = "System 1";
         g.at(83).text = "System 2";
         g.at(84).text = g.at(85).text = "namn";
-        for (int c = 0; c < 4; ++c) g.at(89 - c).text = kColumns[static_cast<std::size_t>(c)];
     }
+    labelGrids();
+}
+
+// The grids' row and column labels; the figures and unit names stay.
+void HeatProductionSystem::labelGrids() {
+    const std::array<std::string, 6> rows{
+        TextOrDefault(texts_, 13317, "Producerad energi dag"),  TextOrDefault(texts_, 13318, "Producerad energi natt"),
+        TextOrDefault(texts_, 13319, "Producerad energi totalt"), TextOrDefault(texts_, 13320, "Konsumerat bränsle dag"),
+        TextOrDefault(texts_, 13321, "Konsumerat bränsle natt"), TextOrDefault(texts_, 13322, "Konsumerat bränsle totalt")};
+    const std::array<std::string, 4> columns{
+        TextOrDefault(texts_, 13323, "Ventilation"), TextOrDefault(texts_, 13324, "Radiatorer"),
+        TextOrDefault(texts_, 13325, "Varmvatten"), TextOrDefault(texts_, 13326, "Totalt")};
+    const std::string consumed = TextOrDefault(texts_, 13328, "Konsumerat bränsle för system %1");
+    for (int panel = 1; panel <= 3; ++panel) {
+        ResultGrid& g = grids_.at(static_cast<std::size_t>(panel - 1));
+        for (int r = 0; r < 6; ++r) g.at(r).text = rows[static_cast<std::size_t>(r)];
+        if (panel != 1) g.at(5).text = FilledText(consumed, {"1"});
+        for (int c = 0; c < 4; ++c) g.at(6 + c).text = columns[static_cast<std::size_t>(c)];
+        if (panel == 1) continue;
+        for (int r = 0; r < 6; ++r) g.at(40 + r).text = rows[static_cast<std::size_t>(r)];
+        g.at(45).text = FilledText(consumed, {"2"});
+        g.at(81).text = rows[5];
+        for (int c = 0; c < 4; ++c) g.at(89 - c).text = columns[static_cast<std::size_t>(c)];
+    }
+}
+
+void HeatProductionSystem::SetTexts(Texts texts) {
+    texts_ = std::move(texts);
+    labelGrids();
 }
 
 PrimärEnergiUnits& HeatProductionSystem::unit(int n) {
@@ -390,7 +409,7 @@ void HeatProductionSystem::TrialDone(int generation, std::optional<Primärenergi
     const bool sheet = sheetWanted_;
     sheetWanted_ = false;
     if (!result) {
-        trialMessage_ = "Beräkningen kunde inte genomföras.";
+        trialMessage_ = TextOrDefault(texts_, 13329, "Beräkningen kunde inte genomföras.");
         return;
     }
     ++trials_;
@@ -546,7 +565,7 @@ bool HeatProductionSystem::Accept(const UnitPanel& p, std::string& message) {
     std::replace(e.begin(), e.end(), ',', '.');
     const auto eff = Global::LocaleNumber(e, ".", "");
     if (!eff || !std::isfinite(*eff) || *eff <= 0) {
-        message = "Verkningsgraden \"" + p.efficiency + "\" är inget tal större än 0.";
+        message = TextWith(texts_, 13330, "Verkningsgraden \"%1\" är inget tal större än 0.", {p.efficiency});
         return false;
     }
     std::optional<double> power;
@@ -555,7 +574,7 @@ bool HeatProductionSystem::Accept(const UnitPanel& p, std::string& message) {
         std::replace(t.begin(), t.end(), ',', '.');
         power = Global::LocaleNumber(t, ".", "");
         if (!power || !std::isfinite(*power)) {
-            message = "Effekten \"" + p.power + "\" är inget tal.";
+            message = TextWith(texts_, 13331, "Effekten \"%1\" är inget tal.", {p.power});
             return false;
         }
     }
@@ -563,21 +582,21 @@ bool HeatProductionSystem::Accept(const UnitPanel& p, std::string& message) {
     // inclination 0..90.
     std::optional<std::int16_t> direction, inclination;
     if (p.advanced) {
-        auto degrees = [&](const std::string& text, double lo, double hi, const char* what) -> std::optional<std::int16_t> {
+        auto degrees = [&](const std::string& text, double lo, double hi, int what,
+                           const char* builtIn) -> std::optional<std::int16_t> {
             if (text.empty()) return std::nullopt;
             std::string d = text;
             std::replace(d.begin(), d.end(), ',', '.');
             const auto v = Global::LocaleNumber(d, ".", "");
             if (!v || !std::isfinite(*v) || *v < lo || *v > hi) {
-                message = std::string(what) + " \"" + text + "\" ligger inte inom " + std::to_string(static_cast<int>(lo)) +
-                          ".." + std::to_string(static_cast<int>(hi)) + " grader.";
+                message = TextWith(texts_, what, builtIn, {text, std::to_string(static_cast<int>(lo)), std::to_string(static_cast<int>(hi))});
                 return std::nullopt;
             }
             return static_cast<std::int16_t>(std::lround(*v));
         };
-        direction = degrees(p.direction, -180, 180, "Riktningen");
+        direction = degrees(p.direction, -180, 180, 13332, "Riktningen \"%1\" ligger inte inom %2..%3 grader.");
         if (!message.empty()) return false;
-        inclination = degrees(p.inclination, 0, 90, "Lutningen");
+        inclination = degrees(p.inclination, 0, 90, 13333, "Lutningen \"%1\" ligger inte inom %2..%3 grader.");
         if (!message.empty()) return false;
     }
     PrimärEnergiUnits& u = unit(CurrentUnit < 1 ? 1 : CurrentUnit);
@@ -681,7 +700,7 @@ std::string HeatProductionSystem::TestUnit(const std::string& temperature, bool 
     std::string t = temperature;
     std::replace(t.begin(), t.end(), ',', '.');
     const auto x = Global::LocaleNumber(t, ".", "");
-    if (!x || !std::isfinite(*x)) return "\"" + temperature + "\" är inget tal";
+    if (!x || !std::isfinite(*x)) return TextWith(texts_, 13334, "\"%1\" är inget tal", {temperature});
     const int n = CurrentUnit < 1 ? 1 : CurrentUnit;
     const PrimärEnergiUnits* u = n <= WorkSet.NrOfUnits ? WorkSet.Unit(n).get() : nullptr;
     if (u == nullptr) return {};

@@ -64,6 +64,9 @@ struct CircuitPriorities {
     int UseVent = 1, UseRad = 1, UseWater = 1;
     int PriorRad = 1, PriorVent = 2, PriorWater = 3;
     std::array<std::string, 6> PriorName{};
+    // The circuit of each row of `PriorName` (1 radiators, 2 ventilation, 3
+    // hot water; 0 none), so a window can name it in its language.
+    std::array<int, 6> PriorCircuit{};
     std::array<bool, 6> PrioUse{true, true, true, true, true, true};
     std::array<bool, 6> PrioUseEnabled{true, true, true, true, true, true};
     std::array<bool, 4> ChorcVisible{true, true, true, true};
@@ -228,8 +231,13 @@ public:
     // cannot be read.
     std::string TestUnit(const std::string& temperature, bool power) const;
 
+    // The language of the grids' labels and the window's messages.
+    void SetTexts(Texts texts);
+
 private:
     void initGrids();
+    void labelGrids();
+    Texts texts_;
     void nameAndFuelRows(int panel, int block, const PrimärEnergiUnits& u);
     void showGridRows(int panel, int first, int last, bool visible);
     void setCount(int n);

@@ -121,28 +121,29 @@ bool SupplyCurveEditor::WaterOk(Primärenergi& set, const std::string& text) {
     return true;
 }
 
-SystemPrintout MakeSystemPrintout(const Primärenergi& set, const SupplyCurveEditor* shown) {
+SystemPrintout MakeSystemPrintout(const Primärenergi& set, const SupplyCurveEditor* shown, const Texts& texts) {
     SystemPrintout out;
     for (int b = 0; b < 2; ++b) {
         const bool rad = b == 0;
         SystemPrintout::Block& k = out.blocks[static_cast<std::size_t>(b)];
-        k.heading = rad ? "Fram/Retur temperaturer radiatorkrets" : "Fram/Retur temperaturer Ventilationskrets";
+        k.heading = rad ? TextOrDefault(texts, 13354, "Fram/Retur temperaturer radiatorkrets")
+                        : TextOrDefault(texts, 13355, "Fram/Retur temperaturer Ventilationskrets");
         k.breakPoints = rad ? set.FrRadCurvFrBryt : set.FrVentCurvFrBryt;
         k.returShow = (rad ? set.FrRadCurvReturShow : set.FrVentCurvReturShow) != 0;
         k.lowConst = (rad ? set.FrRadCurvLowConst : set.FrVentCurvLowConst) != 0;
         k.highConst = (rad ? set.FrRadCurvHighConst : set.FrVentCurvHighConst) != 0;
         auto value = [&](int v, int p) { return rad ? set.FrRadCurv(v, p) : set.FrVentCurv(v, p); };
         const bool open = shown != nullptr && shown->circuit() == b;
-        auto end = [&](int p, const char* label) {
+        auto end = [&](int p, const std::string& label) {
             SystemPrintout::Row r{label, value(1, p), value(2, p), value(3, p)};
             if (open) r = {label, shown->curve(1, p), shown->curve(2, p), shown->curve(3, p)};
             return r;
         };
-        k.rows.push_back(end(0, "Min utetemp [°C]"));
+        k.rows.push_back(end(0, TextOrDefault(texts, 13343, "Min utetemp [°C]")));
         const int n = std::clamp(k.breakPoints, 0, SystemPrintout::kRowsOnPage);
         for (int i = 1; i <= n; ++i)
-            k.rows.push_back({"Brytpunkt " + std::to_string(i), value(1, i), value(2, i), value(3, i)});
-        k.rows.push_back(end(-1, "Max utetemp [°C]"));
+            k.rows.push_back({TextOrDefault(texts, 13344, "Brytpunkt") + " " + std::to_string(i), value(1, i), value(2, i), value(3, i)});
+        k.rows.push_back(end(-1, TextOrDefault(texts, 13345, "Max utetemp [°C]")));
     }
     out.water = set.FrWaterFram;
     return out;

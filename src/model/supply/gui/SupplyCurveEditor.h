@@ -7,6 +7,7 @@
 // temperature. The panel edits a working copy; OK writes it into the
 // editor's working set, Cancel leaves the set as it was.
 #include "base/BoundedArray.h"
+#include "base/Texts.h"
 #include "model/supply/Primarenergi.h"
 
 #include <array>
@@ -87,6 +88,7 @@ struct SystemPrintout {
     std::array<Block, 2> blocks;
     float water = 0;
 };
-SystemPrintout MakeSystemPrintout(const Primärenergi& set, const SupplyCurveEditor* shown);
+// `texts`: the language of the blocks' headings and row labels.
+SystemPrintout MakeSystemPrintout(const Primärenergi& set, const SupplyCurveEditor* shown, const Texts& texts = {});
 
 }  // namespace kd7

@@ -45,26 +45,30 @@ std::optional<double> Num(const std::string& text) {
 
 // ------------------------------------------------------------ curve panel
 
-SupplyCurveDialog::SupplyCurveDialog(SupplyCurveEditor& editor, Primärenergi& set, QWidget* parent)
-    : QDialog(parent), e_(editor), set_(set) {
+QString SupplyCurveDialog::word(int n, const char* builtIn) const { return Q(TextOrDefault(texts_, n, builtIn)); }
+
+SupplyCurveDialog::SupplyCurveDialog(SupplyCurveEditor& editor, Primärenergi& set, QWidget* parent, kd7::Texts texts)
+    : QDialog(parent), texts_(std::move(texts)), e_(editor), set_(set) {
     setObjectName("FramledningOptions");
-    setWindowTitle(Q(e_.heading));
+    const QString title = e_.circuit() == 0 ? word(13354, e_.heading.c_str()) : word(13355, e_.heading.c_str());
+    setWindowTitle(title);
     auto* top = new QVBoxLayout(this);
-    auto* heading = new QLabel(Q(e_.heading), this);
+    auto* heading = new QLabel(title, this);
     heading->setObjectName("Namv");
     top->addWidget(heading);
     auto* nrRow = new QHBoxLayout;
-    nrRow->addWidget(new QLabel("Antal brytpunkter mellan max och minvärdet", this));
+    nrRow->addWidget(new QLabel(word(13340, "Antal brytpunkter mellan max och minvärdet"), this));
     nr_ = new QLineEdit(this);
     nr_->setObjectName("FramLedningsBryt");
     nrRow->addWidget(nr_);
     top->addLayout(nrRow);
     auto* g = new QGridLayout;
-    g->addWidget(new QLabel("Framledningstemp", this), 0, 2);
-    auto* returC = new QLabel("Returtemp", this);
+    g->addWidget(new QLabel(word(13341, "Framledningstemp"), this), 0, 2);
+    auto* returC = new QLabel(word(13342, "Returtemp"), this);
     returC->setObjectName("ReturC");
     g->addWidget(returC, 0, 3);
-    const std::array<const char*, 3> labels{"Min utetemp [°C]", "Brytpunkt", "Max utetemp [°C]"};
+    const std::array<QString, 3> labels{word(13343, "Min utetemp [°C]"), word(13344, "Brytpunkt"),
+                                        word(13345, "Max utetemp [°C]")};
     for (int r = 0; r < 3; ++r) {
         const auto i = static_cast<std::size_t>(r);
         rowLabel_[i] = new QLabel(labels[i], this);
@@ -106,11 +110,11 @@ SupplyCurveDialog::SupplyCurveDialog(SupplyCurveEditor& editor, Primärenergi& s
         e_.NrTyped(S(nr_->text()));
         show();
     });
-    returShow_ = new QCheckBox("Visa returtemp", this);
+    returShow_ = new QCheckBox(word(13346, "Visa returtemp"), this);
     returShow_->setObjectName("ReturShow");
-    low_ = new QCheckBox("under detta värde är värdet konstant", this);
+    low_ = new QCheckBox(word(13347, "under detta värde är värdet konstant"), this);
     low_->setObjectName("LowConst");
-    high_ = new QCheckBox("över detta värde är värdet konstant", this);
+    high_ = new QCheckBox(word(13348, "över detta värde är värdet konstant"), this);
     high_->setObjectName("HighConst");
     for (QCheckBox* c : {returShow_, low_, high_}) {
         top->addWidget(c);
@@ -130,9 +134,9 @@ SupplyCurveDialog::SupplyCurveDialog(SupplyCurveEditor& editor, Primärenergi& s
     message_->setStyleSheet("color: #b00000");
     top->addWidget(message_);
     auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton("Ok", this);
+    auto* ok = new QPushButton(word(16, "Ok"), this);
     ok->setObjectName("FramledningOk");
-    auto* cancel = new QPushButton("Cancel", this);
+    auto* cancel = new QPushButton(word(5020, "Cancel"), this);
     cancel->setObjectName("FramledningCancel");
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -180,9 +184,9 @@ void SupplyCurveDialog::show() {
 void SupplyCurveDialog::drawChart() {
     auto* chart = new QChart;
     auto* supply = new QLineSeries;
-    supply->setName("Framledningstemp");
+    supply->setName(word(13341, "Framledningstemp"));
     auto* ret = new QLineSeries;
-    ret->setName("Returtemp");
+    ret->setName(word(13342, "Returtemp"));
     double xmin = 0, xmax = 1, ymin = 0, ymax = 1;
     bool first = true;
     for (const SupplyCurveEditor::ChartRow& r : e_.Chart()) {
@@ -198,10 +202,10 @@ void SupplyCurveDialog::drawChart() {
     if (e_.returShow) chart->addSeries(ret);
     else delete ret;
     auto* ax = new QValueAxis;
-    ax->setTitleText("Utetemp [°C]");
+    ax->setTitleText(word(13349, "Utetemp [°C]"));
     ax->setRange(xmin - 1, xmax + 1);
     auto* ay = new QValueAxis;
-    ay->setTitleText(e_.returShow ? "Fram/Returledningstemp [°C]" : "Framledningstemp [°C]");
+    ay->setTitleText(e_.returShow ? word(13350, "Fram/Returledningstemp [°C]") : word(13351, "Framledningstemp [°C]"));
     ay->setRange(ymin - 2, ymax + 2);
     chart->addAxis(ax, Qt::AlignBottom);
     chart->addAxis(ay, Qt::AlignLeft);
@@ -216,13 +220,16 @@ void SupplyCurveDialog::drawChart() {
 
 // ------------------------------------------------------------ hot water
 
-HotWaterDialog::HotWaterDialog(SupplyCurveEditor& editor, Primärenergi& set, QWidget* parent) : QDialog(parent) {
+HotWaterDialog::HotWaterDialog(SupplyCurveEditor& editor, Primärenergi& set, QWidget* parent, const kd7::Texts& texts)
+    : QDialog(parent) {
+    auto word = [&texts](int n, const char* builtIn) { return Q(TextOrDefault(texts, n, builtIn)); };
     setObjectName("FramleldningWaterOptions");
-    setWindowTitle("Fram/Returledningstemperaturer för varmvattengenerering");
+    const QString heading = word(13352, "Fram/Returledningstemperaturer för varmvattengenerering");
+    setWindowTitle(heading);
     auto* top = new QVBoxLayout(this);
-    top->addWidget(new QLabel("Fram/Returledningstemperaturer för varmvattengenerering", this));
+    top->addWidget(new QLabel(heading, this));
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel("Framledningstemperatur", this));
+    row->addWidget(new QLabel(word(13353, "Framledningstemperatur"), this));
     auto* box = new QLineEdit(Q(editor.water), this);
     box->setObjectName("FramWater");
     row->addWidget(box);
@@ -231,9 +238,9 @@ HotWaterDialog::HotWaterDialog(SupplyCurveEditor& editor, Primärenergi& set, QW
     message->setObjectName("WaterMessage");
     top->addWidget(message);
     auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton("Ok", this);
+    auto* ok = new QPushButton(word(16, "Ok"), this);
     ok->setObjectName("FramWaterOk");
-    auto* cancel = new QPushButton("Cancel", this);
+    auto* cancel = new QPushButton(word(5020, "Cancel"), this);
     cancel->setObjectName("FramWaterCancel");
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -247,7 +254,8 @@ HotWaterDialog::HotWaterDialog(SupplyCurveEditor& editor, Primärenergi& set, QW
 
 // ------------------------------------------------------------ printout
 
-void PaintSystemPrintout(QPainter& painter, const QRect& page, const SystemPrintout& p) {
+void PaintSystemPrintout(QPainter& painter, const QRect& page, const SystemPrintout& p, const kd7::Texts& texts) {
+    auto word = [&texts](int n, const char* builtIn) { return Q(TextOrDefault(texts, n, builtIn)); };
     const int line = std::max(page.height() / 60, 12);
     QFont f = painter.font();
     f.setPixelSize(line * 7 / 10);
@@ -259,18 +267,18 @@ void PaintSystemPrintout(QPainter& painter, const QRect& page, const SystemPrint
     QFont bold = f;
     bold.setBold(true);
     painter.setFont(bold);
-    text(x0, "Byggnadsdata");
+    text(x0, word(13356, "Byggnadsdata"));
     y += 2 * line;
     for (const SystemPrintout::Block& b : p.blocks) {
         painter.setFont(bold);
         text(x0, Q(b.heading));
         painter.setFont(f);
         y += line;
-        text(x0, "Antal brytpunkter mellan max och minvärdet: " + QString::number(b.breakPoints));
+        text(x0, word(13340, "Antal brytpunkter mellan max och minvärdet") + ": " + QString::number(b.breakPoints));
         y += line;
-        text(col[1], "Utetemp [°C]");
-        text(col[2], "Framledningstemp");
-        if (b.returShow) text(col[3], "Returtemp");
+        text(col[1], word(13349, "Utetemp [°C]"));
+        text(col[2], word(13341, "Framledningstemp"));
+        if (b.returShow) text(col[3], word(13342, "Returtemp"));
         y += line;
         for (const SystemPrintout::Row& r : b.rows) {
             text(col[0], Q(r.label));
@@ -280,8 +288,8 @@ void PaintSystemPrintout(QPainter& painter, const QRect& page, const SystemPrint
             y += line;
         }
         QStringList flags;
-        if (b.lowConst) flags << "under detta värde är värdet konstant";
-        if (b.highConst) flags << "över detta värde är värdet konstant";
+        if (b.lowConst) flags << word(13347, "under detta värde är värdet konstant");
+        if (b.highConst) flags << word(13348, "över detta värde är värdet konstant");
         if (!flags.isEmpty()) {
             text(x0, flags.join(", "));
             y += line;
@@ -289,33 +297,34 @@ void PaintSystemPrintout(QPainter& painter, const QRect& page, const SystemPrint
         y += line;
     }
     painter.setFont(bold);
-    text(x0, "Fram/Returledningstemperaturer för varmvattengenerering");
+    text(x0, word(13352, "Fram/Returledningstemperaturer för varmvattengenerering"));
     painter.setFont(f);
     y += line;
-    text(x0, "Framledningstemperatur");
+    text(x0, word(13353, "Framledningstemperatur"));
     text(col[2], N(p.water) + " °C");
 }
 
-bool PrintSystemPdf(const QString& file, const SystemPrintout& p, std::string& message) {
+bool PrintSystemPdf(const QString& file, const SystemPrintout& p, std::string& message, const kd7::Texts& texts) {
+    const std::string failed = TextWith(texts, 13358, "Utskriften kunde inte skrivas till %1.", {S(file)});
     // Written beside the target and renamed over it: a failed print leaves
     // an earlier file.
     const QString temp = file + ".tmp";
     {
         QPdfWriter pdf(temp);
-        pdf.setTitle("Värmeproduktionssystem");
+        pdf.setTitle(Q(TextOrDefault(texts, 13357, "Värmeproduktionssystem")));
         pdf.setResolution(150);
         QPainter painter;
         if (!painter.begin(&pdf)) {
-            message = "Utskriften kunde inte skrivas till " + S(file) + ".";
+            message = failed;
             return false;
         }
-        PaintSystemPrintout(painter, QRect(QPoint(0, 0), QSize(pdf.width(), pdf.height())), p);
+        PaintSystemPrintout(painter, QRect(QPoint(0, 0), QSize(pdf.width(), pdf.height())), p, texts);
         painter.end();
     }
     std::remove(file.toLocal8Bit().constData());
     if (std::rename(temp.toLocal8Bit().constData(), file.toLocal8Bit().constData()) != 0) {
         std::remove(temp.toLocal8Bit().constData());
-        message = "Utskriften kunde inte skrivas till " + S(file) + ".";
+        message = failed;
         return false;
     }
     message.clear();

@@ -29,11 +29,13 @@ class SupplyCurveDialog : public QDialog {
     Q_OBJECT
 public:
     // Edits `editor` (opened on a circuit); OK stores into `set` through it.
-    SupplyCurveDialog(SupplyCurveEditor& editor, Primärenergi& set, QWidget* parent = nullptr);
+    SupplyCurveDialog(SupplyCurveEditor& editor, Primärenergi& set, QWidget* parent = nullptr, kd7::Texts texts = {});
 
 private:
     void show();
     void drawChart();
+    QString word(int n, const char* builtIn) const;
+    kd7::Texts texts_;
     SupplyCurveEditor& e_;
     Primärenergi& set_;
     QLineEdit* nr_ = nullptr;
@@ -52,14 +54,14 @@ private:
 class HotWaterDialog : public QDialog {
     Q_OBJECT
 public:
-    HotWaterDialog(SupplyCurveEditor& editor, Primärenergi& set, QWidget* parent = nullptr);
+    HotWaterDialog(SupplyCurveEditor& editor, Primärenergi& set, QWidget* parent = nullptr, const kd7::Texts& texts = {});
 };
 
 // The page of the printout into `page` (device coordinates).
-void PaintSystemPrintout(QPainter& painter, const QRect& page, const SystemPrintout& p);
+void PaintSystemPrintout(QPainter& painter, const QRect& page, const SystemPrintout& p, const kd7::Texts& texts = {});
 // Writes the printout as a one-page PDF; false with `message` when the
 // file cannot be written.
-bool PrintSystemPdf(const QString& file, const SystemPrintout& p, std::string& message);
+bool PrintSystemPdf(const QString& file, const SystemPrintout& p, std::string& message, const kd7::Texts& texts = {});
 
 // The sun's altitude in degrees at a day and month, a solar hour and a
 // latitude (°), through the project's solar geometry; the longitude does

@@ -339,6 +339,7 @@ W* SystemWindow::said(W* w, int n, const char* builtIn) {
 
 void SystemWindow::setTexts(kd7::Texts texts) {
     texts_ = std::move(texts);
+    editor_->SetTexts(texts_);
     for (const Caption& c : captions_)
         if (c.widget) SetCaption(c.widget, word(c.text, c.builtIn));
     refresh();
@@ -447,12 +448,8 @@ void SystemWindow::openSource(int button) {
 
 void SystemWindow::showPanel(const UnitPanel& p) {
     if (panel_) return;
-    panel_ = new SystemUnitPanel(p, this, [this](const std::string& t, bool power) {
-        return editor_->TestUnit(t, power);
-    });
-    panel_->setWorkModeCaptions({word(17566, "Enheten är avstängd"), word(17567, "Enheten värmer varje typ separat"),
-                                 word(17568, "Enheten värmer radiator och ventilation samtidigt"),
-                                 word(17569, "Enheten värmer alla enheter samtidigt")});
+    panel_ = new SystemUnitPanel(
+        p, this, [this](const std::string& t, bool power) { return editor_->TestUnit(t, power); }, texts_);
     connect(panel_, &QDialog::finished, this, [this](int r) { panelDone(r == QDialog::Accepted); });
     panel_->open();
     refresh();
@@ -479,8 +476,8 @@ void SystemWindow::openCurve(int circuit) {
     if (findChild<QDialog*>("FramledningOptions") || findChild<QDialog*>("FramleldningWaterOptions")) return;
     curves_.Open(editor_->WorkSet, circuit);
     if (circuit != 2) curveOpened_ = true;
-    QDialog* d = circuit == 2 ? static_cast<QDialog*>(new HotWaterDialog(curves_, editor_->WorkSet, this))
-                              : static_cast<QDialog*>(new SupplyCurveDialog(curves_, editor_->WorkSet, this));
+    QDialog* d = circuit == 2 ? static_cast<QDialog*>(new HotWaterDialog(curves_, editor_->WorkSet, this, texts_))
+                              : static_cast<QDialog*>(new SupplyCurveDialog(curves_, editor_->WorkSet, this, texts_));
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->open();
 }
@@ -491,8 +488,8 @@ void SystemWindow::printSystem() {
     if (f.isEmpty()) return;
     if (!f.toLower().endsWith(".pdf")) f += ".pdf";
     std::string message;
-    const SystemPrintout p = MakeSystemPrintout(editor_->WorkSet, curveOpened_ ? &curves_ : nullptr);
-    if (PrintSystemPdf(f, p, message)) message = TextWith(texts_, 11140, "The printout was written to %1", {S(f)});
+    const SystemPrintout p = MakeSystemPrintout(editor_->WorkSet, curveOpened_ ? &curves_ : nullptr, texts_);
+    if (PrintSystemPdf(f, p, message, texts_)) message = TextWith(texts_, 11140, "The printout was written to %1", {S(f)});
     fileMessage_->setText(Q(message));
 }
 
@@ -590,8 +587,13 @@ void SystemWindow::changeOk() {
 
 // ---- unit panel ----
 
-SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent, Test test)
-    : QDialog(parent), p_(std::move(p)), test_(std::move(test)) {
+QString SystemUnitPanel::word(int n, const char* builtIn) const {
+    const std::string t = texts_ ? texts_(n) : std::string();
+    return t.empty() || t.front() == '<' ? QString::fromUtf8(builtIn) : Q(t);
+}
+
+SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent, Test test, kd7::Texts texts)
+    : QDialog(parent), p_(std::move(p)), test_(std::move(test)), texts_(std::move(texts)) {
     auto* top = new QVBoxLayout(this);
     heading_ = new QLabel(this);
     heading_->setObjectName("idtext");
@@ -603,7 +605,7 @@ SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent, Test test)
     fuel_->setObjectName("OptionText_fuel");
     sort_ = new QLineEdit(this);
     sort_->setObjectName("FuelSort");
-    hideSort_ = new QLabel("Sort, se system 1", this);
+    hideSort_ = new QLabel(word(13280, "Sort, se system 1"), this);
     hideSort_->setObjectName("HidesortL");
     auto* sortRow = new QHBoxLayout;
     sortRow->addWidget(sort_);
@@ -615,10 +617,10 @@ SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent, Test test)
     auto* effRow = new QHBoxLayout;
     effRow->addWidget(efficiency_);
     effRow->addWidget(efficiencyUnit_);
-    form->addRow("Beteckning", name_);
-    form->addRow("Bränsle", fuel_);
-    form->addRow("Bränsle sort", sortRow);
-    form->addRow("Verkningsgrad", effRow);
+    form->addRow(word(13281, "Beteckning"), name_);
+    form->addRow(word(13282, "Bränsle"), fuel_);
+    form->addRow(word(13283, "Bränsle sort"), sortRow);
+    form->addRow(word(13284, "Verkningsgrad"), effRow);
     top->addLayout(form);
     connect(sort_, &QLineEdit::textChanged, this,
             [this](const QString& t) { efficiencyUnit_->setText("kW/" + t); });
@@ -627,29 +629,30 @@ SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent, Test test)
     auto* af = new QFormLayout(advancedRows_);
     powerType_ = new QComboBox(advancedRows_);
     powerType_->setObjectName("PowerType");
-    powerType_->addItems({"Obegränsad", "Begränsad", "Varierar med utetemperatur", "Kurva", "Varierar med Solinstrålning"});
+    powerType_->addItems({word(13285, "Obegränsad"), word(13286, "Begränsad"), word(13287, "Varierar med utetemperatur"),
+                          word(13288, "Kurva"), word(13289, "Varierar med Solinstrålning")});
     effiType_ = new QComboBox(advancedRows_);
     effiType_->setObjectName("EffiType");
-    effiType_->addItems({"Konstant", "Varierar med utetemperatur", "Kurva"});
+    effiType_->addItems({word(13290, "Konstant"), word(13287, "Varierar med utetemperatur"), word(13288, "Kurva")});
     power_ = new QLineEdit(advancedRows_);
     power_->setObjectName("SPower");
-    af->addRow("Effekt", powerType_);
-    af->addRow("Effekt (kW)", power_);
-    af->addRow("Verkningsgrad", effiType_);
+    af->addRow(word(13291, "Effekt"), powerType_);
+    af->addRow(word(13292, "Effekt (kW)"), power_);
+    af->addRow(word(13284, "Verkningsgrad"), effiType_);
     // The source's efficiency and power at a typed temperature.
     for (int k = 0; k < 2; ++k) {
         const bool power = k == 1;
         auto* row = new QHBoxLayout;
         auto* box = new QLineEdit(advancedRows_);
         box->setObjectName(power ? "testp" : "teste");
-        auto* b = new QPushButton("test", advancedRows_);
+        auto* b = new QPushButton(word(13295, "test"), advancedRows_);
         b->setObjectName(power ? "TestPC" : "TestEC");
         auto* result = new QLabel(advancedRows_);
         result->setObjectName(power ? "ResultP" : "ResultE");
         row->addWidget(box);
         row->addWidget(b);
         row->addWidget(result);
-        af->addRow(power ? "Effekt vid (°C)" : "Verkningsgrad vid (°C)", row);
+        af->addRow(power ? word(13294, "Effekt vid (°C)") : word(13293, "Verkningsgrad vid (°C)"), row);
         (power ? testP_ : testE_) = box;
         (power ? resultP_ : resultE_) = result;
         connect(b, &QPushButton::clicked, this, [this, box, result, power] {
@@ -657,9 +660,9 @@ SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent, Test test)
         });
     }
     // The heat-pump data window: a calculator of its own, one at a time.
-    auto* heatPump = new QPushButton("välj värmepump", advancedRows_);
+    auto* heatPump = new QPushButton(word(13296, "välj värmepump"), advancedRows_);
     heatPump->setObjectName("selectheatpump");
-    af->addRow("Värmepump", heatPump);
+    af->addRow(word(13297, "Värmepump"), heatPump);
     connect(heatPump, &QPushButton::clicked, this, [this] {
         if (auto* open = findChild<HeatPumpWindow*>()) {
             open->raise();
@@ -671,15 +674,17 @@ SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent, Test test)
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();
     });
-    auto* limits = new QPushButton("Effekt och verkningsgrad …", advancedRows_);
+    auto* limits = new QPushButton(word(13298, "Effekt och verkningsgrad …"), advancedRows_);
     limits->setObjectName("LimitsButton");
-    af->addRow("Begränsningar", limits);
+    af->addRow(word(13299, "Begränsningar"), limits);
     connect(limits, &QPushButton::clicked, this, [this] { openLimits(); });
     // The orientation of a solar source: a standard choice or own degrees.
     auto* orientation = new QHBoxLayout;
-    const std::array<const char*, 8> captions{"söder", "öster", "väster", "norr", "egen", "Horisontell", "Vertikal", "egen"};
+    const std::array<QString, 8> captions{word(13300, "söder"),       word(13301, "öster"),    word(13302, "väster"),
+                                          word(13303, "norr"),        word(13304, "egen"),     word(13305, "Horisontell"),
+                                          word(13306, "Vertikal"),    word(13304, "egen")};
     for (int k = 0; k < 2; ++k) {
-        auto* frame = new QGroupBox(k == 0 ? "Riktning" : "Lutning", advancedRows_);
+        auto* frame = new QGroupBox(k == 0 ? word(13307, "Riktning") : word(13308, "Lutning"), advancedRows_);
         auto* fl = new QVBoxLayout(frame);
         auto* group = new QButtonGroup(frame);
         for (int i = k == 0 ? 0 : 5; i <= (k == 0 ? 4 : 7); ++i) {
@@ -694,7 +699,7 @@ SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent, Test test)
         box->setObjectName(k == 0 ? "RiktningDegree" : "InclinationDegree");
         auto* row = new QHBoxLayout;
         row->addWidget(box);
-        row->addWidget(new QLabel("grader", frame));
+        row->addWidget(new QLabel(word(13309, "grader"), frame));
         fl->addLayout(row);
         (k == 0 ? riktning_ : inclination_) = box;
         connect(box, &QLineEdit::textChanged, this, [this, k](const QString& s) {
@@ -707,10 +712,10 @@ SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent, Test test)
     af->addRow(orientation);
     top->addWidget(advancedRows_);
 
-    auto* prio = new QGroupBox("Enheten producerar värme till", this);
+    auto* prio = new QGroupBox(word(13310, "Enheten producerar värme till"), this);
     auto* pg = new QGridLayout(prio);
-    pg->addWidget(new QLabel("Prioritet", prio), 0, 0);
-    pg->addWidget(new QLabel("Används", prio), 0, 1);
+    pg->addWidget(new QLabel(word(13311, "Prioritet"), prio), 0, 0);
+    pg->addWidget(new QLabel(word(13312, "Används"), prio), 0, 1);
     for (int r = 0; r < 3; ++r) {
         priorName_[static_cast<std::size_t>(r)] = new QLabel(prio);
         priorName_[static_cast<std::size_t>(r)]->setObjectName(QString("PriorName_%1").arg(r));
@@ -737,9 +742,10 @@ SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent, Test test)
     pg->addWidget(swapMessage_, 7, 0, 1, 2);
     workMode_ = new QComboBox(prio);
     workMode_->setObjectName("WorkMode");
-    for (const char* c : {"Enheten är avstängd", "Enheten värmer varje typ separat",
-                          "Enheten värmer radiator och ventilation samtidigt", "Enheten värmer alla enheter samtidigt"})
-        workMode_->addItem(QString::fromUtf8(c));
+    for (const auto& [n, c] : {std::pair{17566, "Enheten är avstängd"}, std::pair{17567, "Enheten värmer varje typ separat"},
+                               std::pair{17568, "Enheten värmer radiator och ventilation samtidigt"},
+                               std::pair{17569, "Enheten värmer alla enheter samtidigt"}})
+        workMode_->addItem(word(n, c));
     pg->addWidget(workMode_, 8, 0, 1, 2);
     top->addWidget(prio);
 
@@ -749,9 +755,9 @@ SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent, Test test)
     message_->hide();
     top->addWidget(message_);
     auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton("ok", this);
+    auto* ok = new QPushButton(word(13313, "ok"), this);
     ok->setObjectName("UnitOptionOk");
-    auto* cancel = new QPushButton("Cancel", this);
+    auto* cancel = new QPushButton(word(5020, "Cancel"), this);
     cancel->setObjectName("UnitOptionCancel");
     switch_ = new QPushButton(this);
     switch_->setObjectName("SwitchPanel");
@@ -785,7 +791,7 @@ void SystemUnitPanel::show(const UnitPanel& p) {
     riktning_->setText(Q(p.direction));
     inclination_->setText(Q(p.inclination));
     advancedRows_->setVisible(p.advanced);
-    switch_->setText(p.advanced ? "Förenklad indata" : "Avancerat");
+    switch_->setText(p.advanced ? word(13315, "Förenklad indata") : word(13316, "Avancerat"));
     switch_->setObjectName(p.advanced ? "simple" : "Avancerat");
     showPriorities();
 }
@@ -795,7 +801,11 @@ void SystemUnitPanel::showPriorities() {
     const int o = p_.advanced ? 0 : 3;
     for (int r = 0; r < 3; ++r) {
         const auto i = static_cast<std::size_t>(o + r);
-        priorName_[static_cast<std::size_t>(r)]->setText(Q(c.PriorName[i]));
+        static constexpr std::array<int, 4> kCircuitText{0, 13324, 13323, 13325};
+        const int circuit = c.PriorCircuit[i];
+        priorName_[static_cast<std::size_t>(r)]->setText(
+            circuit >= 1 && circuit <= 3 ? word(kCircuitText[static_cast<std::size_t>(circuit)], c.PriorName[i].c_str())
+                                         : Q(c.PriorName[i]));
         QFont f = priorName_[static_cast<std::size_t>(r)]->font();
         f.setStrikeOut(!c.PrioUse[i]);
         priorName_[static_cast<std::size_t>(r)]->setFont(f);

@@ -146,7 +146,7 @@ public:
     // `test` gives the source's efficiency (false) or power (true) at a
     // typed temperature (the test buttons of the advanced panel).
     using Test = std::function<std::string(const std::string& temperature, bool power)>;
-    SystemUnitPanel(UnitPanel p, QWidget* parent, Test test = {});
+    SystemUnitPanel(UnitPanel p, QWidget* parent, Test test = {}, kd7::Texts texts = {});
     UnitPanel value() const;
     void switchTo(bool advanced);
     void showMessage(const QString& text);
@@ -180,7 +180,9 @@ private:
     QLabel* swapMessage_ = nullptr;
     void openLimits();
     void directionClicked(int index);
+    QString word(int n, const char* builtIn) const;
     Test test_;
+    kd7::Texts texts_;
     QDialog* limitsDialog_ = nullptr;
     QLineEdit* riktning_ = nullptr;
     QLineEdit* inclination_ = nullptr;

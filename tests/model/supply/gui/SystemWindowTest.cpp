@@ -430,12 +430,28 @@ TEST_P(SystemWindowLanguage, FileDialogsAndThePrintoutMessageAreInTheChosenLangu
     EXPECT_TRUE(std::filesystem::exists(pdf)) << message.toStdString();
     shown.push_back({"print message", message.toStdString()});
     EXPECT_EQ(message.startsWith("The printout was written to"), english) << message.toStdString();
-    EXPECT_EQ(test::ForeignTexts(shown, GetParam(), {pdf.string()}), std::vector<std::string>{});
+    // The printout's own words, and a print that cannot be written.
+    const Texts say = [this](int n) { return texts->Strings(n); };
+    const SystemPrintout printout = MakeSystemPrintout(w->editor().WorkSet, nullptr, say);
+    for (const SystemPrintout::Block& b : printout.blocks) {
+        shown.push_back({"printout heading", b.heading});
+        for (const SystemPrintout::Row& r : b.rows) shown.push_back({"printout row", r.label});
+    }
+    EXPECT_EQ(printout.blocks[0].heading,
+              english ? "Supply/return temperatures, radiator circuit" : "Fram/Retur temperaturer radiatorkrets");
+    const std::filesystem::path nowhere = tmp.path() / "no folder" / "system.pdf";
+    std::string failed;
+    EXPECT_FALSE(PrintSystemPdf(QString::fromStdString(nowhere.string()), printout, failed, say));
+    EXPECT_FALSE(std::filesystem::exists(nowhere));
+    shown.push_back({"print failure", failed});
+    EXPECT_EQ(failed.rfind(english ? "The printout could not be written to" : "Utskriften kunde inte skrivas till", 0), 0u)
+        << failed;
+    EXPECT_EQ(test::ForeignTexts(shown, GetParam(), {pdf.string(), nowhere.string()}), std::vector<std::string>{});
 }
 
 // The launcher's captions, and the window's own captions in each
-// configuration, with the trial running and in the sun-height window. The
-// result grid's rows and the unit panels are left out here.
+// configuration, with the trial running, in the sun-height window and in
+// the unit panel. The result grid's rows are left out here.
 TEST_P(SystemWindowLanguage, TheLauncherAndTheWindowsOwnCaptionsAreInTheChosenLanguage) {
     const bool english = GetParam() == test::ShownLanguage::English;
     std::vector<test::ShownText> shown;
@@ -450,9 +466,18 @@ TEST_P(SystemWindowLanguage, TheLauncherAndTheWindowsOwnCaptionsAreInTheChosenLa
 
     SystemWindow* w = open();
     ASSERT_NE(w, nullptr);
+    // The grids' row and column labels are the window's; their figures and
+    // unit names are the project's.
+    auto gridLabel = [](const std::string& where) {
+        const std::size_t at = where.find("text_");
+        if (at == std::string::npos) return true;
+        const int i = std::atoi(where.c_str() + at + 5);
+        const bool first = where.find("System1text_") != std::string::npos;
+        return i <= 9 || (!first && ((i >= 40 && i <= 45) || i == 81 || i >= 86));
+    };
     auto own = [&](QWidget& window, const std::string& where) {
         for (const test::ShownText& t : test::WindowTexts(window, where))
-            if (t.where.find("text_") == std::string::npos && t.where.find("SimplesName_") == std::string::npos &&
+            if (gridLabel(t.where) && t.where.find("SimplesName_") == std::string::npos &&
                 t.where.find("TrialState") == std::string::npos && t.where.find("FileMessage") == std::string::npos)
                 shown.push_back(t);
     };
@@ -469,6 +494,7 @@ TEST_P(SystemWindowLanguage, TheLauncherAndTheWindowsOwnCaptionsAreInTheChosenLa
         ASSERT_TRUE(TrialsDone(*w));
         own(*w, "System " + std::to_string(option));
     }
+    EXPECT_EQ(Child<QLabel>(*w, "System1text_0")->text(), english ? "Produced energy, day" : "Producerad energi dag");
     EXPECT_EQ(Child<QPushButton>(*w, "PrintBuild")->text(), english ? "Print" : "Skriv ut");
     EXPECT_EQ(Child<QPushButton>(*w, "Change_3")->text(), english ? "Change" : "Ändra");
     EXPECT_EQ(Child<QPushButton>(*w, "UnitOptionSet_3")->text(), english ? "Properties" : "Egenskaper");
@@ -484,6 +510,51 @@ TEST_P(SystemWindowLanguage, TheLauncherAndTheWindowsOwnCaptionsAreInTheChosenLa
     EXPECT_EQ(Child<QListWidget>(*w->changeFrame(), "BaseEnergyProd")->item(0)->text(), english ? "New" : "Nytt");
     EXPECT_EQ(w->changeFrame()->windowTitle(), english ? "Stored units" : "Lagrade enheter");
     w->changeFrame()->reject();
+    // The unit panel, simple and advanced (the unit's own name and fuel are
+    // the project's, not the window's).
+    Child<QPushButton>(*w, "UnitOptionSet_2")->click();
+    SystemUnitPanel* panel = w->unitPanel();
+    ASSERT_NE(panel, nullptr);
+    auto panelTexts = [&](const std::string& where) {
+        for (const test::ShownText& t : test::WindowTexts(*panel, where))
+            if (t.where.find("OptionText_") == std::string::npos && t.where.find("FuelSort") == std::string::npos && t.where.find("SEffisiml") == std::string::npos)
+                shown.push_back(t);
+    };
+    panelTexts("simple panel");
+    // A refused efficiency keeps the panel open with the reason.
+    Child<QLineEdit>(*panel, "SEffi")->setText("x");
+    Child<QPushButton>(*panel, "UnitOptionOk")->click();
+    ASSERT_EQ(w->unitPanel(), panel);
+    const QString refused = Child<QLabel>(*panel, "PanelMessage")->text();
+    EXPECT_EQ(refused, english ? "The efficiency \"x\" is not a number above 0."
+                               : "Verkningsgraden \"x\" är inget tal större än 0.");
+    shown.push_back({"PanelMessage", refused.toStdString()});
+    EXPECT_EQ(Child<QPushButton>(*panel, "Avancerat")->text(), english ? "Advanced" : "Avancerat");
+    EXPECT_EQ(Child<QLabel>(*panel, "PriorName_0")->text(), english ? "Radiators" : "Radiatorer");
+    Child<QPushButton>(*panel, "Avancerat")->click();
+    panelTexts("advanced panel");
+    EXPECT_EQ(Child<QComboBox>(*panel, "PowerType")->itemText(0), english ? "Unlimited" : "Obegränsad");
+    EXPECT_EQ(Child<QRadioButton>(*panel, "DirectionOption_0")->text(), english ? "south" : "söder");
+    EXPECT_EQ(Child<QPushButton>(*panel, "simple")->text(), english ? "Simplified input" : "Förenklad indata");
+    panel->reject();
+    QCoreApplication::processEvents();
+    // The supply-curve dialogs of the building frame.
+    for (const char* button : {"Framledninsopt_0", "Framledninsopt_1", "Framledninsopt_2"}) {
+        Child<QPushButton>(*w, button)->click();
+        QDialog* curve = w->findChild<QDialog*>(std::string(button) == "Framledninsopt_2" ? "FramleldningWaterOptions"
+                                                                                           : "FramledningOptions");
+        ASSERT_NE(curve, nullptr) << button;
+        if (std::string(button) == "Framledninsopt_0") {
+            EXPECT_EQ(Child<QCheckBox>(*curve, "ReturShow")->text(), english ? "Show return temp" : "Visa returtemp");
+        }
+        if (std::string(button) == "Framledninsopt_2") {
+            EXPECT_EQ(curve->windowTitle(), english ? "Supply/return temperatures for hot-water production"
+                                                    : "Fram/Returledningstemperaturer för varmvattengenerering");
+        }
+        for (const test::ShownText& t : test::WindowTexts(*curve, button)) shown.push_back(t);
+        curve->reject();
+        QCoreApplication::processEvents();
+    }
     EXPECT_EQ(test::ForeignTexts(shown, GetParam(), {"FEBY", "BEN", "BBR", "Sankey"}), std::vector<std::string>{});
 }
 
