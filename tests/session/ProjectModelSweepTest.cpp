@@ -230,6 +230,21 @@ const std::vector<Member>& Members() {
                     u->LimetedSourcePower_AirFlowPart == v->LimetedSourcePower_AirFlowPart &&
                     u->LimetedSourcePower_ExhaustTemp == v->LimetedSourcePower_ExhaustTemp;
          }},
+        {"system editor's fan curve and heat-recovery switches", true, true, "",
+         [](KD7module& p) {
+             for (int u = 1; u <= 2; ++u) {
+                 p.ventilation.Bv_FanControl(u, 0) = 3;
+                 p.ventilation.Bv_FanControlData(u, 1) = 0.3f;
+                 p.ventilation.Bv_HxOptions(u, 0) = 0.5f;
+                 p.ventilation.Bl_IntakeTempAsRef(u) = 1;
+             }
+         },
+         [](const KD7module& a, const KD7module& b) {
+             return a.ventilation.Bv_FanControl == b.ventilation.Bv_FanControl &&
+                    a.ventilation.Bv_FanControlData == b.ventilation.Bv_FanControlData &&
+                    a.ventilation.Bv_HxOptions == b.ventilation.Bv_HxOptions &&
+                    a.ventilation.Bl_IntakeTempAsRef == b.ventilation.Bl_IntakeTempAsRef;
+         }},
     };
     return members;
 }
@@ -316,6 +331,7 @@ const SectionEntry kSections[] = {
     {kLateHeatUnitPatterns, "heating units' day patterns", ""},
     {kLateSupplyCurves, "supply and return temperature curves", ""},
     {kLateUnitExhaustAir, "heat pumps' exhaust-air limits", ""},
+    {kLateSystemDetails, "system editor's fan curve and heat-recovery switches", ""},
     {kLateComplexWalls, "", "a complex wall's parts, the wall-parts window's input; the wall's summed area and mean U, "
                             "which the run reads, are in the records"},
 };
