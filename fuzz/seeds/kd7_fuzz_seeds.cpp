@@ -1148,7 +1148,7 @@ void Dictionaries() {
                       kLateEconomyReference, kLateBen, kLateBenHotWater, kLatePowerLimits, kLateHvacSettings,
                       kLateOwnClimate, kLateInternalMass, kLateElTariff, kLateSummerPeriods, kLateEnergyDistribution,
                       kLateExtraCooling, kLateLatentCooling, kLateHotWaterYear, kLateComplexWalls, kLateSupplyTempControl,
-                      kLateHeatUnitPatterns, kLateSupplyCurves, kLateUnitExhaustAir, kLateSystemDetails});
+                      kLateHeatUnitPatterns, kLateSupplyCurves, kLateUnitExhaustAir, kLateSystemDetails, kLateLoadChoices});
     }
     WordsText("fuzz_archive_file", {kArchiveHeader, "\r\n"});
     WordsText("fuzz_heatplant_data", {"VERSION-", "HEATER*", "HEATER+", "FUEL*", ",", "\r\n", "\t", "."});
@@ -1243,6 +1243,11 @@ void OlderProjectFiles() {
         p.ventilation.Bv_HxOptions(u, 0) = 1, p.ventilation.Bv_HxOptions(u, 3) = 1;
     }
     Put("fuzz_project_file", "system_details", WriteProjectBody(p, ctx));
+    // The room types' load choices and a month reduction.
+    p.loads.Ll_PersonVariated = p.loads.Ll_TwoUserDays = 1;
+    p.loads.Ll_CoolCounter(1, 1) = 1;
+    p.loads.Lv_MonthReduction(1).Day = 20, p.loads.Lv_MonthReduction(1).Night = 40;
+    Put("fuzz_project_file", "load_choices", WriteProjectBody(p, ctx));
     // A file that names no zone, on a numbered climate file of the zone
     // table: the reader takes the site's zone after record 172.
     for (float stamp : {201003.0f, 201705.0f}) {

@@ -107,6 +107,10 @@ inline constexpr const char* kLateUnitExhaustAir = "UnitExhaustAir";
 // heat-exchanger switches (files/SystemDetailsSection.h); an older file opens
 // with a new project's.
 inline constexpr const char* kLateSystemDetails = "SystemDetails";
+// The room-type window's load choices and the month-operation window's
+// reductions (files/LoadChoicesSection.h); an older file opens with a new
+// project's.
+inline constexpr const char* kLateLoadChoices = "LoadChoices";
 
 // What the records need besides the project: the program settings that
 // travel with it (decimal sign, the six part settings, the layer-material

@@ -245,6 +245,25 @@ const std::vector<Member>& Members() {
                     a.ventilation.Bv_HxOptions == b.ventilation.Bv_HxOptions &&
                     a.ventilation.Bl_IntakeTempAsRef == b.ventilation.Bl_IntakeTempAsRef;
          }},
+        {"room types' load choices", true, true, "",
+         [](KD7module& p) {
+             p.loads.Ll_PersonVariated = 1;
+             p.loads.Ll_TwoUserDays = 1;
+             p.loads.Ll_CoolCounter(1, 0) = 1;
+         },
+         [](const KD7module& a, const KD7module& b) {
+             return a.loads.Ll_PersonVariated == b.loads.Ll_PersonVariated &&
+                    a.loads.Ll_TwoUserDays == b.loads.Ll_TwoUserDays && a.loads.Ll_CoolCounter == b.loads.Ll_CoolCounter;
+         }},
+        {"month operation's reductions", false, true, "the month-operation window shows them; the run reads the month tables it fills",
+         [](KD7module& p) {
+             p.loads.Lv_MonthReduction(1).Day = 20;
+             p.loads.Lv_MonthReduction(1).Night = 50;
+         },
+         [](const KD7module& a, const KD7module& b) {
+             return a.loads.Lv_MonthReduction(1).Day == b.loads.Lv_MonthReduction(1).Day &&
+                    a.loads.Lv_MonthReduction(1).Night == b.loads.Lv_MonthReduction(1).Night;
+         }},
     };
     return members;
 }
@@ -332,6 +351,7 @@ const SectionEntry kSections[] = {
     {kLateSupplyCurves, "supply and return temperature curves", ""},
     {kLateUnitExhaustAir, "heat pumps' exhaust-air limits", ""},
     {kLateSystemDetails, "system editor's fan curve and heat-recovery switches", ""},
+    {kLateLoadChoices, "room types' load choices", ""},
     {kLateComplexWalls, "", "a complex wall's parts, the wall-parts window's input; the wall's summed area and mean U, "
                             "which the run reads, are in the records"},
 };
