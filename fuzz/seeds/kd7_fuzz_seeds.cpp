@@ -1148,7 +1148,7 @@ void Dictionaries() {
                       kLateEconomyReference, kLateBen, kLateBenHotWater, kLatePowerLimits, kLateHvacSettings,
                       kLateOwnClimate, kLateInternalMass, kLateElTariff, kLateSummerPeriods, kLateEnergyDistribution,
                       kLateExtraCooling, kLateLatentCooling, kLateHotWaterYear, kLateComplexWalls, kLateSupplyTempControl,
-                      kLateHeatUnitPatterns, kLateSupplyCurves, kLateUnitExhaustAir});
+                      kLateHeatUnitPatterns, kLateSupplyCurves, kLateUnitExhaustAir, kLateSystemDetails, kLateLoadChoices});
     }
     WordsText("fuzz_archive_file", {kArchiveHeader, "\r\n"});
     WordsText("fuzz_heatplant_data", {"VERSION-", "HEATER*", "HEATER+", "FUEL*", ",", "\r\n", "\t", "."});
@@ -1234,6 +1234,20 @@ void OlderProjectFiles() {
         set.Unit(1)->LimetedSourcePower_ExhaustTemp = 2;
         Put("fuzz_project_file", "exhaust_air_limit", WriteProjectBody(p, ctx));
     }
+    // The system editor's fan curve, intake-air reference and heat-exchanger switches.
+    for (int u = 1; u <= 2; ++u) {
+        p.ventilation.Bl_IntakeTempAsRef(u) = 1;
+        p.ventilation.Bv_FanControl(u, 0) = static_cast<std::int16_t>(u + 1);
+        p.ventilation.Bv_FanControl(u, 1) = 1;
+        p.ventilation.Bv_FanControlData(u, 1) = 0.3f, p.ventilation.Bv_FanControlData(u, 2) = 0.8f;
+        p.ventilation.Bv_HxOptions(u, 0) = 1, p.ventilation.Bv_HxOptions(u, 3) = 1;
+    }
+    Put("fuzz_project_file", "system_details", WriteProjectBody(p, ctx));
+    // The room types' load choices and a month reduction.
+    p.loads.Ll_PersonVariated = p.loads.Ll_TwoUserDays = 1;
+    p.loads.Ll_CoolCounter(1, 1) = 1;
+    p.loads.Lv_MonthReduction(1).Day = 20, p.loads.Lv_MonthReduction(1).Night = 40;
+    Put("fuzz_project_file", "load_choices", WriteProjectBody(p, ctx));
     // A file that names no zone, on a numbered climate file of the zone
     // table: the reader takes the site's zone after record 172.
     for (float stamp : {201003.0f, 201705.0f}) {

@@ -1,10 +1,12 @@
 #include "files/ProjectFile.h"
 
 #include "files/FileMessages.h"
+#include "files/LoadChoicesSection.h"
 #include "model/supply/HeatUnitPatternSection.h"
 #include "files/NewProject.h"
 #include "files/ProjectFilePass.h"
 #include "files/SupplyCurveSection.h"
+#include "files/SystemDetailsSection.h"
 #include "files/UnitExhaustAirSection.h"
 #include "climate/sites/OwnClimate.h"
 #include "climate/sites/SetSiteEnergyFactors.h"
@@ -1629,6 +1631,22 @@ void ReadLateSections(BinaryReader& in, KD7module& p, ProjectFileHeader& head, P
             const HeatUnitPatternNotes notes = ReadHeatUnitPatterns(body, p.supply.EnergySupply, ctx.ui, ctx.languageText);
             if (!ctx.quiet) TellHeatUnitPatternNotes(notes, ctx.ui, ctx.languageText,
                                                     TextOrDefault(ctx.languageText, 1446, "Open project"));
+        } else if (name == kLateLoadChoices) {
+            // A section that does not read is told; its values stay a new project's.
+            const std::string why = ReadLoadChoices(body, p.loads, ctx.languageText);
+            if (!why.empty() && !ctx.quiet)
+                ctx.ui.message(TextOrDefault(ctx.languageText, 13134,
+                                             "The room types' load choices and the month reductions could not be read:") +
+                                   "\n" + why,
+                               TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
+        } else if (name == kLateSystemDetails) {
+            // A section that does not read is told; its values stay a new project's.
+            const std::string why = ReadSystemDetails(body, p.ventilation, ctx.languageText);
+            if (!why.empty() && !ctx.quiet)
+                ctx.ui.message(TextOrDefault(ctx.languageText, 13130,
+                                             "The ventilation system's fan curve and heat-recovery settings could not be read:") +
+                                   "\n" + why,
+                               TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
         } else if (name == kLateSupplyCurves || name == kLateUnitExhaustAir) {
             // A section that does not read is told; its values stay a new set's.
             const bool curves = name == kLateSupplyCurves;
@@ -2330,6 +2348,8 @@ ProjectFileHeader ReadBody(const Bytes& file, KD7module& project, ProjectFileCon
     }
     ForgetHeatUnitPatterns(project.supply.EnergySupply);
     ForgetSupplyCurves(project.supply.EnergySupply);
+    ForgetSystemDetails(project.ventilation);
+    ForgetLoadChoices(project.loads);
     ReadLateSections(in, project, head, ctx);
     return head;
 }
@@ -2412,6 +2432,12 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     BinaryWriter exhaustAir;
     WriteUnitExhaustAir(exhaustAir, project.supply.EnergySupply);
     WriteLateSection(out, kLateUnitExhaustAir, exhaustAir.data());
+    BinaryWriter systemDetails;
+    WriteSystemDetails(systemDetails, project.ventilation);
+    WriteLateSection(out, kLateSystemDetails, systemDetails.data());
+    BinaryWriter loadChoices;
+    WriteLoadChoices(loadChoices, project.loads);
+    WriteLateSection(out, kLateLoadChoices, loadChoices.data());
     // The airing percentages stay the last section.
     WriteFieldSection(out, kLateAiringPercent, AiringPercentSection, project.ventilation.Bv_WarmTempTable);
     return out.take();

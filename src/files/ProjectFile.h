@@ -103,6 +103,14 @@ inline constexpr const char* kLateSupplyCurves = "SupplyCurves";
 // The heat pumps' exhaust-air limits (files/UnitExhaustAirSection.h); an
 // older file has none.
 inline constexpr const char* kLateUnitExhaustAir = "UnitExhaustAir";
+// The climate-control system editor's fan curve, intake-air reference and
+// heat-exchanger switches (files/SystemDetailsSection.h); an older file opens
+// with a new project's.
+inline constexpr const char* kLateSystemDetails = "SystemDetails";
+// The room-type window's load choices and the month-operation window's
+// reductions (files/LoadChoicesSection.h); an older file opens with a new
+// project's.
+inline constexpr const char* kLateLoadChoices = "LoadChoices";
 
 // What the records need besides the project: the program settings that
 // travel with it (decimal sign, the six part settings, the layer-material

@@ -230,6 +230,40 @@ const std::vector<Member>& Members() {
                     u->LimetedSourcePower_AirFlowPart == v->LimetedSourcePower_AirFlowPart &&
                     u->LimetedSourcePower_ExhaustTemp == v->LimetedSourcePower_ExhaustTemp;
          }},
+        {"system editor's fan curve and heat-recovery switches", true, true, "",
+         [](KD7module& p) {
+             for (int u = 1; u <= 2; ++u) {
+                 p.ventilation.Bv_FanControl(u, 0) = 3;
+                 p.ventilation.Bv_FanControlData(u, 1) = 0.3f;
+                 p.ventilation.Bv_HxOptions(u, 0) = 0.5f;
+                 p.ventilation.Bl_IntakeTempAsRef(u) = 1;
+             }
+         },
+         [](const KD7module& a, const KD7module& b) {
+             return a.ventilation.Bv_FanControl == b.ventilation.Bv_FanControl &&
+                    a.ventilation.Bv_FanControlData == b.ventilation.Bv_FanControlData &&
+                    a.ventilation.Bv_HxOptions == b.ventilation.Bv_HxOptions &&
+                    a.ventilation.Bl_IntakeTempAsRef == b.ventilation.Bl_IntakeTempAsRef;
+         }},
+        {"room types' load choices", true, true, "",
+         [](KD7module& p) {
+             p.loads.Ll_PersonVariated = 1;
+             p.loads.Ll_TwoUserDays = 1;
+             p.loads.Ll_CoolCounter(1, 0) = 1;
+         },
+         [](const KD7module& a, const KD7module& b) {
+             return a.loads.Ll_PersonVariated == b.loads.Ll_PersonVariated &&
+                    a.loads.Ll_TwoUserDays == b.loads.Ll_TwoUserDays && a.loads.Ll_CoolCounter == b.loads.Ll_CoolCounter;
+         }},
+        {"month operation's reductions", false, true, "the month-operation window shows them; the run reads the month tables it fills",
+         [](KD7module& p) {
+             p.loads.Lv_MonthReduction(1).Day = 20;
+             p.loads.Lv_MonthReduction(1).Night = 50;
+         },
+         [](const KD7module& a, const KD7module& b) {
+             return a.loads.Lv_MonthReduction(1).Day == b.loads.Lv_MonthReduction(1).Day &&
+                    a.loads.Lv_MonthReduction(1).Night == b.loads.Lv_MonthReduction(1).Night;
+         }},
     };
     return members;
 }
@@ -316,6 +350,8 @@ const SectionEntry kSections[] = {
     {kLateHeatUnitPatterns, "heating units' day patterns", ""},
     {kLateSupplyCurves, "supply and return temperature curves", ""},
     {kLateUnitExhaustAir, "heat pumps' exhaust-air limits", ""},
+    {kLateSystemDetails, "system editor's fan curve and heat-recovery switches", ""},
+    {kLateLoadChoices, "room types' load choices", ""},
     {kLateComplexWalls, "", "a complex wall's parts, the wall-parts window's input; the wall's summed area and mean U, "
                             "which the run reads, are in the records"},
 };
