@@ -250,9 +250,18 @@ BENCHMARK(BM_Study)
     ->Unit(benchmark::kMillisecond);
 
 void BM_Series(benchmark::State& state) {
-    RunBenchmark(state, kSeries, static_cast<int>(state.range(0)), static_cast<unsigned>(state.range(1)));
+    RunBenchmark(state, kSeries, static_cast<int>(state.range(0)), static_cast<unsigned>(state.range(1)),
+                 state.range(2) != 0);
 }
-BENCHMARK(BM_Series)->Args({50, 1})->Args({50, 8})->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Series)
+    ->ArgNames({"columns", "threads", "pool"})
+    ->Args({50, 1, 0})
+    ->Args({50, 1, 1})
+    ->Args({50, 8, 0})
+    ->Args({50, 8, 1})
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 // What a worker pays before its first variant: a new session of the share
 // the analyses use, and a copy of the open project (its 40 result sets

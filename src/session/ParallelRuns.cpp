@@ -183,6 +183,12 @@ std::unique_ptr<ReusedJobSession> TakeWorkerSession(const SessionFactory& make) 
     return w;
 }
 
+std::size_t KeptWorkerSessions(const SessionFactory& make) {
+    std::string kind;
+    WorkerSessionPool* pool = PoolOf(make, kind, nullptr);
+    return pool ? pool->Held(kind) : 0;
+}
+
 void GiveBackWorkerSession(const SessionFactory& make, std::unique_ptr<ReusedJobSession> worker) {
     if (!worker || !worker->HasSession() || worker->kind_.empty()) return;
     std::string kind;

@@ -143,6 +143,9 @@ std::unique_ptr<ReusedJobSession> TakeWorkerSession(const SessionFactory& make);
 // The analysis is over: the worker's session goes back to the factory's pool
 // (none: it ends).
 void GiveBackWorkerSession(const SessionFactory& make, std::unique_ptr<ReusedJobSession> worker);
+// The sessions the factory's pool holds now that an analysis over `make`
+// would take (0 without a pool); another analysis may take them first.
+std::size_t KeptWorkerSessions(const SessionFactory& make);
 
 // One job in the given session, which the caller has made or prepared for it
 // (ReusedJobSession::ForJob).

@@ -56,6 +56,11 @@ std::size_t WorkerSessionPool::Held() const {
     return held_.size();
 }
 
+std::size_t WorkerSessionPool::Held(const std::string& kind) const {
+    std::lock_guard lock(mutex_);
+    return kind == kind_ ? held_.size() : 0;
+}
+
 void WorkerSessionPool::Clear() {
     std::vector<std::unique_ptr<ReusedJobSession>> stale;
     std::shared_ptr<const void> stalePin;

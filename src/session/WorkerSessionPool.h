@@ -34,6 +34,8 @@ public:
     void Give(const std::string& kind, std::shared_ptr<const void> pin, std::unique_ptr<ReusedJobSession> worker);
     // The sessions held now.
     std::size_t Held() const;
+    // Those of them a Take of `kind` would hand out.
+    std::size_t Held(const std::string& kind) const;
     // Lets every held session go (the program's language changed).
     void Clear();
 

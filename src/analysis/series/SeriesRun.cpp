@@ -34,8 +34,11 @@ namespace {
 
 constexpr const char* kTitle = "Multi runs";
 
-// The variants a series has for each worker it takes, at the least.
+// The variants a series has for each worker whose session it makes, at the
+// least, and for each worker it takes with a session kept from an analysis
+// before (made, and its memory in use: no fresh page faults).
 constexpr std::size_t kVariantsPerWorker = 16;
+constexpr std::size_t kVariantsPerKeptWorker = 4;
 
 // Joins its thread, if it runs, when the scope ends.
 struct ThreadJoin {
@@ -177,15 +180,18 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     std::atomic<bool> badFound{false};
     ParallelOptions runOptions = options;
     if (!runOptions.stopFlag) runOptions.stopFlag = &badFound;  // else each variant after it returns at once
-    // No more workers than the range has variants for: a worker's session
-    // and its first calculation cost about what ten variants do (the fresh
-    // memory's page faults, which do not scale over threads), so on a short
-    // series more workers only make it slower.
+    // No more workers than the range has variants for: a worker's new
+    // session and its first calculation cost about what ten variants do (the
+    // fresh memory's page faults, which do not scale over threads), so on a
+    // short series more workers only make it slower. A session kept from an
+    // analysis before costs none of that.
     const int firstAsked = ColNr(r.firstColumn), lastAsked = ColNr(r.lastColumn);
     const std::size_t range =
         firstAsked > 0 && lastAsked >= firstAsked ? static_cast<std::size_t>(lastAsked - firstAsked + 1) : 1;
-    runOptions.threads = std::max<unsigned>(1, std::min<unsigned>(ParallelThreadCount(options, range),
-                                                                  static_cast<unsigned>(range / kVariantsPerWorker)));
+    const std::size_t kept = std::min(KeptWorkerSessions(sessions), range / kVariantsPerKeptWorker);
+    runOptions.threads = std::max<unsigned>(
+        1, std::min<unsigned>(ParallelThreadCount(options, range),
+                              static_cast<unsigned>(std::min<std::size_t>(kept + range / kVariantsPerWorker, range))));
     auto workers = std::make_unique<VariantWorkers>(sessions, runOptions, true);
     std::thread firstSession([&w = *workers] {
         try {

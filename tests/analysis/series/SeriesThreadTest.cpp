@@ -14,6 +14,8 @@
 #include "platform/XlsxEditor.h"
 #include "platform/XlsxReader.h"
 #include "results/ResultUnits.h"
+#include "session/VariantRuns.h"
+#include "session/WorkerSessionPool.h"
 #include "settings/language/LanguageTexts.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +28,24 @@ using namespace kd7;
 using namespace kd7::test;
 namespace fs = std::filesystem;
 
+// A template of `project` with columns D..AJ: column B with the floor area
+// stepped (C holds the units).
+bool SteppedAreas(const KD7module& project, const fs::path& book, const TextTable& texts) {
+    if (!WriteSeriesTemplate(project, book, texts, 1).ok) return false;
+    XlsxEditor e = XlsxEditor::Open(book);
+    const XlsxReader r = XlsxReader::Open(book);
+    for (int col = 4; col <= 36; ++col) {
+        for (int row = 3; row <= 124; ++row) {
+            const XlsxValue v = r.Cell("Input data", row, 2);
+            if (const double* d = std::get_if<double>(&v)) e.SetNumber("Input data", row, col, *d);
+            else if (const auto* t = std::get_if<std::string>(&v)) e.SetText("Input data", row, col, *t);
+        }
+        e.SetNumber("Input data", 60, col, 20.0 * col);
+    }
+    e.Save(book);
+    return true;
+}
+
 TEST(SeriesThreads, TwoWorkersWriteWhatOneWritesAndABadColumnStopsThem) {
     TempDir tmp;
     auto s = QuietSession();
@@ -33,21 +53,7 @@ TEST(SeriesThreads, TwoWorkersWriteWhatOneWritesAndABadColumnStopsThem) {
     MapTextTable texts;
     texts.SetStrings(15023, "column %1 row %2 negative");
     const fs::path book = tmp.path() / "s.xlsx";
-    ASSERT_TRUE(WriteSeriesTemplate(s->project(), book, texts, 1).ok);
-    {
-        // Columns D..AJ: column B with the floor area stepped (C holds the units).
-        XlsxEditor e = XlsxEditor::Open(book);
-        const XlsxReader r = XlsxReader::Open(book);
-        for (int col = 4; col <= 36; ++col) {
-            for (int row = 3; row <= 124; ++row) {
-                const XlsxValue v = r.Cell("Input data", row, 2);
-                if (const double* d = std::get_if<double>(&v)) e.SetNumber("Input data", row, col, *d);
-                else if (const auto* t = std::get_if<std::string>(&v)) e.SetText("Input data", row, col, *t);
-            }
-            e.SetNumber("Input data", 60, col, 20.0 * col);
-        }
-        e.Save(book);
-    }
+    ASSERT_TRUE(SteppedAreas(s->project(), book, texts));
     const Bytes fixture = ReadFileBytes(book);
     auto run = [&](unsigned threads) {
         WriteFileAtomic(book, fixture);
@@ -175,3 +181,55 @@ TEST(SeriesThreads, CellsSetWhileTheColumnsCalculateAreThoseSetAfterThem) {
 }
 
 }  // namespace
+
+// A series over options naming a pool takes the sessions an analysis before
+// left there (one thread: it makes none, so the pool holds the one it was
+// given), and its workbook is the one fresh sessions write, also on the
+// workers a second run takes for the kept sessions.
+TEST(SeriesThreads, KeptSessionsAreTakenAndWriteWhatFreshOnesWrite) {
+    TempDir tmp;
+    auto s = QuietSession();
+    ASSERT_TRUE(NewCalculated(*s, KindDwelling));
+    MapTextTable texts;
+    const fs::path book = tmp.path() / "s.xlsx";
+    ASSERT_TRUE(SteppedAreas(s->project(), book, texts));
+    const Bytes fixture = ReadFileBytes(book);
+    HeadlessOptions pooled = QuietOptions();
+    pooled.workerPool = std::make_shared<WorkerSessionPool>(32);
+    auto run = [&](unsigned threads, const HeadlessOptions& jobs) {
+        WriteFileAtomic(book, fixture);
+        SeriesRequest r;
+        r.workbook = book;
+        r.firstColumn = "B", r.lastColumn = "AJ", r.total = true, r.night = true;
+        HeadlessDialogs ui(nullptr, true);
+        ParallelOptions o;
+        o.threads = threads;
+        const SeriesOutcome out = RunSeries(s->project(), r, texts, ResultUnits{}, 1, ui, HeadlessJobSessions(jobs), o);
+        EXPECT_TRUE(out.ok) << out.message;
+        EXPECT_EQ(out.calculated, 34);
+        return XlsxReader::Open(book);
+    };
+    const XlsxReader fresh = run(1, QuietOptions());
+    // A study's variant left in the kept session: the series makes its worker's project the base.
+    {
+        VariantJob<float> study;
+        study.apply = [](std::size_t, KD7module& p, RunOptions&) {
+            p.building.Bv_Wall(0, 0) *= 2;
+            return true;
+        };
+        study.take = [](std::size_t, ProjectSession&) { return 0.0f; };
+        ParallelOptions one;
+        one.threads = 1;
+        VariantWorkers workers(HeadlessJobSessions(pooled), one);
+        ASSERT_EQ(RunVariants(s->project(), 1, study, workers)[0].status, JobStatus::Done);
+    }
+    ASSERT_EQ(pooled.workerPool->Held(), 1u);
+    for (unsigned threads : {1u, 1u, 8u, 8u}) {
+        const XlsxReader kept = run(threads, pooled);
+        for (const char* sheet : {"Output Total", "Output Night"})
+            EXPECT_EQ(kept.Cells(sheet), fresh.Cells(sheet)) << sheet << ", " << threads << " threads";
+        if (threads == 1) {
+            EXPECT_EQ(pooled.workerPool->Held(), 1u) << "a one-thread series made a session";
+        }
+    }
+}
