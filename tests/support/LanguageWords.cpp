@@ -40,7 +40,7 @@ const std::vector<std::string> kSwedish = {
     // The parametric studies' lists.
     "uvärde", "vinkel", "solfaktorkorrektion", "internvärmekorrektion", "flödeskorrektion", "korrektion",
     "systemparametrar", "producerad", "adderad", "parametervärden", "ändring", "parameterstudier", "studie",
-    "utparameter", "radiatorer", "minvärde", "maxvärde", "diagramtyp",
+    "utparameter", "radiatorer", "minvärde", "maxvärde", "diagramtyp", "rita", "stopp",
 };
 const std::vector<std::string> kEnglish = {
     "and", "the", "heat", "heating", "power", "cancel", "save", "settings", "result", "results", "print",

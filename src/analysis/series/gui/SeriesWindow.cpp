@@ -3,6 +3,7 @@
 #include "ui_Multiruns.h"
 
 #include "analysis/series/SeriesRun.h"
+#include "base/Texts.h"
 #include "results/ResultViewSettings.h"
 #include "session/ProjectSession.h"
 #include "settings/language/LanguageTexts.h"
@@ -19,6 +20,12 @@ Multiruns::Multiruns(ProjectSession& session, const TextTable* texts, SessionFac
       texts_(texts ? *texts : noTexts_),
       sessions_(std::move(sessions)) {
     ui_->setupUi(this);
+    // The window's own captions in the program's language; the designed caption table holds the others.
+    setWindowTitle(say(12849, "Multi runs"));
+    ui_->Label2->setText(say(12850, "Start Column"));
+    ui_->Command2->setText(say(12851, "run"));
+    ui_->Check1_0->setText(say(10272, "Total"));
+    ui_->Stop->setText(say(12812, "Stopp"));
     ui_->Text1->setText(QString::fromStdString(workbook.string()));
     connect(ui_->Command1, &QPushButton::clicked, this, &Multiruns::create);
     connect(ui_->Command2, &QPushButton::clicked, this, &Multiruns::run);
@@ -26,6 +33,13 @@ Multiruns::Multiruns(ProjectSession& session, const TextTable* texts, SessionFac
 }
 
 Multiruns::~Multiruns() = default;
+
+Texts Multiruns::texts() const {
+    return [this](int n) { return texts_.Strings(n); };
+}
+QString Multiruns::say(int n, const char* builtIn) const {
+    return QString::fromStdString(TextOrDefault(texts(), n, builtIn));
+}
 
 QLineEdit* Multiruns::path() const { return ui_->Text1; }
 QLineEdit* Multiruns::firstColumn() const { return ui_->Text2; }
@@ -43,9 +57,10 @@ void Multiruns::create() {
     if (file.empty()) return;
     const KD7module& p = session_.project();
     const TemplateOutcome t = WriteSeriesTemplate(p, file, texts_, SeriesUserDay(p));
-    if (!t.ok) session_.services().ui.message("The template was not written: " + t.message, "Multi runs",
-                                              MessageIcon::Warning);
-    ui_->Status->setText(t.ok ? tr("Template written") : QString());
+    if (!t.ok)
+        session_.services().ui.message(TextWith(texts(), 12854, "The template was not written: %1", {t.message}),
+                                       TextOrDefault(texts(), 12849, "Multi runs"), MessageIcon::Warning);
+    ui_->Status->setText(t.ok ? say(12852, "Template written") : QString());
 }
 
 void Multiruns::run() {
@@ -76,7 +91,8 @@ void Multiruns::run() {
     const SeriesOutcome out = RunSeries(p, r, texts_, units, SeriesUserDay(p), session_.services().ui, sessions_, o);
     ui_->Command1->setEnabled(true);
     ui_->Command2->setEnabled(true);
-    ui_->Status->setText(QString("%1 calculated, %2 written").arg(out.calculated).arg(out.written));
+    ui_->Status->setText(QString::fromStdString(TextWith(texts(), 12853, "%1 calculated, %2 written",
+                                                         {std::to_string(out.calculated), std::to_string(out.written)})));
 }
 
 }  // namespace kd7

@@ -6,6 +6,7 @@
 // answering: it shows how far it has come and "Stopp" ends it after the
 // calculations under way. The open project is never changed.
 #include "session/ParallelRuns.h"
+#include "base/Texts.h"
 #include "settings/language/LanguageTexts.h"
 
 #include <QDialog>
@@ -49,6 +50,8 @@ public:
 private:
     void create();
     void run();
+    Texts texts() const;
+    QString say(int n, const char* builtIn) const;
 
     std::unique_ptr<Ui::Multiruns> ui_;
     ProjectSession& session_;

@@ -4,6 +4,7 @@
 #include "platform/gui/QtDrawingSurface.h"
 #include "ui_UserClimate.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -13,12 +14,31 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <utility>
+
 namespace kd7 {
 
 UserClimate::UserClimate(ClimateTables& project, UserClimatePresenter::Services services, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::UserClimate>()), editor_(project, std::move(services)) {
     ui_->setupUi(this);
     setObjectName("UserClimate");
+    // The captions the designed caption table does not hold, in the program's language.
+    const std::pair<QAbstractButton*, std::pair<int, const char*>> buttons[] = {
+        {ui_->Command1, {12811, "Rita"}},
+        {ui_->Cancel, {12827, "&Lämna menyn"}},
+        {ui_->ok, {286, "&OK"}},
+        {ui_->Aktivate, {12855, "&Verkställ"}},
+        {ui_->DoOneLevel, {12855, "&Verkställ"}},
+        {ui_->DoOneLevelCold, {12856, "Verkställ"}},
+        {ui_->Autoscale_0, {12829, "Automatisk skala"}},
+        {ui_->Autoscale_1, {12830, "Manuell skala"}},
+        {ui_->Period_1, {12831, "Dagperiod"}},
+        {ui_->Period_2, {12832, "Nattperiod"}},
+        {ui_->DIAGRAM_1, {12833, "Fiktivtemperatur"}},
+        {ui_->ImpK, {12834, "importera tempkurvor"}},
+        {ui_->ExpK, {12835, "exportera tempkurvor"}}};
+    for (const auto& [b, t] : buttons) b->setText(text(t.first, t.second));
+    ui_->Label_2->setText(text(12828, "Antal temperaturnivå (ange ett värde mellan 2 och uppåt)"));
     QRadioButton* modes[4] = {ui_->Mode_0, ui_->Mode_1, ui_->Mode_2, ui_->Mode_3};
     for (int i = 0; i < 4; ++i) connect(modes[i], &QRadioButton::clicked, this, [this, i] { showMode(i); });
     QRadioButton* periods[3] = {ui_->Period_0, ui_->Period_1, ui_->Period_2};

@@ -1,15 +1,20 @@
 #include "results/gui/plant/ShowPattern.h"
 
 #include "base/FormatPattern.h"
+#include "base/Texts.h"
 #include "output/DailyCourseView.h"
 #include "platform/gui/QtDrawingSurface.h"
+#include "settings/language/LanguageTexts.h"
 #include "simulation/project/KD7module.h"
 #include "ui_ShowPattern.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QMouseEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kd7 {
 
@@ -33,6 +38,21 @@ ShowPattern::ShowPattern(Project project, std::shared_ptr<IndoorCourseTable> ref
     : QDialog(parent), project_(std::move(project)), reference_(std::move(reference)), texts_(texts),
       ui_(std::make_unique<Ui::ShowPattern>()) {
     ui_->setupUi(this);
+    // The captions the designed caption table does not hold, in the program's language.
+    const std::pair<QWidget*, std::pair<int, const char*>> captions[] = {
+        {ui_->FtempiinCaption, {12836, "Klass"}},  {ui_->stega, {12837, "Stega"}},
+        {ui_->nollstall, {12838, "Nollställ"}},    {ui_->DrawRef, {12839, "Rita Ref"}},
+        {ui_->Nattkyl1, {12840, "Aktiv nattkyla"}}, {ui_->Nattkyl2, {12841, "Aktiv nattkyla i ref"}},
+        {ui_->Temp, {12842, "Tillstånd vid denna temperatur är ej beräknade (för hög eller låg)"}},
+        {ui_->nrtexCaption, {12843, "Intervall"}}, {ui_->stCaption, {12844, "st"}},
+        {ui_->StarttempCaption, {12845, "Starttemp"}}, {ui_->StopptempCaption, {12846, "Stopptemp"}},
+        {ui_->AverCaption, {12847, "Medelvärde/p"}}, {ui_->KURVFCaption, {12848, "Tidskonstant"}}};
+    for (const auto& [w, t] : captions) {
+        const QString c = Q(texts_ ? TextOrDefault([this](int n) { return texts_->Strings(n); }, t.first, t.second)
+                                   : t.second);
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(c);
+        else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(c);
+    }
     if (!reference_) reference_ = std::make_shared<IndoorCourseTable>();
     const RunState& run = project_().run;
     const DailyCourseAxis a = DailyCourseAxisOf(run, run.USERDAY_I);

@@ -104,5 +104,32 @@ TEST_F(SeriesWindow, ANonWorkbookIsToldAndKept) {
               2);
 }
 
+
+// In Swedish the window's own words, its status and its refusal are Swedish too.
+struct SeriesWindowSwedish : SeriesWindow {
+    SeriesWindowSwedish() { languageFile = "svenska.cod"; }
+};
+
+TEST_F(SeriesWindowSwedish, CaptionsStatusAndRefusalFollowTheLanguage) {
+    Multiruns* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Serieberäkningar");
+    EXPECT_EQ(w->runButton()->text(), "Kör");
+    EXPECT_EQ(w->stopButton()->text(), "Stopp");
+    EXPECT_EQ(w->output(0)->text(), "Totalt");
+    const fs::path bad = tmp.path() / "notes.xlsx";
+    WriteFileAtomic(bad, std::string("not a workbook"));
+    w->path()->setText(QString::fromStdString(bad.string()));
+    w->output(0)->setChecked(true);
+    w->runButton()->click();
+    EXPECT_EQ(w->status()->text(), "0 beräknade, 0 skrivna");
+    ui.clear();
+    w->createButton()->click();
+    const auto said = ui.messages();
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.back().rfind("Mallen skrevs inte: ", 0), 0u) << said.back();
+    EXPECT_EQ(ReadFileText(bad), "not a workbook");
+}
+
 }  // namespace
 }  // namespace kd7
