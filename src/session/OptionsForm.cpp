@@ -1,5 +1,6 @@
 #include "session/OptionsForm.h"
 
+#include "base/SubscriptError.h"
 #include "platform/Folders.h"
 #include "platform/Numerics.h"
 #include "settings/language/Language.h"
@@ -183,7 +184,7 @@ std::vector<DirectoryRow> OptionsForm::Rows() const {
 }
 
 AdressSpec& OptionsForm::Copy(int entry) {
-    if (entry < 0 || entry >= Adress::kCodes) throw RangeError("Subscript out of range");
+    if (entry < 0 || entry >= Adress::kCodes) SubscriptOutOfRange();
     auto& c = copies_[static_cast<std::size_t>(entry)];
     if (!c) c = std::make_shared<AdressSpec>();
     return *c;

@@ -1,5 +1,6 @@
 #include "settings/IndexChecks.h"
 
+#include "base/SubscriptError.h"
 #include "platform/Errors.h"
 #include "platform/Folders.h"
 
@@ -39,7 +40,7 @@ void SortPairs(const std::vector<float>& xIn, int first, int last, const std::ve
     auto inside = [&](const std::vector<float>& v) {
         return first >= 0 && static_cast<std::size_t>(last) < v.size();
     };
-    if (!inside(xIn) || !inside(yIn) || !inside(xOut) || !inside(yOut)) throw RangeError("Subscript out of range");
+    if (!inside(xIn) || !inside(yIn) || !inside(xOut) || !inside(yOut)) SubscriptOutOfRange();
     std::vector<std::pair<float, float>> pairs;
     for (int i = first; i <= last; ++i) pairs.emplace_back(xIn[static_cast<std::size_t>(i)], yIn[static_cast<std::size_t>(i)]);
     std::stable_sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -8,6 +8,7 @@
 #include "platform/Errors.h"
 #include "settings/language/BenamningarClass.h"
 #include "base/IniField.h"
+#include "base/SubscriptError.h"
 #include "settings/LagerMaterialTyp.h"
 #include "settings/Register.h"
 #include "settings/SettingsEnvironment.h"
@@ -291,11 +292,11 @@ public:
 private:
     template <typename A>
     static typename A::value_type& at(A& a, int i) {
-        if (i < 0 || static_cast<std::size_t>(i) >= a.size()) throw RangeError("Subscript out of range");
+        if (i < 0 || static_cast<std::size_t>(i) >= a.size()) SubscriptOutOfRange();
         return a[static_cast<std::size_t>(i)];
     }
     static std::size_t layerIndex(int i) {
-        if (i < -1 || i > 12) throw RangeError("Subscript out of range");
+        if (i < -1 || i > 12) SubscriptOutOfRange();
         return static_cast<std::size_t>(i + 1);
     }
     void resetAdress(std::string_view dir);

@@ -6,18 +6,25 @@
 #include "platform/BinaryIO.h"
 #include "platform/Errors.h"
 #include "platform/WordedError.h"
+#include "platform/Registry.h"
+#include "platform/UserDialogs.h"
+#include "settings/IndexChecks.h"
 #include "settings/ProgramImage.h"
+#include "settings/language/GoogleTranslate_Class.h"
 #include "settings/schedules/Shema.h"
+#include "settings/startup/KD7_Enviroment.h"
 #include "settings/startup/ReferenceDescriptions.h"
 
 #include "LanguageFiles.h"
 #include "LanguageWords.h"
+#include "TempDir.h"
 #include "WordedFaults.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace kd7 {
 namespace {
@@ -85,6 +92,40 @@ TEST(WordedSettingsFault, SettingsReadersTellTheirReasonsInTheChosenLanguage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         test::ExpectRefusedInBothLanguages(c.read, c.english, c.swedish);
+    }
+}
+
+// A place outside one of the settings' tables is said in the chosen
+// language, while callers that read what() still read the English wording.
+TEST(WordedSettingsFault, APlaceOutsideATableIsToldInTheChosenLanguage) {
+    test::TempDir dir;
+    Registry reg{dir.path()};
+    ScriptedUserDialogs ui;
+    KD7_Enviroment env{reg, ui};
+    const GoogleTranslate_Class translate;
+    const struct {
+        const char* what;
+        std::function<void()> reach;
+    } cases[] = {
+        {"a program year beyond the five", [&] { (void)env.YearText(6); }},
+        {"a registry place before the first", [&] { (void)env.RegPosition(0); }},
+        {"a registry place beyond the last", [&] { env.RegPosition(env.RegPosition_Nr() + 1, {}); }},
+        {"a translation language before the first", [&] { (void)translate.record(0); }},
+        {"pairs sorted past their lists' end",
+         [] {
+             const std::vector<float> in(3);
+             std::vector<float> x(3), y(3);
+             Global::SortPairs(in, 0, 3, in, x, y);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ExpectRefusedInBothLanguages(c.reach, "Subscript out of range", "Index utanför sitt område");
+        try {
+            c.reach();
+        } catch (const RangeError& e) {
+            EXPECT_STREQ(e.what(), "Subscript out of range");
+        }
     }
 }
 

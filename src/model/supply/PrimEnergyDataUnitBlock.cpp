@@ -1,5 +1,6 @@
 #include "model/supply/PrimEnergyDataUnitBlock.h"
 
+#include "base/SubscriptError.h"
 #include "platform/Errors.h"
 #include "platform/WordedError.h"
 
@@ -18,12 +19,12 @@ bool PrimEnergyDataUnitBlock::Has(std::int16_t i) const {
 }
 
 PrimEnergyDataUnitBlockUnit& PrimEnergyDataUnitBlock::Unit(std::int16_t i) {
-    if (!Has(i)) throw RangeError("Subscript out of range");
+    if (!Has(i)) SubscriptOutOfRange();
     return *items_[static_cast<std::size_t>(i - lower_)];
 }
 
 const PrimEnergyDataUnitBlockUnit& PrimEnergyDataUnitBlock::Unit(std::int16_t i) const {
-    if (!Has(i)) throw RangeError("Subscript out of range");
+    if (!Has(i)) SubscriptOutOfRange();
     return *items_[static_cast<std::size_t>(i - lower_)];
 }
 

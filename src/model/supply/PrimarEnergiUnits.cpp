@@ -1,6 +1,7 @@
 #include "model/supply/PrimarEnergiUnits.h"
 
 #include "base/Interpolation.h"
+#include "base/SubscriptError.h"
 #include "base/Trigmetric.h"
 #include "model/supply/PrimEnergyData.h"
 
@@ -130,7 +131,7 @@ void PrimärEnergiUnits::PowerMaxSet() {
 void PrimärEnergiUnits::SetZones(double count) {
     const std::int16_t z = RoundInt16(count);
     if (zoneCount_ < z) {
-        if (z > 255) throw RangeError("Subscript out of range");
+        if (z > 255) SubscriptOutOfRange();
         zoneFlags_.fill(1);
         for (int i = 0; i <= 2; ++i)
             for (int j = 0; j <= 2; ++j)

@@ -1,5 +1,6 @@
 #include "model/supply/SolarCellConsumers.h"
 
+#include "base/SubscriptError.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 
@@ -14,7 +15,7 @@ constexpr int kMonths = 13, kDays = 32, kHours = 24;
 constexpr std::size_t kDayHours = static_cast<std::size_t>(kMonths) * kDays * kHours;
 
 void Check(bool ok) {
-    if (!ok) throw RangeError("Subscript out of range");
+    if (!ok) SubscriptOutOfRange();
 }
 
 }  // namespace

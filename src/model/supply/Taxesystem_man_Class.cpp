@@ -1,6 +1,7 @@
 #include "model/supply/Taxesystem_man_Class.h"
 
 #include "base/FormatPattern.h"
+#include "base/SubscriptError.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
 #include "platform/WordedError.h"
@@ -159,7 +160,7 @@ float Taxesystem_man_Class::ManCalc(float powerKW, float energyKWh) {
 }
 
 void Taxesystem_man_Class::Calc(std::int16_t unit, std::int16_t dayType, const TariffYearData& year) {
-    if (unit < 1 || unit > 25) throw RangeError("Subscript out of range");
+    if (unit < 1 || unit > 25) SubscriptOutOfRange();
     double w = 1;
     if (year.twoDayTypes) w = dayType == 1 ? 5.0 / 7.0 : dayType == 2 ? 2.0 / 7.0 : 1.0;
     if (dayType == 1) {

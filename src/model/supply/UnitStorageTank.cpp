@@ -2,6 +2,7 @@
 
 #include "base/FormatPattern.h"
 #include "base/Interpolation.h"
+#include "base/SubscriptError.h"
 #include "platform/DrawingSurface.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
@@ -36,7 +37,7 @@ std::string Fixed3(double v) { return FormatPattern(v, "0.000"); }
 
 int EnergyneedBox(int dayPart, int part, int row) {
     if (dayPart < 1 || dayPart > 2 || part < 1 || part > 3 || row < 1 || row > 9)
-        throw RangeError("Subscript out of range");
+        SubscriptOutOfRange();
     return kBoxes[dayPart - 1][part - 1][row - 1];
 }
 

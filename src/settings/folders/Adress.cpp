@@ -1,5 +1,6 @@
 #include "settings/folders/Adress.h"
 
+#include "base/SubscriptError.h"
 #include "platform/Errors.h"
 #include "platform/Folders.h"
 #include "platform/UserDialogs.h"
@@ -102,7 +103,7 @@ constexpr RegRow kRegistryOrder[] = {
 };
 
 void CheckCode(int code) {
-    if (code < 0 || code >= Adress::kCodes) throw RangeError("Subscript out of range");
+    if (code < 0 || code >= Adress::kCodes) SubscriptOutOfRange();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "settings/language/GoogleTranslate_Class.h"
 
+#include "base/SubscriptError.h"
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
 #include "platform/WordedError.h"
@@ -155,7 +156,7 @@ GoogleTranslate_Class::GoogleTranslate_Class(std::string endpoint, HttpClient::O
 }
 
 void GoogleTranslate_Class::SetOneLanguage(const std::string& code, const std::string& name) {
-    if (count_ + 1 > kMaxLanguages) throw RangeError("Subscript out of range");
+    if (count_ + 1 > kMaxLanguages) SubscriptOutOfRange();
     ++count_;
     table_[static_cast<std::size_t>(count_)].code = code;
     table_[static_cast<std::size_t>(count_)].name = name;
@@ -168,7 +169,7 @@ void GoogleTranslate_Class::SetAllLanguage() {
 
 void GoogleTranslate_Class::SetOneCharSet(const std::string& name, const std::string& code,
                                           const std::string& charSet, const std::string& charSet2) {
-    if (count_ + 1 > kMaxLanguages) throw RangeError("Subscript out of range");
+    if (count_ + 1 > kMaxLanguages) SubscriptOutOfRange();
     ++count_;
     auto& r = table_[static_cast<std::size_t>(count_)];
     r.name = name;
@@ -183,7 +184,7 @@ void GoogleTranslate_Class::SetAllCharSet() {
 }
 
 const GoogleTranslate_Class::LanguageRecord& GoogleTranslate_Class::record(int index) const {
-    if (index < 1 || index > kMaxLanguages) throw RangeError("Subscript out of range");
+    if (index < 1 || index > kMaxLanguages) SubscriptOutOfRange();
     return table_[static_cast<std::size_t>(index)];
 }
 

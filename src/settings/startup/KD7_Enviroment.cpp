@@ -1,5 +1,6 @@
 #include "settings/startup/KD7_Enviroment.h"
 
+#include "base/SubscriptError.h"
 #include "platform/Errors.h"
 
 #include <cstdio>
@@ -130,7 +131,7 @@ bool KD7_Enviroment::concerns(const KD7_Enviroment_part& r, const std::string& y
 }
 
 int32_t KD7_Enviroment::YearText(int position) const {
-    if (position < 0 || position > 5) throw RangeError("Subscript out of range");
+    if (position < 0 || position > 5) SubscriptOutOfRange();
     return years_[static_cast<std::size_t>(position)];
 }
 
@@ -141,12 +142,12 @@ bool KD7_Enviroment::ProgramVersionExist(int32_t year) const {
 }
 
 const KD7_Enviroment_part& KD7_Enviroment::RegPosition(int position) const {
-    if (position < 1 || position > kRecords) throw RangeError("Subscript out of range");
+    if (position < 1 || position > kRecords) SubscriptOutOfRange();
     return table_[static_cast<std::size_t>(position)];
 }
 
 void KD7_Enviroment::RegPosition(int position, const KD7_Enviroment_part& record) {
-    if (position < 1 || position > kRecords) throw RangeError("Subscript out of range");
+    if (position < 1 || position > kRecords) SubscriptOutOfRange();
     table_[static_cast<std::size_t>(position)] = record;
 }
 

@@ -1,5 +1,6 @@
 #include "simulation/driver/DayTypeCopies.h"
 
+#include "base/SubscriptError.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
 #include "settings/schedules/ShemaGrupp.h"
@@ -10,7 +11,7 @@ namespace kd7 {
 namespace {
 
 void CheckDayType(int u) {
-    if (u < 1 || u > 2) throw RangeError("Subscript out of range");
+    if (u < 1 || u > 2) SubscriptOutOfRange();
 }
 
 // Element (u) of a per-type table.
@@ -139,7 +140,7 @@ void SetHvacDayTypeFrom(VentilationState& v, int target, int source) { Walk(v, s
 
 void CopyLoadsToDayType2(float roomTypes, LoadRunCopy& loads, const ShemaGrupp* schedules) {
     const int n = CInt(roomTypes);
-    if (n > 100) throw RangeError("Subscript out of range");
+    if (n > 100) SubscriptOutOfRange();
     for (int r = 1; r <= n; ++r)
         for (int k = 1; k <= 3; ++k) {
             // A schedule of either season drives the kind in both day parts.

@@ -1,5 +1,6 @@
 #include "simulation/driver/SolLastData.h"
 
+#include "base/SubscriptError.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
 #include "simulation/driver/SolLastStandardTable.h"
@@ -10,7 +11,7 @@ void SetRow(SolarLoadTable& table, int kind, int direction, int season, int stor
             const std::array<double, 10>& values) {
     for (int b = 0; b <= 9; ++b) {
         if (!table.contains(kind - 1, direction, season - 1, storage, b))
-            throw RangeError("Subscript out of range");
+            SubscriptOutOfRange();
         table(kind - 1, direction, season - 1, storage, b) = CInt(values[static_cast<std::size_t>(b)]);
     }
 }

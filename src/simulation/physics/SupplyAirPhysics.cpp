@@ -2,6 +2,7 @@
 
 #include "base/Interpolation.h"
 #include "base/NumericHelpers.h"
+#include "base/SubscriptError.h"
 #include "platform/Errors.h"
 #include "simulation/physics/BalanceTemperatures.h"
 #include "simulation/physics/EnvelopeLoss.h"
@@ -126,7 +127,7 @@ namespace {
 template <bool kKept>
 [[gnu::always_inline]] inline void SupplyTempNeed(const ClassPhysics& p, float& to, int t, int dp, float flow,
                                                   float leakTemp, SupplyTempNeedKeep& k) {
-    if (dp != 1 && dp != 2) throw RangeError("Subscript out of range");
+    if (dp != 1 && dp != 2) SubscriptOutOfRange();
     const int ud = Ud(p);
     RunState& r = p.run;
     const float ts = r.InAirTemp_Room(ud, dp, t);

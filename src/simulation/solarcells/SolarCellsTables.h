@@ -10,6 +10,7 @@
 // allocates nothing here. Indices: month 1..12, day 1..31, hour 0..23,
 // consumer -1..100; a subscript outside them is a RangeError.
 #include "base/BoundedArray.h"
+#include "base/SubscriptError.h"
 #include "platform/Errors.h"
 
 #include <array>
@@ -105,7 +106,7 @@ struct SolarCellsTables {
 
 private:
     static void check(bool ok) {
-        if (!ok) throw RangeError("Subscript out of range");
+        if (!ok) SubscriptOutOfRange();
     }
     int rowAt(int row) const {
         check(row >= 0 && row <= UnitCount && !sumYear_.empty());
