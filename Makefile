@@ -43,7 +43,7 @@ tsanbuild: deps
 
 tsan: tsanbuild
 	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 build/tsan/bin/test_threads \
-	  --gtest_filter='*Thread*:ParallelRuns.*'
+	  --gtest_filter='*Thread*:ParallelRuns.*:WorkerSessionPool.*'
 
 # The regression goldens (every figure of the default sets to the last bit)
 # in the build users get: Release, -O3, as `make release`; the core, kd7calc

@@ -5,7 +5,9 @@
 // threads its speed-up over one thread against what the host gave K threads
 // of register work in the same iterations (`host_share`, target at least
 // 0.8), and the peak memory of a process that runs the analysis alone
-// (`peak_MB`, target below 100 MB, whatever the number of variants).
+// (`peak_MB`, target below 100 MB, whatever the number of variants). With
+// `pool:1` the analyses keep their workers in the open session's pool, as the
+// desktop and kd7calc do: every analysis after the first makes no session.
 #include "BenchSupport.h"
 #include "analysis/AnalysisSteps.h"
 #include "analysis/AutoAnalys.h"
@@ -94,12 +96,15 @@ fs::path SeriesBook(const kd7::KD7module& p, int columns) {
 }
 
 // The analysis on `threads` threads; the variants it calculated (0: it failed).
-int RunAnalysis(kd7::ProjectSession& s, Which which, int count, unsigned threads) {
+// `pooled`: its workers are kept in the open session's pool, as the desktop
+// and kd7calc keep them, so an analysis after the first makes no session.
+int RunAnalysis(kd7::ProjectSession& s, Which which, int count, unsigned threads, bool pooled = false) {
     kd7::ParallelOptions o;
     o.threads = threads;
     // As kd7calc makes them: the workers take the open session's language reading.
     kd7::HeadlessOptions jobs = Quiet();
     jobs.languageTexts = s.services().languageTexts;
+    if (pooled) jobs.workerPool = s.services().workerPool;
     const kd7::KD7module& p = s.project();
     switch (which) {
     case kAuto: {
@@ -156,8 +161,10 @@ double ChildPeakMB(Which which, int count, unsigned threads) {
 
 // Each iteration runs the analysis on one thread and, with K > 1, on K
 // threads, and the register work on 1 and K threads; the best of each over
-// the iterations is compared (a disturbance only adds time).
-void RunBenchmark(benchmark::State& state, Which which, int count, unsigned k) {
+// the iterations is compared (a disturbance only adds time). `pooled`: the
+// analyses keep their workers in the open session's pool (the first
+// iteration makes them, the others take them).
+void RunBenchmark(benchmark::State& state, Which which, int count, unsigned k, bool pooled = false) {
     const auto s = Office();
     if (!s) {
         state.SkipWithError("the office did not calculate");
@@ -174,7 +181,7 @@ void RunBenchmark(benchmark::State& state, Which which, int count, unsigned k) {
     for (auto _ : state) {
         auto timed = [&](unsigned threads) {
             const auto t0 = Clock::now();
-            variants = RunAnalysis(*s, which, count, threads);
+            variants = RunAnalysis(*s, which, count, threads, pooled);
             return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
         };
         const double t1 = timed(1);
@@ -215,17 +222,29 @@ void RunBenchmark(benchmark::State& state, Which which, int count, unsigned k) {
 }
 
 void BM_AutoAnalysis(benchmark::State& state) {
-    RunBenchmark(state, kAuto, 0, static_cast<unsigned>(state.range(0)));
+    RunBenchmark(state, kAuto, 0, static_cast<unsigned>(state.range(0)), state.range(1) != 0);
 }
-BENCHMARK(BM_AutoAnalysis)->Arg(1)->Arg(8)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutoAnalysis)
+    ->ArgNames({"threads", "pool"})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({8, 0})
+    ->Args({8, 1})
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Study(benchmark::State& state) {
-    RunBenchmark(state, kStudy, static_cast<int>(state.range(0)), static_cast<unsigned>(state.range(1)));
+    RunBenchmark(state, kStudy, static_cast<int>(state.range(0)), static_cast<unsigned>(state.range(1)),
+                 state.range(2) != 0);
 }
 BENCHMARK(BM_Study)
-    ->Args({191, 1})
-    ->Args({191, 8})
-    ->Args({1910, 1})
+    ->ArgNames({"values", "threads", "pool"})
+    ->Args({191, 1, 0})
+    ->Args({191, 1, 1})
+    ->Args({191, 8, 0})
+    ->Args({191, 8, 1})
+    ->Args({1910, 1, 0})
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);

@@ -9,6 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kd7::BinaryReader in(data, size);
     kd7::Swedish_Roules_Class t;
     const bool whole = t.ReadLinkTable(in);
+    // A reading that stopped early keeps why; a whole one keeps nothing.
+    if (whole == static_cast<bool>(t.LinkReadStop())) std::abort();
     for (int i = 1; i < kd7::Swedish_Roules_Class::kLinkSlots; ++i) {
         const std::int16_t slot = t.GetIndex(kd7::IdNr(t.FileLink(i)));
         if (slot > i) std::abort();  // the first slot with the number, never a later one

@@ -16,6 +16,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kd7::Material m;
     const bool old2002 = (data[0] & 2) != 0;
     const int result = old2002 ? m.load2002(text, sign) : m.load2012(text, sign);
+    if (!old2002) {
+        // The telling reader refuses exactly the files the answering one does.
+        bool refused = false;
+        try {
+            kd7::Material told;
+            told.Read(text, sign);
+        } catch (const kd7::KD7Error&) {
+            refused = true;
+        }
+        if (refused != (result == 0)) std::abort();
+    }
     if (result == 1) {
         const std::string first = m.StoreText("Header", sign);
         kd7::Material again;

@@ -115,8 +115,8 @@ MeasureEditorForm::MeasureEditorForm(const TotalAnalysClass& analysis, int measu
             // an error, kept as it is unless the user picks a type.
             notImplemented = true;
             unknownType_ = true;
-            messages_.push_back("Fel i initsiering av meny Typ =" + std::to_string(m.typ) +
-                                " Undertyp =" + std::to_string(m.UnderTyp));
+            messages_.push_back(TextWith(setup_.texts, 12700, "Fel i initsiering av meny Typ =%1 Undertyp =%2",
+                                         {std::to_string(m.typ), std::to_string(m.UnderTyp)}));
         }
     }
     head_.name = m.Namn;
@@ -291,17 +291,18 @@ void MeasureEditorForm::ChooseSubType(int position) {
     SubSelIndex = position;
     SubSelTypAvÅtgärd = position + 1;
     if (NewItem == 1 || autoName) {
-        const auto subs = subTypes(t);
+        // The automatic name is in the words the user reads in the lists.
+        const auto subs = shownSubTypes(t);
         const std::string sub = position < static_cast<int>(subs.size()) ? subs[static_cast<std::size_t>(position)]
                                                                          : std::string();
-        m.Namn = (t >= 1 && t <= static_cast<int>(types_.size()) ? types_[static_cast<std::size_t>(t - 1)]
-                                                                  : std::string()) +
+        m.Namn = (t >= 1 && t <= static_cast<int>(shownTypes_.size()) ? shownTypes_[static_cast<std::size_t>(t - 1)]
+                                                                       : std::string()) +
                  " " + sub;
         head_.name = m.Namn;
     }
     m.SetÅtgärdadArea(setup_.areas);
     const LayoutOutcome out =
-        LayOutMeasurePage(page(SelIndex), t, SubSelTypAvÅtgärd, m, setup_.help, setup_.decimalSign);
+        LayOutMeasurePage(page(SelIndex), t, SubSelTypAvÅtgärd, m, setup_.help, setup_.decimalSign, setup_.texts);
     SubSelTypAvÅtgärd = out.subSelTyp;
     if (!out.message.empty()) {
         messages_.push_back(out.message);
@@ -316,7 +317,7 @@ void MeasureEditorForm::refresh() {
     m.SetÅtgärdadArea(setup_.areas);
     const float area = m.NormAreaI(SelIndex, setup_.areas);
     RefreshMeasureHelp(page(SelIndex), SelTypAvÅtgärd, SubSelTypAvÅtgärd, m, setup_.help,
-                       MeasureSingle(NumValueH(head_.share)), area, setup_.decimalSign);
+                       MeasureSingle(NumValueH(head_.share)), area, setup_.decimalSign, setup_.texts);
     costLabel();
 }
 
@@ -338,9 +339,9 @@ void MeasureEditorForm::EditFile(std::string text) {
     page(SelIndex).fileText.text = text;
     work_->Data(1) = text;
     if (autoName) {
-        const auto subs = subTypes(SelTypAvÅtgärd);
-        const std::string type = typePosition_ < static_cast<int>(types_.size())
-                                     ? types_[static_cast<std::size_t>(typePosition_)] : std::string();
+        const auto subs = shownSubTypes(SelTypAvÅtgärd);
+        const std::string type = typePosition_ < static_cast<int>(shownTypes_.size())
+                                     ? shownTypes_[static_cast<std::size_t>(typePosition_)] : std::string();
         const std::string sub = SubSelIndex < static_cast<int>(subs.size())
                                     ? subs[static_cast<std::size_t>(SubSelIndex)] : std::string();
         EditName(type + " " + sub + " " + ShortName(text));
@@ -382,11 +383,15 @@ void MeasureEditorForm::EditPart(int which, std::string text) {
 }
 
 MeasureFileChoice MeasureEditorForm::fileChoice() const {
+    const Texts& t = setup_.texts;
     if (SelTypAvÅtgärd == 6)
-        return {"*.kds", "klimathållningssystem (*.kds);;Alla filer (*.*)", "kds", "Välj ventilationssystem"};
+        return {"*.kds", TextOrDefault(t, 17712, "Klimathållningssystem (*.kds)|*.kds|Alla filer (*.*)|*.*"), "kds",
+                TextOrDefault(t, 12793, "Välj ventilationssystem")};
     if (SubSelIndex == 0)
-        return {"*.kdh", "uppvärmningsenhet (*.kdh);;Alla filer (*.*)", "kdh", "Välj uppvärmningssystem"};
-    return {"*.bhp", "uppvärmningsenhetsdel (*.bhp);;Alla filer (*.*)", "bhp", "Välj uppvärmningssystemsdel"};
+        return {"*.kdh", TextOrDefault(t, 17028, "KD7 Värmesystem (*.kdh)|*.kdh|Alla filer (*)|*"), "kdh",
+                TextOrDefault(t, 12794, "Välj uppvärmningssystem")};
+    return {"*.bhp", TextOrDefault(t, 17085, "KD7 Värmesystemsdel (*.bhp)|*.bhp|Alla filer (*)|*"), "bhp",
+            TextOrDefault(t, 12795, "Välj uppvärmningssystemsdel")};
 }
 
 void MeasureEditorForm::ChooseSystemFile(const std::string& path) {
@@ -508,7 +513,7 @@ void MeasureEditorForm::ChooseGroup(int kind, int position) {
 
 void MeasureEditorForm::OpenGroupPanel(int kind) {
     if (kind < 0 || kind > 2) return;
-    static const char* const kHead[3] = {"Grupp av åtgärder som måte utföras!", "Grupp av åtgärder som ska utföras ihop!",
+    static const char* const kHead[3] = {"Grupp av åtgärder som måste utföras!", "Grupp av åtgärder som ska utföras ihop!",
                                          "Grupp av åtgärder som inte kan utföras tillsammans!"};
     static constexpr int kHeadText[3] = {10546, 10547, 10548};
     int g = head_.group[static_cast<std::size_t>(kind)];
@@ -553,8 +558,9 @@ void MeasureEditorForm::GroupPanelOk() {
     gruppKostnadsSort_[kk][gi] = static_cast<std::int16_t>(panel_.unit);
 }
 
-MeasureFileChoice MeasureEditorForm::horizonChoice() {
-    return {"*.kdh", "horisontbeskrivningsfil (*.kdh);;Alla filer (*.*)", "kdh", "Välj horisontbeskrivningsfil"};
+MeasureFileChoice MeasureEditorForm::horizonChoice(const Texts& texts) {
+    return {"*.kdh", TextOrDefault(texts, 12799, "Horisontbeskrivningsfil (*.kdh)|*.kdh|Alla filer (*.*)|*.*"), "kdh",
+            TextOrDefault(texts, 12796, "Välj horisontbeskrivningsfil")};
 }
 
 void MeasureEditorForm::ChooseHorizonFile(const std::string& path) {
@@ -581,7 +587,8 @@ std::string MeasureEditorForm::ChooseHorizonFile(const std::string& path, const 
             const std::int32_t stamp = in.i32();
             heating = stamp >= 200000 && stamp < 210000;
         }
-        return heating ? kHeatingFileNoHorizon : kNotReadableFile;
+        return heating ? TextOrDefault(setup_.texts, 12739, kHeatingFileNoHorizon)
+                       : TextOrDefault(setup_.texts, 11182, kNotReadableFile);
     }
     EditHorizonFile(path);
     return {};
@@ -692,7 +699,7 @@ std::vector<MeasureRoomBox> MeasureEditorForm::roomList() const {
         b.column = column;
         const std::string name =
             i < static_cast<int>(setup_.roomNames.size()) ? setup_.roomNames[static_cast<std::size_t>(i)] : std::string();
-        b.caption = "Rumstyp " + std::to_string(i) + " " + name;
+        b.caption = TextOrDefault(setup_.texts, 2632, "Rumstyp ") + std::to_string(i) + " " + name;
         const float v = work_->RumVal(i);
         b.value = std::isfinite(v) ? static_cast<int>(std::lround(v)) : 0;
         boxes.push_back(std::move(b));
@@ -721,7 +728,8 @@ MeasureZoneGrid MeasureEditorForm::zoneGrid() const {
             const std::string file = k <= static_cast<int>(setup_.zoneFiles.size())
                                          ? setup_.zoneFiles[static_cast<std::size_t>(k - 1)]
                                          : std::string();
-            g.heading[static_cast<std::size_t>(k - 1)] = "Zon area " + std::to_string(k) + " : " + ShortName(file);
+            g.heading[static_cast<std::size_t>(k - 1)] =
+                TextWith(setup_.texts, 12798, "Zon area %1 : %2", {std::to_string(k), ShortName(file)});
         }
         for (int j = 0; j < times; ++j) {
             auto& cellVisible = g.visible[static_cast<std::size_t>(j)][static_cast<std::size_t>(k - 1)];

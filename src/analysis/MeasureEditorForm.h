@@ -49,7 +49,7 @@ MeasureCurrentValues MeasureCurrentValuesOf(const BuildingInput& b, const Ventil
 
 // The file dialog of a page's file button.
 struct MeasureFileChoice {
-    std::string pattern, filter, extension, title;  // filter in Qt's form
+    std::string pattern, filter, extension, title;  // filter as "Name (*.x)|*.x|…", the program's form
 };
 
 // A file's name without folder ("\" or "/") and cut at its first dot.
@@ -169,7 +169,7 @@ public:
     void ChooseSystemFile(const std::string& path);  // a chosen file; empty: nothing
 
     // The horizon file of "Ange".
-    static MeasureFileChoice horizonChoice();
+    static MeasureFileChoice horizonChoice(const Texts& texts = {});
     void ChooseHorizonFile(const std::string& path);  // empty: nothing
     // The same, with the chosen file's content: a file that is no horizon
     // description (a heating-system file has the same extension) is

@@ -5,6 +5,7 @@
 // page out only reads the measure: it never stores a value, so opening a
 // measure and confirming it leaves every field as it was. The window applies
 // a `MeasurePage` to its widgets with their signals blocked.
+#include "base/Texts.h"
 #include "model/analysis/TotalAnalysAtgardClass.h"
 
 #include <array>
@@ -73,11 +74,11 @@ struct MeasureHelpValues {
 };
 MeasureHelpValues MeasureHelpValuesOf(const BuildingInput& b);
 
-// The catalogue's sub-type names of the page lists.
-std::vector<std::string> PlaceEntries();    // type 8 "Lägg inte in ett nytt system", "på plats nr 1".."25"
-std::vector<std::string> RemovalEntries();  // type 8 "Ta inte bort något system", "enhet på plats nr 1".."25"
-std::vector<std::string> UnitEntries();     // page 0 "%", "MWh/år", "kWh/m².år"
-std::vector<std::string> SfpEntries();      // type 6 row 2
+// The entries of the page lists, in the language of `texts` (none: Swedish).
+std::vector<std::string> PlaceEntries(const Texts& texts = {});    // type 8 "Lägg inte in ett nytt system", "på plats nr 1".."25"
+std::vector<std::string> RemovalEntries(const Texts& texts = {});  // type 8 "Ta inte bort något system", "enhet på plats nr 1".."25"
+std::vector<std::string> UnitEntries(const Texts& texts = {});     // page 0 "%", "MWh/år", "kWh/m².år"
+std::vector<std::string> SfpEntries(const Texts& texts = {});      // type 6 row 2
 
 // `Num`: the number of a text written back as text (decimal comma or point).
 std::string MeasureNum(std::string_view text, char decimalSign = '.');
@@ -93,9 +94,10 @@ struct LayoutOutcome {
 };
 
 // Lays out the page of `type` for `subType` (1-based) from the measure's
-// fields. `m` is read only.
+// fields. `m` is read only. Captions, units, list entries and the failure
+// message are in the language of `texts` (none: Swedish).
 LayoutOutcome LayOutMeasurePage(MeasurePage& page, int type, int subType, TotalAnalysÅtgärdClass& m,
-                                const MeasureHelpValues& b, char decimalSign = '.');
+                                const MeasureHelpValues& b, char decimalSign = '.', const Texts& texts = {});
 
 // The row helpers; a row outside their range gives the message and changes nothing.
 std::string ShowRow(MeasurePage& page, int row, std::string caption, std::string value, std::string unit,
@@ -107,6 +109,7 @@ std::string RowMessage(int row);
 // and new leakage, treated area, door U-values. `share` is the editor's
 // "Andel av byggnad", `area` the measure's treated area for the page's unit.
 void RefreshMeasureHelp(MeasurePage& page, int type, int subSel, TotalAnalysÅtgärdClass& m,
-                        const MeasureHelpValues& b, float share, float area, char decimalSign = '.');
+                        const MeasureHelpValues& b, float share, float area, char decimalSign = '.',
+                        const Texts& texts = {});
 
 }  // namespace kd7

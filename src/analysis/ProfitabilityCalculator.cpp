@@ -461,23 +461,24 @@ Colour TotalAnalysCalcylClass::measureColour(const DiagramWindow& w, int i) cons
 std::string TotalAnalysCalcylClass::Refusal(Diagram d, const DiagramWindow& w) const {
     switch (d) {
     case Diagram::AnnuityFactor:
-        if (NVal(w.Value_0) <= 0) return "Antal år måste vara större än 0.";
+        if (NVal(w.Value_0) <= 0) return TextOrDefault(texts, 9592, "Antal år måste vara större än 0.");
         return {};
     case Diagram::RateCurve: {
         const double n = NVal(w.Pt_1[1]);
-        if (NVal(w.Pt_1[0]) <= 0 || n < 1 || n > 50) return "Kvoten måste vara större än 0 och livslängden 1 till 50 år.";
+        if (NVal(w.Pt_1[0]) <= 0 || n < 1 || n > 50)
+            return TextOrDefault(texts, 9593, "Kvoten måste vara större än 0 och livslängden 1 till 50 år.");
         return {};
     }
     case Diagram::BeforeAfter:
         if (NVal(w.ElFöre) + NVal(w.VärmeFöre) <= 0)
-            return "Energianvändningen före åtgärderna måste vara större än 0.";
+            return TextOrDefault(texts, 9594, "Energianvändningen före åtgärderna måste vara större än 0.");
         return {};
     default:
         break;
     }
-    if (InvestUnitFactor == 0 || SavingUnitFactor == 0) return "Enhetsfaktorn får inte vara 0.";
+    if (InvestUnitFactor == 0 || SavingUnitFactor == 0) return TextOrDefault(texts, 12797, "Enhetsfaktorn får inte vara 0.");
     if (NVal(w.MsX0) <= 0 || NVal(w.MsX1) <= 0 || NVal(w.MsP0) <= 0 || NVal(w.MsP1) <= 0)
-        return "Axlarnas största värden och steg måste vara större än 0.";
+        return TextOrDefault(texts, 9595, "Axlarnas största värden och steg måste vara större än 0.");
     return {};
 }
 
@@ -1360,7 +1361,7 @@ void TotalAnalysCalcylClass::PaybackDiagram(DiagramWindow& w) {
     }
     Surface->EndIt();
     // Once per drawing, not once per step.
-    if (curveFault_ && message) message("Fel i kurvritning");
+    if (curveFault_ && message) message(TextOrDefault(texts, 9599, "Fel i kurvritning"));
 }
 
 }  // namespace kd7::profitability

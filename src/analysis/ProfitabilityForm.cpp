@@ -13,7 +13,7 @@
 namespace kd7::profitability {
 
 std::vector<ProfitabilityMeasure> ProfitabilityMeasuresOf(const TotalAnalysClass& a, const AutoAnalysResult* run,
-                                                          const MeasureBuilding& building) {
+                                                          const MeasureBuilding& building, const Texts& texts) {
     std::vector<ProfitabilityMeasure> out;
     if (run && run->ran && run->steps.size() > 1) {
         for (std::size_t s = 1; s < run->steps.size(); ++s) {
@@ -21,7 +21,7 @@ std::vector<ProfitabilityMeasure> ProfitabilityMeasuresOf(const TotalAnalysClass
             const int m = s < run->ValdÅtgärd.size() ? run->ValdÅtgärd[s] : row.measure;
             ProfitabilityMeasure p;
             const TotalAnalysÅtgärdClass* x = a.ÅtgärdIfAny(m);
-            p.name = x ? x->Namn : "Åtgärd " + std::to_string(m);
+            p.name = x ? x->Namn : TextOrDefault(texts, 9562, "Åtgärd") + " " + std::to_string(m);
             p.investment = row.kostnad;
             p.saving = row.Besparing[0];
             p.elSaving = row.Besparing[1];
@@ -203,13 +203,9 @@ std::string ProfitabilityForm::Redraw() {
     calc.UseLifeTimeColours = window.OptionVALUE.UseLiftimeColor;
     // Each drawing reads the rates afresh, so no picture depends on the one before.
     economy::FillCurveTable(0, window.CurveX);
+    // The calculator's refusal is in its texts' language, the window's.
     const std::string why = calc.Refusal(diagram, window);
-    if (!why.empty()) {
-        // The calculator says it in Swedish; the window's language has the same text by number.
-        for (int n = 9592; n <= 9595; ++n)
-            if (DefaultText(n) == why) return text(n);
-        return why;
-    }
+    if (!why.empty()) return why;
     calc.Draw(diagram, window);
     return {};
 }

@@ -32,8 +32,9 @@ struct ProfitabilityMeasure {
 // The measures of an analysis: with a finished run, its package step by
 // step (investment, saving and lifetime as the run found them); without one,
 // the analysis's measures with their costs for `building` and no saving.
+// A step whose measure is gone is named "Åtgärd <n>" in the language of `texts`.
 std::vector<ProfitabilityMeasure> ProfitabilityMeasuresOf(const TotalAnalysClass& a, const AutoAnalysResult* run,
-                                                          const MeasureBuilding& building);
+                                                          const MeasureBuilding& building, const Texts& texts = {});
 
 // The window's texts by number, with the Swedish ones when no language file
 // is at hand.

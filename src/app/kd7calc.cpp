@@ -673,6 +673,7 @@ kd7::HeadlessOptions JobOptions(const Call& c, const kd7::ProjectSession& s) {
     o.messages = nullptr;
     o.languageFile = c.swedish ? "svenska.cod" : "english.cod";
     o.languageTexts = s.services().languageTexts;
+    o.workerPool = s.services().workerPool;  // one run's analyses share their workers
     return o;
 }
 
@@ -939,7 +940,7 @@ std::string StudyWords(const kd7::Texts& tx, kd7::StudyParameter p, int quantity
 int StudyRun(const Call& c, const kd7::KD7module& p, std::string* json, bool english, const kd7::Texts& tx,
              const kd7::HeadlessOptions& o) {
     const kd7::StudyTable t = kd7::RunBuildingStudy(p, *c.study, c.studyQuantity, c.studyMin, c.studyMax,
-                                                    c.studyStep, kd7::HeadlessJobSessions(o));
+                                                    c.studyStep, kd7::HeadlessJobSessions(o), {}, {}, tx);
     std::string text = "\n" + T(tx, 12281, "Parametric study: ") + StudyWords(tx, *c.study, c.studyQuantity) + " [kWh/m²]\n";
     char b[200];
     text += "  " + kd7::Padded(T(tx, 12289, "value"), 12, true);
@@ -1084,6 +1085,7 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
     o.site = c.site.value_or(3);
     o.languageFile = c.swedish ? "svenska.cod" : "english.cod";
     o.languageTexts = s->services().languageTexts;  // the analyses' sessions take its reading
+    o.workerPool = s->services().workerPool;
     const kd7::CliTexts say(c.languageFile);
     // ---- regulation check: begin ----
     if (!c.json && sum.current) {

@@ -47,7 +47,7 @@ bool TruthOf(const FieldRef& value) {
 }
 
 void UnknownTypeMessage(std::string_view typeName, const FieldContext& ctx) {
-    ctx.ui.message("Type " + std::string(typeName) + " is not implemented");
+    ctx.ui.message(TextWith(ctx.languageText, 11857, "Type %1 is not implemented", {std::string(typeName)}));
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ void InfoOf(FieldRef value, std::string_view text, const FieldContext& ctx) {
             else if constexpr (std::is_same_v<T, std::int16_t>) *p = CInt(Val(text));
             else if constexpr (std::is_same_v<T, std::int32_t>) *p = CLng(Val(text));
             else if constexpr (std::is_same_v<T, float>) *p = CSng(Val(text));
-            else ctx.ui.message("Error in InfoOf due to type=Double");
+            else ctx.ui.message(TextWith(ctx.languageText, 11858, "Error in InfoOf due to type=%1", {"Double"}));
         },
         value);
 }

@@ -138,7 +138,8 @@ std::variant<double, std::string> ValOfNumericChars(std::string_view text) {
 InputNumber NumValue_A(NumericBox& box, const NumericInputContext& ctx) {
     std::string text;
     if (box.typeName() == "TextBox") text = box.text();
-    else ctx.ui.message("TypeName = " + box.typeName() + " is undefined in the routine NumValue_A");
+    else ctx.ui.message(TextWith(ctx.languageText, 11856, "TypeName = %1 is undefined in the routine NumValue_A",
+                                 {box.typeName()}));
     if (text.empty()) {
         box.setBackColor(kBoxRed);
         return std::int16_t{0};
@@ -153,9 +154,10 @@ InputNumber NumValue_A(NumericBox& box, const NumericInputContext& ctx) {
             return std::int16_t{0};
         }
         const int answer = ctx.ui.ask(
-            "Datorns nuvarande decimaltecken är ett kommatecken och här används en punkt vill du ändra det till "
-            "ett kommatecken?",
-            "Decimaltecken", Buttons::YesNo, AnswerYes);
+            TextOrDefault(ctx.languageText, 11850,
+                          "Datorns nuvarande decimaltecken är ett kommatecken och här används en punkt vill du "
+                          "ändra det till ett kommatecken?"),
+            TextOrDefault(ctx.languageText, 1734, "Decimaltecken"), Buttons::YesNo, AnswerYes);
         if (answer == AnswerYes) {
             box.setText(candidate);
             text = box.text();
@@ -209,10 +211,12 @@ std::optional<double> DecimalSignQuestion(std::string_view text, std::string_vie
     if (auto v = LocaleNumber(text, ctx)) {
         const std::string a = ctx.alternativeDecimalSign();
         if (Holds(text, a) && a != ctx.thousandSign) {
-            const int answer = ctx.ui.ask("You have used a " + a + " sign in the data of " + std::string(fieldName) +
-                                              " is this right? Anser no if you want to change it to a " + d +
-                                              " sign (your decimal sign is " + d + ")",
-                                          "Crypt indata", Buttons::YesNoCancel, AnswerYes);
+            const int answer =
+                ctx.ui.ask(TextWith(ctx.languageText, 11852,
+                                    "You have used a %1 sign in the data of %2 is this right? Anser no if you want "
+                                    "to change it to a %3 sign (your decimal sign is %3)",
+                                    {a, std::string(fieldName), d}),
+                           TextOrDefault(ctx.languageText, 11853, "Crypt indata"), Buttons::YesNoCancel, AnswerYes);
             if (answer == AnswerCancel) return kDecimalSignCancelled;
             if (answer == AnswerNo) {
                 auto changed = LocaleNumber(ReplaceAll(std::string(text), a, d), ctx);
@@ -222,9 +226,10 @@ std::optional<double> DecimalSignQuestion(std::string_view text, std::string_vie
         return *v;
     }
     if (text.empty()) return 0.0;
-    ctx.ui.message(std::string(fieldName) + "=(" + std::string(text) +
-                       ") Data must be numeric! Change it before you press ok! (your decimal sign is " + d + ")",
-                   "Non numeric");
+    ctx.ui.message(TextWith(ctx.languageText, 11854,
+                            "%1=(%2) Data must be numeric! Change it before you press ok! (your decimal sign is %3)",
+                            {std::string(fieldName), std::string(text), d}),
+                   TextOrDefault(ctx.languageText, 11855, "Non numeric"));
     return std::nullopt;
 }
 

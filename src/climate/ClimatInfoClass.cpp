@@ -1,8 +1,10 @@
 #include "climate/ClimatInfoClass.h"
 
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "platform/TextLines.h"
 #include "platform/Numerics.h"
+#include "base/SubscriptError.h"
 
 #include <cctype>
 
@@ -17,6 +19,10 @@ bool Digits(std::string_view s) {
     for (char c : s)
         if (!std::isdigit(static_cast<unsigned char>(c))) return false;
     return true;
+}
+
+WordedFormatError NoDate(std::string_view text) {
+    return WordedFormatError(11758, "\"%1\" is no date.", {text});
 }
 
 }  // namespace
@@ -34,14 +40,14 @@ ClimateDate ParseClimateDate(std::string_view text) {
         ClimateDate d;
         if (parts[0].size() == 4) d = {std::stoi(parts[0]), std::stoi(parts[1]), std::stoi(parts[2])};
         else if (parts[2].size() == 4) d = {std::stoi(parts[2]), std::stoi(parts[1]), std::stoi(parts[0])};
-        else throw FormatError("Type mismatch");
+        else throw NoDate(text);
         if (d.month >= 1 && d.month <= 12 && d.day >= 1 && d.day <= 31) return d;
     }
-    throw FormatError("Type mismatch");
+    throw NoDate(text);
 }
 
 std::size_t ClimatInfoClass::slot(int i) {
-    if (i < 0 || i >= kSlots) throw RangeError("Subscript out of range");
+    if (i < 0 || i >= kSlots) SubscriptOutOfRange();
     return static_cast<std::size_t>(i);
 }
 
@@ -59,7 +65,9 @@ void ClimatInfoClass::ReadFile(std::string_view text) {
     try {
         int slot = 0;
         for (std::string_view line : lines) {
-            if (slot >= kSlots) throw FormatError("Subscript out of range");
+            if (slot >= kSlots)
+                throw WordedFormatError(11759, "The climate information file lists more than %1 climates.",
+                                        {std::to_string(kSlots)});
             std::size_t t1 = line.find('\t');
             if (t1 != std::string_view::npos) {
                 auto s = static_cast<std::size_t>(slot);

@@ -6,6 +6,7 @@
 #include "platform/WordedError.h"
 #include "platform/Folders.h"
 #include "platform/Numerics.h"
+#include "base/SubscriptError.h"
 
 #include <algorithm>
 #include <cctype>
@@ -41,7 +42,7 @@ std::int32_t LeadingNumber(const std::string& text) {
     std::int64_t v = 0;
     while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
         v = v * 10 + (text[i] - '0');
-        if (v > 2147483647) throw RangeError("Overflow");
+        if (v > 2147483647) throw WordedRangeError(11151, "Overflow");
         ++i;
     }
     return static_cast<std::int32_t>(v);
@@ -76,12 +77,12 @@ namespace {
 
 void CheckHourIndex(int record, int series) {
     if (record < 0 || record > ClimateClass::kMaxRecord || series < -1 || series > 50)
-        throw RangeError("Subscript out of range");
+        SubscriptOutOfRange();
 }
 
 void CheckDayIndex(int part, int day, int series) {
     if (part < 0 || part > 2 || day < 0 || day > ClimateClass::kMaxDay || series < -1 || series > 50)
-        throw RangeError("Subscript out of range");
+        SubscriptOutOfRange();
 }
 
 DynArray<double, 2> NewHourTable() { return DynArray<double, 2>({{{0, ClimateClass::kMaxRecord}, {-1, 50}}}); }

@@ -3,6 +3,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
+#include "base/SubscriptError.h"
 
 namespace kd7 {
 
@@ -111,7 +112,7 @@ void ApplyClimateFileData(const ClimateFileData& f, ClimateTables& k) {
 }
 
 Bytes ClimateFileBytes(const ClimateTables& k, int solarSet) {
-    if (solarSet < 0 || solarSet > 2) throw RangeError("Subscript out of range");
+    if (solarSet < 0 || solarSet > 2) SubscriptOutOfRange();
     BinaryWriter w;
     w.f32(k.Kv_SolarTableHead(0));
     w.f32(k.Kv_SolarTableHead(1));

@@ -6,6 +6,7 @@
 #include "platform/TextLines.h"
 #include "platform/Numerics.h"
 #include "platform/WordedError.h"
+#include "base/SubscriptError.h"
 
 #include <cmath>
 #include <system_error>
@@ -31,7 +32,7 @@ T& Slot(std::vector<std::unique_ptr<T>>& list, int i) {
 
 template <typename T>
 const T& Entry(const std::vector<std::unique_ptr<T>>& list, int i, const T& empty) {
-    if (i < 0 || i >= ClimateLibClass::kSlots) throw RangeError("Subscript out of range");
+    if (i < 0 || i >= ClimateLibClass::kSlots) SubscriptOutOfRange();
     const auto& p = list[static_cast<std::size_t>(i)];
     return p ? *p : empty;
 }

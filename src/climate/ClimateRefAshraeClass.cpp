@@ -25,7 +25,7 @@ void ClimateRefAshraeClass::LoadFromFile(std::string_view line) {
     while (true) {
         std::size_t tab = line.find('\t', start);
         std::string_view field = line.substr(start, tab == std::string_view::npos ? line.npos : tab - start);
-        if (k > 50) throw FormatError("Subscript out of range");
+        if (k > 50) throw WordedFormatError(11761, "A station line of the climate library holds more than 50 values.");
         data_[static_cast<std::size_t>(k)] = Val(field);
         if (tab == std::string_view::npos) break;
         ++k;

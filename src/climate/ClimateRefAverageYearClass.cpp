@@ -1,6 +1,7 @@
 #include "climate/ClimateRefAverageYearClass.h"
 
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "platform/Numerics.h"
 
 #include <cmath>
@@ -34,7 +35,7 @@ bool ClimateRefAverageYearClass::LoadFromFile(const std::vector<std::string_view
     std::array<std::string, 51> fields{};
     std::size_t k = 0, start = 0;
     while (true) {
-        if (k > 50) throw FormatError("Subscript out of range");
+        if (k > 50) throw WordedFormatError(11762, "An average-year line of the climate library holds more than 51 values.");
         std::size_t tab = line.find('\t', start);
         fields[k++] = std::string(line.substr(start, tab == std::string_view::npos ? line.npos : tab - start));
         if (tab == std::string_view::npos) break;

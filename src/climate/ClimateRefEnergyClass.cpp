@@ -14,6 +14,10 @@ std::size_t NextTab(std::string_view line, std::size_t after) {
     return p == std::string_view::npos ? 0 : p + 1;
 }
 
+WordedFormatError TooManyValues() {
+    return WordedFormatError(11760, "An energy line of the climate library holds more than 21 values.");
+}
+
 }  // namespace
 
 int ClimateRefEnergyClass::LoadFromFile(std::string_view line, std::size_t& s, std::size_t& t) {
@@ -22,14 +26,14 @@ int ClimateRefEnergyClass::LoadFromFile(std::string_view line, std::size_t& s, s
     int k = 0;
     do {
         ++k;
-        if (k > 21) throw FormatError("Subscript out of range");
+        if (k > 21) throw TooManyValues();
         std::string_view field = line.substr(s, t - 1 - s);
         data_[static_cast<std::size_t>(k)] = field.empty() ? -999.0f : CSng(Val(field));
         s = t;
         t = NextTab(line, s);
     } while (t != 0);
     ++k;
-    if (k > 21) throw FormatError("Subscript out of range");
+    if (k > 21) throw TooManyValues();
     data_[static_cast<std::size_t>(k)] = CSng(Val(s < line.size() ? line.substr(s) : std::string_view()));
     return 1;
 }

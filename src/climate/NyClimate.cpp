@@ -3,6 +3,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
+#include "base/SubscriptError.h"
 
 namespace kd7 {
 
@@ -51,18 +52,18 @@ NyClimate::NyClimate()
       energy_(kStations * (kEnergyColumns + 1)) {}
 
 void NyClimate::checkStation(int station) {
-    if (station < 0 || station > kMaxStation) throw RangeError("Subscript out of range");
+    if (station < 0 || station > kMaxStation) SubscriptOutOfRange();
 }
 
 float NyClimate::Data(int station, int column) const {
     checkStation(station);
-    if (column < 1 || column > kColumns) throw RangeError("Subscript out of range");
+    if (column < 1 || column > kColumns) SubscriptOutOfRange();
     return data_[static_cast<std::size_t>(station * (kColumns + 1) + column)];
 }
 
 void NyClimate::SetData(int station, int column, float value) {
     checkStation(station);
-    if (column < 1 || column > kColumns) throw RangeError("Subscript out of range");
+    if (column < 1 || column > kColumns) SubscriptOutOfRange();
     data_[static_cast<std::size_t>(station * (kColumns + 1) + column)] = value;
 }
 
@@ -78,13 +79,13 @@ void NyClimate::SetStationName(int station, std::string value) {
 
 const std::string& NyClimate::EnergyData(int station, int column) const {
     checkStation(station);
-    if (column < 0 || column > kEnergyColumns) throw RangeError("Subscript out of range");
+    if (column < 0 || column > kEnergyColumns) SubscriptOutOfRange();
     return energy_[static_cast<std::size_t>(station * (kEnergyColumns + 1) + column)];
 }
 
 void NyClimate::SetEnergyData(int station, int column, std::string value) {
     checkStation(station);
-    if (column < 0 || column > kEnergyColumns) throw RangeError("Subscript out of range");
+    if (column < 0 || column > kEnergyColumns) SubscriptOutOfRange();
     energy_[static_cast<std::size_t>(station * (kEnergyColumns + 1) + column)] = std::move(value);
 }
 

@@ -40,8 +40,11 @@ std::string FileFaultText(const FileError& e, const kd7::Texts& languageText) {
 }
 
 void ReadDrawnBuilding(KD7ArchFile& arch, BinaryReader& in, UserDialogs& ui, const kd7::Texts& languageText) {
-    if (!ReadArchSection(arch, in, kBuildingSectionVersion, ui, languageText))
-        throw WordedFormatError(19112, "The drawn building could not be read");
+    std::string why;
+    if (!ReadArchSection(arch, in, kBuildingSectionVersion, ui, languageText, &why)) {
+        if (why.empty()) throw WordedFormatError(19112, "The drawn building could not be read");
+        throw WordedFormatError(11771, "The drawn building could not be read: %1", {why});
+    }
 }
 
 std::string CannotReadText(const std::string& file, const FileError& e,

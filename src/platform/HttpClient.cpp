@@ -68,17 +68,17 @@ bool HttpClient::AllowedUrl(const std::string& url) {
 }
 
 HttpResponse HttpClient::get(const std::string& url, const Headers& headers) const {
-    if (!AllowedUrl(url)) throw NetworkError("Not an https address: " + url);
+    if (!AllowedUrl(url)) throw NetworkError(NetworkError::Kind::Refused, 11861, "Not an https address: %1", {url});
 
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
-    if (!curl) throw NetworkError("The HTTP client could not be created");
+    if (!curl) throw NetworkError(NetworkError::Kind::NoClient, 11862, "The HTTP client could not be created");
     CURL* c = curl.get();
 
     std::unique_ptr<curl_slist, SlistDeleter> list;
     for (const auto& [name, value] : headers) {
         std::string line = name + ": " + value;
         curl_slist* next = curl_slist_append(list.get(), line.c_str());
-        if (!next) throw NetworkError("The HTTP client could not be created");
+        if (!next) throw NetworkError(NetworkError::Kind::NoClient, 11862, "The HTTP client could not be created");
         list.release();
         list.reset(next);
     }
@@ -103,10 +103,13 @@ HttpResponse HttpClient::get(const std::string& url, const Headers& headers) con
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
 
     CURLcode rc = curl_easy_perform(c);
-    if (sink.overflow) throw NetworkError("The answer from " + hostOf(url, url.find("://") + 3) + " is too large");
+    if (sink.overflow)
+        throw NetworkError(NetworkError::Kind::TooLarge, 11863, "The answer from %1 is too large",
+                           {hostOf(url, url.find("://") + 3)});
     if (rc != CURLE_OK) {
         std::string why = error[0] ? std::string(error) : std::string(curl_easy_strerror(rc));
-        throw NetworkError("No answer from the server: " + why);
+        // The library's reason stays in its own words.
+        throw NetworkError(NetworkError::Kind::NoAnswer, 11864, "No answer from the server: %1", {why});
     }
     HttpResponse response;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);

@@ -3,6 +3,7 @@
 // plain http to the loopback address (local test servers). Every request has
 // a time-out and a cap on the size of the answer; redirects are not followed.
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 
 #include <chrono>
 #include <cstddef>
@@ -12,10 +13,18 @@
 
 namespace kd7 {
 
-// The server could not be reached, did not answer in time, or answered too much.
-class NetworkError : public KD7Error {
+// The server could not be reached, did not answer in time, or answered too
+// much; worded so the user reads why in the chosen language.
+class NetworkError : public KD7Error, public WordedReason {
 public:
-    using KD7Error::KD7Error;
+    enum class Kind { Refused, NoClient, TooLarge, NoAnswer, Other };
+    // `text`: the language text of `builtIn`, %1 … %4 from `values`.
+    NetworkError(Kind kind, int text, const std::string& builtIn, Values values = {})
+        : KD7Error(Shown(builtIn, values)), WordedReason(text, builtIn, std::move(values)), kind_(kind) {}
+    Kind kind() const { return kind_; }
+
+private:
+    Kind kind_;
 };
 
 struct HttpResponse {

@@ -1,6 +1,7 @@
 #include "results/FysikalClass.h"
 
 #include "platform/Errors.h"
+#include "base/SubscriptError.h"
 #include "platform/Numerics.h"
 #include "settings/language/LanguageTexts.h"
 
@@ -64,7 +65,7 @@ bool PartSumsInRange(float* ene, float* cost, const float* otherEne, const float
 
 }  // namespace
 
-void FysikalClass::PeriodOutOfRange() { throw RangeError("Subscript out of range"); }
+void FysikalClass::PeriodOutOfRange() { SubscriptOutOfRange(); }
 
 FysikalClass::Values FysikalClass::ValuesOf(int p) const {
     return {Eff(p), MaxEff(p), Ene(p), KostEff(p), KostEne(p)};

@@ -1,6 +1,7 @@
 #include "results/ResultatClass.h"
 
 #include "platform/Errors.h"
+#include "base/SubscriptError.h"
 #include "results/ResultNotices.h"
 #include "settings/language/LanguageTexts.h"
 
@@ -19,7 +20,7 @@ namespace {
 const FysikalClass kEmptyQuantity{};
 const ResultatClass::ItemRef kNoItem{};
 
-[[noreturn]] void OutOfRange() { throw RangeError("Subscript out of range"); }
+[[noreturn]] void OutOfRange() { SubscriptOutOfRange(); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Folders.h"
 #include "platform/Registry.h"
+#include "settings/folders/Adress.h"
 #include "settings/language/Language.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsEnvironment.h"
@@ -27,6 +28,8 @@ struct SharedLanguageTexts {
     std::mutex mutex;
     // What the first genuine reading asked for and what it gave.
     bool loaded = false;
+    // Handed a session's texts (ShareLanguageReading) rather than read.
+    bool handed = false;
     std::string asked;
     fs::path dir;
     std::string found;
@@ -43,7 +46,7 @@ std::shared_ptr<SharedLanguageTexts> ShareLanguageReading(const Language& langua
                                                           const fs::path& dataDir) {
     auto share = MakeSharedLanguageTexts();
     if (language.HighestTextNumber() <= 0) return share;
-    share->loaded = true;
+    share->loaded = share->handed = true;
     share->asked = share->found = fileName;
     share->dir = (dataDir.empty() ? ProgramDataFolder() : dataDir) / "language";
     share->texts = language.Loaded();
@@ -93,6 +96,13 @@ std::shared_ptr<const PrimEnergyData> LoadHeatPlants(const fs::path& file, UserD
         share->plants = plants;
     }
     return plants;
+}
+
+// The heat-plant data file of a session over `o` whose language file is
+// `languageFile`: of the language asked for, or the language file's.
+std::string HeatPlantFileOf(const HeadlessOptions& o, const std::string& languageFile) {
+    if (!o.heatPlantLanguage.empty()) return HeatPlantDataFileName(o.heatPlantLanguage);
+    return HeatPlantDataFileName(fs::path(languageFile).stem().string());
 }
 
 // A percentage on one terminal line; nothing when the stream is not a
@@ -248,8 +258,7 @@ std::unique_ptr<ProjectSession> MakeHeadlessSession(HeadlessOptions options) {
 
     // The heat-plant data of the language give a new project's standard
     // heat-supply unit; a missing file is told and new projects start empty.
-    const std::string plants =
-        HeatPlantDataFileName(languageFile.rfind("svenska", 0) == 0 ? "Svenska" : "English");
+    const std::string plants = HeatPlantFileOf(o, languageFile);
     HeatPlantReadOptions ro;
     ro.fileName = plants;
     ro.unattended = true;
@@ -268,6 +277,83 @@ std::unique_ptr<ProjectSession> MakeHeadlessSession(HeadlessOptions options) {
     services.languageTexts = o.languageTexts;
     services.freeSpace = o.freeSpace;
     return std::make_unique<ProjectSession>(std::move(services));
+}
+
+std::optional<std::string> WorkerSessionKind(const HeadlessOptions& options, std::shared_ptr<const void>* pin) {
+    if (options.dialogs || options.freeSpace) return std::nullopt;
+    const fs::path data = options.dataDir.empty() ? ProgramDataFolder() : options.dataDir;
+    std::string kind;
+    const auto add = [&kind](const std::string& part) {
+        kind += std::to_string(part.size());
+        kind += ':';
+        kind += part;
+    };
+    add(data.string());
+    add(options.workDir.string());
+    add(options.backupDir.string());
+    add(options.userDataDir.string());
+    add(options.languageFile);
+    add(std::to_string(options.site));
+    // The texts the sessions hold: an open session's reading handed to them
+    // (the same table: a Language that changes a text takes a table of its
+    // own), or the language file as it is on disk now.
+    bool handed = false;
+    if (options.languageTexts) {
+        std::lock_guard lock(options.languageTexts->mutex);
+        if (options.languageTexts->handed) {
+            handed = true;
+            add(std::to_string(reinterpret_cast<std::uintptr_t>(options.languageTexts->texts.table.get())));
+            add(options.languageTexts->asked);
+            add(options.languageTexts->dir.string());
+        }
+    }
+    const auto addFile = [&add](const fs::path& file) {
+        add(file.string());
+        std::error_code ec;
+        const auto size = fs::file_size(file, ec);
+        add(ec ? std::string("-") : std::to_string(size));
+        const auto written = fs::last_write_time(file, ec);
+        add(ec ? std::string("-") : std::to_string(written.time_since_epoch().count()));
+    };
+    if (!handed) addFile(data / "language" / options.languageFile);
+    // The heat-plant file as it is now: a file changed on disk makes sessions
+    // that read it before of another kind.
+    addFile(data / "HeatPlants" / HeatPlantFileOf(options, options.languageFile));
+    if (pin) *pin = options.languageTexts;
+    return kind;
+}
+
+HeadlessOptions WorkerOptionsOf(const ProjectSession& open) {
+    HeadlessOptions o;
+    o.messages = nullptr;
+    o.workerPool = open.services().workerPool;
+    const std::shared_ptr<SharedLanguageTexts>& own = open.services().languageTexts;
+    if (own) {
+        // A headless session's own reading, asked for as it was read.
+        std::lock_guard lock(own->mutex);
+        if (own->loaded) {
+            o.languageFile = own->asked;
+            o.languageTexts = own;
+            return o;
+        }
+    }
+    HeadlessOptions in = WorkerOptionsIn(open.services().settings);
+    in.workerPool = std::move(o.workerPool);
+    return in;
+}
+
+HeadlessOptions WorkerOptionsIn(ProgramSettings& settings) {
+    HeadlessOptions o;
+    o.messages = nullptr;
+    // The desktop program's language file, the texts it holds (with the
+    // user's own changes) and that language's heat-plant data, as its start
+    // reads them.
+    const Language& language = settings.Language();
+    if (const AdressSpecPtr& entry = settings.Adress().Language(); entry && !entry->FileName.empty())
+        o.languageFile = entry->FileName;
+    o.heatPlantLanguage = language.DefinedLanguage();
+    o.languageTexts = ShareLanguageReading(language, o.languageFile, o.dataDir);
+    return o;
 }
 
 namespace {

@@ -9,6 +9,7 @@
 // from the command line has no undo.
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
+#include "session/WorkerSessionPool.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -49,6 +50,9 @@ struct HeadlessOptions {
     std::FILE* messages = stderr;
     // Language file of the texts ("svenska.cod", "english.cod").
     std::string languageFile = "english.cod";
+    // The language of the heat-plant data file ("Svenska", "English", any
+    // case); when empty, the language file's name without its ending.
+    std::string heatPlantLanguage;
     // Sessions made with the same object share the texts of one reading of
     // the language file (the same file from the same folder; a file that is
     // not a genuine language file is read, and told, by each) and of the
@@ -70,7 +74,27 @@ struct HeadlessOptions {
     // Per-user data folder (the solar-cell year table); the user's data
     // folder when empty.
     std::filesystem::path userDataDir;
+    // Where an analysis's worker sessions over these options are kept
+    // between analyses (the open session's pool); none: each analysis makes
+    // its own. A session made over them does not keep a pool of them.
+    std::shared_ptr<WorkerSessionPool> workerPool;
 };
+
+// What makes worker sessions made over two options the same: their folders,
+// language file and reading of it, heat-plant file (as it is on disk now)
+// and site. None when such sessions are not to be kept (a caller's dialogs
+// or free-space figure, which a pool cannot tell apart). `pin`, when given,
+// gets what keeps the kind's language reading alive.
+std::optional<std::string> WorkerSessionKind(const HeadlessOptions& options,
+                                             std::shared_ptr<const void>* pin = nullptr);
+
+// The options of the open session's analysis workers: quiet, in the open
+// session's language (its file, its reading of it and the heat-plant data of
+// that language) and kept between analyses in its pool.
+HeadlessOptions WorkerOptionsOf(const ProjectSession& open);
+// The same without a pool, in the language `settings` hold (the desktop
+// program's), for a window that has no session at hand.
+HeadlessOptions WorkerOptionsIn(ProgramSettings& settings);
 
 // Every question takes its default answer; what is shown goes to the stream
 // (if any), and the last message is kept for the caller (kd7calc tells it

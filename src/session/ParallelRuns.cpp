@@ -1,5 +1,7 @@
 #include "session/ParallelRuns.h"
 
+#include "session/WorkerSessionPool.h"
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -128,20 +130,72 @@ JobSession& ReusedJobSession::ForJob(bool fileJob) {
     return js_;
 }
 
+JobSession HeadlessSessionMaker::operator()() const {
+    JobSession js;
+    HeadlessOptions o = options;
+    o.quiet = true;
+    // A job's session writes no file of its own unless the job asks.
+    o.workDirOnFirstUse = true;
+    // The pool is the caller's, not the new session's.
+    o.workerPool.reset();
+    js.dialogs = std::make_unique<HeadlessDialogs>(o.messages, true);
+    o.dialogs = js.dialogs.get();
+    js.session = MakeHeadlessSession(o);
+    return js;
+}
+
 SessionFactory HeadlessJobSessions(HeadlessOptions options) {
     // The jobs' sessions read the language file once between them.
     if (!options.languageTexts) options.languageTexts = MakeSharedLanguageTexts();
-    return [options]() {
-        JobSession js;
-        HeadlessOptions o = options;
-        o.quiet = true;
-        // A job's session writes no file of its own unless the job asks.
-        o.workDirOnFirstUse = true;
-        js.dialogs = std::make_unique<HeadlessDialogs>(o.messages, true);
-        o.dialogs = js.dialogs.get();
-        js.session = MakeHeadlessSession(o);
-        return js;
-    };
+    return HeadlessSessionMaker{std::move(options)};
+}
+
+namespace {
+
+// The pool of a factory's sessions and their kind now; none for a factory
+// without a pool, or whose sessions a pool cannot tell apart.
+WorkerSessionPool* PoolOf(const SessionFactory& make, std::string& kind, std::shared_ptr<const void>* pin) {
+    const auto* maker = make.target<HeadlessSessionMaker>();
+    if (!maker || !maker->options.workerPool) return nullptr;
+    // The kind of the sessions the maker makes (their dialogs its own).
+    HeadlessOptions o = maker->options;
+    o.dialogs = nullptr;
+    std::optional<std::string> k = WorkerSessionKind(o, pin);
+    if (!k) return nullptr;
+    kind = std::move(*k);
+    return maker->options.workerPool.get();
+}
+
+}  // namespace
+
+std::unique_ptr<ReusedJobSession> TakeWorkerSession(const SessionFactory& make) {
+    std::string kind;
+    std::unique_ptr<ReusedJobSession> w;
+    if (WorkerSessionPool* pool = PoolOf(make, kind, nullptr)) w = pool->Take(kind);
+    if (w) {
+        w->made_ = 0;
+    } else {
+        w = std::make_unique<ReusedJobSession>(make);
+    }
+    // A session that must be made again is made by this analysis's factory.
+    w->make_ = make;
+    w->kind_ = std::move(kind);
+    return w;
+}
+
+void GiveBackWorkerSession(const SessionFactory& make, std::unique_ptr<ReusedJobSession> worker) {
+    if (!worker || !worker->HasSession() || worker->kind_.empty()) return;
+    std::string kind;
+    std::shared_ptr<const void> pin;
+    WorkerSessionPool* pool = PoolOf(make, kind, &pin);
+    if (!pool) return;
+    // Held, it needs no factory (which would hold the pool that holds it).
+    worker->make_ = {};
+    // Kept only as the kind it was taken as: a heat-plant file changed
+    // meanwhile lets it go.
+    if (kind != worker->kind_) return;
+    worker->kind_.clear();
+    pool->Give(kind, std::move(pin), std::move(worker));
 }
 
 }  // namespace kd7

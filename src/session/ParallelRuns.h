@@ -38,8 +38,17 @@ struct JobSession {
 using SessionFactory = std::function<JobSession()>;
 // Quiet headless sessions over `options` (their dialogs and quiet set here),
 // each making its work folder only when something is written into it; the
-// sessions of one factory share one reading of the language file.
+// sessions of one factory share one reading of the language file. With
+// `options.workerPool`, the analyses' workers over them take their sessions
+// from that pool and give them back when the analysis ends.
 SessionFactory HeadlessJobSessions(HeadlessOptions options);
+
+// The factory HeadlessJobSessions makes: its options tell a worker pool
+// which sessions it makes.
+struct HeadlessSessionMaker {
+    HeadlessOptions options;
+    JobSession operator()() const;
+};
 
 struct ParallelOptions {
     // Worker threads; 0: as many as the machine has cores.
@@ -104,11 +113,19 @@ public:
     // The session for the next job, `fileJob` when the job reads a project
     // file into it; made at the first call (the factory's exception passes).
     JobSession& ForJob(bool fileJob);
-    // Sessions made so far (1 once a job has run).
+    // Sessions made so far (1 once a job has run); one taken from a pool
+    // counts none.
     int SessionsMade() const { return made_; }
+    // Whether it holds a session (made, or taken from a pool).
+    bool HasSession() const { return static_cast<bool>(js_.session); }
 
 private:
+    friend std::unique_ptr<ReusedJobSession> TakeWorkerSession(const SessionFactory& make);
+    friend void GiveBackWorkerSession(const SessionFactory& make, std::unique_ptr<ReusedJobSession> worker);
+
     SessionFactory make_;
+    // The kind of session it was taken or made as, for its pool.
+    std::string kind_;
     JobSession js_;
     // As the session was made.
     std::unique_ptr<SettingsSnapshot> settings_;
@@ -118,6 +135,14 @@ private:
     bool used_ = false;
     int made_ = 0;
 };
+
+// A worker's session for an analysis over `make`: one the factory's pool
+// holds of the same kind, reset before its first job as between jobs, or a
+// new one made at its first job.
+std::unique_ptr<ReusedJobSession> TakeWorkerSession(const SessionFactory& make);
+// The analysis is over: the worker's session goes back to the factory's pool
+// (none: it ends).
+void GiveBackWorkerSession(const SessionFactory& make, std::unique_ptr<ReusedJobSession> worker);
 
 // One job in the given session, which the caller has made or prepared for it
 // (ReusedJobSession::ForJob).
@@ -217,9 +242,10 @@ std::vector<JobOutcome<R>> RunInParallel(const std::vector<CalculationJob<R>>& j
                                          const ParallelOptions& o = {}) {
     std::vector<JobOutcome<R>> out(jobs.size());
     std::vector<std::unique_ptr<ReusedJobSession>> workers(ParallelThreadCount(o, jobs.size()));
-    for (auto& w : workers) w = std::make_unique<ReusedJobSession>(makeSession);
+    for (auto& w : workers) w = TakeWorkerSession(makeSession);
     RunIndexedInParallelOnWorkers(
         jobs.size(), [&](std::size_t i, unsigned w) { out[i] = RunCalculationJob(jobs[i], *workers[w]); }, o);
+    for (auto& w : workers) GiveBackWorkerSession(makeSession, std::move(w));
     return out;
 }
 

@@ -26,6 +26,7 @@
 #include "model/envelope/EditingState.h"
 #include "platform/Clock.h"
 #include "platform/UserDialogs.h"
+#include "session/WorkerSessionPool.h"
 #include "simulation/driver/Driver.h"
 #include "simulation/project/KD7module.h"
 #include "simulation/project/RunContext.h"
@@ -94,6 +95,9 @@ struct SessionServices {
     // the sessions of its analyses to take (HeadlessOptions::languageTexts);
     // none when the session was not made headless.
     std::shared_ptr<SharedLanguageTexts> languageTexts{};
+    // The worker sessions of the session's analyses, kept from one analysis
+    // to the next (HeadlessOptions::workerPool).
+    std::shared_ptr<WorkerSessionPool> workerPool = std::make_shared<WorkerSessionPool>();
 };
 
 // The file the solar-cell year table of the last calculation is written to.

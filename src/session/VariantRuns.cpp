@@ -34,10 +34,11 @@ void AssignInputs(KD7module& to, const KD7module& from, InputSlices slices) {
 }
 
 VariantWorkers::VariantWorkers(SessionFactory make, ParallelOptions options, bool batches)
-    : options_(std::move(options)), batches_(batches) {
-    // As many workers as a batch of any size may use.
+    : make_(std::move(make)), options_(std::move(options)), batches_(batches) {
+    // As many workers as a batch of any size may use, their sessions kept
+    // from an earlier analysis where the factory's pool holds them.
     workers_.resize(ParallelThreadCount(options_, static_cast<std::size_t>(-1)));
-    for (auto& w : workers_) w = std::make_unique<ReusedJobSession>(make);
+    for (auto& w : workers_) w = TakeWorkerSession(make_);
     ready_.assign(workers_.size(), false);
 }
 
@@ -45,6 +46,8 @@ VariantWorkers::~VariantWorkers() {
     // What is not made yet is not needed; the session being made is waited for.
     stopPreparing_ = true;
     if (preparing_.joinable()) preparing_.join();
+    // For the next analysis over the same kind of sessions.
+    for (auto& w : workers_) GiveBackWorkerSession(make_, std::move(w));
 }
 
 void VariantWorkers::Prepare() {
@@ -109,7 +112,7 @@ std::vector<bool> VariantWorkers::Run(std::size_t n,
             // The others' sessions are begun at once, beside this one's.
             Prepare();
             try {
-                if (workers_.front()->SessionsMade() == 0) workers_.front()->ForJob(false);
+                if (!workers_.front()->HasSession()) workers_.front()->ForJob(false);
             } catch (...) {
                 // Its variants tell why.
             }

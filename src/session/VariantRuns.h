@@ -70,6 +70,7 @@ private:
     // made in advance. Never while the thread that makes them runs.
     void Prepare();
 
+    SessionFactory make_;
     ParallelOptions options_;
     bool batches_ = false;
     std::vector<std::unique_ptr<ReusedJobSession>> workers_;

@@ -15,6 +15,7 @@
 #include "platform/XlsxEditor.h"
 #include "platform/XlsxReader.h"
 #include "results/ResultUnits.h"
+#include "session/WorkerSessionPool.h"
 #include "settings/ProgramSettings.h"
 #include "settings/language/LanguageTexts.h"
 
@@ -90,10 +91,9 @@ ParallelOptions Threads(unsigned n) {
     return o;
 }
 
-std::uint64_t AutoAnalysisDigest(ProjectSession& s, int kind) {
+std::uint64_t AutoAnalysisDigest(ProjectSession& s, int kind, const HeadlessOptions& jobs) {
     TotalAnalysClass a = PackageOf(s.project(), kind);
-    ProjectStepCalculator steps(s.project(), s.services().settings.GS(), a, HeadlessJobSessions(test::QuietOptions()),
-                                Threads(3));
+    ProjectStepCalculator steps(s.project(), s.services().settings.GS(), a, HeadlessJobSessions(jobs), Threads(3));
     const AutoAnalysResult r = AutoAnalys(a, steps, AutoAnalysOptionsOf(s.project()));
     EXPECT_TRUE(r.ran) << r.message;
     Digest d;
@@ -113,10 +113,9 @@ std::uint64_t AutoAnalysisDigest(ProjectSession& s, int kind) {
     return d.value();
 }
 
-std::uint64_t CombinationsDigest(ProjectSession& s, int kind) {
+std::uint64_t CombinationsDigest(ProjectSession& s, int kind, const HeadlessOptions& jobs) {
     TotalAnalysClass a = PackageOf(s.project(), kind);
-    ProjectStepCalculator steps(s.project(), s.services().settings.GS(), a, HeadlessJobSessions(test::QuietOptions()),
-                                Threads(2));
+    ProjectStepCalculator steps(s.project(), s.services().settings.GS(), a, HeadlessJobSessions(jobs), Threads(2));
     const UserCombinationResult r = Analys(a, steps, AutoAnalysOptionsOf(s.project()));
     EXPECT_TRUE(r.ran) << r.message;
     Digest d;
@@ -146,7 +145,7 @@ std::uint64_t RankingDigest(ProjectSession& s, int kind) {
     return d.value();
 }
 
-std::uint64_t StudyDigest(ProjectSession& s) {
+std::uint64_t StudyDigest(ProjectSession& s, const HeadlessOptions& jobs) {
     Digest d;
     struct Study {
         StudyParameter p;
@@ -156,7 +155,7 @@ std::uint64_t StudyDigest(ProjectSession& s) {
     for (const Study& st : {Study{StudyParameter::UValue, 0, 0.5, 1.5, 0.25}, Study{StudyParameter::Angle, 1, 0, 270, 90},
                             Study{StudyParameter::Flow, 2, 0.8, 1.2, 0.4}}) {
         const StudyTable t = RunBuildingStudy(s.project(), st.p, st.quantity, st.min, st.max, st.step,
-                                              HeadlessJobSessions(test::QuietOptions()), Threads(2));
+                                              HeadlessJobSessions(jobs), Threads(2));
         EXPECT_TRUE(t.message.empty()) << t.message;
         for (std::size_t i = 0; i < t.labels.size(); ++i) {
             d.Add(t.labels[i]), d.Add(static_cast<bool>(t.ran[i]));
@@ -166,7 +165,7 @@ std::uint64_t StudyDigest(ProjectSession& s) {
     return d.value();
 }
 
-std::uint64_t SeriesDigest(ProjectSession& s, const std::filesystem::path& dir) {
+std::uint64_t SeriesDigest(ProjectSession& s, const std::filesystem::path& dir, const HeadlessOptions& jobs) {
     MapTextTable texts;
     const std::filesystem::path book = dir / "series.xlsx";
     EXPECT_TRUE(WriteSeriesTemplate(s.project(), book, texts, 1).ok);
@@ -190,7 +189,7 @@ std::uint64_t SeriesDigest(ProjectSession& s, const std::filesystem::path& dir) 
     q.firstColumn = "A", q.lastColumn = "E", q.total = true;
     HeadlessDialogs ui(nullptr, true);
     const SeriesOutcome out =
-        RunSeries(s.project(), q, texts, ResultUnits{}, 1, ui, HeadlessJobSessions(test::QuietOptions()), Threads(2));
+        RunSeries(s.project(), q, texts, ResultUnits{}, 1, ui, HeadlessJobSessions(jobs), Threads(2));
     EXPECT_TRUE(out.ok) << out.message;
     Digest d;
     d.Add(out.calculated), d.Add(out.written);
@@ -220,14 +219,15 @@ const SetDigests kBefore[] = {
     {3, 0xbe014385bc5f2528ULL, 0xc9978ddfc225af38ULL, 0x64c8fba883b877cdULL, 0x35a48f558b506f4bULL, 0xbf728593d567839fULL},
 };
 
-TEST(AnalysisRegression, EveryAnalysisOfEveryDefaultSetGivesTheFiguresOfBefore) {
+// Every analysis of every set, its workers made over `jobs`.
+void ExpectTheFiguresOfBefore(const HeadlessOptions& jobs) {
     test::TempDir tmp;
     for (const SetDigests& want : kBefore) {
         SCOPED_TRACE(want.kind);
         const auto s = test::QuietSession();
         ASSERT_TRUE(test::NewCalculated(*s, want.kind));
-        SetDigests got{want.kind, AutoAnalysisDigest(*s, want.kind), CombinationsDigest(*s, want.kind),
-                       RankingDigest(*s, want.kind), StudyDigest(*s), SeriesDigest(*s, tmp.path())};
+        SetDigests got{want.kind, AutoAnalysisDigest(*s, want.kind, jobs), CombinationsDigest(*s, want.kind, jobs),
+                       RankingDigest(*s, want.kind), StudyDigest(*s, jobs), SeriesDigest(*s, tmp.path(), jobs)};
         char line[200];
         std::snprintf(line, sizeof line, "    {%d, 0x%016llxULL, 0x%016llxULL, 0x%016llxULL, 0x%016llxULL, 0x%016llxULL},",
                       got.kind, static_cast<unsigned long long>(got.autoAnalysis),
@@ -239,6 +239,21 @@ TEST(AnalysisRegression, EveryAnalysisOfEveryDefaultSetGivesTheFiguresOfBefore) 
         EXPECT_EQ(got.study, want.study) << line;
         EXPECT_EQ(got.series, want.series) << line;
     }
+}
+
+TEST(AnalysisRegression, EveryAnalysisOfEveryDefaultSetGivesTheFiguresOfBefore) {
+    ExpectTheFiguresOfBefore(test::QuietOptions());
+}
+
+// One pool for every analysis of every set, as an open session keeps its
+// workers: each analysis takes the sessions the one before left (another
+// analysis's run controls, another building's project) and must give the
+// same figures to the last bit.
+TEST(AnalysisRegression, AnalysesOnTheWorkersOfTheAnalysisBeforeGiveTheFiguresOfBefore) {
+    HeadlessOptions jobs = test::QuietOptions();
+    jobs.workerPool = std::make_shared<WorkerSessionPool>();
+    ExpectTheFiguresOfBefore(jobs);
+    EXPECT_EQ(jobs.workerPool->Held(), 3u) << "the most workers an analysis used";
 }
 
 }  // namespace

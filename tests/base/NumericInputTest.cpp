@@ -1,7 +1,14 @@
 #include "platform/Errors.h"
 #include "base/NumericInput.h"
+#include "base/FieldFile.h"
+#include "base/IniField.h"
+
+#include <WordedFaults.h>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 using namespace kd7;
 using namespace kd7::Global;
@@ -110,7 +117,7 @@ TEST(NumericInput, NumValueAAsksAboutAPointOnACommaComputer) {
         EXPECT_EQ(b.text(), "12,5");
         EXPECT_EQ(b.colour, kBoxNormal);
         ASSERT_EQ(c.ui.said().size(), 1u);
-        EXPECT_EQ(c.ui.said()[0].title, "Decimaltecken");
+        EXPECT_EQ(c.ui.said()[0].title, "L1734");  // the language's "Decimaltecken"
     }
     {
         Comma c;
@@ -130,6 +137,7 @@ TEST(NumericInput, NumValueAAsksAboutAPointOnACommaComputer) {
     }
     {
         Comma c;
+        c.ctx.languageText = {};  // the built-in wording
         Box other("12", "ComboBox");
         EXPECT_EQ(AsDouble(NumValue_A(other, c.ctx)), 0);
         EXPECT_EQ(c.ui.messages().at(0), "TypeName = ComboBox is undefined in the routine NumValue_A");
@@ -226,3 +234,120 @@ TEST(NumericInput, SetValueAndRange) {
     struct { const char* text; float expect; } cases[] = {{"-5", 0}, {"250", 100}, {"50", 50}, {"12,5", 12.5f}};
     for (auto c : cases) EXPECT_EQ(TextBoxValueInRange(Box(c.text), 0, 100, p.ctx), c.expect) << c.text;
 }
+
+// The numeric input's questions and the field lines' messages, said in the
+// program's language: each case in English and in Swedish holds the part the
+// user must read (the field, the text typed, the decimal signs) and no word
+// of the other language. Without a language they keep their built-in words.
+namespace kd7 {
+namespace {
+
+// What the user was shown: the text and the title of the first dialog.
+struct Shown {
+    std::string text, title;
+};
+
+struct Case {
+    const char* what;
+    // Runs the input on a computer with `decimalSign`, in the language of `texts`.
+    std::function<void(const NumericInputContext&)> run;
+    std::string decimalSign;
+    std::string moneyThousandSign;  // "." on a comma computer makes "1.5" a number that holds the other sign
+    const char* english;  // a part of the English text
+    const char* swedish;
+    std::vector<std::string> names;  // what the user typed or named: not words of a language
+};
+
+Shown Said(const Case& c, const Texts& texts) {
+    ScriptedUserDialogs ui;
+    ui.scriptAnswer(AnswerYes);
+    const bool comma = c.decimalSign == ",";
+    NumericInputContext ctx{ui, texts, c.decimalSign, comma ? " " : ",", c.decimalSign, c.moneyThousandSign, {}};
+    c.run(ctx);
+    if (ui.said().empty()) return {};
+    return {ui.said()[0].text, ui.said()[0].title};
+}
+
+TEST(InputMessagesLanguage, TheNumericInputAsksInTheChosenLanguage) {
+    const Case cases[] = {
+        {"a point typed on a comma computer",
+         [](const NumericInputContext& ctx) {
+             Box b("12.5");
+             Global::NumValue_A(b, ctx);
+         },
+         ",", " ", "decimal sign is a comma", "decimaltecken är ett kommatecken", {}},
+        {"the other decimal sign in a typed value",
+         [](const NumericInputContext& ctx) { Global::DecimalSignQuestion("1.5", "U-value", ctx); }, ",", ".",
+         "You have used a . sign in the value of U-value", "Du har använt tecknet . i värdet för U-value",
+         {"U-value"}},
+        {"a typed value that is not a number",
+         [](const NumericInputContext& ctx) { Global::DecimalSignQuestion("abc", "Area", ctx); }, ".", ",",
+         "Area = (abc): the value must be a number", "Area = (abc): värdet måste vara ett tal", {"Area", "abc"}},
+        {"a control that is not a text box",
+         [](const NumericInputContext& ctx) {
+             Box b("12", "ComboBox");
+             Global::NumValue_A(b, ctx);
+         },
+         ".", ",", "A control of type ComboBox cannot be read", "En kontroll av typen ComboBox kan inte", {"ComboBox"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Shown en = Said(c, test::EnglishTexts()), sv = Said(c, test::SwedishTexts());
+        EXPECT_NE(en.text.find(c.english), std::string::npos) << en.text;
+        EXPECT_NE(sv.text.find(c.swedish), std::string::npos) << sv.text;
+        if (!en.title.empty()) {
+            EXPECT_NE(en.title, sv.title);
+        }
+        for (const std::string& t : {en.text, en.title})
+            EXPECT_EQ(test::ForeignWords(t, test::ShownLanguage::English, c.names), std::vector<std::string>{}) << t;
+        for (const std::string& t : {sv.text, sv.title})
+            EXPECT_EQ(test::ForeignWords(t, test::ShownLanguage::Swedish, c.names), std::vector<std::string>{}) << t;
+    }
+}
+
+TEST(InputMessagesLanguage, TheSwedishQuestionNamesBothSignsWhereTheLanguagePutsThem) {
+    // The computer's sign is said twice: in the answer to give and as the computer's own.
+    const Case c{"", [](const NumericInputContext& ctx) { Global::DecimalSignQuestion("1.5", "U", ctx); }, ",", ".", "", "",
+                 {}};
+    EXPECT_EQ(Said(c, test::SwedishTexts()).text,
+              "Du har använt tecknet . i värdet för U. Stämmer det? Svara Nej om du vill byta det mot , "
+              "(datorns decimaltecken är ,).");
+}
+
+TEST(InputMessagesLanguage, TheFieldLinesSayTheirMessagesInTheChosenLanguage) {
+    struct FieldCase {
+        const char* what;
+        std::function<void(const Global::FieldContext&)> run;
+        const char* english;
+        const char* swedish;
+    };
+    const FieldCase cases[] = {
+        {"a type name the field lines do not know",
+         [](const Global::FieldContext& ctx) {
+             float v = 1;
+             FieldFile out;
+             Global::IniField(out, &v, Global::kWriteField, "Double", "D", ctx);
+         },
+         "The field type Double is not handled", "Fälttypen Double hanteras inte"},
+        {"a destination the field lines do not read",
+         [](const Global::FieldContext& ctx) {
+             double d = 1;
+             FieldFile in = FieldFile::FromBytes("D\t2.5\r\n");
+             Global::IniField(in, &d, Global::kReadField, "Single", "D", ctx);
+         },
+         "cannot be read into a variable of type Double", "kan inte läsas in i en variabel av typen Double"},
+    };
+    for (const FieldCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ExpectSaidInBothLanguages(
+            [&](const Texts& texts) {
+                ScriptedUserDialogs ui;
+                c.run(Global::FieldContext{ui, texts});
+                return ui.messages().empty() ? std::string() : ui.messages()[0];
+            },
+            c.english, c.swedish, {"Double"});
+    }
+}
+
+}  // namespace
+}  // namespace kd7

@@ -221,7 +221,7 @@ TEST_F(HeatProductionMenu, TheDeveloperLauncherOpensTheSameWindow) {
     ASSERT_NE(d, nullptr);
     auto* b = d->findChild<QPushButton*>("Meny_39");
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->text(), "Heatdiffracton_17");
+    EXPECT_EQ(b->text(), "Värmefördelning 2017");
     QTest::mouseClick(b, Qt::LeftButton);
     auto* w = qobject_cast<HeatProductionWindow*>(window->programWindow("Heatdiffracton"));
     ASSERT_TRUE(w && w->isVisible());

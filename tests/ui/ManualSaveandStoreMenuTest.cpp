@@ -45,7 +45,7 @@ struct Launcher : test::DesktopOverSession {
 };
 
 TEST_F(Launcher, ManualSaveLoadAndClearMemory) {
-    auto* w = qobject_cast<ManualSaveandStore*>(launch("Manuell Lagra / Spara", "ManualSaveandStore"));
+    auto* w = qobject_cast<ManualSaveandStore*>(launch("Manual store / save", "ManualSaveandStore"));
     ASSERT_NE(w, nullptr);
     const fs::path folder = tmp.path() / "projekt";
     fs::create_directories(folder);
@@ -59,7 +59,7 @@ TEST_F(Launcher, ManualSaveLoadAndClearMemory) {
     EXPECT_EQ(fs::path(session->files().Ps_AktuelProjectFile), fs::path(file));
 
     // The next opening shows the places used; a click on a file names it.
-    w = qobject_cast<ManualSaveandStore*>(launch("Manuell Lagra / Spara", "ManualSaveandStore"));
+    w = qobject_cast<ManualSaveandStore*>(launch("Manual store / save", "ManualSaveandStore"));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->fileName()->text().toStdString(), file);
     EXPECT_EQ(fs::path(w->folder()), folder);
@@ -80,7 +80,7 @@ TEST_F(Launcher, ManualSaveLoadAndClearMemory) {
     EXPECT_TRUE(ui.saidContaining("Vill du hämta fil vid namn:" + file));
     EXPECT_EQ(fs::path(session->files().Ps_AktuelProjectFile), fs::path(file));
 
-    w = qobject_cast<ManualSaveandStore*>(launch("Manuell Lagra / Spara", "ManualSaveandStore"));
+    w = qobject_cast<ManualSaveandStore*>(launch("Manual store / save", "ManualSaveandStore"));
     ASSERT_NE(w, nullptr);
     w->button("Clera_memory")->click();
     EXPECT_TRUE(ui.saidContaining("Tog bort 4 sparade adresser!"));
@@ -89,8 +89,8 @@ TEST_F(Launcher, ManualSaveLoadAndClearMemory) {
 }
 
 TEST_F(Launcher, TheDevelopersWindowsOpenFromTheLauncher) {
-    for (const auto& [command, window] : {std::pair{"SideBuilding", "ControlledArea"}, std::pair{"Kommandotolk", "CmdCmd"},
-                                          std::pair{"Balans flöde", "UnbalFlows_2"}}) {
+    for (const auto& [command, window] : {std::pair{"SideBuilding", "ControlledArea"}, std::pair{"Command interpreter", "CmdCmd"},
+                                          std::pair{"Unbalanced flows", "UnbalFlows_2"}}) {
         SCOPED_TRACE(command);
         QDialog* w = launch(command, window);
         ASSERT_NE(w, nullptr);
@@ -103,12 +103,12 @@ TEST_F(Launcher, TheDevelopersWindowsOpenFromTheLauncher) {
     auto* b = d->findChild<QPushButton*>("Meny_24");
     ASSERT_NE(b, nullptr);
     QTest::mouseClick(b, Qt::LeftButton);
-    EXPECT_TRUE(ui.saidContaining("Not implemented jet"));
+    EXPECT_TRUE(ui.saidContaining("Not implemented yet"));
     EXPECT_TRUE(d->isVisible());
 }
 
 TEST_F(Launcher, TheSimpleAnalysisOpensFromTheLauncher) {
-    auto* w = qobject_cast<Total_Simple_Form*>(launch("TotalAnalys II", "Total_Simple_Form"));
+    auto* w = qobject_cast<Total_Simple_Form*>(launch("Total analysis II", "Total_Simple_Form"));
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->button("NewMeasure")->isVisible());
 }

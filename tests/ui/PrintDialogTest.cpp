@@ -257,7 +257,7 @@ TEST_F(PrintDialogDesk, TheOlderDialogFromTheLauncherPrintsItsChoiceInOneDocumen
     ASSERT_NE(l, nullptr);
     QPushButton* open = nullptr;
     for (QPushButton* b : l->findChildren<QPushButton*>())
-        if (b->text() == "printview2") open = b;
+        if (b->objectName() == "Meny_49") open = b;  // "printview2"
     ASSERT_NE(open, nullptr);
     open->click();
     QCoreApplication::processEvents();

@@ -38,6 +38,8 @@
 #include <QTest>
 
 #include <DesktopFixture.h>
+#include <LanguageFiles.h>
+#include <WindowTexts.h>
 #include <ShellCommand.h>
 #include <gtest/gtest.h>
 
@@ -369,6 +371,38 @@ TEST_F(ProgramTools, ACommandTheTableDoesNotHoldCannotBeFound) {
     Child<QPushButton>(&f, "Meny_5")->click();
     EXPECT_EQ(said, "Can't find Okänd");
     EXPECT_FALSE(f.isVisible());
+}
+
+// The launcher and the language-file tool in each language: every caption,
+// and what they say of a command without an action and of a missing file,
+// hold no word of the other language.
+TEST_F(ProgramTools, TheLauncherAndTheLanguageFileToolSpeakTheChosenLanguage) {
+    start(true);
+    for (const auto& [file, shownIn] : {std::pair{"english.cod", test::ShownLanguage::English},
+                                        std::pair{"svenska.cod", test::ShownLanguage::Swedish}}) {
+        SCOPED_TRACE(file);
+        const Texts texts = test::LanguageFile(file);
+        std::vector<test::ShownText> shown;
+        std::string said;
+        TestFunctionForm::Services svc;
+        svc.text = texts;
+        svc.say = [&](const std::string& m) { said = m; };
+        TestFunctionForm f({{5, "Okänd"}, {41, "HEATPUMP", [] {}}, {20, "Sol och person värme", [] {}}}, std::move(svc));
+        f.show();
+        for (const test::ShownText& t : test::WindowTexts(f, "TestFunctionForm")) shown.push_back(t);
+        Child<QPushButton>(&f, "Meny_5")->click();
+        shown.push_back({"Meny_5 said", said});
+        EXPECT_NE(said.find("Okänd"), std::string::npos) << said;
+
+        ui.clear();
+        Formhandler tool("NoSuchWindow", session->services().settings, ui, texts);
+        tool.show();
+        for (const test::ShownText& t : test::WindowTexts(tool, "Formhandler")) shown.push_back(t);
+        Child<QPushButton>(&tool, "Command1")->click();
+        for (const test::ShownText& t : test::SaidTexts(ui, 0, "Formhandler")) shown.push_back(t);
+        EXPECT_FALSE(ui.said().empty());
+        EXPECT_EQ(test::ForeignTexts(shown, shownIn, {"Okänd", "NoSuchWindow"}), std::vector<std::string>{});
+    }
 }
 
 TEST_F(ProgramTools, MakeAJoinsTheChosenFilesAndTheLauncherStays) {

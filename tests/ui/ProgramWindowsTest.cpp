@@ -32,6 +32,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <LanguageWords.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -116,10 +117,10 @@ TEST_F(Windows, UpdateCheckShowsANewerVersionWithItsPage) {
     ASSERT_TRUE(w->OpenPage->isVisibleTo(w.get()));
     EXPECT_EQ(S(w->OpenPage->text()), "Open the download page");
     ASSERT_EQ(w->ListOfUpdate->count(), 2);
-    EXPECT_EQ(S(w->ListOfUpdate->item(1)->text()), "2017.5.13 Datum:2017-06-01 Ny kurva");
+    EXPECT_EQ(S(w->ListOfUpdate->item(1)->text()), "2017.5.13 Date:2017-06-01 Ny kurva");
     EXPECT_EQ(S(w->LogCount->text()), "2 updates");
     w->ListOfUpdate->setCurrentRow(0);
-    EXPECT_EQ(S(w->SelectedUnit->text()), "Version 2017.5.12\nDatum 2017-05-02\nÅtgärd: \nRättat fönster");
+    EXPECT_EQ(S(w->SelectedUnit->text()), "Version 2017.5.12\nDate 2017-05-02\nAction: \nRättat fönster");
     Screenshot(*w, "CheckUpdate");
     QTest::mouseClick(w->OpenPage, Qt::LeftButton);
     EXPECT_EQ(browser.opened, std::vector<std::string>{site.baseUrl() + "/Program/2017/"});
@@ -171,6 +172,10 @@ TEST_F(Windows, UpdateCheckOutcomesInTheWindowsWords) {
         check(*w);
         // The first line is the window's own words; a reason may follow.
         EXPECT_EQ(S(w->INfolab->text()).substr(0, c.expected.size()), c.expected) << c.what;
+        // The reason after it is in the window's language too.
+        EXPECT_EQ(test::ForeignWords(S(w->INfolab->text()), test::ShownLanguage::English, {site.baseUrl()}),
+                  std::vector<std::string>{})
+            << c.what << ": " << S(w->INfolab->text());
         EXPECT_FALSE(w->OpenPage->isVisibleTo(w.get())) << c.what;
         EXPECT_FALSE(w->OpenPage_Click()) << c.what;
     }

@@ -325,7 +325,7 @@ TEST_F(ScheduleHelpMenu, TheGainsDisplayShowsTheLastRunsGainsFromTheLauncher) {
     ASSERT_NE(launcher, nullptr);
     auto* b = launcher->findChild<QPushButton*>("Meny_20");
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->text(), "Sol och person värme");
+    EXPECT_EQ(b->text(), "Solar and occupant heat");
     b->click();
     QCoreApplication::processEvents();
     auto* w = qobject_cast<Persol*>(main->programWindow("Persol"));

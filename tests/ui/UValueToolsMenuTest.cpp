@@ -34,6 +34,7 @@
 #include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
 
+#include <LanguageWords.h>
 #include <QuietSession.h>
 #include <ShellCommand.h>
 #include <TempDir.h>
@@ -712,7 +713,14 @@ TEST_F(UValueTools, ADamagedKeptLibraryIsToldAndTheBuiltInListIsUsed) {
     Uval_calc* w = OpenCalculator(*main);
     ASSERT_NE(w, nullptr);
     ASSERT_FALSE(ui.messages().empty());
-    EXPECT_NE(ui.messages().back().find(name), std::string::npos) << ui.messages().back();
+    const std::string said = ui.messages().back();
+    EXPECT_NE(said.find(name), std::string::npos) << said;
+    // Why, in the program's language.
+    EXPECT_NE(said.find("the built-in list is used.\nThe material library does not begin with its number of materials."),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(test::ForeignWords(said, test::ShownLanguage::English, {(tmp.path() / "data" / name).string()}),
+              std::vector<std::string>{});
     EXPECT_EQ(w->presenter().library().NrOfMaterials, builtIn.NrOfMaterials);
 }
 

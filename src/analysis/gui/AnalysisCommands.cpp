@@ -93,13 +93,9 @@ namespace kd7 {
 namespace {
 
 // The options of an analysis window's worker sessions: they take the open
-// session's texts, so no worker reads the language file.
-HeadlessOptions WindowJobOptions(ProjectSession& session) {
-    HeadlessOptions o;
-    o.messages = nullptr;
-    o.languageTexts = ShareLanguageReading(session.services().settings.Language(), o.languageFile, o.dataDir);
-    return o;
-}
+// session's texts and language, so no worker reads the language file, and
+// are kept between analyses.
+HeadlessOptions WindowJobOptions(ProjectSession& session) { return WorkerOptionsOf(session); }
 
 class AnalysisCommands final : public CommandContext {
 public:

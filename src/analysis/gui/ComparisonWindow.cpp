@@ -127,7 +127,7 @@ MultiCalcyl::MultiCalcyl(ComparisonForm form, TakeOverSource source, ProgramSett
     top->setMenuBar(bar);
     // The reading worker takes the open program's texts instead of reading the language file.
     readProject = [this](const std::filesystem::path& f) {
-        return CalculatedProjectSource(f, ShareLanguageReading(settings_.Language(), HeadlessOptions().languageFile));
+        return CalculatedProjectSource(f, WorkerOptionsIn(settings_));
     };
     changePrices = [this] {
         CostsKonstants prices(settings_, this);
@@ -396,9 +396,7 @@ bool MultiCalcyl::loadFiles() {
 }
 
 std::variant<TakeOverSource, std::string> CalculatedProjectSource(const std::filesystem::path& file,
-                                                                  std::shared_ptr<SharedLanguageTexts> texts) {
-    HeadlessOptions o;
-    o.languageTexts = std::move(texts);
+                                                                  HeadlessOptions o) {
     o.messages = nullptr;
     o.quiet = true;
     o.workDirOnFirstUse = true;

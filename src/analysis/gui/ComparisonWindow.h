@@ -8,6 +8,7 @@
 #ifndef Q_MOC_RUN
 #include "analysis/ComparisonForm.h"
 #include "base/Texts.h"
+#include "session/HeadlessSession.h"
 #endif
 
 #include <QDialog>
@@ -119,9 +120,9 @@ private:
 
 // The reader the window uses unless told otherwise: the file in a session of
 // its own (the open project untouched), calculated once.
-struct SharedLanguageTexts;
-// `texts`: a share of the open program's language reading (none: the worker reads the file).
+// `o`: the worker's language and its share of the open program's reading
+// (WorkerOptionsIn; none: the worker reads the English file).
 std::variant<TakeOverSource, std::string> CalculatedProjectSource(const std::filesystem::path& file,
-                                                                  std::shared_ptr<SharedLanguageTexts> texts = {});
+                                                                  HeadlessOptions o = {});
 
 }  // namespace kd7

@@ -9,6 +9,7 @@
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 #include "platform/gui/DesignCaptions.h"
+#include "platform/gui/QtUserDialogs.h"
 #include "ui_Detaljer.h"
 #include "ui_GruppAndring.h"
 #include "ui_Info_Screen.h"
@@ -662,7 +663,7 @@ void TotalAnalysAtgard::fetchFile() {
     if (services_.chooseFile) {
         path = services_.chooseFile(c);
     } else {
-        QFileDialog d(this, Q(c.title), Q(services_.projectFolder), Q(c.filter));
+        QFileDialog d(this, Q(c.title), Q(services_.projectFolder), Q(QtUserDialogs::QtFilter(c.filter)));
         d.setFileMode(QFileDialog::ExistingFile);
         d.setOption(QFileDialog::ReadOnly, false);
         d.setDefaultSuffix(Q(c.extension));
@@ -675,12 +676,12 @@ void TotalAnalysAtgard::fetchFile() {
 }
 
 void TotalAnalysAtgard::fetchHorizon() {
-    const MeasureFileChoice c = MeasureEditorForm::horizonChoice();
+    const MeasureFileChoice c = MeasureEditorForm::horizonChoice(services_.texts);
     std::string path;
     if (services_.chooseFile) {
         path = services_.chooseFile(c);
     } else {
-        QFileDialog d(this, Q(c.title), Q(services_.projectFolder), Q(c.filter));
+        QFileDialog d(this, Q(c.title), Q(services_.projectFolder), Q(QtUserDialogs::QtFilter(c.filter)));
         d.setFileMode(QFileDialog::ExistingFile);
         d.setDefaultSuffix(Q(c.extension));
         d.selectFile(Q(c.pattern));

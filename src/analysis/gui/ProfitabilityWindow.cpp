@@ -39,7 +39,7 @@ ProfitabilityWindow::ProfitabilityWindow(const TotalAnalysClass& analysis, Profi
     picture_ = ui_->Picture;
     surface_.Surface = &picture_->surface();
     surface_.SurfaceMode = 1;
-    form_ = std::make_unique<ProfitabilityForm>(ProfitabilityMeasuresOf(analysis, svc_.run, svc_.building), surface_,
+    form_ = std::make_unique<ProfitabilityForm>(ProfitabilityMeasuresOf(analysis, svc_.run, svc_.building, svc_.texts), surface_,
                                                 svc_.area, svc_.heatBefore, svc_.elBefore);
     svc_.run = nullptr;  // taken over above; the run may not outlive its window
     form_->texts = svc_.texts;
@@ -99,7 +99,8 @@ ProfitabilityWindow::ProfitabilityWindow(const TotalAnalysClass& analysis, Profi
     showNames_->setChecked(w.ShowNames == 1);
     showLabels_->setChecked(form_->calc.ShowLabels);
     autoscale_->setChecked(w.OptionVALUE.Autoscale == 1);
-    for (auto [b, n] : {std::pair{ui_->Copy, 9588}, std::pair{ui_->Print, 9589}, std::pair{ui_->Close, 9590}})
+    for (auto [b, n] : {std::pair<QAbstractButton*, int>{ui_->Copy, 9588}, {ui_->Print, 9589}, {ui_->Close, 9590},
+                        {showDemand_, 9581}, {showNames_, 9582}, {showLabels_, 9583}, {autoscale_, 9597}})
         b->setText(Q(form_->text(n)));
 
     connect(ui_->Copy, &QPushButton::clicked, this, [this] { copyDiagram(); });

@@ -59,6 +59,20 @@ const char* StudyQuantityName(int q) {
     }
 }
 
+std::string StudyParameterCaption(StudyParameter p, const Texts& texts) {
+    const int k = std::clamp(static_cast<int>(p), 0, 4);
+    return TextOrDefault(texts, 12800 + k, StudyParameterName(static_cast<StudyParameter>(k)));
+}
+
+std::string StudyQuantityCaption(int quantity, const Texts& texts) {
+    const int q = quantity == 1 || quantity == 2 ? quantity : 0;
+    return TextOrDefault(texts, 10477 + q, StudyQuantityName(q));
+}
+
+std::string StudyFailure(const std::string& value, const std::string& reason, const Texts& texts) {
+    return TextWith(texts, 12816, "Value %1: %2", {value, reason});
+}
+
 float StudySingle(double v) {
     if (std::isnan(v)) return 0;
     constexpr double big = std::numeric_limits<float>::max();
@@ -185,7 +199,7 @@ std::array<double, 5> StudyQuantities(const KD7module& c, int quantity) {
 
 StudyTable RunBuildingStudy(const KD7module& project, StudyParameter p, int quantity, double min, double max,
                             double step, const SessionFactory& sessions, const ParallelOptions& options,
-                            const std::function<void(const StudyTable&)>& grown) {
+                            const std::function<void(const StudyTable&)>& grown, const Texts& texts) {
     StudyTable t = LayOutStudy(quantity, min, max, step);
     if (t.labels.empty() || StudySingle(min) > StudySingle(max)) return t;
     const std::vector<float> values = StudyValues(min, max, step);
@@ -239,7 +253,7 @@ StudyTable RunBuildingStudy(const KD7module& project, StudyParameter p, int quan
             t.stopped = true;
         } else if (t.message.empty()) {
             // The driver's words; the study goes on with the next value.
-            t.message = "Value " + t.labels[i] + ": " + out[i].message;
+            t.message = StudyFailure(t.labels[i], out[i].message, texts);
         }
     }
     return t;
@@ -253,7 +267,8 @@ void ExportStudy(const StudyTable& t, StudyParameter p, const std::string& unit,
     static const char* const kEnglish[5] = {"U-value", "Angle", "Solar factor correction", "Internal heat correction",
                                             "Flow correction"};
     const int k = std::clamp(static_cast<int>(p), 0, 4);
-    wb.Text(1, 1, english ? kEnglish[k] : StudyParameterName(p), XlsxWorkbook::Style::Bold);
+    wb.Text(1, 1, texts ? StudyParameterCaption(p, texts) : english ? kEnglish[k] : StudyParameterName(p),
+            XlsxWorkbook::Style::Bold);
     wb.Text(1, 2, unit);
     // Every quantity the table holds, a row each, in the unit the result set
     // keeps it (per m² of floor area).

@@ -26,6 +26,12 @@ enum class StudyParameter { UValue = 0, Angle = 1, Solar = 2, InternalHeat = 3, 
 const char* StudyParameterName(StudyParameter p);
 // 0 "Producerad energi", 1 "All producerad energi", 2 "All producerad energi adderad".
 const char* StudyQuantityName(int quantity);
+// The same entries as the user reads them, in the language of `texts` (the
+// names above without one); the names stay the keys kd7calc and files use.
+std::string StudyParameterCaption(StudyParameter p, const Texts& texts);
+std::string StudyQuantityCaption(int quantity, const Texts& texts);
+// A value whose calculation failed, in the language: "Value 0.5: reason".
+std::string StudyFailure(const std::string& value, const std::string& reason, const Texts& texts);
 
 // A number as a 4-byte float, held to the float range (NaN 0): a typed
 // 1e300 is the largest float, never an overflow.
@@ -68,10 +74,11 @@ void ApplyStudyValue(KD7module& copy, RunOptions& options, StudyParameter p, flo
 // The study; a stop (through `options`) leaves the rows not run at 0. Min
 // above max makes the one row and runs nothing.
 // `grown`, when given, is told the table so far on the caller's thread after
-// each calculation (the window redraws its chart with it).
+// each calculation (the window redraws its chart with it). `texts` words
+// the message of a failed value.
 StudyTable RunBuildingStudy(const KD7module& project, StudyParameter p, int quantity, double min, double max,
                             double step, const SessionFactory& sessions, const ParallelOptions& options = {},
-                            const std::function<void(const StudyTable&)>& grown = {});
+                            const std::function<void(const StudyTable&)>& grown = {}, const Texts& texts = {});
 
 // A head of the table ("HeatBatt", "TotalHeat.Ene(0)" …, the key the table
 // keeps) as the user reads it: the result part's name in the language, with
@@ -91,7 +98,7 @@ std::array<double, 5> StudyQuantities(const KD7module& calculated, int quantity)
 // from D one number per value, "–" for a value not calculated). Throws
 // FileError when it cannot be written.
 // `english`: the program's language is not Swedish; `texts`, when given,
-// names the quantities and their unit in the language.
+// names the parameter, the quantities and their unit in the language.
 inline constexpr const char* kStudySheet = "Parameterstudie";
 inline constexpr const char* kStudyEnergyUnit = "[kWh/m²,år]";
 inline constexpr const char* kStudySheetEnglish = "Parametric study";

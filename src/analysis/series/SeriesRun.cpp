@@ -18,9 +18,13 @@
 
 #include <algorithm>
 #include <atomic>
-#include <memory>
-#include <thread>
+#include <condition_variable>
+#include <exception>
+#include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <set>
 #include <system_error>
 
@@ -79,6 +83,68 @@ void PutOutputs(XlsxEditor& e, int kind, const SeriesVariant& v, bool last, cons
     for (const auto& [at, c] : final) Put(e, sheet, *c);
 }
 
+// Sets each variant's output cells on a thread of its own while the
+// calculations run: column i once it and every column before it have ended,
+// in the order the cells would be set after the run. `step(i)` sets column
+// i's cells, false when no later column is to be set. Nothing is saved
+// here: a run refused after its calculations never writes what was set.
+class OutputWriter {
+public:
+    OutputWriter(std::size_t n, std::function<bool(std::size_t)> step)
+        : ended_(n, 0), step_(std::move(step)), thread_([this] { Loop(); }) {}
+    OutputWriter(const OutputWriter&) = delete;
+    OutputWriter& operator=(const OutputWriter&) = delete;
+    ~OutputWriter() { Finish(); }
+
+    // Column i has ended, its outcome final (called by its worker).
+    void Ended(std::size_t i) {
+        {
+            std::lock_guard lock(m_);
+            ended_[i] = 1;
+        }
+        changed_.notify_one();
+    }
+    // Sets what has ended and is not set yet, and ends the thread; what a
+    // column's setting threw, for the caller to throw where it sets the rest.
+    std::exception_ptr Finish() {
+        {
+            std::lock_guard lock(m_);
+            finished_ = true;
+        }
+        changed_.notify_one();
+        if (thread_.joinable()) thread_.join();
+        return error_;
+    }
+
+private:
+    void Loop() {
+        std::unique_lock lock(m_);
+        for (;;) {
+            changed_.wait(lock, [&] { return finished_ || (next_ < ended_.size() && ended_[next_]); });
+            if (next_ >= ended_.size() || !ended_[next_]) return;  // finished, and nothing more has ended
+            const std::size_t i = next_++;
+            lock.unlock();
+            bool more = false;
+            try {
+                more = step_(i);
+            } catch (...) {
+                error_ = std::current_exception();
+            }
+            lock.lock();
+            if (!more) return;
+        }
+    }
+
+    std::mutex m_;
+    std::condition_variable changed_;
+    std::vector<char> ended_;  // guarded by m_
+    std::size_t next_ = 0;     // guarded by m_: the next column to set
+    bool finished_ = false;    // guarded by m_
+    std::function<bool(std::size_t)> step_;
+    std::exception_ptr error_;  // by the thread, read after it is joined
+    std::thread thread_;        // last: starts once the rest is made
+};
+
 // The first default-named sheet there is, "UF" when none.
 std::string SelectSheet(const XlsxEditor& e) {
     for (const char* base : {"Sheet", "Blad"})
@@ -109,9 +175,10 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     std::atomic<bool> badFound{false};
     ParallelOptions runOptions = options;
     if (!runOptions.stopFlag) runOptions.stopFlag = &badFound;  // else each variant after it returns at once
-    // No more workers than the range has variants for: a session costs about
-    // what ten variants do, and sessions made at once make themselves no
-    // sooner, so on a short series more workers only make it slower.
+    // No more workers than the range has variants for: a worker's session
+    // and its first calculation cost about what ten variants do (the fresh
+    // memory's page faults, which do not scale over threads), so on a short
+    // series more workers only make it slower.
     const int firstAsked = ColNr(r.firstColumn), lastAsked = ColNr(r.lastColumn);
     const std::size_t range =
         firstAsked > 0 && lastAsked >= firstAsked ? static_cast<std::size_t>(lastAsked - firstAsked + 1) : 1;
@@ -219,10 +286,6 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         const KD7module& p = s.project();
         return SeriesFiguresOf(p.results.YearResultSet, p.run.SupplyRun.EnergySupply, p.building.Bv_Totalyta, texts);
     };
-    // A column's reading writes only these slices, and the calculation none
-    // of the input: after its first column a worker's project is made the
-    // base again by copying back only these.
-    const InputSlices written = SeriesInputSlices(project, userDay);
     std::vector<char> based;  // element w only by worker w: its project was wholly made the base
     // Column i on worker w's session into `o` (Done without figures: the
     // column is no variant).
@@ -230,8 +293,15 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         KD7module& copy = s.project();
         const bool whole = !based[w];
         based[w] = 0;  // unknown until the copy is whole
-        AssignInputs(copy, project, whole ? kAllInputSlices : written);
-        if (!whole) CheckResetToBase(copy, project);
+        // A column's reading writes only its rows' targets, and the
+        // calculation none of the input: after its first column a worker's
+        // project is made the base again by putting back only those.
+        if (whole) {
+            AssignInputs(copy, project);
+        } else {
+            ResetSeriesVariant(copy, project, userDay);
+            CheckResetToBase(copy, project);
+        }
         based[w] = 1;
         if (badFound) return;
         faults[i] = SeriesVariantFault(copy, cells[i], userDay, texts);
@@ -261,6 +331,24 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         o.value = take(s);
     };
     std::vector<JobOutcome<SeriesFigures>> outcomes(columns.size());
+    // The variants' columns are set while the others calculate, as the
+    // list below will take them: a column that is no variant is passed, and
+    // the setting ends at the first that failed. The last variant's column
+    // is set again after the run with column A's labels (setting a cell
+    // again to the same value leaves the sheet as it was).
+    std::size_t streamed = 0;  // variants set, by the writer's thread until it ends
+    std::optional<OutputWriter> writer;
+    if (!kinds.empty())
+        writer.emplace(columns.size(), [&](std::size_t i) {
+            const JobOutcome<SeriesFigures>& o = outcomes[i];
+            if (badFound) return false;  // refused: nothing is written
+            if (o.status == JobStatus::Done && !readings[i].variant) return true;
+            if (o.status != JobStatus::Done || !o.value) return false;
+            const SeriesVariant v{columns[i], SeriesVariantName(*book, columns[i]), *o.value};
+            for (int k : kinds) PutOutputs(*editor, k, v, false, texts, units);
+            ++streamed;
+            return true;
+        });
 
     ui.busyPointer(true);
     firstSession.join();
@@ -281,7 +369,9 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
             // Nothing may leave a worker thread.
             o = FailedJob<SeriesFigures>("The calculation failed");
         }
+        if (writer) writer->Ended(i);
     });
+    const std::exception_ptr writeError = writer ? writer->Finish() : nullptr;
     // The sessions end on a thread of their own while the outputs are written.
     ending = std::thread([w = std::move(workers)]() mutable { w.reset(); });
     ui.busyPointer(false);
@@ -309,9 +399,11 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         out.variants.push_back({col, SeriesVariantName(*book, col), *o.value});
     }
     if (!kinds.empty()) {
-        for (std::size_t v = 0; v < out.variants.size(); ++v)
-            for (int k : kinds) PutOutputs(*editor, k, out.variants[v], v + 1 == out.variants.size(), texts, units);
-        out.written = static_cast<int>(out.variants.size());
+        if (writeError) std::rethrow_exception(writeError);
+        const std::size_t n = out.variants.size();
+        for (std::size_t v = std::min(streamed, n > 0 ? n - 1 : 0); v < n; ++v)
+            for (int k : kinds) PutOutputs(*editor, k, out.variants[v], v + 1 == n, texts, units);
+        out.written = static_cast<int>(n);
     }
     std::sort(out.notVariants.begin(), out.notVariants.end());
     if (out.written > 0) {

@@ -23,7 +23,6 @@ struct RowDef {
     std::string label, unit;
     Target target;
     std::variant<std::monostate, std::string, double> templateValue;  // B of a row without target
-    InputSlices slice = 0;  // the project slice the target lies in (none for the heat file)
 };
 
 std::string Join(const TextTable& t, std::initializer_list<int> numbers) {
@@ -45,10 +44,11 @@ std::vector<RowDef> Rows(KD7module& p, const TextTable* texts, int u, std::strin
     r.reserve(122);
     auto J = [texts](std::initializer_list<int> numbers) { return texts ? Join(*texts, numbers) : std::string(); };
     auto S = [texts](int n) { return texts ? texts->Strings(n) : std::string(); };
-    // Each target is taken from one of the slices above: `slice` says which.
-    InputSlices slice = kSliceBuilding;
-    auto add = [&r, &slice](int row, std::string label, std::string unit, Target target) {
-        r.push_back({row, std::move(label), std::move(unit), target, {}, slice});
+    // A fixed label, only made for the template (a reading makes the table
+    // for every column, and needs none).
+    auto N = [texts](const char* label) { return texts ? std::string(label) : std::string(); };
+    auto add = [&r](int row, std::string label, std::string unit, Target target) {
+        r.push_back({row, std::move(label), std::move(unit), target, {}});
     };
     for (int d = 0; d < 4; ++d) add(3 + d, J({1927, 1961, 336 + d}), "m²", &b.Bv_Wall(d, 0));
     add(7, J({1927, 1945}), "-", &b.Bv_Wall(0, 1));
@@ -84,30 +84,28 @@ std::vector<RowDef> Rows(KD7module& p, const TextTable* texts, int u, std::strin
     // The angle is shown, read and left as it is: a run does not turn the building.
     r.push_back({61, S(373), S(3559), {}, static_cast<double>(p.envelope.Omgivning.ByggnadsVinkel)});
     r.push_back({62, "Attic", "-", {}, std::string()});
-    slice = kSliceVentilation;
     add(63, S(3350), "-", &v.Bv_Systemval(u));
     add(64, S(3525), "-", &v.Lv_MaxTillatenTemp(u, 1));
     add(65, S(3338), "-", &v.Lv_BörTemp(u, 1));
     add(66, S(3339), "-", &v.Lv_MinTillatenTemp(u, 1));
-    add(67, "Hyg exist", "-", &v.Bv_HygienExist(u));
+    add(67, N("Hyg exist"), "-", &v.Bv_HygienExist(u));
     r.push_back({68, S(3480), "-", {}, std::string()});
-    for (int i = 0; i <= 12; ++i) add(69 + i, "FlowExcData(" + Num(i) + ")", "-", &v.Bs_FlowTextProject(u, i));
-    for (int i = 0; i <= 12; ++i) add(82 + i, "FlowExcSort(" + Num(i) + ")", "-", &v.Bl_FlowSortProject(u, i));
-    add(95, "Bv_DiffrentInAirTempValue(USERDAY_I)", "-", &v.Bv_DiffInAirTempValueProject(u));
-    add(96, "Bv_DiffrentInAirTemp(0,USERDAY_I)", "-", &v.Bl_DiffInAirTempProject(0, u));
-    add(97, "Bv_SFP_ZeroFlow(USERDAY_I)", "-", &v.Bv_SFP_ZeroFlow(u));
-    add(98, "Bv_SFP_ExponentType(USERDAY_I)", "-", &v.Bv_SFP_ExponentType(u));
-    add(99, "Bv_SFP_Exponent(USERDAY_I)", "-", &v.Bv_SFP_Exponent(u));
-    add(100, "Bv_Sfp_HygDay(USERDAY_I)", "-", &v.Bv_Sfp_HygDay(u));
-    add(101, "Bv_SFP_HygNight(USERDAY_I)", "-", &v.Bv_SFP_HygNight(u));
-    add(102, "Bv_FlowExcSort (0)", "-", &v.Bl_FlowSortProject(u, 0));
-    add(103, "Bv_FlowExcSort (1)", "-", &v.Bl_FlowSortProject(u, 1));
+    for (int i = 0; i <= 12; ++i) add(69 + i, texts ? "FlowExcData(" + Num(i) + ")" : std::string(), "-", &v.Bs_FlowTextProject(u, i));
+    for (int i = 0; i <= 12; ++i) add(82 + i, texts ? "FlowExcSort(" + Num(i) + ")" : std::string(), "-", &v.Bl_FlowSortProject(u, i));
+    add(95, N("Bv_DiffrentInAirTempValue(USERDAY_I)"), "-", &v.Bv_DiffInAirTempValueProject(u));
+    add(96, N("Bv_DiffrentInAirTemp(0,USERDAY_I)"), "-", &v.Bl_DiffInAirTempProject(0, u));
+    add(97, N("Bv_SFP_ZeroFlow(USERDAY_I)"), "-", &v.Bv_SFP_ZeroFlow(u));
+    add(98, N("Bv_SFP_ExponentType(USERDAY_I)"), "-", &v.Bv_SFP_ExponentType(u));
+    add(99, N("Bv_SFP_Exponent(USERDAY_I)"), "-", &v.Bv_SFP_Exponent(u));
+    add(100, N("Bv_Sfp_HygDay(USERDAY_I)"), "-", &v.Bv_Sfp_HygDay(u));
+    add(101, N("Bv_SFP_HygNight(USERDAY_I)"), "-", &v.Bv_SFP_HygNight(u));
+    add(102, N("Bv_FlowExcSort (0)"), "-", &v.Bl_FlowSortProject(u, 0));
+    add(103, N("Bv_FlowExcSort (1)"), "-", &v.Bl_FlowSortProject(u, 1));
     r.push_back({104, "Bv_Maxflow", "-", {}, std::string()});
-    add(105, "Bv_FlowExcData (1)", "-", &v.Bs_FlowTextProject(u, 1));
-    add(106, "Bv_HygienFlow (1)", "-", &v.Bv_HygienFlow(u, 1));
-    add(107, "Bv_HygienFlow (2)", "-", &v.Bv_HygienFlow(u, 2));
-    slice = kSliceLoads;
-    add(108, "Ll_Max_rumstyper", "-", &l.Ll_Max_rumstyper);
+    add(105, N("Bv_FlowExcData (1)"), "-", &v.Bs_FlowTextProject(u, 1));
+    add(106, N("Bv_HygienFlow (1)"), "-", &v.Bv_HygienFlow(u, 1));
+    add(107, N("Bv_HygienFlow (2)"), "-", &v.Bv_HygienFlow(u, 2));
+    add(108, N("Ll_Max_rumstyper"), "-", &l.Ll_Max_rumstyper);
     // Rows 109..123 belong to room type 1 when read; the template shows the
     // last room type (see SeriesTemplateCells).
     for (int j = 1; j <= 3; ++j) {
@@ -118,7 +116,6 @@ std::vector<RowDef> Rows(KD7module& p, const TextTable* texts, int u, std::strin
         add(row + 3, "", "W/m²", &l.Lv_Load(u, j, 1, 2, 1));
         add(row + 4, "", "W/m²", &l.Lv_Load(u, j, 2, 2, 1));
     }
-    slice = 0;  // the caller's own string
     add(124, S(5237) + "FILE", "", heatFile);
     return r;
 }
@@ -300,15 +297,26 @@ VariantReading ReadSeriesVariant(KD7module& p, const SeriesColumn& column, int u
     return out;
 }
 
-InputSlices SeriesInputSlices(const KD7module& p, int userDay) {
-    // The table takes targets by reference; nothing is written through them here.
-    KD7module& q = const_cast<KD7module&>(p);
-    std::string heatFile;
-    // The reading also sets the room types and their summing factors.
-    InputSlices out = kSliceLoads;
-    for (const RowDef& r : Rows(q, nullptr, userDay, &heatFile))
-        if (!std::holds_alternative<std::monostate>(r.target)) out |= r.slice;
-    return out;
+void ResetSeriesVariant(KD7module& p, const KD7module& base, int userDay) {
+    if (&p == &base) return;
+    // The table takes targets by reference; nothing is written through the base's.
+    KD7module& from = const_cast<KD7module&>(base);
+    std::string heatTo, heatFrom;
+    const std::vector<RowDef> to = Rows(p, nullptr, userDay, &heatTo), back = Rows(from, nullptr, userDay, &heatFrom);
+    for (std::size_t k = 0; k < to.size(); ++k) {
+        const Target& t = to[k].target;
+        const Target& f = back[k].target;
+        if (const auto* pf = std::get_if<float*>(&t)) **pf = *std::get<float*>(f);
+        else if (const auto* pi = std::get_if<std::int16_t*>(&t)) **pi = *std::get<std::int16_t*>(f);
+        else if (const auto* ps = std::get_if<std::string*>(&t)) **ps = *std::get<std::string*>(f);
+    }
+    // Row 108's target is the number of room types, which row 109 sets too.
+    for (int j = 1; j <= 3; ++j)
+        for (int a = 1; a <= 2; ++a)
+            for (int b = 1; b <= 2; ++b) {
+                p.loads.Lv_SamEne(userDay, j, a, b, 1) = base.loads.Lv_SamEne(userDay, j, a, b, 1);
+                p.loads.Lv_SamEff(userDay, j, a, b, 1) = base.loads.Lv_SamEff(userDay, j, a, b, 1);
+            }
 }
 
 namespace {

@@ -6,7 +6,6 @@
 // "Output Total". No file here: the cells go through platform/XlsxReader and
 // platform/XlsxEditor in SeriesRun.
 #include "platform/XlsxReader.h"
-#include "session/InputSlices.h"
 
 #include <array>
 #include <cstdint>
@@ -72,9 +71,12 @@ std::vector<SeriesColumn> SeriesColumnsOf(const XlsxReader& book, const std::vec
 VariantReading ReadSeriesVariant(KD7module& p, const XlsxReader& book, int column, int userDay);
 VariantReading ReadSeriesVariant(KD7module& p, const SeriesColumn& column, int userDay);
 
-// The project slices ReadSeriesVariant may write, whatever the column holds:
-// a worker's project needs only these reset between two columns.
-InputSlices SeriesInputSlices(const KD7module& p, int userDay);
+// Puts back into `p` from `base` all that ReadSeriesVariant may write: each
+// row's target (the number of room types among them) and the room types'
+// summing factors. A copy
+// of `base` that only a reading changed is `base` again, at the cost of a
+// hundred values rather than of the slices they lie in.
+void ResetSeriesVariant(KD7module& p, const KD7module& base, int userDay);
 
 // Why variant column `column` cannot be calculated, in the program's
 // language (the column's letter, the row and its label, the cell as it

@@ -40,9 +40,10 @@ int UnitStudyCodeOf(int heaterClass, int diagram) {
     return UnitStudyTotal;
 }
 
-std::vector<std::string> UnitStudyDiagrams(int heaterClass) {
+std::vector<std::string> UnitStudyDiagrams(int heaterClass, const Texts& texts) {
     if (heaterClass != 2) return {};
-    return {"Producerad energi från solfångare", "All producerad energi", "All producerad energi adderad"};
+    return {TextOrDefault(texts, 12806, "Producerad energi från solfångare"), StudyQuantityCaption(1, texts),
+            StudyQuantityCaption(2, texts)};
 }
 
 std::vector<float> UnitStudyValues(double min, double max, double step) {
@@ -62,29 +63,29 @@ std::string UnitStudyNeeds(double min, double max, double step, const Texts& tex
                     {std::to_string(UnitStudyValues(min, max, step).size())});
 }
 
-const char* UnitStudyOutputName(int box) {
+std::string UnitStudyOutputName(int box, const Texts& texts) {
     switch (box) {
-    case 1: return "Radiator";
-    case 2: return "Ventilation";
-    case 3: return "Tappvarmvatten";
-    default: return "Totalt";
+    case 1: return TextOrDefault(texts, 12821, "Radiator");
+    case 2: return TextOrDefault(texts, 12822, "Ventilation");
+    case 3: return TextOrDefault(texts, 12823, "Tappvarmvatten");
+    default: return TextOrDefault(texts, 12820, "Totalt");
     }
 }
 
 UnitStudyTable LayOutUnitStudy(const Primärenergi& set, int code, const std::array<bool, 4>& shown,
-                               std::size_t rows) {
+                               std::size_t rows, const Texts& texts) {
     UnitStudyTable t;
     t.code = code;
     t.headers.push_back(" - ");
     if (code == UnitStudyTotal) {
         for (int b = 0; b < 4; ++b)
-            if (shown[static_cast<std::size_t>(b)]) t.headers.emplace_back(UnitStudyOutputName(b));
+            if (shown[static_cast<std::size_t>(b)]) t.headers.push_back(UnitStudyOutputName(b, texts));
     } else if (code != UnitStudyNone) {
         for (int u = 1; u <= UnitCount(set); ++u) {
             const std::string n = UnitName(set, u), nr = std::to_string(u);
-            t.headers.push_back("Radiatorer " + n + nr);
-            t.headers.push_back("Ventilation " + n + nr);
-            t.headers.push_back("Tappvarmvatten " + n + nr);
+            t.headers.push_back(TextWith(texts, 12817, "Radiatorer %1%2", {n, nr}));
+            t.headers.push_back(TextWith(texts, 12818, "Ventilation %1%2", {n, nr}));
+            t.headers.push_back(TextWith(texts, 12819, "Tappvarmvatten %1%2", {n, nr}));
         }
     }
     const std::size_t columns = t.headers.size() - 1;
@@ -135,7 +136,7 @@ UnitStudyOutcome RunUnitStudy(const KD7module& project, const UnitStudyRequest& 
     const auto u = set.Unit(unit);
     const int code = UnitStudyCodeOf(u ? u->Heater_TypeNr : 0, r.diagram);
     const std::vector<float> values = UnitStudyValues(r.min, r.max, r.step);
-    out.table = LayOutUnitStudy(set, code, r.shown, values.size());
+    out.table = LayOutUnitStudy(set, code, r.shown, values.size(), r.texts);
     if (code == UnitStudyNone) {
         out.kind = UnitStudyOutcome::Kind::NoStudy;
         return out;
@@ -155,7 +156,7 @@ UnitStudyOutcome RunUnitStudy(const KD7module& project, const UnitStudyRequest& 
         if (const auto cu = copy.supply.EnergySupply.Unit(unit)) SetValueOf(*cu, r.param, values[i]);
         return true;
     };
-    const UnitStudyTable emptyRow = LayOutUnitStudy(set, code, r.shown, 1);
+    const UnitStudyTable emptyRow = LayOutUnitStudy(set, code, r.shown, 1, r.texts);
     job.take = [&emptyRow, &partial](std::size_t i, ProjectSession& s) {
         UnitStudyTable row = emptyRow;
         // The set the calculation hands back: the run's own.
@@ -187,7 +188,7 @@ UnitStudyOutcome RunUnitStudy(const KD7module& project, const UnitStudyRequest& 
         } else if (done[i].status == JobStatus::NotRun) {
             out.table.stopped = true;
         } else if (out.table.message.empty()) {
-            out.table.message = "Value " + out.table.labels[i] + ": " + done[i].message;
+            out.table.message = StudyFailure(out.table.labels[i], done[i].message, r.texts);
         }
     }
     return out;

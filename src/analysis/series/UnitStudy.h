@@ -28,8 +28,9 @@ enum UnitStudyCode : int { UnitStudyTotal = 0, UnitStudyNone = 10, UnitStudySola
                            UnitStudyAdded = 22 };
 int UnitStudyCodeOf(int heaterClass, int diagram);
 
-// The diagram entries a unit of `heaterClass` offers (none but for class 2).
-std::vector<std::string> UnitStudyDiagrams(int heaterClass);
+// The diagram entries a unit of `heaterClass` offers (none but for class 2),
+// in the language of `texts` (Swedish without one).
+std::vector<std::string> UnitStudyDiagrams(int heaterClass, const Texts& texts = {});
 
 // The values min, min + step, ... not above max (4-byte float sums, as the
 // window counts them); none when the step is not above 0 or min is above max.
@@ -37,8 +38,9 @@ std::vector<float> UnitStudyValues(double min, double max, double step);
 // "Analysen behöver 11st simuleringar", or "Analysen behöver ingen simulering".
 std::string UnitStudyNeeds(double min, double max, double step, const Texts& texts = {});
 
-// The output boxes: "Totalt", "Radiator", "Ventilation", "Tappvarmvatten".
-const char* UnitStudyOutputName(int box);
+// The output boxes: "Totalt", "Radiator", "Ventilation", "Tappvarmvatten",
+// in the language of `texts`.
+std::string UnitStudyOutputName(int box, const Texts& texts = {});
 
 // Row 0 the headers (" - " first), rows 1..R the gathered energies (kWh)
 // in columns 1..; column 0 of rows 1..R stays empty.
@@ -53,9 +55,10 @@ struct UnitStudyTable {
 };
 
 // The empty tables of a study: columns 1..k (the ticked boxes' captions)
-// for code 0, three per unit ("Radiatorer " + name + u, ...) for 20..22.
+// for code 0, three per unit ("Radiatorer " + name + u, ...) for 20..22;
+// the headers in the language of `texts`.
 UnitStudyTable LayOutUnitStudy(const Primärenergi& set, int code, const std::array<bool, 4>& shown,
-                               std::size_t rows);
+                               std::size_t rows, const Texts& texts = {});
 // Row `row` (0-based) from a calculated energy-supply set.
 void GatherUnitRow(const Primärenergi& calculated, UnitStudyTable& t, std::size_t row);
 
@@ -65,6 +68,7 @@ struct UnitStudyRequest {
     int diagram = -1;
     std::array<bool, 4> shown{};
     double min = 0, max = 10, step = 1;
+    Texts texts;  // the language of the headers and of a failure's message
 };
 
 struct UnitStudyOutcome {

@@ -5,6 +5,7 @@
 #include "base/TextFields.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
+#include "base/SubscriptError.h"
 
 #include <algorithm>
 #include <atomic>
@@ -26,7 +27,7 @@ constexpr float kDiffuseShare = 0.8f;
 [[noreturn]] void emptySlot() { throw KD7Error("Object variable or With block variable not set"); }
 
 void checkRange(int v, int lo, int hi) {
-    if (v < lo || v > hi) throw RangeError("Subscript out of range");
+    if (v < lo || v > hi) SubscriptOutOfRange();
 }
 
 // Adds to a single-precision counter as the stored counters were summed.
@@ -294,7 +295,7 @@ void ShadingFactor::TempDistrube_SFT(std::span<const float, Classes> dayPart, st
 
 void ShadingFactor::Save(BinaryWriter& file) const {
     const int n = NrOfPart();
-    if (n < 0 || n > MaxPart) throw RangeError("Subscript out of range");
+    if (n < 0 || n > MaxPart) SubscriptOutOfRange();
     for (int i = 0; i <= n; ++i)
         if (!parts_[slot(i)]) emptySlot();
 
@@ -406,7 +407,7 @@ void ShadingFactor::load(BinaryReader& file) {
 void ShadingFactor::CopyOf(const ShadingFactor& source) {
     if (&source == this) return;
     const int m = source.NrOfPart();
-    if (m < 0 || m > MaxPart) throw RangeError("Subscript out of range");
+    if (m < 0 || m > MaxPart) SubscriptOutOfRange();
     UseComponent = source.UseComponent;
     HorizonName = source.HorizonName;
     HorizonActive = source.HorizonActive;

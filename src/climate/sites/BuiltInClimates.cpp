@@ -4,6 +4,7 @@
 #include "climate/ClimateFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
+#include "base/SubscriptError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,19 +119,19 @@ WeatherSpread WeatherSpreadOf(int site) {
 float BuiltInLatitude(int site) {
     // The stations' positions (SMHI), to a tenth of a degree.
     static constexpr float kLatitude[6] = {55.6f, 56.9f, 57.7f, 59.3f, 60.5f, 63.2f};
-    if (site < 0 || site > 5) throw RangeError("Subscript out of range");
+    if (site < 0 || site > 5) SubscriptOutOfRange();
     return kLatitude[site];
 }
 
 float BuiltInLongitude(int site) {
     // Degrees east of the same stations, to a tenth of a degree.
     static constexpr float kLongitude[6] = {13.0f, 14.8f, 12.0f, 18.1f, 15.4f, 14.5f};
-    if (site < 0 || site > 5) throw RangeError("Subscript out of range");
+    if (site < 0 || site > 5) SubscriptOutOfRange();
     return kLongitude[site];
 }
 
 const MonthlyNormals& BuiltInNormals(int site) {
-    if (site < 0 || site > 5) throw RangeError("Subscript out of range");
+    if (site < 0 || site > 5) SubscriptOutOfRange();
     return kNormals[site];
 }
 

@@ -140,7 +140,7 @@ void MonthSharesOfDistribution(DynArray<std::int16_t, 2>& H, DynArray<float, 3>&
     for (int c = -100; c <= 100; ++c) {
         if (H(0, c) <= 0) continue;
         for (int m = 1; m <= 12; ++m) {
-            if (H(m, 101) == 0) throw WordedFormatError(11194, "Division by zero");
+            if (H(m, 101) == 0) throw WordedFormatError(11194, "a month of the temperature distribution has no hours");
             share(0, m, c) = static_cast<float>(static_cast<double>(H(m, c)) / H(0, c) * kMonthLength[m] / 365.0 *
                                                 H(0, 101) / H(m, 101));
         }
@@ -155,7 +155,7 @@ void ReadHumFile(std::string_view text, ClimateTables& k) {
         int n = std::stoi(f[0]);
         if (n < 1) continue;
         double t = Fix(NumValue(f[1]));
-        if (t < -50 || t > 50) throw WordedFormatError(11195, "Subscript out of range");
+        if (t < -50 || t > 50) throw WordedFormatError(11195, "a temperature outside -50 to +50 degrees in the humidity file");
         for (int j = 2; j <= n && j <= 102; ++j)
             hum(static_cast<int>(t), j - 2) = CInt(Fix(NumValue(f[static_cast<std::size_t>(j)])));
     }

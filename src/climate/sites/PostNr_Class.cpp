@@ -5,7 +5,9 @@
 #include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "platform/Folders.h"
+#include "base/SubscriptError.h"
 
 #include <charconv>
 #include <cmath>
@@ -86,7 +88,7 @@ Bytes RegisterFileBytes(const std::vector<PlaceEntry>& places) {
     for (const auto& p : places) recs.push_back({indexOf(lans, p.county), indexOf(cities, p.place), &p});
     if (lans.size() > PostNr_Class::kMaxLan || cities.size() > PostNr_Class::kMaxOrt ||
         recs.size() > PostNr_Class::kMaxEntries)
-        throw RangeError("the register holds more than the program reads");
+        throw WordedRangeError(11763, "The place register holds more than the program reads.");
     BinaryWriter w;
     auto text = [&](const std::string& s) {
         std::string coded = CodeRegisterText(Utf8ToCp1252(s));
@@ -124,7 +126,7 @@ PostNr_Class::PostNr_Class(std::filesystem::path fileDir)
 }
 
 void PostNr_Class::AddAskRow(std::string county, std::string municipality, std::string city) {
-    if (ask_.size() >= 512) throw RangeError("Subscript out of range");
+    if (ask_.size() >= 512) SubscriptOutOfRange();
     ask_.push_back({std::move(county), std::move(municipality), std::move(city)});
 }
 
@@ -150,7 +152,7 @@ bool PostNr_Class::ReadRegister(const Bytes& bytes) {
         BinaryReader in(bytes);
         auto text = [&] {
             std::int16_t n = in.i16();
-            if (n < 0) throw FormatError("negative text length");
+            if (n < 0) throw WordedFormatError(11764, "A name in the place register has a negative length.");
             return Cp1252ToUtf8(DecodeRegisterText(in.bytes(static_cast<std::size_t>(n))));
         };
         std::vector<std::string> lans(kMaxLan + 1), cities(kMaxOrt + 1);
@@ -187,7 +189,7 @@ bool PostNr_Class::ReadRegister(const Bytes& bytes) {
 
 const PostNr_Class::Entry& PostNr_Class::entry_(int i) const {
     static const Entry kNone{};
-    if (i < 0 || i > kMaxEntries) throw RangeError("Subscript out of range");
+    if (i < 0 || i > kMaxEntries) SubscriptOutOfRange();
     return static_cast<std::size_t>(i) < entries_.size() ? entries_[static_cast<std::size_t>(i)] : kNone;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Errors.h"
 #include "platform/WordedError.h"
 #include "platform/Numerics.h"
+#include "base/SubscriptError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,14 +77,14 @@ SVEBY16_ClimateClass::SVEBY16_ClimateClass()
 }
 
 int SVEBY16_ClimateClass::DayOfMonth(int m) {
-    if (m < 1 || m > 12) throw RangeError("Subscript out of range");
+    if (m < 1 || m > 12) SubscriptOutOfRange();
     return kDays[m];
 }
 
 std::int16_t SVEBY16_ClimateClass::Demand(int unit, int weekDay, int dayPart, int tempIndex) const {
     if (unit < 0 || unit > 25 || weekDay < 0 || weekDay > 2 || dayPart < 0 || dayPart > 2 || tempIndex < -100 ||
         tempIndex > 100)
-        throw RangeError("Subscript out of range");
+        SubscriptOutOfRange();
     return 0;  // nothing fills the demand table
 }
 

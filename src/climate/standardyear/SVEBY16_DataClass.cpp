@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 #include "platform/Folders.h"
 #include "platform/Numerics.h"
+#include "base/SubscriptError.h"
 
 #include <algorithm>
 #include <cctype>
@@ -85,12 +86,12 @@ SVEBY16_ClimateClass& SVEBY16_DataClass::SVEBYFIL() {
 }
 
 const SVEBY16_DataClass::Site& SVEBY16_DataClass::site(int nr) const {
-    if (nr < kFirst || nr > kLast) throw RangeError("Subscript out of range");
+    if (nr < kFirst || nr > kLast) SubscriptOutOfRange();
     return sites_[static_cast<std::size_t>(nr - kFirst)];
 }
 
 SVEBY16_DataClass::Site& SVEBY16_DataClass::site(int nr) {
-    if (nr < kFirst || nr > kLast) throw RangeError("Subscript out of range");
+    if (nr < kFirst || nr > kLast) SubscriptOutOfRange();
     return sites_[static_cast<std::size_t>(nr - kFirst)];
 }
 
@@ -112,7 +113,7 @@ std::string SVEBY16_DataClass::SiteName(int nr, int kind) const {
 
 void SVEBY16_DataClass::SetSiteName(int nr, int kind, std::string value) {
     if (kind != -1) return;
-    if (nr < 0 || nr > 255) throw RangeError("Subscript out of range");
+    if (nr < 0 || nr > 255) SubscriptOutOfRange();
     special_[static_cast<std::size_t>(nr)] = std::move(value);
 }
 
@@ -131,7 +132,7 @@ void SVEBY16_DataClass::SetData(int NrOfFile, const std::string& Name, float Lat
                                 const std::string& Lan, int BBR, float PrimEnergi, int Ref,
                                 const std::string& RefName_SVEBY, const std::string& RefName_KD7, UserDialogs* ui) {
     if (NrOfFile <= 0) return;
-    if (NrOfSite >= kLast) throw RangeError("Subscript out of range");
+    if (NrOfSite >= kLast) SubscriptOutOfRange();
     ++NrOfSite;
     Site& s = site(NrOfSite);
     s.name = Name;

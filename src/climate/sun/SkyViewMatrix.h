@@ -3,6 +3,7 @@
 // 360 north, 90 east, 180 south, 270 west) by altitude 0 to 90. A cell holds
 // the share of open sky, 1 open and 0 fully blocked.
 #include "platform/Errors.h"
+#include "base/SubscriptError.h"
 
 #include <span>
 #include <vector>
@@ -34,7 +35,7 @@ public:
 private:
     static std::size_t index(int azimuth, int altitude) {
         if (azimuth < 0 || azimuth >= Azimuths || altitude < 0 || altitude >= Altitudes)
-            throw RangeError("Subscript out of range");
+            SubscriptOutOfRange();
         return static_cast<std::size_t>(azimuth * Altitudes + altitude);
     }
     std::vector<float> cells_;

@@ -5,6 +5,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
+#include "base/SubscriptError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -204,9 +205,9 @@ SolarCurveSet::SolarCurveSet(SolarRadiation& sun) : sun_(sun) {
 }
 
 [[gnu::always_inline]] inline float SolarCurveSet::evaluate(int d, int kind, float t) {
-    if (d < 0 || d > 4 || kind < 1 || kind > 2) throw RangeError("Subscript out of range");
+    if (d < 0 || d > 4 || kind < 1 || kind > 2) SubscriptOutOfRange();
     const Curve& k = curves_[static_cast<std::size_t>(d)][static_cast<std::size_t>(kind - 1)];
-    if (!k.readable || !shiftReadable_) throw RangeError("Subscript out of range");
+    if (!k.readable || !shiftReadable_) SubscriptOutOfRange();
     return evaluateAt(k, t, curveX(t));
 }
 

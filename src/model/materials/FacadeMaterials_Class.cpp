@@ -1,6 +1,7 @@
 #include "model/materials/FacadeMaterials_Class.h"
 
 #include "platform/Errors.h"
+#include "base/SubscriptError.h"
 
 #include <algorithm>
 #include <cctype>
@@ -356,12 +357,12 @@ constexpr std::pair<const char*, const char*> kDictionary[] = {
 
 template <typename T>
 T& At(std::vector<T>& v, int i) {
-    if (i < 1 || i > static_cast<int>(v.size())) throw RangeError("Subscript out of range");
+    if (i < 1 || i > static_cast<int>(v.size())) SubscriptOutOfRange();
     return v[static_cast<std::size_t>(i - 1)];
 }
 template <typename T>
 const T& At(const std::vector<T>& v, int i) {
-    if (i < 1 || i > static_cast<int>(v.size())) throw RangeError("Subscript out of range");
+    if (i < 1 || i > static_cast<int>(v.size())) SubscriptOutOfRange();
     return v[static_cast<std::size_t>(i - 1)];
 }
 

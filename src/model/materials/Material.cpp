@@ -4,7 +4,10 @@
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
+#include "platform/WordedError.h"
+#include "base/SubscriptError.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace kd7 {
@@ -36,14 +39,14 @@ static_assert(sizeof(kBuiltIn) / sizeof(kBuiltIn[0]) == 40);
 }  // namespace
 
 MaterialSpec& Material::Lists(int i) {
-    if (i < kFirst || i > kLast) throw RangeError("Subscript out of range");
+    if (i < kFirst || i > kLast) SubscriptOutOfRange();
     auto& slot = lists_[static_cast<std::size_t>(i - kFirst)];
     if (!slot) slot = std::make_unique<MaterialSpec>();
     return *slot;
 }
 
 void Material::SetLists(int i, const MaterialSpec& entry) {
-    if (i < kFirst || i > kLast) throw RangeError("Subscript out of range");
+    if (i < kFirst || i > kLast) SubscriptOutOfRange();
     lists_[static_cast<std::size_t>(i - kFirst)] = std::make_unique<MaterialSpec>(entry);
 }
 
@@ -89,40 +92,49 @@ bool Material::store(const std::filesystem::path& file, std::int16_t materialCha
 }
 
 std::int16_t Material::load2012(std::string_view fileText, char decimalSign) {
-    return loadText(fileText, decimalSign, true);
-}
-
-std::int16_t Material::load2002(std::string_view fileText, char decimalSign) {
-    return loadText(fileText, decimalSign, false);
-}
-
-std::int16_t Material::loadText(std::string_view fileText, char decimalSign, bool form2012) {
-    MaterialText in(MaterialFileText(fileText));
     try {
-        double first = 0;
-        const std::string head = in.readValue();
-        if (!ParseFileNumber(head, '.', first)) throw FormatError("Type mismatch");
-        int count = CInt(first);
-        const bool current = !head.empty() && head.front() == '-';
-        count = std::abs(count);
-        // Slots end at 250: a larger count cannot be held.
-        if (count > kLast + 1) throw FormatError("Subscript out of range");
-        NrOfMaterials = static_cast<std::int16_t>(count);
-        if (!in.atEnd()) in.readLine();
-        for (int i = -1; i <= count - 1; ++i) {
-            if (in.atEnd()) continue;
-            MaterialSpec& m = Lists(i);
-            if (current) {
-                m.load(in.readLine(), decimalSign);
-            } else if (form2012) {
-                m.load2012(in);
-            } else {
-                m.load2002(in);
-            }
-        }
+        Read(fileText, decimalSign);
         return 1;
     } catch (const KD7Error&) {
         return 0;
+    }
+}
+
+std::int16_t Material::load2002(std::string_view fileText, char decimalSign) {
+    try {
+        readText(fileText, decimalSign, false);
+        return 1;
+    } catch (const KD7Error&) {
+        return 0;
+    }
+}
+
+void Material::Read(std::string_view fileText, char decimalSign) { readText(fileText, decimalSign, true); }
+
+void Material::readText(std::string_view fileText, char decimalSign, bool form2012) {
+    MaterialText in(MaterialFileText(fileText));
+    double first = 0;
+    const std::string head = in.atEnd() ? std::string() : in.readValue();
+    if (!ParseFileNumber(head, '.', first))
+        throw WordedFormatError(11752, "The material library does not begin with its number of materials.");
+    const bool current = !head.empty() && head.front() == '-';
+    // Slots end at 250: a larger count cannot be held.
+    const int count = std::fabs(first) < kLast + 2 ? std::abs(CInt(first)) : kLast + 2;
+    if (count > kLast + 1)
+        throw WordedFormatError(11753, "The material library holds %1 materials; it can hold %2.",
+                                {head.substr(head.find_first_not_of("+-")), std::to_string(kLast + 1)});
+    NrOfMaterials = static_cast<std::int16_t>(count);
+    if (!in.atEnd()) in.readLine();
+    for (int i = -1; i <= count - 1; ++i) {
+        if (in.atEnd()) continue;
+        MaterialSpec& m = Lists(i);
+        if (current) {
+            m.load(in.readLine(), decimalSign);
+        } else if (form2012) {
+            m.load2012(in);
+        } else {
+            m.load2002(in);
+        }
     }
 }
 

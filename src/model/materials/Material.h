@@ -49,9 +49,11 @@ public:
     // read stays.
     std::int16_t load2012(std::string_view fileText, char decimalSign);
     std::int16_t load2002(std::string_view fileText, char decimalSign);
+    // As load2012, telling why the reading stopped: a worded FormatError.
+    void Read(std::string_view fileText, char decimalSign);
 
 private:
-    std::int16_t loadText(std::string_view fileText, char decimalSign, bool form2012);
+    void readText(std::string_view fileText, char decimalSign, bool form2012);
     std::array<std::unique_ptr<MaterialSpec>, kLast - kFirst + 1> lists_{};
 };
 

@@ -3,6 +3,7 @@
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
+#include "platform/WordedError.h"
 #include "base/FormatPattern.h"
 
 #include <charconv>
@@ -21,7 +22,8 @@ std::string_view Trim(std::string_view s) {
 
 double NumberOf(std::string_view text, char decimalSign) {
     double v = 0;
-    if (!ParseFileNumber(text, decimalSign, v)) throw FormatError("Type mismatch");
+    if (!ParseFileNumber(text, decimalSign, v))
+        throw WordedFormatError(11754, "A value of the material library is no number: \"%1\"", {text});
     return v;
 }
 
@@ -171,7 +173,7 @@ void MaterialText::skipLineEnd() {
 }
 
 std::string MaterialText::readLine() {
-    if (atEnd()) throw FormatError("Input past end of file");
+    if (atEnd()) throw WordedFormatError(11755, "The material library ends inside a material.");
     std::size_t end = pos_;
     while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n') ++end;
     std::string line = text_.substr(pos_, end - pos_);
@@ -185,7 +187,7 @@ std::string MaterialText::readValue(bool* quoted) {
     while (pos_ < text_.size() &&
            (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\r' || text_[pos_] == '\n'))
         ++pos_;
-    if (atEnd()) throw FormatError("Input past end of file");
+    if (atEnd()) throw WordedFormatError(11755, "The material library ends inside a material.");
     std::string value;
     bool isQuoted = false;
     if (text_[pos_] == '"') {

@@ -7,6 +7,7 @@
 #include "platform/Numerics.h"
 #include "platform/TextLines.h"
 #include "platform/UserDialogs.h"
+#include "base/SubscriptError.h"
 
 #include <vector>
 
@@ -46,7 +47,7 @@ std::string Trimmed(std::string_view s) {
 
 }  // namespace
 
-void StdMaterialPart_Class::Interpretate(std::string_view textRow, UserDialogs& ui) {
+void StdMaterialPart_Class::Interpretate(std::string_view textRow, UserDialogs& ui, const Texts& texts) {
     std::string row(textRow);
     for (std::size_t p; (p = row.find("   ")) != std::string::npos;) row.replace(p, 3, "  ");
     // Two spaces separate fields; a single space belongs to the field.
@@ -72,20 +73,21 @@ void StdMaterialPart_Class::Interpretate(std::string_view textRow, UserDialogs& 
     color = Fitting(CLng, FileValue(f[7]));
     Pattern = Fitting(CInt, FileValue(f[8]));
     Patterncolor = Fitting(CLng, FileValue(f[9]));
-    if (HeatConductivity == 0) ui.message("Lambda för " + Name + "är noll!", {}, MessageIcon::None);
+    if (HeatConductivity == 0)
+        ui.message(TextWith(texts, 11757, "The conductivity of %1 is zero!", {Name}), {}, MessageIcon::None);
 }
 
 StdMaterialPart_Class* StdMaterial_Class::Material(int index) {
-    if (index < 0 || index >= kSlots) throw RangeError("Subscript out of range");
+    if (index < 0 || index >= kSlots) SubscriptOutOfRange();
     return material_[static_cast<std::size_t>(index)].get();
 }
 
 void StdMaterial_Class::SetMaterial(int index, const StdMaterialPart_Class& entry) {
-    if (index < 0 || index >= kSlots) throw RangeError("Subscript out of range");
+    if (index < 0 || index >= kSlots) SubscriptOutOfRange();
     material_[static_cast<std::size_t>(index)] = std::make_unique<StdMaterialPart_Class>(entry);
 }
 
-std::int16_t StdMaterial_Class::LoadFromFile(std::string_view fileText, UserDialogs& ui) {
+std::int16_t StdMaterial_Class::LoadFromFile(std::string_view fileText, UserDialogs& ui, const Texts& texts) {
     const std::string text = MaterialFileText(fileText);
     const auto lines = SplitLines(text);
     // Read whole before anything is replaced: a library that is refused
@@ -101,7 +103,7 @@ std::int16_t StdMaterial_Class::LoadFromFile(std::string_view fileText, UserDial
         }
         if (count >= read.size()) throw WordedFormatError(19212, "The material library has more than 256 entries");
         auto entry = std::make_unique<StdMaterialPart_Class>();
-        entry->Interpretate(line, ui);
+        entry->Interpretate(line, ui, texts);
         read[count++] = std::move(entry);
     }
     for (std::size_t k = 0; k < count; ++k) material_[k] = std::move(read[k]);

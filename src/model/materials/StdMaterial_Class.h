@@ -3,6 +3,8 @@
 // name, density, heat capacity, conductivity, thickness, favourite mark and
 // drawing colours, read once at start-up from lines whose fields are
 // separated by two or more spaces.
+#include "base/Texts.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -27,8 +29,9 @@ public:
     std::int32_t Patterncolor = 0;
 
     void CopyOf(const StdMaterialPart_Class& source) { *this = source; }
-    // Fills the entry from one library line; a conductivity of 0 is reported.
-    void Interpretate(std::string_view textRow, UserDialogs& ui);
+    // Fills the entry from one library line; a conductivity of 0 is reported
+    // in the language of `texts`.
+    void Interpretate(std::string_view textRow, UserDialogs& ui, const Texts& texts = {});
 };
 
 class StdMaterial_Class {
@@ -44,7 +47,7 @@ public:
 
     // Reads the library from the file's text (Windows-1252 or UTF-8); the
     // first line is a heading. More entries than slots throw FormatError.
-    std::int16_t LoadFromFile(std::string_view fileText, UserDialogs& ui);
+    std::int16_t LoadFromFile(std::string_view fileText, UserDialogs& ui, const Texts& texts = {});
 
 private:
     std::array<std::unique_ptr<StdMaterialPart_Class>, kSlots> material_{};

@@ -2,6 +2,7 @@
 
 #include "model/regulation/BBR_Class.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "platform/Numerics.h"
 
 #include <array>
@@ -113,15 +114,15 @@ float Lookup(int group, int zones, Member m, int code, int zone) {
     // The key value is a 16-bit number; a key that does not fit is the caller's error.
     const long key = 10L * code + t.b.at(static_cast<std::size_t>(m)) + zone;
     if (key > std::numeric_limits<std::int16_t>::max() || key < std::numeric_limits<std::int16_t>::min())
-        throw RangeError("Regulation table key out of range: code " + std::to_string(code) + ", zone " +
-                         std::to_string(zone));
+        throw WordedRangeError(11775, "Regulation table key out of range: code %1, zone %2",
+                               {std::to_string(code), std::to_string(zone)});
     return static_cast<float>(-key);
 }
 
 }  // namespace
 
 BBR_ZoneEdition::BBR_ZoneEdition(std::int16_t group) : group_(group), zones_(group == 22 ? 4 : 3) {
-    if (group != 16 && group != 19 && group != 22) throw RangeError("No zone edition " + std::to_string(group));
+    if (group != 16 && group != 19 && group != 22) throw WordedRangeError(11776, "No zone edition %1", {std::to_string(group)});
 }
 
 std::string BBR_ZoneEdition::Namn() const { return "SVERIGE BBR " + std::to_string(group_) + "(2015)"; }
@@ -172,7 +173,7 @@ void BBR_ZoneEdition::AutoChoices(BBR_Class& c) const {
             c.ElUppvärmt = c.Effekt_ÄrVärde > 0.01f ? 1 : 0;
         } else {
             // More than 10 W/m² of electric heating power.
-            if (!(f.Bv_Totalyta > 0)) throw RangeError("No floor area for the electric-heating test");
+            if (!(f.Bv_Totalyta > 0)) throw WordedRangeError(11777, "No floor area for the electric-heating test");
             c.ElUppvärmt = f.MaxPower_ElectricKW / f.Bv_Totalyta > 0.01f ? 1 : 0;
         }
     }

@@ -3,6 +3,7 @@
 #include "model/regulation/BBR_Class.h"
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
 
@@ -61,7 +62,7 @@ float OverOne(float geo) { return std::max(0.0f, geo - 1.0f); }
 }  // namespace
 
 BBR29::BBR29(std::int16_t group) : group_(group) {
-    if (group != 29 && group != 30 && group != 31) throw RangeError("No primary-energy edition " + std::to_string(group));
+    if (group != 29 && group != 30 && group != 31) throw WordedRangeError(11780, "No primary-energy edition %1", {std::to_string(group)});
     for (std::size_t n = 0; n < pe_.size(); ++n) {
         pe_[n] = n < kPrimaryEnergy.size() ? kPrimaryEnergy[n] : kPrimaryEnergyOther;
         w_[n] = n < kWeighting.size() ? kWeighting[n] : kWeightingOther;

@@ -6,6 +6,7 @@
 #include "base/FormatPattern.h"
 #include "model/supply/PrimarEnergiUnits.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
 
@@ -302,7 +303,8 @@ const BBR_Edition* BBR_Class::EditionObject(int v) {
 
 void BBR_Class::InstallEdition(std::unique_ptr<BBR_Edition> e) {
     const auto s = e ? SlotOf(e->Version()) : std::nullopt;
-    if (!s) throw RangeError("No edition slot for this edition object");
+    if (!s) throw WordedRangeError(11766, "The regulation edition %1 has no place among the editions.",
+                                   {e ? std::to_string(e->Version()) : std::string("–")});
     editions_.objects.at(*s) = std::move(e);
     inUse_ = *s;
 }
@@ -430,7 +432,7 @@ std::string BBR_Class::Get_Fuel_BBR(std::int16_t fuel) {
 }
 
 std::size_t BBR_Class::part(int i) {
-    if (i < 0 || i > 4) throw RangeError("Subscript out of range: heat part " + std::to_string(i));
+    if (i < 0 || i > 4) throw WordedRangeError(11765, "Subscript out of range: heat part %1", {std::to_string(i)});
     return static_cast<std::size_t>(i);
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/regulation/BBR_Class.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 
 #include <cmath>
 
@@ -114,7 +115,7 @@ const float* BBR_Zon_Class::Figure(std::string_view name) const {
 }
 
 std::size_t BBR_Zoner_Class::slot(int i) {
-    if (i < 0 || i > kLast) throw RangeError("Regulation zone " + std::to_string(i) + " outside 0..25");
+    if (i < 0 || i > kLast) throw WordedRangeError(11779, "Regulation zone %1 outside 0..25", {std::to_string(i)});
     return static_cast<std::size_t>(i);
 }
 

@@ -3,6 +3,7 @@
 #include "base/TextFields.h"
 #include "platform/BinaryIO.h"
 #include "platform/Errors.h"
+#include "base/SubscriptError.h"
 
 namespace kd7 {
 
@@ -10,7 +11,7 @@ namespace {
 
 template <std::size_t N>
 std::size_t Index(int i) {
-    if (i < 0 || static_cast<std::size_t>(i) >= N) throw RangeError("Subscript out of range");
+    if (i < 0 || static_cast<std::size_t>(i) >= N) SubscriptOutOfRange();
     return static_cast<std::size_t>(i);
 }
 

@@ -335,7 +335,7 @@ FEBY12_class::FEBY12_class() {
 }
 
 const FEBY12_class::Row& FEBY12_class::row_(int i) const {
-    if (i < 1 || i > kRows) throw RangeError("FEBY12 site row " + std::to_string(i) + " outside 1..26");
+    if (i < 1 || i > kRows) throw WordedRangeError(11772, "FEBY12 site row %1 outside 1..26", {std::to_string(i)});
     return rows_.at(static_cast<std::size_t>(i - 1));
 }
 
@@ -345,7 +345,7 @@ float FEBY12_class::DUT_DUT(int row, int heavy) const {
 }
 
 void FEBY12_class::DUT_DUT(int row, int heavy, float v) {
-    if (heavy < 1 || heavy > 12) throw RangeError("FEBY12 heaviness class " + std::to_string(heavy) + " outside 1..12");
+    if (heavy < 1 || heavy > 12) throw WordedRangeError(11773, "FEBY12 heaviness class %1 outside 1..12", {std::to_string(heavy)});
     const_cast<Row&>(row_(row)).heavy.at(static_cast<std::size_t>(heavy - 1)) = v;
 }
 
@@ -360,7 +360,7 @@ std::string FEBY12_class::ValInfo(int row, char decimal) const {
 
 void FEBY12_class::SetOneRow(std::string ort, double late, double longe, const std::array<float, 12>& heavy,
                              float heavyMax, float tmark) {
-    if (DUT_Antal >= kRows) throw RangeError("FEBY12 site table has room for 26 rows");
+    if (DUT_Antal >= kRows) throw WordedRangeError(11774, "The FEBY12 site table has room for 26 rows");
     Row& r = rows_.at(static_cast<std::size_t>(DUT_Antal));
     ++DUT_Antal;
     r.ort = std::move(ort), r.late = NumberText(late), r.longe = NumberText(longe);

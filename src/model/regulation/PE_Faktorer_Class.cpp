@@ -1,6 +1,7 @@
 #include "model/regulation/PE_Faktorer_Class.h"
 
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 
 #include <cmath>
 
@@ -43,7 +44,7 @@ PE_Faktorer_Class::PE_Faktorer_Class() {
 }
 
 std::size_t PE_Faktorer_Class::slot(int i) {
-    if (i < 0 || i > kLast) throw RangeError("Primary-energy factor " + std::to_string(i) + " outside 0..30");
+    if (i < 0 || i > kLast) throw WordedRangeError(11778, "Primary-energy factor %1 outside 0..30", {std::to_string(i)});
     return static_cast<std::size_t>(i);
 }
 

@@ -140,27 +140,26 @@ bool Swedish_Roules_Class::ReadLinkTable(BinaryReader& in) {
     links_ = {};
     FileLink_NrOf = 0;
     read_ = 0;
+    stop_ = nullptr;
+    // The fault that ends the reading is kept for the caller to tell.
     try {
         FileLink_NrOf = ReadCount(in);
-    } catch (const FormatError&) {
-        return false;
-    }
-    const std::int32_t n = std::min<std::int32_t>(FileLink_NrOf, kLinkSlots - 1);
-    for (std::int32_t i = 1; i <= n; ++i) {
-        FileLink_Class r;
-        try {
-            if (r.LoadFile(in) != i) return false;
-        } catch (const FormatError&) {
-            return false;
+        const std::int32_t n = std::min<std::int32_t>(FileLink_NrOf, kLinkSlots - 1);
+        for (std::int32_t i = 1; i <= n; ++i) {
+            FileLink_Class r;
+            if (r.LoadFile(in) != i)
+                throw WordedFormatError(11750, "Record %1 of the link file has a wrong mark or number.",
+                                        {std::to_string(i)});
+            links_.at(static_cast<std::size_t>(i)) = std::move(r);
+            read_ = i;
         }
-        links_.at(static_cast<std::size_t>(i)) = std::move(r);
-        read_ = i;
-    }
-    // More records claimed than the slots hold: what follows is no flag.
-    if (FileLink_NrOf > n) return false;
-    try {
+        // More records claimed than the slots hold: what follows is no flag.
+        if (FileLink_NrOf > n)
+            throw WordedFormatError(11751, "The link file holds %1 records; at most %2 are read.",
+                                    {std::to_string(FileLink_NrOf), std::to_string(n)});
         BBR_Ask = in.i16();
     } catch (const FormatError&) {
+        stop_ = std::current_exception();
         return false;
     }
     return true;
@@ -272,6 +271,13 @@ LinkFileLoad LoadLinkFile(Swedish_Roules_Class& table, const std::filesystem::pa
     if (whole) {
         r.state = LinkFileLoad::State::Loaded;
         return r;
+    }
+    if (table.LinkReadStop()) {
+        try {
+            std::rethrow_exception(table.LinkReadStop());
+        } catch (const std::exception& e) {
+            why = ReasonIn(e, languageText);
+        }
     }
     r.state = LinkFileLoad::State::Damaged;
     std::string text = languageText ? languageText(9550) : std::string();

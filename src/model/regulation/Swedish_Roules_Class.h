@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -65,7 +66,7 @@ public:
     // that is cut short, ends the reading: the records before it stay and
     // `BBR_Ask` keeps its value. At most 255 records are read. A count that
     // cannot be read leaves the table empty. Returns false when the reading
-    // ended early.
+    // ended early; `LinkReadStop()` then holds why.
     bool ReadLinkTable(BinaryReader& in);
     void WriteLinkTable(BinaryWriter& out) const;
     // The file forms: reading a file that is not there gives false and an
@@ -74,6 +75,8 @@ public:
     void StoredLinkFile(const std::filesystem::path& file) const;
     // Records read by the last reading (slots 1..n filled).
     int LinkRecordsRead() const { return read_; }
+    // The fault that ended the last reading early (null when it ran whole).
+    const std::exception_ptr& LinkReadStop() const { return stop_; }
 
     // The link table of the climate files the program ships (the six
     // built-in sites), as data/climate/Standard_Link.prn holds it.
@@ -81,6 +84,7 @@ public:
 
 private:
     int read_ = 0;
+    std::exception_ptr stop_;
 
 public:
 

@@ -258,10 +258,8 @@ void OutputCommands::Register(CommandTable& c) {
                     return s_.openWithDesktop && s_.openWithDesktop(f.string());
                 };
                 svc.receive = [this](const ReportDefinition& d) {
-                    HeadlessOptions o;
-                    o.messages = nullptr;
-                    // The workers take the open session's texts and read no language file.
-                    o.languageTexts = ShareLanguageReading(s_.session->services().settings.Language(), o.languageFile);
+                    // The workers take the open session's texts and language and read no language file.
+                    const HeadlessOptions o = WorkerOptionsOf(*s_.session);
                     return ReadReportData(d, s_.session->project(),
                                           s_.session->services().settings.Language(),
                                           HeadlessJobSessions(o));
@@ -328,10 +326,7 @@ void OutputCommands::openReportRun(const std::filesystem::path& definition, cons
         svc.ui = &s_.session->services().ui;
         svc.project = [this]() -> const KD7module& { return s_.session->project(); };
         svc.language = &s_.session->services().settings.Language();
-        HeadlessOptions o;
-        o.messages = nullptr;
-        o.languageTexts = ShareLanguageReading(s_.session->services().settings.Language(), o.languageFile);
-        svc.sessions = HeadlessJobSessions(o);
+        svc.sessions = HeadlessJobSessions(WorkerOptionsOf(*s_.session));
         svc.text = [this](int n) { return text(n); };
         svc.reportsFolder = PathFromStored(s_.session->services().settings.Adress().Reports()->Dir);
         svc.openDocument = [this](const std::filesystem::path& f) {

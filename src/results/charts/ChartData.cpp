@@ -2,6 +2,7 @@
 
 #include "base/FormatPattern.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "platform/Numerics.h"
 #include "results/charts/FileReader.h"
 
@@ -191,7 +192,7 @@ ChartPlan PlanChart(Graph& g, Legends& legends) {
 void FillFromResultSets(Graph& g, const std::vector<NamedResultSet>& sets, const std::vector<ResultVariable>& vars) {
     if (sets.size() > static_cast<std::size_t>(Graph::kMaxSeries) ||
         vars.size() > static_cast<std::size_t>(Graph::kMaxSeries))
-        throw RangeError("A chart holds at most 65 series and 65 rows");
+        throw WordedRangeError(11781, "A chart holds at most 65 series and 65 rows");
     for (std::size_t k = 0; k < vars.size(); ++k) {
         const int v = static_cast<int>(k) + 1;
         g.SetVariablelistData(v, vars[k].name);

@@ -2,6 +2,7 @@
 
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 
 #include <cmath>
 #include <utility>
@@ -117,6 +118,10 @@ constexpr CharSetRow kCharSets[] = {
 void appendCodePoint(std::string& out, std::uint32_t cp) {
     if (cp >= 0xD800 && cp <= 0xDFFF) cp = 0xFFFD;
     AppendUtf8(out, static_cast<char32_t>(cp));
+}
+
+WordedFormatError Unreadable() {
+    return WordedFormatError(11865, "Unreadable answer from the translation service");
 }
 
 int hexDigit(char c) {
@@ -289,11 +294,11 @@ std::string GoogleTranslate_Class::ParseAnswer(const std::string& body) {
     };
     for (int k = 0; k < 3; ++k) {
         skipBlanks();
-        if (i >= body.size() || body[i] != '[') throw FormatError("Unreadable answer from the translation service");
+        if (i >= body.size() || body[i] != '[') throw Unreadable();
         ++i;
     }
     skipBlanks();
-    if (i >= body.size() || body[i] != '"') throw FormatError("Unreadable answer from the translation service");
+    if (i >= body.size() || body[i] != '"') throw Unreadable();
     ++i;
     std::string out;
     while (i < body.size()) {
@@ -327,7 +332,7 @@ std::string GoogleTranslate_Class::ParseAnswer(const std::string& body) {
                     return true;
                 };
                 std::uint32_t cp = 0;
-                if (!hex4(cp)) throw FormatError("Unreadable answer from the translation service");
+                if (!hex4(cp)) throw Unreadable();
                 if (cp >= 0xD800 && cp <= 0xDBFF && body.compare(i, 2, "\\u") == 0) {
                     std::size_t keep = i;
                     i += 2;
@@ -340,10 +345,10 @@ std::string GoogleTranslate_Class::ParseAnswer(const std::string& body) {
                 appendCodePoint(out, cp);
                 break;
             }
-            default: throw FormatError("Unreadable answer from the translation service");
+            default: throw Unreadable();
         }
     }
-    throw FormatError("Unreadable answer from the translation service");
+    throw Unreadable();
 }
 
 std::string GoogleTranslate_Class::Translate_Google(const std::string& text, std::string& source,
@@ -357,7 +362,8 @@ std::string GoogleTranslate_Class::Translate_Google(const std::string& text, std
     HttpResponse response =
         http_.get(RequestUrl(text, source, target), {{"User-Agent", std::string("KD7/") + KD7_VERSION}});
     if (response.status != 200)
-        throw NetworkError("The translation service answered with status " + std::to_string(response.status));
+        throw NetworkError(NetworkError::Kind::Other, 11866, "The translation service answered with status %1",
+                           {std::to_string(response.status)});
     std::string translation = ParseAnswer(response.body);
     AddCash(text, defaultSourceLanguage, translation, defaultTargetLanguage);
     return translation;

@@ -332,7 +332,7 @@ void StdLang_Class::SetForm(FormTexts& form, const std::string& unused, const st
                        type == "VScrollBar" || type == "RichTextBox" || type == "Image") {
                 continue;
             } else {
-                ui_.message("No handling of " + type);
+                ui_.message(TextWith(settings_.languageText, 11871, "No handling of %1", {type}));
             }
         } catch (const std::exception&) {
             // one control's trouble does not stop the window's translation
@@ -359,11 +359,13 @@ std::vector<std::string> StdLang_Class::textsOfMode0(const FormTexts& form) cons
                    type == "VScrollBar") {
             continue;
         } else {
-            ui_.message("No handling of " + type);
+            ui_.message(TextWith(settings_.languageText, 11871, "No handling of %1", {type}));
         }
     }
     return out;
 }
+
+std::string StdLang_Class::overwriting() const { return TextOrDefault(settings_.languageText, 11869, "Overwriting"); }
 
 void StdLang_Class::CreateFile(const FormTexts& form, int mode) {
     auto writeLines = [](const fs::path& path, const std::vector<std::string>& lines) {
@@ -377,8 +379,8 @@ void StdLang_Class::CreateFile(const FormTexts& form, int mode) {
         fs::path path = folder / (form.name + "_" + languageName() + ".txt");
         if (auto found = FindFileIgnoreCase(folder, path.filename().string())) {
             path = *found;
-            if (ui_.ask("The file exist! Do you whant to overwrite it!", "Overwriting", Buttons::YesNo, AnswerNo) !=
-                AnswerYes)
+            if (ui_.ask(TextOrDefault(settings_.languageText, 11868, "The file exist! Do you whant to overwrite it!"),
+                        overwriting(), Buttons::YesNo, AnswerNo) != AnswerYes)
                 return;
         }
         std::vector<std::string> lines{"<" + form.name + ">" + form.caption + "</>"};
@@ -389,7 +391,7 @@ void StdLang_Class::CreateFile(const FormTexts& form, int mode) {
     if (mode == 1 || mode == 2) {
         fs::path path = fileFor(form.name);
         if (path.empty()) {
-            ui_.message("The file do not exist!", "Overwriting");
+            ui_.message(TextOrDefault(settings_.languageText, 11870, "The file do not exist!"), overwriting());
             return;
         }
         int slot = kToolSlot;
@@ -410,7 +412,7 @@ void StdLang_Class::CreateFile(const FormTexts& form, int mode) {
         std::string base = mode == 3 ? form.name : std::string("standard");
         auto source = FindFileIgnoreCase(folder, base + "_svenska.txt");
         if (!source) {
-            ui_.message("The file do not exist!", "Overwriting");
+            ui_.message(TextOrDefault(settings_.languageText, 11870, "The file do not exist!"), overwriting());
             return;
         }
         Settings keep = settings_;

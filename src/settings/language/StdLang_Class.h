@@ -6,6 +6,7 @@
 // found comes back unchanged, or as the caller's fallback; while collecting
 // is on, it is also logged to "NotSetText.txt" for the translator.
 #include "platform/UserDialogs.h"
+#include "base/Texts.h"
 #include "settings/language/FormTexts.h"
 
 #include <cstdint>
@@ -25,6 +26,7 @@ public:
         std::string definedLanguage;           // "SVENSKA", "ENGLISH", "DEUTSCH", ...
         std::string localeCurrency = "kr";
         bool collectMissing = false;           // translation-collection mode (translators only)
+        Texts languageText{};                  // the tool's own messages; empty: built-in words
     };
 
     static constexpr int kGroupSlots = 255;
@@ -87,6 +89,7 @@ private:
     void appendMissing(const std::string& line);
     void clearSlot(int slot);
     std::vector<std::string> textsOfMode0(const FormTexts& form) const;
+    std::string overwriting() const;
 
     Settings settings_;
     UserDialogs& ui_;

@@ -131,13 +131,20 @@ std::string UpdateInfo::versionText() const {
 }
 
 std::optional<UpdateInfo> ParseUpdateInfo(std::string_view text, std::string* why) {
-    auto fail = [&](std::string w) -> std::optional<UpdateInfo> {
-        if (why) *why = std::move(w);
+    std::optional<WordedReason> worded;
+    auto info = ParseUpdateInfo(text, worded);
+    if (why && worded) *why = worded->In(Texts{});
+    return info;
+}
+
+std::optional<UpdateInfo> ParseUpdateInfo(std::string_view text, std::optional<WordedReason>& why) {
+    auto fail = [&](int n, const char* builtIn, WordedReason::Values values = {}) -> std::optional<UpdateInfo> {
+        why.emplace(n, builtIn, std::move(values));
         return std::nullopt;
     };
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     auto ls = lines(text);
-    if (ls.size() < 5) return fail("the information file has " + std::to_string(ls.size()) + " lines, not 5");
+    if (ls.size() < 5) return fail(11940, "the information file has %1 lines, not 5", {std::to_string(ls.size())});
     auto value = [&](std::size_t i) -> std::optional<std::string_view> {
         std::size_t eq = ls[i].find('=');
         if (eq == std::string_view::npos) return std::nullopt;
@@ -151,14 +158,15 @@ std::optional<UpdateInfo> ParseUpdateInfo(std::string_view text, std::string* wh
     } numbers[] = {{1, 1, 9999, &UpdateInfo::major}, {2, 0, 999, &UpdateInfo::minor}, {3, 0, 999, &UpdateInfo::revision}};
     for (const auto& n : numbers) {
         auto v = value(n.line);
-        if (!v) return fail("line " + std::to_string(n.line + 1) + " of the information file has no \"=\"");
+        if (!v) return fail(11941, "line %1 of the information file has no \"=\"", {std::to_string(n.line + 1)});
         auto x = wholeNumber(*v, n.lo, n.hi);
-        if (!x) return fail("line " + std::to_string(n.line + 1) + " of the information file is not a version number");
+        if (!x)
+            return fail(11942, "line %1 of the information file is not a version number", {std::to_string(n.line + 1)});
         info.*(n.field) = *x;
     }
     auto d = value(4);
-    if (!d) return fail("line 5 of the information file has no \"=\"");
-    if (d->size() > 40 || !IsValidUtf8(*d)) return fail("line 5 of the information file is not a date");
+    if (!d) return fail(11941, "line %1 of the information file has no \"=\"", {"5"});
+    if (d->size() > 40 || !IsValidUtf8(*d)) return fail(11943, "line 5 of the information file is not a date");
     info.date = std::string(*d);
     for (std::size_t i = 5; i < ls.size() && info.versions.size() < kOfferedVersions; ++i) {
         const std::string_view line = trim(ls[i]);
@@ -183,24 +191,30 @@ std::string UpdateSiteFolder(const std::string& baseAddress) {
 namespace {
 
 // The body of a good answer, or the outcome's state and message on failure.
+// The built-in wording into `message`, the worded reason into `reason`.
+void Say(std::string& message, std::optional<WordedReason>* reason, WordedReason r) {
+    message = r.In(Texts{});
+    if (reason) *reason = std::move(r);
+}
+
 std::optional<std::string> fetch(const std::string& url, std::size_t cap, HttpClient::Options o,
-                                 UpdateOutcome::State& state, std::string& message) {
+                                 UpdateOutcome::State& state, std::string& message,
+                                 std::optional<WordedReason>* reason = nullptr) {
     o.maxBodyBytes = std::min(o.maxBodyBytes, cap);
     HttpClient client(o);
     try {
         HttpResponse r = client.get(url, {{"User-Agent", std::string("KD7/") + KD7_VERSION}});
         if (r.status != 200) {
             state = UpdateOutcome::State::NoContact;
-            message = "the server answered " + std::to_string(r.status);
+            Say(message, reason, WordedReason(11867, "the server answered %1", {std::to_string(r.status)}));
             return std::nullopt;
         }
         return std::move(r.body);
     } catch (const NetworkError& e) {
-        const std::string what = e.what();
         // An answer beyond the cap is not ours: as good as a malformed one.
-        state = what.find("too large") != std::string::npos ? UpdateOutcome::State::Malformed
-                                                            : UpdateOutcome::State::NoContact;
-        message = what;
+        state = e.kind() == NetworkError::Kind::TooLarge ? UpdateOutcome::State::Malformed
+                                                         : UpdateOutcome::State::NoContact;
+        Say(message, reason, e);
         return std::nullopt;
     }
 }
@@ -216,16 +230,16 @@ UpdateOutcome CheckForUpdate(const std::string& baseAddress, std::int64_t localV
     }
     if (!HttpClient::AllowedUrl(folder)) {
         out.state = UpdateOutcome::State::NotSetUp;
-        out.message = "not an https address: " + folder;
+        Say(out.message, &out.reason, WordedReason(11861, "not an https address: %1", {folder}));
         return out;
     }
-    auto body = fetch(folder + "/Infofile.txt", kInfoFileMaxBytes, options, out.state, out.message);
+    auto body = fetch(folder + "/Infofile.txt", kInfoFileMaxBytes, options, out.state, out.message, &out.reason);
     if (!body) return out;
-    std::string why;
-    auto info = ParseUpdateInfo(*body, &why);
+    std::optional<WordedReason> why;
+    auto info = ParseUpdateInfo(*body, why);
     if (!info) {
         out.state = UpdateOutcome::State::Malformed;
-        out.message = why;
+        if (why) Say(out.message, &out.reason, *why);
         return out;
     }
     out.remote = *info;
@@ -268,12 +282,13 @@ std::vector<UpdateLogRecord> ParseUpdateLog(std::string_view raw) {
     return out;
 }
 
-std::string UpdateLogListText(const UpdateLogRecord& r) {
-    return r.version + " Datum:" + r.date + " " + firstChars(r.action, 250);
+std::string UpdateLogListText(const UpdateLogRecord& r, const Texts& texts) {
+    return r.version + " " + TextOrDefault(texts, 11945, "Datum") + ":" + r.date + " " + firstChars(r.action, 250);
 }
 
-std::string UpdateLogDetailText(const UpdateLogRecord& r) {
-    return "Version " + r.version + "\nDatum " + r.date + "\nÅtgärd: \n" + r.action;
+std::string UpdateLogDetailText(const UpdateLogRecord& r, const Texts& texts) {
+    return "Version " + r.version + "\n" + TextOrDefault(texts, 11945, "Datum") + " " + r.date + "\n" +
+           TextOrDefault(texts, 11946, "Åtgärd") + ": \n" + r.action;
 }
 
 UpdateLogOutcome FetchUpdateLog(const std::string& baseAddress, const HttpClient::Options& options,
@@ -281,7 +296,9 @@ UpdateLogOutcome FetchUpdateLog(const std::string& baseAddress, const HttpClient
     UpdateLogOutcome out;
     const std::string folder = UpdateSiteFolder(baseAddress);
     if (folder.empty() || !HttpClient::AllowedUrl(folder)) {
-        out.message = folder.empty() ? "no address" : "not an https address: " + folder;
+        Say(out.message, nullptr,
+            folder.empty() ? WordedReason(11944, "no address", {})
+                           : WordedReason(11861, "not an https address: %1", {folder}));
         return out;
     }
     UpdateOutcome::State state{};

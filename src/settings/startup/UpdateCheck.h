@@ -9,6 +9,7 @@
 // empty = not set up) + "/Program/" + edition year + "/Infofile.txt" for the
 // version information, "/ViewLogdata.php" for the update log; the download
 // page is the edition's folder itself.
+#include "base/Texts.h"
 #include "platform/HttpClient.h"
 
 #include <cstdint>
@@ -58,11 +59,15 @@ struct UpdateInfo {
 // value that is not a whole number in its range: major 1..9999, minor and
 // revision 0..999); `why` then says what is wrong.
 std::optional<UpdateInfo> ParseUpdateInfo(std::string_view text, std::string* why = nullptr);
+// The same, with `why` worded.
+std::optional<UpdateInfo> ParseUpdateInfo(std::string_view text, std::optional<WordedReason>& why);
 
 struct UpdateOutcome {
     enum class State { NotSetUp, NoContact, Malformed, Newer, UpToDate } state = State::NotSetUp;
-    // What the window shows.
+    // What the window shows: the built-in wording, and the same to be said
+    // in the window's language.
     std::string message;
+    std::optional<WordedReason> reason;
     UpdateInfo remote;
     // The download page of a newer version ("" otherwise).
     std::string page;
@@ -87,10 +92,11 @@ std::string CleanUpdateLogText(std::string_view raw);
 // Records separated by "|", fields by "@", each field's value after its "#";
 // at most kUpdateLogRecords records. Empty records (a trailing "|") are left out.
 std::vector<UpdateLogRecord> ParseUpdateLog(std::string_view raw);
-// version + " Datum:" + date + " " + the first 250 characters of the action.
-std::string UpdateLogListText(const UpdateLogRecord& r);
+// version + " Datum:" + date + " " + the first 250 characters of the action;
+// "Datum" and "Åtgärd" in the language of `texts` (empty: these words).
+std::string UpdateLogListText(const UpdateLogRecord& r, const Texts& texts = {});
 // "Version " + version, "Datum " + date, "Åtgärd: " and the action, one a line.
-std::string UpdateLogDetailText(const UpdateLogRecord& r);
+std::string UpdateLogDetailText(const UpdateLogRecord& r, const Texts& texts = {});
 
 struct UpdateLogOutcome {
     bool ok = false;

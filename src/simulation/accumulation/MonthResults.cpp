@@ -84,6 +84,8 @@ void CompleteMonth(int T, int M, const CollectionInputs& in, ResultState& result
     o.userPartMonthEnergy = &results.UserPartMonthEnergy;
     o.monthFraction = &loads.Lv_MonthFraction;
     o.userDay = T;
+    // The year loop books the solar cells into the months too: they add up to the year.
+    o.solarCells = in.run.Pl_SolarCellsFound == 1;
     CompleteElectricityTotals(set, flags, in.vent, o);
 }
 

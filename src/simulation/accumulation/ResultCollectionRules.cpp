@@ -214,7 +214,7 @@ void CompleteElectricityTotals(ResultatClass& set, const CoolingFlags& flags, co
         addMax(*set.CoolMachEl());
         if (!flags.noWaterCooling) addMax(*set.CoolMachWaterEl());
     }
-    if (o.yearSet) {
+    if (o.yearSet || o.solarCells) {
         SumPartDayNight(*set.SolCellPart());
         if (o.solarCells) {
             eneDay -= set.SolCellPart()->Ene(1);

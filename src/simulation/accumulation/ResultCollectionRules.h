@@ -67,8 +67,9 @@ struct ElectricityTotalsOptions {
     // Month sets of type `userDay`: with two different cooling factors the
     // machine cooling is formed again with the type's own factor.
     int userDay = 1;
-    // Year set: the solar-cell item is re-totalled, and with solar-cell
-    // units in the energy-supply set its energy is taken off the electricity.
+    // Year set, or any set of a run with solar cells: the solar-cell item is
+    // re-totalled, and with solar-cell units in the energy-supply set its
+    // energy is taken off the electricity.
     bool yearSet = false;
     bool solarCells = false;
 };

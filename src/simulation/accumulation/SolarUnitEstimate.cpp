@@ -58,6 +58,22 @@ SolarRunInput SolarRunInputOfRun(const RunState& r) {
     return in;
 }
 
+SolarUnitSky SolarUnitSkyOfRun(SolarRadiation& solar, const RunState& r, const SolarRunInput& in) {
+    SolarUnitSky sky;
+    sky.SolarAtTemp = [&solar](int k, int part, float T) {
+        if (k < 0 || k > 4) return 0.0f;
+        return solar.SolarAtTemp(kTableDirection[static_cast<std::size_t>(k)], part, T);
+    };
+    sky.ClassTempTable = &r.Kv_ClassTemp;
+    // Both horizons as the run used them: computed again for the climate's
+    // latitude where they were made for another.
+    sky.BuildingHorizon = &r.BuildingHorizonRun;
+    sky.CollectorHorizon = &r.CollectorHorizonRun;
+    sky.WinterLimit = in.WinterLimit;
+    sky.SummerLimit = in.SummerLimit;
+    return sky;
+}
+
 bool EstimateSolarUnit(const KD7module& p, const PrimärEnergiUnits& unit, bool solarCells,
                        std::array<std::string, 10>& texts, UserDialogs& ui, char decimalSign) {
     texts.fill("-");
@@ -72,18 +88,7 @@ bool EstimateSolarUnit(const KD7module& p, const PrimärEnergiUnits& unit, bool 
     const SolarRunInput in = SolarRunInputOfRun(r);
     SolarRadiation solar(tables, p.climate, p.building, omgivning, in, r.BuildingHorizonRun, ui);
 
-    SolarUnitSky sky;
-    sky.SolarAtTemp = [&solar](int k, int part, float T) {
-        if (k < 0 || k > 4) return 0.0f;
-        return solar.SolarAtTemp(kTableDirection[static_cast<std::size_t>(k)], part, T);
-    };
-    sky.ClassTempTable = &r.Kv_ClassTemp;
-    // Both horizons as the run used them: computed again for the climate's
-    // latitude where they were made for another.
-    sky.BuildingHorizon = &r.BuildingHorizonRun;
-    sky.CollectorHorizon = &r.CollectorHorizonRun;
-    sky.WinterLimit = in.WinterLimit;
-    sky.SummerLimit = in.SummerLimit;
+    const SolarUnitSky sky = SolarUnitSkyOfRun(solar, r, in);
 
     const SolarYearInput year = SolarYearInputOfRun(r);
     // The figures read the unit's orientation as its working values hold

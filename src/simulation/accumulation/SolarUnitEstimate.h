@@ -5,6 +5,7 @@
 // hours, heat needs, class temperatures and solar tables, and the project's
 // horizons. The project is read only; the unit is copied.
 #include "model/supply/PrimarEnergiUnits.h"
+#include "model/supply/PrimarEnergiUnitsSolar.h"
 #include "model/supply/SolarUnitProduction.h"
 #include "climate/sun/SolarRadiation.h"
 
@@ -26,6 +27,10 @@ bool SolarEstimateAvailable(const RunState& run);
 // The solar set-up's run values as the last run had them (moving-factor
 // row and temperature, break temperatures), to read its radiation again.
 SolarRunInput SolarRunInputOfRun(const RunState& run);
+// A solar unit's sky over the run's radiation `solar` (which must outlive
+// it): the run's class temperatures, both horizons as the run used them and
+// the break temperatures of `in`.
+SolarUnitSky SolarUnitSkyOfRun(SolarRadiation& solar, const RunState& run, const SolarRunInput& in);
 
 // Fills the ten texts ("-" where nothing is computed): a collector's
 // (`SolarUnitProductionText`, entries 8 and 9 what the building can use) or

@@ -63,7 +63,7 @@ void KeepOrRestore(ResultatClass& year, ResultState& results, bool afterRun) {
 bool HasSolarCells(const Primärenergi& supply) {
     for (int u = 1; u <= supply.NrOfUnits; ++u) {
         const auto unit = supply.Unit(u);
-        if (unit && unit->Heater_TypeNr == 14) return true;
+        if (unit && unit->Heater_Nr == 14) return true;  // the heater number marks solar cells
     }
     return false;
 }
@@ -205,8 +205,9 @@ void YearTotals(int u, const LoadState& loads, bool combined, ResultState& resul
         for (int m = 1; m <= 12; ++m) {
             ResultatClass& s = results.MonthResultSets(u, m);
             auto e = [&](const ResultatClass::ItemRef& q) { return double(q->Ene(p)); };
-            const double monthEl =
-                e(s.LightPart()) + e(s.CoolMachEl()) + e(s.CoolMachWaterEl()) + e(s.FanPart()) + e(s.ExtraEl()) + e(s.AuxPart());
+            // Less the solar cells' electricity, as the year's (0 without them).
+            const double monthEl = e(s.LightPart()) + e(s.CoolMachEl()) + e(s.CoolMachWaterEl()) + e(s.FanPart()) +
+                                   e(s.ExtraEl()) + e(s.AuxPart()) - e(s.SolCellPart());
             const double monthHeat = e(s.HeatBatt()) + e(s.HeatRad()) + e(s.HotWater());
             const double monthCool = e(s.CoolBatt()) + e(s.CoolMachWater());
             s.ElTotal()->Ene(p, monthEl);
@@ -221,7 +222,7 @@ void YearTotals(int u, const LoadState& loads, bool combined, ResultState& resul
                 // months is already the whole week's (above).
                 ResultatClass& t2 = results.MonthResultSets(2, m);
                 el += e(t2.LightPart()) + e(t2.CoolMachEl()) + e(t2.CoolMachWaterEl()) + e(t2.FanPart()) +
-                      e(t2.ExtraEl()) + e(t2.AuxPart());
+                      e(t2.ExtraEl()) + e(t2.AuxPart()) - e(t2.SolCellPart());
                 heat += e(t2.HeatBatt()) + e(t2.HeatRad());
                 cool += e(t2.CoolBatt()) + e(t2.CoolMachWater());
             }
@@ -237,8 +238,9 @@ void MonthTableTotals(ResultState& results) {
         for (int m = 1; m <= 12; ++m) {
             ResultatClass& s = results.MonthResultSets(1, m);
             auto e = [&](const ResultatClass::ItemRef& q) { return double(q->Ene(p)); };
-            const double monthEl =
-                e(s.LightPart()) + e(s.CoolMachEl()) + e(s.CoolMachWaterEl()) + e(s.FanPart()) + e(s.ExtraEl()) + e(s.AuxPart());
+            // Less the solar cells' electricity, as the year's (0 without them).
+            const double monthEl = e(s.LightPart()) + e(s.CoolMachEl()) + e(s.CoolMachWaterEl()) + e(s.FanPart()) +
+                                   e(s.ExtraEl()) + e(s.AuxPart()) - e(s.SolCellPart());
             const double monthHeat = e(s.HeatBatt()) + e(s.HeatRad()) + e(s.HotWater());
             const double monthCool = e(s.CoolBatt()) + e(s.CoolMachWater());
             s.ElTotal()->Ene(p, monthEl);

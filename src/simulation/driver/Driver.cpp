@@ -30,6 +30,7 @@
 #include "simulation/accumulation/MonthResults.h"
 #include "simulation/accumulation/PartAccumulation.h"
 #include "simulation/accumulation/PartValues.h"
+#include "simulation/accumulation/SolarUnitEstimate.h"
 #include "simulation/driver/PreRunSetUp.h"
 #include "simulation/driver/SolLastData.h"
 #include "simulation/accumulation/WeekWeighting.h"
@@ -41,6 +42,7 @@
 #include "simulation/regulation/RegulationCheckCalc.h"
 
 #include <algorithm>
+#include <optional>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -889,6 +891,28 @@ void ActiveCooling(RunFrame& f) {
     ActivCool({f.input.building, f.vent, f.loads, f.args.options, extras}, r, f.ctx);
 }
 
+// A solar collector or a solar-cell unit in use.
+bool HasSolarUnit(const Primärenergi& set) {
+    for (int i = 1; i <= set.UnitNr; ++i)
+        if (const auto unit = set.Unit(i); unit && unit->Use != 0 && (unit->Heater_Nr == 14 || unit->Heater_TypeNr == 3))
+            return true;
+    return false;
+}
+
+// The pass's radiation as the solar units see it, with what it reads.
+struct SolarSky {
+    SolarTables tables;
+    OmgivningClass omgivning;
+    SolarRunInput in;
+    SolarRadiation solar;
+    SolarUnitSky sky;
+    SolarSky(RunFrame& f, const RunState& r)
+        : tables(r.SolarRun), omgivning(f.input.envelope.Omgivning), in(SolarInputOfPass(f)),
+          solar(tables, f.input.climate, f.input.building, omgivning, in, r.BuildingHorizonRun, f.ctx.ui(),
+                [&ctx = f.ctx](int n) { return ctx.Text(n); }),
+          sky(SolarUnitSkyOfRun(solar, r, in)) {}
+};
+
 void YearLoop(RunFrame& f) {
     RunState& r = f.run;
     const int u = f.run.USERDAY_I;
@@ -911,6 +935,13 @@ void YearLoop(RunFrame& f) {
     loop.monthPartCost = [&months](std::string_view name, float price, int t, int dp, int i, int j) {
         months.CalcPartCost(name, price, t, dp, i, j);
     };
+    // The solar units' production over the pass's radiation: on copies of
+    // the solar tables (reading a curve notes its last value in them).
+    std::optional<SolarSky> sky;
+    if (HasSolarUnit(f.supply.EnergySupply)) {
+        sky.emplace(f, r);
+        loop.solarProduction = [&sky](const PrimärEnergiUnits& unit, int t) { return SolarProdFast(unit, sky->sky, t); };
+    }
     Df_MainFlowCalc(loop);
 }
 

@@ -443,15 +443,27 @@ float SolarCellUseHour(const RunState& run, const ResultState& results, double p
     if (results.HourSolarLoaded != 0) {
         share = results.HourSolarShare(d, t) * production;
     } else {
-        const double g1 = ClassSolarGain(run, 1, t), g2 = ClassSolarGain(run, 2, t);
-        double sum = g1 + g2;
-        if (sum == 0) sum = 1;
-        share = CSng(production * (d == 1 ? g1 : g2) / sum);
+        double g1 = ClassSolarGain(run, 1, t), g2 = ClassSolarGain(run, 2, t);
+        // Without solar gain through windows the cells' own weights of the
+        // two day parts (10/24 and 2/24 of the day's mean) split it: a
+        // building without windows still has sun on its panels.
+        if (g1 + g2 == 0) g1 = 10, g2 = 2;
+        share = CSng(production * (d == 1 ? g1 : g2) / (g1 + g2));
     }
     const ResultatClass& year = results.YearResultSet;
-    const double demand = double(results.UserElectricityByClass(u, d, t)) + year.CoolMachEl()->Energy(d, t) +
-                          year.CoolMachWaterEl()->Energy(d, t) + unitDemand;
-    if (demand <= 1e-10) return 0.0f;
+    // The cooling machines' class tables hold their electric power (W/m²):
+    // over the class's hours of the day part, as the rest of the demand.
+    const double machines = (double(year.CoolMachEl()->Energy(d, t)) + year.CoolMachWaterEl()->Energy(d, t)) *
+                            run.Kv_ClimateClassHours(d, t);
+    // The fans use electricity as the users do (W/m² of the class).
+    const double fans = double(run.Bv_FanElPowerByClass(u, d, t)) * run.Kv_ClimateClassHours(d, t);
+    const double demand = double(results.UserElectricityByClass(u, d, t)) + machines + fans + unitDemand;
+    // Electricity that may be exported or stored counts without a user.
+    if (demand <= 1e-10) {
+        if (wantUsed) return 0.0f;
+        used = 0.0f;
+        return CSng(share);
+    }
     used = CSng(share / demand > 1 ? demand : share);
     return wantUsed ? used : CSng(share);
 }

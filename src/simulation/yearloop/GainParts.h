@@ -68,13 +68,15 @@ void PersonSolarParts(const GainInputs& in, const RunState& run, ResultState& re
 // class over a year (UserElectricityByClass of the run's user-day type).
 void UserPartsFromLoads(const GainInputs& in, const RunState& run, ResultState& results);
 
-// The solar-cell production of class t (`production`, both day parts) that
-// falls in day part d, and how much of it the building uses itself: at most
-// the demand of user electricity, cooling-machine electricity and the
-// electric heating units (`unitDemand`, the caller's sum of their bought
-// power in the class and day part). Returns the used part when `wantUsed`,
-// else the production of the day part; `used` receives the used part unless
-// there is no demand (then 0 is returned).
+// The solar-cell production of class t (`production`, both day parts, Wh/m²
+// over the class's hours) that falls in day part d, and how much of it the
+// building uses itself: at most the demand of user electricity, fans,
+// cooling-machine electricity and the electric heating units (`unitDemand`, the
+// caller's sum of their electricity in the class and day part, Wh/m²), all
+// over the class's climate hours of the day part. Returns the used part
+// when `wantUsed`, else the production of the day part; `used` receives the
+// used part. Without demand nothing is used: the used part returned is 0
+// and `used` is left alone, or the production is returned and `used` is 0.
 float SolarCellUseHour(const RunState& run, const ResultState& results, double production, int d, int t,
                        double unitDemand, bool wantUsed, float& used);
 

@@ -1,4 +1,5 @@
 #include "simulation/yearloop/YearLoop.h"
+#include "simulation/yearloop/SolarCellsOfClass.h"
 #include "simulation/yearloop/FanRiseTables.h"
 #include "simulation/yearloop/GainParts.h"
 #include "simulation/yearloop/MonthOffers.h"
@@ -402,9 +403,7 @@ void YearLoopSetUp(const BuildingInput& building, VentilationState& vent, const 
     year.SecHeat()->Ene(2, 0.0);
     year.CoolMachWaterEl()->ZeroEnergy();
     year.CoolMachEl()->ZeroEnergy();
-    for (int unit = 1; unit <= supply.set.UnitNr; ++unit)
-        if (auto un = supply.set.Unit(unit))
-            for (int i = 0; i <= 2; ++i) un->SolarCellEnergy(i) = 0.0f;
+    StartSolarCells(driver, loop, supply.set);
 }
 
 // ---------------------------------------------------------------- air flows of a class
@@ -775,6 +774,7 @@ void Df_MainFlowCalc(YearLoopFrame& f) {
                 HeatDemandAndStatistics(driver, physics, loop, f.options, f.ctx, w);
             }
             CloseOfClass(f.climate, f.loads, driver, physics, loop, f.results, supply, w);
+            SolarCellsOfClass(f.building, r, f.results, supply, sinks, w);
             ClassHeatEnergies(f.building, driver, year, w);
             if (std::abs(w.Uncovered) > 1e-5f) w.UncoveredHeat = true;
         }

@@ -14,6 +14,7 @@
 #include "simulation/physics/EnvelopeLoss.h"
 #include "simulation/yearloop/HeatProductionDiagramBuild.h"
 #include "simulation/yearloop/MonthOffers.h"
+#include "simulation/yearloop/SolarCellsOfClass.h"
 #include "simulation/project/RunContext.h"
 #include "simulation/driver/DriverTables.h"
 #include "simulation/physics/PhysicsTables.h"
@@ -886,6 +887,7 @@ void YearLoopClosingSteps(const ClimateState& climate, const VentilationState& v
     year.SetSumEne_Transmission();
     year.SetSumSolar();
 
+    if (u == 1) SaveSolarCells(loop, supply.set);
     if (u == 1 && supply.tables) {
         const int n = std::min<int>(supply.set.UnitNr, 25);
         for (int unit = 1; unit <= n; ++unit)

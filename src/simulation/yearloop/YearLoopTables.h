@@ -284,6 +284,20 @@ struct YearLoopTables : YearLoopBlockTables, YearLoopZeroTables, YearLoopZeroInl
     // pass, the daily model its class.
     WrittenClasses ExportRowsWritten;
 
+    // The solar-cell figures of user-day type 1, written back at the start
+    // of type 2 as the unit energies are (a repeated pass then adds its
+    // share once): per solar-cell unit by its slot the booked and the used
+    // energy (Wh/m², 0 whole day, 1 day, 2 night) and their power by class
+    // (W/m²), and the set's two sums.
+    struct SavedSolarCell {
+        int slot = 0;
+        FixedArray<float, Dim<0, 2>> booked{}, used{};
+        FixedArray<float, Dim<0, 2>, Dim<-100, 100>> power{}, powerUsed{};
+        bool operator==(const SavedSolarCell&) const = default;
+    };
+    std::vector<SavedSolarCell> Pv_SavedSolarCells;
+    FixedArray<float, Dim<0, 2>> Pv_SavedSetSolarCell{}, Pv_SavedSetSolarCellUsed{};
+
     // The room's tables as a new run's: the block copied from a new room,
     // the all-zero tables filled with zero, the tables by class cleared over
     // the classes their writers took in (the rest is new already).
@@ -292,6 +306,9 @@ struct YearLoopTables : YearLoopBlockTables, YearLoopZeroTables, YearLoopZeroInl
         static_cast<YearLoopBlockTables&>(*this) = fresh;
         static_assert(sizeof(YearLoopZeroTables) == 2 * sizeof(void*), "a table added to YearLoopZeroTables");
         Pv_SavedUnitEnergy.fill(0.0f);
+        Pv_SavedSolarCells.clear();
+        Pv_SavedSetSolarCell.fill(0.0f);
+        Pv_SavedSetSolarCellUsed.fill(0.0f);
         // Each class's columns lie side by side, the classes one after another.
         if (!ExportRowsWritten.empty())
             std::fill(&Pv_ExportTable(ExportRowsWritten.low, 1), &Pv_ExportTable(ExportRowsWritten.high, 40) + 1, 0.0f);

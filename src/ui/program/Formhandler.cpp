@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
+#include "platform/WordedError.h"
 #include "settings/language/LanguageFileTool.h"
 
 #include <QEvent>
@@ -43,7 +44,7 @@ Formhandler::Formhandler(std::string clientName, ProgramSettings& settings, User
                          kd7::Texts text, QWidget* parent)
     : QDialog(parent), client_(std::move(clientName)), settings_(settings), ui_(ui), text_(std::move(text)) {
     setObjectName("Formhandler");
-    setWindowTitle("Formhandler");
+    setWindowTitle(QString::fromStdString(Said(text_, 11872, "Formhandler")));
     auto* top = new QVBoxLayout(this);
     auto* name = new QLabel(QString::fromStdString(client_), this);
     name->setObjectName("FormName");
@@ -51,27 +52,27 @@ Formhandler::Formhandler(std::string clientName, ProgramSettings& settings, User
     const char* captions[] = {"Create language file", "put in keycodes (english)", "put in text (language)",
                               "Make the file english", "Make the standard file english"};
     for (int i = 0; i < 5; ++i) {
-        auto* b = new QPushButton(captions[i], this);
+        auto* b = new QPushButton(QString::fromStdString(Said(text_, 11873 + i, captions[i])), this);
         b->setObjectName(QString("LangCreate_%1").arg(i));
         b->setEnabled(false);
         b->setToolTip(QString::fromStdString(Said(text_, 6281, "Inte tillgänglig än")));
         top->addWidget(b);
     }
-    auto* clean = new QPushButton("Delet same row", this);
+    auto* clean = new QPushButton(QString::fromStdString(Said(text_, 11878, "Delet same row")), this);
     clean->setObjectName("Command1");
     top->addWidget(clean);
     connect(clean, &QPushButton::clicked, this, [this] {
         try {
             const LanguageCleanResult r = CleanWindowLanguageFile(settings_, client_);
             if (!r.found) {
-                ui_.message(Said(text_, 9278, "Fönstrets språkfil finns inte: ") + r.source.string(), "Formhandler",
+                ui_.message(Said(text_, 9278, "Fönstrets språkfil finns inte: ") + r.source.string(), windowTitle().toStdString(),
                             MessageIcon::Warning);
                 return;
             }
             ui_.message(std::to_string(r.rows) + Said(text_, 9279, " rader skrivna till ") + r.target.string(),
-                        "Formhandler");
+                        windowTitle().toStdString());
         } catch (const KD7Error& e) {
-            ui_.message(e.what(), "Formhandler", MessageIcon::Warning);
+            ui_.message(ReasonIn(e, text_), windowTitle().toStdString(), MessageIcon::Warning);
         }
     });
 }

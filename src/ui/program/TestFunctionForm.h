@@ -39,6 +39,7 @@ public:
     const std::string& command(int index) const;
 
 private:
+    std::string word(int n, const char* builtIn) const;
     void click(int index);
     std::vector<Entry> entries_;
     Services s_;

@@ -201,7 +201,7 @@ TEST_F(ZonesFromTheMenu, TheComposedMethodOffersTheZoneGrid) {
         if (!seen) return e->reject();
         set->click();
         auto* label = e->picker()->findChild<QLabel*>("Area_Label_1");
-        seen = label && label->isVisible() && label->text().startsWith("Zon area 1 :");
+        seen = label && label->isVisible() && label->text().startsWith("Area zone 1 :");  // in the program's English
         auto* box = e->picker()->findChild<QCheckBox*>("Check1_1");
         seen = seen && box && box->isVisible() && !e->picker()->findChild<QCheckBox*>("Check1_2")->isVisible() &&
                !e->picker()->findChild<QCheckBox*>("Check2_0")->isVisible();

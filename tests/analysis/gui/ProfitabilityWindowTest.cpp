@@ -163,7 +163,7 @@ TEST_F(Profitability, TheDeveloperLauncherOpensItOverTheProjectsAnalysis) {
     ASSERT_NE(d, nullptr);
     auto* b = d->findChild<QPushButton*>("Meny_50");
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->text(), "Lönsamhetskalkyl");
+    EXPECT_EQ(b->text(), "Profitability calculation");
     QTest::mouseClick(b, Qt::LeftButton);
     auto* w = qobject_cast<ProfitabilityWindow*>(main->programWindow("Lönsamhetskalkyl"));
     ASSERT_TRUE(w && w->isVisible());

@@ -6,6 +6,7 @@
 #include "TempDir.h"
 #include "WordedFaults.h"
 
+#include "analysis/series/ResetCheck.h"
 #include "analysis/series/SeriesRun.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
@@ -241,12 +242,12 @@ TEST_F(Series, TheUnitColumnIsNoVariantAndEachOutputColumnIsNamed) {
     EXPECT_EQ(std::get<std::string>(XlsxReader::Open(book).Cell("Output Total", 1, 4)), "D");
 }
 
-// A worker's project is made the base again between columns by copying back
-// only the slices a column's reading may write: after any column, even one
-// that changes every row or stops part-way, that gives the base's project
-// file byte for byte. The climate and the drawn building, the dearest slices
-// to copy, are never among them.
-TEST_F(Series, AColumnsSlicesCopiedBackMakeTheBaseAgain) {
+// A worker's project is made the base again between columns by putting
+// back only the values a column's reading may write: after any column, even
+// one that changes every row or stops part-way, and for either user-day
+// type, that gives the base's project file byte for byte, and every slice
+// the reset check compares equals the base's.
+TEST_F(Series, AColumnsValuesPutBackMakeTheBaseAgain) {
     {
         // G: every input row changed (0.5 is within every row's bounds).
         XlsxEditor e = XlsxEditor::Open(book);
@@ -254,9 +255,14 @@ TEST_F(Series, AColumnsSlicesCopiedBackMakeTheBaseAgain) {
         e.SetText("Input data", 124, 7, "heat.txt");
         e.Save(book);
     }
-    const KD7module base = s->project();
-    const InputSlices slices = SeriesInputSlices(base, 1);
-    EXPECT_EQ(slices & (kSliceClimate | kSliceEnvelope), 0u);
+    // Room types and summing factors a reading overwrites, unlike the new
+    // dwelling's own.
+    KD7module base = s->project();
+    base.loads.Ll_Max_rumstyper = 3;
+    for (int u = 1; u <= 2; ++u)
+        for (int j = 1; j <= 3; ++j)
+            for (int a = 1; a <= 2; ++a)
+                for (int b = 1; b <= 2; ++b) base.loads.Lv_SamEne(u, j, a, b, 1) = 0.5f, base.loads.Lv_SamEff(u, j, a, b, 1) = 0.25f;
     auto fileOf = [&](const KD7module& p) {
         auto own = QuietSession();
         own->project() = p;
@@ -265,14 +271,16 @@ TEST_F(Series, AColumnsSlicesCopiedBackMakeTheBaseAgain) {
     };
     const Bytes wanted = fileOf(base);
     const XlsxReader input = XlsxReader::Open(book);
-    for (int col = 3; col <= 7; ++col) {
-        SCOPED_TRACE(col);
-        KD7module copy = base;
-        ReadSeriesVariant(copy, input, col, 1);
-        if (col != 6) { EXPECT_NE(fileOf(copy), wanted) << "the column changes the project"; }
-        AssignInputs(copy, base, slices);
-        EXPECT_EQ(fileOf(copy), wanted);
-    }
+    for (int userDay : {1, 2})
+        for (int col = 3; col <= 7; ++col) {
+            SCOPED_TRACE(testing::Message() << "user day " << userDay << ", column " << col);
+            KD7module copy = base;
+            ReadSeriesVariant(copy, input, col, userDay);
+            if (col != 6) { EXPECT_NE(fileOf(copy), wanted) << "the column changes the project"; }
+            ResetSeriesVariant(copy, base, userDay);
+            EXPECT_EQ(fileOf(copy), wanted);
+            EXPECT_NO_THROW(CheckResetToBase(copy, base));
+        }
 }
 
 TEST_F(Series, NothingWrittenWhenNothingIsAsked) {

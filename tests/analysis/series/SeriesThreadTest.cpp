@@ -1,9 +1,11 @@
 // The series on several workers (also under ThreadSanitizer): the first
 // worker's session is made while the workbook is read, each column is
-// checked on the worker that calculates it, and the sessions end while the
-// outputs are written. The workbook a run on four threads writes (two
+// checked on the worker that calculates it, each column's output cells are
+// set while later columns calculate, and the sessions end while the
+// workbook is written. The workbook a run on four threads writes (two
 // workers: a series takes one for each 16 columns) is the one a run on one
-// writes; a bad column found by any worker refuses the run.
+// writes, and the one its variants' cells set after the run make, also when
+// the run is stopped; a bad column found by any worker refuses the run.
 #include "QuietSession.h"
 #include "TempDir.h"
 
@@ -15,6 +17,8 @@
 #include "settings/language/LanguageTexts.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -84,6 +88,90 @@ TEST(SeriesThreads, TwoWorkersWriteWhatOneWritesAndABadColumnStopsThem) {
     EXPECT_EQ(refused.message, "column F row 3 negative");
     EXPECT_EQ(refused.calculated, 0);
     EXPECT_EQ(ReadFileBytes(book), bad);
+}
+
+// The parts of `fixture` once each of `out`'s variants has its output cells
+// set, one variant after another (column A's labels from the last), as a run
+// set them after its calculations before they were set while it ran.
+std::map<std::string, std::string> SetAfterTheRun(const Bytes& fixture, const SeriesOutcome& out,
+                                                  const TextTable& texts) {
+    XlsxEditor e = XlsxEditor::FromBytes(fixture);
+    for (std::size_t v = 0; v < out.variants.size(); ++v) {
+        const SeriesVariant& x = out.variants[v];
+        std::map<std::pair<int, int>, SeriesCell> final;
+        for (const SeriesCell& c : SeriesOutputCells(x.figures, 3, x.column, texts, ResultUnits{}, x.name))
+            if (v + 1 == out.variants.size() || c.column == x.column) final[{c.row, c.column}] = c;
+        for (const auto& [at, c] : final) {
+            if (const auto* t = std::get_if<std::string>(&c.value)) e.SetText("Output Total", c.row, c.column, *t);
+            else if (const double* d = std::get_if<double>(&c.value)) e.SetNumber("Output Total", c.row, c.column, *d);
+            else e.Clear("Output Total", c.row, c.column);
+        }
+    }
+    std::map<std::string, std::string> parts;
+    for (const std::string& n : e.PartNames()) parts[n] = e.PartText(n);
+    return parts;
+}
+
+TEST(SeriesThreads, CellsSetWhileTheColumnsCalculateAreThoseSetAfterThem) {
+    TempDir tmp;
+    auto s = QuietSession();
+    ASSERT_TRUE(NewCalculated(*s, KindDwelling));
+    MapTextTable texts;
+    texts.SetStrings(2875, "Effekter");
+    const fs::path book = tmp.path() / "s.xlsx";
+    ASSERT_TRUE(WriteSeriesTemplate(s->project(), book, texts, 1).ok);
+    {
+        // Columns D..AJ: column B with the floor area stepped; a column of
+        // texts (no variant) in the middle, at K.
+        XlsxEditor e = XlsxEditor::Open(book);
+        const XlsxReader r = XlsxReader::Open(book);
+        for (int col = 4; col <= 36; ++col) {
+            for (int row = 3; row <= 124; ++row) {
+                const XlsxValue v = r.Cell("Input data", row, 2);
+                if (const double* d = std::get_if<double>(&v)) e.SetNumber("Input data", row, col, *d);
+                else if (const auto* t = std::get_if<std::string>(&v)) e.SetText("Input data", row, col, *t);
+            }
+            e.SetNumber("Input data", 60, col, 20.0 * col);
+        }
+        e.SetText("Input data", 3, 11, "none");
+        e.Save(book);
+    }
+    const Bytes fixture = ReadFileBytes(book);
+    auto parts = [&] {
+        const XlsxEditor e = XlsxEditor::Open(book);
+        std::map<std::string, std::string> out;
+        for (const std::string& n : e.PartNames()) out[n] = e.PartText(n);
+        return out;
+    };
+    // The whole range, then a run stopped after its fifth column has ended:
+    // the columns before the first not calculated are written, and no other.
+    for (const std::size_t stopAfter : {std::size_t{0}, std::size_t{5}}) {
+        SCOPED_TRACE(stopAfter);
+        WriteFileAtomic(book, fixture);
+        SeriesRequest r;
+        r.workbook = book;
+        r.firstColumn = "D", r.lastColumn = "AJ", r.total = true;
+        HeadlessDialogs ui(nullptr, true);
+        ParallelOptions o;
+        o.threads = 4;
+        std::size_t ended = 0;
+        o.progress = [&](std::size_t done, std::size_t) { ended = done; };
+        if (stopAfter > 0) o.stopRequested = [&] { return ended >= stopAfter; };
+        const SeriesOutcome out =
+            RunSeries(s->project(), r, texts, ResultUnits{}, 1, ui, HeadlessJobSessions(QuietOptions()), o);
+        if (stopAfter == 0) {
+            ASSERT_TRUE(out.ok) << out.message;
+            EXPECT_EQ(out.calculated, 32);
+            EXPECT_EQ(out.notVariants, std::vector<int>{11});
+        } else {
+            ASSERT_FALSE(out.ok);
+            ASSERT_GE(out.calculated, 5);
+            EXPECT_LT(out.calculated, 32);
+            EXPECT_EQ(out.message.rfind("The series was stopped before column ", 0), 0u) << out.message;
+        }
+        EXPECT_EQ(out.written, out.calculated);
+        EXPECT_EQ(parts(), SetAfterTheRun(fixture, out, texts));
+    }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "SketchFixture.h"
 
 #include "model/envelope/sketch/KD7ArchFile.h"
+#include "model/envelope/sketch/SketchFile.h"
 #include "model/envelope/sketch/SketchHelpers.h"
 #include "platform/Clock.h"
 
 #include "SketchBodies.h"
+#include "WordedFaults.h"
 
 #include <algorithm>
 
@@ -127,8 +129,43 @@ TEST_F(KD7ArchFileTest, ACutSectionIsReportedAndChangesNothing) {
         const int result = arch.Fileing(r, 201800, ui);
         EXPECT_NE(result, KD7ArchFile::FileOk) << cut;
         EXPECT_EQ(r.position(), 0u) << cut;
-        EXPECT_TRUE(ui.saidContaining("Detta är ej en giltig KD7Arch fil. ")) << cut;
+        EXPECT_TRUE(ui.saidContaining("This is not a valid KD7Arch file. ")) << cut;
         ASSERT_EQ(Write(arch), before) << cut;
+    }
+}
+
+// A section that cannot be read leaves the building as it was and nothing
+// said; the caller is handed what stopped it, in the chosen language.
+TEST_F(KD7ArchFileTest, WhatStoppedASectionIsHandedToTheCallerInItsLanguage) {
+    Fill(arch);
+    const Bytes full = Write(arch);
+    BinaryWriter wrong;
+    sketch::WriteTagString(wrong, "B2");
+    const struct {
+        const char* what;
+        Bytes bytes;
+        const char* english;
+        const char* swedish;
+    } cases[] = {
+        {"a wrong mark", wrong.data(), "This is not a valid KD7Arch file. B2", "Detta är ej en giltig KD7Arch-fil. B2"},
+        {"a section cut short", Bytes(full.begin(), full.begin() + 40),
+         "This is not a valid KD7Arch file. The drawn building has no end mark.",
+         "Detta är ej en giltig KD7Arch-fil. Den ritade byggnaden saknar slutmärke."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Bytes before = Write(arch);
+        ExpectSaidInBothLanguages(
+            [&](const Texts& texts) {
+                BinaryReader r(c.bytes);
+                std::string why;
+                ui.clear();
+                EXPECT_FALSE(ReadArchSection(arch, r, 201800, ui, texts, &why));
+                EXPECT_TRUE(ui.said().empty());
+                return why;
+            },
+            c.english, c.swedish, {"KD7Arch"});
+        EXPECT_EQ(Write(arch), before);
     }
 }
 
@@ -140,7 +177,7 @@ TEST_F(KD7ArchFileTest, AWrongMarkIsReportedAndChangesNothing) {
     w.i32(0);
     BinaryReader r(w.data());
     EXPECT_EQ(arch.Fileing(r, 201800, ui), KD7ArchFile::FileWrongMark);
-    EXPECT_TRUE(ui.saidContaining("Detta är ej en giltig KD7Arch fil. B2"));
+    EXPECT_TRUE(ui.saidContaining("This is not a valid KD7Arch file. B2"));
     EXPECT_EQ(arch.CubeNr, 3);
     EXPECT_EQ(Write(arch), before);
 }

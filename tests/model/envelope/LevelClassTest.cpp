@@ -34,10 +34,10 @@ TEST_F(LevelClassTest, HeightsAreWholeNumbersRoundedHalfToEven) {
 TEST_F(LevelClassTest, ZeroAndNegativeHeights) {
     LevelClass levels;
     EXPECT_TRUE(levels.AddHeight(0, 0, ui));
-    EXPECT_TRUE(ui.saidContaining("En enhet med höjden 0"));
+    EXPECT_TRUE(ui.saidContaining("A unit with the height 0"));
     EXPECT_EQ(levels.Level(1), 0);
     EXPECT_FALSE(levels.AddHeight(5, 3, ui));
-    EXPECT_TRUE(ui.saidContaining("Error: En enhet med negativ höjd"));
+    EXPECT_TRUE(ui.saidContaining("Error: a unit with a negative height"));
 }
 
 TEST_F(LevelClassTest, RebuildingForgetsRemovedBodies) {

@@ -5,6 +5,8 @@
 #include "platform/TextLines.h"
 #include "TempDir.h"
 
+#include <WordedFaults.h>
+
 #include <gtest/gtest.h>
 
 namespace kd7 {
@@ -201,6 +203,32 @@ TEST(MaterialTest, ShortFileAndBadFirstValue) {
     EXPECT_EQ(bad.NrOfMaterials, 39);
     EXPECT_EQ(bad.load2012("", '.'), 0);
     EXPECT_EQ(bad.load2012("-30000\r\nh\r\n", '.'), 0);
+}
+
+// A library that stops its reading says why, in either language; the
+// reader that only answers 0 or 1 still refuses the same files.
+TEST(MaterialTest, ARefusedLibraryTellsWhyInTheChosenLanguage) {
+    const test::DamagedText cases[] = {
+        {"an empty file", "", "does not begin with its number of materials", "börjar inte med sitt antal material"},
+        {"a heading that is no number", "abc\r\nh\r\n", "does not begin with its number of materials",
+         "börjar inte med sitt antal material"},
+        {"more materials than slots", "-252\r\nh\r\n", "holds 252 materials; it can hold 251",
+         "har 252 material; det rymmer 251"},
+        {"a count beyond any slot", "-1e9\r\nh\r\n", "holds 1e9 materials", "har 1e9 material"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ExpectRefusedInBothLanguages([&] { Material().Read(c.text, '.'); }, c.english, c.swedish);
+        Material m;
+        m.Initialize(Text);
+        EXPECT_EQ(m.load2012(c.text, '.'), 0);
+        EXPECT_EQ(m.NrOfMaterials, 39);  // the list held before stays
+    }
+    // The record readers' own faults, caught inside a record.
+    test::ExpectRefusedInBothLanguages([] { MaterialText("  \r\n").readValue(); }, "ends inside a material",
+                                       "tar slut mitt i ett material");
+    test::ExpectRefusedInBothLanguages([] { MaterialText("").readLine(); }, "ends inside a material",
+                                       "tar slut mitt i ett material");
 }
 
 TEST(MaterialTest, ColourNames) {

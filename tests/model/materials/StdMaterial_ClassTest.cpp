@@ -36,7 +36,7 @@ TEST(StdMaterial_ClassTest, ZeroConductivityIsReportedAndKept) {
     StdMaterialPart_Class e;
     e.Interpretate("Luft  1  0  1", ui);
     ASSERT_EQ(ui.messages().size(), 1u);
-    EXPECT_EQ(ui.messages()[0], "Lambda för Luftär noll!");
+    EXPECT_EQ(ui.messages()[0], "The conductivity of Luft is zero!");
     EXPECT_FLOAT_EQ(e.HeatConductivity, 0);
 }
 

@@ -13,6 +13,7 @@
 #include <WordedFaults.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <vector>
 
@@ -320,6 +321,48 @@ TEST(ClimateLinkTable, TheFileIsLookedForPerUserFirstAndAMissingOrDamagedOneIsTo
     EXPECT_EQ(l.state, LinkFileLoad::State::Damaged);
     EXPECT_EQ(t.LinkRecordsRead(), 0);
     EXPECT_EQ(t.GetIndex(0), -1);
+}
+
+// What ended the reading of a damaged link file is told after the records
+// read, in the chosen language.
+TEST(ClimateLinkTable, WhatEndedTheReadingIsToldInTheChosenLanguage) {
+    const std::vector<FileLink_Class> recs{Site(1, 1, 1), Site(2, 2, 2), Site(3, 3, 3)};
+    BinaryWriter many;
+    many.i16(3);
+    many.i32(10000);
+    for (int i = 1; i <= 255; ++i) Site(1000 + i, 0, 1).StoreFile(many, static_cast<std::int16_t>(i));
+    BinaryWriter unknownType;
+    unknownType.i16(7);
+    const Bytes whole = LinkFile(2, 3, recs, 9);
+    const struct {
+        const char* what;
+        Bytes bytes;
+        const char* english;
+        const char* swedish;
+    } cases[] = {
+        {"a record numbered out of turn", LinkFile(2, 3, recs, 9, 7), "Record 2 of the link file has a wrong mark or number.",
+         "Post 2 i länkfilen har fel märke eller nummer."},
+        {"more records than slots", many.data(), "holds 10000 records; at most 255 are read",
+         "anger 10000 poster; högst 255 läses"},
+        {"a count of an unknown type", unknownType.data(), "unknown type code 7", "okänd typkod 7"},
+        {"a count that is no number", LinkFile(5, std::nan(""), {}, 0), "record count is no number",
+         "antal poster är inget tal"},
+        {"a file cut inside its flag", Bytes(whole.begin(), whole.end() - 1), "Unexpected end of file",
+         "Filen tar slut för tidigt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir user;
+        WriteFileAtomic(user / "Standard_Link.prn", c.bytes);
+        Swedish_Roules_Class t;
+        test::ExpectSaidInBothLanguages(
+            [&](const Texts& texts) {
+                const LinkFileLoad l = LoadLinkFile(t, user.path(), {}, texts);
+                EXPECT_EQ(l.state, LinkFileLoad::State::Damaged);
+                return l.message;
+            },
+            c.english, c.swedish, {user.path().string()});
+    }
 }
 
 }  // namespace

@@ -752,7 +752,7 @@ TEST_F(CollectionFixture, SolarCellsReduceTheYearElectricityEnergy) {
     CollectResultsDetail(In(), results, ctx, true);
     EXPECT_FLOAT_EQ(results.YearResultSet.ElTotal()->Ene(0), 300.0f);
     auto cells = std::make_shared<PrimärEnergiUnits>();
-    cells->Heater_TypeNr = 14;
+    cells->Heater_Nr = 14;  // the heater number marks solar cells (kinds are 0..3)
     supply.EnergySupply.Unit(1, cells);
     supply.EnergySupply.NrOfUnits = 1;
     CollectResultsDetail(In(), results, ctx, false);

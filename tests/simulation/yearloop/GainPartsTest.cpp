@@ -274,5 +274,23 @@ TEST_F(InternalGainsTest, SolarCellsCoverAtMostTheDemand) {
     EXPECT_EQ(used, -1.0f);
 }
 
+TEST_F(InternalGainsTest, SolarCellsWithoutWindowGainsAndWithFansAndMachines) {
+    // No sun through the windows: the panels' own day weights split the
+    // production, 10/24 of the day's mean by day and 2/24 at night.
+    r.Lv_GainPerArea(1, 4, 1, 10) = r.Lv_GainPerArea(1, 4, 2, 10) = 0.0f;
+    float used = -1.0f;
+    EXPECT_NEAR(SolarCellUseHour(r, res, 120.0, 1, 10, 0.0, false, used), 100.0f, 1e-3);
+    // Nothing uses electricity at night: exported, the night's part counts
+    // all the same, and none of it is used.
+    EXPECT_NEAR(SolarCellUseHour(r, res, 120.0, 2, 10, 0.0, false, used), 20.0f, 1e-3);
+    EXPECT_EQ(used, 0.0f);
+    // Fans of 0.002 W/m² and an air cooling machine of 0.001 W/m² over the
+    // class's 3650 day hours use 7.3 + 3.65 Wh/m².
+    r.Bv_FanElPowerByClass(1, 1, 10) = 0.002f;
+    res.YearResultSet.CoolMachEl()->AddEnergy(1, 10, 0.001);
+    EXPECT_NEAR(SolarCellUseHour(r, res, 120.0, 1, 10, 0.0, true, used), 10.95f, 1e-3);
+    EXPECT_NEAR(used, 10.95f, 1e-3);
+}
+
 }  // namespace
 }  // namespace kd7

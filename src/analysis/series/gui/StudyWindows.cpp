@@ -42,6 +42,24 @@ void LabelParameters(PrimärEnergiUnits& u, const Texts& strings) {
 StudyWindowBase::StudyWindowBase(ProjectSession& session, SessionFactory sessions, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::ParametricStudies>()), session_(session), sessions_(std::move(sessions)) {
     ui_->setupUi(this);
+    // The layout's captions in the program's language.
+    const Texts& t = session_.services().text;
+    auto say = [&t](int n, const char* swedish) { return Q(TextOrDefault(t, n, swedish)); };
+    ui_->AnalysLabel_0->setText(say(10473, "Val av system där parameter ska variera"));
+    ui_->AnalysLabel_1->setText(say(12807, "Välj system"));
+    ui_->Selectedsys->setText(say(12807, "Välj system"));
+    ui_->Label14->setText(say(10476, "Val av parameter som ska variera"));
+    ui_->Command1->setText(say(10483, "ändra"));
+    ui_->Label15->setText(say(12808, "MinVärde"));
+    ui_->Label16->setText(say(12809, "MaxVärde"));
+    ui_->Label17->setText(say(12810, "Steg"));
+    ui_->Diagrphsell->setText(say(12824, "Diagramtyp"));
+    for (int b = 0; b < 4; ++b) output(b)->setText(Q(UnitStudyOutputName(b, t)));
+    ui_->NoStud->setText(say(12813, "Ingen Studie"));
+    ui_->Draw->setText(say(12811, "Rita"));
+    ui_->Stop->setText(say(12812, "Stopp"));
+    ui_->EXCEL->setText(say(10495, "exportera till Excel"));
+    ui_->Cancel->setText(say(10092, "Avbryt"));
     chart_ = new QChartView(ui_->ChartArea);
     chart_->setObjectName("ParamChart");
     chart_->setRenderHint(QPainter::Antialiasing);
@@ -110,6 +128,15 @@ void StudyWindowBase::running(bool on) {
     // since each run starts with the stop request cleared.
 }
 
+void StudyWindowBase::showOutcome(std::size_t ran, std::size_t values, bool stopped, const std::string& message) {
+    const Texts& t = session_.services().text;
+    QString status = QString("%1 / %2").arg(ran).arg(values);
+    if (stopped) status += " " + Q(TextOrDefault(t, 12812, "Stopp"));
+    ui_->Status->setText(status);
+    if (!message.empty())
+        session_.services().ui.message(message, TextOrDefault(t, 12815, "Parameterstudier"), MessageIcon::Warning);
+}
+
 void StudyWindowBase::drawChart(const StudyChartData& d) {
     auto* c = new QChart;
     c->legend()->setVisible(true);
@@ -145,9 +172,9 @@ void StudyWindowBase::drawChart(const StudyChartData& d) {
 std::optional<std::filesystem::path> StudyWindowBase::exportPath() {
     FileChoice f;
     f.mode = FileChoice::Mode::Save;
-    f.title = "export to excel";
+    f.title = TextOrDefault(session_.services().text, 10495, "exportera till Excel");
     f.filter = "Excel (*.xlsx)|*.xlsx";
-    f.suggestedName = "Parameterstudie.xlsx";
+    f.suggestedName = TextOrDefault(session_.services().text, 12825, "Parameterstudie") + ".xlsx";
     return session_.services().ui.chooseFile(f);
 }
 
@@ -156,16 +183,17 @@ std::optional<std::filesystem::path> StudyWindowBase::exportPath() {
 ParametricstudiesGenerell::ParametricstudiesGenerell(ProjectSession& session, SessionFactory sessions, QWidget* parent)
     : StudyWindowBase(session, std::move(sessions), parent) {
     setObjectName("ParametricstudiesGenerell");
-    setWindowTitle("Parameterstudier för byggnaden");
+    const Texts& t = session_.services().text;
+    setWindowTitle(Q(TextOrDefault(t, 10472, "Parameterstudier för byggnaden")));
     for (QWidget* w : std::initializer_list<QWidget*>{ui_->NoDo, ui_->NoStud, ui_->ShowOption_0, ui_->ShowOption_1,
                                                       ui_->ShowOption_2, ui_->ShowOption_3, ui_->Command1,
                                                       ui_->ParamValue, ui_->Actval_1})
         w->hide();
     const Primärenergi& set = session_.project().supply.EnergySupply;
     const bool several = set.NrOfUnits > 1;
-    ui_->Analys->addItem(several ? "Korrektion av Systemparametrar i ett system"
-                                 : "Korrektion av Systemparametrar i systemet");
-    ui_->Analys->addItem("Korrektion av U-värde");
+    ui_->Analys->addItem(Q(several ? TextOrDefault(t, 12805, "Korrektion av Systemparametrar i ett system")
+                                   : TextOrDefault(t, 10474, "Korrektion av Systemparametrar i systemet")));
+    ui_->Analys->addItem(Q(TextOrDefault(t, 10475, "Korrektion av U-värde")));
     auto analys = [this, several] {
         // The chosen system does not change what the study varies.
         const bool show = ui_->Analys->currentIndex() == 0 && several;
@@ -180,7 +208,7 @@ ParametricstudiesGenerell::ParametricstudiesGenerell(ProjectSession& session, Se
     };
     connect(ui_->Analys, &QComboBox::currentIndexChanged, this, analys);
     analys();
-    for (int p = 0; p <= 4; ++p) ui_->Variablelista->addItem(StudyParameterName(static_cast<StudyParameter>(p)));
+    for (int p = 0; p <= 4; ++p) ui_->Variablelista->addItem(Q(StudyParameterCaption(static_cast<StudyParameter>(p), t)));
     auto parameter = [this] {
         if (ui_->Variablelista->currentIndex() == 0) {
             ui_->Sortdescr->setText("[-]");
@@ -189,7 +217,7 @@ ParametricstudiesGenerell::ParametricstudiesGenerell(ProjectSession& session, Se
     };
     connect(ui_->Variablelista, &QComboBox::currentIndexChanged, this, parameter);
     parameter();
-    for (int q = 0; q <= 2; ++q) ui_->Diagrphsel->addItem(StudyQuantityName(q));
+    for (int q = 0; q <= 2; ++q) ui_->Diagrphsel->addItem(Q(StudyQuantityCaption(q, t)));
     connect(ui_->Diagrphsel, &QComboBox::currentIndexChanged, this, &ParametricstudiesGenerell::layOut);
     for (QLineEdit* e : {ui_->ParamMax, ui_->ParamMin, ui_->ParamStep})
         connect(e, &QLineEdit::textChanged, this, &ParametricstudiesGenerell::layOut);
@@ -227,13 +255,12 @@ void ParametricstudiesGenerell::draw() {
                                   // The chart grows with every value calculated.
                                   table_ = now;
                                   drawChart(chartData());
-                              });
+                              },
+                              session_.services().text);
     running(false);
     drawChart(chartData());
     const auto ran = std::count(table_.ran.begin(), table_.ran.end(), true);
-    ui_->Status->setText(QString("%1 / %2%3").arg(ran).arg(table_.ran.size()).arg(table_.stopped ? " Stopp" : ""));
-    if (!table_.message.empty())
-        session_.services().ui.message(table_.message, "Parameterstudier", MessageIcon::Warning);
+    showOutcome(static_cast<std::size_t>(ran), table_.ran.size(), table_.stopped, table_.message);
 }
 
 void ParametricstudiesGenerell::exportTo(const std::filesystem::path& file) {
@@ -254,7 +281,8 @@ ParametricstudiesPrimHeat::ParametricstudiesPrimHeat(ProjectSession& session, Se
                                                      kd7::Texts strings, QWidget* parent)
     : StudyWindowBase(session, std::move(sessions), parent), strings_(std::move(strings)) {
     setObjectName("ParametricstudiesPrimHeat");
-    setWindowTitle("Parameterstudier för uppvärmningsenheter");
+    const Texts& t = session_.services().text;
+    setWindowTitle(Q(TextOrDefault(t, 10480, "Parameterstudier för uppvärmningsenheter")));
     ui_->NoDo->setText(Q(TextOrDefault(session_.services().text, 18173, "Detta görs i meny INDATA och VÄRMEGENERERING") +
                          "\n" + TextOrDefault(session_.services().text, 18174, "Det finns ingen solfångare inlagd i systemet")));
     ui_->NoDo->show();
@@ -280,8 +308,8 @@ ParametricstudiesPrimHeat::ParametricstudiesPrimHeat(ProjectSession& session, Se
         selectedUnit_ = i + 1;
         ui_->Selectedsys->setText(unitName(selectedUnit_));
     });
-    ui_->AnalysLabel_0->setText("Typ av analys");
-    ui_->Analys->addItem("Ändring av parametervärden");
+    ui_->AnalysLabel_0->setText(Q(TextOrDefault(t, 10481, "Typ av analys")));
+    ui_->Analys->addItem(Q(TextOrDefault(t, 10482, "Ändring av parametervärden")));
     connect(ui_->Analys, &QComboBox::activated, this, &ParametricstudiesPrimHeat::fillParameters);
     connect(ui_->Variablelista, &QComboBox::currentIndexChanged, this, &ParametricstudiesPrimHeat::parameterChosen);
     ui_->Actval_0->setText(Q(TextOrDefault(session_.services().text, 9156, "Aktuellt värde")));
@@ -313,7 +341,8 @@ void ParametricstudiesPrimHeat::fillParameters() {
     parameterChosen();
     ui_->Diagrphsel->blockSignals(true);
     ui_->Diagrphsel->clear();
-    for (const std::string& d : UnitStudyDiagrams(u.Heater_TypeNr)) ui_->Diagrphsel->addItem(Q(d));
+    for (const std::string& d : UnitStudyDiagrams(u.Heater_TypeNr, session_.services().text))
+        ui_->Diagrphsel->addItem(Q(d));
     if (ui_->Diagrphsel->count() > 0) ui_->Diagrphsel->setCurrentIndex(0);
     ui_->Diagrphsel->blockSignals(false);
 }
@@ -344,9 +373,10 @@ void ParametricstudiesPrimHeat::draw() {
     r.min = number(ui_->ParamMin);
     r.max = number(ui_->ParamMax);
     r.step = number(ui_->ParamStep);
+    r.texts = session_.services().text;
     if (std::none_of(r.shown.begin(), r.shown.end(), [](bool b) { return b; })) {
-        session_.services().ui.message("Du måste välja minst en utparameter!", "Parameterstudier",
-                                       MessageIcon::Information);
+        session_.services().ui.message(TextOrDefault(r.texts, 12814, "Du måste välja minst en utparameter!"),
+                                       TextOrDefault(r.texts, 12815, "Parameterstudier"), MessageIcon::Information);
         return;
     }
     running(true);
@@ -371,9 +401,7 @@ void ParametricstudiesPrimHeat::draw() {
     table_ = out.table;
     drawChart(chartOf(table_));
     const auto ran = std::count(table_.ran.begin(), table_.ran.end(), true);
-    ui_->Status->setText(QString("%1 / %2%3").arg(ran).arg(table_.ran.size()).arg(table_.stopped ? " Stopp" : ""));
-    if (!table_.message.empty())
-        session_.services().ui.message(table_.message, "Parameterstudier", MessageIcon::Warning);
+    showOutcome(static_cast<std::size_t>(ran), table_.ran.size(), table_.stopped, table_.message);
 }
 
 void ParametricstudiesPrimHeat::exportTo(const std::filesystem::path& file) {

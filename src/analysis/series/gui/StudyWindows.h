@@ -70,6 +70,9 @@ protected:
     ParallelOptions runOptions();
     void running(bool on);
     void drawChart(const StudyChartData& d);
+    // The status line after a study ("3 / 11", " Stop" after a stop) and the
+    // first failed value's message.
+    void showOutcome(std::size_t ran, std::size_t values, bool stopped, const std::string& message);
     double number(QLineEdit* box) const;
     std::optional<std::filesystem::path> exportPath();
 

@@ -6,6 +6,7 @@
 #include "climate/ClimateTables.h"
 #include "platform/DrawingSurface.h"
 #include "platform/Errors.h"
+#include "base/SubscriptError.h"
 
 #include <algorithm>
 #include <charconv>
@@ -16,7 +17,7 @@ namespace kd7 {
 namespace {
 
 std::size_t At(int kind, int o, int row) {
-    if (kind < 0 || kind > 1 || o < 0 || o > 4 || row < 0 || row > 8) throw RangeError("Subscript out of range");
+    if (kind < 0 || kind > 1 || o < 0 || o > 4 || row < 0 || row > 8) SubscriptOutOfRange();
     return static_cast<std::size_t>((kind * 5 + o) * 9 + row);
 }
 

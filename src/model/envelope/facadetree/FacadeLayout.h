@@ -6,6 +6,7 @@
 // order of placing.
 #include "platform/DrawingSurface.h"
 #include "platform/Errors.h"
+#include "base/SubscriptError.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -66,7 +67,7 @@ Extents CalcMaxMin(const std::vector<Member*>& members) {
 
 // A slot index of the tree's tables (0..255).
 inline std::size_t Slot(int index, std::size_t slots = 256) {
-    if (index < 0 || static_cast<std::size_t>(index) >= slots) throw RangeError("Subscript out of range");
+    if (index < 0 || static_cast<std::size_t>(index) >= slots) SubscriptOutOfRange();
     return static_cast<std::size_t>(index);
 }
 
@@ -109,7 +110,7 @@ void Draw(const std::vector<Member*>& members, const Extents& e, DrawingSurface&
 // among them is an error of the caller.
 template <typename Member, typename Slots>
 std::vector<Member*> Members(const Slots& slots, int count) {
-    if (count > static_cast<int>(slots.size())) throw RangeError("Subscript out of range");
+    if (count > static_cast<int>(slots.size())) SubscriptOutOfRange();
     std::vector<Member*> out;
     for (int i = 0; i < count; ++i) {
         Member* m = slots[static_cast<std::size_t>(i)].get();

@@ -1,11 +1,12 @@
 #include "model/envelope/facadetree/W_Element_Port.h"
 
 #include "platform/Errors.h"
+#include "base/SubscriptError.h"
 
 namespace kd7 {
 namespace {
 std::size_t Slot(int i) {
-    if (i < 0 || i >= W_Element_Port::kLayers) throw RangeError("Subscript out of range");
+    if (i < 0 || i >= W_Element_Port::kLayers) SubscriptOutOfRange();
     return static_cast<std::size_t>(i);
 }
 }  // namespace

@@ -56,6 +56,7 @@
 #include "model/envelope/gui/constructions/Kon_wall.h"
 #include "model/materials/Material.h"
 #include "platform/AtomicFile.h"
+#include "platform/WordedError.h"
 #include "model/envelope/gui/leakage/CalcLeakForm.h"
 #include <QAction>
 #include <QPushButton>
@@ -377,18 +378,18 @@ Uval_calc* EnvelopeCommands::makeCalculator(ActiveEditor active, const BuildingI
         if (!s_.dataFolder.empty() && std::filesystem::is_regular_file(libraryFile, ec)) {
             auto kept = std::make_shared<Material>();
             kept->Initialize([this](int n) { return text(n); });
-            bool read = false;
-            try {
-                read = kept->load2012(ReadFileText(libraryFile), sign) == 1;
-            } catch (const std::exception&) {
-                read = false;
-            }
             // A damaged file leaves the built-in list whole rather than half a library.
-            if (read) materialLibrary_ = kept;
-            else
+            try {
+                kept->Read(ReadFileText(libraryFile), sign);
+                materialLibrary_ = kept;
+            } catch (const std::exception& e) {
+                const Texts& texts = s_.session->services().text;
                 s_.session->services().ui.message(
-                    "Materialbiblioteket " + libraryFile.string() + " kunde inte läsas; den inbyggda listan används.",
+                    TextWith(texts, 11756, "The material library %1 cannot be read; the built-in list is used.",
+                             {libraryFile.string()}) +
+                        "\n" + ReasonIn(e, texts),
                     "KD7", MessageIcon::Warning);
+            }
         }
     }
     auto library = materialLibrary_;
@@ -417,7 +418,8 @@ Uval_calc* EnvelopeCommands::makeCalculator(ActiveEditor active, const BuildingI
             library->store(libraryFile, 1, "KD7 material", sign);
         } catch (const std::exception& e) {
             s_.session->services().ui.message(TextWith(s_.session->services().text, 19213,
-                                                       "Materialbiblioteket kunde inte sparas: %1", {e.what()}),
+                                                       "Materialbiblioteket kunde inte sparas: %1",
+                                                       {ReasonIn(e, s_.session->services().text)}),
                                               "KD7", MessageIcon::Warning);
         }
     });

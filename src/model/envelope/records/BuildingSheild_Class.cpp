@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 #include "platform/WordedError.h"
+#include "base/SubscriptError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,7 @@ namespace kd7 {
 namespace {
 
 std::size_t Curve(int t) {
-    if (t < -100 || t > 100) throw RangeError("Subscript out of range");
+    if (t < -100 || t > 100) SubscriptOutOfRange();
     return static_cast<std::size_t>(t + 100);
 }
 
@@ -27,7 +28,7 @@ float CurveValue(double x, double xHigh, double xLow, double yHigh, double yLow)
 std::size_t ValueSlot(int i, int j, std::int16_t byFirst, std::int16_t bySecond) {
     const int a = byFirst != 0 ? i : 1;
     const int b = bySecond != 0 ? j : 1;
-    if (a < 1 || a > 2 || b < 1 || b > 2) throw RangeError("Subscript out of range");
+    if (a < 1 || a > 2 || b < 1 || b > 2) SubscriptOutOfRange();
     return static_cast<std::size_t>((a - 1) * 2 + (b - 1));
 }
 
@@ -207,7 +208,7 @@ void GroundSlab_Class::load(BinaryReader& r) {
 }
 
 std::size_t BaseOfBuilding_Class::groundSlot(int a, int b, int t) {
-    if (a < 0 || a > 2 || b < 0 || b > 2 || t < -100 || t > 100) throw RangeError("Subscript out of range");
+    if (a < 0 || a > 2 || b < 0 || b > 2 || t < -100 || t > 100) SubscriptOutOfRange();
     return static_cast<std::size_t>(a + 3 * b + 9 * (t + 100));
 }
 
@@ -241,12 +242,12 @@ void BaseOfBuilding_Class::load(BinaryReader& r) {
 }
 
 XX_WallPart_Class& BuildingSheild_Class::Wall(int i) {
-    if (i < 1 || i > nrOfWall_) throw RangeError("Subscript out of range");
+    if (i < 1 || i > nrOfWall_) SubscriptOutOfRange();
     return walls_[static_cast<std::size_t>(i - 1)];
 }
 
 void BuildingSheild_Class::SetNrOfWall(std::int16_t n) {
-    if (n < 0) throw RangeError("Subscript out of range");
+    if (n < 0) SubscriptOutOfRange();
     if (static_cast<std::size_t>(n) > walls_.size()) walls_.resize(static_cast<std::size_t>(n));
     nrOfWall_ = n;
 }

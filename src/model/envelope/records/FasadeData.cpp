@@ -12,6 +12,7 @@
 #include "platform/WordedError.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
+#include "base/SubscriptError.h"
 
 #include <cmath>
 
@@ -52,27 +53,27 @@ FasadeData& FasadeData::operator=(const FasadeData& o) {
 }
 
 float& FasadeData::G_ShadesProp(int i) {
-    if (i < 0 || i > 5) throw RangeError("Subscript out of range");
+    if (i < 0 || i > 5) SubscriptOutOfRange();
     return shadesProp_[static_cast<std::size_t>(i)];
 }
 
 float FasadeData::G_ShadesProp(int i) const {
-    if (i < 0 || i > 5) throw RangeError("Subscript out of range");
+    if (i < 0 || i > 5) SubscriptOutOfRange();
     return shadesProp_[static_cast<std::size_t>(i)];
 }
 
 void FasadeData::SetConstructNr(int n) {
-    if (n < 1 || n > kMaxParts) throw RangeError("Subscript out of range");
+    if (n < 1 || n > kMaxParts) SubscriptOutOfRange();
     parts_.resize(static_cast<std::size_t>(n));
 }
 
 FasadeData::Part& FasadeData::part(int j) {
-    if (j < 1 || j > ConstructNr()) throw RangeError("Subscript out of range");
+    if (j < 1 || j > ConstructNr()) SubscriptOutOfRange();
     return parts_[static_cast<std::size_t>(j - 1)];
 }
 
 float FasadeData::PartArea(int j) const {
-    if (j < 1 || j > ConstructNr()) throw RangeError("Subscript out of range");
+    if (j < 1 || j > ConstructNr()) SubscriptOutOfRange();
     return parts_[static_cast<std::size_t>(j - 1)].area;
 }
 
@@ -88,7 +89,7 @@ void FasadeData::SetData(int direction, Values& v) {
     if (direction == 1) {
         const std::size_t n = v.refs.size();
         if (n < 1 || n > static_cast<std::size_t>(kMaxParts) || v.types.size() != n || v.parts.size() != n)
-            throw RangeError("Subscript out of range");
+            SubscriptOutOfRange();
         name_ = v.name;
         parts_.assign(n, Part());
         for (std::size_t j = 0; j < n; ++j) {
@@ -133,7 +134,7 @@ bool FasadeData::FormIsSameAsMe(const Values& v) const {
 
 std::int16_t FasadeData::Add(KD7ArchFile& arch, const ModelContext& ctx, std::optional<int> kind) {
     const std::int16_t n = static_cast<std::int16_t>(arch.FasadeDataNr() + 1);
-    if (n > KD7ArchFile::kMaxFasadeData) throw RangeError("Subscript out of range");
+    if (n > KD7ArchFile::kMaxFasadeData) SubscriptOutOfRange();
     arch.FasadeDataNrInternt(n);
     FasadeData& rec = FasadeDataOf(arch, n, ctx.ui);
     const int k = kind.value_or(-1);

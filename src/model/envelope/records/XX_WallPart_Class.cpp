@@ -2,12 +2,13 @@
 
 #include "platform/Errors.h"
 #include "platform/WordedError.h"
+#include "base/SubscriptError.h"
 
 namespace kd7 {
 
 namespace {
 std::size_t Slot(int i) {
-    if (i < 0 || i > 5) throw RangeError("Subscript out of range");
+    if (i < 0 || i > 5) SubscriptOutOfRange();
     return static_cast<std::size_t>(i);
 }
 }  // namespace

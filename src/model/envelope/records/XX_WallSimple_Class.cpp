@@ -5,6 +5,7 @@
 #include "model/envelope/sketch/SketchHelpers.h"
 #include "platform/UserDialogs.h"
 #include "base/NumberFormats.h"
+#include "base/SubscriptError.h"
 
 #include <array>
 #include <string>
@@ -14,7 +15,7 @@ namespace kd7 {
 namespace {
 
 std::size_t ShadeSlot(int i) {
-    if (i < 0 || i > 5) throw RangeError("Subscript out of range");
+    if (i < 0 || i > 5) SubscriptOutOfRange();
     return static_cast<std::size_t>(i);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Numerics.h"
 #include "model/envelope/BuildingInput.h"
 #include "base/NumberFormats.h"
+#include "base/SubscriptError.h"
 
 namespace kd7 {
 
@@ -209,12 +210,12 @@ XX_Walls_Class::XX_Walls_Class(const BuildingInput& input) {
 }
 
 XX_Wall_Class& XX_Walls_Class::Wall(int i) {
-    if (i < 1 || i > 4) throw RangeError("Subscript out of range");
+    if (i < 1 || i > 4) SubscriptOutOfRange();
     return walls_[static_cast<std::size_t>(i - 1)];
 }
 
 const XX_Wall_Class& XX_Walls_Class::Wall(int i) const {
-    if (i < 1 || i > 4) throw RangeError("Subscript out of range");
+    if (i < 1 || i > 4) SubscriptOutOfRange();
     return walls_[static_cast<std::size_t>(i - 1)];
 }
 

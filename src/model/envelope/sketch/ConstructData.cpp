@@ -5,12 +5,13 @@
 #include "model/project/ModelContext.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
+#include "base/SubscriptError.h"
 
 namespace kd7 {
 
 std::int16_t ConstructData::Add(KD7ArchFile& arch, const ModelContext& ctx) {
     const std::int16_t n = static_cast<std::int16_t>(arch.ConstructNr() + 1);
-    if (n > KD7ArchFile::kMaxConstructs) throw RangeError("Subscript out of range");
+    if (n > KD7ArchFile::kMaxConstructs) SubscriptOutOfRange();
     arch.ConstructNrInternt(n);
     arch.Construct(n).Name = ctx.text(76) + " (" + std::to_string(n) + ")";
     return n;

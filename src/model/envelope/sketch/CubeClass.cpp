@@ -10,6 +10,7 @@
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
 #include "settings/EqualObjects.h"
+#include "base/SubscriptError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,7 @@ namespace kd7 {
 
 namespace {
 std::size_t Checked(int i, int lo, int hi) {
-    if (i < lo || i > hi) throw RangeError("Subscript out of range");
+    if (i < lo || i > hi) SubscriptOutOfRange();
     return static_cast<std::size_t>(i);
 }
 // Cells of the corner tables that hold corner (mid point) 1..4.

@@ -3,12 +3,13 @@
 #include "model/envelope/sketch/LineClass.h"
 #include "model/envelope/sketch/SketchTables.h"
 #include "platform/Errors.h"
+#include "base/SubscriptError.h"
 
 namespace kd7 {
 
 namespace {
 void CheckLineIndex(int i) {
-    if (i < 1 || i > Fasade::kMaxLines) throw RangeError("Subscript out of range");
+    if (i < 1 || i > Fasade::kMaxLines) SubscriptOutOfRange();
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "platform/WordedError.h"
 #include "base/NumberFormats.h"
 #include "model/envelope/BuildingInput.h"
+#include "base/SubscriptError.h"
 
 #include <algorithm>
 #include <array>
@@ -35,32 +36,32 @@ bool IsFacadeValueTag(const std::string& t) {
 }  // namespace
 
 XX_WallSimple_Class& GraphResultClass::Fasade(int i) {
-    if (i < 0 || i > 5) throw RangeError("Subscript out of range");
+    if (i < 0 || i > 5) SubscriptOutOfRange();
     return fasade_[static_cast<std::size_t>(i)];
 }
 
 const XX_WallSimple_Class& GraphResultClass::Fasade(int i) const {
-    if (i < 0 || i > 5) throw RangeError("Subscript out of range");
+    if (i < 0 || i > 5) SubscriptOutOfRange();
     return fasade_[static_cast<std::size_t>(i)];
 }
 
 float& GraphResultClass::WindowOutshadeP(int i, int j) {
-    if (i < 0 || i > 4 || j < 0 || j > 5) throw RangeError("Subscript out of range");
+    if (i < 0 || i > 4 || j < 0 || j > 5) SubscriptOutOfRange();
     return windowOutshadeP_[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
 }
 
 float GraphResultClass::WindowOutshadeP(int i, int j) const {
-    if (i < 0 || i > 4 || j < 0 || j > 5) throw RangeError("Subscript out of range");
+    if (i < 0 || i > 4 || j < 0 || j > 5) SubscriptOutOfRange();
     return windowOutshadeP_[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
 }
 
 float& GraphResultClass::RoofWindowOutshadeP(int j) {
-    if (j < 0 || j > 5) throw RangeError("Subscript out of range");
+    if (j < 0 || j > 5) SubscriptOutOfRange();
     return roofWindowOutshadeP_[static_cast<std::size_t>(j)];
 }
 
 std::int16_t& GraphResultClass::RevideratData(int k) {
-    if (k < 0 || k > 200) throw RangeError("Subscript out of range");
+    if (k < 0 || k > 200) SubscriptOutOfRange();
     return revideratData_[static_cast<std::size_t>(k)];
 }
 

@@ -8,6 +8,7 @@
 #include "platform/WordedError.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
+#include "base/SubscriptError.h"
 
 
 #include <chrono>
@@ -19,7 +20,7 @@ namespace kd7 {
 
 namespace {
 std::size_t Slot(int i, int lo, int hi) {
-    if (i < lo || i > hi) throw RangeError("Subscript out of range");
+    if (i < lo || i > hi) SubscriptOutOfRange();
     return static_cast<std::size_t>(i);
 }
 
@@ -410,14 +411,14 @@ int KD7ArchFile::Fileing(BinaryReader& r, float, UserDialogs& ui) {
         const std::string mark = sketch::ReadTagString(r);
         if (mark != "A1") {
             r.seek(start);
-            ui.message("Detta är ej en giltig KD7Arch fil. " + mark, {}, MessageIcon::Warning);
+            sketch::Tell(ui, 11767, "This is not a valid KD7Arch file. %1", {mark});
             return FileWrongMark;
         }
         read.FormatMark = mark;
         read.ReadSection(r, ui);
-    } catch (const KD7Error& e) {
+    } catch (const KD7Error&) {
         r.seek(start);
-        ui.message(std::string("Detta är ej en giltig KD7Arch fil. ") + e.what(), {}, MessageIcon::Warning);
+        sketch::TellFault(ui, 11767, "This is not a valid KD7Arch file. %1");
         return FileCorrupt;
     }
     std::unique_ptr<ArchRecord> rev = std::move(read.sketch_.Rev);

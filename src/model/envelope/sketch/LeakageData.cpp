@@ -3,12 +3,13 @@
 #include "model/envelope/sketch/KD7ArchFile.h"
 #include "model/envelope/sketch/SketchHelpers.h"
 #include "platform/UserDialogs.h"
+#include "base/SubscriptError.h"
 
 namespace kd7 {
 
 std::int16_t LeakageData::Add(KD7ArchFile& arch) {
     const std::int16_t n = static_cast<std::int16_t>(arch.LeakageNr() + 1);
-    if (n > KD7ArchFile::kMaxLeakages) throw RangeError("Subscript out of range");
+    if (n > KD7ArchFile::kMaxLeakages) SubscriptOutOfRange();
     arch.LeakageNrInternt(n);
     arch.Leakage(n).Name = "Luftläckage beskrivning nr " + std::to_string(n);
     return n;

@@ -2,34 +2,36 @@
 
 #include "model/envelope/sketch/CubeClass.h"
 #include "model/envelope/sketch/KD7ArchFile.h"
+#include "model/envelope/sketch/SketchHelpers.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
+#include "base/SubscriptError.h"
 
 #include <algorithm>
 
 namespace kd7 {
 
 float LevelClass::Level(int index) const {
-    if (index < 1 || index > kMaxLevels) throw RangeError("Subscript out of range");
+    if (index < 1 || index > kMaxLevels) SubscriptOutOfRange();
     return index <= static_cast<int>(levels_.size()) ? levels_[static_cast<std::size_t>(index - 1)] : 0.0f;
 }
 
 void LevelClass::SetLevel(int index, float value) {
-    if (index < 1 || index > kMaxLevels) throw RangeError("Subscript out of range");
+    if (index < 1 || index > kMaxLevels) SubscriptOutOfRange();
     if (index > static_cast<int>(levels_.size())) levels_.resize(static_cast<std::size_t>(index), 0);
     levels_[static_cast<std::size_t>(index - 1)] = CInt(value);
 }
 
 bool LevelClass::Exist(int body, int storey) const {
-    if (body < 1 || storey < 1) throw RangeError("Subscript out of range");
+    if (body < 1 || storey < 1) SubscriptOutOfRange();
     if (body > static_cast<int>(exist_.size())) return false;
     const auto& row = exist_[static_cast<std::size_t>(body - 1)];
     return storey <= static_cast<int>(row.size()) && row[static_cast<std::size_t>(storey - 1)];
 }
 
 void LevelClass::SetExist(int body, int storey, bool value) {
-    if (body < 1 || storey < 1) throw RangeError("Subscript out of range");
+    if (body < 1 || storey < 1) SubscriptOutOfRange();
     if (body > static_cast<int>(exist_.size())) exist_.resize(static_cast<std::size_t>(body));
     auto& row = exist_[static_cast<std::size_t>(body - 1)];
     if (storey > static_cast<int>(row.size())) row.resize(static_cast<std::size_t>(storey), false);
@@ -37,9 +39,9 @@ void LevelClass::SetExist(int body, int storey, bool value) {
 }
 
 bool LevelClass::AddHeight(float low, float high, UserDialogs& ui) {
-    if (low == high) ui.message("En enhet med höjden 0", {}, MessageIcon::None);
+    if (low == high) sketch::Tell(ui, 11768, "A unit with the height 0");
     if (low > high) {
-        ui.message("Error: En enhet med negativ höjd", {}, MessageIcon::None);
+        sketch::Tell(ui, 11769, "Error: a unit with a negative height");
         return false;
     }
     const std::int16_t lo = CInt(low);
@@ -50,7 +52,7 @@ bool LevelClass::AddHeight(float low, float high, UserDialogs& ui) {
         for (std::int16_t h : {lo, hi}) {
             auto at = std::lower_bound(levels_.begin(), levels_.end(), h);
             if (at != levels_.end() && *at == h) continue;
-            if (levels_.size() >= static_cast<std::size_t>(kMaxLevels)) throw RangeError("Subscript out of range");
+            if (levels_.size() >= static_cast<std::size_t>(kMaxLevels)) SubscriptOutOfRange();
             levels_.insert(at, h);
         }
     }
@@ -66,7 +68,7 @@ void LevelClass::SetAll(KD7ArchFile& arch, UserDialogs& ui) {
     for (int j = 1; j <= arch.CubeNr; ++j) {
         const CubeClass& b = arch.Cube(j);
         if (!AddHeight(b.LevelOffset, b.TopLevel(), ui))
-            ui.message("Error in creating level for cube " + NumberText(j), {}, MessageIcon::None);
+            sketch::Tell(ui, 11770, "Error in creating the level for unit %1", {NumberText(j)});
     }
     Create(arch);
 }

@@ -9,6 +9,7 @@
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
+#include "base/SubscriptError.h"
 
 #include <cmath>
 
@@ -16,10 +17,10 @@ namespace kd7 {
 
 namespace {
 void CheckLevel(int level) {
-    if (level < 1 || level > 999) throw RangeError("Subscript out of range");
+    if (level < 1 || level > 999) SubscriptOutOfRange();
 }
 void CheckSide(int side) {
-    if (side < 1 || side > 4) throw RangeError("Subscript out of range");
+    if (side < 1 || side > 4) SubscriptOutOfRange();
 }
 std::size_t AreaIndex(int side, int level) { return static_cast<std::size_t>((side - 1) * 999 + (level - 1)); }
 }  // namespace
@@ -426,7 +427,7 @@ std::int16_t LineClass::SetAllConnectionsOnaLine(SketchTables& t, Chain& a, Chai
         const std::int16_t nextC = NextAt(t, lineC, farPoint);
         if (nextA <= 0 || nextC <= 0) return static_cast<std::int16_t>(i);
         if (t.Streck(nextA).HaveAPoint(p) > 0) return static_cast<std::int16_t>(i);
-        if (i + 1 > 256) throw RangeError("Subscript out of range");
+        if (i + 1 > 256) SubscriptOutOfRange();
         ++i;
         a[static_cast<std::size_t>(i)] = nextA;
         c[static_cast<std::size_t>(i)] = nextC;

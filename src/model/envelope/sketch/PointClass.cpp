@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
+#include "base/SubscriptError.h"
 
 #include <cmath>
 
@@ -14,7 +15,7 @@ namespace kd7 {
 
 namespace {
 void CheckOwnerIndex(int index) {
-    if (index < 1 || index > PointClass::kMaxOwners) throw RangeError("Subscript out of range");
+    if (index < 1 || index > PointClass::kMaxOwners) SubscriptOutOfRange();
 }
 std::string NumberStr(double v) { return NumberText(v); }
 }  // namespace

@@ -4,6 +4,7 @@
 // and copies their segments into its segment table with Draw.
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
+#include "base/SubscriptError.h"
 
 #include <array>
 #include <cstdint>
@@ -84,7 +85,7 @@ private:
     };
     static PlanXY PointAt(SketchTables& t, int point);
     static std::size_t Slot(int index) {
-        if (index < -1 || index > 999) throw RangeError("Subscript out of range");
+        if (index < -1 || index > 999) SubscriptOutOfRange();
         return static_cast<std::size_t>(index + 1);
     }
     std::int16_t punktNr_ = 0;

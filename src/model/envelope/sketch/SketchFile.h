@@ -20,14 +20,18 @@ Bytes SketchFileBytes(KD7ArchFile& arch);
 void WriteSketchFile(const std::filesystem::path& file, KD7ArchFile& arch);
 // True when the bytes held a whole section; then `arch` is the building
 // read. Otherwise `arch` is unchanged and nothing was said: the caller tells
-// the user, in the user's language.
-bool ReadSketchFile(const Bytes& data, KD7ArchFile& arch, UserDialogs& ui, const Texts& texts = {});
+// the user, in the user's language, with `why` (when given) saying what
+// stopped the reading in that language.
+bool ReadSketchFile(const Bytes& data, KD7ArchFile& arch, UserDialogs& ui, const Texts& texts = {},
+                    std::string* why = nullptr);
 // A drawn-building section of `r` into `arch`, as `KD7ArchFile::Fileing`
 // reads it, with its notices said on `ui` only once the section was read
-// whole, in the language of `texts`. True when the section was read.
-bool ReadArchSection(KD7ArchFile& arch, BinaryReader& r, float version, UserDialogs& ui, const Texts& texts = {});
+// whole, in the language of `texts`. True when the section was read; else
+// `why` (when given) holds what stopped it.
+bool ReadArchSection(KD7ArchFile& arch, BinaryReader& r, float version, UserDialogs& ui, const Texts& texts = {},
+                     std::string* why = nullptr);
 // The same from a file; false (with `arch` unchanged) when it cannot be read.
 bool LoadSketchFile(const std::filesystem::path& file, KD7ArchFile& arch, UserDialogs& ui,
-                    const Texts& texts = {});
+                    const Texts& texts = {}, std::string* why = nullptr);
 
 }  // namespace kd7

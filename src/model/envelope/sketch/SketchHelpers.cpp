@@ -3,6 +3,7 @@
 #include "base/TextFields.h"
 #include "base/NumberFormats.h"
 #include "platform/TextFill.h"
+#include "platform/WordedError.h"
 
 namespace kd7::sketch {
 
@@ -25,15 +26,38 @@ public:
 
 std::unique_ptr<Progress> SectionNotices::progress(std::string_view) { return std::make_unique<NoProgress>(); }
 
-void Tell(UserDialogs& ui, int text, const char* builtIn, std::array<std::string, 3> values) {
+std::string NoticeIn(const WordedNotice& n, const Texts& texts) {
+    if (n.text == 0) return n.builtIn;
+    std::array<std::string, 3> v = n.values;
+    if (n.fault) {
+        try {
+            std::rethrow_exception(n.fault);
+        } catch (const std::exception& e) {
+            v[0] = ReasonIn(e, texts);
+        }
+    }
+    return TextWith(texts, n.text, n.builtIn, {v[0], v[1], v[2]});
+}
+
+namespace {
+
+void Say(UserDialogs& ui, WordedNotice n) {
     if (auto* kept = dynamic_cast<SectionNotices*>(&ui)) {
-        kept->tell({text, builtIn, std::move(values)});
+        kept->tell(std::move(n));
         return;
     }
-    const std::string said = dynamic_cast<WordedDialogs*>(&ui)
-                                 ? TextOrDefault(static_cast<WordedDialogs&>(ui).texts(), text, builtIn)
-                                 : std::string(builtIn);
-    ui.message(FilledText(said, {values[0], values[1], values[2]}), {}, MessageIcon::None);
+    const auto* worded = dynamic_cast<WordedDialogs*>(&ui);
+    ui.message(NoticeIn(n, worded ? worded->texts() : Texts{}), {}, MessageIcon::None);
+}
+
+}  // namespace
+
+void Tell(UserDialogs& ui, int text, const char* builtIn, std::array<std::string, 3> values) {
+    Say(ui, {text, builtIn, std::move(values), nullptr});
+}
+
+void TellFault(UserDialogs& ui, int text, const char* builtIn) {
+    Say(ui, {text, builtIn, {}, std::current_exception()});
 }
 
 }  // namespace kd7::sketch

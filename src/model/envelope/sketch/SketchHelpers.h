@@ -9,6 +9,7 @@
 #include "platform/UserDialogs.h"
 
 #include <array>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -47,7 +48,12 @@ struct WordedNotice {
     int text = 0;  // 0: a plain message, said as it stands
     std::string builtIn;
     std::array<std::string, 3> values;
+    // A fault whose reason is the notice's %1, said in the caller's language.
+    std::exception_ptr fault;
 };
+
+// The notice in the language of `texts`; without one, in its built-in words.
+std::string NoticeIn(const WordedNotice& n, const Texts& texts);
 
 // The dialogs a section is read with: nothing is shown while reading; the
 // notices wait for the caller. No one is asked anything: each question takes
@@ -73,7 +79,7 @@ private:
         logs_.emplace_back(std::string(where), std::string(what));
     }
     void showMessage(std::string_view text, std::string_view, MessageIcon) override {
-        notices_.push_back({0, std::string(text), {}});
+        notices_.push_back({0, std::string(text), {}, nullptr});
     }
     int askUser(std::string_view, std::string_view, Buttons, int defaultAnswer, MessageIcon) override {
         return defaultAnswer;
@@ -120,6 +126,9 @@ private:
 // said in the editor's language through WordedDialogs, and in the built-in
 // words anywhere else.
 void Tell(UserDialogs& ui, int text, const char* builtIn, std::array<std::string, 3> values = {});
+// The same with the reason of the fault being handled as its %1 (call it
+// in a catch block).
+void TellFault(UserDialogs& ui, int text, const char* builtIn);
 
 class UnknownTagNotice {
 public:

@@ -2,6 +2,7 @@
 
 #include "model/envelope/sketch/CubeClass.h"
 #include "model/envelope/sketch/KD7ArchFile.h"
+#include "base/SubscriptError.h"
 
 namespace kd7 {
 
@@ -156,7 +157,7 @@ std::size_t Cell(std::initializer_list<std::pair<int, Range>> at, std::size_t& s
     std::size_t index = 0;
     size = 1;
     for (const auto& [i, r] : at) {
-        if (i < r.lo || i > r.hi) throw RangeError("Subscript out of range");
+        if (i < r.lo || i > r.hi) SubscriptOutOfRange();
         const std::size_t n = static_cast<std::size_t>(r.hi - r.lo + 1);
         index = index * n + static_cast<std::size_t>(i - r.lo);
         size *= n;
@@ -222,32 +223,32 @@ void SketchTables::SetLevelArea(int level, int j, float v) {
     Write(levelArea_, n, at, v);
 }
 Polynomclass& SketchTables::Polygon(int i) {
-    if (i < -1 || i > 999) throw RangeError("Subscript out of range");
+    if (i < -1 || i > 999) SubscriptOutOfRange();
     auto& slot = polygon_[static_cast<std::size_t>(i + 1)];
     if (!slot) slot = std::make_unique<Polynomclass>();
     return *slot;
 }
 
 float SketchTables::Heigth(int index) const {
-    if (index < 0 || index > 999) throw RangeError("Subscript out of range");
+    if (index < 0 || index > 999) SubscriptOutOfRange();
     return heigth_[static_cast<std::size_t>(index)];
 }
 void SketchTables::SetHeigth(int index, float value) {
-    if (index < 0 || index > 999) throw RangeError("Subscript out of range");
+    if (index < 0 || index > 999) SubscriptOutOfRange();
     heigth_[static_cast<std::size_t>(index)] = value;
 }
 float SketchTables::Heigth_interval(int index) const {
-    if (index < 1 || index > 999) throw RangeError("Subscript out of range");
+    if (index < 1 || index > 999) SubscriptOutOfRange();
     return Heigth(index) - Heigth(index - 1);
 }
 
 namespace {
 std::size_t DrawIndex(int index) {
-    if (index < -1 || index > 25) throw RangeError("Subscript out of range");
+    if (index < -1 || index > 25) SubscriptOutOfRange();
     return static_cast<std::size_t>(index + 1);
 }
 std::size_t CornerIndex(int i, int j) {
-    if (i < 1 || i > 2 || j < 1 || j > 2) throw RangeError("Subscript out of range");
+    if (i < 1 || i > 2 || j < 1 || j > 2) SubscriptOutOfRange();
     return static_cast<std::size_t>((i - 1) * 2 + (j - 1));
 }
 }  // namespace

@@ -13,6 +13,7 @@
 #include "model/envelope/sketch/PointClass.h"
 #include "model/envelope/sketch/Polynomclass.h"
 #include "platform/Errors.h"
+#include "base/SubscriptError.h"
 
 #include <array>
 #include <cstdint>
@@ -43,7 +44,7 @@ public:
     NumberedTable& operator=(NumberedTable&&) noexcept = default;
 
     static void Check(int index) {
-        if (index < kLow || index > kHigh) throw RangeError("Subscript out of range");
+        if (index < kLow || index > kHigh) SubscriptOutOfRange();
     }
     bool Exists(int index) const {
         Check(index);

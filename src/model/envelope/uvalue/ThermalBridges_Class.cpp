@@ -1,6 +1,7 @@
 #include "model/envelope/uvalue/ThermalBridges_Class.h"
 
 #include "platform/Errors.h"
+#include "base/SubscriptError.h"
 
 namespace kd7 {
 
@@ -8,13 +9,13 @@ namespace {
 
 template <typename T>
 std::size_t Index(const std::vector<T>& v, int i) {
-    if (i < 1 || static_cast<std::size_t>(i) > v.size()) throw RangeError("Subscript out of range");
+    if (i < 1 || static_cast<std::size_t>(i) > v.size()) SubscriptOutOfRange();
     return static_cast<std::size_t>(i - 1);
 }
 
 template <typename T>
 void Resize(std::vector<std::shared_ptr<T>>& v, int n) {
-    if (n < 0 || n > 32767) throw RangeError("Subscript out of range");
+    if (n < 0 || n > 32767) SubscriptOutOfRange();
     const std::size_t old = v.size();
     v.resize(static_cast<std::size_t>(n));
     for (std::size_t i = old; i < v.size(); ++i) v[i] = std::make_shared<T>();

@@ -2,6 +2,7 @@
 
 #include "model/materials/Material.h"
 #include "platform/Errors.h"
+#include "base/SubscriptError.h"
 
 namespace kd7 {
 
@@ -13,7 +14,7 @@ UValue_Class::UValue_Class() : parts_(kSize) {
 }
 
 int UValue_Class::check(int i) {
-    if (i < 0 || i >= kSize) throw RangeError("Subscript out of range");
+    if (i < 0 || i >= kSize) SubscriptOutOfRange();
     return i;
 }
 

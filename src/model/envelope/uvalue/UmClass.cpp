@@ -2,9 +2,11 @@
 
 #include "base/TextFields.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "platform/UserDialogs.h"
 #include "base/FormatPattern.h"
 #include "base/NumericHelpers.h"
+#include "base/SubscriptError.h"
 
 #include <cmath>
 #include <exception>
@@ -39,23 +41,23 @@ UmClass::UmClass() = default;
 float UmClass::At(const PerDirection& a, int d) { return a[static_cast<std::size_t>(Dir(d))]; }
 
 int UmClass::Dir(int d) {
-    if (d < 0 || d >= kDirections) throw RangeError("Subscript out of range");
+    if (d < 0 || d >= kDirections) SubscriptOutOfRange();
     return d;
 }
 
 UmClass::Bridge& UmClass::Item(List& l, int i) {
-    if (i < 0 || static_cast<std::size_t>(i) >= l.Items.size()) throw RangeError("Subscript out of range");
+    if (i < 0 || static_cast<std::size_t>(i) >= l.Items.size()) SubscriptOutOfRange();
     return l.Items[static_cast<std::size_t>(i)];
 }
 
 const UmClass::Bridge& UmClass::Item(const List& l, int i) {
-    if (i < 0 || static_cast<std::size_t>(i) >= l.Items.size()) throw RangeError("Subscript out of range");
+    if (i < 0 || static_cast<std::size_t>(i) >= l.Items.size()) SubscriptOutOfRange();
     return l.Items[static_cast<std::size_t>(i)];
 }
 
 // Room for indices 0..n, keeping what is there.
 void UmClass::Resize(List& l, int n) {
-    if (n < 0) throw RangeError("Subscript out of range");
+    if (n < 0) SubscriptOutOfRange();
     l.Items.resize(static_cast<std::size_t>(n) + 1);
 }
 
@@ -197,7 +199,7 @@ void UmClass::Point_Bridge_Check(std::int16_t n) {
 
 namespace {
 std::int16_t Index16(int i) {
-    if (i < -32768 || i > 32767) throw RangeError("Overflow");
+    if (i < -32768 || i > 32767) throw WordedRangeError(11151, "Overflow");
     return static_cast<std::int16_t>(i);
 }
 }  // namespace
@@ -211,11 +213,11 @@ void UmClass::SetPoint_Bridge_Name(int i, const std::string& v) {
     Change(Item(point_, i).Name, v);
 }
 float UmClass::Point_Bridge_Uvalue(int i) const {
-    if (i > point_.Nr) throw RangeError("Subscript out of range");
+    if (i > point_.Nr) SubscriptOutOfRange();
     return Item(point_, i).Uvalue;
 }
 void UmClass::SetPoint_Bridge_Uvalue(int i, float v) {
-    if (i > point_.Nr) throw RangeError("Subscript out of range");
+    if (i > point_.Nr) SubscriptOutOfRange();
     Change(Item(point_, i).Uvalue, v);
 }
 float UmClass::Point_Bridge_NumberPerDirection(int d, int i) {

@@ -339,29 +339,31 @@ std::optional<double> SunHeightDegrees(const std::string& day, const std::string
     return SolarGeometry::Grader(a);
 }
 
-SunHeightWindow::SunHeightWindow(QWidget* parent) : QDialog(parent) {
+QString SunHeightWindow::word(int n, const char* builtIn) const { return Q(TextOrDefault(texts_, n, builtIn)); }
+
+SunHeightWindow::SunHeightWindow(kd7::Texts texts, QWidget* parent) : QDialog(parent), texts_(std::move(texts)) {
     setObjectName("SunHeight");
-    setWindowTitle("Solhöjd");
+    setWindowTitle(word(11931, "Solhöjd"));
     auto* form = new QFormLayout(this);
-    auto box = [&](const char* name, const char* caption, const char* value) {
+    auto box = [&](const char* name, const QString& caption, const char* value) {
         auto* e = new QLineEdit(value, this);
         e->setObjectName(name);
         form->addRow(caption, e);
         connect(e, &QLineEdit::textChanged, this, [this] { update(); });
         return e;
     };
-    day_ = box("Dag", "Dag", "21");
-    month_ = box("Månad", "Månad", "6");
-    hour_ = box("timma", "Soltid (timma)", "12");
-    latitude_ = box("Lattitud", "Latitud [°]", "59.3");
-    longitude_ = box("Longiitud", "Longitud [°]", "18");
+    day_ = box("Dag", word(481, "Dag"), "21");
+    month_ = box("Månad", word(13583, "Månad"), "6");
+    hour_ = box("timma", word(11933, "Soltid (timma)"), "12");
+    latitude_ = box("Lattitud", word(11934, "Latitud [°]"), "59.3");
+    longitude_ = box("Longiitud", word(11935, "Longitud [°]"), "18");
     result_ = new QLabel(this);
     result_->setObjectName("SunHeightResult");
-    form->addRow("Solhöjd [°]", result_);
+    form->addRow(word(11932, "Solhöjd [°]"), result_);
     auto* row = new QHBoxLayout;
-    auto* ok = new QPushButton("ok", this);
+    auto* ok = new QPushButton(word(16, "ok"), this);
     ok->setObjectName("ok");
-    auto* cancel = new QPushButton("Cancel", this);
+    auto* cancel = new QPushButton(word(5020, "Cancel"), this);
     cancel->setObjectName("Cancel");
     row->addWidget(ok);
     row->addWidget(cancel);
@@ -375,7 +377,7 @@ SunHeightWindow::SunHeightWindow(QWidget* parent) : QDialog(parent) {
 void SunHeightWindow::update() {
     const auto v = SunHeightDegrees(S(day_->text()), S(month_->text()), S(hour_->text()), S(latitude_->text()));
     if (!v) result_->setText("–");
-    else if (*v < -89) result_->setText("under horisonten");
+    else if (*v < -89) result_->setText(word(11936, "under horisonten"));
     else result_->setText(QString::number(*v, 'f', 1));
 }
 

@@ -7,6 +7,8 @@
 // (`SunHeight`).
 #include "model/supply/gui/SupplyCurveEditor.h"
 
+#include "base/Texts.h"
+
 #include <QDialog>
 
 #include <array>
@@ -71,10 +73,13 @@ std::optional<double> SunHeightDegrees(const std::string& day, const std::string
 class SunHeightWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit SunHeightWindow(QWidget* parent = nullptr);
+    // `texts`: the language of its captions (empty: the built-in words).
+    explicit SunHeightWindow(kd7::Texts texts = {}, QWidget* parent = nullptr);
 
 private:
+    QString word(int n, const char* builtIn) const;
     void update();
+    kd7::Texts texts_;
     QLineEdit* day_ = nullptr;
     QLineEdit* month_ = nullptr;
     QLineEdit* hour_ = nullptr;

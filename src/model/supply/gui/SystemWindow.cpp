@@ -24,6 +24,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QThread>
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QVBoxLayout>
 
@@ -59,7 +60,7 @@ SystemWindow::SystemWindow(const Primärenergi& projectSet, PrepareTrial prepare
                            std::function<void(const HeatProductionSystem&)> commit, QWidget* parent)
     : QDialog(parent), prepare_(std::move(prepare)), commit_(std::move(commit)) {
     setObjectName("System");
-    setWindowTitle("systems");
+    said(this, 11927, "systems");
     HeatProductionSystem::Services s;
     s.startTrial = [this](int generation, Primärenergi set) { startTrial(generation, std::move(set)); };
     editor_ = std::make_unique<HeatProductionSystem>(projectSet, std::move(s));
@@ -79,10 +80,10 @@ SystemWindow::~SystemWindow() {
 void SystemWindow::build() {
     auto* top = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;
-    systemFrame_ = new QGroupBox("System", this);
+    systemFrame_ = said(new QGroupBox(this), 3545, "System");
     systemFrame_->setObjectName("SystemFrame");
     auto* sf = new QGridLayout(systemFrame_);
-    auto* nrLabel = new QLabel("Antal primärvärmesystem", systemFrame_);
+    auto* nrLabel = said(new QLabel(systemFrame_), 11851, "Antal primärvärmesystem");
     nrLabel->setObjectName("Nrofsysl");
     unitNr_ = new QLineEdit(systemFrame_);
     unitNr_->setObjectName("UnitNr");
@@ -90,8 +91,10 @@ void SystemWindow::build() {
     sf->addWidget(unitNr_, 0, 1);
     const std::array<const char*, 3> options{"System med en primär värmekälla", "System med två primära värmekällor",
                                              "System medvalfritt antal primära värmekällor"};
+    const std::array<int, 3> optionTexts{11859, 11860, 11879};
     for (int i = 0; i < 3; ++i) {
-        option_[static_cast<std::size_t>(i)] = new QRadioButton(options[static_cast<std::size_t>(i)], systemFrame_);
+        option_[static_cast<std::size_t>(i)] = said(new QRadioButton(systemFrame_), optionTexts[static_cast<std::size_t>(i)],
+                                                    options[static_cast<std::size_t>(i)]);
         option_[static_cast<std::size_t>(i)]->setObjectName(QString("SystemOption_%1").arg(i));
         sf->addWidget(option_[static_cast<std::size_t>(i)], 1 + i, 0, 1, 2);
         connect(option_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] {
@@ -104,26 +107,28 @@ void SystemWindow::build() {
         editor_->UnitNrTyped(S(unitNr_->text()));
         refresh();
     });
-    building_ = new QGroupBox("Byggnadsegenskaper", this);
+    building_ = said(new QGroupBox(this), 11889, "Byggnadsegenskaper");
     building_->setObjectName("Building");
     auto* bl = new QVBoxLayout(building_);
     const std::array<const char*, 3> curveCaptions{"Sätt fram/retur temp radiatorer", "Sätt fram/retur temp ventilation",
                                                    "Sätt fram/retur temp varmvatten"};
+    const std::array<int, 3> curveTexts{11890, 11896, 11901};
     for (int i = 0; i < 3; ++i) {
-        auto* b = new QPushButton(curveCaptions[static_cast<std::size_t>(i)], building_);
+        auto* b = said(new QPushButton(building_), curveTexts[static_cast<std::size_t>(i)],
+                       curveCaptions[static_cast<std::size_t>(i)]);
         b->setObjectName(QString("Framledninsopt_%1").arg(i));
         bl->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, i] { openCurve(i); });
     }
-    auto* print = new QPushButton("Print", building_);
+    auto* print = said(new QPushButton(building_), 7730, "Print");
     print->setObjectName("PrintBuild");
     bl->addWidget(print);
     connect(print, &QPushButton::clicked, this, [this] { printSystem(); });
-    auto* sun = new QPushButton("Solhöjd", building_);
+    auto* sun = said(new QPushButton(building_), 11931, "Solhöjd");
     sun->setObjectName("SunHeightButton");
     bl->addWidget(sun);
     connect(sun, &QPushButton::clicked, this, [this] {
-        auto* s = new SunHeightWindow(this);
+        auto* s = new SunHeightWindow(texts_, this);
         s->setAttribute(Qt::WA_DeleteOnClose);
         s->open();
     });
@@ -132,11 +137,11 @@ void SystemWindow::build() {
     top->addLayout(head);
 
     auto* checks = new QHBoxLayout;
-    advanced_ = new QCheckBox("Advanced", this);
+    advanced_ = said(new QCheckBox(this), 19018, "Advanced");
     advanced_->setObjectName("Advanced");
-    samePrim_ = new QCheckBox("Samma primärenergislag för alla system", this);
+    samePrim_ = said(new QCheckBox(this), 11902, "Samma primärenergislag för alla system");
     samePrim_->setObjectName("SamePrimEnergi");
-    dayAndNight_ = new QCheckBox("Visa energi uppdelat på dag och natt", this);
+    dayAndNight_ = said(new QCheckBox(this), 11903, "Visa energi uppdelat på dag och natt");
     dayAndNight_->setObjectName("DayAndNight");
     checks->addWidget(advanced_);
     checks->addWidget(samePrim_);
@@ -180,7 +185,7 @@ void SystemWindow::build() {
             g->addWidget(l[76], 16, 5);
         }
         auto* buttons = new QHBoxLayout;
-        auto* update = new QPushButton("Uppdatera", panel);
+        auto* update = said(new QPushButton(panel), 17622, "Uppdatera");
         update->setObjectName(QString("Update_%1").arg(p));
         connect(update, &QPushButton::clicked, this, [this, p] {
             editor_->Update(p);
@@ -189,19 +194,19 @@ void SystemWindow::build() {
         buttons->addWidget(update);
         const std::vector<int> sets = p == 1 ? std::vector<int>{2} : p == 2 ? std::vector<int>{3, 4} : std::vector<int>{5, 6};
         for (int i : sets) {
-            auto* b = new QPushButton("Egenskaper", panel);
+            auto* b = said(new QPushButton(panel), 5591, "Egenskaper");
             b->setObjectName(QString("UnitOptionSet_%1").arg(i));
             connect(b, &QPushButton::clicked, this, [this, i] { openSource(i); });
             buttons->addWidget(b);
             // The stored units for this source.
-            auto* change = new QPushButton("Ändra", panel);
+            auto* change = said(new QPushButton(panel), 4178, "Ändra");
             change->setObjectName(QString("Change_%1").arg(i));
             connect(change, &QPushButton::clicked, this, [this, i] { showChangeFrame(i); });
             buttons->addWidget(change);
         }
         if (p == 2) buildSimples(g);
         if (p == 2) {
-            auto* change = new QPushButton("växla system", panel);
+            auto* change = said(new QPushButton(panel), 11908, "växla system");
             change->setObjectName("ChangeSys");
             connect(change, &QPushButton::clicked, this, [this] {
                 editor_->ChangeSys();
@@ -214,7 +219,7 @@ void SystemWindow::build() {
             selSys3_->setObjectName("SelSys3");
             selSys3Scroll_ = new QScrollBar(Qt::Horizontal, panel);
             selSys3Scroll_->setObjectName("SelSys3Scroll");
-            buttons->addWidget(new QLabel("Visa system", panel));
+            buttons->addWidget(said(new QLabel(panel), 11909, "Visa system"));
             buttons->addWidget(selSys3_);
             buttons->addWidget(selSys3Scroll_);
             connect(selSys3_, &QLineEdit::editingFinished, this, [this] {
@@ -239,15 +244,15 @@ void SystemWindow::build() {
     fileMessage_ = new QLabel(this);
     fileMessage_->setObjectName("FileMessage");
     bottom->addWidget(fileMessage_, 1);
-    auto* saveUnit = new QPushButton("Lagra Enhet", this);
+    auto* saveUnit = said(new QPushButton(this), 11918, "Lagra Enhet");
     saveUnit->setObjectName("SavePrimSource");
-    auto* loadUnit = new QPushButton("Hämta Enhet", this);
+    auto* loadUnit = said(new QPushButton(this), 11922, "Hämta Enhet");
     loadUnit->setObjectName("LoadPrimSource");
     bottom->addWidget(saveUnit);
     bottom->addWidget(loadUnit);
     connect(saveUnit, &QPushButton::clicked, this, [this] { saveSource(); });
     connect(loadUnit, &QPushButton::clicked, this, [this] { loadSource(); });
-    command1_ = new QPushButton(word(17803, "Provberäkning ..."), this);
+    command1_ = said(new QPushButton(this), 17803, "Provberäkning ...");
     command1_->setObjectName("Command1");
     bottom->addWidget(command1_);
     connect(command1_, &QPushButton::clicked, this, [this] {
@@ -255,9 +260,9 @@ void SystemWindow::build() {
         editor_->Command1();
         refresh();
     });
-    auto* ok = new QPushButton("Ok", this);
+    auto* ok = said(new QPushButton(this), 16, "Ok");
     ok->setObjectName("OkGen");
-    auto* cancel = new QPushButton("Cancel", this);
+    auto* cancel = said(new QPushButton(this), 5020, "Cancel");
     cancel->setObjectName("Cancelgen");
     bottom->addWidget(ok);
     bottom->addWidget(cancel);
@@ -302,7 +307,7 @@ void SystemWindow::refresh() {
         selSys3Scroll_->setValue(e.SelSys3());
     }
     selSys3_->setText(Q(e.SelSys3Text().empty() ? std::to_string(e.SelSys3()) : e.SelSys3Text()));
-    trialState_->setText(e.TrialPending() ? "Beräknar …" : Q(e.TrialMessage()));
+    trialState_->setText(e.TrialPending() ? word(11930, "Beräknar …") : Q(e.TrialMessage()));
     simples_->setVisible(e.SimplesVisible());
     for (int r = 0; r < 2; ++r) simplesName_[static_cast<std::size_t>(r)]->setText(Q(e.SimplesName(r)));
     filling_ = false;
@@ -314,30 +319,47 @@ QString SystemWindow::word(int n, const char* builtIn) const {
     return t.empty() || t.front() == '<' ? QString::fromUtf8(builtIn) : Q(t);
 }
 
+namespace {
+
+void SetCaption(QWidget* w, const QString& text) {
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(text);
+    else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(text);
+    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
+    else w->setWindowTitle(text);
+}
+
+}  // namespace
+
+template <class W>
+W* SystemWindow::said(W* w, int n, const char* builtIn) {
+    captions_.push_back({w, n, builtIn});
+    SetCaption(w, word(n, builtIn));
+    return w;
+}
+
 void SystemWindow::setTexts(kd7::Texts texts) {
     texts_ = std::move(texts);
-    command1_->setText(word(17803, "Provberäkning ..."));
-    simples_->setTitle(word(17814, "Bas- och spetslast"));
-    simplesCaption_[0]->setText(word(17801, "Baslast försörjning"));
-    simplesCaption_[1]->setText(word(17802, "Spets/top last försörjning"));
+    for (const Caption& c : captions_)
+        if (c.widget) SetCaption(c.widget, word(c.text, c.builtIn));
+    refresh();
 }
 
 void SystemWindow::buildSimples(QGridLayout* g) {
     // The base load is source 1 and the peak load source 2 (see
     // HeatProductionSystem::SimplesSource).
-    simples_ = new QGroupBox(word(17814, "Bas- och spetslast"), panels_[1]);
+    simples_ = said(new QGroupBox(panels_[1]), 17814, "Bas- och spetslast");
     simples_->setObjectName("Simples");
     auto* sl = new QGridLayout(simples_);
     for (int r = 0; r < 2; ++r) {
-        auto* caption = new QLabel(r == 0 ? word(17801, "Baslast försörjning") : word(17802, "Spets/top last försörjning"),
-                                   simples_);
+        auto* caption = r == 0 ? said(new QLabel(simples_), 17801, "Baslast försörjning")
+                               : said(new QLabel(simples_), 17802, "Spets/top last försörjning");
         simplesCaption_[static_cast<std::size_t>(r)] = caption;
         auto* name = new QLabel(simples_);
         name->setObjectName(QString("SimplesName_%1").arg(r));
         simplesName_[static_cast<std::size_t>(r)] = name;
-        auto* change = new QPushButton("Ändra", simples_);
+        auto* change = said(new QPushButton(simples_), 4178, "Ändra");
         change->setObjectName(QString("Change_%1").arg(r));
-        auto* set = new QPushButton("Egenskaper", simples_);
+        auto* set = said(new QPushButton(simples_), 5591, "Egenskaper");
         set->setObjectName(QString("UnitOptionSet_%1").arg(r));
         const int n = HeatProductionSystem::SimplesSource(r);
         connect(change, &QPushButton::clicked, this, [this, n] { showChangeFrameFor(n); });
@@ -528,17 +550,19 @@ void SystemWindow::showChangeFrameFor(int n) {
     editor_->ChangeSource(n);
     changeFrame_ = new QDialog(this);
     changeFrame_->setObjectName("ChangeFrame");
-    changeFrame_->setWindowTitle("Lagrade enheter");
+    changeFrame_->setWindowTitle(word(11926, "Lagrade enheter"));
     auto* l = new QVBoxLayout(changeFrame_);
     baseEnergyProd_ = new QListWidget(changeFrame_);
     baseEnergyProd_->setObjectName("BaseEnergyProd");
-    for (const std::string& s : editor_->BaseEnergyProd()) baseEnergyProd_->addItem(Q(s));
+    // The first entry is the new unit's, in the window's language; the others are the units' own names.
+    for (const std::string& s : editor_->BaseEnergyProd())
+        baseEnergyProd_->addItem(baseEnergyProd_->count() == 0 ? word(11929, s.c_str()) : Q(s));
     l->addWidget(baseEnergyProd_);
     auto* row = new QHBoxLayout;
-    changeOk_ = new QPushButton("Ok", changeFrame_);
+    changeOk_ = new QPushButton(word(16, "Ok"), changeFrame_);
     changeOk_->setObjectName("ChangeOk");
     changeOk_->setEnabled(false);
-    auto* cancel = new QPushButton("Cancel", changeFrame_);
+    auto* cancel = new QPushButton(word(5020, "Cancel"), changeFrame_);
     cancel->setObjectName("ChangeCancel");
     row->addWidget(changeOk_);
     row->addWidget(cancel);

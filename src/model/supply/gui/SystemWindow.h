@@ -89,6 +89,9 @@ private:
     void buildSimples(QGridLayout* g);
     void showTrialSheet(const std::vector<HeatProductionSystem::TrialSheetRow>& rows);
     QString word(int n, const char* builtIn) const;
+    // A caption said in the window's language, again whenever the language is set.
+    template <class W>
+    W* said(W* w, int n, const char* builtIn);
     void changeOk();
     QString chooseFile(bool save);
     void openCurve(int circuit);
@@ -121,6 +124,12 @@ private:
     SystemUnitPanel* panel_ = nullptr;
     std::vector<QThread*> workers_;
     kd7::Texts texts_;
+    struct Caption {
+        QPointer<QWidget> widget;
+        int text;
+        const char* builtIn;
+    };
+    std::vector<Caption> captions_;
     QPushButton* command1_ = nullptr;
     QGroupBox* simples_ = nullptr;
     std::array<QLabel*, 2> simplesCaption_{};

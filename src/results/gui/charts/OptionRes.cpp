@@ -310,7 +310,8 @@ void OptionRes::showHelp(int i) {
 }
 
 void OptionRes::accept() {
-    NumericInputContext ctx{results_.presenter().session().services().ui, {},
+    const TextTable& texts = results_.presenter().texts();
+    NumericInputContext ctx{results_.presenter().session().services().ui, [&texts](int n) { return texts.Strings(n); },
                             settings_.DecimalSign.empty() ? std::string(".") : settings_.DecimalSign};
     if (!options_->Apply(settings_, results_.presenter().bars(), ctx)) return;  // stays open as typed
     results_.refresh();

@@ -71,7 +71,7 @@ struct StationWindow : ::testing::Test {
         auto* b = l->findChild<QPushButton*>("Meny_10");
         EXPECT_NE(b, nullptr);
         if (!b) return nullptr;
-        EXPECT_EQ(b->text(), "Auto Calculation Mode");
+        EXPECT_EQ(b->text(), languageFile == "svenska.cod" ? "Automatisk beräkning" : "Auto Calculation Mode");
         b->click();
         QCoreApplication::processEvents();
         return qobject_cast<AutoCalc*>(main->programWindow("AutoCalc"));

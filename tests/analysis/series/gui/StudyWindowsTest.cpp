@@ -14,6 +14,8 @@
 #include "ui/program/TestFunctionForm.h"
 
 #include <DesktopFixture.h>
+#include <LanguageWords.h>
+#include <WindowTexts.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,10 +44,13 @@ struct StudyWindows : ::testing::Test {
     std::unique_ptr<ProjectSession> session;
     std::unique_ptr<LanguageTable> texts;
     std::unique_ptr<MainWindow> main;
+    // The language file of the run (a derived fixture chooses another).
+    std::string languageFile = "english.cod";
 
     void SetUp() override {
         HeadlessOptions o = test::QuietOptions();
         o.dialogs = &ui;
+        o.languageFile = languageFile;
         o.workDir = tmp.path() / "work";
         session = MakeHeadlessSession(o);
         ASSERT_TRUE(test::NewCalculated(*session, 0));
@@ -96,7 +101,7 @@ TEST_F(StudyWindows, BuildingStudyDrawsOnCopiesAndExports) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Parameter studies of the building");
     EXPECT_EQ(w->parameterList()->count(), 5);
-    EXPECT_EQ(w->parameterList()->itemText(1), "Vinkel");
+    EXPECT_EQ(w->parameterList()->itemText(1), "Angle");
     EXPECT_EQ(w->diagramList()->count(), 3);
     EXPECT_EQ(w->description()->text(), "[-]");
     // The designed range laid out: 11 rows, nothing run.
@@ -129,7 +134,7 @@ TEST_F(StudyWindows, BuildingStudyDrawsOnCopiesAndExports) {
     w->exportButton()->click();
     const XlsxReader r = XlsxReader::Open(book);
     const std::string parameter = std::get<std::string>(r.Cell(1, 1));
-    EXPECT_TRUE(parameter == "UVärde" || parameter == "U-value") << "in the program's language: " << parameter;
+    EXPECT_EQ(parameter, "U-value") << "as the window's list names it";
     EXPECT_EQ(std::get<double>(r.Cell(1, 4)), 0.5);  // the values are numbers
     EXPECT_NEAR(std::get<double>(r.Cell(2, 6)), t.values[2][0] / 1000.0, 1e-6);
 
@@ -149,12 +154,12 @@ TEST_F(StudyWindows, UnitStudyAsksForAnOutputAndRefusesClassOne) {
     ASSERT_GT(w->parameterList()->count(), 0) << "the unit's parameter list";
     ui.clear();
     w->drawButton()->click();
-    EXPECT_TRUE(ui.saidContaining("Du måste välja minst en utparameter!"));
+    EXPECT_TRUE(ui.saidContaining("You must choose at least one output!"));
     w->output(0)->setChecked(true);
     const PrimärEnergiUnits& unit = *session->project().supply.EnergySupply.Unit(1);
     if (unit.Heater_TypeNr == 1) {
         w->drawButton()->click();
-        EXPECT_FALSE(w->noStudy()->isHidden()) << "Ingen Studie";
+        EXPECT_FALSE(w->noStudy()->isHidden()) << "No study";
     }
     w->stepBox()->setText("0");
     EXPECT_EQ(w->description()->text(), "The analysis needs no calculation");
@@ -177,7 +182,7 @@ TEST_F(StudyWindows, UnitStudyOfTheEfficiency) {
     w->drawButton()->click();
     const UnitStudyTable& t = w->table();
     ASSERT_EQ(t.ran, (std::vector<bool>{true, true}));
-    EXPECT_EQ(t.headers, (std::vector<std::string>{" - ", "Totalt"}));
+    EXPECT_EQ(t.headers, (std::vector<std::string>{" - ", "Total"}));
     // Half the efficiency, twice the bought energy.
     ASSERT_GT(t.study[1][0], 0);
     EXPECT_NEAR(t.study[0][0] / t.study[1][0], 2.0, 0.02);
@@ -185,6 +190,87 @@ TEST_F(StudyWindows, UnitStudyOfTheEfficiency) {
     EXPECT_EQ(projectBytes("copy.kd7"), before) << "the open project is unchanged";
     Shot(*w, "ParametricstudiesPrimHeat_run.png");
 }
+
+// Both study windows in the chosen language only: their captions, labels
+// and buttons, every list (the parameters, the quantities, the types of
+// analysis, a solar collector's diagrams), the unit study's refusal, its
+// table's columns and the building study's workbook. The lists' names stay
+// the keys kd7calc and the files use.
+struct StudyWindowsLanguage : StudyWindows, ::testing::WithParamInterface<test::ShownLanguage> {
+    StudyWindowsLanguage() {
+        languageFile = GetParam() == test::ShownLanguage::English ? "english.cod" : "svenska.cod";
+    }
+};
+
+TEST_P(StudyWindowsLanguage, ListsLabelsTablesAndMessagesSpeakTheChosenLanguage) {
+    const bool english = GetParam() == test::ShownLanguage::English;
+    std::vector<test::ShownText> shown;
+    auto keep = [&shown](const std::vector<test::ShownText>& texts) {
+        shown.insert(shown.end(), texts.begin(), texts.end());
+    };
+    auto* b = qobject_cast<ParametricstudiesGenerell*>(launch(23, "ParametricstudiesGenerell"));
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(b->parameterList()->count(), 5);
+    EXPECT_EQ(b->parameterList()->itemText(1).toStdString(), english ? "Angle" : "Vinkel");
+    EXPECT_EQ(b->parameterList()->itemText(4).toStdString(), english ? "Flow correction" : "Flödeskorrektion");
+    ASSERT_EQ(b->diagramList()->count(), 3);
+    EXPECT_EQ(b->diagramList()->itemText(2).toStdString(),
+              english ? "All produced energy added" : "All producerad energi adderad");
+    EXPECT_STREQ(StudyParameterName(StudyParameter::Angle), "Vinkel") << "the key stays";
+    keep(test::WindowTexts(*b, "ParametricstudiesGenerell"));
+    // The workbook names the parameter as the list does.
+    b->parameterList()->setCurrentIndex(2);
+    const fs::path book = tmp.path() / "study.xlsx";
+    ui.scriptText(book.string());
+    b->exportButton()->click();
+    const XlsxReader r = XlsxReader::Open(book);
+    EXPECT_EQ(std::get<std::string>(r.Cell(1, 1)), b->parameterList()->currentText().toStdString());
+    for (int row = 1; row <= 6; ++row)
+        for (int col = 1; col <= 2; ++col) {
+            const XlsxValue cell = r.Cell(row, col);
+            if (const auto* t = std::get_if<std::string>(&cell))
+                shown.push_back({"workbook " + std::to_string(row) + "," + std::to_string(col), *t});
+        }
+    b->close();
+    QCoreApplication::processEvents();
+
+    // A solar collector offers its diagrams; without an output the study refuses.
+    PrimärEnergiUnits& unit = *session->project().supply.EnergySupply.Unit(1);
+    unit.Heater_TypeNr = 2;
+    auto* u = qobject_cast<ParametricstudiesPrimHeat*>(launch(25, "ParametricstudiesPrimHeat"));
+    ASSERT_NE(u, nullptr);
+    ASSERT_EQ(u->diagramList()->count(), 3);
+    EXPECT_EQ(u->diagramList()->itemText(0).toStdString(),
+              english ? "Energy produced by the solar collector" : "Producerad energi från solfångare");
+    EXPECT_EQ(u->output(3)->text().toStdString(), english ? "Domestic hot water" : "Tappvarmvatten");
+    keep(test::WindowTexts(*u, "ParametricstudiesPrimHeat"));
+    ui.clear();
+    u->drawButton()->click();
+    ASSERT_EQ(ui.said().size(), 1u);
+    keep(test::SaidTexts(ui, 0, "ParametricstudiesPrimHeat"));
+    // Every part of every unit for one value: the columns name the parts.
+    u->diagramList()->setCurrentIndex(1);
+    u->output(0)->setChecked(true);
+    u->minimum()->setText("1");
+    u->maximum()->setText("1");
+    u->setThreads(1);
+    ui.clear();
+    u->drawButton()->click();
+    const UnitStudyTable& t = u->table();
+    ASSERT_EQ(t.headers.size(), 4u);
+    EXPECT_EQ(t.headers[1], (english ? "Radiators " : "Radiatorer ") + unit.Name + "1");
+    EXPECT_EQ(t.headers[3], (english ? "Domestic hot water " : "Tappvarmvatten ") + unit.Name + "1");
+    for (std::size_t i = 1; i < t.headers.size(); ++i) shown.push_back({"column " + std::to_string(i), t.headers[i]});
+    keep(test::SaidTexts(ui, 0, "ParametricstudiesPrimHeat run"));
+    keep(test::WindowTexts(*u, "ParametricstudiesPrimHeat run"));
+    EXPECT_EQ(test::ForeignTexts(shown, GetParam(), {unit.Name}), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, StudyWindowsLanguage,
+                         ::testing::Values(test::ShownLanguage::English, test::ShownLanguage::Swedish),
+                         [](const auto& info) {
+                             return info.param == test::ShownLanguage::English ? "English" : "Swedish";
+                         });
 
 TEST_F(StudyWindows, ScenarioWithTwoFacadeAreas) {
     auto* w = qobject_cast<Scenario*>(launch(15, "Scenario"));

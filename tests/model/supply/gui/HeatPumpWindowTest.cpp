@@ -214,7 +214,7 @@ TEST_F(HeatPumpWindowFixture, FromTheLauncherPointsAndTableReachTheChartAndThePr
     ASSERT_NE(launcher, nullptr);
     QPushButton* b = Child<QPushButton>(*launcher, "Meny_41");
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->text(), "HEATPUMP");
+    EXPECT_EQ(b->text(), "VÄRMEPUMP");  // the launcher speaks the run's Swedish
     b->click();
     QCoreApplication::processEvents();
     auto* w = qobject_cast<HeatPumpWindow*>(main->programWindow("HeatPump"));

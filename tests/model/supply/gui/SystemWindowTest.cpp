@@ -41,6 +41,7 @@
 #include <QTest>
 
 #include "LanguageWords.h"
+#include "WindowTexts.h"
 #include "QuietSession.h"
 #include "TempDir.h"
 
@@ -430,6 +431,60 @@ TEST_P(SystemWindowLanguage, FileDialogsAndThePrintoutMessageAreInTheChosenLangu
     shown.push_back({"print message", message.toStdString()});
     EXPECT_EQ(message.startsWith("The printout was written to"), english) << message.toStdString();
     EXPECT_EQ(test::ForeignTexts(shown, GetParam(), {pdf.string()}), std::vector<std::string>{});
+}
+
+// The launcher's captions, and the window's own captions in each
+// configuration, with the trial running and in the sun-height window. The
+// result grid's rows and the unit panels are left out here.
+TEST_P(SystemWindowLanguage, TheLauncherAndTheWindowsOwnCaptionsAreInTheChosenLanguage) {
+    const bool english = GetParam() == test::ShownLanguage::English;
+    std::vector<test::ShownText> shown;
+    main->item("MNU_TESTNEW")->trigger();
+    QDialog* launcher = main->programWindow("TestFunctionForm");
+    ASSERT_NE(launcher, nullptr);
+    for (const test::ShownText& t : test::WindowTexts(*launcher, "TestFunctionForm")) shown.push_back(t);
+    EXPECT_EQ(launcher->windowTitle(), english ? "Test of new menus" : "Test av nya menyer");
+    // The command stays what the table holds; only the caption is the language's.
+    EXPECT_EQ(Child<QPushButton>(*launcher, "Meny_41")->text(), english ? "HEATPUMP" : "VÄRMEPUMP");
+    launcher->close();
+
+    SystemWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    auto own = [&](QWidget& window, const std::string& where) {
+        for (const test::ShownText& t : test::WindowTexts(window, where))
+            if (t.where.find("text_") == std::string::npos && t.where.find("SimplesName_") == std::string::npos &&
+                t.where.find("TrialState") == std::string::npos && t.where.find("FileMessage") == std::string::npos)
+                shown.push_back(t);
+    };
+    Child<QCheckBox>(*w, "Advanced")->click();
+    ASSERT_TRUE(TrialsDone(*w));
+    // Ending on two sources: its panel holds "Ändra" and "Egenskaper" of sources 1 and 2.
+    for (int option : {0, 2, 1}) {
+        Child<QRadioButton>(*w, ("SystemOption_" + std::to_string(option)).c_str())->click();
+        // The trial's state before its worker is heard from (the event loop is not run).
+        ASSERT_TRUE(w->editor().TrialPending());
+        const QString state = Child<QLabel>(*w, "TrialState")->text();
+        EXPECT_EQ(state, english ? "Calculating …" : "Beräknar …");
+        shown.push_back({"TrialState", state.toStdString()});
+        ASSERT_TRUE(TrialsDone(*w));
+        own(*w, "System " + std::to_string(option));
+    }
+    EXPECT_EQ(Child<QPushButton>(*w, "PrintBuild")->text(), english ? "Print" : "Skriv ut");
+    EXPECT_EQ(Child<QPushButton>(*w, "Change_3")->text(), english ? "Change" : "Ändra");
+    EXPECT_EQ(Child<QPushButton>(*w, "UnitOptionSet_3")->text(), english ? "Properties" : "Egenskaper");
+    Child<QPushButton>(*w, "SunHeightButton")->click();
+    auto* sun = w->findChild<QDialog*>("SunHeight");
+    ASSERT_NE(sun, nullptr);
+    EXPECT_EQ(sun->windowTitle(), english ? "Sun height" : "Solhöjd");
+    own(*sun, "SunHeight");
+    sun->close();
+    Child<QPushButton>(*w, "Change_3")->click();
+    ASSERT_NE(w->changeFrame(), nullptr);
+    own(*w->changeFrame(), "ChangeFrame");
+    EXPECT_EQ(Child<QListWidget>(*w->changeFrame(), "BaseEnergyProd")->item(0)->text(), english ? "New" : "Nytt");
+    EXPECT_EQ(w->changeFrame()->windowTitle(), english ? "Stored units" : "Lagrade enheter");
+    w->changeFrame()->reject();
+    EXPECT_EQ(test::ForeignTexts(shown, GetParam(), {"FEBY", "BEN", "BBR", "Sankey"}), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, SystemWindowLanguage,

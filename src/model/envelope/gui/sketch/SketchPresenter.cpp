@@ -567,23 +567,25 @@ void SketchPresenter::DrawAll(DrawingSurface& pic, const PlanLayout& layout) {
 }
 
 namespace {
-constexpr const char* kSketchFilter = "KD7 grafik (*.kd7_graph)|*.kd7_graph|Alla filer (*.*)|*.*";
+constexpr const char* kSketchFilter = "KD7 drawings (*.kd7_graph)|*.kd7_graph|All files (*.*)|*.*";
 }
 
 bool SketchPresenter::OpenSketchFile() {
     FileChoice c;
     c.mode = FileChoice::Mode::Open;
     c.title = s_.text ? s_.text(220) : std::string();
-    c.filter = kSketchFilter;
+    c.filter = TextOrDefault(s_.text, 11782, kSketchFilter);
     c.suggestedName = "*.kd7_graph";
     const auto file = worded_.chooseFile(c);
     if (!file) return false;
     worded_.busyPointer(true);
-    const bool read = LoadSketchFile(*file, arch_, worded_, s_.text);
+    std::string why;
+    const bool read = LoadSketchFile(*file, arch_, worded_, s_.text, &why);
     worded_.busyPointer(false);
     if (!read) {
-        worded_.message((s_.text ? s_.text(8851) : std::string()) + " " + file->filename().string(), "KD7",
-                      MessageIcon::Warning);
+        worded_.message((s_.text ? s_.text(8851) : std::string()) + " " + file->filename().string() +
+                            (why.empty() ? std::string() : "\n" + why),
+                        "KD7", MessageIcon::Warning);
         return false;
     }
     Load();
@@ -595,7 +597,7 @@ bool SketchPresenter::SaveSketchFile() {
     FileChoice c;
     c.mode = FileChoice::Mode::Save;
     c.title = s_.text ? s_.text(8854) : std::string();
-    c.filter = kSketchFilter;
+    c.filter = TextOrDefault(s_.text, 11782, kSketchFilter);
     c.suggestedName = "Skiss.kd7_graph";
     auto file = worded_.chooseFile(c);
     if (!file) return false;

@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
+#include "base/SubscriptError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,7 +46,7 @@ UValLayerList::UValLayerList() {
 }
 
 UValLayer& UValLayerList::UVal_Layer(int i) {
-    if (i < 1 || i > kRows) throw RangeError("Subscript out of range");
+    if (i < 1 || i > kRows) SubscriptOutOfRange();
     return layers_[static_cast<std::size_t>(i - 1)];
 }
 
