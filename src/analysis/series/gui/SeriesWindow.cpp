@@ -3,6 +3,7 @@
 #include "ui_Multiruns.h"
 
 #include "analysis/series/SeriesRun.h"
+#include "base/Texts.h"
 #include "results/ResultViewSettings.h"
 #include "session/ProjectSession.h"
 #include "settings/language/LanguageTexts.h"
@@ -43,8 +44,10 @@ void Multiruns::create() {
     if (file.empty()) return;
     const KD7module& p = session_.project();
     const TemplateOutcome t = WriteSeriesTemplate(p, file, texts_, SeriesUserDay(p));
-    if (!t.ok) session_.services().ui.message("The template was not written: " + t.message, "Multi runs",
-                                              MessageIcon::Warning);
+    const Texts say = [this](int n) { return texts_.Strings(n); };
+    if (!t.ok)
+        session_.services().ui.message(TextWith(say, 12650, "The template was not written: %1", {t.message}), "Multi runs",
+                                       MessageIcon::Warning);
     ui_->Status->setText(t.ok ? tr("Template written") : QString());
 }
 

@@ -71,7 +71,7 @@ TEST_F(SeriesWindow, CreateThenRunFillsTheVariantColumns) {
     EXPECT_TRUE(w->runButton()->isEnabled());
     EXPECT_TRUE(w->stopButton()->isEnabled());
     const auto said = ui.messages();
-    EXPECT_EQ(std::count(said.begin(), said.end(), "Cant find heat file!"), 1) << "once per run";
+    EXPECT_EQ(std::count(said.begin(), said.end(), "Cannot find the heat file!"), 1) << "once per run";
 
     const XlsxReader r = XlsxReader::Open(book);
     const double b = std::get<double>(r.Cell("Output Total", 26, 2));
