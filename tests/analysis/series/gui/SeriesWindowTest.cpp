@@ -104,5 +104,30 @@ TEST_F(SeriesWindow, ANonWorkbookIsToldAndKept) {
               2);
 }
 
+// A template that cannot be written is told in the program's language.
+struct SeriesWindowInEnglish : test::DwellingDesktop {
+    SeriesWindowInEnglish() { languageFile = "english.cod"; }
+};
+struct SeriesWindowInSwedish : test::DwellingDesktop {};
+
+void ExpectTemplateRefused(test::DwellingDesktop& d, const std::string& said) {
+    d.window->item("MNU_Multiruns")->trigger();
+    auto* w = qobject_cast<Multiruns*>(d.window->programWindow("Multiruns"));
+    ASSERT_NE(w, nullptr);
+    const fs::path book = d.tmp.path() / "gone" / "serie.xlsx";
+    w->path()->setText(QString::fromStdString(book.string()));
+    w->createButton()->click();
+    EXPECT_FALSE(fs::exists(book));
+    const auto messages = d.ui.messages();
+    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                            [&](const std::string& m) { return m.rfind(said, 0) == 0; }),
+              1);
+}
+
+TEST_F(SeriesWindowInEnglish, ATemplateThatCannotBeWrittenIsTold) {
+    ExpectTemplateRefused(*this, "The template was not written: ");
+}
+TEST_F(SeriesWindowInSwedish, ATemplateThatCannotBeWrittenIsTold) { ExpectTemplateRefused(*this, "Mallen skrevs inte: "); }
+
 }  // namespace
 }  // namespace kd7
