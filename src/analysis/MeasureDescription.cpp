@@ -149,8 +149,9 @@ std::vector<std::string> MeasureDescriptionLines(const TotalAnalysÅtgärdClass&
     if (m.Detajed_indata == 1) {
         L.push_back(t(12345, "Detaljerade indata för åtgärden"));
         for (int d = 1; d <= m.AntalDetaljer(); ++d)
-            L.push_back(m.DetaljNamn(d) + " " + GeneralText(m.Detalj(d), decimalSign) + " " + m.DetaljSort(d) + " " +
-                        m.DetaljText(d));
+            L.push_back(m.DetaljNamn(d, texts) + " " + GeneralText(m.Detalj(d), decimalSign) + " " + m.DetaljSort(d, texts) + " " +
+                        // The standard horizon text is the word for none: shown in the language.
+                        (m.DetaljText(d) == "ingen" ? t(13244, "ingen") : m.DetaljText(d)));
     }
     if (s != 4.0f)
         L.push_back(t(12346, "Andel av fasad som ska åtgärdas.") + " " + t(12347, "Söder:") +

@@ -605,7 +605,8 @@ void MeasureEditorForm::OpenDetails() {
     details_.rows.clear();
     const int n = std::clamp<int>(m.AntalDetaljer(), 0, 21);
     for (int i = 1; i <= n; ++i)
-        details_.rows.push_back({m.DetaljNamn(i), GeneralText(m.Detalj(i), setup_.decimalSign), m.DetaljSort(i)});
+        details_.rows.push_back(
+            {m.DetaljNamn(i, setup_.texts), GeneralText(m.Detalj(i), setup_.decimalSign), m.DetaljSort(i, setup_.texts)});
     details_.visible = true;
 }
 

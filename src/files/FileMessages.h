@@ -41,9 +41,9 @@ std::string CannotReadText(const std::string& file, const FileError& e,
 
 // The drawn building's section of a project or archive file into `arch`.
 // Its notices reach `ui` once it is read whole. A section that cannot be
-// read throws a WordedFormatError (text 19112) and says nothing itself: its
-// own note is worded in one language only, and the file's reason is told
-// once, by the caller, in the user's.
+// read throws a WordedFormatError (text 11771 with what stopped it, said in
+// the language of `languageText`; 19112 when nothing is known) and says
+// nothing itself: the reason is told once, by the caller, in the user's.
 void ReadDrawnBuilding(KD7ArchFile& arch, BinaryReader& in, UserDialogs& ui, const kd7::Texts& languageText = {});
 
 }  // namespace kd7

@@ -134,13 +134,16 @@ double UnitBoughtKWh(const PrimärEnergiUnits& u, float bought) {
 
 // Bought energy by carrier (kWh/m² and kWh): electricity is what the result
 // set books as electricity (fans, household, property, cooling machines)
-// plus the electric heat-supply units; district heating and the other fuels
+// less the solar cells' counted electricity, plus the electric heat-supply
+// units; district heating and the other fuels
 // are the bought energy of their units.
 SummarySection BoughtByCarrier(const Tr& tr, const ResultatClass& y, const Primärenergi& set, double area) {
     double el = 0;  // kWh/m²
     for (const FysikalClass* q : {y.CoolMachWaterEl(), y.CoolMachEl(), y.LightPart(), y.AuxPart(), y.FanPart(),
                                   y.ExtraEl()})
         el += (double(q->Ene(1)) + q->Ene(2)) / 1000.0;
+    // The solar cells' counted electricity is not bought (0 without them).
+    el -= (double(y.SolCellPart()->Ene(1)) + y.SolCellPart()->Ene(2)) / 1000.0;
     double elUnits = 0, district = 0, other = 0;  // kWh
     bool haveDistrict = false, haveOther = false;
     for (int i = 1; i <= set.UnitNr; ++i) {

@@ -30,7 +30,7 @@ int SupplySetEnergies::UnitCount() const { return set_.UnitNr; }
 ProjectMonthTable::ProjectMonthTable(const KD7module& p)
     : supply(p.run.SupplyRun.EnergySupply),
       sources{p.results.YearResultSet, p.results.MonthResultSets, supply, p.building.Bv_Totalyta,
-              TypesCombined(p.run)} {
+              false} {  // type 1's months hold the week: the weekend's are added in
     const Primärenergi& s = p.run.SupplyRun.EnergySupply;
     for (int i = 1; i <= s.UnitNr; ++i) unitNames.push_back(s.Unit(i) ? s.Unit(i)->Name : std::string());
 }

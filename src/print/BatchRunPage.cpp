@@ -3,6 +3,7 @@
 #include "base/FormatPattern.h"
 #include "platform/Errors.h"
 #include "print/PrintoutCells.h"
+#include "base/SubscriptError.h"
 
 #include <exception>
 
@@ -44,7 +45,7 @@ int PrintBatch(Printing& e, const BatchPrintSources& in, const PageFormSources& 
         BatchTable t = in.table;
         const int times = t.Bv_ZonAntalTime;
         const float areasF = t.Bv_ZonAntalArea;
-        if (times < 0 || times > 7 || !(areasF >= 0 && areasF <= 10)) throw RangeError("Subscript out of range");
+        if (times < 0 || times > 7 || !(areasF >= 0 && areasF <= 10)) SubscriptOutOfRange();
         const int areas = static_cast<int>(areasF);
         e.BatchPageState = static_cast<float>(times) * areasF > kBatchLinesPerPage ? 1 : 0;
         Blankett(e, e.Text(2487), 1, std::nullopt, 0, src);

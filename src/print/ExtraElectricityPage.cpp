@@ -3,6 +3,7 @@
 #include "model/loads/LoadState.h"
 #include "platform/Errors.h"
 #include "print/PrintoutCells.h"
+#include "base/SubscriptError.h"
 
 #include <exception>
 #include <vector>
@@ -33,7 +34,7 @@ int PrintExtraElectrical(Printing& e, std::span<const ExtraElRecord> table, int 
     int drawn = 0;
     try {
         // A count beyond the table is refused before anything is drawn.
-        if (n < 0 || static_cast<std::size_t>(n) > table.size()) throw RangeError("Subscript out of range");
+        if (n < 0 || static_cast<std::size_t>(n) > table.size()) SubscriptOutOfRange();
         const float y0 = layout == 0 ? 2.5f : 6.0f;
         const int R = ExtraElRowsPerPage(layout);
         float P = 0, E = 0;

@@ -7,6 +7,7 @@
 #include "settings/PrinterProp.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
+#include "base/SubscriptError.h"
 
 #include <algorithm>
 #include <cctype>
@@ -104,7 +105,7 @@ void PrintInternalUse98(Printing& e, const InternalUseInput& in, int first, int 
         // [kind][column]
         std::array<std::array<float, 4>, 3> kindSum{};
         for (int k = first; k <= last; ++k) {
-            if (k < 1 || k > static_cast<int>(in.rooms.size())) throw RangeError("Subscript out of range");
+            if (k < 1 || k > static_cast<int>(in.rooms.size())) SubscriptOutOfRange();
             const InternalUseRoom& room = in.rooms[static_cast<std::size_t>(k - 1)];
             const float p = static_cast<float>(k - first);
             const std::array<float, 3> base{8.3f * p - 2, 8.3f * p + 2.16f - 2, 8.3f * p + 4.32f - 2};

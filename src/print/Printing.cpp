@@ -11,6 +11,7 @@
 #include "settings/language/Language.h"
 #include "settings/PrinterProp.h"
 #include "settings/ProgramSettings.h"
+#include "base/SubscriptError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -402,22 +403,22 @@ void Printing::PrintTableText(PrintCell& c) {
 // Value rows and check boxes
 
 void Printing::SetAutoChoice(int i, std::int16_t state) {
-    if (i < 0 || i > 50) throw RangeError("Subscript out of range");
+    if (i < 0 || i > 50) SubscriptOutOfRange();
     autoChoices_[static_cast<std::size_t>(i)] = state;
 }
 
 void Printing::SetPageChoice(int i, std::int16_t state) {
-    if (i < 0 || i > 50) throw RangeError("Subscript out of range");
+    if (i < 0 || i > 50) SubscriptOutOfRange();
     pageChoices_[static_cast<std::size_t>(i)] = state;
 }
 
 std::int16_t Printing::AutoChoice(int i) const {
-    if (i < 0 || i > 50) throw RangeError("Subscript out of range");
+    if (i < 0 || i > 50) SubscriptOutOfRange();
     return autoChoices_[static_cast<std::size_t>(i)];
 }
 
 std::int16_t Printing::PageChoice(int i) const {
-    if (i < 0 || i > 50) throw RangeError("Subscript out of range");
+    if (i < 0 || i > 50) SubscriptOutOfRange();
     return pageChoices_[static_cast<std::size_t>(i)];
 }
 
@@ -449,7 +450,7 @@ void Printing::PrintValueRow(PrintValueRowSpec& r) {
     const float c = (r.UnitX - r.ValuesX) / static_cast<float>(r.Columns);
     const char sign = DecimalSign();
     for (int i = 1; i <= last; ++i) {
-        if (i > 9) throw RangeError("Subscript out of range");
+        if (i > 9) SubscriptOutOfRange();
         float v = column[static_cast<std::size_t>(i)];
         std::string t;
         float cellHeight = height;

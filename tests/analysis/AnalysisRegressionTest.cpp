@@ -253,7 +253,9 @@ TEST(AnalysisRegression, AnalysesOnTheWorkersOfTheAnalysisBeforeGiveTheFiguresOf
     HeadlessOptions jobs = test::QuietOptions();
     jobs.workerPool = std::make_shared<WorkerSessionPool>();
     ExpectTheFiguresOfBefore(jobs);
-    EXPECT_EQ(jobs.workerPool->Held(), 3u) << "the most workers an analysis used";
+    // The two-thread analyses' workers at least (a third is made only while
+    // a three-thread analysis still has variants to hand it).
+    EXPECT_GE(jobs.workerPool->Held(), 2u) << "kept for the next analysis";
 }
 
 }  // namespace

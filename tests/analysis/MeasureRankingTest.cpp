@@ -169,6 +169,45 @@ TEST(MeasureRanking, DescriptionSentences) {
     EXPECT_EQ(a.UTempString(2), "Detaljerade indata för åtgärden");
 }
 
+// The detail lines of a solar measure read in the chosen language: names,
+// worded units and the standard "no horizon" text; figures and symbol
+// units stay as they are.
+TEST(MeasureRanking, SolarDetailLinesInEachLanguage) {
+    struct Case {
+        const char* file;  // none: the built-in Swedish
+        int typ, detail;
+        std::string line;
+    };
+    for (const Case& c : std::vector<Case>{
+             {nullptr, 14, 1, "Väderstreck (söder=0,Väster=180 öster=-180) 0 grader "},
+             {nullptr, 14, 6, "Horisontavskärmning 0  ingen"},
+             {"english.cod", 14, 1, "Azimuth (south=0, west=180, east=-180) 0 degrees "},
+             {"english.cod", 14, 4, "Optical efficiency for diffuse solar radiation 0,8 (0 to 1) "},
+             {"english.cod", 14, 6, "Horizon shading 0  none"},
+             {"english.cod", 14, 8, "Effective U-value 3 W/°C.m² "},
+             {"english.cod", 15, 3, "Lowest outdoor temperature of operation -99 °C "},
+             {"svenska.cod", 14, 9, "Termik massa i utedel 0 Wh/°C "},
+             {"svenska.cod", 15, 5, "Optisk verkningsgrad för direkt solstrålning 0,14 (0 till 1) "},
+         }) {
+        TotalAnalysÅtgärdClass solar;
+        solar.typ = static_cast<std::int16_t>(c.typ);
+        solar.UnderTyp = 1;
+        solar.Detajed_indata = 1;
+        solar.SetStandardDetalj();
+        const auto lines = MeasureDescriptionLines(solar, ',', c.file ? test::LanguageFile(c.file) : Texts{});
+        ASSERT_GE(lines.size(), 2u + static_cast<std::size_t>(solar.AntalDetaljer()));
+        // The first line is the measure's sentence, the second the details' heading.
+        EXPECT_EQ(lines[1 + static_cast<std::size_t>(c.detail)], c.line) << (c.file ? c.file : "-") << " " << c.typ;
+    }
+    // A detail number beyond the type's list is named by number, in the language.
+    TotalAnalysÅtgärdClass cells;
+    cells.typ = 15;
+    EXPECT_EQ(cells.DetaljNamn(7, test::LanguageFile("english.cod")), "Solar cell detail 7");
+    cells.typ = 3;
+    EXPECT_EQ(cells.DetaljNamn(2, test::LanguageFile("english.cod")), "Detail 2 of type 3");
+    EXPECT_EQ(cells.DetaljSort(2, test::LanguageFile("english.cod")), "unit 2 of type 3");
+}
+
 TEST(MeasureRanking, ProgressTexts) {
     EXPECT_EQ(TidVisning(59), "59sek ");
     EXPECT_EQ(TidVisning(60), "1min 0sek ");

@@ -6,11 +6,14 @@
 #include "files/ArchiveFile.h"
 #include "files/FileMessages.h"
 #include "files/FieldPass.h"
+#include "model/envelope/sketch/KD7ArchFile.h"
+#include "model/envelope/sketch/SketchHelpers.h"
 #include "files/ProjectSave.h"
 #include "platform/AtomicFile.h"
 #include "settings/schedules/ShemaGrupp.h"
 #include "simulation/project/KD7module.h"
 
+#include <WordedFaults.h>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -284,6 +287,28 @@ TEST_F(ArchiveFixture, AFileThatCannotBeReadIsAMessageAndTheProjectIsKept) {
         EXPECT_NE(m.settings->GS().ExistShema(1, 3, 2, 1), 0);
         EXPECT_EQ(m.settings->Partdesk(2), 7);
     }
+}
+
+// A drawn-building section that cannot be read refuses the file with what
+// stopped it, in the language the file is read in.
+TEST(DrawnBuildingSection, ASectionThatCannotBeReadSaysWhyInTheChosenLanguage) {
+    BinaryWriter wrong;
+    sketch::WriteTagString(wrong, "B2");
+    test::ExpectSaidInBothLanguages(
+        [&](const Texts& texts) {
+            KD7ArchFile arch;
+            BinaryReader in(wrong.data());
+            ScriptedUserDialogs ui;
+            try {
+                ReadDrawnBuilding(arch, in, ui, texts);
+            } catch (const std::exception& e) {
+                EXPECT_TRUE(ui.said().empty());
+                return ReasonIn(e, texts);
+            }
+            return std::string("read");
+        },
+        "The drawn building could not be read: This is not a valid KD7Arch file. B2",
+        "Den ritade byggnaden kunde inte läsas: Detta är ej en giltig KD7Arch-fil. B2", {"KD7Arch"});
 }
 
 TEST_F(ArchiveFixture, AMissingFileIsTold) {

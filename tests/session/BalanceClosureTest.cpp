@@ -31,19 +31,9 @@ public:
     void Run(DriverStep step, RunFrame& f) override {
         if (step == DriverStep::EnergyBalances) {
             year = f.results.YearResultSet;
-            // With two user-day types the week's months are still held by
-            // type (5/7 and 2/7) here: a month is the two together.
-            const int types = f.run.Pl_UserDayLast == 2 ? 2 : 1;
-            for (int m = 1; m <= 12; ++m) {
-                ResultatClass month = f.results.MonthResultSets(1, m);
-                if (types == 2) {
-                    month.SumEne();
-                    ResultatClass weekend = f.results.MonthResultSets(2, m);
-                    weekend.SumEne();
-                    month.AddOne(weekend);
-                }
-                months.push_back(month);
-            }
+            // With two user-day types the first type's months hold the week
+            // here already (the weekend's were added in with the year totals).
+            for (int m = 1; m <= 12; ++m) months.push_back(f.results.MonthResultSets(1, m));
         }
         DriverSteps::Run(step, f);
     }

@@ -75,6 +75,7 @@ std::shared_ptr<PrimärEnergiUnits> Panel(float area, float efficiency, bool exp
 struct Year {
     double cells = 0, electricity = 0, heat = 0, open = 0, monthsElectricity = 0, monthsCells = 0;
     double unitSum = 0, regulation = 0;  // Wh/m² and kWh/m²
+    double bought = 0;                   // the summary's bought electricity, kWh/m²
 };
 
 Year YearOf(const KD7module& p) {
@@ -94,6 +95,8 @@ Year YearOf(const KD7module& p) {
     for (int i = 1; i <= set.UnitNr; ++i)
         if (const auto unit = set.Unit(i); unit && unit->Heater_Nr == 14) r.unitSum += unit->SolarCellEnergy(0);
     r.regulation = p.run.RegulationCheckRun.Solceller_ÄrVärde;
+    const CalculationSummary summary = test::SummaryOf(p, "office");
+    if (const SummaryFigure* f = summary.Find("bought", "electricity")) r.bought = f->value;
     return r;
 }
 
@@ -139,20 +142,19 @@ TEST(SolarCellYear, AllOfTheProductionCountsWhenItMayBeExported) {
         ASSERT_GT(o.hand * area / (40 * 0.15) / 1000, 300.0);
         ASSERT_LT(o.hand * area / (40 * 0.15) / 1000, 1200.0);
         EXPECT_NEAR(o.with.cells, o.hand, 0.005 * o.hand);
-        // The electricity bought falls by exactly what is counted.
+        // The electricity bought falls by exactly what is counted, also in
+        // what kd7calc prints.
         EXPECT_NEAR(o.with.electricity, o.without.electricity - o.with.cells, 1e-3 * o.without.electricity);
+        ASSERT_GT(o.without.bought, 0);
+        EXPECT_NEAR(o.with.bought, o.without.bought - o.with.cells / 1000, 1e-3 * o.without.bought);
         SameBuilding(o);
         // The months add up to the year, the unit's and the regulation's
         // figures are the year's.
         // The months' electricity falls by their solar cells.
         EXPECT_NEAR(o.with.monthsElectricity, o.without.monthsElectricity - o.with.monthsCells,
                     1e-3 * o.without.monthsElectricity);
-        if (!twoDayTypes) {
-            // (With two user-day types the month sets of the first hold less
-            // than the week, with or without solar cells.)
-            EXPECT_NEAR(o.with.monthsCells, o.with.cells, 0.005 * o.with.cells);
-            EXPECT_NEAR(o.with.monthsElectricity, o.with.electricity, 0.005 * o.with.electricity);
-        }
+        EXPECT_NEAR(o.with.monthsCells, o.with.cells, 0.005 * o.with.cells);
+        EXPECT_NEAR(o.with.monthsElectricity, o.with.electricity, 0.005 * o.with.electricity);
         EXPECT_NEAR(o.with.unitSum, o.with.cells, 0.005 * o.with.cells);
         EXPECT_NEAR(o.with.regulation, o.with.cells / 1000, 0.005 * o.with.cells / 1000);
     }

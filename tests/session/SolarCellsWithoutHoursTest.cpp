@@ -1,7 +1,9 @@
-// Solar cells are calculated over the standard year's hours. On a climate
-// without them (the built-in sites, climate files) the run says so beside the
-// figure: the run's flag, the regulation report's solar line (shown and
-// printed) and kd7calc's summary, instead of a silent 0.
+// The hourly solar-cell step runs over the standard year's hours. On a
+// climate without them (the built-in sites, climate files) the run says so
+// (the run's flag); the year's figure is the year loop's estimate from the
+// climate's radiation curves all the same, which the regulation report's
+// solar line (shown and printed) and kd7calc's summary give without a
+// remark.
 #include "QuietSession.h"
 #include "TempDir.h"
 #include "model/regulation/BBRText13Sheet.h"
@@ -34,19 +36,18 @@ std::unique_ptr<ProjectSession> Dwelling(bool solarCells) {
     return s;
 }
 
-TEST(SolarCellsWithoutHours, TheRunAndTheRegulationReportSaySoBesideTheZero) {
+TEST(SolarCellsWithoutHours, TheRunSaysSoAndTheReportGivesTheYearsEstimate) {
     const auto s = Dwelling(true);
     ASSERT_TRUE(s);
     const KD7module& p = s->project();
     ASSERT_EQ(p.climate.standardYear.SvebySites.HourClimate(), nullptr);
     EXPECT_TRUE(p.run.SolarCells.WithoutHourlyClimate);
     const BBR_Class& c = p.run.RegulationCheckRun;
-    EXPECT_TRUE(c.SolcellerUtanTimvärden);
-    EXPECT_EQ(c.Solceller_Tot_ÄrVärde, 0.0f);
+    EXPECT_FALSE(c.SolcellerUtanTimvärden);
+    EXPECT_GT(c.Solceller_Tot_ÄrVärde, 0.0f);
     const std::string line = TotSolElText(c, p.building.Bv_Totalyta);
-    EXPECT_NE(line.find("0 kWh/m²"), std::string::npos) << line;
-    EXPECT_NE(line.find("ej beräknade"), std::string::npos) << line;
-    EXPECT_NE(line.find("timvärden"), std::string::npos) << line;
+    EXPECT_NE(line.find("Totalt insamlad solel"), std::string::npos) << line;
+    EXPECT_EQ(line.find("ej beräknade"), std::string::npos) << line;
     // The report sheet, which its printout draws line by line, carries it.
     const BBRText13Sheet sheet = FillBBRText13(c, "Stockholm", p.building.Bv_Totalyta);
     const BBRSheetLine* shown = sheet.Line("TotSolEl");
@@ -61,7 +62,7 @@ TEST(SolarCellsWithoutHours, TheRunAndTheRegulationReportSaySoBesideTheZero) {
     EXPECT_EQ(TotSolElText(plain->project().run.RegulationCheckRun, 100), "");
 }
 
-TEST(SolarCellsWithoutHours, Kd7calcSaysSoBesideTheFigure) {
+TEST(SolarCellsWithoutHours, Kd7calcGivesTheYearsEstimate) {
     test::TempDir tmp;
     for (const bool cells : {true, false}) {
         SCOPED_TRACE(cells);
@@ -80,8 +81,8 @@ TEST(SolarCellsWithoutHours, Kd7calcSaysSoBesideTheFigure) {
         const std::size_t at = out.find("  Solar cells ");
         ASSERT_NE(at, std::string::npos) << out;
         const std::string row = out.substr(at, out.find('\n', at) - at);
-        EXPECT_NE(row.find("0.0 kWh/m2"), std::string::npos) << row;
-        EXPECT_EQ(row.find("(not calculated: no hourly climate data)") != std::string::npos, cells) << row;
+        EXPECT_EQ(row.find(" 0.0 kWh/m2") == std::string::npos, cells) << row;
+        EXPECT_EQ(row.find("(not calculated: no hourly climate data)"), std::string::npos) << row;
     }
 }
 

@@ -60,7 +60,8 @@ TEST(WorkerSessionPool, TheNextAnalysisTakesTheKeptSessionsAndGivesWhatFreshOnes
     EXPECT_EQ(o.workerPool->Held(), static_cast<std::size_t>(madeFirst));
 
     // The next analysis (another window's factory over the same options)
-    // makes no session, and its plain variants are the base as it is.
+    // makes no session it was left, and its plain variants are the base as
+    // it is.
     CalculationJob<float> alone;
     alone.project = base;
     alone.take = Heat;
@@ -70,7 +71,9 @@ TEST(WorkerSessionPool, TheNextAnalysisTakesTheKeptSessionsAndGivesWhatFreshOnes
     plain.take = [](std::size_t, ProjectSession& s) { return Heat(s); };
     VariantWorkers next(HeadlessJobSessions(o), three);
     const auto out = RunVariants(base, 6, plain, next);
-    EXPECT_EQ(next.SessionsMade(), 0) << "the kept sessions are taken";
+    // Only a worker the study left without a session (it found no variant
+    // left) makes one.
+    EXPECT_LE(next.SessionsMade(), 3 - madeFirst) << "the kept sessions are taken";
     for (const auto& v : out) {
         ASSERT_EQ(v.status, JobStatus::Done) << v.message;
         EXPECT_EQ(v.value, fresh.value) << "bit for bit";

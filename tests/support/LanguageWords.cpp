@@ -37,6 +37,10 @@ const std::vector<std::string> kSwedish = {
     "konstruktion", "konstruktioner", "portar", "dörr", "dörrar", "värmeförluster", "köldbryggor",
     "läckage", "byggnadens", "ändrad", "ändringar", "skapa", "dölj", "lista", "listan", "nivå", "nivåer",
     "kök", "skolor", "ingår", "finns", "saknar", "kontor", "fasad", "mått",
+    // The parametric studies' lists.
+    "uvärde", "vinkel", "solfaktorkorrektion", "internvärmekorrektion", "flödeskorrektion", "korrektion",
+    "systemparametrar", "producerad", "adderad", "parametervärden", "ändring", "parameterstudier", "studie",
+    "utparameter", "radiatorer", "minvärde", "maxvärde", "diagramtyp",
 };
 const std::vector<std::string> kEnglish = {
     "and", "the", "heat", "heating", "power", "cancel", "save", "settings", "result", "results", "print",
@@ -63,6 +67,8 @@ const std::vector<std::string> kEnglish = {
     "mean", "average", "leakage", "thermal", "bridge", "bridges", "thickness", "depth",
     "storey", "storeys", "angle", "wide", "square", "sheet", "workbook", "report", "template", "default",
     "running", "halt", "drive", "properties",
+    // The parametric studies' lists.
+    "correction", "produced", "parametric", "studies", "collector", "radiators", "draw",
 };
 
 bool IsLetter(char32_t c) {

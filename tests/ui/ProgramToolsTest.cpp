@@ -387,8 +387,17 @@ TEST_F(ProgramTools, TheLauncherAndTheLanguageFileToolSpeakTheChosenLanguage) {
         TestFunctionForm::Services svc;
         svc.text = texts;
         svc.say = [&](const std::string& m) { said = m; };
-        TestFunctionForm f({{5, "Okänd"}, {41, "HEATPUMP", [] {}}, {20, "Sol och person värme", [] {}}}, std::move(svc));
+        TestFunctionForm f({{5, "Okänd"},
+                            {41, "HEATPUMP", [] {}},
+                            {20, "Sol och person värme", [] {}},
+                            {1, "33", [] {}},
+                            {6, "3541", [] {}},
+                            {8, "7101", [] {}}},
+                           std::move(svc));
         f.show();
+        // A caption that is a language number shows that text, never the bare number.
+        for (const char* b : {"Meny_1", "Meny_6", "Meny_8"})
+            EXPECT_EQ(Child<QPushButton>(&f, b)->text().toStdString(), texts(std::stoi(f.command(std::stoi(b + 5))))) << b;
         for (const test::ShownText& t : test::WindowTexts(f, "TestFunctionForm")) shown.push_back(t);
         Child<QPushButton>(&f, "Meny_5")->click();
         shown.push_back({"Meny_5 said", said});

@@ -292,6 +292,9 @@ TEST_P(EveryWorkbook, HoldsNoWordOfTheOtherLanguage) {
              EXPECT_EQ(std::get<std::string>(book.Cell(2, 1)), en ? "Heating coil" : "Värmebatteri");
              EXPECT_EQ(std::get<std::string>(book.Cell(6, 1)), en ? "Total electricity" : "Total el");
              EXPECT_EQ(std::get<std::string>(book.Cell(2, 2)), en ? "[kWh/m²,year]" : "[kWh/m²,år]");
+             // The parameter as the window's list names it.
+             EXPECT_EQ(std::get<std::string>(book.Cell(1, 1)), w->parameterList()->currentText().toStdString());
+             EXPECT_EQ(std::get<std::string>(book.Cell(1, 1)), en ? "U-value" : "UVärde");
              const auto seriesName = [w](int i) { return w->chart()->chart()->series().at(i)->name().toStdString(); };
              EXPECT_EQ(seriesName(1), en ? "Radiator heat [kWh/m²,year]" : "Radiatorvärme [kWh/m²,år]");
              w->diagramList()->setCurrentIndex(1);

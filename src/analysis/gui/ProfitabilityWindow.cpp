@@ -240,7 +240,8 @@ std::string ProfitabilityWindow::printTo(const std::filesystem::path& file) {
         const std::string why = calc.Refusal(form_->diagram, w);
         if (!why.empty()) return why;
         calc.Draw(form_->diagram, w);
-        if (!std::filesystem::exists(file)) return "PDF: " + file.string();
+        if (!std::filesystem::exists(file))
+            return TextWith(form_->texts, 18251, "Utskriften kunde inte skrivas: %1", {file.string()});
     } catch (const std::exception& e) {
         return e.what();
     }

@@ -171,8 +171,10 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     };
     const Texts say = [&texts](int n) { return texts.Strings(n); };
     // The run's workers are set up first: the first one makes its session
-    // (as long as ten variants take) while this thread reads the workbook;
-    // no variant runs until it is read.
+    // (as long as ten variants take), and then the others' are made one
+    // after the other, while this thread reads the workbook; no variant runs
+    // until it is read, and a worker whose session is not ready by then
+    // joins in once it is.
     std::atomic<bool> badFound{false};
     ParallelOptions runOptions = options;
     if (!runOptions.stopFlag) runOptions.stopFlag = &badFound;  // else each variant after it returns at once
@@ -185,7 +187,7 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         firstAsked > 0 && lastAsked >= firstAsked ? static_cast<std::size_t>(lastAsked - firstAsked + 1) : 1;
     runOptions.threads = std::max<unsigned>(1, std::min<unsigned>(ParallelThreadCount(options, range),
                                                                   static_cast<unsigned>(range / kVariantsPerWorker)));
-    auto workers = std::make_unique<VariantWorkers>(sessions, runOptions);
+    auto workers = std::make_unique<VariantWorkers>(sessions, runOptions, true);
     std::thread firstSession([&w = *workers] {
         try {
             w.Between();

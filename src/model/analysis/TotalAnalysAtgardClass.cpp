@@ -109,32 +109,48 @@ void TotalAnalysÅtgärdClass::SetFasad(int d, float v) {
 
 std::int16_t TotalAnalysÅtgärdClass::AntalDetaljer() const { return typ == 14 ? 9 : typ == 15 ? 6 : 0; }
 
-std::string TotalAnalysÅtgärdClass::DetaljNamn(int i) const {
-    static const char* names[] = {"",
-                                  "Väderstreck (söder=0,Väster=180 öster=-180)",
-                                  "Höjdvinkel (mot horisonten=90,rakt upp=0)",
-                                  "Lägsta utetemperatur för drift",
-                                  "Optisk verkningsgrad för diffus solstrålning",
-                                  "Optisk verkningsgrad för direkt solstrålning",
-                                  "Horisontavskärmning",
-                                  "Mediatemperatur",
-                                  "Effektivt u-Värde",
-                                  "Termik massa i utedel"};
-    if (typ == 14) return i >= 1 && i <= 9 ? names[i] : "Solfångardetalj " + std::to_string(i);
-    if (typ == 15) return i >= 1 && i <= 6 ? names[i] : "Solcellsdetalj " + std::to_string(i);
-    return "Detalj " + std::to_string(i) + " för typ " + std::to_string(typ);
+std::string TotalAnalysÅtgärdClass::DetaljNamn(int i, const Texts& texts) const {
+    struct Name {
+        int n;
+        const char* swedish;
+    };
+    static const Name names[] = {{0, ""},
+                                 {13230, "Väderstreck (söder=0,Väster=180 öster=-180)"},
+                                 {13231, "Höjdvinkel (mot horisonten=90,rakt upp=0)"},
+                                 {13232, "Lägsta utetemperatur för drift"},
+                                 {13233, "Optisk verkningsgrad för diffus solstrålning"},
+                                 {13234, "Optisk verkningsgrad för direkt solstrålning"},
+                                 {10534, "Horisontavskärmning"},
+                                 {13235, "Mediatemperatur"},
+                                 {13236, "Effektivt u-Värde"},
+                                 {13237, "Termik massa i utedel"}};
+    const std::string nr = std::to_string(i);
+    if (typ == 14)
+        return i >= 1 && i <= 9 ? TextOrDefault(texts, names[i].n, names[i].swedish)
+                                : TextWith(texts, 13238, "Solfångardetalj %1", {nr});
+    if (typ == 15)
+        return i >= 1 && i <= 6 ? TextOrDefault(texts, names[i].n, names[i].swedish)
+                                : TextWith(texts, 13239, "Solcellsdetalj %1", {nr});
+    return TextWith(texts, 13240, "Detalj %1 för typ %2", {nr, std::to_string(typ)});
 }
 
-std::string TotalAnalysÅtgärdClass::DetaljSort(int i) const {
+std::string TotalAnalysÅtgärdClass::DetaljSort(int i, const Texts& texts) const {
     static const char* units14[] = {"", "grader", "grader", "°C", "(0 till 1)", "(0 till 1)", "", "°C", "W/°C.m²",
                                     "Wh/°C"};
-    if (typ == 14) return i >= 1 && i <= 9 ? units14[i] : "sort " + std::to_string(i);
+    const std::string nr = std::to_string(i);
+    auto unit = [&](int k) {
+        // Only the worded units differ between the languages.
+        if (k == 1 || k == 2) return TextOrDefault(texts, 3559, units14[k]);
+        if (k == 4 || k == 5) return TextOrDefault(texts, 13241, units14[k]);
+        return std::string(units14[k]);
+    };
+    if (typ == 14) return i >= 1 && i <= 9 ? unit(i) : TextWith(texts, 13242, "sort %1", {nr});
     if (typ == 15) {
-        if (i >= 1 && i <= 6) return units14[i];
+        if (i >= 1 && i <= 6) return unit(i);
         if (i >= 7 && i <= 9) return "";
-        return "sort " + std::to_string(i);
+        return TextWith(texts, 13242, "sort %1", {nr});
     }
-    return "sort " + std::to_string(i) + " för typ " + std::to_string(typ);
+    return TextWith(texts, 13243, "sort %1 för typ %2", {nr, std::to_string(typ)});
 }
 
 void TotalAnalysÅtgärdClass::SetStandardDetalj() {

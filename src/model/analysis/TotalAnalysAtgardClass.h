@@ -135,8 +135,9 @@ public:
     float Detalj(int i) const { return detalj_(i); }
     const std::string& DetaljText(int i) const { return detaljText_(i); }
     std::int16_t AntalDetaljer() const;
-    std::string DetaljNamn(int i) const;
-    std::string DetaljSort(int i) const;
+    // Name and unit of detail i in the language of `texts` (none: Swedish).
+    std::string DetaljNamn(int i, const Texts& texts = {}) const;
+    std::string DetaljSort(int i, const Texts& texts = {}) const;
     void SetStandardDetalj();
 
     // Copies every field, `Parent` included, but the description last built

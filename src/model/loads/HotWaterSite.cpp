@@ -1,13 +1,14 @@
 #include "model/loads/HotWaterSite.h"
 
 #include "platform/Errors.h"
+#include "base/SubscriptError.h"
 
 namespace kd7 {
 
 namespace {
 
 std::size_t Index(int i, int first, int last) {
-    if (i < first || i > last) throw RangeError("Subscript out of range");
+    if (i < first || i > last) SubscriptOutOfRange();
     return static_cast<std::size_t>(i - first);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/UserDialogs.h"
 #include "base/FormatPattern.h"
 #include "base/NumericHelpers.h"
+#include "base/SubscriptError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,7 @@ namespace {
 constexpr double kSpecificHeat = 4.181;  // kJ per litre and K
 
 std::size_t Index(int i, int first, int last) {
-    if (i < first || i > last) throw RangeError("Subscript out of range");
+    if (i < first || i > last) SubscriptOutOfRange();
     return static_cast<std::size_t>(i - first);
 }
 

@@ -1,6 +1,7 @@
 #include "model/loads/InternalLoad_All_Class.h"
 
 #include "platform/Errors.h"
+#include "base/SubscriptError.h"
 
 #include <algorithm>
 
@@ -9,7 +10,7 @@ namespace kd7 {
 namespace {
 
 int Checked(int i, int last) {
-    if (i < 0 || i > last) throw RangeError("Subscript out of range");
+    if (i < 0 || i > last) SubscriptOutOfRange();
     return i;
 }
 
@@ -133,7 +134,7 @@ void InternalLoad_All_Class::AddTempHeats() {
 void InternalLoad_All_Class::SubTempHeats(int index) {
     Checked(index, kLastSource);
     // An empty list has nothing to remove; its count must not go below 0.
-    if (NrOfTempHeats < 1) throw RangeError("Subscript out of range");
+    if (NrOfTempHeats < 1) SubscriptOutOfRange();
     --NrOfTempHeats;
     for (int m = index; m <= NrOfTempHeats; ++m) Working(m).CopyOf(Working(m + 1));
     mTempHeats.erase(NrOfTempHeats + 1);

@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 #include "base/FormatPattern.h"
+#include "base/SubscriptError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,7 @@ namespace kd7 {
 namespace {
 
 std::size_t Index(int i, int last) {
-    if (i < 0 || i > last) throw RangeError("Subscript out of range");
+    if (i < 0 || i > last) SubscriptOutOfRange();
     return static_cast<std::size_t>(i);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/TextFields.h"
 #include "platform/Errors.h"
+#include "base/SubscriptError.h"
 
 #include <cmath>
 
@@ -18,7 +19,7 @@ constexpr std::array<float, 14> kEnergyProfile = {1.2f, 1.3f, 1.2f, 1.3f, 1.1f, 
                                                   0.6f, 0.7f, 0.8f, 1.0f, 1.1f, 1.2f, 1.3f};
 
 std::size_t Index(int i, int first, int last) {
-    if (i < first || i > last) throw RangeError("Subscript out of range");
+    if (i < first || i > last) SubscriptOutOfRange();
     return static_cast<std::size_t>(i - first);
 }
 

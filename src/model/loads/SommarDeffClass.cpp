@@ -1,6 +1,7 @@
 #include "model/loads/SommarDeffClass.h"
 
 #include "platform/Errors.h"
+#include "base/SubscriptError.h"
 
 #include <cstdio>
 
@@ -9,7 +10,7 @@ namespace kd7 {
 namespace {
 
 std::size_t Index(int k, int first, int last) {
-    if (k < first || k > last) throw RangeError("Subscript out of range");
+    if (k < first || k > last) SubscriptOutOfRange();
     return static_cast<std::size_t>(k - first);
 }
 

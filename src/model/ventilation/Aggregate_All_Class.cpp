@@ -1,6 +1,7 @@
 #include "model/ventilation/Aggregate_All_Class.h"
 
 #include "platform/Errors.h"
+#include "base/SubscriptError.h"
 
 #include <map>
 
@@ -25,7 +26,7 @@ Aggregate_All_Class::Aggregate_All_Class() : places_(static_cast<std::size_t>(kS
 
 std::size_t Aggregate_All_Class::Place(int season, int dayType, int index) {
     if (season < 0 || season >= kSeasons || dayType < 0 || dayType >= kDayTypes || index < 0 || index >= kAggregates)
-        throw RangeError("Subscript out of range");
+        SubscriptOutOfRange();
     return static_cast<std::size_t>((season * kDayTypes + dayType) * kAggregates + index);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 #include "platform/WordedError.h"
 #include "platform/Numerics.h"
+#include "base/SubscriptError.h"
 
 #include <array>
 #include <cmath>
@@ -202,7 +203,7 @@ void ExternalBuildingPart::CalcEff(int t, int k, const ExternalPartSite& site) {
 }
 
 float ExternalBuildingPart::GetATemp(float Tbuilding, float, int k, int t, const ExternalPartSite& site) {
-    if (k < 0 || k > 2 || t < -100 || t > 100) throw RangeError("Subscript out of range");
+    if (k < 0 || k > 2 || t < -100 || t > 100) SubscriptOutOfRange();
     const int m = -k;
     Balance b;
     b.To = site.Kv_ClassTemp(k, t);

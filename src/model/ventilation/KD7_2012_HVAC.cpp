@@ -1,13 +1,14 @@
 #include "model/ventilation/KD7_2012_HVAC.h"
 
 #include "platform/Errors.h"
+#include "base/SubscriptError.h"
 
 #include <cstdlib>
 
 namespace kd7 {
 
 void KD7_2012_HVAC::SetFromOld(int u, std::int16_t twoFlow, std::int16_t systemType) {
-    if (u < 1 || u > 2) throw RangeError("Subscript out of range");
+    if (u < 1 || u > 2) SubscriptOutOfRange();
     *this = KD7_2012_HVAC();
     StartTimeHour1 = 8;
     StartTimeHour2 = 18;

@@ -191,6 +191,11 @@ void HotWaterResults(int u, const LoadState& loads, ResultState& results) {
 }
 
 void YearTotals(int u, const LoadState& loads, bool combined, ResultState& results) {
+    // The weekend's weighted months into the workdays' (which hold 5/7 of
+    // the workday): every reader of the months then reads the week, as the
+    // year does. Before the hot water, which is the week's already.
+    if (combined && u == 1)
+        for (int m = 1; m <= 12; ++m) results.MonthResultSets(1, m).AddOne(results.MonthResultSets(2, m));
     HotWaterResults(u, loads, results);
     ResultatClass& column = results.MonthResultSets(u, 0);
     SilentNotices notices;
@@ -216,16 +221,6 @@ void YearTotals(int u, const LoadState& loads, bool combined, ResultState& resul
             el += s.ElTotal()->Ene(p);
             heat += s.TotalHeat()->Ene(p);
             cool += s.CoolTotal()->Ene(p);
-            if (combined && u == 1) {
-                // The year column holds both weighted types: its totals are
-                // the sums of the combined months. The hot water of the
-                // months is already the whole week's (above).
-                ResultatClass& t2 = results.MonthResultSets(2, m);
-                el += e(t2.LightPart()) + e(t2.CoolMachEl()) + e(t2.CoolMachWaterEl()) + e(t2.FanPart()) +
-                      e(t2.ExtraEl()) + e(t2.AuxPart()) - e(t2.SolCellPart());
-                heat += e(t2.HeatBatt()) + e(t2.HeatRad());
-                cool += e(t2.CoolBatt()) + e(t2.CoolMachWater());
-            }
         }
         column.ElTotal()->Ene(p, el);
         column.TotalHeat()->Ene(p, heat);

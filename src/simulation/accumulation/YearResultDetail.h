@@ -45,7 +45,8 @@ void CollectResultsDetail(const CollectionInputs& in, ResultState& results, RunC
 void HotWaterResults(int u, const LoadState& loads, ResultState& results);
 // The year column of type `u`: its hot water, fourteen parts copied from the
 // year result set, and the electricity, heat and cooling totals of each month
-// with the year's as their sums (over both types when they are combined).
+// with the year's as their sums. When the types are combined the weekend's
+// months are first added into type 1's, which then hold the week.
 void YearTotals(int u, const LoadState& loads, bool combined, ResultState& results);
 // The electricity, heat and cooling totals of the week's months (the month
 // sets of type 1, which hold the whole week once the passes are combined and

@@ -332,10 +332,11 @@ void CheckWithFloorArea(BBR_Class& c, const RegulationCheckInputs& in) {
     }
     c.Solceller_Tot_ÄrVärde = c.Solceller_ÄrVärde = c.Solceller_Export_ÄrVärde =
         c.Solcell_Produktion_Summa(1) + c.Solcell_Produktion_Summa(2);
-    // Solar cells are calculated over the standard year's hours: without them
-    // their 0 is no result, and the report says so.
+    // The year loop estimates the cells' production from the climate's
+    // radiation curves; only where that gave nothing and the standard year's
+    // hours are missing too is the 0 no result, and the report says so.
     c.SolcellerUtanTimvärden = false;
-    if (!in.climate.standardYear.SvebySites.HourClimate())
+    if (!in.climate.standardYear.SvebySites.HourClimate() && !(c.Solceller_Tot_ÄrVärde > 0))
         for (int u = 1; u <= in.supply.UnitNr; ++u)
             if (const auto unit = in.supply.Unit(u); unit && unit->Heater_Nr == kSolarCells)
                 c.SolcellerUtanTimvärden = true;

@@ -391,7 +391,8 @@ void ProgramCommands::registerLauncher(CommandTable& c) {
             entries.push_back({19, "Feby Passivhus", [this] { run("FEBY12_Passive"); }});
             // Commands still in the making say so, and the launcher stays open.
             const auto notYet = [this] {
-                s_.session->services().ui.message(TextOrDefault([this](int n) { return text(n); }, 11883, "Not implemented jet"));
+                const Texts said = [this](int n) { return text(n); };
+                s_.session->services().ui.message(TextOrDefault(said, 11883, "Not implemented jet"));
             };
             for (const auto& [index, command] :
                  {std::pair{22, "103"}, std::pair{24, "Byggnaden"}, std::pair{27, "76"}, std::pair{28, "76"}})

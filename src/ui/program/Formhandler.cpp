@@ -65,8 +65,8 @@ Formhandler::Formhandler(std::string clientName, ProgramSettings& settings, User
         try {
             const LanguageCleanResult r = CleanWindowLanguageFile(settings_, client_);
             if (!r.found) {
-                ui_.message(Said(text_, 9278, "Fönstrets språkfil finns inte: ") + r.source.string(), windowTitle().toStdString(),
-                            MessageIcon::Warning);
+                ui_.message(Said(text_, 9278, "Fönstrets språkfil finns inte: ") + r.source.string(),
+                            windowTitle().toStdString(), MessageIcon::Warning);
                 return;
             }
             ui_.message(std::to_string(r.rows) + Said(text_, 9279, " rader skrivna till ") + r.target.string(),

@@ -58,6 +58,10 @@ CheckUpdate::~CheckUpdate() {
 
 std::string CheckUpdate::text(int n) const { return s_.texts ? s_.texts->Strings(n) : "<" + std::to_string(n) + ">"; }
 
+Texts CheckUpdate::said() const {
+    return [this](int n) { return text(n); };
+}
+
 void CheckUpdate::start() {
     if (worker_) return;
     ListOfUpdate->clear();
@@ -107,8 +111,7 @@ void CheckUpdate::showOutcome() {
         case S::UpToDate: info = text(kLatestOfEdition) + std::to_string(kEditionYear); break;
     }
     if (!outcome_.message.empty() && outcome_.state != S::Newer && outcome_.state != S::UpToDate)
-        info += "\n(" + (outcome_.reason ? outcome_.reason->In(Texts([this](int n) { return text(n); })) : outcome_.message) +
-                ")";
+        info += "\n(" + (outcome_.reason ? outcome_.reason->In(said()) : outcome_.message) + ")";
     INfolab->setText(Q(info));
     if (outcome_.state == S::Newer || outcome_.state == S::UpToDate)
         LatestVersion->setText(Q(outcome_.remote.versionText() + "  " + outcome_.remote.date));
@@ -126,14 +129,13 @@ void CheckUpdate::showOutcome() {
             versionButtons_.push_back(b);
         }
     }
-    for (const UpdateLogRecord& r : log_.records) ListOfUpdate->addItem(Q(UpdateLogListText(r, [this](int n) { return text(n); })));
+    for (const UpdateLogRecord& r : log_.records) ListOfUpdate->addItem(Q(UpdateLogListText(r, said())));
     if (log_.ok) LogCount->setText(QString::number(log_.records.size()) + Q(text(kUpdatesCount)));
 }
 
 void CheckUpdate::ListOfUpdate_Click(int row) {
     if (row < 0 || row >= static_cast<int>(log_.records.size())) return;
-    SelectedUnit->setText(
-        Q(UpdateLogDetailText(log_.records[static_cast<std::size_t>(row)], [this](int n) { return text(n); })));
+    SelectedUnit->setText(Q(UpdateLogDetailText(log_.records[static_cast<std::size_t>(row)], said())));
 }
 
 bool CheckUpdate::Command1_Click(int index) {

@@ -76,6 +76,8 @@ signals:
 private:
     void showOutcome();
     std::string text(int n) const;
+    // The window's language as a look-up, for the worded reasons and the log's words.
+    Texts said() const;
 
     std::unique_ptr<Ui::CheckUpdate> ui_;
     UpdateCheckServices s_;

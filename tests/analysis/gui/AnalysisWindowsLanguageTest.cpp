@@ -129,6 +129,8 @@ TEST_P(AnalysisWindowsLanguage, EveryPageOfTheMeasureEditorSpeaksTheChosenLangua
         m.typ = static_cast<std::int16_t>(t);  // 18: a type of a later version
         m.UseHorisont = 2;
         m.Detajed_indata_enabled = t == 14 || t == 15 ? 1 : 0;
+        m.Detajed_indata = m.Detajed_indata_enabled;  // the detail panel opens, the summary lists the details
+        m.SetStandardDetalj();
         for (int i = 1; i <= 18; ++i) m.Data(i) = std::to_string(i);
     }
     a.Åtgärd(2).SkallGrupp = 1;  // the group panel can be opened
@@ -185,7 +187,7 @@ TEST_P(AnalysisWindowsLanguage, EveryPageOfTheMeasureEditorSpeaksTheChosenLangua
     EXPECT_GT(pages, 100);
     // The panels were open when read: groups, rooms, zones, information, text viewer, summary.
     for (const char* name : {"GruppÄndringsHead", "PickerHead", "Area_Label_1", "mvarCheckBox01", "Ok_Info_Screen",
-                             "OkApop", "Info_Screen_TextR"})
+                             "OkApop", "Info_Screen_TextR", "DetaljLabel_0", "DetaljLabel_8", "DetaljSort_3"})
         EXPECT_TRUE(read.count(name)) << name;
     EXPECT_GE(dialogs, 4);  // the system files of types 6 and 8 and the horizon files
     EXPECT_TRUE(ui.saidContaining(TextOrDefault(texts, 12739, "-")));  // the heating file refused as a horizon
@@ -235,6 +237,12 @@ TEST_P(AnalysisWindowsLanguage, TheProfitabilityWindowAndItsRefusalsSpeakTheChos
         check(test::WindowTexts(w, where));
         checkSaid(where, said);
     }
+    // A printout that cannot be written says so in the language.
+    test::TempDir tmp;
+    const std::filesystem::path nowhere = tmp.path() / "no such folder" / "x.pdf";
+    const std::string printed = w.printTo(nowhere);
+    check({{"print failure", printed}});
+    EXPECT_EQ(printed, TextWith(texts, 18251, "-", {nowhere.string()}));
     // Refusals: a cell that is no number, an option box that is none, no
     // energy use before the measures.
     const std::size_t said = ui.said().size();

@@ -1,5 +1,5 @@
-// The series on several workers (also under ThreadSanitizer): the first
-// worker's session is made while the workbook is read, each column is
+// The series on several workers (also under ThreadSanitizer): the workers'
+// sessions are made while the workbook is read, each column is
 // checked on the worker that calculates it, each column's output cells are
 // set while later columns calculate, and the sessions end while the
 // workbook is written. The workbook a run on four threads writes (two

@@ -220,7 +220,13 @@ TEST_F(KD7ArchFileTest, MoreBodiesThanTheTagLimitAreReadInFull) {
     EXPECT_EQ(back.CubeNr, 400);
     EXPECT_EQ(back.Cube(400).Name, "Kropp 400");
     // 400 bodies need more points than the sketch holds: told, and the building kept.
-    EXPECT_TRUE(ui.saidContaining("Error in Class:KD7ArchFile,Proc:CalcMyBuilding"));
+    EXPECT_TRUE(ui.saidContaining("its sketch cannot be laid out: Subscript out of range"));
+    // Said in the reader's language once the section is read.
+    ui.clear();
+    KD7ArchFile again;
+    BinaryReader sv(bytes);
+    ASSERT_TRUE(ReadArchSection(again, sv, 201800, ui, SwedishTexts()));
+    EXPECT_TRUE(ui.saidContaining("dess skiss kan inte ritas upp: Index utanför sitt område")) << ui.messages().back();
 }
 
 TEST_F(KD7ArchFileTest, ReadingEmptiesTheListsFirst) {

@@ -844,11 +844,13 @@ TEST(YearTotals, YearColumnTotalsAreTheSumsOfTheMonths) {
     EXPECT_FLOAT_EQ(r.MonthResultSets(1, 0).ElTotal()->Ene(1), 12.0f);
     EXPECT_FLOAT_EQ(r.MonthResultSets(1, 0).CoolTotal()->Ene(0), 84.0f);
     EXPECT_FLOAT_EQ(r.MonthResultSets(1, 4).TotalHeat()->Ene(1), 10.0f);
-    // Combined types: the year column sums the months of both.
+    // Combined types: the weekend's months are added into the first type's,
+    // which then hold the week; the year column sums them.
     YearTotals(1, loads, true, r);
     EXPECT_FLOAT_EQ(r.MonthResultSets(1, 0).ElTotal()->Ene(1), 18.0f);
     EXPECT_FLOAT_EQ(r.MonthResultSets(1, 0).TotalHeat()->Ene(1), 120.0f + 48.0f);
-    EXPECT_FLOAT_EQ(r.MonthResultSets(1, 4).ElTotal()->Ene(1), 1.0f);
+    EXPECT_FLOAT_EQ(r.MonthResultSets(1, 4).ElTotal()->Ene(1), 1.5f);
+    EXPECT_FLOAT_EQ(r.MonthResultSets(1, 4).HeatRad()->Ene(0), 38.0f);
 }
 
 TEST(TransmissionTotals, PartsAreScaledToTheirGroupTotal) {

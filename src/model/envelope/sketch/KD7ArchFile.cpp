@@ -3,7 +3,6 @@
 #include "model/envelope/sketch/SketchHelpers.h"
 #include "platform/Clock.h"
 #include "platform/Encoding.h"
-#include "platform/ErrorReport.h"
 #include "platform/Errors.h"
 #include "platform/WordedError.h"
 #include "platform/Numerics.h"
@@ -426,7 +425,11 @@ int KD7ArchFile::Fileing(BinaryReader& r, float, UserDialogs& ui) {
     sketch_.Rev = std::move(rev);
     // The building is read; a sketch that does not fit its tables is reported
     // and the building kept.
-    Guarded(ui, "Error in Class:KD7ArchFile,Proc:CalcMyBuilding ", [&] { CalcMyBuilding(ui); });
+    try {
+        CalcMyBuilding(ui);
+    } catch (...) {
+        sketch::TellFault(ui, 11783, "The drawn building is read, but its sketch cannot be laid out: %1");
+    }
     LockMall = 1;
     return FileOk;
 }

@@ -34,6 +34,8 @@ std::string NoticeIn(const WordedNotice& n, const Texts& texts) {
             std::rethrow_exception(n.fault);
         } catch (const std::exception& e) {
             v[0] = ReasonIn(e, texts);
+        } catch (...) {
+            // A fault that gives no reason leaves %1 empty.
         }
     }
     return TextWith(texts, n.text, n.builtIn, {v[0], v[1], v[2]});

@@ -93,8 +93,8 @@ void SystemWindow::build() {
                                              "System medvalfritt antal primära värmekällor"};
     const std::array<int, 3> optionTexts{11859, 11860, 11879};
     for (int i = 0; i < 3; ++i) {
-        option_[static_cast<std::size_t>(i)] = said(new QRadioButton(systemFrame_), optionTexts[static_cast<std::size_t>(i)],
-                                                    options[static_cast<std::size_t>(i)]);
+        const auto k = static_cast<std::size_t>(i);
+        option_[k] = said(new QRadioButton(systemFrame_), optionTexts[k], options[k]);
         option_[static_cast<std::size_t>(i)]->setObjectName(QString("SystemOption_%1").arg(i));
         sf->addWidget(option_[static_cast<std::size_t>(i)], 1 + i, 0, 1, 2);
         connect(option_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] {

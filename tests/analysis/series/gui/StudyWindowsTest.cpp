@@ -253,6 +253,8 @@ TEST_P(StudyWindowsLanguage, ListsLabelsTablesAndMessagesSpeakTheChosenLanguage)
     u->output(0)->setChecked(true);
     u->minimum()->setText("1");
     u->maximum()->setText("1");
+    EXPECT_EQ(u->description()->text().toStdString(),
+              english ? "The analysis needs one calculation" : "Analysen behöver 1st simuleringar");
     u->setThreads(1);
     ui.clear();
     u->drawButton()->click();

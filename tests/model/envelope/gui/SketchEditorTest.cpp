@@ -485,11 +485,12 @@ TEST_F(SketchEditing, ASavedSketchOpensAgainAndARefusedOneChangesNothing) {
     ui.clear();
     EXPECT_FALSE(ed->OpenSketchFile());
     EXPECT_EQ(SketchFileBytes(arch), before);
-    // Told once, by the editor in the language, with the file's name; the
-    // section's own one-language note is not said beside it.
-    EXPECT_EQ(ui.messages().size(), 1u);
-    EXPECT_TRUE(ui.saidContaining("Trasig.kd7_graph"));
-    EXPECT_FALSE(ui.saidContaining("KD7Arch"));
+    // Told once, by the editor in the language, with the file's name and,
+    // below it, what stopped the reading in the same language.
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].rfind("T8851 Trasig.kd7_graph\n", 0), 0u) << ui.messages()[0];
+    EXPECT_TRUE(ui.saidContaining("T11767")) << ui.messages()[0];
+    EXPECT_FALSE(ui.saidContaining("KD7Arch")) << ui.messages()[0];
     ui.scriptText((tmp.path() / "saknas.kd7_graph").string());
     EXPECT_FALSE(ed->OpenSketchFile());
     EXPECT_EQ(SketchFileBytes(arch), before);
