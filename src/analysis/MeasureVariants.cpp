@@ -204,24 +204,24 @@ MeasureRankingResult RankMeasures(ProjectSession& s, const TotalAnalysClass& ana
     return r;
 }
 
-std::optional<std::string> ReadMeasureSpec(std::string_view spec, TotalAnalysÅtgärdClass& m) {
+std::optional<std::string> ReadMeasureSpec(std::string_view spec, TotalAnalysÅtgärdClass& m, const Texts& texts) {
     bool typed = false;
     m.KostnadSort = 0;  // kr unless the measure names another unit
     for (const std::string& part : Split(spec, ',')) {
         if (part.empty()) continue;
         const std::size_t eq = part.find('=');
-        if (eq == std::string::npos) return "\"" + part + "\" is not key=value";
+        if (eq == std::string::npos) return TextWith(texts, 12651, "\"%1\" is not key=value", {part});
         const std::string key = Trim(std::string_view(part).substr(0, eq));
         const std::string value = Trim(std::string_view(part).substr(eq + 1));
         double v = 0;
         auto whole = [&](std::int16_t& into, int lo, int hi) -> std::optional<std::string> {
             if (!Number(value, v) || v != std::floor(v) || v < lo || v > hi)
-                return key + " must be a whole number " + std::to_string(lo) + ".." + std::to_string(hi);
+                return TextWith(texts, 12652, "%1 must be a whole number %2..%3", {key, std::to_string(lo), std::to_string(hi)});
             into = static_cast<std::int16_t>(v);
             return std::nullopt;
         };
         auto share = [&](const std::string& t, float& into) -> std::optional<std::string> {
-            if (!Number(t, v) || v < 0 || v > 1) return key + " must be a share 0..1";
+            if (!Number(t, v) || v < 0 || v > 1) return TextWith(texts, 12653, "%1 must be a share 0..1", {key});
             into = static_cast<float>(v);
             return std::nullopt;
         };
@@ -236,7 +236,7 @@ std::optional<std::string> ReadMeasureSpec(std::string_view spec, TotalAnalysÅt
             m.SetDataAntal(std::max<int>(m.DataAntal(), static_cast<int>(fields.size())));
             for (std::size_t k = 0; k < fields.size(); ++k) m.Data(static_cast<int>(k) + 1) = fields[k];
         } else if (key == "cost") {
-            if (!Number(value, v) || std::fabs(v) > 3e38) bad = "cost must be a number";
+            if (!Number(value, v) || std::fabs(v) > 3e38) bad = TextWith(texts, 12654, "%1 must be a number", {key});
             else m.kostnad = static_cast<float>(v);
         } else if (key == "unit") {
             bad = whole(m.KostnadSort, 0, 10);
@@ -248,7 +248,7 @@ std::optional<std::string> ReadMeasureSpec(std::string_view spec, TotalAnalysÅt
             bad = share(value, m.ROOF);
         } else if (key == "facades") {
             const auto f = Split(value, ';');
-            if (f.size() != 4) bad = "facades takes four shares (south;east;west;north)";
+            if (f.size() != 4) bad = TextWith(texts, 12655, "%1 takes four shares (south;east;west;north)", {key});
             for (std::size_t d = 0; !bad && d < f.size(); ++d) {
                 float x = 0;
                 bad = share(f[d], x);
@@ -266,7 +266,7 @@ std::optional<std::string> ReadMeasureSpec(std::string_view spec, TotalAnalysÅt
                     !Number(Trim(std::string_view(cell).substr(colon + 1)), a) || t != std::floor(t) ||
                     a != std::floor(a) || t < 1 || t > TotalAnalysÅtgärdClass::kZoneRows || a < 1 ||
                     a > TotalAnalysÅtgärdClass::kZoneColumns) {
-                    bad = "zones takes time zone:area zone pairs (1..12:1..12) split by ';'";
+                    bad = TextWith(texts, 12656, "%1 takes time zone:area zone pairs (1..12:1..12) split by ';'", {key});
                     break;
                 }
                 m.SetZonVal(static_cast<int>(t) - 1, static_cast<int>(a), 1);
@@ -274,11 +274,11 @@ std::optional<std::string> ReadMeasureSpec(std::string_view spec, TotalAnalysÅt
         } else if (key == "name") {
             m.Namn = value;
         } else {
-            bad = "unknown key " + key;
+            bad = TextWith(texts, 12657, "unknown key %1", {key});
         }
         if (bad) return bad;
     }
-    if (!typed) return std::string("a measure needs type=1..17");
+    if (!typed) return TextWith(texts, 12658, "a measure needs %1", {"type=1..17"});
     return std::nullopt;
 }
 

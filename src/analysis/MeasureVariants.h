@@ -81,8 +81,9 @@ void TakeEconomyPrices(TotalAnalysClass& a, const EconomyInput& economy);
 // unit=0,life=1,share=1,facades=1;1;1;1,roof=1,name=Bättre vägg" (any
 // order; data fields and shares split by ';', '.' as decimal sign);
 // "zones=1:2;2:2" limits it to those cells (time zone:area zone) of a
-// composed building. The error in words, none when read.
-std::optional<std::string> ReadMeasureSpec(std::string_view spec, TotalAnalysÅtgärdClass& m);
+// composed building. The error in the words of `texts` (English without
+// them), none when read.
+std::optional<std::string> ReadMeasureSpec(std::string_view spec, TotalAnalysÅtgärdClass& m, const Texts& texts = {});
 // A built-in package by name: office-new, office-renovation, school-new,
 // school-renovation, flats-new, flats-renovation. False for another name.
 bool SetPackageOfName(TotalAnalysClass& a, std::string_view name, float roofArea);

@@ -1129,7 +1129,7 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
             if (!c.measurePackage.empty()) kd7::SetPackageOfName(a, c.measurePackage, p.building.Bv_Roof(0));
             for (const std::string& spec : c.measures) {
                 kd7::TotalAnalysÅtgärdClass& m = a.Add();
-                if (const auto bad = kd7::ReadMeasureSpec(spec, m)) {
+                if (const auto bad = kd7::ReadMeasureSpec(spec, m, PrintedTexts(*s))) {
                     std::fprintf(stderr, "kd7calc: --measure %s: %s\n", spec.c_str(), bad->c_str());
                     return kWrongCall;
                 }
@@ -1229,7 +1229,7 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
         if (!c.measurePackage.empty()) kd7::SetPackageOfName(a, c.measurePackage, p.building.Bv_Roof(0));
         for (const std::string& spec : c.measures) {
             kd7::TotalAnalysÅtgärdClass& m = a.Add();
-            if (const auto bad = kd7::ReadMeasureSpec(spec, m)) {
+            if (const auto bad = kd7::ReadMeasureSpec(spec, m, PrintedTexts(*s))) {
                 std::fprintf(stderr, "kd7calc: --measure %s: %s\n", spec.c_str(), bad->c_str());
                 return kWrongCall;
             }
@@ -1274,7 +1274,8 @@ std::optional<int> CheckedCall(const Call& c, const std::function<int(const std:
     if (c.measures.size() + packaged > kMost) return wrong(t(15006, {std::to_string(kMost)}));
     for (std::size_t i = 0; i < c.measures.size(); ++i) {
         kd7::TotalAnalysÅtgärdClass m;
-        if (const auto bad = kd7::ReadMeasureSpec(c.measures[i], m)) return wrong("--measure " + c.measures[i] + ": " + *bad);
+        if (const auto bad = kd7::ReadMeasureSpec(c.measures[i], m, [&t](int n) { return t.Or(n, ""); }))
+            return wrong("--measure " + c.measures[i] + ": " + *bad);
         if (const auto bad = kd7::CheckMeasureNumbers(m, static_cast<int>(i + 1), t)) return wrong(*bad);
     }
     std::vector<kd7::NamedPath> in, out;

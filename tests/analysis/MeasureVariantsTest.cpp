@@ -5,6 +5,7 @@
 #include "analysis/MeasureVariants.h"
 #include "QuietSession.h"
 #include "TempDir.h"
+#include "WordedFaults.h"
 #include "files/FileMessages.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,39 @@ void Measures(TotalAnalysClass& a, const std::vector<std::string>& specs) {
     for (const std::string& spec : specs) {
         const auto bad = ReadMeasureSpec(spec, a.Add());
         EXPECT_FALSE(bad) << *bad;
+    }
+}
+
+// A measure given on the command line that cannot be read is told why in
+// the run's language, the key in question named as the user wrote it.
+TEST(MeasureVariants, AMeasureThatCannotBeReadIsToldInTheRunsLanguage) {
+    const struct {
+        const char* spec;
+        const char* english;
+        const char* swedish;
+    } cases[] = {
+        {"type=3,tak", "\"tak\" is not key=value", "\"tak\" är inte nyckel=värde"},
+        {"type=18", "type must be a whole number 1..17", "type ska vara ett heltal 1..17"},
+        {"type=3,life=1.5", "life must be a whole number 1..3", "life ska vara ett heltal 1..3"},
+        {"type=3,share=2", "share must be a share 0..1", "share ska vara en andel 0..1"},
+        {"type=3,cost=abc", "cost must be a number", "cost ska vara ett tal"},
+        {"type=3,facades=1;1", "facades takes four shares (south;east;west;north)",
+         "facades tar fyra andelar (syd;öst;väst;nord)"},
+        {"type=3,zones=13:1", "zones takes time zone:area zone pairs (1..12:1..12) split by ';'",
+         "zones tar par av tidszon:areazon (1..12:1..12) åtskilda av ';'"},
+        {"type=3,colour=red", "unknown key colour", "okänd nyckel colour"},
+        {"sub=1,cost=10", "a measure needs type=1..17", "en åtgärd behöver type=1..17"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spec);
+        auto say = [&](const Texts& t) {
+            TotalAnalysÅtgärdClass m;
+            return ReadMeasureSpec(c.spec, m, t).value_or("read");
+        };
+        test::ExpectSaidInBothLanguages(say, c.english, c.swedish,
+                                        {"tak", "type", "life", "share", "cost", "facades", "zones", "colour"});
+        TotalAnalysÅtgärdClass m;
+        EXPECT_EQ(ReadMeasureSpec(c.spec, m), c.english) << "English without a language";
     }
 }
 

@@ -799,5 +799,36 @@ TEST_F(Kd7calc, AComposedBuildingThatCannotBeLoadedIsToldInTheRunsLanguage) {
         }
 }
 
+// A --measure that cannot be read is refused in the language of --language,
+// before anything is calculated.
+TEST_F(Kd7calc, AMeasureThatCannotBeReadIsToldInTheRunsLanguage) {
+    const struct {
+        const char* spec;
+        const char* english;
+        const char* swedish;
+    } cases[] = {
+        {"tak", "--measure tak: \"tak\" is not key=value", "--measure tak: \"tak\" är inte nyckel=värde"},
+        {"type=3,share=2", "--measure type=3,share=2: share must be a share 0..1",
+         "--measure type=3,share=2: share ska vara en andel 0..1"},
+    };
+    ASSERT_EQ(Run("--new office --save a.kd7"), 0);
+    for (const auto& c : cases)
+        for (const bool swedish : {false, true}) {
+            SCOPED_TRACE(std::string(c.spec) + (swedish ? " sv" : " en"));
+            EXPECT_EQ(Run(std::string("a.kd7 --language ") + (swedish ? "sv" : "en") + " --auto-analysis --measure '" +
+                          c.spec + "'"),
+                      1);
+            std::ifstream in(tmp.path() / "err.txt");
+            const std::string err{std::istreambuf_iterator<char>(in), {}};
+            // The refusal is the first line; the usage (option names) follows.
+            const std::string said = err.substr(0, err.find('\n'));
+            EXPECT_NE(said.find(swedish ? c.swedish : c.english), std::string::npos) << err;
+            EXPECT_EQ(test::ForeignWords(said, swedish ? test::ShownLanguage::Swedish : test::ShownLanguage::English,
+                                         {"kd7calc", "measure", "tak", "type", "share"}),
+                      std::vector<std::string>{})
+                << said;
+        }
+}
+
 }  // namespace
 }  // namespace kd7

@@ -172,6 +172,7 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         ui.message(out.message, kTitle, MessageIcon::Warning);
         return out;
     };
+    const Texts say = [&texts](int n) { return texts.Strings(n); };
     // The run's workers are set up first: the first one makes its session
     // (as long as ten variants take), and then the others' are made one
     // after the other, while this thread reads the workbook; no variant runs
@@ -227,16 +228,17 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     }
     bytes = Bytes();
     const int first = ColNr(r.firstColumn), last = ColNr(r.lastColumn);
-    if (first == 0) return refuse("\"" + r.firstColumn + "\" is no column of the workbook");
-    if (last == 0) return refuse("\"" + r.lastColumn + "\" is no column of the workbook");
-    if (!editor->HasSheet(kSeriesInputSheet)) return refuse("The workbook has no sheet \"Input data\"");
+    if (first == 0) return refuse(TextWith(say, 12644, "\"%1\" is no column of the workbook", {r.firstColumn}));
+    if (last == 0) return refuse(TextWith(say, 12644, "\"%1\" is no column of the workbook", {r.lastColumn}));
+    if (!editor->HasSheet(kSeriesInputSheet))
+        return refuse(TextWith(say, 11241, "The workbook has no sheet \"%1\"", {kSeriesInputSheet}));
     std::vector<int> kinds;  // in the order the window writes them
     if (r.day) kinds.push_back(1);
     if (r.night) kinds.push_back(2);
     if (r.total) kinds.push_back(3);
     for (int k : kinds)
         if (!editor->HasSheet(SeriesOutputSheet(k)))
-            return refuse(std::string("The workbook has no sheet \"") + SeriesOutputSheet(k) + "\"");
+            return refuse(TextWith(say, 11241, "The workbook has no sheet \"%1\"", {SeriesOutputSheet(k)}));
     if (first > last) {
         out.ok = true;
         return out;
@@ -333,7 +335,7 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         const RunOutcome run = s.Calculate("Multiruns", 1);
         if (!run.ok) {
             o.status = JobStatus::Failed;
-            o.message = run.message.empty() ? "The calculation did not complete (" + run.step + ")" : run.message;
+            o.message = run.message.empty() ? TextWith(say, 12648, "The calculation did not complete (%1)", {run.step}) : run.message;
             return;
         }
         o.value = take(s);
@@ -366,7 +368,7 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         o.status = JobStatus::Failed;
         try {
             if (!js.session) {
-                o.message = "The calculation failed";
+                o.message = TextOrDefault(say, 12649, "The calculation failed");
                 return;
             }
             o.status = JobStatus::Done;
@@ -375,7 +377,7 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
             o = FailedJob<SeriesFigures>(e.what());
         } catch (...) {
             // Nothing may leave a worker thread.
-            o = FailedJob<SeriesFigures>("The calculation failed");
+            o = FailedJob<SeriesFigures>(TextOrDefault(say, 12649, "The calculation failed"));
         }
         if (writer) writer->Ended(i);
     });
@@ -386,7 +388,7 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     for (std::size_t i = 0; i < columns.size(); ++i)
         if (auto f = checked[i] ? faults[i] : fault(i)) return refuseCell(*f);
     for (const Reading& x : readings) out.heatFileMissing = out.heatFileMissing || x.heatMissing;
-    if (out.heatFileMissing) ui.message("Cant find heat file!", kTitle, MessageIcon::Information);
+    if (out.heatFileMissing) ui.message(TextOrDefault(say, 12645, "Cannot find the heat file!"), kTitle, MessageIcon::Information);
 
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         const int col = columns[i];
@@ -396,11 +398,11 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
             continue;
         }
         if (o.status == JobStatus::NotRun) {
-            out.message = "The series was stopped before column " + ColText(col);
+            out.message = TextWith(say, 12646, "The series was stopped before column %1", {ColText(col)});
             break;
         }
         if (o.status == JobStatus::Failed) {
-            out.message = "The variant in column " + ColText(col) + " could not be calculated: " + o.message;
+            out.message = TextWith(say, 12647, "The variant in column %1 could not be calculated: %2", {ColText(col), o.message});
             break;
         }
         ++out.calculated;
@@ -419,7 +421,7 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
             editor->Save(r.workbook);
         } catch (const std::exception& e) {
             out.written = 0;
-            return refuse("The workbook cannot be written: " + std::string(e.what()) + "\n" + r.workbook.string());
+            return refuse(TextWith(say, 11251, "The workbook cannot be written: %1", {ReasonIn(e, say)}) + "\n" + r.workbook.string());
         }
     }
     if (!out.message.empty()) {
@@ -468,7 +470,7 @@ TemplateOutcome WriteSeriesTemplate(const KD7module& project, const std::filesys
         provide("Output Night", true);
         e->Save(workbook);
     } catch (const std::exception& x) {
-        out.message = std::string(x.what()) + "\n" + workbook.string();
+        out.message = ReasonIn(x, Texts([&texts](int n) { return texts.Strings(n); })) + "\n" + workbook.string();
         return out;
     }
     out.ok = true;

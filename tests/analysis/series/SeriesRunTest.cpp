@@ -432,6 +432,54 @@ TEST_F(Series, AWorkbookThatCannotBeReadIsToldInTheSeriesLanguage) {
     }
 }
 
+// The series' refusals of a workbook it can read are said in its language:
+// columns that are no column letters, a sheet the run needs that is gone,
+// and a run stopped before its first column.
+TEST_F(Series, ARefusedSeriesIsToldInTheSeriesLanguage) {
+    auto renamed = [&](const char* from, const char* to) {
+        const fs::path f = tmp.path() / (std::string(to) + ".xlsx");
+        XlsxEditor e = XlsxEditor::Open(book);
+        EXPECT_TRUE(e.RenameSheet(from, to));
+        e.Save(f);
+        return f;
+    };
+    const fs::path noInput = renamed("Input data", "Indata"), noDay = renamed("Output Day", "Dag");
+    const struct {
+        fs::path workbook;
+        const char* first;
+        const char* last;
+        bool stopped;
+        const char* english;
+        const char* swedish;
+    } cases[] = {
+        {book, "1", "C", false, "\"1\" is no column of the workbook", "\"1\" är ingen kolumn i arbetsboken"},
+        {book, "B", "C3", false, "\"C3\" is no column of the workbook", "\"C3\" är ingen kolumn i arbetsboken"},
+        {noInput, "B", "C", false, "The workbook has no sheet \"Input data\"", "Arbetsboken har inget blad \"Input data\""},
+        {noDay, "B", "C", false, "The workbook has no sheet \"Output Day\"", "Arbetsboken har inget blad \"Output Day\""},
+        {book, "B", "C", true, "The series was stopped before column B", "Serien stoppades före kolumn B"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.english);
+        const Bytes before = ReadFileBytes(c.workbook);
+        auto say = [&](const Texts& t) {
+            SeriesRequest r;
+            r.workbook = c.workbook;
+            r.firstColumn = c.first, r.lastColumn = c.last, r.total = true, r.day = true;
+            HeadlessDialogs ui(nullptr, true);
+            std::atomic<bool> stop{c.stopped};
+            ParallelOptions o;
+            o.stopFlag = &stop;
+            const SeriesOutcome out =
+                RunSeries(s->project(), r, LanguageOf(t), ResultUnits{}, 1, ui, HeadlessJobSessions(QuietOptions()), o);
+            EXPECT_FALSE(out.ok);
+            EXPECT_EQ(out.written, 0);
+            return out.message;
+        };
+        ExpectSaidInBothLanguages(say, c.english, c.swedish, {"Input data", "Output Day"});
+        EXPECT_EQ(ReadFileBytes(c.workbook), before) << "nothing written";
+    }
+}
+
 TEST(XlsxEditor, CellsGoInOrderAndSheetsAreAdded) {
     test::TempDir tmp;
     MapTextTable none;
@@ -482,7 +530,11 @@ TEST(SeriesKd7calc, TemplateAndRunFromTheCommandLine) {
     }
     ASSERT_EQ(run("p.kd7 --series s.xlsx --series-columns B:C --series-output total", &out), 0) << out;
     EXPECT_NE(out.find("2 variants calculated, 2 written"), std::string::npos) << out;
-    EXPECT_NE(out.find("Cant find heat file!"), std::string::npos) << out;
+    EXPECT_NE(out.find("Cannot find the heat file!"), std::string::npos) << out;
+    // The run's notices in the language of --language.
+    ASSERT_EQ(run("p.kd7 --language sv --series s.xlsx --series-columns B:C --series-output total", &out), 0) << out;
+    EXPECT_NE(out.find("Hittar inte värmefilen!"), std::string::npos) << out;
+    EXPECT_EQ(ForeignWords(out, ShownLanguage::Swedish, {"p.kd7", "s.xlsx"}), std::vector<std::string>{}) << out;
     const XlsxReader r = XlsxReader::Open(tmp.path() / "s.xlsx");
     const double b = std::get<double>(r.Cell("Output Total", 26, 2)), c = std::get<double>(r.Cell("Output Total", 26, 3));
     EXPECT_GT(c, b) << "column C's worse wall needs more heat";

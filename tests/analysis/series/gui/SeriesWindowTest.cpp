@@ -71,7 +71,7 @@ TEST_F(SeriesWindow, CreateThenRunFillsTheVariantColumns) {
     EXPECT_TRUE(w->runButton()->isEnabled());
     EXPECT_TRUE(w->stopButton()->isEnabled());
     const auto said = ui.messages();
-    EXPECT_EQ(std::count(said.begin(), said.end(), "Cant find heat file!"), 1) << "once per run";
+    EXPECT_EQ(std::count(said.begin(), said.end(), "Cannot find the heat file!"), 1) << "once per run";
 
     const XlsxReader r = XlsxReader::Open(book);
     const double b = std::get<double>(r.Cell("Output Total", 26, 2));
@@ -130,6 +130,31 @@ TEST_F(SeriesWindowSwedish, CaptionsStatusAndRefusalFollowTheLanguage) {
     EXPECT_EQ(said.back().rfind("Mallen skrevs inte: ", 0), 0u) << said.back();
     EXPECT_EQ(ReadFileText(bad), "not a workbook");
 }
+
+// A template that cannot be written is told in the program's language.
+struct SeriesWindowInEnglish : test::DwellingDesktop {
+    SeriesWindowInEnglish() { languageFile = "english.cod"; }
+};
+struct SeriesWindowInSwedish : test::DwellingDesktop {};
+
+void ExpectTemplateRefused(test::DwellingDesktop& d, const std::string& said) {
+    d.window->item("MNU_Multiruns")->trigger();
+    auto* w = qobject_cast<Multiruns*>(d.window->programWindow("Multiruns"));
+    ASSERT_NE(w, nullptr);
+    const fs::path book = d.tmp.path() / "gone" / "serie.xlsx";
+    w->path()->setText(QString::fromStdString(book.string()));
+    w->createButton()->click();
+    EXPECT_FALSE(fs::exists(book));
+    const auto messages = d.ui.messages();
+    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                            [&](const std::string& m) { return m.rfind(said, 0) == 0; }),
+              1);
+}
+
+TEST_F(SeriesWindowInEnglish, ATemplateThatCannotBeWrittenIsTold) {
+    ExpectTemplateRefused(*this, "The template was not written: ");
+}
+TEST_F(SeriesWindowInSwedish, ATemplateThatCannotBeWrittenIsTold) { ExpectTemplateRefused(*this, "Mallen skrevs inte: "); }
 
 }  // namespace
 }  // namespace kd7
