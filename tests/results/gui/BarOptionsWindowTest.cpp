@@ -144,7 +144,7 @@ TEST_F(BarOptionsWindowTest, ARefusedValueKeepsTheWindowAndCancelStoresNothing) 
     EXPECT_TRUE(N<QCheckBox>(o, "AutoSetData")->isChecked());
     N<QPushButton>(o, "StaplesProbOk")->click();
     EXPECT_TRUE(o->isVisible());
-    EXPECT_TRUE(ui.saidContaining("=(hundra) Data must be numeric!"));
+    EXPECT_TRUE(ui.saidContaining("= (hundra): the value must be a number"));
     EXPECT_EQ(N<QLineEdit>(o, "StaplesPropPMaxT")->text(), "hundra");
     EXPECT_EQ(settings().StaplesPropPAuto, 1);
     EXPECT_EQ(settings().StaplesPropStacking, 0);
