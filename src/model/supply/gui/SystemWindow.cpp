@@ -670,7 +670,7 @@ SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent, Test test, kd7::T
             open->activateWindow();
             return;
         }
-        auto* w = new HeatPumpWindow(",", this);
+        auto* w = new HeatPumpWindow(",", this, texts_);
         w->setWindowFlag(Qt::Window);
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();

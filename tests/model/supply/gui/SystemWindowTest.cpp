@@ -19,6 +19,7 @@
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/program/TestFunctionForm.h"
 #include "model/supply/gui/SystemCurveWindows.h"
+#include "model/supply/gui/heatpump/HeatPumpWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -569,6 +570,18 @@ TEST_P(SystemWindowLanguage, TheLauncherAndTheWindowsOwnCaptionsAreInTheChosenLa
     EXPECT_EQ(tooMany, english ? "At most 255 points." : "Högst 255 punkter.");
     shown.push_back({"PointsMessageP", tooMany.toStdString()});
     Child<QPushButton>(*limits, "LimitsCancel")->click();
+    QCoreApplication::processEvents();
+    // The heat-pump window from its button, with its COP table and its list
+    // of point models shown.
+    Child<QPushButton>(*panel, "selectheatpump")->click();
+    auto* pump = panel->findChild<HeatPumpWindow*>();
+    ASSERT_NE(pump, nullptr);
+    EXPECT_EQ(pump->windowTitle(), english ? "HEAT PUMP" : "VÄRMEPUMP");
+    Child<QPushButton>(*pump, "ShowCurves")->click();
+    Child<QPushButton>(*pump, "SelectFromList")->click();
+    for (const test::ShownText& t : test::WindowTexts(*pump, "HeatPump")) shown.push_back(t);
+    EXPECT_EQ(Child<QListWidget>(*pump, "SelectFromList_L")->item(0)->text(), english ? "Point model 1" : "Punktmodell 1");
+    pump->close();
     QCoreApplication::processEvents();
     panel->reject();
     QCoreApplication::processEvents();
