@@ -64,6 +64,7 @@ private:
     QListWidget* list_ = nullptr;
     QLineEdit* outdoor_ = nullptr;
     QLabel *label5_ = nullptr, *info_ = nullptr;
+    QString infoText_;  // the out-of-order note, in the window's language
     QPushButton *sort_ = nullptr, *ok_ = nullptr;
     std::array<QCheckBox*, 3> curves_{};
     PictureBox* picture_ = nullptr;

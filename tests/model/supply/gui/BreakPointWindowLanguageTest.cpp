@@ -1,0 +1,97 @@
+// The break-point window in English and in Swedish: its captions in each
+// distribution, the list of points, the selection line, the out-of-order
+// note and the refusal of an outdoor temperature typed with no point
+// selected hold no word of the other language.
+#include "model/supply/gui/BreakPointWindow.h"
+
+#include "platform/UserDialogs.h"
+#include "settings/language/LanguageTexts.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include "LanguageFiles.h"
+#include "LanguageWords.h"
+#include "WindowTexts.h"
+
+#include <gtest/gtest.h>
+
+namespace kd7 {
+namespace {
+
+// A language file as the window's text table.
+class FileTextTable final : public TextTable {
+public:
+    explicit FileTextTable(const std::string& file) : texts_(test::LanguageFile(file)) {}
+    std::string Strings(int n) const override { return texts_(n); }
+    void SetStrings(int, std::string) override {}
+
+private:
+    Texts texts_;
+};
+
+template <class W>
+W* Child(QWidget& w, const char* name) {
+    auto* c = w.findChild<W*>(name);
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+struct Case {
+    const char* file;
+    test::ShownLanguage shown;
+    const char* title;
+    const char* refused;
+};
+
+struct BreakPointWindowLanguage : ::testing::TestWithParam<Case> {};
+
+TEST_P(BreakPointWindowLanguage, EveryDistributionAndTheRefusalSpeakTheChosenLanguage) {
+    const Case& c = GetParam();
+    const FileTextTable table(c.file);
+    ScriptedUserDialogs ui;
+    CalculateMaxPFF_Class set;
+    BreakPointWindow w(set, 100, &table, ui, {});
+    w.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.windowTitle().toStdString(), c.title);
+    std::vector<test::ShownText> shown;
+    for (int mode : {0, 1, 2}) {
+        Child<QRadioButton>(w, ("Option1_" + std::to_string(mode)).c_str())->click();
+        for (const test::ShownText& t : test::WindowTexts(w, "mode " + std::to_string(mode))) shown.push_back(t);
+    }
+    // A point moved above the next one: the note asks for the sort.
+    QListWidget* list = Child<QListWidget>(w, "Brytpunktlista");
+    ASSERT_GT(list->count(), 1);
+    list->clearSelection();
+    list->item(0)->setSelected(true);
+    QLineEdit* outdoor = Child<QLineEdit>(w, "DefUteTEmpText");
+    outdoor->setText("99");
+    emit outdoor->textEdited("99");
+    const QString note = Child<QLabel>(w, "InfoLabel")->text();
+    EXPECT_FALSE(note.isEmpty());
+    for (const test::ShownText& t : test::WindowTexts(w, "out of order")) shown.push_back(t);
+    // No point selected: the temperature is refused with a message.
+    list->clearSelection();
+    outdoor->setText("5");
+    emit outdoor->textEdited("5");
+    ASSERT_FALSE(ui.said().empty());
+    EXPECT_EQ(ui.said().back().text, c.refused);
+    for (const test::ShownText& t : test::SaidTexts(ui, 0, "refusal")) shown.push_back(t);
+    EXPECT_EQ(test::ForeignTexts(shown, c.shown, {"KD7"}), std::vector<std::string>{});
+    w.reject();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BreakPointWindowLanguage,
+                         ::testing::Values(Case{"english.cod", test::ShownLanguage::English,
+                                                "Calculate power from fluids and gases",
+                                                "Select a point before changing it!"},
+                                           Case{"svenska.cod", test::ShownLanguage::Swedish,
+                                                "Beräkna effekt från vätskor och gaser", "Välj punkt innan ändring!"}),
+                         [](const auto& info) { return info.param.shown == test::ShownLanguage::English ? "English" : "Swedish"; });
+
+}  // namespace
+}  // namespace kd7
