@@ -1,8 +1,11 @@
-// The break-point window in English and in Swedish: its captions in each
-// distribution, the list of points, the selection line, the out-of-order
-// note and the refusal of an outdoor temperature typed with no point
-// selected hold no word of the other language.
+// Windows of the heat supply in English and in Swedish, each text checked
+// for words of the other language: the break-point window (its captions in
+// each distribution, the list of points, the selection line, the
+// out-of-order note and the refusal of an outdoor temperature typed with no
+// point selected) and the heat-pump test on the building (captions and
+// table headers).
 #include "model/supply/gui/BreakPointWindow.h"
+#include "model/supply/gui/heatpump/HeatPumpBuildingTestWindow.h"
 
 #include "platform/UserDialogs.h"
 #include "settings/language/LanguageTexts.h"
@@ -12,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTableWidget>
 
 #include "LanguageFiles.h"
 #include "LanguageWords.h"
@@ -47,9 +51,9 @@ struct Case {
     const char* refused;
 };
 
-struct BreakPointWindowLanguage : ::testing::TestWithParam<Case> {};
+struct SupplyWindowsLanguage : ::testing::TestWithParam<Case> {};
 
-TEST_P(BreakPointWindowLanguage, EveryDistributionAndTheRefusalSpeakTheChosenLanguage) {
+TEST_P(SupplyWindowsLanguage, EveryDistributionAndTheRefusalSpeakTheChosenLanguage) {
     const Case& c = GetParam();
     const FileTextTable table(c.file);
     ScriptedUserDialogs ui;
@@ -85,7 +89,27 @@ TEST_P(BreakPointWindowLanguage, EveryDistributionAndTheRefusalSpeakTheChosenLan
     w.reject();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, BreakPointWindowLanguage,
+TEST_P(SupplyWindowsLanguage, TheHeatPumpTestOnTheBuildingSpeaksTheChosenLanguage) {
+    const Case& c = GetParam();
+    PrimärEnergiUnits unit;
+    unit.Name = "VP";
+    HeatPumpBuildingTestWindow w(unit, ",", nullptr, nullptr, test::LanguageFile(c.file));
+    w.show();
+    QCoreApplication::processEvents();
+    const std::vector<test::ShownText> shown = test::WindowTexts(w, "VPTest2Pic");
+    EXPECT_EQ(test::ForeignTexts(shown, c.shown, {"VP", "COP", "MWh", "kW"}), std::vector<std::string>{});
+    QTableWidget* year = Child<QTableWidget>(w, "ResYear");
+    ASSERT_NE(year, nullptr);
+    EXPECT_EQ(year->verticalHeaderItem(5)->text().toStdString(),
+              c.shown == test::ShownLanguage::English ? "Electricity used" : "Använd el");
+    QTableWidget* power = Child<QTableWidget>(w, "ResVPt");
+    ASSERT_NE(power, nullptr);
+    EXPECT_EQ(power->verticalHeaderItem(0)->text().toStdString(),
+              c.shown == test::ShownLanguage::English ? "At an outdoor temp of -20 °C" : "Vid en utetemp av -20 °C");
+    w.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SupplyWindowsLanguage,
                          ::testing::Values(Case{"english.cod", test::ShownLanguage::English,
                                                 "Calculate power from fluids and gases",
                                                 "Select a point before changing it!"},
