@@ -2,14 +2,17 @@
 // for words of the other language: the break-point window (its captions in
 // each distribution, the list of points, the selection line, the
 // out-of-order note and the refusal of an outdoor temperature typed with no
-// point selected) and the heat-pump test on the building (captions and
-// table headers).
+// point selected), the heat-pump test on the building (captions and table
+// headers) and the heat-pump operation test (captions, table rows, display
+// kinds, both radiator headings).
 #include "model/supply/gui/BreakPointWindow.h"
 #include "model/supply/gui/heatpump/HeatPumpBuildingTestWindow.h"
+#include "model/supply/gui/heatpump/HeatPumpTestWindow.h"
 
 #include "platform/UserDialogs.h"
 #include "settings/language/LanguageTexts.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +25,8 @@
 #include "WindowTexts.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace kd7 {
 namespace {
@@ -106,6 +111,32 @@ TEST_P(SupplyWindowsLanguage, TheHeatPumpTestOnTheBuildingSpeaksTheChosenLanguag
     ASSERT_NE(power, nullptr);
     EXPECT_EQ(power->verticalHeaderItem(0)->text().toStdString(),
               c.shown == test::ShownLanguage::English ? "At an outdoor temp of -20 °C" : "Vid en utetemp av -20 °C");
+    w.close();
+}
+
+TEST_P(SupplyWindowsLanguage, TheHeatPumpOperationTestSpeaksTheChosenLanguage) {
+    const Case& c = GetParam();
+    PrimärEnergiUnits unit;
+    unit.Name = "VP";
+    HeatPumpTestWindow::Services services;
+    services.text = test::LanguageFile(c.file);
+    std::vector<std::string> said;
+    services.message = [&said](const std::string& m) { said.push_back(m); };
+    HeatPumpTestWindow w(unit, std::nullopt, ",", services);
+    w.show();
+    QCoreApplication::processEvents();
+    std::vector<test::ShownText> shown = test::WindowTexts(w, "HeatPumpTest");
+    const bool english = c.shown == test::ShownLanguage::English;
+    EXPECT_EQ(w.windowTitle().toStdString(), english ? "Test of heat-pump operation" : "Test av värmepumpsdrift");
+    // The combined circuit renames the radiator column.
+    Child<QCheckBox>(w, "RadVent")->click();
+    for (const test::ShownText& t : test::WindowTexts(w, "HeatPumpTest combined")) shown.push_back(t);
+    for (const std::string& m : said) shown.push_back({"message", m});
+    EXPECT_EQ(test::ForeignTexts(shown, c.shown, {"VP", "COP", "dT"}), std::vector<std::string>{});
+    const bool combined = std::any_of(shown.begin(), shown.end(), [&](const test::ShownText& t) {
+        return t.text == (english ? "Radiators and ventilation" : "Radiator o Ventilation");
+    });
+    EXPECT_TRUE(combined);
     w.close();
 }
 
