@@ -1,6 +1,7 @@
 #pragma once
-// The break-point window `CalculateMaxPower_fromFluid` ("Calculate power from
-// fluid and gases"): the project's break-point set edited on a private copy,
+// The break-point window `CalculateMaxPower_fromFluid` ("Beräkna effekt från
+// vätskor och gaser", in the program's language): the project's break-point
+// set edited on a private copy,
 // one point the year round, winter and summer, or break points by outdoor
 // temperature, with the points' powers and the diagram. OK hands the copy to
 // `accept`; Cancel and the frame's close keep the project's set.
