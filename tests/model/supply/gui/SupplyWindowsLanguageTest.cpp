@@ -3,9 +3,10 @@
 // each distribution, the list of points, the selection line, the
 // out-of-order note and the refusal of an outdoor temperature typed with no
 // point selected), the heat-pump test on the building (captions and table
-// headers) and the heat-pump operation test (captions, table rows, display
-// kinds, both radiator headings).
+// headers), the heat-pump operation test (captions, table rows, display
+// kinds, both radiator headings) and the time control of a unit.
 #include "model/supply/gui/BreakPointWindow.h"
+#include "model/supply/gui/TidstyrninsForm.h"
 #include "model/supply/gui/heatpump/HeatPumpBuildingTestWindow.h"
 #include "model/supply/gui/heatpump/HeatPumpTestWindow.h"
 
@@ -138,6 +139,25 @@ TEST_P(SupplyWindowsLanguage, TheHeatPumpOperationTestSpeaksTheChosenLanguage) {
     });
     EXPECT_TRUE(combined);
     w.close();
+}
+
+TEST_P(SupplyWindowsLanguage, TheTimeControlSpeaksTheChosenLanguage) {
+    const Case& c = GetParam();
+    const bool english = c.shown == test::ShownLanguage::English;
+    PrimärEnergiUnits unit;
+    unit.Name = "VP";
+    std::vector<test::ShownText> shown;
+    for (const auto& [day, week] : {std::pair{false, false}, std::pair{true, true}}) {
+        TidstyrninsForm w(unit, day, week, nullptr, test::LanguageFile(c.file));
+        w.show();
+        QCoreApplication::processEvents();
+        for (const test::ShownText& t : test::WindowTexts(w, "TidstyrninsForm")) shown.push_back(t);
+        if (!day) {
+            EXPECT_EQ(Child<QLabel>(w, "SplitText")->text().toStdString(), english ? "No split" : "Ingen uppdelning");
+        }
+        EXPECT_EQ(Child<QTableWidget>(w, "MonthTable")->item(2, 0)->text().toStdString(), english ? "March" : "Mars");
+    }
+    EXPECT_EQ(test::ForeignTexts(shown, c.shown, {"VP"}), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SupplyWindowsLanguage,
