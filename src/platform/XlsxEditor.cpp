@@ -354,11 +354,13 @@ XlsxEditor XlsxEditor::FromBytes(const Bytes& bytes) {
     if (!d.Find(d.workbook)) Refuse({11239, "it has no workbook part"});
     if (LocalName(d.Xml(d.workbook).document_element().name()) != "workbook") Refuse({11240, "its main part is no workbook"});
     // Every listed sheet must lead to its part before anything is changed.
+    // A sheet's own XML is parsed when its cells are first read or set, not
+    // here: a series reads one sheet and fills others, and the rest keep
+    // their bytes unparsed.
     for (pugi::xml_node s : d.Sheets().children())
         if (s.type() == pugi::node_element && LocalName(s.name()) == "sheet") {
             const std::string part = d.SheetPart(s);
             if (!d.Find(part)) Refuse({11230, "%1 is missing"}, part);
-            if (LocalName(d.Xml(part).document_element().name()) != "worksheet") continue;  // a chart sheet
         }
     return e;
 }

@@ -5,7 +5,9 @@
 // or added; every other part of the package keeps its bytes. Cells are set
 // as numbers or inline texts (a replaced cell keeps its style); `Save`
 // writes the whole file atomically. A file that is no workbook is refused
-// with a FileError when it is opened, and the file is not touched.
+// with a FileError when it is opened, and the file is not touched; a sheet
+// is parsed when its cells are first read or set, and refused then when it
+// is no XML.
 #include "platform/BinaryIO.h"
 #include "platform/XlsxReader.h"
 

@@ -111,7 +111,7 @@ std::string Resolve(const std::string& target) {
 
 }  // namespace
 
-std::pair<int, int> XlsxReader::Address(const std::string& a) {
+std::pair<int, int> XlsxReader::Address(std::string_view a) {
     std::size_t i = 0;
     long column = 0;
     while (i < a.size() && std::isalpha(static_cast<unsigned char>(a[i]))) {
@@ -139,16 +139,39 @@ std::vector<std::string> SharedStringsOf(const pugi::xml_node& document) {
     return shared;
 }
 
+namespace {
+
+// Element `n`'s first attribute named `name` exactly, "" without one
+// (pugi's attribute(name) as one walk, for the two a cell has).
+void CellAttributes(const pugi::xml_node& n, const char*& r, const char*& t) {
+    r = t = nullptr;
+    for (pugi::xml_attribute a = n.first_attribute(); a && !(r && t); a = a.next_attribute()) {
+        const char* name = a.name();
+        if (name[0] == 'r' && name[1] == '\0') {
+            if (!r) r = a.value();
+        } else if (name[0] == 't' && name[1] == '\0') {
+            if (!t) t = a.value();
+        }
+    }
+    if (!r) r = "";
+    if (!t) t = "";
+}
+
+}  // namespace
+
 void ReadWorksheetCells(const pugi::xml_node& document, const std::vector<std::string>& shared, XlsxSheetCells& sheet,
                         std::size_t& cells) {
     for (pugi::xml_node row : Child(Child(document, "worksheet"), "sheetData").children()) {
         if (Local(row) != "row") continue;
-        for (pugi::xml_node c : row.children()) {
+        for (pugi::xml_node c = row.first_child(); c; c = c.next_sibling()) {
             if (Local(c) != "c") continue;
-            const auto at = XlsxReader::Address(c.attribute("r").value());
-            if (at.first == 0) Refuse({11224, "a cell has the address \"%1\""}, c.attribute("r").value());
+            const char* address = nullptr;
+            const char* typeText = nullptr;
+            CellAttributes(c, address, typeText);
+            const auto at = XlsxReader::Address(std::string_view(address));
+            if (at.first == 0) Refuse({11224, "a cell has the address \"%1\""}, address);
             if (++cells > kMaxCells) Refuse({11225, "too many cells"});
-            const std::string_view type = c.attribute("t").value();
+            const std::string_view type = typeText;
             const pugi::xml_node v = Child(c, "v");
             XlsxValue value;
             if (type == "s") {

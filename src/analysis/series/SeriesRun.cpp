@@ -25,7 +25,6 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <set>
 #include <system_error>
 
 namespace kd7 {
@@ -179,6 +178,7 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     // until it is read, and a worker whose session is not ready by then
     // joins in once it is.
     std::atomic<bool> badFound{false};
+    std::atomic<bool> outputsFailed{false};  // by the output writer: no later variant is calculated
     ParallelOptions runOptions = options;
     if (!runOptions.stopFlag) runOptions.stopFlag = &badFound;  // else each variant after it returns at once
     // No more workers than the range has variants for: a worker's new
@@ -247,19 +247,19 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     // The range may not reach beyond the columns the input sheet uses (a
     // mistyped B:XFE would be thousands of empty variants).
     int usedLast = 0;
-    std::set<int> usedColumns;  // columns with an input cell (rows 3..)
+    std::vector<char> usedColumns;  // by column: it has an input cell (rows 3..)
     for (const auto& [at, value] : book->Cells(kSeriesInputSheet)) {
         if (std::holds_alternative<std::monostate>(value)) continue;
         usedLast = std::max(usedLast, at.second);
-        if (at.first >= 3) usedColumns.insert(at.second);
+        if (at.first < 3) continue;
+        if (usedColumns.size() <= static_cast<std::size_t>(at.second)) usedColumns.resize(static_cast<std::size_t>(at.second) + 1, 0);
+        usedColumns[static_cast<std::size_t>(at.second)] = 1;
     }
+    auto used = [&](int col) { return static_cast<std::size_t>(col) < usedColumns.size() && usedColumns[static_cast<std::size_t>(col)]; };
     // The variant columns; a column without an input cell is none (its
     // empty cells would read as a building of no size).
     std::vector<int> columns, empty;
-    for (int col : usedColumns)
-        if (col >= first && col <= last) columns.push_back(col);
-    for (int col = first; col <= last && col <= usedLast; ++col)
-        if (usedColumns.count(col) == 0) empty.push_back(col);
+    for (int col = first; col <= last && col <= usedLast; ++col) (used(col) ? columns : empty).push_back(col);
 
     // A cell no variant can be calculated from refuses the first column that
     // holds one, and nothing is written, rather than a part-read variant.
@@ -268,7 +268,10 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     // run, which starts no variant once a bad cell is found, and a column
     // the run did not check is checked then.
     const std::vector<SeriesColumn> cells = SeriesColumnsOf(*book, columns);
-    auto fault = [&](std::size_t i) { return SeriesVariantFault(project, cells[i], userDay, texts); };
+    // The base's rows once for the run (it is never changed): what each
+    // column's check and reset read of them.
+    const SeriesRows baseRows(const_cast<KD7module&>(project), userDay);
+    auto fault = [&](std::size_t i) { return SeriesVariantFault(project, baseRows, cells[i], userDay, texts); };
     auto refuseCell = [&](std::string why) {
         out = SeriesOutcome();
         out.badCell = true;
@@ -306,21 +309,23 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         // A column's reading writes only its rows' targets, and the
         // calculation none of the input: after its first column a worker's
         // project is made the base again by putting back only those.
-        if (whole) {
-            AssignInputs(copy, project);
-        } else {
-            ResetSeriesVariant(copy, project, userDay);
+        if (whole) AssignInputs(copy, project);
+        // The copy's rows for this column's reset and reading (made after
+        // a whole assignment, which may give the slices new storage).
+        const SeriesRows rows(copy, userDay);
+        if (!whole) {
+            ResetSeriesVariant(copy, rows, project, baseRows, userDay);
             CheckResetToBase(copy, project);
         }
         based[w] = 1;
-        if (badFound) return;
-        faults[i] = SeriesVariantFault(copy, cells[i], userDay, texts);
+        if (badFound || outputsFailed) return;
+        faults[i] = SeriesVariantFault(copy, baseRows, cells[i], userDay, texts);
         checked[i] = 1;
         if (faults[i]) {
             badFound = true;
             return;
         }
-        const VariantReading reading = ReadSeriesVariant(copy, cells[i], userDay);
+        const VariantReading reading = ReadSeriesVariant(copy, rows, cells[i], userDay);
         // Not even the first input is a number: the unit column, or a column
         // of texts, is no variant.
         if (reading.rowsRead == 0 && reading.stoppedAt != 0) return;
@@ -355,7 +360,13 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
             if (o.status == JobStatus::Done && !readings[i].variant) return true;
             if (o.status != JobStatus::Done || !o.value) return false;
             const SeriesVariant v{columns[i], SeriesVariantName(*book, columns[i]), *o.value};
-            for (int k : kinds) PutOutputs(*editor, k, v, false, texts, units);
+            try {
+                // The first column parses the output sheets (not read before).
+                for (int k : kinds) PutOutputs(*editor, k, v, false, texts, units);
+            } catch (...) {
+                outputsFailed = true;  // an output sheet that cannot take its cells: no more variants
+                throw;
+            }
             ++streamed;
             return true;
         });
@@ -387,6 +398,17 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     ui.busyPointer(false);
     for (std::size_t i = 0; i < columns.size(); ++i)
         if (auto f = checked[i] ? faults[i] : fault(i)) return refuseCell(*f);
+    // Output sheets that cannot be filled: nothing is written.
+    auto refuseWrite = [&](const std::exception& e) {
+        return refuse(TextWith(say, 11251, "The workbook cannot be written: %1", {ReasonIn(e, say)}) + "\n" + r.workbook.string());
+    };
+    if (writeError) {
+        try {
+            std::rethrow_exception(writeError);
+        } catch (const std::exception& e) {
+            return refuseWrite(e);
+        }
+    }
     for (const Reading& x : readings) out.heatFileMissing = out.heatFileMissing || x.heatMissing;
     if (out.heatFileMissing) ui.message(TextOrDefault(say, 12645, "Cannot find the heat file!"), kTitle, MessageIcon::Information);
 
@@ -409,10 +431,13 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         out.variants.push_back({col, SeriesVariantName(*book, col), *o.value});
     }
     if (!kinds.empty()) {
-        if (writeError) std::rethrow_exception(writeError);
         const std::size_t n = out.variants.size();
-        for (std::size_t v = std::min(streamed, n > 0 ? n - 1 : 0); v < n; ++v)
-            for (int k : kinds) PutOutputs(*editor, k, out.variants[v], v + 1 == n, texts, units);
+        try {
+            for (std::size_t v = std::min(streamed, n > 0 ? n - 1 : 0); v < n; ++v)
+                for (int k : kinds) PutOutputs(*editor, k, out.variants[v], v + 1 == n, texts, units);
+        } catch (const std::exception& e) {
+            return refuseWrite(e);
+        }
         out.written = static_cast<int>(n);
     }
     std::sort(out.notVariants.begin(), out.notVariants.end());
