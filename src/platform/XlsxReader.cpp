@@ -8,7 +8,6 @@
 #include <pugixml.hpp>
 #include <zip.h>
 
-#include <cctype>
 #include <charconv>
 #include <clocale>
 #include <locale.h>
@@ -112,19 +111,22 @@ std::string Resolve(const std::string& target) {
 }  // namespace
 
 std::pair<int, int> XlsxReader::Address(std::string_view a) {
+    // ASCII letters and digits only, whatever the locale (a cell is read for
+    // each address of a sheet).
     std::size_t i = 0;
     long column = 0;
-    while (i < a.size() && std::isalpha(static_cast<unsigned char>(a[i]))) {
-        column = column * 26 + (std::toupper(static_cast<unsigned char>(a[i])) - 'A' + 1);
+    for (; i < a.size(); ++i) {
+        const char c = a[i];
+        const int letter = c >= 'A' && c <= 'Z' ? c - 'A' + 1 : c >= 'a' && c <= 'z' ? c - 'a' + 1 : 0;
+        if (letter == 0) break;
+        column = column * 26 + letter;
         if (column > 16384) return {0, 0};
-        ++i;
     }
     long row = 0;
     const std::size_t digits = i;
-    while (i < a.size() && std::isdigit(static_cast<unsigned char>(a[i]))) {
+    for (; i < a.size() && a[i] >= '0' && a[i] <= '9'; ++i) {
         row = row * 10 + (a[i] - '0');
         if (row > 1048576) return {0, 0};
-        ++i;
     }
     if (column == 0 || i == digits || i != a.size() || row == 0) return {0, 0};
     return {static_cast<int>(row), static_cast<int>(column)};

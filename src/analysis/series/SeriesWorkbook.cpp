@@ -193,10 +193,11 @@ Bounds BoundsOf(const RowDef& r) {
     constexpr double kNone = std::numeric_limits<double>::infinity();
     // Windows' and roof windows' solar factors.
     if ((r.row >= 20 && r.row <= 23) || r.row == 41) return {0, 1};
-    if (r.unit == "m²" || r.unit == "m³" || r.unit == "1/h" || r.unit == "W/m²") return {0, kNone};
-    if (r.unit == "W/m²°C") return {0, 10};  // above any single glazing
-    if (r.unit == "%") return {0, 100};
-    if (r.unit == "°C") return {-60, 60};
+    const std::string_view unit = r.unit;
+    if (unit == "m²" || unit == "m³" || unit == "1/h" || unit == "W/m²") return {0, kNone};
+    if (unit == "W/m²°C") return {0, 10};  // above any single glazing
+    if (unit == "%") return {0, 100};
+    if (unit == "°C") return {-60, 60};
     if (std::holds_alternative<std::int16_t*>(r.target)) return {-32768, 32767};
     return {};
 }
