@@ -261,3 +261,47 @@ TEST(XlsxEditor, ReadsTheCellsTheReaderReads) {
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// A large sheet's rows read on several threads are the cells one thread
+// reads: in order, a later cell of an address standing (a row repeated out
+// of order at the end), and a sheet with two bad cells is refused for the
+// first of them.
+TEST(XlsxEditor, RowsReadOnSeveralThreadsAreTheCellsOneReads) {
+    auto sheet = [](int badRow, int secondBad) {
+        std::string x = "<sheetData>";
+        for (int r = 1; r <= 300; ++r) {
+            const std::string n = std::to_string(r);
+            x += "<row r=\"" + n + "\"><c r=\"A" + n + "\"><v>" + n + ".5</v></c><c r=\"B" + n +
+                 "\" t=\"inlineStr\"><is><t>t" + n + "</t></is></c>";
+            if (r == badRow || r == secondBad) x += "<c r=\"C" + n + "\"><v>" + (r == badRow ? "x1" : "x2") + "</v></c>";
+            x += "</row>";
+        }
+        return x + "<row r=\"5\"><c r=\"A5\"><v>99</v></c></row></sheetData>";
+    };
+    const Bytes good = Package(Book(sheet(0, 0)));
+    const XlsxReader one = XlsxEditor::FromBytes(good).Read({"One"});
+    ASSERT_EQ(one.Cells("One").size(), 600u);
+    EXPECT_EQ(std::get<double>(one.Cell("One", 5, 1)), 99.0) << "the later cell stands";
+    EXPECT_EQ(std::get<double>(one.Cell("One", 300, 1)), 300.5);
+    for (unsigned threads : {2u, 4u, 8u, 64u})
+        EXPECT_EQ(XlsxEditor::FromBytes(good).Read({"One"}, threads).Cells("One"), one.Cells("One")) << threads;
+
+    const XlsxEditor bad = XlsxEditor::FromBytes(Package(Book(sheet(120, 280))));
+    auto refusal = [&](unsigned threads) {
+        try {
+            (void)bad.Read({"One"}, threads);
+        } catch (const FileError& e) {
+            return std::string(e.what());
+        }
+        return std::string("not refused");
+    };
+    const std::string first = refusal(1);
+    EXPECT_NE(first.find("x1"), std::string::npos) << first;
+    for (unsigned threads : {2u, 4u, 8u}) EXPECT_EQ(refusal(threads), first) << threads;
+}
+
+}  // namespace
+}  // namespace kd7

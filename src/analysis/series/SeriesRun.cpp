@@ -222,7 +222,8 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     std::optional<XlsxReader> book;
     try {
         editor.emplace(XlsxEditor::FromBytes(bytes));
-        book.emplace(editor->Read({kSeriesInputSheet}));
+        // On as many threads as the run may take (its workers wait for the cells).
+        book.emplace(editor->Read({kSeriesInputSheet}, ParallelThreadCount(options, range)));
     } catch (const std::exception& e) {
         return refuse(ReasonIn(e, Texts([&texts](int n) { return texts.Strings(n); })) + "\n" + r.workbook.string());
     }
