@@ -10,7 +10,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <map>
 #include <optional>
 
 namespace kd7 {
@@ -274,17 +273,21 @@ const XlsxValue& SeriesColumn::operator[](int row) const {
 
 std::vector<SeriesColumn> SeriesColumnsOf(const XlsxReader& book, const std::vector<int>& columns) {
     std::vector<SeriesColumn> out(columns.size());
-    std::map<int, SeriesColumn*> at;
+    // By column number: one look-up for each of the sheet's cells.
+    std::vector<SeriesColumn*> at;
     const XlsxSheetCells& cells = book.Cells(kSeriesInputSheet);
     for (std::size_t i = 0; i < columns.size(); ++i) {
         out[i].column = columns[i];
         out[i].sheet = &cells;
-        at[columns[i]] = &out[i];
+        if (columns[i] < 1) continue;
+        const auto c = static_cast<std::size_t>(columns[i]);
+        if (at.size() <= c) at.resize(c + 1, nullptr);
+        at[c] = &out[i];
     }
     for (const auto& [where, value] : cells) {
         if (where.first < 1 || where.first > SeriesColumn::kRows) continue;
-        if (const auto c = at.find(where.second); c != at.end())
-            c->second->rows[static_cast<std::size_t>(where.first)] = &value;
+        const auto c = static_cast<std::size_t>(where.second);
+        if (c < at.size() && at[c]) at[c]->rows[static_cast<std::size_t>(where.first)] = &value;
     }
     return out;
 }
