@@ -18,10 +18,8 @@ namespace kd7 {
 std::vector<std::string> SharedStringsOf(const pugi::xml_node& document);
 
 // The cells of a worksheet part into `sheet`; `cells` counts the cells read
-// over the whole workbook (refused beyond the reader's limit). A large
-// sheet's rows are read on up to `threads` threads, to the same cells and
-// the same refusal.
+// over the whole workbook (refused beyond the reader's limit).
 void ReadWorksheetCells(const pugi::xml_node& document, const std::vector<std::string>& shared, XlsxSheetCells& sheet,
-                        std::size_t& cells, unsigned threads = 1);
+                        std::size_t& cells);
 
 }  // namespace kd7

@@ -496,7 +496,7 @@ void XlsxEditor::Clear(const std::string& sheet, int row, int column) {
     if (c) Impl::Empty(c);
 }
 
-XlsxReader XlsxEditor::Read(const std::vector<std::string>& sheets, unsigned threads) const {
+XlsxReader XlsxEditor::Read(const std::vector<std::string>& sheets) const {
     Impl& d = *d_;
     std::vector<std::string> shared;
     if (const auto part = d.SharedStringsPart()) shared = SharedStringsOf(d.Xml(*part));
@@ -507,7 +507,7 @@ XlsxReader XlsxEditor::Read(const std::vector<std::string>& sheets, unsigned thr
         if (std::find(sheets.begin(), sheets.end(), name) == sheets.end()) continue;
         if (cells.count(name)) Refuse({11231, "two sheets are named %1"}, name);
         names.push_back(name);
-        ReadWorksheetCells(d.Xml(d.PartOfSheet(name)), shared, cells[name], count, threads);
+        ReadWorksheetCells(d.Xml(d.PartOfSheet(name)), shared, cells[name], count);
     }
     return XlsxReader::OfSheets(std::move(names), std::move(cells));
 }

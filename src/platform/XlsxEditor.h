@@ -45,9 +45,8 @@ public:
     // The cells of the named sheets as XlsxReader reads them (with what has
     // been set since the workbook was read), from the parts this editor has
     // already unpacked and parsed; sheets not named are not read. Throws a
-    // FileError where XlsxReader refuses a cell. A large sheet's rows are
-    // read on up to `threads` threads.
-    XlsxReader Read(const std::vector<std::string>& sheets, unsigned threads = 1) const;
+    // FileError where XlsxReader refuses a cell.
+    XlsxReader Read(const std::vector<std::string>& sheets) const;
 
     Bytes ToBytes() const;
     // Throws FileError when the file cannot be written; an old file stays.

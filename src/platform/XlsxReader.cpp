@@ -14,8 +14,6 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <thread>
-#include <algorithm>
 
 namespace kd7 {
 
@@ -163,13 +161,11 @@ void CellAttributes(const pugi::xml_node& n, const char*& r, const char*& t) {
 
 }  // namespace
 
-namespace {
-
-// The cells of rows [from, to) into `sheet`, counted in `cells`.
-void ReadRows(const std::vector<pugi::xml_node>& rows, std::size_t from, std::size_t to,
-              const std::vector<std::string>& shared, XlsxSheetCells& sheet, std::size_t& cells) {
-    for (std::size_t k = from; k < to; ++k) {
-        for (pugi::xml_node c = rows[k].first_child(); c; c = c.next_sibling()) {
+void ReadWorksheetCells(const pugi::xml_node& document, const std::vector<std::string>& shared, XlsxSheetCells& sheet,
+                        std::size_t& cells) {
+    for (pugi::xml_node row : Child(Child(document, "worksheet"), "sheetData").children()) {
+        if (Local(row) != "row") continue;
+        for (pugi::xml_node c = row.first_child(); c; c = c.next_sibling()) {
             if (Local(c) != "c") continue;
             const char* address = nullptr;
             const char* typeText = nullptr;
@@ -199,65 +195,6 @@ void ReadRows(const std::vector<pugi::xml_node>& rows, std::size_t from, std::si
             sheet.insert_or_assign(sheet.end(), at, std::move(value));  // cells come in order as a rule
         }
     }
-}
-
-// Rows a thread takes at the least: fewer are read on one.
-constexpr std::size_t kRowsPerThread = 32;
-
-}  // namespace
-
-void ReadWorksheetCells(const pugi::xml_node& document, const std::vector<std::string>& shared, XlsxSheetCells& sheet,
-                        std::size_t& cells, unsigned threads) {
-    std::vector<pugi::xml_node> rows;
-    for (pugi::xml_node row : Child(Child(document, "worksheet"), "sheetData").children())
-        if (Local(row) == "row") rows.push_back(row);
-    const std::size_t parts = std::min<std::size_t>(std::max(1u, threads), rows.size() / kRowsPerThread);
-    if (parts <= 1) {
-        ReadRows(rows, 0, rows.size(), shared, sheet, cells);
-        return;
-    }
-    // Runs of rows read side by side (the document is only read), then put
-    // together in their order, a later cell of an address standing. A run
-    // that refuses a cell, or more cells than a workbook may hold, and the
-    // rows are read again one after the other: the refusal is then the
-    // one the first such cell gives.
-    std::vector<XlsxSheetCells> taken(parts);
-    std::vector<std::size_t> counts(parts, 0);
-    std::vector<char> refused(parts, 0);
-    auto run = [&](std::size_t k) {
-        try {
-            ReadRows(rows, rows.size() * k / parts, rows.size() * (k + 1) / parts, shared, taken[k], counts[k]);
-        } catch (...) {
-            refused[k] = 1;
-        }
-    };
-    {
-        std::vector<std::thread> others;
-        others.reserve(parts - 1);
-        try {
-            for (std::size_t k = 1; k < parts; ++k) others.emplace_back(run, k);
-        } catch (...) {
-            // No thread to be had: the runs not started are read here.
-            for (std::size_t k = others.size() + 1; k < parts; ++k) run(k);
-        }
-        run(0);
-        for (std::thread& t : others) t.join();
-    }
-    std::size_t total = cells;
-    for (std::size_t k = 0; k < parts; ++k) total += counts[k];
-    if (std::find(refused.begin(), refused.end(), 1) != refused.end() || total > kMaxCells) {
-        ReadRows(rows, 0, rows.size(), shared, sheet, cells);
-        return;
-    }
-    for (XlsxSheetCells& part : taken) {
-        if (!part.empty() && (sheet.empty() || part.begin()->first > sheet.rbegin()->first)) {
-            // After every cell so far: the nodes move over as they are.
-            while (!part.empty()) sheet.insert(sheet.end(), part.extract(part.begin()));
-        } else {
-            for (auto& [at, value] : part) sheet.insert_or_assign(at, std::move(value));
-        }
-    }
-    cells = total;
 }
 
 XlsxReader XlsxReader::OfSheets(std::vector<std::string> names, std::map<std::string, XlsxSheetCells> sheets) {

@@ -222,8 +222,7 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     std::optional<XlsxReader> book;
     try {
         editor.emplace(XlsxEditor::FromBytes(bytes));
-        // On as many threads as the run may take (its workers wait for the cells).
-        book.emplace(editor->Read({kSeriesInputSheet}, ParallelThreadCount(options, range)));
+        book.emplace(editor->Read({kSeriesInputSheet}));
     } catch (const std::exception& e) {
         return refuse(ReasonIn(e, Texts([&texts](int n) { return texts.Strings(n); })) + "\n" + r.workbook.string());
     }
