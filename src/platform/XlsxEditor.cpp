@@ -104,6 +104,7 @@ struct XlsxEditor::Impl {
         // is unpacked when it is first read, and one never read is saved as
         // it was stored.
         std::optional<std::size_t> packed;
+        bool stored = false;  // in the package read (else made since)
     };
     std::vector<Part> parts;
     std::string workbook;
@@ -360,7 +361,7 @@ XlsxEditor XlsxEditor::FromBytes(const Bytes& bytes) {
     d.original = bytes;
     d.package = std::make_unique<PackageParts>(d.original, [](TextPiece why, const std::string& part) { Refuse(why, part); });
     for (std::size_t k = 0; k < d.package->names().size(); ++k)
-        d.parts.push_back({d.package->names()[k], std::string(), nullptr, false, k});
+        d.parts.push_back({d.package->names()[k], std::string(), nullptr, false, k, true});
     if (!d.Find("[Content_Types].xml")) Refuse({11238, "it has no content types"});
     d.workbook = "xl/workbook.xml";
     if (d.Find("_rels/.rels"))
@@ -419,7 +420,7 @@ bool XlsxEditor::AddSheet(const std::string& name) {
                        "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
                        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
                        "<sheetData/></worksheet>",
-                       nullptr, false, std::nullopt});
+                       nullptr, false, std::nullopt, false});
     pugi::xml_node types = d.Xml("[Content_Types].xml").document_element();
     pugi::xml_node o = types.append_child((PrefixOf(types) + "Override").c_str());
     o.append_attribute("PartName") = ("/" + part).c_str();
@@ -430,7 +431,7 @@ bool XlsxEditor::AddSheet(const std::string& name) {
         d.parts.push_back({relsName,
                            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<Relationships "
                            "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"/>",
-                           nullptr, false, std::nullopt});
+                           nullptr, false, std::nullopt, false});
     pugi::xml_node rels = d.Xml(relsName).document_element();
     std::set<std::string> ids;
     for (pugi::xml_node r : rels.children()) ids.insert(r.attribute("Id").value());
@@ -532,9 +533,9 @@ Bytes XlsxEditor::ToBytes() const {
     std::vector<bool> unchanged;
     for (const Impl::Part& p : d_->parts) {
         // An unchanged part goes from the package read where it is there (a
-        // sheet added since is not); one never unpacked is only copied.
+        // sheet added since is not), copied as stored: its text is not needed.
         const bool same = !p.xml || !p.changed;
-        parts.emplace_back(p.name, same && p.packed ? std::string() : PartText(p.name));
+        parts.emplace_back(p.name, same && p.stored ? std::string() : PartText(p.name));
         unchanged.push_back(same);
     }
     return ZipParts(parts, &d_->original, unchanged);
