@@ -70,7 +70,9 @@ std::string_view Local(const pugi::xml_node& n) {
 }
 
 pugi::xml_node Child(const pugi::xml_node& n, std::string_view name) {
-    for (pugi::xml_node c : n.children())
+    // Sibling by sibling rather than through the range's iterators: a
+    // sheet's every cell looks up its value here.
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
         if (Local(c) == name) return c;
     return {};
 }
