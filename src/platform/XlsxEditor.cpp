@@ -492,6 +492,11 @@ void XlsxEditor::SetText(const std::string& sheet, int row, int column, const st
     t.text().set(text.c_str());
 }
 
+void XlsxEditor::Prepare(const std::string& sheet) {
+    d_->lastIndex = &d_->IndexOf(d_->PartOfSheet(sheet));
+    d_->lastSheet = sheet;
+}
+
 void XlsxEditor::Clear(const std::string& sheet, int row, int column) {
     pugi::xml_node c = d_->Cell(sheet, row, column, false);
     if (c) Impl::Empty(c);

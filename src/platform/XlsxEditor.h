@@ -41,6 +41,9 @@ public:
     void SetText(const std::string& sheet, int row, int column, const std::string& text);
     // The cell's value and formula go; its style stays.
     void Clear(const std::string& sheet, int row, int column);
+    // Unpacks, parses and indexes the sheet now, so that setting its cells
+    // later costs none of that; throws the FileError setting one would.
+    void Prepare(const std::string& sheet);
 
     // The cells of the named sheets as XlsxReader reads them (with what has
     // been set since the workbook was read), from the parts this editor has

@@ -92,8 +92,10 @@ void PutOutputs(XlsxEditor& e, int kind, const SeriesVariant& v, bool last, cons
 // here: a run refused after its calculations never writes what was set.
 class OutputWriter {
 public:
-    OutputWriter(std::size_t n, std::function<bool(std::size_t)> step)
-        : ended_(n, 0), step_(std::move(step)), thread_([this] { Loop(); }) {}
+    // `prepare` first, at once (while the first columns calculate); what it
+    // throws ends the thread as a step's would.
+    OutputWriter(std::size_t n, std::function<void()> prepare, std::function<bool(std::size_t)> step)
+        : ended_(n, 0), prepare_(std::move(prepare)), step_(std::move(step)), thread_([this] { Loop(); }) {}
     OutputWriter(const OutputWriter&) = delete;
     OutputWriter& operator=(const OutputWriter&) = delete;
     ~OutputWriter() { Finish(); }
@@ -120,6 +122,12 @@ public:
 
 private:
     void Loop() {
+        try {
+            prepare_();
+        } catch (...) {
+            error_ = std::current_exception();
+            return;
+        }
         std::unique_lock lock(m_);
         for (;;) {
             changed_.wait(lock, [&] { return finished_ || (next_ < ended_.size() && ended_[next_]); });
@@ -142,6 +150,7 @@ private:
     std::vector<char> ended_;  // guarded by m_
     std::size_t next_ = 0;     // guarded by m_: the next column to set
     bool finished_ = false;    // guarded by m_
+    std::function<void()> prepare_;
     std::function<bool(std::size_t)> step_;
     std::exception_ptr error_;  // by the thread, read after it is joined
     std::thread thread_;        // last: starts once the rest is made
@@ -354,22 +363,32 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     std::size_t streamed = 0;  // variants set, by the writer's thread until it ends
     std::optional<OutputWriter> writer;
     if (!kinds.empty())
-        writer.emplace(columns.size(), [&](std::size_t i) {
-            const JobOutcome<SeriesFigures>& o = outcomes[i];
-            if (badFound) return false;  // refused: nothing is written
-            if (o.status == JobStatus::Done && !readings[i].variant) return true;
-            if (o.status != JobStatus::Done || !o.value) return false;
-            const SeriesVariant v{columns[i], SeriesVariantName(*book, columns[i]), *o.value};
-            try {
-                // The first column parses the output sheets (not read before).
-                for (int k : kinds) PutOutputs(*editor, k, v, false, texts, units);
-            } catch (...) {
-                outputsFailed = true;  // an output sheet that cannot take its cells: no more variants
-                throw;
-            }
-            ++streamed;
-            return true;
-        });
+        writer.emplace(
+            columns.size(),
+            [&] {
+                // The output sheets are parsed here, not before the run.
+                try {
+                    for (int k : kinds) editor->Prepare(SeriesOutputSheet(k));
+                } catch (...) {
+                    outputsFailed = true;  // no variant is calculated for a sheet that cannot take its cells
+                    throw;
+                }
+            },
+            [&](std::size_t i) {
+                const JobOutcome<SeriesFigures>& o = outcomes[i];
+                if (badFound) return false;  // refused: nothing is written
+                if (o.status == JobStatus::Done && !readings[i].variant) return true;
+                if (o.status != JobStatus::Done || !o.value) return false;
+                const SeriesVariant v{columns[i], SeriesVariantName(*book, columns[i]), *o.value};
+                try {
+                    for (int k : kinds) PutOutputs(*editor, k, v, false, texts, units);
+                } catch (...) {
+                    outputsFailed = true;  // an output sheet that cannot take its cells: no more variants
+                    throw;
+                }
+                ++streamed;
+                return true;
+            });
 
     ui.busyPointer(true);
     firstSession.join();
