@@ -21,7 +21,6 @@
 #include <condition_variable>
 #include <exception>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -78,11 +77,19 @@ void Put(XlsxEditor& e, const std::string& sheet, const SeriesCell& c) {
 void PutOutputs(XlsxEditor& e, int kind, const SeriesVariant& v, bool last, const TextTable& texts,
                 const ResultUnits& units) {
     const std::vector<SeriesCell> cells = SeriesOutputCells(v.figures, kind, v.column, texts, units, v.name);
-    std::map<std::pair<int, int>, const SeriesCell*> final;
+    // In (row, column) order, the last of each cell's values (a sort of the
+    // hundred cells rather than a tree of them: this runs for every column).
+    std::vector<const SeriesCell*> final;
+    final.reserve(cells.size());
     for (const SeriesCell& c : cells)
-        if (last || c.column == v.column) final[{c.row, c.column}] = &c;
+        if (last || c.column == v.column) final.push_back(&c);
+    std::stable_sort(final.begin(), final.end(), [](const SeriesCell* a, const SeriesCell* b) {
+        return std::pair(a->row, a->column) < std::pair(b->row, b->column);
+    });
     const std::string sheet = SeriesOutputSheet(kind);
-    for (const auto& [at, c] : final) Put(e, sheet, *c);
+    for (std::size_t k = 0; k < final.size(); ++k)
+        if (k + 1 == final.size() || final[k + 1]->row != final[k]->row || final[k + 1]->column != final[k]->column)
+            Put(e, sheet, *final[k]);
 }
 
 // Sets each variant's output cells on a thread of its own while the
