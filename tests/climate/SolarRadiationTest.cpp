@@ -9,6 +9,7 @@
 #include "platform/BinaryIO.h"
 #include "platform/Errors.h"
 #include "TempDir.h"
+#include "WordedFaults.h"
 #include "PolynomialSolarCurves.h"
 
 #include <gtest/gtest.h>
@@ -349,10 +350,25 @@ TEST_F(SolarRadiationTest, NoFloorAreaStopsTheSetUpWithAMessage) {
     ASSERT_EQ(ui.said().size(), 2u);
     EXPECT_EQ(ui.said()[0].kind, "pointer");
     EXPECT_EQ(ui.said()[0].text, "default");
-    EXPECT_EQ(ui.said()[1].title, "Module:GLOBAL-Sol(4)");
+    EXPECT_EQ(ui.said()[1].title, "Solar radiation");
     EXPECT_NE(ui.said()[1].text.find("Division by zero"), std::string::npos);
     // The first class's radiation was written before the stop.
     EXPECT_GT(tables.Kv_SolarFacade(1, 1, 1, -100), 0);
+}
+
+// The stop's caption and reason follow the program's language.
+TEST_F(SolarRadiationTest, TheStopIsToldInTheLanguage) {
+    building.Bv_Totalyta = 0;
+    test::ExpectSaidInBothLanguages(
+        [&](const Texts& texts) {
+            ui.clear();
+            SolarRadiation s(tables, state, building, omgivning, run, horizon, ui, texts);
+            EXPECT_FALSE(s.Sol4(gains));
+            const auto& said = ui.said().back();
+            return said.title + "\n" + said.text;
+        },
+        "Solar radiation\nAn error occurred in the calculation:\nDivision by zero",
+        "Solinstrålning\nEtt fel uppstod i beräkningen:\nDivision med noll");
 }
 
 TEST_F(SolarRadiationTest, CurveErrorsAreReportedAndGiveNothing) {
@@ -378,7 +394,7 @@ TEST_F(SolarRadiationTest, GainStepErrorIgnoreOrAbort) {
     ui.scriptAnswer(AnswerIgnore);
     EXPECT_FLOAT_EQ(s.Sol2(2, 5, 10), 0);
     ASSERT_EQ(ui.said().size(), 4u);
-    EXPECT_EQ(ui.said()[2].title, "Module:GLOBAL-Sol(2)");
+    EXPECT_EQ(ui.said()[2].title, "Solar radiation");
     EXPECT_EQ(ui.said()[3].kind, "message");
     EXPECT_EQ(ui.said()[3].title, "Solar radiation");
     EXPECT_NE(ui.said()[3].text.find("Outdoor temperature: 10\nDay part: 2"), std::string::npos);
