@@ -5,6 +5,7 @@
 
 #include "../settings/SettingsFixture.h"
 #include "RecordingSurface.h"
+#include "WordedFaults.h"
 #include "model/envelope/BuildingInput.h"
 #include "model/envelope/uvalue/UmClass.h"
 #include "print/EnvelopePages.h"
@@ -12,6 +13,7 @@
 #include "print/PageNumbering.h"
 #include "print/Printing.h"
 #include "settings/PrinterProp.h"
+#include "base/SubscriptError.h"
 
 #include <gtest/gtest.h>
 
@@ -296,6 +298,23 @@ TEST_F(Run, AbortDiscardsTheJobAndIgnoreKeepsWhatWasPrinted) {
     r = RunPrintSections({S(11, -1, "unit", 1), S(16, -1, "dist")}, true, 2, hooks);
     EXPECT_EQ(r.end, PrintRunEnd::Stopped);
     EXPECT_EQ(log, (std::vector<std::string>{"unit!", "|end"}));
+}
+
+// The failure a printout meets reaches the question in the run's language.
+TEST_F(Run, AFailuresReasonIsAskedInTheRunsLanguage) {
+    test::ExpectSaidInBothLanguages(
+        [&](const Texts& texts) {
+            std::string asked;
+            hooks.texts = texts;
+            hooks.askFailure = [&asked](const std::string& what) {
+                asked = what;
+                return PrintFailureAnswer::Ignore;
+            };
+            const PrintSection failing{3, -1, -1, "load", []() -> int { SubscriptOutOfRange(); }};
+            EXPECT_EQ(RunPrintSections({failing}, true, 1, hooks).end, PrintRunEnd::Stopped);
+            return asked;
+        },
+        "Subscript out of range", "Index utanför sitt område");
 }
 
 TEST_F(Run, SeparateDocumentsStartANewOneBetweenPrintouts) {
