@@ -160,8 +160,10 @@ float SolarRadiation::SolarAtTemp(int d, int kind, float t) {
         return CurveRadiation(x, t, m, lo, c(-3), hi, c(-1), {c(0), c(1), c(2), c(3), c(4)}, run_.SolarMoveTemp,
                               climate_.SOLBELASTNING, [&]() -> float& { return tables_.Kv_SolarPolyLast(kind, d); });
     } catch (const std::exception& e) {
-        std::string msg = "Error " + std::to_string(ErrorNumber(e)) + ": " + ReasonIn(e, languageText_) + "\n" + text(1743) + "\n" +
-                          text(1745) + " " + std::to_string(kind) + " vstreck=" + std::to_string(d);
+        std::string msg = TextWith(languageText_, 14024, "Error %1: %2",
+                                   {std::to_string(ErrorNumber(e)), ReasonIn(e, languageText_)}) +
+                          "\n" + text(1743) + "\n" + text(1745) + " " + std::to_string(kind) + "\n" + text(1753) +
+                          std::to_string(d);
         ui_.ask(msg, {}, Buttons::AbortRetryIgnore, AnswerAbort, MessageIcon::Warning);
         return 0;
     }
