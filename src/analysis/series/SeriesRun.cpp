@@ -472,7 +472,9 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
             editor->Save(r.workbook);
         } catch (const std::exception& e) {
             out.written = 0;
-            return refuse(TextWith(say, 11251, "The workbook cannot be written: %1", {ReasonIn(e, say)}) + "\n" + r.workbook.string());
+            // A file fault by its cause, as the reading says it.
+            const auto* f = dynamic_cast<const FileError*>(&e);
+            return refuse(TextWith(say, 11251, "The workbook cannot be written: %1", {f ? FileFaultText(*f, say) : ReasonIn(e, say)}) + "\n" + r.workbook.string());
         }
     }
     if (!out.message.empty()) {
