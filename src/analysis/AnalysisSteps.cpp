@@ -140,6 +140,7 @@ void ProjectStepCalculator::SetUtgångsData() {
     made_.clear();
     states_[-1] = {};
     states_[0] = {};
+    prepared_.clear();
     stopped_ = false;
 }
 
@@ -237,6 +238,61 @@ bool ProjectStepCalculator::AppliesInCell(const TotalAnalysClass& a, int measure
 }
 
 std::vector<StepCalculation> ProjectStepCalculator::Calculate(const std::vector<StepRequest>& requests) {
+    return CalculateAndPrepare(requests, {});
+}
+
+bool ProjectStepCalculator::StopAsked() const {
+    return (parallel_.stopFlag && parallel_.stopFlag->load()) || (parallel_.stopRequested && parallel_.stopRequested());
+}
+
+std::vector<StepCalculation> ProjectStepCalculator::CalculateAndPrepare(const std::vector<StepRequest>& requests,
+                                                                        const std::vector<StepRequest>& next) {
+    // What the call before calculated for this one; after a stop, nothing
+    // more is handed out than the runner would begin.
+    std::vector<Prepared> prepared = std::move(prepared_);
+    prepared_.clear();
+    if (!prepared.empty() && StopAsked()) prepared.clear();
+    std::vector<StepCalculation> out(requests.size());
+    std::vector<StepRequest> jobs;
+    std::vector<std::size_t> job(requests.size(), 0);
+    std::vector<bool> had(requests.size(), false);
+    for (std::size_t r = 0; r < requests.size(); ++r) {
+        const StepRequest& q = requests[r];
+        const Levels& levels = StateOf(q.base);
+        for (Prepared& p : prepared)
+            if (!p.taken && p.measure == q.measure && p.apply == q.apply && p.levels == levels) {
+                out[r] = std::move(p.result);
+                p.taken = had[r] = true;
+                break;
+            }
+        if (had[r]) continue;
+        job[r] = jobs.size();
+        jobs.push_back(q);
+    }
+    const std::size_t own = jobs.size();
+    jobs.insert(jobs.end(), next.begin(), next.end());
+    std::vector<bool> whole;
+    std::vector<StepCalculation> done = CalculateJobs(jobs, whole);
+    for (std::size_t r = 0; r < requests.size(); ++r) {
+        if (had[r]) continue;
+        if (!whole[job[r]]) {
+            // A building with a zone not calculated is not combined.
+            stopped_ = true;
+            out[r].ok = false;
+            out[r].why = "not calculated: the analysis was stopped";
+            continue;
+        }
+        out[r] = std::move(done[job[r]]);
+    }
+    for (std::size_t k = own; k < jobs.size(); ++k)
+        if (whole[k]) prepared_.push_back({StateOf(jobs[k].base), jobs[k].measure, jobs[k].apply, std::move(done[k])});
+    return out;
+}
+
+std::vector<StepCalculation> ProjectStepCalculator::CalculateJobs(const std::vector<StepRequest>& requests,
+                                                                  std::vector<bool>& whole) {
+    whole.assign(requests.size(), false);
+    if (requests.empty()) return {};
     // One job per request and zone cell.
     const std::size_t n = cells_.size();
     std::vector<StepCalculation> cell(requests.size() * n);
@@ -311,13 +367,8 @@ std::vector<StepCalculation> ProjectStepCalculator::Calculate(const std::vector<
     for (std::size_t r = 0; r < requests.size(); ++r) {
         bool all = true;
         for (std::size_t k = 0; k < n; ++k) all = all && ran[r * n + k];
-        if (!all) {
-            // A building with a zone not calculated is not combined.
-            stopped_ = true;
-            out[r].ok = false;
-            out[r].why = "not calculated: the analysis was stopped";
-            continue;
-        }
+        whole[r] = all;
+        if (!all) continue;
         if (!composed_) {
             out[r] = std::move(cell[r]);
             continue;

@@ -80,6 +80,10 @@ public:
 
     void SetUtgångsData() override;
     std::vector<StepCalculation> Calculate(const std::vector<StepRequest>& requests) override;
+    // `next` on the same workers in the same batch, so the next call's
+    // requests for the same buildings wait for no batch of their own.
+    std::vector<StepCalculation> CalculateAndPrepare(const std::vector<StepRequest>& requests,
+                                                     const std::vector<StepRequest>& next) override;
     void SaveÅtgärdadByggnad(int step, int base, int measure, const std::vector<int>& measures) override;
     bool stopped() const override { return stopped_; }
     bool composed() const override { return composed_; }
@@ -119,6 +123,10 @@ private:
     void MakeStep(std::size_t k, const Levels& levels, KD7module& project, ShemaGrupp& schedules,
                   TotalAnalysClass& analysis, const PrimEnergyData* heatPlants, Scratch* own = nullptr) const;
     bool AppliesInCell(const TotalAnalysClass& a, int measure, const ZoneCell& cell) const;
+    // The requests' calculations in one batch; whole[r] false: request r
+    // was not calculated in every zone cell (a stop).
+    std::vector<StepCalculation> CalculateJobs(const std::vector<StepRequest>& requests, std::vector<bool>& whole);
+    bool StopAsked() const;
 
     States start_;
     std::vector<ZoneCell> cells_;  // the cells' weights (their projects are in start_)
@@ -131,6 +139,17 @@ private:
     std::map<int, Levels> states_;
     // GetUtgångsData's buildings, by step and cell.
     mutable std::map<std::pair<int, std::size_t>, std::unique_ptr<KD7module>> made_;
+    // Calculated by one call for the next: the building (its base's levels
+    // and its measures) and what its calculation gave. A calculation reads
+    // only these and the start, so an equal request gives the same result.
+    struct Prepared {
+        Levels levels;
+        int measure = 0;
+        std::vector<int> apply;
+        StepCalculation result;
+        bool taken = false;
+    };
+    std::vector<Prepared> prepared_;
     bool stopped_ = false;
 };
 

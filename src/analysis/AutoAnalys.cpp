@@ -136,9 +136,11 @@ struct Run {
 
     float PackageRate(int s, const StepRow& last) const { return PackageRateOf(r.steps, s, last); }
 
-    // Calculates the requests; false when the user stopped the run.
-    bool CalculateAll(const std::vector<StepRequest>& req, std::vector<StepCalculation>& out) {
-        out = calc.Calculate(req);
+    // Calculates the requests, and `next` beside them for the next call;
+    // false when the user stopped the run.
+    bool CalculateAll(const std::vector<StepRequest>& req, std::vector<StepCalculation>& out,
+                      const std::vector<StepRequest>& next = {}) {
+        out = next.empty() ? calc.Calculate(req) : calc.CalculateAndPrepare(req, next);
         for (const StepCalculation& c : out)
             if (c.ok) ++r.ActualSimulations;
         if (o.progress) o.progress(r.ActualSimulations, r.AntalSimulations);
@@ -228,6 +230,32 @@ struct Run {
         return true;
     }
 
+    // The candidates of the pass that makes step s from step s - 1.
+    std::vector<StepRequest> PassRequests(int s, bool heatingAllowed) {
+        auto candidate = [&](int k) {
+            return M(k) && Kandidat[static_cast<std::size_t>(k)] > 0 && FixPlats[static_cast<std::size_t>(k)] == 0 &&
+                   Ordning(k) == 0 && (heatingAllowed || typ(k) != 8);
+        };
+        // A must group with more than one open member makes its members
+        // the pass's only candidates.
+        int must = 0;
+        for (int k = 1; k < n && must == 0; ++k) {
+            if (!candidate(k) || M(k)->SkallGrupp <= 0) continue;
+            for (int j = k + 1; j <= n; ++j)
+                if (M(j) && M(j)->SkallGrupp == M(k)->SkallGrupp) must = M(k)->SkallGrupp;
+        }
+        std::vector<StepRequest> req;
+        std::vector<bool> tried(256, false);
+        for (int k = 1; k <= n; ++k) {
+            if (!candidate(k) || (must != 0 && M(k)->SkallGrupp != must)) continue;
+            const int g = M(k)->KombinationsIndex;
+            if (g > 0 && tried[static_cast<std::size_t>(std::min(g, 255))]) continue;
+            if (g > 0) tried[static_cast<std::size_t>(std::min(g, 255))] = true;
+            req.push_back({s - 1, k, Applied(k)});
+        }
+        return req;
+    }
+
     void Execute();
 };
 
@@ -282,9 +310,21 @@ void Run::Execute() {
     a.AntalSimulations = static_cast<std::int16_t>(std::min(r.AntalSimulations, 32767));
     calc.SetUtgångsData();
 
-    // The reference.
+    int heating = 0;
+    for (int i = 1; i <= n; ++i)
+        if (M(i) && typ(i) == 8) ++heating;
+    const bool heatingLast = a.TaVärmeSist == 1 && heating != 0 && heating != n;
+
+    // The reference, and beside it the first step's calculations: they are
+    // made from step 0's building, and only their comparison needs the
+    // reference's figures.
+    std::vector<StepRequest> firstStep;
+    if (n >= 1) {
+        const int m = FixÅtgärd[1];
+        firstStep = m != 0 && Ordning(m) == 0 ? std::vector<StepRequest>{{0, m, Applied(m)}} : PassRequests(1, !heatingLast);
+    }
     std::vector<StepCalculation> c;
-    if (!CalculateAll({{0, 0, {}}}, c)) return;
+    if (!CalculateAll({{0, 0, {}}}, c, firstStep)) return;
     if (!c[0].ok) {
         r.message = c[0].why.empty() ? TextOrDefault(o.text, 12624, "Byggnaden kunde inte beräknas") : c[0].why;
         return;
@@ -292,10 +332,6 @@ void Run::Execute() {
     r.ran = true;
     Row(0) = Capture(0, 0, c[0]);
     r.finals.push_back({0, 0, 0, r.steps[0]});
-    int heating = 0;
-    for (int i = 1; i <= n; ++i)
-        if (M(i) && typ(i) == 8) ++heating;
-    const bool heatingLast = a.TaVärmeSist == 1 && heating != 0 && heating != n;
     int phase = 1;
     int s = 1;
     for (;;) {
@@ -308,28 +344,7 @@ void Run::Execute() {
                 ++s;
                 continue;
             }
-            const bool heatingAllowed = !heatingLast || phase == 2;
-            auto candidate = [&](int k) {
-                return M(k) && Kandidat[static_cast<std::size_t>(k)] > 0 && FixPlats[static_cast<std::size_t>(k)] == 0 &&
-                       Ordning(k) == 0 && (heatingAllowed || typ(k) != 8);
-            };
-            // A must group with more than one open member makes its members
-            // the pass's only candidates.
-            int must = 0;
-            for (int k = 1; k < n && must == 0; ++k) {
-                if (!candidate(k) || M(k)->SkallGrupp <= 0) continue;
-                for (int j = k + 1; j <= n; ++j)
-                    if (M(j) && M(j)->SkallGrupp == M(k)->SkallGrupp) must = M(k)->SkallGrupp;
-            }
-            std::vector<StepRequest> req;
-            std::vector<bool> tried(256, false);
-            for (int k = 1; k <= n; ++k) {
-                if (!candidate(k) || (must != 0 && M(k)->SkallGrupp != must)) continue;
-                const int g = M(k)->KombinationsIndex;
-                if (g > 0 && tried[static_cast<std::size_t>(std::min(g, 255))]) continue;
-                if (g > 0) tried[static_cast<std::size_t>(std::min(g, 255))] = true;
-                req.push_back({s - 1, k, Applied(k)});
-            }
+            const std::vector<StepRequest> req = PassRequests(s, !heatingLast || phase == 2);
             if (req.empty()) break;
             if (!CalculateAll(req, c)) return;
             int chosen = 0;

@@ -46,6 +46,16 @@ public:
     // Calculates the requests; result i belongs to request i. A stop leaves
     // the calculations not begun with ok false and `stopped()` true.
     virtual std::vector<StepCalculation> Calculate(const std::vector<StepRequest>& requests) = 0;
+    // The same, with the requests `next` calculated beside them for the next
+    // call: a request of the next call for the same building (the same base
+    // step's building and measures) takes the result calculated here instead
+    // of being calculated again. Kept only for the next call; a calculator
+    // may calculate them then instead.
+    virtual std::vector<StepCalculation> CalculateAndPrepare(const std::vector<StepRequest>& requests,
+                                                             const std::vector<StepRequest>& next) {
+        (void)next;
+        return Calculate(requests);
+    }
     // Step `step` is the building of `base` with `measures` applied, in
     // order (`SaveÅtgärdadByggnad`); `measure` is the step's own.
     virtual void SaveÅtgärdadByggnad(int step, int base, int measure, const std::vector<int>& measures) = 0;

@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -237,6 +238,30 @@ std::vector<bool> RunIndexedInParallelOnWorkers(std::size_t n,
                                                 const std::function<void(std::size_t, unsigned)>& work,
                                                 const ParallelOptions& o,
                                                 const std::function<bool(unsigned)>& start = {});
+
+// Worker threads kept from one run to the next (an analysis calculates pass
+// after pass): between runs they wait for the next, so a run wakes them
+// instead of making threads, which a busy machine starts late. Each Run hands
+// out its jobs as RunIndexedInParallelOnWorkers does, with the same stop,
+// progress and start rules, on its first min(threads, n) workers; one run at
+// a time, from the thread that made them.
+class KeptWorkerThreads {
+public:
+    explicit KeptWorkerThreads(unsigned threads);
+    KeptWorkerThreads(const KeptWorkerThreads&) = delete;
+    KeptWorkerThreads& operator=(const KeptWorkerThreads&) = delete;
+    // Ends the threads (never while a run is under way).
+    ~KeptWorkerThreads();
+
+    std::vector<bool> Run(std::size_t n, const std::function<void(std::size_t, unsigned)>& work,
+                          const ParallelOptions& o, const std::function<bool(unsigned)>& start = {});
+    unsigned threads() const { return static_cast<unsigned>(threads_.size()); }
+
+private:
+    struct Shared;
+    std::unique_ptr<Shared> shared_;
+    std::vector<std::thread> threads_;
+};
 
 // Every job on the pool; outcome i belongs to job i. Each worker thread
 // keeps one session for all its jobs (ReusedJobSession).

@@ -46,6 +46,7 @@ VariantWorkers::~VariantWorkers() {
     // What is not made yet is not needed; the session being made is waited for.
     stopPreparing_ = true;
     if (preparing_.joinable()) preparing_.join();
+    threads_.reset();
     // For the next analysis over the same kind of sessions.
     for (auto& w : workers_) GiveBackWorkerSession(make_, std::move(w));
 }
@@ -107,7 +108,9 @@ std::vector<bool> VariantWorkers::Run(std::size_t n,
     // others once their sessions are ready, joining the batch while it has
     // variants to begin, so a batch never waits for a session being made in
     // advance.
-    return RunIndexedInParallelOnWorkers(n, job, options_, [this](unsigned w) {
+    // Kept for the next batch: a batch wakes them rather than starting threads.
+    if (!threads_) threads_ = std::make_unique<KeptWorkerThreads>(static_cast<unsigned>(workers_.size()));
+    return threads_->Run(n, job, options_, [this](unsigned w) {
         if (w == 0) {
             // The others' sessions are begun at once, beside this one's.
             Prepare();

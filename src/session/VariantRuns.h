@@ -74,6 +74,8 @@ private:
     ParallelOptions options_;
     bool batches_ = false;
     std::vector<std::unique_ptr<ReusedJobSession>> workers_;
+    // The batches' threads, made at the first batch.
+    std::unique_ptr<KeptWorkerThreads> threads_;
     // Made in advance: ready_[w] once worker w's session is made (or failed,
     // so its variants tell why); a worker's session is touched by the
     // preparing thread only before, by its worker only after. A worker whose
