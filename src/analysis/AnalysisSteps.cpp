@@ -246,14 +246,14 @@ bool ProjectStepCalculator::StopAsked() const {
 }
 
 std::vector<StepCalculation> ProjectStepCalculator::CalculateAndPrepare(const std::vector<StepRequest>& requests,
-                                                                        const std::vector<StepRequest>& next) {
+                                                                        const StepLookahead& ahead) {
     // What the call before calculated for this one; after a stop, nothing
     // more is handed out than the runner would begin.
     std::vector<Prepared> prepared = std::move(prepared_);
     prepared_.clear();
     if (!prepared.empty() && StopAsked()) prepared.clear();
     std::vector<StepCalculation> out(requests.size());
-    std::vector<StepRequest> jobs;
+    std::vector<Job> jobs;
     std::vector<std::size_t> job(requests.size(), 0);
     std::vector<bool> had(requests.size(), false);
     for (std::size_t r = 0; r < requests.size(); ++r) {
@@ -267,12 +267,40 @@ std::vector<StepCalculation> ProjectStepCalculator::CalculateAndPrepare(const st
             }
         if (had[r]) continue;
         job[r] = jobs.size();
-        jobs.push_back(q);
+        jobs.push_back({levels, q});
     }
     const std::size_t own = jobs.size();
-    jobs.insert(jobs.end(), next.begin(), next.end());
+    for (const StepRequest& q : ahead.next) jobs.push_back({StateOf(q.base), q});
+    // A guess from the call's results so far, asked when the call's last
+    // calculations run and workers have none: room for its requests is made
+    // now, as the workers read the jobs while it is made.
+    const bool guessing = ahead.guess && !composed_ && !requests.empty();
+    const std::size_t fixed = jobs.size();
+    if (guessing) jobs.resize(fixed + static_cast<std::size_t>(TotalAnalysClass::kMaxMeasures) + 1);
+    Batch batch;
+    bool guessed = false;
+    std::size_t used = fixed;
+    const std::size_t few = std::max<std::size_t>(1, workers_->threads() / 4);
+    auto more = [&](std::size_t running) -> std::size_t {
+        // Once, with few of the call's calculations left: the later, the surer the guess.
+        if (guessed || running > few) return 0;
+        guessed = true;
+        std::vector<const StepCalculation*> soFar(requests.size(), nullptr);
+        for (std::size_t r = 0; r < requests.size(); ++r)
+            soFar[r] = had[r] ? &out[r] : batch.finished[job[r]].load(std::memory_order_acquire) ? &batch.cell[job[r]] : nullptr;
+        StepGuess g;
+        if (!ahead.guess(soFar, g)) return 0;
+        Levels levels = StateOf(g.base);
+        if (!g.measures.empty()) levels.push_back(g.measures);
+        for (const StepRequest& q : g.next) {
+            if (used == jobs.size()) break;
+            jobs[used++] = {levels, q};
+        }
+        return used - fixed;
+    };
     std::vector<bool> whole;
-    std::vector<StepCalculation> done = CalculateJobs(jobs, whole);
+    std::vector<StepCalculation> done =
+        CalculateJobs(jobs, fixed, batch, whole, guessing ? std::function<std::size_t(std::size_t)>(more) : nullptr);
     for (std::size_t r = 0; r < requests.size(); ++r) {
         if (had[r]) continue;
         if (!whole[job[r]]) {
@@ -284,24 +312,30 @@ std::vector<StepCalculation> ProjectStepCalculator::CalculateAndPrepare(const st
         }
         out[r] = std::move(done[job[r]]);
     }
-    for (std::size_t k = own; k < jobs.size(); ++k)
-        if (whole[k]) prepared_.push_back({StateOf(jobs[k].base), jobs[k].measure, jobs[k].apply, std::move(done[k])});
+    for (std::size_t k = own; k < used; ++k)
+        if (whole[k]) prepared_.push_back({std::move(jobs[k].levels), jobs[k].q.measure, jobs[k].q.apply, std::move(done[k])});
     return out;
 }
 
-std::vector<StepCalculation> ProjectStepCalculator::CalculateJobs(const std::vector<StepRequest>& requests,
-                                                                  std::vector<bool>& whole) {
-    whole.assign(requests.size(), false);
-    if (requests.empty()) return {};
+std::vector<StepCalculation> ProjectStepCalculator::CalculateJobs(const std::vector<Job>& jobs, std::size_t count,
+                                                                  Batch& batch, std::vector<bool>& whole,
+                                                                  const std::function<std::size_t(std::size_t)>& more) {
+    whole.assign(jobs.size(), false);
+    if (count == 0) return {};
     // One job per request and zone cell.
     const std::size_t n = cells_.size();
-    std::vector<StepCalculation> cell(requests.size() * n);
+    batch.cell.assign(jobs.size() * n, {});
+    batch.finished = std::make_unique<std::atomic<bool>[]>(batch.cell.size());
+    std::vector<StepCalculation>& cell = batch.cell;
     std::vector<float> ownArea(cell.size(), 0);
-    std::vector<const Levels*> bases;
-    for (const StepRequest& q : requests) bases.push_back(&StateOf(q.base));
     auto work = [&](std::size_t i, unsigned w, JobSession& js) {
-        const StepRequest& q = requests[i / n];
+        const StepRequest& q = jobs[i / n].q;
         StepCalculation& c = cell[i];
+        // Its result is read by the guess, once finished.
+        struct Finished {
+            std::atomic<bool>& f;
+            ~Finished() { f.store(true, std::memory_order_release); }
+        } finished{batch.finished[i]};
         try {
             if (!js.session) throw std::runtime_error("The calculation failed");
             ProjectSession& s = *js.session;
@@ -312,7 +346,7 @@ std::vector<StepCalculation> ProjectStepCalculator::CalculateJobs(const std::vec
             const std::size_t k = i % n;
             if (!own.schedules) own.schedules = std::make_unique<ShemaGrupp>(*start_[k].schedules);
             if (!own.analysis) own.analysis = std::make_unique<TotalAnalysClass>(analysis_);
-            MakeStep(k, *bases[i / n], s.project(), *own.schedules, *own.analysis, s.services().heatPlants, &own);
+            MakeStep(k, jobs[i / n].levels, s.project(), *own.schedules, *own.analysis, s.services().heatPlants, &own);
             KD7module* copy = &s.project();
             ShemaGrupp& schedules = *own.schedules;
             TotalAnalysClass& a = *own.analysis;
@@ -362,9 +396,11 @@ std::vector<StepCalculation> ProjectStepCalculator::CalculateJobs(const std::vec
             c.why = "The calculation failed";
         }
     };
-    const std::vector<bool> ran = workers_->Run(cell.size(), work);
-    std::vector<StepCalculation> out(requests.size());
-    for (std::size_t r = 0; r < requests.size(); ++r) {
+    std::function<std::size_t(std::size_t)> grows;
+    if (more) grows = [&](std::size_t running) { return more(running / n) * n; };
+    const std::vector<bool> ran = workers_->Run(count * n, work, grows);
+    std::vector<StepCalculation> out(jobs.size());
+    for (std::size_t r = 0; r < ran.size() / n; ++r) {
         bool all = true;
         for (std::size_t k = 0; k < n; ++k) all = all && ran[r * n + k];
         whole[r] = all;

@@ -24,6 +24,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -80,10 +81,12 @@ public:
 
     void SetUtgångsData() override;
     std::vector<StepCalculation> Calculate(const std::vector<StepRequest>& requests) override;
-    // `next` on the same workers in the same batch, so the next call's
-    // requests for the same buildings wait for no batch of their own.
+    // The next call's requests on the same workers in the same batch, so they
+    // wait for no batch of their own; a guess is asked when no more than a
+    // quarter of the workers still calculate the call's own requests (not for
+    // a composed building).
     std::vector<StepCalculation> CalculateAndPrepare(const std::vector<StepRequest>& requests,
-                                                     const std::vector<StepRequest>& next) override;
+                                                     const StepLookahead& ahead) override;
     void SaveÅtgärdadByggnad(int step, int base, int measure, const std::vector<int>& measures) override;
     bool stopped() const override { return stopped_; }
     bool composed() const override { return composed_; }
@@ -123,9 +126,22 @@ private:
     void MakeStep(std::size_t k, const Levels& levels, KD7module& project, ShemaGrupp& schedules,
                   TotalAnalysClass& analysis, const PrimEnergyData* heatPlants, Scratch* own = nullptr) const;
     bool AppliesInCell(const TotalAnalysClass& a, int measure, const ZoneCell& cell) const;
-    // The requests' calculations in one batch; whole[r] false: request r
-    // was not calculated in every zone cell (a stop).
-    std::vector<StepCalculation> CalculateJobs(const std::vector<StepRequest>& requests, std::vector<bool>& whole);
+    // One calculation: the building of `levels` with the request's measures.
+    struct Job {
+        Levels levels;
+        StepRequest q;
+    };
+    // A batch's calculations by zone cell, each marked once finished.
+    struct Batch {
+        std::vector<StepCalculation> cell;
+        std::unique_ptr<std::atomic<bool>[]> finished;
+    };
+    // jobs[0..count) in one batch, and those `more` adds to `jobs` (room made
+    // beforehand); whole[r] false: job r was not calculated in every zone
+    // cell (a stop, or never added).
+    std::vector<StepCalculation> CalculateJobs(const std::vector<Job>& jobs, std::size_t count, Batch& batch,
+                                               std::vector<bool>& whole,
+                                               const std::function<std::size_t(std::size_t)>& more);
     bool StopAsked() const;
 
     States start_;

@@ -139,8 +139,8 @@ struct Run {
     // Calculates the requests, and `next` beside them for the next call;
     // false when the user stopped the run.
     bool CalculateAll(const std::vector<StepRequest>& req, std::vector<StepCalculation>& out,
-                      const std::vector<StepRequest>& next = {}) {
-        out = next.empty() ? calc.Calculate(req) : calc.CalculateAndPrepare(req, next);
+                      const StepLookahead& next = {}) {
+        out = next.next.empty() && !next.guess ? calc.Calculate(req) : calc.CalculateAndPrepare(req, next);
         for (const StepCalculation& c : out)
             if (c.ok) ++r.ActualSimulations;
         if (o.progress) o.progress(r.ActualSimulations, r.AntalSimulations);
@@ -228,6 +228,64 @@ struct Run {
         valda = s;
         Bookkeeping(s, m);
         return true;
+    }
+
+    // The best candidate of a pass so far.
+    struct Choice {
+        int chosen = 0;
+        StepRow best;
+        float bestLön = kStartBest, bestSpar = kStartBest, bestEpk = kStartBest, bestESpar = kStartBest,
+              bestRate = kStartBest;
+    };
+    void Offer(Choice& ch, int k, const StepRow& row) const {
+        bool better = false;
+        if (a.ValKod == 2) better = row.IntRänta > ch.bestRate;
+        else if (a.ValKod == 1)
+            better = row.Lönsamhet == ch.bestLön ? row.Besparing[0] > ch.bestSpar : row.Lönsamhet > ch.bestLön;
+        else
+            better = row.EnergiPerKrona == ch.bestEpk ? row.EnergiBesparing[0] > ch.bestESpar
+                                                      : row.EnergiPerKrona > ch.bestEpk;
+        // A pass of a must group always takes one of its members.
+        if (better || (ch.chosen == 0 && M(k)->SkallGrupp > 0)) {
+            ch.chosen = k;
+            ch.best = row;
+            ch.bestLön = row.Lönsamhet;
+            ch.bestSpar = row.Besparing[0];
+            ch.bestEpk = row.EnergiPerKrona;
+            ch.bestESpar = row.EnergiBesparing[0];
+            ch.bestRate = row.IntRänta;
+        }
+    }
+
+    // The next pass's requests should the best of the candidates of pass s
+    // calculated so far (null: not yet) become step s; false without one.
+    // Nothing of the run changes: the marks taking the step would set are
+    // set for the requests and put back.
+    bool GuessNext(int s, const std::vector<StepRequest>& req, const std::vector<const StepCalculation*>& soFar,
+                   bool heatingAllowed, StepGuess& g) {
+        if (s >= n) return false;
+        Choice ch;
+        for (std::size_t i = 0; i < req.size(); ++i)
+            if (soFar[i] && soFar[i]->ok && soFar[i]->allowed) Offer(ch, req[i].measure, Capture(s, req[i].measure, *soFar[i]));
+        const int m = ch.chosen;
+        if (m == 0) return false;
+        const std::vector<std::int16_t> ordning = r.TotalAnalysOrdning, kandidat = Kandidat;
+        for (std::size_t i = 0; i < req.size(); ++i)
+            if (soFar[i] && !(soFar[i]->ok && soFar[i]->allowed)) Kandidat[static_cast<std::size_t>(req[i].measure)] = 0;
+        for (int j = 1; j <= n; ++j)
+            if (j == m || SharesGroup(m, j)) Ordning(j) = static_cast<std::int16_t>(s);
+        if (const int x = M(m)->EjKombinationsIndex; x != 0)
+            for (int j = 1; j <= n; ++j)
+                if (M(j) && Ordning(j) == 0 && M(j)->EjKombinationsIndex == x) Ordning(j) = 999;
+        const int fixed = FixÅtgärd[static_cast<std::size_t>(s) + 1];
+        g.next = fixed != 0 && Ordning(fixed) == 0 ? std::vector<StepRequest>{{s, fixed, Applied(fixed)}}
+                                                  : PassRequests(s + 1, heatingAllowed);
+        r.TotalAnalysOrdning = ordning;
+        Kandidat = kandidat;
+        g.step = s;
+        g.base = s - 1;
+        g.measures = Applied(m);
+        return !g.next.empty();
     }
 
     // The candidates of the pass that makes step s from step s - 1.
@@ -324,7 +382,7 @@ void Run::Execute() {
         firstStep = m != 0 && Ordning(m) == 0 ? std::vector<StepRequest>{{0, m, Applied(m)}} : PassRequests(1, !heatingLast);
     }
     std::vector<StepCalculation> c;
-    if (!CalculateAll({{0, 0, {}}}, c, firstStep)) return;
+    if (!CalculateAll({{0, 0, {}}}, c, {firstStep, {}})) return;
     if (!c[0].ok) {
         r.message = c[0].why.empty() ? TextOrDefault(o.text, 12624, "Byggnaden kunde inte beräknas") : c[0].why;
         return;
@@ -346,34 +404,23 @@ void Run::Execute() {
             }
             const std::vector<StepRequest> req = PassRequests(s, !heatingLast || phase == 2);
             if (req.empty()) break;
-            if (!CalculateAll(req, c)) return;
-            int chosen = 0;
-            StepRow best;
-            float bestLön = kStartBest, bestSpar = kStartBest, bestEpk = kStartBest, bestESpar = kStartBest,
-                  bestRate = kStartBest;
+            // While the pass's last candidates are calculated, the next pass
+            // is begun on the best of those calculated so far.
+            StepLookahead ahead;
+            ahead.guess = [&, s](const std::vector<const StepCalculation*>& soFar, StepGuess& g) {
+                return GuessNext(s, req, soFar, !heatingLast || phase == 2, g);
+            };
+            if (!CalculateAll(req, c, ahead)) return;
+            Choice choice;
             for (std::size_t i = 0; i < req.size(); ++i) {
                 const int k = req[i].measure;
                 if (!Usable(k, c[i])) continue;
                 StepRow row = Capture(s, k, c[i]);
                 r.candidates.push_back({s, k, 0, row});
-                bool better = false;
-                if (a.ValKod == 2) better = row.IntRänta > bestRate;
-                else if (a.ValKod == 1)
-                    better = row.Lönsamhet == bestLön ? row.Besparing[0] > bestSpar : row.Lönsamhet > bestLön;
-                else
-                    better = row.EnergiPerKrona == bestEpk ? row.EnergiBesparing[0] > bestESpar
-                                                           : row.EnergiPerKrona > bestEpk;
-                // A pass of a must group always takes one of its members.
-                if (better || (chosen == 0 && M(k)->SkallGrupp > 0)) {
-                    chosen = k;
-                    best = row;
-                    bestLön = row.Lönsamhet;
-                    bestSpar = row.Besparing[0];
-                    bestEpk = row.EnergiPerKrona;
-                    bestESpar = row.EnergiBesparing[0];
-                    bestRate = row.IntRänta;
-                }
+                Offer(choice, k, row);
             }
+            const int chosen = choice.chosen;
+            const StepRow& best = choice.best;
             if (chosen == 0) break;
             if (a.UseAllMeasure == 0) {
                 int reason = 0;

@@ -30,8 +30,9 @@ namespace {
 class JobHandOut {
 public:
     JobHandOut(std::size_t n, const std::function<void(std::size_t, unsigned)>& work, const ParallelOptions& o,
-               const std::function<bool(unsigned)>& start)
-        : n_(n), work_(work), o_(o), start_(start), ran_(n, false),
+               const std::function<bool(unsigned)>& start, std::size_t threads,
+               const std::function<std::size_t(std::size_t)>& more = {})
+        : work_(work), o_(o), start_(start), more_(more), n_(n), ran_(n, false), moreOpen_(static_cast<bool>(more)),
           // With progress or a stop request, a job begins only while fewer
           // jobs than there are workers have ended unseen by the caller: a
           // stop asked after job k keeps later jobs from beginning however
@@ -39,7 +40,7 @@ public:
           // (a window drawing its table) holds the workers up only when it
           // falls that far behind.
           gated_(static_cast<bool>(o.progress) || static_cast<bool>(o.stopRequested)),
-          threads_(ParallelThreadCount(o, n)),
+          threads_(threads),
           taking_(threads_) {}
 
     // The workers of the run: 0..threads()-1.
@@ -60,11 +61,17 @@ public:
             std::size_t i = 0;
             {
                 std::unique_lock lock(m_);
-                if (gated_) changed_.wait(lock, [&] { return stop_ || next_ >= n_ || done_ - asked_ < threads_; });
-                // The index is taken under the lock the stop is set under:
-                // after a stop no new job begins.
-                if (o_.stopFlag && o_.stopFlag->load()) stop_ = true;
-                if (stop_ || next_ >= n_) return;
+                for (;;) {
+                    if (gated_) changed_.wait(lock, [&] { return stop_ || next_ >= n_ || done_ - asked_ < threads_; });
+                    // The index is taken under the lock the stop is set under:
+                    // after a stop no new job begins.
+                    if (o_.stopFlag && o_.stopFlag->load()) stop_ = true;
+                    if (stop_) return;
+                    if (next_ < n_) break;
+                    if (!moreOpen_) return;
+                    // The caller may still add jobs to the run.
+                    changed_.wait(lock, [&] { return stop_ || next_ < n_ || !moreOpen_; });
+                }
                 i = next_++;
                 ++started_;
                 ran_[i] = true;
@@ -83,14 +90,31 @@ public:
     void Watch() {
         std::size_t told = 0;
         for (;;) {
-            std::size_t now = 0;
-            bool finished = false;
+            std::size_t now = 0, running = 0;
+            bool finished = false, ask = false;
             {
                 std::unique_lock lock(m_);
-                auto over = [&] { return done_ == started_ && (stop_ || next_ >= n_); };
+                auto over = [&] { return done_ == started_ && (stop_ || (next_ >= n_ && !moreOpen_)); };
                 changed_.wait_for(lock, std::chrono::milliseconds(20), [&] { return done_ != told || over(); });
                 now = done_;
                 finished = over();
+                ask = !finished && moreOpen_ && !stop_ && next_ >= n_;
+                running = started_ - done_;
+            }
+            if (ask) {
+                // Every job has begun: the caller may add some for the workers
+                // that have none, once; with none running it is asked last.
+                const std::size_t k = more_(running);
+                {
+                    std::lock_guard lock(m_);
+                    if (k > 0) {
+                        n_ += k;
+                        ran_.resize(n_, false);
+                    }
+                    if (k > 0 || running == 0) moreOpen_ = false;
+                }
+                changed_.notify_all();
+                continue;
             }
             if (now != told && o_.progress) o_.progress(now, n_);
             told = now;
@@ -109,14 +133,17 @@ public:
     std::vector<bool> ran() && { return std::move(ran_); }
 
 private:
-    const std::size_t n_;
     const std::function<void(std::size_t, unsigned)>& work_;
     const ParallelOptions& o_;
     const std::function<bool(unsigned)>& start_;
+    const std::function<std::size_t(std::size_t)>& more_;
     std::mutex m_;
     std::condition_variable changed_;
-    // Guarded by m_.
+    // Guarded by m_: the jobs (more of them once the caller adds some) and
+    // whether the caller may still add.
+    std::size_t n_;
     std::vector<bool> ran_;
+    bool moreOpen_ = false;
     std::size_t next_ = 0, done_ = 0, started_ = 0, asked_ = 0;
     bool stop_ = false;
     const bool gated_;
@@ -132,7 +159,7 @@ std::vector<bool> RunIndexedInParallelOnWorkers(std::size_t n,
                                                 const ParallelOptions& o,
                                                 const std::function<bool(unsigned)>& start) {
     if (n == 0) return {};
-    JobHandOut run(n, work, o, start);
+    JobHandOut run(n, work, o, start, ParallelThreadCount(o, n));
     std::vector<std::thread> pool;
     pool.reserve(run.threads());
     for (unsigned t = 0; t < run.threads(); ++t) pool.emplace_back([&run, t] { run.Work(t); });
@@ -187,11 +214,10 @@ KeptWorkerThreads::~KeptWorkerThreads() {
 }
 
 std::vector<bool> KeptWorkerThreads::Run(std::size_t n, const std::function<void(std::size_t, unsigned)>& work,
-                                         const ParallelOptions& o, const std::function<bool(unsigned)>& start) {
+                                         const ParallelOptions& o, const std::function<bool(unsigned)>& start,
+                                         const std::function<std::size_t(std::size_t)>& more) {
     if (n == 0) return {};
-    ParallelOptions capped = o;
-    capped.threads = static_cast<unsigned>(std::min<std::size_t>(ParallelThreadCount(o, n), threads_.size()));
-    JobHandOut run(n, work, capped, start);
+    JobHandOut run(n, work, o, start, std::min<std::size_t>(ParallelThreadCount(o, n), threads_.size()), more);
     {
         std::lock_guard lock(shared_->m);
         shared_->run = &run;

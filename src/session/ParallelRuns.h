@@ -244,7 +244,11 @@ std::vector<bool> RunIndexedInParallelOnWorkers(std::size_t n,
 // instead of making threads, which a busy machine starts late. Each Run hands
 // out its jobs as RunIndexedInParallelOnWorkers does, with the same stop,
 // progress and start rules, on its first min(threads, n) workers; one run at
-// a time, from the thread that made them.
+// a time, from the thread that made them. With `more`, once every job has
+// begun, more(running) is asked on the caller's thread each time a job ends
+// (`running` the jobs still under way) until it adds k > 0 jobs n..n+k-1 to
+// the run, or none run any more: workers without a job wait for its answer.
+// The run's result covers the jobs added.
 class KeptWorkerThreads {
 public:
     explicit KeptWorkerThreads(unsigned threads);
@@ -254,7 +258,8 @@ public:
     ~KeptWorkerThreads();
 
     std::vector<bool> Run(std::size_t n, const std::function<void(std::size_t, unsigned)>& work,
-                          const ParallelOptions& o, const std::function<bool(unsigned)>& start = {});
+                          const ParallelOptions& o, const std::function<bool(unsigned)>& start = {},
+                          const std::function<std::size_t(std::size_t)>& more = {});
     unsigned threads() const { return static_cast<unsigned>(threads_.size()); }
 
 private:
