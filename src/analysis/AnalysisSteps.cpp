@@ -274,7 +274,8 @@ std::vector<StepCalculation> ProjectStepCalculator::CalculateAndPrepare(const st
     // A guess from the call's results so far, asked when the call's last
     // calculations run and workers have none: room for its requests is made
     // now, as the workers read the jobs while it is made.
-    const bool guessing = ahead.guess && !composed_ && !requests.empty();
+    // One worker has no idle time to fill: a guess would only add calculations.
+    const bool guessing = ahead.guess && !composed_ && !requests.empty() && workers_->threads() > 1;
     const std::size_t fixed = jobs.size();
     if (guessing) jobs.resize(fixed + static_cast<std::size_t>(TotalAnalysClass::kMaxMeasures) + 1);
     Batch batch;

@@ -257,6 +257,20 @@ struct Run {
         }
     }
 
+    // Why the package ends before `best` as step s: 2 no gain, 3 the step's
+    // rate, 4 the package's rate below the requirement; 0 it goes on.
+    int StopReason(int s, const StepRow& best) const {
+        if (a.UseAllMeasure != 0) return 0;
+        // The rate search never goes below 0: a step whose savings over its
+        // life do not repay its investment comes out a hair above 0, and is
+        // no gain either.
+        const bool repays = best.IntRänta != 0 && !(best.kostnad > 0 && best.Lönsamhet * best.Brukstid <= 1.0f);
+        if (!repays) return 2;
+        if (best.IntRänta < a.LägstaLönsamhetInd) return 3;
+        if (PackageRate(s, best) < a.LägstaLönsamhet) return 4;
+        return 0;
+    }
+
     // The next pass's requests should the best of the candidates of pass s
     // calculated so far (null: not yet) become step s; false without one.
     // Nothing of the run changes: the marks taking the step would set are
@@ -268,7 +282,8 @@ struct Run {
         for (std::size_t i = 0; i < req.size(); ++i)
             if (soFar[i] && soFar[i]->ok && soFar[i]->allowed) Offer(ch, req[i].measure, Capture(s, req[i].measure, *soFar[i]));
         const int m = ch.chosen;
-        if (m == 0) return false;
+        // A package that would end here has no next pass.
+        if (m == 0 || StopReason(s, ch.best) != 0) return false;
         const std::vector<std::int16_t> ordning = r.TotalAnalysOrdning, kandidat = Kandidat;
         for (std::size_t i = 0; i < req.size(); ++i)
             if (soFar[i] && !(soFar[i]->ok && soFar[i]->allowed)) Kandidat[static_cast<std::size_t>(req[i].measure)] = 0;
@@ -422,22 +437,11 @@ void Run::Execute() {
             const int chosen = choice.chosen;
             const StepRow& best = choice.best;
             if (chosen == 0) break;
-            if (a.UseAllMeasure == 0) {
-                int reason = 0;
-                // The rate search never goes below 0: a step whose savings
-                // over its life do not repay its investment comes out a hair
-                // above 0, and is no gain either.
-                const bool repays =
-                    best.IntRänta != 0 && !(best.kostnad > 0 && best.Lönsamhet * best.Brukstid <= 1.0f);
-                if (!repays) reason = 2;
-                else if (best.IntRänta < a.LägstaLönsamhetInd) reason = 3;
-                else if (PackageRate(s, best) < a.LägstaLönsamhet) reason = 4;
-                if (reason != 0) {
-                    // The rejected step is listed; the package ends before it.
-                    r.finals.push_back({s, chosen, reason, best});
-                    toEnd = true;
-                    break;
-                }
+            if (const int reason = StopReason(s, best); reason != 0) {
+                // The rejected step is listed; the package ends before it.
+                r.finals.push_back({s, chosen, reason, best});
+                toEnd = true;
+                break;
             }
             r.ValdÅtgärd[static_cast<std::size_t>(s)] = chosen;
             Row(s) = best;

@@ -119,13 +119,15 @@ std::vector<bool> VariantWorkers::Run(std::size_t n, const std::function<void(st
     if (!threads_) threads_ = std::make_unique<KeptWorkerThreads>(static_cast<unsigned>(workers_.size()));
     auto joins = [this](unsigned w) {
         if (w == 0) {
-            // The others' sessions are begun at once, beside this one's.
-            Prepare();
+            // This one's session first, then the others' in turn: the first
+            // session made is always the first worker's, whatever the threads'
+            // timing.
             try {
                 if (!workers_.front()->HasSession()) workers_.front()->ForJob(false);
             } catch (...) {
                 // Its variants tell why.
             }
+            Prepare();
             return true;
         }
         std::unique_lock lock(readyMutex_);
