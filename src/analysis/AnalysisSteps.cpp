@@ -140,6 +140,7 @@ void ProjectStepCalculator::SetUtgångsData() {
     made_.clear();
     states_[-1] = {};
     states_[0] = {};
+    prepared_.clear();
     stopped_ = false;
 }
 
@@ -237,15 +238,105 @@ bool ProjectStepCalculator::AppliesInCell(const TotalAnalysClass& a, int measure
 }
 
 std::vector<StepCalculation> ProjectStepCalculator::Calculate(const std::vector<StepRequest>& requests) {
+    return CalculateAndPrepare(requests, {});
+}
+
+bool ProjectStepCalculator::StopAsked() const {
+    return (parallel_.stopFlag && parallel_.stopFlag->load()) || (parallel_.stopRequested && parallel_.stopRequested());
+}
+
+std::vector<StepCalculation> ProjectStepCalculator::CalculateAndPrepare(const std::vector<StepRequest>& requests,
+                                                                        const StepLookahead& ahead) {
+    // What the call before calculated for this one; after a stop, nothing
+    // more is handed out than the runner would begin.
+    std::vector<Prepared> prepared = std::move(prepared_);
+    prepared_.clear();
+    if (!prepared.empty() && StopAsked()) prepared.clear();
+    std::vector<StepCalculation> out(requests.size());
+    std::vector<Job> jobs;
+    std::vector<std::size_t> job(requests.size(), 0);
+    std::vector<bool> had(requests.size(), false);
+    for (std::size_t r = 0; r < requests.size(); ++r) {
+        const StepRequest& q = requests[r];
+        const Levels& levels = StateOf(q.base);
+        for (Prepared& p : prepared)
+            if (!p.taken && p.measure == q.measure && p.apply == q.apply && p.levels == levels) {
+                out[r] = std::move(p.result);
+                p.taken = had[r] = true;
+                break;
+            }
+        if (had[r]) continue;
+        job[r] = jobs.size();
+        jobs.push_back({levels, q});
+    }
+    const std::size_t own = jobs.size();
+    for (const StepRequest& q : ahead.next) jobs.push_back({StateOf(q.base), q});
+    // A guess from the call's results so far, asked when the call's last
+    // calculations run and workers have none: room for its requests is made
+    // now, as the workers read the jobs while it is made.
+    // One worker has no idle time to fill: a guess would only add calculations.
+    const bool guessing = ahead.guess && !composed_ && !requests.empty() && workers_->threads() > 1;
+    const std::size_t fixed = jobs.size();
+    if (guessing) jobs.resize(fixed + static_cast<std::size_t>(TotalAnalysClass::kMaxMeasures) + 1);
+    Batch batch;
+    bool guessed = false;
+    std::size_t used = fixed;
+    const std::size_t few = std::max<std::size_t>(1, workers_->threads() / 4);
+    auto more = [&](std::size_t running) -> std::size_t {
+        // Once, with few of the call's calculations left: the later, the surer the guess.
+        if (guessed || running > few) return 0;
+        guessed = true;
+        std::vector<const StepCalculation*> soFar(requests.size(), nullptr);
+        for (std::size_t r = 0; r < requests.size(); ++r)
+            soFar[r] = had[r] ? &out[r] : batch.finished[job[r]].load(std::memory_order_acquire) ? &batch.cell[job[r]] : nullptr;
+        StepGuess g;
+        if (!ahead.guess(soFar, g)) return 0;
+        Levels levels = StateOf(g.base);
+        if (!g.measures.empty()) levels.push_back(g.measures);
+        for (const StepRequest& q : g.next) {
+            if (used == jobs.size()) break;
+            jobs[used++] = {levels, q};
+        }
+        return used - fixed;
+    };
+    std::vector<bool> whole;
+    std::vector<StepCalculation> done =
+        CalculateJobs(jobs, fixed, batch, whole, guessing ? std::function<std::size_t(std::size_t)>(more) : nullptr);
+    for (std::size_t r = 0; r < requests.size(); ++r) {
+        if (had[r]) continue;
+        if (!whole[job[r]]) {
+            // A building with a zone not calculated is not combined.
+            stopped_ = true;
+            out[r].ok = false;
+            out[r].why = "not calculated: the analysis was stopped";
+            continue;
+        }
+        out[r] = std::move(done[job[r]]);
+    }
+    for (std::size_t k = own; k < used; ++k)
+        if (whole[k]) prepared_.push_back({std::move(jobs[k].levels), jobs[k].q.measure, jobs[k].q.apply, std::move(done[k])});
+    return out;
+}
+
+std::vector<StepCalculation> ProjectStepCalculator::CalculateJobs(const std::vector<Job>& jobs, std::size_t count,
+                                                                  Batch& batch, std::vector<bool>& whole,
+                                                                  const std::function<std::size_t(std::size_t)>& more) {
+    whole.assign(jobs.size(), false);
+    if (count == 0) return {};
     // One job per request and zone cell.
     const std::size_t n = cells_.size();
-    std::vector<StepCalculation> cell(requests.size() * n);
+    batch.cell.assign(jobs.size() * n, {});
+    batch.finished = std::make_unique<std::atomic<bool>[]>(batch.cell.size());
+    std::vector<StepCalculation>& cell = batch.cell;
     std::vector<float> ownArea(cell.size(), 0);
-    std::vector<const Levels*> bases;
-    for (const StepRequest& q : requests) bases.push_back(&StateOf(q.base));
     auto work = [&](std::size_t i, unsigned w, JobSession& js) {
-        const StepRequest& q = requests[i / n];
+        const StepRequest& q = jobs[i / n].q;
         StepCalculation& c = cell[i];
+        // Its result is read by the guess, once finished.
+        struct Finished {
+            std::atomic<bool>& f;
+            ~Finished() { f.store(true, std::memory_order_release); }
+        } finished{batch.finished[i]};
         try {
             if (!js.session) throw std::runtime_error("The calculation failed");
             ProjectSession& s = *js.session;
@@ -256,7 +347,7 @@ std::vector<StepCalculation> ProjectStepCalculator::Calculate(const std::vector<
             const std::size_t k = i % n;
             if (!own.schedules) own.schedules = std::make_unique<ShemaGrupp>(*start_[k].schedules);
             if (!own.analysis) own.analysis = std::make_unique<TotalAnalysClass>(analysis_);
-            MakeStep(k, *bases[i / n], s.project(), *own.schedules, *own.analysis, s.services().heatPlants, &own);
+            MakeStep(k, jobs[i / n].levels, s.project(), *own.schedules, *own.analysis, s.services().heatPlants, &own);
             KD7module* copy = &s.project();
             ShemaGrupp& schedules = *own.schedules;
             TotalAnalysClass& a = *own.analysis;
@@ -306,18 +397,15 @@ std::vector<StepCalculation> ProjectStepCalculator::Calculate(const std::vector<
             c.why = "The calculation failed";
         }
     };
-    const std::vector<bool> ran = workers_->Run(cell.size(), work);
-    std::vector<StepCalculation> out(requests.size());
-    for (std::size_t r = 0; r < requests.size(); ++r) {
+    std::function<std::size_t(std::size_t)> grows;
+    if (more) grows = [&](std::size_t running) { return more(running / n) * n; };
+    const std::vector<bool> ran = workers_->Run(count * n, work, grows);
+    std::vector<StepCalculation> out(jobs.size());
+    for (std::size_t r = 0; r < ran.size() / n; ++r) {
         bool all = true;
         for (std::size_t k = 0; k < n; ++k) all = all && ran[r * n + k];
-        if (!all) {
-            // A building with a zone not calculated is not combined.
-            stopped_ = true;
-            out[r].ok = false;
-            out[r].why = "not calculated: the analysis was stopped";
-            continue;
-        }
+        whole[r] = all;
+        if (!all) continue;
         if (!composed_) {
             out[r] = std::move(cell[r]);
             continue;

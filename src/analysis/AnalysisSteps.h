@@ -24,6 +24,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -80,6 +81,12 @@ public:
 
     void SetUtgångsData() override;
     std::vector<StepCalculation> Calculate(const std::vector<StepRequest>& requests) override;
+    // The next call's requests on the same workers in the same batch, so they
+    // wait for no batch of their own; a guess is asked when no more than a
+    // quarter of the workers still calculate the call's own requests (not for
+    // a composed building).
+    std::vector<StepCalculation> CalculateAndPrepare(const std::vector<StepRequest>& requests,
+                                                     const StepLookahead& ahead) override;
     void SaveÅtgärdadByggnad(int step, int base, int measure, const std::vector<int>& measures) override;
     bool stopped() const override { return stopped_; }
     bool composed() const override { return composed_; }
@@ -119,6 +126,23 @@ private:
     void MakeStep(std::size_t k, const Levels& levels, KD7module& project, ShemaGrupp& schedules,
                   TotalAnalysClass& analysis, const PrimEnergyData* heatPlants, Scratch* own = nullptr) const;
     bool AppliesInCell(const TotalAnalysClass& a, int measure, const ZoneCell& cell) const;
+    // One calculation: the building of `levels` with the request's measures.
+    struct Job {
+        Levels levels;
+        StepRequest q;
+    };
+    // A batch's calculations by zone cell, each marked once finished.
+    struct Batch {
+        std::vector<StepCalculation> cell;
+        std::unique_ptr<std::atomic<bool>[]> finished;
+    };
+    // jobs[0..count) in one batch, and those `more` adds to `jobs` (room made
+    // beforehand); whole[r] false: job r was not calculated in every zone
+    // cell (a stop, or never added).
+    std::vector<StepCalculation> CalculateJobs(const std::vector<Job>& jobs, std::size_t count, Batch& batch,
+                                               std::vector<bool>& whole,
+                                               const std::function<std::size_t(std::size_t)>& more);
+    bool StopAsked() const;
 
     States start_;
     std::vector<ZoneCell> cells_;  // the cells' weights (their projects are in start_)
@@ -131,6 +155,17 @@ private:
     std::map<int, Levels> states_;
     // GetUtgångsData's buildings, by step and cell.
     mutable std::map<std::pair<int, std::size_t>, std::unique_ptr<KD7module>> made_;
+    // Calculated by one call for the next: the building (its base's levels
+    // and its measures) and what its calculation gave. A calculation reads
+    // only these and the start, so an equal request gives the same result.
+    struct Prepared {
+        Levels levels;
+        int measure = 0;
+        std::vector<int> apply;
+        StepCalculation result;
+        bool taken = false;
+    };
+    std::vector<Prepared> prepared_;
     bool stopped_ = false;
 };
 

@@ -136,9 +136,11 @@ struct Run {
 
     float PackageRate(int s, const StepRow& last) const { return PackageRateOf(r.steps, s, last); }
 
-    // Calculates the requests; false when the user stopped the run.
-    bool CalculateAll(const std::vector<StepRequest>& req, std::vector<StepCalculation>& out) {
-        out = calc.Calculate(req);
+    // Calculates the requests, and `next` beside them for the next call;
+    // false when the user stopped the run.
+    bool CalculateAll(const std::vector<StepRequest>& req, std::vector<StepCalculation>& out,
+                      const StepLookahead& next = {}) {
+        out = next.next.empty() && !next.guess ? calc.Calculate(req) : calc.CalculateAndPrepare(req, next);
         for (const StepCalculation& c : out)
             if (c.ok) ++r.ActualSimulations;
         if (o.progress) o.progress(r.ActualSimulations, r.AntalSimulations);
@@ -228,6 +230,105 @@ struct Run {
         return true;
     }
 
+    // The best candidate of a pass so far.
+    struct Choice {
+        int chosen = 0;
+        StepRow best;
+        float bestLön = kStartBest, bestSpar = kStartBest, bestEpk = kStartBest, bestESpar = kStartBest,
+              bestRate = kStartBest;
+    };
+    void Offer(Choice& ch, int k, const StepRow& row) const {
+        bool better = false;
+        if (a.ValKod == 2) better = row.IntRänta > ch.bestRate;
+        else if (a.ValKod == 1)
+            better = row.Lönsamhet == ch.bestLön ? row.Besparing[0] > ch.bestSpar : row.Lönsamhet > ch.bestLön;
+        else
+            better = row.EnergiPerKrona == ch.bestEpk ? row.EnergiBesparing[0] > ch.bestESpar
+                                                      : row.EnergiPerKrona > ch.bestEpk;
+        // A pass of a must group always takes one of its members.
+        if (better || (ch.chosen == 0 && M(k)->SkallGrupp > 0)) {
+            ch.chosen = k;
+            ch.best = row;
+            ch.bestLön = row.Lönsamhet;
+            ch.bestSpar = row.Besparing[0];
+            ch.bestEpk = row.EnergiPerKrona;
+            ch.bestESpar = row.EnergiBesparing[0];
+            ch.bestRate = row.IntRänta;
+        }
+    }
+
+    // Why the package ends before `best` as step s: 2 no gain, 3 the step's
+    // rate, 4 the package's rate below the requirement; 0 it goes on.
+    int StopReason(int s, const StepRow& best) const {
+        if (a.UseAllMeasure != 0) return 0;
+        // The rate search never goes below 0: a step whose savings over its
+        // life do not repay its investment comes out a hair above 0, and is
+        // no gain either.
+        const bool repays = best.IntRänta != 0 && !(best.kostnad > 0 && best.Lönsamhet * best.Brukstid <= 1.0f);
+        if (!repays) return 2;
+        if (best.IntRänta < a.LägstaLönsamhetInd) return 3;
+        if (PackageRate(s, best) < a.LägstaLönsamhet) return 4;
+        return 0;
+    }
+
+    // The next pass's requests should the best of the candidates of pass s
+    // calculated so far (null: not yet) become step s; false without one.
+    // Nothing of the run changes: the marks taking the step would set are
+    // set for the requests and put back.
+    bool GuessNext(int s, const std::vector<StepRequest>& req, const std::vector<const StepCalculation*>& soFar,
+                   bool heatingAllowed, StepGuess& g) {
+        if (s >= n) return false;
+        Choice ch;
+        for (std::size_t i = 0; i < req.size(); ++i)
+            if (soFar[i] && soFar[i]->ok && soFar[i]->allowed) Offer(ch, req[i].measure, Capture(s, req[i].measure, *soFar[i]));
+        const int m = ch.chosen;
+        // A package that would end here has no next pass.
+        if (m == 0 || StopReason(s, ch.best) != 0) return false;
+        const std::vector<std::int16_t> ordning = r.TotalAnalysOrdning, kandidat = Kandidat;
+        for (std::size_t i = 0; i < req.size(); ++i)
+            if (soFar[i] && !(soFar[i]->ok && soFar[i]->allowed)) Kandidat[static_cast<std::size_t>(req[i].measure)] = 0;
+        for (int j = 1; j <= n; ++j)
+            if (j == m || SharesGroup(m, j)) Ordning(j) = static_cast<std::int16_t>(s);
+        if (const int x = M(m)->EjKombinationsIndex; x != 0)
+            for (int j = 1; j <= n; ++j)
+                if (M(j) && Ordning(j) == 0 && M(j)->EjKombinationsIndex == x) Ordning(j) = 999;
+        const int fixed = FixÅtgärd[static_cast<std::size_t>(s) + 1];
+        g.next = fixed != 0 && Ordning(fixed) == 0 ? std::vector<StepRequest>{{s, fixed, Applied(fixed)}}
+                                                  : PassRequests(s + 1, heatingAllowed);
+        r.TotalAnalysOrdning = ordning;
+        Kandidat = kandidat;
+        g.step = s;
+        g.base = s - 1;
+        g.measures = Applied(m);
+        return !g.next.empty();
+    }
+
+    // The candidates of the pass that makes step s from step s - 1.
+    std::vector<StepRequest> PassRequests(int s, bool heatingAllowed) {
+        auto candidate = [&](int k) {
+            return M(k) && Kandidat[static_cast<std::size_t>(k)] > 0 && FixPlats[static_cast<std::size_t>(k)] == 0 &&
+                   Ordning(k) == 0 && (heatingAllowed || typ(k) != 8);
+        };
+        // A must group with more than one open member makes its members
+        // the pass's only candidates.
+        int must = 0;
+        for (int k = 1; k < n && must == 0; ++k) {
+            if (!candidate(k) || M(k)->SkallGrupp <= 0) continue;
+            for (int j = k + 1; j <= n; ++j)
+                if (M(j) && M(j)->SkallGrupp == M(k)->SkallGrupp) must = M(k)->SkallGrupp;
+        }
+        std::vector<StepRequest> req;
+        std::vector<bool> tried(256, false);
+        for (int k = 1; k <= n; ++k) {
+            if (!candidate(k) || (must != 0 && M(k)->SkallGrupp != must)) continue;
+            const int g = M(k)->KombinationsIndex;
+            if (g > 0 && tried[static_cast<std::size_t>(std::min(g, 255))]) continue;
+            if (g > 0) tried[static_cast<std::size_t>(std::min(g, 255))] = true;
+            req.push_back({s - 1, k, Applied(k)});
+        }
+        return req;
+    }
+
     void Execute();
 };
 
@@ -282,9 +383,21 @@ void Run::Execute() {
     a.AntalSimulations = static_cast<std::int16_t>(std::min(r.AntalSimulations, 32767));
     calc.SetUtgångsData();
 
-    // The reference.
+    int heating = 0;
+    for (int i = 1; i <= n; ++i)
+        if (M(i) && typ(i) == 8) ++heating;
+    const bool heatingLast = a.TaVärmeSist == 1 && heating != 0 && heating != n;
+
+    // The reference, and beside it the first step's calculations: they are
+    // made from step 0's building, and only their comparison needs the
+    // reference's figures.
+    std::vector<StepRequest> firstStep;
+    if (n >= 1) {
+        const int m = FixÅtgärd[1];
+        firstStep = m != 0 && Ordning(m) == 0 ? std::vector<StepRequest>{{0, m, Applied(m)}} : PassRequests(1, !heatingLast);
+    }
     std::vector<StepCalculation> c;
-    if (!CalculateAll({{0, 0, {}}}, c)) return;
+    if (!CalculateAll({{0, 0, {}}}, c, {firstStep, {}})) return;
     if (!c[0].ok) {
         r.message = c[0].why.empty() ? TextOrDefault(o.text, 12624, "Byggnaden kunde inte beräknas") : c[0].why;
         return;
@@ -292,10 +405,6 @@ void Run::Execute() {
     r.ran = true;
     Row(0) = Capture(0, 0, c[0]);
     r.finals.push_back({0, 0, 0, r.steps[0]});
-    int heating = 0;
-    for (int i = 1; i <= n; ++i)
-        if (M(i) && typ(i) == 8) ++heating;
-    const bool heatingLast = a.TaVärmeSist == 1 && heating != 0 && heating != n;
     int phase = 1;
     int s = 1;
     for (;;) {
@@ -308,74 +417,31 @@ void Run::Execute() {
                 ++s;
                 continue;
             }
-            const bool heatingAllowed = !heatingLast || phase == 2;
-            auto candidate = [&](int k) {
-                return M(k) && Kandidat[static_cast<std::size_t>(k)] > 0 && FixPlats[static_cast<std::size_t>(k)] == 0 &&
-                       Ordning(k) == 0 && (heatingAllowed || typ(k) != 8);
-            };
-            // A must group with more than one open member makes its members
-            // the pass's only candidates.
-            int must = 0;
-            for (int k = 1; k < n && must == 0; ++k) {
-                if (!candidate(k) || M(k)->SkallGrupp <= 0) continue;
-                for (int j = k + 1; j <= n; ++j)
-                    if (M(j) && M(j)->SkallGrupp == M(k)->SkallGrupp) must = M(k)->SkallGrupp;
-            }
-            std::vector<StepRequest> req;
-            std::vector<bool> tried(256, false);
-            for (int k = 1; k <= n; ++k) {
-                if (!candidate(k) || (must != 0 && M(k)->SkallGrupp != must)) continue;
-                const int g = M(k)->KombinationsIndex;
-                if (g > 0 && tried[static_cast<std::size_t>(std::min(g, 255))]) continue;
-                if (g > 0) tried[static_cast<std::size_t>(std::min(g, 255))] = true;
-                req.push_back({s - 1, k, Applied(k)});
-            }
+            const std::vector<StepRequest> req = PassRequests(s, !heatingLast || phase == 2);
             if (req.empty()) break;
-            if (!CalculateAll(req, c)) return;
-            int chosen = 0;
-            StepRow best;
-            float bestLön = kStartBest, bestSpar = kStartBest, bestEpk = kStartBest, bestESpar = kStartBest,
-                  bestRate = kStartBest;
+            // While the pass's last candidates are calculated, the next pass
+            // is begun on the best of those calculated so far.
+            StepLookahead ahead;
+            ahead.guess = [&, s](const std::vector<const StepCalculation*>& soFar, StepGuess& g) {
+                return GuessNext(s, req, soFar, !heatingLast || phase == 2, g);
+            };
+            if (!CalculateAll(req, c, ahead)) return;
+            Choice choice;
             for (std::size_t i = 0; i < req.size(); ++i) {
                 const int k = req[i].measure;
                 if (!Usable(k, c[i])) continue;
                 StepRow row = Capture(s, k, c[i]);
                 r.candidates.push_back({s, k, 0, row});
-                bool better = false;
-                if (a.ValKod == 2) better = row.IntRänta > bestRate;
-                else if (a.ValKod == 1)
-                    better = row.Lönsamhet == bestLön ? row.Besparing[0] > bestSpar : row.Lönsamhet > bestLön;
-                else
-                    better = row.EnergiPerKrona == bestEpk ? row.EnergiBesparing[0] > bestESpar
-                                                           : row.EnergiPerKrona > bestEpk;
-                // A pass of a must group always takes one of its members.
-                if (better || (chosen == 0 && M(k)->SkallGrupp > 0)) {
-                    chosen = k;
-                    best = row;
-                    bestLön = row.Lönsamhet;
-                    bestSpar = row.Besparing[0];
-                    bestEpk = row.EnergiPerKrona;
-                    bestESpar = row.EnergiBesparing[0];
-                    bestRate = row.IntRänta;
-                }
+                Offer(choice, k, row);
             }
+            const int chosen = choice.chosen;
+            const StepRow& best = choice.best;
             if (chosen == 0) break;
-            if (a.UseAllMeasure == 0) {
-                int reason = 0;
-                // The rate search never goes below 0: a step whose savings
-                // over its life do not repay its investment comes out a hair
-                // above 0, and is no gain either.
-                const bool repays =
-                    best.IntRänta != 0 && !(best.kostnad > 0 && best.Lönsamhet * best.Brukstid <= 1.0f);
-                if (!repays) reason = 2;
-                else if (best.IntRänta < a.LägstaLönsamhetInd) reason = 3;
-                else if (PackageRate(s, best) < a.LägstaLönsamhet) reason = 4;
-                if (reason != 0) {
-                    // The rejected step is listed; the package ends before it.
-                    r.finals.push_back({s, chosen, reason, best});
-                    toEnd = true;
-                    break;
-                }
+            if (const int reason = StopReason(s, best); reason != 0) {
+                // The rejected step is listed; the package ends before it.
+                r.finals.push_back({s, chosen, reason, best});
+                toEnd = true;
+                break;
             }
             r.ValdÅtgärd[static_cast<std::size_t>(s)] = chosen;
             Row(s) = best;

@@ -37,6 +37,28 @@ struct StepCalculation {
     std::string why;
 };
 
+// The next call's requests on a step not made yet: step `step` as the
+// building of `base` with `measures` applied (as SaveÅtgärdadByggnad would
+// make it).
+struct StepGuess {
+    int step = 0;
+    int base = 0;
+    std::vector<int> measures;
+    std::vector<StepRequest> next;
+};
+
+// What a calculator may calculate beside a call's requests for the next call.
+struct StepLookahead {
+    // Known before the call.
+    std::vector<StepRequest> next;
+    // Asked at most once, on the caller's thread, while the call's last
+    // calculations run: given the call's results so far (null: not finished),
+    // false, or the next call's requests on a step guessed from them. A wrong
+    // guess costs calculations, never a result: the next call takes only
+    // results of its own buildings.
+    std::function<bool(const std::vector<const StepCalculation*>& soFar, StepGuess& guess)> guess;
+};
+
 class StepCalculator {
 public:
     virtual ~StepCalculator() = default;
@@ -46,6 +68,16 @@ public:
     // Calculates the requests; result i belongs to request i. A stop leaves
     // the calculations not begun with ok false and `stopped()` true.
     virtual std::vector<StepCalculation> Calculate(const std::vector<StepRequest>& requests) = 0;
+    // The same, with the next call's requests calculated beside them (see
+    // StepLookahead): a request of the next call for the same building (the
+    // same base step's building and measures) takes the result calculated
+    // here instead of being calculated again. Kept only for the next call; a
+    // calculator may calculate them then instead.
+    virtual std::vector<StepCalculation> CalculateAndPrepare(const std::vector<StepRequest>& requests,
+                                                             const StepLookahead& ahead) {
+        (void)ahead;
+        return Calculate(requests);
+    }
     // Step `step` is the building of `base` with `measures` applied, in
     // order (`SaveÅtgärdadByggnad`); `measure` is the step's own.
     virtual void SaveÅtgärdadByggnad(int step, int base, int measure, const std::vector<int>& measures) = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 
@@ -21,89 +22,217 @@ std::vector<bool> RunIndexedInParallel(std::size_t n, const std::function<void(s
     return RunIndexedInParallelOnWorkers(n, [&work](std::size_t i, unsigned) { work(i); }, o);
 }
 
-std::vector<bool> RunIndexedInParallelOnWorkers(std::size_t n,
-                                                const std::function<void(std::size_t, unsigned)>& work,
-                                                const ParallelOptions& o,
-                                                const std::function<bool(unsigned)>& start) {
-    std::vector<bool> ran(n, false);
-    if (n == 0) return ran;
-    std::mutex m;
-    std::condition_variable changed;
-    // Guarded by m: the next job to begin, how many have ended, how many of
-    // those the caller has told and asked about, whether to stop.
-    std::size_t next = 0, done = 0, started = 0, asked = 0;
-    bool stop = false;
-    // With progress or a stop request, a job begins only while fewer jobs
-    // than there are workers have ended unseen by the caller: a stop asked
-    // after job k keeps later jobs from beginning however quick they are
-    // (with one worker, every one), and a slow progress (a window drawing
-    // its table) holds the workers up only when it falls that far behind.
-    const bool gated = static_cast<bool>(o.progress) || static_cast<bool>(o.stopRequested);
-    const std::size_t threads = ParallelThreadCount(o, n);
-    // Guarded by m: the workers that have not kept out of the run.
-    std::size_t taking = threads;
+namespace {
 
-    auto worker = [&](unsigned self) {
-        if (start && !start(self)) {
+// One run's hand-out of jobs, the same whether its threads are made for it
+// or kept from an earlier run: the next job to begin, how many have ended,
+// how many of those the caller has told and asked about, whether to stop.
+class JobHandOut {
+public:
+    JobHandOut(std::size_t n, const std::function<void(std::size_t, unsigned)>& work, const ParallelOptions& o,
+               const std::function<bool(unsigned)>& start, std::size_t threads,
+               const std::function<std::size_t(std::size_t)>& more = {})
+        : work_(work), o_(o), start_(start), more_(more), n_(n), ran_(n, false), moreOpen_(static_cast<bool>(more)),
+          // With progress or a stop request, a job begins only while fewer
+          // jobs than there are workers have ended unseen by the caller: a
+          // stop asked after job k keeps later jobs from beginning however
+          // quick they are (with one worker, every one), and a slow progress
+          // (a window drawing its table) holds the workers up only when it
+          // falls that far behind.
+          gated_(static_cast<bool>(o.progress) || static_cast<bool>(o.stopRequested)),
+          threads_(threads),
+          taking_(threads_) {}
+
+    // The workers of the run: 0..threads()-1.
+    std::size_t threads() const { return threads_; }
+
+    // Worker `self`'s part of the run, on its own thread.
+    void Work(unsigned self) {
+        if (start_ && !start_(self)) {
             {
-                std::lock_guard lock(m);
+                std::lock_guard lock(m_);
                 // With no worker left, the jobs not begun are not run.
-                if (--taking == 0) stop = true;
+                if (--taking_ == 0) stop_ = true;
             }
-            changed.notify_all();
+            changed_.notify_all();
             return;
         }
         for (;;) {
             std::size_t i = 0;
             {
-                std::unique_lock lock(m);
-                if (gated) changed.wait(lock, [&] { return stop || next >= n || done - asked < threads; });
-                // The index is taken under the lock the stop is set under:
-                // after a stop no new job begins.
-                if (o.stopFlag && o.stopFlag->load()) stop = true;
-                if (stop || next >= n) return;
-                i = next++;
-                ++started;
-                ran[i] = true;
+                std::unique_lock lock(m_);
+                for (;;) {
+                    if (gated_) changed_.wait(lock, [&] { return stop_ || next_ >= n_ || done_ - asked_ < threads_; });
+                    // The index is taken under the lock the stop is set under:
+                    // after a stop no new job begins.
+                    if (o_.stopFlag && o_.stopFlag->load()) stop_ = true;
+                    if (stop_) return;
+                    if (next_ < n_) break;
+                    if (!moreOpen_) return;
+                    // The caller may still add jobs to the run.
+                    changed_.wait(lock, [&] { return stop_ || next_ < n_ || !moreOpen_; });
+                }
+                i = next_++;
+                ++started_;
+                ran_[i] = true;
             }
-            work(i, self);
+            work_(i, self);
             {
-                std::lock_guard lock(m);
-                ++done;
+                std::lock_guard lock(m_);
+                ++done_;
             }
-            changed.notify_all();
+            changed_.notify_all();
         }
-    };
-    std::vector<std::thread> pool;
-    pool.reserve(threads);
-    for (unsigned t = 0; t < threads; ++t) pool.emplace_back(worker, t);
-
-    // The caller's thread tells the progress and asks for a stop; the
-    // callbacks never run on a worker.
-    std::size_t told = 0;
-    for (;;) {
-        std::size_t now = 0;
-        bool finished = false;
-        {
-            std::unique_lock lock(m);
-            auto over = [&] { return done == started && (stop || next >= n); };
-            changed.wait_for(lock, std::chrono::milliseconds(20), [&] { return done != told || over(); });
-            now = done;
-            finished = over();
-        }
-        if (now != told && o.progress) o.progress(now, n);
-        told = now;
-        if (finished) break;
-        const bool stopNow = (o.stopRequested && o.stopRequested()) || (o.stopFlag && o.stopFlag->load());
-        {
-            std::lock_guard lock(m);
-            if (stopNow) stop = true;
-            asked = now;
-        }
-        changed.notify_all();
     }
+
+    // The caller's thread tells the progress and asks for a stop until every
+    // job begun has ended; the callbacks never run on a worker.
+    void Watch() {
+        std::size_t told = 0;
+        for (;;) {
+            std::size_t now = 0, running = 0;
+            bool finished = false, ask = false;
+            {
+                std::unique_lock lock(m_);
+                auto over = [&] { return done_ == started_ && (stop_ || (next_ >= n_ && !moreOpen_)); };
+                changed_.wait_for(lock, std::chrono::milliseconds(20), [&] { return done_ != told || over(); });
+                now = done_;
+                finished = over();
+                ask = !finished && moreOpen_ && !stop_ && next_ >= n_;
+                running = started_ - done_;
+            }
+            if (ask) {
+                // Every job has begun: the caller may add some for the workers
+                // that have none, once; with none running it is asked last.
+                const std::size_t k = more_(running);
+                {
+                    std::lock_guard lock(m_);
+                    if (k > 0) {
+                        n_ += k;
+                        ran_.resize(n_, false);
+                    }
+                    if (k > 0 || running == 0) moreOpen_ = false;
+                }
+                changed_.notify_all();
+                continue;
+            }
+            if (now != told && o_.progress) o_.progress(now, n_);
+            told = now;
+            if (finished) break;
+            const bool stopNow = (o_.stopRequested && o_.stopRequested()) || (o_.stopFlag && o_.stopFlag->load());
+            {
+                std::lock_guard lock(m_);
+                if (stopNow) stop_ = true;
+                asked_ = now;
+            }
+            changed_.notify_all();
+        }
+    }
+
+    // Read once every worker has left Work.
+    std::vector<bool> ran() && { return std::move(ran_); }
+
+private:
+    const std::function<void(std::size_t, unsigned)>& work_;
+    const ParallelOptions& o_;
+    const std::function<bool(unsigned)>& start_;
+    const std::function<std::size_t(std::size_t)>& more_;
+    std::mutex m_;
+    std::condition_variable changed_;
+    // Guarded by m_: the jobs (more of them once the caller adds some) and
+    // whether the caller may still add.
+    std::size_t n_;
+    std::vector<bool> ran_;
+    bool moreOpen_ = false;
+    std::size_t next_ = 0, done_ = 0, started_ = 0, asked_ = 0;
+    bool stop_ = false;
+    const bool gated_;
+    const std::size_t threads_;
+    // Guarded by m_: the workers that have not kept out of the run.
+    std::size_t taking_;
+};
+
+}  // namespace
+
+std::vector<bool> RunIndexedInParallelOnWorkers(std::size_t n,
+                                                const std::function<void(std::size_t, unsigned)>& work,
+                                                const ParallelOptions& o,
+                                                const std::function<bool(unsigned)>& start) {
+    if (n == 0) return {};
+    JobHandOut run(n, work, o, start, ParallelThreadCount(o, n));
+    std::vector<std::thread> pool;
+    pool.reserve(run.threads());
+    for (unsigned t = 0; t < run.threads(); ++t) pool.emplace_back([&run, t] { run.Work(t); });
+    run.Watch();
     for (std::thread& t : pool) t.join();
-    return ran;
+    return std::move(run).ran();
+}
+
+struct KeptWorkerThreads::Shared {
+    std::mutex m;
+    std::condition_variable changed;
+    // Guarded by m: the run under way (null between runs), its number, the
+    // threads still in it, and whether the threads are to end.
+    JobHandOut* run = nullptr;
+    std::uint64_t generation = 0;
+    std::size_t inRun = 0;
+    bool quit = false;
+};
+
+KeptWorkerThreads::KeptWorkerThreads(unsigned threads) : shared_(std::make_unique<Shared>()) {
+    threads_.reserve(threads);
+    for (unsigned t = 0; t < threads; ++t)
+        threads_.emplace_back([s = shared_.get(), t] {
+            std::uint64_t seen = 0;
+            for (;;) {
+                JobHandOut* run = nullptr;
+                {
+                    std::unique_lock lock(s->m);
+                    s->changed.wait(lock, [&] { return s->quit || s->generation != seen; });
+                    if (s->quit) return;
+                    seen = s->generation;
+                    run = s->run;
+                }
+                // A run of fewer jobs than threads uses only its first workers.
+                if (run && t < run->threads()) run->Work(t);
+                {
+                    std::lock_guard lock(s->m);
+                    --s->inRun;
+                }
+                s->changed.notify_all();
+            }
+        });
+}
+
+KeptWorkerThreads::~KeptWorkerThreads() {
+    {
+        std::lock_guard lock(shared_->m);
+        shared_->quit = true;
+    }
+    shared_->changed.notify_all();
+    for (std::thread& t : threads_) t.join();
+}
+
+std::vector<bool> KeptWorkerThreads::Run(std::size_t n, const std::function<void(std::size_t, unsigned)>& work,
+                                         const ParallelOptions& o, const std::function<bool(unsigned)>& start,
+                                         const std::function<std::size_t(std::size_t)>& more) {
+    if (n == 0) return {};
+    JobHandOut run(n, work, o, start, std::min<std::size_t>(ParallelThreadCount(o, n), threads_.size()), more);
+    {
+        std::lock_guard lock(shared_->m);
+        shared_->run = &run;
+        shared_->inRun = threads_.size();
+        ++shared_->generation;
+    }
+    shared_->changed.notify_all();
+    run.Watch();
+    {
+        // The run's state lives here: every thread must have left it.
+        std::unique_lock lock(shared_->m);
+        shared_->changed.wait(lock, [&] { return shared_->inRun == 0; });
+        shared_->run = nullptr;
+    }
+    return std::move(run).ran();
 }
 
 JobSession& ReusedJobSession::ForJob(bool fileJob) {

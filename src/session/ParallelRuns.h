@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -237,6 +238,35 @@ std::vector<bool> RunIndexedInParallelOnWorkers(std::size_t n,
                                                 const std::function<void(std::size_t, unsigned)>& work,
                                                 const ParallelOptions& o,
                                                 const std::function<bool(unsigned)>& start = {});
+
+// Worker threads kept from one run to the next (an analysis calculates pass
+// after pass): between runs they wait for the next, so a run wakes them
+// instead of making threads, which a busy machine starts late. Each Run hands
+// out its jobs as RunIndexedInParallelOnWorkers does, with the same stop,
+// progress and start rules, on its first min(threads, n) workers; one run at
+// a time, from the thread that made them. With `more`, once every job has
+// begun, more(running) is asked on the caller's thread each time a job ends
+// (`running` the jobs still under way) until it adds k > 0 jobs n..n+k-1 to
+// the run, or none run any more: workers without a job wait for its answer.
+// The run's result covers the jobs added.
+class KeptWorkerThreads {
+public:
+    explicit KeptWorkerThreads(unsigned threads);
+    KeptWorkerThreads(const KeptWorkerThreads&) = delete;
+    KeptWorkerThreads& operator=(const KeptWorkerThreads&) = delete;
+    // Ends the threads (never while a run is under way).
+    ~KeptWorkerThreads();
+
+    std::vector<bool> Run(std::size_t n, const std::function<void(std::size_t, unsigned)>& work,
+                          const ParallelOptions& o, const std::function<bool(unsigned)>& start = {},
+                          const std::function<std::size_t(std::size_t)>& more = {});
+    unsigned threads() const { return static_cast<unsigned>(threads_.size()); }
+
+private:
+    struct Shared;
+    std::unique_ptr<Shared> shared_;
+    std::vector<std::thread> threads_;
+};
 
 // Every job on the pool; outcome i belongs to job i. Each worker thread
 // keeps one session for all its jobs (ReusedJobSession).

@@ -39,13 +39,17 @@ VariantWorkers::VariantWorkers(SessionFactory make, ParallelOptions options, boo
     // from an earlier analysis where the factory's pool holds them.
     workers_.resize(ParallelThreadCount(options_, static_cast<std::size_t>(-1)));
     for (auto& w : workers_) w = TakeWorkerSession(make_);
+    // A session kept from an earlier analysis is ready: its worker resets it
+    // before each variant, and only sessions still to be made wait their turn.
     ready_.assign(workers_.size(), false);
+    for (std::size_t w = 0; w < workers_.size(); ++w) ready_[w] = workers_[w]->HasSession();
 }
 
 VariantWorkers::~VariantWorkers() {
     // What is not made yet is not needed; the session being made is waited for.
     stopPreparing_ = true;
     if (preparing_.joinable()) preparing_.join();
+    threads_.reset();
     // For the next analysis over the same kind of sessions.
     for (auto& w : workers_) GiveBackWorkerSession(make_, std::move(w));
 }
@@ -56,6 +60,10 @@ void VariantWorkers::Prepare() {
     preparingStarted_ = true;
     preparing_ = std::thread([this] {
         for (std::size_t w = 1; w < workers_.size() && !stopPreparing_; ++w) {
+            {
+                std::lock_guard lock(readyMutex_);
+                if (ready_[w]) continue;
+            }
             try {
                 workers_[w]->ForJob(false);
             } catch (...) {
@@ -76,8 +84,8 @@ JobSession& VariantWorkers::Between() {
     return js;
 }
 
-std::vector<bool> VariantWorkers::Run(std::size_t n,
-                                      const std::function<void(std::size_t, unsigned, JobSession&)>& work) {
+std::vector<bool> VariantWorkers::Run(std::size_t n, const std::function<void(std::size_t, unsigned, JobSession&)>& work,
+                                      const std::function<std::size_t(std::size_t)>& more) {
     auto job = [&](std::size_t i, unsigned w) {
         if (batches_) {
             bool last = false;
@@ -107,15 +115,19 @@ std::vector<bool> VariantWorkers::Run(std::size_t n,
     // others once their sessions are ready, joining the batch while it has
     // variants to begin, so a batch never waits for a session being made in
     // advance.
-    return RunIndexedInParallelOnWorkers(n, job, options_, [this](unsigned w) {
+    // Kept for the next batch: a batch wakes them rather than starting threads.
+    if (!threads_) threads_ = std::make_unique<KeptWorkerThreads>(static_cast<unsigned>(workers_.size()));
+    auto joins = [this](unsigned w) {
         if (w == 0) {
-            // The others' sessions are begun at once, beside this one's.
-            Prepare();
+            // This one's session first, then the others' in turn: the first
+            // session made is always the first worker's, whatever the threads'
+            // timing.
             try {
                 if (!workers_.front()->HasSession()) workers_.front()->ForJob(false);
             } catch (...) {
                 // Its variants tell why.
             }
+            Prepare();
             return true;
         }
         std::unique_lock lock(readyMutex_);
@@ -123,7 +135,18 @@ std::vector<bool> VariantWorkers::Run(std::size_t n,
         // worker ready in turn, also one whose session failed: the wait ends.
         readyChanged_.wait(lock, [&] { return ready_[w] || begun_ >= batchSize_; });
         return ready_[w] && begun_ < batchSize_;
-    });
+    };
+    std::function<std::size_t(std::size_t)> grows;
+    if (more)
+        grows = [&](std::size_t running) {
+            const std::size_t k = more(running);
+            {
+                std::lock_guard lock(readyMutex_);
+                batchSize_ += k;
+            }
+            return k;
+        };
+    return threads_->Run(n, job, options_, joins, grows);
 }
 
 int VariantWorkers::SessionsMade() {

@@ -42,7 +42,9 @@ public:
     // sooner: their fresh memory's page faults do not scale over threads),
     // and a batch is calculated by the workers whose sessions are ready,
     // each joining as soon as its session is while the batch has variants
-    // not yet begun (a batch never waits for a session being made).
+    // not yet begun (a batch never waits for a session being made); a session
+    // taken from the pool is ready at once. The batches run on threads kept
+    // from one batch to the next.
     VariantWorkers(SessionFactory make, ParallelOptions options, bool batches = false);
     VariantWorkers(const VariantWorkers&) = delete;
     VariantWorkers& operator=(const VariantWorkers&) = delete;
@@ -52,7 +54,11 @@ public:
     // and js its session, made ready for a job; work must not throw. Returns
     // which variants ran (a stop leaves the rest false). A session that
     // cannot be made gives js without a session.
-    std::vector<bool> Run(std::size_t n, const std::function<void(std::size_t, unsigned, JobSession&)>& work);
+    // With `more` (batches only), once every variant has begun the batch may
+    // grow: more(running) on the caller's thread adds variants n.. (see
+    // KeptWorkerThreads::Run); the result covers them.
+    std::vector<bool> Run(std::size_t n, const std::function<void(std::size_t, unsigned, JobSession&)>& work,
+                          const std::function<std::size_t(std::size_t)>& more = {});
 
     // The first worker's session, for work between batches on the caller's
     // thread (never while a batch runs); made at its first use.
@@ -74,6 +80,8 @@ private:
     ParallelOptions options_;
     bool batches_ = false;
     std::vector<std::unique_ptr<ReusedJobSession>> workers_;
+    // The batches' threads, made at the first batch.
+    std::unique_ptr<KeptWorkerThreads> threads_;
     // Made in advance: ready_[w] once worker w's session is made (or failed,
     // so its variants tell why); a worker's session is touched by the
     // preparing thread only before, by its worker only after. A worker whose

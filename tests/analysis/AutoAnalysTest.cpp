@@ -36,6 +36,7 @@ public:
     std::map<int, float> saving;  // measure -> heat saved when applied
     std::map<int, std::set<int>> states;
     std::vector<std::vector<int>> passes;  // the measures of each Calculate call
+    std::vector<std::vector<StepRequest>> calls, prepared;  // each call's requests and those it was given for the next
     int stopAfterCalls = -1;               // stop once this many calls were made
     bool stop = false;
 
@@ -46,6 +47,8 @@ public:
     std::vector<StepCalculation> Calculate(const std::vector<StepRequest>& requests) override {
         std::vector<StepCalculation> out;
         std::vector<int> pass;
+        calls.push_back(requests);
+        prepared.resize(calls.size());
         const bool stopHere = stopAfterCalls >= 0 && static_cast<int>(passes.size()) >= stopAfterCalls;
         for (const StepRequest& q : requests) {
             pass.push_back(q.measure);
@@ -68,6 +71,20 @@ public:
         passes.push_back(pass);
         return out;
     }
+    std::vector<StepCalculation> CalculateAndPrepare(const std::vector<StepRequest>& requests,
+                                                     const StepLookahead& ahead) override {
+        std::vector<StepCalculation> out = Calculate(requests);
+        prepared.back() = ahead.next;
+        if (ahead.guess) {
+            // Asked as a calculator asks it, here with every result in.
+            std::vector<const StepCalculation*> soFar;
+            for (const StepCalculation& c : out) soFar.push_back(&c);
+            StepGuess g;
+            if (ahead.guess(soFar, g)) guesses.push_back({calls.size() - 1, g});
+        }
+        return out;
+    }
+    std::vector<std::pair<std::size_t, StepGuess>> guesses;  // the call asked, and its guess
     void SaveÅtgärdadByggnad(int step, int base, int, const std::vector<int>& measures) override {
         std::set<int> s = states.at(base);
         s.insert(measures.begin(), measures.end());
@@ -231,6 +248,94 @@ TEST(AutoAnalys, FirstIsStepOneWithoutAPassAndLastIsAppendedAfterTheLastStep) {
     EXPECT_EQ(f.passes[2], (std::vector<int>{2, 4}));  // the fixed ones are no candidates
     EXPECT_EQ(f.passes.back(), (std::vector<int>{1}));
     EXPECT_EQ(a.AntalFixPlatser, 2);
+}
+
+struct SteeredCase {
+    const char* what;
+    std::function<void(TotalAnalysClass&)> set;
+};
+const SteeredCase kSteered[] = {
+        {"independent measures", [](TotalAnalysClass&) {}},
+        {"a measure fixed first", [](TotalAnalysClass& a) { a.Åtgärd(3).prioritet = 1; }},
+        {"a combination group", [](TotalAnalysClass& a) { a.Åtgärd(1).KombinationsIndex = a.Åtgärd(2).KombinationsIndex = 1; }},
+        {"a must group", [](TotalAnalysClass& a) { a.Åtgärd(2).SkallGrupp = a.Åtgärd(3).SkallGrupp = 2; }},
+        {"heating taken last",
+         [](TotalAnalysClass& a) {
+             a.TaVärmeSist = 1;
+             a.Åtgärd(4).typ = 8;
+             a.Åtgärd(4).UnderTyp = 1;
+         }},
+        {"an exclusion group", [](TotalAnalysClass& a) { a.Åtgärd(4).EjKombinationsIndex = a.Åtgärd(1).EjKombinationsIndex = 3; }},
+        {"a measure fixed last", [](TotalAnalysClass& a) { a.Åtgärd(2).prioritet = 2; }},
+};
+
+bool SameRequests(const std::vector<StepRequest>& x, const std::vector<StepRequest>& y) {
+    if (x.size() != y.size()) return false;
+    for (std::size_t i = 0; i < x.size(); ++i)
+        if (x[i].base != y[i].base || x[i].measure != y[i].measure || x[i].apply != y[i].apply) return false;
+    return true;
+}
+
+// The first step's calculations are handed out beside the reference's, and
+// they are exactly the requests of the call that makes the first step: the
+// same base, measures and groups, whatever steers the first step.
+TEST(AutoAnalys, TheFirstStepsCalculationsGoBesideTheReference) {
+    for (const SteeredCase& c : kSteered) {
+        SCOPED_TRACE(c.what);
+        TotalAnalysClass a = Analysis(4);
+        c.set(a);
+        FakeSteps f;
+        f.saving = {{1, 6000}, {2, 5000}, {3, 4000}, {4, 9000}};
+        const AutoAnalysResult r = AutoAnalys(a, f, {});
+        ASSERT_TRUE(r.ran) << r.message;
+        ASSERT_GE(f.calls.size(), 2u);
+        ASSERT_EQ(f.calls[0].size(), 1u);  // the reference
+        EXPECT_TRUE(SameRequests(f.prepared[0], f.calls[1]));
+    }
+}
+
+// A pass's guess, asked with every candidate in, is the step the pass then
+// takes and the next call's requests on it exactly, whatever steers the
+// passes; the guess changes nothing of the run.
+TEST(AutoAnalys, APassGuessedFromAllItsResultsIsTheNextCall) {
+    for (const SteeredCase& c : kSteered) {
+        SCOPED_TRACE(c.what);
+        TotalAnalysClass a = Analysis(4), same = Analysis(4);
+        c.set(a);
+        c.set(same);
+        FakeSteps f, plain;
+        f.saving = plain.saving = {{1, 6000}, {2, 5000}, {3, 4000}, {4, 9000}};
+        const AutoAnalysResult r = AutoAnalys(a, f, {});
+        ASSERT_TRUE(r.ran) << r.message;
+        int checked = 0;
+        for (const auto& [call, g] : f.guesses) {
+            // The step the guess was for was taken, and a call followed on it.
+            if (call + 1 >= f.calls.size() || g.step >= static_cast<int>(r.ValdÅtgärd.size())) continue;
+            const int taken = r.ValdÅtgärd[static_cast<std::size_t>(g.step)];
+            std::set<int> made = f.states.at(g.base);
+            made.insert(g.measures.begin(), g.measures.end());
+            EXPECT_EQ(f.states.at(g.step), made) << "call " << call;
+            EXPECT_NE(taken, 0);
+            EXPECT_TRUE(SameRequests(g.next, f.calls[call + 1])) << "call " << call;
+            ++checked;
+        }
+        EXPECT_GE(checked, 1);
+        // The run a calculator that calculates nothing ahead sees.
+        struct NoAhead final : StepCalculator {
+            FakeSteps& f;
+            explicit NoAhead(FakeSteps& x) : f(x) {}
+            void SetUtgångsData() override { f.SetUtgångsData(); }
+            std::vector<StepCalculation> Calculate(const std::vector<StepRequest>& q) override { return f.Calculate(q); }
+            void SaveÅtgärdadByggnad(int s, int b, int m, const std::vector<int>& x) override { f.SaveÅtgärdadByggnad(s, b, m, x); }
+            bool stopped() const override { return f.stopped(); }
+        } noAhead(plain);
+        const AutoAnalysResult p = AutoAnalys(same, noAhead, {});
+        EXPECT_EQ(r.ValdÅtgärd, p.ValdÅtgärd);
+        EXPECT_EQ(r.TotalAnalysOrdning, p.TotalAnalysOrdning);
+        EXPECT_EQ(r.candidates.size(), p.candidates.size());
+        EXPECT_EQ(r.summary, p.summary);
+        EXPECT_EQ(f.calls.size(), plain.calls.size());
+    }
 }
 
 TEST(AutoAnalys, ACombinationGroupIsCalculatedOnceAndBothMembersGetTheStep) {

@@ -135,6 +135,64 @@ TEST(AutoAnalysThread, AStopBetweenCalculationsKeepsTheStepsSoFar) {
     EXPECT_EQ(asked, 2);
 }
 
+// Calculations prepared by one call for the next: a request of the next
+// call for the same building takes the result made beside the call before,
+// bit for bit what a calculation of its own gives, without being calculated
+// again; the same measure on another step's building is calculated; after a
+// stop nothing prepared is handed out.
+TEST(AutoAnalysThread, APreparedCalculationIsTheCalculationOfItsOwnBuilding) {
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+    const TotalAnalysClass a = Measures();
+    std::atomic<bool> stop{false};
+    std::size_t jobs = 0;  // the calculations of the last call, as the runner counts them
+    ParallelOptions o;
+    o.threads = 2;
+    o.stopFlag = &stop;
+    o.progress = [&jobs](std::size_t, std::size_t total) { jobs = total; };
+    ProjectStepCalculator steps(s->project(), s->services().settings.GS(), a, HeadlessJobSessions(test::QuietOptions()),
+                                o);
+    ProjectStepCalculator alone(s->project(), s->services().settings.GS(), a, HeadlessJobSessions(test::QuietOptions()));
+    steps.SetUtgångsData();
+    alone.SetUtgångsData();
+    auto same = [](const StepCalculation& x, const StepCalculation& y) {
+        return x.ok == y.ok && x.allowed == y.allowed &&
+               std::memcmp(&x.energies.EnergiResult, &y.energies.EnergiResult, sizeof x.energies.EnergiResult) == 0 &&
+               std::memcmp(&x.energies.EffektResult, &y.energies.EffektResult, sizeof x.energies.EffektResult) == 0;
+    };
+    const std::vector<StepRequest> first = {{0, 1, {1}}, {0, 2, {2}}, {0, 3, {3}}};
+    const std::vector<StepCalculation> ref = steps.CalculateAndPrepare({{0, 0, {}}}, {first, {}});
+    EXPECT_EQ(jobs, 4u);
+    ASSERT_TRUE(ref[0].ok) << ref[0].why;
+    EXPECT_TRUE(same(ref[0], alone.Calculate({{0, 0, {}}})[0]));
+    // The first step's requests in another order, one of them not prepared.
+    jobs = 0;
+    const std::vector<StepRequest> pass = {{0, 3, {3}}, {0, 1, {1}}, {0, 2, {2, 3}}};
+    const std::vector<StepCalculation> got = steps.Calculate(pass);
+    EXPECT_EQ(jobs, 1u) << "only the request nothing was prepared for";
+    const std::vector<StepCalculation> want = alone.Calculate(pass);
+    for (std::size_t i = 0; i < pass.size(); ++i) {
+        ASSERT_TRUE(got[i].ok) << got[i].why;
+        EXPECT_TRUE(same(got[i], want[i])) << "request " << i;
+    }
+    // Prepared on step 0's building, asked for on step 1's.
+    steps.CalculateAndPrepare({}, {{{1, 2, {2}}}, {}});
+    steps.SaveÅtgärdadByggnad(1, 0, 1, {1});
+    alone.SaveÅtgärdadByggnad(1, 0, 1, {1});
+    jobs = 0;
+    const std::vector<StepCalculation> onStep1 = steps.Calculate({{1, 2, {2}}});
+    EXPECT_EQ(jobs, 1u);
+    ASSERT_TRUE(onStep1[0].ok) << onStep1[0].why;
+    EXPECT_TRUE(same(onStep1[0], alone.Calculate({{1, 2, {2}}})[0]));
+    EXPECT_FALSE(same(onStep1[0], alone.Calculate({{0, 2, {2}}})[0])) << "not step 0's building";
+    // A stop after the call that prepared: nothing is handed out.
+    steps.CalculateAndPrepare({{1, 0, {}}}, {{{1, 3, {3}}}, {}});
+    stop = true;
+    const std::vector<StepCalculation> stopped = steps.Calculate({{1, 3, {3}}});
+    EXPECT_TRUE(steps.stopped());
+    EXPECT_FALSE(stopped[0].ok);
+}
+
 // A composed building of one office's project in every zone cell: time
 // shares 5/7 and 2/7, and area zones of a quarter and three quarters of
 // the office's floor area, add up to the office itself. A stop after the

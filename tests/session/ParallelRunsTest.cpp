@@ -127,6 +127,129 @@ TEST(ParallelRuns, AStopAfterQuickJobsBeginsNoneLaterOnOneWorkerAndFewOnMore) {
     }
 }
 
+// Threads kept from one run to the next: run after run on the same three
+// threads, each gives the serial results in order on its first
+// min(3, n) workers; a stop or a worker kept out ends only its own run.
+TEST(ParallelRuns, KeptThreadsRunBatchAfterBatchAsThreadsMadeForEachRun) {
+    struct Case {
+        const char* what;
+        std::size_t jobs;
+        int stopAfter;  // the job whose step sets the stop, -1 none
+        int keptOut;    // the worker whose start keeps it out, -1 none
+    };
+    const Case cases[] = {{"more jobs than threads", 7, -1, -1},
+                          {"one job", 1, -1, -1},
+                          {"no job", 0, -1, -1},
+                          {"a stop after the second job", 9, 1, -1},
+                          {"after the stop, every job again", 5, -1, -1},
+                          {"a worker kept out", 6, -1, 1},
+                          {"every worker again", 4, -1, -1}};
+    KeptWorkerThreads threads(3);
+    std::mutex m;
+    std::vector<std::thread::id> ids;  // every thread that ran a job
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::atomic<bool> stop{false};
+        ParallelOptions o;
+        o.stopFlag = &stop;
+        // One worker at a time where the stop must fall after a known job.
+        o.threads = c.stopAfter >= 0 ? 1 : 0;
+        std::vector<int> out(c.jobs, -1);
+        std::atomic<unsigned> highest{0};
+        const std::vector<bool> ran = threads.Run(
+            c.jobs,
+            [&](std::size_t i, unsigned w) {
+                {
+                    std::lock_guard lock(m);
+                    if (std::find(ids.begin(), ids.end(), std::this_thread::get_id()) == ids.end())
+                        ids.push_back(std::this_thread::get_id());
+                }
+                unsigned h = highest.load();
+                while (w > h && !highest.compare_exchange_weak(h, w)) {
+                }
+                EXPECT_NE(int(w), c.keptOut);
+                out[i] = int(i * i);
+                if (int(i) == c.stopAfter) stop = true;
+            },
+            o, [&](unsigned w) { return int(w) != c.keptOut; });
+        const std::size_t expected = c.stopAfter >= 0 ? std::size_t(c.stopAfter) + 1 : c.jobs;
+        ASSERT_EQ(ran.size(), c.jobs);
+        for (std::size_t i = 0; i < c.jobs; ++i) {
+            EXPECT_EQ(bool(ran[i]), i < expected) << i;
+            EXPECT_EQ(out[i], i < expected ? int(i * i) : -1) << i;
+        }
+        if (c.jobs > 0) {
+            EXPECT_LT(highest.load(), std::min<std::size_t>(c.jobs, 3));
+        }
+    }
+    EXPECT_LE(ids.size(), 3u) << "the same threads every run";
+    EXPECT_EQ(threads.threads(), 3u);
+}
+
+// Every worker keeping out of a run of kept threads: the jobs do not run and
+// the run ends.
+TEST(ParallelRuns, KeptThreadsAllKeptOutRunNothing) {
+    KeptWorkerThreads threads(2);
+    std::atomic<int> begun{0};
+    const std::vector<bool> ran =
+        threads.Run(5, [&](std::size_t, unsigned) { ++begun; }, {}, [](unsigned) { return false; });
+    EXPECT_EQ(begun.load(), 0);
+    EXPECT_EQ(std::count(ran.begin(), ran.end(), true), 0);
+    // And the threads still take the next run.
+    const std::vector<bool> next = threads.Run(4, [&](std::size_t, unsigned) { ++begun; }, {});
+    EXPECT_EQ(std::count(next.begin(), next.end(), true), 4);
+    EXPECT_EQ(begun.load(), 4);
+}
+
+// A run that grows: once every job has begun the caller is asked each time
+// one ends, with the jobs still under way, until it adds some (run like the
+// others) or none is under way; a stop before every job has begun asks
+// nothing.
+TEST(ParallelRuns, KeptThreadsTakeJobsAddedOnceEveryJobHasBegun) {
+    struct Case {
+        const char* what;
+        std::size_t add;       // added once no more than one job runs
+        int stopAfter;         // the job whose step sets the stop (one worker), -1 none
+        std::size_t expected;  // jobs run
+    };
+    const Case cases[] = {{"four added", 4, -1, 9}, {"none added", 0, -1, 5}, {"a stop first", 4, 2, 3}};
+    KeptWorkerThreads threads(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::atomic<bool> stop{false};
+        ParallelOptions o;
+        o.stopFlag = &stop;
+        o.threads = c.stopAfter >= 0 ? 1 : 0;
+        std::vector<int> out(9, -1);
+        std::vector<std::size_t> asked;
+        const std::vector<bool> ran = threads.Run(
+            5,
+            [&](std::size_t i, unsigned) {
+                out[i] = int(i * i);
+                if (int(i) == c.stopAfter) stop = true;
+            },
+            o, {},
+            [&](std::size_t running) -> std::size_t {
+                asked.push_back(running);
+                return running <= 1 ? c.add : 0;
+            });
+        EXPECT_EQ(ran.size(), c.add > 0 && c.stopAfter < 0 ? 9u : 5u);
+        EXPECT_EQ(std::size_t(std::count(ran.begin(), ran.end(), true)), c.expected);
+        for (std::size_t i = 0; i < ran.size(); ++i) EXPECT_EQ(out[i], ran[i] ? int(i * i) : -1) << i;
+        if (c.stopAfter >= 0) {
+            EXPECT_TRUE(asked.empty());
+        } else {
+            ASSERT_FALSE(asked.empty());
+            for (std::size_t r : asked) EXPECT_LE(r, 3u);
+            // Asked until it added, or last with nothing under way.
+            EXPECT_LE(asked.back(), 1u);
+            if (c.add == 0) {
+                EXPECT_EQ(asked.back(), 0u);
+            }
+        }
+    }
+}
+
 // The analyses' runner: every variant made on a worker's own project when the
 // worker takes it, in at most one session per worker, gives what the same
 // variant gives as a copy in a fresh session of its own; a variant its
