@@ -13,6 +13,7 @@ constexpr int kTextDoorSwitch = 14301;
 constexpr int kTextDoorValue = 14302;
 constexpr int kTextGroundShare = 14303;
 constexpr int kTextGeneralShade = 14304;
+constexpr int kTextBridgesIncluded = 14309;
 
 // The members the section holds, read or written by one walk; `check`
 // refuses a value read out of its range.
@@ -47,13 +48,15 @@ void CopyChoices(const BuildingInput& from, BuildingInput& to) {
 
 }  // namespace
 
-void WriteEnvelopeChoices(BinaryWriter& out, const BuildingInput& b) {
+void WriteEnvelopeChoices(BinaryWriter& out, const BuildingInput& b, const EnvelopeState& envelope) {
     Walk(b, [&](std::int16_t x) { out.i16(x); }, [&](float x, auto&&, int, const char*) { out.f32(x); });
+    out.i16(envelope.MyUm.Exist);
 }
 
 std::string ReadEnvelopeChoices(const std::string& body, BuildingInput& b, EnvelopeState& envelope,
                                 const kd7::Texts& text) {
     BuildingInput read = b;
+    std::int16_t included = 1;
     try {
         BinaryReader in(body);
         Walk(read,
@@ -66,10 +69,15 @@ std::string ReadEnvelopeChoices(const std::string& body, BuildingInput& b, Envel
                  x = in.f32();
                  if (!std::isfinite(x) || !sound(x)) throw WordedFormatError(number, builtIn);
              });
+        included = in.i16();
+        if (included != 0 && included != 1)
+            throw WordedFormatError(kTextBridgesIncluded, "The choice that thermal bridges are included is marked %1",
+                                    {std::to_string(included)});
     } catch (const KD7Error& e) {
         return ReasonIn(e, text);
     }
     CopyChoices(read, b);
+    envelope.MyUm.Exist = included;
     // The wall list shows and writes back the doors of its simple walls.
     for (int i = 1; i <= 4; ++i) {
         XX_WallSimple_Class& w = envelope.SimpleWalls.Wall(i).Wall_Simple();
@@ -79,6 +87,9 @@ std::string ReadEnvelopeChoices(const std::string& body, BuildingInput& b, Envel
     return {};
 }
 
-void ForgetEnvelopeChoices(BuildingInput& b) { CopyChoices(BuildingInput{}, b); }
+void ForgetEnvelopeChoices(BuildingInput& b, EnvelopeState& envelope) {
+    CopyChoices(BuildingInput{}, b);
+    envelope.MyUm.Exist = UmClass{}.Exist;
+}
 
 }  // namespace kd7

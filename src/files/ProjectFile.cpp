@@ -2350,7 +2350,7 @@ ProjectFileHeader ReadBody(const Bytes& file, KD7module& project, ProjectFileCon
     project.climate.tables.MyClimate.Fuktkompensering = ClimateClass{}.Fuktkompensering;
     project.loads.Bl_HotWaterRealYear = LoadState{}.Bl_HotWaterRealYear;
     project.ventilation.Bl_SupplyTempControl = decltype(project.ventilation.Bl_SupplyTempControl){};
-    ForgetEnvelopeChoices(project.building);  // before the wall list takes the doors
+    ForgetEnvelopeChoices(project.building, project.envelope);  // before the wall list takes the doors
     // The wall list is made again from the walls just read, never kept from
     // the project open before; its complex walls follow in their section.
     project.envelope.SimpleWalls = XX_Walls_Class(project.building);
@@ -2457,7 +2457,7 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     WriteLoadChoices(loadChoices, project.loads);
     WriteLateSection(out, kLateLoadChoices, loadChoices.data());
     BinaryWriter envelopeChoices, climateChoices;
-    WriteEnvelopeChoices(envelopeChoices, project.building);
+    WriteEnvelopeChoices(envelopeChoices, project.building, project.envelope);
     WriteLateSection(out, kLateEnvelopeChoices, envelopeChoices.data());
     WriteClimateChoices(climateChoices, project.climate);
     WriteLateSection(out, kLateClimateChoices, climateChoices.data());

@@ -1,6 +1,7 @@
 // The construction editors' values beyond the records (the door editor's
 // doors, the ground editor's outdoor-air share, the sun-protection dialog's
-// general set) survive a save and an open, and the wall list shows the doors
+// general set, the thermal-bridge window's choice that the bridges are not
+// included in the U-values) survive a save and an open, and the wall list shows the doors
 // read; an older file opens with a new project's, whatever the project open
 // before held; a damaged section is told in the chosen language and changes
 // nothing.
@@ -24,8 +25,8 @@ namespace {
 
 // Doors of 2.1 m² (U 1.2) on the south and 4.4 m² (U 0.9) on the north, one
 // U-value for all doors, a foundation 30 % towards outdoor air, a general
-// sun-protection set halving the direct sun from 12 °C; an airing percentage
-// in the section after.
+// sun-protection set halving the direct sun from 12 °C, thermal bridges not
+// included; an airing percentage in the section after.
 KD7module Choices() {
     KD7module p;
     BuildingInput& b = p.building;
@@ -36,11 +37,13 @@ KD7module Choices() {
     b.Bv_ShadeOnTemp(-1, 0) = 12, b.Bv_ShadeOnTemp(-1, 1) = 18;
     b.Bv_ShadeFaktorDir(-1, 1) = 0.5f, b.Bv_ShadeFaktorDiff(-1, 1) = 0.8f;
     p.envelope.SimpleWalls = XX_Walls_Class(b);
+    p.envelope.MyUm.Exist = 0;
     p.ventilation.AiringPercent(1, 0, 0) = 37;
     return p;
 }
 
-void ExpectSameChoices(const KD7module& a, const BuildingInput& b) {
+void ExpectSameChoices(const KD7module& a, const BuildingInput& b, std::int16_t included) {
+    EXPECT_EQ(a.envelope.MyUm.Exist, included);
     EXPECT_EQ(a.building.Bv_PortArea, b.Bv_PortArea);
     EXPECT_EQ(a.building.Bv_PortUVal, b.Bv_PortUVal);
     EXPECT_EQ(a.building.Bv_PortFlag, b.Bv_PortFlag);
@@ -64,12 +67,12 @@ TEST(EnvelopeChoicesFile, TheChoicesSurviveASaveAndAnOpenAndAnOlderFileHoldsANew
     const Bytes file = WriteProjectBody(a, ctx);
     KD7module b;
     ReadProjectBody(file, b, ctx);
-    ExpectSameChoices(b, Choices().building);
+    ExpectSameChoices(b, Choices().building, 0);
     EXPECT_TRUE(m.ui.messages().empty());
 
     KD7module c = Choices();
     ReadProjectBody(WithSectionBody(file, kLateEnvelopeChoices, std::nullopt), c, ctx);
-    ExpectSameChoices(c, BuildingInput{});
+    ExpectSameChoices(c, BuildingInput{}, 1);
     EXPECT_TRUE(m.ui.messages().empty());
 }
 
@@ -79,9 +82,9 @@ TEST(EnvelopeChoicesFile, ADamagedSectionIsToldAndChangesNothing) {
     KD7module a = Choices();
     const Bytes file = WriteProjectBody(a, ctx);
     BinaryWriter w;
-    WriteEnvelopeChoices(w, a.building);
+    WriteEnvelopeChoices(w, a.building, a.envelope);
     const Bytes body = w.data();
-    ASSERT_EQ(body.size(), 8u * 4 + 4 * 2 + 4 + 6 * 4);
+    ASSERT_EQ(body.size(), 8u * 4 + 4 * 2 + 4 + 6 * 4 + 2);
     // A Single put at `at` in the body.
     const auto with = [&](std::size_t at, float x) {
         BinaryWriter n;
@@ -90,8 +93,9 @@ TEST(EnvelopeChoicesFile, ADamagedSectionIsToldAndChangesNothing) {
         std::copy(n.data().begin(), n.data().end(), out.begin() + static_cast<std::ptrdiff_t>(at));
         return out;
     };
-    Bytes flag = body;
+    Bytes flag = body, bridges = body;
     flag[32] = 2;  // the first one-value switch, after the eight door values
+    bridges[68] = 7;
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
         Bytes body;
@@ -107,6 +111,8 @@ TEST(EnvelopeChoicesFile, ADamagedSectionIsToldAndChangesNothing) {
                           Case{with(40, 1.5f), shareEn, shareSv}, Case{with(40, nan), shareEn, shareSv},
                           Case{with(44, nan), "A value of the general sun-protection set is no number",
                                "Ett värde i den allmänna solskyddsuppsättningen är inget tal"},
+                          Case{bridges, "The choice that thermal bridges are included is marked 7",
+                               "Valet att köldbryggor är inräknade är märkt 7"},
                           Case{Bytes(body.begin(), body.end() - 1), "Unexpected end of file", "Filen tar slut för tidigt"}})
         for (const bool swedish : {false, true}) {
             SCOPED_TRACE(k.english);
@@ -121,7 +127,7 @@ TEST(EnvelopeChoicesFile, ADamagedSectionIsToldAndChangesNothing) {
                                                    : "The doors, the ground's outdoor-air share and the general "
                                                      "sun-protection set could not be read:") +
                                    "\n" + (swedish ? k.swedish : k.english));
-            ExpectSameChoices(f, BuildingInput{});
+            ExpectSameChoices(f, BuildingInput{}, 1);
             EXPECT_EQ(f.ventilation.AiringPercent(1, 0, 0), 37);
         }
 }

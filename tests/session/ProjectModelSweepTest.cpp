@@ -288,6 +288,10 @@ const std::vector<Member>& Members() {
              return a.building.Bv_ShadeOnTemp(-1, 0) == b.building.Bv_ShadeOnTemp(-1, 0) &&
                     a.building.Bv_ShadeFaktorDir(-1, 1) == b.building.Bv_ShadeFaktorDir(-1, 1);
          }},
+        {"thermal bridges included", false, true,
+         "only the construction editors read it, to tell whether their U-values include the thermal bridges",
+         [](KD7module& p) { p.envelope.MyUm.Exist = 0; },
+         [](const KD7module& a, const KD7module& b) { return a.envelope.MyUm.Exist == b.envelope.MyUm.Exist; }},
         {"reflection in windows", false, true,
          "the solar step reads the curve set chosen, but the sweep's site file holds the same curves in all three sets",
          [](KD7module& p) { p.climate.Bl_WindowReflection = 1; },
