@@ -15,22 +15,25 @@ constexpr int kTextGroundShare = 14303;
 constexpr int kTextGeneralShade = 14304;
 constexpr int kTextBridgesIncluded = 14309;
 
-// The members the section holds, read or written by one walk; `check`
-// refuses a value read out of its range.
+// The members the section holds, read or written by one walk; each Single
+// comes with the range a read value must be in and the words of a refusal.
 template <typename B, typename Int, typename Real>
 void Walk(B& b, Int&& i16, Real&& f32) {
+    const auto notNegative = [](float x) { return x >= 0; };
+    constexpr const char* door = "A door area or U-value is no number or below zero";
     for (int j = 0; j <= 3; ++j) {
-        f32(b.Bv_PortArea(j), [](float x) { return x >= 0; }, kTextDoorValue, "A door area or U-value is no number or below zero");
-        f32(b.Bv_PortUVal(j), [](float x) { return x >= 0; }, kTextDoorValue, "A door area or U-value is no number or below zero");
+        f32(b.Bv_PortArea(j), notNegative, kTextDoorValue, door);
+        f32(b.Bv_PortUVal(j), notNegative, kTextDoorValue, door);
     }
     for (int j = 0; j <= 3; ++j) i16(b.Bv_PortFlag(j));
     f32(b.Bv_BaseMixShare, [](float x) { return x >= 0 && x <= 1; }, kTextGroundShare,
         "The ground's outdoor-air share is no share between 0 and 1");
     const auto any = [](float) { return true; };
+    constexpr const char* general = "A value of the general sun-protection set is no number";
     for (int s = 0; s <= 1; ++s) {
-        f32(b.Bv_ShadeOnTemp(-1, s), any, kTextGeneralShade, "A value of the general sun-protection set is no number");
-        f32(b.Bv_ShadeFaktorDir(-1, s), any, kTextGeneralShade, "A value of the general sun-protection set is no number");
-        f32(b.Bv_ShadeFaktorDiff(-1, s), any, kTextGeneralShade, "A value of the general sun-protection set is no number");
+        f32(b.Bv_ShadeOnTemp(-1, s), any, kTextGeneralShade, general);
+        f32(b.Bv_ShadeFaktorDir(-1, s), any, kTextGeneralShade, general);
+        f32(b.Bv_ShadeFaktorDiff(-1, s), any, kTextGeneralShade, general);
     }
 }
 
