@@ -1149,6 +1149,7 @@ void Dictionaries() {
                       kLateOwnClimate, kLateInternalMass, kLateElTariff, kLateSummerPeriods, kLateEnergyDistribution,
                       kLateExtraCooling, kLateLatentCooling, kLateHotWaterYear, kLateComplexWalls, kLateSupplyTempControl,
                       kLateHeatUnitPatterns, kLateSupplyCurves, kLateUnitExhaustAir, kLateSystemDetails, kLateLoadChoices});
+        WordsText(t, {kLateEnvelopeChoices, kLateClimateChoices});
     }
     WordsText("fuzz_archive_file", {kArchiveHeader, "\r\n"});
     WordsText("fuzz_heatplant_data", {"VERSION-", "HEATER*", "HEATER+", "FUEL*", ",", "\r\n", "\t", "."});
@@ -1248,6 +1249,17 @@ void OlderProjectFiles() {
     p.loads.Ll_CoolCounter(1, 1) = 1;
     p.loads.Lv_MonthReduction(1).Day = 20, p.loads.Lv_MonthReduction(1).Night = 40;
     Put("fuzz_project_file", "load_choices", WriteProjectBody(p, ctx));
+    // Doors, the ground's outdoor-air share, a general sun-protection set,
+    // thermal bridges not included; the
+    // reflection in windows and an own solar-load distribution.
+    p.building.Bv_PortArea(0) = 2.1f, p.building.Bv_PortUVal(0) = 1.2f, p.building.Bv_PortFlag(1) = 1;
+    p.building.Bv_BaseMixShare = 0.3f;
+    p.building.Bv_ShadeOnTemp(-1, 0) = 12, p.building.Bv_ShadeFaktorDir(-1, 1) = 0.5f;
+    p.envelope.MyUm.Exist = 0;
+    p.climate.Bl_WindowReflection = 3;
+    p.climate.solar.Kl_SolarLoadTable.fill(40);
+    p.climate.solar.Kv_SolarMoveFactor.fill(0.25f);
+    Put("fuzz_project_file", "envelope_climate_choices", WriteProjectBody(p, ctx));
     // A file that names no zone, on a numbered climate file of the zone
     // table: the reader takes the site's zone after record 172.
     for (float stamp : {201003.0f, 201705.0f}) {

@@ -2,6 +2,8 @@
 
 #include "files/FileMessages.h"
 #include "files/LoadChoicesSection.h"
+#include "files/EnvelopeChoicesSection.h"
+#include "files/ClimateChoicesSection.h"
 #include "model/supply/HeatUnitPatternSection.h"
 #include "files/NewProject.h"
 #include "files/ProjectFilePass.h"
@@ -1639,6 +1641,20 @@ void ReadLateSections(BinaryReader& in, KD7module& p, ProjectFileHeader& head, P
                                              "The room types' load choices and the month reductions could not be read:") +
                                    "\n" + why,
                                TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
+        } else if (name == kLateEnvelopeChoices || name == kLateClimateChoices) {
+            // A section that does not read is told; its values stay a new project's.
+            const bool envelope = name == kLateEnvelopeChoices;
+            const std::string why = envelope ? ReadEnvelopeChoices(body, p.building, p.envelope, ctx.languageText)
+                                             : ReadClimateChoices(body, p.climate, ctx.languageText);
+            if (!why.empty() && !ctx.quiet)
+                ctx.ui.message((envelope ? TextOrDefault(ctx.languageText, 14300,
+                                                         "The doors, the ground's outdoor-air share and the general "
+                                                         "sun-protection set could not be read:")
+                                         : TextOrDefault(ctx.languageText, 14305,
+                                                         "The reflection in windows and the solar-load distribution "
+                                                         "could not be read:")) +
+                                   "\n" + why,
+                               TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
         } else if (name == kLateSystemDetails) {
             // A section that does not read is told; its values stay a new project's.
             const std::string why = ReadSystemDetails(body, p.ventilation, ctx.languageText);
@@ -2334,6 +2350,7 @@ ProjectFileHeader ReadBody(const Bytes& file, KD7module& project, ProjectFileCon
     project.climate.tables.MyClimate.Fuktkompensering = ClimateClass{}.Fuktkompensering;
     project.loads.Bl_HotWaterRealYear = LoadState{}.Bl_HotWaterRealYear;
     project.ventilation.Bl_SupplyTempControl = decltype(project.ventilation.Bl_SupplyTempControl){};
+    ForgetEnvelopeChoices(project.building, project.envelope);  // before the wall list takes the doors
     // The wall list is made again from the walls just read, never kept from
     // the project open before; its complex walls follow in their section.
     project.envelope.SimpleWalls = XX_Walls_Class(project.building);
@@ -2350,6 +2367,7 @@ ProjectFileHeader ReadBody(const Bytes& file, KD7module& project, ProjectFileCon
     ForgetSupplyCurves(project.supply.EnergySupply);
     ForgetSystemDetails(project.ventilation);
     ForgetLoadChoices(project.loads);
+    ForgetClimateChoices(project.climate);
     ReadLateSections(in, project, head, ctx);
     return head;
 }
@@ -2438,6 +2456,11 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     BinaryWriter loadChoices;
     WriteLoadChoices(loadChoices, project.loads);
     WriteLateSection(out, kLateLoadChoices, loadChoices.data());
+    BinaryWriter envelopeChoices, climateChoices;
+    WriteEnvelopeChoices(envelopeChoices, project.building, project.envelope);
+    WriteLateSection(out, kLateEnvelopeChoices, envelopeChoices.data());
+    WriteClimateChoices(climateChoices, project.climate);
+    WriteLateSection(out, kLateClimateChoices, climateChoices.data());
     // The airing percentages stay the last section.
     WriteFieldSection(out, kLateAiringPercent, AiringPercentSection, project.ventilation.Bv_WarmTempTable);
     return out.take();

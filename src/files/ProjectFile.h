@@ -111,6 +111,14 @@ inline constexpr const char* kLateSystemDetails = "SystemDetails";
 // reductions (files/LoadChoicesSection.h); an older file opens with a new
 // project's.
 inline constexpr const char* kLateLoadChoices = "LoadChoices";
+// The door editor's doors, the ground editor's outdoor-air share and the
+// general sun-protection set (files/EnvelopeChoicesSection.h); an older file
+// opens with a new project's.
+inline constexpr const char* kLateEnvelopeChoices = "EnvelopeChoices";
+// The reflection in windows and the solar-load distribution with its storage
+// factors (files/ClimateChoicesSection.h); an older file opens with a new
+// project's.
+inline constexpr const char* kLateClimateChoices = "ClimateChoices";
 
 // What the records need besides the project: the program settings that
 // travel with it (decimal sign, the six part settings, the layer-material

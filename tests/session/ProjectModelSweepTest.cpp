@@ -264,6 +264,47 @@ const std::vector<Member>& Members() {
              return a.loads.Lv_MonthReduction(1).Day == b.loads.Lv_MonthReduction(1).Day &&
                     a.loads.Lv_MonthReduction(1).Night == b.loads.Lv_MonthReduction(1).Night;
          }},
+        {"doors", true, true, "",
+         [](KD7module& p) {
+             p.building.Bv_PortArea(1) = 5;
+             p.building.Bv_PortUVal(1) = 1.7f;
+             p.building.Bv_PortFlag(1) = 1;
+         },
+         [](const KD7module& a, const KD7module& b) {
+             return a.building.Bv_PortArea == b.building.Bv_PortArea && a.building.Bv_PortUVal == b.building.Bv_PortUVal &&
+                    a.building.Bv_PortFlag == b.building.Bv_PortFlag;
+         }},
+        {"ground's outdoor-air share", false, true,
+         "no step of the run reads the foundation's mixed ground temperature; the ground editor shows the share",
+         [](KD7module& p) { p.building.Bv_BaseMixShare = 0.4f; },
+         [](const KD7module& a, const KD7module& b) { return a.building.Bv_BaseMixShare == b.building.Bv_BaseMixShare; }},
+        {"general sun-protection set", false, true,
+         "the solar step reads the roof and the four facades; the general set is the sun-protection dialog's own",
+         [](KD7module& p) {
+             p.building.Bv_ShadeOnTemp(-1, 0) = 12;
+             p.building.Bv_ShadeFaktorDir(-1, 1) = 0.5f;
+         },
+         [](const KD7module& a, const KD7module& b) {
+             return a.building.Bv_ShadeOnTemp(-1, 0) == b.building.Bv_ShadeOnTemp(-1, 0) &&
+                    a.building.Bv_ShadeFaktorDir(-1, 1) == b.building.Bv_ShadeFaktorDir(-1, 1);
+         }},
+        {"thermal bridges included", false, true,
+         "only the construction editors read it, to tell whether their U-values include the thermal bridges",
+         [](KD7module& p) { p.envelope.MyUm.Exist = 0; },
+         [](const KD7module& a, const KD7module& b) { return a.envelope.MyUm.Exist == b.envelope.MyUm.Exist; }},
+        {"reflection in windows", false, true,
+         "the solar step reads the curve set chosen, but the sweep's site file holds the same curves in all three sets",
+         [](KD7module& p) { p.climate.Bl_WindowReflection = 1; },
+         [](const KD7module& a, const KD7module& b) { return a.climate.Bl_WindowReflection == b.climate.Bl_WindowReflection; }},
+        {"solar-load distribution", true, true, "",
+         [](KD7module& p) {
+             p.climate.solar.Kl_SolarLoadTable.fill(50);
+             p.climate.solar.Kv_SolarMoveFactor.fill(0.5f);
+         },
+         [](const KD7module& a, const KD7module& b) {
+             return a.climate.solar.Kl_SolarLoadTable == b.climate.solar.Kl_SolarLoadTable &&
+                    a.climate.solar.Kv_SolarMoveFactor == b.climate.solar.Kv_SolarMoveFactor;
+         }},
     };
     return members;
 }
@@ -352,6 +393,8 @@ const SectionEntry kSections[] = {
     {kLateUnitExhaustAir, "heat pumps' exhaust-air limits", ""},
     {kLateSystemDetails, "system editor's fan curve and heat-recovery switches", ""},
     {kLateLoadChoices, "room types' load choices", ""},
+    {kLateEnvelopeChoices, "doors", ""},
+    {kLateClimateChoices, "solar-load distribution", ""},
     {kLateComplexWalls, "", "a complex wall's parts, the wall-parts window's input; the wall's summed area and mean U, "
                             "which the run reads, are in the records"},
 };
