@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -883,6 +884,12 @@ TEST_P(RunLanguage, TheTitleTheProgressLineAndTheMessagesSpeakTheChosenLanguageO
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle().toStdString(), title);
     std::vector<test::ShownText> shown = test::WindowTexts(*w, "TotalAnalys");
+    // The menus, and the favourites panel they open.
+    for (QMenu* m : w->findChildren<QMenu*>()) shown.push_back({"TotalAnalys menu", m->title().toStdString()});
+    for (QAction* a : w->findChildren<QAction*>()) shown.push_back({"TotalAnalys menu item", a->text().toStdString()});
+    w->action("MNUAdminFavorits")->trigger();
+    for (const test::ShownText& t : test::WindowTexts(*w, "TotalAnalys favourites")) shown.push_back(t);
+    Child<QPushButton>(Child<QWidget>(w, "AdminFavorits"), "AdminFavoritsClose")->click();
 
     // "-" is no measure, "-1" is refused, then one measure again.
     const std::size_t from = ui.said().size();
@@ -909,7 +916,11 @@ TEST_P(RunLanguage, TheTitleTheProgressLineAndTheMessagesSpeakTheChosenLanguageO
         shown.push_back({"TotalAnalys progress", l});
     }
     for (const test::ShownText& t : test::WindowTexts(*w, "TotalAnalys run")) shown.push_back(t);
-    for (const std::string& line : test::ForeignTexts(shown, GetParam().shown, {"Tak"})) ADD_FAILURE() << line;
+    // The favourites are the settings' names, the standard ones among them.
+    std::vector<std::string> names = {"Tak"};
+    for (int k = 0; k < ProgramSettings::TotalAnalys_StdFav_Ant; ++k)
+        names.push_back(ProgramSettings::TotalAnalys_StdFav_Name(k));
+    for (const std::string& line : test::ForeignTexts(shown, GetParam().shown, names)) ADD_FAILURE() << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RunLanguage,
