@@ -242,7 +242,7 @@ Total_Simple_Form::Total_Simple_Form(const TotalAnalyse_Simple_Class& keptAnalys
     connect(del, &QPushButton::clicked, this, [this] {
         const int i = form_.chosen();
         if (i <= 0) return;
-        if (!ui_.yes(form_.DeleteQuestion(i), tx(10499, "Ta bort"), false)) return;
+        if (!ui_.yes(form_.DeleteQuestion(i, lang_), tx(10499, "Ta bort"), false)) return;
         const int next = form_.Delete(i);
         fillPlaces();
         places_->setCurrentRow(next);

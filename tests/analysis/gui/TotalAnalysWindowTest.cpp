@@ -891,8 +891,21 @@ TEST_P(RunLanguage, TheTitleTheProgressLineAndTheMessagesSpeakTheChosenLanguageO
     for (const test::ShownText& t : test::WindowTexts(*w, "TotalAnalys favourites")) shown.push_back(t);
     Child<QPushButton>(Child<QWidget>(w, "AdminFavorits"), "AdminFavoritsClose")->click();
 
+    // The delete and copy questions, answered No.
+    std::size_t from = ui.said().size();
+    Child<QListWidget>(w, "MeasureList")->setCurrentRow(0);
+    ui.scriptAnswer(AnswerNo);
+    Child<QPushButton>(w, "Delete")->click();
+    ui.scriptAnswer(AnswerNo);
+    Child<QPushButton>(w, "Clone_Command")->click();
+    const std::vector<test::ShownText> asked = test::SaidTexts(ui, from, "TotalAnalys questions");
+    ASSERT_EQ(asked.size(), 4u);
+    EXPECT_EQ(asked[0].text, english ? "Do you want to delete measure no. 1 (Tak)" : "Vill du ta bort åtgärd nr 1 (Tak)");
+    shown.insert(shown.end(), asked.begin(), asked.end());
+    ASSERT_EQ(w->form().analysis().AntalÅtgärder, 1);
+
     // "-" is no measure, "-1" is refused, then one measure again.
-    const std::size_t from = ui.said().size();
+    from = ui.said().size();
     auto* count = Child<QLineEdit>(w, "AntalAtgarder");
     count->clear();
     QTest::keyClicks(count, "-1");
