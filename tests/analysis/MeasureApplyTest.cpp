@@ -486,10 +486,11 @@ TEST(MeasureApply, NoticesAndReasonsAreInTheRunsLanguage) {
     }
 }
 
-// What the readers of a measure's files say of a damaged file, and what the
-// schedule group says while a system file is read into it, is in the run's
-// language: the measure is then no candidate (a cut file) or its notice
-// holds the group's words (a group with no free slot for the file's schedules).
+// What the readers of a measure's files say of a damaged file or of one too
+// large to read, and what the schedule group says while a system file is
+// read into it, is in the run's language: the measure is then no candidate
+// or its notice holds the group's words (a group with no free slot for the
+// file's schedules).
 TEST(MeasureApply, TheReadersOwnMessagesAreInTheRunsLanguage) {
     test::TempDir tmp;
     ScriptedUserDialogs ui;
@@ -502,6 +503,13 @@ TEST(MeasureApply, TheReadersOwnMessagesAreInTheRunsLanguage) {
     auto file = [&](const char* name, const Bytes& whole, std::size_t keep) {
         const fs::path f = tmp.path() / name;
         WriteFileAtomic(f, Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(keep)));
+        return f.string();
+    };
+    // Larger than a project file can be: refused before it is read.
+    auto tooLarge = [&](const char* name) {
+        const fs::path f = tmp.path() / name;
+        WriteFileAtomic(f, Bytes{1});
+        fs::resize_file(f, kMaxProjectFileBytes + 1);
         return f.string();
     };
     // Every local schedule slot of the first user-day type taken, none by
@@ -532,6 +540,13 @@ TEST(MeasureApply, TheReadersOwnMessagesAreInTheRunsLanguage) {
          "Filen tar slut för tidigt"},
         {"a cut heating-system part file", 8, 2, file("cut.bhp", part, 10), false, false, "Unexpected end of file",
          "Filen tar slut för tidigt"},
+        {"a climate-control system file too large", 6, 1, tooLarge("large.kds"), false, false,
+         "The file is larger than a project file can be, over 16 MB.",
+         "Filen är större än en projektfil kan vara, över 16 MB."},
+        {"a heating-system file too large", 8, 1, tooLarge("large.kdh"), false, false,
+         "The file is larger than a project file can be", "Filen är större än en projektfil kan vara"},
+        {"a heating-system part file too large", 8, 2, tooLarge("large.bhp"), false, false,
+         "The file is larger than a project file can be", "Filen är större än en projektfil kan vara"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
