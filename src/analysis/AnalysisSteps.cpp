@@ -374,7 +374,9 @@ std::vector<StepCalculation> ProjectStepCalculator::CalculateJobs(const std::vec
             // and reads neither, so a second pass would give the same figures.
             const RunOutcome r = s.services().driver(*copy, s.run(), args);
             if (!r.ok) {
-                c.why = r.message.empty() ? "The calculation did not complete (" + r.step + ")" : r.message;
+                c.why = r.message.empty()
+                            ? TextWith(s.services().text, 12648, "The calculation did not complete (%1)", {r.step})
+                            : r.message;
                 return;
             }
             const TotalAnalysÅtgärdClass* m = q.measure > 0 ? a.ÅtgärdIfAny(q.measure) : nullptr;
@@ -384,17 +386,17 @@ std::vector<StepCalculation> ProjectStepCalculator::CalculateJobs(const std::vec
             c.energies.EnergiResult[17] = CalcUmWithBridges(copy->building, copy->envelope.MyUm, *js.dialogs);
             ownArea[i] = copy->building.Bv_Totalyta;
             if (composed_ && !(ownArea[i] > 0)) {
-                c.why = "Zonprojektet har ingen golvarea";
+                c.why = TextOrDefault(s.services().text, 13779, "Zonprojektet har ingen golvarea");
                 return;
             }
             c.ok = true;
         } catch (const std::exception& e) {
             c.ok = false;
-            c.why = e.what();
+            c.why = js.session ? ReasonIn(e, js.session->services().text) : std::string(e.what());
         } catch (...) {
             // Nothing may leave a worker thread.
             c.ok = false;
-            c.why = "The calculation failed";
+            c.why = TextOrDefault(js.session ? js.session->services().text : Texts{}, 12649, "The calculation failed");
         }
     };
     std::function<std::size_t(std::size_t)> grows;

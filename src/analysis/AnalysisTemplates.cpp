@@ -13,6 +13,7 @@ namespace kd7 {
 namespace {
 
 constexpr const char* kTemplateFilter = "KD7 Totalmall (*.tot)|*.tot|Alla filer (*.*)|*.*";
+constexpr int kTemplateFilterText = 13771;
 constexpr int kCannotReadText = 9224;
 constexpr int kCannotSaveText = 9225;
 constexpr int kTooManyText = 9226;
@@ -115,17 +116,17 @@ void SetHeatPumpPackage(TotalAnalysClass& a) {
     }
 }
 
-FileChoice TemplateOpenChoice(ProgramSettings& s) {
+FileChoice TemplateOpenChoice(ProgramSettings& s, const kd7::Texts& text) {
     FileChoice f;
     f.mode = FileChoice::Mode::Open;
-    f.title = "Hämta Totalmall";
-    f.filter = kTemplateFilter;
+    f.title = TextOrDefault(text, 13769, "Hämta Totalmall");
+    f.filter = TextOrDefault(text, kTemplateFilterText, kTemplateFilter);
     f.folder = s.Adress().Project()->Dir;
     return f;
 }
 
 bool LoadTemplate(TotalAnalysClass& a, TemplateContext& c) {
-    const auto file = c.ui.chooseFile(TemplateOpenChoice(c.settings));
+    const auto file = c.ui.chooseFile(TemplateOpenChoice(c.settings, c.text));
     if (!file || file->empty()) return false;
     KeepFolder(c.settings, *file);
     if (!ReadTemplate(a, *file, c)) return false;
@@ -144,8 +145,8 @@ bool SaveTemplate(TotalAnalysClass& a, TemplateContext& c, std::string* caption)
 bool SaveTemplateAs(TotalAnalysClass& a, TemplateContext& c, std::string* caption) {
     FileChoice f;
     f.mode = FileChoice::Mode::Save;
-    f.title = "Spara Totalmall som ..";
-    f.filter = kTemplateFilter;
+    f.title = TextOrDefault(c.text, 13770, "Spara Totalmall som ..");
+    f.filter = TextOrDefault(c.text, kTemplateFilterText, kTemplateFilter);
     const std::filesystem::path last(a.SparaMall_filnamn);
     f.folder = last.has_parent_path() ? last.parent_path() : std::filesystem::path(c.settings.Adress().Project()->Dir);
     f.suggestedName = last.filename().string();
@@ -160,7 +161,7 @@ bool SaveTemplateAs(TotalAnalysClass& a, TemplateContext& c, std::string* captio
         a.SparaMall_filnamn = before;
         return false;
     }
-    if (caption) *caption = "Totalanalys : " + file->string();
+    if (caption) *caption = TextWith(c.text, 13761, "Totalanalys : %1", {file->string()});
     return true;
 }
 
@@ -179,7 +180,7 @@ FavouriteOutcome ApplyFavourite(TotalAnalysClass& a, const Favourite& f, Templat
         if (!ReadTemplate(a, key, c)) return out;
         a.SparaMall_filnamn = name;
         out.changed = true;
-        out.caption = "TotalAnalys - " + f.name;
+        out.caption = TextWith(c.text, 13762, "TotalAnalys - %1", {f.name});
         return out;
     }
     const char sign = DecimalSignOf(c.settings);
@@ -192,7 +193,8 @@ FavouriteOutcome ApplyFavourite(TotalAnalysClass& a, const Favourite& f, Templat
     else if (key == "¤SSA") a.Set_Skola_Ombyggnad(roof, sign);
     else if (key == "¤Värmepumpar") SetHeatPumpPackage(a);
     else {
-        c.ui.message("Denna(" + key + ") har inte lagts in ännu. Kommer inom kort!", "KD7", MessageIcon::Information);
+        c.ui.message(TextWith(c.text, 13775, "Denna(%1) har inte lagts in ännu. Kommer inom kort!", {key}), "KD7",
+                     MessageIcon::Information);
         return out;
     }
     out.changed = true;
@@ -267,7 +269,7 @@ void FavouritesPanel::Add() {
                     MessageIcon::Information);
         return;
     }
-    fav_.push_back({"Ny favorit", std::string()});
+    fav_.push_back({TextOrDefault(text_, 13776, "Ny favorit"), std::string()});
     Open();
 }
 
@@ -275,14 +277,18 @@ void FavouritesPanel::Delete() {
     focus_.clear();
     if (fav_.size() < 2 || selected_ >= static_cast<int>(fav_.size())) return;
     const std::string name = fav_[static_cast<std::size_t>(selected_)].name;
-    if (!ui_.yes("Vill du ta bort favorit " + name, "Ta bort!", false)) return;
+    if (!ui_.yes(TextWith(text_, 13772, "Vill du ta bort favorit %1", {name}), TextOrDefault(text_, 13763, "Ta bort!"),
+                 false))
+        return;
     fav_.erase(fav_.begin() + selected_);
     Open();
 }
 
 void FavouritesPanel::Reset() {
     focus_.clear();
-    if (!ui_.yes("Vill återställa alla favoriter? ", "Återställ!", false)) return;
+    if (!ui_.yes(TextOrDefault(text_, 13773, "Vill återställa alla favoriter? "), TextOrDefault(text_, 13774, "Återställ!"),
+                 false))
+        return;
     fav_ = StandardFavourites();
     const bool shown = view_.shown;
     Open();
@@ -303,7 +309,7 @@ void FavouritesPanel::StandardClicked(int index) {
 
 void FavouritesPanel::PickFile(TemplateContext& c) {
     focus_ = kSelFile;
-    const auto file = c.ui.chooseFile(TemplateOpenChoice(c.settings));
+    const auto file = c.ui.chooseFile(TemplateOpenChoice(c.settings, c.text));
     if (!file || file->empty()) return;
     std::error_code ec;
     if (!std::filesystem::exists(*file, ec)) return;

@@ -150,7 +150,7 @@ private:
     std::string focus_;
 };
 
-// The template file dialog's settings ("Hämta Totalmall").
-FileChoice TemplateOpenChoice(ProgramSettings& settings);
+// The template file dialog's settings ("Hämta Totalmall"), in the language of `text`.
+FileChoice TemplateOpenChoice(ProgramSettings& settings, const kd7::Texts& text = {});
 
 }  // namespace kd7

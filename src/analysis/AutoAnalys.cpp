@@ -336,7 +336,7 @@ void Run::Execute() {
     n = std::clamp<int>(a.AntalÅtgärder, 0, TotalAnalysClass::kMaxMeasures);
     if (a.CombinedBuilding && !calc.composed()) {
         // A run on the open project alone would give the wrong building's figures.
-        r.message = kComposedNotAvailable;
+        r.message = TextOrDefault(o.text, kComposedNotAvailableText, kComposedNotAvailable);
         return;
     }
     const std::size_t slots = static_cast<std::size_t>(n) + 1;

@@ -132,6 +132,7 @@ struct AutoAnalysOptions {
 // Why an analysis of a composed building (`CombinedBuilding`) does not run.
 inline constexpr const char* kComposedNotAvailable =
     "Analysen av en sammansatt byggnad (zoner) kan inte köras här; den öppna projektfilen beräknas inte i dess ställe.";
+inline constexpr int kComposedNotAvailableText = 13780;
 
 // Planned calculations of n measures: (n + 1)(n + 2)/2 + 1.
 int PlannedSimulations(int n);

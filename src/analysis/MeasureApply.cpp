@@ -50,6 +50,14 @@ bool IsFile(const std::string& name) {
     return !name.empty() && fs::is_regular_file(fs::path(name), ec);
 }
 
+// Why a measure's file could not be read, in the run's language: a file
+// that cannot be opened by its cause, a damaged one by the reader's reason.
+std::string FileReason(const KD7Error& e, const Texts& text) {
+    if (const auto* f = dynamic_cast<const FileError*>(&e); f && !dynamic_cast<const WordedReason*>(&e))
+        return FileFaultText(*f, text);
+    return ReasonIn(e, text);
+}
+
 // The readers' own words, as notices of the run.
 void TakeMessages(const ScriptedUserDialogs& ui, MeasureRunState& run) {
     for (const std::string& m : ui.messages()) run.notices.push_back(m);
@@ -207,7 +215,7 @@ void ClimateControl(int i, TotalAnalysÅtgärdClass& m, Writes& w, ShemaGrupp* o
         try {
             whole = ReadSystemFile(ReadProjectFileBytes(f), w.whole(), schedules, ui, {}, text);
         } catch (const KD7Error& e) {
-            ui.message(ReasonIn(e, text));
+            ui.message(FileReason(e, text));
         }
         if (!whole) {
             // Read whole or not at all: the measure is no candidate.
@@ -335,7 +343,7 @@ Primärenergi::UnitPtr ReadUnit(int i, const std::string& f, const PrimEnergyDat
         FileIt(*unit, file, "Read", static_cast<float>(kHeatPartFileStamp), kHeatPartFileStamp, ui, base);
     } catch (const KD7Error& e) {
         run.KandidatTillåten[static_cast<std::size_t>(i)] = 0;
-        run.FelText[static_cast<std::size_t>(i)] = ReasonIn(e, text);
+        run.FelText[static_cast<std::size_t>(i)] = FileReason(e, text);
         unit.reset();
     }
     TakeMessages(ui, run);
@@ -359,7 +367,7 @@ void HeatingSystem(TotalAnalysClass& a, int i, TotalAnalysÅtgärdClass& m, Writ
                 ReadHeatSystemFile(ReadProjectFileBytes(f), set, ui, heatPlants);
             } catch (const KD7Error& e) {
                 run.KandidatTillåten[static_cast<std::size_t>(i)] = 0;
-                run.FelText[static_cast<std::size_t>(i)] = ReasonIn(e, text);
+                run.FelText[static_cast<std::size_t>(i)] = FileReason(e, text);
             }
             TakeMessages(ui, run);
         } else {

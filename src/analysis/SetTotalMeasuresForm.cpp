@@ -31,7 +31,7 @@ std::vector<std::string> SetTotalMeasuresForm::Entries() const {
 }
 
 bool SetTotalMeasuresForm::LoadTemplate() {
-    const auto file = context_.ui.chooseFile(TemplateOpenChoice(context_.settings));
+    const auto file = context_.ui.chooseFile(TemplateOpenChoice(context_.settings, context_.text));
     if (!file || file->empty()) return false;
     context_.settings.Adress().Project()->SetDir(file->string());
     TotalAnalysClass read(analysis_);
@@ -72,7 +72,7 @@ SetTotalMeasuresForm::Outcome SetTotalMeasuresForm::Apply(const std::vector<bool
     if (!out.notices.empty()) {
         std::string all;
         for (const std::string& t : out.notices) all += (all.empty() ? "" : "\n") + t;
-        context_.ui.message(all, "Välj totalmetods åtgärder", MessageIcon::Warning);
+        context_.ui.message(all, TextOrDefault(context_.text, 10268, "Välj totalmetods åtgärder"), MessageIcon::Warning);
     }
     session_.Calculate("Totalanalys kopletering", 2);
     return out;

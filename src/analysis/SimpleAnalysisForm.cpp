@@ -241,9 +241,9 @@ bool SimpleAnalysisForm::SetPlaceField(int field, const std::string& text) {
     return true;
 }
 
-std::string SimpleAnalysisForm::DeleteQuestion(int place) const {
+std::string SimpleAnalysisForm::DeleteQuestion(int place, const Texts& texts) const {
     const auto* m = edit_.MeasureAt(place);
-    return "Vill du ta bort åtgärd nr" + std::to_string(place) + " " + (m ? m->Name : std::string{}) + "?";
+    return TextWith(texts, 13833, "Vill du ta bort åtgärd nr%1 %2?", {std::to_string(place), m ? m->Name : std::string{}});
 }
 
 int SimpleAnalysisForm::Delete(int place) {

@@ -92,7 +92,7 @@ public:
     int chosen() const { return chosen_; }
     // Edits of the chosen place's fields (i > 0); false when a number box holds no number.
     bool SetPlaceField(int field, const std::string& text);  // 0 name, 1 description, 2 investment, 3 maintenance, 4 life
-    std::string DeleteQuestion(int place) const;
+    std::string DeleteQuestion(int place, const Texts& texts = {}) const;
     // After Yes: the place goes, the choice moves to the same or the last entry.
     int Delete(int place);
     bool MoveUp(int place);

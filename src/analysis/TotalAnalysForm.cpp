@@ -203,13 +203,14 @@ std::string TotalAnalysForm::ClickSolarRoof(bool checked, float roofArea) {
 
 std::string TotalAnalysForm::DeleteQuestion(int line) const {
     const TotalAnalysÅtgärdClass* m = a_.ÅtgärdIfAny(line + 1);
-    return "Vill du ta bort åtgärd nr " + std::to_string(line + 1) + " (" + (m ? m->Namn : std::string()) + ")";
+    return TextWith(text_, 13831, "Vill du ta bort åtgärd nr %1 (%2)",
+                    {std::to_string(line + 1), m ? ShownMeasureName(m->Namn, text_) : std::string()});
 }
 
 std::string TotalAnalysForm::CloneQuestion(int line) const {
     const TotalAnalysÅtgärdClass* m = a_.ÅtgärdIfAny(line + 1);
-    return "Vill du skapa kopia av åtgärd nr " + std::to_string(line + 1) + " (" + (m ? m->Namn : std::string()) +
-           ")";
+    return TextWith(text_, 13832, "Vill du skapa kopia av åtgärd nr %1 (%2)",
+                    {std::to_string(line + 1), m ? ShownMeasureName(m->Namn, text_) : std::string()});
 }
 
 bool TotalAnalysForm::Delete(int line) {

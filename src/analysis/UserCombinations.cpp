@@ -11,7 +11,7 @@ namespace kd7 {
 UserCombinationResult Analys(TotalAnalysClass& a, StepCalculator& calc, const AutoAnalysOptions& o) {
     UserCombinationResult r;
     if (a.CombinedBuilding && !calc.composed()) {
-        r.message = kComposedNotAvailable;
+        r.message = TextOrDefault(o.text, kComposedNotAvailableText, kComposedNotAvailable);
         return r;
     }
     const int n = std::clamp<int>(a.AntalÅtgärder, 0, TotalAnalysClass::kMaxMeasures);
@@ -26,7 +26,8 @@ UserCombinationResult Analys(TotalAnalysClass& a, StepCalculator& calc, const Au
     std::vector<StepCalculation> c = calc.Calculate({{0, 0, {}}});
     if (calc.stopped() || c.empty() || !c[0].ok) {
         r.stopped = calc.stopped();
-        r.message = c.empty() || c[0].why.empty() ? "Byggnaden kunde inte beräknas" : c[0].why;
+        r.message =
+            c.empty() || c[0].why.empty() ? TextOrDefault(o.text, 12624, "Byggnaden kunde inte beräknas") : c[0].why;
         return r;
     }
     const StepContext ctx{&o.building, o.Totalyta, nullptr, nullptr};
@@ -63,7 +64,7 @@ UserCombinationResult Analys(TotalAnalysClass& a, StepCalculator& calc, const Au
                 row.row.Lönsamhet = std::fabs(row.row.kostnad) > 0.00001f ? row.row.Besparing[0] / row.row.kostnad
                                                                           : 1e20f;
             } else {
-                r.message = "Åtgärd nr " + std::to_string(m) + ": " + c[i].why;
+                r.message = TextWith(o.text, 12621, "Åtgärd nr %1: %2", {std::to_string(m), c[i].why});
                 row.row.Lönsamhet = -1e20f;  // never the best of its stage
             }
             r.rows.push_back(row);

@@ -166,14 +166,15 @@ namespace {
 
 // Copies of what the file carries; committed only after a whole read.
 struct SystemCopy {
-    explicit SystemCopy(const KD7module& p, const ShemaGrupp& gs, UserDialogs& ui)
+    // `texts`: the language of what the schedule group says while it is read.
+    SystemCopy(const KD7module& p, const ShemaGrupp& gs, UserDialogs& ui, const Texts& texts = {})
         : v(std::make_unique<VentilationState>(p.ventilation)),
           rooms(p.loads.Ll_Max_rumstyper),
           solar(p.climate.tables.SOLBELASTNING),
           leaking(p.building.Bv_Leaking),
           leaking2(p.building.Bv_Leaking2),
           schedules(gs),
-          msg{ui, {}} {}
+          msg{ui, texts} {}
     std::unique_ptr<VentilationState> v;
     float rooms;
     bool solar;
@@ -214,7 +215,7 @@ bool ReadSystemFile(const Bytes& bytes, KD7module& project, ShemaGrupp& schedule
         ui.message(NotReadableFileText(texts));
         return false;
     }
-    SystemCopy c(project, schedules, ui);
+    SystemCopy c(project, schedules, ui, texts);
     BinaryReader in(bytes);
     TypedValueStream file(in, ui, texts);
     SystemValues x = c.values();
@@ -233,13 +234,13 @@ bool ReadSystemFile(const Bytes& bytes, KD7module& project, ShemaGrupp& schedule
 }
 
 void TakeSystemFromProject(const KD7module& from, const ShemaGrupp& fromSchedules, KD7module& into,
-                           ShemaGrupp& intoSchedules, UserDialogs& ui) {
+                           ShemaGrupp& intoSchedules, UserDialogs& ui, const Texts& texts) {
     // One list for both paths: the project's system goes through the stream.
     const Bytes bytes = WriteSystemFile(from, fromSchedules);
     SystemValuesOptions o;
     o.leakageOnlyForNaturalDraught = false;
     o.keepLimitValues1 = true;
-    if (!ReadSystemFile(bytes, into, intoSchedules, ui, o))
+    if (!ReadSystemFile(bytes, into, intoSchedules, ui, o, texts))
         throw WordedFormatError(11177, "The climate-control system of the project could not be taken over.");
     // The taker's switches of the first day type get the other project's
     // fan-power values as whole numbers (halves to even); its own fan

@@ -87,9 +87,10 @@ bool ReadSystemFile(const Bytes& file, KD7module& project, ShemaGrupp& schedules
 std::string NotReadableFileText(const Texts& texts, const std::string& reason = {});
 // Takes the climate-control system of `from` (a project just read, with its
 // schedule group) into `into`: the values of the system file, the leakage
-// always, the limit values of the first user-day type kept.
+// always, the limit values of the first user-day type kept. What is told is
+// in the language of `texts`.
 void TakeSystemFromProject(const KD7module& from, const ShemaGrupp& fromSchedules, KD7module& into,
-                           ShemaGrupp& intoSchedules, UserDialogs& ui);
+                           ShemaGrupp& intoSchedules, UserDialogs& ui, const Texts& texts = {});
 
 // The heating-system file: the energy-supply set's section at stamp 201602.
 Bytes WriteHeatSystemFile(const Primärenergi& set, UserDialogs& ui);

@@ -122,7 +122,7 @@ bool LoadVentSystemFile(ProjectSession& s, const fs::path& file) {
         ShemaGrupp otherSchedules;
         if (!s.ReadOtherProject(file, *other, &otherSchedules)) return false;
         try {
-            TakeSystemFromProject(*other, otherSchedules, s.project(), schedules, ui);
+            TakeSystemFromProject(*other, otherSchedules, s.project(), schedules, ui, s.services().text);
         } catch (const KD7Error& e) {
             Fail(s, 17030, kLoadVentFailed, ReasonIn(e, s.services().text));
             return false;

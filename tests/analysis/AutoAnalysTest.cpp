@@ -38,6 +38,7 @@ public:
     std::vector<std::vector<int>> passes;  // the measures of each Calculate call
     std::vector<std::vector<StepRequest>> calls, prepared;  // each call's requests and those it was given for the next
     int stopAfterCalls = -1;               // stop once this many calls were made
+    std::map<int, std::string> failing;    // measure (0: the reference) -> why its calculation fails
     bool stop = false;
 
     void SetUtgångsData() override {
@@ -62,6 +63,11 @@ public:
             applied.insert(q.apply.begin(), q.apply.end());
             float heat = kHeat;
             for (int m : applied) heat -= saving.count(m) ? saving.at(m) : 0.0f;
+            if (failing.count(q.measure)) {
+                c.why = failing.at(q.measure);
+                out.push_back(c);
+                continue;
+            }
             c.ok = true;
             c.energies.EnergiResult[2] = c.energies.EnergiResult[11] = heat;
             c.energies.EnergiResult[1] = c.energies.EnergiResult[14] = kEl;
@@ -743,6 +749,9 @@ TEST(AutoAnalys, WhatTheRunSaysIsInItsLanguage) {
              return t;
          },
          "Measure no. 3 is given as type no. 4 with sub-class no. 9", "För åtgärd nr 3 är angiven som typ nr 4 med under klass nr 9"},
+        {"a composed building without its zones", [](TotalAnalysClass& a, FakeSteps&) { a.CombinedBuilding = true; },
+         [](const AutoAnalysResult& r) { return r.message; }, "The analysis of a composed building (zones) cannot be run here",
+         "Analysen av en sammansatt byggnad (zoner) kan inte köras här"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -756,6 +765,38 @@ TEST(AutoAnalys, WhatTheRunSaysIsInItsLanguage) {
             return c.said(AutoAnalys(a, f, o));
         };
         test::ExpectSaidInBothLanguages(say, c.english, c.swedish, {"kkr", "kr/kr"});
+    }
+}
+
+// What the user combinations say of a run that could not be made, and
+// their whole printed table, are in the language they are given.
+TEST(UserCombinations, WhatTheCombinationsSayIsInTheirLanguage) {
+    struct Case {
+        const char* what;
+        std::function<void(TotalAnalysClass&, FakeSteps&)> set;
+        const char* english;
+        const char* swedish;
+    } const cases[] = {
+        {"a composed building without its zones", [](TotalAnalysClass& a, FakeSteps&) { a.CombinedBuilding = true; },
+         "The analysis of a composed building (zones) cannot be run here",
+         "Analysen av en sammansatt byggnad (zoner) kan inte köras här"},
+        {"a reference without a reason", [](TotalAnalysClass&, FakeSteps& f) { f.failing[0] = ""; },
+         "The building could not be calculated", "Byggnaden kunde inte beräknas"},
+        {"a measure whose calculation fails", [](TotalAnalysClass&, FakeSteps& f) { f.failing[2] = "-"; },
+         "Measure no. 2: -", "Åtgärd nr 2: -"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto say = [&](const Texts& t) {
+            TotalAnalysClass a = Analysis(3);
+            FakeSteps f;
+            f.saving = {{1, 4000}, {2, 7000}, {3, 6000}};
+            c.set(a, f);
+            AutoAnalysOptions o;
+            o.text = t;
+            return UserCombinationText(Analys(a, f, o), t);
+        };
+        test::ExpectSaidInBothLanguages(say, c.english, c.swedish, {"Åtgärd 1", "Åtgärd 2", "Åtgärd 3"});
     }
 }
 

@@ -486,6 +486,91 @@ TEST(MeasureApply, NoticesAndReasonsAreInTheRunsLanguage) {
     }
 }
 
+// What the readers of a measure's files say of a damaged file or of one too
+// large to read, and what the schedule group says while a system file is
+// read into it, is in the run's language: the measure is then no candidate
+// or its notice holds the group's words (a group with no free slot for the
+// file's schedules).
+TEST(MeasureApply, TheReadersOwnMessagesAreInTheRunsLanguage) {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    ShemaGrupp withSchedules;
+    withSchedules.Exist = true;
+    const Bytes system = WriteSystemFile(*Fixture(), withSchedules);
+    Primärenergi set;
+    const Bytes heating = WriteHeatSystemFile(set, ui);
+    const Bytes part = WriteHeatPartFile(PrimärEnergiUnits{}, ui);
+    auto file = [&](const char* name, const Bytes& whole, std::size_t keep) {
+        const fs::path f = tmp.path() / name;
+        WriteFileAtomic(f, Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(keep)));
+        return f.string();
+    };
+    // Larger than a project file can be: refused before it is read.
+    auto tooLarge = [&](const char* name) {
+        const fs::path f = tmp.path() / name;
+        WriteFileAtomic(f, Bytes{1});
+        fs::resize_file(f, kMaxProjectFileBytes + 1);
+        return f.string();
+    };
+    // Every local schedule slot of the first user-day type taken, none by
+    // the key the system file's schedule goes to.
+    auto full = [] {
+        ShemaGrupp g;
+        g.Exist = true;
+        ScriptedUserDialogs quiet;
+        ShemaGruppMessages m{quiet, {}};
+        for (int r = 1; r <= ShemaGrupp::LastHandedOutSlot; ++r) g.LShema(1, 1, 1, r, m);
+        return g;
+    };
+    struct Case {
+        const char* what;
+        int typ, sub;
+        std::string file;
+        bool fullGroup;
+        bool candidate;
+        const char* english;
+        const char* swedish;
+    } const cases[] = {
+        {"a cut climate-control system file", 6, 1, file("cut.kds", system, 100), false, false,
+         "The file is out of step!", "Filen är i otakt!"},
+        {"a system file whose schedule finds no free slot", 6, 1, file("whole.kds", system, system.size()), true, true,
+         "All slots for local schedules are taken; schedule 99 is overwritten.",
+         "Alla platser för lokala scheman är upptagna; schema 99 skrivs över."},
+        {"a cut heating-system file", 8, 1, file("cut.kdh", heating, 6), false, false, "Unexpected end of file",
+         "Filen tar slut för tidigt"},
+        {"a cut heating-system part file", 8, 2, file("cut.bhp", part, 10), false, false, "Unexpected end of file",
+         "Filen tar slut för tidigt"},
+        {"a climate-control system file too large", 6, 1, tooLarge("large.kds"), false, false,
+         "The file is larger than a project file can be, over 16 MB.",
+         "Filen är större än en projektfil kan vara, över 16 MB."},
+        {"a heating-system file too large", 8, 1, tooLarge("large.kdh"), false, false,
+         "The file is larger than a project file can be", "Filen är större än en projektfil kan vara"},
+        {"a heating-system part file too large", 8, 2, tooLarge("large.bhp"), false, false,
+         "The file is larger than a project file can be", "Filen är större än en projektfil kan vara"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto say = [&](const Texts& t) {
+            auto p = Fixture();
+            TotalAnalysClass a;
+            a.SetAntalÅtgärder(1);
+            TotalAnalysÅtgärdClass& m = a.Åtgärd(1);
+            m.typ = static_cast<std::int16_t>(c.typ);
+            m.UnderTyp = static_cast<std::int16_t>(c.sub);
+            m.Data(1) = c.file;
+            m.Data(5) = m.Data(6) = "1";
+            ShemaGrupp own = c.fullGroup ? full() : ShemaGrupp{};
+            MeasureRunState run;
+            SetTotalAnalysFaktorer(a, 1, {*p, &own, nullptr, t}, run);
+            EXPECT_EQ(run.KandidatTillåten[1] != 0, c.candidate);
+            std::string all = run.FelText[1];
+            for (const std::string& n : run.notices) all += "\n" + n;
+            return all;
+        };
+        test::ExpectSaidInBothLanguages(say, c.english, c.swedish);
+    }
+}
+
 TEST(MeasureApply, SystemFilesAreReadIntoTheCopyOnly) {
     test::TempDir tmp;
     ScriptedUserDialogs ui;

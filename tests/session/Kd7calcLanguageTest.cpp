@@ -68,6 +68,7 @@ const Call kCalls[] = {
      "--combinations --threads 1 --measure 'type=2,sub=3,data=0.12;0,cost=90000,facades=1;1;1;1,name=Vägg'"
      " --measure 'type=4,sub=3,data=0.08,cost=40000,name=Tak'"},
     {"automatic measures analysis of a built-in package", "--auto-analysis --threads 1 --measures office-new"},
+    {"automatic measures analysis of the renovation package", "--auto-analysis --threads 3 --measures office-renovation"},
     {"parametric study", "--study uvalue --study-range 0.1:0.3:0.1"},
 };
 

@@ -45,20 +45,26 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // the column's results).
 struct Row {
     const char* caption;
-    int field;   // AltField index, or -1
-    int result;  // 0 summakostnad, 1 nuvärde, 2 NuvärdeTotalt, 3 RefkostnadDrift, 4 RefkostnadNuDrift,
-                 // 5 RefkostnadInvest, 6 Refkostnad, 7 PayOff
+    int text;          // the caption's language text
+    const char* unit;  // after the caption, in every language
+    int field;         // AltField index, or -1
+    int result;        // 0 summakostnad, 1 nuvärde, 2 NuvärdeTotalt, 3 RefkostnadDrift, 4 RefkostnadNuDrift,
+                       // 5 RefkostnadInvest, 6 Refkostnad, 7 PayOff
 };
 const Row kRows[] = {
-    {"Värme MWh", 0, -1},          {"Energipris", 1, -1},        {"Real Förändring %", 2, -1},
-    {"Kostnad", 3, -1},            {"El MWh", 4, -1},            {"Energipris", 5, -1},
-    {"Real Förändring %", 6, -1},  {"Kostnad", 7, -1},           {"Kyla MWh", 8, -1},
-    {"Energipris", 9, -1},         {"Real Förändring %", 10, -1}, {"Kostnad", 11, -1},
-    {"Real Förändring %", 12, -1}, {"Underhåll", 13, -1},        {"Summa driftskostnad", -1, 0},
-    {"Kalkylränta %", 14, -1},     {"Kalkylperiod år", 15, -1},  {"Nuvärde driftskostnad", -1, 1},
-    {"Investering", 16, -1},       {"Nuvärde totalt", -1, 2},    {"", -2, -1},
-    {"Driftskostnad", -1, 3},      {"Nuvärde driftskost.", -1, 4}, {"Investering", -1, 5},
-    {"Nuvärde totalt", -1, 6},     {"Återbetalningstid (PayOff) år", -1, 7},
+    {"Värme MWh", 10427, "", 0, -1},          {"Energipris", 717, "", 1, -1},
+    {"Real Förändring", 786, " %", 2, -1},    {"Kostnad", 716, "", 3, -1},
+    {"El MWh", 13810, "", 4, -1},             {"Energipris", 717, "", 5, -1},
+    {"Real Förändring", 786, " %", 6, -1},    {"Kostnad", 716, "", 7, -1},
+    {"Kyla MWh", 10428, "", 8, -1},           {"Energipris", 717, "", 9, -1},
+    {"Real Förändring", 786, " %", 10, -1},   {"Kostnad", 716, "", 11, -1},
+    {"Real Förändring", 786, " %", 12, -1},   {"Underhåll", 13812, "", 13, -1},
+    {"Summa driftskostnad", 709, "", -1, 0},  {"Kalkylränta", 720, " %", 14, -1},
+    {"Kalkylperiod år", 10339, "", 15, -1},   {"Nuvärde driftskostnad", 710, "", -1, 1},
+    {"Investering", 721, "", 16, -1},         {"Nuvärde totalt", 707, "", -1, 2},
+    {"", 0, "", -2, -1},                      {"Driftskostnad", 734, "", -1, 3},
+    {"Nuvärde driftskost.", 733, "", -1, 4},  {"Investering", 721, "", -1, 5},
+    {"Nuvärde totalt", 707, "", -1, 6},       {"Återbetalningstid (PayOff) år", 10429, "", -1, 7},
 };
 const char* const kResultNames[8] = {"summakostnad",      "nuvärde",          "NuvärdeTotalt", "RefkostnadDrift",
                                      "RefkostnadNuDrift", "RefkostnadInvest", "Refkostnad",    "PayOff"};
@@ -103,16 +109,16 @@ MultiCalcyl::MultiCalcyl(ComparisonForm form, TakeOverSource source, ProgramSett
     : QDialog(parent), form_(std::move(form)), source_(std::move(source)), settings_(settings), ui_(ui),
       currency_(std::move(currency)), year_(std::move(yearWord)), texts_(std::move(texts)) {
     setObjectName("MultiCalcyl");
-    setWindowTitle("Lönsamhetsberäkning");
+    setWindowTitle(Q(tx(6162, "Lönsamhetsberäkning")));
     setModal(true);
     auto* top = new QVBoxLayout(this);
     auto* bar = new QMenuBar(this);
-    QMenu* edit = bar->addMenu("&Redigera");
-    edit->addAction("Kopiera &tabell", this, [this] { copyTable(); })->setObjectName("MNUEditCopyTable");
-    edit->addAction("Kopiera &diagram", this, [this] { copyChart(); })->setObjectName("MNUEditCopyChart");
-    QMenu* file = bar->addMenu("&Arkiv");
+    QMenu* edit = bar->addMenu(Q(tx(13787, "&Redigera")));
+    edit->addAction(Q(tx(5587, "Kopiera &tabell")), this, [this] { copyTable(); })->setObjectName("MNUEditCopyTable");
+    edit->addAction(Q(tx(5588, "Kopiera &diagram")), this, [this] { copyChart(); })->setObjectName("MNUEditCopyChart");
+    QMenu* file = bar->addMenu(Q(tx(13790, "&Arkiv")));
     file->addAction(Q(tx(5580, "&Läs in en kalkyl")), this, [this] { openFilePanel(); })->setObjectName("MNULoadCalc");
-    file->addAction("Skriv &ut", this, [this] { print(); })->setObjectName("MNUFilePrint");
+    file->addAction(Q(tx(13791, "Skriv &ut")), this, [this] { print(); })->setObjectName("MNUFilePrint");
     // The window is modal, so the main window's price item cannot reach it
     // while it is open: the prices are changed from here.
     QMenu* tools = bar->addMenu(Q(tx(5589, "&Verktyg")));
@@ -141,13 +147,14 @@ MultiCalcyl::MultiCalcyl(ComparisonForm form, TakeOverSource source, ProgramSett
     for (int i = 1; i <= 5; ++i) nrOfSim_->addItem(QString::number(i));
     graphView_ = new QComboBox(this);
     graphView_->setObjectName("DiagraphOption");
-    graphView_->addItems({"Visa ej diagram", "Visa diagram med totala nuvärden [kr]",
-                          "Visa diagram med nuvärde driftskostnader [kr]",
-                          "Visa diagram med summa driftskostnader [kr/år]"});
+    graphView_->addItems({Q(tx(5601, "Visa ej diagram")), Q(tx(5598, "Visa diagram med totala nuvärden [kr]")),
+                          Q(tx(5599, "Visa diagram med nuvärde driftskostnader [kr]")),
+                          Q(tx(5600, "Visa diagram med summa driftskostnader [kr/år]"))});
     fetch_ = new QComboBox(this);
     fetch_->setObjectName("FetchShoice");
-    fetch_->addItems({"Hämta energidata från nettoanvändningen", "Hämta värden från värmeproduktion"});
-    options->addWidget(new QLabel("Jämförelser", this));
+    fetch_->addItems({Q(tx(10424, "Hämta energidata från nettoanvändningen")),
+                      Q(tx(5604, "Hämta värden från värmeproduktion"))});
+    options->addWidget(new QLabel(Q(tx(5608, "Jämförelser")), this));
     options->addWidget(helpButton(16, this));
     options->addWidget(nrOfSim_);
     options->addWidget(graphView_);
@@ -156,8 +163,9 @@ MultiCalcyl::MultiCalcyl(ComparisonForm form, TakeOverSource source, ProgramSett
     for (int i = 10; i <= 11; ++i) options->addWidget(helpButton(i, this));
     const char* eqNames[4] = {"EqualEnergyprice", "EqualRealPriceAlternation", "EqualPeriod", "EqualRent"};
     const char* eqTexts[4] = {"Lika energipris", "Lika Real Förändring", "Lika Kalkylperiod", "Lika Kalkylränta"};
+    const int eqText[4] = {5596, 5595, 5594, 5593};
     for (int k = 0; k < 4; ++k) {
-        equal_[k] = new QCheckBox(eqTexts[k], this);
+        equal_[k] = new QCheckBox(Q(tx(eqText[k], eqTexts[k])), this);
         equal_[k]->setObjectName(eqNames[k]);
         options->addWidget(equal_[k]);
     }
@@ -181,7 +189,7 @@ MultiCalcyl::MultiCalcyl(ComparisonForm form, TakeOverSource source, ProgramSett
     auto* g = new QGridLayout(table);
     g->setVerticalSpacing(1);
     for (int i = 0; i < 5; ++i) {
-        setData_[i] = new QPushButton("Ange data", table);
+        setData_[i] = new QPushButton(Q(tx(7546, "Ange data")), table);
         setData_[i]->setObjectName(QString("SetData_%1").arg(i));
         connect(setData_[i], &QPushButton::clicked, this, [this, i] {
             form_.TakeOver(i, source_);
@@ -216,13 +224,13 @@ MultiCalcyl::MultiCalcyl(ComparisonForm form, TakeOverSource source, ProgramSett
                 g->addWidget(destcsk_[i], r + 1, 1 + i * 2, 1, 2);
             }
             g->addWidget(helpButton(3, table), r, kHelpColumn);
-            auto* head = new QLabel("Skillnad i ....", table);
+            auto* head = new QLabel(Q(tx(731, "Skillnad i ....")), table);
             compareCaptions_.push_back(head);
             g->addWidget(head, r + 1, 0);
             r += 2;
             continue;
         }
-        auto* caption = new QLabel(row.caption, table);
+        auto* caption = new QLabel(Q(tx(row.text, row.caption) + row.unit), table);
         if (row.result >= 3) compareCaptions_.push_back(caption);  // covered with one alternative
         g->addWidget(caption, r, 0);
         // The unit rows of the heat block, and the maintenance row.
@@ -275,11 +283,11 @@ MultiCalcyl::MultiCalcyl(ComparisonForm form, TakeOverSource source, ProgramSett
     top->addLayout(body);
 
     auto* buttons = new QHBoxLayout;
-    auto* doit = new QPushButton("Verkställ", this);
+    auto* doit = new QPushButton(Q(tx(13805, "Verkställ")), this);
     doit->setObjectName("doit");
     auto* ok = new QPushButton("&OK", this);
     ok->setObjectName("ok");
-    auto* cancel = new QPushButton("&Avbryt", this);
+    auto* cancel = new QPushButton(Q(tx(13822, "&Avbryt")), this);
     cancel->setObjectName("Cancel");
     buttons->addStretch();
     buttons->addWidget(doit);
@@ -538,7 +546,7 @@ void MultiCalcyl::showHelp(int index) {
 }
 
 void MultiCalcyl::print() {
-    ChoosePdfAndPrint(settings_, ui_, "Lonsamhet.pdf", "Lönsamhetsberäkning", [this](Printing& e) {
+    ChoosePdfAndPrint(settings_, ui_, "Lonsamhet.pdf", tx(6162, "Lönsamhetsberäkning"), [this](Printing& e) {
         if (pageForm) {
             const std::string t = settings_.Language().Strings(740);
             pageForm(e, t.empty() || t.front() == '<' ? "Ekonomisk kalkyl" : t);
@@ -556,7 +564,7 @@ void MultiCalcyl::drawPage(DrawingSurface& page) const {
         const ComparisonView& v = form_.view();
         const int n = std::clamp<int>(form_.calk.NrOfSim, 1, 5);
         const Colour black = 0;
-        if (!pageForm) page.printAt(1.6, 1.5, "Lönsamhetsberäkning", black);
+        if (!pageForm) page.printAt(1.6, 1.5, tx(6162, "Lönsamhetsberäkning"), black);
         double y = 3;
         for (int i = 0; i < n; ++i) page.printAt(7 + i * 2.6, y, v.col[i].Descript, black);
         y += 0.5;
@@ -564,12 +572,12 @@ void MultiCalcyl::drawPage(DrawingSurface& page) const {
             if (row.field == -2) {
                 if (n > 1)
                     for (int i = 0; i < n; ++i) page.printAt(7 + i * 2.6, y, v.col[i].Destcsk, black);
-                page.printAt(1.6, y, n > 1 ? "Skillnad i ...." : "", black);
+                page.printAt(1.6, y, n > 1 ? tx(731, "Skillnad i ....") : "", black);
                 y += 0.42;
                 continue;
             }
             if (row.result >= 3 && n == 1) continue;
-            page.printAt(1.6, y, row.caption, black);
+            page.printAt(1.6, y, tx(row.text, row.caption) + row.unit, black);
             for (int i = 0; i < n; ++i) {
                 const ComparisonColumn& col = v.col[i];
                 std::string t;

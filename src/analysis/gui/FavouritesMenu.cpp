@@ -1,5 +1,6 @@
 #include "analysis/gui/FavouritesMenu.h"
 
+#include "platform/gui/DesignCaptions.h"
 #include "ui_AdminFavorits.h"
 
 #include <QFrame>
@@ -14,6 +15,19 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
+// The favourites panel's design captions (AdminFavorits.ui).
+constexpr DesignCaption kPanelCaptions[] = {
+    {"Favoriter", 13823},
+    {"Lägg till ny", 13825},
+    {"Stäng fönster", 13826},
+    {"Välj egen lagrad åtgärd", 13827},
+    {"Välj standardåtgärd", 13828},
+    {"Återställ standard", 13829},
+    {"Åtgärd", 13830},
+    {"Namn", 10278},
+    {"Ta bort", 10238},
+};
+
 }  // namespace
 
 FavouritesMenu::FavouritesMenu(QWidget* window, QMenuBar* bar, FavouriteList& favourites, TemplateContext& context,
@@ -25,12 +39,13 @@ FavouritesMenu::FavouritesMenu(QWidget* window, QMenuBar* bar, FavouriteList& fa
       chosen_(std::move(chosen)),
       panel_(favourites, context.ui, context.text),
       ui_(std::make_unique<Ui::AdminFavorits>()) {
-    menu_ = bar->addMenu("Favoriter");
+    menu_ = bar->addMenu(Q(TextOrDefault(context.text, 13823, "Favoriter")));
     menu_->setObjectName("mnuFav");
     fillMenu();
 
     frame_ = new QFrame(window);
     ui_->setupUi(static_cast<QFrame*>(frame_));
+    if (context.text) TranslateDesignCaptions(*frame_, context.text, kPanelCaptions);
     frame_->hide();
     auto& a = *ui_;
     connect(a.FavoritLista, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
@@ -109,7 +124,7 @@ void FavouritesMenu::fillMenu() {
         });
     }
     menu_->addSeparator();
-    QAction* admin = menu_->addAction("Administrera");
+    QAction* admin = menu_->addAction(Q(TextOrDefault(context_.text, 13824, "Administrera")));
     admin->setObjectName("MNUAdminFavorits");
     connect(admin, &QAction::triggered, this, [this] {
         panel_.Open();

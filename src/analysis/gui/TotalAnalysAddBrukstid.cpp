@@ -1,6 +1,7 @@
 #include "analysis/gui/TotalAnalysAddBrukstid.h"
 
 #include "analysis/TotalAnalysForm.h"
+#include "platform/gui/DesignCaptions.h"
 #include "model/analysis/TotalAnalysAtgardClass.h"
 #include "platform/UserDialogs.h"
 #include "ui_TotalAnalysAddBrukstid.h"
@@ -15,6 +16,14 @@ namespace {
 QColor ColourOf(std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 std::int32_t StoredColour(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 
+constexpr int kTitleText = 13777;
+constexpr DesignCaption kCaptions[] = {
+    {"Addera en brukstid", kTitleText},
+    {"Lägg till en ny brukstid", 13778},
+    {"Ok", 12631},
+    {"Cancel", 10092},
+};
+
 }  // namespace
 
 TotalAnalysAddBrukstid::TotalAnalysAddBrukstid(TotalAnalysClass& analysis, UserDialogs& ui,
@@ -22,6 +31,7 @@ TotalAnalysAddBrukstid::TotalAnalysAddBrukstid(TotalAnalysClass& analysis, UserD
     : QDialog(parent), analysis_(analysis), ui_dialogs_(ui), text_(std::move(text)),
       ui_(std::make_unique<Ui::TotalAnalysAddBrukstid>()) {
     ui_->setupUi(this);
+    if (text_) TranslateDesignCaptions(*this, text_, kCaptions);
     auto paint = [this] {
         const QString name = ColourOf(colour_).name();
         ui_->BrukstiderFargText->setStyleSheet("background-color: " + name + "; color: " + name + ";");
@@ -42,7 +52,7 @@ TotalAnalysAddBrukstid::~TotalAnalysAddBrukstid() = default;
 void TotalAnalysAddBrukstid::accept() {
     const float years = static_cast<float>(NumValueH(ui_->BrukstiderArText->text().toStdString()));
     if (const auto refused = AddServiceLife(analysis_, years, colour_, text_)) {
-        ui_dialogs_.message(*refused, "Addera en brukstid", MessageIcon::Warning);
+        ui_dialogs_.message(*refused, TextOrDefault(text_, kTitleText, "Addera en brukstid"), MessageIcon::Warning);
         return;  // the window stays open
     }
     emit added(analysis_.AntalBrukstider);

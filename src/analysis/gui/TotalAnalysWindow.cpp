@@ -9,6 +9,7 @@
 #include "analysis/gui/Fjarrvarmetaxa_man.h"
 #include "model/analysis/TotalAnalysAtgardClass.h"
 #include "platform/UserDialogs.h"
+#include "platform/WordedError.h"
 #include "session/ProjectSession.h"
 #include "settings/folders/Adress.h"
 #include "settings/ProgramSettings.h"
@@ -170,6 +171,7 @@ TotalAnalys::TotalAnalys(TotalAnalysServices services, QWidget* parent)
       templates_{s_.session->services().ui, s_.session->services().settings,
                  s_.session->project().building.Bv_Roof(0), s_.text} {
     ui_->setupUi(this);
+    setWindowTitle(Q(title()));
     if (s_.ProjectAnalysisState) *s_.ProjectAnalysisState = 1;
     ruleBoxes_ = {ui_->LowestRentAct_0, ui_->LowestRentAct_1, ui_->LowestRentAct_2, ui_->LowestRentAct_3};
     ruleTexts_ = {ui_->LowestRent_0, ui_->LowestRent_1, ui_->LowestRent_2, ui_->LowestRent_3};
@@ -190,7 +192,7 @@ TotalAnalys::TotalAnalys(TotalAnalysServices services, QWidget* parent)
     fillStopRules();
     SetData();
     if (!form_.analysis().SparaMall_filnamn.empty())
-        setWindowTitle(Q("Totalanalys : " + form_.analysis().SparaMall_filnamn));
+        setWindowTitle(Q(text(13761, "Totalanalys : %1", form_.analysis().SparaMall_filnamn)));
     ui_->SolfangarArea->setText(Q(ShortSingleText(form_.analysis().SolarArea, s_.decimalSign)));
     ui_->SolfangarAreaRoof->setChecked(form_.analysis().SolarAreaRoof != 0);
     ui_->SolfangarArea->setEnabled(form_.analysis().SolarAreaRoof == 0);
@@ -213,6 +215,12 @@ UserDialogs& TotalAnalys::ui() const { return s_.session->services().ui; }
 
 std::string TotalAnalys::text(int n, const char* swedish) const { return form_.text(n, swedish); }
 
+std::string TotalAnalys::text(int n, const char* swedish, const std::string& value) const {
+    return TextWith(s_.text, n, swedish, {value});
+}
+
+std::string TotalAnalys::title() const { return text(13760, "TotalAnalys"); }
+
 QAction* TotalAnalys::action(const char* name) const { return findChild<QAction*>(name); }
 
 void TotalAnalys::buildMenus() {
@@ -230,7 +238,7 @@ void TotalAnalys::buildMenus() {
         showPanel(EditPage);
         if (form_.LoadTemplate(templates_)) SetData();
         if (!form_.analysis().SparaMall_filnamn.empty())
-            setWindowTitle(Q("Totalanalys : " + form_.analysis().SparaMall_filnamn));
+            setWindowTitle(Q(text(13761, "Totalanalys : %1", form_.analysis().SparaMall_filnamn)));
     });
     connect(add(file, "Mnusave", "Spara Åtgärdspaket"), &QAction::triggered, this, [this] {
         showPanel(EditPage);
@@ -311,7 +319,7 @@ void TotalAnalys::buildLifeRows() {
     for (int r = 0; r < kLifeRows; ++r) {
         // The rows from the thirteenth on form the right column.
         const int side = r < 12 ? 0 : 1, row = 1 + (r < 12 ? r : r - 12);
-        auto* label = new QLabel(QString("Livslängd%1").arg(r + 1), ui_->LifeRows);
+        auto* label = new QLabel(Q(text(13768, "Livslängd%1", std::to_string(r + 1))), ui_->LifeRows);
         label->setObjectName(QString("BrukstidLabel_%1").arg(r));
         auto* years = new QLineEdit(ui_->LifeRows);
         years->setObjectName(QString("BrukstiderArText_%1").arg(r));
@@ -337,7 +345,7 @@ void TotalAnalys::buildLifeRows() {
 }
 
 void TotalAnalys::buildResultTables() {
-    const ResultListRow& heads = ResultListCaptions();
+    const ResultListRow heads = ResultListCaptions(s_.text);
     for (QTableWidget* t : {ui_->Resultatlista, ui_->Resultatlistap}) {
         t->setColumnCount(kResultColumns);
         QStringList h;
@@ -624,7 +632,7 @@ void TotalAnalys::selectionChanged() {
 
 void TotalAnalys::countEdited() {
     if (const auto refused = form_.SetCount(S(ui_->AntalAtgarder->text()))) {
-        ui().message(*refused, "TotalAnalys", MessageIcon::Warning);
+        ui().message(*refused, title(), MessageIcon::Warning);
         ui_->AntalAtgarder->setText(QString::number(form_.analysis().AntalÅtgärder));
         return;
     }
@@ -660,7 +668,7 @@ void TotalAnalys::chooseFavourite(const Favourite& f) {
     if (out.countStep) SetData();
 }
 
-void TotalAnalys::notAvailable() { ui().message(text(9304, "Not available yet"), "TotalAnalys"); }
+void TotalAnalys::notAvailable() { ui().message(text(9304, "Not available yet"), title()); }
 
 void TotalAnalys::addMeasure() {
     if (!s_.editMeasure) return notAvailable();
@@ -680,7 +688,7 @@ void TotalAnalys::editMeasure() {
 void TotalAnalys::deleteMeasure() {
     const int r = ui_->MeasureList->currentRow();
     if (r < 0) return;
-    if (!ui().yes(form_.DeleteQuestion(r), "Ta bort!", false)) return;
+    if (!ui().yes(form_.DeleteQuestion(r), text(13763, "Ta bort!"), false)) return;
     form_.Delete(r);
     SetData();
 }
@@ -689,10 +697,11 @@ void TotalAnalys::cloneMeasure() {
     const int r = ui_->MeasureList->currentRow();
     if (r < 0) return;
     if (form_.analysis().AntalÅtgärder >= TotalAnalysClass::kMaxMeasures) {
-        ui().message(text(9305, "Analysen rymmer inte fler åtgärder (högst 255)."), "Klona!", MessageIcon::Warning);
+        ui().message(text(9305, "Analysen rymmer inte fler åtgärder (högst 255)."), text(13764, "Klona!"),
+                     MessageIcon::Warning);
         return;
     }
-    if (!ui().yes(form_.CloneQuestion(r), "Klona!", false)) return;
+    if (!ui().yes(form_.CloneQuestion(r), text(13764, "Klona!"), false)) return;
     form_.Clone(r);
     SetData();
 }
@@ -712,7 +721,7 @@ void TotalAnalys::putIn() {
     s_.session->project() = std::move(copy);
     settings.GS() = schedules;
     measuresPutIn_ = true;
-    for (const std::string& n : run.notices) ui().message(n, "TotalAnalys", MessageIcon::Warning);
+    for (const std::string& n : run.notices) ui().message(n, title(), MessageIcon::Warning);
 }
 
 // "Lägg in dessa data i KD7": the measure goes into the project's building,
@@ -749,7 +758,7 @@ void TotalAnalys::startRun() {
         const std::filesystem::path f = S(ui_->BatchRunDescriptionFile->text());
         std::error_code ec;
         if (f.empty() || !std::filesystem::is_regular_file(f, ec)) {
-            ui().message(text(19140, "Du måste mata in en korrekt sammansättningsfil som ska analyseras!"), "TotalAnalys");
+            ui().message(text(19140, "Du måste mata in en korrekt sammansättningsfil som ska analyseras!"), title());
             return;
         }
         form_.analysis().BatchRunDescriptionFile = f.string();
@@ -782,7 +791,7 @@ void TotalAnalys::startRun() {
     if (composed) {
         zones = LoadComposedBuilding(toRun.BatchRunDescriptionFile, s_.sessions, s_.text);
         if (!zones.ok) {
-            ui().message(zones.message, "TotalAnalys", MessageIcon::Warning);
+            ui().message(zones.message, title(), MessageIcon::Warning);
             form_.RunStopped();
             if (s_.ProjectAnalysisState) *s_.ProjectAnalysisState = form_.ProjectAnalysisState;
             ui_->RunIndikator->hide();
@@ -821,10 +830,10 @@ void TotalAnalys::startRun() {
             out->result = AutoAnalys(out->analysis, *calc, ao);
         } catch (const std::exception& e) {
             out->threw = true;
-            out->why = e.what();
+            out->why = ReasonIn(e, text);
         } catch (...) {
             out->threw = true;
-            out->why = "The analysis failed";
+            out->why = TextOrDefault(text, 13767, "Analysen misslyckades");
         }
         out->seconds = clock.elapsed() / 1000.0;
         QMetaObject::invokeMethod(this, [this, out] { runFinished(out); }, Qt::QueuedConnection);
@@ -854,7 +863,7 @@ void TotalAnalys::runFinished(std::shared_ptr<RunOutcome> out) {
         if (s_.ProjectAnalysisState) *s_.ProjectAnalysisState = form_.ProjectAnalysisState;
         ui_->RunIndikator->hide();
         std::string why = out->threw ? out->why : (!out->result.ran ? out->result.message : std::string());
-        if (!why.empty()) ui().message(why, "TotalAnalys", MessageIcon::Warning);
+        if (!why.empty()) ui().message(why, title(), MessageIcon::Warning);
         SetData();
         emit runEnded(true);
         return;
@@ -866,12 +875,12 @@ void TotalAnalys::runFinished(std::shared_ptr<RunOutcome> out) {
     const bool sort = ui_->Sortafter->isChecked();
     AnalysisResultList asRun;
     if (sort) {
-        asRun = ResultListOf(out->analysis, out->result, s_.decimalSign);
+        asRun = ResultListOf(out->analysis, out->result, s_.decimalSign, s_.text);
         SortPackage(out->result, out->analysis);
     }
     form_.RunFinished(out->analysis, out->result);
     lastRun_ = std::make_shared<const AutoAnalysResult>(out->result);
-    results_ = ResultListOf(form_.analysis(), out->result, s_.decimalSign);
+    results_ = ResultListOf(form_.analysis(), out->result, s_.decimalSign, s_.text);
     if (sort) {
         results_.candidates = std::move(asRun.candidates);
         results_.stored = std::move(asRun.stored);
@@ -925,7 +934,7 @@ void TotalAnalys::reevaluate() {
             }
             SortPackage(*k, a);
             form_.RunFinished(a, *k);
-            AnalysisResultList list = ResultListOf(form_.analysis(), *k, s_.decimalSign);
+            AnalysisResultList list = ResultListOf(form_.analysis(), *k, s_.decimalSign, s_.text);
             results_.final = std::move(list.final);
             IntRänta_.assign(1, 0.0f);
             IntRäntaTot_.assign(1, 0.0f);
@@ -1099,7 +1108,8 @@ void TotalAnalys::closeEvent(QCloseEvent* e) {
     const bool changed = !(form_.analysis() == opened_) || form_.NeedsReset == 1 || measuresPutIn_;
     if (!stored_ && !changed) closeWithoutStoring();
     if (!stored_) {
-        const int answer = ui().ask("Vill du spara värden?", "Spara värden", Buttons::YesNoCancel, AnswerYes);
+        const int answer = ui().ask(text(13765, "Vill du spara värden?"), text(13766, "Spara värden"), Buttons::YesNoCancel,
+                                  AnswerYes);
         if (answer == AnswerCancel) {
             e->ignore();
             return;

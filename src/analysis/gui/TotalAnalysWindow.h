@@ -150,6 +150,9 @@ private:
     void store();
     void waitForRun();
     std::string text(int n, const char* swedish) const;
+    // Text n with its %1 put in; the window's name, the title of its messages.
+    std::string text(int n, const char* swedish, const std::string& value) const;
+    std::string title() const;
     UserDialogs& ui() const;
 
     TotalAnalysServices s_;

@@ -215,8 +215,8 @@ Total_Simple_Form::Total_Simple_Form(const TotalAnalyse_Simple_Class& keptAnalys
         if (!filling_) form_.SetName(S(t));
     });
     connect(fresh, &QPushButton::clicked, this, [this] {
-        const int a = ui_.ask("Vill du spara aktuell totalanalys före skapandet av ny!", "Spara", Buttons::YesNoCancel,
-                              AnswerYes);
+        const int a = ui_.ask(tx(13781, "Vill du spara aktuell totalanalys före skapandet av ny!"), tx(10271, "Spara"),
+                              Buttons::YesNoCancel, AnswerYes);
         if (a == AnswerCancel) return;
         if (a == AnswerYes) store_->trigger();
         form_.NewAnalysis();
@@ -242,7 +242,7 @@ Total_Simple_Form::Total_Simple_Form(const TotalAnalyse_Simple_Class& keptAnalys
     connect(del, &QPushButton::clicked, this, [this] {
         const int i = form_.chosen();
         if (i <= 0) return;
-        if (!ui_.yes(form_.DeleteQuestion(i), "Ta bort", false)) return;
+        if (!ui_.yes(form_.DeleteQuestion(i, lang_), tx(10499, "Ta bort"), false)) return;
         const int next = form_.Delete(i);
         fillPlaces();
         places_->setCurrentRow(next);
@@ -269,15 +269,15 @@ Total_Simple_Form::Total_Simple_Form(const TotalAnalyse_Simple_Class& keptAnalys
     connect(store_, &QAction::triggered, this, [this] {
         FileChoice c;
         c.mode = FileChoice::Mode::Save;
-        c.title = "Spara totalanalys";
-        c.filter = "Totalfil (*.tos)|*.tos|Alla filer (*.*)|*.*";
+        c.title = tx(13782, "Spara totalanalys");
+        c.filter = tx(13783, "Totalfil (*.tos)|*.tos|Alla filer (*.*)|*.*");
         c.suggestedName = "*.tos";
         if (const auto f = ui_.chooseFile(c)) storeToFile(*f);
     });
     connect(load_, &QAction::triggered, this, [this] {
         FileChoice c;
-        c.title = "Hämta Totalanalys";
-        c.filter = "Totalfil (*.tos)|*.tos|Alla filer (*.*)|*.*";
+        c.title = tx(13784, "Hämta Totalanalys");
+        c.filter = tx(13783, "Totalfil (*.tos)|*.tos|Alla filer (*.*)|*.*");
         c.suggestedName = "*.tos";
         if (const auto f = ui_.chooseFile(c)) loadFromFile(*f);
     });
@@ -382,7 +382,7 @@ bool Total_Simple_Form::exportTable(const std::filesystem::path& file) {
     try {
         wb.Save(file);
     } catch (const KD7Error& e) {
-        ui_.message(TextWith(lang_, 19316, "Exporten kunde inte skrivas: %1", {e.what()}), Said(session_, 9560, "Totalanalys"), MessageIcon::Warning);
+        ui_.message(TextWith(lang_, 19316, "Exporten kunde inte skrivas: %1", {ReasonIn(e, lang_)}), Said(session_, 9560, "Totalanalys"), MessageIcon::Warning);
         return false;
     }
     return true;
@@ -495,7 +495,7 @@ void Total_Simple_Form::saveBuildingForPlace() {
 void Total_Simple_Form::cancelEdit() {
     bool keep = false;
     if (form_.editChanged())
-        keep = ui_.yes("Ändringarna kommer att försvinna. Vill du spara dessa?", "Ändringar", true);
+        keep = ui_.yes(tx(13785, "Ändringarna kommer att försvinna. Vill du spara dessa?"), tx(13786, "Ändringar"), true);
     form_.CancelEdit(keep);
     if (keep) showWorking();
     editBox_->hide();

@@ -21,8 +21,11 @@
 #include <QPushButton>
 #include <QtCharts/QChartView>
 
+#include "LanguageFiles.h"
+#include "LanguageWords.h"
 #include "QuietSession.h"
 #include "TempDir.h"
+#include "WindowTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +67,7 @@ struct ComparisonWindowTest : ::testing::Test {
         s.Bv_Totalyta = p.building.Bv_Totalyta;
         return s;
     }
-    std::unique_ptr<MultiCalcyl> open(int alternatives) {
+    std::unique_ptr<MultiCalcyl> open(int alternatives, const Texts& texts = Lang) {
         MultiCalkyl stored("Alternativ");
         stored.NrOfSim = static_cast<std::int16_t>(alternatives);
         stored.FetchShoice = 0;
@@ -72,9 +75,9 @@ struct ComparisonWindowTest : ::testing::Test {
         stored.Descript(0, "Fjärrvärme");
         stored.Descript(1, "Bergvärme");
         stored.Descript(2, "Pellets");
-        ComparisonForm f(stored, {0.5f, 1.0f, 1.0f, 0}, Lang);
+        ComparisonForm f(stored, {0.5f, 1.0f, 1.0f, 0}, texts);
         return std::make_unique<MultiCalcyl>(std::move(f), source(), settings(), session->services().ui, "kr",
-                                             "år", Lang);
+                                             "år", texts);
     }
     void SetUp() override {
         ASSERT_TRUE(session->NewProject(1));
@@ -215,6 +218,29 @@ TEST_F(ComparisonWindowTest, ChangedCentralPricesGoIntoTheAlternatives) {
         EXPECT_FLOAT_EQ(w->form().calk.EnergyCostC(i), 0.4f);
     }
     EXPECT_FLOAT_EQ(w->form().central.EnergyCostHeat, 0.8f);
+}
+
+// In English and in Swedish the window with three alternatives and its
+// chart, its menus and choice lists hold no word of the other language.
+TEST_F(ComparisonWindowTest, ThreeAlternativesSpeakTheChosenLanguageOnly) {
+    for (const auto& [file, shown] : {std::pair{"english.cod", test::ShownLanguage::English},
+                                      std::pair{"svenska.cod", test::ShownLanguage::Swedish}}) {
+        SCOPED_TRACE(file);
+        auto w = open(3, test::LanguageFile(file));
+        w->findChild<QComboBox*>("DiagraphOption")->setCurrentIndex(1);
+        for (int i = 0; i < 3; ++i) w->findChild<QPushButton*>(QString("SetData_%1").arg(i))->click();
+        w->show();
+        QApplication::processEvents();
+        std::vector<test::ShownText> texts = test::WindowTexts(*w, "MultiCalcyl");
+        EXPECT_EQ(w->windowTitle().toStdString(),
+                  shown == test::ShownLanguage::English ? "Profitability calculation" : "Lönsamhetsberäkning");
+        for (QComboBox* c : w->findChildren<QComboBox*>())
+            for (int k = 0; k < c->count(); ++k)
+                texts.push_back({"MultiCalcyl/" + c->objectName().toStdString(), c->itemText(k).toStdString()});
+        for (QAction* a : w->findChildren<QAction*>()) texts.push_back({"MultiCalcyl/menu", a->text().toStdString()});
+        for (const std::string& line : test::ForeignTexts(texts, shown, {"Fjärrvärme", "Bergvärme", "Pellets"}))
+            ADD_FAILURE() << line;
+    }
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ TEST_F(SetTotalMeasuresMenu, FavouritesFromTheMenuAndThePanel) {
     ASSERT_NE(w, nullptr);
     menu(w, "mnuSubItem_0");
     EXPECT_EQ(list(w)->count(), 30);
-    EXPECT_EQ(w->windowTitle(), "TotalAnalys - Egen mall");
+    EXPECT_EQ(w->windowTitle(), "Total analysis - Egen mall");
 
     // One favourite: no "Ta bort".
     menu(w, "MNUAdminFavorits");

@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -263,7 +264,7 @@ TEST_F(TotalAnalysMenu, AComposedBuildingWithoutItsFileStartsNothing) {
     // The close box asks; No closes without storing.
     ui.scriptAnswer(AnswerNo);
     w->close();
-    EXPECT_TRUE(ui.saidContaining("Vill du spara värden?"));
+    EXPECT_TRUE(ui.saidContaining("Do you want to save the values?"));
     EXPECT_EQ(session->project().MeasuresAnalysis.typ, 0);
     EXPECT_TRUE(main->isVisible());
 }
@@ -567,8 +568,11 @@ TEST_F(TotalAnalysMenu, ReevaluatingSortsTheKeptStepsAgain) {
     EXPECT_EQ(w->form().PackageOrder(), order);
     auto* results = Child<QTableWidget>(w, "Resultatlista");
     EXPECT_GE(results->rowCount(), expected + 1);
+    // The package's own names as the chosen language shows them.
     for (int p = 1; p <= expected; ++p)
-        EXPECT_EQ(results->item(p, 1)->text().toStdString(), sorted.Åtgärd(sorted.Position(p).ValdÅtgärd).Namn) << p;
+        EXPECT_EQ(results->item(p, 1)->text().toStdString(),
+                  ShownMeasureName(sorted.Åtgärd(sorted.Position(p).ValdÅtgärd).Namn, session->services().text))
+            << p;
     Child<QPushButton>(w, "Cancel")->click();
 }
 
@@ -595,7 +599,7 @@ TEST_F(TotalAnalysMenu, TheFavouritesMenuLoadsAPackageAndOkKeepsTheEditedFavouri
     ui.scriptText(tpl.string());
     w->action("MnusaveAs")->trigger();
     ASSERT_TRUE(fs::exists(tpl));
-    EXPECT_EQ(w->windowTitle().toStdString(), "Totalanalys : " + tpl.string());
+    EXPECT_EQ(w->windowTitle().toStdString(), "Total analysis : " + tpl.string());
 
     w->action("MNUAdminFavorits")->trigger();
     auto* panel = Child<QWidget>(w, "AdminFavorits");
@@ -607,12 +611,12 @@ TEST_F(TotalAnalysMenu, TheFavouritesMenuLoadsAPackageAndOkKeepsTheEditedFavouri
     Child<QPushButton>(panel, "AdminFavoritsClose")->click();
     EXPECT_FALSE(panel->isVisible());
     ASSERT_NE(w->action("mnuSubItem_2"), nullptr);
-    EXPECT_EQ(w->action("mnuSubItem_2")->text().toStdString(), "Ny favorit");
+    EXPECT_EQ(w->action("mnuSubItem_2")->text().toStdString(), "New favourite");
     EXPECT_EQ(FavouritesOf(settings).size(), 2u);
     Child<QPushButton>(w, "ok")->click();
     const FavouriteList kept = FavouritesOf(settings);
     ASSERT_EQ(kept.size(), 3u);
-    EXPECT_EQ(kept[2].name, "Ny favorit");
+    EXPECT_EQ(kept[2].name, "New favourite");
     EXPECT_EQ(session->project().MeasuresAnalysis.AntalÅtgärder, 5);
 
     // Cancel keeps the settings' favourites as they were.
@@ -847,6 +851,92 @@ TEST_P(ResetLanguage, TheWindowAndItsNoticesSpeakTheChosenLanguageOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ResetLanguage,
+                         ::testing::Values(ResetLanguageCase{"english.cod", test::ShownLanguage::English},
+                                           ResetLanguageCase{"svenska.cod", test::ShownLanguage::Swedish}),
+                         [](const auto& info) {
+                             return std::string(info.param.shown == test::ShownLanguage::English ? "English"
+                                                                                                  : "Swedish");
+                         });
+
+// The measures window in the chosen language only: its title, a refused
+// count with its message's title, the progress line after each calculation
+// of a run, and the run panel with its results.
+struct RunLanguage : test::DesktopOverSession, ::testing::WithParamInterface<ResetLanguageCase> {
+    RunLanguage() {
+        languageFile = GetParam().file;
+        mainWindowDialogs = true;
+    }
+};
+
+TEST_P(RunLanguage, TheTitleTheProgressLineAndTheMessagesSpeakTheChosenLanguageOnly) {
+    const bool english = GetParam().shown == test::ShownLanguage::English;
+    const std::string title = english ? "Total analysis" : "TotalAnalys";
+    TotalAnalysClass& pa = session->project().MeasuresAnalysis;
+    pa.SetAntalÅtgärder(0);
+    pa.SetAntalÅtgärder(1);
+    pa.Åtgärd(1).Namn = "Tak";
+    pa.Åtgärd(1).typ = 4;
+    pa.Åtgärd(1).UnderTyp = 1;
+    pa.Åtgärd(1).Data(1) = "0.5";
+    pa.Åtgärd(1).kostnad = 1;
+    main->item("MNU_Total")->trigger();
+    auto* w = qobject_cast<TotalAnalys*>(main->programWindow("TotalAnalys"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle().toStdString(), title);
+    std::vector<test::ShownText> shown = test::WindowTexts(*w, "TotalAnalys");
+    // The menus, and the favourites panel they open.
+    for (QMenu* m : w->findChildren<QMenu*>()) shown.push_back({"TotalAnalys menu", m->title().toStdString()});
+    for (QAction* a : w->findChildren<QAction*>()) shown.push_back({"TotalAnalys menu item", a->text().toStdString()});
+    w->action("MNUAdminFavorits")->trigger();
+    for (const test::ShownText& t : test::WindowTexts(*w, "TotalAnalys favourites")) shown.push_back(t);
+    Child<QPushButton>(Child<QWidget>(w, "AdminFavorits"), "AdminFavoritsClose")->click();
+
+    // The delete and copy questions, answered No.
+    std::size_t from = ui.said().size();
+    Child<QListWidget>(w, "MeasureList")->setCurrentRow(0);
+    ui.scriptAnswer(AnswerNo);
+    Child<QPushButton>(w, "Delete")->click();
+    ui.scriptAnswer(AnswerNo);
+    Child<QPushButton>(w, "Clone_Command")->click();
+    const std::vector<test::ShownText> asked = test::SaidTexts(ui, from, "TotalAnalys questions");
+    ASSERT_EQ(asked.size(), 4u);
+    EXPECT_EQ(asked[0].text, english ? "Do you want to delete measure no. 1 (Tak)" : "Vill du ta bort åtgärd nr 1 (Tak)");
+    shown.insert(shown.end(), asked.begin(), asked.end());
+    ASSERT_EQ(w->form().analysis().AntalÅtgärder, 1);
+
+    // "-" is no measure, "-1" is refused, then one measure again.
+    from = ui.said().size();
+    auto* count = Child<QLineEdit>(w, "AntalAtgarder");
+    count->clear();
+    QTest::keyClicks(count, "-1");
+    const std::vector<test::ShownText> said = test::SaidTexts(ui, from, "TotalAnalys count");
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[1].text, title);
+    shown.insert(shown.end(), said.begin(), said.end());
+    count->clear();
+    QTest::keyClicks(count, "1");
+    ASSERT_EQ(w->form().analysis().AntalÅtgärder, 1);
+
+    auto* progress = Child<QLabel>(w, "RunindicSiff");
+    std::vector<std::string> lines;
+    QObject::connect(w, &TotalAnalys::calculationDone, w,
+                     [&](int, int) { lines.push_back(progress->text().toStdString()); });
+    ASSERT_TRUE(RunToEnd(w, 900));
+    ASSERT_FALSE(lines.empty());
+    const std::string done = english ? "Analysis done = " : "Genomförd analys = ";
+    for (const std::string& l : lines) {
+        EXPECT_EQ(l.rfind(done, 0), 0u) << l;
+        shown.push_back({"TotalAnalys progress", l});
+    }
+    for (const test::ShownText& t : test::WindowTexts(*w, "TotalAnalys run")) shown.push_back(t);
+    // The favourites are the settings' names, the standard ones among them.
+    std::vector<std::string> names = {"Tak"};
+    for (int k = 0; k < ProgramSettings::TotalAnalys_StdFav_Ant; ++k)
+        names.push_back(ProgramSettings::TotalAnalys_StdFav_Name(k));
+    for (const std::string& line : test::ForeignTexts(shown, GetParam().shown, names)) ADD_FAILURE() << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RunLanguage,
                          ::testing::Values(ResetLanguageCase{"english.cod", test::ShownLanguage::English},
                                            ResetLanguageCase{"svenska.cod", test::ShownLanguage::Swedish}),
                          [](const auto& info) {

@@ -142,7 +142,7 @@ TEST_F(TotalSimple, PlacesAreEditedSavedForAndFiled) {
 
     ui.scriptAnswer(AnswerYes);
     w->button("Delete")->click();
-    EXPECT_TRUE(ui.saidContaining("Vill du ta bort åtgärd nr2 Åtgärd nr 2?"));
+    EXPECT_TRUE(ui.saidContaining("Do you want to delete measure no. 2 Åtgärd nr 2?"));
     EXPECT_EQ(w->places()->count(), 2);
     EXPECT_EQ(w->places()->currentRow(), 1);  // the last entry
     ui.scriptAnswer(AnswerNo);  // do not keep the changes
