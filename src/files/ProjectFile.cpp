@@ -5,6 +5,7 @@
 #include "model/supply/HeatUnitPatternSection.h"
 #include "files/NewProject.h"
 #include "files/ProjectFilePass.h"
+#include "files/ReopenedProject.h"
 #include "files/SupplyCurveSection.h"
 #include "files/SystemDetailsSection.h"
 #include "files/UnitExhaustAirSection.h"
@@ -2350,7 +2351,9 @@ ProjectFileHeader ReadBody(const Bytes& file, KD7module& project, ProjectFileCon
     ForgetSupplyCurves(project.supply.EnergySupply);
     ForgetSystemDetails(project.ventilation);
     ForgetLoadChoices(project.loads);
+    ForgetReopenedSections(project);
     ReadLateSections(in, project, head, ctx);
+    DeriveReopenedLoads(project.loads);
     return head;
 }
 
