@@ -1,5 +1,6 @@
 #include "files/ProjectFile.h"
 
+#include "files/AnalysisTariffSection.h"
 #include "files/FileMessages.h"
 #include "files/LoadChoicesSection.h"
 #include "model/supply/HeatUnitPatternSection.h"
@@ -1640,6 +1641,13 @@ void ReadLateSections(BinaryReader& in, KD7module& p, ProjectFileHeader& head, P
                                              "The room types' load choices and the month reductions could not be read:") +
                                    "\n" + why,
                                TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
+        } else if (name == kLateAnalysisTariffs) {
+            // A section that does not read is told; the tariffs stay a new analysis's.
+            const std::string why = ReadAnalysisTariffs(body, p.MeasuresAnalysis, ctx.languageText);
+            if (!why.empty() && !ctx.quiet)
+                ctx.ui.message(TextOrDefault(ctx.languageText, 14400, "The measures analysis's own tariffs could not be read:") +
+                                   "\n" + why,
+                               TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
         } else if (name == kLateSystemDetails) {
             // A section that does not read is told; its values stay a new project's.
             const std::string why = ReadSystemDetails(body, p.ventilation, ctx.languageText);
@@ -2441,6 +2449,9 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     BinaryWriter loadChoices;
     WriteLoadChoices(loadChoices, project.loads);
     WriteLateSection(out, kLateLoadChoices, loadChoices.data());
+    BinaryWriter analysisTariffs;
+    WriteAnalysisTariffs(analysisTariffs, project.MeasuresAnalysis);
+    WriteLateSection(out, kLateAnalysisTariffs, analysisTariffs.data());
     // The airing percentages stay the last section.
     WriteFieldSection(out, kLateAiringPercent, AiringPercentSection, project.ventilation.Bv_WarmTempTable);
     return out.take();

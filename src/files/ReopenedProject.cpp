@@ -1,11 +1,14 @@
 #include "files/ReopenedProject.h"
 
+#include "files/AnalysisTariffSection.h"
+
 namespace kd7 {
 
 void ForgetReopenedSections(KD7module& p) {
     p.RegulationCheck.BEN = BEN_Class{};
     p.loads.BenHotWater = HotWaterBenInput{};
     p.economy.Pv_EkonomiRef.RefInvestment = EconomyReference{}.RefInvestment;
+    ForgetAnalysisTariffs(p.MeasuresAnalysis);
 }
 
 void DeriveReopenedLoads(LoadState& l) {

@@ -10,7 +10,8 @@
 namespace kd7 {
 
 // Before the late sections: the BEN check's own input, the BEN hot-water
-// editor's inputs and the reference investment as a new project holds them.
+// editor's inputs, the reference investment and the measures analysis's own
+// tariffs as a new project holds them.
 void ForgetReopenedSections(KD7module& p);
 
 // After the late sections: the monthly cold-water temperatures from the BEN

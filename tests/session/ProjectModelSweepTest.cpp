@@ -264,6 +264,19 @@ const std::vector<Member>& Members() {
              return a.loads.Lv_MonthReduction(1).Day == b.loads.Lv_MonthReduction(1).Day &&
                     a.loads.Lv_MonthReduction(1).Night == b.loads.Lv_MonthReduction(1).Night;
          }},
+        {"measures analysis's own tariffs", false, true, "the measures analysis's prices read them, not the run",
+         [](KD7module& p) {
+             Taxesystem_Class& t = p.MeasuresAnalysis.PrisVärmeTaxeSystem();
+             t.Energiavgift(1) = 0.9f;
+             t.EffektNivåer = 3;
+         },
+         [](const KD7module& a, const KD7module& b) {
+             auto heat = [](const KD7module& p) {
+                 const Taxesystem_Class* t = p.MeasuresAnalysis.HeldTariff(0);
+                 return t ? *t : Taxesystem_Class{};
+             };
+             return heat(a) == heat(b);
+         }},
     };
     return members;
 }
@@ -352,6 +365,7 @@ const SectionEntry kSections[] = {
     {kLateUnitExhaustAir, "heat pumps' exhaust-air limits", ""},
     {kLateSystemDetails, "system editor's fan curve and heat-recovery switches", ""},
     {kLateLoadChoices, "room types' load choices", ""},
+    {kLateAnalysisTariffs, "measures analysis's own tariffs", ""},
     {kLateComplexWalls, "", "a complex wall's parts, the wall-parts window's input; the wall's summed area and mean U, "
                             "which the run reads, are in the records"},
 };
