@@ -1,6 +1,7 @@
 #include "files/ProjectFile.h"
 
 #include "files/AnalysisTariffSection.h"
+#include "files/CheckInputSections.h"
 #include "files/FileMessages.h"
 #include "files/LoadChoicesSection.h"
 #include "model/supply/HeatUnitPatternSection.h"
@@ -1530,13 +1531,16 @@ void ReadLateSections(BinaryReader& in, KD7module& p, ProjectFileHeader& head, P
             auto table = p.ventilation.Bv_WarmTempTable;
             AiringPercentSection(f, table);
             p.ventilation.Bv_WarmTempTable = table;
-        } else if (name == kLateEconomyReference) {
-            BinaryReader r(body);
-            const float investment = r.f32();
-            if (std::isfinite(investment)) p.economy.Pv_EkonomiRef.RefInvestment = investment;
-        } else if (name == kLateBen) {
-            BinaryReader r(body);
-            p.RegulationCheck.BEN.Load(r);
+        } else if (name == kLateEconomyReference || name == kLateBen) {
+            // A section that does not read is told; its values stay a new project's.
+            const bool ben = name == kLateBen;
+            const std::string why = ben ? ReadBenInput(body, p.RegulationCheck.BEN, ctx.languageText)
+                                        : ReadReferenceInvestment(body, p.economy.Pv_EkonomiRef, ctx.languageText);
+            if (!why.empty() && !ctx.quiet)
+                ctx.ui.message((ben ? TextOrDefault(ctx.languageText, 14406, "The BEN check's input could not be read:")
+                                    : TextOrDefault(ctx.languageText, 14408, "The economy's reference investment could not be read:")) +
+                                   "\n" + why,
+                               TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
         } else if (name == kLateOwnClimate) {
             // Read into a copy: a section that cannot be read leaves the site's climate.
             BinaryReader r(body);
