@@ -1480,9 +1480,19 @@ void ReadLateSections(BinaryReader& in, KD7module& p, ProjectFileHeader& head, P
             p.results.PartYearMode = mode;
             p.results.OperatingDays = days;
         } else if (name == kLateAnalysisSettings) {
+            // Read into a copy: a section that does not read is told and changes nothing.
             BinaryReader r(body);
             FieldPass f(r);
-            AnalysisSettingsSection(f, p.MeasuresAnalysis);
+            TotalAnalysClass a = p.MeasuresAnalysis;
+            try {
+                AnalysisSettingsSection(f, a);
+                p.MeasuresAnalysis = std::move(a);
+            } catch (const KD7Error& e) {
+                if (!ctx.quiet)
+                    ctx.ui.message(TextOrDefault(ctx.languageText, 14410, "The measures analysis's settings could not be read:") +
+                                       "\n" + ReasonIn(e, ctx.languageText),
+                                   TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
+            }
         } else if (name == kLateTariffPeriods) {
             BinaryReader r(body);
             ReadTariffPeriods(r, p.supply.EnergySupply);

@@ -1,7 +1,8 @@
 // The BEN check's own input and the economy's reference investment survive a
-// save and an open; a damaged section of either is told in the chosen
-// language, leaves what a new project holds and the rest of the file stands
-// (before, the whole file was refused).
+// save and an open; a damaged section of either, or of the measures
+// analysis's settings, is told in the chosen language, leaves what a new
+// project holds and the rest of the file stands (before, the whole file was
+// refused).
 #include "files/ProjectFile.h"
 #include "platform/BinaryIO.h"
 #include "simulation/project/KD7module.h"
@@ -25,6 +26,7 @@ KD7module WithCheckInput() {
     p.RegulationCheck.BEN.ByggnadsIndex = 3;
     p.RegulationCheck.BEN.AndelArea(1) = 40;
     p.economy.Pv_EkonomiRef.RefInvestment = 125000;
+    p.MeasuresAnalysis.ShowNrInGraph = false;
     p.ventilation.AiringPercent(1, 0, 0) = 37;
     return p;
 }
@@ -48,6 +50,7 @@ TEST(CheckInputSectionsFile, ADamagedSectionIsToldAndLeavesANewProjectsValues) {
     KD7module a = WithCheckInput();
     const Bytes file = WriteProjectBody(a, ctx);
     const Bytes ben = SectionBody(file, kLateBen), reference = SectionBody(file, kLateEconomyReference);
+    const Bytes settings = SectionBody(file, kLateAnalysisSettings);
     BinaryWriter n;
     n.f32(std::numeric_limits<float>::quiet_NaN());
     const Bytes nan = n.data();
@@ -67,7 +70,8 @@ TEST(CheckInputSectionsFile, ADamagedSectionIsToldAndLeavesANewProjectsValues) {
                           Case{kLateBen, benNaN, "A figure of the BEN input is no number", "Ett värde i BEN-indata är inget tal"},
                           Case{kLateEconomyReference, Bytes(reference.begin(), reference.end() - 1), cut, cutSv},
                           Case{kLateEconomyReference, nan, "The reference investment is no number",
-                               "Referensinvesteringen är inget tal"}})
+                               "Referensinvesteringen är inget tal"},
+                          Case{kLateAnalysisSettings, Bytes(settings.begin(), settings.begin() + 10), cut, cutSv}})
         for (const bool swedish : {false, true}) {
             SCOPED_TRACE(std::string(k.section) + ": " + k.english);
             m.ui.clear();
@@ -76,15 +80,19 @@ TEST(CheckInputSectionsFile, ADamagedSectionIsToldAndLeavesANewProjectsValues) {
             ASSERT_NO_THROW(ReadProjectBody(WithSectionBody(file, k.section, k.body), f, ctx));
             const auto said = m.ui.messages();
             ASSERT_EQ(said.size(), 1u);
-            const bool isBen = std::string(k.section) == kLateBen;
+            const std::string section = k.section;
+            const bool isBen = section == kLateBen, isReference = section == kLateEconomyReference;
             const std::string heading =
-                isBen ? (swedish ? "BEN-kontrollens indata kunde inte läsas:" : "The BEN check's input could not be read:")
-                      : (swedish ? "Ekonomins referensinvestering kunde inte läsas:"
-                                 : "The economy's reference investment could not be read:");
+                isBen         ? (swedish ? "BEN-kontrollens indata kunde inte läsas:" : "The BEN check's input could not be read:")
+                : isReference ? (swedish ? "Ekonomins referensinvestering kunde inte läsas:"
+                                         : "The economy's reference investment could not be read:")
+                              : (swedish ? "Åtgärdsanalysens inställningar kunde inte läsas:"
+                                         : "The measures analysis's settings could not be read:");
             EXPECT_EQ(said[0], heading + "\n" + (swedish ? k.swedish : k.english));
-            // The damaged section's values are a new project's, the other's are read.
+            // The damaged section's values are a new project's, the others' are read.
             EXPECT_EQ(f.RegulationCheck.BEN.ByggnadsIndex, isBen ? 0 : 3);
-            EXPECT_EQ(f.economy.Pv_EkonomiRef.RefInvestment, isBen ? 125000 : 0);
+            EXPECT_EQ(f.economy.Pv_EkonomiRef.RefInvestment, isReference ? 0 : 125000);
+            EXPECT_EQ(f.MeasuresAnalysis.ShowNrInGraph, isBen || isReference ? false : true);
             EXPECT_EQ(f.ventilation.AiringPercent(1, 0, 0), 37);
         }
 }
