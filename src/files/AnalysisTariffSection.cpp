@@ -47,8 +47,12 @@ Taxesystem_Class ReadOne(BinaryReader& in) {
 }  // namespace
 
 void WriteAnalysisTariffs(BinaryWriter& out, const TotalAnalysClass& a) {
+    // A tariff as a new one is filed as none: the analysis takes the two as
+    // the same, so a project read and saved again writes the same bytes.
+    const Taxesystem_Class fresh;
     for (int p = 0; p <= 2; ++p) {
-        const Taxesystem_Class* t = a.HeldTariff(p);
+        const Taxesystem_Class* held = a.HeldTariff(p);
+        const Taxesystem_Class* t = held && !(*held == fresh) ? held : nullptr;
         out.i16(t ? 1 : 0);
         if (!t) continue;
         t->StoreBin(out);

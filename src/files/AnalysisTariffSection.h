@@ -5,7 +5,8 @@
 // project file.
 //
 // The section (little-endian), for tariffs 0 heat, 1 electricity, 2 cooling:
-// a 16-bit 1 when the analysis holds the tariff, 0 when not; for a held one
+// a 16-bit 1 when the analysis holds a tariff of its own, 0 when it holds
+// none or one as a new tariff is; for a held one
 // its 194-byte tariff record (rows 1..12: energy fee, power fee, fixed fee,
 // power limit; the power-calculation choice), then its energy periods
 // `EnergiUpplösning` (1..4) and power levels `EffektNivåer` (1..12) as

@@ -62,6 +62,14 @@ TEST(AnalysisTariffsFile, TheTariffsSurviveASaveAndAnOpenAndAnOlderFileHoldsANew
     ReadProjectBody(WithSectionBody(file, kLateAnalysisTariffs, std::nullopt), c, ctx);
     EXPECT_EQ(c.MeasuresAnalysis.PrisVärmeTaxeSystem(), Taxesystem_Class{});
     EXPECT_TRUE(m.ui.messages().empty());
+
+    // A tariff as a new one is filed as none, so reading and saving again
+    // writes the same section: three 16-bit zeros.
+    const Bytes none = SectionBody(WriteProjectBody(c, ctx), kLateAnalysisTariffs);
+    EXPECT_EQ(none, Bytes(6, 0));
+    KD7module d;
+    ReadProjectBody(WriteProjectBody(c, ctx), d, ctx);
+    EXPECT_EQ(SectionBody(WriteProjectBody(d, ctx), kLateAnalysisTariffs), none);
 }
 
 TEST(AnalysisTariffsFile, ADamagedSectionIsToldAndChangesNothing) {
