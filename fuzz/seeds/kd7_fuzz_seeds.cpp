@@ -1148,7 +1148,8 @@ void Dictionaries() {
                       kLateEconomyReference, kLateBen, kLateBenHotWater, kLatePowerLimits, kLateHvacSettings,
                       kLateOwnClimate, kLateInternalMass, kLateElTariff, kLateSummerPeriods, kLateEnergyDistribution,
                       kLateExtraCooling, kLateLatentCooling, kLateHotWaterYear, kLateComplexWalls, kLateSupplyTempControl,
-                      kLateHeatUnitPatterns, kLateSupplyCurves, kLateUnitExhaustAir, kLateSystemDetails, kLateLoadChoices});
+                      kLateHeatUnitPatterns, kLateSupplyCurves, kLateUnitExhaustAir, kLateSystemDetails, kLateLoadChoices,
+                      kLateAnalysisTariffs});
         WordsText(t, {kLateEnvelopeChoices, kLateClimateChoices});
     }
     WordsText("fuzz_archive_file", {kArchiveHeader, "\r\n"});
@@ -1260,6 +1261,18 @@ void OlderProjectFiles() {
     p.climate.solar.Kl_SolarLoadTable.fill(40);
     p.climate.solar.Kv_SolarMoveFactor.fill(0.25f);
     Put("fuzz_project_file", "envelope_climate_choices", WriteProjectBody(p, ctx));
+    // The measures analysis's own heat tariff, chosen for its heat price; the
+    // BEN editor's cold water and the detailed hot water's own weekend.
+    {
+        Taxesystem_Class& t = p.MeasuresAnalysis.PrisVärmeTaxeSystem();
+        p.MeasuresAnalysis.PrisVärmeTaxeUseSystem = 1;
+        t.Namn = "Egen taxa", t.EnergiUpplösning = 1, t.EffektNivåer = 2;
+        t.MaxEffekt(1) = 50, t.Effektavgift(2) = 80;
+        p.loads.BenHotWater.Stored = 1;
+        p.loads.BenHotWater.ColdWaterSummer = 12, p.loads.BenHotWater.ColdWaterWinter = 2;
+        p.loads.HotWaterModel.Model = 1, p.loads.HotWaterModel.WeekendShareEqual = 0;
+        Put("fuzz_project_file", "analysis_tariffs", WriteProjectBody(p, ctx));
+    }
     // A file that names no zone, on a numbered climate file of the zone
     // table: the reader takes the site's zone after record 172.
     for (float stamp : {201003.0f, 201705.0f}) {

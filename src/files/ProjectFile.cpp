@@ -1,5 +1,7 @@
 #include "files/ProjectFile.h"
 
+#include "files/AnalysisTariffSection.h"
+#include "files/CheckInputSections.h"
 #include "files/FileMessages.h"
 #include "files/LoadChoicesSection.h"
 #include "files/EnvelopeChoicesSection.h"
@@ -7,6 +9,7 @@
 #include "model/supply/HeatUnitPatternSection.h"
 #include "files/NewProject.h"
 #include "files/ProjectFilePass.h"
+#include "files/ReopenedProject.h"
 #include "files/SupplyCurveSection.h"
 #include "files/SystemDetailsSection.h"
 #include "files/UnitExhaustAirSection.h"
@@ -1479,9 +1482,19 @@ void ReadLateSections(BinaryReader& in, KD7module& p, ProjectFileHeader& head, P
             p.results.PartYearMode = mode;
             p.results.OperatingDays = days;
         } else if (name == kLateAnalysisSettings) {
+            // Read into a copy: a section that does not read is told and changes nothing.
             BinaryReader r(body);
             FieldPass f(r);
-            AnalysisSettingsSection(f, p.MeasuresAnalysis);
+            TotalAnalysClass a = p.MeasuresAnalysis;
+            try {
+                AnalysisSettingsSection(f, a);
+                p.MeasuresAnalysis = std::move(a);
+            } catch (const KD7Error& e) {
+                if (!ctx.quiet)
+                    ctx.ui.message(TextOrDefault(ctx.languageText, 14410, "The measures analysis's settings could not be read:") +
+                                       "\n" + ReasonIn(e, ctx.languageText),
+                                   TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
+            }
         } else if (name == kLateTariffPeriods) {
             BinaryReader r(body);
             ReadTariffPeriods(r, p.supply.EnergySupply);
@@ -1530,13 +1543,16 @@ void ReadLateSections(BinaryReader& in, KD7module& p, ProjectFileHeader& head, P
             auto table = p.ventilation.Bv_WarmTempTable;
             AiringPercentSection(f, table);
             p.ventilation.Bv_WarmTempTable = table;
-        } else if (name == kLateEconomyReference) {
-            BinaryReader r(body);
-            const float investment = r.f32();
-            if (std::isfinite(investment)) p.economy.Pv_EkonomiRef.RefInvestment = investment;
-        } else if (name == kLateBen) {
-            BinaryReader r(body);
-            p.RegulationCheck.BEN.Load(r);
+        } else if (name == kLateEconomyReference || name == kLateBen) {
+            // A section that does not read is told; its values stay a new project's.
+            const bool ben = name == kLateBen;
+            const std::string why = ben ? ReadBenInput(body, p.RegulationCheck.BEN, ctx.languageText)
+                                        : ReadReferenceInvestment(body, p.economy.Pv_EkonomiRef, ctx.languageText);
+            if (!why.empty() && !ctx.quiet)
+                ctx.ui.message((ben ? TextOrDefault(ctx.languageText, 14406, "The BEN check's input could not be read:")
+                                    : TextOrDefault(ctx.languageText, 14408, "The economy's reference investment could not be read:")) +
+                                   "\n" + why,
+                               TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
         } else if (name == kLateOwnClimate) {
             // Read into a copy: a section that cannot be read leaves the site's climate.
             BinaryReader r(body);
@@ -1653,6 +1669,13 @@ void ReadLateSections(BinaryReader& in, KD7module& p, ProjectFileHeader& head, P
                                          : TextOrDefault(ctx.languageText, 14305,
                                                          "The reflection in windows and the solar-load distribution "
                                                          "could not be read:")) +
+                                   "\n" + why,
+                               TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
+        } else if (name == kLateAnalysisTariffs) {
+            // A section that does not read is told; the tariffs stay a new analysis's.
+            const std::string why = ReadAnalysisTariffs(body, p.MeasuresAnalysis, ctx.languageText);
+            if (!why.empty() && !ctx.quiet)
+                ctx.ui.message(TextOrDefault(ctx.languageText, 14400, "The measures analysis's own tariffs could not be read:") +
                                    "\n" + why,
                                TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
         } else if (name == kLateSystemDetails) {
@@ -2368,7 +2391,9 @@ ProjectFileHeader ReadBody(const Bytes& file, KD7module& project, ProjectFileCon
     ForgetSystemDetails(project.ventilation);
     ForgetLoadChoices(project.loads);
     ForgetClimateChoices(project.climate);
+    ForgetReopenedSections(project);
     ReadLateSections(in, project, head, ctx);
+    DeriveReopenedLoads(project.loads);
     return head;
 }
 
@@ -2461,6 +2486,9 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     WriteLateSection(out, kLateEnvelopeChoices, envelopeChoices.data());
     WriteClimateChoices(climateChoices, project.climate);
     WriteLateSection(out, kLateClimateChoices, climateChoices.data());
+    BinaryWriter analysisTariffs;
+    WriteAnalysisTariffs(analysisTariffs, project.MeasuresAnalysis);
+    WriteLateSection(out, kLateAnalysisTariffs, analysisTariffs.data());
     // The airing percentages stay the last section.
     WriteFieldSection(out, kLateAiringPercent, AiringPercentSection, project.ventilation.Bv_WarmTempTable);
     return out.take();

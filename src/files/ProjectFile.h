@@ -119,6 +119,9 @@ inline constexpr const char* kLateEnvelopeChoices = "EnvelopeChoices";
 // factors (files/ClimateChoicesSection.h); an older file opens with a new
 // project's.
 inline constexpr const char* kLateClimateChoices = "ClimateChoices";
+// The measures analysis's own tariffs of heat, electricity and cooling
+// (files/AnalysisTariffSection.h); an older file opens with a new analysis's.
+inline constexpr const char* kLateAnalysisTariffs = "AnalysisTariffs";
 
 // What the records need besides the project: the program settings that
 // travel with it (decimal sign, the six part settings, the layer-material

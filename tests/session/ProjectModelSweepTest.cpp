@@ -305,6 +305,19 @@ const std::vector<Member>& Members() {
              return a.climate.solar.Kl_SolarLoadTable == b.climate.solar.Kl_SolarLoadTable &&
                     a.climate.solar.Kv_SolarMoveFactor == b.climate.solar.Kv_SolarMoveFactor;
          }},
+        {"measures analysis's own tariffs", false, true, "the measures analysis's prices read them, not the run",
+         [](KD7module& p) {
+             Taxesystem_Class& t = p.MeasuresAnalysis.PrisVärmeTaxeSystem();
+             t.Energiavgift(1) = 0.9f;
+             t.EffektNivåer = 3;
+         },
+         [](const KD7module& a, const KD7module& b) {
+             auto heat = [](const KD7module& p) {
+                 const Taxesystem_Class* t = p.MeasuresAnalysis.HeldTariff(0);
+                 return t ? *t : Taxesystem_Class{};
+             };
+             return heat(a) == heat(b);
+         }},
     };
     return members;
 }
@@ -395,6 +408,7 @@ const SectionEntry kSections[] = {
     {kLateLoadChoices, "room types' load choices", ""},
     {kLateEnvelopeChoices, "doors", ""},
     {kLateClimateChoices, "solar-load distribution", ""},
+    {kLateAnalysisTariffs, "measures analysis's own tariffs", ""},
     {kLateComplexWalls, "", "a complex wall's parts, the wall-parts window's input; the wall's summed area and mean U, "
                             "which the run reads, are in the records"},
 };

@@ -229,6 +229,8 @@ public:
     Taxesystem_Class& PrisVärmeTaxeSystem() { return tariff(0); }
     Taxesystem_Class& PrisElTaxeSystem() { return tariff(1); }
     Taxesystem_Class& PrisKylaTaxeSystem() { return tariff(2); }
+    // Tariff 0 heat, 1 electricity, 2 cooling when one was made; nothing otherwise.
+    const Taxesystem_Class* HeldTariff(int i) const { return tariffs_.at(static_cast<std::size_t>(i)) ? &*tariffs_.at(static_cast<std::size_t>(i)) : nullptr; }
     float GetPrice(std::string_view carrier, float a, float b, int c, int d, int e, int f, float g,
                    const HeatSupplyPricing* own = nullptr, MeasureNotices* n = nullptr);
     float GetPriceOfSaving(std::string_view carrier, float a1, float a2, float b1, float b2, int c, int d, int e,
