@@ -684,18 +684,16 @@ SketchPresenter::SketchOptions SketchPresenter::OpenOptions(const NumericInputCo
 }
 
 bool SketchPresenter::ApplyOptions(const SketchOptions& o, const NumericInputContext& numbers) {
-    const std::pair<const std::string*, const char*> boxes[] = {
-        {&o.lotLength, "Längd i Nord-Syd riktning"}, {&o.lotWidth, "Längd i Öst-Väst riktning"},
-        {&o.lotAngle, "vädersträck"},                {&o.grid, "upplösning i graf"},
-        {&o.gridDraw, "Rita stödlinjer med upplösning"}, {&o.gridDrawThick, "Rita vart"},
-        {&o.fleffekt, "Inre massa"},                 {&o.leaking, "Luftläckage"},
-        {&o.leakfakt, "Luftläckagets variation"}};
+    // Each box is named by its label's text, as the window shows it.
+    const std::pair<const std::string*, int> boxes[] = {
+        {&o.lotLength, 3553}, {&o.lotWidth, 3554}, {&o.lotAngle, 3558}, {&o.grid, 3548},  {&o.gridDraw, 3549},
+        {&o.gridDrawThick, 16490}, {&o.fleffekt, 16010}, {&o.leaking, 366}, {&o.leakfakt, 367}};
     double v[9] = {};
     for (std::size_t k = 0; k < 9; ++k) {
         const auto n = Global::LocaleNumber(*boxes[k].first, numbers);
         if (!n || !std::isfinite(*n)) {
-            worded_.message(std::string(s_.text ? s_.text(9600) : std::string()) + " " + boxes[k].second + ": " +
-                              *boxes[k].first,
+            const auto said = [this](int t) { return s_.text ? s_.text(t) : std::string(); };
+            worded_.message(said(9600) + " " + said(boxes[k].second) + ": " + *boxes[k].first,
                           "KD7", MessageIcon::Warning);
             return false;
         }
