@@ -615,12 +615,13 @@ bool SketchPresenter::SaveSketchFile() {
 }
 
 SketchPresenter::DescriptionPages SketchPresenter::PaginateDescription(const std::vector<std::string>& lines,
-                                                                const std::string& title) {
+                                                                const std::string& title,
+                                                                const std::string& pagesTitle) {
     constexpr std::size_t kLines = 40;
     DescriptionPages d;
     const std::size_t n = lines.size();
     const std::size_t pages = n <= kLines ? 1 : (n - 1) / kLines + 1;
-    d.title = pages > 1 ? title + ", " + std::to_string(pages) + "sidor" : title;
+    d.title = pages > 1 ? FilledText(pagesTitle, {title, std::to_string(pages)}) : title;
     for (std::size_t p = 0; p < pages; ++p) {
         std::vector<std::string> page(kLines);
         for (std::size_t j = 0; j < kLines && p * kLines + j < n; ++j) page[j] = lines[p * kLines + j];
@@ -633,7 +634,8 @@ SketchPresenter::DescriptionPages SketchPresenter::Description() {
     std::vector<std::string> lines;
     const int n = Printme(arch_, lines, ModelContext{worded_, s_.text});
     lines.resize(static_cast<std::size_t>(std::max(0, n)));
-    return PaginateDescription(lines, s_.text ? s_.text(7102) : std::string());
+    return PaginateDescription(lines, s_.text ? s_.text(7102) : std::string(),
+                               TextOrDefault(s_.text, 13890, "%1, %2sidor"));
 }
 
 bool SketchPresenter::PrintDescription(const DescriptionPages& d, DrawingSurface& page, double cm) {
