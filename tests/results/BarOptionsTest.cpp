@@ -25,6 +25,7 @@ struct BarOptionsFixture : ::testing::Test {
         texts.SetStrings(9300, "Stapel");
         texts.SetStrings(7287, "Avrundning");
         texts.SetStrings(7296, "Fast antal decimaler");
+        texts.SetStrings(13851, " och ");
         m.settings->StaplesPropMaxCol = 30;
         m.settings->StaplesPropEAuto = 0;
         m.settings->StaplesPropPAuto = 0;

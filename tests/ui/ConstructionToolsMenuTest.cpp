@@ -99,12 +99,12 @@ TEST_F(ConstructionTools, TheElementEditorWritesTheTreeWithOkOnly) {
     Element* w = openOnElement();
     ASSERT_NE(w, nullptr);
     Type(w->field(0, 1), "0,31");
-    // Windows and doors as large as the element: the warning stands in the caption.
+    // Windows and doors as large as the element: the warning stands in the caption, in the program's language.
     Type(w->field(0, 0), "10");
     Type(w->field(2, 0), "6");
     Type(w->field(1, 0), "4");
     EXPECT_EQ(w->findChild<QLabel*>("Element_Text")->text().toStdString(),
-              "Fönster och portarea är större än väggelementets area!");
+              "The window and door area is larger than the wall element's area!");
     Shot(*w, "facade-element-warning.png");
     Type(w->field(1, 0), "2");
     EXPECT_EQ(w->findChild<QLabel*>("Element_Text")->text().toStdString(), el.Name);

@@ -195,8 +195,9 @@ TEST_F(GroundEditorMenu, ExtendedLayoutByTheSettingWallsBelowGroundAndTheSlabCal
     EXPECT_FALSE(heat->findChild<QWidget*>("AutoTempPicture")->isVisible());
     Tick(heat, "AutoTemp");
     EXPECT_TRUE(heat->findChild<QWidget*>("AutoTempPicture")->isVisible());
-    EXPECT_TRUE(heat->findChild<QLabel*>("LineInfo_2")->text().startsWith("Golvvärmeeffekt."));
-    EXPECT_TRUE(heat->findChild<QLabel*>("LineInfo_1")->text().startsWith("Mediatemperatur."));
+    // The legend in the program's language (English here).
+    EXPECT_TRUE(heat->findChild<QLabel*>("LineInfo_2")->text().startsWith("Floor heating power."));
+    EXPECT_TRUE(heat->findChild<QLabel*>("LineInfo_1")->text().startsWith("Medium temperature."));
     // No basement in this project: no basement curve.
     EXPECT_FALSE(heat->findChild<QLabel*>("LineInfo_0")->isVisible());
     e->grab().save(Out("ground-floor-heating-frame.png"));
@@ -303,7 +304,7 @@ TEST_F(GroundEditorMenu, AutoDesignFloorTemperatureIsWhatTheColdestClassNeeds) {
     const Floorheat_Value_Class& f = e->presenter().shield.BaseOfBuilding.Floorheat.Period(1, 1);
     EXPECT_NEAR(f.MediaTempHigh, need, 0.05);
     EXPECT_EQ(f.FloorHeatPart, 1.0f);
-    EXPECT_TRUE(heat->findChild<QLabel*>("LineInfo_1")->text().startsWith("Mediatemperatur. Max=" + shown));
+    EXPECT_TRUE(heat->findChild<QLabel*>("LineInfo_1")->text().startsWith("Medium temperature. Max=" + shown));
     // Another edit draws again and arrives at the same temperature.
     Type(heat->findChild<QLineEdit*>("FloorTemp_Low"), "22");
     EXPECT_EQ(design->text(), shown);

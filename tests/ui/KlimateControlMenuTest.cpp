@@ -1,5 +1,5 @@
 // The 2017 climate-control dialog as the user reaches it: the developer
-// launcher's "Klimatcvontrplversion 2017". Its OK writes the chosen system
+// launcher's "Klimatkontroll version 2017". Its OK writes the chosen system
 // into the project and recalculates, OK over the losses panel and Cancel
 // leave the project as it was; the system overview, its air-flow dialog,
 // the small sub-dialogs and the losses dialog open from it, and what the
@@ -83,7 +83,7 @@ struct KlimateControlMenu : test::DwellingDesktop {
         auto* b = launcher->findChild<QPushButton*>("Meny_38");
         EXPECT_NE(b, nullptr);
         if (!b) return nullptr;
-        EXPECT_EQ(b->text().toStdString(), "Klimatcvontrplversion 2017");
+        EXPECT_EQ(b->text().toStdString(), "Klimatkontroll version 2017");
         b->click();
         QCoreApplication::processEvents();
         auto* w = qobject_cast<KlimateControlWindow*>(window->programWindow("KlimateControl"));

@@ -89,7 +89,7 @@ TEST_F(Launcher, ManualSaveLoadAndClearMemory) {
 }
 
 TEST_F(Launcher, TheDevelopersWindowsOpenFromTheLauncher) {
-    for (const auto& [command, window] : {std::pair{"SideBuilding", "ControlledArea"}, std::pair{"Command interpreter", "CmdCmd"},
+    for (const auto& [command, window] : {std::pair{"Adjacent building", "ControlledArea"}, std::pair{"Command interpreter", "CmdCmd"},
                                           std::pair{"Unbalanced flows", "UnbalFlows_2"}}) {
         SCOPED_TRACE(command);
         QDialog* w = launch(command, window);

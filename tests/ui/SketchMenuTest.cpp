@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
 #include <QMenu>
@@ -30,10 +32,13 @@
 #include <QTimer>
 
 #include <DesktopFixture.h>
+#include <LanguageWords.h>
 #include <QuietSession.h>
 #include <TempDir.h>
+#include <WindowTexts.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -450,6 +455,96 @@ TEST_F(SketchMenu, TheInternalMassChangesOnlyWhenAClassIsPicked) {
     QCoreApplication::processEvents();
     EXPECT_FLOAT_EQ(p.building.Lv_MaxStoreEffekt, 500000);
 }
+
+// The settings in each language, opened from the editor's button: every
+// caption on both tabs, and a box that is not a number named in the notice
+// by the caption the window shows beside it.
+struct SketchOptionsLanguage : SketchMenu, ::testing::WithParamInterface<test::ShownLanguage> {
+    SketchOptionsLanguage() {
+        languageFile = GetParam() == test::ShownLanguage::English ? "english.cod" : "svenska.cod";
+    }
+};
+
+TEST_P(SketchOptionsLanguage, TheSettingsAndTheirNoticesSpeakTheChosenLanguage) {
+    const bool english = GetParam() == test::ShownLanguage::English;
+    Graph_Menu* w = open();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->findChild<QPushButton*>("Options"), Qt::LeftButton);
+    QDialog* o = w->findChild<QDialog*>("OptionsGraf");
+    ASSERT_TRUE(o && o->isVisible());
+    std::vector<test::ShownText> shown = test::WindowTexts(*o, "OptionsGraf");
+    auto caption = [o](const char* name) {
+        if (auto* l = o->findChild<QLabel*>(name)) return l->text().toStdString();
+        if (auto* g = o->findChild<QGroupBox*>(name)) return g->title().toStdString();
+        ADD_FAILURE() << name;
+        return std::string();
+    };
+    EXPECT_EQ(caption("gridDrawLabel"), english ? "Draw guide lines with spacing" : "Rita stödlinjer med upplösning");
+    EXPECT_EQ(caption("thickLabel"), english ? "Draw every n-th line bold" : "Rita var n:te linje fet");
+
+    // Each box with the control that names it; the compass direction's
+    // label also shows its unit, which the notice leaves out.
+    const struct {
+        const char* box;
+        const char* label;
+    } boxes[] = {{"Lot_Length", "lengthLabel"}, {"Lot_Width", "widthLabel"}, {"Lot_Angle", "angleLabel"},
+                 {"Grid", "gridLabel"},         {"GridDraw", "gridDrawLabel"}, {"GridDrawThick", "thickLabel"},
+                 {"fleffekt", "Frame3D3"},      {"leaking", "leakingtext"},   {"leakfakt", "leakfakttext"}};
+    const std::string notNumber = english ? "Not a number: " : "Inte ett tal: ";
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.box);
+        auto* box = o->findChild<QLineEdit*>(b.box);
+        ASSERT_NE(box, nullptr);
+        const QString kept = box->text();
+        box->setText("x");
+        emit box->textEdited("x");
+        ui.clear();
+        QTest::mouseClick(o->findChild<QPushButton*>("ok"), Qt::LeftButton);
+        EXPECT_TRUE(o->isVisible());
+        std::string name = caption(b.label);
+        if (std::string(b.box) == "Lot_Angle") name = name.substr(0, name.find(" ("));
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_EQ(ui.messages()[0], notNumber + name + ": x");
+        for (const test::ShownText& t : test::SaidTexts(ui, 0, b.box)) shown.push_back(t);
+        box->setText(kept);
+        emit box->textEdited(kept);
+    }
+    EXPECT_EQ(test::ForeignTexts(shown, GetParam()), std::vector<std::string>{});
+    QTest::mouseClick(o->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+    if (session->Changed()) ui.scriptAnswer(AnswerNo);
+}
+
+// The acceptance window that Calculate shows, read on all four tabs.
+TEST_P(SketchOptionsLanguage, TheAcceptanceWindowSpeaksTheChosenLanguage) {
+    Graph_Menu* w = open();
+    ASSERT_NE(w, nullptr);
+    std::vector<test::ShownText> shown;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* acc = qobject_cast<Accknow*>(QApplication::activeModalWidget());
+        if (!acc) return;
+        seen = true;
+        shown = test::WindowTexts(*acc, "Accknow");
+        QTest::mouseClick(acc->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+    });
+    QTest::mouseClick(w->findChild<QPushButton*>("Calculate"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(seen);
+    const bool english = GetParam() == test::ShownLanguage::English;
+    const auto has = [&shown](const std::string& text) {
+        return std::any_of(shown.begin(), shown.end(), [&](const test::ShownText& t) { return t.text == text; });
+    };
+    EXPECT_TRUE(has(english ? "Number of storeys" : "Antal plan"));
+    EXPECT_TRUE(has(english ? "Reset" : "återställ"));
+    EXPECT_EQ(test::ForeignTexts(shown, GetParam()), std::vector<std::string>{});
+    if (session->Changed()) ui.scriptAnswer(AnswerNo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SketchOptionsLanguage,
+                         ::testing::Values(test::ShownLanguage::English, test::ShownLanguage::Swedish),
+                         [](const auto& info) {
+                             return std::string(info.param == test::ShownLanguage::English ? "English" : "Swedish");
+                         });
 
 }  // namespace
 }  // namespace kd7

@@ -101,7 +101,7 @@ TEST_F(SolarGraphMenu, OpensOnAllDirectionsAndPrintsTheTickedPages) {
     EXPECT_FALSE(w->findChild<QPushButton*>("PrintDo")->isEnabled());
     ui.clear();
     EXPECT_FALSE(w->printTo(tmp.path() / "none.pdf"));
-    EXPECT_TRUE(ui.saidContaining("no data are selected"));
+    EXPECT_TRUE(ui.saidContaining("No pages are chosen"));
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "none.pdf"));
 
     w->printVal(0)->setChecked(true);

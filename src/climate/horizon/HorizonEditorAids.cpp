@@ -13,15 +13,15 @@ float HorizonEditorAids::ElevationAngle(double h, double r, double d) {
     return static_cast<float>(std::atan((h - r) / d) / 2 / 3.14 * 360);
 }
 
-std::string HorizonEditorAids::AngleCaption(double angle, char decimalSign) {
-    return "Vinkel är " + FormatPattern(angle, "0.0", decimalSign) + " grader";
+std::string HorizonEditorAids::AngleCaption(double angle, char decimalSign, const Texts& texts) {
+    return TextWith(texts, 13888, "Vinkel är %1 grader", {FormatPattern(angle, "0.0", decimalSign)});
 }
 
 std::array<std::string, 3> HorizonEditorAids::AngleHelpTexts(double building, double obstacle, double distance,
-                                                            char decimalSign) {
-    return {AngleCaption(ElevationAngle(obstacle, building / 2, distance), decimalSign),
-            AngleCaption(ElevationAngle(obstacle, building, distance), decimalSign),
-            AngleCaption(ElevationAngle(obstacle, 0, distance), decimalSign)};
+                                                            char decimalSign, const Texts& texts) {
+    return {AngleCaption(ElevationAngle(obstacle, building / 2, distance), decimalSign, texts),
+            AngleCaption(ElevationAngle(obstacle, building, distance), decimalSign, texts),
+            AngleCaption(ElevationAngle(obstacle, 0, distance), decimalSign, texts)};
 }
 
 Colour HorizonEditorAids::ColF(double a, double a1, double a2, double d1, double d2) {
@@ -70,18 +70,21 @@ void HorizonEditorAids::Draw(std::array<DrawingSurface*, 3> im, const std::map<i
     section(*im[1], 5, 3, 11, 7);
 }
 
-std::string HorizonEditorAids::QuestionText(int i) {
+std::string HorizonEditorAids::QuestionText(int i, const Texts& texts) {
+    auto t = [&texts](int n, const char* builtIn) { return TextOrDefault(texts, n, builtIn); };
     switch (i) {
-        case 0: return "Här anges den övre höjd vinkel som hindret för solstrålning har.";
+        case 0: return t(13882, "Här anges den övre höjd vinkel som hindret för solstrålning har.");
         case 1:
-        case 3: return "Här anges i ett tal från 0 till 1 hur mycket som hindret tar bort av solstrålning.";
-        case 2: return "Här anges den nedre höjd vinkel som hindret för solstrålning har.";
-        case 4: return "Här anges den horizontella vinkar som hindret för solstrålning har. Start och stopp vinklar";
-        case 5: return "Klicka på den del av solstrålningshinder som skall editeras eller tas bort ";
+        case 3: return t(13883, "Här anges i ett tal från 0 till 1 hur mycket som hindret tar bort av solstrålning.");
+        case 2: return t(13884, "Här anges den nedre höjd vinkel som hindret för solstrålning har.");
+        case 4:
+            return t(13885, "Här anges den horizontella vinkar som hindret för solstrålning har. Start och stopp vinklar");
+        case 5: return t(13886, "Klicka på den del av solstrålningshinder som skall editeras eller tas bort ");
         case 6:
         case 7:
         case 8:
-            return "Bygg upp solavskärmningen med ett eller flera olika delar.Lägg till dessa genom knapp 'Lägg till'";
+            return t(13887,
+                     "Bygg upp solavskärmningen med ett eller flera olika delar.Lägg till dessa genom knapp 'Lägg till'");
         default: return {};
     }
 }

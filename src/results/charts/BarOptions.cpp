@@ -1,6 +1,7 @@
 #include "results/charts/BarOptions.h"
 
 #include "base/FormatPattern.h"
+#include "base/Texts.h"
 #include "platform/Numerics.h"
 #include "results/ResultUnits.h"
 #include "results/StoredResultSets.h"
@@ -104,6 +105,10 @@ void BarOptions::FillAxis(BarAxisFields& f, bool autoOn, BarAxisRange chart, dou
 
 std::string BarOptions::Text(int n) const { return texts_.Strings(n); }
 
+std::string BarOptions::Word(int n, const char* builtIn) const {
+    return TextOrDefault([this](int k) { return Text(k); }, n, builtIn);
+}
+
 void BarOptions::ChooseBar(int place) {
     if (place >= 0 && place < static_cast<int>(barList_.size())) named_ = place;
 }
@@ -204,7 +209,7 @@ std::string BarOptions::DigitsExample() const {
         std::string box = nrOfDecimal;
         const double n = Global::ValDot(box);
         if (!(n > 0)) return "0-> 1.214323123231331 => 1 , 124.33 =>124";
-        return box + "-> 1.214323123231331 => " + Left(kDigitString, n + 2) + " och 129.33 =>" +
+        return box + "-> 1.214323123231331 => " + Left(kDigitString, n + 2) + Word(13851, " and ") + "129.33 =>" +
                Left(kDigitString2, n + 4);
     }
     const double n = Global::ValDot(nrOfDigit);
@@ -214,7 +219,7 @@ std::string BarOptions::DigitsExample() const {
     if (n == 3) return "3-> 1.214323123231331 => 1.21 ,  124.33 =>124";
     if (n == 4) return "4-> 1.214323123231331 => 1.214 ,  124.33 =>124.3";
     if (n >= 5 && n <= 14 && n == std::floor(n))
-        return nrOfDigit + "-> 1.214323123231331 => " + Left(kDigitString, n + 1) + " och 129.33 =>" +
+        return nrOfDigit + "-> 1.214323123231331 => " + Left(kDigitString, n + 1) + Word(13851, " and ") + "129.33 =>" +
                Left(kDigitString2, n + 1);
     return {};
 }
@@ -231,20 +236,22 @@ void BarOptions::ReloadCosts(const ProgramSettings& s) {
 
 bool BarOptions::Apply(ProgramSettings& s, StoredResultSets& results, const NumericInputContext& ctx) const {
     // Every axis text first: a refused one stores nothing at all.
-    const std::string rowE = Text(7002).find('<') == 0 ? "Energy staples" : Text(7002);
-    const std::string rowP = Text(7001).find('<') == 0 ? "Power staples" : Text(7001);
+    // The question names the box by its row and column as the window shows them.
+    const auto name = [this](int row, const char* rowName, int column, const char* columnName) {
+        return FilledText(Word(13850, "%1 %2 value"), {Word(row, rowName), Word(column, columnName)});
+    };
     struct Field {
         const std::string& text;
         std::string name;
     };
-    const Field fields[8] = {{energy.min, " " + rowE + " min value"},
-                             {energy.max, " " + rowE + " max value"},
-                             {power.min, " " + rowP + " min value"},
-                             {power.max, " " + rowP + " max value"},
-                             {energy.tic, " " + rowE + " nr of sub tic value"},
-                             {energy.lab, " " + rowE + " nr of label tic value"},
-                             {power.tic, " " + rowP + " nr of sub tic value"},
-                             {power.lab, " " + rowP + " nr of label tic value"}};
+    const Field fields[8] = {{energy.min, name(7002, "Energy staples", 7004, "min")},
+                             {energy.max, name(7002, "Energy staples", 7003, "max")},
+                             {power.min, name(7001, "Power staples", 7004, "min")},
+                             {power.max, name(7001, "Power staples", 7003, "max")},
+                             {energy.tic, name(7002, "Energy staples", 7005, "nr of sub tic")},
+                             {energy.lab, name(7002, "Energy staples", 7006, "nr of label tic")},
+                             {power.tic, name(7001, "Power staples", 7005, "nr of sub tic")},
+                             {power.lab, name(7001, "Power staples", 7006, "nr of label tic")}};
     double v[8];
     for (int k = 0; k < 8; ++k) {
         const std::optional<double> r = Global::DecimalSignQuestion(fields[k].text, fields[k].name, ctx);

@@ -103,6 +103,8 @@ public:
 private:
     void FillAxis(BarAxisFields& f, bool autoOn, BarAxisRange chart, double min, double max, int lab, int tic);
     std::string Text(int n) const;
+    // Text n, or `builtIn` where the language has none.
+    std::string Word(int n, const char* builtIn) const;
 
     const TextTable& texts_;
     std::string yearWord_;

@@ -27,6 +27,8 @@
 #include <QtCharts/QStackedBarSeries>
 #include <QtCharts/QValueAxis>
 
+#include <LanguageWords.h>
+#include <WindowTexts.h>
 #include <gtest/gtest.h>
 
 namespace kd7 {
@@ -49,6 +51,7 @@ void Save(QWidget* w, const char* name) {
 class BarOptionsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        session = MakeHeadlessSession(Options());
         ASSERT_TRUE(session->NewProject(0));
         ResultatClass& y = session->project().results.YearResultSet;
         y.HeatRad()->Ene(0, 60'000);
@@ -72,6 +75,7 @@ protected:
         o.quiet = true;
         o.messages = nullptr;
         o.dialogs = &ui;
+        o.languageFile = languageFile;
         return o;
     }
     ProgramSettings& settings() { return session->services().settings; }
@@ -87,7 +91,9 @@ protected:
         return o;
     }
     ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session = MakeHeadlessSession(Options());
+    // The language of the run (a derived fixture sets it in its constructor).
+    std::string languageFile = "english.cod";
+    std::unique_ptr<ProjectSession> session;
     std::unique_ptr<ResultPresenter> presenter;
     std::unique_ptr<ResultWindow> window;
 };
@@ -199,6 +205,61 @@ TEST_F(BarOptionsWindowTest, TheResultWindowOpensTheDesignerOnItsBars) {
     EXPECT_EQ(N<QComboBox>(d, "GraphType")->currentIndex(), 1);
     d->close();
 }
+
+// A refused axis box is named in the question as the window names it: its
+// row and its column, in the chosen language, for each of the eight boxes.
+struct BarOptionsQuestionLanguage : BarOptionsWindowTest, ::testing::WithParamInterface<test::ShownLanguage> {
+    BarOptionsQuestionLanguage() {
+        languageFile = GetParam() == test::ShownLanguage::English ? "english.cod" : "svenska.cod";
+    }
+};
+
+TEST_P(BarOptionsQuestionLanguage, ARefusedBoxIsNamedByItsRowAndColumn) {
+    OptionRes* o = Open();
+    ASSERT_TRUE(o);
+    // The boxes as the user types them: Auto off.
+    for (const char* autoBox : {"StaplesPropEAutoT", "StaplesPropPAutoT"})
+        if (N<QCheckBox>(o, autoBox)->isChecked()) N<QCheckBox>(o, autoBox)->click();
+    const bool english = GetParam() == test::ShownLanguage::English;
+    const QString rows[] = {N<QLabel>(o, "AxisRowEnergy")->text(), N<QLabel>(o, "AxisRowPower")->text()};
+    EXPECT_EQ(rows[1], english ? "Power staples" : "Effektstaplar");
+    const struct {
+        const char* box;
+        int row;
+        const char* column;
+    } boxes[] = {{"StaplesPropEMinT", 0, "AxisLabelMin"}, {"StaplesPropEMaxT", 0, "AxisLabelMax"},
+                 {"StaplesPropPMinT", 1, "AxisLabelMin"}, {"StaplesPropPMaxT", 1, "AxisLabelMax"},
+                 {"StaplesPropETicT", 0, "AxisLabelTic"}, {"StaplesPropELabT", 0, "AxisLabelLab"},
+                 {"StaplesPropPTicT", 1, "AxisLabelTic"}, {"StaplesPropPLabT", 1, "AxisLabelLab"}};
+    std::vector<test::ShownText> said;
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.box);
+        auto* box = N<QLineEdit>(o, b.box);
+        ASSERT_TRUE(box);
+        const QString kept = box->text();
+        box->setText("hundra");
+        emit box->textEdited("hundra");
+        const std::size_t from = ui.said().size();
+        N<QPushButton>(o, "StaplesProbOk")->click();
+        EXPECT_TRUE(o->isVisible());
+        const QString column = N<QLabel>(o, b.column)->text();
+        const std::string name = english ? (rows[b.row] + " " + column + " value").toStdString()
+                                         : (rows[b.row] + ", " + column).toStdString();
+        ASSERT_GT(ui.said().size(), from);
+        EXPECT_EQ(ui.said().back().text.rfind(name + " = (hundra)", 0), 0u) << ui.said().back().text;
+        for (const test::ShownText& t : test::SaidTexts(ui, from, b.box)) said.push_back(t);
+        box->setText(kept);
+        emit box->textEdited(kept);
+    }
+    EXPECT_EQ(test::ForeignTexts(said, GetParam()), std::vector<std::string>{});
+    o->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BarOptionsQuestionLanguage,
+                         ::testing::Values(test::ShownLanguage::English, test::ShownLanguage::Swedish),
+                         [](const auto& info) {
+                             return std::string(info.param == test::ShownLanguage::English ? "English" : "Swedish");
+                         });
 
 }  // namespace
 }  // namespace kd7

@@ -30,7 +30,8 @@ void AngleHelpPanel::AngleHelp_Click() {
         return Global::NumValue(t, numeric_);
     };
     const char sign = numeric_.decimalSign.empty() ? '.' : numeric_.decimalSign[0];
-    const auto texts = HorizonEditorAids::AngleHelpTexts(value(building_), value(obstacle_), value(distance_), sign);
+    const auto texts = HorizonEditorAids::AngleHelpTexts(value(building_), value(obstacle_), value(distance_), sign,
+                                                         numeric_.languageText);
     for (int i = 0; i < 3; ++i) angle_[i]->setText(QString::fromStdString(texts[static_cast<std::size_t>(i)]));
 }
 

@@ -34,8 +34,6 @@ QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<q
 
 QString Indexed(const char* name, int i) { return QString("%1_%2").arg(name).arg(i); }
 
-constexpr const char* kFileFilter = "Textfil (*.txt)|*.txt|Alla filer (*.*)|*.*";
-constexpr const char* kLosesData = "De data som är inlagda i den avanserade horisonten kommer att försvinna";
 
 }  // namespace
 
@@ -192,6 +190,12 @@ char HorizontalShading::decimalSign() const {
 }
 double HorizontalShading::number(std::string_view text) const { return ShadingFactor::NumValue(text); }
 
+std::string HorizontalShading::said(int n, const char* designed) {
+    const TextTable* texts = host_.language();
+    const Texts lookUp = [this, texts](int k) { return texts ? texts->Strings(k) : host_.languageText(k); };
+    return TextOrDefault(lookUp, n, designed);
+}
+
 // --- HorizonWindow ---------------------------------------------------------------
 
 bool HorizontalShading::manualChecked() const { return ui_->Manual->isChecked(); }
@@ -268,14 +272,14 @@ void HorizontalShading::Add_Click() {
 void HorizontalShading::Change_Click() {
     ui_->SSTab1->setCurrentIndex(0);
     const int row = std::max(0, ui_->PointList->currentRow());
-    editHorizon().WritePart(*this, row, "Ändra värden för del nr " + std::to_string(row), decimalSign());
+    editHorizon().WritePart(*this, row, said(13857, "Ändra värden för del nr ") + std::to_string(row), decimalSign());
     EditMode = 3;
 }
 
 void HorizontalShading::Del_Click() {
     SelectedPart = std::max(0, ui_->PointList->currentRow());
-    editHorizon().WritePart(*this, SelectedPart, "Ta bort värden för del nr " + std::to_string(SelectedPart),
-                            decimalSign());
+    editHorizon().WritePart(*this, SelectedPart,
+                            said(13858, "Ta bort värden för del nr ") + std::to_string(SelectedPart), decimalSign());
     EditMode = 2;
 }
 
@@ -330,8 +334,8 @@ void HorizontalShading::ok_Click() {
     const bool untouched =
         opened_ && edit == *opened_ && stored.ManualFactors == (ui_->Manual->isChecked() ? 1 : 0);
     if (!untouched && edit.Calculated == 0) {
-        const int answer = host_.dialogs().ask("Dina ändringar är inte beräknade. Vill du beräkna?", "Beräkning",
-                                               Buttons::YesNoCancel, AnswerYes);
+        const int answer = host_.dialogs().ask(said(13859, "Dina ändringar är inte beräknade. Vill du beräkna?"),
+                                               said(13860, "Beräkning"), Buttons::YesNoCancel, AnswerYes);
         if (answer == AnswerCancel) return;
         if (answer == AnswerYes) {
             edit.Draw(*this, coarse(), host_.project().climate.tables.MyClimate.Latitude, *dialogs_);
@@ -428,9 +432,9 @@ void HorizontalShading::Update() {
 }
 
 void HorizontalShading::Detalj_Click() {
-    if (!host_.dialogs().yes("De data som är inlagda i den avanserade horisonten kommer att försvinna vid "
-                             "övergång till förenklad horisont. Vill du forsätta?",
-                             "Förenklad", false))
+    if (!host_.dialogs().yes(said(13853, "De data som är inlagda i den avanserade horisonten kommer att försvinna vid "
+                                         "övergång till förenklad horisont. Vill du forsätta?"),
+                             said(13854, "Förenklad"), false))
         return;
     KD7module& p = host_.project();
     ShadingFactor& target = HorizonKind == 1 ? p.envelope.BuildingHorizon : p.envelope.CollectorHorizon;
@@ -447,8 +451,8 @@ void HorizontalShading::Detalj_Click() {
 std::optional<std::filesystem::path> HorizontalShading::chooseHorizonFile(FileChoice::Mode mode) {
     FileChoice choice;
     choice.mode = mode;
-    choice.title = "Hämta horisont";
-    choice.filter = kFileFilter;
+    choice.title = said(13856, "Hämta horisont");
+    choice.filter = said(13852, "Textfil (*.txt)|*.txt|Alla filer (*.*)|*.*");
     choice.folder = host_.horizonFolder();
     choice.suggestedName = "*.txt";
     auto file = host_.dialogs().chooseFile(choice);
@@ -457,8 +461,9 @@ std::optional<std::filesystem::path> HorizontalShading::chooseHorizonFile(FileCh
 }
 
 void HorizontalShading::load_Click() {
-    if (!host_.dialogs().yes(std::string(kLosesData) + " när data läses från fil. Vill du forsätta?", "Förenklad",
-                             false))
+    if (!host_.dialogs().yes(said(13855, "De data som är inlagda i den avanserade horisonten kommer att försvinna när "
+                                         "data läses från fil. Vill du forsätta?"),
+                             said(13854, "Förenklad"), false))
         return;
     auto file = chooseHorizonFile(FileChoice::Mode::Open);
     if (!file) return;
@@ -493,7 +498,7 @@ void HorizontalShading::PunktEditor_Value_Change() {
 
 void HorizontalShading::Questionmark_Click(int i) {
     if (i < 0 || i > 8) return;
-    question_->QuestionAnser->setText(Q(HorizonEditorAids::QuestionText(i)));
+    question_->QuestionAnser->setText(Q(HorizonEditorAids::QuestionText(i, [this](int n) { return said(n, ""); })));
     question_->i1->setVisible(i == 7);
     question_->I2->setVisible(i == 8);
     questionFrame_->adjustSize();

@@ -123,6 +123,8 @@ private:
     void showHorizon();  // steps 6 to 9 of the opening
     std::int16_t coarse() const;
     double number(std::string_view text) const;
+    // Text n of the window's language, or the designed text without one.
+    std::string said(int n, const char* designed);
     void closeWindow();
 
     HorizonHost& host_;

@@ -46,7 +46,8 @@ SolarGraph::SolarGraph(ProjectSession& session, QWidget* parent)
     connect(ui_->PrintCancel, &QPushButton::clicked, this, [this] { ui_->PrintPanel->hide(); });
     connect(ui_->PrintDo, &QPushButton::clicked, this, [this] {
         if (ticked() == 0) {
-            session_.services().ui.message("no data are selected", "", MessageIcon::None);
+            session_.services().ui.message(TextOrDefault(session_.services().text, 13906, "no data are selected"), "",
+                                           MessageIcon::None);
             return;
         }
         if (ChoosePdfAndPrint(session_.services().settings, session_.services().ui, "Solinstralning.pdf",
@@ -138,7 +139,7 @@ void SolarGraph::printPages(Printing& engine) {
 bool SolarGraph::printTo(const std::filesystem::path& file) {
     UserDialogs& ui = session_.services().ui;
     if (ticked() == 0) {
-        ui.message("no data are selected", "", MessageIcon::None);
+        ui.message(TextOrDefault(session_.services().text, 13906, "no data are selected"), "", MessageIcon::None);
         return false;
     }
     const std::string failure = PrintToPdf(session_.services().settings, ui, file, "KD7 Solinstrålning",

@@ -6,6 +6,8 @@
 #include "platform/UserDialogs.h"
 #include "simulation/project/KD7module.h"
 
+#include <LanguageFiles.h>
+#include <LanguageWords.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -318,6 +320,31 @@ TEST_F(Overview, RefusedCommitsWriteNothing) {
         ASSERT_FALSE(ui.messages().empty());
         EXPECT_NE(ui.messages().back().find(c.message), std::string::npos) << ui.messages().back();
         EXPECT_EQ(calculated, 0);
+    }
+}
+
+// A box that is not a number is named as the window captions it, in the
+// program's language.
+TEST_F(Overview, ARefusedBoxIsNamedInTheChosenLanguage) {
+    const struct {
+        const char* file;
+        test::ShownLanguage shown;
+        const char* volume;
+        const char* below;
+    } languages[] = {{"english.cod", test::ShownLanguage::English, "Internal volume [m³]", "Number of storeys below ground"},
+                     {"svenska.cod", test::ShownLanguage::Swedish, "Inre volym [m³]", "Antal våningsplan under mark [st]"}};
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.file);
+        for (const bool volume : {true, false}) {
+            ui.clear();
+            ConstructionOverview o(project, ConstructionOverview::Services{ui, test::LanguageFile(l.file), {}, '.'});
+            (volume ? o.fields.voltext : o.fields.storeysBelow) = "12a";
+            ASSERT_FALSE(o.Commit(project));
+            ASSERT_EQ(ui.messages().size(), 1u);
+            const std::string said = ui.messages()[0];
+            EXPECT_NE(said.find(std::string(volume ? l.volume : l.below) + ": \"12a\""), std::string::npos) << said;
+            EXPECT_EQ(test::ForeignWords(said, l.shown), std::vector<std::string>{}) << said;
+        }
     }
 }
 

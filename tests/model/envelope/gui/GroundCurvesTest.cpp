@@ -5,6 +5,8 @@
 
 #include "RecordingSurface.h"
 
+#include <LanguageFiles.h>
+#include <LanguageWords.h>
 #include <gtest/gtest.h>
 
 namespace kd7 {
@@ -151,6 +153,12 @@ TEST(FloorHeatCurve, AutoMakesTheDesignTemperatureWhatTheColdestClassNeeds) {
     RecordingSurface again;
     EXPECT_NEAR(*DrawFloorHeat(again, shield, 1, 1, r, 8).designFloorTemp, 34, 1e-3);
     EXPECT_EQ(again.lines.size(), s.lines.size());
+    // The legend in English, from the program's English texts.
+    RecordingSurface english;
+    const FloorHeatLegend en = DrawFloorHeat(english, shield, 1, 1, r, 8, '.', test::LanguageFile("english.cod"));
+    EXPECT_EQ(en.text[1], "Medium temperature. Max=34.0°C Min=22.0°C ");
+    for (const std::string& t : en.text)
+        EXPECT_EQ(test::ForeignWords(t, test::ShownLanguage::English), std::vector<std::string>{}) << t;
 }
 
 TEST(FloorHeatCurve, WithoutAutoTheDesignTemperatureStays) {

@@ -430,6 +430,9 @@ TEST_F(SketchEditing, TheDescriptionPrintsFortyLinesAPage) {
     EXPECT_EQ(two.pages[1][1], "");
     EXPECT_EQ(two.pages[1].size(), 40u);
     EXPECT_EQ(SketchPresenter::PaginateDescription({}, "T").pages.size(), 1u);
+    // The page count as the language puts it: 81 lines are three pages.
+    EXPECT_EQ(SketchPresenter::PaginateDescription(lines(81), "Description", "%1, %2 pages").title,
+              "Description, 3 pages");
 
     for (const auto& [d, count] : {std::pair{one, 1}, std::pair{two, 2}}) {
         const auto file = tmp.path() / ("beskrivning" + std::to_string(count) + ".pdf");

@@ -7,6 +7,8 @@
 #include "platform/UserDialogs.h"
 #include "simulation/project/KD7module.h"
 
+#include <LanguageFiles.h>
+#include <LanguageWords.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -141,6 +143,30 @@ TEST_F(Windows, TheChecksOfOkRefuseOrAskAndARefusalStoresNothing) {
             EXPECT_EQ(ui.said().front().text.rfind(c.said, 0), 0u) << c.value << ": " << ui.said().front().text;
         }
         if (!c.stored) { EXPECT_TRUE(o->draft.changedParts.empty()) << c.value; }
+    }
+}
+
+// The question over a glass share below 10 % in each language of the program.
+TEST_F(Windows, TheThinGlassQuestionSpeaksTheChosenLanguage) {
+    const struct {
+        const char* file;
+        test::ShownLanguage shown;
+        const char* title;
+        const char* start;
+    } languages[] = {{"english.cod", test::ShownLanguage::English, "Question", "You have given a glass share"},
+                     {"svenska.cod", test::ShownLanguage::Swedish, "Fråga", "Du har angivet att glasandelen"}};
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.file);
+        ui.clear();
+        ui.scriptAnswer(AnswerNo);
+        ConstructionOverview o(project, ConstructionOverview::Services{ui, test::LanguageFile(l.file), {}, sign, true});
+        WindowPresenter e(o, true);
+        Put(e, 3, F::vv0, "9.5");
+        EXPECT_FALSE(e.ok());
+        ASSERT_EQ(ui.said().size(), 1u);
+        EXPECT_EQ(ui.said()[0].text.rfind(l.start, 0), 0u) << ui.said()[0].text;
+        EXPECT_EQ(ui.said()[0].title, l.title);
+        EXPECT_EQ(test::ForeignWords(ui.said()[0].text + " " + ui.said()[0].title, l.shown), std::vector<std::string>{});
     }
 }
 

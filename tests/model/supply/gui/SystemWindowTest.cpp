@@ -463,7 +463,7 @@ TEST_P(SystemWindowLanguage, TheLauncherAndTheWindowsOwnCaptionsAreInTheChosenLa
     for (const test::ShownText& t : test::WindowTexts(*launcher, "TestFunctionForm")) shown.push_back(t);
     EXPECT_EQ(launcher->windowTitle(), english ? "Test of new menus" : "Test av nya menyer");
     // The command stays what the table holds; only the caption is the language's.
-    EXPECT_EQ(Child<QPushButton>(*launcher, "Meny_41")->text(), english ? "HEATPUMP" : "VÄRMEPUMP");
+    EXPECT_EQ(Child<QPushButton>(*launcher, "Meny_41")->text(), english ? "HEAT PUMP" : "VÄRMEPUMP");
     launcher->close();
 
     SystemWindow* w = open();

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace kd7 {
 
@@ -513,12 +514,15 @@ bool ConstructionOverview::Commit(KD7module& p) {
                     {&fields.vink, "Orientering"},
                     {&fields.fleffekt, "Inre massa"},
                     {&fields.EValIM, "Eget värde [tim]"}};
-    for (Read& r : reads) {
+    // A refused box is named as the window captions it, in its language.
+    const int captionTexts[std::size(reads)] = {16016, 16015, 355, 13904, 16018, 366, 367, 845, 16010, 13905};
+    for (std::size_t k = 0; k < std::size(reads); ++k) {
+        Read& r = reads[k];
         if (r.stored && FieldUnchanged(*r.text, *r.stored, r.decimals, services_.decimalSign)) {
             r.value = *r.stored;
             continue;
         }
-        const auto v = checked(*r.text, r.caption);
+        const auto v = checked(*r.text, TextOrDefault(services_.text, captionTexts[k], r.caption));
         if (!v) return false;
         r.value = *v;
     }

@@ -85,7 +85,7 @@ void DrawBasementTemp(DrawingSurface& s, Basement_Value_Class& v, ClassRange r) 
 }
 
 FloorHeatLegend DrawFloorHeat(DrawingSurface& s, BuildingSheild_Class& shield, int week, int day, ClassRange r,
-                              float tempBelowSlab, char sign) {
+                              float tempBelowSlab, char sign, const Texts& texts) {
     Start(s);
     BaseOfBuilding_Class& base = shield.BaseOfBuilding;
     base.BaseValue = tempBelowSlab;
@@ -124,16 +124,17 @@ FloorHeatLegend DrawFloorHeat(DrawingSurface& s, BuildingSheild_Class& shield, i
     legend.basementShown = base.Basement.BasementType != 0;
     if (legend.basementShown) {
         if (bMax - bMin > 0.1) {
-            legend.text[0] = "Temp i källare. Max=" + one(bMax) + "°C Min=" + one(bMin) + "°C ";
+            legend.text[0] = TextWith(texts, 13895, "Temp i källare. Max=%1°C Min=%2°C ", {one(bMax), one(bMin)});
             s.setForeColour(FloorHeatLegend::colour[0]);
             Curve(s, sc, bMin, bMax, [&b](int i) { return static_cast<double>(b.indoortemp(i)); });
         } else {
-            legend.text[0] = "Temp i källare. Konstant=" + one(bMax) + "°C (ingen graf)";
+            legend.text[0] = TextWith(texts, 13896, "Temp i källare. Konstant=%1°C (ingen graf)", {one(bMax)});
         }
     }
 
-    legend.text[1] = mMax - mMin > 0.1 ? "Mediatemperatur. Max=" + one(mMax) + "°C Min=" + one(mMin) + "°C "
-                                       : "Mediatemperatur. Konstant=" + one(mMax) + "°C";
+    legend.text[1] = mMax - mMin > 0.1
+                         ? TextWith(texts, 13897, "Mediatemperatur. Max=%1°C Min=%2°C ", {one(mMax), one(mMin)})
+                         : TextWith(texts, 13898, "Mediatemperatur. Konstant=%1°C", {one(mMax)});
     s.setForeColour(FloorHeatLegend::colour[1]);
     // Scaled by the design and lowest floor temperatures, not by the curve.
     const double design = f.MediaTempHigh, lowest = f.MediaTempLow;
@@ -141,11 +142,12 @@ FloorHeatLegend DrawFloorHeat(DrawingSurface& s, BuildingSheild_Class& shield, i
     else s.line(0, 300, kCurveWidth, 300);
 
     if (pMax - pMin > 0.1) {
-        legend.text[2] = "Golvvärmeeffekt. Max=" + FKM_Format(pMax, sign) + "W Min=" + FKM_Format(pMin, sign) + "W ";
+        legend.text[2] = TextWith(texts, 13899, "Golvvärmeeffekt. Max=%1W Min=%2W ",
+                                  {FKM_Format(pMax, sign), FKM_Format(pMin, sign)});
         s.setForeColour(FloorHeatLegend::colour[2]);
         Curve(s, sc, pMin, pMax, [&f](int i) { return static_cast<double>(f.HeatingPower(i)); });
     } else {
-        legend.text[2] = "Golvvärmeeffekt. Konstant=" + FKM_Format(pMax, sign) + "W (ingen graf)";
+        legend.text[2] = TextWith(texts, 13900, "Golvvärmeeffekt. Konstant=%1W (ingen graf)", {FKM_Format(pMax, sign)});
     }
     return legend;
 }

@@ -5,6 +5,7 @@
 // model computes for floor heating (basement temperature, medium
 // temperature, heating power) with the legend texts. The surface's user
 // scale is (0, 1335)-(2415, 0): y grows upwards.
+#include "base/Texts.h"
 #include "model/envelope/records/BuildingSheild_Class.h"
 #include "platform/DrawingSurface.h"
 
@@ -42,9 +43,10 @@ struct FloorHeatLegend {
 // the slab and draws the three curves; the basement's only when the ground
 // model has a basement. With "Auto" the record's design floor temperature
 // becomes the highest medium temperature the classes need (held at or above
-// the lowest floor temperature only); worked out once per drawing.
+// the lowest floor temperature only); worked out once per drawing. The
+// legend is in the language of `texts` when given.
 FloorHeatLegend DrawFloorHeat(DrawingSurface& s, BuildingSheild_Class& shield, int week, int day, ClassRange r,
-                              float tempBelowSlab, char decimalSign = '.');
+                              float tempBelowSlab, char decimalSign = '.', const Texts& texts = {});
 
 // The fixed sketch of the manual medium-temperature curve shown while the
 // temperature is not computed: flat at the design temperature on the cold

@@ -473,7 +473,8 @@ void Kon_base::drawCurve(GroundPeriods::Part p) {
     if (!computed) return;
     const float below = static_cast<float>(overview_.number(presenter_->bvarde[GroundPresenter::GroundTemp]));
     const FloorHeatLegend legend =
-        DrawFloorHeat(floorPicture_->surface(), shield, k.first, k.second, r, below, overview_.decimalSign());
+        DrawFloorHeat(floorPicture_->surface(), shield, k.first, k.second, r, below, overview_.decimalSign(),
+                      [this](int n) { return overview_.languageText(n); });
     floorPicture_->refresh();
     for (std::size_t i = 0; i < 3; ++i) lineInfo_[i]->setText(Q(legend.text[i]));
     lineInfo_[0]->setVisible(legend.basementShown);

@@ -3,6 +3,7 @@
 #include "base/FormatPattern.h"
 #include "base/NumberFormats.h"
 #include "model/envelope/gui/constructions/ConstructionOverview.h"
+#include "base/Texts.h"
 #include "platform/UserDialogs.h"
 
 #include <cmath>
@@ -12,9 +13,13 @@ namespace kd7 {
 
 namespace {
 
-constexpr const char* kYes = "&JA ";
-constexpr const char* kNo = "&NEJ (Återgå)";
-constexpr const char* kNoMoreChecks = "&Ingen mer kontroll !";
+// The answers of a value question in the window's language; the third only where asking can stop.
+std::vector<std::string> Answers(const ConstructionOverview& o, bool noMoreChecks) {
+    const Texts t = [&o](int n) { return o.languageText(n); };
+    std::vector<std::string> a = {TextOrDefault(t, 13891, "&JA "), TextOrDefault(t, 13892, "&NEJ (Återgå)")};
+    if (noMoreChecks) a.push_back(TextOrDefault(t, 13893, "&Ingen mer kontroll !"));
+    return a;
+}
 
 bool Differs(double a, double b) { return std::fabs(a - b) > 0.001; }
 
@@ -53,7 +58,7 @@ std::array<bool, 3> ReflectionOffered(int c) {
 WindowPresenter::WindowPresenter(ConstructionOverview& overview, bool checkChange)
     : overview_(overview),
       questions_(checkChange, [&overview](int n) {
-          const auto a = overview.dialogs().choose(overview.languageText(n), "", {kYes, kNo, kNoMoreChecks}, 0);
+          const auto a = overview.dialogs().choose(overview.languageText(n), "", Answers(overview, true), 0);
           if (!a || *a == 1) return SwitchAnswer::No;
           return *a == 2 ? SwitchAnswer::NoMoreChecks : SwitchAnswer::Yes;
       }) {
@@ -233,7 +238,7 @@ bool WindowPresenter::ok() {
         return false;
     };
     auto confirmed = [&](int n) {
-        const auto a = ui.choose(text(n), "", {kYes, kNo}, 0);
+        const auto a = ui.choose(text(n), "", Answers(overview_, false), 0);
         return a && *a == 0;
     };
     if (any(0, [](double x) { return x < 0; })) return refuse(1978, 1979);
@@ -244,9 +249,11 @@ bool WindowPresenter::ok() {
     // Asked before the store, so that No leaves the draft as it was.
     bool thin = false;
     for (double x : v[3]) thin = thin || static_cast<float>(x) < 10.0f;
-    if (thin && ui.ask("Du har angivet att glasandelen i fönster är mindre än 10% är detta riktigt?(tryck nej för att "
-                       "gå tillbaka och ändra)",
-                       "Fråga", Buttons::YesNo, AnswerYes) != AnswerYes)
+    const Texts said = text;
+    if (thin && ui.ask(TextOrDefault(said, 13894,
+                                     "Du har angivet att glasandelen i fönster är mindre än 10% är detta riktigt?(tryck "
+                                     "nej för att gå tillbaka och ändra)"),
+                       TextOrDefault(said, 17008, "Fråga"), Buttons::YesNo, AnswerYes) != AnswerYes)
         return false;
 
     EnvelopeDraft& d = overview_.draft;

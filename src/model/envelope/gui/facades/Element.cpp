@@ -135,7 +135,7 @@ void Element::showValues() {
 
 void Element::drawElement() {
     const ElementFigure& f = presenter_.figure();
-    form_->Element_Text->setText(Q(presenter_.caption()));
+    form_->Element_Text->setText(Q(presenter_.caption(text_)));
     QPalette p = normal_;
     if (!f.warning.empty()) p.setColor(QPalette::Window, Qt::red);
     setPalette(p);

@@ -81,7 +81,9 @@ void FacadeElementPresenter::load(W_Facade& f, int index) {
     DrawElement();
 }
 
-std::string FacadeElementPresenter::caption() const { return figure_.warning.empty() ? shownName_ : figure_.warning; }
+std::string FacadeElementPresenter::caption(const Texts& text) const {
+    return figure_.warning.empty() ? shownName_ : TextOrDefault(text, figure_.warningText, figure_.warning);
+}
 
 float* FacadeElementPresenter::cell(int row, int column) {
     static_assert(sizeof(float) == 4);
@@ -157,6 +159,7 @@ void FacadeElementPresenter::DrawElement() {
                 f.wall.height = A * f.window[0].height / sum;
                 f.wall.top = kTop + (kHeight - f.wall.height) / 2;
                 f.warning = "Fönster och portarea är större än väggelementets area!";
+                f.warningText = 13901;
             }
             for (int k = 0; k < 2; ++k) {
                 f.window[k].left = k == 0 ? 240 : 120;
@@ -169,8 +172,14 @@ void FacadeElementPresenter::DrawElement() {
             f.wall.top = kTop;
         }
     }
-    if (f.warning.empty() && !(glassShare >= 0 && glassShare <= 100)) f.warning = "Glasandel är felaktig!";
-    if (f.warning.empty() && !(values.FönsterGVal >= 0 && values.FönsterGVal <= 1)) f.warning = "G-värde är felaktig!";
+    if (f.warning.empty() && !(glassShare >= 0 && glassShare <= 100)) {
+        f.warning = "Glasandel är felaktig!";
+        f.warningText = 13902;
+    }
+    if (f.warning.empty() && !(values.FönsterGVal >= 0 && values.FönsterGVal <= 1)) {
+        f.warning = "G-värde är felaktig!";
+        f.warningText = 13903;
+    }
     figure_ = f;
 }
 

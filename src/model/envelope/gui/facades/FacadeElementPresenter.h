@@ -26,11 +26,12 @@ struct FigureRect {
 };
 
 // The figure in twips: the wall, window bands 0 (inset) and 1 (full width),
-// door bands 0 and 1, and the warning ("" when none).
+// door bands 0 and 1, and the warning ("" when none) with its text number.
 struct ElementFigure {
     FigureRect wall;
     std::array<FigureRect, 2> window, door;
     std::string warning;
+    int warningText = 0;
     static constexpr std::int32_t kWallColour = 0x404080, kWindowColour = 0xFFFF00, kDoorColour = 0;
 };
 
@@ -58,8 +59,9 @@ public:
     std::shared_ptr<W_Element> element() const { return element_; }
 
     // The caption: the facade's name when it has one element, else the
-    // element's; a warning replaces it while it stands.
-    std::string caption() const;
+    // element's; a warning replaces it while it stands, in the language of
+    // `text` when given.
+    std::string caption(const Texts& text = {}) const;
 
     std::string Field(int row, int column) const;
     std::string Extra(enum Extra e) const;

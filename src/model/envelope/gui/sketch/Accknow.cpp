@@ -2,6 +2,7 @@
 
 #include "platform/gui/QtDrawingSurface.h"
 #include "base/FormatPattern.h"
+#include "base/Texts.h"
 #include "settings/language/LanguageTexts.h"
 #include "platform/gui/FormLanguageTexts.h"
 
@@ -104,7 +105,11 @@ QString Accknow::text(float v) const {
 
 void Accknow::build() {
     setObjectName("Accknow");
-    setWindowTitle("KD7 har räknat ut följande värden ur grafen godkänn eller ändra till rätt värden");
+    // The captions in the language; the designed Swedish where it has none.
+    auto said = [this](int n, const char* designed) {
+        return QString::fromStdString(TextOrDefault([this](int k) { return languageText(k); }, n, designed));
+    };
+    setWindowTitle(said(13861, "KD7 har räknat ut följande värden ur grafen godkänn eller ändra till rätt värden"));
     resize(1100, 720);
     auto* main = new QVBoxLayout(this);
     snap_ = new QTabWidget(this);
@@ -128,43 +133,58 @@ void Accknow::build() {
         connect(box, &QLineEdit::textEdited, this, [this, k] { markTyped(k); });
         connect(cc, &QCheckBox::clicked, this, [this, k] { checkClicked(k); });
     };
-    auto heading = [](QGridLayout* g, int row, int col, const char* t, QWidget* parent, int span = 1) {
-        g->addWidget(new QLabel(QString::fromUtf8(t), parent), row, col, 1, span);
+    struct Caption {
+        int text;
+        const char* designed;
+    };
+    auto heading = [&said](QGridLayout* g, int row, int col, Caption t, QWidget* parent, int span = 1) {
+        g->addWidget(new QLabel(said(t.text, t.designed), parent), row, col, 1, span);
     };
 
     auto* values = new QWidget;
     auto* g = new QGridLayout(values);
-    heading(g, 0, 0, "FASADER", values);
-    const char* directions[] = {"Söder", "Öster", "Väster", "Norr"};
+    heading(g, 0, 0, {440, "FASADER"}, values);
+    const Caption directions[] = {{620, "Söder"}, {618, "Öster"}, {619, "Väster"}, {617, "Norr"}};
     for (int i = 0; i < 4; ++i) heading(g, 0, 1 + 3 * i, directions[i], values, 3);
-    const char* rows[] = {"Area", "Tyngd", "U-Värde", "FÖNSTER Area", "Fönsterarea/Glasarea", "Solfaktor",
-                          "Inre solskydd", "Yttre solskydd", "U-Värde"};
+    const Caption rows[] = {{13881, "Area"},          {1945, "Tyngd"},     {4199, "U-Värde"},
+                            {13862, "FÖNSTER Area"},  {13863, "Fönsterarea/Glasarea"},
+                            {855, "Solfaktor"},       {858, "Inre solskydd"}, {13864, "Yttre solskydd"},
+                            {4199, "U-Värde"}};
     for (int r = 0; r < 9; ++r) {
         heading(g, 1 + r, 0, rows[r], values);
         for (int i = 0; i < 4; ++i) cell(g, 1 + r, 1 + 3 * i, 4 * r + i, values);
     }
-    heading(g, 11, 0, "TAK", values);
-    const char* roof[] = {"Area", "Tyngd", "U-Värde", "Fönster area", "Fönsterarea/Glasarea", "Solfaktor",
-                          "Inre solskydd", "Yttre solskydd", "U-Värde"};
+    heading(g, 11, 0, {340, "TAK"}, values);
+    const Caption roof[] = {{13881, "Area"},         {1945, "Tyngd"},     {4199, "U-Värde"},
+                            {13865, "Fönster area"}, {13863, "Fönsterarea/Glasarea"},
+                            {855, "Solfaktor"},      {858, "Inre solskydd"}, {13864, "Yttre solskydd"},
+                            {4199, "U-Värde"}};
     for (int r = 0; r < 9; ++r) {
         heading(g, 12 + r, 0, roof[r], values);
         cell(g, 12 + r, 1, 36 + r, values);
     }
-    const char* building[] = {"Bottenplattans area", "Yta som används för fördelning av internvärmegenerering (Total golv area)",
-                              "Inre volym", "Intern Termisk massa (0.05=lätt 0.02=medeltung 0.01=tung)",
-                              "Luftläckage i byggnads stommen uttryckt i [oms/tim]",
-                              "Luftläckagets variation med avseende på termisk drivkraft", "Antal plan",
-                              "Bottenplattans u-värde", "Marktemperatur"};
+    const Caption building[] = {
+        {13866, "Bottenplattans area"},
+        {13867, "Yta som används för fördelning av internvärmegenerering (Total golv area)"},
+        {13868, "Inre volym"},
+        {13869, "Intern Termisk massa (0.05=lätt 0.02=medeltung 0.01=tung)"},
+        {366, "Luftläckage i byggnads stommen uttryckt i [oms/tim]"},
+        {367, "Luftläckagets variation med avseende på termisk drivkraft"},
+        {13870, "Antal plan"},
+        {13871, "Bottenplattans u-värde"},
+        {2516, "Marktemperatur"}};
     for (int r = 0; r < 9; ++r) {
-        auto* l = new QLabel(QString::fromUtf8(building[r]), values);
+        auto* l = new QLabel(said(building[r].text, building[r].designed), values);
         l->setWordWrap(true);
         g->addWidget(l, 12 + r, 4, 1, 5);
         cell(g, 12 + r, 9, 45 + r, values);
     }
-    const char* shading[] = {"Direkt, Kall peroid", "Diffus Kall period.", "Direkt, varm period",
-                             "Diffus, varm period", "Kall bryt-temperatur", "Varm bryt-temperatur"};
-    const char* shadeDirections[] = {"Horisontell", "Söder", "Öster", "Väster", "Norr"};
-    heading(g, 22, 0, "Yttre solskydd", values);
+    const Caption shading[] = {{13872, "Direkt, Kall peroid"}, {13873, "Diffus Kall period."},
+                               {13874, "Direkt, varm period"}, {13875, "Diffus, varm period"},
+                               {13876, "Kall bryt-temperatur"}, {13877, "Varm bryt-temperatur"}};
+    const Caption shadeDirections[] = {
+        {13305, "Horisontell"}, {620, "Söder"}, {618, "Öster"}, {619, "Väster"}, {617, "Norr"}};
+    heading(g, 22, 0, {13864, "Yttre solskydd"}, values);
     for (int j = 0; j < 5; ++j) heading(g, 22, 1 + 3 * j, shadeDirections[j], values, 3);
     for (int m = 0; m < 6; ++m) {
         heading(g, 23 + m, 0, shading[m], values);
@@ -179,7 +199,7 @@ void Accknow::build() {
     wievAda_->setObjectName("WievAda");
     auto* plan = new QWidget;
     auto* pl = new QVBoxLayout(plan);
-    pl->addWidget(new QLabel("Top view", plan));
+    pl->addWidget(new QLabel(said(13878, "Top view"), plan));
     pl->addWidget(wievAda_);
     snap_->addTab(plan, "Situationsplan");
 
@@ -195,7 +215,7 @@ void Accknow::build() {
 
     auto* sideTab = new QWidget;
     auto* sl = new QVBoxLayout(sideTab);
-    sl->addWidget(new QLabel("side view", sideTab));
+    sl->addWidget(new QLabel(said(13879, "side view"), sideTab));
     side_ = new PictureBox(420, 260, sideTab);
     side_->setObjectName("Side");
     sl->addWidget(side_);
@@ -204,11 +224,11 @@ void Accknow::build() {
 
     auto* buttons = new QHBoxLayout;
     main->addLayout(buttons);
-    auto* refresh = new QPushButton("återställ", this);
+    auto* refresh = new QPushButton(said(13880, "återställ"), this);
     refresh->setObjectName("Refersh");
-    auto* ok = new QPushButton("OK", this);
+    auto* ok = new QPushButton(said(16, "OK"), this);
     ok->setObjectName("Acnolige");
-    auto* cancel = new QPushButton("Avbryt", this);
+    auto* cancel = new QPushButton(said(5020, "Avbryt"), this);
     cancel->setObjectName("Cancel");
     for (QPushButton* b : {refresh, ok, cancel}) {
         b->setAutoDefault(false);

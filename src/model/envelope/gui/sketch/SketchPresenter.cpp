@@ -615,12 +615,13 @@ bool SketchPresenter::SaveSketchFile() {
 }
 
 SketchPresenter::DescriptionPages SketchPresenter::PaginateDescription(const std::vector<std::string>& lines,
-                                                                const std::string& title) {
+                                                                const std::string& title,
+                                                                const std::string& pagesTitle) {
     constexpr std::size_t kLines = 40;
     DescriptionPages d;
     const std::size_t n = lines.size();
     const std::size_t pages = n <= kLines ? 1 : (n - 1) / kLines + 1;
-    d.title = pages > 1 ? title + ", " + std::to_string(pages) + "sidor" : title;
+    d.title = pages > 1 ? FilledText(pagesTitle, {title, std::to_string(pages)}) : title;
     for (std::size_t p = 0; p < pages; ++p) {
         std::vector<std::string> page(kLines);
         for (std::size_t j = 0; j < kLines && p * kLines + j < n; ++j) page[j] = lines[p * kLines + j];
@@ -633,7 +634,8 @@ SketchPresenter::DescriptionPages SketchPresenter::Description() {
     std::vector<std::string> lines;
     const int n = Printme(arch_, lines, ModelContext{worded_, s_.text});
     lines.resize(static_cast<std::size_t>(std::max(0, n)));
-    return PaginateDescription(lines, s_.text ? s_.text(7102) : std::string());
+    return PaginateDescription(lines, s_.text ? s_.text(7102) : std::string(),
+                               TextOrDefault(s_.text, 13890, "%1, %2sidor"));
 }
 
 bool SketchPresenter::PrintDescription(const DescriptionPages& d, DrawingSurface& page, double cm) {
@@ -684,18 +686,16 @@ SketchPresenter::SketchOptions SketchPresenter::OpenOptions(const NumericInputCo
 }
 
 bool SketchPresenter::ApplyOptions(const SketchOptions& o, const NumericInputContext& numbers) {
-    const std::pair<const std::string*, const char*> boxes[] = {
-        {&o.lotLength, "Längd i Nord-Syd riktning"}, {&o.lotWidth, "Längd i Öst-Väst riktning"},
-        {&o.lotAngle, "vädersträck"},                {&o.grid, "upplösning i graf"},
-        {&o.gridDraw, "Rita stödlinjer med upplösning"}, {&o.gridDrawThick, "Rita vart"},
-        {&o.fleffekt, "Inre massa"},                 {&o.leaking, "Luftläckage"},
-        {&o.leakfakt, "Luftläckagets variation"}};
+    // Each box is named by its label's text, as the window shows it.
+    const std::pair<const std::string*, int> boxes[] = {
+        {&o.lotLength, 3553}, {&o.lotWidth, 3554}, {&o.lotAngle, 3558}, {&o.grid, 3548},  {&o.gridDraw, 3549},
+        {&o.gridDrawThick, 16490}, {&o.fleffekt, 16010}, {&o.leaking, 366}, {&o.leakfakt, 367}};
     double v[9] = {};
     for (std::size_t k = 0; k < 9; ++k) {
         const auto n = Global::LocaleNumber(*boxes[k].first, numbers);
         if (!n || !std::isfinite(*n)) {
-            worded_.message(std::string(s_.text ? s_.text(9600) : std::string()) + " " + boxes[k].second + ": " +
-                              *boxes[k].first,
+            const auto said = [this](int t) { return s_.text ? s_.text(t) : std::string(); };
+            worded_.message(said(9600) + " " + said(boxes[k].second) + ": " + *boxes[k].first,
                           "KD7", MessageIcon::Warning);
             return false;
         }

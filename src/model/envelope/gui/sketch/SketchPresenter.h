@@ -138,12 +138,14 @@ public:
     bool SaveSketchFile();
 
     // The building's description in pages of 40 lines, every page headed by
-    // the title (with ", <P>sidor" when there is more than one page).
+    // the title (with ", <P>sidor" when there is more than one page;
+    // `pagesTitle` puts the title (%1) and the page count (%2) together).
     struct DescriptionPages {
         std::string title;
         std::vector<std::vector<std::string>> pages;
     };
-    static DescriptionPages PaginateDescription(const std::vector<std::string>& lines, const std::string& title);
+    static DescriptionPages PaginateDescription(const std::vector<std::string>& lines, const std::string& title,
+                                                const std::string& pagesTitle = "%1, %2sidor");
     DescriptionPages Description();
     // Prints the pages on a page surface of `unitsPerCm` device units to a
     // centimetre; false when the device refused a page.
