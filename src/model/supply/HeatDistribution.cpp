@@ -53,16 +53,12 @@ void Distrub(std::int16_t limited, float capacity, float totalDemand, float fuel
         }
         return;
     }
-    if (capacity < totalDemand && P(1, 1) == 1 && P(1, 2) == 1 && P(1, 3) == 1) {
-        // All parts at the first level: each gets the same share.
-        for (int d = 1; d <= 2; ++d)
-            for (int j = 1; j <= 3; ++j) {
-                C(d, j) = R(d, j) * ratio;
-                R(d, j) = R(d, j) - C(d, j);
-                F(d, j) = FuelOf(C(d, j), fuelDivisor, unit);
-            }
-        return;
-    }
+    // All parts at the first level share the capacity by the same rule as
+    // any level below: each day part's own share of its own demand. The
+    // capacity is a power, so a share of the day and night demand together
+    // (capacity / totalDemand) would give each day part only about half of
+    // it, and a collector whose production is below the demand would deliver
+    // half its production.
     if (P(1, 1) + P(1, 2) + P(1, 3) <= 0) {
         for (int d = 1; d <= 2; ++d)
             for (int j = 1; j <= 3; ++j) C(d, j) = F(d, j) = 0;

@@ -26,7 +26,7 @@ struct DistributionUnit {
 
 // Covers what the unit can of `remaining` (lowered by the cover), writes the
 // cover and the fuel it costs (cover / fuelDivisor). `ratio` comes in as
-// capacity / total demand and is overwritten by the priority path.
+// capacity / total demand and is overwritten by a limited unit's share.
 // `capacity` is a power: each day part starts from it.
 void Distrub(std::int16_t limited, float capacity, float totalDemand, float fuelDivisor, float& ratio,
              const DistributionUnit& unit, HeatDemand& remaining, HeatDemand& cover, HeatDemand& fuel);

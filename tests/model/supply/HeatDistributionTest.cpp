@@ -72,8 +72,12 @@ TEST(HeatDistribution, Paths) {
         {"uncapped, one group of all", 123, 0, 0, {{3, 2}}, {4, 2, 3}, {0, 0, 0}},
         {"capacity above the total demand counts as uncapped", 1, 1, 18.5f, {{1, 1}}, {4, 0, 0}, {0, 2, 3}},
         {"unknown mode leaves everything", 7, 0, 0, {{1, 1}}, {0, 0, 0}, {4, 2, 3}},
-        {"proportional when all parts are at level 1", 12, 1, 9, {{1, 1}, {1, 2}, {1, 3}}, {2, 1, 1.5f},
-         {2, 1, 1.5f}},
+        // All at level 1: each day part shares the capacity over its own
+        // demand of 9 (the capacity being a power, not over the 18 of both).
+        {"all at level 1, capacity of a day part's demand covers it", 12, 1, 9, {{1, 1}, {1, 2}, {1, 3}},
+         {4, 2, 3}, {0, 0, 0}},
+        {"all at level 1 share in proportion (r = 6/9)", 12, 1, 6, {{1, 1}, {1, 2}, {1, 3}},
+         {8.0f / 3, 4.0f / 3, 2}, {4.0f / 3, 2.0f / 3, 1}},
         {"capacity equal to the demand takes the priority path", 12, 1, 18, {{1, 1}, {1, 2}, {1, 3}}, {4, 2, 3},
          {0, 0, 0}},
         {"nothing at level 1 delivers nothing when capped", 12, 1, 5, {{2, 1}, {3, 3}}, {0, 0, 0}, {4, 2, 3}},

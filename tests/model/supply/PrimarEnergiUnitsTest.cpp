@@ -470,12 +470,56 @@ TEST(PrimarEnergiUnitsOperation, SolarUnitForHotWater) {
             EXPECT_FLOAT_EQ(run.C(d, j), 0);
             EXPECT_FLOAT_EQ(run.R(d, j), 1);
         }
-    // Warm enough, no hot-water optimisation: the production is distributed.
+    // Warm enough, no hot-water optimisation: the production of 5 kW meets
+    // the 3 kW of each day part.
     temps(2, -20) = 0;
     run(u, -20, Demand(1, 1, 1));
-    float covered = 0;
-    for (float c : run.C) covered += c;
-    EXPECT_FLOAT_EQ(covered, 5);
+    for (int d = 1; d <= 2; ++d)
+        for (int j = 1; j <= 3; ++j) {
+            EXPECT_FLOAT_EQ(run.C(d, j), 1);
+            EXPECT_FLOAT_EQ(run.R(d, j), 0);
+        }
+}
+
+// A collector's production and a limited boiler's power are powers that hold
+// in the day part (10 h) and in the night part (14 h) alike: over a day the
+// unit delivers its power × 24 h while that is below the demand, and the
+// demand when it is above, whatever the demand of the two parts together.
+TEST(PrimarEnergiUnitsOperation, LimitedUnitDeliversItsPowerUpToTheDemand) {
+    struct Case {
+        const char* name;
+        std::int16_t kind;  // 1 boiler, 3 collector
+        float power;        // kW
+        float delivered;    // kWh a day, by hand
+    };
+    // Demand 3 + 1 + 2 = 6 kW in each day part: 144 kWh a day.
+    const Case cases[] = {
+        {"collector below the demand delivers its production", 3, 2, 2 * 24},
+        {"collector above one part's demand, below both together", 3, 8, 6 * 24},
+        {"collector above both together", 3, 13, 6 * 24},
+        {"limited boiler below the demand delivers its power", 1, 1.5f, 1.5f * 24},
+        {"limited boiler above one part's demand", 1, 7, 6 * 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrimärEnergiUnits u = Boiler(c.kind, 0.5f, 2);
+        u.Limited = 1;
+        u.LimitedPower = c.power;
+        UnitRun run;
+        const float P = c.power;
+        run.ctx.SolarProduction = [P](const PrimärEnergiUnits&, int) { return P * 1000; };
+        const HeatDemand demand = Demand(3, 1, 2);
+        run(u, 0, demand);
+        float delivered = 0, bought = 0;
+        for (int j = 1; j <= 3; ++j) {
+            delivered += run.C(1, j) * 10 + run.C(2, j) * 14;
+            bought += run.F(1, j) * 10 + run.F(2, j) * 14;
+            for (int d = 1; d <= 2; ++d) EXPECT_NEAR(run.C(d, j) + run.R(d, j), demand(d, j), 1e-5);
+        }
+        EXPECT_NEAR(delivered, c.delivered, 1e-4);
+        // The boiler buys what it delivers over efficiency × energy (1); the collector nothing.
+        EXPECT_NEAR(bought, c.kind == 3 ? 0 : c.delivered, 1e-4);
+    }
 }
 
 // A unit with nothing to cover among its own parts leaves the other parts'

@@ -96,5 +96,63 @@ TEST(SolarUnitEstimate, ACollectorWithItsOwnHorizonIsShadedByTheRunsCopyOfIt) {
     EXPECT_TRUE(ui.said().empty());
 }
 
+// A small collector first in the list, its production below the demand in
+// every class: over the year the run gives it its whole production (the mean
+// power of each class over the day and the night hours alike), the unit
+// after it the rest, and the two together the demand as before.
+TEST(SolarUnitEstimate, ACollectorBelowTheDemandDeliversItsWholeProductionInTheRun) {
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+    KD7module& p = s->project();
+    const double demandBefore = p.run.SupplyRun.EnergySupply.Energy(0, 0, 2, 1);
+    Primärenergi& set = p.supply.EnergySupply;
+    ASSERT_GE(set.UnitNr, 1);
+    set.CheckAndSetDim_Units(2);
+    *set.Unit(2) = *set.Unit(1);
+    *set.Unit(1) = PrimärEnergiUnits{};
+    PrimärEnergiUnits& c = *set.Unit(1);
+    c.Name = "Tak";
+    c.Heater_TypeNr = 3;
+    c.SolarArea = 0.2f;
+    c.SolarDirection = 0;
+    c.SolarInClin = 45;
+    set.UnitNr = set.NrOfUnits = 2;
+    s->Calculate("Solfångare");
+    ASSERT_TRUE(p.results.ResultsCurrent);
+
+    const RunState& r = p.run;
+    const PrimärEnergiUnits& ran = *r.SupplyRun.EnergySupply.Unit(1);
+    ScriptedUserDialogs ui;
+    SolarTables tables = r.SolarRun;
+    OmgivningClass omgivning = p.envelope.Omgivning;
+    const SolarRunInput in = SolarRunInputOfRun(r);
+    SolarRadiation solar(tables, p.climate, p.building, omgivning, in, r.BuildingHorizonRun, ui);
+    const SolarUnitSky sky = SolarUnitSkyOfRun(solar, r, in);
+    PrimärEnergiUnits oriented = c;
+    Right(oriented);
+    const SolarYearInput year = SolarYearInputOfRun(r);
+    double production = 0, delivered = 0;
+    int classes = 0;
+    for (int t = -100; t <= 100; ++t) {
+        const double P = SolarProdFast(oriented, sky, t) / 1000.0;  // kW
+        for (int d = 1; d <= 2; ++d) {
+            const double hours = year.Kv_HoursByClass(d, t);
+            if (hours <= 0) continue;
+            SCOPED_TRACE(testing::Message() << "class " << t << ", day part " << d);
+            ASSERT_LT(P, ran.DayPower(1, d, 0, t));  // below the demand offered
+            EXPECT_NEAR(ran.DayPower(2, d, 0, t), P, 1e-5 + 1e-4 * P);
+            production += P * hours;
+            delivered += ran.DayPower(2, d, 0, t) * hours;
+            classes += P > 0;
+        }
+    }
+    ASSERT_GT(classes, 3);
+    ASSERT_GT(production, 1.0);  // kWh
+    EXPECT_NEAR(delivered, production, 1e-4 * production);
+    const Primärenergi& out = r.SupplyRun.EnergySupply;
+    EXPECT_NEAR(out.Energy(0, 0, 2, 1), production, 1e-3 * production);
+    EXPECT_NEAR(out.Energy(0, 0, 2, 1) + out.Energy(0, 0, 2, 2), demandBefore, 1e-4 * demandBefore);
+}
+
 }  // namespace
 }  // namespace kd7

@@ -42,6 +42,7 @@
 #include <fstream>
 #include <functional>
 #include <cmath>
+#include <array>
 #include <map>
 #include <iterator>
 
@@ -332,22 +333,24 @@ TEST_F(HeatSupplyWindow, CancelLeavesTheSavedFileByteForByte) {
 }
 
 // A second district-heating unit after the first, and the first limited
-// to half its design power: in every class where the first unit's demand
-// (day and night parts together) is above the limit, it delivers the limit
-// shared over the parts as the demand is, and the second delivers the rest.
+// to half its design power: in every class and day part where the first
+// unit's demand is above the limit (a power, holding in the day and in the
+// night part alike), it delivers the limit shared over the parts as the
+// demand is, and the second delivers the rest.
 TEST_F(HeatSupplyWindow, APowerLimitOnTheFirstUnitMovesTheRestToTheNextUnit) {
     ASSERT_EQ(set().UnitNr, 1);
     const SupplyState before = session->project().run.SupplyRun;
     const double delivered = run().Energy(0, 0, 2, 1);
-    // The demand of each class, all of it on the one unit.
-    std::map<int, double> demand;
+    // The demand of each class and day part, all of it on the one unit.
+    std::map<int, std::array<double, 3>> demand;
     double design = 0;
     for (int t = -100; t <= 100; ++t) {
-        double s = 0;
-        for (int d = 1; d <= 2; ++d)
-            for (int j = 1; j <= 3; ++j) s += before.UnitClassResults(d, j, 0, 1, t);
-        if (s > 0) demand[t] = s;
-        design = std::max(design, s);
+        std::array<double, 3> s{};
+        for (int d = 1; d <= 2; ++d) {
+            for (int j = 1; j <= 3; ++j) s[d] += before.UnitClassResults(d, j, 0, 1, t);
+            design = std::max(design, s[d]);
+        }
+        if (s[1] + s[2] > 0) demand[t] = s;
     }
     ASSERT_GT(demand.size(), 3u);
     const double limit = std::round(design / 2);
@@ -386,14 +389,15 @@ TEST_F(HeatSupplyWindow, APowerLimitOnTheFirstUnitMovesTheRestToTheNextUnit) {
     int limited = 0;
     for (const auto& [t, s] : demand) {
         SCOPED_TRACE(t);
-        const double share = s > limit ? limit / s : 1.0;
-        limited += s > limit;
-        for (int d = 1; d <= 2; ++d)
+        for (int d = 1; d <= 2; ++d) {
+            const double share = s[d] > limit ? limit / s[d] : 1.0;
+            limited += s[d] > limit;
             for (int j = 1; j <= 3; ++j) {
                 const double r = before.UnitClassResults(d, j, 0, 1, t);
-                EXPECT_NEAR(after.UnitClassResults(d, j, 0, 1, t), r * share, 1e-4 * s + 1e-6);
-                EXPECT_NEAR(after.UnitClassResults(d, j, 0, 2, t), r * (1 - share), 1e-4 * s + 1e-6);
+                EXPECT_NEAR(after.UnitClassResults(d, j, 0, 1, t), r * share, 1e-4 * s[d] + 1e-6);
+                EXPECT_NEAR(after.UnitClassResults(d, j, 0, 2, t), r * (1 - share), 1e-4 * s[d] + 1e-6);
             }
+        }
     }
     EXPECT_GT(limited, 0);
     // The year: the heat is the same, split between the two.
