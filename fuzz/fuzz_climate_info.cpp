@@ -2,6 +2,7 @@
 // bytes without a crash: at most its slots are read, every slot read answers,
 // and the current climate's name is there for any climate number of a slot.
 // The first two input bytes are the climate number the loader asks for.
+#include "base/ReadStop.h"
 #include "climate/ClimatInfoClass.h"
 #include "platform/Errors.h"
 
@@ -14,6 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kd7::ClimatInfoClass info;
     info.ReadFile(std::string_view(reinterpret_cast<const char*>(data + 2), size - 2));
     if (info.NrOfFiles() < 0 || info.NrOfFiles() > kd7::ClimatInfoClass::kSlots) std::abort();
+    // A reading that stopped keeps a reason the loader can tell.
+    if (info.ReadStop() && kd7::StopReasonIn(info.ReadStop(), kd7::Texts{}).empty()) std::abort();
     std::size_t seen = 0;
     for (int i = 0; i < info.NrOfFiles(); ++i) {
         const kd7::ClimateDate& d = info.Dates(i);

@@ -1,6 +1,7 @@
 #include "base/NumericInput.h"
 
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "platform/Numerics.h"
 
 #include <charconv>
@@ -235,7 +236,7 @@ std::optional<double> DecimalSignQuestion(std::string_view text, std::string_vie
 
 double SetValue(const NumericBox& box, const NumericInputContext& ctx) {
     auto v = LocaleNumber(box.text(), ctx);
-    if (!v) throw KD7Error("Type mismatch");
+    if (!v) throw WordedFormatError(14013, "Type mismatch");
     return *v;
 }
 

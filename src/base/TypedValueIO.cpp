@@ -1,5 +1,6 @@
 #include "base/TypedValueIO.h"
 
+#include "base/FileModeError.h"
 #include "base/Texts.h"
 #include "platform/Errors.h"
 
@@ -8,12 +9,12 @@
 namespace kd7 {
 
 BinaryWriter& TypedValueStream::writer() {
-    if (!out_) throw FileError("Bad file mode");
+    if (!out_) BadFileMode();
     return *out_;
 }
 
 BinaryReader& TypedValueStream::reader() {
-    if (!in_) throw FileError("Bad file mode");
+    if (!in_) BadFileMode();
     return *in_;
 }
 

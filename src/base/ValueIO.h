@@ -5,29 +5,34 @@
 // Integer 2 bytes, Boolean 2 bytes (-1/0), Long 4, Single 4, Date 8 (days
 // since 30 December 1899), String as a coded string. Nothing in front of a
 // value; the position ends just behind it.
+#include "base/Texts.h"
 #include "platform/BinaryIO.h"
 #include "platform/UserDialogs.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 namespace kd7 {
 
-// A binary file open for writing or for reading.
+// A binary file open for writing or for reading; `texts` words the messages
+// of a value it cannot file (none: the built-in English).
 class ValueFile {
 public:
-    explicit ValueFile(BinaryWriter& out) : out_(&out) {}
-    explicit ValueFile(BinaryReader& in) : in_(&in) {}
-    // FileError("Bad file mode") when the file is not open that way.
+    explicit ValueFile(BinaryWriter& out, Texts texts = {}) : out_(&out), texts_(std::move(texts)) {}
+    explicit ValueFile(BinaryReader& in, Texts texts = {}) : in_(&in), texts_(std::move(texts)) {}
+    // A worded FileError("Bad file mode") when the file is not open that way.
     BinaryWriter& writer();
     BinaryReader& reader();
     bool forReading() const { return in_ != nullptr; }
+    const Texts& texts() const { return texts_; }
 
 private:
     BinaryWriter* out_ = nullptr;
     BinaryReader* in_ = nullptr;
+    Texts texts_;
 };
 
 // A date as the stored files hold it: days since 30 December 1899, the time

@@ -1,6 +1,10 @@
 #include "climate/ClimatInfoClass.h"
 
+#include "base/ReadStop.h"
+#include "platform/AtomicFile.h"
+#include "platform/Encoding.h"
 #include "platform/Errors.h"
+#include "platform/Folders.h"
 #include "platform/WordedError.h"
 #include "platform/TextLines.h"
 #include "platform/Numerics.h"
@@ -62,6 +66,7 @@ void ClimatInfoClass::ReadFile(std::string_view text) {
     auto& file = fileName_;
     auto& name = name_;
     auto& dates = dates_;
+    stop_ = nullptr;
     try {
         int slot = 0;
         for (std::string_view line : lines) {
@@ -88,7 +93,15 @@ void ClimatInfoClass::ReadFile(std::string_view text) {
         nrOfFiles_ = static_cast<std::int16_t>(slot);
     } catch (const KD7Error&) {
         // The reading ends here; the count stays as it was.
+        stop_ = std::current_exception();
     }
+}
+
+std::string ReadClimatInfoFile(ClimatInfoClass& info, const std::filesystem::path& file, const Texts& texts) {
+    info.ReadFile(Cp1252ToUtf8(ReadFileText(file)));
+    if (!info.ReadStop()) return {};
+    return TextWith(texts, 14015, "The climate information file %1 is damaged; it was read up to the damage: %2",
+                    {PathToStored(file), StopReasonIn(info.ReadStop(), texts)});
 }
 
 }  // namespace kd7

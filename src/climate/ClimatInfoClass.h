@@ -2,8 +2,12 @@
 // The list of numbered climate files (number, file name, name, date) read
 // from the climate information file; the climate loader reads it when it
 // cannot find a site's climate.
+#include "base/Texts.h"
+
 #include <array>
 #include <cstdint>
+#include <exception>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +26,11 @@ public:
     ClimatInfoClass();
 
     // Reads the file's text. An error (a fourth field that is no date, too
-    // many lines) ends the reading and leaves `NrOfFiles` as it was.
+    // many lines) ends the reading and leaves `NrOfFiles` as it was;
+    // `ReadStop()` then holds why.
     void ReadFile(std::string_view text);
+    // The fault that ended the last reading early (null when it ran whole).
+    const std::exception_ptr& ReadStop() const { return stop_; }
     void SetClimateNr(std::int32_t nr) { current_ = nr; }
 
     // Slots 0..999; another index throws RangeError.
@@ -43,7 +50,14 @@ private:
     std::vector<ClimateDate> dates_;
     std::int16_t nrOfFiles_ = 0;
     std::int32_t current_ = 0;
+    std::exception_ptr stop_;
 };
+
+// Reads the climate information file (Windows-1252 text) into `info`. The
+// message for the user when the reading ended early, with its reason in the
+// language of `texts`; empty when the file was read whole. A file that
+// cannot be opened throws, as its reading does.
+std::string ReadClimatInfoFile(ClimatInfoClass& info, const std::filesystem::path& file, const Texts& texts);
 
 // "2004-05-17", "2004/05/17" or "17.05.2004"; throws FormatError otherwise.
 ClimateDate ParseClimateDate(std::string_view text);

@@ -419,6 +419,9 @@ Bytes ZipParts(const std::vector<std::pair<std::string, std::string>>& parts, co
     for (std::size_t k = 0; k < parts.size(); ++k) {
         const auto& [name, bytes] = parts[k];
         const auto at = k < unchanged.size() && unchanged[k] ? stored.find(name) : stored.end();
+        // An unchanged part may come without its bytes, to be copied: never packed empty.
+        if (k < unchanged.size() && unchanged[k] && at == stored.end() && bytes.empty())
+            throw FileError("The document cannot be packed: " + name);
         // Start 0 and length -1: the stored entry whole, not unpacked and packed again.
         zip_source_t* s = at != stored.end() ? zip_source_zip(z, from.get(), at->second, 0, 0, -1)
                                              : zip_source_buffer(z, bytes.data(), bytes.size(), 0);

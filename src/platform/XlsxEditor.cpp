@@ -100,12 +100,27 @@ struct XlsxEditor::Impl {
         std::string bytes;
         std::unique_ptr<pugi::xml_document> xml;  // parsed
         bool changed = false;                     // saved from its tree, else its bytes
+        // Its place in the package read, while it is not unpacked yet: a part
+        // is unpacked when it is first read, and one never read is saved as
+        // it was stored.
+        std::optional<std::size_t> packed;
+        bool stored = false;  // in the package read (else made since)
     };
     std::vector<Part> parts;
     std::string workbook;
     // The package as it was read: a part that is not changed is copied from
     // it as it stands, compressed bytes and all.
     Bytes original;
+    std::unique_ptr<PackageParts> package;  // over `original`
+
+    // The part's bytes, unpacked at the first use.
+    const std::string& BytesOf(Part& p) {
+        if (p.packed) {
+            p.bytes = package->Unpack(*p.packed, [](TextPiece why, const std::string& part) { Refuse(why, part); });
+            p.packed.reset();
+        }
+        return p.bytes;
+    }
 
     // Where a sheet's cells are, so that setting many of them (a series'
     // output columns) does not walk the rows for each. A sheet whose rows
@@ -150,7 +165,8 @@ struct XlsxEditor::Impl {
         if (!p) Refuse({11230, "%1 is missing"}, name);
         if (!p->xml) {
             auto doc = std::make_unique<pugi::xml_document>();
-            if (!doc->load_buffer(p->bytes.data(), p->bytes.size(), (pugi::parse_default | pugi::parse_declaration) & ~pugi::parse_eol,
+            const std::string& bytes = BytesOf(*p);
+            if (!doc->load_buffer(bytes.data(), bytes.size(), (pugi::parse_default | pugi::parse_declaration) & ~pugi::parse_eol,
                                   pugi::encoding_utf8))
                 Refuse({11223, "%1 is no XML"}, name);
             p->xml = std::move(doc);
@@ -343,8 +359,9 @@ XlsxEditor XlsxEditor::FromBytes(const Bytes& bytes) {
     XlsxEditor e;
     Impl& d = *e.d_;
     d.original = bytes;
-    for (auto& [name, text] : ReadPackageParts(bytes, [](TextPiece why, const std::string& part) { Refuse(why, part); }))
-        d.parts.push_back({name, std::move(text), nullptr});
+    d.package = std::make_unique<PackageParts>(d.original, [](TextPiece why, const std::string& part) { Refuse(why, part); });
+    for (std::size_t k = 0; k < d.package->names().size(); ++k)
+        d.parts.push_back({d.package->names()[k], std::string(), nullptr, false, k, true});
     if (!d.Find("[Content_Types].xml")) Refuse({11238, "it has no content types"});
     d.workbook = "xl/workbook.xml";
     if (d.Find("_rels/.rels"))
@@ -354,11 +371,13 @@ XlsxEditor XlsxEditor::FromBytes(const Bytes& bytes) {
     if (!d.Find(d.workbook)) Refuse({11239, "it has no workbook part"});
     if (LocalName(d.Xml(d.workbook).document_element().name()) != "workbook") Refuse({11240, "its main part is no workbook"});
     // Every listed sheet must lead to its part before anything is changed.
+    // A sheet's own XML is parsed when its cells are first read or set, not
+    // here: a series reads one sheet and fills others, and the rest keep
+    // their bytes unparsed.
     for (pugi::xml_node s : d.Sheets().children())
         if (s.type() == pugi::node_element && LocalName(s.name()) == "sheet") {
             const std::string part = d.SheetPart(s);
             if (!d.Find(part)) Refuse({11230, "%1 is missing"}, part);
-            if (LocalName(d.Xml(part).document_element().name()) != "worksheet") continue;  // a chart sheet
         }
     return e;
 }
@@ -401,7 +420,7 @@ bool XlsxEditor::AddSheet(const std::string& name) {
                        "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
                        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
                        "<sheetData/></worksheet>",
-                       nullptr});
+                       nullptr, false, std::nullopt, false});
     pugi::xml_node types = d.Xml("[Content_Types].xml").document_element();
     pugi::xml_node o = types.append_child((PrefixOf(types) + "Override").c_str());
     o.append_attribute("PartName") = ("/" + part).c_str();
@@ -412,7 +431,7 @@ bool XlsxEditor::AddSheet(const std::string& name) {
         d.parts.push_back({relsName,
                            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<Relationships "
                            "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"/>",
-                           nullptr});
+                           nullptr, false, std::nullopt, false});
     pugi::xml_node rels = d.Xml(relsName).document_element();
     std::set<std::string> ids;
     for (pugi::xml_node r : rels.children()) ids.insert(r.attribute("Id").value());
@@ -473,6 +492,11 @@ void XlsxEditor::SetText(const std::string& sheet, int row, int column, const st
     t.text().set(text.c_str());
 }
 
+void XlsxEditor::Prepare(const std::string& sheet) {
+    d_->lastIndex = &d_->IndexOf(d_->PartOfSheet(sheet));
+    d_->lastSheet = sheet;
+}
+
 void XlsxEditor::Clear(const std::string& sheet, int row, int column) {
     pugi::xml_node c = d_->Cell(sheet, row, column, false);
     if (c) Impl::Empty(c);
@@ -503,7 +527,7 @@ std::vector<std::string> XlsxEditor::PartNames() const {
 std::string XlsxEditor::PartText(const std::string& part) const {
     const Impl::Part* p = d_->Find(part);
     if (!p) return {};
-    if (!p->xml || !p->changed) return p->bytes;
+    if (!p->xml || !p->changed) return d_->BytesOf(const_cast<Impl::Part&>(*p));
     XmlWriter w;
     p->xml->save(w, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     return w.out;
@@ -514,9 +538,10 @@ Bytes XlsxEditor::ToBytes() const {
     std::vector<bool> unchanged;
     for (const Impl::Part& p : d_->parts) {
         // An unchanged part goes from the package read where it is there (a
-        // sheet added since is not).
-        parts.emplace_back(p.name, PartText(p.name));
-        unchanged.push_back(!p.xml || !p.changed);
+        // sheet added since is not), copied as stored: its text is not needed.
+        const bool same = !p.xml || !p.changed;
+        parts.emplace_back(p.name, same && p.stored ? std::string() : PartText(p.name));
+        unchanged.push_back(same);
     }
     return ZipParts(parts, &d_->original, unchanged);
 }

@@ -5,7 +5,9 @@
 // or added; every other part of the package keeps its bytes. Cells are set
 // as numbers or inline texts (a replaced cell keeps its style); `Save`
 // writes the whole file atomically. A file that is no workbook is refused
-// with a FileError when it is opened, and the file is not touched.
+// with a FileError when it is opened, and the file is not touched; a sheet
+// is parsed when its cells are first read or set, and refused then when it
+// is no XML.
 #include "platform/BinaryIO.h"
 #include "platform/XlsxReader.h"
 
@@ -39,6 +41,9 @@ public:
     void SetText(const std::string& sheet, int row, int column, const std::string& text);
     // The cell's value and formula go; its style stays.
     void Clear(const std::string& sheet, int row, int column);
+    // Unpacks, parses and indexes the sheet now, so that setting its cells
+    // later costs none of that; throws the FileError setting one would.
+    void Prepare(const std::string& sheet);
 
     // The cells of the named sheets as XlsxReader reads them (with what has
     // been set since the workbook was read), from the parts this editor has

@@ -8,7 +8,6 @@
 #include <pugixml.hpp>
 #include <zip.h>
 
-#include <cctype>
 #include <charconv>
 #include <clocale>
 #include <locale.h>
@@ -71,7 +70,9 @@ std::string_view Local(const pugi::xml_node& n) {
 }
 
 pugi::xml_node Child(const pugi::xml_node& n, std::string_view name) {
-    for (pugi::xml_node c : n.children())
+    // Sibling by sibling rather than through the range's iterators: a
+    // sheet's every cell looks up its value here.
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
         if (Local(c) == name) return c;
     return {};
 }
@@ -111,20 +112,23 @@ std::string Resolve(const std::string& target) {
 
 }  // namespace
 
-std::pair<int, int> XlsxReader::Address(const std::string& a) {
+std::pair<int, int> XlsxReader::Address(std::string_view a) {
+    // ASCII letters and digits only, whatever the locale (a cell is read for
+    // each address of a sheet).
     std::size_t i = 0;
     long column = 0;
-    while (i < a.size() && std::isalpha(static_cast<unsigned char>(a[i]))) {
-        column = column * 26 + (std::toupper(static_cast<unsigned char>(a[i])) - 'A' + 1);
+    for (; i < a.size(); ++i) {
+        const char c = a[i];
+        const int letter = c >= 'A' && c <= 'Z' ? c - 'A' + 1 : c >= 'a' && c <= 'z' ? c - 'a' + 1 : 0;
+        if (letter == 0) break;
+        column = column * 26 + letter;
         if (column > 16384) return {0, 0};
-        ++i;
     }
     long row = 0;
     const std::size_t digits = i;
-    while (i < a.size() && std::isdigit(static_cast<unsigned char>(a[i]))) {
+    for (; i < a.size() && a[i] >= '0' && a[i] <= '9'; ++i) {
         row = row * 10 + (a[i] - '0');
         if (row > 1048576) return {0, 0};
-        ++i;
     }
     if (column == 0 || i == digits || i != a.size() || row == 0) return {0, 0};
     return {static_cast<int>(row), static_cast<int>(column)};
@@ -139,16 +143,39 @@ std::vector<std::string> SharedStringsOf(const pugi::xml_node& document) {
     return shared;
 }
 
+namespace {
+
+// Element `n`'s first attribute named `name` exactly, "" without one
+// (pugi's attribute(name) as one walk, for the two a cell has).
+void CellAttributes(const pugi::xml_node& n, const char*& r, const char*& t) {
+    r = t = nullptr;
+    for (pugi::xml_attribute a = n.first_attribute(); a && !(r && t); a = a.next_attribute()) {
+        const char* name = a.name();
+        if (name[0] == 'r' && name[1] == '\0') {
+            if (!r) r = a.value();
+        } else if (name[0] == 't' && name[1] == '\0') {
+            if (!t) t = a.value();
+        }
+    }
+    if (!r) r = "";
+    if (!t) t = "";
+}
+
+}  // namespace
+
 void ReadWorksheetCells(const pugi::xml_node& document, const std::vector<std::string>& shared, XlsxSheetCells& sheet,
                         std::size_t& cells) {
     for (pugi::xml_node row : Child(Child(document, "worksheet"), "sheetData").children()) {
         if (Local(row) != "row") continue;
-        for (pugi::xml_node c : row.children()) {
+        for (pugi::xml_node c = row.first_child(); c; c = c.next_sibling()) {
             if (Local(c) != "c") continue;
-            const auto at = XlsxReader::Address(c.attribute("r").value());
-            if (at.first == 0) Refuse({11224, "a cell has the address \"%1\""}, c.attribute("r").value());
+            const char* address = nullptr;
+            const char* typeText = nullptr;
+            CellAttributes(c, address, typeText);
+            const auto at = XlsxReader::Address(std::string_view(address));
+            if (at.first == 0) Refuse({11224, "a cell has the address \"%1\""}, address);
             if (++cells > kMaxCells) Refuse({11225, "too many cells"});
-            const std::string_view type = c.attribute("t").value();
+            const std::string_view type = typeText;
             const pugi::xml_node v = Child(c, "v");
             XlsxValue value;
             if (type == "s") {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -38,7 +39,7 @@ public:
     const XlsxSheetCells& Cells(const std::string& sheet) const;
 
     // "B1" as (1, 2); (0, 0) for no address.
-    static std::pair<int, int> Address(const std::string& address);
+    static std::pair<int, int> Address(std::string_view address);
 
 private:
     std::vector<std::string> names_;

@@ -8,57 +8,76 @@
 
 namespace kd7 {
 
-std::vector<std::pair<std::string, std::string>> ReadPackageParts(const Bytes& bytes, const PackageRefusal& refuse) {
-    // `refuse` throws; the fallbacks after it only keep the compiler sure of that.
+struct PackageParts::Zip {
+    zip_t* zip = nullptr;
+    ~Zip() {
+        if (zip) zip_discard(zip);
+    }
+};
+
+PackageParts::PackageParts(const Bytes& bytes, const PackageRefusal& refuse) : zip_(std::make_unique<Zip>()) {
+    // `refuse` throws; the returns after it only keep the compiler sure of that.
     zip_error_t err;
     zip_error_init(&err);
     zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &err);
     if (!src) {
         zip_error_fini(&err);
         refuse({11244, "it cannot be read"}, {});
-        return {};
+        return;
     }
-    std::unique_ptr<zip_t, void (*)(zip_t*)> zip(zip_open_from_source(src, ZIP_RDONLY, &err), zip_discard);
+    zip_->zip = zip_open_from_source(src, ZIP_RDONLY, &err);
     zip_error_fini(&err);
-    if (!zip) {
+    if (!zip_->zip) {
         zip_source_free(src);
         refuse({11245, "it is no package"}, {});
-        return {};
+        return;
     }
-    const zip_int64_t n = zip_get_num_entries(zip.get(), 0);
+    const zip_int64_t n = zip_get_num_entries(zip_->zip, 0);
     if (n > kPackageMaxParts) refuse({11246, "it holds too many parts"}, {});
-    std::vector<std::pair<std::string, std::string>> parts;
     std::set<std::string> seen;
-    zip_uint64_t total = 0;
     for (zip_int64_t i = 0; i < n; ++i) {
         zip_stat_t st;
         zip_stat_init(&st);
-        if (zip_stat_index(zip.get(), static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) {
+        if (zip_stat_index(zip_->zip, static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) {
             refuse({11247, "a part cannot be read"}, {});
-            return {};
+            return;
         }
-        const std::string name = st.name;
+        std::string name = st.name;
         if (name.empty() || name.back() == '/') continue;  // folders
         if (!seen.insert(name).second) refuse({11248, "%1 is there twice"}, name);
         if ((st.valid & ZIP_STAT_SIZE) && st.size > kPackageMaxPart) refuse({11220, "%1 is too large"}, name);
-        std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> f(
-            zip_fopen_index(zip.get(), static_cast<zip_uint64_t>(i), 0), zip_fclose);
-        if (!f) {
-            refuse({11221, "%1 cannot be opened"}, name);
-            return {};
-        }
-        std::string text;
-        char buf[65536];
-        for (;;) {
-            const zip_int64_t got = zip_fread(f.get(), buf, sizeof buf);
-            if (got < 0) refuse({11222, "%1 is damaged"}, name);
-            if (got <= 0) break;
-            text.append(buf, static_cast<std::size_t>(got));
-            total += static_cast<zip_uint64_t>(got);
-            if (text.size() > kPackageMaxPart || total > kPackageMaxTotal) refuse({11220, "%1 is too large"}, name);
-        }
-        parts.emplace_back(name, std::move(text));
+        names_.push_back(std::move(name));
+        index_.push_back(static_cast<std::uint64_t>(i));
     }
+}
+
+PackageParts::~PackageParts() = default;
+
+std::string PackageParts::Unpack(std::size_t part, const PackageRefusal& refuse) {
+    const std::string& name = names_.at(part);
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> f(zip_fopen_index(zip_->zip, index_[part], 0), zip_fclose);
+    if (!f) {
+        refuse({11221, "%1 cannot be opened"}, name);
+        return {};
+    }
+    std::string text;
+    char buf[65536];
+    for (;;) {
+        const zip_int64_t got = zip_fread(f.get(), buf, sizeof buf);
+        if (got < 0) refuse({11222, "%1 is damaged"}, name);
+        if (got <= 0) break;
+        text.append(buf, static_cast<std::size_t>(got));
+        unpacked_ += static_cast<std::uint64_t>(got);
+        if (text.size() > kPackageMaxPart || unpacked_ > kPackageMaxTotal) refuse({11220, "%1 is too large"}, name);
+    }
+    return text;
+}
+
+std::vector<std::pair<std::string, std::string>> ReadPackageParts(const Bytes& bytes, const PackageRefusal& refuse) {
+    PackageParts package(bytes, refuse);
+    std::vector<std::pair<std::string, std::string>> parts;
+    parts.reserve(package.names().size());
+    for (std::size_t k = 0; k < package.names().size(); ++k) parts.emplace_back(package.names()[k], package.Unpack(k, refuse));
     return parts;
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,28 @@ inline constexpr std::int64_t kPackageMaxParts = 10000;
 // which must throw.
 using PackageRefusal = std::function<void(TextPiece why, const std::string& part)>;
 std::vector<std::pair<std::string, std::string>> ReadPackageParts(const Bytes& bytes, const PackageRefusal& refuse);
+
+// The same package's parts listed (with the same refusals of the package
+// and of a part's stated size) and each unpacked only when asked, with the
+// same limits on what is unpacked. `bytes` must outlive the reader.
+class PackageParts {
+public:
+    PackageParts(const Bytes& bytes, const PackageRefusal& refuse);
+    PackageParts(const PackageParts&) = delete;
+    PackageParts& operator=(const PackageParts&) = delete;
+    ~PackageParts();
+
+    // The part names in the package's order.
+    const std::vector<std::string>& names() const { return names_; }
+    std::string Unpack(std::size_t part, const PackageRefusal& refuse);
+
+private:
+    struct Zip;
+    std::unique_ptr<Zip> zip_;
+    std::vector<std::string> names_;
+    std::vector<std::uint64_t> index_;  // each part's entry in the archive
+    std::uint64_t unpacked_ = 0;       // bytes unpacked so far
+};
 
 // "sheet" of "x:sheet".
 std::string_view LocalName(const char* name);

@@ -1,5 +1,6 @@
 #include "print/DesignPowerPage.h"
 
+#include "print/PrintoutCells.h"
 #include "model/supply/SupplyState.h"
 #include "platform/UserDialogs.h"
 
@@ -188,7 +189,7 @@ bool PrintSetpointHeat(Printing& e, const DesignPowerData& d, const PageFormSour
         Pair(e, 28, sum, d.TotalPower(0), d.TotalPower(1), power);
         return true;
     } catch (const std::exception& ex) {
-        if (UserDialogs* ui = e.Dialogs()) ui->message(std::string("Error:") + ex.what(), "PRINTOUT SETPOINT HEAT");
+        ReportPrintoutFailure(e, ex, "PRINTOUT SETPOINT HEAT");
         return false;
     }
 }

@@ -9,6 +9,7 @@
 #include "model/materials/Material.h"
 #include "model/project/ModelContext.h"
 #include "platform/UserDialogs.h"
+#include "print/PrintoutCells.h"
 #include "print/FormatNumber.h"
 #include "settings/PrinterProp.h"
 #include "settings/ProgramSettings.h"
@@ -514,7 +515,7 @@ int PrintConstructionPage(Printing& e, const BuildingInput& b, const OmgivningCl
         text(e.Text(2527) + g(b.Bv_ShadeFaktorDir(1, 0)), 13.5f, t + 0.6f, 3, 8);
         text(e.Text(2528) + g(b.Bv_ShadeFaktorDir(1, 1)), 16.5f, t + 0.6f, 3, 8);
     } catch (const std::exception& x) {
-        if (e.Dialogs()) e.Dialogs()->message(std::string("Error:") + x.what(), "PRINTOUT CONSTRUCTION");
+        ReportPrintoutFailure(e, x, "PRINTOUT CONSTRUCTION");
     }
     return 1;
 }
@@ -599,7 +600,7 @@ int PrintMaterialList(Printing& e, const Material& library, const PageFormSource
         }
         if (!e.Settings().prints().preview) e.Output().endDocument();
     } catch (const std::exception& x) {
-        if (e.Dialogs()) e.Dialogs()->message(std::string("Error:") + x.what(), "PRINTOUT UVALUE");
+        ReportPrintoutFailure(e, x, "PRINTOUT UVALUE");
     }
     return pages;
 }

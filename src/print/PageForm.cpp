@@ -1,5 +1,6 @@
 #include "print/PageForm.h"
 
+#include "print/PrintoutCells.h"
 #include "base/FormatPattern.h"
 #include "base/Version.h"
 #include "files/FileState.h"
@@ -297,7 +298,7 @@ void Blankett(Printing& e, const std::string& title, std::optional<int> kind, co
             e.PrintTextTopLine(field);
         }
     } catch (const std::exception& x) {
-        if (e.Dialogs()) e.Dialogs()->message(x.what(), "ERROR BLANKETT", MessageIcon::Warning);
+        ReportPrintoutFailure(e, x, "ERROR BLANKETT");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "print/PrintChoice.h"
 
 #include "platform/DrawingSurface.h"
+#include "platform/WordedError.h"
 #include "print/Printing.h"
 #include "settings/PrinterProp.h"
 #include "settings/ProgramSettings.h"
@@ -194,7 +195,7 @@ PrintRunResult RunPrintSections(const std::vector<PrintSection>& sections, bool 
             ++i;
             continue;
         } catch (const std::exception& e) {
-            what = e.what();
+            what = ReasonIn(e, hooks.texts);
         } catch (...) {
             what = "?";
         }

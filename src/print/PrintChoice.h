@@ -4,6 +4,8 @@
 // the page total the dialog shows; the standard print set of the settings;
 // and the print run's sections with their failure answers. No window here:
 // the dialog (ui/PrintDialog) shows this and the main window prints it.
+#include "base/Texts.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -104,6 +106,8 @@ struct PrintRunHooks {
     std::function<void()> discardDocument;
     std::function<PrintFailureAnswer(const std::string& what)> askFailure;
     std::function<void(int page, int total)> pageDone;
+    // Words a failure's reason for askFailure; none: its built-in English.
+    Texts texts;
 };
 
 struct PrintRunResult {

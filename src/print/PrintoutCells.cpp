@@ -1,7 +1,9 @@
 #include "print/PrintoutCells.h"
 
 #include "base/FormatPattern.h"
+#include "base/Texts.h"
 #include "platform/UserDialogs.h"
+#include "platform/WordedError.h"
 #include "settings/PrinterProp.h"
 #include "settings/ProgramSettings.h"
 
@@ -25,7 +27,13 @@ void PrintPlainText(Printing& e, const std::string& text, float x, float y, floa
 }
 
 void ReportPrintoutFailure(Printing& e, const std::exception& x, const std::string& title) {
-    if (e.Dialogs()) e.Dialogs()->message(std::string("Error:") + x.what(), title, MessageIcon::Warning);
+    UserDialogs* ui = e.Dialogs();
+    if (!ui) return;
+    // The user reads the reason in the language; the printout's own name goes to the error log.
+    const Texts texts = [&e](int n) { return e.Text(n); };
+    ui->logError(title, x.what());
+    ui->message(TextWith(texts, 14023, "Error: %1", {ReasonIn(x, texts)}), TextOrDefault(texts, 2730, "Printing"),
+                MessageIcon::Warning);
 }
 
 std::string SingleText(Printing& e, float value) { return GeneralText(value, e.DecimalSign()); }

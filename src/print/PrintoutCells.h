@@ -13,7 +13,8 @@ namespace kd7 {
 void PrintPlainText(Printing& engine, const std::string& text, float x, float y, float width, float height,
                     float fontSize, bool bold = false);
 
-// "Error:" and the description, OK only, with the printout's name as title.
+// "Error:" and the reason in the language, OK only; the printout's name
+// goes to the error log beside it.
 void ReportPrintoutFailure(Printing& engine, const std::exception& e, const std::string& title);
 
 // The shortest text of a Single with the engine's decimal sign.

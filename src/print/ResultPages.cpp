@@ -1,5 +1,6 @@
 #include "print/ResultPages.h"
 
+#include "print/PrintoutCells.h"
 #include "platform/UserDialogs.h"
 #include "results/ResultatClass.h"
 #include "results/StoredResultSets.h"
@@ -131,7 +132,7 @@ bool Draw(Printing& e, const ResultatClass& given, const ResultPageInput& in, co
         section(lay.energyHeadY, 0.45f, 4, 2573, e.Text(2572), false);
         return true;
     } catch (const std::exception& ex) {
-        if (UserDialogs* ui = e.Dialogs()) ui->message(std::string("Error:") + ex.what(), "PRINTOUT RESULTS");
+        ReportPrintoutFailure(e, ex, "PRINTOUT RESULTS");
         return false;
     }
 }

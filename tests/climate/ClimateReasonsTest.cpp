@@ -4,6 +4,11 @@
 #include "climate/ClimatInfoClass.h"
 #include "climate/ClimateLibClass.h"
 #include "climate/sites/PostNr_Class.h"
+#include "platform/AtomicFile.h"
+#include "platform/BinaryIO.h"
+#include "platform/Folders.h"
+
+#include <TempDir.h>
 
 #include <WordedFaults.h>
 #include <gtest/gtest.h>
@@ -67,6 +72,119 @@ TEST(ClimateReasons, ARegisterTooLargeToWriteIsToldInTheChosenLanguage) {
     test::ExpectRefusedInBothLanguages([&] { RegisterFileBytes(places); },
                                        "The place register holds more than the program reads.",
                                        "Ortregistret har fler poster än programmet läser.");
+}
+
+// A damaged climate information file stops the reading; the message for the
+// user names the file and the reason, in the chosen language.
+TEST(ClimateReasons, ADamagedInformationFileIsToldWithItsReason) {
+    std::string tooMany;
+    for (int i = 0; i <= ClimatInfoClass::kSlots; ++i) tooMany += "1\ta\tA\t\n";
+    const struct {
+        const char* what;
+        std::string text;
+        const char* english;
+        const char* swedish;
+    } cases[] = {
+        {"a date that is none", "1\ta.clm\tA\t2004-05-17\t\n2\tb.clm\tB\tyesterday\t\nend\n",
+         "\"yesterday\" is no date.", "\"yesterday\" är inget datum."},
+        {"a climate number too large", "99999999999\ta.clm\tA\t\nend\n", "Overflow", "för stort"},
+        {"too many climates", tooMany + "end\n", "lists more than 1000 climates", "har fler än 1000 klimat"},
+    };
+    test::TempDir dir;
+    const std::filesystem::path file = dir / "ClimateFiles.kdi";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFileAtomic(file, c.text);
+        test::ExpectSaidInBothLanguages(
+            [&](const Texts& texts) {
+                ClimatInfoClass info;
+                const std::string said = ReadClimatInfoFile(info, file, texts);
+                EXPECT_TRUE(info.ReadStop());
+                return said;
+            },
+            c.english, c.swedish, {PathToStored(file), "yesterday"});
+        ClimatInfoClass info;
+        const std::string en = ReadClimatInfoFile(info, file, test::EnglishTexts());
+        EXPECT_NE(en.find("damaged"), std::string::npos) << en;
+        EXPECT_NE(en.find(PathToStored(file)), std::string::npos) << en;
+    }
+    // A whole file says nothing, and a reading after a damaged one forgets the damage.
+    WriteFileAtomic(file, "1\ta.clm\tA\t2004-05-17\t\nend\n");
+    ClimatInfoClass info;
+    EXPECT_EQ(ReadClimatInfoFile(info, file, test::EnglishTexts()), "");
+    EXPECT_FALSE(info.ReadStop());
+    EXPECT_EQ(info.NrOfFiles(), 1);
+}
+
+// The bytes of a place register: counties and places by name, then entries
+// (county, place, latitude, longitude, post number).
+struct RegisterBytes {
+    BinaryWriter w;
+    RegisterBytes& names(std::int16_t n, int written = -1) {
+        w.i16(n);
+        for (int i = 0; i < (written < 0 ? n : written); ++i) {
+            const std::string coded = CodeRegisterText("A");
+            w.i16(static_cast<std::int16_t>(coded.size()));
+            w.bytes(coded);
+        }
+        return *this;
+    }
+    RegisterBytes& entries(std::int32_t n, std::int16_t county, std::int16_t place) {
+        w.i32(n);
+        for (int i = 0; i < n; ++i) {
+            w.i16(county);
+            w.i16(place);
+            w.f32(59);
+            w.f32(15);
+            w.i32(10000);
+        }
+        return *this;
+    }
+};
+
+TEST(ClimateReasons, ADamagedPlaceRegisterIsToldWithItsReason) {
+    const struct {
+        const char* what;
+        std::function<void(RegisterBytes&)> make;
+        const char* english;
+        const char* swedish;
+    } cases[] = {
+        {"26 counties", [](RegisterBytes& b) { b.names(26, 0); }, "lists 26 counties; it can hold 0 to 25.",
+         "anger 26 län; det rymmer 0 till 25."},
+        {"-1 places", [](RegisterBytes& b) { b.names(1).names(-1); }, "lists -1 places; it can hold 0 to 2000.",
+         "anger -1 orter; det rymmer 0 till 2000."},
+        {"20001 entries", [](RegisterBytes& b) { b.names(1).names(1).entries(20001, 1, 1); },
+         "lists 20001 entries; it can hold 0 to 20000.", "anger 20001 poster; det rymmer 0 till 20000."},
+        {"a county not listed", [](RegisterBytes& b) { b.names(1).names(1).entries(2, 2, 1); },
+         "Entry 1 of the place register names a county or place it does not list.",
+         "Post 1 i ortregistret hänvisar till ett län eller en ort som registret inte har."},
+        {"a name of negative length", [](RegisterBytes& b) { b.names(1, 0).w.i16(-3); },
+         "A name in the place register has a negative length.", "Ett namn i ortregistret har negativ längd."},
+        {"cut short", [](RegisterBytes& b) { b.names(3, 1); }, "Unexpected end of file", "Filen tar slut för tidigt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        RegisterBytes b;
+        c.make(b);
+        WriteFileAtomic(dir / "as.bin", b.w.take());
+        const PostNr_Class reg(dir.path());
+        EXPECT_EQ(reg.Antal, 0);
+        ASSERT_TRUE(reg.ReadStop());
+        test::ExpectSaidInBothLanguages([&](const Texts& t) { return reg.DamageMessage(t); }, c.english, c.swedish,
+                                        {PathToStored(dir / "as.bin")});
+        const std::string en = reg.DamageMessage(test::EnglishTexts());
+        EXPECT_EQ(en.find("The place register " + PathToStored(dir / "as.bin") + " is damaged"), 0u) << en;
+    }
+    // A missing register is no damage; a whole one reads and says nothing.
+    test::TempDir dir;
+    EXPECT_EQ(PostNr_Class(dir.path()).DamageMessage(test::EnglishTexts()), "");
+    RegisterBytes whole;
+    whole.names(1).names(1).entries(1, 1, 1);
+    WriteFileAtomic(dir / "as.bin", whole.w.take());
+    const PostNr_Class reg(dir.path());
+    EXPECT_EQ(reg.Antal, 1);
+    EXPECT_EQ(reg.DamageMessage(test::EnglishTexts()), "");
 }
 
 }  // namespace

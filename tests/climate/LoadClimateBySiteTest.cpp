@@ -286,6 +286,13 @@ TEST(LoadClimateBySite, WhatItTellsIsInTheChosenLanguage) {
          "a month of the temperature distribution has no hours", "en månad i temperaturfördelningen saknar timmar"},
         {"no file for the site", [](Loader& l) { return l.load(37418); }, "Cannot find the climate with number 37418",
          "Kan inte hitta klimat med nr 37418"},
+        {"a damaged climate information file",
+         [](Loader& l) {
+             WriteFileAtomic(l.ctx.infoFile, std::string("1\ta.clm\tA\t13.13.2004\t\nend\n"));
+             return l.load(37418);
+         },
+         "is damaged; it was read up to the damage: \"13.13.2004\" is no date.",
+         "är skadad; den lästes fram till skadan: \"13.13.2004\" är inget datum."},
         {"standard-year site without its loader",
          [](Loader& l) {
              l.k->Kl_SvebyNr = 3;

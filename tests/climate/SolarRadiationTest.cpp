@@ -9,6 +9,7 @@
 #include "platform/BinaryIO.h"
 #include "platform/Errors.h"
 #include "TempDir.h"
+#include "WordedFaults.h"
 #include "PolynomialSolarCurves.h"
 
 #include <gtest/gtest.h>
@@ -349,10 +350,51 @@ TEST_F(SolarRadiationTest, NoFloorAreaStopsTheSetUpWithAMessage) {
     ASSERT_EQ(ui.said().size(), 2u);
     EXPECT_EQ(ui.said()[0].kind, "pointer");
     EXPECT_EQ(ui.said()[0].text, "default");
-    EXPECT_EQ(ui.said()[1].title, "Module:GLOBAL-Sol(4)");
+    EXPECT_EQ(ui.said()[1].title, "Solar radiation");
     EXPECT_NE(ui.said()[1].text.find("Division by zero"), std::string::npos);
     // The first class's radiation was written before the stop.
     EXPECT_GT(tables.Kv_SolarFacade(1, 1, 1, -100), 0);
+}
+
+// The solar calculation's messages follow the program's language: a curve
+// that cannot be read is asked about, the set-up's stop told under the
+// calculation's name.
+TEST_F(SolarRadiationTest, ItsMessagesAreInTheLanguage) {
+    const struct {
+        const char* what;
+        std::function<void(SolarRadiation&)> fail;
+        const char* english;
+        const char* swedish;
+    } cases[] = {
+        {"a curve that cannot be read",
+         [&](SolarRadiation& s) {
+             state.Bl_WindowReflection = 4;
+             ui.scriptAnswer(AnswerIgnore);
+             EXPECT_FLOAT_EQ(s.SolarAtTemp(1, 2, 10), 0);
+         },
+         "\nError 9: Subscript out of range\nError when calculating solar radiation.",
+         "\nFel 9: Index utanför sitt område\nFel vid beräkning av solinstrålning."},
+        {"no floor area",
+         [&](SolarRadiation& s) {
+             state.Bl_WindowReflection = 2;
+             building.Bv_Totalyta = 0;
+             EXPECT_FALSE(s.Sol4(gains));
+         },
+         "Solar radiation\nAn error occurred in the calculation:\nDivision by zero",
+         "Solinstrålning\nEtt fel uppstod i beräkningen:\nDivision med noll"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ExpectSaidInBothLanguages(
+            [&](const Texts& texts) {
+                ui.clear();
+                SolarRadiation s(tables, state, building, omgivning, run, horizon, ui, texts);
+                c.fail(s);
+                if (ui.said().empty()) return std::string();
+                return ui.said().back().title + "\n" + ui.said().back().text;
+            },
+            c.english, c.swedish);
+    }
 }
 
 TEST_F(SolarRadiationTest, CurveErrorsAreReportedAndGiveNothing) {
@@ -362,8 +404,8 @@ TEST_F(SolarRadiationTest, CurveErrorsAreReportedAndGiveNothing) {
     EXPECT_FLOAT_EQ(s.SolarAtTemp(1, 2, 10), 0);
     ASSERT_EQ(ui.said().size(), 1u);
     EXPECT_EQ(ui.said()[0].kind, "ask");
-    EXPECT_NE(ui.said()[0].text.find("Requested kind of radiation: 2 vstreck=1"), std::string::npos);
-    EXPECT_NE(ui.said()[0].text.find("Subscript out of range"), std::string::npos);
+    EXPECT_NE(ui.said()[0].text.find("Requested kind of radiation: 2\nDay part: 1"), std::string::npos);
+    EXPECT_NE(ui.said()[0].text.find("Error 9: Subscript out of range"), std::string::npos);
     // Abort too gives 0 and nothing more.
     ui.scriptAnswer(AnswerAbort);
     EXPECT_FLOAT_EQ(s.SolarAtTemp(7, 1, 10), 0);
@@ -378,7 +420,7 @@ TEST_F(SolarRadiationTest, GainStepErrorIgnoreOrAbort) {
     ui.scriptAnswer(AnswerIgnore);
     EXPECT_FLOAT_EQ(s.Sol2(2, 5, 10), 0);
     ASSERT_EQ(ui.said().size(), 4u);
-    EXPECT_EQ(ui.said()[2].title, "Module:GLOBAL-Sol(2)");
+    EXPECT_EQ(ui.said()[2].title, "Solar radiation");
     EXPECT_EQ(ui.said()[3].kind, "message");
     EXPECT_EQ(ui.said()[3].title, "Solar radiation");
     EXPECT_NE(ui.said()[3].text.find("Outdoor temperature: 10\nDay part: 2"), std::string::npos);
@@ -796,7 +838,7 @@ TEST_F(SolarRadiationTest, CurveSetGivesSolarAtTemp) {
     SolarCurveSet unreadable(s);
     EXPECT_FLOAT_EQ(unreadable.At(1, 2, 10), 0);
     ASSERT_EQ(ui.said().size(), 1u);
-    EXPECT_NE(ui.said()[0].text.find("Requested kind of radiation: 2 vstreck=1"), std::string::npos);
+    EXPECT_NE(ui.said()[0].text.find("Requested kind of radiation: 2\nDay part: 1"), std::string::npos);
 }
 
 // The project's own climate and solar tables: a built-in site, the standard

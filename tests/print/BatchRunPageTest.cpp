@@ -115,8 +115,9 @@ TEST_F(Batch, TooManyZonesIsAMessage) {
     Zones(7, 10);
     in.table.Bv_ZonAntalTime = 8;
     EXPECT_EQ(PrintBatch(engine, in, src), 0);
-    ASSERT_FALSE(machine.ui.said().empty());
-    EXPECT_EQ(machine.ui.said().back().title, "PRINTOUT BATCH");
+    ASSERT_GE(machine.ui.said().size(), 2u);
+    EXPECT_EQ(machine.ui.said()[machine.ui.said().size() - 2].title, "PRINTOUT BATCH");  // logged
+    EXPECT_EQ(machine.ui.said().back().kind, "message");
     in.table.Bv_ZonAntalTime = 2;
     in.table.Bv_ZonAntalArea = 1e30f;
     EXPECT_EQ(PrintBatch(engine, in, src), 0);

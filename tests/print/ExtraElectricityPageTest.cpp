@@ -127,8 +127,12 @@ TEST_F(ExtraEl, ACountBeyondTheTableIsRefusedBeforeAnythingIsDrawn) {
     EXPECT_EQ(PrintExtraElectrical(engine, rows, 4, 1, src), 0);
     EXPECT_TRUE(printer.calls.empty());
     EXPECT_TRUE(Said("Error:"));
-    ASSERT_FALSE(machine.ui.said().empty());
-    EXPECT_EQ(machine.ui.said().back().title, "PRINTOUT EXTRA ELECTRICAL");
+    const auto& said = machine.ui.said();
+    ASSERT_GE(said.size(), 2u);
+    // The printout's name is logged; the user reads no routine's name.
+    EXPECT_EQ(said[said.size() - 2].kind, "log");
+    EXPECT_EQ(said[said.size() - 2].title, "PRINTOUT EXTRA ELECTRICAL");
+    EXPECT_NE(said.back().title, "PRINTOUT EXTRA ELECTRICAL");
 }
 
 TEST_F(ExtraEl, ThePreviewGetsThePages) {

@@ -5,13 +5,17 @@
 
 #include "../settings/SettingsFixture.h"
 #include "RecordingSurface.h"
+#include "WordedFaults.h"
 #include "model/envelope/BuildingInput.h"
 #include "model/envelope/uvalue/UmClass.h"
 #include "print/EnvelopePages.h"
 #include "print/PageForm.h"
 #include "print/PageNumbering.h"
 #include "print/Printing.h"
+#include "print/PrintoutCells.h"
 #include "settings/PrinterProp.h"
+#include "settings/language/Language.h"
+#include "base/SubscriptError.h"
 
 #include <gtest/gtest.h>
 
@@ -296,6 +300,57 @@ TEST_F(Run, AbortDiscardsTheJobAndIgnoreKeepsWhatWasPrinted) {
     r = RunPrintSections({S(11, -1, "unit", 1), S(16, -1, "dist")}, true, 2, hooks);
     EXPECT_EQ(r.end, PrintRunEnd::Stopped);
     EXPECT_EQ(log, (std::vector<std::string>{"unit!", "|end"}));
+}
+
+// A printout stopped by a fault tells the reason in the program's language
+// under the printing caption; the printout's own name is only logged.
+TEST(PrintoutFailure, TheReasonIsToldInTheLanguageAndThePrintoutsNameLogged) {
+    const std::filesystem::path shipped = std::filesystem::path(KD7_SOURCE_DIR) / "data" / "language";
+    const struct {
+        const char* file;
+        const char* said;
+        const char* caption;
+    } cases[] = {
+        {"english.cod", "Error: Subscript out of range", "Printing"},
+        {"svenska.cod", "Fel: Index utanför sitt område", "Utskrift"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        test::SettingsMachine machine;
+        auto settings = machine.settings();
+        std::string name = c.file;
+        ASSERT_EQ(settings->Language().SetLanguage(name, shipped), 2);
+        Printing engine(*settings, &machine.ui);
+        try {
+            SubscriptOutOfRange();
+        } catch (const std::exception& x) {
+            ReportPrintoutFailure(engine, x, "PRINTOUT RESULTS");
+        }
+        const auto& said = machine.ui.said();
+        ASSERT_EQ(said.size(), 2u);
+        EXPECT_EQ(said[0].kind, "log");
+        EXPECT_EQ(said[0].title, "PRINTOUT RESULTS");
+        EXPECT_EQ(said[1].kind, "message");
+        EXPECT_EQ(said[1].text, c.said);
+        EXPECT_EQ(said[1].title, c.caption);
+    }
+}
+
+// The failure a printout meets reaches the question in the run's language.
+TEST_F(Run, AFailuresReasonIsAskedInTheRunsLanguage) {
+    test::ExpectSaidInBothLanguages(
+        [&](const Texts& texts) {
+            std::string asked;
+            hooks.texts = texts;
+            hooks.askFailure = [&asked](const std::string& what) {
+                asked = what;
+                return PrintFailureAnswer::Ignore;
+            };
+            const PrintSection failing{3, -1, -1, "load", []() -> int { SubscriptOutOfRange(); }};
+            EXPECT_EQ(RunPrintSections({failing}, true, 1, hooks).end, PrintRunEnd::Stopped);
+            return asked;
+        },
+        "Subscript out of range", "Index utanför sitt område");
 }
 
 TEST_F(Run, SeparateDocumentsStartANewOneBetweenPrintouts) {

@@ -80,8 +80,7 @@ TEST_F(BreakPointMenu, CancelLeavesTheSetAndOkStoresItAndRecalculates) {
     // The default: one point the year round, its power from the point model.
     EXPECT_TRUE(Child<QRadioButton>(*w, "Option1_0")->isChecked());
     // The set is kept, not calculated with, and the window says so.
-    EXPECT_NE(Child<QLabel>(*w, "BreakPoints_Info")->text().indexOf(QString::fromUtf8("påverkar inte beräkningen")),
-              -1);
+    EXPECT_NE(Child<QLabel>(*w, "BreakPoints_Info")->text().indexOf("do not affect the calculation"), -1);
     EXPECT_EQ(Child<QLabel>(*w, "Result_1")->text(),
               QString::number(w->editor().Calc.Point(0).Result, 'f', 2));
     Child<QRadioButton>(*w, "Option1_2")->click();
@@ -102,7 +101,7 @@ TEST_F(BreakPointMenu, CancelLeavesTheSetAndOkStoresItAndRecalculates) {
     list->item(2)->setSelected(true);
     list->item(0)->setSelected(false);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Child<QLabel>(*w, "Label5")->text(), "Brytpunkt nr 2, 3 : Utetemp = -10, 10[°C]");
+    EXPECT_EQ(Child<QLabel>(*w, "Label5")->text(), "Break point 2, 3: outdoor temp = -10, 10 [°C]");
     Type(*w, "Flow_1", "0.7");
     // An out-of-order temperature holds OK until sorted.
     list->clearSelection();

@@ -21,11 +21,9 @@
 #include <condition_variable>
 #include <exception>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <set>
 #include <system_error>
 
 namespace kd7 {
@@ -79,11 +77,19 @@ void Put(XlsxEditor& e, const std::string& sheet, const SeriesCell& c) {
 void PutOutputs(XlsxEditor& e, int kind, const SeriesVariant& v, bool last, const TextTable& texts,
                 const ResultUnits& units) {
     const std::vector<SeriesCell> cells = SeriesOutputCells(v.figures, kind, v.column, texts, units, v.name);
-    std::map<std::pair<int, int>, const SeriesCell*> final;
+    // In (row, column) order, the last of each cell's values (a sort of the
+    // hundred cells rather than a tree of them: this runs for every column).
+    std::vector<const SeriesCell*> final;
+    final.reserve(cells.size());
     for (const SeriesCell& c : cells)
-        if (last || c.column == v.column) final[{c.row, c.column}] = &c;
+        if (last || c.column == v.column) final.push_back(&c);
+    std::stable_sort(final.begin(), final.end(), [](const SeriesCell* a, const SeriesCell* b) {
+        return std::pair(a->row, a->column) < std::pair(b->row, b->column);
+    });
     const std::string sheet = SeriesOutputSheet(kind);
-    for (const auto& [at, c] : final) Put(e, sheet, *c);
+    for (std::size_t k = 0; k < final.size(); ++k)
+        if (k + 1 == final.size() || final[k + 1]->row != final[k]->row || final[k + 1]->column != final[k]->column)
+            Put(e, sheet, *final[k]);
 }
 
 // Sets each variant's output cells on a thread of its own while the
@@ -93,8 +99,10 @@ void PutOutputs(XlsxEditor& e, int kind, const SeriesVariant& v, bool last, cons
 // here: a run refused after its calculations never writes what was set.
 class OutputWriter {
 public:
-    OutputWriter(std::size_t n, std::function<bool(std::size_t)> step)
-        : ended_(n, 0), step_(std::move(step)), thread_([this] { Loop(); }) {}
+    // `prepare` first, at once (while the first columns calculate); what it
+    // throws ends the thread as a step's would.
+    OutputWriter(std::size_t n, std::function<void()> prepare, std::function<bool(std::size_t)> step)
+        : ended_(n, 0), prepare_(std::move(prepare)), step_(std::move(step)), thread_([this] { Loop(); }) {}
     OutputWriter(const OutputWriter&) = delete;
     OutputWriter& operator=(const OutputWriter&) = delete;
     ~OutputWriter() { Finish(); }
@@ -121,6 +129,12 @@ public:
 
 private:
     void Loop() {
+        try {
+            prepare_();
+        } catch (...) {
+            error_ = std::current_exception();
+            return;
+        }
         std::unique_lock lock(m_);
         for (;;) {
             changed_.wait(lock, [&] { return finished_ || (next_ < ended_.size() && ended_[next_]); });
@@ -143,6 +157,7 @@ private:
     std::vector<char> ended_;  // guarded by m_
     std::size_t next_ = 0;     // guarded by m_: the next column to set
     bool finished_ = false;    // guarded by m_
+    std::function<void()> prepare_;
     std::function<bool(std::size_t)> step_;
     std::exception_ptr error_;  // by the thread, read after it is joined
     std::thread thread_;        // last: starts once the rest is made
@@ -179,6 +194,7 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     // until it is read, and a worker whose session is not ready by then
     // joins in once it is.
     std::atomic<bool> badFound{false};
+    std::atomic<bool> outputsFailed{false};  // by the output writer: no later variant is calculated
     ParallelOptions runOptions = options;
     if (!runOptions.stopFlag) runOptions.stopFlag = &badFound;  // else each variant after it returns at once
     // No more workers than the range has variants for: a worker's new
@@ -247,19 +263,19 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     // The range may not reach beyond the columns the input sheet uses (a
     // mistyped B:XFE would be thousands of empty variants).
     int usedLast = 0;
-    std::set<int> usedColumns;  // columns with an input cell (rows 3..)
+    std::vector<char> usedColumns;  // by column: it has an input cell (rows 3..)
     for (const auto& [at, value] : book->Cells(kSeriesInputSheet)) {
         if (std::holds_alternative<std::monostate>(value)) continue;
         usedLast = std::max(usedLast, at.second);
-        if (at.first >= 3) usedColumns.insert(at.second);
+        if (at.first < 3) continue;
+        if (usedColumns.size() <= static_cast<std::size_t>(at.second)) usedColumns.resize(static_cast<std::size_t>(at.second) + 1, 0);
+        usedColumns[static_cast<std::size_t>(at.second)] = 1;
     }
+    auto used = [&](int col) { return static_cast<std::size_t>(col) < usedColumns.size() && usedColumns[static_cast<std::size_t>(col)]; };
     // The variant columns; a column without an input cell is none (its
     // empty cells would read as a building of no size).
     std::vector<int> columns, empty;
-    for (int col : usedColumns)
-        if (col >= first && col <= last) columns.push_back(col);
-    for (int col = first; col <= last && col <= usedLast; ++col)
-        if (usedColumns.count(col) == 0) empty.push_back(col);
+    for (int col = first; col <= last && col <= usedLast; ++col) (used(col) ? columns : empty).push_back(col);
 
     // A cell no variant can be calculated from refuses the first column that
     // holds one, and nothing is written, rather than a part-read variant.
@@ -268,7 +284,10 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     // run, which starts no variant once a bad cell is found, and a column
     // the run did not check is checked then.
     const std::vector<SeriesColumn> cells = SeriesColumnsOf(*book, columns);
-    auto fault = [&](std::size_t i) { return SeriesVariantFault(project, cells[i], userDay, texts); };
+    // The base's rows once for the run (it is never changed): what each
+    // column's check and reset read of them.
+    const SeriesRows baseRows(const_cast<KD7module&>(project), userDay);
+    auto fault = [&](std::size_t i) { return SeriesVariantFault(project, baseRows, cells[i], userDay, texts); };
     auto refuseCell = [&](std::string why) {
         out = SeriesOutcome();
         out.badCell = true;
@@ -306,21 +325,23 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         // A column's reading writes only its rows' targets, and the
         // calculation none of the input: after its first column a worker's
         // project is made the base again by putting back only those.
-        if (whole) {
-            AssignInputs(copy, project);
-        } else {
-            ResetSeriesVariant(copy, project, userDay);
+        if (whole) AssignInputs(copy, project);
+        // The copy's rows for this column's reset and reading (made after
+        // a whole assignment, which may give the slices new storage).
+        const SeriesRows rows(copy, userDay);
+        if (!whole) {
+            ResetSeriesVariant(copy, rows, project, baseRows, userDay);
             CheckResetToBase(copy, project);
         }
         based[w] = 1;
-        if (badFound) return;
-        faults[i] = SeriesVariantFault(copy, cells[i], userDay, texts);
+        if (badFound || outputsFailed) return;
+        faults[i] = SeriesVariantFault(copy, baseRows, cells[i], userDay, texts);
         checked[i] = 1;
         if (faults[i]) {
             badFound = true;
             return;
         }
-        const VariantReading reading = ReadSeriesVariant(copy, cells[i], userDay);
+        const VariantReading reading = ReadSeriesVariant(copy, rows, cells[i], userDay);
         // Not even the first input is a number: the unit column, or a column
         // of texts, is no variant.
         if (reading.rowsRead == 0 && reading.stoppedAt != 0) return;
@@ -349,16 +370,32 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     std::size_t streamed = 0;  // variants set, by the writer's thread until it ends
     std::optional<OutputWriter> writer;
     if (!kinds.empty())
-        writer.emplace(columns.size(), [&](std::size_t i) {
-            const JobOutcome<SeriesFigures>& o = outcomes[i];
-            if (badFound) return false;  // refused: nothing is written
-            if (o.status == JobStatus::Done && !readings[i].variant) return true;
-            if (o.status != JobStatus::Done || !o.value) return false;
-            const SeriesVariant v{columns[i], SeriesVariantName(*book, columns[i]), *o.value};
-            for (int k : kinds) PutOutputs(*editor, k, v, false, texts, units);
-            ++streamed;
-            return true;
-        });
+        writer.emplace(
+            columns.size(),
+            [&] {
+                // The output sheets are parsed here, not before the run.
+                try {
+                    for (int k : kinds) editor->Prepare(SeriesOutputSheet(k));
+                } catch (...) {
+                    outputsFailed = true;  // no variant is calculated for a sheet that cannot take its cells
+                    throw;
+                }
+            },
+            [&](std::size_t i) {
+                const JobOutcome<SeriesFigures>& o = outcomes[i];
+                if (badFound) return false;  // refused: nothing is written
+                if (o.status == JobStatus::Done && !readings[i].variant) return true;
+                if (o.status != JobStatus::Done || !o.value) return false;
+                const SeriesVariant v{columns[i], SeriesVariantName(*book, columns[i]), *o.value};
+                try {
+                    for (int k : kinds) PutOutputs(*editor, k, v, false, texts, units);
+                } catch (...) {
+                    outputsFailed = true;  // an output sheet that cannot take its cells: no more variants
+                    throw;
+                }
+                ++streamed;
+                return true;
+            });
 
     ui.busyPointer(true);
     firstSession.join();
@@ -387,6 +424,17 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     ui.busyPointer(false);
     for (std::size_t i = 0; i < columns.size(); ++i)
         if (auto f = checked[i] ? faults[i] : fault(i)) return refuseCell(*f);
+    // Output sheets that cannot be filled: nothing is written.
+    auto refuseWrite = [&](const std::exception& e) {
+        return refuse(TextWith(say, 11251, "The workbook cannot be written: %1", {ReasonIn(e, say)}) + "\n" + r.workbook.string());
+    };
+    if (writeError) {
+        try {
+            std::rethrow_exception(writeError);
+        } catch (const std::exception& e) {
+            return refuseWrite(e);
+        }
+    }
     for (const Reading& x : readings) out.heatFileMissing = out.heatFileMissing || x.heatMissing;
     if (out.heatFileMissing) ui.message(TextOrDefault(say, 12645, "Cannot find the heat file!"), kTitle, MessageIcon::Information);
 
@@ -409,10 +457,13 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         out.variants.push_back({col, SeriesVariantName(*book, col), *o.value});
     }
     if (!kinds.empty()) {
-        if (writeError) std::rethrow_exception(writeError);
         const std::size_t n = out.variants.size();
-        for (std::size_t v = std::min(streamed, n > 0 ? n - 1 : 0); v < n; ++v)
-            for (int k : kinds) PutOutputs(*editor, k, out.variants[v], v + 1 == n, texts, units);
+        try {
+            for (std::size_t v = std::min(streamed, n > 0 ? n - 1 : 0); v < n; ++v)
+                for (int k : kinds) PutOutputs(*editor, k, out.variants[v], v + 1 == n, texts, units);
+        } catch (const std::exception& e) {
+            return refuseWrite(e);
+        }
         out.written = static_cast<int>(n);
     }
     std::sort(out.notVariants.begin(), out.notVariants.end());
@@ -421,7 +472,9 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
             editor->Save(r.workbook);
         } catch (const std::exception& e) {
             out.written = 0;
-            return refuse(TextWith(say, 11251, "The workbook cannot be written: %1", {ReasonIn(e, say)}) + "\n" + r.workbook.string());
+            // A file fault by its cause, as the reading says it.
+            const auto* f = dynamic_cast<const FileError*>(&e);
+            return refuse(TextWith(say, 11251, "The workbook cannot be written: %1", {f ? FileFaultText(*f, say) : ReasonIn(e, say)}) + "\n" + r.workbook.string());
         }
     }
     if (!out.message.empty()) {

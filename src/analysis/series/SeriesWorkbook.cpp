@@ -1,6 +1,7 @@
 #include "analysis/series/SeriesWorkbook.h"
 
-#include "results/StoredResultSets.h"
+#include "results/ResultRows.h"
+#include "results/ResultatClass.h"
 #include "results/ResultUnits.h"
 #include "settings/language/LanguageTexts.h"
 #include "simulation/project/KD7module.h"
@@ -9,7 +10,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <map>
 #include <optional>
 
 namespace kd7 {
@@ -183,6 +183,24 @@ std::variant<std::monostate, std::string, double> ValueOf(const Target& target) 
     return std::monostate{};
 }
 
+// The bounds of a row's quantity by its unit; a dimensionless row is only
+// checked for being a finite number.
+struct Bounds {
+    double lo = -std::numeric_limits<double>::infinity(), hi = std::numeric_limits<double>::infinity();
+};
+Bounds BoundsOf(const RowDef& r) {
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    // Windows' and roof windows' solar factors.
+    if ((r.row >= 20 && r.row <= 23) || r.row == 41) return {0, 1};
+    const std::string_view unit = r.unit;
+    if (unit == "m²" || unit == "m³" || unit == "1/h" || unit == "W/m²") return {0, kNone};
+    if (unit == "W/m²°C") return {0, 10};  // above any single glazing
+    if (unit == "%") return {0, 100};
+    if (unit == "°C") return {-60, 60};
+    if (std::holds_alternative<std::int16_t*>(r.target)) return {-32768, 32767};
+    return {};
+}
+
 }  // namespace
 
 const char* SeriesOutputSheet(int kind) {
@@ -255,29 +273,52 @@ const XlsxValue& SeriesColumn::operator[](int row) const {
 
 std::vector<SeriesColumn> SeriesColumnsOf(const XlsxReader& book, const std::vector<int>& columns) {
     std::vector<SeriesColumn> out(columns.size());
-    std::map<int, SeriesColumn*> at;
+    // By column number: one look-up for each of the sheet's cells.
+    std::vector<SeriesColumn*> at;
     const XlsxSheetCells& cells = book.Cells(kSeriesInputSheet);
     for (std::size_t i = 0; i < columns.size(); ++i) {
         out[i].column = columns[i];
         out[i].sheet = &cells;
-        at[columns[i]] = &out[i];
+        if (columns[i] < 1) continue;
+        const auto c = static_cast<std::size_t>(columns[i]);
+        if (at.size() <= c) at.resize(c + 1, nullptr);
+        at[c] = &out[i];
     }
     for (const auto& [where, value] : cells) {
         if (where.first < 1 || where.first > SeriesColumn::kRows) continue;
-        if (const auto c = at.find(where.second); c != at.end())
-            c->second->rows[static_cast<std::size_t>(where.first)] = &value;
+        const auto c = static_cast<std::size_t>(where.second);
+        if (c < at.size() && at[c]) at[c]->rows[static_cast<std::size_t>(where.first)] = &value;
     }
     return out;
 }
+
+struct SeriesRows::Impl {
+    std::string heatFile;  // row 124's target
+    std::vector<RowDef> rows;
+    std::vector<Bounds> bounds;  // of each row, by its unit
+};
+
+SeriesRows::SeriesRows(KD7module& p, int userDay) : d_(std::make_unique<Impl>()) {
+    d_->rows = Rows(p, nullptr, userDay, &d_->heatFile);
+    d_->bounds.reserve(d_->rows.size());
+    for (const RowDef& r : d_->rows) d_->bounds.push_back(BoundsOf(r));
+}
+
+SeriesRows::~SeriesRows() = default;
 
 VariantReading ReadSeriesVariant(KD7module& p, const XlsxReader& book, int column, int userDay) {
     return ReadSeriesVariant(p, SeriesColumnsOf(book, {column}).front(), userDay);
 }
 
 VariantReading ReadSeriesVariant(KD7module& p, const SeriesColumn& column, int userDay) {
-    std::string heatFile;
+    return ReadSeriesVariant(p, SeriesRows(p, userDay), column, userDay);
+}
+
+VariantReading ReadSeriesVariant(KD7module& p, const SeriesRows& rows, const SeriesColumn& column, int userDay) {
+    const SeriesRows::Impl& table = rows.table();
+    const std::string& heatFile = table.heatFile;
     VariantReading out;
-    for (const RowDef& r : Rows(p, nullptr, userDay, &heatFile)) {
+    for (const RowDef& r : table.rows) {
         if (r.row == 109) {
             // One room type from here on, whatever row 108 held.
             p.loads.Ll_Max_rumstyper = 1;
@@ -300,9 +341,14 @@ VariantReading ReadSeriesVariant(KD7module& p, const SeriesColumn& column, int u
 void ResetSeriesVariant(KD7module& p, const KD7module& base, int userDay) {
     if (&p == &base) return;
     // The table takes targets by reference; nothing is written through the base's.
-    KD7module& from = const_cast<KD7module&>(base);
-    std::string heatTo, heatFrom;
-    const std::vector<RowDef> to = Rows(p, nullptr, userDay, &heatTo), back = Rows(from, nullptr, userDay, &heatFrom);
+    ResetSeriesVariant(p, SeriesRows(p, userDay), base, SeriesRows(const_cast<KD7module&>(base), userDay), userDay);
+}
+
+void ResetSeriesVariant(KD7module& p, const SeriesRows& rows, const KD7module& base, const SeriesRows& baseRows,
+                        int userDay) {
+    if (&p == &base) return;
+    const std::vector<RowDef>& to = rows.table().rows;
+    const std::vector<RowDef>& back = baseRows.table().rows;
     for (std::size_t k = 0; k < to.size(); ++k) {
         const Target& t = to[k].target;
         const Target& f = back[k].target;
@@ -338,23 +384,6 @@ std::string BoundText(double b) {
     return ec == std::errc() ? std::string(buf, end) : std::string();
 }
 
-// The bounds of a row's quantity by its unit; a dimensionless row is only
-// checked for being a finite number.
-struct Bounds {
-    double lo = -std::numeric_limits<double>::infinity(), hi = std::numeric_limits<double>::infinity();
-};
-Bounds BoundsOf(const RowDef& r) {
-    constexpr double kNone = std::numeric_limits<double>::infinity();
-    // Windows' and roof windows' solar factors.
-    if ((r.row >= 20 && r.row <= 23) || r.row == 41) return {0, 1};
-    if (r.unit == "m²" || r.unit == "m³" || r.unit == "1/h" || r.unit == "W/m²") return {0, kNone};
-    if (r.unit == "W/m²°C") return {0, 10};  // above any single glazing
-    if (r.unit == "%") return {0, 100};
-    if (r.unit == "°C") return {-60, 60};
-    if (std::holds_alternative<std::int16_t*>(r.target)) return {-32768, 32767};
-    return {};
-}
-
 std::string Filled(std::string text, std::initializer_list<std::string> args) {
     int k = 1;
     for (const std::string& a : args) {
@@ -367,6 +396,7 @@ std::string Filled(std::string text, std::initializer_list<std::string> args) {
 
 }  // namespace
 
+
 std::optional<std::string> SeriesVariantFault(const KD7module& p, const XlsxReader& book, int column, int userDay,
                                               const TextTable& texts) {
     return SeriesVariantFault(p, SeriesColumnsOf(book, {column}).front(), userDay, texts);
@@ -375,15 +405,22 @@ std::optional<std::string> SeriesVariantFault(const KD7module& p, const XlsxRead
 std::optional<std::string> SeriesVariantFault(const KD7module& p, const SeriesColumn& cells, int userDay,
                                               const TextTable& texts) {
     // The table takes targets by reference; nothing is written through them here.
+    return SeriesVariantFault(p, SeriesRows(const_cast<KD7module&>(p), userDay), cells, userDay, texts);
+}
+
+std::optional<std::string> SeriesVariantFault(const KD7module& p, const SeriesRows& table, const SeriesColumn& cells,
+                                              int userDay, const TextTable& texts) {
     KD7module& q = const_cast<KD7module&>(p);
     std::string heatFile;
     // The labels are only made for a row that is refused.
-    const std::vector<RowDef> rows = Rows(q, nullptr, userDay, &heatFile);
+    const std::vector<RowDef>& rows = table.table().rows;
+    const std::vector<Bounds>& bounds = table.table().bounds;
     const int column = cells.column;
     bool any = false;
     for (const RowDef& r : rows) any = any || !std::holds_alternative<std::monostate>(cells[r.row]);
     if (!any) return std::nullopt;
-    for (const RowDef& r : rows) {
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const RowDef& r = rows[k];
         const bool number = std::holds_alternative<float*>(r.target) || std::holds_alternative<std::int16_t*>(r.target);
         if (!number) continue;
         const XlsxValue& v = cells[r.row];
@@ -393,7 +430,7 @@ std::optional<std::string> SeriesVariantFault(const KD7module& p, const SeriesCo
         // are not taken.
         if (!d) return std::nullopt;
         const bool finite = std::isfinite(*d) && std::fabs(*d) <= std::numeric_limits<float>::max();
-        const Bounds b = BoundsOf(r);
+        const Bounds b = bounds[k];
         if (finite && *d >= b.lo && *d <= b.hi) continue;
         std::string label;
         for (const RowDef& named : Rows(q, &texts, userDay, &heatFile))
@@ -413,11 +450,15 @@ std::optional<std::string> SeriesVariantFault(const KD7module& p, const SeriesCo
 SeriesFigures SeriesFiguresOf(const ResultatClass& year, const Primärenergi& e, float floorArea,
                               const TextTable& texts) {
     SeriesFigures f;
-    StoredResultSets bars;
-    SetAllValuesToMem(bars, 1, year, texts);
+    // The rows the result sets store, taken as they store them, without a
+    // whole table of sets for each variant.
     for (int i = 0; i < 16; ++i) {
-        for (int k = 1; k <= 6; ++k) f.values[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] = bars.StoredDataMem(i, 1, k);
-        f.rowNames[static_cast<std::size_t>(i)] = bars.RowName(i);
+        const FysikalClass& item = *GetObject(year, i);
+        auto& v = f.values[static_cast<std::size_t>(i)];
+        v[1] = item.MaxEff(1), v[2] = item.MaxEff(2), v[3] = item.MaxEff(0);
+        v[4] = item.Ene(1), v[5] = item.Ene(2), v[6] = item.Ene(0);
+        const int text = StoredRowText(i);
+        f.rowNames[static_cast<std::size_t>(i)] = text > 0 ? texts.Strings(text) : std::string("Solceller");
     }
     for (int u = 1; u <= e.NrOfUnits; ++u)
         for (int j = 0; j < 4; ++j) {

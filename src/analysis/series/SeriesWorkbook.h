@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -63,6 +64,24 @@ struct SeriesColumn {
 // The columns `columns` of the input sheet, in one pass over its cells.
 std::vector<SeriesColumn> SeriesColumnsOf(const XlsxReader& book, const std::vector<int>& columns);
 
+// The input rows' targets in one project for one user-day type, made once
+// for a variant's reset, check and reading together (or for a whole run, of
+// the base the run never changes). The targets are addresses in the
+// project: a table is made again once the project is assigned anew.
+class SeriesRows {
+public:
+    SeriesRows(KD7module& p, int userDay);
+    SeriesRows(const SeriesRows&) = delete;
+    SeriesRows& operator=(const SeriesRows&) = delete;
+    ~SeriesRows();
+
+    struct Impl;  // the table, for SeriesWorkbook's own functions
+    const Impl& table() const { return *d_; }
+
+private:
+    std::unique_ptr<Impl> d_;
+};
+
 // Reads variant column `column` of the input sheet into `p` (a copy of the
 // project): rows 3..124 in order, each converted to its target's type, an
 // empty cell 0 or an empty text; a cell that cannot be converted ends the
@@ -70,6 +89,8 @@ std::vector<SeriesColumn> SeriesColumnsOf(const XlsxReader& book, const std::vec
 // has one room type, which takes rows 109..123.
 VariantReading ReadSeriesVariant(KD7module& p, const XlsxReader& book, int column, int userDay);
 VariantReading ReadSeriesVariant(KD7module& p, const SeriesColumn& column, int userDay);
+// The same through `rows`, the table of `p`.
+VariantReading ReadSeriesVariant(KD7module& p, const SeriesRows& rows, const SeriesColumn& column, int userDay);
 
 // Puts back into `p` from `base` all that ReadSeriesVariant may write: each
 // row's target (the number of room types among them) and the room types'
@@ -77,6 +98,9 @@ VariantReading ReadSeriesVariant(KD7module& p, const SeriesColumn& column, int u
 // of `base` that only a reading changed is `base` again, at the cost of a
 // hundred values rather than of the slices they lie in.
 void ResetSeriesVariant(KD7module& p, const KD7module& base, int userDay);
+// The same through the tables of `p` and of `base`.
+void ResetSeriesVariant(KD7module& p, const SeriesRows& rows, const KD7module& base, const SeriesRows& baseRows,
+                        int userDay);
 
 // Why variant column `column` cannot be calculated, in the program's
 // language (the column's letter, the row and its label, the cell as it
@@ -89,6 +113,10 @@ std::optional<std::string> SeriesVariantFault(const KD7module& p, const XlsxRead
                                               const TextTable& texts);
 std::optional<std::string> SeriesVariantFault(const KD7module& p, const SeriesColumn& column, int userDay,
                                               const TextTable& texts);
+// The same through `rows`, a table of `p` (or of any project: only the
+// rows' kinds are read).
+std::optional<std::string> SeriesVariantFault(const KD7module& p, const SeriesRows& rows, const SeriesColumn& column,
+                                              int userDay, const TextTable& texts);
 
 // What the output sheets take of one calculated variant, in the result
 // model's units (W/m², Wh/m² of the variant's floor area).

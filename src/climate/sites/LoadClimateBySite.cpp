@@ -229,7 +229,8 @@ bool LoadTables(ClimateTables& live, ClimateLoadContext& ctx, std::int32_t n, co
                     ctx.say(TextWith(ctx.texts, 11200, "Kan inte hitta klimat med nr %1", {std::to_string(n)}));
                     if (PathExists(ctx.infoFile)) {
                         if (ctx.climatInfo) {
-                            ctx.climatInfo->ReadFile(Cp1252ToUtf8(ReadFileText(ctx.infoFile)));
+                            const std::string damaged = ReadClimatInfoFile(*ctx.climatInfo, ctx.infoFile, ctx.texts);
+                            if (!damaged.empty()) ctx.say(damaged, {}, MessageIcon::Warning);
                             ctx.climatInfo->SetClimateNr(n);
                         }
                     } else {

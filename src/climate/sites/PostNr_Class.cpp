@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 #include "platform/WordedError.h"
 #include "platform/Folders.h"
+#include "base/ReadStop.h"
 #include "base/SubscriptError.h"
 
 #include <charconv>
@@ -139,15 +140,29 @@ bool PostNr_Class::GetList() {
     // Opening for reading only: a missing register is not created.
     std::filesystem::path path = PathFromStored(FileDir + "/" + FileName);
     std::error_code ec;
+    stop_ = nullptr;
     if (!std::filesystem::is_regular_file(path, ec)) return false;
     try {
         return ReadRegister(ReadFileBytes(path));
     } catch (const KD7Error&) {
+        stop_ = std::current_exception();
         return false;
     }
 }
 
+std::string PostNr_Class::DamageMessage(const Texts& text) const {
+    if (!stop_) return {};
+    return TextWith(text, 14016, "The place register %1 is damaged and cannot be read: %2",
+                    {FileDir + "/" + FileName, StopReasonIn(stop_, text)});
+}
+
 bool PostNr_Class::ReadRegister(const Bytes& bytes) {
+    stop_ = nullptr;
+    // A count beyond what the register holds names a damaged file.
+    auto count = [](auto n, int most, int text, const char* builtIn) {
+        if (n < 0 || n > most)
+            throw WordedFormatError(text, builtIn, {std::to_string(n), std::to_string(most)});
+    };
     try {
         BinaryReader in(bytes);
         auto text = [&] {
@@ -157,13 +172,13 @@ bool PostNr_Class::ReadRegister(const Bytes& bytes) {
         };
         std::vector<std::string> lans(kMaxLan + 1), cities(kMaxOrt + 1);
         const std::int16_t nc = in.i16();
-        if (nc < 0 || nc > kMaxLan) return false;
+        count(nc, kMaxLan, 14017, "The place register lists %1 counties; it can hold 0 to %2.");
         for (int i = 1; i <= nc; ++i) lans[static_cast<std::size_t>(i)] = text();
         const std::int16_t nt = in.i16();
-        if (nt < 0 || nt > kMaxOrt) return false;
+        count(nt, kMaxOrt, 14018, "The place register lists %1 places; it can hold 0 to %2.");
         for (int i = 1; i <= nt; ++i) cities[static_cast<std::size_t>(i)] = text();
         const std::int32_t ne = in.i32();
-        if (ne < 0 || ne > kMaxEntries) return false;
+        count(ne, kMaxEntries, 14019, "The place register lists %1 entries; it can hold 0 to %2.");
         std::vector<Entry> entries(static_cast<std::size_t>(ne) + 1);
         for (int i = 1; i <= ne; ++i) {
             Entry& e = entries[static_cast<std::size_t>(i)];
@@ -173,7 +188,9 @@ bool PostNr_Class::ReadRegister(const Bytes& bytes) {
             e.longitude = in.f32();
             e.postNr = in.i32();
             // An index beyond the names would name nothing.
-            if (e.lan < 0 || e.lan > nc || e.city < 0 || e.city > nt) return false;
+            if (e.lan < 0 || e.lan > nc || e.city < 0 || e.city > nt)
+                throw WordedFormatError(14020, "Entry %1 of the place register names a county or place it does not list.",
+                                        {std::to_string(i)});
         }
         lanName_ = std::move(lans);
         cityName_ = std::move(cities);
@@ -183,6 +200,7 @@ bool PostNr_Class::ReadRegister(const Bytes& bytes) {
         Antal = ne;
         return true;
     } catch (const KD7Error&) {
+        stop_ = std::current_exception();
         return false;
     }
 }

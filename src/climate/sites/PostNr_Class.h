@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -64,6 +65,12 @@ public:
     bool GetList();
     // The same from the file's bytes.
     bool ReadRegister(const Bytes& bytes);
+    // Why the last loading failed on a register that is there (null when it
+    // was read whole or is missing).
+    const std::exception_ptr& ReadStop() const { return stop_; }
+    // The message for the user when the register is there but could not be
+    // read, with its reason in the language of `text`; empty otherwise.
+    std::string DamageMessage(const Texts& text) const;
 
     void Write_AskList(PlaceListBox& list) const;
     void WriteAll_City(PlaceListBox& list) const;
@@ -112,6 +119,7 @@ private:
     std::vector<std::string> cityName_;  // 0..kMaxOrt
     std::vector<Entry> entries_;         // 0..Antal
     std::vector<std::array<std::string, 3>> ask_;
+    std::exception_ptr stop_;
 };
 
 // The register file's text coding and the file itself, for the tool that

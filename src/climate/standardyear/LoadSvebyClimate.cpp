@@ -148,7 +148,8 @@ bool LoadSvebyClimate(ClimateTables& live, StandardYearState& liveSveby, Climate
                 step.value = 7;
                 ctx.say(ctx.text(9000) + std::to_string(fileNr) + " (" + PathToStored(climateDir / "Sveby16") + ")");
                 if (PathExists(ctx.infoFile) && ctx.climatInfo) {
-                    ctx.climatInfo->ReadFile(Cp1252ToUtf8(ReadFileText(ctx.infoFile)));
+                    const std::string damaged = ReadClimatInfoFile(*ctx.climatInfo, ctx.infoFile, ctx.texts);
+                    if (!damaged.empty()) ctx.say(damaged, {}, MessageIcon::Warning);
                     ctx.climatInfo->SetClimateNr(requested);
                 }
                 FileChoice choice;

@@ -5,6 +5,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
+#include "platform/WordedError.h"
 #include "base/SubscriptError.h"
 
 #include <algorithm>
@@ -159,8 +160,10 @@ float SolarRadiation::SolarAtTemp(int d, int kind, float t) {
         return CurveRadiation(x, t, m, lo, c(-3), hi, c(-1), {c(0), c(1), c(2), c(3), c(4)}, run_.SolarMoveTemp,
                               climate_.SOLBELASTNING, [&]() -> float& { return tables_.Kv_SolarPolyLast(kind, d); });
     } catch (const std::exception& e) {
-        std::string msg = "Error " + std::to_string(ErrorNumber(e)) + ": " + e.what() + "\n" + text(1743) + "\n" +
-                          text(1745) + " " + std::to_string(kind) + " vstreck=" + std::to_string(d);
+        std::string msg = TextWith(languageText_, 14024, "Error %1: %2",
+                                   {std::to_string(ErrorNumber(e)), ReasonIn(e, languageText_)}) +
+                          "\n" + text(1743) + "\n" + text(1745) + " " + std::to_string(kind) + "\n" + text(1753) +
+                          std::to_string(d);
         ui_.ask(msg, {}, Buttons::AbortRetryIgnore, AnswerAbort, MessageIcon::Warning);
         return 0;
     }
@@ -287,7 +290,7 @@ bool SolarRadiation::Sol2a() {
         return true;
     } catch (const std::exception& e) {
         ui_.busyPointer(false);
-        ui_.message(text(1192) + "\n" + e.what(), "Module:GLOBAL-Sol(2a)", MessageIcon::Warning);
+        ui_.message(text(1192) + "\n" + ReasonIn(e, languageText_), text(1754), MessageIcon::Warning);
         return false;
     }
 }
@@ -577,7 +580,7 @@ float SolarRadiation::Sol2(int a, int d, float t) {
     try {
         return sol2Body(a, d, t, result);
     } catch (const std::exception& e) {
-        const int answer = ui_.ask(text(1192) + "\n" + e.what(), "Module:GLOBAL-Sol(2)", Buttons::AbortRetryIgnore,
+        const int answer = ui_.ask(text(1192) + "\n" + ReasonIn(e, languageText_), text(1754), Buttons::AbortRetryIgnore,
                                    AnswerAbort, MessageIcon::Warning);
         // Abort stops the solar set-up; the program goes on.
         if (answer == AnswerAbort) throw Cancelled();
@@ -688,7 +691,7 @@ bool SolarRadiation::Sol4(SolarGainRows& gains, SolarSetUpKeep* keep, const DynA
                         cell(5, 0, a, i) = total;
                         cell(5, 1, a, i) = CSng(sum1);
                         cell(5, 2, a, i) = CSng(sum2);
-                        if (building_.Bv_Totalyta == 0) throw KD7Error("Division by zero");
+                        if (building_.Bv_Totalyta == 0) throw WordedRangeError(14014, "Division by zero");
                         dayPartGains[p] = CSng(total / static_cast<double>(building_.Bv_Totalyta));
                         gains(a - 1, i) = dayPartGains[p];
                     }
@@ -726,7 +729,7 @@ bool SolarRadiation::Sol4(SolarGainRows& gains, SolarSetUpKeep* keep, const DynA
                         sums[0] = total;
                         sums[kKind] = CSng(sum1);
                         sums[2 * kKind] = CSng(sum2);
-                        if (area == 0) throw KD7Error("Division by zero");
+                        if (area == 0) throw WordedRangeError(14014, "Division by zero");
                         dayPartGains[p] = CSng(total / static_cast<double>(area));
                         gains(a - 1, i) = dayPartGains[p];
                     }
@@ -770,7 +773,7 @@ bool SolarRadiation::Sol4(SolarGainRows& gains, SolarSetUpKeep* keep, const DynA
                     sums[static_cast<std::size_t>(kind)] = CSng(sum);
                     tables_.Kv_SolarFacade(5, kind, a, i) = sums[static_cast<std::size_t>(kind)];
                 }
-                if (building_.Bv_Totalyta == 0) throw KD7Error("Division by zero");
+                if (building_.Bv_Totalyta == 0) throw WordedRangeError(14014, "Division by zero");
                 const auto p = static_cast<std::size_t>(a - 1);
                 dayPartGains[p] = CSng(sums[0] / static_cast<double>(building_.Bv_Totalyta));
                 gains(a - 1, i) = dayPartGains[p];
@@ -818,7 +821,7 @@ bool SolarRadiation::Sol4(SolarGainRows& gains, SolarSetUpKeep* keep, const DynA
     } catch (const std::exception& e) {
         takeFacade();
         ui_.busyPointer(false);
-        ui_.message(text(1192) + "\n" + e.what(), "Module:GLOBAL-Sol(4)", MessageIcon::Warning);
+        ui_.message(text(1192) + "\n" + ReasonIn(e, languageText_), text(1754), MessageIcon::Warning);
         return false;
     }
 }

@@ -1,5 +1,6 @@
 #include "model/supply/EnergySupplySection.h"
 
+#include "base/FileModeError.h"
 #include "base/TextFields.h"
 #include "base/ValueIO.h"
 #include "model/supply/PrimEnergyData.h"
@@ -185,11 +186,11 @@ void WriteEnergySupplySection(const Primärenergi& set, BinaryWriter& out, float
 void FileIt(Primärenergi& set, BinaryReader* in, BinaryWriter* out, std::string_view Mode, float VersionNr,
             std::int32_t& Stamp, UserDialogs& ui, const PrimEnergyData* base, Primärenergi* mainSet) {
     if (Mode == "Read") {
-        if (!in) throw FileError("Bad file mode");
+        if (!in) BadFileMode();
         ReadEnergySupplySection(set, *in, VersionNr, Stamp, ui, base, mainSet);
         return;
     }
-    if (!out) throw FileError("Bad file mode");
+    if (!out) BadFileMode();
     WriteEnergySupplySection(set, *out, VersionNr, Stamp, ui);
 }
 

@@ -1,6 +1,8 @@
 #include "print/gui/PdfPrint.h"
 
+#include "base/Texts.h"
 #include "platform/UserDialogs.h"
+#include "platform/WordedError.h"
 #include "platform/gui/PageSurfaces.h"
 #include "print/Printing.h"
 #include "settings/language/Language.h"
@@ -43,7 +45,8 @@ std::string PrintToPdf(ProgramSettings& settings, UserDialogs& ui, const std::fi
         if (!page.endDocument()) return target.string();
         return {};
     } catch (const std::exception& e) {
-        return e.what();
+        const Texts texts = [&settings](int n) { return settings.Language().Strings(n); };
+        return TextWith(texts, 14022, "The page could not be drawn: %1", {ReasonIn(e, texts)});
     }
 }
 
@@ -65,7 +68,8 @@ std::optional<std::filesystem::path> ChoosePdfAndPrint(ProgramSettings& settings
     const std::string failure = PrintToPdf(settings, ui, target, documentTitle, draw, orientation);
     QApplication::restoreOverrideCursor();
     if (!failure.empty()) {
-        ui.message("The printout could not be written: " + failure, "KD7", MessageIcon::Warning);
+        const Texts texts = [&settings](int n) { return settings.Language().Strings(n); };
+        ui.message(TextOrDefault(texts, 8606, "The printout could not be written: ") + failure, "KD7", MessageIcon::Warning);
         return std::nullopt;
     }
     return target;

@@ -270,7 +270,7 @@ std::string GoogleTranslate_Class::encodeURI(const std::string& text) {
 
 int32_t GoogleTranslate_Class::FLOOR(double x) {
     double f = std::floor(x);
-    if (!(f >= -2147483648.0 && f <= 2147483647.0)) throw RangeError("Overflow");
+    if (!(f >= -2147483648.0 && f <= 2147483647.0)) throw WordedRangeError(11151, "Overflow");
     return static_cast<int32_t>(f);
 }
 

@@ -180,7 +180,7 @@ void StdLang_Class::appendMissing(const std::string& line) {
 
 std::string StdLang_Class::S(const std::string& text, const std::string& group, const std::string& fallback,
                              const std::string& mode) {
-    if (fallback == "CASE") ui_.message("error in stlan");
+    if (fallback == "CASE") ui_.message(TextOrDefault(settings_.languageText, 14012, "error in stlan"));
     // Texts holding "sommar" are translated like any other; they were once
     // blanked, which emptied every caption that mentioned summer.
     std::string result = lookup(text, group, fallback, mode);

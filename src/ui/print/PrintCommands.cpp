@@ -31,6 +31,7 @@
 #include "print/Printing.h"
 #include "print/gui/PdfPrint.h"
 #include "print/PrintChoice.h"
+#include "platform/WordedError.h"
 #include "print/PageNumbering.h"
 #include "print/ExtraElectricityPage.h"
 #include "ui/PrintDialog.h"
@@ -326,9 +327,10 @@ void PrintCommands::printChoice(const PrintChoice& choice, bool oneDocument) {
         };
         hooks.endDocument = [&] { return page.endDocument(); };
         hooks.discardDocument = [&] { page.discardDocument(); };
+        hooks.texts = [this](int n) { return text(n); };
         hooks.askFailure = [&](const std::string& what) {
             QApplication::restoreOverrideCursor();
-            const int a = ui.ask("Ett fel uppstod vid utskriften:\n" + what, "KD7", Buttons::AbortRetryIgnore,
+            const int a = ui.ask(TextOrDefault(hooks.texts, 14021, "Ett fel uppstod vid utskriften:") + "\n" + what, "KD7", Buttons::AbortRetryIgnore,
                                  AnswerRetry, MessageIcon::Warning);
             QApplication::setOverrideCursor(Qt::WaitCursor);
             return a == AnswerAbort ? PrintFailureAnswer::Abort
@@ -352,7 +354,7 @@ void PrintCommands::printChoice(const PrintChoice& choice, bool oneDocument) {
         written = aborted || r.written;
         if (!written) failure = page.where();
     } catch (const std::exception& e) {
-        failure = e.what();
+        failure = ReasonIn(e, Texts([this](int n) { return text(n); }));
     }
     prints = before;
     if (dialog) dialog->EndProgress();
@@ -529,8 +531,10 @@ void PrintCommands::openPrintPreview(const PrintChoice& only, int pageNr, const 
             PrintRunHooks hooks;
             hooks.newPage = [&] { numbered.newPage(); };
             hooks.nextDocument = hooks.newPage;
+            hooks.texts = [this](int n) { return text(n); };
             hooks.askFailure = [&](const std::string& what) {
-                ui.message("Ett fel uppstod vid utskriften:\n" + what, "Förhandsgranska", MessageIcon::Warning);
+                ui.message(TextOrDefault(hooks.texts, 14021, "Ett fel uppstod vid utskriften:") + "\n" + what,
+                           TextOrDefault(hooks.texts, 10060, "Förhandsgranska"), MessageIcon::Warning);
                 return PrintFailureAnswer::Ignore;
             };
             bool any = false;
@@ -541,8 +545,9 @@ void PrintCommands::openPrintPreview(const PrintChoice& only, int pageNr, const 
             // A kind that prints nothing shows an empty sheet.
             if (any) pages = surface.pages();
         } catch (const std::exception& e) {
-            ui.message(std::string("Ett fel uppstod vid utskriften:\n") + e.what(), "Förhandsgranska",
-                       MessageIcon::Warning);
+            const Texts texts = [this](int n) { return text(n); };
+            ui.message(TextOrDefault(texts, 14021, "Ett fel uppstod vid utskriften:") + "\n" + ReasonIn(e, texts),
+                       TextOrDefault(texts, 10060, "Förhandsgranska"), MessageIcon::Warning);
         }
         prints = before;
         return pages;

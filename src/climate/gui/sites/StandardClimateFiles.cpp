@@ -110,7 +110,8 @@ void StandardClimateFiles::fillMode() {
     bool postNumbers = false;
     for (int i = 1; i <= postNr_->Antal && !postNumbers; ++i) postNumbers = postNr_->PostNrText(i) != "0";
     if (postNr_->Antal == 0) {
-        note_->setText(T(16904, "Ortregistret finns inte i programmets datamapp."));
+        const std::string damaged = postNr_->DamageMessage(text_);
+        note_->setText(damaged.empty() ? T(16904, "Ortregistret finns inte i programmets datamapp.") : Q(damaged));
     } else if (!postNumbers && (m == 1 || m == 3)) {
         note_->setText(T(16905, "Ortregistret med postorter och postnummer följer inte med programmet; listan har "
                              "klimatorterna."));

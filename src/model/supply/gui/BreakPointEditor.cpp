@@ -2,6 +2,7 @@
 #include "editors/FieldText.h"
 
 #include "base/FormatPattern.h"
+#include "platform/TextFill.h"
 #include "settings/language/LanguageTexts.h"
 
 #include <algorithm>
@@ -125,7 +126,8 @@ bool BreakPointEditor::SetCount(const std::string& text) {
 
 std::vector<std::string> BreakPointEditor::ListItems() const {
     std::vector<std::string> out;
-    for (int i = 0; i < Calc.NrOfPoint(); ++i) out.push_back("Brytpunkt nr " + std::to_string(i + 1));
+    const std::string item = Text(texts, 13453, "Brytpunkt nr %1");
+    for (int i = 0; i < Calc.NrOfPoint(); ++i) out.push_back(FilledText(item, {std::to_string(i + 1)}));
     return out;
 }
 
@@ -150,7 +152,7 @@ std::string BreakPointEditor::SelectionText() const {
         numbers += std::to_string(s[k] + 1);
         temps += Number(Calc.Point(s[k]).OutDoorTemp);
     }
-    return "Brytpunkt nr " + numbers + " : Utetemp = " + temps + "[°C]";
+    return FilledText(Text(texts, 13454, "Brytpunkt nr %1 : Utetemp = %2[°C]"), {numbers, temps});
 }
 
 std::vector<int> BreakPointEditor::targets(int column) const {
@@ -218,7 +220,7 @@ std::optional<std::string> BreakPointEditor::SetOutdoorTemp(double t) {
     if (Calc.Mode != 2) {
         return std::nullopt;  // the box belongs to the break points
     }
-    if (s.empty()) return std::string("Välj punkt innan ändring!");
+    if (s.empty()) return Text(texts, 13455, "Välj punkt innan ändring!");
     for (int i : s) {
         Calc.Point(i).OutDoorTemp = static_cast<float>(t);
         Calc.Calculate(i, area_);
@@ -283,17 +285,17 @@ void BreakPointEditor::Draw(DrawingSurface& s, const std::array<bool, 3>& curves
             s.printAt(xOf(t), -25, std::to_string(t), 0);
 
     struct Curve {
-        const char* title;
+        std::string title;
         std::string unit;
         Colour colour;
         double offset;
         BreakPointField field;
     };
     const Curve table[3] = {
-        {"Resultat", BreakPointResultUnits()[static_cast<std::size_t>(Calc.ResultSort)], RGB(0, 0, 255), -5,
+        {Text(texts, 13446, "Resultat"), BreakPointResultUnits()[static_cast<std::size_t>(Calc.ResultSort)], RGB(0, 0, 255), -5,
          BreakPointField::Result},
-        {"Temperatur", "°C", RGB(0, 255, 0), 0, BreakPointField::High_temp},
-        {"Flöde", BreakPointFlowUnits()[static_cast<std::size_t>(Calc.Flowsort)], RGB(255, 0, 0), 5,
+        {Text(texts, 13451, "Temperatur"), "°C", RGB(0, 255, 0), 0, BreakPointField::High_temp},
+        {Text(texts, 13438, "Flöde"), BreakPointFlowUnits()[static_cast<std::size_t>(Calc.Flowsort)], RGB(255, 0, 0), 5,
          BreakPointField::Flow},
     };
     std::array<double, 3> most{};

@@ -39,6 +39,9 @@ public:
     BreakPointEditor(const CalculateMaxPFF_Class& project, float floorArea);
 
     CalculateMaxPFF_Class Calc;
+    // The language of the list, the selection line, the refusal and the
+    // chart's titles (none: the built-in Swedish).
+    const TextTable* texts = nullptr;
 
     // `SetMode`: reshapes the set for a new distribution (the same mode changes nothing).
     void SetMode(int newMode);

@@ -2,6 +2,7 @@
 
 #include "platform/UserDialogs.h"
 #include "platform/gui/QtDrawingSurface.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,15 +45,22 @@ BreakPointWindow::BreakPointWindow(const CalculateMaxPFF_Class& project, float a
                                    UserDialogs& ui, std::function<void(const BreakPointEditor&)> accept,
                                    QWidget* parent)
     : QDialog(parent), editor_(project, area), ui_(ui), accept_(std::move(accept)) {
+    editor_.texts = texts;
+    auto word = [texts](int n, const char* builtIn) {
+        const std::string t = texts ? texts->Strings(n) : std::string();
+        return QString::fromStdString(t.empty() || t.front() == '<' ? std::string(builtIn) : t);
+    };
+    infoText_ = word(13452, "punkterna ligger ej i ordning! Tryck på sortera!");
     setObjectName("CalculateMaxPower_fromFluid");
-    setWindowTitle("Calculate power from fluid and gases");
+    setWindowTitle(word(13430, "Beräkna effekt från vätskor och gaser"));
     auto* outer = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     outer->addLayout(left);
 
-    auto* dist = new QGroupBox("Fördelning", this);
+    auto* dist = new QGroupBox(word(13431, "Fördelning"), this);
     auto* dl = new QVBoxLayout(dist);
-    const char* modes[3] = {"Samma året om", "olika för summer och winter", "olika för olika utetemperaturer"};
+    const QString modes[3] = {word(13432, "Samma året om"), word(13433, "olika för sommar och vinter"),
+                              word(13434, "olika för olika utetemperaturer")};
     for (int k = 0; k < 3; ++k) {
         mode_[static_cast<std::size_t>(k)] = new QRadioButton(modes[k], dist);
         mode_[static_cast<std::size_t>(k)]->setObjectName(QString("Option1_%1").arg(k));
@@ -71,7 +79,7 @@ BreakPointWindow::BreakPointWindow(const CalculateMaxPFF_Class& project, float a
     flowsort_ = combo("Flowsort", BreakPointFlowUnits());
     defrostingSort_ = combo("DefrostingSort", BreakPointDefrostingList(texts));
     resultSort_ = combo("ResultSort", BreakPointResultUnits());
-    lists->addWidget(new QLabel("Type of media", this), 0, 0);
+    lists->addWidget(new QLabel(word(13435, "Typ av medium"), this), 0, 0);
     lists->addWidget(media_, 0, 1);
     lists->addWidget(flowsort_, 1, 1);
     lists->addWidget(defrostingSort_, 2, 1);
@@ -79,14 +87,16 @@ BreakPointWindow::BreakPointWindow(const CalculateMaxPFF_Class& project, float a
     left->addLayout(lists);
 
     auto* inputs = new QGridLayout;
-    columnHead_[0] = new QLabel("Winter", this);
-    columnHead_[1] = new QLabel("Summer", this);
+    columnHead_[0] = new QLabel(word(13436, "Vinter"), this);
+    columnHead_[1] = new QLabel(word(13437, "Sommar"), this);
     columnHead_[0]->setObjectName("WinterHead");
     columnHead_[1]->setObjectName("SummerHead");
     inputs->addWidget(columnHead_[0], 0, 1);
     inputs->addWidget(columnHead_[1], 0, 2);
-    const char* rowLabels[8] = {"Flow", "High temp [°C]", "High temp moister [%]", "Low temp [°C]",
-                                "Low temp moister [%]", "Time per hour due to defrosting", "Efficiency", "Power"};
+    const QString rowLabels[8] = {word(13438, "Flöde"),          word(13439, "Hög temp [°C]"),
+                                  word(13440, "Hög temp fukt [%]"), word(13441, "Låg temp [°C]"),
+                                  word(13442, "Låg temp fukt [%]"), word(13443, "Tid per timme för avfrostning"),
+                                  word(13284, "Verkningsgrad"),     word(13291, "Effekt")};
     for (int f = 0; f < 8; ++f) {
         auto* l = new QLabel(rowLabels[f], this);
         rowLabels_[static_cast<std::size_t>(f)] = l;
@@ -104,7 +114,7 @@ BreakPointWindow::BreakPointWindow(const CalculateMaxPFF_Class& project, float a
         result_[static_cast<std::size_t>(c)]->setObjectName(QString("Result_%1").arg(c));
         inputs->addWidget(result_[static_cast<std::size_t>(c)], 9, c + 1);
         humidity_[static_cast<std::size_t>(c)] =
-            new QCheckBox(c == 0 ? "High temp moister" : "Low temp moister", this);
+            new QCheckBox(c == 0 ? word(13444, "Hög temp fukt") : word(13445, "Låg temp fukt"), this);
         humidity_[static_cast<std::size_t>(c)]->setObjectName(c == 0 ? "High_temp_moister_Check"
                                                                      : "Low_temp_moister_Check");
         inputs->addWidget(humidity_[static_cast<std::size_t>(c)], 10, c + 1);
@@ -117,11 +127,11 @@ BreakPointWindow::BreakPointWindow(const CalculateMaxPFF_Class& project, float a
             ReDraw();
         });
     }
-    inputs->addWidget(new QLabel("Resultat", this), 9, 0);
+    inputs->addWidget(new QLabel(word(13446, "Resultat"), this), 9, 0);
     left->addLayout(inputs);
 
     auto* points = new QGridLayout;
-    points->addWidget(new QLabel("Antal brytpunkter", this), 0, 0);
+    points->addWidget(new QLabel(word(13447, "Antal brytpunkter"), this), 0, 0);
     count_ = new QLineEdit("-", this);
     count_->setObjectName("AntalBrytPunkt_Text");
     points->addWidget(count_, 0, 1);
@@ -129,7 +139,7 @@ BreakPointWindow::BreakPointWindow(const CalculateMaxPFF_Class& project, float a
     list_->setObjectName("Brytpunktlista");
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     points->addWidget(list_, 1, 0, 1, 2);
-    points->addWidget(new QLabel("Utetemperatur för brytpunkt", this), 2, 0);
+    points->addWidget(new QLabel(word(13448, "Utetemperatur för brytpunkt"), this), 2, 0);
     outdoor_ = new QLineEdit(this);
     outdoor_->setObjectName("DefUteTEmpText");
     points->addWidget(outdoor_, 2, 1);
@@ -139,13 +149,12 @@ BreakPointWindow::BreakPointWindow(const CalculateMaxPFF_Class& project, float a
     info_ = new QLabel(this);
     info_->setObjectName("InfoLabel");
     points->addWidget(info_, 4, 0, 1, 2);
-    sort_ = new QPushButton("Sortera", this);
+    sort_ = new QPushButton(word(13449, "Sortera"), this);
     sort_->setObjectName("Sort_Command");
     sort_->setEnabled(false);
     points->addWidget(sort_, 5, 0);
     // The set is this window's calculator: no step of the run reads it.
-    auto* note = new QLabel(QString::fromUtf8("Upplysning: brytpunkterna sparas med projektet men "
-                                              "påverkar inte beräkningen"),
+    auto* note = new QLabel(word(13450, "Upplysning: brytpunkterna sparas med projektet men påverkar inte beräkningen"),
                             this);
     note->setObjectName("BreakPoints_Info");
     note->setWordWrap(true);
@@ -155,7 +164,7 @@ BreakPointWindow::BreakPointWindow(const CalculateMaxPFF_Class& project, float a
     auto* right = new QVBoxLayout;
     outer->addLayout(right, 1);
     auto* checks = new QHBoxLayout;
-    const char* curveNames[3] = {"Resultat", "Temperatur", "Flöde"};
+    const QString curveNames[3] = {word(13446, "Resultat"), word(13451, "Temperatur"), word(13438, "Flöde")};
     for (int k = 0; k < 3; ++k) {
         auto* c = new QCheckBox(curveNames[k], this);
         c->setObjectName(QString("KurvVal_Check_%1").arg(k));
@@ -169,9 +178,9 @@ BreakPointWindow::BreakPointWindow(const CalculateMaxPFF_Class& project, float a
     picture_->setObjectName("TempCurv");
     right->addWidget(picture_);
     auto* buttons = new QHBoxLayout;
-    ok_ = new QPushButton("OK", this);
+    ok_ = new QPushButton(word(16, "OK"), this);
     ok_->setObjectName("ok");
-    auto* cancel = new QPushButton("Cancel", this);
+    auto* cancel = new QPushButton(word(5020, "Avbryt"), this);
     cancel->setObjectName("Cancel");
     buttons->addStretch();
     buttons->addWidget(ok_);
@@ -306,7 +315,7 @@ void BreakPointWindow::fill() {
     const bool inOrder = editor_.InOrder();
     ok_->setEnabled(inOrder);
     sort_->setEnabled(!inOrder);
-    info_->setText(inOrder ? QString() : QString("punkterna ligger ej i ordning! Tryck på sortera!"));
+    info_->setText(inOrder ? QString() : infoText_);
     ready_ = was;
     hidePair();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The break-point window `CalculateMaxPower_fromFluid` ("Calculate power from
-// fluid and gases"): the project's break-point set edited on a private copy,
+// The break-point window `CalculateMaxPower_fromFluid` ("Beräkna effekt från
+// vätskor och gaser", in the program's language): the project's break-point
+// set edited on a private copy,
 // one point the year round, winter and summer, or break points by outdoor
 // temperature, with the points' powers and the diagram. OK hands the copy to
 // `accept`; Cancel and the frame's close keep the project's set.
@@ -64,6 +65,7 @@ private:
     QListWidget* list_ = nullptr;
     QLineEdit* outdoor_ = nullptr;
     QLabel *label5_ = nullptr, *info_ = nullptr;
+    QString infoText_;  // the out-of-order note, in the window's language
     QPushButton *sort_ = nullptr, *ok_ = nullptr;
     std::array<QCheckBox*, 3> curves_{};
     PictureBox* picture_ = nullptr;

@@ -258,7 +258,7 @@ void EnergiTillforsel_2::openFuelChooser() {
 }
 
 void EnergiTillforsel_2::openTimeControl() {
-    TidstyrninsForm form(editor_.CurrentUnit, editor_.DaySplit, editor_.WeekSplit, this);
+    TidstyrninsForm form(editor_.CurrentUnit, editor_.DaySplit, editor_.WeekSplit, this, text_);
     form.exec();
     refresh();
 }

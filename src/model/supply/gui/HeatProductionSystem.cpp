@@ -112,7 +112,7 @@ void SetPrior(CircuitPriorities& p) {
     p.PrioUseEnabled = {true, p.PrioUse[0], p.PrioUse[1], true, p.PrioUse[3], p.PrioUse[4]};
 }
 
-void Chorc(CircuitPriorities& p, int index) {
+void Chorc(CircuitPriorities& p, int index, const Texts& texts) {
     p.message.clear();
     const bool first = index == 0 || index == 2;
     const int lo = first ? 1 : 2, hi = lo + 1;
@@ -134,9 +134,10 @@ void Chorc(CircuitPriorities& p, int index) {
         }
     }
     if (!swapped)
-        p.message = std::string("Rangerna ") + std::to_string(lo) + " och " + std::to_string(hi) +
-                    " kan inte byta plats (radiatorer " + std::to_string(p.PriorRad) + ", ventilation " +
-                    std::to_string(p.PriorVent) + ", varmvatten " + std::to_string(p.PriorWater) + ")";
+        p.message = TextWith(texts, 13400,
+                             "Rangerna %1 och %2 kan inte byta plats (radiatorer %3, ventilation %4, varmvatten %5)",
+                             {std::to_string(lo), std::to_string(hi), std::to_string(p.PriorRad),
+                              std::to_string(p.PriorVent), std::to_string(p.PriorWater)});
     SetPrior(p);
 }
 
@@ -539,6 +540,7 @@ UnitPanel HeatProductionSystem::OpenSystem(int n) {
     p.workMode = WorkModeOfConnect(u.Connect);
     p.hideSort = n != 1 && config_ != 0 && WorkSet.SamePrimEnergi != 0;
     auto limits = std::make_shared<UnitLimitsPanel>();
+    limits->SetTexts(texts_);
     SetDataToForm(u, *limits);
     p.limits = std::move(limits);
     p.direction = std::to_string(u.SolarDirection);

@@ -79,8 +79,9 @@ struct CircuitPriorities {
 // rank 2 is).
 void SetPrior(CircuitPriorities& p);
 // The swap buttons `Chorc`(0..3): 0 and 2 swap ranks 1 and 2, 1 and 3 ranks
-// 2 and 3. Ranks that match no pair leave them and set `message`.
-void Chorc(CircuitPriorities& p, int index);
+// 2 and 3. Ranks that match no pair leave them and set `message`, in the
+// language of `texts`.
+void Chorc(CircuitPriorities& p, int index, const Texts& texts);
 // A click on check box `PrioUse`(index) that leaves it at `on`.
 void PrioUse(CircuitPriorities& p, int index, bool on);
 // The priorities stored with a unit: a circuit's rank is the rank whose

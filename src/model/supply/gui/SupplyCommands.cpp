@@ -206,7 +206,7 @@ void SupplyCommands::Register(CommandTable& c) {
                 const std::string sign = s_.settings && !s_.settings->DecimalSign.empty()
                                              ? s_.settings->DecimalSign
                                              : ",";
-                return new HeatPumpWindow(sign, window());
+                return new HeatPumpWindow(sign, window(), [this](int n) { return text(n); });
             }, false);
 
         };

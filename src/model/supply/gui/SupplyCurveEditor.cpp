@@ -53,7 +53,7 @@ void SupplyCurveEditor::Open(const Primärenergi& set, int circuit) {
 void SupplyCurveEditor::NrTyped(const std::string& text) {
     const double v = std::nearbyint(NumValue(text));
     if (v > kMaxBreakPoints) {
-        message = "Högst 256 brytpunkter.";
+        message = TextOrDefault(texts, 13401, "Högst 256 brytpunkter.");
         nrText = std::to_string(n);
         return;
     }
@@ -89,13 +89,13 @@ bool SupplyCurveEditor::Ok(Primärenergi& set) {
     float previous = curve(1, 0);
     for (int i = 1; i <= std::min(n, kMaxBreakPoints); ++i) {
         if (previous > curve(1, i)) {
-            message = "Temperaturer är ej i ordning";
+            message = TextOrDefault(texts, 13402, "Temperaturer är ej i ordning");
             return false;
         }
         previous = curve(1, i);
     }
     if (previous > curve(1, -1)) {
-        message = "Temperaturer är ej i ordning";
+        message = TextOrDefault(texts, 13402, "Temperaturer är ej i ordning");
         return false;
     }
     message.clear();
@@ -112,7 +112,7 @@ bool SupplyCurveEditor::Ok(Primärenergi& set) {
 bool SupplyCurveEditor::WaterOk(Primärenergi& set, const std::string& text) {
     const std::optional<double> v = Number(text);
     if (!v) {
-        message = "Framledningstemperaturen \"" + text + "\" är inget tal.";
+        message = TextWith(texts, 13403, "Framledningstemperaturen \"%1\" är inget tal.", {text});
         return false;
     }
     message.clear();

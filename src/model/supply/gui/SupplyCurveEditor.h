@@ -37,6 +37,8 @@ public:
     bool scrollVisible = false;
     int scrollPos = 1;
     std::string message;
+    // The language of `message`.
+    Texts texts;
 
     // `FramLedningsBryt`: n above 256 is refused with `message`.
     void NrTyped(const std::string& text);

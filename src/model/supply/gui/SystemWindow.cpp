@@ -340,6 +340,7 @@ W* SystemWindow::said(W* w, int n, const char* builtIn) {
 void SystemWindow::setTexts(kd7::Texts texts) {
     texts_ = std::move(texts);
     editor_->SetTexts(texts_);
+    curves_.texts = texts_;
     for (const Caption& c : captions_)
         if (c.widget) SetCaption(c.widget, word(c.text, c.builtIn));
     refresh();
@@ -669,7 +670,7 @@ SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent, Test test, kd7::T
             open->activateWindow();
             return;
         }
-        auto* w = new HeatPumpWindow(",", this);
+        auto* w = new HeatPumpWindow(",", this, texts_);
         w->setWindowFlag(Qt::Window);
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();
@@ -733,7 +734,7 @@ SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent, Test test, kd7::T
         chorc_[static_cast<std::size_t>(i)]->setObjectName(QString("Chorc_%1").arg(i));
         pg->addWidget(chorc_[static_cast<std::size_t>(i)], 2 + 2 * i, 0);
         connect(chorc_[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] {
-            Chorc(p_.priorities, p_.advanced ? i : i + 2);
+            Chorc(p_.priorities, p_.advanced ? i : i + 2, texts_);
             showPriorities();
         });
     }
@@ -853,6 +854,7 @@ void SystemUnitPanel::openLimits() {
     UnitLimitsPanel l = p_.limits ? *p_.limits : UnitLimitsPanel();
     l.SetText(UnitFormText::PPower, S(power_->text()));
     l.SetText(UnitFormText::SEffi, S(efficiency_->text()));
+    l.SetTexts(texts_);
     l.PowerTypeClick(powerType_->currentIndex());
     l.EffiTypeClick(effiType_->currentIndex());
     auto* d = new UnitLimitsDialog(l, this);

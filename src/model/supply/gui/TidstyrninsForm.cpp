@@ -23,26 +23,30 @@ std::string Percent(float share) {
 
 }  // namespace
 
-TimeControlView TimeControlOf(const PrimärEnergiUnits& unit, bool daySplit, bool weekSplit) {
+TimeControlView TimeControlOf(const PrimärEnergiUnits& unit, bool daySplit, bool weekSplit, const Texts& texts) {
     static const char* const kMonths[12] = {"Januari", "Februari", "Mars",      "April",   "Maj",      "Juni",
                                             "Juli",    "Augusti",  "September", "Oktober", "November", "December"};
     TimeControlView v;
-    v.title = "Tidstyrning av " + unit.Name;
+    v.title = TextOrDefault(texts, 2327, "Tidstyrning för värmesystem") + ": " + unit.Name;
     for (int m = 1; m <= 12; ++m) {
-        v.months[static_cast<std::size_t>(m - 1)] = kMonths[m - 1];
+        // The month names follow each other in the language.
+        v.months[static_cast<std::size_t>(m - 1)] = TextOrDefault(texts, 9208 + m, kMonths[m - 1]);
         v.percent[static_cast<std::size_t>(m - 1)] = Percent(unit.MontUsage(m));
     }
-    if (daySplit && weekSplit) v.split = "Dygnsuppdelning och vardag/helg uppdelning";
-    else if (daySplit) v.split = "Dygnsuppdelning";
-    else if (weekSplit) v.split = "Vardag/Helg uppdelning";
-    else v.split = "Ingen uppdelning";
+    const std::string day = TextOrDefault(texts, 17625, "Dygnsuppdelning"),
+                      week = TextOrDefault(texts, 17626, "Vardag/Helg uppdelning");
+    if (daySplit && weekSplit) v.split = day + ", " + week;
+    else if (daySplit) v.split = day;
+    else if (weekSplit) v.split = week;
+    else v.split = TextOrDefault(texts, 13499, "Ingen uppdelning");
     return v;
 }
 
-TidstyrninsForm::TidstyrninsForm(const PrimärEnergiUnits& unit, bool daySplit, bool weekSplit, QWidget* parent)
+TidstyrninsForm::TidstyrninsForm(const PrimärEnergiUnits& unit, bool daySplit, bool weekSplit, QWidget* parent,
+                                 const Texts& texts)
     : QDialog(parent), unit_(unit) {
     setObjectName("TidstyrninsForm");
-    const TimeControlView v = TimeControlOf(unit_, daySplit, weekSplit);
+    const TimeControlView v = TimeControlOf(unit_, daySplit, weekSplit, texts);
     setWindowTitle(Q(v.title));
     auto* root = new QVBoxLayout(this);
     auto* split = new QLabel(Q(v.split), this);
@@ -50,7 +54,8 @@ TidstyrninsForm::TidstyrninsForm(const PrimärEnergiUnits& unit, bool daySplit, 
     root->addWidget(split);
     auto* table = new QTableWidget(12, 2, this);
     table->setObjectName("MonthTable");
-    table->setHorizontalHeaderLabels({QStringLiteral("Månad"), QStringLiteral("Drift [%]")});
+    table->setHorizontalHeaderLabels({Q(TextOrDefault(texts, 17292, "Månad")),
+                                      Q(TextOrDefault(texts, 17624, "Drift vid resp. måndad [%]"))});
     table->verticalHeader()->setVisible(false);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int r = 0; r < 12; ++r) {
@@ -59,7 +64,7 @@ TidstyrninsForm::TidstyrninsForm(const PrimärEnergiUnits& unit, bool daySplit, 
     }
     table->horizontalHeader()->setStretchLastSection(true);
     root->addWidget(table, 1);
-    auto* close = new QPushButton(QStringLiteral("Stäng"), this);
+    auto* close = new QPushButton(Q(TextOrDefault(texts, 287, "Stäng")), this);
     close->setObjectName("CloseCommand");
     root->addWidget(close);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);

@@ -40,9 +40,13 @@ constexpr std::array<UnitFormCheck, 4> kEffiChecks{UnitFormCheck::MinEffiCH, Uni
 
 }  // namespace
 
+QString UnitLimitsDialog::word(int n, const char* builtIn) const {
+    return Q(TextOrDefault(p_.texts(), n, builtIn));
+}
+
 UnitLimitsDialog::UnitLimitsDialog(const UnitLimitsPanel& limits, QWidget* parent) : QDialog(parent), p_(limits) {
     setObjectName("UnitLimits");
-    setWindowTitle("Effektproduktion och verkningsgrad");
+    setWindowTitle(word(13359, "Effektproduktion och verkningsgrad"));
     auto* top = new QVBoxLayout(this);
     auto* groups = new QHBoxLayout;
     power_.power = true;
@@ -53,9 +57,9 @@ UnitLimitsDialog::UnitLimitsDialog(const UnitLimitsPanel& limits, QWidget* paren
     groups->addWidget(effi_.frame);
     top->addLayout(groups);
     auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton("ok", this);
+    auto* ok = new QPushButton(word(13313, "ok"), this);
     ok->setObjectName("LimitsOk");
-    auto* cancel = new QPushButton("Cancel", this);
+    auto* cancel = new QPushButton(word(5020, "Avbryt"), this);
     cancel->setObjectName("LimitsCancel");
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -78,13 +82,14 @@ UnitLimitsDialog::UnitLimitsDialog(const UnitLimitsPanel& limits, QWidget* paren
 void UnitLimitsDialog::buildGroup(Group& g) {
     const bool pw = g.power;
     const QString t = pw ? "P" : "E";
-    g.frame = new QGroupBox(pw ? "Effektproduktion" : "Verkningsgrad", this);
+    g.frame = new QGroupBox(pw ? word(13360, "Effektproduktion") : word(13284, "Verkningsgrad"), this);
     g.frame->setObjectName(pw ? "PowerGroup" : "EffiGroup");
     auto* v = new QVBoxLayout(g.frame);
-    const QStringList kinds = pw ? QStringList{"Obegränsad", "Maxbegränsad", "Vaierar med Utetemperaturen",
-                                               "Varierar med Framledningstemp", "Varierar med Solinstrålning"}
-                                 : QStringList{"Konstant", "Vaierar med Utetemperaturen",
-                                               "Varierar med Framledningstemp", "Varierar med Effektproduktion"};
+    const QString byOutdoor = word(13362, "Vaierar med Utetemperaturen"), bySupply = word(13363, "Varierar med Framledningstemp");
+    const QStringList kinds = pw ? QStringList{word(13285, "Obegränsad"), word(13361, "Maxbegränsad"), byOutdoor, bySupply,
+                                               word(13289, "Varierar med Solinstrålning")}
+                                 : QStringList{word(13290, "Konstant"), byOutdoor, bySupply,
+                                               word(13364, "Varierar med Effektproduktion")};
     for (int i = 0; i < kinds.size(); ++i) {
         auto* b = new QRadioButton(kinds[i], g.frame);
         b->setObjectName(QString(pw ? "PowerType_%1" : "EffiType_%1").arg(i));
@@ -100,7 +105,7 @@ void UnitLimitsDialog::buildGroup(Group& g) {
     g.valueFrame = new QWidget(g.frame);
     g.valueFrame->setObjectName(pw ? "PPowerFr" : "PEffiFr");
     auto* vf = new QHBoxLayout(g.valueFrame);
-    vf->addWidget(new QLabel(pw ? "Effekt" : "Verkningsgrad", g.valueFrame));
+    vf->addWidget(new QLabel(pw ? word(13291, "Effekt") : word(13284, "Verkningsgrad"), g.valueFrame));
     g.value = new QLineEdit(g.valueFrame);
     g.value->setObjectName(pw ? "PPower" : "SEffi");
     vf->addWidget(g.value);
@@ -108,7 +113,10 @@ void UnitLimitsDialog::buildGroup(Group& g) {
         p_.SetText(g.power ? UnitFormText::PPower : UnitFormText::SEffi, S(s));
     });
     if (pw) {
-        g.unlimited = new QLabel("obegränsad", g.valueFrame);
+        g.valueUnit = new QLabel("kW", g.valueFrame);
+        g.valueUnit->setObjectName("PPowerLs");
+        vf->addWidget(g.valueUnit);
+        g.unlimited = new QLabel(word(13365, "obegränsad"), g.valueFrame);
         g.unlimited->setObjectName("PPowerobg");
         vf->addWidget(g.unlimited);
     }
@@ -117,7 +125,8 @@ void UnitLimitsDialog::buildGroup(Group& g) {
     g.table = new QWidget(g.frame);
     g.table->setObjectName(pw ? "MP" : "MEs");
     auto* tg = new QGridLayout(g.table);
-    tg->addWidget(new QLabel(pw ? "antal setpunkter för effektbestämning" : "antal setpunkter för verkningsgradsbestämning",
+    tg->addWidget(new QLabel(pw ? word(13366, "antal setpunkter för effektbestämning")
+                                : word(13367, "antal setpunkter för verkningsgradsbestämning"),
                              g.table), 0, 0, 1, 4);
     g.nr = new QLineEdit(g.table);
     g.nr->setObjectName("NrOfPoint" + t);
@@ -126,7 +135,7 @@ void UnitLimitsDialog::buildGroup(Group& g) {
     // typing "12" never lays out one point on the way.
     connect(g.nr, &QLineEdit::editingFinished, this, [this, &g] {
         if (filling_) return;
-        table(g).NrTyped(S(g.nr->text()));
+        table(g).NrTyped(S(g.nr->text()), p_.texts());
         show(g);
     });
     for (int r = 0; r < 3; ++r) {
@@ -145,7 +154,7 @@ void UnitLimitsDialog::buildGroup(Group& g) {
         tg->addWidget(g.xCaption[i], 1 + r, 1);
         tg->addWidget(g.x[i], 1 + r, 2);
         tg->addWidget(g.xUnit[i], 1 + r, 3);
-        tg->addWidget(new QLabel(pw ? "Effekt" : "Verkningsgrad", g.table), 1 + r, 4);
+        tg->addWidget(new QLabel(pw ? word(13291, "Effekt") : word(13284, "Verkningsgrad"), g.table), 1 + r, 4);
         tg->addWidget(g.y[i], 1 + r, 5);
         tg->addWidget(new QLabel(pw ? "kW" : "", g.table), 1 + r, 6);
         connect(g.x[i], &QLineEdit::textEdited, this, [this, &g, r](const QString& s) {
@@ -170,6 +179,7 @@ void UnitLimitsDialog::buildGroup(Group& g) {
         const int index = (pw ? 2 : 0) + k;
         auto* b = new QPushButton(k == 0 ? "+" : "−", g.table);
         b->setObjectName(QString("IncEffi_%1").arg(index));
+        b->setToolTip(k == 0 ? word(13369, "En punkt till") : word(13370, "En punkt färre"));
         incRow->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, &g, k] {
             table(g).Inc(k == 0);
@@ -177,7 +187,7 @@ void UnitLimitsDialog::buildGroup(Group& g) {
         });
     }
     if (pw) {
-        auto* sort = new QPushButton("Sort", g.table);
+        auto* sort = new QPushButton(word(13368, "Sortera"), g.table);
         sort->setObjectName("SortP");
         incRow->addWidget(sort);
         connect(sort, &QPushButton::clicked, this, [this, &g] {
@@ -205,6 +215,7 @@ void UnitLimitsDialog::buildGroup(Group& g) {
         const auto i = static_cast<std::size_t>(k);
         auto* frame = new QGroupBox(g.limitsFrame);
         frame->setObjectName(frames[i]);
+        g.limitFrame[i] = frame;
         auto* fl = new QHBoxLayout(frame);
         g.check[i] = new QCheckBox(frame);
         g.check[i]->setObjectName(names[i]);
@@ -215,7 +226,8 @@ void UnitLimitsDialog::buildGroup(Group& g) {
         g.first[i] = new QLineEdit(g.inputs[i]);
         g.first[i]->setObjectName(firsts[i]);
         il->addWidget(g.first[i]);
-        g.unitLabel[i] = new QLabel(g.inputs[i]);
+        // The lowest and highest power are in kW; an efficiency has no unit.
+        g.unitLabel[i] = new QLabel(k < 2 && pw ? "kW" : "", g.inputs[i]);
         il->addWidget(g.unitLabel[i]);
         if (k >= 2) {
             g.sentence[i] = new QLabel(g.inputs[i]);
@@ -276,6 +288,7 @@ void UnitLimitsDialog::show(Group& g) {
     g.valueFrame->setVisible(pw ? p_.PPowerFrVisible : p_.PEffiFrVisible);
     if (pw) {
         g.value->setVisible(p_.PPowerVisible);
+        g.valueUnit->setVisible(p_.PPowerVisible);
         g.unlimited->setVisible(!p_.PPowerVisible);
     }
     const bool tableShown = pw ? p_.PowerTableVisible : p_.EffiTableVisible;
@@ -300,9 +313,13 @@ void UnitLimitsDialog::show(Group& g) {
     g.scroll->setRange(t.scrollVisible ? t.scrollMin : 0, std::max(t.scrollMax, t.scrollVisible ? t.scrollMin : 0));
     g.scroll->setValue(t.scrollPos);
     const auto& checks = pw ? kPowerChecks : kEffiChecks;
-    const std::array<std::string, 4> captions =
-        pw ? std::array<std::string, 4>{"Minbegränsa effekkurva", "Maxbegränsa effektkurva", p_.MinPowerTempCHCaption, p_.MaxPowerTempCHCaption}
-           : std::array<std::string, 4>{"Minbegränsa vg.kurva", "Maxbegränsa vg.kurva", p_.MinEffiTempCHCaption, p_.MaxEffiTempCHCaption};
+    const std::array<QString, 4> captions =
+        pw ? std::array<QString, 4>{word(13372, "Minbegränsa effekkurva"), word(13373, "Maxbegränsa effektkurva"),
+                                    Q(p_.MinPowerTempCHCaption), Q(p_.MaxPowerTempCHCaption)}
+           : std::array<QString, 4>{word(13374, "Minbegränsa vg.kurva"), word(13375, "Maxbegränsa vg.kurva"),
+                                    Q(p_.MinEffiTempCHCaption), Q(p_.MaxEffiTempCHCaption)};
+    const std::array<std::string, 2> frameCaptions = pw ? std::array<std::string, 2>{p_.LowTempPCaption, p_.HighTempPCaption}
+                                                        : std::array<std::string, 2>{p_.LowTempECaption, p_.HighTempECaption};
     const auto& low = pw ? p_.MinPowerCHL : p_.MinEffiCHL;
     const auto& high = pw ? p_.MaxPowerCHL : p_.MaxEffiCHL;
     for (int k = 0; k < 4; ++k) {
@@ -311,7 +328,8 @@ void UnitLimitsDialog::show(Group& g) {
             QSignalBlocker b(g.check[i]);
             g.check[i]->setChecked(p_.Check(checks[i]) != 0);
         }
-        g.check[i]->setText(Q(captions[i]));
+        g.check[i]->setText(captions[i]);
+        if (k >= 2) g.limitFrame[i]->setTitle(Q(frameCaptions[i - 2]));
         g.inputs[i]->setVisible(p_.LimitShown(checks[i]));
         if (k >= 2) {
             g.unitLabel[i]->setText(Q((k == 2 ? low : high)[1]));
@@ -329,7 +347,7 @@ void UnitLimitsDialog::drawChart(Group& g) {
     // The chart of points 1..n.
     auto* chart = new QChart;
     auto* series = new QLineSeries;
-    series->setName(pw ? "Effekt" : "Verkningsgrad");
+    series->setName(pw ? word(13291, "Effekt") : word(13284, "Verkningsgrad"));
     float xmin = 0, xmax = 1, ymin = 0, ymax = 1;
     for (int k = 1; k <= std::min(t.n, LimitTable::kMaxPoints); ++k) {
         series->append(t.x(k), t.y(k));
@@ -342,7 +360,7 @@ void UnitLimitsDialog::drawChart(Group& g) {
     ax->setTitleText(Q((pw ? p_.MTempPL : p_.MTempEL) + " [" + (pw ? p_.MTempPLS : p_.MTempELS) + "]"));
     ax->setRange(xmin - 1, xmax + 1);
     auto* ay = new QValueAxis;
-    ay->setTitleText(pw ? "Effekt [kW]" : "Verkningsgrad");
+    ay->setTitleText(pw ? word(1091, "Effekt [kW]") : word(13284, "Verkningsgrad"));
     ay->setRange(std::min(0.0f, ymin), ymax + (ymax - std::min(0.0f, ymin)) * 0.1f + 0.01f);
     chart->addAxis(ax, Qt::AlignBottom);
     chart->addAxis(ay, Qt::AlignLeft);

@@ -4,7 +4,8 @@
 // editor: thin over UnitLimitsPanel. The break-point rows, the limit inputs
 // and the charts are built in code (the rows scroll over the points). OK
 // hands the edited limits back to the unit panel; the unit itself changes
-// only when that panel is accepted.
+// only when that panel is accepted. Its words are the panel's language
+// (`UnitLimitsPanel::SetTexts`).
 #include "model/supply/gui/UnitLimitsPanel.h"
 
 #include <QDialog>
@@ -37,6 +38,7 @@ private:
         std::array<QRadioButton*, 5> kind{};
         QWidget* valueFrame = nullptr;  // PPowerFr / PEffiFr
         QLineEdit* value = nullptr;     // PPower / SEffi
+        QLabel* valueUnit = nullptr;    // PPowerLs
         QLabel* unlimited = nullptr;    // PPowerobg
         QWidget* table = nullptr;       // MP / MEs
         QLineEdit* nr = nullptr;
@@ -47,6 +49,7 @@ private:
         QLabel* message = nullptr;
         QWidget* limitsFrame = nullptr;
         std::array<QCheckBox*, 4> check{};
+        std::array<QGroupBox*, 4> limitFrame{};
         std::array<QWidget*, 4> inputs{};
         std::array<QLineEdit*, 4> first{}, second{};
         std::array<QLabel*, 4> unitLabel{}, sentence{};
@@ -58,6 +61,8 @@ private:
     void readLimits(Group& g);
     void fillLimits(Group& g);
     void drawChart(Group& g);
+    // Text n of the panel's language, or the built-in Swedish.
+    QString word(int n, const char* builtIn) const;
 
     UnitLimitsPanel p_;
     Group power_, effi_;

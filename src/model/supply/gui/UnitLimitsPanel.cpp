@@ -26,10 +26,10 @@ std::string Plain(float v) { return FieldText(v); }
 
 // ------------------------------------------------------------------ table
 
-void LimitTable::NrTyped(const std::string& text) {
+void LimitTable::NrTyped(const std::string& text, const Texts& texts) {
     const double v = std::nearbyint(NumValue(text));
     if (v > kMaxPoints) {
-        message = "Högst 255 punkter.";
+        message = TextOrDefault(texts, 13371, "Högst 255 punkter.");
         nrText = std::to_string(n);
         return;
     }
@@ -106,18 +106,20 @@ void UnitLimitsPanel::PowerTypeClick(int index) {
     PPowerVisible = powerType == 1;
     PowerTableVisible = powerType >= 2;
     const bool solar = powerType == 4;
-    MTempPL = powerType == 3 ? "FramledningsTemp" : solar ? "Solinstrål." : "UteTemp";
+    MTempPL = powerType == 3 ? said(13377, "FramledningsTemp") : solar ? said(13378, "Solinstrål.") : said(13376, "UteTemp");
     MTempPLS = solar ? "W/m2" : "°C";
     if (powerType >= 2) {
-        LowTempPCaption = solar ? "Lägsta Solinstrålning" : "Lägsta temperatur";
-        HighTempPCaption = solar ? "Högsta Solinstrålning" : "Högsta temperatur";
+        LowTempPCaption = solar ? said(13382, "Lägsta Solinstrålning") : said(13380, "Lägsta temperatur");
+        HighTempPCaption = solar ? said(13383, "Högsta Solinstrålning") : said(13381, "Högsta temperatur");
         MinPowerCHL[1] = MaxPowerCHL[1] = solar ? "W/m2" : "°C";
-        MinPowerTempCHCaption = solar ? "Begränsad effektutag under Solinstrålning" : "Begränsad effektutag under temperaturen";
-        MaxPowerTempCHCaption = solar ? "Begränsad effektutag över Solinstrålning" : "Begränsad effektutag över temperaturen";
-        MinPowerCHL[3] = solar ? "effekt under denna Solinstrålning är" : "effekt under denna temp är";
-        MaxPowerCHL[3] = solar ? "effekt över denna Solinstrålning är" : "effekt över denna temp är";
+        MinPowerTempCHCaption = solar ? said(13388, "Begränsad effektutag under Solinstrålning")
+                                      : said(13386, "Begränsad effektutag under temperaturen");
+        MaxPowerTempCHCaption = solar ? said(13389, "Begränsad effektutag över Solinstrålning")
+                                      : said(13387, "Begränsad effektutag över temperaturen");
+        MinPowerCHL[3] = solar ? said(13394, "effekt under denna Solinstrålning är") : said(13392, "effekt under denna temp är");
+        MaxPowerCHL[3] = solar ? said(13395, "effekt över denna Solinstrålning är") : said(13393, "effekt över denna temp är");
     }
-    power.NrTyped(power.nrText);
+    power.NrTyped(power.nrText, texts_);
 }
 
 void UnitLimitsPanel::EffiTypeClick(int index) {
@@ -126,17 +128,19 @@ void UnitLimitsPanel::EffiTypeClick(int index) {
     EffiTableVisible = effiType >= 1;
     if (effiType >= 1) {
         const bool byPower = effiType == 3;
-        LowTempECaption = byPower ? "Lägsta Effekt" : "Lägsta temperatur";
-        HighTempECaption = byPower ? "Högsta Effekt" : "Högsta temperatur";
+        LowTempECaption = byPower ? said(13384, "Lägsta Effekt") : said(13380, "Lägsta temperatur");
+        HighTempECaption = byPower ? said(13385, "Högsta Effekt") : said(13381, "Högsta temperatur");
         MinEffiCHL[1] = MaxEffiCHL[1] = byPower ? "kW" : "°C";
-        MinEffiTempCHCaption = byPower ? "Begränsad effektutag under effekt" : "Begränsad effektutag under temperaturen";
-        MaxEffiTempCHCaption = byPower ? "Begränsad effektutag över effekt" : "Begränsad effektutag över temperaturen";
-        MinEffiCHL[3] = byPower ? "vg under denna effekt är" : "vg under denna temp är";
-        MaxEffiCHL[3] = byPower ? "vg över denna effekt är" : "vg över denna temp är";
-        MTempEL = effiType == 1 ? "Temp" : effiType == 2 ? "Framledningstemp" : "Effekt";
+        MinEffiTempCHCaption = byPower ? said(13390, "Begränsad effektutag under effekt")
+                                       : said(13386, "Begränsad effektutag under temperaturen");
+        MaxEffiTempCHCaption = byPower ? said(13391, "Begränsad effektutag över effekt")
+                                       : said(13387, "Begränsad effektutag över temperaturen");
+        MinEffiCHL[3] = byPower ? said(13398, "vg under denna effekt är") : said(13396, "vg under denna temp är");
+        MaxEffiCHL[3] = byPower ? said(13399, "vg över denna effekt är") : said(13397, "vg över denna temp är");
+        MTempEL = effiType == 1 ? said(13379, "Temp") : effiType == 2 ? said(13341, "Framledningstemp") : said(13291, "Effekt");
         MTempELS = byPower ? "kW" : "°C";
     }
-    effi.NrTyped(effi.nrText);
+    effi.NrTyped(effi.nrText, texts_);
 }
 
 void UnitLimitsPanel::SetText(UnitFormText box, std::string text) {
@@ -150,14 +154,14 @@ void UnitLimitsPanel::SetText(UnitFormText box, std::string text) {
         effi.nrText = text;
         return;
     }
-    texts_[box] = std::move(text);
+    boxes_[box] = std::move(text);
 }
 
 std::string UnitLimitsPanel::Text(UnitFormText box) const {
     if (box == UnitFormText::NrOfPointP) return power.nrText;
     if (box == UnitFormText::NrOfPointE) return effi.nrText;
-    const auto it = texts_.find(box);
-    return it == texts_.end() ? std::string() : it->second;
+    const auto it = boxes_.find(box);
+    return it == boxes_.end() ? std::string() : it->second;
 }
 
 void UnitLimitsPanel::SetNumber(UnitFormNumber control, float value) { numbers_[control] = value; }

@@ -9,6 +9,7 @@
 // Also the panel's small helpers: the orientation choices of a solar source
 // and the sorting of the power curve's break points.
 #include "base/BoundedArray.h"
+#include "base/Texts.h"
 #include "model/supply/UnitParameterTexts.h"
 
 #include <array>
@@ -32,8 +33,8 @@ struct LimitTable {
     std::string message;                   // why a count was refused
 
     // The number-of-points box: a whole number 0..255; above 255 is refused
-    // with `message` and the rows stay as they were.
-    void NrTyped(const std::string& text);
+    // with `message` (in the language of `texts`) and the rows stay as they were.
+    void NrTyped(const std::string& text, const Texts& texts = {});
     void Scroll(int v);
     // A key in row r's abscissa (`yColumn` false) or value box: stored at once
     // into the point the row shows.
@@ -70,6 +71,11 @@ public:
     void PowerTypeClick(int index);
     void EffiTypeClick(int index);
 
+    // The language of the captions the kinds set and of the refusals; the
+    // captions are set again by the next kind click.
+    void SetTexts(Texts texts) { texts_ = std::move(texts); }
+    const Texts& texts() const { return texts_; }
+
     // ---- UnitEditorForm ----
     void SetText(UnitFormText box, std::string text) override;
     std::string Text(UnitFormText box) const override;
@@ -86,7 +92,10 @@ public:
     void CheckClicked(UnitFormCheck) override {}
 
 private:
-    std::map<UnitFormText, std::string> texts_;
+    std::string said(int n, const char* builtIn) const { return TextOrDefault(texts_, n, builtIn); }
+
+    Texts texts_;
+    std::map<UnitFormText, std::string> boxes_;
     std::map<UnitFormNumber, float> numbers_;
     std::map<UnitFormCheck, std::int16_t> checks_;
 };

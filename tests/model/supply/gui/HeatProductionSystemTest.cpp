@@ -14,6 +14,9 @@
 #include "platform/BinaryIO.h"
 #include "platform/UserDialogs.h"
 
+#include "LanguageFiles.h"
+#include "LanguageWords.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -439,20 +442,26 @@ TEST(CircuitPriorities, SetPriorAndTheSwaps) {
     }
     CircuitPriorities p;
     p.PriorRad = 1, p.PriorVent = 3, p.PriorWater = 2;
-    Chorc(p, 0);
+    Chorc(p, 0, {});
     EXPECT_EQ(p.PriorRad, 2);
     EXPECT_EQ(p.PriorVent, 3);
     EXPECT_EQ(p.PriorWater, 1);
-    Chorc(p, 3);  // ranks 2 and 3 of the simple panel
+    Chorc(p, 3, {});  // ranks 2 and 3 of the simple panel
     EXPECT_EQ(p.PriorRad, 3);
     EXPECT_EQ(p.PriorVent, 2);
     EXPECT_TRUE(p.message.empty());
-    // Ranks that are no permutation: told, kept.
-    CircuitPriorities bad;
-    bad.PriorRad = bad.PriorVent = bad.PriorWater = 0;
-    Chorc(bad, 1);
-    EXPECT_EQ(bad.PriorRad, 0);
-    EXPECT_NE(bad.message.find("2 och 3"), std::string::npos) << bad.message;
+    // Ranks that are no permutation: told in the language handed over, kept.
+    for (const auto& [file, told] :
+         {std::pair{"english.cod", "Ranks 2 and 3 cannot be swapped (radiators 0, ventilation 0, hot water 0)"},
+          std::pair{"svenska.cod", "Rangerna 2 och 3 kan inte byta plats (radiatorer 0, ventilation 0, varmvatten 0)"}}) {
+        CircuitPriorities bad;
+        bad.PriorRad = bad.PriorVent = bad.PriorWater = 0;
+        Chorc(bad, 1, test::LanguageFile(file));
+        EXPECT_EQ(bad.PriorRad, 0);
+        EXPECT_EQ(bad.message, told) << file;
+        const auto shown = file == std::string("english.cod") ? test::ShownLanguage::English : test::ShownLanguage::Swedish;
+        EXPECT_EQ(test::ForeignWords(bad.message, shown), std::vector<std::string>{}) << file;
+    }
     // The third box ticks the two above it.
     CircuitPriorities q;
     q.PrioUse = {true, false, false, true, false, false};

@@ -19,6 +19,7 @@
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/program/TestFunctionForm.h"
 #include "model/supply/gui/SystemCurveWindows.h"
+#include "model/supply/gui/heatpump/HeatPumpWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,6 +27,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -536,6 +538,51 @@ TEST_P(SystemWindowLanguage, TheLauncherAndTheWindowsOwnCaptionsAreInTheChosenLa
     EXPECT_EQ(Child<QComboBox>(*panel, "PowerType")->itemText(0), english ? "Unlimited" : "Obegränsad");
     EXPECT_EQ(Child<QRadioButton>(*panel, "DirectionOption_0")->text(), english ? "south" : "söder");
     EXPECT_EQ(Child<QPushButton>(*panel, "simple")->text(), english ? "Simplified input" : "Förenklad indata");
+    // The limits window from its button, through every kind of both groups
+    // with every limit ticked, and a refused number of points.
+    Child<QPushButton>(*panel, "LimitsButton")->click();
+    QDialog* limits = panel->limitsDialog();
+    ASSERT_NE(limits, nullptr);
+    EXPECT_EQ(limits->windowTitle(), english ? "Power output and efficiency" : "Effektproduktion och verkningsgrad");
+    for (const char* box : {"MinPowerCH", "MaxPowerCH", "MinPowerTempCH", "MaxPowerTempCH", "MinEffiCH", "MaxEffiCH",
+                            "MinEffiTempCH", "MaxEffiTempCH"})
+        Child<QCheckBox>(*limits, box)->click();
+    for (int kind = 0; kind < 5; ++kind) {
+        const std::string at = "limits " + std::to_string(kind);
+        Child<QRadioButton>(*limits, ("PowerType_" + std::to_string(kind)).c_str())->click();
+        if (kind < 4) Child<QRadioButton>(*limits, ("EffiType_" + std::to_string(kind)).c_str())->click();
+        // Points in both tables, so that their rows show.
+        for (const char* name : {"NrOfPointP", "NrOfPointE"}) {
+            QLineEdit* count = Child<QLineEdit>(*limits, name);
+            count->setText("4");
+            emit count->editingFinished();
+        }
+        for (const test::ShownText& t : test::WindowTexts(*limits, at)) shown.push_back(t);
+    }
+    EXPECT_EQ(Child<QRadioButton>(*limits, "PowerType_1")->text(), english ? "Fixed maximum" : "Maxbegränsad");
+    EXPECT_EQ(Child<QLabel>(*limits, "MTempPL_0")->text(), english ? "Solar rad." : "Solinstrål.");
+    EXPECT_EQ(Child<QGroupBox>(*limits, "LowTempEFrame")->title(), english ? "Lowest power" : "Lägsta Effekt");
+    QLineEdit* count = Child<QLineEdit>(*limits, "NrOfPointP");
+    count->setText("300");
+    emit count->editingFinished();
+    EXPECT_EQ(count->text(), "4");
+    const QString tooMany = Child<QLabel>(*limits, "PointsMessageP")->text();
+    EXPECT_EQ(tooMany, english ? "At most 255 points." : "Högst 255 punkter.");
+    shown.push_back({"PointsMessageP", tooMany.toStdString()});
+    Child<QPushButton>(*limits, "LimitsCancel")->click();
+    QCoreApplication::processEvents();
+    // The heat-pump window from its button, with its COP table and its list
+    // of point models shown.
+    Child<QPushButton>(*panel, "selectheatpump")->click();
+    auto* pump = panel->findChild<HeatPumpWindow*>();
+    ASSERT_NE(pump, nullptr);
+    EXPECT_EQ(pump->windowTitle(), english ? "HEAT PUMP" : "VÄRMEPUMP");
+    Child<QPushButton>(*pump, "ShowCurves")->click();
+    Child<QPushButton>(*pump, "SelectFromList")->click();
+    for (const test::ShownText& t : test::WindowTexts(*pump, "HeatPump")) shown.push_back(t);
+    EXPECT_EQ(Child<QListWidget>(*pump, "SelectFromList_L")->item(0)->text(), english ? "Point model 1" : "Punktmodell 1");
+    pump->close();
+    QCoreApplication::processEvents();
     panel->reject();
     QCoreApplication::processEvents();
     // The supply-curve dialogs of the building frame.
@@ -552,6 +599,29 @@ TEST_P(SystemWindowLanguage, TheLauncherAndTheWindowsOwnCaptionsAreInTheChosenLa
                                                     : "Fram/Returledningstemperaturer för varmvattengenerering");
         }
         for (const test::ShownText& t : test::WindowTexts(*curve, button)) shown.push_back(t);
+        // Their refusals: too many break points, a curve out of order, a
+        // supply temperature that is no number.
+        std::vector<QString> refusals;
+        if (std::string(button) == "Framledninsopt_2") {
+            Child<QLineEdit>(*curve, "FramWater")->setText("x");
+            Child<QPushButton>(*curve, "FramWaterOk")->click();
+            refusals.push_back(Child<QLabel>(*curve, "WaterMessage")->text());
+            EXPECT_EQ(refusals.back(), english ? "The supply temperature \"x\" is not a number."
+                                               : "Framledningstemperaturen \"x\" är inget tal.");
+        } else {
+            QLineEdit* count = Child<QLineEdit>(*curve, "FramLedningsBryt");
+            count->setText("300");
+            emit count->editingFinished();
+            refusals.push_back(Child<QLabel>(*curve, "CurveMessage")->text());
+            EXPECT_EQ(refusals.back(), english ? "At most 256 break points." : "Högst 256 brytpunkter.");
+            QLineEdit* cold = Child<QLineEdit>(*curve, "OutDTemp_0");
+            cold->setText("99");
+            emit cold->textEdited("99");
+            Child<QPushButton>(*curve, "FramledningOk")->click();
+            refusals.push_back(Child<QLabel>(*curve, "CurveMessage")->text());
+            EXPECT_EQ(refusals.back(), english ? "The temperatures are not in order" : "Temperaturer är ej i ordning");
+        }
+        for (const QString& r : refusals) shown.push_back({std::string(button) + " refusal", r.toStdString()});
         curve->reject();
         QCoreApplication::processEvents();
     }

@@ -8,6 +8,10 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <algorithm>
+#include <initializer_list>
+#include <tuple>
+
 namespace kd7 {
 
 HeatPumpBuildingTestWindow::HeatPumpBuildingTestWindow(const PrimärEnergiUnits& unit, const std::string& decimalSign,
@@ -18,6 +22,7 @@ HeatPumpBuildingTestWindow::HeatPumpBuildingTestWindow(const PrimärEnergiUnits&
     ui_->setupUi(this);
     setObjectName("VPTest2Pic");
     if (!text_) text_ = [](int n) { return "<" + std::to_string(n) + ">"; };
+    translate();
     const auto put = [](QTableWidget* t, int r, int c, const std::string& s, bool grey = false) {
         auto* item = new QTableWidgetItem(QString::fromStdString(s));
         if (grey) item->setForeground(Qt::gray);
@@ -68,6 +73,41 @@ HeatPumpBuildingTestWindow::HeatPumpBuildingTestWindow(const PrimärEnergiUnits&
 }
 
 HeatPumpBuildingTestWindow::~HeatPumpBuildingTestWindow() = default;
+
+void HeatPumpBuildingTestWindow::translate() {
+    const auto word = [this](int n, const char* builtIn) { return QString::fromStdString(TextOrDefault(text_, n, builtIn)); };
+    auto& u = *ui_;
+    setWindowTitle(word(13456, "Test på byggnad"));
+    for (const auto& [label, n, builtIn] : std::initializer_list<std::tuple<QLabel*, int, const char*>>{
+             {u.VPTest2Heading, 13457, "Värmepumpen ger en maximal effekt för tillverkning av [kW]"},
+             {u.DemandHeading, 13458, "Byggnadens behov [kW]"},
+             {u.COPHeading, 5485, "Värmefaktor (COP)"},
+             {u.YearHeading, 13459, "Värme till byggnaden [MWh]"},
+             {u.Test2Label, 13460, "Text till testfunktion"},
+             {u.CompressorPowerLabel, 13462, "Kompressoreffekt [kW]"}})
+        label->setText(word(n, builtIn));
+    u.Test2->setText(word(13461, "Test"));
+    u.VPTest2Cancel->setText(word(5020, "Avbryt"));
+    // The circuits across, the outdoor temperatures (or the year's rows) down.
+    const QStringList circuits{word(13325, "Varmvatten"), word(1531, "Radiatorvärme"),
+                               word(13464, "Uppvärmning av ventilation"), word(4387, "Summa")};
+    const auto headers = [](QTableWidget* t, const QStringList& across, const QStringList& down) {
+        for (int c = 0; c < std::min<int>(t->columnCount(), static_cast<int>(across.size())); ++c)
+            if (QTableWidgetItem* h = t->horizontalHeaderItem(c)) h->setText(across[c]);
+        for (int r = 0; r < std::min<int>(t->rowCount(), static_cast<int>(down.size())); ++r)
+            if (QTableWidgetItem* h = t->verticalHeaderItem(r)) h->setText(down[r]);
+    };
+    QStringList temperatures;
+    for (const char* t : {"-20", "-10", "0", "10", "20"})
+        temperatures << QString::fromStdString(TextWith(text_, 13463, "Vid en utetemp av %1 °C", {t}));
+    for (QTableWidget* t : {u.ResVPt, u.ResVPtp, u.ResCOP}) headers(t, circuits, temperatures);
+    headers(u.ResYear, circuits,
+            {word(13465, "Byggnadens behov"), word(13466, "Värmepumpens produktion till endast varmvatten"),
+             word(13467, "Värmepumpens produktion till endast radiatorvärme"),
+             word(13468, "Värmepumpens produktion till endast värmning av ventilation"),
+             word(13469, "Värmepumpens produktion enligt inmatad prioritet"), word(13470, "Använd el"),
+             word(13471, "Medelvärmefaktor")});
+}
 
 void HeatPumpBuildingTestWindow::descriptionTick() {
     if (hold_.Tick()) {

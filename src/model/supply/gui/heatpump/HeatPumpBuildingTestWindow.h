@@ -37,6 +37,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The layout's captions and table headers in the window's language.
+    void translate();
+
     std::unique_ptr<Ui::HeatPumpBuildingTestWindow> ui_;
     HeatPumpBuildingTest test_;
     PrimärEnergiUnits unit_;

@@ -23,7 +23,7 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 struct GridRow {
-    const char* caption;
+    QString caption;
     std::array<int, 3> day, night;  // -1: no cell
     int daySum = -1, nightSum = -1;
 };
@@ -39,25 +39,40 @@ HeatPumpTestWindow::HeatPumpTestWindow(const PrimärEnergiUnits& unit, std::opti
     if (!s_.text) s_.text = [](int n) { return "<" + std::to_string(n) + ">"; };
     if (!s_.message) s_.message = [this](const std::string& m) { ui_->RunStatus->setText(Q(m)); };
     auto& u = *ui_;
+    const auto word = [this](int n, const char* builtIn) { return Q(TextOrDefault(s_.text, n, builtIn)); };
+    setWindowTitle(word(13472, "Test av värmepumpsdrift"));
+    u.RadVent->setText(word(13473, "Värme till radiator och ventilation görs samtidigt"));
+    u.TempLabel->setText(word(13474, "Fiktiv Utetemp för dygn"));
+    u.KompressoreffektLabel->setText(word(13462, "Kompressoreffekt [kW]"));
+    u.DeadTimeLabel->setText(word(13475, "Dötid i VP [sek]"));
+    u.DeTempLabel->setText(word(13476, "Tempvillkår dT"));
+    u.StaticPanel->setTitle(word(13477, "Statisk drift (effektreglerad-kompressor)"));
+    u.DynamicPanel->setTitle(word(13478, "Dynamisk drift (effektreglerad-kompressor)"));
+    u.Autos->setText(word(2410, "Auto"));
+    u.Calc->setText(word(6167, "Beräkna"));
+    u.Stopp->setText(word(13479, "Stoppa beräkning"));
+    u.Cancel->setText(word(5734, "Stäng fönster"));
+    radiatorHeader_ = {word(13497, "Radiator"), word(13498, "Radiator o Ventilation")};
+    const QString day = word(481, "Dag"), night = word(480, "Natt");
 
-    const auto headers = [this](QGridLayout* g, QWidget* owner, bool withSum) {
+    const auto headers = [this, word](QGridLayout* g, QWidget* owner, bool withSum) {
         auto* rad = new QLabel(owner);
         radiatorHeaders_.push_back(rad);
         g->addWidget(rad, 0, 2);
-        auto* vent = new QLabel("Ventilation", owner);
+        auto* vent = new QLabel(word(13323, "Ventilation"), owner);
         ventilationHeaders_.push_back(vent);
         g->addWidget(vent, 0, 3);
-        g->addWidget(new QLabel("TappVarmvatten", owner), 0, 4);
-        if (withSum) g->addWidget(new QLabel("Summa", owner), 0, 5);
+        g->addWidget(new QLabel(word(818, "Tappvarmvatten"), owner), 0, 4);
+        if (withSum) g->addWidget(new QLabel(word(4387, "Summa"), owner), 0, 5);
     };
-    const auto rowsOf = [this](QGridLayout* g, QWidget* owner, const std::vector<GridRow>& rows, bool dynamic) {
+    const auto rowsOf = [this, day, night](QGridLayout* g, QWidget* owner, const std::vector<GridRow>& rows, bool dynamic) {
         int line = 1;
         for (const GridRow& r : rows) {
             g->addWidget(new QLabel(r.caption, owner), line, 0);
             for (int part = 0; part < 2; ++part) {
                 const auto& cells = part == 0 ? r.day : r.night;
                 if (cells[0] < 0 && cells[1] < 0 && cells[2] < 0) continue;
-                if (r.night[0] >= 0 || dynamic) g->addWidget(new QLabel(part == 0 ? "Dag" : "Natt", owner), line, 1);
+                if (r.night[0] >= 0 || dynamic) g->addWidget(new QLabel(part == 0 ? day : night, owner), line, 1);
                 for (int c = 0; c < 3; ++c) {
                     const int i = cells[static_cast<std::size_t>(c)];
                     if (i < 0) continue;
@@ -93,18 +108,18 @@ HeatPumpTestWindow::HeatPumpTestWindow(const PrimärEnergiUnits& unit, std::opti
     };
     headers(u.StaticGrid, u.StaticPanel, true);
     int line = rowsOf(u.StaticGrid, u.StaticPanel,
-                      {{"Utetemp", {40, -1, -1}, {41, -1, -1}},
-                       {"Effektbehov", {0, 1, 2}, {3, 4, 5}, 21, 22},
-                       {"Total volym av värmebärarkrets", {42, 43, 44}, {-1, -1, -1}},
-                       {"Värmebärartemp", {6, 7, 8}, {31, 32, 33}},
-                       {"Köldbärartemp", {9, 10, 11}, {34, 35, 36}},
-                       {"COP", {12, 13, 14}, {37, 38, 39}},
-                       {"Max utagbar effekt", {15, 16, 17}, {18, 19, 20}},
-                       {"Utnyttjningsgrad", {23, 24, 25}, {26, 27, 28}, 29, 30}},
+                      {{word(810, "Utetemp"), {40, -1, -1}, {41, -1, -1}},
+                       {word(2767, "Effektbehov"), {0, 1, 2}, {3, 4, 5}, 21, 22},
+                       {word(13480, "Total volym av värmebärarkrets"), {42, 43, 44}, {-1, -1, -1}},
+                       {word(13481, "Värmebärartemp"), {6, 7, 8}, {31, 32, 33}},
+                       {word(13482, "Köldbärartemp"), {9, 10, 11}, {34, 35, 36}},
+                       {word(7345, "COP"), {12, 13, 14}, {37, 38, 39}},
+                       {word(13483, "Max utagbar effekt"), {15, 16, 17}, {18, 19, 20}},
+                       {word(13484, "Utnyttjningsgrad"), {23, 24, 25}, {26, 27, 28}, 29, 30}},
                       false);
     // The curve boxes and their colour swatches.
     for (int k = 0; k < 6; ++k) {
-        auto* b = new QCheckBox("rita", u.StaticPanel);
+        auto* b = new QCheckBox(word(12811, "Rita"), u.StaticPanel);
         b->setObjectName(QString("Draw_%1").arg(k));
         auto* sw = new QLabel(u.StaticPanel);
         sw->setObjectName(QString("Colorch_%1").arg(k));
@@ -121,26 +136,29 @@ HeatPumpTestWindow::HeatPumpTestWindow(const PrimärEnergiUnits& unit, std::opti
             refresh();
         });
     }
-    u.StaticGrid->addWidget(new QLabel("Dag", u.StaticPanel), line, 1);
-    u.StaticGrid->addWidget(new QLabel("Natt", u.StaticPanel), line + 1, 1);
+    u.StaticGrid->addWidget(new QLabel(day, u.StaticPanel), line, 1);
+    u.StaticGrid->addWidget(new QLabel(night, u.StaticPanel), line + 1, 1);
     headers(u.DynamicGrid, u.DynamicPanel, false);
     rowsOf(u.DynamicGrid, u.DynamicPanel,
-           {{"Starttemperatur", {18, 19, 20}, {21, 22, 23}},
-            {"medeltemperatur", {0, 3, 4}, {5, 6, 7}},
-            {"Stoptemperatur", {24, 25, 26}, {27, 28, 29}},
-            {"drifttid per cykel", {1, 8, 9}, {10, 11, 12}},
-            {"cykeltid", {36, 37, 38}, {39, 40, 41}},
-            {"Utnyttjningsgrad", {2, 13, 14}, {15, 16, 17}},
-            {"COP", {30, 31, 32}, {33, 34, 35}},
-            {"Inmatad energi", {42, 43, 44}, {45, 46, 47}},
-            {"Uttagen energi", {48, 49, 50}, {51, 52, 53}}},
+           {{word(13485, "Starttemperatur"), {18, 19, 20}, {21, 22, 23}},
+            {word(13486, "medeltemperatur"), {0, 3, 4}, {5, 6, 7}},
+            {word(13487, "Stoptemperatur"), {24, 25, 26}, {27, 28, 29}},
+            {word(13488, "drifttid per cykel"), {1, 8, 9}, {10, 11, 12}},
+            {word(13489, "cykeltid"), {36, 37, 38}, {39, 40, 41}},
+            {word(13484, "Utnyttjningsgrad"), {2, 13, 14}, {15, 16, 17}},
+            {word(7345, "COP"), {30, 31, 32}, {33, 34, 35}},
+            {word(13490, "Inmatad energi"), {42, 43, 44}, {45, 46, 47}},
+            {word(13491, "Uttagen energi"), {48, 49, 50}, {51, 52, 53}}},
            true);
 
     graf_ = new QChartView(u.GrafFrame);
     graf_->setObjectName("Graf");
     graf_->installEventFilter(this);
     u.grafLayout->addWidget(graf_);
-    for (const std::string& t : HeatPumpOperationTest::DisplayTypes()) u.Displaytype->addItem(Q(t));
+    // The display kinds in the window's language (their order is the test's).
+    for (std::size_t i = 0; i < HeatPumpOperationTest::DisplayTypes().size(); ++i)
+        u.Displaytype->addItem(i < 5 ? word(13492 + static_cast<int>(i), HeatPumpOperationTest::DisplayTypes()[i].c_str())
+                                     : Q(HeatPumpOperationTest::DisplayTypes()[i]));
     u.Displaytype->setCurrentIndex(0);
     connect(u.Displaytype, QOverload<int>::of(&QComboBox::activated), this, [this](int) { startRun(); });
 
@@ -205,7 +223,7 @@ void HeatPumpTestWindow::refresh() {
         e->setText(Q(test_.Energyneed(i)));
         e->setVisible(test_.EnergyneedVisible(i));
     }
-    for (QLabel* l : radiatorHeaders_) l->setText(Q(test_.RadiatorHeader()));
+    for (QLabel* l : radiatorHeaders_) l->setText(radiatorHeader_[test_.RadVent() ? 1 : 0]);
     for (QLabel* l : ventilationHeaders_) l->setVisible(!test_.RadVent());
     ui_->RadVent->setChecked(test_.RadVent());
     for (int k = 0; k < 6; ++k) {

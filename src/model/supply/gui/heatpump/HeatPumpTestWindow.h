@@ -8,6 +8,7 @@
 #include "model/supply/gui/heatpump/HeatPumpOperationTest.h"
 
 #include <QDialog>
+#include <QString>
 
 #include <array>
 #include <atomic>
@@ -68,6 +69,7 @@ private:
     std::array<QCheckBox*, 6> draw_{};
     std::array<QLabel*, 6> swatch_{};
     std::vector<QLabel*> radiatorHeaders_, ventilationHeaders_;
+    std::array<QString, 2> radiatorHeader_;  // radiators alone, radiators with ventilation
     QChartView* graf_ = nullptr;
     std::array<std::vector<std::pair<double, double>>, 6> curves_{};
     bool filling_ = false;

@@ -15,6 +15,9 @@
 #include <QRadioButton>
 #include <QValueAxis>
 
+#include <initializer_list>
+#include <tuple>
+
 namespace kd7 {
 
 namespace {
@@ -24,18 +27,46 @@ std::string S(const QString& s) { return s.toStdString(); }
 
 }  // namespace
 
-HeatPumpWindow::HeatPumpWindow(const std::string& decimalSign, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::HeatPumpWindow>()), sheet_(decimalSign) {
+QString HeatPumpWindow::word(int n, const char* builtIn) const { return Q(TextOrDefault(texts_, n, builtIn)); }
+
+HeatPumpWindow::HeatPumpWindow(const std::string& decimalSign, QWidget* parent, kd7::Texts texts)
+    : QDialog(parent), ui_(std::make_unique<Ui::HeatPumpWindow>()), sheet_(decimalSign), texts_(std::move(texts)) {
     ui_->setupUi(this);
     setObjectName("HeatPump");
     auto& u = *ui_;
+    // The layout's captions in the window's language (the standards' names stay).
+    setWindowTitle(word(13404, "VÄRMEPUMP"));
+    for (const auto& [label, n, builtIn] : std::initializer_list<std::tuple<QLabel*, int, const char*>>{
+             {u.IndataPoints_Label, 13405, "Driftpunkter för värmepump"},
+             {u.IndataPoints_Nr_Label, 13406, "Antal punkter"},
+             {u.Name_Label, 10278, "Namn"},
+             {u.HC_Label, 13407, "Värmebärartemperatur"},
+             {u.B_Label, 13408, "Köldbärartemperatur"},
+             {u.powerout_Label, 13409, "Nominell Avgiven värmeeffekt"},
+             {u.PowerIn_Label, 13410, "Inmatad eleffekt"},
+             {u.COP_Label, 7345, "COP"},
+             {u.Control_Label, 13411, "Effektläge"},
+             {u.NrOfUnits_Label, 13412, "Antal Enheter"},
+             {u.Caption_0, 13413, "COP (BO/35) Enligt EN 255 inkl. cirkulationspumpar."},
+             {u.Caption_1, 13414, "COP (BO/35) Enligt EN 14511."},
+             {u.Caption_2, 13415, "Avgiven värmeeffekt (BO/W35) Enligt EN 255 inkl. cirkulationspumpar."},
+             {u.Caption_3, 13416, "Nominell Avgiven värmeeffekt (BO/35) Enligt EN 14511."},
+             {u.Caption_4, 13417, "Total effekt är ca 15KW"},
+             {u.SelectPump_Label, 13418, "Tabellmodell"}})
+        label->setText(word(n, builtIn));
+    u.Standard_Frame->setTitle(word(13419, "Data enligt standard"));
+    u.PowerControl->setText(word(13420, "Effektstyrd"));
+    u.SelectFromList->setText(word(13421, "Välj från lista"));
+    u.ShowCurves->setText(word(13422, "visa data för kurvor"));
+    for (QPushButton* ok : {u.OKSetCurve, u.SelectFromList_OK}) ok->setText(word(16, "OK"));
+    u.SelectFromList_Cancel->setText(word(5020, "Avbryt"));
     u.SelectFromList_PB->hide();
     u.IndataPoints_Nr_TB->setReadOnly(true);
 
     // The COP table: header row, header column, cells, use boxes and swatches.
     auto* grid = u.SetCurveGrid;
-    grid->addWidget(new QLabel("Köldbärartemperaturer -->", u.SetCurve), 0, 0, 1, 2);
-    grid->addWidget(new QLabel("Värmebärartemperaturer", u.SetCurve), 1, 0);
+    grid->addWidget(new QLabel(word(13423, "Köldbärartemperaturer -->"), u.SetCurve), 0, 0, 1, 2);
+    grid->addWidget(new QLabel(word(13424, "Värmebärartemperaturer"), u.SetCurve), 1, 0);
     constexpr int C = HeatPumpDataSheet::kCols, R = HeatPumpDataSheet::kRows;
     for (int c = 0; c < C; ++c) {
         auto* e = new QLineEdit(u.SetCurve);
@@ -43,7 +74,7 @@ HeatPumpWindow::HeatPumpWindow(const std::string& decimalSign, QWidget* parent)
         grid->addWidget(e, 1, 2 + c);
         brine_[static_cast<std::size_t>(c)] = e;
         if (c >= 3) {
-            auto* b = new QCheckBox("använd", u.SetCurve);
+            auto* b = new QCheckBox(word(13425, "använd"), u.SetCurve);
             b->setObjectName(QString("BrainUse_%1").arg(c - 3));
             grid->addWidget(b, 0, 2 + c);
             brainUse_[static_cast<std::size_t>(c - 3)] = b;
@@ -70,7 +101,7 @@ HeatPumpWindow::HeatPumpWindow(const std::string& decimalSign, QWidget* parent)
         grid->addWidget(swatch, 2 + r, 2 + C + 1);
         colo_[static_cast<std::size_t>(r)] = swatch;
         if (r >= 3) {
-            auto* b = new QCheckBox("använd", u.SetCurve);
+            auto* b = new QCheckBox(word(13425, "använd"), u.SetCurve);
             b->setObjectName(QString("varmUse_%1").arg(r - 3));
             grid->addWidget(b, 2 + r, 0);
             varmUse_[static_cast<std::size_t>(r - 3)] = b;
@@ -101,7 +132,12 @@ HeatPumpWindow::HeatPumpWindow(const std::string& decimalSign, QWidget* parent)
     u.SetCurve->hide();
     connect(u.ShowCurves, &QPushButton::clicked, this, [this] { showTable(); });
     connect(u.OKSetCurve, &QPushButton::clicked, this, [this] { ui_->SetCurve->hide(); });
-    for (const std::string& m : HeatPumpDataSheet::TableModels()) u.SelectPump->addItem(Q(m));
+    // The built-in data sets, each in the window's language.
+    const std::array<int, 2> tableModels{13426, 13427};
+    for (std::size_t i = 0; i < HeatPumpDataSheet::TableModels().size(); ++i) {
+        const std::string& m = HeatPumpDataSheet::TableModels()[i];
+        u.SelectPump->addItem(i < tableModels.size() ? word(tableModels[i], m.c_str()) : Q(m));
+    }
     connect(u.SelectPump, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
         sheet_.ApplyTableModel(i);
         showTable();
@@ -145,7 +181,10 @@ HeatPumpWindow::HeatPumpWindow(const std::string& decimalSign, QWidget* parent)
         auto& v = *ui_;
         v.SelectFromList_PB->setGeometry(0, 0, width(), height());
         v.SelectFromList_L->clear();
-        for (const std::string& m : HeatPumpDataSheet::PointModels()) v.SelectFromList_L->addItem(Q(m));
+        for (std::size_t i = 0; i < HeatPumpDataSheet::PointModels().size(); ++i) {
+            const std::string& m = HeatPumpDataSheet::PointModels()[i];
+            v.SelectFromList_L->addItem(i == 0 ? word(13428, m.c_str()) : Q(m));
+        }
         v.SelectFromList_OK->setEnabled(false);
         v.SelectFromList_PB->show();
         v.SelectFromList_PB->raise();
@@ -233,12 +272,12 @@ void HeatPumpWindow::draw() {
     auto* chart = new QChart;
     chart->legend()->hide();
     auto* ax = new QValueAxis;
-    ax->setTitleText("Braintemp [C]");
+    ax->setTitleText(word(13429, "Köldbärartemperatur [°C]"));
     ax->setRange(drawn_.xMin, drawn_.xMax);
     ax->setTickCount(3);
     ax->setMinorTickCount(4);
     auto* ay = new QValueAxis;
-    ay->setTitleText("COP");
+    ay->setTitleText(word(7345, "COP"));
     chart->addAxis(ax, Qt::AlignBottom);
     chart->addAxis(ay, Qt::AlignLeft);
     double lo = 0, hi = 1;

@@ -2,6 +2,7 @@
 // The heat-pump window ("VÄRMEPUMP"): a thin window over HeatPumpDataSheet.
 // A stand-alone calculator: it reads nothing from the project, writes
 // nothing back and keeps its data while it is open. Layout HeatPumpWindow.ui.
+#include "base/Texts.h"
 #include "model/supply/gui/heatpump/HeatPumpDataSheet.h"
 
 #include <QDialog>
@@ -22,7 +23,8 @@ namespace kd7 {
 class HeatPumpWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit HeatPumpWindow(const std::string& decimalSign, QWidget* parent = nullptr);
+    // `texts`: the language of its captions (empty: the built-in Swedish).
+    explicit HeatPumpWindow(const std::string& decimalSign, QWidget* parent = nullptr, kd7::Texts texts = {});
     ~HeatPumpWindow() override;
 
     const HeatPumpDataSheet& sheet() const { return sheet_; }
@@ -34,6 +36,7 @@ private:
     void showPoint();
     void showTable();
     void draw();
+    QString word(int n, const char* builtIn) const;
 
     std::unique_ptr<Ui::HeatPumpWindow> ui_;
     HeatPumpDataSheet sheet_;
@@ -47,6 +50,7 @@ private:
     std::array<QCheckBox*, 6> varmUse_{};
     std::array<QLabel*, HeatPumpDataSheet::kRows> colo_{};
     QChartView* chart_ = nullptr;
+    kd7::Texts texts_;
 };
 
 }  // namespace kd7

@@ -1,0 +1,172 @@
+// Windows of the heat supply in English and in Swedish, each text checked
+// for words of the other language: the break-point window (its captions in
+// each distribution, the list of points, the selection line, the
+// out-of-order note and the refusal of an outdoor temperature typed with no
+// point selected), the heat-pump test on the building (captions and table
+// headers), the heat-pump operation test (captions, table rows, display
+// kinds, both radiator headings) and the time control of a unit.
+#include "model/supply/gui/BreakPointWindow.h"
+#include "model/supply/gui/TidstyrninsForm.h"
+#include "model/supply/gui/heatpump/HeatPumpBuildingTestWindow.h"
+#include "model/supply/gui/heatpump/HeatPumpTestWindow.h"
+
+#include "platform/UserDialogs.h"
+#include "settings/language/LanguageTexts.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "LanguageFiles.h"
+#include "LanguageWords.h"
+#include "WindowTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace kd7 {
+namespace {
+
+// A language file as the window's text table.
+class FileTextTable final : public TextTable {
+public:
+    explicit FileTextTable(const std::string& file) : texts_(test::LanguageFile(file)) {}
+    std::string Strings(int n) const override { return texts_(n); }
+    void SetStrings(int, std::string) override {}
+
+private:
+    Texts texts_;
+};
+
+template <class W>
+W* Child(QWidget& w, const char* name) {
+    auto* c = w.findChild<W*>(name);
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+struct Case {
+    const char* file;
+    test::ShownLanguage shown;
+    const char* title;
+    const char* refused;
+};
+
+struct SupplyWindowsLanguage : ::testing::TestWithParam<Case> {};
+
+TEST_P(SupplyWindowsLanguage, EveryDistributionAndTheRefusalSpeakTheChosenLanguage) {
+    const Case& c = GetParam();
+    const FileTextTable table(c.file);
+    ScriptedUserDialogs ui;
+    CalculateMaxPFF_Class set;
+    BreakPointWindow w(set, 100, &table, ui, {});
+    w.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.windowTitle().toStdString(), c.title);
+    std::vector<test::ShownText> shown;
+    for (int mode : {0, 1, 2}) {
+        Child<QRadioButton>(w, ("Option1_" + std::to_string(mode)).c_str())->click();
+        for (const test::ShownText& t : test::WindowTexts(w, "mode " + std::to_string(mode))) shown.push_back(t);
+    }
+    // A point moved above the next one: the note asks for the sort.
+    QListWidget* list = Child<QListWidget>(w, "Brytpunktlista");
+    ASSERT_GT(list->count(), 1);
+    list->clearSelection();
+    list->item(0)->setSelected(true);
+    QLineEdit* outdoor = Child<QLineEdit>(w, "DefUteTEmpText");
+    outdoor->setText("99");
+    emit outdoor->textEdited("99");
+    const QString note = Child<QLabel>(w, "InfoLabel")->text();
+    EXPECT_FALSE(note.isEmpty());
+    for (const test::ShownText& t : test::WindowTexts(w, "out of order")) shown.push_back(t);
+    // No point selected: the temperature is refused with a message.
+    list->clearSelection();
+    outdoor->setText("5");
+    emit outdoor->textEdited("5");
+    ASSERT_FALSE(ui.said().empty());
+    EXPECT_EQ(ui.said().back().text, c.refused);
+    for (const test::ShownText& t : test::SaidTexts(ui, 0, "refusal")) shown.push_back(t);
+    EXPECT_EQ(test::ForeignTexts(shown, c.shown, {"KD7"}), std::vector<std::string>{});
+    w.reject();
+}
+
+TEST_P(SupplyWindowsLanguage, TheHeatPumpTestOnTheBuildingSpeaksTheChosenLanguage) {
+    const Case& c = GetParam();
+    PrimärEnergiUnits unit;
+    unit.Name = "VP";
+    HeatPumpBuildingTestWindow w(unit, ",", nullptr, nullptr, test::LanguageFile(c.file));
+    w.show();
+    QCoreApplication::processEvents();
+    const std::vector<test::ShownText> shown = test::WindowTexts(w, "VPTest2Pic");
+    EXPECT_EQ(test::ForeignTexts(shown, c.shown, {"VP", "COP", "MWh", "kW"}), std::vector<std::string>{});
+    QTableWidget* year = Child<QTableWidget>(w, "ResYear");
+    ASSERT_NE(year, nullptr);
+    EXPECT_EQ(year->verticalHeaderItem(5)->text().toStdString(),
+              c.shown == test::ShownLanguage::English ? "Electricity used" : "Använd el");
+    QTableWidget* power = Child<QTableWidget>(w, "ResVPt");
+    ASSERT_NE(power, nullptr);
+    EXPECT_EQ(power->verticalHeaderItem(0)->text().toStdString(),
+              c.shown == test::ShownLanguage::English ? "At an outdoor temp of -20 °C" : "Vid en utetemp av -20 °C");
+    w.close();
+}
+
+TEST_P(SupplyWindowsLanguage, TheHeatPumpOperationTestSpeaksTheChosenLanguage) {
+    const Case& c = GetParam();
+    PrimärEnergiUnits unit;
+    unit.Name = "VP";
+    HeatPumpTestWindow::Services services;
+    services.text = test::LanguageFile(c.file);
+    std::vector<std::string> said;
+    services.message = [&said](const std::string& m) { said.push_back(m); };
+    HeatPumpTestWindow w(unit, std::nullopt, ",", services);
+    w.show();
+    QCoreApplication::processEvents();
+    std::vector<test::ShownText> shown = test::WindowTexts(w, "HeatPumpTest");
+    const bool english = c.shown == test::ShownLanguage::English;
+    EXPECT_EQ(w.windowTitle().toStdString(), english ? "Test of heat-pump operation" : "Test av värmepumpsdrift");
+    // The combined circuit renames the radiator column.
+    Child<QCheckBox>(w, "RadVent")->click();
+    for (const test::ShownText& t : test::WindowTexts(w, "HeatPumpTest combined")) shown.push_back(t);
+    for (const std::string& m : said) shown.push_back({"message", m});
+    EXPECT_EQ(test::ForeignTexts(shown, c.shown, {"VP", "COP", "dT"}), std::vector<std::string>{});
+    const bool combined = std::any_of(shown.begin(), shown.end(), [&](const test::ShownText& t) {
+        return t.text == (english ? "Radiators and ventilation" : "Radiator o Ventilation");
+    });
+    EXPECT_TRUE(combined);
+    w.close();
+}
+
+TEST_P(SupplyWindowsLanguage, TheTimeControlSpeaksTheChosenLanguage) {
+    const Case& c = GetParam();
+    const bool english = c.shown == test::ShownLanguage::English;
+    PrimärEnergiUnits unit;
+    unit.Name = "VP";
+    std::vector<test::ShownText> shown;
+    for (const auto& [day, week] : {std::pair{false, false}, std::pair{true, true}}) {
+        TidstyrninsForm w(unit, day, week, nullptr, test::LanguageFile(c.file));
+        w.show();
+        QCoreApplication::processEvents();
+        for (const test::ShownText& t : test::WindowTexts(w, "TidstyrninsForm")) shown.push_back(t);
+        if (!day) {
+            EXPECT_EQ(Child<QLabel>(w, "SplitText")->text().toStdString(), english ? "No split" : "Ingen uppdelning");
+        }
+        EXPECT_EQ(Child<QTableWidget>(w, "MonthTable")->item(2, 0)->text().toStdString(), english ? "March" : "Mars");
+    }
+    EXPECT_EQ(test::ForeignTexts(shown, c.shown, {"VP"}), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SupplyWindowsLanguage,
+                         ::testing::Values(Case{"english.cod", test::ShownLanguage::English,
+                                                "Calculate power from fluids and gases",
+                                                "Select a point before changing it!"},
+                                           Case{"svenska.cod", test::ShownLanguage::Swedish,
+                                                "Beräkna effekt från vätskor och gaser", "Välj punkt innan ändring!"}),
+                         [](const auto& info) { return info.param.shown == test::ShownLanguage::English ? "English" : "Swedish"; });
+
+}  // namespace
+}  // namespace kd7
