@@ -43,6 +43,10 @@ VariantWorkers::VariantWorkers(SessionFactory make, ParallelOptions options, boo
     // before each variant, and only sessions still to be made wait their turn.
     ready_.assign(workers_.size(), false);
     for (std::size_t w = 0; w < workers_.size(); ++w) ready_[w] = workers_[w]->HasSession();
+    // The batches' threads start now, while the caller gets its first batch
+    // ready (a series reads its workbook): a thread made on a busy machine
+    // first runs milliseconds later, a waiting one at once when woken.
+    if (batches_) threads_ = std::make_unique<KeptWorkerThreads>(static_cast<unsigned>(workers_.size()));
 }
 
 VariantWorkers::~VariantWorkers() {
@@ -115,8 +119,8 @@ std::vector<bool> VariantWorkers::Run(std::size_t n, const std::function<void(st
     // others once their sessions are ready, joining the batch while it has
     // variants to begin, so a batch never waits for a session being made in
     // advance.
-    // Kept for the next batch: a batch wakes them rather than starting threads.
-    if (!threads_) threads_ = std::make_unique<KeptWorkerThreads>(static_cast<unsigned>(workers_.size()));
+    // Kept from the start to the last batch: a batch wakes them rather than
+    // starting threads.
     auto joins = [this](unsigned w) {
         if (w == 0) {
             // This one's session first, then the others' in turn: the first

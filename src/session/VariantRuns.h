@@ -43,8 +43,8 @@ public:
     // and a batch is calculated by the workers whose sessions are ready,
     // each joining as soon as its session is while the batch has variants
     // not yet begun (a batch never waits for a session being made); a session
-    // taken from the pool is ready at once. The batches run on threads kept
-    // from one batch to the next.
+    // taken from the pool is ready at once. The batches run on threads made
+    // here and kept from one batch to the next.
     VariantWorkers(SessionFactory make, ParallelOptions options, bool batches = false);
     VariantWorkers(const VariantWorkers&) = delete;
     VariantWorkers& operator=(const VariantWorkers&) = delete;
@@ -80,7 +80,7 @@ private:
     ParallelOptions options_;
     bool batches_ = false;
     std::vector<std::unique_ptr<ReusedJobSession>> workers_;
-    // The batches' threads, made at the first batch.
+    // The batches' threads, made with the workers (batches only).
     std::unique_ptr<KeptWorkerThreads> threads_;
     // Made in advance: ready_[w] once worker w's session is made (or failed,
     // so its variants tell why); a worker's session is touched by the

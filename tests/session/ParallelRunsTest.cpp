@@ -475,6 +475,35 @@ TEST(VariantRuns, IdleWorkersGetReadyForTheNextBatchAndSessionsMakeNoFolderUnles
     EXPECT_EQ(tmp.Entries(), 0u) << "the folder goes with its session";
 }
 
+// Workers made before the caller has its first batch (a series makes them,
+// then reads its workbook) wait for it on their threads: the batch, its
+// first session made on another thread meanwhile, is calculated; workers
+// that never get a batch (a refused run) end with their threads.
+TEST(VariantRuns, WorkersMadeAheadOfTheirFirstBatchWaitForItOrEndWithoutOne) {
+    const std::unique_ptr<ProjectSession> s = test::QuietSession();
+    ASSERT_TRUE(s->NewProject(KindDwelling));
+    const KD7module base = s->project();
+    VariantJob<double> job;
+    job.take = [](std::size_t, ProjectSession& js) { return js.project().results.YearResultSet.TotalHeat()->Ene(0); };
+    ParallelOptions o;
+    o.threads = 3;
+    std::optional<double> alone;
+    for (const bool aBatch : {false, true}) {
+        SCOPED_TRACE(aBatch ? "a batch later" : "no batch");
+        VariantWorkers workers(HeadlessJobSessions(test::QuietOptions()), o, true);
+        std::thread first([&workers] { workers.Between(); });
+        first.join();
+        if (!aBatch) continue;
+        const auto four = RunVariants(base, 4, job, workers);
+        for (const auto& r : four) {
+            ASSERT_EQ(r.status, JobStatus::Done) << r.message;
+            if (!alone) alone = r.value;
+            EXPECT_EQ(r.value, alone) << "bit for bit";
+        }
+        EXPECT_EQ(workers.SessionsMade(), 3) << "no session made twice";
+    }
+}
+
 // The sessions made in advance are made after the first worker's, and a
 // batch never waits for them: while they are held, the first worker
 // calculates every variant; once they are made the workers take part; and
