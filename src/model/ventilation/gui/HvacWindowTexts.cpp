@@ -435,6 +435,28 @@ constexpr DesignCaption kVENT_CAV[] = {
     {"OK", 16},
     {"Avbryt", 13700},
 };
+constexpr DesignCaption kIndoortempcalc[] = {
+    {"inomhustemperaturer", 15030},
+    {"tillgänglig kyleffekt", 15028},
+    {"inomhustemp=", 15031},
+    {"aktuell kyleffekt=", 15032},
+    {"bestäm", 15029},
+};
+constexpr DesignCaption kLatentCool[] = {
+    {"Latent kylbehov", 6191},
+    {"Kondenseringstillstånd", 15033},
+    {"Fuktigt (0.7)", 15034},
+};
+constexpr DesignCaption kShowData[] = {
+    {"Tillstånd i klimathållningssystemet", 6258},
+    {"Värmeväxlare", 1539},
+    {"Värmebatteri", 9363},
+    {"Kylbatteri", 9365},
+    {"Kylbaffel", 9366},
+    {"Uteluft", 9367},
+    {"In i aggregatet", 15035},
+    {"Avluft", 9374},
+};
 
 }  // namespace
 
@@ -455,6 +477,9 @@ std::span<const DesignCaption> HvacWindowTexts(std::string_view window) {
     if (window == "extrem") return kextrem;
     if (window == "VENT_2017") return kVENT_2017;
     if (window == "VENT_CAV") return kVENT_CAV;
+    if (window == "Indoortempcalc") return kIndoortempcalc;
+    if (window == "LatentCool") return kLatentCool;
+    if (window == "ShowData") return kShowData;
     return {};
 }
 
