@@ -253,6 +253,11 @@ TEST_P(WindowLanguage, EveryWindowAMenuOpensSpeaksTheChosenLanguageOnly) {
         {"MNU_DurationOfPower>DurationOfPower/YearPeriod item", "October", "Oktober"},
         {"MNU_HeatProdDistrubition>Heatdiffracton/TableMonth_10", "October", "Oktober"},
         {"MNU_IndoorTempAverageShow>IndoorTempAverageShow/PeriodInd item", "Summer half-year", "Sommarhalvåret"},
+        {"MNU_HeatProdDistrubition>Heatdiffracton/qt_tabwidget_tabbar tab", "Table", "Tabell"},
+        {"BBR_Options_Button>BBR_Options/PE_Command", "PE number", "PE tal"},
+        {"MNUHelp_koll>koll/QLabel", "Class", "Klass"},
+        {"MNUHelp_koll>koll/QLabel", "Frequency(4) =", "Frekvens(4)="},
+        {"MNU_buildingadministation>Byggnad/BBRKlimatZon item", "unspecified", "ospecifierad"},
     };
     const bool english = GetParam().shown == ShownLanguage::English;
     for (const Caption& c : kCaptions) {

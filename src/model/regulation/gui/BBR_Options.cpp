@@ -125,6 +125,7 @@ constexpr DesignCaption kCaptions[] = {
 void BBR_Options::Translate(const TextTable& texts) {
     texts_ = &texts;
     TranslateDesignCaptions(*this, texts, kCaptions);
+    if (const std::string pe = texts.Strings(14005); !pe.empty() && pe != "<14005>") peCommand_->setText(Q(pe));
     render();  // the lists the view fills, such as the building types, in the language
 }
 

@@ -246,7 +246,7 @@ HeatProductionWindow::HeatProductionWindow(HeatSplitSources sources, HeatSplitSe
     buttons->addStretch(1);
     tl->addLayout(buttons);
     tl->addStretch(1);
-    tabs_->addTab(tableTab, "Tabell");
+    tabs_->addTab(tableTab, QString::fromStdString(text(6233, "Tabell")));
     connect(file, &QPushButton::clicked, this, &HeatProductionWindow::exportText);
     connect(excel, &QPushButton::clicked, this, &HeatProductionWindow::exportWorkbook);
 
