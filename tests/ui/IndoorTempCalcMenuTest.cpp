@@ -73,7 +73,7 @@ TEST_F(IndoorTempCalcMenu, ASmallMachineRaisesTheMaximumOnlyOnOk) {
 
     IndoorTempCalcWindow* w = open();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->windowTitle().toStdString(), "inomhustemperaturer");
+    EXPECT_EQ(w->windowTitle().toStdString(), "indoor temperatures");
     auto* kylmask = w->findChild<QLineEdit*>("kylmask");
     EXPECT_EQ(kylmask->text(), QString::number(need0, 'f', 2));
     EXPECT_EQ(w->findChild<QLabel*>("indoortemp")->text(), QString::number(max0, 'f', 2));

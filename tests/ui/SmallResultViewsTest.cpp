@@ -14,11 +14,13 @@
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
+#include "simulation/project/RunState.h"
 #include "platform/UserDialogs.h"
 #include "settings/ProgramSettings.h"
 #include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
 
+#include "LanguageFiles.h"
 #include "QuietSession.h"
 #include "TempDir.h"
 
@@ -268,6 +270,30 @@ TEST_F(IndoorTempAverageDesk, HotWaterGridFromTheLauncher) {
     EXPECT_EQ(ui.messages().back(), "Cant access row 10");
     QDir().mkpath(KD7_TEST_OUTPUT_DIR);
     EXPECT_TRUE(w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/hot_water_grid.png"));
+}
+
+// The periods and the heading of the mean's column follow the language as
+// the period changes, not only as the window opens.
+TEST(IndoorTempAverageLanguage, PeriodsAndHeadingInEachLanguage) {
+    struct Case {
+        const char* file;
+        const char* march;
+        const char* marchHeading;
+        const char* summerHeading;
+    };
+    for (const Case& c : {Case{"english.cod", "March", "Mean of the month March", "Mean over Summer half-year"},
+                          Case{"svenska.cod", "Mars", "Medel månaden Mars", "Medel över Sommarhalvåret"}}) {
+        SCOPED_TRACE(c.file);
+        RunState run;
+        IndoorTempAverageShow w([&run]() -> const RunState& { return run; }, nullptr, test::LanguageFile(c.file));
+        auto* period = w.findChild<QComboBox*>("PeriodInd");
+        ASSERT_NE(period, nullptr);
+        period->setCurrentIndex(3);
+        EXPECT_EQ(period->currentText().toStdString(), c.march);
+        EXPECT_EQ(Label(w, "MedelinomhustemperaturHead_2"), c.marchHeading);
+        period->setCurrentIndex(13);
+        EXPECT_EQ(Label(w, "MedelinomhustemperaturHead_2"), c.summerHeading);
+    }
 }
 
 }  // namespace

@@ -80,8 +80,11 @@ struct WindowLanguage : ::testing::TestWithParam<Case> {
     // Window name -> the lines of its texts with a foreign word.
     std::map<std::string, std::vector<std::string>> found;
 
+    // Every text read, for the captions checked word for word at the end.
+    std::vector<ShownText> read;
     void check(const std::string& window, const std::vector<ShownText>& texts) {
         for (std::string& line : test::ForeignTexts(texts, GetParam().shown)) found[window].push_back(line);
+        read.insert(read.end(), texts.begin(), texts.end());
     }
     void checkSaid(const std::string& window, std::size_t from) { check(window, test::SaidTexts(ui, from, window)); }
     // The BEN window behind the regulation settings' BEN box, with each
@@ -221,6 +224,48 @@ TEST_P(WindowLanguage, EveryWindowAMenuOpensSpeaksTheChosenLanguageOnly) {
     }
 
     EXPECT_EQ(benRead, 1);
+    // Captions whose words the word lists do not hold, each in both languages.
+    struct Caption {
+        const char* where;
+        const char* english;
+        const char* swedish;
+    };
+    static constexpr Caption kCaptions[] = {
+        {"mnuShowSystem>ShowData title", "State of the climate-control system", "Tillstånd i klimathållningssystemet"},
+        {"mnuShowSystem>ShowData/EfficencyValue_0_caption", "Heat exchanger", "Värmeväxlare"},
+        {"mnuShowSystem>ShowData/Temp_1_caption", "Into the unit", "In i aggregatet"},
+        {"MNU_INdoortemp>Indoortempcalc title", "indoor temperatures", "inomhustemperaturer"},
+        {"MNU_INdoortemp>Indoortempcalc/opt1", "determine", "bestäm"},
+        {"MNULatentCool>LatentCool/OptionD_1", "Humid (0.7)", "Fuktigt (0.7)"},
+        {"MNUExportSetting>ExportSettingsForm/FastIndata", "Fast mode", "Snabbläge"},
+        {"MNUbename>Benämningar/ChangeAll_0", "Replace every occurrence", "Byt all förkomst"},
+        {"MNUbename>Benämningar/Label_17", "Local electricity production", "Lokal elproduktion"},
+        {"MNUbename>Benämningar/Standard", "Use the standard texts", "Använd standard-text"},
+        {"MNUBuilding_user>user/UseAdvanceMenu", "Use the advanced menu", "Använd avancerad meny"},
+        {"MNU_OldSpecEn>BBRText12/RuleSetBox", "Regulations", "Regelverk"},
+        {"MNU_OldSpecEn>BBRText12/ElectricHeat", "Electrically heated premises", "Eluppvärmd lokal"},
+        {"MNU_OldSpecEn>BBRText12/HeatHead", "Heating energy", "Värmeenergi"},
+        {"MNU_OldSpecEn>BBRText12/NightHead_1", "Night time", "Nattid"},
+        {"BBR_Options_Button>BBR_Options/BuiCom item", "Single-family house", "Småhus"},
+        {"MNUResultCoEnergy>ResultCoEnergy title", "Heat production", "Värmeproduktion"},
+        {"MNUResultCoEnergy>ResultCoEnergy/Frame1", "Bar chart", "Stapeldiagram"},
+        {"MNU_CopyGraph>CopyGraphForm/TypeOfVarak_2", "Climate-control system", "Klimathållningssystem"},
+        {"MNU_DurationOfPower>DurationOfPower/YearPeriod item", "October", "Oktober"},
+        {"MNU_HeatProdDistrubition>Heatdiffracton/TableMonth_10", "October", "Oktober"},
+        {"MNU_IndoorTempAverageShow>IndoorTempAverageShow/PeriodInd item", "Summer half-year", "Sommarhalvåret"},
+        {"MNU_HeatProdDistrubition>Heatdiffracton/qt_tabwidget_tabbar tab", "Table", "Tabell"},
+        {"BBR_Options_Button>BBR_Options/PE_Command", "PE number", "PE tal"},
+        {"MNUHelp_koll>koll/QLabel", "Class", "Klass"},
+        {"MNUHelp_koll>koll/QLabel", "Frequency(4) =", "Frekvens(4)="},
+        {"MNU_buildingadministation>Byggnad/BBRKlimatZon item", "unspecified", "ospecifierad"},
+    };
+    const bool english = GetParam().shown == ShownLanguage::English;
+    for (const Caption& c : kCaptions) {
+        const std::string want = english ? c.english : c.swedish;
+        EXPECT_TRUE(std::any_of(read.begin(), read.end(),
+                                [&](const ShownText& t) { return t.where == c.where && t.text == want; }))
+            << c.where << " should read '" << want << "'";
+    }
     std::string failing;
     for (const auto& [window, lines] : found)
         for (const std::string& l : lines) failing += "\n  " + l;

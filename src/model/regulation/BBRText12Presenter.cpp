@@ -11,6 +11,11 @@ namespace kd7 {
 
 namespace {
 
+// A building type heated by electricity, in the language.
+std::string WithElectricHeat(const kd7::Texts& texts, const std::string& type) {
+    return kd7::TextWith(texts, 15045, "%1 med elvärme", {type});
+}
+
 constexpr const char* kRuleSetShort[kRuleSetCount] = {"BBR 15",        "BBR 16 (2008)", "BBR 19 (2011)",
                                                       "BBR 20 (2013)", "BBR 21 (2014)", "BBR 22 (2015)",
                                                       "BBR 24 (2016)", "ESTONIAN"};
@@ -448,9 +453,9 @@ void BBRText12Presenter::BBR22() {
     const float area = facts_.Bv_Totalyta;
     MaxFlowValue = static_cast<float>(Num(c_.q));
     AverageFlowValue = std::min(static_cast<float>(Num(c_.AvFlow)), 1.0f);
-    v_.ElectricHeatCaption = v_.BuildingTypesLa + " med elvärme";
+    v_.ElectricHeatCaption = WithElectricHeat(texts_, v_.BuildingTypesLa);
     if (c_.ElectricHeat) {
-        v_.BuildingTypesLa += " med elvärme";
+        v_.BuildingTypesLa = WithElectricHeat(texts_, v_.BuildingTypesLa);
         EnergyRequirement = static_cast<int>(std::lround(ReqEnergyEl(t, z)));
         FlowCoefficient = ReqFlowAddEl(t, z);
         AllowedPower = ReqPower(t, z);
@@ -518,7 +523,7 @@ void BBRText12Presenter::SetFormForLokal() {
     v_.Estonian = false;
     v_.Label1_0 = "=>";
     userElectricityName_ = T(7426);
-    v_.ElectricHeatCaption = "Eluppvärmd lokal";
+    v_.ElectricHeatCaption = kd7::TextOrDefault(texts_, 15046, "Eluppvärmd lokal");
     v_.AtempEnabled = c_.AtempTyped;
     if (!c_.AtempTyped) c_.Atemp = Gen(facts_.Bv_Totalyta);
     v_.InstallPowerEnabled = !c_.PowerFromSupply;
@@ -542,7 +547,7 @@ void BBRText12Presenter::SetFormForLokal() {
         AverageFlowValue = static_cast<float>(Num(c_.AvFlow));
         if (o >= 0 && o <= 3) ZoneNumber = o >= 2 ? 1 : 3 - o;
         if (c_.ElectricHeat) {
-            v_.BuildingTypesLa += " med elvärme";
+            v_.BuildingTypesLa = WithElectricHeat(texts_, v_.BuildingTypesLa);
             if (o == 0) set(55, 45);
             else if (o == 1) set(75, 55);
             else if (o >= 2) set(95, 65);
@@ -617,7 +622,7 @@ void BBRText12Presenter::SetFormForBostad() {
         umLimit_ = 0;
         v_.Spec20.clear();
     } else if (Older(r)) {
-        v_.ElectricHeatCaption = v_.BuildingTypesLa + " med elvärme";
+        v_.ElectricHeatCaption = WithElectricHeat(texts_, v_.BuildingTypesLa);
         if (r == 3) v_.Spec16.clear();
         static const int el[3] = {55, 75, 95}, notEl1[3] = {110, 130, 150}, notEl[3] = {90, 110, 130};
         if (o >= 0 && o <= 2) {
@@ -640,7 +645,7 @@ void BBRText12Presenter::SetFormForBostad() {
     }
     if (Older(r)) {
         if (c_.ElectricHeat) {
-            v_.BuildingTypesLa += " med elvärme";
+            v_.BuildingTypesLa = WithElectricHeat(texts_, v_.BuildingTypesLa);
             PowerLinesOlder(false, pl.p0, pl.area, 0);
         } else {
             v_.mxVisible = {false, false, false};

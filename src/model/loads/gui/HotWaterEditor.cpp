@@ -253,15 +253,15 @@ HotWaterTypeTexts HotWaterEditor::TypeTexts() const {
     HotWaterTypeTexts t;
     switch (type_) {
     case HotWaterBuildingType::Dwelling:
-        t = {text(2857), text(2783), text(2782), text(966), "Normflöde per lägenhet", text(2788),
+        t = {text(2857), text(2783), text(2782), text(966), TextOrDefault(svc_.text, 15054, "Normflöde per lägenhet"), text(2788),
              "30 " + text(3644), "20 -40"};
         break;
     case HotWaterBuildingType::Office:
-        t = {text(2811), text(2865), text(2859), text(2861), "Normflöde/tp.st.", text(1169), "  5 " + text(3644),
+        t = {text(2811), text(2865), text(2859), text(2861), TextOrDefault(svc_.text, 15055, "Normflöde/tp.st."), text(1169), "  5 " + text(3644),
              "1-10"};
         break;
     case HotWaterBuildingType::Other:
-        t = {text(2864), text(2865), text(2859), text(2861), "Normflöde/tp.st.", "", "", ""};
+        t = {text(2864), text(2865), text(2859), text(2861), TextOrDefault(svc_.text, 15055, "Normflöde/tp.st."), "", "", ""};
         break;
     }
     return t;

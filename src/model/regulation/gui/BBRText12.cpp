@@ -1,5 +1,7 @@
 #include "model/regulation/gui/BBRText12.h"
 
+#include "platform/gui/DesignCaptions.h"
+
 #include "ui_BBRText12.h"
 
 #include "model/regulation/RegulationNames.h"
@@ -99,6 +101,16 @@ BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext nu
       form_(std::make_unique<Ui::BBRText12>()) {
     auto T = [this](int n) { return Q(texts_ ? texts_(n) : std::string()); };
     form_->setupUi(this);
+    // The design's fixed captions in the language; the captions the view fills in come later.
+    static constexpr DesignCaption kFixed[] = {
+        {"Regelverk", 15047},       {"Klimatzon", 10161},          {"Byggnadstyp", 7436},
+        {"Lokalbyggnad", 15048},    {"Bostadshus", 17228},         {"Uteluftsflöde", 17402},
+        {"Medelflöde [l/s,m²]", 15049}, {"Installerad eleffekt [kW]", 15050}, {"Lås värdet", 15051},
+        {"Värmeenergi", 15052},     {"Kylenergi", 15053},          {"Dagtid", 13620},
+        {"Natttid", 13621},         {"Radiatorvärme", 1531},       {"Kylmaskin vattenkrets", 1515},
+        {"Kylmaskin luftkyla", 7420}, {"Extra elförbrukare", 209},
+    };
+    if (texts_) TranslateDesignCaptions(*this, texts_, kFixed);
     Ui::BBRText12& f = *form_;
     helpButtons_ = {f.Help_0, f.Help_1, f.Help_2, f.Help_3, f.Help_4, f.Help_5, f.Help_6, f.Help_7};
 

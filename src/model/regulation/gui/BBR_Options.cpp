@@ -2,6 +2,7 @@
 
 #include "platform/gui/DesignCaptions.h"
 
+#include "model/regulation/RegulationNames.h"
 #include "model/regulation/gui/BEN_Options.h"
 #include "platform/WebBrowser.h"
 
@@ -124,6 +125,8 @@ constexpr DesignCaption kCaptions[] = {
 void BBR_Options::Translate(const TextTable& texts) {
     texts_ = &texts;
     TranslateDesignCaptions(*this, texts, kCaptions);
+    if (const std::string pe = texts.Strings(14005); !pe.empty() && pe != "<14005>") peCommand_->setText(Q(pe));
+    render();  // the lists the view fills, such as the building types, in the language
 }
 
 BEN_Options* BBR_Options::BenWindow() const { return findChild<BEN_Options*>("BEN_Options"); }
@@ -346,7 +349,11 @@ void BBR_Options::message(const std::string& text) { numbers_.ui.message(text, "
 void BBR_Options::render() {
     const BBR_OptionsView& v = p_->View();
     fillList(verCom_, v.VerCom, v.VerIndex);
-    fillList(buiCom_, v.BuiCom, v.BuiIndex);
+    // The edition's building types in the language; the list keeps their order, so the index is the type.
+    std::vector<std::string> types;
+    const Texts lookup = texts_ ? Texts([t = texts_](int n) { return t->Strings(n); }) : Texts();
+    for (const std::string& name : v.BuiCom) types.push_back(BuildingTypeInLanguage(name, lookup));
+    fillList(buiCom_, types, v.BuiIndex);
     fillList(zonCom_, v.ZonCom, v.ZonIndex);
     fillList(airFlowSel_, v.AirFlowSel, v.AirFlowIndex);
     fillList(benVal_, v.BEN_val, v.BenIndex);

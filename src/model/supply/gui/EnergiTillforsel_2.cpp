@@ -159,7 +159,7 @@ void EnergiTillforsel_2::buildOperationPanel() {
 }
 
 void EnergiTillforsel_2::drawMonthUsage() {
-    const MonthUsageChart c = DrawMonthUsage(editor_.CurrentUnit);
+    const MonthUsageChart c = DrawMonthUsage(editor_.CurrentUnit, text_);
     const int w = 480, h = 180;
     QPixmap pm(w, h);
     pm.fill(Qt::white);

@@ -1607,12 +1607,17 @@ std::string PowerDescriptionText(const PowerDescription& d, const kd7::Texts& te
     return s;
 }
 
-MonthUsageChart DrawMonthUsage(const PrimärEnergiUnits& u) {
+MonthUsageChart DrawMonthUsage(const PrimärEnergiUnits& u, const kd7::Texts& texts) {
     MonthUsageChart c;
-    c.title = "Drift av " + u.Name;
+    c.title = kd7::TextWith(texts, 15027, "Drift av %1", {u.Name});
     for (int m = 1; m <= 12; ++m) {
         c.percent[m - 1] = std::clamp(static_cast<double>(u.MontUsage(m)) * 100.0, 0.0, 100.0);
-        c.months[m - 1] = Global::MonthText(static_cast<std::int16_t>(m)).substr(0, 3);
+        // The first three letters of the month's name in the language.
+        const std::string name = kd7::TextOrDefault(texts, 9208 + m, Global::MonthText(static_cast<std::int16_t>(m)));
+        std::size_t end = 0;
+        for (int chars = 0; end < name.size(); ++end)
+            if ((static_cast<unsigned char>(name[end]) & 0xC0) != 0x80 && chars++ == 3) break;
+        c.months[m - 1] = name.substr(0, end);
     }
     return c;
 }

@@ -189,10 +189,10 @@ std::string PowerDescriptionText(const PowerDescription& d, const kd7::Texts& te
 // bars over the twelve months, with its captions.
 struct MonthUsageChart {
     std::array<double, 12> percent{};  // 0..100
-    std::string title;                 // "Drift av " + the unit's name
+    std::string title;                 // "Drift av <the unit's name>"
     std::array<std::string, 12> months{};
 };
-MonthUsageChart DrawMonthUsage(const PrimärEnergiUnits& u);
+MonthUsageChart DrawMonthUsage(const PrimärEnergiUnits& u, const kd7::Texts& texts = {});
 
 class HeatSupplyEditor {
 public:

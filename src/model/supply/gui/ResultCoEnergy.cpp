@@ -1,5 +1,6 @@
 #include "model/supply/gui/ResultCoEnergy.h"
 
+#include "base/Texts.h"
 #include "model/supply/Primarenergi.h"
 #include "print/BarDiagramPage.h"
 #include "print/gui/ChartImages.h"
@@ -27,7 +28,10 @@ ResultCoEnergy::ResultCoEnergy(const Primärenergi& set, double floorArea, std::
     : QDialog(parent), set_(set), texts_(texts ? *texts : builtIn_), chartSetting_(chartSetting) {
     int chartKind = chartSetting;
     setObjectName("ResultCoEnergy");
-    setWindowTitle("Värmeproduktion");
+    const auto word = [this](int n, const char* builtIn) {
+        return Q(TextOrDefault([this](int k) { return texts_.Strings(k); }, n, builtIn));
+    };
+    setWindowTitle(word(4331, "Värmeproduktion"));
     tables_ = FillHeatProductionTables(set_, floorArea, baseSort, sufficient, texts_, sign);
 
     auto* outer = new QVBoxLayout(this);
@@ -91,7 +95,7 @@ ResultCoEnergy::ResultCoEnergy(const Primärenergi& set, double floorArea, std::
     scroll->setWidget(body);
     outer->addWidget(scroll, 1);
 
-    auto* frame = new QGroupBox("Stapeldiagram", this);
+    auto* frame = new QGroupBox(word(4339, "Stapeldiagram"), this);
     frame->setObjectName("Frame1");
     auto* fl = new QHBoxLayout(frame);
     static constexpr const char* choices[3] = {"Producerad värme [kWh]", "Köpt bränsle för värmeproduktion [kWh]",

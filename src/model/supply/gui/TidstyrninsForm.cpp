@@ -27,7 +27,7 @@ TimeControlView TimeControlOf(const PrimärEnergiUnits& unit, bool daySplit, boo
     static const char* const kMonths[12] = {"Januari", "Februari", "Mars",      "April",   "Maj",      "Juni",
                                             "Juli",    "Augusti",  "September", "Oktober", "November", "December"};
     TimeControlView v;
-    v.title = TextOrDefault(texts, 2327, "Tidstyrning för värmesystem") + ": " + unit.Name;
+    v.title = TextWith(texts, 15025, "Tidstyrning av %1", {unit.Name});
     for (int m = 1; m <= 12; ++m) {
         // The month names follow each other in the language.
         v.months[static_cast<std::size_t>(m - 1)] = TextOrDefault(texts, 9208 + m, kMonths[m - 1]);
@@ -55,7 +55,7 @@ TidstyrninsForm::TidstyrninsForm(const PrimärEnergiUnits& unit, bool daySplit, 
     auto* table = new QTableWidget(12, 2, this);
     table->setObjectName("MonthTable");
     table->setHorizontalHeaderLabels({Q(TextOrDefault(texts, 17292, "Månad")),
-                                      Q(TextOrDefault(texts, 17624, "Drift vid resp. måndad [%]"))});
+                                      Q(TextOrDefault(texts, 15026, "Drift under månaden [%]"))});
     table->verticalHeader()->setVisible(false);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int r = 0; r < 12; ++r) {

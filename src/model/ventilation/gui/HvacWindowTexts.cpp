@@ -435,6 +435,56 @@ constexpr DesignCaption kVENT_CAV[] = {
     {"OK", 16},
     {"Avbryt", 13700},
 };
+constexpr DesignCaption kIndoortempcalc[] = {
+    {"inomhustemperaturer", 15030},
+    {"tillgänglig kyleffekt", 15028},
+    {"inomhustemp=", 15031},
+    {"aktuell kyleffekt=", 15032},
+    {"bestäm", 15029},
+};
+constexpr DesignCaption kLatentCool[] = {
+    {"Latent kylbehov", 6191},
+    {"Kondenseringstillstånd", 15033},
+    {"Fuktigt (0.7)", 15034},
+};
+constexpr DesignCaption kkoll[] = {
+    {"Klass", 184},
+    {"Frekvens(0)=", 15057},
+    {"Frekvens(1)=", 15058},
+    {"Frekvens(2)=", 15059},
+    {"Frekvens(3)=", 15060},
+    {"Frekvens(4)=", 15061},
+};
+constexpr DesignCaption kByggnad[] = {
+    {"ospecifierad", 11474},
+};
+// The own-names window: its standard words stay here, where they are no user's names.
+constexpr DesignCaption kBenamningar[] = {
+    {"Benämningar", 6145},
+    {"Byt all förkomst", 15037},
+    {"Ersättningsord", 15038},
+    {"Använd standard-text", 15039},
+    {"Värmebatt", 17041},
+    {"Tappvarmv", 17042},
+    {"Återvinning", 17044},
+    {"Kylmaskiner", 17045},
+    {"Belysning", 17046},
+    {"Maskiner", 17047},
+    {"Vattenkrets", 17050},
+    {"Kylbatt", 17051},
+    {"Solfångarvärme", 2539},
+    {"Lokal elproduktion", 15040},
+};
+constexpr DesignCaption kShowData[] = {
+    {"Tillstånd i klimathållningssystemet", 6258},
+    {"Värmeväxlare", 1539},
+    {"Värmebatteri", 9363},
+    {"Kylbatteri", 9365},
+    {"Kylbaffel", 9366},
+    {"Uteluft", 9367},
+    {"In i aggregatet", 15035},
+    {"Avluft", 9374},
+};
 
 }  // namespace
 
@@ -455,6 +505,12 @@ std::span<const DesignCaption> HvacWindowTexts(std::string_view window) {
     if (window == "extrem") return kextrem;
     if (window == "VENT_2017") return kVENT_2017;
     if (window == "VENT_CAV") return kVENT_CAV;
+    if (window == "Indoortempcalc") return kIndoortempcalc;
+    if (window == "LatentCool") return kLatentCool;
+    if (window == "ShowData") return kShowData;
+    if (window == "koll") return kkoll;
+    if (window == "Benämningar") return kBenamningar;
+    if (window == "Byggnad") return kByggnad;
     return {};
 }
 

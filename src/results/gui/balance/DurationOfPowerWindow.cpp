@@ -75,7 +75,7 @@ DurationOfPowerWindow::DurationOfPowerWindow(ProjectSession& session, QWidget* p
                   T(13629, "Kyleffekt uppdelad")});
     unit_ = list("SortToShow", T(13602, "Sort"), {QStringLiteral("W/m²"), QStringLiteral("kW")});
     QStringList months{T(13584, "År")};
-    for (int m = 1; m <= 12; ++m) months << QString::fromStdString(Global::MonthText(static_cast<std::int16_t>(m)));
+    for (int m = 1; m <= 12; ++m) months << T(9208 + m, Global::MonthText(static_cast<std::int16_t>(m)).c_str());
     // The year weighted month by month by the stored day and night percentages.
     months << T(13607, "År, vägt per månad");
     year_ = list("YearPeriod", T(13603, "Del av året"), months);
@@ -121,7 +121,7 @@ DurationOfPowerWindow::DurationOfPowerWindow(ProjectSession& session, QWidget* p
     table->addWidget(new QLabel(T(13620, "Dagtid"), templateMenu_), 0, 1);
     table->addWidget(new QLabel(T(13621, "Nattid"), templateMenu_), 0, 2);
     for (int m = 1; m <= 12; ++m) {
-        auto* name = new QLabel(QString::fromStdString(Global::MonthText(static_cast<std::int16_t>(m))), templateMenu_);
+        auto* name = new QLabel(T(9208 + m, Global::MonthText(static_cast<std::int16_t>(m)).c_str()), templateMenu_);
         name->setObjectName(QStringLiteral("Monthlabel%1").arg(m));
         table->addWidget(name, m, 0);
         auto edit = [&](const char* what) {

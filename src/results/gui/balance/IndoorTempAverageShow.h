@@ -30,6 +30,7 @@ public slots:
 
 private:
     Run run_;
+    kd7::Texts text_;
     QComboBox* period_ = nullptr;
     QCheckBox* dec_ = nullptr;
     QLabel* yearHead_ = nullptr;

@@ -246,7 +246,7 @@ HeatProductionWindow::HeatProductionWindow(HeatSplitSources sources, HeatSplitSe
     buttons->addStretch(1);
     tl->addLayout(buttons);
     tl->addStretch(1);
-    tabs_->addTab(tableTab, "Tabell");
+    tabs_->addTab(tableTab, QString::fromStdString(text(6233, "Tabell")));
     connect(file, &QPushButton::clicked, this, &HeatProductionWindow::exportText);
     connect(excel, &QPushButton::clicked, this, &HeatProductionWindow::exportWorkbook);
 
@@ -306,7 +306,8 @@ void HeatProductionWindow::GetValue() {
     t.day = text(1022, "Dag");
     t.night = text(1023, "Natt");
     t.sum = text(2638, "Summa");
-    for (int m = 1; m <= 12; ++m) t.months.push_back(Global::MonthText(static_cast<std::int16_t>(m)));
+    for (int m = 1; m <= 12; ++m)
+        t.months.push_back(text(9208 + m, Global::MonthText(static_cast<std::int16_t>(m)).c_str()));
     grid_ = HeatSplitGridOf(split_, week_->isChecked(), day_->isChecked(), t, s_.decimalSign);
     layoutTable();
     drawPicture();

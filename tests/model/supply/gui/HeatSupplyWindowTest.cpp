@@ -886,7 +886,7 @@ TEST_F(HeatSupplyWindow, TheTimeControlShowsACopyOfTheUnitAndChangesNothing) {
         QPushButton* b = Child<QPushButton>(*w, button);
         ASSERT_TRUE(b->isEnabled());
         EXPECT_TRUE(Answer<TidstyrninsForm>(b, [&](TidstyrninsForm& t) {
-            EXPECT_EQ(t.windowTitle().toStdString(), "Tidstyrning för värmesystem: Fjärrvärme");
+            EXPECT_EQ(t.windowTitle().toStdString(), "Tidstyrning av Fjärrvärme");
             auto* table = t.findChild<QTableWidget*>("MonthTable");
             ASSERT_NE(table, nullptr);
             EXPECT_EQ(table->item(2, 0)->text().toStdString(), "Mars");

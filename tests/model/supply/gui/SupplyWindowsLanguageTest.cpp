@@ -4,8 +4,10 @@
 // out-of-order note and the refusal of an outdoor temperature typed with no
 // point selected), the heat-pump test on the building (captions and table
 // headers), the heat-pump operation test (captions, table rows, display
-// kinds, both radiator headings) and the time control of a unit.
+// kinds, both radiator headings), the time control of a unit and the
+// heat-supply editor's month-usage chart.
 #include "model/supply/gui/BreakPointWindow.h"
+#include "model/supply/gui/HeatSupplyEditor.h"
 #include "model/supply/gui/TidstyrninsForm.h"
 #include "model/supply/gui/heatpump/HeatPumpBuildingTestWindow.h"
 #include "model/supply/gui/heatpump/HeatPumpTestWindow.h"
@@ -156,7 +158,26 @@ TEST_P(SupplyWindowsLanguage, TheTimeControlSpeaksTheChosenLanguage) {
             EXPECT_EQ(Child<QLabel>(w, "SplitText")->text().toStdString(), english ? "No split" : "Ingen uppdelning");
         }
         EXPECT_EQ(Child<QTableWidget>(w, "MonthTable")->item(2, 0)->text().toStdString(), english ? "March" : "Mars");
+        EXPECT_EQ(w.windowTitle().toStdString(), english ? "Time control of VP" : "Tidstyrning av VP");
+        EXPECT_EQ(Child<QTableWidget>(w, "MonthTable")->horizontalHeaderItem(1)->text().toStdString(),
+                  english ? "Operation during the month [%]" : "Drift under månaden [%]");
     }
+    EXPECT_EQ(test::ForeignTexts(shown, c.shown, {"VP"}), std::vector<std::string>{});
+}
+
+// The month-usage chart of the heat-supply editor: its title and the
+// months' short names under the bars.
+TEST_P(SupplyWindowsLanguage, TheMonthUsageChartSpeaksTheChosenLanguage) {
+    const Case& c = GetParam();
+    const bool english = c.shown == test::ShownLanguage::English;
+    PrimärEnergiUnits unit;
+    unit.Name = "VP";
+    const MonthUsageChart chart = DrawMonthUsage(unit, test::LanguageFile(c.file));
+    EXPECT_EQ(chart.title, english ? "Operation of VP" : "Drift av VP");
+    EXPECT_EQ(chart.months[4], english ? "May" : "Maj");
+    EXPECT_EQ(chart.months[9], english ? "Oct" : "Okt");
+    std::vector<test::ShownText> shown{{"MonthChart", chart.title}};
+    for (const std::string& m : chart.months) shown.push_back({"MonthChart", m});
     EXPECT_EQ(test::ForeignTexts(shown, c.shown, {"VP"}), std::vector<std::string>{});
 }
 
