@@ -144,7 +144,9 @@ bool SolarGraph::printTo(const std::filesystem::path& file) {
     }
     const std::string failure = PrintToPdf(session_.services().settings, ui, file, TextOrDefault(session_.services().text, 15414, "KD7 Solinstrålning"),
                                            [this](Printing& engine) { printPages(engine); });
-    if (!failure.empty()) ui.message("The printout could not be written: " + failure, "KD7", MessageIcon::Warning);
+    if (!failure.empty())
+        ui.message(TextOrDefault(session_.services().text, 8606, "The printout could not be written: ") + failure, "KD7",
+                   MessageIcon::Warning);
     else ui_->PrintPanel->hide();
     return failure.empty();
 }
