@@ -17,10 +17,12 @@
 #include "ui/mainwindow/MainWindow.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -248,6 +250,10 @@ TEST_F(ClimateDataMenu, StandardYearSiteOpensItsOwnWindowWhoseSettingsOutlastIt)
     Press(*w, "HourRadiation");
     ASSERT_NE(w->hourRadiation(), nullptr);
     EXPECT_TRUE(w->hourRadiation()->isVisible());
+    // In the window's language (Swedish here).
+    EXPECT_EQ(w->hourRadiation()->findChild<QListWidget*>("Month_List")->item(0)->text(), "Hela året");
+    EXPECT_EQ(w->hourRadiation()->findChild<QCheckBox*>("DrawSpecurves_Check")->text(), "Visa medelvärden");
+    EXPECT_EQ(w->hourRadiation()->findChild<QCheckBox*>("Simplified_Check")->text(), "Förenklad");
     w->hourRadiation()->close();
 
     Press(*w, "Cancel");

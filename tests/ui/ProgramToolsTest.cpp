@@ -26,6 +26,7 @@
 #include "../climate/SvebyTestFiles.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
@@ -256,12 +257,15 @@ TEST_F(ProgramTools, TheLaunchersHourlyRadiationShowsTheStandardYear) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->isModal());
     EXPECT_EQ(main->programWindow("TestFunctionForm"), nullptr) << "the launcher closes after it";
-    // "Hela året" and the twelve months, the whole year chosen.
+    // "The whole year" and the twelve months, the whole year chosen; in the program's language (English here).
     auto* months = Child<QListWidget>(w, "Month_List");
     ASSERT_NE(months, nullptr);
     EXPECT_EQ(months->count(), 13);
     EXPECT_EQ(months->currentRow(), 0);
-    EXPECT_EQ(months->item(0)->text(), "Hela året");
+    EXPECT_EQ(months->item(0)->text(), "The whole year");
+    EXPECT_EQ(w->windowTitle(), "Solar radiation per hour");
+    EXPECT_EQ(Child<QCheckBox>(w, "DrawSpecurves_Check")->text(), "Show mean values");
+    EXPECT_EQ(Child<QCheckBox>(w, "Simplified_Check")->text(), "Simplified");
     EXPECT_GT(w->form()->DaysDrawn(), 0) << "the chosen class's days are drawn";
     Shot(*w, "Hour_Radiation_Form_Launcher.png");
     // The view draws from its own year: the project's year read anew leaves it whole.

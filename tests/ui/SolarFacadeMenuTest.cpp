@@ -13,6 +13,7 @@
 #include "simulation/project/KD7module.h"
 
 #include <DesktopFixture.h>
+#include <LanguageWords.h>
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 namespace kd7 {
 namespace {
@@ -149,6 +151,44 @@ TEST_F(SolarFacadeMenu, NoFloorAreaIsAMessage) {
     EXPECT_EQ(w->sol(13)->text(), "");
     w->close();
 }
+
+// The grid's row and column labels are in the chosen language.
+struct SolarFacadeLanguageCase {
+    const char* file;
+    test::ShownLanguage shown;
+    const char* south;
+    const char* shading;
+};
+struct SolarFacadeLanguage : SolarFacadeMenu, ::testing::WithParamInterface<SolarFacadeLanguageCase> {
+    SolarFacadeLanguage() { languageFile = GetParam().file; }
+};
+
+TEST_P(SolarFacadeLanguage, TheGridsLabelsSpeakTheChosenLanguage) {
+    show_sun* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* area = w->findChild<QWidget*>("SolArea");
+    ASSERT_NE(area, nullptr);
+    std::vector<test::ShownText> shown;
+    std::set<std::string> labels;
+    for (QLabel* l : area->findChildren<QLabel*>()) {
+        shown.push_back({"SolArea", l->text().toStdString()});
+        labels.insert(l->text().toStdString());
+    }
+    EXPECT_GE(labels.size(), 20u);
+    EXPECT_TRUE(labels.count(GetParam().south)) << GetParam().file;
+    EXPECT_TRUE(labels.count(GetParam().shading)) << GetParam().file;
+    std::string failing;
+    for (const std::string& l : test::ForeignTexts(shown, GetParam().shown)) failing += "\n  " + l;
+    EXPECT_TRUE(failing.empty()) << GetParam().file << ":" << failing;
+    w->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SolarFacadeLanguage,
+                         ::testing::Values(SolarFacadeLanguageCase{"english.cod", test::ShownLanguage::English, "south",
+                                                                   "Shading factor"},
+                                           SolarFacadeLanguageCase{"svenska.cod", test::ShownLanguage::Swedish, "söder",
+                                                                   "Skuggfaktor"}),
+                         [](const auto& info) { return std::string(info.param.file).substr(0, 7); });
 
 }  // namespace
 }  // namespace kd7

@@ -10,6 +10,9 @@
 #include "simulation/project/KD7module.h"
 
 #include <DesktopFixture.h>
+#include <LanguageWords.h>
+#include <RecordingSurface.h>
+#include <ShellCommand.h>
 
 #include <QAction>
 #include <QApplication>
@@ -137,6 +140,64 @@ TEST_F(SolarGraphMenu, TheSumOfAllDirectionsHoldsWithTheSiteCorrection) {
             EXPECT_NEAR(g.at(5, kind, c), sum, 1e-3 * (1 + sum)) << "class " << c << ", kind " << kind;
         }
 }
+
+// In each language the direction list, the diagram's legend and axis titles
+// (as the window and the printout draw them) and the printout's page text
+// are in that language.
+struct SolarGraphLanguageCase {
+    const char* file;
+    test::ShownLanguage shown;
+    const char* south;
+    const char* dayLegend;
+};
+struct SolarGraphLanguage : SolarGraphMenu, ::testing::WithParamInterface<SolarGraphLanguageCase> {
+    SolarGraphLanguage() { languageFile = GetParam().file; }
+};
+
+TEST_P(SolarGraphLanguage, TheListsTheDiagramAndThePrintoutSpeakTheChosenLanguage) {
+    SolarGraph* w = open();
+    ASSERT_NE(w, nullptr);
+    std::vector<test::ShownText> shown{{"title", w->windowTitle().toStdString()}};
+    for (const char* box : {"Vstr", "TypSolar", "Sort"}) {
+        auto* c = w->findChild<QComboBox*>(box);
+        ASSERT_NE(c, nullptr) << box;
+        for (int i = 0; i < c->count(); ++i) shown.push_back({box, c->itemText(i).toStdString()});
+    }
+    EXPECT_EQ(w->findChild<QComboBox*>("Vstr")->itemText(1).toStdString(), GetParam().south);
+
+    // Every kind of diagram, on the screen and printed (the printed title
+    // names the direction), with the look-up the window hands over.
+    const SolarGraphData g = SolarGraphDataOf(session->project());
+    bool sawDay = false;
+    for (int kind = 0; kind <= 3; ++kind)
+        for (bool perArea : {false, true})
+            for (bool printed : {false, true}) {
+                test::RecordingSurface s;
+                DrawSolarGraph(s, g, 1, kind, perArea, {printed, 4500, session->services().text});
+                for (const std::string& t : s.texts) {
+                    shown.push_back({"diagram " + std::to_string(kind), t});
+                    sawDay = sawDay || t == GetParam().dayLegend;
+                }
+            }
+    EXPECT_TRUE(sawDay);
+
+    w->printVal(0)->setChecked(true);
+    const auto pdf = tmp.path() / "sun.pdf";
+    ASSERT_TRUE(w->printTo(pdf));
+    if (test::Have("pdftotext")) shown.push_back({"printout", test::PdfRawText(pdf.string())});
+
+    const std::vector<std::string> foreign = test::ForeignTexts(shown, GetParam().shown, {"KD7"});
+    std::string failing;
+    for (const std::string& l : foreign) failing += "\n  " + l;
+    EXPECT_TRUE(failing.empty()) << GetParam().file << ":" << failing;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SolarGraphLanguage,
+                         ::testing::Values(SolarGraphLanguageCase{"english.cod", test::ShownLanguage::English, "South",
+                                                                  "Solar radiation in daytime"},
+                                           SolarGraphLanguageCase{"svenska.cod", test::ShownLanguage::Swedish, "Söder",
+                                                                  "Solinstrålning dagtid"}),
+                         [](const auto& info) { return std::string(info.param.file).substr(0, 7); });
 
 }  // namespace
 }  // namespace kd7

@@ -275,7 +275,7 @@ void ClimateCommands::Register(CommandTable& c) {
                                   ? s_.settings->DecimalSign[0]
                                   : '.';
             showProgramWindow("Hour_Radiation_Form", [this, year, sign]() -> QDialog* {
-                return new HourRadiationWindow(*year, sign, window());
+                return new HourRadiationWindow(*year, sign, window(), s_.session->services().text);
             }, false);
 
         };

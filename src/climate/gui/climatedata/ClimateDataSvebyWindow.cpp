@@ -66,7 +66,8 @@ ClimateDataSvebyWindow::ClimateDataSvebyWindow(const ClimateTables& climate, Sta
     connect(ui_->HourRadiation, &QPushButton::clicked, this, [this] {
         // Not modal: it stays beside this window, and goes with it.
         if (!hourRadiation_) {
-            hourRadiation_ = new Hour_Radiation_Form(year_, sign_, this);
+            hourRadiation_ = new Hour_Radiation_Form(year_, sign_, this,
+                                                     texts_ ? Texts([t = texts_](int n) { return t->Strings(n); }) : Texts());
             hourRadiation_->setWindowFlag(Qt::Window);
             hourRadiation_->setObjectName("Hour_Radiation_Form");
         }

@@ -4,9 +4,10 @@
 
 namespace kd7 {
 
-HourRadiationWindow::HourRadiationWindow(const SVEBY16_ClimateClass& year, char decimalSign, QWidget* parent)
+HourRadiationWindow::HourRadiationWindow(const SVEBY16_ClimateClass& year, char decimalSign, QWidget* parent,
+                                         const Texts& texts)
     : QDialog(parent), year_(year) {
-    form_ = new Hour_Radiation_Form(source_, decimalSign, this);
+    form_ = new Hour_Radiation_Form(source_, decimalSign, this, texts);
     form_->setObjectName("Hour_Radiation_View");
     setObjectName("Hour_Radiation_Form");
     setWindowTitle(form_->windowTitle());

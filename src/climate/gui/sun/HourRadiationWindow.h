@@ -13,7 +13,8 @@ namespace kd7 {
 class HourRadiationWindow : public QDialog {
     Q_OBJECT
 public:
-    HourRadiationWindow(const SVEBY16_ClimateClass& year, char decimalSign, QWidget* parent = nullptr);
+    HourRadiationWindow(const SVEBY16_ClimateClass& year, char decimalSign, QWidget* parent = nullptr,
+                        const Texts& texts = {});
     ~HourRadiationWindow() override;
 
     Hour_Radiation_Form* form() const { return form_; }

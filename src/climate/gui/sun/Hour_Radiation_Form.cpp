@@ -34,10 +34,11 @@ std::vector<std::string> Split(const std::string& s, char sep) {
 }
 }  // namespace
 
-Hour_Radiation_Form::Hour_Radiation_Form(const HourRadiationSource& climate, char decimalSign, QWidget* parent)
+Hour_Radiation_Form::Hour_Radiation_Form(const HourRadiationSource& climate, char decimalSign, QWidget* parent,
+                                         const Texts& texts)
     : QWidget(parent), climate_(climate), decimalSign_(decimalSign) {
     setObjectName("Hour_Radiation_Form");
-    setWindowTitle("Solinst per timma");
+    setWindowTitle(QString::fromStdString(TextOrDefault(texts, 15416, "Solinst per timma")));
     auto* g = new QGridLayout(this);
     monthList_ = new QListWidget(this);
     monthList_->setObjectName("Month_List");
@@ -56,9 +57,9 @@ Hour_Radiation_Form::Hour_Radiation_Form(const HourRadiationSource& climate, cha
     g->addWidget(tempScroll_, 0, 2);
     g->addWidget(maxLabel_, 0, 3);
     g->addWidget(actualLabel_, 1, 2, Qt::AlignCenter);
-    simplified_ = new QCheckBox("Simplified", this);
+    simplified_ = new QCheckBox(QString::fromStdString(TextOrDefault(texts, 15417, "Simplified")), this);
     simplified_->setObjectName("Simplified_Check");
-    means_ = new QCheckBox("Visa medelvärden", this);
+    means_ = new QCheckBox(QString::fromStdString(TextOrDefault(texts, 15418, "Visa medelvärden")), this);
     means_->setObjectName("DrawSpecurves_Check");
     g->addWidget(simplified_, 2, 1);
     g->addWidget(means_, 2, 2);
@@ -89,7 +90,7 @@ Hour_Radiation_Form::Hour_Radiation_Form(const HourRadiationSource& climate, cha
     // Form_Load
     const Colour base[9] = {0, 0xFF0000, 0xFF, 0xFF00, 0x40C0, 0xFF00FF, 0x80, 0x800000, 0x8000};
     for (int i = 0; i < 26; ++i) CurveColors[static_cast<std::size_t>(i)] = i < 18 ? base[i % 9] : 0;
-    monthList_->addItem("Hela året");
+    monthList_->addItem(QString::fromStdString(TextOrDefault(texts, 15419, "Hela året")));
     for (int m = 1; m <= 12; ++m)
         monthList_->addItem(QString::fromStdString(Global::MonthText(static_cast<std::int16_t>(m))));
     connect(monthList_, &QListWidget::currentRowChanged, this, [this] { Month_List_Click(); });

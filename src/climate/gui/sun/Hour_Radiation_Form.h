@@ -3,6 +3,7 @@
 // (or the whole year) and an outdoor-temperature class, the mean hourly
 // direct and diffuse radiation of the class's days or each day's curve,
 // beside the cumulative distribution of the classes. It changes nothing.
+#include "base/Texts.h"
 #include "climate/sun/HourRadiationSource.h"
 #include "platform/DrawingSurface.h"
 
@@ -24,7 +25,8 @@ class Hour_Radiation_Form : public QWidget {
 public:
     static constexpr double H = 1100;  // the chart's height in radiation units
 
-    explicit Hour_Radiation_Form(const HourRadiationSource& climate, char decimalSign = '.', QWidget* parent = nullptr);
+    explicit Hour_Radiation_Form(const HourRadiationSource& climate, char decimalSign = '.', QWidget* parent = nullptr,
+                                 const Texts& texts = {});
     ~Hour_Radiation_Form() override;
 
     std::array<Colour, 26> CurveColors{};

@@ -51,7 +51,7 @@ SolarGraph::SolarGraph(ProjectSession& session, QWidget* parent)
             return;
         }
         if (ChoosePdfAndPrint(session_.services().settings, session_.services().ui, "Solinstralning.pdf",
-                              "KD7 Solinstrålning", [this](Printing& engine) { printPages(engine); }))
+                              TextOrDefault(session_.services().text, 15414, "KD7 Solinstrålning"), [this](Printing& engine) { printPages(engine); }))
             ui_->PrintPanel->hide();
     });
     load();
@@ -64,7 +64,7 @@ PictureBox* SolarGraph::picture() const { return ui_->Graf; }
 void SolarGraph::load() {
     loaded_ = false;
     ui_->Vstr->clear();
-    for (int d = 0; d <= 5; ++d) ui_->Vstr->addItem(QString::fromStdString(SolarGraphDirectionName(d)));
+    for (int d = 0; d <= 5; ++d) ui_->Vstr->addItem(QString::fromStdString(SolarGraphDirectionName(d, session_.services().text)));
     ui_->Vstr->setCurrentIndex(5);
     ui_->TypSolar->clear();
     ui_->TypSolar->addItems({"Värme i huset", "Total instrålning", "Direkt instrålning", "Diffus instrålning"});
@@ -79,7 +79,7 @@ void SolarGraph::load() {
 void SolarGraph::rita() {
     data_ = SolarGraphDataOf(session_.project());
     DrawSolarGraph(ui_->Graf->surface(), data_, ui_->Vstr->currentIndex(), ui_->TypSolar->currentIndex(),
-                   ui_->Sort->currentIndex() == 1);
+                   ui_->Sort->currentIndex() == 1, {false, 0, session_.services().text});
     ui_->Graf->refresh();
 }
 
@@ -128,8 +128,8 @@ void SolarGraph::printPages(Printing& engine) {
     };
     for (int i = 0; i <= 5; ++i) {
         if (!printVal_[static_cast<std::size_t>(i)]->isChecked()) continue;
-        Blankett(engine, "Solinstrålning", 1, std::string(), 0, src);
-        PlaceSolarGraphPage(i, data_, place);
+        Blankett(engine, TextOrDefault(session_.services().text, 15415, "Solinstrålning"), 1, std::string(), 0, src);
+        PlaceSolarGraphPage(i, data_, place, session_.services().text);
         // A new page between the ticked ones; the last ends the document.
         if (--pages > 0) out.newPage();
         else out.endDocument();
@@ -142,9 +142,11 @@ bool SolarGraph::printTo(const std::filesystem::path& file) {
         ui.message(TextOrDefault(session_.services().text, 13906, "no data are selected"), "", MessageIcon::None);
         return false;
     }
-    const std::string failure = PrintToPdf(session_.services().settings, ui, file, "KD7 Solinstrålning",
+    const std::string failure = PrintToPdf(session_.services().settings, ui, file, TextOrDefault(session_.services().text, 15414, "KD7 Solinstrålning"),
                                            [this](Printing& engine) { printPages(engine); });
-    if (!failure.empty()) ui.message("The printout could not be written: " + failure, "KD7", MessageIcon::Warning);
+    if (!failure.empty())
+        ui.message(TextOrDefault(session_.services().text, 8606, "The printout could not be written: ") + failure, "KD7",
+                   MessageIcon::Warning);
     else ui_->PrintPanel->hide();
     return failure.empty();
 }

@@ -83,9 +83,9 @@ SolarGraphClassAxis SolarGraphClasses(int lo, int hi) {
     return a;
 }
 
-std::string SolarGraphDirectionName(int d) {
+std::string SolarGraphDirectionName(int d, const Texts& texts) {
     static const char* const names[6] = {"Horisontellt", "Söder", "Öster", "Väster", "Norr", "Summa alla väderstreck"};
-    return d >= 0 && d <= 5 ? names[d] : "";
+    return d >= 0 && d <= 5 ? TextOrDefault(texts, 15408 + d, names[d]) : "";
 }
 
 void DrawSolarGraph(DrawingSurface& s, const SolarGraphData& g, int d, int kind, bool perArea,
@@ -152,38 +152,39 @@ void DrawSolarGraph(DrawingSurface& s, const SolarGraphData& g, int d, int kind,
     const double W = R - L, x1 = L + W / 3, x2 = L + 2 * W / 3, ty = 1.06 * top;
     if (kind == 0) {
         line(x1 - 5, 1.04 * top, x1 - 1, 1.04 * top, kSunRed);
-        s.printAt(x1, ty, "Solinstrålning dagtid", 0);
+        s.printAt(x1, ty, TextOrDefault(style.texts, 15400, "Solinstrålning dagtid"), 0);
         line(x2 - 5, 1.04 * top, x2 - 1, 1.04 * top, kSunBlue);
-        s.printAt(x2, ty, "Solinstrålning nattid", 0);
+        s.printAt(x2, ty, TextOrDefault(style.texts, 15401, "Solinstrålning nattid"), 0);
     } else if (kind == 1) {
         s.fillBox(x1 - 5, 1.02 * top, x1 - 1, 1.06 * top, kSunYellow);
-        s.printAt(x1, ty, "Direkt Solinstrålning", 0);
+        s.printAt(x1, ty, TextOrDefault(style.texts, 15402, "Direkt Solinstrålning"), 0);
         s.fillBox(x2 - 5, 1.02 * top, x2 - 1, 1.06 * top, kSunGrey);
-        s.printAt(x2, ty, "Diffus Solinstrålning", 0);
+        s.printAt(x2, ty, TextOrDefault(style.texts, 15403, "Diffus Solinstrålning"), 0);
     } else if (kind == 2) {
-        s.printAt(x2, ty, "Direkt Solinstrålning", 0);
+        s.printAt(x2, ty, TextOrDefault(style.texts, 15402, "Direkt Solinstrålning"), 0);
     } else {
-        s.printAt(x2, ty, "Diffus Solinstrålning", 0);
+        s.printAt(x2, ty, TextOrDefault(style.texts, 15403, "Diffus Solinstrålning"), 0);
     }
-    s.printAt(R - 18, bottom + 0.1 * span, "Utetemperatur [°C]", 0);
-    std::string title = kind == 0 && !perArea ? "Solinstrålning [W]" : "Solinstrålning [W/m²]";
-    if (style.printed) title += "  " + SolarGraphDirectionName(d) + " fasad";
+    s.printAt(R - 18, bottom + 0.1 * span, TextOrDefault(style.texts, 15404, "Utetemperatur [°C]"), 0);
+    std::string title = kind == 0 && !perArea ? TextOrDefault(style.texts, 15405, "Solinstrålning [W]")
+                                               : TextOrDefault(style.texts, 15406, "Solinstrålning [W/m²]");
+    if (style.printed) title += "  " + TextWith(style.texts, 15407, "%1 fasad", {SolarGraphDirectionName(d, style.texts)});
     s.printAt(L + 1, ty, title, 0);
 }
 
-void PlaceSolarGraphPage(int box, const SolarGraphData& g, const SolarGraphPlace& place) {
+void PlaceSolarGraphPage(int box, const SolarGraphData& g, const SolarGraphPlace& place, const Texts& texts) {
     if (box == 0) {
         for (int d = 0; d <= 4; ++d)
             for (int j = 1; j <= 2; ++j)
-                place(2.5 + 8.5 * (j - 1), 4.5 + 4.5 * d, 4500, 2500, [&g, d, j](DrawingSurface& s) {
-                    DrawSolarGraph(s, g, d, j + 1, false, {true, 4500});
+                place(2.5 + 8.5 * (j - 1), 4.5 + 4.5 * d, 4500, 2500, [&g, &texts, d, j](DrawingSurface& s) {
+                    DrawSolarGraph(s, g, d, j + 1, false, {true, 4500, texts});
                 });
         return;
     }
     const int d = box - 1;
     for (int k = 1; k <= 2; ++k)
         place(2.5, 4.5 + 10.0 * (k - 1), 10000, 5000,
-              [&g, d, k](DrawingSurface& s) { DrawSolarGraph(s, g, d, k + 1, false, {true, 10000}); });
+              [&g, &texts, d, k](DrawingSurface& s) { DrawSolarGraph(s, g, d, k + 1, false, {true, 10000, texts}); });
 }
 
 }  // namespace kd7

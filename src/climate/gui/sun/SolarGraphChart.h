@@ -4,6 +4,7 @@
 // radiation of one direction (or of all together) against the outdoor-
 // temperature class of the last calculation, drawn on a drawing surface,
 // and the pages of its printout. Qt-free; it only reads.
+#include "base/Texts.h"
 #include "platform/DrawingSurface.h"
 
 #include <array>
@@ -50,12 +51,13 @@ SolarGraphClassAxis SolarGraphClasses(int classMin, int classMax);
 struct SolarGraphStyle {
     bool printed = false;
     double widthTwips = 0;
+    Texts texts = {};  // the legend's language; none keeps the built-in Swedish
 };
 void DrawSolarGraph(DrawingSurface& s, const SolarGraphData& data, int direction, int kind, bool perArea,
                     const SolarGraphStyle& style = {});
 
 // "Horisontellt" … "Summa alla väderstreck".
-std::string SolarGraphDirectionName(int direction);
+std::string SolarGraphDirectionName(int direction, const Texts& texts = {});
 
 // One diagram of a printed page: its top-left corner on the page (cm), its
 // size in twips, and what to draw in it.
@@ -64,6 +66,7 @@ using SolarGraphPlace = std::function<void(double xCm, double yCm, double widthT
 // The page of print choice `box`: 0 the ten diagrams (five directions,
 // direct left, diffuse right), 1..5 direct above diffuse of direction
 // box - 1.
-void PlaceSolarGraphPage(int box, const SolarGraphData& data, const SolarGraphPlace& place);
+void PlaceSolarGraphPage(int box, const SolarGraphData& data, const SolarGraphPlace& place,
+                         const Texts& texts = {});
 
 }  // namespace kd7
