@@ -120,6 +120,7 @@ public:
 
     const Clock& clock() const { return clock_; }
     std::string Text(int number) const;
+    const TextLookup& texts() const { return texts_; }
     UserDialogs& ui() { return ui_; }
 
 private:
