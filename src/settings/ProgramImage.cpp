@@ -2,6 +2,7 @@
 #include "settings/schedules/ShemaGrupp.h"
 
 #include "base/TextFields.h"
+#include "base/Texts.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/Folders.h"
@@ -221,8 +222,11 @@ void progimage_store(ProgramSettings& s, const MainWindowPlace& window) {
         if (fs::exists(file, ec)) {
             auto perms = fs::status(file, ec).permissions();
             if (!ec && (perms & fs::perms::owner_write) == fs::perms::none) {
-                if (s.ui().ask(s.Adress().Program()->Dir + "\\KD7.INI is Readonly! do You whant to change this?",
-                               "Error in saving programsettings", Buttons::YesNo, AnswerNo) != AnswerYes)
+                const Texts texts = messagesOf(s).languageText;
+                if (s.ui().ask(TextWith(texts, 15303, "%1 is read-only. Do you want to make it writable?",
+                                        {file.string()}),
+                               TextOrDefault(texts, 15304, "The program settings cannot be saved"), Buttons::YesNo,
+                               AnswerNo) != AnswerYes)
                     return;
                 fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
             }

@@ -5,6 +5,7 @@
 #include "settings/PrinterProp.h"
 
 #include "SettingsFixture.h"
+#include "WordedFaults.h"
 #include "base/TextFields.h"
 #include "platform/Errors.h"
 
@@ -317,7 +318,16 @@ TEST_F(ProgramImageTest, TextFormAndItsFile) {
     machine.ui.scriptAnswer(AnswerNo);
     ProgramImage::progimage_store(*s, place);
     EXPECT_EQ(ReadFileText(dir / "KD7.INI"), "old");
-    EXPECT_TRUE(machine.ui.saidContaining("KD7.INI is Readonly! do You whant to change this?"));
+    // The question names the file as it is (no Windows separator) in the program's language.
+    ASSERT_FALSE(machine.ui.said().empty());
+    const std::string file = (dir / "KD7.INI").string();
+    EXPECT_EQ(machine.ui.said().back().text, file + " is read-only. Do you want to make it writable?");
+    EXPECT_EQ(machine.ui.said().back().title, "The program settings cannot be saved");
+    for (int n : {15303, 15304}) s->Language().SetStrings(n, test::SwedishTexts()(n));
+    machine.ui.scriptAnswer(AnswerNo);
+    ProgramImage::progimage_store(*s, place);
+    EXPECT_EQ(machine.ui.said().back().text, file + " är skrivskyddad. Vill du göra den skrivbar?");
+    EXPECT_EQ(machine.ui.said().back().title, "Programinställningarna kan inte sparas");
     machine.ui.scriptAnswer(AnswerYes);
     ProgramImage::progimage_store(*s, place);
     EXPECT_TRUE(ReadFileText(dir / "KD7.INI") == text);

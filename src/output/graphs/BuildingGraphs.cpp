@@ -1,7 +1,9 @@
 #include "output/graphs/BuildingGraphs.h"
 
 #include "base/FormatPattern.h"
+#include "base/Texts.h"
 #include "platform/UserDialogs.h"
+#include "platform/WordedError.h"
 
 #include <cmath>
 #include <exception>
@@ -30,8 +32,14 @@ void EdgeMark(Diagram& g, double x, double toX, double y, double h, Colour c) {
 
 std::string OneDecimal(double t) { return GeneralText(std::floor(t * 10 + 0.5) / 10); }
 
-void Report(UserDialogs* dialogs, const GraphJob& job, int text, const char* title, const std::exception& e) {
-    if (dialogs) dialogs->message(job.Text(text) + "\n" + e.what(), title, MessageIcon::Warning);
+// A drawing that failed: told under the drawing's caption with the reason
+// in the job's language; the routine goes to the error log.
+void Report(UserDialogs* dialogs, const GraphJob& job, int text, const char* where, const std::exception& e) {
+    if (!dialogs) return;
+    const Texts texts = [&job](int n) { return job.Text(n); };
+    dialogs->message(job.Text(text) + "\n" + ReasonIn(e, texts), TextOrDefault(texts, 15301, "Drawing"),
+                     MessageIcon::Warning);
+    dialogs->logError(where, e.what());
 }
 
 int DayIndex(int d) { return d == 1 || d == 2 ? d : 0; }

@@ -1065,7 +1065,7 @@ void PrimaryEnergy(RunFrame& f) {
         auto pl = f.input.regulation.Pl_RegulationChoice;
         r.Bbr24Check = BBR24{};
         CalcBBR24(r.Bbr24Check, {f.results.YearResultSet, f.supply.EnergySupply, f.input.building.Bv_Totalyta,
-                                 r.RegulationCheckRun.RunFacts.SiteZone, {pv, pl}, f.ctx.ui()});
+                                 r.RegulationCheckRun.RunFacts.SiteZone, {pv, pl}, f.ctx.ui(), f.ctx.texts()});
     }
     // The supply set's energy per m² into the year's primary-energy
     // items, with the summary's figures. Nothing is per m² of a
@@ -1295,12 +1295,13 @@ RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArgumen
         // behind in the types it did not get to store.
         for (int type = 1; type <= 2; ++type) ClearPassPowers(f.results, type);
         const std::string label(current == DriverStep::Count ? std::string_view{} : DriverStepLabel(current));
-        const std::string text = ctx.Text(2715) + " : " + e.what() + "\n  Step = " + label;
-        ctx.Notice("Module:GLOBAL-D____M_A_I_N", text, false, MessageIcon::Warning);
+        const std::string reason = ctx.ReasonOf(e);
+        const std::string text = ctx.Text(2715) + " : " + reason + "\n  " + ctx.TextOr(15302, "Step") + " = " + label;
+        ctx.FailureNotice("Module:GLOBAL-D____M_A_I_N", text, ctx.TextOr(15300, "Calculation"), e);
         ctx.EndRun();
         r.USERDAY_I = 1;
         project.results.NotCurrentReason = text;
-        return {false, current == DriverStep::Count ? std::string{} : std::string(DriverStepName(current)), e.what()};
+        return {false, current == DriverStep::Count ? std::string{} : std::string(DriverStepName(current)), reason};
     }
     project.results.ResultsCurrent = true;
     project.results.NotCurrentReason.clear();

@@ -32,6 +32,13 @@ void RunContext::Notice(std::string_view key, std::string_view text, bool once, 
     ui_.message(text, title, icon);
 }
 
+void RunContext::FailureNotice(std::string_view key, std::string_view text, std::string_view title,
+                               const std::exception& e) {
+    const int before = shown_;
+    Notice(key, text, false, MessageIcon::Warning, title);
+    if (shown_ != before) ui_.logError(key, e.what());
+}
+
 int RunContext::NoticeCount(std::string_view key) const {
     const auto found = counts_.find(key);
     return found == counts_.end() ? 0 : found->second;

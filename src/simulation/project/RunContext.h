@@ -10,11 +10,13 @@
 // desktop program.
 #include "base/Texts.h"
 #include "platform/Clock.h"
+#include "platform/WordedError.h"
 #include "platform/UserDialogs.h"
 
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -81,6 +83,16 @@ public:
     // first occurrence in the run is shown. Every call is counted.
     void Notice(std::string_view key, std::string_view text, bool once = false,
                 MessageIcon icon = MessageIcon::Information, std::string_view title = {});
+    // A failure that ended a step of the run: `text` shown as the notice
+    // `key` under the caption `title`, and `key` (the routine) with the
+    // fault's own words in the error log when it is shown.
+    void FailureNotice(std::string_view key, std::string_view text, std::string_view title,
+                       const std::exception& e);
+    // The reason of a fault in the run's language (its own words if it
+    // has none).
+    std::string ReasonOf(const std::exception& e) const { return ReasonIn(e, texts_); }
+    // Text n, or `builtIn` where the run has no language text for it.
+    std::string TextOr(int number, std::string_view builtIn) const { return TextOrDefault(texts_, number, builtIn); }
     // How often the notice `key` was given in this run, and all notices.
     int NoticeCount(std::string_view key) const;
     int NoticeCount() const { return notices_; }
@@ -108,6 +120,7 @@ public:
 
     const Clock& clock() const { return clock_; }
     std::string Text(int number) const;
+    const TextLookup& texts() const { return texts_; }
     UserDialogs& ui() { return ui_; }
 
 private:

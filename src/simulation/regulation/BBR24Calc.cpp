@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
+#include "platform/WordedError.h"
 
 #include <cmath>
 
@@ -70,7 +71,7 @@ void CalcBBR24(BBR24& s, const BBR24Inputs& in) {
         }
         s.UM = 0.001f;
         s.ATempArea = in.Bv_Totalyta;
-        if (!(in.Bv_Totalyta > 0)) throw RangeError("The building has no heated floor area");
+        if (!(in.Bv_Totalyta > 0)) throw WordedRangeError(15306, "The building has no heated floor area");
         // Uses 1..3 are radiators, ventilation and hot water; 0 all of them.
         // The set holds the building's year, so per m² is a division by the
         // floor area (not by 1000, which counted a 600 m² building's heat as 0.6 of it).
@@ -108,7 +109,9 @@ void CalcBBR24(BBR24& s, const BBR24Inputs& in) {
         s.Eluppvärmd = std::lround(t.Bv_BBRLegacy(7)) == 1 ? 1 : 0;
         if (s.Eluppvärmd == 1 && s.Version == 24) ElHeatedRequirement(s, t);
     } catch (const KD7Error& e) {
-        in.ui.message(std::string("Error in BBRText12:BBR22,BBR24 ErrorMessage:") + e.what());
+        in.ui.message(TextWith(in.texts, 15305, "The regulation summary cannot be made: %1", {ReasonIn(e, in.texts)}),
+                      TextOrDefault(in.texts, 15300, "Calculation"), MessageIcon::Warning);
+        in.ui.logError("BBRText12:BBR22,BBR24", e.what());
     }
 }
 

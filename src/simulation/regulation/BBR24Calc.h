@@ -7,6 +7,7 @@
 #include "model/regulation/BBR24.h"
 #include "model/regulation/BBR_Class.h"
 #include "model/supply/Primarenergi.h"
+#include "base/Texts.h"
 #include "results/ResultatClass.h"
 
 #include <optional>
@@ -22,10 +23,12 @@ struct BBR24Inputs {
     std::optional<float> siteZone;  // the standard-climate site's regulation zone, none without a site
     BBR_LegacyTables legacy;
     UserDialogs& ui;
+    Texts texts = {};  // the language of what is told; none: the built-in English
 };
 
-// An error inside is told ("Error in BBRText12:BBR22,BBR24 ErrorMessage: …")
-// and the members set before it keep their values.
+// An error inside is told ("The regulation summary cannot be made: …", in
+// the language of `texts`; the routine goes to the error log) and the
+// members set before it keep their values.
 void CalcBBR24(BBR24& s, const BBR24Inputs& in);
 
 }  // namespace kd7

@@ -790,10 +790,10 @@ void Df_MainFlowCalc(YearLoopFrame& f) {
         if (u == 1 && TwoUserDays(r)) SaveClassEnergies(year, r.Pv_SavedClassEnergy);
     } catch (const std::exception& e) {
         // The classes already done keep their results; the driver goes on.
-        const std::string text = f.ctx.Text(2715) + " : " + e.what() + "\n" + f.ctx.Text(1322) + " " +
-                                 std::to_string(w.FtempI) + " / " + std::to_string(w.Dag_) +
-                                 "  nivo = " + std::to_string(w.Step);
-        f.ctx.Notice("Module:GLOBAL-Df_MainFlowCalc", text, false, MessageIcon::Warning);
+        const std::string text = f.ctx.Text(2715) + " : " + f.ctx.ReasonOf(e) + "\n" + f.ctx.Text(1322) + " " +
+                                 std::to_string(w.FtempI) + " / " + std::to_string(w.Dag_) + "  " +
+                                 f.ctx.TextOr(15302, "Step") + " = " + std::to_string(w.Step);
+        f.ctx.FailureNotice("Module:GLOBAL-Df_MainFlowCalc", text, f.ctx.TextOr(15300, "Calculation"), e);
     }
 }
 

@@ -3,6 +3,7 @@
 // faults, over the small hand-made tables and over one calculated project.
 #include "GraphFixture.h"
 #include "QuietSession.h"
+#include "WordedFaults.h"
 #include "output/graphs/GraphDataFromRun.h"
 #include "platform/UserDialogs.h"
 
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 
 namespace kd7 {
 namespace {
@@ -398,6 +401,56 @@ TEST(IndoorTemperature, PrintingKeepsTheMemoryInsideTheDrawnRangeAndRewritesOuts
     EXPECT_FLOAT_EQ(parts.memory.Lv_MemLossTemp(1, -50), 14);
     // No memory curve on paper: the only black lines are the two edge marks (the white one drawn black).
     EXPECT_EQ(s.count("line", 0), 4);
+}
+
+// The program's language as the drawings read it.
+class LanguageTable final : public TextTable {
+public:
+    explicit LanguageTable(Texts texts) : texts_(std::move(texts)) {}
+    std::string Strings(int n) const override { return texts_(n); }
+    void SetStrings(int, std::string) override {}
+
+private:
+    Texts texts_;
+};
+
+// A drawing that fails on a class outside the tables is told under the
+// drawing's caption with the reason in the program's language; the
+// routine's own name goes to the error log only.
+TEST(GraphFailure, IsToldInTheProgramsLanguage) {
+    const struct {
+        const char* routine;
+        std::function<void(Diagram&, GraphJob&, UserDialogs*)> draw;
+    } cases[] = {
+        {"Module:GLOBAL-DrawBuilding", [](Diagram& g, GraphJob& j, UserDialogs* ui) { DrawBuilding(g, j, ui); }},
+        {"Module:GLOBAL-Draw*B*Temperatur",
+         [](Diagram& g, GraphJob& j, UserDialogs* ui) { Draw_B_Temperatur(g, j, false, ui); }},
+        {"Module:GLOBAL-Draw_Klimat_FTemp",
+         [](Diagram& g, GraphJob& j, UserDialogs* ui) { Draw_Klimat_FTemp(g, j, -1, ui); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.routine);
+        test::ExpectSaidInBothLanguages(
+            [&](const Texts& texts) {
+                JobParts parts;
+                for (int d = 0; d <= 2; ++d) parts.data->Kl_FirstTempClass(d) = -120;
+                const LanguageTable table(texts);
+                GraphJob job{*parts.data, parts.options, parts.memory, parts.registry, &table};
+                Drawing w(1, 1);
+                Diagram g = w.diagram();
+                ScriptedUserDialogs dialogs;
+                c.draw(g, job, &dialogs);
+                const auto& said = dialogs.said();
+                const auto shown = std::find_if(said.begin(), said.end(), [](const auto& s) { return s.kind == "message"; });
+                const auto logged = std::find_if(said.begin(), said.end(), [](const auto& s) { return s.kind == "log"; });
+                if (shown == said.end() || logged == said.end()) return std::string("nothing shown or logged");
+                EXPECT_EQ(logged->title, c.routine);
+                EXPECT_EQ(shown->title.find("GLOBAL"), std::string::npos);
+                // The lead line is the drawing's own; the reason follows it.
+                return shown->title + "\n" + shown->text.substr(shown->text.rfind('\n') + 1);
+            },
+            "Drawing\nSubscript out of range", "Ritning\nIndex utanför sitt område");
+    }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "simulation/driver/Driver.h"
 
+#include "base/BoundedArray.h"
 #include "platform/UserDialogs.h"
 #include "settings/schedules/ShemaGrupp.h"
 
 #include "SmallBuilding.h"
+#include "WordedFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -706,6 +708,52 @@ TEST(Driver, TheColdPeriodWeightsFollowTheLineThroughTheirClasses) {
             }
         }
     }
+}
+
+// A step that fails with a fault the program words itself: the user reads
+// the failure under the calculation's caption with the reason in the run's
+// language; the routine goes to the error log, and the series (which shows
+// the outcome's message after its own words) gets the worded reason too.
+class OutOfRangeStep : public DriverSteps {
+public:
+    void Run(DriverStep step, RunFrame& f) override {
+        if (step == DriverStep::YearLoop) SubscriptOutOfRange();
+        DriverSteps::Run(step, f);
+    }
+};
+
+TEST(Driver, AFailedRunIsToldInTheRunsLanguage) {
+    test::ExpectSaidInBothLanguages(
+        [](const Texts& texts) {
+            KD7module p = SmallProject();
+            ScriptedRunContext ctx(Clock::time_point{}, texts);
+            OutOfRangeStep steps;
+            const RunOutcome out = D____M_A_I_N(p, ctx, {}, &steps);
+            EXPECT_FALSE(out.ok);
+            const auto& said = ctx.dialogs().said();
+            // The run's last message is the failure (the project's climate has notices of its own).
+            const auto shown = std::find_if(said.rbegin(), said.rend(), [](const auto& s) { return s.kind == "message"; });
+            const auto logged = std::find_if(said.rbegin(), said.rend(), [](const auto& s) { return s.kind == "log"; });
+            if (shown == said.rend() || logged == said.rend()) return std::string("nothing shown or logged");
+            EXPECT_EQ(logged->title, "Module:GLOBAL-D____M_A_I_N");
+            EXPECT_EQ(logged->text, "Subscript out of range");
+            EXPECT_EQ(shown->title.find("GLOBAL"), std::string::npos);
+            EXPECT_EQ(p.results.NotCurrentReason, shown->text);
+            return shown->title + "\n" + shown->text + "\n" + out.message;
+        },
+        "Calculation\nError in the calculation : Subscript out of range\n  Step = 0.950531\nSubscript out of range",
+        "Beräkning\nFel i beräkningen : Index utanför sitt område\n  Steg = 0.950531\nIndex utanför sitt område");
+}
+
+// A quiet run (batch, analysis) shows nothing and logs nothing.
+TEST(Driver, AQuietFailedRunSaysNothing) {
+    KD7module p = SmallProject();
+    ScriptedRunContext ctx;
+    ctx.SetQuiet(true);
+    OutOfRangeStep steps;
+    EXPECT_FALSE(D____M_A_I_N(p, ctx, {}, &steps).ok);
+    EXPECT_TRUE(ctx.dialogs().said().empty());
+    EXPECT_EQ(ctx.NoticeCount("Module:GLOBAL-D____M_A_I_N"), 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "session/ProjectSession.h"
 
 #include "QuietSession.h"
+#include "WordedFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -161,7 +162,19 @@ TEST_F(Bbr24Fixture, NoFloorAreaIsToldAndKeepsWhatWasSetBefore) {
     EXPECT_FLOAT_EQ(s.Version, 20);
     EXPECT_FALSE(s.Värme.has_value());
     ASSERT_EQ(ui.messages().size(), 1u);
-    EXPECT_EQ(ui.messages()[0].rfind("Error in BBRText12:BBR22,BBR24 ErrorMessage:", 0), 0u);
+    EXPECT_EQ(ui.messages()[0], "The regulation summary cannot be made: The building has no heated floor area");
+    // In the run's language, under the calculation's caption; the routine only in the error log.
+    test::ExpectSaidInBothLanguages(
+        [&](const Texts& texts) {
+            ScriptedUserDialogs said;
+            CalcBBR24(s, {year, supply, area, zone, t, said, texts});
+            if (said.said().size() != 2) return std::string("not told once and logged once");
+            EXPECT_EQ(said.said()[1].kind, "log");
+            EXPECT_EQ(said.said()[1].title, "BBRText12:BBR22,BBR24");
+            return said.said()[0].title + "\n" + said.said()[0].text;
+        },
+        "Calculation\nThe regulation summary cannot be made: The building has no heated floor area",
+        "Beräkning\nRegelsammanställningen kan inte göras: Byggnaden har ingen uppvärmd golvarea");
 }
 
 // Over a calculated default set the summary counts the whole year's supplied

@@ -12,10 +12,15 @@
 #include "simulation/project/RunState.h"
 #include "simulation/yearloop/YearLoopAirSide.h"
 
+#include "WordedFaults.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace kd7 {
 namespace {
@@ -38,7 +43,7 @@ struct LoopFixture {
 
     static constexpr int n = 0;
 
-    LoopFixture() {
+    explicit LoopFixture(Texts texts = {}) : ctx(Clock::time_point{}, std::move(texts)) {
         building.Bv_Totalyta = 100.0f;
         vent.Bv_Systemval(1) = 1;
         run->USERDAY_I = 1;
@@ -646,6 +651,29 @@ TEST(YearLoopCall, SystemTypeOutsideTheRangeEndsTheCallWithAMessage) {
     x.vent.Bv_Systemval(1) = 7;
     Df_MainFlowCalc(x.f);
     EXPECT_EQ(x.ctx.NoticeCount("YearLoopSystemType"), 1);
+}
+
+// A class beyond the tables ends the call: the user reads it under the
+// calculation's caption with the reason in the run's language and the
+// class and step it stopped at; the routine goes to the error log.
+TEST(YearLoopCall, AFailureIsToldInTheRunsLanguage) {
+    test::ExpectSaidInBothLanguages(
+        [](const Texts& texts) {
+            LoopFixture x(texts);
+            x.vent.Bv_Systemval(1) = 0;
+            x.r().Kl_FtempMin(0) = 100;
+            x.r().Kl_FtempMax(0) = 101;
+            Df_MainFlowCalc(x.f);
+            const auto& said = x.ctx.dialogs().said();
+            const auto shown = std::find_if(said.begin(), said.end(), [](const auto& s) { return s.kind == "message"; });
+            const auto logged = std::find_if(said.begin(), said.end(), [](const auto& s) { return s.kind == "log"; });
+            if (shown == said.end() || logged == said.end()) return std::string("nothing shown or logged");
+            EXPECT_EQ(logged->title, "Module:GLOBAL-Df_MainFlowCalc");
+            EXPECT_EQ(logged->text, "Subscript out of range");
+            return shown->title + "\n" + shown->text;
+        },
+        "Calculation\nError in the calculation : Subscript out of range\nTemperature class = ",
+        "Beräkning\nFel i beräkningen : Index utanför sitt område\nTemperaturklass = ");
 }
 
 TEST(YearLoopCall, NoSystemRunsEveryClassOfTheClimate) {
