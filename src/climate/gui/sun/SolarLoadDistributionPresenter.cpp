@@ -42,7 +42,10 @@ SolarLoadDistributionPresenter::SolarLoadDistributionPresenter(KD7module& projec
       factor_(project.climate.solar.Kv_SolarMoveFactor) {
     // A project that carries no distribution runs with the standard one
     // (the driver fills its run's copy): the window shows what is used.
-    if (table_ == NewSolarLoadTable()) SolLastData::FillTable(table_, factor_);
+    if (table_ == NewSolarLoadTable()) {
+        SolLastData::FillTable(table_, factor_);
+        showsStandard_ = true;
+    }
 
     const auto& b = p_.building;
     for (int d = 0; d <= 3; ++d)
@@ -100,7 +103,10 @@ bool SolarLoadDistributionPresenter::SetCell(int kind, int season, int band, con
 std::string SolarLoadDistributionPresenter::StoreFactorText() const { return FloatText(factor_(storage_, direction_)); }
 
 bool SolarLoadDistributionPresenter::SetStoreFactor(const std::string& text, bool allDirections) {
-    const std::optional<float> v = OwnClimatePresenter::Number(text);
+    // A field left as it was shown keeps the stored factor, whose digits the
+    // text may round.
+    const std::optional<float> v = text == StoreFactorText() ? std::optional<float>(factor_(storage_, direction_))
+                                                             : OwnClimatePresenter::Number(text);
     if (!v) {
         std::string t = s_.text ? s_.text(kNotANumber) : std::string();
         if (t.empty() || t.front() == '<') t = "Skriv ett tal.";
@@ -182,6 +188,15 @@ void SolarLoadDistributionPresenter::Radiation() {
 }
 
 void SolarLoadDistributionPresenter::Commit() {
+    if (showsStandard_) {
+        SolarLoadTable table = NewSolarLoadTable();
+        SolarMoveFactorTable factor = p_.climate.solar.Kv_SolarMoveFactor;
+        SolLastData::FillTable(table, factor);
+        if (table_ == table && factor_ == factor) {
+            s_.hooks.calculate();
+            return;
+        }
+    }
     InputChange change;
     if (!(p_.climate.solar.Kl_SolarLoadTable == table_)) {
         p_.climate.solar.Kl_SolarLoadTable = table_;

@@ -101,6 +101,9 @@ private:
     Services s_;
     SolarLoadTable table_;
     SolarMoveFactorTable factor_;
+    // Set when the project carries no distribution and the window shows the
+    // standard one; an OK that leaves it as shown keeps the project without one.
+    bool showsStandard_ = false;
     int direction_ = 1;
     int storage_ = 0;
     std::array<float, 6> sunArea_{};
