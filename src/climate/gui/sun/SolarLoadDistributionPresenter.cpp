@@ -188,14 +188,10 @@ void SolarLoadDistributionPresenter::Radiation() {
 }
 
 void SolarLoadDistributionPresenter::Commit() {
-    if (showsStandard_) {
-        SolarLoadTable table = NewSolarLoadTable();
-        SolarMoveFactorTable factor = p_.climate.solar.Kv_SolarMoveFactor;
-        SolLastData::FillTable(table, factor);
-        if (table_ == table && factor_ == factor) {
-            s_.hooks.calculate();
-            return;
-        }
+    const SolLastData::StandardTables& standard = SolLastData::Standard();
+    if (showsStandard_ && table_ == standard.table && factor_ == standard.moveFactor) {
+        s_.hooks.calculate();
+        return;
     }
     InputChange change;
     if (!(p_.climate.solar.Kl_SolarLoadTable == table_)) {
