@@ -1307,6 +1307,18 @@ void OlderProjectFiles() {
         ApplySaveRules(u);
         Put("fuzz_project_file", "unit_tariff_periods", WriteProjectBody(u, ctx));
     }
+    // A template with doors, a ground share and a solar-load distribution of
+    // its own: its sections after the last value hold them.
+    {
+        KD7module t;
+        t.loads.Ll_Max_rumstyper = 1;
+        t.building.Bv_PortArea(1) = 3;
+        t.building.Bv_BaseMixShare = 0.25f;
+        t.climate.Bl_WindowReflection = 3;
+        t.climate.solar.Kl_SolarLoadTable(0, 1, 0, 2, 3) = 60;
+        ArchiveFileContext actx{ctx, 1};
+        Put("fuzz_archive_file", "building_climate_choices", WriteArchiveBody(t, actx));
+    }
 }
 
 // Workbooks as the exports write them: texts, numbers, blanks and a text
