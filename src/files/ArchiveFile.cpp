@@ -10,6 +10,7 @@
 #include "files/ProjectFilePass.h"
 #include "files/ProjectOpen.h"
 #include "files/SettingsSnapshot.h"
+#include "files/SystemDetailsSection.h"
 #include "model/envelope/EditingState.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
@@ -485,8 +486,20 @@ void WriteArchiveSection(BinaryWriter& out, const char* name, const Bytes& body)
     out.bytes(body.data(), body.size());
 }
 
-void WriteArchiveSections(BinaryWriter& out, const KD7module& p) {
-    BinaryWriter envelope, climate;
+// The climate-control system's details of the template's user-day type,
+// in the project file's layout of both types: the type's values stand in
+// both places, and the reader takes them into its own type.
+void WriteArchiveSections(BinaryWriter& out, const KD7module& p, int U) {
+    BinaryWriter envelope, climate, details;
+    VentilationState v;
+    for (int u = 1; u <= 2; ++u) {
+        v.Bl_IntakeTempAsRef(u) = p.ventilation.Bl_IntakeTempAsRef(U);
+        for (int k = 0; k <= 2; ++k) v.Bv_FanControl(u, k) = p.ventilation.Bv_FanControl(U, k);
+        for (int k = 0; k <= 2; ++k) v.Bv_FanControlData(u, k) = p.ventilation.Bv_FanControlData(U, k);
+        for (int k = 0; k <= 9; ++k) v.Bv_HxOptions(u, k) = p.ventilation.Bv_HxOptions(U, k);
+    }
+    WriteSystemDetails(details, v);
+    WriteArchiveSection(out, kLateSystemDetails, details.data());
     WriteEnvelopeChoices(envelope, p.building, p.envelope);
     WriteArchiveSection(out, kLateEnvelopeChoices, envelope.data());
     WriteClimateChoices(climate, p.climate);
@@ -522,6 +535,22 @@ void ReadArchiveSections(BinaryReader& in, A& x) {
                                      "could not be read:") +
                            "\n" + why,
                        MessageIcon::Warning, x.Text(1260));
+        } else if (name == kLateSystemDetails) {
+            VentilationState v;
+            const std::string why = ReadSystemDetails(body, v, x.ctx.languageText);
+            if (why.empty()) {
+                const int U = x.U;
+                p.ventilation.Bl_IntakeTempAsRef(U) = v.Bl_IntakeTempAsRef(1);
+                for (int k = 0; k <= 2; ++k) p.ventilation.Bv_FanControl(U, k) = v.Bv_FanControl(1, k);
+                for (int k = 0; k <= 2; ++k) p.ventilation.Bv_FanControlData(U, k) = v.Bv_FanControlData(1, k);
+                for (int k = 0; k <= 9; ++k) p.ventilation.Bv_HxOptions(U, k) = v.Bv_HxOptions(1, k);
+            } else {
+                x.Tell(TextOrDefault(x.ctx.languageText, 13130,
+                                     "The ventilation system's fan curve and heat-recovery settings could not be "
+                                     "read:") +
+                           "\n" + why,
+                       MessageIcon::Warning, x.Text(1260));
+            }
         } else if (name == kLateClimateChoices) {
             const std::string why = ReadClimateChoices(body, p.climate, x.ctx.languageText);
             if (!why.empty())
@@ -544,7 +573,7 @@ Bytes WriteArchiveBody(KD7module& project, ArchiveFileContext& ctx) {
     ArchiveFileHeader ah;
     ArchivePass x(f, project, ctx, ph, ah);
     Walk(x);
-    WriteArchiveSections(out, project);
+    WriteArchiveSections(out, project, x.U);
     return out.take();
 }
 

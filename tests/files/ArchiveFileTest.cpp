@@ -377,11 +377,12 @@ TEST_F(ArchiveFixture, TheBuildingAndClimateChoicesTravelWithTheTemplate) {
     a.climate.solar.Kl_SolarLoadTable(1, 1, 1, 3, 6) = 70;
     a.climate.solar.Kv_SolarMoveFactor(1, 2) = 0.25f;
     const Bytes file = WriteArchiveBody(a, actx);
-    const auto envelopeAt = LateSectionBodyAt(file, kLateEnvelopeChoices);
-    ASSERT_TRUE(envelopeAt);
+    // The first section after the last value is the system's details.
+    const auto firstAt = LateSectionBodyAt(file, kLateSystemDetails);
+    ASSERT_TRUE(firstAt);
     BinaryWriter tag;
-    WriteTagString(tag, kLateEnvelopeChoices);
-    const Bytes older(file.begin(), envelopeAt->first - 4 - static_cast<std::ptrdiff_t>(tag.data().size()) - 4);
+    WriteTagString(tag, kLateSystemDetails);
+    const Bytes older(file.begin(), firstAt->first - 4 - static_cast<std::ptrdiff_t>(tag.data().size()) - 4);
     const Bytes envelope = SectionBody(file, kLateEnvelopeChoices), climate = SectionBody(file, kLateClimateChoices);
     struct Case {
         const char* what;
@@ -433,6 +434,41 @@ TEST_F(ArchiveFixture, TheBuildingAndClimateChoicesTravelWithTheTemplate) {
                     EXPECT_TRUE(c.told && std::string(c.told) == start) << said;
                 }
         EXPECT_EQ(told, c.told ? 1u : 0u);
+    }
+}
+
+// The climate-control system's details (fan control, heat-exchanger
+// options, the intake-air reference) of the template's user-day type go to
+// the reader's current type only; a damaged section is told and changes none.
+TEST_F(ArchiveFixture, TheSystemDetailsOfTheTemplatesTypeFillTheCurrentType) {
+    KD7module a = RandomProject(5, 1);
+    a.ventilation.Bl_IntakeTempAsRef(1) = 1;
+    a.ventilation.Bv_FanControl(1, 1) = 1;
+    a.ventilation.Bv_FanControlData(1, 2) = 0.4f;
+    a.ventilation.Bv_HxOptions(1, 7) = 3.5f;
+    a.ventilation.Bv_HxOptions(2, 7) = 9;  // another type: not in the template
+    const Bytes file = WriteArchiveBody(a, actx);
+    Bytes damaged = SectionBody(file, kLateSystemDetails);
+    damaged[4] = 7;  // the frequency control switch, Bv_FanControl(1, 1)
+    for (const bool sound : {true, false}) {
+        SCOPED_TRACE(sound);
+        m.ui.clear();
+        KD7module b;
+        b.ventilation.Bv_HxOptions(1, 7) = 1.5f;
+        b.ventilation.Bv_HxOptions(2, 7) = 2.5f;
+        actx.userDay = 2;
+        const ArchiveFileHeader head =
+            ReadArchiveBody(sound ? file : WithSectionBody(file, kLateSystemDetails, damaged), b, actx);
+        actx.userDay = 1;
+        EXPECT_EQ(head.result, 0);
+        EXPECT_EQ(b.ventilation.Bl_IntakeTempAsRef(2), sound ? 1 : 0);
+        EXPECT_EQ(b.ventilation.Bv_FanControl(2, 1), sound ? 1 : VentilationState{}.Bv_FanControl(2, 1));
+        EXPECT_EQ(b.ventilation.Bv_FanControlData(2, 2), sound ? 0.4f : VentilationState{}.Bv_FanControlData(2, 2));
+        EXPECT_EQ(b.ventilation.Bv_HxOptions(2, 7), sound ? 3.5f : 2.5f);
+        // The other type is the open project's.
+        EXPECT_EQ(b.ventilation.Bv_HxOptions(1, 7), 1.5f);
+        EXPECT_EQ(b.ventilation.Bl_IntakeTempAsRef(1), 0);
+        EXPECT_EQ(m.ui.saidContaining("#13130 "), !sound);
     }
 }
 
