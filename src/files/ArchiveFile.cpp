@@ -4,6 +4,7 @@
 #include "files/ClimateChoicesSection.h"
 #include "files/EnvelopeChoicesSection.h"
 #include "files/FileMessages.h"
+#include "files/LoadChoicesSection.h"
 
 #include "files/NewProject.h"
 #include "files/ProjectFile.h"
@@ -500,6 +501,9 @@ void WriteArchiveSections(BinaryWriter& out, const KD7module& p, int U) {
     }
     WriteSystemDetails(details, v);
     WriteArchiveSection(out, kLateSystemDetails, details.data());
+    BinaryWriter loads;
+    WriteLoadChoices(loads, p.loads);
+    WriteArchiveSection(out, kLateLoadChoices, loads.data());
     WriteEnvelopeChoices(envelope, p.building, p.envelope);
     WriteArchiveSection(out, kLateEnvelopeChoices, envelope.data());
     WriteClimateChoices(climate, p.climate);
@@ -548,6 +552,21 @@ void ReadArchiveSections(BinaryReader& in, A& x) {
                 x.Tell(TextOrDefault(x.ctx.languageText, 13130,
                                      "The ventilation system's fan curve and heat-recovery settings could not be "
                                      "read:") +
+                           "\n" + why,
+                       MessageIcon::Warning, x.Text(1260));
+            }
+        } else if (name == kLateLoadChoices) {
+            // The room types' choices; the workday/weekend switch and the
+            // month reductions belong to what a template does not hold (the
+            // second user-day type, the month operation).
+            LoadState l = p.loads;
+            const std::string why = ReadLoadChoices(body, l, x.ctx.languageText);
+            if (why.empty()) {
+                p.loads.Ll_PersonVariated = l.Ll_PersonVariated;
+                p.loads.Ll_CoolCounter = l.Ll_CoolCounter;
+            } else {
+                x.Tell(TextOrDefault(x.ctx.languageText, 13134,
+                                     "The room types' load choices and the month reductions could not be read:") +
                            "\n" + why,
                        MessageIcon::Warning, x.Text(1260));
             }

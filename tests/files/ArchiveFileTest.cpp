@@ -472,5 +472,33 @@ TEST_F(ArchiveFixture, TheSystemDetailsOfTheTemplatesTypeFillTheCurrentType) {
     }
 }
 
+// The room types' choices (person heat falling with the indoor temperature,
+// local cooling per room type) travel with a template; the workday/weekend
+// switch and the month reductions stay the open project's.
+TEST_F(ArchiveFixture, TheRoomTypesChoicesTravelWithTheTemplate) {
+    KD7module a = RandomProject(6, 1);
+    a.loads.Ll_PersonVariated = 1;
+    a.loads.Ll_CoolCounter(1, 1) = 1;
+    a.loads.Ll_CoolCounter(2, 1) = 1;
+    a.loads.Ll_TwoUserDays = 1;
+    a.loads.Lv_MonthReduction(2).Day = 0.4f;
+    const Bytes file = WriteArchiveBody(a, actx);
+    Bytes damaged = SectionBody(file, kLateLoadChoices);
+    damaged[0] = 9;  // the person-heat switch
+    for (const bool sound : {true, false}) {
+        SCOPED_TRACE(sound);
+        m.ui.clear();
+        KD7module b;
+        b.loads.Lv_MonthReduction(2).Day = 0.1f;
+        ReadArchiveBody(sound ? file : WithSectionBody(file, kLateLoadChoices, damaged), b, actx);
+        EXPECT_EQ(b.loads.Ll_PersonVariated, sound ? 1 : 0);
+        EXPECT_EQ(b.loads.Ll_CoolCounter(1, 1), sound ? 1 : 0);
+        EXPECT_EQ(b.loads.Ll_CoolCounter(2, 1), sound ? 1 : 0);
+        EXPECT_EQ(b.loads.Ll_TwoUserDays, 0);
+        EXPECT_EQ(b.loads.Lv_MonthReduction(2).Day, 0.1f);
+        EXPECT_EQ(m.ui.saidContaining("#13134 "), !sound);
+    }
+}
+
 }  // namespace
 }  // namespace kd7
