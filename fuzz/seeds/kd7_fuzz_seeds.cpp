@@ -1150,7 +1150,7 @@ void Dictionaries() {
                       kLateExtraCooling, kLateLatentCooling, kLateHotWaterYear, kLateComplexWalls, kLateSupplyTempControl,
                       kLateHeatUnitPatterns, kLateSupplyCurves, kLateUnitExhaustAir, kLateSystemDetails, kLateLoadChoices,
                       kLateAnalysisTariffs});
-        WordsText(t, {kLateEnvelopeChoices, kLateClimateChoices});
+        WordsText(t, {kLateEnvelopeChoices, kLateClimateChoices, kLateRegulationZone});
     }
     WordsText("fuzz_archive_file", {kArchiveHeader, "\r\n"});
     WordsText("fuzz_heatplant_data", {"VERSION-", "HEATER*", "HEATER+", "FUEL*", ",", "\r\n", "\t", "."});
@@ -1283,6 +1283,41 @@ void OlderProjectFiles() {
         ApplySaveRules(z);
         Put("fuzz_project_file", "site_zone_" + std::to_string(static_cast<int>(stamp)),
             WriteOlderProjectBody(z, ctx, stamp));
+    }
+    // Today's file of an unspecified zone: its late section keeps zone 0.
+    {
+        KD7module z;
+        z.loads.Ll_Max_rumstyper = 1;
+        z.regulation.Pl_RegulationZone = 0;
+        z.climate.tables.MyClimate.SiteNr = 37411;
+        ApplySaveRules(z);
+        Put("fuzz_project_file", "unspecified_zone", WriteProjectBody(z, ctx));
+    }
+    // A unit with tariff periods and a monthly operation of its own: both
+    // late sections hold one unit's row.
+    {
+        KD7module u;
+        u.loads.Ll_Max_rumstyper = 1;
+        u.supply.EnergySupply.UnitNr = 1;
+        if (const auto unit = u.supply.EnergySupply.Unit(1)) {
+            unit->Price.Taxa.EnergiUpplösning = 4;
+            unit->Price.Taxa_man.EffektNivåer = 12;
+            unit->MontUsage(7) = 0.5f;
+        }
+        ApplySaveRules(u);
+        Put("fuzz_project_file", "unit_tariff_periods", WriteProjectBody(u, ctx));
+    }
+    // A template with doors, a ground share and a solar-load distribution of
+    // its own: its sections after the last value hold them.
+    {
+        KD7module t;
+        t.loads.Ll_Max_rumstyper = 1;
+        t.building.Bv_PortArea(1) = 3;
+        t.building.Bv_BaseMixShare = 0.25f;
+        t.climate.Bl_WindowReflection = 3;
+        t.climate.solar.Kl_SolarLoadTable(0, 1, 0, 2, 3) = 60;
+        ArchiveFileContext actx{ctx, 1};
+        Put("fuzz_archive_file", "building_climate_choices", WriteArchiveBody(t, actx));
     }
 }
 

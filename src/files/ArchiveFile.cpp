@@ -1,12 +1,17 @@
 #include "files/ArchiveFile.h"
 
 #include "climate/sites/OwnClimate.h"
+#include "files/ClimateChoicesSection.h"
+#include "files/EnvelopeChoicesSection.h"
 #include "files/FileMessages.h"
+#include "files/LoadChoicesSection.h"
 
 #include "files/NewProject.h"
+#include "files/ProjectFile.h"
 #include "files/ProjectFilePass.h"
 #include "files/ProjectOpen.h"
 #include "files/SettingsSnapshot.h"
+#include "files/SystemDetailsSection.h"
 #include "model/envelope/EditingState.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
@@ -470,6 +475,113 @@ void Walk(A& x) {
     }
 }
 
+// After the last value, the building and climate choices the records have
+// no place for, as the project file's late sections (stamp, name, length,
+// body): older readers stop at the last value, so they open such a template
+// with the project's own choices. The U-value model is no part of a
+// template: its bridges-included choice stays the open project's.
+void WriteArchiveSection(BinaryWriter& out, const char* name, const Bytes& body) {
+    out.f32(kLateSectionStamp);
+    WriteTagString(out, name);
+    out.i32(static_cast<std::int32_t>(body.size()));
+    out.bytes(body.data(), body.size());
+}
+
+// The climate-control system's details of the template's user-day type,
+// in the project file's layout of both types: the type's values stand in
+// both places, and the reader takes them into its own type.
+void WriteArchiveSections(BinaryWriter& out, const KD7module& p, int U) {
+    BinaryWriter envelope, climate, details;
+    VentilationState v;
+    for (int u = 1; u <= 2; ++u) {
+        v.Bl_IntakeTempAsRef(u) = p.ventilation.Bl_IntakeTempAsRef(U);
+        for (int k = 0; k <= 2; ++k) v.Bv_FanControl(u, k) = p.ventilation.Bv_FanControl(U, k);
+        for (int k = 0; k <= 2; ++k) v.Bv_FanControlData(u, k) = p.ventilation.Bv_FanControlData(U, k);
+        for (int k = 0; k <= 9; ++k) v.Bv_HxOptions(u, k) = p.ventilation.Bv_HxOptions(U, k);
+    }
+    WriteSystemDetails(details, v);
+    WriteArchiveSection(out, kLateSystemDetails, details.data());
+    BinaryWriter loads;
+    WriteLoadChoices(loads, p.loads);
+    WriteArchiveSection(out, kLateLoadChoices, loads.data());
+    WriteEnvelopeChoices(envelope, p.building, p.envelope);
+    WriteArchiveSection(out, kLateEnvelopeChoices, envelope.data());
+    WriteClimateChoices(climate, p.climate);
+    WriteArchiveSection(out, kLateClimateChoices, climate.data());
+}
+
+// A damaged section is told and changes nothing; one cut by the end of the
+// file ends the sections, and what was read before stands.
+void ReadArchiveSections(BinaryReader& in, A& x) {
+    KD7module& p = x.p;
+    if (in.remaining() < 4) return;
+    (void)in.f32();  // the writer's version, the last value
+    while (in.remaining() >= 4) {
+        if (in.f32() != kLateSectionStamp) return;
+        std::string name, body;
+        try {
+            name = ReadTagString(in);
+            const std::int32_t n = in.i32();
+            if (n < 0 || static_cast<std::size_t>(n) > in.remaining())
+                throw WordedFormatError(19115, "A late section \"%1\" longer than the file", {name});
+            body = in.bytes(static_cast<std::size_t>(n));
+        } catch (const KD7Error& e) {
+            x.Tell(ReasonIn(e, x.ctx.languageText), MessageIcon::Warning, x.Text(1260));
+            return;
+        }
+        if (name == kLateEnvelopeChoices) {
+            const std::int16_t included = p.envelope.MyUm.Exist;
+            const std::string why = ReadEnvelopeChoices(body, p.building, p.envelope, x.ctx.languageText);
+            p.envelope.MyUm.Exist = included;
+            if (!why.empty())
+                x.Tell(TextOrDefault(x.ctx.languageText, 14300,
+                                     "The doors, the ground's outdoor-air share and the general sun-protection set "
+                                     "could not be read:") +
+                           "\n" + why,
+                       MessageIcon::Warning, x.Text(1260));
+        } else if (name == kLateSystemDetails) {
+            VentilationState v;
+            const std::string why = ReadSystemDetails(body, v, x.ctx.languageText);
+            if (why.empty()) {
+                const int U = x.U;
+                p.ventilation.Bl_IntakeTempAsRef(U) = v.Bl_IntakeTempAsRef(1);
+                for (int k = 0; k <= 2; ++k) p.ventilation.Bv_FanControl(U, k) = v.Bv_FanControl(1, k);
+                for (int k = 0; k <= 2; ++k) p.ventilation.Bv_FanControlData(U, k) = v.Bv_FanControlData(1, k);
+                for (int k = 0; k <= 9; ++k) p.ventilation.Bv_HxOptions(U, k) = v.Bv_HxOptions(1, k);
+            } else {
+                x.Tell(TextOrDefault(x.ctx.languageText, 13130,
+                                     "The ventilation system's fan curve and heat-recovery settings could not be "
+                                     "read:") +
+                           "\n" + why,
+                       MessageIcon::Warning, x.Text(1260));
+            }
+        } else if (name == kLateLoadChoices) {
+            // The room types' choices; the workday/weekend switch and the
+            // month reductions belong to what a template does not hold (the
+            // second user-day type, the month operation).
+            LoadState l = p.loads;
+            const std::string why = ReadLoadChoices(body, l, x.ctx.languageText);
+            if (why.empty()) {
+                p.loads.Ll_PersonVariated = l.Ll_PersonVariated;
+                p.loads.Ll_CoolCounter = l.Ll_CoolCounter;
+            } else {
+                x.Tell(TextOrDefault(x.ctx.languageText, 13134,
+                                     "The room types' load choices and the month reductions could not be read:") +
+                           "\n" + why,
+                       MessageIcon::Warning, x.Text(1260));
+            }
+        } else if (name == kLateClimateChoices) {
+            const std::string why = ReadClimateChoices(body, p.climate, x.ctx.languageText);
+            if (!why.empty())
+                x.Tell(TextOrDefault(x.ctx.languageText, 14305,
+                                     "The reflection in windows and the solar-load distribution could not be read:") +
+                           "\n" + why,
+                       MessageIcon::Warning, x.Text(1260));
+        }
+        // Sections of later writers are skipped.
+    }
+}
+
 }  // namespace
 
 Bytes WriteArchiveBody(KD7module& project, ArchiveFileContext& ctx) {
@@ -480,6 +592,7 @@ Bytes WriteArchiveBody(KD7module& project, ArchiveFileContext& ctx) {
     ArchiveFileHeader ah;
     ArchivePass x(f, project, ctx, ph, ah);
     Walk(x);
+    WriteArchiveSections(out, project, x.U);
     return out.take();
 }
 
@@ -490,6 +603,7 @@ ArchiveFileHeader ReadArchiveBody(const Bytes& file, KD7module& project, Archive
     ArchiveFileHeader ah;
     ArchivePass x(f, project, ctx, ph, ah);
     Walk(x);
+    ReadArchiveSections(in, x);
     if (ah.stampRead != ah.version) {
         x.Tell(x.Text(1263) + A::FloatText(ah.version) + " - " + A::FloatText(ah.stampRead) + "\n",
                MessageIcon::Information, x.Text(1260));

@@ -1253,6 +1253,25 @@ void ReadTariffPeriods(BinaryReader& in, Primärenergi& set) {
     }
 }
 
+// What a new unit holds in place of a section that cannot be read: the
+// periods and levels of both tariffs, full operation in every month.
+void ForgetTariffPeriods(Primärenergi& set) {
+    const PrimärEnergiUnits fresh;
+    for (int u = 1; u <= std::clamp<int>(set.NrOfUnits, 0, 25); ++u)
+        if (const auto unit = set.Unit(u)) {
+            unit->Price.Taxa.EnergiUpplösning = fresh.Price.Taxa.EnergiUpplösning;
+            unit->Price.Taxa.EffektNivåer = fresh.Price.Taxa.EffektNivåer;
+            unit->Price.Taxa_man.EnergiUpplösning = fresh.Price.Taxa_man.EnergiUpplösning;
+            unit->Price.Taxa_man.EffektNivåer = fresh.Price.Taxa_man.EffektNivåer;
+        }
+}
+
+void ForgetUnitMonths(Primärenergi& set) {
+    const PrimärEnergiUnits fresh;
+    for (int u = 1; u <= std::clamp<int>(set.NrOfUnits, 0, 25); ++u)
+        if (const auto unit = set.Unit(u)) unit->MontUsage = fresh.MontUsage;
+}
+
 // Per unit of the supply set: its twelve monthly operation shares (0..1).
 void WriteUnitMonths(BinaryWriter& out, const Primärenergi& set) {
     const int units = std::clamp<int>(set.NrOfUnits, 0, 25);
@@ -1424,6 +1443,13 @@ void SummerPeriodsSection(FieldPass& f, SommarDeffClass::Stored& s) {
             for (int m = 1; m <= 12; ++m) f.S((*table)[static_cast<std::size_t>(k)][static_cast<std::size_t>(m)]);
 }
 
+// The zone (16-bit, 0..3) and its code, record 153's sixth value (Single):
+// the reader of record 172 gives a file with zone 0 its site's zone, which
+// is right for a file that names none but not for a zone left unspecified.
+void RegulationZoneSection(FieldPass& f, RegulationInput& r) {
+    f.I(r.Pl_RegulationZone), f.S(r.Pv_RegulationLegacy(6));
+}
+
 void EnergyDistributionSection(FieldPass& f, ProjectRecord& r) {
     f.I(r.Pl_DistributionKind), f.I(r.Pl_DistributionVent), f.I(r.Pl_DistributionDetail);
     f.I(r.Pl_DistributionDayParts), f.I(r.Pl_DistributionAbsolute);
@@ -1495,12 +1521,25 @@ void ReadLateSections(BinaryReader& in, KD7module& p, ProjectFileHeader& head, P
                                        "\n" + ReasonIn(e, ctx.languageText),
                                    TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
             }
-        } else if (name == kLateTariffPeriods) {
-            BinaryReader r(body);
-            ReadTariffPeriods(r, p.supply.EnergySupply);
-        } else if (name == kLateUnitMonths) {
-            BinaryReader r(body);
-            ReadUnitMonths(r, p.supply.EnergySupply);
+        } else if (name == kLateTariffPeriods || name == kLateUnitMonths) {
+            // A section that does not read is told; its values become a new
+            // unit's and the rest of the file stands.
+            const bool tariffs = name == kLateTariffPeriods;
+            try {
+                BinaryReader r(body);
+                if (tariffs) ReadTariffPeriods(r, p.supply.EnergySupply);
+                else ReadUnitMonths(r, p.supply.EnergySupply);
+            } catch (const KD7Error& e) {
+                if (tariffs) ForgetTariffPeriods(p.supply.EnergySupply);
+                else ForgetUnitMonths(p.supply.EnergySupply);
+                if (!ctx.quiet)
+                    ctx.ui.message((tariffs ? TextOrDefault(ctx.languageText, 16708,
+                                                            "The heat supply's tariff periods could not be read:")
+                                            : TextOrDefault(ctx.languageText, 16709,
+                                                            "The heat supply's monthly operation could not be read:")) +
+                                       "\n" + ReasonIn(e, ctx.languageText),
+                                   TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
+            }
         } else if (name == kLateSfpPanel) {
             // Read into a copy: a short section changes nothing.
             BinaryReader r(body);
@@ -1671,6 +1710,16 @@ void ReadLateSections(BinaryReader& in, KD7module& p, ProjectFileHeader& head, P
                                                          "could not be read:")) +
                                    "\n" + why,
                                TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
+        } else if (name == kLateRegulationZone) {
+            // A zone outside the map's 0..3 or a code that is no number changes nothing.
+            ReadSectionQuietly(body, [&](FieldPass& f) {
+                RegulationInput r;
+                RegulationZoneSection(f, r);
+                if (r.Pl_RegulationZone >= 0 && r.Pl_RegulationZone <= 3 && std::isfinite(r.Pv_RegulationLegacy(6))) {
+                    p.regulation.Pl_RegulationZone = r.Pl_RegulationZone;
+                    p.regulation.Pv_RegulationLegacy(6) = r.Pv_RegulationLegacy(6);
+                }
+            });
         } else if (name == kLateAnalysisTariffs) {
             // A section that does not read is told; the tariffs stay a new analysis's.
             const std::string why = ReadAnalysisTariffs(body, p.MeasuresAnalysis, ctx.languageText);
@@ -2489,6 +2538,7 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     BinaryWriter analysisTariffs;
     WriteAnalysisTariffs(analysisTariffs, project.MeasuresAnalysis);
     WriteLateSection(out, kLateAnalysisTariffs, analysisTariffs.data());
+    WriteFieldSection(out, kLateRegulationZone, RegulationZoneSection, project.regulation);
     // The airing percentages stay the last section.
     WriteFieldSection(out, kLateAiringPercent, AiringPercentSection, project.ventilation.Bv_WarmTempTable);
     return out.take();

@@ -122,6 +122,10 @@ inline constexpr const char* kLateClimateChoices = "ClimateChoices";
 // The measures analysis's own tariffs of heat, electricity and cooling
 // (files/AnalysisTariffSection.h); an older file opens with a new analysis's.
 inline constexpr const char* kLateAnalysisTariffs = "AnalysisTariffs";
+// The regulation zone as the user chose it, "ospecifierad" (0) included, and
+// its zone code in the older field; a file without it takes a numbered
+// site's zone when it names none.
+inline constexpr const char* kLateRegulationZone = "RegulationZone";
 
 // What the records need besides the project: the program settings that
 // travel with it (decimal sign, the six part settings, the layer-material

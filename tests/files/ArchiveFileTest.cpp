@@ -1,9 +1,11 @@
 // The archive (template) file: round trips through one user-day type, the
 // reading rules, older layouts, and opening by the file's own header with
 // the open project kept on every failure.
+#include "LateSectionEdit.h"
 #include "ProjectFileFixture.h"
 
 #include "files/ArchiveFile.h"
+#include "files/ProjectFile.h"
 #include "files/FileMessages.h"
 #include "files/FieldPass.h"
 #include "model/envelope/sketch/KD7ArchFile.h"
@@ -355,6 +357,146 @@ TEST_F(ArchiveFixture, WhatCannotBeOpenedIsToldWithItsCause) {
         EXPECT_TRUE(m.ui.saidContaining("#1447 " + c.file.string() + "\n" + c.told));
         EXPECT_FALSE(m.ui.saidContaining("#1445"));
         ExpectSameArchived(before, p);
+    }
+}
+
+// The doors, the ground's outdoor-air share, the general sun-protection set,
+// the reflection in windows and the solar-load distribution travel with a
+// template in sections after its last value; a template without them (an
+// older one) keeps the open project's, and a damaged one is told, changes
+// nothing of its own and leaves the rest read.
+TEST_F(ArchiveFixture, TheBuildingAndClimateChoicesTravelWithTheTemplate) {
+    KD7module a = RandomProject(3, 1);
+    a.building.Bv_PortArea(2) = 4.5f;
+    a.building.Bv_PortUVal(2) = 1.2f;
+    a.building.Bv_PortFlag(1) = 1;
+    a.building.Bv_BaseMixShare = 0.3f;
+    a.building.Bv_ShadeOnTemp(-1, 1) = 22;
+    a.envelope.MyUm.Exist = 1;
+    a.climate.Bl_WindowReflection = 3;
+    a.climate.solar.Kl_SolarLoadTable(1, 1, 1, 3, 6) = 70;
+    a.climate.solar.Kv_SolarMoveFactor(1, 2) = 0.25f;
+    const Bytes file = WriteArchiveBody(a, actx);
+    // The first section after the last value is the system's details.
+    const auto firstAt = LateSectionBodyAt(file, kLateSystemDetails);
+    ASSERT_TRUE(firstAt);
+    BinaryWriter tag;
+    WriteTagString(tag, kLateSystemDetails);
+    const Bytes older(file.begin(), firstAt->first - 4 - static_cast<std::ptrdiff_t>(tag.data().size()) - 4);
+    const Bytes envelope = SectionBody(file, kLateEnvelopeChoices), climate = SectionBody(file, kLateClimateChoices);
+    struct Case {
+        const char* what;
+        Bytes file;
+        bool envelopeRead, climateRead;
+        const char* told;  // the message's start, or none
+    };
+    const Case cases[] = {
+        {"whole", file, true, true, nullptr},
+        {"older", older, false, false, nullptr},
+        {"doors cut", WithSectionBody(file, kLateEnvelopeChoices, Bytes(envelope.begin(), envelope.end() - 3)), false,
+         true, "#14300 "},
+        {"reflection out of range", WithSectionBody(file, kLateClimateChoices, Bytes(climate.size(), '\x7f')), true,
+         false, "#14305 "},
+        {"file cut in the last section", Bytes(file.begin(), file.end() - 5), true, false, "#19115 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m.ui.clear();
+        // The project open before: choices of its own.
+        KD7module b;
+        b.building.Bv_PortArea(2) = 9;
+        b.building.Bv_BaseMixShare = 0.7f;
+        b.envelope.MyUm.Exist = 0;
+        b.climate.Bl_WindowReflection = 1;
+        b.climate.solar.Kv_SolarMoveFactor(1, 2) = 0.5f;
+        const ArchiveFileHeader head = ReadArchiveBody(c.file, b, actx);
+        EXPECT_EQ(head.result, 0);
+        EXPECT_EQ(b.building.Bv_PortArea(2), c.envelopeRead ? 4.5f : 9.0f);
+        EXPECT_EQ(b.building.Bv_PortUVal(2), c.envelopeRead ? 1.2f : BuildingInput{}.Bv_PortUVal(2));
+        EXPECT_EQ(b.building.Bv_BaseMixShare, c.envelopeRead ? 0.3f : 0.7f);
+        EXPECT_EQ(b.building.Bv_ShadeOnTemp(-1, 1), c.envelopeRead ? 22.0f : BuildingInput{}.Bv_ShadeOnTemp(-1, 1));
+        // The wall list's simple walls take the doors.
+        if (c.envelopeRead) {
+            EXPECT_EQ(b.envelope.SimpleWalls.Wall(3).Wall_Simple().PortArea, 4.5f);
+        }
+        // The U-value model is no part of a template.
+        EXPECT_EQ(b.envelope.MyUm.Exist, 0);
+        EXPECT_EQ(b.climate.Bl_WindowReflection, c.climateRead ? 3 : 1);
+        EXPECT_EQ(b.climate.solar.Kl_SolarLoadTable(1, 1, 1, 3, 6), c.climateRead ? 70 : 0);
+        EXPECT_EQ(b.climate.solar.Kv_SolarMoveFactor(1, 2), c.climateRead ? 0.25f : 0.5f);
+        // The records before the sections are read whatever the sections hold.
+        ExpectSameLoads(a.loads, b.loads);
+        std::size_t told = 0;
+        for (const std::string& said : m.ui.messages())
+            for (const char* start : {"#14300 ", "#14305 ", "#19115 "})
+                if (said.rfind(start, 0) == 0) {
+                    ++told;
+                    EXPECT_TRUE(c.told && std::string(c.told) == start) << said;
+                }
+        EXPECT_EQ(told, c.told ? 1u : 0u);
+    }
+}
+
+// The climate-control system's details (fan control, heat-exchanger
+// options, the intake-air reference) of the template's user-day type go to
+// the reader's current type only; a damaged section is told and changes none.
+TEST_F(ArchiveFixture, TheSystemDetailsOfTheTemplatesTypeFillTheCurrentType) {
+    KD7module a = RandomProject(5, 1);
+    a.ventilation.Bl_IntakeTempAsRef(1) = 1;
+    a.ventilation.Bv_FanControl(1, 1) = 1;
+    a.ventilation.Bv_FanControlData(1, 2) = 0.4f;
+    a.ventilation.Bv_HxOptions(1, 7) = 3.5f;
+    a.ventilation.Bv_HxOptions(2, 7) = 9;  // another type: not in the template
+    const Bytes file = WriteArchiveBody(a, actx);
+    Bytes damaged = SectionBody(file, kLateSystemDetails);
+    damaged[4] = 7;  // the frequency control switch, Bv_FanControl(1, 1)
+    for (const bool sound : {true, false}) {
+        SCOPED_TRACE(sound);
+        m.ui.clear();
+        KD7module b;
+        b.ventilation.Bv_HxOptions(1, 7) = 1.5f;
+        b.ventilation.Bv_HxOptions(2, 7) = 2.5f;
+        actx.userDay = 2;
+        const ArchiveFileHeader head =
+            ReadArchiveBody(sound ? file : WithSectionBody(file, kLateSystemDetails, damaged), b, actx);
+        actx.userDay = 1;
+        EXPECT_EQ(head.result, 0);
+        EXPECT_EQ(b.ventilation.Bl_IntakeTempAsRef(2), sound ? 1 : 0);
+        EXPECT_EQ(b.ventilation.Bv_FanControl(2, 1), sound ? 1 : VentilationState{}.Bv_FanControl(2, 1));
+        EXPECT_EQ(b.ventilation.Bv_FanControlData(2, 2), sound ? 0.4f : VentilationState{}.Bv_FanControlData(2, 2));
+        EXPECT_EQ(b.ventilation.Bv_HxOptions(2, 7), sound ? 3.5f : 2.5f);
+        // The other type is the open project's.
+        EXPECT_EQ(b.ventilation.Bv_HxOptions(1, 7), 1.5f);
+        EXPECT_EQ(b.ventilation.Bl_IntakeTempAsRef(1), 0);
+        EXPECT_EQ(m.ui.saidContaining("#13130 "), !sound);
+    }
+}
+
+// The room types' choices (person heat falling with the indoor temperature,
+// local cooling per room type) travel with a template; the workday/weekend
+// switch and the month reductions stay the open project's.
+TEST_F(ArchiveFixture, TheRoomTypesChoicesTravelWithTheTemplate) {
+    KD7module a = RandomProject(6, 1);
+    a.loads.Ll_PersonVariated = 1;
+    a.loads.Ll_CoolCounter(1, 1) = 1;
+    a.loads.Ll_CoolCounter(2, 1) = 1;
+    a.loads.Ll_TwoUserDays = 1;
+    a.loads.Lv_MonthReduction(2).Day = 0.4f;
+    const Bytes file = WriteArchiveBody(a, actx);
+    Bytes damaged = SectionBody(file, kLateLoadChoices);
+    damaged[0] = 9;  // the person-heat switch
+    for (const bool sound : {true, false}) {
+        SCOPED_TRACE(sound);
+        m.ui.clear();
+        KD7module b;
+        b.loads.Lv_MonthReduction(2).Day = 0.1f;
+        ReadArchiveBody(sound ? file : WithSectionBody(file, kLateLoadChoices, damaged), b, actx);
+        EXPECT_EQ(b.loads.Ll_PersonVariated, sound ? 1 : 0);
+        EXPECT_EQ(b.loads.Ll_CoolCounter(1, 1), sound ? 1 : 0);
+        EXPECT_EQ(b.loads.Ll_CoolCounter(2, 1), sound ? 1 : 0);
+        EXPECT_EQ(b.loads.Ll_TwoUserDays, 0);
+        EXPECT_EQ(b.loads.Lv_MonthReduction(2).Day, 0.1f);
+        EXPECT_EQ(m.ui.saidContaining("#13134 "), !sound);
     }
 }
 

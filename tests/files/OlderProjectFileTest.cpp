@@ -11,6 +11,7 @@
 #include "simulation/project/KD7module.h"
 
 #include "CutFile.h"
+#include "LateSectionEdit.h"
 #include "ProjectFileFixture.h"
 
 #include <gtest/gtest.h>
@@ -320,7 +321,8 @@ TEST(ProjectBodyRules, TheRegulationZoneComesFromItsOlderField) {
         a.regulation.Pv_RegulationLegacy(6) = c.legacy;
         KD7module b;
         b.regulation.Pl_RegulationZone = 7;
-        ReadProjectBody(WriteProjectBody(a, ctx), b, ctx);
+        // A file that names its zone in its older field only.
+        ReadProjectBody(WithSectionBody(WriteProjectBody(a, ctx), kLateRegulationZone, std::nullopt), b, ctx);
         EXPECT_EQ(b.regulation.Pl_RegulationZone, c.zone);
     }
 }
@@ -339,9 +341,10 @@ TEST(ProjectBodyRules, TheZoneSurvivesASaveAndARead) {
     }
 }
 
-// A file that names no zone takes its numbered climate file's zone by the
-// 2008 map (1: north, 2: middle, 3: south; 37443 has zone 0, and the table
-// leaves 37404 to the climate file); a file's own zone holds.
+// A file that names no zone (an older one, or one of today's stamp from
+// before the zone had its own section) takes its numbered climate file's
+// zone by the 2008 map (1: north, 2: middle, 3: south; 37443 has zone 0, and
+// the table leaves 37404 to the climate file); a file's own zone holds.
 TEST(ProjectBodyRules, AFileWithoutAZoneTakesItsNumberedSitesZone) {
     struct Case {
         float stamp;
@@ -363,7 +366,9 @@ TEST(ProjectBodyRules, AFileWithoutAZoneTakesItsNumberedSitesZone) {
         // The project open before names a site of another zone.
         b.climate.tables.Kl_SiteNr = 37405;
         b.climate.tables.Kl_BBR2008Zone = 3;
-        ReadProjectBody(WriteOlderProjectBody(a, ctx, c.stamp), b, ctx);
+        Bytes file = WriteOlderProjectBody(a, ctx, c.stamp);
+        if (c.stamp == kProjectStamp) file = WithSectionBody(file, kLateRegulationZone, std::nullopt);
+        ReadProjectBody(file, b, ctx);
         EXPECT_EQ(b.climate.tables.MyClimate.SiteNr, c.site);
         EXPECT_EQ(b.regulation.Pl_RegulationZone, c.zone);
         if (c.fileZone == 0) {
