@@ -330,6 +330,8 @@ ConfirmCopyToExcelForm::ConfirmCopyToExcelForm(ExcelResults_Class& programWide, 
     p_.texts = s_.text;
     if (s_.table) SetFormLanguageTexts(*this, *s_.table);
     ui_->FilnameNameLabel->setText(Q(p_.Label()));
+    // Its tool tip is its caption, as every label's, not the design's.
+    ui_->FilnameNameLabel->setToolTip(ui_->FilnameNameLabel->text());
     ui_->FileNameSimId_Text->setText(Q(p_.Comment()));
     connect(ui_->ok, &QPushButton::clicked, this, [this] {
         if (!s_.ui) return;
