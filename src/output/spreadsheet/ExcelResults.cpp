@@ -143,10 +143,18 @@ const std::vector<std::string>& ExportItemCaptions(int group) {
 
 std::vector<std::string> ExportItemCaptions(int group, const Texts& texts) {
     // The text numbers of the captions, in the order of the built-in ones.
-    static constexpr std::array<int, 20> energy = {10369, 1533, 19155, 2539, 10370, 10371, 14645, 14646, 14647, 14648, 10372, 209, 14649, 17052, 10373, 10374, 1493, 9351, 10377, 10378};
-    static constexpr std::array<int, 20> bought = {14650, 14651, 14652, 10364, 14653, 14654, 14655, 10365, 14656, 14657, 14658, 10366, 14659, 14660, 14661, 10367, 14662, 14663, 14664, 10368};
-    static constexpr std::array<int, 14> losses = {14665, 14666, 14667, 14668, 10358, 10359, 19153, 10360, 10361, 14669, 14670, 365, 4347, 8758};
-    static constexpr std::array<int, 18> specific = {1531, 10355, 2882, 10356, 5618, 1515, 7420, 879, 881, 1476, 209, 2538, 10357, 14671, 14672, 10027, 19151, 14673};
+    static constexpr std::array<int, 20> energy = {
+        10369, 1533, 19155, 2539, 10370, 10371, 14645, 14646, 14647, 14648,
+        10372, 209, 14649, 17052, 10373, 10374, 1493, 9351, 10377, 10378};
+    static constexpr std::array<int, 20> bought = {
+        14650, 14651, 14652, 10364, 14653, 14654, 14655, 10365, 14656, 14657,
+        14658, 10366, 14659, 14660, 14661, 10367, 14662, 14663, 14664, 10368};
+    static constexpr std::array<int, 14> losses = {
+        14665, 14666, 14667, 14668, 10358, 10359, 19153, 10360, 10361, 14669,
+        14670, 365, 4347, 8758};
+    static constexpr std::array<int, 18> specific = {
+        1531, 10355, 2882, 10356, 5618, 1515, 7420, 879, 881, 1476,
+        209, 2538, 10357, 14671, 14672, 10027, 19151, 14673};
     const int g = std::clamp(group, 0, 5);
     const std::vector<std::string>& builtIn = ExportItemCaptions(g);
     auto number = [&](std::size_t i) -> int {

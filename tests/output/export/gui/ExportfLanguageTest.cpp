@@ -37,7 +37,10 @@ TEST_P(ExportfLanguage, TheWindowAndItsFileChoiceSpeakOneLanguage) {
     ASSERT_TRUE(test::NewCalculated(*session, 0));
     LanguageTable table(session->services().settings.Language());
     ExportfServices s;
-    s.source = [&] { return InputExportSource{session->project(), &session->services().settings.GS(), session->project().run.USERDAY_I}; };
+    s.source = [&] {
+        return InputExportSource{session->project(), &session->services().settings.GS(),
+                                 session->project().run.USERDAY_I};
+    };
     s.texts.languageText = [&table](int n) { return table.Strings(n); };
     s.table = &table;
     s.ui = &ui;
