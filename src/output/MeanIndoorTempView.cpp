@@ -7,22 +7,23 @@
 
 namespace kd7 {
 
-std::string MeanIndoorPeriodName(int period) {
-    if (period == 13) return "Sommarhalvåret";
-    if (period == 14) return "Vinterhalvåret";
-    if (period >= 1 && period <= 12) return Global::MonthText(static_cast<std::int16_t>(period));
-    return "Hela året";
+std::string MeanIndoorPeriodName(int period, const Texts& texts) {
+    if (period == 13) return TextOrDefault(texts, 15041, "Sommarhalvåret");
+    if (period == 14) return TextOrDefault(texts, 15042, "Vinterhalvåret");
+    if (period >= 1 && period <= 12)
+        return TextOrDefault(texts, 9208 + period, Global::MonthText(static_cast<std::int16_t>(period)));
+    return TextOrDefault(texts, 11400, "Hela året");
 }
 
-MeanIndoorTempTexts MeanIndoorTempOf(const RunState& run, int period, bool twoDecimals) {
+MeanIndoorTempTexts MeanIndoorTempOf(const RunState& run, int period, bool twoDecimals, const Texts& texts) {
     const int L = period >= 0 && period < kMeanIndoorPeriods ? period : 0;
     MeanIndoorTempTexts t;
     if (L == 0)
-        t.yearHeading = "Medel över året";
+        t.yearHeading = TextOrDefault(texts, 13650, "Medel över året");
     else if (L <= 12)
-        t.yearHeading = "Medel månaden " + MeanIndoorPeriodName(L);
+        t.yearHeading = TextWith(texts, 15043, "Medel månaden %1", {MeanIndoorPeriodName(L, texts)});
     else
-        t.yearHeading = "Medel över " + MeanIndoorPeriodName(L);
+        t.yearHeading = TextWith(texts, 15044, "Medel över %1", {MeanIndoorPeriodName(L, texts)});
     // (user-day group, day part) of each label: group 0 the week, 1 workdays,
     // 2 weekends; day part 0 the whole day, 1 day, 2 night.
     static constexpr int kCell[9][2] = {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 0}, {2, 0}, {0, 1}, {0, 2}, {0, 0}};

@@ -2,6 +2,8 @@
 // The mean indoor temperature of the last run over one period of the year,
 // split into workdays, weekends and the whole week and into day time,
 // night time and the whole day. Only reads the run's accumulated means.
+#include "base/Texts.h"
+
 #include <array>
 #include <string>
 
@@ -13,8 +15,9 @@ struct RunState;
 constexpr int kMeanIndoorPeriods = 15;
 
 // The list entry of period L ("Hela året", "Januari" .. "December",
-// "Sommarhalvåret", "Vinterhalvåret").
-std::string MeanIndoorPeriodName(int period);
+// "Sommarhalvåret", "Vinterhalvåret") in the language of `texts` (the
+// built-in Swedish without one).
+std::string MeanIndoorPeriodName(int period, const Texts& texts = {});
 
 struct MeanIndoorTempTexts {
     std::string yearHeading;  // heading of the third column
@@ -26,6 +29,6 @@ struct MeanIndoorTempTexts {
 };
 
 // twoDecimals: "0.00" instead of "0.0". A period outside 0..14 is the year.
-MeanIndoorTempTexts MeanIndoorTempOf(const RunState& run, int period, bool twoDecimals);
+MeanIndoorTempTexts MeanIndoorTempOf(const RunState& run, int period, bool twoDecimals, const Texts& texts = {});
 
 }  // namespace kd7

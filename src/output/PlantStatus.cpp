@@ -253,14 +253,17 @@ HeatPumpStatus HeatPumpAt(const KD7module& project, const PlantStatusPoint& p, c
     return s;
 }
 
-HeatPumpTexts HeatPumpTextsOf(const HeatPumpStatus& s, const std::string& noDataText) {
+HeatPumpTexts HeatPumpTextsOf(const HeatPumpStatus& s, const std::string& noDataText, const Texts& texts) {
     HeatPumpTexts t;
-    const char* circuit[] = {"Radiatorkrets", "Ventilationskrets", "Varmvattenkrets"};
+    const std::string circuit[] = {TextOrDefault(texts, 14676, "Radiatorkrets"),
+                                   TextOrDefault(texts, 14677, "Ventilationskrets"),
+                                   TextOrDefault(texts, 14678, "Varmvattenkrets")};
+    const std::string brine = TextOrDefault(texts, 14679, "Köldbärarkrets");
     if (s.noData) {
         for (auto& c : t.circuits) c.fill(noDataText);
         t.heatFactor = t.scaleTop = noDataText;
-        for (int r = 0; r < 3; ++r) t.titles[r] = std::string(circuit[r]) + "\n" + noDataText;
-        t.titles[3] = "Köldbärarkrets\n" + noDataText;
+        for (int r = 0; r < 3; ++r) t.titles[r] = circuit[r] + "\n" + noDataText;
+        t.titles[3] = brine + "\n" + noDataText;
         return t;
     }
     for (int r = 0; r < 4; ++r) {
@@ -274,8 +277,9 @@ HeatPumpTexts HeatPumpTextsOf(const HeatPumpStatus& s, const std::string& noData
     t.heatFactor = s.heatFactorKnown ? Fixed(s.heatFactor, 2) : noDataText;
     t.scaleTop = Fixed(s.scaleTop, 1);
     for (int r = 0; r < 3; ++r)
-        t.titles[r] = std::string(circuit[r]) + "\nVärmebärartemperatur = " + Fixed(s.circuitTemps[r], 1) + "°C";
-    t.titles[3] = "Köldbärarkrets\nBrinetemperatur = " + Fixed(s.brineTemp, 1) + "°C";
+        t.titles[r] = circuit[r] + "\n" +
+                      TextWith(texts, 14680, "Värmebärartemperatur = %1°C", {Fixed(s.circuitTemps[r], 1)});
+    t.titles[3] = brine + "\n" + TextWith(texts, 14681, "Brinetemperatur = %1°C", {Fixed(s.brineTemp, 1)});
     return t;
 }
 

@@ -4,6 +4,7 @@
 // linear interpolation between the two classes around the temperature.
 // Nothing here calculates physics or changes the project; the window, its
 // printout and the tests share these values and texts.
+#include "base/Texts.h"
 #include <array>
 #include <string>
 #include <vector>
@@ -144,7 +145,8 @@ struct HeatPumpTexts {
     std::array<std::string, 4> titles;  // radiators, ventilation, hot water, brine
 };
 
-HeatPumpTexts HeatPumpTextsOf(const HeatPumpStatus& s, const std::string& noDataText);
+HeatPumpTexts HeatPumpTextsOf(const HeatPumpStatus& s, const std::string& noDataText,
+                               const Texts& texts = {});
 std::array<std::string, 3> MaxHeatTexts(const std::array<double, 3>& maxHeat);  // "0.00"
 
 // ---- the schematic's bars and views ----

@@ -1,9 +1,12 @@
 // The mean indoor temperature view's texts over a hand-filled table: the
-// third column's heading per period, the label-to-table mapping and the
-// one- and two-decimal formats.
+// third column's heading per period (built in and in each language file),
+// the label-to-table mapping and the one- and two-decimal formats.
 #include "output/MeanIndoorTempView.h"
 
 #include "simulation/project/RunState.h"
+
+#include <LanguageFiles.h>
+#include <LanguageWords.h>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +33,34 @@ TEST(MeanIndoorTempView, PeriodNamesAndHeadings) {
     for (const Case& c : cases) {
         EXPECT_EQ(MeanIndoorPeriodName(c.period), c.name) << c.period;
         EXPECT_EQ(MeanIndoorTempOf(*r, c.period, false).yearHeading, c.heading) << c.period;
+    }
+}
+
+// The period names other callers take (lists, headings) follow the language:
+// the same table read through each language file.
+TEST(MeanIndoorTempView, PeriodNamesAndHeadingsFollowTheLanguage) {
+    auto r = std::make_unique<RunState>();
+    struct Case {
+        int period;
+        const char *english, *englishHeading, *swedish, *swedishHeading;
+    } cases[] = {
+        {0, "The whole year", "Mean over the year", "Hela året", "Medel över året"},
+        {3, "March", "Mean of the month March", "Mars", "Medel månaden Mars"},
+        {10, "October", "Mean of the month October", "Oktober", "Medel månaden Oktober"},
+        {13, "Summer half-year", "Mean over Summer half-year", "Sommarhalvåret", "Medel över Sommarhalvåret"},
+        {14, "Winter half-year", "Mean over Winter half-year", "Vinterhalvåret", "Medel över Vinterhalvåret"},
+        {99, "The whole year", "Mean over the year", "Hela året", "Medel över året"},
+    };
+    const Texts english = test::LanguageFile("english.cod"), swedish = test::LanguageFile("svenska.cod");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.period);
+        EXPECT_EQ(MeanIndoorPeriodName(c.period, english), c.english);
+        EXPECT_EQ(MeanIndoorTempOf(*r, c.period, false, english).yearHeading, c.englishHeading);
+        EXPECT_EQ(MeanIndoorPeriodName(c.period, swedish), c.swedish);
+        EXPECT_EQ(MeanIndoorTempOf(*r, c.period, false, swedish).yearHeading, c.swedishHeading);
+        EXPECT_TRUE(test::ForeignWords(MeanIndoorTempOf(*r, c.period, false, english).yearHeading,
+                                       test::ShownLanguage::English)
+                        .empty());
     }
 }
 

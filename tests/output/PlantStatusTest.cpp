@@ -4,6 +4,7 @@
 
 #include "simulation/project/KD7module.h"
 
+#include <LanguageFiles.h>
 #include <gtest/gtest.h>
 
 namespace kd7 {
@@ -174,6 +175,13 @@ TEST(PlantStatusHeatPump, OneUnitNoHeatPumpAndTheCircuitTitles) {
     EXPECT_EQ(t.titles[0], "Radiatorkrets\nVärmebärartemperatur = 45.0°C");
     EXPECT_EQ(t.titles[2], "Varmvattenkrets\nVärmebärartemperatur = 55.0°C");
     EXPECT_EQ(t.titles[3], "Köldbärarkrets\nBrinetemperatur = -2.0°C");
+    // The titles in each language; the figures stay the run's.
+    const HeatPumpTexts en = HeatPumpTextsOf(s, "No data", test::LanguageFile("english.cod"));
+    EXPECT_EQ(en.titles[0], "Radiator circuit\nHeat-carrier temperature = 45.0°C");
+    EXPECT_EQ(en.titles[1].rfind("Ventilation circuit\n", 0), 0u) << en.titles[1];
+    EXPECT_EQ(en.titles[3], "Brine circuit\nBrine temperature = -2.0°C");
+    const HeatPumpTexts sv = HeatPumpTextsOf(s, "Inga data", test::LanguageFile("svenska.cod"));
+    EXPECT_EQ(sv.titles, t.titles);
     EXPECT_EQ(MaxHeatTexts(MaxHeatOf(*p, 1))[1], "6.00");
 
     // Heat without bought electricity: the factor cannot be formed, the rest still shows.

@@ -281,6 +281,8 @@ void OutputCommands::openSpreadsheetExport(bool quick) {
     SpreadsheetExportServices e;
     e.ui = &s_.session->services().ui;
     e.templateFolder = UserDataFolder();
+    e.table = s_.texts;
+    e.text = [this](int n) { return text(n); };
     e.sources = [this] {
         // The figures of the current input: calculate first when they are not.
         if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("ExcelExport");

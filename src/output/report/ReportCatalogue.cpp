@@ -726,17 +726,21 @@ std::string DataContainer::VariableValue(const std::string& reference, const Rep
     return FormatedValue(n, CodeOf(rest.size() > 4 ? rest.substr(4) : std::string()), s);
 }
 
-std::string DataContainer::TimepartString(int tp, int typeOfVariable) {
+std::string DataContainer::TimepartString(int tp, int typeOfVariable, const Texts& texts) {
+    auto fault = [&] {
+        return TextWith(texts, 14643, "Error in DC.TimepartString Tp=%1TypeOfVar=%2",
+                        {std::to_string(tp), std::to_string(typeOfVariable)});
+    };
     if (typeOfVariable == 3) {
         static const char* w[] = {"Day", "Night", "Max", "Total"};
         if (tp >= 0 && tp <= 3) return w[tp];
-        return "Error in DC.TimepartString Tp=" + std::to_string(tp) + "TypeOfVar=3";
+        return fault();
     }
     if (typeOfVariable == 4) {
         static const char* w[] = {"South Facade", "East Facade", "West Facade",
                                   "North Facade", "Sum Facade",  "Average Facade"};
         if (tp >= 0 && tp <= 5) return w[tp];
-        return "Error in DC.TimepartString Tp=" + std::to_string(tp) + "TypeOfVar=4";
+        return fault();
     }
     return "usign";
 }
@@ -758,7 +762,7 @@ std::string DataContainer::AllVariablesText(const ReportSources& s) {
     auto tr = [&s](int n, const char* builtIn) { return TextOrDefault(s.texts, n, builtIn); };
     // The time parts and facades by name, as the file's labels read them.
     auto part = [&](int p, int type) {
-        const std::string builtIn = TimepartString(p, type);
+        const std::string builtIn = TimepartString(p, type, s.texts);
         if (type == 3 && p >= 0 && p <= 3) return tr(12511 + p, builtIn.c_str());
         if (type == 4 && p >= 0 && p <= 5) return tr(12515 + p, builtIn.c_str());
         return builtIn;

@@ -103,7 +103,9 @@ public:
     std::string VariableValue(const std::string& reference, const ReportSources& s) const;
     static double MaxOf(double a, double b) { return a > b ? a : b; }
 
-    static std::string TimepartString(int tp, int typeOfVariable);
+    // A number outside the kind's range gives a developer line, its fixed
+    // part in the language of `texts`.
+    static std::string TimepartString(int tp, int typeOfVariable, const Texts& texts = {});
     // The raw number of an economy variable on the reference side; empty
     // for any other number.
     std::optional<double> RefOf(int n, const ReportSources& s) const;

@@ -31,6 +31,11 @@ std::filesystem::path SimulationFolder() {
 }
 
 std::string Text(const ExportSources& s, int n) { return s.texts ? s.texts->Strings(n) : std::string(); }
+// Text n, or `builtIn` where the sources carry no language or it has no such text.
+std::string TextOr(const ExportSources& s, int n, std::string_view builtIn) {
+    if (!s.texts) return std::string(builtIn);
+    return TextOrDefault([&s](int k) { return s.texts->Strings(k); }, n, builtIn);
+}
 
 }  // namespace
 
@@ -134,6 +139,41 @@ const std::vector<std::string>& ExportItemCaptions(int group) {
         {"Um"},
     }};
     return captions.at(static_cast<std::size_t>(std::clamp(group, 0, 5)));
+}
+
+std::vector<std::string> ExportItemCaptions(int group, const Texts& texts) {
+    // The text numbers of the captions, in the order of the built-in ones.
+    static constexpr std::array<int, 20> energy = {
+        10369, 1533, 19155, 2539, 10370, 10371, 14645, 14646, 14647, 14648,
+        10372, 209, 14649, 17052, 10373, 10374, 1493, 9351, 10377, 10378};
+    static constexpr std::array<int, 20> bought = {
+        14650, 14651, 14652, 10364, 14653, 14654, 14655, 10365, 14656, 14657,
+        14658, 10366, 14659, 14660, 14661, 10367, 14662, 14663, 14664, 10368};
+    static constexpr std::array<int, 14> losses = {
+        14665, 14666, 14667, 14668, 10358, 10359, 19153, 10360, 10361, 14669,
+        14670, 365, 4347, 8758};
+    static constexpr std::array<int, 18> specific = {
+        1531, 10355, 2882, 10356, 5618, 1515, 7420, 879, 881, 1476,
+        209, 2538, 10357, 14671, 14672, 10027, 19151, 14673};
+    const int g = std::clamp(group, 0, 5);
+    const std::vector<std::string>& builtIn = ExportItemCaptions(g);
+    auto number = [&](std::size_t i) -> int {
+        switch (g) {
+            case 0:
+            case 1: return i < energy.size() ? energy[i] : 0;
+            case 2: return i < bought.size() ? bought[i] : 0;
+            case 3: return i < losses.size() ? losses[i] : 0;
+            case 4: return i < specific.size() ? specific[i] : 0;
+            default: return 0;  // "Um" is a name
+        }
+    };
+    std::vector<std::string> out;
+    out.reserve(builtIn.size());
+    for (std::size_t i = 0; i < builtIn.size(); ++i) {
+        const int n = number(i);
+        out.push_back(n ? TextOrDefault(texts, n, builtIn[i]) : builtIn[i]);
+    }
+    return out;
 }
 
 // ---- settings ----
@@ -734,7 +774,7 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
             default: buildingGroup(line); break;
         }
         if (BreakFlag != 0) {
-            if (ui) ui->message("EXPORT AVBRÖTS!", "", MessageIcon::Warning);
+            if (ui) ui->message(TextOr(src, 14637, "EXPORT AVBRÖTS!"), "", MessageIcon::Warning);
             break;
         }
     }

@@ -4,6 +4,7 @@
 // file, and the export of one run block of the current calculation as cells.
 // The cells go into a workbook (ProjectWorkbook.h) or, formatted, into the
 // export dialog's preview grid: the same code fills both.
+#include "base/Texts.h"
 #include "model/regulation/RegulationResult.h"
 #include "platform/XlsxWorkbook.h"
 
@@ -129,7 +130,9 @@ private:
 // The row texts of a group, in index order (the writer's descriptions), in
 // Swedish or in English.
 const std::vector<std::string>& ExportRowTexts(int group, bool english = false);
-// The dialog's item captions of a group, in index order.
+// The dialog's item captions of a group, in index order (the built-in Swedish).
 const std::vector<std::string>& ExportItemCaptions(int group);
+// The same captions in the language of `texts`.
+std::vector<std::string> ExportItemCaptions(int group, const Texts& texts);
 
 }  // namespace kd7

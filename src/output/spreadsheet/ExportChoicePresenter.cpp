@@ -103,10 +103,13 @@ ExportChoicePresenter::Explanation ExportChoicePresenter::Explain() {
     }
     if (e.tabsVisible && currentTab_ >= 0 && currentTab_ < 6 && e.tabEnabled[static_cast<std::size_t>(currentTab_)])
         e.tab = currentTab_;
-    const std::string columns = copy_.DayAndNightValue == 0 ? "1 kolumn" : "3 kolumner";
+    const std::string columns = copy_.DayAndNightValue == 0 ? TextOrDefault(texts, 14622, "1 kolumn")
+                                                            : TextOrDefault(texts, 14623, "3 kolumner");
     e.text = copy_.KeepExcelOpen != 0
-                 ? "Ett nytt excelark öppnas och data läggs i detta. Här skapas " + columns + "!"
-                 : "Exporterad data läggs klippbordet i " + columns + " klistra in detta på lämplig kolumn i ditt excel ark";
+                 ? TextWith(texts, 14624, "Ett nytt excelark öppnas och data läggs i detta. Här skapas %1!", {columns})
+                 : TextWith(texts, 14625,
+                            "Exporterad data läggs klippbordet i %1 klistra in detta på lämplig kolumn i ditt excel ark",
+                            {columns});
     return e;
 }
 
@@ -120,15 +123,16 @@ void ExportChoicePresenter::Save() { programWide_.CopyOf(copy_); }
 bool ExportChoicePresenter::Cancel(UserDialogs& ui) {
     const std::string r = copy_.Different(programWide_);
     if (r == "EQUAL") return true;
-    return ui.yes("Ändrade värden sparas ej! bl.a. har " + r + " ändrats! \nÄr det riktigt att avbryta?", "AVSLUTA",
-                  false);
+    return ui.yes(TextWith(texts, 14626, "Ändrade värden sparas ej! bl.a. har %1 ändrats! %2Är det riktigt att avbryta?",
+                           {r, "\n"}),
+                  TextOrDefault(texts, 14627, "AVSLUTA"), false);
 }
 
 namespace {
-bool HasWorkbook(ExcelResults_Class& x, UserDialogs& ui) {
+bool HasWorkbook(ExcelResults_Class& x, UserDialogs& ui, const Texts& texts) {
     if (!x.Exceldok.empty()) return true;
-    if (ui.ask("Ingen EXCEL-fil vald!", "Ofullständigt", Buttons::OkCancel, AnswerOk, MessageIcon::Warning) ==
-        AnswerCancel)
+    if (ui.ask(TextOrDefault(texts, 14628, "Ingen EXCEL-fil vald!"), TextOrDefault(texts, 14629, "Ofullständigt"),
+               Buttons::OkCancel, AnswerOk, MessageIcon::Warning) == AnswerCancel)
         x.BreakFlag = -1;
     return false;
 }
@@ -155,7 +159,7 @@ bool ExportChoicePresenter::CopyForExcel(UserDialogs& ui, const ExportSources& s
     programWide_.CopyOf(copy_);
     FileChoice c;
     c.mode = FileChoice::Mode::Save;
-    c.title = "Kopiera resultat till excel";
+    c.title = TextOrDefault(texts, 10341, "Kopiera resultat till excel");
     c.filter = "Excel (*.xlsx)|*.xlsx";
     c.folder = std::filesystem::path(copy_.Exceldok).parent_path();
     c.suggestedName = "Resultat.xlsx";
@@ -167,9 +171,10 @@ bool ExportChoicePresenter::CopyForExcel(UserDialogs& ui, const ExportSources& s
 }
 
 bool ExportChoicePresenter::Start(UserDialogs& ui, const ExportSources& src, const ProjectCopyWriter& writeCopy) {
-    if (!HasWorkbook(copy_, ui)) return false;
-    if (!ui.yes("Detta startar en ny uppsättningar körningar i excel-filen:\n" + copy_.Exceldok + "\n Är det riktigt?",
-                "Starta uppsättning", true))
+    if (!HasWorkbook(copy_, ui, texts)) return false;
+    if (!ui.yes(TextWith(texts, 14630, "Detta startar en ny uppsättningar körningar i excel-filen:%1 Är det riktigt?",
+                         {"\n" + copy_.Exceldok + "\n"}),
+                TextOrDefault(texts, 14631, "Starta uppsättning"), true))
         return false;
     const std::optional<FileLock> lock = LockedWorkbook(copy_, src, ui, lockWait);
     if (!lock || !StartExcelDoc(copy_, src, ui, writeCopy)) return false;
@@ -178,7 +183,7 @@ bool ExportChoicePresenter::Start(UserDialogs& ui, const ExportSources& src, con
 }
 
 bool ExportChoicePresenter::Add(UserDialogs& ui, const ExportSources& src, const ProjectCopyWriter& writeCopy) {
-    if (!HasWorkbook(copy_, ui)) return false;
+    if (!HasWorkbook(copy_, ui, texts)) return false;
     const std::optional<FileLock> lock = LockedWorkbook(copy_, src, ui, lockWait);
     if (!lock || !AddExcelDoc(copy_, src, ui, writeCopy)) return false;
     programWide_.CopyOf(copy_);
@@ -186,7 +191,9 @@ bool ExportChoicePresenter::Add(UserDialogs& ui, const ExportSources& src, const
 }
 
 bool ExportChoicePresenter::NewTemplate(UserDialogs& ui) {
-    if (!ui.yes("Vill du ta bort nuvarande värden?", "Ta bort?", false)) return false;
+    if (!ui.yes(TextOrDefault(texts, 14632, "Vill du ta bort nuvarande värden?"), TextOrDefault(texts, 14633, "Ta bort?"),
+                false))
+        return false;
     copy_.reset();
     for (int g = 0; g < ExcelResults_Class::kGroups; ++g) copy_.Sub(g, -2, 1);
     autoGroups_ = true;
@@ -199,8 +206,8 @@ bool ExportChoicePresenter::LoadTemplate(UserDialogs& ui, const std::filesystem:
     try {
         read.load(file);
     } catch (const std::exception& e) {
-        ui.message(std::string("The export template cannot be read: ") + e.what(), "Hämta förlaga",
-                   MessageIcon::Warning);
+        ui.message(TextWith(texts, 14634, "Exportmallen kan inte läsas: %1", {e.what()}),
+                   TextOrDefault(texts, 10343, "Hämta förlaga"), MessageIcon::Warning);
         return false;
     }
     copy_ = read;
@@ -213,7 +220,8 @@ bool ExportChoicePresenter::SaveTemplate(UserDialogs& ui) {
         copy_.Save(TemplateFile());
         return true;
     } catch (const std::exception& e) {
-        ui.message(std::string("The export template cannot be written: ") + e.what(), "Spara", MessageIcon::Warning);
+        ui.message(TextWith(texts, 14635, "Exportmallen kan inte skrivas: %1", {e.what()}),
+                   TextOrDefault(texts, 6107, "Spara"), MessageIcon::Warning);
         return false;
     }
 }
@@ -224,8 +232,8 @@ bool ExportChoicePresenter::SaveTemplateAs(UserDialogs& ui, const std::filesyste
         WriteFileAtomic(file, ReadFileBytes(TemplateFile()));
         return true;
     } catch (const std::exception& e) {
-        ui.message(std::string("The export template cannot be written: ") + e.what(), "Spara som...",
-                   MessageIcon::Warning);
+        ui.message(TextWith(texts, 14635, "Exportmallen kan inte skrivas: %1", {e.what()}),
+                   TextOrDefault(texts, 6108, "Spara som..."), MessageIcon::Warning);
         return false;
     }
 }
@@ -249,7 +257,8 @@ bool ConfirmExportPresenter::Ok(bool stopProjectMode, UserDialogs& ui, const Exp
         return true;
     }
     if (x_.Exceldok.empty()) {
-        ui.message("Ingen EXCEL-fil vald!", "Ofullständigt", MessageIcon::Warning);
+        ui.message(TextOrDefault(texts, 14628, "Ingen EXCEL-fil vald!"), TextOrDefault(texts, 14629, "Ofullständigt"),
+                   MessageIcon::Warning);
         return false;
     }
     // A run that could not be added keeps the window open: the user has been told why.

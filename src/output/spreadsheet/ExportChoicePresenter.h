@@ -29,6 +29,10 @@ public:
     // `templateFolder`: the per-user data folder that holds the export template.
     ExportChoicePresenter(ExcelResults_Class& programWide, std::filesystem::path templateFolder);
 
+    // The language of the explanation, the questions and the messages
+    // (the built-in Swedish without one).
+    Texts texts;
+
     ExcelResults_Class& copy() { return copy_; }
     const ExcelResults_Class& copy() const { return copy_; }
 
@@ -98,6 +102,7 @@ private:
 class ConfirmExportPresenter {
 public:
     explicit ConfirmExportPresenter(ExcelResults_Class& programWide) : x_(programWide) {}
+    Texts texts;  // the language of its message
     std::string Label() const { return NextRunLabel(x_); }
     const std::string& Comment() const { return x_.Kommentar; }
     // "Stäng av denna funktion" ends project mode without an export. True

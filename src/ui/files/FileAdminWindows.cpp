@@ -1,5 +1,6 @@
 #include "ui/files/FileAdminWindows.h"
 
+#include "base/Texts.h"
 #include "platform/UserDialogs.h"
 
 #include <QComboBox>
@@ -26,6 +27,9 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
     auto* b = new QPushButton(QString::fromUtf8(caption), parent);
     b->setObjectName(name);
     return b;
+}
+QPushButton* Button(QWidget* parent, const char* name, const std::string& caption) {
+    return Button(parent, name, caption.c_str());
 }
 
 constexpr int kOlderFormat1Text = 19001;  // "Läs in fil från version 2016-2-1"
@@ -124,10 +128,11 @@ void LastFileEdit::refresh() {
 
 ReadFileWhithDate::ReadFileWhithDate(ReadFileWhithDateServices services, QWidget* parent)
     : QDialog(parent), s_(std::move(services)) {
+    const auto T = [this](int n, const char* builtIn) { return TextOrDefault(s_.text, n, builtIn); };
     setObjectName("ReadFileWhithDate");
-    setWindowTitle(QString::fromUtf8("Ändra versionsdatum på fil"));
+    setWindowTitle(Q(T(14674, "Ändra versionsdatum på fil")));
     auto* g = new QGridLayout(this);
-    g->addWidget(new QLabel("Fil", this), 0, 0);
+    g->addWidget(new QLabel(Q(T(6995, "Fil")), this), 0, 0);
     file_ = new QLineEdit(this);
     file_->setObjectName("FileName");
     g->addWidget(file_, 0, 1);
@@ -137,10 +142,10 @@ ReadFileWhithDate::ReadFileWhithDate(ReadFileWhithDateServices services, QWidget
     versions_->setObjectName("VersionPoss");
     for (const std::string& l : VersionLines()) versions_->addItem(Q(l));
     g->addWidget(versions_, 1, 0, 1, 3);
-    load_ = Button(this, "LoadFile", "Läs in filen med denna versionsdatum");
+    load_ = Button(this, "LoadFile", T(14675, "Läs in filen med denna versionsdatum"));
     load_->setEnabled(false);
     g->addWidget(load_, 2, 0, 1, 2);
-    auto* cancel = Button(this, "Cancel", "Avbryt");
+    auto* cancel = Button(this, "Cancel", T(5020, "Avbryt"));
     g->addWidget(cancel, 2, 2);
     connect(file_, &QLineEdit::returnPressed, this, &ReadFileWhithDate::lookUp);
     connect(select, &QPushButton::clicked, this, [this] {
@@ -184,19 +189,20 @@ void ReadFileWhithDate::lookUp() {
 
 Restore_OldRuns_Form::Restore_OldRuns_Form(RestoreServices services, QWidget* parent)
     : QDialog(parent), s_(std::move(services)), form_(s_.folder, *s_.ui, s_.text) {
+    const auto T = [this](int n, const char* builtIn) { return TextOrDefault(s_.text, n, builtIn); };
     setObjectName("Restore_OldRuns_Form");
-    setWindowTitle(QString::fromUtf8("Återställning av tidigare körningar"));
+    setWindowTitle(Q(T(10283, "Återställning av tidigare körningar")));
     auto* g = new QGridLayout(this);
-    g->addWidget(new QLabel(QString::fromUtf8("Återställ till körning från tid ...."), this), 0, 0, 1, 3);
+    g->addWidget(new QLabel(Q(T(10286, "Återställ till körning från tid ....")), this), 0, 0, 1, 3);
     list_ = new QListWidget(this);
     list_->setObjectName("AllBackupFiles_ListBox");
     g->addWidget(list_, 1, 0, 1, 3);
-    g->addWidget(new QLabel(QString::fromUtf8("Antal dagar som körningar ska sparas"), this), 2, 0);
+    g->addWidget(new QLabel(Q(T(10285, "Antal dagar som körningar ska sparas")), this), 2, 0);
     days_ = new QLineEdit(this);
     days_->setObjectName("NumberOfDays_TextBox");
     g->addWidget(days_, 2, 1);
-    g->addWidget(Button(this, "NumberOfDays_CommandButton", "Spara"), 2, 2);
-    g->addWidget(Button(this, "Command3", "Ändra filens version vid inläsning"), 3, 0, 1, 3);
+    g->addWidget(Button(this, "NumberOfDays_CommandButton", T(6107, "Spara")), 2, 2);
+    g->addWidget(Button(this, "Command3", T(10284, "Ändra filens version vid inläsning")), 3, 0, 1, 3);
     // Files of two older formats whose stamps do not tell them apart.
     for (const auto& [name, caption, format] : {std::tuple{"Command1", kOlderFormat1Text, std::int16_t{1}},
                                                 std::tuple{"Command4", kOlderFormat2Text, std::int16_t{2}}}) {
@@ -210,10 +216,10 @@ Restore_OldRuns_Form::Restore_OldRuns_Form(RestoreServices services, QWidget* pa
             if (open) open(format);
         });
     }
-    auto* ok = Button(this, "Ok_CommandButton", "Ok");
+    auto* ok = Button(this, "Ok_CommandButton", T(12631, "Ok"));
     ok->setEnabled(false);
     g->addWidget(ok, 4, 1);
-    g->addWidget(Button(this, "Cancel_CommandButton", "Avbryt"), 4, 2);
+    g->addWidget(Button(this, "Cancel_CommandButton", T(5020, "Avbryt")), 4, 2);
 
     form_.Load();
     days_->setText(Q(form_.daysText));

@@ -1,5 +1,6 @@
 #include "ui/files/ImportExcelData.h"
 
+#include "base/Texts.h"
 #include "platform/Folders.h"
 #include "platform/UserDialogs.h"
 #include "session/ExcelImport.h"
@@ -18,31 +19,32 @@
 
 namespace kd7 {
 
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
 ImportExcelData::ImportExcelData(ProjectSession& session, QWidget* parent) : QDialog(parent), session_(session) {
+    const Texts& text = session_.services().text;
     setObjectName("ImportExcelData");
-    setWindowTitle("Importera Exceldata");
+    setWindowTitle(Q(TextOrDefault(text, 14640, "Importera Exceldata")));
     auto* top = new QVBoxLayout(this);
     auto* box = new QGroupBox(this);
     auto* label = new QLabel("50 + projekt", box);
     label->setObjectName("Label1");
     auto* col = new QVBoxLayout(box);
     col->addWidget(label);
-    const char* captions[] = {"Orginal", "Tuning values", "BBR 22", "BBR 19"};
+    // The sheet's columns; the regulation editions are names.
+    const std::string captions[] = {TextOrDefault(text, 12627, "Orginal"), TextOrDefault(text, 14641, "Justerade värden"),
+                                    "BBR 22", "BBR 19"};
     for (int i = 0; i < 4; ++i) {
-        options_[i] = new QRadioButton(captions[i], box);
+        options_[i] = new QRadioButton(Q(captions[i]), box);
         options_[i]->setObjectName(QString("Option_50plus_%1").arg(i));
         col->addWidget(options_[i]);
     }
     options_[0]->setChecked(true);
     top->addWidget(box);
 
-    auto* bookLabel = new QLabel(QString::fromStdString(
-                                     [&] {
-                                         const std::string t = session_.services().text ? session_.services().text(9277)
-                                                                                        : std::string();
-                                         return t.empty() ? std::string("Välj den excel bok som innehåller indata") : t;
-                                     }()),
-                                 this);
+    auto* bookLabel = new QLabel(Q(TextOrDefault(text, 9277, "Välj den excel bok som innehåller indata")), this);
     bookLabel->setObjectName("BokLabel");
     top->addWidget(bookLabel);
     auto* row = new QHBoxLayout;
@@ -55,9 +57,9 @@ ImportExcelData::ImportExcelData(ProjectSession& session, QWidget* parent) : QDi
     top->addLayout(row);
 
     auto* buttons = new QHBoxLayout;
-    auto* import = new QPushButton("Importera data", this);
+    auto* import = new QPushButton(Q(TextOrDefault(text, 14642, "Importera data")), this);
     import->setObjectName("Import_Command");
-    auto* cancel = new QPushButton("Avbryt", this);
+    auto* cancel = new QPushButton(Q(TextOrDefault(text, 5020, "Avbryt")), this);
     cancel->setObjectName("Cancel");
     buttons->addWidget(import);
     buttons->addWidget(cancel);
@@ -77,8 +79,8 @@ int ImportExcelData::option() const {
 void ImportExcelData::chooseBook() {
     FileChoice c;
     c.mode = FileChoice::Mode::Open;
-    c.title = "Importera Exceldata";
-    c.filter = "Excel (*.xlsx)|*.xlsx|All files (*.*)|*.*";
+    c.title = TextOrDefault(session_.services().text, 14640, "Importera Exceldata");
+    c.filter = TextOrDefault(session_.services().text, 14644, "Excel (*.xlsx)|*.xlsx|Alla filer (*.*)|*.*");
     if (const auto& entry = session_.services().settings.Adress().Project()) c.folder = PathFromStored(entry->Dir);
     if (auto f = session_.services().ui.chooseFile(c)) book_->setText(QString::fromStdString(f->string()));
 }

@@ -1,5 +1,6 @@
 #include "ui/files/ProjectSearchWindow.h"
 
+#include "base/Texts.h"
 #include "platform/Folders.h"
 #include "platform/UserDialogs.h"
 #include "settings/folders/Adress.h"
@@ -62,40 +63,41 @@ QStringList FilesOf(const QString& folder, const QString& mask) {
 SokProjekt::SokProjekt(ProgramSettings& settings, UserDialogs& ui, kd7::Texts text,
                        QWidget* parent)
     : QDialog(parent), settings_(settings), ui_(ui), text_(std::move(text)) {
+    const auto T = [this](int n, const char* builtIn) { return QString::fromStdString(TextOrDefault(text_, n, builtIn)); };
     setObjectName("SökProjekt");
-    setWindowTitle("Leta efter fil");
+    setWindowTitle(T(14682, "Leta efter fil"));
     auto* grid = new QGridLayout(this);
-    grid->addWidget(Named(this, "DriveL", "Enhet"), 0, 0);
+    grid->addWidget(Named(this, "DriveL", T(14683, "Enhet")), 0, 0);
     drive_ = Drives(this, "Drive1");
     grid->addWidget(drive_, 1, 0);
-    grid->addWidget(Named(this, "DirL", "Mapp"), 2, 0);
+    grid->addWidget(Named(this, "DirL", T(16918, "Mapp")), 2, 0);
     dir_ = Folders(this, "Dir1", dirModel_);
     grid->addWidget(dir_, 3, 0);
-    grid->addWidget(Named(this, "FileL", "Filer"), 0, 1);
+    grid->addWidget(Named(this, "FileL", T(18768, "Filer")), 0, 1);
     files_ = new QListWidget(this);
     files_->setObjectName("File1");
     grid->addWidget(files_, 1, 1, 3, 1);
 
     auto* maskRow = new QHBoxLayout;
-    maskRow->addWidget(Named(this, "PatternL", "Mask"));
+    maskRow->addWidget(Named(this, "PatternL", T(14684, "Mask")));
     pattern_ = new QLineEdit("*.kd7", this);
     pattern_->setObjectName("Pattern");
     maskRow->addWidget(pattern_);
-    auto* kd7 = new QPushButton("Visa bara kd7 filer", this);
+    auto* kd7 = new QPushButton(T(14685, "Visa bara kd7 filer"), this);
     kd7->setObjectName("PatternIsKD7");
-    auto* all = new QPushButton("Visa alla filer", this);
+    auto* all = new QPushButton(T(14686, "Visa alla filer"), this);
     all->setObjectName("PatternIsAll");
     maskRow->addWidget(kd7);
     maskRow->addWidget(all);
     grid->addLayout(maskRow, 4, 0, 1, 2);
 
     auto* facts = new QGridLayout;
-    facts->addWidget(Named(this, "MainVersionL", "Version"), 0, 0);
+    facts->addWidget(Named(this, "MainVersionL", T(4121, "Version")), 0, 0);
     mainVersion_ = Named(this, "MainVersion");
     partVersion_ = Named(this, "PartVersion");
     facts->addWidget(mainVersion_, 0, 1);
     facts->addWidget(partVersion_, 0, 2);
-    facts->addWidget(Named(this, "DatumL", "Datum på fil"), 1, 0);
+    facts->addWidget(Named(this, "DatumL", T(14687, "Datum på fil")), 1, 0);
     datum_ = Named(this, "Datum");
     facts->addWidget(datum_, 1, 1, 1, 2);
     for (int i = 0; i < 10; ++i) {
@@ -109,7 +111,7 @@ SokProjekt::SokProjekt(ProgramSettings& settings, UserDialogs& ui, kd7::Texts te
     facts->addWidget(site_, 12, 2);
     grid->addLayout(facts, 5, 0, 1, 2);
 
-    auto* cancel = new QPushButton("Avbryt", this);
+    auto* cancel = new QPushButton(T(5020, "Avbryt"), this);
     cancel->setObjectName("Cancel");
     grid->addWidget(cancel, 6, 1, Qt::AlignRight);
 

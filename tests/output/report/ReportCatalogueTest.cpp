@@ -7,6 +7,7 @@
 #include "results/StoredResultSets.h"
 #include "simulation/project/KD7module.h"
 
+#include <LanguageFiles.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -234,6 +235,11 @@ TEST(ReportCatalogue, ReferencesAndCodeStrings) {
     EXPECT_EQ(DataContainer::TimepartString(4, 3), "Error in DC.TimepartString Tp=4TypeOfVar=3");
     EXPECT_EQ(DataContainer::TimepartString(5, 4), "Average Facade");
     EXPECT_EQ(DataContainer::TimepartString(0, 1), "usign");
+    // The developer line's fixed part follows the language; its figures stay.
+    EXPECT_EQ(DataContainer::TimepartString(4, 3, test::LanguageFile("svenska.cod")),
+              "Fel i DC.TimepartString Tp=4TypeOfVar=3");
+    EXPECT_EQ(DataContainer::TimepartString(-1, 4, test::LanguageFile("english.cod")),
+              "Error in DC.TimepartString Tp=-1TypeOfVar=4");
     EXPECT_FALSE(c.RefOf(99, f.src).has_value());
     EXPECT_FLOAT_EQ(*c.RefOf(101, f.src), 2.5f);  // the reference side's heat price change
 }

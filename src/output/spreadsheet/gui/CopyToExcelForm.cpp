@@ -4,6 +4,7 @@
 #include "ui_CopyToExcelForm.h"
 
 #include "platform/UserDialogs.h"
+#include "platform/gui/FormLanguageTexts.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -29,6 +30,11 @@ CopyToExcelForm::CopyToExcelForm(ExcelResults_Class& programWide, SpreadsheetExp
       s_(std::move(services)),
       ui_(std::make_unique<Ui::CopyToExcelForm>()) {
     ui_->setupUi(this);
+    p_.texts = s_.text;
+    if (s_.table) SetFormLanguageTexts(*this, *s_.table);
+    // Translating made the captions the tool tips; this box has its own.
+    ui_->MakeExcelSheet->setToolTip(
+        Q(TextOrDefault(s_.text, 19154, "Varje export skall skapa en kolumn i samma excelblad.")));
     items_.resize(7), orders_.resize(7), autos_.resize(7, nullptr);
     for (int g = 0; g < 6; ++g) {
         items_[0].push_back(findChild<QCheckBox*>(QString("Group_%1").arg(g)));
@@ -133,7 +139,7 @@ CopyToExcelForm::CopyToExcelForm(ExcelResults_Class& programWide, SpreadsheetExp
         FileChoice c;
         c.mode = FileChoice::Mode::Open;
         c.folder = s_.templateFolder;
-        c.filter = "Exportmallar (*.ETF)|*.ETF|Alla filer (*.*)|*.*";
+        c.filter = TextOrDefault(s_.text, 14636, "Exportmallar (*.ETF)|*.ETF|Alla filer (*.*)|*.*");
         const auto f = s_.ui->chooseFile(c);
         if (f && !f->empty() && p_.LoadTemplate(*s_.ui, *f)) PrintDataToForm();
     });
@@ -161,6 +167,8 @@ CopyToExcelForm::CopyToExcelForm(ExcelResults_Class& programWide, SpreadsheetExp
 CopyToExcelForm::~CopyToExcelForm() = default;
 
 void CopyToExcelForm::buildTabs() {
+    // The tabs carry the captions of the group boxes.
+    static constexpr int kCaptions[] = {14611, 2767, 4331, 10352, 10353, 14612};
     static const char* const captions[] = {"Energibehov", "Effektbehov ", "Värmeproduktion", "Förluster",
                                            "Specifik energi", "Byggnadsparametrar"};
     for (int g = 0; g < 6; ++g) {
@@ -172,11 +180,11 @@ void CopyToExcelForm::buildTabs() {
         autoBox->setObjectName(QString("OrdAuto_%1").arg(k));
         autos_[static_cast<std::size_t>(k)] = autoBox;
         grid->addWidget(autoBox, 0, 0);
-        auto* head = new QLabel("Ordning", page);
+        auto* head = new QLabel(Q(TextOrDefault(s_.text, 14610, "Ordning")), page);
         head->setObjectName(QString("Label3_%1").arg(g));
         grid->addWidget(head, 0, 1);
         connect(autoBox, &QCheckBox::clicked, this, [this, k](bool on) { p_.SetAuto(k, on); });
-        const auto& names = ExportItemCaptions(g);
+        const std::vector<std::string> names = ExportItemCaptions(g, s_.text);
         for (int i = 0; i < static_cast<int>(names.size()); ++i) {
             auto* box = new QCheckBox(Q(names[static_cast<std::size_t>(i)]), page);
             box->setObjectName(QString("Group_%1_%2").arg(k).arg(i));
@@ -195,9 +203,9 @@ void CopyToExcelForm::buildTabs() {
             });
         }
         if (g == 3) {
-            percent_[0] = new QRadioButton("Som övriga ", page);
+            percent_[0] = new QRadioButton(Q(TextOrDefault(s_.text, 10362, "Som övriga ")), page);
             percent_[0]->setObjectName("Option_4_0");
-            percent_[1] = new QRadioButton("Förhållande mellan förluster i %", page);
+            percent_[1] = new QRadioButton(Q(TextOrDefault(s_.text, 10363, "Förhållande mellan förluster i %")), page);
             percent_[1]->setObjectName("Option_4_1");
             grid->addWidget(percent_[0], static_cast<int>(names.size()) + 1, 0);
             grid->addWidget(percent_[1], static_cast<int>(names.size()) + 2, 0);
@@ -208,7 +216,7 @@ void CopyToExcelForm::buildTabs() {
         grid->setRowStretch(grid->rowCount(), 1);
         scroll->setWidget(page);
         scroll->setWidgetResizable(true);
-        ui_->Selection_Tabs->addTab(scroll, captions[g]);
+        ui_->Selection_Tabs->addTab(scroll, Q(TextOrDefault(s_.text, kCaptions[g], captions[g])));
     }
 }
 
@@ -293,10 +301,10 @@ void CopyToExcelForm::togglePreview() {
     QTableWidget* t = ui_->Test_PB;
     if (t->isVisible()) {
         t->hide();
-        ui_->MNUClosePreVeiw->setText("Förhandsvisning");
+        ui_->MNUClosePreVeiw->setText(Q(TextOrDefault(s_.text, 14600, "Förhandsvisning")));
         return;
     }
-    ui_->MNUClosePreVeiw->setText("Stäng förhandsvisning");
+    ui_->MNUClosePreVeiw->setText(Q(TextOrDefault(s_.text, 14601, "Stäng förhandsvisning")));
     const ExportSources src = s_.sources ? s_.sources() : ExportSources{};
     const auto [lines, cells] = p_.PreviewSize();
     t->clear();
@@ -319,7 +327,11 @@ ConfirmCopyToExcelForm::ConfirmCopyToExcelForm(ExcelResults_Class& programWide, 
                                                QWidget* parent)
     : QDialog(parent), p_(programWide), s_(std::move(services)), ui_(std::make_unique<Ui::ConfirmCopyToExcelForm>()) {
     ui_->setupUi(this);
+    p_.texts = s_.text;
+    if (s_.table) SetFormLanguageTexts(*this, *s_.table);
     ui_->FilnameNameLabel->setText(Q(p_.Label()));
+    // Its tool tip is its caption, as every label's, not the design's.
+    ui_->FilnameNameLabel->setToolTip(ui_->FilnameNameLabel->text());
     ui_->FileNameSimId_Text->setText(Q(p_.Comment()));
     connect(ui_->ok, &QPushButton::clicked, this, [this] {
         if (!s_.ui) return;

@@ -22,6 +22,7 @@ class ConfirmCopyToExcelForm;
 
 namespace kd7 {
 
+class TextTable;
 class UserDialogs;
 
 struct SpreadsheetExportServices {
@@ -30,6 +31,10 @@ struct SpreadsheetExportServices {
     std::function<ExportSources()> sources;
     ProjectCopyWriter writeCopy;
     std::filesystem::path templateFolder;
+    // The language: the design's text numbers and the texts made here (the
+    // built-in Swedish without them).
+    const TextTable* table = nullptr;
+    Texts text;
 };
 
 class CopyToExcelForm : public QDialog {
