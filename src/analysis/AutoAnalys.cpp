@@ -279,6 +279,7 @@ struct Run {
         int m = 0;
         StepRow row;
         std::vector<int> failed;
+        bool fixed = false;  // a fixed step: only its own measure is placed
     };
 
     // The marks and rows taking `x` would set (as the pass and Bookkeeping
@@ -289,7 +290,7 @@ struct Run {
         if (x.s == 0) return;
         r.ValdÅtgärd[static_cast<std::size_t>(x.s)] = x.m;
         for (int j = 1; j <= n; ++j)
-            if (j == x.m || SharesGroup(x.m, j)) Ordning(j) = static_cast<std::int16_t>(x.s);
+            if (j == x.m || (!x.fixed && SharesGroup(x.m, j))) Ordning(j) = static_cast<std::int16_t>(x.s);
         StepRow& row = Row(x.s);
         row.BruksTidTot = row.Brukstid;
         row.KostnadI = row.kostnad;
@@ -327,7 +328,7 @@ struct Run {
             }
         } putBack{*this, ordning, kandidat, steps, vald};
         for (const Assumed& x : assumed) Assume(x);
-        Assumed step{s, 0, {}, {}};
+        Assumed step{s, 0, {}, {}, fixed};
         auto usable = [&](std::size_t i) { return soFar[i] && soFar[i]->ok && soFar[i]->allowed; };
         if (fixed) {
             if (!usable(0)) return false;
@@ -467,7 +468,7 @@ void Run::Execute() {
         StepLookahead ahead{firstStep, {}};
         ahead.guess = [&](const std::vector<const StepCalculation*>& soFar, StepGuess& g) {
             if (soFar.size() != 1 + firstStep.size() || !soFar[0] || !soFar[0]->ok) return false;
-            const std::vector<Assumed> reference{{0, 0, Capture(0, 0, *soFar[0]), {}}};
+            const std::vector<Assumed> reference{{0, 0, Capture(0, 0, *soFar[0]), {}, false}};
             const std::vector<StepRequest>& req = firstStep;
             return GuessOn(reference, 1, req, firstFixed, {soFar.begin() + 1, soFar.end()}, !heatingLast, g);
         };
