@@ -98,7 +98,14 @@ fs::path SeriesBook(const kd7::KD7module& p, int columns) {
 // The analysis on `threads` threads; the variants it calculated (0: it failed).
 // `pooled`: its workers are kept in the open session's pool, as the desktop
 // and kd7calc keep them, so an analysis after the first makes no session.
-int RunAnalysis(kd7::ProjectSession& s, Which which, int count, unsigned threads, bool pooled = false) {
+// What a measures analysis's calculator did (the last analysis run).
+struct StepCounts {
+    int batches = 0;
+    std::size_t calculations = 0;
+};
+
+int RunAnalysis(kd7::ProjectSession& s, Which which, int count, unsigned threads, bool pooled = false,
+                StepCounts* counts = nullptr) {
     kd7::ParallelOptions o;
     o.threads = threads;
     // As kd7calc makes them: the workers take the open session's language reading.
@@ -117,6 +124,7 @@ int RunAnalysis(kd7::ProjectSession& s, Which which, int count, unsigned threads
                                          std::shared_ptr<const kd7::ShemaGrupp>(std::shared_ptr<void>(), &s.services().settings.GS()),
                                          a, kd7::HeadlessJobSessions(jobs), o);
         const kd7::AutoAnalysResult r = kd7::AutoAnalys(a, steps, kd7::AutoAnalysOptionsOf(p));
+        if (counts) *counts = {steps.batches(), steps.calculations()};
         return r.ran ? r.ActualSimulations : 0;
     }
     case kStudy: {
@@ -174,6 +182,7 @@ void RunBenchmark(benchmark::State& state, Which which, int count, unsigned k, b
     if (which == kSeries) SeriesBook(s->project(), count);
     double one = 0, many = 0, hostOne = 0, hostMany = 0;
     int variants = 0;
+    StepCounts counts;  // of the last run on K threads
     constexpr int units = 20;
     const auto registers = [](int i) {
         for (int j = 0; j < units; ++j) benchmark::DoNotOptimize(RegisterWork(static_cast<std::uint64_t>(i * units + j)));
@@ -181,7 +190,7 @@ void RunBenchmark(benchmark::State& state, Which which, int count, unsigned k, b
     for (auto _ : state) {
         auto timed = [&](unsigned threads) {
             const auto t0 = Clock::now();
-            variants = RunAnalysis(*s, which, count, threads, pooled);
+            variants = RunAnalysis(*s, which, count, threads, pooled, &counts);
             return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
         };
         const double t1 = timed(1);
@@ -215,6 +224,12 @@ void RunBenchmark(benchmark::State& state, Which which, int count, unsigned k, b
         state.counters["host_speedup"] = host;
         state.counters["host_share"] = host > 0 ? speedup / host : 0.0;
         state.counters["host_share_over"] = std::max(0.0, kTargetShare - (host > 0 ? speedup / host : 0.0));
+        if (which == kAuto) {
+            // Load aside: the batches waited for, and the calculations made
+            // (more than `variants` when a guess was wrong).
+            state.counters["batches_K"] = counts.batches;
+            state.counters["calculated_K"] = static_cast<double>(counts.calculations);
+        }
     }
     const double mb = ChildPeakMB(which, count, k);
     state.counters["peak_MB"] = mb;

@@ -8,6 +8,7 @@
 #include "settings/ProgramSettings.h"
 #include "platform/WordedError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -247,8 +248,8 @@ bool ProjectStepCalculator::StopAsked() const {
 
 std::vector<StepCalculation> ProjectStepCalculator::CalculateAndPrepare(const std::vector<StepRequest>& requests,
                                                                         const StepLookahead& ahead) {
-    // What the call before calculated for this one; after a stop, nothing
-    // more is handed out than the runner would begin.
+    // What the calls before calculated for this one and the ones after it;
+    // after a stop, nothing more is handed out than the runner would begin.
     std::vector<Prepared> prepared = std::move(prepared_);
     prepared_.clear();
     if (!prepared.empty() && StopAsked()) prepared.clear();
@@ -271,37 +272,77 @@ std::vector<StepCalculation> ProjectStepCalculator::CalculateAndPrepare(const st
     }
     const std::size_t own = jobs.size();
     for (const StepRequest& q : ahead.next) jobs.push_back({StateOf(q.base), q});
-    // A guess from the call's results so far, asked when the call's last
-    // calculations run and workers have none: room for its requests is made
-    // now, as the workers read the jobs while it is made.
+    // Guesses from the call's results so far, asked when the call's last
+    // calculations run and workers have none, and again as results come in:
+    // each guess's requests, and the guess on that guess for the pass after
+    // it, up to kGuessedPasses passes on. Room for their requests is made
+    // now, as the workers read the jobs while they are added.
     // One worker has no idle time to fill: a guess would only add calculations.
     const bool guessing = ahead.guess && !composed_ && !requests.empty() && workers_->threads() > 1;
     const std::size_t fixed = jobs.size();
-    if (guessing) jobs.resize(fixed + static_cast<std::size_t>(TotalAnalysClass::kMaxMeasures) + 1);
+    constexpr int kGuessedPasses = 4;
+    // A pass has at most one request per measure; a guess corrected as
+    // results come in asks again on another step.
+    const std::size_t perPass =
+        static_cast<std::size_t>(std::clamp<int>(analysis_.AntalÅtgärder, 0, TotalAnalysClass::kMaxMeasures)) + 1;
+    if (guessing) jobs.resize(fixed + 2 * kGuessedPasses * perPass);
     Batch batch;
-    bool guessed = false;
     std::size_t used = fixed;
     const std::size_t few = std::max<std::size_t>(1, workers_->threads() / 4);
-    auto more = [&](std::size_t running) -> std::size_t {
-        // Once, with few of the call's calculations left: the later, the surer the guess.
-        if (guessed || running > few) return 0;
-        guessed = true;
-        std::vector<const StepCalculation*> soFar(requests.size(), nullptr);
-        for (std::size_t r = 0; r < requests.size(); ++r)
-            soFar[r] = had[r] ? &out[r] : batch.finished[job[r]].load(std::memory_order_acquire) ? &batch.cell[job[r]] : nullptr;
-        StepGuess g;
-        if (!ahead.guess(soFar, g)) return 0;
-        Levels levels = StateOf(g.base);
-        if (!g.measures.empty()) levels.push_back(g.measures);
-        for (const StepRequest& q : g.next) {
-            if (used == jobs.size()) break;
-            jobs[used++] = {levels, q};
-        }
-        return used - fixed;
+    // The results so far of the call's requests and of `ahead.next`.
+    auto ownSoFar = [&] {
+        std::vector<const StepCalculation*> soFar(requests.size() + ahead.next.size(), nullptr);
+        auto finished = [&](std::size_t k) {
+            return batch.finished && batch.finished[k].load(std::memory_order_acquire) ? &batch.cell[k] : nullptr;
+        };
+        for (std::size_t r = 0; r < requests.size(); ++r) soFar[r] = had[r] ? &out[r] : finished(job[r]);
+        for (std::size_t k = 0; k < ahead.next.size(); ++k) soFar[requests.size() + k] = finished(own + k);
+        return soFar;
     };
+    auto more = [&](std::size_t running) -> std::size_t {
+        // With few of the calculations left: the later, the surer the guess.
+        if (running > few) return 0;
+        const std::size_t before = used;
+        std::vector<const StepCalculation*> soFar = ownSoFar();
+        StepGuessing guess = ahead.guess;
+        for (int depth = 0; depth < kGuessedPasses && guess; ++depth) {
+            StepGuess g;
+            if (!guess(soFar, g)) break;
+            Levels levels = StateOf(g.base);
+            for (const std::vector<int>& b : g.before) levels.push_back(b);
+            if (!g.measures.empty()) levels.push_back(g.measures);
+            soFar.assign(g.next.size(), nullptr);
+            for (std::size_t i = 0; i < g.next.size(); ++i) {
+                const StepRequest& q = g.next[i];
+                auto same = [&](const Levels& l, int measure, const std::vector<int>& apply) {
+                    return measure == q.measure && apply == q.apply && l == levels;
+                };
+                bool found = false;
+                for (const Prepared& p : prepared)
+                    if (!p.taken && same(p.levels, p.measure, p.apply)) {
+                        soFar[i] = &p.result;
+                        found = true;
+                        break;
+                    }
+                for (std::size_t k = fixed; k < used && !found; ++k)
+                    if (same(jobs[k].levels, jobs[k].q.measure, jobs[k].q.apply)) {
+                        found = true;
+                        if (batch.finished && batch.finished[k].load(std::memory_order_acquire)) soFar[i] = &batch.cell[k];
+                    }
+                if (found) continue;
+                if (used == jobs.size()) return used - before;
+                jobs[used++] = {levels, q};
+            }
+            guess = std::move(g.then);
+        }
+        return used - before;
+    };
+    // With every request of its own calculated before, the call begins with
+    // the guesses on them (whole: they are the results themselves).
+    const std::size_t count = guessing && fixed == 0 ? more(0) : fixed;
     std::vector<bool> whole;
     std::vector<StepCalculation> done =
-        CalculateJobs(jobs, fixed, batch, whole, guessing ? std::function<std::size_t(std::size_t)>(more) : nullptr);
+        CalculateJobs(jobs, count, batch, whole, guessing ? std::function<std::size_t(std::size_t)>(more) : nullptr);
     for (std::size_t r = 0; r < requests.size(); ++r) {
         if (had[r]) continue;
         if (!whole[job[r]]) {
@@ -313,6 +354,13 @@ std::vector<StepCalculation> ProjectStepCalculator::CalculateAndPrepare(const st
         }
         out[r] = std::move(done[job[r]]);
     }
+    // Kept for later calls: what this one calculated beside its requests,
+    // and what earlier ones did for buildings beyond this call's (a step
+    // further on the same steps).
+    const Levels* now = requests.empty() ? nullptr : &StateOf(requests.front().base);
+    for (Prepared& p : prepared)
+        if (!p.taken && now && p.levels.size() > now->size() && std::equal(now->begin(), now->end(), p.levels.begin()))
+            prepared_.push_back(std::move(p));
     for (std::size_t k = own; k < used; ++k)
         if (whole[k]) prepared_.push_back({std::move(jobs[k].levels), jobs[k].q.measure, jobs[k].q.apply, std::move(done[k])});
     return out;
@@ -402,6 +450,8 @@ std::vector<StepCalculation> ProjectStepCalculator::CalculateJobs(const std::vec
     std::function<std::size_t(std::size_t)> grows;
     if (more) grows = [&](std::size_t running) { return more(running / n) * n; };
     const std::vector<bool> ran = workers_->Run(count * n, work, grows);
+    ++batches_;
+    calculations_ += static_cast<std::size_t>(std::count(ran.begin(), ran.end(), true));
     std::vector<StepCalculation> out(jobs.size());
     for (std::size_t r = 0; r < ran.size() / n; ++r) {
         bool all = true;

@@ -82,14 +82,21 @@ public:
     void SetUtgångsData() override;
     std::vector<StepCalculation> Calculate(const std::vector<StepRequest>& requests) override;
     // The next call's requests on the same workers in the same batch, so they
-    // wait for no batch of their own; a guess is asked when no more than a
-    // quarter of the workers still calculate the call's own requests (not for
-    // a composed building).
+    // wait for no batch of their own; a guess is asked when every calculation
+    // has begun and no more than a quarter of the workers still calculate
+    // (not for a composed building), and again as results come in: a guess
+    // the results overturn is asked again on the step they then give, and
+    // the guess on a guess begins the pass after it, a few passes on.
     std::vector<StepCalculation> CalculateAndPrepare(const std::vector<StepRequest>& requests,
                                                      const StepLookahead& ahead) override;
     void SaveÅtgärdadByggnad(int step, int base, int measure, const std::vector<int>& measures) override;
     bool stopped() const override { return stopped_; }
     bool composed() const override { return composed_; }
+    // Batches handed to the workers so far, and the calculations they made,
+    // those calculated ahead on a wrong guess among them (what the analysis
+    // cost; no figure depends on them).
+    int batches() const { return batches_; }
+    std::size_t calculations() const { return calculations_; }
 
     // The building of a step (-1: as the analysis found it) in zone cell
     // (t, a) (1, 1 for a single building); null when none. Made at the first
@@ -167,6 +174,8 @@ private:
     };
     std::vector<Prepared> prepared_;
     bool stopped_ = false;
+    int batches_ = 0;
+    std::size_t calculations_ = 0;
 };
 
 // The building quantities the cost units read, of the open project.

@@ -271,35 +271,99 @@ struct Run {
         return 0;
     }
 
-    // The next pass's requests should the best of the candidates of pass s
-    // calculated so far (null: not yet) become step s; false without one.
-    // Nothing of the run changes: the marks taking the step would set are
-    // set for the requests and put back.
-    bool GuessNext(int s, const std::vector<StepRequest>& req, const std::vector<const StepCalculation*>& soFar,
-                   bool heatingAllowed, StepGuess& g) {
-        if (s >= n) return false;
-        Choice ch;
-        for (std::size_t i = 0; i < req.size(); ++i)
-            if (soFar[i] && soFar[i]->ok && soFar[i]->allowed) Offer(ch, req[i].measure, Capture(s, req[i].measure, *soFar[i]));
-        const int m = ch.chosen;
-        // A package that would end here has no next pass.
-        if (m == 0 || StopReason(s, ch.best) != 0) return false;
-        const std::vector<std::int16_t> ordning = r.TotalAnalysOrdning, kandidat = Kandidat;
-        for (std::size_t i = 0; i < req.size(); ++i)
-            if (soFar[i] && !(soFar[i]->ok && soFar[i]->allowed)) Kandidat[static_cast<std::size_t>(req[i].measure)] = 0;
+    // A step the guesses take as made: step s as measure m (0 with s = 0:
+    // the reference) with its row as the pass would take it, and the
+    // measures whose calculations in its pass failed.
+    struct Assumed {
+        int s = 0;
+        int m = 0;
+        StepRow row;
+        std::vector<int> failed;
+        bool fixed = false;  // a fixed step: only its own measure is placed
+    };
+
+    // The marks and rows taking `x` would set (as the pass and Bookkeeping
+    // set them), for a guess only: the caller puts the run back.
+    void Assume(const Assumed& x) {
+        for (int k : x.failed) Kandidat[static_cast<std::size_t>(k)] = 0;
+        Row(x.s) = x.row;
+        if (x.s == 0) return;
+        r.ValdÅtgärd[static_cast<std::size_t>(x.s)] = x.m;
         for (int j = 1; j <= n; ++j)
-            if (j == m || SharesGroup(m, j)) Ordning(j) = static_cast<std::int16_t>(s);
-        if (const int x = M(m)->EjKombinationsIndex; x != 0)
+            if (j == x.m || (!x.fixed && SharesGroup(x.m, j))) Ordning(j) = static_cast<std::int16_t>(x.s);
+        StepRow& row = Row(x.s);
+        row.BruksTidTot = row.Brukstid;
+        row.KostnadI = row.kostnad;
+        row.BrukstidI = row.Brukstid;
+        row.IntRäntaI = row.IntRänta;
+        row.LönsamhetI = row.Lönsamhet;
+        PackageTotals(r.steps, x.s);
+        if (const int g = M(x.m) ? M(x.m)->EjKombinationsIndex : 0; g != 0)
             for (int j = 1; j <= n; ++j)
-                if (M(j) && Ordning(j) == 0 && M(j)->EjKombinationsIndex == x) Ordning(j) = 999;
-        const int fixed = FixÅtgärd[static_cast<std::size_t>(s) + 1];
-        g.next = fixed != 0 && Ordning(fixed) == 0 ? std::vector<StepRequest>{{s, fixed, Applied(fixed)}}
-                                                  : PassRequests(s + 1, heatingAllowed);
-        r.TotalAnalysOrdning = ordning;
-        Kandidat = kandidat;
+                if (M(j) && Ordning(j) == 0 && M(j)->EjKombinationsIndex == g) Ordning(j) = 999;
+    }
+
+    // The next pass's requests should the steps `assumed` be made and the
+    // best of the candidates of pass s calculated so far (null: not yet)
+    // become step s (`fixed`: req is step s's fixed measure, taken as it
+    // is); false without one. g.then guesses the pass after, on this guess.
+    // Nothing of the run changes: what the guess sets is put back.
+    bool GuessOn(const std::vector<Assumed>& assumed, int s, const std::vector<StepRequest>& req, bool fixed,
+                 const std::vector<const StepCalculation*>& soFar, bool heatingAllowed, StepGuess& g) {
+        if (s >= n || soFar.size() < req.size() || req.empty()) return false;
+        const std::vector<std::int16_t> ordning = r.TotalAnalysOrdning, kandidat = Kandidat;
+        const std::vector<StepRow> steps = r.steps;
+        const std::vector<int> vald = r.ValdÅtgärd;
+        struct PutBack {
+            Run& run;
+            const std::vector<std::int16_t>& ordning;
+            const std::vector<std::int16_t>& kandidat;
+            const std::vector<StepRow>& steps;
+            const std::vector<int>& vald;
+            ~PutBack() {
+                run.r.TotalAnalysOrdning = ordning;
+                run.Kandidat = kandidat;
+                run.r.steps = steps;
+                run.r.ValdÅtgärd = vald;
+            }
+        } putBack{*this, ordning, kandidat, steps, vald};
+        for (const Assumed& x : assumed) Assume(x);
+        Assumed step{s, 0, {}, {}, fixed};
+        auto usable = [&](std::size_t i) { return soFar[i] && soFar[i]->ok && soFar[i]->allowed; };
+        if (fixed) {
+            if (!usable(0)) return false;
+            step.m = req[0].measure;
+            step.row = Capture(s, step.m, *soFar[0]);
+        } else {
+            Choice ch;
+            for (std::size_t i = 0; i < req.size(); ++i)
+                if (usable(i)) Offer(ch, req[i].measure, Capture(s, req[i].measure, *soFar[i]));
+            // A package that would end here has no next pass.
+            if (ch.chosen == 0 || StopReason(s, ch.best) != 0) return false;
+            step.m = ch.chosen;
+            step.row = ch.best;
+            for (std::size_t i = 0; i < req.size(); ++i)
+                if (soFar[i] && !usable(i)) step.failed.push_back(req[i].measure);
+        }
+        Assume(step);
+        const int at = FixÅtgärd[static_cast<std::size_t>(s) + 1];
+        const bool nextFixed = at != 0 && Ordning(at) == 0;
+        g.next = nextFixed ? std::vector<StepRequest>{{s, at, Applied(at)}} : PassRequests(s + 1, heatingAllowed);
         g.step = s;
         g.base = s - 1;
-        g.measures = Applied(m);
+        g.before.clear();
+        for (const Assumed& x : assumed)
+            if (x.s > 0) {
+                g.base = std::min(g.base, x.s - 1);
+                g.before.push_back(Applied(x.m));
+            }
+        g.measures = Applied(step.m);
+        std::vector<Assumed> deeper = assumed;
+        deeper.push_back(std::move(step));
+        g.then = [this, deeper = std::move(deeper), s, next = g.next, nextFixed, heatingAllowed](
+                     const std::vector<const StepCalculation*>& later, StepGuess& after) {
+            return GuessOn(deeper, s + 1, next, nextFixed, later, heatingAllowed, after);
+        };
         return !g.next.empty();
     }
 
@@ -397,7 +461,19 @@ void Run::Execute() {
         firstStep = m != 0 && Ordning(m) == 0 ? std::vector<StepRequest>{{0, m, Applied(m)}} : PassRequests(1, !heatingLast);
     }
     std::vector<StepCalculation> c;
-    if (!CalculateAll({{0, 0, {}}}, c, {firstStep, {}})) return;
+    {
+        // The first step's pass is guessed once the reference and most of
+        // its candidates are in, as every pass guesses the next.
+        const bool firstFixed = n >= 1 && FixÅtgärd[1] != 0 && Ordning(FixÅtgärd[1]) == 0;
+        StepLookahead ahead{firstStep, {}};
+        ahead.guess = [&](const std::vector<const StepCalculation*>& soFar, StepGuess& g) {
+            if (soFar.size() != 1 + firstStep.size() || !soFar[0] || !soFar[0]->ok) return false;
+            const std::vector<Assumed> reference{{0, 0, Capture(0, 0, *soFar[0]), {}, false}};
+            const std::vector<StepRequest>& req = firstStep;
+            return GuessOn(reference, 1, req, firstFixed, {soFar.begin() + 1, soFar.end()}, !heatingLast, g);
+        };
+        if (!CalculateAll({{0, 0, {}}}, c, ahead)) return;
+    }
     if (!c[0].ok) {
         r.message = c[0].why.empty() ? TextOrDefault(o.text, 12624, "Byggnaden kunde inte beräknas") : c[0].why;
         return;
@@ -423,7 +499,7 @@ void Run::Execute() {
             // is begun on the best of those calculated so far.
             StepLookahead ahead;
             ahead.guess = [&, s](const std::vector<const StepCalculation*>& soFar, StepGuess& g) {
-                return GuessNext(s, req, soFar, !heatingLast || phase == 2, g);
+                return GuessOn({}, s, req, false, soFar, !heatingLast || phase == 2, g);
             };
             if (!CalculateAll(req, c, ahead)) return;
             Choice choice;

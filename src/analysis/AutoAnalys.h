@@ -37,26 +37,35 @@ struct StepCalculation {
     std::string why;
 };
 
+struct StepGuess;
+// Given the results so far of a call's requests (null: not finished), false,
+// or the requests of the call after them on a step guessed from them.
+using StepGuessing = std::function<bool(const std::vector<const StepCalculation*>& soFar, StepGuess& guess)>;
+
 // The next call's requests on a step not made yet: step `step` as the
-// building of `base` with `measures` applied (as SaveÅtgärdadByggnad would
-// make it).
+// building of `base` with the groups `before` (steps guessed before this
+// one, in order) and then `measures` applied (as SaveÅtgärdadByggnad would
+// make each step).
 struct StepGuess {
     int step = 0;
     int base = 0;
+    std::vector<std::vector<int>> before;
     std::vector<int> measures;
     std::vector<StepRequest> next;
+    // The guess for the call after `next`, on this guess (none: no further).
+    StepGuessing then;
 };
 
-// What a calculator may calculate beside a call's requests for the next call.
+// What a calculator may calculate beside a call's requests for the next calls.
 struct StepLookahead {
     // Known before the call.
     std::vector<StepRequest> next;
-    // Asked at most once, on the caller's thread, while the call's last
-    // calculations run: given the call's results so far (null: not finished),
-    // false, or the next call's requests on a step guessed from them. A wrong
-    // guess costs calculations, never a result: the next call takes only
-    // results of its own buildings.
-    std::function<bool(const std::vector<const StepCalculation*>& soFar, StepGuess& guess)> guess;
+    // Asked on the caller's thread while the call's last calculations run,
+    // and again as more results come in: given the results so far of the
+    // call's requests followed by those of `next`. A wrong guess costs
+    // calculations, never a result: a later call takes only results of its
+    // own buildings.
+    StepGuessing guess;
 };
 
 class StepCalculator {

@@ -31,8 +31,9 @@ class JobHandOut {
 public:
     JobHandOut(std::size_t n, const std::function<void(std::size_t, unsigned)>& work, const ParallelOptions& o,
                const std::function<bool(unsigned)>& start, std::size_t threads,
-               const std::function<std::size_t(std::size_t)>& more = {})
+               const std::function<std::size_t(std::size_t)>& more = {}, bool moreAgain = false)
         : work_(work), o_(o), start_(start), more_(more), n_(n), ran_(n, false), moreOpen_(static_cast<bool>(more)),
+          moreAgain_(moreAgain),
           // With progress or a stop request, a job begins only while fewer
           // jobs than there are workers have ended unseen by the caller: a
           // stop asked after job k keeps later jobs from beginning however
@@ -103,7 +104,8 @@ public:
             }
             if (ask) {
                 // Every job has begun: the caller may add some for the workers
-                // that have none, once; with none running it is asked last.
+                // that have none (once, or again each time those have begun);
+                // with none running and none added it is asked last.
                 const std::size_t k = more_(running);
                 {
                     std::lock_guard lock(m_);
@@ -111,10 +113,12 @@ public:
                         n_ += k;
                         ran_.resize(n_, false);
                     }
-                    if (k > 0 || running == 0) moreOpen_ = false;
+                    if ((k > 0 && !moreAgain_) || (k == 0 && running == 0)) moreOpen_ = false;
                 }
                 changed_.notify_all();
-                continue;
+                // Nothing added: asked again when the next job ends, not at
+                // once (this thread would spin beside the workers).
+                if (k > 0) continue;
             }
             if (now != told && o_.progress) o_.progress(now, n_);
             told = now;
@@ -144,6 +148,7 @@ private:
     std::size_t n_;
     std::vector<bool> ran_;
     bool moreOpen_ = false;
+    const bool moreAgain_;
     std::size_t next_ = 0, done_ = 0, started_ = 0, asked_ = 0;
     bool stop_ = false;
     const bool gated_;
@@ -215,9 +220,10 @@ KeptWorkerThreads::~KeptWorkerThreads() {
 
 std::vector<bool> KeptWorkerThreads::Run(std::size_t n, const std::function<void(std::size_t, unsigned)>& work,
                                          const ParallelOptions& o, const std::function<bool(unsigned)>& start,
-                                         const std::function<std::size_t(std::size_t)>& more) {
+                                         const std::function<std::size_t(std::size_t)>& more, bool moreAgain) {
     if (n == 0) return {};
-    JobHandOut run(n, work, o, start, std::min<std::size_t>(ParallelThreadCount(o, n), threads_.size()), more);
+    JobHandOut run(n, work, o, start, std::min<std::size_t>(ParallelThreadCount(o, n), threads_.size()), more,
+                   moreAgain);
     {
         std::lock_guard lock(shared_->m);
         shared_->run = &run;

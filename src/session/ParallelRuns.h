@@ -248,7 +248,9 @@ std::vector<bool> RunIndexedInParallelOnWorkers(std::size_t n,
 // begun, more(running) is asked on the caller's thread each time a job ends
 // (`running` the jobs still under way) until it adds k > 0 jobs n..n+k-1 to
 // the run, or none run any more: workers without a job wait for its answer.
-// The run's result covers the jobs added.
+// With `moreAgain`, it is asked again in the same way once the jobs it added
+// have all begun, until it adds none while none run (a run that follows
+// results as they come in). The run's result covers the jobs added.
 class KeptWorkerThreads {
 public:
     explicit KeptWorkerThreads(unsigned threads);
@@ -259,7 +261,7 @@ public:
 
     std::vector<bool> Run(std::size_t n, const std::function<void(std::size_t, unsigned)>& work,
                           const ParallelOptions& o, const std::function<bool(unsigned)>& start = {},
-                          const std::function<std::size_t(std::size_t)>& more = {});
+                          const std::function<std::size_t(std::size_t)>& more = {}, bool moreAgain = false);
     unsigned threads() const { return static_cast<unsigned>(threads_.size()); }
 
 private:

@@ -150,7 +150,7 @@ std::vector<bool> VariantWorkers::Run(std::size_t n, const std::function<void(st
             }
             return k;
         };
-    return threads_->Run(n, job, options_, joins, grows);
+    return threads_->Run(n, job, options_, joins, grows, true);
 }
 
 int VariantWorkers::SessionsMade() {

@@ -55,8 +55,9 @@ public:
     // which variants ran (a stop leaves the rest false). A session that
     // cannot be made gives js without a session.
     // With `more` (batches only), once every variant has begun the batch may
-    // grow: more(running) on the caller's thread adds variants n.. (see
-    // KeptWorkerThreads::Run); the result covers them.
+    // grow: more(running) on the caller's thread adds variants n.., and is
+    // asked again once those have begun (KeptWorkerThreads::Run with
+    // `moreAgain`); the result covers them.
     std::vector<bool> Run(std::size_t n, const std::function<void(std::size_t, unsigned, JobSession&)>& work,
                           const std::function<std::size_t(std::size_t)>& more = {});
 

@@ -82,15 +82,52 @@ public:
         std::vector<StepCalculation> out = Calculate(requests);
         prepared.back() = ahead.next;
         if (ahead.guess) {
-            // Asked as a calculator asks it, here with every result in.
+            // Asked as a calculator asks it, here with every result in: the
+            // call's own, then those of the next call's known requests.
+            const std::vector<StepCalculation> next = Unrecorded(ahead.next);
             std::vector<const StepCalculation*> soFar;
             for (const StepCalculation& c : out) soFar.push_back(&c);
+            for (const StepCalculation& c : next) soFar.push_back(&c);
             StepGuess g;
-            if (ahead.guess(soFar, g)) guesses.push_back({calls.size() - 1, g});
+            if (ahead.guess(soFar, g)) {
+                // The guess on the guess, with every result of its requests
+                // in, calculated on the step guessed.
+                const std::map<int, std::set<int>> saved = states;
+                states[g.step] = Made(g);
+                const std::vector<StepCalculation> then = Unrecorded(g.next);
+                states = saved;
+                std::vector<const StepCalculation*> later;
+                for (const StepCalculation& c : then) later.push_back(&c);
+                StepGuess after;
+                const std::size_t ahead1 = ahead.next.empty() ? 1 : 2;
+                if (g.then && g.then(later, after)) deeper.push_back({calls.size() - 1 + ahead1 + 1, after});
+                guesses.push_back({calls.size() - 1 + ahead1, g});
+            }
         }
         return out;
     }
-    std::vector<std::pair<std::size_t, StepGuess>> guesses;  // the call asked, and its guess
+    // The measures of the step a guess is for.
+    std::set<int> Made(const StepGuess& g) const {
+        std::set<int> made = states.at(g.base);
+        for (const std::vector<int>& b : g.before) made.insert(b.begin(), b.end());
+        made.insert(g.measures.begin(), g.measures.end());
+        return made;
+    }
+    // Calculated as Calculate does, not counted as a call.
+    std::vector<StepCalculation> Unrecorded(const std::vector<StepRequest>& requests) {
+        const auto c = calls, p = prepared;
+        const auto x = passes;
+        const bool s = stop;
+        std::vector<StepCalculation> out = Calculate(requests);
+        calls = c;
+        prepared = p;
+        passes = x;
+        stop = s;
+        return out;
+    }
+    // The call a guess's requests are for, and the guess; `deeper` the
+    // guesses on them.
+    std::vector<std::pair<std::size_t, StepGuess>> guesses, deeper;
     void SaveÅtgärdadByggnad(int step, int base, int, const std::vector<int>& measures) override {
         std::set<int> s = states.at(base);
         s.insert(measures.begin(), measures.end());
@@ -301,8 +338,10 @@ TEST(AutoAnalys, TheFirstStepsCalculationsGoBesideTheReference) {
 }
 
 // A pass's guess, asked with every candidate in, is the step the pass then
-// takes and the next call's requests on it exactly, whatever steers the
-// passes; the guess changes nothing of the run.
+// takes and the next call's requests on it exactly (the reference's call:
+// the call after the first step's), and the guess on that guess, with its
+// candidates in, the call after; whatever steers the passes; the guesses
+// change nothing of the run.
 TEST(AutoAnalys, APassGuessedFromAllItsResultsIsTheNextCall) {
     for (const SteeredCase& c : kSteered) {
         SCOPED_TRACE(c.what);
@@ -313,19 +352,19 @@ TEST(AutoAnalys, APassGuessedFromAllItsResultsIsTheNextCall) {
         f.saving = plain.saving = {{1, 6000}, {2, 5000}, {3, 4000}, {4, 9000}};
         const AutoAnalysResult r = AutoAnalys(a, f, {});
         ASSERT_TRUE(r.ran) << r.message;
-        int checked = 0;
-        for (const auto& [call, g] : f.guesses) {
-            // The step the guess was for was taken, and a call followed on it.
-            if (call + 1 >= f.calls.size() || g.step >= static_cast<int>(r.ValdÅtgärd.size())) continue;
-            const int taken = r.ValdÅtgärd[static_cast<std::size_t>(g.step)];
-            std::set<int> made = f.states.at(g.base);
-            made.insert(g.measures.begin(), g.measures.end());
-            EXPECT_EQ(f.states.at(g.step), made) << "call " << call;
-            EXPECT_NE(taken, 0);
-            EXPECT_TRUE(SameRequests(g.next, f.calls[call + 1])) << "call " << call;
-            ++checked;
+        for (const auto* list : {&f.guesses, &f.deeper}) {
+            int checked = 0;
+            for (const auto& [call, g] : *list) {
+                // The step the guess was for was taken, and a call followed on it.
+                if (call >= f.calls.size() || g.step >= static_cast<int>(r.ValdÅtgärd.size())) continue;
+                const int taken = r.ValdÅtgärd[static_cast<std::size_t>(g.step)];
+                EXPECT_EQ(f.states.at(g.step), f.Made(g)) << "call " << call;
+                EXPECT_NE(taken, 0);
+                EXPECT_TRUE(SameRequests(g.next, f.calls[call])) << "call " << call;
+                ++checked;
+            }
+            EXPECT_GE(checked, 1) << (list == &f.guesses ? "guesses" : "guesses on guesses");
         }
-        EXPECT_GE(checked, 1);
         // The run a calculator that calculates nothing ahead sees.
         struct NoAhead final : StepCalculator {
             FakeSteps& f;

@@ -203,16 +203,24 @@ TEST(ParallelRuns, KeptThreadsAllKeptOutRunNothing) {
 
 // A run that grows: once every job has begun the caller is asked each time
 // one ends, with the jobs still under way, until it adds some (run like the
-// others) or none is under way; a stop before every job has begun asks
-// nothing.
+// others) or none is under way; asked again (`moreAgain`), it may add more
+// once those have begun, until it adds none with none under way; a stop
+// before every job has begun asks nothing.
 TEST(ParallelRuns, KeptThreadsTakeJobsAddedOnceEveryJobHasBegun) {
     struct Case {
         const char* what;
         std::size_t add;       // added once no more than one job runs
+        int times;             // how many times it adds
+        bool again;
         int stopAfter;         // the job whose step sets the stop (one worker), -1 none
         std::size_t expected;  // jobs run
     };
-    const Case cases[] = {{"four added", 4, -1, 9}, {"none added", 0, -1, 5}, {"a stop first", 4, 2, 3}};
+    const Case cases[] = {{"four added", 4, 1, false, -1, 9},
+                          {"none added", 0, 1, false, -1, 5},
+                          {"a stop first", 4, 1, false, 2, 3},
+                          {"asked once only", 2, 2, false, -1, 7},
+                          {"two added twice", 2, 2, true, -1, 9},
+                          {"asked again, none added", 0, 1, true, -1, 5}};
     KeptWorkerThreads threads(3);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -222,6 +230,7 @@ TEST(ParallelRuns, KeptThreadsTakeJobsAddedOnceEveryJobHasBegun) {
         o.threads = c.stopAfter >= 0 ? 1 : 0;
         std::vector<int> out(9, -1);
         std::vector<std::size_t> asked;
+        int added = 0;
         const std::vector<bool> ran = threads.Run(
             5,
             [&](std::size_t i, unsigned) {
@@ -231,9 +240,12 @@ TEST(ParallelRuns, KeptThreadsTakeJobsAddedOnceEveryJobHasBegun) {
             o, {},
             [&](std::size_t running) -> std::size_t {
                 asked.push_back(running);
-                return running <= 1 ? c.add : 0;
-            });
-        EXPECT_EQ(ran.size(), c.add > 0 && c.stopAfter < 0 ? 9u : 5u);
+                if (running > 1 || added == c.times) return 0;
+                ++added;
+                return c.add;
+            },
+            c.again);
+        EXPECT_EQ(ran.size(), c.stopAfter < 0 ? 5 + (c.again ? c.times : 1) * c.add : 5u);
         EXPECT_EQ(std::size_t(std::count(ran.begin(), ran.end(), true)), c.expected);
         for (std::size_t i = 0; i < ran.size(); ++i) EXPECT_EQ(out[i], ran[i] ? int(i * i) : -1) << i;
         if (c.stopAfter >= 0) {
@@ -241,12 +253,36 @@ TEST(ParallelRuns, KeptThreadsTakeJobsAddedOnceEveryJobHasBegun) {
         } else {
             ASSERT_FALSE(asked.empty());
             for (std::size_t r : asked) EXPECT_LE(r, 3u);
-            // Asked until it added, or last with nothing under way.
+            // Asked until it added, or last with nothing under way; asked
+            // again, last with nothing under way.
             EXPECT_LE(asked.back(), 1u);
-            if (c.add == 0) {
+            if (c.add == 0 || c.again) {
                 EXPECT_EQ(asked.back(), 0u);
             }
         }
+    }
+}
+
+// While jobs run and the caller adds none, it is asked again when a job ends
+// (or at the watch's 20 ms beat), not over and over in between: the thread
+// that asks would take a core from the workers.
+TEST(ParallelRuns, KeptThreadsAskForMoreOnlyWhenAJobEnds) {
+    KeptWorkerThreads threads(3);
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again ? "asked again" : "asked once");
+        ParallelOptions o;
+        std::size_t asked = 0;
+        const auto t0 = std::chrono::steady_clock::now();
+        threads.Run(
+            6, [](std::size_t, unsigned) { std::this_thread::sleep_for(std::chrono::milliseconds(5)); }, o, {},
+            [&](std::size_t) -> std::size_t {
+                ++asked;
+                return 0;
+            },
+            again);
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0);
+        // One ask a job's end at most, and one a beat of the watch.
+        EXPECT_LE(asked, 6 + 1 + static_cast<std::size_t>(ms.count() / 20) + 1) << ms.count() << " ms";
     }
 }
 

@@ -210,9 +210,18 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         1, std::min<unsigned>(ParallelThreadCount(options, range),
                               static_cast<unsigned>(std::min<std::size_t>(kept + range / kVariantsPerWorker, range))));
     auto workers = std::make_unique<VariantWorkers>(sessions, runOptions, true);
-    std::thread firstSession([&w = *workers] {
+    // Element w only by worker w's thread (the first worker's by the thread
+    // below until it is joined): its project was wholly made the base.
+    std::vector<char> based(workers->threads(), 0);
+    std::thread firstSession([&w = *workers, &based, &project] {
         try {
-            w.Between();
+            // The first worker's project is made the base here too, while
+            // the workbook is read, not at its first column.
+            JobSession& js = w.Between();
+            if (js.session) {
+                AssignInputs(js.session->project(), project);
+                based[0] = 1;
+            }
         } catch (...) {
             // Made again at its first variant, which tells why it cannot be.
         }
@@ -315,7 +324,6 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         const KD7module& p = s.project();
         return SeriesFiguresOf(p.results.YearResultSet, p.run.SupplyRun.EnergySupply, p.building.Bv_Totalyta, texts);
     };
-    std::vector<char> based;  // element w only by worker w: its project was wholly made the base
     // Column i on worker w's session into `o` (Done without figures: the
     // column is no variant).
     auto calculate = [&](std::size_t i, unsigned w, ProjectSession& s, JobOutcome<SeriesFigures>& o) {
@@ -399,7 +407,6 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
 
     ui.busyPointer(true);
     firstSession.join();
-    based.assign(workers->threads(), 0);
     workers->Run(columns.size(), [&](std::size_t i, unsigned w, JobSession& js) {
         JobOutcome<SeriesFigures>& o = outcomes[i];
         o.status = JobStatus::Failed;
