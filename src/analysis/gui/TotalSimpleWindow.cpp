@@ -302,6 +302,7 @@ Total_Simple_Form::Total_Simple_Form(const TotalAnalyse_Simple_Class& keptAnalys
 
 void Total_Simple_Form::useTexts(Texts texts) {
     lang_ = std::move(texts);
+    form_.texts = lang_;
     button("Command2")->setText(Q(tx(19301, "Visa totalanalys- diagram")));
     button("Command3")->setText(Q(tx(19302, "Exportera data till BELOK totalverktygsfil")));
     button("Command4")->setText(Q(tx(19303, "Visa före efter diagram")));
