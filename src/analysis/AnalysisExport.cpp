@@ -343,10 +343,10 @@ void StartBlock(std::string& t) {
 
 }  // namespace
 
-std::string BelokText(const TotalAnalysClass& a, const std::string& reportPath) {
+std::string BelokText(const TotalAnalysClass& a, const std::string& reportPath, const Texts& texts) {
     const int N = Measures(a);
     std::vector<std::string> names(static_cast<std::size_t>(N) + 1);
-    names[0] = "Utan&-&åtgärder";
+    names[0] = BelokName(TextOrDefault(texts, 19170, "Utan åtgärder"));
     for (int i = 1; i <= N; ++i) names[static_cast<std::size_t>(i)] = BelokName(a.Åtgärd(i).Namn);
 
     std::string t;
@@ -466,9 +466,9 @@ std::string BelokText(const TotalAnalysClass& a, const std::string& reportPath) 
 }
 
 std::filesystem::path WriteBelokFile(const TotalAnalysClass& a, const std::filesystem::path& folder,
-                                     const std::string& reportPath) {
+                                     const std::string& reportPath, const Texts& texts) {
     const std::filesystem::path file = folder / kBelokFileName;
-    WriteFileAtomic(file, std::string_view(Utf8ToCp1252(BelokText(a, reportPath))));
+    WriteFileAtomic(file, std::string_view(Utf8ToCp1252(BelokText(a, reportPath, texts))));
     return file;
 }
 

@@ -50,12 +50,14 @@ std::string BelokNumber(float v);
 // A measure name in the tool's notation: each blank "&-&"; "<" and ">" as
 // "(" and ")", which would otherwise open or close a tag.
 std::string BelokName(const std::string& name);
-// The file's text (UTF-8); `reportPath` is the template's report file.
-std::string BelokText(const TotalAnalysClass& a, const std::string& reportPath);
+// The file's text (UTF-8); `reportPath` is the template's report file. The
+// column of the building before the measures is named in the language of
+// `texts` ("Utan&-&åtgärder" without one); the measures keep their names.
+std::string BelokText(const TotalAnalysClass& a, const std::string& reportPath, const Texts& texts = {});
 // Writes the file into `folder` in Windows-1252, atomically; throws
 // FileError when the folder cannot be written.
 std::filesystem::path WriteBelokFile(const TotalAnalysClass& a, const std::filesystem::path& folder,
-                                     const std::string& reportPath);
+                                     const std::string& reportPath, const Texts& texts = {});
 inline constexpr const char* kDefaultBelokReport = "C:\\Users\\Public\\Documents\\x-report";
 
 }  // namespace kd7

@@ -80,10 +80,16 @@ void StoreFavourites(ProgramSettings& s, const FavouriteList& f) {
     }
 }
 
-FavouriteList StandardFavourites() {
+std::string StandardFavouriteName(int i, const kd7::Texts& text) {
+    const std::string builtIn = ProgramSettings::TotalAnalys_StdFav_Name(i);
+    if (i < 0 || i >= ProgramSettings::TotalAnalys_StdFav_Ant) return builtIn;
+    return TextOrDefault(text, 14486 + i, builtIn);
+}
+
+FavouriteList StandardFavourites(const kd7::Texts& text) {
     FavouriteList out;
     for (int i = 0; i < ProgramSettings::TotalAnalys_StdFav_Ant; ++i)
-        out.push_back({ProgramSettings::TotalAnalys_StdFav_Name(i), ProgramSettings::TotalAnalys_StdFav_File(i)});
+        out.push_back({StandardFavouriteName(i, text), ProgramSettings::TotalAnalys_StdFav_File(i)});
     return out;
 }
 
@@ -207,7 +213,7 @@ FavouritesPanel::FavouritesPanel(FavouriteList& favourites, UserDialogs& ui, kd7
 void FavouritesPanel::fillStandards() {
     view_.standards.clear();
     for (int i = 0; i < ProgramSettings::TotalAnalys_StdFav_Ant; ++i)
-        view_.standards.push_back(ProgramSettings::TotalAnalys_StdFav_Name(i));
+        view_.standards.push_back(StandardFavouriteName(i, text_));
     view_.standardIndex = -1;
 }
 
@@ -289,7 +295,7 @@ void FavouritesPanel::Reset() {
     if (!ui_.yes(TextOrDefault(text_, 13773, "Vill återställa alla favoriter? "), TextOrDefault(text_, 13774, "Återställ!"),
                  false))
         return;
-    fav_ = StandardFavourites();
+    fav_ = StandardFavourites(text_);
     const bool shown = view_.shown;
     Open();
     view_.shown = shown;
@@ -299,7 +305,7 @@ void FavouritesPanel::StandardClicked(int index) {
     if (focus_ != kStandard || index < 0 || index >= ProgramSettings::TotalAnalys_StdFav_Ant) return;
     if (selected_ >= static_cast<int>(fav_.size())) return;
     view_.standardIndex = index;
-    view_.name = ProgramSettings::TotalAnalys_StdFav_Name(index);
+    view_.name = StandardFavouriteName(index, text_);
     // The favourite is named as the name box now shows it.
     Favourite& f = fav_[static_cast<std::size_t>(selected_)];
     f.name = view_.name;

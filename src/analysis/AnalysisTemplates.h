@@ -40,8 +40,11 @@ inline constexpr int kMaxAddedFavourites = 51;
 // kMaxAnalysisFavourites).
 FavouriteList FavouritesOf(ProgramSettings& settings);
 void StoreFavourites(ProgramSettings& settings, const FavouriteList& favourites);
-// The seven standard analyses as favourites.
-FavouriteList StandardFavourites();
+// The seven standard analyses as favourites, named in the language of `text`
+// (without one as the settings make them at first start).
+FavouriteList StandardFavourites(const kd7::Texts& text = {});
+// Standard analysis i's name in the language of `text`.
+std::string StandardFavouriteName(int i, const kd7::Texts& text = {});
 
 // "5 Bergvärmepumpar": five alternative ground-source heat pumps in group 1
 // of the measures that cannot be combined; every other measure goes.

@@ -321,9 +321,9 @@ void TotalAnalyse_Simple_Class::CopyOf(const TotalAnalyse_Simple_Class& o) {
         if (const auto* m = o.MeasureAt(i)) Measures(i)->CopyOf(*m);
 }
 
-void TotalAnalyse_Simple_Class::SetGround(const SimpleCalculation& calc) {
+void TotalAnalyse_Simple_Class::SetGround(const SimpleCalculation& calc, std::string name) {
     ground_ = std::make_unique<TotalAnalyse_Simple_Measure_Class>();
-    ground_->Name = "Utgångsbyggnad";
+    ground_->Name = std::move(name);
     FillStatus(ground_->Status, calc);
 }
 

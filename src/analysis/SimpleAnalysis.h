@@ -147,7 +147,8 @@ public:
 
     // The base building: the present calculation's state, the one the
     // variants are compared with. Cleared by a new list or a read file.
-    void SetGround(const SimpleCalculation& calc);
+    // `name`: the base's name as the chosen language says it.
+    void SetGround(const SimpleCalculation& calc, std::string name = "Utgångsbyggnad");
     bool HasGround() const { return ground_ != nullptr; }
     const TotalAnalyse_Simple_Measure_Class* Ground() const { return ground_.get(); }
     // Fills the target's status from the calculation, forms its totals and

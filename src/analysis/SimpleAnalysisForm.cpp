@@ -68,15 +68,15 @@ void SimpleAnalysisForm::NewVariant() {
 std::optional<std::string> SimpleAnalysisForm::ConfirmVariant(const SimpleCalculation& calc, float interestRate,
                                                               const std::string& workFile) {
     const auto cost = Typed(variantInvestment), upkeep = Typed(variantMaintenance), life = Typed(variantLifeTime);
-    if (!cost) return "Investeringskostnad";
-    if (!upkeep) return "Underhållskostnad";
-    if (!life || *life <= 0) return "Livslängd";
+    if (!cost) return TextOrDefault(texts, 5398, "Investeringskostnad");
+    if (!upkeep) return TextOrDefault(texts, 14483, "Underhållskostnad");
+    if (!life || *life <= 0) return TextOrDefault(texts, 5405, "Livslängd");
     const int n = working_.Measures_NrOf() + 1;
-    if (n > TotalAnalyse_Simple_Class::kMaxMeasures) return "Antal åtgärder";
+    if (n > TotalAnalyse_Simple_Class::kMaxMeasures) return TextOrDefault(texts, 14484, "Antal åtgärder");
     working_.SetMeasures_NrOf(n);
     working_.CheckMeasure(n);
     TotalAnalyse_Simple_Measure_Class& m = *working_.Measures(n);
-    m.Name = variantName.empty() ? "Ny åtgärd nr " + std::to_string(n) : variantName;
+    m.Name = variantName.empty() ? TextWith(texts, 14480, "Ny åtgärd nr %1", {std::to_string(n)}) : variantName;
     m.Index = static_cast<std::int16_t>(n);
     m.Description = variantDescription;
     m.Cost = *cost;
@@ -187,7 +187,7 @@ std::vector<std::string> SimpleAnalysisForm::OpenEdit(bool withNewPlace) {
     for (int i = 1; i <= edit_.Measures_NrOf(); ++i) {
         auto* m = edit_.Measures(i);
         m->Index = static_cast<std::int16_t>(i);
-        m->Name = "Åtgärd nr " + std::to_string(i);
+        m->Name = TextWith(texts, 14481, "Åtgärd nr %1", {std::to_string(i)});
     }
     edit_.Changed = false;
     editing_ = true;
@@ -196,7 +196,7 @@ std::vector<std::string> SimpleAnalysisForm::OpenEdit(bool withNewPlace) {
 }
 
 std::vector<std::string> SimpleAnalysisForm::EditEntries() const {
-    std::vector<std::string> e{"Utgångsbyggnad"};
+    std::vector<std::string> e{TextOrDefault(texts, 14482, "Utgångsbyggnad")};
     for (int i = 1; i <= edit_.Measures_NrOf(); ++i) {
         const auto* m = edit_.MeasureAt(i);
         e.push_back(m ? m->Name : std::string{});

@@ -46,7 +46,10 @@ public:
     TotalAnalyse_Simple_Class& analysis() { return working_; }
     const TotalAnalyse_Simple_Class& analysis() const { return working_; }
     // "Lagra aktuell simulering som grundutförande".
-    void StoreGround(const SimpleCalculation& calc) { working_.SetGround(calc); }
+    void StoreGround(const SimpleCalculation& calc) { working_.SetGround(calc, TextOrDefault(texts, 14482, "Utgångsbyggnad")); }
+    // The chosen language of the names the program gives (a base, a new
+    // variant, the places of the editing box); a name typed or read stays.
+    Texts texts;
     bool CanAddVariant() const { return working_.HasGround(); }
 
     // The measure box: the typed texts of a new variant.

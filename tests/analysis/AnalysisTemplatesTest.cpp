@@ -10,6 +10,9 @@
 #include "settings/folders/Adress.h"
 #include "settings/ProgramSettings.h"
 
+#include <LanguageFiles.h>
+#include <LanguageWords.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -187,6 +190,44 @@ TEST_F(Templates, AFavouriteTemplateKeepsTheTemplateNameAndABadFileChangesNothin
 
 FavouriteList Five() {
     return {{"A", "/m/a.tot"}, {"B", "/m/b.tot"}, {"C", "/m/c.tot"}, {"D", "¤SKN"}, {"E", "/m/e.tot"}};
+}
+
+// The standard analyses are the program's names: listed, chosen for a
+// favourite and reset in the chosen language, their keys kept; a stored
+// favourite's name stays as it is.
+TEST_F(Templates, TheStandardAnalysesAreNamedInTheChosenLanguage) {
+    const struct {
+        const char* file;
+        test::ShownLanguage shown;
+        const char* first;
+        const char* pumps;
+    } cases[] = {{"english.cod", test::ShownLanguage::English, "Standard analysis, new dwellings",
+                  "5 ground-source heat pumps"},
+                 {"svenska.cod", test::ShownLanguage::Swedish, "Standardanalys nybyggda bostäder", "5 Bergvärmepumpar"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        FavouriteList fav = Five();
+        FavouritesPanel p(fav, ui, test::LanguageFile(c.file));
+        p.Open();
+        ASSERT_EQ(p.view().standards.size(), 7u);
+        EXPECT_EQ(p.view().standards[0], c.first);
+        EXPECT_EQ(p.view().standards[6], c.pumps);
+        for (const std::string& name : p.view().standards)
+            EXPECT_EQ(test::ForeignWords(name, c.shown), std::vector<std::string>{}) << name;
+        EXPECT_EQ(fav[0].name, "A") << "a stored name stays";
+        // Choosing a standard analysis for favourite 2 names it in the language; its key is the standard's.
+        p.ClickList(1);
+        p.ClickOption(0);
+        p.Focus("StdÅtgärdslist");
+        p.StandardClicked(6);
+        EXPECT_EQ(fav[1], (Favourite{c.pumps, "¤Värmepumpar"}));
+        ui.scriptAnswer(AnswerYes);
+        p.Reset();
+        ASSERT_EQ(fav.size(), 7u);
+        EXPECT_EQ(fav[0], (Favourite{c.first, "¤SBN"}));
+        EXPECT_EQ(fav, StandardFavourites(test::LanguageFile(c.file)));
+    }
+    EXPECT_EQ(StandardFavourites()[0].name, "Standardanalys nybyggda bostäder") << "the settings' first-start names";
 }
 
 TEST_F(Templates, PanelDeletesAddsAndResets) {

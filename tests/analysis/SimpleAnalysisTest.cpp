@@ -340,6 +340,53 @@ TEST(SimpleAnalysisForm, TheDiagramsSpeakTheChosenLanguage) {
     }
 }
 
+// The names the program gives (the base, a variant without a typed name,
+// the editing box's places, the box a refusal names) are said in the chosen
+// language; a typed name and the names read with the analysis stay.
+TEST(SimpleAnalysisForm, TheNamesTheProgramGivesSpeakTheChosenLanguage) {
+    const struct {
+        const char* file;
+        test::ShownLanguage shown;
+        const char* base;
+        const char* variant;
+        const char* place;
+        const char* refused;
+    } cases[] = {{"english.cod", test::ShownLanguage::English, "Base building", "New measure no 2", "Measure no 2",
+                  "Maintenance cost"},
+                 {"svenska.cod", test::ShownLanguage::Swedish, "Utgångsbyggnad", "Ny åtgärd nr 2", "Åtgärd nr 2",
+                  "Underhållskostnad"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        SimpleAnalysisForm f(TotalAnalyse_Simple_Class{});
+        f.texts = test::LanguageFile(c.file);
+        SimpleCalculation calc;
+        f.StoreGround(calc);
+        f.NewVariant();
+        f.variantMaintenance = "x";
+        const std::optional<std::string> refused = f.ConfirmVariant(calc, 5);
+        EXPECT_EQ(refused, c.refused);
+        f.NewVariant();
+        f.variantName = "Fönster";
+        ASSERT_EQ(f.ConfirmVariant(calc, 5), std::nullopt);
+        f.NewVariant();
+        ASSERT_EQ(f.ConfirmVariant(calc, 5), std::nullopt);
+        ASSERT_EQ(f.Rows().size(), 2u);
+        EXPECT_EQ(f.Rows()[0].name, "Fönster");
+        EXPECT_EQ(f.Rows()[1].name, c.variant);
+        ASSERT_NE(f.analysis().Ground(), nullptr);
+        EXPECT_EQ(f.analysis().Ground()->Name, c.base);
+        const std::vector<std::string> entries = f.OpenEdit(false);
+        ASSERT_EQ(entries.size(), 3u);
+        EXPECT_EQ(entries[0], c.base);
+        EXPECT_EQ(entries[2], c.place);
+        std::vector<test::ShownText> shown = {{"refused", refused.value_or("")}};
+        for (const std::string& e : entries) shown.push_back({"place", e});
+        std::string all;
+        for (const std::string& w : test::ForeignTexts(shown, c.shown)) all += "\n  " + w;
+        EXPECT_TRUE(all.empty()) << all;
+    }
+}
+
 TEST(SimpleAnalysisForm, AVariantNeedsNumbersAndABase) {
     SimpleAnalysisForm f(TotalAnalyse_Simple_Class{});
     EXPECT_FALSE(f.CanAddVariant());

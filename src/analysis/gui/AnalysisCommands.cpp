@@ -137,7 +137,7 @@ void AnalysisCommands::Register(CommandTable& c) {
     if (s_.settings)
         c["MNUCosts"] = [this] {
             showProgramWindow("CostsKonstants", [this]() -> QDialog* {
-                auto* w = new CostsKonstants(*s_.settings, window());
+                auto* w = new CostsKonstants(*s_.settings, window(), [this](int n) { return text(n); });
                 QObject::connect(w, &QDialog::accepted, window(), [this] { ui_.InputChanged = 1; });
                 return w;
             }, true);
@@ -601,9 +601,8 @@ void AnalysisCommands::openCalculationStation() {
 void AnalysisCommands::openElTariff() {
     if (!s_.session) return;
     showProgramWindow("energitaxa", [this]() -> QDialog* {
-        auto* w = new energitaxa(s_.session->project().economy, decimalChar(), window());
+        auto* w = new energitaxa(s_.session->project().economy, decimalChar(), window(), [this](int n) { return text(n); });
         w->setObjectName("energitaxa");
-        if (s_.texts) w->setWindowTitle(QString::fromStdString(s_.texts->Strings(18736)));
         // The tariff is not kept in the project file: the results change, the file does not.
         QObject::connect(w, &QDialog::accepted, window(), [this] {
             ui_.InputChanged = 1;

@@ -311,7 +311,7 @@ std::optional<std::filesystem::path> ExportBelokFile(const TotalAnalysClass& a, 
         // The per-user data folder is made when it is missing, as for the program's other files there.
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
-        return WriteBelokFile(a, folder, kDefaultBelokReport);
+        return WriteBelokFile(a, folder, kDefaultBelokReport, services.texts);
     } catch (const KD7Error& e) {
         if (services.ui) services.ui->message(e.what(), TextOrDefault(services.texts, 19102, "Skapa indatafil till BELOK program"),
                                              MessageIcon::Warning);

@@ -136,7 +136,7 @@ MultiCalcyl::MultiCalcyl(ComparisonForm form, TakeOverSource source, ProgramSett
         return CalculatedProjectSource(f, WorkerOptionsIn(settings_));
     };
     changePrices = [this] {
-        CostsKonstants prices(settings_, this);
+        CostsKonstants prices(settings_, this, texts_);
         return prices.exec() == QDialog::Accepted;
     };
 

@@ -5,21 +5,47 @@
 #include "ui_CostsKonstants.h"
 #include "ui_energitaxa.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace kd7 {
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QLineEdit* e) { return e->text().toStdString(); }
+
+// The controls' texts in the chosen language (the designed texts are the Swedish ones).
+struct Said {
+    const Texts& texts;
+    QString operator()(int n, const char* swedish) const { return Q(TextOrDefault(texts, n, swedish)); }
+};
 }  // namespace
 
 // ---- CostsKonstants ----
 
-CostsKonstants::CostsKonstants(ProgramSettings& settings, QWidget* parent)
+CostsKonstants::CostsKonstants(ProgramSettings& settings, QWidget* parent, Texts texts)
     : QDialog(parent), settings_(settings), ui_(std::make_unique<Ui::CostsKonstants>()) {
     ui_->setupUi(this);
     setModal(true);
+    const Said say{texts};
+    setWindowTitle(say(5231, "Priser"));
+    ui_->Label4->setText(say(5612, "Energipriser"));
+    ui_->Label6->setText(say(5613, "Pris för effektbehov"));
+    ui_->Label3_0->setText(say(5614, "Kostnad för användning"));
+    ui_->Label3_1->setText(say(5611, "Kostnad för installation"));
+    ui_->Label1->setText(say(5615, "Energislag"));
+    ui_->UseEnergyCost->setText(say(10333, "Ange"));
+    ui_->UsePowerCost->setText(say(10333, "Ange"));
+    ui_->Label2_1->setText(say(5616, "Värme"));
+    ui_->Label2_0->setText(say(5617, "El"));
+    ui_->Label2_2->setText(say(5618, "Fjärrkyla"));
+    ui_->Label5->setText(say(5620, "Valuta"));
+    ui_->CostSame->setText(say(5619, "Använd samma värden i alla menyer i programmet (energipris kan bara ändras här)"));
+    ui_->ok->setText(say(12631, "Ok"));
+    ui_->Cancel->setText(say(5020, "Avbryt"));
     // The unit labels follow the currency boxes while typing.
     connect(ui_->ECostSort, &QLineEdit::textChanged, this, [this](const QString& t) {
         for (QLabel* l : {ui_->ESort_0, ui_->ESort_1, ui_->ESort_2}) l->setText(t + "/kWh");
@@ -75,9 +101,27 @@ void CostsKonstants::setViewibPower(bool visible) {
 
 // ---- energitaxa ----
 
-energitaxa::energitaxa(EconomyInput& economy, char decimalSign, QWidget* parent)
+energitaxa::energitaxa(EconomyInput& economy, char decimalSign, QWidget* parent, Texts texts)
     : QDialog(parent), economy_(economy), ui_(std::make_unique<Ui::energitaxa>()) {
     ui_->setupUi(this);
+    const Said say{texts};
+    setWindowTitle(say(18736, "Priser på EL & VÄRME"));
+    ui_->Frame3D1_1->setTitle(say(14411, "EL Taxa"));
+    ui_->Frame3D1_0->setTitle(say(14414, "VärmeTaxa"));
+    for (QLabel* l : {ui_->elDag, ui_->heatDag}) l->setText(say(481, "Dag"));
+    for (QLabel* l : {ui_->elNatt, ui_->heatNatt}) l->setText(say(480, "Natt"));
+    for (QLabel* l : {ui_->elUnit, ui_->heatUnit}) l->setText(say(14413, "Kr/kWh"));
+    for (QLabel* l : {ui_->elSeason0, ui_->heatSeason0}) l->setText(say(797, "Sommar"));
+    for (QLabel* l : {ui_->elSeason1, ui_->heatSeason1}) l->setText(say(14412, "Vår/Höst"));
+    for (QLabel* l : {ui_->elSeason2, ui_->heatSeason2}) l->setText(say(796, "Vinter"));
+    ui_->Frame3D1_2->setTitle(say(14415, "Kostnad per installerad kW för Fläktar"));
+    ui_->Frame3D1_3->setTitle(say(14416, "Kostnad per installerad kW för Kylmaskiner"));
+    ui_->Frame3D1_4->setTitle(say(14417, "Kostnad per installerad kW för Vätskeburen kyla"));
+    for (QLabel* l : {ui_->kwUnit2, ui_->kwUnit3, ui_->kwUnit4}) l->setText(say(14418, "Kr/kW"));
+    ui_->Frame3D2->setTitle(say(7442, "Elvärme"));
+    ui_->Check3D1->setText(say(14419, "Värme  enligt El taxa"));
+    ui_->ok->setText(say(16, "OK"));
+    ui_->Command3D1->setText(say(7755, "&Avbryt"));
     connect(ui_->ok, &QPushButton::clicked, this, &energitaxa::accept);
     connect(ui_->Command3D1, &QPushButton::clicked, this, &energitaxa::reject);
     // Nothing fills, stores or reads the heat tariff, the costs per kW and the

@@ -5,6 +5,7 @@
 // seasonal electricity tariff; the heat-tariff group and the per-kW costs
 // are shown disabled, as nothing fills or stores them).
 #include "analysis/PriceForms.h"
+#include "base/Texts.h"
 
 #include <QDialog>
 
@@ -23,7 +24,8 @@ struct EconomyInput;
 class CostsKonstants : public QDialog {
     Q_OBJECT
 public:
-    CostsKonstants(ProgramSettings& settings, QWidget* parent = nullptr);
+    // `texts`: the chosen language; without it the Swedish built-in texts.
+    CostsKonstants(ProgramSettings& settings, QWidget* parent = nullptr, Texts texts = {});
     ~CostsKonstants() override;
 
     void accept() override;
@@ -39,7 +41,7 @@ private:
 class energitaxa : public QDialog {
     Q_OBJECT
 public:
-    energitaxa(EconomyInput& economy, char decimalSign, QWidget* parent = nullptr);
+    energitaxa(EconomyInput& economy, char decimalSign, QWidget* parent = nullptr, Texts texts = {});
     ~energitaxa() override;
 
     void accept() override;

@@ -68,7 +68,9 @@ Total_Simple_Form::Total_Simple_Form(const TotalAnalyse_Simple_Class& keptAnalys
     outputs->addStretch();
     top->addLayout(outputs);
     auto* nameRow = new QHBoxLayout;
-    nameRow->addWidget(new QLabel(QString::fromUtf8("Namn på totalanalys"), this));
+    auto* nameLabel = new QLabel(QString::fromUtf8("Namn på totalanalys"), this);
+    nameLabel->setObjectName("NameLabel");
+    nameRow->addWidget(nameLabel);
     auto* name = new QLineEdit(this);
     name->setObjectName("Name_Text_0");
     nameRow->addWidget(name);
@@ -118,9 +120,10 @@ Total_Simple_Form::Total_Simple_Form(const TotalAnalyse_Simple_Class& keptAnalys
     editBox_ = new QWidget(this);
     editBox_->setObjectName("Edit_Picture");
     auto* el = new QGridLayout(editBox_);
-    el->addWidget(new QLabel(QString::fromUtf8("Välj plats i totalanalysen som nuvarane byggnad ska placers som."),
-                             editBox_),
-                  0, 0, 1, 4);
+    auto* placeLabel =
+        new QLabel(QString::fromUtf8("Välj plats i totalanalysen som nuvarane byggnad ska placers som."), editBox_);
+    placeLabel->setObjectName("PlaceLabel");
+    el->addWidget(placeLabel, 0, 0, 1, 4);
     places_ = new QListWidget(editBox_);
     places_->setObjectName("Nummer_List");
     el->addWidget(places_, 1, 0, 1, 4);
@@ -139,6 +142,7 @@ Total_Simple_Form::Total_Simple_Form(const TotalAnalyse_Simple_Class& keptAnalys
     auto* bar = new QMenuBar(this);
     top->setMenuBar(bar);
     QMenu* file = bar->addMenu("Arkiv");
+    file->setObjectName("MNUFile");
     store_ = file->addAction("Lagra Totalanalys som fil");
     store_->setObjectName("MNUStore");
     load_ = file->addAction(QString::fromUtf8("Hämta Totalanalys från fil"));
@@ -302,6 +306,48 @@ Total_Simple_Form::Total_Simple_Form(const TotalAnalyse_Simple_Class& keptAnalys
 
 void Total_Simple_Form::useTexts(Texts texts) {
     lang_ = std::move(texts);
+    form_.texts = lang_;
+    // Every caption the window was built with, in the chosen language.
+    const struct {
+        const char* name;
+        int text;
+        const char* swedish;
+    } buttons[] = {
+        {"Grund_Command", 10447, "Lagra aktuell simulering som grundutförande"},
+        {"NewMeasure", 14493, "Lägg tiil byggnad med åtgärd som en av flera varianter"},
+        {"New", 10448, "Skapa ny totalanalys"},
+        {"Command1", 10449, "Ändra i punkt som tidigare var lagrad"},
+        {"StoreFile", 10450, "Lagra byggnad som punkt i totalanalys"},
+        {"ok_1", 12631, "Ok"},
+        {"Cancel_1", 5020, "Avbryt"},
+        {"KD7", 14494, "Spara aktuell byggnad för denna åtgärd"},
+        {"Delete", 4014, "Ta bort"},
+        {"Upp_Command", 17505, "Flytta upp"},
+        {"Down_Command", 17506, "Flytta ned"},
+        {"ok_0", 12631, "Ok"},
+        {"Cancel_0", 5020, "Avbryt"},
+    };
+    for (const auto& b : buttons) button(b.name)->setText(Q(tx(b.text, b.swedish)));
+    const struct {
+        const char* box;
+        int text;
+        const char* swedish;
+    } fields[] = {
+        {"Name_Text_1", 10517, "Namn på åtgärd"},
+        {"Description_Text", 19319, "Beskrivning"},
+        {"Investeringskostnads_Text", 14495, "Investeringskostnad för åtgärd  [kkr]"},
+        {"Maintenance_Text", 14496, "Ökad underhålls- kostnad som åtgärden medför [kkr]"},
+        {"LifeTime_Text", 19318, "Livslängd [år]"},
+    };
+    if (auto* fl = qobject_cast<QFormLayout*>(fields_->layout()))
+        for (const auto& f : fields)
+            if (auto* l = qobject_cast<QLabel*>(fl->labelForField(box(f.box)))) l->setText(Q(tx(f.text, f.swedish)));
+    if (auto* l = findChild<QLabel*>("NameLabel")) l->setText(Q(tx(10451, "Namn på totalanalys")));
+    if (auto* l = findChild<QLabel*>("PlaceLabel"))
+        l->setText(Q(tx(14497, "Välj plats i totalanalysen som nuvarane byggnad ska placers som.")));
+    if (auto* m = findChild<QMenu*>("MNUFile")) m->setTitle(Q(tx(10247, "Arkiv")));
+    store_->setText(Q(tx(10445, "Lagra Totalanalys som fil")));
+    load_->setText(Q(tx(10446, "Hämta Totalanalys från fil")));
     button("Command2")->setText(Q(tx(19301, "Visa totalanalys- diagram")));
     button("Command3")->setText(Q(tx(19302, "Exportera data till BELOK totalverktygsfil")));
     button("Command4")->setText(Q(tx(19303, "Visa före efter diagram")));

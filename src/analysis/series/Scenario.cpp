@@ -67,17 +67,17 @@ const char* ScenarioCountName(int i) {
     return i >= 0 && i < 12 ? names[i] : "";
 }
 
-std::string TimSTr(float s) {
+std::string TimSTr(float s, const Texts& texts) {
     const float d = std::floor(s / 24 / 3600);
     float r = s - d * 24 * 3600;
     const float h = std::floor(r / 3600);
     r = r - h * 3600;
     const float m = std::floor(r / 60);
     const float c = r - m * 60;
-    if (d > 0) return Whole(d) + " dagar och " + Whole(h, 2) + " timmar";
-    if (h > 0) return Whole(h) + "timmar " + Whole(m, 2) + "minuter ";
-    if (m > 0) return Whole(m) + "minuter " + Whole(c, 2) + "sekunder ";
-    return Whole(c) + "sekunder ";
+    if (d > 0) return TextWith(texts, 14464, "%1 dagar och %2 timmar", {Whole(d), Whole(h, 2)});
+    if (h > 0) return TextWith(texts, 14465, "%1timmar %2minuter ", {Whole(h), Whole(m, 2)});
+    if (m > 0) return TextWith(texts, 14466, "%1minuter %2sekunder ", {Whole(m), Whole(c, 2)});
+    return TextWith(texts, 14467, "%1sekunder ", {Whole(c)});
 }
 
 std::string LargeStr(double n) {
@@ -101,16 +101,16 @@ double ScenarioCalculations(const ScenarioCounts& c) {
     return StudySingle(PerTypeCalculations(c) * c[0] * c[1]);
 }
 
-std::string PerTypeText(const ScenarioCounts& c, float each) {
+std::string PerTypeText(const ScenarioCounts& c, float each, const Texts& texts) {
     const double n = PerTypeCalculations(c);
-    return "För varje typbyggnad  behövs " + LargeStr(n) + " st beräkningar. Detta tar ca " +
-           TimSTr(StudySingle(n * static_cast<double>(each)));
+    return TextWith(texts, 14468, "För varje typbyggnad  behövs %1 st beräkningar. Detta tar ca %2",
+                    {LargeStr(n), TimSTr(StudySingle(n * static_cast<double>(each)), texts)});
 }
 
-std::string ScenarioText(const ScenarioCounts& c, float each) {
+std::string ScenarioText(const ScenarioCounts& c, float each, const Texts& texts) {
     const double t = ScenarioCalculations(c);
-    return "För hela scenariot  behövs " + LargeStr(t) + " st beräkningar. Detta tar ca " +
-           TimSTr(StudySingle(t * static_cast<double>(each)));
+    return TextWith(texts, 14469, "För hela scenariot  behövs %1 st beräkningar. Detta tar ca %2",
+                    {LargeStr(t), TimSTr(StudySingle(t * static_cast<double>(each)), texts)});
 }
 
 float MeasuredSecondsEach(double seconds, std::size_t calculations) {
@@ -247,7 +247,8 @@ ScenarioOutcome RunScenario(const ScenarioRequest& r, const ScenarioEngine& engi
     const double lines = LineCount(r.counts);
     if (lines > kMaxLines) {
         out.refused = true;
-        out.messages.push_back("The scenario needs " + LargeStr(lines) + " calculations: more than can be listed");
+        out.messages.push_back(TextWith(r.texts, 14470, "The scenario needs %1 calculations: more than can be listed",
+                                        {LargeStr(lines)}));
         return out;
     }
     out.total = static_cast<std::size_t>(lines);
@@ -278,11 +279,16 @@ ScenarioOutcome RunScenario(const ScenarioRequest& r, const ScenarioEngine& engi
         char value[40];
         std::snprintf(value, sizeof value, "%.2f", res.heat / 1000.0);
         const std::string listed = (r.folder / (r.stem + std::to_string(t) + ".kd7")).string();
-        std::string line = res.climateName + "\t" + listed + jobs[i].factors.facadeText + "\tResultat =" + value;
+        std::string facade = jobs[i].factors.facadeText;
+        if (constexpr std::string_view word = "\tFasadarea"; facade.starts_with(word))
+            facade = "\t" + TextOrDefault(r.texts, 14473, "Fasadarea") + facade.substr(word.size());
+        std::string line = res.climateName + "\t" + listed + facade + "\t" +
+                           TextOrDefault(r.texts, 14471, "Resultat =") + value;
         if (systems) {
             char bought[40];
             std::snprintf(bought, sizeof bought, "%.2f", res.bought);
-            line += "\tPrimärvärmesystem " + std::to_string(a10) + "\tKöpt energi =" + bought;
+            line += "\t" + TextOrDefault(r.texts, 14451, "Primärvärmesystem") + " " + std::to_string(a10) + "\t" +
+                    TextOrDefault(r.texts, 14472, "Köpt energi =") + bought;
         }
         out.lines.push_back(std::move(line));
         out.results.push_back(res.heat);
@@ -305,11 +311,12 @@ namespace {
 
 // The site of the scenario's climate, without a calculation; false (and the
 // climate as it was) when the site table lacks it or it does not load.
-bool LoadScenarioSite(ProjectSession& s, const SiteTable& sites, std::int32_t siteNr, std::string& said) {
+bool LoadScenarioSite(ProjectSession& s, const SiteTable& sites, std::int32_t siteNr, std::string& said,
+                      const Texts& texts) {
     ClimateLoadContext* ctx = s.services().climate;
     const int i = EntrySiteIndex(sites, siteNr);
     if (!ctx || i < kFirstCurrentSite) {
-        said = "The climate site " + std::to_string(siteNr) + " is not in the site table";
+        said = TextWith(texts, 14474, "The climate site %1 is not in the site table", {std::to_string(siteNr)});
         return false;
     }
     const SiteEntry& site = sites.sites[static_cast<std::size_t>(i)];
@@ -324,7 +331,7 @@ bool LoadScenarioSite(ProjectSession& s, const SiteTable& sites, std::int32_t si
     ctx->lastSaid.clear();
     if (!LoadProjectClimate(p.climate, *ctx, site.siteNr)) {
         p.climate = before;
-        said = "The climate site " + std::to_string(siteNr) + " did not load" +
+        said = TextWith(texts, 14475, "The climate site %1 did not load", {std::to_string(siteNr)}) +
                (ctx->lastSaid.empty() ? std::string() : ": " + ctx->lastSaid);
         return false;
     }
@@ -350,13 +357,13 @@ ScenarioEngine SessionScenarioEngine(const KD7module& loaded, const ScenarioRequ
             const std::filesystem::path file = ScenarioTypeFile(r.folder, r.stem, j.type);
             std::error_code ec;
             if (!std::filesystem::is_regular_file(file, ec)) {
-                say("No file");
+                say(TextOrDefault(r.texts, 14476, "No file"));
             } else {
                 if (js.dialogs) js.dialogs->forgetLastMessage();
                 if (!s.OpenFile(file, false)) {
                     // The reader has said why; the run goes on with the project loaded.
                     s.project() = loaded;
-                    say(file.string() + " cannot be read" +
+                    say(TextWith(r.texts, 14477, "%1 cannot be read", {file.string()}) +
                         (js.dialogs && !js.dialogs->lastMessage().empty() ? ": " + js.dialogs->lastMessage()
                                                                           : std::string()));
                 }
@@ -366,7 +373,7 @@ ScenarioEngine SessionScenarioEngine(const KD7module& loaded, const ScenarioRequ
                 sitesRead = true;
             }
             std::string said;
-            if (!LoadScenarioSite(s, sites, ScenarioClimateSite(j.climate), said)) say(said);
+            if (!LoadScenarioSite(s, sites, ScenarioClimateSite(j.climate), said, r.texts)) say(said);
             bases.emplace(key, s.project());
         }
         // Each calculation is made from its climate's and type's base on a

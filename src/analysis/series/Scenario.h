@@ -7,6 +7,7 @@
 // runner with the scenario's factors as its run options, so the open
 // project is never changed.
 // Called by the scenario window.
+#include "base/Texts.h"
 #include "session/ParallelRuns.h"
 
 #include <array>
@@ -37,8 +38,8 @@ double LeadingNumber(std::string_view text);
 const char* ScenarioCountName(int i);
 
 // A duration in words: 90 "1minuter 30sekunder ", 3700 "1timmar 01minuter ",
-// 90000 "1 dagar och 01 timmar".
-std::string TimSTr(float seconds);
+// 90000 "1 dagar och 01 timmar"; in the language of `texts` when given.
+std::string TimSTr(float seconds, const Texts& texts = {});
 // A whole number with its digits in groups of three: 1234567 "1 234 567".
 std::string LargeStr(double n);
 
@@ -50,8 +51,8 @@ double ScenarioCalculations(const ScenarioCounts& c);
 // and "För hela scenariot  behövs 50 st beräkningar. Detta tar ca 7sekunder ",
 // at `each` seconds a calculation (0.14 until this computer's time is measured).
 constexpr float kScenarioSecondsEach = 0.14f;
-std::string PerTypeText(const ScenarioCounts& c, float each = kScenarioSecondsEach);
-std::string ScenarioText(const ScenarioCounts& c, float each = kScenarioSecondsEach);
+std::string PerTypeText(const ScenarioCounts& c, float each = kScenarioSecondsEach, const Texts& texts = {});
+std::string ScenarioText(const ScenarioCounts& c, float each = kScenarioSecondsEach, const Texts& texts = {});
 // The measured time per calculation: `seconds` over `calculations`, 0.15
 // when that is below 0.001 s (nothing measured).
 float MeasuredSecondsEach(double seconds, std::size_t calculations);
@@ -143,6 +144,8 @@ struct ScenarioRequest {
     double loadedHeat = 0;
     std::string loadedClimate;
     double loadedBought = 0;
+    // The language of the listed lines and the messages; without it the built-in texts.
+    Texts texts;
 };
 struct ScenarioOutcome {
     std::vector<std::string> lines;

@@ -76,7 +76,9 @@ void TotalAnalysClass::resultBlock(std::int16_t mode, ValueFile& file) {
 
 void TotalAnalysClass::SaveResult(ValueFile& file) {
     if (ProcessSimulation < 0)
-        throw KD7Error("Error in Class TotalAnalysClass:SaveResult (" + std::to_string(ProcessSimulation) + ")");
+        // Said in the user's language; the class, the step and the figure stay for the developer.
+        throw WordedRangeError(14485, "Error in Class TotalAnalysClass:SaveResult (%1)",
+                               {std::to_string(ProcessSimulation)});
     resultBlock(0, file);
 }
 

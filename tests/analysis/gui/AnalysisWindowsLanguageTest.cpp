@@ -3,19 +3,24 @@
 // each of its sub-types (and its check boxes off and on), the editor's
 // panels, the file dialogs' titles and filters and the editor's refusals;
 // the profitability window with each diagram and its refusals of a wrong
-// input. Each text the user can read must hold no word of the other
-// language (tests/support/LanguageWords.h).
+// input; the price windows (energy prices and the seasonal electricity
+// tariff, its groups that are not offered too). Each text the user can read
+// must hold no word of the other language (tests/support/LanguageWords.h).
 #include "analysis/gui/MeasureEditorWindow.h"
+#include "analysis/gui/PriceDialogs.h"
 #include "analysis/gui/ProfitabilityWindow.h"
 
 #include "analysis/AutoAnalys.h"
 
 #include "files/BatchDescription.h"
 #include "model/envelope/BuildingInput.h"
+#include "model/project/EconomyInput.h"
+#include "settings/ProgramSettings.h"
 #include "platform/UserDialogs.h"
 
 #include <LanguageFiles.h>
 #include <LanguageWords.h>
+#include <QuietSession.h>
 #include <TempDir.h>
 #include <WindowTexts.h>
 
@@ -29,6 +34,7 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -261,6 +267,63 @@ TEST_P(AnalysisWindowsLanguage, TheProfitabilityWindowAndItsRefusalsSpeakTheChos
     EXPECT_GE(ui.said().size(), said + 3);
     checkSaid("refusals", said);
     EXPECT_TRUE(ui.saidContaining(TextOrDefault(texts, 9594, "-")));
+    EXPECT_TRUE(found.empty()) << GetParam().file << ":" << failing();
+}
+
+TEST_P(AnalysisWindowsLanguage, ThePriceWindowsSpeakTheChosenLanguageOnly) {
+    const bool english = GetParam().shown == ShownLanguage::English;
+    std::vector<ShownText> shown;
+    auto read = [&](QWidget& w, const std::string& name) {
+        w.show();
+        QCoreApplication::processEvents();
+        std::vector<ShownText> t = test::WindowTexts(w, name);
+        // The groups the tariff window does not offer keep their texts in the language too.
+        for (QWidget* c : w.findChildren<QWidget*>()) c->setVisible(true);
+        const std::vector<ShownText> hidden = test::WindowTexts(w, name);
+        t.insert(t.end(), hidden.begin(), hidden.end());
+        check(t);
+        shown.insert(shown.end(), t.begin(), t.end());
+    };
+    std::unique_ptr<ProjectSession> session = test::QuietSession();
+    ProgramSettings& settings = session->services().settings;
+    settings.EnergyCostSort = "EUR";
+    {
+        CostsKonstants w(settings, nullptr, texts);
+        read(w, "CostsKonstants");
+        w.reject();
+    }
+    EconomyInput economy;
+    {
+        energitaxa w(economy, '.', nullptr, texts);
+        read(w, "energitaxa");
+        w.reject();
+    }
+    // Texts the word lists do not hold, word for word.
+    struct Expected {
+        const char* where;
+        const char* english;
+        const char* swedish;
+    };
+    static constexpr Expected kExpected[] = {
+        {"CostsKonstants title", "Prices", "Priser"},
+        {"CostsKonstants/Label5", "Currency", "Valuta"},
+        {"CostsKonstants/Label1", "Energy carrier", "Energislag"},
+        {"CostsKonstants/Cancel", "Cancel", "Avbryt"},
+        {"CostsKonstants/ESort_1", "EUR/kWh", "EUR/kWh"},
+        {"energitaxa/Frame3D1_1", "Electricity tariff", "EL Taxa"},
+        {"energitaxa/elSeason1", "Spring/autumn", "Vår/Höst"},
+        {"energitaxa/elSeason2", "Winter", "Vinter"},
+        {"energitaxa/elDag", "Day", "Dag"},
+        {"energitaxa/elUnit", "SEK/kWh", "Kr/kWh"},
+        {"energitaxa/Frame3D1_0", "Heat tariff", "VärmeTaxa"},
+        {"energitaxa/Command3D1", "Cancel", "Avbryt"},
+    };
+    for (const Expected& e : kExpected) {
+        const std::string want = english ? e.english : e.swedish;
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                                [&](const ShownText& t) { return t.where == e.where && t.text == want; }))
+            << e.where << " should read '" << want << "'";
+    }
     EXPECT_TRUE(found.empty()) << GetParam().file << ":" << failing();
 }
 

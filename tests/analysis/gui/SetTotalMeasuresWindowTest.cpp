@@ -195,7 +195,8 @@ TEST_F(SetTotalMeasuresMenu, FavouritesFromTheMenuAndThePanel) {
     press(w, "AdminFavoritsClose");
     press(w, "Implement");
     EXPECT_EQ(settings.TotalAnalys_Fav_ant, 7);
-    EXPECT_EQ(settings.TotalAnalys_Fav_Name(6), "5 Bergvärmepumpar");
+    EXPECT_EQ(settings.TotalAnalys_Fav_Name(6), "5 ground-source heat pumps");  // named in the run's language
+    EXPECT_EQ(settings.TotalAnalys_Fav_File(6), "¤Värmepumpar");
 }
 
 }  // namespace

@@ -834,6 +834,9 @@ TEST_P(ResetLanguage, TheWindowAndItsNoticesSpeakTheChosenLanguageOnly) {
     r->setAttribute(Qt::WA_DeleteOnClose);
     r->show();
     std::vector<test::ShownText> shown = test::WindowTexts(*r, "TotalAnalys_Reset");
+    // The building the run started from, a word the lists do not hold.
+    EXPECT_EQ(Child<QPushButton>(r, "ValAvByggnadDo_0")->text().toStdString(),
+              GetParam().shown == test::ShownLanguage::English ? "Original" : "Orginal");
     Child<QPushButton>(r, "ValAvByggnadDo_2")->click();
     for (const test::ShownText& t : test::WindowTexts(*r, "TotalAnalys_Reset measures")) shown.push_back(t);
     auto* list = Child<QListWidget>(r, "Atg");

@@ -12,7 +12,10 @@
 #include "platform/XlsxReader.h"
 
 #include <DesktopFixture.h>
+#include <LanguageWords.h>
+#include <WindowTexts.h>
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -22,6 +25,7 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -124,7 +128,7 @@ TEST_F(TotalSimple, PlacesAreEditedSavedForAndFiled) {
     w->button("Command1")->click();
     EXPECT_TRUE(w->editBox()->isVisible());
     ASSERT_EQ(w->places()->count(), 3);
-    EXPECT_EQ(w->places()->item(2)->text(), QString::fromUtf8("Åtgärd nr 2"));
+    EXPECT_EQ(w->places()->item(2)->text(), "Measure no 2");  // the program's name, in the run's language
     w->places()->setCurrentRow(2);
     EXPECT_FALSE(w->button("Down_Command")->isVisible());
     EXPECT_TRUE(w->button("Upp_Command")->isVisible());
@@ -142,7 +146,7 @@ TEST_F(TotalSimple, PlacesAreEditedSavedForAndFiled) {
 
     ui.scriptAnswer(AnswerYes);
     w->button("Delete")->click();
-    EXPECT_TRUE(ui.saidContaining("Do you want to delete measure no. 2 Åtgärd nr 2?"));
+    EXPECT_TRUE(ui.saidContaining("Do you want to delete measure no. 2 Measure no 2?"));
     EXPECT_EQ(w->places()->count(), 2);
     EXPECT_EQ(w->places()->currentRow(), 1);  // the last entry
     ui.scriptAnswer(AnswerNo);  // do not keep the changes
@@ -251,6 +255,61 @@ TEST_F(TotalSimple, DiagramsExportAndChoosingAVariant) {
     EXPECT_FALSE(ui.messages().empty());
     EXPECT_FLOAT_EQ(session->project().supply.EnergySupply.Unit(1)->Price.Value(), price / 2);
 }
+
+// The window in the chosen language only: its buttons, the measure box, the
+// editing box with the names the program gives, the menu, and the message
+// of a box that holds no number.
+struct TotalSimpleLanguage : TotalSimple, ::testing::WithParamInterface<test::ShownLanguage> {
+    TotalSimpleLanguage() { languageFile = GetParam() == test::ShownLanguage::English ? "english.cod" : "svenska.cod"; }
+};
+
+TEST_P(TotalSimpleLanguage, EveryBoxSpeaksTheChosenLanguageOnly) {
+    const bool english = GetParam() == test::ShownLanguage::English;
+    Total_Simple_Form* w = open();
+    ASSERT_NE(w, nullptr);
+    std::vector<test::ShownText> shown = test::WindowTexts(*w, "Total_Simple_Form");
+    w->button("Grund_Command")->click();
+    w->button("NewMeasure")->click();
+    QCoreApplication::processEvents();
+    auto add = [&shown](const std::vector<test::ShownText>& t) { shown.insert(shown.end(), t.begin(), t.end()); };
+    add(test::WindowTexts(*w, "measure box"));
+    Type(w->box("Maintenance_Text"), "x");
+    ui.clear();
+    w->button("ok_1")->click();
+    add(test::SaidTexts(ui, 0, "refused"));
+    EXPECT_TRUE(ui.saidContaining(english ? "Maintenance cost" : "Underhållskostnad"));
+    Type(w->box("Maintenance_Text"), "0");
+    w->button("ok_1")->click();
+    w->button("Command1")->click();
+    ASSERT_EQ(w->places()->count(), 2);
+    EXPECT_EQ(w->places()->item(0)->text().toStdString(), english ? "Base building" : "Utgångsbyggnad");
+    EXPECT_EQ(w->places()->item(1)->text().toStdString(), english ? "Measure no 1" : "Åtgärd nr 1");
+    w->places()->setCurrentRow(1);
+    QCoreApplication::processEvents();
+    add(test::WindowTexts(*w, "editing box"));
+    const struct {
+        const char* where;
+        const char* english;
+        const char* swedish;
+    } expected[] = {
+        {"editing box/Delete", "Delete", "Ta bort"},
+        {"editing box/Cancel_0", "Cancel", "Avbryt"},
+        {"Total_Simple_Form/NameLabel", "Name of the total analysis", "Namn på totalanalys"},
+    };
+    for (const auto& e : expected) {
+        const std::string want = english ? e.english : e.swedish;
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                                [&](const test::ShownText& t) { return t.where == e.where && t.text == want; }))
+            << e.where << " should read '" << want << "'";
+    }
+    EXPECT_EQ(test::ForeignTexts(shown, GetParam()), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, TotalSimpleLanguage,
+                         ::testing::Values(test::ShownLanguage::English, test::ShownLanguage::Swedish),
+                         [](const auto& info) {
+                             return info.param == test::ShownLanguage::English ? "English" : "Swedish";
+                         });
 
 }  // namespace
 }  // namespace kd7

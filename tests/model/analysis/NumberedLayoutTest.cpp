@@ -238,6 +238,10 @@ TEST(NumberedLayout, ResultBlockAndANegativeCount) {
         ADD_FAILURE();
     } catch (const KD7Error& e) {
         EXPECT_STREQ(e.what(), "Error in Class TotalAnalysClass:SaveResult (-1)");
+        // The user reads it in the chosen language, the detail kept.
+        test::ExpectSaidInBothLanguages([&](const Texts& t) { return ReasonIn(e, t); },
+                                        "Error in the class TotalAnalysClass:SaveResult (-1)",
+                                        "Fel i klassen TotalAnalysClass:SaveResult (-1)");
     }
     EXPECT_TRUE(none.data().empty());
 }

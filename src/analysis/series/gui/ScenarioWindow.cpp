@@ -31,10 +31,11 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-const char* const kPanelHeads[] = {"Primär förändring 5 olika val", "Primär förändring 1 val",
-                                   "Primär förändring 2 olika val", "Primär förändring 3 olika val",
-                                   "Primär förändring 4 olika val", "Primär förändring 5 olika val"};
-constexpr const char* kWait = "You have to wait for the software";
+// The panel's head for n variations (0 and above 5 as 5).
+std::string PanelHead(int n, const Texts& texts) {
+    if (n == 1) return TextOrDefault(texts, 14457, "Primär förändring 1 val");
+    return TextWith(texts, 14456, "Primär förändring %1 olika val", {std::to_string(n >= 2 && n <= 5 ? n : 5)});
+}
 
 // A typed number as the panels store it: decimal comma or point, held to the float range.
 float PanelNumber(const QLineEdit* e) {
@@ -55,6 +56,7 @@ Scenario::Scenario(ProjectSession& session, SessionFactory sessions, ScenarioMem
       folder_(folder) {
     ui_->setupUi(this);
     setObjectName("Scenario");
+    sayTexts();
     ui_->ResultView->hide();
     ui_->PrimTrimPanel->hide();
     ui_->PrimTrimPanelEG->hide();
@@ -68,18 +70,18 @@ Scenario::Scenario(ProjectSession& session, SessionFactory sessions, ScenarioMem
         }
     }
     // Neither table reaches a calculation of the scenario run: both panels say so.
-    auto* egNote = new QLabel(QString::fromUtf8("Upplysning: tabellen används inte av scenariots beräkningar"),
+    auto* egNote = new QLabel(say(14455, "Upplysning: tabellen används inte av scenariots beräkningar"),
                               ui_->PrimTrimPanelEG);
     egNote->setObjectName("PrimTrimEG_Info");
     egNote->setWordWrap(true);
     ui_->egRows->addWidget(egNote, kScenarioGenerationRows + 1, 0, 1, 4);
-    auto* gridNote = new QLabel(QString::fromUtf8("Upplysning: tabellen används inte av scenariots beräkningar"),
+    auto* gridNote = new QLabel(say(14455, "Upplysning: tabellen används inte av scenariots beräkningar"),
                                 ui_->TypicalBuilding_Split);
     gridNote->setObjectName("TypicalBuilding_Info");
     gridNote->setWordWrap(true);
     ui_->splitBox->insertWidget(1, gridNote);
     connect(ui_->PrimRoul_8, &QPushButton::clicked, this, &Scenario::openGenerationPanel);
-    connect(ui_->StandardValue_6, &QPushButton::clicked, this, [this] { session_.services().ui.message(kWait); });
+    connect(ui_->StandardValue_6, &QPushButton::clicked, this, [this] { session_.services().ui.message(waitText().toStdString()); });
     connect(ui_->PrimTrimEG_Ok, &QPushButton::clicked, this, &Scenario::storeGenerationPanel);
     connect(ui_->PrimTrimEG_Cancel, &QPushButton::clicked, ui_->PrimTrimPanelEG, &QWidget::hide);
     connect(ui_->eneg, &QPushButton::clicked, this, &Scenario::editSupply);
@@ -114,7 +116,7 @@ Scenario::Scenario(ProjectSession& session, SessionFactory sessions, ScenarioMem
         if (n == 0 || n == 1) return;
         const auto v = StandardVariations(n);
         if (v.empty()) {
-            session_.services().ui.message(kWait);
+            session_.services().ui.message(waitText().toStdString());
             return;
         }
         for (int k = 1; k <= n; ++k) {
@@ -191,8 +193,8 @@ ScenarioCounts Scenario::counts() const {
 void Scenario::recount() {
     const ScenarioCounts c = counts();
     // A count of 0 in the variations keeps the per-type estimate as it was.
-    if (PerTypeCalculations(c) > 0) ui_->ResText_1->setText(Q(PerTypeText(c, secondsEach_)));
-    ui_->ResText_2->setText(Q(ScenarioText(c, secondsEach_)));
+    if (PerTypeCalculations(c) > 0) ui_->ResText_1->setText(Q(PerTypeText(c, secondsEach_, texts())));
+    ui_->ResText_2->setText(Q(ScenarioText(c, secondsEach_, texts())));
     for (int i = 2; i <= 10; ++i) variationButton(i - 2)->setVisible(c[static_cast<std::size_t>(i)] > 1);
 }
 
@@ -201,11 +203,11 @@ void Scenario::openPanel(int p) {
     const double v = LeadingNumber(count(p)->text().toStdString());
     const int n = v >= 0 && v <= 5 ? static_cast<int>(v) : -1;
     if (v != n) {
-        session_.services().ui.message(kWait);
+        session_.services().ui.message(waitText().toStdString());
         return;
     }
     if (n == 0) return;
-    ui_->PrimTrimHead->setText(kPanelHeads[n]);
+    ui_->PrimTrimHead->setText(Q(PanelHead(n, texts())));
     if (auto* d = findChild<QLabel*>(QString("ParamvDesc_%1").arg(p))) ui_->PrimTrimId->setText(d->text());
     for (int k = 1; k <= 5; ++k) {
         share(k)->setVisible(k <= n && n >= 2);
@@ -222,7 +224,7 @@ void Scenario::storePanel() {
     const double v = LeadingNumber(count(parameter_)->text().toStdString());
     const int n = v >= 0 && v <= 5 ? static_cast<int>(v) : -1;
     if (v != n) {
-        session_.services().ui.message(kWait);
+        session_.services().ui.message(waitText().toStdString());
         return;
     }
     for (int k = 1; n >= 2 && k <= n; ++k) {
@@ -288,9 +290,9 @@ void Scenario::layOutGrid() {
     g->setRowCount(rows(c[0]));
     g->setColumnCount(rows(c[1]));
     for (int t = 1; t <= g->columnCount(); ++t)
-        g->setHorizontalHeaderItem(t - 1, new QTableWidgetItem(QString("Buildingtype %1").arg(t)));
+        g->setHorizontalHeaderItem(t - 1, new QTableWidgetItem(Q(TextWith(texts(), 14459, "Byggnadstyp %1", {std::to_string(t)}))));
     for (int cl = 1; cl <= g->rowCount(); ++cl) {
-        g->setVerticalHeaderItem(cl - 1, new QTableWidgetItem(QString("Climate %1").arg(cl)));
+        g->setVerticalHeaderItem(cl - 1, new QTableWidgetItem(Q(TextWith(texts(), 14460, "Klimat %1", {std::to_string(cl)}))));
         for (int t = 1; t <= g->columnCount(); ++t) {
             const auto kept = memory_.grid.find({cl, t});
             g->setItem(cl - 1, t - 1, new QTableWidgetItem(kept == memory_.grid.end() ? QString() : Q(kept->second)));
@@ -320,7 +322,8 @@ void Scenario::showKeptSupplies() {
     for (int k = 1; k <= kScenarioSupplies; ++k)
         if (memory_.supplies[static_cast<std::size_t>(k - 1)]) kept << QString::number(k);
     // The removal stays enabled: with no set kept it removes nothing.
-    ui_->EnegKept->setText(kept.isEmpty() ? QString("Inga egna set") : "Egna set: " + kept.join(", "));
+    ui_->EnegKept->setText(kept.isEmpty() ? say(14453, "Inga egna set")
+                                          : Q(TextWith(texts(), 14454, "Egna set: %1", {kept.join(", ").toStdString()})));
 }
 
 // One calculation of a copy of the project, on a thread of its own; the
@@ -364,6 +367,7 @@ void Scenario::run() {
     r.supplies = memory_.supplies;
     r.quality = ui_->RealSimulation_0->isChecked() ? 0 : ui_->RealSimulation_2->isChecked() ? 2 : 1;
     r.folder = folder_;
+    r.texts = texts();
     const KD7module& p = session_.project();
     r.loadedHeat = p.results.YearResultSet.TotalHeat()->Ene(0);
     r.loadedClimate = p.climate.tables.MyClimate.Name;
@@ -403,10 +407,11 @@ void Scenario::run() {
         ui_->MYl_1->setMaximum(static_cast<int>(std::min<std::size_t>(total, 1u << 30)));
         ui_->MYl_1->setValue(static_cast<int>(std::min<std::size_t>(done, 1u << 30)));
         const float each = done > 0 ? seconds() / static_cast<float>(done) : 0.15f;
-        ui_->ResText_0->setText(Q("Nar är det " + std::to_string(done) + "(" + std::to_string(total) +
-                                  ") beräkningar gjorda. beräknad återstående tid är " +
-                                  TimSTr(each * static_cast<float>(total - done)) + "\r\ntotal åtgången tid är " +
-                                  TimSTr(seconds())));
+        const Texts& t = texts();
+        ui_->ResText_0->setText(
+            Q(TextWith(t, 14461, "Nar är det %1(%2) beräkningar gjorda. beräknad återstående tid är %3",
+                       {std::to_string(done), std::to_string(total), TimSTr(each * static_cast<float>(total - done), t)}) +
+              "\r\n" + TextWith(t, 14462, "total åtgången tid är %1", {TimSTr(seconds(), t)})));
     };
     // Asked between calculations on this thread: the window answers meanwhile.
     o.stopRequested = [this] {
@@ -426,11 +431,48 @@ void Scenario::run() {
     ui_->MYl_0->setMaximum(1);
     ui_->MYl_0->setValue(outcome_.stopped ? 0 : 1);
     if (!outcome_.stopped && !outcome_.refused) {
-        ui_->ResText_0->setText(Q("Totalt antal beräkningar " + std::to_string(outcome_.done) +
-                                  " Total åtgången tid är " + TimSTr(seconds())));
+        ui_->ResText_0->setText(Q(TextWith(texts(), 14463, "Totalt antal beräkningar %1 Total åtgången tid är %2",
+                                           {std::to_string(outcome_.done), TimSTr(seconds(), texts())})));
         QApplication::beep();
     }
-    for (const std::string& m : outcome_.messages) session_.services().ui.message(m, "Körning av ett scenario");
+    for (const std::string& m : outcome_.messages) session_.services().ui.message(m, TextOrDefault(texts(), 14420, "Körning av ett scenario"));
+}
+
+const Texts& Scenario::texts() const { return session_.services().text; }
+
+QString Scenario::say(int n, const char* swedish) const { return Q(TextOrDefault(texts(), n, swedish)); }
+
+QString Scenario::waitText() const { return say(14458, "Du får vänta på programmet"); }
+
+// The designed texts are the Swedish ones: each in the chosen language.
+void Scenario::sayTexts() {
+    setWindowTitle(say(14420, "Körning av ett scenario"));
+    for (int i = 0; i <= 11; ++i)
+        if (auto* d = findChild<QLabel*>(QString("ParamvDesc_%1").arg(i))) d->setText(say(14421 + i, ScenarioCountName(i)));
+    for (int j = 0; j <= 8; ++j)
+        if (QPushButton* b = variationButton(j)) b->setText(say(14433, "Primärförändring"));
+    ui_->RealSimulation_0->setText(say(14434, "Kvalitet 0"));
+    ui_->RealSimulation_1->setText(say(14435, "Kvalitet 1"));
+    ui_->RealSimulation_2->setText(say(14436, "Kvalitet 2 (fullstädiga itterationer)"));
+    ui_->Typbyggnader->setText(say(14437, "Bostäder,Kontor, Industrifastigheter , m.m."));
+    for (QLabel* l : {ui_->PartHead, ui_->EGPartHead}) l->setText(say(14438, "Del av byggnadsbdestånd [0-1]"));
+    ui_->TrimHead->setText(say(14439, "Förändring av parameter"));
+    for (QPushButton* b : {ui_->StandardValue, ui_->StandardValue_6}) b->setText(say(14440, "Standard värde"));
+    for (QPushButton* b : {ui_->PrimTrim_Ok, ui_->PrimTrimEG_Ok}) b->setText(say(12631, "Ok"));
+    for (QPushButton* b : {ui_->PrimTrim_Cancel, ui_->PrimTrimEG_Cancel, ui_->Cancel}) b->setText(say(5020, "Avbryt"));
+    ui_->PrimTrimHeadEG->setText(say(14441, "Fördelning av energi-generering"));
+    ui_->EGTypeHead->setText(say(14442, "Systemspec"));
+    ui_->EGTrim1Head->setText(say(14443, "ID-dels effekt andel"));
+    ui_->EGTrim2Head->setText(say(14444, "ID-dels verkningsgrad"));
+    ui_->Hide_1->setText(say(14445, "Dölj"));
+    ui_->ReDraw_1->setText(say(18855, "Rita om"));
+    ui_->SetSize->setText(say(14447, "Sätt "));
+    ui_->CancelCalc->setText(say(14478, "Avbryt beräkning"));
+    ui_->Calc->setText(say(14448, "Beräkna"));
+    ui_->EDITClim->setText(say(14449, "Redigera"));
+    ui_->eneg->setText(say(14450, "Redigera set"));
+    ui_->EnegSlotHead->setText(say(14451, "Primärvärmesystem"));
+    ui_->EnegRemove->setText(say(14452, "Ta bort set"));
 }
 
 bool Scenario::eventFilter(QObject* watched, QEvent* event) {

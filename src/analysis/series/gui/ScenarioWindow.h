@@ -114,6 +114,11 @@ private:
     void measurementDone(double seconds, bool ok);
     void run();
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The chosen language (the session's texts) and a control's text in it.
+    const Texts& texts() const;
+    QString say(int n, const char* swedish) const;
+    QString waitText() const;
+    void sayTexts();
     void paintBars(QWidget& w) const;
     void paintBoxes(QWidget& w) const;
     void layOutGrid();

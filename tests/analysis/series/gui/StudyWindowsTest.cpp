@@ -33,6 +33,8 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 
+#include <algorithm>
+
 namespace kd7 {
 namespace {
 
@@ -191,6 +193,11 @@ TEST_F(StudyWindows, UnitStudyOfTheEfficiency) {
     Shot(*w, "ParametricstudiesPrimHeat_run.png");
 }
 
+// The scenario window's own tests read it in Swedish, its designed texts.
+struct SwedishStudyWindows : StudyWindows {
+    SwedishStudyWindows() { languageFile = "svenska.cod"; }
+};
+
 // Both study windows in the chosen language only: their captions, labels
 // and buttons, every list (the parameters, the quantities, the types of
 // analysis, a solar collector's diagrams), the unit study's refusal, its
@@ -268,13 +275,94 @@ TEST_P(StudyWindowsLanguage, ListsLabelsTablesAndMessagesSpeakTheChosenLanguage)
     EXPECT_EQ(test::ForeignTexts(shown, GetParam(), {unit.Name}), std::vector<std::string>{});
 }
 
+// The scenario window in the chosen language only: its counts, buttons and
+// panels, the grid's heads, the estimates, a run's lines, totals and messages.
+TEST_P(StudyWindowsLanguage, TheScenarioWindowSpeaksTheChosenLanguage) {
+    const bool english = GetParam() == test::ShownLanguage::English;
+    std::vector<test::ShownText> shown;
+    auto keep = [&shown](const std::vector<test::ShownText>& texts) {
+        shown.insert(shown.end(), texts.begin(), texts.end());
+    };
+    auto* w = qobject_cast<Scenario*>(launch(15, "Scenario"));
+    ASSERT_NE(w, nullptr);
+    keep(test::WindowTexts(*w, "Scenario"));
+    // The variation panel of two facade areas, one of six (refused), the
+    // energy-generation panel and the building-type grid.
+    w->count(5)->setText("2");
+    w->variationButton(3)->click();
+    w->standardButton()->click();
+    keep(test::WindowTexts(*w, "Scenario panel"));
+    w->panelOk()->click();
+    w->count(6)->setText("6");
+    ui.clear();
+    w->variationButton(4)->click();
+    keep(test::SaidTexts(ui, 0, "Scenario six"));
+    ASSERT_EQ(ui.said().size(), 1u);
+    w->count(6)->setText("1");
+    w->count(10)->setText("2");
+    w->variationButton(8)->click();
+    keep(test::WindowTexts(*w, "Scenario generation"));
+    w->generationButton(2)->click();
+    w->count(10)->setText("1");
+    w->count(0)->setText("1");
+    w->count(1)->setText("2");
+    w->gridButton(0)->click();
+    keep(test::WindowTexts(*w, "Scenario grid"));
+    EXPECT_EQ(w->grid()->horizontalHeaderItem(1)->text().toStdString(), english ? "Building type 2" : "Byggnadstyp 2");
+    EXPECT_EQ(w->grid()->verticalHeaderItem(0)->text().toStdString(), english ? "Climate 1" : "Klimat 1");
+    w->gridButton(1)->click();
+    // A run of one climate and type (no type file: said) with two facade areas.
+    w->count(1)->setText("1");
+    w->count(11)->setText("1");
+    ui.clear();
+    w->setThreads(1);
+    w->calcButton()->click();
+    ASSERT_EQ(w->list()->count(), 2);
+    keep(test::WindowTexts(*w, "Scenario run"));
+    keep(test::SaidTexts(ui, 0, "Scenario run"));
+    EXPECT_TRUE(ui.saidContaining(english ? "No file" : "Ingen fil"));
+    const std::string line = w->list()->item(1)->text().toStdString();
+    for (const char* part : {english ? "\tFacade area(0.5;1.1)\t" : "\tFasadarea(0.5;1.1)\t",
+                             english ? "\tResult =" : "\tResultat ="})
+        EXPECT_NE(line.find(part), std::string::npos) << line;
+    const std::string climate = line.substr(0, line.find('\t'));
+    EXPECT_EQ(w->resText(0)->text().toStdString().rfind(english ? "Total number of calculations 2"
+                                                                : "Totalt antal beräkningar 2", 0),
+              0u)
+        << w->resText(0)->text().toStdString();
+    // Texts the word lists do not hold, word for word.
+    struct Expected {
+        const char* where;
+        const char* english;
+        const char* swedish;
+    };
+    static constexpr Expected kExpected[] = {
+        {"Scenario title", "Running a scenario", "Körning av ett scenario"},
+        {"Scenario/ParamvDesc_0", "Number of climate files", "Antal Klimatfiler"},
+        {"Scenario/Calc", "Calculate", "Beräkna"},
+        {"Scenario/Cancel", "Cancel", "Avbryt"},
+        {"Scenario/EnegKept", "No sets of its own", "Inga egna set"},
+        {"Scenario panel/PrimTrimHead", "Primary change, 2 different choices", "Primär förändring 2 olika val"},
+        {"Scenario panel/PrimTrimId", "Number of facade areas", "Antal fasadytor"},
+        {"Scenario six message", "You have to wait for the software", "Du får vänta på programmet"},
+        {"Scenario grid/Hide_1", "Hide", "Dölj"},
+    };
+    for (const Expected& e : kExpected) {
+        const std::string want = english ? e.english : e.swedish;
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                                [&](const test::ShownText& t) { return t.where == e.where && t.text == want; }))
+            << e.where << " should read '" << want << "'";
+    }
+    EXPECT_EQ(test::ForeignTexts(shown, GetParam(), {climate}), std::vector<std::string>{});
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, StudyWindowsLanguage,
                          ::testing::Values(test::ShownLanguage::English, test::ShownLanguage::Swedish),
                          [](const auto& info) {
                              return info.param == test::ShownLanguage::English ? "English" : "Swedish";
                          });
 
-TEST_F(StudyWindows, ScenarioWithTwoFacadeAreas) {
+TEST_F(SwedishStudyWindows, ScenarioWithTwoFacadeAreas) {
     auto* w = qobject_cast<Scenario*>(launch(15, "Scenario"));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Körning av ett scenario");
@@ -301,7 +389,7 @@ TEST_F(StudyWindows, ScenarioWithTwoFacadeAreas) {
     w->count(6)->setText("6");
     ui.clear();
     w->variationButton(4)->click();
-    EXPECT_TRUE(ui.saidContaining("You have to wait for the software"));
+    EXPECT_TRUE(ui.saidContaining("Du får vänta på programmet"));
     EXPECT_FALSE(w->variationPanel()->isVisible());
     w->oneButton()->click();
     EXPECT_EQ(w->count(6)->text(), "1");
@@ -321,7 +409,7 @@ TEST_F(StudyWindows, ScenarioWithTwoFacadeAreas) {
     ASSERT_EQ(w->list()->count(), 4);
     EXPECT_NE(w->list()->item(0)->text().indexOf("Fasadarea(0.5;0.9)"), -1);
     EXPECT_NE(w->list()->item(3)->text().indexOf("Fasadarea(0.5;1.1)"), -1);
-    EXPECT_TRUE(ui.saidContaining("No file"));
+    EXPECT_TRUE(ui.saidContaining("Ingen fil"));
     // UA factors 0.9, 0.81, 1.1, 0.99: the heat follows them.
     EXPECT_LT(out.results[1], out.results[0]);
     EXPECT_LT(out.results[0], out.results[3]);
@@ -335,7 +423,7 @@ TEST_F(StudyWindows, ScenarioWithTwoFacadeAreas) {
 // The timing at opening, the energy-generation panel kept across openings
 // and a primary heating system calculated with the set that "Command1"
 // edits in the energy-supply window, the project's own set untouched.
-TEST_F(StudyWindows, ScenarioTimingGenerationPanelAndSupplySets) {
+TEST_F(SwedishStudyWindows, ScenarioTimingGenerationPanelAndSupplySets) {
     auto* w = qobject_cast<Scenario*>(launch(15, "Scenario"));
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->measured());
@@ -358,7 +446,7 @@ TEST_F(StudyWindows, ScenarioTimingGenerationPanelAndSupplySets) {
     EXPECT_TRUE(w->generationCell(2, 0)->isHidden());
     ui.clear();
     w->generationButton(0)->click();
-    EXPECT_TRUE(ui.saidContaining("You have to wait for the software"));
+    EXPECT_TRUE(ui.saidContaining("Du får vänta på programmet"));
     w->generationCell(0, 0)->setText("0,6");
     w->generationCell(0, 1)->setText("Fjärrvärme");
     w->generationCell(1, 3)->setText("0.85");
@@ -424,7 +512,7 @@ TEST_F(StudyWindows, ScenarioTimingGenerationPanelAndSupplySets) {
 // project's unit counts in: the district-heated building (1 kWh per kWh,
 // efficiency 1) buys the heat it delivers; the same building on an oil
 // boiler counting litres of 9.95 kWh at efficiency 0.85 buys that over 0.85.
-TEST_F(StudyWindows, ScenarioBoughtEnergyIsKWhPerSquareMetreOfTheLoadedState) {
+TEST_F(SwedishStudyWindows, ScenarioBoughtEnergyIsKWhPerSquareMetreOfTheLoadedState) {
     KD7module& p = session->project();
     ASSERT_NE(p.supply.EnergySupply.Unit(1), nullptr);
     ASSERT_FLOAT_EQ(p.supply.EnergySupply.Unit(1)->Energy, 1.0f);
@@ -471,7 +559,7 @@ TEST_F(StudyWindows, ScenarioBoughtEnergyIsKWhPerSquareMetreOfTheLoadedState) {
 // following the run: each climate and building type grey while its
 // calculations are under way, all back to the window's colour at the end,
 // at most 110 boxes a row.
-TEST_F(StudyWindows, ScenarioSetRemovedAndTheBoxesFollowTheRun) {
+TEST_F(SwedishStudyWindows, ScenarioSetRemovedAndTheBoxesFollowTheRun) {
     auto* w = qobject_cast<Scenario*>(launch(15, "Scenario"));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->keptSupplies()->text(), "Inga egna set");
@@ -543,7 +631,7 @@ TEST_F(StudyWindows, ScenarioSetRemovedAndTheBoxesFollowTheRun) {
 
 // "EDIT": the grid of building types by climates of the current counts;
 // "Redraw" follows changed counts, its texts kept across openings.
-TEST_F(StudyWindows, ScenarioBuildingTypeGrid) {
+TEST_F(SwedishStudyWindows, ScenarioBuildingTypeGrid) {
     auto* w = qobject_cast<Scenario*>(launch(15, "Scenario"));
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->gridPanel()->isVisible());
@@ -558,8 +646,8 @@ TEST_F(StudyWindows, ScenarioBuildingTypeGrid) {
     QTableWidget* g = w->grid();
     ASSERT_EQ(g->rowCount(), 3);
     ASSERT_EQ(g->columnCount(), 2);
-    EXPECT_EQ(g->horizontalHeaderItem(1)->text(), "Buildingtype 2");
-    EXPECT_EQ(g->verticalHeaderItem(2)->text(), "Climate 3");
+    EXPECT_EQ(g->horizontalHeaderItem(1)->text(), "Byggnadstyp 2");
+    EXPECT_EQ(g->verticalHeaderItem(2)->text(), "Klimat 3");
     g->item(2, 1)->setText("Kontor 1970");
     w->count(1)->setText("3");
     w->gridButton(2)->click();
