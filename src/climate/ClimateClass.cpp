@@ -35,6 +35,11 @@ bool Contains(const std::string& text, const char* part) { return text.find(part
 
 std::string GenerationText(std::int16_t g) { return std::to_string(g); }
 
+// A programmer's fault: "Error in" in the language, then where as the program names it.
+void SayFault(UserDialogs& ui, const Texts& texts, const std::string& where) {
+    ui.message(TextWith(texts, 14058, "Error in %1", {"Class:ClimateClass," + where}));
+}
+
 // Leading digits after leading blanks, as a number (0 when there are none).
 std::int32_t LeadingNumber(const std::string& text) {
     std::size_t i = 0;
@@ -122,7 +127,7 @@ void ClimateClass::SetOutdoorTempDay(int part, int day, int series, float value)
     DayTemp(part, day, series) = value;
 }
 
-std::string ClimateClass::SiteName(UserDialogs& ui) {
+std::string ClimateClass::SiteName(UserDialogs& ui, const Texts& texts) {
     switch (FileGeneration) {
     case 0: {
         SiteArea = 1;
@@ -135,12 +140,12 @@ std::string ClimateClass::SiteName(UserDialogs& ui) {
     case 2:
         return mvarSiteName;
     default:
-        ui.message("Error in Class:ClimateClass,SiteName,FileGeneration=" + GenerationText(FileGeneration));
+        SayFault(ui, texts, "SiteName,FileGeneration=" + GenerationText(FileGeneration));
         return "";
     }
 }
 
-std::string ClimateClass::FilenameId(UserDialogs& ui) const {
+std::string ClimateClass::FilenameId(UserDialogs& ui, const Texts& texts) const {
     switch (FileGeneration) {
     case 0: {
         const BuiltInSite* s = FindBuiltInSite(SiteNr);
@@ -150,31 +155,31 @@ std::string ClimateClass::FilenameId(UserDialogs& ui) const {
     case 2:
         return mvarFilenameId;
     default:
-        ui.message("Error in Class:ClimateClass,Get FilenameId,FileGeneration=" + GenerationText(FileGeneration));
+        SayFault(ui, texts, "Get FilenameId,FileGeneration=" + GenerationText(FileGeneration));
         return "";
     }
 }
 
-void ClimateClass::SetFilenameId(std::string value, UserDialogs& ui) {
+void ClimateClass::SetFilenameId(std::string value, UserDialogs& ui, const Texts& texts) {
     if (FileGeneration == 1 || FileGeneration == 2)
         mvarFilenameId = std::move(value);
     else if (FileGeneration != 0)
-        ui.message("Error in Class:ClimateClass,Let FilenameId,FileGeneration=" + GenerationText(FileGeneration));
+        SayFault(ui, texts, "Let FilenameId,FileGeneration=" + GenerationText(FileGeneration));
 }
 
-std::string ClimateClass::FileName(UserDialogs& ui, const std::filesystem::path& climateDir) const {
+std::string ClimateClass::FileName(UserDialogs& ui, const std::filesystem::path& climateDir, const Texts& texts) const {
     if (FileGeneration >= 0 && FileGeneration <= 2) return CheckFilename(SiteNr, climateDir);
-    ui.message("Error in Class:ClimateClass,Get Filename,FileGeneration=" + GenerationText(FileGeneration));
+    SayFault(ui, texts, "Get Filename,FileGeneration=" + GenerationText(FileGeneration));
     return "";
 }
 
-void ClimateClass::SetSiteNrOpt(UserDialogs& ui, const std::filesystem::path& climateDir) {
+void ClimateClass::SetSiteNrOpt(UserDialogs& ui, const std::filesystem::path& climateDir, const Texts& texts) {
     if (FileGeneration == 0)
-        SiteNrOpt = CheckSiteNr(FileName(ui, climateDir));
+        SiteNrOpt = CheckSiteNr(FileName(ui, climateDir, texts));
     else if (FileGeneration == 1 || FileGeneration == 2)
         SiteNrOpt = 6;
     else
-        ui.message("Error in Class:ClimateClass,Get Filename,FileGeneration=" + GenerationText(FileGeneration));
+        SayFault(ui, texts, "Get Filename,FileGeneration=" + GenerationText(FileGeneration));
 }
 
 std::int32_t ClimateClass::CheckSiteNr(const std::string& name) {
@@ -335,13 +340,14 @@ void ClimateClass::ReadDetailedTemp(BinaryReader& in) {
     DetaljedTemp = true;
 }
 
-void ClimateClass::MakeACopyTo(ClimateClass& target, UserDialogs& ui, const std::filesystem::path& climateDir) const {
+void ClimateClass::MakeACopyTo(ClimateClass& target, UserDialogs& ui, const std::filesystem::path& climateDir,
+                               const Texts& texts) const {
     target.Fuktkompensering = Fuktkompensering;
     target.Latitude = Latitude;
     target.Longitude = Longitude;
     target.AverageTemperature = AverageTemperature;
     // The target names its file from its own current site number.
-    target.SetFileName(ui, climateDir);
+    target.SetFileName(ui, climateDir, texts);
     target.FilenameFull = FilenameFull;
     target.TypeCode = TypeCode;
     target.Altitude = Altitude;

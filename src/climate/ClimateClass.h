@@ -5,6 +5,7 @@
 // The six built-in sites (generation 0) have fixed names; numbered climate
 // files (generations 1 and 2) store theirs.
 #include "base/BoundedArray.h"
+#include "base/Texts.h"
 #include "platform/BinaryIO.h"
 #include "platform/UserDialogs.h"
 
@@ -80,16 +81,17 @@ public:
     void SetOutdoorTempDay(int part, int day, int series, float value);
     float OutDoorTempDayAct(int part, int day) const { return OutdoorTempDay(part, day, ActHeavy); }
 
-    // Identity. Members that meet an unknown generation say so through `ui`.
-    std::string SiteName(UserDialogs& ui);
+    // Identity. Members that meet an unknown generation say so through `ui`,
+    // the lead of the message in the language of `texts`.
+    std::string SiteName(UserDialogs& ui, const Texts& texts = {});
     void SetSiteName(std::string value) { mvarSiteName = std::move(value); }
-    std::string FilenameId(UserDialogs& ui) const;
-    void SetFilenameId(std::string value, UserDialogs& ui);
-    std::string FileName(UserDialogs& ui, const std::filesystem::path& climateDir) const;
-    void SetFileName(UserDialogs& ui, const std::filesystem::path& climateDir) {
-        mvarFileName = FileName(ui, climateDir);
+    std::string FilenameId(UserDialogs& ui, const Texts& texts = {}) const;
+    void SetFilenameId(std::string value, UserDialogs& ui, const Texts& texts = {});
+    std::string FileName(UserDialogs& ui, const std::filesystem::path& climateDir, const Texts& texts = {}) const;
+    void SetFileName(UserDialogs& ui, const std::filesystem::path& climateDir, const Texts& texts = {}) {
+        mvarFileName = FileName(ui, climateDir, texts);
     }
-    void SetSiteNrOpt(UserDialogs& ui, const std::filesystem::path& climateDir);
+    void SetSiteNrOpt(UserDialogs& ui, const std::filesystem::path& climateDir, const Texts& texts = {});
 
     static std::int32_t CheckSiteNr(const std::string& name);
     // `climateDir` is the folder of the numbered climate files.
@@ -113,7 +115,8 @@ public:
     // A file that is not whole records or holds too many throws FormatError.
     void SetDetailedTemp(const std::filesystem::path& path);
     void ReadDetailedTemp(BinaryReader& in);
-    void MakeACopyTo(ClimateClass& target, UserDialogs& ui, const std::filesystem::path& climateDir) const;
+    void MakeACopyTo(ClimateClass& target, UserDialogs& ui, const std::filesystem::path& climateDir,
+                     const Texts& texts = {}) const;
 
 private:
     DynArray<double, 2> HourTemp;  // record 0..8800, series -1..50

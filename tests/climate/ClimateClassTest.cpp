@@ -4,6 +4,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
+#include "LanguageFiles.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,37 @@ TEST(ClimateClass, UnknownGenerationIsReportedAndAnswersEmpty) {
         EXPECT_EQ(ui.messages()[0], "Error in Class:ClimateClass,SiteName,FileGeneration=" + std::to_string(gen));
         EXPECT_EQ(ui.messages()[1], "Error in Class:ClimateClass,Get FilenameId,FileGeneration=" + std::to_string(gen));
         EXPECT_EQ(ui.messages()[2], "Error in Class:ClimateClass,Get Filename,FileGeneration=" + std::to_string(gen));
+    }
+}
+
+// The lead of the message follows the language; the place after it stays
+// as the program names it, for the programmer who reads it.
+TEST(ClimateClass, UnknownGenerationIsReportedInTheChosenLanguage) {
+    struct Case {
+        const char* file;
+        const char* lead;
+    };
+    for (const Case& k : {Case{"english.cod", "Error in "}, Case{"svenska.cod", "Fel i "}}) {
+        SCOPED_TRACE(k.file);
+        const Texts texts = test::LanguageFile(k.file);
+        auto c = std::make_unique<ClimateClass>();
+        c->FileGeneration = 7;
+        ScriptedUserDialogs ui;
+        EXPECT_EQ(c->SiteName(ui, texts), "");
+        EXPECT_EQ(c->FilenameId(ui, texts), "");
+        c->SetFilenameId("kept out", ui, texts);
+        EXPECT_EQ(c->FileName(ui, {}, texts), "");
+        c->SetSiteNrOpt(ui, {}, texts);
+        const std::string lead = k.lead;
+        const std::vector<std::string> want = {
+            lead + "Class:ClimateClass,SiteName,FileGeneration=7",
+            lead + "Class:ClimateClass,Get FilenameId,FileGeneration=7",
+            lead + "Class:ClimateClass,Let FilenameId,FileGeneration=7",
+            lead + "Class:ClimateClass,Get Filename,FileGeneration=7",
+            lead + "Class:ClimateClass,Get Filename,FileGeneration=7",
+        };
+        EXPECT_EQ(ui.messages(), want);
+        EXPECT_EQ(c->mvarFilenameId, "Unset");
     }
 }
 

@@ -5,9 +5,11 @@
 #include "platform/Errors.h"
 
 #include <LanguageFiles.h>
+#include <WordedFaults.h>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -410,6 +412,57 @@ TEST(ShadingFactorTest, PartDescriptions) {
     EXPECT_EQ(h.BaseDescription(','),
               "Grundskuggning mot alla väderstreck skuggar delen från en höjvinkel på 0 grader med en "
               "skuggningseffekt på 100% till en höjvinkel på 12,5 grader med en skuggningseffekt på 50%.");
+}
+
+// The same descriptions in each language, with the figures where the
+// language puts them and no word of the other language.
+TEST(ShadingFactorTest, PartDescriptionsSpeakTheChosenLanguage) {
+    ShadingFactor h = WithParts(3);
+    ShadingFactorData& p = *h.Part(2);
+    p.AngleLow = 10;
+    p.AngleHigh = 80;
+    p.BottomAngleLow = 5;
+    p.TopAngleLow = 20;
+    p.BottomAngleHigh = 0;
+    p.TopAngleHigh = 40;
+    p.OpacBottomAngleLow = 0.5f;
+    p.OpacTopAngleLow = 1;
+    p.OpacBottomAngleHigh = 0.75f;
+    p.OpacTopAngleHigh = 0.25f;
+    struct Case {
+        const char* what;
+        std::function<std::string(const Texts&)> say;
+        std::string english, swedish;
+    };
+    const Case cases[] = {
+        {"a part the horizon lacks", [&](const Texts& t) { return h.PointDescription(9, '.', t); },
+         "Part 9 is not defined!", "Del 9 är ej definierad!"},
+        {"a part", [&](const Texts& t) { return h.PointDescription(2, ',', t); },
+         "Part 2: from the direction angle 10 it shades from an elevation angle of 5 degrees with a shading "
+         "effect of 50% up to an elevation angle of 20 degrees with a shading effect of 100%, to the direction "
+         "angle 80 it shades from an elevation angle of 0 degrees with a shading effect of 75% up to an "
+         "elevation angle of 40 degrees with a shading effect of 25%.",
+         "Del 2: Från vädersträcksvinkel 10 skuggar delen från en höjdvinkel på 5 grader med en skuggningseffekt "
+         "på 50% till en höjdvinkel på 20 grader med en skuggningseffekt på 100%, till vädersträcksvinkel 80 "
+         "skuggar delen från en höjdvinkel på 0 grader med en skuggningseffekt på 75% till en höjdvinkel på 40 "
+         "grader med en skuggningseffekt på 25%."},
+        {"a base part without shading", [&](const Texts& t) { return h.BaseDescription('.', t); },
+         "No general shading for all directions.", "Ingen generell skuggning för alla väderstreck."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ExpectSaidInBothLanguages(c.say, c.english, c.swedish);
+        // Without a language: the built-in Swedish.
+        EXPECT_EQ(c.say(Texts()), c.swedish);
+    }
+    h.Part(0)->TopAngleLow = 12.5f;
+    h.Part(0)->OpacTopAngleLow = 0.5f;
+    test::ExpectSaidInBothLanguages(
+        [&](const Texts& t) { return h.BaseDescription(',', t); },
+        "Base shading towards all directions shades from an elevation angle of 0 degrees with a shading effect of "
+        "100% up to an elevation angle of 12,5 degrees with a shading effect of 50%.",
+        "Grundskuggning mot alla väderstreck skuggar delen från en höjvinkel på 0 grader med en skuggningseffekt "
+        "på 100% till en höjvinkel på 12,5 grader med en skuggningseffekt på 50%.");
 }
 
 // --- The horizon section and copies ---

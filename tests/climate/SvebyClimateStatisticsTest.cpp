@@ -3,7 +3,10 @@
 // degree hours over a window of outdoor temperatures against hand sums.
 #include "climate/standardyear/SvebyClimateStatistics.h"
 
+#include <WordedFaults.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <memory>
 
@@ -139,6 +142,57 @@ TEST(SvebyStatistics, TemperatureModeCountsClassesAtOrBeyondTheRoundedBound) {
     const SvebyStatisticsTable n = t.temp({"25", "5.3", "0.75", "0.25", "0,75", "-60"}, 2);
     EXPECT_EQ(n.value[1], "40");
     EXPECT_EQ(n.total, "Antal timmar totalt är 8574");
+}
+
+// Every caption, unit and hour label of the table in the chosen language,
+// the figures where the language puts them.
+TEST(SvebyStatistics, TheTableSpeaksTheChosenLanguage) {
+    Table t;
+    t.day(0, 3650);
+    t.night(0, 5110);
+    t.day(50, 10);  // 25 °C
+    t.extremes(25, 0, 0);
+    struct Case {
+        const char* what;
+        bool share;
+        std::function<std::string(const SvebyStatisticsTable&)> part;
+        const char* english;
+        const char* swedish;
+    };
+    const Case cases[] = {
+        {"highest", true, [](const auto& s) { return s.caption[0]; }, "Max temperature", "Max Temperatur"},
+        {"mean", true, [](const auto& s) { return s.caption[4]; }, "Mean temperature", "Medeltemperatur"},
+        {"lowest", false, [](const auto& s) { return s.caption[8]; }, "Min temperature", "Min Temperatur"},
+        {"share row", true, [](const auto& s) { return s.caption[1]; }, "Temp exceeded during 0.4%",
+         "Temp överskrids under 0.4%"},
+        {"days beside a share", true, [](const auto& s) { return s.hours[0]; }, "1 days (35 hours)",
+         "1 dagar (35 timmar)"},
+        {"total", true, [](const auto& s) { return s.total; }, "The total number of hours is 8770",
+         "Antal timmar totalt är 8770"},
+        {"warm row", false, [](const auto& s) { return s.caption[1]; }, "Time with the temperature at or above 25°C",
+         "Tid då temperatur är och över 25°C"},
+        {"cold row", false, [](const auto& s) { return s.caption[5]; }, "Time with the temperature at or below 0.25°C",
+         "Tid då temperatur är och under 0.25°C"},
+        {"unit in temperature mode", false, [](const auto& s) { return s.unit[1]; }, "hours", "timmar"},
+        {"hours beside a temperature", false, [](const auto& s) { return s.hours[0]; }, "10 hours = 0.11%",
+         "10 timmar = 0.11%"},
+    };
+    const std::array<std::string, 6> temps{"25", "5.3", "0.75", "0.25", "0,75", "-60"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto say = [&](const Texts& texts) {
+            const SvebyStatisticsTable s = SvebyStatistics(t.h(), t.k->MyClimate, 0, c.share,
+                                                           c.share ? kDefaultShares : temps, t.settings, '.', texts);
+            return c.part(s);
+        };
+        EXPECT_EQ(say(test::EnglishTexts()), c.english);
+        EXPECT_EQ(say(test::SwedishTexts()), c.swedish);
+        test::ExpectSaidInBothLanguages(say, c.english, c.swedish);
+    }
+    // A share small enough for hours alone.
+    const std::array<std::string, 6> small{"0.1", "1", "2", "98", "99", "99.6"};
+    EXPECT_EQ(SvebyStatistics(t.h(), t.k->MyClimate, 0, true, small, t.settings, '.', test::EnglishTexts()).hours[0],
+              "9 hours");
 }
 
 TEST(SvebyDegreeHours, WindowClasses) {

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -59,6 +60,12 @@ TEST_P(HorizonLanguage, TheCalculationsStopButtonAndTheWindowsQuestionsSpeakTheC
     HorizontalShading* w = open();
     ASSERT_NE(w, nullptr);
     std::vector<ShownText> shown = test::WindowTexts(*w, "HorizontalShading");
+    // The tabs' captions, which the word lists need not know.
+    auto* tabs = w->findChild<QTabWidget*>("SSTab1");
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(0).toStdString(), english() ? "Horizon" : "Horisont");
+    EXPECT_EQ(tabs->tabText(1).toStdString(), english() ? "Solar factors" : "Solfaktorer");
 
     // Calculate; the panel is read and stopped while the calculation runs.
     auto* panel = w->findChild<ProgressPanel*>();

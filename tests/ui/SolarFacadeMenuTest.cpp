@@ -59,7 +59,8 @@ TEST_F(SolarFacadeMenu, TheTemperatureBoxAndTheRadiationCells) {
     show_sun* w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isModal());
-    EXPECT_EQ(w->findChild<QLabel*>("Heading")->text(), "Strålning från olika väderstreck under dagen !");
+    // The heading in the run's language (English here).
+    EXPECT_EQ(w->findChild<QLabel*>("Heading")->text(), "Radiation from the different directions during the day!");
     EXPECT_EQ(w->findChild<QLineEdit*>("Inp_0")->text(), "50");
     EXPECT_TRUE(Label(w).endsWith(" 50 °C")) << Label(w).toStdString();
     EXPECT_EQ(w->view().T(), 100);

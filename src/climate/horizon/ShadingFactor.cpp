@@ -462,30 +462,34 @@ void ShadingFactor::WriteParts(FactorTableView& window, PartListView& list, char
 
 // --- Descriptions -------------------------------------------------------------
 
-std::string ShadingFactor::PointDescription(int n, char decimalSign) const {
+std::string ShadingFactor::PointDescription(int n, char decimalSign, const Texts& texts) const {
     const ShadingFactorData* p = Part(n);
-    if (!p) return "Del " + std::to_string(n) + " är ej definierad!";
+    if (!p) return TextWith(texts, 14065, "Del %1 är ej definierad!", {std::to_string(n)});
     auto num = [&](float v) { return GeneralText(v, decimalSign); };
-    return "Del " + std::to_string(n) + ": Från vädersträcksvinkel " + num(p->AngleLow) +
-           " skuggar delen från en höjdvinkel på " + num(p->BottomAngleLow) +
-           " grader med en skuggningseffekt på " + percent(p->OpacBottomAngleLow, decimalSign) + "%" +
-           " till en höjdvinkel på " + num(p->TopAngleLow) + " grader med en skuggningseffekt på " +
-           percent(p->OpacTopAngleLow, decimalSign) + "%" + ", till vädersträcksvinkel " + num(p->AngleHigh) +
-           " skuggar delen från en höjdvinkel på " + num(p->BottomAngleHigh) +
-           " grader med en skuggningseffekt på " + percent(p->OpacBottomAngleHigh, decimalSign) + "%" +
-           " till en höjdvinkel på " + num(p->TopAngleHigh) + " grader med en skuggningseffekt på " +
-           percent(p->OpacTopAngleHigh, decimalSign) + "%.";
+    // The shading at one end of the part: its lower and upper edge.
+    auto edge = [&](float bottom, float opacBottom, float top, float opacTop) {
+        return TextWith(texts, 14067,
+                        "skuggar delen från en höjdvinkel på %1 grader med en skuggningseffekt på %2% till en "
+                        "höjdvinkel på %3 grader med en skuggningseffekt på %4%",
+                        {num(bottom), percent(opacBottom, decimalSign), num(top), percent(opacTop, decimalSign)});
+    };
+    return TextWith(texts, 14066, "Del %1: Från vädersträcksvinkel %2 %3, till vädersträcksvinkel %4 %5.",
+                    {std::to_string(n), num(p->AngleLow),
+                     edge(p->BottomAngleLow, p->OpacBottomAngleLow, p->TopAngleLow, p->OpacTopAngleLow),
+                     num(p->AngleHigh),
+                     edge(p->BottomAngleHigh, p->OpacBottomAngleHigh, p->TopAngleHigh, p->OpacTopAngleHigh)});
 }
 
-std::string ShadingFactor::BaseDescription(char decimalSign) const {
+std::string ShadingFactor::BaseDescription(char decimalSign, const Texts& texts) const {
     const ShadingFactorData* p = Part(0);
     if (!p) emptySlot();
-    if (p->BottomAngleLow == p->TopAngleLow) return "Ingen generell skuggning för alla väderstreck.";
-    return "Grundskuggning mot alla väderstreck skuggar delen från en höjvinkel på " +
-           GeneralText(p->BottomAngleLow, decimalSign) + " grader med en skuggningseffekt på " +
-           percent(p->OpacBottomAngleLow, decimalSign) + "%" + " till en höjvinkel på " +
-           GeneralText(p->TopAngleLow, decimalSign) + " grader med en skuggningseffekt på " +
-           percent(p->OpacTopAngleLow, decimalSign) + "%.";
+    if (p->BottomAngleLow == p->TopAngleLow)
+        return TextOrDefault(texts, 14063, "Ingen generell skuggning för alla väderstreck.");
+    return TextWith(texts, 14064,
+                    "Grundskuggning mot alla väderstreck skuggar delen från en höjvinkel på %1 grader med en "
+                    "skuggningseffekt på %2% till en höjvinkel på %3 grader med en skuggningseffekt på %4%.",
+                    {GeneralText(p->BottomAngleLow, decimalSign), percent(p->OpacBottomAngleLow, decimalSign),
+                     GeneralText(p->TopAngleLow, decimalSign), percent(p->OpacTopAngleLow, decimalSign)});
 }
 
 // --- Progress -------------------------------------------------------------------

@@ -105,8 +105,9 @@ public:
     void WriteParts(FactorTableView& window, PartListView& list, char decimalSign = '.', const Texts& texts = {}) const;
 
     // --- Descriptions for a report ---
-    std::string PointDescription(int n, char decimalSign = '.') const;
-    std::string BaseDescription(char decimalSign = '.') const;
+    // In the language of `texts`; none gives the built-in Swedish.
+    std::string PointDescription(int n, char decimalSign = '.', const Texts& texts = {}) const;
+    std::string BaseDescription(char decimalSign = '.', const Texts& texts = {}) const;
 
     // --- The calculation over the year ---
     // Recalculates the factors for a site latitude (degrees). Progress and

@@ -12,6 +12,12 @@ namespace kd7 {
 
 namespace {
 
+// The language texts of the captions.
+enum : int {
+    kMaxRow = 9950, kMeanRow = 9954, kMinRow = 9957, kHoursUnit = 1056, kShareRow = 14039, kAtOrAbove = 14040,
+    kAtOrBelow = 14041, kHours = 14042, kDaysAndHours = 14043, kHoursShare = 14044, kTotal = 14045
+};
+
 // The row input j feeds.
 constexpr int RowOf(int j) { return j < 3 ? j + 1 : j + 2; }
 
@@ -56,12 +62,12 @@ std::optional<float> SvebyNumber(const std::string& typed) {
 
 SvebyStatisticsTable SvebyStatistics(const ClassHoursTable& hours, const ClimateClass& climate, int part,
                                      bool shareMode, const std::array<std::string, 6>& inputs,
-                                     SvebyStatSettings& settings, char sign) {
+                                     SvebyStatSettings& settings, char sign, const Texts& texts) {
     SvebyStatisticsTable t;
     const PartExtremes x = ExtremesOf(climate, part);
-    t.caption[0] = "Max Temperatur";
-    t.caption[4] = "Medeltemperatur";
-    t.caption[8] = "Min Temperatur";
+    t.caption[0] = TextOrDefault(texts, kMaxRow, "Max Temperatur");
+    t.caption[4] = TextOrDefault(texts, kMeanRow, "Medeltemperatur");
+    t.caption[8] = TextOrDefault(texts, kMinRow, "Min Temperatur");
     for (int r : {0, 4, 8}) t.unit[static_cast<std::size_t>(r)] = "[°C]";
     t.value[0] = StatisticText(x.max, 2, sign);
     t.value[4] = StatisticText(x.mean, 2, sign);
@@ -70,7 +76,7 @@ SvebyStatisticsTable SvebyStatistics(const ClassHoursTable& hours, const Climate
 
     double E = 0;
     for (int k = -100; k <= 100; ++k) E += SvebyHoursInClass(hours, part, k);
-    t.total = "Antal timmar totalt är " + StatisticText(E, 0, sign);
+    t.total = TextWith(texts, kTotal, "Antal timmar totalt är %1", {StatisticText(E, 0, sign)});
 
     std::array<std::optional<float>, 6> in;
     for (std::size_t j = 0; j < 6; ++j) {
@@ -84,7 +90,7 @@ SvebyStatisticsTable SvebyStatistics(const ClassHoursTable& hours, const Climate
         for (std::size_t j = 0; j < 6; ++j) {
             const auto r = static_cast<std::size_t>(RowOf(static_cast<int>(j)));
             P[r] = in[j] ? 1.0 - static_cast<double>(*in[j]) / 100 : -1.0;
-            t.caption[r] = "Temp överskrids under " + inputs[j] + "%";
+            t.caption[r] = TextWith(texts, kShareRow, "Temp överskrids under %1%", {inputs[j]});
             t.unit[r] = "°C";
         }
         if (E > 0) {
@@ -138,16 +144,17 @@ SvebyStatisticsTable SvebyStatistics(const ClassHoursTable& hours, const Climate
             if (E <= 0) continue;
             const float Sj = settings(static_cast<int>(j)), e = static_cast<float>(E);
             const float h = j < 3 ? Sj * e / 100 : (100 - Sj) * e / 100;
-            if (h <= 24) t.hours[j] = StatisticText(h, 0, sign) + " timmar";
+            if (h <= 24) t.hours[j] = TextWith(texts, kHours, "%1 timmar", {StatisticText(h, 0, sign)});
             else
-                t.hours[j] = StatisticText(h / 24, 0, sign) + " dagar (" + StatisticText(h, 0, sign) + " timmar)";
+                t.hours[j] = TextWith(texts, kDaysAndHours, "%1 dagar (%2 timmar)",
+                                      {StatisticText(h / 24, 0, sign), StatisticText(h, 0, sign)});
         }
     } else {
         for (std::size_t j = 0; j < 6; ++j) {
             const auto r = static_cast<std::size_t>(RowOf(static_cast<int>(j)));
-            t.caption[r] = std::string(j < 3 ? "Tid då temperatur är och över " : "Tid då temperatur är och under ") +
-                           inputs[j] + "°C";
-            t.unit[r] = "timmar";
+            t.caption[r] = j < 3 ? TextWith(texts, kAtOrAbove, "Tid då temperatur är och över %1°C", {inputs[j]})
+                                 : TextWith(texts, kAtOrBelow, "Tid då temperatur är och under %1°C", {inputs[j]});
+            t.unit[r] = TextOrDefault(texts, kHoursUnit, "timmar");
             if (!in[j]) {
                 t.value[r] = "–";
                 continue;
@@ -158,7 +165,8 @@ SvebyStatisticsTable SvebyStatistics(const ClassHoursTable& hours, const Climate
                 if (j < 3 ? k >= m : k <= m) Hj += SvebyHoursInClass(hours, part, k);
             t.value[r] = StatisticText(Hj, 0, sign);
             if (E > 0)
-                t.hours[j] = StatisticText(Hj, 0, sign) + " timmar = " + StatisticText(Hj / E * 100, 2, sign) + "%";
+                t.hours[j] = TextWith(texts, kHoursShare, "%1 timmar = %2%",
+                                      {StatisticText(Hj, 0, sign), StatisticText(Hj / E * 100, 2, sign)});
         }
     }
     return t;

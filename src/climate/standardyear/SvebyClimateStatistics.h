@@ -7,6 +7,7 @@
 // lowest temperature; and degree hours over a window of outdoor
 // temperatures. Plain functions over the table; the window only shows them.
 #include "base/BoundedArray.h"
+#include "base/Texts.h"
 #include "climate/ClimateClass.h"
 #include "climate/ClimateTables.h"
 
@@ -33,15 +34,16 @@ struct SvebyStatisticsTable {
     // inputs 3..5 rows 5..7. "–" where a row has no answer.
     std::array<std::string, 9> caption, value, unit;
     std::array<std::string, 6> hours;  // beside each input
-    std::string total;                 // "Antal timmar totalt är …"
+    std::string total;                 // "Antal timmar totalt är …" (the part's hours)
 };
 
 // The table for `part` in share mode (`shareMode`) or temperature mode, from
 // the six inputs as typed. The inputs that are numbers are stored in
-// `settings` (elements 0..5 or 10..15), and the mode in element 16.
+// `settings` (elements 0..5 or 10..15), and the mode in element 16. The
+// captions are in the language of `texts` (none: the built-in Swedish).
 SvebyStatisticsTable SvebyStatistics(const ClassHoursTable& hours, const ClimateClass& climate, int part,
                                      bool shareMode, const std::array<std::string, 6>& inputs,
-                                     SvebyStatSettings& settings, char decimalSign = '.');
+                                     SvebyStatSettings& settings, char decimalSign = '.', const Texts& texts = {});
 
 struct WindowDegreeHours {
     bool valid = false;  // false when the day or the night part has no hours

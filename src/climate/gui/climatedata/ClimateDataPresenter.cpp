@@ -144,8 +144,8 @@ std::optional<std::array<std::array<std::string, 3>, 2>> ClimateDataPresenter::D
 }
 
 SvebyClimateDataPresenter::SvebyClimateDataPresenter(const ClimateTables& climate, const SVEBY16_DataClass& sites,
-                                                     SvebyStatSettings& settings, char decimalSign)
-    : k_(climate), sites_(sites), settings_(settings), sign_(decimalSign) {}
+                                                     SvebyStatSettings& settings, char decimalSign, Texts texts)
+    : k_(climate), sites_(sites), settings_(settings), sign_(decimalSign), texts_(std::move(texts)) {}
 
 SvebyClimateDataPresenter::Site SvebyClimateDataPresenter::SiteFields() const {
     Site s;
@@ -169,8 +169,7 @@ std::array<std::string, 6> SvebyClimateDataPresenter::Inputs(bool shareMode) con
 
 SvebyStatisticsTable SvebyClimateDataPresenter::Table(int part, bool shareMode,
                                                       const std::array<std::string, 6>& inputs) {
-    return SvebyStatistics(k_.Kl_ClassHours, k_.MyClimate, part, shareMode, inputs, settings_,
-                           sign_);
+    return SvebyStatistics(k_.Kl_ClassHours, k_.MyClimate, part, shareMode, inputs, settings_, sign_, texts_);
 }
 
 std::array<std::array<std::string, 3>, 2> SvebyClimateDataPresenter::DegreeHours(int kind, const std::string& tindText,

@@ -77,7 +77,7 @@ private:
 class SvebyClimateDataPresenter {
 public:
     SvebyClimateDataPresenter(const ClimateTables& climate, const SVEBY16_DataClass& sites,
-                              SvebyStatSettings& settings, char decimalSign = '.');
+                              SvebyStatSettings& settings, char decimalSign = '.', Texts texts = {});
 
     struct Site {
         std::string name, lan, latitud, longitud, bbr;
@@ -97,6 +97,7 @@ private:
     const SVEBY16_DataClass& sites_;
     SvebyStatSettings& settings_;
     char sign_;
+    Texts texts_;
 };
 
 }  // namespace kd7

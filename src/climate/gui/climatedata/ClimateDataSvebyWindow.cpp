@@ -15,7 +15,10 @@
 namespace kd7 {
 
 namespace {
-enum : int { kHeatTo = 478, kCoolTo = 541 };
+enum : int {
+    kHeatTo = 478, kCoolTo = 541, kBothTo = 14049, kShareHeading = 14037, kTemperatureHeading = 14038,
+    kWholeYear = 15419, kDayPart = 14047, kNightPart = 14048
+};
 
 int Rounded(float v, int lo, int hi) {
     const int i = static_cast<int>(std::lround(v));
@@ -27,7 +30,8 @@ ClimateDataSvebyWindow::ClimateDataSvebyWindow(const ClimateTables& climate, Sta
                                                SvebyStatSettings& settings, char decimalSign, const TextTable* texts, QWidget* parent)
     : QDialog(parent),
       ui_(std::make_unique<Ui::ClimateData_Sveby>()),
-      presenter_(climate, sveby.SvebySites, settings, decimalSign),
+      presenter_(climate, sveby.SvebySites, settings, decimalSign,
+                 texts ? Texts([texts](int n) { return texts->Strings(n); }) : Texts()),
       texts_(texts),
       year_(sveby.SvebySites.SVEBYFIL()),
       sign_(decimalSign) {
@@ -35,7 +39,8 @@ ClimateDataSvebyWindow::ClimateDataSvebyWindow(const ClimateTables& climate, Sta
     ui_->setupUi(this);
     setObjectName("ClimateData_Sveby");
     ui_->ParOfDay_Combo->clear();
-    ui_->ParOfDay_Combo->addItems({"Hela året", "Årets dagtid", "Årets nattid"});
+    ui_->ParOfDay_Combo->addItems(
+        {caption(kWholeYear, "Hela året"), caption(kDayPart, "Årets dagtid"), caption(kNightPart, "Årets nattid")});
     if (texts_) SetFormLanguageTexts(*this, *texts_);
     for (QPushButton* b : findChildren<QPushButton*>()) {
         b->setAutoDefault(false);
@@ -96,7 +101,8 @@ void ClimateDataSvebyWindow::GiveTime_Option_Click() {
     const bool wasReady = ready_;
     ready_ = false;
     const bool share = ui_->GiveTime_Option_0->isChecked();
-    ui_->GiveTime_Label->setText(share ? "Ange del av år i %" : QString::fromUtf8("Ange temperatur i °C"));
+    ui_->GiveTime_Label->setText(share ? caption(kShareHeading, "Ange del av år i %")
+                                       : caption(kTemperatureHeading, "Ange temperatur i °C"));
     const std::array<std::string, 6> in = presenter_.Inputs(share);
     for (std::size_t j = 0; j < 6; ++j)
         findChild<QLineEdit*>("Proc_" + QString::number(j))->setText(QString::fromStdString(in[j]));
@@ -123,14 +129,15 @@ void ClimateDataSvebyWindow::ParOfDay_Combo_Click() {
     ui_->Info_1_Label->setText(QString::fromStdString(t.total));
 }
 
+QString ClimateDataSvebyWindow::caption(int n, const char* builtIn) const {
+    const std::string t = texts_ ? texts_->Strings(n) : std::string();
+    return QString::fromStdString(t.empty() || t.front() == '<' ? std::string(builtIn) : t);
+}
+
 void ClimateDataSvebyWindow::typ_Click(int index) {
-    auto caption = [this](int n, const char* fallback) {
-        const std::string t = texts_ ? texts_->Strings(n) : std::string();
-        return QString::fromStdString(t.empty() || t.front() == '<' ? std::string(fallback) : t);
-    };
     if (index == 0) ui_->Label30->setText(caption(kHeatTo, "Uppvärmning till"));
     else if (index == 1) ui_->Label30->setText(caption(kCoolTo, "Kylning till"));
-    else ui_->Label30->setText(QString::fromUtf8("Vämning och kylning till"));
+    else ui_->Label30->setText(caption(kBothTo, "Vämning och kylning till"));
     UppT_Change();
 }
 

@@ -36,6 +36,9 @@ public:
     Hour_Radiation_Form* hourRadiation() const { return hourRadiation_; }
 
 private:
+    // Text n of the window's language, else the built-in text.
+    QString caption(int n, const char* builtIn) const;
+
     std::unique_ptr<Ui::ClimateData_Sveby> ui_;
     SvebyClimateDataPresenter presenter_;
     const TextTable* texts_;

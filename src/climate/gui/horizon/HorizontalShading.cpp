@@ -11,6 +11,7 @@
 #include "simulation/project/KD7module.h"
 #include "platform/gui/FormControls.h"
 #include "platform/gui/FormLanguageTexts.h"
+#include "base/Texts.h"
 #include "ui_HorizontalShading.h"
 #include "ui_HorizontalShadingCompass.h"
 #include "ui_HorizontalShadingQuestion.h"
@@ -34,6 +35,7 @@ QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<q
 
 QString Indexed(const char* name, int i) { return QString("%1_%2").arg(name).arg(i); }
 
+constexpr int kFaultIn = 14058;  // "Fel i %1"
 
 }  // namespace
 
@@ -68,6 +70,9 @@ HorizontalShading::HorizontalShading(HorizonHost& host, int horizonKind, QWidget
     showHorizon();
     opened_ = std::make_unique<ShadingFactor>(edit);
     if (const TextTable* texts = host_.language()) SetFormLanguageTexts(*this, *texts);
+    // The tab captions are the window's own (the language step leaves tabs alone).
+    ui_->SSTab1->setTabText(ui_->SSTab1->indexOf(ui_->HorizonPage), QString::fromStdString(said(6187, "Horisont")));
+    ui_->SSTab1->setTabText(ui_->SSTab1->indexOf(ui_->FactorPage), QString::fromStdString(said(14057, "Solfaktorer")));
 }
 
 HorizontalShading::~HorizontalShading() = default;
@@ -194,6 +199,11 @@ std::string HorizontalShading::said(int n, const char* designed) {
     const TextTable* texts = host_.language();
     const Texts lookUp = [this, texts](int k) { return texts ? texts->Strings(k) : host_.languageText(k); };
     return TextOrDefault(lookUp, n, designed);
+}
+
+// A fault's lead for the programmer: "Error in" in the language, the place as the program names it.
+std::string HorizontalShading::fault(const char* where) {
+    return FilledText(said(kFaultIn, "Error in %1"), {where});
 }
 
 // --- HorizonWindow ---------------------------------------------------------------
@@ -348,7 +358,7 @@ void HorizontalShading::ok_Click() {
             p.envelope.CollectorHorizon.ManualFactors = ui_->Manual->isChecked() ? 1 : 0;
             p.envelope.CollectorHorizon.SetFactor(*this);
             if (auto shares = host_.yearPartOfClasses()) {
-                Guarded(host_.dialogs(), "Error in Class:HorizontalShading,Proc:ok_Click", [&] {
+                Guarded(host_.dialogs(), fault("Class:HorizontalShading,Proc:ok_Click"), [&] {
                     p.envelope.CollectorHorizon.TempDistrube_SFT(shares->first, shares->second);
                 });
             }
@@ -467,7 +477,7 @@ void HorizontalShading::load_Click() {
         return;
     auto file = chooseHorizonFile(FileChoice::Mode::Open);
     if (!file) return;
-    const bool read = Guarded(host_.dialogs(), "Error in Class:HorizontalShading,Proc:load_Click", [&] {
+    const bool read = Guarded(host_.dialogs(), fault("Class:HorizontalShading,Proc:load_Click"), [&] {
         const Bytes bytes = ReadFileBytes(*file);
         BinaryReader reader(bytes);
         editHorizon().load(reader);
@@ -480,7 +490,7 @@ void HorizontalShading::load_Click() {
 void HorizontalShading::Save_Click() {
     auto file = chooseHorizonFile(FileChoice::Mode::Save);
     if (!file) return;
-    Guarded(host_.dialogs(), "Error in Class:HorizontalShading,Proc:Save_Click", [&] {
+    Guarded(host_.dialogs(), fault("Class:HorizontalShading,Proc:Save_Click"), [&] {
         BinaryWriter writer;
         editHorizon().Save(writer);
         WriteFileAtomic(*file, writer.data());

@@ -125,6 +125,8 @@ private:
     double number(std::string_view text) const;
     // Text n of the window's language, or the designed text without one.
     std::string said(int n, const char* designed);
+    // The lead of a programmer's fault message: "Error in " and `where`.
+    std::string fault(const char* where);
     void closeWindow();
 
     HorizonHost& host_;

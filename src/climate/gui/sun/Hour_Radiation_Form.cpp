@@ -57,7 +57,7 @@ Hour_Radiation_Form::Hour_Radiation_Form(const HourRadiationSource& climate, cha
     g->addWidget(tempScroll_, 0, 2);
     g->addWidget(maxLabel_, 0, 3);
     g->addWidget(actualLabel_, 1, 2, Qt::AlignCenter);
-    simplified_ = new QCheckBox(QString::fromStdString(TextOrDefault(texts, 15417, "Simplified")), this);
+    simplified_ = new QCheckBox(QString::fromStdString(TextOrDefault(texts, 15417, "Förenklad")), this);
     simplified_->setObjectName("Simplified_Check");
     means_ = new QCheckBox(QString::fromStdString(TextOrDefault(texts, 15418, "Visa medelvärden")), this);
     means_->setObjectName("DrawSpecurves_Check");
@@ -91,8 +91,11 @@ Hour_Radiation_Form::Hour_Radiation_Form(const HourRadiationSource& climate, cha
     const Colour base[9] = {0, 0xFF0000, 0xFF, 0xFF00, 0x40C0, 0xFF00FF, 0x80, 0x800000, 0x8000};
     for (int i = 0; i < 26; ++i) CurveColors[static_cast<std::size_t>(i)] = i < 18 ? base[i % 9] : 0;
     monthList_->addItem(QString::fromStdString(TextOrDefault(texts, 15419, "Hela året")));
+    // The months' language texts run from January's on.
+    constexpr int kJanuary = 9209;
     for (int m = 1; m <= 12; ++m)
-        monthList_->addItem(QString::fromStdString(Global::MonthText(static_cast<std::int16_t>(m))));
+        monthList_->addItem(QString::fromStdString(
+            TextOrDefault(texts, kJanuary + m - 1, Global::MonthText(static_cast<std::int16_t>(m)))));
     connect(monthList_, &QListWidget::currentRowChanged, this, [this] { Month_List_Click(); });
     connect(tempScroll_, &QScrollBar::valueChanged, this, [this] { Temp_HScroll_Change(); });
     connect(simplified_, &QCheckBox::clicked, this, [this] { Draw_Rad(); });

@@ -74,6 +74,14 @@ show_sun::show_sun(KD7module& project, SolarFacadeView::Services services, QWidg
     cell(13, row, 3);
     cell(14, row, 4);
 
+    // The window's own captions.
+    setWindowTitle(T(15415, "Solinstrålning"));
+    ui_->Heading->setText(T(14053, "Strålning från olika väderstreck under dagen !"));
+    ui_->InpaLabel->setText(T(14054, "Vinkel ="));
+    ui_->InpbLabel->setText(T(14055, "Markreflektion ="));
+    ui_->MeanLabel->setText(T(14056, "Medelstrålning per timma under dagtid (10-tim)"));
+    ui_->Command1->setText(T(286, "&OK"));
+
     ui_->Inpa->setText(Q(view_.AngleText()));
     ui_->Inpb->setText(Q(view_.ReflectionText()));
     ui_->Inp_0->setText("50");

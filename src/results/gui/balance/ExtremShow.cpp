@@ -1,5 +1,7 @@
 #include "results/gui/balance/ExtremShow.h"
 
+#include "base/Texts.h"
+#include "platform/gui/DesignCaptions.h"
 #include "settings/ProgramSettings.h"
 
 #include "ui_ExtremShow.h"
@@ -24,6 +26,38 @@ T* Child(QObject* w, const QString& name) {
     return w->findChild<T*>(name);
 }
 
+enum : int { kWorkday = 8428, kWeekend = 8429 };
+
+// The design's captions and their language texts; the captions the
+// presenter sets (the title, the frame, the row heads) follow on showing.
+constexpr DesignCaption kCaptions[] = {
+    {"Extremvärden", 14050},
+    {"Utomhus temperatur", 13734},
+    {"Utomhus temp.(Dämpad)", 13735},
+    {"Inomhus temperatur", 13736},
+    {"SolInstrålning i Watt", 1049},
+    {"Fixera", 14051},
+    {"Tid", 13737},
+    {"Temperatur", 1064},
+    {"Dag", 481},
+    {"Natt", 480},
+    {"Max temp", 1058},
+    {"Min temp", 1057},
+    {"Antal timmar med temperatur lika med och över vald nivå", 1055},
+    {"Alla dagar", 13738},
+    {"Helg", kWeekend},
+    {"Vardag", kWorkday},
+    {"timmar", 1056},
+    {"Värden vid denna temperatur", 14052},
+    {"Totalt", 13740},
+    {"Dagtid", 8447},
+    {"Timmar", 13514},
+    {"Temperaur", 1064},
+    {"°C", 1067},
+    {"Visa ny variant", 13739},
+    {"&Avbryt", 13742},
+};
+
 }  // namespace
 
 ExtremShow::ExtremShow(ExtremeStatistics stats, ProgramSettings& settings, bool solarAvailable,
@@ -35,6 +69,10 @@ ExtremShow::ExtremShow(ExtremeStatistics stats, ProgramSettings& settings, bool 
     ui_->chartArea->setVisible(variant);
     ui_->ShowExt->setVisible(!variant);
     ui_->MousePlace->setVisible(false);
+    if (s_.text) {
+        const Texts& tx = s_.text;
+        TranslateDesignCaptions(*this, [&tx](int n) { return TextOrDefault(tx, n, ""); }, kCaptions);
+    }
 
     for (int q = 0; q <= 3; ++q)
         connect(Child<QRadioButton>(this, QString("Typeofvalues_%1").arg(q)), &QRadioButton::clicked, this, [this, q] {
@@ -89,7 +127,7 @@ ExtremShow::~ExtremShow() = default;
 void ExtremShow::chooseDayType(int d) {
     ui_->TYpd_0->setEnabled(d != 0);
     ui_->TYpd_1->setEnabled(d != 1);
-    const std::string name = d == 0 ? "Vardag" : "Helg";
+    const std::string name = d == 0 ? TextOrDefault(s_.text, kWorkday, "Vardag") : TextOrDefault(s_.text, kWeekend, "Helg");
     ui_->WT_Text->setText(Q(name));
     presenter_.dayType = d;
     if (bars_) bars_->setDayTypeText(name);
