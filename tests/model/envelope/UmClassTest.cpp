@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 
+#include <LanguageFiles.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -169,6 +170,10 @@ TEST_F(UmFixture, WrongModeIsReportedAndReset) {
     EXPECT_EQ(um.GetFasadDirection(7, ui), 0);
     EXPECT_TRUE(ui.saidContaining("Error in Class:UmClass.GetFasadeArea Mode=0 Index=7"));
     EXPECT_NEAR(um.GetFasadDirection(1, ui), 38, 1e-5);
+    // In Swedish the fixed part is Swedish; the routine and figures stay.
+    um.Mode = 3;
+    EXPECT_EQ(um.GetFasadDirection(1, ui, test::LanguageFile("svenska.cod")), 0);
+    EXPECT_EQ(ui.messages().back(), "Fel i klass UmClass.GetFasadeArea Mode=3");
 }
 
 TEST_F(UmFixture, ValueIsUndefinedOnlyForAnEnvelopeWithoutArea) {
@@ -372,22 +377,26 @@ TEST(UmClassSection, StopsAreReportedWithTheirPosition) {
     struct Case {
         float written, read, check3;
         std::size_t cut;
-        std::string message;
+        std::string message, swedish;
     };
     const Case cases[] = {
-        {201705, 201800, 201705, 0, "Error in loading umclass! pos 1"},
-        {201705, 201705, 1, 0, "Error in loading umclass! pos 3"},
-        {201705, 201705, 201705, 30, "Error in loading umclass! pos -1"},
+        {201705, 201800, 201705, 0, "Error in loading umclass! pos 1", "Fel vid inläsning av umclass! pos 1"},
+        {201705, 201705, 1, 0, "Error in loading umclass! pos 3", "Fel vid inläsning av umclass! pos 3"},
+        {201705, 201705, 201705, 30, "Error in loading umclass! pos -1", "Fel vid inläsning av umclass! pos -1"},
     };
-    for (const Case& c : cases) {
-        ScriptedUserDialogs ui;
-        UmClass um;
-        Bytes b = OlderSection(c.written, c.check3);
-        if (c.cut) b.resize(c.cut);
-        BinaryReader in(b);
-        EXPECT_EQ(um.filing(in, c.read, ui), 0) << c.message;
-        EXPECT_EQ(ui.messages(), std::vector<std::string>{c.message});
-    }
+    // Without a language, in English and in Swedish: the position is kept.
+    const Texts english = test::LanguageFile("english.cod"), swedish = test::LanguageFile("svenska.cod");
+    for (const Case& c : cases)
+        for (const auto& [texts, said] : {std::pair{Texts{}, c.message}, std::pair{english, c.message},
+                                          std::pair{swedish, c.swedish}}) {
+            ScriptedUserDialogs ui;
+            UmClass um;
+            Bytes b = OlderSection(c.written, c.check3);
+            if (c.cut) b.resize(c.cut);
+            BinaryReader in(b);
+            EXPECT_EQ(um.filing(in, c.read, ui, texts), 0) << c.message;
+            EXPECT_EQ(ui.messages(), std::vector<std::string>{said});
+        }
     // What was read before the stop stays.
     ScriptedUserDialogs ui;
     UmClass um;

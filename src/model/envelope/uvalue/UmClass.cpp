@@ -19,6 +19,12 @@ constexpr const char* kEndMark = "BreakUm";
 constexpr const char* kNewGroupName = "Ny grupp av linjära köldbryggor nr ";
 constexpr const char* kBeyondName = "EmpyValue";
 
+// The lines a programmer reads: the fixed part follows the language, the
+// routine and figures stand as they are.
+constexpr int kTextErrorInClass = 14807;  // "Fel i klass %1"
+constexpr int kTextLoadingAt = 14805;     // "Fel vid inläsning av umclass! pos %1"
+constexpr int kTextLoading = 14806;       // "Fel vid inläsning av umclass!"
+
 // Tagged items between the stored mean U-value and the end mark: a tag,
 // the number of bridges n, then one Integer per bridge 1..n. Files written
 // before them go straight to the end mark and read as before.
@@ -114,10 +120,10 @@ void UmClass::SetArea_Bridge_Meas(int i, std::int16_t v) {
     if (i <= area_.Nr) Change(Item(area_, i).Meas, v);
 }
 
-float UmClass::Area_Bridge_NumberPerDirectionC(int d, int i, UserDialogs& ui) {
+float UmClass::Area_Bridge_NumberPerDirectionC(int d, int i, UserDialogs& ui, const Texts& texts) {
     Dir(d);
     if (i > area_.Nr) return 0;
-    return Amount(Item(area_, i), d, ui);
+    return Amount(Item(area_, i), d, ui, texts);
 }
 
 void UmClass::yk_SetAntal(std::int16_t n) {
@@ -160,10 +166,10 @@ void UmClass::SetLength_Bridge_Detalj(int i, std::int16_t v) {
 std::int16_t UmClass::Length_Bridge_Meas(int i) const { return Item(length_, i).Meas; }
 void UmClass::SetLength_Bridge_Meas(int i, std::int16_t v) { Change(Item(length_, i).Meas, v); }
 
-float UmClass::Length_Bridge_NumberPerDirectionC(int d, int i, UserDialogs& ui) {
+float UmClass::Length_Bridge_NumberPerDirectionC(int d, int i, UserDialogs& ui, const Texts& texts) {
     Dir(d);
     if (i > length_.Nr) return 0;
-    return Amount(Item(length_, i), d, ui);
+    return Amount(Item(length_, i), d, ui, texts);
 }
 
 void UmClass::Length_Bridge_SetAntal(std::int16_t n) {
@@ -248,20 +254,20 @@ void UmClass::SetPoint_Bridge_Meas(int i, std::int16_t v) {
     Change(Item(point_, i).Meas, v);
 }
 
-float UmClass::Point_Bridge_NumberPerDirectionC(int d, int i, UserDialogs& ui) {
+float UmClass::Point_Bridge_NumberPerDirectionC(int d, int i, UserDialogs& ui, const Texts& texts) {
     Dir(d);
     Point_Bridge_Check(Index16(i));
-    return Amount(Item(point_, i), d, ui);
+    return Amount(Item(point_, i), d, ui, texts);
 }
 
 std::int16_t UmClass::Point_Bridge_Delete(int i) { return Delete(point_, i, Point_Bridge_Total_UA); }
 
 // ---- common list work --------------------------------------------------
 
-float UmClass::Amount(const Bridge& b, int d, UserDialogs& ui) {
+float UmClass::Amount(const Bridge& b, int d, UserDialogs& ui, const Texts& texts) {
     const float n = b.NumberPerDirection[static_cast<std::size_t>(d)];
     if (b.Meas == 0) return n;
-    if (b.Meas == 1) return GetFasadDirection(d, ui) * n;
+    if (b.Meas == 1) return GetFasadDirection(d, ui, texts) * n;
     return -1;
 }
 
@@ -277,14 +283,15 @@ std::int16_t UmClass::Delete(List& l, int i, float& total) {
 
 // ---- calculation -------------------------------------------------------
 
-float UmClass::GetFasadDirection(int d, UserDialogs& ui) {
+float UmClass::GetFasadDirection(int d, UserDialogs& ui, const Texts& texts) {
     if (Mode != 0 && Mode != 1) {
-        ui.message("Error in Class:UmClass.GetFasadeArea Mode=" + std::to_string(Mode));
+        ui.message(TextWith(texts, kTextErrorInClass, "Error in Class:%1", {"UmClass.GetFasadeArea Mode=" + std::to_string(Mode)}));
         Mode = 0;
         return 0;
     }
     if (d < 0 || d >= kDirections) {
-        ui.message("Error in Class:UmClass.GetFasadeArea Mode=" + std::to_string(Mode) + " Index=" + std::to_string(d));
+        ui.message(TextWith(texts, kTextErrorInClass, "Error in Class:%1",
+                            {"UmClass.GetFasadeArea Mode=" + std::to_string(Mode) + " Index=" + std::to_string(d)}));
         Mode = 0;
         return 0;
     }
@@ -295,7 +302,7 @@ float UmClass::GetFasadDirection(int d, UserDialogs& ui) {
     return v.WallArea[k] - v.WindowArea[k] - v.PortArea[k];
 }
 
-void UmClass::Area_Bridge_IntegratedCalc(UserDialogs& ui) {
+void UmClass::Area_Bridge_IntegratedCalc(UserDialogs& ui, const Texts& texts) {
     areaBridgeUA_.fill(0);
     areaBridgeArea_.fill(0);
     for (int i = 1; i <= area_.Nr; ++i) {
@@ -307,7 +314,7 @@ void UmClass::Area_Bridge_IntegratedCalc(UserDialogs& ui) {
                 areaBridgeUA_[k] += b.Uvalue * n * b.Size;
                 areaBridgeArea_[k] += b.Size * n;
             } else if (b.Meas == 1) {
-                const float f = GetFasadDirection(d, ui);
+                const float f = GetFasadDirection(d, ui, texts);
                 areaBridgeUA_[k] += n * b.Uvalue * b.Size * f;
                 areaBridgeArea_[k] += n * b.Size * f;
             } else {
@@ -318,7 +325,7 @@ void UmClass::Area_Bridge_IntegratedCalc(UserDialogs& ui) {
     }
 }
 
-void UmClass::Length_Bridge_IntegratedCalc(UserDialogs& ui) {
+void UmClass::Length_Bridge_IntegratedCalc(UserDialogs& ui, const Texts& texts) {
     lengthBridgeUA_.fill(0);
     for (int i = 1; i <= length_.Nr; ++i) {
         const Bridge& b = Item(length_, i);
@@ -328,14 +335,14 @@ void UmClass::Length_Bridge_IntegratedCalc(UserDialogs& ui) {
             if (b.Meas == 0)
                 lengthBridgeUA_[k] += n * b.Uvalue * b.Size;
             else if (b.Meas == 1)
-                lengthBridgeUA_[k] += b.Uvalue * n * b.Size * GetFasadDirection(d, ui);
+                lengthBridgeUA_[k] += b.Uvalue * n * b.Size * GetFasadDirection(d, ui, texts);
             else
                 lengthBridgeUA_[k] = -1;
         }
     }
 }
 
-void UmClass::Point_Bridge_IntegratedCalc(UserDialogs& ui) {
+void UmClass::Point_Bridge_IntegratedCalc(UserDialogs& ui, const Texts& texts) {
     pointBridgeUA_.fill(0);
     for (int i = 1; i <= point_.Nr; ++i) {
         const Bridge& b = Item(point_, i);
@@ -345,17 +352,17 @@ void UmClass::Point_Bridge_IntegratedCalc(UserDialogs& ui) {
             if (b.Meas == 0)
                 pointBridgeUA_[k] += n * b.Uvalue;
             else if (b.Meas == 1)
-                pointBridgeUA_[k] += b.Uvalue * n * GetFasadDirection(d, ui);
+                pointBridgeUA_[k] += b.Uvalue * n * GetFasadDirection(d, ui, texts);
             else
                 pointBridgeUA_[k] = -1;
         }
     }
 }
 
-void UmClass::CalculateDirections(std::int16_t mode, UserDialogs& ui) {
-    Area_Bridge_IntegratedCalc(ui);
-    Length_Bridge_IntegratedCalc(ui);
-    Point_Bridge_IntegratedCalc(ui);
+void UmClass::CalculateDirections(std::int16_t mode, UserDialogs& ui, const Texts& texts) {
+    Area_Bridge_IntegratedCalc(ui, texts);
+    Length_Bridge_IntegratedCalc(ui, texts);
+    Point_Bridge_IntegratedCalc(ui, texts);
     toFTempUA_ = 0;
     PerDirection fallbackU{};
     const bool known = mode == 0 || mode == 1;
@@ -414,8 +421,8 @@ void UmClass::CalculateDirections(std::int16_t mode, UserDialogs& ui) {
     toGroundUA_ = allBridgeUA_[5];
 }
 
-std::int16_t UmClass::IntegratedCalc(std::int16_t mode, UserDialogs& ui) {
-    CalculateDirections(mode, ui);
+std::int16_t UmClass::IntegratedCalc(std::int16_t mode, UserDialogs& ui, const Texts& texts) {
+    CalculateDirections(mode, ui, texts);
     std::int16_t result = 1;
     if (toFTempUA_ == 0) {
         result = 0;
@@ -425,8 +432,8 @@ std::int16_t UmClass::IntegratedCalc(std::int16_t mode, UserDialogs& ui) {
     return result;
 }
 
-void UmClass::Calc(UserDialogs& ui) {
-    CalculateDirections(Mode, ui);
+void UmClass::Calc(UserDialogs& ui, const Texts& texts) {
+    CalculateDirections(Mode, ui, texts);
     SumArea = 0;
     Construction_UA = 0;
     Area_Bridge_Total_UA = 0;
@@ -447,14 +454,14 @@ void UmClass::Calc(UserDialogs& ui) {
 
 // The areas and U-values lie outside the model, so `Aktuell` cannot tell
 // whether they changed: the value is always calculated afresh.
-std::string UmClass::Value(UserDialogs& ui, char decimalSign) {
-    Calc(ui);
+std::string UmClass::Value(UserDialogs& ui, char decimalSign, const Texts& texts) {
+    Calc(ui, texts);
     if (std::fabs(SumArea) < 1e-25f) return "UNDEF";
     return FormatPattern(um_, "0.000", decimalSign);
 }
 
-std::string UmClass::SumAreaS(UserDialogs& ui, char decimalSign) {
-    Calc(ui);
+std::string UmClass::SumAreaS(UserDialogs& ui, char decimalSign, const Texts& texts) {
+    Calc(ui, texts);
     return FormatPattern(SumArea, "0.0", decimalSign);
 }
 
@@ -515,7 +522,7 @@ void WriteFlags(BinaryWriter& out, const char* tag, const std::vector<UmClass::B
 
 }  // namespace
 
-std::int16_t UmClass::filing(BinaryWriter& out, float version, UserDialogs& ui) {
+std::int16_t UmClass::filing(BinaryWriter& out, float version, UserDialogs& ui, const Texts& texts) {
     try {
         BinaryWriter w;
         const bool checks = version > 201200;
@@ -559,26 +566,26 @@ std::int16_t UmClass::filing(BinaryWriter& out, float version, UserDialogs& ui) 
         out.bytes(w.data().data(), w.size());
         return 1;
     } catch (const std::exception&) {
-        ui.message("Error in loading umclass! pos -1");
+        ui.message(TextWith(texts, kTextLoadingAt, "Error in loading umclass! pos %1", {"-1"}));
         return 0;
     }
 }
 
-std::int16_t UmClass::filing(BinaryReader& in, float version, UserDialogs& ui) {
+std::int16_t UmClass::filing(BinaryReader& in, float version, UserDialogs& ui, const Texts& texts) {
     int stop = 0;
     try {
-        ReadSection(in, version, ui);
+        ReadSection(in, version, ui, texts);
     } catch (const SectionStop& s) {
         stop = s.position;
     } catch (const std::exception&) {
         stop = -1;
     }
     if (stop == 0) return 1;
-    ui.message("Error in loading umclass! pos " + std::to_string(stop));
+    ui.message(TextWith(texts, kTextLoadingAt, "Error in loading umclass! pos %1", {std::to_string(stop)}));
     return 0;
 }
 
-void UmClass::ReadSection(BinaryReader& in, float version, UserDialogs& ui) {
+void UmClass::ReadSection(BinaryReader& in, float version, UserDialogs& ui, const Texts& texts) {
     const bool checks = version > 201200;
     auto check = [&](int position) {
         if (checks && in.f32() != version) throw SectionStop{position};
@@ -639,7 +646,7 @@ void UmClass::ReadSection(BinaryReader& in, float version, UserDialogs& ui) {
         if (tag == kTagPointMeas || tag == kTagPointDetalj) list = &point_;
         if (tag == kTagAreaDetalj || tag == kTagLengthDetalj || tag == kTagPointDetalj) flag = &Bridge::Detalj;
         if (!list) {
-            ui.message("Error in loading umclass!");
+            ui.message(TextOrDefault(texts, kTextLoading, "Error in loading umclass!"));
             break;
         }
         const std::int16_t n = in.i16();

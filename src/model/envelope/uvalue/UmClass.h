@@ -8,6 +8,7 @@
 // The project holds one (`KD7module::envelope.MyUm`); editors work on copies made
 // with `CopyOf`. Areas and U-values come from a `UmEnvelopeInput`; messages
 // go to the `UserDialogs` that the calculating and reading methods take.
+#include "base/Texts.h"
 #include "model/envelope/UmEnvelopeInput.h"
 #include "platform/BinaryIO.h"
 
@@ -101,7 +102,7 @@ public:
     void SetArea_Bridge_Area(int i, float v);
     float Area_Bridge_NumberPerDirection(int d, int i) const;
     void SetArea_Bridge_NumberPerDirection(int d, int i, float v);
-    float Area_Bridge_NumberPerDirectionC(int d, int i, UserDialogs& ui);
+    float Area_Bridge_NumberPerDirectionC(int d, int i, UserDialogs& ui, const Texts& texts = {});
     std::int16_t Area_Bridge_Detalj(int i) const;
     void SetArea_Bridge_Detalj(int i, std::int16_t v);
     std::int16_t Area_Bridge_Meas(int i) const;
@@ -121,7 +122,7 @@ public:
     void SetLength_Bridge_Length(int i, float v);
     float Length_Bridge_NumberPerDirection(int d, int i) const;
     void SetLength_Bridge_NumberPerDirection(int d, int i, float v);
-    float Length_Bridge_NumberPerDirectionC(int d, int i, UserDialogs& ui);
+    float Length_Bridge_NumberPerDirectionC(int d, int i, UserDialogs& ui, const Texts& texts = {});
     std::int16_t Length_Bridge_Detalj(int i) const;
     void SetLength_Bridge_Detalj(int i, std::int16_t v);
     std::int16_t Length_Bridge_Meas(int i) const;
@@ -141,7 +142,7 @@ public:
     void SetPoint_Bridge_Uvalue(int i, float v);
     float Point_Bridge_NumberPerDirection(int d, int i);
     void SetPoint_Bridge_NumberPerDirection(int d, int i, float v);
-    float Point_Bridge_NumberPerDirectionC(int d, int i, UserDialogs& ui);
+    float Point_Bridge_NumberPerDirectionC(int d, int i, UserDialogs& ui, const Texts& texts = {});
     std::int16_t Point_Bridge_Detalj(int i);
     void SetPoint_Bridge_Detalj(int i, std::int16_t v);
     std::int16_t Point_Bridge_Meas(int i);
@@ -150,22 +151,22 @@ public:
 
     // The net area of direction d that amounts per m² refer to, from the
     // source chosen by `Mode`. A bad `Mode` or direction is told to `ui`.
-    float GetFasadDirection(int d, UserDialogs& ui);
-    void Area_Bridge_IntegratedCalc(UserDialogs& ui);
-    void Length_Bridge_IntegratedCalc(UserDialogs& ui);
-    void Point_Bridge_IntegratedCalc(UserDialogs& ui);
+    float GetFasadDirection(int d, UserDialogs& ui, const Texts& texts = {});
+    void Area_Bridge_IntegratedCalc(UserDialogs& ui, const Texts& texts = {});
+    void Length_Bridge_IntegratedCalc(UserDialogs& ui, const Texts& texts = {});
+    void Point_Bridge_IntegratedCalc(UserDialogs& ui, const Texts& texts = {});
     // The per-direction results from source `mode`; 1 when the bridges
     // towards outdoor air are non-zero, else 0 (and `Exist` becomes 1).
-    std::int16_t IntegratedCalc(std::int16_t mode, UserDialogs& ui);
+    std::int16_t IntegratedCalc(std::int16_t mode, UserDialogs& ui, const Texts& texts = {});
 
     // The envelope's mean U-value: the UA of the constructions (opaque
     // parts, windows, doors and area-type bridges), the linear and the
     // point bridges, over the whole envelope area, from source `Mode`.
-    void Calc(UserDialogs& ui);
+    void Calc(UserDialogs& ui, const Texts& texts = {});
     // The mean U-value as text ("UNDEF" for an envelope without area) and
     // the envelope area as text; both calculate first.
-    std::string Value(UserDialogs& ui, char decimalSign = '.');
-    std::string SumAreaS(UserDialogs& ui, char decimalSign = '.');
+    std::string Value(UserDialogs& ui, char decimalSign = '.', const Texts& texts = {});
+    std::string SumAreaS(UserDialogs& ui, char decimalSign = '.', const Texts& texts = {});
 
     void CheckData();
     void CopyOf(const UmClass& other);
@@ -182,8 +183,8 @@ public:
     // The section at the writer's (reader's) position; `version` is the
     // project file's stamp. 1 when complete; 0 after a failure, which the
     // user has been told about ("Error in loading umclass! pos N").
-    std::int16_t filing(BinaryWriter& out, float version, UserDialogs& ui);
-    std::int16_t filing(BinaryReader& in, float version, UserDialogs& ui);
+    std::int16_t filing(BinaryWriter& out, float version, UserDialogs& ui, const Texts& texts = {});
+    std::int16_t filing(BinaryReader& in, float version, UserDialogs& ui, const Texts& texts = {});
 
     // The lists as they stand (index 0 carries no bridge).
     const std::vector<Bridge>& AreaBridges() const { return area_.Items; }
@@ -200,10 +201,10 @@ private:
     static const Bridge& Item(const List& l, int i);
     static int Dir(int d);
     static void Resize(List& l, int n);
-    float Amount(const Bridge& b, int d, UserDialogs& ui);
+    float Amount(const Bridge& b, int d, UserDialogs& ui, const Texts& texts);
     std::int16_t Delete(List& l, int i, float& total);
-    void CalculateDirections(std::int16_t mode, UserDialogs& ui);
-    void ReadSection(BinaryReader& in, float version, UserDialogs& ui);
+    void CalculateDirections(std::int16_t mode, UserDialogs& ui, const Texts& texts);
+    void ReadSection(BinaryReader& in, float version, UserDialogs& ui, const Texts& texts);
     template <typename T>
     void Change(T& stored, const T& value) {
         if (!(stored == value)) Aktuell = false;

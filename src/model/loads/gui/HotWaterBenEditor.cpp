@@ -571,6 +571,9 @@ void HotWaterBenEditor::Commit() {
     auto isNumber = [](const std::string& t) { return t != kAreaZero && t != kAreaPerFlatZero && t != kNoValue; };
 
     l.HotWaterModel.Model = 0;
+    // This model has no weekend of its own: the split a Varmvatten II model
+    // set goes with it, or the run keeps two user-day types it no longer has.
+    l.Pl_SplitHotWater = 0;
     l.Bl_HotWaterRealYear = yearOption_ == 1 ? 1 : 0;
     l.HotWaterModel.HeatToBuildingShare = f(heatBalance);
     l.HotWaterModel.HotWaterTemp = 60;

@@ -423,6 +423,9 @@ void HotWaterEditor::Commit() {
     LoadState& l = project_;
     QVV_Class& q = l.QVV;
     l.HotWaterModel.Model = 0;
+    // This model has no weekend of its own: the split a Varmvatten II model
+    // set goes with it, or the run keeps two user-day types it no longer has.
+    l.Pl_SplitHotWater = 0;
     l.Bl_HotWaterRealYear = realYear ? 1 : 0;
     l.Bv_HotWaterCirc1 = static_cast<float>(number(lossPart));
     l.Bv_HotWaterCirc2 = static_cast<float>(number(hotPart));

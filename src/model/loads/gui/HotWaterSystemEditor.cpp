@@ -444,8 +444,8 @@ void HotWaterSystemEditor::FillDistributionGrid(HotWaterGrid& g) const {
 std::string HotWaterSystemEditor::TipsText() const {
     const double n = number(tipsFlats_);
     const double flow = HotWater_Class::Flow(n);  // l/s
-    if (!(flow < 1e9)) return "Skriv in antal lägenheter! Minst 1";
-    return "För " + Fixed(n, 0) + " är dimensionerande flöde " + Fixed(flow * 60.0, 0) + " l/minut";
+    if (!(flow < 1e9)) return TextOrDefault(s_.text, 14812, "Skriv in antal lägenheter! Minst 1");
+    return FilledText(TextOrDefault(s_.text, 14813, "För %1 är dimensionerande flöde %2 l/minut"), {Fixed(n, 0), Fixed(flow * 60.0, 0)});
 }
 
 std::optional<DetailCommand> HotWaterSystemEditor::CommandOf(const std::string& t) const {
@@ -477,7 +477,8 @@ bool HotWaterSystemEditor::SetDetailedInputs(bool on) {
     bool go = true;
     if (s_.ui) {
         mark(true);
-        go = s_.ui->yes("Nu ändras detaljerade värden(röd text) till standardvärden", "Vill du fortsätta?", false);
+        go = s_.ui->yes(TextOrDefault(s_.text, 14814, "Nu ändras detaljerade värden(röd text) till standardvärden"),
+                        TextOrDefault(s_.text, 3137, "Vill du fortsätta?"), false);
         mark(false);
     }
     if (!go) return true;
@@ -640,7 +641,7 @@ void HotWaterSystemEditor::copyDayTypes() {
 }
 
 void HotWaterSystemEditor::LeaveForClassic() {
-    if (s_.ui && !s_.ui->yes("Vill du spara eventuella ändringar?", "", true)) return;
+    if (s_.ui && !s_.ui->yes(TextOrDefault(s_.text, 14815, "Vill du spara eventuella ändringar?"), "", true)) return;
     recompute();
     if (project_.HotWaterModel.CopyOfCheck(work_)) s_.hooks.changed("Varmvatten II");
 }

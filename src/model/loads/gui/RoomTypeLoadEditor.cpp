@@ -332,7 +332,9 @@ std::vector<std::string> RoomTypeLoadEditor::ListSchedules() const {
 }
 
 bool RoomTypeLoadEditor::DeleteAllSchedules() {
-    if (!svc_.ui.yes("Nu tas alla schema bort, även fläktschema. Är det riktigt?", "", false)) return false;
+    if (!svc_.ui.yes(TextOrDefault(svc_.text, 14816, "Nu tas alla schema bort, även fläktschema. Är det riktigt?"), "",
+                     false))
+        return false;
     EditSchedules = ShemaGrupp{};
     Pl_CalcPending = true;
     return true;

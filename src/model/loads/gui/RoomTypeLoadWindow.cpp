@@ -212,7 +212,11 @@ void RoomTypeLoadWindow::Translate(const TextTable& texts) {
     SetFormLanguageTexts(*this, texts, "en");
     // The share caption follows the way shares are shown.
     label3_->setText(QString::fromStdString(texts.Strings(editor_->AreaInM2 ? 3157 : 3158)));
-    if (editor_->Ll_PersonsAsNumberShown == 1) unitPersons_->setText("[antal personer per zon]");
+    const std::string persons = texts.Strings(kPersonsUnitText);
+    personsUnit_ = persons.empty() || persons == "<" + std::to_string(kPersonsUnitText) + ">"
+                       ? QString::fromUtf8(kPersonsUnit)
+                       : QString::fromStdString(persons);
+    if (editor_->Ll_PersonsAsNumberShown == 1) unitPersons_->setText(personsUnit_);
 }
 
 double RoomTypeLoadWindow::number(QLineEdit* e) const {
@@ -353,7 +357,7 @@ void RoomTypeLoadWindow::vbel_Click(int index) {
     if (index == 4) {
         const bool on = vbel_[4]->isChecked();
         e.Ll_PersonsAsNumberShown = on ? 1 : 0;
-        unitPersons_->setText(on ? "[antal personer per zon]" : "[W/m²]");
+        unitPersons_->setText(on ? personsUnit_ : QStringLiteral("[W/m²]"));
         personHeat_->setVisible(on);
         personHeatLabel_->setVisible(on);
         if (!loading_) {

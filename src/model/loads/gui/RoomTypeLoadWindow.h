@@ -111,6 +111,10 @@ private:
     QLineEdit* personHeat_ = nullptr;
     QLabel* personHeatLabel_ = nullptr;
     QLabel* unitPersons_ = nullptr;
+    // The persons' unit when persons are given as a number, in the window's language.
+    static constexpr int kPersonsUnitText = 17034;
+    static constexpr const char* kPersonsUnit = "[antal personer per zon]";
+    QString personsUnit_ = QString::fromUtf8(kPersonsUnit);
     QLineEdit* roomNr_ = nullptr;
     QLineEdit* typnamn_ = nullptr;
     QScrollBar* scroll_ = nullptr;

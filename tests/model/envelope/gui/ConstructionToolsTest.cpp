@@ -15,6 +15,8 @@
 #include "model/envelope/facadetree/W_Facades.h"
 #include "model/envelope/facadetree/W_Layer.h"
 
+#include "LanguageFiles.h"
+#include "LanguageWords.h"
 #include "RecordingSurface.h"
 
 #include <gtest/gtest.h>
@@ -194,10 +196,56 @@ TEST(FacadeElementPresenter, OkWritesTheValuesAndCancelLeavesTheTree) {
     FacadeElementPresenter none(tree, -1, -1);
     EXPECT_FALSE(none.hasElement());
     ASSERT_EQ(none.FacadeEntries().size(), 4u);
-    EXPECT_EQ(none.FacadeEntries()[0], "Fasad 1" + tree.Facade(0)->Name);
+    EXPECT_EQ(none.FacadeEntries()[0], "Fasad 1 " + tree.Facade(0)->Name);
     EXPECT_FLOAT_EQ(none.values.Area, 18.354f);
     EXPECT_FALSE(none.Commit());
     EXPECT_EQ(none.ElementEntries(0).size(), static_cast<std::size_t>(tree.Facade(0)->ElementNrOf));
+}
+
+TEST(FacadeElementPresenter, TheFacadeListSpeaksTheLanguageAndKeepsTheUsersNames) {
+    W_Facades tree;
+    tree.Facade(3)->Name = "Gårdsfasad";  // the user's own name
+    tree.FacadeNrOf = 5;                      // the fifth one the tree makes itself
+    tree.Facade(0)->Element(1)->Name = "ny elementdel";
+    struct Case {
+        const char* file;
+        test::ShownLanguage shown;
+        std::vector<std::string> facades;
+        const char* caption;  // of the one-element facade
+        const char* element;
+    } cases[] = {
+        {"svenska.cod",
+         test::ShownLanguage::Swedish,
+         {"Fasad 1 SöderFacade", "Fasad 2 ÖsterFacade", "Fasad 3 VästerFacade", "Fasad 4 Gårdsfasad", "Fasad 5 Fasad 5"},
+         "SöderFacade",
+         "ny elementdel"},
+        {"english.cod",
+         test::ShownLanguage::English,
+         {"Facade 1 South facade", "Facade 2 East facade", "Facade 3 West facade", "Facade 4 Gårdsfasad",
+          "Facade 5 Facade 5"},
+         "South facade",
+         "new element part"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Texts text = test::LanguageFile(c.file);
+        const FacadeElementPresenter list(tree, -1, -1);
+        const std::vector<std::string> entries = list.FacadeEntries(text);
+        EXPECT_EQ(entries, c.facades);
+        for (const std::string& e : entries)
+            EXPECT_TRUE(test::ForeignWords(e, c.shown, {"Gårdsfasad"}).empty()) << e;
+        EXPECT_EQ(list.ElementEntries(0, text)[1], c.element);
+
+        // A facade of one element is captioned with the facade's name.
+        W_Facade one;
+        one.CopyOf(*tree.Facade(0));
+        one.ElementNrOf = 1;
+        const FacadeElementPresenter single(one, 0);
+        EXPECT_EQ(single.caption(text), c.caption);
+    }
+    // The names stay as the tree holds them: only the list speaks the language.
+    EXPECT_EQ(tree.Facade(0)->Name, "SöderFacade");
+    EXPECT_EQ(tree.Facade(4)->Name, "Facade 5");
 }
 
 // ---- block drawing

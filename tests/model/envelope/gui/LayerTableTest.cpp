@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 
+#include <LanguageFiles.h>
 #include <gtest/gtest.h>
 
 namespace kd7 {
@@ -97,6 +98,33 @@ TEST(LayerTable, AListLambdaIgnoresTypedNumbersUntilTheUserTakesItBack) {
     EXPECT_EQ(list.UVal_Layer(1).Lambda_M, 0);
     t.Write(1, 3, "0.5");
     EXPECT_FLOAT_EQ(list.UVal_Layer(1).Lambda, 0.5f);
+}
+
+// A click on a lambda taken from the material list asks before the layer
+// gets a lambda of its own, in the table's language.
+TEST(LayerTable, TheOwnLambdaQuestionSpeaksTheLanguage) {
+    struct Case {
+        Texts text;
+        const char *question, *title;
+    } const cases[] = {
+        {{}, "Vill du ändra till eget lambdavärde?", "Ändra"},
+        {test::LanguageFile("svenska.cod"), "Vill du ändra till eget lambdavärde?", "Ändra"},
+        {test::LanguageFile("english.cod"), "Do you want to change to a lambda value of your own?", "Change"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.question);
+        ScriptedUserDialogs ui;
+        UValLayerList list;
+        LayerTable t(list, ui, '.', c.text);
+        t.SetCount("1");
+        list.UVal_Layer(1).Lambda_M = 1;
+        ui.scriptAnswer(AnswerYes);
+        EXPECT_EQ(t.Click(1, 3), 0);
+        ASSERT_EQ(ui.said().size(), 1u);
+        EXPECT_EQ(ui.said().back().text, c.question);
+        EXPECT_EQ(ui.said().back().title, c.title);
+        EXPECT_EQ(list.UVal_Layer(1).Lambda_M, 0);
+    }
 }
 
 TEST(LayerTable, CheckedRowsMoveWithTheirLayers) {

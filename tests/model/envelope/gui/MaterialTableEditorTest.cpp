@@ -14,10 +14,12 @@
 #include "settings/language/Language.h"
 #include "settings/PrinterProp.h"
 
+#include <LanguageFiles.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <tuple>
 
 namespace kd7 {
 namespace {
@@ -83,6 +85,20 @@ TEST_F(Library, EditsAddingAndTheLimit) {
     EXPECT_FALSE(e.add());
     EXPECT_EQ(e.rows.size(), 250u);
     EXPECT_EQ(ui.messages(), std::vector<std::string>{"<677>"});
+}
+
+TEST_F(Library, TheDeleteQuestionSpeaksTheLanguage) {
+    for (const auto& [file, question, title] :
+         {std::tuple{"svenska.cod", "Vill du ta bort material nr 1 Betong", "Borttagning!"},
+          std::tuple{"english.cod", "Do you want to delete material no. 1 Betong", "Deletion!"}}) {
+        MaterialTablePresenter e(lib, {ui, test::LanguageFile(file), '.'});
+        e.select(1);
+        ui.scriptAnswer(AnswerNo);
+        EXPECT_FALSE(e.remove());
+        ASSERT_FALSE(ui.said().empty());
+        EXPECT_EQ(ui.said().back().text, question);
+        EXPECT_EQ(ui.said().back().title, title);
+    }
 }
 
 TEST_F(Library, DeletingAsksUnlessToldNot) {

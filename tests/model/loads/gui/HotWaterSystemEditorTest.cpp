@@ -11,6 +11,7 @@
 #include "platform/UserDialogs.h"
 
 #include <RecordingSurface.h>
+#include <LanguageFiles.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -334,6 +335,15 @@ TEST_F(YearParts, ThePowerFromTheTappingTable) {
     EXPECT_EQ(editor->TipsText(), "För 25 är dimensionerande flöde 26 l/minut");
     editor->SetTipsFlats("0");
     EXPECT_EQ(editor->TipsText(), "Skriv in antal lägenheter! Minst 1");
+    // In English, with the figures where the language puts them.
+    HotWaterSystemEditor::Services s;
+    s.climate = climate.get();
+    s.text = test::LanguageFile("english.cod");
+    HotWaterSystemEditor english(*loads, 500.0f, std::int16_t{2}, std::move(s));
+    english.SetTipsFlats("25");
+    EXPECT_EQ(english.TipsText(), "For 25 the design flow is 26 l/minute");
+    english.SetTipsFlats("0");
+    EXPECT_EQ(english.TipsText(), "Type the number of flats! At least 1");
 }
 
 }  // namespace

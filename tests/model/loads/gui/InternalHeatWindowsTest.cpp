@@ -200,10 +200,18 @@ TEST(RoomTypeLoadWindow, SwitchingTheLanguageRetranslatesTheOpenWindow) {
     EXPECT_EQ(Find<QLabel>(*w, "textvbel_3")->text(), "LIGHTING");
     EXPECT_EQ(Find<QCheckBox>(*w, "vbel_0")->text(), "Varies over the year");
     EXPECT_EQ(Find<QLineEdit>(*w, "bvarde_0")->text(), "7");  // values stay
+    // The persons' unit, given as a number, follows the language too, both
+    // when the language changes and when the box is ticked afterwards.
+    QTest::mouseClick(Find<QCheckBox>(*w, "vbel_4"), Qt::LeftButton, {}, QPoint(8, 8));
+    EXPECT_EQ(Find<QLabel>(*w, "wa_1")->text(), "[persons per zone]");
     Shot(*w, "RoomTypeLoadWindow_English.png");
     LoadCod(host.texts, "svenska.cod");
     w->Translate(host.texts);
     EXPECT_EQ(Find<QLabel>(*w, "textvbel_3")->text(), "BELYSNING");
+    EXPECT_EQ(Find<QLabel>(*w, "wa_1")->text(), "[antal personer per zon]");
+    LoadCod(host.texts, "english.cod");
+    w->Translate(host.texts);
+    EXPECT_EQ(Find<QLabel>(*w, "wa_1")->text(), "[persons per zone]");
 }
 
 TEST(user_2017, ColumnsFollowTheDivisionsAndOkRecalculates) {

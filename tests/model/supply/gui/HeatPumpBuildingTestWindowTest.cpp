@@ -26,6 +26,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "LanguageFiles.h"
+#include "LanguageWords.h"
 #include "QuietSession.h"
 #include "TempDir.h"
 
@@ -321,6 +323,36 @@ TEST(HeatPumpBuildingTestYear, TheDescriptionHidesAtThe101stTickAfterAMove) {
         EXPECT_NE(d.find(T), std::string::npos) << T;
     u.Heater_Nr = 12;
     EXPECT_NE(HeatPumpUnitDescription(u, text).find("<5406>"), std::string::npos);
+}
+
+// Every kind of description, said in each language, holds no word of the
+// other; the figures and the programmer's names stay as they are.
+TEST(HeatPumpBuildingTest, TheDescriptionSpeaksTheChosenLanguage) {
+    struct Unit {
+        std::int16_t nr, kind;
+    } const units[] = {{0, 2}, {4, 7}, {3, 2}, {1, 2}, {12, 2}};
+    struct Case {
+        const char* file;
+        test::ShownLanguage shown;
+        const char* unknownKind;
+    } const cases[] = {
+        {"svenska.cod", test::ShownLanguage::Swedish, "Förstår ej detta SystemLista.ListIndex=4"},
+        {"english.cod", test::ShownLanguage::English, "Does not understand this SystemLista.ListIndex=4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Texts text = test::LanguageFile(c.file);
+        for (const Unit& k : units) {
+            PrimärEnergiUnits u = RoundPump();
+            u.Heater_Nr = k.nr;
+            u.Heater_TypeNr = k.kind;
+            const std::string d = HeatPumpUnitDescription(u, text);
+            EXPECT_TRUE(test::ForeignWords(d, c.shown, {"GetHeatPumpDft", "SystemLista.ListIndex"}).empty()) << d;
+            if (k.kind == 7) {
+                EXPECT_EQ(d, c.unknownKind);
+            }
+        }
+    }
 }
 
 struct HeatPumpBuildingTestWindowFixture : ::testing::Test {

@@ -68,7 +68,7 @@ std::vector<ThermalBridgePresenter::Row> ThermalBridgePresenter::rows(BridgeKind
                 for (int d = 0; d < kDirections; ++d)
                     amount[d] = work_.Length_Bridge_NumberPerDirection(d, i) <= 0
                                     ? 0
-                                    : work_.Length_Bridge_NumberPerDirectionC(d, i, services_.ui);
+                                    : work_.Length_Bridge_NumberPerDirectionC(d, i, services_.ui, services_.text);
                 break;
             case BridgeKind::Area:
                 r.name = work_.Area_Bridge_Name(i);
@@ -77,7 +77,7 @@ std::vector<ThermalBridgePresenter::Row> ThermalBridgePresenter::rows(BridgeKind
                 for (int d = 0; d < kDirections; ++d)
                     amount[d] = work_.Area_Bridge_NumberPerDirection(d, i) <= 0
                                     ? 0
-                                    : work_.Area_Bridge_NumberPerDirectionC(d, i, services_.ui);
+                                    : work_.Area_Bridge_NumberPerDirectionC(d, i, services_.ui, services_.text);
                 break;
         }
         for (int d = 0; d < kDirections; ++d)

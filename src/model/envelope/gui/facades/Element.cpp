@@ -57,7 +57,11 @@ void Element::SetLanguage(const Texts& text) {
         const std::vector<std::string> facades = presenter_.FacadeEntries(text);
         for (int i = 0; i < form_->Fasad_Lista->count() && i < static_cast<int>(facades.size()); ++i)
             form_->Fasad_Lista->item(i)->setText(Q(facades[static_cast<std::size_t>(i)]));
+        const std::vector<std::string> elements = presenter_.ElementEntries(form_->Fasad_Lista->currentRow(), text);
+        for (int i = 0; i < form_->FasadDel_Lista->count() && i < static_cast<int>(elements.size()); ++i)
+            form_->FasadDel_Lista->item(i)->setText(Q(elements[static_cast<std::size_t>(i)]));
     }
+    form_->Element_Text->setText(Q(presenter_.caption(text)));
 }
 
 void Element::build() {
@@ -93,7 +97,7 @@ void Element::build() {
 
     connect(form_->Fasad_Lista, &QListWidget::currentRowChanged, this, [this](int f) {
         form_->FasadDel_Lista->clear();
-        for (const std::string& e : presenter_.ElementEntries(f)) form_->FasadDel_Lista->addItem(Q(e));
+        for (const std::string& e : presenter_.ElementEntries(f, text_)) form_->FasadDel_Lista->addItem(Q(e));
     });
     connect(form_->FasadDel_Lista, &QListWidget::currentRowChanged, this, [this](int e) {
         if (e < 0) return;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace kd7 {
 
@@ -25,6 +26,25 @@ float ReadNumber(const std::string& t) {
 }
 
 constexpr double kTop = 1320, kHeight = 2175;
+
+// The names the facade tree gives its facades and elements itself follow the
+// language; a name the user typed stands as it is.
+std::string ShownName(const std::string& name, const Texts& text) {
+    static constexpr struct {
+        const char* name;
+        int text;
+    } kMade[] = {{"SöderFacade", 14800}, {"ÖsterFacade", 14801}, {"VästerFacade", 14802}, {"NorrFacade", 14803},
+                 {"ny elementdel", 14804}};
+    for (const auto& m : kMade)
+        if (name == m.name) return TextOrDefault(text, m.text, name);
+    // "Facade n", as the tree names a facade it creates.
+    static constexpr std::string_view kFacade = "Facade ";
+    if (name.size() > kFacade.size() && name.size() <= kFacade.size() + 3 && name.starts_with(kFacade) &&
+        std::all_of(name.begin() + static_cast<std::ptrdiff_t>(kFacade.size()), name.end(),
+                    [](char c) { return c >= '0' && c <= '9'; }))
+        return TextWith(text, 16952, "Facade %1", {name.substr(kFacade.size())});
+    return name;
+}
 
 }  // namespace
 
@@ -51,16 +71,18 @@ std::vector<std::string> FacadeElementPresenter::FacadeEntries(const Texts& text
     if (!tree_) return out;
     const int n = std::clamp<int>(tree_->FacadeNrOf, 0, 256);
     const std::string facade = TextOrDefault(text, 11488, "Fasad ");
-    for (int i = 0; i < n; ++i) out.push_back(facade + std::to_string(i + 1) + tree_->Facade(i)->Name);
+    // A space between the number and the name: "Fasad 1 SöderFacade".
+    for (int i = 0; i < n; ++i)
+        out.push_back(facade + std::to_string(i + 1) + " " + ShownName(tree_->Facade(i)->Name, text));
     return out;
 }
 
-std::vector<std::string> FacadeElementPresenter::ElementEntries(int facade) const {
+std::vector<std::string> FacadeElementPresenter::ElementEntries(int facade, const Texts& text) const {
     std::vector<std::string> out;
     if (!tree_ || facade < 0 || facade >= std::clamp<int>(tree_->FacadeNrOf, 0, 256)) return out;
     W_Facade& f = *tree_->Facade(facade);
     const int n = std::clamp<int>(f.ElementNrOf, 0, 256);
-    for (int i = 0; i < n; ++i) out.push_back(f.Element(i)->Name);
+    for (int i = 0; i < n; ++i) out.push_back(ShownName(f.Element(i)->Name, text));
     return out;
 }
 
@@ -82,7 +104,8 @@ void FacadeElementPresenter::load(W_Facade& f, int index) {
 }
 
 std::string FacadeElementPresenter::caption(const Texts& text) const {
-    return figure_.warning.empty() ? shownName_ : TextOrDefault(text, figure_.warningText, figure_.warning);
+    return figure_.warning.empty() ? ShownName(shownName_, text)
+                                   : TextOrDefault(text, figure_.warningText, figure_.warning);
 }
 
 float* FacadeElementPresenter::cell(int row, int column) {

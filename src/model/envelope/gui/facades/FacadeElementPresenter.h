@@ -47,10 +47,11 @@ public:
     // Element `index` of one facade (the facade description's working copy).
     FacadeElementPresenter(W_Facade& facade, int index, char decimalSign = '.');
 
-    // "Fasad n" + name, one entry per facade of the tree, in the language of `text`.
+    // "Fasad n name", one entry per facade of the tree, in the language of `text`
+    // (the names the tree made itself too).
     std::vector<std::string> FacadeEntries(const Texts& text = {}) const;
-    // The element names of a facade ("Välj fasaddel").
-    std::vector<std::string> ElementEntries(int facade) const;
+    // The element names of a facade ("Välj fasaddel"), in the language of `text`.
+    std::vector<std::string> ElementEntries(int facade, const Texts& text = {}) const;
     // Loads element `index` of `facade` (the values typed so far are dropped).
     void Choose(int facade, int index);
     bool hasElement() const { return static_cast<bool>(element_); }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kd7 {
 
@@ -83,8 +84,8 @@ std::int32_t LayerTable::FindRGB(float f) {
     return static_cast<std::int32_t>(Even(r) + 256 * Even(g) + 65536 * Even(b));
 }
 
-LayerTable::LayerTable(UValLayerList& layers, UserDialogs& ui, char decimalSign)
-    : sign_(decimalSign), layers_(layers), ui_(ui) {
+LayerTable::LayerTable(UValLayerList& layers, UserDialogs& ui, char decimalSign, Texts text)
+    : sign_(decimalSign), layers_(layers), ui_(ui), text_(std::move(text)) {
     SetCount(std::to_string(layers_.UVal_Layer_Nr));
 }
 
@@ -143,10 +144,12 @@ void LayerTable::SetType(int row, int type) {
 
 int LayerTable::Click(int row, int column) {
     UValLayer& l = Layer(row);
-    if (column == 3 && l.Lambda_M == 1 && ui_.yes("Vill du ändra till eget lambdavärde?", "Ändra", false))
-        l.Lambda_M = 0;
-    if (column == 5 && l.RegelLambda_M == 1 && ui_.yes("Vill du ändra till eget lambdavärde?", "Ändra", false))
-        l.RegelLambda_M = 0;
+    const auto ownLambda = [this] {
+        return ui_.yes(TextOrDefault(text_, 14809, "Vill du ändra till eget lambdavärde?"),
+                       TextOrDefault(text_, 4178, "Ändra"), false);
+    };
+    if (column == 3 && l.Lambda_M == 1 && ownLambda()) l.Lambda_M = 0;
+    if (column == 5 && l.RegelLambda_M == 1 && ownLambda()) l.RegelLambda_M = 0;
     return column == 3 ? 0 : column == 5 ? 1 : -1;
 }
 

@@ -6,6 +6,7 @@
 // of the U-value calculator: R = d/λ + Ri with the studs as a parallel path,
 // λ = (1 − s)·λ + s·λstud; a layer of known U keeps its U, an air gap has
 // R = Ri. Every edit goes into the list at once; the window stores nothing.
+#include "base/Texts.h"
 #include <array>
 #include <cstdint>
 #include <string>
@@ -61,7 +62,8 @@ public:
     // The row colour, red + 256·green + 65536·blue, of fraction f.
     static std::int32_t FindRGB(float f);
 
-    LayerTable(UValLayerList& layers, UserDialogs& ui, char decimalSign = '.');
+    // `text`: the language of its question (none: the built-in words).
+    LayerTable(UValLayerList& layers, UserDialogs& ui, char decimalSign = '.', Texts text = {});
     int NrOfRows() const { return rows_; }
     void SetCount(const std::string& text);
     // The text of row r's column c (1..7) as the window shows it.
@@ -86,6 +88,7 @@ private:
     char sign_;
     UValLayerList& layers_;
     UserDialogs& ui_;
+    Texts text_;
     int rows_ = 0;
 };
 

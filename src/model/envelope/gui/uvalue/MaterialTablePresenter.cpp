@@ -123,8 +123,9 @@ bool MaterialTablePresenter::remove() {
     Row* r = current();
     if (!r) return false;
     if (verifyDelete &&
-        services_.ui.ask("Vill du ta bort material nr " + std::to_string(selected) + " " + r->name, "Borttagning!",
-                         Buttons::YesNo, AnswerNo) != AnswerYes)
+        services_.ui.ask(TextWith(services_.text, 14810, "Vill du ta bort material nr %1 %2",
+                                  {std::to_string(selected), r->name}),
+                         TextOrDefault(services_.text, 14811, "Borttagning!"), Buttons::YesNo, AnswerNo) != AnswerYes)
         return false;
     rows.erase(rows.begin() + selected);
     if (selected >= static_cast<int>(rows.size())) selected = static_cast<int>(rows.size()) - 1;

@@ -132,7 +132,7 @@ UvalueMenu::UvalueMenu(UserDialogs& ui, char decimalSign, QWidget* parent, Texts
     buttons->addWidget(cancel);
     top->addLayout(buttons);
 
-    table_ = std::make_unique<LayerTable>(layers_, ui_, decimalSign);
+    table_ = std::make_unique<LayerTable>(layers_, ui_, decimalSign, text_);
     connect(count_, &QLineEdit::textChanged, this, [this](const QString& t) {
         table_->SetCount(t.toStdString());
         NameIt();

@@ -149,7 +149,7 @@ std::string HeatPumpUnitDescription(const PrimärEnergiUnits& unit, const kd7::T
     // a unit that is no heat pump by kind has none to describe.
     const int kind = unit.Heater_TypeNr;
     if (type == 0 || kind == 0 || kind == 1 || kind == 3) return text(5508);
-    if (kind != 2) return "Förstår ej detta SystemLista.ListIndex=" + std::to_string(type);
+    if (kind != 2) return TextWith(text, 14808, "Förstår ej detta SystemLista.ListIndex=%1", {std::to_string(type)});
     PrimärEnergiUnits u = unit;  // the COP model notes its factor in the unit
     const std::string dft = Plain(u.GetHeatPumpDft());
     if (type != 1 && type != 6 && type != 12 && type != 13) {
