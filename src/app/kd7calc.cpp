@@ -1320,13 +1320,14 @@ std::optional<int> CheckedCall(const Call& c, const std::function<int(const std:
 }
 
 int commandLine(int argc, char** argv) {
-    // Notices and progress on the terminal; every question takes its default.
-    kd7::TerminalRunContext run(stderr);
     Call c;
     c.languageFile = kd7::CliLanguageFile(argc, argv);
     // A wrong call is told in the language the call asks for (English when
     // its language option is wrong or missing).
     const kd7::CliTexts say(c.languageFile);
+    // Notices and progress on the terminal, in that language; every
+    // question takes its default.
+    kd7::TerminalRunContext run(stderr, [&say](int n) { return say.Or(n, {}); });
     auto wrong = [&say](const std::string& why) {
         std::fprintf(stderr, "kd7calc: %s\n\n", why.c_str());
         usage(stderr, say);
