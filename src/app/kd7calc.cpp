@@ -16,6 +16,7 @@
 #include "platform/UserDialogs.h"
 #include "simulation/project/RunContext.h"
 #include "climate/sites/LoadClimateBySite.h"
+#include "platform/WordedTerminalDialogs.h"
 #include "settings/language/Language.h"
 #include "settings/language/LanguageTable.h"
 #include "simulation/project/KD7module.h"
@@ -1327,7 +1328,10 @@ int commandLine(int argc, char** argv) {
     const kd7::CliTexts say(c.languageFile);
     // Notices and progress on the terminal, in that language; every
     // question takes its default.
-    kd7::TerminalRunContext run(stderr, [&say](int n) { return say.Or(n, {}); });
+    const kd7::Texts words = [&say](int n) { return say.Or(n, {}); };
+    kd7::WordedTerminalDialogs terminal(stderr, words);
+    const kd7::SystemClock clock;
+    kd7::RunContext run(terminal, clock, words);
     auto wrong = [&say](const std::string& why) {
         std::fprintf(stderr, "kd7calc: %s\n\n", why.c_str());
         usage(stderr, say);

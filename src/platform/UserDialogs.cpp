@@ -1,32 +1,23 @@
 #include "platform/UserDialogs.h"
 
-#include "platform/TextFill.h"
-
 #include <cstdio>
 #include <string>
 
 namespace kd7 {
 
-std::string TerminalUserDialogs::word(int n, std::string_view builtIn) const {
-    std::string t = words_ ? words_(n) : std::string();
-    if (t.empty() || t == "<" + std::to_string(n) + ">") return std::string(builtIn);
-    return t;
-}
-
-std::string TerminalUserDialogs::answerName(int a) const {
+namespace {
+const char* answerName(int a) {
     switch (a) {
-        case AnswerOk: return word(16, "OK");
-        case AnswerCancel: return word(10092, "Cancel");
-        case AnswerAbort: return word(15513, "Abort");
-        case AnswerRetry: return word(15514, "Retry");
-        case AnswerIgnore: return word(15515, "Ignore");
-        case AnswerYes: return word(1843, "Yes");
-        case AnswerNo: return word(1842, "No");
+        case AnswerOk: return "OK";
+        case AnswerCancel: return "Cancel";
+        case AnswerAbort: return "Abort";
+        case AnswerRetry: return "Retry";
+        case AnswerIgnore: return "Ignore";
+        case AnswerYes: return "Yes";
+        case AnswerNo: return "No";
         default: return "?";
     }
 }
-
-namespace {
 
 class TerminalProgress final : public Progress {
 public:
@@ -48,15 +39,14 @@ void TerminalUserDialogs::showMessage(std::string_view text, std::string_view ti
 }
 
 void TerminalUserDialogs::writeErrorLog(std::string_view where, std::string_view what) {
-    // The place and the fault's words stay as they are: a programmer reads them.
-    const std::string line = FilledText(word(15512, "KD7 log: %1: %2"), {std::string(where), std::string(what)});
-    std::fprintf(out_, "%s\n", line.c_str());
+    std::fprintf(out_, "KD7 log: %.*s: %.*s\n", static_cast<int>(where.size()), where.data(),
+                 static_cast<int>(what.size()), what.data());
 }
 
 int TerminalUserDialogs::askUser(std::string_view text, std::string_view title, Buttons, int defaultAnswer,
                              MessageIcon icon) {
     message(text, title, icon);
-    std::fprintf(out_, "  -> %s\n", answerName(defaultAnswer).c_str());
+    std::fprintf(out_, "  -> %s\n", answerName(defaultAnswer));
     return defaultAnswer;
 }
 

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,9 +89,6 @@ protected:
 class TerminalUserDialogs final : public UserDialogs {
 public:
     explicit TerminalUserDialogs(std::FILE* out = stderr) : out_(out) {}
-    // The language texts of its own lines (the log line, the answers taken);
-    // without them, or where they have none, English.
-    void setWords(std::function<std::string(int)> words) { words_ = std::move(words); }
     void showMessage(std::string_view text, std::string_view title, MessageIcon icon) override;
     int askUser(std::string_view text, std::string_view title, Buttons buttons, int defaultAnswer,
                 MessageIcon icon) override;
@@ -105,11 +101,7 @@ public:
     void writeErrorLog(std::string_view where, std::string_view what) override;
 
 private:
-    std::string word(int n, std::string_view builtIn) const;
-    std::string answerName(int answer) const;
-
     std::FILE* out_;
-    std::function<std::string(int)> words_;
 };
 
 // Tests: records everything said and answers from a script; when the script

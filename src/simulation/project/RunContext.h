@@ -155,10 +155,7 @@ struct ScriptedServices {
 class TerminalRunContext final : private detail::TerminalServices, public RunContext {
 public:
     explicit TerminalRunContext(std::FILE* out = stderr, TextLookup texts = {})
-        : detail::TerminalServices(out), RunContext(TerminalServices::serviceDialogs, TerminalServices::serviceClock, std::move(texts)) {
-        // The terminal's own lines in the run's language too.
-        TerminalServices::serviceDialogs.setWords(this->texts());
-    }
+        : detail::TerminalServices(out), RunContext(TerminalServices::serviceDialogs, TerminalServices::serviceClock, std::move(texts)) {}
 };
 
 // Tests: records what the run said, answers from a script, a fixed clock.
