@@ -1,6 +1,8 @@
 // kd7: the desktop program.
+#include "base/Texts.h"
 #include "platform/Folders.h"
 #include "platform/Registry.h"
+#include "platform/WordedError.h"
 #include "platform/gui/DesktopOpener.h"
 #include "platform/gui/ProcessLocale.h"
 #include "platform/gui/QtUserDialogs.h"
@@ -23,13 +25,16 @@ class KD7Application : public QApplication {
 public:
     using QApplication::QApplication;
     kd7::QtUserDialogs dialogs;
+    // The program's language once the settings exist (English before).
+    kd7::Texts texts;
     bool notify(QObject* receiver, QEvent* event) override {
         try {
             return QApplication::notify(receiver, event);
         } catch (const std::exception& e) {
-            dialogs.message(std::string("Error: ") + e.what(), "KD7", kd7::MessageIcon::Critical);
+            dialogs.message(kd7::TextWith(texts, 14023, "Error: %1", {kd7::ReasonIn(e, texts)}), "KD7",
+                            kd7::MessageIcon::Critical);
         } catch (...) {
-            dialogs.message("Error", "KD7", kd7::MessageIcon::Critical);
+            dialogs.message(kd7::TextOrDefault(texts, 15516, "Error"), "KD7", kd7::MessageIcon::Critical);
         }
         return false;
     }
@@ -48,9 +53,11 @@ int main(int argc, char** argv) {
     kd7::Registry registry(kd7::UserConfigFolder() / "registry");
     // The calculation's texts come from the settings once they exist.
     kd7::ProgramSettings* settings = nullptr;
-    kd7::QtRunContext run(nullptr, [&settings](int n) {
+    const kd7::Texts texts = [&settings](int n) {
         return settings ? settings->Language().Strings(n) : "<" + std::to_string(n) + ">";
-    });
+    };
+    app.texts = texts;
+    kd7::QtRunContext run(nullptr, texts);
     kd7::DesktopServices services;
     services.dialogs = &app.dialogs;
     services.registry = &registry;

@@ -16,6 +16,7 @@
 #include "platform/UserDialogs.h"
 #include "simulation/project/RunContext.h"
 #include "climate/sites/LoadClimateBySite.h"
+#include "platform/WordedTerminalDialogs.h"
 #include "settings/language/Language.h"
 #include "settings/language/LanguageTable.h"
 #include "simulation/project/KD7module.h"
@@ -1320,13 +1321,17 @@ std::optional<int> CheckedCall(const Call& c, const std::function<int(const std:
 }
 
 int commandLine(int argc, char** argv) {
-    // Notices and progress on the terminal; every question takes its default.
-    kd7::TerminalRunContext run(stderr);
     Call c;
     c.languageFile = kd7::CliLanguageFile(argc, argv);
     // A wrong call is told in the language the call asks for (English when
     // its language option is wrong or missing).
     const kd7::CliTexts say(c.languageFile);
+    // Notices and progress on the terminal, in that language; every
+    // question takes its default.
+    const kd7::Texts words = [&say](int n) { return say.Or(n, {}); };
+    kd7::WordedTerminalDialogs terminal(stderr, words);
+    const kd7::SystemClock clock;
+    kd7::RunContext run(terminal, clock, words);
     auto wrong = [&say](const std::string& why) {
         std::fprintf(stderr, "kd7calc: %s\n\n", why.c_str());
         usage(stderr, say);

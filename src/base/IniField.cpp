@@ -83,7 +83,7 @@ std::string GetInfoFromFile(FieldFile& file, int count, FieldRef value1, std::sp
                             const FieldContext& ctx) {
     if (file.atEnd()) {
         std::string text = ctx.languageText ? ctx.languageText(50) : "Corrupt inifile. Do you whant to recreate it?";
-        std::string title = ctx.languageText ? ctx.languageText(51) : "Error in reading inifile";
+        std::string title = TextOrDefault(ctx.languageText, 51, "Error in reading inifile");
         int answer = ctx.ui.ask(text, title, Buttons::YesNo, AnswerYes);
         if (answer != AnswerYes) answer = AnswerNo;
         return "Corrupt inifile " + std::to_string(answer);

@@ -1,6 +1,7 @@
 #include "results/ResultNumbers.h"
 
 #include "base/FormatPattern.h"
+#include "base/Texts.h"
 #include "base/NumberFormats.h"
 #include "results/charts/BarCharts.h"
 #include "results/FysikalClass.h"
@@ -77,7 +78,8 @@ NumbersPanel FillNumbersPanel(const ResultatClass& y, const StoredResultSets& ba
     p.layout = LayoutNumbersPanel(p.content);
     const int G = v.Precentation_Mode_G;
     if (G != 1 && G != 2 && G != 3)
-        p.message = "Error in RES.Set_2_Rad-step 25 Precentation_Mode_G=" + std::to_string(G);
+        p.message = TextWith([&t](int n) { return t.Strings(n); }, 15511, "Error in %1",
+                             {"RES.Set_2_Rad-step 25 Precentation_Mode_G=" + std::to_string(G)});
     p.energy = ShowsEnergy(v);
     const int k = G == 1 ? 1 : G == 2 ? 2 : G == 3 ? (p.energy ? 1 : 2) : G - 2;
     p.heading = HeadWithSort(v, k, 1, t);

@@ -158,7 +158,7 @@ ExcelImportOutcome ImportExcelFile(ProjectSession& session, const std::filesyste
     const TextOf& text = session.services().text;
     UserDialogs& ui = session.services().ui;
     const auto refuse = [&](const std::string& why) {
-        ui.message("ERROR! " + why, "KD7", MessageIcon::Warning);
+        ui.message(TextWith(text, 15572, "ERROR! %1", {why}), "KD7", MessageIcon::Warning);
         return ExcelImportOutcome::Refused;
     };
     if (option < 0 || option > 3) option = 0;

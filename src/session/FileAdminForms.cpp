@@ -3,6 +3,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
+#include "platform/WordedError.h"
 #include "settings/ProgramSettings.h"
 
 #include <algorithm>
@@ -250,7 +251,8 @@ bool RestoreRunsForm::StoreDays() {
     try {
         WriteFileAtomic(ini, BackUpIniWithDays(held, days));
     } catch (const std::exception& e) {
-        ui_.message(std::string("Kan inte spara ") + ini.string() + "\n" + e.what(), "KD7", MessageIcon::Warning);
+        ui_.message(TextWith(text_, 15530, "Kan inte spara %1", {ini.string()}) + "\n" + ReasonIn(e, text_), "KD7",
+                    MessageIcon::Warning);
         return false;
     }
     daysText = std::to_string(days);
@@ -259,7 +261,7 @@ bool RestoreRunsForm::StoreDays() {
 
 std::optional<fs::path> RestoreRunsForm::Chosen(int line) const {
     if (line < 0 || line >= static_cast<int>(paths.size())) {
-        ui_.message("No selection!");
+        ui_.message(TextOrDefault(text_, 15520, "No selection!"));
         return std::nullopt;
     }
     return paths[static_cast<std::size_t>(line)];
@@ -277,11 +279,13 @@ bool ManualLoad(ManualFileSteps& steps, ManualPlaces& places, const ManualPlaces
     const std::string& name = shown[3];
     std::error_code ec;
     if (name.empty() || !std::filesystem::is_regular_file(name, ec)) {
-        steps.ui.message("Kan inte hitta filen! Du måste ange hela sökvägen t.ex /xxxx/fil.kd7", "HÄMTNING AV FIL",
-                         MessageIcon::Warning);
+        steps.ui.message(TextOrDefault(steps.texts, 15532, "Kan inte hitta filen! Du måste ange hela sökvägen t.ex /xxxx/fil.kd7"),
+                         TextOrDefault(steps.texts, 15533, "HÄMTNING AV FIL"), MessageIcon::Warning);
         return false;
     }
-    if (!steps.ui.yes("Vill du hämta fil vid namn:" + name, "HÄMTNING AV FIL", true)) return false;
+    if (!steps.ui.yes(TextWith(steps.texts, 15534, "Vill du hämta fil vid namn:%1", {name}),
+                      TextOrDefault(steps.texts, 15533, "HÄMTNING AV FIL"), true))
+        return false;
     places = shown;
     return steps.open && steps.open(name);
 }
@@ -292,20 +296,22 @@ bool ManualSave(ManualFileSteps& steps, ManualPlaces& places, const ManualPlaces
     std::error_code ec;
     const bool exists = std::filesystem::exists(name, ec);
     const std::string question =
-        (exists ? "FILEN EXISTERAR! Vill du skriva över fil vid namn:" : "Vill du spara till fil vid namn:") + name;
-    if (!steps.ui.yes(question, "LAGRA TILL FIL", !exists)) return false;
+        exists ? TextWith(steps.texts, 15535, "FILEN EXISTERAR! Vill du skriva över fil vid namn:%1", {name})
+               : TextWith(steps.texts, 15536, "Vill du spara till fil vid namn:%1", {name});
+    if (!steps.ui.yes(question, TextOrDefault(steps.texts, 15537, "LAGRA TILL FIL"), !exists)) return false;
     places = shown;
     return steps.save && steps.save(name);
 }
 
-std::string ManualClearMemory(ManualPlaces& places) {
+std::string ManualClearMemory(ManualPlaces& places, const Texts& texts) {
     int n = 0;
     for (std::string& p : places)
         if (!p.empty()) {
             p.clear();
             ++n;
         }
-    return n == 0 ? "Hittade inga sparade adresser!" : "Tog bort " + std::to_string(n) + " sparade adresser!";
+    return n == 0 ? TextOrDefault(texts, 15538, "Hittade inga sparade adresser!")
+                  : TextWith(texts, 15539, "Tog bort %1 sparade adresser!", {std::to_string(n)});
 }
 
 }  // namespace kd7

@@ -132,11 +132,12 @@ std::string ManualFileName(const std::string& folder, const std::string& file);
 struct ManualFileSteps {
     UserDialogs& ui;
     std::function<bool(const std::filesystem::path&)> open, save;
+    Texts texts;  // the language of the questions (the built-in Swedish without one)
 };
 bool ManualLoad(ManualFileSteps& steps, ManualPlaces& places, const ManualPlaces& shown);
 bool ManualSave(ManualFileSteps& steps, ManualPlaces& places, const ManualPlaces& shown);
 // "Clear memory": the program's remembered places are emptied; the answer
 // tells how many there were ("Hittade inga sparade adresser!" when none).
-std::string ManualClearMemory(ManualPlaces& places);
+std::string ManualClearMemory(ManualPlaces& places, const Texts& texts = {});
 
 }  // namespace kd7

@@ -33,8 +33,8 @@ std::string Shown(double v, const NumericInputContext& numbers) {
     return NumberText(v, sign);
 }
 
-// The rows of the files page: entry, row text number (0: the fixed text),
-// fixed text, entry name of the default file name.
+// The rows of the files page: entry, row text number, the text where the
+// language has none, entry name of the default file name.
 struct RowSpec {
     int entry;
     int textNumber;
@@ -47,9 +47,9 @@ constexpr RowSpec kRows[] = {
     {7, 3907, "", "Project"},         {8, 3908, "", "Material"},       {9, 3909, "", "Window"},
     {10, 3910, "", "People"},         {11, 3911, "", "Authority"},     {12, 3912, "", "Ashrae"},
     {13, 3913, "", "Energy"},         {14, 3914, "", "TypeBuild"},     {15, 3915, "", ""},
-    {16, 3916, "", "HeatPlant"},      {17, 0, "VärmeSystem", "PrimEnergy"},
-    {18, 0, "Start projekt dir 1", "TypeStart1"}, {19, 0, "Start projekt dir 2", "TypeStart2"},
-    {20, 0, "Klimathållningssystem", "ClimateControl"}, {21, 0, "Typical climate", "AverageYear"},
+    {16, 3916, "", "HeatPlant"},      {17, 15501, "VärmeSystem", "PrimEnergy"},
+    {18, 15502, "Start projekt dir 1", "TypeStart1"}, {19, 15503, "Start projekt dir 2", "TypeStart2"},
+    {20, 8701, "Klimathållningssystem", "ClimateControl"}, {21, 10491, "Typical climate", "AverageYear"},
 };
 
 const RowSpec* RowOf(int entry) {

@@ -1,4 +1,5 @@
 #include "session/ProjectSession.h"
+#include "base/Texts.h"
 #include "platform/WordedError.h"
 
 #include "climate/sites/LoadClimateBySite.h"
@@ -545,7 +546,7 @@ bool ProjectSession::RestoreBackUp(int n) {
                 restored = true;
             }
         } else {
-            s_.ui.message("Hittar ej filen " + file->string(), kFileMessageTitle);
+            s_.ui.message(TextWith(s_.text, 11196, "Hittar ej filen %1", {file->string()}), kFileMessageTitle);
         }
     }
     s_.ui.busyPointer(true);

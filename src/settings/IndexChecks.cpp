@@ -10,15 +10,17 @@
 namespace kd7::Global {
 
 bool IndexErrorReport(std::int16_t index, std::int16_t lower, std::int16_t upper, std::string_view fileName,
-                      std::string_view lineText, std::int16_t row, UserDialogs& ui, bool unattended) {
+                      std::string_view lineText, std::int16_t row, UserDialogs& ui, bool unattended,
+                      const Texts& texts) {
     if (lower <= index && index <= upper) return true;
     if (unattended) return false;
-    std::string text = "You have wrong index in the file \"" + std::string(fileName) + "\"\r\n on row " +
-                       std::to_string(row) + " ( " + std::string(lineText) + " )\r\n it is " + std::to_string(index);
-    text += index < lower ? " and cant be less then " + std::to_string(lower)
-                          : " and cant be greater then " + std::to_string(upper);
-    text += "\r\nDo you whant to end the program?";
-    if (ui.ask(text, "Error in conversion", Buttons::YesNo, AnswerNo) == AnswerYes) throw Cancelled();
+    std::string text = TextWith(texts, 15525, "You have wrong index in the file \"%1\"\r\n on row %2 ( %3 )\r\n it is %4",
+                                {std::string(fileName), std::to_string(row), std::string(lineText), std::to_string(index)});
+    text += " " + (index < lower ? TextWith(texts, 15526, "and cant be less then %1", {std::to_string(lower)})
+                                 : TextWith(texts, 15527, "and cant be greater then %1", {std::to_string(upper)}));
+    text += "\r\n" + TextOrDefault(texts, 15528, "Do you whant to end the program?");
+    if (ui.ask(text, TextOrDefault(texts, 11117, "Error in conversion"), Buttons::YesNo, AnswerNo) == AnswerYes)
+        throw Cancelled();
     return false;
 }
 

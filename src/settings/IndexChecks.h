@@ -4,6 +4,7 @@
 // chosen option of a group, sorting two parallel lists, free disk space.
 // Where the program once ended itself, the operation that read the file is
 // stopped instead (Cancelled is thrown) and everything the user has stays.
+#include "base/Texts.h"
 #include "platform/UserDialogs.h"
 
 #include <cstdint>
@@ -15,9 +16,11 @@
 namespace kd7::Global {
 
 // True when lower <= index <= upper. Otherwise false, after asking the user
-// (unless the run is unattended); a Yes to ending throws Cancelled.
+// (unless the run is unattended) in the language of `texts`; a Yes to
+// ending throws Cancelled.
 bool IndexErrorReport(std::int16_t index, std::int16_t lower, std::int16_t upper, std::string_view fileName,
-                      std::string_view lineText, std::int16_t row, UserDialogs& ui, bool unattended = false);
+                      std::string_view lineText, std::int16_t row, UserDialogs& ui, bool unattended = false,
+                      const Texts& texts = {});
 
 // Shows the text; mode 1 then stops the operation (throws Cancelled).
 void MessageOrEnd(std::int32_t mode, std::string_view text, UserDialogs& ui);

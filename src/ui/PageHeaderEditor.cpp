@@ -1,6 +1,7 @@
 #include "ui/PageHeaderEditor.h"
 
 #include "output/report/ReportCatalogue.h"
+#include "base/Texts.h"
 #include "platform/UserDialogs.h"
 #include "settings/ProgramSettings.h"
 #include "settings/language/Language.h"
@@ -20,6 +21,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace kd7 {
 
 namespace {
@@ -29,6 +32,10 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 OptionalBlankett::OptionalBlankett(ProgramSettings& settings, UserDialogs& ui, QWidget* parent)
     : QDialog(parent), settings_(settings), ui_(ui) {
     setObjectName("OptionalBlankett");
+    // The window's words in the program's language.
+    const auto w = [&settings](int n, const char* builtIn) {
+        return Q(TextOrDefault([&settings](int k) { return settings.Language().Strings(k); }, n, builtIn));
+    };
     const std::string title = settings.Language().Strings(18738);
     setWindowTitle(QString::fromStdString(title.empty() || title.front() == '<' ? std::string("Blankett") : title));
     auto* top = new QVBoxLayout(this);
@@ -43,9 +50,9 @@ OptionalBlankett::OptionalBlankett(ProgramSettings& settings, UserDialogs& ui, Q
         row->setContentsMargins(4, 2, 4, 2);
         content_[i] = new QComboBox;
         content_[i]->setObjectName(QString("FrameIndata%1").arg(i));
-        multi_[i] = new QCheckBox("Multiline");
+        multi_[i] = new QCheckBox(w(15554, "Multiline"));
         multi_[i]->setObjectName(QString("Multiline%1").arg(i));
-        visible_[i] = new QCheckBox("Visible");
+        visible_[i] = new QCheckBox(w(15555, "Visible"));
         visible_[i]->setObjectName(QString("FrameBoxVisible%1").arg(i));
         row->addWidget(content_[i]);
         row->addWidget(multi_[i]);
@@ -74,7 +81,7 @@ OptionalBlankett::OptionalBlankett(ProgramSettings& settings, UserDialogs& ui, Q
     cl->addWidget(captionLabel_, 0, 0);
     cl->addWidget(captionText_, 0, 1);
     cl->addWidget(standard_, 0, 2);
-    cl->addWidget(new QLabel("Write your own header above or select a standard"), 1, 1, 1, 2);
+    cl->addWidget(new QLabel(w(15556, "Write your own header above or select a standard")), 1, 1, 1, 2);
     connect(captionText_, &QLineEdit::returnPressed, this, [this] {
         frame_[currentBox_]->setTitle(captionText_->text());
         captionPanel_->hide();
@@ -92,13 +99,13 @@ OptionalBlankett::OptionalBlankett(ProgramSettings& settings, UserDialogs& ui, Q
     variables_ = new QListWidget;
     variables_->setObjectName("SelecedIndata");
     ch->addWidget(variables_, 0, 0, 1, 5);
-    const char* dirs[4] = {"South", "East", "West", "North"};
+    const std::pair<int, const char*> dirs[4] = {{620, "South"}, {618, "East"}, {619, "West"}, {617, "North"}};
     for (int d = 0; d < 4; ++d) {
-        direction_[d] = new QRadioButton(dirs[d]);
+        direction_[d] = new QRadioButton(w(dirs[d].first, dirs[d].second));
         direction_[d]->setObjectName(QString("Direction%1").arg(d));
         ch->addWidget(direction_[d], 1, d);
     }
-    auto* ok1 = new QPushButton("OK");
+    auto* ok1 = new QPushButton(w(16, "OK"));
     ok1->setObjectName("ok1");
     ch->addWidget(ok1, 1, 4);
     connect(ok1, &QPushButton::clicked, this, [this] {
@@ -116,21 +123,21 @@ OptionalBlankett::OptionalBlankett(ProgramSettings& settings, UserDialogs& ui, Q
     visibilityPanel_ = new QWidget;
     visibilityPanel_->setObjectName("SetVisiblityFrame");
     auto* vl = new QHBoxLayout(visibilityPanel_);
-    vl->addWidget(new QLabel("Tick the boxes to show"));
-    auto* setvisok = new QPushButton("OK");
+    vl->addWidget(new QLabel(w(15557, "Tick the boxes to show")));
+    auto* setvisok = new QPushButton(w(16, "OK"));
     setvisok->setObjectName("setvisok");
     vl->addWidget(setvisok);
     connect(setvisok, &QPushButton::clicked, this, [this] { openVisibility(false); });
     top->addWidget(visibilityPanel_);
 
     auto* foot = new QHBoxLayout;
-    auto* setVis = new QPushButton("set visibility");
+    auto* setVis = new QPushButton(w(15558, "set visibility"));
     setVis->setObjectName("SetVisiblity");
-    auto* reset = new QPushButton("Restore orginal");
+    auto* reset = new QPushButton(w(15559, "Restore orginal"));
     reset->setObjectName("reset");
     auto* ok = new QPushButton("&OK");
     ok->setObjectName("ok");
-    auto* cancel = new QPushButton("&Avbryt");
+    auto* cancel = new QPushButton(w(10077, "&Avbryt"));
     cancel->setObjectName("Cancel");
     foot->addWidget(setVis);
     foot->addWidget(reset);
@@ -140,7 +147,10 @@ OptionalBlankett::OptionalBlankett(ProgramSettings& settings, UserDialogs& ui, Q
     top->addLayout(foot);
     connect(setVis, &QPushButton::clicked, this, [this] { openVisibility(true); });
     connect(reset, &QPushButton::clicked, this, [this] {
-        if (!ui_.yes("All header will be reset is this right?", "RESET", false)) return;
+        const Texts language = [this](int k) { return settings_.Language().Strings(k); };
+        if (!ui_.yes(TextOrDefault(language, 15552, "All header will be reset is this right?"),
+                     TextOrDefault(language, 15553, "RESET"), false))
+            return;
         // Stored at once, whatever the user does afterwards.
         settings_.ResetBlanket();
         load();

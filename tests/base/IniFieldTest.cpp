@@ -186,6 +186,13 @@ TEST(IniField, CorruptFileQuestionUsesTheLanguageTexts) {
     EXPECT_EQ(GetInfoFromFile(file, 1, &v, {}, ctx), "Corrupt inifile 7");
     EXPECT_EQ(ui.said()[0].text, "Felaktig inifil. Vill du återskapa en ny inifil?");
     EXPECT_EQ(ui.said()[0].title, "Error vid läsning av inifil");
+    // A language without the title shows the built-in one, not its "<51>".
+    ScriptedUserDialogs bare;
+    FieldContext without{bare, [](int n) { return "<" + std::to_string(n) + ">"; }};
+    FieldFile empty = FieldFile::FromBytes("");
+    GetInfoFromFile(empty, 1, &v, {}, without);
+    ASSERT_EQ(bare.said().size(), 1u);
+    EXPECT_EQ(bare.said()[0].title, "Error in reading inifile");
 }
 
 TEST(IniField, UnknownTypeNameNeitherWritesNorReads) {

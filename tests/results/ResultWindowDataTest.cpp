@@ -249,8 +249,16 @@ TEST_F(ResultWindowData, NumbersPanelShowsEnergyPowerAndStoredBars) {
     // A presentation mode outside 1..3 reports and fills as power.
     view.Precentation_Mode_G = 5;
     p = FillNumbersPanel(year, bars, -1, view, texts, false);
-    EXPECT_EQ(p.message, "Error in RES.Set_2_Rad-step 25 Precentation_Mode_G=5");
+    EXPECT_EQ(p.message, "T15511");  // this table's word for every text
     EXPECT_FALSE(p.energy);
+    // The fixed part is the language's, the routine and the value stay.
+    MapTextTable swedish;
+    swedish.SetStrings(15511, "Fel i %1");
+    EXPECT_EQ(FillNumbersPanel(year, bars, -1, view, swedish, false).message,
+              "Fel i RES.Set_2_Rad-step 25 Precentation_Mode_G=5");
+    const MapTextTable none;  // no text of its own: the built-in words
+    EXPECT_EQ(FillNumbersPanel(year, bars, -1, view, none, false).message,
+              "Error in RES.Set_2_Rad-step 25 Precentation_Mode_G=5");
 }
 
 // The building's net need below the numbers, with its setting only: whole

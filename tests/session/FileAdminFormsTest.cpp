@@ -12,6 +12,7 @@
 
 #include <LanguageFiles.h>
 #include <ProjectMachine.h>
+#include <TempDir.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -286,6 +287,48 @@ TEST(ManualFiles, TheFileNameHasOneSeparatorAndClearingCounts) {
     ManualPlaces p{"/", "/hem", "", "/hem/a.kd7"};
     EXPECT_EQ(ManualClearMemory(p), "Tog bort 3 sparade adresser!");
     EXPECT_EQ(ManualClearMemory(p), "Hittade inga sparade adresser!");
+}
+
+// The load and save questions, their titles and the clearing's answer are
+// in the chosen language; the file named stays as typed.
+TEST(ManualFiles, QuestionsAndAnswersAreInTheChosenLanguage) {
+    struct Case {
+        const char* file;
+        const char* notFound;
+        const char* loadTitle;
+        const char* loadQuestion;
+        const char* overwrite;
+        const char* cleared;
+    };
+    const Case cases[] = {
+        {"english.cod", "Cannot find the file! Give the whole path, e.g. /xxxx/file.kd7", "LOADING A FILE",
+         "Do you want to load the file named:", "THE FILE EXISTS! Do you want to overwrite the file named:",
+         "Removed 1 stored addresses!"},
+        {"svenska.cod", "Kan inte hitta filen! Du måste ange hela sökvägen t.ex /xxxx/fil.kd7", "HÄMTNING AV FIL",
+         "Vill du hämta fil vid namn:", "FILEN EXISTERAR! Vill du skriva över fil vid namn:",
+         "Tog bort 1 sparade adresser!"},
+    };
+    test::TempDir tmp;
+    const std::string there = (tmp.path() / "a.kd7").string();
+    WriteFileAtomic(there, std::string("x"));
+    for (const Case& c : cases) {
+        ScriptedUserDialogs ui;
+        ManualFileSteps steps{ui, [](const std::filesystem::path&) { return true; },
+                              [](const std::filesystem::path&) { return true; }, test::LanguageFile(c.file)};
+        ManualPlaces places{};
+        EXPECT_FALSE(ManualLoad(steps, places, ManualPlaces{"", "", "", (tmp.path() / "none.kd7").string()}));
+        ASSERT_EQ(ui.said().size(), 1u);
+        EXPECT_EQ(ui.said()[0].text, c.notFound);
+        EXPECT_EQ(ui.said()[0].title, c.loadTitle);
+        ui.scriptAnswer(AnswerNo);
+        EXPECT_FALSE(ManualLoad(steps, places, ManualPlaces{"", "", "", there}));
+        EXPECT_EQ(ui.said().back().text, c.loadQuestion + there);
+        ui.scriptAnswer(AnswerNo);
+        EXPECT_FALSE(ManualSave(steps, places, ManualPlaces{"", "", "", there}));
+        EXPECT_EQ(ui.said().back().text, c.overwrite + there);
+        ManualPlaces one{"/hem", "", "", ""};
+        EXPECT_EQ(ManualClearMemory(one, steps.texts), c.cleared);
+    }
 }
 
 }  // namespace

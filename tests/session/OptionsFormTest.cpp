@@ -12,6 +12,7 @@
 #include <ProjectMachine.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -171,7 +172,6 @@ TEST_F(OptionsFormFixture, EveryDirectoryRowIsListedAndWrittenBackOnce) {
     const std::set<int> expected = {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
     EXPECT_EQ(entries, expected);
     EXPECT_EQ(rows[5].text, "Schedules");  // entry 6, in English now
-    EXPECT_EQ(rows[16].text, "VärmeSystem");
     // Edited copies reach the named directories on OK; entries the page does
     // not list keep their own values.
     f->SelectEntry(7);
@@ -187,6 +187,36 @@ TEST_F(OptionsFormFixture, EveryDirectoryRowIsListedAndWrittenBackOnce) {
     // Stored copies are the settings' own: a later edit of the form does not reach them.
     f->Copy(7).Dir = "/later";
     EXPECT_EQ(m.settings->Adress().Project()->Dir, "/home/u/projekt");
+}
+
+// The rows past the heat-plant data are in the chosen language too, both
+// ways round: none keeps the other language's words.
+TEST_F(OptionsFormFixture, TheLastDirectoryRowsFollowTheLanguage) {
+    struct Case {
+        int entry;
+        const char* svenska;
+        const char* english;
+    };
+    const Case cases[] = {{17, "VärmeSystem", "Heating system"},
+                          {18, "Start projekt dir 1", "Start project folder 1"},
+                          {19, "Start projekt dir 2", "Start project folder 2"},
+                          {20, "Klimathållningssystem", "Climate-control system"},
+                          {21, "Typiskt klimat", "Typical climate"}};
+    for (const bool english : {false, true}) {
+        auto f = form();
+        if (english) f->ChooseLanguage(0);
+        const std::vector<DirectoryRow> rows = f->Rows();
+        for (const Case& c : cases) {
+            const auto row = std::find_if(rows.begin(), rows.end(), [&](const DirectoryRow& r) { return r.entry == c.entry; });
+            ASSERT_NE(row, rows.end()) << c.entry;
+            EXPECT_EQ(row->text, english ? c.english : c.svenska) << c.entry;
+        }
+        f->Cancel();
+    }
+    // Without a language the row says its built-in name rather than nothing.
+    OptionsForm bare(*m.settings, main, &record, NumericInputContext{m.ui, {}, ","}, {});
+    bare.Load();
+    EXPECT_EQ(bare.Rows().back().text, "Typical climate");
 }
 
 TEST_F(OptionsFormFixture, TheHeatPlantRowNamesTheFileOfTheLanguage) {

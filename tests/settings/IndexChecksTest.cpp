@@ -1,7 +1,12 @@
 #include "platform/Errors.h"
 #include "settings/IndexChecks.h"
 
+#include "settings/language/Language.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
 
 #include "TempDir.h"
 
@@ -31,6 +36,39 @@ TEST(IndexChecks, IndexOutsideIsReportedAndRefused) {
     ScriptedUserDialogs quiet;
     EXPECT_FALSE(IndexErrorReport(13, 1, 12, "f", "l", 1, quiet, true));
     EXPECT_TRUE(quiet.said().empty());
+}
+
+// A language file as the program reads it (its line breaks in place).
+static kd7::Texts ReadLanguage(const char* file) {
+    auto language = std::make_shared<Language>();
+    std::string name = file;
+    language->SetLanguage(name, std::filesystem::path(KD7_SOURCE_DIR) / "data" / "language");
+    return [language](int n) { return language->Strings(n); };
+}
+
+// In a language the question and its title are that language's; the file
+// name, the line and the figures stay as they are.
+TEST(IndexChecks, TheReportIsInTheChosenLanguage) {
+    struct Case {
+        const char* file;
+        const char* title;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"english.cod", "Error in conversion",
+         "You have wrong index in the file \"Klimat.txt\"\r\n on row 7 ( 13 2,5 )\r\n it is 13 and cant be greater "
+         "then 12\r\nDo you whant to end the program?"},
+        {"svenska.cod", "Fel vid omvandling",
+         "Fel index i filen \"Klimat.txt\"\r\n på rad 7 ( 13 2,5 )\r\n det är 13 och får inte vara större än "
+         "12\r\nVill du avsluta programmet?"},
+    };
+    for (const Case& c : cases) {
+        ScriptedUserDialogs ui;
+        EXPECT_FALSE(IndexErrorReport(13, 1, 12, "Klimat.txt", "13 2,5", 7, ui, false, ReadLanguage(c.file)));
+        ASSERT_EQ(ui.said().size(), 1u);
+        EXPECT_EQ(ui.said()[0].title, c.title);
+        EXPECT_EQ(ui.said()[0].text, c.text) << c.file;
+    }
 }
 
 TEST(IndexChecks, YesStopsTheOperationInsteadOfTheProgram) {

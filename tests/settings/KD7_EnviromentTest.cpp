@@ -2,6 +2,7 @@
 
 #include "TempDir.h"
 
+#include <LanguageFiles.h>
 #include <gtest/gtest.h>
 
 namespace kd7 {
@@ -113,6 +114,44 @@ TEST_F(EnviromentTest, MakersKeyAndGeneralDeletesAsk) {
     ui.scriptAnswer(AnswerYes);
     env.DeleteAKeyAndSUBKeys(HKCR, "Nothing\\Here");
     EXPECT_TRUE(ui.saidContaining("Error opening key 'Nothing\\Here'"));
+}
+
+// The questions and messages are in the chosen language; the keys and the
+// editions they name stay as they are.
+TEST_F(EnviromentTest, QuestionsAreInTheChosenLanguage) {
+    struct Case {
+        const char* file;
+        const char* title;
+        const char* entries;
+        const char* whole;
+        const char* keyMissing;
+        const char* goOn;
+    };
+    const Case cases[] = {
+        {"english.cod", "KD7 registry", "These registry entries of KD7 2010 will be deleted:",
+         "HKEY_CLASSES_ROOT\\KD7_2010 (with all its sub-keys)", "Error opening key 'Nothing\\Here'",
+         "Do you want to continue?"},
+        {"svenska.cod", "KD7-registret", "Dessa registerposter för KD7 2010 tas bort:",
+         "HKEY_CLASSES_ROOT\\KD7_2010 (med alla undernycklar)", "Fel vid öppning av nyckeln 'Nothing\\Here'",
+         "Vill du fortsätta?"},
+    };
+    install2010();
+    for (const Case& c : cases) {
+        ScriptedUserDialogs said;
+        KD7_Enviroment e{reg, said};
+        e.SetTexts(test::LanguageFile(c.file));
+        said.scriptAnswer(AnswerNo);
+        EXPECT_FALSE(e.ProgramVersionDelete(2, 0));
+        ASSERT_EQ(said.said().size(), 1u);
+        EXPECT_EQ(said.said()[0].title, c.title);
+        const std::string& q = said.said()[0].text;
+        EXPECT_EQ(q.rfind(c.entries, 0), 0u) << q;
+        EXPECT_NE(q.find(c.whole), std::string::npos) << q;
+        EXPECT_NE(q.find(std::string("\r\n\r\n") + c.goOn), std::string::npos) << q;
+        said.scriptAnswer(AnswerYes);
+        e.DeleteAKeyAndSUBKeys(HKCR, "Nothing\\Here");
+        EXPECT_TRUE(said.saidContaining(c.keyMissing)) << c.file;
+    }
 }
 
 TEST_F(EnviromentTest, SetActKD7WritesThe2012Association) {

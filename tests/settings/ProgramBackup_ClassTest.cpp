@@ -4,11 +4,14 @@
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/Folders.h"
+#include "settings/language/Language.h"
 #include "settings/language/StdLang_Class.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
+#include <memory>
 
 namespace kd7 {
 namespace {
@@ -293,6 +296,58 @@ TEST_F(BackupTest, RestoreToAFileAsksBeforeReplacing) {
     ui.scriptAnswer(AnswerYes);
     EXPECT_TRUE(b.RestoreToFile(0, target));
     EXPECT_EQ(ReadFileText(target), "project KD7_20240131-142530&Office.kdb");
+}
+
+// What the backups say is in the chosen language; file names, figures and
+// the routine named after "Error in" stay as they are.
+TEST_F(BackupTest, ItsMessagesAreInTheChosenLanguage) {
+    struct Case {
+        const char* file;
+        const char* missing;
+        const char* stepTitle;
+        const char* noSelection;
+        const char* failed;
+        const char* replaceTitle;
+    };
+    const Case cases[] = {
+        {"english.cod", "Don't find the file KD7_20240201-080000&B.kdb", "Cant restore index!", "No selection!",
+         "Error in Class:ProgramBackup_Class,Proc:RestoreIndex ", "Restore"},
+        {"svenska.cod", "Hittar inte filen KD7_20240201-080000&B.kdb", "Kan inte återställa index!", "Inget valt!",
+         "Fel i Class:ProgramBackup_Class,Proc:RestoreIndex ", "Återställ"},
+    };
+    backup("KD7_20240131-142530&A.kdb", clock.now());
+    backup("KD7_20240201-080000&B.kdb", clock.now());
+    for (const Case& c : cases) {
+        auto language = std::make_shared<Language>();
+        std::string name = c.file;
+        language->SetLanguage(name, fs::path(KD7_SOURCE_DIR) / "data" / "language");
+        ScriptedUserDialogs said;
+        ProgramBackup_Class b(folder(), said, clock);
+        b.SetTexts([language](int n) { return language->Strings(n); });
+        b.StartProgram();
+        FakeHost host;
+        b.DiffRestore(0, host);
+        ASSERT_FALSE(said.said().empty());
+        EXPECT_EQ(said.said().back().title, c.stepTitle) << c.file;
+        EXPECT_EQ(std::count(said.said().back().text.begin(), said.said().back().text.end(), '\n'), 2) << c.file;
+        b.LoadFromFormBackupFile(-1, host);
+        EXPECT_EQ(said.said().back().text, c.noSelection);
+        host.throwOnRead = true;
+        b.RestoreIndex(1, host);
+        EXPECT_EQ(said.said().back().text.rfind(c.failed, 0), 0u) << said.said().back().text;
+        host.throwOnRead = false;
+        const fs::path target = dir.path() / "B.kd7";
+        WriteFileAtomic(target, std::string("my work"));
+        said.scriptAnswer(AnswerNo);
+        EXPECT_FALSE(b.RestoreToFile(1, target));
+        EXPECT_EQ(said.said().back().title, c.replaceTitle);
+        EXPECT_NE(said.said().back().text.find(target.string()), std::string::npos);
+        fs::rename(folder() / "KD7_20240201-080000&B.kdb", folder() / "gone");
+        b.RestoreIndex(1, host);
+        EXPECT_EQ(said.said().back().text, c.missing);
+        fs::rename(folder() / "gone", folder() / "KD7_20240201-080000&B.kdb");
+        b.QuitSafe();
+    }
 }
 
 TEST_F(BackupTest, ListsAndDeletes) {

@@ -2,6 +2,7 @@
 // and the time-order check of OK.
 #include "settings/schedules/ScheduleEdit.h"
 
+#include <LanguageFiles.h>
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -344,6 +345,13 @@ TEST(ScheduleEditModel, TheCaptionNamesTheDayTypeOnlyWhenTheOwnerSplitsThem) {
     ScheduleEditModel fan = ScheduleEditModel::ForFan(group, 2, {});
     fan.SetDaySplit(true);
     EXPECT_EQ(fan.Caption([](int n) { return n == 2297 ? std::string("Fans") : std::string(); }), "Fans");
+    // In a language the day type is that language's word too.
+    const Texts english = test::LanguageFile("english.cod");
+    EXPECT_EQ(persons.Caption(english), english(2289) + " " + english(10070));
+    EXPECT_EQ(lighting.Caption(english), english(2285) + " " + english(4428));
+    EXPECT_EQ(english(4428), "Workdays");
+    // A placeholder of a missing text is no caption.
+    EXPECT_EQ(persons.Caption([](int n) { return "<" + std::to_string(n) + ">"; }), "Schema för personer Helgdagar");
 }
 
 TEST(ScheduleEditModel, ANewScheduleIsNamedByText2304WhileTheGroupHasNoTemplates) {

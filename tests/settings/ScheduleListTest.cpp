@@ -3,6 +3,7 @@
 // table, and that deletions stay in the copy until Commit.
 #include "settings/schedules/ScheduleList.h"
 
+#include <LanguageFiles.h>
 #include <gtest/gtest.h>
 
 namespace kd7 {
@@ -41,6 +42,41 @@ TEST_F(ScheduleListTest, RowTextsFollowTheFlags) {
     ScheduleListModel two(g, f);
     EXPECT_EQ(two.Rows()[2].text, "Personer Vardag ,Vinter ,Rum 1 ");
     EXPECT_EQ(two.Rows()[3].text, "Personer Helg ,Vinter ,Rum 1 ");
+}
+
+// The rows in the language files: every word of a row follows the
+// language, the room number and the row's layout stay.
+TEST_F(ScheduleListTest, RowTextsAreInTheChosenLanguage) {
+    g.LShema(1, 2, 2, 1, msg);   // persons, winter, workday
+    g.LShema(2, 2, 2, 1, msg);   // the weekend's, while loads have no weekend
+    g.LShema(1, 1, 1, 1, msg);   // lighting, summer
+    g.LShema(1, 0, 1, 1, msg);   // fan
+    g.LShema(2, 0, 1, 1, msg);   // the fan's weekend, fans having one
+    g.LShema(1, -1, 1, 2, msg);  // a heating unit's
+    g.ExistShema(1, 3, 1, 4, 7); // machines without a schedule
+    struct Case {
+        const char* file;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"english.cod",
+         {"Fan Working Day ,Room 1 ", "Fan Weekend ,Room 1 ", "Lighting,Summer ,Room 1 ", "Persons,Winter ,Room 1 ",
+          "Persons ERROR weekend not set,Winter ,Room 1 ", "Minus one,Room 2 ", "Error Machines,Room 4 "}},
+        {"svenska.cod",
+         {"Fläkt Vardag ,Rum 1 ", "Fläkt Helg ,Rum 1 ", "Belysning,Sommar ,Rum 1 ", "Personer,Vinter ,Rum 1 ",
+          "Personer FEL Helg inte satt,Vinter ,Rum 1 ", "Minus Ett,Rum 2 ", "Fel Maskiner,Rum 4 "}},
+    };
+    ScheduleListFlags f;
+    f.fanWeekend = true;
+    f.roomTypes = 4;
+    f.separateSummer = [](int, int k, int) { return k == 1; };
+    for (const Case& c : cases) {
+        ScheduleListModel m(g, f);
+        m.SetTexts(test::LanguageFile(c.file));
+        std::vector<std::string> rows;
+        for (const auto& r : m.Rows()) rows.push_back(r.text);
+        EXPECT_EQ(rows, c.rows) << c.file;
+    }
 }
 
 TEST_F(ScheduleListTest, AKeyWithoutItsScheduleIsMarked) {

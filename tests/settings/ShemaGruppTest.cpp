@@ -1,6 +1,7 @@
 #include "settings/schedules/ShemaGrupp.h"
 #include "platform/Errors.h"
 
+#include <LanguageFiles.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,15 +75,41 @@ TEST_F(GroupFixture, SettingBindsTheObjectAndAssigningCopies) {
 TEST_F(GroupFixture, NinetyFirstScheduleWarnsAndAFullGroupReusesSlot99) {
     Shema source;
     for (int r = 1; r <= 90; ++r) g.Tilldela_PShema(1, 1, 1, r, source, msg);
-    EXPECT_EQ(Count("Nu har du använt 90 schema!"), 0);
+    EXPECT_EQ(Count("text 15509"), 0);
     g.Tilldela_PShema(1, 1, 1, 91, source, msg);
-    EXPECT_EQ(Count("Nu har du använt 90 schema!"), 1);
+    EXPECT_EQ(Count("text 15509"), 1);
     for (int r = 92; r <= 99; ++r) g.LShema(1, 1, 1, r, msg);
     EXPECT_EQ(g.ExistShema(1, 1, 1, 99), 99);
     EXPECT_EQ(Count("text 2953"), 0);
     g.LShema(1, 1, 1, 100, msg);
     EXPECT_EQ(Count("text 2953"), 1);
     EXPECT_EQ(g.ExistShema(1, 1, 1, 100), 99);
+}
+
+// The group's own two lines are in the chosen language; without one, in
+// the built-in Swedish.
+TEST(ShemaGruppWords, TheWarningsFollowTheLanguage) {
+    struct Case {
+        kd7::Texts texts;
+        const char* ninety;
+        const char* missing;
+    };
+    const Case cases[] = {{test::LanguageFile("english.cod"), "You have now used 90 schedules!", "Cannot find a schedule!"},
+                          {test::LanguageFile("svenska.cod"), "Nu har du använt 90 schema!", "Kan inte hitta schema !"},
+                          {{}, "Nu har du använt 90 schema!", "Kan inte hitta schema !"}};
+    for (const Case& c : cases) {
+        ScriptedUserDialogs ui;
+        ShemaGruppMessages msg{ui, c.texts};
+        ShemaGrupp g;
+        g.Initialize();
+        Shema source;
+        for (int r = 1; r <= 91; ++r) g.Tilldela_PShema(1, 1, 1, r, source, msg);
+        g.ExistShema(1, 3, 1, 4, 95);  // a key whose slot holds nothing
+        (void)g.tilldela_NyShemagrupp(msg);
+        const std::vector<std::string> said = ui.messages();
+        EXPECT_EQ(std::count(said.begin(), said.end(), c.ninety), 1) << c.ninety;
+        EXPECT_EQ(std::count(said.begin(), said.end(), c.missing), 1) << c.missing;
+    }
 }
 
 TEST_F(GroupFixture, RemovingKeepsTheSlotsDense) {

@@ -260,7 +260,7 @@ TEST_F(CurveExportMenu, ExportSettingsPlaceTheCurveExportInTheMenu) {
     w->Ok();
     EXPECT_FALSE(main->menu("MNUFileExport")->menuAction()->isVisible());
     EXPECT_TRUE(main->item("MNUFileExport_M")->isVisible());
-    EXPECT_EQ(main->item("MNUFileExport_M")->text(), "Exportera kurvor");
+    EXPECT_EQ(main->item("MNUFileExport_M")->text(), "Export curves");  // the session speaks English
 }
 
 TEST_F(CurveExportMenu, ShortSummaryToTheClipboardAndToAWorkbook) {

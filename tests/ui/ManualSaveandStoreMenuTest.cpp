@@ -54,7 +54,7 @@ TEST_F(Launcher, ManualSaveLoadAndClearMemory) {
     w->fileName()->setText(QString::fromStdString(file));
     ui.scriptAnswer(AnswerYes);
     w->button("Save")->click();
-    EXPECT_TRUE(ui.saidContaining("Vill du spara till fil vid namn:" + file));
+    EXPECT_TRUE(ui.saidContaining("Do you want to save to the file named:" + file));
     ASSERT_TRUE(fs::exists(file));
     EXPECT_EQ(fs::path(session->files().Ps_AktuelProjectFile), fs::path(file));
 
@@ -70,14 +70,14 @@ TEST_F(Launcher, ManualSaveLoadAndClearMemory) {
 
     w->fileName()->setText(QString::fromStdString((folder / "saknas.kd7").string()));
     w->button("load")->click();
-    EXPECT_TRUE(ui.saidContaining("Kan inte hitta filen!"));
+    EXPECT_TRUE(ui.saidContaining("Cannot find the file!"));
     w->fileName()->setText(QString::fromStdString(file));
     ui.scriptAnswer(AnswerNo);
     w->button("Save")->click();  // exists: asked, No writes nothing
-    EXPECT_TRUE(ui.saidContaining("FILEN EXISTERAR! Vill du skriva över fil vid namn:"));
+    EXPECT_TRUE(ui.saidContaining("THE FILE EXISTS! Do you want to overwrite the file named:"));
     ui.scriptAnswer(AnswerYes);
     w->button("load")->click();
-    EXPECT_TRUE(ui.saidContaining("Vill du hämta fil vid namn:" + file));
+    EXPECT_TRUE(ui.saidContaining("Do you want to load the file named:" + file));
     EXPECT_EQ(fs::path(session->files().Ps_AktuelProjectFile), fs::path(file));
 
     w = qobject_cast<ManualSaveandStore*>(launch("Manual store / save", "ManualSaveandStore"));

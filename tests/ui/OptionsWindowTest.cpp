@@ -299,7 +299,7 @@ TEST_F(OptionsDesk, ARunCopyIsRestoredAndTheVersionWindowOpensFromTheRestoreWind
     w->list()->clearSelection();
     w->button("Ok_CommandButton")->setEnabled(true);
     click(w->button("Ok_CommandButton"));
-    EXPECT_TRUE(ui.saidContaining("No selection!"));
+    EXPECT_TRUE(ui.saidContaining("Inget valt!"));  // the desktop speaks Swedish
     w->list()->setCurrentRow(0);
     click(w->button("Ok_CommandButton"));
     EXPECT_FLOAT_EQ(session->project().building.Bv_Totalyta, area);

@@ -70,7 +70,7 @@ TEST_F(ScheduleHelpMenu, AnEmptyGroupListsNothingAndHidesTheRowButtons) {
     gs().RemoveShema_All();
     auto* w = open<ScheduleListWindow>("MnuSchema", "Schema_Viewer");
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->windowTitle(), "Schema");
+    EXPECT_EQ(w->windowTitle(), "Schedule");  // the session speaks English
     EXPECT_EQ(w->list()->count(), 0);
     EXPECT_FALSE(w->button("Show")->isVisible());
     EXPECT_FALSE(w->button("Remove")->isVisible());
@@ -91,7 +91,7 @@ TEST_F(ScheduleHelpMenu, ADeletionIsKeptOnlyWithOkWhichRecalculatesOnce) {
     auto* w = open<ScheduleListWindow>("MnuSchema", "Schema_Viewer");
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->list()->count(), 2);
-    EXPECT_EQ(w->list()->item(0)->text().toStdString().rfind("Belysning", 0), 0u);
+    EXPECT_EQ(w->list()->item(0)->text().toStdString().rfind("Lighting", 0), 0u);
     w->grab().save(Out("schedule-list.png"));
     w->list()->setCurrentRow(0);
     EXPECT_TRUE(w->button("Show")->isVisible());

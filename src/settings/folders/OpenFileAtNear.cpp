@@ -1,5 +1,6 @@
 #include "settings/folders/OpenFileAtNear.h"
 
+#include "base/Texts.h"
 #include "platform/Encoding.h"
 #include "platform/Folders.h"
 #include "platform/UserDialogs.h"
@@ -122,7 +123,8 @@ OpenFileResult OpenFileAtNear(ProgramSettings& settings, const std::string& kind
                 f = "AverageYear_SW.KDI";
                 d = adress.DirName("Ashrae");
             } else {
-                settings.ui().message("Kan inte hitta " + Join(d, f));
+                settings.ui().message(TextWith([&settings](int n) { return settings.Language().Strings(n); }, 15570,
+                                               "Kan inte hitta %1", {Join(d, f)}));
             }
             break;
         }
@@ -211,7 +213,8 @@ OpenFileResult OpenFileAtNear(ProgramSettings& settings, const std::string& kind
         auto found = Matching(p);
         if (found.empty()) {
             if (upperMode == "INPUT") {
-                settings.ui().message("No File: " + p);
+                settings.ui().message(TextWith([&settings](int n) { return settings.Language().Strings(n); }, 15571,
+                                               "No File: %1", {p}));
                 return result;
             }
             result.path = PathFromStored(p);

@@ -8,6 +8,10 @@
 
 namespace kd7 {
 
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
 ScheduleListWindow::ScheduleListWindow(ScheduleListModel model, UserDialogs& ui,
                                        kd7::Texts text,
                                        std::function<void(const ShemaGrupp&)> commit, QWidget* parent)
@@ -18,6 +22,15 @@ ScheduleListWindow::ScheduleListWindow(ScheduleListModel model, UserDialogs& ui,
       text_(std::move(text)),
       commit_(std::move(commit)) {
     form_->setupUi(this);
+    // The window's words and its rows in the chosen language.
+    setWindowTitle(Q(said(9253, "Schema")));
+    form_->Label1->setText(Q(said(15505, "Aktuella schema")));
+    form_->Show->setText(Q(said(16703, "Visa")));
+    form_->Remove->setText(Q(said(10238, "Ta bort")));
+    form_->RemoveAll->setText(Q(said(13723, "Ta bort alla")));
+    form_->OK->setText(Q(said(16, "OK")));
+    form_->Cancel->setText(Q(said(10092, "Avbryt")));
+    model_.SetTexts(text_);
     connect(form_->List1, &QListWidget::itemSelectionChanged, this, [this] { selectionChanged(); });
     connect(form_->Show, &QPushButton::clicked, this, [this] { Show_Click(); });
     connect(form_->Remove, &QPushButton::clicked, this, [this] { Remove_Click(); });
@@ -34,7 +47,7 @@ ScheduleListWindow::~ScheduleListWindow() {
 QListWidget* ScheduleListWindow::list() const { return form_->List1; }
 QPushButton* ScheduleListWindow::button(const char* name) const { return findChild<QPushButton*>(name); }
 
-std::string ScheduleListWindow::text(int n) const { return text_ ? text_(n) : std::string(); }
+std::string ScheduleListWindow::said(int n, const char* builtIn) const { return TextOrDefault(text_, n, builtIn); }
 
 void ScheduleListWindow::Draw() {
     form_->List1->clear();
@@ -72,19 +85,17 @@ void ScheduleListWindow::Show_Click() {
 void ScheduleListWindow::Remove_Click() {
     const int i = form_->List1->currentRow();
     if (i < 0 || i >= static_cast<int>(model_.Rows().size())) return;
-    std::string q = text(TextRemoveOne);
-    if (q.empty()) q = "Vill du ta bort schemat?";
+    std::string q = said(TextRemoveOne, "Vill du ta bort schemat?");
     q += "\n" + model_.Rows()[static_cast<std::size_t>(i)].text;
-    if (ui_.ask(q, "Schema", Buttons::YesNo, AnswerNo) != AnswerYes) return;
+    if (ui_.ask(q, said(9253, "Schema"), Buttons::YesNo, AnswerNo) != AnswerYes) return;
     ShemaGruppMessages msg{ui_, text_};
     if (model_.Remove(i, msg)) changed_ = true;
     Draw();
 }
 
 void ScheduleListWindow::RemoveAll_Click() {
-    std::string q = text(TextRemoveAll);
-    if (q.empty()) q = "Vill du ta bort alla schema?";
-    if (ui_.ask(q, "Schema", Buttons::YesNo, AnswerNo) != AnswerYes) return;
+    const std::string q = said(TextRemoveAll, "Vill du ta bort alla schema?");
+    if (ui_.ask(q, said(9253, "Schema"), Buttons::YesNo, AnswerNo) != AnswerYes) return;
     model_.RemoveAll();
     changed_ = true;
     Draw();

@@ -1,5 +1,6 @@
 #pragma once
-// The schedule list window "Schema": a thin view over ScheduleListModel.
+// The schedule list window ("Schema", its words and rows in the chosen
+// language): a thin view over ScheduleListModel.
 // "Visa" opens the selected schedule in the schedule editor, whose OK
 // stores it into the working copy; "Ta bort" and "Ta bort alla" ask first.
 // OK hands the working copy to `commit` when something was changed; Cancel
@@ -50,7 +51,8 @@ public:
 
 private:
     void selectionChanged();
-    std::string text(int n) const;
+    // Text n, or `builtIn` where the language has none.
+    std::string said(int n, const char* builtIn) const;
 
     std::unique_ptr<Ui::ScheduleListWindow> form_;
     ScheduleListModel model_;

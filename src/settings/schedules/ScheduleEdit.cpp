@@ -419,10 +419,7 @@ void ScheduleEditModel::StoreInto(ShemaGrupp& group, ShemaGruppMessages& msg) co
 }
 
 std::string ScheduleEditModel::Caption(const kd7::Texts& text) const {
-    const auto name = [&](int n, const char* fallback) {
-        std::string t = text ? text(n) : std::string();
-        return t.empty() ? std::string(fallback) : t;
-    };
+    const auto name = [&](int n, const char* fallback) { return TextOrDefault(text, n, fallback); };
     switch (key_.kind) {
         case 0: return name(2297, "Drifttider för fläktar");
         case 1:
@@ -432,7 +429,8 @@ std::string ScheduleEditModel::Caption(const kd7::Texts& text) const {
             static constexpr const char* kFallbacks[] = {"Schema för belysning", "Schema för personer",
                                                          "Schema för maskiner"};
             std::string c = name(kTexts[key_.kind - 1], kFallbacks[key_.kind - 1]);
-            if (key_.daySplit) c += key_.userDay == 1 ? " Vardagar" : " Helgdagar";
+            if (key_.daySplit)
+                c += " " + (key_.userDay == 1 ? name(4428, "Vardagar") : name(10070, "Helgdagar"));
             return c;
         }
         default: return name(9253, "Schema");

@@ -11,32 +11,40 @@ ScheduleListModel::ScheduleListModel(const ShemaGrupp& project, ScheduleListFlag
     Draw();
 }
 
-std::string ScheduleListModel::KindText(int kind) {
+void ScheduleListModel::SetTexts(kd7::Texts texts) {
+    texts_ = std::move(texts);
+    Draw();
+}
+
+std::string ScheduleListModel::KindText(int kind, const kd7::Texts& texts) {
     switch (kind) {
-        case -1: return "Minus Ett";
-        case 0: return "Fläkt";
-        case 1: return "Belysning";
-        case 2: return "Personer";
-        case 3: return "Maskiner";
+        case -1: return TextOrDefault(texts, 15506, "Minus Ett");
+        case 0: return TextOrDefault(texts, 5555, "Fläkt");
+        case 1: return TextOrDefault(texts, 2288, "Belysning");
+        case 2: return TextOrDefault(texts, 2292, "Personer");
+        case 3: return TextOrDefault(texts, 2296, "Maskiner");
         default: return {};
     }
 }
+
+std::string ScheduleListModel::Word(int n, const char* builtIn) const { return TextOrDefault(texts_, n, builtIn); }
 
 std::string ScheduleListModel::RowText(int r, int s, int k, int d) const {
     std::string day;
     if (k >= 0) {
         const bool split = k == 0 ? flags_.fanWeekend : flags_.loadWeekend;
-        if (split) day = d == 1 ? " Vardag " : " Helg ";
-        else if (d == 2) day = " ERROR Helg inte satt";
+        if (split) day = " " + (d == 1 ? Word(8428, "Vardag") : Word(8429, "Helg")) + " ";
+        else if (d == 2) day = " " + Word(15507, "ERROR Helg inte satt");
     }
     std::string season;
     if (k >= 1) {
-        if (s == 2) season = ",Vinter ";
-        else if (flags_.separateSummer && flags_.separateSummer(d, k, r)) season = ",Sommar ";
+        if (s == 2) season = "," + Word(2661, "Vinter") + " ";
+        else if (flags_.separateSummer && flags_.separateSummer(d, k, r)) season = "," + Word(2662, "Sommar") + " ";
     }
-    const std::string room = flags_.roomTypes > 1 ? ",Rum " + std::to_string(r) + " " : std::string();
-    std::string text = KindText(k) + day + season + room;
-    if (!work_.FindShema(d, k, s, r)) text = "Error " + text;
+    const std::string room =
+        flags_.roomTypes > 1 ? "," + Word(9371, "Rum") + " " + std::to_string(r) + " " : std::string();
+    std::string text = KindText(k, texts_) + day + season + room;
+    if (!work_.FindShema(d, k, s, r)) text = TextWith(texts_, 15508, "Error %1", {text});
     return text;
 }
 

@@ -3,6 +3,7 @@
 // project's schedule group, one row per key, to open in the schedule
 // editor or delete. OK hands the working copy to the project; Cancel drops
 // it. The list grows with the group (2,020 keys at most).
+#include "base/Texts.h"
 #include "settings/schedules/ShemaGrupp.h"
 
 #include <functional>
@@ -46,12 +47,18 @@ public:
     // OK: the project's group becomes the working copy.
     void Commit(ShemaGrupp& project) const { project = work_; }
 
-    static std::string KindText(int kind);
+    // The rows' words in the language of `texts` (the built-in Swedish
+    // without one); the rows are drawn again.
+    void SetTexts(kd7::Texts texts);
+
+    static std::string KindText(int kind, const kd7::Texts& texts = {});
 
 private:
     std::string RowText(int r, int s, int k, int d) const;
+    std::string Word(int n, const char* builtIn) const;
 
     ScheduleListFlags flags_;
+    kd7::Texts texts_;
     ShemaGrupp work_;
     std::vector<ScheduleListRow> rows_;
 };

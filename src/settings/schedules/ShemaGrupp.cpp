@@ -105,7 +105,7 @@ int ShemaGrupp::FindOrCreateSlot(int d, int a, int s, int r, ShemaGruppMessages&
     const std::size_t di = static_cast<std::size_t>(d - 1);
     int found = 0;
     for (int k = 1; k <= LastHandedOutSlot; ++k) {
-        if (warnAbove90 && k > 90) Say(msg, "Nu har du använt 90 schema!");
+        if (warnAbove90 && k > 90) Say(msg, TextOrDefault(msg.languageText, 15509, "Nu har du använt 90 schema!"));
         if (mvarLShemaS[di][static_cast<std::size_t>(k)] == 0 && !used[static_cast<std::size_t>(k)]) {
             found = k;
             break;
@@ -269,7 +269,7 @@ ShemaGrupp ShemaGrupp::tilldela_NyShemagrupp(ShemaGruppMessages& msg) {
                     } else if (const std::shared_ptr<Shema>& source = Slot(d, n)) {
                         g.LShema(d, a, s, r, std::make_shared<Shema>(source->Tilldela_shema()), msg);
                     } else {
-                        Say(msg, "Kan inte hitta schema !");
+                        Say(msg, TextOrDefault(msg.languageText, 15510, "Kan inte hitta schema !"));
                     }
                 }
     g.mvarLAntal = mvarLAntal;

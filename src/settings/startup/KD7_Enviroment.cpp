@@ -268,9 +268,9 @@ std::vector<KD7_Enviroment::Change> KD7_Enviroment::PlanVersionDelete(int index,
 std::string KD7_Enviroment::describe(const Change& c, const std::string& year2) const {
     std::string where = RootName(c.root) + "\\" + c.keyPath;
     switch (c.kind) {
-        case Change::DeleteKey: return where + " (with all its sub-keys)";
+        case Change::DeleteKey: return where + " (" + said(15568, "with all its sub-keys") + ")";
         case Change::DeleteValue: return where + " : " + c.valueName;
-        case Change::Rewrite: return where + " : " + c.valueName + " (changed to " + year2 + ")";
+        case Change::Rewrite: return where + " : " + c.valueName + " (" + said(15569, "changed to %1", {year2}) + ")";
     }
     return where;
 }
@@ -280,11 +280,11 @@ bool KD7_Enviroment::ProgramVersionDelete(int index, int other) {
     const std::string y2 = other > 0 ? std::to_string(YearText(other)) : std::string();
     auto plan = PlanVersionDelete(index, other);
     if (plan.empty()) return true;
-    std::string text = "These registry entries of KD7 " + y + " will be " +
-                       (other > 0 ? "moved to KD7 " + y2 + " or deleted:" : std::string("deleted:"));
+    std::string text = other > 0 ? said(15566, "These registry entries of KD7 %1 will be moved to KD7 %2 or deleted:", {y, y2})
+                                 : said(15565, "These registry entries of KD7 %1 will be deleted:", {y});
     for (const auto& c : plan) text += "\r\n" + describe(c, y2);
-    text += "\r\n\r\nDo you want to go on?";
-    if (!ui_.yes(text, "KD7 registry", false)) return false;
+    text += "\r\n\r\n" + said(3137, "Do you want to go on?");
+    if (!ui_.yes(text, said(15561, "KD7 registry"), false)) return false;
     for (const auto& c : plan) {
         Hive h = *hiveOf(c.root);
         switch (c.kind) {
@@ -298,9 +298,10 @@ bool KD7_Enviroment::ProgramVersionDelete(int index, int other) {
 
 bool KD7_Enviroment::Halvmark_Delete() {
     const std::string key = "Software\\Halvmark";
-    if (!ui_.yes("The settings of every KD7 edition for this user will be deleted:\r\n" + RootName(HKCU) + "\\" + key +
-                     " (with all its sub-keys)\r\n\r\nDo you want to go on?",
-                 "KD7 registry", false))
+    if (!ui_.yes(said(15560, "The settings of every KD7 edition for this user will be deleted:") + "\r\n" +
+                     RootName(HKCU) + "\\" + key + " (" + said(15568, "with all its sub-keys") + ")\r\n\r\n" +
+                     said(3137, "Do you want to go on?"),
+                 said(15561, "KD7 registry"), false))
         return false;
     registry_.deleteKey(Hive::CurrentUser, key);
     return true;
@@ -309,16 +310,16 @@ bool KD7_Enviroment::Halvmark_Delete() {
 void KD7_Enviroment::deleteSubKeys(int32_t root, const std::string& keyPath) {
     auto hive = hiveOf(root);
     if (!hive || !registry_.keyExists(*hive, keyPath)) {
-        ui_.message("Error opening key '" + keyPath + "'");
+        ui_.message(said(15562, "Error opening key '%1'", {keyPath}));
         return;
     }
     for (const auto& sub : registry_.subKeys(*hive, keyPath)) registry_.deleteKey(*hive, keyPath + "\\" + sub);
 }
 
 int KD7_Enviroment::DeleteAKeyAndSUBKeys(int32_t root, const std::string& keyPath) {
-    if (!ui_.yes("The registry key " + RootName(root) + "\\" + keyPath +
-                     " will be deleted with all its sub-keys.\r\n\r\nDo you want to go on?",
-                 "KD7 registry", false))
+    if (!ui_.yes(said(15563, "The registry key %1 will be deleted with all its sub-keys.", {RootName(root) + "\\" + keyPath}) +
+                     "\r\n\r\n" + said(3137, "Do you want to go on?"),
+                 said(15561, "KD7 registry"), false))
         return 1;
     deleteSubKeys(root, keyPath);
     if (auto hive = hiveOf(root)) registry_.deleteKey(*hive, keyPath);
@@ -328,16 +329,16 @@ int KD7_Enviroment::DeleteAKeyAndSUBKeys(int32_t root, const std::string& keyPat
 void KD7_Enviroment::RecursiveDeleteKey(int32_t root, const std::string& keyPath) {
     std::string path = keyPath;
     if (!path.empty() && path.back() == '\\') path.pop_back();
-    if (!ui_.yes("The registry key " + RootName(root) + "\\" + path +
-                     " will be deleted with all its sub-keys.\r\n\r\nDo you want to go on?",
-                 "KD7 registry", false))
+    if (!ui_.yes(said(15563, "The registry key %1 will be deleted with all its sub-keys.", {RootName(root) + "\\" + path}) +
+                     "\r\n\r\n" + said(3137, "Do you want to go on?"),
+                 said(15561, "KD7 registry"), false))
         return;
     deleteSubKeys(root, path);
     auto hive = hiveOf(root);
     if (!hive) return;
     std::size_t cut = path.rfind('\\');
     if (cut != std::string::npos && !registry_.keyExists(*hive, path.substr(0, cut))) {
-        ui_.message("Error opening parent key");
+        ui_.message(said(15564, "Error opening parent key"));
         return;
     }
     registry_.deleteKey(*hive, path);

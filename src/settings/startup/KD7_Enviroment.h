@@ -8,6 +8,7 @@
 //
 // Removing registry keys is never done on the side: every deletion names
 // what it deletes and goes ahead only when the user says yes.
+#include "base/Texts.h"
 #include "platform/Registry.h"
 #include "platform/UserDialogs.h"
 
@@ -46,6 +47,8 @@ public:
     static constexpr const char* kYearMark = "¤¤¤¤";
 
     KD7_Enviroment(Registry& registry, UserDialogs& ui);
+    // The language of its questions and messages (the built-in words without one).
+    void SetTexts(kd7::Texts texts) { texts_ = std::move(texts); }
 
     std::string UserId;
     int32_t NrOfEditions = 4;
@@ -94,6 +97,10 @@ public:
     std::vector<Change> PlanVersionDelete(int index, int other) const;
 
 private:
+    std::string said(int n, const char* builtIn, std::initializer_list<std::string> values = {}) const {
+        return TextWith(texts_, n, builtIn, values);
+    }
+    kd7::Texts texts_;
     static std::optional<Hive> hiveOf(int32_t root);
     static std::string withYear(const std::string& s, const std::string& year);
     bool concerns(const KD7_Enviroment_part& r, const std::string& year) const;

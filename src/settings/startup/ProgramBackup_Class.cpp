@@ -132,11 +132,15 @@ std::string ProgramBackup_Class::Label(const std::string& name) {
            ":" + minute + ":" + second + " " + rest;
 }
 
+std::string ProgramBackup_Class::failedIn(const std::string& procedure) const {
+    return TextWith(texts_, 15511, "Error in %1", {"Class:ProgramBackup_Class,Proc:" + procedure + " "});
+}
+
 bool ProgramBackup_Class::StartProgram() {
     bool result = false;
     Step step;
     Guarded(
-        ui_, "Error in Class:ProgramBackup_Class,Proc:StartProgram ",
+        ui_, failedIn("StartProgram"),
         [&] {
             fs::create_directories(BackupFolder);
             step.value = 1;
@@ -220,7 +224,7 @@ void ProgramBackup_Class::Option_Set(int16_t days, bool deleteWhenStart, bool de
     text += std::string(kTags[0]) + std::to_string(NumberOfDaysToStore) + "</>\r\n";
     text += std::string(kTags[1]) + (DeleteWhenStart ? "True" : "False") + "</>\r\n";
     text += std::string(kTags[2]) + (DeleteWhenEnd ? "True" : "False") + "</>\r\n";
-    Guarded(ui_, "Error in Class:ProgramBackup_Class,Proc:Option_Set ", [&] {
+    Guarded(ui_, failedIn("Option_Set"), [&] {
         fs::create_directories(BackupFolder);
         WriteFileAtomic(iniPath(), text);
     });
@@ -327,7 +331,7 @@ void ProgramBackup_Class::restoreAndCalculate(const fs::path& file, const std::s
             h.setSuppressBackups(false);
         }
     };
-    Guarded(ui_, std::string("Error in Class:ProgramBackup_Class,Proc:") + procedure + " ", [&] {
+    Guarded(ui_, failedIn(procedure), [&] {
         double first = host.readProject(file);
         Restoring restoring(host);
         ActionText = action;
@@ -343,7 +347,7 @@ int16_t ProgramBackup_Class::RestoreIndex(int16_t position, BackupHost& host) {
     fs::path file = BackupFolder / name;
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) {
-        ui_.message("Don't find the file " + name);
+        ui_.message(TextWith(texts_, 15519, "Don't find the file %1", {name}));
         return CurrentIndex;
     }
     std::string when;
@@ -362,18 +366,19 @@ void ProgramBackup_Class::DiffRestore(int16_t step, BackupHost& host) {
         CurrentIndex = RestoreIndex(static_cast<int16_t>(CurrentIndex + step), host);
         return;
     }
-    ui_.message("Last index in runnings are " + std::to_string(CurrentIndex) + "\r\nTotal stored runnings are " +
-                    std::to_string(BackupCount) + "\r\nTrying to step are " + std::to_string(step),
-                "Cant restore index!");
+    ui_.message(TextWith(texts_, 15521,
+                         "Last index in runnings are %1\r\nTotal stored runnings are %2\r\nTrying to step are %3",
+                         {std::to_string(CurrentIndex), std::to_string(BackupCount), std::to_string(step)}),
+                TextOrDefault(texts_, 15522, "Cant restore index!"));
 }
 
 void ProgramBackup_Class::LoadFromFormBackupFile(int16_t position, BackupHost& host) {
     if (position < 0) {
-        ui_.message("No selection!");
+        ui_.message(TextOrDefault(texts_, 15520, "No selection!"));
         return;
     }
     if (position >= static_cast<int>(BackupNames.size())) {
-        ui_.message("No selection!");
+        ui_.message(TextOrDefault(texts_, 15520, "No selection!"));
         return;
     }
     restoreAndCalculate(BackupFolder / BackupNames[static_cast<std::size_t>(position)], "Restore oldrun", host,
@@ -384,22 +389,22 @@ void ProgramBackup_Class::RestoreLast() { ui_.message("ProgramBackup_Class - Res
 
 bool ProgramBackup_Class::RestoreToFile(int16_t position, const fs::path& target) {
     if (position < 0 || position >= static_cast<int>(BackupNames.size())) {
-        ui_.message("No selection!");
+        ui_.message(TextOrDefault(texts_, 15520, "No selection!"));
         return false;
     }
     const std::string& name = BackupNames[static_cast<std::size_t>(position)];
     fs::path file = BackupFolder / name;
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) {
-        ui_.message("Don't find the file " + name);
+        ui_.message(TextWith(texts_, 15519, "Don't find the file %1", {name}));
         return false;
     }
     if (fs::exists(target, ec) &&
-        !ui_.yes("The file " + target.string() + " exists. Do you want to replace it with the backup " + Label(name) +
-                     "?",
-                 "Restore", false))
+        !ui_.yes(TextWith(texts_, 15523, "The file %1 exists. Do you want to replace it with the backup %2?",
+                          {target.string(), Label(name)}),
+                 TextOrDefault(texts_, 15524, "Restore"), false))
         return false;
-    return Guarded(ui_, "Error in Class:ProgramBackup_Class,Proc:RestoreToFile ",
+    return Guarded(ui_, failedIn("RestoreToFile"),
                    [&] { WriteFileAtomic(target, ReadFileBytes(file)); });
 }
 

@@ -5,6 +5,7 @@
 // abnormally: then nothing is cleaned and the restore is offered. The
 // time-stamped ".kdb" copies are written by the project writer before each
 // calculation; this class lists, labels, cleans, restores and deletes them.
+#include "base/Texts.h"
 #include "platform/Clock.h"
 #include "platform/UserDialogs.h"
 
@@ -62,6 +63,8 @@ public:
 
     // `folder` is the per-user backup folder (UserDataFolder() in the program).
     ProgramBackup_Class(std::filesystem::path folder, UserDialogs& ui, const Clock& clock);
+    // The language of its messages (the built-in words without one).
+    void SetTexts(kd7::Texts texts) { texts_ = std::move(texts); }
 
     bool StartProgram();
     void QuitSafe();
@@ -108,8 +111,12 @@ private:
     void restoreAndCalculate(const std::filesystem::path& file, const std::string& action, BackupHost& host,
                              const char* procedure);
 
+    // "Error in <class and procedure>" in the language; the names stay.
+    std::string failedIn(const std::string& procedure) const;
+
     UserDialogs& ui_;
     const Clock& clock_;
+    kd7::Texts texts_;
 };
 
 }  // namespace kd7

@@ -660,10 +660,16 @@ void MainWindow::SetExportMenu() {
         setVisible("MNUFileExport", false);
         setVisible("MNUFileExport_M", true);
         setVisible("MNUExportSetting_M", true);
-        const char* caption = e(0) == 1 ? "Exportera indata" : e(0) == 2 ? "Exportera kurvor"
-                                                            : e(0) == 3 ? "Exportera resultat" : nullptr;
-        if (caption)
-            if (QAction* a = item("MNUFileExport_M")) a->setText(caption);
+        // The single export item is named after the export it stands for.
+        const std::pair<int, const char*> caption = e(0) == 1   ? std::pair{6126, "Exportera indata"}
+                                                    : e(0) == 2 ? std::pair{6128, "Exportera kurvor"}
+                                                    : e(0) == 3 ? std::pair{15504, "Exportera resultat"}
+                                                                : std::pair{0, nullptr};
+        if (caption.second)
+            if (QAction* a = item("MNUFileExport_M")) {
+                const std::string t = text(caption.first);
+                a->setText(Q(t.empty() ? std::string(caption.second) : t));
+            }
     }
 }
 

@@ -301,7 +301,8 @@ void ProgramCommands::openManualLoadSave() {
                                   if (ok) afterProjectChange();
                                   return ok;
                               },
-                              [this](const std::filesystem::path& f) { return s_.session->SaveAsFile(f); }};
+                              [this](const std::filesystem::path& f) { return s_.session->SaveAsFile(f); },
+                              s_.session->services().text};
         return new ManualSaveandStore(manualPlaces_, std::move(steps), window());
     }, true);
 }

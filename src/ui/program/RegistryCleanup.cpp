@@ -41,6 +41,7 @@ CleanReg::CleanReg(Registry& registry, UserDialogs& dialogs, const TextTable* te
       texts_(texts),
       env_(std::make_unique<KD7_Enviroment>(registry, dialogs)) {
     form_->setupUi(this);
+    if (texts_) env_->SetTexts([texts = texts_](int n) { return texts->Strings(n); });
     Versiondata = DesignControlArray<QCheckBox, kRows>(*this, "Versiondata");
     TakeAway = DesignControlArray<QPushButton, kRows>(*this, "TakeAway");
     for (int i = 0; i < kRows; ++i) {

@@ -33,6 +33,7 @@ DesktopProgram::DesktopProgram(DesktopServices services) : s_(std::move(services
     sessionServices.userDataDir = userData;
     session_ = std::make_unique<ProjectSession>(std::move(sessionServices));
     backup_ = std::make_unique<ProgramBackup_Class>(userData, *s_.dialogs, *s_.clock);
+    backup_->SetTexts(text);
     startWindow_ = std::make_unique<StartWindow>();
     startWindow_->setTexts(texts_.get());
     StartupWindows* firstStart = s_.firstStart;

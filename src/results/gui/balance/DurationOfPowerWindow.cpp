@@ -4,6 +4,7 @@
 #include "base/NumericInput.h"
 #include "output/PowerDurationExport.h"
 #include "platform/UserDialogs.h"
+#include "platform/TextFill.h"
 #include "results/gui/balance/WindowText.h"
 #include "print/PageForm.h"
 #include "print/PowerDurationPage.h"
@@ -316,7 +317,9 @@ bool DurationOfPowerWindow::printPage(const std::filesystem::path& file,
     src.now = LocalTimeFields(session_.run().clock().now());
     const std::string failure = PrintToPdf(session_.services().settings, ui, file, "KD7 Varaktighet",
                                            [&](Printing& engine) { draw(engine, src); });
-    if (!failure.empty()) ui.message("The printout could not be written: " + failure, "KD7", MessageIcon::Warning);
+    if (!failure.empty())
+        ui.message(FilledText(WindowText(session_, 18251, "The printout could not be written: %1").toStdString(), {failure}),
+                   "KD7", MessageIcon::Warning);
     return failure.empty();
 }
 

@@ -1,5 +1,6 @@
 #include "results/gui/balance/EnergyDistributionWindow.h"
 #include "results/gui/balance/WindowText.h"
+#include "platform/TextFill.h"
 
 #include "output/spreadsheet/EnergyDistributionExport.h"
 
@@ -417,7 +418,9 @@ bool EnergyDistributionWindow::printTo(const std::filesystem::path& file) {
         if (o.detail) PrintEnergyDistributionByOrientation(engine, year, kind_, o.vent, o.dayParts, RenderChartPlan, src);
         else PrintEnergyDistribution(engine, year, kind_, o.vent, o.dayParts, RenderChartPlan, src);
     });
-    if (!failure.empty()) ui.message("The printout could not be written: " + failure, "KD7", MessageIcon::Warning);
+    if (!failure.empty())
+        ui.message(FilledText(WindowText(session_, 18251, "The printout could not be written: %1").toStdString(), {failure}),
+                   "KD7", MessageIcon::Warning);
     return failure.empty();
 }
 
@@ -540,7 +543,8 @@ void EnergyDistributionWindow::copyFromCopyMode() {
                 if (f.extension().empty()) f += ".bmp";
                 const bool bmp = f.extension() == ".bmp" || f.extension() == ".BMP";
                 if (!picture.save(QString::fromStdString(f.string()), bmp ? "BMP" : "PNG"))
-                    session_.services().ui.message("Bildfil: " + f.string(), "KD7", MessageIcon::Warning);
+                    session_.services().ui.message(WindowText(session_, 8759, "Bildfil").toStdString() + ": " + f.string(),
+                                                   "KD7", MessageIcon::Warning);
             }
             break;
         }
@@ -570,7 +574,9 @@ bool EnergyDistributionWindow::saveChartTo(std::filesystem::path file) {
     QSaveFile out(QString::fromStdString(file.string()));
     const bool ok = out.open(QIODevice::WriteOnly) && bars_->grab().save(&out, bmp ? "BMP" : "PNG") && out.commit();
     if (!ok)
-        session_.services().ui.message("The picture could not be written: " + file.string(), "KD7", MessageIcon::Warning);
+        session_.services().ui.message(
+            FilledText(WindowText(session_, 15529, "The picture could not be written: %1").toStdString(), {file.string()}),
+            "KD7", MessageIcon::Warning);
     return ok;
 }
 

@@ -5,10 +5,13 @@
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
+#include "platform/WordedError.h"
+#include "base/Texts.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "results/gui/ResultWindow.h"
 #include "settings/folders/Adress.h"
 #include "settings/ProgramSettings.h"
+#include "settings/language/Language.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -43,6 +46,14 @@
 #include <cmath>
 
 namespace kd7 {
+
+namespace {
+// Text n of the program's language, or `builtIn` where it has none.
+std::string Word(const ProgramSettings& settings, int n, std::string_view builtIn,
+                 std::initializer_list<std::string> values = {}) {
+    return TextWith([&settings](int k) { return settings.Language().Strings(k); }, n, builtIn, values);
+}
+}  // namespace
 namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
@@ -464,7 +475,7 @@ bool CopyGraphForm::saveAsFile() {
     choice.suggestedName = "*.bmp";
     const auto chosen = ui_.chooseFile(choice);
     if (!chosen || chosen->empty() || chosen->filename() == "*.bmp") {
-        ui_.message("Åtgär avbruten!", "Kopiera graf");
+        ui_.message(Word(settings_, 15540, "Åtgär avbruten!"), Word(settings_, 10300, "Kopiera graf"));
         return false;
     }
     std::filesystem::path file = *chosen;
@@ -481,11 +492,13 @@ bool CopyGraphForm::saveAsFile() {
     try {
         WriteFileAtomic(file, bytes.constData(), static_cast<std::size_t>(bytes.size()));
     } catch (const KD7Error& e) {
-        ui_.message(e.what(), "Kopiera graf", MessageIcon::Critical);
+        const Texts language = [this](int k) { return settings_.Language().Strings(k); };
+        ui_.message(ReasonIn(e, language),
+                    Word(settings_, 10300, "Kopiera graf"), MessageIcon::Critical);
         return false;
     }
     if (const auto& folder = settings_.Adress().Project()) folder->SetDir(file.string());
-    ui_.message("Bilden är i filen " + file.string(), "Kopiera graf");
+    ui_.message(Word(settings_, 15541, "Bilden är i filen %1", {file.string()}), Word(settings_, 10300, "Kopiera graf"));
     return true;
 }
 
@@ -544,31 +557,33 @@ void CopyGraphForm::setsOk() {
     const int i = selectedSet_;
     bool done = false;
     if (operation_ == 1) {
-        const std::string question = i == 0 ? "Vill du spara aktuella data på plats " + std::to_string(sets_.count() + 1)
-                                            : "Vill du spara aktuella data på plats (gamla värden skrivs över)" +
-                                                  std::to_string(i);
-        if (!ui_.yes(question, "SPARA", true)) return;
+        const std::string question =
+            i == 0 ? Word(settings_, 15542, "Vill du spara aktuella data på plats %1", {std::to_string(sets_.count() + 1)})
+                   : Word(settings_, 15543, "Vill du spara aktuella data på plats (gamla värden skrivs över)%1",
+                          {std::to_string(i)});
+        if (!ui_.yes(question, Word(settings_, 15544, "SPARA"), true)) return;
         const auto number = sets_.save(i, lookFromFields());
         if (!number) {
-            ui_.message("Det finns redan " + std::to_string(GraphCopySets::kMaxNamed) +
-                            " sparade storlekar. Ta bort en innan en ny sparas.",
-                        "SPARA", MessageIcon::Warning);
+            ui_.message(Word(settings_, 15545, "Det finns redan %1 sparade storlekar. Ta bort en innan en ny sparas.",
+                             {std::to_string(GraphCopySets::kMaxNamed)}),
+                        Word(settings_, 15544, "SPARA"), MessageIcon::Warning);
             return;
         }
         selectedSet_ = *number;
         done = true;
     } else if (operation_ == 0 && i > 0) {
         const auto look = sets_.load(i);
-        if (!look || !ui_.yes("Vill du hämta värden från plats " + std::to_string(i) + " med namn " + look->name,
-                              "HÄMTA", true))
+        if (!look || !ui_.yes(Word(settings_, 15546, "Vill du hämta värden från plats %1 med namn %2",
+                                   {std::to_string(i), look->name}),
+                              Word(settings_, 15547, "HÄMTA"), true))
             return;
         fieldsFromLook(*look, false);
         done = true;
     } else if (operation_ == 2 && i > 0) {
         const auto look = sets_.load(i);
-        if (!ui_.yes("Vill du ta bort värden från plats " + std::to_string(i) + " med namn " +
-                         (look ? look->name : std::string()),
-                     "TA BORT", true))
+        if (!ui_.yes(Word(settings_, 15548, "Vill du ta bort värden från plats %1 med namn %2",
+                          {std::to_string(i), look ? look->name : std::string()}),
+                     Word(settings_, 15549, "TA BORT"), true))
             return;
         selectedSet_ = sets_.remove(i);
         done = true;
