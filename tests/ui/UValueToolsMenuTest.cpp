@@ -814,9 +814,9 @@ TEST_F(UValueTools, TheGraphicLayerEditorPicksALayerAndKeepsItsEditForTheNextOpe
     // The right button picks nothing; the left one on the second layer opens its panel.
     auto* title = w->findChild<QLabel*>("SkiktDescript");
     w->Press(w->ToWidget({150, 50}), false);
-    EXPECT_EQ(title->text(), "Skikt nr 1");
+    EXPECT_EQ(title->text(), "Layer no. 1");
     w->Press(w->ToWidget({150, 50}), true);
-    EXPECT_EQ(title->text(), "Skikt nr 2");
+    EXPECT_EQ(title->text(), "Layer no. 2");
     w->findChild<QLineEdit*>("DataIn_1")->setText("0,04");
     EXPECT_EQ(result->text(), sign == ',' ? "The layer's U-value is 0,400 W/m²,°C" : "The layer's U-value is 0.400 W/m²,°C");
     w->findChild<QPushButton*>("SkiktOk_0")->click();
@@ -825,7 +825,7 @@ TEST_F(UValueTools, TheGraphicLayerEditorPicksALayerAndKeepsItsEditForTheNextOpe
     const Material& lib = calc->presenter().library();
     ASSERT_GE(lib.NrOfMaterials, 2);
     w->Press(w->ToWidget({250, 50}), true);
-    EXPECT_EQ(title->text(), "Skikt nr 3");
+    EXPECT_EQ(title->text(), "Layer no. 3");
     w->findChild<QPushButton*>("MaterialCom")->click();
     auto* names = w->findChild<QComboBox*>("MatLista");
     EXPECT_TRUE(w->findChild<QWidget*>("MaterialValFrame")->isVisibleTo(w));

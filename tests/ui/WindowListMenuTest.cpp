@@ -97,7 +97,7 @@ TEST_F(WindowListMenu, APickedTypeGoesIntoTheSouthWindowsAndRecalculates) {
 
     WinList* w = open();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->windowTitle(), "FÖNSTER - U-värde och solfaktor");
+    EXPECT_EQ(w->windowTitle(), "WINDOWS - U-value and solar factor");
     EXPECT_TRUE(w->findChild<QWidget*>("Chois_frame")->isVisible());
     // The shipped table has nine types: eight shown, one step to scroll.
     EXPECT_EQ(w->list(0)->count(), 8);

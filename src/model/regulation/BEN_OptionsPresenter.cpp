@@ -57,6 +57,7 @@ BEN_ShowTexts MakeBEN_Show(BEN_Class ben, float totalArea, char sign, const Text
     auto text = [&texts](int n, std::string_view builtIn) { return TextOrDefault(texts, n, builtIn); };
     auto part = [&](int t, int p) { return BenUserPartInLanguage(ben.BrukarAreadelsNamn(t, p), texts); };
     const int t = ben.ByggnadsIndex;
+    r.Title = text(16505, "Sammanställning BEN");
     r.Minbyggnad = TextWith(texts, 19054, "Byggnaden är av typ %1 Total storlek är %2m2",
                             {BuildingTypeInLanguage(ben.ByggnadstypsNamn(t), texts), g(totalArea)});
 

@@ -44,6 +44,7 @@ private:
 };
 
 struct BEN_ShowTexts {
+    std::string Title;  // the window's title
     std::string Minbyggnad, AntalLägenheter, Uppdelning, Innomhustemperatur, Innomhustemperatur_Of, AntalPeroner;
     bool AntalLägenheterVisible = false, UppdelningVisible = false, Innomhustemperatur_OfVisible = false;
 };

@@ -3,6 +3,7 @@
 
 #include "platform/UserDialogs.h"
 
+#include <WordedFaults.h>
 #include <gtest/gtest.h>
 
 namespace kd7 {
@@ -101,6 +102,15 @@ TEST(BEN_Show, CategoryAndTemperatureLines) {
     EXPECT_TRUE(t.Innomhustemperatur_OfVisible);
     EXPECT_EQ(t.Innomhustemperatur_Of.rfind("Innetemperatur när ingen vistas i lokalerna ska vara minst ", 0), 0u);
     EXPECT_NE(t.Innomhustemperatur_Of.find("°C. Vistelsetideb är 15 timmar per dag,"), std::string::npos);
+}
+
+// The summary's title is a title in the user's language, not the window's name.
+TEST(BEN_Show, TitleInTheChosenLanguage) {
+    BEN_Class ben;
+    ben.ByggnadsIndex = 3;
+    EXPECT_EQ(MakeBEN_Show(ben, 1200, '.', test::EnglishTexts()).Title, "BEN summary");
+    EXPECT_EQ(MakeBEN_Show(ben, 1200, ',', test::SwedishTexts()).Title, "Sammanställning BEN");
+    EXPECT_EQ(MakeBEN_Show(ben, 1200).Title, "Sammanställning BEN");
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ W* place(W* w, const char* name, int left, int top, int width, int height) {
 
 BEN_Show::BEN_Show(const BEN_ShowTexts& t, QWidget* parent) : QDialog(parent) {
     setObjectName("BEN_Show");
-    setWindowTitle("BEN_Show");
+    setWindowTitle(Q(t.Title));
     auto* top = new QVBoxLayout(this);
     auto label = [this, top](const char* name, const std::string& text, bool shown) {
         auto* l = new QLabel(Q(text), this);

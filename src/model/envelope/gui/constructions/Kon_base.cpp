@@ -367,9 +367,9 @@ void Kon_base::openFrame(GroundPeriods::Part p) {
     if (!f->findChild<QComboBox*>(QString("TimeSelector") + suffix)) {
         // The period boxes, the selector and the frame's own OK and Cancel.
         const int row = grid->rowCount();
-        auto* day = new QCheckBox(Caption(overview_, 4418, "Different during day"), f);
+        auto* day = new QCheckBox(Caption(overview_, 4418, "Olika under dygnet"), f);
         day->setObjectName(QString("Different_Day") + suffix);
-        auto* week = new QCheckBox(Caption(overview_, 4419, "Different during week"), f);
+        auto* week = new QCheckBox(Caption(overview_, 4419, "Olika under veckan"), f);
         week->setObjectName(QString("Different_Week") + suffix);
         auto* selector = new QComboBox(f);
         selector->setObjectName(QString("TimeSelector") + suffix);

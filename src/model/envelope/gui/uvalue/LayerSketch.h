@@ -55,7 +55,8 @@ public:
 
     // The layer panel.
     void ShowSegment(int l);
-    std::string PanelTitle() const { return "Skikt nr " + std::to_string(layer_ + 1); }
+    // `word` is the language's "Skikt nr".
+    std::string PanelTitle(const std::string& word = "Skikt nr") const { return word + " " + std::to_string(layer_ + 1); }
     std::string UText() const;
     // Stores the panel into the current layer; thickness and λ as typed (a text
     // that is no number is 0); name and material number stay.

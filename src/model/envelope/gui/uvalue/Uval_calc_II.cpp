@@ -282,7 +282,7 @@ void Uval_calc_II::fillParts() {
 void Uval_calc_II::showPanel() {
     const UValue_Class& c = sketch_.construction();
     const int p = sketch_.currentPart(), l = sketch_.currentLayer();
-    descript_->setText(Q(sketch_.PanelTitle()));
+    descript_->setText(Q(sketch_.PanelTitle(Caption(text_, 16504, "Skikt nr").toStdString())));
     colours_[0] = c.LayerBaseColor(p, l);
     colours_[1] = c.LayerFrontColor(p, l);
     for (int i = 0; i < 2; ++i) SetButtonColour(colour_[i], colours_[i]);
