@@ -578,8 +578,8 @@ void R124(Pass& x) {
 void R125(Pass& x) {
     if (x.f.filling()) return;
     if (!Extended(x)) return;
-    const std::int16_t ok = x.writing() ? x.p.envelope.MyUm.filing(x.f.out(), x.f.stamp(), x.ctx.ui)
-                                        : x.p.envelope.MyUm.filing(x.f.in(), x.f.stamp(), x.ctx.ui);
+    const std::int16_t ok = x.writing() ? x.p.envelope.MyUm.filing(x.f.out(), x.f.stamp(), x.ctx.ui, x.ctx.languageText)
+                                        : x.p.envelope.MyUm.filing(x.f.in(), x.f.stamp(), x.ctx.ui, x.ctx.languageText);
     if (ok != 1) throw WordedFormatError(19121, "The U-value model could not be filed");
 }
 void R127(Pass& x) {
