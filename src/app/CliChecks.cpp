@@ -6,6 +6,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/Folders.h"
+#include "platform/WordedError.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -102,6 +103,11 @@ std::string CliTexts::Or(int nr, std::string_view english, std::initializer_list
     std::string t = language_.Strings(nr);
     if (t.empty() || t == "<" + std::to_string(nr) + ">") t = english;
     return Filled(t, args);
+}
+
+std::string CliTexts::Reason(const std::exception& e) const {
+    const std::function<std::string(int)> texts = [this](int nr) { return language_.Strings(nr); };
+    return ReasonIn(e, texts);
 }
 
 std::string CliLanguageFile(int argc, char** argv) {
@@ -208,7 +214,7 @@ std::optional<std::string> CheckReadable(const fs::path& f, const CliTexts& t) {
         // Opened as the reader opens it, nothing of it read but a byte.
         (void)ReadFileBytes(f, 0);
     } catch (const FileError& e) {
-        if (e.fault() != FileFault::TooLarge) return t(15014, {f.string(), e.what()});
+        if (e.fault() != FileFault::TooLarge) return t(15014, {f.string(), t.Reason(e)});
     }
     return std::nullopt;
 }
@@ -220,7 +226,7 @@ std::optional<std::string> CheckExportTemplate(const fs::path& f, const CliTexts
         const Bytes b = ReadFileBytes(f, kLargestTemplate);
         text.assign(b.begin(), b.end());
     } catch (const FileError& e) {
-        return t(15014, {f.string(), e.what()});
+        return t(15014, {f.string(), t.Reason(e)});
     }
     // A template is text whose lines carry its settings as <Name> fields.
     static const char* const kSettings[] = {"<Orientation>", "<TemplateName>", "<MakeExcelSheet>", "<AddHeader>",
@@ -238,7 +244,7 @@ std::optional<std::string> CheckReportDefinition(const fs::path& f, const CliTex
         const Bytes b = ReadFileBytes(f);
         head.assign(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(b.size(), 8)));
     } catch (const FileError& e) {
-        return t(15014, {f.string(), e.what()});
+        return t(15014, {f.string(), t.Reason(e)});
     }
     // A .docx (a zip archive) or a binary .doc.
     if (head.rfind("PK\x03\x04", 0) == 0 || head.rfind("\xD0\xCF\x11\xE0", 0) == 0) return t(15013, {f.string()});
@@ -249,7 +255,7 @@ std::optional<std::string> CheckWritable(const fs::path& f, const CliTexts& t) {
     try {
         CheckFileWritable(f);
     } catch (const FileError& e) {
-        return t(15015, {f.string(), e.what()});
+        return t(15015, {f.string(), t.Reason(e)});
     }
     return std::nullopt;
 }

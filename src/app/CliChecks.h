@@ -7,6 +7,7 @@
 #include "settings/language/Language.h"
 
 #include <chrono>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -29,6 +30,9 @@ public:
     std::string operator()(int nr, std::initializer_list<std::string> args = {}) const;
     // The same with `english` standing in where the language file has no text `nr`.
     std::string Or(int nr, std::string_view english, std::initializer_list<std::string> args = {}) const;
+    // The reason of a file fault in this language (the program's own words
+    // where it words the fault itself).
+    std::string Reason(const std::exception& e) const;
 
 private:
     Language language_;

@@ -809,7 +809,8 @@ int SpreadsheetExport(const Call& c, kd7::ProjectSession& s, const std::string& 
         try {
             x.load(c.exportTemplate);
         } catch (const std::exception& e) {
-            Tell(kd7::CliTexts(c.languageFile).Or(18600, "%1 cannot be read%2", {c.exportTemplate, std::string(": ") + e.what()}));
+            const kd7::CliTexts say(c.languageFile);
+            Tell(say.Or(18600, "%1 cannot be read%2", {c.exportTemplate, ": " + say.Reason(e)}));
             return kUnreadable;
         }
     }

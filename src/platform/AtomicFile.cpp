@@ -1,6 +1,7 @@
 #include "platform/AtomicFile.h"
 
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 
 #include <cerrno>
 #include <climits>
@@ -39,6 +40,11 @@ FileFault FaultOfErrno(int e) {
 }
 
 [[noreturn]] void Fail(const char* doing, const fs::path& path, int e) {
+    // The common causes in the program's own words, so the user reads them
+    // in the chosen language; what() keeps the system's wording.
+    if (e == ENOENT || e == EACCES)
+        throw WordedFileError(e == ENOENT ? 16731 : 16732, std::string(doing) + " %1: " + std::strerror(e),
+                              {path.string()}, FaultOfErrno(e));
     throw FileError(std::string(doing) + " " + path.string() + ": " + std::strerror(e), FaultOfErrno(e));
 }
 

@@ -19,6 +19,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <variant>
 #include <vector>
 
@@ -393,6 +394,57 @@ TEST(Kd7calcLanguage, ADamagedFileIsToldWithItsReasonInTheChosenLanguage) {
         }
         EXPECT_NE(reason[0], reason[1]) << cut.what;
     }
+}
+
+// A file that is not there, or may not be read, is told in the program's
+// own words in the chosen language, not in the system's.
+TEST(Kd7calcLanguage, AMissingOrForbiddenFileIsToldInTheChosenLanguage) {
+    test::TempDir tmp;
+    {
+        std::ofstream(tmp.path() / "locked.etf") << "<TemplateName>x\n";
+    }
+    fs::permissions(tmp.path() / "locked.etf", fs::perms::none);
+    const bool mayReadAnything = ::geteuid() == 0;  // root reads a file whatever its permissions
+    const struct {
+        const char* args;
+        const char* file;
+        bool permission;
+    } kCalls[] = {
+        {"none.KD7Report", "none.KD7Report", false},
+        {"--export-template none.etf --export-workbook w.xlsx", "none.etf", false},
+        {"--composed none.kds --auto-analysis", "none.kds", false},
+        {"--export-template locked.etf --export-workbook w.xlsx", "locked.etf", true},
+    };
+    const struct {
+        const char* flag;
+        ShownLanguage shown;
+        const char* missing;
+        const char* forbidden;
+    } kLanguages[] = {
+        {"en", ShownLanguage::English, "does not exist", "No permission"},
+        {"sv", ShownLanguage::Swedish, "finns inte", "Behörighet saknas"},
+    };
+    for (const auto& call : kCalls) {
+        if (call.permission && mayReadAnything) continue;
+        for (const auto& lang : kLanguages) {
+            SCOPED_TRACE(std::string(call.args) + ", --language " + lang.flag);
+            const Printed p = RunKd7calc(tmp.path(), std::string("--language ") + lang.flag + " " + call.args);
+            EXPECT_NE(p.rc, 0) << p.err;
+            ASSERT_NE(p.err.find(call.file), std::string::npos) << p.err;
+            const std::string& line = p.err;
+            EXPECT_NE(line.find(call.permission ? lang.forbidden : lang.missing), std::string::npos) << line;
+            // Not the system's words (they are English whatever the language).
+            for (const char* system : {"No such file", "Permission denied", "Cannot open"})
+                EXPECT_EQ(line.find(system), std::string::npos) << line;
+            // The file's name is told as it stands.
+            const std::vector<std::string> found =
+                test::ForeignTexts({{"standard error", p.err}}, lang.shown, {tmp.path().string(), call.file});
+            std::string all;
+            for (const std::string& f : found) all += f + "\n";
+            EXPECT_TRUE(found.empty()) << all;
+        }
+    }
+    fs::permissions(tmp.path() / "locked.etf", fs::perms::owner_all);
 }
 
 TEST(Kd7calcLanguage, AnUnknownLanguageIsAWrongCall) {

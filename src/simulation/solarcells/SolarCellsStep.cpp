@@ -103,7 +103,10 @@ SolarCellInputs GatherSolarCellInputs(const SolarCellsStepInput& in, const RunSt
     for (int r = 0; r <= 10; ++r)
         for (int m = 0; m <= 12; ++m) s.MonthShare(r, m) = L.Lv_MonthFraction(r, m);
     s.TwoDayTypes = L.Pl_SplitLoads != 0;
-    for (int m = 1; m <= 12; ++m) s.MonthNames[static_cast<std::size_t>(m)] = Global::MonthText(static_cast<std::int16_t>(m));
+    for (int m = 1; m <= 12; ++m)
+        s.MonthNames[static_cast<std::size_t>(m)] =
+            TextOrDefault(in.texts, 9208 + m, Global::MonthText(static_cast<std::int16_t>(m)));
+    s.Labels = in.texts;
     s.Notice = in.notice;
 
     // The fan power with its gaps filled, on the step's own copy.

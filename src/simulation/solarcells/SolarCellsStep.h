@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Texts.h"
 // The driver's last step: the solar cells of the run. Gathers what the
 // hourly solar-cell model reads of the project and of the finished run (the
 // run's energy-supply set, the standard year's hours, the loads, the fan
@@ -30,6 +31,8 @@ struct SolarCellsStepInput {
     // The levels of kinds 1..3 the run used (its scheduled levels); null:
     // those of `loads`.
     const LoadRunCopy* levels = nullptr;
+    // The run's language for the year table's labels; none: Swedish.
+    Texts texts = {};
 };
 
 // The step's inputs; `climate` must outlive them.

@@ -396,41 +396,45 @@ void SolarcellDetailedClass::DistrubEnergy(int i) {
 }
 
 std::string SolarcellDetailedClass::Printme(int i) const {
-    std::string out = "Förbrukare\tÅr";
+    const Texts& tx = in_.Labels;
+    std::string out = TextOrDefault(tx, 16710, "Förbrukare") + "\t" + TextOrDefault(tx, 10600, "År");
     for (int m = 1; m <= 12; ++m) out += "\t" + in_.MonthNames[static_cast<std::size_t>(m)];
     out += "\n";
+    const std::string demand = TextOrDefault(tx, 16711, "behov");
     auto block = [&](const std::string& label, int c) {
         out += label + "\t" + OneDecimal(t_.SumYear(i, c));
         for (int m = 1; m <= 12; ++m) out += "\t" + OneDecimal(t_.SumMonth(i, m, c));
         out += "\t" + std::to_string(GetPriorityOfUnit_Org(i, c)) + "\n";
         if (c == kSolarExport) return;
-        out += "behov\t" + OneDecimal(t_.SumYear(0, c));
+        out += demand + "\t" + OneDecimal(t_.SumYear(0, c));
         for (int m = 1; m <= 12; ++m) out += "\t" + OneDecimal(t_.SumMonth(0, m, c));
         out += "\n";
     };
-    block("Total insamling ", 96);
-    block("Export el", -1);
-    block("Total insamling till byggnad", 95);
-    block("fastighets el", 93);
-    block("belysning,maskiner,fläktar och extrael fastighet", 90);
-    block("kylel tot", 91);
-    block("värmeel tot", 92);
-    block("brukarel", 94);
-    block("Kylel vatten", 9);
-    block("Fläktar", 10);
-    block("Belysning Fastighet", 2);
-    block("Belysning Brukare", 3);
-    block("Maskiner Fastighet", 4);
-    block("Maskiner Brukare", 5);
-    block("Extrael Fastighet", 6);
-    block("Extrael Brukare", 7);
-    block("Kylel luft", 8);
-    block("Kylel vatten", 9);
-    block("Fläktar", 10);
+    auto said = [&tx](int n, const char* builtIn) { return TextOrDefault(tx, n, builtIn); };
+    block(said(16712, "Total insamling") + " ", 96);
+    block(said(16713, "Export el"), -1);
+    block(said(16714, "Total insamling till byggnad"), 95);
+    block(said(16715, "fastighets el"), 93);
+    block(said(16716, "belysning,maskiner,fläktar och extrael fastighet"), 90);
+    block(said(16717, "kylel tot"), 91);
+    block(said(16718, "värmeel tot"), 92);
+    block(said(16719, "brukarel"), 94);
+    block(said(16720, "Kylel vatten"), 9);
+    block(said(1476, "Fläktar"), 10);
+    block(said(16721, "Belysning Fastighet"), 2);
+    block(said(16722, "Belysning Brukare"), 3);
+    block(said(16723, "Maskiner Fastighet"), 4);
+    block(said(16724, "Maskiner Brukare"), 5);
+    block(said(16725, "Extrael Fastighet"), 6);
+    block(said(16726, "Extrael Brukare"), 7);
+    block(said(16727, "Kylel luft"), 8);
+    block(said(16720, "Kylel vatten"), 9);
+    block(said(1476, "Fläktar"), 10);
     for (int u = 1; u <= in_.NrOfUnits && u <= 25; ++u) {
-        block("Uppvärmningsenhet radiatorer " + std::to_string(u), u + 11);
-        block("Uppvärmningsenhet ventilation " + std::to_string(u), u + 36);
-        block("Uppvärmningsenhet varmvatten " + std::to_string(u), u + 61);
+        const std::string n = std::to_string(u);
+        block(TextWith(tx, 16728, "Uppvärmningsenhet radiatorer %1", {n}), u + 11);
+        block(TextWith(tx, 16729, "Uppvärmningsenhet ventilation %1", {n}), u + 36);
+        block(TextWith(tx, 16730, "Uppvärmningsenhet varmvatten %1", {n}), u + 61);
     }
     return out;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Texts.h"
 // The solar cells of a run, hour by hour over the year: what each solar-cell
 // unit produces from the sun's position, the panel's tilt and direction and
 // the standard year's direct and diffuse radiation; the hourly demand of the
@@ -71,6 +72,8 @@ struct SolarCellInputs {
     bool TwoDayTypes = false;
     // Texts of the year table: month names 1..12 (element 0 unused).
     std::array<std::string, 13> MonthNames{};
+    // The labels' language; none: Swedish.
+    Texts Labels;
     // A message of the run (the undefined climate kind).
     std::function<void(std::string_view)> Notice;
 };
