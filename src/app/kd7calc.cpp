@@ -1212,7 +1212,7 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
                     if (!c.analysisWorkbook.empty())
                         kd7::WriteAnalysisWorkbook(kd7::ExportTablesOf(a, PrintedTexts(*s)), c.analysisWorkbook, PrintedTexts(*s));
                     if (!c.analysisToolDir.empty()) {
-                        const auto file = kd7::WriteBelokFile(a, c.analysisToolDir, kd7::kDefaultBelokReport);
+                        const auto file = kd7::WriteBelokFile(a, c.analysisToolDir, kd7::kDefaultBelokReport, PrintedTexts(*s));
                         Tell(say.Or(18611, "analysis tool file %1", {file.string()}));
                     }
                 } catch (const kd7::FileError& e) {

@@ -276,6 +276,9 @@ TEST_F(Kd7calc, RunsTheAutomaticAnalysisOnCopiesAndLeavesTheFileAsItWas) {
         ASSERT_TRUE(std::holds_alternative<std::string>(book.Cell("Profitability order", 5, 2)));
         const std::string tool = kd7::ReadFileText(tmp.path() / "KD7_to_belok.txt");
         EXPECT_NE(tool.find("<NoMeasures>3</>"), std::string::npos);
+        // The building before the measures is named in the run's language.
+        EXPECT_NE(tool.find("<MeasureName>Without&-&measures</>"), std::string::npos) << tool;
+        EXPECT_EQ(tool.find("Utan&-&"), std::string::npos) << tool;
         EXPECT_EQ(tool.find("\r\n"), tool.size() - 2);
     }
     EXPECT_EQ(Run("ex.kd7 --analysis-workbook steg.xlsx" + measures), 1);

@@ -182,9 +182,11 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
                         const ResultUnits& units, int userDay, UserDialogs& ui, const SessionFactory& sessions,
                         const ParallelOptions& options) {
     SeriesOutcome out;
+    // The messages' title in the run's language.
+    const std::string title = TextOrDefault([&texts](int n) { return texts.Strings(n); }, 12849, kTitle);
     auto refuse = [&](std::string why) {
         out.message = std::move(why);
-        ui.message(out.message, kTitle, MessageIcon::Warning);
+        ui.message(out.message, title, MessageIcon::Warning);
         return out;
     };
     const Texts say = [&texts](int n) { return texts.Strings(n); };
@@ -443,7 +445,7 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         }
     }
     for (const Reading& x : readings) out.heatFileMissing = out.heatFileMissing || x.heatMissing;
-    if (out.heatFileMissing) ui.message(TextOrDefault(say, 12645, "Cannot find the heat file!"), kTitle, MessageIcon::Information);
+    if (out.heatFileMissing) ui.message(TextOrDefault(say, 12645, "Cannot find the heat file!"), title, MessageIcon::Information);
 
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         const int col = columns[i];
@@ -485,7 +487,7 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         }
     }
     if (!out.message.empty()) {
-        ui.message(out.message, kTitle, MessageIcon::Warning);
+        ui.message(out.message, title, MessageIcon::Warning);
         return out;
     }
     out.ok = true;

@@ -324,6 +324,27 @@ TEST_F(Series, BeyondTheUsedColumnsIsRefusedAndAnEmptyColumnIsSkipped) {
     EXPECT_TRUE(std::holds_alternative<std::monostate>(XlsxReader::Open(book).Cell("Output Total", 26, 4)));
 }
 
+// A refused run's message carries the series' title in the run's language,
+// and the built-in one without a language.
+TEST_F(Series, ARefusedRunIsToldUnderTheTitleInTheRunsLanguage) {
+    for (const auto& [title, shown] : {std::pair{"", "[Multi runs] "}, std::pair{"Serieberäkningar", "[Serieberäkningar] "}}) {
+        texts.SetStrings(12849, title);
+        std::FILE* out = std::tmpfile();
+        ASSERT_NE(out, nullptr);
+        HeadlessDialogs ui(out, false);
+        SeriesRequest r;
+        r.workbook = book;
+        r.firstColumn = "B", r.lastColumn = "XFE", r.total = true;
+        const SeriesOutcome o = RunSeries(s->project(), r, texts, ResultUnits{}, 1, ui, HeadlessJobSessions(QuietOptions()), {});
+        EXPECT_FALSE(o.ok);
+        std::rewind(out);
+        std::string said;
+        for (int c; (c = std::fgetc(out)) != EOF;) said.push_back(static_cast<char>(c));
+        std::fclose(out);
+        EXPECT_EQ(said.rfind(shown, 0), 0u) << said;
+    }
+}
+
 // Each column's cells are checked where the column is calculated: with bad
 // cells in several columns the first of them is told, however many workers
 // run and whichever finds its bad cell first, nothing is counted as

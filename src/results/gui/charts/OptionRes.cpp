@@ -81,8 +81,8 @@ OptionRes::OptionRes(ProgramSettings& settings, ResultWindow& results, QWidget* 
     help_->hide();
     connect(close, &QPushButton::clicked, help_, &QWidget::hide);
 
-    editPrices = [this] {
-        CostsKonstants prices(settings_, this);
+    editPrices = [this, &texts] {
+        CostsKonstants prices(settings_, this, [&texts](int n) { return texts.Strings(n); });
         return prices.exec() == QDialog::Accepted;
     };
 
