@@ -85,6 +85,7 @@ struct PlantStatusWords {
                                       "Supply into room", "Supply into room",            "Room",
                                       "Exhaust 1",        "Exhaust 2",                   "Exhaust after unit"};
     DuctPartWords duct;
+    Texts texts;  // the language of the heat pump's circuit titles
 };
 
 // The label texts of the air-handling side: value and share of each quantity

@@ -238,7 +238,8 @@ std::string ResultPresenter::SiteLine() const {
 std::string ResultPresenter::NotCurrentLine() const {
     const ResultState& r = session_.project().results;
     if (r.ResultsCurrent || r.NotCurrentReason.empty()) return {};
-    return "Resultaten är inte aktuella: " + r.NotCurrentReason;
+    const kd7::Texts text = [this](int n) { return texts_->Strings(n); };
+    return TextWith(text, 14688, "Resultaten är inte aktuella: %1", {r.NotCurrentReason});
 }
 
 std::string ResultPresenter::FigureText() const { return FigureCopyText(bars_, View(), *texts_); }

@@ -222,8 +222,10 @@ std::vector<SummaryCell> ShortSummaryCells(const ShortSummary& s, const TextTabl
     return c;
 }
 
-void WriteShortSummaryWorkbook(const std::filesystem::path& file, const std::vector<SummaryCell>& cells) {
+void WriteShortSummaryWorkbook(const std::filesystem::path& file, const std::vector<SummaryCell>& cells,
+                               const std::string& sheetName) {
     XlsxWorkbook book;
+    if (!sheetName.empty()) book.SheetName(sheetName);
     book.ColumnWidth(1, 30);
     for (int col = 2; col <= 4; ++col) book.ColumnWidth(col, 10);
     for (const SummaryCell& c : cells) {

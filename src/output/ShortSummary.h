@@ -72,7 +72,9 @@ struct SummaryCell {
 std::vector<SummaryCell> ShortSummaryCells(const ShortSummary& s, const TextTable& texts,
                                            const std::string& projectFile, const std::string& unitText);
 // Widths 30 and 10, "0" in B5:L30 but "0.00" in D5:D30, row 9's wrapped headings. Atomic.
-void WriteShortSummaryWorkbook(const std::filesystem::path& file, const std::vector<SummaryCell>& cells);
+// `sheetName` names the sheet in the language ("Blad1"); empty keeps the workbook's own.
+void WriteShortSummaryWorkbook(const std::filesystem::path& file, const std::vector<SummaryCell>& cells,
+                               const std::string& sheetName = {});
 // A1:B27 as tab-separated text (CR LF rows) and as an HTML table; numbers as the sheet shows them.
 std::string ShortSummaryClipboardText(const std::vector<SummaryCell>& cells);
 std::string ShortSummaryClipboardHtml(const std::vector<SummaryCell>& cells);

@@ -28,6 +28,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMenu>
@@ -314,12 +315,22 @@ struct CurveExportLanguage : CurveExportMenu, ::testing::WithParamInterface<Curv
     void check(const std::vector<test::ShownText>& texts) {
         for (std::string& line : test::ForeignTexts(texts, GetParam().shown)) found.push_back(line);
     }
+    // The column frames, numbered from 1, in the language.
+    void expectColumnFrames(QWidget& w, int count) {
+        const QString word = GetParam().shown == test::ShownLanguage::English ? "Column" : "Kolumn";
+        for (int i = 0; i < count; ++i) {
+            auto* f = w.findChild<QGroupBox*>(QString("KolFrame_%1").arg(i));
+            ASSERT_NE(f, nullptr) << i;
+            EXPECT_EQ(f->title(), QString("%1 %2").arg(word).arg(i + 1));
+        }
+    }
 };
 
 TEST_P(CurveExportLanguage, WindowsPreviewsAndMessagesSpeakTheChosenLanguageOnly) {
     auto* w = open<ExportFK12>("MNUFileExportKurvs", "ExportFK12");
     ASSERT_NE(w, nullptr);
     check(test::WindowTexts(*w, "ExportFK12"));
+    expectColumnFrames(*w, 8);
 
     std::size_t said = 0;
     w->column(0)->setCurrentIndex(21);
@@ -362,6 +373,7 @@ TEST_P(CurveExportLanguage, WindowsPreviewsAndMessagesSpeakTheChosenLanguageOnly
     ASSERT_NE(six, nullptr);
     six->ShowTest();
     check(test::WindowTexts(*six, "ExportFK"));
+    expectColumnFrames(*six, 6);
     for (const std::string& line : found) ADD_FAILURE() << line;
 }
 

@@ -176,7 +176,10 @@ TEST_P(EveryWorkbook, HoldsNoWordOfTheOtherLanguage) {
     const char sign = ',';
     const Writer writers[] = {
         {"short summary (File > Export short data)",
-         [](EveryWorkbook& t, ProjectSession&, const fs::path& f) { t.trigger("MNUShort", f); }},
+         [](EveryWorkbook& t, ProjectSession&, const fs::path& f) {
+             t.trigger("MNUShort", f);
+             t.expectSheets(f, {"Sheet1", "Blad1"});
+         }},
         {"result window's workbook (quick export)",
          [](EveryWorkbook& t, ProjectSession&, const fs::path& f) {
              // A ticked item is the quick export (the tick before the click decides).

@@ -36,6 +36,12 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 std::string Text(const CurveExportServices& s, int n) { return s.texts ? s.texts->Strings(n) : std::string(); }
 
+// A column frame's caption, "Kolumn 1" .. in the language.
+QString ColumnCaption(const CurveExportServices& s, int column) {
+    const std::string t = Text(s, 14689);
+    return QString::fromStdString(t.empty() || t.front() == '<' ? std::string("Kolumn %1") : t).arg(column);
+}
+
 // A language text, or the design's own one where the program has no language.
 QString TextOr(const TextTable* texts, int n, const char* builtIn) {
     const std::string t = texts ? texts->Strings(n) : std::string();
@@ -193,7 +199,7 @@ ExportFK12::ExportFK12(std::unique_ptr<CurveTables> tables, CurveExportServices 
     SetUpWeek(week_[0], t_->WeekdayWeekendSplit, m.CurveExportRefWeek, s_.texts);
     const auto entries = CurveCatalogueEntries(*t_, *s_.texts, true);
     for (int i = 0; i < 8; ++i) {
-        auto* f = new QGroupBox(QString("Kolumn %1").arg(i + 1), this);
+        auto* f = new QGroupBox(ColumnCaption(s_, i + 1), this);
         f->setObjectName(QString("KolFrame_%1").arg(i));
         auto* fl = new QHBoxLayout(f);
         col_[i] = new QComboBox(f);
@@ -335,7 +341,7 @@ ExportFK::ExportFK(std::unique_ptr<CurveTables> tables, CurveExportServices s, Q
     const auto entries = CurveCatalogueEntries(*t_, *s_.texts, false);
     auto* grid = new QGridLayout;
     for (int i = 0; i < 6; ++i) {
-        auto* f = new QGroupBox(QString("Kolumn %1").arg(i + 1), this);
+        auto* f = new QGroupBox(ColumnCaption(s_, i + 1), this);
         f->setObjectName(QString("KolFrame_%1").arg(i));
         auto* fl = new QVBoxLayout(f);
         col_[i] = new QComboBox(f);

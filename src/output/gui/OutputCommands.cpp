@@ -155,7 +155,7 @@ void OutputCommands::Register(CommandTable& c) {
         if (!file || file->empty()) return;
         if (!file->has_extension()) *file += ".xlsx";
         try {
-            WriteShortSummaryWorkbook(*file, cells);
+            WriteShortSummaryWorkbook(*file, cells, text(14695));
         } catch (const std::exception& e) {
             ui.message(e.what(), text(6130), MessageIcon::Critical);
             return;

@@ -218,6 +218,7 @@ void ResultCommands::Register(CommandTable& c) {
                                           "KD7 Status", [&](Printing& e) { PrintPlantStatus(e, pr, src); });
                     };
                     PlantStatusWords w;
+                    w.texts = s_.session->services().text;
                     // The built-in words stay where the language file has none.
                     auto word = [this](std::string& into, int n) {
                         if (std::string t = text(n); !t.empty()) into = t;

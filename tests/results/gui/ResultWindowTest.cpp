@@ -5,6 +5,7 @@
 #include "output/ResultPresenter.h"
 #include "results/gui/ResultWindow.h"
 #include "settings/ProgramSettings.h"
+#include "settings/language/LanguageTexts.h"
 #include "simulation/project/KD7module.h"
 
 #include <QDir>
@@ -186,7 +187,11 @@ TEST(ResultWindowFailedClimate, TheWindowSaysWhyTheResultsAreNotCurrent) {
     ASSERT_NE(why, nullptr);
     EXPECT_TRUE(why->isVisible());
     EXPECT_TRUE(why->text().contains("Stokholm.klm")) << why->text().toStdString();
-    EXPECT_TRUE(why->text().startsWith("Resultaten är inte aktuella"));
+    // The fixed part in the window's language, the reason after it.
+    const std::string fixed = presenter.texts().Strings(14688);
+    ASSERT_FALSE(fixed.empty());
+    EXPECT_TRUE(why->text().startsWith(QString::fromStdString(fixed.substr(0, fixed.find("%1")))))
+        << why->text().toStdString();
     Save(&w, "ResultWindow_FailedClimate.png");
 
     // The climate is there again: a new project calculates, and the line goes.

@@ -70,7 +70,7 @@ Notes::Notes(NotesServices services, QWidget* parent) : QDialog(parent), s_(std:
                                {"³", "³ (kubik tecken)"},      {"±", "± (plusminus tecken)"},
                                {"½", "½ (halv tecken)"}};
     for (int i = 0; i < 5; ++i) {
-        QAction* a = special->addAction(QString::fromUtf8(signs[i][1]));
+        QAction* a = special->addAction(T(14690 + i, signs[i][1]));
         a->setObjectName(QString("MNUSpecialSign_%1").arg(i));
         const QString sign = QString::fromUtf8(signs[i][0]);
         connect(a, &QAction::triggered, this, [this, sign] {

@@ -12,19 +12,6 @@
 
 namespace kd7 {
 
-namespace {
-
-// A period of the list (0 the year, 1..12 the months, 13 and 14 the half-years) in the language.
-std::string PeriodName(const Texts& text, int period) {
-    if (period >= 1 && period <= 12)
-        return TextOrDefault(text, 9208 + period, Global::MonthText(static_cast<std::int16_t>(period)));
-    if (period == 13) return TextOrDefault(text, 15041, "Sommarhalvåret");
-    if (period == 14) return TextOrDefault(text, 15042, "Vinterhalvåret");
-    return TextOrDefault(text, 11400, "Hela året");
-}
-
-}  // namespace
-
 IndoorTempAverageShow::IndoorTempAverageShow(Run run, QWidget* parent, const kd7::Texts& text)
     : QDialog(parent), run_(std::move(run)), text_(text) {
     const auto T = [&text](int n, const char* fallback) {
@@ -38,7 +25,7 @@ IndoorTempAverageShow::IndoorTempAverageShow(Run run, QWidget* parent, const kd7
     row->addWidget(new QLabel(T(13646, "Visa tidsperiod"), this));
     period_ = new QComboBox(this);
     period_->setObjectName("PeriodInd");
-    for (int L = 0; L < kMeanIndoorPeriods; ++L) period_->addItem(QString::fromStdString(PeriodName(text_, L)));
+    for (int L = 0; L < kMeanIndoorPeriods; ++L) period_->addItem(QString::fromStdString(MeanIndoorPeriodName(L, text_)));
     row->addWidget(period_);
     dec_ = new QCheckBox(T(13647, "2 decimaler"), this);
     dec_->setObjectName("dec");
@@ -82,12 +69,8 @@ IndoorTempAverageShow::IndoorTempAverageShow(Run run, QWidget* parent, const kd7
 }
 
 void IndoorTempAverageShow::refresh() {
-    const MeanIndoorTempTexts t = MeanIndoorTempOf(run_(), period_->currentIndex(), dec_->isChecked());
-    const int L = period_->currentIndex();
-    const std::string heading = L <= 0   ? TextOrDefault(text_, 13650, "Medel över året")
-                                : L <= 12 ? TextWith(text_, 15043, "Medel månaden %1", {PeriodName(text_, L)})
-                                          : TextWith(text_, 15044, "Medel över %1", {PeriodName(text_, L)});
-    yearHead_->setText(QString::fromStdString(heading));
+    const MeanIndoorTempTexts t = MeanIndoorTempOf(run_(), period_->currentIndex(), dec_->isChecked(), text_);
+    yearHead_->setText(QString::fromStdString(t.yearHeading));
     for (int i = 0; i < 9; ++i) values_[i]->setText(QString::fromStdString(t.values[static_cast<std::size_t>(i)]));
     // Without separate workdays and weekends the two left columns stay, greyed.
     const QString grey = t.weekSplit ? QString() : QString("color: rgb(192, 192, 192);");

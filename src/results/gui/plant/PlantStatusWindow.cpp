@@ -156,7 +156,7 @@ void PlantStatusWindow::refresh() {
 
     maxHeat_ = MaxHeatOf(project_(), point_.userDay);
     heatPump_ = HeatPumpAt(project_(), point_, maxHeat_);
-    const HeatPumpTexts h = HeatPumpTextsOf(heatPump_, words_.noData);
+    const HeatPumpTexts h = HeatPumpTextsOf(heatPump_, words_.noData, words_.texts);
     QLabel* const columns[4][8] = {
         {ui_->RadValue_0, ui_->RadValue_1, ui_->RadValue_2, ui_->RadValue_3, ui_->RadValue_4, ui_->RadValue_5,
          ui_->RadValue_6, ui_->RadValue_7},

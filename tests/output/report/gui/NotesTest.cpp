@@ -242,5 +242,37 @@ TEST(NotesRtf, WindowDocumentReadsBackTheSame) {
     EXPECT_EQ(WriteRtf(RtfFromTextDocument(back)), rtf);
 }
 
+// The special-sign menu names each sign in the window's language; the sign
+// it inserts is the same in both.
+struct NotesLanguage : NotesDesktop, ::testing::WithParamInterface<const char*> {
+    NotesLanguage() { languageFile = GetParam(); }
+};
+
+TEST_P(NotesLanguage, TheSpecialSignsAreNamedInTheLanguage) {
+    const bool english = std::string(GetParam()) == "english.cod";
+    const char* names[5][2] = {{"° (degree sign)", "° (grad tecken)"},
+                               {"² (squared sign)", "² (kvadrat tecken)"},
+                               {"³ (cubed sign)", "³ (kubik tecken)"},
+                               {"± (plus-minus sign)", "± (plusminus tecken)"},
+                               {"½ (half sign)", "½ (halv tecken)"}};
+    Notes* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* block = child<QPlainTextEdit>(w, "TextBlock");
+    ASSERT_NE(block, nullptr);
+    QString inserted;
+    for (int i = 0; i < 5; ++i) {
+        auto* a = child<QAction>(w, QString("MNUSpecialSign_%1").arg(i).toUtf8().constData());
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text().toStdString(), names[i][english ? 0 : 1]);
+        a->trigger();
+        inserted += QString::fromUtf8(names[i][0]).left(1);
+    }
+    EXPECT_EQ(block->toPlainText(), inserted);
+    child<QPushButton>(w, "Cancel")->click();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NotesLanguage, ::testing::Values("english.cod", "svenska.cod"),
+                         [](const auto& info) { return std::string(info.param).substr(0, 7); });
+
 }  // namespace
 }  // namespace kd7
