@@ -226,7 +226,9 @@ void CheckOtherCalls(const OtherCall* calls, std::size_t n) {
             test::TempDir tmp;
             fs::create_directories(tmp.path() / "cl");
             ASSERT_EQ(RunKd7calc(tmp.path(), "--new office --save p.kd7").rc, 0);
-            if (c.before) ASSERT_EQ(RunKd7calc(tmp.path(), c.before).rc, 0);
+            if (c.before) {
+                ASSERT_EQ(RunKd7calc(tmp.path(), c.before).rc, 0);
+            }
             const Printed p = RunKd7calc(tmp.path(), std::string("--language ") + flag + " " + c.args);
             SCOPED_TRACE(std::string(c.what) + ", --language " + flag);
             ASSERT_EQ(p.rc, c.rc) << p.err;
