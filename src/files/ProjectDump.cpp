@@ -1,5 +1,6 @@
 #include "files/ProjectDump.h"
 
+#include "files/FileMessages.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "simulation/project/KD7module.h"
@@ -208,7 +209,9 @@ bool WriteGlobalsDump(const KD7module& p, const DumpContext& ctx, const std::fil
         WriteFileAtomic(target, GlobalsDumpText(p, ctx));
         return true;
     } catch (const FileError& e) {
-        ui.message("Kan ej skriva " + target.string() + ": " + e.what(), "- * KD7 * -", MessageIcon::Warning);
+        ui.message(TextWith(ctx.languageText, 15712, "Kan ej skriva %1: %2",
+                            {target.string(), FileFaultText(e, ctx.languageText)}),
+                   "- * KD7 * -", MessageIcon::Warning);
         return false;
     }
 }

@@ -4,9 +4,13 @@
 #include "platform/AtomicFile.h"
 #include "simulation/project/KD7module.h"
 
+#include <LanguageFiles.h>
+#include <LanguageWords.h>
 #include <TempDir.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace kd7 {
@@ -85,6 +89,25 @@ TEST(ProjectDump, TheFileHoldsOnlyTheLastListing) {
     EXPECT_FALSE(WriteGlobalsDump(p, ctx, tmp.path() / "missing", ui));
     ASSERT_EQ(ui.said().size(), 1u);
     EXPECT_NE(ui.said()[0].text.find("prfil.txt"), std::string::npos);
+}
+
+// The file that cannot be written is told in the program's language, the
+// reason too.
+TEST(ProjectDump, AFileThatCannotBeWrittenIsToldInTheChosenLanguage) {
+    test::TempDir tmp;
+    for (const auto& [file, shown, lead] :
+         {std::tuple{"english.cod", test::ShownLanguage::English, "Cannot write "},
+          std::tuple{"svenska.cod", test::ShownLanguage::Swedish, "Kan ej skriva "}}) {
+        ScriptedUserDialogs ui;
+        KD7module p;
+        DumpContext ctx;
+        ctx.languageText = test::LanguageFile(file);
+        EXPECT_FALSE(WriteGlobalsDump(p, ctx, tmp.path() / "missing", ui));
+        ASSERT_EQ(ui.said().size(), 1u);
+        const std::string& said = ui.said()[0].text;
+        EXPECT_EQ(said.rfind(lead + (tmp.path() / "missing" / "prfil.txt").string() + ": ", 0), 0u) << said;
+        EXPECT_TRUE(test::ForeignWords(said, shown, {tmp.path().string()}).empty()) << said;
+    }
 }
 
 }  // namespace

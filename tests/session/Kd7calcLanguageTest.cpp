@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -172,6 +173,83 @@ TEST(Kd7calcLanguage, EveryFileWrittenIsInTheChosenLanguage) {
             EXPECT_TRUE(found.empty()) << found.size() << " texts\n" << all;
         }
     }
+}
+
+// The options the tables above leave out, each on a project file of its own
+// where it takes one: what kd7calc prints, and the cells of the workbook it
+// writes, are in the chosen language. The JSON document's keys are its
+// format's; its texts are the values.
+struct OtherCall {
+    const char* what;
+    std::string args;
+    int rc;
+    const char* workbook;        // written and checked, or nullptr
+    const char* before = nullptr;  // a call that makes the file it reads
+};
+const OtherCall kOtherCalls[] = {
+    {"a new project saved", "--new office --save n.kd7", 0, nullptr},
+    {"a new project on a built-in site", "--site Malmö", 0, nullptr},
+    {"the version", "--version", 0, nullptr},
+    {"the JSON document", "--json", 0, nullptr},
+    {"one measure ranked", "--measure 'type=4,sub=3,data=0.08,cost=40000,name=Tak'", 0, nullptr},
+    {"a run added to a project workbook", "p.kd7 --add-run proj.xlsx --run-name R1 --run-comment C1", 0, "proj.xlsx"},
+    {"the series template of a project", "p.kd7 --series-template s.xlsx", 0, "s.xlsx"},
+    {"the outside tool's file", "p.kd7 --auto-analysis --threads 1 --measures office-new --analysis-tool-file .", 0,
+     nullptr},
+    {"a standard-year climate that is not installed", "--new office --standard-year Stockholm --save y.kd7", 2,
+     nullptr},
+    {"the built-in climates written", "--make-climates cl", 0, nullptr},
+    {"the climate link file written", "--make-link-file cl", 0, nullptr},
+    {"the place register written", "--make-register cl", 0, nullptr},
+};
+
+// The text values of a JSON document; the regulation state and the kind of
+// number are fixed words a caller tests for, the same in each language.
+std::string JsonValues(const std::string& json) {
+    std::string values;
+    for (std::size_t at = json.find("\":\""); at != std::string::npos; at = json.find("\":\"", at + 1)) {
+        const std::size_t end = json.find('"', at + 3), key = json.rfind('"', at - 1);
+        if (end == std::string::npos || key == std::string::npos) break;
+        const std::string name = json.substr(key + 1, at - key - 1);
+        if (name != "state" && name != "number_kind") values += json.substr(at + 3, end - at - 3) + "\n";
+    }
+    return values;
+}
+
+void CheckOtherCalls(const OtherCall* calls, std::size_t n) {
+    std::vector<std::string> names = TypedNames();
+    // The series sheet's name, its heat file's placeholder and the mark of
+    // its last row, which its reader looks for.
+    for (const char* n : {"Input data", "FILE", "END"}) names.push_back(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const OtherCall& c = calls[i];
+        for (const auto& [flag, shown] : {std::pair{"en", ShownLanguage::English}, std::pair{"sv", ShownLanguage::Swedish}}) {
+            test::TempDir tmp;
+            fs::create_directories(tmp.path() / "cl");
+            ASSERT_EQ(RunKd7calc(tmp.path(), "--new office --save p.kd7").rc, 0);
+            if (c.before) {
+                ASSERT_EQ(RunKd7calc(tmp.path(), c.before).rc, 0);
+            }
+            const Printed p = RunKd7calc(tmp.path(), std::string("--language ") + flag + " " + c.args);
+            SCOPED_TRACE(std::string(c.what) + ", --language " + flag);
+            ASSERT_EQ(p.rc, c.rc) << p.err;
+            const bool json = c.args == "--json";
+            std::vector<test::ShownText> texts = {{"standard output", json ? JsonValues(p.out) : p.out},
+                                                  {"standard error", p.err}};
+            if (c.workbook) {
+                ASSERT_TRUE(fs::exists(tmp.path() / c.workbook));
+                for (test::ShownText& t : WorkbookTexts(tmp.path() / c.workbook)) texts.push_back(std::move(t));
+            }
+            const std::vector<std::string> found = test::ForeignTexts(texts, shown, names);
+            std::string all;
+            for (std::size_t k = 0; k < found.size() && k < 40; ++k) all += found[k].substr(0, 200) + "\n";
+            EXPECT_TRUE(found.empty()) << found.size() << " texts\n" << all;
+        }
+    }
+}
+
+TEST(Kd7calcLanguage, EveryOtherOptionSpeaksTheChosenLanguage) {
+    CheckOtherCalls(kOtherCalls, std::size(kOtherCalls));
 }
 
 // A built-in package's measure reads in the chosen language wherever it is

@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <string>
+
 using namespace kd7;
 using kd7::test::SettingsMachine;
 
@@ -238,6 +242,32 @@ TEST(ShippedLanguageFiles, AreGenuine) {
         EXPECT_EQ(lang.SetLanguage(file, dir), 2) << name;
         EXPECT_EQ(file, name);
     }
+}
+
+// Each text the program shows has its number in both shipped languages: a
+// number only one file holds shows as its placeholder (or another
+// language's built-in text) in the other.
+TEST(ShippedLanguageFiles, HoldTheSameTextNumbers) {
+    const auto dir = ProgramDataFolder() / "language";
+    if (!std::filesystem::exists(dir / "english.cod")) GTEST_SKIP() << "no shipped language files";
+    auto numbers = [&dir](const char* name) {
+        std::map<int, std::string> texts;
+        std::ifstream in(dir / name, std::ios::binary);
+        for (std::string line; std::getline(in, line);) {
+            const auto tab = line.find('\t');
+            if (tab == std::string::npos || tab == 0 || line.find_first_not_of("0123456789") != tab) continue;
+            texts[std::stoi(line.substr(0, tab))] = line.substr(tab + 1);
+        }
+        return texts;
+    };
+    const auto english = numbers("english.cod"), swedish = numbers("svenska.cod");
+    ASSERT_GT(english.size(), 1000u);
+    std::string onlyOne;
+    for (const auto& [n, t] : english)
+        if (!swedish.count(n)) onlyOne += " " + std::to_string(n) + " (english.cod only)";
+    for (const auto& [n, t] : swedish)
+        if (!english.count(n)) onlyOne += " " + std::to_string(n) + " (svenska.cod only)";
+    EXPECT_TRUE(onlyOne.empty()) << onlyOne;
 }
 
 // A damaged check value beyond the number range (found by fuzzing) reads as

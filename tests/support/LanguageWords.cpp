@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
 #include <set>
 
 namespace kd7::test {
@@ -41,6 +44,9 @@ const std::vector<std::string> kSwedish = {
     "uvärde", "vinkel", "solfaktorkorrektion", "internvärmekorrektion", "flödeskorrektion", "korrektion",
     "systemparametrar", "producerad", "adderad", "parametervärden", "ändring", "parameterstudier", "studie",
     "utparameter", "radiatorer", "minvärde", "maxvärde", "diagramtyp", "rita", "stopp",
+    // The calculation's notices and the curve editors.
+    "horisontskuggning", "okänd", "systemtyp", "golvarea", "nollställ", "återställ", "konstant", "horisontell",
+    "strålning", "kurvor", "typ", "sparade", "schemat",
 };
 const std::vector<std::string> kEnglish = {
     "and", "the", "heat", "heating", "power", "cancel", "save", "settings", "result", "results", "print",
@@ -69,6 +75,8 @@ const std::vector<std::string> kEnglish = {
     "running", "halt", "drive", "properties",
     // The parametric studies' lists.
     "correction", "produced", "parametric", "studies", "collector", "radiators", "draw",
+    // The calculation's notices.
+    "schedule", "shading", "horizon", "unknown", "production", "collectors", "calculating",
 };
 
 bool IsLetter(char32_t c) {
@@ -151,6 +159,28 @@ bool IsName(const std::u32string& chunk) {
 // The program's and the regulation editions' own names.
 const std::vector<std::string> kNames = {"kd7", "sverige bbr", "feby", "excel", "word"};
 
+// With KD7_SHOWN_TEXTS naming a file, every text checked is added to it
+// ("language<TAB>where<TAB>text", line breaks as \n): the list to read when
+// looking for texts the word lists do not catch yet.
+void Record(std::string_view where, std::string_view text, ShownLanguage shown) {
+    static const char* file = std::getenv("KD7_SHOWN_TEXTS");
+    if (!file || !*file) return;
+    static std::mutex m;
+    std::lock_guard<std::mutex> lock(m);
+    std::ofstream out(file, std::ios::app | std::ios::binary);
+    std::string line = shown == ShownLanguage::English ? "en\t" : "sv\t";
+    line.append(where);
+    line += '\t';
+    for (char c : text) {
+        if (c == '\n') line += "\\n";
+        else if (c == '\r' || c == '\t') line += ' ';
+        else line += c;
+    }
+    out << line << '\n';
+}
+
+std::vector<std::string> Foreign(std::string_view text, ShownLanguage shown, const std::vector<std::string>& names);
+
 }  // namespace
 
 const std::vector<std::string>& SwedishOnlyWords() { return kSwedish; }
@@ -158,6 +188,12 @@ const std::vector<std::string>& EnglishOnlyWords() { return kEnglish; }
 
 std::vector<std::string> ForeignWords(std::string_view text, ShownLanguage shown,
                                       const std::vector<std::string>& names) {
+    Record("", text, shown);
+    return Foreign(text, shown, names);
+}
+
+namespace {
+std::vector<std::string> Foreign(std::string_view text, ShownLanguage shown, const std::vector<std::string>& names) {
     static const std::set<std::u32string> swedish = [] {
         std::set<std::u32string> s;
         for (const std::string& w : kSwedish) s.insert(LowerText(w));
@@ -233,12 +269,14 @@ std::vector<std::string> ForeignWords(std::string_view text, ShownLanguage shown
     endSpaced();
     return found;
 }
+}  // namespace
 
 std::vector<std::string> ForeignTexts(const std::vector<ShownText>& texts, ShownLanguage shown,
                                       const std::vector<std::string>& names) {
     std::vector<std::string> out;
     for (const ShownText& t : texts) {
-        const std::vector<std::string> w = ForeignWords(t.text, shown, names);
+        Record(t.where, t.text, shown);
+        const std::vector<std::string> w = Foreign(t.text, shown, names);
         if (w.empty()) continue;
         std::string line = t.where + ": '" + t.text + "' [";
         for (std::size_t i = 0; i < w.size(); ++i) line += (i ? ", " : "") + w[i];

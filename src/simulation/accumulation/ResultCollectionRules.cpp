@@ -1,6 +1,7 @@
 #include "simulation/accumulation/ResultCollectionRules.h"
 
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "platform/Numerics.h"
 #include "simulation/accumulation/PartValues.h"
 
@@ -154,7 +155,7 @@ CoolingFlags CompleteCooling(ResultatClass& set, const VentilationState& vent,
 ExtraElYear ExtraElOf(const LoadState& loads, float floorArea) {
     ExtraElYear e;
     const int n = loads.Bv_Antal_ExtraEl;
-    if (n > 0 && floorArea == 0.0f) throw RangeError("Division by zero");
+    if (n > 0 && floorArea == 0.0f) throw WordedRangeError(14014, "Division by zero");
     for (int r = 0; r < n; ++r) {
         const ExtraElRecord& rec = loads.Bv_ExtraEl(r);
         e.power += CSng(double(rec.Effekt) * 1000.0 / floorArea);

@@ -1,6 +1,7 @@
 #include "simulation/accumulation/YearResultDetail.h"
 
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "results/ResultNotices.h"
 #include "platform/Numerics.h"
 #include "simulation/accumulation/PartValues.h"
@@ -266,7 +267,7 @@ void TransmissionTotals(ResultatClass& year) {
 
 void SetPrimaryEnergyResults(const Primärenergi& supply, float floorArea, const RegulationFigures* check,
                              ResultatClass& year) {
-    if (floorArea == 0.0f) throw RangeError("Division by zero");
+    if (floorArea == 0.0f) throw WordedRangeError(14014, "Division by zero");
     struct Source {
         FysikalClass* item;
         int selection, part, kind;

@@ -1,6 +1,7 @@
 #include "simulation/driver/CombinedHeatCalc.h"
 
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "platform/Numerics.h"
 #include "model/envelope/BuildingInput.h"
 #include "model/supply/SupplyState.h"
@@ -38,13 +39,13 @@ void SammanslagenVärmeberäkning::Calc(const BuildingInput& building, SupplySta
             const int m = set.UnitNr;
             for (int i = 1; i <= m; ++i) {
                 const auto unit = set.Unit(i);
-                if (!unit) throw RangeError("The energy-supply set has no unit in place " + std::to_string(i) + ".");
+                if (!unit) throw WordedRangeError(15709, "The energy-supply set has no unit in place %1.", {std::to_string(i)});
                 PrimärEnergiUnits& U = *unit;
                 if (U.Heater_Nr != 14) continue;
                 driver.Pl_SolarCellsFound = 1;
                 if (building.Bv_Totalyta == 0)
-                    throw RangeError("The building's floor area is 0: its solar-cell production per m² cannot be "
-                                     "counted.");
+                    throw WordedRangeError(15710, "The building's floor area is 0: its solar-cell production per m² "
+                                                  "cannot be counted.");
                 const float P = services.SolarProdFast ? services.SolarProdFast(U, t) : 0.0f;
                 const float X = (physics.Kv_ClimateClassHours(2, t) + physics.Kv_ClimateClassHours(1, t)) *
                                 (P / building.Bv_Totalyta);
@@ -56,7 +57,7 @@ void SammanslagenVärmeberäkning::Calc(const BuildingInput& building, SupplySta
                 }
                 const float S = E2 + E1;
                 const auto& item = results.YearResultSet.SolCellPart();
-                if (!item) throw RangeError("The year result set has no solar-cell item.");
+                if (!item) throw WordedRangeError(15711, "The year result set has no solar-cell item.");
                 item->Ene(1, static_cast<double>(item->Ene(1)) + E1);
                 item->Ene(2, static_cast<double>(item->Ene(2)) + E2);
                 loop.Lv_SolarCellEnergyByClass(t) += S;

@@ -728,9 +728,9 @@ void HorizonShading(RunFrame& f) {
     const float latitude = f.input.climate.tables.MyClimate.Latitude;
     r.BuildingHorizonRun = f.input.envelope.BuildingHorizon;
     r.CollectorHorizonRun = f.input.envelope.CollectorHorizon;
-    HorizonOfRun(r.BuildingHorizonRun, true, latitude, "Beräkning av horisontskuggning", f.ctx);
+    HorizonOfRun(r.BuildingHorizonRun, true, latitude, f.ctx.TextOr(15705, "Beräkning av horisontskuggning"), f.ctx);
     HorizonOfRun(r.CollectorHorizonRun, r.Pl_UnitHorizonMode == 2, latitude,
-                 "Beräkning av horisontskuggning för solfångare", f.ctx);
+                 f.ctx.TextOr(15706, "Beräkning av horisontskuggning för solfångare"), f.ctx);
 }
 
 void HygieneFlowCopy(RunFrame& f) {

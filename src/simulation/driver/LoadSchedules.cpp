@@ -2,6 +2,7 @@
 
 #include "base/Interpolation.h"
 #include "platform/Errors.h"
+#include "platform/TextFill.h"
 #include "settings/schedules/ShemaGrupp.h"
 #include "settings/startup/StartupConstants.h"
 
@@ -12,17 +13,18 @@ namespace {
 
 constexpr float kMorning = 480.0f;   // 08:00
 constexpr float kEvening = 1080.0f;  // 18:00
+// The schedule editor's names of the three loads.
+constexpr int kKindTexts[] = {0, 2288, 2292, 2296};
 constexpr const char* kKindNames[] = {"", "Belysning", "Personer", "Maskiner"};
 
-std::string MissingScheduleText(int kind, int season, bool seasons, int room, bool rooms) {
-    std::string text = "Kan ej hitta schema för ";
-    text += kKindNames[kind];
+std::string MissingScheduleText(const RunContext& ctx, int kind, int season, bool seasons, int room, bool rooms) {
+    std::string what = ctx.TextOr(kKindTexts[kind], kKindNames[kind]);
     if (season == 2)
-        text += ",Vinter ";
+        what += ctx.TextOr(15701, ",Vinter ");
     else if (seasons)
-        text += ",Sommar ";
-    if (rooms) text += ",Rum " + std::to_string(room) + " ";
-    return text + ", var god att åtgärda detta!";
+        what += ctx.TextOr(15702, ",Sommar ");
+    if (rooms) what += FilledText(ctx.TextOr(15703, ",Rum %1 "), {std::to_string(room)});
+    return FilledText(ctx.TextOr(15700, "Kan ej hitta schema för %1, var god att åtgärda detta!"), {what});
 }
 
 }  // namespace
@@ -101,7 +103,7 @@ void ScheduleLoads(const LoadState& loads, LoadRunCopy& levels, float totalArea,
                         // hold is missing.
                         if (schedules && schedules->ExistShema(scheduleDay, p, s, n) > 0) {
                             if (run.Pl_MessageCount < 2)
-                                ctx.Notice("MissingSchedule", MissingScheduleText(p, s, seasons, n, rooms > 1), false,
+                                ctx.Notice("MissingSchedule", MissingScheduleText(ctx, p, s, seasons, n, rooms > 1), false,
                                            MessageIcon::Information);
                             if (run.Pl_MessageCount < 32767) ++run.Pl_MessageCount;
                         }

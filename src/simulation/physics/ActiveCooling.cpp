@@ -2,6 +2,7 @@
 #include "simulation/physics/IndoorCourse.h"
 
 #include "platform/Errors.h"
+#include "platform/TextFill.h"
 #include "simulation/physics/DailyTemperature.h"
 #include "simulation/physics/EnvelopeLoss.h"
 #include "simulation/physics/IndoorTempFrequency.h"
@@ -57,7 +58,8 @@ float NightCoolSupplyTemp(const VentilationState& vent, const RunState& run, int
         return static_cast<float>(T);
     }
     if (type >= 4 && type <= 6) return std::max(minBeforeHX, intake);
-    ctx.Notice("ActivCool_SystemType", "Unknown system type " + std::to_string(type), false, MessageIcon::None);
+    ctx.Notice("ActivCool_SystemType", FilledText(ctx.TextOr(15708, "Unknown system type %1"), {std::to_string(type)}), false,
+               MessageIcon::None);
     return run.InAirTemp_Room(u, 2, c);
 }
 

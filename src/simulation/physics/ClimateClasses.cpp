@@ -625,7 +625,7 @@ void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput
             firstSolar[1][k] = r.Kv_ClassSolar(2, d);
         }
         firstHours = r.Kv_ClassHourSums(0);
-        if (r.Kv_ClassHourSums(0) == 0) ctx.Notice("ClimateClasses.NoHours", "Inga timmar", false, MessageIcon::None);
+        if (r.Kv_ClassHourSums(0) == 0) ctx.Notice("ClimateClasses.NoHours", ctx.TextOr(15707, "Inga timmar"), false, MessageIcon::None);
         const double first = r.Kv_ClassTempSpan(1), last = r.Kv_ClassTempSpan(2);
         const double mid = (first + last) / 2;
         r.Kv_ClassTempSpan(0) = static_cast<float>(mid);

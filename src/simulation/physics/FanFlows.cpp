@@ -278,7 +278,7 @@ double FanFlowSetUp(const ClassPhysics& p, const FanFlowInputs& in, const FanSch
     }
     if (!fan.schedule) {
         if (r.Pl_FanScheduleWarnings < 2)
-            ctx.Notice("FanSchedule", "Kan ej hitta schema för fläkt, var god att åtgärda detta!");
+            ctx.Notice("FanSchedule", ctx.TextOr(15704, "Kan ej hitta schema för fläkt, var god att åtgärda detta!"));
         ++r.Pl_FanScheduleWarnings;
         r.Bv_FanRunShare(0) = r.Bv_FanRunShare(1) = 1;
         return f;

@@ -290,7 +290,7 @@ void YearLoopSetUp(const BuildingInput& building, VentilationState& vent, const 
     if (fanScheduleListed) {
         if (fanSchedule == nullptr) {
             if (physics.Pl_FanScheduleWarnings < 2)
-                ctx.Notice("FanScheduleMissing", "Kan ej hitta schema för fläkt, var god att åtgärda detta!");
+                ctx.Notice("FanScheduleMissing", ctx.TextOr(15704, "Kan ej hitta schema för fläkt, var god att åtgärda detta!"));
             ++physics.Pl_FanScheduleWarnings;
         } else {
             Shema& s = *fanSchedule;

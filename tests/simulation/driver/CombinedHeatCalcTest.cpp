@@ -5,10 +5,15 @@
 #include "simulation/driver/CombinedHeatCalc.h"
 #include "simulation/project/KD7module.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
+
+#include <LanguageFiles.h>
+#include <LanguageWords.h>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace kd7;
@@ -158,6 +163,39 @@ TEST(CombinedHeatCalc, NoFloorAreaOrAnEmptySlotIsRefused) {
     e.set().Unit(1, nullptr);
     e.p->run.USERDAY_I = 2;
     EXPECT_THROW(e.Calc(), RangeError);
+}
+
+// Why the count stopped is told in the run's language.
+TEST(CombinedHeatCalc, TheRefusalIsWordedInTheRunsLanguage) {
+    auto reason = [](CombinedRun& r, const char* file) {
+        try {
+            r.Calc();
+        } catch (const RangeError& e) {
+            return ReasonIn(e, test::LanguageFile(file));
+        }
+        return std::string("no refusal");
+    };
+    CombinedRun noArea;
+    noArea.p->building.Bv_Totalyta = 0;
+    CombinedRun noUnit;
+    noUnit.set().Unit(1, nullptr);
+    noUnit.p->run.USERDAY_I = 2;
+    const struct {
+        CombinedRun* run;
+        const char* english;
+        const char* swedish;
+    } cases[] = {
+        {&noArea, "The building's floor area is 0: its solar-cell production per m² cannot be counted.",
+         "Byggnadens golvarea är 0: dess solcellsproduktion per m² kan inte räknas."},
+        {&noUnit, "The energy-supply set has no unit in place 1.", "Energiförsörjningen har ingen enhet på plats 1."},
+    };
+    for (const auto& c : cases) {
+        const std::string en = reason(*c.run, "english.cod"), sv = reason(*c.run, "svenska.cod");
+        EXPECT_EQ(en, c.english);
+        EXPECT_EQ(sv, c.swedish);
+        EXPECT_TRUE(test::ForeignWords(en, test::ShownLanguage::English).empty()) << en;
+        EXPECT_TRUE(test::ForeignWords(sv, test::ShownLanguage::Swedish).empty()) << sv;
+    }
 }
 
 }  // namespace

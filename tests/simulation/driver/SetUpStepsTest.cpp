@@ -14,6 +14,8 @@
 #include "simulation/physics/EnvelopeLoss.h"
 #include "simulation/driver/LoadSchedules.h"
 
+#include <LanguageFiles.h>
+#include <LanguageWords.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -265,6 +267,39 @@ TEST_F(LoadsFixture, OneRoomTypeMessageHasNoRoomPart) {
     ASSERT_EQ(said.size(), 2u);
     EXPECT_EQ(said[0], "Kan ej hitta schema för Belysning,Sommar , var god att åtgärda detta!");
     EXPECT_EQ(said[1], "Kan ej hitta schema för Belysning,Vinter , var god att åtgärda detta!");
+}
+
+// The missing-schedule notice is said in the run's language: the load, its
+// season and its room in that language too, and no word of the other.
+TEST_F(LoadsFixture, AMissingScheduleIsToldInTheRunsLanguage) {
+    const struct {
+        const char* file;
+        test::ShownLanguage shown;
+        int roomTypes;
+        const char* first;
+    } cases[] = {
+        {"english.cod", test::ShownLanguage::English, 2, "Cannot find the schedule for Lighting, room 1: please put this right!"},
+        {"english.cod", test::ShownLanguage::English, 1, "Cannot find the schedule for Lighting, summer: please put this right!"},
+        {"svenska.cod", test::ShownLanguage::Swedish, 2, "Kan ej hitta schema för Belysning,Rum 1 , var god att åtgärda detta!"},
+        {"svenska.cod", test::ShownLanguage::Swedish, 1, "Kan ej hitta schema för Belysning,Sommar , var god att åtgärda detta!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ", room types " + std::to_string(c.roomTypes));
+        SetUp();
+        if (c.roomTypes == 1) {
+            loads->Ll_Max_rumstyper = 1;
+            loads->Lv_diff_area(1) = 100;
+            loads->LI_Different_in_Year(1, 1, 1) = 1;
+        }
+        ScriptedRunContext told({}, test::LanguageFile(c.file));
+        const ShemaGrupp none = NamedButMissing();
+        ResultatClass results;
+        ScheduleLoads(*loads, Started(), 600, &none, results, *run, told);
+        const auto said = told.dialogs().messages();
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(said.front(), c.first);
+        for (const std::string& m : said) EXPECT_TRUE(test::ForeignWords(m, c.shown).empty()) << m;
+    }
 }
 
 TEST_F(LoadsFixture, ScheduledLevelsAndPersonsByNumber) {
