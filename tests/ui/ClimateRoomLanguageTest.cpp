@@ -11,6 +11,7 @@
 #include "climate/gui/climatedata/ClimateDataSvebyWindow.h"
 #include "climate/gui/climatedata/ClimateDataWindow.h"
 #include "climate/gui/sun/Hour_Radiation_Form.h"
+#include "climate/gui/sun/editsun.h"
 #include "climate/gui/sun/show_sun.h"
 #include "results/gui/balance/ExtremShow.h"
 #include "session/ProjectSession.h"
@@ -24,6 +25,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QRadioButton>
@@ -223,6 +225,41 @@ TEST_P(ClimateRoomLanguage, TheExtremeValueWindowsSpeakTheChosenLanguage) {
         {"ExtremTab/Description_3", "Temperature", "Temperatur"},
     });
     tab->close();
+    w->close();
+}
+
+TEST_P(ClimateRoomLanguage, TheSolarCurveEditorSpeaksTheChosenLanguage) {
+    KD7module& p = session->project();
+    p.climate.tables.Kl_SvebyNr = 0;
+    auto* w = qobject_cast<ClimateDataWindow*>(open("MNULoc_selinfo", "ClimateData"));
+    ASSERT_NE(w, nullptr);
+    read(*w, "file");
+    click(*w, "EditSolarCurves");
+    auto* e = w->findChild<editsun*>("editsun");
+    ASSERT_NE(e, nullptr);
+    read(*e, "editsun");
+    expectNoForeignWords();
+    expectCaptions({
+        {"file/EditSolarCurves", "Edit solar curves", "Editera solkurvor"},
+        {"editsun title", "Edit solar curves", "Editera solkurvor"},
+        {"editsun/Frame1", "type of radiation", "typ av strålning"},
+        {"editsun/typ_0", "Diffuse", "Diffus"},
+        {"editsun/typ_1", "Direct", "Direkt"},
+        {"editsun/Vstr_0", "Horizontal", "Horisontell"},
+        {"editsun/Command3D1_4", "Restore", "Återställ"},
+        {"editsun/Command3D1_2", "Export", "Exportera"},
+        {"editsun/Command3D1_1", "Import", "Importera"},
+        {"editsun/Command3D1_0", "Zero all", "Nollställ"},
+    });
+    // The coefficient rows' captions are unnamed labels: each must be there.
+    std::vector<std::string> labels;
+    for (const QLabel* l : e->findChildren<QLabel*>()) labels.push_back(l->text().toStdString());
+    const std::vector<std::string> rows =
+        english() ? std::vector<std::string>{"Constant", "Level high", "Break high", "Level low", "Break low"}
+                  : std::vector<std::string>{"Konstant", "Nivå Hög", "Bryt Hög", "Nivå Låg", "Bryt Låg"};
+    for (const std::string& r : rows)
+        EXPECT_NE(std::find(labels.begin(), labels.end(), r), labels.end()) << "row caption " << r;
+    e->close();
     w->close();
 }
 

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -60,6 +61,13 @@ TEST_P(HorizonLanguage, TheCalculationsStopButtonAndTheWindowsQuestionsSpeakTheC
     HorizontalShading* w = open();
     ASSERT_NE(w, nullptr);
     std::vector<ShownText> shown = test::WindowTexts(*w, "HorizontalShading");
+    // The outside-component box has a real tip, not a placeholder.
+    auto* component = w->findChild<QCheckBox*>("Check1");
+    ASSERT_NE(component, nullptr);
+    EXPECT_EQ(component->toolTip().toStdString(),
+              english() ? "Use an outside horizon component (stored with the horizon; the program always calculates "
+                          "itself)"
+                        : "Använd extern horisontkomponent (sparas med horisonten; programmet beräknar alltid själv)");
     // The tabs' captions, which the word lists need not know.
     auto* tabs = w->findChild<QTabWidget*>("SSTab1");
     ASSERT_NE(tabs, nullptr);

@@ -13,6 +13,7 @@
 #include <LanguageWords.h>
 #include <RecordingSurface.h>
 #include <ShellCommand.h>
+#include <WindowTexts.h>
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -149,6 +151,9 @@ struct SolarGraphLanguageCase {
     test::ShownLanguage shown;
     const char* south;
     const char* dayLegend;
+    const char* directionLabel;
+    const char* totalKind;
+    const char* southPrint;
 };
 struct SolarGraphLanguage : SolarGraphMenu, ::testing::WithParamInterface<SolarGraphLanguageCase> {
     SolarGraphLanguage() { languageFile = GetParam().file; }
@@ -164,6 +169,15 @@ TEST_P(SolarGraphLanguage, TheListsTheDiagramAndThePrintoutSpeakTheChosenLanguag
         for (int i = 0; i < c->count(); ++i) shown.push_back({box, c->itemText(i).toStdString()});
     }
     EXPECT_EQ(w->findChild<QComboBox*>("Vstr")->itemText(1).toStdString(), GetParam().south);
+    EXPECT_EQ(w->findChild<QComboBox*>("TypSolar")->itemText(1).toStdString(), GetParam().totalKind);
+    // The labels, buttons and the print panel's choices as well.
+    w->findChild<QPushButton*>("Print")->click();
+    for (test::ShownText& t : test::WindowTexts(*w, "SolarGraph")) shown.push_back(std::move(t));
+    for (const auto& [where, want] : {std::pair{"SolarGraph/Label1", GetParam().directionLabel},
+                                      std::pair{"SolarGraph/PrintVal_2", GetParam().southPrint}})
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                                [&](const test::ShownText& t) { return t.where == where && t.text == want; }))
+            << where << " should read '" << want << "'";
 
     // Every kind of diagram, on the screen and printed (the printed title
     // names the direction), with the look-up the window hands over.
@@ -194,9 +208,13 @@ TEST_P(SolarGraphLanguage, TheListsTheDiagramAndThePrintoutSpeakTheChosenLanguag
 
 INSTANTIATE_TEST_SUITE_P(Languages, SolarGraphLanguage,
                          ::testing::Values(SolarGraphLanguageCase{"english.cod", test::ShownLanguage::English, "South",
-                                                                  "Solar radiation in daytime"},
+                                                                  "Solar radiation in daytime", "Direction",
+                                                                  "Total irradiation",
+                                                                  "Direct and diffuse radiation on the south facade"},
                                            SolarGraphLanguageCase{"svenska.cod", test::ShownLanguage::Swedish, "Söder",
-                                                                  "Solinstrålning dagtid"}),
+                                                                  "Solinstrålning dagtid", "Väderstreck",
+                                                                  "Total instrålning",
+                                                                  "Direkt och diffus strålning mot söder fasad"}),
                          [](const auto& info) { return std::string(info.param.file).substr(0, 7); });
 
 }  // namespace

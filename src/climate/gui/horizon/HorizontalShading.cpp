@@ -73,6 +73,10 @@ HorizontalShading::HorizontalShading(HorizonHost& host, int horizonKind, QWidget
     // The tab captions are the window's own (the language step leaves tabs alone).
     ui_->SSTab1->setTabText(ui_->SSTab1->indexOf(ui_->HorizonPage), QString::fromStdString(said(6187, "Horisont")));
     ui_->SSTab1->setTabText(ui_->SSTab1->indexOf(ui_->FactorPage), QString::fromStdString(said(14057, "Solfaktorer")));
+    // The box's own caption says nothing (the language step makes it the
+    // tip); the tip says what the box keeps.
+    ui_->Check1->setToolTip(QString::fromStdString(
+        said(14078, "Använd extern horisontkomponent (sparas med horisonten; programmet beräknar alltid själv)")));
 }
 
 HorizontalShading::~HorizontalShading() = default;

@@ -26,6 +26,22 @@ SolarGraph::SolarGraph(ProjectSession& session, QWidget* parent)
     printVal_ = {ui_->PrintVal_0, ui_->PrintVal_1, ui_->PrintVal_2,
                  ui_->PrintVal_3, ui_->PrintVal_4, ui_->PrintVal_5};
     ui_->PrintPanel->hide();
+    const auto& text = session_.services().text;
+    auto tr = [&text](int n, const char* fallback) { return QString::fromStdString(TextOrDefault(text, n, fallback)); };
+    setWindowTitle(tr(10459, "Solinstrålning vid olika utetemperaturer"));
+    ui_->Label1->setText(tr(14068, "Väderstreck"));
+    ui_->SortLabel->setText(tr(13602, "Sort"));
+    const char* prints[6] = {"Alla väderstreck direkt och diffus strålning",
+                             "Direkt och diffus strålning mot horisontalplanet",
+                             "Direkt och diffus strålning mot söder fasad",
+                             "Direkt och diffus strålning mot  öster fasad",
+                             "Direkt och diffus strålning mot väster fasad",
+                             "Direkt och diffus strålning mot norr fasad"};
+    for (int i = 0; i < 6; ++i) printVal_[static_cast<std::size_t>(i)]->setText(tr(14072 + i, prints[i]));
+    ui_->PrintDo->setText(tr(7730, "Skriv ut"));
+    ui_->Print->setText(tr(7730, "Skriv ut"));
+    ui_->PrintCancel->setText(tr(5020, "Avbryt"));
+    ui_->Cancel->setText(tr(5020, "Avbryt"));
     connect(ui_->Vstr, &QComboBox::currentIndexChanged, this, [this] {
         if (loaded_) rita();
     });
@@ -67,10 +83,13 @@ void SolarGraph::load() {
     for (int d = 0; d <= 5; ++d) ui_->Vstr->addItem(QString::fromStdString(SolarGraphDirectionName(d, session_.services().text)));
     ui_->Vstr->setCurrentIndex(5);
     ui_->TypSolar->clear();
-    ui_->TypSolar->addItems({"Värme i huset", "Total instrålning", "Direkt instrålning", "Diffus instrålning"});
+    const auto& text = session_.services().text;
+    auto tr = [&text](int n, const char* fallback) { return QString::fromStdString(TextOrDefault(text, n, fallback)); };
+    ui_->TypSolar->addItems({tr(10461, "Värme i huset"), tr(14069, "Total instrålning"), tr(14070, "Direkt instrålning"),
+                             tr(14071, "Diffus instrålning")});
     ui_->TypSolar->setCurrentIndex(0);
     ui_->Sort->clear();
-    ui_->Sort->addItems({"Medeleffekt på dygnbasis [W]", "Medeleffekt på dygnbasis per A-Temp [W/m²]"});
+    ui_->Sort->addItems({tr(10462, "Medeleffekt på dygnbasis [W]"), tr(10463, "Medeleffekt på dygnbasis per A-Temp [W/m²]")});
     ui_->Sort->setCurrentIndex(0);
     loaded_ = true;
     rita();
