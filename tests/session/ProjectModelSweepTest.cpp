@@ -409,6 +409,8 @@ const SectionEntry kSections[] = {
     {kLateEnvelopeChoices, "doors", ""},
     {kLateClimateChoices, "solar-load distribution", ""},
     {kLateAnalysisTariffs, "measures analysis's own tariffs", ""},
+    {kLateRegulationZone, "", "the regulation zone as chosen, unspecified included; the zone's file and reopen tests "
+                              "hold it"},
     {kLateComplexWalls, "", "a complex wall's parts, the wall-parts window's input; the wall's summed area and mean U, "
                             "which the run reads, are in the records"},
 };

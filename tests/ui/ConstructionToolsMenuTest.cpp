@@ -66,7 +66,8 @@ struct ConstructionTools : test::DesktopOverSession {
         auto* facades = w->findChild<QListWidget*>("Fasad_Lista");
         auto* elements = w->findChild<QListWidget*>("FasadDel_Lista");
         EXPECT_EQ(facades->count(), tree().FacadeNrOf);
-        EXPECT_EQ(facades->item(0)->text().toStdString(), "Facade 1" + tree().Facade(0)->Name);  // in the program's language
+        // In the program's language, the tree's own name of the first facade too.
+        EXPECT_EQ(facades->item(0)->text().toStdString(), "Facade 1 South facade");
         facades->setCurrentRow(1);
         EXPECT_EQ(elements->count(), tree().Facade(1)->ElementNrOf);
         elements->setCurrentRow(2);
