@@ -5,6 +5,7 @@
 #include "files/ReopenedProject.h"
 #include "model/loads/gui/HotWaterBenEditor.h"
 #include "model/loads/gui/HotWaterEditor.h"
+#include "HotWaterDwelling.h"
 
 #include <gtest/gtest.h>
 
@@ -17,24 +18,7 @@ namespace {
 // A project whose Varmvatten II model has its own weekend share, as that
 // editor's OK leaves it.
 LoadState SplitByTheDetailedModel() {
-    LoadState l;
-    QVV_Class& q = l.QVV;
-    q.BuildingKind = 0;
-    q.SizingMethod = q.SizingMethod2 = 1;
-    q.AreaAuto = q.ApartmentsAuto = q.NormFlowPerTapAuto = q.NormFlowAuto = q.ProbableFlowAuto = 1;
-    q.DesignPowerAuto = q.EnergyAuto = 1;
-    q.AreaPerApartment = 80;
-    q.ColdWaterTemp = 10;
-    q.HotWaterTemp = 55;
-    q.FlowPerApartment = 0.15f;
-    q.MaxFlowPerApartment = 0.2f;
-    q.FactorA = 3.1f;
-    q.FactorFi = 0.015f;
-    q.RhoCp = 4.18f;
-    q.DayShare = 41.67f;
-    q.Ene(0) = 30;
-    q.Eff(0) = 100;
-    l.HotWaterModel.HeatToBuildingShare = 10;
+    LoadState l = test::Dwelling();
     l.HotWaterModel.Model = 1;
     l.HotWaterModel.WeekendShareEqual = 0;
     l.Pl_SplitHotWater = 1;
