@@ -31,6 +31,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -104,13 +105,20 @@ TEST_P(BuildingEditorLanguage, EveryWindowBehindTheEditorsButtonsSpeaksTheChosen
         if (!a && !static_cast<const CommandHost&>(*main).hasCommand(item)) continue;
         if (a) a->setEnabled(true);
         const std::set<QWidget*> before = shownWindows();
-        // A window shown modal is read and closed as it comes up.
+        // A window that waits in an event loop of its own (exec) is read and
+        // closed as it comes up. A modal window shown without one (the
+        // editors, their window-modal children) returns at once and is read
+        // and closed by the walk below: closing it from the timer would lose
+        // its buttons whenever 20 ms passed before the walk reached it, as
+        // they do on a loaded machine.
         std::string modalName = item;
         // The editor whose buttons are pressed stays open.
         QPointer<QWidget> current;
+        const int walkLoopLevel = QThread::currentThread()->loopLevel();
         QTimer closer;
         closer.setInterval(20);
         QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (QThread::currentThread()->loopLevel() <= walkLoopLevel) return;
             if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != current) {
                 check(modalName + ">" + modal->objectName().toStdString(), *modal);
                 modal->close();
