@@ -6,6 +6,7 @@
 // (tests/ui/MainWindowTest.cpp) and here directly for its boxes.
 #include "analysis/gui/Fjarrvarmetaxa_man.h"
 #include "analysis/gui/PriceDialogs.h"
+#include "model/supply/gui/EnergiTillforsel_2.h"
 #include "session/HeadlessSession.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
@@ -17,10 +18,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QApplication>
+#include <QMenu>
 #include <QTimer>
 
+#include "DesktopFixture.h"
 #include "QuietSession.h"
 #include "WindowTexts.h"
 #include "WordedFaults.h"
@@ -389,6 +393,128 @@ TEST_F(TariffEditorTest, FilesAndFavouritesThroughTheMenus) {
     EXPECT_EQ(w.DTextBox(11, 0)->isVisible(), false);  // the standard tariff: two periods
     w.OpenFavourite(1);
     EXPECT_EQ(w.DTextBox(11, 0)->text(), "0.77");
+}
+
+// ---- the supply-temperature dialog as a user reaches it ----
+
+// Runs `answer` on the modal window of kind W that a click opens, once it
+// is shown; false when no such window showed.
+template <class W>
+bool Answer(QPushButton* button, std::function<void(W&)> answer) {
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<W*>(QApplication::activeModalWidget());
+        if (!d) return;
+        shown = true;
+        EXPECT_TRUE(d->isVisible());
+        answer(*d);
+    });
+    button->click();
+    QCoreApplication::processEvents();
+    return shown;
+}
+
+struct SubstationTemperatures : test::DesktopOverSession {
+    struct Shown {
+        QString power, flow, ret, supply;
+        int split;
+    };
+    static Shown Read(DistrictHeatingTempForm& d) {
+        return {Child<QLineEdit>(d, "DimEffekt")->text(), Child<QLineEdit>(d, "DimFlode")->text(),
+                Child<QLineEdit>(d, "DimReturtemp")->text(), Child<QLineEdit>(d, "Framledningstemp_0")->text(),
+                Child<QComboBox>(d, "Uppdelning")->currentIndex()};
+    }
+    static void Fill(DistrictHeatingTempForm& d, const Shown& v) {
+        Type(d, "DimEffekt", v.power);
+        Type(d, "DimFlode", v.flow);
+        Type(d, "DimReturtemp", v.ret);
+        Type(d, "Framledningstemp_0", v.supply);
+        Child<QComboBox>(d, "Uppdelning")->setCurrentIndex(v.split);
+    }
+};
+
+// Heat supply ("MNU_HeatGeneration"), the manual tariff of the unit, its
+// "Tariff" button, then "Supply temperature": the dialog shows the tariff's
+// substation data; Cancel keeps them, OK puts the typed ones into the tariff
+// being edited, which "Save tariff as..." files; the tariff's and the
+// editor's OKs then take the tariff into the project and recalculate.
+TEST_F(SubstationTemperatures, TheDialogFromTheTariffWindowEditsTheTariffThatIsFiled) {
+    const Taxesystem_man_Class start = session->project().supply.EnergySupply.Unit(1)->Price.Taxa_man;
+    main->item("MNU_HeatGeneration")->trigger();
+    auto* w = qobject_cast<EnergiTillforsel_2*>(main->programWindow("EnergiTillforsel_2"));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    w->tariffFavourites = tmp.path() / "favourites";
+    Child<QRadioButton>(*w, "TaxeOption_2")->click();
+    QPushButton* taxa = Child<QPushButton>(*w, "TaxaEdit");
+    ASSERT_TRUE(taxa->isVisible());
+    const fs::path file = tmp.path() / "central.xml";
+    const Shown typed{"60", "0,3", "40", "90", 1};
+
+    const bool tariffShown = Answer<Fjarrvarmetaxa_man>(taxa, [&](Fjarrvarmetaxa_man& t) {
+        QPushButton* temps = Child<QPushButton>(t, "FramledningsTemp_Command");
+        ASSERT_TRUE(temps->isVisible());
+        Shown first{};
+        EXPECT_TRUE(Answer<DistrictHeatingTempForm>(temps, [&](DistrictHeatingTempForm& d) {
+            first = Read(d);
+            Fill(d, typed);
+            Press(d, "Cancel");
+        }));
+        // What the project's tariff holds, in the program's plain number form.
+        EXPECT_EQ(first.power.toDouble(), start.DimensioneradEffekt);
+        EXPECT_FLOAT_EQ(first.flow.toFloat(), start.DimensioneratFlöde);
+        EXPECT_EQ(first.ret.toDouble(), start.DimensioneradReturtemp);
+        EXPECT_EQ(first.split, start.FramledningsUppdelning);
+        EXPECT_EQ(first.supply.toDouble(), start.Framledningstemp(0));
+        // Cancel kept them; OK takes the typed ones.
+        EXPECT_TRUE(Answer<DistrictHeatingTempForm>(temps, [&](DistrictHeatingTempForm& d) {
+            const Shown again = Read(d);
+            EXPECT_EQ(again.power, first.power);
+            EXPECT_EQ(again.flow, first.flow);
+            EXPECT_EQ(again.split, first.split);
+            Fill(d, typed);
+            Save(d, "DistrictHeatingTempForm.png");
+            Press(d, "ok");
+        }));
+        EXPECT_TRUE(Answer<DistrictHeatingTempForm>(temps, [&](DistrictHeatingTempForm& d) {
+            const Shown again = Read(d);
+            EXPECT_EQ(again.power, "60");
+            EXPECT_EQ(again.flow, "0.3");
+            EXPECT_EQ(again.ret, "40");
+            EXPECT_EQ(again.supply, "90");
+            EXPECT_EQ(again.split, 1);
+            Press(d, "Cancel");
+        }));
+        ui.scriptText(file.string());
+        QAction* saveAs = t.findChild<QAction*>("MnusaveAs");
+        ASSERT_NE(saveAs, nullptr);
+        saveAs->trigger();
+        t.DTextBox(1, 0)->setText("0,4");
+        Press(t, "ok");
+    });
+    ASSERT_TRUE(tariffShown);
+
+    // The filed tariff holds the substation as typed.
+    ASSERT_TRUE(fs::exists(file));
+    Taxesystem_man_Class filed;
+    ASSERT_TRUE(LoadTariffFile(file, filed, ui, {}));
+    EXPECT_FLOAT_EQ(filed.DimensioneradEffekt, 60);
+    EXPECT_FLOAT_EQ(filed.DimensioneratFlöde, 0.3f);
+    EXPECT_FLOAT_EQ(filed.DimensioneradReturtemp, 40);
+    EXPECT_EQ(filed.FramledningsUppdelning, 1);
+    EXPECT_FLOAT_EQ(filed.Framledningstemp(0), 90);
+
+    // Nothing reached the project before the heat-supply editor's OK.
+    EXPECT_TRUE(session->project().supply.EnergySupply.Unit(1)->Price.Taxa_man == start);
+    EXPECT_FALSE(session->Changed());
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("EnergiTillforsel_2"), nullptr);
+    const PrimärEnergiUnits& stored = *session->project().supply.EnergySupply.Unit(1);
+    EXPECT_EQ(stored.Price.TaxeSystem, 2);
+    EXPECT_FLOAT_EQ(stored.Price.Taxa_man.Energiavgift(1), 0.4f);
+    EXPECT_TRUE(session->Changed());
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
 }
 
 }  // namespace
