@@ -517,5 +517,46 @@ TEST_F(SubstationTemperatures, TheDialogFromTheTariffWindowEditsTheTariffThatIsF
     EXPECT_TRUE(session->project().results.ResultsCurrent);
 }
 
+// The tariff window and its supply-temperature dialog opened from the heat
+// supply's "Tariff" button speak the program's language only.
+struct SubstationLanguage : test::DesktopOverSession, ::testing::WithParamInterface<test::ShownLanguage> {
+    SubstationLanguage() { languageFile = GetParam() == test::ShownLanguage::English ? "english.cod" : "svenska.cod"; }
+};
+
+TEST_P(SubstationLanguage, TheTariffWindowAndTheDialogFromTheHeatSupplySpeakTheChosenLanguage) {
+    main->item("MNU_HeatGeneration")->trigger();
+    auto* w = qobject_cast<EnergiTillforsel_2*>(main->programWindow("EnergiTillforsel_2"));
+    ASSERT_NE(w, nullptr);
+    w->tariffFavourites = tmp.path() / "favourites";
+    Child<QRadioButton>(*w, "TaxeOption_2")->click();
+    std::vector<test::ShownText> shown;
+    std::vector<std::string> names;
+    const bool tariffShown = Answer<Fjarrvarmetaxa_man>(Child<QPushButton>(*w, "TaxaEdit"), [&](Fjarrvarmetaxa_man& t) {
+        shown = test::WindowTexts(t, "tariff");
+        shown.push_back({"tariff title", t.windowTitle().toStdString()});
+        EXPECT_TRUE(Answer<DistrictHeatingTempForm>(Child<QPushButton>(t, "FramledningsTemp_Command"),
+                                                    [&](DistrictHeatingTempForm& d) {
+                                                        const auto more = test::WindowTexts(d, "supply temperatures");
+                                                        shown.insert(shown.end(), more.begin(), more.end());
+                                                        shown.push_back({"supply temperatures title",
+                                                                         d.windowTitle().toStdString()});
+                                                        Press(d, "Cancel");
+                                                    }));
+        // The tariff's own name and its extras' names are the user's.
+        names = t.editor().extraChoices();
+        names.front() = t.editor().Namn;
+        Press(t, "Cancel");
+    });
+    ASSERT_TRUE(tariffShown);
+    EXPECT_EQ(test::ForeignTexts(shown, GetParam(), names), std::vector<std::string>{});
+    Press(*w, "Cancel");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, SubstationLanguage,
+                         ::testing::Values(test::ShownLanguage::English, test::ShownLanguage::Swedish),
+                         [](const auto& info) {
+                             return std::string(info.param == test::ShownLanguage::English ? "English" : "Swedish");
+                         });
+
 }  // namespace
 }  // namespace kd7
