@@ -39,6 +39,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -440,6 +441,33 @@ TEST_F(OrientationMenu, TheFacadeSwapTurnsTheSunThroughTheWindowsWithTheWindows)
     // The same window moved to the north facade by hand, for comparison.
     KD7module north = p;
     const BuildingInput southOnly = p.building;
+
+    // "Orientering" shows the turned outline; "Byt fasad" with Avbryt moves
+    // nothing and leaves the orientation open.
+    {
+        Bygg_kon* b = overview();
+        ASSERT_NE(b, nullptr);
+        Child<QPushButton>(b, "Command3D3")->click();
+        auto* v = b->findChild<Val_ori*>("Val_ori");
+        ASSERT_NE(v, nullptr);
+        EXPECT_TRUE(v->isVisible());
+        EXPECT_TRUE(Child<QWidget>(v, "pic")->isVisible());
+        Child<QPushButton>(v, "byt")->click();
+        QPointer<skift_fasad> s = v->findChild<skift_fasad*>("skift_fasad");
+        ASSERT_NE(s, nullptr);
+        EXPECT_TRUE(s->isVisible());
+        Child<QRadioButton>(s, "fasad_2")->click();
+        Child<QPushButton>(s, "Cancel")->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(s.isNull() || !s->isVisible());
+        EXPECT_TRUE(v->isVisible());
+        EXPECT_TRUE(SameFacades(b->presenter().draft.building, southOnly));
+        Child<QPushButton>(v, "Cancel")->click();
+        QCoreApplication::processEvents();
+        Child<QPushButton>(b, "ok")->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(SameFacades(p.building, southOnly));
+    }
 
     auto turn = [&](int option) {
         Bygg_kon* b = overview();

@@ -6,6 +6,7 @@
 // (tests/ui/MainWindowTest.cpp) and here directly for its boxes.
 #include "analysis/gui/Fjarrvarmetaxa_man.h"
 #include "analysis/gui/PriceDialogs.h"
+#include "model/supply/gui/EnergiTillforsel_2.h"
 #include "session/HeadlessSession.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
@@ -17,10 +18,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QApplication>
+#include <QMenu>
 #include <QTimer>
 
+#include "DesktopFixture.h"
 #include "QuietSession.h"
 #include "WindowTexts.h"
 #include "WordedFaults.h"
@@ -390,6 +394,169 @@ TEST_F(TariffEditorTest, FilesAndFavouritesThroughTheMenus) {
     w.OpenFavourite(1);
     EXPECT_EQ(w.DTextBox(11, 0)->text(), "0.77");
 }
+
+// ---- the supply-temperature dialog as a user reaches it ----
+
+// Runs `answer` on the modal window of kind W that a click opens, once it
+// is shown; false when no such window showed.
+template <class W>
+bool Answer(QPushButton* button, std::function<void(W&)> answer) {
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<W*>(QApplication::activeModalWidget());
+        if (!d) return;
+        shown = true;
+        EXPECT_TRUE(d->isVisible());
+        answer(*d);
+    });
+    button->click();
+    QCoreApplication::processEvents();
+    return shown;
+}
+
+struct SubstationTemperatures : test::DesktopOverSession {
+    struct Shown {
+        QString power, flow, ret, supply;
+        int split;
+    };
+    static Shown Read(DistrictHeatingTempForm& d) {
+        return {Child<QLineEdit>(d, "DimEffekt")->text(), Child<QLineEdit>(d, "DimFlode")->text(),
+                Child<QLineEdit>(d, "DimReturtemp")->text(), Child<QLineEdit>(d, "Framledningstemp_0")->text(),
+                Child<QComboBox>(d, "Uppdelning")->currentIndex()};
+    }
+    static void Fill(DistrictHeatingTempForm& d, const Shown& v) {
+        Type(d, "DimEffekt", v.power);
+        Type(d, "DimFlode", v.flow);
+        Type(d, "DimReturtemp", v.ret);
+        Type(d, "Framledningstemp_0", v.supply);
+        Child<QComboBox>(d, "Uppdelning")->setCurrentIndex(v.split);
+    }
+};
+
+// Heat supply ("MNU_HeatGeneration"), the manual tariff of the unit, its
+// "Tariff" button, then "Supply temperature": the dialog shows the tariff's
+// substation data; Cancel keeps them, OK puts the typed ones into the tariff
+// being edited, which "Save tariff as..." files; the tariff's and the
+// editor's OKs then take the tariff into the project and recalculate.
+TEST_F(SubstationTemperatures, TheDialogFromTheTariffWindowEditsTheTariffThatIsFiled) {
+    const Taxesystem_man_Class start = session->project().supply.EnergySupply.Unit(1)->Price.Taxa_man;
+    main->item("MNU_HeatGeneration")->trigger();
+    auto* w = qobject_cast<EnergiTillforsel_2*>(main->programWindow("EnergiTillforsel_2"));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    w->tariffFavourites = tmp.path() / "favourites";
+    Child<QRadioButton>(*w, "TaxeOption_2")->click();
+    QPushButton* taxa = Child<QPushButton>(*w, "TaxaEdit");
+    ASSERT_TRUE(taxa->isVisible());
+    const fs::path file = tmp.path() / "central.xml";
+    const Shown typed{"60", "0,3", "40", "90", 1};
+
+    const bool tariffShown = Answer<Fjarrvarmetaxa_man>(taxa, [&](Fjarrvarmetaxa_man& t) {
+        QPushButton* temps = Child<QPushButton>(t, "FramledningsTemp_Command");
+        ASSERT_TRUE(temps->isVisible());
+        Shown first{};
+        EXPECT_TRUE(Answer<DistrictHeatingTempForm>(temps, [&](DistrictHeatingTempForm& d) {
+            first = Read(d);
+            Fill(d, typed);
+            Press(d, "Cancel");
+        }));
+        // What the project's tariff holds, in the program's plain number form.
+        EXPECT_EQ(first.power.toDouble(), start.DimensioneradEffekt);
+        EXPECT_FLOAT_EQ(first.flow.toFloat(), start.DimensioneratFlöde);
+        EXPECT_EQ(first.ret.toDouble(), start.DimensioneradReturtemp);
+        EXPECT_EQ(first.split, start.FramledningsUppdelning);
+        EXPECT_EQ(first.supply.toDouble(), start.Framledningstemp(0));
+        // Cancel kept them; OK takes the typed ones.
+        EXPECT_TRUE(Answer<DistrictHeatingTempForm>(temps, [&](DistrictHeatingTempForm& d) {
+            const Shown again = Read(d);
+            EXPECT_EQ(again.power, first.power);
+            EXPECT_EQ(again.flow, first.flow);
+            EXPECT_EQ(again.split, first.split);
+            Fill(d, typed);
+            Save(d, "DistrictHeatingTempForm.png");
+            Press(d, "ok");
+        }));
+        EXPECT_TRUE(Answer<DistrictHeatingTempForm>(temps, [&](DistrictHeatingTempForm& d) {
+            const Shown again = Read(d);
+            EXPECT_EQ(again.power, "60");
+            EXPECT_EQ(again.flow, "0.3");
+            EXPECT_EQ(again.ret, "40");
+            EXPECT_EQ(again.supply, "90");
+            EXPECT_EQ(again.split, 1);
+            Press(d, "Cancel");
+        }));
+        ui.scriptText(file.string());
+        QAction* saveAs = t.findChild<QAction*>("MnusaveAs");
+        ASSERT_NE(saveAs, nullptr);
+        saveAs->trigger();
+        t.DTextBox(1, 0)->setText("0,4");
+        Press(t, "ok");
+    });
+    ASSERT_TRUE(tariffShown);
+
+    // The filed tariff holds the substation as typed.
+    ASSERT_TRUE(fs::exists(file));
+    Taxesystem_man_Class filed;
+    ASSERT_TRUE(LoadTariffFile(file, filed, ui, {}));
+    EXPECT_FLOAT_EQ(filed.DimensioneradEffekt, 60);
+    EXPECT_FLOAT_EQ(filed.DimensioneratFlöde, 0.3f);
+    EXPECT_FLOAT_EQ(filed.DimensioneradReturtemp, 40);
+    EXPECT_EQ(filed.FramledningsUppdelning, 1);
+    EXPECT_FLOAT_EQ(filed.Framledningstemp(0), 90);
+
+    // Nothing reached the project before the heat-supply editor's OK.
+    EXPECT_TRUE(session->project().supply.EnergySupply.Unit(1)->Price.Taxa_man == start);
+    EXPECT_FALSE(session->Changed());
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("EnergiTillforsel_2"), nullptr);
+    const PrimärEnergiUnits& stored = *session->project().supply.EnergySupply.Unit(1);
+    EXPECT_EQ(stored.Price.TaxeSystem, 2);
+    EXPECT_FLOAT_EQ(stored.Price.Taxa_man.Energiavgift(1), 0.4f);
+    EXPECT_TRUE(session->Changed());
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
+}
+
+// The tariff window and its supply-temperature dialog opened from the heat
+// supply's "Tariff" button speak the program's language only.
+struct SubstationLanguage : test::DesktopOverSession, ::testing::WithParamInterface<test::ShownLanguage> {
+    SubstationLanguage() { languageFile = GetParam() == test::ShownLanguage::English ? "english.cod" : "svenska.cod"; }
+};
+
+TEST_P(SubstationLanguage, TheTariffWindowAndTheDialogFromTheHeatSupplySpeakTheChosenLanguage) {
+    main->item("MNU_HeatGeneration")->trigger();
+    auto* w = qobject_cast<EnergiTillforsel_2*>(main->programWindow("EnergiTillforsel_2"));
+    ASSERT_NE(w, nullptr);
+    w->tariffFavourites = tmp.path() / "favourites";
+    Child<QRadioButton>(*w, "TaxeOption_2")->click();
+    std::vector<test::ShownText> shown;
+    std::vector<std::string> names;
+    const bool tariffShown = Answer<Fjarrvarmetaxa_man>(Child<QPushButton>(*w, "TaxaEdit"), [&](Fjarrvarmetaxa_man& t) {
+        shown = test::WindowTexts(t, "tariff");
+        shown.push_back({"tariff title", t.windowTitle().toStdString()});
+        EXPECT_TRUE(Answer<DistrictHeatingTempForm>(Child<QPushButton>(t, "FramledningsTemp_Command"),
+                                                    [&](DistrictHeatingTempForm& d) {
+                                                        const auto more = test::WindowTexts(d, "supply temperatures");
+                                                        shown.insert(shown.end(), more.begin(), more.end());
+                                                        shown.push_back({"supply temperatures title",
+                                                                         d.windowTitle().toStdString()});
+                                                        Press(d, "Cancel");
+                                                    }));
+        // The tariff's own name and its extras' names are the user's.
+        names = t.editor().extraChoices();
+        names.front() = t.editor().Namn;
+        Press(t, "Cancel");
+    });
+    ASSERT_TRUE(tariffShown);
+    EXPECT_EQ(test::ForeignTexts(shown, GetParam(), names), std::vector<std::string>{});
+    Press(*w, "Cancel");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, SubstationLanguage,
+                         ::testing::Values(test::ShownLanguage::English, test::ShownLanguage::Swedish),
+                         [](const auto& info) {
+                             return std::string(info.param == test::ShownLanguage::English ? "English" : "Swedish");
+                         });
 
 }  // namespace
 }  // namespace kd7

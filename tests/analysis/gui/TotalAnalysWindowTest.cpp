@@ -220,6 +220,65 @@ TEST_F(TotalAnalysMenu, OriginalGivesTheBuildingBackByteForByte) {
     EXPECT_TRUE(Saved(tmp.path() / "before.kd7", before, changeTime) == original);
 }
 
+// After a run, OK and "Delåtgärdad byggnad": the panel's Avbryt hides the
+// choice and keeps the window for another; its OK loads the starting
+// building with the ticked measures only and recalculates. Roof and slab
+// U-values halved by hand (share 1, factor 0.5): only the ticked slab is.
+TEST_F(TotalAnalysMenu, APartlyMeasuredBuildingTakesTheTickedMeasuresOnly) {
+    TotalAnalysClass& pa = session->project().MeasuresAnalysis;
+    pa.SetAntalÅtgärder(0);
+    pa.SetAntalÅtgärder(2);
+    const std::pair<const char*, int> parts[] = {{"Tak", 4}, {"Platta", 5}};
+    for (int i = 1; i <= 2; ++i) {
+        TotalAnalysÅtgärdClass& m = pa.Åtgärd(i);
+        m.Namn = parts[i - 1].first;
+        m.typ = static_cast<std::int16_t>(parts[i - 1].second);
+        m.UnderTyp = 1;
+        m.Andel = 1;
+        m.Data(1) = "0.5";
+        m.kostnad = 1;
+    }
+    const BuildingInput start = session->project().building;
+    ASSERT_GT(start.Bv_Roof(2), 0);
+    ASSERT_GT(start.Bv_Base(2), 0);
+
+    TotalAnalys* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(RunToEnd(w, 1800));
+    Child<QPushButton>(w, "ok")->click();
+    QCoreApplication::processEvents();
+    // Over the main window; the analysis window has gone.
+    EXPECT_EQ(main->programWindow("TotalAnalys"), nullptr);
+    auto* r = main->findChild<TotalAnalys_Reset*>();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->isVisible());
+    QWidget* panel = Child<QWidget>(r, "AllaAtgarder");
+    EXPECT_FALSE(panel->isVisible());
+    Child<QPushButton>(r, "ValAvByggnadDo_2")->click();
+    EXPECT_TRUE(panel->isVisible());
+    auto* list = Child<QListWidget>(r, "Atg");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text().toStdString(), "Tak");
+    Child<QPushButton>(r, "Cancel")->click();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(r->isVisible());
+    EXPECT_EQ(main->projectAnalysisState(), 1);
+
+    Child<QPushButton>(r, "ValAvByggnadDo_2")->click();
+    ASSERT_EQ(list->count(), 2);
+    list->item(0)->setCheckState(Qt::Unchecked);
+    list->item(1)->setCheckState(Qt::Checked);
+    Child<QPushButton>(r, "ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->projectAnalysisState(), 0);
+    EXPECT_TRUE(main->isVisible());
+    const BuildingInput& now = session->project().building;
+    EXPECT_FLOAT_EQ(now.Bv_Roof(2), start.Bv_Roof(2));
+    EXPECT_FLOAT_EQ(now.Bv_Base(2), 0.5f * start.Bv_Base(2));
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
+    EXPECT_TRUE(session->Changed());
+}
+
 TEST_F(TotalAnalysMenu, CancelAfterARunLeavesTheProjectAsItWas) {
     TotalAnalysClass& pa = session->project().MeasuresAnalysis;
     pa.SetAntalÅtgärder(0);
@@ -804,6 +863,74 @@ TEST_F(TotalAnalysMenu, TheMenuWindowOpensTheEditorTheResultsAndTheCalculator) {
 
     Child<QPushButton>(w, "Cancel")->click();
     EXPECT_TRUE(session->project().MeasuresAnalysis == before);
+}
+
+// "Totalanalys", a measure and "Ändra", as a user goes: the editor's
+// Avbryt leaves the measure, "Lägg till" with Avbryt adds none, its OK
+// changes the window's copy only, and the window's OK takes the edited
+// measure into the project.
+TEST_F(TotalAnalysMenu, TheMeasureEditorsOkReachesTheProjectWithTheWindowsOk) {
+    TotalAnalysClass& pa = session->project().MeasuresAnalysis;
+    pa.SetAntalÅtgärder(0);
+    pa.SetAntalÅtgärder(1);
+    pa.Åtgärd(1).Namn = "Tak";
+    pa.Åtgärd(1).typ = 4;
+    pa.Åtgärd(1).UnderTyp = 1;
+    pa.Åtgärd(1).Data(1) = "0.1";
+    pa.Åtgärd(1).kostnad = 100;
+    const TotalAnalysClass before = pa;
+
+    TotalAnalys* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* list = Child<QListWidget>(w, "MeasureList");
+    ASSERT_EQ(list->count(), 1);
+    // Types a name and an investment into the editor a click opens, then
+    // presses `button` there.
+    auto edit = [&](const char* opener, const char* name, const char* cost, const char* button) {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* e = qobject_cast<TotalAnalysAtgard*>(QApplication::activeModalWidget());
+            seen = e != nullptr;
+            if (!e) return;
+            EXPECT_TRUE(e->isVisible());
+            for (auto [box, text] : {std::pair{"Namn", name}, std::pair{"ÅKostnad", cost}}) {
+                auto* b = e->findChild<QLineEdit*>(QString::fromUtf8(box));
+                EXPECT_NE(b, nullptr) << box;
+                if (!b) continue;
+                b->selectAll();
+                QTest::keyClicks(b, QString::fromUtf8(text));
+            }
+            if (auto* b = e->findChild<QPushButton*>(button)) b->click();
+        });
+        Child<QPushButton>(w, opener)->click();
+        return seen;
+    };
+    // The window's copy as it opened (opening fills some of its own fields).
+    const TotalAnalysClass opened = w->form().analysis();
+    list->setCurrentRow(0);
+    EXPECT_TRUE(edit("Edit", "Avbrutet", "5", "Cancel"));
+    EXPECT_TRUE(w->form().analysis() == opened);
+    EXPECT_TRUE(edit("Add", "Ny", "7", "Cancel"));
+    EXPECT_EQ(w->form().analysis().AntalÅtgärder, 1);
+    EXPECT_EQ(list->count(), 1);
+    list->setCurrentRow(0);
+    EXPECT_TRUE(edit("Edit", "Nytt tak", "2500", "ok"));
+    EXPECT_EQ(w->form().analysis().Åtgärd(1).Namn, "Nytt tak");
+    EXPECT_FLOAT_EQ(w->form().analysis().Åtgärd(1).kostnad, 2500);
+    EXPECT_EQ(list->item(0)->text().toStdString(), "1 - Nytt tak");
+    EXPECT_TRUE(session->project().MeasuresAnalysis == before);
+
+    Child<QPushButton>(w, "ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("TotalAnalys"), nullptr);
+    EXPECT_EQ(main->findChild<TotalAnalys_Reset*>(), nullptr);  // no run, no building to choose
+    EXPECT_TRUE(main->isVisible());
+    const TotalAnalysClass& stored = session->project().MeasuresAnalysis;
+    ASSERT_EQ(stored.AntalÅtgärder, 1);
+    EXPECT_EQ(stored.Åtgärd(1).Namn, "Nytt tak");
+    EXPECT_FLOAT_EQ(stored.Åtgärd(1).kostnad, 2500);
+    EXPECT_EQ(stored.Åtgärd(1).typ, 4);
+    EXPECT_TRUE(session->Changed());
 }
 
 // The reset window and what it says when it loads the building back, in

@@ -287,6 +287,7 @@ void EnergiTillforsel_2::openTariff() {
     // The window edits the price of the unit under edit in place on its OK;
     // the editor's OK takes the unit into the project.
     Fjarrvarmetaxa_man tariff(editor_.CurrentUnit.Price, dialogs_, tariffFavourites, this);
+    tariff.setTexts(text_);  // its captions, its supply-temperature dialog and its file messages
     if (tariff.exec() == QDialog::Accepted) editor_.TariffEdited();
     refresh();
 }
