@@ -11,6 +11,7 @@
 #include <random>
 #include <sys/stat.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace kd7 {
@@ -219,7 +220,32 @@ void CheckFileWritable(const fs::path& name) {
     (void)CheckTarget(path);
 }
 
+ReplacedFile& ReplacedFile::operator=(ReplacedFile&& o) noexcept {
+    if (this != &o) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(o.fd_, -1);
+    }
+    return *this;
+}
+
+ReplacedFile::~ReplacedFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void ReleaseInBackground(ReplacedFile file) {
+    if (!file.held()) return;
+    try {
+        std::thread([f = std::move(file)]() mutable { f = ReplacedFile(); }).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had: the file ended here, with the closure that held it.
+    }
+}
+
 void WriteFileAtomic(const fs::path& name, const void* data, std::size_t size) {
+    WriteFileAtomic(name, data, size, nullptr);
+}
+
+void WriteFileAtomic(const fs::path& name, const void* data, std::size_t size, ReplacedFile* replaced) {
     const fs::path path = ThroughLinks(name);
     const fs::path dir = FolderOf(path);
     CheckFolder(dir, "Cannot write file", path);
@@ -236,11 +262,27 @@ void WriteFileAtomic(const fs::path& name, const void* data, std::size_t size) {
             throw;
         }
     }
+    // The old file kept open over the rename, so that the rename does not
+    // free its storage: only the same regular file the checks saw (opened
+    // without waiting, in case the name became a pipe), and only where it
+    // may be read; otherwise it is freed as always.
+    int old = -1;
+    if (replaced && target.exists) {
+        old = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        struct stat st {};
+        if (old >= 0 && (::fstat(old, &st) != 0 || !S_ISREG(st.st_mode) || st.st_ino != target.st.st_ino ||
+                         st.st_dev != target.st.st_dev)) {
+            ::close(old);
+            old = -1;
+        }
+    }
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         int e = errno;
+        if (old >= 0) ::close(old);
         ::unlink(tmp.c_str());
         Fail("Cannot write file", path, e);
     }
+    if (old >= 0) *replaced = ReplacedFile(old);
 }
 
 void WriteFileSetAtomic(const fs::path& folderName, const std::vector<NamedFile>& files) {

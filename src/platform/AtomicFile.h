@@ -15,6 +15,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kd7 {
@@ -36,6 +37,35 @@ inline void WriteFileAtomic(const std::filesystem::path& path, const Bytes& data
 inline void WriteFileAtomic(const std::filesystem::path& path, std::string_view text) {
     WriteFileAtomic(path, text.data(), text.size());
 }
+
+// The file a write replaced, still open. The system frees a file's storage
+// when its name is gone and its last descriptor closes; on a file system
+// that discards freed blocks that takes milliseconds, which whoever holds
+// this pays where it ends it (ReleaseInBackground: on no one's time). It
+// reads nothing and writes nothing.
+class ReplacedFile {
+public:
+    ReplacedFile() = default;
+    ReplacedFile(ReplacedFile&& o) noexcept : fd_(std::exchange(o.fd_, -1)) {}
+    ReplacedFile& operator=(ReplacedFile&& o) noexcept;
+    ReplacedFile(const ReplacedFile&) = delete;
+    ReplacedFile& operator=(const ReplacedFile&) = delete;
+    ~ReplacedFile();
+    bool held() const { return fd_ >= 0; }
+
+private:
+    friend void WriteFileAtomic(const std::filesystem::path&, const void*, std::size_t, ReplacedFile*);
+    explicit ReplacedFile(int fd) : fd_(fd) {}
+    int fd_ = -1;
+};
+
+// As WriteFileAtomic; with `replaced`, the file it replaces (if any) is
+// handed back open instead of being freed by the rename.
+void WriteFileAtomic(const std::filesystem::path& path, const void* data, std::size_t size, ReplacedFile* replaced);
+
+// Ends `file` on a thread of its own that no one waits for (at once, on
+// this thread, when no thread can be made).
+void ReleaseInBackground(ReplacedFile file);
 
 // Throws the FileError WriteFileAtomic would throw before it writes
 // anything: the folder is missing or not writable, or the file is not a

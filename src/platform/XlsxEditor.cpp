@@ -546,7 +546,10 @@ Bytes XlsxEditor::ToBytes() const {
     return ZipParts(parts, &d_->original, unchanged);
 }
 
-void XlsxEditor::Save(const std::filesystem::path& file) const { WriteFileAtomic(file, ToBytes()); }
+void XlsxEditor::Save(const std::filesystem::path& file, ReplacedFile* replaced) const {
+    const Bytes bytes = ToBytes();
+    WriteFileAtomic(file, bytes.data(), bytes.size(), replaced);
+}
 
 std::string ColumnLetters(int column) {
     std::string s;

@@ -18,6 +18,8 @@
 
 namespace kd7 {
 
+class ReplacedFile;
+
 class XlsxEditor {
 public:
     static XlsxEditor Open(const std::filesystem::path& file);
@@ -53,7 +55,9 @@ public:
 
     Bytes ToBytes() const;
     // Throws FileError when the file cannot be written; an old file stays.
-    void Save(const std::filesystem::path& file) const;
+    // With `replaced`, the file the save replaced is handed back open
+    // (WriteFileAtomic).
+    void Save(const std::filesystem::path& file, ReplacedFile* replaced = nullptr) const;
 
     // The part names of the package in their order, and a part's bytes as
     // they would be saved (for checks that nothing else changed).

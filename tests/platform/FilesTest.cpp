@@ -18,6 +18,7 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -248,6 +249,52 @@ TEST(AtomicFile, AWriteThroughALinkWritesTheFileItNames) {
         EXPECT_TRUE(fs::is_symlink(dir / c.written)) << c.written;
         EXPECT_EQ(ReadFileText(c.target), c.written);
     }
+}
+
+// The descriptors this process holds on a file whose name `name` was
+// taken by another file (what a write hands back as the file it replaced).
+namespace {
+int HeldReplaced(const fs::path& name) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        const fs::path to = fs::read_symlink(e.path(), ec);
+        if (!ec && to.string() == name.string() + " (deleted)") ++n;
+    }
+    return n;
+}
+}  // namespace
+
+// A write that hands back the file it replaces: the name holds the new
+// bytes at once, the old file stays open only until what was handed back
+// ends (also on a thread of its own), nothing is handed back where nothing
+// was replaced, and through a link it is the file the link names.
+TEST(AtomicFile, TheReplacedFileIsHandedBackUntilItEnds) {
+    using namespace std::chrono_literals;
+    test::TempDir dir;
+    const fs::path f = fs::canonical(dir.path()) / "book.xlsx";
+    ReplacedFile none;
+    WriteFileAtomic(f, "first", 5, &none);
+    EXPECT_FALSE(none.held());
+    ReplacedFile old;
+    WriteFileAtomic(f, "second", 6, &old);
+    EXPECT_TRUE(old.held());
+    EXPECT_EQ(ReadFileText(f), "second");
+    EXPECT_EQ(HeldReplaced(f), 1);
+    old = ReplacedFile();
+    EXPECT_FALSE(old.held());
+    EXPECT_EQ(HeldReplaced(f), 0);
+
+    fs::create_symlink("book.xlsx", dir / "link.xlsx");
+    WriteFileAtomic(dir / "link.xlsx", "third", 5, &old);
+    EXPECT_TRUE(fs::is_symlink(dir / "link.xlsx"));
+    EXPECT_EQ(ReadFileText(f), "third");
+    EXPECT_EQ(HeldReplaced(f), 1);
+    ReleaseInBackground(std::move(old));
+    // Ended on a thread no one waits for: looked at until it has (bounded).
+    for (int i = 0; i < 20000 && HeldReplaced(f) > 0; ++i) std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(HeldReplaced(f), 0);
+    EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"book.xlsx", "link.xlsx"}));
 }
 
 TEST(AtomicFile, MissingFileIsReported) {

@@ -213,9 +213,17 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
                               static_cast<unsigned>(std::min<std::size_t>(kept + range / kVariantsPerWorker, range))));
     auto workers = std::make_unique<VariantWorkers>(sessions, runOptions, true);
     // Element w only by worker w's thread (the first worker's by the thread
-    // below until it is joined): its project was wholly made the base.
+    // below, where it takes it, until it is joined): its project was wholly
+    // made the base.
     std::vector<char> based(workers->threads(), 0);
-    std::thread firstSession([&w = *workers, &based, &project] {
+    // Taken by the thread below when it begins, or by this one once the
+    // workbook is read: a thread made on a busy machine may first run
+    // milliseconds later, and the run does not wait for it to begin (the
+    // first worker then makes its session and its base at its first column,
+    // as the others do).
+    std::atomic<bool> firstTaken{false};
+    std::thread firstSession([&w = *workers, &based, &project, &firstTaken] {
+        if (firstTaken.exchange(true)) return;
         try {
             // The first worker's project is made the base here too, while
             // the workbook is read, not at its first column.
@@ -408,7 +416,7 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
             });
 
     ui.busyPointer(true);
-    firstSession.join();
+    if (firstTaken.exchange(true)) firstSession.join();
     workers->Run(columns.size(), [&](std::size_t i, unsigned w, JobSession& js) {
         JobOutcome<SeriesFigures>& o = outcomes[i];
         o.status = JobStatus::Failed;
@@ -478,7 +486,12 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     std::sort(out.notVariants.begin(), out.notVariants.end());
     if (out.written > 0) {
         try {
-            editor->Save(r.workbook);
+            // Durable before the run ends (written, flushed to the disk and
+            // renamed over the old workbook); the old workbook's storage is
+            // freed on a thread of its own, which no one waits for.
+            ReplacedFile old;
+            editor->Save(r.workbook, &old);
+            ReleaseInBackground(std::move(old));
         } catch (const std::exception& e) {
             out.written = 0;
             // A file fault by its cause, as the reading says it.
