@@ -1,0 +1,104 @@
+// Printouts in one language at a time, read with the shipped language files:
+// the construction page (its units), the extra-electricity list (the units
+// after each user's count and operating time) and the monthly operating
+// times (title, headings, row names, months). Every text printed holds no
+// word of the other language; the units, which the word lists cannot
+// judge, are read as they stand.
+#include "print/EnvelopePages.h"
+#include "print/ExtraElectricityPage.h"
+#include "print/MonthOperatingTimesPage.h"
+
+#include "PrintoutFixture.h"
+#include "model/envelope/BuildingInput.h"
+#include "model/envelope/Omgivning.h"
+#include "model/loads/LoadState.h"
+
+#include <LanguageWords.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace kd7 {
+namespace {
+
+using test::ShownLanguage;
+
+struct PrintedWords : test::Printout, ::testing::WithParamInterface<ShownLanguage> {
+    bool english() const { return GetParam() == ShownLanguage::English; }
+    void SetUp() override {
+        Printout::SetUp();
+        std::string file = english() ? "english.cod" : "svenska.cod";
+        ASSERT_EQ(settings->Language().SetLanguage(file, std::filesystem::path(KD7_SOURCE_DIR) / "data" / "language"), 2);
+    }
+    std::vector<test::ShownText> Printed(const std::string& page) const {
+        std::vector<test::ShownText> out;
+        for (const auto& c : printer.calls)
+            if (c.what == "text") out.push_back({page, c.text});
+        return out;
+    }
+    bool Ends(const std::string& tail) const {
+        return std::any_of(printer.calls.begin(), printer.calls.end(), [&](const test::RecordingSurface::Call& c) {
+            return c.what == "text" && c.text.size() >= tail.size() &&
+                   c.text.compare(c.text.size() - tail.size(), tail.size(), tail) == 0;
+        });
+    }
+};
+
+TEST_P(PrintedWords, TheConstructionPageUnitsAreInTheLanguage) {
+    BuildingInput b;
+    OmgivningClass around;
+    b.Bv_Leaking = 0.2f;
+    b.Bv_Floor(3) = 2;
+    PrintConstructionPage(engine, b, around, src);
+    EXPECT_TRUE(Has(printer.calls, english() ? "[ach]" : "[oms/tim]"));
+    EXPECT_TRUE(Has(printer.calls, english() ? "[pcs]" : "[st]"));
+    EXPECT_EQ(test::ForeignTexts(Printed("construction"), GetParam()), std::vector<std::string>{});
+}
+
+TEST_P(PrintedWords, TheExtraElectricityListUnitsAreInTheLanguage) {
+    LoadState loads;
+    loads.Bv_Antal_ExtraEl = 2;
+    for (int i = 0; i < 2; ++i) {
+        ExtraElRecord& r = loads.Bv_ExtraEl(i);
+        r.Beskriv = "Pump";
+        r.Antal = 3;
+        r.Drifttid = 1000;
+        r.Effekt = 2;
+        r.typ = static_cast<std::int16_t>(i);
+    }
+    PrintExtraElectrical(engine, loads, src);
+    EXPECT_TRUE(Ends(english() ? "3 [pcs]" : "3 [st]"));
+    EXPECT_TRUE(Ends(english() ? "1000 [h]" : "1000 [tim]"));
+    EXPECT_FALSE(Ends(english() ? "[tim]" : "[h]"));
+    EXPECT_EQ(test::ForeignTexts(Printed("extra electricity"), GetParam(), {"Pump"}), std::vector<std::string>{});
+}
+
+TEST_P(PrintedWords, TheMonthlyOperatingTimesAreInTheLanguage) {
+    MonthTableTexts table;
+    for (auto& row : table.T) row.fill("0");
+    table.percent = false;
+    PrintMonthOperatingTimes(engine, table, false, src);
+    const struct {
+        const char* english;
+        const char* swedish;
+    } shown[] = {
+        {"Monthly operating times", "Månadsdrifttider"},
+        {"Operation of the whole building in the calendar months [days in the month]",
+         "Drift för hela byggnaden olika kalendermånader [dagar i månaden]"},
+        {"Lighting", "Belysning"},
+        {"water", "vatten"},
+        {"Total", "Totalt"},
+        {"May", "Maj"},
+        {"Oct", "Okt"},
+    };
+    for (const auto& s : shown) EXPECT_TRUE(Has(printer.calls, english() ? s.english : s.swedish)) << s.english;
+    EXPECT_EQ(test::ForeignTexts(Printed("monthly operating times"), GetParam()), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PrintedWords, ::testing::Values(ShownLanguage::English, ShownLanguage::Swedish),
+                         [](const auto& info) {
+                             return std::string(info.param == ShownLanguage::English ? "English" : "Swedish");
+                         });
+
+}  // namespace
+}  // namespace kd7
