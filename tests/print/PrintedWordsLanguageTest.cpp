@@ -1,17 +1,21 @@
 // Printouts in one language at a time, read with the shipped language files:
 // the construction page (its units), the extra-electricity list (the units
 // after each user's count and operating time) and the monthly operating
-// times (title, headings, row names, months). Every text printed holds no
+// times (title, headings, row names, months) and the heat-production page
+// with its shortfall warning. Every text printed holds no
 // word of the other language; the units, which the word lists cannot
 // judge, are read as they stand.
 #include "print/EnvelopePages.h"
 #include "print/ExtraElectricityPage.h"
 #include "print/MonthOperatingTimesPage.h"
+#include "print/plant/HeatProductionPage.h"
 
 #include "PrintoutFixture.h"
 #include "model/envelope/BuildingInput.h"
 #include "model/envelope/Omgivning.h"
 #include "model/loads/LoadState.h"
+#include "model/supply/PrimEnergyData.h"
+#include "model/supply/SupplyState.h"
 
 #include <LanguageWords.h>
 
@@ -93,6 +97,21 @@ TEST_P(PrintedWords, TheMonthlyOperatingTimesAreInTheLanguage) {
     };
     for (const auto& s : shown) EXPECT_TRUE(Has(printer.calls, english() ? s.english : s.swedish)) << s.english;
     EXPECT_EQ(test::ForeignTexts(Printed("monthly operating times"), GetParam()), std::vector<std::string>{});
+}
+
+TEST_P(PrintedWords, TheHeatProductionPageWarnsOfAShortfallInTheLanguage) {
+    HeatProductionInput in;
+    in.baseAmountUnit = "kWh";
+    HeatUnitPageFigures u;
+    u.name = "Panna";
+    u.amountUnit = "kWh";
+    u.produced = u.second = u.bought = {1000, 500, 0, 500};
+    u.price = 2;
+    in.units = {u, u};
+    in.productionCovered = false;
+    PrintHeatProduction(engine, in, engine.Text(5242), src, [](float, float, float, float) {});
+    EXPECT_EQ(TextsNamed(english() ? "NOTE Deficit in heat production!" : "OBS Underskott i värmeproduktion!").size(), 3u);
+    EXPECT_EQ(test::ForeignTexts(Printed("heat production"), GetParam(), {"Panna"}), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PrintedWords, ::testing::Values(ShownLanguage::English, ShownLanguage::Swedish),
