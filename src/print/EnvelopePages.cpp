@@ -232,7 +232,7 @@ float DrawUValueSummary(Printing& e, const UValueSummary& s, float x, float y) {
         }
     }
     if (s.AreaError) {
-        pic.label(120, 120, 1575, 375, "Areafel!", Align::Centre, kBlack, kNone, 13.5, true);
+        pic.label(120, 120, 1575, 375, T(e, 12875, "Areafel!"), Align::Centre, kBlack, kNone, 13.5, true);
         pic.line(840, 5040, 9240, 480);
         pic.line(1440, 480, 9240, 4320);
     }

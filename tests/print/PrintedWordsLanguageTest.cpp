@@ -1,5 +1,5 @@
 // Printouts in one language at a time, read with the shipped language files:
-// the construction page (its units), the extra-electricity list (the units
+// the construction page (its units), the U-value summary's area-error mark, the extra-electricity list (the units
 // after each user's count and operating time) and the monthly operating
 // times (title, headings, row names, months) and the heat-production page
 // with its shortfall warning. Every text printed holds no
@@ -13,6 +13,7 @@
 #include "PrintoutFixture.h"
 #include "model/envelope/BuildingInput.h"
 #include "model/envelope/Omgivning.h"
+#include "model/envelope/uvalue/UmClass.h"
 #include "model/loads/LoadState.h"
 #include "model/supply/PrimEnergyData.h"
 #include "model/supply/SupplyState.h"
@@ -57,6 +58,16 @@ TEST_P(PrintedWords, TheConstructionPageUnitsAreInTheLanguage) {
     EXPECT_TRUE(Has(printer.calls, english() ? "[ach]" : "[oms/tim]"));
     EXPECT_TRUE(Has(printer.calls, english() ? "[pcs]" : "[st]"));
     EXPECT_EQ(test::ForeignTexts(Printed("construction"), GetParam()), std::vector<std::string>{});
+}
+
+TEST_P(PrintedWords, TheUValueSummaryMarksAnAreaErrorInTheLanguage) {
+    BuildingInput b;
+    UmClass um;
+    b.Bv_Wall(1, 0) = 30;
+    b.Bv_Window(1, 0) = 31;  // more window than wall
+    PrintUValueSummaryPage(engine, b, um, src);
+    EXPECT_TRUE(Has(printer.calls, english() ? "Area error!" : "Areafel!"));
+    EXPECT_EQ(test::ForeignTexts(Printed("U-value summary"), GetParam()), std::vector<std::string>{});
 }
 
 TEST_P(PrintedWords, TheExtraElectricityListUnitsAreInTheLanguage) {

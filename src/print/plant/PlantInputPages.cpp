@@ -451,7 +451,7 @@ void PrintCollectorInputPage(Printing& e, const PrimärEnergiUnits& u, int unitN
         pic.Label(5280, y, 1215, 255, Num(e, params[k]));
         pic.Label(6600, y, 3300, 255, src.parameterUnits[static_cast<std::size_t>(k)]);
     }
-    pic.Label(360, 4440, 3495, 375, "Solfångare", 18);
+    pic.Label(360, 4440, 3495, 375, T(e, 5440, "Solfångare"), 18);
     pic.Label(8280, 4560, 975, 495, T(e, 5354, "Beräknad utdata"));
     struct Yield {
         double top;
