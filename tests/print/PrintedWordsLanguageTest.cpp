@@ -1,14 +1,15 @@
 // Printouts in one language at a time, read with the shipped language files:
 // the construction page (its units), the U-value summary's area-error mark, the extra-electricity list (the units
 // after each user's count and operating time) and the monthly operating
-// times (title, headings, row names, months) and the heat-production page
-// with its shortfall warning. Every text printed holds no
+// times (title, headings, row names, months), the heat-production page
+// with its shortfall warning and the collector page's horizon lines. Every text printed holds no
 // word of the other language; the units, which the word lists cannot
 // judge, are read as they stand.
 #include "print/EnvelopePages.h"
 #include "print/ExtraElectricityPage.h"
 #include "print/MonthOperatingTimesPage.h"
 #include "print/plant/HeatProductionPage.h"
+#include "print/plant/PlantInputPages.h"
 
 #include "PrintoutFixture.h"
 #include "model/envelope/BuildingInput.h"
@@ -123,6 +124,33 @@ TEST_P(PrintedWords, TheHeatProductionPageWarnsOfAShortfallInTheLanguage) {
     PrintHeatProduction(engine, in, engine.Text(5242), src, [](float, float, float, float) {});
     EXPECT_EQ(TextsNamed(english() ? "NOTE Deficit in heat production!" : "OBS Underskott i värmeproduktion!").size(), 3u);
     EXPECT_EQ(test::ForeignTexts(Printed("heat production"), GetParam(), {"Panna"}), std::vector<std::string>{});
+}
+
+TEST_P(PrintedWords, TheCollectorsHorizonLinesAreInTheLanguage) {
+    CollectorPageSources src;
+    src.buildingHorizon = {true, 15};
+    src.collectorHorizon = {false, 0};
+    const struct {
+        int mode;
+        const char* english[2];
+        const char* swedish[2];
+    } cases[] = {
+        {0, {"No horizon shading", ""}, {"Ingen horisontavskärmning", ""}},
+        {1,
+         {"Same horizon shading as the building", "Horizontal shading is 15 degrees"},
+         {"Samma horisontavskärmning som för byggnad", "Horisontal avskärmning är 15 grader"}},
+        {2,
+         {"Horizon shading of its own", "See the shading data in the printout of the solar collector's horizon shading"},
+         {"Egen angiven horisontavskärmning",
+          "Se data för avskärming under utskrift av Horisontavskärmning för solfångare"}},
+    };
+    for (const auto& c : cases) {
+        const auto lines = CollectorShadingLines(engine, c.mode, src);
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(lines[static_cast<std::size_t>(k)], english() ? c.english[k] : c.swedish[k]) << c.mode;
+            EXPECT_EQ(test::ForeignWords(lines[static_cast<std::size_t>(k)], GetParam()), std::vector<std::string>{});
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PrintedWords, ::testing::Values(ShownLanguage::English, ShownLanguage::Swedish),

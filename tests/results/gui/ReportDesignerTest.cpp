@@ -458,8 +458,8 @@ TEST_F(ReportDesignerTest, ListsFilledAnewKeepTheChosenLanguage) {
     for (int i = 0; i < files->count(); ++i) EXPECT_TRUE(files->itemText(i).startsWith("Fil ")) << i;
 }
 
-// The numbered lists the binding fills (series, files) and the series-text
-// choices read in the program's language: "Series 2" in English, "Serie 2"
+// The numbered lists the binding fills (series, files), the series-text
+// choices and the present value's label read in the program's language: "Series 2" in English, "Serie 2"
 // in Swedish, and the designer as a whole holds no word of the other one.
 TEST_F(ReportDesignerTest, NumberedListsAndTextChoicesFollowTheLanguageFiles) {
     const struct {
@@ -468,8 +468,9 @@ TEST_F(ReportDesignerTest, NumberedListsAndTextChoicesFollowTheLanguageFiles) {
         const char* series;
         const char* fileItem;
         const char* noText;
-    } cases[] = {{"english.cod", test::ShownLanguage::English, "Series 2", "File 2", "No text"},
-                 {"svenska.cod", test::ShownLanguage::Swedish, "Serie 2", "Fil 2", "Ingen text"}};
+        const char* presentValue;
+    } cases[] = {{"english.cod", test::ShownLanguage::English, "Series 2", "File 2", "No text", "Present value"},
+                 {"svenska.cod", test::ShownLanguage::Swedish, "Serie 2", "Fil 2", "Ingen text", "Aktuellt värde"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         GraphOption d(ui, settings());
@@ -487,6 +488,7 @@ TEST_F(ReportDesignerTest, NumberedListsAndTextChoicesFollowTheLanguageFiles) {
         d.binding().ViewSerieStart(d.graph(), 2);
         EXPECT_EQ(series->currentIndex(), 1);
         EXPECT_EQ(N<QComboBox>(&d, "SerieInfo")->itemText(0).toStdString(), c.noText);
+        EXPECT_EQ(N<QLabel>(&d, "PresentValueLabel")->text().toStdString(), c.presentValue);
         // The uses' names are the result window's own.
         EXPECT_EQ(test::ForeignTexts(test::WindowTexts(d, "GraphOption"), c.shown, {"Use 1", "Use 2", "Use 3"}),
                   std::vector<std::string>{});
