@@ -2,12 +2,14 @@
 // the construction page (its units), the U-value summary's area-error mark, the extra-electricity list (the units
 // after each user's count and operating time) and the monthly operating
 // times (title, headings, row names, months), the heat-production page
-// with its shortfall warning and the collector page's horizon lines. Every text printed holds no
+// with its shortfall warning, the collector page's horizon lines and the
+// collector's data sheet. Every text printed holds no
 // word of the other language; the units, which the word lists cannot
 // judge, are read as they stand.
 #include "print/EnvelopePages.h"
 #include "print/ExtraElectricityPage.h"
 #include "print/MonthOperatingTimesPage.h"
+#include "print/plant/CollectorPage.h"
 #include "print/plant/HeatProductionPage.h"
 #include "print/plant/PlantInputPages.h"
 
@@ -17,6 +19,7 @@
 #include "model/envelope/uvalue/UmClass.h"
 #include "model/loads/LoadState.h"
 #include "model/supply/PrimEnergyData.h"
+#include "model/supply/PrimarEnergiUnits.h"
 #include "model/supply/SupplyState.h"
 
 #include <LanguageWords.h>
@@ -151,6 +154,32 @@ TEST_P(PrintedWords, TheCollectorsHorizonLinesAreInTheLanguage) {
             EXPECT_EQ(test::ForeignWords(lines[static_cast<std::size_t>(k)], GetParam()), std::vector<std::string>{});
         }
     }
+}
+
+TEST_P(PrintedWords, TheCollectorDataSheetIsInTheLanguage) {
+    PrimärEnergiUnits unit;
+    unit.Name = "Tak";
+    // Row 7's caption is the caller's, here in the language as the window gives it.
+    CollectorSheet sheet = NewCollectorSheet(engine.Text(5440));
+    sheet.title = engine.Text(5440);
+    sheet.unitNr = 2;
+    sheet.shading = engine.Text(17518);
+    PrintCollectorSheet(engine, unit, sheet, src);
+    const struct {
+        const char* english;
+        const char* swedish;
+    } shown[] = {
+        {"Unit 2: Tak", "Enhet 2: Tak"},
+        {"Max daily mean irradiation on the unit", "Max dagsmedelinstrålning mot enhet"},
+        {"Captured net energy for the current building", "Infångad nettoenergi för aktuell byggnad"},
+        {"Tilt 0=horizontal 90=vertical [°]", "Lutning 0=hor. 90=vertikalt [°]"},
+        {"Calculated yearly production on the current building", "Beräknad årsproduktion på aktuell byggnad"},
+    };
+    for (const auto& t : shown) EXPECT_TRUE(Has(printer.calls, english() ? t.english : t.swedish)) << t.english;
+    EXPECT_EQ(test::ForeignTexts(Printed("collector sheet"), GetParam(), {"Tak"}), std::vector<std::string>{});
+    // The window's own captions, when it passes its language, are the same words.
+    const CollectorSheet worded = NewCollectorSheet("", [this](int n) { return engine.Text(n); });
+    EXPECT_EQ(worded.captions[0], english() ? "Max daily mean irradiation on the unit" : "Max dagsmedelinstrålning mot enhet");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PrintedWords, ::testing::Values(ShownLanguage::English, ShownLanguage::Swedish),
