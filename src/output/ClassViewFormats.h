@@ -2,6 +2,8 @@
 // Small rules of the per-class result views: the daily-course diagram's
 // temperature axis and grid, the hot-water grid's value text and the class
 // of a typed outdoor temperature in the air-flow table.
+#include "base/Texts.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -37,8 +39,10 @@ struct AirTableRow {
     double day = 0, night = 0;
 };
 // Rows: the flow, the supply path (four points and into the room), the room
-// and the return path (four points), for user-day type 1 or 2.
-std::array<AirTableRow, 11> AirTableOf(const RunState& run, int userDay, int cls);
+// and the return path (four points), for user-day type 1 or 2. The flow's
+// name is in the language of `texts`; the temperatures are named by their
+// tables (the developer's names).
+std::array<AirTableRow, 11> AirTableOf(const RunState& run, int userDay, int cls, const Texts& texts = {});
 // A table value as a plain number.
 std::string PlainNumber(double v);
 

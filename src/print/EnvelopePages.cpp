@@ -232,7 +232,7 @@ float DrawUValueSummary(Printing& e, const UValueSummary& s, float x, float y) {
         }
     }
     if (s.AreaError) {
-        pic.label(120, 120, 1575, 375, "Areafel!", Align::Centre, kBlack, kNone, 13.5, true);
+        pic.label(120, 120, 1575, 375, T(e, 12875, "Areafel!"), Align::Centre, kBlack, kNone, 13.5, true);
         pic.line(840, 5040, 9240, 480);
         pic.line(1440, 480, 9240, 4320);
     }
@@ -469,7 +469,7 @@ int PrintConstructionPage(Printing& e, const BuildingInput& b, const OmgivningCl
         if (b.Bv_Totalyta == 0) left(21, 2511, -1, "[?]");
         else left(21, 2511, b.Bv_VOLYM / b.Bv_Totalyta, "[m]");
         left(22, 1845, surroundings.ByggnadsVinkel, "[°]");
-        left(23, 2513, b.Bv_Floor(3), "[st]");
+        left(23, 2513, b.Bv_Floor(3), "[" + T(e, 962, "st") + "]");
         left(24, 2515, b.Bv_Floor(0), "[m²]");
         heading(e.Text(1904), 11, 17.8f);
         auto right = [&](float r, int label, int kind, float value, const std::string& unit, float size = 12) {
@@ -479,7 +479,7 @@ int PrintConstructionPage(Printing& e, const BuildingInput& b, const OmgivningCl
         right(21, 2498, 0, b.Bv_Base(2), "[W/°C·m²]");
         right(22, 2516, 0, b.Bv_Base(3), "[°C]");
         right(24, 2517, 6, b.Lv_MaxStoreEffekt, "[-]", 10);
-        right(25, 2518, 0, b.Bv_Leaking, "[oms/tim]");
+        right(25, 2518, 0, b.Bv_Leaking, "[" + T(e, 7541, "oms/tim") + "]");
         right(26, 2520, 0, b.Bv_Leakfakt, "[-]");
 
         bool shaded = false;

@@ -16,6 +16,12 @@ constexpr float kRowStep = 0.35f;
 
 void Cell(Printing& e, const std::string& t, float x, float y, float width) { PrintPlainText(e, t, x, y, width, 0.6f, 8); }
 
+// A language text, or the built-in one where the language has none.
+std::string TextOr(Printing& e, int n, const char* builtIn) {
+    std::string t = e.Text(n);
+    return t.empty() || t == "<" + std::to_string(n) + ">" ? std::string(builtIn) : t;
+}
+
 }  // namespace
 
 int ExtraElRowsPerPage(int layout) { return layout == 0 ? 70 : 60; }
@@ -37,6 +43,8 @@ int PrintExtraElectrical(Printing& e, std::span<const ExtraElRecord> table, int 
         if (n < 0 || static_cast<std::size_t>(n) > table.size()) SubscriptOutOfRange();
         const float y0 = layout == 0 ? 2.5f : 6.0f;
         const int R = ExtraElRowsPerPage(layout);
+        const std::string count = " [" + TextOr(e, 962, "st") + "]";
+        const std::string hours = TextOr(e, 16012, "[tim]");
         float P = 0, E = 0;
         for (int i = 0; i < n; ++i) {
             const ExtraElRecord& r = table[static_cast<std::size_t>(i)];
@@ -64,8 +72,8 @@ int PrintExtraElectrical(Printing& e, std::span<const ExtraElRecord> table, int 
                 const float y = y0 + static_cast<float>(i - first + 1) * kRowStep;
                 Cell(e, std::to_string(i), 1.5f, y, 4);
                 Cell(e, r.Beskriv, 2, y, 5);
-                Cell(e, S(r.Antal) + " [st]", 7, y, 1);
-                Cell(e, S(r.Drifttid) + " [tim]", 8, y, 1.5f);
+                Cell(e, S(r.Antal) + count, 7, y, 1);
+                Cell(e, S(r.Drifttid) + " " + hours, 8, y, 1.5f);
                 Cell(e, S(r.Effekt) + " [kW]", 18, y, 4);
                 switch (r.typ) {
                     case 0: Cell(e, e.Text(2693) + S(r.Data_1) + " [kW]", 9.5f, y, 8); break;

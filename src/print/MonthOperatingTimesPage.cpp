@@ -14,16 +14,34 @@ namespace kd7 {
 namespace {
 
 constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-constexpr const char* kMonths[13] = {"Totalt", "Jan", "Feb", "Mar", "Apr", "Maj", "Jun",
-                                     "Jul",    "Aug", "Sep", "Okt", "Nov", "Dec"};
-constexpr const char* kNames[7][2] = {{"", ""},         {"Belysning", ""}, {"Person", ""},       {"Maskiner", ""},
-                                      {"Solin-", "strålning"}, {"Varm-", "vatten"}, {"Externa", "elbrukare"}};
+// The column heads (the year's total, then the months) and the rows' names
+// on two lines: language number and built-in text (0: no text).
+struct Worded {
+    int text;
+    const char* builtIn;
+};
+constexpr Worded kMonths[13] = {{479, "Totalt"}, {18040, "Jan"}, {18041, "Feb"}, {18042, "Mar"}, {18043, "Apr"},
+                                {18044, "Maj"},  {18045, "Jun"}, {18046, "Jul"}, {18047, "Aug"}, {18048, "Sep"},
+                                {18049, "Okt"},  {18050, "Nov"}, {18051, "Dec"}};
+constexpr Worded kNames[7][2] = {{{0, ""}, {0, ""}},
+                                 {{879, "Belysning"}, {0, ""}},
+                                 {{880, "Person"}, {0, ""}},
+                                 {{881, "Maskiner"}, {0, ""}},
+                                 {{12865, "Solin-"}, {12866, "strålning"}},
+                                 {{12867, "Varm-"}, {12868, "vatten"}},
+                                 {{12869, "Externa"}, {12870, "elbrukare"}}};
 constexpr Colour kBar = RGB(128, 128, 128);
 constexpr Colour kFrame = 0;
 
 void Cell(Printing& e, const std::string& text, float x, float y, float width) {
     PrintCell c{text, "", x, y, width, 1, 10, false, false, 1, -1};
     e.PrintTableText(c);
+}
+
+std::string Word(Printing& e, const Worded& w) {
+    if (w.text == 0) return w.builtIn;
+    std::string t = e.Text(w.text);
+    return t.empty() || t == "<" + std::to_string(w.text) + ">" ? std::string(w.builtIn) : t;
 }
 
 }  // namespace
@@ -62,8 +80,8 @@ void PrintMonthOperatingTimes(Printing& e, const MonthTableTexts& table, bool pe
     // Any failure ends the page silently; what was drawn stays.
     try {
         e.PrintStepCount = 0;
-        Blankett(e, "Månadsdrifttider", 1, std::nullopt, 0, src);
-        const std::string unit = table.percent ? " [%]" : " [dagar i månaden]";
+        Blankett(e, Word(e, {13500, "Månadsdrifttider"}), 1, std::nullopt, 0, src);
+        const std::string unit = " " + (table.percent ? std::string("[%]") : Word(e, {12873, "[dagar i månaden]"}));
         DrawingSurface& s = e.Output();
         for (int c = 0; c <= 6; ++c) {
             const float v = c == 0 ? 0.0f : 1.0f;
@@ -84,14 +102,14 @@ void PrintMonthOperatingTimes(Printing& e, const MonthTableTexts& table, bool pe
         }
         for (int u = 1; u <= 7; ++u) {
             const float v = u == 1 ? 0.0f : 1.0f;
-            if (u == 1) Cell(e, "Drift för hela byggnaden olika kalendermånader" + unit, 2, 4.5f, 12);
-            if (u == 2) Cell(e, "Drift för olika brukare vid olika kalendermånader" + unit, 2, 7.5f, 12);
+            if (u == 1) Cell(e, Word(e, {12871, "Drift för hela byggnaden olika kalendermånader"}) + unit, 2, 4.5f, 12);
+            if (u == 2) Cell(e, Word(e, {12872, "Drift för olika brukare vid olika kalendermånader"}) + unit, 2, 7.5f, 12);
             const float y = 2.0f * static_cast<float>(u) + 3.5f + v;
-            Cell(e, kNames[u - 1][0], 2, y, 2);
-            Cell(e, kNames[u - 1][1], 2, y + 0.5f, 2);
+            Cell(e, Word(e, kNames[u - 1][0]), 2, y, 2);
+            Cell(e, Word(e, kNames[u - 1][1]), 2, y + 0.5f, 2);
             for (int m = 0; m <= 12; ++m) {
                 const float x = 4 + 1.2f * static_cast<float>(m);
-                Cell(e, kMonths[m], x, y, 1);
+                Cell(e, Word(e, kMonths[m]), x, y, 1);
                 Cell(e, table.T[static_cast<std::size_t>(u - 1)][static_cast<std::size_t>(m)], x, y + 0.5f, 1);
             }
         }

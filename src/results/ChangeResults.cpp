@@ -63,6 +63,30 @@ const char* ChangeResultsTable::RowText(int row) {
     }
 }
 
+int ChangeResultsTable::RowTextNumber(int row) {
+    switch (row) {
+    case 0: return 12899;
+    case 1: return 12900;
+    case 2: return 818;
+    case 3: return 12901;
+    case 4: return 12902;
+    case 6: return 12903;
+    case 7: return 12904;
+    case 8: return 12905;
+    case 9: return 12906;
+    case 10: return 12907;
+    case 11: return 7279;
+    case 12: return 12908;
+    case 14: return 10373;
+    case 15: return 12909;
+    case 16: return 12910;
+    case 17: return 12911;
+    case 19: return 12912;
+    case 20: return 12913;
+    default: return 0;
+    }
+}
+
 ChangeResultsTable::ChangeResultsTable(ResultatClass& result, float floorArea, char decimalSign)
     : result_(result), sign_(decimalSign) {
     char buf[64];

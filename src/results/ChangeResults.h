@@ -24,6 +24,8 @@ public:
     // The rows shown; 5, 13 and 18 are spacing, 21..23 stay hidden.
     static const std::vector<int>& ShownRows();
     static const char* RowText(int row);
+    // The row text's language number (0: none).
+    static int RowTextNumber(int row);
 
     ChangeResultsTable(ResultatClass& result, float area, char decimalSign = '.');
 

@@ -1,6 +1,7 @@
 #include "output/spreadsheet/ExcelResults.h"
 
 #include "base/FormatPattern.h"
+#include "base/Texts.h"
 #include "model/regulation/BBR24.h"
 #include "model/supply/Primarenergi.h"
 #include "platform/AtomicFile.h"
@@ -35,6 +36,17 @@ std::string Text(const ExportSources& s, int n) { return s.texts ? s.texts->Stri
 std::string TextOr(const ExportSources& s, int n, std::string_view builtIn) {
     if (!s.texts) return std::string(builtIn);
     return TextOrDefault([&s](int k) { return s.texts->Strings(k); }, n, builtIn);
+}
+
+// The heading of group g of a run block.
+std::string GroupTitle(const ExportSources& src, int g) {
+    const bool en = src.english;
+    return g == 0   ? Text(src, 2871)
+           : g == 1 ? Text(src, 2875)
+           : g == 2 ? (en ? "Bought energy" : "Köpt energi")
+           : g == 3 ? (en ? "Losses" : "Förluster")
+           : g == 4 ? (en ? "Specific energy" : "Specifik energi")
+                    : (en ? "Building parameters" : "Byggnadsparametrar");
 }
 
 }  // namespace
@@ -207,8 +219,9 @@ std::int16_t ExcelResults_Class::GroupOrder(int g) const {
 }
 
 namespace {
-bool Incomplete(UserDialogs* ui, const std::string& text, std::int16_t& breakFlag) {
-    if (ui && ui->ask(text, "Ofullständigt", Buttons::OkCancel, AnswerOk, MessageIcon::Warning) == AnswerCancel)
+bool Incomplete(UserDialogs* ui, const std::string& text, std::int16_t& breakFlag,
+                const std::string& title = "Ofullständigt") {
+    if (ui && ui->ask(text, title, Buttons::OkCancel, AnswerOk, MessageIcon::Warning) == AnswerCancel)
         breakFlag = -1;
     return false;
 }
@@ -555,18 +568,20 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
             valueRow(line++, texts[static_cast<std::size_t>(i)], t, d, n);
         }
     };
-    auto undefined = [&](const char* writer, int i) {
+    // A row of the template that its group does not have: told in the
+    // program's words (OK goes on, Cancel stops the export), the row left empty.
+    auto undefined = [&](int group, int i) {
         Incomplete(ui,
-                   std::string("Can't set order(0) in Class ExcelResults_Class:") + writer + " with index " +
-                       std::to_string(i),
-                   BreakFlag);
+                   FilledText(TextOr(src, 12874, "Exportmallen anger rad nr %1 i gruppen %2, som gruppen inte har; raden lämnas tom."),
+                              {std::to_string(i), GroupTitle(src, group)}),
+                   BreakFlag, TextOr(src, 14629, "Ofullständigt"));
     };
     auto boughtGroup = [&](int& line) {
         static constexpr std::array<std::pair<int, int>, 20> ua = {
             {{0, 1}, {0, 2}, {0, 3}, {0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 0}, {-1, 1}, {-1, 2},
              {-1, 3}, {-1, 0}, {-1, 1}, {-1, 2}, {-1, 3}, {-1, 0}, {10, 1}, {10, 2}, {10, 3}, {10, 0}}};
         for (int i : InOrder(Sub(2, -1), [&](int i) { return Sub(2, i); })) {
-            if (i >= 20) { undefined("ExportGroupBoughtEnergy", i); ++line; continue; }
+            if (i >= 20) { undefined(2, i); ++line; continue; }
             const auto [u, a] = ua[static_cast<std::size_t>(i)];
             // Rows 0..3, 8..11, 16..19 are production, the others bought energy.
             const bool prod = (i / 4) % 2 == 0;
@@ -612,7 +627,7 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
             percent = true;
         }
         for (int i : InOrder(Sub(3, -1), [&](int i) { return Sub(3, i); })) {
-            if (i >= 14) { undefined("ExportGroupBalance", i); ++line; continue; }
+            if (i >= 14) { undefined(3, i); ++line; continue; }
             valueRow(line++, ExportRowTexts(3, src.english)[static_cast<std::size_t>(i)], quantity(i, 0) / p[0],
                      quantity(i, 1) / p[1], quantity(i, 2) / p[2]);
         }
@@ -635,7 +650,7 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
             return row >= 15 ? x : x * 1000;
         };
         for (int i : InOrder(Sub(4, -1), [&](int i) { return Sub(4, i); })) {
-            if (i >= 18) { undefined("ExportGroupSpecEnergy", i); ++line; continue; }
+            if (i >= 18) { undefined(4, i); ++line; continue; }
             // Day and night stay empty: the check counts the whole day only.
             valueRow(line++, ExportRowTexts(4, src.english)[static_cast<std::size_t>(i)], v(i), std::nullopt, std::nullopt,
                      i >= 15 ? "[kW]" : nullptr);
@@ -683,7 +698,7 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
     };
     auto buildingGroup = [&](int& line) {
         for (int i : InOrder(Sub(5, -1), [&](int i) { return Sub(5, i); })) {
-            if (i != 0) { undefined("ExportGroupBuildingData", i); ++line; continue; }
+            if (i != 0) { undefined(5, i); ++line; continue; }
             const std::string unit = "[W/m²,°C]";
             if (withDescription) {
                 put(line, 1, AddSort == 0 ? "Um " + unit : std::string("Um"));
@@ -734,12 +749,7 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
             const bool en = src.english;
             const std::string sum = src.texts ? Text(src, 4387) : std::string("Sum");
             const std::string total = g == 1 ? Text(src, 2876) : g == 5 ? (en ? "Building" : "Byggnaden") : sum;
-            std::string title = g == 0   ? Text(src, 2871)
-                                : g == 1 ? Text(src, 2875)
-                                : g == 2 ? (en ? "Bought energy" : "Köpt energi")
-                                : g == 3 ? (en ? "Losses" : "Förluster")
-                                : g == 4 ? (en ? "Specific energy" : "Specifik energi")
-                                         : (en ? "Building parameters" : "Byggnadsparametrar");
+            std::string title = GroupTitle(src, g);
             if (AddSort == 0) {
                 if (g == 1) title += perM2 ? " [W/m²]" : " [kW]";
                 else if (g == 5) title += " [-]";

@@ -5,6 +5,7 @@
 // tilt, horizon shading, efficiencies, heat loss, life time and capital
 // cost), the collector seen from above and from the side, and the rows of
 // the yield estimate with their units.
+#include "base/Texts.h"
 #include "print/PageForm.h"
 
 #include <array>
@@ -38,8 +39,10 @@ struct CollectorSheet {
 };
 
 // The captions and units of the estimate rows (row 7's caption is given:
-// it differs for collectors and solar cells).
-CollectorSheet NewCollectorSheet(const std::string& row7Caption);
+// it differs for collectors and solar cells), in the language of `texts`
+// (none: the built-in Swedish). The printout words the built-in captions
+// in its own language.
+CollectorSheet NewCollectorSheet(const std::string& row7Caption, const Texts& texts = {});
 
 // Draws one page; returns the number of estimate rows printed.
 int PrintCollectorSheet(Printing& engine, const PrimärEnergiUnits& unit, const CollectorSheet& sheet,

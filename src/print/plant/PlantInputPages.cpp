@@ -1,6 +1,7 @@
 #include "print/plant/PlantInputPages.h"
 
 #include "base/FormatPattern.h"
+#include "base/Texts.h"
 #include "climate/horizon/ShadingFactor.h"
 #include "climate/horizon/ShadingFactorData.h"
 #include "platform/Numerics.h"
@@ -347,19 +348,20 @@ void PrintHeatPumpInputPage(Printing& e, const PrimärEnergiUnits& u, int unitNr
 }
 
 std::array<std::string, 2> CollectorShadingLines(Printing& e, int mode, const CollectorPageSources& src) {
-    auto second = [&](const HorizonSummary& h, const char* detailed) -> std::string {
-        if (h.simple) return "Horisontal avskärmning är " + Num(e, h.angle) + " grader";
+    auto second = [&](const HorizonSummary& h, const std::string& detailed) -> std::string {
+        if (h.simple) return FilledText(T(e, 12876, "Horisontal avskärmning är %1 grader"), {Num(e, h.angle)});
         return detailed;
     };
     switch (mode) {
-    case 0: return {"Ingen horisontavskärmning", ""};
+    case 0: return {T(e, 17518, "Ingen horisontavskärmning"), ""};
     case 1:
-        return {"Samma horisontavskärmning som för byggnad",
-                second(src.buildingHorizon, "Se data för avskärming under utskrift av Horisontavskärmning för byggnad")};
+        return {T(e, 10543, "Samma horisontavskärmning som för byggnad"),
+                second(src.buildingHorizon,
+                       T(e, 12877, "Se data för avskärming under utskrift av Horisontavskärmning för byggnad"))};
     case 2:
-        return {"Egen angiven horisontavskärmning",
+        return {T(e, 10544, "Egen angiven horisontavskärmning"),
                 second(src.collectorHorizon,
-                       "Se data för avskärming under utskrift av Horisontavskärmning för solfångare")};
+                       T(e, 12878, "Se data för avskärming under utskrift av Horisontavskärmning för solfångare"))};
     default: return {"", ""};
     }
 }
@@ -451,7 +453,7 @@ void PrintCollectorInputPage(Printing& e, const PrimärEnergiUnits& u, int unitN
         pic.Label(5280, y, 1215, 255, Num(e, params[k]));
         pic.Label(6600, y, 3300, 255, src.parameterUnits[static_cast<std::size_t>(k)]);
     }
-    pic.Label(360, 4440, 3495, 375, "Solfångare", 18);
+    pic.Label(360, 4440, 3495, 375, T(e, 5440, "Solfångare"), 18);
     pic.Label(8280, 4560, 975, 495, T(e, 5354, "Beräknad utdata"));
     struct Yield {
         double top;

@@ -57,6 +57,19 @@ const std::map<int, std::string>& BuiltIn() {
         {4346, "Radiatorer"},
         {4347, "Ventilation"},
         {4348, "Tappvarmvatten"},
+        // The energy and heat windows: captions, headers and the picture's words.
+        {4331, "Värmeproduktion"},
+        {5440, "Solfångare"},
+        {5618, "Fjärrkyla"},
+        {12890, "Byggnadens energianvändning"},
+        {12891, "El för belysning m.m."},
+        {12892, "Värmeproducerande enheter"},
+        {12893, "Vedpanna"},
+        {12894, "12 m3 ved, 17 kWh el"},
+        {12895, "Begrepp Energi"},
+        {12896, "Begrepp Energi för uppvärmning"},
+        {12897, "Byggnadens värme-användning"},
+        {12898, "Värmeproducerande Enheter"},
     };
     return t;
 }
@@ -79,19 +92,19 @@ std::string DefinitionText(int number, const DefinitionLookup& language) {
     return t;
 }
 
-std::string DefinitionCaption(DefinitionWindow w) {
+std::string DefinitionCaption(DefinitionWindow w, const DefinitionLookup& language) {
     switch (w) {
-    case DefinitionWindow::Energy: return "Begrepp Energi";
-    case DefinitionWindow::Heat: return "Begrepp Energi för uppvärmning";
-    case DefinitionWindow::Electrical: return "     Byggnadens energi-användning";
+    case DefinitionWindow::Energy: return DefinitionText(12895, language);
+    case DefinitionWindow::Heat: return DefinitionText(12896, language);
+    case DefinitionWindow::Electrical: return DefinitionText(5281, language);
     }
     return {};
 }
 
 std::string DefinitionHeader(DefinitionWindow w, const DefinitionLookup& language) {
     switch (w) {
-    case DefinitionWindow::Energy: return "     Byggnadens energianvändning";
-    case DefinitionWindow::Heat: return "     Byggnadens värme-användning";
+    case DefinitionWindow::Energy: return "     " + DefinitionText(12890, language);
+    case DefinitionWindow::Heat: return "     " + DefinitionText(12897, language);
     case DefinitionWindow::Electrical: return DefinitionText(5281, language);
     }
     return {};
@@ -107,10 +120,10 @@ DefinitionExplanation ExplainDefinition(DefinitionWindow w, int index, const Def
         if (index == 0) {
             e.heading = e.text[0] = header;
         } else if (index == 2) {
-            e.heading = e.text[0] = "Värmeproducerande Enheter";
+            e.heading = e.text[0] = DefinitionText(12898, language);
         } else {
-            e.heading = "Fel i start av förklaringstext!";
-            e.text[0] = NotEntered(index, "Förklaring nr ", " är förnävarande ej inlagd. Se manual för mer hjälp.");
+            e.heading = DefinitionText(5278, language);
+            e.text[0] = NotEntered(index, DefinitionText(5279, language), DefinitionText(5280, language));
         }
         return e;
     }

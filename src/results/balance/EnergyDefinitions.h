@@ -19,7 +19,7 @@ std::string DefinitionText(int number, const DefinitionLookup& language);
 std::string DefinitionBuiltIn(int number);
 
 // The window's caption and header.
-std::string DefinitionCaption(DefinitionWindow w);
+std::string DefinitionCaption(DefinitionWindow w, const DefinitionLookup& language = {});
 std::string DefinitionHeader(DefinitionWindow w, const DefinitionLookup& language);
 
 struct DefinitionExplanation {

@@ -23,6 +23,16 @@ ChangeResults::ChangeResults(ResultatClass& result, float& floorArea, ChangeResu
     ui_->setupUi(this);
     setObjectName("ChangeResults");
     ui_->ReplacedNotice->setText(Q(text(8801, "Nästa beräkning ersätter de ändrade värdena.")));
+    setWindowTitle(Q(text(5228, "Ändra i resultat")));
+    ui_->EnergyHead->setText(Q(text(972, "Energi")));
+    ui_->PowerHead->setText(Q(text(957, "Effekt")));
+    for (QLabel* day : {ui_->Head_1, ui_->Head_5}) day->setText(Q(text(1154, "Dag")));
+    for (QLabel* night : {ui_->Head_2, ui_->Head_6}) night->setText(Q(text(1153, "Natt")));
+    ui_->Head_3->setText(Q(text(479, "Totalt")));
+    ui_->TotalareaLabel->setText(Q(text(12914, "Totalarea")));
+    ui_->ShowTotal->setText(Q(text(12915, "Visa total för hela huset")));
+    ui_->SaveAs->setText(Q(text(18804, "Spara som")));
+    ui_->Cancel->setText(Q(text(10092, "Avbryt")));
     ui_->Area->setText(Q(table_.area));
     for (int r = 0; r <= 23; ++r) {
         bool shownRow = false;
@@ -68,7 +78,7 @@ std::string ChangeResults::text(int n, const char* builtIn) const {
 void ChangeResults::fill() {
     table_.area = ui_->Area->text().toStdString();
     for (const ChangeResultsRow& r : table_.Rows()) {
-        findChild<QLabel*>(QString("Text_%1").arg(r.row))->setText(Q(r.text));
+        findChild<QLabel*>(QString("Text_%1").arg(r.row))->setText(Q(text(ChangeResultsTable::RowTextNumber(r.row), r.text.c_str())));
         findChild<QLabel*>(QString("EU_%1").arg(r.row))->setText(Q(table_.energyUnit()));
         findChild<QLabel*>(QString("PU_%1").arg(r.row))->setText(Q(table_.powerUnit()));
         for (int k = 0; k < 3; ++k) {

@@ -408,7 +408,7 @@ void ResultCommands::Register(CommandTable& c) {
             showProgramWindow("ShowDatac", [this]() -> QDialog* {
                 return new ShowDatac(
                     [this]() -> const RunState& { return s_.session->project().run; },
-                    window());
+                    window(), [this](int n) { return text(n); });
             }, false);
 
         };

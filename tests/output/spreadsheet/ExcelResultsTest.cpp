@@ -361,6 +361,56 @@ TEST(ExportTemplate, BadLevelsAreToldAndCancelSetsTheBreakFlag) {
     EXPECT_EQ(x.BreakFlag, 0);  // a new export clears it first
 }
 
+// A template (a file the user may have edited) that orders a row its group
+// lacks: the export says so in the program's language, naming the row and
+// the group as the block heads it, leaves the row empty and goes on; Cancel
+// stops it.
+TEST(ExportTemplate, ARowItsGroupLacksIsToldInTheProgramsLanguage) {
+    struct LanguageTable final : TextTable {
+        Texts texts;
+        std::string Strings(int n) const override { return texts(n); }
+        void SetStrings(int, std::string) override {}
+    };
+    const struct {
+        const char* cod;
+        test::ShownLanguage shown;
+        bool english;
+        const char* said;
+        const char* title;
+    } languages[] = {
+        {"english.cod", test::ShownLanguage::English, true,
+         "The export template names row no. 21 in the group Bought energy, which the group does not have; the row is "
+         "left empty.",
+         "Incomplete"},
+        {"svenska.cod", test::ShownLanguage::Swedish, false,
+         "Exportmallen anger rad nr 21 i gruppen Köpt energi, som gruppen inte har; raden lämnas tom.", "Ofullständigt"},
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.cod);
+        Fixture f;
+        LanguageTable table;
+        table.texts = test::LanguageFile(l.cod);
+        f.src.texts = &table;
+        f.src.english = l.english;
+        ExcelResults_Class x;
+        // The bought-energy group's row count raised past its 20 rows, row 21 ordered first.
+        x.LoadTemplateText("<BoughtEnergy_Sub_(-1)>22</>\n<BoughtEnergy_Sub_(21)>1</>\n");
+        ScriptedUserDialogs ui;
+        ui.scriptAnswer(AnswerOk);
+        const std::vector<ExportCell> cells = x.Export(f.src, 1, 1, &ui);
+        EXPECT_FALSE(cells.empty());
+        EXPECT_EQ(x.BreakFlag, 0);
+        ASSERT_EQ(ui.said().size(), 1u);
+        EXPECT_EQ(ui.said().front().text, l.said);
+        EXPECT_EQ(ui.said().front().title, l.title);
+        EXPECT_EQ(test::ForeignWords(ui.said().front().text, l.shown), std::vector<std::string>{});
+        ScriptedUserDialogs stop;
+        stop.scriptAnswer(AnswerCancel);
+        x.Export(f.src, 1, 1, &stop);
+        EXPECT_NE(x.BreakFlag, 0);
+    }
+}
+
 // ---- the project workbook ----
 
 std::vector<ExportCell> Block(const Grid& g, int firstColumn, int lastColumn) {

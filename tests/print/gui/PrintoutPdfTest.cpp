@@ -132,8 +132,9 @@ TEST_F(PrintoutPdfs, MonthOperatingTimesShowTheTableAndItsBars) {
     const MonthTableTexts table = MonthTableOf(loads, '.');
     const std::string text =
         Print("month-operating-times.pdf", [&](Printing& e) { PrintMonthOperatingTimes(e, table, true, form()); });
-    for (const char* t : {"Månadsdrifttider", "Drift för hela byggnaden olika kalendermånader [%]", "Belysning",
-                          "Totalt", "Dec", "60"})
+    // The program runs in English here: the page is English.
+    for (const char* t : {"Monthly operating times", "Operation of the whole building in the calendar months [%]",
+                          "Lighting", "Total", "Dec", "60"})
         EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
 }
 

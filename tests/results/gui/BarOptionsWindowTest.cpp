@@ -255,6 +255,16 @@ TEST_P(BarOptionsQuestionLanguage, ARefusedBoxIsNamedByItsRowAndColumn) {
     o->close();
 }
 
+// The window's own title and every text it shows are in the chosen language.
+TEST_P(BarOptionsQuestionLanguage, TheWindowIsTitledAndWordedInTheChosenLanguage) {
+    OptionRes* o = Open();
+    ASSERT_TRUE(o);
+    const bool english = GetParam() == test::ShownLanguage::English;
+    EXPECT_EQ(o->windowTitle().toStdString(), english ? "Bar options" : "Stapelinställningar");
+    EXPECT_EQ(test::ForeignTexts(test::WindowTexts(*o, "OptionRes"), GetParam()), std::vector<std::string>{});
+    o->close();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, BarOptionsQuestionLanguage,
                          ::testing::Values(test::ShownLanguage::English, test::ShownLanguage::Swedish),
                          [](const auto& info) {

@@ -31,7 +31,10 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
+#include <LanguageFiles.h>
+#include <LanguageWords.h>
 #include <TempDir.h>
+#include <WindowTexts.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -453,6 +456,44 @@ TEST_F(ReportDesignerTest, ListsFilledAnewKeepTheChosenLanguage) {
     d.newDiagram();
     EXPECT_EQ(N<QComboBox>(&d, "GraphType")->itemText(0).toStdString(), "3D stapel");
     for (int i = 0; i < files->count(); ++i) EXPECT_TRUE(files->itemText(i).startsWith("Fil ")) << i;
+}
+
+// The numbered lists the binding fills (series, files), the series-text
+// choices and the present value's label read in the program's language: "Series 2" in English, "Serie 2"
+// in Swedish, and the designer as a whole holds no word of the other one.
+TEST_F(ReportDesignerTest, NumberedListsAndTextChoicesFollowTheLanguageFiles) {
+    const struct {
+        const char* file;
+        test::ShownLanguage shown;
+        const char* series;
+        const char* fileItem;
+        const char* noText;
+        const char* presentValue;
+    } cases[] = {{"english.cod", test::ShownLanguage::English, "Series 2", "File 2", "No text", "Present value"},
+                 {"svenska.cod", test::ShownLanguage::Swedish, "Serie 2", "Fil 2", "Ingen text", "Aktuellt värde"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        GraphOption d(ui, settings());
+        d.Translate(test::LanguageFile(c.file));
+        d.loadResultBars(Bars(3, 3));
+        d.show();
+        QApplication::processEvents();
+        auto* series = N<QComboBox>(&d, "SelectedSerie");
+        ASSERT_GE(series->count(), 3);
+        EXPECT_EQ(series->itemText(1).toStdString(), c.series);
+        auto* files = N<QComboBox>(&d, "SelectedFileIndex");
+        ASSERT_GE(files->count(), 2);
+        EXPECT_EQ(files->itemText(1).toStdString(), c.fileItem);
+        // Another series chosen fills the text choices anew.
+        d.binding().ViewSerieStart(d.graph(), 2);
+        EXPECT_EQ(series->currentIndex(), 1);
+        EXPECT_EQ(N<QComboBox>(&d, "SerieInfo")->itemText(0).toStdString(), c.noText);
+        EXPECT_EQ(N<QLabel>(&d, "PresentValueLabel")->text().toStdString(), c.presentValue);
+        // The uses' names are the result window's own.
+        EXPECT_EQ(test::ForeignTexts(test::WindowTexts(d, "GraphOption"), c.shown, {"Use 1", "Use 2", "Use 3"}),
+                  std::vector<std::string>{});
+        d.close();
+    }
 }
 
 // The legend and font windows speak the designer's language: their own

@@ -31,7 +31,7 @@ DefinitionDialog::DefinitionDialog(DefinitionWindow kind, DefinitionLookup langu
     ui_->setupUi(this);
     static const char* const names[] = {"DefinitationEnergy", "DefinitationEnergyHeat", "DefinitationEnergyElectrical"};
     setObjectName(names[static_cast<int>(kind)]);
-    setWindowTitle(Q(DefinitionCaption(kind)));
+    setWindowTitle(Q(DefinitionCaption(kind, language_)));
     ui_->HEADER->setText(Q(DefinitionHeader(kind, language_)));
     ui_->Explain->hide();
     ui_->PictureArea->installEventFilter(this);
@@ -128,36 +128,36 @@ void DefinitionDialog::drawPicture(QWidget& on) {
         g.drawText(QRect(std::min(a.x(), b.x()), std::min(a.y(), b.y()) - 18, 200, 16), Qt::AlignLeft, Q(text));
     };
     // System boundary 1 around all, 2 around the heat-producing units, 3 around the building.
-    boundary(QRect(150, 20, 500, 390), el ? T(5282) : "Byggnadens energianvändning", QColor(0x00, 0x60, 0xC0));
-    boundary(QRect(170, 50, 200, 180), el ? T(5283) : "Värmeproduktion", QColor(0xC0, 0x60, 0x00));
-    boundary(QRect(400, 50, 240, 350), el ? T(5284) : "Byggnad", QColor(0x00, 0x90, 0x30));
+    boundary(QRect(150, 20, 500, 390), T(el ? 5282 : 12890), QColor(0x00, 0x60, 0xC0));
+    boundary(QRect(170, 50, 200, 180), T(el ? 5283 : 4331), QColor(0xC0, 0x60, 0x00));
+    boundary(QRect(400, 50, 240, 350), T(el ? 5284 : 5294), QColor(0x00, 0x90, 0x30));
     // Bought energy from outside.
     g.setPen(Qt::black);
-    g.drawText(QRect(10, 30, 130, 20), Qt::AlignLeft, Q(el ? T(5285) : std::string("Köpt energi")));
-    arrow({20, 110}, {180, 110}, el ? T(5287) : "Till värme köpt energi");
-    arrow({20, 290}, {410, 290}, el ? T(5288) : "El for Belysning m.m.");
-    arrow({20, 370}, {410, 370}, el ? T(5289) : "Fjärrkyla");
+    g.drawText(QRect(10, 30, 130, 20), Qt::AlignLeft, Q(T(5285)));
+    arrow({20, 110}, {180, 110}, T(5287));
+    arrow({20, 290}, {410, 290}, T(el ? 5288 : 12891));
+    arrow({20, 370}, {410, 370}, T(el ? 5289 : 5618));
     // The heat-producing units.
-    g.drawText(QRect(180, 72, 180, 18), Qt::AlignLeft, Q(el ? T(5290) : std::string("Värmeproducerande enheter")));
+    g.drawText(QRect(180, 72, 180, 18), Qt::AlignLeft, Q(T(el ? 5290 : 12892)));
     if (el) {
         box(QRect(190, 100, 120, 28), T(5291), QColor(0xFF, 0xF0, 0xD0));
         box(QRect(190, 145, 120, 28), T(5292), QColor(0xFF, 0xF0, 0xD0));
         box(QRect(190, 190, 120, 28), T(5293), QColor(0xD0, 0xE8, 0xFF));
     } else {
-        box(QRect(190, 100, 80, 26), "Solfångare", QColor(0xFF, 0xF0, 0xD0));
-        box(QRect(280, 100, 80, 26), "Vedpanna", QColor(0xFF, 0xF0, 0xD0));
-        box(QRect(190, 140, 80, 26), "Värmepump", QColor(0xFF, 0xF0, 0xD0));
-        box(QRect(280, 140, 80, 26), "Elpanna", QColor(0xFF, 0xF0, 0xD0));
-        g.drawText(QRect(190, 180, 170, 40), Qt::AlignLeft, "12 m3 ved, 17 kWh el");
+        box(QRect(190, 100, 80, 26), T(5440), QColor(0xFF, 0xF0, 0xD0));
+        box(QRect(280, 100, 80, 26), T(12893), QColor(0xFF, 0xF0, 0xD0));
+        box(QRect(190, 140, 80, 26), T(5291), QColor(0xFF, 0xF0, 0xD0));
+        box(QRect(280, 140, 80, 26), T(5292), QColor(0xFF, 0xF0, 0xD0));
+        g.drawText(QRect(190, 180, 170, 40), Qt::AlignLeft, Q(T(12894)));
     }
     // Heat delivered to the building's needs.
     arrow({370, 130}, {440, 130}, "");
-    g.drawText(QRect(430, 72, 200, 18), Qt::AlignLeft, Q(el ? T(5294) : std::string("Byggnad")));
-    box(QRect(440, 100, 180, 90), (el ? T(5295) : std::string("Värmebehov")) + "\n" + T(4346) + ", " + T(4347) + ",\n" +
+    g.drawText(QRect(430, 72, 200, 18), Qt::AlignLeft, Q(T(5294)));
+    box(QRect(440, 100, 180, 90), T(5295) + "\n" + T(4346) + ", " + T(4347) + ",\n" +
                                       T(4348),
         QColor(0xFF, 0xE0, 0xE0));
-    box(QRect(440, 270, 180, 40), el ? T(5297) : "El till belysning och apparater", QColor(0xF0, 0xF0, 0xF0));
-    box(QRect(440, 350, 180, 40), el ? T(5296) : "Kylbehov", QColor(0xD0, 0xE8, 0xFF));
+    box(QRect(440, 270, 180, 40), T(5297), QColor(0xF0, 0xF0, 0xF0));
+    box(QRect(440, 350, 180, 40), T(5296), QColor(0xD0, 0xE8, 0xFF));
 }
 
 }  // namespace kd7

@@ -132,7 +132,7 @@ void ChartDialogBinding::ViewSerieStart(Graph& g, int index) {
     int selected = 0;
     if (list) {
         list->clear();
-        for (int n = 1; n <= g.SerieCount; ++n) list->addItem(QString("Serie %1").arg(n));
+        for (int n = 1; n <= g.SerieCount; ++n) list->addItem(Q(word(12858, "Serie %1")).arg(n));
         selected = index >= 1 && index <= g.SerieCount ? index - 1 : 0;
         Select(list, selected);
     }
@@ -171,8 +171,8 @@ void ChartDialogBinding::ViewSerie(Graph& g, int i) {
     }
     if (auto* info = Control<QComboBox>("SerieInfo")) {
         info->clear();
-        info->addItem("No text");
-        info->addItem("Use text below");
+        info->addItem(Q(word(18833, "No text")));
+        info->addItem(Q(word(18824, "Use text below")));
         info->addItem(Q(g.NameVariable(g.SerieRefIndex(i))));
         const int choice = g.SerieInfoIndex(i);
         Select(info, info->count() >= choice && choice >= 1 ? choice - 1 : 0);
@@ -204,7 +204,7 @@ void ChartDialogBinding::ViewFileStart(Graph& g, int /*index: the selector start
     if (g.FileCount < 1) g.FileCount = 1;
     if (auto* list = Control<QComboBox>("SelectedFileIndex")) {
         list->clear();
-        for (int n = 1; n <= g.FileCount; ++n) list->addItem(QString("File %1").arg(n));
+        for (int n = 1; n <= g.FileCount; ++n) list->addItem(Q(word(18840, "File %1")).arg(n));
         Select(list, 0);
     }
     ViewFile(g, 1);

@@ -126,10 +126,10 @@ CopyGraphForm::CopyGraphForm(ResultWindow* results, ProgramSettings& settings, U
     auto* frame6 = new QGroupBox(QStringLiteral("Stapeldiagram"));
     frame6->setObjectName("Frame6");
     auto* f6 = new QVBoxLayout(frame6);
-    legend_ = new QCheckBox(QStringLiteral("Legend"));
+    legend_ = new QCheckBox(Q(Word(settings_, 18776, "Teckenförklaring")));
     legend_->setObjectName("LegendData");
     legend_->setChecked(true);
-    bw_ = new QCheckBox(QStringLiteral("Black-White"));
+    bw_ = new QCheckBox(Q(Word(settings_, 7282, "Svartvitt")));
     bw_->setObjectName("BW");
     f6->addWidget(legend_);
     f6->addWidget(bw_);
@@ -144,16 +144,16 @@ CopyGraphForm::CopyGraphForm(ResultWindow* results, ProgramSettings& settings, U
     f3->addWidget(width_, 0, 1);
     f3->addWidget(new QLabel(QStringLiteral("Height")), 1, 0);
     f3->addWidget(height_, 1, 1);
-    auto* frame2 = new QGroupBox(QStringLiteral("Font"));
+    auto* frame2 = new QGroupBox(Q(Word(settings_, 18791, "Typsnitt")));
     frame2->setObjectName("Frame2");
     auto* f2 = new QGridLayout(frame2);
     fontName_ = new QLineEdit(QStringLiteral("Ariel"));
     fontName_->setObjectName("FontNameData");
     fontSize_ = new QLineEdit(QStringLiteral("12"));
     fontSize_->setObjectName("FontSizeData");
-    bold_ = new QCheckBox(QStringLiteral("Bold"));
+    bold_ = new QCheckBox(Q(Word(settings_, 9235, "Fet")));
     bold_->setObjectName("FontBoldData");
-    italic_ = new QCheckBox(QStringLiteral("Italic"));
+    italic_ = new QCheckBox(Q(Word(settings_, 9236, "Kursiv")));
     italic_->setObjectName("FontItalicData");
     auto* browse = new QPushButton(QStringLiteral("..."));
     browse->setObjectName("FontBrows");
@@ -164,12 +164,12 @@ CopyGraphForm::CopyGraphForm(ResultWindow* results, ProgramSettings& settings, U
     f2->addWidget(fontSize_, 1, 1);
     f2->addWidget(bold_, 2, 0);
     f2->addWidget(italic_, 2, 1);
-    auto* frame1 = new QGroupBox(QStringLiteral("Style"));
+    auto* frame1 = new QGroupBox(Q(Word(settings_, 12860, "Stil")));
     frame1->setObjectName("Frame1");
     auto* f1 = new QGridLayout(frame1);
     setList_ = new QComboBox;
     setList_->setObjectName("Storlekslista");
-    setList_->addItem(QStringLiteral("New"));
+    setList_->addItem(Q(Word(settings_, 10280, "Ny")));
     auto* load = new QPushButton(QString::fromUtf8("Hämta storlek"));
     load->setObjectName("LoadData");
     auto* save = new QPushButton(QStringLiteral("Spara storlek"));
@@ -200,7 +200,7 @@ CopyGraphForm::CopyGraphForm(ResultWindow* results, ProgramSettings& settings, U
     auto* savePic = new QWidget;
     savePic->setObjectName("SavePic");
     auto* sp = new QVBoxLayout(savePic);
-    setText_ = new QLabel(QStringLiteral("Sparas under"));
+    setText_ = new QLabel(Q(Word(settings_, 12859, "Sparas under")));
     setText_->setObjectName("SavePicText");
     setName_ = new QLineEdit;
     setName_->setObjectName("SavePicName");
@@ -469,7 +469,7 @@ bool CopyGraphForm::saveAsFile() {
     const QImage image = graphImage();
     FileChoice choice;
     choice.mode = FileChoice::Mode::Save;
-    choice.title = "Spara som bildfil";
+    choice.title = Word(settings_, 10305, "Spara som bildfil");
     choice.filter = "Bitmap (*.bmp)|*.bmp|PNG (*.png)|*.png";
     if (const auto& folder = settings_.Adress().Project()) choice.folder = folder->Dir;
     choice.suggestedName = "*.bmp";
@@ -527,7 +527,9 @@ void CopyGraphForm::optionsOk() {
 
 void CopyGraphForm::fillSetList() {
     setList_->clear();
-    for (const std::string& e : sets_.entries()) setList_->addItem(Q(e));
+    // Entry 0 is the new set, the others the names the user gave.
+    for (const std::string& e : sets_.entries())
+        setList_->addItem(setList_->count() == 0 ? Q(Word(settings_, 10280, "Ny")) : Q(e));
     const int entry = selectedSet_ >= 0 && selectedSet_ < setList_->count() ? selectedSet_ : 0;
     setList_->setCurrentIndex(entry);
     setChosen(entry);
@@ -536,10 +538,10 @@ void CopyGraphForm::fillSetList() {
 void CopyGraphForm::setChosen(int entry) {
     selectedSet_ = std::max(0, entry);
     if (selectedSet_ == 0) {
-        setExplain_->setText(QStringLiteral("Ett nytt set. Nytt nr = %1").arg(sets_.count() + 1));
+        setExplain_->setText(Q(Word(settings_, 12863, "Ett nytt set. Nytt nr = %1", {std::to_string(sets_.count() + 1)})));
         setOk_->setEnabled(operation_ != 2);
     } else {
-        setExplain_->setText(QString::fromUtf8("Ett använt set. Nr = %1").arg(selectedSet_));
+        setExplain_->setText(Q(Word(settings_, 12864, "Ett använt set. Nr = %1", {std::to_string(selectedSet_)})));
         setOk_->setEnabled(true);
     }
 }
@@ -547,8 +549,10 @@ void CopyGraphForm::setChosen(int entry) {
 void CopyGraphForm::openSets(int operation) {
     operation_ = operation;
     fillSetList();
-    static const char* captions[] = {"Hämta data från", "Spara data under namn", "Ta bort data under namn"};
-    setText_->setText(QString::fromUtf8(captions[std::clamp(operation, 0, 2)]));
+    static constexpr std::pair<int, const char*> captions[] = {
+        {17348, "Hämta data från"}, {12861, "Spara data under namn"}, {12862, "Ta bort data under namn"}};
+    const auto& [number, builtIn] = captions[std::clamp(operation, 0, 2)];
+    setText_->setText(Q(Word(settings_, number, builtIn)));
     setName_->setText(setList_->currentText());
     pages_->setCurrentIndex(2);
 }

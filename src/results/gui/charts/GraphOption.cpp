@@ -98,6 +98,7 @@ constexpr DesignCaption kCaptions[] = {
     {"Number of series", 18785},
     {"Use this  text", 18786},
     {"Variablelist", 18787},
+    {"presentValue", 9156},
     {"Color...", 18788},
     {"Color", 18789},
     {"Textboxis", 18790},

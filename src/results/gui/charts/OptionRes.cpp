@@ -32,7 +32,8 @@ constexpr Caption kCaptions[] = {
     {"CostFrame", 7059},        {"UseCost_0", 7014},        {"UseCost_1", 7013},       {"CostHeadHeat", 7016},
     {"CostHeadElectric", 7017}, {"CostHeadCool", 7018},     {"CostHeadUnit", 7061},    {"DigitsFrame", 7037},
     {"DigOption_0", 7038},      {"DigOption_1", 7039},      {"DigOption_2", 7040},     {"Stacked", 7281},
-    {"BW", 7282},               {"Cool", 7283},             {"StaplesProbOk", 596},    {"StaplesProbCancel", 287}};
+    {"BW", 7282},               {"Cool", 7283},             {"StaplesProbOk", 596},    {"StaplesProbCancel", 287},
+    {"FramePESort", 10297},     {"kostintable_0", 10298},   {"kostintable_1", 10298},  {"ChangeCosts", 10245}};
 
 void SetCaption(QWidget* w, const QString& text) {
     if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(text);
@@ -57,6 +58,8 @@ OptionRes::OptionRes(ProgramSettings& settings, ResultWindow& results, QWidget* 
         if (t.empty() || t.front() == '<') continue;
         if (auto* w = findChild<QWidget*>(QString::fromLatin1(c.name))) SetCaption(w, Q(t));
     }
+    if (const std::string title = texts.Strings(12857); !title.empty() && title.front() != '<')
+        setWindowTitle(Q(title));
 
     // The help panel lies over the window's top-left corner until its CANCEL.
     help_ = new QFrame(this);

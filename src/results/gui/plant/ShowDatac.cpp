@@ -13,26 +13,28 @@
 
 namespace kd7 {
 
-ShowDatac::ShowDatac(Run run, QWidget* parent) : QDialog(parent), run_(std::move(run)) {
+ShowDatac::ShowDatac(Run run, QWidget* parent, Texts texts)
+    : QDialog(parent), run_(std::move(run)), texts_(std::move(texts)) {
+    const auto word = [this](int n, const char* builtIn) { return QString::fromStdString(TextOrDefault(texts_, n, builtIn)); };
     setObjectName("ShowDatac");
-    setWindowTitle("Visa data");
+    setWindowTitle(word(11924, "Visa data"));
     auto* top = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel("Temp [C]", this));
     temp_ = new QLineEdit("0", this);
     temp_->setObjectName("Temp");
     row->addWidget(temp_);
-    workday_ = new QRadioButton("Vardag", this);
+    workday_ = new QRadioButton(word(17170, "Vardag"), this);
     workday_->setObjectName("Week_0");
     workday_->setChecked(true);
-    auto* weekend = new QRadioButton("Helg", this);
+    auto* weekend = new QRadioButton(word(8429, "Helg"), this);
     weekend->setObjectName("Week_1");
     row->addWidget(workday_);
     row->addWidget(weekend);
     top->addLayout(row);
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel("Dag", this), 0, 1);
-    grid->addWidget(new QLabel("Natt", this), 0, 2);
+    grid->addWidget(new QLabel(word(1154, "Dag"), this), 0, 1);
+    grid->addWidget(new QLabel(word(1153, "Natt"), this), 0, 2);
     for (int r = 0; r < 12; ++r) {
         auto make = [&](QLabel*& into, const char* name, const char* design, int col) {
             into = new QLabel(design, this);
@@ -46,7 +48,7 @@ ShowDatac::ShowDatac(Run run, QWidget* parent) : QDialog(parent), run_(std::move
         make(units_[r], "Sort", "Sort", 3);
     }
     top->addLayout(grid);
-    auto* cancel = new QPushButton("Avbryt", this);
+    auto* cancel = new QPushButton(word(10092, "Avbryt"), this);
     cancel->setObjectName("Cancel");
     top->addWidget(cancel, 0, Qt::AlignRight);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -60,7 +62,7 @@ void ShowDatac::fill() {
     const std::optional<int> t = AirTableClassOf(temp_->text().toStdString());
     if (!t) return;
     class_ = *t;
-    const auto rows = AirTableOf(run_(), workday_->isChecked() ? 1 : 2, class_);
+    const auto rows = AirTableOf(run_(), workday_->isChecked() ? 1 : 2, class_, texts_);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         names_[r]->setText(QString::fromStdString(rows[r].name));
         units_[r]->setText(QString::fromStdString(rows[r].unit));

@@ -3,6 +3,8 @@
 // and return path at one typed outdoor temperature, day and night, for the
 // chosen user-day type. The rows come from `AirTableOf`; a developer's view
 // opened from the launcher.
+#include "base/Texts.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -21,7 +23,8 @@ public:
     // run: the current project's run tables, asked at every fill (a project
     // opened while the window stays open replaces the old one).
     using Run = std::function<const RunState&()>;
-    explicit ShowDatac(Run run, QWidget* parent = nullptr);
+    // texts: the program's language (none: the built-in Swedish).
+    explicit ShowDatac(Run run, QWidget* parent = nullptr, Texts texts = {});
     // The class shown; unchanged by text that is no temperature of -50..50 °C.
     int shownClass() const { return class_; }
 
@@ -31,6 +34,7 @@ public slots:
 
 private:
     Run run_;
+    Texts texts_;
     QLineEdit* temp_ = nullptr;
     QRadioButton* workday_ = nullptr;
     QLabel* names_[12] = {};
