@@ -1,8 +1,9 @@
 // The U-value model's section of the project file (the thermal-bridge
 // lists) damaged the ways a file gets damaged: cut short inside it, a list
 // count that promises more bridges than follow, a negative or huge count,
-// a number field holding text, the section left out. Each file is refused
-// with the model's own message and the project open before stays as it was.
+// a number field holding text, the section left out; and the horizon
+// section behind it the same ways. Each file is refused with the section's
+// own message and the project open before stays as it was.
 #include "base/TextFields.h"
 #include "files/ArchiveFile.h"
 #include "files/ProjectFile.h"
@@ -54,6 +55,28 @@ Bytes UmSection(UmClass& um) {
     return w.take();
 }
 
+Bytes Cut(const Bytes& whole, std::size_t n) { return Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(n)); }
+Bytes WithBytes(const Bytes& whole, std::size_t where, const Bytes& b) {
+    Bytes f = whole;
+    std::copy(b.begin(), b.end(), f.begin() + static_cast<std::ptrdiff_t>(where));
+    return f;
+}
+Bytes WithI16(const Bytes& whole, std::size_t where, std::int16_t n) {
+    BinaryWriter w;
+    w.i16(n);
+    return WithBytes(whole, where, w.data());
+}
+Bytes WithSingle(const Bytes& whole, std::size_t where, float v) {
+    BinaryWriter w;
+    w.f32(v);
+    return WithBytes(whole, where, w.data());
+}
+Bytes Without(const Bytes& whole, std::size_t from, std::size_t to) {
+    Bytes f = whole;
+    f.erase(f.begin() + static_cast<std::ptrdiff_t>(from), f.begin() + static_cast<std::ptrdiff_t>(to));
+    return f;
+}
+
 struct UValueSectionFixture : ::testing::Test {
     Machine m;
     ProjectFileContext pctx = m.ctx();
@@ -97,25 +120,10 @@ TEST_F(UValueSectionFixture, ADamagedSectionIsRefusedWithTheModelsMessageAndChan
     ASSERT_EQ(whole[lengthCount], 1);
     ASSERT_EQ(whole[pointCount], 1);
 
-    const auto cut = [&](std::size_t n) { return Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(n)); };
-    const auto withBytes = [&](std::size_t where, const Bytes& b) {
-        Bytes f = whole;
-        std::copy(b.begin(), b.end(), f.begin() + static_cast<std::ptrdiff_t>(where));
-        return f;
-    };
-    const auto count = [&](std::size_t where, std::int16_t n) {
-        BinaryWriter w;
-        w.i16(n);
-        return withBytes(where, w.data());
-    };
-    const auto single = [&](std::size_t where, float v) {
-        BinaryWriter w;
-        w.f32(v);
-        return withBytes(where, w.data());
-    };
-    Bytes missing = whole;
-    missing.erase(missing.begin() + static_cast<std::ptrdiff_t>(at),
-                  missing.begin() + static_cast<std::ptrdiff_t>(ends[124]));
+    const auto cut = [&](std::size_t n) { return Cut(whole, n); };
+    const auto withBytes = [&](std::size_t where, const Bytes& b) { return WithBytes(whole, where, b); };
+    const auto count = [&](std::size_t where, std::int16_t n) { return WithI16(whole, where, n); };
+    const auto single = [&](std::size_t where, float v) { return WithSingle(whole, where, v); };
 
     const char* refused = "Record 125: The U-value model could not be";
     const char* noNumber = "Record 125: A thermal-bridge value of the U-value model is no number";
@@ -139,7 +147,7 @@ TEST_F(UValueSectionFixture, ADamagedSectionIsRefusedWithTheModelsMessageAndChan
         {"text in a stamp", withBytes(stamp4, {'t', 'e', 'x', 't'}), refused},
         {"a U-value that is no number", single(areaU, std::numeric_limits<float>::quiet_NaN()), noNumber},
         {"an endless U-value", single(areaU, std::numeric_limits<float>::infinity()), noNumber},
-        {"the section left out", missing, refused},
+        {"the section left out", Without(whole, at, ends[124]), refused},
     };
 
     KD7module open_project;
@@ -169,6 +177,78 @@ TEST_F(UValueSectionFixture, ADamagedSectionIsRefusedWithTheModelsMessageAndChan
     ASSERT_TRUE(OpenFileByType(open_project, editing, ctx));
     EXPECT_EQ(UmSection(open_project.envelope.MyUm), section);
     EXPECT_EQ(open_project.envelope.MyUm.Length_Bridge_Name(1), "Balkongplatta");
+}
+
+// The horizon section that follows (record 138): its head and parts are
+// read aside and the fixed-width tail only once it is all there.
+TEST_F(UValueSectionFixture, ADamagedHorizonSectionIsRefusedAndChangesNothing) {
+    KD7module written;
+    written.building.Bv_Totalyta = 250;
+    written.envelope.BuildingHorizon.HorizonName = "Grannhus";
+    ApplySaveRules(written);
+    const Bytes whole = WriteProjectBody(written, pctx);
+    const auto ends = ProjectRecordEnds(written, pctx);
+    const std::size_t at = ends[136];
+    const std::size_t last = ends[137];
+    // The name, an empty stored value (type 0), the use switch, the number
+    // of the last part as a Single, then the parts.
+    BinaryReader r(whole);
+    r.seek(at);
+    ASSERT_EQ(ReadCodedString(r), "Grannhus");
+    const std::size_t stored = r.position();
+    const std::size_t parts = stored + 8;
+    ASSERT_EQ(whole[stored], 0);
+    BinaryReader count(whole);
+    count.seek(parts - 4);
+    ASSERT_EQ(count.f32(), 0.0f);  // one part, number 0
+
+    // A shift the section cannot see is found at the next record's stamp.
+    const char* ended = "Record 138: Unexpected end of file";
+    const char* corrupt = "Record 138: Corrupt horizon section";
+    const char* step = "Record 139: Not a project file the body reader reads";
+    const struct {
+        const char* what;
+        Bytes file;
+        const char* said;
+    } cases[] = {
+        {"cut inside the name", Cut(whole, at + 3), ended},
+        {"cut inside the part count", Cut(whole, parts - 2), ended},
+        {"cut inside a part", Cut(whole, parts + 5), ended},
+        {"cut inside the sky view", Cut(whole, last - 1000), ended},
+        {"cut before the last declination", Cut(whole, last - 2), ended},
+        {"a stored value of no known type", WithI16(whole, stored, 99), corrupt},
+        {"a stored text longer than the file", WithBytes(whole, stored, {8, 0, 0xff, 0xff}), step},
+        {"a negative part count", WithSingle(whole, parts - 4, -1), corrupt},
+        {"a part count beyond the parts a horizon holds", WithSingle(whole, parts - 4, 257), corrupt},
+        {"a part count that is no number", WithSingle(whole, parts - 4, std::numeric_limits<float>::quiet_NaN()), corrupt},
+        {"text in the part count", WithBytes(whole, parts - 4, {'t', 'e', 'x', 't'}), corrupt},
+        {"one part more than follow", WithSingle(whole, parts - 4, 1), step},
+        {"the section left out", Without(whole, at, last), corrupt},
+    };
+
+    KD7module open_project;
+    open_project.building.Bv_Totalyta = 999;
+    open_project.envelope.BuildingHorizon.HorizonName = "Skog";
+    EditingState editing;
+    files.Ps_AktuelProjectFile = file.string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        KD7module scratch;
+        EXPECT_THROW(ReadProjectBody(c.file, scratch, pctx), FormatError);
+        WriteFileAtomic(file, c.file);
+        m.ui.clear();
+        OpenContext ctx = open();
+        EXPECT_FALSE(OpenFileByType(open_project, editing, ctx));
+        EXPECT_TRUE(m.ui.saidContaining(c.said));
+        EXPECT_EQ(open_project.building.Bv_Totalyta, 999);
+        EXPECT_EQ(open_project.envelope.BuildingHorizon.HorizonName, "Skog");
+        EXPECT_EQ(files.Ps_AktuelProjectFile, file.string());
+    }
+
+    WriteFileAtomic(file, whole);
+    OpenContext ctx = open();
+    ASSERT_TRUE(OpenFileByType(open_project, editing, ctx));
+    EXPECT_EQ(open_project.envelope.BuildingHorizon.HorizonName, "Grannhus");
 }
 
 }  // namespace
