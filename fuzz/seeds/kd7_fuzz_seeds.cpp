@@ -164,6 +164,28 @@ void Put(const std::string& target, const std::string& name, const Bytes& bytes)
     Put(target, name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 // A seed whose first byte picks the target's reader or stamp.
+// Two area bridges, a linear bridge counted per m² and a point bridge.
+void AddSeedBridges(UmClass& um) {
+    um.SetArea_Bridge_Nr(2);
+    um.SetArea_Bridge_Name(1, "Fönsterbank");
+    um.SetArea_Bridge_Uvalue(1, 0.8f);
+    um.SetArea_Bridge_Area(1, 3.5f);
+    um.SetArea_Bridge_NumberPerDirection(1, 1, 4);
+    um.SetArea_Bridge_Name(2, "Pelare");
+    um.SetArea_Bridge_Uvalue(2, 1.2f);
+    um.SetArea_Bridge_Area(2, 0.4f);
+    um.SetLength_Bridge_Nr(1);
+    um.SetLength_Bridge_Name(1, "Balkongplatta");
+    um.SetLength_Bridge_Uvalue(1, 0.45f);
+    um.SetLength_Bridge_Length(1, 12);
+    um.SetLength_Bridge_NumberPerDirection(1, 1, 3);
+    um.SetLength_Bridge_Meas(1, 1);
+    um.SetPoint_Bridge_Nr(1);
+    um.SetPoint_Bridge_Name(1, "Konsol");
+    um.SetPoint_Bridge_Uvalue(1, 0.1f);
+    um.SetPoint_Bridge_NumberPerDirection(0, 1, 20);
+}
+
 void PutWithMode(const std::string& target, const std::string& name, std::uint8_t mode, std::string_view bytes) {
     std::string s(1, static_cast<char>(mode));
     s += bytes;
@@ -268,6 +290,13 @@ void Building() {
         BinaryWriter w2;
         sized.filing(w2, 201705, ui);
         Put("fuzz_um_section", "sum_area", w2.data());
+        // All three bridge lists filled, one with its per-m² switch: the
+        // section then carries a flag list before its end mark.
+        UmClass bridged;
+        AddSeedBridges(bridged);
+        BinaryWriter w3;
+        bridged.filing(w3, 201705, ui);
+        Put("fuzz_um_section", "bridges", w3.data());
     }
 
     {
@@ -1210,6 +1239,14 @@ void OlderProjectFiles() {
     west.SimpleData = false;
     west.Parts = {{"Tegel", 20, 0.2f}, {"Trä", 10, 0.5f}};
     Put("fuzz_project_file", "complex_wall", WriteProjectBody(p, ctx));
+    // Thermal bridges in the U-value model's section (record 125).
+    {
+        KD7module b;
+        b.loads.Ll_Max_rumstyper = 1;
+        AddSeedBridges(b.envelope.MyUm);
+        ApplySaveRules(b);
+        Put("fuzz_project_file", "thermal_bridges", WriteProjectBody(b, ctx));
+    }
     // Two heating units with day patterns of their own: the patterns' late
     // section holds both schedules and the units' numbers.
     {

@@ -581,6 +581,19 @@ void R125(Pass& x) {
     const std::int16_t ok = x.writing() ? x.p.envelope.MyUm.filing(x.f.out(), x.f.stamp(), x.ctx.ui, x.ctx.languageText)
                                         : x.p.envelope.MyUm.filing(x.f.in(), x.f.stamp(), x.ctx.ui, x.ctx.languageText);
     if (ok != 1) throw WordedFormatError(19121, "The U-value model could not be filed");
+    // A bridge value that is no number (damaged bytes) would make the mean
+    // U-value and every heat loss no number: such a file is refused.
+    if (x.writing()) return;
+    const auto finite = [](const std::vector<UmClass::Bridge>& list) {
+        return std::all_of(list.begin(), list.end(), [](const UmClass::Bridge& b) {
+            return std::isfinite(b.Uvalue) && std::isfinite(b.Size) &&
+                   std::all_of(b.NumberPerDirection.begin(), b.NumberPerDirection.end(),
+                               [](float n) { return std::isfinite(n); });
+        });
+    };
+    const UmClass& um = x.p.envelope.MyUm;
+    if (!finite(um.AreaBridges()) || !finite(um.LengthBridges()) || !finite(um.PointBridges()))
+        throw WordedFormatError(17742, "A thermal-bridge value of the U-value model is no number");
 }
 void R127(Pass& x) {
     if (!Extended(x)) return;

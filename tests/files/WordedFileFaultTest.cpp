@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace kd7 {
@@ -56,6 +57,9 @@ TEST(WordedFileFault, AProjectFileOutOfStepIsToldInTheChosenLanguage) {
     auto ctx0 = m.ctx();
     const auto a = std::make_unique<KD7module>();
     const Bytes whole = WriteProjectBody(*a, ctx0);
+    const auto bridged = std::make_unique<KD7module>();
+    bridged->envelope.MyUm.SetArea_Bridge_Nr(1);
+    bridged->envelope.MyUm.SetArea_Bridge_Uvalue(1, std::numeric_limits<float>::quiet_NaN());
     const struct {
         const char* what;
         Bytes file;
@@ -64,6 +68,9 @@ TEST(WordedFileFault, AProjectFileOutOfStepIsToldInTheChosenLanguage) {
     } cases[] = {
         {"a shifted field", ShiftedProject(whole), "Record 60: Expected the room-type mark",
          "Post 60: Väntade rumstypsmärket"},
+        {"a thermal-bridge value that is no number", WriteProjectBody(*bridged, ctx0),
+         "Record 125: A thermal-bridge value of the U-value model is no number",
+         "Post 125: Ett köldbryggsvärde i U-värdesmodellen är inget tal"},
     };
     for (const auto& c : cases)
         for (const Language& l : BothLanguages()) {
