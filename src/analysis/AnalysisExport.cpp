@@ -397,7 +397,8 @@ std::string BelokText(const TotalAnalysClass& a, const std::string& reportPath, 
     t += "<WaterPriceIncrease>0</>";
     t += "<CostPriceIncrease>0</>";
     t += "<NoMeasures_Part>0</><NoMeasures>" + std::to_string(N) + "</><DecimalSeparator>,</>";
-    t += "<Name>Internräntediagram</>";
+    // The diagram's name as the tool shows it, in the program's language.
+    t += "<Name>" + BelokName(TextOrDefault(texts, 11607, "Internräntediagram")) + "</>";
     t += "<Calced_LCC>Calced_LCC</>";
     t += "<Type>0</>";
     t += "<Text_dx0>0</>";

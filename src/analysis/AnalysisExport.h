@@ -52,7 +52,8 @@ std::string BelokNumber(float v);
 std::string BelokName(const std::string& name);
 // The file's text (UTF-8); `reportPath` is the template's report file. The
 // column of the building before the measures is named in the language of
-// `texts` ("Utan&-&åtgärder" without one); the measures keep their names.
+// `texts` ("Utan&-&åtgärder" without one), and so is the diagram; the
+// measures keep their names.
 std::string BelokText(const TotalAnalysClass& a, const std::string& reportPath, const Texts& texts = {});
 // Writes the file into `folder` in Windows-1252, atomically; throws
 // FileError when the folder cannot be written.

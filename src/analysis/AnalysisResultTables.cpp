@@ -36,8 +36,8 @@ std::string Fixed(double x, int decimals) {
     return s;
 }
 
-std::string GroupName(const TotalAnalysClass& a, int kind, int g) {
-    return g >= 0 && g <= 25 ? a.Gruppnamn(kind, g) : std::string();
+std::string GroupName(const TotalAnalysClass& a, int kind, int g, const Texts& texts) {
+    return g >= 0 && g <= 25 ? ShownMeasureName(a.Gruppnamn(kind, g), texts) : std::string();
 }
 
 int Steps(const TotalAnalysClass& a) { return std::clamp<int>(a.AntalImplementeringar, 0, TotalAnalysClass::kMaxPosition); }
@@ -182,7 +182,7 @@ AnalysisResultTables BuildResultTables(TotalAnalysClass& a, bool storeStepCount,
             const auto& m = a.Åtgärd(n);
             row[0] = said(19171, "Åtgärd nr ") + std::to_string(n) + " " + ShownMeasureName(m.NamnCmx(), texts);
             auto group = [&](const std::string& head, int kind, int g, auto member) {
-                std::string s = head + std::to_string(g) + " " + GroupName(a, kind, g) + said(19175, " här ingår åtgärder (");
+                std::string s = head + std::to_string(g) + " " + GroupName(a, kind, g, texts) + said(19175, " här ingår åtgärder (");
                 for (int k = 1; k <= measures; ++k)
                     if (member(a.Åtgärd(k)) == g) s += " " + std::to_string(k);
                 return s + " )";
@@ -284,7 +284,7 @@ PrintableResultTables BuildPrintableTables(const TotalAnalysClass& a, const Meas
         auto group = [&](const std::string& head, int kind, int g, auto member) {
             ++footnotes;
             const std::string mark(static_cast<std::size_t>(footnotes) + 1, '*');
-            row[0] = head + std::to_string(g) + " " + GroupName(a, kind, g) + " " + mark;
+            row[0] = head + std::to_string(g) + " " + GroupName(a, kind, g, texts) + " " + mark;
             std::string line = mark + said(19175, " här ingår åtgärder (");
             for (int k = 1; k <= measures; ++k)
                 if (member(a.Åtgärd(k)) == g) line += " " + std::to_string(k);

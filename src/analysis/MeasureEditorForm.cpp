@@ -524,7 +524,7 @@ void MeasureEditorForm::OpenGroupPanel(int kind) {
     panel_.kind = kind;
     panel_.group = g;
     panel_.head = TextOrDefault(setup_.texts, kHeadText[kind], kHead[kind]);
-    panel_.name = gruppnamn_[k][gi];
+    panel_.name = panel_.shownName = ShownMeasureName(gruppnamn_[k][gi], setup_.texts);
     panel_.cost = GeneralText(gruppKostnad_[k][gi], setup_.decimalSign);
     ChooseGroupUnit(gruppKostnadsSort_[k][gi]);
     panel_.visible = true;
@@ -552,7 +552,7 @@ void MeasureEditorForm::GroupPanelOk() {
     const int g = panel_.group;
     const auto kk = static_cast<std::size_t>(k + 1);
     const auto gi = static_cast<std::size_t>(g);
-    gruppnamn_[kk][gi] = panel_.name;
+    if (panel_.name != panel_.shownName) gruppnamn_[kk][gi] = panel_.name;
     ChooseGroup(k + 1, g);
     gruppKostnad_[kk][gi] = MeasureSingle(NumValueH(panel_.cost));
     gruppKostnadsSort_[kk][gi] = static_cast<std::int16_t>(panel_.unit);

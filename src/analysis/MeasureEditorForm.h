@@ -243,6 +243,9 @@ public:
         int group = 1;
         std::string head, name, cost, label;
         int unit = 0;
+        // The name as the panel showed it on opening: a built-in name in the
+        // language; left so, the stored name stays.
+        std::string shownName;
     };
     const GroupPanel& groupPanel() const { return panel_; }
     void OpenGroupPanel(int kind);  // "Ändra" of group list `kind`

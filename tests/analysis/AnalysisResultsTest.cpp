@@ -468,11 +468,18 @@ TEST(AnalysisResults, BelokFileMatchesItsGoldenBytes) {
     const std::string text = Cp1252ToUtf8(bytes);
     EXPECT_NE(text.find("<MeasureName>Nytt&-&tak</>"), std::string::npos);
     EXPECT_NE(text.find("<MeasureName>Fönster&-&(3-glas)</>"), std::string::npos);
-    // The building before the measures is named in the chosen language; the measures keep their names.
-    for (const auto& [file, before] : {std::pair{"english.cod", "Without&-&measures"},
-                                       std::pair{"svenska.cod", "Utan&-&åtgärder"}}) {
+    // The building before the measures and the diagram are named in the
+    // chosen language; the measures keep their names.
+    const struct {
+        const char* file;
+        const char* before;
+        const char* diagram;
+    } languages[] = {{"english.cod", "Without&-&measures", "Internal&-&rate&-&diagram"},
+                     {"svenska.cod", "Utan&-&åtgärder", "Internräntediagram"}};
+    for (const auto& [file, before, diagram] : languages) {
         const std::string said = BelokText(a, kDefaultBelokReport, test::LanguageFile(file));
         EXPECT_NE(said.find(std::string("<MeasureName>") + before + "</>"), std::string::npos) << file;
+        EXPECT_NE(said.find(std::string("<Name>") + diagram + "</>"), std::string::npos) << file;
         EXPECT_NE(said.find("<MeasureName>Nytt&-&tak</>"), std::string::npos) << file;
     }
     EXPECT_NE(text.find("<MeasureName>Utan&-&åtgärder</>"), std::string::npos);

@@ -10,6 +10,7 @@
 
 #include "platform/UserDialogs.h"
 
+#include <LanguageFiles.h>
 #include <gtest/gtest.h>
 
 namespace kd7 {
@@ -180,6 +181,45 @@ TEST(MeasureEditorGroups, EditorPanelShowsStoresAndCancels) {
     EXPECT_EQ(a.Gruppnamn(2, 2), "Fönsterbyte");
     EXPECT_EQ(a.GruppKostnad(2, 2), 50.0f);
     EXPECT_EQ(a.GruppKostnadsSort(2, 2), 1);
+}
+
+// A new analysis's group names are shown in the program's language: in
+// the group lists and in the editor panel; the panel left as it opened
+// keeps the stored name, a name typed there is the user's own.
+TEST(MeasureEditorGroups, ANewAnalysisGroupNamesInTheLanguage) {
+    struct Case {
+        const char* file;
+        const char* must3;
+        const char* combination2;
+        const char* non25;
+    };
+    const Case cases[] = {
+        {"english.cod", "Must group no. 3", "Combination group no. 2", "Non-combination group no. 25"},
+        {"svenska.cod", "Skallgrupp nr 3", "Kombinationsgrupp nr 2", "Ej Kombinationsgrupp nr 25"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TotalAnalysClass a = Analysis(1);
+        a.Gruppnamn(2, 4) = "Kombinationsgrupp nr 4 och 5";  // the user's own, though like a built-in one
+        a.Åtgärd(1).KombinationsIndex = 2;
+        MeasureEditorSetup setup = Building();
+        setup.texts = test::LanguageFile(c.file);
+        MeasureEditorForm f(a, 1, setup);
+        EXPECT_EQ(f.groups(1)[3], c.must3);
+        EXPECT_EQ(f.groups(2)[2], c.combination2);
+        EXPECT_EQ(f.groups(3)[25], c.non25);
+        EXPECT_EQ(f.groups(2)[4], "Kombinationsgrupp nr 4 och 5");
+        EXPECT_EQ(f.groups(2)[0], setup.texts(18206));
+        f.OpenGroupPanel(1);
+        EXPECT_EQ(f.groupPanel().name, c.combination2);
+        f.GroupPanelOk();
+        f.Ok(a);
+        EXPECT_EQ(a.Gruppnamn(2, 2), "Kombinationsgrupp nr 2");
+    }
+    // The profitability sheet's group rows and the lists name them the same way.
+    EXPECT_EQ(ShownMeasureName("Skallrupp nr 7", test::LanguageFile("english.cod")), "Must group no. 7");
+    EXPECT_EQ(ShownMeasureName("Skallrupp nr 7", {}), "Skallrupp nr 7");
+    EXPECT_EQ(ShownMeasureName("Skallrupp nr 07", test::LanguageFile("english.cod")), "Skallrupp nr 07");
 }
 
 TEST(MeasureEditorLimits, DayLimitsExcludeEachOther) {

@@ -238,6 +238,19 @@ std::string ShownMeasureName(const std::string& name, const Texts& texts) {
     };
     for (const auto& [builtIn, n] : kBuiltIn)
         if (name == builtIn) return TextOrDefault(texts, n, builtIn);
+    // A new analysis's group names: the kind's stem and the group's number.
+    static constexpr std::pair<std::string_view, int> kGroups[] = {
+        {"Skallrupp nr ", 11602},
+        {"Kombinationsgrupp nr ", 11603},
+        {"Ej Kombinationsgrupp nr ", 11604},
+    };
+    for (const auto& [stem, n] : kGroups) {
+        if (name.size() <= stem.size() || name.compare(0, stem.size(), stem) != 0) continue;
+        const std::string number = name.substr(stem.size());
+        if (number.size() > 2 || number.find_first_not_of("0123456789") != std::string::npos || number[0] == '0')
+            continue;
+        return TextWith(texts, n, name, {number});  // without the text, the name as stored
+    }
     return name;
 }
 

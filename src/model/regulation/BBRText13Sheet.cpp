@@ -2,6 +2,7 @@
 
 #include "base/FormatPattern.h"
 #include "model/regulation/BBR29.h"
+#include "model/regulation/RegulationNames.h"
 #include "model/regulation/RegulationResult.h"
 
 #include <cmath>
@@ -69,9 +70,11 @@ BBRText13Sheet FillBBRText13(const BBR_Class& c, const std::string& climateName,
     std::string edition = c.VersionsNamn();
     for (std::size_t at; (at = edition.find("SVERIGE ")) != std::string::npos;) edition.erase(at, 8);
     add("HEADER", TextWith(texts, 18060, "Redovisning av specifik energianvändning enligt %1", {edition})).Bold = true;
+    // The building type in the language; the zone and the climate are names.
+    const std::string building = BuildingTypeInLanguage(c.ByggnadsNamnet(), texts);
     add("SEC_HEADER", r.zone.empty()
-                          ? TextWith(texts, 18062, "%1. Klimatdata för %2", {c.ByggnadsNamnet(), climateName})
-                          : TextWith(texts, 18061, "%1 i zon %2. Klimatdata för %3", {c.ByggnadsNamnet(), r.zone, climateName}));
+                          ? TextWith(texts, 18062, "%1. Klimatdata för %2", {building, climateName})
+                          : TextWith(texts, 18061, "%1 i zon %2. Klimatdata för %3", {building, r.zone, climateName}));
     if (c.BenVersion > 0)
         add("BENINFO", TextWith(texts, 18063, "Vid simuleringen har indata valts enligt BEN %1",
                                 {FormatPattern(c.BenVersion, "0.0", d)}));
@@ -142,10 +145,11 @@ BBRText13Sheet FillBBRText13(const BBR_Class& c, const std::string& climateName,
 }
 
 BBRText13Sheet FillBBRText29(BBR_Class c, const std::string& climateName, float area, bool ownFactors,
-                             UserDialogs& ui, char d) {
+                             UserDialogs& ui, char d, const Texts& texts) {
     BBRText13Sheet s;
     auto F = [d](float x) { return FormatPattern(x, "0.00", d); };
     auto W = [&F](float w) { return w == 999.0f ? std::string("-") : F(w); };
+    auto T = [&texts](int n, const char* builtIn) { return TextOrDefault(texts, n, builtIn); };
     auto add = [&s](std::string name, std::string text) -> BBRSheetLine& {
         s.Lines.push_back({std::move(name), std::move(text)});
         return s.Lines.back();
@@ -153,45 +157,58 @@ BBRText13Sheet FillBBRText29(BBR_Class c, const std::string& climateName, float 
     auto heading = [&add](std::string text) { add("", std::move(text)).Heading = true; };
     // Here a verdict is never bold: black when met, red when not.
     auto verdict = [&add](std::string name, std::string text, bool ok) { add(std::move(name), std::move(text)).Red = !ok; };
+    // A line of the account's terms: "a + b - c".
+    auto terms = [&](std::initializer_list<std::pair<int, const char*>> plus,
+                     std::initializer_list<std::pair<int, const char*>> minus) {
+        std::string line;
+        for (const auto& [n, builtIn] : plus) line += (line.empty() ? "" : " + ") + T(n, builtIn);
+        for (const auto& [n, builtIn] : minus) line += " - " + T(n, builtIn);
+        return line;
+    };
+    const std::pair<int, const char*> solarCells{2538, "Solceller"};
+    const std::string sum = T(7415, "Summa");
 
     std::string edition = c.VersionsNamn();
     for (std::size_t at; (at = edition.find("SVERIGE ")) != std::string::npos;) edition.erase(at, 8);
-    add("HEADER", "Redovisning av Primärenergital enligt " + edition).Bold = true;
+    add("HEADER", TextWith(texts, 11609, "Redovisning av Primärenergital enligt %1", {edition})).Bold = true;
     {
         const RegulationResult head = RegulationResultOf(c);
-        add("SEC_HEADER", c.ByggnadsNamnet() + " i " + climateName + ", Geografisk justeringsfaktor " +
-                              (head.geographicFactor ? "är " + FormatPattern(*head.geographicFactor, "0.000", d)
-                                                     : std::string("saknas")));
+        const std::string building = BuildingTypeInLanguage(c.ByggnadsNamnet(), texts);
+        add("SEC_HEADER", head.geographicFactor
+                              ? TextWith(texts, 11610, "%1 i %2, Geografisk justeringsfaktor är %3",
+                                         {building, climateName, FormatPattern(*head.geographicFactor, "0.000", d)})
+                              : TextWith(texts, 11611, "%1 i %2, Geografisk justeringsfaktor saknas", {building, climateName}));
     }
 
-    heading("Uppvärmning");
-    add("", "Radiatorvärme + Värmning av tilluft + Varmvatten - Solceller");
+    heading(T(7411, "Uppvärmning"));
+    add("", terms({{2892, "Radiatorvärme"}, {2889, "Värmning av tilluft"}, {2882, "Varmvatten"}}, {solarCells}));
     add("Värme", F(c.Värme_Radiator_ÄrVärde) + " + " + F(c.Värme_Ventilation_ÄrVärde) + " + " +
                      F(c.Värme_Varmvatten_ÄrVärde) + " - " + F(c.Värme_FrånSolceller_ÄrVärde));
-    add("Solfångare", "Solfångare producerar " + F(c.Solfångare_ÄrVärde) + " [kWh/m²]");
-    add("Spec_19", "sammanvägt korrektion: Vikt.vägt = " + W(c.Viktningsfaktor_Värme_PE(0)) + ", Fgeo = " +
-                       W(c.Primärenergifaktor_Ort));
-    add("Värmeenergi", "Summa = " + F(c.Värme_ÄrVärde) + " * " + W(c.Viktningsfaktor_Värme_TOT(0)) + " => " +
+    add("Solfångare", TextWith(texts, 11612, "Solfångare producerar %1 [kWh/m²]", {F(c.Solfångare_ÄrVärde)}));
+    add("Spec_19", TextWith(texts, 11613, "sammanvägt korrektion: Vikt.vägt = %1, Fgeo = %2",
+                            {W(c.Viktningsfaktor_Värme_PE(0)), W(c.Primärenergifaktor_Ort)}));
+    add("Värmeenergi", sum + " = " + F(c.Värme_ÄrVärde) + " * " + W(c.Viktningsfaktor_Värme_TOT(0)) + " => " +
                            F(c.Värme_ÄrVärde_Korr) + " [kWh/m²]");
 
-    heading("Komfortkyla");
-    add("", "Fjärrkyla + Kylmaskin vattenkrets + Kylmaskin luftkyla - Egenprod. kyla - Solceller");
+    heading(T(7416, "Komfortkyla"));
+    add("", terms({{7417, "Fjärrkyla"}, {7419, "Kylmaskin vattenkrets"}, {7420, "Kylmaskin luftkyla"}},
+                  {{18065, "Egenprod. kyla"}, solarCells}));
     add("Kyla", F(c.Fjärrkyla_ÄrVärde) + " + " + F(c.Kyla_Kylmask_Water_ÄrVärde_Komp) + " + " +
                     F(c.Kyla_Kylmask_Air_ÄrVärde_Komp) + " - " + F(c.Frikyla_ÄrVärde) + " - " +
                     F(c.Kyla_Solceller_ÄrVärde));
     if ((c.Kyla_Kylmask_Water_ÄrVärde > 0 || c.Kyla_Kylmask_Air_ÄrVärde > 0) && c.ElUppvärmt == 0)
-        add("Kylmaskelinfo", "El till kylmasiner har multiplicerats med 1.875");
+        add("Kylmaskelinfo", T(11614, "El till kylmaskiner har multiplicerats med 1.875"));
     // The factor the edition weighed the cooling with: edition 29 its
     // weighting factor, the later editions their primary-energy factor.
     const bool weighting29 = c.Version == 29;
     const float coolFactor = weighting29 ? c.Viktningsfaktor_Kyla : c.Primärenergifaktor_Kyla;
     const float coolShown = weighting29 ? c.Viktningsfaktor_Kyla_Disp : c.Primärenergifaktor_Kyla_Disp;
-    add("Kylenergi", "Summa = " + F(c.Kylenergi_ÄrVärde_SubKorr) + " * " +
+    add("Kylenergi", sum + " = " + F(c.Kylenergi_ÄrVärde_SubKorr) + " * " +
                          (coolFactor == 999.0f ? std::string("-") : F(coolShown)) + " => " +
                          F(c.Kylenergi_ÄrVärde_Korr) + " [kWh/m²]");
 
-    heading("Fastighetsel");
-    add("", "Belysning + Maskiner + Fläktar + Extra elförbrukare - Solceller");
+    heading(T(7418, "Fastighetsel"));
+    add("", terms({{879, "Belysning"}, {881, "Maskiner"}, {1476, "Fläktar"}, {7424, "Extra elförbrukare"}}, {solarCells}));
     add("Fastighetsel", F(c.Fastighetsel_Belysning_ÄrVärde) + " + " + F(c.Fastighetsel_Maskiner_ÄrVärde) + " + " +
                             F(c.Fastighetsel_Fläktar_ÄrVärde) + " + " + F(c.Fastighetsel_Extra_ÄrVärde) + " - " +
                             F(c.Fastighetsel_Solceller_ÄrVärde_Tot));
@@ -202,77 +219,84 @@ BBRText13Sheet FillBBRText29(BBR_Class c, const std::string& climateName, float 
         elWeight = c.Fastighetsel_ÄrVärde_Korr / c.Fastighetsel_ÄrVärde;
     else if (const auto* rules = dynamic_cast<const BBR29*>(&c.VERSIONSDATA()))
         elWeight = weighting29 ? rules->ViktningsfaktorNamn("El") : rules->PrimärenergifaktorNamn("El");
-    add("FastEl", "Summa = " + F(c.Fastighetsel_ÄrVärde) + " * " + W(elWeight.value_or(999.0f)) + " => " +
+    add("FastEl", sum + " = " + F(c.Fastighetsel_ÄrVärde) + " * " + W(elWeight.value_or(999.0f)) + " => " +
                       F(c.Fastighetsel_ÄrVärde_Korr) + " [kWh/m²]");
 
     // Limits and verdicts as every place shows them: a limit that is not set
     // or cannot be formed is named so, and gives no verdict.
     const RegulationResult r = RegulationResultOf(c);
     const bool factorMissing = r.state == RegulationResultState::FactorMissing;
-    const std::string noVerdict = factorMissing ? "Ingen bedömning: geografisk justeringsfaktor saknas för orten"
-                                  : r.state == RegulationResultState::FuelWithoutFactor
-                                      ? "Ingen bedömning: bränsle utan viktningsfaktor (" + c.EnheterUtanFaktor + ")"
-                                      : std::string("Ingen bedömning");
-    add("SpecEnergi", "Primärenergital: " + (r.number ? F(*r.number) + " [kWh/m²]" : std::string("- [kWh/m²]"))).Bold = true;
+    const std::string noVerdict =
+        factorMissing ? T(11615, "Ingen bedömning: geografisk justeringsfaktor saknas för orten")
+        : r.state == RegulationResultState::FuelWithoutFactor
+            ? TextWith(texts, 11616, "Ingen bedömning: bränsle utan viktningsfaktor (%1)", {c.EnheterUtanFaktor})
+            : T(18067, "Ingen bedömning");
+    const std::string approved = T(11619, "Godkänd"), notApproved = T(11620, "Ej godkänd");
+    const std::string approvedIt = T(11621, "Godkänt"), notApprovedIt = T(11622, "Ej godkänt");
+    add("SpecEnergi", T(10004, "Primärenergital") + ": " + (r.number ? F(*r.number) : std::string("-")) + " [kWh/m²]")
+        .Bold = true;
     s.EnergyOk = r.energyOk.value_or(false);
     if (!r.energyLimit && !factorMissing) {
-        add("Spec_15", "Byggnadstypen har ej Krav på Primärenergital som enligt BBR.: - [kWh/m²]").Grey = true;
+        add("Spec_15", T(11617, "Byggnadstypen har ej Krav på Primärenergital som enligt BBR.") + ": - [kWh/m²]").Grey = true;
     } else if (!r.energyOk) {
         add("Spec_15", noVerdict).Grey = true;
     } else {
         verdict("Spec_15",
-                std::string(s.EnergyOk ? "Godkänd" : "Ej godkänd") +
-                    " Krav på Primärenergital som enligt BBR ska vara mindre än: " + F(*r.energyLimit) + " [kWh/m²]",
+                TextWith(texts, 11618, "%1 Krav på Primärenergital som enligt BBR ska vara mindre än: %2 [kWh/m²]",
+                         {s.EnergyOk ? approved : notApproved, F(*r.energyLimit)}),
                 s.EnergyOk);
         s.Lines.back().Grey = true;
-        add("GrundVärde_Energi", c.GrundVärdeText_Energi(ui, d));
-        add("TilläggEnergi_Flöde", c.TilläggsText_Energi_Flöde(d));
+        add("GrundVärde_Energi", c.GrundVärdeText_Energi(ui, d, texts));
+        add("TilläggEnergi_Flöde", c.TilläggsText_Energi_Flöde(d, texts));
     }
 
     s.UmOk = r.umOk.value_or(false);
-    add("UM_Ärvärde", "Medel-U-värde: " + F(c.UM_Ärvärde) + " [W/m²·°C]");
+    add("UM_Ärvärde", T(18072, "Medel-U-värde") + ": " + F(c.UM_Ärvärde) + " [W/m²·°C]");
     if (!r.umLimit || !r.umOk) {
-        add("Spec_16", "Byggnadstypen har ej krav på medel-u-värde som enligt BBR.: - [W/m²·°C]").Grey = true;
+        add("Spec_16", T(11623, "Byggnadstypen har ej krav på medel-u-värde som enligt BBR.") + ": - [W/m²·°C]").Grey = true;
     } else {
         verdict("Spec_16",
-                std::string(s.UmOk ? "Godkänt" : "Ej godkänt") +
-                    " krav på medel-u-värde som enligt BBR ska vara mindre än: " + F(*r.umLimit) + " [W/m²·°C]",
+                TextWith(texts, 11624, "%1 krav på medel-u-värde som enligt BBR ska vara mindre än: %2 [W/m²·°C]",
+                         {s.UmOk ? approvedIt : notApprovedIt, F(*r.umLimit)}),
                 s.UmOk);
         s.Lines.back().Grey = true;
     }
 
-    add("ElVärmeEffekt_Ärvärde", "Max installerad eleffek för uppvärmning: " + F(c.Effekt_ÄrVärde) + " [kW]");
+    add("ElVärmeEffekt_Ärvärde", T(18076, "Max installerad eleffekt för uppvärmning") + ": " + F(c.Effekt_ÄrVärde) + " [kW]");
     s.PowerOk = r.powerOk.value_or(false);
     if (!r.powerLimit && !factorMissing) {
-        add("Spec_21", "Byggnadstypen har ej Krav på max installerad eleffekt för värme som enligt BBR.: - [kW]").Grey = true;
+        add("Spec_21", T(11625, "Byggnadstypen har ej Krav på max installerad eleffekt för värme som enligt BBR.") +
+                           ": - [kW]")
+            .Grey = true;
     } else if (!r.powerOk) {
         add("Spec_21", noVerdict).Grey = true;
     } else {
         verdict("Spec_21",
-                std::string(s.PowerOk ? "Godkänt" : "Ej godkänt") +
-                    " värde på max installerad eleffekt för värme som enligt BBR ska vara mindre än: " +
-                    F(*r.powerLimit) + " [kW]",
+                TextWith(texts, 11626,
+                         "%1 värde på max installerad eleffekt för värme som enligt BBR ska vara mindre än: %2 [kW]",
+                         {s.PowerOk ? approvedIt : notApprovedIt, F(*r.powerLimit)}),
                 s.PowerOk);
         s.Lines.back().Grey = true;
-        add("GrundVärde_Effekt", c.GrundVärdeText_Effekt(d));
-        add("TilläggEffekt_Flöde", c.TilläggsText_Effekt_Flöde(d));
-        add("TilläggEffekt_Area", c.TilläggsText_Effekt_Area(d));
+        add("GrundVärde_Effekt", c.GrundVärdeText_Effekt(d, texts));
+        add("TilläggEffekt_Flöde", c.TilläggsText_Effekt_Flöde(d, texts));
+        add("TilläggEffekt_Area", c.TilläggsText_Effekt_Area(d, texts));
     }
 
     if (ownFactors) {
-        BBRSheetLine& l = add("BENINFO", "EGNA VÄRDEN PÅ Viktningsfaktorer!");
+        BBRSheetLine& l = add("BENINFO", T(11627, "EGNA VÄRDEN PÅ Viktningsfaktorer!"));
         l.Red = true;
     } else if (c.BenVersion > 0) {
-        add("BENINFO", "Vid simuleringen har indata valts enligt BEN " + FormatPattern(c.BenVersion, "0.0", d));
+        add("BENINFO", TextWith(texts, 18063, "Vid simuleringen har indata valts enligt BEN %1",
+                                {FormatPattern(c.BenVersion, "0.0", d)}));
     }
 
-    heading("Verksamhets / Hushållsel");
-    add("", "Maskiner + Belysning + Extra elförbrukare - Solceller => Summa");
+    heading(T(7426, "Verksamhets / Hushållsel"));
+    add("", terms({{881, "Maskiner"}, {879, "Belysning"}, {7424, "Extra elförbrukare"}}, {solarCells}) + " => " + sum);
     add("BrukarEl", F(c.Brukarel_Maskiner_ÄrVärde) + " + " + F(c.Brukarel_Belysning_ÄrVärde) + " + " +
                         F(c.Brukarel_Extra_ÄrVärde) + " - " + F(c.Brukarel_Solceller_ÄrVärde_Tot) + " => " +
                         F(c.Brukarel_ÄrVärde) + " [kWh/m²]");
-    add("TotSolEl", TotSolElText(c, area, d));
-    add("", "* vägt efter olika för olika aggregat om detta finns.");
+    add("TotSolEl", TotSolElText(c, area, d, texts));
+    add("", T(11628, "* vägt efter olika för olika aggregat om detta finns."));
     return s;
 }
 

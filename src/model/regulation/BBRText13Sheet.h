@@ -44,8 +44,8 @@ BBRText13Sheet FillBBRText13(const BBR_Class& check, const std::string& climateN
 // limits (9999: the building type has no such requirement; 999 in a factor:
 // none, shown "-"). `ownFactors` when the user's own weighting factors are
 // in use. The check is taken as a copy: its explanation texts may note
-// what they could not say.
+// what they could not say. The lines in the language of `texts`.
 BBRText13Sheet FillBBRText29(BBR_Class check, const std::string& climateName, float Bv_Totalyta, bool ownFactors,
-                             UserDialogs& ui, char decimalSign = '.');
+                             UserDialogs& ui, char decimalSign = '.', const Texts& texts = {});
 
 }  // namespace kd7

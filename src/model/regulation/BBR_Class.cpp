@@ -2,6 +2,7 @@
 
 #include "model/regulation/BBR22.h"
 #include "model/regulation/BBR29.h"
+#include "model/regulation/RegulationNames.h"
 
 #include "base/FormatPattern.h"
 #include "model/supply/PrimarEnergiUnits.h"
@@ -286,10 +287,10 @@ BBR_Edition& BBR_Class::ensure(Slot s) {
     return *e;
 }
 
-void BBR_Class::SetVersion(int v, UserDialogs& ui) {
+void BBR_Class::SetVersion(int v, UserDialogs& ui, const Texts& texts) {
     const std::optional<Slot> s = SlotOf(v);
     if (!s) {
-        ui.message("Cant use version : " + std::to_string(v));
+        ui.message(TextWith(texts, 11608, "Cant use version : %1", {std::to_string(v)}));
         return;
     }
     ensure(*s);
@@ -407,12 +408,14 @@ constexpr std::array<FuelRow, 23> kFuels{{
     {"ELDNINGSOLJA (E2)", 5}, {"ELDNINGSOLJA (E3)", 5}, {"ELDNINGSOLJA (E4)", 5}, {"ELDNINGSOLJA (E5)", 5},
     {"STENKOL", 5}, {"KOKS", 5}, {"VED", 4},
 }};
-std::string InvalidFuel(std::int16_t fuel) { return "Bränsle " + std::to_string(fuel) + " är ej giltligt!"; }
+std::string InvalidFuel(std::int16_t fuel, const Texts& texts) {
+    return TextWith(texts, 11600, "Bränsle %1 är ej giltigt!", {std::to_string(fuel)});
+}
 }  // namespace
 
-std::string BBR_Class::Get_FuelName(std::int16_t& fuel) {
+std::string BBR_Class::Get_FuelName(std::int16_t& fuel, const Texts& texts) {
     if (fuel < 0 || fuel >= static_cast<std::int16_t>(kFuels.size())) {
-        std::string text = InvalidFuel(fuel);
+        std::string text = InvalidFuel(fuel, texts);
         fuel = 0;
         return text;
     }
@@ -424,11 +427,11 @@ std::optional<std::int16_t> BBR_Class::CarrierOfFuel(std::int16_t fuel) {
     return kFuels[static_cast<std::size_t>(fuel)].carrier;
 }
 
-std::string BBR_Class::Get_Fuel_BBR(std::int16_t fuel) {
+std::string BBR_Class::Get_Fuel_BBR(std::int16_t fuel, const Texts& texts) {
     const auto c = CarrierOfFuel(fuel);
-    if (!c) return InvalidFuel(fuel);
+    if (!c) return InvalidFuel(fuel, texts);
     std::int16_t carrier = *c;
-    return Get_FuelName(carrier);
+    return Get_FuelName(carrier, texts);
 }
 
 std::size_t BBR_Class::part(int i) {
@@ -491,9 +494,9 @@ std::string BBR_Class::Siff_3(double x, char d) {
     return FormatPattern(m, "000", d) + "E" + (e < 0 ? "-" : "") + exp;
 }
 
-std::string BBR_Class::KodText(double a, double b, char d) {
-    if (a < 0) return " större än " + NumberText(-a, d) + " (" + Siff_3(b, d) + ")";
-    return " mindre än " + NumberText(a, d) + " (" + Siff_3(b, d) + ")";
+std::string BBR_Class::KodText(double a, double b, char d, const Texts& texts) {
+    if (a < 0) return TextWith(texts, 11629, " större än %1 (%2)", {NumberText(-a, d), Siff_3(b, d)});
+    return TextWith(texts, 11630, " mindre än %1 (%2)", {NumberText(a, d), Siff_3(b, d)});
 }
 
 namespace {
@@ -503,19 +506,22 @@ std::string NoRulesSentence(const BBR_Class& c) {
 }
 }  // namespace
 
-std::string BBR_Class::GrundVärdeText_Energi(UserDialogs& ui, char d) {
-    if (!editions_.objects.at(inUse_)) SetVersion(Version, ui);
+std::string BBR_Class::GrundVärdeText_Energi(UserDialogs& ui, char d, const Texts& texts) {
+    if (!editions_.objects.at(inUse_)) SetVersion(Version, ui, texts);
     if (!VERSIONSDATA().HasRules()) return NoRulesSentence(*this);
     const int code = static_cast<int>(VERSIONSDATA().Begräns("Begräns_Flöde_Energi_Value_Byggnads_Kod"));
-    return "Hustypen " + ByggnadsNamn(code) + " har grundvärde på " + NumberText(SpecifikEnergi_Max_UtanTillägg, d);
+    return TextWith(texts, 11631, "Hustypen %1 har grundvärde på %2",
+                    {BuildingTypeInLanguage(ByggnadsNamn(code), texts), NumberText(SpecifikEnergi_Max_UtanTillägg, d)});
 }
 
-std::string BBR_Class::GrundVärdeText_Effekt(char d) const {
+std::string BBR_Class::GrundVärdeText_Effekt(char d, const Texts& texts) const {
     if (!VERSIONSDATA().HasRules()) return NoRulesSentence(*this);
     const int code = static_cast<int>(VERSIONSDATA().Begräns("Begräns_Flöde_Energi_Value_Byggnads_Kod"));
-    if (code == 100 || code == 101) return "Hustypen " + ByggnadsNamn(code) + " har inget krav på max instalerad effekt";
+    const std::string type = BuildingTypeInLanguage(ByggnadsNamn(code), texts);
+    if (code == 100 || code == 101)
+        return TextWith(texts, 11632, "Hustypen %1 har inget krav på max installerad effekt", {type});
     const double f = std::max(1.0, static_cast<double>(Primärenergifaktor_Ort));
-    return "Hustypen " + ByggnadsNamn(code) + " har grundvärde på " + Siff_3(4.5 + 1.7 * (f - 1), d);
+    return TextWith(texts, 11631, "Hustypen %1 har grundvärde på %2", {type, Siff_3(4.5 + 1.7 * (f - 1), d)});
 }
 
 namespace {
@@ -526,16 +532,17 @@ struct AddText {
     const char* unit;
     const char* condition;
     const char* conditionValue;
+    int noneText;
     const char* none;
 };
-std::string AreaText(const BBR_Edition& e, const AddText& t, char d) {
+std::string AreaText(const BBR_Edition& e, const AddText& t, char d, const Texts& texts) {
     if (t.addition > 0)
-        return std::string("Tillägg har gjorts för stor area(") + BBR_Class::Siff_3(e.Begräns(t.valueName), d) +
+        return TextWith(texts, 11633, "Tillägg har gjorts för stor area(%1", {BBR_Class::Siff_3(e.Begräns(t.valueName), d)}) +
                t.unitBefore + BBR_Class::Siff_3(t.addition, d) + t.unit;
     if (e.Begräns(t.condition) != 0)
-        return "Inget tillägg har gjorts för stort luftflöde. Area är för liten (" +
-               BBR_Class::Siff_3(e.Begräns(t.conditionValue), d) + ")";
-    return t.none;
+        return TextWith(texts, 11634, "Inget tillägg har gjorts för stort luftflöde. Area är för liten (%1)",
+                        {BBR_Class::Siff_3(e.Begräns(t.conditionValue), d)});
+    return TextOrDefault(texts, t.noneText, t.none);
 }
 struct FlowText {
     float addition;
@@ -545,37 +552,45 @@ struct FlowText {
     const char* typeCondition;
     const char* typeCode;
 };
-std::string FlowSentence(const BBR_Edition& e, const FlowText& t, char d) {
+std::string FlowSentence(const BBR_Edition& e, const FlowText& t, char d, const Texts& texts) {
     if (t.addition > 0)
-        return std::string("Tillägg har gjorts för stort luftflöde(") + BBR_Class::Siff_3(e.Begräns(t.valueName), d) +
-               "l/s,m²) => " + BBR_Class::Siff_3(t.addition, d) + t.unit;
-    std::string s = "Inget tillägg har gjorts för stort luftflöde.";
-    for (const auto& c : t.conditions)
-        if (e.Begräns(c[1]) != 0) s += std::string(c[0]) + BBR_Class::KodText(e.Begräns(c[1]), e.Begräns(c[2]), d);
+        return TextWith(texts, 11635, "Tillägg har gjorts för stort luftflöde(%1l/s,m²) => %2",
+                        {BBR_Class::Siff_3(e.Begräns(t.valueName), d), BBR_Class::Siff_3(t.addition, d)}) +
+               t.unit;
+    std::string s = TextOrDefault(texts, 18084, "Inget tillägg har gjorts för stort luftflöde.");
+    // The conditions' words: area, flow, flat areas.
+    static constexpr int kConditionText[3] = {11636, 11637, 11638};
+    for (std::size_t k = 0; k < t.conditions.size(); ++k) {
+        const auto& c = t.conditions[k];
+        if (e.Begräns(c[1]) != 0)
+            s += TextOrDefault(texts, kConditionText[k], c[0]) +
+                 BBR_Class::KodText(e.Begräns(c[1]), e.Begräns(c[2]), d, texts);
+    }
     if (e.Begräns(t.typeCondition) != 0)
-        s = "Hustypen " + BBR_Class::ByggnadsNamn(static_cast<int>(e.Begräns(t.typeCode))) +
-            " har inget påslag av stort luftflöde";
+        s = TextWith(texts, 11639, "Hustypen %1 har inget påslag av stort luftflöde",
+                     {BuildingTypeInLanguage(BBR_Class::ByggnadsNamn(static_cast<int>(e.Begräns(t.typeCode))), texts)});
     return s;
 }
 }  // namespace
 
-std::string BBR_Class::TilläggsText_Energi_Area(char d) const {
+std::string BBR_Class::TilläggsText_Energi_Area(char d, const Texts& texts) const {
     if (!VERSIONSDATA().HasRules()) return NoRulesSentence(*this);
     return AreaText(VERSIONSDATA(),
                     {TillLägg_Area_Energi, "Begräns_Flöde_Energi_Value_ATemp", "l/s,m²) => ", " kWh/m²",
-                     "Begräns_Area_Energi_Atemp", "Begräns_Area_Energi_Value_ATemp", "Inget tillägg har gjorts för stor area."},
-                    d);
+                     "Begräns_Area_Energi_Atemp", "Begräns_Area_Energi_Value_ATemp", 11640,
+                     "Inget tillägg har gjorts för stor area."},
+                    d, texts);
 }
 
-std::string BBR_Class::TilläggsText_Effekt_Area(char d) const {
+std::string BBR_Class::TilläggsText_Effekt_Area(char d, const Texts& texts) const {
     if (!VERSIONSDATA().HasRules()) return NoRulesSentence(*this);
     return AreaText(VERSIONSDATA(),
                     {TillLägg_Area_Effekt, "Begräns_Flöde_Effekt_Value_ATemp", "m²) => ", " kW", "Begräns_Area_Effekt_Atemp",
-                     "Begräns_Area_Effekt_Value_ATemp", "Inget tillägg har gjorts för stor area."},
-                    d);
+                     "Begräns_Area_Effekt_Value_ATemp", 11640, "Inget tillägg har gjorts för stor area."},
+                    d, texts);
 }
 
-std::string BBR_Class::TilläggsText_Energi_Flöde(char d) const {
+std::string BBR_Class::TilläggsText_Energi_Flöde(char d, const Texts& texts) const {
     if (!VERSIONSDATA().HasRules()) return NoRulesSentence(*this);
     return FlowSentence(VERSIONSDATA(),
                         {TillLägg_Flöde_Energi,
@@ -586,10 +601,10 @@ std::string BBR_Class::TilläggsText_Energi_Flöde(char d) const {
                            {" Lägenhetsareor är", "Begräns_Flöde_Energi_Lägenhet", "Begräns_Flöde_Energi_Value_Lägenhet"}}},
                          "Begräns_Flöde_Energi_Hustyp",
                          "Begräns_Flöde_Energi_Value_Byggnads_Kod"},
-                        d);
+                        d, texts);
 }
 
-std::string BBR_Class::TilläggsText_Effekt_Flöde(char d) const {
+std::string BBR_Class::TilläggsText_Effekt_Flöde(char d, const Texts& texts) const {
     if (!VERSIONSDATA().HasRules()) return NoRulesSentence(*this);
     return FlowSentence(VERSIONSDATA(),
                         {TillLägg_Flöde_Effekt,
@@ -600,7 +615,7 @@ std::string BBR_Class::TilläggsText_Effekt_Flöde(char d) const {
                            {" Lägenhetsareor är", "Begräns_Flöde_Effekt_Lägenhet", "Begräns_Flöde_Effekt_Value_Lägenhet"}}},
                          "Begräns_Flöde_Effekt_Hustyp",
                          "Begräns_Flöde_Effekt_Value_Byggnads_Kod"},
-                        d);
+                        d, texts);
 }
 
 std::string BBR_Class::TilläggsText_Energi_1(char d, const Texts& texts) const {

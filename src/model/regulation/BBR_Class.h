@@ -251,9 +251,9 @@ public:
 
     // ---- edition objects ----
     // Chooses the edition object for edition v and puts it in use; an edition
-    // outside the list is told ("Cant use version : 34") and the object in use
-    // stays. Does not change `Version`.
-    void SetVersion(int v, UserDialogs& ui);
+    // outside the list is told ("Cant use version : 34", in the language of
+    // `texts`) and the object in use stays. Does not change `Version`.
+    void SetVersion(int v, UserDialogs& ui, const Texts& texts = {});
     // The edition object in use (`VERSIONSDATA`) and the one the start
     // windows read (`StartVersionObject`).
     BBR_Edition& VERSIONSDATA() { return *editions_.objects.at(inUse_); }
@@ -283,10 +283,10 @@ public:
     std::int16_t BuildingCode() const;
 
     // ---- carriers and factors ----
-    // The fuel (regulation carrier) table: "Bränsle 23 är ej giltligt!" and
-    // `fuel` set to 0 for a number outside it.
-    static std::string Get_FuelName(std::int16_t& fuel);
-    static std::string Get_Fuel_BBR(std::int16_t fuel);
+    // The fuel (regulation carrier) table: "Bränsle 23 är ej giltigt!" (in
+    // the language of `texts`) and `fuel` set to 0 for a number outside it.
+    static std::string Get_FuelName(std::int16_t& fuel, const Texts& texts = {});
+    static std::string Get_Fuel_BBR(std::int16_t fuel, const Texts& texts = {});
     // The carrier number of fuel `fuel` of the table above; nothing outside it.
     static std::optional<std::int16_t> CarrierOfFuel(std::int16_t fuel);
 
@@ -319,13 +319,14 @@ public:
     // ---- explanation texts ----
     // `decimalSign` is the program's decimal sign.
     static std::string Siff_3(double x, char decimalSign = '.');
-    static std::string KodText(double a, double b, char decimalSign = '.');
-    std::string GrundVärdeText_Energi(UserDialogs& ui, char decimalSign = '.');
-    std::string GrundVärdeText_Effekt(char decimalSign = '.') const;
-    std::string TilläggsText_Energi_Area(char decimalSign = '.') const;
-    std::string TilläggsText_Energi_Flöde(char decimalSign = '.') const;
-    std::string TilläggsText_Effekt_Area(char decimalSign = '.') const;
-    std::string TilläggsText_Effekt_Flöde(char decimalSign = '.') const;
+    // The explanations below are in the language of `texts` (none: Swedish).
+    static std::string KodText(double a, double b, char decimalSign = '.', const Texts& texts = {});
+    std::string GrundVärdeText_Energi(UserDialogs& ui, char decimalSign = '.', const Texts& texts = {});
+    std::string GrundVärdeText_Effekt(char decimalSign = '.', const Texts& texts = {}) const;
+    std::string TilläggsText_Energi_Area(char decimalSign = '.', const Texts& texts = {}) const;
+    std::string TilläggsText_Energi_Flöde(char decimalSign = '.', const Texts& texts = {}) const;
+    std::string TilläggsText_Effekt_Area(char decimalSign = '.', const Texts& texts = {}) const;
+    std::string TilläggsText_Effekt_Flöde(char decimalSign = '.', const Texts& texts = {}) const;
     std::string TilläggsText_Energi_1(char decimalSign = '.', const Texts& texts = {}) const;
     static std::string TilläggsText_Energi_2() { return " "; }
     std::string TilläggsText_Effekt_1(float totalArea, char decimalSign = '.', const Texts& texts = {}) const;
@@ -367,9 +368,11 @@ public:
     // 201612, 244 before). Reading fills a copy and assigns it whole: a cut
     // section throws FormatError and leaves this object as it was.
     // `restoreVersion` is `Pl_RestoreVersion`; `climateFactor` the factor the
-    // older layout takes from the climate.
+    // older layout takes from the climate; `texts` words the note of an
+    // edition the program does not know.
     void StoreBin(BinaryWriter& out, float stamp) const;
-    void LoadBin(BinaryReader& in, float stamp, std::int16_t restoreVersion, float climateFactor, UserDialogs& ui);
+    void LoadBin(BinaryReader& in, float stamp, std::int16_t restoreVersion, float climateFactor, UserDialogs& ui,
+                 const Texts& texts = {});
     // The older tables; `siteZone` is the standard site's zone when there is one.
     void PutToLegacy(BBR_LegacyTables t) const;
     void SetFromLegacy(BBR_LegacyTables t, std::optional<std::int16_t> siteZone, UserDialogs& ui);

@@ -300,7 +300,7 @@ void BBR_Class::StoreBin(BinaryWriter& out, float stamp) const {
 }
 
 void BBR_Class::LoadBin(BinaryReader& in, float stamp, std::int16_t restoreVersion, float climateFactor,
-                        UserDialogs& ui) {
+                        UserDialogs& ui, const Texts& texts) {
     // Everything goes into a copy first: a cut section leaves this check whole
     // and the reading error goes to the project reader.
     BBR_Class c(*this);
@@ -317,7 +317,7 @@ void BBR_Class::LoadBin(BinaryReader& in, float stamp, std::int16_t restoreVersi
     c.zon = in.i16();
     c.Zon_Auto = in.i16();
     // The factors of the edition the file names, for the layouts that lack them.
-    c.SetVersion(c.Version, ui);
+    c.SetVersion(c.Version, ui, texts);
     const float el = c.VERSIONSDATA().Primärenergifaktor(1).value_or(1.0f);
     if (s >= 201612 || restoreVersion == 2) {
         c.BenVersion = in.f32();

@@ -1,6 +1,7 @@
 #include "model/supply/PrimEnergyDataFuel.h"
 
 #include "base/TextFields.h"
+#include "base/Texts.h"
 #include "platform/UserDialogs.h"
 #include "base/ValueIO.h"
 
@@ -23,9 +24,9 @@ std::optional<std::int16_t> PrimEnergyDataFuel::CarrierOf(std::int16_t fuelNr) {
     }
 }
 
-std::int16_t PrimEnergyDataFuel::BBR_I(UserDialogs& ui) const {
+std::int16_t PrimEnergyDataFuel::BBR_I(UserDialogs& ui, const Texts& texts) const {
     if (const auto c = CarrierOf(nr)) return *c;
-    ui.message("Bränsle " + Name + " är ej giltligt!");
+    ui.message(TextWith(texts, 11600, "Bränsle %1 är ej giltigt!", {Name}));
     return 0;
 }
 

@@ -2,6 +2,7 @@
 // The fuel of a heat-supply unit: taken from a fuel record of the base data
 // when the unit gets its defaults, edited with the unit, filed with it, and
 // mapped to the regulation's energy carrier for the regulation check.
+#include "base/Texts.h"
 #include "model/supply/PriceAdvanced.h"
 
 #include <cstdint>
@@ -37,8 +38,9 @@ public:
     // number that has none.
     static std::optional<std::int16_t> CarrierOf(std::int16_t fuelNr);
     // The carrier of this fuel. For a number that has none the user is told
-    // "Bränsle <name> är ej giltligt!" and the result is 0.
-    std::int16_t BBR_I(UserDialogs& ui) const;
+    // "Bränsle <name> är ej giltigt!" (in the language of `texts`) and the
+    // result is 0.
+    std::int16_t BBR_I(UserDialogs& ui, const Texts& texts = {}) const;
 
     // The fuel's section of a project-type file ("Read" reads, any other mode
     // writes). A damaged section leaves the fuel as it was (FormatError).

@@ -190,18 +190,61 @@ TEST_F(Sheet, EveryLineInTheChosenLanguage) {
     };
     for (const auto& k : cases) {
         const BBRText13Sheet s = FillBBRText13(c, "Stockholm", 200, ',', test::LanguageFile(k.file));
-        const std::string building = c.ByggnadsNamnet();
         ASSERT_GT(s.Lines.size(), 20u);
+        // The building type is the language's too; only the site is a name.
         for (const BBRSheetLine& l : s.Lines)
-            EXPECT_EQ(test::ForeignWords(l.Text, k.shown, {building, "Stockholm"}), std::vector<std::string>{})
+            EXPECT_EQ(test::ForeignWords(l.Text, k.shown, {"Stockholm"}), std::vector<std::string>{})
                 << k.file << ": " << l.Name << " '" << l.Text << "'";
         EXPECT_EQ(s.Line("UM_Ärvärde")->Text, k.umLine);
         EXPECT_EQ(s.Line("ElVärmeEffekt_Ärvärde")->Text, k.powerLine);
         EXPECT_EQ(s.Line("TotSolEl")->Text, k.solarLine);
+        EXPECT_EQ(s.Line("SEC_HEADER")->Text, k.shown == test::ShownLanguage::English
+                                                  ? "Multi-dwelling building in zone III. Climate data for Stockholm"
+                                                  : "Flerbostadshus i zon III. Klimatdata för Stockholm");
     }
     // Without a language the built-in Swedish stands, the misspelling mended.
     EXPECT_EQ(FillBBRText13(c, "Stockholm", 200).Line("ElVärmeEffekt_Ärvärde")->Text,
               "Max installerad eleffekt för uppvärmning: 4.00 [kW]");
+}
+
+// The primary-energy report read in English and in Swedish, with a verdict
+// on each limit (so the explanations of the limits are there too), own
+// weighting factors and cooling machines: every line in the chosen language
+// only (the site is a name).
+TEST_F(Sheet, EveryLineOfThePrimaryEnergyReportInTheChosenLanguage) {
+    c.Version = 29;
+    c.SetVersion(29, ui);
+    c.State = BBR_State::Checked;
+    c.Primärenergifaktor_Ort = 1.2f;
+    c.Byggnadens_primärenergital = 70;
+    c.SpecifikEnergi_Max = 75;
+    c.Effekt_MaxInstallerad = 12;
+    c.UM_Max = 0.5f;
+    c.Fastighetsel_ÄrVärde = 10;
+    c.Solceller_Tot_ÄrVärde = 4;
+    c.Energi_Ok = c.UM_Godkänd = c.Effekt_Ok = true;
+    const struct {
+        const char* file;
+        test::ShownLanguage shown;
+        const char* header;
+        const char* energyVerdict;
+    } cases[] = {
+        {"english.cod", test::ShownLanguage::English, "Multi-dwelling building in Lund, geographic adjustment factor 1,200",
+         "Approved: by BBR the primary-energy number must be below 75,00 [kWh/m²]"},
+        {"svenska.cod", test::ShownLanguage::Swedish, "Flerbostadshus i Lund, Geografisk justeringsfaktor är 1,200",
+         "Godkänd Krav på Primärenergital som enligt BBR ska vara mindre än: 75,00 [kWh/m²]"},
+    };
+    for (const auto& k : cases) {
+        const BBRText13Sheet s = FillBBRText29(c, "Lund", 100, true, ui, ',', test::LanguageFile(k.file));
+        ASSERT_GT(s.Lines.size(), 25u);
+        for (const char* name : {"GrundVärde_Energi", "TilläggEnergi_Flöde", "GrundVärde_Effekt", "TilläggEffekt_Area"})
+            EXPECT_NE(s.Line(name), nullptr) << k.file << ": " << name;
+        for (const BBRSheetLine& l : s.Lines)
+            EXPECT_EQ(test::ForeignWords(l.Text, k.shown, {"Lund"}), std::vector<std::string>{})
+                << k.file << ": " << l.Name << " '" << l.Text << "'";
+        EXPECT_EQ(s.Line("SEC_HEADER")->Text, k.header);
+        EXPECT_EQ(s.Line("Spec_15")->Text, k.energyVerdict);
+    }
 }
 
 }  // namespace

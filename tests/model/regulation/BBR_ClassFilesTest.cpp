@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 
+#include <LanguageFiles.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -234,6 +235,31 @@ TEST(BBR_Section, ACutSectionIsAReadingErrorAndTheCheckStays) {
     BBR_Class c = Filled();
     EXPECT_THROW(c.LoadBin(in, 201705, 0, 1.0f, ui), FormatError);
     ExpectSameFiledText(c, Filled());
+}
+
+// A section naming an edition the program does not know is read; the user
+// is told in the program's language and the edition in use stays.
+TEST(BBR_Section, AnUnknownEditionIsToldInTheLanguage) {
+    BBR_Class unknown = Filled();
+    unknown.Version = 34;
+    BinaryWriter out;
+    unknown.StoreBin(out, 201705);
+    const struct {
+        const char* file;
+        const char* said;
+    } cases[] = {{"english.cod", "The regulation edition 34 cannot be used"},
+                 {"svenska.cod", "Regelverkets version 34 kan inte användas"}};
+    for (const auto& k : cases) {
+        ScriptedUserDialogs ui;
+        BinaryReader in(out.data());
+        BBR_Class c;
+        const int before = c.VERSIONSDATA().Version();
+        c.LoadBin(in, 201705, 0, 1.0f, ui, test::LanguageFile(k.file));
+        EXPECT_EQ(c.Version, 34) << k.file;
+        EXPECT_EQ(c.VERSIONSDATA().Version(), before) << k.file;
+        ASSERT_EQ(ui.messages().size(), 1u) << k.file;
+        EXPECT_EQ(ui.messages()[0], k.said);
+    }
 }
 
 TEST(BBR_Section, TheWriterWritesTheLayoutOfTheStamp) {

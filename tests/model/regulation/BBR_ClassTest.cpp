@@ -7,6 +7,7 @@
 #include "model/supply/PrimarEnergiUnits.h"
 #include "platform/UserDialogs.h"
 
+#include <LanguageFiles.h>
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -148,7 +149,7 @@ TEST(BBR_Class, EditionNamesAndBuildingCodes) {
 
 TEST(BBR_Class, FuelsAndCarriers) {
     std::int16_t fuel = 23;
-    EXPECT_EQ(BBR_Class::Get_FuelName(fuel), "Bränsle 23 är ej giltligt!");
+    EXPECT_EQ(BBR_Class::Get_FuelName(fuel), "Bränsle 23 är ej giltigt!");
     EXPECT_EQ(fuel, 0);
     std::int16_t two = 2;
     EXPECT_EQ(BBR_Class::Get_FuelName(two), "FJÄRRVÄRME");
@@ -156,7 +157,24 @@ TEST(BBR_Class, FuelsAndCarriers) {
     EXPECT_EQ(BBR_Class::Get_Fuel_BBR(14), "EL");
     EXPECT_EQ(BBR_Class::Get_Fuel_BBR(9), "GAS");
     EXPECT_EQ(BBR_Class::Get_Fuel_BBR(22), "BIOBRÄNSLE");
-    EXPECT_EQ(BBR_Class::Get_Fuel_BBR(23), "Bränsle 23 är ej giltligt!");
+    EXPECT_EQ(BBR_Class::Get_Fuel_BBR(23), "Bränsle 23 är ej giltigt!");
+}
+
+// A fuel outside the table is said in the chosen language, its number put in.
+TEST(BBR_Class, AFuelOutsideTheTableIsSaidInTheLanguage) {
+    const struct {
+        const char* file;
+        const char* fuel23;
+        const char* fuelMinus1;
+    } cases[] = {{"english.cod", "Fuel 23 is not valid!", "Fuel -1 is not valid!"},
+                 {"svenska.cod", "Bränsle 23 är ej giltigt!", "Bränsle -1 är ej giltigt!"}};
+    for (const auto& k : cases) {
+        const Texts texts = test::LanguageFile(k.file);
+        std::int16_t fuel = 23;
+        EXPECT_EQ(BBR_Class::Get_FuelName(fuel, texts), k.fuel23) << k.file;
+        EXPECT_EQ(fuel, 0);
+        EXPECT_EQ(BBR_Class::Get_Fuel_BBR(-1, texts), k.fuelMinus1) << k.file;
+    }
 }
 
 TEST(BBR_Class, AreasAndFlowsAboveTheirLimits) {
@@ -204,6 +222,7 @@ TEST(BBR_Texts, KodTextSaysGreaterOrLess) {
     EXPECT_EQ(BBR_Class::KodText(-130, 120), " större än 130 (120)");
     EXPECT_EQ(BBR_Class::KodText(0, 120), " mindre än 0 (120)");
     EXPECT_EQ(BBR_Class::KodText(130, 120), " mindre än 130 (120)");
+    EXPECT_EQ(BBR_Class::KodText(-130, 120, '.', test::LanguageFile("english.cod")), " greater than 130 (120)");
 }
 
 // An edition with rules for the text tests: the named limit values it is given.
@@ -235,6 +254,9 @@ TEST(BBR_Texts, BasePowerFollowsTheLocationFactor) {
     c.Primärenergifaktor_Ort = 1.5f;
     EXPECT_EQ(c.GrundVärdeText_Effekt(), "Hustypen Flerbostadshus har grundvärde på 5.35");
     EXPECT_EQ(c.GrundVärdeText_Effekt(','), "Hustypen Flerbostadshus har grundvärde på 5,35");
+    // In English the building type too.
+    EXPECT_EQ(c.GrundVärdeText_Effekt(',', test::LanguageFile("english.cod")),
+              "The building type Multi-dwelling building has the base value 5,35");
 }
 
 TEST(BBR_Texts, AdditionTextsOfAnEditionWithRules) {

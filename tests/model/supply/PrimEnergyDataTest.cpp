@@ -6,6 +6,7 @@
 #include "platform/UserDialogs.h"
 #include "base/ValueIO.h"
 
+#include <LanguageFiles.h>
 #include <WordedFaults.h>
 #include <gtest/gtest.h>
 
@@ -383,12 +384,19 @@ TEST(PrimEnergyDataRecords, CarrierOfTheRegulation) {
     ScriptedUserDialogs ui;
     EXPECT_EQ(f.BBR_I(ui), 0);
     ASSERT_EQ(ui.messages().size(), 1u);
-    EXPECT_EQ(ui.messages()[0], "Bränsle Kol är ej giltligt!");
+    EXPECT_EQ(ui.messages()[0], "Bränsle Kol är ej giltigt!");
+    // In the chosen language, the fuel's name as it stands.
+    EXPECT_EQ(f.BBR_I(ui, test::LanguageFile("english.cod")), 0);
+    EXPECT_EQ(f.BBR_I(ui, test::LanguageFile("svenska.cod")), 0);
+    ASSERT_EQ(ui.messages().size(), 3u);
+    EXPECT_EQ(ui.messages()[1], "Fuel Kol is not valid!");
+    EXPECT_EQ(ui.messages()[2], "Bränsle Kol är ej giltigt!");
+    ui.clear();
     f.nr = 3;
     EXPECT_EQ(f.BBR_I(ui), 1);
     f.nr = 18;
     EXPECT_EQ(f.BBR_I(ui), 4);
-    EXPECT_EQ(ui.messages().size(), 1u);
+    EXPECT_TRUE(ui.messages().empty());
 }
 
 namespace {

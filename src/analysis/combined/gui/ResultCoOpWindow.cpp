@@ -72,9 +72,12 @@ ResultCoOp::ResultCoOp(ResultatClass result, float area, std::string projectName
     const std::pair<QAbstractButton*, int> captions[] = {
         {ui_->dataval1, 11492},    {ui_->MNUEnd, 6148},        {ui_->MNUPrintResPerM2, 11493},
         {ui_->MNUPrintResHole, 11494}, {ui_->MNUNewRun, 11495}, {ui_->DigOption0, 7038},
-        {ui_->DigOption1, 7039},   {ui_->DigOption2, 7040}};
+        {ui_->DigOption1, 7039},   {ui_->DigOption2, 7040}, {ui_->MNUEkonomiF, 6161},
+        {ui_->MNUResultCoEnergy, 4331}, {ui_->MNUSpecEnergy, 10353}, {ui_->MNUOptions, 10047},
+        {ui_->MNUAbout, 11606},    {ui_->MNUCopy, 10279},     {ui_->MNUExport, 39}};
     for (const auto& [control, n] : captions) control->setText(QString::fromStdString(text_(n)));
     ui_->LTArea->setText(QString::fromStdString(text_(11496)));
+    ui_->FrameD->setTitle(QString::fromStdString(text_(11605)));
     ui_->Gruppnamn1->setText(QString::fromStdString(text_(2871)));
     ui_->TArea->setText(QString::fromStdString(GeneralText(area_)));
     ui_->prefix->hide();
@@ -173,7 +176,7 @@ void ResultCoOp::show_() {
     const CombinedView v = view();
     if (settings_.ResDecimals) *settings_.ResDecimals = static_cast<std::int16_t>(decimals_);
     if (settings_.ResPer_m2Co) *settings_.ResPer_m2Co = v.wholeBuilding ? 1 : 0;
-    const auto [powerUnit, energyUnit] = CombinedUnits(v, "år");
+    const auto [powerUnit, energyUnit] = CombinedUnits(v, text_(736));
     std::vector<CombinedRow> e, p;
     for (const FysikalClass* q : CombinedQuantities(result_)) {
         e.push_back(CombinedEnergyRow(*q, v));

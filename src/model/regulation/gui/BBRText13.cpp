@@ -67,8 +67,8 @@ BBRText13::BBRText13(std::function<BBRText13Sheet()> sheet, UserDialogs& ui, QWi
     });
     connect(web_, &QPushButton::clicked, this, [this] {
         if (!IsWebPageAddress(page_) || !browser_ || !browser_->OpenPage(page_))
-            ui_.message(page_.empty() ? "Adressen till Boverkets sida om BBR är inte inställd."
-                                      : "Sidan kunde inte öppnas: " + page_,
+            ui_.message(page_.empty() ? TextOrDefault(texts_, 10181, "Adressen till Boverkets sida om BBR är inte inställd.")
+                                      : TextOrDefault(texts_, 10182, "Sidan kunde inte öppnas: ") + page_,
                         "KD7", MessageIcon::Information);
     });
     connect(print_, &QPushButton::clicked, this, [this] {
@@ -96,9 +96,10 @@ void BBRText13::SetRequirementTable(std::function<void()> open) {
     krav_->setVisible(static_cast<bool>(requirements_));
 }
 
-void BBRText13::SetRegulationPage(WebBrowser* browser, std::string address) {
+void BBRText13::SetRegulationPage(WebBrowser* browser, std::string address, Texts texts) {
     browser_ = browser;
     page_ = std::move(address);
+    texts_ = std::move(texts);
 }
 
 void BBRText13::FillData() {

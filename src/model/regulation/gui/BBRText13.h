@@ -5,6 +5,7 @@
 // (a PDF file, through the print engine), "Settings" asks the owner for the
 // options window, which refills the sheet when it has closed, however it was
 // closed (OK, Avbryt or the close box).
+#include "base/Texts.h"
 #include "model/regulation/BBRDetailsPicture.h"
 #include "model/regulation/BBRText13Sheet.h"
 #include "print/PageForm.h"
@@ -35,7 +36,9 @@ public:
     // The window's name and caption (the primary-energy report is this
     // window over another sheet); the printout's title and file follow.
     void SetKind(const std::string& objectName, const std::string& title);
-    void SetRegulationPage(WebBrowser* browser, std::string address);
+    // The regulation page's address; `texts` words the message when it
+    // cannot be opened (none: the built-in Swedish).
+    void SetRegulationPage(WebBrowser* browser, std::string address, Texts texts = {});
     // Opens the options window; the owner refills the sheet when it closes.
     void SetOptions(std::function<void()> openOptions) { options_ = std::move(openOptions); }
     // "BBR Krav", shown for an edition with a requirement table.
@@ -65,6 +68,7 @@ public:
 private:
     std::function<BBRText13Sheet()> source_;
     std::string title_ = "Specifik energianvändning";
+    Texts texts_;
     UserDialogs& ui_;
     BBRText13Sheet sheet_;
     QWidget* picBox_ = nullptr;

@@ -323,9 +323,11 @@ void BBR_Options::build() {
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(page_btn_, &QPushButton::clicked, this, [this] {
-        if (!IsWebPageAddress(page_) || !browser_ || !browser_->OpenPage(page_))
-            message(page_.empty() ? "Adressen till Boverkets sida om BBR är inte inställd."
-                                  : "Sidan kunde inte öppnas: " + page_);
+        if (!IsWebPageAddress(page_) || !browser_ || !browser_->OpenPage(page_)) {
+            const Texts lookup = texts_ ? Texts([t = texts_](int n) { return t->Strings(n); }) : Texts();
+            message(page_.empty() ? TextOrDefault(lookup, 10181, "Adressen till Boverkets sida om BBR är inte inställd.")
+                                  : TextOrDefault(lookup, 10182, "Sidan kunde inte öppnas: ") + page_);
+        }
     });
     if (page_.empty()) page_btn_->setToolTip("Adressen till Boverkets sida om BBR är inte inställd.");
     connect(get_, &QAction::triggered, this, [this] {

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QRadioButton>
 
+#include <utility>
+
 namespace kd7 {
 
 namespace {
@@ -28,6 +30,11 @@ void Feby12DiagramBox::SetDiagram(const Feby12Diagram& d) {
     update();
 }
 
+void Feby12DiagramBox::SetWords(Feby12DiagramWords words) {
+    words_ = std::move(words);
+    update();
+}
+
 void Feby12DiagramBox::paintEvent(QPaintEvent*) {
     QPainter g(this);
     g.setRenderHint(QPainter::Antialiasing);
@@ -37,14 +44,14 @@ void Feby12DiagramBox::paintEvent(QPaintEvent*) {
     auto Y = [h](double y) { return (110 - y) / 120.0 * h; };
     const double th = 120.0 * g.fontMetrics().height() / std::max(1.0, h);  // text height in the scale
     auto text = [&](double x, double y, const QString& t) { g.drawText(QPointF(X(x), Y(y) + g.fontMetrics().ascent()), t); };
-    auto column = [&](const Feby12DiagramColumn& c, double x0, double tickLen, const char* title) {
+    auto column = [&](const Feby12DiagramColumn& c, double x0, double tickLen, const std::string& title) {
         g.setPen(Qt::black);
         g.drawLine(QPointF(X(x0), Y(0)), QPointF(X(x0 + 1), Y(0)));
         g.drawLine(QPointF(X(x0), Y(0)), QPointF(X(x0), Y(100)));
         for (double y : c.ticks) g.drawLine(QPointF(X(x0), Y(y)), QPointF(X(x0 - tickLen), Y(y)));
-        text(x0, 0, title);
+        text(x0, 0, Q(title));
         if (!c.requirementKnown) {
-            text(x0 + 0.1, 60, "krav saknas");
+            text(x0 + 0.1, 60, Q(words_.noRequirement));
             return;
         }
         if (c.barDrawn) {
@@ -54,11 +61,11 @@ void Feby12DiagramBox::paintEvent(QPaintEvent*) {
             text(x0 + 0.2, c.barHeight - th, Q(c.valueText));
         }
         g.drawLine(QPointF(X(x0 + 1), Y(c.requirementY)), QPointF(X(x0 - 0.1), Y(c.requirementY)));
-        text(x0 + 1.2, c.requirementY - th, "Max");
+        text(x0 + 1.2, c.requirementY - th, Q(words_.max));
         text(x0 + 1.2, c.requirementY, Q(c.requirementText));
     };
-    column(d_.heatLoss, 0, 0.05, "Värmeförlusttal");
-    column(d_.energy, 2, 0.05, "Energiförbrukning");
+    column(d_.heatLoss, 0, 0.05, words_.heatLoss);
+    column(d_.energy, 2, 0.05, words_.energy);
 }
 
 std::vector<Feby12PrintItem> Feby12PrintItems(const QWidget& window, bool pam) {

@@ -17,18 +17,29 @@ class Printing;
 class ProgramSettings;
 class UserDialogs;
 
+// The words the requirement diagram draws, in the program's language (the
+// window's owner passes them; the built-in ones are Swedish).
+struct Feby12DiagramWords {
+    std::string heatLoss = "Värmeförlusttal";
+    std::string energy = "Energiförbrukning";
+    std::string noRequirement = "krav saknas";
+    std::string max = "Max";
+};
+
 class Feby12DiagramBox : public QWidget {
     Q_OBJECT
 public:
     explicit Feby12DiagramBox(QWidget* parent = nullptr);
     void SetDiagram(const Feby12Diagram& d);
     const Feby12Diagram& diagram() const { return d_; }
+    void SetWords(Feby12DiagramWords words);
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     Feby12Diagram d_;
+    Feby12DiagramWords words_;
 };
 
 // One text of the printout, at a window position in twips.

@@ -242,6 +242,9 @@ void RegulationCommands::openFeby12(Feby12Window kind) {
         const bool passive = kind == Feby12Window::Passive;
         auto* w = new FEBY12_PAMWindow(passive ? p.Feby12.Passivhus : p.Feby12.Minienergihus, p.Feby12, facts,
                                        numbers(), print, window());
+        const Texts said = [this](int n) { return text(n); };
+        w->ResPic()->SetWords({TextOrDefault(said, 11601, "Värmeförlusttal"), TextOrDefault(said, 17236, "Energiförbrukning"),
+                               TextOrDefault(said, 10023, "inget krav"), TextOrDefault(said, 9174, "Max")});
         QObject::connect(w, &QDialog::accepted, window(), [w, commit, passive] {
             commit([w, passive](FEBY12_class& f) { w->presenter().Commit(passive ? f.Passivhus : f.Minienergihus); });
         });
@@ -275,7 +278,8 @@ void RegulationCommands::openComplianceReport() {
             const char d = decimalChar();
             const std::string& climate = p.climate.tables.MyClimate.Name;
             BBRText13Sheet s = primary ? FillBBRText29(p.run.RegulationCheckRun, climate, resultArea(),
-                                                       p.PeFactors.UseStandard == 0, s_.session->services().ui, d)
+                                                       p.PeFactors.UseStandard == 0, s_.session->services().ui, d,
+                                                       s_.session->services().text)
                                        : FillBBRText13(p.run.RegulationCheckRun, climate, resultArea(), d,
                                                        s_.session->services().text);
             if (host_.combinedResult().area && host_.combinedResult().report) host_.combinedResult().report(s, primary);
@@ -285,7 +289,7 @@ void RegulationCommands::openComplianceReport() {
         if (primary) w->SetKind("BBRText29", "Primärenergital");
         if (s_.settings) {
             w->SetPrintout(*s_.settings, [this] { return resultPageSources(); });
-            w->SetRegulationPage(s_.browser, s_.settings->RegulationPageAddress);
+            w->SetRegulationPage(s_.browser, s_.settings->RegulationPageAddress, s_.session->services().text);
         }
         if (HasRequirementTable(s_.session->project().RegulationCheck.Version))
             w->SetRequirementTable([this] { openRequirementTable(); });

@@ -17,6 +17,8 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 
+#include <utility>
+
 namespace kd7 {
 
 namespace {
@@ -45,26 +47,29 @@ ResultCoEnergy::ResultCoEnergy(const Primärenergi& set, double floorArea, std::
     auto* body = new QWidget(scroll);
     auto* grid = new QGridLayout(body);
     grid->setHorizontalSpacing(12);
-    static constexpr const char* heads[3] = {"Producerad värme (Byggnadens behov inom parantes)",
-                                             "Köpt bränsle för värmeproduktion", "Bränslekostnad för uppvärming"};
-    static constexpr const char* parts[4] = {"Radiatorer", "Ventilation", "Tappvatten", "Totalt"};
+    static constexpr std::pair<int, const char*> heads[3] = {
+        {13743, "Producerad värme (Byggnadens behov inom parantes)"},
+        {13744, "Köpt bränsle för värmeproduktion"},
+        {13745, "Bränslekostnad för uppvärming"}};
+    static constexpr std::pair<int, const char*> parts[4] = {
+        {13749, "Radiatorer"}, {4347, "Ventilation"}, {13750, "Tappvatten"}, {13740, "Totalt"}};
     static constexpr const char* cellNames[4] = {"ValueR", "ValueV", "ValueT", "ValueSum"};
     int r = 0;
     for (int t = 0; t < 3; ++t) {
-        auto* head = new QLabel(heads[t], body);
+        auto* head = new QLabel(word(heads[t].first, heads[t].second), body);
         head->setObjectName(QString("HeadLable_%1").arg(t));
         QFont f = head->font();
         f.setBold(true);
         head->setFont(f);
         grid->addWidget(head, r, 0, 1, 3);
         if (!sufficient) {
-            auto* under = new QLabel("OBS Underskott i värmeproduktion!", body);
+            auto* under = new QLabel(word(4350, "OBS Underskott i värmeproduktion!"), body);
             under->setObjectName(QString("Underprod_%1").arg(t));
             under->setStyleSheet("color: rgb(192, 0, 0);");
             grid->addWidget(under, r, 3, 1, 2);
         }
         ++r;
-        for (int c = 0; c < 4; ++c) grid->addWidget(new QLabel(parts[c], body), r, c + 1);
+        for (int c = 0; c < 4; ++c) grid->addWidget(new QLabel(word(parts[c].first, parts[c].second), body), r, c + 1);
         ++r;
         for (std::size_t i = 0; i < tables_.rows.size(); ++i) {
             const HeatProductionRow& row = tables_.rows[i];
@@ -101,7 +106,7 @@ ResultCoEnergy::ResultCoEnergy(const Primärenergi& set, double floorArea, std::
     static constexpr const char* choices[3] = {"Producerad värme [kWh]", "Köpt bränsle för värmeproduktion [kWh]",
                                                "Bränslekostnad för värmeproduktion [kr]"};
     for (int k = 0; k < 3; ++k) {
-        auto* b = new QRadioButton(choices[k], frame);
+        auto* b = new QRadioButton(word(13746 + k, choices[k]), frame);
         b->setObjectName(QString("Graf_%1").arg(k + 1));
         graf_[static_cast<std::size_t>(k)] = b;
         fl->addWidget(b);
@@ -116,7 +121,7 @@ ResultCoEnergy::ResultCoEnergy(const Primärenergi& set, double floorArea, std::
     view_->setMinimumHeight(260);
     outer->addWidget(view_, 1);
 
-    auto* cancel = new QPushButton("Avbryt", this);
+    auto* cancel = new QPushButton(word(13700, "Avbryt"), this);
     cancel->setObjectName("Cancel");
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     outer->addWidget(cancel, 0, Qt::AlignRight);

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -306,6 +307,19 @@ TEST_F(CombinedRunWindow, OkRunsTheFilesAndTheResultsWindowShowsTheCombination) 
     for (const std::string& line : test::ForeignTexts(test::WindowTexts(*r, "ResultCoOp"), test::ShownLanguage::English,
                                                       {"Fastighetsbolaget Zon AB"}))
         ADD_FAILURE() << line;
+    // Captions the word lists cannot tell apart (a word of both languages, a unit).
+    auto caption = [r](const char* name) {
+        auto* b = r->findChild<QAbstractButton*>(name);
+        return b ? b->text().toStdString() : std::string("?");
+    };
+    EXPECT_EQ(caption("MNUEkonomiF"), "Economy");
+    EXPECT_EQ(caption("MNUResultCoEnergy"), "Heat production");
+    EXPECT_EQ(caption("MNUExport"), "Export");
+    EXPECT_EQ(caption("MNUAbout"), "About");
+    auto* digits = r->findChild<QGroupBox*>("FrameD");
+    ASSERT_NE(digits, nullptr);
+    EXPECT_EQ(digits->title().toStdString(), "Decimals");
+    EXPECT_EQ(r->energies()->horizontalHeaderItem(0)->text().toStdString(), "[MWh/year]");
 
     // The export read back holds the table's numbers (copy order: total heat is row 7).
     const fs::path book = tmp.path() / "samkorning.xlsx";

@@ -19,8 +19,11 @@
 #include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
 
+#include "LanguageWords.h"
+#include "PaintedTexts.h"
 #include "QuietSession.h"
 #include "TempDir.h"
+#include "WindowTexts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -63,11 +66,12 @@ struct FormsDesk : ::testing::Test {
     std::unique_ptr<ProjectSession> session;
     std::unique_ptr<LanguageTable> texts;
     std::unique_ptr<MainWindow> main;
+    std::string languageFile = "svenska.cod";
 
     void SetUp() override {
         HeadlessOptions o = test::QuietOptions();
         o.dialogs = &ui;
-        o.languageFile = "svenska.cod";
+        o.languageFile = languageFile;
         o.workDir = tmp.path() / "work";
         session = MakeHeadlessSession(o);
         ASSERT_TRUE(test::NewCalculated(*session, KindDwelling));
@@ -304,6 +308,72 @@ TEST_F(FormsDesk, BenInputsGoThroughTheOptionsWindow) {
     EXPECT_EQ(o->Result().BEN.ByggnadsIndex, 2);
     o->Cancel()->click();
 }
+
+// The same desk in English and in Swedish.
+struct LanguageCase {
+    const char* file;
+    test::ShownLanguage shown;
+};
+struct FormsDeskInLanguage : FormsDesk, ::testing::WithParamInterface<LanguageCase> {
+    FormsDeskInLanguage() { languageFile = GetParam().file; }
+    bool english() const { return GetParam().shown == test::ShownLanguage::English; }
+};
+
+// The passive-house window's requirement diagram draws its column titles
+// and, where a requirement cannot be formed, "no requirement" in the
+// program's language.
+TEST_P(FormsDeskInLanguage, TheFeby12DiagramDrawsTheChosenLanguage) {
+    auto* w = launch<FEBY12_PAMWindow>(19, "FEBY12_Passivhus");
+    ASSERT_NE(w, nullptr);
+    Feby12Diagram d = w->ResPic()->diagram();
+    d.heatLoss.requirementKnown = false;
+    w->ResPic()->SetDiagram(d);
+    const std::vector<test::ShownText> painted = test::PaintedTexts(*w->ResPic(), "ResPic");
+    EXPECT_EQ(test::ForeignTexts(painted, GetParam().shown), std::vector<std::string>{});
+    auto has = [&painted](const std::string& t) {
+        return std::any_of(painted.begin(), painted.end(), [&t](const test::ShownText& p) { return p.text == t; });
+    };
+    EXPECT_TRUE(has(english() ? "no requirement" : "inget krav"));
+    EXPECT_TRUE(has(english() ? "Heat-loss number" : "Värmeförlusttal"));
+    EXPECT_TRUE(has(english() ? "Energy use" : "Energiförbrukning"));
+    w->reject();
+}
+
+// The compliance report over the default dwelling: every line (the
+// building type's heading among them) in the program's language, and the
+// regulation page's buttons of the report and of its settings, with no
+// page to open, say so in it too.
+TEST_P(FormsDeskInLanguage, TheComplianceReportAndItsPageButtonsSpeakTheChosenLanguage) {
+    main->item("MNUSpecEnergy")->trigger();
+    auto* r = qobject_cast<BBRText13*>(main->programWindow("BBRText13"));
+    ASSERT_NE(r, nullptr);
+    const std::string climate = session->project().climate.tables.MyClimate.Name;
+    std::vector<test::ShownText> shown;
+    for (const BBRSheetLine& l : r->sheet().Lines) shown.push_back({"BBRText13 " + l.Name, l.Text});
+    ASSERT_NE(r->Line("SEC_HEADER"), nullptr);
+    const std::string heading = r->Line("SEC_HEADER")->text().toStdString();
+    EXPECT_EQ(heading.rfind(english() ? "Multi-dwelling building" : "Flerbostadshus", 0), 0u) << heading;
+    const std::size_t before = ui.said().size();
+    auto* web = r->findChild<QPushButton*>("ViewInfo_BBR");
+    ASSERT_NE(web, nullptr);
+    web->click();
+    QTest::mouseClick(r->ShowSetting(), Qt::LeftButton);
+    auto* o = qobject_cast<BBR_Options*>(main->programWindow("BBR_Options"));
+    ASSERT_NE(o, nullptr);
+    auto* page = o->findChild<QPushButton*>("ViewInfo_BBR");
+    ASSERT_NE(page, nullptr);
+    page->click();
+    for (const test::ShownText& t : test::SaidTexts(ui, before, "page")) shown.push_back(t);
+    ASSERT_EQ(ui.said().size(), before + 2);
+    if (!page->toolTip().isEmpty()) shown.push_back({"page tip", page->toolTip().toStdString()});
+    EXPECT_EQ(test::ForeignTexts(shown, GetParam().shown, {climate, "KD7"}), std::vector<std::string>{});
+    o->reject();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FormsDeskInLanguage,
+                         ::testing::Values(LanguageCase{"english.cod", test::ShownLanguage::English},
+                                           LanguageCase{"svenska.cod", test::ShownLanguage::Swedish}),
+                         [](const auto& info) { return info.param.shown == test::ShownLanguage::English ? "English" : "Swedish"; });
 
 // What the passive-house window puts on paper, by its controls' kinds and names.
 TEST(Feby12Printout, PrintsShownControlsByTheirRules) {

@@ -4,10 +4,11 @@
 // out-of-order note and the refusal of an outdoor temperature typed with no
 // point selected), the heat-pump test on the building (captions and table
 // headers), the heat-pump operation test (captions, table rows, display
-// kinds, both radiator headings), the time control of a unit and the
-// heat-supply editor's month-usage chart.
+// kinds, both radiator headings), the time control of a unit, the
+// heat-supply editor's month-usage chart and the heat-production results.
 #include "model/supply/gui/BreakPointWindow.h"
 #include "model/supply/gui/HeatSupplyEditor.h"
+#include "model/supply/gui/ResultCoEnergy.h"
 #include "model/supply/gui/TidstyrninsForm.h"
 #include "model/supply/gui/heatpump/HeatPumpBuildingTestWindow.h"
 #include "model/supply/gui/heatpump/HeatPumpTestWindow.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 
@@ -179,6 +181,38 @@ TEST_P(SupplyWindowsLanguage, TheMonthUsageChartSpeaksTheChosenLanguage) {
     std::vector<test::ShownText> shown{{"MonthChart", chart.title}};
     for (const std::string& m : chart.months) shown.push_back({"MonthChart", m});
     EXPECT_EQ(test::ForeignTexts(shown, c.shown, {"VP"}), std::vector<std::string>{});
+}
+
+// The heat-production results window with a shortfall: the tables'
+// headings and parts, the shortfall note beside each table, the chart
+// choices and the close button; the units' names are names.
+TEST_P(SupplyWindowsLanguage, TheHeatProductionResultsSpeakTheChosenLanguage) {
+    const Case& c = GetParam();
+    const bool english = c.shown == test::ShownLanguage::English;
+    const FileTextTable table(c.file);
+    Primärenergi set;
+    set.CheckAndSetDim_Units(2);
+    set.UnitNr = set.NrOfUnits = 2;
+    for (int u = 1; u <= 2; ++u) {
+        set.Unit(u)->Name = "Enhet " + std::to_string(u);
+        set.Unit(u)->Sort = "kWh";
+        set.Unit(u)->Fuel.NameShort = "El";
+    }
+    set.Energy(0, 1, 2, 1, 800);
+    set.Energy(0, 1, 1, 1, 1000);
+    int chart = 1;
+    ResultCoEnergy w(set, 100, "kWh", false, &table, ',', chart);
+    w.show();
+    QCoreApplication::processEvents();
+    const std::vector<test::ShownText> shown = test::WindowTexts(w, "ResultCoEnergy");
+    EXPECT_EQ(test::ForeignTexts(shown, c.shown, {"Enhet 1", "Enhet 2", "El"}), std::vector<std::string>{});
+    for (int t = 0; t < 3; ++t)
+        EXPECT_EQ(Child<QLabel>(w, ("Underprod_" + std::to_string(t)).c_str())->text().toStdString(),
+                  english ? "NOTE Deficit in heat production!" : "OBS Underskott i värmeproduktion!");
+    EXPECT_EQ(Child<QLabel>(w, "HeadLable_2")->text().toStdString(),
+              english ? "Fuel cost of heating" : "Bränslekostnad för uppvärming");
+    EXPECT_EQ(Child<QPushButton>(w, "Cancel")->text().toStdString(), english ? "Cancel" : "Avbryt");
+    w.reject();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SupplyWindowsLanguage,
