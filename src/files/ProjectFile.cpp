@@ -895,7 +895,7 @@ void R183(Pass& x) {
         return;
     }
     x.p.RegulationCheck.LoadBin(x.f.in(), static_cast<float>(x.ver()), x.ctx.Pl_RestoreVersion,
-                                ClimateFactorOfOlderCheck(x.p), x.ctx.ui);
+                                ClimateFactorOfOlderCheck(x.p), x.ctx.ui, x.ctx.languageText);
 }
 // Files up to 201603 keep the check in the older tables (records 153, 155).
 void CheckFromLegacy(Pass& x) {

@@ -87,6 +87,28 @@ TEST(WordedFileFault, AProjectFileOutOfStepIsToldInTheChosenLanguage) {
         }
 }
 
+// A project naming a regulation edition the program does not know opens; the
+// note says so in the program's language.
+TEST(WordedFileFault, AnUnknownRegulationEditionIsToldInTheChosenLanguage) {
+    const auto a = std::make_unique<KD7module>();
+    a->RegulationCheck.Version = 34;
+    Machine writer;
+    auto wctx = writer.ctx();
+    const Bytes file = WriteProjectBody(*a, wctx);
+    for (const Language& l : BothLanguages()) {
+        Machine m;
+        auto ctx = m.ctx();
+        ctx.languageText = l.texts;
+        auto b = std::make_unique<KD7module>();
+        ReadProjectBody(file, *b, ctx);
+        std::string said;
+        for (const std::string& s : m.ui.messages()) said += s + "\n";
+        ExpectSaid(said, l.shown == test::ShownLanguage::English ? "The regulation edition 34 cannot be used"
+                                                                  : "Regelverkets version 34 kan inte användas",
+                   l);
+    }
+}
+
 TEST(WordedFileFault, ABatchDescriptionRefusedIsToldInTheChosenLanguage) {
     BatchTable t;
     t.Bv_ZonAntalTime = 0;
