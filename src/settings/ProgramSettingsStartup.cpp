@@ -12,6 +12,8 @@
 #include "settings/language/Language.h"
 #include "settings/PrinterProp.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <ctime>
 
@@ -41,6 +43,33 @@ std::string FileDate(const std::filesystem::path& p) {
     char buf[48];
     std::snprintf(buf, sizeof buf, "%04d/%02d/%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
     return buf;
+}
+
+// The standard analyses' names in the language the settings hold now
+// (texts 14486 to 14492), the built-in ones where it has none.
+using StandardFavouriteNames = std::array<std::string, ProgramSettings::TotalAnalys_StdFav_Ant>;
+StandardFavouriteNames StandardFavouriteNamesOf(const Language& language) {
+    const Texts raw = [&language](int n) { return language.Strings(n, true); };
+    StandardFavouriteNames names;
+    for (int k = 0; k < ProgramSettings::TotalAnalys_StdFav_Ant; ++k)
+        names[static_cast<std::size_t>(k)] = TextOrDefault(raw, 14486 + k, ProgramSettings::TotalAnalys_StdFav_Name(k));
+    return names;
+}
+
+// After a language was read: a favourite that stands for a standard
+// analysis under its standard name (the built-in one, or the one the
+// language read before gave it) takes the name of the language now read.
+// A favourite the user named keeps its name.
+void NameStandardFavourites(ProgramSettings& s, const StandardFavouriteNames& before) {
+    const StandardFavouriteNames now = StandardFavouriteNamesOf(s.Language());
+    const int count = std::clamp<int>(s.TotalAnalys_Fav_ant, 0, 256);
+    for (int i = 0; i < count; ++i)
+        for (int k = 0; k < ProgramSettings::TotalAnalys_StdFav_Ant; ++k) {
+            if (s.TotalAnalys_Fav_File(i) != ProgramSettings::TotalAnalys_StdFav_File(k)) continue;
+            std::string& name = s.TotalAnalys_Fav_Name(i);
+            if (name == ProgramSettings::TotalAnalys_StdFav_Name(k) || name == before[static_cast<std::size_t>(k)])
+                name = now[static_cast<std::size_t>(k)];
+        }
 }
 
 }  // namespace
@@ -199,6 +228,7 @@ bool ProgramSettings::Initialize(std::string_view commandLine, StartupWindows* w
         return false;
 
     if (!step(7, [&] {
+            const StandardFavouriteNames before = StandardFavouriteNamesOf(*language_);
             auto& entry = *adress_->Language();
             const std::filesystem::path dir = PathFromStored(adress_->DirName("Language"));
             std::string file = entry.FileName;
@@ -216,6 +246,8 @@ bool ProgramSettings::Initialize(std::string_view commandLine, StartupWindows* w
                 ui().message(Around(language_->LStrings(2), entry.FileName, language_->LStrings(3)));
             }
             ResetBlanket();
+            // The standard favourites were named before the language was read.
+            NameStandardFavourites(*this, before);
         }))
         return false;
 
@@ -241,7 +273,9 @@ void ProgramSettings::SetDefinedLanguage(std::string_view name) {
     const std::string dir = adress_->DirName("Language");
     const bool present = FindFileIgnoreCase(PathFromStored(dir), file).has_value();
     std::string used = file;
+    const StandardFavouriteNames before = StandardFavouriteNamesOf(*language_);
     language_->SetLanguage(used, PathFromStored(dir));
+    NameStandardFavourites(*this, before);
     const std::string path = dir + "/" + file;
     if (!present) {
         if (upper == "SVENSKA")

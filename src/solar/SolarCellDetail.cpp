@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace kd7 {
 
@@ -83,8 +84,8 @@ float SolarSlot::Demand() const {
     return s;
 }
 
-SolarCellDetail::SolarCellDetail(const KD7module& project, SolarCellDetailChoices& choices)
-    : p_(project), c_(choices) {
+SolarCellDetail::SolarCellDetail(const KD7module& project, SolarCellDetailChoices& choices, Texts texts)
+    : p_(project), c_(choices), texts_(std::move(texts)) {
     heatingUnits_ = std::clamp<int>(project.run.SupplyRun.EnergySupply.UnitNr, 0, 25);
 }
 
@@ -275,7 +276,10 @@ void SolarCellDetail::Draw(DrawingSurface& s) const {
     s.setForeColour(RGB(0, 0, 0));
     s.line(0, 0, 0, 1000);
     s.line(0, 500, n, 500);
-    s.printAt(0, 1080, c_.DiagramSelected == 0 ? "Medeleffekt W/m²" : "Effekt W/m²", RGB(0, 0, 0));
+    s.printAt(0, 1080,
+              c_.DiagramSelected == 0 ? TextOrDefault(texts_, 13170, "Medeleffekt W/m²")
+                                      : TextOrDefault(texts_, 13171, "Effekt W/m²"),
+              RGB(0, 0, 0));
     s.setForeColour(RGB(0, 128, 0));
     s.line(n, 0, n, 1000);
     s.printAt(n - 1.0 * n / 24.0, 1080, "Temp °C", RGB(0, 128, 0));

@@ -9,6 +9,7 @@
 //
 // Layers: 0..8 consumers 2..10; 3u + 6, 3u + 7, 3u + 8 the radiator,
 // ventilation and hot-water heat of heating unit u.
+#include "base/Texts.h"
 #include "platform/DrawingSurface.h"
 
 #include <array>
@@ -58,7 +59,8 @@ struct SolarSlot {
 
 class SolarCellDetail {
 public:
-    SolarCellDetail(const KD7module& project, SolarCellDetailChoices& choices);
+    // `texts`: the language of the diagram's axis titles (none: the built-in Swedish).
+    SolarCellDetail(const KD7module& project, SolarCellDetailChoices& choices, Texts texts = {});
 
     static constexpr int kFixedLayers = 9;
     int LastLayer() const { return 3 * heatingUnits_ + 8; }
@@ -93,6 +95,7 @@ private:
 
     const KD7module& p_;
     SolarCellDetailChoices& c_;
+    Texts texts_;
     int heatingUnits_ = 0;
 };
 

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace kd7;
 using kd7::test::SettingsMachine;
 
@@ -86,11 +88,70 @@ TEST_F(NamesTest, NamesFileRoundTripAndLanguageChange) {
     EXPECT_EQ(other->Benämningar().Benämning_ChangeAll(15), 0);
     EXPECT_EQ(other->Benämningar().FileVersion, "1:0:0");
 
-    // In another language the standard names differ: every item keeps its default.
+    // In another language the standard names differ: every item keeps its
+    // default, the standard name of that language.
     f = "english.cod";
     other->Language().SetLanguage(f, m.program / "language");
-    EXPECT_EQ(other->Benämningar().Benämning_Mitt_Nr(15), "Fläktar");
+    EXPECT_EQ(other->Benämningar().Benämning_Mitt_Nr(15), "Fans");
     EXPECT_EQ(other->Benämningar().Benämning_ChangeAll(15), 1);
+}
+
+// The program's own language files: a name the user left as it was is the
+// standard name in whichever language the program shows (the name window's
+// boxes, and every text while the names are switched on); the files keep it
+// as the built-in name, so a project or names file written in one language
+// reads as the standard name in the other. A name the user typed stays.
+TEST_F(NamesTest, StandardNamesFollowTheLanguageThroughBothFiles) {
+    for (const char* f : {"english.cod", "svenska.cod"})
+        std::filesystem::copy_file(std::filesystem::path(KD7_SOURCE_DIR) / "data" / "language" / f,
+                                   m.program / "language" / f, std::filesystem::copy_options::overwrite_existing);
+    struct Case {
+        const char* file;
+        const char* facades;  // text 440
+        const char* sun;      // text 1014
+    };
+    const Case english{"english.cod", "Facades", "Solar radiation"};
+    const Case swedish{"svenska.cod", "Fasader", "Solinstrålning"};
+    auto use = [&](ProgramSettings& in, const Case& c) {
+        std::string f = c.file;
+        ASSERT_EQ(in.Language().SetLanguage(f, m.program / "language"), 2) << c.file;
+    };
+    auto write = [](BinaryWriter& w, const std::string& t) { WriteCodedString(w, t); };
+    auto read = [](BinaryReader& r) { return ReadCodedString(r); };
+
+    for (const auto& [from, to] : {std::pair{english, swedish}, std::pair{swedish, english}}) {
+        SCOPED_TRACE(std::string(from.file) + " -> " + to.file);
+        std::filesystem::remove(m.data / "CustomNames.txt");
+        auto a = m.settings();
+        use(*a, from);
+        BenämningarClass& n = a->Benämningar();
+        EXPECT_EQ(n.Benämning_Mitt_Nr(0), from.facades);
+        EXPECT_EQ(n.Benämning_Mitt_Nr(24), from.sun);
+        n.SetBenämning_Mitt_Nr(15, "Ventilation");
+        n.UseThis = true;
+        // Switched on, an untouched name leaves the language's own text.
+        EXPECT_EQ(a->Language().Strings(440), from.facades);
+        EXPECT_EQ(a->Language().Strings(1476), "Ventilation");
+
+        BinaryWriter out;
+        n.SaveBinFile(out, write);
+        auto b = m.settings();
+        use(*b, to);
+        BinaryReader in(out.data());
+        b->Benämningar().LoadBinFile(in, read);
+        EXPECT_EQ(b->Benämningar().Benämning_Mitt_Nr(0), to.facades);
+        EXPECT_EQ(b->Benämningar().Benämning_Mitt_Nr(24), to.sun);
+        EXPECT_EQ(b->Benämningar().Benämning_Mitt_Nr(15), "Ventilation");
+        EXPECT_EQ(b->Language().Strings(440), to.facades);
+
+        // The names file, read again in the language it was written in.
+        n.SaveTextFile();
+        auto c = m.settings();
+        use(*c, from);
+        EXPECT_EQ(c->Benämningar().Benämning_Mitt_Nr(0), from.facades);
+        EXPECT_EQ(c->Benämningar().Benämning_Mitt_Nr(15), "Ventilation");
+        EXPECT_NE(ReadFileText(m.data / "CustomNames.txt").find(";Fasader;1;</>"), std::string::npos);
+    }
 }
 
 TEST_F(NamesTest, ItemLinesBeforeTheCountAreIgnored) {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace kd7;
 using kd7::test::SettingsMachine;
 
@@ -177,5 +179,55 @@ TEST(SettingsStartup, TwoSettingsFilesLetTheUserChoose) {
         EXPECT_EQ(m.registry.getString(Hive::CurrentUser, Register::ProgramKey, "Ini_Dir"),
                   PathToStored(answer[0] == '1' ? other : m.config));
         if (answer[0] == '0') break;
+    }
+}
+
+// The measures analysis favourites made at the first start carry the
+// standard analyses' names in the language chosen in the first-start
+// window (also in the settings file written then); a favourite the user
+// named keeps its name when the language is changed later, the others
+// follow it. With the program's own language files.
+TEST(SettingsStartup, TheFirstFavouritesAreNamedInTheChosenLanguage) {
+    struct Choosing final : StartupWindows {
+        std::string language;
+        std::string FirstWindow(ProgramSettings& settings) override {
+            settings.SetDefinedLanguage(language);
+            return "Selected";
+        }
+    };
+    struct Case {
+        const char* chosen;
+        const char* first;      // favourite 0
+        const char* pumps;      // favourite 6
+        const char* other;      // the language changed to afterwards
+        const char* otherPumps;
+    };
+    const Case cases[] = {
+        {"English", "Standard analysis, new dwellings", "5 ground-source heat pumps", "Svenska", "5 Bergvärmepumpar"},
+        {"Svenska", "Standardanalys nybyggda bostäder", "5 Bergvärmepumpar", "English", "5 ground-source heat pumps"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        SettingsMachine m;
+        for (const char* f : {"english.cod", "svenska.cod"})
+            std::filesystem::copy_file(std::filesystem::path(KD7_SOURCE_DIR) / "data" / "language" / f,
+                                       m.program / "language" / f, std::filesystem::copy_options::overwrite_existing);
+        Choosing windows;
+        windows.language = c.chosen;
+        auto s = m.settings();
+        ASSERT_TRUE(s->Initialize("", &windows));
+        EXPECT_EQ(s->TotalAnalys_Fav_Name(0), c.first);
+        EXPECT_EQ(s->TotalAnalys_Fav_Name(6), c.pumps);
+        EXPECT_EQ(s->TotalAnalys_Fav_File(6), "¤Värmepumpar");  // what the favourite stands for stays
+        EXPECT_NE(ReadFileText(m.config / "KD7.INI").find(c.pumps), std::string::npos);
+
+        s->TotalAnalys_Fav_Name(1) = "Våra hus";
+        s->SetDefinedLanguage(c.other);
+        EXPECT_EQ(s->TotalAnalys_Fav_Name(6), c.otherPumps);
+        EXPECT_EQ(s->TotalAnalys_Fav_Name(1), "Våra hus");
+        // Back again: the standard names follow, the user's name stays.
+        s->SetDefinedLanguage(c.chosen);
+        EXPECT_EQ(s->TotalAnalys_Fav_Name(6), c.pumps);
+        EXPECT_EQ(s->TotalAnalys_Fav_Name(1), "Våra hus");
     }
 }

@@ -84,6 +84,29 @@ struct ClimateRoomLanguage : test::DesktopOverSession, ::testing::WithParamInter
                 << c.where << " should read '" << want << "'";
         }
     }
+    // Labels the window words itself as it goes (a view, a mode, a kind):
+    // the tool tip says what the label says, not the design caption.
+    void expectToolTipsAsCaptions(std::initializer_list<const char*> labels) const {
+        int compared = 0;
+        for (const ShownText& tip : shown) {
+            const std::string tail = " tooltip";
+            if (tip.where.size() <= tail.size() || tip.where.compare(tip.where.size() - tail.size(), tail.size(), tail))
+                continue;
+            const std::string at = tip.where.substr(0, tip.where.size() - tail.size());
+            const bool wanted = std::any_of(labels.begin(), labels.end(), [&](const char* l) {
+                const std::string end = std::string("/") + l;
+                return at.size() > end.size() && at.compare(at.size() - end.size(), end.size(), end) == 0;
+            });
+            if (!wanted) continue;
+            for (const ShownText& t : shown)
+                if (t.where == at) {
+                    EXPECT_EQ(tip.text, t.text) << at;
+                    ++compared;
+                    break;
+                }
+        }
+        EXPECT_GT(compared, 0);
+    }
     void expectNoForeignWords(const std::vector<std::string>& names = {}) const {
         std::string failing;
         for (const std::string& l : test::ForeignTexts(shown, GetParam(), names)) failing += "\n  " + l;
@@ -128,6 +151,7 @@ TEST_P(ClimateRoomLanguage, TheClimateDataWindowInEachViewSpeaksTheChosenLanguag
         {"energy title", "Own climate", "Eget klimat"},
         {"design/Label19", "Data from the years", "Data från år"},
     });
+    expectToolTipsAsCaptions({"Label30", "Label32"});
     w->close();
 }
 
@@ -170,6 +194,7 @@ TEST_P(ClimateRoomLanguage, TheStandardYearWindowAndItsHourlyRadiationSpeakTheCh
         {"Hour_Radiation_Form/Month_List item", "October", "Oktober"},
         {"Hour_Radiation_Form/Simplified_Check", "Simplified", "Förenklad"},
     });
+    expectToolTipsAsCaptions({"Descr_val_0", "Descr_val_1", "Descr_val_5", "Descr_val_7", "GiveTime_Label", "Label30"});
     w->hourRadiation()->close();
     w->close();
 }
@@ -259,6 +284,18 @@ TEST_P(ClimateRoomLanguage, TheSolarCurveEditorSpeaksTheChosenLanguage) {
                   : std::vector<std::string>{"Konstant", "Nivå Hög", "Bryt Hög", "Nivå Låg", "Bryt Låg"};
     for (const std::string& r : rows)
         EXPECT_NE(std::find(labels.begin(), labels.end(), r), labels.end()) << "row caption " << r;
+    // Storing into a folder that is not there: the choice and the message in the language.
+    ui.clear();
+    ui.scriptText((tmp.path() / "missing" / "egen.klm").string());
+    click(*e, "Command2");
+    const auto said = test::SaidTexts(ui, 0, "store");
+    shown.insert(shown.end(), said.begin(), said.end());
+    EXPECT_TRUE(ui.saidContaining(english() ? "The climate file could not be written: "
+                                            : "Klimatfilen kunde inte skrivas: "));
+    EXPECT_TRUE(std::any_of(said.begin(), said.end(), [&](const ShownText& t) {
+        return t.text == (english() ? "Climate file (*.klm)|*.klm" : "Klimatfil (*.klm)|*.klm");
+    }));
+    expectNoForeignWords({(tmp.path() / "missing" / "egen.klm").string()});
     e->close();
     w->close();
 }

@@ -83,9 +83,9 @@ TEST_F(Launcher, ManualSaveLoadAndClearMemory) {
     w = qobject_cast<ManualSaveandStore*>(launch("Manual store / save", "ManualSaveandStore"));
     ASSERT_NE(w, nullptr);
     w->button("Clera_memory")->click();
-    EXPECT_TRUE(ui.saidContaining("Tog bort 4 sparade adresser!"));
+    EXPECT_TRUE(ui.saidContaining("Removed 4 stored addresses!"));  // in the desktop's language
     w->button("Clera_memory")->click();
-    EXPECT_TRUE(ui.saidContaining("Hittade inga sparade adresser!"));
+    EXPECT_TRUE(ui.saidContaining("Found no stored addresses!"));
 }
 
 TEST_F(Launcher, TheDevelopersWindowsOpenFromTheLauncher) {

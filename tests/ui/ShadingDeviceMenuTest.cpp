@@ -62,7 +62,7 @@ TEST_F(ShadingDeviceMenu, TheEastAwningReachesTheProjectThroughTheEditors) {
     Click(e, "skf");
     auto* d = e->findChild<SolSkPar*>("SolSkPar");
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->windowTitle(), "Solskydds Parametrar");
+    EXPECT_EQ(d->windowTitle(), "Solar protection parameters");  // in the desktop's language
     EXPECT_TRUE(d->findChild<QWidget*>("Facadedescript")->isVisible() ||
                 d->findChild<QCheckBox*>("Same")->isChecked());
     const ShadingDeviceCopies copies = e->presenter().shading();
@@ -82,7 +82,7 @@ TEST_F(ShadingDeviceMenu, TheEastAwningReachesTheProjectThroughTheEditors) {
     d->stdSel(2, 4)->click();
     EXPECT_EQ(d->findChild<QLineEdit*>("Temp_Low")->text(), "15");
     EXPECT_EQ(d->findChild<QLineEdit*>("Temp_High")->text(), "17");
-    EXPECT_EQ(d->findChild<QLabel*>("Direction")->text(), "Öster");
+    EXPECT_EQ(d->findChild<QLabel*>("Direction")->text(), "East");
     // A letter counts as 0 in a factor box.
     d->solv(3)->setFocus();
     d->solv(3)->setText("x");

@@ -241,6 +241,12 @@ TEST_P(WindowLanguage, EveryWindowAMenuOpensSpeaksTheChosenLanguageOnly) {
         {"MNUbename>Benämningar/ChangeAll_0", "Replace every occurrence", "Byt all förkomst"},
         {"MNUbename>Benämningar/Label_17", "Local electricity production", "Lokal elproduktion"},
         {"MNUbename>Benämningar/Standard", "Use the standard texts", "Använd standard-text"},
+        {"MNUbename>Benämningar/Label_24", "Solar radiation", "Solinstrålning"},
+        // The favourites made at the first start, named in the language chosen there.
+        {"Mnu_Set_totalmeasures>Set_totalmeasures/QMenuBar/action/mnuSubItem_6", "5 ground-source heat pumps",
+         "5 Bergvärmepumpar"},
+        {"MNU_Total>TotalAnalys/QMenuBar/action/mnuSubItem_0", "Standard analysis, new dwellings",
+         "Standardanalys nybyggda bostäder"},
         {"MNUBuilding_user>user/UseAdvanceMenu", "Use the advanced menu", "Använd avancerad meny"},
         {"MNU_OldSpecEn>BBRText12/RuleSetBox", "Regulations", "Regelverk"},
         {"MNU_OldSpecEn>BBRText12/ElectricHeat", "Electrically heated premises", "Eluppvärmd lokal"},

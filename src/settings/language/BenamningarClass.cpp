@@ -35,6 +35,35 @@ constexpr Default kDefaults[BenämningarClass::kNamedItems] = {
 
 std::size_t Length(std::string_view s) { return Utf8ToUtf32(s).size(); }
 
+// The standard name of a named item in the language: its text, or the
+// built-in name where the language has none.
+std::string StandardName(int position, const Language& language) {
+    const Default& d = kDefaults[position];
+    const std::string t = language.Strings(d.number, true);
+    if (t.empty() || t == "<" + std::to_string(d.number) + ">") return std::string(d.own);
+    return t;
+}
+
+// The files hold an item's standard name as the built-in (Swedish) one, as
+// they always have, whatever the language it was shown in: a file written in
+// one language then reads as the standard name in any other.
+bool HasStandardName(int position, const BenämningClass& it) {
+    // Without the language's text (empty or its placeholder "<n>") the built-in name stands.
+    return position < BenämningarClass::kNamedItems && !it.OrgName.empty() &&
+           !(it.OrgName.front() == '<' && it.OrgName.back() == '>');
+}
+
+std::string StoredOwnName(int position, const BenämningClass& it) {
+    if (HasStandardName(position, it) && it.OwnName == it.OrgName)
+        return std::string(kDefaults[position].own);
+    return it.OwnName;
+}
+
+void TakeStoredOwnName(int position, BenämningClass& it, std::string name) {
+    if (HasStandardName(position, it) && name == kDefaults[position].own) name = it.OrgName;
+    it.OwnName = std::move(name);
+}
+
 bool EndsWith(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -99,8 +128,10 @@ void BenämningarClass::Set_StdName(int position, std::string_view ownName, cons
 void BenämningarClass::SetData(const Language& language) {
     count_ = kNamedItems;
     for (auto& slot : items_) slot = std::make_unique<BenämningClass>();
+    // Each item starts with its standard name in the language, as the name
+    // window shows it; a name of the user's own comes from the names file.
     for (int i = 0; i < kNamedItems; ++i)
-        Set_StdName(i, kDefaults[i].own, {kDefaults[i].number, -9999, -9999, -9999, -9999, -9999}, language);
+        Set_StdName(i, StandardName(i, language), {kDefaults[i].number, -9999, -9999, -9999, -9999, -9999}, language);
     std::error_code ec;
     if (!file_.empty() && std::filesystem::is_regular_file(file_, ec)) {
         try {
@@ -211,7 +242,7 @@ std::string BenämningarClass::TextFileContent() const {
         if (!it) it = &empty;
         std::string line = "<" + it->OrgName + ">";
         for (auto n : it->TextNumbers) line += std::to_string(n) + ";";
-        line += it->OwnName + ";" + BoolToStr(it->ChangeAll) + ";</>";
+        line += StoredOwnName(p, *it) + ";" + BoolToStr(it->ChangeAll) + ";</>";
         out += line + "\r\n";
     }
     return out;
@@ -257,7 +288,7 @@ void BenämningarClass::LoadTextFile(std::string_view content) {
                 if (!it || it->OrgName != key) continue;
                 auto f = [&](std::size_t k) { return k < fields.size() ? fields[k] : std::string(); };
                 for (std::size_t k = 0; k < 6; ++k) it->TextNumbers[k] = NumberField(f(k));
-                it->OwnName = f(6);
+                TakeStoredOwnName(p, *it, f(6));
                 it->ChangeAll = f(7) == "1";
                 break;
             }
@@ -274,7 +305,7 @@ void BenämningarClass::SaveBinFile(BinaryWriter& out, const WriteText& writeTex
         const auto* it = items_[static_cast<std::size_t>(p)].get();
         if (!it) it = &empty;
         for (auto n : it->TextNumbers) out.i32(n);
-        writeText(out, it->OwnName);
+        writeText(out, StoredOwnName(p, *it));
         out.boolean16(it->ChangeAll);
     }
 }
@@ -289,7 +320,7 @@ void BenämningarClass::LoadBinFile(BinaryReader& in, const ReadText& readText) 
         BenämningClass scratch;
         BenämningClass& it = p < kPositions ? item(p) : scratch;
         for (auto& n : it.TextNumbers) n = in.i32();
-        it.OwnName = readText(in);
+        TakeStoredOwnName(p, it, readText(in));
         it.ChangeAll = in.boolean16();
     }
 }

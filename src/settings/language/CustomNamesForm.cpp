@@ -35,14 +35,4 @@ void UseStandardNames(BenämningarClass& b) {
     b.SaveTextFile();
 }
 
-const std::array<const char*, CustomNamesForm::kNamed>& CustomNameLabels() {
-    static const std::array<const char*, CustomNamesForm::kNamed> labels = {
-        "Fasader",     "Fönster",     "Tak",         "Platta mot mark", "Portar",    "Köldbryggor",
-        "Radiator",    "Värmebatt",   "Solfångarvärme", "Totalt",      "Återvinning", "Kylmaskiner",
-        "Kylmaskiner", "Belysning",   "Maskiner",    "Fläktar",         "Extra",     "Lokal elproduktion",
-        "Totalt",      "Vattenkrets", "Kylbatt",     "Totalt",          "Återvinning", "Person",
-        "Solinstrålning", "Total Fjärrkyla", "Tappvarmv"};
-    return labels;
-}
-
 }  // namespace kd7

@@ -27,7 +27,4 @@ struct CustomNamesForm {
 // "Använd standard-text": the stored names stay, their use is switched off.
 void UseStandardNames(BenämningarClass& names);
 
-// The standard label of each named item, in entry order.
-const std::array<const char*, CustomNamesForm::kNamed>& CustomNameLabels();
-
 }  // namespace kd7

@@ -26,7 +26,8 @@ namespace kd7 {
 class SolarCellDetailWindow : public QDialog {
     Q_OBJECT
 public:
-    SolarCellDetailWindow(KD7module& project, SolarCellDetailChoices& choices, QWidget* parent = nullptr);
+    // `texts`: the program's language (none: the built-in Swedish).
+    SolarCellDetailWindow(KD7module& project, SolarCellDetailChoices& choices, Texts texts, QWidget* parent = nullptr);
     ~SolarCellDetailWindow() override;
 
     const SolarCellDetail& detail() const { return detail_; }
@@ -40,8 +41,11 @@ private:
     void fillDays();
     void unitChosen();
 
+    QString text(int n, const char* builtIn) const;
+
     KD7module& project_;
     SolarCellDetailChoices& c_;
+    Texts texts_;
     SolarCellDetail detail_;
     std::unique_ptr<Ui::SolarCellDetailWindow> ui_;
     std::array<QCheckBox*, 13> checks_{};

@@ -112,7 +112,8 @@ void SolarCommands::openSolarCellDetail() {
     if (!s_.session) return;
     if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("SolarCell_ShowDetail_Form");
     showProgramWindow("SolarCell_ShowDetail_Form", [this]() -> QDialog* {
-        return new SolarCellDetailWindow(s_.session->project(), *solarDetailChoices_, window());
+        return new SolarCellDetailWindow(s_.session->project(), *solarDetailChoices_, s_.session->services().text,
+                                         window());
     }, false);
 }
 

@@ -32,6 +32,14 @@ QPushButton* Button(QWidget* parent, const char* name, const std::string& captio
     return Button(parent, name, caption.c_str());
 }
 
+constexpr int kRecentListTitle = 13137;   // "Redigera listan över senaste projekt"
+constexpr int kRecentMostText = 13138;    // "Högsta antal i listan"
+constexpr int kRecentNowText = 13139;     // "Antal i listan nu"
+constexpr int kManualRootsText = 13140;   // "Diskar"
+constexpr int kManualFoldersText = 13141; // "Mappar"
+constexpr int kManualFilesText = 13142;   // "Filer"
+constexpr int kManualNameText = 13143;    // "Filnamn"
+constexpr int kManualClearText = 13144;   // "Rensa minnet"
 constexpr int kOlderFormat1Text = 19001;  // "Läs in fil från version 2016-2-1"
 constexpr int kOlderFormat2Text = 19002;  // "Läs in fil från version 2016-12-2"
 
@@ -39,19 +47,21 @@ constexpr int kOlderFormat2Text = 19002;  // "Läs in fil från version 2016-12-
 
 // ---- LastFileEdit ----
 
-LastFileEdit::LastFileEdit(ProgramSettings& settings, QWidget* parent) : QDialog(parent), form_(settings) {
+LastFileEdit::LastFileEdit(ProgramSettings& settings, kd7::Texts text, QWidget* parent)
+    : QDialog(parent), form_(settings) {
+    const auto T = [&text](int n, const char* builtIn) { return Q(TextOrDefault(text, n, builtIn)); };
     setObjectName("LastFileEdit");
-    setWindowTitle("Edit fast file memory");
+    setWindowTitle(T(kRecentListTitle, "Redigera listan över senaste projekt"));
     auto* g = new QGridLayout(this);
-    g->addWidget(new QLabel("Last files", this), 0, 0, 1, 2);
+    g->addWidget(new QLabel(T(6146, "Senaste projekt"), this), 0, 0, 1, 2);
     list_ = new QListWidget(this);
     list_->setObjectName("M_ProjectFileMemory");
     g->addWidget(list_, 1, 0, 1, 4);
-    g->addWidget(new QLabel("ProjectFileMemoryNrMax", this), 2, 0);
+    g->addWidget(new QLabel(T(kRecentMostText, "Högsta antal i listan"), this), 2, 0);
     max_ = new QLineEdit(this);
     max_->setObjectName("M_ProjectFileMemoryNrMax");
     g->addWidget(max_, 2, 1);
-    g->addWidget(new QLabel("ProjectFileMemoryNrAct", this), 3, 0);
+    g->addWidget(new QLabel(T(kRecentNowText, "Antal i listan nu"), this), 3, 0);
     act_ = new QLineEdit(this);
     act_->setObjectName("M_ProjectFileMemoryNrAct");
     g->addWidget(act_, 3, 1);
@@ -61,13 +71,13 @@ LastFileEdit::LastFileEdit(ProgramSettings& settings, QWidget* parent) : QDialog
     text_ = new QLineEdit(editFrame_);
     text_->setObjectName("M_SelectedText");
     el->addWidget(text_);
-    el->addWidget(Button(editFrame_, "Edit", "Edit"));
-    el->addWidget(Button(editFrame_, "ChangeIt", "Change"));
+    el->addWidget(Button(editFrame_, "Edit", S(T(10254, "Redigera"))));
+    el->addWidget(Button(editFrame_, "ChangeIt", S(T(10245, "Ändra"))));
     g->addWidget(editFrame_, 4, 0, 1, 4);
     g->addWidget(Button(this, "Add", "+"), 5, 0);
     g->addWidget(Button(this, "sub", "-"), 5, 1);
-    g->addWidget(Button(this, "ok", "ok"), 5, 2);
-    g->addWidget(Button(this, "Cancel", "cancel"), 5, 3);
+    g->addWidget(Button(this, "ok", S(T(16, "OK"))), 5, 2);
+    g->addWidget(Button(this, "Cancel", S(T(5020, "Avbryt"))), 5, 3);
 
     form_.Load();
     refresh();
@@ -256,31 +266,33 @@ QPushButton* Restore_OldRuns_Form::button(const char* name) const {
 
 ManualSaveandStore::ManualSaveandStore(ManualPlaces& places, ManualFileSteps steps, QWidget* parent)
     : QDialog(parent), places_(places), steps_(std::move(steps)) {
+    const auto T = [this](int n, const char* builtIn) { return Q(TextOrDefault(steps_.texts, n, builtIn)); };
     setObjectName("ManualSaveandStore");
-    setWindowTitle("Manuell Lagra / Spara");
+    setWindowTitle(T(11887, "Manuell Lagra / Spara"));
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel("Diskar", this), 0, 0);
+    grid->addWidget(new QLabel(T(kManualRootsText, "Diskar"), this), 0, 0);
     drive_ = new QComboBox(this);
     drive_->setObjectName("Drive1");
     drive_->addItem("/");
     drive_->addItem(QDir::homePath());
     grid->addWidget(drive_, 1, 0);
-    grid->addWidget(new QLabel("Mappar", this), 2, 0);
+    grid->addWidget(new QLabel(T(kManualFoldersText, "Mappar"), this), 2, 0);
     dirs_ = new QListWidget(this);
     dirs_->setObjectName("Dir1");
     grid->addWidget(dirs_, 3, 0);
-    grid->addWidget(new QLabel("Filer", this), 2, 1);
+    grid->addWidget(new QLabel(T(kManualFilesText, "Filer"), this), 2, 1);
     files_ = new QListWidget(this);
     files_->setObjectName("File1");
     grid->addWidget(files_, 3, 1);
-    grid->addWidget(new QLabel("Filnamn", this), 4, 0);
+    grid->addWidget(new QLabel(T(kManualNameText, "Filnamn"), this), 4, 0);
     name_ = new QLineEdit(this);
     name_->setObjectName("Text1");
     grid->addWidget(name_, 5, 0, 1, 2);
     auto* row = new QHBoxLayout;
-    for (const auto& [object, caption] : {std::pair{"load", "Hämta"}, std::pair{"Save", "Spara"},
-                                          std::pair{"Clera_memory", "Clear memory "}, std::pair{"Cancel", "Avbryt"}}) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+    for (const auto& [object, caption] :
+         {std::pair{"load", T(10090, "Hämta")}, std::pair{"Save", T(10271, "Spara")},
+          std::pair{"Clera_memory", T(kManualClearText, "Rensa minnet")}, std::pair{"Cancel", T(5020, "Avbryt")}}) {
+        auto* b = new QPushButton(caption, this);
         b->setObjectName(object);
         b->setAutoDefault(false);
         row->addWidget(b);
@@ -304,7 +316,7 @@ ManualSaveandStore::ManualSaveandStore(ManualPlaces& places, ManualFileSteps ste
         if (ManualSave(steps_, places_, shown())) accept();
     });
     connect(button("Clera_memory"), &QPushButton::clicked, this,
-            [this] { steps_.ui.message(ManualClearMemory(places_), windowTitle().toStdString()); });
+            [this] { steps_.ui.message(ManualClearMemory(places_, steps_.texts), windowTitle().toStdString()); });
     connect(button("Cancel"), &QPushButton::clicked, this, &QDialog::reject);
 
     // The places used last.

@@ -1,7 +1,7 @@
 #pragma once
 // The file-administration windows of the main window, thin over
 // session/FileAdminForms.h:
-// - `LastFileEdit` ("Edit fast file memory"): the recent-file list and its
+// - `LastFileEdit` ("Redigera listan över senaste projekt"): the recent-file list and its
 //   length; OK stores into the settings, Cancel leaves them.
 // - `ReadFileWhithDate` ("Ändra versionsdatum på fil"): a project file read
 //   as another version stamp, once.
@@ -33,7 +33,8 @@ class UserDialogs;
 class LastFileEdit : public QDialog {
     Q_OBJECT
 public:
-    explicit LastFileEdit(ProgramSettings& settings, QWidget* parent = nullptr);
+    // `text`: the program's language (none: the built-in Swedish).
+    LastFileEdit(ProgramSettings& settings, kd7::Texts text, QWidget* parent = nullptr);
     RecentFilesForm& form() { return form_; }
     QListWidget* list() const { return list_; }
     QLineEdit* maxBox() const { return max_; }

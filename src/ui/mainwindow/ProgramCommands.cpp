@@ -227,7 +227,7 @@ void ProgramCommands::openOptions() {
 
 void ProgramCommands::openRecentFilesEditor() {
     showProgramWindow("LastFileEdit", [this]() -> QDialog* {
-        auto* w = new LastFileEdit(*s_.settings, window());
+        auto* w = new LastFileEdit(*s_.settings, [this](int n) { return text(n); }, window());
         // The File menu shows the edited list.
         QObject::connect(w, &LastFileEdit::stored, window(), [this] { host_.activate(); });
         return w;

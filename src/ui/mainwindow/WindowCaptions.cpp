@@ -231,6 +231,7 @@ constexpr DesignCaption kCaptions[] = {
     {"Statisk temperatur natt", 10457},
     {"Går mot temp", 10458},
     {"Solinstrålning vid olika utetemperaturer", 10459},
+    {"Solinstrålning", 1014},
     {"Summa alla väderstreck", 10460},
     {"Värme i huset", 10461},
     {"Medeleffekt på dygnbasis [W]", 10462},

@@ -207,7 +207,7 @@ TEST_F(Shading, TheAllFacadesTable) {
     ASSERT_TRUE(e.SetFactor(1, "0,3"));  // east's direct warm, not yet stored
     ui.scriptAnswer(AnswerYes);
     e.OpenTable();
-    EXPECT_TRUE(ui.saidContaining("Do you whant to use new data?"));
+    EXPECT_TRUE(ui.saidContaining("Vill du använda de nya värdena?"));  // no language: the built-in words
     EXPECT_TRUE(e.TableOpen());
     EXPECT_EQ(e.TableCell(2, 4), "0.3");  // east took the value edited above
     EXPECT_EQ(e.TableCell(1, 4), "0");    // south did not

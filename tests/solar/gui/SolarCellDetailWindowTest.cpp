@@ -10,10 +10,13 @@
 #include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
 
+#include "LanguageWords.h"
 #include "QuietSession.h"
+#include "RecordingSurface.h"
 #include "ShellCommand.h"
 #include "TempDir.h"
 #include "solar/gui/SolarCellWindow.h"
+#include "WindowTexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +29,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace kd7 {
 namespace {
@@ -191,6 +196,79 @@ TEST_F(Detail, TheResultsWindowPrintsAndOpensTheDetail) {
     QApplication::processEvents();
     EXPECT_NE(qobject_cast<SolarCellDetailWindow*>(main->programWindow("SolarCell_ShowDetail_Form")), nullptr);
 }
+
+// One language at a time: the window opened in English and in Swedish with
+// a unit that uses no electricity, each diagram type, and the diagram's
+// axis titles. The units' names are the user's.
+struct DetailLanguage : ::testing::TestWithParam<test::ShownLanguage> {};
+
+TEST_P(DetailLanguage, TheWindowAndItsDiagramSpeakTheChosenLanguage) {
+    const bool english = GetParam() == test::ShownLanguage::English;
+    ScriptedUserDialogs ui;
+    HeadlessOptions o = test::QuietOptions();
+    o.dialogs = &ui;
+    o.languageFile = english ? "english.cod" : "svenska.cod";
+    std::unique_ptr<ProjectSession> session = MakeHeadlessSession(o);
+    ASSERT_TRUE(session->NewProject(KindDwelling));
+    Primärenergi& set = session->project().supply.EnergySupply;
+    set.Additem();
+    auto u = set.Unit(set.UnitNr);
+    u->Name = "Takpaneler";
+    u->Heater_Nr = 14;
+    u->SolarArea = 30;
+    ASSERT_TRUE(session->Calculate("Recalc").ok);
+    SolarCellDetailChoices choices;
+    SolarCellDetailWindow w(session->project(), choices, session->services().text);
+    w.show();
+    std::vector<test::ShownText> shown;
+    auto* type = w.findChild<QComboBox*>("DiagramTypCombo");
+    ASSERT_NE(type, nullptr);
+    for (int i = 0; i < type->count(); ++i) {
+        type->setCurrentIndex(i);
+        QApplication::processEvents();
+        for (test::ShownText& t : test::WindowTexts(w, "detail " + std::to_string(i))) shown.push_back(std::move(t));
+        test::RecordingSurface drawn;
+        w.detail().Draw(drawn);
+        for (const std::string& t : drawn.texts) shown.push_back({"diagram " + std::to_string(i), t});
+    }
+    std::vector<std::string> names = {"Takpaneler"};
+    for (int n = 1; n <= set.UnitNr; ++n) names.push_back(set.Unit(n)->Name);
+    std::string failing;
+    for (const std::string& l : test::ForeignTexts(shown, GetParam(), names)) failing += "\n  " + l;
+    EXPECT_TRUE(failing.empty()) << failing;
+    struct Caption {
+        const char* where;
+        const char* english;
+        const char* swedish;
+    };
+    for (const Caption& c : {Caption{"detail 0 title", "Solar cells in detail", "Solceller i detalj"},
+                             Caption{"detail 0/DiagramTypCombo item", "Show the hourly values of a day",
+                                     "Visa timvärden för en dag"},
+                             Caption{"detail 0/CP_Check_8", "Fan electricity", "Fläktel"},
+                             Caption{"detail 0/MonthSelect_Combo item", "October", "Oktober"},
+                             Caption{"detail 0/DaySelect_Combo item", "Mean of the month", "Medel för månad"},
+                             Caption{"detail 0/DaySelect_Label", "Day:", "Dag:"},
+                             Caption{"detail 0/Scale_Label", "Highest value of the power axis", "Maxvärde på effektaxel"}}) {
+        const std::string want = english ? c.english : c.swedish;
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                                [&](const test::ShownText& t) { return t.where == c.where && t.text == want; }))
+            << c.where << " should read '" << want << "'";
+    }
+    // Each diagram's texts are in the language, the day's power axis first.
+    const std::string dayAxis = english ? "Mean power W/m²" : "Medeleffekt W/m²";
+    const std::string axis = english ? "Power W/m²" : "Effekt W/m²";
+    const auto has = [&](const std::string& text) {
+        return std::any_of(shown.begin(), shown.end(), [&](const test::ShownText& t) { return t.text == text; });
+    };
+    EXPECT_TRUE(has(dayAxis));
+    EXPECT_TRUE(has(axis));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DetailLanguage,
+                         ::testing::Values(test::ShownLanguage::English, test::ShownLanguage::Swedish),
+                         [](const auto& info) {
+                             return info.param == test::ShownLanguage::English ? "English" : "Swedish";
+                         });
 
 }  // namespace
 }  // namespace kd7

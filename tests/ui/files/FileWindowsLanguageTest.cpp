@@ -1,7 +1,8 @@
 // One language at a time in the file windows of the File menu: the file
-// search ("Leta efter fil"), the version-date reader and the restore of
-// earlier runs, each opened in English and in Swedish, with what they say
-// on opening. No text holds a word of the other language; the captions a
+// search ("Leta efter fil"), the version-date reader, the restore of
+// earlier runs, the recent-projects editor and the manual load and save
+// window, each opened in English and in Swedish, with what they say on
+// opening (and the manual window on clearing its places). No text holds a word of the other language; the captions a
 // user looks for read as the language has them.
 #include "ui/files/FileAdminWindows.h"
 #include "ui/files/ProjectSearchWindow.h"
@@ -16,6 +17,7 @@
 #include <TempDir.h>
 #include <WindowTexts.h>
 
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,6 +42,7 @@ TEST_P(FileWindowsLanguage, EachWindowSpeaksOneLanguage) {
     o.languageFile = GetParam().file;
     std::unique_ptr<ProjectSession> session = MakeHeadlessSession(o);
     const Texts text = session->services().text;
+    ManualPlaces places{};
     struct Window {
         const char* name;
         std::function<std::unique_ptr<QDialog>()> make;
@@ -66,6 +69,24 @@ TEST_P(FileWindowsLanguage, EachWindowSpeaksOneLanguage) {
              return std::make_unique<Restore_OldRuns_Form>(s);
          },
          "Restore of earlier runs", "Återställning av tidigare körningar"},
+        {"LastFileEdit",
+         [&] {
+             auto w = std::make_unique<LastFileEdit>(session->services().settings, text);
+             // The edit frame, shown once a line is chosen.
+             w->button("Add")->click();
+             return w;
+         },
+         "Edit the list of recent projects", "Redigera listan över senaste projekt"},
+        {"ManualSaveandStore",
+         [&] {
+             places = {"/", tmp.path().string(), tmp.path().string(), ""};
+             ManualFileSteps steps{ui, {}, {}, text};
+             auto w = std::make_unique<ManualSaveandStore>(places, std::move(steps));
+             // What the clearing says: the places it forgot.
+             w->button("Clera_memory")->click();
+             return w;
+         },
+         "Manual store / save", "Manuell Lagra / Spara"},
     };
     for (const Window& w : windows) {
         SCOPED_TRACE(w.name);
@@ -76,11 +97,17 @@ TEST_P(FileWindowsLanguage, EachWindowSpeaksOneLanguage) {
         std::vector<test::ShownText> read = test::WindowTexts(*d, w.name);
         // The folder tree and the drive list hold the machine's own names.
         std::erase_if(read, [](const test::ShownText& t) {
-            return t.where.rfind("SokProjekt/Dir1", 0) == 0 || t.where.rfind("SokProjekt/Drive1", 0) == 0;
+            for (const char* machine : {"SokProjekt/Dir1", "SokProjekt/Drive1", "ManualSaveandStore/Dir1",
+                                        "ManualSaveandStore/File1", "ManualSaveandStore/Drive1"})
+                if (t.where.rfind(machine, 0) == 0) return true;
+            return false;
         });
         const auto said = test::SaidTexts(ui, 0, w.name);
         read.insert(read.end(), said.begin(), said.end());
         EXPECT_GT(read.size(), 3u);
+        if (std::string(w.name) == "ManualSaveandStore") {
+            EXPECT_TRUE(ui.saidContaining(english ? "Removed 3 stored addresses!" : "Tog bort 3 sparade adresser!"));
+        }
         for (const std::string& f : test::ForeignTexts(read, GetParam().shown, {"kd7", tmp.path().string()}))
             ADD_FAILURE() << f;
     }

@@ -15,6 +15,13 @@
 namespace kd7 {
 
 namespace {
+// A caption the window words itself: its tool tip, which the translation
+// made the design caption, says the same.
+void Caption(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->setToolTip(text);
+}
+
 enum : int {
     kHeatTo = 478, kCoolTo = 541, kBothTo = 14049, kShareHeading = 14037, kTemperatureHeading = 14038,
     kWholeYear = 15419, kDayPart = 14047, kNightPart = 14048
@@ -101,7 +108,7 @@ void ClimateDataSvebyWindow::GiveTime_Option_Click() {
     const bool wasReady = ready_;
     ready_ = false;
     const bool share = ui_->GiveTime_Option_0->isChecked();
-    ui_->GiveTime_Label->setText(share ? caption(kShareHeading, "Ange del av år i %")
+    Caption(ui_->GiveTime_Label, share ? caption(kShareHeading, "Ange del av år i %")
                                        : caption(kTemperatureHeading, "Ange temperatur i °C"));
     const std::array<std::string, 6> in = presenter_.Inputs(share);
     for (std::size_t j = 0; j < 6; ++j)
@@ -120,7 +127,7 @@ void ClimateDataSvebyWindow::ParOfDay_Combo_Click() {
     const SvebyStatisticsTable t = presenter_.Table(part, ui_->GiveTime_Option_0->isChecked(), in);
     for (std::size_t r = 0; r < 9; ++r) {
         const QString n = QString::number(r);
-        findChild<QLabel*>("Descr_val_" + n)->setText(QString::fromStdString(t.caption[r]));
+        Caption(findChild<QLabel*>("Descr_val_" + n), QString::fromStdString(t.caption[r]));
         findChild<QLabel*>("TempVal1_" + n)->setText(QString::fromStdString(t.value[r]));
         findChild<QLabel*>("Sort_" + n)->setText(QString::fromStdString(t.unit[r]));
     }
@@ -135,9 +142,9 @@ QString ClimateDataSvebyWindow::caption(int n, const char* builtIn) const {
 }
 
 void ClimateDataSvebyWindow::typ_Click(int index) {
-    if (index == 0) ui_->Label30->setText(caption(kHeatTo, "Uppvärmning till"));
-    else if (index == 1) ui_->Label30->setText(caption(kCoolTo, "Kylning till"));
-    else ui_->Label30->setText(caption(kBothTo, "Vämning och kylning till"));
+    if (index == 0) Caption(ui_->Label30, caption(kHeatTo, "Uppvärmning till"));
+    else if (index == 1) Caption(ui_->Label30, caption(kCoolTo, "Kylning till"));
+    else Caption(ui_->Label30, caption(kBothTo, "Vämning och kylning till"));
     UppT_Change();
 }
 

@@ -13,7 +13,14 @@ namespace kd7 {
 
 namespace {
 enum : int { kWmoTip = 514, kHeatTo = 478, kHeatBelow = 477, kCoolTo = 541, kCoolAbove = 542 };
+
+// A caption the window words itself: its tool tip, which the translation
+// made the design caption, says the same.
+void Caption(QLabel* label, const std::string& text) {
+    label->setText(QString::fromStdString(text));
+    label->setToolTip(QString::fromStdString(text));
 }
+}  // namespace
 
 ClimateDataWindow::ClimateDataWindow(const ClimateTables& climate, const ClimateLibClass* library,
                                      ClimateDataPresenter::Services services, const TextTable* texts, QWidget* parent)
@@ -48,10 +55,10 @@ ClimateDataWindow::ClimateDataWindow(const ClimateTables& climate, const Climate
         connect(r, &QRadioButton::toggled, this, [this](bool on) {
             if (!on) return;
             const bool heating = ui_->typ_0->isChecked();
-            ui_->Label30->setText(QString::fromStdString(
-                presenter_.text(heating ? kHeatTo : kCoolTo, heating ? "Uppvärmning till" : "Kylning till")));
-            ui_->Label32->setText(QString::fromStdString(presenter_.text(
-                heating ? kHeatBelow : kCoolAbove, heating ? "När utetemp är lägre än" : "När utetemp är högre än")));
+            Caption(ui_->Label30,
+                    presenter_.text(heating ? kHeatTo : kCoolTo, heating ? "Uppvärmning till" : "Kylning till"));
+            Caption(ui_->Label32, presenter_.text(heating ? kHeatBelow : kCoolAbove,
+                                                  heating ? "När utetemp är lägre än" : "När utetemp är högre än"));
             UppT_Change();
         });
 
@@ -135,7 +142,7 @@ void ClimateDataWindow::showRows(const ClimateDataPresenter::Rows& r) {
 }
 
 void ClimateDataWindow::ShowFileData() {
-    ui_->WMOL->setText(QString::fromStdString(presenter_.text(500, "WMO-nr")));
+    Caption(ui_->WMOL, presenter_.text(500, "WMO-nr"));
     showRows(presenter_.File());
 }
 

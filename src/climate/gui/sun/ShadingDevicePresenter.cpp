@@ -42,13 +42,13 @@ std::string ShadingDevicePresenter::text(int n, const char* fallback) const {
     return t.empty() || t.front() == '<' ? std::string(fallback) : t;
 }
 
-std::string ShadingDevicePresenter::FacadeName(int facade) {
+std::string ShadingDevicePresenter::FacadeName(int facade) const {
     switch (facade) {
-    case 0: return "Tak";
-    case 1: return "Söder";
-    case 2: return "Öster";
-    case 3: return "Väster";
-    case 4: return "Norr";
+    case 0: return text(442, "Tak");
+    case 1: return text(15409, "Söder");
+    case 2: return text(15410, "Öster");
+    case 3: return text(15411, "Väster");
+    case 4: return text(15412, "Norr");
     default: return "";
     }
 }
@@ -280,7 +280,8 @@ void ShadingDevicePresenter::OpenTable() {
                   c_.direct(f, 0) != factors_[0] || c_.direct(f, 1) != factors_[1] ||
                   c_.diffuse(f, 0) != factors_[2] || c_.diffuse(f, 1) != factors_[3];
     }
-    if (differs && s_.ui && s_.ui->yes("Do you whant to use new data?", "Save", false))
+    if (differs && s_.ui &&
+        s_.ui->yes(text(13197, "Vill du använda de nya värdena?"), text(10271, "Spara"), false))
         for (int f = 0; f <= 4; ++f) {
             if (!checked_[static_cast<std::size_t>(f)]) continue;
             set(c_.onTemp, f, 0, tempLow_);

@@ -100,7 +100,11 @@ public:
     std::string Label4() const;
     std::string Label5() const;
 
-    static std::string FacadeName(int facade);
+    // The facade's name in the language: 0 the roof, 1..4 south, east, west, north.
+    std::string FacadeName(int facade) const;
+    // Text n of the language, or `fallback` where it has none.
+    std::string Word(int n, const char* fallback) const { return text(n, fallback); }
+    const kd7::Texts& Language() const { return s_.text; }
 
     // "Look at all facades": the five rows (facades 0..4) of six cells each,
     // columns 0 direct cold, 1 diffuse cold, 2 lower limit, 3 upper limit,

@@ -1,5 +1,6 @@
 #include "climate/gui/sun/SolSkPar.h"
 
+#include "platform/gui/DesignCaptions.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "ui_SolSkPar.h"
 
@@ -21,6 +22,43 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QString Plain(float v) { return QString::number(static_cast<double>(v), 'g', 7); }
 
+// The window's design captions and their texts.
+constexpr DesignCaption kCaptions[] = {
+    {"Solskydds Parametrar", 13183},
+    {"Solskydd", 3625},
+    {"Inget solskydd", 13062},
+    {"Solskyddsfilm", 13064},
+    {"Fast homogent solskydd", 13066},
+    {"Fast glest solskydd", 13068},
+    {"Uppfällbar markis", 13070},
+    {"Egna", 13072},
+    {"visa data", 13184},
+    {"Samma parametrar för alla fasader", 13185},
+    {"Värdena gäller för följande fasader", 13186},
+    {"Använd endast rimliga värden", 13187},
+    {"Fasadens värden", 13188},
+    {"Gränser i utetemperatur då solsyddsanvändningen ändras", 13189},
+    {"Sommar gräns [°C]", 13069},
+    {"Vinter gräns [°C]", 13067},
+    {"Sommar gräns", 13190},
+    {"Vinter gräns", 13191},
+    {"Direkt vinter", 13063},
+    {"Diffus vinter", 13065},
+    {"Direkt sommar", 13071},
+    {"Diffus sommar", 13073},
+    {"Direkt", 615},
+    {"Diffus", 614},
+    {"Sommar", 797},
+    {"Vinter", 796},
+    {"Tak", 442},
+    {"Söder", 15409},
+    {"Öster", 15410},
+    {"Väster", 15411},
+    {"Norr", 15412},
+    {"&OK", 286},
+    {"&Avbryt", 7755},
+};
+
 }  // namespace
 
 SolSkPar::SolSkPar(ShadingDeviceCopies& copies, int facade, float breakLow, float breakHigh,
@@ -29,6 +67,7 @@ SolSkPar::SolSkPar(ShadingDeviceCopies& copies, int facade, float breakLow, floa
       editor_(copies, facade, breakLow, breakHigh, std::move(services)) {
     ui_->setupUi(this);
     setObjectName("SolSkPar");
+    if (editor_.Language()) TranslateDesignCaptions(*this, editor_.Language(), kCaptions);
     solv_ = {ui_->Solv_0, ui_->Solv_1, ui_->Solv_2, ui_->Solv_3};
     ta_ = {ui_->TA_0, ui_->TA_1, ui_->TA_2, ui_->TA_3, ui_->TA_4, ui_->TA_5};
     facade_ = {ui_->Facade_0, ui_->Facade_1, ui_->Facade_2, ui_->Facade_3, ui_->Facade_4};
@@ -114,7 +153,7 @@ void SolSkPar::show_() {
     ui_->Temp_High->setText(Q(editor_.TempHighText()));
     for (int i = 0; i <= 3; ++i) solv_[static_cast<std::size_t>(i)]->setText(Plain(editor_.Factor(i)));
     ui_->Rim->setChecked(editor_.Rim());
-    ui_->Direction->setText(Q(ShadingDevicePresenter::FacadeName(editor_.Facade())));
+    ui_->Direction->setText(Q(editor_.FacadeName(editor_.Facade())));
     for (int i = 0; i <= 5; ++i) ta_[static_cast<std::size_t>(i)]->setText(Plain(editor_.TA(i)));
     // The table is for a facade split; the same values for all need none.
     if (auto* look = findChild<QPushButton*>("Lookatall")) look->setVisible(!same && !editor_.SplitHidden());
@@ -142,17 +181,19 @@ void SolSkPar::accept() {
 }
 
 void SolSkPar::buildTable() {
-    auto* look = new QPushButton("Look at all facades", this);
+    const auto T = [this](int n, const char* builtIn) { return Q(editor_.Word(n, builtIn)); };
+    auto* look = new QPushButton(T(13192, "Se alla fasader"), this);
     look->setObjectName("Lookatall");
     look->setAutoDefault(false);
     auto* all = new QGroupBox(this);
     all->setObjectName("AllData");
     auto* g = new QGridLayout(all);
-    const char* heads[6] = {"Direkt vinter", "Diffus vinter", "StartTemp", "StopTemp", "Direkt sommar", "Diffus sommar"};
+    const QString heads[6] = {T(13063, "Direkt vinter"), T(13065, "Diffus vinter"), T(13193, "Starttemp"),
+                              T(13194, "Stopptemp"),     T(13071, "Direkt sommar"), T(13073, "Diffus sommar")};
     const char* names[6] = {"Datadir1", "Datadiff1", "Datatemp1", "Datatemp2", "Datadir2", "Datadiff2"};
     for (int c = 0; c < 6; ++c) g->addWidget(new QLabel(heads[c], all), 0, c + 1);
     for (int r = 0; r <= 4; ++r) {
-        auto* label = new QLabel(Q(ShadingDevicePresenter::FacadeName(r)), all);
+        auto* label = new QLabel(Q(editor_.FacadeName(r)), all);
         label->setObjectName(QString("DirLabels_%1").arg(r));
         g->addWidget(label, r + 1, 0);
         for (int c = 0; c < 6; ++c) {
@@ -166,10 +207,10 @@ void SolSkPar::buildTable() {
                 drawGraph2(r);
             });
         }
-        auto* read = new QPushButton("Read", all);
+        auto* read = new QPushButton(T(13195, "Läs"), all);
         read->setObjectName(QString("ReadData_%1").arg(r));
         read->setAutoDefault(false);
-        auto* put = new QPushButton("Set", all);
+        auto* put = new QPushButton(T(13196, "Sätt"), all);
         put->setObjectName(QString("SetData_%1").arg(r));
         put->setAutoDefault(false);
         g->addWidget(read, r + 1, 7);
@@ -187,7 +228,7 @@ void SolSkPar::buildTable() {
     graph2_ = new PictureBox(420, 160, all);
     graph2_->setObjectName("Graph2");
     g->addWidget(graph2_, 6, 0, 1, 9);
-    auto* ok2 = new QPushButton("OK", all);
+    auto* ok2 = new QPushButton(T(16, "OK"), all);
     ok2->setObjectName("OK2");
     ok2->setAutoDefault(false);
     g->addWidget(ok2, 7, 8);

@@ -6,6 +6,7 @@
 #include "climate/ClimateTables.h"
 #include "platform/DrawingSurface.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "base/SubscriptError.h"
 
 #include <algorithm>
@@ -65,12 +66,12 @@ void SolarCurvePresenter::Restore() {
     Load();
 }
 
-std::string SolarCurvePresenter::Store(const std::filesystem::path& file) {
+std::string SolarCurvePresenter::Store(const std::filesystem::path& file, const Texts& texts) {
     WriteBack();
     try {
         WriteClimateFile(file, tables_, set_);
     } catch (const std::exception& e) {
-        return e.what();
+        return ReasonIn(e, texts);
     }
     s_.hooks.calculate();
     return {};

@@ -8,6 +8,7 @@
 // write-back (OK and the store) and "Återställ" change the table. The
 // store writes a climate file of the class hours, the extremes and the
 // edited curves, and calculates without marking the project changed.
+#include "base/Texts.h"
 #include "editors/EditorCommit.h"
 
 #include <array>
@@ -49,7 +50,7 @@ public:
     // "Lagra ändringarna på en fil": the write-back, the file, the
     // calculation. The table keeps the edits even when the file fails;
     // the failure is returned (empty when written).
-    std::string Store(const std::filesystem::path& file);
+    std::string Store(const std::filesystem::path& file, const Texts& texts = {});
 
     // The picture, from the cells. `view` 0 "Diffus", 1 "Direkt", 2 "Total".
     float Level(int row, int orientation, int view) const;   // rows 5, 7

@@ -160,7 +160,8 @@ bool SolarFacadeView::Close() {
         return false;
     p_.envelope.Omgivning.ByggnadsVinkel = omgivning_.ByggnadsVinkel;
     p_.climate.Kv_MarkReflektion = reflection_;
-    s_.hooks.changed("Solinstrålning");
+    // The change's name is what the restore window lists: in the language.
+    s_.hooks.changed(text(6245, "Solinstrålning"));
     s_.hooks.calculate();
     return true;
 }

@@ -202,7 +202,8 @@ void SolarLoadDistributionPresenter::Commit() {
         p_.climate.solar.Kv_SolarMoveFactor = factor_;
         change.changed = true;
     }
-    if (change.changed) s_.hooks.changed("Sollastfördelning");
+    // The change's name is what the restore window lists: in the language.
+    if (change.changed) s_.hooks.changed(TextOrDefault(s_.text, 18151, "Sollastfördelning"));
     s_.hooks.calculate();
 }
 

@@ -103,7 +103,7 @@ editsun::editsun(ClimateTables& tables, int set, Services services, QWidget* par
         FileChoice choice;
         choice.mode = FileChoice::Mode::Save;
         choice.title = ui_->Command2->text().toStdString();
-        choice.filter = "Klimatfil (*.klm)|*.klm";
+        choice.filter = TextOrDefault(s_.text, 9949, "Klimatfil") + " (*.klm)|*.klm";
         const auto file = s_.ui->chooseFile(choice);
         if (!file || file->empty()) return;
         std::filesystem::path target = *file;
@@ -145,9 +145,11 @@ void editsun::draw(int o) {
 
 bool editsun::storeTo(const std::filesystem::path& file) {
     if (s_.folderChosen) s_.folderChosen(file);
-    const std::string failure = editor_.Store(file);
+    const std::string failure = editor_.Store(file, s_.text);
     if (!failure.empty()) {
-        if (s_.ui) s_.ui->message("The climate file could not be written: " + failure, "KD7", MessageIcon::Warning);
+        if (s_.ui)
+            s_.ui->message(TextWith(s_.text, 13198, "Klimatfilen kunde inte skrivas: %1", {failure}), "KD7",
+                           MessageIcon::Warning);
         return false;
     }
     accept();
