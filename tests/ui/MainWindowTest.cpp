@@ -225,6 +225,25 @@ TEST_F(Desk, EveryMenuItemHasItsSwedishAndEnglishCaption) {
     EXPECT_TRUE(window->item("MNUFile_save")->isEnabled());
 }
 
+// With the 2020 heat production chosen, the heat-supply item says so in the
+// chosen language, never Swedish in English.
+TEST_F(Desk, TheHeatSupplyItemOfThe2020HeatProductionSpeaksTheChosenLanguage) {
+    const auto catalogue = Catalogue();
+    ASSERT_TRUE(catalogue.count(15062));
+    window->uiState().Pl_HeatProduction2020 = 1;
+    for (const char* lang : {"svenska.cod", "english.cod"}) {
+        SCOPED_TRACE(lang);
+        language = lang;
+        window->SetLanguageTexts();
+        window->MDIForm_Activate();
+        QAction* a = window->item("MNU_HeatGeneration");
+        ASSERT_NE(a, nullptr);
+        EXPECT_TRUE(a->isVisible());
+        const auto& [swedish, english] = catalogue.at(15062);
+        EXPECT_EQ(a->text().toStdString(), language == "svenska.cod" ? swedish : english);
+    }
+}
+
 TEST_F(Desk, ThePricesItemOpensTheModalPriceDialogAndOkStoresTheSettings) {
     click("MNUCosts");
     QDialog* w = window->programWindow("CostsKonstants");

@@ -99,6 +99,8 @@ std::string RecentName(int i) { return "MNUFile_last(" + std::to_string(i) + ")"
 constexpr int kNotAvailableText = 6281;
 constexpr int kNoSiteInformationText = 6282;
 constexpr int kNoManualText = 6284;
+// The heat-supply item's caption when the 2020 heat production is chosen.
+constexpr int kHeatProduction2020Text = 15062;
 // The file name of the manual in the chosen language.
 constexpr int kManualFileText = 15500;
 constexpr const char* kEnglishManual = "kd7_manual.pdf";
@@ -578,7 +580,8 @@ void MainWindow::MDIForm_Activate() {
     if (ui_.Pl_HeatProduction2020 != 0)
         if (QAction* a = item("MNU_HeatGeneration")) {
             a->setVisible(true);
-            a->setText("2020 Värmeproduktion");
+            const std::string caption = text(kHeatProduction2020Text);
+            a->setText(Q(caption.empty() ? "2020 Värmeproduktion" : caption));
         }
     // What is not built stays unavailable whatever the steps above did.
     std::string notAvailable = text(kNotAvailableText);
