@@ -7,6 +7,7 @@
 
 #include "analysis/gui/AnalysisCommands.h"
 #include "climate/gui/ClimateCommands.h"
+#include "simulation/project/KD7module.h"
 #include "model/envelope/gui/EnvelopeCommands.h"
 #include "model/loads/gui/LoadsCommands.h"
 #include "model/regulation/gui/RegulationCommands.h"
@@ -530,6 +531,8 @@ void MainWindow::MDIForm_Activate() {
     const ClimateTables* climate = s_.session ? &s_.session->project().climate.tables : nullptr;
     setVisible("Climate_1", ui_.Pl_ShowAllMenus && climate && climate->Kl_StaFileFound == 1);
     setVisible("MNUEnergyBalanceDay", climate && climate->MyClimate.DetaljedTemp);
+    // The detailed horizon's removal is offered while the project has one.
+    if (s_.session) setVisible("MNUEdit_sunDelete", s_.session->project().envelope.BuildingHorizon.HorizonActive == 1);
     if (s_.session) s_.session->files().Pl_StampUnread = 0;
     for (const char* n : {"MNU_IndoorTempAverageShow", "MNUVisaDag", "MNUTypeIndata", "MNU_FlowSun", "MNUDiagramtyp_Flow", "MNU_Total",
                           "MNUEnergyBalance", "Värmebalans", "MNU_FlowProfil"})
