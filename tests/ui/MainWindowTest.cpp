@@ -1067,12 +1067,20 @@ TEST_F(Desk, RemovingTheDetailedHorizonAsksThenGoesBackToTheSimpleOne) {
     window->MDIForm_Activate();
     ASSERT_TRUE(window->item("MNUEdit_sunDelete")->isVisible());
     later();
-    ui.scriptAnswer(AnswerNo);
-    click("MNUEdit_sunDelete");
-    ASSERT_FALSE(ui.said().empty());
-    EXPECT_EQ(ui.said().back().text, texts->Strings(15067));
-    EXPECT_TRUE(horizon == detailed);
-    EXPECT_FALSE(session->Changed());
+    // The question in the chosen language; No in either leaves everything.
+    const auto catalogue = Catalogue();
+    for (const char* lang : {"english.cod", "svenska.cod"}) {
+        SCOPED_TRACE(lang);
+        language = lang;
+        window->SetLanguageTexts();
+        const auto& [swedish, english] = catalogue.at(15067);
+        ui.scriptAnswer(AnswerNo);
+        click("MNUEdit_sunDelete");
+        ASSERT_FALSE(ui.said().empty());
+        EXPECT_EQ(ui.said().back().text, language == "svenska.cod" ? swedish : english);
+        EXPECT_TRUE(horizon == detailed);
+        EXPECT_FALSE(session->Changed());
+    }
 
     ui.scriptAnswer(AnswerYes);
     click("MNUEdit_sunDelete");
