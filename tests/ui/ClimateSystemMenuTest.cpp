@@ -423,6 +423,28 @@ TEST_F(ClimateSystemMenu, TheTwentyFourHourFlowShowsTheLastRunsHourWeightedMeans
     Press(*w, "Cancel");
     QCoreApplication::processEvents();
     EXPECT_FALSE(session->Changed());
+
+    // The same window from the results menu: Data > "Luftflöde" > "Medel värden", modal.
+    const auto& missing = window->missingItems();
+    EXPECT_EQ(std::find(missing.begin(), missing.end(), "MNUAverageflow"), missing.end());
+    QAction* item = window->item("MNUAverageflow");
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isVisible());
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    auto* fromMenu = qobject_cast<AverageFlowWindow*>(window->programWindow("AverageFlow"));
+    ASSERT_NE(fromMenu, nullptr);
+    EXPECT_TRUE(fromMenu->isVisible());
+    EXPECT_EQ(fromMenu->windowModality(), Qt::ApplicationModal);
+    for (int group = 0; group < 3; ++group) {
+        EXPECT_NEAR(LabelNumber(*fromMenu, QString("Value_%1").arg(3 * group)), mean[1], 0.006) << group;
+        EXPECT_NEAR(LabelNumber(*fromMenu, QString("Value_%1").arg(3 * group + 1)), mean[2], 0.006) << group;
+        EXPECT_NEAR(LabelNumber(*fromMenu, QString("Value_%1").arg(3 * group + 2)), mean[0], 0.006) << group;
+    }
+    Press(*fromMenu, "Cancel");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->programWindow("AverageFlow"), nullptr);
+    EXPECT_FALSE(session->Changed());
     ASSERT_TRUE(session->SaveAsFile(file));
     EXPECT_EQ(Bytes(file), saved);
 }

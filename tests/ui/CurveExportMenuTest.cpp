@@ -34,6 +34,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QBarSeries>
+#include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <gtest/gtest.h>
@@ -187,6 +190,64 @@ TEST_F(CurveExportMenu, EightColumnEnergiesAddUpToWhatTheUnitDelivered) {
     again->exportButton(2)->click();
     QCoreApplication::processEvents();
     EXPECT_TRUE(std::filesystem::exists(tmp.path() / "curves.xlsx"));
+}
+
+// The user's road to the preview chart: File > Export > "Exportera kurvor",
+// one quantity and the year chosen, the year's preview button. The chart on
+// screen holds one bar per class: the first unit's radiator energy of the
+// class, from the run's consumer powers by hand (kW × normal-year hours / m²),
+// and "Natt" shows the night's.
+TEST_F(CurveExportMenu, ThePreviewButtonShowsTheRunsClassEnergiesAsBars) {
+    KD7module& p = session->project();
+    const RunState& run = p.run;
+    auto* w = open<ExportFK12>("MNUFileExportKurvs", "ExportFK12");
+    ASSERT_NE(w, nullptr);
+    w->column(0)->setCurrentIndex(21);  // unit 1, produced heat, radiators
+    w->energy()->setChecked(true);
+    w->scope(0)->setChecked(true);
+    ASSERT_TRUE(w->preview(0)->isVisible());
+    ASSERT_TRUE(w->preview(0)->isEnabled());
+    QTest::mouseClick(w->preview(0), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    auto* preview = qobject_cast<ShowDetailedDay*>(w->lastPreview());
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->windowModality(), Qt::WindowModal);
+
+    const int lo = run.Kl_FtempMin(0), hi = run.Kl_FtempMax(0);
+    double hours[3] = {0, 0, 0};
+    for (int k = lo; k <= hi; ++k) hours[1] += run.Kv_ClassHours(1, k), hours[2] += run.Kv_ClassHours(2, k);
+    const double norm[3] = {0, 3650 / hours[1], 5110 / hours[2]};
+    const double area = p.building.Bv_Totalyta;
+    ASSERT_GT(area, 0);
+    struct Case {
+        int option;  // the day-part button
+        int part;    // 1 day, 2 night
+    } cases[] = {{1, 1}, {2, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.part);
+        QTest::mouseClick(preview->dayPeriod(c.option), Qt::LeftButton, {}, QPoint(6, preview->dayPeriod(c.option)->height() / 2));
+        ASSERT_TRUE(preview->dayPeriod(c.option)->isChecked());
+        // What the view draws, not the window's own table.
+        QChart* chart = preview->chartView()->chart();
+        ASSERT_NE(chart, nullptr);
+        ASSERT_EQ(chart->series().size(), 1);
+        auto* bars = qobject_cast<QBarSeries*>(chart->series().front());
+        ASSERT_NE(bars, nullptr);
+        ASSERT_EQ(bars->count(), 1);
+        const QBarSet* set = bars->barSets().front();
+        ASSERT_EQ(set->count(), hi - lo + 1);
+        double sum = 0;
+        for (int k = lo; k <= hi; ++k) {
+            const double kw = p.results.UnitConsumerPower(1, 1, 1, c.part, k);
+            const double hand = kw / area * run.Kv_ClassHours(c.part, k) * norm[c.part];  // kWh/m²
+            EXPECT_NEAR(set->at(k - lo), hand, 6e-4 + 1e-3 * std::fabs(hand)) << k;
+            sum += set->at(k - lo);
+        }
+        EXPECT_GT(sum, 1.0);  // a heated building
+    }
+    EXPECT_TRUE(preview->grab().save(shots.filePath("ShowDetailedDay_night.png")));
+    preview->close();
 }
 
 TEST_F(CurveExportMenu, ACancelledFileChoiceWritesNothingAndRemembersNothing) {

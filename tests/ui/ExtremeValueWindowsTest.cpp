@@ -205,6 +205,7 @@ TEST_F(ExtremeDesk, BarChartCountsTheHoursAboveEachTemperature) {
     EXPECT_TRUE(tab->isVisible());
     EXPECT_FALSE(tab->findChild<QPushButton*>("TYpd_0")->isVisible());
     ASSERT_NE(tab->bars(), nullptr);
+    EXPECT_TRUE(tab->bars()->isVisible());  // the chart is on screen in the window the button opened
     // The read-out at 21 °C: the full hours of the first day type.
     for (double T : {20.0, 21.0, 22.5}) {
         tab->readOut(T - 20, 3);

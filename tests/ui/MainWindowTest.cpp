@@ -1,3 +1,4 @@
+#include "climate/horizon/ShadingFactor.h"
 #include "climate/sites/BuiltInClimates.h"
 #include "climate/sites/LoadClimateBySite.h"
 #include "session/ProjectSession.h"
@@ -223,6 +224,25 @@ TEST_F(Desk, EveryMenuItemHasItsSwedishAndEnglishCaption) {
         EXPECT_GT(shown, 0) << m.name << " opens empty";
     }
     EXPECT_TRUE(window->item("MNUFile_save")->isEnabled());
+}
+
+// With the 2020 heat production chosen, the heat-supply item says so in the
+// chosen language, never Swedish in English.
+TEST_F(Desk, TheHeatSupplyItemOfThe2020HeatProductionSpeaksTheChosenLanguage) {
+    const auto catalogue = Catalogue();
+    ASSERT_TRUE(catalogue.count(15062));
+    window->uiState().Pl_HeatProduction2020 = 1;
+    for (const char* lang : {"svenska.cod", "english.cod"}) {
+        SCOPED_TRACE(lang);
+        language = lang;
+        window->SetLanguageTexts();
+        window->MDIForm_Activate();
+        QAction* a = window->item("MNU_HeatGeneration");
+        ASSERT_NE(a, nullptr);
+        EXPECT_TRUE(a->isVisible());
+        const auto& [swedish, english] = catalogue.at(15062);
+        EXPECT_EQ(a->text().toStdString(), language == "svenska.cod" ? swedish : english);
+    }
 }
 
 TEST_F(Desk, ThePricesItemOpensTheModalPriceDialogAndOkStoresTheSettings) {
@@ -1023,6 +1043,55 @@ TEST_F(Desk, TheHorizonWindowOpensFromItsMenuItemAndOkRecalculates) {
     // The horizon as it came (none) changes no figure.
     EXPECT_DOUBLE_EQ(ShownTotalHeat(*window), before);
     EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+}
+
+// "Ta bort detaljerad horisont" asks first: No keeps the detailed horizon
+// and the project as they were; Yes leaves the simple horizon (an empty
+// one), marks the project changed, calculates and hides the item.
+TEST_F(Desk, RemovingTheDetailedHorizonAsksThenGoesBackToTheSimpleOne) {
+    click("MNUFile_new2");
+    window->MDIForm_Activate();
+    const auto& missing = window->missingItems();
+    EXPECT_EQ(std::find(missing.begin(), missing.end(), "MNUEdit_sunDelete"), missing.end());
+    EXPECT_FALSE(window->item("MNUEdit_sunDelete")->isVisible());  // a new dwelling has no detailed horizon
+    ShadingFactor& horizon = session->project().envelope.BuildingHorizon;
+    horizon.HorizonActive = 1;
+    horizon.HorizonName = "Berg i väster";
+    const ShadingFactor detailed = [&] {
+        ShadingFactor copy;
+        copy.CopyOf(horizon);
+        return copy;
+    }();
+    ASSERT_TRUE(session->SaveAsFile(file("Berg.kd7")));  // the detailed horizon stored
+    ASSERT_FALSE(session->Changed());
+    window->MDIForm_Activate();
+    ASSERT_TRUE(window->item("MNUEdit_sunDelete")->isVisible());
+    later();
+    // The question in the chosen language; No in either leaves everything.
+    const auto catalogue = Catalogue();
+    for (const char* lang : {"english.cod", "svenska.cod"}) {
+        SCOPED_TRACE(lang);
+        language = lang;
+        window->SetLanguageTexts();
+        const auto& [swedish, english] = catalogue.at(15067);
+        ui.scriptAnswer(AnswerNo);
+        click("MNUEdit_sunDelete");
+        ASSERT_FALSE(ui.said().empty());
+        EXPECT_EQ(ui.said().back().text, language == "svenska.cod" ? swedish : english);
+        EXPECT_TRUE(horizon == detailed);
+        EXPECT_FALSE(session->Changed());
+    }
+
+    ui.scriptAnswer(AnswerYes);
+    click("MNUEdit_sunDelete");
+    ShadingFactor simple;
+    simple.reset(texts->Strings(7594));
+    EXPECT_TRUE(horizon == simple);
+    EXPECT_EQ(horizon.HorizonActive, 0);
+    EXPECT_TRUE(session->Changed());
+    window->MDIForm_Activate();
+    EXPECT_TRUE(window->item("MnuBackUp_1")->isVisible());  // the removal's run
+    EXPECT_FALSE(window->item("MNUEdit_sunDelete")->isVisible());
 }
 
 namespace {

@@ -398,6 +398,27 @@ TEST_F(PlantStatusDesk, BarsAndWeatherPictureFollowTheOperatingPoint) {
     EXPECT_GT(bars->columns()[0].bands[0].top, 0.0);
     type(*w, "80");
     EXPECT_EQ(weather->picture(), 0);
+    EXPECT_TRUE(bars->isVisible());
+    EXPECT_TRUE(weather->isVisible());
+
+    // At a class's own temperature the air flow's and the heating coil's bars
+    // are that class's figures of the run over the year's largest.
+    const RunState& r = session->project().run;
+    double maxFlow = 0, maxCoil = 0;
+    for (int c = -100; c <= 100; ++c) {
+        maxFlow = std::max(maxFlow, double(r.Bv_FlowByClass(1, 1, c)));
+        maxCoil = std::max(maxCoil, double(r.Bv_PlantHeatBatt(1, 1, c)));
+    }
+    ASSERT_GT(maxFlow, 0);
+    const int k = r.Kl_FtempMin(1) + 1;  // a cold class: the coil heats
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", r.Kv_ClassTemp(1, k));
+    type(*w, text);
+    ASSERT_EQ(w->point().classIndex, k);
+    ASSERT_FLOAT_EQ(w->point().weight, 1.0f);
+    EXPECT_NEAR(bars->columns()[0].bands[0].top, r.Bv_FlowByClass(1, 1, k) / maxFlow, 1e-6);
+    EXPECT_NEAR(bars->columns()[2].bands[0].top, maxCoil > 0 ? r.Bv_PlantHeatBatt(1, 1, k) / maxCoil : 0.0, 1e-6);
+    EXPECT_GT(weather->picture(), 4);  // nearer the coldest picture than the warmest
 }
 
 }  // namespace

@@ -38,6 +38,9 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
+#include <sstream>
+
 #include <DesktopFixture.h>
 #include <LanguageFiles.h>
 #include <WindowTexts.h>
@@ -142,6 +145,35 @@ TEST_F(ProgramTools, TheLauncherIsAbsentWithoutTheDeveloperSetting) {
     QAction* a = main->item("MNU_TESTNEW");
     ASSERT_NE(a, nullptr);
     EXPECT_FALSE(a->isVisible());
+}
+
+// The hidden bar item "Skriv indata till fil" writes the input listing,
+// prfil.txt, into the user's data folder and changes nothing.
+TEST_F(ProgramTools, TheHiddenDumpItemWritesTheInputListingToTheDataFolder) {
+    start(false);
+    QAction* a = main->item("MNUPrinta");
+    ASSERT_NE(a, nullptr);
+    EXPECT_FALSE(a->isVisible());  // hidden by design
+    const auto& missing = main->missingItems();
+    EXPECT_EQ(std::find(missing.begin(), missing.end(), "MNUPrinta"), missing.end());
+    const fs::path file = tmp.path() / "data" / "prfil.txt";
+    fs::create_directories(file.parent_path());
+    ASSERT_FALSE(fs::exists(file));
+    const std::string before = dump();
+    a->setEnabled(true);  // the start's menu lock holds the bar items
+    a->trigger();
+    ASSERT_TRUE(fs::exists(file));
+    std::vector<std::string> lines;
+    {
+        std::istringstream in(ReadFileText(file));
+        for (std::string l; std::getline(in, l);) lines.push_back(l.substr(0, l.find('\r')));
+    }
+    ASSERT_GT(lines.size(), 100u);
+    EXPECT_EQ(lines.front().rfind("v= ", 0), 0u) << lines.front();
+    EXPECT_EQ(lines.back(), lines.front());
+    EXPECT_EQ(lines[1].rfind("Ps_AktuelProjectFile =", 0), 0u) << lines[1];
+    EXPECT_EQ(dump(), before);
+    EXPECT_FALSE(session->Changed());
 }
 
 TEST_F(ProgramTools, TheLaunchersCommandsOpenTheirWindowsOrSayTheyAreNotBuilt) {

@@ -3,6 +3,7 @@
 // New, Open and a recent project in the main window. Each ends with the
 // project calculated and its result window on screen. Then saving: the
 // extension, the title, the recent list and the next start's "latest saved".
+#include "platform/AtomicFile.h"
 #include "platform/Registry.h"
 #include "platform/UserDialogs.h"
 #include "results/gui/ResultWindow.h"
@@ -541,7 +542,13 @@ TEST_F(Roads, EveryReachableMenuItemOpensItsWindowOrChangesWhatItSays) {
                 const std::string window = m.window;
                 std::string saw;
                 for (const std::string& s : o.windows) saw += " '" + s + "'";
-                if (window == "Res") {
+                // The result text to a file: its road is the file question (cancelled here).
+                bool askedForFile = false;
+                for (std::size_t k = saidBefore; k < ui.said().size(); ++k) askedForFile |= ui.said()[k].kind == "file";
+                if (window == "Res" && std::string(m.name) == "MNUFileExportResultat") {
+                    if (!w->resultWindow() || !w->resultWindow()->isVisible() || !askedForFile)
+                        problems.push_back(std::string(m.name) + ": the result window asked for no file");
+                } else if (window == "Res") {
                     if (!w->resultWindow() || !w->resultWindow()->isVisible() || !(o.acted || !o.windows.empty()))
                         problems.push_back(std::string(m.name) + ": the result window shows no change");
                 } else if (!window.empty()) {
@@ -625,6 +632,37 @@ TEST_F(Roads, TheResultViewItemsShowTheirViews) {
     w->item("MNURes_res")->trigger();
     EXPECT_TRUE(r->isVisible());
     EXPECT_GE(r->parentWidget()->width(), 640);
+    endWithoutAsking();
+}
+
+// File > Export > "Exportera resultat till fil" (shown with all menus) does
+// what the result window's "to file" button does: the chosen .txt file holds
+// the result window's text of the last run; a cancelled choice writes nothing.
+TEST_F(Roads, TheResultExportItemWritesTheResultWindowsText) {
+    StartWindow* start = launch();
+    QTest::mouseClick(start->item(StartDwelling), Qt::LeftButton);
+    choosePresentation();
+    MainWindow* w = main();
+    ASSERT_NE(w, nullptr);
+    w->item("MNU_ShowAllMenu")->trigger();
+    w->MDIForm_Activate();
+    QAction* a = w->item("MNUFileExportResultat");
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->isVisible());
+    ASSERT_TRUE(a->isEnabled());
+    const fs::path file = tmp.path() / "resultat.txt";
+    ui.scriptCancel();
+    a->trigger();
+    EXPECT_FALSE(fs::exists(file));
+    ui.scriptText(file.string());
+    a->trigger();
+    ResultWindow* r = w->resultWindow();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->isVisible());
+    ASSERT_TRUE(fs::exists(file));
+    const std::string text = r->presenter().ResultsText();
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(ReadFileText(file), text + "\r\n");
     endWithoutAsking();
 }
 

@@ -114,6 +114,23 @@ void ClimateCommands::Register(CommandTable& c) {
         };
     if (s_.session && s_.settings) {
         c["MNUEdit_sun"] = [this] { openHorizon(); };
+        // Back to the simple horizon: the detailed one's parts go, after the user agrees.
+        c["MNUEdit_sunDelete"] = [this] {
+            auto said = [this](int n, const char* builtIn) {
+                const std::string t = text(n);
+                return t.empty() ? std::string(builtIn) : t;
+            };
+            const int answer = s_.session->services().ui.ask(
+                said(15067, "De data som är inlagda i den avanserade horisonten kommer att försvinna. Vill du forsätta?"),
+                said(4050, "Ta bort"), Buttons::YesNo, AnswerNo);
+            if (answer != AnswerYes) return;
+            s_.session->project().envelope.BuildingHorizon.reset(said(7594, "Horisont"));
+            const EditorCommitHooks h = commitHooks([] {});
+            h.changed("EditSunDelete");
+            h.calculate();
+            // With no detailed horizon there is nothing left to remove.
+            setVisible("MNUEdit_sunDelete", false);
+        };
         c["MNUClimateChange"] = [this] {
             showProgramWindow("ClimateData2", [this]() -> QDialog* {
                 KD7module& p = s_.session->project();

@@ -121,6 +121,12 @@ void ResultCommands::Register(CommandTable& c) {
     c["MNUDispEnergy"] = [this] { resultView(&ResultWindow::showEnergyBars); };
     c["MNUDispPower"] = [this] { resultView(&ResultWindow::showPowerBars); };
     c["MNUDispPrimHeat"] = [this] { resultView(&ResultWindow::showPlant); };
+    // The result window's "to file" (CopyResToFile): its text to a chosen .txt file.
+    c["MNUFileExportResultat"] = [this] {
+        if (!s_.session) return;
+        showResults(false);
+        resultWindow()->presenter().SaveResultsTextFile();
+    };
     c["MNUDispFast"] = [this] {
         if (!s_.session) return;
         showResults(false);

@@ -7,6 +7,7 @@
 
 #include "analysis/gui/AnalysisCommands.h"
 #include "climate/gui/ClimateCommands.h"
+#include "simulation/project/KD7module.h"
 #include "model/envelope/gui/EnvelopeCommands.h"
 #include "model/loads/gui/LoadsCommands.h"
 #include "model/regulation/gui/RegulationCommands.h"
@@ -99,6 +100,8 @@ std::string RecentName(int i) { return "MNUFile_last(" + std::to_string(i) + ")"
 constexpr int kNotAvailableText = 6281;
 constexpr int kNoSiteInformationText = 6282;
 constexpr int kNoManualText = 6284;
+// The heat-supply item's caption when the 2020 heat production is chosen.
+constexpr int kHeatProduction2020Text = 15062;
 // The file name of the manual in the chosen language.
 constexpr int kManualFileText = 15500;
 constexpr const char* kEnglishManual = "kd7_manual.pdf";
@@ -528,6 +531,8 @@ void MainWindow::MDIForm_Activate() {
     const ClimateTables* climate = s_.session ? &s_.session->project().climate.tables : nullptr;
     setVisible("Climate_1", ui_.Pl_ShowAllMenus && climate && climate->Kl_StaFileFound == 1);
     setVisible("MNUEnergyBalanceDay", climate && climate->MyClimate.DetaljedTemp);
+    // The detailed horizon's removal is offered while the project has one.
+    if (s_.session) setVisible("MNUEdit_sunDelete", s_.session->project().envelope.BuildingHorizon.HorizonActive == 1);
     if (s_.session) s_.session->files().Pl_StampUnread = 0;
     for (const char* n : {"MNU_IndoorTempAverageShow", "MNUVisaDag", "MNUTypeIndata", "MNU_FlowSun", "MNUDiagramtyp_Flow", "MNU_Total",
                           "MNUEnergyBalance", "Värmebalans", "MNU_FlowProfil"})
@@ -578,7 +583,8 @@ void MainWindow::MDIForm_Activate() {
     if (ui_.Pl_HeatProduction2020 != 0)
         if (QAction* a = item("MNU_HeatGeneration")) {
             a->setVisible(true);
-            a->setText("2020 Värmeproduktion");
+            const std::string caption = text(kHeatProduction2020Text);
+            a->setText(Q(caption.empty() ? "2020 Värmeproduktion" : caption));
         }
     // What is not built stays unavailable whatever the steps above did.
     std::string notAvailable = text(kNotAvailableText);

@@ -10,6 +10,7 @@
 #include "base/Version.h"
 #include "session/ProjectSession.h"
 #include "files/NewProject.h"
+#include "files/ProjectDump.h"
 #include <QPrintDialog>
 #include <QPrinter>
 #include "print/PageForm.h"
@@ -162,6 +163,16 @@ void ProgramCommands::Register(CommandTable& c) {
             }, false);
         };
     }
+    if (s_.session && s_.settings)
+        // The text dump of the project's input, "prfil.txt", beside the debug picture.
+        c["MNUPrinta"] = [this] {
+            DumpContext d;
+            d.projectFile = s_.session->files().Ps_AktuelProjectFile;
+            for (int i = 0; i < 6; ++i) d.partdesk[static_cast<std::size_t>(i)] = s_.settings->Partdesk(i);
+            d.decimalSign = decimalChar();
+            d.languageText = [this](int n) { return text(n); };
+            WriteGlobalsDump(s_.session->project(), d, s_.dataFolder, s_.session->services().ui);
+        };
     if (s_.session && s_.dialogs)
         c["MNUHelp_debug"] = [this] {
             showProgramWindow("debugg", [this]() -> QDialog* {

@@ -49,6 +49,8 @@
 #include "model/ventilation/gui/calculators/HumInAirWindow.h"
 #include "model/ventilation/gui/calculators/IndoorTempWindow.h"
 #include "model/ventilation/gui/views/AirFlowChartWindow.h"
+#include "model/ventilation/gui/views/AverageFlowWindow.h"
+#include "platform/gui/FormLanguageTexts.h"
 #include "model/ventilation/gui/calculators/IndoorTempCalcWindow.h"
 #include "simulation/driver/Driver.h"
 #include "model/ventilation/gui/views/FrequencyWindow.h"
@@ -201,6 +203,19 @@ void VentilationCommands::Register(CommandTable& c) {
             showProgramWindow("HVAC_ShowAirFlow", [this]() -> QDialog* {
                 return new AirFlowChartWindow([this] { return AirFlowProfileOf(s_.session->project().run); }, window());
             }, false);
+        };
+    if (s_.session)
+        // The last run's average flows; the table outlives the window that reads it.
+        c["MNUAverageflow"] = [this, flows = std::make_shared<AverageFlowTable>()] {
+            if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("AverageFlow");
+            showProgramWindow("AverageFlow", [this, flows]() -> QDialog* {
+                *flows = AverageFlowView::FromRun(s_.session->project().run.Bv_AverageFlow);
+                auto* w = new AverageFlowWindow(*flows, decimalChar(), window(), [this](int n) { return text(n); });
+                w->setObjectName("AverageFlow");
+                // Its captions carry their text numbers, as in the system editor.
+                if (s_.texts) SetFormLanguageTexts(*w, *s_.texts);
+                return w;
+            }, true);
         };
     if (s_.session)
         c["MNULatentCool"] = [this] {

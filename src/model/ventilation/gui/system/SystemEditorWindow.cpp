@@ -533,7 +533,9 @@ void SystemEditorWindow::OpenAverageFlow() {
     const auto& flows = editor_.services().averageFlows;
     if (!flows) return;
     averageFlows_ = flows();
-    auto* w = new AverageFlowWindow(averageFlows_, editor_.services().decimalSign, this);
+    auto* w = new AverageFlowWindow(averageFlows_, editor_.services().decimalSign, this, [t = texts_](int n) {
+        return t ? t->Strings(n) : std::string();
+    });
     w->setObjectName("AverageFlow");
     if (texts_) SetFormLanguageTexts(*w, *texts_);
     w->setAttribute(Qt::WA_DeleteOnClose);

@@ -17,6 +17,8 @@ struct AverageFlowView {
     static constexpr std::array<const char*, 4> Kinds{
         "Medelflöde över året", "Medelflöde för uppvärmningsperiod",
         "Medelflöde när värme aktivt behöver tillföras", "Medelflöde vid uppvärmningsbehov"};
+    // Their language texts.
+    static constexpr std::array<int, 4> KindTexts{15063, 15064, 15065, 15066};
     // Table column of each value label: workdays day, night, 24 h; weekends
     // day, night, 24 h; mean day, night, 24 h.
     static constexpr std::array<int, 9> Column{4, 5, 3, 7, 8, 6, 1, 2, 0};

@@ -5,11 +5,14 @@
 
 namespace kd7 {
 
-AverageFlowWindow::AverageFlowWindow(const AverageFlowTable& table, char decimalSign, QWidget* parent)
+AverageFlowWindow::AverageFlowWindow(const AverageFlowTable& table, char decimalSign, QWidget* parent, const Texts& text)
     : QDialog(parent), ui_(std::make_unique<Ui::AverageFlow>()), table_(table), decimalSign_(decimalSign) {
     ui_->setupUi(this);
     ui_->TypeOfFlowS->clear();
-    for (const char* k : AverageFlowView::Kinds) ui_->TypeOfFlowS->addItem(QString::fromUtf8(k));
+    for (std::size_t i = 0; i < AverageFlowView::Kinds.size(); ++i) {
+        const std::string t = TextOrDefault(text, AverageFlowView::KindTexts[i], AverageFlowView::Kinds[i]);
+        ui_->TypeOfFlowS->addItem(QString::fromStdString(t));
+    }
     ui_->TypeOfFlowS->setCurrentIndex(0);
     Fill(0);
     connect(ui_->TypeOfFlowS, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int i) { Fill(i); });
