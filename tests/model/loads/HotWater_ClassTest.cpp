@@ -84,7 +84,7 @@ TEST(HotWater_Class, YearlyEnergyIsVolumeTimesRiseTimesSpecificHeat) {
     EXPECT_NEAR(h.MeanPower, 5226.25 / 600 / 8.76, 1e-4);
     EXPECT_EQ(h.TappingText(), "10st lägenheter");
     EXPECT_NEAR(h.DesignFlow(), 0.31, 1e-9);
-    EXPECT_EQ(h.Mirror().DescriptionOfConsume.text, "Detta motsvarar totalt för varmatten 9 kWh/m².år värme");
+    EXPECT_EQ(h.Mirror().DescriptionOfConsume.text, "Detta motsvarar totalt för varmvatten 9 kWh/m².år värme");
     EXPECT_FALSE(h.Mirror().HeatBalance_LossIncl.visible);
     // 100 m³ over 8760 h is 11.4 l/h.
     EXPECT_EQ(h.Mirror().ShowAverageFlow.text, "(100m³/år) medelflödet över året är 11.4l/h eller 0.19 l/m");
@@ -740,7 +740,7 @@ TEST(HotWater_Class, PreSetVolumesByUnit) {
     ScriptedUserDialogs ui;
     h.ConsumeSort = 9;
     h.PreSet(site, out, &ui);
-    EXPECT_TRUE(ui.saidContaining("Cant reqognite Hotwatertype"));
+    EXPECT_TRUE(ui.saidContaining("Varmvattentypen känns inte igen"));
 }
 
 // ---- diagrams -------------------------------------------------------------------
