@@ -1,5 +1,6 @@
 #include "model/ventilation/gui/overview/HvacLossesWindow.h"
 
+#include "model/ventilation/gui/HvacWindowTexts.h"
 #include "model/ventilation/gui/overview/HvacDialogParts.h"
 #include "model/ventilation/AirFlowUnits.h"
 #include "platform/UserDialogs.h"
@@ -241,6 +242,8 @@ HvacLossesWindow::HvacLossesWindow(const VentilationState& v, int u, const Build
         for (int i : {1, 4}) lees_[i]->setVisible(layout.exchanger);
     Fill();
     fillRows();
+    // The captions above are the design's; the language's texts replace them.
+    if (texts) TranslateDesignCaptions(*this, *texts, HvacWindowTexts("HVAC_Losses"));
 }
 
 HvacLossesWindow::~HvacLossesWindow() {

@@ -1,0 +1,64 @@
+// One language at a time in the system losses dialog ("Systemets
+// förluster"): its four tabs, their captions, options and tool tips.
+#include "model/ventilation/gui/overview/HvacLossesWindow.h"
+
+#include "model/envelope/BuildingInput.h"
+#include "model/ventilation/VentilationState.h"
+
+#include <LanguageFiles.h>
+#include <LanguageWords.h>
+#include <WindowTexts.h>
+
+#include <QAbstractButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace kd7 {
+namespace {
+
+// A language file as the window's text table.
+class FileTextTable final : public TextTable {
+public:
+    explicit FileTextTable(const std::string& file) : texts_(test::LanguageFile(file)) {}
+    std::string Strings(int n) const override { return texts_(n); }
+    void SetStrings(int, std::string) override {}
+
+private:
+    Texts texts_;
+};
+
+TEST(HvacLossesWindow, SpeaksTheChosenLanguageOnly) {
+    struct Case {
+        const char* file;
+        test::ShownLanguage shown;
+        const char* cancel;  // the design's "CANCEL" is already English
+    } cases[] = {{"svenska.cod", test::ShownLanguage::Swedish, "Avbryt"},
+                 {"english.cod", test::ShownLanguage::English, "CANCEL"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto v = std::make_unique<VentilationState>();
+        auto building = std::make_unique<BuildingInput>();
+        const FileTextTable texts(c.file);
+        HvacLossesWindow w(*v, 1, *building, &texts);
+        w.show();
+        // Each tab in front in turn: all four are read.
+        auto* tabs = w.findChild<QTabWidget*>("SSTab1");
+        ASSERT_NE(tabs, nullptr);
+        std::vector<test::ShownText> shown;
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            for (test::ShownText& t : test::WindowTexts(w, "HVAC_Losses tab " + std::to_string(i))) shown.push_back(t);
+        }
+        EXPECT_EQ(w.findChild<QAbstractButton*>("CANCEL")->text().toStdString(), c.cancel);
+        std::string lines;
+        for (const std::string& l : test::ForeignTexts(shown, c.shown)) lines += "\n  " + l;
+        EXPECT_TRUE(lines.empty()) << lines;
+        EXPECT_GT(shown.size(), 30u);
+    }
+}
+
+}  // namespace
+}  // namespace kd7
