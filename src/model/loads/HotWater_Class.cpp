@@ -666,12 +666,12 @@ void HotWater_Class::AccumulatorSizing(const HotWaterSite& site) {
     const double Tc = mColdWaterTempMean;
     const double V = VolumeOfAcumulator;
     const double D = mDrawOffVolume;
-    const std::string title = site.Text(10744, "Dimensionerande effekt för akumulatorvärme är");
+    const std::string title = site.Text(10744, "Dimensionerande effekt för ackumulatorvärme är");
     // 1
     if (V == 0) {
         mPowerConsequenceText = FilledText(site.Text(10745, "Dimensionerad effekt %1"), {ShowPower(mMaxFlowPower, ds)});
         m.ShowAckTime.text = site.Text(10746, "Ingen ackumulering");
-        m.ShowDimPw.text = title + ShowPower(mSizedPower, ds);
+        m.ShowDimPw.text = title + " " + ShowPower(mSizedPower, ds);
         m.DimPower.text = Fmt(mSizedPower, "0.0", ds);
         return;
     }
@@ -701,10 +701,10 @@ void HotWater_Class::AccumulatorSizing(const HotWaterSite& site) {
     }
     // 5
     if (m.DimPowerAuto.value != 1) {
-        m.ShowDimPw.text = title + ShowPower(mSizedPower, ds);
+        m.ShowDimPw.text = title + " " + ShowPower(mSizedPower, ds);
         m.DimPower.text = Fmt(mSizedPower, "0.0", ds);
     } else {
-        m.ShowDimPw.text = title + ShowPower(DimPower, ds);
+        m.ShowDimPw.text = title + " " + ShowPower(DimPower, ds);
     }
 }
 
@@ -1159,7 +1159,7 @@ HotWaterDiagram HotWater_Class::Draw_Lossis(const HotWaterSite& site, std::int16
     const char ds = site.DecimalSign();
     const std::string caption =
         UA_OfAcumulator != 0
-            ? FilledText(site.Text(10754, "Extra förluster från akumulatorn på %1 W/°C"), {Fmt(UA_OfAcumulator, "0.0", ds)})
+            ? FilledText(site.Text(10754, "Extra förluster från ackumulatorn på %1 W/°C"), {Fmt(UA_OfAcumulator, "0.0", ds)})
             : "";
     captions[1] = uaToHeatedSpace == 1 ? caption : "";
     captions[0] = uaToHeatedSpace == 1 ? "" : caption;

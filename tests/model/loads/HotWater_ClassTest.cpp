@@ -773,10 +773,10 @@ TEST(HotWater_Class, LossDiagram) {
     h.UA_OfAcumulator = 2.5f;
     h.UA_ToUnheatedZone = 1000;  // 55 - t/2 K · 1 W/(K m²)
     h.Draw_Lossis(site, 0, captions);
-    EXPECT_EQ(captions[0], "Extra förluster från akumulatorn på 2.5 W/°C");
+    EXPECT_EQ(captions[0], "Extra förluster från ackumulatorn på 2.5 W/°C");
     EXPECT_EQ(captions[1], "");
     d = h.Draw_Lossis(site, 1, captions);
-    EXPECT_EQ(captions[1], "Extra förluster från akumulatorn på 2.5 W/°C");
+    EXPECT_EQ(captions[1], "Extra förluster från ackumulatorn på 2.5 W/°C");
     ASSERT_TRUE(d.visible);
     // Largest loss 55 - (-50) = 105 W/m²: above 50 the scale takes
     // 10^(ceil(log10 105) + 1) and halves it through 0.2 and 0.5 of itself.
@@ -884,8 +884,8 @@ TEST(HotWater_Class, CalcAndUpdateGoesThroughTheEditor) {
     h.DimPower = 12;
     h.CalcAndUpdate(form, site);
     EXPECT_EQ(form.diagrams, 3);
-    EXPECT_EQ(form.lossCaptions[1], "Extra förluster från akumulatorn på 3.0 W/°C");
-    EXPECT_EQ(form.controls.ShowDimPw.text, "Dimensionerande effekt för akumulatorvärme är12 kW");
+    EXPECT_EQ(form.lossCaptions[1], "Extra förluster från ackumulatorn på 3.0 W/°C");
+    EXPECT_EQ(form.controls.ShowDimPw.text, "Dimensionerande effekt för ackumulatorvärme är 12 kW");
     EXPECT_EQ(form.controls.DurationOfMaxflowConsequence.text,
               "Utan ackumulatortank skulle det behövas en dimensionerad effekt på 94 kW");
     EXPECT_TRUE(form.controls.DurationOfMaxflow.visible);

@@ -144,6 +144,30 @@ constexpr DesignCaption kDimEffekt[] = {
     {"Värmeeffekttillskott från solen", 17222},
     {"Värmeeffekttillskott som skall medräknas", 17223},
 };
+// The climate-control overview ("HVAC"), built in code.
+constexpr DesignCaption kHVAC[] = {
+    {"Upplysning: tider, luftflöden och fläkttyp i översikten sparas med projektet men påverkar inte beräkningen", 10950},
+    {"Dag börjar", 10951},
+    {"Natt börjar", 10952},
+    {"O=lika drift dag och natt", 10953},
+    {"Inblåsningstemperatur", 10954},
+    {"Luftflöde", 1217},
+    {"Samma driftparametrar hela dygnet", 10955},
+    {"Dag", 481},
+    {"Natt", 480},
+    {"En hastighets fläkt", 10956},
+    {"Två hastighets fläkt", 17432},
+    {"Steglöst variabel", 10957},
+    {"Värmeåtervinning", 1537},
+    {"Kyla", 1050},
+    {"Frikyla", 1522},
+    {"Aktiv nattkyla", 2603},
+    {"Förluster", 10352},
+    {"Systemets elbehov", 10958},
+    {"Typ av fläktsystem", 10959},
+    {"Ok", 12631},
+    {"Avbryt", 5020},
+};
 // The system losses dialog, built in code.
 constexpr DesignCaption kHVAC_Losses[] = {
     {"Systemets förluster", 10933},
@@ -597,6 +621,7 @@ std::span<const DesignCaption> HvacWindowTexts(std::string_view window) {
     if (window == "DimEffekt") return kDimEffekt;
     if (window == "HotWater") return kHotWater;
     if (window == "HVAC_Losses") return kHVAC_Losses;
+    if (window == "HVAC") return kHVAC;
     if (window == "HotWater_II_Form") return kHotWater_II_Form;
     if (window == "MonthCutOffs") return kMonthCutOffs;
     if (window == "MonthData") return kMonthData;

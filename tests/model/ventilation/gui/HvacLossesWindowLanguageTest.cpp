@@ -1,6 +1,9 @@
-// One language at a time in the system losses dialog ("Systemets
-// förluster"): its four tabs, their captions, options and tool tips.
+// One language at a time in the climate-control overview ("HVAC") and its
+// system losses dialog ("Systemets förluster"): the overview's captions and
+// buttons, the dialog's four tabs, their captions, options and tool tips.
 #include "model/ventilation/gui/overview/HvacLossesWindow.h"
+#include "model/ventilation/gui/overview/HvacWindow.h"
+#include "model/ventilation/gui/system/ClimateSystemPresenter.h"
 
 #include "model/envelope/BuildingInput.h"
 #include "model/ventilation/VentilationState.h"
@@ -57,6 +60,25 @@ TEST(HvacLossesWindow, SpeaksTheChosenLanguageOnly) {
         for (const std::string& l : test::ForeignTexts(shown, c.shown)) lines += "\n  " + l;
         EXPECT_TRUE(lines.empty()) << lines;
         EXPECT_GT(shown.size(), 30u);
+    }
+}
+
+TEST(HvacWindow, TheOverviewSpeaksTheChosenLanguageOnly) {
+    for (const auto& [file, language] : {std::pair{"svenska.cod", test::ShownLanguage::Swedish},
+                                         std::pair{"english.cod", test::ShownLanguage::English}}) {
+        SCOPED_TRACE(file);
+        auto v = std::make_unique<VentilationState>();
+        auto building = std::make_unique<BuildingInput>();
+        for (int u = 1; u <= 2; ++u) v->Bv_Systemval(u) = 1;
+        ClimateSystemPresenter model(*v, *building, {});
+        const FileTextTable texts(file);
+        HvacWindow w(model, 1, *building, &texts);
+        w.show();
+        const std::vector<test::ShownText> shown = test::WindowTexts(w, "HVAC");
+        std::string lines;
+        for (const std::string& l : test::ForeignTexts(shown, language)) lines += "\n  " + l;
+        EXPECT_TRUE(lines.empty()) << lines;
+        EXPECT_GT(shown.size(), 12u);
     }
 }
 
