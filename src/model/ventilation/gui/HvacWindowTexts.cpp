@@ -168,6 +168,39 @@ constexpr DesignCaption kHVAC[] = {
     {"Ok", 12631},
     {"Avbryt", 5020},
 };
+// The overview's small dialogs, built in code.
+constexpr DesignCaption kHVAC_Sub[] = {
+    {"Inblåsningstemperatur", 10954},
+    {"Tilluftstemp", 16438},
+    {"Utetemp", 810},
+    {"Behovstyrd temperatur", 10960},
+    {"Temp", 13379},
+    {"Typ av fläktsystem", 10959},
+    {"En hastighets fläkt", 10956},
+    {"Två hastighets fläkt", 17432},
+    {"Steglöst variabel", 10957},
+    {"Värmeåtervinning", 1537},
+    {"Normal", 13577},
+    {"Avanserad", 19018},
+    {"Avancerad", 19018},
+    {"Verkningsgrad värmeåtervinning", 10961},
+    {"Kör alltid värmeåtervinning fullt", 10962},
+    {"När denna checkbox är vald styrs inte verkningsgraden ned när den är för stor. Detta kan göras med t.ex bypass.", 10963},
+    {"Ingen värme efter värmeåtervinning", 10964},
+    {"När denna checkbox är vald simuleras ett fall då det inte finns någon tillgänglig värme efter återvinningen. Detta är vanligt i många bostadshus.", 10965},
+    {"Statisk", 10966},
+    {"Varierande med utetemperaturen", 10967},
+    {"Lägsta tillåtna avluftstemperatur", 12439},
+    {"Minskning av verkningsgrad när temperatur på avluft är lägre än", 10968},
+    {"Kyla", 1050},
+    {"Frikyla", 1522},
+    {"Aktiv nattkyla", 2603},
+    {"Systemets elbehov", 10958},
+    {"Dagtid", 8447},
+    {"Nattid", 8448},
+    {"Ok", 12631},
+    {"Avbryt", 5020},
+};
 // The system losses dialog, built in code.
 constexpr DesignCaption kHVAC_Losses[] = {
     {"Systemets förluster", 10933},
@@ -622,6 +655,9 @@ std::span<const DesignCaption> HvacWindowTexts(std::string_view window) {
     if (window == "HotWater") return kHotWater;
     if (window == "HVAC_Losses") return kHVAC_Losses;
     if (window == "HVAC") return kHVAC;
+    for (const char* sub : {"HVAC_AirTemp", "HVAC_FanType", "HVAC_HeatExchange", "HVAC_Cooling", "HVAC_FreeCooling",
+                            "HVAC_NightCooling", "HVAC_SFP"})
+        if (window == sub) return kHVAC_Sub;
     if (window == "HotWater_II_Form") return kHotWater_II_Form;
     if (window == "MonthCutOffs") return kMonthCutOffs;
     if (window == "MonthData") return kMonthData;

@@ -2,6 +2,7 @@
 // system losses dialog ("Systemets förluster"): the overview's captions and
 // buttons, the dialog's four tabs, their captions, options and tool tips.
 #include "model/ventilation/gui/overview/HvacLossesWindow.h"
+#include "model/ventilation/gui/overview/HvacSubDialogs.h"
 #include "model/ventilation/gui/overview/HvacWindow.h"
 #include "model/ventilation/gui/system/ClimateSystemPresenter.h"
 
@@ -13,6 +14,7 @@
 #include <WindowTexts.h>
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -79,6 +81,20 @@ TEST(HvacWindow, TheOverviewSpeaksTheChosenLanguageOnly) {
         for (const std::string& l : test::ForeignTexts(shown, language)) lines += "\n  " + l;
         EXPECT_TRUE(lines.empty()) << lines;
         EXPECT_GT(shown.size(), 12u);
+
+        // Its small dialogs, the heat exchanger's advanced page shown, opened for the day part.
+        for (const char* form : {"HVAC_AirTemp", "HVAC_FanType", "HVAC_HeatExchange", "HVAC_Cooling",
+                                 "HVAC_FreeCooling", "HVAC_NightCooling", "HVAC_SFP"}) {
+            SCOPED_TRACE(form);
+            std::unique_ptr<QDialog> d(NewHvacSubDialog(form, "Dagtid", &texts, nullptr));
+            d->show();
+            if (auto* advanced = d->findChild<QAbstractButton*>("AdvancedVVX_1")) advanced->click();
+            const std::vector<test::ShownText> small = test::WindowTexts(*d, form);
+            std::string found;
+            for (const std::string& l : test::ForeignTexts(small, language)) found += "\n  " + l;
+            EXPECT_TRUE(found.empty()) << found;
+            EXPECT_GE(small.size(), 3u);
+        }
     }
 }
 
