@@ -30,9 +30,16 @@ HotWaterGrid::HotWaterGrid(Message message) : message_(std::move(message)) {
     for (auto& row : cells_)
         for (GridCell& c : row) c.text = "0.0";
     for (GridCell& c : sort_) c.text = "%";
-    const char* seasons[] = {"Vinter", "Sommar", "Hela året"};
-    const char* days[] = {"Vardag", "Helg", "Medel"};
-    const char* parts[] = {"Dagtid", "Nattid", "Dygn"};
+    SetLanguage({});
+}
+
+void HotWaterGrid::SetLanguage(const Texts& text) {
+    const std::string seasons[] = {TextOrDefault(text, 796, "Vinter"), TextOrDefault(text, 797, "Sommar"),
+                                   TextOrDefault(text, 11400, "Hela året")};
+    const std::string days[] = {TextOrDefault(text, 17170, "Vardag"), TextOrDefault(text, 17347, "Helg"),
+                                TextOrDefault(text, 8446, "Medel")};
+    const std::string parts[] = {TextOrDefault(text, 8447, "Dagtid"), TextOrDefault(text, 8448, "Nattid"),
+                                 TextOrDefault(text, 13502, "Dygn")};
     for (int i = 0; i < 3; ++i) head_[i].text = seasons[i];
     for (int i = 3; i < 12; ++i) head_[i].text = days[(i - 3) % 3];
     for (int i = 12; i < kHeads; ++i) head_[i].text = parts[(i - 12) % 3];

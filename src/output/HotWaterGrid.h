@@ -3,6 +3,8 @@
 // season, user-day type and day part, a description and a unit per row and
 // coloured headings. It computes nothing; the caller fills it through
 // SetData, SetHead, SetSort, ClearRows and Color3D and the window shows it.
+#include "base/Texts.h"
+
 #include <array>
 #include <functional>
 #include <optional>
@@ -21,6 +23,8 @@ public:
     static constexpr int kRows = 10, kColumns = 27, kHeads = 39;
     using Message = std::function<void(const std::string&)>;
     explicit HotWaterGrid(Message message = {});
+    // The column heads (season, day type, day part) in the language of `text`.
+    void SetLanguage(const Texts& text);
 
     // Column 1..27 of (season 0 year, 1 winter, 2 summer; day type 0 mean,
     // 1 weekend, 2 workday; day part 0 whole day, 1 day, 2 night); nothing

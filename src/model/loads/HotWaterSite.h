@@ -5,6 +5,8 @@
 // writes. The driver implements HotWaterSite over its own tables;
 // HotWaterSiteTables holds them as plain arrays for callers without one.
 // Outdoor-temperature classes t run -100..100 (t/2 °C).
+#include "base/Texts.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +31,11 @@ public:
     virtual int USERDAY_I() const = 0;
     // The decimal sign of the number texts shown to the user.
     virtual char DecimalSign() const { return '.'; }
+    // Text n of the language the user reads, or `builtIn`.
+    virtual std::string Text(int n, std::string_view builtIn) const {
+        static_cast<void>(n);
+        return std::string(builtIn);
+    }
 };
 
 inline constexpr int kLowestClass = -100;
@@ -55,6 +62,7 @@ public:
     int HighestClass = kHighestClass;
     int UserDay = 1;
     char Decimal = '.';
+    Texts Language;  // the shown texts' language (none: the built-in texts)
 
     // The class cell t of a row, for filling the tables.
     static float& At(ClassRow& row, int t);
@@ -73,6 +81,7 @@ public:
     int ClimateHighestClass() const override { return HighestClass; }
     int USERDAY_I() const override { return UserDay; }
     char DecimalSign() const override { return Decimal; }
+    std::string Text(int n, std::string_view builtIn) const override { return TextOrDefault(Language, n, builtIn); }
 };
 
 // The program-wide tables of the hot water that the year loop reads,

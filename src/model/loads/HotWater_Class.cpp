@@ -415,7 +415,7 @@ void HotWater_Class::GetConsume(const HotWaterSite& site, UserDialogs* ui) {
     case 3:
         mYearEnergy = ConsumeSort == 1 ? site.Bv_Totalyta() * Consume : ConsumeSort == 2 ? Consume : Consume * 1000;
         if (AcumulatorInHeatedSpace == 1) {
-            if (mYearEnergy < lossYear) MinskaUA(ui);
+            if (mYearEnergy < lossYear) MinskaUA(ui, site);
             mYearEnergy -= lossYear;
             total = mYearEnergy;
         } else {
@@ -433,9 +433,9 @@ void HotWater_Class::GetConsume(const HotWaterSite& site, UserDialogs* ui) {
         return;
     }
     mMirror.HeatBalance_LossIncl.visible = ConsumeSort >= 1 && ConsumeSort <= 3;
-    mMirror.DescriptionOfConsume.text = "Detta motsvarar totalt för varmatten " +
-                                        Fmt(mYearEnergy * PerArea(site), "0", site.DecimalSign()) +
-                                        " kWh/m².år värme";
+    mMirror.DescriptionOfConsume.text =
+        FilledText(site.Text(10737, "Detta motsvarar totalt för varmvatten %1 kWh/m².år värme"),
+                   {Fmt(mYearEnergy * PerArea(site), "0", site.DecimalSign())});
 }
 
 void HotWater_Class::Calc(const HotWaterSite& site, UserDialogs* ui) {
@@ -471,8 +471,9 @@ void HotWater_Class::Calc(const HotWaterSite& site, UserDialogs* ui) {
         mEnergyPerVolume = 0;
         mVolumePerEnergy = 1e10f;
     }
-    m.HeatBalanceRes.text = heats ? "Varmvattnet ger " + ShowPower(mHeatToHousePower, ds) + " värme till byggnaden_"
-                                  : "Varmvattnet ger inget tillskott till värme i byggnadszonen_";
+    m.HeatBalanceRes.text =
+        heats ? FilledText(site.Text(10738, "Varmvattnet ger %1 värme till byggnaden_"), {ShowPower(mHeatToHousePower, ds)})
+              : site.Text(10739, "Varmvattnet ger inget tillskott till värme i byggnadszonen_");
     // 4, 5
     mCirculationLoss = (mCircTemp - 20) * (mCircLossCoeff[0] + mCircLossCoeff[1] + mCircLossCoeff[2]);
     GetConsume(site, ui);
@@ -540,8 +541,9 @@ void HotWater_Class::Calc(const HotWaterSite& site, UserDialogs* ui) {
     mMinFlow = (mDayVolume > D && mMaxFlowSeconds < 86400)
                    ? static_cast<float>((mDayVolume - D) / (86400 - mMaxFlowSeconds))
                    : 0;
-    m.ShowAverageFlow.text = "(" + Fmt(mYearVolumeTotal, "0", ds) + "m³/år) medelflödet över året är " +
-                             Fmt(mMeanFlowPerHour, "0.0", ds) + "l/h eller " + WaterFlow(mMeanFlowPerSecond * 60.0, ds);
+    m.ShowAverageFlow.text = FilledText(site.Text(10740, "(%1m³/år) medelflödet över året är %2l/h eller %3"),
+                                        {Fmt(mYearVolumeTotal, "0", ds), Fmt(mMeanFlowPerHour, "0.0", ds),
+                                         WaterFlow(mMeanFlowPerSecond * 60.0, ds)});
     // 11
     if (std::fabs(mLowestPower) > 0.0001f) mRecoveryTime = mMaxFlowSeconds * mMaxFlowPower / mLowestPower;
     // 12
@@ -569,7 +571,7 @@ void HotWater_Class::Calc(const HotWaterSite& site, UserDialogs* ui) {
     } else {
         mSizedPower = mMaxFlowPower;
     }
-    m.LowestPowerCaption.text = "Minsta möjliga effekt är " + ShowPower(mLowestPower, ds);
+    m.LowestPowerCaption.text = FilledText(site.Text(10741, "Minsta möjliga effekt är %1"), {ShowPower(mLowestPower, ds)});
     // 14
     m.DimPowerAuto.visible = true;
     m.DimPower.visible = true;
@@ -613,7 +615,7 @@ void HotWater_Class::Calc(const HotWaterSite& site, UserDialogs* ui) {
             break;
         }
         case 4:
-            AccumulatorSizing(ds);
+            AccumulatorSizing(site);
             groupA = true;
             groupB = V != 0;
             m.DimPower.visible = DimPowerAuto == 0;
@@ -636,10 +638,10 @@ void HotWater_Class::Calc(const HotWaterSite& site, UserDialogs* ui) {
             break;
         }
     } else {
-        AccumulatorSizing(ds);
+        AccumulatorSizing(site);
         if (MaxFlowAuto == 1) {
             m.DurationOfMaxflowConsequence.visible = true;
-            mFlowConsequenceText = "Baserat på att byggnaden har " + mTappingText;
+            mFlowConsequenceText = FilledText(site.Text(10742, "Baserat på att byggnaden har %1"), {mTappingText});
         } else {
             m.DurationOfMaxflowConsequence.visible = false;
         }
@@ -653,27 +655,30 @@ void HotWater_Class::Calc(const HotWaterSite& site, UserDialogs* ui) {
     // 16
     if (std::fabs(mSizedPower) > 0.00001f)
         mMinutesPerHour = static_cast<float>(mHotWaterEnergy[0][0] / 8760.0 / mSizedPower * 60);
-    m.ShowResult.text = "Varmvattenberedning går " + Fmt(mMinutesPerHour, "0.0", ds) + " minuter per timma i genomsnitt";
+    m.ShowResult.text = FilledText(site.Text(10743, "Varmvattenberedning går %1 minuter per timma i genomsnitt"),
+                                   {Fmt(mMinutesPerHour, "0.0", ds)});
 }
 
-void HotWater_Class::AccumulatorSizing(char ds) {
+void HotWater_Class::AccumulatorSizing(const HotWaterSite& site) {
+    const char ds = site.DecimalSign();
     auto& m = mMirror;
     const double T = mCircTemp;
     const double Tc = mColdWaterTempMean;
     const double V = VolumeOfAcumulator;
     const double D = mDrawOffVolume;
-    const std::string title = "Dimensionerande effekt för akumulatorvärme är";
+    const std::string title = site.Text(10744, "Dimensionerande effekt för ackumulatorvärme är");
     // 1
     if (V == 0) {
-        mPowerConsequenceText = "Dimensionerad effekt " + ShowPower(mMaxFlowPower, ds);
-        m.ShowAckTime.text = "Ingen ackumulering";
-        m.ShowDimPw.text = title + ShowPower(mSizedPower, ds);
+        mPowerConsequenceText = FilledText(site.Text(10745, "Dimensionerad effekt %1"), {ShowPower(mMaxFlowPower, ds)});
+        m.ShowAckTime.text = site.Text(10746, "Ingen ackumulering");
+        m.ShowDimPw.text = title + " " + ShowPower(mSizedPower, ds);
         m.DimPower.text = Fmt(mSizedPower, "0.0", ds);
         return;
     }
     // 2
-    mPowerConsequenceText = "Utan ackumulatortank skulle det behövas en dimensionerad effekt på " +
-                            ShowPower(mMaxFlowPower, ds);
+    mPowerConsequenceText =
+        FilledText(site.Text(10747, "Utan ackumulatortank skulle det behövas en dimensionerad effekt på %1"),
+                   {ShowPower(mMaxFlowPower, ds)});
     if (mMaxFlowPerSecond < 0.001f) mMaxFlowPerSecond = 0.001f;
     // 3
     const double Ed = (T - Tc) * D * kSpecificHeat;
@@ -683,11 +688,12 @@ void HotWater_Class::AccumulatorSizing(char ds) {
     sized += (T - 20) * mCircLossCoeff[0] / 1000;
     mSizedPower = static_cast<float>(sized);
     // 4
-    std::string ack = "Ackumulatortanken räcker i " + Fmt(mTankHoursMean, "0.0", ds) + " timmar vid medelflöde och " +
-                      Fmt(mTankHoursMax, "0.0", ds) + " timmar vid maxflöde";
+    std::string ack =
+        FilledText(site.Text(10748, "Ackumulatortanken räcker i %1 timmar vid medelflöde och %2 timmar vid maxflöde"),
+                   {Fmt(mTankHoursMean, "0.0", ds), Fmt(mTankHoursMax, "0.0", ds)});
     if (D < mDayVolume && mTankHoursMin <= 8760)
-        ack += " och " + Fmt(mTankHoursMin, "0.0", ds) + " timmar vid minflöde_ (" + WaterFlow(mMinFlow * 60.0, ds) +
-               ")";
+        ack += FilledText(site.Text(10749, " och %1 timmar vid minflöde_ (%2)"),
+                          {Fmt(mTankHoursMin, "0.0", ds), WaterFlow(mMinFlow * 60.0, ds)});
     m.ShowAckTime.text = ack;
     if (D < mDayVolume) {
         m.DurationOfMaxflow.backColour = 0xFFFFFF;
@@ -695,10 +701,10 @@ void HotWater_Class::AccumulatorSizing(char ds) {
     }
     // 5
     if (m.DimPowerAuto.value != 1) {
-        m.ShowDimPw.text = title + ShowPower(mSizedPower, ds);
+        m.ShowDimPw.text = title + " " + ShowPower(mSizedPower, ds);
         m.DimPower.text = Fmt(mSizedPower, "0.0", ds);
     } else {
-        m.ShowDimPw.text = title + ShowPower(DimPower, ds);
+        m.ShowDimPw.text = title + " " + ShowPower(DimPower, ds);
     }
 }
 
@@ -706,13 +712,13 @@ void HotWater_Class::CalcAndUpdate(HotWaterEditorView& form, const HotWaterSite&
     form.ReadControls(mMirror);
     Calc(site, ui);
     form.WriteControls(mMirror);
-    form.ShowWatertempgraph(Draw_WaterTemp());
+    form.ShowWatertempgraph(Draw_WaterTemp(&site));
     std::array<std::string, 2> captions;
     const HotWaterDiagram losses = Draw_Lossis(site, form.UA_OfAcumulatorToHeatedSpace(), captions);
     form.SetAdditional_Loss_from_ack(0, captions[0]);
     form.SetAdditional_Loss_from_ack(1, captions[1]);
     form.ShowLossisgraph(losses);
-    form.ShowDistrub_graph(Draw_Distrub());
+    form.ShowDistrub_graph(Draw_Distrub(&site));
 }
 
 void HotWater_Class::GetDistrub(HotWaterEditorView* form) {
@@ -873,7 +879,7 @@ void HotWater_Class::PreSet(const HotWaterSite& site, HotWaterFlowTables& out, U
         }
         break;
     default:
-        if (ui) ui->message("Cant reqognite Hotwatertype", "", MessageIcon::Information);
+        if (ui) ui->message(site.Text(10752, "Varmvattentypen känns inte igen"), "", MessageIcon::Information);
         return;
     }
     // 9
@@ -1014,8 +1020,10 @@ double HotWater_Class::Flow(double n) {
     return 1.5 + (n - 230) * (1.5 - 1.25) / (230 - 170);
 }
 
-void HotWater_Class::MinskaUA(UserDialogs* ui) {
-    if (ui) ui->message("Total UA för varmvatten kan inte vara större än förbrukning", "", MessageIcon::Information);
+void HotWater_Class::MinskaUA(UserDialogs* ui, const HotWaterSite& site) {
+    if (ui)
+        ui->message(site.Text(10736, "Total UA för varmvatten kan inte vara större än förbrukning"), "",
+                    MessageIcon::Information);
 }
 
 std::optional<double> HotWater_Class::ConvertFlowSteps(double& x, int direction, int levels) {
@@ -1042,12 +1050,13 @@ void HotWater_Class::SelTappStällen(const HotWaterSite& site) {
             mAreaPerApartment = area / mApartments;
         }
         mDesignFlow = Flow(mApartments);
-        mTappingText = FormatPattern(static_cast<double>(mApartments), "0") + "st lägenheter";
+        mTappingText = FilledText(site.Text(10750, "%1st lägenheter"), {FormatPattern(static_cast<double>(mApartments), "0")});
     } else {
         mApartments = 0;
         mTappingPoints = area / 100;
         mDesignFlow = Flow(mTappingPoints / 3.0);
-        mTappingText = FormatPattern(static_cast<double>(mTappingPoints), "0") + "st tappställen";
+        mTappingText =
+            FilledText(site.Text(10751, "%1st tappställen"), {FormatPattern(static_cast<double>(mTappingPoints), "0")});
     }
 }
 
@@ -1119,13 +1128,16 @@ HotWaterDiagram Frame(float summerTemp, float winterTemp) {
     return d;
 }
 
+// Text n of the site's language, or the built-in text without a site.
+std::string Said(const HotWaterSite* site, int n, const char* builtIn) { return site ? site->Text(n, builtIn) : builtIn; }
+
 void AddLine(HotWaterDiagram& d, double x1, double y1, double x2, double y2, std::uint32_t colour, int width) {
     d.segments.push_back({x1, y1, x2, y2, colour, width});
 }
 
 }  // namespace
 
-HotWaterDiagram HotWater_Class::Draw_WaterTemp() const {
+HotWaterDiagram HotWater_Class::Draw_WaterTemp(const HotWaterSite* site) const {
     HotWaterDiagram d = Frame(SummerTemp, WinterTemp);
     d.yBottom = -15;
     d.yTop = 105;
@@ -1133,7 +1145,7 @@ HotWaterDiagram HotWater_Class::Draw_WaterTemp() const {
     d.minorStep = 5;
     d.labelStep = 10;
     for (int y = 0; y <= 100; y += 10) d.labels.push_back({static_cast<double>(y), std::to_string(y)});
-    d.yTitle = "Vattentemp[°C]";
+    d.yTitle = Said(site, 10753, "Vattentemp[°C]");
     // Lines that end below 15 °C stop short of the x-axis title.
     AddLine(d, -50, HotWaterTemp, HotWaterTemp < 15 ? 45 : 50, HotWaterTemp, kRed, 3);
     AddLine(d, -50, ColdWaterTempWinter, WinterTemp, ColdWaterTempWinter, kBlue, 3);
@@ -1146,7 +1158,9 @@ HotWaterDiagram HotWater_Class::Draw_Lossis(const HotWaterSite& site, std::int16
                                             std::array<std::string, 2>& captions) const {
     const char ds = site.DecimalSign();
     const std::string caption =
-        UA_OfAcumulator != 0 ? "Extra förluster från akumulatorn på " + Fmt(UA_OfAcumulator, "0.0", ds) + " W/°C" : "";
+        UA_OfAcumulator != 0
+            ? FilledText(site.Text(10754, "Extra förluster från ackumulatorn på %1 W/°C"), {Fmt(UA_OfAcumulator, "0.0", ds)})
+            : "";
     captions[1] = uaToHeatedSpace == 1 ? caption : "";
     captions[0] = uaToHeatedSpace == 1 ? "" : caption;
 
@@ -1186,7 +1200,7 @@ HotWaterDiagram HotWater_Class::Draw_Lossis(const HotWaterSite& site, std::int16
     d.minorStep = s / 2;
     d.labelStep = s;
     for (int k = 0; k <= 10 && k * s <= 1.05 * top; ++k) d.labels.push_back({k * s, MyFormat(k * s, decimals, ds)});
-    d.yTitle = "Förluster[W/m2 uppvärmd golvyta]";
+    d.yTitle = site.Text(10755, "Förluster[W/m2 uppvärmd golvyta]");
 
     std::array<bool, 4> shown{};
     const std::array<std::uint32_t, 4> colours = {kRed, kBlack, kBlue, kGreen};
@@ -1203,9 +1217,10 @@ HotWaterDiagram HotWater_Class::Draw_Lossis(const HotWaterSite& site, std::int16
             shown[c] = true;
         }
     }
-    static constexpr std::array<const char*, 4> texts = {"Förluster mot ouppvärmd zon", "Förluster mot uppvärmd zon",
-                                                          "Förluster mot ouppvärmd zon",
-                                                          "VVC Förluster mot ouppvärmd zon"};
+    const std::array<std::string, 4> texts = {site.Text(10756, "Förluster mot ouppvärmd zon"),
+                                              site.Text(10757, "Förluster mot uppvärmd zon"),
+                                              site.Text(10756, "Förluster mot ouppvärmd zon"),
+                                              site.Text(10758, "VVC Förluster mot ouppvärmd zon")};
     const int n = static_cast<int>(std::count(shown.begin(), shown.end(), true));
     double y = (1 - 0.1 * n) * top;
     for (std::size_t c = 0; c < 4; ++c) {
@@ -1216,7 +1231,7 @@ HotWaterDiagram HotWater_Class::Draw_Lossis(const HotWaterSite& site, std::int16
     return d;
 }
 
-HotWaterDiagram HotWater_Class::Draw_Distrub() const {
+HotWaterDiagram HotWater_Class::Draw_Distrub(const HotWaterSite* site) const {
     HotWaterDiagram d = Frame(SummerTemp, WinterTemp);
     const bool W = WeekendShareEqual == 1, N = NightShareEqual == 1;
     const int split = W && N ? 0 : W ? 1 : N ? 2 : 3;
@@ -1258,27 +1273,29 @@ HotWaterDiagram HotWater_Class::Draw_Distrub() const {
     // Labels of a scale beyond any sensible share are left to the window.
     for (int k = 0; k <= 1000 && k * step <= top * (1 + 1e-9); ++k)
         d.labels.push_back({k * step, FormatPattern(k * step, DecimalsPattern(decimals))});
-    d.yTitle = percent ? "Andel av årsförbrukningen [%]" : "Förbrukningen [kWh/m2]";
+    d.yTitle = percent ? Said(site, 10759, "Andel av årsförbrukningen [%]") : Said(site, 10760, "Förbrukningen [kWh/m2]");
 
     const Cube& table = percent ? mDistrubFactorsShow : mDistrubEnergy;
     struct Entry {
+        int n;
         const char* text;
         std::uint32_t colour;
         double y;
         std::size_t b, c;
     };
     static constexpr std::array<std::array<Entry, 4>, 4> entries = {{
-        {{{"", kRed, 0.9, 0, 0}}},
-        {{{"Andel Dagtid", kRed, 0.9, 0, 1}, {"Andel Nattid", kBlue, 0.8, 0, 2}}},
-        {{{"Andel Vardag", kRed, 0.9, 1, 0}, {"Andel Helg", kGreen, 0.8, 2, 0}}},
-        {{{"Andel Dagtid Vardag", kRed, 0.9, 1, 1},
-          {"Andel Nattid Vardag", kBlue, 0.85, 1, 2},
-          {"Andel Dagtid Helg", kGreen, 0.8, 2, 1},
-          {"Andel Nattid Helg", kYellow, 0.75, 2, 2}}},
+        {{{0, "", kRed, 0.9, 0, 0}}},
+        {{{10761, "Andel Dagtid", kRed, 0.9, 0, 1}, {10762, "Andel Nattid", kBlue, 0.8, 0, 2}}},
+        {{{10763, "Andel Vardag", kRed, 0.9, 1, 0}, {10764, "Andel Helg", kGreen, 0.8, 2, 0}}},
+        {{{10765, "Andel Dagtid Vardag", kRed, 0.9, 1, 1},
+          {10766, "Andel Nattid Vardag", kBlue, 0.85, 1, 2},
+          {10767, "Andel Dagtid Helg", kGreen, 0.8, 2, 1},
+          {10768, "Andel Nattid Helg", kYellow, 0.75, 2, 2}}},
     }};
     for (const Entry& e : entries[p]) {
         if (e.text == nullptr) break;
-        d.legend.push_back({e.text, e.colour, 30, e.y * top, true, table[1][e.b][e.c], table[2][e.b][e.c]});
+        d.legend.push_back({e.n ? Said(site, e.n, e.text) : std::string(e.text), e.colour, 30, e.y * top, true,
+                            table[1][e.b][e.c], table[2][e.b][e.c]});
     }
     if (DistrubCurveScale > 0)
         for (int t = -99; t <= 100; ++t) {

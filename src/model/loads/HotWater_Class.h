@@ -143,12 +143,12 @@ public:
     void PreSet(const HotWaterSite& site, HotWaterFlowTables& out, UserDialogs* ui = nullptr);
 
     // Diagram data of the detailed editor.
-    HotWaterDiagram Draw_WaterTemp() const;
+    HotWaterDiagram Draw_WaterTemp(const HotWaterSite* site = nullptr) const;
     // uaToHeatedSpace: the editor's check box UA_OfAcumulatorToHeatedSpace;
     // captions receives the two labels Additional_Loss_from_ack.
     HotWaterDiagram Draw_Lossis(const HotWaterSite& site, std::int16_t uaToHeatedSpace,
                                 std::array<std::string, 2>& captions) const;
-    HotWaterDiagram Draw_Distrub() const;
+    HotWaterDiagram Draw_Distrub(const HotWaterSite* site = nullptr) const;
 
     // Losses per m² of floor area.
     static float GetLoss_1(float T, float Ta, float UA, const HotWaterSite& site);
@@ -169,7 +169,7 @@ public:
     // Design flow [l/s] for a number of apartments (or a third of the
     // tapping points); 1E10 for a count not above 0.
     static double Flow(double n);
-    static void MinskaUA(UserDialogs* ui);
+    static void MinskaUA(UserDialogs* ui, const HotWaterSite& site);
     // x over 1..3 conversion steps (x itself is changed by the inner steps);
     // nothing for any other number of levels.
     static std::optional<double> ConvertFlowSteps(double& x, int direction, int levels);
@@ -239,7 +239,7 @@ private:
     HotWaterEditorMirror mMirror;
 
     float PartOfFactor(double t, int i, int j) const;
-    void AccumulatorSizing(char decimalSign);
+    void AccumulatorSizing(const HotWaterSite& site);
     template <typename Visit>
     void ForEachCopied(const HotWater_Class& other, Visit visit);
 };

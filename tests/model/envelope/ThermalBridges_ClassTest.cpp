@@ -18,7 +18,7 @@ TEST(ThermalBridges_Class, NewCollectionHoldsTheSteelStudKind) {
     EXPECT_EQ(t->BridgeType, 2);
     EXPECT_EQ(t->ThermalRes, 23);
     EXPECT_EQ(t->IndataType, 2);
-    EXPECT_EQ(ThermalBridgeType_Class::KindText(t->BridgeType), "Linjeformig klöldbrygga");
+    EXPECT_EQ(ThermalBridgeType_Class::KindText(t->BridgeType), "Linjeformig köldbrygga");
     EXPECT_EQ(ThermalBridgeType_Class::InputText(t->BridgeType, t->IndataType),
               "Ange antal m köldbrygga per m² för väggarean");
     EXPECT_EQ(c.GetVarname(0), "- Not Set -");

@@ -84,7 +84,7 @@ TEST(HotWater_Class, YearlyEnergyIsVolumeTimesRiseTimesSpecificHeat) {
     EXPECT_NEAR(h.MeanPower, 5226.25 / 600 / 8.76, 1e-4);
     EXPECT_EQ(h.TappingText(), "10st lägenheter");
     EXPECT_NEAR(h.DesignFlow(), 0.31, 1e-9);
-    EXPECT_EQ(h.Mirror().DescriptionOfConsume.text, "Detta motsvarar totalt för varmatten 9 kWh/m².år värme");
+    EXPECT_EQ(h.Mirror().DescriptionOfConsume.text, "Detta motsvarar totalt för varmvatten 9 kWh/m².år värme");
     EXPECT_FALSE(h.Mirror().HeatBalance_LossIncl.visible);
     // 100 m³ over 8760 h is 11.4 l/h.
     EXPECT_EQ(h.Mirror().ShowAverageFlow.text, "(100m³/år) medelflödet över året är 11.4l/h eller 0.19 l/m");
@@ -740,7 +740,7 @@ TEST(HotWater_Class, PreSetVolumesByUnit) {
     ScriptedUserDialogs ui;
     h.ConsumeSort = 9;
     h.PreSet(site, out, &ui);
-    EXPECT_TRUE(ui.saidContaining("Cant reqognite Hotwatertype"));
+    EXPECT_TRUE(ui.saidContaining("Varmvattentypen känns inte igen"));
 }
 
 // ---- diagrams -------------------------------------------------------------------
@@ -773,10 +773,10 @@ TEST(HotWater_Class, LossDiagram) {
     h.UA_OfAcumulator = 2.5f;
     h.UA_ToUnheatedZone = 1000;  // 55 - t/2 K · 1 W/(K m²)
     h.Draw_Lossis(site, 0, captions);
-    EXPECT_EQ(captions[0], "Extra förluster från akumulatorn på 2.5 W/°C");
+    EXPECT_EQ(captions[0], "Extra förluster från ackumulatorn på 2.5 W/°C");
     EXPECT_EQ(captions[1], "");
     d = h.Draw_Lossis(site, 1, captions);
-    EXPECT_EQ(captions[1], "Extra förluster från akumulatorn på 2.5 W/°C");
+    EXPECT_EQ(captions[1], "Extra förluster från ackumulatorn på 2.5 W/°C");
     ASSERT_TRUE(d.visible);
     // Largest loss 55 - (-50) = 105 W/m²: above 50 the scale takes
     // 10^(ceil(log10 105) + 1) and halves it through 0.2 and 0.5 of itself.
@@ -884,8 +884,8 @@ TEST(HotWater_Class, CalcAndUpdateGoesThroughTheEditor) {
     h.DimPower = 12;
     h.CalcAndUpdate(form, site);
     EXPECT_EQ(form.diagrams, 3);
-    EXPECT_EQ(form.lossCaptions[1], "Extra förluster från akumulatorn på 3.0 W/°C");
-    EXPECT_EQ(form.controls.ShowDimPw.text, "Dimensionerande effekt för akumulatorvärme är12 kW");
+    EXPECT_EQ(form.lossCaptions[1], "Extra förluster från ackumulatorn på 3.0 W/°C");
+    EXPECT_EQ(form.controls.ShowDimPw.text, "Dimensionerande effekt för ackumulatorvärme är 12 kW");
     EXPECT_EQ(form.controls.DurationOfMaxflowConsequence.text,
               "Utan ackumulatortank skulle det behövas en dimensionerad effekt på 94 kW");
     EXPECT_TRUE(form.controls.DurationOfMaxflow.visible);

@@ -1,4 +1,5 @@
 #include "model/envelope/gui/EnvelopeCommands.h"
+#include "platform/Encoding.h"
 
 #include "ui/commands/CommandHost.h"
 #include "ui/commands/CommandTable.h"
@@ -352,7 +353,9 @@ void EnvelopeCommands::Register(CommandTable& c) {
                 const char sign = s_.settings && !s_.settings->DecimalSign.empty()
                                       ? s_.settings->DecimalSign[0]
                                       : '.';
-                auto* w = new CalcSheildTempWindow(FacadeHoursOf(year), sign, window());
+                const bool swedish = !s_.settings || ToUpperUtf8(s_.settings->DefinedLanguage()) == "SVENSKA";
+                auto* w = new CalcSheildTempWindow(FacadeHoursOf(year), sign, window(), [this](int n) { return text(n); },
+                                                   swedish);
                 w->setObjectName("CalcSheildTemp");
                 return w;
             }, false);

@@ -45,23 +45,29 @@ void ThermalBridgeType_Class::CopyOf(const ThermalBridgeType_Class& o) {
     IndataType = o.IndataType;
 }
 
-std::string ThermalBridgeType_Class::KindText(int bridgeType) {
+std::string ThermalBridgeType_Class::KindText(int bridgeType, const Texts& text) {
     switch (bridgeType) {
-    case Point: return "Punktformig klöldbrygga";
-    case Linear: return "Linjeformig klöldbrygga";
-    case AreaType: return "Klöldbrygga med area";
+    case Point: return TextOrDefault(text, 16454, "Punktformig köldbrygga");
+    case Linear: return TextOrDefault(text, 16455, "Linjeformig köldbrygga");
+    case AreaType: return TextOrDefault(text, 16456, "Köldbrygga med area");
     default: return {};
     }
 }
 
-std::string ThermalBridgeType_Class::InputText(int bridgeType, int indataType) {
-    static constexpr const char* kTexts[3][2] = {
-        {"Ange antal för hela väggarean", "Ange antal per m² för väggarean"},
-        {"Ange antal m köldbrygga för hela väggarean", "Ange antal m köldbrygga per m² för väggarean"},
-        {"Ange antal m² köldbryggearea för hela väggarean", "Ange antal m² köldbryggearea per m² för väggarean"},
+std::string ThermalBridgeType_Class::InputText(int bridgeType, int indataType, const Texts& text) {
+    struct Entry {
+        int n;
+        const char* builtIn;
+    };
+    static constexpr Entry kTexts[3][2] = {
+        {{16457, "Ange antal för hela väggarean"}, {16458, "Ange antal per m² för väggarean"}},
+        {{16459, "Ange antal m köldbrygga för hela väggarean"}, {16460, "Ange antal m köldbrygga per m² för väggarean"}},
+        {{16461, "Ange antal m² köldbryggearea för hela väggarean"},
+         {16462, "Ange antal m² köldbryggearea per m² för väggarean"}},
     };
     if (bridgeType < 1 || bridgeType > 3 || indataType < 1 || indataType > 2) return {};
-    return kTexts[bridgeType - 1][indataType - 1];
+    const Entry& e = kTexts[bridgeType - 1][indataType - 1];
+    return TextOrDefault(text, e.n, e.builtIn);
 }
 
 }  // namespace kd7

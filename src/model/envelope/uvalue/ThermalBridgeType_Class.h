@@ -3,6 +3,8 @@
 // linear or area-type, its sizes, U-value and thermal resistance, and whether
 // its amount is for the whole wall or per m² of wall. Like the other
 // catalogue classes it describes its members by number for generic listing.
+#include "base/Texts.h"
+
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -39,8 +41,9 @@ public:
 
     // The editor's texts of the kinds (by BridgeType) and of the size types
     // (by kind and IndataType); empty for other numbers.
-    static std::string KindText(int bridgeType);
-    static std::string InputText(int bridgeType, int indataType);
+    // Shown only: a stored type keeps its kind as a number.
+    static std::string KindText(int bridgeType, const Texts& text = {});
+    static std::string InputText(int bridgeType, int indataType, const Texts& text = {});
 };
 
 // The text of a described value as the catalogue shows it.

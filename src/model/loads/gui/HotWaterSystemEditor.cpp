@@ -116,6 +116,7 @@ HotWaterSystemEditor::HotWaterSystemEditor(LoadState& project, float totalArea, 
     view_.editor = this;
     work_.CopyOf(project.HotWaterModel);
     site_.Totalyta = totalArea;
+    site_.Language = s_.text;  // the model's lines and diagrams in the window's language
     site_.BuildingType[0] = buildingType;
     site_.BuildingType[1] = project.Pl_BuildingType(1);
     if (s_.climate) FillHotWaterClimate(site_, *s_.climate);
@@ -298,24 +299,30 @@ void HotWaterSystemEditor::CancelYearParts() {
 }
 
 std::array<std::string, 3> HotWaterSystemEditor::YearNotes() const {
-    static const std::string all = "Upptar alla årets timmar!", none = "Ingen del av årets timmar!";
+    const std::string all = text(10769, "Upptar alla årets timmar!"), none = text(10770, "Ingen del av årets timmar!");
     constexpr double kAll = 0.999999, kNone = 0.000001;
     const double summer = work_.SummerPart, winter = work_.WinterPart, middle = work_.MiddlePart;
     std::array<std::string, 3> n;  // winter, summer, between
     if (summer >= kAll) return {none, all, none};
-    n[1] = summer <= kNone ? none : "Upptar " + Percent(summer) + "av året";
+    const std::string takes = text(10771, "Upptar %1av året");
+    n[1] = summer <= kNone ? none : FilledText(takes, {Percent(summer)});
     if (winter >= kAll) return {all, none, none};
-    n[0] = winter <= kNone ? none : "Upptar " + Percent(winter) + "av året";
-    if (middle > kAll) n[2] = "Området mellan sommar och vintertemp upptas av alla årets timmar!";
-    else if (middle < kNone) n[2] = "Området mellan sommar och vintertemp upptas inte av någon timme!";
-    else n[2] = "Området mellan sommar och vintertemp upptas av " + Percent(middle) + "av årets timmar.";
+    n[0] = winter <= kNone ? none : FilledText(takes, {Percent(winter)});
+    if (middle > kAll) n[2] = text(10772, "Området mellan sommar och vintertemp upptas av alla årets timmar!");
+    else if (middle < kNone) n[2] = text(10773, "Området mellan sommar och vintertemp upptas inte av någon timme!");
+    else
+        n[2] = FilledText(text(10774, "Området mellan sommar och vintertemp upptas av %1av årets timmar."),
+                          {Percent(middle)});
     return n;
 }
 
 std::array<std::string, 6> HotWaterSystemEditor::PartNames() const {
-    return {"Vinter (" + Percent(work_.WinterPart) + ")", "Sommar (" + Percent(work_.SummerPart) + ")",
-            "Helg (" + Percent(2.0 / 7) + ")",           "Vardag (" + Percent(5.0 / 7) + ")",
-            "Natt (" + Percent(14.0 / 24) + ")",         "Dag (" + Percent(10.0 / 24) + ")"};
+    const auto part = [this](int n, const char* name, double share) {
+        return text(n, name) + " (" + Percent(share) + ")";
+    };
+    return {part(796, "Vinter", work_.WinterPart), part(797, "Sommar", work_.SummerPart),
+            part(17347, "Helg", 2.0 / 7),          part(17170, "Vardag", 5.0 / 7),
+            part(13702, "Natt", 14.0 / 24),        part(13701, "Dag", 10.0 / 24)};
 }
 
 void HotWaterSystemEditor::DrawYearParts(DrawingSurface& s) const {
@@ -362,7 +369,7 @@ void HotWaterSystemEditor::DrawYearParts(DrawingSurface& s) const {
     s.line(kYearHours, -20, kYearHours, 30);
     s.line(0, -20, kYearHours, -20);
     s.line(0, 20, kYearHours, 20);
-    const std::string yTitle = "Utetemperatur[°C]", xTitle = "Varaktighet[timmar]";
+    const std::string yTitle = text(10775, "Utetemperatur[°C]"), xTitle = text(10776, "Varaktighet[timmar]");
     s.printAt(-500, 35 + 0.4 * s.textHeight(yTitle), yTitle, 0);
     s.printAt(5500, -15 - 0.4 * s.textHeight(xTitle), xTitle, 0);
     // The duration curve: each class at its share of the year (cumulated
@@ -385,27 +392,34 @@ void HotWaterSystemEditor::FillDistributionGrid(HotWaterGrid& g) const {
     const double summer = m.SummerPart, winter = m.WinterPart, middle = m.MiddlePart;
     g.Color3D();
     g.ClearRows();
-    g.SetSuperHead(1, "När utetemp är under " + Fixed(m.WinterTemp, 1) + "°C det motsvarar " + Fixed(winter * 100, 0) +
-                          "% eller " + Fixed(winter * kYearHours, 0) + "tim)");
-    g.SetSuperHead(2, "När utetemp är över " + Fixed(m.SummerTemp, 1) + "°C det motsvarar " + Fixed(summer * 100, 0) +
-                          "% eller " + Fixed(summer * kYearHours, 0) + "tim)");
+    g.SetLanguage(s_.text);
+    g.SetSuperHead(1, FilledText(text(10777, "När utetemp är under %1°C det motsvarar %2% eller %3tim)"),
+                                 {Fixed(m.WinterTemp, 1), Fixed(winter * 100, 0), Fixed(winter * kYearHours, 0)}));
+    g.SetSuperHead(2, FilledText(text(10778, "När utetemp är över %1°C det motsvarar %2% eller %3tim)"),
+                                 {Fixed(m.SummerTemp, 1), Fixed(summer * 100, 0), Fixed(summer * kYearHours, 0)}));
     // Half of the hours between the limits goes to each half-year.
-    g.SetSuperHead(0, "Med mellanliggande del " + Fixed(middle * 100, 0) + "% består vinterhalvåret av" +
-                          Fixed((middle / 2 + winter) * kYearHours, 0) + "tim " + "och sommarhalvåret av " +
-                          Fixed((middle / 2 + summer) * kYearHours, 0) + "tim ");
+    g.SetSuperHead(0, FilledText(text(10779, "Med mellanliggande del %1% består vinterhalvåret av%2tim och "
+                                             "sommarhalvåret av %3tim "),
+                                 {Fixed(middle * 100, 0), Fixed((middle / 2 + winter) * kYearHours, 0),
+                                  Fixed((middle / 2 + summer) * kYearHours, 0)}));
     // Rows 0..9 of the grid: the quantity, its unit; row 7 stays empty.
-    const std::array<std::pair<int, const char*>, 9> heads{{{0, "Fördelning"},
-                                                             {1, "Fördelning/100"},
-                                                             {2, "Fördelning komp"},
-                                                             {3, "Fördelning show"},
-                                                             {4, "Part"},
-                                                             {5, nullptr},
-                                                             {6, "Andel av året"},
-                                                             {8, nullptr},
-                                                             {9, "Tid"}}};
-    const std::array<const char*, 10> units{"[%]", "[%]", "[%]", "[%]", "[%]", "", "%", "", "[W/m2]", "[tim]"};
-    for (const auto& [row, text] : heads) {
-        std::string head = text ? text : "";
+    struct Head {
+        int row, n;
+        const char* text;
+    };
+    const std::array<Head, 9> heads{{{0, 13431, "Fördelning"},
+                                     {1, 10780, "Fördelning/100"},
+                                     {2, 10781, "Fördelning komp"},
+                                     {3, 10782, "Fördelning visad"},
+                                     {4, 10783, "Andel"},
+                                     {5, 0, nullptr},
+                                     {6, 10784, "Andel av året"},
+                                     {8, 0, nullptr},
+                                     {9, 13737, "Tid"}}};
+    const std::string hours = text(16012, "[tim]");
+    const std::array<const char*, 10> units{"[%]", "[%]", "[%]", "[%]", "[%]", "", "%", "", "[W/m2]", hours.c_str()};
+    for (const auto& [row, n, caption] : heads) {
+        std::string head = caption ? text(n, caption) : "";
         int mode = 1;
         if (row == 5) head = Fixed(m.YearEnergy(), 1);
         if (row == 8) head = Fixed(m.MeanPower, 1), mode = 2;
@@ -582,13 +596,13 @@ void HotWaterSystemEditor::recompute() {
 
 std::string HotWaterSystemEditor::EnergyText() const {
     const std::string perArea = area_ > 0 ? Fixed(TotalPerArea(), 1) : std::string(kNoValue);
-    return text(9200, "Varmvatten inklusive förluster") + ": " + Fixed(totalEnergy_, 0) + " kWh/år, " + perArea +
-           " kWh/m².år";
+    return text(9200, "Varmvatten inklusive förluster") + ": " + Fixed(totalEnergy_, 0) + " " + text(10735, "kWh/år") +
+           ", " + perArea + " " + text(12312, "kWh/m².år");
 }
 
 std::string HotWaterSystemEditor::LossText() const {
-    return text(9201, "Förluster i ackumulator, ledningar och cirkulation") + ": " + Fixed(lossEnergy_, 0) +
-           " kWh/år";
+    return text(9201, "Förluster i ackumulator, ledningar och cirkulation") + ": " + Fixed(lossEnergy_, 0) + " " +
+           text(10735, "kWh/år");
 }
 
 std::string HotWaterSystemEditor::DayText() const {

@@ -142,6 +142,8 @@ public:
     std::array<std::string, 3> YearNotes() const;
     // Winter, summer, weekend, workday, night, day with their shares.
     std::array<std::string, 6> PartNames() const;
+    // Text n of the window's language, or `builtIn`.
+    std::string Said(int n, const char* builtIn) const { return text(n, builtIn); }
     bool LimitsContradict() const { return work_.SummerTemp < work_.WinterTemp; }
     void DrawYearParts(DrawingSurface& s) const;
     // The distribution results in the hot-water energy grid: the three

@@ -367,6 +367,7 @@ void HotWaterSystemWindow::bind() {
     connect(ui_->ShowCop, &QPushButton::clicked, this, [this] {
         auto* table = new ShowHotwaterenergy(this);
         table->setAttribute(Qt::WA_DeleteOnClose);
+        table->setWindowTitle(Q(editor_->Said(5468, "Varmvatten")));
         editor_->FillDistributionGrid(table->grid());
         table->refresh();
         table->open();

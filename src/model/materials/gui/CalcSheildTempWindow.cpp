@@ -59,17 +59,21 @@ std::unique_ptr<FacadeHourClimate> FacadeHoursOf(const SVEBY16_ClimateClass* yea
 }
 
 CalcSheildTempWindow::CalcSheildTempWindow(std::unique_ptr<FacadeHourClimate> climate, char decimalSign,
-                                           QWidget* parent)
-    : QDialog(parent), climate_(climate ? std::move(climate) : std::make_unique<NoHours>()), sign_(decimalSign) {
+                                           QWidget* parent, Texts text, bool swedishNames)
+    : QDialog(parent),
+      climate_(climate ? std::move(climate) : std::make_unique<NoHours>()),
+      sign_(decimalSign),
+      text_(std::move(text)),
+      swedishNames_(swedishNames) {
     setWindowTitle(QStringLiteral("CalcSheildTemp"));
     auto* grid = new QGridLayout(this);
     auto* lists = new QHBoxLayout;
     // Two separate choices in one window: each its own group.
     auto* listGroup = new QButtonGroup(this);
     auto* resultGroup = new QButtonGroup(this);
-    const char* listNames[] = {"Basmaterial", "Ytmaterial", "Fuktberäkning"};
+    const QString listNames[] = {said(10785, "Basmaterial"), said(10786, "Ytmaterial"), said(10787, "Fuktberäkning")};
     for (int i = 0; i < 3; ++i) {
-        list_[i] = new QRadioButton(QString::fromUtf8(listNames[i]));
+        list_[i] = new QRadioButton(listNames[i]);
         list_[i]->setObjectName(QStringLiteral("Basmaterial_%1").arg(i));
         listGroup->addButton(list_[i]);
         lists->addWidget(list_[i]);
@@ -84,10 +88,11 @@ CalcSheildTempWindow::CalcSheildTempWindow(std::unique_ptr<FacadeHourClimate> cl
     connect(list1_, &QListWidget::currentRowChanged, this, [this] { calculate(); });
 
     auto* right = new QGridLayout;
-    const char* inputNames[] = {"Utetemp", "Innetemp", "U-Värde", "Vindhastighet", "Solstrålning"};
+    const QString inputNames[] = {said(810, "Utetemp"), said(10788, "Innetemp"), said(10789, "U-Värde"),
+                                  said(10790, "Vindhastighet"), said(10791, "Solstrålning")};
     const char* starts[] = {"10", "20", "1", "5", "500"};
     for (int i = 0; i < 5; ++i) {
-        auto* l = new QLabel(QString::fromUtf8(inputNames[i]));
+        auto* l = new QLabel(inputNames[i]);
         l->setObjectName(QStringLiteral("OutDoorTempL_%1").arg(i));
         inputs_[i] = new QLineEdit(QString::fromUtf8(starts[i]));
         inputs_[i]->setObjectName(QStringLiteral("OutDoorTemp_%1").arg(i));
@@ -96,8 +101,8 @@ CalcSheildTempWindow::CalcSheildTempWindow(std::unique_ptr<FacadeHourClimate> cl
         connect(inputs_[i], &QLineEdit::textChanged, this, [this] { calculate(); });
     }
     auto* options = new QHBoxLayout;
-    result_[0] = new QRadioButton(QStringLiteral("Effekt"));
-    result_[1] = new QRadioButton(QString::fromUtf8("Energi 1 år"));
+    result_[0] = new QRadioButton(said(957, "Effekt"));
+    result_[1] = new QRadioButton(said(10792, "Energi 1 år"));
     for (int i = 0; i < 2; ++i) {
         result_[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         resultGroup->addButton(result_[i]);
@@ -106,11 +111,11 @@ CalcSheildTempWindow::CalcSheildTempWindow(std::unique_ptr<FacadeHourClimate> cl
     }
     result_[0]->setChecked(true);
     right->addLayout(options, 5, 0, 1, 3);
-    auto* sunlit = new QLabel(QStringLiteral("Solbelyst fasad"));
+    auto* sunlit = new QLabel(said(10793, "Solbelyst fasad"));
     sunlit->setObjectName("Label1_0");
-    auto* shaded = new QLabel(QStringLiteral("Ej solbelyst fasad"));
+    auto* shaded = new QLabel(said(10794, "Ej solbelyst fasad"));
     shaded->setObjectName("Label1_1");
-    auto* saved = new QLabel(QString::fromUtf8("Resulterande effekt som soluppvärmning av fasad motsvarar"));
+    auto* saved = new QLabel(said(10795, "Resulterande effekt som soluppvärmning av fasad motsvarar"));
     saved->setObjectName("Label1_2");
     saved->setWordWrap(true);
     label3_ = new QLabel(QStringLiteral("yt"));
@@ -118,14 +123,14 @@ CalcSheildTempWindow::CalcSheildTempWindow(std::unique_ptr<FacadeHourClimate> cl
     label3_->setWordWrap(true);
     right->addWidget(sunlit, 6, 1);
     right->addWidget(saved, 6, 2);
-    const char* rows[] = {"Fasadtemp lovart", "Fasadtemp sida", "Fasadtemp lä"};
+    const QString rows[] = {said(10796, "Fasadtemp lovart"), said(10797, "Fasadtemp sida"), said(10798, "Fasadtemp lä")};
     for (int k = 0; k < 9; ++k) {
         res_[k] = new QLineEdit(QStringLiteral("0"));
         res_[k]->setObjectName(QStringLiteral("ResText_%1").arg(k));
         res_[k]->setReadOnly(true);
     }
     for (int r = 0; r < 3; ++r) {
-        auto* l = new QLabel(QString::fromUtf8(rows[r]));
+        auto* l = new QLabel(rows[r]);
         l->setObjectName(QStringLiteral("ResLabel_%1").arg(r));
         right->addWidget(l, 7 + r, 0);
         right->addWidget(res_[r], 7 + r, 1);
@@ -134,7 +139,7 @@ CalcSheildTempWindow::CalcSheildTempWindow(std::unique_ptr<FacadeHourClimate> cl
     right->addWidget(label3_, 10, 2);
     right->addWidget(shaded, 10, 1);
     for (int r = 0; r < 3; ++r) {
-        auto* l = new QLabel(QString::fromUtf8(rows[r]));
+        auto* l = new QLabel(rows[r]);
         l->setObjectName(QStringLiteral("ResLabel_%1").arg(3 + r));
         right->addWidget(l, 11 + r, 0);
         right->addWidget(res_[3 + r], 11 + r, 1);
@@ -150,6 +155,10 @@ CalcSheildTempWindow::CalcSheildTempWindow(std::unique_ptr<FacadeHourClimate> cl
 }
 
 CalcSheildTempWindow::~CalcSheildTempWindow() = default;
+
+QString CalcSheildTempWindow::said(int n, const char* builtIn) const {
+    return QString::fromStdString(TextOrDefault(text_, n, builtIn));
+}
 
 QString CalcSheildTempWindow::number(double v) const {
     return QString::fromStdString(FormatPattern(v, "0.00", sign_));
@@ -168,17 +177,21 @@ void CalcSheildTempWindow::fillList() {
     const bool was = ready_;
     ready_ = false;
     list1_->clear();
+    // The library's own names, in the language the user reads (a name the
+    // library has only in Swedish stays Swedish).
+    const auto name = [this](const auto& entry) {
+        return QString::fromStdString(swedishNames_ || entry.EnglishName.empty() ? entry.SwedishName : entry.EnglishName);
+    };
     if (list_[0]->isChecked())
-        for (int i = 1; i <= lib.MaterialsNrOf(); ++i) list1_->addItem(QString::fromStdString(lib.Material(i).SwedishName));
+        for (int i = 1; i <= lib.MaterialsNrOf(); ++i) list1_->addItem(name(lib.Material(i)));
     else if (list_[1]->isChecked())
-        for (int i = 1; i <= lib.EmissivityNrOf; ++i) list1_->addItem(QString::fromStdString(lib.Emissivity(i).SwedishName));
+        for (int i = 1; i <= lib.EmissivityNrOf; ++i) list1_->addItem(name(lib.Emissivity(i)));
     else
-        for (int i = 1; i <= lib.MoistureNrOf; ++i) list1_->addItem(QString::fromStdString(lib.Moisture(i).SwedishName));
+        for (int i = 1; i <= lib.MoistureNrOf; ++i) list1_->addItem(name(lib.Moisture(i)));
     ready_ = was;
     if (list1_->count() > 0) list1_->setCurrentRow(0);
     calculate();
-    label2_->setText(QString::fromUtf8("Medelvind är ") + number(calc_.CalcAverageWind_Year(*climate_)) +
-                     QStringLiteral(" m/s"));
+    label2_->setText(said(10799, "Medelvind är %1 m/s").replace("%1", number(calc_.CalcAverageWind_Year(*climate_))));
 }
 
 void CalcSheildTempWindow::calculate() {
@@ -198,13 +211,13 @@ void CalcSheildTempWindow::calculate() {
         }
         // From the shown figures, as the user reads them.
         for (int k = 0; k < 3; ++k) res_[6 + k]->setText(number((value(res_[k]) - value(res_[k + 3])) * u));
-        label3_->setText(QStringLiteral("[yttemp(solbelyst)-ytemp(skuggad)] * Uvärde"));
+        label3_->setText(said(10861, "[yttemp(solbelyst)-ytemp(skuggad)] * Uvärde"));
     } else {
         for (int k = 0; k < 6; ++k) res_[k]->setText(QString());
         for (int k = 0; k < 3; ++k)
             res_[6 + k]->setText(number(calc_.CalcSurfaceTemp_Year(*climate_, m, indoor, u, exposures[k]) / 1000) +
                                  QStringLiteral(" kWh/m2"));
-        label3_->setText(QString::fromUtf8("ändrad energi på ett år"));
+        label3_->setText(said(10862, "ändrad energi på ett år"));
     }
 }
 

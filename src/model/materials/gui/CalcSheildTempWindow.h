@@ -4,6 +4,7 @@
 // sunshine saves through the wall, or the energy so saved over the
 // project's standard year; and the library's lists. Changes nothing in the
 // project.
+#include "base/Texts.h"
 #include "model/materials/CalcSheildTemp_Class.h"
 
 #include <QDialog>
@@ -27,7 +28,10 @@ class CalcSheildTempWindow : public QDialog {
     Q_OBJECT
 public:
     // `climate` is the project's standard-year hours; null when it has none.
-    CalcSheildTempWindow(std::unique_ptr<FacadeHourClimate> climate, char decimalSign, QWidget* parent = nullptr);
+    // `text`: the captions' language; `swedishNames`: the library's names
+    // in Swedish, else in English.
+    CalcSheildTempWindow(std::unique_ptr<FacadeHourClimate> climate, char decimalSign, QWidget* parent = nullptr,
+                         Texts text = {}, bool swedishNames = true);
     ~CalcSheildTempWindow() override;
 
     void fillList();
@@ -35,10 +39,13 @@ public:
 
 private:
     QString number(double v) const;
+    QString said(int n, const char* builtIn) const;
     double value(const QLineEdit* e) const;
 
     std::unique_ptr<FacadeHourClimate> climate_;
     char sign_;
+    Texts text_;
+    bool swedishNames_ = true;
     CalcSheildTemp_Class calc_;
     int material_ = 1;  // the last base material chosen
     bool ready_ = false;

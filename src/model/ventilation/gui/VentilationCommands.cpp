@@ -151,7 +151,7 @@ void VentilationCommands::Register(CommandTable& c) {
                             s_.session->project().climate.standardYear.SvebySites.SVEBYFIL().Humidity_Freq(t, m));
                     };
                 const char sign = decimalChar();
-                auto* w = new HumInAirWindow(std::move(hours), sign, window());
+                auto* w = new HumInAirWindow(std::move(hours), sign, window(), [this](int n) { return text(n); });
                 w->setObjectName("HumInAir");
                 return w;
             }, false);
@@ -222,7 +222,8 @@ void VentilationCommands::Register(CommandTable& c) {
             showProgramWindow("LatentCool", [this]() -> QDialog* {
                 const char sign = decimalChar();
                 auto* w = new LatentCoolWindow(s_.session->project().climate.tables.MyClimate.Fuktkompensering,
-                                               &s_.session->services().ui, sign, window());
+                                               &s_.session->services().ui, sign, window(),
+                                               [this](int n) { return text(n); });
                 w->setObjectName("LatentCool");
                 // The share is filed and the cooling coil works with it.
                 QObject::connect(w, &QDialog::accepted, w, [this] {
@@ -260,7 +261,7 @@ void VentilationCommands::Register(CommandTable& c) {
                 EditorCommitHooks h = commitHooks([] {}, 2);
                 const char sign = decimalChar();
                 auto* w = new IndoorTempWindow(s_.session->project().ventilation, &s_.session->services().ui, sign,
-                                               std::move(h), window());
+                                               std::move(h), window(), [this](int n) { return text(n); });
                 w->setObjectName("KlomatTemperaturer");
                 return w;
             }, false);

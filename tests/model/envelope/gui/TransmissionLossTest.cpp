@@ -10,6 +10,8 @@
 
 #include "simulation/project/KD7module.h"
 
+#include <LanguageFiles.h>
+#include <LanguageWords.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -76,6 +78,24 @@ TEST_F(Transmission, ManualModeSumsPositiveDifferencesTimesUaTimesHours) {
     // 716 + 325 + 95 + 81.25 by day; all of it 3032.5.
     EXPECT_EQ(view.sumText(T::Day), "1.2 kWh/m2");
     EXPECT_EQ(view.sumText(T::Total), "3.0 kWh/m2");
+
+    // The same figures in each language, with that language's unit.
+    struct Case {
+        const char* file;
+        test::ShownLanguage shown;
+        const char* damped;
+    };
+    for (const Case& c : {Case{"english.cod", test::ShownLanguage::English, "1.7 kWh/m².yr"},
+                          Case{"svenska.cod", test::ShownLanguage::Swedish, "1.7 kWh/m².år"}}) {
+        TransmissionLoss in([this]() -> const KD7module& { return *p; }, '.', test::LanguageFile(c.file));
+        in.Temp = view.Temp;
+        in.UA = view.UA;
+        in.calculate();
+        EXPECT_EQ(in.resultText(T::Total, T::Damped), c.damped) << c.file;
+        for (int row = 0; row <= 2; ++row)
+            for (int g = 0; g < 4; ++g)
+                EXPECT_TRUE(test::ForeignWords(in.resultText(row, g), c.shown).empty()) << in.resultText(row, g);
+    }
 }
 
 TEST_F(Transmission, TheFixedGroupVanishesWhenTheSlabIsAsWarmAsIndoors) {

@@ -12,6 +12,7 @@
 
 #include <RecordingSurface.h>
 #include <LanguageFiles.h>
+#include <LanguageWords.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -344,6 +345,79 @@ TEST_F(YearParts, ThePowerFromTheTappingTable) {
     EXPECT_EQ(english.TipsText(), "For 25 the design flow is 26 l/minute");
     english.SetTipsFlats("0");
     EXPECT_EQ(english.TipsText(), "Type the number of flats! At least 1");
+}
+
+// One language at a time: everything the detailed hot-water window shows of
+// its presenter and model (the result lines, the year parts, the diagrams'
+// titles and legends, the drawn year-parts graph, the distribution grid and
+// the model's message), with and without an accumulator tank.
+TEST_F(YearParts, WhatTheWindowShowsSpeaksTheChosenLanguageOnly) {
+    struct Case {
+        const char* file;
+        test::ShownLanguage shown;
+        const char* energyUnit;  // of the energy line
+        const char* gridHead;    // the grid's first column head
+    } cases[] = {
+        {"svenska.cod", test::ShownLanguage::Swedish, " kWh/m².år", "Vinter"},
+        {"english.cod", test::ShownLanguage::English, " kWh/m².yr", "Winter"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        HotWaterSystemEditor::Services s;
+        s.climate = climate.get();
+        s.text = test::LanguageFile(c.file);
+        HotWaterSystemEditor e(*loads, 500.0f, std::int16_t{2}, std::move(s));
+        std::vector<test::ShownText> shown;
+        const auto add = [&shown](const std::string& where, const std::string& text) {
+            if (!text.empty()) shown.push_back({where, text});
+        };
+        const auto read = [&](const std::string& state) {
+            const HotWaterEditorMirror& m = e.Shown();
+            for (const HotWaterControl* control :
+                 {&m.DescriptionOfConsume, &m.HeatBalanceRes, &m.ShowAverageFlow, &m.ShowResult, &m.ShowDimPw,
+                  &m.LowestPowerCaption, &m.ShowAckTime, &m.DurationOfMaxflowConsequence, &m.MaxFlowConsequence})
+                add(state + " line", control->text);
+            for (const HotWaterDiagram* d : {&e.WaterTempDiagram(), &e.LossDiagram(), &e.DistributionDiagram()}) {
+                add(state + " diagram title", d->yTitle);
+                for (const auto& l : d->legend) add(state + " legend", l.text);
+            }
+            add(state + " energy", e.EnergyText());
+            add(state + " losses", e.LossText());
+        };
+        read("opened");
+        EXPECT_NE(e.EnergyText().find(c.energyUnit), std::string::npos) << e.EnergyText();
+        for (int type = 0; type < kAccumulatorTypes; ++type)
+            if (e.SetAccumulatorType(type)) read("tank " + std::to_string(type));
+        e.SetDistrubSort(1);
+        read("energy distribution");
+        limits("2", "7.5");
+        for (const std::string& n : e.YearNotes()) add("year part", n);
+        for (const std::string& n : e.PartNames()) add("part name", n);
+        test::RecordingSurface surface;
+        e.DrawYearParts(surface);
+        for (const std::string& t : surface.texts) add("year-parts graph", t);
+        HotWaterGrid g;
+        e.FillDistributionGrid(g);
+        EXPECT_EQ(g.heading(0).text, c.gridHead);
+        for (int i = 0; i < HotWaterGrid::kHeads; ++i) add("grid head", g.heading(i).text);
+        for (int i = 0; i < 3; ++i) add("grid super head", g.superHeading(i).text);
+        for (int r = 0; r < HotWaterGrid::kRows; ++r) {
+            add("grid row", g.description(r).text);
+            add("grid unit", g.unit(r).text);
+        }
+        // The model's message of losses above the use.
+        ScriptedUserDialogs ui;
+        HotWaterSiteTables site;
+        site.Language = test::LanguageFile(c.file);
+        HotWater_Class::MinskaUA(&ui, site);
+        ASSERT_EQ(ui.said().size(), 1u);
+        add("message", ui.said()[0].text);
+
+        std::string lines;
+        for (const std::string& l : test::ForeignTexts(shown, c.shown)) lines += "\n  " + l;
+        EXPECT_TRUE(lines.empty()) << lines;
+        EXPECT_GT(shown.size(), 40u);
+    }
 }
 
 }  // namespace

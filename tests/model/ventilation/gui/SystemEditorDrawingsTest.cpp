@@ -3,6 +3,8 @@
 // the fans the system has and marks the chosen options in black.
 #include "model/ventilation/gui/system/SystemEditorDrawings.h"
 
+#include <LanguageFiles.h>
+#include <LanguageWords.h>
 #include <RecordingSurface.h>
 #include <gtest/gtest.h>
 
@@ -89,6 +91,32 @@ TEST(SystemEditorDrawings, TwoPrintoutsDifferOnlyInWhichPositionIsBlack) {
     test::RecordingSurface none;
     PrintLossPanel(none, 10, "T", p);
     EXPECT_EQ(black(none, "i kanal"), 1);  // the exhaust fan's
+}
+
+// The drawing's words are the language's, for a unit with both fans, the
+// exchanger, the sensor and the lowest-temperature limit shown.
+TEST(SystemEditorDrawings, TheLossPanelSpeaksTheChosenLanguageOnly) {
+    struct Case {
+        const char* file;
+        test::ShownLanguage shown;
+        const char* heading;
+    } cases[] = {{"svenska.cod", test::ShownLanguage::Swedish, "Fördelning av förluster i ventilationssystemet"},
+                 {"english.cod", test::ShownLanguage::English, "Distribution of losses in the ventilation system"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        LossPanelPicture p = Picture(1);
+        p.layout.sensor = p.layout.lowLimit = p.layout.positionButtons = true;
+        p.text = test::LanguageFile(c.file);
+        test::RecordingSurface s;
+        DrawLossPanel(s, p);
+        EXPECT_TRUE(Printed(s, c.heading, kBlack));
+        std::vector<test::ShownText> shown;
+        for (const std::string& t : s.texts) shown.push_back({"loss panel", t});
+        EXPECT_GT(shown.size(), 20u);
+        std::string lines;
+        for (const std::string& l : test::ForeignTexts(shown, c.shown)) lines += "\n  " + l;
+        EXPECT_TRUE(lines.empty()) << lines;
+    }
 }
 
 }  // namespace

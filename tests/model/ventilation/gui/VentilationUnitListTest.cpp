@@ -87,7 +87,7 @@ TEST(VentilationUnitList, TheUnitHeadingNamesTheUnitsType) {
 TEST(VentilationUnitList, ListAndCaptionsSpeakTheGivenLanguage) {
     const std::map<int, std::string> english = {{17416, "Climate-control system"}, {17479, "(Not used!)"},
                                                 {17472, "Chilled beams"}, {17347, "Weekend"},
-                                                {796, "Winter"}, {17484, "Weekdays"}};
+                                                {796, "Winter"}, {17484, "Weekdays"}, {10883, "Unit %1"}};
     Aggregate_All_Class set;
     VentilationUnitList l(set, [&english](int n) {
         const auto it = english.find(n);
@@ -104,6 +104,22 @@ TEST(VentilationUnitList, ListAndCaptionsSpeakTheGivenLanguage) {
     l.ShowDayType(1);
     l.ShowSeason(1);
     EXPECT_EQ(l.PeriodCaption(), "Climate-control system - Weekend - Winter");
+
+    // A unit added is named in the language; the names the set holds stay,
+    // and so does a name a slot already carries (typed or stored).
+    Aggregate_All_Class named;
+    named.Aggregat(0, 0, 3)->Name = "Kök";
+    VentilationUnitList m(named, [&english](int n) {
+        const auto it = english.find(n);
+        return it == english.end() ? std::string() : it->second;
+    });
+    m.Add();
+    EXPECT_EQ(m.unit().Name, "Unit 3");
+    m.Add();
+    EXPECT_EQ(m.unit().Name, "Kök");
+    EXPECT_EQ(m.Items()[0], "Aggregat 1 CAV (Not used!)");
+    m.Commit(named);
+    EXPECT_EQ(named.Aggregat(0, 0, 2)->Name, "Unit 3");
 }
 
 }  // namespace

@@ -267,19 +267,20 @@ namespace {
 // Typical ψ of linear thermal bridges, W/K per metre: none, good, typical,
 // poor, very poor, and the unit of each joint.
 struct TypicalBridge {
+    int jointText;
     const char* joint;
     std::array<double, 5> psi;
-    const char* unit;
+    bool around;  // per metre round an opening, else per metre of joint
 };
 constexpr TypicalBridge kTypical[] = {
-    {"Bjälklag/Yttervägg", {0, 0.01, 0.05, 0.2, 0.4}, "W/K/m anslutning"},
-    {"Yttervägg/Innervägg", {0, 0.01, 0.03, 0.2, 0.4}, "W/K/m anslutning"},
-    {"Yttervägg/Yttervägg", {0, 0.06, 0.08, 0.2, 0.8}, "W/K/m anslutning"},
-    {"Fönsteranslutning", {0, 0.02, 0.03, 0.06, 0.4}, "W/K/m omslutning"},
-    {"Dörranslutning", {0, 0.02, 0.03, 0.06, 0.4}, "W/K/m omslutning"},
-    {"Tak/Yttervägg", {0, 0.07, 0.09, 0.3, 0.8}, "W/K/m anslutning"},
-    {"Grundkonstruktion/Yttervägg", {0, 0.08, 0.14, 0.3, 0.8}, "W/K/m anslutning"},
-    {"Balkong/Yttervägg", {0, 0.1, 0.2, 0.8, 1.2}, "W/K/m anslutning"},
+    {10863, "Bjälklag/Yttervägg", {0, 0.01, 0.05, 0.2, 0.4}, false},
+    {10864, "Yttervägg/Innervägg", {0, 0.01, 0.03, 0.2, 0.4}, false},
+    {10865, "Yttervägg/Yttervägg", {0, 0.06, 0.08, 0.2, 0.8}, false},
+    {10866, "Fönsteranslutning", {0, 0.02, 0.03, 0.06, 0.4}, true},
+    {10867, "Dörranslutning", {0, 0.02, 0.03, 0.06, 0.4}, true},
+    {10868, "Tak/Yttervägg", {0, 0.07, 0.09, 0.3, 0.8}, false},
+    {10869, "Grundkonstruktion/Yttervägg", {0, 0.08, 0.14, 0.3, 0.8}, false},
+    {10870, "Balkong/Yttervägg", {0, 0.1, 0.2, 0.8, 1.2}, false},
 };
 
 
@@ -293,28 +294,30 @@ void UmItegated::setUpPanels() {
     form_->UMPrint->setVisible(form_->VISNINGSDATA->currentIndex() == 3);
     for (QPushButton* b : {form_->PrinHole, form_->UMPrint}) {
         b->setEnabled(false);
-        b->setToolTip("Printing is not set up");
+        b->setToolTip(said(10871, "Utskrift är inte inställd"));
     }
 
     QTableWidget* t = form_->Image1;
     t->setColumnCount(7);
-    t->setHorizontalHeaderLabels({"Konstruktionsdel", "Inget", "Bra", "Typiskt", "Dåligt", "Mycket dåligt", "Sort"});
+    t->setHorizontalHeaderLabels({said(10872, "Konstruktionsdel"), said(10873, "Inget"), said(10874, "Bra"),
+                                  said(10875, "Typiskt"), said(10876, "Dåligt"), said(10877, "Mycket dåligt"),
+                                  said(13602, "Sort")});
     t->setRowCount(static_cast<int>(std::size(kTypical)) + 1);
-    t->setToolTip("Prestanda");
+    t->setToolTip(said(10878, "Prestanda"));
     const char sign = presenter_->decimalSignOf();
     for (int r = 0; r < static_cast<int>(std::size(kTypical)); ++r) {
         const TypicalBridge& b = kTypical[r];
-        t->setItem(r, 0, new QTableWidgetItem(b.joint));
+        t->setItem(r, 0, new QTableWidgetItem(said(b.jointText, b.joint)));
         for (int c = 0; c < 5; ++c) {
             auto* item = new QTableWidgetItem(Q(GeneralText(b.psi[static_cast<std::size_t>(c)], sign)));
             item->setTextAlignment(Qt::AlignCenter);
             t->setItem(r, c + 1, item);
         }
-        t->setItem(r, 6, new QTableWidgetItem(b.unit));
+        t->setItem(r, 6, new QTableWidgetItem(b.around ? said(10880, "W/K/m omslutning") : said(10879, "W/K/m anslutning")));
     }
     const int extra = t->rowCount() - 1;
-    t->setItem(extra, 0, new QTableWidgetItem("Extra"));
-    t->setItem(extra, 6, new QTableWidgetItem("W/K/m² yttervägg"));
+    t->setItem(extra, 0, new QTableWidgetItem(said(17049, "Extra")));
+    t->setItem(extra, 6, new QTableWidgetItem(said(10881, "W/K/m² yttervägg")));
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->verticalHeader()->hide();
     t->resizeColumnsToContents();

@@ -4,6 +4,7 @@
 // entry panel, a summary tab with Um per direction, and the check box for
 // bridges already included in the other input. OK gives the edited model
 // to the editor that opened the window; Cancel drops it.
+#include "base/Texts.h"
 #include "model/envelope/gui/bridges/ThermalBridgePresenter.h"
 #include "print/PageForm.h"
 
@@ -55,6 +56,10 @@ private:
     void showOnly(QWidget* panel);
     void hidePanel(QWidget* panel);
     std::string text(int n) const { return presenter_->text(n); }
+    // Text n, or `builtIn` where the language has none.
+    QString said(int n, const char* builtIn) const {
+        return QString::fromStdString(TextOrDefault([this](int k) { return text(k); }, n, builtIn));
+    }
 
     std::unique_ptr<ThermalBridgePresenter> presenter_;
     std::unique_ptr<Ui::UmItegated> form_;

@@ -171,8 +171,8 @@ std::string BridgeEditor::AmountText() const { return Num(copy_.Value1); }
 
 std::string BridgeEditor::Summary() const {
     const ThermalBridgeType_Class& t = *copy_.Bridge;
-    std::string s = ThermalBridgeType_Class::KindText(t.BridgeType);
-    const auto sizes = BridgeTypeEditor::SizeEntries(t.BridgeType - 1);
+    std::string s = ThermalBridgeType_Class::KindText(t.BridgeType, list_.texts());
+    const auto sizes = BridgeTypeEditor::SizeEntries(t.BridgeType - 1, list_.texts());
     if (t.IndataType >= 1 && static_cast<std::size_t>(t.IndataType) <= sizes.size())
         s += ", " + sizes[static_cast<std::size_t>(t.IndataType - 1)];
     if (t.ThermalRes > 0) s += ", R = " + Num(t.ThermalRes);

@@ -22,7 +22,7 @@ constexpr const char* kGroupLabels[4] = {"Trans_1", "Trans_2", "Trans_3", "Trans
 
 TransForm::TransForm(std::function<const KD7module&()> project, char decimalSign, QWidget* parent,
                      const Texts& text)
-    : QDialog(parent), presenter_(std::move(project), decimalSign), form_(std::make_unique<Ui::TransForm>()) {
+    : QDialog(parent), presenter_(std::move(project), decimalSign, text), form_(std::make_unique<Ui::TransForm>()) {
     form_->setupUi(this);
     ApplyFormCaptions(*this, text,
                       {{"", 16928},         {"Head_1", 481},      {"Head_2", 480},      {"Head_0", 479},

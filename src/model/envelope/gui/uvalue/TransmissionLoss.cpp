@@ -17,8 +17,8 @@ constexpr const char* kNone = "–";
 
 }  // namespace
 
-TransmissionLoss::TransmissionLoss(std::function<const KD7module&()> project, char decimalSign)
-    : project_(std::move(project)), decimalSign_(decimalSign) {}
+TransmissionLoss::TransmissionLoss(std::function<const KD7module&()> project, char decimalSign, Texts text)
+    : project_(std::move(project)), decimalSign_(decimalSign), text_(std::move(text)) {}
 
 double TransmissionLoss::number(const std::string& t) const {
     // "," and "." alike; an empty field counts as 0.
@@ -135,7 +135,7 @@ void TransmissionLoss::calculate() {
 
 std::string TransmissionLoss::resultText(int row, int group) const {
     if (noArea_) return kNone;
-    return FormatPattern(result(row, group) / 1000.0, "0.0", decimalSign_) + " kWh/m².år";
+    return FormatPattern(result(row, group) / 1000.0, "0.0", decimalSign_) + " " + TextOrDefault(text_, 12312, "kWh/m².år");
 }
 
 std::string TransmissionLoss::sumText(int row) const {

@@ -9,6 +9,8 @@
 // come from the project and its last run; otherwise from the fields, which
 // the window fills from the project when it opens. A view only: nothing it
 // computes is stored, and the project is never written.
+#include "base/Texts.h"
+
 #include <array>
 #include <functional>
 #include <string>
@@ -25,7 +27,8 @@ public:
     enum Row { Total = 0, Day = 1, Night = 2 };
 
     // `project` gives the project as it is now (read at every calculation).
-    TransmissionLoss(std::function<const KD7module&()> project, char decimalSign);
+    // `text`: the units' language.
+    TransmissionLoss(std::function<const KD7module&()> project, char decimalSign, Texts text = {});
 
     // The indoor temperature and the five manual inputs: 0 UA against the
     // undamped temperature, 1 against the damped one, 2 against the fixed
@@ -60,6 +63,7 @@ private:
 
     std::function<const KD7module&()> project_;
     char decimalSign_;
+    Texts text_;
     std::array<std::array<float, 4>, 3> result_{};
     bool noArea_ = false;
 };

@@ -17,14 +17,16 @@ ExtraLossDialog::ExtraLossDialog(const VentilationState& v, char decimalSign)
                 GeneralText(v.Lv_ExtraLoss(0, k, f), decimalSign);
 }
 
-bool ExtraLossDialog::Commit(VentilationState& v, UserDialogs* ui) const {
+bool ExtraLossDialog::Commit(VentilationState& v, UserDialogs* ui, const Texts& text) const {
     float values[4][4]{};
     for (int f = 0; f <= 3; ++f)
         for (int k = 0; k <= 3; ++k) {
             const std::string& t = Forlost[static_cast<std::size_t>(f)][static_cast<std::size_t>(k)];
             const auto n = PressureTestNumber(t);
             if (!n) {
-                if (ui) ui->message("\"" + t + "\" är inget tal.", "Extra energiåtgång", MessageIcon::Warning);
+                if (ui)
+                    ui->message("\"" + t + "\" " + TextOrDefault(text, 17005, "är inget tal."),
+                                TextOrDefault(text, 17160, "Extra energiåtgång"), MessageIcon::Warning);
                 return false;
             }
             values[f][k] = static_cast<float>(*n);

@@ -5,6 +5,7 @@
 // day/night and workday/weekend switches and the activation; which boxes
 // are shown and enabled; the OK that checks every box before it writes all
 // sixteen (hidden ones too).
+#include "base/Texts.h"
 #include "model/ventilation/VentilationState.h"
 
 #include <array>
@@ -31,7 +32,7 @@ public:
 
     // False, with a message naming the text and nothing written, when a box
     // holds no number.
-    bool Commit(VentilationState& v, UserDialogs* ui) const;
+    bool Commit(VentilationState& v, UserDialogs* ui, const Texts& text = {}) const;
 };
 
 }  // namespace kd7

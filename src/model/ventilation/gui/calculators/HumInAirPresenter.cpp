@@ -5,8 +5,8 @@
 
 namespace kd7 {
 
-HumInAirPresenter::HumInAirPresenter(std::function<double(int, int)> hours, char decimalSign)
-    : hours_(std::move(hours)), decimalSign_(decimalSign) {
+HumInAirPresenter::HumInAirPresenter(std::function<double(int, int)> hours, char decimalSign, Texts text)
+    : hours_(std::move(hours)), decimalSign_(decimalSign), text_(std::move(text)) {
     Calc();
 }
 
@@ -15,7 +15,8 @@ std::string HumInAirPresenter::F(double v, const char* p) const { return FormatP
 void HumInAirPresenter::Calc() {
     last_.reset();
     if (!hours_) {
-        Lines = {"Fukthanteringen kräver ett normalårsklimat (Sveby); välj ett sådant klimat.", "", "", "", ""};
+        Lines = {TextOrDefault(text_, 10728, "Fukthanteringen kräver ett normalårsklimat (Sveby); välj ett sådant klimat."),
+                 "", "", "", ""};
         return;
     }
     SupplyAirHumidityInput in;
@@ -25,7 +26,7 @@ void HumInAirPresenter::Calc() {
     for (auto [text, value] : boxes) {
         const auto n = PressureTestNumber(*text);
         if (!n) {
-            Lines = {"\"" + *text + "\" är inget tal.", "", "", "", ""};
+            Lines = {"\"" + *text + "\" " + TextOrDefault(text_, 17005, "är inget tal."), "", "", "", ""};
             return;
         }
         *value = *n;
@@ -33,17 +34,20 @@ void HumInAirPresenter::Calc() {
     in.hours = hours_;
     last_ = SupplyAirHumidity(in);
     if (!last_) {
-        Lines = {"Visat tillstånd ligger utanför klimatets tabell (-50 till 50 °C, 0 till 100 g/kg).", "", "", "", ""};
+        Lines = {TextOrDefault(text_, 10729,
+                               "Visat tillstånd ligger utanför klimatets tabell (-50 till 50 °C, 0 till 100 g/kg)."),
+                 "", "", "", ""};
         return;
     }
     const SupplyAirHumidityResult& r = *last_;
-    Lines[0] = "Kvot är " + F(r.ratio, "0.000");
-    Lines[1] = "Entalpi i punkten är " + F(r.enthalpy, "0.0") + " kJ/kg,C";
-    Lines[2] = "Fuktinnehåll färdigkyld är " + F(r.finalMoisture, "0.0") + " kJ/kg,C";
-    Lines[3] = "Entalpi färdigkyld är " + F(r.finalEnthalpy, "0.0") + " kJ/kg,C";
-    Lines[4] = "Detta klimat förekommer " + GeneralText(r.hoursAt, decimalSign_) + " timmar " +
-               GeneralText(r.hoursWorse, decimalSign_) + " timmar med detta eller värre, effekt utnyttgas till " +
-               F(r.share * 100, "0.0") + "%";
+    Lines[0] = TextWith(text_, 10730, "Kvot är %1", {F(r.ratio, "0.000")});
+    Lines[1] = TextWith(text_, 10731, "Entalpi i punkten är %1 kJ/kg,C", {F(r.enthalpy, "0.0")});
+    Lines[2] = TextWith(text_, 10732, "Fuktinnehåll färdigkyld är %1 kJ/kg,C", {F(r.finalMoisture, "0.0")});
+    Lines[3] = TextWith(text_, 10733, "Entalpi färdigkyld är %1 kJ/kg,C", {F(r.finalEnthalpy, "0.0")});
+    Lines[4] = TextWith(text_, 10734,
+                        "Detta klimat förekommer %1 timmar %2 timmar med detta eller värre, effekt utnyttgas till %3%",
+                        {GeneralText(r.hoursAt, decimalSign_), GeneralText(r.hoursWorse, decimalSign_),
+                         F(r.share * 100, "0.0")});
 }
 
 }  // namespace kd7

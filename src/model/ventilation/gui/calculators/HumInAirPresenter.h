@@ -3,6 +3,7 @@
 // "Fukthantering"): its six boxes as texts and the result lines. It needs a
 // standard-year climate's joint table of temperature and moisture hours; a
 // shown state outside that table is a message, not a reading. Stores nothing.
+#include "base/Texts.h"
 #include "model/ventilation/SupplyAirHumidity.h"
 
 #include <array>
@@ -14,8 +15,8 @@ namespace kd7 {
 
 class HumInAirPresenter {
 public:
-    // `hours` empty: the climate is no standard year.
-    HumInAirPresenter(std::function<double(int t, int m)> hours, char decimalSign = '.');
+    // `hours` empty: the climate is no standard year. `text`: the lines' language.
+    HumInAirPresenter(std::function<double(int t, int m)> hours, char decimalSign = '.', Texts text = {});
 
     std::string ReturnAirPortion = "0", SetPointTemp1 = "7", SetPointTemp2 = "12", InletAirTemp = "16",
                 LookPointTemp = "25", LookPointFukt = "10";
@@ -31,6 +32,7 @@ private:
     std::string F(double v, const char* p) const;
     std::function<double(int, int)> hours_;
     char decimalSign_;
+    Texts text_;
     std::optional<SupplyAirHumidityResult> last_;
 };
 

@@ -22,8 +22,8 @@ constexpr int kChart = 320;
 QPointF ToPixel(double m, double t) { return {(m + 1) / 32 * kChart, kChart - (t + 1) / 51 * kChart}; }
 }  // namespace
 
-HumInAirWindow::HumInAirWindow(std::function<double(int, int)> hours, char decimalSign, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::HumInAir>()), form_(hours, decimalSign), hours_(hours),
+HumInAirWindow::HumInAirWindow(std::function<double(int, int)> hours, char decimalSign, QWidget* parent, Texts text)
+    : QDialog(parent), ui_(std::make_unique<Ui::HumInAir>()), form_(hours, decimalSign, std::move(text)), hours_(hours),
       decimalSign_(decimalSign) {
     ui_->setupUi(this);
     QLineEdit* boxes[] = {ui_->ReturnAirPortion_Text, ui_->SetPointTemp_1_Text, ui_->SetPointTemp_2_Text,

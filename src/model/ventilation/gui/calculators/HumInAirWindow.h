@@ -18,7 +18,8 @@ namespace kd7 {
 class HumInAirWindow : public QDialog {
     Q_OBJECT
 public:
-    HumInAirWindow(std::function<double(int t, int m)> hours, char decimalSign, QWidget* parent = nullptr);
+    HumInAirWindow(std::function<double(int t, int m)> hours, char decimalSign, QWidget* parent = nullptr,
+                   Texts text = {});
     ~HumInAirWindow() override;
     const HumInAirPresenter& form() const { return form_; }
 

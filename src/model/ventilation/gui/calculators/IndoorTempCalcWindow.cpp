@@ -112,8 +112,8 @@ void IndoorTempCalcWindow::start() {
     bool number = false;
     const double available = t.toDouble(&number);
     if (!number || !std::isfinite(available)) {
-        const std::string m = "\"" + kylmask_->text().toStdString() + "\" är inget tal";
-        if (s_.ui) s_.ui->message(m, "inomhustemperaturer", MessageIcon::Warning);
+        const std::string m = "\"" + kylmask_->text().toStdString() + "\" " + text(17005, "är inget tal.");
+        if (s_.ui) s_.ui->message(m, text(15030, "inomhustemperaturer"), MessageIcon::Warning);
         return;
     }
     available_ = available;

@@ -44,7 +44,7 @@ bool IndoorTempTable::RowShown(int row) const {
     return false;
 }
 
-bool IndoorTempTable::Commit(VentilationState& v, UserDialogs* ui) const {
+bool IndoorTempTable::Commit(VentilationState& v, UserDialogs* ui, const Texts& text) const {
     std::array<float, 12> values{};
     for (int i = 0; i < 12; ++i) {
         // A box left as it opened keeps the stored value, not its rounded text.
@@ -54,8 +54,9 @@ bool IndoorTempTable::Commit(VentilationState& v, UserDialogs* ui) const {
         }
         const auto n = PressureTestNumber(Value[static_cast<std::size_t>(i)]);
         if (!n) {
-            if (ui) ui->message("\"" + Value[static_cast<std::size_t>(i)] + "\" är inget tal.", "Temperaturer på inneklimat",
-                                MessageIcon::Warning);
+            if (ui)
+                ui->message("\"" + Value[static_cast<std::size_t>(i)] + "\" " + TextOrDefault(text, 17005, "är inget tal."),
+                            TextOrDefault(text, 13707, "Temperaturer på inneklimat"), MessageIcon::Warning);
             return false;
         }
         values[static_cast<std::size_t>(i)] = static_cast<float>(*n);
@@ -66,10 +67,11 @@ bool IndoorTempTable::Commit(VentilationState& v, UserDialogs* ui) const {
         const float low = values[static_cast<std::size_t>(k)], high = values[static_cast<std::size_t>(4 + k)];
         if (high != kNoLimit && low > high) {
             if (ui)
-                ui->message("Lägsta tillåtna temperatur (" + FieldNumber(low, kTemperatureDecimals, decimalSign_) +
-                                " °C) är högre än högsta tillåtna temperatur (" +
-                                FieldNumber(high, kTemperatureDecimals, decimalSign_) + " °C).",
-                            "Temperaturer på inneklimat", MessageIcon::Warning);
+                ui->message(TextWith(text, 10727,
+                                     "Lägsta tillåtna temperatur (%1 °C) är högre än högsta tillåtna temperatur (%2 °C).",
+                                     {FieldNumber(low, kTemperatureDecimals, decimalSign_),
+                                      FieldNumber(high, kTemperatureDecimals, decimalSign_)}),
+                            TextOrDefault(text, 13707, "Temperaturer på inneklimat"), MessageIcon::Warning);
             return false;
         }
     }

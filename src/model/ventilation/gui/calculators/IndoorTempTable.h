@@ -5,6 +5,7 @@
 // which rows and boxes are shown (999 is no limit; the weekend column only
 // with the workday/weekend split), and the OK that checks every box before
 // it writes all twelve, the hidden ones too.
+#include "base/Texts.h"
 #include "model/ventilation/VentilationState.h"
 
 #include <array>
@@ -29,7 +30,7 @@ public:
     // Writes the twelve limits; false, with a message and nothing written,
     // when a box holds no number or a lowest allowed temperature lies above
     // the highest of its column.
-    bool Commit(VentilationState& v, UserDialogs* ui) const;
+    bool Commit(VentilationState& v, UserDialogs* ui, const Texts& text = {}) const;
 
     static float& Limit(VentilationState& v, int i);
     static float Limit(const VentilationState& v, int i);

@@ -9,11 +9,12 @@
 namespace kd7 {
 
 IndoorTempWindow::IndoorTempWindow(VentilationState& v, UserDialogs* ui, char decimalSign, EditorCommitHooks hooks,
-                                   QWidget* parent)
+                                   QWidget* parent, Texts text)
     : QDialog(parent),
       ui_(std::make_unique<Ui::KlomatTemperaturer>()),
       v_(v),
       dialogs_(ui),
+      text_(std::move(text)),
       table_(v, decimalSign),
       hooks_(std::move(hooks)) {
     ui_->setupUi(this);
@@ -35,7 +36,7 @@ void IndoorTempWindow::ok() {
     for (int i = 0; i < 12; ++i)
         table_.Value[static_cast<std::size_t>(i)] =
             findChild<QLineEdit*>("Value_" + QString::number(i))->text().toStdString();
-    if (!table_.Commit(v_, dialogs_)) return;
+    if (!table_.Commit(v_, dialogs_, text_)) return;
     // OK always recalculates, a change or not.
     hooks_.changed("KlomatTemp");
     hooks_.calculate();

@@ -3,6 +3,7 @@
 // from the main window's "Inomhustemperaturer". Thin over
 // `IndoorTempTable`: OK writes the twelve limits and recalculates; a letter
 // keeps the window and the project; Cancel stores nothing.
+#include "base/Texts.h"
 #include "editors/EditorCommit.h"
 #include "model/ventilation/gui/calculators/IndoorTempTable.h"
 
@@ -20,7 +21,7 @@ class IndoorTempWindow : public QDialog {
     Q_OBJECT
 public:
     IndoorTempWindow(VentilationState& v, UserDialogs* ui, char decimalSign, EditorCommitHooks hooks,
-                     QWidget* parent = nullptr);
+                     QWidget* parent = nullptr, Texts text = {});
     ~IndoorTempWindow() override;
 
 private:
@@ -28,6 +29,7 @@ private:
     std::unique_ptr<Ui::KlomatTemperaturer> ui_;
     VentilationState& v_;
     UserDialogs* dialogs_;
+    Texts text_;  // the messages' language
     IndoorTempTable table_;
     EditorCommitHooks hooks_;
 };

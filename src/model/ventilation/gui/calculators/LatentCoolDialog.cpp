@@ -17,12 +17,14 @@ LatentCoolDialog::LatentCoolDialog(float stored, char decimalSign) {
     }
 }
 
-std::optional<float> LatentCoolDialog::Value(UserDialogs* ui) const {
+std::optional<float> LatentCoolDialog::Value(UserDialogs* ui, const Texts& text) const {
     if (OptionD == 0) return 0.3f;
     if (OptionD == 1) return 0.7f;
     const auto n = PressureTestNumber(OptionDvalue);
     if (!n) {
-        if (ui) ui->message("\"" + OptionDvalue + "\" är inget tal.", "Latent kylbehov", MessageIcon::Warning);
+        if (ui)
+            ui->message("\"" + OptionDvalue + "\" " + TextOrDefault(text, 17005, "är inget tal."),
+                        TextOrDefault(text, 6191, "Latent kylbehov"), MessageIcon::Warning);
         return std::nullopt;
     }
     return static_cast<float>(*n);

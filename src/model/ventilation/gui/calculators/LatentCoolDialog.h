@@ -4,6 +4,8 @@
 // dialog's `Kondensering`) as standard 0.3, humid 0.7 or an own value. OK
 // writes the climate object; the main window then marks the project changed
 // and recalculates.
+#include "base/Texts.h"
+
 #include <optional>
 #include <string>
 
@@ -20,7 +22,7 @@ public:
 
     // The value OK stores; nothing (after a message naming the text) when
     // the own value is no number. An empty own value is 0.
-    std::optional<float> Value(UserDialogs* ui) const;
+    std::optional<float> Value(UserDialogs* ui, const Texts& text = {}) const;
 };
 
 }  // namespace kd7

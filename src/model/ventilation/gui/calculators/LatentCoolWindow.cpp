@@ -9,8 +9,9 @@
 namespace kd7 {
 
 // Three options and two buttons: laid out here rather than in a form file.
-LatentCoolWindow::LatentCoolWindow(float& condensation, UserDialogs* ui, char decimalSign, QWidget* parent)
-    : QDialog(parent), value_(condensation), ui_(ui), dialog_(condensation, decimalSign) {
+LatentCoolWindow::LatentCoolWindow(float& condensation, UserDialogs* ui, char decimalSign, QWidget* parent,
+                                   Texts text)
+    : QDialog(parent), value_(condensation), ui_(ui), text_(std::move(text)), dialog_(condensation, decimalSign) {
     setWindowTitle(QStringLiteral("Latent kylbehov"));
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Kondenseringstillstånd"), this), 0, 0, 1, 2);
@@ -38,7 +39,7 @@ void LatentCoolWindow::ok() {
     for (int i = 0; i < 3; ++i)
         if (options_[i]->isChecked()) dialog_.OptionD = i;
     dialog_.OptionDvalue = own_->text().toStdString();
-    const auto v = dialog_.Value(ui_);
+    const auto v = dialog_.Value(ui_, text_);
     if (!v) return;
     value_ = *v;
     accept();

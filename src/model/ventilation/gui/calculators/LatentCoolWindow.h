@@ -14,12 +14,14 @@ namespace kd7 {
 class LatentCoolWindow : public QDialog {
     Q_OBJECT
 public:
-    LatentCoolWindow(float& condensation, UserDialogs* ui, char decimalSign, QWidget* parent = nullptr);
+    LatentCoolWindow(float& condensation, UserDialogs* ui, char decimalSign, QWidget* parent = nullptr,
+                     Texts text = {});
 
 private:
     void ok();
     float& value_;
     UserDialogs* ui_;
+    Texts text_;  // the messages' language
     LatentCoolDialog dialog_;
     QRadioButton* options_[3]{};
     QLineEdit* own_ = nullptr;

@@ -75,7 +75,7 @@ void LossisWindow::showState() {
 
 void LossisWindow::ok() {
     pull();
-    if (!dialog_.Commit(v_, dialogs_)) return;
+    if (!dialog_.Commit(v_, dialogs_, text_)) return;
     hooks_.changed("Energiförluster");
     hooks_.calculate();
     accept();

@@ -1,5 +1,6 @@
 #include "model/ventilation/gui/overview/HvacLossesWindow.h"
 
+#include "model/ventilation/gui/HvacWindowTexts.h"
 #include "model/ventilation/gui/overview/HvacDialogParts.h"
 #include "model/ventilation/AirFlowUnits.h"
 #include "platform/UserDialogs.h"
@@ -112,15 +113,15 @@ HvacLossesWindow::HvacLossesWindow(const VentilationState& v, int u, const Build
         const int line = 1 + r - firstRow[HvacLosses::SectionOf(r)];
         rowOn_[r] = Named(new QCheckBox(QString::fromUtf8(rowCaptions[r]), box), QString("Trans_If_%1").arg(r));
         ua_[r] = Named(new QLineEdit(Q(losses_->ua[r]), box), QString("Trans_Val_%1").arg(r));
-        ua_[r]->setToolTip("Summa UA [W/°C]");
+        ua_[r]->setToolTip(Lookup(texts, 16046, "Summa UA [W/°C]"));
         rise_[r] = Named(new QLabel(box), QString("V1_%1").arg(r));
-        rise_[r]->setToolTip("Temperatur höjning [°C]");
+        rise_[r]->setToolTip(Lookup(texts, 10882, "Temperatur höjning [°C]"));
         g->addWidget(rowOn_[r], line, 0);
         g->addWidget(ua_[r], line, 1);
         g->addWidget(rise_[r], line, 3);
         if (HvacLosses::HasFixedTemp(r)) {
             fixed_[r] = Named(new QLineEdit(Q(losses_->fixedTemp[r]), box), QString("Trans_Temp_%1").arg(r));
-            fixed_[r]->setToolTip("Temperatur [°C]");
+            fixed_[r]->setToolTip(Lookup(texts, 361, "Temperatur [°C]"));
             g->addWidget(fixed_[r], line, 2);
             connect(fixed_[r], &QLineEdit::textEdited, this, [this, r](const QString& x) {
                 losses_->fixedTemp[r] = x.toStdString();
@@ -241,6 +242,8 @@ HvacLossesWindow::HvacLossesWindow(const VentilationState& v, int u, const Build
         for (int i : {1, 4}) lees_[i]->setVisible(layout.exchanger);
     Fill();
     fillRows();
+    // The captions above are the design's; the language's texts replace them.
+    if (texts) TranslateDesignCaptions(*this, *texts, HvacWindowTexts("HVAC_Losses"));
 }
 
 HvacLossesWindow::~HvacLossesWindow() {

@@ -1,5 +1,6 @@
 #include "model/ventilation/gui/overview/HvacSubDialogs.h"
 
+#include "model/ventilation/gui/HvacWindowTexts.h"
 #include "model/ventilation/gui/overview/HvacDialogParts.h"
 #include "model/ventilation/AirFlowUnits.h"
 #include "platform/UserDialogs.h"
@@ -129,6 +130,8 @@ QDialog* NewHvacSubDialog(const QString& form, const QString& period, const Text
     // They store nothing: OK closes like Cancel.
     QObject::connect(ok, &QPushButton::clicked, d, &QDialog::reject);
     QObject::connect(cancel, &QPushButton::clicked, d, &QDialog::reject);
+    // The captions above are the design's; the language's texts replace them.
+    if (texts) TranslateDesignCaptions(*d, *texts, HvacWindowTexts(form.toStdString()));
     return d;
 }
 

@@ -1,5 +1,7 @@
 #include "model/ventilation/gui/overview/HvacWindow.h"
 
+#include "model/ventilation/gui/HvacWindowTexts.h"
+
 #include "model/ventilation/gui/overview/HvacAirFlowWindow.h"
 #include "model/ventilation/gui/overview/HvacLossesWindow.h"
 #include "model/ventilation/gui/overview/HvacSubDialogs.h"
@@ -131,6 +133,8 @@ HvacWindow::HvacWindow(ClimateSystemPresenter& model, int u, const BuildingInput
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     Fill();
+    // The captions above are the design's; the language's texts replace them.
+    if (texts) TranslateDesignCaptions(*this, *texts, HvacWindowTexts("HVAC"));
 }
 
 HvacWindow::~HvacWindow() {

@@ -64,6 +64,10 @@ void VentilationUnitList::Add() {
     if (work_.NrOfAggregat >= Aggregate_All_Class::kAggregates - 1) return;
     ++work_.NrOfAggregat;
     Select(work_.NrOfAggregat);
+    // A unit just added carries the set's built-in default name: it is named
+    // in the program's language. A name the user typed or a file stored stays.
+    const std::string number = std::to_string(work_.NrOfAggregat + 1);
+    if (unit().Name == "Aggregat " + number) unit().Name = TextWith(text_, 10883, "Aggregat %1", {number});
 }
 
 void VentilationUnitList::SetWeekSplit(bool on) {

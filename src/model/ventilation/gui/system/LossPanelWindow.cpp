@@ -270,6 +270,7 @@ LossPanelPicture LossPanelWindow::picture() const {
     p.fields = f_;
     p.layout = layout_;
     p.recovery = s_.recovery;
+    p.text = s_.text;
     std::string t = s_.text ? s_.text(5554) : std::string();
     if (t.empty()) t = "Tilluftsfläkt";
     p.recoveryText = t + " " + QString::number(s_.recovery).toStdString() + " %";

@@ -72,10 +72,11 @@ void DrawLeakageDiagram(DrawingSurface& s, const LeakageCurve& c, const std::str
 void DrawLossPanel(DrawingSurface& s, const LossPanelPicture& p) {
     const LossPanelFields& f = p.fields;
     const LossPanelLayout& l = p.layout;
+    const auto said = [&p](int n, const char* builtIn) { return TextOrDefault(p.text, n, builtIn); };
     s.setFont(SurfaceFont{"Arial", 8});
     s.setLineWidth(1);
-    s.printAt(200, 100, "Fördelning av förluster i ventilationssystemet", kBlack);
-    s.printAt(8900, 2900, "RUM", kBlack);
+    s.printAt(200, 100, said(5525, "Fördelning av förluster i ventilationssystemet"), kBlack);
+    s.printAt(8900, 2900, said(5527, "RUM"), kBlack);
 
     // The ducts: exhaust air along the top from the room, supply air along
     // the bottom into the room.
@@ -114,42 +115,44 @@ void DrawLossPanel(DrawingSurface& s, const LossPanelPicture& p) {
             s.printAt(exhaustX[i], 1150, f.diffTemp[3 + i], kBlue);
         }
     }
-    s.printAt(200, 2450, "Förluster mot omgivning: " + f.lees[6] + " [%]", kBlack);
+    s.printAt(200, 2450, said(5534, "Förluster mot omgivning") + ": " + f.lees[6] + " [%]", kBlack);
     s.printAt(200, 2750, "SFP: " + f.lees[8] + " kW/(m³/s)", kBlack);
     if (l.sensor) {
-        s.printAt(7400, 3300, "placering av tillufttemp givare", kBlack);
+        s.printAt(7400, 3300, said(5526, "placering av tillufttemp givare"), kBlack);
         s.printAt(8000, 3600, f.lees[7] + " [%]", kBlack);
         s.printAt(8700, 4100, f.diffTemp[10], kBlue);
         if (f.diffTempShown[11]) s.printAt(7400, 3050, f.diffTemp[11], kBlack);
     }
-    if (l.lowLimit) s.printAt(200, 3050, "Lägsta tillåtna temp före värmeåtervinning [°C]: " + f.lowLimit, kBlack);
+    if (l.lowLimit)
+        s.printAt(200, 3050, said(5533, "Lägsta tillåtna temp före värmeåtervinning") + " [°C]: " + f.lowLimit, kBlack);
 
     // The fan frames; the chosen option black, the others grey.
-    const auto frame = [&](double x, const char* name, const std::string& eng, const std::string& eff, int pos,
+    const auto frame = [&](double x, const std::string& name, const std::string& eng, const std::string& eff, int pos,
                            int heat, int motorLabel, bool motorShown) {
         s.setForeColour(kBlack);
         s.box(x, 5150, x + 4500, 6550);
         s.printAt(x + 100, 5170, name, kBlack);
-        s.printAt(x + 100, 5390, "Motorverkningsgrad " + eng + " %", kBlack);
-        s.printAt(x + 100, 5610, "fläktverkningsgrad " + eff + " %", kBlack);
+        s.printAt(x + 100, 5390, said(12411, "Motorverkningsgrad") + " " + eng + " %", kBlack);
+        s.printAt(x + 100, 5610, said(12412, "fläktverkningsgrad") + " " + eff + " %", kBlack);
         double y = 5830;
         if (l.positionButtons) {
-            s.printAt(x + 100, y, "Fläkten är monterad", kBlack);
-            s.printAt(x + 1900, y, "före", pos == 0 ? kBlack : kGrey);
-            s.printAt(x + 2500, y, "efter värmeväxlare", pos == 1 ? kBlack : kGrey);
+            s.printAt(x + 100, y, said(12413, "Fläkten är monterad"), kBlack);
+            s.printAt(x + 1900, y, said(12418, "före"), pos == 0 ? kBlack : kGrey);
+            s.printAt(x + 2500, y, said(12419, "efter värmeväxlare"), pos == 1 ? kBlack : kGrey);
             y += 220;
         }
-        s.printAt(x + 100, y, "Elmotor är monterad", kBlack);
+        s.printAt(x + 100, y, said(10948, "Elmotor är monterad"), kBlack);
         y += 220;
-        const char* where[3] = {"i kanal", "i uppvärmt utrymme", "i ouppvärmt utrymme"};
+        const std::string where[3] = {said(12415, "i kanal"), said(12416, "i uppvärmt utrymme"),
+                                      said(12417, "i ouppvärmt utrymme")};
         const double at[3] = {100, 800, 2350};
         for (int k = 0; k < 3; ++k) s.printAt(x + at[k], y, where[k], heat == k ? kBlack : kGrey);
         if (motorShown) s.printAt(x + 100, 4900, f.diffTemp[motorLabel], kRed);
     };
     if (l.supplyFan)
-        frame(200, "Tilluftsfläkt", f.inEngEff, f.inFanEff, f.inPosition, f.inHeat, 8, f.diffTempShown[8]);
+        frame(200, said(5554, "Tilluftsfläkt"), f.inEngEff, f.inFanEff, f.inPosition, f.inHeat, 8, f.diffTempShown[8]);
     if (l.exhaustFan)
-        frame(4900, "Frånluftsfläkt", f.exEngEff, f.exFanEff, f.exPosition, f.exHeat, 9, f.diffTempShown[9]);
+        frame(4900, said(12420, "Frånluftsfläkt"), f.exEngEff, f.exFanEff, f.exPosition, f.exHeat, 9, f.diffTempShown[9]);
 }
 
 bool PrintLossPanel(DrawingSurface& page, double unitsPerCm, const std::string& title, const LossPanelPicture& p) {

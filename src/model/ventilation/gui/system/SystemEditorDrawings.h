@@ -3,6 +3,7 @@
 // temperature diagram, the leakage curve of a naturally ventilated building
 // and the drawing of the air-handling unit with its loss shares and rises,
 // and that drawing printed on one page. Qt-free.
+#include "base/Texts.h"
 #include "model/ventilation/gui/system/LossPanel.h"
 #include "model/ventilation/gui/system/SupplyAirControl.h"
 #include "platform/DrawingSurface.h"
@@ -24,6 +25,7 @@ struct LossPanelPicture {
     LossPanelLayout layout;
     double recovery = 0;
     std::string recoveryText;  // `Tv`(4) with recovery
+    Texts text;                // the drawing's words in the language
 };
 // The drawing's own size, in its units.
 inline constexpr double kLossPanelWidth = 9600, kLossPanelHeight = 6600;

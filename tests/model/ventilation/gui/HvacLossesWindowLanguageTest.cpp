@@ -1,0 +1,102 @@
+// One language at a time in the climate-control overview ("HVAC") and its
+// system losses dialog ("Systemets förluster"): the overview's captions and
+// buttons, the dialog's four tabs, their captions, options and tool tips.
+#include "model/ventilation/gui/overview/HvacLossesWindow.h"
+#include "model/ventilation/gui/overview/HvacSubDialogs.h"
+#include "model/ventilation/gui/overview/HvacWindow.h"
+#include "model/ventilation/gui/system/ClimateSystemPresenter.h"
+
+#include "model/envelope/BuildingInput.h"
+#include "model/ventilation/VentilationState.h"
+
+#include <LanguageFiles.h>
+#include <LanguageWords.h>
+#include <WindowTexts.h>
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace kd7 {
+namespace {
+
+// A language file as the window's text table.
+class FileTextTable final : public TextTable {
+public:
+    explicit FileTextTable(const std::string& file) : texts_(test::LanguageFile(file)) {}
+    std::string Strings(int n) const override { return texts_(n); }
+    void SetStrings(int, std::string) override {}
+
+private:
+    Texts texts_;
+};
+
+TEST(HvacLossesWindow, SpeaksTheChosenLanguageOnly) {
+    struct Case {
+        const char* file;
+        test::ShownLanguage shown;
+        const char* cancel;  // the design's "CANCEL" is already English
+    } cases[] = {{"svenska.cod", test::ShownLanguage::Swedish, "Avbryt"},
+                 {"english.cod", test::ShownLanguage::English, "CANCEL"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto v = std::make_unique<VentilationState>();
+        auto building = std::make_unique<BuildingInput>();
+        const FileTextTable texts(c.file);
+        HvacLossesWindow w(*v, 1, *building, &texts);
+        w.show();
+        // Each tab in front in turn: all four are read.
+        auto* tabs = w.findChild<QTabWidget*>("SSTab1");
+        ASSERT_NE(tabs, nullptr);
+        std::vector<test::ShownText> shown;
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            for (test::ShownText& t : test::WindowTexts(w, "HVAC_Losses tab " + std::to_string(i))) shown.push_back(t);
+        }
+        EXPECT_EQ(w.findChild<QAbstractButton*>("CANCEL")->text().toStdString(), c.cancel);
+        std::string lines;
+        for (const std::string& l : test::ForeignTexts(shown, c.shown)) lines += "\n  " + l;
+        EXPECT_TRUE(lines.empty()) << lines;
+        EXPECT_GT(shown.size(), 30u);
+    }
+}
+
+TEST(HvacWindow, TheOverviewSpeaksTheChosenLanguageOnly) {
+    for (const auto& [file, language] : {std::pair{"svenska.cod", test::ShownLanguage::Swedish},
+                                         std::pair{"english.cod", test::ShownLanguage::English}}) {
+        SCOPED_TRACE(file);
+        auto v = std::make_unique<VentilationState>();
+        auto building = std::make_unique<BuildingInput>();
+        for (int u = 1; u <= 2; ++u) v->Bv_Systemval(u) = 1;
+        ClimateSystemPresenter model(*v, *building, {});
+        const FileTextTable texts(file);
+        HvacWindow w(model, 1, *building, &texts);
+        w.show();
+        const std::vector<test::ShownText> shown = test::WindowTexts(w, "HVAC");
+        std::string lines;
+        for (const std::string& l : test::ForeignTexts(shown, language)) lines += "\n  " + l;
+        EXPECT_TRUE(lines.empty()) << lines;
+        EXPECT_GT(shown.size(), 12u);
+
+        // Its small dialogs, the heat exchanger's advanced page shown, opened for the day part.
+        for (const char* form : {"HVAC_AirTemp", "HVAC_FanType", "HVAC_HeatExchange", "HVAC_Cooling",
+                                 "HVAC_FreeCooling", "HVAC_NightCooling", "HVAC_SFP"}) {
+            SCOPED_TRACE(form);
+            std::unique_ptr<QDialog> d(NewHvacSubDialog(form, "Dagtid", &texts, nullptr));
+            d->show();
+            if (auto* advanced = d->findChild<QAbstractButton*>("AdvancedVVX_1")) advanced->click();
+            const std::vector<test::ShownText> small = test::WindowTexts(*d, form);
+            std::string found;
+            for (const std::string& l : test::ForeignTexts(small, language)) found += "\n  " + l;
+            EXPECT_TRUE(found.empty()) << found;
+            EXPECT_GE(small.size(), 3u);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kd7
