@@ -1,6 +1,7 @@
 // The supply-air humidity dialog's lines: a one-state climate whose state is
 // the coil's largest load shows 100.0 %; no standard year, a letter or a
-// state outside the table is a line that says so.
+// state outside the table is a line that says so; with no hour taking part
+// there is no ratio ("–").
 #include "model/ventilation/gui/calculators/HumInAirPresenter.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +20,10 @@ TEST(HumInAirPresenter, LinesAndRefusals) {
     f.ReturnAirPortion = "150";
     f.Calc();
     EXPECT_EQ(f.Lines[0], "Kvot är -1.000");
+    // A supply warmer than every hour: no hour takes part, no ratio.
     f.InletAirTemp = "35";
     f.Calc();
-    EXPECT_EQ(f.Lines[0], "Kvot är -9999.000");
+    EXPECT_EQ(f.Lines[0], "Kvot är –");
 
     f.LookPointTemp = "60";
     f.Calc();
