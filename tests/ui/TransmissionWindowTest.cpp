@@ -117,7 +117,7 @@ TEST_F(TransmissionWindow, OpensFromTheDistributionViewFilledFromTheProject) {
     EXPECT_FALSE(child<QCheckBox>(w, "ADV")->isChecked());
     // Opening already calculated with the filled fields: a house in Sweden loses heat.
     EXPECT_GT(Shown(w->shown(-1, 0)), 0);
-    EXPECT_TRUE(w->shown(TransmissionLoss::Damped, 0).endsWith(" kWh/m².år"));
+    EXPECT_TRUE(w->shown(TransmissionLoss::Damped, 0).endsWith(" kWh/m².yr"));
     EXPECT_TRUE(w->shown(-1, 0).endsWith(" kWh/m2"));
     QDir().mkpath(KD7_TEST_OUTPUT_DIR);
     w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/transmission.png");
@@ -136,13 +136,13 @@ TEST_F(TransmissionWindow, TypedFieldsRecalculateAndTheProjectStaysAsSaved) {
     for (const char* f : {"UA_0", "UA_1", "UA_4"}) Type(child<QLineEdit>(w, f), "0");
     Type(child<QLineEdit>(w, "UA_2"), "1");
     Type(child<QLineEdit>(w, "UA_3"), "20");
-    EXPECT_EQ(w->shown(TransmissionLoss::Fixed, 0), "0.0 kWh/m².år");
+    EXPECT_EQ(w->shown(TransmissionLoss::Fixed, 0), "0.0 kWh/m².yr");
     EXPECT_EQ(w->shown(-1, 0), "0.0 kWh/m2");
     // 10 K colder under the slab: 10 K over every hour of the year.
     Type(child<QLineEdit>(w, "UA_3"), "10");
-    EXPECT_EQ(w->shown(TransmissionLoss::Fixed, 1), "36.5 kWh/m².år");
-    EXPECT_EQ(w->shown(TransmissionLoss::Fixed, 2), "51.1 kWh/m².år");
-    EXPECT_EQ(w->shown(TransmissionLoss::Fixed, 0), "87.6 kWh/m².år");
+    EXPECT_EQ(w->shown(TransmissionLoss::Fixed, 1), "36.5 kWh/m².yr");
+    EXPECT_EQ(w->shown(TransmissionLoss::Fixed, 2), "51.1 kWh/m².yr");
+    EXPECT_EQ(w->shown(TransmissionLoss::Fixed, 0), "87.6 kWh/m².yr");
     EXPECT_EQ(w->shown(-1, 0), "87.6 kWh/m2");
 
     // The project's data: the inputs hide, the run's classes count, day and night make the total.
@@ -154,10 +154,10 @@ TEST_F(TransmissionWindow, TypedFieldsRecalculateAndTheProjectStaysAsSaved) {
         EXPECT_EQ(v.result(TransmissionLoss::Total, g),
                   v.result(TransmissionLoss::Day, g) + v.result(TransmissionLoss::Night, g));
     EXPECT_GT(v.result(TransmissionLoss::Total, TransmissionLoss::Damped), 0);
-    EXPECT_NE(w->shown(TransmissionLoss::Fixed, 0), "87.6 kWh/m².år");
+    EXPECT_NE(w->shown(TransmissionLoss::Fixed, 0), "87.6 kWh/m².yr");
     child<QCheckBox>(w, "ADV")->click();
     EXPECT_TRUE(child<QLineEdit>(w, "UA_2")->isVisible());
-    EXPECT_EQ(w->shown(TransmissionLoss::Fixed, 0), "87.6 kWh/m².år");
+    EXPECT_EQ(w->shown(TransmissionLoss::Fixed, 0), "87.6 kWh/m².yr");
 
     w->close();
     QCoreApplication::processEvents();

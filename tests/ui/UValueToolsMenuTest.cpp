@@ -463,9 +463,9 @@ TEST_F(UValueTools, TheBridgeEditorPrintsItsInputAndSummaryAndShowsItsPanels) {
     EXPECT_TRUE(typical->isVisible());
     QTableWidget* values = child<QTableWidget>(e, "Image1");
     ASSERT_EQ(values->rowCount(), 9);
-    EXPECT_EQ(values->item(7, 0)->text(), "Balkong/Yttervägg");
+    EXPECT_EQ(values->item(7, 0)->text(), "Balcony/external wall");
     EXPECT_EQ(values->item(7, 3)->text(), "0.2");
-    EXPECT_EQ(values->item(8, 6)->text(), "W/K/m² yttervägg");
+    EXPECT_EQ(values->item(8, 6)->text(), "W/K/m² of external wall");
     e->grab().save(Out("thermal-bridges-typical-values.png"));
     EXPECT_FALSE(child<QTabWidget>(e, "VISNINGSDATA")->isVisible());
     child<QPushButton>(e, "Command1")->click();
