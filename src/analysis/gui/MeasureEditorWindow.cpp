@@ -389,6 +389,8 @@ void TotalAnalysAtgard::buildPage(int index) {
     const int t = index + 1;
     pu->IndatascreenLabel->setText(Q(text(kHeadingText + t, kHeading[t])));
     pu->SubTypeLabel->setText(Q(t >= 2 && t <= 7 ? text(kSubLabelText + t, kSubLabel[t]) : text(10519, "Typ av åtgärd")));
+    // A page never laid out keeps its button's caption in the language too.
+    pu->doit->setText(Q(text(10575, "Sätt in aktuella data")));
     // Which shares the page carries: the facade directions, the roof, the slab.
     const bool facade = t == 2 || t == 3 || t == 17;
     for (QWidget* w : {static_cast<QWidget*>(pu->FacadePart1), static_cast<QWidget*>(pu->FacadePart2),
