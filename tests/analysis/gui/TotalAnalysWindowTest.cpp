@@ -45,10 +45,24 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 
 namespace kd7 {
 namespace {
+
+// The analysis holds one measure: the roof ("Tak") at the U-value `u`, and
+// the cost `cost` where given (else the measure's default).
+TotalAnalysClass& OneRoofMeasure(TotalAnalysClass& pa, const char* u, std::optional<float> cost = std::nullopt) {
+    pa.SetAntalÅtgärder(0);
+    pa.SetAntalÅtgärder(1);
+    pa.Åtgärd(1).Namn = "Tak";
+    pa.Åtgärd(1).typ = 4;
+    pa.Åtgärd(1).UnderTyp = 1;
+    pa.Åtgärd(1).Data(1) = u;
+    if (cost) pa.Åtgärd(1).kostnad = *cost;
+    return pa;
+}
 
 namespace fs = std::filesystem;
 
@@ -195,14 +209,7 @@ TEST_F(TotalAnalysMenu, PackageARunsStopsAndLoadsTheChosenBuildingBack) {
 }
 
 TEST_F(TotalAnalysMenu, OriginalGivesTheBuildingBackByteForByte) {
-    TotalAnalysClass& pa = session->project().MeasuresAnalysis;
-    pa.SetAntalÅtgärder(0);
-    pa.SetAntalÅtgärder(1);
-    pa.Åtgärd(1).Namn = "Tak";
-    pa.Åtgärd(1).typ = 4;
-    pa.Åtgärd(1).UnderTyp = 1;
-    pa.Åtgärd(1).Data(1) = "0.5";
-    pa.Åtgärd(1).kostnad = 1;
+    TotalAnalysClass& pa = OneRoofMeasure(session->project().MeasuresAnalysis, "0.5", 1);
     const TotalAnalysClass before = pa;
     const double changeTime = session->project().record.Pv_ChangeTime;
     const std::string original = Saved(tmp.path() / "before.kd7", before, changeTime);
@@ -280,13 +287,7 @@ TEST_F(TotalAnalysMenu, APartlyMeasuredBuildingTakesTheTickedMeasuresOnly) {
 }
 
 TEST_F(TotalAnalysMenu, CancelAfterARunLeavesTheProjectAsItWas) {
-    TotalAnalysClass& pa = session->project().MeasuresAnalysis;
-    pa.SetAntalÅtgärder(0);
-    pa.SetAntalÅtgärder(1);
-    pa.Åtgärd(1).Namn = "Tak";
-    pa.Åtgärd(1).typ = 4;
-    pa.Åtgärd(1).UnderTyp = 1;
-    pa.Åtgärd(1).Data(1) = "0.5";
+    TotalAnalysClass& pa = OneRoofMeasure(session->project().MeasuresAnalysis, "0.5");
     const TotalAnalysClass before = pa;
     const BuildingInput building = session->project().building;
     TotalAnalys* w = open();
@@ -334,14 +335,7 @@ TEST_F(TotalAnalysMenu, AComposedBuildingWithoutItsFileStartsNothing) {
 // measure limited to area zone 2 saves it once. The figures of the open
 // project come from a run of the same window on the entered building.
 TEST_F(TotalAnalysMenu, AComposedBuildingRunsFromTheWindowAndHonoursTheZoneLimits) {
-    TotalAnalysClass& pa = session->project().MeasuresAnalysis;
-    pa.SetAntalÅtgärder(0);
-    pa.SetAntalÅtgärder(1);
-    pa.Åtgärd(1).Namn = "Tak";
-    pa.Åtgärd(1).typ = 4;
-    pa.Åtgärd(1).UnderTyp = 1;
-    pa.Åtgärd(1).Data(1) = "0.5";
-    pa.Åtgärd(1).kostnad = 1;
+    TotalAnalysClass& pa = OneRoofMeasure(session->project().MeasuresAnalysis, "0.5", 1);
     pa.LägstaLönsamhet = pa.LägstaLönsamhetInd = 0;
     const TotalAnalysClass before = pa;
     const BuildingInput building = session->project().building;
@@ -741,13 +735,7 @@ namespace {
 // result window opens after a finished run only, and without a hook the
 // button says so.
 TEST_F(TotalAnalysMenu, TheHooksGetTheWorkingCopy) {
-    TotalAnalysClass& pa = session->project().MeasuresAnalysis;
-    pa.SetAntalÅtgärder(0);
-    pa.SetAntalÅtgärder(1);
-    pa.Åtgärd(1).Namn = "Tak";
-    pa.Åtgärd(1).typ = 4;
-    pa.Åtgärd(1).UnderTyp = 1;
-    pa.Åtgärd(1).Data(1) = "0.5";
+    OneRoofMeasure(session->project().MeasuresAnalysis, "0.5");
     int results = 0;
     std::vector<int> edited;
     TotalAnalysServices s;
@@ -791,13 +779,7 @@ TEST_F(TotalAnalysMenu, TheHooksGetTheWorkingCopy) {
 // in the working copy only, the finished run opens the result window with
 // its steps, and the calculator lists the run's package.
 TEST_F(TotalAnalysMenu, TheMenuWindowOpensTheEditorTheResultsAndTheCalculator) {
-    TotalAnalysClass& pa = session->project().MeasuresAnalysis;
-    pa.SetAntalÅtgärder(0);
-    pa.SetAntalÅtgärder(1);
-    pa.Åtgärd(1).Namn = "Tak";
-    pa.Åtgärd(1).typ = 4;
-    pa.Åtgärd(1).UnderTyp = 1;
-    pa.Åtgärd(1).Data(1) = "0.1";
+    TotalAnalysClass& pa = OneRoofMeasure(session->project().MeasuresAnalysis, "0.1");
     const TotalAnalysClass before = pa;
 
     TotalAnalys* w = open();
@@ -870,14 +852,7 @@ TEST_F(TotalAnalysMenu, TheMenuWindowOpensTheEditorTheResultsAndTheCalculator) {
 // changes the window's copy only, and the window's OK takes the edited
 // measure into the project.
 TEST_F(TotalAnalysMenu, TheMeasureEditorsOkReachesTheProjectWithTheWindowsOk) {
-    TotalAnalysClass& pa = session->project().MeasuresAnalysis;
-    pa.SetAntalÅtgärder(0);
-    pa.SetAntalÅtgärder(1);
-    pa.Åtgärd(1).Namn = "Tak";
-    pa.Åtgärd(1).typ = 4;
-    pa.Åtgärd(1).UnderTyp = 1;
-    pa.Åtgärd(1).Data(1) = "0.1";
-    pa.Åtgärd(1).kostnad = 100;
+    TotalAnalysClass& pa = OneRoofMeasure(session->project().MeasuresAnalysis, "0.1", 100);
     const TotalAnalysClass before = pa;
 
     TotalAnalys* w = open();
@@ -1001,14 +976,7 @@ struct RunLanguage : test::DesktopOverSession, ::testing::WithParamInterface<Res
 TEST_P(RunLanguage, TheTitleTheProgressLineAndTheMessagesSpeakTheChosenLanguageOnly) {
     const bool english = GetParam().shown == test::ShownLanguage::English;
     const std::string title = english ? "Total analysis" : "TotalAnalys";
-    TotalAnalysClass& pa = session->project().MeasuresAnalysis;
-    pa.SetAntalÅtgärder(0);
-    pa.SetAntalÅtgärder(1);
-    pa.Åtgärd(1).Namn = "Tak";
-    pa.Åtgärd(1).typ = 4;
-    pa.Åtgärd(1).UnderTyp = 1;
-    pa.Åtgärd(1).Data(1) = "0.5";
-    pa.Åtgärd(1).kostnad = 1;
+    OneRoofMeasure(session->project().MeasuresAnalysis, "0.5", 1);
     main->item("MNU_Total")->trigger();
     auto* w = qobject_cast<TotalAnalys*>(main->programWindow("TotalAnalys"));
     ASSERT_NE(w, nullptr);
