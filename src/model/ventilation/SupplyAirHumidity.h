@@ -28,7 +28,7 @@ struct SupplyAirHumidityInput {
 };
 
 struct SupplyAirHumidityResult {
-    double ratio = -9999;     // -9999: no hour takes part
+    std::optional<double> ratio;  // none when no hour takes part
     double enthalpy = 0;      // of the shown state
     double finalMoisture = 0;  // g/kg after the coil, at the supply temperature
     double finalEnthalpy = 0;

@@ -43,7 +43,7 @@ TEST(SupplyAirHumidity, OneStateClimateByHand) {
     const double xout = SaturationMoisture(9);
     const double total = MoistAirEnthalpy(28, 14) - MoistAirEnthalpy(16, xout);
     const double sensible = MoistAirEnthalpy(28, xout) - MoistAirEnthalpy(16, xout);
-    EXPECT_NEAR(r->ratio, total / sensible - 1, 1e-9);
+    EXPECT_NEAR(r->ratio.value_or(0), total / sensible - 1, 1e-9);
     // After the coil, on the line from (9 °C, xout) to (28 °C, 14 g/kg) at 16 °C.
     EXPECT_NEAR(r->finalMoisture, xout + 7.0 / 19 * (14 - xout), 1e-9);
     EXPECT_NEAR(r->finalEnthalpy, MoistAirEnthalpy(16, r->finalMoisture), 1e-12);
@@ -54,11 +54,11 @@ TEST(SupplyAirHumidity, OneStateClimateByHand) {
     // All return air: (0 · … − 100) / 100; 150 % counts as 100.
     SupplyAirHumidityInput all = OneState(28, 14);
     all.returnAir = 150;
-    EXPECT_NEAR(SupplyAirHumidity(all)->ratio, -1, 1e-12);
+    EXPECT_NEAR(SupplyAirHumidity(all)->ratio.value_or(0), -1, 1e-12);
     // A supply temperature above every outdoor state: no hour takes part.
     SupplyAirHumidityInput warm = OneState(28, 14);
     warm.supplyTemp = 30;
-    EXPECT_EQ(SupplyAirHumidity(warm)->ratio, -9999);
+    EXPECT_FALSE(SupplyAirHumidity(warm)->ratio.has_value());
     // Moisture 0 at the shown state gives 0 after the coil.
     SupplyAirHumidityInput dry = OneState(28, 14);
     dry.lookMoisture = 0;

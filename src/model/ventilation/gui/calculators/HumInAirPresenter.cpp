@@ -41,8 +41,7 @@ void HumInAirPresenter::Calc() {
     }
     const SupplyAirHumidityResult& r = *last_;
     // No hour of the climate takes part: there is no ratio to show.
-    const bool noRatio = r.ratio <= -9999;
-    Lines[0] = TextWith(text_, 10730, "Kvot är %1", {noRatio ? std::string("–") : F(r.ratio, "0.000")});
+    Lines[0] = TextWith(text_, 10730, "Kvot är %1", {r.ratio ? F(*r.ratio, "0.000") : std::string("–")});
     Lines[1] = TextWith(text_, 10731, "Entalpi i punkten är %1 kJ/kg,C", {F(r.enthalpy, "0.0")});
     Lines[2] = TextWith(text_, 10732, "Fuktinnehåll färdigkyld är %1 kJ/kg,C", {F(r.finalMoisture, "0.0")});
     Lines[3] = TextWith(text_, 10733, "Entalpi färdigkyld är %1 kJ/kg,C", {F(r.finalEnthalpy, "0.0")});
