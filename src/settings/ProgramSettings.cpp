@@ -30,6 +30,13 @@ constexpr Favourite kStdFavourites[] = {
     {"5 Bergvärmepumpar", "¤Värmepumpar"},
 };
 
+// The size sets' first names, as the settings file keeps them, and their language texts.
+struct StandardSizeName {
+    const char* builtIn;
+    int text;
+};
+constexpr std::array<StandardSizeName, 3> kStapleSizeNames = {{{"Bred", 16800}, {"Smal", 16801}, {"Liten", 16802}}};
+
 std::string Env(const char* name) {
     const char* v = std::getenv(name);
     return v ? std::string(v) : std::string();
@@ -336,14 +343,13 @@ void ProgramSettings::NewSets(std::string_view dir) {
     PrimEnergySort = 2;
     for (auto& s : stapleSizeData_) s.reset();
     struct Size {
-        const char* name;
         float font;
         float height, width;
     };
-    const Size sizes[] = {{"Bred", 12, 10000, 14000}, {"Smal", 12, 10000, 6000}, {"Liten", 6, 5000, 7000}};
+    const Size sizes[] = {{12, 10000, 14000}, {12, 10000, 6000}, {6, 5000, 7000}};
     for (int i = 1; i <= 3; ++i) {
         auto c = std::make_shared<CopySizeClass>();
-        c->Name = sizes[i - 1].name;
+        c->Name = kStapleSizeNames[static_cast<std::size_t>(i - 1)].builtIn;
         c->Fontsize = sizes[i - 1].font;
         c->FontName = "Arial";
         c->FontBold = c->FontItalic = false;
@@ -390,6 +396,18 @@ std::int32_t ProgramSettings::LineColor(int i, int j) const {
 void ProgramSettings::SetLineColor(int i, int j, std::int32_t v) {
     if (i < 0 || i > 10 || j < 0 || j > 10) return;
     lineColor_[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = v;
+}
+
+std::string ProgramSettings::StapleSizeShownName(std::string_view stored, const Texts& texts) {
+    for (const auto& n : kStapleSizeNames)
+        if (stored == n.builtIn) return TextOrDefault(texts, n.text, n.builtIn);
+    return std::string(stored);
+}
+
+std::string ProgramSettings::StapleSizeStoredName(std::string_view shown, const Texts& texts) {
+    for (const auto& n : kStapleSizeNames)
+        if (shown == TextOrDefault(texts, n.text, n.builtIn)) return n.builtIn;
+    return std::string(shown);
 }
 
 void ProgramSettings::StapleSizeDataNew(int i) {

@@ -8,6 +8,7 @@
 #include "platform/Errors.h"
 #include "settings/language/BenamningarClass.h"
 #include "base/IniField.h"
+#include "base/Texts.h"
 #include "base/SubscriptError.h"
 #include "settings/LagerMaterialTyp.h"
 #include "settings/Register.h"
@@ -254,6 +255,13 @@ public:
     // Nothing above the count; an empty index below it gets a new item.
     std::shared_ptr<CopySizeClass> StapleSizeData(int i);
     void SetStapleSizeData(int i, std::shared_ptr<CopySizeClass> item);
+    // The names the first three sets start with ("Bred", "Smal", "Liten")
+    // are kept as these built-in names whatever language they were shown
+    // in, and shown as the language's texts; a name the user typed is kept
+    // and shown as typed. A typed name that reads as a standard name in the
+    // language is kept as the built-in one, so it follows the language too.
+    static std::string StapleSizeShownName(std::string_view stored, const Texts& texts);
+    static std::string StapleSizeStoredName(std::string_view shown, const Texts& texts);
 
     // ---- defaults and start-up ----
     // Every setting to its default; the sub-objects re-initialised.

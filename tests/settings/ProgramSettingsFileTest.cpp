@@ -337,3 +337,62 @@ TEST_F(SettingsFileTest, RegistryValues) {
     EXPECT_EQ(again->Adress().Project()->Dir, "/projekt");
     EXPECT_EQ(again->DefinedLanguage(), "Svenska");  // read, not applied
 }
+
+// The size sets the settings start with ("Bred", "Smal", "Liten") are kept
+// in the file under their built-in names and read as the names of whichever
+// language the program shows; a name the user typed stays as typed. The
+// user's side as the copy-graph window does it: a set saved again under the
+// name its list shows, one renamed, new ones under typed names.
+TEST_F(SettingsFileTest, StandardSizeSetNamesFollowTheLanguageAndTypedOnesStay) {
+    for (const char* f : {"english.cod", "svenska.cod"})
+        std::filesystem::copy_file(std::filesystem::path(KD7_SOURCE_DIR) / "data" / "language" / f,
+                                   m.program / "language" / f, std::filesystem::copy_options::overwrite_existing);
+    struct Case {
+        const char* file;
+        const char* names[3];
+    };
+    const Case english{"english.cod", {"Wide", "Narrow", "Small"}};
+    const Case swedish{"svenska.cod", {"Bred", "Smal", "Liten"}};
+    auto use = [&](ProgramSettings& p, const Case& c) {
+        std::string f = c.file;
+        ASSERT_EQ(p.Language().SetLanguage(f, m.program / "language"), 2) << c.file;
+    };
+    auto texts = [](ProgramSettings& p) -> Texts { return [&p](int k) { return p.Language().Strings(k); }; };
+    auto shown = [&](ProgramSettings& p, int i) {
+        return ProgramSettings::StapleSizeShownName(p.StapleSizeData(i)->Name, texts(p));
+    };
+    auto saveAs = [&](ProgramSettings& p, int i, const std::string& typed) {
+        p.StapleSizeDataNew(i);
+        p.StapleSizeData(i)->Name = ProgramSettings::StapleSizeStoredName(typed, texts(p));
+    };
+
+    for (const auto& [from, to] : {std::pair{english, swedish}, std::pair{swedish, english}}) {
+        SCOPED_TRACE(std::string(from.file) + " -> " + to.file);
+        auto a = m.settings();
+        use(*a, from);
+        for (int i = 1; i <= 3; ++i) EXPECT_EQ(shown(*a, i), from.names[i - 1]);
+        saveAs(*a, 1, shown(*a, 1));
+        saveAs(*a, 2, "Rapport A4");
+        saveAs(*a, 4, from.names[2]);  // typed as the language's standard name: that name
+        // "Wide" is the standard name in English, a name of the user's own in Swedish.
+        saveAs(*a, 5, "Wide");
+        const std::string text = save(*a);
+        EXPECT_NE(text.find("\r\nmvarstaplesizedata(1)Name\tBred\r\n"), std::string::npos);
+        EXPECT_NE(text.find("\r\nmvarstaplesizedata(4)Name\tLiten\r\n"), std::string::npos);
+
+        auto b = m.settings();
+        ASSERT_EQ(b->Load_ProgramImage_ADM(ini), 1);
+        use(*b, to);
+        EXPECT_EQ(b->stapleSizeDataNrOf, 5);
+        EXPECT_EQ(shown(*b, 1), to.names[0]);
+        EXPECT_EQ(shown(*b, 2), "Rapport A4");
+        EXPECT_EQ(shown(*b, 3), to.names[2]);
+        EXPECT_EQ(shown(*b, 4), to.names[2]);
+        EXPECT_EQ(shown(*b, 5), to.names[0]);
+        EXPECT_EQ(b->StapleSizeData(5)->Name, to.names[0]);
+        // And back in the language it was written in.
+        use(*b, from);
+        EXPECT_EQ(shown(*b, 1), from.names[0]);
+        EXPECT_EQ(shown(*b, 2), "Rapport A4");
+    }
+}

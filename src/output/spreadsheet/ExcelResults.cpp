@@ -130,6 +130,14 @@ const std::vector<std::string>& ExportRowTexts(int group, bool english) {
     return texts.at(static_cast<std::size_t>(std::clamp(group, 0, 5)));
 }
 
+std::string TemplateShownName(const std::string& stored, const Texts& texts) {
+    return stored == kBuiltInTemplateName ? TextOrDefault(texts, 16803, kBuiltInTemplateName) : stored;
+}
+
+std::string TemplateStoredName(const std::string& shown, const Texts& texts) {
+    return shown == TextOrDefault(texts, 16803, kBuiltInTemplateName) ? std::string(kBuiltInTemplateName) : shown;
+}
+
 const std::vector<std::string>& ExportItemCaptions(int group) {
     static const std::vector<std::string> energy = {
         "Radiator värme", "Värmebatteri", "Varmvatten varme", "Solfångarvärme", "Total värme", "Återvunnen värme",
@@ -264,7 +272,7 @@ void ExcelResults_Class::reset() {
     Orientation = "Portrait";
     FastRun = 0;
     MakeExcelSheet = 0;
-    TemplateName = "Ny mall för export av data";
+    TemplateName = kBuiltInTemplateName;
     AddProjectId = AddSort = AddHeader = AddDescription = KeepExcelOpen = DayAndNightValue = 1;
     Energyneed = 1, Powerneed = 2, BoughtEnergy = 3, HeatBalance = 4, SpecificEnergy = 5;
     TotalOrPerM2 = 1;

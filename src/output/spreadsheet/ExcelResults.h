@@ -127,6 +127,15 @@ private:
     std::array<std::array<std::int16_t, kRowLast - kRowFirst + 1>, kGroups> rows_{};
 };
 
+// The template's name before the user names it. The template file keeps it
+// as this built-in name, whatever language it was shown in; the dialog shows
+// it in its language. A name the user gave is kept and shown as given.
+inline constexpr const char* kBuiltInTemplateName = "Ny mall för export av data";
+std::string TemplateShownName(const std::string& stored, const Texts& texts);
+// What the template keeps of a name shown in the dialog: the built-in name
+// when it reads as the language's name of an unnamed template.
+std::string TemplateStoredName(const std::string& shown, const Texts& texts);
+
 // The row texts of a group, in index order (the writer's descriptions), in
 // Swedish or in English.
 const std::vector<std::string>& ExportRowTexts(int group, bool english = false);

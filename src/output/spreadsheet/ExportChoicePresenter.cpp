@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 
 namespace kd7 {
@@ -113,6 +114,77 @@ ExportChoicePresenter::Explanation ExportChoicePresenter::Explain() {
     return e;
 }
 
+namespace {
+struct Caption {
+    int number;
+    const char* builtIn;
+};
+// The groups as the dialog's boxes and tabs name them, with the field of
+// each group's order and the prefix of its row table's fields.
+struct GroupFields {
+    const char* order;
+    const char* rows;
+    Caption caption;
+};
+constexpr GroupFields kGroupFields[ExcelResults_Class::kGroups] = {
+    {"Energyneed", "EnergyNeed_Sub_", {14611, "Energibehov"}},
+    {"Powerneed", "PowerNeed_Sub_", {2767, "Effektbehov"}},
+    {"BoughtEnergy", "BoughtEnergy_Sub_", {4331, "Värmeproduktion"}},
+    {"HeatBalance", "HeatBalance_Sub_", {10352, "Förluster"}},
+    {"SpecificEnergy", "SpecificEnergy_Sub_", {10353, "Specifik energi"}},
+    {"BuildingParam", "BuildingParam_Sub_", {14612, "Byggnadsparametrar"}},
+};
+struct FieldCaption {
+    const char* field;
+    Caption caption;
+};
+constexpr FieldCaption kFieldCaptions[] = {
+    {"MakeExcelSheet", {14613, "Projektläge"}},
+    {"TemplateName ", {10354, "Namn på mallen"}},
+    {"FastRun", {14604, "Snabb kommando"}},
+    {"AddProjectId", {16811, "Projektets identitet"}},
+    {"AddSort", {14605, "Inkludera sort"}},
+    {"AddHeader", {14606, "Inkludera huvud"}},
+    {"AddDescription", {14607, "Inkludera kanalbeskrivning"}},
+    {"KeepExcelOpen", {10347, "Lägg data i en ny arbetsbok"}},
+    {"DayAndNightValue", {10348, "Dela upp i dag och natt"}},
+    {"TotalOrPerM2", {10349, "Typ av data"}},
+    {"AddMultiInfo", {14616, "Inkludera Namn.Kommentar och KD7 fil"}},
+    {"KD7Fil", {14614, "KD7 fil"}},
+    {"Exceldok", {16814, "EXCEL-dokument"}},
+    {"KörningsID", {14617, "Namn på körning"}},
+    {"Kommentar", {14618, "Kommentar"}},
+    {"Act_NrOfRun", {16812, "Antal körningar"}},
+    {"NextFreeColumn", {16813, "Nästa lediga kolumn"}},
+};
+}  // namespace
+
+std::string SettingShownName(const std::string& field, const Texts& texts) {
+    for (const FieldCaption& f : kFieldCaptions)
+        if (field == f.field) return TextOrDefault(texts, f.caption.number, f.caption.builtIn);
+    for (int g = 0; g < ExcelResults_Class::kGroups; ++g) {
+        const GroupFields& f = kGroupFields[g];
+        const std::string group = TextOrDefault(texts, f.caption.number, f.caption.builtIn);
+        if (field == f.order) return group + " (" + TextOrDefault(texts, 14610, "Ordning") + ")";
+        const std::string rows = f.rows;
+        if (field.size() < rows.size() + 3 || field.compare(0, rows.size(), rows) != 0 || field[rows.size()] != '(' ||
+            field.back() != ')')
+            continue;
+        // "(i)": row i, by its caption; the row count (-1) is the group's.
+        const std::string index = field.substr(rows.size() + 1, field.size() - rows.size() - 2);
+        int i = -1;
+        try {
+            i = std::stoi(index);
+        } catch (const std::exception&) {
+            return group;
+        }
+        const std::vector<std::string> items = ExportItemCaptions(g, texts);
+        if (i < 0 || i >= static_cast<int>(items.size())) return group;
+        return group + ": " + items[static_cast<std::size_t>(i)];
+    }
+    return field;
+}
+
 bool ExportChoicePresenter::Ok() {
     programWide_.CopyOf(copy_);
     return true;
@@ -124,7 +196,7 @@ bool ExportChoicePresenter::Cancel(UserDialogs& ui) {
     const std::string r = copy_.Different(programWide_);
     if (r == "EQUAL") return true;
     return ui.yes(TextWith(texts, 14626, "Ändrade värden sparas ej! bl.a. har %1 ändrats! %2Är det riktigt att avbryta?",
-                           {r, "\n"}),
+                           {SettingShownName(r, texts), "\n"}),
                   TextOrDefault(texts, 14627, "AVSLUTA"), false);
 }
 
@@ -162,7 +234,7 @@ bool ExportChoicePresenter::CopyForExcel(UserDialogs& ui, const ExportSources& s
     c.title = TextOrDefault(texts, 10341, "Kopiera resultat till excel");
     c.filter = "Excel (*.xlsx)|*.xlsx";
     c.folder = std::filesystem::path(copy_.Exceldok).parent_path();
-    c.suggestedName = "Resultat.xlsx";
+    c.suggestedName = TextOrDefault(texts, 16804, "Resultat.xlsx");
     const auto chosen = ui.chooseFile(c);
     if (!chosen || chosen->empty()) return false;
     std::filesystem::path file = *chosen;

@@ -98,6 +98,11 @@ private:
     int currentTab_ = -1;
 };
 
+// The setting that `ExcelResults_Class::Different` names by its field, as the
+// dialog names it in the language of `texts` (a row by its group and its
+// caption); a name it does not know stays as it is.
+std::string SettingShownName(const std::string& field, const Texts& texts);
+
 // The confirmation window: the name the next run gets and its "Ok".
 class ConfirmExportPresenter {
 public:

@@ -5,6 +5,8 @@
 #include "platform/AtomicFile.h"
 #include "platform/UserDialogs.h"
 
+#include <LanguageFiles.h>
+#include <LanguageWords.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -81,7 +83,7 @@ TEST(ExportChoiceCommands, CancelAsksOnlyAfterAChangeAndOkKeepsEveryChoice) {
     p.copy().AddSort = 0;
     ui.scriptAnswer(AnswerNo);
     EXPECT_FALSE(p.Cancel(ui));
-    EXPECT_TRUE(ui.saidContaining("Ändrade värden sparas ej! bl.a. har AddSort ändrats!"));
+    EXPECT_TRUE(ui.saidContaining("Ändrade värden sparas ej! bl.a. har Inkludera sort ändrats!"));
     // OK takes the losses in per cent and the auto boxes along.
     p.copy().LossesInPercent = 1;
     p.SetAuto(2, false);
@@ -89,6 +91,85 @@ TEST(ExportChoiceCommands, CancelAsksOnlyAfterAChangeAndOkKeepsEveryChoice) {
     EXPECT_EQ(wide.AddSort, 0);
     EXPECT_EQ(wide.LossesInPercent, 1);
     EXPECT_EQ(wide.Sub(1, -2), 0);
+}
+
+// The cancel question names the changed setting as the dialog does, in the
+// language of the dialog: a row by its group and its caption, a group's
+// order by the group. The whole question holds no word of the other language.
+TEST(ExportChoiceCommands, TheCancelQuestionNamesTheChangeInTheLanguage) {
+    struct Change {
+        void (*make)(ExcelResults_Class&);
+        const char* english;
+        const char* swedish;
+    };
+    static const Change kChanges[] = {
+        {[](ExcelResults_Class& x) { x.TemplateName = "Variant"; }, "Name of the template", "Namn på mallen"},
+        {[](ExcelResults_Class& x) { x.MakeExcelSheet = 1; }, "Project mode", "Projektläge"},
+        {[](ExcelResults_Class& x) { x.HeatBalance = 9; }, "Losses (Order)", "Förluster (Ordning)"},
+        {[](ExcelResults_Class& x) { x.Sub(3, 7, 0); }, "Losses: Transm. through the roof excl. windows",
+         "Förluster: Tran.tak exkl fönster"},
+        {[](ExcelResults_Class& x) { x.Sub(0, -1, 12); }, "Energy need", "Energibehov"},
+        {[](ExcelResults_Class& x) { x.KörningsID = "B"; }, "Name of the run", "Namn på körning"},
+        {[](ExcelResults_Class& x) { x.Exceldok = "/b.xlsx"; }, "Excel workbook", "EXCEL-dokument"},
+        {[](ExcelResults_Class& x) { x.NextFreeColumn = 7; }, "Next free column", "Nästa lediga kolumn"},
+    };
+    const struct {
+        const char* cod;
+        test::ShownLanguage shown;
+        const char* before;
+        const char* after;
+        const char* title;
+    } kLanguages[] = {
+        {"english.cod", test::ShownLanguage::English, "Changed values are not kept! Among others ",
+         " has changed! \nDo you really want to cancel?", "QUIT"},
+        {"svenska.cod", test::ShownLanguage::Swedish, "Ändrade värden sparas ej! bl.a. har ",
+         " ändrats! \nÄr det riktigt att avbryta?", "AVSLUTA"},
+    };
+    for (const auto& l : kLanguages)
+        for (const Change& c : kChanges) {
+            const bool english = l.shown == test::ShownLanguage::English;
+            SCOPED_TRACE(std::string(l.cod) + ": " + c.english);
+            ExcelResults_Class wide;
+            ExportChoicePresenter p(wide, Folder("cancel-language"));
+            p.texts = test::LanguageFile(l.cod);
+            c.make(p.copy());
+            ScriptedUserDialogs ui;
+            ui.scriptAnswer(AnswerNo);
+            EXPECT_FALSE(p.Cancel(ui));
+            ASSERT_EQ(ui.said().size(), 1u);
+            EXPECT_EQ(ui.said()[0].text, l.before + std::string(english ? c.english : c.swedish) + l.after);
+            EXPECT_EQ(ui.said()[0].title, l.title);
+            EXPECT_EQ(test::ForeignWords(ui.said()[0].text, l.shown), std::vector<std::string>{});
+        }
+    // A field the dialog has no name for is named as it is.
+    EXPECT_EQ(SettingShownName("Unknown_Field", test::LanguageFile("english.cod")), "Unknown_Field");
+}
+
+// The template's name before the user names it follows the language of the
+// dialog; the template file keeps it as the built-in name, so a template
+// saved in one language reads in the other's. A name the user gave stays.
+TEST(ExportChoiceCommands, TheUnnamedTemplateReadsInTheLanguageAndANamedOneStays) {
+    const Texts english = test::LanguageFile("english.cod");
+    const Texts swedish = test::LanguageFile("svenska.cod");
+    ExcelResults_Class x;
+    EXPECT_EQ(TemplateShownName(x.TemplateName, english), "New template for the data export");
+    EXPECT_EQ(TemplateShownName(x.TemplateName, swedish), "Ny mall för export av data");
+    EXPECT_EQ(TemplateShownName(x.TemplateName, Texts{}), "Ny mall för export av data");
+    // Left as shown in English, it is kept as the built-in name and reads in Swedish.
+    x.TemplateName = TemplateStoredName("New template for the data export", english);
+    EXPECT_NE(x.TemplateText().find("<TemplateName>Ny mall för export av data</>"), std::string::npos);
+    ExcelResults_Class read;
+    read.TemplateName = "x";
+    read.LoadTemplateText(x.TemplateText());
+    EXPECT_EQ(TemplateShownName(read.TemplateName, swedish), "Ny mall för export av data");
+    EXPECT_EQ(read.Different(ExcelResults_Class{}), "EQUAL");
+    // A name of the user's own, the other language's default among them.
+    for (const char* own : {"Variant 2", "New template for the data export"}) {
+        const std::string kept = TemplateStoredName(own, swedish);
+        EXPECT_EQ(kept, own);
+        EXPECT_EQ(TemplateShownName(kept, english), own);
+        EXPECT_EQ(TemplateShownName(kept, swedish), own);
+    }
 }
 
 TEST(ExportChoiceCommands, TemplateFileAndProjectMode) {

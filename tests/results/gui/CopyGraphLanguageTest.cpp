@@ -59,7 +59,14 @@ TEST_P(CopyGraphLanguage, EveryPanelAndMessageSpeaksTheChosenLanguage) {
         const char* swedish;
     } captions[] = {{"LegendData", "Legend", "Teckenförklaring"}, {"BW", "Black and White", "Svartvitt"},
                     {"Frame2", "Font", "Typsnitt"},              {"FontBoldData", "Bold", "Fet"},
-                    {"FontItalicData", "Italic", "Kursiv"},      {"Frame1", "Style", "Stil"}};
+                    {"FontItalicData", "Italic", "Kursiv"},      {"Frame1", "Style", "Stil"},
+                    {"Frame3", "Size", "Storlek"},               {"Frame6", "Bar charts", "Stapeldiagram"},
+                    {"LoadData", "Load size", "Hämta storlek"},  {"Deletedata", "Delete", "Ta bort"},
+                    {"OptionHolderOk", "OK", "OK"},              {"OptionHolderCancel", "Cancel", "Avbryt"},
+                    // The duration diagrams' frames, shown with a diagram.
+                    {"Frame4", "Duration diagrams", "Varaktighetsdiagram"},
+                    {"VarakOption_3", "Day and night one above the other", "Dag och natt ovanför varandra"},
+                    {"TypeOfVarak_2", "Climate-control system", "Klimathållningssystem"}};
     for (const auto& c : captions) EXPECT_EQ(Text(*w, c.name), english() ? c.english : c.swedish) << c.name;
 
     // The set panel as load, save and delete open it; the new set first
@@ -82,6 +89,26 @@ TEST_P(CopyGraphLanguage, EveryPanelAndMessageSpeaksTheChosenLanguage) {
         const std::string next = std::to_string(list->count());
         EXPECT_EQ(Text(*w, "forkl"), (english() ? "A new set. New no. = " : "Ett nytt set. Nytt nr = ") + next) << at;
     }
+    // The sets the settings start with carry the language's names.
+    const char* const standard[] = {"Wide", "Narrow", "Small", "Bred", "Smal", "Liten"};
+    ASSERT_GE(list->count(), 4);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(list->itemText(i).toStdString(), standard[(english() ? 0 : 3) + i - 1]) << "set " << i;
+    // Loading one names it so; declined, nothing changes.
+    w->openSets(0);
+    list->setCurrentIndex(1);
+    emit list->activated(1);
+    const std::size_t asked = ui.said().size();
+    ui.scriptAnswer(AnswerNo);
+    w->setsOk();
+    ASSERT_EQ(ui.said().size(), asked + 1);
+    EXPECT_EQ(ui.said().back().text, english() ? "Do you want to load the values of place 1 named Wide"
+                                                : "Vill du hämta värden från plats 1 med namn Bred");
+    const std::vector<ShownText> loading = test::SaidTexts(ui, asked, "load");
+    read.insert(read.end(), loading.begin(), loading.end());
+    list->setCurrentIndex(0);
+    emit list->activated(0);
+
     // A set saved under its name is a set in use once chosen again.
     ui.scriptAnswer(AnswerYes);
     w->openSets(1);
@@ -108,10 +135,11 @@ TEST_P(CopyGraphLanguage, EveryPanelAndMessageSpeaksTheChosenLanguage) {
         return t.text == (english() ? "Copy graph" : "Kopiera graf");
     }));
 
-    // The saved sets' names are names (the user's, or the settings' first ones).
-    std::vector<std::string> names;
-    for (int i = 1; i < list->count(); ++i) names.push_back(list->itemText(i).toStdString());
-    EXPECT_EQ(test::ForeignTexts(read, GetParam(), names), std::vector<std::string>{});
+    EXPECT_TRUE(std::any_of(read.begin(), read.end(), [&](const ShownText& t) {
+        return t.text == (english() ? "Copy graph" : "Kopiera graf") && t.where == "graph title";
+    }));
+    // The set the user named is a name; the settings' first ones are the language's.
+    EXPECT_EQ(test::ForeignTexts(read, GetParam(), {"Rapport"}), std::vector<std::string>{});
     w->close();
     if (session->Changed()) ui.scriptAnswer(AnswerNo);
     window->close();

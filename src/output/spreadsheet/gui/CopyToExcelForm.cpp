@@ -84,7 +84,8 @@ CopyToExcelForm::CopyToExcelForm(ExcelResults_Class& programWide, SpreadsheetExp
     connect(ui_->SortOption_0, &QRadioButton::toggled, this, [this](bool on) {
         if (!filling_) p_.copy().TotalOrPerM2 = on ? 0 : 1;
     });
-    connect(ui_->TemplateName, &QLineEdit::textEdited, this, [this](const QString& t) { p_.copy().TemplateName = S(t); });
+    connect(ui_->TemplateName, &QLineEdit::textEdited, this,
+            [this](const QString& t) { p_.copy().TemplateName = TemplateStoredName(S(t), s_.text); });
     connect(ui_->KorningsID_Text, &QLineEdit::textEdited, this, [this](const QString& t) { p_.copy().KörningsID = S(t); });
     connect(ui_->Kommentar_Text, &QLineEdit::textEdited, this, [this](const QString& t) { p_.copy().Kommentar = S(t); });
     // Both files stay in one folder: a change of one moves the other.
@@ -151,7 +152,7 @@ CopyToExcelForm::CopyToExcelForm(ExcelResults_Class& programWide, SpreadsheetExp
         FileChoice c;
         c.mode = FileChoice::Mode::Save;
         c.folder = s_.templateFolder;
-        c.suggestedName = "Exportmall.ETF";
+        c.suggestedName = TextOrDefault(s_.text, 16805, "Exportmall.ETF");
         const auto f = s_.ui->chooseFile(c);
         if (f && !f->empty()) p_.SaveTemplateAs(*s_.ui, *f);
     });
@@ -264,7 +265,7 @@ void CopyToExcelForm::PrintDataToForm() {
     const ExcelResults_Class& x = p_.copy();
     (x.Orientation == "Portrait" ? ui_->Orientation_0 : ui_->Orientation_1)->setChecked(true);
     ui_->FastCommand->setChecked(x.FastRun == 1);
-    ui_->TemplateName->setText(Q(x.TemplateName));
+    ui_->TemplateName->setText(Q(TemplateShownName(x.TemplateName, s_.text)));
     ui_->KeepExcelOpen->setChecked(x.KeepExcelOpen == 1);
     ui_->DayAndNightValue->setChecked(x.DayAndNightValue == 1);
     ui_->AddDescription->setChecked(x.AddDescription == 1);

@@ -53,6 +53,11 @@ std::string Word(const ProgramSettings& settings, int n, std::string_view builtI
                  std::initializer_list<std::string> values = {}) {
     return TextWith([&settings](int k) { return settings.Language().Strings(k); }, n, builtIn, values);
 }
+
+// A size set's name as the list shows it: the standard names in the program's language.
+std::string ShownSetName(const ProgramSettings& settings, const std::string& stored) {
+    return ProgramSettings::StapleSizeShownName(stored, [&settings](int k) { return settings.Language().Strings(k); });
+}
 }  // namespace
 namespace {
 
@@ -71,21 +76,21 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 CopyGraphForm::CopyGraphForm(ResultWindow* results, ProgramSettings& settings, UserDialogs& ui, QWidget* parent)
     : QDialog(parent), results_(results), settings_(settings), ui_(ui), sets_(settings) {
-    setWindowTitle(QStringLiteral("Kopiera graf"));
+    setWindowTitle(Q(Word(settings_, 10300, "Kopiera graf")));
     auto* menus = new QMenuBar(this);
-    QMenu* file = menus->addMenu(QStringLiteral("Arkiv"));
+    QMenu* file = menus->addMenu(Q(Word(settings_, 6101, "&Arkiv")));
     file->setObjectName("MNUArkiv");
-    saveAs_ = file->addAction(QStringLiteral("&Spara som bildfil"));
+    saveAs_ = file->addAction(Q(Word(settings_, 10305, "Spara som bildfil")));
     saveAs_->setObjectName("MnusaveAs");
-    QMenu* edit = menus->addMenu(QStringLiteral("Edit"));
+    QMenu* edit = menus->addMenu(Q(Word(settings_, 6149, "&Redigera")));
     edit->setObjectName("MNUEdit");
-    copyObject_ = edit->addAction(QStringLiteral("&Kopiera som objekt"));
+    copyObject_ = edit->addAction(Q(Word(settings_, 10303, "Kopiera som objekt")));
     copyObject_->setObjectName("MNUCopy");
-    QAction* copyBitmap = edit->addAction(QStringLiteral("&Kopiera som bitmap"));
+    QAction* copyBitmap = edit->addAction(Q(Word(settings_, 10304, "Kopiera som bitmap")));
     copyBitmap->setObjectName("MNUCopyBMP");
-    QAction* options = edit->addAction(QStringLiteral("&Egenskaper"));
+    QAction* options = edit->addAction(Q(Word(settings_, 16806, "&Egenskaper")));
     options->setObjectName("mnuoption");
-    QAction* cancel = edit->addAction(QStringLiteral("&Avbryt"));
+    QAction* cancel = edit->addAction(Q(Word(settings_, 16807, "&Avbryt")));
     cancel->setObjectName("MNUCancel");
 
     pages_ = new QStackedWidget(this);
@@ -98,32 +103,39 @@ CopyGraphForm::CopyGraphForm(ResultWindow* results, ProgramSettings& settings, U
     auto* holder = new QWidget;
     holder->setObjectName("OptionHolder");
     auto* grid = new QGridLayout(holder);
-    auto* frame4 = new QGroupBox(QStringLiteral("Varaktighetsdiagram"));
+    auto* frame4 = new QGroupBox(Q(Word(settings_, 16808, "Varaktighetsdiagram")));
     frame4->setObjectName("Frame4");
     auto* f4 = new QVBoxLayout(frame4);
-    const char* layouts[] = {"Dag", "Natt", "Dag och natt sida vid sida", "Dag och natt ovanför varandra",
-                             "Dag och natt på samma graf", "dela ej upp graf i delar av dygn"};
+    static constexpr std::pair<int, const char*> layouts[] = {{10493, "Dag"},
+                                                              {10494, "Natt"},
+                                                              {10310, "Dag och natt sida vid sida"},
+                                                              {10311, "Dag och natt ovanför varandra"},
+                                                              {10312, "Dag och natt på samma graf"},
+                                                              {10313, "dela ej upp graf i delar av dygn"}};
     for (int i = 0; i < 6; ++i) {
-        layout_[i] = new QRadioButton(QString::fromUtf8(layouts[i]));
+        layout_[i] = new QRadioButton(Q(Word(settings_, layouts[i].first, layouts[i].second)));
         layout_[i]->setObjectName(QStringLiteral("VarakOption_%1").arg(i));
         f4->addWidget(layout_[i]);
     }
     // The whole-day picture is not drawn by the diagram presenter: only the day parts are offered.
     layout_[5]->setEnabled(false);
     layout_[2]->setChecked(true);
-    auto* frame5 = new QGroupBox(QStringLiteral("Typ av diagram"));
+    auto* frame5 = new QGroupBox(Q(Word(settings_, 10301, "Typ av diagram")));
     frame5->setObjectName("Frame5");
     auto* f5 = new QVBoxLayout(frame5);
-    const char* types[] = {"Inomhus Temperaturer", "Temperatur byggnad", "Klimathållningssystem", "Effekt byggnad"};
+    static constexpr std::pair<int, const char*> types[] = {{10307, "Inomhus Temperaturer"},
+                                                            {10308, "Temperatur byggnad"},
+                                                            {16809, "Klimathållningssystem"},
+                                                            {10309, "Effekt byggnad"}};
     for (int i = 0; i < 4; ++i) {
-        type_[i] = new QRadioButton(QString::fromUtf8(types[i]));
+        type_[i] = new QRadioButton(Q(Word(settings_, types[i].first, types[i].second)));
         type_[i]->setObjectName(QStringLiteral("TypeOfVarak_%1").arg(i));
         f5->addWidget(type_[i]);
         connect(type_[i], &QRadioButton::clicked, this, [this, i] {
             if (results_) results_->diagrams().Pl_DiagramType = i - 2;
         });
     }
-    auto* frame6 = new QGroupBox(QStringLiteral("Stapeldiagram"));
+    auto* frame6 = new QGroupBox(Q(Word(settings_, 16810, "Stapeldiagram")));
     frame6->setObjectName("Frame6");
     auto* f6 = new QVBoxLayout(frame6);
     legend_ = new QCheckBox(Q(Word(settings_, 18776, "Teckenförklaring")));
@@ -133,16 +145,16 @@ CopyGraphForm::CopyGraphForm(ResultWindow* results, ProgramSettings& settings, U
     bw_->setObjectName("BW");
     f6->addWidget(legend_);
     f6->addWidget(bw_);
-    auto* frame3 = new QGroupBox(QStringLiteral("Size"));
+    auto* frame3 = new QGroupBox(Q(Word(settings_, 10275, "Storlek")));
     frame3->setObjectName("Frame3");
     auto* f3 = new QGridLayout(frame3);
     width_ = new QLineEdit;
     width_->setObjectName("WidthData");
     height_ = new QLineEdit;
     height_->setObjectName("HeightData");
-    f3->addWidget(new QLabel(QStringLiteral("Width")), 0, 0);
+    f3->addWidget(new QLabel(Q(Word(settings_, 10277, "Bredd"))), 0, 0);
     f3->addWidget(width_, 0, 1);
-    f3->addWidget(new QLabel(QStringLiteral("Height")), 1, 0);
+    f3->addWidget(new QLabel(Q(Word(settings_, 10276, "Höjd"))), 1, 0);
     f3->addWidget(height_, 1, 1);
     auto* frame2 = new QGroupBox(Q(Word(settings_, 18791, "Typsnitt")));
     frame2->setObjectName("Frame2");
@@ -157,10 +169,10 @@ CopyGraphForm::CopyGraphForm(ResultWindow* results, ProgramSettings& settings, U
     italic_->setObjectName("FontItalicData");
     auto* browse = new QPushButton(QStringLiteral("..."));
     browse->setObjectName("FontBrows");
-    f2->addWidget(new QLabel(QStringLiteral("Namn")), 0, 0);
+    f2->addWidget(new QLabel(Q(Word(settings_, 10278, "Namn"))), 0, 0);
     f2->addWidget(fontName_, 0, 1);
     f2->addWidget(browse, 0, 2);
-    f2->addWidget(new QLabel(QStringLiteral("Storlek")), 1, 0);
+    f2->addWidget(new QLabel(Q(Word(settings_, 10275, "Storlek"))), 1, 0);
     f2->addWidget(fontSize_, 1, 1);
     f2->addWidget(bold_, 2, 0);
     f2->addWidget(italic_, 2, 1);
@@ -170,19 +182,19 @@ CopyGraphForm::CopyGraphForm(ResultWindow* results, ProgramSettings& settings, U
     setList_ = new QComboBox;
     setList_->setObjectName("Storlekslista");
     setList_->addItem(Q(Word(settings_, 10280, "Ny")));
-    auto* load = new QPushButton(QString::fromUtf8("Hämta storlek"));
+    auto* load = new QPushButton(Q(Word(settings_, 10302, "Hämta storlek")));
     load->setObjectName("LoadData");
-    auto* save = new QPushButton(QStringLiteral("Spara storlek"));
+    auto* save = new QPushButton(Q(Word(settings_, 10306, "Spara storlek")));
     save->setObjectName("SaveData");
-    auto* remove = new QPushButton(QStringLiteral("Delete"));
+    auto* remove = new QPushButton(Q(Word(settings_, 10499, "Ta bort")));
     remove->setObjectName("Deletedata");
     f1->addWidget(setList_, 0, 0, 1, 3);
     f1->addWidget(load, 1, 0);
     f1->addWidget(save, 1, 1);
     f1->addWidget(remove, 1, 2);
-    auto* ok = new QPushButton(QStringLiteral("ok"));
+    auto* ok = new QPushButton(Q(Word(settings_, 16, "OK")));
     ok->setObjectName("OptionHolderOk");
-    auto* optionsCancel = new QPushButton(QStringLiteral("cancel"));
+    auto* optionsCancel = new QPushButton(Q(Word(settings_, 5020, "Avbryt")));
     optionsCancel->setObjectName("OptionHolderCancel");
     grid->addWidget(frame4, 0, 0, 2, 1);
     grid->addWidget(frame5, 0, 1, 2, 1);
@@ -206,9 +218,9 @@ CopyGraphForm::CopyGraphForm(ResultWindow* results, ProgramSettings& settings, U
     setName_->setObjectName("SavePicName");
     setExplain_ = new QLabel(QStringLiteral("-"));
     setExplain_->setObjectName("forkl");
-    setOk_ = new QPushButton(QStringLiteral("ok"));
+    setOk_ = new QPushButton(Q(Word(settings_, 16, "OK")));
     setOk_->setObjectName("SavePicOk");
-    auto* setCancel = new QPushButton(QStringLiteral("cancel"));
+    auto* setCancel = new QPushButton(Q(Word(settings_, 5020, "Avbryt")));
     setCancel->setObjectName("SavePicCancel");
     sp->addWidget(setText_);
     sp->addWidget(setName_);
@@ -283,7 +295,9 @@ int CopyGraphForm::fontStyle() const { return (bold_->isChecked() ? 1 : 0) + (it
 
 GraphCopyLook CopyGraphForm::lookFromFields() const {
     GraphCopyLook l;
-    l.name = setName_->text().toStdString();
+    // A standard name as the language shows it is kept as its built-in name.
+    l.name = ProgramSettings::StapleSizeStoredName(setName_->text().toStdString(),
+                                                   [this](int k) { return settings_.Language().Strings(k); });
     l.fontSize = Number(fontSize_->text());
     l.fontName = fontName_->text().toStdString();
     l.bold = bold_->isChecked();
@@ -529,7 +543,7 @@ void CopyGraphForm::fillSetList() {
     setList_->clear();
     // Entry 0 is the new set, the others the names the user gave.
     for (const std::string& e : sets_.entries())
-        setList_->addItem(setList_->count() == 0 ? Q(Word(settings_, 10280, "Ny")) : Q(e));
+        setList_->addItem(setList_->count() == 0 ? Q(Word(settings_, 10280, "Ny")) : Q(ShownSetName(settings_, e)));
     const int entry = selectedSet_ >= 0 && selectedSet_ < setList_->count() ? selectedSet_ : 0;
     setList_->setCurrentIndex(entry);
     setChosen(entry);
@@ -578,7 +592,7 @@ void CopyGraphForm::setsOk() {
     } else if (operation_ == 0 && i > 0) {
         const auto look = sets_.load(i);
         if (!look || !ui_.yes(Word(settings_, 15546, "Vill du hämta värden från plats %1 med namn %2",
-                                   {std::to_string(i), look->name}),
+                                   {std::to_string(i), ShownSetName(settings_, look->name)}),
                               Word(settings_, 15547, "HÄMTA"), true))
             return;
         fieldsFromLook(*look, false);
@@ -586,7 +600,7 @@ void CopyGraphForm::setsOk() {
     } else if (operation_ == 2 && i > 0) {
         const auto look = sets_.load(i);
         if (!ui_.yes(Word(settings_, 15548, "Vill du ta bort värden från plats %1 med namn %2",
-                          {std::to_string(i), look ? look->name : std::string()}),
+                          {std::to_string(i), look ? ShownSetName(settings_, look->name) : std::string()}),
                      Word(settings_, 15549, "TA BORT"), true))
             return;
         selectedSet_ = sets_.remove(i);

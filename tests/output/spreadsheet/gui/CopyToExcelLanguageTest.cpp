@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -87,10 +88,9 @@ struct CopyToExcelLanguage : ::testing::TestWithParam<LanguageCase> {
         read.insert(read.end(), t.begin(), t.end());
         ui.clear();
     }
-    // The project's files, and the setting the cancel question names by its
-    // field name (the template file's tag).
+    // The project's files.
     std::vector<std::string> names() const {
-        return {(tmp / "proj.kd7").string(), "proj.kd7", (tmp / "Proj.xlsx").string(), "MakeExcelSheet"};
+        return {(tmp / "proj.kd7").string(), "proj.kd7", (tmp / "Proj.xlsx").string()};
     }
     bool shows(const std::string& text) const {
         return std::any_of(read.begin(), read.end(), [&](const ShownText& t) { return t.text == text; });
@@ -109,6 +109,8 @@ TEST_P(CopyToExcelLanguage, TheDialogItsMessagesAndTheConfirmationSpeakOneLangua
     take(*w, "CopyToExcelForm, clipboard");
     w->findChild<QPushButton*>("MNUClosePreVeiw")->click();
     take(*w, "CopyToExcelForm, preview closed");
+    // The template's name before the user names it is the language's too.
+    read.push_back({"CopyToExcelForm/TemplateName", w->findChild<QLineEdit*>("TemplateName")->text().toStdString()});
 
     // A start without a workbook, a new template declined, a cancel with a change declined.
     w->presenter().copy().Exceldok.clear();
@@ -158,6 +160,10 @@ TEST_P(CopyToExcelLanguage, TheDialogItsMessagesAndTheConfirmationSpeakOneLangua
         {"No workbook chosen!", "Ingen EXCEL-fil vald!"},
         {"Write the results in the sheet", "Skriv resultat i excelblad"},
         {"Switch this function off", "Stäng av denna funktion"},
+        {"New template for the data export", "Ny mall för export av data"},
+        // The cancel question names the changed setting as the dialog does.
+        {"Changed values are not kept! Among others Project mode has changed! \nDo you really want to cancel?",
+         "Ändrade värden sparas ej! bl.a. har Projektläge ändrats! \nÄr det riktigt att avbryta?"},
     };
     for (const Caption& c : kCaptions) {
         const std::string want = english() ? c.english : c.swedish;
