@@ -584,6 +584,60 @@ TEST_F(SubstationTemperatures, TheDialogFromTheTariffWindowEditsTheTariffThatIsF
     EXPECT_TRUE(session->project().results.ResultsCurrent);
 }
 
+// Heat supply from the menu, the unit's manual tariff and its "Tariff"
+// button: the tariff window's Cancel keeps the project's tariff through the
+// editor's OK; its OK takes the typed fees into the project, which the
+// editor's OK calculates again with them.
+TEST_F(SubstationTemperatures, TheTariffWindowsOkReachesTheProjectAndItsCancelKeepsTheTariff) {
+    const Primärenergi& set = session->project().supply.EnergySupply;
+    const Taxesystem_man_Class start = set.Unit(1)->Price.Taxa_man;
+    auto heatSupply = [&]() -> EnergiTillforsel_2* {
+        main->item("MNU_HeatGeneration")->trigger();
+        auto* w = qobject_cast<EnergiTillforsel_2*>(main->programWindow("EnergiTillforsel_2"));
+        if (w) w->tariffFavourites = tmp.path() / "favourites";
+        return w;
+    };
+    auto typeFees = [](Fjarrvarmetaxa_man& t) {
+        t.DTextBox(1, 0)->setText("0,9");
+        t.DTextBox(2, 4)->setText("700");
+    };
+
+    EnergiTillforsel_2* w = heatSupply();
+    ASSERT_NE(w, nullptr);
+    Child<QRadioButton>(*w, "TaxeOption_2")->click();
+    ASSERT_TRUE(Answer<Fjarrvarmetaxa_man>(Child<QPushButton>(*w, "TaxaEdit"), [&](Fjarrvarmetaxa_man& t) {
+        typeFees(t);
+        Press(t, "Cancel");
+    }));
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(main->programWindow("EnergiTillforsel_2"), nullptr);
+    EXPECT_EQ(set.Unit(1)->Price.TaxeSystem, 2);  // the option chosen in the editor
+    EXPECT_TRUE(set.Unit(1)->Price.Taxa_man == start);
+
+    w = heatSupply();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(Child<QRadioButton>(*w, "TaxeOption_2")->isChecked());
+    ASSERT_TRUE(Answer<Fjarrvarmetaxa_man>(Child<QPushButton>(*w, "TaxaEdit"), [&](Fjarrvarmetaxa_man& t) {
+        typeFees(t);
+        Press(t, "ok");
+    }));
+    // The editor's Cancel would still keep it: nothing reached the project yet.
+    EXPECT_TRUE(set.Unit(1)->Price.Taxa_man == start);
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(main->programWindow("EnergiTillforsel_2"), nullptr);
+    EXPECT_EQ(set.Unit(1)->Price.TaxeSystem, 2);
+    EXPECT_FLOAT_EQ(set.Unit(1)->Price.Taxa_man.Energiavgift(1), 0.9f);
+    EXPECT_FLOAT_EQ(set.Unit(1)->Price.Taxa_man.Effektavgift(2), 700.0f);
+    EXPECT_TRUE(session->Changed());
+    // Calculated again, on the set with the edited tariff.
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
+    const auto& run = session->project().run.SupplyRun.EnergySupply;
+    ASSERT_NE(run.Unit(1), nullptr);
+    EXPECT_FLOAT_EQ(run.Unit(1)->Price.Taxa_man.Energiavgift(1), 0.9f);
+}
+
 // The tariff window and its supply-temperature dialog opened from the heat
 // supply's "Tariff" button speak the program's language only.
 struct SubstationLanguage : test::DesktopOverSession, ::testing::WithParamInterface<test::ShownLanguage> {
