@@ -182,6 +182,27 @@ TEST_P(PrintedWords, TheCollectorDataSheetIsInTheLanguage) {
     EXPECT_EQ(worded.captions[0], english() ? "Max daily mean irradiation on the unit" : "Max dagsmedelinstrålning mot enhet");
 }
 
+// Row 7's built-in captions, of a collector and of solar cells, as a caller
+// without the language gives them, print in the printout's language.
+TEST_P(PrintedWords, TheDataSheetsRowSevenIsInTheLanguage) {
+    const struct {
+        const char* builtIn;
+        const char* english;
+    } rows[] = {{"Som ovan för hela solfångaren", "As above for the whole solar collector"},
+                {"Som ovan för hela solcellsanläggningen", "As above for the whole solar-cell plant"}};
+    PrimärEnergiUnits unit;
+    unit.Name = "Tak";
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.builtIn);
+        printer.calls.clear();
+        CollectorSheet sheet = NewCollectorSheet(r.builtIn);
+        sheet.title = engine.Text(5440);
+        PrintCollectorSheet(engine, unit, sheet, src);
+        EXPECT_TRUE(Has(printer.calls, english() ? r.english : r.builtIn));
+        EXPECT_EQ(test::ForeignTexts(Printed("collector sheet"), GetParam(), {"Tak"}), std::vector<std::string>{});
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, PrintedWords, ::testing::Values(ShownLanguage::English, ShownLanguage::Swedish),
                          [](const auto& info) {
                              return std::string(info.param == ShownLanguage::English ? "English" : "Swedish");

@@ -5,6 +5,10 @@
 #include "PrintoutFixture.h"
 #include "model/ventilation/VentilationState.h"
 
+#include <LanguageWords.h>
+
+#include <filesystem>
+
 namespace kd7::test {
 namespace {
 
@@ -68,7 +72,7 @@ TEST_F(VentLoss, DerivedValuesOfABalancedSystem) {
 }
 
 TEST_F(VentLoss, WithoutHeatRecoveryThereIsNoExchanger) {
-    Texts({{5554, "Ingen VVX"}});
+    Texts({{16600, "Ingen VVX"}});
     in.HR = 0;
     const auto d = Drawing();
     for (const char* n : {"VVX", "VVXp(0)", "FCol(0)", "Tv(0)", "Tv(3)", "Tv(4)", "ExhaustFan_position(0)",
@@ -76,6 +80,45 @@ TEST_F(VentLoss, WithoutHeatRecoveryThereIsNoExchanger) {
         EXPECT_FALSE(At(d, n).shown) << n;
     EXPECT_EQ(At(d, "InAirFanFramel(4)").text, "Ingen VVX");
     EXPECT_EQ(At(d, "InAirFanFramel(10)").text, "Ingen VVX");
+}
+
+// The shipped language files: with heat recovery the exchanger carries the
+// recovery, without it the fans' frames say there is none; the supply fan's
+// frame keeps its name. Every shown text is in the one language.
+TEST_F(VentLoss, TheRecoveryLabelsAreInTheLanguage) {
+    struct Case {
+        const char* file;
+        ShownLanguage shown;
+        const char* recovery;
+        const char* none;
+        const char* fan;
+    } cases[] = {
+        {"svenska.cod", ShownLanguage::Swedish, "Värmeåtervinning 75 %", "Värmeåtervinning saknas", "Tilluftsfläkt"},
+        {"english.cod", ShownLanguage::English, "Heat recovery 75 %", "No heat recovery", "Supply-air fan"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string file = c.file;
+        ASSERT_EQ(settings->Language().SetLanguage(file, std::filesystem::path(KD7_SOURCE_DIR) / "data" / "language"), 2);
+        for (const float hr : {75.0f, 0.0f}) {
+            in.HR = hr;
+            const auto d = Drawing();
+            EXPECT_EQ(At(d, "InAirFanFrame(0)").text, c.fan);
+            if (hr > 0) {
+                EXPECT_EQ(At(d, "Tv(4)").text, c.recovery);
+                EXPECT_TRUE(At(d, "Tv(4)").shown);
+                EXPECT_NE(At(d, "InAirFanFramel(4)").text, c.none);
+            } else {
+                EXPECT_EQ(At(d, "InAirFanFramel(4)").text, c.none);
+                EXPECT_EQ(At(d, "InAirFanFramel(10)").text, c.none);
+                EXPECT_TRUE(At(d, "InAirFanFramel(10)").shown);
+            }
+            std::vector<ShownText> shown;
+            for (const VentLossElement& e : d)
+                if (e.shown && !e.text.empty()) shown.push_back({e.name, e.text});
+            EXPECT_EQ(ForeignTexts(shown, c.shown), std::vector<std::string>{}) << hr;
+        }
+    }
 }
 
 TEST_F(VentLoss, AnExhaustAirSystemHasTheShortDuct) {

@@ -190,7 +190,7 @@ Fjarrvarmetaxa_man::Fjarrvarmetaxa_man(PriceAdvanced& price, UserDialogs& dialog
     connect(ui_->List1, &QListWidget::currentRowChanged, this, [this](int row) { showExtra(row + 1); });
     connect(ui_->Namn_TextBox, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (filling_ || shownExtra_ == 0) return;
-        editor_.SetWorkingName(shownExtra_, t.toStdString());
+        editor_.SetWorkingName(shownExtra_, Taxesystem_man_Class::HeldExtraName(t.toStdString(), texts_));
         if (QListWidgetItem* it = ui_->List1->item(shownExtra_ - 1)) it->setText(t);
     });
     const std::pair<QComboBox*, int> combos[] = {{ui_->Villkar_Combo_0, 1}, {ui_->Villkar_Combo_1, 2},
@@ -281,6 +281,10 @@ QString Fjarrvarmetaxa_man::caption(const std::string& design) const {
     for (const DesignCaption& c : kTariffCaptions)
         if (c.design == design) return Q(TextOrDefault(texts_, c.text, design));
     return Q(design);
+}
+
+QString Fjarrvarmetaxa_man::extraName(const std::string& held) const {
+    return Q(Taxesystem_man_Class::ShownExtraName(held, texts_));
 }
 
 void Fjarrvarmetaxa_man::showModeTexts() {
@@ -377,7 +381,7 @@ void Fjarrvarmetaxa_man::fillExtraCombos() {
         QComboBox* c = rows_[static_cast<std::size_t>(r)].extra;
         c->clear();
         // The first choice is the window's own "none"; the others are the extras' names.
-        for (std::size_t k = 0; k < choices.size(); ++k) c->addItem(k == 0 ? caption(choices[k]) : Q(choices[k]));
+        for (std::size_t k = 0; k < choices.size(); ++k) c->addItem(k == 0 ? caption(choices[k]) : extraName(choices[k]));
         const int chosen = editor_.rows[static_cast<std::size_t>(r)].extra;
         c->setCurrentIndex(chosen >= 0 && chosen < c->count() ? chosen : 0);
     }
@@ -495,7 +499,7 @@ void Fjarrvarmetaxa_man::OpenExtraView() {
 void Fjarrvarmetaxa_man::fillList(int select) {
     filling_ = true;
     ui_->List1->clear();
-    for (int j = 1; j <= editor_.workingCount(); ++j) ui_->List1->addItem(Q(editor_.workingName(j)));
+    for (int j = 1; j <= editor_.workingCount(); ++j) ui_->List1->addItem(extraName(editor_.workingName(j)));
     filling_ = false;
     ui_->List1->setCurrentRow(select - 1);
     showExtra(select);
@@ -505,7 +509,7 @@ void Fjarrvarmetaxa_man::showExtra(int j) {
     filling_ = true;
     shownExtra_ = j >= 1 && j <= editor_.workingCount() ? j : 0;
     const int k = shownExtra_;
-    ui_->Namn_TextBox->setText(k ? Q(editor_.workingName(k)) : QString());
+    ui_->Namn_TextBox->setText(k ? extraName(editor_.workingName(k)) : QString());
     const std::pair<QComboBox*, int> combos[] = {{ui_->Villkar_Combo_0, 1}, {ui_->Villkar_Combo_1, 2},
                                                  {ui_->Villkar_sort_Combo, 4}, {ui_->Inverkan_Combo, 5},
                                                  {ui_->Inverkan_Sort_Combo, 7}};

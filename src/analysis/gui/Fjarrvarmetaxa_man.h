@@ -103,6 +103,8 @@ private:
     void showModeTexts();
     // A caption the window sets itself, in the language.
     QString caption(const std::string& design) const;
+    // An extra cost's name as held, shown in the language where the program gave it.
+    QString extraName(const std::string& held) const;
 
     PriceAdvanced& price_;
     UserDialogs& dialogs_;

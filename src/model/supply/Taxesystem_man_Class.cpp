@@ -30,6 +30,15 @@ int SeasonOfMonth(int m) {
     return 1;
 }
 
+// The names the program gives extra costs: language number and built-in name.
+struct GivenName {
+    int text;
+    std::string_view builtIn;
+};
+constexpr std::string_view kSummerBonus = "Bonus Sommar";
+constexpr std::string_view kWinterPenalty = "Straff Vinter";
+constexpr GivenName kGivenExtraNames[] = {{16601, kSummerBonus}, {16602, kWinterPenalty}, {16603, kNewExtraName}};
+
 // Report numbers in the program's general form.
 std::string Num(float v) { return GeneralText(v, '.'); }
 
@@ -51,6 +60,18 @@ std::string Taxesystem_man_Class::Åtgärd(int i) {
     return Vocabulary(i, {"Inget!", "Minskas kostnaden med", "Ökar kostnaden med"});
 }
 std::string Taxesystem_man_Class::ÅtgärdSort(int i) { return Vocabulary(i, {"Inget!", "kr/MWh.°C"}); }
+
+std::string Taxesystem_man_Class::ShownExtraName(const std::string& held, const Texts& texts) {
+    for (const GivenName& g : kGivenExtraNames)
+        if (held == g.builtIn) return TextOrDefault(texts, g.text, g.builtIn);
+    return held;
+}
+
+std::string Taxesystem_man_Class::HeldExtraName(const std::string& shown, const Texts& texts) {
+    for (const GivenName& g : kGivenExtraNames)
+        if (shown == g.builtIn || shown == TextOrDefault(texts, g.text, g.builtIn)) return std::string(g.builtIn);
+    return shown;
+}
 
 std::int16_t Taxesystem_man_Class::EnergiVal() const {
     switch (EnergiUpplösning) {
@@ -97,9 +118,9 @@ void Taxesystem_man_Class::SetStandard() {
     extraOfPeriod_(1) = 1;
     extraOfPeriod_(2) = 2;
     ExtraAntal = 2;
-    extraNamn_(1) = "Bonus Sommar";
+    extraNamn_(1) = std::string(kSummerBonus);
     const float bonus[7] = {1, 1, 50, 1, 1, 6.15f, 1};
-    extraNamn_(2) = "Straff Vinter";
+    extraNamn_(2) = std::string(kWinterPenalty);
     const float penalty[7] = {1, 2, 50, 1, 2, 20.5f, 1};
     for (int a = 1; a <= 7; ++a) {
         extraEnergi_(a, 1) = bonus[a - 1];

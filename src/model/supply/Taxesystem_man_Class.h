@@ -12,6 +12,7 @@
 // Kept inside its price object, so it holds no reference back to it: the
 // owner is the object it is a member of, and a copy needs no re-pointing.
 #include "base/BoundedArray.h"
+#include "base/Texts.h"
 #include "model/supply/StringCells.h"
 #include "model/supply/TouchedSpanTable.h"
 #include "platform/BinaryIO.h"
@@ -87,6 +88,16 @@ public:
     float ExtraEnergi(int attribute, int extra) const { return extraEnergi_(attribute, extra); }
     std::string& ExtraEnergiNamn(int extra) { return extraNamn_(extra); }
     const std::string& ExtraEnergiNamn(int extra) const { return extraNamn_(extra); }
+
+    // The names the program gives extra costs (the standard tariff's two and
+    // one just added) are held and filed as built in, whatever the language
+    // they were shown in, so a tariff written in one language reads as the
+    // given name in the other. Shown: a given name in the language of
+    // `texts`, any other name as it stands.
+    static std::string ShownExtraName(const std::string& held, const Texts& texts);
+    // Held: a given name shown in the language of `texts` (or as built in)
+    // becomes the built-in one; a name of the user's own stays as typed.
+    static std::string HeldExtraName(const std::string& shown, const Texts& texts);
 
     // 1, 2, 3 or 12 periods (0 for a resolution it does not know).
     std::int16_t EnergiVal() const;
@@ -177,5 +188,7 @@ public:
 
 // The name of the built-in standard tariff.
 inline constexpr std::string_view kStandardTariffName = "Standardtaxa fjärrvärme";
+// The built-in name of an extra cost just added in the tariff editor.
+inline constexpr std::string_view kNewExtraName = "Ny extra kostnad";
 
 }  // namespace kd7

@@ -35,6 +35,10 @@ constexpr std::array<Caption, 10> kCaptions = {{{12879, "Max dagsmedelinstrålni
                                                 {5394, "Infångad nettoenergi för aktuell byggnad"},
                                                 {5426, "Nettoenergi för aktuell byggnad"}}};
 
+// Row 7's built-in captions, of a collector and of solar cells.
+constexpr std::array<Caption, 2> kRow7Captions = {{{3007, "Som ovan för hela solfångaren"},
+                                                   {9750, "Som ovan för hela solcellsanläggningen"}}};
+
 std::string Word(Printing& e, int n, const char* builtIn) {
     return TextOrDefault([&e](int k) { return e.Text(k); }, n, builtIn);
 }
@@ -98,9 +102,14 @@ int PrintCollectorSheet(Printing& e, const PrimärEnergiUnits& u, const Collecto
     int printed = 0;
     for (std::size_t r = 0; r < s.captions.size(); ++r) {
         if (!s.shown[r]) continue;
-        // A built-in caption is printed in the printout's language; another (row 7, the caller's own) as given.
+        // A built-in caption is printed in the printout's language; another (the caller's own) as given.
+        std::string caption = s.captions[r];
         const Caption& c = kCaptions[r];
-        Cell(e, c.text != 0 && s.captions[r] == c.builtIn ? Word(e, c.text, c.builtIn) : s.captions[r], 1.6f, y, 10, false);
+        if (c.text != 0 && caption == c.builtIn) caption = Word(e, c.text, c.builtIn);
+        if (r == 7)
+            for (const Caption& b : kRow7Captions)
+                if (caption == b.builtIn) caption = Word(e, b.text, b.builtIn);
+        Cell(e, caption, 1.6f, y, 10, false);
         Cell(e, s.values[r], 12.0f, y, 3, false);
         Cell(e, s.units[r], 15.0f, y, 3, false);
         y += 0.5f;

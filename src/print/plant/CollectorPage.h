@@ -40,8 +40,8 @@ struct CollectorSheet {
 
 // The captions and units of the estimate rows (row 7's caption is given:
 // it differs for collectors and solar cells), in the language of `texts`
-// (none: the built-in Swedish). The printout words the built-in captions
-// in its own language.
+// (none: the built-in Swedish). The printout words the built-in captions,
+// row 7's of a collector or of solar cells too, in its own language.
 CollectorSheet NewCollectorSheet(const std::string& row7Caption, const Texts& texts = {});
 
 // Draws one page; returns the number of estimate rows printed.

@@ -269,7 +269,7 @@ std::vector<VentLossElement> VentLossDrawingOf(Printing& e, const VentLossInput&
         D("InAirFanFramel(4)").text = D("InAirFanFramel(10)").text = T(e, 5555, "Fläkten är monterad");
         D("Tv(4)").text = T(e, 12410, "Värmeåtervinning ") + plain(in.HR) + " %";
     } else {
-        D("InAirFanFramel(4)").text = D("InAirFanFramel(10)").text = T(e, 5554, "Värmeåtervinning saknas");
+        D("InAirFanFramel(4)").text = D("InAirFanFramel(10)").text = T(e, 16600, "Värmeåtervinning saknas");
         D.show("ExhaustFan_position", {0, 1}, false);
         D.show("InFan_position", {0, 1}, false);
     }

@@ -7,6 +7,7 @@
 #include "analysis/gui/Fjarrvarmetaxa_man.h"
 #include "analysis/gui/PriceDialogs.h"
 #include "model/supply/gui/EnergiTillforsel_2.h"
+#include "platform/AtomicFile.h"
 #include "session/HeadlessSession.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
@@ -220,6 +221,15 @@ TEST_F(TariffEditorTest, EveryTextIsInTheChosenLanguage) {
         w.OpenExtraView();
         auto more = test::WindowTexts(w, "extras");
         all.insert(all.end(), more.begin(), more.end());
+        // An extra just added, and the extras' names the program gave.
+        Press(w, "AddButton");
+        EXPECT_EQ(Child<QLineEdit>(w, "Namn_TextBox")->text(), english ? "New extra cost" : "Ny extra kostnad");
+        more = test::WindowTexts(w, "extra added");
+        all.insert(all.end(), more.begin(), more.end());
+        Press(w, "ExtraView_OK");
+        EXPECT_EQ(w.Extra(1)->currentText(), english ? "Summer bonus" : "Bonus Sommar");
+        EXPECT_EQ(w.Extra(2)->currentText(), english ? "Winter penalty" : "Straff Vinter");
+        w.OpenExtraView();
         w.SwitchMode();
         more = test::WindowTexts(w, "power tariff");
         all.insert(all.end(), more.begin(), more.end());
@@ -236,10 +246,8 @@ TEST_F(TariffEditorTest, EveryTextIsInTheChosenLanguage) {
         });
         Press(w, "FramledningsTemp_Command");
         EXPECT_TRUE(read);
-        // The tariff's own name and its extras' names are the user's.
-        std::vector<std::string> names = w.editor().extraChoices();
-        names.front() = price().Taxa_man.Namn;
-        EXPECT_EQ(test::ForeignTexts(all, shown, names), std::vector<std::string>{});
+        // The tariff's own name is the user's; the extras' names the program gave are in the language.
+        EXPECT_EQ(test::ForeignTexts(all, shown, {price().Taxa_man.Namn}), std::vector<std::string>{});
     }
 }
 
@@ -350,6 +358,65 @@ TEST_F(TariffEditorTest, RemovingExtraOneKeepsTheChosenExtraUnderItsNewNumber) {
     Press(w, "ExtraView_Cancel");
     EXPECT_EQ(w.Extra(7)->count(), 3);
     EXPECT_EQ(w.Extra(2)->currentText(), "Straff Vinter");
+}
+
+// The extras' names the program gives show in the window's language; a
+// name the user typed stays as typed. The tariff file keeps a given name as
+// built in, so the file saved in English reads in Swedish as the Swedish
+// name and the reverse.
+TEST_F(TariffEditorTest, GivenExtraNamesFollowTheLanguageAndTheFileKeepsThemBuiltIn) {
+    const fs::path file = folder / "extras.xml";
+    {
+        Fjarrvarmetaxa_man w(price(), ui, folder);
+        w.setTexts(test::EnglishTexts());
+        EXPECT_EQ(w.Extra(1)->itemText(1), "Summer bonus");
+        EXPECT_EQ(w.Extra(1)->itemText(2), "Winter penalty");
+        w.OpenExtraView();
+        auto* list = Child<QListWidget>(w, "List1");
+        ASSERT_EQ(list->count(), 2);
+        EXPECT_EQ(list->item(1)->text(), "Winter penalty");
+        list->setCurrentRow(0);
+        auto* name = Child<QLineEdit>(w, "Namn_TextBox");
+        EXPECT_EQ(name->text(), "Summer bonus");
+        name->setText("Egen bonus");
+        emit name->textEdited("Egen bonus");
+        Press(w, "AddButton");
+        EXPECT_EQ(name->text(), "New extra cost");
+        Press(w, "ExtraView_OK");
+        EXPECT_EQ(w.Extra(3)->itemText(1), "Egen bonus");
+        EXPECT_EQ(w.Extra(3)->itemText(3), "New extra cost");
+        ui.scriptText(file.string());
+        w.findChild<QAction*>("MnusaveAs")->trigger();
+    }
+    ASSERT_TRUE(fs::exists(file));
+    const std::string saved = ReadFileText(file);
+    for (const char* held : {"Egen bonus", "Straff Vinter", "Ny extra kostnad"})
+        EXPECT_NE(saved.find(std::string(";") + held + ";"), std::string::npos) << held << "\n" << saved;
+    EXPECT_EQ(saved.find("Winter penalty"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("New extra cost"), std::string::npos) << saved;
+
+    const struct {
+        Texts texts;
+        const char* penalty;
+        const char* added;
+    } readers[] = {{test::SwedishTexts(), "Straff Vinter", "Ny extra kostnad"},
+                   {test::EnglishTexts(), "Winter penalty", "New extra cost"}};
+    for (const auto& r : readers) {
+        SCOPED_TRACE(r.penalty);
+        Fjarrvarmetaxa_man w(price(), ui, folder);
+        w.setTexts(r.texts);
+        ui.scriptText(file.string());
+        w.LoadTariff();
+        QComboBox* extra = w.Extra(1);
+        ASSERT_EQ(extra->count(), 4);
+        EXPECT_EQ(extra->itemText(1), "Egen bonus");
+        EXPECT_EQ(extra->itemText(2), r.penalty);
+        EXPECT_EQ(extra->itemText(3), r.added);
+        // Read back through the window, the tariff holds the built-in names again.
+        const Taxesystem_man_Class& held = w.editor().readWorking();
+        EXPECT_EQ(held.ExtraEnergiNamn(2), "Straff Vinter");
+        EXPECT_EQ(held.ExtraEnergiNamn(3), "Ny extra kostnad");
+    }
 }
 
 TEST_F(TariffEditorTest, SelectingAnExtraFillsWithoutWritingAndEditsWriteTheShownOne) {
@@ -517,6 +584,60 @@ TEST_F(SubstationTemperatures, TheDialogFromTheTariffWindowEditsTheTariffThatIsF
     EXPECT_TRUE(session->project().results.ResultsCurrent);
 }
 
+// Heat supply from the menu, the unit's manual tariff and its "Tariff"
+// button: the tariff window's Cancel keeps the project's tariff through the
+// editor's OK; its OK takes the typed fees into the project, which the
+// editor's OK calculates again with them.
+TEST_F(SubstationTemperatures, TheTariffWindowsOkReachesTheProjectAndItsCancelKeepsTheTariff) {
+    const Primärenergi& set = session->project().supply.EnergySupply;
+    const Taxesystem_man_Class start = set.Unit(1)->Price.Taxa_man;
+    auto heatSupply = [&]() -> EnergiTillforsel_2* {
+        main->item("MNU_HeatGeneration")->trigger();
+        auto* w = qobject_cast<EnergiTillforsel_2*>(main->programWindow("EnergiTillforsel_2"));
+        if (w) w->tariffFavourites = tmp.path() / "favourites";
+        return w;
+    };
+    auto typeFees = [](Fjarrvarmetaxa_man& t) {
+        t.DTextBox(1, 0)->setText("0,9");
+        t.DTextBox(2, 4)->setText("700");
+    };
+
+    EnergiTillforsel_2* w = heatSupply();
+    ASSERT_NE(w, nullptr);
+    Child<QRadioButton>(*w, "TaxeOption_2")->click();
+    ASSERT_TRUE(Answer<Fjarrvarmetaxa_man>(Child<QPushButton>(*w, "TaxaEdit"), [&](Fjarrvarmetaxa_man& t) {
+        typeFees(t);
+        Press(t, "Cancel");
+    }));
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(main->programWindow("EnergiTillforsel_2"), nullptr);
+    EXPECT_EQ(set.Unit(1)->Price.TaxeSystem, 2);  // the option chosen in the editor
+    EXPECT_TRUE(set.Unit(1)->Price.Taxa_man == start);
+
+    w = heatSupply();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(Child<QRadioButton>(*w, "TaxeOption_2")->isChecked());
+    ASSERT_TRUE(Answer<Fjarrvarmetaxa_man>(Child<QPushButton>(*w, "TaxaEdit"), [&](Fjarrvarmetaxa_man& t) {
+        typeFees(t);
+        Press(t, "ok");
+    }));
+    // The editor's Cancel would still keep it: nothing reached the project yet.
+    EXPECT_TRUE(set.Unit(1)->Price.Taxa_man == start);
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(main->programWindow("EnergiTillforsel_2"), nullptr);
+    EXPECT_EQ(set.Unit(1)->Price.TaxeSystem, 2);
+    EXPECT_FLOAT_EQ(set.Unit(1)->Price.Taxa_man.Energiavgift(1), 0.9f);
+    EXPECT_FLOAT_EQ(set.Unit(1)->Price.Taxa_man.Effektavgift(2), 700.0f);
+    EXPECT_TRUE(session->Changed());
+    // Calculated again, on the set with the edited tariff.
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
+    const auto& run = session->project().run.SupplyRun.EnergySupply;
+    ASSERT_NE(run.Unit(1), nullptr);
+    EXPECT_FLOAT_EQ(run.Unit(1)->Price.Taxa_man.Energiavgift(1), 0.9f);
+}
+
 // The tariff window and its supply-temperature dialog opened from the heat
 // supply's "Tariff" button speak the program's language only.
 struct SubstationLanguage : test::DesktopOverSession, ::testing::WithParamInterface<test::ShownLanguage> {
@@ -542,9 +663,8 @@ TEST_P(SubstationLanguage, TheTariffWindowAndTheDialogFromTheHeatSupplySpeakTheC
                                                                          d.windowTitle().toStdString()});
                                                         Press(d, "Cancel");
                                                     }));
-        // The tariff's own name and its extras' names are the user's.
-        names = t.editor().extraChoices();
-        names.front() = t.editor().Namn;
+        // The tariff's own name is the user's; its extras' names the program gave are in the language.
+        names = {t.editor().Namn};
         Press(t, "Cancel");
     });
     ASSERT_TRUE(tariffShown);

@@ -29,6 +29,38 @@ TEST(Tariff, NewTariffHoldsTheStandardTariff) {
     EXPECT_NEAR(t.ReturFaktor, 0.9317, 5e-5);
 }
 
+// The extras' names the program gives, shown in the language of a table
+// and held as built in; a name of the user's own either way as it stands,
+// and a language without the text shows the built-in name.
+TEST(Tariff, GivenExtraNamesAreShownInTheLanguageAndHeldAsBuiltIn) {
+    const Texts english = [](int n) -> std::string {
+        switch (n) {
+        case 16601: return "Summer bonus";
+        case 16602: return "Winter penalty";
+        case 16603: return "New extra cost";
+        default: return "<" + std::to_string(n) + ">";
+        }
+    };
+    const struct {
+        const char* held;
+        const char* shown;
+    } cases[] = {{"Bonus Sommar", "Summer bonus"},
+                 {"Straff Vinter", "Winter penalty"},
+                 {"Ny extra kostnad", "New extra cost"},
+                 {"Egen bonus", "Egen bonus"},
+                 {"", ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Taxesystem_man_Class::ShownExtraName(c.held, english), c.shown) << c.held;
+        EXPECT_EQ(Taxesystem_man_Class::HeldExtraName(c.shown, english), c.held) << c.shown;
+        EXPECT_EQ(Taxesystem_man_Class::ShownExtraName(c.held, {}), c.held) << c.held;
+        // A built-in name typed in another language is the given name too.
+        EXPECT_EQ(Taxesystem_man_Class::HeldExtraName(c.held, english), c.held) << c.held;
+    }
+    EXPECT_EQ(Taxesystem_man_Class::ShownExtraName("Winter penalty", english), "Winter penalty");
+    const Taxesystem_man_Class t;
+    EXPECT_EQ(Taxesystem_man_Class::ShownExtraName(t.ExtraEnergiNamn(1), english), "Summer bonus");
+}
+
 TEST(Tariff, PowerLevelsAndYearlyPowerCostsOfTheStandardTariff) {
     // Fixed fee plus power fee times power, worked by hand from the levels
     // (continuous at each limit).

@@ -227,7 +227,8 @@ void EnergiTillforsel_2::buildEstimatePanel() {
     auto* frame = new QGroupBox(word(17631), ui_->PowerPanel);
     frame->setObjectName("TestResFrame");
     auto* grid = new QGridLayout(frame);
-    const CollectorSheet captions = NewCollectorSheet(std::string());
+    // The rows' captions in the program's language; row 7's follows the unit (refresh).
+    const CollectorSheet captions = NewCollectorSheet(std::string(), text_);
     for (int r = 0; r < 10; ++r) {
         const auto i = static_cast<std::size_t>(r);
         estimateCaption_[i] = new QLabel(Q(captions.captions[i]), frame);
@@ -300,7 +301,7 @@ void EnergiTillforsel_2::printCollector() {
         const std::string t = text_ ? text_(n) : std::string();
         return t.empty() || t.front() == '<' ? std::string(fallback) : t;
     };
-    CollectorSheet sheet = NewCollectorSheet(caption(v.row7Text, "Som ovan för hela solfångaren"));
+    CollectorSheet sheet = NewCollectorSheet(caption(v.row7Text, "Som ovan för hela solfångaren"), text_);
     sheet.title = caption(5440, "Solfångare");
     sheet.unitNr = editor_.CurrentUnitNr;
     sheet.values = v.value;

@@ -34,6 +34,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "LanguageWords.h"
 #include "QuietSession.h"
 #include "TempDir.h"
 
@@ -79,6 +80,8 @@ void Type(QWidget& w, const char* box, const char* text) {
 }
 
 struct HeatSupplyWindow : ::testing::Test {
+    // The language file of the run (a derived fixture chooses another in its constructor).
+    std::string languageFile = "svenska.cod";
     test::TempDir tmp;
     ScriptedUserDialogs ui;
     std::unique_ptr<ProjectSession> session;
@@ -88,7 +91,7 @@ struct HeatSupplyWindow : ::testing::Test {
     void SetUp() override {
         HeadlessOptions o = test::QuietOptions();
         o.dialogs = &ui;
-        o.languageFile = "svenska.cod";
+        o.languageFile = languageFile;
         o.workDir = tmp.path() / "work";
         session = MakeHeadlessSession(o);
         ASSERT_TRUE(test::NewCalculated(*session, 0));
@@ -750,8 +753,8 @@ void AddCollector(EnergiTillforsel_2& w) {
     QListWidget* kinds = Child<QListWidget>(w, "SelectANewUnitTypelist");
     int collector = -1;
     for (int i = 0; i < kinds->count(); ++i)
-        if (w.editor().HeaterTypes()[static_cast<std::size_t>(i)].find("Solfångare") != std::string::npos)
-            collector = i;
+        for (const char* kind : {"Solfångare", "Solar collector"})
+            if (w.editor().HeaterTypes()[static_cast<std::size_t>(i)].find(kind) != std::string::npos) collector = i;
     ASSERT_GE(collector, 0);
     kinds->setCurrentRow(collector);
     Child<QRadioButton>(w, "SelectANewUnitPrioritet_0")->click();  // "Före"
@@ -833,6 +836,54 @@ TEST_F(HeatSupplyWindow, ACollectorsEstimateFollowsItsAreaAndDirectionAndItsData
     EXPECT_TRUE(session->Changed());
     EXPECT_TRUE(session->project().results.ResultsCurrent);
 }
+
+// The collector's estimate and its data sheet in the program's language:
+// the estimate's captions in the window, and the printed sheet (its rows,
+// row 7 "as above for the whole collector" too) in the same words.
+struct CollectorLanguage : HeatSupplyWindow, ::testing::WithParamInterface<test::ShownLanguage> {
+    CollectorLanguage() { languageFile = GetParam() == test::ShownLanguage::English ? "english.cod" : "svenska.cod"; }
+};
+
+TEST_P(CollectorLanguage, TheEstimateAndItsDataSheetSpeakTheChosenLanguage) {
+    const bool english = GetParam() == test::ShownLanguage::English;
+    EnergiTillforsel_2* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NO_FATAL_FAILURE(AddCollector(*w));
+    Type(*w, "SolarArea", "50");
+    const QString first = english ? "Max daily mean irradiation on the unit" : "Max dagsmedelinstrålning mot enhet";
+    const QString whole = english ? "As above for the whole solar collector" : "Som ovan för hela solfångaren";
+    EXPECT_EQ(Child<QLabel>(*w, "TestResLabel_0")->text().toStdString(), first.toStdString());
+    EXPECT_EQ(Child<QLabel>(*w, "TestResLabel_7")->text().toStdString(), whole.toStdString());
+    std::vector<test::ShownText> shown;
+    for (int r = 0; r < 10; ++r)
+        shown.push_back({"estimate row " + std::to_string(r),
+                         Child<QLabel>(*w, QString("TestResLabel_%1").arg(r).toUtf8().constData())->text().toStdString()});
+    EXPECT_EQ(test::ForeignTexts(shown, GetParam()), std::vector<std::string>{});
+
+    const fs::path pdf = tmp.path() / "collector.pdf";
+    ui.scriptText(pdf.string());
+    Child<QPushButton>(*w, "PrinSolar")->click();
+    ASSERT_TRUE(fs::exists(pdf));
+    QProcess text;
+    text.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString sheet = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(sheet.contains(first)) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(whole)) << sheet.toStdString();
+    // The estimate's rows as printed, from the heading of the yield down.
+    const QString heading =
+        english ? "Calculated yearly production on the current building" : "Beräknad årsproduktion på aktuell byggnad";
+    const qsizetype at = sheet.indexOf(heading);
+    ASSERT_GE(at, 0) << sheet.toStdString();
+    EXPECT_EQ(test::ForeignWords(sheet.mid(at).toStdString(), GetParam()), std::vector<std::string>{});
+    close(w, "Cancel");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, CollectorLanguage,
+                         ::testing::Values(test::ShownLanguage::English, test::ShownLanguage::Swedish),
+                         [](const auto& info) {
+                             return std::string(info.param == test::ShownLanguage::English ? "English" : "Swedish");
+                         });
 
 // The chooser, the tariff window and the estimate used, then Cancel: the
 // saved project file is the same byte for byte.

@@ -1,6 +1,7 @@
 // The system editor's drawings on a recording surface: the supply-air
 // diagram draws what its case shows, the loss panel's printout shows only
 // the fans the system has and marks the chosen options in black.
+#include "model/ventilation/gui/system/LossPanelWindow.h"
 #include "model/ventilation/gui/system/SystemEditorDrawings.h"
 
 #include <LanguageFiles.h>
@@ -113,6 +114,40 @@ TEST(SystemEditorDrawings, TheLossPanelSpeaksTheChosenLanguageOnly) {
         std::vector<test::ShownText> shown;
         for (const std::string& t : s.texts) shown.push_back({"loss panel", t});
         EXPECT_GT(shown.size(), 20u);
+        std::string lines;
+        for (const std::string& l : test::ForeignTexts(shown, c.shown)) lines += "\n  " + l;
+        EXPECT_TRUE(lines.empty()) << lines;
+    }
+}
+
+// The panel window's drawing of a unit with heat recovery labels the
+// exchanger with the recovery, never with a fan's name, in each language.
+TEST(SystemEditorDrawings, TheLossPanelWindowLabelsTheExchangerWithItsRecovery) {
+    struct Case {
+        const char* file;
+        test::ShownLanguage shown;
+        const char* label;
+        const char* fan;  // the supply fan's frame
+    } cases[] = {{"svenska.cod", test::ShownLanguage::Swedish, "Värmeåtervinning 75 %", "Tilluftsfläkt"},
+                 {"english.cod", test::ShownLanguage::English, "Heat recovery 75 %", "Supply-air fan"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        LossPanelWindow::Setup setup;
+        setup.kind = 1;
+        setup.recovery = 75;
+        setup.supplyTemp = "18";
+        setup.text = test::LanguageFile(c.file);
+        SetLossDefaults(setup.fields, 1, "", "18", "2");
+        LossPanelWindow w(setup);
+        const LossPanelPicture p = w.picture();
+        EXPECT_EQ(p.recoveryText, c.label);
+        test::RecordingSurface s;
+        DrawLossPanel(s, p);
+        EXPECT_TRUE(Printed(s, c.label, kBlack));
+        EXPECT_TRUE(PrintedAny(s, c.fan));
+        EXPECT_FALSE(PrintedAny(s, std::string(c.fan) + " 75 %"));
+        std::vector<test::ShownText> shown;
+        for (const std::string& t : s.texts) shown.push_back({"loss panel window", t});
         std::string lines;
         for (const std::string& l : test::ForeignTexts(shown, c.shown)) lines += "\n  " + l;
         EXPECT_TRUE(lines.empty()) << lines;

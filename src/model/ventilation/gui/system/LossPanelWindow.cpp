@@ -271,8 +271,9 @@ LossPanelPicture LossPanelWindow::picture() const {
     p.layout = layout_;
     p.recovery = s_.recovery;
     p.text = s_.text;
-    std::string t = s_.text ? s_.text(5554) : std::string();
-    if (t.empty()) t = "Tilluftsfläkt";
+    // The exchanger's label, as the printed page words it: "Värmeåtervinning 75 %".
+    std::string t = TextOrDefault(s_.text, 12410, "Värmeåtervinning ");
+    while (!t.empty() && t.back() == ' ') t.pop_back();
     p.recoveryText = t + " " + QString::number(s_.recovery).toStdString() + " %";
     return p;
 }
