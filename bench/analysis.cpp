@@ -41,8 +41,9 @@ using namespace kd7::bench;
 namespace fs = std::filesystem;
 
 constexpr double kTargetPerCalc = 1.5, kTargetShare = 0.8, kTargetMB = 100;
-// `--kd7-analysis WHICH COUNT THREADS`: the analysis alone in this process,
-// then its high-water resident size in kB on the standard output.
+// `--kd7-analysis WHICH COUNT THREADS [R]`: the analysis alone in this
+// process (with R, R + 1 times over the open session's pool), then its
+// high-water resident size in kB on the standard output.
 constexpr const char* kAnalysisChild = "--kd7-analysis";
 
 enum Which { kAuto = 0, kStudy = 1, kSeries = 2 };
@@ -306,13 +307,19 @@ BENCHMARK(BM_ProjectCopy)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 5 && std::strcmp(argv[1], kAnalysisChild) == 0) {
+    if ((argc == 5 || argc == 6) && std::strcmp(argv[1], kAnalysisChild) == 0) {
         const auto s = Office();
         if (!s) return 1;
         const int which = std::atoi(argv[2]);
         if (which < kAuto || which > kSeries) return 2;
-        const int ran = RunAnalysis(*s, static_cast<Which>(which), std::atoi(argv[3]),
-                                    static_cast<unsigned>(std::atoi(argv[4])));
+        // With a fifth argument R: the analysis R + 1 times with its workers
+        // kept in the open session's pool (a profile of the runs after the
+        // first, less one of R = 0, shows what a pooled analysis costs).
+        const int again = argc == 6 ? std::atoi(argv[5]) : -1;
+        int ran = 0;
+        for (int r = 0; r <= std::max(again, 0); ++r)
+            ran = RunAnalysis(*s, static_cast<Which>(which), std::atoi(argv[3]),
+                              static_cast<unsigned>(std::atoi(argv[4])), again >= 0);
         std::printf("%.0f\n", OwnPeakKilobytes());
         std::error_code ec;
         fs::remove_all(fs::temp_directory_path() / ("kd7_bench_series_" + std::to_string(getpid())), ec);

@@ -171,14 +171,32 @@ void ProjectStepCalculator::MakeStep(std::size_t k, const Levels& levels, KD7mod
     schedules = *start_[k].schedules;
     InputSlices changed = 0;
     for (const std::vector<int>& measures : levels) {
-        analysis = analysis_;
+        ResetAnalysis(analysis, own);
         MeasureRunState run;
+        if (own) own->analysisKnown = false;
         for (int j : measures)
-            if (AppliesInCell(analysis, j, cells_[k])) SetTotalAnalysFaktorer(analysis, j, {project, &schedules, heatPlants}, run);
+            if (AppliesInCell(analysis, j, cells_[k])) {
+                if (own) own->applied.push_back(j);
+                SetTotalAnalysFaktorer(analysis, j, {project, &schedules, heatPlants}, run);
+            }
+        if (own) own->analysisKnown = true;
         changed |= run.changedSlices;
     }
     if (own) own->changed = changed;
-    analysis = analysis_;
+    ResetAnalysis(analysis, own);
+}
+
+void ProjectStepCalculator::ResetAnalysis(TotalAnalysClass& analysis, Scratch* own) const {
+    if (!own || !own->analysisKnown) {
+        analysis = analysis_;
+        if (own) {
+            own->applied.clear();
+            own->analysisKnown = true;
+        }
+        return;
+    }
+    PutBackAppliedMeasures(analysis, analysis_, own->applied);
+    own->applied.clear();
 }
 
 const KD7module* ProjectStepCalculator::GetUtgångsData(int step, int t, int a) const {
@@ -403,9 +421,13 @@ std::vector<StepCalculation> ProjectStepCalculator::CalculateJobs(const std::vec
             const ZoneCell& zone = cells_[i % n];
             const InputSlices levelsChanged = own.changed;
             own.changed = kAllInputSlices;
+            own.analysisKnown = false;
             for (int j : q.apply)
-                if (AppliesInCell(a, j, zone))
+                if (AppliesInCell(a, j, zone)) {
+                    own.applied.push_back(j);
                     SetTotalAnalysFaktorer(a, j, {*copy, &schedules, s.services().heatPlants, s.services().text}, run);
+                }
+            own.analysisKnown = true;
             own.changed = levelsChanged | run.changedSlices;
             for (std::string& m : run.notices) c.why += (c.why.empty() ? "" : "; ") + m;
             if (q.measure > 0 && run.KandidatTillåten[static_cast<std::size_t>(q.measure)] == 0) {

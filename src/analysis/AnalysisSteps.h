@@ -127,7 +127,17 @@ private:
         // the results).
         const KD7module* resetTo = nullptr;
         InputSlices changed = kAllInputSlices;
+        // The measures applied to `analysis` since it was last the
+        // calculator's analysis: applying measure j writes only measure j and
+        // the analysis's scratch text, so putting those back makes it the
+        // calculator's again without copying all 256 measures. Not known
+        // while an application is under way (one that throws leaves it so,
+        // and the next reset copies the whole analysis).
+        std::vector<int> applied;
+        bool analysisKnown = true;
     };
+    // `analysis` (with `own`, the worker's) made the calculator's analysis again.
+    void ResetAnalysis(TotalAnalysClass& analysis, Scratch* own) const;
     // Cell k's building of `levels` made on `project` and `schedules`; with
     // `own`, the worker's project whose changes it keeps track of.
     void MakeStep(std::size_t k, const Levels& levels, KD7module& project, ShemaGrupp& schedules,

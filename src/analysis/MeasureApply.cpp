@@ -595,4 +595,14 @@ void SetTotalAnalysFaktorer(TotalAnalysClass& a, int i, MeasureTarget t, Measure
     }
 }
 
+void PutBackAppliedMeasures(TotalAnalysClass& a, const TotalAnalysClass& from, const std::vector<int>& applied) {
+    for (int j : applied) {
+        TotalAnalysÅtgärdClass& m = a.Åtgärd(j);
+        m = from.Åtgärd(j);
+        if (m.Parent == &from) m.Parent = &a;
+    }
+    a.UTempString(0) = from.UTempString(0);
+    a.UTempAntal = from.UTempAntal;
+}
+
 }  // namespace kd7

@@ -62,6 +62,12 @@ std::string NotImplementedText(int i, int typ, int underTyp, const Texts& text =
 // analysis keeps its measures as they are but for data texts the measure
 // rewrites (doors with 0).
 void SetTotalAnalysFaktorer(TotalAnalysClass& a, int i, MeasureTarget target, MeasureRunState& run);
+// `a`, equal to `from` before the measures `applied` were applied to it (by
+// SetTotalAnalysFaktorer, in any order, any number of times), made equal to
+// it again: an application writes only its own measure and the analysis's
+// scratch text, so only those are put back (the measures' owner is `a`, as a
+// whole copy makes it). Every measure in `applied` is one of `from`'s.
+void PutBackAppliedMeasures(TotalAnalysClass& a, const TotalAnalysClass& from, const std::vector<int>& applied);
 
 // The facade and window parts of a measure's building detail; their
 // notices in the language of `text`.

@@ -1,6 +1,7 @@
 // Measures applied to a project state: each case on a small fixture building
 // with the new values worked out by hand.
 #include "analysis/MeasureApply.h"
+#include "analysis/MeasureVariants.h"
 #include "session/VariantRuns.h"
 #include "files/FileMessages.h"
 #include "files/SystemFile.h"
@@ -737,6 +738,62 @@ TEST(MeasureApply, EachMeasureMarksEverySliceItChanges) {
         ASSERT_TRUE(worker->Calculate("Measure reset").ok);
         EXPECT_TRUE(p.results == office.results);
         EXPECT_TRUE(p.building == office.building && p.supply == office.supply);
+    }
+}
+
+// A worker resets its analysis between calculations by putting back only the
+// measures it applied: applying a measure may write nothing else of the
+// analysis (a measure that did would leave the next candidate's analysis
+// other than the caller's). Every measure of every built-in package on its
+// default set, applied alone, twice and after another, and the rewriting and
+// failing cases of the fixture.
+TEST(MeasureApply, PuttingBackTheAppliedMeasuresGivesTheAnalysisBefore) {
+    const char* const packages[] = {"flats-new", "office-renovation", "flats-renovation", "school-renovation"};
+    const auto session = test::QuietSession();
+    for (int kind = 0; kind <= 3; ++kind) {
+        SCOPED_TRACE(packages[kind]);
+        ASSERT_TRUE(session->NewProject(kind));
+        const KD7module& base = session->project();
+        TotalAnalysClass before;
+        ASSERT_TRUE(SetPackageOfName(before, packages[kind], base.building.Bv_Roof(0)));
+        ASSERT_GE(before.AntalÅtgärder, 2);
+        // The scratch text a measure clears holds something to put back.
+        before.UTempString(0) = "scratch";
+        before.UTempAntal = 3;
+        KD7module p;
+        ShemaGrupp schedules(session->services().settings.GS());
+        for (int j = 1; j <= before.AntalÅtgärder; ++j) {
+            SCOPED_TRACE(j);
+            const int other = j == 1 ? 2 : 1;
+            for (const std::vector<int>& applied : std::vector<std::vector<int>>{{j}, {j, j}, {other, j}}) {
+                TotalAnalysClass a(before);
+                AssignInputs(p, base);
+                MeasureRunState run;
+                for (int m : applied) SetTotalAnalysFaktorer(a, m, {p, &schedules, session->services().heatPlants}, run);
+                EXPECT_FALSE(a == before) << "the scratch text is cleared";
+                PutBackAppliedMeasures(a, before, applied);
+                EXPECT_TRUE(a == before);
+                EXPECT_EQ(a.Åtgärd(j).Parent, &a);
+            }
+        }
+    }
+    // Doors at U 0 rewrite their own data text; a slab layer of U 0 fails
+    // inside the application; a type without handling is refused.
+    for (const Case& c : std::vector<Case>{{"doors at 0", 17, 1, {"0,0"}, nullptr, nullptr},
+                                           {"slab layer of U 0", 5, 2, {"0"}, nullptr, nullptr},
+                                           {"no handling", 20, 1, {"1"}, nullptr, nullptr}}) {
+        SCOPED_TRACE(c.what);
+        auto p = Fixture();
+        TotalAnalysClass before;
+        MeasureRunState first;
+        Apply(c, *Fixture(), first, before);
+        before.Åtgärd(1).Data(1) = c.data[0];
+        TotalAnalysClass a(before);
+        MeasureRunState run;
+        SetTotalAnalysFaktorer(a, 1, {*p}, run);
+        PutBackAppliedMeasures(a, before, {1});
+        EXPECT_TRUE(a == before);
+        EXPECT_EQ(a.Åtgärd(1).Data(1), c.data[0]);
     }
 }
 
