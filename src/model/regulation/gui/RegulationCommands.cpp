@@ -105,7 +105,8 @@ void RegulationCommands::Register(CommandTable& c) {
 void RegulationCommands::openPeFactors(std::optional<int> edition) {
     showProgramWindow("PE_Faktor_Form", [this, edition]() -> QDialog* {
         KD7module& p = s_.session->project();
-        auto* w = new PE_Faktor_Form(p.PeFactors, edition.value_or(p.RegulationCheck.Version), numbers(), window());
+        auto* w = new PE_Faktor_Form(p.PeFactors, edition.value_or(p.RegulationCheck.Version), numbers(), window(),
+                                     s_.session->services().text);
         QObject::connect(w, &QDialog::accepted, window(), [this] {
             s_.session->SetChangeTime();
             ui_.InputChanged = 1;
@@ -262,7 +263,8 @@ void RegulationCommands::openRequirementTable() {
         in.Fgeo = c.Primärenergifaktor_Värme_TOT(0);
         in.qmedel = RegulationAirFlow(p.run, 0);
         in.q = c.Luftflöde_DVUT_Eget;
-        return new BBR_Krav(HasRequirementTable(p.RegulationCheck.Version), in, numbers(), window());
+        return new BBR_Krav(HasRequirementTable(p.RegulationCheck.Version), in, numbers(),
+                            s_.session->services().text, window());
     }, false);
 }
 
@@ -285,8 +287,9 @@ void RegulationCommands::openComplianceReport() {
             if (host_.combinedResult().area && host_.combinedResult().report) host_.combinedResult().report(s, primary);
             return s;
         };
-        auto* w = new BBRText13(sheet, s_.session->services().ui, window());
-        if (primary) w->SetKind("BBRText29", "Primärenergital");
+        const Texts& texts = s_.session->services().text;
+        auto* w = new BBRText13(sheet, s_.session->services().ui, window(), texts);
+        if (primary) w->SetKind("BBRText29", TextOrDefault(texts, 10004, "Primärenergital"));
         if (s_.settings) {
             w->SetPrintout(*s_.settings, [this] { return resultPageSources(); });
             w->SetRegulationPage(s_.browser, s_.settings->RegulationPageAddress, s_.session->services().text);

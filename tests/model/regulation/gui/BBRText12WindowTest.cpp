@@ -20,7 +20,10 @@
 #include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
 
+#include "LanguageFiles.h"
+#include "LanguageWords.h"
 #include "QuietSession.h"
+#include "WindowTexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -345,6 +348,39 @@ TEST(ZoneQuestion, ClearingTheBoxStopsLaterQuestions) {
     EXPECT_EQ(w.question().SiteZone2008, 2);
     EXPECT_EQ(w.question().GetBBRZone, 0);
     EXPECT_FALSE(BBRZoneQuestion::ShouldAsk(w.question().GetBBRZone, 0));
+}
+
+// The zone question and the text viewer in the language of the shipped
+// files, none of the other's words; the editions' names stay.
+TEST(ZoneQuestion, TheQuestionAndTheViewerSpeakTheChosenLanguage) {
+    const struct {
+        const char* file;
+        test::ShownLanguage shown;
+        const char* skip;
+        const char* zone;
+    } cases[] = {{"english.cod", test::ShownLanguage::English, "Skip", "ZONE 3"},
+                 {"svenska.cod", test::ShownLanguage::Swedish, "Hoppa över", "ZON 3"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.file);
+        const Texts texts = test::LanguageFile(k.file);
+        BBRZoneQuestion start;
+        start.GetBBRZone = 1;
+        BBRASK q(start, nullptr, texts);
+        q.show();
+        std::vector<test::ShownText> shown = test::WindowTexts(q, "BBRASK");
+        EXPECT_EQ(q.Skip()->text().toStdString(), k.skip);
+        EXPECT_EQ(q.BBR2008_Option(2)->text().toStdString(), k.zone);
+        const std::filesystem::path none = std::filesystem::path(KD7_TEST_OUTPUT_DIR) / "bbrpages-none";
+        BBR viewer(none, texts);
+        viewer.show();
+        for (int i = 0; i < viewer.SelText()->count(); ++i) {
+            viewer.SelText()->setCurrentRow(i);
+            for (const test::ShownText& t : test::WindowTexts(viewer, "BBR page " + std::to_string(i)))
+                shown.push_back(t);
+        }
+        EXPECT_EQ(test::ForeignTexts(shown, k.shown, {none.string()}), std::vector<std::string>{});
+        EXPECT_GE(shown.size(), 10u);
+    }
 }
 
 TEST(RegulationTextViewer, ShowsAShippedPageAndSaysWhenOneIsNot) {
@@ -680,6 +716,38 @@ TEST_F(ZoneQuestionDesk, WithoutTheSettingNothingIsAsked) {
     chooseSite(5);
     EXPECT_EQ(session->project().climate.tables.MyClimate.SiteNr, 5);
     EXPECT_EQ(asked, 0);
+}
+
+// The energy table's captions, its lighting and equipment rows among them,
+// in the language of the shipped files.
+TEST_F(OlderCheckDesk, TheEnergyTableSpeaksTheChosenLanguage) {
+    const struct {
+        const char* file;
+        test::ShownLanguage shown;
+        const char* lighting;
+        const char* equipment;
+    } cases[] = {{"english.cod", test::ShownLanguage::English, "Lighting", "Equipment"},
+                 {"svenska.cod", test::ShownLanguage::Swedish, "Belysning", "Maskiner"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.file);
+        BBRText12 w(session->project(), ui, NumericInputContext{ui}, test::LanguageFile(k.file));
+        auto caption = [&w](const char* name) {
+            auto* l = w.findChild<QLabel*>(name);
+            return l ? l->text().toStdString() : std::string("?");
+        };
+        EXPECT_EQ(caption("RowCaption_2"), k.lighting);  // building services
+        EXPECT_EQ(caption("RowCaption_3"), k.equipment);
+        EXPECT_EQ(caption("RowCaption_7"), k.equipment);  // household
+        EXPECT_EQ(caption("RowCaption_8"), k.lighting);
+        std::vector<test::ShownText> shown;
+        for (QLabel* l : w.findChildren<QLabel*>()) {
+            const QString name = l->objectName();
+            if (name.startsWith("RowCaption_") || name.contains("Head") || name == "Dayc7")
+                test::AddShownText(shown, name.toStdString(), l->text());
+        }
+        EXPECT_GE(shown.size(), 30u);
+        EXPECT_EQ(test::ForeignTexts(shown, k.shown), std::vector<std::string>{});
+    }
 }
 
 // The building-type lists show the names in the language; the choice is
