@@ -66,6 +66,7 @@ struct OlderCheckDesk : ::testing::Test {
     std::unique_ptr<ProjectSession> session;
     std::unique_ptr<LanguageTable> texts;
     std::unique_ptr<MainWindow> main;
+    std::string languageFile = "svenska.cod";
 
     // The session's options before it starts (a site for new projects).
     virtual void options(HeadlessOptions&) {}
@@ -73,7 +74,7 @@ struct OlderCheckDesk : ::testing::Test {
         HeadlessOptions o = test::QuietOptions();
         options(o);
         o.dialogs = &ui;
-        o.languageFile = "svenska.cod";
+        o.languageFile = languageFile;
         session = MakeHeadlessSession(o);
         ASSERT_TRUE(test::NewCalculated(*session, KindOffice));
         texts = std::make_unique<LanguageTable>(session->services().settings.Language());
@@ -94,7 +95,9 @@ struct OlderCheckDesk : ::testing::Test {
         QAction* a = main->item("MNU_OldSpecEn");
         EXPECT_NE(a, nullptr);
         if (!a) return nullptr;
-        EXPECT_EQ(a->text().toStdString(), "Äldre upplaga av Specifik energianvändning");
+        if (languageFile == "svenska.cod") {
+            EXPECT_EQ(a->text().toStdString(), "Äldre upplaga av Specifik energianvändning");
+        }
         a->trigger();
         auto* w = qobject_cast<BBRText12*>(main->programWindow("BBRText12"));
         EXPECT_NE(w, nullptr);
@@ -749,6 +752,58 @@ TEST_F(OlderCheckDesk, TheEnergyTableSpeaksTheChosenLanguage) {
         EXPECT_EQ(test::ForeignTexts(shown, k.shown), std::vector<std::string>{});
     }
 }
+
+// The same desk in English and in Swedish.
+struct OlderCheckLanguage {
+    const char* file;
+    test::ShownLanguage shown;
+};
+struct OlderCheckDeskInLanguage : OlderCheckDesk, ::testing::WithParamInterface<OlderCheckLanguage> {
+    OlderCheckDeskInLanguage() { languageFile = GetParam().file; }
+};
+
+// The whole window opened from the menu, every Swedish rule set in turn
+// with its requirement lines and power additions, in the program's language
+// only. The site and the program's name are names.
+TEST_P(OlderCheckDeskInLanguage, TheWholeWindowSpeaksTheChosenLanguage) {
+    BBRText12* w = open();
+    ASSERT_NE(w, nullptr);
+    const std::vector<std::string> names = {session->project().climate.tables.MyClimate.Name, "KD7", "kd7"};
+    std::vector<test::ShownText> shown;
+    auto collect = [&](const std::string& where) {
+        for (const test::ShownText& t : test::WindowTexts(*w, where)) shown.push_back(t);
+    };
+    for (int r = 0; r < w->Site()->count() - 1; ++r) {
+        const std::string set = "BBRText12 " + std::to_string(r);
+        w->Site()->setCurrentIndex(r);
+        emit w->Site()->activated(r);
+        collect(set);
+        // Electrically heated: the power lines and their additions.
+        if (w->ElectricHeat()->isEnabled()) {
+            w->ElectricHeat()->click();
+            collect(set + " electric");
+        }
+        // Each "?" with its box or the requirement panels, both kinds.
+        for (int h = 0; h < 8; ++h) {
+            if (!w->Help(h)->isVisibleTo(w)) continue;
+            QTest::mouseClick(w->Help(h), Qt::LeftButton);
+            collect(set + " help " + std::to_string(h));
+            if (w->BBRTEXTLOKALER(0)->isVisible() || w->BBRTEXTLOKALER(1)->isVisible()) {
+                QTest::mouseClick(w->BBRTEXTLOKALER(0)->isVisible() ? w->HelpOk(4) : w->HelpOk(3), Qt::LeftButton);
+                collect(set + " help " + std::to_string(h) + " other kind");
+            }
+        }
+        if (w->ElectricHeat()->isChecked()) w->ElectricHeat()->click();
+    }
+    EXPECT_GE(shown.size(), 100u);
+    EXPECT_EQ(test::ForeignTexts(shown, GetParam().shown, names), std::vector<std::string>{});
+    w->reject();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OlderCheckDeskInLanguage,
+                         ::testing::Values(OlderCheckLanguage{"english.cod", test::ShownLanguage::English},
+                                           OlderCheckLanguage{"svenska.cod", test::ShownLanguage::Swedish}),
+                         [](const auto& info) { return info.param.shown == test::ShownLanguage::English ? "English" : "Swedish"; });
 
 // The building-type lists show the names in the language; the choice is
 // stored by its place, and a name the language lacks stays as it is.
