@@ -234,7 +234,8 @@ void RegulationCommands::openFeby12(Feby12Window kind) {
             afterProjectChange();
         };
         if (kind == Feby12Window::ZeroEnergy) {
-            auto* w = new FEBY12_Nollenergihus(p.Feby12.Nollenergihus, facts, numbers(), print, window());
+            auto* w = new FEBY12_Nollenergihus(p.Feby12.Nollenergihus, facts, numbers(), print, window(),
+                                               s_.session->services().text);
             QObject::connect(w, &QDialog::accepted, window(), [w, commit] {
                 commit([w](FEBY12_class& f) { w->presenter().Commit(f.Nollenergihus); });
             });
@@ -242,7 +243,7 @@ void RegulationCommands::openFeby12(Feby12Window kind) {
         }
         const bool passive = kind == Feby12Window::Passive;
         auto* w = new FEBY12_PAMWindow(passive ? p.Feby12.Passivhus : p.Feby12.Minienergihus, p.Feby12, facts,
-                                       numbers(), print, window());
+                                       numbers(), print, window(), s_.session->services().text);
         const Texts said = [this](int n) { return text(n); };
         w->ResPic()->SetWords({TextOrDefault(said, 11601, "Värmeförlusttal"), TextOrDefault(said, 17236, "Energiförbrukning"),
                                TextOrDefault(said, 10023, "inget krav"), TextOrDefault(said, 9174, "Max")});

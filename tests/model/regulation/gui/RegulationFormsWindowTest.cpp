@@ -426,6 +426,44 @@ TEST_P(FormsDeskInLanguage, TheRequirementTableAndThePrimaryEnergyReportSpeakThe
     r->close();
 }
 
+// The three FEBY12 windows from the developer launcher, the passive-house
+// window with its wind-shielding table and reference list open, and what
+// each prints, in the program's language only.
+TEST_P(FormsDeskInLanguage, TheFeby12WindowsAndTheirPrintoutsSpeakTheChosenLanguage) {
+    const std::string climate = session->project().climate.tables.MyClimate.Name;
+    std::vector<test::ShownText> shown;
+    for (int slot : {19, 17}) {
+        auto* w = launch<FEBY12_PAMWindow>(slot, slot == 19 ? "FEBY12_Passivhus" : "FEBY12_MiniEnergihus");
+        ASSERT_NE(w, nullptr);
+        const std::string name = slot == 19 ? "passive" : "mini-energy";
+        for (const test::ShownText& t : test::WindowTexts(*w, name)) shown.push_back(t);
+        QTest::mouseClick(w->RefButton(), Qt::LeftButton);
+        for (const test::ShownText& t : test::WindowTexts(*w, name + " references")) shown.push_back(t);
+        w->SelectEandF()->click();
+        for (const test::ShownText& t : test::WindowTexts(*w, name + " shielding")) shown.push_back(t);
+        w->El_värmd()->click();
+        for (const Feby12PrintItem& i : Feby12PrintItems(*w, true, session->services().text))
+            shown.push_back({name + " printed", i.text});
+        EXPECT_EQ(w->windowTitle().toStdString(),
+                  slot == 19 ? (english() ? "FEBY12 Passive house" : "FEBY12_Passivhus")
+                             : (english() ? "FEBY12 Mini-energy house" : "FEBY12 Minienergihus"));
+        w->reject();
+    }
+    auto* z = launch<FEBY12_Nollenergihus>(18, "FEBY12_Nollenergihus");
+    ASSERT_NE(z, nullptr);
+    for (const test::ShownText& t : test::WindowTexts(*z, "zero-energy")) shown.push_back(t);
+    for (const Feby12PrintItem& i : Feby12PrintItems(*z, false, session->services().text))
+        shown.push_back({"zero-energy printed", i.text});
+    z->reject();
+    EXPECT_GE(shown.size(), 120u);
+    EXPECT_EQ(test::ForeignTexts(shown, GetParam().shown, {climate, "KD7"}), std::vector<std::string>{});
+    auto has = [&shown](const std::string& t) {
+        return std::any_of(shown.begin(), shown.end(), [&t](const test::ShownText& s) { return s.text == t; });
+    };
+    EXPECT_TRUE(has(english() ? "Electrically heated building" : "Elvärmd byggnad"));
+    EXPECT_TRUE(has(english() ? "Weighted balance" : "Viktad balans"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, FormsDeskInLanguage,
                          ::testing::Values(LanguageCase{"english.cod", test::ShownLanguage::English},
                                            LanguageCase{"svenska.cod", test::ShownLanguage::Swedish}),
