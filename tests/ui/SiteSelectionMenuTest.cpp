@@ -351,7 +351,7 @@ struct NumberedClimateMenu : OwnDataMenu {
             for (auto* box : modal->findChildren<QGroupBox*>())
                 if (box->title().contains("2008"))
                     for (auto* option : box->findChildren<QRadioButton*>())
-                        if (option->text() == QString("ZON %1").arg(zone2008)) option->click();
+                        if (option->text().endsWith(QString(" %1").arg(zone2008))) option->click();  // "ZONE 2", "ZON 2"
             Child<QPushButton>(modal, "Command2")->click();
         });
     }

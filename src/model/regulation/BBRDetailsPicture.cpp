@@ -3,6 +3,8 @@
 #include "base/FormatPattern.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace kd7 {
 
@@ -39,7 +41,7 @@ std::vector<BBRDetailsBlock> MakeBBRDetails(const std::vector<BBRDetailsUnit>& u
         for (std::size_t r = 0; r < 4; ++r) {
             BBRDetailsRow& row = b.rows[r];
             row.Pri1 = row.Pri3 = f1(bought[r]);
-            row.Pri2 = "0.0";
+            row.Pri2 = FormatPattern(0.0, "0.0", sign);
             if (r < 2) row.Pri4 = FormatPattern(geo, "0.00", sign);
             row.Pri5 = f1(corrected[r]);
             row.Pri6 = FormatPattern(g.weight, "0.0", sign);
@@ -50,14 +52,20 @@ std::vector<BBRDetailsBlock> MakeBBRDetails(const std::vector<BBRDetailsUnit>& u
     return out;
 }
 
-std::vector<std::string> BBRDetailsLines(const std::vector<BBRDetailsBlock>& blocks) {
-    static const char* const parts[] = {"Radiatorvärme", "Värmning av tilluft", "Varmvatten", "Summa"};
+std::string BBRDetailsPart(std::size_t r, const Texts& texts) {
+    static constexpr std::pair<int, const char*> parts[] = {
+        {1531, "Radiatorvärme"}, {10355, "Värmning av tilluft"}, {2882, "Varmvatten"}, {7415, "Summa"}};
+    if (r >= std::size(parts)) return {};
+    return TextOrDefault(texts, parts[r].first, parts[r].second);
+}
+
+std::vector<std::string> BBRDetailsLines(const std::vector<BBRDetailsBlock>& blocks, const Texts& texts) {
     std::vector<std::string> lines;
     for (const BBRDetailsBlock& b : blocks) {
         lines.push_back(b.SpecH);
         for (std::size_t r = 0; r < 4; ++r) {
             const BBRDetailsRow& v = b.rows[r];
-            std::string line = std::string(parts[r]) + ": " + v.Pri1 + " - " + v.Pri2 + " = " + v.Pri3;
+            std::string line = BBRDetailsPart(r, texts) + ": " + v.Pri1 + " - " + v.Pri2 + " = " + v.Pri3;
             if (!v.Pri4.empty()) line += " / " + v.Pri4;
             line += " = " + v.Pri5 + " * " + v.Pri6 + " = " + v.Pri7 + " kWh/m²";
             lines.push_back(std::move(line));

@@ -5,6 +5,8 @@
 // / geographic factor = corrected, × weighting factor = primary energy;
 // radiators and supply-air heating are corrected for the site, hot water
 // is not.
+#include "base/Texts.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -34,9 +36,13 @@ float DetailsSiteFactor(float own, float nearest);
 std::vector<BBRDetailsBlock> MakeBBRDetails(const std::vector<BBRDetailsUnit>& units, float fgeo, bool areaKnown,
                                             char sign = '.');
 
+// The name of a block's row `r` (0..3: radiators, supply air, hot water,
+// sum) in the language of `texts` (none: Swedish).
+std::string BBRDetailsPart(std::size_t r, const Texts& texts = {});
+
 // The calculation basis ("Beräkningsunderlag") as list lines: per block its
 // fuel, then one line a part, "Radiatorvärme: 12.0 - 0.0 = 12.0 / 1.10 =
 // 10.9 * 1.8 = 19.6 kWh/m²" (hot water and the sum without the site factor).
-std::vector<std::string> BBRDetailsLines(const std::vector<BBRDetailsBlock>& blocks);
+std::vector<std::string> BBRDetailsLines(const std::vector<BBRDetailsBlock>& blocks, const Texts& texts = {});
 
 }  // namespace kd7

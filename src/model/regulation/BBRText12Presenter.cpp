@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 namespace kd7 {
 
@@ -19,8 +20,14 @@ std::string WithElectricHeat(const kd7::Texts& texts, const std::string& type) {
 constexpr const char* kRuleSetShort[kRuleSetCount] = {"BBR 15",        "BBR 16 (2008)", "BBR 19 (2011)",
                                                       "BBR 20 (2013)", "BBR 21 (2014)", "BBR 22 (2015)",
                                                       "BBR 24 (2016)", "ESTONIAN"};
-constexpr const char* kTypeShort[6] = {"Småhus",  "Småhus <50m²", "Flerbostadshus", "Flerbostadshus <35m²",
-                                       "Lokaler", "Lokaler <50m²"};
+// The building codes' short names in the language.
+std::string TypeShort(const kd7::Texts& texts, int code) {
+    static constexpr std::pair<int, const char*> kTypeShort[6] = {
+        {12192, "Småhus"},  {15848, "Småhus <50m²"},  {2788, "Flerbostadshus"}, {15849, "Flerbostadshus <35m²"},
+        {18718, "Lokaler"}, {15850, "Lokaler <50m²"}};
+    if (code < 0 || code > 5) return "?????";
+    return kd7::TextOrDefault(texts, kTypeShort[code].first, kTypeShort[code].second);
+}
 // Texts of this window that the language file holds in the free range.
 constexpr int kZoneSouth2006 = 9050, kZoneNorth2006 = 9051, kNoTypeChosen = 9052;
 
@@ -237,9 +244,12 @@ std::string BBRText12Presenter::HelpText(int index, const std::string& current) 
         case 3:
             if (c_.RuleSet == 0) return T(7446);
             if (c_.RuleSet == 1)
-                return "Om byggnaden är belägen i Norrbottens län, Västerbottens län, Jämtlands län tillhör byggnaden "
-                       "klimatzon I \n\rOm byggnaden är belägen i Västernorrlands län, Gävleborgs län, Dalarnas län "
-                       "eller Värmlands län, tillhör byggnaden klimatzon II. \n\rÖvriga län tillhör klimatzon III. ";
+                return TD(15851, "Om byggnaden är belägen i Norrbottens län, Västerbottens län, Jämtlands län tillhör "
+                                 "byggnaden klimatzon I ") +
+                       "\n\r" +
+                       TD(15852, "Om byggnaden är belägen i Västernorrlands län, Gävleborgs län, Dalarnas län eller "
+                                 "Värmlands län, tillhör byggnaden klimatzon II. ") +
+                       "\n\r" + TD(15853, "Övriga län tillhör klimatzon III. ");
             return current;
         case 4: return T(7447);
         case 5: return T(7448);
@@ -250,11 +260,12 @@ std::string BBRText12Presenter::HelpText(int index, const std::string& current) 
 
 std::vector<std::string> BBRText12Presenter::RequirementPanel(int kind) const {
     std::vector<std::string> lines;
-    lines.push_back(kind == 0 ? "Byggnadstyp: LOKALER" : "Byggnadstyp:BOSTÄDER");
+    lines.push_back(kind == 0 ? TD(15845, "Byggnadstyp: LOKALER") : TD(15846, "Byggnadstyp: BOSTÄDER"));
     const int r = c_.RuleSet;
     if (r < 0 || r >= kRuleSetCount) return lines;
     lines.push_back(kRuleSetShort[r]);
-    auto figure = [](int e) { return e >= 9999 || e <= 0 ? std::string("Inget krav") : std::to_string(e) + " kWh/m²"; };
+    const std::string none = TD(10011, "Inget krav");
+    auto figure = [&none](int e) { return e >= 9999 || e <= 0 ? none : std::to_string(e) + " kWh/m²"; };
     // Each figure from a copy of the window's own evaluation, so the panel can
     // never disagree with the requirement the window shows.
     auto line = [&](int zone, int code, const std::string& head) {
@@ -270,7 +281,7 @@ std::vector<std::string> BBRText12Presenter::RequirementPanel(int kind) const {
         p.c_.ElectricHeat = true;
         p.BuildingTypeAuto();
         const int electric = p.EnergyRequirement;
-        std::string text = head + ": " + figure(plain) + ", elvärmd " + figure(electric);
+        std::string text = TW(15847, "%1: %2, elvärmd %3", {head, figure(plain), figure(electric)});
         if (Newest(r) && um > 0) text += ", Um " + Fix2(um) + " W/m²K";
         lines.push_back(text);
     };
@@ -283,7 +294,7 @@ std::vector<std::string> BBRText12Presenter::RequirementPanel(int kind) const {
         const std::string& zoneName = v.ZoneCaption[static_cast<std::size_t>(z)];
         if (Newest(r)) {
             for (int code : kind == 0 ? std::vector<int>{4, 5} : std::vector<int>{0, 1, 2, 3})
-                line(z, code, zoneName + ", " + kTypeShort[code]);
+                line(z, code, zoneName + ", " + TypeShort(texts_, code));
         } else {
             line(z, kind == 0 ? 4 : 2, zoneName);
         }
@@ -296,7 +307,7 @@ std::string BBRText12Presenter::SettingsOk(RegulationInput& stored) {
     const int r = c_.RuleSet, z = zoneSaved_;
     if (r == 0) siteZone2006_ = z == 0 ? 2 : z == 1 ? 1 : 0;
     else if (Swedish(r)) siteZone2008_ = z == 0 ? 3 : z == 1 ? 2 : z == 2 ? 1 : 0;
-    else message = "icke vald enhet!";
+    else message = TD(15854, "icke vald enhet!");
     infoVisible_ = r >= 2 && r <= 5;
     infoPanel_ = c_.BuildingTypes == 1 ? 1 : 0;
     Store(stored);
@@ -360,17 +371,21 @@ void BBRText12Presenter::ChooseFlow(int index) {
 }
 
 void BBRText12Presenter::FlowChosen() {
-    static const char* captions[4] = {"för uppvärmningsperiod", "när värme aktivt behöver tillföras",
-                                      "vid uppvärmningsbehov", "matat in eget värde"};
+    static constexpr std::pair<int, const char*> captions[4] = {{10464, "för uppvärmningsperiod"},
+                                                                {10465, "när värme aktivt behöver tillföras"},
+                                                                {10466, "vid uppvärmningsbehov"},
+                                                                {10186, "matat in eget värde"}};
     const int i = c_.FlowChoice;
+    auto caption = [this](int k) { return TD(captions[k].first, captions[k].second); };
     if (i >= 0 && i <= 2) {
         c_.AvFlow = FormatPattern(facts_.RegulationFlows[static_cast<std::size_t>(i)], "0.00");
         v_.AvFlowEnabled = false;
-        flowSourceText_ = std::string(i == 1 ? "enligt data från kd7 för " : "enligt data från kd7 ") + captions[i];
+        flowSourceText_ = (i == 1 ? TD(15855, "enligt data från kd7 för ") : TD(15856, "enligt data från kd7 ")) +
+                          caption(i);
     } else {
         c_.AvFlow = Gen(c_.MeanAirFlow);
         v_.AvFlowEnabled = true;
-        flowSourceText_ = captions[3];
+        flowSourceText_ = caption(3);
     }
 }
 
@@ -465,20 +480,20 @@ void BBRText12Presenter::BBR22() {
             if (MaxFlowValue > 0.35f) F = ReqPowerPerFlow(4, z) * (MaxFlowValue - 0.35) * area;
             AllowedPower = static_cast<float>(AllowedPower + A + F);
             if (AverageFlowValue > 0.35f) FlowAdditionValue = ReqFlowAddEl(4, z) * (AverageFlowValue - 0.35f);
-            v_.mx[1] = "Tillägg med avseende på stort Atemp (" + FormatPattern(area, "0") + "m²)= " +
-                       FormatPattern(A, "0.0");
-            v_.mx[2] = "Tillägg med avseende på stort flöde (" + FormatPattern(MaxFlowValue, "0.00") +
-                       " l/s,m²)= " + FormatPattern(F, "0.0");
+            v_.mx[1] = TW(15857, "Tillägg med avseende på stort Atemp (%1m²)= %2",
+                          {FormatPattern(area, "0"), FormatPattern(A, "0.0")});
+            v_.mx[2] = TW(15858, "Tillägg med avseende på stort flöde (%1 l/s,m²)= %2",
+                          {FormatPattern(MaxFlowValue, "0.00"), FormatPattern(F, "0.0")});
             v_.mxVisible[1] = v_.mxVisible[2] = true;
         } else {
             AllowedPower = static_cast<float>(AllowedPower + A);
             v_.mxVisible[1] = v_.mxVisible[2] = false;
         }
-        v_.mx[0] = "installerad eleffekt = " + c_.InstallPower + "[kW] Max tillåten är " + Gen(ReqPower(t, z)) +
+        v_.mx[0] = TW(15859, "installerad eleffekt = %1[kW] Max tillåten är %2", {c_.InstallPower, Gen(ReqPower(t, z))}) +
                    " + " + Fix2(A) + " + " + Fix2(F) + " = " + Fix2(AllowedPower);
         v_.mxVisible[0] = true;
-        v_.Spec21 = "Installerad eleffekt för uppvärmning=" + c_.InstallPower + " kW (Max enlig BBR = " +
-                    FormatPattern(AllowedPower, "0") + "kW)";
+        v_.Spec21 = TW(15860, "Installerad eleffekt för uppvärmning=%1 kW (Max enligt BBR = %2kW)",
+                       {c_.InstallPower, FormatPattern(AllowedPower, "0")});
     } else {
         EnergyRequirement = static_cast<int>(std::lround(ReqEnergy(t, z)));
         FlowCoefficient = ReqFlowAdd(t, z);
@@ -486,8 +501,8 @@ void BBRText12Presenter::BBR22() {
         v_.Spec21.clear();
     }
     umLimit_ = ReqUm(t, z);
-    v_.Spec20 = "Genomsnittlig värmegenomgångskoefficient=" + Fix2(facts_.BuildingUm) +
-                " W/m2K (Max enligt BBR = " + Gen(ReqUm(t, z)) + ")";
+    v_.Spec20 = TW(15861, "Genomsnittlig värmegenomgångskoefficient=%1 W/m2K (Max enligt BBR = %2)",
+                   {Fix2(facts_.BuildingUm), Gen(ReqUm(t, z))});
 }
 
 void BBRText12Presenter::PowerLinesOlder(bool premises, float p0, float areaCoef, float flowCoef) {
@@ -496,24 +511,27 @@ void BBRText12Presenter::PowerLinesOlder(bool premises, float p0, float areaCoef
     double A = 0;
     if (std::abs(formAtemp - area) < 0.01) {
         A = std::max(formAtemp - 130, 0.0) * areaCoef;
-        v_.mx[1] = A > 0.00001 ? "Tillägg med avseende på stort Atemp (" + FormatPattern(formAtemp, "0") + "m²)= " + Gen(A)
-                               : "Inget tillägg pga stort Atemp(" + FormatPattern(formAtemp, "0") + "m²)";
+        v_.mx[1] = A > 0.00001 ? TW(15857, "Tillägg med avseende på stort Atemp (%1m²)= %2",
+                                    {FormatPattern(formAtemp, "0"), Gen(A)})
+                               : TW(15862, "Inget tillägg pga stort Atemp(%1m²)", {FormatPattern(formAtemp, "0")});
     } else {
         formAtemp = area;
         A = std::max(area - 130, 0.0) * areaCoef;
-        v_.mx[1] = A > 0.00001 ? "Tillägg med avseende på stort Atemp = " + Gen(A) : "Inget tillägg pga stort Atemp";
+        v_.mx[1] = A > 0.00001 ? TW(15863, "Tillägg med avseende på stort Atemp = %1", {Gen(A)})
+                               : TD(15864, "Inget tillägg pga stort Atemp");
     }
     v_.mxVisible[0] = v_.mxVisible[1] = true;
     double F = 0;
     if (premises) {
         F = std::max(MaxFlowValue - 0.35, 0.0) * flowCoef * area;
-        v_.mx[2] = F > 0.001 ? "Tillägg med avseende på uteluftflöde = " + Gen(F) : "Inget tillägg pga uteluftflöde";
+        v_.mx[2] = F > 0.001 ? TW(15865, "Tillägg med avseende på uteluftflöde = %1", {Gen(F)})
+                             : TD(15866, "Inget tillägg pga uteluftflöde");
         v_.mxVisible[2] = true;
-        v_.mx[0] = "installerad effekt = " + c_.InstallPower + "[kW] Max tillåten är " + Fix2(p0) + " + " + Fix2(A) +
-                   " + " + Fix2(F) + " = " + Fix2(p0 + A + F);
+        v_.mx[0] = TW(15867, "installerad effekt = %1[kW] Max tillåten är %2", {c_.InstallPower, Fix2(p0)}) + " + " +
+                   Fix2(A) + " + " + Fix2(F) + " = " + Fix2(p0 + A + F);
     } else {
         v_.mxVisible[2] = false;
-        v_.mx[0] = "installerad eleffekt = " + c_.InstallPower + "[kW] Max tillåten är " + Fix2(p0) + " + " +
+        v_.mx[0] = TW(15859, "installerad eleffekt = %1[kW] Max tillåten är %2", {c_.InstallPower, Fix2(p0)}) + " + " +
                    Fix2(A) + " = " + Fix2(p0 + A);
     }
     AllowedPower = static_cast<float>(p0 + A + F);
@@ -532,7 +550,7 @@ void BBRText12Presenter::SetFormForLokal() {
     if (c_.qsame) c_.q = c_.AvFlow;
     v_.BuildingTypesLa = T(7458) + T(7434);
     const int r = c_.RuleSet, o = c_.ZoneIndex, t = c_.BuildingTypeCode;
-    v_.Dayc3 = T(7460) + (Newest(r) ? (t >= 0 && t <= 5 ? kTypeShort[t] : "?????") : T(7434));
+    v_.Dayc3 = T(7460) + (Newest(r) ? TypeShort(texts_, t) : T(7434));
     v_.Dayc7 = userElectricityName_;
     PowerLimit pl{0, 0, 0};
     auto set = [&](int e, float f) {
@@ -574,7 +592,7 @@ void BBRText12Presenter::SetFormForLokal() {
     if (FlowAdditionValue > 0) {
         v_.FlowSelLa[2] = T(7463) + " " + T(7464) + Fix2(FlowAdditionValue) + " kWh/m²";
         v_.FlowSelLa[1] = T(7463) + " = " + Gen(FlowCoefficient) + " * ( " + Gen(mean) + " - 0.35)" +
-                          " flödet är begränsat till 1.";
+                          TD(15868, " flödet är begränsat till 1.");
         v_.FlowSelLa[0] = T(7465) + c_.AvFlow + " [l/s,m²]" + "  (" + flowSourceText_ + ")";
     } else {
         v_.FlowSelLa[2] = T(7461);
@@ -596,7 +614,7 @@ void BBRText12Presenter::SetFormForLokal() {
     v_.FlowSelLa[3] = T(7463) + " = " + Gen(FlowCoefficient) + " * ( " + c_.AvFlow + " - 0.35) = " +
                       Fix2(FlowAdditionValue) + " kWh/m2";
     v_.Spec15 = T(7425);
-    v_.Value0_15 = EnergyRequirement == 9999 ? "Inget krav" : Fix2(EnergyRequirement + FlowAdditionValue);
+    v_.Value0_15 = EnergyRequirement == 9999 ? TD(10011, "Inget krav") : Fix2(EnergyRequirement + FlowAdditionValue);
     v_.LightPartFLabX = v_.AuxPartFLabX = T(7431) + T(7426);
     if (c_.ZoneIndex >= 0 && c_.ZoneIndex <= 3)
         v_.ZonSelLa = T(7459) + v_.ZoneCaption[static_cast<std::size_t>(c_.ZoneIndex)] + " (" + facts_.ClimateName + ")";
@@ -610,7 +628,7 @@ void BBRText12Presenter::SetFormForBostad() {
     v_.FlowSelLa = {};
     v_.BuildingTypesLa = T(7458) + T(7433);
     const int r = c_.RuleSet, o = c_.ZoneIndex, t = c_.BuildingTypeCode;
-    v_.Dayc3 = T(7460) + (Newest(r) ? (t >= 0 && t <= 5 ? kTypeShort[t] : "?????") : T(7433));
+    v_.Dayc3 = T(7460) + (Newest(r) ? TypeShort(texts_, t) : T(7433));
     v_.Dayc7 = userElectricityName_;
     v_.AtempEnabled = c_.AtempTyped;
     if (!c_.AtempTyped) c_.Atemp = Gen(facts_.Bv_Totalyta);
@@ -629,13 +647,13 @@ void BBRText12Presenter::SetFormForBostad() {
             EnergyRequirement = c_.ElectricHeat ? el[o] : (r == 1 ? notEl1[o] : notEl[o]);
             const bool half = r == 1 && !c_.ElectricHeat;
             umLimit_ = half ? 0.5f : 0.4f;
-            v_.Spec20 = "Genomsnittlig värmegenomgångskoefficient=" + Fix2(facts_.BuildingUm) +
-                        (half ? " W/m2K (Max enligt BBR = 0.5)" : " W/m2K (Max enligt BBR = 0.4)");
+            v_.Spec20 = TW(15861, "Genomsnittlig värmegenomgångskoefficient=%1 W/m2K (Max enligt BBR = %2)",
+                           {Fix2(facts_.BuildingUm), Gen(half ? 0.5 : 0.4)});
             if (c_.ElectricHeat) {
                 pl = OlderPower(3 - o);
                 const double limit = pl.p0 + pl.area * std::max(0.0, facts_.Bv_Totalyta - 130.0);
-                v_.Spec21 = "Installerad eleffekt för uppvärmning=" + c_.InstallPower + " kW (Max enligt BBR = " +
-                            Gen(limit) + "kW)";
+                v_.Spec21 = TW(15860, "Installerad eleffekt för uppvärmning=%1 kW (Max enligt BBR = %2kW)",
+                               {c_.InstallPower, Gen(limit)});
             } else {
                 v_.Spec21.clear();
             }
@@ -657,7 +675,7 @@ void BBRText12Presenter::SetFormForBostad() {
     v_.Spec15 = T(7425);
     // Dwellings have no flow addition.
     FlowAdditionValue = 0;
-    v_.Value0_15 = EnergyRequirement == 9999 ? "Inget krav" : Fix2(EnergyRequirement);
+    v_.Value0_15 = EnergyRequirement == 9999 ? TD(10011, "Inget krav") : Fix2(EnergyRequirement);
     v_.FlowSelLa[4] = v_.ElectricHeatCaption;
     v_.LightPartFLabX = v_.AuxPartFLabX = T(7426) + T(7427);
     PrintEne();

@@ -185,6 +185,11 @@ public:
         ReqFlowAddEl{};
 
     std::string T(int n) const { return texts_ ? texts_(n) : std::string(); }
+    // Text n in the language, or the built-in Swedish; with its values.
+    std::string TD(int n, std::string_view builtIn) const { return kd7::TextOrDefault(texts_, n, builtIn); }
+    std::string TW(int n, std::string_view builtIn, std::initializer_list<std::string> values) const {
+        return kd7::TextWith(texts_, n, builtIn, values);
+    }
     double Num(std::string text) const { return Global::NumValue(text, numbers_); }
 
 private:

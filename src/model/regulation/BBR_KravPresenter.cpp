@@ -10,37 +10,44 @@ namespace {
 
 const std::string kPara = "\r\r";  // the parts of one cell
 
-const char* const kF =
-    "EPpet = ( Energi-uppvärmning * Energibärare-Viktningsfaktor / Geografiska justeringsfaktorer + Energi_övrigt * "
-    "Energibärare-Viktningsfaktor ) / A-temp";
-const char* const kB = "4,5 + 1,7 * (Fgeo - 1)";
-const char* const kA =
-    "Tillägg får göras med (0,025 + 0,02(Fgeo -1)) * (Atemp - 130) då Atemp är större än 130 m². Om den geografiska "
-    "justeringsfaktorn Fgeo är mindre än 1,0 sätts den till 1,0 vid beräkning av installerad eleffekt.";
-const char* const kQ1 =
-    "Tillägg får göras med 70(qmedel - 0,35) i flerbostadshus där Atemp är 50 m² eller större och som till "
-    "övervägande delen (>50 % Atemp) innehåller lägenheter med en boarea om högst 35 m² vardera och qmedel är "
-    "uteluftsflödet i temperaturreglerade utrymmen överstiger 0,35 l/s per m². Tillägget kan enbart användas på "
-    "grund av krav på ventilation i särskilda utrymmen som badrum, toalett och kök.";
-const char* const kQ2 =
-    "Tillägg får göras med 70 * (qmedel - 0,35) då uteluftsflödet i temperaturreglerade utrymmen av utökade "
-    "hygieniska skäl är större än 0,35 l/s per m², där qmedel är det genomsnittliga specifika uteluftsflödet under "
-    "uppvärmningssäsongen och får högst tillgodoräknas upp till 1,00 l/s per m²";
-const char* const kP1 =
-    "Tillägg får göras med (0,022 + 0,02(Fgeo -1)) * (q - 0,35)Atemp i flerbostadshus där Atemp är 50 m² eller "
-    "större och som till övervägande delen (>50 % Atemp) innehåller lägenheter med en boarea om högst 35 m² "
-    "vardera. Tillägget kan enbart användas då det maximala uteluftsflödet vid DVUT i temperaturreglerade "
-    "utrymmen q överstiger 0,35 l/s per m² på grund av krav på ventilation i särskilda utrymmen som badrum, "
-    "toalett och kök. Om den geografiska justeringsfaktorn Fgeo är mindre än 1,0 sätts den till 1,0 vid "
-    "beräkning av installerad eleffekt.";
-const char* const kP2 =
-    "Tillägg får göras med (0,022 + 0,02(Fgeo -1)) * (q - 0,35)Atemp då uteluftsflödet av utökade kontinuerliga "
-    "hygieniska skäl är större än 0,35 l/s per m² i temperaturreglerade utrymmen. Där q är det maximala specifika "
-    "uteluftsflödet vid DVUT. Om den geografiska justeringsfaktorn Fgeo är mindre än 1,0 sätts den till 1,0 vid "
-    "beräkning av installerad eleffekt.";
-const char* const kT =
-    "Byggnadens klimatskärm ska vara så tät att kraven på byggnadens primärenergital och installerad eleffekt för "
-    "uppvärmning uppfylls.";
+// The pieces of the table's texts: number and the built-in Swedish.
+struct Piece {
+    int n;
+    const char* builtIn;
+};
+constexpr Piece kF{15808,
+                   "EPpet = ( Energi-uppvärmning * Energibärare-Viktningsfaktor / Geografiska justeringsfaktorer + "
+                   "Energi_övrigt * Energibärare-Viktningsfaktor ) / A-temp"};
+constexpr Piece kA{15809,
+                   "Tillägg får göras med (0,025 + 0,02(Fgeo -1)) * (Atemp - 130) då Atemp är större än 130 m². Om den "
+                   "geografiska justeringsfaktorn Fgeo är mindre än 1,0 sätts den till 1,0 vid beräkning av installerad "
+                   "eleffekt."};
+constexpr Piece kQ1{15810,
+                    "Tillägg får göras med 70(qmedel - 0,35) i flerbostadshus där Atemp är 50 m² eller större och som till "
+                    "övervägande delen (>50 % Atemp) innehåller lägenheter med en boarea om högst 35 m² vardera och qmedel "
+                    "är uteluftsflödet i temperaturreglerade utrymmen överstiger 0,35 l/s per m². Tillägget kan enbart "
+                    "användas på grund av krav på ventilation i särskilda utrymmen som badrum, toalett och kök."};
+constexpr Piece kQ2{15811,
+                    "Tillägg får göras med 70 * (qmedel - 0,35) då uteluftsflödet i temperaturreglerade utrymmen av utökade "
+                    "hygieniska skäl är större än 0,35 l/s per m², där qmedel är det genomsnittliga specifika "
+                    "uteluftsflödet under uppvärmningssäsongen och får högst tillgodoräknas upp till 1,00 l/s per m²"};
+constexpr Piece kP1{15812,
+                    "Tillägg får göras med (0,022 + 0,02(Fgeo -1)) * (q - 0,35)Atemp i flerbostadshus där Atemp är 50 m² "
+                    "eller större och som till övervägande delen (>50 % Atemp) innehåller lägenheter med en boarea om "
+                    "högst 35 m² vardera. Tillägget kan enbart användas då det maximala uteluftsflödet vid DVUT i "
+                    "temperaturreglerade utrymmen q överstiger 0,35 l/s per m² på grund av krav på ventilation i "
+                    "särskilda utrymmen som badrum, toalett och kök. Om den geografiska justeringsfaktorn Fgeo är mindre "
+                    "än 1,0 sätts den till 1,0 vid beräkning av installerad eleffekt."};
+constexpr Piece kP2{15813,
+                    "Tillägg får göras med (0,022 + 0,02(Fgeo -1)) * (q - 0,35)Atemp då uteluftsflödet av utökade "
+                    "kontinuerliga hygieniska skäl är större än 0,35 l/s per m² i temperaturreglerade utrymmen. Där q är "
+                    "det maximala specifika uteluftsflödet vid DVUT. Om den geografiska justeringsfaktorn Fgeo är mindre "
+                    "än 1,0 sätts den till 1,0 vid beräkning av installerad eleffekt."};
+constexpr Piece kT{15814,
+                   "Byggnadens klimatskärm ska vara så tät att kraven på byggnadens primärenergital och installerad "
+                   "eleffekt för uppvärmning uppfylls."};
+constexpr Piece kNoRequirement{10011, "Inget krav"};
+constexpr Piece kEnergyUnit{15805, "[kWh/m² Atemp och år]"};
 
 std::string join(std::initializer_list<std::string> parts) {
     std::string s;
@@ -52,87 +59,104 @@ std::string join(std::initializer_list<std::string> parts) {
 
 bool HasRequirementTable(int version) { return version >= 29; }
 
-std::string BBRTEXT(int row, int column) {
+std::string BBRTEXT(int row, int column, const Texts& texts, char sign) {
     if (column < 0 || column > 4) return {};
+    auto T = [&texts](const Piece& p) { return TextOrDefault(texts, p.n, p.builtIn); };
+    auto N = [sign](double x, const char* pattern) { return FormatPattern(x, pattern, sign); };
+    // The power formula's figures in the number format.
+    const std::string B = N(4.5, "0.0") + " + " + N(1.7, "0.0") + " * (Fgeo - 1)";
     switch (row) {
     case 1: {
-        static const char* const t[] = {"", "Energiprestanda uttryck som primärenergital (EPpet)",
-                                        "Installerad eleffekt för uppvärmning    ",
-                                        "Genomsnittlig värmegenomgångskoefficient (Um)   ",
-                                        "Klimatskärmens genomsnittliga luftläckage vid 50 Pa tryckskillnad"};
+        // The titles end in blanks as the edition's table has them.
+        const std::string t[] = {"", TextOrDefault(texts, 15801, "Energiprestanda uttryck som primärenergital (EPpet)"),
+                                 TextOrDefault(texts, 15802, "Installerad eleffekt för uppvärmning") + "    ",
+                                 TextOrDefault(texts, 15803, "Genomsnittlig värmegenomgångskoefficient (Um)") + "   ",
+                                 TextOrDefault(texts, 15804,
+                                               "Klimatskärmens genomsnittliga luftläckage vid 50 Pa tryckskillnad")};
         return t[column];
     }
     case 2: {
-        static const char* const t[] = {"", "[kWh/m² Atemp och år]", "[kW]", "[W/m² K]", "[l/s m²]"};
+        const std::string t[] = {"", T(kEnergyUnit), "[kW]", "[W/m² K]", "[l/s m²]"};
         return t[column];
     }
     case 3: {
-        const std::string t[] = {"Småhus", join({"90", kF}), join({kB, kA}), "0,4", kT};
+        const std::string t[] = {TextOrDefault(texts, 12192, "Småhus"), join({"90", T(kF)}), join({B, T(kA)}),
+                                 N(0.4, "0.0"), T(kT)};
         return t[column];
     }
     case 4:
     case 7: {
-        const std::string t[] = {row == 4 ? "Småhus där Atemp är mindre än 50 m²" : "Lokal där Atemp är mindre än 50 m²",
-                                 "Inget krav", "Inget krav", "0,33", "0,6"};
+        const std::string t[] = {row == 4 ? TextOrDefault(texts, 15806, "Småhus där Atemp är mindre än 50 m²")
+                                          : TextOrDefault(texts, 15807, "Lokal där Atemp är mindre än 50 m²"),
+                                 T(kNoRequirement), T(kNoRequirement), N(0.33, "0.00"), N(0.6, "0.0")};
         return t[column];
     }
     case 5: {
-        const std::string t[] = {"Flerbostadshus", join({"85", kQ1, kF}), join({kB, kA, kP1}), "0,4", kT};
+        const std::string t[] = {TextOrDefault(texts, 2788, "Flerbostadshus"), join({"85", T(kQ1), T(kF)}),
+                                 join({B, T(kA), T(kP1)}), N(0.4, "0.0"), T(kT)};
         return t[column];
     }
     case 6: {
-        const std::string t[] = {"Lokaler", join({"80", kQ2, kF}), join({kB, std::string(kA) + " (3)", kP2}), "0,6",
-                                 kT};
+        const std::string t[] = {TextOrDefault(texts, 18718, "Lokaler"), join({"80", T(kQ2), T(kF)}),
+                                 join({B, T(kA) + " (3)", T(kP2)}), N(0.6, "0.0"), T(kT)};
         return t[column];
     }
     default: return {};
     }
 }
 
-std::string KravResult(int k, int i, double atemp, double fgeo, double qmedel, char sign) {
+std::string KravResult(int k, int i, double atemp, double fgeo, double qmedel, char sign, const Texts& texts) {
     auto f = [sign](double x) { return FormatPattern(x, "0.00", sign); };
+    auto N = [sign](double x, const char* pattern) { return FormatPattern(x, pattern, sign); };
+    const std::string energyUnit = TextOrDefault(texts, kEnergyUnit.n, kEnergyUnit.builtIn);
+    const std::string none = TextOrDefault(texts, kNoRequirement.n, kNoRequirement.builtIn);
     const bool small = i == 1 || i == 4;
     switch (k) {
     case 0: {
-        if (small) return "Inget krav";
+        if (small) return none;
         if (i == 2 || i == 3) {
             const double base = i == 2 ? 85 : 80;
             double t = std::max(0.0, 70 * (qmedel - 0.35));
             // Premises count the flow up to 1.00 l/s·m² at most.
             if (i == 3) t = std::min(t, 45.5);
-            return (i == 2 ? "85 + " : "80 + ") + f(t) + " = " + f(base + t) + " [kWh/m² Atemp och år]";
+            return (i == 2 ? "85 + " : "80 + ") + f(t) + " = " + f(base + t) + " " + energyUnit;
         }
-        return "90 [kWh/m² Atemp och år]";
+        return "90 " + energyUnit;
     }
     case 1: {
-        if (small) return "Inget krav";
+        if (small) return none;
         const double g = std::max(0.0, fgeo - 1);
         const double x = 1.7 * g;
         const double a = std::max(0.0, atemp - 130);
         const double y = (0.025 + 0.02 * g) * a;
-        return "4,5 + " + f(x) + " + " + f(y) + " = " + f(4.5 + x + y) + " [kW]";
+        return N(4.5, "0.0") + " + " + f(x) + " + " + f(y) + " = " + f(4.5 + x + y) + " [kW]";
     }
-    case 2: return i == 3 ? "0,6 [W/m² K]" : small ? "0,33 [W/m² K]" : "0,4 [W/m² K]";
-    case 3: return small ? "0,6 [l/s m²]" : "-";
+    case 2: return (i == 3 ? N(0.6, "0.0") : small ? N(0.33, "0.00") : N(0.4, "0.0")) + " [W/m² K]";
+    case 3: return small ? N(0.6, "0.0") + " [l/s m²]" : "-";
     default: return {};
     }
 }
 
-BBR_KravPresenter::BBR_KravPresenter(bool hasTable, BBR_KravInputs in, NumericInputContext numbers)
-    : table_(hasTable), numbers_(std::move(numbers)) {
+BBR_KravPresenter::BBR_KravPresenter(bool hasTable, BBR_KravInputs in, NumericInputContext numbers, Texts texts)
+    : table_(hasTable), numbers_(std::move(numbers)), texts_(std::move(texts)) {
     sign_ = numbers_.decimalSign.empty() ? '.' : numbers_.decimalSign[0];
     if (table_) {
-        for (int k = 1; k <= 4; ++k) v_.Krav_List.push_back(BBRTEXT(1, k));
-        for (int r = 3; r <= 7; ++r) v_.Byggnadstyp_List.push_back(BBRTEXT(r, 0));
+        for (int k = 1; k <= 4; ++k) v_.Krav_List.push_back(BBRTEXT(1, k, texts_, sign_));
+        for (int r = 3; r <= 7; ++r) v_.Byggnadstyp_List.push_back(BBRTEXT(r, 0, texts_, sign_));
     } else {
         v_.Krav_List = {"-"};
         v_.Byggnadstyp_List = {"-"};
     }
     v_.KravIndex = 0;
     kravClicked();
-    v_.Label6 = {"Energibärare Primärenergifaktor(PEi)\rEl(PEel)\rFjärrvärme(PEfjv)\rFjärrkyla(PEkyl)\r"
-                 "Biobränsle(PEbio)\rOlja(PEolja)\rGas(PEgas)",
-                 "\r1,6\r1,0\r1,0\r1,0\r1,0\r1,0"};
+    // The carriers beside their primary-energy factors, one line each.
+    auto T = [this](int n, const char* builtIn) { return TextOrDefault(texts_, n, builtIn); };
+    v_.Label6[0] = T(15815, "Energibärare Primärenergifaktor(PEi)") + "\r" + T(15816, "El(PEel)") + "\r" +
+                   T(15817, "Fjärrvärme(PEfjv)") + "\r" + T(15818, "Fjärrkyla(PEkyl)") + "\r" +
+                   T(15819, "Biobränsle(PEbio)") + "\r" + T(15820, "Olja(PEolja)") + "\rGas(PEgas)";
+    const std::string one = FormatPattern(1.0, "0.0", sign_);
+    v_.Label6[1] = "\r" + FormatPattern(1.6, "0.0", sign_);
+    for (int c = 0; c < 5; ++c) v_.Label6[1] += "\r" + one;
     const float values[4] = {in.A_Temp, in.Fgeo, in.qmedel, in.q};
     for (int j = 0; j < 4; ++j) SetInput(j, GeneralText(values[j], sign_));
 }
@@ -164,9 +188,9 @@ void BBR_KravPresenter::kravClicked() {
     if (v_.KravIndex < 0) v_.KravIndex = 0;
     if (v_.TypeIndex < 0) v_.TypeIndex = 0;
     if (table_) {
-        v_.Label3 = BBRTEXT(v_.TypeIndex + 3, v_.KravIndex + 1);
-        v_.Label4 = BBRTEXT(2, v_.KravIndex + 1);
-        v_.Label5 = BBRTEXT(1, v_.KravIndex + 1);
+        v_.Label3 = BBRTEXT(v_.TypeIndex + 3, v_.KravIndex + 1, texts_, sign_);
+        v_.Label4 = BBRTEXT(2, v_.KravIndex + 1, texts_, sign_);
+        v_.Label5 = BBRTEXT(1, v_.KravIndex + 1, texts_, sign_);
     } else {
         v_.Label3.clear(), v_.Label4.clear(), v_.Label5.clear();
     }
@@ -175,7 +199,7 @@ void BBR_KravPresenter::kravClicked() {
 
 void BBR_KravPresenter::calculate() {
     const int k = std::max(0, v_.KravIndex), i = std::max(0, v_.TypeIndex);
-    v_.Label8 = KravResult(k, i, num(0), num(1), num(2), sign_);
+    v_.Label8 = KravResult(k, i, num(0), num(1), num(2), sign_, texts_);
 }
 
 }  // namespace kd7

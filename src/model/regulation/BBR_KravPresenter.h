@@ -3,8 +3,10 @@
 // editions (building types against the four requirements, the full text of
 // each) and a small calculator that works a requirement out with the
 // building's floor area, geographic factor and air flows. Nothing the user
-// types here goes back to the project.
+// types here goes back to the project. The texts are in the language of the
+// look-up given (none: the built-in Swedish); the edition's name stays.
 #include "base/NumericInput.h"
+#include "base/Texts.h"
 
 #include <array>
 #include <string>
@@ -16,12 +18,13 @@ namespace kd7 {
 // primary-energy editions, 29 on).
 bool HasRequirementTable(int version);
 // One cell of the table: row 1 titles, row 2 units, rows 3..7 one building
-// type each (name in column 0); columns 0..4. Outside: empty.
-std::string BBRTEXT(int row, int column);
+// type each (name in column 0); columns 0..4. Outside: empty. The limits
+// and the power formula with the decimal sign `sign`.
+std::string BBRTEXT(int row, int column, const Texts& texts = {}, char sign = ',');
 
 // The calculator's line for requirement `k` (0..3) and building type `i`
-// (0..4); numbers in "0.00" with `sign`.
-std::string KravResult(int k, int i, double atemp, double fgeo, double qmedel, char sign);
+// (0..4); numbers with `sign`, the worked-out terms in "0.00".
+std::string KravResult(int k, int i, double atemp, double fgeo, double qmedel, char sign, const Texts& texts = {});
 
 struct BBR_KravInputs {
     float A_Temp = 0;       // heated floor area, m²
@@ -40,7 +43,7 @@ struct BBR_KravView {
 
 class BBR_KravPresenter {
 public:
-    BBR_KravPresenter(bool hasTable, BBR_KravInputs in, NumericInputContext numbers);
+    BBR_KravPresenter(bool hasTable, BBR_KravInputs in, NumericInputContext numbers, Texts texts = {});
 
     const BBR_KravView& View() const { return v_; }
     void SelectKrav(int k);
@@ -54,6 +57,7 @@ private:
 
     bool table_;
     NumericInputContext numbers_;
+    Texts texts_;
     char sign_ = '.';
     BBR_KravView v_;
 };

@@ -2,6 +2,8 @@
 
 #include "base/FormatPattern.h"
 
+#include <utility>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -9,10 +11,14 @@ namespace kd7 {
 
 namespace {
 
-constexpr std::array<const char*, 3> kZones = {"I - Norra sverige", "II - Mellansverige", "III - Södra sverige"};
-constexpr std::array<const char*, 5> kReferences = {"Skolor exl. motion, kök - 50", "Förskolor - 60",
-                                                     "Serviceboende - 168", "Kontor - 45",
-                                                     "Lunchresturanger - 21"};
+constexpr std::pair<int, const char*> kZones[] = {
+    {15901, "I - Norra Sverige"}, {15902, "II - Mellansverige"}, {15903, "III - Södra Sverige"}};
+// The reference operating times end in their hours a week.
+constexpr std::pair<int, const char*> kReferences[] = {{15904, "Skolor exkl. motion, kök - 50"},
+                                                       {15905, "Förskolor - 60"},
+                                                       {15906, "Serviceboende - 168"},
+                                                       {15907, "Kontor - 45"},
+                                                       {15908, "Lunchrestauranger - 21"}};
 // Wind-shielding e by screening (none, moderate, heavy) and exposure
 // (several sides, one side); f by exposure.
 constexpr float kE[3][2] = {{0.10f, 0.03f}, {0.07f, 0.02f}, {0.04f, 0.01f}};
@@ -47,14 +53,14 @@ Feby12Diagram MakeFeby12Diagram(float K1, std::optional<float> V, float K2, floa
 // ---- passive and mini-energy house ----
 
 FEBY12_PAMPresenter::FEBY12_PAMPresenter(const FEBY12_PAM_Class& project, const FEBY12_class& table,
-                                         const Feby12Facts* facts, NumericInputContext numbers)
-    : table_(table), numbers_(std::move(numbers)) {
+                                         const Feby12Facts* facts, NumericInputContext numbers, Texts texts)
+    : table_(table), texts_(std::move(texts)), numbers_(std::move(numbers)) {
     if (facts) factsCopy_ = *facts, facts_ = &*factsCopy_;
     sign_ = numbers_.decimalSign.empty() ? '.' : numbers_.decimalSign[0];
     FEBY12_PAM_Class source = project;
     work_.CopyOf(source, facts_, table_);
     v_.CalcMethod = work_.CalcMethod_I == 1 ? 1 : 0;
-    v_.KlimatzonItems.assign(kZones.begin(), kZones.end());
+    for (const auto& [n, builtIn] : kZones) v_.KlimatzonItems.push_back(TextOrDefault(texts_, n, builtIn));
     const int zone = work_.Klimatzon(facts_);
     v_.KlimatzonIndex = zone >= 1 && zone <= 3 ? zone - 1 : -1;
     for (int i = 1; i <= table_.DUT_Antal; ++i)
@@ -62,7 +68,7 @@ FEBY12_PAMPresenter::FEBY12_PAMPresenter(const FEBY12_PAM_Class& project, const 
     const int ort = work_.Ort(facts_, table_);
     v_.DvutIndex = ort >= 1 && ort <= table_.DUT_Antal ? ort - 1 : -1;
     v_.DVUT_12 = plain(work_.DVUT_12(facts_, table_));
-    v_.RefItems.assign(kReferences.begin(), kReferences.end());
+    for (const auto& [n, builtIn] : kReferences) v_.RefItems.push_back(TextOrDefault(texts_, n, builtIn));
     v_.Verksamhetstid = plain(work_.Verksamhetstid);
     // The boxes show the stored choices, so the rows shown agree with the
     // sum and the requirements.
@@ -292,10 +298,11 @@ void FEBY12_PAMPresenter::skrivKrav() {
     const float k1 = work_.Krav_Värmeförlusttal(facts_, table_);
     const float k2 = work_.Krav_MaxElFörbrukning(facts_);
     const std::optional<float> vft = facts_ ? work_.VFTdvut(*facts_, table_) : std::nullopt;
-    v_.Label6[0] = "Max värmeförlusttal är " + plain(k1);
-    v_.Label6[1] = "Max energiförbrukning är " + plain(k2);
-    v_.Label6[2] = "Byggnadens värmeförlusttal är " + (vft ? FormatPattern(*vft, "0.00", sign_) : std::string("-"));
-    v_.Label6[3] = "Byggnadens energiförbrukning är " + FormatPattern(work_.E_sum_, "0.0", sign_);
+    v_.Label6[0] = TextWith(texts_, 15912, "Max värmeförlusttal är %1", {plain(k1)});
+    v_.Label6[1] = TextWith(texts_, 15913, "Max energiförbrukning är %1", {plain(k2)});
+    v_.Label6[2] = TextWith(texts_, 15914, "Byggnadens värmeförlusttal är %1",
+                            {vft ? FormatPattern(*vft, "0.00", sign_) : std::string("-")});
+    v_.Label6[3] = TextWith(texts_, 15915, "Byggnadens energiförbrukning är %1", {FormatPattern(work_.E_sum_, "0.0", sign_)});
     // Rows shown by the boxes as they stand; the other rows always.
     v_.RowVisible.fill(true);
     v_.RowVisible[0] = v_.ElVärmd || v_.Blandade;

@@ -10,6 +10,7 @@
 // change the user made is stored: that cascade is made here, so the window
 // mirrors `View()` with its own signals blocked.
 #include "base/NumericInput.h"
+#include "base/Texts.h"
 #include "model/regulation/FEBY12_class.h"
 
 #include <array>
@@ -69,8 +70,9 @@ public:
     // `project` is the window's criteria object in the project (Passivhus or
     // Minienergihus); `table` the FEBY12 data (its site table).
     // The facts and the table are copied: the window outlives neither a recalculation nor another project.
+    // The lists and requirement lines in the language of `texts` (none: Swedish).
     FEBY12_PAMPresenter(const FEBY12_PAM_Class& project, const FEBY12_class& table, const Feby12Facts* facts,
-                        NumericInputContext numbers);
+                        NumericInputContext numbers, Texts texts = {});
     FEBY12_PAMPresenter(const FEBY12_PAMPresenter&) = delete;
     FEBY12_PAMPresenter& operator=(const FEBY12_PAMPresenter&) = delete;
 
@@ -115,6 +117,7 @@ private:
 
     FEBY12_PAM_Class work_;
     FEBY12_class table_;
+    Texts texts_;
     std::optional<Feby12Facts> factsCopy_;
     const Feby12Facts* facts_ = nullptr;
     NumericInputContext numbers_;

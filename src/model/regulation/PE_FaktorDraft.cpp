@@ -35,10 +35,13 @@ std::size_t PE_FaktorDraft::row(int i) {
     return static_cast<std::size_t>(i);
 }
 
-std::string PE_FaktorDraft::Caption() const { return "Använd Boverkets faktorer för BBR " + std::to_string(edition_); }
+std::string PE_FaktorDraft::Caption(const Texts& texts) const {
+    return TextWith(texts, 15843, "Använd Boverkets faktorer för BBR %1", {std::to_string(edition_)});
+}
 
-std::string PE_FaktorDraft::StandardNote() const {
-    return standardKnown_ ? std::string() : "no standard factors known for this edition";
+std::string PE_FaktorDraft::StandardNote(const Texts& texts) const {
+    return standardKnown_ ? std::string()
+                          : TextOrDefault(texts, 15844, "inga standardfaktorer kända för denna upplaga");
 }
 
 std::optional<float> PE_FaktorDraft::StandardTal(int i) const {

@@ -8,6 +8,7 @@
 // from edition 29 on; editions 25 to 28 have no standard factors in the
 // program and offer only the project's own numbers.
 #include "base/NumericInput.h"
+#include "base/Texts.h"
 #include "model/regulation/PE_Faktorer_Class.h"
 
 #include <array>
@@ -21,11 +22,11 @@ public:
     PE_FaktorDraft(const PE_Faktorer_Class& project, int edition, NumericInputContext ctx);
 
     // "Använd Boverkets faktorer för BBR " and the edition.
-    std::string Caption() const;
+    std::string Caption(const Texts& texts = {}) const;
     bool WeightsAvailable() const { return edition_ >= 29; }
     // False for 25 to 28: "no standard factors known for this edition".
     bool StandardKnown() const { return standardKnown_; }
-    std::string StandardNote() const;
+    std::string StandardNote(const Texts& texts = {}) const;
 
     bool UseStandard() const { return useStandard_; }
     // The box clicked: checked fills the boxes with the edition's factors,

@@ -423,7 +423,7 @@ TEST_F(Check, RequirementPanelsAgainstThePublishedLimits) {
                                           "Klimatzonen I: 120 kWh/m², elvärmd 95 kWh/m²"}));
     const auto homes = p->RequirementPanel(1);
     ASSERT_EQ(homes.size(), 5u);
-    EXPECT_EQ(homes[0], "Byggnadstyp:BOSTÄDER");
+    EXPECT_EQ(homes[0], "Byggnadstyp: BOSTÄDER");
     EXPECT_EQ(homes[2], "Klimatzonen III: 90 kWh/m², elvärmd 55 kWh/m²");
     EXPECT_EQ(homes[4], "Klimatzonen I: 130 kWh/m², elvärmd 95 kWh/m²");
     // BBR 24 (2016): premises zone IV 65, electric 45, Um 0.60; small premises

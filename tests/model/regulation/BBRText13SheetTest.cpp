@@ -201,6 +201,14 @@ TEST_F(Sheet, EveryLineInTheChosenLanguage) {
         EXPECT_EQ(s.Line("SEC_HEADER")->Text, k.shown == test::ShownLanguage::English
                                                   ? "Multi-dwelling building in zone III. Climate data for Stockholm"
                                                   : "Flerbostadshus i zon III. Klimatdata för Stockholm");
+        // The lighting and equipment terms of both electricity accounts.
+        const bool english = k.shown == test::ShownLanguage::English;
+        const std::string household = english ? "Equipment + Lighting + " : "Maskiner + Belysning + ";
+        const std::string property = english ? " + Lighting + Equipment + " : " + Belysning + Maskiner + ";
+        int terms = 0;
+        for (const BBRSheetLine& l : s.Lines)
+            terms += l.Text.rfind(household, 0) == 0 || l.Text.find(property) != std::string::npos;
+        EXPECT_EQ(terms, 2) << k.file;
     }
     // Without a language the built-in Swedish stands, the misspelling mended.
     EXPECT_EQ(FillBBRText13(c, "Stockholm", 200).Line("ElVärmeEffekt_Ärvärde")->Text,
@@ -244,6 +252,12 @@ TEST_F(Sheet, EveryLineOfThePrimaryEnergyReportInTheChosenLanguage) {
                 << k.file << ": " << l.Name << " '" << l.Text << "'";
         EXPECT_EQ(s.Line("SEC_HEADER")->Text, k.header);
         EXPECT_EQ(s.Line("Spec_15")->Text, k.energyVerdict);
+        const bool english = k.shown == test::ShownLanguage::English;
+        const std::string household = english ? "Equipment + Lighting + " : "Maskiner + Belysning + ";
+        const std::string property = english ? "Lighting + Equipment + " : "Belysning + Maskiner + ";
+        int terms = 0;
+        for (const BBRSheetLine& l : s.Lines) terms += l.Text.rfind(household, 0) == 0 || l.Text.rfind(property, 0) == 0;
+        EXPECT_EQ(terms, 2) << k.file;
     }
 }
 

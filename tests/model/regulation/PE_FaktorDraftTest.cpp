@@ -6,6 +6,7 @@
 #include "model/regulation/BBR29.h"
 #include "platform/UserDialogs.h"
 
+#include <LanguageFiles.h>
 #include <gtest/gtest.h>
 
 namespace kd7 {
@@ -87,7 +88,9 @@ TEST_F(Draft, EditionsBefore29HaveNoWeightsAndTwentyFiveToTwentyEightNoStandard)
         PE_FaktorDraft d(project, edition, Ctx());
         EXPECT_FALSE(d.WeightsAvailable());
         EXPECT_FALSE(d.StandardKnown());
-        EXPECT_EQ(d.StandardNote(), "no standard factors known for this edition");
+        EXPECT_EQ(d.StandardNote(), "inga standardfaktorer kända för denna upplaga");
+        EXPECT_EQ(d.StandardNote(test::LanguageFile("english.cod")), "no standard factors known for this edition");
+        EXPECT_EQ(d.Caption(test::LanguageFile("english.cod")), "Use Boverket's factors for BBR " + std::to_string(edition));
         EXPECT_FALSE(d.UseStandard());  // nothing to use: the own numbers
         EXPECT_EQ(d.ViktText(3), "0");
         EXPECT_EQ(d.TalText(1), "1.6");

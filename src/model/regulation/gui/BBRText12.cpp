@@ -109,6 +109,19 @@ BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext nu
         {"Värmeenergi", 15052},     {"Kylenergi", 15053},          {"Dagtid", 13620},
         {"Natttid", 13621},         {"Radiatorvärme", 1531},       {"Kylmaskin vattenkrets", 1515},
         {"Kylmaskin luftkyla", 7420}, {"Extra elförbrukare", 209},
+        // The energy table's rows and totals, the panels' buttons.
+        {"Belysning", 879},         {"Maskiner", 881},             {"Fläktar", 1476},
+        {"Varmvatten", 2882},       {"Värmning av tilluft", 10355}, {"Fjärrkyla", 7417},
+        {"Egenproducerad kyla", 18065}, {"Fastighetsel", 7418},    {"Solceller", 2538},
+        {"Summa", 7415},            {"Totalt", 10272},             {"Specifik energianvändning", 7450},
+        {"OK", 16},                 {"Avbryt", 5020},              {"Inställningar", 10047},
+        {"Edit", 10254},            {"Visa för lokaler", 15828},   {"Visa för bostäder", 15829},
+        {"ytan ATemp [m²]", 19158}, {"maxflöde vid DVUT [l/s,m²]", 10467},
+        {"Samma som nedanstående", 10468}, {"Frikyla från egen anläggning [kWh/m²]", 10469},
+        {"Visa BBR's krav för denna byggnad", 10470}, {"Använd data från värmeproducerande enheter", 10471},
+        {"för uppvärmningsperiod", 10464}, {"när värme aktivt behöver tillföras", 10465},
+        {"vid uppvärmningsbehov", 10466}, {"matat in eget värde", 10186},
+        {"Gå till boverkets hemsida om BBR", 10180},
     };
     if (texts_) TranslateDesignCaptions(*this, texts_, kFixed);
     Ui::BBRText12& f = *form_;
@@ -487,7 +500,8 @@ void BBRText12::show_() {
     }
     rowCaption_[18]->setVisible(v.Estonian);
     cells_[18][0]->setVisible(v.Estonian);
-    rowCaption_[6]->setText(v.Estonian ? Q("Summa " + v.Label1_0) : Q("Summa"));
+    const std::string sum = kd7::TextOrDefault(texts_, 7415, "Summa");
+    rowCaption_[6]->setText(Q(v.Estonian ? sum + " " + v.Label1_0 : sum));
     req_->setText(Q(v.Spec15));
     reqValue_->setText(Q(v.Value0_15));
     for (std::size_t i = 0; i < flowLa_.size(); ++i) {

@@ -22,10 +22,12 @@ namespace {
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 }  // namespace
 
-BBRText13::BBRText13(std::function<BBRText13Sheet()> sheet, UserDialogs& ui, QWidget* parent)
-    : QDialog(parent), source_(std::move(sheet)), ui_(ui) {
+BBRText13::BBRText13(std::function<BBRText13Sheet()> sheet, UserDialogs& ui, QWidget* parent, Texts texts)
+    : QDialog(parent), source_(std::move(sheet)), texts_(std::move(texts)), ui_(ui) {
+    auto T = [this](int n, const char* builtIn) { return Q(TextOrDefault(texts_, n, builtIn)); };
+    title_ = TextOrDefault(texts_, 7450, "Specifik energianvändning");
     setObjectName("BBRText13");
-    setWindowTitle("Specifik energianvändning");
+    setWindowTitle(Q(title_));
     auto* top = new QVBoxLayout(this);
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -38,19 +40,19 @@ BBRText13::BBRText13(std::function<BBRText13Sheet()> sheet, UserDialogs& ui, QWi
     scroll->setWidget(picBox_);
     top->addWidget(scroll);
     auto* buttons = new QHBoxLayout;
-    web_ = new QPushButton("Gå till boverkets hemsida om BBR", this);
+    web_ = new QPushButton(T(10180, "Gå till boverkets hemsida om BBR"), this);
     web_->setObjectName("ViewInfo_BBR");
-    print_ = new QPushButton("Skriv ut", this);
+    print_ = new QPushButton(T(10281, "Skriv ut"), this);
     print_->setObjectName("CmdPrint");
     print_->setEnabled(false);  // until the owner gives the print settings
-    setting_ = new QPushButton("Settings", this);
+    setting_ = new QPushButton(T(10047, "Inställningar"), this);
     setting_->setObjectName("ShowSetting");
-    ok_ = new QPushButton("Ok", this);
+    ok_ = new QPushButton(T(12631, "Ok"), this);
     ok_->setObjectName("ok");
-    krav_ = new QPushButton("BBR Krav", this);
+    krav_ = new QPushButton(T(15823, "BBR Krav"), this);
     krav_->setObjectName("BBRKrav");
     krav_->setVisible(false);
-    basis_ = new QPushButton("Beräkn.underlag", this);
+    basis_ = new QPushButton(T(15824, "Beräkn.underlag"), this);
     basis_->setObjectName("Command1");
     basis_->setVisible(false);
     for (QPushButton* b : {web_, print_, setting_, krav_, basis_, ok_}) buttons->addWidget(b);
@@ -73,7 +75,7 @@ BBRText13::BBRText13(std::function<BBRText13Sheet()> sheet, UserDialogs& ui, QWi
     });
     connect(print_, &QPushButton::clicked, this, [this] {
         if (!settings_) return;
-        std::string file = title_ == "Primärenergital" ? "Primarenergital.pdf" : "Specifik_energianvandning.pdf";
+        std::string file = primary_ ? "Primarenergital.pdf" : "Specifik_energianvandning.pdf";
         ChoosePdfAndPrint(*settings_, ui_, file, "KD7 " + title_, [this](Printing& e) { DrawSheet(e); });
     });
     FillData();
@@ -87,6 +89,7 @@ void BBRText13::SetPrintout(ProgramSettings& settings, std::function<PageFormSou
 
 void BBRText13::SetKind(const std::string& objectName, const std::string& title) {
     setObjectName(Q(objectName));
+    primary_ = objectName == "BBRText29";
     title_ = title;
     setWindowTitle(Q(title));
 }
@@ -99,7 +102,7 @@ void BBRText13::SetRequirementTable(std::function<void()> open) {
 void BBRText13::SetRegulationPage(WebBrowser* browser, std::string address, Texts texts) {
     browser_ = browser;
     page_ = std::move(address);
-    texts_ = std::move(texts);
+    if (texts) texts_ = std::move(texts);
 }
 
 void BBRText13::FillData() {
@@ -148,8 +151,9 @@ void BBRText13::Show_Detalij_1() {
     frame->setAutoFillBackground(true);
     frame->setStyleSheet("#Detalij_1 { background: #F0F0F0; }");
     auto* g = new QGridLayout(frame);
-    const char* heads[] = {"[kWh/m²]", "Solceller", "Geofaktor", "[kWh/m²]", "Vikt faktor", "[kWh/m²]"};
-    const char* rows[] = {"Radiatorvärme", "Värmning av tilluft", "Varmvatten", "Summa"};
+    auto T = [this](int n, const char* builtIn) { return Q(TextOrDefault(texts_, n, builtIn)); };
+    const QString heads[] = {"[kWh/m²]", T(2538, "Solceller"), T(15825, "Geofaktor"),
+                             "[kWh/m²]", T(15826, "Vikt faktor"), "[kWh/m²]"};
     int line = 0;
     const std::vector<BBRDetailsBlock> blocks = detailsSource_();
     for (std::size_t b = 0; b < blocks.size(); ++b) {
@@ -162,7 +166,7 @@ void BBRText13::Show_Detalij_1() {
         for (std::size_t r = 0; r < 4; ++r) {
             const BBRDetailsRow& v = blocks[b].rows[r];
             const int index = static_cast<int>(4 * b + r + 1);
-            g->addWidget(new QLabel(rows[r], frame), line, 0);
+            g->addWidget(new QLabel(Q(BBRDetailsPart(r, texts_)), frame), line, 0);
             const std::string* cells[] = {&v.Pri1, &v.Pri2, &v.Pri3, &v.Pri4, &v.Pri5, &v.Pri6, &v.Pri7};
             const char* ops[] = {r == 0 ? "-" : "", r == 0 ? "=" : "", v.Pri4.empty() ? "" : "/", "=", "*", "="};
             for (int c = 0; c < 7; ++c) {
@@ -175,7 +179,7 @@ void BBRText13::Show_Detalij_1() {
             ++line;
         }
     }
-    auto* cancel = new QPushButton("Avbryt", frame);
+    auto* cancel = new QPushButton(T(5020, "Avbryt"), frame);
     cancel->setObjectName("Cancel");
     g->addWidget(cancel, line, 0);
     connect(cancel, &QPushButton::clicked, frame, &QWidget::hide);
@@ -195,12 +199,12 @@ void BBRText13::ShowBasis() {
     if (!basisWindow_) {
         basisWindow_ = new QDialog(this);
         basisWindow_->setObjectName("BerUnderlagForm");
-        basisWindow_->setWindowTitle(QString::fromUtf8("Beräkningsunderlag"));
+        basisWindow_->setWindowTitle(Q(TextOrDefault(texts_, 15827, "Beräkningsunderlag")));
         auto* v = new QVBoxLayout(basisWindow_);
         auto* list = new QListWidget(basisWindow_);
         list->setObjectName("List1");
         v->addWidget(list);
-        auto* cancel = new QPushButton("Avbryt", basisWindow_);
+        auto* cancel = new QPushButton(Q(TextOrDefault(texts_, 5020, "Avbryt")), basisWindow_);
         cancel->setObjectName("Cancel");
         v->addWidget(cancel, 0, Qt::AlignRight);
         connect(cancel, &QPushButton::clicked, basisWindow_, &QDialog::hide);
@@ -208,7 +212,7 @@ void BBRText13::ShowBasis() {
     }
     auto* list = basisWindow_->findChild<QListWidget*>("List1");
     list->clear();
-    for (const std::string& l : BBRDetailsLines(detailsSource_())) list->addItem(Q(l));
+    for (const std::string& l : BBRDetailsLines(detailsSource_(), texts_)) list->addItem(Q(l));
     basisWindow_->setModal(false);
     basisWindow_->show();
     basisWindow_->raise();

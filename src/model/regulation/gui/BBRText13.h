@@ -29,15 +29,17 @@ class WebBrowser;
 class BBRText13 : public QDialog {
     Q_OBJECT
 public:
-    // `sheet` gives the sheet's lines as they are now (the run's check).
-    BBRText13(std::function<BBRText13Sheet()> sheet, UserDialogs& ui, QWidget* parent = nullptr);
+    // `sheet` gives the sheet's lines as they are now (the run's check);
+    // `texts` the language of the window's own captions (none: Swedish).
+    BBRText13(std::function<BBRText13Sheet()> sheet, UserDialogs& ui, QWidget* parent = nullptr, Texts texts = {});
 
     void SetPrintout(ProgramSettings& settings, std::function<PageFormSources()> form);
     // The window's name and caption (the primary-energy report is this
-    // window over another sheet); the printout's title and file follow.
+    // window over another sheet, "BBRText29"); the printout's title and file follow.
     void SetKind(const std::string& objectName, const std::string& title);
-    // The regulation page's address; `texts` words the message when it
-    // cannot be opened (none: the built-in Swedish).
+    const std::string& Title() const { return title_; }
+    // The regulation page's address; `texts`, when given, words the message
+    // when it cannot be opened (else the window's own language).
     void SetRegulationPage(WebBrowser* browser, std::string address, Texts texts = {});
     // Opens the options window; the owner refills the sheet when it closes.
     void SetOptions(std::function<void()> openOptions) { options_ = std::move(openOptions); }
@@ -67,8 +69,9 @@ public:
 
 private:
     std::function<BBRText13Sheet()> source_;
-    std::string title_ = "Specifik energianvändning";
     Texts texts_;
+    std::string title_;
+    bool primary_ = false;
     UserDialogs& ui_;
     BBRText13Sheet sheet_;
     QWidget* picBox_ = nullptr;

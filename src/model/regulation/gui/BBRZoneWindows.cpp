@@ -16,6 +16,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace kd7 {
 
 namespace {
@@ -23,43 +25,46 @@ QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<q
 constexpr int kPageMissing = 9053;
 }  // namespace
 
-BBRASK::BBRASK(BBRZoneQuestion question, QWidget* parent) : QDialog(parent), q_(question) {
+BBRASK::BBRASK(BBRZoneQuestion question, QWidget* parent, kd7::Texts texts) : QDialog(parent), q_(question) {
+    auto T = [&texts](int n, const char* builtIn) { return Q(TextOrDefault(texts, n, builtIn)); };
     setObjectName("BBRASK");
-    setWindowTitle("Välj tillhörande zon för BBR beräkning");
+    setWindowTitle(T(15830, "Välj tillhörande zon för BBR beräkning"));
     setModal(true);
     q_.Load();
     auto* top = new QVBoxLayout(this);
-    zon_ = new QCheckBox("Om zontillhörighet inte finns i klimatfilen fråga efter den vid laddning av klimatfil", this);
+    zon_ = new QCheckBox(T(15831, "Om zontillhörighet inte finns i klimatfilen fråga efter den vid laddning av klimatfil"),
+                         this);
     zon_->setChecked(q_.askAgain);
     top->addWidget(zon_);
-    auto* b2006 = new QGroupBox("Zonindelning enligt BBR 2006", this);
+    const QString zone = T(15834, "ZON %1");
+    auto* b2006 = new QGroupBox(T(15832, "Zonindelning enligt BBR 2006"), this);
     auto* l2006 = new QHBoxLayout(b2006);
     for (int i = 0; i < 2; ++i) {
-        o2006_[static_cast<std::size_t>(i)] = new QRadioButton(QString("ZON %1").arg(i + 1), b2006);
+        o2006_[static_cast<std::size_t>(i)] = new QRadioButton(zone.arg(i + 1), b2006);
         l2006->addWidget(o2006_[static_cast<std::size_t>(i)]);
         // A click takes effect at once, before "Ok".
         connect(o2006_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { q_.Choose2006(i); });
     }
     top->addWidget(b2006);
-    auto* b2008 = new QGroupBox("Zonindelning enligt BBR 2008", this);
+    auto* b2008 = new QGroupBox(T(15833, "Zonindelning enligt BBR 2008"), this);
     auto* l2008 = new QHBoxLayout(b2008);
     for (int i = 0; i < 3; ++i) {
-        o2008_[static_cast<std::size_t>(i)] = new QRadioButton(QString("ZON %1").arg(i + 1), b2008);
+        o2008_[static_cast<std::size_t>(i)] = new QRadioButton(zone.arg(i + 1), b2008);
         l2008->addWidget(o2008_[static_cast<std::size_t>(i)]);
         connect(o2008_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { q_.Choose2008(i); });
     }
     top->addWidget(b2008);
     auto* buttons = new QHBoxLayout;
-    ok_ = new QPushButton("Ok", this);
+    ok_ = new QPushButton(T(12631, "Ok"), this);
     ok_->setObjectName("Command2");
-    skip_ = new QPushButton("Hoppa över", this);
+    skip_ = new QPushButton(T(15835, "Hoppa över"), this);
     skip_->setObjectName("Command3");
     buttons->addWidget(ok_);
     buttons->addWidget(skip_);
     top->addLayout(buttons);
     // Writing the zones into the climate file has no rule: the button has
     // no action, so it is not offered.
-    auto* save = new QPushButton("Spara dessa inställningar i klimatfilen", this);
+    auto* save = new QPushButton(T(15836, "Spara dessa inställningar i klimatfilen"), this);
     save->setObjectName("Command1");
     save->setVisible(false);
     top->addWidget(save);
@@ -85,7 +90,7 @@ void InstallZoneQuestion(ProjectSession& session, ProgramSettings& settings, QWi
         q.SiteZone2006 = loaded.Kl_BBR2006Zone;
         q.SiteZone2008 = loaded.Kl_BBR2008Zone;
         q.GetBBRZone = set->GetBBRZone;
-        BBRASK w(q, parent);
+        BBRASK w(q, parent, s->services().text);
         w.exec();
         const BBRZoneQuestion& a = w.question();
         loaded.Kl_BBR2006Zone = a.SiteZone2006;
@@ -122,10 +127,13 @@ BBR::BBR(std::filesystem::path pages, kd7::Texts texts, QWidget* parent)
     auto* top = new QHBoxLayout(this);
     list_ = new QListWidget(this);
     list_->setObjectName("SelText");
-    for (const char* t : {"Specifik energianvändning för lokaler", "Specifik energianvändning för bostäder",
-                          "Specifik fläkteffekt", "Beäkning av genomsnittligt värmegenomgångskoefficient",
-                          "Krav på värmegenomgångskoefficienter"})
-        list_->addItem(Q(t));
+    static constexpr std::pair<int, const char*> kPages[] = {
+        {15837, "Specifik energianvändning för lokaler"},
+        {15838, "Specifik energianvändning för bostäder"},
+        {15839, "Specifik fläkteffekt"},
+        {15840, "Beräkning av genomsnittlig värmegenomgångskoefficient"},
+        {15841, "Krav på värmegenomgångskoefficienter"}};
+    for (const auto& [n, builtIn] : kPages) list_->addItem(Q(TextOrDefault(texts_, n, builtIn)));
     // The titles are read whole.
     list_->setMinimumWidth(list_->sizeHintForColumn(0) + 2 * list_->frameWidth() + 4);
     top->addWidget(list_);
@@ -151,7 +159,7 @@ void BBR::showPage(int i) {
         page_->setPixmap(pixmap);
     } else {
         page_->setPixmap(QPixmap());
-        page_->setText(Q((texts_ ? texts_(kPageMissing) : std::string()) + file.string()));
+        page_->setText(Q(TextOrDefault(texts_, kPageMissing, "Sidan finns inte med i programmet: ") + file.string()));
     }
 }
 

@@ -28,7 +28,8 @@ class ProjectSession;
 class BBRASK : public QDialog {
     Q_OBJECT
 public:
-    explicit BBRASK(BBRZoneQuestion question, QWidget* parent = nullptr);
+    // Its texts in the language of `texts` (none: the built-in Swedish).
+    explicit BBRASK(BBRZoneQuestion question, QWidget* parent = nullptr, kd7::Texts texts = {});
     const BBRZoneQuestion& question() const { return q_; }
     QCheckBox* BBRZon() const { return zon_; }
     QRadioButton* BBR2006_Option(int i) const { return o2006_.at(static_cast<std::size_t>(i)); }

@@ -32,14 +32,15 @@ void fill(QListWidget* list, const std::vector<std::string>& items, int index) {
 
 }  // namespace
 
-BBR_Krav::BBR_Krav(bool hasTable, BBR_KravInputs in, NumericInputContext numbers, QWidget* parent)
-    : QDialog(parent), p_(std::make_unique<BBR_KravPresenter>(hasTable, in, std::move(numbers))) {
+BBR_Krav::BBR_Krav(bool hasTable, BBR_KravInputs in, NumericInputContext numbers, Texts texts, QWidget* parent)
+    : QDialog(parent), p_(std::make_unique<BBR_KravPresenter>(hasTable, in, std::move(numbers), texts)) {
+    auto T = [&texts](int n, const char* builtIn) { return Q(TextOrDefault(texts, n, builtIn)); };
     setObjectName("BBR_Krav");
-    setWindowTitle("BBR krav för BBR25");
+    setWindowTitle(T(15800, "BBR krav för BBR25"));
     setFixedSize(13500 / 15, 8100 / 15);
-    place(new QLabel("Byggnadstyp", this), "Label1", 360, 480, 3135, 240);
+    place(new QLabel(T(10160, "Byggnadstyp"), this), "Label1", 360, 480, 3135, 240);
     types_ = place(new QListWidget(this), "Byggnadstyp_List", 360, 720, 3135, 2010);
-    place(new QLabel("Krav", this), "Label2", 480, 3120, 3000, 240);
+    place(new QLabel(T(10035, "Krav"), this), "Label2", 480, 3120, 3000, 240);
     krav_ = place(new QListWidget(this), "Krav_List", 360, 3480, 3135, 1035);
     const BBR_KravView& v = p_->View();
     place(new QLabel(Q(v.Label6[0]), this), "Label6_0", 480, 4800, 1680, 2175)->setAlignment(Qt::AlignTop);

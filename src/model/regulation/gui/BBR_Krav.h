@@ -1,7 +1,7 @@
 #pragma once
 // "BBR krav för BBR25": the requirement table of the chosen edition and its
 // calculator, over `BBR_KravPresenter`. Modeless; nothing goes back to the
-// project.
+// project. Its texts in the language of `texts` (none: the built-in Swedish).
 #include "model/regulation/BBR_KravPresenter.h"
 
 #include <QDialog>
@@ -18,7 +18,8 @@ namespace kd7 {
 class BBR_Krav : public QDialog {
     Q_OBJECT
 public:
-    BBR_Krav(bool hasTable, BBR_KravInputs in, NumericInputContext numbers, QWidget* parent = nullptr);
+    BBR_Krav(bool hasTable, BBR_KravInputs in, NumericInputContext numbers, Texts texts = {},
+             QWidget* parent = nullptr);
     ~BBR_Krav() override;
 
     const BBR_KravPresenter& presenter() const { return *p_; }

@@ -1,5 +1,8 @@
 #include "model/regulation/gui/FEBY12_Windows.h"
 
+#include "platform/gui/DesignCaptions.h"
+
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -37,6 +40,16 @@ void fillList(QComboBox* box, const std::vector<std::string>& items, int index) 
     box->setCurrentIndex(index);
 }
 
+// After the language's captions: a control placed at its own size grows to
+// hold its caption.
+void FitCaptions(QWidget& window) {
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        auto* label = qobject_cast<QLabel*>(w);
+        const bool own = (label && !label->wordWrap()) || qobject_cast<QAbstractButton*>(w);
+        if (own && w->sizeHint().width() > w->width()) w->resize(w->sizeHint().width(), w->height());
+    }
+}
+
 void showText(QLineEdit* box, const std::string& t, bool enabled) {
     const QSignalBlocker block(box);
     if (S(box->text()) != t) box->setText(Q(t));
@@ -66,6 +79,52 @@ constexpr const char* kRowUnits[13] = {"kWh/m².ATemp", "kWh/m².ATemp", "kWh/m�
                                        "kWh/m².ATemp", "kWh/m².C",     "m²",           "l/s",
                                        "l/s",          "-",            "-",            "l/s",
                                        "-"};
+// The windows' design captions and their texts in the language.
+constexpr DesignCaption kCaptions[] = {
+    {"FEBY12_Passivhus", 15870},
+    {"FEBY12 Minienergihus", 15871},
+    {"FEBY12 Nollenergihuskrav", 15872},
+    {"El", 715},
+    {"Övrig bränsle", 15876},
+    {"Fjärrvärme", 12037},
+    {"Fjärrkyla", 7417},
+    {"Summa", 7415},
+    {"Medel uvärde", 18072},
+    {"Omslutningsarea", 15878},
+    {"Läckage flöde 50pa", 15879},
+    {"Obalanserat flöde flöde", 15880},
+    {"Koefficient e", 15881},
+    {"Koefficient f", 15882},
+    {"Ventilationsflöde", 15883},
+    {"Medelverkningsgrad", 15884},
+    {"Klimatzon", 10161},
+    {"Använd krav byggt på klimatzon", 15885},
+    {"Använd krav byggt på DVUT", 15886},
+    {"Ortens DVUT", 15887},
+    {"Verksamhetstid", 15888},
+    {"timmar/vecka", 15889},
+    {"Referensvärde för verksamhetstid ", 15890},
+    {"Elvärmd byggnad", 15891},
+    {"Blande bränslen", 15892},
+    {"Levererad årsenergi till byggnaden", 15893},
+    {"Auto", 2410},
+    {"Välj", 15894},
+    {"Ok", 12631},
+    {"OK", 16},
+    {"Avbryt", 5020},
+    {"Skriv ut", 10281},
+    {"Flera sidor exponerade", 15895},
+    {"En sida exponerad", 15896},
+    {"Ingen avskärmning. Öppet landskap eller höga byggnader", 15897},
+    {"Måttlig avskärmning. Förortsmiljö, landskap med träd och andra byggnader.", 15898},
+    {"Kraftig avskärmning. Byggnad i skog eller med genomsnittshöjd i city", 15899},
+    {"Köpt energi", 5285},
+    {"Producerad energi", 10477},
+    {"Vägning", 15909},
+    {"Balans", 15910},
+    {"Viktad balans", 15911},
+};
+
 constexpr bool kHasAuto[13] = {true, true, true, true, false, true, true, true, false, false, false, true, true};
 
 }  // namespace
@@ -74,10 +133,11 @@ constexpr bool kHasAuto[13] = {true, true, true, true, false, true, true, true, 
 
 FEBY12_PAMWindow::FEBY12_PAMWindow(const FEBY12_PAM_Class& project, const FEBY12_class& table,
                                    const Feby12Facts* facts, NumericInputContext numbers, Feby12PrintServices print,
-                                   QWidget* parent)
+                                   QWidget* parent, Texts texts)
     : QDialog(parent),
-      p_(std::make_unique<FEBY12_PAMPresenter>(project, table, facts, std::move(numbers))),
-      printing_(std::move(print)) {
+      p_(std::make_unique<FEBY12_PAMPresenter>(project, table, facts, std::move(numbers), texts)),
+      printing_(std::move(print)),
+      texts_(std::move(texts)) {
     const bool passive = p_->Passive();
     setObjectName(passive ? "FEBY12_Passivhus" : "FEBY12_MiniEnergihus");
     setWindowTitle(passive ? "FEBY12_Passivhus" : "FEBY12 Minienergihus");
@@ -190,10 +250,16 @@ FEBY12_PAMWindow::FEBY12_PAMWindow(const FEBY12_PAM_Class& project, const FEBY12
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(print_, &QPushButton::clicked, this, [this] {
         const bool passive = p_->Passive();
-        PrintFeby12Window(printing_, *this, true, passive ? "Passivhus FEBY12" : "Minienergihus FEBY12",
-                          passive ? "Passivhus_FEBY12.pdf" : "Minienergihus_FEBY12.pdf", 500);
+        const std::string title = passive ? TextOrDefault(texts_, 15873, "Passivhus FEBY12")
+                                          : TextOrDefault(texts_, 15874, "Minienergihus FEBY12");
+        PrintFeby12Window(printing_, *this, true, title, passive ? "Passivhus_FEBY12.pdf" : "Minienergihus_FEBY12.pdf",
+                          500, texts_);
     });
     print_->setEnabled(printing_.settings != nullptr);
+    if (texts_) {
+        TranslateDesignCaptions(*this, texts_, kCaptions);
+        FitCaptions(*this);
+    }
     render();
 }
 
@@ -210,7 +276,7 @@ void FEBY12_PAMWindow::render() {
         const QSignalBlocker block(refList_);
         if (refList_->count() == 0)
             for (const auto& t : v.RefItems) refList_->addItem(Q(t));
-        refList_->setPlaceholderText("Välj lämplig byggnadstyp");
+        refList_->setPlaceholderText(Q(TextOrDefault(texts_, 15900, "Välj lämplig byggnadstyp")));
         refList_->setCurrentIndex(-1);
     }
     refButton_->setVisible(v.RefButtonVisible);
@@ -240,10 +306,12 @@ void FEBY12_PAMWindow::render() {
 // ---- zero-energy house ----
 
 FEBY12_Nollenergihus::FEBY12_Nollenergihus(const FEBY12_Nollenergihus_Class& project, const Feby12Facts* facts,
-                                           NumericInputContext numbers, Feby12PrintServices print, QWidget* parent)
+                                           NumericInputContext numbers, Feby12PrintServices print, QWidget* parent,
+                                           Texts texts)
     : QDialog(parent),
       p_(std::make_unique<FEBY12_NollPresenter>(project, facts, std::move(numbers))),
-      printing_(std::move(print)) {
+      printing_(std::move(print)),
+      texts_(std::move(texts)) {
     setObjectName("FEBY12_Nollenergihus");
     setWindowTitle("FEBY12 Nollenergihuskrav");
     setFixedSize(10200 / 15, 4800 / 15);
@@ -290,9 +358,14 @@ FEBY12_Nollenergihus::FEBY12_Nollenergihus(const FEBY12_Nollenergihus_Class& pro
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(print_, &QPushButton::clicked, this, [this] {
-        PrintFeby12Window(printing_, *this, false, "Nollenergihus FEBY12", "Nollenergihus_FEBY12.pdf", 600);
+        PrintFeby12Window(printing_, *this, false, TextOrDefault(texts_, 15875, "Nollenergihus FEBY12"),
+                          "Nollenergihus_FEBY12.pdf", 600, texts_);
     });
     print_->setEnabled(printing_.settings != nullptr);
+    if (texts_) {
+        TranslateDesignCaptions(*this, texts_, kCaptions);
+        FitCaptions(*this);
+    }
     render();
 }
 

@@ -4,7 +4,8 @@
 // Thin over their presenters: a user change goes to the presenter and the
 // window shows the presenter's view; controls set from code run nothing.
 // OK hands the checked copy to the owner (`accepted`), Avbryt and the close
-// box drop it.
+// box drop it. Their texts, and those they print, in the language of
+// `texts` (none: the built-in Swedish).
 #include "model/regulation/FEBY12_Presenter.h"
 #include "model/regulation/gui/Feby12Widgets.h"
 
@@ -26,7 +27,8 @@ class FEBY12_PAMWindow : public QDialog {
     Q_OBJECT
 public:
     FEBY12_PAMWindow(const FEBY12_PAM_Class& project, const FEBY12_class& table, const Feby12Facts* facts,
-                     NumericInputContext numbers, Feby12PrintServices print, QWidget* parent = nullptr);
+                     NumericInputContext numbers, Feby12PrintServices print, QWidget* parent = nullptr,
+                     Texts texts = {});
     ~FEBY12_PAMWindow() override;
 
     FEBY12_PAMPresenter& presenter() { return *p_; }
@@ -49,6 +51,7 @@ private:
 
     std::unique_ptr<FEBY12_PAMPresenter> p_;
     Feby12PrintServices printing_;
+    Texts texts_;
     std::array<QRadioButton*, 2> method_{};
     QComboBox *zone_ = nullptr, *dvutList_ = nullptr, *refList_ = nullptr;
     QLineEdit *dvut_ = nullptr, *time_ = nullptr;
@@ -71,7 +74,8 @@ class FEBY12_Nollenergihus : public QDialog {
     Q_OBJECT
 public:
     FEBY12_Nollenergihus(const FEBY12_Nollenergihus_Class& project, const Feby12Facts* facts,
-                         NumericInputContext numbers, Feby12PrintServices print, QWidget* parent = nullptr);
+                         NumericInputContext numbers, Feby12PrintServices print, QWidget* parent = nullptr,
+                     Texts texts = {});
     ~FEBY12_Nollenergihus() override;
 
     FEBY12_NollPresenter& presenter() { return *p_; }
@@ -90,6 +94,7 @@ private:
 
     std::unique_ptr<FEBY12_NollPresenter> p_;
     Feby12PrintServices printing_;
+    Texts texts_;
     std::array<QLineEdit*, 5> et_{}, ef_{};
     std::array<QCheckBox*, 4> at_{}, af_{};
     QLineEdit *bal_ = nullptr, *weighted_ = nullptr;

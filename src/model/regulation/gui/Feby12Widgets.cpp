@@ -68,8 +68,12 @@ void Feby12DiagramBox::paintEvent(QPaintEvent*) {
     column(d_.energy, 2, 0.05, words_.energy);
 }
 
-std::vector<Feby12PrintItem> Feby12PrintItems(const QWidget& window, bool pam) {
+std::vector<Feby12PrintItem> Feby12PrintItems(const QWidget& window, bool pam, const Texts& texts) {
     std::vector<Feby12PrintItem> out;
+    const QString automatic = QString::fromStdString(TextOrDefault(texts, 2410, "Auto"));
+    const QString manual = QString::fromStdString(TextOrDefault(texts, 11537, "Manuell"));
+    const QString electric = QString::fromStdString(TextOrDefault(texts, 15891, "Elvärmd byggnad"));
+    const QString mixed = QString::fromStdString(TextOrDefault(texts, 15892, "Blandade bränslen"));
     auto at = [&window](const QWidget* c) {
         const QPoint p = c->mapTo(&window, QPoint(0, 0));
         return QPoint(p.x() * 15, p.y() * 15);  // twips
@@ -83,7 +87,7 @@ std::vector<Feby12PrintItem> Feby12PrintItems(const QWidget& window, bool pam) {
         const QString name = c->objectName();
         if (!pam) {
             if (auto* b = qobject_cast<const QCheckBox*>(c)) {
-                if (shown(b)) add(at(b), b->isChecked() ? "Auto" : "Manuell");
+                if (shown(b)) add(at(b), b->isChecked() ? automatic : manual);
             } else if (auto* t = qobject_cast<const QLineEdit*>(c)) {
                 if (shown(t)) add(at(t), t->text());
             } else if (auto* l = qobject_cast<const QLabel*>(c)) {
@@ -96,11 +100,11 @@ std::vector<Feby12PrintItem> Feby12PrintItems(const QWidget& window, bool pam) {
             if (r->isChecked()) add(at(r), r->text());
         } else if (auto* b = qobject_cast<const QCheckBox*>(c)) {
             if (name.contains("El_värmd")) {
-                if (b->isChecked()) add(at(b), "Elvärmd byggnad");
+                if (b->isChecked()) add(at(b), electric);
             } else if (name.contains("Blandade")) {
-                if (b->isChecked()) add(at(b), "Blandade bränslen");
+                if (b->isChecked()) add(at(b), mixed);
             } else if (name.contains("AT") && shown(b)) {
-                add(at(b), b->isChecked() ? "Auto" : "Manuell");
+                add(at(b), b->isChecked() ? automatic : manual);
             }
         } else if (auto* cb = qobject_cast<const QComboBox*>(c)) {
             if (name == "DVUT_12_Lista" || name == "Klimatzon") add(at(cb), cb->currentText());
@@ -140,9 +144,9 @@ void DrawFeby12Printout(Printing& e, const std::string& title, const std::vector
 }
 
 void PrintFeby12Window(const Feby12PrintServices& s, const QWidget& window, bool pam, const std::string& title,
-                       const std::string& file, int divisor) {
+                       const std::string& file, int divisor, const Texts& texts) {
     if (!s.settings || !s.ui) return;
-    const std::vector<Feby12PrintItem> items = Feby12PrintItems(window, pam);
+    const std::vector<Feby12PrintItem> items = Feby12PrintItems(window, pam, texts);
     const PageFormSources form = s.form ? s.form() : PageFormSources{};
     ChoosePdfAndPrint(*s.settings, *s.ui, file, "KD7 " + title,
                       [&](Printing& e) { DrawFeby12Printout(e, title, items, divisor, form); });

@@ -2,6 +2,7 @@
 // What the FEBY12 check windows share: the requirement diagram's picture
 // and the printout, which writes the text of every shown control at the
 // place it has in the window, inside the page form.
+#include "base/Texts.h"
 #include "model/regulation/FEBY12_Presenter.h"
 #include "print/PageForm.h"
 
@@ -48,8 +49,9 @@ struct Feby12PrintItem {
     std::string text;
 };
 // The texts of the passive-house and mini-energy-house window (`pam`) or of
-// the zero-energy window, by the controls' kinds and names.
-std::vector<Feby12PrintItem> Feby12PrintItems(const QWidget& window, bool pam);
+// the zero-energy window, by the controls' kinds and names; the printout's
+// own words in the language of `texts`.
+std::vector<Feby12PrintItem> Feby12PrintItems(const QWidget& window, bool pam, const Texts& texts = {});
 // Draws the page form and the items; `divisor` is the window's horizontal scale.
 void DrawFeby12Printout(Printing& e, const std::string& title, const std::vector<Feby12PrintItem>& items, int divisor,
                         const PageFormSources& form);
@@ -62,6 +64,6 @@ struct Feby12PrintServices {
 };
 // "Skriv ut": asks for the file; a cancelled dialog prints nothing.
 void PrintFeby12Window(const Feby12PrintServices& s, const QWidget& window, bool pam, const std::string& title,
-                       const std::string& file, int divisor);
+                       const std::string& file, int divisor, const Texts& texts = {});
 
 }  // namespace kd7

@@ -14,24 +14,26 @@ namespace {
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 }  // namespace
 
-PE_Faktor_Form::PE_Faktor_Form(PE_Faktorer_Class& project, int edition, NumericInputContext numbers, QWidget* parent)
+PE_Faktor_Form::PE_Faktor_Form(PE_Faktorer_Class& project, int edition, NumericInputContext numbers, QWidget* parent,
+                               Texts texts)
     : QDialog(parent), project_(project), draft_(project, edition, std::move(numbers)) {
-    setWindowTitle("PE faktorer");
+    auto T = [&texts](int n, const char* builtIn) { return Q(TextOrDefault(texts, n, builtIn)); };
+    setWindowTitle(T(11451, "PE faktorer"));
     setObjectName("PE_Faktor_Form");
     setModal(true);
     auto* top = new QVBoxLayout(this);
-    std_ = new QCheckBox(Q(draft_.Caption()), this);
+    std_ = new QCheckBox(Q(draft_.Caption(texts)), this);
     std_->setObjectName("STD_Check");
     top->addWidget(std_);
-    note_ = new QLabel(Q(draft_.StandardNote()), this);
+    note_ = new QLabel(Q(draft_.StandardNote(texts)), this);
     note_->setObjectName("Note");
     note_->setVisible(!draft_.StandardKnown());
     top->addWidget(note_);
     // The carrier rows: one per carrier of the project's table.
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel("Bränsle", this), 0, 0);
-    head_[0] = new QLabel("Viktningsfaktor", this);
-    head_[1] = new QLabel("Primärenergital", this);
+    grid->addWidget(new QLabel(T(11452, "Bränsle"), this), 0, 0);
+    head_[0] = new QLabel(T(11453, "Viktningsfaktor"), this);
+    head_[1] = new QLabel(T(10004, "Primärenergital"), this);
     grid->addWidget(head_[0], 0, 1);
     grid->addWidget(head_[1], 0, 2);
     head_[0]->setEnabled(draft_.WeightsAvailable());
@@ -61,9 +63,9 @@ PE_Faktor_Form::PE_Faktor_Form(PE_Faktorer_Class& project, int edition, NumericI
     }
     top->addLayout(grid);
     auto* buttons = new QHBoxLayout;
-    ok_ = new QPushButton("OK", this);
+    ok_ = new QPushButton(T(16, "OK"), this);
     ok_->setObjectName("ok");
-    cancel_ = new QPushButton("Avbryt", this);
+    cancel_ = new QPushButton(T(5020, "Avbryt"), this);
     cancel_->setObjectName("Cancel");
     buttons->addStretch();
     buttons->addWidget(ok_);

@@ -21,7 +21,9 @@ namespace kd7 {
 class PE_Faktor_Form : public QDialog {
     Q_OBJECT
 public:
-    PE_Faktor_Form(PE_Faktorer_Class& project, int edition, NumericInputContext numbers, QWidget* parent = nullptr);
+    // Its texts in the language of `texts` (none: the built-in Swedish).
+    PE_Faktor_Form(PE_Faktorer_Class& project, int edition, NumericInputContext numbers, QWidget* parent = nullptr,
+                   Texts texts = {});
     void accept() override;
 
     QCheckBox* STD_Check() const { return std_; }

@@ -105,7 +105,8 @@ void RegulationCommands::Register(CommandTable& c) {
 void RegulationCommands::openPeFactors(std::optional<int> edition) {
     showProgramWindow("PE_Faktor_Form", [this, edition]() -> QDialog* {
         KD7module& p = s_.session->project();
-        auto* w = new PE_Faktor_Form(p.PeFactors, edition.value_or(p.RegulationCheck.Version), numbers(), window());
+        auto* w = new PE_Faktor_Form(p.PeFactors, edition.value_or(p.RegulationCheck.Version), numbers(), window(),
+                                     s_.session->services().text);
         QObject::connect(w, &QDialog::accepted, window(), [this] {
             s_.session->SetChangeTime();
             ui_.InputChanged = 1;
@@ -233,7 +234,8 @@ void RegulationCommands::openFeby12(Feby12Window kind) {
             afterProjectChange();
         };
         if (kind == Feby12Window::ZeroEnergy) {
-            auto* w = new FEBY12_Nollenergihus(p.Feby12.Nollenergihus, facts, numbers(), print, window());
+            auto* w = new FEBY12_Nollenergihus(p.Feby12.Nollenergihus, facts, numbers(), print, window(),
+                                               s_.session->services().text);
             QObject::connect(w, &QDialog::accepted, window(), [w, commit] {
                 commit([w](FEBY12_class& f) { w->presenter().Commit(f.Nollenergihus); });
             });
@@ -241,7 +243,7 @@ void RegulationCommands::openFeby12(Feby12Window kind) {
         }
         const bool passive = kind == Feby12Window::Passive;
         auto* w = new FEBY12_PAMWindow(passive ? p.Feby12.Passivhus : p.Feby12.Minienergihus, p.Feby12, facts,
-                                       numbers(), print, window());
+                                       numbers(), print, window(), s_.session->services().text);
         const Texts said = [this](int n) { return text(n); };
         w->ResPic()->SetWords({TextOrDefault(said, 11601, "Värmeförlusttal"), TextOrDefault(said, 17236, "Energiförbrukning"),
                                TextOrDefault(said, 10023, "inget krav"), TextOrDefault(said, 9174, "Max")});
@@ -262,7 +264,8 @@ void RegulationCommands::openRequirementTable() {
         in.Fgeo = c.Primärenergifaktor_Värme_TOT(0);
         in.qmedel = RegulationAirFlow(p.run, 0);
         in.q = c.Luftflöde_DVUT_Eget;
-        return new BBR_Krav(HasRequirementTable(p.RegulationCheck.Version), in, numbers(), window());
+        return new BBR_Krav(HasRequirementTable(p.RegulationCheck.Version), in, numbers(),
+                            s_.session->services().text, window());
     }, false);
 }
 
@@ -285,8 +288,9 @@ void RegulationCommands::openComplianceReport() {
             if (host_.combinedResult().area && host_.combinedResult().report) host_.combinedResult().report(s, primary);
             return s;
         };
-        auto* w = new BBRText13(sheet, s_.session->services().ui, window());
-        if (primary) w->SetKind("BBRText29", "Primärenergital");
+        const Texts& texts = s_.session->services().text;
+        auto* w = new BBRText13(sheet, s_.session->services().ui, window(), texts);
+        if (primary) w->SetKind("BBRText29", TextOrDefault(texts, 10004, "Primärenergital"));
         if (s_.settings) {
             w->SetPrintout(*s_.settings, [this] { return resultPageSources(); });
             w->SetRegulationPage(s_.browser, s_.settings->RegulationPageAddress, s_.session->services().text);

@@ -20,7 +20,10 @@
 #include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
 
+#include "LanguageFiles.h"
+#include "LanguageWords.h"
 #include "QuietSession.h"
+#include "WindowTexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,6 +66,7 @@ struct OlderCheckDesk : ::testing::Test {
     std::unique_ptr<ProjectSession> session;
     std::unique_ptr<LanguageTable> texts;
     std::unique_ptr<MainWindow> main;
+    std::string languageFile = "svenska.cod";
 
     // The session's options before it starts (a site for new projects).
     virtual void options(HeadlessOptions&) {}
@@ -70,7 +74,7 @@ struct OlderCheckDesk : ::testing::Test {
         HeadlessOptions o = test::QuietOptions();
         options(o);
         o.dialogs = &ui;
-        o.languageFile = "svenska.cod";
+        o.languageFile = languageFile;
         session = MakeHeadlessSession(o);
         ASSERT_TRUE(test::NewCalculated(*session, KindOffice));
         texts = std::make_unique<LanguageTable>(session->services().settings.Language());
@@ -91,7 +95,9 @@ struct OlderCheckDesk : ::testing::Test {
         QAction* a = main->item("MNU_OldSpecEn");
         EXPECT_NE(a, nullptr);
         if (!a) return nullptr;
-        EXPECT_EQ(a->text().toStdString(), "Äldre upplaga av Specifik energianvändning");
+        if (languageFile == "svenska.cod") {
+            EXPECT_EQ(a->text().toStdString(), "Äldre upplaga av Specifik energianvändning");
+        }
         a->trigger();
         auto* w = qobject_cast<BBRText12*>(main->programWindow("BBRText12"));
         EXPECT_NE(w, nullptr);
@@ -345,6 +351,39 @@ TEST(ZoneQuestion, ClearingTheBoxStopsLaterQuestions) {
     EXPECT_EQ(w.question().SiteZone2008, 2);
     EXPECT_EQ(w.question().GetBBRZone, 0);
     EXPECT_FALSE(BBRZoneQuestion::ShouldAsk(w.question().GetBBRZone, 0));
+}
+
+// The zone question and the text viewer in the language of the shipped
+// files, none of the other's words; the editions' names stay.
+TEST(ZoneQuestion, TheQuestionAndTheViewerSpeakTheChosenLanguage) {
+    const struct {
+        const char* file;
+        test::ShownLanguage shown;
+        const char* skip;
+        const char* zone;
+    } cases[] = {{"english.cod", test::ShownLanguage::English, "Skip", "ZONE 3"},
+                 {"svenska.cod", test::ShownLanguage::Swedish, "Hoppa över", "ZON 3"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.file);
+        const Texts texts = test::LanguageFile(k.file);
+        BBRZoneQuestion start;
+        start.GetBBRZone = 1;
+        BBRASK q(start, nullptr, texts);
+        q.show();
+        std::vector<test::ShownText> shown = test::WindowTexts(q, "BBRASK");
+        EXPECT_EQ(q.Skip()->text().toStdString(), k.skip);
+        EXPECT_EQ(q.BBR2008_Option(2)->text().toStdString(), k.zone);
+        const std::filesystem::path none = std::filesystem::path(KD7_TEST_OUTPUT_DIR) / "bbrpages-none";
+        BBR viewer(none, texts);
+        viewer.show();
+        for (int i = 0; i < viewer.SelText()->count(); ++i) {
+            viewer.SelText()->setCurrentRow(i);
+            for (const test::ShownText& t : test::WindowTexts(viewer, "BBR page " + std::to_string(i)))
+                shown.push_back(t);
+        }
+        EXPECT_EQ(test::ForeignTexts(shown, k.shown, {none.string()}), std::vector<std::string>{});
+        EXPECT_GE(shown.size(), 10u);
+    }
 }
 
 TEST(RegulationTextViewer, ShowsAShippedPageAndSaysWhenOneIsNot) {
@@ -681,6 +720,90 @@ TEST_F(ZoneQuestionDesk, WithoutTheSettingNothingIsAsked) {
     EXPECT_EQ(session->project().climate.tables.MyClimate.SiteNr, 5);
     EXPECT_EQ(asked, 0);
 }
+
+// The energy table's captions, its lighting and equipment rows among them,
+// in the language of the shipped files.
+TEST_F(OlderCheckDesk, TheEnergyTableSpeaksTheChosenLanguage) {
+    const struct {
+        const char* file;
+        test::ShownLanguage shown;
+        const char* lighting;
+        const char* equipment;
+    } cases[] = {{"english.cod", test::ShownLanguage::English, "Lighting", "Equipment"},
+                 {"svenska.cod", test::ShownLanguage::Swedish, "Belysning", "Maskiner"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.file);
+        BBRText12 w(session->project(), ui, NumericInputContext{ui}, test::LanguageFile(k.file));
+        auto caption = [&w](const char* name) {
+            auto* l = w.findChild<QLabel*>(name);
+            return l ? l->text().toStdString() : std::string("?");
+        };
+        EXPECT_EQ(caption("RowCaption_2"), k.lighting);  // building services
+        EXPECT_EQ(caption("RowCaption_3"), k.equipment);
+        EXPECT_EQ(caption("RowCaption_7"), k.equipment);  // household
+        EXPECT_EQ(caption("RowCaption_8"), k.lighting);
+        std::vector<test::ShownText> shown;
+        for (QLabel* l : w.findChildren<QLabel*>()) {
+            const QString name = l->objectName();
+            if (name.startsWith("RowCaption_") || name.contains("Head") || name == "Dayc7")
+                test::AddShownText(shown, name.toStdString(), l->text());
+        }
+        EXPECT_GE(shown.size(), 30u);
+        EXPECT_EQ(test::ForeignTexts(shown, k.shown), std::vector<std::string>{});
+    }
+}
+
+// The same desk in English and in Swedish.
+struct OlderCheckLanguage {
+    const char* file;
+    test::ShownLanguage shown;
+};
+struct OlderCheckDeskInLanguage : OlderCheckDesk, ::testing::WithParamInterface<OlderCheckLanguage> {
+    OlderCheckDeskInLanguage() { languageFile = GetParam().file; }
+};
+
+// The whole window opened from the menu, every Swedish rule set in turn
+// with its requirement lines and power additions, in the program's language
+// only. The site and the program's name are names.
+TEST_P(OlderCheckDeskInLanguage, TheWholeWindowSpeaksTheChosenLanguage) {
+    BBRText12* w = open();
+    ASSERT_NE(w, nullptr);
+    const std::vector<std::string> names = {session->project().climate.tables.MyClimate.Name, "KD7", "kd7"};
+    std::vector<test::ShownText> shown;
+    auto collect = [&](const std::string& where) {
+        for (const test::ShownText& t : test::WindowTexts(*w, where)) shown.push_back(t);
+    };
+    for (int r = 0; r < w->Site()->count() - 1; ++r) {
+        const std::string set = "BBRText12 " + std::to_string(r);
+        w->Site()->setCurrentIndex(r);
+        emit w->Site()->activated(r);
+        collect(set);
+        // Electrically heated: the power lines and their additions.
+        if (w->ElectricHeat()->isEnabled()) {
+            w->ElectricHeat()->click();
+            collect(set + " electric");
+        }
+        // Each "?" with its box or the requirement panels, both kinds.
+        for (int h = 0; h < 8; ++h) {
+            if (!w->Help(h)->isVisibleTo(w)) continue;
+            QTest::mouseClick(w->Help(h), Qt::LeftButton);
+            collect(set + " help " + std::to_string(h));
+            if (w->BBRTEXTLOKALER(0)->isVisible() || w->BBRTEXTLOKALER(1)->isVisible()) {
+                QTest::mouseClick(w->BBRTEXTLOKALER(0)->isVisible() ? w->HelpOk(4) : w->HelpOk(3), Qt::LeftButton);
+                collect(set + " help " + std::to_string(h) + " other kind");
+            }
+        }
+        if (w->ElectricHeat()->isChecked()) w->ElectricHeat()->click();
+    }
+    EXPECT_GE(shown.size(), 100u);
+    EXPECT_EQ(test::ForeignTexts(shown, GetParam().shown, names), std::vector<std::string>{});
+    w->reject();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OlderCheckDeskInLanguage,
+                         ::testing::Values(OlderCheckLanguage{"english.cod", test::ShownLanguage::English},
+                                           OlderCheckLanguage{"svenska.cod", test::ShownLanguage::Swedish}),
+                         [](const auto& info) { return info.param.shown == test::ShownLanguage::English ? "English" : "Swedish"; });
 
 // The building-type lists show the names in the language; the choice is
 // stored by its place, and a name the language lacks stays as it is.

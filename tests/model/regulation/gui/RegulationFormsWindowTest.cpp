@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -233,7 +234,7 @@ TEST_F(FormsDesk, RequirementTableFromThePrimaryEnergyReport) {
     QTest::keyClicks(k->Text1(0), "230");
     k->Text1(1)->selectAll();
     QTest::keyClicks(k->Text1(1), "1.5");
-    EXPECT_EQ(k->Label8()->text(), "4,5 + 0.85 + 3.50 = 8.85 [kW]");
+    EXPECT_EQ(k->Label8()->text(), "4.5 + 0.85 + 3.50 = 8.85 [kW]");
     Shot(k, "BBR_Krav.png");
 
     // A press on the heating result shows the details picture; a press on the sheet hides it.
@@ -368,6 +369,99 @@ TEST_P(FormsDeskInLanguage, TheComplianceReportAndItsPageButtonsSpeakTheChosenLa
     if (!page->toolTip().isEmpty()) shown.push_back({"page tip", page->toolTip().toStdString()});
     EXPECT_EQ(test::ForeignTexts(shown, GetParam().shown, {climate, "KD7"}), std::vector<std::string>{});
     o->reject();
+}
+
+// The primary-energy report with its details picture and calculation
+// basis, and the requirement table it opens (each requirement of each
+// building type), in the program's language only; the fuels are names. The
+// table's inputs are the run's figures and its line works them out.
+TEST_P(FormsDeskInLanguage, TheRequirementTableAndThePrimaryEnergyReportSpeakTheChosenLanguage) {
+    BBR_Class& c = session->project().RegulationCheck;
+    c.Version = 29;
+    c.SetVersion(29, ui);
+    ASSERT_TRUE(session->Calculate("").ok);
+    main->item("MNUSpecEnergy")->trigger();
+    auto* r = qobject_cast<BBRText13*>(main->programWindow("BBRText29"));
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->windowTitle().toStdString(), english() ? "Primary energy number" : "Primärenergital");
+    EXPECT_EQ(r->Title(), r->windowTitle().toStdString());  // the printout's title too
+    QLabel* heat = r->Line("Värmeenergi");
+    ASSERT_NE(heat, nullptr);
+    QTest::mouseClick(heat, Qt::LeftButton);
+    ASSERT_NE(r->Detalij_1(), nullptr);
+    r->Command1()->click();
+    ASSERT_NE(r->BerUnderlagForm(), nullptr);
+    std::vector<std::string> names = {session->project().climate.tables.MyClimate.Name, "KD7"};
+    for (QLabel* fuel : r->Detalij_1()->findChildren<QLabel*>(QRegularExpression("^SpecH_")))
+        names.push_back(fuel->text().toStdString());
+    std::vector<test::ShownText> shown = test::WindowTexts(*r, "BBRText29");
+    for (const test::ShownText& t : test::WindowTexts(*r->BerUnderlagForm(), "BerUnderlagForm")) shown.push_back(t);
+
+    ASSERT_TRUE(r->BBRKrav()->isVisibleTo(r));
+    r->BBRKrav()->click();
+    auto* k = qobject_cast<BBR_Krav*>(main->programWindow("BBR_Krav"));
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->windowTitle().toStdString(), english() ? "BBR requirements for BBR25" : "BBR krav för BBR25");
+    for (int i = 0; i < k->Byggnadstyp_List()->count(); ++i) {
+        k->Byggnadstyp_List()->setCurrentRow(i);
+        for (int j = 0; j < k->Krav_List()->count(); ++j) {
+            k->Krav_List()->setCurrentRow(j);
+            for (const test::ShownText& t : test::WindowTexts(*k, "BBR_Krav " + std::to_string(i) + "/" + std::to_string(j)))
+                shown.push_back(t);
+        }
+    }
+    EXPECT_EQ(k->Byggnadstyp_List()->count(), 5);
+    EXPECT_EQ(test::ForeignTexts(shown, GetParam().shown, names), std::vector<std::string>{});
+
+    const BBR_Class& run = session->project().run.RegulationCheckRun;
+    EXPECT_EQ(k->Text1(0)->text().toStdString(), GeneralText(run.A_Temp));
+    // Flats: 85 + 70 × (qmedel − 0.35), qmedel 0.50 typed.
+    k->Byggnadstyp_List()->setCurrentRow(2);
+    k->Krav_List()->setCurrentRow(0);
+    k->Text1(2)->selectAll();
+    QTest::keyClicks(k->Text1(2), "0.5");
+    EXPECT_EQ(k->Label8()->text().toStdString(),
+              english() ? "85 + 10.50 = 95.50 [kWh/m² Atemp per year]" : "85 + 10.50 = 95.50 [kWh/m² Atemp och år]");
+    k->close();
+    r->close();
+}
+
+// The three FEBY12 windows from the developer launcher, the passive-house
+// window with its wind-shielding table and reference list open, and what
+// each prints, in the program's language only.
+TEST_P(FormsDeskInLanguage, TheFeby12WindowsAndTheirPrintoutsSpeakTheChosenLanguage) {
+    const std::string climate = session->project().climate.tables.MyClimate.Name;
+    std::vector<test::ShownText> shown;
+    for (int slot : {19, 17}) {
+        auto* w = launch<FEBY12_PAMWindow>(slot, slot == 19 ? "FEBY12_Passivhus" : "FEBY12_MiniEnergihus");
+        ASSERT_NE(w, nullptr);
+        const std::string name = slot == 19 ? "passive" : "mini-energy";
+        for (const test::ShownText& t : test::WindowTexts(*w, name)) shown.push_back(t);
+        QTest::mouseClick(w->RefButton(), Qt::LeftButton);
+        for (const test::ShownText& t : test::WindowTexts(*w, name + " references")) shown.push_back(t);
+        w->SelectEandF()->click();
+        for (const test::ShownText& t : test::WindowTexts(*w, name + " shielding")) shown.push_back(t);
+        w->El_värmd()->click();
+        for (const Feby12PrintItem& i : Feby12PrintItems(*w, true, session->services().text))
+            shown.push_back({name + " printed", i.text});
+        EXPECT_EQ(w->windowTitle().toStdString(),
+                  slot == 19 ? (english() ? "FEBY12 Passive house" : "FEBY12_Passivhus")
+                             : (english() ? "FEBY12 Mini-energy house" : "FEBY12 Minienergihus"));
+        w->reject();
+    }
+    auto* z = launch<FEBY12_Nollenergihus>(18, "FEBY12_Nollenergihus");
+    ASSERT_NE(z, nullptr);
+    for (const test::ShownText& t : test::WindowTexts(*z, "zero-energy")) shown.push_back(t);
+    for (const Feby12PrintItem& i : Feby12PrintItems(*z, false, session->services().text))
+        shown.push_back({"zero-energy printed", i.text});
+    z->reject();
+    EXPECT_GE(shown.size(), 120u);
+    EXPECT_EQ(test::ForeignTexts(shown, GetParam().shown, {climate, "KD7"}), std::vector<std::string>{});
+    auto has = [&shown](const std::string& t) {
+        return std::any_of(shown.begin(), shown.end(), [&t](const test::ShownText& s) { return s.text == t; });
+    };
+    EXPECT_TRUE(has(english() ? "Electrically heated building" : "Elvärmd byggnad"));
+    EXPECT_TRUE(has(english() ? "Weighted balance" : "Viktad balans"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FormsDeskInLanguage,
