@@ -467,6 +467,7 @@ void SystemEditorExtras::OpenLossPanel() {
     if (kind_ > 3) s.recovery = 0;
     s.supplyTemp = box("invalue_1") ? S(box("invalue_1")->text()) : std::string();
     s.text = text_;
+    s.decimalSign = editor_.services().decimalSign;
     s.print = printTarget;
     if (const auto& temps = editor_.services().classTemps) s.classTemps = [temps, u] { return temps(u); };
     // OK writes the panel into the dialog's editing copy and its SFP into the
