@@ -499,6 +499,7 @@ void SystemEditorExtras::OpenHeatExchanger() {
     HeatExchangerAdvancedWindow::Setup s;
     s.fields = FillHxAdvanced(editor_.draft(), u, hxTest_);
     s.area = editor_.areaForFlows();
+    s.text = text_;
     s.ok = [this, u, recovery](const HxAdvancedFields& f) {
         StoreHxAdvanced(f, editor_.draft(), u);
         hxTest_ = f.test;
