@@ -717,7 +717,6 @@ TEST_P(SubstationLanguage, TheTariffWindowAndTheDialogFromTheHeatSupplySpeakTheC
     w->tariffFavourites = tmp.path() / "favourites";
     Child<QRadioButton>(*w, "TaxeOption_2")->click();
     std::vector<test::ShownText> shown;
-    std::vector<std::string> names;
     const bool tariffShown = Answer<Fjarrvarmetaxa_man>(Child<QPushButton>(*w, "TaxaEdit"), [&](Fjarrvarmetaxa_man& t) {
         shown = test::WindowTexts(t, "tariff");
         shown.push_back({"tariff title", t.windowTitle().toStdString()});
@@ -729,12 +728,12 @@ TEST_P(SubstationLanguage, TheTariffWindowAndTheDialogFromTheHeatSupplySpeakTheC
                                                                          d.windowTitle().toStdString()});
                                                         Press(d, "Cancel");
                                                     }));
-        // The tariff's own name is the user's; its extras' names the program gave are in the language.
-        names = {t.editor().Namn};
+        // The name the program gave the standard tariff is in the language too.
+        shown.push_back({"tariff name", Child<QLineEdit>(t, "Namn")->text().toStdString()});
         Press(t, "Cancel");
     });
     ASSERT_TRUE(tariffShown);
-    EXPECT_EQ(test::ForeignTexts(shown, GetParam(), names), std::vector<std::string>{});
+    EXPECT_EQ(test::ForeignTexts(shown, GetParam()), std::vector<std::string>{});
     Press(*w, "Cancel");
 }
 
