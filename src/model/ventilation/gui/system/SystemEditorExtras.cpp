@@ -127,7 +127,7 @@ SystemEditorExtras::SystemEditorExtras(QDialog& window, ClimateSystemPresenter& 
     // requirement may go without the coil in its supply air.
     {
         auto* row = new QHBoxLayout;
-        ac_ = new QCheckBox("MaskinKyla", side);
+        ac_ = new QCheckBox(Q(langText(16783, "MaskinKyla")), side);
         ac_->setObjectName("AC");
         auto* help = new QPushButton("?", side);
         help->setObjectName("hlp_11");
@@ -168,19 +168,19 @@ SystemEditorExtras::SystemEditorExtras(QDialog& window, ClimateSystemPresenter& 
 
     // The cooling machine: a chiller with its yearly factor, or district
     // cooling (a factor of exactly 1).
-    auto* cool = new QGroupBox("Kylmaskin / Fjärrkyla", side);
+    auto* cool = new QGroupBox(Q(langText(16784, "Kylmaskin / Fjärrkyla")), side);
     cool->setObjectName("CoolingFrame");
     auto* cg = new QGridLayout(cool);
-    chiller_ = new QRadioButton("Kylmaskin", cool);
+    chiller_ = new QRadioButton(Q(langText(5293, "Kylmaskin")), cool);
     chiller_->setObjectName("kylmaskin_0");
-    district_ = new QRadioButton("Fjärrkyla", cool);
+    district_ = new QRadioButton(Q(langText(5618, "Fjärrkyla")), cool);
     district_->setObjectName("kylmaskin_1");
     auto* group = new QButtonGroup(cool);
     group->addButton(chiller_, 0);
     group->addButton(district_, 1);
     factor_ = new QLineEdit(cool);
     factor_->setObjectName("kylfaktor");
-    auto* factorLabel = new QLabel("Årskylfaktor", cool);
+    auto* factorLabel = new QLabel(Q(langText(16785, "Årskylfaktor")), cool);
     factorLabel->setObjectName("Kylfaktorlabel");
     cg->addWidget(chiller_, 0, 0);
     cg->addWidget(district_, 0, 1);
