@@ -32,8 +32,10 @@
 #include <QTest>
 
 #include <DesktopFixture.h>
+#include <LanguageWords.h>
 #include <QuietSession.h>
 #include <TempDir.h>
+#include <WindowTexts.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -1380,6 +1382,42 @@ TEST_F(ClimateSystemMenu, TheHelpButtonsShowTheirTextsInTheInformationWindow) {
     }
     Press(*w, "Cancel");
 }
+
+// The editor's cooling rows in each language: with temperature control on,
+// the cooling source's frame (chiller or district cooling, the yearly
+// factor) and the comfort-cooling box speak the program's language.
+struct CoolingSourceLanguage : ClimateSystemMenu, ::testing::WithParamInterface<test::ShownLanguage> {
+    CoolingSourceLanguage() { languageFile = GetParam() == test::ShownLanguage::English ? "english.cod" : "svenska.cod"; }
+};
+
+TEST_P(CoolingSourceLanguage, TheCoolingSourceSpeaksTheChosenLanguage) {
+    const bool english = GetParam() == test::ShownLanguage::English;
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_1");
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    auto* stemp = e->findChild<QCheckBox*>("STemp");
+    ASSERT_NE(stemp, nullptr);
+    if (!stemp->isChecked()) Press(*e, "STemp");
+    auto* frame = e->findChild<QWidget*>("CoolingFrame");
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->isVisible());
+    EXPECT_EQ(e->findChild<QRadioButton*>("kylmaskin_1")->text().toStdString(), english ? "District cooling" : "Fjärrkyla");
+    std::vector<test::ShownText> shown = test::WindowTexts(*frame, "CoolingFrame");
+    shown.push_back({"comfort cooling", e->findChild<QCheckBox*>("AC")->text().toStdString()});
+    EXPECT_GE(shown.size(), 4u);
+    EXPECT_EQ(test::ForeignTexts(shown, GetParam()), std::vector<std::string>{});
+    Press(*e, "Cancel");
+    QCoreApplication::processEvents();
+    Press(*w, "Cancel");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, CoolingSourceLanguage,
+                         ::testing::Values(test::ShownLanguage::English, test::ShownLanguage::Swedish),
+                         [](const auto& info) {
+                             return std::string(info.param == test::ShownLanguage::English ? "English" : "Swedish");
+                         });
 
 }  // namespace
 }  // namespace kd7

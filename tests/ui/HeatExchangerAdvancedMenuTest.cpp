@@ -75,7 +75,7 @@ TEST_F(HeatExchangerMenu, TheDetailedSettingsReachTheProjectThroughTheEditorsOk)
     HeatExchangerAdvancedWindow* h = e->extras()->heatExchanger();
     ASSERT_NE(h, nullptr);
     ASSERT_TRUE(h->isVisible());
-    EXPECT_EQ(h->windowTitle().toStdString(), "Advanced Heat exchanger");
+    EXPECT_EQ(h->windowTitle().toStdString(), "Avancerad värmeväxlare");  // the Swedish session
     EXPECT_EQ(h->findChild<QLineEdit*>("VGRAD_7")->text(), "72");  // the page's efficiency
     // Ticking "advanced" started from nothing: no varying efficiency, no ducts.
     EXPECT_FALSE(h->findChild<QCheckBox*>("VariVerk")->isChecked());

@@ -267,7 +267,11 @@ void Fjarrvarmetaxa_man::buildRows() {
 }
 
 void Fjarrvarmetaxa_man::setTexts(kd7::Texts texts) {
+    // The name box is read in the language it was shown in and shown again in the new one.
+    const std::string held = Taxesystem_man_Class::HeldTariffName(S(ui_->Namn), texts_);
     texts_ = texts;
+    ui_->Namn->setText(tariffName(held));
+    nameFavourites();
     favourites_.setTexts(std::move(texts));
     if (texts_) TranslateDesignCaptions(*this, texts_, kTariffCaptions);
     showModeTexts();
@@ -285,6 +289,10 @@ QString Fjarrvarmetaxa_man::caption(const std::string& design) const {
 
 QString Fjarrvarmetaxa_man::extraName(const std::string& held) const {
     return Q(Taxesystem_man_Class::ShownExtraName(held, texts_));
+}
+
+QString Fjarrvarmetaxa_man::tariffName(const std::string& held) const {
+    return Q(Taxesystem_man_Class::ShownTariffName(held, texts_));
 }
 
 void Fjarrvarmetaxa_man::showModeTexts() {
@@ -338,7 +346,7 @@ QLineEdit* Fjarrvarmetaxa_man::DTextBox(int row, int index) const {
 
 void Fjarrvarmetaxa_man::pull() {
     TariffEditor& e = editor_;
-    e.Namn = S(ui_->Namn);
+    e.Namn = Taxesystem_man_Class::HeldTariffName(S(ui_->Namn), texts_);
     e.energyIndex = std::max(0, ui_->ValAvupplosning_0->currentIndex());
     e.powerIndex = std::max(0, ui_->ValAvupplosning_1->currentIndex());
     e.calcType = ui_->Effektavgiftberakning_1->isChecked() ? 1 : 0;
@@ -357,7 +365,7 @@ void Fjarrvarmetaxa_man::push() {
     filling_ = true;
     const TariffEditor& e = editor_;
     showModeTexts();
-    ui_->Namn->setText(Q(e.Namn));
+    ui_->Namn->setText(tariffName(e.Namn));
     ui_->ValAvupplosning_0->setCurrentIndex(e.energyIndex);
     ui_->ValAvupplosning_1->setCurrentIndex(e.powerIndex);
     (e.calcType == 1 ? ui_->Effektavgiftberakning_1 : ui_->Effektavgiftberakning_0)->setChecked(true);
@@ -452,10 +460,14 @@ void Fjarrvarmetaxa_man::SaveTariff(bool askName) {
 
 void Fjarrvarmetaxa_man::drawFavourites() {
     favourites_.DrawFavorits(dialogs_);
+    nameFavourites();
+}
+
+void Fjarrvarmetaxa_man::nameFavourites() {
     const int n = favourites_.Count();
     for (int i = 1; i <= kMaxFavourites; ++i) {
         QAction* a = favItems_[static_cast<std::size_t>(i)];
-        a->setText(i <= n ? Q(favourites_.Names()[static_cast<std::size_t>(i - 1)]) : QString());
+        a->setText(i <= n ? tariffName(favourites_.Names()[static_cast<std::size_t>(i - 1)]) : QString());
         a->setVisible(i <= n);
     }
     addFav_->setEnabled(n < kMaxFavourites);
@@ -465,7 +477,7 @@ void Fjarrvarmetaxa_man::drawFavourites() {
 void Fjarrvarmetaxa_man::AddToFavourites() {
     pull();
     Taxesystem_man_Class& t = editor_.readWorking();
-    favourites_.Favorits_Add(S(ui_->Namn), t, dialogs_);
+    favourites_.Favorits_Add(editor_.Namn, t, dialogs_);
     editor_.FileName = t.Filnamn;
     drawFavourites();
 }

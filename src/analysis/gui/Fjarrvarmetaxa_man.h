@@ -98,6 +98,8 @@ private:
     void showRows();
     void fillExtraCombos();
     void drawFavourites();
+    // The favourites' names in the menu, as read last.
+    void nameFavourites();
     void showExtra(int j);
     void fillList(int select);
     void showModeTexts();
@@ -105,6 +107,8 @@ private:
     QString caption(const std::string& design) const;
     // An extra cost's name as held, shown in the language where the program gave it.
     QString extraName(const std::string& held) const;
+    // The tariff's name as held, shown in the language where the program gave it.
+    QString tariffName(const std::string& held) const;
 
     PriceAdvanced& price_;
     UserDialogs& dialogs_;

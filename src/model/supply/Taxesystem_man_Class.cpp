@@ -37,6 +37,8 @@ struct GivenName {
 };
 constexpr std::string_view kSummerBonus = "Bonus Sommar";
 constexpr std::string_view kWinterPenalty = "Straff Vinter";
+// The language number of the standard tariff's name.
+constexpr int kStandardTariffText = 16740;
 constexpr GivenName kGivenExtraNames[] = {{16601, kSummerBonus}, {16602, kWinterPenalty}, {16603, kNewExtraName}};
 
 // Report numbers in the program's general form.
@@ -70,6 +72,17 @@ std::string Taxesystem_man_Class::ShownExtraName(const std::string& held, const 
 std::string Taxesystem_man_Class::HeldExtraName(const std::string& shown, const Texts& texts) {
     for (const GivenName& g : kGivenExtraNames)
         if (shown == g.builtIn || shown == TextOrDefault(texts, g.text, g.builtIn)) return std::string(g.builtIn);
+    return shown;
+}
+
+std::string Taxesystem_man_Class::ShownTariffName(const std::string& held, const Texts& texts) {
+    if (held == kStandardTariffName) return TextOrDefault(texts, kStandardTariffText, kStandardTariffName);
+    return held;
+}
+
+std::string Taxesystem_man_Class::HeldTariffName(const std::string& shown, const Texts& texts) {
+    if (shown == kStandardTariffName || shown == TextOrDefault(texts, kStandardTariffText, kStandardTariffName))
+        return std::string(kStandardTariffName);
     return shown;
 }
 

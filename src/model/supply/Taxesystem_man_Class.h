@@ -98,6 +98,10 @@ public:
     // Held: a given name shown in the language of `texts` (or as built in)
     // becomes the built-in one; a name of the user's own stays as typed.
     static std::string HeldExtraName(const std::string& shown, const Texts& texts);
+    // The standard tariff's name likewise: held and filed as built in, shown
+    // in the language; any other tariff name is the user's and stays.
+    static std::string ShownTariffName(const std::string& held, const Texts& texts);
+    static std::string HeldTariffName(const std::string& shown, const Texts& texts);
 
     // 1, 2, 3 or 12 periods (0 for a resolution it does not know).
     std::int16_t EnergiVal() const;

@@ -205,6 +205,7 @@ TEST_F(TariffEditorTest, EveryTextIsInTheChosenLanguage) {
         w.setTexts(texts);
         w.resize(1000, 700);
         w.show();
+        EXPECT_EQ(Child<QLineEdit>(w, "Namn")->text(), english ? "Standard district-heating tariff" : "Standardtaxa fjärrvärme");
         std::vector<test::ShownText> all = test::WindowTexts(w, "tariff");
         auto* energy = Child<QComboBox>(w, "ValAvupplosning_0");
         for (int i = 0; i < energy->count(); ++i) {
@@ -246,8 +247,8 @@ TEST_F(TariffEditorTest, EveryTextIsInTheChosenLanguage) {
         });
         Press(w, "FramledningsTemp_Command");
         EXPECT_TRUE(read);
-        // The tariff's own name is the user's; the extras' names the program gave are in the language.
-        EXPECT_EQ(test::ForeignTexts(all, shown, {price().Taxa_man.Namn}), std::vector<std::string>{});
+        // The names the program gave, the tariff's own and its extras', are in the language too.
+        EXPECT_EQ(test::ForeignTexts(all, shown), std::vector<std::string>{});
     }
 }
 
@@ -416,6 +417,71 @@ TEST_F(TariffEditorTest, GivenExtraNamesFollowTheLanguageAndTheFileKeepsThemBuil
         const Taxesystem_man_Class& held = w.editor().readWorking();
         EXPECT_EQ(held.ExtraEnergiNamn(2), "Straff Vinter");
         EXPECT_EQ(held.ExtraEnergiNamn(3), "Ny extra kostnad");
+    }
+}
+
+// The standard tariff's name shows in the window's language, in the name
+// box and as a favourite; the file and the favourite keep it as built in,
+// so either language reads it as its own. A typed name stays as typed.
+TEST_F(TariffEditorTest, TheStandardTariffsNameFollowsTheLanguageAndFilesKeepItBuiltIn) {
+    const fs::path file = folder / "standard.xml";
+    {
+        Fjarrvarmetaxa_man w(price(), ui, folder);
+        w.setTexts(test::EnglishTexts());
+        auto* name = Child<QLineEdit>(w, "Namn");
+        EXPECT_EQ(name->text(), "Standard district-heating tariff");
+        w.AddToFavourites();
+        EXPECT_EQ(w.favouriteItem(1)->text(), "Standard district-heating tariff");
+        ui.scriptText(file.string());
+        w.SaveTariff(true);
+        // The language changed while open: the name box follows.
+        w.setTexts(test::SwedishTexts());
+        EXPECT_EQ(name->text(), "Standardtaxa fjärrvärme");
+        EXPECT_EQ(w.favouriteItem(1)->text(), "Standardtaxa fjärrvärme");
+        w.setTexts(test::EnglishTexts());
+        EXPECT_EQ(name->text(), "Standard district-heating tariff");
+        // OK in English hands the built-in name on.
+        w.accept();
+    }
+    EXPECT_EQ(price().Taxa_man.Namn, "Standardtaxa fjärrvärme");
+    for (const fs::path& filed : {file, folder / "Taxa_Fav_01.ftx"}) {
+        SCOPED_TRACE(filed.string());
+        ASSERT_TRUE(fs::exists(filed));
+        EXPECT_EQ(ReadFileText(filed).find("district-heating"), std::string::npos);
+        Taxesystem_man_Class t;
+        t.Namn = "x";
+        ASSERT_TRUE(LoadTariffFile(filed, t, ui, {}));
+        EXPECT_EQ(t.Namn, "Standardtaxa fjärrvärme");
+    }
+
+    const struct {
+        Texts texts;
+        const char* standard;
+    } readers[] = {{test::SwedishTexts(), "Standardtaxa fjärrvärme"},
+                   {test::EnglishTexts(), "Standard district-heating tariff"}};
+    for (const auto& r : readers) {
+        SCOPED_TRACE(r.standard);
+        Fjarrvarmetaxa_man w(price(), ui, folder);
+        w.setTexts(r.texts);
+        auto* name = Child<QLineEdit>(w, "Namn");
+        name->setText("Egen taxa");
+        ui.scriptText(file.string());
+        w.LoadTariff();
+        EXPECT_EQ(name->text(), r.standard);
+        EXPECT_EQ(w.favouriteItem(1)->text(), r.standard);
+        // A name of the user's own is kept as typed, in the box and in the favourites.
+        name->setText("Egen taxa");
+        w.AddToFavourites();
+        EXPECT_EQ(w.favouriteItem(2)->text(), "Egen taxa");
+        w.OpenFavourite(1);
+        EXPECT_EQ(name->text(), r.standard);
+        w.OpenFavourite(2);
+        EXPECT_EQ(name->text(), "Egen taxa");
+        EXPECT_EQ(w.editor().readWorking().Namn, "Egen taxa");
+        w.OpenFavourite(0);
+        EXPECT_EQ(name->text(), r.standard);
+        EXPECT_EQ(w.editor().readWorking().Namn, "Standardtaxa fjärrvärme");
+        fs::remove(folder / "Taxa_Fav_02.ftx");
     }
 }
 
@@ -651,7 +717,6 @@ TEST_P(SubstationLanguage, TheTariffWindowAndTheDialogFromTheHeatSupplySpeakTheC
     w->tariffFavourites = tmp.path() / "favourites";
     Child<QRadioButton>(*w, "TaxeOption_2")->click();
     std::vector<test::ShownText> shown;
-    std::vector<std::string> names;
     const bool tariffShown = Answer<Fjarrvarmetaxa_man>(Child<QPushButton>(*w, "TaxaEdit"), [&](Fjarrvarmetaxa_man& t) {
         shown = test::WindowTexts(t, "tariff");
         shown.push_back({"tariff title", t.windowTitle().toStdString()});
@@ -663,12 +728,12 @@ TEST_P(SubstationLanguage, TheTariffWindowAndTheDialogFromTheHeatSupplySpeakTheC
                                                                          d.windowTitle().toStdString()});
                                                         Press(d, "Cancel");
                                                     }));
-        // The tariff's own name is the user's; its extras' names the program gave are in the language.
-        names = {t.editor().Namn};
+        // The name the program gave the standard tariff is in the language too.
+        shown.push_back({"tariff name", Child<QLineEdit>(t, "Namn")->text().toStdString()});
         Press(t, "Cancel");
     });
     ASSERT_TRUE(tariffShown);
-    EXPECT_EQ(test::ForeignTexts(shown, GetParam(), names), std::vector<std::string>{});
+    EXPECT_EQ(test::ForeignTexts(shown, GetParam()), std::vector<std::string>{});
     Press(*w, "Cancel");
 }
 

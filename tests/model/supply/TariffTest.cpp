@@ -61,6 +61,34 @@ TEST(Tariff, GivenExtraNamesAreShownInTheLanguageAndHeldAsBuiltIn) {
     EXPECT_EQ(Taxesystem_man_Class::ShownExtraName(t.ExtraEnergiNamn(1), english), "Summer bonus");
 }
 
+// The standard tariff's name likewise: shown in the language of a table,
+// held as built in whichever language it was shown in; any other name, the
+// other language's shown text among them, is the user's and stands.
+TEST(Tariff, TheStandardTariffsNameIsShownInTheLanguageAndHeldAsBuiltIn) {
+    const Texts english = [](int n) -> std::string {
+        return n == 16740 ? "Standard district-heating tariff" : "<" + std::to_string(n) + ">";
+    };
+    const Taxesystem_man_Class t;
+    EXPECT_EQ(Taxesystem_man_Class::ShownTariffName(t.Namn, english), "Standard district-heating tariff");
+    EXPECT_EQ(Taxesystem_man_Class::ShownTariffName(t.Namn, {}), "Standardtaxa fjärrvärme");
+    const struct {
+        const char* shown;
+        const Texts* texts;
+        const char* held;
+    } cases[] = {{"Standard district-heating tariff", &english, "Standardtaxa fjärrvärme"},
+                 {"Standardtaxa fjärrvärme", &english, "Standardtaxa fjärrvärme"},
+                 {"Standard district-heating tariff", nullptr, "Standard district-heating tariff"},
+                 {"Standardtaxa fjärrvärme 2", &english, "Standardtaxa fjärrvärme 2"},
+                 {"Egen taxa", &english, "Egen taxa"},
+                 {"", &english, ""}};
+    for (const auto& c : cases) {
+        const Texts none;
+        const Texts& texts = c.texts ? *c.texts : none;
+        EXPECT_EQ(Taxesystem_man_Class::HeldTariffName(c.shown, texts), c.held) << c.shown;
+    }
+    EXPECT_EQ(Taxesystem_man_Class::ShownTariffName("Egen taxa", english), "Egen taxa");
+}
+
 TEST(Tariff, PowerLevelsAndYearlyPowerCostsOfTheStandardTariff) {
     // Fixed fee plus power fee times power, worked by hand from the levels
     // (continuous at each limit).

@@ -7,7 +7,12 @@
 #include <LanguageFiles.h>
 #include <LanguageWords.h>
 #include <RecordingSurface.h>
+#include <WindowTexts.h>
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -148,6 +153,77 @@ TEST(SystemEditorDrawings, TheLossPanelWindowLabelsTheExchangerWithItsRecovery) 
         EXPECT_FALSE(PrintedAny(s, std::string(c.fan) + " 75 %"));
         std::vector<test::ShownText> shown;
         for (const std::string& t : s.texts) shown.push_back({"loss panel window", t});
+        std::string lines;
+        for (const std::string& l : test::ForeignTexts(shown, c.shown)) lines += "\n  " + l;
+        EXPECT_TRUE(lines.empty()) << lines;
+    }
+}
+
+// The panel window itself in each language: its title, frames, rows,
+// buttons and temperature view, with an exhaust-air unit's fan label and the
+// caption set by the loss-free values; the exchanger's recovery is written
+// with the program's decimal sign, whichever the language.
+TEST(SystemEditorDrawings, TheLossPanelWindowSpeaksTheChosenLanguageAndWritesTheRecoveryWithTheProgramsSign) {
+    struct Case {
+        const char* file;
+        test::ShownLanguage shown;
+        char sign;
+        const char* title;
+        const char* recovery;
+        const char* lossFree;   // the supply-air caption after "Set values for a system without losses"
+        const char* exhaustFan;  // the fan label of an exhaust-air unit
+    } cases[] = {{"svenska.cod", test::ShownLanguage::Swedish, ',', "Avancerade indata för förlustberäkning",
+                  "Värmeåtervinning 72,5 %", "inbl.temp=18°C", "Fläkten"},
+                 {"english.cod", test::ShownLanguage::English, '.', "Advanced input for the loss calculation",
+                  "Heat recovery 72.5 %", "Inlet temp.=18°C", "The fan"},
+                 {"english.cod", test::ShownLanguage::English, ',', "Advanced input for the loss calculation",
+                  "Heat recovery 72,5 %", "Inlet temp.=18°C", "The fan"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.sign);
+        const auto setupOf = [&](int kind) {
+            LossPanelWindow::Setup setup;
+            setup.kind = kind;
+            setup.recovery = kind == 4 ? 0 : 72.5;
+            setup.decimalSign = c.sign;
+            setup.supplyTemp = "18";
+            setup.text = test::LanguageFile(c.file);
+            SetLossDefaults(setup.fields, kind, "", "18", "2");
+            setup.classTemps = [] {
+                ClassTempTables t;
+                ClassTempTables::Row r;
+                r.outdoor = 0;
+                r.supply = {0, 14, 15, 18};
+                r.exhaust = {21, 22, 7, 7};
+                t.part[0] = t.part[1] = {r};
+                return t;
+            };
+            return setup;
+        };
+        LossPanelWindow w(setupOf(1));
+        w.show();
+        QApplication::processEvents();
+        EXPECT_EQ(w.windowTitle().toStdString(), c.title);
+        EXPECT_EQ(w.picture().recoveryText, c.recovery);
+        test::RecordingSurface s;
+        DrawLossPanel(s, w.picture());
+        EXPECT_TRUE(Printed(s, c.recovery, kBlack));
+        std::vector<test::ShownText> shown = test::WindowTexts(w, "loss panel");
+        EXPECT_GT(shown.size(), 40u);
+        w.findChild<QPushButton*>("AdvancedZero")->click();
+        QLabel* caption = w.findChild<QLabel*>("DiffTemp_11");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->text().toStdString(), c.lossFree);
+        for (const test::ShownText& t : test::WindowTexts(w, "loss-free values")) shown.push_back(t);
+        for (const std::string& t : s.texts) shown.push_back({"loss panel drawing", t});
+
+        LossPanelWindow exhaust(setupOf(4));
+        exhaust.show();
+        QApplication::processEvents();
+        QLabel* mounted = exhaust.findChild<QLabel*>("InAirFanFramel_10");
+        ASSERT_NE(mounted, nullptr);
+        EXPECT_EQ(mounted->text().toStdString(), c.exhaustFan);
+        for (const test::ShownText& t : test::WindowTexts(exhaust, "exhaust-air unit")) shown.push_back(t);
+
         std::string lines;
         for (const std::string& l : test::ForeignTexts(shown, c.shown)) lines += "\n  " + l;
         EXPECT_TRUE(lines.empty()) << lines;

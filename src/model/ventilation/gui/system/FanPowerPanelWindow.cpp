@@ -1,5 +1,6 @@
 #include "model/ventilation/gui/system/FanPowerPanelWindow.h"
 
+#include "base/FormatPattern.h"
 #include "model/ventilation/gui/views/PaintedPlot.h"
 
 #include <QGridLayout>
@@ -21,10 +22,12 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 FanPowerPanelWindow::FanPowerPanelWindow(QLineEdit& sfpBox, FanPowerPanelValues values, double qmax,
-                                         char decimalSign, QWidget* parent)
+                                         char decimalSign, QWidget* parent, const kd7::Texts& text)
     : QDialog(parent), sfpBox_(sfpBox), v_(std::move(values)), qmax_(qmax), sign_(decimalSign) {
     setObjectName("SFPSpec");
-    setWindowTitle("Specifik Fläkteleffekt ( SFP )");
+    const auto said = [&text](int n, const char* builtIn) { return Q(TextOrDefault(text, n, builtIn)); };
+    const QString perFlow = " [kW/(m³/s)]";
+    setWindowTitle(said(16751, "Specifik Fläkteleffekt ( SFP )"));
     auto* g = new QGridLayout(this);
     auto box = [this](const char* name, const std::string& text) {
         auto* e = new QLineEdit(Q(text), this);
@@ -36,14 +39,14 @@ FanPowerPanelWindow::FanPowerPanelWindow(QLineEdit& sfpBox, FanPowerPanelValues 
     zero_ = box("SFP_ZeroFlow_M", v_.zeroFlow);
     exponent_ = box("SFP_Exponent_M", v_.exponent);
     int row = 0;
-    g->addWidget(new QLabel("Specifik Fläkteleffekt ( SFP ) [kW/(m³/s)]", this), row, 0);
+    g->addWidget(new QLabel(said(16751, "Specifik Fläkteleffekt ( SFP )") + perFlow, this), row, 0);
     g->addWidget(fantal2_, row++, 1);
-    g->addWidget(new QLabel("SFP vid max/normflöde [kW/(m³/s)]", this), row, 0);
+    g->addWidget(new QLabel(said(16752, "SFP vid max/normflöde") + perFlow, this), row, 0);
     g->addWidget(sfp0_, row++, 1);
-    g->addWidget(new QLabel("Lägsta eleffekt för fläkt vid drift (Val1) [ 0 - 1 ]", this), row, 0);
+    g->addWidget(new QLabel(said(16753, "Lägsta eleffekt för fläkt vid drift (Val1) [ 0 - 1 ]"), this), row, 0);
     g->addWidget(zero_, row++, 1);
-    const char* typeTexts[4] = {"eget värde", "Ej Varvtalsstyrning fläkt (2)", "Varvtalsstyrning fläkt (2.5)",
-                                "System utan förluster (3.0)"};
+    const QString typeTexts[4] = {said(16754, "eget värde"), said(16755, "Ej Varvtalsstyrning fläkt (2)"),
+                                  said(16756, "Varvtalsstyrning fläkt (2.5)"), said(16757, "System utan förluster (3.0)")};
     for (int i = 0; i < 4; ++i) {
         types_[i] = new QRadioButton(typeTexts[i], this);
         types_[i]->setObjectName(QString("SFP_ExponentType_M_%1").arg(i));
@@ -56,20 +59,21 @@ FanPowerPanelWindow::FanPowerPanelWindow(QLineEdit& sfpBox, FanPowerPanelValues 
             redraw();
         });
     }
-    g->addWidget(new QLabel("Förändringsvärde av eleffekt (Val2)", this), row, 0);
+    g->addWidget(new QLabel(said(16758, "Förändringsvärde av eleffekt (Val2)"), this), row, 0);
     g->addWidget(exponent_, row++, 1);
     exponent_->setEnabled(v_.exponentEnabled);
-    const char* helpTexts[4] = {"SFP vid 50% flöde", "SFP vid 25% flöde", "SFP vid 10% flöde", "SFP vid noll flöde"};
+    const QString helpTexts[4] = {Q(TextWith(text, 16759, "SFP vid %1% flöde", {"50"})),
+                                  Q(TextWith(text, 16759, "SFP vid %1% flöde", {"25"})),
+                                  Q(TextWith(text, 16759, "SFP vid %1% flöde", {"10"})), said(16760, "SFP vid noll flöde")};
     for (int i = 0; i < 4; ++i) {
-        g->addWidget(new QLabel(QString(helpTexts[i]) + " [kW/(m³/s)]", this), row, 0);
+        g->addWidget(new QLabel(helpTexts[i] + perFlow, this), row, 0);
         help_[i] = new QLabel(this);
         help_[i]->setObjectName(QString("SFPSpechelp_M_%1").arg(i));
         g->addWidget(help_[i], row++, 1);
     }
     // The run's fan power follows the fan's control curve; this panel's
     // curve is kept with the project and drawn here only.
-    auto* note = new QLabel(QString::fromUtf8("Upplysning: Val1 och Val2 sparas med projektet men "
-                                              "påverkar inte beräkningen"),
+    auto* note = new QLabel(said(16761, "Upplysning: Val1 och Val2 sparas med projektet men påverkar inte beräkningen"),
                             this);
     note->setObjectName("SFP_Curve_Info");
     note->setWordWrap(true);
@@ -77,10 +81,10 @@ FanPowerPanelWindow::FanPowerPanelWindow(QLineEdit& sfpBox, FanPowerPanelValues 
     plot_ = new PaintedPlot([this](QWidget& w) { paintDiagram(w); }, QSize(320, 180), this);
     plot_->setObjectName("FanPower");
     g->addWidget(plot_, row++, 0, 1, 2);
-    auto* ok = new QPushButton("OK", this);
+    auto* ok = new QPushButton(said(16, "OK"), this);
     ok->setObjectName("SpecFanOk");
     ok->setAutoDefault(false);
-    auto* cancel = new QPushButton("Cancel", this);
+    auto* cancel = new QPushButton(said(10092, "Avbryt"), this);
     cancel->setObjectName("SpecFanCancel");
     cancel->setAutoDefault(false);
     g->addWidget(ok, row, 0);
@@ -130,8 +134,8 @@ void FanPowerPanelWindow::paintDiagram(QWidget& w) const {
     p.drawLine(QPointF(X(0), Y(d_.bottom)), QPointF(X(0), Y(d_.top)));
     for (int x = 0; x <= 100; x += 10) p.drawLine(QPointF(X(x), Y(d_.bottom)), QPointF(X(x), Y(d_.bottom + 0.04 * r)));
     p.setPen(Qt::black);
-    p.drawText(QPointF(X(-5), Y(d_.top) + 12), QString::number(d_.top));
-    p.drawText(QPointF(X(-5), Y(d_.bottom) - 2), QString::number(d_.bottom) + " [W/m²]");
+    p.drawText(QPointF(X(-5), Y(d_.top) + 12), Q(GeneralText(d_.top, sign_)));
+    p.drawText(QPointF(X(-5), Y(d_.bottom) - 2), Q(GeneralText(d_.bottom, sign_)) + " [W/m²]");
     for (int i = 1; i <= 100; ++i)
         p.drawLine(QPointF(X(i - 1), Y(d_.levels[i - 1])), QPointF(X(i), Y(d_.levels[i])));
 }

@@ -4,6 +4,7 @@
 // operation, the exponent and its types, the part-load values and the
 // power-against-flow diagram, all from FanPowerPanel. Its OK leaves it open;
 // Cancel hides it. It writes only the editor's SFP box.
+#include "base/Texts.h"
 #include "model/ventilation/gui/system/FanPowerPanel.h"
 
 #include <QDialog>
@@ -21,7 +22,7 @@ class FanPowerPanelWindow : public QDialog {
 public:
     // `sfpBox` is the editor's SFP box; qmax the full flow in l/s m².
     FanPowerPanelWindow(QLineEdit& sfpBox, FanPowerPanelValues values, double qmax, char decimalSign,
-                        QWidget* parent = nullptr);
+                        QWidget* parent = nullptr, const kd7::Texts& text = {});
     const FanPowerPanelValues& values() const { return v_; }
     const FanPowerDiagram& diagram() const { return d_; }
 

@@ -20,10 +20,11 @@ std::string S(const QString& s) { return s.toStdString(); }
 HeatExchangerAdvancedWindow::HeatExchangerAdvancedWindow(Setup setup, QWidget* parent)
     : QDialog(parent), s_(std::move(setup)), f_(s_.fields) {
     setObjectName("HeatExchangerAdvanced");
-    setWindowTitle("Advanced Heat exchanger");
+    const auto said = [this](int n, const char* builtIn) { return Q(TextOrDefault(s_.text, n, builtIn)); };
+    setWindowTitle(said(16762, "Avancerad värmeväxlare"));
     auto* g = new QGridLayout(this);
-    auto check = [this](const char* name, const char* text) {
-        auto* c = new QCheckBox(QString::fromUtf8(text), this);
+    auto check = [this](const char* name, const QString& text) {
+        auto* c = new QCheckBox(text, this);
         c->setObjectName(name);
         return c;
     };
@@ -33,52 +34,53 @@ HeatExchangerAdvancedWindow::HeatExchangerAdvancedWindow(Setup setup, QWidget* p
         return e;
     };
     // The efficiencies.
-    auto* eff = new QGroupBox("Verkningsgrad", this);
+    auto* eff = new QGroupBox(said(5472, "Verkningsgrad"), this);
     auto* eg = new QGridLayout(eff);
     for (int i = 0; i < 8; ++i) vgrad_[i] = edit(QString("VGRAD_%1").arg(i));
-    eg->addWidget(new QLabel("Verkningsgrad värmeåtervinning [%]", eff), 0, 0);
+    eg->addWidget(new QLabel(said(16763, "Verkningsgrad värmeåtervinning [%]"), eff), 0, 0);
     eg->addWidget(vgrad_[7], 0, 1);
-    variVerk_ = check("VariVerk", "Verkningsgraden varierar med utetemperaturen");
+    variVerk_ = check("VariVerk", said(16764, "Verkningsgraden varierar med utetemperaturen"));
     eg->addWidget(variVerk_, 1, 0, 1, 4);
-    const char* lineLabel[4] = {"Verkningsgrad vid T1 [%]", "Verkningsgrad vid T2 [%]", "T1 [°C]", "T2 [°C]"};
+    const QString lineLabel[4] = {Q(TextWith(s_.text, 16765, "Verkningsgrad vid %1 [%]", {"T1"})),
+                                  Q(TextWith(s_.text, 16765, "Verkningsgrad vid %1 [%]", {"T2"})), "T1 [°C]", "T2 [°C]"};
     for (int i = 0; i < 4; ++i) {
-        eg->addWidget(new QLabel(QString::fromUtf8(lineLabel[i]), eff), 2 + i / 2, 2 * (i % 2));
+        eg->addWidget(new QLabel(lineLabel[i], eff), 2 + i / 2, 2 * (i % 2));
         eg->addWidget(vgrad_[i], 2 + i / 2, 2 * (i % 2) + 1);
     }
-    desi_ = check("Desi", "Minskning av verkningsgrad när temperatur på avluft vid lägre utetemp");
+    desi_ = check("Desi", said(16766, "Minskning av verkningsgrad när temperatur på avluft vid lägre utetemp"));
     eg->addWidget(desi_, 4, 0, 1, 4);
-    eg->addWidget(new QLabel(QString::fromUtf8("Avluftstemperatur [°C]"), eff), 5, 0);
+    eg->addWidget(new QLabel(said(16767, "Avluftstemperatur [°C]"), eff), 5, 0);
     eg->addWidget(vgrad_[4], 5, 1);
-    eg->addWidget(new QLabel("Minskning [%]", eff), 5, 2);
+    eg->addWidget(new QLabel(said(16768, "Minskning [%]"), eff), 5, 2);
     eg->addWidget(vgrad_[5], 5, 3);
-    fiLimit_ = check("FiLimit", "Lägsta tillåtna avluftstemperatur");
+    fiLimit_ = check("FiLimit", said(16769, "Lägsta tillåtna avluftstemperatur"));
     eg->addWidget(fiLimit_, 6, 0, 1, 2);
     eg->addWidget(vgrad_[6], 6, 2);
     fiVari_ = check("FiVari", "FiVari");
     eg->addWidget(fiVari_, 7, 0);
-    fullUse_ = check("FullUse", "Kör alltid värmeåtervinning fullt");
+    fullUse_ = check("FullUse", said(10962, "Kör alltid värmeåtervinning fullt"));
     eg->addWidget(fullUse_, 8, 0, 1, 4);
-    noHeat_ = check("NoHeat", "Ingen värme efter värmeåtervinning");
+    noHeat_ = check("NoHeat", said(10964, "Ingen värme efter värmeåtervinning"));
     eg->addWidget(noHeat_, 9, 0, 1, 4);
     g->addWidget(eff, 0, 0);
 
     // The ducts.
     auto* duct = new QGroupBox(this);
     auto* dl = new QGridLayout(duct);
-    heatLossings_ = check("HeatLossings", "Transmission i lufttrumväggar");
+    heatLossings_ = check("HeatLossings", said(10937, "Transmission i lufttrumväggar"));
     dl->addWidget(heatLossings_, 0, 0, 1, 4);
     ducts_ = new QWidget(duct);
     auto* dg = new QGridLayout(ducts_);
-    const char* rowText[6] = {"Transmissionsförluster till uteluft på tilluftskanal",
-                              "Transmissionsförluster till mark på tilluftskanal",
-                              "Transmissionsförluster till fixtemperatur på tilluftskanal",
-                              "Transmissionsförluster till uteluft på frånluftskanal",
-                              "Transmissionsförluster till mark på frånluftskanal",
-                              "Transmissionsförluster till fixtemperatur på frånluftskanal"};
+    const QString rowText[6] = {said(16770, "Transmissionsförluster till uteluft på tilluftskanal"),
+                                said(16771, "Transmissionsförluster till mark på tilluftskanal"),
+                                said(16772, "Transmissionsförluster till fixtemperatur på tilluftskanal"),
+                                said(16773, "Transmissionsförluster till uteluft på frånluftskanal"),
+                                said(16774, "Transmissionsförluster till mark på frånluftskanal"),
+                                said(16775, "Transmissionsförluster till fixtemperatur på frånluftskanal")};
     dg->addWidget(new QLabel("UA [W/°C]", ducts_), 0, 1);
-    dg->addWidget(new QLabel(QString::fromUtf8("Temperatur sänkning [°C]"), ducts_), 0, 3);
+    dg->addWidget(new QLabel(said(16776, "Temperatursänkning [°C]"), ducts_), 0, 3);
     for (int i = 0; i < 6; ++i) {
-        transIf_[i] = new QCheckBox(QString::fromUtf8(rowText[i]), ducts_);
+        transIf_[i] = new QCheckBox(rowText[i], ducts_);
         transIf_[i]->setObjectName(QString("Trans_If_%1").arg(i));
         transVal_[i] = new QLineEdit(ducts_);
         transVal_[i]->setObjectName(QString("Trans_Val_%1").arg(i));
@@ -96,27 +98,27 @@ HeatExchangerAdvancedWindow::HeatExchangerAdvancedWindow(Setup setup, QWidget* p
     for (int k = 0; k < 2; ++k) {
         v2_[k] = new QLabel(ducts_);
         v2_[k]->setObjectName(QString("V2_%1").arg(k));
-        dg->addWidget(new QLabel(k == 0 ? "summma tilluft" : QString::fromUtf8("summma frånluft"), ducts_), 7 + k, 0);
+        dg->addWidget(new QLabel(k == 0 ? said(16777, "summa tilluft") : said(16778, "summa frånluft"), ducts_), 7 + k, 0);
         dg->addWidget(v2_[k], 7 + k, 3);
     }
-    const char* testText[4] = {"Utetemperatur [°C]", "Temperatur i tilluftskanal [°C]", "Temperatur i mark [°C]",
-                               "Temperaturi frånluftskanal [°C]"};
+    const QString testText[4] = {said(1024, "Utetemperatur [°C]"), said(16779, "Temperatur i tilluftskanal [°C]"),
+                                 said(16780, "Temperatur i mark [°C]"), said(16781, "Temperatur i frånluftskanal [°C]")};
     v2u_ = new QLineEdit(ducts_);
     v2u_->setObjectName("V2u");
-    dg->addWidget(new QLabel(QString::fromUtf8(" Luftflöde  [l/s m²]"), ducts_), 9, 0);
+    dg->addWidget(new QLabel(said(16782, "Luftflöde [l/s m²]"), ducts_), 9, 0);
     dg->addWidget(v2u_, 9, 1);
     for (int i = 0; i < 4; ++i) {
         v1u_[i] = new QLineEdit(ducts_);
         v1u_[i]->setObjectName(QString("V1u_%1").arg(i));
-        dg->addWidget(new QLabel(QString::fromUtf8(testText[i]), ducts_), 10 + i, 0);
+        dg->addWidget(new QLabel(testText[i], ducts_), 10 + i, 0);
         dg->addWidget(v1u_[i], 10 + i, 1);
     }
     dl->addWidget(ducts_, 1, 0, 1, 4);
     g->addWidget(duct, 0, 1);
 
-    auto* ok = new QPushButton("OK", this);
+    auto* ok = new QPushButton(said(16, "OK"), this);
     ok->setObjectName("ok");
-    auto* cancel = new QPushButton("CANCEL", this);
+    auto* cancel = new QPushButton(said(13700, "CANCEL"), this);
     cancel->setObjectName("Cancel");
     auto* row = new QHBoxLayout;
     row->addStretch();

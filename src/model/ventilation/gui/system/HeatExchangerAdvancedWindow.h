@@ -3,6 +3,7 @@
 // the same name: OK hands the fields to the system editor, which stores them
 // in its editing copy; CANCEL and the close box keep nothing. Laid out in
 // code.
+#include "base/Texts.h"
 #include "model/ventilation/gui/system/HeatExchangerAdvanced.h"
 
 #include <QDialog>
@@ -23,6 +24,7 @@ public:
         HxAdvancedFields fields;
         double area = 0;  // heated floor area, m²
         std::function<void(const HxAdvancedFields&)> ok;
+        kd7::Texts text;  // language texts; empty: the captions as designed
     };
     explicit HeatExchangerAdvancedWindow(Setup setup, QWidget* parent = nullptr);
     const HxAdvancedFields& fields() const { return f_; }

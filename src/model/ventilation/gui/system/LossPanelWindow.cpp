@@ -1,5 +1,6 @@
 #include "model/ventilation/gui/system/LossPanelWindow.h"
 
+#include "base/FormatPattern.h"
 #include "model/ventilation/gui/views/PaintedPlot.h"
 #include "platform/gui/PageSurfaces.h"
 #include "platform/gui/QtDrawingSurface.h"
@@ -20,12 +21,22 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// Language numbers of the panel's own captions.
+constexpr int kSupplyPoint = 16742;    // "Tilluft %1"
+constexpr int kExhaustPoint = 16743;   // "Frånluft %1"
+constexpr int kAtExchanger = 16744;    // "(värmeväxlare)"
+constexpr int kLossFreeCaption = 16745;  // "inbl.temp="
+
 }  // namespace
 
 LossPanelWindow::LossPanelWindow(Setup setup, QWidget* parent)
     : QDialog(parent), s_(std::move(setup)), f_(s_.fields), layout_(LossPanelLayoutOf(s_.kind, s_.recovery)) {
     setObjectName("AdvancedPic");
-    setWindowTitle("Avancerade indata för förlustberäkning");
+    const auto said = [this](int n, const char* builtIn) { return Q(TextOrDefault(s_.text, n, builtIn)); };
+    const auto point = [this](int n, const char* builtIn, int k) {
+        return Q(TextWith(s_.text, n, builtIn, {std::to_string(k)}));
+    };
+    setWindowTitle(said(16741, "Avancerade indata för förlustberäkning"));
     auto* g = new QGridLayout(this);
     drawing_ = new PaintedPlot(
         [this](QWidget& w) {
@@ -40,11 +51,18 @@ LossPanelWindow::LossPanelWindow(Setup setup, QWidget* parent)
     g->addWidget(drawing_, 0, 0, 1, 4);
 
     // The loss shares.
-    auto* shares = new QGroupBox("Fördelning av förluster i ventilationssystemet", this);
+    auto* shares = new QGroupBox(said(5525, "Fördelning av förluster i ventilationssystemet"), this);
     auto* sg = new QGridLayout(shares);
-    const char* shareName[9] = {"Tilluft 1", "Tilluft 2 (värmeväxlare)", "Tilluft 3",  "Frånluft 1",
-                                "Frånluft 2 (värmeväxlare)", "Frånluft 3", "Förluster mot omgivning",
-                                "Efter tilluftsgivare", "SFP [kW/(m³/s)]"};
+    const QString atExchanger = " " + said(kAtExchanger, "(värmeväxlare)");
+    const QString shareName[9] = {point(kSupplyPoint, "Tilluft %1", 1),
+                                  point(kSupplyPoint, "Tilluft %1", 2) + atExchanger,
+                                  point(kSupplyPoint, "Tilluft %1", 3),
+                                  point(kExhaustPoint, "Frånluft %1", 1),
+                                  point(kExhaustPoint, "Frånluft %1", 2) + atExchanger,
+                                  point(kExhaustPoint, "Frånluft %1", 3),
+                                  said(5534, "Förluster mot omgivning"),
+                                  said(16746, "Efter tilluftsgivare"),
+                                  "SFP [kW/(m³/s)]"};
     for (int i = 0; i < 9; ++i) {
         lees_[i] = new QLineEdit(shares);
         lees_[i]->setObjectName(QString("Lees_%1").arg(i));
@@ -63,11 +81,12 @@ LossPanelWindow::LossPanelWindow(Setup setup, QWidget* parent)
         const int row = i < 6 ? i : i == 10 || i == 11 ? 7 : 9 + (i - 6);
         sg->addWidget(diff_[i], row, i == 11 ? 4 : 3);
     }
-    const char* riseName[4] = {"Tilluftsfläkt", "Frånluftsfläkt", "Motorvärme tilluftsfläkt", "Motorvärme frånluftsfläkt"};
+    const QString riseName[4] = {said(5554, "Tilluftsfläkt"), said(12420, "Frånluftsfläkt"),
+                                 said(16747, "Motorvärme tilluftsfläkt"), said(16748, "Motorvärme frånluftsfläkt")};
     for (int i = 0; i < 4; ++i) sg->addWidget(new QLabel(riseName[i], shares), 9 + i, 0);
     lowLimit_ = new QLineEdit(shares);
     lowLimit_->setObjectName("LowLimit");
-    auto* lowLabel = new QLabel("Lägsta tillåtna temp före värmeåtervinning [°C]", shares);
+    auto* lowLabel = new QLabel(said(5533, "Lägsta tillåtna temp före värmeåtervinning") + " [°C]", shares);
     lowLabel->setObjectName("LowLimitL_0");
     sg->addWidget(lowLabel, 13, 0);
     sg->addWidget(lowLimit_, 13, 1);
@@ -75,13 +94,13 @@ LossPanelWindow::LossPanelWindow(Setup setup, QWidget* parent)
     g->addWidget(shares, 1, 0, 2, 2);
 
     // The two fans.
-    const auto fanFrame = [&](int k, const char* title, const char* prefix, std::array<QRadioButton*, 2>& pos,
+    const auto fanFrame = [&](int k, const QString& title, const char* prefix, std::array<QRadioButton*, 2>& pos,
                               std::array<QRadioButton*, 3>& heat) {
         auto* box = new QGroupBox(title, this);
         box->setObjectName(QString("InAirFanFrame_%1").arg(k));
         auto* bg = new QGridLayout(box);
         const char* effNames[2] = {"EngEff", "FanEff"};
-        const char* effLabels[2] = {"Motorverkningsgrad", "fläktverkningsgrad"};
+        const QString effLabels[2] = {said(12411, "Motorverkningsgrad"), said(12412, "fläktverkningsgrad")};
         for (int j = 0; j < 2; ++j) {
             auto* e = new QLineEdit(box);
             e->setObjectName(QString("%1_%2").arg(prefix, effNames[j]));
@@ -95,8 +114,8 @@ LossPanelWindow::LossPanelWindow(Setup setup, QWidget* parent)
             });
         }
         auto* posGroup = new QButtonGroup(box);
-        const char* posText[2] = {"före", "efter värmeväxlare"};
-        auto* mounted = new QLabel(s_.kind == 4 ? "Fläkten" : "Fläkten är monterad", box);
+        const QString posText[2] = {said(12418, "före"), said(12419, "efter värmeväxlare")};
+        auto* mounted = new QLabel(s_.kind == 4 ? said(16749, "Fläkten") : said(12413, "Fläkten är monterad"), box);
         mounted->setObjectName(QString("InAirFanFramel_%1").arg(k == 0 ? 4 : 10));
         bg->addWidget(mounted, 2, 0);
         for (int j = 0; j < 2; ++j) {
@@ -110,8 +129,9 @@ LossPanelWindow::LossPanelWindow(Setup setup, QWidget* parent)
             });
         }
         auto* heatGroup = new QButtonGroup(box);
-        const char* heatText[3] = {"i kanal", "i uppvärmt utrymme", "i ouppvärmt utrymme"};
-        bg->addWidget(new QLabel("Elmotor är monterad", box), 3, 0);
+        const QString heatText[3] = {said(12415, "i kanal"), said(12416, "i uppvärmt utrymme"),
+                                     said(12417, "i ouppvärmt utrymme")};
+        bg->addWidget(new QLabel(said(10948, "Elmotor är monterad"), box), 3, 0);
         for (int j = 0; j < 3; ++j) {
             heat[j] = new QRadioButton(heatText[j], box);
             heat[j]->setObjectName(QString("%1_EngHeat_%2").arg(prefix).arg(j));
@@ -124,14 +144,15 @@ LossPanelWindow::LossPanelWindow(Setup setup, QWidget* parent)
         }
         return box;
     };
-    QGroupBox* supply = fanFrame(0, "Tilluftsfläkt", "InFan", inPos_, inHeat_);
-    QGroupBox* exhaust = fanFrame(1, "Frånluftsfläkt", "ExhaustFan", exPos_, exHeat_);
+    QGroupBox* supply = fanFrame(0, said(5554, "Tilluftsfläkt"), "InFan", inPos_, inHeat_);
+    QGroupBox* exhaust = fanFrame(1, said(12420, "Frånluftsfläkt"), "ExhaustFan", exPos_, exHeat_);
     g->addWidget(supply, 1, 2, 1, 2);
     g->addWidget(exhaust, 2, 2, 1, 2);
 
     const char* buttonName[5] = {"AdvancedZero", "AdvancedDefault", "PrintL", "AdvancedOk", "AdvancedCancel"};
-    const char* buttonText[5] = {"Sätt värden för system utan förluster", "Sätt standardvärden", "Skriv ut", "OK",
-                                 "Avbryt"};
+    const QString buttonText[5] = {said(10936, "Sätt värden för system utan förluster"),
+                                   said(10158, "Sätt standardvärden"), said(7730, "Skriv ut"), said(16, "OK"),
+                                   said(10092, "Avbryt")};
     QPushButton* b[5];
     auto* row = new QHBoxLayout;
     for (int i = 0; i < 5; ++i) {
@@ -146,7 +167,7 @@ LossPanelWindow::LossPanelWindow(Setup setup, QWidget* parent)
     // temperature. Read once: the panel is modal, no run ends while it is open.
     if (s_.classTemps) {
         temps_ = s_.classTemps();
-        auto* frame = new QGroupBox("Se temp", this);
+        auto* frame = new QGroupBox(said(16750, "Se temp"), this);
         frame->setObjectName("SeFrame");
         auto* fg = new QGridLayout(frame);
         ftempT_ = new QLineEdit("0.0", frame);
@@ -155,16 +176,16 @@ LossPanelWindow::LossPanelWindow(Setup setup, QWidget* parent)
         minus->setObjectName("st_0");
         auto* plus = new QPushButton("+", frame);
         plus->setObjectName("st_1");
-        auto* day = new QRadioButton("Dag", frame);
+        auto* day = new QRadioButton(said(481, "Dag"), frame);
         day->setObjectName("DayS_0");
         day->setChecked(true);
-        night_ = new QRadioButton("Natt", frame);
+        night_ = new QRadioButton(said(480, "Natt"), frame);
         night_->setObjectName("DayS_1");
         auto* top = new QHBoxLayout;
-        top->addWidget(new QLabel("Utetemperatur [°C]", frame));
+        top->addWidget(new QLabel(said(1024, "Utetemperatur [°C]"), frame));
         for (QWidget* w : std::initializer_list<QWidget*>{minus, ftempT_, plus, day, night_}) top->addWidget(w);
         fg->addLayout(top, 0, 0, 1, 5);
-        const char* heading[4] = {"Temperatur", "Värme", "Kyla", "dT"};
+        const QString heading[4] = {said(1064, "Temperatur"), said(3336, "Värme"), said(1050, "Kyla"), "dT"};
         const QString back[4] = {"#ffffc0", "#ffe0c0", "#c0c0ff", "#ffc0ff"};
         auto coloured = [&](QLabel* l, int column) {
             l->setAutoFillBackground(true);
@@ -187,8 +208,11 @@ LossPanelWindow::LossPanelWindow(Setup setup, QWidget* parent)
         }
         // Rows: the outdoor air, then the four points of the supply path;
         // the exhaust path below; the shares of the class's value last.
-        const char* rowName[9] = {"Ute",      "Tilluft 1", "Tilluft 2", "Tilluft 3", "Tilluft 4",
-                                  "Frånluft 1", "Frånluft 2", "Frånluft 3", "Frånluft 4"};
+        QString rowName[9] = {said(17075, "Ute")};
+        for (int k = 1; k <= 4; ++k) {
+            rowName[k] = point(kSupplyPoint, "Tilluft %1", k);
+            rowName[4 + k] = point(kExhaustPoint, "Frånluft %1", k);
+        }
         for (int r = 0; r < 9; ++r) fg->addWidget(new QLabel(rowName[r], frame), 2 + r, 0);
         for (int r = 0; r < 5; ++r) {
             fg->addWidget(inTemp_[r], 2 + r, 1);
@@ -274,7 +298,8 @@ LossPanelPicture LossPanelWindow::picture() const {
     // The exchanger's label, as the printed page words it: "Värmeåtervinning 75 %".
     std::string t = TextOrDefault(s_.text, 12410, "Värmeåtervinning ");
     while (!t.empty() && t.back() == ' ') t.pop_back();
-    p.recoveryText = t + " " + QString::number(s_.recovery).toStdString() + " %";
+    // The figure as the printed page gives it, with the program's decimal sign.
+    p.recoveryText = t + " " + GeneralText(static_cast<float>(s_.recovery), s_.decimalSign) + " %";
     return p;
 }
 
@@ -339,7 +364,8 @@ void LossPanelWindow::showFields(bool all) {
 
 void LossPanelWindow::setDefaults(bool lossFree) {
     read();
-    std::string caption = lossFree ? std::string("inbl.temp=") : (s_.text ? s_.text(5553) : std::string());
+    std::string caption = lossFree ? TextOrDefault(s_.text, kLossFreeCaption, "inbl.temp=")
+                                   : (s_.text ? s_.text(5553) : std::string());
     if (caption.empty()) caption = "Tilluftstemp=";
     SetLossDefaults(f_, lossFree ? 0 : s_.kind, caption, s_.supplyTemp, f_.lees[8]);
     showFields(true);

@@ -26,6 +26,7 @@ public:
         LossPanelFields fields;
         int kind = 1;
         double recovery = 0;
+        char decimalSign = '.';   // the program's, for the figures the panel writes
         std::string supplyTemp;   // the editor's supply-air temperature (`invalue` 1)
         kd7::Texts text;
         std::function<void(const LossPanelFields&)> ok;

@@ -127,7 +127,7 @@ SystemEditorExtras::SystemEditorExtras(QDialog& window, ClimateSystemPresenter& 
     // requirement may go without the coil in its supply air.
     {
         auto* row = new QHBoxLayout;
-        ac_ = new QCheckBox("MaskinKyla", side);
+        ac_ = new QCheckBox(Q(langText(16783, "MaskinKyla")), side);
         ac_->setObjectName("AC");
         auto* help = new QPushButton("?", side);
         help->setObjectName("hlp_11");
@@ -168,19 +168,19 @@ SystemEditorExtras::SystemEditorExtras(QDialog& window, ClimateSystemPresenter& 
 
     // The cooling machine: a chiller with its yearly factor, or district
     // cooling (a factor of exactly 1).
-    auto* cool = new QGroupBox("Kylmaskin / Fjärrkyla", side);
+    auto* cool = new QGroupBox(Q(langText(16784, "Kylmaskin / Fjärrkyla")), side);
     cool->setObjectName("CoolingFrame");
     auto* cg = new QGridLayout(cool);
-    chiller_ = new QRadioButton("Kylmaskin", cool);
+    chiller_ = new QRadioButton(Q(langText(5293, "Kylmaskin")), cool);
     chiller_->setObjectName("kylmaskin_0");
-    district_ = new QRadioButton("Fjärrkyla", cool);
+    district_ = new QRadioButton(Q(langText(5618, "Fjärrkyla")), cool);
     district_->setObjectName("kylmaskin_1");
     auto* group = new QButtonGroup(cool);
     group->addButton(chiller_, 0);
     group->addButton(district_, 1);
     factor_ = new QLineEdit(cool);
     factor_->setObjectName("kylfaktor");
-    auto* factorLabel = new QLabel("Årskylfaktor", cool);
+    auto* factorLabel = new QLabel(Q(langText(16785, "Årskylfaktor")), cool);
     factorLabel->setObjectName("Kylfaktorlabel");
     cg->addWidget(chiller_, 0, 0);
     cg->addWidget(district_, 0, 1);
@@ -467,6 +467,7 @@ void SystemEditorExtras::OpenLossPanel() {
     if (kind_ > 3) s.recovery = 0;
     s.supplyTemp = box("invalue_1") ? S(box("invalue_1")->text()) : std::string();
     s.text = text_;
+    s.decimalSign = editor_.services().decimalSign;
     s.print = printTarget;
     if (const auto& temps = editor_.services().classTemps) s.classTemps = [temps, u] { return temps(u); };
     // OK writes the panel into the dialog's editing copy and its SFP into the
@@ -498,6 +499,7 @@ void SystemEditorExtras::OpenHeatExchanger() {
     HeatExchangerAdvancedWindow::Setup s;
     s.fields = FillHxAdvanced(editor_.draft(), u, hxTest_);
     s.area = editor_.areaForFlows();
+    s.text = text_;
     s.ok = [this, u, recovery](const HxAdvancedFields& f) {
         StoreHxAdvanced(f, editor_.draft(), u);
         hxTest_ = f.test;

@@ -444,7 +444,8 @@ void SystemEditorWindow::OpenFanPanel() {
     if (f.exponentType != 0) FanPowerPanel::ChooseExponentType(f, f.exponentType, editor_.services().decimalSign);
     const double qmax = QString::fromStdString(v.maxFlowBase).replace(',', '.').toDouble();
     if (fanPanel_) delete fanPanel_;
-    fanPanel_ = new FanPowerPanelWindow(*ui_->fantal, f, qmax, editor_.services().decimalSign, this);
+    fanPanel_ = new FanPowerPanelWindow(*ui_->fantal, f, qmax, editor_.services().decimalSign, this,
+                                        editor_.services().text);
     fanPanel_->show();
 }
 
