@@ -250,6 +250,24 @@ TEST_P(PrintedWords, TheHeatingUnitInputPagesAreInTheLanguage) {
     EXPECT_EQ(test::ForeignTexts(texts, GetParam(), {"Panna", "Pellets"}), std::vector<std::string>{});
 }
 
+// A printer that will not start the next page: the user is told so in the
+// language.
+TEST_P(PrintedWords, APrinterThatRefusesTheNextPageIsToldInTheLanguage) {
+    struct Refusing : test::RecordingSurface {
+        bool newPage() override { return false; }
+    } refusing;
+    engine.SetPrinter(&refusing);
+    LoadState loads;
+    loads.Bv_Antal_ExtraEl = 100;  // more than one page
+    PrintExtraElectrical(engine, loads, src);
+    const std::vector<std::string> said = machine.ui.messages();
+    ASSERT_FALSE(said.empty());
+    EXPECT_NE(said.back().find(english() ? "The printer refused a new page" : "Skrivaren tog inte emot en ny sida"),
+              std::string::npos)
+        << said.back();
+    EXPECT_EQ(test::ForeignWords(said.back(), GetParam()), std::vector<std::string>{});
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, PrintedWords, ::testing::Values(ShownLanguage::English, ShownLanguage::Swedish),
                          [](const auto& info) {
                              return std::string(info.param == ShownLanguage::English ? "English" : "Swedish");
