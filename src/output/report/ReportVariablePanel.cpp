@@ -236,9 +236,9 @@ std::string ReportVariablePanel::AutomaticName(int kind) const {
     return CreateName(kind, cat_, chosen_, Code(), frames_.direction, choices);
 }
 
-std::string ReportVariablePanel::DeleteQuestion(int variable) const {
+std::string ReportVariablePanel::DeleteQuestion(int variable, const Texts& texts) const {
     if (variable < 0 || variable >= static_cast<int>(d_.variables.size())) return {};
-    return "Do you want to delete the variable " + d_.variables[static_cast<std::size_t>(variable)].name;
+    return TextWith(texts, 19631, "Do you want to delete the variable %1", {d_.variables[static_cast<std::size_t>(variable)].name});
 }
 
 bool ReportVariablePanel::Delete(int variable) {

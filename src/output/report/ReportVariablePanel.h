@@ -3,6 +3,7 @@
 // panel edits them, Qt-free: the list, the catalogue chosen by main type and
 // sub-type, the value form, the present value, the name check on OK, and
 // deletions that renumber. The panel's widgets are thin over this.
+#include "base/Texts.h"
 #include "output/report/ReportCatalogue.h"
 #include "output/report/ReportDefinition.h"
 #include "output/report/ReportEquations.h"
@@ -95,7 +96,7 @@ public:
     // text as its code string as it stands; false for an equation's row.
     bool SetCode(int row, const std::string& code);
 
-    std::string DeleteQuestion(int variable) const;
+    std::string DeleteQuestion(int variable, const Texts& texts = {}) const;  // in the language of `texts`
     // Delete (after the question): the later variables move one number down,
     // the reserved texts keep their numbers.
     bool Delete(int variable);

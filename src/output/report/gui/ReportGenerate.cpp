@@ -587,7 +587,7 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     });
     connect(DeleteOperation, &QPushButton::clicked, this, [this] {
         if (!eqs_.Shown() || !s_.ui) return;
-        if (!s_.ui->yes(eqs_.DeleteQuestion(), "Delete", false)) return;
+        if (!s_.ui->yes(eqs_.DeleteQuestion(s_.text), text(19635, "Delete"), false)) return;
         eqs_.Delete();
         fillEquations();
     });
@@ -914,7 +914,7 @@ void ReportGenerate::deleteVariable() {
         if (s_.ui) s_.ui->message(text(19624, "You must first select a variabel"));
         return;
     }
-    if (!s_.ui || !s_.ui->yes(vars_.DeleteQuestion(*v), text(19625, "DELETE"), false)) return;
+    if (!s_.ui || !s_.ui->yes(vars_.DeleteQuestion(*v, s_.text), text(19625, "DELETE"), false)) return;
     vars_.Delete(*v);
     // The held values follow the renumbering.
     for (ReportSlot& slot : held_.held)
@@ -1137,7 +1137,7 @@ void ReportGenerate::chooseProject(bool reference) {
 void ReportGenerate::deleteSimulation() {
     const int row = RefFileList->currentRow();
     if (row < 0 || !s_.ui) return;
-    if (!s_.ui->yes(gen_.DeleteSimulationQuestion(row), text(19625, "DELETE"), false)) return;
+    if (!s_.ui->yes(gen_.DeleteSimulationQuestion(row, s_.text), text(19625, "DELETE"), false)) return;
     gen_.DeleteSimulationFile(row);
     fillSimulationFiles();
 }
@@ -1240,7 +1240,7 @@ void ReportGenerate::graphOk() {
 void ReportGenerate::deleteDiagram() {
     const int row = DiagramList->currentRow();
     if (row < 0 || !s_.ui) return;
-    if (s_.ui->yes(graphs_.DeleteQuestion(row), "Delete", false)) graphs_.Delete(row);
+    if (s_.ui->yes(graphs_.DeleteQuestion(row, s_.text), text(19635, "Delete"), false)) graphs_.Delete(row);
     fillDiagrams();
 }
 
