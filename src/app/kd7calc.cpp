@@ -723,7 +723,7 @@ int ReportVariables(const Call& c, const kd7::KD7module& p, const kd7::ProgramSe
         try {
             catalogue.PrinttofileAllVariables(c.allVariables, src);
         } catch (const std::exception& e) {
-            Tell(say.Or(18601, "%1 cannot be written%2", {c.allVariables, std::string(": ") + e.what()}));
+            Tell(say.Or(18601, "%1 cannot be written%2", {c.allVariables, ": " + say.Reason(e)}));
             return kUnreadable;
         }
         for (const std::string& m : messages) std::fprintf(stderr, "kd7calc: %s\n", m.c_str());
@@ -972,7 +972,9 @@ int StudyRun(const Call& c, const kd7::KD7module& p, std::string* json, bool eng
             kd7::ExportStudy(t, *c.study, *c.study == kd7::StudyParameter::Angle ? (english ? "[degrees]" : "[grader]") : "[-]",
                              c.studyExport, english, tx);
         } catch (const std::exception& e) {
-            Tell(kd7::CliTexts(c.languageFile).Or(18601, "%1 cannot be written%2", {c.studyExport, std::string(": ") + e.what()}));
+            // The reason in the call's language, as for every other file.
+            const kd7::CliTexts say(c.languageFile);
+            Tell(say.Or(18601, "%1 cannot be written%2", {c.studyExport, ": " + say.Reason(e)}));
             return kUnreadable;
         }
         std::fprintf(stderr, "kd7calc: %s%s\n", T(tx, 12603, "study written to ").c_str(), c.studyExport.c_str());
@@ -1320,6 +1322,8 @@ std::optional<int> CheckedCall(const Call& c, const std::function<int(const std:
     if (!c.analysisWorkbook.empty()) later.emplace_back(c.analysisWorkbook);
     if (!c.analysisToolDir.empty()) later.push_back(std::filesystem::path(c.analysisToolDir) / kd7::kBelokFileName);
     if (!c.series.empty() && (c.seriesTotal || c.seriesDay || c.seriesNight)) later.emplace_back(c.series);
+    if (!c.studyExport.empty()) later.emplace_back(c.studyExport);
+    if (!c.allVariables.empty()) later.emplace_back(c.allVariables);
     for (const std::filesystem::path& f : later)
         if (const auto bad = kd7::CheckWritable(f, t)) return unreadable(*bad);
     return std::nullopt;

@@ -502,6 +502,9 @@ TEST(Kd7calcLanguage, AMissingOrForbiddenFileIsToldInTheChosenLanguage) {
         {"--export-template none.etf --export-workbook w.xlsx", "none.etf", false},
         {"--composed none.kds --auto-analysis", "none.kds", false},
         {"--export-template locked.etf --export-workbook w.xlsx", "locked.etf", true},
+        // Files written after the calculation, into a folder that is not there.
+        {"--study uvalue --study-range 0.1:0.2:0.1 --study-export none/s.xlsx", "none/s.xlsx", false},
+        {"--all-variables none/all.txt", "none/all.txt", false},
     };
     const struct {
         const char* flag;
