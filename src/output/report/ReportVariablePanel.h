@@ -75,9 +75,9 @@ public:
 
     // OK with the typed name: true when stored. A refusal leaves everything
     // as it was and says why in `message`; `ask` answers the question about
-    // a renamed level reference (Yes stores).
+    // a renamed level reference (Yes stores). Both in the language of `texts`.
     bool Ok(const std::string& name, std::string* message,
-            const std::function<bool(const std::string& question)>& ask = {});
+            const std::function<bool(const std::string& question)>& ask = {}, const Texts& texts = {});
 
     // The number (1-based) the last storing OK filled, 0 before any.
     int LastStored() const { return stored_; }

@@ -419,6 +419,10 @@ TEST(ReportQuestions, TheDeleteQuestionsAreInTheLanguage) {
         EXPECT_EQ(test::ForeignWords(q, test::ShownLanguage::Swedish), std::vector<std::string>{}) << q;
     // Without texts, the program's own English.
     EXPECT_EQ(variables.DeleteQuestion(0), "Do you want to delete the variable V1");
+    // OK without a chosen entry is refused in the language too.
+    std::string why;
+    EXPECT_FALSE(variables.Ok("V2", &why, {}, sv));
+    EXPECT_EQ(why, "Du måste först välja en variabel");
 }
 
 }  // namespace kd7

@@ -873,9 +873,9 @@ void ReportGenerate::refreshValue() {
 
 void ReportGenerate::variableOk() {
     std::string why;
-    const bool stored = vars_.Ok(S(MyVariableName->text()), &why, [this](const std::string& q) {
-        return s_.ui && s_.ui->yes(q, text(19623, "Question"), false);
-    });
+    const bool stored = vars_.Ok(
+        S(MyVariableName->text()), &why,
+        [this](const std::string& q) { return s_.ui && s_.ui->yes(q, text(19623, "Question"), false); }, s_.text);
     if (!stored) {
         if (!why.empty() && s_.ui) s_.ui->message(why);
         VariableOk->setEnabled(vars_.OkEnabled());
