@@ -401,9 +401,12 @@ void AddJsonMember(std::string& json, const std::string& key, const std::string&
     json.insert(end, "," + JsonText(key) + ":" + value);
 }
 
-std::string StudyJson(const kd7::StudyTable& t, kd7::StudyParameter p, int quantity) {
-    std::string o = "{\"parameter\":" + JsonText(kd7::StudyParameterName(p)) +
-                    ",\"quantity\":" + JsonText(kd7::StudyQuantityName(quantity)) + ",\"unit\":\"kWh/m2\",\"headers\":[";
+// The parameter and quantity as the user reads them, in the language; the
+// headers are the table's keys.
+std::string StudyJson(const kd7::StudyTable& t, kd7::StudyParameter p, int quantity, const kd7::Texts& tx) {
+    std::string o = "{\"parameter\":" + JsonText(kd7::StudyParameterCaption(p, tx)) +
+                    ",\"quantity\":" + JsonText(kd7::StudyQuantityCaption(quantity, tx)) +
+                    ",\"unit\":\"kWh/m2\",\"headers\":[";
     for (std::size_t i = 1; i < 6; ++i) o += (i > 1 ? "," : "") + JsonText(t.headers[i]);
     o += "],\"rows\":[";
     for (std::size_t r = 0; r < t.labels.size(); ++r) {
@@ -483,16 +486,17 @@ std::string RankingJson(const kd7::TotalAnalysClass& a, const kd7::MeasureRankin
 }
 
 // The automatic analysis: the result list as its captions name its columns.
-std::string AutoAnalysisJson(const kd7::TotalAnalysClass& a, const kd7::AutoAnalysResult& r) {
+// The captions and the built-in measures' names in the language of `tx`.
+std::string AutoAnalysisJson(const kd7::TotalAnalysClass& a, const kd7::AutoAnalysResult& r, const kd7::Texts& tx) {
     std::string o = "{\"ran\":" + std::string(r.ran ? "true" : "false") + ",\"prices_kr_kwh\":{\"heat\":" +
                     JsonValue(a.PrisVärme) + ",\"electricity\":" + JsonValue(a.PrisEl) +
                     ",\"cooling\":" + JsonValue(a.PrisKyla) + "}";
     if (!r.ran) return o + ",\"message\":" + JsonText(r.message) + "}";
-    const kd7::ResultListRow& captions = kd7::ResultListCaptions();
+    const kd7::ResultListRow captions = kd7::ResultListCaptions(tx);
     o += ",\"columns\":[";
     for (std::size_t c = 0; c < captions.size(); ++c) o += (c ? "," : "") + JsonText(captions[c]);
     o += "],\"rows\":[";
-    const kd7::AnalysisResultList list = kd7::ResultListOf(a, r, '.');
+    const kd7::AnalysisResultList list = kd7::ResultListOf(a, r, '.', tx);
     for (std::size_t i = 0; i < list.final.size(); ++i) {
         o += i ? ",[" : "[";
         for (std::size_t c = 0; c < list.final[i].size(); ++c) o += (c ? "," : "") + JsonText(list.final[i][c]);
@@ -719,7 +723,7 @@ int ReportVariables(const Call& c, const kd7::KD7module& p, const kd7::ProgramSe
         try {
             catalogue.PrinttofileAllVariables(c.allVariables, src);
         } catch (const std::exception& e) {
-            Tell(say.Or(18601, "%1 cannot be written%2", {c.allVariables, std::string(": ") + e.what()}));
+            Tell(say.Or(18601, "%1 cannot be written%2", {c.allVariables, ": " + say.Reason(e)}));
             return kUnreadable;
         }
         for (const std::string& m : messages) std::fprintf(stderr, "kd7calc: %s\n", m.c_str());
@@ -960,7 +964,7 @@ int StudyRun(const Call& c, const kd7::KD7module& p, std::string* json, bool eng
         }
         text += "\n";
     }
-    if (json) AddJsonMember(*json, "study", StudyJson(t, *c.study, c.studyQuantity));
+    if (json) AddJsonMember(*json, "study", StudyJson(t, *c.study, c.studyQuantity, tx));
     else std::fwrite(text.data(), 1, text.size(), stdout);
     if (!t.message.empty()) std::fprintf(stderr, "kd7calc: %s\n", t.message.c_str());
     if (!c.studyExport.empty()) {
@@ -968,7 +972,9 @@ int StudyRun(const Call& c, const kd7::KD7module& p, std::string* json, bool eng
             kd7::ExportStudy(t, *c.study, *c.study == kd7::StudyParameter::Angle ? (english ? "[degrees]" : "[grader]") : "[-]",
                              c.studyExport, english, tx);
         } catch (const std::exception& e) {
-            Tell(kd7::CliTexts(c.languageFile).Or(18601, "%1 cannot be written%2", {c.studyExport, std::string(": ") + e.what()}));
+            // The reason in the call's language, as for every other file.
+            const kd7::CliTexts say(c.languageFile);
+            Tell(say.Or(18601, "%1 cannot be written%2", {c.studyExport, ": " + say.Reason(e)}));
             return kUnreadable;
         }
         std::fprintf(stderr, "kd7calc: %s%s\n", T(tx, 12603, "study written to ").c_str(), c.studyExport.c_str());
@@ -1196,7 +1202,7 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
             };
             const kd7::AutoAnalysResult r = kd7::AutoAnalys(a, steps, ao);
             if (json) {
-                AddJsonMember(*json, "auto_analysis", AutoAnalysisJson(a, r));
+                AddJsonMember(*json, "auto_analysis", AutoAnalysisJson(a, r, PrintedTexts(*s)));
             } else {
                 const std::string t = kd7::AutoAnalysText(a, r, PrintedTexts(*s));
                 std::fwrite(t.data(), 1, t.size(), stdout);
@@ -1316,6 +1322,8 @@ std::optional<int> CheckedCall(const Call& c, const std::function<int(const std:
     if (!c.analysisWorkbook.empty()) later.emplace_back(c.analysisWorkbook);
     if (!c.analysisToolDir.empty()) later.push_back(std::filesystem::path(c.analysisToolDir) / kd7::kBelokFileName);
     if (!c.series.empty() && (c.seriesTotal || c.seriesDay || c.seriesNight)) later.emplace_back(c.series);
+    if (!c.studyExport.empty()) later.emplace_back(c.studyExport);
+    if (!c.allVariables.empty()) later.emplace_back(c.allVariables);
     for (const std::filesystem::path& f : later)
         if (const auto bad = kd7::CheckWritable(f, t)) return unreadable(*bad);
     return std::nullopt;

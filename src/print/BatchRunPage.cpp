@@ -2,6 +2,7 @@
 
 #include "base/FormatPattern.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "print/PrintoutCells.h"
 #include "base/SubscriptError.h"
 
@@ -66,7 +67,7 @@ int PrintBatch(Printing& e, const BatchPrintSources& in, const PageFormSources& 
         for (int ti = 1; ti <= times; ++ti)
             for (int a = 1; a <= areas; ++a) {
                 if (++count > kBatchLinesPerPage) {
-                    if (!e.Output().newPage()) throw FileError("The printer refused a new page");
+                    if (!e.Output().newPage()) throw WordedFileError(19629, "The printer refused a new page");
                     e.BatchPageState = 2;
                     Blankett(e, e.Text(2492), 1, std::nullopt, 0, src);
                     ++pages;

@@ -2,6 +2,7 @@
 
 #include "model/loads/LoadState.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "print/PrintoutCells.h"
 #include "base/SubscriptError.h"
 
@@ -56,7 +57,7 @@ int PrintExtraElectrical(Printing& e, std::span<const ExtraElRecord> table, int 
         const std::string total = e.Text(1105) + SingleText(e, E) + e.Text(1106) + SingleText(e, P) + " kW";
         auto S = [&](float v) { return SingleText(e, v); };
         for (int p = 0; p < pages; ++p) {
-            if (p > 0 && !e.Output().newPage()) throw FileError("The printer refused a new page");
+            if (p > 0 && !e.Output().newPage()) throw WordedFileError(19629, "The printer refused a new page");
             const std::string title = pages > 1 ? e.Text(2689) + std::to_string(p + 1) + " (" +
                                                       std::to_string(pages) + ")"
                                                 : e.Text(817);

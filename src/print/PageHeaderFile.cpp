@@ -137,13 +137,13 @@ PageHeaderSetup ReadPageHeaderFileText(std::string_view bytes, bool complete) {
 }
 
 void StoreHeader(ProgramSettings& settings, const std::filesystem::path& file, bool complete) {
-    if (file.empty()) throw FileError("Give a file name for the page header.");
+    if (file.empty()) throw WordedFileError(19630, "Give a file name for the page header.");
     WriteFileAtomic(file, std::string_view(PageHeaderFileText(HeaderSetupOf(settings), complete)));
 }
 
 bool LoadHeader(ProgramSettings& settings, const std::filesystem::path& file, bool complete) {
     const std::string name = file.string();
-    if (name.empty()) throw FileError("Give a file name for the page header.");
+    if (name.empty()) throw WordedFileError(19630, "Give a file name for the page header.");
     if (name.find_first_of("*?") != std::string::npos) return false;
     // A header file is a few kilobytes; anything larger is not one.
     const Bytes bytes = ReadFileBytes(file, 1 << 20);

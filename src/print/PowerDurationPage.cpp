@@ -1,5 +1,6 @@
 #include "print/PowerDurationPage.h"
 
+#include "base/Texts.h"
 #include "print/Printing.h"
 
 #include <cstdio>
@@ -31,8 +32,12 @@ int PrintPowerDurationTable(Printing& e, const std::vector<PowerDurationRow>& ro
     Cell(e, t.choices, 3.0f, 5.9f, 16, false);
     // Columns of a row: time, the three parts, total, temperature.
     constexpr std::array<float, 6> x{3.0f, 7.5f, 10.0f, 12.5f, 15.0f, 18.0f};
-    const std::array<std::string, 6> head{"Time [" + t.timeUnit + "]", t.parts[0], t.parts[1], t.parts[2], "Total",
-                                          "Temperature"};
+    // The column heads in the program's language.
+    const Texts texts = [&e](int n) { return e.Text(n); };
+    const std::string unit = t.timeUnit.empty() ? TextOrDefault(texts, 19607, "hour") : t.timeUnit;
+    const std::array<std::string, 6> head{TextWith(texts, 19606, "Time [%1]", {unit}), t.parts[0], t.parts[1],
+                                          t.parts[2], TextOrDefault(texts, 19608, "Total"),
+                                          TextOrDefault(texts, 19609, "Temperature")};
     for (std::size_t i = 0; i < head.size(); ++i) Cell(e, head[i], x[i], 6.5f, 2.5f, true);
     const char sign = e.DecimalSign();
     int printed = 0;

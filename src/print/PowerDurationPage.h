@@ -21,7 +21,7 @@ struct PowerDurationPageTexts {
     std::string title;         // the window's caption
     std::string typeOfPower;   // the chosen type
     std::string choices;       // "Part of year = … Part of day = … Part of week = …"
-    std::string timeUnit = "hour";
+    std::string timeUnit;      // the rows' unit of time; empty: the language's "hour"
     std::array<std::string, 3> parts;  // the legend texts of the components
 };
 

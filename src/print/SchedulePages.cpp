@@ -2,6 +2,7 @@
 
 #include "base/FormatPattern.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "platform/Numerics.h"
 #include "print/PrintoutCells.h"
 #include "print/ScheduleDiagram.h"
@@ -95,7 +96,7 @@ private:
     void newPage() {
         ++pages_;
         if (e_) {
-            if (!e_->Output().newPage()) throw FileError("The printer refused a new page");
+            if (!e_->Output().newPage()) throw WordedFileError(19629, "The printer refused a new page");
             form();
         }
         y_ = kTop;

@@ -43,7 +43,7 @@ MonthPageColumns ScaleMonthPage(int W) {
     return p;
 }
 
-std::string MonthPageHeading(const MonthTableChoices& ch, const MonthTableFormat& f) {
+std::string MonthPageHeading(const MonthTableChoices& ch, const MonthTableFormat& f, const Texts& texts) {
     std::string unit;
     if (f.energyCost && f.costInTables) {
         unit = f.currency + "/m2";
@@ -53,7 +53,8 @@ std::string MonthPageHeading(const MonthTableChoices& ch, const MonthTableFormat
         const int code = f.units.StaplesPropESort;
         unit = code >= 0 && code <= 7 ? names[code] : "???";
     }
-    return std::string(ch.Types == 0 ? "Energi " : "Effekt ") + "[" + unit + "]";
+    return (ch.Types == 0 ? TextOrDefault(texts, 19604, "Energi") : TextOrDefault(texts, 19605, "Effekt")) + " [" + unit +
+           "]";
 }
 
 void PrintMonthTable(Printing& e, const MonthTableGrid& grid, const MonthTableChoices& ch,
@@ -61,20 +62,23 @@ void PrintMonthTable(Printing& e, const MonthTableGrid& grid, const MonthTableCh
     // Any failure ends the page; what was drawn stays.
     try {
         e.PrintStepCount = 0;
-        Blankett(e, "Månadsdata", 1, std::string(), 0, src);
-        static constexpr const char* tables[2] = {"Månadsdata", "Årsdata"};
-        static constexpr const char* parts[3] = {"Totalt", "Dag", "Natt"};
-        static constexpr const char* quantities[2] = {"Energi", "Effekt"};
-        auto pick = [](const char* const* names, int n, int i) { return names[i >= 0 && i < n ? i : 0]; };
-        Text(e, std::string("Tabell typ: ") + pick(tables, 2, ch.TableType), 3.6f, 5.0f, 5);
-        Text(e, std::string("Del av dygn: ") + pick(parts, 3, ch.DayPart), 8.6f, 5.0f, 4);
-        Text(e, std::string("Storhet: ") + pick(quantities, 2, ch.Types), 12.6f, 5.0f, 4);
+        // The page and the choices as the window names them, in the program's language.
+        const Texts texts = [&e](int n) { return e.Text(n); };
+        auto word = [&texts](int n, const char* builtIn) { return TextOrDefault(texts, n, builtIn); };
+        Blankett(e, word(17321, "Månadsdata"), 1, std::string(), 0, src);
+        const std::string tables[2] = {word(17321, "Månadsdata"), word(17325, "Årsdata")};
+        const std::string parts[3] = {word(2573, "Totalt"), word(481, "Dag"), word(480, "Natt")};
+        const std::string quantities[2] = {word(19604, "Energi"), word(19605, "Effekt")};
+        auto pick = [](const std::string* names, int n, int i) { return names[i >= 0 && i < n ? i : 0]; };
+        Text(e, word(17323, "Tabell typ") + ": " + pick(tables, 2, ch.TableType), 3.6f, 5.0f, 5);
+        Text(e, word(17313, "Del av dygn") + ": " + pick(parts, 3, ch.DayPart), 8.6f, 5.0f, 4);
+        Text(e, word(17322, "Storhet") + ": " + pick(quantities, 2, ch.Types), 12.6f, 5.0f, 4);
 
         const MonthPageColumns cols = ScaleMonthPage(10000);
         auto colX = [&](int k) { return kLeft + float(cols.left[static_cast<std::size_t>(k)]) / kTwipsPerCm; };
         const float w = float(cols.width) / kTwipsPerCm;
         float y = 6.5f;
-        Text(e, MonthPageHeading(ch, f), kLeft, y, colX(0) - kLeft, true);
+        Text(e, MonthPageHeading(ch, f, texts), kLeft, y, colX(0) - kLeft, true);
         for (int k = 0; k <= 12; ++k)
             if (grid.columnShown[static_cast<std::size_t>(k)])
                 Text(e, grid.columnHeads[static_cast<std::size_t>(k)], colX(k), y, w, true);

@@ -2,6 +2,7 @@
 // The month table's printout "Månadsdata": the options chosen in the
 // window (table type, day part, quantity) and the grid with its headings,
 // its columns spread over the page.
+#include "base/Texts.h"
 #include "output/MonthTable.h"
 #include "print/PageForm.h"
 
@@ -21,8 +22,9 @@ struct MonthPageColumns {
 };
 MonthPageColumns ScaleMonthPage(int pageWidth);
 
-// The printed heading: "Energi " or "Effekt " and the unit of the cells.
-std::string MonthPageHeading(const MonthTableChoices& choices, const MonthTableFormat& format);
+// The printed heading: the quantity ("Energi" or "Effekt", in the language
+// of `texts`) and the unit of the cells.
+std::string MonthPageHeading(const MonthTableChoices& choices, const MonthTableFormat& format, const Texts& texts = {});
 
 // Draws the page on the current page.
 void PrintMonthTable(Printing& engine, const MonthTableGrid& grid, const MonthTableChoices& choices,

@@ -1,12 +1,14 @@
 #include "printouts/PlantStatusPage.h"
 
+#include "base/Texts.h"
 #include "print/PrintoutCells.h"
 #include "print/Printing.h"
 
 namespace kd7 {
 
 void PrintPlantStatus(Printing& e, const PlantStatusPrintout& p, const PageFormSources& src) {
-    Blankett(e, "Status Klimatanläggning", 1, std::string(), 0, src);
+    Blankett(e, TextOrDefault([&e](int n) { return e.Text(n); }, 19603, "Status Klimatanläggning"), 1, std::string(), 0,
+             src);
     const AirHandlingTexts& t = p.texts;
     const PlantStatusWords& w = p.words;
     constexpr float size = 9;

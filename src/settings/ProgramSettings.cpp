@@ -136,7 +136,10 @@ ProgramSettings::~ProgramSettings() = default;
 const std::string& ProgramSettings::DefinedLanguage() const { return language_->DefinedLanguage(); }
 
 ProgramSettings::ProgramSettings(SettingsEnvironment env)
-    : env_(std::move(env)), reg_(*env_.registry, *env_.ui) {
+    : env_(std::move(env)),
+      // The registry's messages in the language read later (English before it is read).
+      reg_(*env_.registry, *env_.ui, nullptr,
+           [this](int n) { return language_ ? language_->Strings(n) : std::string(); }) {
     GetSystemValues();
     AddedSiteIndex = 0;
     {

@@ -117,7 +117,7 @@ void Register::Transfer_One_FromTo_Reg(std::string_view direction, RegValueRef v
                 value);
             SetRegLong(HKEY_CURRENT_USER, ProgramKey, name, n);
         } else {
-            ui_.message("Error printing in Transfer_One_FromTo_Reg Types=" + std::string(typeWord));
+            ui_.message(TextWith(texts_, 19600, "Error printing in Transfer_One_FromTo_Reg Types=%1", {std::string(typeWord)}));
         }
     } else if (direction == "Read") {
         if (typeWord == "String") {
@@ -140,10 +140,10 @@ void Register::Transfer_One_FromTo_Reg(std::string_view direction, RegValueRef v
                 },
                 value);
         } else {
-            ui_.message("Error reading in Transfer_One_FromTo_Reg Types=" + std::string(typeWord));
+            ui_.message(TextWith(texts_, 19601, "Error reading in Transfer_One_FromTo_Reg Types=%1", {std::string(typeWord)}));
         }
     } else {
-        ui_.message("Error in Transfer_One_FromTo_Reg Direction=" + std::string(direction));
+        ui_.message(TextWith(texts_, 19602, "Error in Transfer_One_FromTo_Reg Direction=%1", {std::string(direction)}));
     }
 }
 

@@ -3,12 +3,14 @@
 // the platform), the temporary folder and the open-window test. Reads give
 // "" or 0 when the key or value is missing or of another kind; failed
 // writes and deletes leave the registry as it was and are not reported.
+#include "base/Texts.h"
 #include "platform/Registry.h"
 #include "platform/UserDialogs.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -37,8 +39,9 @@ public:
     // The program's own key under HKEY_CURRENT_USER.
     static constexpr const char* ProgramKey = "Software\\Halvmark\\KD7_2017";
 
-    Register(Registry& registry, UserDialogs& ui, const LoadedWindows* windows = nullptr)
-        : registry_(registry), ui_(ui), windows_(windows) {}
+    // `texts`: the language of the messages of a wrong transfer (English without one).
+    Register(Registry& registry, UserDialogs& ui, const LoadedWindows* windows = nullptr, Texts texts = {})
+        : registry_(registry), ui_(ui), windows_(windows), texts_(std::move(texts)) {}
 
     // The system's temporary folder, with its trailing separator.
     static std::string TempDir();
@@ -55,7 +58,8 @@ public:
 
     // One setting under the program key: direction "Save" or "Read", type
     // word "String" or "Long", compared exactly. A read replaces the value
-    // (by "" or 0 when it is missing).
+    // (by "" or 0 when it is missing). Another word is told in a message, in
+    // the language; the routine's name and the word stay as they stand.
     void Transfer_One_FromTo_Reg(std::string_view direction, RegValueRef value, std::string_view typeWord,
                                  std::string_view name);
 
@@ -66,6 +70,7 @@ private:
     Registry& registry_;
     UserDialogs& ui_;
     const LoadedWindows* windows_;
+    Texts texts_;
 };
 
 }  // namespace kd7

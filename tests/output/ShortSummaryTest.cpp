@@ -54,6 +54,21 @@ struct Summary : ::testing::Test {
     ShortSummary Collect(float share = 0) { return CollectShortSummary({year, set, &plants, 100, share}); }
 };
 
+// A sort read from the heat-plant data file has only its name: the fuel text
+// shows that name, never the mark of its unset first field; a sort with no
+// name at all shows none.
+TEST_F(Summary, TheFuelTextNamesASortOfTheDataFileByItsName) {
+    plants.Sorts.reset(1, 3);
+    plants.Sorts.Unit(1).SetRaw(1, "kWh");
+    plants.Sorts.Unit(2).Name = "ton";  // as the data file's sort lines give it
+    Unit(1, "Panna", 2, 9600, 2);
+    EXPECT_EQ(Collect().columns[0].HeatFuelText, "2.000 ton Pellets");
+    plants.Fuels.Unit(2).SetRaw(4, "3");  // a sort with neither
+    const std::string text = Collect().columns[0].HeatFuelText;
+    EXPECT_EQ(text, "2.000  Pellets");
+    EXPECT_EQ(text.find("unset"), std::string::npos);
+}
+
 TEST_F(Summary, OneUnitFillsItsRowsAndColumnFour) {
     Unit(1, "Panna", 2, 9600, 2);
     set.Energy(0, 3, 3, 1, 0.5f);  // hot water: half a ton

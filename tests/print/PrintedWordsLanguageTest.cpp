@@ -9,9 +9,12 @@
 #include "print/EnvelopePages.h"
 #include "print/ExtraElectricityPage.h"
 #include "print/MonthOperatingTimesPage.h"
+#include "print/PowerDurationPage.h"
 #include "print/plant/CollectorPage.h"
 #include "print/plant/HeatProductionPage.h"
 #include "print/plant/PlantInputPages.h"
+#include "printouts/MonthTablePage.h"
+#include "printouts/PlantStatusPage.h"
 
 #include "PrintoutFixture.h"
 #include "model/envelope/BuildingInput.h"
@@ -201,6 +204,89 @@ TEST_P(PrintedWords, TheDataSheetsRowSevenIsInTheLanguage) {
         EXPECT_TRUE(Has(printer.calls, english() ? r.english : r.builtIn));
         EXPECT_EQ(test::ForeignTexts(Printed("collector sheet"), GetParam(), {"Tak"}), std::vector<std::string>{});
     }
+}
+
+// The monthly data printout names its page and the window's choices as the
+// window does, and its heading's quantity, in the language.
+TEST_P(PrintedWords, TheMonthlyDataPageIsInTheLanguage) {
+    MonthTableGrid grid;
+    MonthTableChoices choices;
+    choices.DayPart = 1;
+    choices.Types = 1;
+    MonthTableFormat format;
+    format.units.StaplesPropESort = 1;
+    PrintMonthTable(engine, grid, choices, format, src);
+    const struct {
+        const char* english;
+        const char* swedish;
+    } shown[] = {
+        {"Monthly data", "Månadsdata"},
+        {"Table type: Monthly data", "Tabell typ: Månadsdata"},
+        {"Part of the day: Day", "Del av dygn: Dag"},
+        {"Quantity: Power", "Storhet: Effekt"},
+        {"Power [kWh/m2]", "Effekt [kWh/m2]"},
+    };
+    for (const auto& t : shown) EXPECT_TRUE(Has(printer.calls, english() ? t.english : t.swedish)) << t.english;
+    EXPECT_EQ(test::ForeignTexts(Printed("monthly data"), GetParam()), std::vector<std::string>{});
+}
+
+// The duration-of-power table's column heads are the language's; the
+// parts' names are the window's.
+TEST_P(PrintedWords, TheDurationOfPowerTableHeadsAreInTheLanguage) {
+    PowerDurationPageTexts t;
+    t.title = engine.Text(13600);
+    PrintPowerDurationTable(engine, {{10, 10, {1, 2, 3}, 6, -5}}, t, src);
+    for (const char* head : english() ? std::vector<const char*>{"Time [hour]", "Total", "Temperature"}
+                                      : std::vector<const char*>{"Tid [timme]", "Totalt", "Temperatur"})
+        EXPECT_TRUE(Has(printer.calls, head)) << head;
+    EXPECT_EQ(test::ForeignTexts(Printed("duration of power"), GetParam()), std::vector<std::string>{});
+}
+
+// The plant status printout's title; its values and words are the window's.
+TEST_P(PrintedWords, ThePlantStatusTitleIsInTheLanguage) {
+    PrintPlantStatus(engine, PlantStatusPrintout{}, src);
+    EXPECT_TRUE(Has(printer.calls, english() ? "Plant status" : "Status Klimatanläggning"));
+    EXPECT_FALSE(Has(printer.calls, english() ? "Status Klimatanläggning" : "Plant status"));
+}
+
+// A heating unit's input pages: the ordinary unit's captions with the hot
+// water's daily storage, and the heat pump's priority line. The fuel's name
+// is the project's.
+TEST_P(PrintedWords, TheHeatingUnitInputPagesAreInTheLanguage) {
+    PrimärEnergiUnits unit;
+    unit.Name = "Panna";
+    unit.Fuel.Name = unit.Fuel.NameShort = "Pellets";
+    unit.Connect = 1;
+    for (int l = 1; l <= 3; ++l)
+        for (int part = 1; part <= 3; ++part) unit.Prior(l, part) = l == part ? 1 : 0;
+    PrintUnitInputPage(engine, unit, 1);
+    EXPECT_TRUE(Has(printer.calls, english() ? "Daily storage for hot water" : "Dygnsackumulering för varmvatten"));
+    std::vector<test::ShownText> texts = Printed("heating unit");
+    printer.calls.clear();
+    unit.Heater_TypeNr = 2;
+    PrintHeatPumpInputPage(engine, unit, 1);
+    EXPECT_TRUE(Has(printer.calls, english() ? "Priority radiators = 1, ventilation heat = 2 and hot water = 3"
+                                             : "Prioritet Radiatorer = 1, Ventilationsvärme = 2 och Varmvatten  = 3"));
+    for (test::ShownText& t : Printed("heat pump")) texts.push_back(std::move(t));
+    EXPECT_EQ(test::ForeignTexts(texts, GetParam(), {"Panna", "Pellets"}), std::vector<std::string>{});
+}
+
+// A printer that will not start the next page: the user is told so in the
+// language.
+TEST_P(PrintedWords, APrinterThatRefusesTheNextPageIsToldInTheLanguage) {
+    struct Refusing : test::RecordingSurface {
+        bool newPage() override { return false; }
+    } refusing;
+    engine.SetPrinter(&refusing);
+    LoadState loads;
+    loads.Bv_Antal_ExtraEl = 100;  // more than one page
+    PrintExtraElectrical(engine, loads, src);
+    const std::vector<std::string> said = machine.ui.messages();
+    ASSERT_FALSE(said.empty());
+    EXPECT_NE(said.back().find(english() ? "The printer refused a new page" : "Skrivaren tog inte emot en ny sida"),
+              std::string::npos)
+        << said.back();
+    EXPECT_EQ(test::ForeignWords(said.back(), GetParam()), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PrintedWords, ::testing::Values(ShownLanguage::English, ShownLanguage::Swedish),

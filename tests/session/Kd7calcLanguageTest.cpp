@@ -191,6 +191,9 @@ const OtherCall kOtherCalls[] = {
     {"a new project on a built-in site", "--site Malmö", 0, nullptr},
     {"the version", "--version", 0, nullptr},
     {"the JSON document", "--json", 0, nullptr},
+    {"the JSON document of an analysis of a built-in package",
+     "--json p.kd7 --auto-analysis --threads 1 --measures office-new", 0, nullptr},
+    {"the JSON document of a study", "--json p.kd7 --study angle --study-range 0:90:90 --study-quantity 1", 0, nullptr},
     {"one measure ranked", "--measure 'type=4,sub=3,data=0.08,cost=40000,name=Tak'", 0, nullptr},
     {"a run added to a project workbook", "p.kd7 --add-run proj.xlsx --run-name R1 --run-comment C1", 0, "proj.xlsx"},
     {"the series template of a project", "p.kd7 --series-template s.xlsx", 0, "s.xlsx"},
@@ -203,15 +206,22 @@ const OtherCall kOtherCalls[] = {
     {"the place register written", "--make-register cl", 0, nullptr},
 };
 
-// The text values of a JSON document; the regulation state and the kind of
+// The text values of a JSON document, a line each, also those in arrays
+// (an analysis's captions and rows); the regulation state and the kind of
 // number are fixed words a caller tests for, the same in each language.
 std::string JsonValues(const std::string& json) {
-    std::string values;
-    for (std::size_t at = json.find("\":\""); at != std::string::npos; at = json.find("\":\"", at + 1)) {
-        const std::size_t end = json.find('"', at + 3), key = json.rfind('"', at - 1);
-        if (end == std::string::npos || key == std::string::npos) break;
-        const std::string name = json.substr(key + 1, at - key - 1);
-        if (name != "state" && name != "number_kind") values += json.substr(at + 3, end - at - 3) + "\n";
+    std::string values, key;
+    for (std::size_t at = json.find('"'); at != std::string::npos; at = json.find('"', at)) {
+        std::string text;
+        std::size_t i = at + 1;
+        for (; i < json.size() && json[i] != '"'; ++i) {
+            if (json[i] == '\\' && i + 1 < json.size()) ++i;
+            text += json[i];
+        }
+        at = i + 1;
+        const std::size_t next = json.find_first_not_of(" \n", at);
+        if (next != std::string::npos && json[next] == ':') key = text;
+        else if (key != "state" && key != "number_kind") values += text + "\n";
     }
     return values;
 }
@@ -233,7 +243,7 @@ void CheckOtherCalls(const OtherCall* calls, std::size_t n) {
             const Printed p = RunKd7calc(tmp.path(), std::string("--language ") + flag + " " + c.args);
             SCOPED_TRACE(std::string(c.what) + ", --language " + flag);
             ASSERT_EQ(p.rc, c.rc) << p.err;
-            const bool json = c.args == "--json";
+            const bool json = c.args.rfind("--json", 0) == 0;
             std::vector<test::ShownText> texts = {{"standard output", json ? JsonValues(p.out) : p.out},
                                                   {"standard error", p.err}};
             if (c.workbook) {
@@ -492,6 +502,9 @@ TEST(Kd7calcLanguage, AMissingOrForbiddenFileIsToldInTheChosenLanguage) {
         {"--export-template none.etf --export-workbook w.xlsx", "none.etf", false},
         {"--composed none.kds --auto-analysis", "none.kds", false},
         {"--export-template locked.etf --export-workbook w.xlsx", "locked.etf", true},
+        // Files written after the calculation, into a folder that is not there.
+        {"--study uvalue --study-range 0.1:0.2:0.1 --study-export none/s.xlsx", "none/s.xlsx", false},
+        {"--all-variables none/all.txt", "none/all.txt", false},
     };
     const struct {
         const char* flag;

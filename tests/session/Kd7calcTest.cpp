@@ -285,12 +285,13 @@ TEST_F(Kd7calc, RunsTheAutomaticAnalysisOnCopiesAndLeavesTheFileAsItWas) {
     EXPECT_EQ(Run("ex.kd7 --auto-analysis --threads 0" + measures), 1);
     EXPECT_EQ(Run("ex.kd7 --threads 2" + measures), 1);
     {
-        // As JSON: the result list's rows under its column captions, in the document of the run.
+        // As JSON: the result list's rows under its column captions (in the
+        // call's language, English here), in the document of the run.
         std::string json;
         ASSERT_EQ(Run("--json ex.kd7 --auto-analysis --threads 2" + measures, &json), 0);
         EXPECT_EQ(json.find('\n'), json.size() - 1) << "one document";
         EXPECT_NE(json.find("\"auto_analysis\":{\"ran\":true"), std::string::npos) << json;
-        EXPECT_NE(json.find("\"columns\":[\"Nr\",\"Namn\","), std::string::npos) << json;
+        EXPECT_NE(json.find("\"columns\":[\"Nr\",\"Name\","), std::string::npos) << json;
         EXPECT_NE(json.find("[\"1 - " + label + "\",\"" + label + "\","), std::string::npos) << json;
     }
     EXPECT_EQ(Run("ex.kd7 --auto-analysis --as-package" + measures), 1);

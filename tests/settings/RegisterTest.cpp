@@ -1,9 +1,13 @@
 #include "platform/Registry.h"
 #include "settings/Register.h"
+#include "settings/language/Language.h"
 
 #include <gtest/gtest.h>
 
+#include "LanguageWords.h"
 #include "TempDir.h"
+
+#include <filesystem>
 
 using namespace kd7;
 
@@ -91,6 +95,44 @@ TEST(Register, TransferWordsAreExact) {
     EXPECT_EQ(f.ui.messages(), (std::vector<std::string>{"Error in Transfer_One_FromTo_Reg Direction=save",
                                                          "Error printing in Transfer_One_FromTo_Reg Types=string",
                                                          "Error reading in Transfer_One_FromTo_Reg Types=Integer"}));
+}
+
+// A wrong transfer is told in the program's language, read from the shipped
+// language files; the routine's name and the wrong word stay as they stand.
+TEST(Register, AWrongTransferIsToldInTheLanguage) {
+    const struct {
+        const char* file;
+        test::ShownLanguage shown;
+        std::vector<std::string> said;
+    } kLanguages[] = {
+        {"english.cod", test::ShownLanguage::English,
+         {"Error in Transfer_One_FromTo_Reg Direction=save", "Error printing in Transfer_One_FromTo_Reg Types=string",
+          "Error reading in Transfer_One_FromTo_Reg Types=Integer"}},
+        {"svenska.cod", test::ShownLanguage::Swedish,
+         {"Fel i Transfer_One_FromTo_Reg Direction=save", "Fel vid skrivning i Transfer_One_FromTo_Reg Types=string",
+          "Fel vid läsning i Transfer_One_FromTo_Reg Types=Integer"}},
+    };
+    for (const auto& l : kLanguages) {
+        SCOPED_TRACE(l.file);
+        Language language;
+        std::string file = l.file;
+        ASSERT_EQ(language.SetLanguage(file, std::filesystem::path(KD7_SOURCE_DIR) / "data" / "language"), 2);
+        test::TempDir dir;
+        Registry registry{dir.path()};
+        ScriptedUserDialogs ui;
+        Register reg(registry, ui, nullptr, [&language](int n) { return language.Strings(n); });
+        std::string v = "x";
+        reg.Transfer_One_FromTo_Reg("save", &v, "String", "A");
+        reg.Transfer_One_FromTo_Reg("Save", &v, "string", "A");
+        reg.Transfer_One_FromTo_Reg("Read", &v, "Integer", "A");
+        EXPECT_EQ(v, "x");
+        EXPECT_EQ(ui.messages(), l.said);
+        std::vector<test::ShownText> shown;
+        for (const std::string& m : ui.messages()) shown.push_back({"message", m});
+        // The routine's name and the words it was given ("save" …) are names.
+        EXPECT_EQ(test::ForeignTexts(shown, l.shown, {"Transfer_One_FromTo_Reg", "Direction=save", "Types=string"}),
+                  std::vector<std::string>{});
+    }
 }
 
 TEST(Register, OpenWindowsAndTemporaryFolder) {

@@ -197,9 +197,11 @@ TEST_F(MonthTableDesk, PrintoutShowsTheChosenDayPart) {
     w->findChild<QPushButton*>("Print")->click();
     ASSERT_TRUE(fs::exists(pdf)) << (ui.messages().empty() ? "" : ui.messages().back());
     const std::string text = Shell("pdftotext -layout '" + pdf.string() + "' -");
-    EXPECT_NE(text.find("Månadsdata"), std::string::npos) << text;
-    EXPECT_NE(text.find("Energi [kWh/m2]"), std::string::npos) << text;
-    EXPECT_NE(text.find("Del av dygn: Dag"), std::string::npos) << text;
+    // The page and the choices in the program's language (English here).
+    EXPECT_NE(text.find("Monthly data"), std::string::npos) << text;
+    EXPECT_NE(text.find("Energy [kWh/m2]"), std::string::npos) << text;
+    EXPECT_NE(text.find("Part of the day: Day"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Månadsdata"), std::string::npos) << text;
     for (int row : {0, 2, 9, 11}) {
         std::istringstream lines(text);
         bool found = false;

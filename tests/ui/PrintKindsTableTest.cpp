@@ -10,6 +10,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "print/PageForm.h"
+#include "print/PrintChoice.h"
 #include "results/gui/ResultWindow.h"
 #include "print/Printing.h"
 #include "session/ProjectSession.h"
@@ -141,6 +142,11 @@ TEST_P(EveryPrintKind, EveryPageIsFitToHandOver) {
             b->click();
             diagrams.insert(i);
         }
+    // And every other diagram page the dialog shows (the duration diagrams,
+    // the heat production's diagram), so their texts are checked too.
+    for (int i = 0; i < kDiagramBoxes; ++i)
+        if (auto* b = box(QString("DurationCheck%1").arg(i)); i != 12 && i != 13 && b && !b->isHidden() && !b->isChecked())
+            b->click();
     // Every kind the dialog lists, found by its box, so a kind added later
     // is printed and checked too.
     std::set<int> kinds;
@@ -183,6 +189,7 @@ TEST_P(EveryPrintKind, EveryPageIsFitToHandOver) {
         EXPECT_EQ(page.find(tmp.path().string()), std::string::npos) << where;  // the file's name, not its folder
         EXPECT_FALSE(std::regex_search(page, exponent)) << where;
         EXPECT_FALSE(std::regex_search(page, unset)) << where;
+        EXPECT_EQ(page.find("unset"), std::string::npos) << where;  // a field's mark, no text
         for (const auto& r : repeated) EXPECT_FALSE(std::regex_search(page, r)) << where;
         // A page with the header grid names the saved file and today.
         if (page.find(text(2471)) != std::string::npos) {

@@ -50,6 +50,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -418,6 +419,12 @@ TEST_P(EveryWorkbook, HoldsNoWordOfTheOtherLanguage) {
         names.insert(names.end(), w.markers.begin(), w.markers.end());
         const std::vector<std::string> found = test::ForeignTexts(cells, GetParam().shown, names);
         for (const std::string& f : found) ADD_FAILURE() << f.substr(0, 200);
+        // Nor the mark of a field never set, which is no text of either language.
+        for (const test::ShownText& c : cells) {
+            std::string lower = c.text;
+            for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            EXPECT_EQ(lower.find("unset"), std::string::npos) << c.where << ": " << c.text;
+        }
     }
 }
 

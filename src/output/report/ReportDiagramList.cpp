@@ -63,8 +63,10 @@ bool ReportDiagramList::Accept(const std::string& name, const std::string& file,
     return true;
 }
 
-std::string ReportDiagramList::DeleteQuestion(int row) const {
-    return row >= 0 && row < Count() ? "Do you want to delete Graphid:" + Rows()[static_cast<std::size_t>(row)] : std::string();
+std::string ReportDiagramList::DeleteQuestion(int row, const Texts& texts) const {
+    return row >= 0 && row < Count()
+               ? TextWith(texts, 19634, "Do you want to delete Graphid:%1", {Rows()[static_cast<std::size_t>(row)]})
+               : std::string();
 }
 
 bool ReportDiagramList::Delete(int row) {

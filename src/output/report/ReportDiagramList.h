@@ -2,6 +2,7 @@
 // The diagram list of a report definition as the generator's graph panel
 // edits it: add (a draft that counts only once accepted), edit, the name
 // check on OK, cancel and delete. Qt-free; the panel is thin over it.
+#include "base/Texts.h"
 #include "output/report/ReportDefinition.h"
 
 #include <optional>
@@ -42,7 +43,7 @@ public:
     // Delete (after the question): the later diagrams move up, whole.
     bool Delete(int row);
     // The question before a deletion.
-    std::string DeleteQuestion(int row) const;
+    std::string DeleteQuestion(int row, const Texts& texts = {}) const;  // in the language of `texts`
 
 private:
     ReportDefinition& d_;

@@ -42,9 +42,10 @@ void ReportEquationEditor::SetSort(const std::string& sort) {
     if (Shown()) d_.equations[static_cast<std::size_t>(current_ - 1)].sortText = sort;
 }
 
-std::string ReportEquationEditor::DeleteQuestion() const {
+std::string ReportEquationEditor::DeleteQuestion(const Texts& texts) const {
     const UserEquation* e = Shown();
-    return "Do you whant to delete equation nr " + std::to_string(current_) + " (" + (e ? e->name : "") + ")";
+    return TextWith(texts, 19632, "Do you whant to delete equation nr %1 (%2)",
+                    {std::to_string(current_), e ? e->name : std::string()});
 }
 
 bool ReportEquationEditor::Delete() {

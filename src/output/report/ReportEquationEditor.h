@@ -3,6 +3,7 @@
 // editor edits them, Qt-free: add, select, rename, define, delete and the
 // name check on OK. Every edit goes straight into the definition; the file
 // is written only when the definition is saved.
+#include "base/Texts.h"
 #include "output/report/ReportCatalogue.h"
 #include "output/report/ReportDefinition.h"
 
@@ -32,7 +33,7 @@ public:
     void SetSort(const std::string& sort);
     const UserEquation* Shown() const;
 
-    std::string DeleteQuestion() const;
+    std::string DeleteQuestion(const Texts& texts = {}) const;  // in the language of `texts`
     // Delete (after the question): the later equations move one number
     // down; the current number stays, but not above the new count.
     bool Delete();

@@ -237,9 +237,9 @@ bool ReportGenerator::AddSimulationFile(const std::string& path) {
     return true;
 }
 
-std::string ReportGenerator::DeleteSimulationQuestion(int row) const {
+std::string ReportGenerator::DeleteSimulationQuestion(int row, const Texts& texts) const {
     if (row < 0 || row >= static_cast<int>(def_.refFiles.size())) return {};
-    return "Do you whant to delete file ref:" + def_.refFiles[static_cast<std::size_t>(row)];
+    return TextWith(texts, 19633, "Do you whant to delete file ref:%1", {def_.refFiles[static_cast<std::size_t>(row)]});
 }
 
 bool ReportGenerator::DeleteSimulationFile(int row) {

@@ -3,6 +3,7 @@
 // the reports folder, the one definition the window holds, what the status
 // labels say and which buttons may be used, the template check, "New", and
 // whether the definition has changes not yet saved.
+#include "base/Texts.h"
 #include "output/report/ReportDefinition.h"
 
 #include <array>
@@ -119,7 +120,7 @@ public:
     // question before a removal; removal moves the later files up.
     static constexpr int kMaxSimulationFiles = 999;
     bool AddSimulationFile(const std::string& path);
-    std::string DeleteSimulationQuestion(int row) const;
+    std::string DeleteSimulationQuestion(int row, const Texts& texts = {}) const;  // in the language of `texts`
     bool DeleteSimulationFile(int row);
 
 private:

@@ -190,7 +190,7 @@ bool ReportVariablePanel::BeginEdit(std::optional<int> row, std::string* message
 }
 
 bool ReportVariablePanel::Ok(const std::string& name, std::string* message,
-                             const std::function<bool(const std::string&)>& ask) {
+                             const std::function<bool(const std::string&)>& ask, const Texts& texts) {
     std::string said;
     const int identity = edit_ ? 1000 + target_ : 0;
     const int r = CheckMallName(d_, name, identity, &said);
@@ -199,15 +199,16 @@ bool ReportVariablePanel::Ok(const std::string& name, std::string* message,
         okEnabled_ = false;
         return false;
     };
-    if (selected_ < 0 || NumberOf(selected_) == 0) return refuse("You must first select a variabel");
-    if (r == 1) return refuse("Name (" + name + ") already exist!");
+    if (selected_ < 0 || NumberOf(selected_) == 0) return refuse(TextOrDefault(texts, 19624, "You must first select a variabel"));
+    if (r == 1) return refuse(TextWith(texts, 19636, "Name (%1) already exist!", {name}));
     if (r == 2) {
         if (message) *message = said;
         return false;
     }
     if (r == 3 && edit_ && name != editedName_) {
-        const bool yes = ask && ask("You have change a variable name that is referede form a graph. Do you whant "
-                                    "to referarate to this variable with a new name?");
+        const bool yes = ask && ask(TextOrDefault(texts, 19637,
+                                                  "You have change a variable name that is referede form a graph. Do "
+                                                  "you whant to referarate to this variable with a new name?"));
         if (!yes) return false;
     }
     TemplateVariable v;
@@ -236,9 +237,9 @@ std::string ReportVariablePanel::AutomaticName(int kind) const {
     return CreateName(kind, cat_, chosen_, Code(), frames_.direction, choices);
 }
 
-std::string ReportVariablePanel::DeleteQuestion(int variable) const {
+std::string ReportVariablePanel::DeleteQuestion(int variable, const Texts& texts) const {
     if (variable < 0 || variable >= static_cast<int>(d_.variables.size())) return {};
-    return "Do you want to delete the variable " + d_.variables[static_cast<std::size_t>(variable)].name;
+    return TextWith(texts, 19631, "Do you want to delete the variable %1", {d_.variables[static_cast<std::size_t>(variable)].name});
 }
 
 bool ReportVariablePanel::Delete(int variable) {

@@ -3,6 +3,7 @@
 // panel edits them, Qt-free: the list, the catalogue chosen by main type and
 // sub-type, the value form, the present value, the name check on OK, and
 // deletions that renumber. The panel's widgets are thin over this.
+#include "base/Texts.h"
 #include "output/report/ReportCatalogue.h"
 #include "output/report/ReportDefinition.h"
 #include "output/report/ReportEquations.h"
@@ -74,9 +75,9 @@ public:
 
     // OK with the typed name: true when stored. A refusal leaves everything
     // as it was and says why in `message`; `ask` answers the question about
-    // a renamed level reference (Yes stores).
+    // a renamed level reference (Yes stores). Both in the language of `texts`.
     bool Ok(const std::string& name, std::string* message,
-            const std::function<bool(const std::string& question)>& ask = {});
+            const std::function<bool(const std::string& question)>& ask = {}, const Texts& texts = {});
 
     // The number (1-based) the last storing OK filled, 0 before any.
     int LastStored() const { return stored_; }
@@ -95,7 +96,7 @@ public:
     // text as its code string as it stands; false for an equation's row.
     bool SetCode(int row, const std::string& code);
 
-    std::string DeleteQuestion(int variable) const;
+    std::string DeleteQuestion(int variable, const Texts& texts = {}) const;  // in the language of `texts`
     // Delete (after the question): the later variables move one number down,
     // the reserved texts keep their numbers.
     bool Delete(int variable);

@@ -246,15 +246,16 @@ void PrintHeatPumpInputPage(Printing& e, const PrimärEnergiUnits& u, int unitNr
     FuelRows(e, major, u, 120, 720, 120);
     const double accX[3] = {120, 3360, 6600}, accW[3] = {6495, 3135, 3375};
     const std::string acc[3] = {T(e, 5367, "Dygnsackumulering på radiatorer"),
-                                T(e, 5369, "Dygnsackumulering på ventilation"), "Dygnsackumulering för varmvatten"};
+                                T(e, 5369, "Dygnsackumulering på ventilation"),
+                                T(e, 5493, "Dygnsackumulering för varmvatten")};
     for (int k = 0; k < 3; ++k)
         major.Check(accX[k], 3120, accW[k], 255, acc[k], RoundHalfEven(u.DayAcc(k + 1)) != 0);
     // The work mode as the ordinary page chooses it from the unit's code.
     WorkModeFrame(e, major, 3360, WorkModeIndexOf(u.Connect));
     major.Label(120, 4080, 9855, 495,
-                "Prioritet Radiatorer = " + std::to_string(FirstPriorityLevel(u, 1)) +
-                    ", Ventilationsvärme = " + std::to_string(FirstPriorityLevel(u, 2)) +
-                    " och Varmvatten  = " + std::to_string(FirstPriorityLevel(u, 3)));
+                FilledText(T(e, 19611, "Prioritet Radiatorer = %1, Ventilationsvärme = %2 och Varmvatten  = %3"),
+                           {std::to_string(FirstPriorityLevel(u, 1)), std::to_string(FirstPriorityLevel(u, 2)),
+                            std::to_string(FirstPriorityLevel(u, 3))}));
 
     // --- system temperatures over the outdoor temperature ---
     const float y2 = static_cast<float>(4.5 + 4455 / s + 0.1);

@@ -4,8 +4,11 @@
 // renumbering; the equation editor's numbering and name check.
 #include "output/report/ReportEquationEditor.h"
 #include "output/report/ReportGenerator.h"
+#include "output/report/ReportDiagramList.h"
 #include "output/report/ReportVariablePanel.h"
+#include "settings/language/Language.h"
 
+#include "LanguageWords.h"
 #include "TempDir.h"
 
 #include "platform/AtomicFile.h"
@@ -388,4 +391,38 @@ TEST(ReportEquationEditor, ValueFieldShowsTheValueOrWhatIsWrong) {
 }
 
 }  // namespace
+// The questions before a variable, an equation, a simulation file or a
+// diagram is deleted, in the language of the texts given; the names in them
+// as they stand.
+TEST(ReportQuestions, TheDeleteQuestionsAreInTheLanguage) {
+    Language swedish;
+    std::string file = "svenska.cod";
+    ASSERT_EQ(swedish.SetLanguage(file, std::filesystem::path(KD7_SOURCE_DIR) / "data" / "language"), 2);
+    const Texts sv = [&swedish](int n) { return swedish.Strings(n); };
+    test::TempDir tmp;
+    ReportGenerator g(tmp.path());
+    ASSERT_TRUE(g.AddSimulationFile("a.kd7"));
+    ReportDefinition d;
+    d.variables.resize(1);
+    d.variables[0].name = "V1";
+    d.equations = {{"E1", "V1*2", ""}};
+    DataContainer cat;
+    ReportVariablePanel variables(d, cat);
+    ReportEquationEditor equations(d);
+    equations.Select(0);
+    const std::string asked[] = {variables.DeleteQuestion(0, sv), equations.DeleteQuestion(sv),
+                                 g.DeleteSimulationQuestion(0, sv)};
+    EXPECT_EQ(asked[0], "Vill du ta bort variabeln V1");
+    EXPECT_EQ(asked[1], "Vill du ta bort ekvation nr 1 (E1)");
+    EXPECT_EQ(asked[2], "Vill du ta bort filreferensen:a.kd7");
+    for (const std::string& q : asked)
+        EXPECT_EQ(test::ForeignWords(q, test::ShownLanguage::Swedish), std::vector<std::string>{}) << q;
+    // Without texts, the program's own English.
+    EXPECT_EQ(variables.DeleteQuestion(0), "Do you want to delete the variable V1");
+    // OK without a chosen entry is refused in the language too.
+    std::string why;
+    EXPECT_FALSE(variables.Ok("V2", &why, {}, sv));
+    EXPECT_EQ(why, "Du måste först välja en variabel");
+}
+
 }  // namespace kd7

@@ -35,6 +35,8 @@ constexpr std::uint32_t kColours[4] = {0x000000, 0x0000FF, 0xFF0000, 0x00FF00}; 
 std::string RtfOf(const QTextDocument& d) { return WriteRtf(RtfFromTextDocument(d)); }
 }  // namespace
 
+std::string Notes::said(int n, const char* builtIn) const { return TextOrDefault(s_.text, n, builtIn); }
+
 Notes::Notes(NotesServices services, QWidget* parent) : QDialog(parent), s_(std::move(services)) {
     setObjectName("Notes");
     // Captions are language texts; the design's own caption where the language has none.
@@ -159,7 +161,8 @@ Notes::Notes(NotesServices services, QWidget* parent) : QDialog(parent), s_(std:
             RtfToTextDocument(*d, *TextBox->document());
         } else if (s_.ui) {
             // Opened empty; the file stays as it is until OK replaces it.
-            s_.ui->message("Anteckningsfilen kan inte läsas: " + why, "Anteckningar", MessageIcon::Warning);
+            s_.ui->message(TextWith(s_.text, 19612, "Anteckningsfilen kan inte läsas: %1", {why}), said(6159, "Anteckningar"),
+                           MessageIcon::Warning);
         }
     }
     if (!n.formatted) TextBlock->setPlainText(Q(n.plain));
@@ -192,7 +195,7 @@ void Notes::accept() {
     if (!StoreNotes(s_.record(), s_.files(), formatted(), TextBlock->toPlainText().toStdString(),
                     RtfOf(*TextBox->document()), temp, stamp, &why)) {
         // Nothing is lost: the window stays open with the notes typed.
-        if (s_.ui) s_.ui->message(why, "Anteckningar", MessageIcon::Warning);
+        if (s_.ui) s_.ui->message(why, said(6159, "Anteckningar"), MessageIcon::Warning);
         return;
     }
     if (s_.markChanged) s_.markChanged();
@@ -202,11 +205,12 @@ void Notes::accept() {
 void Notes::importFile() {
     if (!s_.ui) return;
     if (!TextBox->document()->isEmpty() &&
-        !s_.ui->yes("Existerande anteckningar kommer att ersättas!\nÄr det riktigt?", "IMPORT AV ANTECKNINGAR", false))
+        !s_.ui->yes(said(19613, "Existerande anteckningar kommer att ersättas!") + "\n" + said(19614, "Är det riktigt?"),
+                    said(19615, "IMPORT AV ANTECKNINGAR"), false))
         return;
     FileChoice c;
-    c.title = "Välj textfil";
-    c.filter = "RTF filer (*.rtf)|*.rtf|Text filer (*.txt)|*.txt|Alla filer (*.*)|*.*";
+    c.title = said(19616, "Välj textfil");
+    c.filter = said(19617, "RTF filer (*.rtf)|*.rtf|Text filer (*.txt)|*.txt|Alla filer (*.*)|*.*");
     c.suggestedName = "*.rtf";
     const std::optional<std::filesystem::path> f = s_.ui->chooseFile(c);
     if (!f || f->empty()) return;
@@ -219,10 +223,11 @@ void Notes::importFile() {
         } else if (f->extension() == ".txt") {
             TextBox->setPlainText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
         } else {
-            s_.ui->message("Anteckningsfilen kan inte läsas: " + why, "Anteckningar", MessageIcon::Warning);
+            s_.ui->message(TextWith(s_.text, 19612, "Anteckningsfilen kan inte läsas: %1", {why}), said(6159, "Anteckningar"),
+                           MessageIcon::Warning);
         }
     } catch (const FileError& e) {
-        s_.ui->message(e.what(), "Anteckningar", MessageIcon::Warning);
+        s_.ui->message(e.what(), said(6159, "Anteckningar"), MessageIcon::Warning);
     }
 }
 
@@ -230,8 +235,8 @@ void Notes::saveAs() {
     if (!s_.ui) return;
     FileChoice c;
     c.mode = FileChoice::Mode::Save;
-    c.title = "Välj textfil";
-    c.filter = "RTF filer (*.rtf)|*.rtf|Text filer (*.txt)|*.txt|Alla filer (*.*)|*.*";
+    c.title = said(19616, "Välj textfil");
+    c.filter = said(19617, "RTF filer (*.rtf)|*.rtf|Text filer (*.txt)|*.txt|Alla filer (*.*)|*.*");
     c.suggestedName = "*.rtf";
     std::optional<std::filesystem::path> f = s_.ui->chooseFile(c);
     if (!f || f->empty()) return;
@@ -239,29 +244,30 @@ void Notes::saveAs() {
     try {
         WriteFileAtomic(*f, std::string_view(RtfOf(*TextBox->document())));
     } catch (const FileError& e) {
-        s_.ui->message(e.what(), "Anteckningar", MessageIcon::Warning);
+        s_.ui->message(e.what(), said(6159, "Anteckningar"), MessageIcon::Warning);
     }
 }
 
 void Notes::insertPicture() {
     if (!s_.ui) return;
     FileChoice c;
-    c.title = "Välj bildfil";
-    c.filter = "PNG filer (*.png)|*.png|jpg filer (*.jpg)|*.jpg|BMP filer (*.bmp)|*.bmp|Alla filer (*.*)|*.*";
+    c.title = said(19618, "Välj bildfil");
+    c.filter =
+        said(19619, "PNG filer (*.png)|*.png|jpg filer (*.jpg)|*.jpg|BMP filer (*.bmp)|*.bmp|Alla filer (*.*)|*.*");
     const std::optional<std::filesystem::path> f = s_.ui->chooseFile(c);
     if (!f || f->empty()) return;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(*f, ec)) {
-        s_.ui->message("Filen finns ej!", "Lägg in bild");
+        s_.ui->message(said(19620, "Filen finns ej!"), said(19622, "Lägg in bild"));
         return;
     }
     try {
         const Bytes b = ReadFileBytes(*f);
         QTextCursor cur = TextBox->textCursor();
         if (!InsertPicture(cur, QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()))))
-            s_.ui->message("Filen är ingen bild!", "Lägg in bild");
+            s_.ui->message(said(19621, "Filen är ingen bild!"), said(19622, "Lägg in bild"));
     } catch (const FileError& e) {
-        s_.ui->message(e.what(), "Lägg in bild", MessageIcon::Warning);
+        s_.ui->message(e.what(), said(19622, "Lägg in bild"), MessageIcon::Warning);
     }
 }
 

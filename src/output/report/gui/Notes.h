@@ -59,6 +59,8 @@ private:
     void insertPicture();
     void showFormatPanel();
     void applyFormatPanel();
+    // Text n in the program's language; `builtIn` where the language has none.
+    std::string said(int n, const char* builtIn) const;
 
     NotesServices s_;
     QPlainTextEdit* TextBlock = nullptr;

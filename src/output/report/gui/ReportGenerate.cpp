@@ -587,7 +587,7 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     });
     connect(DeleteOperation, &QPushButton::clicked, this, [this] {
         if (!eqs_.Shown() || !s_.ui) return;
-        if (!s_.ui->yes(eqs_.DeleteQuestion(), "Delete", false)) return;
+        if (!s_.ui->yes(eqs_.DeleteQuestion(s_.text), text(19635, "Delete"), false)) return;
         eqs_.Delete();
         fillEquations();
     });
@@ -873,9 +873,9 @@ void ReportGenerate::refreshValue() {
 
 void ReportGenerate::variableOk() {
     std::string why;
-    const bool stored = vars_.Ok(S(MyVariableName->text()), &why, [this](const std::string& q) {
-        return s_.ui && s_.ui->yes(q, "Question", false);
-    });
+    const bool stored = vars_.Ok(
+        S(MyVariableName->text()), &why,
+        [this](const std::string& q) { return s_.ui && s_.ui->yes(q, text(19623, "Question"), false); }, s_.text);
     if (!stored) {
         if (!why.empty() && s_.ui) s_.ui->message(why);
         VariableOk->setEnabled(vars_.OkEnabled());
@@ -911,10 +911,10 @@ void ReportGenerate::deleteVariable() {
     const int row = VariableList->currentRow();
     const std::optional<int> v = row >= 0 ? vars_.VariableOfRow(row) : std::nullopt;
     if (!v) {
-        if (s_.ui) s_.ui->message("You must first select a variabel");
+        if (s_.ui) s_.ui->message(text(19624, "You must first select a variabel"));
         return;
     }
-    if (!s_.ui || !s_.ui->yes(vars_.DeleteQuestion(*v), "DELETE", false)) return;
+    if (!s_.ui || !s_.ui->yes(vars_.DeleteQuestion(*v, s_.text), text(19625, "DELETE"), false)) return;
     vars_.Delete(*v);
     // The held values follow the renumbering.
     for (ReportSlot& slot : held_.held)
@@ -1137,15 +1137,15 @@ void ReportGenerate::chooseProject(bool reference) {
 void ReportGenerate::deleteSimulation() {
     const int row = RefFileList->currentRow();
     if (row < 0 || !s_.ui) return;
-    if (!s_.ui->yes(gen_.DeleteSimulationQuestion(row), "DELETE", false)) return;
+    if (!s_.ui->yes(gen_.DeleteSimulationQuestion(row, s_.text), text(19625, "DELETE"), false)) return;
     gen_.DeleteSimulationFile(row);
     fillSimulationFiles();
 }
 
 bool ReportGenerate::offerToSaveProject() {
     if (!s_.projectChanged || !s_.projectChanged() || !s_.ui) return true;
-    if (!s_.ui->yes("Do you want to save the simulation?", "Save the project", true)) {
-        s_.ui->message("No data reading");
+    if (!s_.ui->yes(text(19626, "Do you want to save the simulation?"), text(19627, "Save the project"), true)) {
+        s_.ui->message(text(19628, "No data reading"));
         return false;
     }
     // A save that was cancelled or failed (the save said why) reads nothing.
@@ -1240,7 +1240,7 @@ void ReportGenerate::graphOk() {
 void ReportGenerate::deleteDiagram() {
     const int row = DiagramList->currentRow();
     if (row < 0 || !s_.ui) return;
-    if (s_.ui->yes(graphs_.DeleteQuestion(row), "Delete", false)) graphs_.Delete(row);
+    if (s_.ui->yes(graphs_.DeleteQuestion(row, s_.text), text(19635, "Delete"), false)) graphs_.Delete(row);
     fillDiagrams();
 }
 

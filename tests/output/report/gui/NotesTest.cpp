@@ -6,6 +6,7 @@
 #include "output/report/gui/Notes.h"
 
 #include "DesktopFixture.h"
+#include "LanguageWords.h"
 
 #include "files/FileState.h"
 #include "platform/AtomicFile.h"
@@ -176,7 +177,7 @@ TEST_F(NotesDesktop, WorkingCopyFromAWordProcessorOrBroken) {
         w = open();
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(child<QTextEdit>(w, "TextBox")->toPlainText().isEmpty());
-        EXPECT_TRUE(ui.saidContaining("Anteckningsfilen kan inte läsas"));
+        EXPECT_TRUE(ui.saidContaining("The notes file cannot be read: "));
         child<QPushButton>(w, "Cancel")->click();
         const Bytes after = ReadFileBytes(working);
         EXPECT_EQ(std::string(after.begin(), after.end()), bytes);
@@ -268,6 +269,60 @@ TEST_P(NotesLanguage, TheSpecialSignsAreNamedInTheLanguage) {
         inserted += QString::fromUtf8(names[i][0]).left(1);
     }
     EXPECT_EQ(block->toPlainText(), inserted);
+    child<QPushButton>(w, "Cancel")->click();
+}
+
+// What the window says of a picture file and of a file to import, and its
+// file dialogs, in the window's language (the reader's reason after the
+// lead is the reader's).
+TEST_P(NotesLanguage, ItsMessagesAndFileDialogsAreInTheLanguage) {
+    const bool english = std::string(GetParam()) == "english.cod";
+    const test::ShownLanguage shown = english ? test::ShownLanguage::English : test::ShownLanguage::Swedish;
+    WriteFileAtomic(tmp / "not.png", std::string_view("no picture"));
+    WriteFileAtomic(tmp / "broken.rtf", std::string_view("{\\rtf1 {{{{ open"));
+    Notes* w = open();
+    ASSERT_NE(w, nullptr);
+    child<QAction>(w, "AdvancedNotes_")->trigger();
+    ui.clear();
+    for (const char* f : {"none.png", "not.png"}) {
+        ui.scriptText((tmp / f).string());
+        child<QAction>(w, "MNUInsertLink")->trigger();
+    }
+    ui.scriptText((tmp / "broken.rtf").string());
+    child<QAction>(w, "MNUOpen")->trigger();
+    ui.scriptCancel();
+    child<QAction>(w, "MnusaveAs")->trigger();
+    const struct {
+        const char* kind;
+        const char* english;
+        const char* swedish;
+    } expected[] = {
+        {"file", "Choose a picture file", "Välj bildfil"},
+        {"message", "The file does not exist!", "Filen finns ej!"},
+        {"file", "Choose a picture file", "Välj bildfil"},
+        {"message", "The file is not a picture!", "Filen är ingen bild!"},
+        {"file", "Choose a text file", "Välj textfil"},
+        {"message", "The notes file cannot be read: ", "Anteckningsfilen kan inte läsas: "},
+        {"file", "Choose a text file", "Välj textfil"},
+    };
+    // What the window said, leaving out the pointer's busy marks.
+    std::vector<ScriptedUserDialogs::Said> said;
+    for (const auto& x : ui.said())
+        if (x.kind != "pointer") said.push_back(x);
+    std::string all;
+    for (const auto& x : said) all += x.kind + ": " + x.text + " / " + x.title + "\n";
+    ASSERT_EQ(said.size(), std::size(expected)) << all;
+    std::vector<test::ShownText> texts;
+    for (std::size_t i = 0; i < said.size(); ++i) {
+        EXPECT_EQ(said[i].kind, expected[i].kind) << i;
+        EXPECT_EQ(said[i].text.rfind(english ? expected[i].english : expected[i].swedish, 0), 0u) << said[i].text;
+        // The file kinds of a dialog (its "title" here), the titles of the messages.
+        texts.push_back({"title " + std::to_string(i), said[i].title});
+        if (said[i].kind == "file") texts.push_back({"dialog " + std::to_string(i), said[i].text});
+    }
+    texts.push_back({"message 1", said[1].text});
+    texts.push_back({"message 3", said[3].text});
+    EXPECT_EQ(test::ForeignTexts(texts, shown, {"PNG", "BMP", "RTF", "jpg"}), std::vector<std::string>{});
     child<QPushButton>(w, "Cancel")->click();
 }
 

@@ -9,6 +9,7 @@
 #include "output/report/gui/ReportGenerate.h"
 
 #include "DesktopFixture.h"
+#include "LanguageWords.h"
 #include "DocxFixture.h"
 
 #include "output/report/ReportCatalogue.h"
@@ -803,6 +804,27 @@ TEST_F(GeneratorDesktop, SimulationFilesAndReceivedData) {
     for (std::size_t i = asked; i < ui.said().size(); ++i)
         EXPECT_EQ(ui.said()[i].text.find("Do you want to save the simulation?"), std::string::npos);
 }
+
+// A variable deleted without one chosen is told in the window's language.
+struct GeneratorLanguage : GeneratorDesktop, ::testing::WithParamInterface<const char*> {
+    GeneratorLanguage() { languageFile = GetParam(); }
+};
+
+TEST_P(GeneratorLanguage, DeletingWithoutAChosenVariableIsToldInTheLanguage) {
+    const bool english = std::string(GetParam()) == "english.cod";
+    ReportGenerate* w = open();
+    ASSERT_NE(w, nullptr);
+    ui.clear();
+    child<QPushButton>(w, "VariableListdel")->click();
+    ASSERT_FALSE(ui.said().empty());
+    EXPECT_EQ(ui.said().back().text, english ? "You must first select a variabel" : "Du måste först välja en variabel");
+    EXPECT_EQ(test::ForeignWords(ui.said().back().text,
+                                 english ? test::ShownLanguage::English : test::ShownLanguage::Swedish),
+              std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GeneratorLanguage, ::testing::Values("english.cod", "svenska.cod"),
+                         [](const auto& info) { return std::string(info.param).substr(0, 7); });
 
 }  // namespace
 }  // namespace kd7
