@@ -1,5 +1,6 @@
 #include "files/DefaultInputSets.h"
 
+#include "base/Texts.h"
 #include "base/Trigmetric.h"
 #include "files/BatchDescription.h"
 #include "files/FileState.h"
@@ -369,8 +370,11 @@ void ApplyDefaultSet(KD7module& p, DefaultSet set, int u, std::int32_t siteNr, D
     v.Bs_FlowTextProject(u, 3) = v.Bs_FlowTextProject(u, 5) = text2(v.Bv_HygienFlow(u, 1));
     v.Bs_FlowTextProject(u, 4) = v.Bs_FlowTextProject(u, 6) = text2(v.Bv_HygienFlow(u, 2));
     for (int k = 7; k <= 12; ++k) v.Bs_FlowTextProject(u, k) = "0";
+    // The bars are named in the language the project is made in; the name
+    // is then the project's own and stays as stored whatever the language.
     for (int i = 1; i <= 12; ++i)
-        if (p.record.StapleName(i).empty()) p.record.StapleName(i) = "Simulering " + std::to_string(i);
+        if (p.record.StapleName(i).empty())
+            p.record.StapleName(i) = kd7::TextWith(ctx.languageText, 19220, "Simulering %1", {std::to_string(i)});
     if (s.resetMonthOperation) ClearMonthOperation(l);
 }
 

@@ -11,6 +11,7 @@
 #include "simulation/driver/Driver.h"
 #include "simulation/project/KD7module.h"
 
+#include "LanguageFiles.h"
 #include "ProjectFileFixture.h"
 
 #include <gtest/gtest.h>
@@ -209,6 +210,26 @@ TEST_F(NewProjectFixture, KindsChooseTheirSetsAndKeptNamesSurvive) {
     EXPECT_EQ(p.record.Bs_beskriv(4), "");
     EXPECT_EQ(p.record.Bs_beskriv(10), "ID4");
     EXPECT_EQ(files.Ps_NotesTempFile, (m.tmp.path() / ("KD7_Notes_Temp" + NotesTimeStamp(m.clock.now()) + ".rtf")).string());
+}
+
+// The names a new project is given are in the language it is made in:
+// each bar set's name and the project description's headings. Once made,
+// they are the project's own texts and are stored as they stand.
+TEST_F(NewProjectFixture, TheGivenNamesAreInTheLanguageTheProjectIsMadeIn) {
+    const struct {
+        const char* file;
+        const char* bar1;
+        const char* bar12;
+    } cases[] = {{"english.cod", "Simulation 1", "Simulation 12"}, {"svenska.cod", "Simulering 1", "Simulering 12"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.file);
+        const Texts texts = test::LanguageFile(k.file);
+        auto c = Context();
+        c.set.languageText = texts;
+        const KD7module fresh = NewProject(DefaultSet::Standard, c, kSite);
+        EXPECT_EQ(fresh.record.StapleName(1), k.bar1);
+        EXPECT_EQ(fresh.record.StapleName(12), k.bar12);
+    }
 }
 
 TEST_F(NewProjectFixture, WhatTheRecordsLeaveOutTravelsInTheLateSections) {

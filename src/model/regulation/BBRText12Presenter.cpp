@@ -30,6 +30,8 @@ std::string TypeShort(const kd7::Texts& texts, int code) {
 }
 // Texts of this window that the language file holds in the free range.
 constexpr int kZoneSouth2006 = 9050, kZoneNorth2006 = 9051, kNoTypeChosen = 9052;
+// The zone options of BBR 16..19 and of BBR 20 onwards, %1 the zone's Roman number.
+constexpr int kZoneOlder = 19218, kZoneNewest = 19219;
 
 bool Swedish(int r) { return r >= 0 && r <= 6; }
 bool Older(int r) { return r >= 0 && r <= 4; }
@@ -398,11 +400,13 @@ void BBRText12Presenter::ZoneOptions() {
         v_.ZoneVisible = {true, true, false, false};
         v_.MapKind = 0;
     } else if (Older(r)) {
-        v_.ZoneCaption = {"Klimatzonen III", "Klimatzonen II", "Klimatzonen I", ""};
+        auto zone = [this](const char* n) { return TW(kZoneOlder, "Klimatzonen %1", {n}); };
+        v_.ZoneCaption = {zone("III"), zone("II"), zone("I"), ""};
         v_.ZoneVisible = {true, true, true, false};
         v_.MapKind = 1;
     } else if (Newest(r)) {
-        v_.ZoneCaption = {"Klimatzon IV", "Klimatzon III", "Klimatzon II", "Klimatzon I"};
+        auto zone = [this](const char* n) { return TW(kZoneNewest, "Klimatzon %1", {n}); };
+        v_.ZoneCaption = {zone("IV"), zone("III"), zone("II"), zone("I")};
         v_.ZoneVisible = {true, true, true, true};
         v_.MapKind = 2;
     }

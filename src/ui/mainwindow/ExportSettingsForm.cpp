@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <string>
 
 namespace kd7 {
 
@@ -25,7 +24,10 @@ ExportSettingsForm::ExportSettingsForm(Settings& settings, std::function<void()>
     for (const char* s : {"Val av typ", "Indata", "Kurvor", "Resultat"}) one_->addItem(QString::fromUtf8(s));
     one_->setCurrentIndex(std::clamp<int>(settings_(0), 0, 3));
     layout->addWidget(one_);
+    // Whole design captions, each one of the window caption table, so that
+    // every caption is shown in the program's language.
     const char* frames[3] = {"Indata", "Kurvor", "Resultat"};
+    const char* shows[3] = {"Visa Indata", "Visa Kurvor", "Visa Resultat"};
     const char* frameNames[3] = {"IndataFrame", "CurvesFrame", "ResultFrame"};
     const char* names[6] = {"ShowIndata", "FastIndata", "ShowCurves", "FastCurves", "ShowResult", "FastResult"};
     auto* row = new QHBoxLayout;
@@ -35,7 +37,7 @@ ExportSettingsForm::ExportSettingsForm(Settings& settings, std::function<void()>
         auto* gl = new QVBoxLayout(g);
         for (int k = 0; k < 2; ++k) {
             const int e = 2 * f + k + 1;
-            auto* b = new QCheckBox(QString::fromUtf8(k == 0 ? (std::string("Visa ") + frames[f]).c_str() : "Snabbläge"), g);
+            auto* b = new QCheckBox(QString::fromUtf8(k == 0 ? shows[f] : "Snabbläge"), g);
             b->setObjectName(names[e - 1]);
             b->setChecked(settings_(e) == 1);
             gl->addWidget(b);

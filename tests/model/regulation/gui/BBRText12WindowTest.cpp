@@ -757,6 +757,13 @@ TEST_F(OlderCheckDesk, TheEnergyTableSpeaksTheChosenLanguage) {
 struct OlderCheckLanguage {
     const char* file;
     test::ShownLanguage shown;
+    // The zone options of BBR 16..19 (three) and of BBR 20 onwards (four),
+    // the first and the last of each, and a requirement line of premises.
+    const char* olderFirst;
+    const char* olderLast;
+    const char* newestFirst;
+    const char* newestLast;
+    const char* premisesLine;
 };
 struct OlderCheckDeskInLanguage : OlderCheckDesk, ::testing::WithParamInterface<OlderCheckLanguage> {
     OlderCheckDeskInLanguage() { languageFile = GetParam().file; }
@@ -800,9 +807,40 @@ TEST_P(OlderCheckDeskInLanguage, TheWholeWindowSpeaksTheChosenLanguage) {
     w->reject();
 }
 
+// The zone options are words of the window, not names: each rule set's
+// options, the zone line under them and the requirement panel's lines read
+// in the program's language.
+TEST_P(OlderCheckDeskInLanguage, TheZoneOptionsAndRequirementLinesSpeakTheChosenLanguage) {
+    session->project().regulation.Pv_RegulationLegacy(5) = 3;  // stored BBR 20
+    BBRText12* w = open();
+    ASSERT_NE(w, nullptr);
+    auto text = [](QAbstractButton* b) { return b->text().toStdString(); };
+    w->Site()->setCurrentIndex(3);
+    emit w->Site()->activated(3);  // BBR 20: three zones
+    EXPECT_EQ(text(w->ZonSel(0)), GetParam().olderFirst);
+    EXPECT_EQ(text(w->ZonSel(2)), GetParam().olderLast);
+    w->ZonSel(2)->click();
+    EXPECT_NE(w->findChild<QLabel*>("ZonSelLa")->text().toStdString().find(GetParam().olderLast), std::string::npos);
+    w->BuildingTypes(0)->click();
+    QTest::mouseClick(w->Help(4), Qt::LeftButton);
+    ASSERT_TRUE(w->BBRTEXTLOKALER(0)->isVisible());
+    const std::string premises = w->BBRTEXTLOKALER(0)->findChild<QLabel*>()->text().toStdString();
+    EXPECT_NE(premises.find(GetParam().premisesLine), std::string::npos) << premises;
+    w->Site()->setCurrentIndex(6);
+    emit w->Site()->activated(6);  // the newest rule sets: four zones
+    EXPECT_EQ(text(w->ZonSel(0)), GetParam().newestFirst);
+    EXPECT_EQ(text(w->ZonSel(3)), GetParam().newestLast);
+    w->reject();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, OlderCheckDeskInLanguage,
-                         ::testing::Values(OlderCheckLanguage{"english.cod", test::ShownLanguage::English},
-                                           OlderCheckLanguage{"svenska.cod", test::ShownLanguage::Swedish}),
+                         ::testing::Values(OlderCheckLanguage{"english.cod", test::ShownLanguage::English,
+                                                              "Climate zone III", "Climate zone I", "Climate zone IV",
+                                                              "Climate zone I",
+                                                              "Climate zone I: 120 kWh/m², electrically heated 95 kWh/m²"},
+                                           OlderCheckLanguage{"svenska.cod", test::ShownLanguage::Swedish,
+                                                              "Klimatzonen III", "Klimatzonen I", "Klimatzon IV",
+                                                              "Klimatzon I", "Klimatzonen I: 120 kWh/m², elvärmd 95 kWh/m²"}),
                          [](const auto& info) { return info.param.shown == test::ShownLanguage::English ? "English" : "Swedish"; });
 
 // The building-type lists show the names in the language; the choice is
