@@ -47,6 +47,18 @@ const std::vector<std::string> kSwedish = {
     // The calculation's notices and the curve editors.
     "horisontskuggning", "okänd", "systemtyp", "golvarea", "nollställ", "återställ", "konstant", "horisontell",
     "strålning", "kurvor", "typ", "sparade", "schemat",
+    // The regulation, supply, system-editor, export, printout and notes windows.
+    "storlek", "stapeldiagram", "varaktighetsdiagram", "egenskaper", "kolumn", "körningar", "lediga", "mallen",
+    "straff", "ovan", "solfångaren", "solcellsanläggningen", "belysning", "maskiner", "tillägg", "avskärmning",
+    "verksamhetstid", "klimatzon", "klimatzonen", "elvärmd", "bränslen", "hoppa", "genomsnittlig",
+    "värmegenomgångskoefficient", "energibärare", "uteluftsflödet", "boarea", "standardtaxa",
+    "förlustberäkning", "värmeväxlare", "fläkten", "tilluftsfläkt", "frånluftsfläkt", "motorvärme",
+    "verkningsgrad", "avluftstemperatur", "minskning", "eleffekt", "varvtalsstyrning", "upplysning",
+    "kylmaskin", "årskylfaktor", "transmissionsförluster", "tilluftskanal", "frånluftskanal",
+    "temperatursänkning", "fläkteleffekt", "avancerade", "månadsdata", "årsdata", "tabell", "storhet",
+    "klimatanläggning", "anteckningar", "anteckningsfilen", "bildfil", "textfil", "filer", "bild", "ersättas",
+    "riktigt", "dygnsackumulering", "simuleringen", "inläsning", "fråga", "skrivaren", "sidhuvudet",
+    "variabeln", "ekvation", "namnet", "vinst", "internränta", "före", "redan",
 };
 const std::vector<std::string> kEnglish = {
     "and", "the", "heat", "heating", "power", "cancel", "save", "settings", "result", "results", "print",
@@ -77,6 +89,12 @@ const std::vector<std::string> kEnglish = {
     "correction", "produced", "parametric", "studies", "collector", "radiators", "draw",
     // The calculation's notices.
     "schedule", "shading", "horizon", "unknown", "production", "collectors", "calculating",
+    // The regulation, supply, system-editor, export, printout and notes windows.
+    "narrow", "small", "column", "duration", "identity", "penalty", "whole", "lighting", "equipment",
+    "shielding", "exposed", "envelope", "airtight", "skip", "coefficient", "weighting", "balance", "exchanger",
+    "duct", "inlet", "mechanical", "reduction", "speed", "lowest", "allowed", "monthly", "priority", "storage",
+    "daily", "notes", "picture", "refused", "simulation", "variable", "equation", "question", "existing",
+    "replaced", "plant", "already", "electrically",
 };
 
 bool IsLetter(char32_t c) {
