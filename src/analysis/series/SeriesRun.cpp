@@ -234,6 +234,9 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     // below, where it takes it, until it is joined): its project was wholly
     // made the base.
     std::vector<char> based(workers->threads(), 0);
+    // Element w only by worker w's thread: its project's rows, while its
+    // project keeps its storage.
+    std::vector<std::unique_ptr<SeriesRows>> rowsOf(workers->threads());
     // Taken by the thread below when it begins, or by this one once the
     // workbook is read: a thread made on a busy machine may first run
     // milliseconds later, and the run does not wait for it to begin (the
@@ -362,9 +365,12 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         // calculation none of the input: after its first column a worker's
         // project is made the base again by putting back only those.
         if (whole) AssignInputs(copy, project);
-        // The copy's rows for this column's reset and reading (made after
-        // a whole assignment, which may give the slices new storage).
-        const SeriesRows rows(copy, userDay);
+        // The copy's rows for the reset and reading of this column and the
+        // worker's next ones: made again after a whole assignment, which may
+        // give the slices new storage (a reading writes only through them,
+        // and the calculation writes no input).
+        if (whole || !rowsOf[w]) rowsOf[w] = std::make_unique<SeriesRows>(copy, userDay);
+        const SeriesRows& rows = *rowsOf[w];
         if (!whole) {
             ResetSeriesVariant(copy, rows, project, baseRows, userDay);
             CheckResetToBase(copy, project);
