@@ -93,8 +93,9 @@ void PutOutputs(XlsxEditor& e, int kind, const SeriesVariant& v, bool last, cons
 }
 
 // Sets each variant's output cells on a thread of its own while the
-// calculations run: column i once it and every column before it have ended,
-// in the order the cells would be set after the run. `step(i)` sets column
+// calculations run: column i once it and every column before it have ended
+// (a few columns at a time), in the order the cells would be set after the
+// run. `step(i)` sets column
 // i's cells, false when no later column is to be set. Nothing is saved
 // here: a run refused after its calculations never writes what was set.
 class OutputWriter {
@@ -161,11 +162,11 @@ private:
         }
     }
 
-    // Under m_: the next column has ended, and a batch of columns has (or
-    // every column).
+    // Under m_: the next column has ended, and a batch of columns has; near
+    // the run's end, any (so that little is left to set once it has ended).
     bool Due() const {
         return next_ < ended_.size() && ended_[next_] &&
-               (endedCount_ >= next_ + kWakeBatch || endedCount_ == ended_.size());
+               (endedCount_ >= next_ + kWakeBatch || endedCount_ + kWakeBatch > ended_.size());
     }
     static constexpr std::size_t kWakeBatch = 4;
 
