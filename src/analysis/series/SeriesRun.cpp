@@ -93,8 +93,9 @@ void PutOutputs(XlsxEditor& e, int kind, const SeriesVariant& v, bool last, cons
 }
 
 // Sets each variant's output cells on a thread of its own while the
-// calculations run: column i once it and every column before it have ended,
-// in the order the cells would be set after the run. `step(i)` sets column
+// calculations run: column i once it and every column before it have ended
+// (a few columns at a time), in the order the cells would be set after the
+// run. `step(i)` sets column
 // i's cells, false when no later column is to be set. Nothing is saved
 // here: a run refused after its calculations never writes what was set.
 class OutputWriter {
@@ -107,13 +108,19 @@ public:
     OutputWriter& operator=(const OutputWriter&) = delete;
     ~OutputWriter() { Finish(); }
 
-    // Column i has ended, its outcome final (called by its worker).
+    // Column i has ended, its outcome final (called by its worker). The
+    // thread is woken once a few columns wait for it, not for each: a wake
+    // costs the worker some 13 µs, a thirtieth of a column, and what has
+    // ended when the run ends is set by Finish.
     void Ended(std::size_t i) {
+        bool wake = false;
         {
             std::lock_guard lock(m_);
             ended_[i] = 1;
+            ++endedCount_;
+            wake = Due();
         }
-        changed_.notify_one();
+        if (wake) changed_.notify_one();
     }
     // Sets what has ended and is not set yet, and ends the thread; what a
     // column's setting threw, for the caller to throw where it sets the rest.
@@ -137,8 +144,11 @@ private:
         }
         std::unique_lock lock(m_);
         for (;;) {
-            changed_.wait(lock, [&] { return finished_ || (next_ < ended_.size() && ended_[next_]); });
-            if (next_ >= ended_.size() || !ended_[next_]) return;  // finished, and nothing more has ended
+            // A batch once woken: on while the next column has ended.
+            if (next_ >= ended_.size() || !ended_[next_]) {
+                changed_.wait(lock, [&] { return finished_ || Due(); });
+                if (next_ >= ended_.size() || !ended_[next_]) return;  // finished, and nothing more has ended
+            }
             const std::size_t i = next_++;
             lock.unlock();
             bool more = false;
@@ -152,10 +162,19 @@ private:
         }
     }
 
+    // Under m_: the next column has ended, and a batch of columns has; near
+    // the run's end, any (so that little is left to set once it has ended).
+    bool Due() const {
+        return next_ < ended_.size() && ended_[next_] &&
+               (endedCount_ >= next_ + kWakeBatch || endedCount_ + kWakeBatch > ended_.size());
+    }
+    static constexpr std::size_t kWakeBatch = 4;
+
     std::mutex m_;
     std::condition_variable changed_;
-    std::vector<char> ended_;  // guarded by m_
-    std::size_t next_ = 0;     // guarded by m_: the next column to set
+    std::vector<char> ended_;     // guarded by m_
+    std::size_t endedCount_ = 0;  // guarded by m_: columns ended
+    std::size_t next_ = 0;        // guarded by m_: the next column to set
     bool finished_ = false;    // guarded by m_
     std::function<void()> prepare_;
     std::function<bool(std::size_t)> step_;
@@ -216,6 +235,9 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     // below, where it takes it, until it is joined): its project was wholly
     // made the base.
     std::vector<char> based(workers->threads(), 0);
+    // Element w only by worker w's thread: its project's rows, while its
+    // project keeps its storage.
+    std::vector<std::unique_ptr<SeriesRows>> rowsOf(workers->threads());
     // Taken by the thread below when it begins, or by this one once the
     // workbook is read: a thread made on a busy machine may first run
     // milliseconds later, and the run does not wait for it to begin (the
@@ -236,8 +258,8 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
             // Made again at its first variant, which tells why it cannot be.
         }
     });
-    std::thread ending;
-    const ThreadJoin joinFirst{firstSession}, joinEnding{ending};
+    std::thread ending, released;
+    const ThreadJoin joinFirst{firstSession}, joinEnding{ending}, joinReleased{released};
     Bytes bytes;
     try {
         bytes = ReadFileBytes(r.workbook, 256u << 20);
@@ -302,7 +324,7 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     // where it is calculated, just before: what is found is told after the
     // run, which starts no variant once a bad cell is found, and a column
     // the run did not check is checked then.
-    const std::vector<SeriesColumn> cells = SeriesColumnsOf(*book, columns);
+    std::vector<SeriesColumn> cells = SeriesColumnsOf(*book, columns);
     // The base's rows once for the run (it is never changed): what each
     // column's check and reset read of them.
     const SeriesRows baseRows(const_cast<KD7module&>(project), userDay);
@@ -344,9 +366,12 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         // calculation none of the input: after its first column a worker's
         // project is made the base again by putting back only those.
         if (whole) AssignInputs(copy, project);
-        // The copy's rows for this column's reset and reading (made after
-        // a whole assignment, which may give the slices new storage).
-        const SeriesRows rows(copy, userDay);
+        // The copy's rows for the reset and reading of this column and the
+        // worker's next ones: made again after a whole assignment, which may
+        // give the slices new storage (a reading writes only through them,
+        // and the calculation writes no input).
+        if (whole || !rowsOf[w]) rowsOf[w] = std::make_unique<SeriesRows>(copy, userDay);
+        const SeriesRows& rows = *rowsOf[w];
         if (!whole) {
             ResetSeriesVariant(copy, rows, project, baseRows, userDay);
             CheckResetToBase(copy, project);
@@ -489,8 +514,21 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
             // Durable before the run ends (written, flushed to the disk and
             // renamed over the old workbook); the old workbook's storage is
             // freed on a thread of its own, which no one waits for.
+            const Bytes packed = editor->ToBytes();
+            // What was read is freed while the file is written and flushed,
+            // not after (the input sheet's cells alone take most of a
+            // millisecond): nothing reads it once the workbook is packed.
+            try {
+                released = std::thread([c = std::move(cells), b = std::move(book), e = std::move(editor)]() mutable {
+                    c.clear();
+                    b.reset();
+                    e.reset();
+                });
+            } catch (const std::system_error&) {
+                // No thread to be had: it was freed here, with the closure that held it.
+            }
             ReplacedFile old;
-            editor->Save(r.workbook, &old);
+            WriteFileAtomic(r.workbook, packed.data(), packed.size(), &old);
             ReleaseInBackground(std::move(old));
         } catch (const std::exception& e) {
             out.written = 0;
