@@ -250,7 +250,7 @@ std::uint32_t V_Color(std::uint32_t colour, int step) {
 }
 
 HeatSplitPicture DrawPicture(const HeatSplitTable& t, const HeatSplitSources& s, const HeatSplitChoice& c, bool W,
-                             bool D, const HeatSplitColours& col) {
+                             bool D, const HeatSplitColours& col, const HeatSplitLegendTexts& legend) {
     HeatSplitPicture p;
     const int n = std::clamp(s.units, 0, 25);
     const int U = c.unit, C = c.consumer;
@@ -270,13 +270,14 @@ HeatSplitPicture DrawPicture(const HeatSplitTable& t, const HeatSplitSources& s,
     }
     if (C == 0) {
         if (W && D) {
-            const char* l[4] = {"Vardag - Dag", "Vardag - Natt", "Helg - Dag", "Helg - Natt"};
-            for (int i = 0; i <= 3; ++i) p.splitLabels(i) = l[i], p.splitShown(i) = true;
+            const std::string* l[4] = {&legend.workdayDay, &legend.workdayNight, &legend.weekendDay,
+                                       &legend.weekendNight};
+            for (int i = 0; i <= 3; ++i) p.splitLabels(i) = *l[i], p.splitShown(i) = true;
         } else if (W) {
-            p.splitLabels(0) = "Vardag", p.splitLabels(1) = "Helgdag";
+            p.splitLabels(0) = legend.workday, p.splitLabels(1) = legend.weekend;
             p.splitShown(0) = p.splitShown(1) = true;
         } else if (D) {
-            p.splitLabels(0) = "Dag", p.splitLabels(1) = "Natt";
+            p.splitLabels(0) = legend.day, p.splitLabels(1) = legend.night;
             p.splitShown(0) = p.splitShown(1) = true;
         }
     }

@@ -123,8 +123,15 @@ struct HeatSplitColours {
     HeatSplitColours();
 };
 std::uint32_t V_Color(std::uint32_t colour, int step);
+// The split legend's captions in the program's language (the window looks them up).
+struct HeatSplitLegendTexts {
+    std::string workday = "Vardag", weekend = "Helgdag", day = "Dag", night = "Natt";
+    std::string workdayDay = "Vardag - Dag", workdayNight = "Vardag - Natt", weekendDay = "Helg - Dag",
+                weekendNight = "Helg - Natt";
+};
 HeatSplitPicture DrawPicture(const HeatSplitTable& t, const HeatSplitSources& s, const HeatSplitChoice& c,
-                             bool weekBox, bool dayBox, const HeatSplitColours& colours);
+                             bool weekBox, bool dayBox, const HeatSplitColours& colours,
+                             const HeatSplitLegendTexts& legend = {});
 
 // The export table: cells by (row, column) from 1.
 struct HeatExportCell {

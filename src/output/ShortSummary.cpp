@@ -22,15 +22,6 @@ struct Fuel {
     int16_t nr = -1;
 };
 
-// A sort's name, its unit of measure: a sort of the data file has only its
-// name, and its first field keeps the mark of a field never set, which is no
-// text to show; one made field by field has its name there.
-std::string SortNameOf(const PrimEnergyDataUnitBlockUnit& sort) {
-    static const PrimEnergyDataUnitBlockUnit unset;
-    if (sort.SortsName() != unset.SortsName()) return sort.SortsName();
-    return sort.Name == unset.Name ? std::string() : sort.Name;
-}
-
 Fuel FuelOf(const ShortSummarySources& s, int16_t nr) {
     Fuel f;
     f.nr = nr;
@@ -38,7 +29,7 @@ Fuel FuelOf(const ShortSummarySources& s, int16_t nr) {
     const auto& u = s.plants->Fuels.Unit(nr);
     f.name = u.FuelsName();
     f.energy = u.FuelsEnergy();
-    if (s.plants->Sorts.Has(u.FuelsSortNr())) f.sort = SortNameOf(s.plants->Sorts.Unit(u.FuelsSortNr()));
+    if (s.plants->Sorts.Has(u.FuelsSortNr())) f.sort = s.plants->Sorts.Unit(u.FuelsSortNr()).SortsName();
     return f;
 }
 

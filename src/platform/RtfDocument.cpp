@@ -47,19 +47,19 @@ class Reader {
 public:
     explicit Reader(std::string_view b) : b_(b) {}
 
-    std::optional<RtfDocument> Run(std::string* why) {
-        auto refuse = [&](const char* m) -> std::optional<RtfDocument> {
-            if (why) *why = m;
+    std::optional<RtfDocument> Run(RtfFault* fault) {
+        auto refuse = [&](RtfFault f) -> std::optional<RtfDocument> {
+            if (fault) *fault = f;
             return std::nullopt;
         };
         std::size_t i = 0;
         while (i < b_.size() && (b_[i] == ' ' || b_[i] == '\r' || b_[i] == '\n' || b_[i] == '\t')) ++i;
-        if (b_.substr(i, 5) != "{\\rtf") return refuse("The file is not a rich text (RTF) file.");
+        if (b_.substr(i, 5) != "{\\rtf") return refuse(RtfFault::NotRtf);
         pos_ = i;
         while (pos_ < b_.size()) {
             const char c = b_[pos_];
             if (c == '{') {
-                if (stack_.size() >= kMaxDepth) return refuse("The file's groups nest too deep.");
+                if (stack_.size() >= kMaxDepth) return refuse(RtfFault::TooDeep);
                 Group g = stack_.empty() ? Group{} : stack_.back();
                 g.start = pos_;
                 g.first = true;
@@ -67,12 +67,12 @@ public:
                 stack_.push_back(g);
                 ++pos_;
             } else if (c == '}') {
-                if (stack_.empty()) return refuse("The file has a group closed that was never opened.");
+                if (stack_.empty()) return refuse(RtfFault::ClosedUnopened);
                 Close();
                 ++pos_;
                 if (stack_.empty()) break;
             } else if (stack_.empty()) {
-                return refuse("The file has text outside its groups.");
+                return refuse(RtfFault::TextOutside);
             } else if (c == '\\') {
                 Control();
             } else if (c == '\r' || c == '\n') {
@@ -82,7 +82,7 @@ public:
                 ++pos_;
             }
         }
-        if (!stack_.empty()) return refuse("The file ends before its groups close: it is cut short.");
+        if (!stack_.empty()) return refuse(RtfFault::CutShort);
         if (!para_.items.empty()) EndParagraph();
         return std::move(doc_);
     }
@@ -450,7 +450,25 @@ std::string RtfDocument::PlainText() const {
     return out;
 }
 
-std::optional<RtfDocument> ReadRtf(std::string_view bytes, std::string* why) { return Reader(bytes).Run(why); }
+std::string RtfFaultText(RtfFault fault) {
+    switch (fault) {
+        case RtfFault::NotRtf: return "The file is not a rich text (RTF) file.";
+        case RtfFault::TooDeep: return "The file's groups nest too deep.";
+        case RtfFault::ClosedUnopened: return "The file has a group closed that was never opened.";
+        case RtfFault::TextOutside: return "The file has text outside its groups.";
+        case RtfFault::CutShort: return "The file ends before its groups close: it is cut short.";
+    }
+    return "The file cannot be read.";
+}
+
+std::optional<RtfDocument> ReadRtf(std::string_view bytes, RtfFault* fault) { return Reader(bytes).Run(fault); }
+
+std::optional<RtfDocument> ReadRtf(std::string_view bytes, std::string* why) {
+    RtfFault fault = RtfFault::NotRtf;
+    std::optional<RtfDocument> d = Reader(bytes).Run(&fault);
+    if (!d && why) *why = RtfFaultText(fault);
+    return d;
+}
 
 std::string WriteRtf(const RtfDocument& d) {
     std::vector<std::string> fonts;

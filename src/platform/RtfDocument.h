@@ -53,10 +53,16 @@ struct RtfDocument {
     std::string PlainText() const;
 };
 
+// Why a file could not be read as RTF (the caller words it for the user).
+enum class RtfFault { NotRtf, TooDeep, ClosedUnopened, TextOutside, CutShort };
+// The fault in plain English, for logs and tests.
+std::string RtfFaultText(RtfFault fault);
+
 // Reads an RTF file's bytes. A file that does not begin as RTF, whose
 // groups do not close, or that nests deeper than a sane file does gives
-// nothing, and `why` says so.
+// nothing, and `fault` (or `why`, in English) says so.
 std::optional<RtfDocument> ReadRtf(std::string_view bytes, std::string* why = nullptr);
+std::optional<RtfDocument> ReadRtf(std::string_view bytes, RtfFault* fault);
 // The RTF text of a document (ASCII; other characters as \u escapes).
 std::string WriteRtf(const RtfDocument& d);
 

@@ -160,4 +160,25 @@ TEST(RtfDocument, CutAndGarbageFilesAreRefused) {
 }
 
 }  // namespace
+// Each refused file says which fault it has, for the caller to word.
+TEST(RtfDocument, ARefusedFileNamesItsFault) {
+    const struct {
+        std::string bytes;
+        RtfFault fault;
+    } cases[] = {{std::string(), RtfFault::NotRtf},
+                 {"plain text", RtfFault::NotRtf},
+                 {"{\\rtf1" + std::string(600, '{'), RtfFault::TooDeep},
+                 {"{\\rtf1 {{{{ open", RtfFault::CutShort},
+                 {"{\\rtf1{\\pict\\pngblip\\bin999999 ab}", RtfFault::CutShort}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.substr(0, 20));
+        RtfFault fault = RtfFault::TextOutside;
+        EXPECT_FALSE(ReadRtf(c.bytes, &fault));
+        EXPECT_EQ(fault, c.fault);
+        std::string why;
+        EXPECT_FALSE(ReadRtf(c.bytes, &why));
+        EXPECT_EQ(why, RtfFaultText(c.fault));
+    }
+}
+
 }  // namespace kd7

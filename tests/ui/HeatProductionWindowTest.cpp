@@ -12,6 +12,7 @@
 #include "simulation/project/KD7module.h"
 
 #include <DesktopFixture.h>
+#include <LanguageWords.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -266,6 +267,65 @@ TEST_F(OneUnit, ASingleUnitOffersNoUnitChoice) {
     EXPECT_EQ(w->picture().boxes.size(), 12u * 2 * 3);
     shot(*w, "heat_production_one_unit.png");
 }
+
+// The split legend in the program's language: for each split box ticked
+// alone and both together, the captions shown beside the swatches.
+struct LegendCase {
+    const char* file;
+    test::ShownLanguage shown;
+    const char* week[2];
+    const char* day[2];
+    const char* both[4];
+};
+struct HeatProductionLegend : HeatProductionMenu, ::testing::WithParamInterface<LegendCase> {
+    HeatProductionLegend() { languageFile = GetParam().file; }
+};
+
+TEST_P(HeatProductionLegend, TheSplitLegendSpeaksTheChosenLanguage) {
+    const LegendCase& c = GetParam();
+    HeatProductionWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* week = w->findChild<QCheckBox*>("WeekDaySplit");
+    auto* day = w->findChild<QCheckBox*>("DayAndNightSplit");
+    ASSERT_TRUE(week && day);
+    std::vector<test::ShownText> shown;
+    const auto legend = [&](const std::string& where, const std::vector<std::string>& want) {
+        for (int i = 0; i < 4; ++i) {
+            auto* l = w->findChild<QLabel*>(QStringLiteral("UnitShap_Label_%1").arg(i));
+            ASSERT_NE(l, nullptr) << i;
+            const bool visible = i < static_cast<int>(want.size());
+            EXPECT_EQ(l->isVisibleTo(w), visible) << where << " " << i;
+            if (!visible) continue;
+            EXPECT_EQ(l->text().toStdString(), want[static_cast<std::size_t>(i)]) << where << " " << i;
+            shown.push_back({where, l->text().toStdString()});
+        }
+    };
+    week->setChecked(true);
+    day->setChecked(false);
+    legend("week", {c.week[0], c.week[1]});
+    week->setChecked(false);
+    day->setChecked(true);
+    legend("day", {c.day[0], c.day[1]});
+    week->setChecked(true);
+    legend("both", {c.both[0], c.both[1], c.both[2], c.both[3]});
+    std::string failing;
+    for (const std::string& l : test::ForeignTexts(shown, c.shown)) failing += "\n  " + l;
+    EXPECT_TRUE(failing.empty()) << c.file << ":" << failing;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, HeatProductionLegend,
+    ::testing::Values(LegendCase{"english.cod",
+                                 test::ShownLanguage::English,
+                                 {"Workday", "Weekend"},
+                                 {"Day", "Night"},
+                                 {"Workday - Day", "Workday - Night", "Weekend - Day", "Weekend - Night"}},
+                      LegendCase{"svenska.cod",
+                                 test::ShownLanguage::Swedish,
+                                 {"Vardag", "Helgdag"},
+                                 {"Dag", "Natt"},
+                                 {"Vardag - Dag", "Vardag - Natt", "Helg - Dag", "Helg - Natt"}}),
+    [](const auto& info) { return std::string(info.param.file).substr(0, 7); });
 
 }  // namespace
 }  // namespace kd7

@@ -38,10 +38,31 @@ std::int16_t StrictInt16(std::string_view text, std::string_view decimalSign) {
 
 }  // namespace heatplant
 
+namespace {
+// Marks of the fields never set; the writer keeps them, the user never sees them.
+constexpr std::string_view kUnsetPreText = "unset Variable name";
+constexpr std::string_view kUnsetSort = "unset sort";
+constexpr std::string_view kUnsetShortName = "unset shortname";
+constexpr std::string_view kUnsetName = "UNSET UnitBlockUnit NAME";
+}  // namespace
+
 PrimEnergyDataUnitBlockUnit::PrimEnergyDataUnitBlockUnit() {
-    preText_(1) = "unset Variable name";
-    sort_(1) = "unset sort";
-    shortPreText_(1) = "unset shortname";
+    preText_(1) = std::string(kUnsetPreText);
+    sort_(1) = std::string(kUnsetSort);
+    shortPreText_(1) = std::string(kUnsetShortName);
+}
+
+std::string PrimEnergyDataUnitBlockUnit::ShownPreText(std::int16_t p) const {
+    return preText_(p) == kUnsetPreText ? std::string() : preText_(p);
+}
+
+std::string PrimEnergyDataUnitBlockUnit::ShownSort(std::int16_t p) const {
+    return sort_(p) == kUnsetSort ? std::string() : sort_(p);
+}
+
+std::string PrimEnergyDataUnitBlockUnit::SortsName() const {
+    if (sort_(1) != kUnsetSort) return sort_(1);
+    return Name == kUnsetName ? std::string() : Name;
 }
 
 std::string PrimEnergyDataUnitBlockUnit::Data(std::int16_t p, char decimalSign) const {

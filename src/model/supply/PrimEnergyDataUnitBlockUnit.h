@@ -49,6 +49,10 @@ public:
     std::string Data(std::int16_t p, char decimalSign = '.') const;
     float DataValue(std::int16_t p) const { return data_(p); }
     const std::string& Sort(std::int16_t p) const { return sort_(p); }
+    // The texts as shown to the user: a position the data file never set
+    // shows nothing, not the mark the writer keeps in its place.
+    std::string ShownPreText(std::int16_t p) const;
+    std::string ShownSort(std::int16_t p) const;
     const std::string& ShortPreText(std::int16_t p) const { return shortPreText_(p); }
     void SetShortPreText(std::int16_t p, std::string text) { shortPreText_(p) = std::move(text); }
     std::int16_t Disabled(std::int16_t p) const { return disabled_(p); }
@@ -77,7 +81,8 @@ public:
     float FuelsCO2() const { return RawFloat(8); }
     // Sort and type records (the data file sets only their Name).
     std::int16_t SortsId() const { return RawInt(0); }
-    const std::string& SortsName() const { return sort_(1); }
+    // A sort of the data file has only its Name; none set gives nothing.
+    std::string SortsName() const;
     std::int16_t TypesId() const { return RawInt(0); }
     const std::string& TypesName() const { return sort_(1); }
 

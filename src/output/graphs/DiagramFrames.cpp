@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <exception>
+#include <stdexcept>
 
 namespace kd7 {
 
@@ -140,11 +141,21 @@ void HourAxis(Diagram& g, const GraphJob& job, int kind, int layout, Colour c) {
     AxisPercentLabel(pen, kind, layout, kind == 2 ? 1000 : g.context().Pl_PowerScaleMax, job.Text(1757));
 }
 
+// A frame that cannot be drawn worded in the program's language; a fault of
+// its own is told by its text number, anything else as it stands.
+struct FrameFault : std::runtime_error {
+    int textNumber;
+    FrameFault(int n, const std::string& builtIn) : std::runtime_error(builtIn), textNumber(n) {}
+};
+
 void Fail(UserDialogs* dialogs, const GraphJob& job, const std::exception& e, int dayPart, int step) {
     if (!dialogs) return;
-    std::string text = std::string(e.what()) + "  Pv_DayPart = " + std::to_string(dayPart) + "\n" + job.Text(2687);
+    const auto* own = dynamic_cast<const FrameFault*>(&e);
+    const std::string what = own ? TextOr(job, own->textNumber, e.what()) : std::string(e.what());
+    std::string text = what + "  " + TextOr(job, 19710, "Dygnsdel") + " = " + std::to_string(dayPart) + "\n" +
+                       job.Text(2687);
     if (step >= 0) text += std::to_string(step);
-    dialogs->message(text, "Modul:GLOBAL:Axlar", MessageIcon::Warning);
+    dialogs->message(text, TextOr(job, 19709, "Fel i diagrammets axlar"), MessageIcon::Warning);
 }
 
 void IndoorFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid) {
@@ -353,7 +364,7 @@ void Axlar_SelfDraught(Diagram& g, GraphJob& job, int d, Colour axis, Colour gri
         g.DrawTextXY(0, 2, 0, TextOr(job, 10613, "[oms/timma]"));
         g.DrawLineXY(0, 0, 0, -30, axis);
         g.DrawLineXY(100, 0, 100, -30, axis);
-        if (job.data.Bv_VOLYM == 0) throw std::domain_error("Division by zero");
+        if (job.data.Bv_VOLYM == 0) throw FrameFault(19711, "Byggnadens volym är 0; luftomsättningen kan inte beräknas.");
         double n = 0;
         for (int t = -100; t <= 100; ++t)
             n = std::max(n, job.data.Lv_StackFlowByTemp(t) / job.data.Bv_VOLYM * 3600 / 1215.6);

@@ -530,8 +530,8 @@ CollectorPageSources CollectorPageSourcesOf(const KD7module& p, const PrimärEne
         if (heatPlants->COPs.Has(5)) {
             const auto* block = &heatPlants->COPs.Unit(5);
             for (int k = 1; k <= 7; ++k) {
-                s.parameterLabels[static_cast<std::size_t>(k)] = block->PreText(static_cast<std::int16_t>(k));
-                s.parameterUnits[static_cast<std::size_t>(k)] = block->Sort(static_cast<std::int16_t>(k));
+                s.parameterLabels[static_cast<std::size_t>(k)] = block->ShownPreText(static_cast<std::int16_t>(k));
+                s.parameterUnits[static_cast<std::size_t>(k)] = block->ShownSort(static_cast<std::int16_t>(k));
             }
         }
     }

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include "base/Texts.h"
 #include "base/Version.h"
 #include <QPrintDialog>
 #include <QPrinter>
@@ -89,9 +90,10 @@ QDialog* SolarCommands::newSolarCellWindow() {
     w.print = [this](const QImage& picture) {
         const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
         const PageFormSources src = PageFormSourcesOf(s_.session->project(), s_.session->files());
-        ChoosePdfAndPrint(s_.session->services().settings, s_.session->services().ui, "Solcell.pdf", "KD7 Solcell",
+        const std::string title = TextOrDefault(s_.session->services().text, 19700, "Solcell");
+        ChoosePdfAndPrint(s_.session->services().settings, s_.session->services().ui, "Solcell.pdf", "KD7 " + title,
                           [&](Printing& e) {
-                              Blankett(e, "Solcell", 1, std::nullopt, 0, src);
+                              Blankett(e, title, 1, std::nullopt, 0, src);
                               // The diagram at 3.6 cm from the left, 5 cm down, 13 × 15 cm.
                               float x1 = 3.6f, y1 = 5.0f, x2 = 16.6f, y2 = 20.0f;
                               const double px1 = e.PageX(x1), py1 = e.PageY(y1), px2 = e.PageX(x2), py2 = e.PageY(y2);

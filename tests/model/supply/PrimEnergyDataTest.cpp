@@ -653,3 +653,27 @@ TEST(PrimEnergyDataFileName, ShippedFilesAreCurrent) {
     const std::string cmd = "python3 \"" + std::string(KD7_SOURCE_DIR) + "/tools/hpdata/build_hpdata.py\" --check";
     EXPECT_EQ(std::system(cmd.c_str()), 0);
 }
+
+// A sort of the data file is named by its name, and a table position the
+// file gave no text shows nothing: the marks of unset fields never reach
+// the user, while the written file keeps them as before.
+TEST(PrimEnergyDataRecords, UnsetFieldsShowNothingAndTheFileKeepsItsForm) {
+    Reading r;
+    r.read("t\nSORT-, 1, 1\nSORT*, 1, kg\nCOPS-, 1, 1\nCOPS*, 0, 1, 1, 2, T, 2, v\nCOPS*, 1, 1, 2, 2, Flöde\n"
+           "COPS*, 3, 1, 2, 2, [l/s]\n");
+    ASSERT_TRUE(r.result.ok) << (r.ui.messages().empty() ? "" : r.ui.messages().back());
+    EXPECT_EQ(r.data.Sorts.Unit(1).SortsName(), "kg");
+    EXPECT_EQ(PrimEnergyDataUnitBlockUnit().SortsName(), "");
+    const PrimEnergyDataUnitBlockUnit& table = r.data.COPs.Unit(1);
+    EXPECT_EQ(table.ShownSort(1), "");
+    EXPECT_EQ(table.ShownPreText(1), "");
+    EXPECT_EQ(table.ShownSort(2), "[l/s]");
+    EXPECT_EQ(table.ShownPreText(2), "Flöde");
+    const std::string written = r.data.WriteData();
+    EXPECT_NE(written.find("\"unset sort\""), std::string::npos) << written;
+    Reading again;
+    again.read(written);
+    ASSERT_TRUE(again.result.ok);
+    EXPECT_EQ(again.data.WriteData(), written);
+    EXPECT_EQ(again.data.COPs.Unit(1).ShownSort(1), "");
+}

@@ -3,6 +3,7 @@
 #include "GraphFixture.h"
 #include "LanguageFiles.h"
 #include "LanguageWords.h"
+#include "platform/UserDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -305,6 +306,46 @@ TEST(SelfDraughtFrame, ItsTitlesFollowTheLanguage) {
             if (CharCount(t) > 1) shown.push_back({"air frame", t});
         std::string all;
         for (const std::string& f : test::ForeignTexts(shown, k.shown, {job.data.siteName})) all += "\n  " + f;
+        EXPECT_TRUE(all.empty()) << all;
+    }
+}
+
+// A frame that cannot be drawn (a building without volume has no air change
+// rate) is told in the program's language: a plain title, the reason and the
+// day part, and nothing of the other language.
+TEST(SelfDraughtFrame, AFrameThatCannotBeDrawnIsToldInTheLanguage) {
+    const struct {
+        const char* file;
+        test::ShownLanguage shown;
+        const char* title;
+        const char* reason;
+        const char* dayPart;
+    } cases[] = {{"english.cod", test::ShownLanguage::English, "Error in the diagram's axes",
+                  "The building's volume is 0; the air change rate cannot be calculated.", "Day part = 2"},
+                 {"svenska.cod", test::ShownLanguage::Swedish, "Fel i diagrammets axlar",
+                  "Byggnadens volym är 0; luftomsättningen kan inte beräknas.", "Dygnsdel = 2"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.file);
+        JobParts parts;
+        const Texts language = test::LanguageFile(k.file);
+        for (int n = 1; n <= 19999; ++n)
+            if (std::string t = language(n); !t.empty()) parts.texts.SetStrings(n, std::move(t));
+        parts.data->Bv_VOLYM = 0;
+        GraphJob job = parts.job();
+        RecordingSurface s;
+        GraphContext c;
+        c.Pl_DiagramType = -3;
+        Diagram g(s, c);
+        ScriptedUserDialogs ui;
+        Axlar_SelfDraught(g, job, 2, 0, 0xE0E0E0, &ui);
+        ASSERT_EQ(ui.said().size(), 1u);
+        const ScriptedUserDialogs::Said& said = ui.said().front();
+        EXPECT_EQ(said.title, k.title);
+        EXPECT_NE(said.text.find(k.reason), std::string::npos) << said.text;
+        EXPECT_NE(said.text.find(k.dayPart), std::string::npos) << said.text;
+        std::string all;
+        for (const std::string& f : test::ForeignTexts({{"title", said.title}, {"text", said.text}}, k.shown))
+            all += "\n  " + f;
         EXPECT_TRUE(all.empty()) << all;
     }
 }

@@ -40,9 +40,12 @@ struct Detail : ::testing::Test {
     std::unique_ptr<ProjectSession> session;
     std::unique_ptr<LanguageTable> texts;
     std::unique_ptr<MainWindow> main;
+    // The language file of the run (a derived fixture sets it in its constructor).
+    std::string languageFile = "english.cod";
     void SetUp() override {
         HeadlessOptions o = test::QuietOptions();
         o.dialogs = &ui;
+        o.languageFile = languageFile;
         o.userDataDir = std::filesystem::path(KD7_TEST_OUTPUT_DIR) / "solar-data";
         session = MakeHeadlessSession(o);
         ASSERT_TRUE(session->NewProject(KindDwelling));
@@ -167,9 +170,15 @@ TEST_F(Detail, ATypedPriorityIsStoredAndTheDistributionRerun) {
     EXPECT_EQ(box->text(), "7");
 }
 
-// The results window from its menu item: its printout is the page form with
-// the diagram, and its button opens the detail window.
-TEST_F(Detail, TheResultsWindowPrintsAndOpensTheDetail) {
+// The results window from its menu item, in English and in Swedish: its
+// printout is the page form with the diagram, titled in the language, and
+// its button opens the detail window.
+struct ResultsPrint : Detail, ::testing::WithParamInterface<test::ShownLanguage> {
+    ResultsPrint() { languageFile = GetParam() == test::ShownLanguage::English ? "english.cod" : "svenska.cod"; }
+};
+
+TEST_P(ResultsPrint, TheResultsWindowPrintsInTheLanguageAndOpensTheDetail) {
+    const bool english = GetParam() == test::ShownLanguage::English;
     QAction* a = main->item("MNUSolarcells");
     ASSERT_NE(a, nullptr);
     a->setEnabled(true);
@@ -187,15 +196,30 @@ TEST_F(Detail, TheResultsWindowPrintsAndOpensTheDetail) {
     ASSERT_TRUE(std::filesystem::is_regular_file(pdf));
     if (test::Have("pdftotext")) {
         const std::string text = test::Shell("pdftotext -layout '" + pdf.string() + "' -");
-        EXPECT_NE(text.find("Solcell"), std::string::npos) << text;
+        EXPECT_NE(text.find(english ? "Solar cell" : "Solcell"), std::string::npos) << text;
+        if (english) {
+            EXPECT_EQ(text.find("Solcell"), std::string::npos) << text;
+        }
+        // The file name and the units' names are the user's.
+        std::string failing;
+        for (const std::string& l :
+             test::ForeignTexts({{"printout", test::PdfRawText(pdf.string())}}, GetParam(), {"Solceller", "KD7"}))
+            failing += "\n  " + l;
+        EXPECT_TRUE(failing.empty()) << failing;
     }
-    if (test::Have("pdftoppm"))
+    if (test::Have("pdftoppm") && english)
         test::Shell("pdftoppm -png -r 50 -f 1 -l 1 '" + pdf.string() + "' '" + std::string(KD7_TEST_OUTPUT_DIR) +
                     "/solar_cells_print'");
     w->findChild<QPushButton*>("Detail")->click();
     QApplication::processEvents();
     EXPECT_NE(qobject_cast<SolarCellDetailWindow*>(main->programWindow("SolarCell_ShowDetail_Form")), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ResultsPrint,
+                         ::testing::Values(test::ShownLanguage::English, test::ShownLanguage::Swedish),
+                         [](const auto& info) {
+                             return info.param == test::ShownLanguage::English ? "English" : "Swedish";
+                         });
 
 // One language at a time: the window opened in English and in Swedish with
 // a unit that uses no electricity, each diagram type, and the diagram's

@@ -565,8 +565,9 @@ void HeatSupplyEditor::CopMenuChosen(int line, bool user) {
                     for (int p = entry->IndexStart; p <= entry->IndexStop; ++p) {
                         const auto k = static_cast<std::int16_t>(p);
                         if (entry->ShortPreText(k) != kCollectorRows[row - 1]) continue;
-                        label = entry->PreText(k);
-                        unit = entry->Sort(k);
+                        // A text the data file left unset keeps the built-in one.
+                        if (!entry->ShownPreText(k).empty()) label = entry->ShownPreText(k);
+                        if (!entry->ShownSort(k).empty()) unit = entry->ShownSort(k);
                         enabled = entry->Disabled(k) == 0;
                     }
                 show(row, label, unit, enabled);

@@ -37,6 +37,18 @@ std::string RtfOf(const QTextDocument& d) { return WriteRtf(RtfFromTextDocument(
 
 std::string Notes::said(int n, const char* builtIn) const { return TextOrDefault(s_.text, n, builtIn); }
 
+std::string Notes::unreadable(RtfFault fault) const {
+    std::string why;
+    switch (fault) {
+        case RtfFault::NotRtf: why = said(19712, "Filen är inte en RTF-fil (formaterad text)."); break;
+        case RtfFault::TooDeep: why = said(19713, "Filens grupper ligger för djupt i varandra."); break;
+        case RtfFault::ClosedUnopened: why = said(19714, "Filen stänger en grupp som aldrig öppnats."); break;
+        case RtfFault::TextOutside: why = said(19715, "Filen har text utanför sina grupper."); break;
+        case RtfFault::CutShort: why = said(19716, "Filen slutar innan dess grupper stängts: den är avkortad."); break;
+    }
+    return TextWith(s_.text, 19612, "Anteckningsfilen kan inte läsas: %1", {why});
+}
+
 Notes::Notes(NotesServices services, QWidget* parent) : QDialog(parent), s_(std::move(services)) {
     setObjectName("Notes");
     // Captions are language texts; the design's own caption where the language has none.
@@ -156,13 +168,12 @@ Notes::Notes(NotesServices services, QWidget* parent) : QDialog(parent), s_(std:
     // The notes as the project holds them.
     const ProjectNotes n = s_.record && s_.files ? NotesOf(s_.record(), s_.files()) : ProjectNotes{};
     if (n.formatted && n.rtf) {
-        std::string why;
+        RtfFault why = RtfFault::NotRtf;
         if (const std::optional<RtfDocument> d = ReadRtf(*n.rtf, &why)) {
             RtfToTextDocument(*d, *TextBox->document());
         } else if (s_.ui) {
             // Opened empty; the file stays as it is until OK replaces it.
-            s_.ui->message(TextWith(s_.text, 19612, "Anteckningsfilen kan inte läsas: %1", {why}), said(6159, "Anteckningar"),
-                           MessageIcon::Warning);
+            s_.ui->message(unreadable(why), said(6159, "Anteckningar"), MessageIcon::Warning);
         }
     }
     if (!n.formatted) TextBlock->setPlainText(Q(n.plain));
@@ -217,14 +228,13 @@ void Notes::importFile() {
     try {
         const Bytes b = ReadFileBytes(*f);
         const std::string text(b.begin(), b.end());
-        std::string why;
+        RtfFault why = RtfFault::NotRtf;
         if (const std::optional<RtfDocument> d = ReadRtf(text, &why)) {
             RtfToTextDocument(*d, *TextBox->document());
         } else if (f->extension() == ".txt") {
             TextBox->setPlainText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
         } else {
-            s_.ui->message(TextWith(s_.text, 19612, "Anteckningsfilen kan inte läsas: %1", {why}), said(6159, "Anteckningar"),
-                           MessageIcon::Warning);
+            s_.ui->message(unreadable(why), said(6159, "Anteckningar"), MessageIcon::Warning);
         }
     } catch (const FileError& e) {
         s_.ui->message(e.what(), said(6159, "Anteckningar"), MessageIcon::Warning);

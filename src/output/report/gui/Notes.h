@@ -21,6 +21,8 @@ class QWidget;
 
 namespace kd7 {
 
+enum class RtfFault;
+
 class QtDrawingSurface;
 struct FileState;
 struct ProjectRecord;
@@ -61,6 +63,8 @@ private:
     void applyFormatPanel();
     // Text n in the program's language; `builtIn` where the language has none.
     std::string said(int n, const char* builtIn) const;
+    // Why the notes file cannot be read, in the program's language.
+    std::string unreadable(RtfFault fault) const;
 
     NotesServices s_;
     QPlainTextEdit* TextBlock = nullptr;

@@ -351,7 +351,16 @@ void HeatProductionWindow::layoutTable() {
 void HeatProductionWindow::drawPicture() {
     HeatSplitColours colours = remembered_.colours;
     colours.standard = standard_->isChecked();
-    picture_ = DrawPicture(split_, sources_, choice(), week_->isChecked(), day_->isChecked(), colours);
+    HeatSplitLegendTexts legend;
+    legend.workday = text(19701, "Vardag");
+    legend.weekend = text(19702, "Helgdag");
+    legend.day = text(19703, "Dag");
+    legend.night = text(19704, "Natt");
+    legend.workdayDay = text(19705, "Vardag - Dag");
+    legend.workdayNight = text(19706, "Vardag - Natt");
+    legend.weekendDay = text(19707, "Helg - Dag");
+    legend.weekendNight = text(19708, "Helg - Natt");
+    picture_ = DrawPicture(split_, sources_, choice(), week_->isChecked(), day_->isChecked(), colours, legend);
     curve_->plan = picture_;
     curve_->setVisible(picture_.visible);
     curve_->update();

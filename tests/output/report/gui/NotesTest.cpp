@@ -326,6 +326,46 @@ TEST_P(NotesLanguage, ItsMessagesAndFileDialogsAreInTheLanguage) {
     child<QPushButton>(w, "Cancel")->click();
 }
 
+// A notes file that cannot be read is told with its reason in the window's
+// language: not RTF at all, groups nested too deep, cut short.
+TEST_P(NotesLanguage, TheReasonAFileCannotBeReadIsInTheLanguage) {
+    const bool english = std::string(GetParam()) == "english.cod";
+    const test::ShownLanguage shown = english ? test::ShownLanguage::English : test::ShownLanguage::Swedish;
+    const struct {
+        std::string bytes;
+        const char* english;
+        const char* swedish;
+    } cases[] = {
+        {std::string("PK\x03\x04\0\xff garbage}{", 16), "The file is not a rich text (RTF) file.",
+         "Filen är inte en RTF-fil (formaterad text)."},
+        {"{\\rtf1" + std::string(600, '{'), "The file's groups nest too deep.",
+         "Filens grupper ligger för djupt i varandra."},
+        {"{\\rtf1 {{{{ open", "The file ends before its groups close: it is cut short.",
+         "Filen slutar innan dess grupper stängts: den är avkortad."},
+    };
+    Notes* w = open();
+    ASSERT_NE(w, nullptr);
+    child<QAction>(w, "AdvancedNotes_")->trigger();
+    std::vector<test::ShownText> texts;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.english);
+        WriteFileAtomic(tmp / "broken.rtf", std::string_view(c.bytes));
+        ui.clear();
+        ui.scriptText((tmp / "broken.rtf").string());
+        child<QAction>(w, "MNUOpen")->trigger();
+        const std::string lead = english ? "The notes file cannot be read: " : "Anteckningsfilen kan inte läsas: ";
+        const std::string want = lead + (english ? c.english : c.swedish);
+        std::vector<std::string> messages;
+        for (const auto& x : ui.said())
+            if (x.kind == "message") messages.push_back(x.text);
+        ASSERT_EQ(messages, std::vector<std::string>{want});
+        texts.push_back({"message", messages.front()});
+        EXPECT_TRUE(child<QTextEdit>(w, "TextBox")->toPlainText().isEmpty());
+    }
+    EXPECT_EQ(test::ForeignTexts(texts, shown, {"RTF"}), std::vector<std::string>{});
+    child<QPushButton>(w, "Cancel")->click();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, NotesLanguage, ::testing::Values("english.cod", "svenska.cod"),
                          [](const auto& info) { return std::string(info.param).substr(0, 7); });
 
