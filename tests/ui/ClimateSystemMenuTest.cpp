@@ -1441,6 +1441,8 @@ struct SfpWindowsLanguage : ClimateSystemMenu, ::testing::WithParamInterface<tes
 
 TEST_P(SfpWindowsLanguage, TheSfpWindowsAndTheLastDialogsSpeakTheChosenLanguage) {
     const bool english = GetParam() == test::ShownLanguage::English;
+    // A decimal comma, so that a figure written with a point shows.
+    session->services().settings.DecimalSign = ",";
     session->project().ventilation.Bv_FlowSort(5) = 1;
     SystemTypeWindow* w = open();
     ASSERT_NE(w, nullptr);
@@ -1456,6 +1458,9 @@ TEST_P(SfpWindowsLanguage, TheSfpWindowsAndTheLastDialogsSpeakTheChosenLanguage)
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(s->isVisible());
     EXPECT_EQ(s->findChild<QPushButton*>("Old")->text().toStdString(), english ? "Older menu" : "Äldre menyn");
+    // Figures in the program's decimal sign: the empty test flow is none.
+    const std::string sign = ",";
+    EXPECT_EQ(s->findChild<QLabel*>("Flowinfo_1")->text().toStdString(), "0" + sign + "00 l/s m²");
     std::vector<test::ShownText> shown;
     addEveryMode(*s, "V_CAV_SFP_12", shown);
     Press(*s, "Old");
@@ -1473,6 +1478,11 @@ TEST_P(SfpWindowsLanguage, TheSfpWindowsAndTheLastDialogsSpeakTheChosenLanguage)
     QDialog* t = e->extras()->fanTable();
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->windowTitle().toStdString(), english ? "Temperature rise over the fans" : "Temperatur ökning över");
+    // The whole fan power of 1.5 kW/(m³/s) into air of 1215.6 J/(m³·K),
+    // shown with the program's decimal sign.
+    Type(*t, "ViewTempSFPI", QString::fromStdString("1" + sign + "5"));
+    Type(*t, "ViewTempPart", "100");
+    EXPECT_EQ(t->findChild<QLabel*>("ViewTempTemp_0")->text().toStdString(), "1" + sign + "234");
     std::vector<test::ShownText> table = test::WindowTexts(*t, "ViewTemp");
     EXPECT_GT(table.size(), 10u);
     EXPECT_EQ(test::ForeignTexts(table, GetParam(), {"SFP"}), std::vector<std::string>{});
