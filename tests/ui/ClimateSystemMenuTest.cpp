@@ -7,6 +7,8 @@
 #include "model/ventilation/gui/views/AverageFlowWindow.h"
 #include "model/ventilation/gui/system/FanPowerPanelWindow.h"
 #include "model/ventilation/gui/system/SfpDesignWindow.h"
+#include "model/ventilation/gui/system/SfpVariationWindow.h"
+#include "model/ventilation/gui/system/SystemEditorExtras.h"
 #include "model/ventilation/gui/system/SystemEditorWindow.h"
 #include "model/ventilation/gui/system/SystemTypeWindow.h"
 #include "model/ventilation/gui/system/TemperatureCurveWindow.h"
@@ -1414,6 +1416,92 @@ TEST_P(CoolingSourceLanguage, TheCoolingSourceSpeaksTheChosenLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, CoolingSourceLanguage,
+                         ::testing::Values(test::ShownLanguage::English, test::ShownLanguage::Swedish),
+                         [](const auto& info) {
+                             return std::string(info.param == test::ShownLanguage::English ? "English" : "Swedish");
+                         });
+
+// The SFP editors, the fan table and the examples of the fan schedule as the
+// user opens them from the system editor, in each language: the newer SFP
+// editor and the older one through every way the SFP varies, and the
+// lowest air flow's caption of a project that gives it in l/s m².
+struct SfpWindowsLanguage : ClimateSystemMenu, ::testing::WithParamInterface<test::ShownLanguage> {
+    SfpWindowsLanguage() { languageFile = GetParam() == test::ShownLanguage::English ? "english.cod" : "svenska.cod"; }
+    // Each way of the list in turn, with the texts it shows.
+    static void addEveryMode(QDialog& w, const char* name, std::vector<test::ShownText>& shown) {
+        auto* mode = w.findChild<QComboBox*>("SelectSFPMode");
+        ASSERT_NE(mode, nullptr);
+        for (int m = 0; m < mode->count(); ++m) {
+            mode->setCurrentIndex(m);
+            emit mode->activated(m);
+            for (test::ShownText& t : test::WindowTexts(w, name)) shown.push_back(std::move(t));
+        }
+    }
+};
+
+TEST_P(SfpWindowsLanguage, TheSfpWindowsAndTheLastDialogsSpeakTheChosenLanguage) {
+    const bool english = GetParam() == test::ShownLanguage::English;
+    // A decimal comma, so that a figure written with a point shows.
+    session->services().settings.DecimalSign = ",";
+    session->project().ventilation.Bv_FlowSort(5) = 1;
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_1");
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    auto* minFlow = e->findChild<QLabel*>("invalueMinFlowLabel");
+    ASSERT_NE(minFlow, nullptr);
+    EXPECT_EQ(minFlow->text().toStdString(), english ? "Lowest air flow [l/s m²]" : "Lägsta luftflöde [l/s m²]");
+
+    Press(*e, "SFP_set");
+    SfpDesignWindow* s = e->sfpEditor();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->isVisible());
+    EXPECT_EQ(s->findChild<QPushButton*>("Old")->text().toStdString(), english ? "Older menu" : "Äldre menyn");
+    // Figures in the program's decimal sign: the empty test flow is none.
+    const std::string sign = ",";
+    EXPECT_EQ(s->findChild<QLabel*>("Flowinfo_1")->text().toStdString(), "0" + sign + "00 l/s m²");
+    std::vector<test::ShownText> shown;
+    addEveryMode(*s, "V_CAV_SFP_12", shown);
+    Press(*s, "Old");
+    SfpVariationWindow* o = e->sfpVariation();
+    ASSERT_NE(o, nullptr);
+    ASSERT_TRUE(o->isVisible());
+    addEveryMode(*o, "V_CAV_SFP", shown);
+    EXPECT_GT(shown.size(), 80u);
+    EXPECT_EQ(test::ForeignTexts(shown, GetParam(), {"SFP"}), std::vector<std::string>{});
+    Press(*o, "Cancel");
+    Press(*s, "Cancel");
+    QCoreApplication::processEvents();
+
+    Press(*e, "Look");
+    QDialog* t = e->extras()->fanTable();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->windowTitle().toStdString(), english ? "Temperature rise over the fans" : "Temperatur ökning över");
+    // The whole fan power of 1.5 kW/(m³/s) into air of 1215.6 J/(m³·K),
+    // shown with the program's decimal sign.
+    Type(*t, "ViewTempSFPI", QString::fromStdString("1" + sign + "5"));
+    Type(*t, "ViewTempPart", "100");
+    EXPECT_EQ(t->findChild<QLabel*>("ViewTempTemp_0")->text().toStdString(), "1" + sign + "234");
+    std::vector<test::ShownText> table = test::WindowTexts(*t, "ViewTemp");
+    EXPECT_GT(table.size(), 10u);
+    EXPECT_EQ(test::ForeignTexts(table, GetParam(), {"SFP"}), std::vector<std::string>{});
+    Press(*t, "ViewTempCancel");
+
+    Press(*e, "hlp_29");
+    QDialog* x = e->extras()->examples();
+    ASSERT_NE(x, nullptr);
+    ASSERT_TRUE(x->isVisible());
+    std::vector<test::ShownText> examples = test::WindowTexts(*x, "Forkl1");
+    EXPECT_GE(examples.size(), 8u);
+    EXPECT_EQ(test::ForeignTexts(examples, GetParam(), {"CAV", "VAV"}), std::vector<std::string>{});
+    Press(*x, "CancelBeskrfan");
+    Press(*e, "Cancel");
+    QCoreApplication::processEvents();
+    Press(*w, "Cancel");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, SfpWindowsLanguage,
                          ::testing::Values(test::ShownLanguage::English, test::ShownLanguage::Swedish),
                          [](const auto& info) {
                              return std::string(info.param == test::ShownLanguage::English ? "English" : "Swedish");

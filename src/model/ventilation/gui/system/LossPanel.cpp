@@ -202,13 +202,14 @@ void RecalcFanRiseTable(FanRiseTable& t) {
     const double p = Num(t.part) / 100, m = Num(t.minEff) / 100, e = Num(t.exponent);
     const double P = std::max(Num(t.sfpMax), 0.1);
     double q0 = std::max(Num(t.flow[0]), 0.1);
+    const auto fixed = [sign = t.decimalSign](double v, const char* pattern) { return FormatPattern(v, pattern, sign); };
     if (t.editedRow == 0) {
-        t.flow[1] = GeneralText(q0 / 2);
-        t.flow[4] = GeneralText(q0 / 10);
+        t.flow[1] = GeneralText(q0 / 2, t.decimalSign);
+        t.flow[4] = GeneralText(q0 / 10, t.decimalSign);
     } else if (t.editedRow > 0 && t.editedRow < 5 && Num(t.flow[t.editedRow]) > q0) {
         // A part flow above the maximum raises the maximum; that change
         // fills the table again from the new maximum.
-        t.flow[0] = F(Num(t.flow[t.editedRow]) + 0.0045, "0.00");
+        t.flow[0] = fixed(Num(t.flow[t.editedRow]) + 0.0045, "0.00");
         t.editedRow = 0;
         RecalcFanRiseTable(t);
         return;
@@ -218,11 +219,11 @@ void RecalcFanRiseTable(FanRiseTable& t) {
     for (int i = 1; i <= 4; ++i) {
         const double q = std::max(Num(t.flow[i]), 0.001);
         sfp[i] = Global::SafeDivide(P * (m + std::pow((1 - m) * q / q0, e)), n);
-        t.sfp[i] = F(sfp[i], "0.00");
+        t.sfp[i] = fixed(sfp[i], "0.00");
     }
     // The share p of the fan power that is friction heats the air:
     // p · SFP [kW/(m³/s)] · 1000 / ρc [J/(m³·K)].
-    for (int i = 0; i <= 4; ++i) t.rise[i] = F(p * sfp[i] * 1000 / kLossPanelAirHeat, "0.000");
+    for (int i = 0; i <= 4; ++i) t.rise[i] = fixed(p * sfp[i] * 1000 / kLossPanelAirHeat, "0.000");
 }
 
 int OutdoorClassRow(double outdoor) { return std::clamp(ClimateClassOfTemp(outdoor), -100, 100) + 100; }

@@ -78,6 +78,7 @@ struct FanRiseTable {
     std::string exponent = "2";
     std::string sfpMax;        // SFP at maximum flow
     int editedRow = 0;
+    char decimalSign = '.';             // of the figures the table fills in
     std::array<std::string, 5> sfp{};   // 1..4
     std::array<std::string, 5> rise{};  // 0..4, °C
 };

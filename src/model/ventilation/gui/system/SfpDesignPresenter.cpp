@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <tuple>
 
 namespace kd7 {
 
@@ -15,37 +16,95 @@ double SfpBoxNumber(std::string t) {
     return Global::ValDot(t);
 }
 
-std::string SfpFixed(double v, int decimals) {
+std::string SfpFixed(double v, int decimals, char decimalSign) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-    return buf;
+    std::string t = buf;
+    std::replace(t.begin(), t.end(), '.', decimalSign);
+    return t;
+}
+
+std::string SfpModeText(const Texts& text, int m) {
+    static const std::array<const char*, 7> builtIn = {
+        "Standard",
+        "linjär",
+        "Varierar enligt vartalsstyrd fläkt men med minbegränsning",
+        "Varierar enligt ledskenestyrd fläkt men med minbegränsning",
+        "Varierar enligt vartalsstyrd fläkt med typisk fläktverkningsgrad",
+        "Varierar enligt ledskenestyrd fläkt men typisk fläktverkningsgrad",
+        "Konstant"};
+    if (m < 0 || m > 6) return {};
+    return TextOrDefault(text, 19912 + m, builtIn[static_cast<std::size_t>(m)]);
+}
+
+std::string SfpBreakCaption(const Texts& text, int m) {
+    return m == 4 || m == 5 ? TextOrDefault(text, 19909, "Högsta SFP") : TextOrDefault(text, 19910, "Minsta SFP");
+}
+
+std::string SfpTestText(const Texts& text, double sfp, char decimalSign) {
+    return TextWith(text, 19911, "SFP vid detta flöde blir %1", {SfpFixed(sfp, 2, decimalSign)}) + " [kW/(m³/s)]";
+}
+
+std::pair<std::string, std::string> SfpCurveText(const Texts& text, char decimalSign, int m, int kind,
+                                                 bool freqContr) {
+    const auto rise = [&](bool half) {
+        return TextWith(text, 19919, "SFP varierar med flödet upphöjt till %1",
+                        {half ? std::string("1") + decimalSign + "5" : std::string("1")});
+    };
+    const std::string constant = TextOrDefault(text, 19920, "SFP är konstant");
+    switch (m) {
+    case 0:
+        if (kind == 2)
+            return {std::string(freqContr ? "(X) " : "( ) ") + rise(true),
+                    std::string(freqContr ? "( ) " : "(X) ") + rise(false)};
+        return {constant, {}};
+    case 6: return {constant, {}};
+    case 1: return {TextOrDefault(text, 19921, "SFP varierar linjärt"), {}};
+    case 2: return {rise(true), {}};
+    case 3: return {rise(false), {}};
+    case 4:
+    case 5: return {rise(m == 4) + " ", TextOrDefault(text, 19922, "då flödet är större än 25% av dim flöde")};
+    default: return {};
+    }
 }
 
 namespace {
 double Num(std::string t) { return SfpBoxNumber(std::move(t)); }
-std::string Fixed(double v, int decimals) { return SfpFixed(v, decimals); }
 }  // namespace
 
-const std::array<const char*, 7> SfpDesignPresenter::kModeTexts = {
-    "Standard",
-    "linjär",
-    "Varierar enligt vartalsstyrd fläkt men med minbegränsning",
-    "Varierar enligt ledskenestyrd fläkt men med minbegränsning",
-    "Varierar enligt vartalsstyrd fläkt med typisk fläktverkningsgrad",
-    "Varierar enligt ledskenestyrd fläkt men typisk fläktverkningsgrad",
-    "Konstant"};
+std::vector<std::string> SfpDesignPresenter::ModeTexts() const {
+    std::vector<std::string> list;
+    for (int m = 0; m <= 6; ++m) list.push_back(SfpModeText(in_.text, m));
+    return list;
+}
 
-const char* const SfpDesignPresenter::kAdvice =
-    "Boverkets allmänt råd\r"
-    "Ventilationssystems eleffektivitet bör, vid dimensionerande luftflöde, inte överskrida följande värden på "
-    "specifik fläkteffekt (SFP):\r"
-    "SFP , kW / (m3 / S)\r"
-    "Från- och tilluft med värmeåtervinning: 2,0\r"
-    "Från- och tilluft utan värmeåtervinning: 1,5\r"
-    "Frånluft med återvinning: 1,0\r"
-    "Frånluft: 0,6\r"
-    "För ventilationssystem med varierande luftflöden, mindre luftflöden än 0,2 m3/s eller drifttider kortare än "
-    "800 timmar per år kan högre SFP-värden vara acceptabla.";
+std::string SfpDesignPresenter::Advice() const {
+    const Texts& t = in_.text;
+    const char sign = in_.decimalSign;
+    const auto limit = [&](int n, const char* builtIn, double sfp) {
+        return TextWith(t, n, builtIn, {SfpFixed(sfp, 1, sign)});
+    };
+    const std::string lines[] = {
+        TextOrDefault(t, 19923, "Boverkets allmänt råd"),
+        TextOrDefault(t, 19924,
+                      "Ventilationssystems eleffektivitet bör, vid dimensionerande luftflöde, inte överskrida "
+                      "följande värden på specifik fläkteffekt (SFP):"),
+        "SFP , kW / (m3 / S)",
+        limit(19925, "Från- och tilluft med värmeåtervinning: %1", 2.0),
+        limit(19926, "Från- och tilluft utan värmeåtervinning: %1", 1.5),
+        limit(19927, "Frånluft med återvinning: %1", 1.0),
+        limit(19928, "Frånluft: %1", 0.6),
+        TextWith(t, 19929,
+                 "För ventilationssystem med varierande luftflöden, mindre luftflöden än %1 m3/s eller drifttider "
+                 "kortare än 800 timmar per år kan högre SFP-värden vara acceptabla.",
+                 {SfpFixed(0.2, 1, sign)}),
+    };
+    std::string all;
+    for (const std::string& l : lines) all += (all.empty() ? "" : "\n") + l;
+    return all;
+}
+
+std::string SfpDesignPresenter::FlowText(double flow) const { return SfpFixed(flow, 2, in_.decimalSign) + " l/s m²"; }
 
 SfpDesignPresenter::SfpDesignPresenter(Inputs in, UserDialogs& ui) : in_(std::move(in)), ui_(ui) {
     dimFlow = in_.maxFlow;
@@ -94,7 +153,7 @@ double SfpDesignPresenter::testSfp() {
     return lastTestSfp_;
 }
 
-std::string SfpDesignPresenter::TestText() { return "SFP vid detta flöde blir " + Fixed(testSfp(), 2) + " [kW/(m³/s)]"; }
+std::string SfpDesignPresenter::TestText() { return SfpTestText(in_.text, testSfp(), in_.decimalSign); }
 
 SfpAxis SfpDesignPresenter::Axis(double w) {
     w = std::fabs(w);
@@ -130,36 +189,23 @@ SfpDesignDiagram SfpDesignPresenter::Diagram() {
     };
     switch (mode_) {
     case 0:
-        if (in_.kind == 2) {
-            sampled();
-            d.desc0 = std::string(freqContr ? "(X)" : "( )") + " SFP varierar med flödet upphöjt till 1.5";
-            d.desc1 = std::string(freqContr ? "( )" : "(X)") + " SFP varierar med flödet upphöjt till 1";
-        } else {
-            d.curve = {{0, sd}, {qd, sd}};
-            d.desc0 = "SFP är konstant";
-        }
+        if (in_.kind == 2) sampled();
+        else d.curve = {{0, sd}, {qd, sd}};
         break;
-    case 6:
-        d.curve = {{0, sd}, {qd, sd}};
-        d.desc0 = "SFP är konstant";
-        break;
+    case 6: d.curve = {{0, sd}, {qd, sd}}; break;
     case 1: {
         const double qb = breakFlowValue(), sb = breakSfpValue();
         if (qb > 0) d.curve = {{0, sb}, {qb, sb}, {qd, sd}};
         else d.curve = {{0, 0}, {qd, sd}};
-        d.desc0 = "SFP varierar linjärt";
         break;
     }
-    case 2: sampled(); d.desc0 = "SFP varierar med flödet upphöjt till 1.5"; break;
-    case 3: sampled(); d.desc0 = "SFP varierar med flödet upphöjt till 1"; break;
+    case 2:
+    case 3:
     case 4:
-    case 5:
-        sampled();
-        d.desc0 = mode_ == 4 ? "SFP varierar med flödet upphöjt till 1.5 " : "SFP varierar med flödet upphöjt till 1 ";
-        d.desc1 = "då flödet är större än 25% av dim flöde";
-        break;
+    case 5: sampled(); break;
     default: break;
     }
+    std::tie(d.desc0, d.desc1) = SfpCurveText(in_.text, in_.decimalSign, mode_, in_.kind, freqContr);
     d.test = tq > 0;
     d.testFlow = tq;
     d.testSfp = ts;
@@ -178,7 +224,7 @@ SfpDesignPresenter::Result SfpDesignPresenter::Store(int kind) {
     if (mode_ == 4 || mode_ == 5) r.curve.data[1] = r.curve.data[2];
     r.maxFlow = kind == 2 ? testFlow : dimFlow;
     r.maxFlowSort = kind == 2 ? testSort : dimSort;
-    r.sfp = kind == 0 ? SingleText(static_cast<float>(designSfp())) : Fixed(testSfp(), 2);
+    r.sfp = kind == 0 ? SingleText(static_cast<float>(designSfp())) : SfpFixed(testSfp(), 2, in_.decimalSign);
     return r;
 }
 

@@ -4,7 +4,10 @@
 // SFP varies with the flow, the break point (flow and SFP), a test flow and
 // the SFP there. Every SFP comes from GetSFP_foraflow, the function the
 // calculation's fan curves follow. The diagram is computed as axes and a
-// list of points that the window draws. Qt-free.
+// list of points that the window draws. Its texts come in the program's
+// language and its figures with the program's decimal sign. Qt-free.
+#include "base/Texts.h"
+
 #include <array>
 #include <functional>
 #include <string>
@@ -41,9 +44,20 @@ struct SfpDesignDiagram {
 };
 
 // The two SFP editors read a box with "," or "." as the decimal sign, and
-// show figures with fixed decimals.
+// show figures with fixed decimals and the given decimal sign.
 double SfpBoxNumber(std::string text);
-std::string SfpFixed(double v, int decimals);
+std::string SfpFixed(double v, int decimals, char decimalSign = '.');
+// Way m (0..6) of the SFP's variation as its list shows it.
+std::string SfpModeText(const Texts& text, int m);
+// The caption of the break SFP: the highest SFP of the fan-law ways (4 and
+// 5), else the lowest.
+std::string SfpBreakCaption(const Texts& text, int m);
+// The test line: "SFP vid detta flöde blir" with the SFP and its unit.
+std::string SfpTestText(const Texts& text, double sfp, char decimalSign);
+// The curve's description for way m of a system of kind `kind` (shared by
+// both editors; the older one has no way 6).
+std::pair<std::string, std::string> SfpCurveText(const Texts& text, char decimalSign, int m, int kind,
+                                                 bool freqContr);
 
 class SfpDesignPresenter {
 public:
@@ -54,6 +68,8 @@ public:
         int maxFlowSort = 0;         // and its unit
         std::string sfp;             // the system editor's SFP
         FanCurveChoice curve;
+        Texts text;                  // the program's language (none: the built-in texts)
+        char decimalSign = '.';      // the program's decimal sign
     };
     SfpDesignPresenter(Inputs in, UserDialogs& ui);
 
@@ -71,7 +87,7 @@ public:
     bool breakSfpShown() const { return mode_ >= 1 && mode_ <= 5; }
     bool breakFlowShown() const { return mode_ >= 1 && mode_ <= 3; }
     bool freqShown() const { return mode_ == 0 && in_.kind == 2; }
-    std::string breakSfpCaption() const { return mode_ == 4 || mode_ == 5 ? "Högsta SFP" : "Minsta SFP"; }
+    std::string breakSfpCaption() const { return SfpBreakCaption(in_.text, mode_); }
 
     // The values the boxes give (flows in l/s m²).
     double designFlow() const;
@@ -103,8 +119,13 @@ public:
     };
     Result Store(int kind);
 
-    static const std::array<const char*, 7> kModeTexts;
-    static const char* const kAdvice;
+    // The list of the seven ways, the regulation advice on SFP limits (its lines
+    // joined by '\n') and a flow in l/s m² as the window shows them.
+    std::vector<std::string> ModeTexts() const;
+    std::string Advice() const;
+    std::string FlowText(double flow) const;
+    char decimalSign() const { return in_.decimalSign; }
+    const Texts& text() const { return in_.text; }
 
 private:
     double flowOf(const std::string& text, int sort) const;

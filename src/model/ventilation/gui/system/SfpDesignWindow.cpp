@@ -20,7 +20,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-
 }  // namespace
 
 SfpDesignWindow::SfpDesignWindow(SfpDesignPresenter::Inputs in, UserDialogs& ui, std::string percentWord,
@@ -28,6 +27,7 @@ SfpDesignWindow::SfpDesignWindow(SfpDesignPresenter::Inputs in, UserDialogs& ui,
     : QDialog(parent), e_(std::move(in), ui), store_(std::move(store)) {
     setObjectName("V_CAV_SFP_12");
     setWindowTitle("SFP");
+    const auto said = [t = e_.text()](int n, const char* builtIn) { return Q(TextOrDefault(t, n, builtIn)); };
     auto* g = new QGridLayout(this);
     auto line = [this](const char* name, const std::string& text) {
         auto* b = new QLineEdit(Q(text), this);
@@ -59,7 +59,7 @@ SfpDesignWindow::SfpDesignWindow(SfpDesignPresenter::Inputs in, UserDialogs& ui,
     testSort_ = units("TestFlödeSort", 0);
     mode_ = new QComboBox(this);
     mode_->setObjectName("SelectSFPMode");
-    for (const char* t : SfpDesignPresenter::kModeTexts) mode_->addItem(QString::fromUtf8(t));
+    for (const std::string& t : e_.ModeTexts()) mode_->addItem(Q(t));
     mode_->setCurrentIndex(e_.mode());
     connect(mode_, qOverload<int>(&QComboBox::activated), this, [this](int m) {
         read();
@@ -68,7 +68,7 @@ SfpDesignWindow::SfpDesignWindow(SfpDesignPresenter::Inputs in, UserDialogs& ui,
         showMode();
         redraw();
     });
-    freq_ = new QCheckBox("Varvtalsstyrning fläkt", this);
+    freq_ = new QCheckBox(said(19903, "Varvtalsstyrning fläkt"), this);
     freq_->setObjectName("FreqContr");
     freq_->setChecked(e_.freqContr);
     connect(freq_, &QCheckBox::clicked, this, [this] {
@@ -76,7 +76,7 @@ SfpDesignWindow::SfpDesignWindow(SfpDesignPresenter::Inputs in, UserDialogs& ui,
         redraw();
     });
     breakSfpLabel_ = new QLabel(this);
-    breakFlowLabel_ = new QLabel("Vid flöde", this);
+    breakFlowLabel_ = new QLabel(said(19904, "Vid flöde"), this);
     breakInfo_ = new QLabel(this);
     breakInfo_->setObjectName("Flowinfo_0");
     testInfo_ = new QLabel(this);
@@ -87,17 +87,17 @@ SfpDesignWindow::SfpDesignWindow(SfpDesignPresenter::Inputs in, UserDialogs& ui,
     desc0_->setObjectName("Desc_0");
     desc1_ = new QLabel(this);
     desc1_->setObjectName("Desc_1");
-    auto* help = new QLabel(QString::fromUtf8(SfpDesignPresenter::kAdvice).replace('\r', '\n'), this);
+    auto* help = new QLabel(Q(e_.Advice()), this);
     help->setObjectName("HelpText");
     help->setWordWrap(true);
 
     int row = 0;
-    g->addWidget(new QLabel("Dimensionerande flöde", this), row, 0);
+    g->addWidget(new QLabel(said(19900, "Dimensionerande flöde"), this), row, 0);
     g->addWidget(dimFlow_, row, 1);
     g->addWidget(dimSort_, row++, 2);
-    g->addWidget(new QLabel("Aktuell SFP vid dimensionerande flöde [kW/(m³/s)]", this), row, 0);
+    g->addWidget(new QLabel(said(19901, "Aktuell SFP vid dimensionerande flöde") + " [kW/(m³/s)]", this), row, 0);
     g->addWidget(dimSfp_, row++, 1);
-    g->addWidget(new QLabel("SFP's variation med avseende på luftflödet", this), row, 0);
+    g->addWidget(new QLabel(said(19902, "SFP's variation med avseende på luftflödet"), this), row, 0);
     g->addWidget(mode_, row++, 1, 1, 2);
     g->addWidget(freq_, row++, 0);
     g->addWidget(breakSfpLabel_, row, 0);
@@ -111,23 +111,24 @@ SfpDesignWindow::SfpDesignWindow(SfpDesignPresenter::Inputs in, UserDialogs& ui,
     plot_ = new PaintedPlot([this](QWidget& w) { paintDiagram(w); }, QSize(360, 220), this);
     plot_->setObjectName("SFPGraph");
     g->addWidget(plot_, row++, 0, 1, 4);
-    g->addWidget(new QLabel("Prova SFP för ett visst flöde: Flöde", this), row, 0);
+    g->addWidget(new QLabel(said(19905, "Prova SFP för ett visst flöde: Flöde"), this), row, 0);
     g->addWidget(testFlow_, row, 1);
     g->addWidget(testSort_, row, 2);
     g->addWidget(testInfo_, row++, 3);
     g->addWidget(result_, row++, 0, 1, 4);
     g->addWidget(help, row++, 0, 1, 4);
-    const char* buttons[4][2] = {{"ok", "OK"}, {"SaveTest_0", "Lägg in SFP"}, {"SaveTest_1", "Lägg in flöde och SFP"},
-                                 {"Cancel", "Avbryt"}};
+    const char* names[4] = {"ok", "SaveTest_0", "SaveTest_1", "Cancel"};
+    const QString captions[4] = {said(16, "OK"), said(19906, "Lägg in SFP"), said(19907, "Lägg in flöde och SFP"),
+                                 said(10092, "Avbryt")};
     for (int i = 0; i < 4; ++i) {
-        auto* b = new QPushButton(QString::fromUtf8(buttons[i][1]), this);
-        b->setObjectName(buttons[i][0]);
+        auto* b = new QPushButton(captions[i], this);
+        b->setObjectName(names[i]);
         b->setAutoDefault(false);
         g->addWidget(b, row, i);
         if (i < 3) connect(b, &QPushButton::clicked, this, [this, i] { this->store(i); });
         else connect(b, &QPushButton::clicked, this, [this] { reject(); });
     }
-    older_ = new QPushButton("Äldre menyn", this);
+    older_ = new QPushButton(said(19908, "Äldre menyn"), this);
     older_->setObjectName("Old");
     older_->setAutoDefault(false);
     older_->setEnabled(false);
@@ -165,8 +166,8 @@ void SfpDesignWindow::showMode() {
 }
 
 void SfpDesignWindow::redraw() {
-    breakInfo_->setText(QString::number(e_.breakFlowValue(), 'f', 2) + " l/s m²");
-    testInfo_->setText(QString::number(e_.testFlowValue(), 'f', 2) + " l/s m²");
+    breakInfo_->setText(Q(e_.FlowText(e_.breakFlowValue())));
+    testInfo_->setText(Q(e_.FlowText(e_.testFlowValue())));
     d_ = e_.Diagram();
     result_->setText(Q(e_.TestText()));
     desc0_->setText(Q(d_.desc0));
@@ -188,11 +189,11 @@ void SfpDesignWindow::paintDiagram(QWidget& w) const {
     p.setPen(QColor(0xE0, 0xE0, 0xE0));
     for (double x = 0; x <= X + d_.flow.label / 10; x += d_.flow.label) {
         p.drawLine(QPointF(px(x), py(Y)), QPointF(px(x), py(-0.01 * Y)));
-        p.drawText(QPointF(px(x) - 8, py(0) + 14), QString::number(x, 'f', 1));
+        p.drawText(QPointF(px(x) - 8, py(0) + 14), Q(SfpFixed(x, 1, e_.decimalSign())));
     }
     for (double y = 0; y <= Y + d_.sfp.label / 10; y += d_.sfp.label) {
         p.drawLine(QPointF(px(X), py(y)), QPointF(px(-0.01 * X), py(y)));
-        p.drawText(QPointF(2, py(y) + 4), QString::number(y, 'f', 1));
+        p.drawText(QPointF(2, py(y) + 4), Q(SfpFixed(y, 1, e_.decimalSign())));
     }
     p.setPen(Qt::black);
     p.drawText(QPointF(px(0.05 * X), py(1.05 * Y)), "[kW/(m³/s)]");

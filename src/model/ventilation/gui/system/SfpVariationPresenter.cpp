@@ -1,26 +1,29 @@
 #include "model/ventilation/gui/system/SfpVariationPresenter.h"
 
+#include "base/FormatPattern.h"
 #include "base/NumericInput.h"
 #include "model/ventilation/AirFlowUnits.h"
 #include "model/ventilation/SpecificFanPower.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <tuple>
 
 namespace kd7 {
 
 namespace {
 double Num(std::string t) { return SfpBoxNumber(std::move(t)); }
-std::string Fixed(double v, int decimals) { return SfpFixed(v, decimals); }
 }  // namespace
 
-const std::array<const char*, 6> SfpVariationPresenter::kModeTexts = {
-    "Standard",
-    "linjär",
-    "Varierar enligt vartalsstyrd fläkt men med minbegränsning",
-    "Varierar enligt ledskenestyrd fläkt men med minbegränsning",
-    "Varierar enligt vartalsstyrd fläkt med typisk fläktverkningsgrad",
-    "Varierar enligt ledskenestyrd fläkt men typisk fläktverkningsgrad"};
+std::vector<std::string> SfpVariationPresenter::ModeTexts() const {
+    std::vector<std::string> list;
+    for (int m = 0; m <= 5; ++m) list.push_back(SfpModeText(in_.text, m));
+    return list;
+}
+
+std::string SfpVariationPresenter::FlowText(double flow) const { return SfpFixed(flow, 2, in_.decimalSign) + " l/s m²"; }
+
+std::string SfpVariationPresenter::DesignSfpText() const { return GeneralText(designSfp_, in_.decimalSign); }
 
 SfpVariationPresenter::SfpVariationPresenter(SfpDesignPresenter::Inputs in, UserDialogs& ui) : in_(std::move(in)), ui_(ui) {
     const int sort = std::clamp(in_.maxFlowSort, 0, kAirFlowUnitCount - 1);
@@ -62,30 +65,12 @@ double SfpVariationPresenter::sfpAt(double flow) const {
 double SfpVariationPresenter::testSfp() const { return designSfp_ > 0 ? sfpAt(testFlowValue()) : 0; }
 
 std::string SfpVariationPresenter::TestText() const {
-    return "SFP vid detta flöde blir " + Fixed(testSfp(), 2) + " [kW/(m³/s)]";
+    return SfpTestText(in_.text, testSfp(), in_.decimalSign);
 }
 
 SfpVariationDiagram SfpVariationPresenter::Diagram() const {
     SfpVariationDiagram d;
-    switch (mode_) {
-    case 0:
-        if (in_.kind == 2) {
-            d.desc0 = std::string(freqContr ? "(X)" : "( )") + " SFP varierar med flödet upphöjt till 1.5";
-            d.desc1 = std::string(freqContr ? "( )" : "(X)") + " SFP varierar med flödet upphöjt till 1";
-        } else {
-            d.desc0 = "SFP är konstant";
-        }
-        break;
-    case 1: d.desc0 = "SFP varierar linjärt"; break;
-    case 2: d.desc0 = "SFP varierar med flödet upphöjt till 1.5"; break;
-    case 3: d.desc0 = "SFP varierar med flödet upphöjt till 1"; break;
-    case 4:
-    case 5:
-        d.desc0 = mode_ == 4 ? "SFP varierar med flödet upphöjt till 1.5 " : "SFP varierar med flödet upphöjt till 1 ";
-        d.desc1 = "då flödet är större än 25% av dim flöde";
-        break;
-    default: break;
-    }
+    std::tie(d.desc0, d.desc1) = SfpCurveText(in_.text, in_.decimalSign, mode_, in_.kind, freqContr);
     // No design SFP: nothing to scale the curve by.
     if (!(designSfp_ > 0)) return d;
     d.shown = true;
@@ -112,7 +97,7 @@ SfpDesignPresenter::Result SfpVariationPresenter::Store(int kind) const {
     r.curve.data = {limit, fanLaw ? limit : static_cast<float>(lowFlowValue()), limit};
     r.maxFlow = kind == 2 ? testFlow : in_.maxFlow;
     r.maxFlowSort = kind == 2 ? testSort : in_.maxFlowSort;
-    r.sfp = kind == 0 ? in_.sfp : Fixed(testSfp(), 2);
+    r.sfp = kind == 0 ? in_.sfp : SfpFixed(testSfp(), 2, in_.decimalSign);
     r.typedFlow = kind == 2;
     return r;
 }

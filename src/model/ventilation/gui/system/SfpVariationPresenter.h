@@ -33,7 +33,7 @@ public:
     bool limitShown() const { return mode_ >= 1 && mode_ <= 5; }
     bool lowFlowShown() const { return mode_ >= 1 && mode_ <= 3; }
     bool freqShown() const { return mode_ == 0 && in_.kind == 2; }
-    std::string limitCaption() const { return mode_ == 4 || mode_ == 5 ? "Högsta SFP" : "Minsta SFP"; }
+    std::string limitCaption() const { return SfpBreakCaption(in_.text, mode_); }
 
     double designFlow() const { return designFlow_; }
     double designSfp() const { return designSfp_; }
@@ -47,7 +47,13 @@ public:
     // flow in its unit as the full flow).
     SfpDesignPresenter::Result Store(int kind) const;
 
-    static const std::array<const char*, 6> kModeTexts;
+    // The list of the six ways, a flow in l/s m² and the design SFP as the
+    // window shows them, in the program's language and decimal sign.
+    std::vector<std::string> ModeTexts() const;
+    std::string FlowText(double flow) const;
+    std::string DesignSfpText() const;
+    char decimalSign() const { return in_.decimalSign; }
+    const Texts& text() const { return in_.text; }
 
 private:
     double flowOf(const std::string& text, int sort) const;

@@ -18,7 +18,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-
 }  // namespace
 
 SfpVariationWindow::SfpVariationWindow(SfpDesignPresenter::Inputs in, UserDialogs& ui, std::string percentWord,
@@ -26,6 +25,7 @@ SfpVariationWindow::SfpVariationWindow(SfpDesignPresenter::Inputs in, UserDialog
     : QDialog(parent), e_(std::move(in), ui), store_(std::move(store)) {
     setObjectName("V_CAV_SFP");
     setWindowTitle("SFP");
+    const auto said = [t = e_.text()](int n, const char* builtIn) { return Q(TextOrDefault(t, n, builtIn)); };
     auto* g = new QGridLayout(this);
     auto line = [this](const char* name, const std::string& text) {
         auto* b = new QLineEdit(Q(text), this);
@@ -53,7 +53,7 @@ SfpVariationWindow::SfpVariationWindow(SfpDesignPresenter::Inputs in, UserDialog
     testSort_ = units("TestSort");
     mode_ = new QComboBox(this);
     mode_->setObjectName("SelectSFPMode");
-    for (const char* t : SfpVariationPresenter::kModeTexts) mode_->addItem(QString::fromUtf8(t));
+    for (const std::string& t : e_.ModeTexts()) mode_->addItem(Q(t));
     mode_->setCurrentIndex(e_.mode());
     connect(mode_, qOverload<int>(&QComboBox::activated), this, [this](int m) {
         read();
@@ -62,7 +62,7 @@ SfpVariationWindow::SfpVariationWindow(SfpDesignPresenter::Inputs in, UserDialog
         showMode();
         redraw();
     });
-    freq_ = new QCheckBox("Varvtalsstyrning fläkt", this);
+    freq_ = new QCheckBox(said(19903, "Varvtalsstyrning fläkt"), this);
     freq_->setObjectName("FreqContr");
     freq_->setChecked(e_.freqContr);
     connect(freq_, &QCheckBox::clicked, this, [this] {
@@ -70,7 +70,7 @@ SfpVariationWindow::SfpVariationWindow(SfpDesignPresenter::Inputs in, UserDialog
         redraw();
     });
     limitLabel_ = new QLabel(this);
-    lowLabel_ = new QLabel("Vid flöde", this);
+    lowLabel_ = new QLabel(said(19904, "Vid flöde"), this);
     lowInfo_ = new QLabel(this);
     lowInfo_->setObjectName("Flowinfo_0");
     testInfo_ = new QLabel(this);
@@ -82,7 +82,7 @@ SfpVariationWindow::SfpVariationWindow(SfpDesignPresenter::Inputs in, UserDialog
     desc1_ = new QLabel(this);
     desc1_->setObjectName("Desc_1");
     int row = 0;
-    g->addWidget(new QLabel("SFP's variation med avseende på luftflödet", this), row, 0);
+    g->addWidget(new QLabel(said(19902, "SFP's variation med avseende på luftflödet"), this), row, 0);
     g->addWidget(mode_, row++, 1, 1, 3);
     g->addWidget(freq_, row++, 0);
     g->addWidget(limitLabel_, row, 0);
@@ -97,16 +97,17 @@ SfpVariationWindow::SfpVariationWindow(SfpDesignPresenter::Inputs in, UserDialog
     plot_ = new PaintedPlot([this](QWidget& w) { paintDiagram(w); }, QSize(300, 220), this);
     plot_->setObjectName("SFPGraph");
     g->addWidget(plot_, row++, 0, 1, 4);
-    g->addWidget(new QLabel("Prova SFP för ett visst flöde: Flöde", this), row, 0);
+    g->addWidget(new QLabel(said(19905, "Prova SFP för ett visst flöde: Flöde"), this), row, 0);
     g->addWidget(test_, row, 1);
     g->addWidget(testSort_, row, 2);
     g->addWidget(testInfo_, row++, 3);
     g->addWidget(result_, row++, 0, 1, 4);
-    const char* buttons[4][2] = {{"ok", "OK"}, {"SaveTest_0", "Lägg in SFP"}, {"SaveTest_1", "Lägg in flöde och SFP"},
-                                 {"Cancel", "Avbryt"}};
+    const char* names[4] = {"ok", "SaveTest_0", "SaveTest_1", "Cancel"};
+    const QString captions[4] = {said(16, "OK"), said(19906, "Lägg in SFP"), said(19907, "Lägg in flöde och SFP"),
+                                 said(10092, "Avbryt")};
     for (int i = 0; i < 4; ++i) {
-        auto* b = new QPushButton(QString::fromUtf8(buttons[i][1]), this);
-        b->setObjectName(buttons[i][0]);
+        auto* b = new QPushButton(captions[i], this);
+        b->setObjectName(names[i]);
         b->setAutoDefault(false);
         g->addWidget(b, row, i);
         if (i < 3) connect(b, &QPushButton::clicked, this, [this, i] { this->store(i); });
@@ -136,8 +137,8 @@ void SfpVariationWindow::showMode() {
 }
 
 void SfpVariationWindow::redraw() {
-    lowInfo_->setText(QString::number(e_.lowFlowValue(), 'f', 2) + " l/s m²");
-    testInfo_->setText(QString::number(e_.testFlowValue(), 'f', 2) + " l/s m²");
+    lowInfo_->setText(Q(e_.FlowText(e_.lowFlowValue())));
+    testInfo_->setText(Q(e_.FlowText(e_.testFlowValue())));
     d_ = e_.Diagram();
     result_->setText(Q(e_.TestText()));
     desc0_->setText(Q(d_.desc0));
@@ -161,7 +162,7 @@ void SfpVariationWindow::paintDiagram(QWidget& w) const {
     p.drawLine(QPointF(px(0), py(0)), QPointF(px(100), py(0)));
     if (!d_.shown) return;
     p.setPen(Qt::black);
-    p.drawText(QPointF(px(25), py(105)), QString::number(e_.designSfp()) + " [kW/(m³/s)]");
+    p.drawText(QPointF(px(25), py(105)), Q(e_.DesignSfpText()) + " [kW/(m³/s)]");
     for (std::size_t i = 1; i < d_.levels.size(); ++i)
         p.drawLine(QPointF(px(double(i - 1)), py(d_.levels[i - 1])), QPointF(px(double(i)), py(d_.levels[i])));
     if (d_.test) {

@@ -1,5 +1,6 @@
 #include "model/ventilation/gui/system/SystemEditorExtras.h"
 
+#include "base/Texts.h"
 #include "model/ventilation/gui/views/FanDayDiagram.h"
 #include "model/ventilation/gui/system/FanScheduleDraft.h"
 #include "model/ventilation/gui/views/PaintedPlot.h"
@@ -521,12 +522,15 @@ void SystemEditorExtras::OpenFanTable() {
     }
     auto* d = new QDialog(&w_);
     d->setObjectName("ViewTemp");
-    d->setWindowTitle("Temperatur ökning över");
+    const auto said = [this](int n, const char* builtIn) { return Q(langText(n, builtIn)); };
+    d->setWindowTitle(said(19935, "Temperatur ökning över"));
     d->setAttribute(Qt::WA_DeleteOnClose);
     auto* g = new QGridLayout(d);
-    const char* rows[5] = {"Max luftflöde", "Halva maxluftflödet", "Hygienluftflöde dag", "Hygienluftflöde natt",
-                           "10% av maxluftflödet"};
+    const QString rows[5] = {said(19936, "Max luftflöde"), said(19937, "Halva maxluftflödet"),
+                             said(19938, "Hygienluftflöde dag"), said(19939, "Hygienluftflöde natt"),
+                             Q(FilledText(langText(19940, "%1% av maxluftflödet"), {"10"}))};
     auto table = std::make_shared<FanRiseTable>();
+    table->decimalSign = editor_.services().decimalSign;
     const auto text = [this](const char* name) { return box(name) ? S(box(name)->text()) : std::string(); };
     table->flow[0] = text("MaxFlowExc");
     table->flow[2] = text("HygDayExc_0");
@@ -534,7 +538,7 @@ void SystemEditorExtras::OpenFanTable() {
     table->sfpMax = text("fantal");
     g->addWidget(new QLabel("[m³/s]", d), 0, 1);
     g->addWidget(new QLabel("SFP", d), 0, 2);
-    g->addWidget(new QLabel("Temperaturökning [°C]", d), 0, 3);
+    g->addWidget(new QLabel(said(19941, "Temperaturökning [°C]"), d), 0, 3);
     std::array<QLineEdit*, 5> flows{};
     std::array<QLabel*, 5> sfp{}, rise{};
     for (int i = 0; i < 5; ++i) {
@@ -550,8 +554,10 @@ void SystemEditorExtras::OpenFanTable() {
         g->addWidget(rise[i], i + 1, 3);
     }
     const char* paramName[4] = {"ViewTempSFPI", "ViewTempMinEff", "ViewTempExponent", "ViewTempPart"};
-    const char* paramText[4] = {"SFP vid maxflöde", "Mineffekt anges som procent av SFP vid maxflöde, och är här",
-                                "Exponenten är i detta fall ", "% av systemets totala tryckfallpga friktion vid flöde"};
+    const QString paramText[4] = {said(19942, "SFP vid maxflöde"),
+                                  said(19943, "Mineffekt anges som procent av SFP vid maxflöde, och är här"),
+                                  said(19944, "Exponenten är i detta fall "),
+                                  said(19945, "% av systemets totala tryckfallpga friktion vid flöde")};
     std::array<QLineEdit*, 4> params{};
     for (int i = 0; i < 4; ++i) {
         g->addWidget(new QLabel(paramText[i], d), 6 + i, 0, 1, 2);
@@ -559,7 +565,7 @@ void SystemEditorExtras::OpenFanTable() {
         params[i]->setObjectName(paramName[i]);
         g->addWidget(params[i], 6 + i, 2);
     }
-    auto* cancel = new QPushButton("Avbryt", d);
+    auto* cancel = new QPushButton(said(10092, "Avbryt"), d);
     cancel->setObjectName("ViewTempCancel");
     cancel->setAutoDefault(false);
     g->addWidget(cancel, 10, 3);
@@ -605,24 +611,25 @@ void SystemEditorExtras::Help(int index) {
         }
         auto* d = new QDialog(&w_);
         d->setObjectName("Forkl1");
-        d->setWindowTitle("Några exempel på hur diagrammet kan se ut");
+        const QString heading = Q(langText(19946, "Några exempel på hur diagrammet kan se ut"));
+        d->setWindowTitle(heading);
         d->setAttribute(Qt::WA_DeleteOnClose);
         auto* g = new QGridLayout(d);
-        auto* head = new QLabel("Några exempel på hur diagrammet kan se ut", d);
+        auto* head = new QLabel(heading, d);
         head->setObjectName("Beskrfan0");
         g->addWidget(head, 0, 0, 1, 3);
         for (int i = 0; i < 6; ++i) {
             const FanDayDiagram pattern = FanDayPattern(Example(i));
             auto* pic = new PaintedPlot([pattern](QWidget& w) { PaintFanDay(w, pattern); }, QSize(220, 90), d);
             pic->setObjectName(QString("Image1_%1").arg(i));
-            auto* cap = new QLabel(Q(SystemEditorExampleCaptions()[i]), d);
+            auto* cap = new QLabel(Q(langText(19947 + i, SystemEditorExampleCaptions()[static_cast<std::size_t>(i)])), d);
             cap->setObjectName(QString("Beskrfan_%1").arg(i));
             cap->setWordWrap(true);
             cap->setMaximumWidth(220);
             g->addWidget(pic, 1 + 2 * (i / 3), i % 3);
             g->addWidget(cap, 2 + 2 * (i / 3), i % 3);
         }
-        auto* cancel = new QPushButton("&Avbryt", d);
+        auto* cancel = new QPushButton("&" + Q(langText(10092, "Avbryt")), d);
         cancel->setObjectName("CancelBeskrfan");
         cancel->setAutoDefault(false);
         g->addWidget(cancel, 5, 2);

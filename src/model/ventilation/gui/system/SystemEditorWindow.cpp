@@ -128,7 +128,9 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemPresenter& editor, const Tex
     ui_->MaxFlowExc->setText(Q(v.maxFlow));
     ui_->SelSortMaxFlow->setCurrentIndex(v.maxFlowSort);
     ui_->invalueMinFlow->setText(Q(v.minFlow));
-    if (v.minFlowAbsolute) ui_->invalueMinFlowLabel->setText("Lägsta luftflöde [l/s m²]");
+    if (v.minFlowAbsolute)
+        ui_->invalueMinFlowLabel->setText(
+            Q(TextOrDefault(editor_.services().text, 19953, "Lägsta luftflöde [l/s m²]")));
     ui_->invalueHygDay_0->setText(Q(v.hygieneDay));
     ui_->invalueHygNight_0->setText(Q(v.hygieneNight));
     // The minimum and hygiene flows in a unit of their own beside their
@@ -458,6 +460,8 @@ SfpDesignPresenter::Inputs SystemEditorWindow::sfpInputs() const {
     in.maxFlowSort = ui_->SelSortMaxFlow->currentIndex();
     in.sfp = ui_->fantal->text().toStdString();
     in.curve = fanCurve_;
+    in.text = editor_.services().text;
+    in.decimalSign = editor_.services().decimalSign;
     return in;
 }
 
