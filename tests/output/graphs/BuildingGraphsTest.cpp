@@ -7,6 +7,8 @@
 #include "output/graphs/GraphDataFromRun.h"
 #include "platform/UserDialogs.h"
 
+#include "LanguageTable.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -403,17 +405,6 @@ TEST(IndoorTemperature, PrintingKeepsTheMemoryInsideTheDrawnRangeAndRewritesOuts
     EXPECT_EQ(s.count("line", 0), 4);
 }
 
-// The program's language as the drawings read it.
-class LanguageTable final : public TextTable {
-public:
-    explicit LanguageTable(Texts texts) : texts_(std::move(texts)) {}
-    std::string Strings(int n) const override { return texts_(n); }
-    void SetStrings(int, std::string) override {}
-
-private:
-    Texts texts_;
-};
-
 // A drawing that fails on a class outside the tables is told under the
 // drawing's caption with the reason in the program's language; the
 // routine's own name goes to the error log only.
@@ -434,7 +425,7 @@ TEST(GraphFailure, IsToldInTheProgramsLanguage) {
             [&](const Texts& texts) {
                 JobParts parts;
                 for (int d = 0; d <= 2; ++d) parts.data->Kl_FirstTempClass(d) = -120;
-                const LanguageTable table(texts);
+                const test::LanguageTable table(texts);
                 GraphJob job{*parts.data, parts.options, parts.memory, parts.registry, &table};
                 Drawing w(1, 1);
                 Diagram g = w.diagram();

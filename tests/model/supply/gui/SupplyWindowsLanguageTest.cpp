@@ -26,6 +26,7 @@
 #include <QTableWidget>
 
 #include "LanguageFiles.h"
+#include "LanguageTable.h"
 #include "LanguageWords.h"
 #include "WindowTexts.h"
 
@@ -35,17 +36,6 @@
 
 namespace kd7 {
 namespace {
-
-// A language file as the window's text table.
-class FileTextTable final : public TextTable {
-public:
-    explicit FileTextTable(const std::string& file) : texts_(test::LanguageFile(file)) {}
-    std::string Strings(int n) const override { return texts_(n); }
-    void SetStrings(int, std::string) override {}
-
-private:
-    Texts texts_;
-};
 
 template <class W>
 W* Child(QWidget& w, const char* name) {
@@ -65,7 +55,7 @@ struct SupplyWindowsLanguage : ::testing::TestWithParam<Case> {};
 
 TEST_P(SupplyWindowsLanguage, EveryDistributionAndTheRefusalSpeakTheChosenLanguage) {
     const Case& c = GetParam();
-    const FileTextTable table(c.file);
+    const test::LanguageTable table(c.file);
     ScriptedUserDialogs ui;
     CalculateMaxPFF_Class set;
     BreakPointWindow w(set, 100, &table, ui, {});
@@ -189,7 +179,7 @@ TEST_P(SupplyWindowsLanguage, TheMonthUsageChartSpeaksTheChosenLanguage) {
 TEST_P(SupplyWindowsLanguage, TheHeatProductionResultsSpeakTheChosenLanguage) {
     const Case& c = GetParam();
     const bool english = c.shown == test::ShownLanguage::English;
-    const FileTextTable table(c.file);
+    const test::LanguageTable table(c.file);
     Primärenergi set;
     set.CheckAndSetDim_Units(2);
     set.UnitNr = set.NrOfUnits = 2;

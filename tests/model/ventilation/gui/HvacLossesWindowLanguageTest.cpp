@@ -10,6 +10,7 @@
 #include "model/ventilation/VentilationState.h"
 
 #include <LanguageFiles.h>
+#include <LanguageTable.h>
 #include <LanguageWords.h>
 #include <WindowTexts.h>
 
@@ -24,17 +25,6 @@
 namespace kd7 {
 namespace {
 
-// A language file as the window's text table.
-class FileTextTable final : public TextTable {
-public:
-    explicit FileTextTable(const std::string& file) : texts_(test::LanguageFile(file)) {}
-    std::string Strings(int n) const override { return texts_(n); }
-    void SetStrings(int, std::string) override {}
-
-private:
-    Texts texts_;
-};
-
 TEST(HvacLossesWindow, SpeaksTheChosenLanguageOnly) {
     struct Case {
         const char* file;
@@ -46,7 +36,7 @@ TEST(HvacLossesWindow, SpeaksTheChosenLanguageOnly) {
         SCOPED_TRACE(c.file);
         auto v = std::make_unique<VentilationState>();
         auto building = std::make_unique<BuildingInput>();
-        const FileTextTable texts(c.file);
+        const test::LanguageTable texts(c.file);
         HvacLossesWindow w(*v, 1, *building, &texts);
         w.show();
         // Each tab in front in turn: all four are read.
@@ -73,7 +63,7 @@ TEST(HvacWindow, TheOverviewSpeaksTheChosenLanguageOnly) {
         auto building = std::make_unique<BuildingInput>();
         for (int u = 1; u <= 2; ++u) v->Bv_Systemval(u) = 1;
         ClimateSystemPresenter model(*v, *building, {});
-        const FileTextTable texts(file);
+        const test::LanguageTable texts(file);
         HvacWindow w(model, 1, *building, &texts);
         w.show();
         const std::vector<test::ShownText> shown = test::WindowTexts(w, "HVAC");
