@@ -59,6 +59,11 @@ const std::vector<std::string> kSwedish = {
     "klimatanläggning", "anteckningar", "anteckningsfilen", "bildfil", "textfil", "filer", "bild", "ersättas",
     "riktigt", "dygnsackumulering", "simuleringen", "inläsning", "fråga", "skrivaren", "sidhuvudet",
     "variabeln", "ekvation", "namnet", "vinst", "internränta", "före", "redan",
+    // The heat-production legend, the SFP editors and the fan tables.
+    "vardag", "helgdag", "dygnsdel", "avkortad", "luftomsättningen", "solcell", "dimensionerande", "varierar",
+    "upphöjt", "linjärt", "ledskenestyrd", "vartalsstyrd", "minbegränsning", "fläktverkningsgrad", "råd",
+    "exempel", "diagrammet", "maxluftflödet", "hygienluftflöde", "temperaturökning", "tryckfallpga", "menyn",
+    "minsta", "prova",
 };
 const std::vector<std::string> kEnglish = {
     "and", "the", "heat", "heating", "power", "cancel", "save", "settings", "result", "results", "print",
@@ -95,6 +100,9 @@ const std::vector<std::string> kEnglish = {
     "duct", "inlet", "mechanical", "reduction", "speed", "lowest", "allowed", "monthly", "priority", "storage",
     "daily", "notes", "picture", "refused", "simulation", "variable", "equation", "question", "existing",
     "replaced", "plant", "already", "electrically",
+    // The heat-production legend, the SFP editors and the fan tables.
+    "workday", "weekend", "nest", "outside", "varies", "linearly", "advice", "examples", "older", "highest",
+    "rise",
 };
 
 bool IsLetter(char32_t c) {
