@@ -36,6 +36,8 @@ std::string Num(int n) { return std::to_string(n); }
 // The rows 3..124 with their targets in `p` for user-day type u. The template
 // writer reads through the same table, so what it writes is what a run reads.
 // Without `texts` the rows have no labels (a reading needs none).
+// A reading goes by row number alone, so a workbook made in the other
+// language, or before its labels were in the language, reads alike.
 std::vector<RowDef> Rows(KD7module& p, const TextTable* texts, int u, std::string* heatFile) {
     BuildingInput& b = p.building;
     VentilationState& v = p.ventilation;
@@ -83,15 +85,15 @@ std::vector<RowDef> Rows(KD7module& p, const TextTable* texts, int u, std::strin
     add(60, S(376), "m²", &b.Bv_Totalyta);
     // The angle is shown, read and left as it is: a run does not turn the building.
     r.push_back({61, S(373), S(3559), {}, static_cast<double>(p.envelope.Omgivning.ByggnadsVinkel)});
-    r.push_back({62, "Attic", "-", {}, std::string()});
+    r.push_back({62, S(19230), "-", {}, std::string()});
     add(63, S(3350), "-", &v.Bv_Systemval(u));
     add(64, S(3525), "-", &v.Lv_MaxTillatenTemp(u, 1));
     add(65, S(3338), "-", &v.Lv_BörTemp(u, 1));
     add(66, S(3339), "-", &v.Lv_MinTillatenTemp(u, 1));
-    add(67, N("Hyg exist"), "-", &v.Bv_HygienExist(u));
+    add(67, S(19231), "-", &v.Bv_HygienExist(u));
     r.push_back({68, S(3480), "-", {}, std::string()});
-    for (int i = 0; i <= 12; ++i) add(69 + i, texts ? "FlowExcData(" + Num(i) + ")" : std::string(), "-", &v.Bs_FlowTextProject(u, i));
-    for (int i = 0; i <= 12; ++i) add(82 + i, texts ? "FlowExcSort(" + Num(i) + ")" : std::string(), "-", &v.Bl_FlowSortProject(u, i));
+    for (int i = 0; i <= 12; ++i) add(69 + i, texts ? S(19232) + "(" + Num(i) + ")" : std::string(), "-", &v.Bs_FlowTextProject(u, i));
+    for (int i = 0; i <= 12; ++i) add(82 + i, texts ? S(19233) + "(" + Num(i) + ")" : std::string(), "-", &v.Bl_FlowSortProject(u, i));
     add(95, N("Bv_DiffrentInAirTempValue(USERDAY_I)"), "-", &v.Bv_DiffInAirTempValueProject(u));
     add(96, N("Bv_DiffrentInAirTemp(0,USERDAY_I)"), "-", &v.Bl_DiffInAirTempProject(0, u));
     add(97, N("Bv_SFP_ZeroFlow(USERDAY_I)"), "-", &v.Bv_SFP_ZeroFlow(u));
@@ -458,7 +460,7 @@ SeriesFigures SeriesFiguresOf(const ResultatClass& year, const Primärenergi& e,
         v[1] = item.MaxEff(1), v[2] = item.MaxEff(2), v[3] = item.MaxEff(0);
         v[4] = item.Ene(1), v[5] = item.Ene(2), v[6] = item.Ene(0);
         const int text = StoredRowText(i);
-        f.rowNames[static_cast<std::size_t>(i)] = text > 0 ? texts.Strings(text) : std::string("Solceller");
+        f.rowNames[static_cast<std::size_t>(i)] = texts.Strings(text > 0 ? text : 2538);
     }
     for (int u = 1; u <= e.NrOfUnits; ++u)
         for (int j = 0; j < 4; ++j) {

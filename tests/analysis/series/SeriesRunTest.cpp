@@ -23,8 +23,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <sys/wait.h>
+#include <tuple>
 
 namespace {
 
@@ -422,6 +424,73 @@ struct LanguageOf final : TextTable {
     void SetStrings(int, std::string) override {}
     Texts texts;
 };
+
+// The input sheet's own row labels are in the template's language: a Swedish
+// template holds none of the English ones and the reverse.
+TEST(SeriesWorkbook, TheTemplatesRowLabelsAreInItsLanguage) {
+    const std::vector<std::pair<int, std::string>> english = {
+        {62, "Attic"}, {67, "Hyg exist"}, {69, "FlowExcData(0)"}, {81, "FlowExcData(12)"}, {82, "FlowExcSort(0)"}, {94, "FlowExcSort(12)"}};
+    const std::vector<std::pair<int, std::string>> swedish = {
+        {62, "Vind"}, {67, "Hygienflöde finns"}, {69, "Flödesundantag data(0)"}, {81, "Flödesundantag data(12)"},
+        {82, "Flödesundantag typ(0)"}, {94, "Flödesundantag typ(12)"}};
+    const KD7module p;
+    for (const auto& [t, own, other, shown] :
+         {std::tuple{&EnglishTexts(), &english, &swedish, ShownLanguage::English},
+          std::tuple{&SwedishTexts(), &swedish, &english, ShownLanguage::Swedish}}) {
+        SCOPED_TRACE(shown == ShownLanguage::English ? "English" : "Swedish");
+        std::map<int, std::string> labels;
+        for (const SeriesCell& c : SeriesTemplateCells(p, LanguageOf(*t), 1))
+            if (const auto* text = std::get_if<std::string>(&c.value); text && c.column == 1) labels[c.row] = *text;
+        for (const auto& [row, label] : *own) EXPECT_EQ(labels[row], label) << row;
+        for (const auto& [row, label] : labels) {
+            for (const auto& [r, foreign] : *other) EXPECT_NE(label, foreign) << row;
+        }
+        for (int row : {62, 67, 69, 82}) EXPECT_EQ(ForeignWords(labels[row], shown, {}), std::vector<std::string>{}) << row;
+    }
+}
+
+// A variant reads by row, whatever the labels in column A: a workbook made
+// before the labels followed the language, or in the other language, reads
+// the same values and is not refused.
+TEST(SeriesWorkbook, AWorkbookWithOlderOrOtherLanguageLabelsStillReads) {
+    test::TempDir tmp;
+    KD7module p;
+    p.ventilation.Bv_HygienExist(1) = 0;
+    const struct {
+        const char* what;
+        const Texts* made;
+        bool oldLabels;
+    } cases[] = {{"Swedish with the older English labels", &SwedishTexts(), true},
+                 {"Swedish", &SwedishTexts(), false},
+                 {"English", &EnglishTexts(), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path f = tmp.path() / "older.xlsx";
+        ASSERT_TRUE(WriteSeriesTemplate(p, f, LanguageOf(*c.made), 1).ok);
+        XlsxEditor e = XlsxEditor::Open(f);
+        if (c.oldLabels) {
+            e.SetText("Input data", 62, 1, "Attic");
+            e.SetText("Input data", 67, 1, "Hyg exist");
+            for (int i = 0; i <= 12; ++i) {
+                e.SetText("Input data", 69 + i, 1, "FlowExcData(" + std::to_string(i) + ")");
+                e.SetText("Input data", 82 + i, 1, "FlowExcSort(" + std::to_string(i) + ")");
+            }
+        }
+        e.SetNumber("Input data", 67, 2, 1);
+        e.SetText("Input data", 71, 2, "0.4");
+        e.SetNumber("Input data", 84, 2, 3);
+        e.Save(f);
+        const XlsxReader book = XlsxReader::Open(f);
+        for (const Texts* reading : {&SwedishTexts(), &EnglishTexts()})
+            EXPECT_EQ(SeriesVariantFault(p, book, 2, 1, LanguageOf(*reading)), std::nullopt);
+        KD7module q = p;
+        const VariantReading r = ReadSeriesVariant(q, book, 2, 1);
+        EXPECT_EQ(r.stoppedAt, 0);
+        EXPECT_EQ(q.ventilation.Bv_HygienExist(1), 1);
+        EXPECT_EQ(q.ventilation.Bs_FlowTextProject(1, 2), "0.4");
+        EXPECT_EQ(q.ventilation.Bl_FlowSortProject(1, 2), 3);
+    }
+}
 
 // Why a workbook cannot be read is said in the series' language.
 TEST_F(Series, AWorkbookThatCannotBeReadIsToldInTheSeriesLanguage) {

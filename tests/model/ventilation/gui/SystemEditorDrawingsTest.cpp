@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <algorithm>
@@ -187,6 +188,7 @@ TEST(SystemEditorDrawings, TheLossPanelWindowSpeaksTheChosenLanguageAndWritesThe
             setup.decimalSign = c.sign;
             setup.supplyTemp = "18";
             setup.text = test::LanguageFile(c.file);
+            setup.fields.decimalSign = c.sign;  // as the editor fills it
             SetLossDefaults(setup.fields, kind, "", "18", "2");
             setup.classTemps = [] {
                 ClassTempTables t;
@@ -208,6 +210,17 @@ TEST(SystemEditorDrawings, TheLossPanelWindowSpeaksTheChosenLanguageAndWritesThe
         DrawLossPanel(s, w.picture());
         EXPECT_TRUE(Printed(s, c.recovery, kBlack));
         std::vector<test::ShownText> shown = test::WindowTexts(w, "loss panel");
+        // The remaining share, the rises and the class temperatures take the
+        // program's sign too, and never the other one.
+        const char other = c.sign == ',' ? '.' : ',';
+        for (const char* name : {"Lees_6", "DiffTemp_0", "DiffTemp_2", "DiffTemp_6", "DiffTemp_10", "ChTemp_1", "Uttemp_0"}) {
+            QLabel* label = w.findChild<QLabel*>(name);
+            QLineEdit* box = w.findChild<QLineEdit*>(name);
+            ASSERT_TRUE(label || box) << name;
+            const std::string t = (label ? label->text() : box->text()).toStdString();
+            EXPECT_NE(t.find(c.sign), std::string::npos) << name << ": " << t;
+            EXPECT_EQ(t.find(other), std::string::npos) << name << ": " << t;
+        }
         EXPECT_GT(shown.size(), 40u);
         w.findChild<QPushButton*>("AdvancedZero")->click();
         QLabel* caption = w.findChild<QLabel*>("DiffTemp_11");

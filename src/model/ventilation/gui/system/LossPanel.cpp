@@ -18,9 +18,10 @@ double Num(std::string t) {
     return Global::ValDot(t);
 }
 
-std::string F(double v, const char* pattern) { return FormatPattern(v, pattern); }
-std::string Deg(double v) { return F(v, "0.00") + "°C"; }
-std::string Text(float v) { return GeneralText(v); }
+// The figures the panel writes take the program's decimal sign; Num reads either.
+std::string F(double v, const char* pattern, char sign) { return FormatPattern(v, pattern, sign); }
+std::string Deg(double v, char sign) { return F(v, "0.00", sign) + "°C"; }
+std::string Text(float v, char sign) { return GeneralText(v, sign); }
 
 // The loss table's element (a, b): row a + 1, column b.
 float& At(VentilationState& v, int u, int a, int b) { return v.Bv_SysLossTable(u, a + 1, b); }
@@ -86,56 +87,57 @@ void RecalcLossPanel(LossPanelFields& f, int index, const std::string& editField
     for (int i = 0; i < 9; ++i) L[i] = Num(f.lees[i]);
     if (editField == "Lees6") {
         if (kind == 4) {
-            f.lees[3] = F(100 - L[6], "0.00");
+            f.lees[3] = F(100 - L[6], "0.00", f.decimalSign);
         } else {
             double s = 0;
             for (int i = 0; i < 6; ++i) s += L[i];
             const double d = ((1 - s / 100) - L[6] / 100) * 100;
-            for (int i = 0; i < 6; ++i) f.lees[i] = F(s < 0.01 ? L[i] + d / 6 : L[i] + L[i] * d / s, "0.00");
+            for (int i = 0; i < 6; ++i) f.lees[i] = F(s < 0.01 ? L[i] + d / 6 : L[i] + L[i] * d / s, "0.00", f.decimalSign);
         }
     } else if (kind == 4) {
-        f.lees[6] = F((1 - L[3] / 100) * 100, "0.0");
+        f.lees[6] = F((1 - L[3] / 100) * 100, "0.0", f.decimalSign);
     } else {
-        f.lees[6] = F((1 - (L[0] + L[1] + L[2]) / 100 - (L[3] + L[4] + L[5]) / 100) * 100, "0.0");
+        f.lees[6] = F((1 - (L[0] + L[1] + L[2]) / 100 - (L[3] + L[4] + L[5]) / 100) * 100, "0.0", f.decimalSign);
     }
     // The rises follow the shares as they are shown now.
     for (int i = 0; i < 9; ++i) L[i] = Num(f.lees[i]);
 
     const double k = L[8] / kLossPanelAirHeat * 10;  // °C per per cent of the pressure loss
     const double fr = k * (1 - lambda);
-    for (int i : {0, 1, 3, 4, 5}) f.diffTemp[i] = Deg(fr * L[i]);
-    f.diffTemp[2] = Deg(f.inPosition == 1 ? fr * (L[2] + 100 * ls) : fr * L[2]);
-    f.diffTemp[10] = F(Num(supplyTemp) + fr * L[7], "0.00") + " °C";
+    for (int i : {0, 1, 3, 4, 5}) f.diffTemp[i] = Deg(fr * L[i], f.decimalSign);
+    f.diffTemp[2] = Deg(f.inPosition == 1 ? fr * (L[2] + 100 * ls) : fr * L[2], f.decimalSign);
+    f.diffTemp[10] = F(Num(supplyTemp) + fr * L[7], "0.00", f.decimalSign) + " °C";
     if (std::fabs(1 - es) > 0.001) {
-        f.diffTemp[6] = Deg(100 * k * Global::SafeDivide(ls, 1 - es) * lambda * Global::SafeDivide(ee, es + ee));
-        f.diffTemp[7] = Deg(100 * k * Global::SafeDivide(le, 1 - ee) * lambda * Global::SafeDivide(es, es + ee));
+        f.diffTemp[6] = Deg(100 * k * Global::SafeDivide(ls, 1 - es) * lambda * Global::SafeDivide(ee, es + ee), f.decimalSign);
+        f.diffTemp[7] = Deg(100 * k * Global::SafeDivide(le, 1 - ee) * lambda * Global::SafeDivide(es, es + ee), f.decimalSign);
     } else {
-        f.diffTemp[6] = f.diffTemp[7] = Deg(0);
+        f.diffTemp[6] = f.diffTemp[7] = Deg(0, f.decimalSign);
     }
     const LossPanelLayout l = LossPanelLayoutOf(kind, 1);
-    f.diffTemp[8] = F(f.suppFanMotorHeat, "0.00") + " kW/(m³/s)";
-    f.diffTemp[9] = F(f.exhFanMotorHeat, "0.00") + " kW/(m³/s)";
+    f.diffTemp[8] = F(f.suppFanMotorHeat, "0.00", f.decimalSign) + " kW/(m³/s)";
+    f.diffTemp[9] = F(f.exhFanMotorHeat, "0.00", f.decimalSign) + " kW/(m³/s)";
     f.diffTempShown[8] = l.supplyFan && !f.suppMotorInDuct;
     f.diffTempShown[9] = l.exhaustFan && !f.exhMotorInDuct;
     for (int i = 0; i <= 7; ++i) f.diffTempShown[i] = true;
     f.diffTempShown[10] = l.sensor;
 }
 
-LossPanelFields FillLossPanel(const VentilationState& v, int u, const std::string& fanPower) {
+LossPanelFields FillLossPanel(const VentilationState& v, int u, const std::string& fanPower, char decimalSign) {
     LossPanelFields f;
-    f.inEngEff = Text(At(v, u, 2, 1));
-    f.inFanEff = Text(At(v, u, 2, 2));
-    f.exEngEff = Text(At(v, u, 3, 1));
-    f.exFanEff = Text(At(v, u, 3, 2));
+    f.decimalSign = decimalSign;
+    f.inEngEff = Text(At(v, u, 2, 1), f.decimalSign);
+    f.inFanEff = Text(At(v, u, 2, 2), f.decimalSign);
+    f.exEngEff = Text(At(v, u, 3, 1), f.decimalSign);
+    f.exFanEff = Text(At(v, u, 3, 2), f.decimalSign);
     f.inPosition = At(v, u, 2, 3) != 0 ? 1 : 0;
     f.exPosition = At(v, u, 3, 3) != 0 ? 1 : 0;
     f.inHeat = std::clamp(static_cast<int>(At(v, u, 2, 4)), 0, 2);
     f.exHeat = std::clamp(static_cast<int>(At(v, u, 3, 4)), 0, 2);
     f.lees[8] = fanPower;
-    f.lees[7] = Text(At(v, u, 4, 1));
+    f.lees[7] = Text(At(v, u, 4, 1), f.decimalSign);
     const int share[6][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 1}, {1, 2}, {1, 3}};
-    for (int i = 0; i < 6; ++i) f.lees[i] = Text(At(v, u, share[i][0], share[i][1]));
-    f.lowLimit = Text(v.Bv_SysValC(u));
+    for (int i = 0; i < 6; ++i) f.lees[i] = Text(At(v, u, share[i][0], share[i][1]), f.decimalSign);
+    f.lowLimit = Text(v.Bv_SysValC(u), f.decimalSign);
     // Exhaust air: the one fan sits before the (absent) exchanger.
     if (v.Bv_Systemval(u) == 4) f.exPosition = 0;
     return f;
@@ -144,19 +146,19 @@ LossPanelFields FillLossPanel(const VentilationState& v, int u, const std::strin
 void SetLossDefaults(LossPanelFields& f, int kind, const std::string& caption, const std::string& supplyTemp,
                      const std::string& fanPower) {
     f.lowLimit = "-99";
-    f.inEngEff = Text(LossDefault(kind, 2, 1));
-    f.inFanEff = Text(LossDefault(kind, 2, 2));
-    f.exEngEff = Text(LossDefault(kind, 3, 1));
-    f.exFanEff = Text(LossDefault(kind, 3, 2));
+    f.inEngEff = Text(LossDefault(kind, 2, 1), f.decimalSign);
+    f.inFanEff = Text(LossDefault(kind, 2, 2), f.decimalSign);
+    f.exEngEff = Text(LossDefault(kind, 3, 1), f.decimalSign);
+    f.exFanEff = Text(LossDefault(kind, 3, 2), f.decimalSign);
     f.inPosition = LossDefault(kind, 2, 3) != 0 ? 1 : 0;
     f.exPosition = LossDefault(kind, 3, 3) != 0 ? 1 : 0;
     f.inHeat = static_cast<int>(LossDefault(kind, 2, 4));
     f.exHeat = static_cast<int>(LossDefault(kind, 3, 4));
     f.diffTemp[11] = caption + supplyTemp + "°C";
     f.diffTempShown[11] = true;
-    f.lees[7] = Text(LossDefault(kind, 4, 1));
-    for (int i = 0; i < 3; ++i) f.lees[i] = Text(LossDefault(kind, 0, i + 1));
-    for (int i = 0; i < 3; ++i) f.lees[3 + i] = Text(LossDefault(kind, 1, i + 1));
+    f.lees[7] = Text(LossDefault(kind, 4, 1), f.decimalSign);
+    for (int i = 0; i < 3; ++i) f.lees[i] = Text(LossDefault(kind, 0, i + 1), f.decimalSign);
+    for (int i = 0; i < 3; ++i) f.lees[3 + i] = Text(LossDefault(kind, 1, i + 1), f.decimalSign);
     RecalcLossPanel(f, 0, "", kind, supplyTemp, fanPower);
 }
 
@@ -228,26 +230,26 @@ void RecalcFanRiseTable(FanRiseTable& t) {
 
 int OutdoorClassRow(double outdoor) { return std::clamp(ClimateClassOfTemp(outdoor), -100, 100) + 100; }
 
-ClassTempView ShowClassTemps(const ClassTempTables& t, const std::string& outdoor, bool night) {
+ClassTempView ShowClassTemps(const ClassTempTables& t, const std::string& outdoor, bool night, char decimalSign) {
     const int r = OutdoorClassRow(Num(outdoor));
     const auto& rows = t.part[night ? 1 : 0];
     const ClassTempTables::Row c = r < static_cast<int>(rows.size()) ? rows[r] : ClassTempTables::Row{};
     ClassTempView v;
-    v.in[0] = F(c.outdoor, "0.00");
-    for (int i = 0; i < 4; ++i) v.in[1 + i] = F(c.supply[i], "0.00");
-    for (int i = 0; i < 4; ++i) v.out[i] = F(c.exhaust[i], "0.00");
-    v.in[5] = "0.00";
-    v.in[6] = F(c.heat[0], "0.00");
-    v.in[7] = F(c.heat[1], "0.00");
-    v.in[8] = F(c.cool[0], "0.00");
-    v.in[9] = F(c.cool[1], "0.00");
+    v.in[0] = F(c.outdoor, "0.00", decimalSign);
+    for (int i = 0; i < 4; ++i) v.in[1 + i] = F(c.supply[i], "0.00", decimalSign);
+    for (int i = 0; i < 4; ++i) v.out[i] = F(c.exhaust[i], "0.00", decimalSign);
+    v.in[5] = F(0, "0.00", decimalSign);
+    v.in[6] = F(c.heat[0], "0.00", decimalSign);
+    v.in[7] = F(c.heat[1], "0.00", decimalSign);
+    v.in[8] = F(c.cool[0], "0.00", decimalSign);
+    v.in[9] = F(c.cool[1], "0.00", decimalSign);
     // The differences of the stored values, not of the rounded texts.
-    v.in[10] = F(c.supply[0] - c.outdoor, "0.00");
-    for (int i = 1; i < 4; ++i) v.in[10 + i] = F(c.supply[i] - c.supply[i - 1], "0.00");
-    for (int i = 1; i < 4; ++i) v.out[3 + i] = F(c.exhaust[i] - c.exhaust[i - 1], "0.00");
+    v.in[10] = F(c.supply[0] - c.outdoor, "0.00", decimalSign);
+    for (int i = 1; i < 4; ++i) v.in[10 + i] = F(c.supply[i] - c.supply[i - 1], "0.00", decimalSign);
+    for (int i = 1; i < 4; ++i) v.out[3 + i] = F(c.exhaust[i] - c.exhaust[i - 1], "0.00", decimalSign);
     const char* label[4] = {"1%=", "5%=", "10%=", "25%="};
     const double share[4] = {0.01, 0.05, 0.1, 0.25};
-    for (int i = 0; i < 4; ++i) v.shares[i] = label[i] + F(c.share * share[i], "0.00");
+    for (int i = 0; i < 4; ++i) v.shares[i] = label[i] + F(c.share * share[i], "0.00", decimalSign);
     return v;
 }
 

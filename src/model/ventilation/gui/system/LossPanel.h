@@ -38,6 +38,7 @@ struct LossPanelFields {
     std::array<bool, 12> diffTempShown{};
     double suppFanMotorHeat = 0, exhFanMotorHeat = 0;
     bool suppMotorInDuct = true, exhMotorInDuct = true;
+    char decimalSign = '.';  // of the figures the panel writes
 };
 
 // The layout the panel takes for a system kind and a heat recovery.
@@ -57,7 +58,7 @@ void RecalcLossPanel(LossPanelFields& f, int index, const std::string& editField
                      const std::string& supplyTemp, const std::string& fanPower);
 
 // The panel filled from user-day type u's loss table and lowest temperature.
-LossPanelFields FillLossPanel(const VentilationState& v, int u, const std::string& fanPower);
+LossPanelFields FillLossPanel(const VentilationState& v, int u, const std::string& fanPower, char decimalSign = '.');
 // The standard values of `kind` (kind 0: a loss-free system). The supply
 // temperature goes into the caption at the sensor, after `caption`.
 void SetLossDefaults(LossPanelFields& f, int kind, const std::string& caption, const std::string& supplyTemp,
@@ -105,6 +106,6 @@ struct ClassTempView {
     std::array<std::string, 4> shares{};
 };
 // "Dag" shows the day part, "Natt" the night part of the same tables.
-ClassTempView ShowClassTemps(const ClassTempTables& t, const std::string& outdoor, bool night);
+ClassTempView ShowClassTemps(const ClassTempTables& t, const std::string& outdoor, bool night, char decimalSign = '.');
 
 }  // namespace kd7

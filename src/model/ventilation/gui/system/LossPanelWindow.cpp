@@ -32,6 +32,7 @@ constexpr int kLossFreeCaption = 16745;  // "inbl.temp="
 LossPanelWindow::LossPanelWindow(Setup setup, QWidget* parent)
     : QDialog(parent), s_(std::move(setup)), f_(s_.fields), layout_(LossPanelLayoutOf(s_.kind, s_.recovery)) {
     setObjectName("AdvancedPic");
+    f_.decimalSign = s_.decimalSign;
     const auto said = [this](int n, const char* builtIn) { return Q(TextOrDefault(s_.text, n, builtIn)); };
     const auto point = [this](int n, const char* builtIn, int k) {
         return Q(TextWith(s_.text, n, builtIn, {std::to_string(k)}));
@@ -283,7 +284,7 @@ LossPanelWindow::LossPanelWindow(Setup setup, QWidget* parent)
 
 void LossPanelWindow::showClassTemps() {
     if (!ftempT_) return;
-    const ClassTempView v = ShowClassTemps(temps_, ftempT_->text().toStdString(), night_->isChecked());
+    const ClassTempView v = ShowClassTemps(temps_, ftempT_->text().toStdString(), night_->isChecked(), s_.decimalSign);
     for (int i = 0; i < 14; ++i) inTemp_[i]->setText(Q(v.in[i]));
     for (int i = 0; i < 7; ++i) outTemp_[i]->setText(Q(v.out[i]));
     for (int i = 0; i < 4; ++i) chTemp_[i]->setText(Q(v.shares[i]));

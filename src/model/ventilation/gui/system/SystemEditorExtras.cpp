@@ -463,7 +463,7 @@ void SystemEditorExtras::OpenLossPanel() {
     QLineEdit* recovery = box("invalue_5");
     LossPanelWindow::Setup s;
     s.kind = kind_;
-    s.fields = FillLossPanel(editor_.draft(), u, fantal ? S(fantal->text()) : std::string());
+    s.fields = FillLossPanel(editor_.draft(), u, fantal ? S(fantal->text()) : std::string(), editor_.services().decimalSign);
     s.recovery = recovery ? QString(recovery->text()).replace(',', '.').toDouble() : 0;
     if (kind_ > 3) s.recovery = 0;
     s.supplyTemp = box("invalue_1") ? S(box("invalue_1")->text()) : std::string();
