@@ -91,6 +91,19 @@ struct FormsDesk : ::testing::Test {
         main.reset();
         session.reset();
     }
+    // The 2020 edition's primary-energy report over a run of it, from its
+    // menu item; null (and a failure) when the run or the window fails.
+    BBRText13* OpenPrimaryEnergyReport() {
+        BBR_Class& c = session->project().RegulationCheck;
+        c.Version = 29;
+        c.SetVersion(29, ui);
+        if (!session->Calculate("").ok) {
+            ADD_FAILURE() << "the run of the 2020 edition failed";
+            return nullptr;
+        }
+        main->item("MNUSpecEnergy")->trigger();
+        return qobject_cast<BBRText13*>(main->programWindow("BBRText29"));
+    }
     template <class W>
     W* launch(int slot, const char* name) {
         QAction* a = main->item("MNU_TESTNEW");
@@ -216,12 +229,7 @@ TEST_F(FormsDesk, ZeroEnergyBalance) {
 }
 
 TEST_F(FormsDesk, RequirementTableFromThePrimaryEnergyReport) {
-    BBR_Class& c = session->project().RegulationCheck;
-    c.Version = 29;
-    c.SetVersion(29, ui);
-    ASSERT_TRUE(session->Calculate("").ok);
-    main->item("MNUSpecEnergy")->trigger();
-    auto* r = qobject_cast<BBRText13*>(main->programWindow("BBRText29"));
+    BBRText13* r = OpenPrimaryEnergyReport();
     ASSERT_NE(r, nullptr);
     ASSERT_TRUE(r->BBRKrav()->isVisibleTo(r));
     r->BBRKrav()->click();
@@ -376,12 +384,7 @@ TEST_P(FormsDeskInLanguage, TheComplianceReportAndItsPageButtonsSpeakTheChosenLa
 // building type), in the program's language only; the fuels are names. The
 // table's inputs are the run's figures and its line works them out.
 TEST_P(FormsDeskInLanguage, TheRequirementTableAndThePrimaryEnergyReportSpeakTheChosenLanguage) {
-    BBR_Class& c = session->project().RegulationCheck;
-    c.Version = 29;
-    c.SetVersion(29, ui);
-    ASSERT_TRUE(session->Calculate("").ok);
-    main->item("MNUSpecEnergy")->trigger();
-    auto* r = qobject_cast<BBRText13*>(main->programWindow("BBRText29"));
+    BBRText13* r = OpenPrimaryEnergyReport();
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->windowTitle().toStdString(), english() ? "Primary energy number" : "Primärenergital");
     EXPECT_EQ(r->Title(), r->windowTitle().toStdString());  // the printout's title too
