@@ -152,6 +152,16 @@ std::vector<test::ShownText> TextsOfEveryMode(QDialog& w, const char* name) {
     return shown;
 }
 
+// Both editors, once the test flow is typed in: its info and result lines,
+// the break flow's line, the lowest-SFP caption and the cancel button.
+void ExpectTestFlowLines(QDialog& w, const SfpCase& c, const std::string& lowestCaption) {
+    EXPECT_EQ(LabelText(w, "Flowinfo_1"), c.testInfo);
+    EXPECT_EQ(LabelText(w, "TestResultat"), c.result);
+    EXPECT_EQ(LabelText(w, "Flowinfo_0"), c.breakFlow);
+    EXPECT_EQ(lowestCaption, c.lowest);
+    EXPECT_EQ(w.findChild<QPushButton*>("Cancel")->text().toStdString(), c.cancel);
+}
+
 TEST(SystemEditorPanelsLanguage, TheSfpEditorSpeaksTheChosenLanguageAndDecimalSign) {
     for (const SfpCase& c : kSfpCases) {
         SCOPED_TRACE(c.file);
@@ -161,11 +171,7 @@ TEST(SystemEditorPanelsLanguage, TheSfpEditorSpeaksTheChosenLanguageAndDecimalSi
         w.show();
         QApplication::processEvents();
         TypeTestFlow(w, c.testFlow);
-        EXPECT_EQ(LabelText(w, "Flowinfo_1"), c.testInfo);
-        EXPECT_EQ(LabelText(w, "TestResultat"), c.result);
-        EXPECT_EQ(LabelText(w, "Flowinfo_0"), c.breakFlow);
-        EXPECT_EQ(w.editor().breakSfpCaption(), c.lowest);
-        EXPECT_EQ(w.findChild<QPushButton*>("Cancel")->text().toStdString(), c.cancel);
+        ExpectTestFlowLines(w, c, w.editor().breakSfpCaption());
         // The advice's limits take the decimal sign: 2.0 for air both ways
         // with heat recovery, 0.2 m3/s the small flow.
         const std::string advice = LabelText(w, "HelpText");
@@ -194,11 +200,7 @@ TEST(SystemEditorPanelsLanguage, TheOlderSfpEditorSpeaksTheChosenLanguageAndDeci
         w.show();
         QApplication::processEvents();
         TypeTestFlow(w, c.testFlow);
-        EXPECT_EQ(LabelText(w, "Flowinfo_1"), c.testInfo);
-        EXPECT_EQ(LabelText(w, "TestResultat"), c.result);
-        EXPECT_EQ(LabelText(w, "Flowinfo_0"), c.breakFlow);
-        EXPECT_EQ(w.editor().limitCaption(), c.lowest);
-        EXPECT_EQ(w.findChild<QPushButton*>("Cancel")->text().toStdString(), c.cancel);
+        ExpectTestFlowLines(w, c, w.editor().limitCaption());
         std::vector<test::ShownText> shown = TextsOfEveryMode(w, "V_CAV_SFP");
         EXPECT_GT(shown.size(), 30u);
         const std::vector<std::string> found = test::ForeignTexts(shown, c.shown, {"SFP"});
