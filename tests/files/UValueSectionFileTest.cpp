@@ -84,6 +84,28 @@ struct UValueSectionFixture : ::testing::Test {
     ArchiveFileContext actx{pctx, 1};
     fs::path file = m.tmp.path() / "hus.kd7";
     OpenContext open() { return OpenContext{files, actx, m.ui, {}, m.tmp.path() / "temp", &m.clock}; }
+
+    // Each damaged file is refused by the body reader and by the open, which
+    // says the case's message and leaves the open project (its area, what
+    // `unchanged` checks) and the current file's name as they were.
+    template <class Cases, class Unchanged>
+    void ExpectEachRefused(const Cases& cases, KD7module& open_project, EditingState& editing, Unchanged unchanged) {
+        open_project.building.Bv_Totalyta = 999;
+        files.Ps_AktuelProjectFile = file.string();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            KD7module scratch;
+            EXPECT_THROW(ReadProjectBody(c.file, scratch, pctx), FormatError);
+            WriteFileAtomic(file, c.file);
+            m.ui.clear();
+            OpenContext ctx = open();
+            EXPECT_FALSE(OpenFileByType(open_project, editing, ctx));
+            EXPECT_TRUE(m.ui.saidContaining(c.said));
+            EXPECT_EQ(open_project.building.Bv_Totalyta, 999);
+            unchanged();
+            EXPECT_EQ(files.Ps_AktuelProjectFile, file.string());
+        }
+    }
 };
 
 TEST_F(UValueSectionFixture, ADamagedSectionIsRefusedWithTheModelsMessageAndChangesNothing) {
@@ -151,25 +173,12 @@ TEST_F(UValueSectionFixture, ADamagedSectionIsRefusedWithTheModelsMessageAndChan
     };
 
     KD7module open_project;
-    open_project.building.Bv_Totalyta = 999;
     open_project.envelope.MyUm.SetPoint_Bridge_Nr(2);
     open_project.envelope.MyUm.SetPoint_Bridge_Name(2, "Infastning");
     const Bytes modelBefore = UmSection(open_project.envelope.MyUm);
     EditingState editing;
-    files.Ps_AktuelProjectFile = file.string();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        KD7module scratch;
-        EXPECT_THROW(ReadProjectBody(c.file, scratch, pctx), FormatError);
-        WriteFileAtomic(file, c.file);
-        m.ui.clear();
-        OpenContext ctx = open();
-        EXPECT_FALSE(OpenFileByType(open_project, editing, ctx));
-        EXPECT_TRUE(m.ui.saidContaining(c.said));
-        EXPECT_EQ(open_project.building.Bv_Totalyta, 999);
-        EXPECT_EQ(UmSection(open_project.envelope.MyUm), modelBefore);
-        EXPECT_EQ(files.Ps_AktuelProjectFile, file.string());
-    }
+    ExpectEachRefused(cases, open_project, editing,
+                      [&] { EXPECT_EQ(UmSection(open_project.envelope.MyUm), modelBefore); });
 
     // The undamaged file opens with its bridges.
     WriteFileAtomic(file, whole);
@@ -227,23 +236,10 @@ TEST_F(UValueSectionFixture, ADamagedHorizonSectionIsRefusedAndChangesNothing) {
     };
 
     KD7module open_project;
-    open_project.building.Bv_Totalyta = 999;
     open_project.envelope.BuildingHorizon.HorizonName = "Skog";
     EditingState editing;
-    files.Ps_AktuelProjectFile = file.string();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        KD7module scratch;
-        EXPECT_THROW(ReadProjectBody(c.file, scratch, pctx), FormatError);
-        WriteFileAtomic(file, c.file);
-        m.ui.clear();
-        OpenContext ctx = open();
-        EXPECT_FALSE(OpenFileByType(open_project, editing, ctx));
-        EXPECT_TRUE(m.ui.saidContaining(c.said));
-        EXPECT_EQ(open_project.building.Bv_Totalyta, 999);
-        EXPECT_EQ(open_project.envelope.BuildingHorizon.HorizonName, "Skog");
-        EXPECT_EQ(files.Ps_AktuelProjectFile, file.string());
-    }
+    ExpectEachRefused(cases, open_project, editing,
+                      [&] { EXPECT_EQ(open_project.envelope.BuildingHorizon.HorizonName, "Skog"); });
 
     WriteFileAtomic(file, whole);
     OpenContext ctx = open();
