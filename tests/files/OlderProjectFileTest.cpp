@@ -12,7 +12,7 @@
 
 #include "CutFile.h"
 #include "LateSectionEdit.h"
-#include "ProjectFileFixture.h"
+#include "OpenFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -538,15 +538,6 @@ TEST(Project1996, TheOpenerSendsItToItsReader) {
 }
 
 // ---- opening through the dispatcher ----
-
-struct OpenFixture : ::testing::Test {
-    Machine m;
-    ProjectFileContext pctx = m.ctx();
-    FileState files;
-    ArchiveFileContext actx{pctx, 1};
-    fs::path file = m.tmp.path() / "hus.kd7";
-    OpenContext open() { return OpenContext{files, actx, m.ui, {}, m.tmp.path() / "temp", &m.clock}; }
-};
 
 TEST_F(OpenFixture, ACutFileAtEveryLengthIsReportedAndChangesNothing) {
     KD7module a = Sample();

@@ -12,7 +12,7 @@
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
 
-#include "ProjectFileFixture.h"
+#include "OpenFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -42,14 +42,7 @@ std::vector<std::size_t> StampOffsets(KD7module& p, ProjectFileContext& ctx, con
     return at;
 }
 
-struct RefusedFileFixture : ::testing::Test {
-    Machine m;
-    ProjectFileContext pctx = m.ctx();
-    FileState files;
-    ArchiveFileContext actx{pctx, 1};
-    fs::path file = m.tmp.path() / "hus.kd7";
-    OpenContext open() { return OpenContext{files, actx, m.ui, {}, m.tmp.path() / "temp", &m.clock}; }
-};
+using RefusedFileFixture = OpenFixture;
 
 TEST_F(RefusedFileFixture, AStampNoVersionCanBeIsARefusalAndChangesNothing) {
     KD7module written;

@@ -11,7 +11,7 @@
 #include "platform/Errors.h"
 #include "simulation/project/KD7module.h"
 
-#include "ProjectFileFixture.h"
+#include "OpenFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -77,13 +77,7 @@ Bytes Without(const Bytes& whole, std::size_t from, std::size_t to) {
     return f;
 }
 
-struct UValueSectionFixture : ::testing::Test {
-    Machine m;
-    ProjectFileContext pctx = m.ctx();
-    FileState files;
-    ArchiveFileContext actx{pctx, 1};
-    fs::path file = m.tmp.path() / "hus.kd7";
-    OpenContext open() { return OpenContext{files, actx, m.ui, {}, m.tmp.path() / "temp", &m.clock}; }
+struct UValueSectionFixture : OpenFixture {
 
     // Each damaged file is refused by the body reader and by the open, which
     // says the case's message and leaves the open project (its area, what
