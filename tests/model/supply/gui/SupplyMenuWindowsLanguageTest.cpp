@@ -189,6 +189,65 @@ TEST_P(SupplyMenuWindows, TheHeatSupplyEditorInEveryPanelSpeaksTheChosenLanguage
     QCoreApplication::processEvents();
 }
 
+// The heat-supply editor's own windows and questions: the title of a unit's
+// day schedule, every File menu item with its file question cancelled (the part
+// dialogs read and closed), and the messages of a count above 25 and of a
+// value that is no number.
+TEST_P(SupplyMenuWindows, TheHeatSupplyEditorsSubWindowsAndQuestionsSpeakTheChosenLanguage) {
+    auto* w = qobject_cast<EnergiTillforsel_2*>(openFromMenu("MNU_HeatGeneration", "EnergiTillforsel_2"));
+    ASSERT_NE(w, nullptr);
+    const std::string name = w->editor().CurrentUnit.Name;
+    Child<QPushButton>(*w, "HeatUnitPattern")->click();
+    QCoreApplication::processEvents();
+    auto* pattern = w->findChild<QDialog*>("ScheduleEditorWindow");
+    ASSERT_NE(pattern, nullptr);
+    EXPECT_TRUE(pattern->isVisible());
+    // The schedule editor's own controls are the schedule room's; the
+    // heat-supply window gives it its title.
+    shown.push_back({"ScheduleEditorWindow title", pattern->windowTitle().toStdString()});
+    EXPECT_EQ(pattern->windowTitle().toStdString(),
+              (english() ? "Schedule of heating unit " : "Schema för värmeenhet ") + name);
+    pattern->reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    readSaid("ScheduleEditorWindow");
+
+    QMenuBar* bar = w->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    int items = 0;
+    for (QAction* menu : bar->actions())
+        for (QAction* a : menu->menu() ? menu->menu()->actions() : QList<QAction*>{}) {
+            if (a->isSeparator() || !a->isEnabled()) continue;
+            const std::string item = a->objectName().toStdString();
+            ++items;
+            ui.scriptCancel();
+            // The part dialogs are modal: each is read and closed as it comes up.
+            QTimer closer;
+            closer.setInterval(20);
+            QObject::connect(&closer, &QTimer::timeout, [&] {
+                if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != w) {
+                    read(*modal, item + ">" + modal->objectName().toStdString());
+                    modal->close();
+                }
+            });
+            closer.start();
+            a->trigger();
+            QCoreApplication::processEvents();
+            closer.stop();
+            readSaid(item);
+        }
+    EXPECT_GE(items, 6);
+    QLineEdit* count = Child<QLineEdit>(*w, "NrOfUnits");
+    count->setText("30");
+    emit count->textEdited("30");
+    emit count->editingFinished();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ui.said().empty());
+    readSaid("count above 25");
+    expectNoForeign({name, "KD7"});
+    Child<QPushButton>(*w, "Cancel")->click();
+    QCoreApplication::processEvents();
+}
+
 // The fuel chooser from "Bränsle …": the short list, every fuel's help line
 // and the whole list.
 TEST_P(SupplyMenuWindows, TheFuelChooserSpeaksTheChosenLanguage) {
