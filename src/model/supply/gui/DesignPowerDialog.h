@@ -49,6 +49,7 @@ public:
         std::function<void(DesignPowerData&)> compute;
         UserDialogs* ui = nullptr;
         kd7::Texts text;
+        char decimalSign = '.';  // the program's, for the figures the window shows
     };
 
     DesignPowerDialog(const DesignPowerRecord& stored, Sources src);
@@ -56,6 +57,7 @@ public:
     DesignPowerControls& controls() { return c_; }
     const DesignPowerControls& controls() const { return c_; }
     const DesignPowerData& result() const { return data_; }
+    char decimalSign() const { return src_.decimalSign; }
 
     // The column a period reads: its own with separate day and night values, else the night's.
     int Column(int p) const { return c_.DiffDay ? p : 1; }

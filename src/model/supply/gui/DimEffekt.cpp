@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <map>
 
 namespace kd7 {
@@ -184,12 +185,18 @@ void DimEffekt::show_() {
         Child<QLineEdit>(this, Indexed("FreeEff_Eg", k))->setVisible(c.FreeEff);
     }
     // Without separate values the day column shows the night's, which serves both.
-    auto F = DesignPowerDialog::Format;
+    // The figures with the program's decimal sign.
+    const char sign = dialog_.decimalSign();
+    auto F = [sign](double v, int decimals) {
+        std::string t = DesignPowerDialog::Format(v, decimals);
+        std::replace(t.begin(), t.end(), '.', sign);
+        return t;
+    };
     auto set = [this](const char* base, int i, const std::string& t) {
         Child<QLabel>(this, Indexed(base, i))->setText(Q(t));
     };
-    auto notCalculated = [this](float v) {
-        if (v > -900) return DesignPowerDialog::Format(v, 2);
+    auto notCalculated = [this, &F](float v) {
+        if (v > -900) return F(v, 2);
         const std::string t = text_ ? text_(587) : std::string();
         return t.empty() || t.front() == '<' ? std::string("-") : t;
     };

@@ -22,7 +22,7 @@ DesignOutdoorTemps DesignOutdoorTemps::Of(const RunState& run, const std::string
 
 std::string DesignOutdoorTemps::Text(float v) const {
     if (!calculated) return "–";
-    return FormatPattern(v, "0.0", '.') + " °C";
+    return FormatPattern(v, "0.0", decimalSign) + " °C";
 }
 
 DimUtetempForm::DimUtetempForm(const DesignOutdoorTemps& t, QWidget* parent) : QDialog(parent) {

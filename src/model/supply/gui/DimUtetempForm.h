@@ -20,9 +20,11 @@ struct DesignOutdoorTemps {
     bool calculated = false;  // the last run's tables are there
     std::array<float, 3> oneHour{};
     std::array<float, 3> damped{};
+    char decimalSign = '.';  // the program's
+
 
     static DesignOutdoorTemps Of(const RunState& run, const std::string& site, bool calculated);
-    // "-12.5 °C", or "–" before a calculation.
+    // "-12.5 °C" (with the program's decimal sign), or "–" before a calculation.
     std::string Text(float v) const;
 };
 

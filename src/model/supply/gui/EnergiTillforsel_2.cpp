@@ -253,7 +253,7 @@ void EnergiTillforsel_2::buildEstimatePanel() {
 }
 
 void EnergiTillforsel_2::openFuelChooser() {
-    SelectFuel chooser(editor_, this);
+    SelectFuel chooser(editor_, this, text_);
     chooser.exec();
     refresh();
 }

@@ -7,6 +7,7 @@
 #include "print/Printing.h"
 #include "print/gui/PdfPrint.h"
 #include "session/ProjectSession.h"
+#include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
 #include "simulation/project/RunContext.h"
 
@@ -80,6 +81,11 @@ EnergyCurves::EnergyCurves(ProjectSession& session, QWidget* parent) : QDialog(p
     };
     setObjectName("EnergyCurves");
     setWindowTitle(T(4331, "Heat production"));
+    // The drawing's own words and figures follow the program.
+    const std::string& sign = session_.services().settings.DecimalSign;
+    options_.decimalSign = sign.empty() ? '.' : sign[0];
+    options_.temperatureText = T(13553, "temperature").toStdString();
+    options_.electricityText = T(19505, "El").toStdString();
     auto* outer = new QVBoxLayout(this);
     holder_ = new PlantCurveHolder(*this);
     outer->addWidget(holder_, 1);
@@ -216,6 +222,9 @@ PlantCurveOptions EnergyCurves::readOptions() const {
     o.solarCells = solarcell_->isChecked();
     o.damped = fTempShow_->isChecked();
     o.designSupplyTemp = options_.designSupplyTemp;
+    o.decimalSign = options_.decimalSign;
+    o.temperatureText = options_.temperatureText;
+    o.electricityText = options_.electricityText;
     return o;
 }
 

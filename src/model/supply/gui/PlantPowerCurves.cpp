@@ -209,7 +209,7 @@ PlantCurveFrame PlantPowerCurves::Draw(DrawingSurface& s) {
     });
     s.setForeColour(0);
     s.line(0, 0, 0, top);
-    const char sign = '.';
+    const char sign = o.decimalSign;
     for (double y = f.axis.step; y <= top - f.axis.step / 2; y += f.axis.step) {
         s.setForeColour(0);
         s.line(-S / 100, y, S / 100, y);
@@ -218,7 +218,7 @@ PlantCurveFrame PlantPowerCurves::Draw(DrawingSurface& s) {
     }
     s.setForeColour(0);
     s.line(-S / 100, top, S / 100, top);
-    const std::string topText = Label(top, f.axis.format, sign) + " " + PlantCurveUnitText(o.unit);
+    const std::string topText = Label(top, f.axis.format, sign) + " " + UnitText();
     s.printAt(0.011 * S, top + s.textHeight(topText) / 2, topText, 0);
 
     const double h = top / 300;
@@ -238,7 +238,7 @@ PlantCurveFrame PlantPowerCurves::Draw(DrawingSurface& s) {
                       colour);
         else
             s.line(f.tempHigh - 0.22 * S, ly, f.tempHigh - 0.25 * S, ly);
-        const std::string name = (unit ? unit->Name : std::string()) + (solar ? " ( El )" : "");
+        const std::string name = (unit ? unit->Name : std::string()) + (solar ? " ( " + o.electricityText + " )" : std::string());
         s.printAt(f.tempHigh - 0.21 * S, ly + s.textHeight(name) / 2, name, colour);
 
         s.setLineWidth(2);
@@ -284,8 +284,13 @@ PlantCurveFrame PlantPowerCurves::Draw(DrawingSurface& s) {
     return f;
 }
 
-void PlantPowerCurves::DrawReadout(DrawingSurface& s, double x, double y, char sign) const {
+std::string PlantPowerCurves::UnitText() const {
+    return options.unit == 6 ? options.temperatureText : std::string(PlantCurveUnitText(options.unit));
+}
+
+void PlantPowerCurves::DrawReadout(DrawingSurface& s, double x, double y) const {
     const PlantCurveFrame& f = frame_;
+    const char sign = options.decimalSign;
     s.setLineWidth(1);
     s.setForeColour(0);
     s.line(f.tempHigh, y, f.tempLow, y);
@@ -294,7 +299,7 @@ void PlantPowerCurves::DrawReadout(DrawingSurface& s, double x, double y, char s
     const double tw = s.textWidth(t), th = s.textHeight(t);
     s.fillBox(x, 0, x + tw, -th, RGB(255, 255, 255));
     s.printAt(x, 0, t, 0);
-    const std::string v = PlantReadoutText(y, f.axis.format, sign) + " " + PlantCurveUnitText(options.unit);
+    const std::string v = PlantReadoutText(y, f.axis.format, sign) + " " + UnitText();
     const double vw = s.textWidth(v), vh = s.textHeight(v);
     const double right = std::max(f.tempHigh, f.tempLow);
     s.fillBox(right - vw, y + vh, right, y, RGB(255, 255, 255));

@@ -45,6 +45,11 @@ struct PlantCurveOptions {
     double minTemp = 0, maxTemp = 0;  // °C
     bool bars = false, solarCells = false, damped = false;
     double designSupplyTemp = 55;
+    // What the drawing writes in the program's words and numbers: the
+    // decimal sign, the unit "temperature" and the solar cells' mark.
+    char decimalSign = '.';
+    std::string temperatureText = "temperature";
+    std::string electricityText = "El";
 };
 
 // The last run's class limits per part of the day (0 24 hours, 1 day, 2 night).
@@ -96,8 +101,11 @@ public:
 
     // `DrawCurve` on a surface; applies the heat-ratio rule to `options`.
     PlantCurveFrame Draw(DrawingSurface& s);
-    // The readout at (x, y) in drawing coordinates, over a drawn picture.
-    void DrawReadout(DrawingSurface& s, double x, double y, char decimalSign = '.') const;
+    // The readout at (x, y) in drawing coordinates, over a drawn picture,
+    // with the options' decimal sign.
+    void DrawReadout(DrawingSurface& s, double x, double y) const;
+    // The display unit's text in the options' words.
+    std::string UnitText() const;
     const PlantCurveFrame& frame() const { return frame_; }
 
 private:

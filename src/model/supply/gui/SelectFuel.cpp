@@ -9,9 +9,17 @@
 
 namespace kd7 {
 
-SelectFuel::SelectFuel(HeatSupplyEditor& editor, QWidget* parent)
+SelectFuel::SelectFuel(HeatSupplyEditor& editor, QWidget* parent, const Texts& text)
     : QDialog(parent), editor_(editor), ui_(std::make_unique<Ui::SelectFuel>()) {
     ui_->setupUi(this);
+    if (text) {
+        const auto say = [&text](int n) { return QString::fromStdString(text(n)); };
+        setWindowTitle(say(19501));
+        ui_->StdFuelsLabel->setText(say(19502));
+        ui_->ShowAll->setText(say(19503));
+        ui_->SelectThis->setText(say(19504));
+        ui_->Cancelby->setText(say(5020));
+    }
     setModal(true);
     connect(ui_->ShowAll, &QCheckBox::clicked, this, [this](bool) { fill(); });
     connect(ui_->StdFuels, &QListWidget::currentRowChanged, this, [this](int row) { chosen(row); });

@@ -4,6 +4,7 @@
 // "Visa komplett lista", all of them), a help line for the chosen one, "Välj"
 // and "Avbryt". Thin over HeatSupplyEditor: "Välj" writes the fuel into the
 // editor's unit under edit; "Avbryt" changes nothing.
+#include "base/Texts.h"
 #include "model/supply/gui/HeatSupplyEditor.h"
 
 #include <QDialog>
@@ -20,7 +21,8 @@ namespace kd7 {
 class SelectFuel : public QDialog {
     Q_OBJECT
 public:
-    SelectFuel(HeatSupplyEditor& editor, QWidget* parent = nullptr);
+    // `text` is the program's language; without it the design captions stay.
+    SelectFuel(HeatSupplyEditor& editor, QWidget* parent = nullptr, const Texts& text = {});
     ~SelectFuel() override;
 
     void accept() override;

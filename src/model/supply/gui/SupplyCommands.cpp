@@ -92,6 +92,11 @@ public:
     void Register(CommandTable& c);
 
 private:
+    // The program's decimal sign for the figures the windows show.
+    char decimalSign() const {
+        const std::string& d = s_.settings ? s_.settings->DecimalSign : std::string();
+        return d.empty() ? '.' : d[0];
+    }
     void openHeatSupply();
     // The heat-production system editor (from the developer launcher).
     void openHeatProductionSystem();
@@ -155,6 +160,7 @@ void SupplyCommands::Register(CommandTable& c) {
                     DesignPower(d, DesignPowerSources{q.building, q.ventilation, q.run, q.results.YearResultSet});
                 };
                 src.ui = &s_.session->services().ui;
+                src.decimalSign = decimalSign();
                 src.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
                 auto store = [this](const DesignPowerRecord& r, const std::string& name) {
                     if (s_.session->project().supply.DesignPowerSettings == r) return;
@@ -173,8 +179,9 @@ void SupplyCommands::Register(CommandTable& c) {
         c["mnu_dvut"] = [this] {
             showProgramWindow("DimUtetemp_Form", [this]() -> QDialog* {
                 const KD7module& p = s_.session->project();
-                return new DimUtetempForm(
-                    DesignOutdoorTemps::Of(p.run, p.climate.tables.Ks_SiteName, p.results.ResultsCurrent), window());
+                DesignOutdoorTemps t = DesignOutdoorTemps::Of(p.run, p.climate.tables.Ks_SiteName, p.results.ResultsCurrent);
+                t.decimalSign = decimalSign();
+                return new DimUtetempForm(t, window());
             }, true);
         };
         // The plant power curves of the last run; it only reads.

@@ -289,5 +289,56 @@ TEST_F(PlantCurvesTest, TheClimatesOutermostClassesStayUndrawn) {
     }
 }
 
+// The drawing's figures carry the decimal sign it is given, and its words
+// (the unit "temperature", the solar cells' mark) are the ones it is given:
+// the axis labels, the top label in each unit, the legend and the readout.
+struct DrawnWords {
+    char sign;
+    const char* temperature;
+    const char* electricity;
+    const char* smallestTop;  // the smallest axis' top label
+    const char* readout;      // the readout's temperature at class -11
+};
+
+struct PlantCurvesWords : PlantCurvesTest, ::testing::WithParamInterface<DrawnWords> {};
+
+TEST_P(PlantCurvesWords, TheDrawingWritesTheGivenDecimalSignAndWords) {
+    const DrawnWords& w = GetParam();
+    auto given = [&](PlantPowerCurves& c) {
+        c.options.decimalSign = w.sign;
+        c.options.temperatureText = w.temperature;
+        c.options.electricityText = w.electricity;
+    };
+    Primärenergi empty;
+    PlantPowerCurves none(empty, 100, climate);
+    none.options.minTemp = -10, none.options.maxTemp = 10;
+    given(none);
+    Recorder r;
+    none.Draw(r);
+    EXPECT_TRUE(r.has(w.smallestTop)) << w.smallestTop;
+    EXPECT_TRUE(r.has(std::string("0") + w.sign + "005"));
+    none.DrawReadout(r, -11, 0.005);
+    EXPECT_TRUE(r.has(w.readout)) << w.readout;
+    EXPECT_TRUE(r.has(std::string("0") + w.sign + "0050 W/m²"));
+
+    PlantPowerCurves c = curves();
+    given(c);
+    c.options.unit = 6;
+    Recorder t;
+    c.Draw(t);
+    EXPECT_TRUE(t.has(std::string("Solceller ( ") + w.electricity + " )"));
+    const bool top = std::any_of(t.texts.begin(), t.texts.end(), [&](const std::string& s) {
+        return s.ends_with(std::string(" ") + w.temperature);
+    });
+    EXPECT_TRUE(top);
+    const char other = w.sign == ',' ? '.' : ',';
+    for (const std::string& s : t.texts) EXPECT_EQ(s.find(other), std::string::npos) << s;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PlantCurvesWords,
+                         ::testing::Values(DrawnWords{'.', "temperature", "Electricity", "0.010 W/m²", "-5.5 °C"},
+                                           DrawnWords{',', "temperatur", "El", "0,010 W/m²", "-5,5 °C"}),
+                         [](const auto& info) { return std::string(info.param.sign == ',' ? "Comma" : "Point"); });
+
 }  // namespace
 }  // namespace kd7
