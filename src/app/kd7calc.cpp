@@ -1314,6 +1314,9 @@ std::optional<int> CheckedCall(const Call& c, const std::function<int(const std:
     for (const std::string& f : {c.report, c.generateReport})
         if (!f.empty())
             if (const auto bad = kd7::CheckReportDefinition(f, t)) return unreadable(*bad);
+    if (!c.generateReport.empty())
+        if (const auto bad = kd7::CheckReportDocument(c.generateReport, c.reportTemplate, c.reportTo, t))
+            return unreadable(*bad);
     if (!c.composed.empty())
         if (const auto bad = kd7::CheckReadable(c.composed, t)) return unreadable(*bad);
     // Outputs written after a long calculation: one that cannot be written
