@@ -251,6 +251,9 @@ std::optional<std::string> CheckReportDefinition(const fs::path& f, const CliTex
     }
     // A .docx (a zip archive) or a binary .doc.
     if (head.rfind("PK\x03\x04", 0) == 0 || head.rfind("\xD0\xCF\x11\xE0", 0) == 0) return t(15013, {f.string()});
+    // A definition that cannot be read is told now, not after the calculation.
+    const ReportDefinitionRead r = OpenReportDefinition(f, [&t](int n) { return t.Or(n, ""); });
+    if (!r.definition) return f.string() + ": " + r.message;
     return std::nullopt;
 }
 
@@ -266,7 +269,7 @@ std::optional<std::string> CheckWritable(const fs::path& f, const CliTexts& t) {
 std::optional<std::string> CheckReportDocument(const fs::path& definition, const std::string& templateFile,
                                                const std::string& reportTo, const CliTexts& t) {
     const ReportDefinitionRead r = OpenReportDefinition(definition);
-    if (!r.definition) return std::nullopt;  // told, as it is, where the report is made
+    if (!r.definition) return std::nullopt;  // told by CheckReportDefinition
     ReportDefinition d = *r.definition;
     if (!templateFile.empty()) d.templateFile = templateFile;
     if (d.templateFile.empty()) return std::nullopt;  // a wrong call, told where the report is made

@@ -250,6 +250,10 @@ void WriteReportFiles(const fs::path& dir) {
     ASSERT_TRUE(SaveReportDefinition(d, dir / "gone.KD7Report"));
     d.templateFile.clear();
     ASSERT_TRUE(SaveReportDefinition(d, dir / "bare.KD7Report"));
+    // Definitions that cannot be read: an empty first line, and a diagram
+    // of more staples than a diagram has.
+    WriteFileAtomic(dir / "bad.KD7Report", std::string_view("\r\nMultireport\xA4" "0\r\n"));
+    WriteFileAtomic(dir / "big.KD7Report", std::string_view("\xA4\r\nGraphNr\xA4" "1\r\nNrOfStapesv(1)\xA4" "9\r\n"));
     using test::Para;
     WriteFileAtomic(dir / "t.docx",
                     ZipParts(test::DocxParts(Para({"AreaV HeatV Twice COMM"}) + Para({"[AreaV[1]]"}) +
@@ -692,6 +696,9 @@ const TabledRun kReportRuns[] = {
     {"a word-processor document as the definition", "p.kd7 --generate-report t.docx", 2},
     {"the report over its template", "p.kd7 --generate-report r.KD7Report --report-to t.docx", 2},
     {"the definition missing", "p.kd7 --generate-report none.KD7Report", 2},
+    {"a definition whose first line is empty", "p.kd7 --generate-report bad.KD7Report", 2},
+    {"a definition of too many staples", "p.kd7 --generate-report big.KD7Report", 2},
+    {"the values of a definition that cannot be read", "p.kd7 --report big.KD7Report", 2},
 };
 
 TEST(Kd7calcLanguage, TheReportRunSpeaksTheChosenLanguage) {
@@ -730,6 +737,26 @@ TEST(Kd7calcLanguage, AReportThatCannotBeMadeIsToldBeforeTheCalculation) {
         {"--template none.docx", "none.docx", "does not exist", "finns inte"},
         {"--report-to none/rep.docx", "none/rep.docx", "cannot be written", "kan inte skrivas"},
     };
+    // A definition that cannot be read, also for its values.
+    const struct {
+        const char* args;
+        const char* english;
+        const char* swedish;
+    } kDefinitions[] = {
+        {"--generate-report bad.KD7Report", "bad.KD7Report: The first line of the report file is empty",
+         "bad.KD7Report: Rapportfilens första rad är tom"},
+        {"--report big.KD7Report", "big.KD7Report: The report file cannot be read: diagram 1 has 9 staples",
+         "big.KD7Report: Rapportfilen kan inte läsas: diagram 1 har 9 staplar"},
+    };
+    for (const auto& c : kDefinitions)
+        for (const bool swedish : {false, true}) {
+            SCOPED_TRACE(std::string(c.args) + (swedish ? " sv" : " en"));
+            const Printed p =
+                RunKd7calc(tmp.path(), std::string("--language ") + (swedish ? "sv" : "en") + " p.kd7 " + c.args);
+            EXPECT_EQ(p.rc, 2) << p.err;
+            EXPECT_EQ(p.out, "");
+            EXPECT_EQ(p.err.rfind(std::string("kd7calc: ") + (swedish ? c.swedish : c.english), 0), 0u) << p.err;
+        }
     for (const auto& c : kCases)
         for (const bool swedish : {false, true}) {
             SCOPED_TRACE(std::string(c.args) + (swedish ? " sv" : " en"));
@@ -894,6 +921,23 @@ TEST(Kd7calcLanguage, EveryOptionIsCalledInATable) {
         options.push_back(source.substr(from, source.find('"', from) - from));
     }
     for (const std::string& o : options) EXPECT_TRUE(called(o)) << o << " is in no table";
+}
+
+// With --json the document is all there is: no progress and no notices on
+// the standard error, in either language, also from the analyses.
+TEST(Kd7calcLanguage, TheJsonDocumentComesWithoutProgress) {
+    test::TempDir tmp;
+    ASSERT_EQ(RunKd7calc(tmp.path(), "--new office --save p.kd7").rc, 0);
+    for (const char* args : {"--json p.kd7 --auto-analysis --threads 2 --measures office-new",
+                             "--json p.kd7 --combinations --threads 2 --measures office-new",
+                             "--json p.kd7 --study uvalue --study-range 0.1:0.3:0.1"})
+        for (const char* flag : {"en", "sv"}) {
+            SCOPED_TRACE(std::string(args) + ", --language " + flag);
+            const Printed p = RunKd7calc(tmp.path(), std::string("--language ") + flag + " " + args);
+            EXPECT_EQ(p.rc, 0) << p.err;
+            EXPECT_EQ(p.out.rfind("{", 0), 0u) << p.out.substr(0, 200);
+            EXPECT_EQ(p.err, "");
+        }
 }
 
 }  // namespace

@@ -469,7 +469,8 @@ ReportRunResult RunReportGeneration(const ReportRunRequest& request, const KD7mo
                                     const SessionFactory& sessions, UserDialogs& ui,
                                     const DiagramPictureMaker& pictures) {
     ReportRunResult out;
-    const ReportDefinitionRead read = OpenReportDefinition(request.definition);
+    const ReportDefinitionRead read =
+        OpenReportDefinition(request.definition, [&language](int n) { return language.Strings(n); });
     if (!read.definition) {
         out.refused = read.message;
         return out;
