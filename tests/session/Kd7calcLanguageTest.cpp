@@ -279,7 +279,6 @@ const OtherCall kOtherCalls[] = {
     {"the built-in climates written", "--make-climates cl", 0, nullptr},
     {"the climate link file written", "--make-link-file cl", 0, nullptr},
     {"the place register written", "--make-register cl", 0, nullptr},
-    {"the help by its short name", "-h", 0, nullptr},
     {"results laid out by an export template", "p.kd7 --export-template mall.ETF --export-workbook t.xlsx", 0,
      "t.xlsx", nullptr, WriteExportTemplate},
     {"the series run", "p.kd7 --series-template s.xlsx --series s.xlsx --series-columns B:C --series-output total,day",
@@ -317,6 +316,9 @@ void CheckOtherCalls(const OtherCall* calls, std::size_t n) {
     // its last row, which its reader looks for.
     for (const char* n : {"Input data", "FILE", "END"}) names.push_back(n);
     for (const std::string& n : ReportNames()) names.push_back(n);
+    // The report definition's file kind, and the commission field's text,
+    // which the project holds as it was made (in English).
+    for (const char* n : {"KD7Report", "Assignment no."}) names.push_back(n);
     for (std::size_t i = 0; i < n; ++i) {
         const OtherCall& c = calls[i];
         for (const auto& [flag, shown] : {std::pair{"en", ShownLanguage::English}, std::pair{"sv", ShownLanguage::Swedish}}) {
@@ -451,6 +453,7 @@ struct Told {
 
 const Told kTold[] = {
     {"help", "--help", 0},
+    {"help by its short name", "-h", 0},
     {"installation", "--status", 0},
     {"option without its value", "--site", 1},
     {"unknown site", "--site Narnia", 1},
