@@ -3,6 +3,9 @@
 #include "analysis/series/ParametricStudy.h"
 #include "model/analysis/TotalAnalysAtgardClass.h"
 #include "model/analysis/TotalAnalysClass.h"
+#include "output/report/ReportDefinition.h"
+#include "output/report/ReportDocument.h"
+#include "platform/DocxDocument.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/Folders.h"
@@ -248,6 +251,9 @@ std::optional<std::string> CheckReportDefinition(const fs::path& f, const CliTex
     }
     // A .docx (a zip archive) or a binary .doc.
     if (head.rfind("PK\x03\x04", 0) == 0 || head.rfind("\xD0\xCF\x11\xE0", 0) == 0) return t(15013, {f.string()});
+    // A definition that cannot be read is told now, not after the calculation.
+    const ReportDefinitionRead r = OpenReportDefinition(f, [&t](int n) { return t.Or(n, ""); });
+    if (!r.definition) return f.string() + ": " + r.message;
     return std::nullopt;
 }
 
@@ -258,6 +264,26 @@ std::optional<std::string> CheckWritable(const fs::path& f, const CliTexts& t) {
         return t(15015, {f.string(), t.Reason(e)});
     }
     return std::nullopt;
+}
+
+std::optional<std::string> CheckReportDocument(const fs::path& definition, const std::string& templateFile,
+                                               const std::string& reportTo, const CliTexts& t) {
+    const ReportDefinitionRead r = OpenReportDefinition(definition);
+    if (!r.definition) return std::nullopt;  // told by CheckReportDefinition
+    ReportDefinition d = *r.definition;
+    if (!templateFile.empty()) d.templateFile = templateFile;
+    if (d.templateFile.empty()) return std::nullopt;  // a wrong call, told where the report is made
+    if (auto bad = CheckReadable(d.templateFile, t)) return bad;
+    try {
+        (void)DocxDocument::Open(d.templateFile);
+    } catch (const std::exception&) {
+        return t.Or(19641, "%1 is not a word-processor document (.docx): it cannot be the report's template.",
+                    {d.templateFile});
+    }
+    const fs::path report = reportTo.empty() ? ReportFileOf(d) : fs::path(reportTo);
+    if (SameFile(report, d.templateFile))
+        return t.Or(12638, "The report cannot be written over its template %1", {d.templateFile});
+    return CheckWritable(report, t);
 }
 
 std::optional<FileLock> LockForWriting(const fs::path& f, const CliTexts& t, std::string* why) {

@@ -84,6 +84,15 @@ std::optional<std::string> CheckReportDefinition(const std::filesystem::path& f,
 // none that may not be replaced.
 std::optional<std::string> CheckWritable(const std::filesystem::path& f, const CliTexts& t);
 
+// The report document of a definition that has passed CheckReportDefinition:
+// its template (`templateFile`, else the definition's) can be read and is a
+// word-processor document, and the report (`reportTo`, else where the
+// definition puts it) can be written and is not the template. Told before
+// the calculation, which may be long.
+std::optional<std::string> CheckReportDocument(const std::filesystem::path& definition,
+                                               const std::string& templateFile, const std::string& reportTo,
+                                               const CliTexts& t);
+
 // How long a writer waits for another run writing the same file.
 inline constexpr std::chrono::seconds kCliLockWait{120};
 

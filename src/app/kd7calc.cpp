@@ -729,7 +729,7 @@ int ReportVariables(const Call& c, const kd7::KD7module& p, const kd7::ProgramSe
         for (const std::string& m : messages) std::fprintf(stderr, "kd7calc: %s\n", m.c_str());
     }
     if (!c.report.empty()) {
-        const kd7::ReportDefinitionRead r = kd7::OpenReportDefinition(c.report);
+        const kd7::ReportDefinitionRead r = kd7::OpenReportDefinition(c.report, src.texts);
         if (!r.definition) {
             std::fprintf(stderr, "kd7calc: %s: %s\n", c.report.c_str(), r.message.c_str());
             return kUnreadable;
@@ -757,7 +757,8 @@ int ReportVariables(const Call& c, const kd7::KD7module& p, const kd7::ProgramSe
 // definition's simulation files, each calculated in a session of its own.
 int ReportDocumentRun(const Call& c, const kd7::KD7module& p, kd7::ProgramSettings& settings,
                       const kd7::HeadlessOptions& o) {
-    const kd7::ReportDefinitionRead r = kd7::OpenReportDefinition(c.generateReport);
+    const kd7::ReportDefinitionRead r =
+        kd7::OpenReportDefinition(c.generateReport, [&l = settings.Language()](int n) { return l.Strings(n); });
     if (!r.definition) {
         std::fprintf(stderr, "kd7calc: %s: %s\n", c.generateReport.c_str(), r.message.c_str());
         return kUnreadable;
@@ -1193,13 +1194,16 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
         } else {
             kd7::AutoAnalysOptions ao = options;
             ao.text = PrintedTexts(*s);
-            // Progress on the terminal after each pass (the figures go to the standard output).
-            ao.progress = [tx = PrintedTexts(*s)](int done, int planned) {
-                const std::string t = T(tx, 12291, "Measures analysis: ") + std::to_string(done) +
-                                      T(tx, 12292, " of at most ") + std::to_string(planned) +
-                                      T(tx, 12293, " calculations");
-                std::fprintf(stderr, "%s\n", t.c_str());
-            };
+            // Progress on the terminal after each pass (the figures go to the
+            // standard output); none with --json, which promises none.
+            if (!c.json) {
+                ao.progress = [tx = PrintedTexts(*s)](int done, int planned) {
+                    const std::string t = T(tx, 12291, "Measures analysis: ") + std::to_string(done) +
+                                          T(tx, 12292, " of at most ") + std::to_string(planned) +
+                                          T(tx, 12293, " calculations");
+                    std::fprintf(stderr, "%s\n", t.c_str());
+                };
+            }
             const kd7::AutoAnalysResult r = kd7::AutoAnalys(a, steps, ao);
             if (json) {
                 AddJsonMember(*json, "auto_analysis", AutoAnalysisJson(a, r, PrintedTexts(*s)));
@@ -1314,6 +1318,9 @@ std::optional<int> CheckedCall(const Call& c, const std::function<int(const std:
     for (const std::string& f : {c.report, c.generateReport})
         if (!f.empty())
             if (const auto bad = kd7::CheckReportDefinition(f, t)) return unreadable(*bad);
+    if (!c.generateReport.empty())
+        if (const auto bad = kd7::CheckReportDocument(c.generateReport, c.reportTemplate, c.reportTo, t))
+            return unreadable(*bad);
     if (!c.composed.empty())
         if (const auto bad = kd7::CheckReadable(c.composed, t)) return unreadable(*bad);
     // Outputs written after a long calculation: one that cannot be written

@@ -8,15 +8,30 @@
 #include "base/Texts.h"
 
 #include "analysis/MeasureVariants.h"
+#include "files/BatchDescription.h"
 #include "output/report/ReportCatalogue.h"
+#include "output/report/ReportDefinition.h"
+#include "output/spreadsheet/ExcelResults.h"
+#include "platform/AtomicFile.h"
+#include "platform/BinaryIO.h"
+#include "platform/DocxDocument.h"
 #include "platform/XlsxReader.h"
+#include "results/charts/ChartColour.h"
+#include "results/charts/ChartDefinition.h"
+#include "results/charts/ChartFile.h"
+#include "results/charts/LegendStyles.h"
+
+#include "../climate/SvebyTestFiles.h"
+#include "DocxFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -42,9 +57,11 @@ struct Printed {
     std::string out, err;
 };
 
-Printed RunKd7calc(const fs::path& dir, const std::string& args) {
+// `env` is put before the program ("NAME='value' ...").
+Printed RunKd7calc(const fs::path& dir, const std::string& args, const std::string& env = {}) {
     const fs::path bin = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
-    const std::string cmd = "cd '" + dir.string() + "' && '" + bin.string() + "' " + args + " > out.txt 2> err.txt";
+    const std::string cmd =
+        "cd '" + dir.string() + "' && " + env + " '" + bin.string() + "' " + args + " > out.txt 2> err.txt";
     const int rc = std::system(cmd.c_str());
     return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, Slurp(dir / "out.txt"), Slurp(dir / "err.txt")};
 }
@@ -185,7 +202,65 @@ struct OtherCall {
     int rc;
     const char* workbook;        // written and checked, or nullptr
     const char* before = nullptr;  // a call that makes the file it reads
+    void (*setup)(const fs::path&) = nullptr;  // writes the files it reads
 };
+
+// An export template of one value column.
+void WriteExportTemplate(const fs::path& dir) {
+    ExcelResults_Class t;
+    t.DayAndNightValue = 0;
+    t.Save(dir / "mall.ETF");
+}
+
+// The names of the report fixture's variables, equation and diagrams,
+// which a definition gives them and the report's texts and log repeat.
+std::vector<std::string> ReportNames() { return {"AreaV", "HeatV", "Twice", "COMM", "Areas", "Gone"}; }
+
+// A report definition over the floor area, the radiator heat and the
+// commission number, with an equation, a simulation file that cannot be
+// read and a diagram drawn from its report-diagram file; its template's
+// body and first-page header hold them. `gone.KD7Report` adds a diagram
+// whose file is missing, `bare.KD7Report` names no template.
+void WriteReportFiles(const fs::path& dir) {
+    WriteFileAtomic(dir / "cut.kd7", std::string_view("no project"));
+    Graph chart;
+    chart.SerieCount = 1;
+    chart.FileCount = 1;
+    chart.SerieRefIndexText(1) = "AreaV";
+    chart.SerieFillColor(1) = ColourOf({30, 160, 70});
+    chart.FileRefIndex(1) = 1;
+    SaveChartFile(dir / "areas.KD7ReportDiagram", chart, Legends());
+    ReportDefinition d;
+    d.variables = {{"AreaV", 52, "Floor", "000001", ""},
+                   {"HeatV", 1001, "Rad", "301021", ""},
+                   {"COMM", 1, "Commission number", "000000", ""}};
+    d.equations = {{"Twice", "AreaV*2", ""}};
+    d.refFiles = {(dir / "cut.kd7").string()};
+    d.templateFile = (dir / "t.docx").string();
+    d.reportName = "Report.doc";
+    ReportDiagram g;
+    g.mallName = "Areas";
+    g.name = "areas.KD7ReportDiagram";
+    d.diagrams.push_back(g);
+    ASSERT_TRUE(SaveReportDefinition(d, dir / "r.KD7Report"));
+    ReportDiagram gone;
+    gone.mallName = "Gone";
+    gone.name = "gone.KD7ReportDiagram";
+    d.diagrams.push_back(gone);
+    ASSERT_TRUE(SaveReportDefinition(d, dir / "gone.KD7Report"));
+    d.templateFile.clear();
+    ASSERT_TRUE(SaveReportDefinition(d, dir / "bare.KD7Report"));
+    // Definitions that cannot be read: an empty first line, and a diagram
+    // of more staples than a diagram has.
+    WriteFileAtomic(dir / "bad.KD7Report", std::string_view("\r\nMultireport\xA4" "0\r\n"));
+    WriteFileAtomic(dir / "big.KD7Report", std::string_view("\xA4\r\nGraphNr\xA4" "1\r\nNrOfStapesv(1)\xA4" "9\r\n"));
+    using test::Para;
+    WriteFileAtomic(dir / "t.docx",
+                    ZipParts(test::DocxParts(Para({"AreaV HeatV Twice COMM"}) + Para({"[AreaV[1]]"}) +
+                                                 test::Shape(5, "S5", "idname:areas") +
+                                                 test::Shape(6, "S6", "idname:gone"),
+                                             Para({"COMM"}))));
+}
 const OtherCall kOtherCalls[] = {
     {"a new project saved", "--new office --save n.kd7", 0, nullptr},
     {"a new project on a built-in site", "--site Malmö", 0, nullptr},
@@ -204,6 +279,15 @@ const OtherCall kOtherCalls[] = {
     {"the built-in climates written", "--make-climates cl", 0, nullptr},
     {"the climate link file written", "--make-link-file cl", 0, nullptr},
     {"the place register written", "--make-register cl", 0, nullptr},
+    {"results laid out by an export template", "p.kd7 --export-template mall.ETF --export-workbook t.xlsx", 0,
+     "t.xlsx", nullptr, WriteExportTemplate},
+    {"the series run", "p.kd7 --series-template s.xlsx --series s.xlsx --series-columns B:C --series-output total,day",
+     0, "s.xlsx"},
+    {"the JSON document of a series run", "--json p.kd7 --series-template s.xlsx --series s.xlsx --series-output night",
+     0, nullptr},
+    {"a report definition's values", "p.kd7 --report r.KD7Report", 0, nullptr, nullptr, WriteReportFiles},
+    {"the JSON document of a report definition's values", "--json p.kd7 --report r.KD7Report", 0, nullptr, nullptr,
+     WriteReportFiles},
 };
 
 // The text values of a JSON document, a line each, also those in arrays
@@ -231,6 +315,10 @@ void CheckOtherCalls(const OtherCall* calls, std::size_t n) {
     // The series sheet's name, its heat file's placeholder and the mark of
     // its last row, which its reader looks for.
     for (const char* n : {"Input data", "FILE", "END"}) names.push_back(n);
+    for (const std::string& n : ReportNames()) names.push_back(n);
+    // The report definition's file kind, and the commission field's text,
+    // which the project holds as it was made (in English).
+    for (const char* n : {"KD7Report", "Assignment no."}) names.push_back(n);
     for (std::size_t i = 0; i < n; ++i) {
         const OtherCall& c = calls[i];
         for (const auto& [flag, shown] : {std::pair{"en", ShownLanguage::English}, std::pair{"sv", ShownLanguage::Swedish}}) {
@@ -240,6 +328,7 @@ void CheckOtherCalls(const OtherCall* calls, std::size_t n) {
             if (c.before) {
                 ASSERT_EQ(RunKd7calc(tmp.path(), c.before).rc, 0);
             }
+            if (c.setup) c.setup(tmp.path());
             const Printed p = RunKd7calc(tmp.path(), std::string("--language ") + flag + " " + c.args);
             SCOPED_TRACE(std::string(c.what) + ", --language " + flag);
             ASSERT_EQ(p.rc, c.rc) << p.err;
@@ -356,31 +445,34 @@ std::vector<std::string> TypedWords(const std::string& help) {
     return names;
 }
 
+struct Told {
+    const char* what;
+    const char* args;
+    int rc;
+};
+
+const Told kTold[] = {
+    {"help", "--help", 0},
+    {"help by its short name", "-h", 0},
+    {"installation", "--status", 0},
+    {"option without its value", "--site", 1},
+    {"unknown site", "--site Narnia", 1},
+    {"unknown default input set", "--new castle --save x.kd7", 1},
+    {"--new without --save", "--new dwelling", 1},
+    {"--save without --new", "--save x.kd7", 1},
+    {"unknown option", "--colour", 1},
+    {"two project files", "a.kd7 b.kd7", 1},
+    {"option without the one it goes with", "--as-package", 1},
+    {"three options without theirs", "--study-quantity 1 --study-export s.xlsx --study-range 0:1:1", 1},
+    {"two analyses", "--auto-analysis --combinations", 1},
+    {"a number out of range", "--threads 0", 1},
+    {"an unknown output sheet", "--series x.xlsx --series-output week", 1},
+    {"site with a project file", "--site Malmö p.kd7", 1},
+    {"folder missing", "--make-climates", 1},
+    {"project file missing", "ghost.kd7", 2},
+};
+
 TEST(Kd7calcLanguage, HelpAndWrongCallsSpeakTheChosenLanguage) {
-    struct Told {
-        const char* what;
-        const char* args;
-        int rc;
-    };
-    const Told kTold[] = {
-        {"help", "--help", 0},
-        {"installation", "--status", 0},
-        {"option without its value", "--site", 1},
-        {"unknown site", "--site Narnia", 1},
-        {"unknown default input set", "--new castle --save x.kd7", 1},
-        {"--new without --save", "--new dwelling", 1},
-        {"--save without --new", "--save x.kd7", 1},
-        {"unknown option", "--colour", 1},
-        {"two project files", "a.kd7 b.kd7", 1},
-        {"option without the one it goes with", "--as-package", 1},
-        {"three options without theirs", "--study-quantity 1 --study-export s.xlsx --study-range 0:1:1", 1},
-        {"two analyses", "--auto-analysis --combinations", 1},
-        {"a number out of range", "--threads 0", 1},
-        {"an unknown output sheet", "--series x.xlsx --series-output week", 1},
-        {"site with a project file", "--site Malmö p.kd7", 1},
-        {"folder missing", "--make-climates", 1},
-        {"project file missing", "ghost.kd7", 2},
-    };
     test::TempDir tmp;
     const std::vector<std::string> names = TypedWords(RunKd7calc(tmp.path(), "--help").out);
     for (const Told& t : kTold) {
@@ -545,6 +637,310 @@ TEST(Kd7calcLanguage, AnUnknownLanguageIsAWrongCall) {
         EXPECT_EQ(p.rc, 1) << args;
         EXPECT_NE(p.err.find("--language takes sv or en"), std::string::npos) << p.err;
     }
+}
+
+// A call of one of the tables below: what it prints, and the file it
+// writes, or nullptr.
+struct TabledRun {
+    const char* what;
+    std::string args;
+    int rc;
+    const char* file = nullptr;
+};
+
+// What a call printed and wrote, checked for the other language: the JSON
+// document by its values; a report by its paragraphs (body and first-page
+// header) and the log beside it, a line each.
+void CheckRun(const fs::path& dir, const TabledRun& r, const std::string& env, std::vector<std::string> names,
+              std::string told[2]) {
+    // Longest first, so that a name holding a shorter one is taken whole.
+    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    for (const auto& [flag, shown] : {std::pair{"en", ShownLanguage::English}, std::pair{"sv", ShownLanguage::Swedish}}) {
+        std::error_code ec;
+        if (r.file) fs::remove(dir / r.file, ec);
+        const Printed p = RunKd7calc(dir, std::string("--language ") + flag + " " + r.args, env);
+        SCOPED_TRACE(std::string(r.what) + ", --language " + flag);
+        ASSERT_EQ(p.rc, r.rc) << p.err;
+        ASSERT_FALSE(p.out.empty() && p.err.empty());
+        const bool json = r.args.rfind("--json", 0) == 0;
+        std::vector<test::ShownText> texts = {{"standard output", json ? JsonValues(p.out) : p.out},
+                                              {"standard error", p.err}};
+        if (r.file) {
+            ASSERT_TRUE(fs::exists(dir / r.file));
+            const DocxDocument doc = DocxDocument::Open(dir / r.file);
+            for (const char* part : {"word/document.xml", "word/header1.xml"})
+                for (const std::string& t : doc.Paragraphs(part)) texts.push_back({part, t});
+            std::istringstream log(Slurp((dir / r.file).parent_path() / "kd7log.log"));
+            for (std::string line; std::getline(log, line);) texts.push_back({"kd7log.log", line});
+        }
+        told[shown == ShownLanguage::Swedish] = p.err.substr(0, p.err.find('\n'));
+        // A text the language file lacks would show as its number.
+        EXPECT_EQ(p.err.find("<1"), std::string::npos) << p.err;
+        const std::vector<std::string> found = test::ForeignTexts(texts, shown, names);
+        std::string all;
+        for (std::size_t k = 0; k < found.size() && k < 40; ++k) all += found[k].substr(0, 200) + "\n";
+        EXPECT_TRUE(found.empty()) << found.size() << " texts\n" << all;
+    }
+}
+
+// The report document run over the fixture of WriteReportFiles, and what a
+// wrong or failing call of it is told.
+const TabledRun kReportRuns[] = {
+    {"a report with a template of its own", "p.kd7 --generate-report r.KD7Report --template t.docx --report-to rep.docx",
+     0, "rep.docx"},
+    {"a report where its definition says", "p.kd7 --generate-report r.KD7Report", 0, "Report.docx"},
+    {"a report lacking a diagram", "p.kd7 --generate-report gone.KD7Report --report-to rep.docx", 2, "rep.docx"},
+    {"the template missing", "p.kd7 --generate-report r.KD7Report --template none.docx", 2},
+    {"a template that is no word-processor document", "p.kd7 --generate-report r.KD7Report --template cut.kd7", 2},
+    {"the report's folder missing", "p.kd7 --generate-report r.KD7Report --report-to none/rep.docx", 2},
+    {"a definition naming no template", "p.kd7 --generate-report bare.KD7Report", 1},
+    {"a template without a report", "p.kd7 --template t.docx", 1},
+    {"a report file without a report", "p.kd7 --report-to rep.docx", 1},
+    {"a word-processor document as the definition", "p.kd7 --generate-report t.docx", 2},
+    {"the report over its template", "p.kd7 --generate-report r.KD7Report --report-to t.docx", 2},
+    {"the definition missing", "p.kd7 --generate-report none.KD7Report", 2},
+    {"a definition whose first line is empty", "p.kd7 --generate-report bad.KD7Report", 2},
+    {"a definition of too many staples", "p.kd7 --generate-report big.KD7Report", 2},
+    {"the values of a definition that cannot be read", "p.kd7 --report big.KD7Report", 2},
+};
+
+TEST(Kd7calcLanguage, TheReportRunSpeaksTheChosenLanguage) {
+    test::TempDir tmp;
+    ASSERT_EQ(RunKd7calc(tmp.path(), "--new office --save p.kd7").rc, 0);
+    WriteReportFiles(tmp.path());
+    std::vector<std::string> names = TypedWords(RunKd7calc(tmp.path(), "--help").out);
+    for (const std::string& n : TypedNames()) names.push_back(n);
+    for (const std::string& n : ReportNames()) names.push_back(n);
+    // The log's own keys, which its readers look for, and the commission
+    // field's text, which the project holds as it was made (in English).
+    for (const char* n : {"VariableFileNr", "VariableNr", "EquationNr", "Assignment no."}) names.push_back(n);
+    for (const TabledRun& r : kReportRuns) {
+        std::string told[2];
+        CheckRun(tmp.path(), r, {}, names, told);
+        if (r.rc != 0) {
+            EXPECT_NE(told[0], told[1]) << r.what;
+        }
+    }
+}
+
+// A template that cannot serve, and a report that cannot be written where
+// it is asked for, are told before the calculation (nothing is printed) by
+// the file they are about.
+TEST(Kd7calcLanguage, AReportThatCannotBeMadeIsToldBeforeTheCalculation) {
+    test::TempDir tmp;
+    ASSERT_EQ(RunKd7calc(tmp.path(), "--new office --save p.kd7").rc, 0);
+    WriteReportFiles(tmp.path());
+    const struct {
+        const char* args;
+        const char* file;
+        const char* english;
+        const char* swedish;
+    } kCases[] = {
+        {"--template cut.kd7", "cut.kd7", "is not a word-processor document", "är inget ordbehandlingsdokument"},
+        {"--template none.docx", "none.docx", "does not exist", "finns inte"},
+        {"--report-to none/rep.docx", "none/rep.docx", "cannot be written", "kan inte skrivas"},
+    };
+    // A definition that cannot be read, also for its values.
+    const struct {
+        const char* args;
+        const char* english;
+        const char* swedish;
+    } kDefinitions[] = {
+        {"--generate-report bad.KD7Report", "bad.KD7Report: The first line of the report file is empty",
+         "bad.KD7Report: Rapportfilens första rad är tom"},
+        {"--report big.KD7Report", "big.KD7Report: The report file cannot be read: diagram 1 has 9 staples",
+         "big.KD7Report: Rapportfilen kan inte läsas: diagram 1 har 9 staplar"},
+    };
+    for (const auto& c : kDefinitions)
+        for (const bool swedish : {false, true}) {
+            SCOPED_TRACE(std::string(c.args) + (swedish ? " sv" : " en"));
+            const Printed p =
+                RunKd7calc(tmp.path(), std::string("--language ") + (swedish ? "sv" : "en") + " p.kd7 " + c.args);
+            EXPECT_EQ(p.rc, 2) << p.err;
+            EXPECT_EQ(p.out, "");
+            EXPECT_EQ(p.err.rfind(std::string("kd7calc: ") + (swedish ? c.swedish : c.english), 0), 0u) << p.err;
+        }
+    for (const auto& c : kCases)
+        for (const bool swedish : {false, true}) {
+            SCOPED_TRACE(std::string(c.args) + (swedish ? " sv" : " en"));
+            const Printed p = RunKd7calc(tmp.path(), std::string("--language ") + (swedish ? "sv" : "en") +
+                                                         " p.kd7 --generate-report r.KD7Report " + c.args);
+            EXPECT_EQ(p.rc, 2) << p.err;
+            EXPECT_EQ(p.out, "");
+            EXPECT_EQ(p.err.rfind(std::string("kd7calc: ") + c.file + " ", 0), 0u) << p.err;
+            EXPECT_NE(p.err.find(swedish ? c.swedish : c.english), std::string::npos) << p.err;
+        }
+    EXPECT_FALSE(fs::exists(tmp.path() / "kd7log.log"));
+}
+
+// The measures analyses of a composed building: five weekdays of one zone
+// project and the weekend of another, and a zone project that is missing.
+const std::string kRoof = " --measure 'type=3,sub=1,data=0.08;0,cost=40000,roof=1,name=Tak'";
+const TabledRun kComposedRuns[] = {
+    {"the automatic analysis of a composed building", "a.kd7 --auto-analysis --threads 2 --composed week.kds" + kRoof, 0},
+    {"the combinations of a composed building", "a.kd7 --combinations --threads 2 --composed week.kds" + kRoof, 0},
+    {"the JSON document of a composed analysis", "--json a.kd7 --auto-analysis --threads 2 --composed week.kds" + kRoof,
+     0},
+    {"a zone project missing", "a.kd7 --auto-analysis --composed gone.kds" + kRoof, 3},
+    {"a composed building without an analysis", "a.kd7 --composed week.kds", 1},
+};
+
+TEST(Kd7calcLanguage, TheComposedBuildingSpeaksTheChosenLanguage) {
+    test::TempDir tmp;
+    ASSERT_EQ(RunKd7calc(tmp.path(), "--new office --save a.kd7").rc, 0);
+    ASSERT_EQ(RunKd7calc(tmp.path(), "--new school --save b.kd7").rc, 0);
+    BatchTable week;
+    week.Bv_ZonAntalTime = 2;
+    week.Bv_ZonAntalArea = 1;
+    week.Bv_BatchFiler(1, 0).Time = 5;
+    week.Bv_BatchFiler(2, 0).Time = 2;
+    week.Bv_BatchFiler(1, 1).Filname = "a.kd7";
+    week.Bv_BatchFiler(2, 1).Filname = "b.kd7";
+    WriteFileAtomic(tmp.path() / "week.kds", std::string_view(WriteBatchDescription(week)));
+    BatchTable gone = week;
+    gone.Bv_BatchFiler(2, 1).Filname = "gone.kd7";
+    WriteFileAtomic(tmp.path() / "gone.kds", std::string_view(WriteBatchDescription(gone)));
+    std::vector<std::string> names = TypedWords(RunKd7calc(tmp.path(), "--help").out);
+    for (const std::string& n : TypedNames()) names.push_back(n);
+    for (const TabledRun& r : kComposedRuns) {
+        std::string told[2];
+        CheckRun(tmp.path(), r, {}, names, told);
+    }
+}
+
+// Lund's numbered climate file in the standard-year folders: a numbered
+// head before the built-in Malmö tables; and a year of a yearly and a daily
+// swing about 6 °C.
+void InstallStandardYear(const fs::path& data) {
+    auto coded = [](BinaryWriter& w, const std::string& latin) {
+        for (unsigned char ch : latin) w.i16(ch);
+        w.i16(0);
+    };
+    BinaryWriter w;
+    coded(w, "Malmo");
+    w.f32(55.6f), w.f32(13.0f), w.f32(8.5f);
+    coded(w, "MALMO");
+    coded(w, "numbered");
+    w.i16(1);
+    w.f32(10), w.f32(0.6f), w.f32(2044);
+    for (int i = 0; i < 3; ++i) w.f32(0);
+    for (int i = 0; i < 5; ++i) w.i16(0);
+    for (int i = 0; i < 5; ++i) coded(w, "");
+    const std::string tables = Slurp(data / "climate" / "klm" / "Malmo.klm");
+    w.bytes(reinterpret_cast<const std::uint8_t*>(tables.data()), tables.size());
+    const Bytes clm = w.take();
+    const std::string year = test::SvebyHourFileText([](int m, int d, int h) {
+        static constexpr int before[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+        test::SvebyHour r = test::SquareDay(m, d, h);
+        const double day = 2 * std::numbers::pi * (before[m] + d - 20) / 365, hour = 2 * std::numbers::pi * (h - 3) / 24;
+        r.temp = std::round((6 - 9 * std::cos(day) - 3 * std::cos(hour)) * 10) / 10;
+        return r;
+    });
+    // The typical year's folder and the measured 2016's.
+    for (const char* folder : {"Sveby16", "Sveby162"}) {
+        fs::create_directories(data / "climate" / folder);
+        WriteFileAtomic(data / "climate" / folder / "57401 Malmo.clm", clm);
+        WriteFileAtomic(data / "climate" / folder / "Lund2016.csv", std::string_view(year));
+    }
+}
+
+// A new project on a standard-year climate, and what a wrong or failing
+// call of it is told.
+const TabledRun kStandardYearRuns[] = {
+    {"a new project on a standard year", "--new office --save y.kd7 --standard-year Lund", 0},
+    {"the typical year", "--new office --save y.kd7 --standard-year Lund --year typical", 0},
+    {"a measured year", "--new office --save y.kd7 --standard-year Lund --year 2016", 0},
+    {"the JSON document of a measured year", "--json --new office --save y.kd7 --standard-year Lund --year 2016", 0},
+    {"a year that is not installed", "--new office --save y.kd7 --standard-year Lund --year 2018", 2},
+    {"an unknown standard-climate site", "--new office --save y.kd7 --standard-year Atlantis", 2},
+    {"a standard year without a new project", "--standard-year Lund", 1},
+    {"a year without a standard year", "--new office --save y.kd7 --year 2016", 1},
+    {"an unknown year", "--new office --save y.kd7 --standard-year Lund --year 2017", 1},
+    {"a standard year without its site", "--new office --save y.kd7 --standard-year", 1},
+};
+
+TEST(Kd7calcLanguage, TheStandardYearSpeaksTheChosenLanguage) {
+    test::TempDir tmp;
+    const fs::path data = tmp.path() / "data";
+    fs::copy(fs::path(KD7_SOURCE_DIR) / "data", data, fs::copy_options::recursive);
+    InstallStandardYear(data);
+    const std::string env = "KD7_DATA_DIR='" + data.string() + "' HOME='" + tmp.path().string() +
+                            "' XDG_CONFIG_HOME='" + (tmp.path() / "config").string() + "'";
+    std::vector<std::string> names = TypedWords(RunKd7calc(tmp.path(), "--help").out);
+    for (const std::string& n : TypedNames()) names.push_back(n);
+    // The standard-year site's name as the project holds it, and the year
+    // option's value as typed.
+    for (const char* n : {"Lund(Sveby 2016 typiskt år)", "Lund SVEBY TESTÅR 2016(Sveby år 2016)", "Lund", "Atlantis",
+                          "typical"})
+        names.push_back(n);
+    for (const TabledRun& r : kStandardYearRuns) {
+        std::string told[2];
+        CheckRun(tmp.path(), r, env, names, told);
+        if (r.rc != 0) {
+            EXPECT_NE(told[0], told[1]) << r.what;
+        }
+    }
+}
+
+// Every option kd7calc takes, as its help names them and as the program
+// reads them, is called in one of this file's tables, so the checks above
+// cover every option.
+TEST(Kd7calcLanguage, EveryOptionIsCalledInATable) {
+    std::vector<std::string> args;
+    for (const Call& c : kCalls) args.push_back(c.args);
+    for (const Written& w : kWritten) args.push_back(w.args);
+    for (const OtherCall& c : kOtherCalls) args.push_back(c.args);
+    for (const Told& t : kTold) args.push_back(t.args);
+    for (const TabledRun& r : kReportRuns) args.push_back(r.args);
+    for (const TabledRun& r : kStandardYearRuns) args.push_back(r.args);
+    for (const TabledRun& r : kComposedRuns) args.push_back(r.args);
+    args.push_back("--language en");  // every call above is made with it
+    auto called = [&](const std::string& option) {
+        return std::any_of(args.begin(), args.end(), [&](const std::string& a) {
+            std::istringstream words(a);
+            for (std::string w; words >> w;)
+                if (w == option) return true;
+            return false;
+        });
+    };
+    std::vector<std::string> options;
+    // The help's option lines.
+    test::TempDir tmp;
+    std::istringstream help(RunKd7calc(tmp.path(), "--help").out);
+    for (std::string line; std::getline(help, line);) {
+        if (line.rfind("  -", 0) != 0) continue;
+        std::istringstream words(line);
+        for (std::string w; words >> w;) {
+            while (!w.empty() && w.front() == '[') w.erase(0, 1);
+            while (!w.empty() && std::string(",:]").find(w.back()) != std::string::npos) w.pop_back();
+            if (w.rfind("-", 0) == 0) options.push_back(w);
+        }
+    }
+    EXPECT_GT(options.size(), 35u);
+    // The options the program reads (a == "--name").
+    const std::string source = Slurp(fs::path(KD7_SOURCE_DIR) / "src" / "app" / "kd7calc.cpp");
+    for (std::size_t at = source.find("a == \"-"); at != std::string::npos; at = source.find("a == \"-", at + 1)) {
+        const std::size_t from = at + 6;
+        options.push_back(source.substr(from, source.find('"', from) - from));
+    }
+    for (const std::string& o : options) EXPECT_TRUE(called(o)) << o << " is in no table";
+}
+
+// With --json the document is all there is: no progress and no notices on
+// the standard error, in either language, also from the analyses.
+TEST(Kd7calcLanguage, TheJsonDocumentComesWithoutProgress) {
+    test::TempDir tmp;
+    ASSERT_EQ(RunKd7calc(tmp.path(), "--new office --save p.kd7").rc, 0);
+    for (const char* args : {"--json p.kd7 --auto-analysis --threads 2 --measures office-new",
+                             "--json p.kd7 --combinations --threads 2 --measures office-new",
+                             "--json p.kd7 --study uvalue --study-range 0.1:0.3:0.1"})
+        for (const char* flag : {"en", "sv"}) {
+            SCOPED_TRACE(std::string(args) + ", --language " + flag);
+            const Printed p = RunKd7calc(tmp.path(), std::string("--language ") + flag + " " + args);
+            EXPECT_EQ(p.rc, 0) << p.err;
+            EXPECT_EQ(p.out.rfind("{", 0), 0u) << p.out.substr(0, 200);
+            EXPECT_EQ(p.err, "");
+        }
 }
 
 }  // namespace

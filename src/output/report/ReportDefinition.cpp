@@ -1,8 +1,10 @@
 #include "output/report/ReportDefinition.h"
 
 #include "base/FieldFile.h"
+#include "base/Texts.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,14 +105,15 @@ struct Refused {
     std::string message;
 };
 
-int Count(KeyLines& f, const std::string& key) {
+int Count(KeyLines& f, const std::string& key, const Texts& said) {
     const long long n = f.Integer(key);
     if (n > ReportDefinition::kMaxItems)
-        throw Refused{key + " is " + Num(n) + "; a definition holds at most " + Num(ReportDefinition::kMaxItems)};
+        throw Refused{TextWith(said, 19645, "%1 is %2; a definition holds at most %3",
+                               {key, Num(n), Num(ReportDefinition::kMaxItems)})};
     return n < 0 ? 0 : static_cast<int>(n);
 }
 
-ReportDiagram ReadDiagram(KeyLines& f, const std::string& sep, int i) {
+ReportDiagram ReadDiagram(KeyLines& f, const std::string& sep, int i, const Texts& said) {
     ReportDiagram g;
     g.mallName = f.String(Indexed("MallNameGraph", i));
     g.refObjectVariable = f.String(Indexed("RefObjectVariable", i));
@@ -118,8 +121,8 @@ ReportDiagram ReadDiagram(KeyLines& f, const std::string& sep, int i) {
     const long long levels = f.Integer(Indexed("NrOfLevelsv", i));
     const long long staples = f.Integer(Indexed("NrOfStapesv", i));
     if (levels < 0 || levels > ReportDiagram::kMax || staples < 0 || staples > ReportDiagram::kMax)
-        throw Refused{"diagram " + Num(i) + " has " + Num(staples) + " staples and " + Num(levels) +
-                      " levels; at most 5 of each"};
+        throw Refused{TextWith(said, 19646, "diagram %1 has %2 staples and %3 levels; at most 5 of each",
+                               {Num(i), Num(staples), Num(levels)})};
     g.levels = static_cast<int>(levels);
     g.staples = static_cast<int>(staples);
     for (int j = 1; j <= g.staples; ++j) {
@@ -148,7 +151,8 @@ ReportDiagram ReadDiagram(KeyLines& f, const std::string& sep, int i) {
     }
     if (auto v = f.Find(Indexed("Yax", i))) {
         const std::vector<std::string> p = Split(*v, sep);
-        if (p.size() < 5) throw Refused{"the y axis of diagram " + Num(i) + " has fewer than five numbers"};
+        if (p.size() < 5)
+            throw Refused{TextWith(said, 19647, "the y axis of diagram %1 has fewer than five numbers", {Num(i)})};
         for (std::size_t k = 0; k < 5; ++k) g.yAxis[k] = static_cast<int>(WholeNumber(p[k]));
     }
     return g;
@@ -322,19 +326,19 @@ bool SaveReportDefinition(const ReportDefinition& d, const std::filesystem::path
     return true;
 }
 
-ReportDefinitionRead ReadReportDefinition(const std::string& bytes) {
+ReportDefinitionRead ReadReportDefinition(const std::string& bytes, const Texts& said) {
     ReportDefinitionRead out;
     FieldFile in = FieldFile::FromBytes(bytes, TextEncoding::Cp1252);
     const std::string first = in.readLine();
     const std::string sep = FirstCharacter(first);
     if (sep.empty()) {
-        out.message = "The first line of the report file is empty: it must hold the separator";
+        out.message = TextOrDefault(said, 19642, "The first line of the report file is empty: it must hold the separator");
         return out;
     }
     std::vector<std::string> lines;
     while (!in.atEnd()) {
         if (static_cast<int>(lines.size()) + 1 >= kMaxLines) {
-            out.message = "The report file has more than 10000 lines";
+            out.message = TextOrDefault(said, 19643, "The report file has more than 10000 lines");
             return out;
         }
         lines.push_back(in.readLine());
@@ -346,15 +350,15 @@ ReportDefinitionRead ReadReportDefinition(const std::string& bytes) {
         d.multireport = static_cast<int>(f.Integer("Multireport"));
         d.refFileOption = f.String("RefFileOption") == "1";
         d.referenceFile = f.String("ReferenceFile");
-        const int files = Count(f, "NrReffile");
+        const int files = Count(f, "NrReffile", said);
         for (int i = 1; i <= files; ++i) d.refFiles.push_back(f.String(Indexed("RefFiles", i)));
         d.saveArea = f.String("SaveArea");
         d.saveReport = static_cast<int>(f.Integer("SaveReport"));
         d.reportName = f.String("ReportName");
         d.stdUrl = f.String("StdUrl");
         d.templateFile = f.String("TempletFileName");
-        const int graphs = Count(f, "GraphNr");
-        for (int i = 1; i <= graphs; ++i) d.diagrams.push_back(ReadDiagram(f, sep, i));
+        const int graphs = Count(f, "GraphNr", said);
+        for (int i = 1; i <= graphs; ++i) d.diagrams.push_back(ReadDiagram(f, sep, i, said));
         // Fields are split after the key, so a separator that also occurs in
         // the key ("E", "a") cannot shift them.
         const std::string variableKey = "TemplateVariable" + sep;
@@ -363,7 +367,7 @@ ReportDefinitionRead ReadReportDefinition(const std::string& bytes) {
             const std::string rest = l.substr(variableKey.size());
             const std::vector<std::string> p = Split(rest, sep);
             if (p.size() < 2) continue;
-            if (d.variables.size() >= ReportDefinition::kMaxItems) throw Refused{"more than 999 template variables"};
+            if (d.variables.size() >= ReportDefinition::kMaxItems) throw Refused{TextOrDefault(said, 19648, "more than 999 template variables")};
             TemplateVariable v;
             v.name = p[0];
             if (p.size() > 2) v.number = static_cast<int>(WholeNumber(p[1]));
@@ -377,7 +381,7 @@ ReportDefinitionRead ReadReportDefinition(const std::string& bytes) {
             d.variables.push_back(std::move(v));
         }
         (void)f.Integer("Multireport");
-        const int texts = Count(f, "FreeTextNr");
+        const int texts = Count(f, "FreeTextNr", said);
         for (int i = 1; i <= texts; ++i) {
             FreeTextEntry t;
             t.text = f.String(Indexed("FreeText_l", i));
@@ -389,7 +393,7 @@ ReportDefinitionRead ReadReportDefinition(const std::string& bytes) {
             if (l.compare(0, equationKey.size(), equationKey) != 0) continue;
             const std::size_t b = l.find(sep, equationKey.size());
             if (b == std::string::npos) continue;
-            if (d.equations.size() >= ReportDefinition::kMaxItems) throw Refused{"more than 999 user equations"};
+            if (d.equations.size() >= ReportDefinition::kMaxItems) throw Refused{TextOrDefault(said, 19649, "more than 999 user equations")};
             UserEquation e;
             e.name = l.substr(equationKey.size(), b - equationKey.size());
             e.definition = l.substr(b + sep.size());
@@ -397,18 +401,18 @@ ReportDefinitionRead ReadReportDefinition(const std::string& bytes) {
         }
         out.definition = std::move(d);
     } catch (const Refused& r) {
-        out.message = "The report file cannot be read: " + r.message;
+        out.message = TextWith(said, 19644, "The report file cannot be read: %1", {r.message});
     }
     return out;
 }
 
-ReportDefinitionRead OpenReportDefinition(const std::filesystem::path& file) {
+ReportDefinitionRead OpenReportDefinition(const std::filesystem::path& file, const Texts& said) {
     try {
         const Bytes b = ReadFileBytes(file, 64u << 20);
-        return ReadReportDefinition(std::string(b.begin(), b.end()));
+        return ReadReportDefinition(std::string(b.begin(), b.end()), said);
     } catch (const std::exception& e) {
         ReportDefinitionRead r;
-        r.message = e.what();
+        r.message = ReasonIn(e, said);
         return r;
     }
 }

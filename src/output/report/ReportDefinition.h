@@ -3,6 +3,8 @@
 // equations, free texts, diagrams and simulation files of one report and
 // where the report goes, and its ".KD7Report" file: Windows-1252, CR LF, the
 // separator alone on the first line, then key S value lines.
+#include "base/Texts.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -110,8 +112,9 @@ struct ReportDefinitionRead {
     std::string message;                         // why it was refused
 };
 // Reads a definition from the file's bytes; a refused file gives no
-// definition, so the caller keeps the one it holds.
-ReportDefinitionRead ReadReportDefinition(const std::string& bytes);
-ReportDefinitionRead OpenReportDefinition(const std::filesystem::path& file);
+// definition, so the caller keeps the one it holds. Why, in the language of
+// `said` (English without one).
+ReportDefinitionRead ReadReportDefinition(const std::string& bytes, const Texts& said = {});
+ReportDefinitionRead OpenReportDefinition(const std::filesystem::path& file, const Texts& said = {});
 
 }  // namespace kd7

@@ -130,11 +130,12 @@ ReportReading ReadReportData(const ReportDefinition& d, const KD7module& open, c
         };
         return j;
     };
+    const Texts texts = [&language](int n) { return language.Strings(n); };
     const bool reference = !d.referenceFile.empty() && !d.refFileOption;
     if (reference) jobs.push_back(job(d.referenceFile));
     std::size_t n = d.refFiles.size();
     if (n >= static_cast<std::size_t>(kMaxReportFiles)) {
-        r.messages.push_back("cant handle more than 32 files");
+        r.messages.push_back(TextOrDefault(texts, 19640, "cant handle more than 32 files"));
         n = kMaxReportFiles;
     }
     for (std::size_t j = 0; j < n; ++j) jobs.push_back(job(d.refFiles[j]));
@@ -146,7 +147,15 @@ ReportReading ReadReportData(const ReportDefinition& d, const KD7module& open, c
         if (o.status == JobStatus::Done && o.value) return std::move(*o.value);
         ReportSlot s;
         s.name = file.string();
-        s.message = o.status == JobStatus::NotRun ? "The reading was stopped before " + file.string() : o.message;
+        // A file that cannot be opened is told in the report's language,
+        // with the reason the session gave.
+        const std::string unread = file.string() + " cannot be read";
+        if (o.status == JobStatus::NotRun)
+            s.message = TextWith(texts, 19639, "The reading was stopped before %1", {file.string()});
+        else if (o.message.rfind(unread, 0) == 0)
+            s.message = TextWith(texts, 19638, "%1 cannot be read%2", {file.string(), o.message.substr(unread.size())});
+        else
+            s.message = o.message;
         s.variables.assign(d.variables.size(), std::string());
         s.equations.assign(d.equations.size(), std::string());
         r.messages.push_back(s.message);
@@ -460,7 +469,8 @@ ReportRunResult RunReportGeneration(const ReportRunRequest& request, const KD7mo
                                     const SessionFactory& sessions, UserDialogs& ui,
                                     const DiagramPictureMaker& pictures) {
     ReportRunResult out;
-    const ReportDefinitionRead read = OpenReportDefinition(request.definition);
+    const ReportDefinitionRead read =
+        OpenReportDefinition(request.definition, [&language](int n) { return language.Strings(n); });
     if (!read.definition) {
         out.refused = read.message;
         return out;
