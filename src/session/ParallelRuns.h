@@ -10,6 +10,7 @@
 // them given, a job begins only while fewer jobs than there are workers
 // have ended unseen by the caller, so a stop asked after a job takes effect
 // within a few jobs however quick they are (with one worker, at once).
+#include "base/Texts.h"
 #include "files/SettingsSnapshot.h"
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"
@@ -194,13 +195,16 @@ JobOutcome<R> RunCalculationJob(const CalculationJob<R>& job, ReusedJobSession& 
 template <class R>
 JobOutcome<R> RunCalculationJobIn(const CalculationJob<R>& job, JobSession& js) {
     JobOutcome<R> out;
+    // The job's own words are the session's language.
+    static const Texts kNone;
+    const Texts& texts = js.session ? js.session->services().text : kNone;
     try {
         ProjectSession* s = js.session.get();
         if (const auto* file = std::get_if<std::filesystem::path>(&job.project)) {
             if (js.dialogs) js.dialogs->forgetLastMessage();
             if (!s->OpenFile(*file, false)) {
                 out.status = JobStatus::Failed;
-                out.message = file->string() + " cannot be read";
+                out.message = TextWith(texts, 14477, "%1 cannot be read", {file->string()});
                 if (js.dialogs && !js.dialogs->lastMessage().empty()) out.message += ": " + js.dialogs->lastMessage();
                 return out;
             }
@@ -211,7 +215,9 @@ JobOutcome<R> RunCalculationJobIn(const CalculationJob<R>& job, JobSession& js) 
         const RunOutcome r = s->Calculate(job.changedInput, job.runs);
         if (!r.ok) {
             out.status = JobStatus::Failed;
-            out.message = r.message.empty() ? "The calculation did not complete (" + r.step + ")" : r.message;
+            out.message = r.message.empty()
+                              ? TextWith(texts, 12648, "The calculation did not complete (%1)", {r.step})
+                              : r.message;
             return out;
         }
         out.value = job.take(*s);
@@ -224,7 +230,7 @@ JobOutcome<R> RunCalculationJobIn(const CalculationJob<R>& job, JobSession& js) 
         // Nothing may leave a worker thread.
         out.status = JobStatus::Failed;
         out.value.reset();
-        out.message = "The calculation failed";
+        out.message = TextOrDefault(texts, 12649, "The calculation failed");
     }
     return out;
 }

@@ -381,6 +381,27 @@ TEST(ParallelRuns, ProjectsInSessionsOfTheirOwnGiveWhatASerialRunGives) {
     EXPECT_EQ(parallel[4].message, "the step failed");
 }
 
+// A job's own words are its session's language: a project file that cannot
+// be read, in an English and in a Swedish session.
+TEST(ParallelRuns, AJobThatCannotReadItsFileSaysSoInTheSessionsLanguage) {
+    const struct {
+        const char* file;
+        const char* said;
+    } cases[] = {{"english.cod", "/no/such/project.kd7 cannot be read"},
+                 {"svenska.cod", "/no/such/project.kd7 kan inte läsas"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        HeadlessOptions options = test::QuietOptions();
+        options.languageFile = c.file;
+        CalculationJob<int> missing;
+        missing.project = std::filesystem::path("/no/such/project.kd7");
+        missing.take = [](ProjectSession&) { return 1; };
+        const JobOutcome<int> o = RunCalculationJob(missing, HeadlessJobSessions(options));
+        EXPECT_EQ(o.status, JobStatus::Failed);
+        EXPECT_EQ(o.message.rfind(c.said, 0), 0u) << o.message;
+    }
+}
+
 // A worker keeps one session for its jobs. A project file read into it fills
 // the settings' schedule group and a job's run controls stay in it, so each
 // job must find the session as a fresh one is: two projects in alternation,

@@ -147,13 +147,10 @@ ReportReading ReadReportData(const ReportDefinition& d, const KD7module& open, c
         if (o.status == JobStatus::Done && o.value) return std::move(*o.value);
         ReportSlot s;
         s.name = file.string();
-        // A file that cannot be opened is told in the report's language,
-        // with the reason the session gave.
-        const std::string unread = file.string() + " cannot be read";
+        // A file that cannot be opened is told by its job, in the session's
+        // language, with the reason the session gave.
         if (o.status == JobStatus::NotRun)
             s.message = TextWith(texts, 19639, "The reading was stopped before %1", {file.string()});
-        else if (o.message.rfind(unread, 0) == 0)
-            s.message = TextWith(texts, 19638, "%1 cannot be read%2", {file.string(), o.message.substr(unread.size())});
         else
             s.message = o.message;
         s.variables.assign(d.variables.size(), std::string());
