@@ -47,6 +47,7 @@ constexpr Button kButtons[] = {
     {"MNUVkv", "V_VAL_I", "extrem_procent"},  // airing percentages and shut-off
     {"MNUVkv", "V_VAL_I", "Command_2018_1"},  // the ventilation-unit list
     {"MNUVkv", "V_VAL_I", "Command_2018_1", "AgregatType_Command"},  // one unit's settings
+    {"MNUVkv", "V_VAL_I", "WorkMode_0", "extrem_knapp"},  // the system editor's unbalanced-flow tool
     {"mnuMonthValues", "MonthData", "Export"},  // the workbook's file question
     {"MNUQtvv", "HotWater", "hlp_0"},           // the hot-water helps' messages
     {"MNUQtvv", "HotWater", "hlp_1"},
@@ -124,8 +125,10 @@ TEST_P(HvacButtonWindows, SpeakTheChosenLanguageOnly) {
             for (QWidget* t : shownSince())
                 if (auto* next = t->findChild<QAbstractButton*>(b.then); next && next->isVisible()) {
                     thenClicked = true;
+                    closer.start();  // the window it opens may be modal
                     next->click();
                     QCoreApplication::processEvents();
+                    closer.stop();
                     break;
                 }
         EXPECT_EQ(thenClicked, b.then != nullptr);

@@ -2,6 +2,7 @@
 
 #include "model/ventilation/AirFlowUnits.h"
 #include "model/ventilation/gui/calculators/UnbalancedFlows.h"
+#include "base/Texts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -36,13 +37,13 @@ UnbalancedFlowsWindow::UnbalancedFlowsWindow(kd7::Texts text, char decimalSign, 
     after_->setObjectName("Label3");
     result_ = new QLabel(this);
     result_->setObjectName("reslab");
-    g->addWidget(new QLabel("Tilluft", this), 0, 0);
+    g->addWidget(new QLabel(QString::fromStdString(TextOrDefault(text_, 19717, "Tilluft")), this), 0, 0);
     g->addWidget(sf_, 0, 1);
     g->addWidget(sort_, 0, 2);
-    g->addWidget(new QLabel("Frånluft", this), 1, 0);
+    g->addWidget(new QLabel(QString::fromStdString(TextOrDefault(text_, 19718, "Frånluft")), this), 1, 0);
     g->addWidget(ef_, 1, 1);
     g->addWidget(unit_, 1, 2);
-    g->addWidget(new QLabel("Verkningsgrad", this), 2, 0);
+    g->addWidget(new QLabel(QString::fromStdString(TextOrDefault(text_, 19719, "Verkningsgrad")), this), 2, 0);
     g->addWidget(eff_, 2, 1);
     g->addWidget(after_, 2, 2);
     g->addWidget(result_, 3, 0, 1, 3);
