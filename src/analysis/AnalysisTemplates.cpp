@@ -64,10 +64,17 @@ bool WriteTemplate(TotalAnalysClass& a, const std::filesystem::path& file, Templ
 
 }  // namespace
 
-FavouriteList FavouritesOf(ProgramSettings& s) {
+FavouriteList FavouritesOf(ProgramSettings& s, const kd7::Texts& text) {
     FavouriteList out;
     const int n = std::clamp<int>(s.TotalAnalys_Fav_ant, 0, kMaxAnalysisFavourites);
-    for (int i = 0; i < n; ++i) out.push_back({s.TotalAnalys_Fav_Name(i), s.TotalAnalys_Fav_File(i)});
+    for (int i = 0; i < n; ++i) {
+        Favourite f{s.TotalAnalys_Fav_Name(i), s.TotalAnalys_Fav_File(i)};
+        // Settings made before a language was read hold the built-in names.
+        for (int k = 0; k < ProgramSettings::TotalAnalys_StdFav_Ant; ++k)
+            if (f.file == ProgramSettings::TotalAnalys_StdFav_File(k) && f.name == ProgramSettings::TotalAnalys_StdFav_Name(k))
+                f.name = StandardFavouriteName(k, text);
+        out.push_back(std::move(f));
+    }
     return out;
 }
 
@@ -93,16 +100,19 @@ FavouriteList StandardFavourites(const kd7::Texts& text) {
     return out;
 }
 
-void SetHeatPumpPackage(TotalAnalysClass& a) {
+void SetHeatPumpPackage(TotalAnalysClass& a, const kd7::Texts& text) {
     a.MedelBrukstid = 30;
     a.DrawBruksLines = 1;
     a.AnvändBrukstidsfärg = 1;
     // Five new measures: none of the earlier ones is kept.
     a.SetAntalÅtgärder(0);
     a.SetAntalÅtgärder(5);
-    a.Gruppnamn(3, 1) = "Värmepump";
+    // The group and measure names are the package's own words, made in the
+    // language of the moment; a saved project keeps them as they were made.
+    a.Gruppnamn(3, 1) = TextOrDefault(text, 19450, "Värmepump");
     // Named as the measure editor's automatic naming names them: type text and sub-type text.
-    const std::string name = a.GetÅtgärdsTypNamn(8, 0) + " " + a.GetÅtgärdsTypNamn(8, 2);
+    const std::string name =
+        ShownTypeName(a.GetÅtgärdsTypNamn(8, 0), text) + " " + ShownSubTypeName(a.GetÅtgärdsTypNamn(8, 2), text);
     struct Pump {
         const char* data4;
         float kostnad;
@@ -191,13 +201,13 @@ FavouriteOutcome ApplyFavourite(TotalAnalysClass& a, const Favourite& f, Templat
     }
     const char sign = DecimalSignOf(c.settings);
     const float roof = c.roofArea;
-    if (key == "¤SBN") a.Set_Flerbostadshus_Nybyggnation(roof, sign);
-    else if (key == "¤SBA") a.Set_Flerbostadshus_Ombyggnad(roof, sign);
-    else if (key == "¤SKN") a.Set_Kontor_Nybyggnation(roof, sign);
-    else if (key == "¤SKA") a.Set_Kontor_Ombyggnad(roof, sign);
-    else if (key == "¤SSN") a.Set_Skola_Nybyggnation(roof, sign);
-    else if (key == "¤SSA") a.Set_Skola_Ombyggnad(roof, sign);
-    else if (key == "¤Värmepumpar") SetHeatPumpPackage(a);
+    if (key == "¤SBN") a.Set_Flerbostadshus_Nybyggnation(roof, sign, c.text);
+    else if (key == "¤SBA") a.Set_Flerbostadshus_Ombyggnad(roof, sign, c.text);
+    else if (key == "¤SKN") a.Set_Kontor_Nybyggnation(roof, sign, c.text);
+    else if (key == "¤SKA") a.Set_Kontor_Ombyggnad(roof, sign, c.text);
+    else if (key == "¤SSN") a.Set_Skola_Nybyggnation(roof, sign, c.text);
+    else if (key == "¤SSA") a.Set_Skola_Ombyggnad(roof, sign, c.text);
+    else if (key == "¤Värmepumpar") SetHeatPumpPackage(a, c.text);
     else {
         c.ui.message(TextWith(c.text, 13775, "Denna(%1) har inte lagts in ännu. Kommer inom kort!", {key}), "KD7",
                      MessageIcon::Information);

@@ -38,7 +38,9 @@ inline constexpr int kMaxAddedFavourites = 51;
 
 // The settings' favourites, and the copy stored back (the first
 // kMaxAnalysisFavourites).
-FavouriteList FavouritesOf(ProgramSettings& settings);
+// A favourite that stands for a standard analysis under its built-in name
+// is named in the language of `text`; a name the user gave stays.
+FavouriteList FavouritesOf(ProgramSettings& settings, const kd7::Texts& text = {});
 void StoreFavourites(ProgramSettings& settings, const FavouriteList& favourites);
 // The seven standard analyses as favourites, named in the language of `text`
 // (without one as the settings make them at first start).
@@ -47,8 +49,9 @@ FavouriteList StandardFavourites(const kd7::Texts& text = {});
 std::string StandardFavouriteName(int i, const kd7::Texts& text = {});
 
 // "5 Bergvärmepumpar": five alternative ground-source heat pumps in group 1
-// of the measures that cannot be combined; every other measure goes.
-void SetHeatPumpPackage(TotalAnalysClass& a);
+// of the measures that cannot be combined; every other measure goes. The
+// group and measure names are written in the language of `text`.
+void SetHeatPumpPackage(TotalAnalysClass& a, const kd7::Texts& text = {});
 
 // What the template commands need of the program: the dialogs, the
 // settings (the project folder the file dialogs start in and keep, the

@@ -16,7 +16,7 @@ namespace kd7 {
 
 SetTotalMeasuresForm::SetTotalMeasuresForm(ProjectSession& session, kd7::Texts text)
     : session_(session),
-      favourites_(FavouritesOf(session.services().settings)),
+      favourites_(FavouritesOf(session.services().settings, text)),
       context_{session.services().ui, session.services().settings, session.project().building.Bv_Roof(0), std::move(text)} {
     analysis_.CopyOf(session.project().MeasuresAnalysis);
 }

@@ -91,6 +91,47 @@ TEST_F(Templates, HeatPumpPackageReplacesTwelveMeasuresWithFivePumps) {
     }
 }
 
+// A package's names, sources and descriptions are its own fixed words: made
+// in English they are English, in Swedish Swedish, and they stay as made.
+TEST_F(Templates, PackagesAreMadeInTheChosenLanguage) {
+    struct Case {
+        const char* file;
+        test::ShownLanguage shown;
+        const char* pumpGroup;
+        const char* pumpName;
+        const char* recovery;
+        const char* facade;  // the first measure of the flats' packages
+    };
+    const Case cases[] = {
+        {"english.cod", test::ShownLanguage::English, "Heat pump",
+         "Measures on the heating system Replacement of a heating system part", "Heat recovery",
+         "Better facade insulation"},
+        {"svenska.cod", test::ShownLanguage::Swedish, "Värmepump",
+         "Åtgärder på uppvärmningssystem Byte av uppvärmningssystemsdel", "Värmeåtervinning", "Bättre fasadisolering"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.file);
+        c.text = test::LanguageFile(k.file);
+        for (const char* key : {"¤SBN", "¤SBA", "¤SKN", "¤SKA", "¤SSN", "¤SSA", "¤Värmepumpar"}) {
+            SCOPED_TRACE(key);
+            TotalAnalysClass a = WithMeasures(3);
+            ASSERT_TRUE(ApplyFavourite(a, {"x", key}, c).changed);
+            const bool pumps = std::string(key) == "¤Värmepumpar";
+            EXPECT_EQ(a.Gruppnamn(3, 1), pumps ? k.pumpGroup : k.recovery);
+            if (pumps) { EXPECT_EQ(a.Åtgärd(1).Namn, k.pumpName); }
+            if (key == std::string("¤SBN")) { EXPECT_EQ(a.Åtgärd(1).Namn, k.facade); }
+            // The packages of older buildings and of flats name group 2 of the combinable measures too.
+            std::vector<std::string> shown = {a.Gruppnamn(3, 1)};
+            if (key == std::string("¤SBN") || key == std::string("¤SBA") || key == std::string("¤SSA"))
+                shown.push_back(a.Gruppnamn(2, 1));
+            for (int i = 1; i <= a.AntalÅtgärder; ++i)
+                for (const std::string& t : {a.Åtgärd(i).Namn, a.Åtgärd(i).Help(1), a.Åtgärd(i).Help(2), a.Åtgärd(i).Help(3)})
+                    shown.push_back(t);
+            for (const std::string& t : shown) EXPECT_EQ(test::ForeignWords(t, k.shown), std::vector<std::string>{}) << t;
+        }
+    }
+}
+
 TEST_F(Templates, StandardKeysGiveTheirPackagesAndOtherKeysAreTold) {
     struct Case {
         const char* key;
@@ -228,6 +269,46 @@ TEST_F(Templates, TheStandardAnalysesAreNamedInTheChosenLanguage) {
         EXPECT_EQ(fav, StandardFavourites(test::LanguageFile(c.file)));
     }
     EXPECT_EQ(StandardFavourites()[0].name, "Standardanalys nybyggda bostäder") << "the settings' first-start names";
+}
+
+// Settings that hold the standard analyses under their built-in names (made
+// before a language was read) give the analysis windows their names in the
+// chosen language; a name of the user's own, on a standard key too, stays.
+TEST_F(Templates, TheSettingsStandardFavouritesReachTheWindowsInTheChosenLanguage) {
+    const struct {
+        const char* file;
+        test::ShownLanguage shown;
+        const char* olderSchools;
+    } cases[] = {{"english.cod", test::ShownLanguage::English, "Standard analysis, older schools"},
+                 {"svenska.cod", test::ShownLanguage::Swedish, "Standardanalys äldre skolor"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        FavouriteList stored = StandardFavourites();
+        stored.push_back({"Våra skolor", "¤SSA"});
+        stored.push_back({"Min mall", "/m/a.tot"});
+        StoreFavourites(settings, stored);
+        const FavouriteList shown = FavouritesOf(settings, test::LanguageFile(c.file));
+        ASSERT_EQ(shown.size(), 9u);
+        EXPECT_EQ(shown[5], (Favourite{c.olderSchools, "¤SSA"}));
+        EXPECT_EQ(shown, [&] {
+            FavouriteList want = StandardFavourites(test::LanguageFile(c.file));
+            want.push_back({"Våra skolor", "¤SSA"});
+            want.push_back({"Min mall", "/m/a.tot"});
+            return want;
+        }());
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ(test::ForeignWords(shown[static_cast<std::size_t>(i)].name, c.shown), std::vector<std::string>{})
+                << shown[static_cast<std::size_t>(i)].name;
+        // The panel and the menu the windows build from them.
+        FavouriteList copy = shown;
+        FavouritesPanel p(copy, ui, test::LanguageFile(c.file));
+        p.Open();
+        EXPECT_EQ(p.view().list[5], c.olderSchools);
+        EXPECT_EQ(p.view().standards[5], c.olderSchools);
+        EXPECT_EQ(p.Close()[5], c.olderSchools);
+    }
+    // Without a language the settings' names are kept as they are.
+    EXPECT_EQ(FavouritesOf(settings)[5].name, "Standardanalys äldre skolor");
 }
 
 TEST_F(Templates, PanelDeletesAddsAndResets) {

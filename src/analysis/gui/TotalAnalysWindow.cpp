@@ -167,7 +167,7 @@ TotalAnalys::TotalAnalys(TotalAnalysServices services, QWidget* parent)
       ui_(std::make_unique<Ui::TotalAnalys>()),
       start_(s_.session->project()),
       startSchedules_(s_.session->services().settings.GS()),
-      favourites_(FavouritesOf(s_.session->services().settings)),
+      favourites_(FavouritesOf(s_.session->services().settings, s_.text)),
       templates_{s_.session->services().ui, s_.session->services().settings,
                  s_.session->project().building.Bv_Roof(0), s_.text} {
     ui_->setupUi(this);

@@ -111,6 +111,19 @@ const std::vector<PackageRow>& PackageC() {
     return rows;
 }
 
+// A row's source in the language the package is made in.
+std::string ShownSource(std::string_view source, const Texts& texts) {
+    static constexpr std::pair<std::string_view, int> kSources[] = {
+        {"Leverantörer", 19451},
+        {"Byggherrar", 19452},
+        {"Publicerad studie", 19453},
+        {"Leverantörer, Publicerad studie", 19454},
+    };
+    for (const auto& [builtIn, n] : kSources)
+        if (source == builtIn) return TextOrDefault(texts, n, builtIn);
+    return std::string(source);
+}
+
 std::string Signed(const char* text, char sign) {
     std::string s(text);
     for (char& c : s)
@@ -120,7 +133,7 @@ std::string Signed(const char* text, char sign) {
 
 }  // namespace
 
-void TotalAnalysClass::package(int which, float roofArea, char sign) {
+void TotalAnalysClass::package(int which, float roofArea, char sign, const Texts& texts) {
     const auto& rows = which == 0 ? PackageA() : which == 1 ? PackageB() : PackageC();
     for (auto& m : list_) m.reset();
     AntalÅtgärder = 0;
@@ -128,10 +141,10 @@ void TotalAnalysClass::package(int which, float roofArea, char sign) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const PackageRow& r = rows[i];
         auto& m = Åtgärd(static_cast<int>(i) + 1);
-        m.Namn = r.namn;
-        m.SetHelp(1, r.namn);
-        m.SetHelp(2, r.source);
-        m.SetHelp(3, r.description);
+        m.Namn = ShownMeasureName(r.namn, texts);
+        m.SetHelp(1, m.Namn);
+        m.SetHelp(2, ShownSource(r.source, texts));
+        m.SetHelp(3, ShownMeasureDescription(r.description, texts));
         m.typ = static_cast<std::int16_t>(r.typ);
         m.UnderTyp = static_cast<std::int16_t>(r.sub);
         for (std::size_t k = 0; k < r.data.size(); ++k) m.Data(static_cast<int>(k) + 1) = Signed(r.data[k], sign);
@@ -149,15 +162,15 @@ void TotalAnalysClass::package(int which, float roofArea, char sign) {
     brukstidsFärg_(1) = 16711680;
     brukstidsFärg_(2) = 65280;
     brukstidsFärg_(3) = 255;
-    gruppnamn_(3, 1) = "Värmeåtervinning";
+    gruppnamn_(3, 1) = ShownMeasureName("Värmeåtervinning", texts);
     gruppKostnad_(3, 1) = 0;
     gruppKostnadsSort_(3, 1) = 3;
     if (which == 1) {
-        gruppnamn_(2, 1) = "Fönsterbyten";
+        gruppnamn_(2, 1) = ShownMeasureName("Fönsterbyten", texts);
         gruppKostnad_(2, 1) = 0;
         gruppKostnadsSort_(2, 1) = 0;
     } else if (which == 2) {
-        gruppnamn_(2, 1) = "Fastighetselåtgärder";
+        gruppnamn_(2, 1) = ShownMeasureName("Fastighetselåtgärder", texts);
         gruppKostnad_(2, 1) = 4.5f;
         gruppKostnadsSort_(2, 1) = 3;
     }
@@ -165,12 +178,12 @@ void TotalAnalysClass::package(int which, float roofArea, char sign) {
     SolarAreaRoof = 1;
 }
 
-void TotalAnalysClass::Set_Kontor_Nybyggnation(float roof, char sign) { package(0, roof, sign); }
-void TotalAnalysClass::Set_Kontor_Ombyggnad(float roof, char sign) { package(0, roof, sign); }
-void TotalAnalysClass::Set_Skola_Nybyggnation(float roof, char sign) { package(0, roof, sign); }
-void TotalAnalysClass::Set_Skola_Ombyggnad(float roof, char sign) { package(1, roof, sign); }
-void TotalAnalysClass::Set_Flerbostadshus_Nybyggnation(float roof, char sign) { package(2, roof, sign); }
-void TotalAnalysClass::Set_Flerbostadshus_Ombyggnad(float roof, char sign) { package(2, roof, sign); }
+void TotalAnalysClass::Set_Kontor_Nybyggnation(float roof, char sign, const Texts& t) { package(0, roof, sign, t); }
+void TotalAnalysClass::Set_Kontor_Ombyggnad(float roof, char sign, const Texts& t) { package(0, roof, sign, t); }
+void TotalAnalysClass::Set_Skola_Nybyggnation(float roof, char sign, const Texts& t) { package(0, roof, sign, t); }
+void TotalAnalysClass::Set_Skola_Ombyggnad(float roof, char sign, const Texts& t) { package(1, roof, sign, t); }
+void TotalAnalysClass::Set_Flerbostadshus_Nybyggnation(float roof, char sign, const Texts& t) { package(2, roof, sign, t); }
+void TotalAnalysClass::Set_Flerbostadshus_Ombyggnad(float roof, char sign, const Texts& t) { package(2, roof, sign, t); }
 
 std::string ShownMeasureDescription(const std::string& description, const Texts& texts) {
     // The descriptions the built-in packages write, with their language numbers.
@@ -235,6 +248,7 @@ std::string ShownMeasureName(const std::string& name, const Texts& texts) {
     {"Värmeåtervinning", 10614},
     {"Fönsterbyten", 10615},
     {"Fastighetselåtgärder", 10616},
+    {"Värmepump", 19450},
     };
     for (const auto& [builtIn, n] : kBuiltIn)
         if (name == builtIn) return TextOrDefault(texts, n, builtIn);

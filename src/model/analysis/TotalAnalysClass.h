@@ -218,12 +218,15 @@ public:
     void SetStandard(char decimalSign = '.');
 
     // The built-in packages; `roofArea` is the project's Bv_Roof(0) now.
-    void Set_Kontor_Nybyggnation(float roofArea, char decimalSign = '.');
-    void Set_Kontor_Ombyggnad(float roofArea, char decimalSign = '.');
-    void Set_Skola_Nybyggnation(float roofArea, char decimalSign = '.');
-    void Set_Skola_Ombyggnad(float roofArea, char decimalSign = '.');
-    void Set_Flerbostadshus_Nybyggnation(float roofArea, char decimalSign = '.');
-    void Set_Flerbostadshus_Ombyggnad(float roofArea, char decimalSign = '.');
+    // Their measure and group names, sources and descriptions are written in
+    // the language of `texts` (Swedish without one); once made they are the
+    // project's own texts.
+    void Set_Kontor_Nybyggnation(float roofArea, char decimalSign = '.', const Texts& texts = {});
+    void Set_Kontor_Ombyggnad(float roofArea, char decimalSign = '.', const Texts& texts = {});
+    void Set_Skola_Nybyggnation(float roofArea, char decimalSign = '.', const Texts& texts = {});
+    void Set_Skola_Ombyggnad(float roofArea, char decimalSign = '.', const Texts& texts = {});
+    void Set_Flerbostadshus_Nybyggnation(float roofArea, char decimalSign = '.', const Texts& texts = {});
+    void Set_Flerbostadshus_Ombyggnad(float roofArea, char decimalSign = '.', const Texts& texts = {});
 
     // Prices. Carrier "Värme", "El", "Kyla" in any letter case; others 0.
     Taxesystem_Class& PrisVärmeTaxeSystem() { return tariff(0); }
@@ -244,7 +247,7 @@ private:
     void numberedFields(std::int16_t mode, ValueFile& file, int groupsOnly, std::int32_t stamp);
     void resultBlock(std::int16_t mode, ValueFile& file);
     void repoint(const TotalAnalysClass& from);
-    void package(int which, float roofArea, char decimalSign);
+    void package(int which, float roofArea, char decimalSign, const Texts& texts);
 
     std::vector<std::unique_ptr<TotalAnalysÅtgärdClass>> list_ = std::vector<std::unique_ptr<TotalAnalysÅtgärdClass>>(256);
     FixedArray<std::string, Dim<1, 3>, Dim<0, 25>> gruppnamn_{};

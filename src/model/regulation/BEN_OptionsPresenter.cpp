@@ -74,7 +74,11 @@ BEN_ShowTexts MakeBEN_Show(BEN_Class ben, float totalArea, char sign, const Text
             if (n == 1) s += g(n) + text(19055 + k, one[k]);
             else if (n > 1) s += g(n) + text(19060 + k, many[k]);
         }
-        if (!s.empty()) s.back() = '.';
+        // The last size's comma ends the sentence; a language that writes a
+        // blank after each comma has it cut first.
+        while (!s.empty() && s.back() == ' ') s.pop_back();
+        if (!s.empty() && s.back() == ',') s.back() = '.';
+        else s += '.';
         r.AntalLägenheter = s;
     }
     if (r.AntalLägenheterVisible && flats == 0) {

@@ -985,6 +985,11 @@ TEST_P(RunLanguage, TheTitleTheProgressLineAndTheMessagesSpeakTheChosenLanguageO
     // The menus, and the favourites panel they open.
     for (QMenu* m : w->findChildren<QMenu*>()) shown.push_back({"TotalAnalys menu", m->title().toStdString()});
     for (QAction* a : w->findChildren<QAction*>()) shown.push_back({"TotalAnalys menu item", a->text().toStdString()});
+    // The settings' standard analyses, under the names the settings were made with, in the language.
+    ASSERT_NE(w->action("mnuSubItem_5"), nullptr);
+    EXPECT_EQ(w->action("mnuSubItem_5")->text().toStdString(),
+              english ? "Standard analysis, older schools" : "Standardanalys äldre skolor");
+    EXPECT_EQ(w->action("mnuSubItem_6")->text().toStdString(), english ? "5 ground-source heat pumps" : "5 Bergvärmepumpar");
     w->action("MNUAdminFavorits")->trigger();
     for (const test::ShownText& t : test::WindowTexts(*w, "TotalAnalys favourites")) shown.push_back(t);
     Child<QPushButton>(Child<QWidget>(w, "AdminFavorits"), "AdminFavoritsClose")->click();

@@ -72,6 +72,40 @@ TEST(BEN_Show, FlatsSentence) {
     }
 }
 
+// The flat sizes are the program's own words: in the chosen language, one
+// flat and several alike, with none of the other language's words.
+TEST(BEN_Show, FlatsSentenceInTheChosenLanguage) {
+    struct Case {
+        const Texts* texts;
+        test::ShownLanguage shown;
+        std::array<float, 5> flats;
+        const char* text;
+    };
+    const Case cases[] = {
+        {&test::EnglishTexts(), test::ShownLanguage::English, {1, 1, 1, 1, 1},
+         "The building has 1 one-room flat, 1 two-room flat, 1 three-room flat, 1 four-room flat, 1 flat of five "
+         "rooms or more."},
+        {&test::EnglishTexts(), test::ShownLanguage::English, {2, 3, 4, 5, 6},
+         "The building has 2 one-room flats, 3 two-room flats, 4 three-room flats, 5 four-room flats, 6 flats of "
+         "five rooms or more."},
+        {&test::EnglishTexts(), test::ShownLanguage::English, {0, 1, 0, 3, 0},
+         "The building has 1 two-room flat, 3 four-room flats."},
+        {&test::SwedishTexts(), test::ShownLanguage::Swedish, {1, 1, 1, 1, 1},
+         "Byggnaden har 1 etta,1 tvåa,1 trea,1 fyra,1 femma eller större."},
+        {&test::SwedishTexts(), test::ShownLanguage::Swedish, {2, 3, 4, 5, 6},
+         "Byggnaden har 2 st ettor,3 st tvåer,4 st treor,5 st fyror,6 st femmor eller större."},
+    };
+    for (const Case& c : cases) {
+        BEN_Class ben;
+        ben.ByggnadsIndex = 2;
+        for (int k = 1; k <= 5; ++k) ben.AntalLägenheter(k) = c.flats[static_cast<std::size_t>(k - 1)];
+        const BEN_ShowTexts t = MakeBEN_Show(ben, 500, '.', *c.texts);
+        EXPECT_EQ(t.AntalLägenheter, c.text);
+        for (const std::string& line : {t.Minbyggnad, t.AntalLägenheter, t.AntalPeroner, t.Innomhustemperatur})
+            EXPECT_EQ(test::ForeignWords(line, c.shown), std::vector<std::string>{}) << line;
+    }
+}
+
 TEST(BEN_Show, CategoryAndTemperatureLines) {
     BEN_Class ben;
     ben.ByggnadsIndex = 3;  // offices: one room type, 24 hours of use

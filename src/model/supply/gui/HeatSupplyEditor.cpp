@@ -465,7 +465,8 @@ std::vector<std::string> HeatSupplyEditor::blockLines(int which) const {
     const PrimEnergyDataUnitBlock& b = which == 0 ? s_.base->COPs : which == 1 ? s_.base->Types : s_.base->SysTemps;
     for (int i = 0; i <= b.IndexStop; ++i) {
         const auto k = static_cast<std::int16_t>(i);
-        out.push_back(i >= b.IndexStart && b.Has(k) ? b.Unit(k).Name : std::string());
+        // A sort's shown name: never the mark a field of it keeps when unset.
+        out.push_back(i >= b.IndexStart && b.Has(k) ? b.Unit(k).SortsName() : std::string());
     }
     return out;
 }
@@ -849,7 +850,8 @@ std::vector<std::string> HeatSupplyEditor::FuelSortLines() const {
     const PrimEnergyDataUnitBlock& b = s_.base->Sorts;
     for (int i = 0; i <= b.IndexStop; ++i) {
         const auto k = static_cast<std::int16_t>(i);
-        out.push_back(i >= b.IndexStart && b.Has(k) ? b.Unit(k).Name : std::string());
+        // A sort's shown name: never the mark a field of it keeps when unset.
+        out.push_back(i >= b.IndexStart && b.Has(k) ? b.Unit(k).SortsName() : std::string());
     }
     return out;
 }
@@ -1685,8 +1687,10 @@ std::string HeatSupplyEditor::FuelChooserHelp(int fuel) const {
     const PrimEnergyDataUnitBlockUnit& f = s_.base->Fuels.Unit(static_cast<std::int16_t>(fuel));
     const std::vector<std::string> sorts = FuelSortLines();
     const int sortNr = f.FuelsSortNr();
-    const std::string sort =
+    std::string sort =
         sortNr >= 0 && sortNr < static_cast<int>(sorts.size()) ? sorts[static_cast<std::size_t>(sortNr)] : std::string();
+    // A fuel whose sort the base data leaves unset shows that it has none.
+    if (sort.empty()) sort = "–";
     return text(kFuelHelp) + ": " + f.FuelsName() + " (" + f.FuelsShortName() + "), " + text(kFuelHelpSort) + " " +
            sort + ", " + text(kFuelHelpEnergy) + " " + NumberText(f.FuelsEnergy(), s_.decimalSign) + " kWh/" + sort +
            text(kFuelHelpPrice) + NumberText(f.FuelsPrice(), s_.decimalSign) + " " + s_.currency + "/" + sort;

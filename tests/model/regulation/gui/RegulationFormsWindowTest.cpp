@@ -467,6 +467,37 @@ TEST_P(FormsDeskInLanguage, TheFeby12WindowsAndTheirPrintoutsSpeakTheChosenLangu
     EXPECT_TRUE(has(english() ? "Weighted balance" : "Viktad balans"));
 }
 
+// The BEN window and its summary with flats of two sizes typed: the flat
+// sizes, one and several, are written in the program's language.
+TEST_P(FormsDeskInLanguage, TheBenWindowAndItsSummaryNameTheFlatsInTheChosenLanguage) {
+    main->item("MNUSpecEnergy")->trigger();
+    auto* r = qobject_cast<BBRText13*>(main->programWindow("BBRText13"));
+    ASSERT_NE(r, nullptr);
+    QTest::mouseClick(r->ShowSetting(), Qt::LeftButton);
+    auto* o = qobject_cast<BBR_Options*>(main->programWindow("BBR_Options"));
+    ASSERT_NE(o, nullptr);
+    o->BEN_Use()->click();
+    o->BEN_Option()->click();
+    BEN_Options* b = o->BenWindow();
+    ASSERT_NE(b, nullptr);
+    b->BType()->setCurrentIndex(2);
+    emit b->BType()->activated(2);
+    for (const auto& [size, count] : {std::pair{1, "1"}, std::pair{2, "12"}}) {
+        b->AntalLägenheter(size)->selectAll();
+        QTest::keyClicks(b->AntalLägenheter(size), count);
+    }
+    b->ShowBEN()->click();
+    ASSERT_NE(b->Summary(), nullptr);
+    EXPECT_EQ(b->Summary()->findChild<QLabel*>("AntalLägenheter")->text().toStdString(),
+              english() ? "The building has 1 one-room flat, 12 two-room flats." : "Byggnaden har 1 etta,12 st tvåer.");
+    std::vector<test::ShownText> shown = test::WindowTexts(*b, "BEN_Options");
+    for (const test::ShownText& t : test::WindowTexts(*b->Summary(), "BEN_Show")) shown.push_back(t);
+    // "Ben" and "BEN" are the rules' name.
+    EXPECT_EQ(test::ForeignTexts(shown, GetParam().shown, {"Ben", "BEN"}), std::vector<std::string>{});
+    b->Cancel()->click();
+    o->Cancel()->click();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, FormsDeskInLanguage,
                          ::testing::Values(LanguageCase{"english.cod", test::ShownLanguage::English},
                                            LanguageCase{"svenska.cod", test::ShownLanguage::Swedish}),

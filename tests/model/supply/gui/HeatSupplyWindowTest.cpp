@@ -8,6 +8,7 @@
 
 #include "analysis/gui/Fjarrvarmetaxa_man.h"
 #include "model/supply/gui/SelectFuel.h"
+#include "model/supply/PrimEnergyData.h"
 #include "model/supply/gui/TidstyrninsForm.h"
 
 #include "session/HeadlessSession.h"
@@ -880,6 +881,69 @@ TEST_P(CollectorLanguage, TheEstimateAndItsDataSheetSpeakTheChosenLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, CollectorLanguage,
+                         ::testing::Values(test::ShownLanguage::English, test::ShownLanguage::Swedish),
+                         [](const auto& info) {
+                             return std::string(info.param == test::ShownLanguage::English ? "English" : "Swedish");
+                         });
+
+// The fuel chooser's help line in the chosen language: oil with the sort the
+// data file names, and oil whose sort is left unset in the base data (the
+// sort line then shows that there is none, never the mark of its unset
+// field). The language's data file names the fuels; the help line holds
+// no word of the other language.
+struct FuelHelpLanguage : HeatSupplyWindow, ::testing::WithParamInterface<test::ShownLanguage> {
+    FuelHelpLanguage() { languageFile = GetParam() == test::ShownLanguage::English ? "english.cod" : "svenska.cod"; }
+};
+
+TEST_P(FuelHelpLanguage, TheHelpLineNamesTheSortOrShowsThatItIsUnset) {
+    const bool english = GetParam() == test::ShownLanguage::English;
+    const PrimEnergyData* standard = session->services().heatPlants;
+    ASSERT_NE(standard, nullptr);
+    struct Case {
+        const char* what;
+        bool unsetSort;
+        const char* english;
+        const char* swedish;
+    };
+    const Case cases[] = {
+        {"a sort of the data file", false,
+         "Fuel: Heating oil (Oil), unit m³, Energy content 9950 kWh/m³, price 17000 kr/m³",
+         "Bränsle: Olja (Olja), sort m³, Energiinnehåll 9950 kWh/m³, pris 17000 kr/m³"},
+        {"an unset sort", true, "Fuel: Heating oil (Oil), unit –, Energy content 9950 kWh/–, price 17000 kr/–",
+         "Bränsle: Olja (Olja), sort –, Energiinnehåll 9950 kWh/–, pris 17000 kr/–"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PrimEnergyData plants = *standard;
+        if (c.unsetSort) {
+            const std::int16_t sort = plants.Fuels.Unit(4).FuelsSortNr();
+            ASSERT_TRUE(plants.Sorts.Has(sort));
+            plants.Sorts.Unit(sort) = PrimEnergyDataUnitBlockUnit{};
+        }
+        HeatSupplyEditor::Services e{ui, [this](int n) { return texts->Strings(n); }, &plants, false, ","};
+        EnergiTillforsel_2 w(std::move(e), set(), [](HeatSupplyEditor&) { return false; }, main.get());
+        w.show();
+        std::string help;
+        // Oil, named as the language's data file names it.
+        const std::string oil = plants.Fuels.Unit(4).FuelsName();
+        EXPECT_TRUE(Answer<SelectFuel>(Child<QPushButton>(w, "FuelChoose"), [&help, &oil](SelectFuel& chooser) {
+            auto* list = chooser.findChild<QListWidget*>("StdFuels");
+            ASSERT_NE(list, nullptr);
+            const int row = RowOf(list, oil.c_str());
+            ASSERT_GE(row, 0) << oil;
+            list->setCurrentRow(row);
+            help = chooser.findChild<QLabel*>("HelpLine")->text().toStdString();
+            chooser.findChild<QPushButton*>("Cancelby")->click();
+        }));
+        EXPECT_EQ(help, english ? c.english : c.swedish);
+        EXPECT_EQ(help.find("unset"), std::string::npos) << help;
+        EXPECT_EQ(help.find("UNSET"), std::string::npos) << help;
+        EXPECT_EQ(test::ForeignWords(help, GetParam()), std::vector<std::string>{}) << help;
+        w.close();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, FuelHelpLanguage,
                          ::testing::Values(test::ShownLanguage::English, test::ShownLanguage::Swedish),
                          [](const auto& info) {
                              return std::string(info.param == test::ShownLanguage::English ? "English" : "Swedish");
