@@ -282,13 +282,13 @@ std::optional<std::string> ReadMeasureSpec(std::string_view spec, TotalAnalysÅt
     return std::nullopt;
 }
 
-bool SetPackageOfName(TotalAnalysClass& a, std::string_view name, float roofArea) {
-    if (name == "office-new") a.Set_Kontor_Nybyggnation(roofArea);
-    else if (name == "office-renovation") a.Set_Kontor_Ombyggnad(roofArea);
-    else if (name == "school-new") a.Set_Skola_Nybyggnation(roofArea);
-    else if (name == "school-renovation") a.Set_Skola_Ombyggnad(roofArea);
-    else if (name == "flats-new") a.Set_Flerbostadshus_Nybyggnation(roofArea);
-    else if (name == "flats-renovation") a.Set_Flerbostadshus_Ombyggnad(roofArea);
+bool SetPackageOfName(TotalAnalysClass& a, std::string_view name, float roofArea, const Texts& texts) {
+    if (name == "office-new") a.Set_Kontor_Nybyggnation(roofArea, '.', texts);
+    else if (name == "office-renovation") a.Set_Kontor_Ombyggnad(roofArea, '.', texts);
+    else if (name == "school-new") a.Set_Skola_Nybyggnation(roofArea, '.', texts);
+    else if (name == "school-renovation") a.Set_Skola_Ombyggnad(roofArea, '.', texts);
+    else if (name == "flats-new") a.Set_Flerbostadshus_Nybyggnation(roofArea, '.', texts);
+    else if (name == "flats-renovation") a.Set_Flerbostadshus_Ombyggnad(roofArea, '.', texts);
     else return false;
     return true;
 }

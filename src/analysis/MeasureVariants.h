@@ -85,8 +85,9 @@ void TakeEconomyPrices(TotalAnalysClass& a, const EconomyInput& economy);
 // them), none when read.
 std::optional<std::string> ReadMeasureSpec(std::string_view spec, TotalAnalysÅtgärdClass& m, const Texts& texts = {});
 // A built-in package by name: office-new, office-renovation, school-new,
-// school-renovation, flats-new, flats-renovation. False for another name.
-bool SetPackageOfName(TotalAnalysClass& a, std::string_view name, float roofArea);
+// school-renovation, flats-new, flats-renovation, its names and sources in
+// the words of `texts` (Swedish without them). False for another name.
+bool SetPackageOfName(TotalAnalysClass& a, std::string_view name, float roofArea, const Texts& texts = {});
 
 // The ranking as the terminal shows it.
 std::string MeasureRankingText(const TotalAnalysClass& a, const MeasureRankingResult& r, const Texts& texts = {});

@@ -1135,7 +1135,7 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
         if (!c.measures.empty() || !c.measurePackage.empty()) {
             a.SetAntalÅtgärder(0);
             kd7::TakeEconomyPrices(a, p.economy);
-            if (!c.measurePackage.empty()) kd7::SetPackageOfName(a, c.measurePackage, p.building.Bv_Roof(0));
+            if (!c.measurePackage.empty()) kd7::SetPackageOfName(a, c.measurePackage, p.building.Bv_Roof(0), PrintedTexts(*s));
             for (const std::string& spec : c.measures) {
                 kd7::TotalAnalysÅtgärdClass& m = a.Add();
                 if (const auto bad = kd7::ReadMeasureSpec(spec, m, PrintedTexts(*s))) {
@@ -1238,7 +1238,7 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
         kd7::TotalAnalysClass a;
         a.SetAntalÅtgärder(0);
         kd7::TakeEconomyPrices(a, p.economy);
-        if (!c.measurePackage.empty()) kd7::SetPackageOfName(a, c.measurePackage, p.building.Bv_Roof(0));
+        if (!c.measurePackage.empty()) kd7::SetPackageOfName(a, c.measurePackage, p.building.Bv_Roof(0), PrintedTexts(*s));
         for (const std::string& spec : c.measures) {
             kd7::TotalAnalysÅtgärdClass& m = a.Add();
             if (const auto bad = kd7::ReadMeasureSpec(spec, m, PrintedTexts(*s))) {

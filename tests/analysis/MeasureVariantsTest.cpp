@@ -3,6 +3,7 @@
 // sum of the site's climate, the ranking against the analysis's prices
 // worked by hand, and the user's project untouched.
 #include "analysis/MeasureVariants.h"
+#include "LanguageFiles.h"
 #include "QuietSession.h"
 #include "TempDir.h"
 #include "WordedFaults.h"
@@ -55,6 +56,34 @@ TEST(MeasureVariants, AMeasureThatCannotBeReadIsToldInTheRunsLanguage) {
         TotalAnalysÅtgärdClass m;
         EXPECT_EQ(ReadMeasureSpec(c.spec, m), c.english) << "English without a language";
     }
+}
+
+// kd7calc's built-in packages are made in the run's language: the first
+// measure of each package by its name, and an unknown name refused.
+TEST(MeasureVariants, ABuiltInPackageIsNamedInTheRunsLanguage) {
+    const struct {
+        const char* package;
+        const char* english;
+        const char* swedish;
+    } cases[] = {
+        {"office-renovation", "Better facade insulation", "Bättre fasadisolering"},
+        {"flats-new", "Better facade insulation", "Bättre fasadisolering"},
+        {"school-renovation", "Facade insulated with another 200 mm", "Tilläggsisolering av fasad med 200 mm isolering"},
+    };
+    const Texts english = test::LanguageFile("english.cod");
+    const Texts swedish = test::LanguageFile("svenska.cod");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.package);
+        for (const auto& [texts, first] : {std::pair{&english, c.english}, std::pair{&swedish, c.swedish}}) {
+            TotalAnalysClass a;
+            a.SetAntalÅtgärder(0);
+            ASSERT_TRUE(SetPackageOfName(a, c.package, 100, *texts));
+            ASSERT_GT(a.AntalÅtgärder, 0);
+            EXPECT_EQ(a.Åtgärd(1).Namn, first);
+        }
+    }
+    TotalAnalysClass a;
+    EXPECT_FALSE(SetPackageOfName(a, "garden-shed", 100, english));
 }
 
 // Degree-hours of the site's year below an indoor temperature: every class
