@@ -1611,7 +1611,8 @@ int commandLine(int argc, char** argv) {
         const kd7::CliRunFolder work;
         return calculate(c);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "kd7calc: %s\n", e.what());
+        // A reason the program words itself is said in the call's language.
+        std::fprintf(stderr, "kd7calc: %s\n", say.Reason(e).c_str());
         return kCalculationFailed;
     }
 }

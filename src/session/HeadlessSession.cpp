@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Folders.h"
 #include "platform/Registry.h"
+#include "platform/WordedError.h"
 #include "settings/folders/Adress.h"
 #include "settings/language/Language.h"
 #include "settings/ProgramSettings.h"
@@ -132,9 +133,15 @@ private:
     bool shown_ = false;
 };
 
+// Said in the session's language once it has one (MakeHeadlessSession).
+[[noreturn]] void NoWorkDir() { throw WordedFileError(19237, "no temporary folder for the calculation"); }
+
 fs::path MakeWorkDir(bool onFirstUse) {
     std::random_device rd;
-    const fs::path base = fs::temp_directory_path();
+    std::error_code tempError;
+    // TMPDIR naming no folder leaves the system without one.
+    const fs::path base = fs::temp_directory_path(tempError);
+    if (tempError) NoWorkDir();
     if (onFirstUse) {
         // Only named: 64 random bits make a name no other session takes.
         for (int attempt = 0; attempt < 100; ++attempt) {
@@ -143,14 +150,14 @@ fs::path MakeWorkDir(bool onFirstUse) {
             std::error_code ec;
             if (!fs::exists(p, ec) && !ec) return p;
         }
-        throw std::runtime_error("no temporary folder for the calculation");
+        NoWorkDir();
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
         const fs::path p = base / ("kd7calc-" + std::to_string(rd()));
         std::error_code ec;
         if (fs::create_directory(p, ec)) return p;
     }
-    throw std::runtime_error("no temporary folder for the calculation");
+    NoWorkDir();
 }
 
 // What a headless session works with, owned by the session. Members are
@@ -225,7 +232,22 @@ int HeadlessDialogs::askUser(std::string_view text, std::string_view title, Butt
 std::unique_ptr<ProjectSession> MakeHeadlessSession(HeadlessOptions options) {
     // The session's reading, for its analyses' sessions to share.
     if (!options.languageTexts) options.languageTexts = MakeSharedLanguageTexts();
-    auto h = std::make_shared<HeadlessServices>(std::move(options));
+    std::shared_ptr<HeadlessServices> h;
+    {
+        const fs::path dataDir = options.dataDir;
+        const std::string languageFile = options.languageFile;
+        const std::shared_ptr<SharedLanguageTexts> share = options.languageTexts;
+        try {
+            h = std::make_shared<HeadlessServices>(std::move(options));
+        } catch (const WordedFileError& e) {
+            // No session to say it: the reason in the language it would have read.
+            Language language;
+            std::string file = languageFile;
+            LoadLanguage(language, file, (dataDir.empty() ? ProgramDataFolder() : dataDir) / "language", share.get());
+            const kd7::Texts texts = [&language](int n) { return language.Strings(n); };
+            throw FileError(e.In(texts), e.fault());
+        }
+    }
     const HeadlessOptions& o = h->options;
     if (o.dialogs) {
         h->ui = o.dialogs;

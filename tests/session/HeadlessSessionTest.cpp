@@ -5,6 +5,7 @@
 #include "output/CalculationSummary.h"
 #include "session/HeadlessSession.h"
 #include "session/ParallelRuns.h"
+#include "platform/Errors.h"
 #include "settings/ProgramSettings.h"
 #include "settings/language/Language.h"
 #include "simulation/project/KD7module.h"
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -85,6 +88,40 @@ TEST(HeadlessSession, UnreadableFileIsToldAndChangesNothing) {
     EXPECT_FALSE(ui.lastMessage().empty());
     EXPECT_FALSE(s->OpenFile(tmp.path() / "saknas.kd7", false));
     EXPECT_TRUE(s->project().results == before);
+}
+
+// With TMPDIR naming no folder a session has nowhere to work: it says so in
+// its language, whether it makes its folder at once or at its first use (an
+// analysis's job sessions, whose message the desktop shows), and read from
+// the file or from a share of the texts.
+TEST(HeadlessSession, NoTemporaryFolderIsToldInTheSessionsLanguage) {
+    test::TempDir tmp;
+    const fs::path notAFolder = tmp.path() / "fil";
+    std::ofstream(notAFolder) << "x";
+    std::optional<std::string> old;
+    if (const char* t = std::getenv("TMPDIR")) old = t;
+    for (const fs::path& tmpdir : {notAFolder, tmp.path() / "saknas"}) {
+        setenv("TMPDIR", tmpdir.c_str(), 1);
+        for (const auto& [file, said] : {std::pair{"english.cod", "no temporary folder for the calculation"},
+                                         std::pair{"svenska.cod", "ingen tillfällig mapp för beräkningen"}})
+            for (const bool onFirstUse : {false, true})
+                for (const bool shared : {false, true}) {
+                    SCOPED_TRACE(tmpdir.string() + " " + file + (onFirstUse ? " on first use" : "") +
+                                 (shared ? " shared" : ""));
+                    HeadlessOptions o = test::QuietOptions();
+                    o.languageFile = file;
+                    o.workDirOnFirstUse = onFirstUse;
+                    if (shared) o.languageTexts = MakeSharedLanguageTexts();
+                    try {
+                        MakeHeadlessSession(o);
+                        ADD_FAILURE() << "a session without a folder";
+                    } catch (const FileError& e) {
+                        EXPECT_EQ(std::string(e.what()), said);
+                    }
+                }
+    }
+    if (old) setenv("TMPDIR", old->c_str(), 1);
+    else unsetenv("TMPDIR");
 }
 
 // A session from the command line keeps no run backups: nothing lands in

@@ -32,6 +32,8 @@
 #include <fstream>
 #include <iterator>
 #include <numbers>
+#include <optional>
+#include <tuple>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -628,6 +630,27 @@ TEST(Kd7calcLanguage, AMissingOrForbiddenFileIsToldInTheChosenLanguage) {
         }
     }
     fs::permissions(tmp.path() / "locked.etf", fs::perms::owner_all);
+}
+
+// TMPDIR naming a file: no folder for the run, told in the call's language.
+TEST(Kd7calcLanguage, NoTemporaryFolderIsToldInTheChosenLanguage) {
+    test::TempDir tmp;
+    const fs::path notAFolder = tmp.path() / "fil";
+    std::ofstream(notAFolder) << "x";
+    std::optional<std::string> old;
+    if (const char* t = std::getenv("TMPDIR")) old = t;
+    setenv("TMPDIR", notAFolder.c_str(), 1);
+    for (const auto& [flag, shown, said] :
+         {std::tuple{"en", ShownLanguage::English, "kd7calc: no temporary folder for the calculation\n"},
+          std::tuple{"sv", ShownLanguage::Swedish, "kd7calc: ingen tillfällig mapp för beräkningen\n"}}) {
+        SCOPED_TRACE(flag);
+        const Printed p = RunKd7calc(tmp.path(), std::string("--language ") + flag);
+        EXPECT_NE(p.rc, 0);
+        EXPECT_NE(p.err.find(said), std::string::npos) << p.err;
+        EXPECT_EQ(test::ForeignTexts({{"standard error", p.err}}, shown), std::vector<std::string>{});
+    }
+    if (old) setenv("TMPDIR", old->c_str(), 1);
+    else unsetenv("TMPDIR");
 }
 
 TEST(Kd7calcLanguage, AnUnknownLanguageIsAWrongCall) {

@@ -48,8 +48,10 @@ MeasureBuilding MeasureBuildingOf(const BuildingInput& b, float elTotal, float h
     return m;
 }
 
-void MeasureNotices::once(int measure, std::string_view text) {
-    if (shown_.emplace(measure, std::string(text)).second) texts_.emplace_back(text);
+void MeasureNotices::once(int measure, int text, std::string_view builtIn,
+                          std::initializer_list<std::string> values) {
+    std::string said = TextWith(language_, text, builtIn, values);
+    if (shown_.emplace(measure, said).second) texts_.push_back(std::move(said));
 }
 
 double NumValueH(std::string_view text) {
@@ -365,7 +367,7 @@ void TotalAnalysÅtgärdClass::SetÅtgärdadArea(const MeasureBuilding& b, Measu
         if (UnderTyp == 1) ÅtgärdadArea = p;
         else if (UnderTyp == 2) ÅtgärdadArea = CalcedSolarAreaFromHotWater(b);
         else {
-            if (n) n->once(nr, "Fel undertyp");
+            if (n) n->once(nr, 19235, "Fel undertyp");
             ÅtgärdadArea = 0;
         }
     } else if (typ == 14) {
@@ -373,7 +375,7 @@ void TotalAnalysÅtgärdClass::SetÅtgärdadArea(const MeasureBuilding& b, Measu
         else if (UnderTyp >= 2 && UnderTyp <= 4)
             ÅtgärdadArea = b.ElTotal * p / 100000000.0f * b.Totalyta * Andel;
         else if (UnderTyp > 16) {
-            if (n) n->once(nr, "Fel undertyp");
+            if (n) n->once(nr, 19235, "Fel undertyp");
             ÅtgärdadArea = 0;
         }
     } else {
@@ -514,7 +516,7 @@ float TotalAnalysÅtgärdClass::NormDriftKostnad(const MeasureBuilding& b, Measu
 
 std::string TotalAnalysÅtgärdClass::NamnCmx(MeasureNotices* n) const {
     if (!Parent) {
-        if (n) n->once(nr, "Åtgärd nr " + std::to_string(nr) + " Namn:" + Namn + " har ingen förälder!");
+        if (n) n->once(nr, 19234, "Åtgärd nr %1 Namn:%2 har ingen förälder!", {std::to_string(nr), Namn});
         return Namn;
     }
     if (Parent->Combine != 0 && KombinationsIndex != 0 && KombinationsIndex >= 0 && KombinationsIndex <= 25)

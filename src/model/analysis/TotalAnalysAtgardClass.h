@@ -36,13 +36,17 @@ struct MeasureBuilding {
 MeasureBuilding MeasureBuildingOf(const BuildingInput& b, float elTotal = 0, float hotWater = 0);
 
 // Notices that are shown once per run and measure ("Fel undertyp", "Cant use
-// existing price!"), not at every area or price query.
+// existing price!"), not at every area or price query. They are worded in
+// the language of `language` (none: the built-in Swedish).
 class MeasureNotices {
 public:
-    void once(int measure, std::string_view text);
+    explicit MeasureNotices(Texts language = {}) : language_(std::move(language)) {}
+    // Language text `text` with its %1 … filled in.
+    void once(int measure, int text, std::string_view builtIn, std::initializer_list<std::string> values = {});
     const std::vector<std::string>& texts() const { return texts_; }
 
 private:
+    Texts language_;
     std::set<std::pair<int, std::string>> shown_;
     std::vector<std::string> texts_;
 };

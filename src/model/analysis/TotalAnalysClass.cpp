@@ -430,7 +430,7 @@ float TotalAnalysClass::GetPrice(std::string_view carrier, float a, float b, int
     }
     auto other = [&](std::int16_t val, std::int16_t use, int t, float price) {
         if (val == 1) {
-            if (n) n->once(0, "Cant use existing price!");
+            if (n) n->once(0, 19236, "Kan inte använda det befintliga priset!");
             return price * b;
         }
         if (use == 1) return tariff(t).ManCalc(a, b);

@@ -56,8 +56,14 @@ PowerLimit OlderPower(int zoneNumber) {
 BBRText12Presenter::BBRText12Presenter(NumericInputContext numbers, Texts texts)
     : numbers_(std::move(numbers)), texts_(std::move(texts)) {}
 
-std::string BBRText12Presenter::Fix2(double x) const { return FormatPattern(x, "0.00"); }
-std::string BBRText12Presenter::Gen(double x) const { return GeneralText(static_cast<float>(x)); }
+// The figures shown take the program's decimal sign; the stored check data
+// stay numbers, and Num reads a box in either sign.
+char BBRText12Presenter::Sign() const { return numbers_.decimalSign == "," ? ',' : '.'; }
+std::string BBRText12Presenter::Fix2(double x) const { return FormatPattern(x, "0.00", Sign()); }
+std::string BBRText12Presenter::Gen(double x) const { return GeneralText(static_cast<float>(x), Sign()); }
+std::string BBRText12Presenter::Fmt(double x, std::string_view pattern) const {
+    return FormatPattern(x, pattern, Sign());
+}
 
 // ---- requirement rules ----
 
@@ -380,7 +386,7 @@ void BBRText12Presenter::FlowChosen() {
     const int i = c_.FlowChoice;
     auto caption = [this](int k) { return TD(captions[k].first, captions[k].second); };
     if (i >= 0 && i <= 2) {
-        c_.AvFlow = FormatPattern(facts_.RegulationFlows[static_cast<std::size_t>(i)], "0.00");
+        c_.AvFlow = Fmt(facts_.RegulationFlows[static_cast<std::size_t>(i)], "0.00");
         v_.AvFlowEnabled = false;
         flowSourceText_ = (i == 1 ? TD(15855, "enligt data från kd7 för ") : TD(15856, "enligt data från kd7 ")) +
                           caption(i);
@@ -485,9 +491,9 @@ void BBRText12Presenter::BBR22() {
             AllowedPower = static_cast<float>(AllowedPower + A + F);
             if (AverageFlowValue > 0.35f) FlowAdditionValue = ReqFlowAddEl(4, z) * (AverageFlowValue - 0.35f);
             v_.mx[1] = TW(15857, "Tillägg med avseende på stort Atemp (%1m²)= %2",
-                          {FormatPattern(area, "0"), FormatPattern(A, "0.0")});
+                          {Fmt(area, "0"), Fmt(A, "0.0")});
             v_.mx[2] = TW(15858, "Tillägg med avseende på stort flöde (%1 l/s,m²)= %2",
-                          {FormatPattern(MaxFlowValue, "0.00"), FormatPattern(F, "0.0")});
+                          {Fmt(MaxFlowValue, "0.00"), Fmt(F, "0.0")});
             v_.mxVisible[1] = v_.mxVisible[2] = true;
         } else {
             AllowedPower = static_cast<float>(AllowedPower + A);
@@ -497,7 +503,7 @@ void BBRText12Presenter::BBR22() {
                    " + " + Fix2(A) + " + " + Fix2(F) + " = " + Fix2(AllowedPower);
         v_.mxVisible[0] = true;
         v_.Spec21 = TW(15860, "Installerad eleffekt för uppvärmning=%1 kW (Max enligt BBR = %2kW)",
-                       {c_.InstallPower, FormatPattern(AllowedPower, "0")});
+                       {c_.InstallPower, Fmt(AllowedPower, "0")});
     } else {
         EnergyRequirement = static_cast<int>(std::lround(ReqEnergy(t, z)));
         FlowCoefficient = ReqFlowAdd(t, z);
@@ -516,8 +522,8 @@ void BBRText12Presenter::PowerLinesOlder(bool premises, float p0, float areaCoef
     if (std::abs(formAtemp - area) < 0.01) {
         A = std::max(formAtemp - 130, 0.0) * areaCoef;
         v_.mx[1] = A > 0.00001 ? TW(15857, "Tillägg med avseende på stort Atemp (%1m²)= %2",
-                                    {FormatPattern(formAtemp, "0"), Gen(A)})
-                               : TW(15862, "Inget tillägg pga stort Atemp(%1m²)", {FormatPattern(formAtemp, "0")});
+                                    {Fmt(formAtemp, "0"), Gen(A)})
+                               : TW(15862, "Inget tillägg pga stort Atemp(%1m²)", {Fmt(formAtemp, "0")});
     } else {
         formAtemp = area;
         A = std::max(area - 130, 0.0) * areaCoef;
@@ -595,13 +601,17 @@ void BBRText12Presenter::SetFormForLokal() {
     FlowAdditionValue = static_cast<float>(std::max(0.0, (mean - 0.35) * FlowCoefficient));
     if (FlowAdditionValue > 0) {
         v_.FlowSelLa[2] = T(7463) + " " + T(7464) + Fix2(FlowAdditionValue) + " kWh/m²";
-        v_.FlowSelLa[1] = T(7463) + " = " + Gen(FlowCoefficient) + " * ( " + Gen(mean) + " - 0.35)" +
+        v_.FlowSelLa[1] = T(7463) + " = " + Gen(FlowCoefficient) + " * ( " + Gen(mean) + " - " + Fix2(0.35) + ")" +
                           TD(15868, " flödet är begränsat till 1.");
         v_.FlowSelLa[0] = T(7465) + c_.AvFlow + " [l/s,m²]" + "  (" + flowSourceText_ + ")";
     } else {
         v_.FlowSelLa[2] = T(7461);
         v_.FlowSelLa[1].clear();
+        // The language's text carries the 0.35 limit as a figure of its own.
         v_.FlowSelLa[0] = T(7462);
+        for (const char* written : {"0,35", "0.35"})
+            if (const std::size_t at = v_.FlowSelLa[0].find(written); at != std::string::npos)
+                v_.FlowSelLa[0].replace(at, 4, Fix2(0.35));
     }
     AverageFlowValue = static_cast<float>(Num(c_.AvFlow));
     if (c_.ElectricHeat) {
@@ -615,7 +625,7 @@ void BBRText12Presenter::SetFormForLokal() {
         umLimit_ = 0;
         v_.Spec20.clear();
     }
-    v_.FlowSelLa[3] = T(7463) + " = " + Gen(FlowCoefficient) + " * ( " + c_.AvFlow + " - 0.35) = " +
+    v_.FlowSelLa[3] = T(7463) + " = " + Gen(FlowCoefficient) + " * ( " + c_.AvFlow + " - " + Fix2(0.35) + ") = " +
                       Fix2(FlowAdditionValue) + " kWh/m2";
     v_.Spec15 = T(7425);
     v_.Value0_15 = EnergyRequirement == 9999 ? TD(10011, "Inget krav") : Fix2(EnergyRequirement + FlowAdditionValue);
@@ -687,7 +697,7 @@ void BBRText12Presenter::SetFormForBostad() {
 
 void BBRText12Presenter::SetFormForEstonia() {
     v_.Estonian = true;
-    v_.Label1_0 = "*  1.5  =";
+    v_.Label1_0 = "*  " + Gen(1.5) + "  =";
     userElectricityName_ = T(7427);
     v_.FlowSelLa = {};
     v_.BuildingTypesLa = T(7458) + T(7433);

@@ -204,8 +204,10 @@ private:
     void FlowChosen();
     void ShareCaptions();
     void PowerLinesOlder(bool premises, float p0, float areaCoef, float flowCoef);
+    char Sign() const;
     std::string Fix2(double x) const;
     std::string Gen(double x) const;
+    std::string Fmt(double x, std::string_view pattern) const;
 
     NumericInputContext numbers_;
     Texts texts_;

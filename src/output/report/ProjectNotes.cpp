@@ -1,5 +1,6 @@
 #include "output/report/ProjectNotes.h"
 
+#include "files/FileMessages.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 
@@ -28,8 +29,15 @@ ProjectNotes NotesOf(const ProjectRecord& record, const FileState& files) {
     return n;
 }
 
+std::string NotesFileFault(const fs::path& file, const FileError& e, bool writing, const Texts& texts) {
+    const std::string cause = FileFaultText(e, texts);
+    return writing ? TextWith(texts, 19239, "Filen %1 kan inte skrivas: %2", {file.string(), cause})
+                   : TextWith(texts, 19238, "Filen %1 kan inte läsas: %2", {file.string(), cause});
+}
+
 bool StoreNotes(ProjectRecord& record, FileState& files, bool formatted, const std::string& plain,
-                const std::string& rtf, const fs::path& tempDir, const std::string& timeStamp, std::string* why) {
+                const std::string& rtf, const fs::path& tempDir, const std::string& timeStamp, std::string* why,
+                const Texts& texts) {
     if (!formatted) {
         record.Pl_NotesFlag = 0;
         record.Ps_NotesText = plain;
@@ -42,7 +50,7 @@ bool StoreNotes(ProjectRecord& record, FileState& files, bool formatted, const s
         fs::create_directories(fs::path(file).parent_path(), ec);
         WriteFileAtomic(file, std::string_view(rtf));
     } catch (const FileError& e) {
-        if (why) *why = e.what();
+        if (why) *why = NotesFileFault(file, e, true, texts);
         return false;
     }
     files.Ps_NotesTempFile = file;

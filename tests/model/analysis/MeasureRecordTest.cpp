@@ -307,6 +307,44 @@ TEST(MeasureCosts, SolarAreasFromTheMainResult) {
     EXPECT_EQ(notices.texts()[0], "Fel undertyp");
 }
 
+// The once-per-run notices of a measure (one without an analysis, a wrong
+// sub-type, a price the analysis cannot take from the project) in the
+// language of the run, each said once however often it is asked.
+TEST(MeasureNotices, SpeakTheChosenLanguageOnly) {
+    const struct {
+        const char* file;
+        test::ShownLanguage shown;
+        const char *orphan, *subType, *price;
+    } cases[] = {{"english.cod", test::ShownLanguage::English, "Measure no. 7 (Tilläggsisolering) has no group!",
+                  "Wrong sub-type", "Cannot use the existing price!"},
+                 {"svenska.cod", test::ShownLanguage::Swedish, "Åtgärd nr 7 Namn:Tilläggsisolering har ingen förälder!",
+                  "Fel undertyp", "Kan inte använda det befintliga priset!"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        MeasureNotices n(test::LanguageFile(c.file));
+        TotalAnalysÅtgärdClass orphan;
+        orphan.nr = 7;
+        orphan.Namn = "Tilläggsisolering";
+        EXPECT_EQ(orphan.NamnCmx(&n), "Tilläggsisolering");
+        EXPECT_EQ(orphan.NamnCmx(&n), "Tilläggsisolering");
+        TotalAnalysÅtgärdClass wrong;
+        wrong.typ = 13;
+        wrong.UnderTyp = 3;
+        wrong.SetÅtgärdadArea(MeasureBuilding{}, &n);
+        auto a = std::make_unique<TotalAnalysClass>();
+        a->PrisElVal = 1;
+        a->GetPriceOfSaving("El", 0, 0, 100, 50, 0, 0, 0, 0, 0, nullptr, &n);
+        ASSERT_EQ(n.texts().size(), 3u);
+        EXPECT_EQ(n.texts()[0], c.orphan);
+        EXPECT_EQ(n.texts()[1], c.subType);
+        EXPECT_EQ(n.texts()[2], c.price);
+        std::vector<test::ShownText> shown;
+        for (const std::string& t : n.texts()) shown.push_back({"notice", t});
+        // The measure's own name is a name.
+        EXPECT_EQ(test::ForeignTexts(shown, c.shown, {"Tilläggsisolering"}), std::vector<std::string>{});
+    }
+}
+
 TEST(MeasureTexts, SentencesGroupsPlacesAndRows) {
     TotalAnalysÅtgärdClass roof;
     roof.typ = 4;

@@ -239,9 +239,11 @@ BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext nu
     okSettings_ = f.OK_Settings;
     connect(f.SettingsCancel, &QPushButton::clicked, settings_, &QWidget::hide);
     connect(showSetting_, &QPushButton::clicked, this, [this] {
-        settingsText_->setText(Q("Klimatzon på 2006 års karta: " + std::to_string(p_->SiteZone2006()) +
-                                 "\nKlimatzon på 2008 års karta: " + std::to_string(p_->SiteZone2008()) +
-                                 "\n\nOK skriver in vald zon och kontrolldata; fönstret är kvar öppet."));
+        settingsText_->setText(
+            Q(TextWith(texts_, 19240, "Klimatzon på 2006 års karta: %1", {std::to_string(p_->SiteZone2006())}) +
+              "\n" +
+              TextWith(texts_, 19241, "Klimatzon på 2008 års karta: %1", {std::to_string(p_->SiteZone2008())}) +
+              "\n\n" + TextOrDefault(texts_, 19242, "OK skriver in vald zon och kontrolldata; fönstret är kvar öppet.")));
         settings_->adjustSize();
         settings_->move((width() - settings_->width()) / 2, (height() - settings_->height()) / 2);
         settings_->raise();

@@ -204,7 +204,7 @@ void Notes::accept() {
     const std::filesystem::path temp = s_.tempDir.empty() ? std::filesystem::temp_directory_path() : s_.tempDir;
     std::string why;
     if (!StoreNotes(s_.record(), s_.files(), formatted(), TextBlock->toPlainText().toStdString(),
-                    RtfOf(*TextBox->document()), temp, stamp, &why)) {
+                    RtfOf(*TextBox->document()), temp, stamp, &why, s_.text)) {
         // Nothing is lost: the window stays open with the notes typed.
         if (s_.ui) s_.ui->message(why, said(6159, "Anteckningar"), MessageIcon::Warning);
         return;
@@ -237,7 +237,7 @@ void Notes::importFile() {
             s_.ui->message(unreadable(why), said(6159, "Anteckningar"), MessageIcon::Warning);
         }
     } catch (const FileError& e) {
-        s_.ui->message(e.what(), said(6159, "Anteckningar"), MessageIcon::Warning);
+        s_.ui->message(NotesFileFault(*f, e, false, s_.text), said(6159, "Anteckningar"), MessageIcon::Warning);
     }
 }
 
@@ -254,7 +254,7 @@ void Notes::saveAs() {
     try {
         WriteFileAtomic(*f, std::string_view(RtfOf(*TextBox->document())));
     } catch (const FileError& e) {
-        s_.ui->message(e.what(), said(6159, "Anteckningar"), MessageIcon::Warning);
+        s_.ui->message(NotesFileFault(*f, e, true, s_.text), said(6159, "Anteckningar"), MessageIcon::Warning);
     }
 }
 
@@ -277,7 +277,7 @@ void Notes::insertPicture() {
         if (!InsertPicture(cur, QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()))))
             s_.ui->message(said(19621, "Filen är ingen bild!"), said(19622, "Lägg in bild"));
     } catch (const FileError& e) {
-        s_.ui->message(e.what(), said(19622, "Lägg in bild"), MessageIcon::Warning);
+        s_.ui->message(NotesFileFault(*f, e, false, s_.text), said(19622, "Lägg in bild"), MessageIcon::Warning);
     }
 }
 

@@ -43,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <map>
 #include <cstdlib>
@@ -721,6 +722,64 @@ TEST_F(ZoneQuestionDesk, WithoutTheSettingNothingIsAsked) {
     EXPECT_EQ(asked, 0);
 }
 
+// The figures the window writes (requirements, additions, the energy table,
+// the boxes it fills in) in the program's number format, under every rule
+// set with and without electric heating; the stored check data stay numbers.
+struct OlderCheckDeskWithSign : OlderCheckDesk, ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OlderCheckDeskWithSign, ShowsItsFiguresWithTheProgramsDecimalSign) {
+    const std::string sign = GetParam();
+    const char other = sign == "," ? '.' : ',';
+    session->services().settings.DecimalSign = sign;
+    BBRText12* w = open();
+    ASSERT_NE(w, nullptr);
+    // The case of the first test: 45 + 0.45 · 56.11 … shown as 70,25 or 70.25.
+    w->Site()->setCurrentIndex(6);
+    emit w->Site()->activated(6);
+    w->FlowSel(3)->click();
+    w->BuildType_Combo()->setCurrentIndex(4);
+    emit w->BuildType_Combo()->activated(4);
+    w->ZonSel(1)->click();
+    w->ElectricHeat()->click();
+    type(w->AvFlow(), sign == "," ? "0,8" : "0.8");
+    EXPECT_EQ(w->findChild<QLabel*>("Value0_15")->text().toStdString(), "70" + sign + "25");
+    // A figure with the other sign between two digits is a fault.
+    std::string wrong;
+    auto check = [&](const std::string& where) {
+        int figures = 0;
+        auto look = [&](const QString& q) {
+            const std::string t = q.toStdString();
+            for (std::size_t i = 1; i + 1 < t.size(); ++i) {
+                if (!std::isdigit(static_cast<unsigned char>(t[i - 1])) || !std::isdigit(static_cast<unsigned char>(t[i + 1])))
+                    continue;
+                if (t[i] == other) wrong += "\n  " + where + ": " + t;
+                if (t[i] == sign[0]) ++figures;
+            }
+        };
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->isVisibleTo(w)) look(l->text());
+        for (QLineEdit* e : w->findChildren<QLineEdit*>())
+            if (e->isVisibleTo(w)) look(e->text());
+        return figures;
+    };
+    EXPECT_GT(check("BBR 24"), 10);
+    for (int r = 0; r < w->Site()->count(); ++r) {
+        const std::string set = "rule set " + std::to_string(r);
+        w->Site()->setCurrentIndex(r);
+        emit w->Site()->activated(r);
+        w->FlowSel(0)->click();  // the run's own flow, filled in by the window
+        check(set);
+        if (w->ElectricHeat()->isEnabled()) {
+            w->ElectricHeat()->click();
+            check(set + " electric");
+        }
+    }
+    EXPECT_TRUE(wrong.empty()) << wrong;
+}
+
+INSTANTIATE_TEST_SUITE_P(Signs, OlderCheckDeskWithSign, ::testing::Values(",", "."),
+                         [](const auto& info) { return std::string(info.param) == "," ? "comma" : "point"; });
+
 // The energy table's captions, its lighting and equipment rows among them,
 // in the language of the shipped files.
 TEST_F(OlderCheckDesk, TheEnergyTableSpeaksTheChosenLanguage) {
@@ -802,6 +861,10 @@ TEST_P(OlderCheckDeskInLanguage, TheWholeWindowSpeaksTheChosenLanguage) {
         }
         if (w->ElectricHeat()->isChecked()) w->ElectricHeat()->click();
     }
+    // The settings panel with the site's map zones.
+    QTest::mouseClick(w->ShowSetting(), Qt::LeftButton);
+    ASSERT_TRUE(w->Settings()->isVisible());
+    collect("settings panel");
     EXPECT_GE(shown.size(), 100u);
     EXPECT_EQ(test::ForeignTexts(shown, GetParam().shown, names), std::vector<std::string>{});
     w->reject();

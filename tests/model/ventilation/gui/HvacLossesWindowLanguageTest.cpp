@@ -16,11 +16,14 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 namespace kd7 {
 namespace {
@@ -37,7 +40,7 @@ TEST(HvacLossesWindow, SpeaksTheChosenLanguageOnly) {
         auto v = std::make_unique<VentilationState>();
         auto building = std::make_unique<BuildingInput>();
         const test::LanguageTable texts(c.file);
-        HvacLossesWindow w(*v, 1, *building, &texts);
+        HvacLossesWindow w(*v, 1, *building, &texts, '.');
         w.show();
         // Each tab in front in turn: all four are read.
         auto* tabs = w.findChild<QTabWidget*>("SSTab1");
@@ -85,6 +88,45 @@ TEST(HvacWindow, TheOverviewSpeaksTheChosenLanguageOnly) {
             EXPECT_TRUE(found.empty()) << found;
             EXPECT_GE(small.size(), 3u);
         }
+    }
+}
+
+// The losses dialog opened from the overview writes its figures with the
+// program's decimal sign: the rest share, the fan power, the rises.
+TEST(HvacWindow, TheLossesDialogWritesTheProgramsDecimalSign) {
+    for (const auto& [sign, rest, fan, rise] : {std::tuple{',', "60,0", "2,5", "0,13°C"},
+                                                std::tuple{'.', "60.0", "2.5", "0.13°C"}}) {
+        SCOPED_TRACE(sign);
+        auto v = std::make_unique<VentilationState>();
+        auto building = std::make_unique<BuildingInput>();
+        v->Bv_Systemval(1) = 1;
+        for (int r : {3, 4}) {
+            v->Bv_SysLossTable(1, r, 1) = 90;
+            v->Bv_SysLossTable(1, r, 2) = 70;
+            v->Bv_SysLossTable(1, r, 3) = 1;
+        }
+        const float shares[6] = {10, 20, 0, 0, 0, 10};
+        for (int i = 0; i < 6; ++i) v->Bv_SysLossTable(1, 1 + i / 3, 1 + i % 3) = shares[i];
+        ClimateSystemPresenter::Services services;
+        services.decimalSign = sign;
+        ClimateSystemPresenter model(*v, *building, services);
+        const test::LanguageTable texts("english.cod");
+        HvacWindow w(model, 1, *building, &texts);
+        w.show();
+        auto* open = w.findChild<QAbstractButton*>("Command5");
+        ASSERT_NE(open, nullptr);
+        open->click();
+        auto* d = w.findChild<HvacLossesWindow*>();
+        ASSERT_NE(d, nullptr);
+        auto text = [d](const char* name) {
+            auto* box = d->findChild<QLineEdit*>(name);
+            if (box) return box->text().toStdString();
+            auto* label = d->findChild<QLabel*>(name);
+            return label ? label->text().toStdString() : std::string("?");
+        };
+        EXPECT_EQ(text("Lees_6"), rest);
+        EXPECT_EQ(text("Lees_8"), fan);
+        EXPECT_EQ(text("DiffTemp_0"), rise);
     }
 }
 

@@ -280,5 +280,32 @@ TEST_F(HvacLossChain, DuctRowsMixTheFlowWithTheSurroundings) {
     for (bool on : l.rowOn) EXPECT_FALSE(on);
 }
 
+// The figures the dialog writes take the program's decimal sign; what the
+// user types reads in either. The same hand figures as above.
+TEST_F(HvacLossChain, TheFiguresTakeTheProgramsDecimalSign) {
+    v.Bv_MinTempBeforeHX(1) = 2.5f;
+    const struct {
+        char sign;
+        const char *rest, *fan, *rise0, *sensor, *lowLimit, *duct, *typedRise;
+    } cases[] = {{',', "60,0", "2,5", "0,13°C", "16,00 °C", "2,5", "2,13", "3,00"},
+                 {'.', "60.0", "2.5", "0.13°C", "16.00 °C", "2.5", "2.13", "3.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sign);
+        HvacLosses l(v, 1, b, c.sign);
+        EXPECT_EQ(l.fields.lees[6], c.rest);
+        EXPECT_EQ(l.fields.lees[8], c.fan);
+        EXPECT_EQ(l.fields.diffTemp[0], c.rise0);
+        EXPECT_EQ(l.fields.diffTemp[10], c.sensor);
+        EXPECT_EQ(l.fields.lowLimit, c.lowLimit);
+        l.ua[0] = "10";
+        l.ComputeRow(0);
+        EXPECT_EQ(l.rise[0], c.duct);
+        // A UA typed with a comma reads as a point does: halfway to 22 °C.
+        l.ua[5] = "121,56";
+        l.ComputeRow(5);
+        EXPECT_EQ(l.rise[5], c.typedRise);
+    }
+}
+
 }  // namespace
 }  // namespace kd7

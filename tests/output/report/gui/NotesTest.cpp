@@ -366,6 +366,67 @@ TEST_P(NotesLanguage, TheReasonAFileCannotBeReadIsInTheLanguage) {
     child<QPushButton>(w, "Cancel")->click();
 }
 
+// A file the window cannot read or write is told with its name and cause
+// in the window's language, not in the system's words: an import of a file
+// that is not there or a folder, a save into a folder that is not there,
+// and OK with a working copy whose folder cannot be made.
+TEST_P(NotesLanguage, AFileThatCannotBeReadOrWrittenIsToldInTheLanguage) {
+    const bool english = std::string(GetParam()) == "english.cod";
+    const test::ShownLanguage shown = english ? test::ShownLanguage::English : test::ShownLanguage::Swedish;
+    fs::create_directories(tmp / "mapp.rtf");
+    WriteFileAtomic(tmp / "fil", std::string_view("x"));
+    const char* missing = english ? "The file or its folder does not exist." : "Filen eller dess mapp finns inte.";
+    const char* folder = english ? "It is not a regular file but a folder, a device or a pipe."
+                                 : "Det är ingen vanlig fil utan en mapp, en enhet eller en rörledning.";
+    const char* read = english ? "The file %1 cannot be read: " : "Filen %1 kan inte läsas: ";
+    const char* written = english ? "The file %1 cannot be written: " : "Filen %1 kan inte skrivas: ";
+    auto with = [](std::string lead, const fs::path& f) { return lead.replace(lead.find("%1"), 2, f.string()); };
+    Notes* w = open();
+    ASSERT_NE(w, nullptr);
+    child<QAction>(w, "AdvancedNotes_")->trigger();
+    QTest::keyClicks(child<QTextEdit>(w, "TextBox"), "Text");
+    const struct {
+        const char* action;
+        fs::path file;
+        std::string want;
+    } cases[] = {
+        {"MNUOpen", tmp / "saknas.rtf", with(read, tmp / "saknas.rtf") + missing},
+        {"MNUOpen", tmp / "mapp.rtf", with(read, tmp / "mapp.rtf") + folder},
+        {"MnusaveAs", tmp / "saknas" / "n.rtf", with(written, tmp / "saknas" / "n.rtf") + missing},
+    };
+    std::vector<test::ShownText> texts;
+    auto message = [&] {
+        std::vector<std::string> m;
+        for (const auto& x : ui.said())
+            if (x.kind == "message") m.push_back(x.text);
+        return m;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        ui.clear();
+        if (std::string(c.action) == "MNUOpen") ui.scriptAnswer(AnswerYes);  // the notes may be replaced
+        ui.scriptText(c.file.string());
+        child<QAction>(w, c.action)->trigger();
+        ASSERT_EQ(message(), std::vector<std::string>{c.want});
+        texts.push_back({c.action, c.want});
+    }
+    // OK: the working copy's folder is a file; the window stays open.
+    const fs::path blocked = tmp / "fil" / "notes.rtf";
+    session->files().Ps_NotesTempFile = blocked.string();
+    ui.clear();
+    child<QPushButton>(w, "ok")->click();
+    const std::vector<std::string> m = message();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m.front().rfind(with(written, blocked), 0), 0u) << m.front();
+    EXPECT_TRUE(w->isVisible());
+    texts.push_back({"ok", m.front()});
+    for (const auto& t : texts)
+        for (const char* system : {"No such file", "Not a directory", "Is a directory", "cannot open"})
+            EXPECT_EQ(t.text.find(system), std::string::npos) << t.text;
+    EXPECT_EQ(test::ForeignTexts(texts, shown, {tmp.path().string()}), std::vector<std::string>{});
+    child<QPushButton>(w, "Cancel")->click();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, NotesLanguage, ::testing::Values("english.cod", "svenska.cod"),
                          [](const auto& info) { return std::string(info.param).substr(0, 7); });
 

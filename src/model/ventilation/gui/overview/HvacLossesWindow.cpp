@@ -23,8 +23,8 @@ namespace kd7 {
 using namespace hvac_parts;
 
 HvacLossesWindow::HvacLossesWindow(const VentilationState& v, int u, const BuildingInput& building,
-                                   const TextTable* texts, QWidget* parent)
-    : QDialog(parent), losses_(std::make_unique<HvacLosses>(v, u, building)) {
+                                   const TextTable* texts, char decimalSign, QWidget* parent)
+    : QDialog(parent), losses_(std::make_unique<HvacLosses>(v, u, building, decimalSign)) {
     setObjectName("HVAC_Losses");
     setWindowTitle("Systemets förluster");
     auto* top = new QVBoxLayout(this);

@@ -23,8 +23,9 @@ namespace kd7 {
 class HvacLossesWindow : public QDialog {
     Q_OBJECT
 public:
+    // `decimalSign` is the program's, of the figures the dialog writes.
     HvacLossesWindow(const VentilationState& v, int u, const BuildingInput& building, const TextTable* texts,
-                     QWidget* parent = nullptr);
+                     char decimalSign, QWidget* parent = nullptr);
     ~HvacLossesWindow() override;
     HvacLosses& losses() { return *losses_; }
     void Fill();

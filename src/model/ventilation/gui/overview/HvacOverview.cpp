@@ -201,10 +201,12 @@ HvacFlowControl HvacFlowControl::Of(const HvacAirFlow& f, const KD7_2012_HVAC& s
     return c;
 }
 
-HvacLosses::HvacLosses(const VentilationState& v, int u, const BuildingInput& building)
-    : kind_(v.Bv_Systemval(u == 2 ? 2 : 1)), building_(building), ground_(building.Bv_Base(3)) {
-    fields = FillLossPanel(v, u == 2 ? 2 : 1, kFanPower);
-    fields.lowLimit = Text(v.Bv_MinTempBeforeHX(u == 2 ? 2 : 1));
+HvacLosses::HvacLosses(const VentilationState& v, int u, const BuildingInput& building, char decimalSign)
+    : kind_(v.Bv_Systemval(u == 2 ? 2 : 1)), building_(building), ground_(building.Bv_Base(3)), sign_(decimalSign),
+      fanPower_(kFanPower) {
+    std::replace(fanPower_.begin(), fanPower_.end(), '.', sign_);
+    fields = FillLossPanel(v, u == 2 ? 2 : 1, fanPower_, sign_);
+    fields.lowLimit = GeneralText(v.Bv_MinTempBeforeHX(u == 2 ? 2 : 1), sign_);
     for (int r = 0; r < kRows; ++r) ua[r] = "0";
     for (int r : {1, 4, 8, 11}) fixedTemp[r] = "0";
     // The rest follows the shares, then the chain.
@@ -216,7 +218,7 @@ HvacLosses::HvacLosses(const VentilationState& v, int u, const BuildingInput& bu
 LossPanelLayout HvacLosses::layout() const { return LossPanelLayoutOf(kind_, Num(efficiency)); }
 
 void HvacLosses::Recalc(int index, const std::string& editing) {
-    RecalcLossPanel(fields, index, editing, kind_, kStartTemp, kFanPower);
+    RecalcLossPanel(fields, index, editing, kind_, kStartTemp, fanPower_);
 }
 
 HvacLosses::Surround HvacLosses::SurroundOf(int row) {
@@ -251,7 +253,7 @@ void HvacLosses::ComputeRow(int row) {
     }
     // No flow and no transmission: the duct's air keeps its temperature.
     const double mix = std::fabs(c + u) > 0 ? (c * td + u * ts) / (c + u) : td;
-    rise[row] = FormatPattern(mix - td, "0.00");
+    rise[row] = FormatPattern(mix - td, "0.00", sign_);
 }
 
 void HvacLosses::ComputeRows() {

@@ -119,7 +119,8 @@ public:
     static constexpr const char* kStartTemp = "16";
 
     // The ground temperature of the duct rows is the building's `Bv_Base`(3).
-    HvacLosses(const VentilationState& v, int u, const BuildingInput& building);
+    // The figures the dialog writes take `decimalSign`; it reads either sign.
+    HvacLosses(const VentilationState& v, int u, const BuildingInput& building, char decimalSign = '.');
 
     int kind() const { return kind_; }
     LossPanelFields fields;
@@ -155,6 +156,8 @@ private:
     int kind_;
     const BuildingInput& building_;
     float ground_;
+    char sign_;
+    std::string fanPower_;  // kFanPower in the decimal sign
 };
 
 }  // namespace kd7

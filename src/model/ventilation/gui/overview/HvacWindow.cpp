@@ -109,7 +109,8 @@ HvacWindow::HvacWindow(ClimateSystemPresenter& model, int u, const BuildingInput
         connect(b, &QPushButton::clicked, this, [this, form] {
             QDialog* d = nullptr;
             if (form == "HVAC_Losses")
-                d = new HvacLossesWindow(overview_->model().draft(), overview_->userDay(), building_, texts_, this);
+                d = new HvacLossesWindow(overview_->model().draft(), overview_->userDay(), building_, texts_,
+                                         overview_->model().services().decimalSign, this);
             else
                 d = NewHvacSubDialog(form, QString(), texts_, this);
             d->setAttribute(Qt::WA_DeleteOnClose);
