@@ -37,8 +37,7 @@ VariantWorkers::VariantWorkers(SessionFactory make, ParallelOptions options, boo
     : make_(std::move(make)), options_(std::move(options)), batches_(batches) {
     // As many workers as a batch of any size may use, their sessions kept
     // from an earlier analysis where the factory's pool holds them.
-    workers_.resize(ParallelThreadCount(options_, static_cast<std::size_t>(-1)));
-    for (auto& w : workers_) w = TakeWorkerSession(make_);
+    workers_ = TakeWorkerSessions(make_, ParallelThreadCount(options_, static_cast<std::size_t>(-1)));
     // A session kept from an earlier analysis is ready: its worker resets it
     // before each variant, and only sessions still to be made wait their turn.
     ready_.assign(workers_.size(), false);
@@ -50,12 +49,13 @@ VariantWorkers::VariantWorkers(SessionFactory make, ParallelOptions options, boo
 }
 
 VariantWorkers::~VariantWorkers() {
-    // What is not made yet is not needed; the session being made is waited for.
+    // What is not made yet is not needed; the session being made is waited
+    // for, after the threads (the first worker's prelude may begin it).
     stopPreparing_ = true;
-    if (preparing_.joinable()) preparing_.join();
     threads_.reset();
+    if (preparing_.joinable()) preparing_.join();
     // For the next analysis over the same kind of sessions.
-    for (auto& w : workers_) GiveBackWorkerSession(make_, std::move(w));
+    GiveBackWorkerSessions(make_, std::move(workers_));
 }
 
 void VariantWorkers::Prepare() {
@@ -86,6 +86,28 @@ JobSession& VariantWorkers::Between() {
     JobSession& js = workers_.front()->ForJob(false);
     Prepare();
     return js;
+}
+
+void VariantWorkers::Prelude(std::function<void(unsigned, JobSession&)> f) {
+    if (!threads_) return;
+    threads_->Prelude([this, f = std::move(f)](unsigned w) {
+        if (w >= workers_.size()) return;
+        if (w == 0) {
+            // As the first batch would: this one's session first, then the others' in turn.
+            try {
+                if (!workers_.front()->HasSession()) workers_.front()->ForJob(false);
+            } catch (...) {
+                // Its variants tell why.
+            }
+            Prepare();
+            if (!workers_.front()->HasSession()) return;
+        } else {
+            // Only the preparing thread touches a session not ready yet.
+            std::lock_guard lock(readyMutex_);
+            if (!ready_[w]) return;
+        }
+        f(w, workers_[w]->ForJob(false));
+    });
 }
 
 std::vector<bool> VariantWorkers::Run(std::size_t n, const std::function<void(std::size_t, unsigned, JobSession&)>& work,

@@ -62,8 +62,19 @@ public:
                           const std::function<std::size_t(std::size_t)>& more = {});
 
     // The first worker's session, for work between batches on the caller's
-    // thread (never while a batch runs); made at its first use.
+    // thread (never while a batch runs, nor before the first batch after
+    // Prelude); made at its first use.
     JobSession& Between();
+
+    // Batches only, before the first: each worker whose session is ready (one
+    // kept from an earlier analysis, and the first worker's, made here when
+    // there is none, which begins the others') does f(w, js) on its own
+    // thread now, while the caller gets the first batch ready; the first
+    // batch waits for none of them (a worker joins it once through). A
+    // worker whose session is not ready does nothing here. f must not throw
+    // and must leave js ready for a job, and what it touches must outlive
+    // these workers.
+    void Prelude(std::function<void(unsigned, JobSession&)> f);
 
     // The most workers a batch uses.
     unsigned threads() const { return static_cast<unsigned>(workers_.size()); }
