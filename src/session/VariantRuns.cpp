@@ -83,6 +83,7 @@ void VariantWorkers::Prepare() {
 }
 
 JobSession& VariantWorkers::Between() {
+    WaitForFirstPrelude();
     JobSession& js = workers_.front()->ForJob(false);
     Prepare();
     return js;
@@ -90,8 +91,25 @@ JobSession& VariantWorkers::Between() {
 
 void VariantWorkers::Prelude(std::function<void(unsigned, JobSession&)> f) {
     if (!threads_) return;
+    {
+        std::lock_guard lock(readyMutex_);
+        firstPrelude_ = true;
+    }
     threads_->Prelude([this, f = std::move(f)](unsigned w) {
         if (w >= workers_.size()) return;
+        // The caller's Between waits for the first worker's, which uses its session.
+        struct Through {
+            VariantWorkers& v;
+            bool first;
+            ~Through() {
+                if (!first) return;
+                {
+                    std::lock_guard lock(v.readyMutex_);
+                    v.firstPrelude_ = false;
+                }
+                v.readyChanged_.notify_all();
+            }
+        } through{*this, w == 0};
         if (w == 0) {
             // As the first batch would: this one's session first, then the others' in turn.
             try {
@@ -175,7 +193,13 @@ std::vector<bool> VariantWorkers::Run(std::size_t n, const std::function<void(st
     return threads_->Run(n, job, options_, joins, grows, true);
 }
 
+void VariantWorkers::WaitForFirstPrelude() {
+    std::unique_lock lock(readyMutex_);
+    readyChanged_.wait(lock, [&] { return !firstPrelude_; });
+}
+
 int VariantWorkers::SessionsMade() {
+    WaitForFirstPrelude();
     if (preparing_.joinable()) preparing_.join();
     int n = 0;
     for (const auto& w : workers_) n += w->SessionsMade();

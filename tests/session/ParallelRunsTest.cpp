@@ -365,8 +365,12 @@ TEST(VariantRuns, APreludeWorksOnTheSessionsTheWorkersThenCalculateIn) {
                 prelude[w] = js.session.get();
             });
             workers.Run(9, [&](std::size_t, unsigned w, JobSession& js) {
-                std::lock_guard lock(m);
-                calculated[w] = js.session.get();
+                {
+                    std::lock_guard lock(m);
+                    calculated[w] = js.session.get();
+                }
+                // Long enough for every worker to take a job.
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
             });
         }
         ASSERT_NE(prelude[0], nullptr) << "the first worker's session is made for it";
@@ -375,7 +379,8 @@ TEST(VariantRuns, APreludeWorksOnTheSessionsTheWorkersThenCalculateIn) {
             if (w < kept) {
                 EXPECT_NE(prelude[w], nullptr) << w;
             }
-            if (prelude[w]) {
+            // A worker that took no job calculated in no session.
+            if (prelude[w] && calculated[w]) {
                 EXPECT_EQ(prelude[w], calculated[w]) << w;
             }
         }
