@@ -118,24 +118,7 @@ ProjectStepCalculator::ProjectStepCalculator(std::shared_ptr<const KD7module> st
       sessions_(std::move(sessions)),
       parallel_(std::move(parallel)),
       workers_(std::make_unique<VariantWorkers>(sessions_, parallel_, true)),
-      scratch_(workers_->threads()) {
-    // Each ready worker makes its copies of the schedules and the analysis
-    // and resets its project to the start now, while the caller asks for the
-    // first pass, rather than in its first calculation (a first job cost
-    // about twice a later one).
-    workers_->Prelude([this](unsigned w, JobSession& js) {
-        if (!js.session || w >= scratch_.size()) return;
-        Scratch& own = scratch_[w];
-        if (!own.schedules) own.schedules = std::make_unique<ShemaGrupp>(*start_.front().schedules);
-        if (!own.analysis) own.analysis = std::make_unique<TotalAnalysClass>(analysis_);
-        MakeStep(0, {}, js.session->project(), *own.schedules, *own.analysis, js.session->services().heatPlants, &own);
-    });
-}
-
-ProjectStepCalculator::~ProjectStepCalculator() {
-    // The workers first: a prelude may still be at work on their copies.
-    workers_.reset();
-}
+      scratch_(workers_->threads()) {}
 
 ProjectStepCalculator::ProjectStepCalculator(const ComposedBuilding& building, const TotalAnalysClass& analysis,
                                              SessionFactory sessions, ParallelOptions parallel)

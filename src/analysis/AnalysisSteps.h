@@ -78,7 +78,6 @@ public:
     // A composed building: every state and calculation is cell by cell.
     ProjectStepCalculator(const ComposedBuilding& building, const TotalAnalysClass& analysis,
                           SessionFactory sessions, ParallelOptions parallel = {});
-    ~ProjectStepCalculator() override;
 
     void SetUtgångsData() override;
     std::vector<StepCalculation> Calculate(const std::vector<StepRequest>& requests) override;
