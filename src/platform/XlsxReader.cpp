@@ -194,7 +194,10 @@ void ReadWorksheetCells(const pugi::xml_node& document, const std::vector<std::s
                 if (!number) Refuse({11227, "a number cell holds \"%1\""}, std::string(t));
                 value = *number;
             }
-            sheet.insert_or_assign(sheet.end(), at, std::move(value));  // cells come in order as a rule
+            // Cells come in order as a rule: one comparison with the last
+            // finds the place, not a search of the table.
+            if (sheet.empty() || sheet.rbegin()->first < at) sheet.emplace_hint(sheet.end(), at, std::move(value));
+            else sheet.insert_or_assign(at, std::move(value));
         }
     }
 }
