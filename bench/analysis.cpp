@@ -45,6 +45,9 @@ constexpr double kTargetPerCalc = 1.5, kTargetShare = 0.8, kTargetMB = 100;
 // process (with R, R + 1 times over the open session's pool), then its
 // high-water resident size in kB on the standard output.
 constexpr const char* kAnalysisChild = "--kd7-analysis";
+// `--kd7-series-book FILE N`: writes the benchmark's series workbook of N
+// variant columns to FILE (for comparing what two builds' series write).
+constexpr const char* kSeriesBook = "--kd7-series-book";
 
 enum Which { kAuto = 0, kStudy = 1, kSeries = 2 };
 
@@ -74,14 +77,10 @@ double OneCalculationMs(kd7::ProjectSession& s) {
 }
 
 // A series workbook of `columns` variant columns C.. (column B with the
-// floor area stepped), made once.
-fs::path SeriesBook(const kd7::KD7module& p, int columns) {
-    const fs::path dir = fs::temp_directory_path() / ("kd7_bench_series_" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    const fs::path book = dir / ("series_" + std::to_string(columns) + ".xlsx");
-    if (fs::exists(book)) return book;
+// floor area stepped) at `book`; false when it could not be made.
+bool WriteSeriesBook(const kd7::KD7module& p, int columns, const fs::path& book) {
     kd7::MapTextTable texts;
-    if (!kd7::WriteSeriesTemplate(p, book, texts, 1).ok) return {};
+    if (!kd7::WriteSeriesTemplate(p, book, texts, 1).ok) return false;
     kd7::XlsxEditor e = kd7::XlsxEditor::Open(book);
     const kd7::XlsxReader r = kd7::XlsxReader::Open(book);
     for (int col = 3; col < 3 + columns; ++col) {
@@ -93,7 +92,16 @@ fs::path SeriesBook(const kd7::KD7module& p, int columns) {
         e.SetNumber("Input data", 60, col, 400 + 5 * col);
     }
     e.Save(book);
-    return book;
+    return true;
+}
+
+// The same, made once in the benchmark's own folder.
+fs::path SeriesBook(const kd7::KD7module& p, int columns) {
+    const fs::path dir = fs::temp_directory_path() / ("kd7_bench_series_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const fs::path book = dir / ("series_" + std::to_string(columns) + ".xlsx");
+    if (fs::exists(book)) return book;
+    return WriteSeriesBook(p, columns, book) ? book : fs::path();
 }
 
 // The analysis on `threads` threads; the variants it calculated (0: it failed).
@@ -307,6 +315,10 @@ BENCHMARK(BM_ProjectCopy)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], kSeriesBook) == 0) {
+        const auto s = Office();
+        return s && WriteSeriesBook(s->project(), std::atoi(argv[3]), argv[2]) ? 0 : 1;
+    }
     if ((argc == 5 || argc == 6) && std::strcmp(argv[1], kAnalysisChild) == 0) {
         const auto s = Office();
         if (!s) return 1;

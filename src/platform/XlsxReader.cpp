@@ -12,6 +12,7 @@
 #include <clocale>
 #include <locale.h>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -69,11 +70,21 @@ std::string_view Local(const pugi::xml_node& n) {
     return colon == std::string_view::npos ? s : s.substr(colon + 1);
 }
 
+// Whether the element's name without its prefix is `want`: the name as it
+// stands first (most files use no prefix), without measuring it, as every
+// cell and its value are tested so.
+bool LocalIs(const pugi::xml_node& n, std::string_view want) {
+    const char* name = n.name();
+    if (std::strncmp(name, want.data(), want.size()) == 0 && name[want.size()] == '\0') return true;
+    const char* colon = std::strchr(name, ':');
+    return colon && std::strncmp(colon + 1, want.data(), want.size()) == 0 && colon[1 + want.size()] == '\0';
+}
+
 pugi::xml_node Child(const pugi::xml_node& n, std::string_view name) {
     // Sibling by sibling rather than through the range's iterators: a
     // sheet's every cell looks up its value here.
     for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
-        if (Local(c) == name) return c;
+        if (LocalIs(c, name)) return c;
     return {};
 }
 
@@ -81,8 +92,8 @@ pugi::xml_node Child(const pugi::xml_node& n, std::string_view name) {
 std::string ItemText(const pugi::xml_node& si) {
     std::string s;
     for (pugi::xml_node c : si.children()) {
-        if (Local(c) == "t") s += c.text().get();
-        else if (Local(c) == "r")
+        if (LocalIs(c, "t")) s += c.text().get();
+        else if (LocalIs(c, "r"))
             if (pugi::xml_node t = Child(c, "t")) s += t.text().get();
     }
     return s;
@@ -166,9 +177,9 @@ void CellAttributes(const pugi::xml_node& n, const char*& r, const char*& t) {
 void ReadWorksheetCells(const pugi::xml_node& document, const std::vector<std::string>& shared, XlsxSheetCells& sheet,
                         std::size_t& cells) {
     for (pugi::xml_node row : Child(Child(document, "worksheet"), "sheetData").children()) {
-        if (Local(row) != "row") continue;
+        if (!LocalIs(row, "row")) continue;
         for (pugi::xml_node c = row.first_child(); c; c = c.next_sibling()) {
-            if (Local(c) != "c") continue;
+            if (!LocalIs(c, "c")) continue;
             const char* address = nullptr;
             const char* typeText = nullptr;
             CellAttributes(c, address, typeText);
@@ -194,7 +205,10 @@ void ReadWorksheetCells(const pugi::xml_node& document, const std::vector<std::s
                 if (!number) Refuse({11227, "a number cell holds \"%1\""}, std::string(t));
                 value = *number;
             }
-            sheet.insert_or_assign(sheet.end(), at, std::move(value));  // cells come in order as a rule
+            // Cells come in order as a rule: one comparison with the last
+            // finds the place, not a search of the table.
+            if (sheet.empty() || sheet.rbegin()->first < at) sheet.emplace_hint(sheet.end(), at, std::move(value));
+            else sheet.insert_or_assign(at, std::move(value));
         }
     }
 }

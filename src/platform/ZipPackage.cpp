@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -60,16 +61,29 @@ std::string PackageParts::Unpack(std::size_t part, const PackageRefusal& refuse)
         refuse({11221, "%1 cannot be opened"}, name);
         return {};
     }
-    std::string text;
-    char buf[65536];
+    // Read straight into the text, sized from what the package declares
+    // (never beyond the limits, nor beyond what deflate could make of the
+    // stored bytes), so that a large sheet is not copied through a buffer
+    // and grown step by step.
+    std::uint64_t hint = 4096;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(zip_->zip, index_[part], 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) {
+        hint = st.size;
+        if (st.valid & ZIP_STAT_COMP_SIZE) hint = std::min<std::uint64_t>(hint, st.comp_size * 1032 + 64);
+    }
+    std::string text(static_cast<std::size_t>(std::min<std::uint64_t>(hint, kPackageMaxPart) + 1), '\0');
+    std::size_t length = 0;
     for (;;) {
-        const zip_int64_t got = zip_fread(f.get(), buf, sizeof buf);
+        if (length == text.size()) text.resize(std::min<std::size_t>(text.size() * 2, kPackageMaxPart + 1));
+        const zip_int64_t got = zip_fread(f.get(), text.data() + length, text.size() - length);
         if (got < 0) refuse({11222, "%1 is damaged"}, name);
         if (got <= 0) break;
-        text.append(buf, static_cast<std::size_t>(got));
+        length += static_cast<std::size_t>(got);
         unpacked_ += static_cast<std::uint64_t>(got);
-        if (text.size() > kPackageMaxPart || unpacked_ > kPackageMaxTotal) refuse({11220, "%1 is too large"}, name);
+        if (length > kPackageMaxPart || unpacked_ > kPackageMaxTotal) refuse({11220, "%1 is too large"}, name);
     }
+    text.resize(length);
     return text;
 }
 

@@ -182,21 +182,43 @@ struct KeptWorkerThreads::Shared {
     std::uint64_t generation = 0;
     std::size_t inRun = 0;
     bool quit = false;
+    // Guarded by m: the work each thread does once before its next run, and
+    // its number.
+    std::shared_ptr<const std::function<void(unsigned)>> prelude;
+    std::uint64_t preludeGeneration = 0;
 };
 
 KeptWorkerThreads::KeptWorkerThreads(unsigned threads) : shared_(std::make_unique<Shared>()) {
     threads_.reserve(threads);
     for (unsigned t = 0; t < threads; ++t)
         threads_.emplace_back([s = shared_.get(), t] {
-            std::uint64_t seen = 0;
+            std::uint64_t seen = 0, preludeSeen = 0;
             for (;;) {
                 JobHandOut* run = nullptr;
+                std::shared_ptr<const std::function<void(unsigned)>> prelude;
                 {
                     std::unique_lock lock(s->m);
-                    s->changed.wait(lock, [&] { return s->quit || s->generation != seen; });
+                    s->changed.wait(lock, [&] {
+                        return s->quit || s->generation != seen || s->preludeGeneration != preludeSeen;
+                    });
                     if (s->quit) return;
-                    seen = s->generation;
-                    run = s->run;
+                    if (s->preludeGeneration != preludeSeen) {
+                        preludeSeen = s->preludeGeneration;
+                        prelude = s->prelude;
+                    } else {
+                        seen = s->generation;
+                        run = s->run;
+                    }
+                }
+                if (prelude) {
+                    // Before the run it comes before; a run begun meanwhile
+                    // is joined once it is through.
+                    try {
+                        (*prelude)(t);
+                    } catch (...) {
+                        // Its work is done again where it is needed.
+                    }
+                    continue;
                 }
                 // A run of fewer jobs than threads uses only its first workers.
                 if (run && t < run->threads()) run->Work(t);
@@ -216,6 +238,16 @@ KeptWorkerThreads::~KeptWorkerThreads() {
     }
     shared_->changed.notify_all();
     for (std::thread& t : threads_) t.join();
+}
+
+void KeptWorkerThreads::Prelude(std::function<void(unsigned)> f) {
+    auto shared = std::make_shared<const std::function<void(unsigned)>>(std::move(f));
+    {
+        std::lock_guard lock(shared_->m);
+        shared_->prelude = std::move(shared);
+        ++shared_->preludeGeneration;
+    }
+    shared_->changed.notify_all();
 }
 
 std::vector<bool> KeptWorkerThreads::Run(std::size_t n, const std::function<void(std::size_t, unsigned)>& work,
@@ -303,19 +335,36 @@ WorkerSessionPool* PoolOf(const SessionFactory& make, std::string& kind, std::sh
 
 }  // namespace
 
-std::unique_ptr<ReusedJobSession> TakeWorkerSession(const SessionFactory& make) {
-    std::string kind;
+namespace {
+
+// A worker's session from `pool` (null: none) of `kind`, or a new one made at its first job.
+std::unique_ptr<ReusedJobSession> TakeFrom(WorkerSessionPool* pool, const std::string& kind, const SessionFactory& make) {
     std::unique_ptr<ReusedJobSession> w;
-    if (WorkerSessionPool* pool = PoolOf(make, kind, nullptr)) w = pool->Take(kind);
-    if (w) {
-        w->made_ = 0;
-    } else {
-        w = std::make_unique<ReusedJobSession>(make);
-    }
-    // A session that must be made again is made by this analysis's factory.
-    w->make_ = make;
-    w->kind_ = std::move(kind);
+    if (pool) w = pool->Take(kind);
+    if (!w) w = std::make_unique<ReusedJobSession>(make);
     return w;
+}
+
+}  // namespace
+
+std::unique_ptr<ReusedJobSession> TakeWorkerSession(const SessionFactory& make) {
+    std::vector<std::unique_ptr<ReusedJobSession>> one = TakeWorkerSessions(make, 1);
+    return std::move(one.front());
+}
+
+std::vector<std::unique_ptr<ReusedJobSession>> TakeWorkerSessions(const SessionFactory& make, std::size_t count) {
+    // The kind once for all of them: it looks at the files on disk.
+    std::string kind;
+    WorkerSessionPool* pool = PoolOf(make, kind, nullptr);
+    std::vector<std::unique_ptr<ReusedJobSession>> out(count);
+    for (auto& w : out) {
+        w = TakeFrom(pool, kind, make);
+        w->made_ = 0;
+        // A session that must be made again is made by this analysis's factory.
+        w->make_ = make;
+        w->kind_ = kind;
+    }
+    return out;
 }
 
 std::size_t KeptWorkerSessions(const SessionFactory& make) {
@@ -325,18 +374,32 @@ std::size_t KeptWorkerSessions(const SessionFactory& make) {
 }
 
 void GiveBackWorkerSession(const SessionFactory& make, std::unique_ptr<ReusedJobSession> worker) {
-    if (!worker || !worker->HasSession() || worker->kind_.empty()) return;
+    std::vector<std::unique_ptr<ReusedJobSession>> one;
+    one.push_back(std::move(worker));
+    GiveBackWorkerSessions(make, std::move(one));
+}
+
+void GiveBackWorkerSessions(const SessionFactory& make, std::vector<std::unique_ptr<ReusedJobSession>> workers) {
     std::string kind;
     std::shared_ptr<const void> pin;
-    WorkerSessionPool* pool = PoolOf(make, kind, &pin);
-    if (!pool) return;
-    // Held, it needs no factory (which would hold the pool that holds it).
-    worker->make_ = {};
-    // Kept only as the kind it was taken as: a heat-plant file changed
-    // meanwhile lets it go.
-    if (kind != worker->kind_) return;
-    worker->kind_.clear();
-    pool->Give(kind, std::move(pin), std::move(worker));
+    WorkerSessionPool* pool = nullptr;
+    bool looked = false;
+    for (auto& worker : workers) {
+        if (!worker || !worker->HasSession() || worker->kind_.empty()) continue;
+        // The kind once, at the first session to keep: it looks at the files on disk.
+        if (!looked) {
+            pool = PoolOf(make, kind, &pin);
+            looked = true;
+        }
+        if (!pool) return;
+        // Held, it needs no factory (which would hold the pool that holds it).
+        worker->make_ = {};
+        // Kept only as the kind it was taken as: a heat-plant file changed
+        // meanwhile lets it go.
+        if (kind != worker->kind_) continue;
+        worker->kind_.clear();
+        pool->Give(kind, pin, std::move(worker));
+    }
 }
 
 }  // namespace kd7

@@ -122,8 +122,10 @@ public:
     bool HasSession() const { return static_cast<bool>(js_.session); }
 
 private:
-    friend std::unique_ptr<ReusedJobSession> TakeWorkerSession(const SessionFactory& make);
-    friend void GiveBackWorkerSession(const SessionFactory& make, std::unique_ptr<ReusedJobSession> worker);
+    friend std::vector<std::unique_ptr<ReusedJobSession>> TakeWorkerSessions(const SessionFactory& make,
+                                                                            std::size_t count);
+    friend void GiveBackWorkerSessions(const SessionFactory& make,
+                                       std::vector<std::unique_ptr<ReusedJobSession>> workers);
 
     SessionFactory make_;
     // The kind of session it was taken or made as, for its pool.
@@ -145,6 +147,11 @@ std::unique_ptr<ReusedJobSession> TakeWorkerSession(const SessionFactory& make);
 // The analysis is over: the worker's session goes back to the factory's pool
 // (none: it ends).
 void GiveBackWorkerSession(const SessionFactory& make, std::unique_ptr<ReusedJobSession> worker);
+// The workers of one analysis at once, as TakeWorkerSession and
+// GiveBackWorkerSession for each: the sessions' kind is worked out once (it
+// looks at the heat-plant file on disk) rather than once a worker.
+std::vector<std::unique_ptr<ReusedJobSession>> TakeWorkerSessions(const SessionFactory& make, std::size_t count);
+void GiveBackWorkerSessions(const SessionFactory& make, std::vector<std::unique_ptr<ReusedJobSession>> workers);
 // The sessions the factory's pool holds now that an analysis over `make`
 // would take (0 without a pool); another analysis may take them first.
 std::size_t KeptWorkerSessions(const SessionFactory& make);
@@ -268,6 +275,13 @@ public:
     std::vector<bool> Run(std::size_t n, const std::function<void(std::size_t, unsigned)>& work,
                           const ParallelOptions& o, const std::function<bool(unsigned)>& start = {},
                           const std::function<std::size_t(std::size_t)>& more = {}, bool moreAgain = false);
+    // Each thread t does f(t) once, at once, before it takes part in its next
+    // run: work that need not wait for the run's jobs (a worker's project
+    // made the base while the caller reads what the jobs need). A run begun
+    // meanwhile does not wait for it: a thread joins the run once through.
+    // What f throws is dropped. From the thread that made them; what is not
+    // begun when the threads end is not done.
+    void Prelude(std::function<void(unsigned)> f);
     unsigned threads() const { return static_cast<unsigned>(threads_.size()); }
 
 private:
@@ -282,11 +296,11 @@ template <class R>
 std::vector<JobOutcome<R>> RunInParallel(const std::vector<CalculationJob<R>>& jobs, const SessionFactory& makeSession,
                                          const ParallelOptions& o = {}) {
     std::vector<JobOutcome<R>> out(jobs.size());
-    std::vector<std::unique_ptr<ReusedJobSession>> workers(ParallelThreadCount(o, jobs.size()));
-    for (auto& w : workers) w = TakeWorkerSession(makeSession);
+    std::vector<std::unique_ptr<ReusedJobSession>> workers =
+        TakeWorkerSessions(makeSession, ParallelThreadCount(o, jobs.size()));
     RunIndexedInParallelOnWorkers(
         jobs.size(), [&](std::size_t i, unsigned w) { out[i] = RunCalculationJob(jobs[i], *workers[w]); }, o);
-    for (auto& w : workers) GiveBackWorkerSession(makeSession, std::move(w));
+    GiveBackWorkerSessions(makeSession, std::move(workers));
     return out;
 }
 

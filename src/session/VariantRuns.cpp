@@ -37,8 +37,7 @@ VariantWorkers::VariantWorkers(SessionFactory make, ParallelOptions options, boo
     : make_(std::move(make)), options_(std::move(options)), batches_(batches) {
     // As many workers as a batch of any size may use, their sessions kept
     // from an earlier analysis where the factory's pool holds them.
-    workers_.resize(ParallelThreadCount(options_, static_cast<std::size_t>(-1)));
-    for (auto& w : workers_) w = TakeWorkerSession(make_);
+    workers_ = TakeWorkerSessions(make_, ParallelThreadCount(options_, static_cast<std::size_t>(-1)));
     // A session kept from an earlier analysis is ready: its worker resets it
     // before each variant, and only sessions still to be made wait their turn.
     ready_.assign(workers_.size(), false);
@@ -50,12 +49,13 @@ VariantWorkers::VariantWorkers(SessionFactory make, ParallelOptions options, boo
 }
 
 VariantWorkers::~VariantWorkers() {
-    // What is not made yet is not needed; the session being made is waited for.
+    // What is not made yet is not needed; the session being made is waited
+    // for, after the threads (the first worker's prelude may begin it).
     stopPreparing_ = true;
-    if (preparing_.joinable()) preparing_.join();
     threads_.reset();
+    if (preparing_.joinable()) preparing_.join();
     // For the next analysis over the same kind of sessions.
-    for (auto& w : workers_) GiveBackWorkerSession(make_, std::move(w));
+    GiveBackWorkerSessions(make_, std::move(workers_));
 }
 
 void VariantWorkers::Prepare() {
@@ -83,9 +83,49 @@ void VariantWorkers::Prepare() {
 }
 
 JobSession& VariantWorkers::Between() {
+    WaitForFirstPrelude();
     JobSession& js = workers_.front()->ForJob(false);
     Prepare();
     return js;
+}
+
+void VariantWorkers::Prelude(std::function<void(unsigned, JobSession&)> f) {
+    if (!threads_) return;
+    {
+        std::lock_guard lock(readyMutex_);
+        firstPrelude_ = true;
+    }
+    threads_->Prelude([this, f = std::move(f)](unsigned w) {
+        if (w >= workers_.size()) return;
+        // The caller's Between waits for the first worker's, which uses its session.
+        struct Through {
+            VariantWorkers& v;
+            bool first;
+            ~Through() {
+                if (!first) return;
+                {
+                    std::lock_guard lock(v.readyMutex_);
+                    v.firstPrelude_ = false;
+                }
+                v.readyChanged_.notify_all();
+            }
+        } through{*this, w == 0};
+        if (w == 0) {
+            // As the first batch would: this one's session first, then the others' in turn.
+            try {
+                if (!workers_.front()->HasSession()) workers_.front()->ForJob(false);
+            } catch (...) {
+                // Its variants tell why.
+            }
+            Prepare();
+            if (!workers_.front()->HasSession()) return;
+        } else {
+            // Only the preparing thread touches a session not ready yet.
+            std::lock_guard lock(readyMutex_);
+            if (!ready_[w]) return;
+        }
+        f(w, workers_[w]->ForJob(false));
+    });
 }
 
 std::vector<bool> VariantWorkers::Run(std::size_t n, const std::function<void(std::size_t, unsigned, JobSession&)>& work,
@@ -153,7 +193,13 @@ std::vector<bool> VariantWorkers::Run(std::size_t n, const std::function<void(st
     return threads_->Run(n, job, options_, joins, grows, true);
 }
 
+void VariantWorkers::WaitForFirstPrelude() {
+    std::unique_lock lock(readyMutex_);
+    readyChanged_.wait(lock, [&] { return !firstPrelude_; });
+}
+
 int VariantWorkers::SessionsMade() {
+    WaitForFirstPrelude();
     if (preparing_.joinable()) preparing_.join();
     int n = 0;
     for (const auto& w : workers_) n += w->SessionsMade();

@@ -62,8 +62,19 @@ public:
                           const std::function<std::size_t(std::size_t)>& more = {});
 
     // The first worker's session, for work between batches on the caller's
-    // thread (never while a batch runs); made at its first use.
+    // thread (never while a batch runs; after a Prelude, once the first
+    // worker's is through); made at its first use.
     JobSession& Between();
+
+    // Batches only, before the first: each worker whose session is ready (one
+    // kept from an earlier analysis, and the first worker's, made here when
+    // there is none, which begins the others') does f(w, js) on its own
+    // thread now, while the caller gets the first batch ready; the first
+    // batch waits for none of them (a worker joins it once through). A
+    // worker whose session is not ready does nothing here. What f throws is
+    // dropped; it must leave js ready for a job, and what it touches must
+    // outlive these workers.
+    void Prelude(std::function<void(unsigned, JobSession&)> f);
 
     // The most workers a batch uses.
     unsigned threads() const { return static_cast<unsigned>(workers_.size()); }
@@ -76,6 +87,8 @@ private:
     // The first worker's session made (or not to be made): the others' are
     // made in advance. Never while the thread that makes them runs.
     void Prepare();
+    // Until the first worker's prelude, if one was asked, is through.
+    void WaitForFirstPrelude();
 
     SessionFactory make_;
     ParallelOptions options_;
@@ -94,6 +107,8 @@ private:
     std::size_t begun_ = 0, batchSize_ = 0;
     std::atomic<bool> stopPreparing_{false};
     bool preparingStarted_ = false;
+    // Guarded by readyMutex_: the first worker's prelude asked and not through.
+    bool firstPrelude_ = false;
     std::thread preparing_;
 };
 

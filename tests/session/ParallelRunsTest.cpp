@@ -7,6 +7,7 @@
 
 #include "session/ParallelRuns.h"
 #include "session/VariantRuns.h"
+#include "session/WorkerSessionPool.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
 
@@ -283,6 +284,106 @@ TEST(ParallelRuns, KeptThreadsAskForMoreOnlyWhenAJobEnds) {
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0);
         // One ask a job's end at most, and one a beat of the watch.
         EXPECT_LE(asked, 6 + 1 + static_cast<std::size_t>(ms.count() / 20) + 1) << ms.count() << " ms";
+    }
+}
+
+// Work each kept thread does before its next run: once per thread, whether
+// or not it throws, and a run begun meanwhile does not wait for it (here a
+// thread's prelude waits for a job of the run: the others must run it).
+TEST(ParallelRuns, KeptThreadsDoTheirPreludeOnceAndARunDoesNotWaitForIt) {
+    struct Case {
+        const char* what;
+        int throwing;  // the thread whose prelude throws, -1 none
+        int waiting;   // the thread whose prelude waits for the run's first job, -1 none
+    };
+    const Case cases[] = {{"every thread", -1, -1}, {"one throws", 1, -1}, {"one waits for the run", -1, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeptWorkerThreads threads(3);
+        std::mutex m;
+        std::condition_variable cv;
+        bool jobDone = false;
+        std::vector<int> preludes(3, 0);
+        threads.Prelude([&](unsigned t) {
+            {
+                std::unique_lock lock(m);
+                ++preludes[t];
+                if (int(t) == c.waiting) cv.wait(lock, [&] { return jobDone; });
+            }
+            if (int(t) == c.throwing) throw std::runtime_error("prelude");
+        });
+        std::vector<int> out(8, -1);
+        const std::vector<bool> ran = threads.Run(8, [&](std::size_t i, unsigned) {
+            out[i] = int(i * i);
+            {
+                std::lock_guard lock(m);
+                jobDone = true;
+            }
+            cv.notify_all();
+        }, {});
+        EXPECT_EQ(std::count(ran.begin(), ran.end(), true), 8);
+        for (std::size_t i = 0; i < out.size(); ++i) EXPECT_EQ(out[i], int(i * i)) << i;
+        std::lock_guard lock(m);
+        EXPECT_EQ(preludes, std::vector<int>(3, 1)) << "each thread once, before the run ended";
+    }
+}
+
+// The analyses' workers' prelude: each worker whose session is ready (kept
+// in a pool, or the first worker's, made there) works on the session it then
+// calculates its variants in; a worker without a session does nothing.
+TEST(VariantRuns, APreludeWorksOnTheSessionsTheWorkersThenCalculateIn) {
+    const std::unique_ptr<ProjectSession> s = test::QuietSession();
+    ASSERT_TRUE(s->NewProject(KindDwelling));
+    const KD7module base = s->project();
+    HeadlessOptions o = test::QuietOptions();
+    o.languageTexts = s->services().languageTexts;
+    ParallelOptions three;
+    three.threads = 3;
+    VariantJob<float> plain;
+    plain.take = [](std::size_t, ProjectSession& js) { return js.project().results.YearResultSet.TotalHeat()->Ene(0); };
+    for (const bool pooled : {false, true}) {
+        SCOPED_TRACE(pooled ? "sessions kept in a pool" : "sessions made by the analysis");
+        if (pooled) {
+            o.workerPool = std::make_shared<WorkerSessionPool>();
+            int made = 0;
+            {
+                VariantWorkers first(HeadlessJobSessions(o), three, true);
+                RunVariants(base, 9, plain, first);
+                made = first.SessionsMade();
+            }
+            // Given back together when the analysis ends.
+            ASSERT_EQ(o.workerPool->Held(), static_cast<std::size_t>(made));
+            ASSERT_GE(made, 2);
+        }
+        const std::size_t kept = pooled ? o.workerPool->Held() : 0;
+        std::mutex m;
+        std::vector<const ProjectSession*> prelude(3, nullptr), calculated(3, nullptr);
+        {
+            VariantWorkers workers(HeadlessJobSessions(o), three, true);
+            workers.Prelude([&](unsigned w, JobSession& js) {
+                std::lock_guard lock(m);
+                prelude[w] = js.session.get();
+            });
+            workers.Run(9, [&](std::size_t, unsigned w, JobSession& js) {
+                {
+                    std::lock_guard lock(m);
+                    calculated[w] = js.session.get();
+                }
+                // Long enough for every worker to take a job.
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            });
+        }
+        ASSERT_NE(prelude[0], nullptr) << "the first worker's session is made for it";
+        EXPECT_EQ(prelude[0], calculated[0]);
+        for (std::size_t w = 1; w < 3; ++w) {
+            if (w < kept) {
+                EXPECT_NE(prelude[w], nullptr) << w;
+            }
+            // A worker that took no job calculated in no session.
+            if (prelude[w] && calculated[w]) {
+                EXPECT_EQ(prelude[w], calculated[w]) << w;
+            }
+        }
     }
 }
 

@@ -209,11 +209,42 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         return out;
     };
     const Texts say = [&texts](int n) { return texts.Strings(n); };
-    // The run's workers are set up first: the first one makes its session
-    // (as long as ten variants take), and then the others' are made one
-    // after the other, while this thread reads the workbook; no variant runs
-    // until it is read, and a worker whose session is not ready by then
-    // joins in once it is.
+    // The workbook is read and parsed on a thread of its own from the start,
+    // while this one sets up the run's workers (their threads, the sessions
+    // kept from an analysis before) and each worker whose session is ready
+    // makes its project the base; the first one makes its session (as long
+    // as ten variants take) if it has none, and then the others' are made
+    // one after the other. No variant runs until the workbook is read, and a
+    // worker whose session is not ready by then joins in once it is.
+    struct Reading {
+        std::optional<XlsxEditor> editor;
+        std::optional<XlsxReader> book;
+        std::exception_ptr readFault, parseFault;  // the file's reading, its unpacking and parsing
+    } read;
+    auto readBook = [&read, &r] {
+        Bytes bytes;
+        try {
+            bytes = ReadFileBytes(r.workbook, 256u << 20);
+        } catch (...) {
+            read.readFault = std::current_exception();
+            return;
+        }
+        // One unpacked and parsed workbook: the input cells are read from
+        // the same parts the outputs are written into.
+        try {
+            read.editor.emplace(XlsxEditor::FromBytes(bytes));
+            read.book.emplace(read.editor->Read({kSeriesInputSheet}));
+        } catch (...) {
+            read.parseFault = std::current_exception();
+        }
+    };
+    std::thread reader;
+    const ThreadJoin joinReader{reader};
+    try {
+        reader = std::thread(readBook);
+    } catch (const std::system_error&) {
+        readBook();  // no thread to be had: read here, before the workers are set up
+    }
     std::atomic<bool> badFound{false};
     std::atomic<bool> outputsFailed{false};  // by the output writer: no later variant is calculated
     ParallelOptions runOptions = options;
@@ -230,60 +261,54 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     runOptions.threads = std::max<unsigned>(
         1, std::min<unsigned>(ParallelThreadCount(options, range),
                               static_cast<unsigned>(std::min<std::size_t>(kept + range / kVariantsPerWorker, range))));
-    auto workers = std::make_unique<VariantWorkers>(sessions, runOptions, true);
-    // Element w only by worker w's thread (the first worker's by the thread
-    // below, where it takes it, until it is joined): its project was wholly
-    // made the base.
-    std::vector<char> based(workers->threads(), 0);
+    const unsigned workerCount = ParallelThreadCount(runOptions, static_cast<std::size_t>(-1));
+    // Both made before the workers, which write them until they end.
+    // Element w only by worker w's thread: its project was wholly made the base.
+    std::vector<char> based(workerCount, 0);
     // Element w only by worker w's thread: its project's rows, while its
     // project keeps its storage.
-    std::vector<std::unique_ptr<SeriesRows>> rowsOf(workers->threads());
-    // Taken by the thread below when it begins, or by this one once the
-    // workbook is read: a thread made on a busy machine may first run
-    // milliseconds later, and the run does not wait for it to begin (the
-    // first worker then makes its session and its base at its first column,
-    // as the others do).
-    std::atomic<bool> firstTaken{false};
-    std::thread firstSession([&w = *workers, &based, &project, &firstTaken] {
-        if (firstTaken.exchange(true)) return;
+    std::vector<std::unique_ptr<SeriesRows>> rowsOf(workerCount);
+    auto workers = std::make_unique<VariantWorkers>(sessions, runOptions, true);
+    // Each ready worker's project is made the base while the workbook is
+    // read, not at its first column.
+    workers->Prelude([&based, &rowsOf, &project, userDay](unsigned w, JobSession& js) {
+        if (!js.session || w >= based.size()) return;
         try {
-            // The first worker's project is made the base here too, while
-            // the workbook is read, not at its first column.
-            JobSession& js = w.Between();
-            if (js.session) {
-                AssignInputs(js.session->project(), project);
-                based[0] = 1;
-            }
+            KD7module& copy = js.session->project();
+            AssignInputs(copy, project);
+            rowsOf[w] = std::make_unique<SeriesRows>(copy, userDay);
+            based[w] = 1;
         } catch (...) {
             // Made again at its first variant, which tells why it cannot be.
+            based[w] = 0;
         }
     });
     std::thread ending, released;
-    const ThreadJoin joinFirst{firstSession}, joinEnding{ending}, joinReleased{released};
-    Bytes bytes;
-    try {
-        bytes = ReadFileBytes(r.workbook, 256u << 20);
-    } catch (const std::exception& e) {
-        // Why, in the user's words: a file fault by its cause (the limit here is the workbook's).
-        const Texts said = [&texts](int n) { return texts.Strings(n); };
-        const auto* f = dynamic_cast<const FileError*>(&e);
-        const std::string why = !f ? ReasonIn(e, said)
-                                : f->fault() == FileFault::TooLarge
-                                    ? TextWith(said, 12641, "The file is larger than a workbook can be, over %1 MB.", {"256"})
-                                    : FileFaultText(*f, said);
-        return refuse(TextWith(said, 11263, "The workbook cannot be read: %1", {why}) + "\n" + r.workbook.string());
+    const ThreadJoin joinEnding{ending}, joinReleased{released};
+    if (reader.joinable()) reader.join();
+    std::optional<XlsxEditor>& editor = read.editor;
+    std::optional<XlsxReader>& book = read.book;
+    if (read.readFault) {
+        try {
+            std::rethrow_exception(read.readFault);
+        } catch (const std::exception& e) {
+            // Why, in the user's words: a file fault by its cause (the limit here is the workbook's).
+            const Texts said = [&texts](int n) { return texts.Strings(n); };
+            const auto* f = dynamic_cast<const FileError*>(&e);
+            const std::string why = !f ? ReasonIn(e, said)
+                                    : f->fault() == FileFault::TooLarge
+                                        ? TextWith(said, 12641, "The file is larger than a workbook can be, over %1 MB.", {"256"})
+                                        : FileFaultText(*f, said);
+            return refuse(TextWith(said, 11263, "The workbook cannot be read: %1", {why}) + "\n" + r.workbook.string());
+        }
     }
-    // One unpacked and parsed workbook: the input cells are read from the
-    // same parts the outputs are written into.
-    std::optional<XlsxEditor> editor;
-    std::optional<XlsxReader> book;
-    try {
-        editor.emplace(XlsxEditor::FromBytes(bytes));
-        book.emplace(editor->Read({kSeriesInputSheet}));
-    } catch (const std::exception& e) {
-        return refuse(ReasonIn(e, Texts([&texts](int n) { return texts.Strings(n); })) + "\n" + r.workbook.string());
+    if (read.parseFault) {
+        try {
+            std::rethrow_exception(read.parseFault);
+        } catch (const std::exception& e) {
+            return refuse(ReasonIn(e, Texts([&texts](int n) { return texts.Strings(n); })) + "\n" + r.workbook.string());
+        }
     }
-    bytes = Bytes();
     const int first = ColNr(r.firstColumn), last = ColNr(r.lastColumn);
     if (first == 0) return refuse(TextWith(say, 12644, "\"%1\" is no column of the workbook", {r.firstColumn}));
     if (last == 0) return refuse(TextWith(say, 12644, "\"%1\" is no column of the workbook", {r.lastColumn}));
@@ -345,11 +370,11 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     std::vector<char> checked(columns.size(), 0);  // element i only by variant i's worker
     // Each variant is read into a worker's own copy of the project when the
     // worker takes it, so the series holds as many copies as it has workers.
-    struct Reading {
+    struct ColumnReading {
         bool variant = false;
         bool heatMissing = false;
     };
-    std::vector<Reading> readings(columns.size());
+    std::vector<ColumnReading> readings(columns.size());
     // Only the figures the output sheets take are kept of a variant (the
     // texts are only read while the workers run).
     auto take = [&texts](ProjectSession& s) {
@@ -441,7 +466,6 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
             });
 
     ui.busyPointer(true);
-    if (firstTaken.exchange(true)) firstSession.join();
     workers->Run(columns.size(), [&](std::size_t i, unsigned w, JobSession& js) {
         JobOutcome<SeriesFigures>& o = outcomes[i];
         o.status = JobStatus::Failed;
@@ -477,7 +501,7 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
             return refuseWrite(e);
         }
     }
-    for (const Reading& x : readings) out.heatFileMissing = out.heatFileMissing || x.heatMissing;
+    for (const ColumnReading& x : readings) out.heatFileMissing = out.heatFileMissing || x.heatMissing;
     if (out.heatFileMissing) ui.message(TextOrDefault(say, 12645, "Cannot find the heat file!"), title, MessageIcon::Information);
 
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
