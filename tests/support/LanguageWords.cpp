@@ -64,6 +64,11 @@ const std::vector<std::string> kSwedish = {
     "upphöjt", "linjärt", "ledskenestyrd", "vartalsstyrd", "minbegränsning", "fläktverkningsgrad", "råd",
     "exempel", "diagrammet", "maxluftflödet", "hygienluftflöde", "temperaturökning", "tryckfallpga", "menyn",
     "minsta", "prova",
+    // The fuel chooser, report runs, standard packages, measure notices and the notes window.
+    "bränsle", "standardbränslen", "komplett", "avgränsaren", "användarekvationer", "mallvariabler", "avbröts",
+    "inläsningen", "ordbehandlingsdokument", "rymmer", "standardanalys", "äldre", "bergvärmepumpar",
+    "leverantörer", "byggherrar", "ettor", "tvåer", "treor", "fyror", "femmor", "etta", "tvåa", "förälder",
+    "undertyp", "befintliga", "tillfällig", "skrivas", "karta", "flödesundantag",
 };
 const std::vector<std::string> kEnglish = {
     "and", "the", "heat", "heating", "power", "cancel", "save", "settings", "result", "results", "print",
@@ -103,6 +108,9 @@ const std::vector<std::string> kEnglish = {
     // The heat-production legend, the SFP editors and the fan tables.
     "workday", "weekend", "nest", "outside", "varies", "linearly", "advice", "examples", "older", "highest",
     "rise",
+    // The fuel chooser, report runs, standard packages, measure notices and the notes window.
+    "fuel", "fuels", "staples", "equations", "fewer", "stopped", "handle", "flat", "suppliers", "temporary",
+    "map", "attic",
 };
 
 bool IsLetter(char32_t c) {
