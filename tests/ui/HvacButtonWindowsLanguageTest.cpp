@@ -33,16 +33,19 @@ struct Case {
 };
 
 // A menu item, the window it opens and the button of that window; `then`:
-// a button of the modal window that button opens, clicked before it is read.
+// a button of the modal window that button opens, clicked before it is read;
+// `first`: a choice in the menu's window clicked before the button.
 struct Button {
     const char* item;
     const char* window;
     const char* button;
     const char* then = nullptr;
+    const char* first = nullptr;
 };
 
 constexpr Button kButtons[] = {
     {"MNUVkv", "V_VAL_I", "WorkMode_0"},      // the system editor
+    {"MNUVkv", "V_VAL_I", "WorkMode_0", "CalcHygFlow"},  // the hygienic-flow calculator
     {"MNUVkv", "V_VAL_I", "extrem_knapp"},    // window airing
     {"MNUVkv", "V_VAL_I", "extrem_procent"},  // airing percentages and shut-off
     {"MNUVkv", "V_VAL_I", "Command_2018_1"},  // the ventilation-unit list
@@ -66,7 +69,8 @@ TEST_P(HvacButtonWindows, SpeakTheChosenLanguageOnly) {
     std::vector<std::string> found;
     int opened = 0;
     for (const Button& b : kButtons) {
-        SCOPED_TRACE(b.button);
+        const char* row = b.then ? b.then : b.button;
+        SCOPED_TRACE(row);
         QAction* item = window->item(b.item);
         ASSERT_NE(item, nullptr);
         item->setEnabled(true);
@@ -74,6 +78,12 @@ TEST_P(HvacButtonWindows, SpeakTheChosenLanguageOnly) {
         QCoreApplication::processEvents();
         QWidget* w = window->programWindow(b.window);
         ASSERT_NE(w, nullptr);
+        if (b.first) {
+            auto* choice = w->findChild<QAbstractButton*>(b.first);
+            ASSERT_NE(choice, nullptr);
+            choice->click();
+            QCoreApplication::processEvents();
+        }
         auto* button = w->findChild<QAbstractButton*>(b.button);
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->isVisible());
@@ -100,6 +110,7 @@ TEST_P(HvacButtonWindows, SpeakTheChosenLanguageOnly) {
             if (QWidget* modal = QApplication::activeModalWidget(); modal && !before.count(modal)) {
                 if (b.then && !thenClicked)
                     if (auto* next = modal->findChild<QAbstractButton*>(b.then); next && next->isVisible()) {
+                        EXPECT_TRUE(next->isEnabled()) << b.then;
                         thenClicked = true;
                         next->click();
                         return;
@@ -120,14 +131,19 @@ TEST_P(HvacButtonWindows, SpeakTheChosenLanguageOnly) {
                 if (t->isVisible() && !before.count(t)) shown.push_back(t);
             return shown;
         };
-        if (b.then && !thenClicked)
+        if (b.then && !thenClicked) {
+            const std::size_t windowsBefore = shownSince().size();
             for (QWidget* t : shownSince())
                 if (auto* next = t->findChild<QAbstractButton*>(b.then); next && next->isVisible()) {
+                    // A disabled button would open nothing and the row would read nothing new.
+                    EXPECT_TRUE(next->isEnabled()) << b.then;
                     thenClicked = true;
                     next->click();
                     QCoreApplication::processEvents();
+                    EXPECT_GT(shownSince().size(), windowsBefore) << b.then << " opened no window";
                     break;
                 }
+        }
         EXPECT_EQ(thenClicked, b.then != nullptr);
         // All read before any is closed: closing a window may hide the one it opened.
         const std::vector<QWidget*> shown = shownSince();
@@ -136,7 +152,7 @@ TEST_P(HvacButtonWindows, SpeakTheChosenLanguageOnly) {
         for (QWidget* t : shown) t->close();
         for (ShownText& t : said(saidBefore)) texts.push_back(t);
         for (std::string& line : test::ForeignTexts(texts, GetParam().shown, names))
-            found.push_back(std::string(b.button) + " > " + line);
+            found.push_back(std::string(row) + " > " + line);
         ui.clear();
         w->close();
         QCoreApplication::processEvents();
