@@ -46,6 +46,8 @@ struct Button {
 constexpr Button kButtons[] = {
     {"MNUVkv", "V_VAL_I", "WorkMode_0"},      // the system editor
     {"MNUVkv", "V_VAL_I", "WorkMode_0", "CalcHygFlow"},  // the hygienic-flow calculator
+    // Active night cooling's settings, for a constant-air-volume system.
+    {"MNUVkv", "V_VAL_I", "WorkMode_0", "AktivNattkylaParameter", "SYSTEMVAL_1"},
     {"MNUVkv", "V_VAL_I", "extrem_knapp"},    // window airing
     {"MNUVkv", "V_VAL_I", "extrem_procent"},  // airing percentages and shut-off
     {"MNUVkv", "V_VAL_I", "Command_2018_1"},  // the ventilation-unit list
