@@ -33,16 +33,21 @@ struct Case {
 };
 
 // A menu item, the window it opens and the button of that window; `then`:
-// a button of the modal window that button opens, clicked before it is read.
+// a button of the modal window that button opens, clicked before it is read;
+// `first`: a choice in the menu's window clicked before the button.
 struct Button {
     const char* item;
     const char* window;
     const char* button;
     const char* then = nullptr;
+    const char* first = nullptr;
 };
 
 constexpr Button kButtons[] = {
     {"MNUVkv", "V_VAL_I", "WorkMode_0"},      // the system editor
+    {"MNUVkv", "V_VAL_I", "WorkMode_0", "CalcHygFlow"},  // the hygienic-flow calculator
+    // Active night cooling's settings, for a constant-air-volume system.
+    {"MNUVkv", "V_VAL_I", "WorkMode_0", "AktivNattkylaParameter", "SYSTEMVAL_1"},
     {"MNUVkv", "V_VAL_I", "extrem_knapp"},    // window airing
     {"MNUVkv", "V_VAL_I", "extrem_procent"},  // airing percentages and shut-off
     {"MNUVkv", "V_VAL_I", "Command_2018_1"},  // the ventilation-unit list
@@ -67,7 +72,8 @@ TEST_P(HvacButtonWindows, SpeakTheChosenLanguageOnly) {
     std::vector<std::string> found;
     int opened = 0;
     for (const Button& b : kButtons) {
-        SCOPED_TRACE(b.button);
+        const char* row = b.then ? b.then : b.button;
+        SCOPED_TRACE(row);
         QAction* item = window->item(b.item);
         ASSERT_NE(item, nullptr);
         item->setEnabled(true);
@@ -75,6 +81,12 @@ TEST_P(HvacButtonWindows, SpeakTheChosenLanguageOnly) {
         QCoreApplication::processEvents();
         QWidget* w = window->programWindow(b.window);
         ASSERT_NE(w, nullptr);
+        if (b.first) {
+            auto* choice = w->findChild<QAbstractButton*>(b.first);
+            ASSERT_NE(choice, nullptr);
+            choice->click();
+            QCoreApplication::processEvents();
+        }
         auto* button = w->findChild<QAbstractButton*>(b.button);
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->isVisible());
@@ -101,6 +113,7 @@ TEST_P(HvacButtonWindows, SpeakTheChosenLanguageOnly) {
             if (QWidget* modal = QApplication::activeModalWidget(); modal && !before.count(modal)) {
                 if (b.then && !thenClicked)
                     if (auto* next = modal->findChild<QAbstractButton*>(b.then); next && next->isVisible()) {
+                        EXPECT_TRUE(next->isEnabled()) << b.then;
                         thenClicked = true;
                         next->click();
                         return;
@@ -121,16 +134,24 @@ TEST_P(HvacButtonWindows, SpeakTheChosenLanguageOnly) {
                 if (t->isVisible() && !before.count(t)) shown.push_back(t);
             return shown;
         };
-        if (b.then && !thenClicked)
+        if (b.then && !thenClicked) {
+            const std::size_t windowsBefore = shownSince().size();
+            const int openedBefore = opened;
             for (QWidget* t : shownSince())
                 if (auto* next = t->findChild<QAbstractButton*>(b.then); next && next->isVisible()) {
+                    // A disabled button would open nothing and the row would read nothing new.
+                    EXPECT_TRUE(next->isEnabled()) << b.then;
                     thenClicked = true;
                     closer.start();  // the window it opens may be modal
                     next->click();
                     QCoreApplication::processEvents();
                     closer.stop();
+                    // Shown beside the others, or modal and read and closed by the closer.
+                    EXPECT_TRUE(shownSince().size() > windowsBefore || opened > openedBefore)
+                        << b.then << " opened no window";
                     break;
                 }
+        }
         EXPECT_EQ(thenClicked, b.then != nullptr);
         // All read before any is closed: closing a window may hide the one it opened.
         const std::vector<QWidget*> shown = shownSince();
@@ -139,7 +160,7 @@ TEST_P(HvacButtonWindows, SpeakTheChosenLanguageOnly) {
         for (QWidget* t : shown) t->close();
         for (ShownText& t : said(saidBefore)) texts.push_back(t);
         for (std::string& line : test::ForeignTexts(texts, GetParam().shown, names))
-            found.push_back(std::string(b.button) + " > " + line);
+            found.push_back(std::string(row) + " > " + line);
         ui.clear();
         w->close();
         QCoreApplication::processEvents();

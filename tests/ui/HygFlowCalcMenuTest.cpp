@@ -172,5 +172,37 @@ TEST_F(HygFlowCalcMenu, FromTheSystemValuesDialogItGivesTheSameHygieneAndAverage
     EXPECT_NEAR(p.ventilation.Bv_HygienFlow(1, 2), night.toDouble(), 1e-4);
 }
 
+// The figures carry the program's decimal sign, in the rule's caption, the
+// result lines and what reaches the hygiene boxes, and the project gets the
+// same flow either way.
+TEST_F(HygFlowCalcMenu, FiguresFollowTheDecimalSign) {
+    KD7module& p = session->project();
+    const double area = sixAndThreePersons();
+    ASSERT_GT(area, 0);
+    // 15 l/s per person over the floor, by hand.
+    const double day = std::round(6 * 15 / area * 100) / 100;
+    for (const char* sign : {",", "."}) {
+        SCOPED_TRACE(sign);
+        session->services().settings.DecimalSign = sign;
+        const QString shown = QString::number(day, 'f', 2).replace('.', sign);
+        SystemEditorWindow* e = editor();
+        ASSERT_NE(e, nullptr);
+        HygFlowCalcWindow* h = calculator(*e);
+        ASSERT_NE(h, nullptr);
+        EXPECT_NE(h->findChild<QRadioButton*>("SelOption_0")->text().indexOf(QString("0") + sign + "35"), -1);
+        auto* rule = h->findChild<QRadioButton*>("SelOption_4");
+        QTest::mouseClick(rule, Qt::LeftButton, {}, QPoint(6, rule->height() / 2));
+        ASSERT_TRUE(rule->isChecked());
+        EXPECT_NE(h->findChild<QLabel*>("ResText_0")->text().indexOf(shown + " l/sm2"), -1)
+            << h->findChild<QLabel*>("ResText_0")->text().toStdString();
+        Press(*h, "Command1");
+        EXPECT_EQ(e->findChild<QLineEdit*>("HygDayExc_0")->text().toStdString(), shown.toStdString());
+        Press(*e, "ok");
+        Press(*dialog, "ok");
+        EXPECT_NEAR(p.ventilation.Bv_HygienFlow(1, 1), day, 1e-4);
+        p.ventilation.Bv_HygienFlow(1, 1) = 0;
+    }
+}
+
 }  // namespace
 }  // namespace kd7

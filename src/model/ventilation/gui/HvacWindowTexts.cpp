@@ -505,6 +505,9 @@ constexpr DesignCaption kCalc_ReturnAir[] = {
     {"Temperaturverkningsgrad  [%]", 17404},
 };
 constexpr DesignCaption kV_CAV[] = {
+    {"Behovstyrd temperatur", 10960},
+    {"advanced", 19731},
+    {"set", 19732},
     {"Aktiv nattkyla...", 17405},
     {"Beräknat nödvändigt luftflöde ", 17406},
     {"Brytpunkt för flödesändring [°C (ute)]", 17407},

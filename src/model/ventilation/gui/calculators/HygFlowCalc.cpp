@@ -4,13 +4,28 @@
 
 namespace kd7 {
 
-HygFlowCalc::HygFlowCalc(const LoadState& loads, double floorArea, char decimalSign)
-    : loads_(loads), area_(floorArea), decimalSign_(decimalSign) {
+namespace {
+
+constexpr int kPerAreaRuleText = 19723;
+constexpr int kPerPersonRuleText = 19724;
+constexpr int kLineText = 19725;
+constexpr int kPeriodTexts = 19726;  // day and night in winter, then in summer
+
+}  // namespace
+
+HygFlowCalc::HygFlowCalc(const LoadState& loads, double floorArea, char decimalSign, Texts text)
+    : loads_(loads), area_(floorArea), decimalSign_(decimalSign), text_(std::move(text)) {
     SelOption(2);
 }
 
-std::array<std::string, kHygienicRules> HygFlowCalc::OptionCaptions() {
-    return {"Arbetsmiljöverket (0.35l/sm2 + 7 l/s pers)", " 8 l/spers", "10 l/spers", "12 l/spers", "15 l/spers"};
+std::array<std::string, kHygienicRules> HygFlowCalc::OptionCaptions() const {
+    std::array<std::string, kHygienicRules> out;
+    out[0] = TextWith(text_, kPerAreaRuleText, "Arbetsmiljöverket (%1l/sm2 + 7 l/s pers)",
+                      {FormatPattern(0.35, "0.00", decimalSign_)});
+    const char* const perPerson[] = {" 8", "10", "12", "15"};
+    for (int i = 1; i < kHygienicRules; ++i)
+        out[static_cast<std::size_t>(i)] = TextWith(text_, kPerPersonRuleText, "%1 l/spers", {perPerson[i - 1]});
+    return out;
 }
 
 RoomTypePersons HygFlowCalc::rooms() const {
@@ -29,13 +44,15 @@ std::string HygFlowCalc::F(double v) const { return FormatPattern(v, "0.00", dec
 void HygFlowCalc::SelOption(int option) {
     option_ = option;
     flows_ = HygienicFlowsOf(rooms(), area_, option);
-    static const char* const parts[2] = {"Dag", "Natt"};
-    static const char* const seasons[2] = {" vintertid", " sommartid"};
+    static const char* const periods[4] = {"Dag vintertid veckodagar", "Natt vintertid veckodagar",
+                                           "Dag sommartid veckodagar", "Natt sommartid veckodagar"};
     for (int c = 1; c <= 2; ++c)
         for (int b = 1; b <= 2; ++b) {
-            const std::string name = std::string(parts[b - 1]) + seasons[c - 1] + " veckodagar";
-            lines_[static_cast<std::size_t>((c - 1) * 2 + (b - 1))] =
-                name + " ger ett flöde på " + (flows_ ? F(flows_->at(1, b, c)) : std::string("–")) + " l/sm2";
+            const int k = (c - 1) * 2 + (b - 1);
+            lines_[static_cast<std::size_t>(k)] =
+                TextWith(text_, kLineText, "%1 ger ett flöde på %2 l/sm2",
+                         {TextOrDefault(text_, kPeriodTexts + k, periods[k]),
+                          flows_ ? F(flows_->at(1, b, c)) : std::string("–")});
         }
 }
 

@@ -3,7 +3,10 @@
 // "Beräkna hygirnflöden"): the rule chosen last, its four result lines
 // (working days: day and night in winter and summer) and the two winter
 // flows that "Lägg in flöden som hygirnflöden" hands to the system editor's
-// hygiene boxes. It writes nothing into the project itself.
+// hygiene boxes. It writes nothing into the project itself. Its texts come
+// from the language look-up (Swedish without one), its figures carry the
+// program's decimal sign.
+#include "base/Texts.h"
 #include "model/loads/LoadState.h"
 #include "model/ventilation/HygienicFlow.h"
 
@@ -15,9 +18,10 @@ namespace kd7 {
 
 class HygFlowCalc {
 public:
-    HygFlowCalc(const LoadState& loads, double floorArea, char decimalSign = '.');
+    HygFlowCalc(const LoadState& loads, double floorArea, char decimalSign = '.', Texts text = {});
 
-    static std::array<std::string, kHygienicRules> OptionCaptions();
+    // The rules' captions, in the order of `SelOption`.
+    std::array<std::string, kHygienicRules> OptionCaptions() const;
     int option() const { return option_; }
     // Computes the table by rule `option` and rewrites the lines.
     void SelOption(int option);
@@ -34,6 +38,7 @@ private:
     const LoadState& loads_;
     double area_;
     char decimalSign_;
+    Texts text_;
     int option_ = 2;
     std::optional<HygienicFlows> flows_;
     std::array<std::string, 4> lines_;

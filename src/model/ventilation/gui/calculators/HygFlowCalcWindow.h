@@ -20,7 +20,7 @@ class HygFlowCalcWindow : public QDialog {
     Q_OBJECT
 public:
     using Transfer = std::function<void(const std::string& day, const std::string& night)>;
-    HygFlowCalcWindow(const LoadState& loads, double floorArea, char decimalSign, Transfer transfer,
+    HygFlowCalcWindow(const LoadState& loads, double floorArea, char decimalSign, Texts text, Transfer transfer,
                       QWidget* parent = nullptr);
     ~HygFlowCalcWindow() override;
     const HygFlowCalc& calc() const { return calc_; }

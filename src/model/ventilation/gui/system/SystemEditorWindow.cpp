@@ -256,7 +256,7 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemPresenter& editor, const Tex
     connect(calcHyg, &QPushButton::clicked, this, [this] {
         if (auto* open = findChild<HygFlowCalcWindow*>("HygFlowCalcForm")) return open->raise();
         auto* w = new HygFlowCalcWindow(*editor_.services().loads, editor_.areaForFlows(), editor_.services().decimalSign,
-                                        [this](const std::string& day, const std::string& night) {
+                                        editor_.services().text, [this](const std::string& day, const std::string& night) {
                                             for (int i : {1, 2}) {
                                                 flowSort(i)->setCurrentIndex(0);
                                                 emit flowSort(i)->activated(0);
