@@ -278,7 +278,7 @@ void EnvelopeCommands::Register(CommandTable& c) {
                     h.changed("Fönsterlista");
                     h.calculate();
                 };
-                auto* w = new WinList(std::move(list), [this](int n) { return text(n); }, apply, window());
+                auto* w = new WinList(std::move(list), [this](int n) { return text(n); }, apply, window(), sign);
                 w->setObjectName("WinList");
                 return w;
             }, true);
@@ -468,7 +468,7 @@ ConstructionTools EnvelopeCommands::constructionTools() {
                               [take = std::move(take), sign](float u, float g, const std::array<bool, 4>&) {
                                   if (take) take(WindowValueText(u, sign), WindowValueText(g, sign));
                               },
-                              caller);
+                              caller, sign);
         w->setObjectName("WinList");
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->setWindowModality(Qt::WindowModal);
