@@ -19,6 +19,7 @@
 #include "model/envelope/gui/leakage/SetLeakage.h"
 #include "model/envelope/gui/sketch/Graph_Menu.h"
 #include "model/envelope/sketch/KD7ArchFile.h"
+#include "platform/gui/QtDrawingSurface.h"
 #include "model/envelope/gui/facades/Walls.h"
 #include "model/envelope/gui/sketch/Val_ori.h"
 
@@ -30,7 +31,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -185,7 +185,7 @@ TEST_P(ParentWindows, SpeakTheChosenLanguageOnly) {
                          ASSERT_NE(leakage, nullptr);
                          leakage->box("leaking")->setText("5");
                          leakage->box("leakfakt")->setText("1");
-                         t.keep(leakage->findChild<QLabel*>("Errortext"), "SetLeakage/Errortext");
+                         t.keep(leakage, "SetLeakage refused");
                          const std::size_t from = t.ui.said().size();
                          click(leakage, "StorIt");
                          EXPECT_GT(t.ui.said().size(), from) << "the refusal was not said";
@@ -220,6 +220,12 @@ TEST_P(ParentWindows, SpeakTheChosenLanguageOnly) {
     static constexpr Caption kCaptions[] = {
         {"SetLeakage title", "Leakage", "Läckage"},
         {"SetLeakage/store", "OK", "ok"},
+        {"SetLeakage refused/Errortext", "Not valid: the leakage when the outdoor temperature equals the room temperature must be above zero and below the leakage when it is 20 degrees colder outdoors than indoors",
+         "Ej giltigt alternativ. läckaget vid utetemperatu är lika med rumstemperatur skall vara mindre än när utetemperatur är 20 grader kallare än innetemperatur samt större än noll"},
+        {"SetLeakage message", "The input is not correct!", "Felaktiga indata!"},
+        {"Construction_Description/Material_Description_Head_3", "Heat capacity:", "Värmekapacitet:"},
+        {"Kon_floor title", "Storeys", "Våningsplan"},
+        {"InfoWin title", "Key figures of the windows", "Ledtal för fönster"},
     };
     const bool english = GetParam().shown == test::ShownLanguage::English;
     for (const Caption& c : kCaptions) {
@@ -229,7 +235,11 @@ TEST_P(ParentWindows, SpeakTheChosenLanguageOnly) {
             << c.where << " should read '" << want << "'";
     }
     std::string failing;
-    for (const std::string& l : test::ForeignTexts(read, GetParam().shown)) failing += "\n  " + l;
+    // The leakage descriptions' names are the project's own texts.
+    std::vector<std::string> names;
+    KD7ArchFile& arch = session->project().envelope.BuildingArch;
+    for (int i = 1; i <= arch.LeakageNr(); ++i) names.push_back(arch.Leakage(i).Name);
+    for (const std::string& l : test::ForeignTexts(read, GetParam().shown, names)) failing += "\n  " + l;
     EXPECT_TRUE(failing.empty()) << GetParam().file << ":" << failing;
 }
 
