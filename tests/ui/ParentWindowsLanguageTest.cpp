@@ -18,6 +18,7 @@
 #include "model/envelope/gui/facades/Wall_Simple.h"
 #include "model/envelope/gui/leakage/SetLeakage.h"
 #include "model/envelope/gui/sketch/Graph_Menu.h"
+#include "model/envelope/gui/sketch/KeyInfo.h"
 #include "model/envelope/sketch/KD7ArchFile.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "model/envelope/gui/facades/Walls.h"
@@ -35,6 +36,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -124,6 +126,12 @@ TEST_P(ParentWindows, SpeakTheChosenLanguageOnly) {
              click(b, "FloorEditor");
              auto* floors = b->findChild<Kon_floor*>("Kon_floor");
              t.keep(floors, "Kon_floor");
+             // Its help beside it.
+             click(floors, "help_byx");
+             KeyInfo* help = KeyInfo::Current();
+             t.keep(help, "KeyInfo");
+             t.read.push_back({"KeyInfo/Text", help->Text->toPlainText().toStdString()});
+             KeyInfo::Close();
              floors->close();
          }},
         {"window key figures",
@@ -225,6 +233,7 @@ TEST_P(ParentWindows, SpeakTheChosenLanguageOnly) {
         {"SetLeakage message", "The input is not correct!", "Felaktiga indata!"},
         {"Construction_Description/Material_Description_Head_3", "Heat capacity:", "Värmekapacitet:"},
         {"Kon_floor title", "Storeys", "Våningsplan"},
+        {"KeyInfo/Check3D1 tooltip", "Do not show again", "Visa inte igen"},
         {"InfoWin title", "Key figures of the windows", "Ledtal för fönster"},
     };
     const bool english = GetParam().shown == test::ShownLanguage::English;
