@@ -188,13 +188,21 @@ TEST_P(ParentWindows, SpeakTheChosenLanguageOnly) {
                      QTimer::singleShot(0, d, [&t, &leakageShown, d] {
                          leakageShown = true;
                          t.keep(d, "SetLeakage");
-                         // Figures that cannot be stored: the note, and the refusal of "Spara".
                          auto* leakage = qobject_cast<SetLeakage*>(d);
                          ASSERT_NE(leakage, nullptr);
+                         // A second description, and the question before it is deleted (answered No).
+                         click(leakage, "AddFasade");
+                         std::size_t from = t.ui.said().size();
+                         t.ui.scriptAnswer(AnswerNo);
+                         click(leakage, "DelFasade");
+                         EXPECT_GT(t.ui.said().size(), from) << "the delete question was not asked";
+                         for (test::ShownText& x : test::SaidTexts(t.ui, from, "SetLeakage")) t.read.push_back(std::move(x));
+                         EXPECT_EQ(leakage->list()->count(), 2);
+                         // Figures that cannot be stored: the note, and the refusal of "Spara".
                          leakage->box("leaking")->setText("5");
                          leakage->box("leakfakt")->setText("1");
                          t.keep(leakage, "SetLeakage refused");
-                         const std::size_t from = t.ui.said().size();
+                         from = t.ui.said().size();
                          click(leakage, "StorIt");
                          EXPECT_GT(t.ui.said().size(), from) << "the refusal was not said";
                          for (test::ShownText& x : test::SaidTexts(t.ui, from, "SetLeakage")) t.read.push_back(std::move(x));
@@ -231,6 +239,7 @@ TEST_P(ParentWindows, SpeakTheChosenLanguageOnly) {
         {"SetLeakage refused/Errortext", "Not valid: the leakage when the outdoor temperature equals the room temperature must be above zero and below the leakage when it is 20 degrees colder outdoors than indoors",
          "Ej giltigt alternativ. läckaget vid utetemperatu är lika med rumstemperatur skall vara mindre än när utetemperatur är 20 grader kallare än innetemperatur samt större än noll"},
         {"SetLeakage message", "The input is not correct!", "Felaktiga indata!"},
+        {"SetLeakage ask title", "Delete", "Ta bort"},
         {"Construction_Description/Material_Description_Head_3", "Heat capacity:", "Värmekapacitet:"},
         {"Kon_floor title", "Storeys", "Våningsplan"},
         {"KeyInfo/Check3D1 tooltip", "Do not show again", "Visa inte igen"},
@@ -248,6 +257,7 @@ TEST_P(ParentWindows, SpeakTheChosenLanguageOnly) {
     std::vector<std::string> names;
     KD7ArchFile& arch = session->project().envelope.BuildingArch;
     for (int i = 1; i <= arch.LeakageNr(); ++i) names.push_back(arch.Leakage(i).Name);
+    names.push_back(LeakageEdit::kNewName);
     for (const std::string& l : test::ForeignTexts(read, GetParam().shown, names)) failing += "\n  " + l;
     EXPECT_TRUE(failing.empty()) << GetParam().file << ":" << failing;
 }
