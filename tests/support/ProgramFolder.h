@@ -1,6 +1,6 @@
 #pragma once
 // The desktop program as installed, in a folder of the test's own: its
-// language files, heat plants and climate files under `root`/program, the
+// language files, heat plants, reference tables and climate files under `root`/program, the
 // user's folders under `root`, and the desktop's services over them with the
 // test's dialogs, registry, run context and first-start windows.
 #include "platform/Registry.h"
@@ -24,6 +24,8 @@ inline DesktopServices InstalledProgramServices(const std::filesystem::path& roo
     for (const char* f : {"english.cod", "svenska.cod"})
         fs::copy_file(source / "data" / "language" / f, prog / "Language" / f);
     fs::copy(source / "data" / "HeatPlants", prog / "HeatPlants");
+    // The reference tables of window types and of people's activities.
+    for (const char* d : {"Window_Descript", "People_Descript"}) fs::copy(source / "data" / d, prog / d);
     fs::create_directory_symlink(source / "data" / "climate", prog / "climate");
     fs::create_directories(root / "config");
     DesktopServices s;

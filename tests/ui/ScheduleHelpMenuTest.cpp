@@ -148,7 +148,7 @@ TEST_F(ScheduleHelpMenu, ThePickedActivityHeatGoesIntoTheProjectAndRecalculates)
     KD7module& p = session->project();
     auto* w = open<PersonActivityWindow>("MNUEdit_percalc", "PerList");
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Värmeavgivning från personer"));
+    EXPECT_EQ(w->windowTitle(), "Heat given off by people");  // the English run
     // The shipped table has nine activities: eight shown, one step to scroll.
     EXPECT_EQ(w->list(0)->count(), 8);
     EXPECT_TRUE(w->scroll()->isVisible());

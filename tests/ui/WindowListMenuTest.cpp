@@ -132,6 +132,27 @@ TEST_F(WindowListMenu, APickedTypeGoesIntoTheSouthWindowsAndRecalculates) {
     EXPECT_NEAR(p.run.Bv_UA(9) - ua9, (1.85 - uOld) * aSouth, 1e-3);
 }
 
+// The table file writes "5,0-5,8"; the list shows its figures with the program's decimal sign.
+TEST_F(WindowListMenu, TheValuesShowTheProgramsDecimalSign) {
+    const struct {
+        const char* sign;
+        const char* u;
+        const char* g;
+    } kSigns[] = {{",", "5,0-5,8", "0,85"}, {".", "5.0-5.8", "0.85"}};
+    for (const auto& c : kSigns) {
+        SCOPED_TRACE(c.sign);
+        session->services().settings.DecimalSign = c.sign;
+        WinList* w = open();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->list(0)->item(0)->text(), "Single glazing");
+        EXPECT_EQ(w->list(1)->item(0)->text(), c.u);
+        EXPECT_EQ(w->list(2)->item(0)->text(), c.g);
+        w->close();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(WindowListMenu, CancelAndAnOkWithNothingTickedLeaveTheProject) {
     KD7module& p = session->project();
     const BuildingInput before = p.building;

@@ -1,5 +1,6 @@
 #include "model/envelope/gui/EnvelopeCommands.h"
 #include "platform/Encoding.h"
+#include "platform/Folders.h"
 
 #include "ui/commands/CommandHost.h"
 #include "ui/commands/CommandTable.h"
@@ -278,7 +279,7 @@ void EnvelopeCommands::Register(CommandTable& c) {
                     h.changed("Fönsterlista");
                     h.calculate();
                 };
-                auto* w = new WinList(std::move(list), [this](int n) { return text(n); }, apply, window());
+                auto* w = new WinList(std::move(list), [this](int n) { return text(n); }, apply, window(), sign);
                 w->setObjectName("WinList");
                 return w;
             }, true);
@@ -433,6 +434,9 @@ std::optional<WindowList> EnvelopeCommands::windowTable(bool fromPartEditor) {
     Adress& adr = s_.settings->Adress();
     const std::filesystem::path dir = adr.DirName("Window");
     std::filesystem::path file = dir / adr.FileName("Window");
+    // The language's name may be written in another case than the file's ("english", "English").
+    if (!std::filesystem::exists(file))
+        if (auto found = FindFileIgnoreCase(dir, file.filename().string())) file = *found;
     if (!std::filesystem::exists(file)) file = dir / "Window [Svenska].KDI";
     std::ifstream in(file, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
@@ -468,7 +472,7 @@ ConstructionTools EnvelopeCommands::constructionTools() {
                               [take = std::move(take), sign](float u, float g, const std::array<bool, 4>&) {
                                   if (take) take(WindowValueText(u, sign), WindowValueText(g, sign));
                               },
-                              caller);
+                              caller, sign);
         w->setObjectName("WinList");
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->setWindowModality(Qt::WindowModal);

@@ -2,6 +2,7 @@
 
 #include "ui_PersonActivityWindow.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -18,6 +19,17 @@ PersonActivityWindow::PersonActivityWindow(std::vector<PersonActivity> table, Us
       text_(std::move(text)),
       store_(std::move(store)) {
     form_->setupUi(this);
+    // The designed captions are the Swedish ones; the language's texts replace them.
+    auto caption = [this](int nr) -> QString {
+        const std::string t = text_ ? text_(nr) : std::string();
+        return QString::fromStdString(t);
+    };
+    if (const QString t = caption(19783); !t.isEmpty() && !t.startsWith('<')) setWindowTitle(t);
+    for (auto [label, nr] : {std::pair{form_->reftext, 19784}, std::pair{form_->Tabellbesk_0, 19785},
+                             std::pair{form_->Tabellbesk_1, 19786}, std::pair{form_->Label3, 19787}})
+        if (const QString t = caption(nr); !t.isEmpty() && !t.startsWith('<')) label->setText(t);
+    for (auto [button, nr] : {std::pair{form_->OK_knapp_0, 19788}, std::pair{form_->Chancel_knapp, 19789}})
+        if (const QString t = caption(nr); !t.isEmpty() && !t.startsWith('<')) button->setText(t);
     const int n = static_cast<int>(table_.size());
     form_->Scroll->setRange(0, ReferencePage::ScrollMax(n));
     form_->Scroll->setPageStep(1);

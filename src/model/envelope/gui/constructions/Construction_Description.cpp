@@ -28,11 +28,13 @@ constexpr BlockRect kView{60, 300, 4335, 3135};
 }  // namespace
 
 void Construction_Description::SetLanguage(const Texts& text) {
+    text_ = text;
     ApplyFormCaptions(*this, text,
                       {{"", 16474},            {"ShowOption_0", 16475}, {"ShowOption_1", 16476},
                        {"TjocklekLabel", 16126}, {"ProcentLabel", 16477}, {"AddDetail", 16478},
                        {"AddLayer", 16479},    {"DeleteDetail", 16480}, {"DeleteLayer", 16481},
                        {"MaterialLabel", 673}, {"ok", 16},              {"Cancel", 5020}});
+    drawText();
 }
 
 Construction_Description::Construction_Description(std::shared_ptr<W_Element> element, int index,
@@ -115,7 +117,7 @@ void Construction_Description::drawText() {
     form_->Material_Label->setText(Q(p.name));
     form_->Material_Color->setStyleSheet(any ? QString("background-color: %1").arg(ToQColor(p.colour).name()) : QString());
     for (std::size_t r = 0; r < 5; ++r) {
-        heads_[r]->setText(Q(p.head[r]));
+        heads_[r]->setText(Q(TextOrDefault(text_, 19790 + static_cast<int>(r), p.head[r])));
         values_[r]->setText(Q(p.value[r]));
     }
     if (!form_->Tjocklek->hasFocus()) form_->Tjocklek->setText(Q(p.thickness));

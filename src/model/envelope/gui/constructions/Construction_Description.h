@@ -49,6 +49,7 @@ private:
     ConstructionDescription presenter_;
     std::unique_ptr<Ui::Construction_Description> form_;
     std::array<QLabel*, 5> heads_{}, values_{};
+    Texts text_;
     bool showing_ = false;
 };
 

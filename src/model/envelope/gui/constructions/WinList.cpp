@@ -17,8 +17,8 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
-WinList::WinList(WindowList list, kd7::Texts text, Apply apply, QWidget* parent)
-    : QDialog(parent), list_(std::move(list)), apply_(std::move(apply)) {
+WinList::WinList(WindowList list, kd7::Texts text, Apply apply, QWidget* parent, char decimalSign)
+    : QDialog(parent), list_(std::move(list)), apply_(std::move(apply)), sign_(decimalSign) {
     auto t = [&](int n, const char* fallback) {
         const std::string s = text ? text(n) : std::string();
         return s.empty() ? QString::fromUtf8(fallback) : Q(s);
@@ -109,7 +109,13 @@ void WinList::fill() {
         QListWidget* l = lists_[static_cast<std::size_t>(i)];
         const QSignalBlocker quiet(l);
         l->clear();
-        for (const WindowType& r : rows) l->addItem(Q(i == 0 ? r.name : i == 1 ? r.u : r.g));
+        for (const WindowType& r : rows) {
+            std::string v = i == 0 ? r.name : i == 1 ? r.u : r.g;
+            if (i > 0 && sign_)
+                for (char& c : v)
+                    if (c == ',' || c == '.') c = sign_;
+            l->addItem(Q(v));
+        }
         l->setCurrentRow(picked.value_or(-1));
     }
     ok_->setEnabled(list_.okEnabled());

@@ -21,7 +21,9 @@ class WinList : public QDialog {
     Q_OBJECT
 public:
     using Apply = std::function<void(float u, float g, const std::array<bool, 4>& ticked)>;
-    WinList(WindowList list, kd7::Texts text, Apply apply, QWidget* parent = nullptr);
+    // `decimalSign`: the sign the U-values and solar factors are shown with
+    // (the table file may hold either); 0 shows them as the file has them.
+    WinList(WindowList list, kd7::Texts text, Apply apply, QWidget* parent = nullptr, char decimalSign = 0);
 
     WindowList& presenter() { return list_; }
     QListWidget* list(int i) const { return lists_[static_cast<std::size_t>(i)]; }
@@ -35,6 +37,7 @@ private:
 
     WindowList list_;
     Apply apply_;
+    char sign_ = 0;
     std::array<QListWidget*, 3> lists_{};
     std::array<QCheckBox*, 4> var_{};
     QScrollBar* scroll_ = nullptr;

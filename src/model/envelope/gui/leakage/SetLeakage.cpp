@@ -1,6 +1,7 @@
 #include "model/envelope/gui/leakage/SetLeakage.h"
 
 #include "base/NumericInput.h"
+#include "model/envelope/gui/facades/FormCaptions.h"
 #include "ui_SetLeakage.h"
 
 #include <QImage>
@@ -28,6 +29,10 @@ SetLeakage::SetLeakage(KD7ArchFile& arch, int current, UserDialogs& ui, kd7::Tex
       text_(std::move(text)),
       stored_(std::move(stored)) {
     form_->setupUi(this);
+    ApplyFormCaptions(*this, text_,
+                      {{"", 19770}, {"AddFasade", 19771}, {"DelFasade", 19772}, {"NamnLabel", 19773},
+                       {"leakingLabel", 19774}, {"leakfaktLabel", 19775}, {"Errortext", 19776},
+                       {"StorIt", 19777}, {"store", 19778}, {"Cancel", 19779}});
     connect(form_->DataLista, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!loading_ && row >= 0) select(row + 1);
     });
@@ -128,15 +133,16 @@ void SetLeakage::Add_Click() {
 void SetLeakage::Del_Click() {
     const LeakageEntry* e = edit_.CurrentEntry();
     if (!e || edit_.Count() <= 1) return;
-    const std::string q = "Vill du ta bort beskrivning nr " + std::to_string(edit_.Current()) + " (" + e->name + ")";
-    if (ui_.ask(q, "Delete", Buttons::YesNo, AnswerNo) != AnswerYes) return;
+    const std::string q =
+        TextWith(text_, 19780, "Vill du ta bort beskrivning nr %1 (%2)", {std::to_string(edit_.Current()), e->name});
+    if (ui_.ask(q, TextOrDefault(text_, 19781, "Delete"), Buttons::YesNo, AnswerNo) != AnswerYes) return;
     edit_.RemoveCurrent();
     fillList();
 }
 
 bool SetLeakage::StorIt_Click() {
     if (!LeakageEdit::Acceptable(number(form_->leaking), number(form_->leakfakt)) || !edit_.Store()) {
-        ui_.message("not correct indata!");
+        ui_.message(TextOrDefault(text_, 19782, "not correct indata!"));
         return false;
     }
     if (stored_) stored_();
