@@ -491,9 +491,10 @@ std::vector<bool> TotalAnalysForm::TakenMeasures() const {
 }
 
 std::optional<std::string> AddServiceLife(TotalAnalysClass& a, float years, std::int32_t colour,
-                                          const kd7::Texts& text) {
+                                          const kd7::Texts& text, char decimalSign) {
     for (int i = 1; i <= a.AntalBrukstider && i <= 255; ++i)
-        if (a.BrukstidsTid(i) == years) return "Brukstiden " + ShortSingleText(years, ',') + " finns redan!";
+        if (a.BrukstidsTid(i) == years)
+            return TextWith(text, 14197, "Brukstiden %1 finns redan!", {ShortSingleText(years, decimalSign)});
     if (a.AntalBrukstider >= 255) {
         std::string t = text ? text(9308) : std::string();
         if (t.empty() || t.front() == '<') t = "Analysen rymmer inte fler livslängder (högst 255).";

@@ -180,9 +180,10 @@ private:
 
 // "Addera en brukstid": a new service-life class of `years` and `colour`
 // behind the others. A class of exactly these years is refused with the
-// message returned ("Brukstiden 20 finns redan!"), as is a 256th class.
+// message returned ("Brukstiden 20 finns redan!", the years with
+// `decimalSign`), as is a 256th class.
 std::optional<std::string> AddServiceLife(TotalAnalysClass& a, float years, std::int32_t colour,
-                                          const kd7::Texts& text = {});
+                                          const kd7::Texts& text = {}, char decimalSign = ',');
 
 // The building of a choice after the analysis: `start` (and its schedules)
 // with the measures applied, in order: none ("Orginal"), the package in its

@@ -536,6 +536,36 @@ TEST_F(ClimateSystemMenu, TheEditorsCancelDropsTheCurve) {
     EXPECT_TRUE(p.ventilation == before);
 }
 
+// The curve panel's points are figures: the program's decimal sign,
+// whichever it is, and read back as the same point.
+TEST_F(ClimateSystemMenu, TheCurvePanelShowsItsPointsWithTheProgramsDecimalSign) {
+    KD7module& p = session->project();
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    ChooseCav(*w);
+    p.ventilation.Bv_SpecialInairValueProject(1, 0) = 12.5f;
+    p.ventilation.Bl_AirControlOptionProject(1, 0) = 1;
+    for (const char* sign : {",", "."}) {
+        SCOPED_TRACE(sign);
+        session->services().settings.DecimalSign = sign;
+        w = open();
+        ASSERT_NE(w, nullptr);
+        SystemEditorWindow* e = openEditor(*w);
+        ASSERT_NE(e, nullptr);
+        Press(*e, "SpecialInairSet");
+        TemperatureCurveWindow* c = e->curveWindow();
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->findChild<QLineEdit*>("SpecialInairValue_0")->text().toStdString(), std::string("12") + sign + "5");
+        Press(*c, "SpecialInairOK");
+        QCoreApplication::processEvents();
+        EXPECT_FLOAT_EQ(e->curveState().work[0], 12.5f);
+        Press(*e, "Cancel");
+        QCoreApplication::processEvents();
+        Press(*w, "Cancel");
+        QCoreApplication::processEvents();
+    }
+}
+
 QString LabelText(QWidget& w, const char* name) {
     auto* l = w.findChild<QLabel*>(name);
     EXPECT_NE(l, nullptr) << name;

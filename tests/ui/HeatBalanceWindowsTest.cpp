@@ -455,6 +455,47 @@ TEST_F(BalanceWindows, TheBalanceByDayPutsEachDayInItsClassAndShowsTheDaysTable)
     EXPECT_EQ(main->programWindow("EnergybalanceDay"), nullptr);
 }
 
+// The day's table and the table by temperature write their figures with
+// the program's decimal sign, whichever it is; the hours and the radiator
+// power keep their value.
+TEST_F(BalanceWindows, TheClassTablesShowTheProgramsDecimalSign) {
+    for (const char* sign : {",", "."}) {
+        SCOPED_TRACE(sign);
+        session->services().settings.DecimalSign = sign;
+        const QChar other = sign[0] == ',' ? QLatin1Char('.') : QLatin1Char(',');
+        auto* w = OpenDayWindow(*session, *main);
+        ASSERT_NE(w, nullptr);
+        w->findChild<QLineEdit*>("DayNumber")->setText("10");
+        w->RefreshTable();
+        auto* day = w->tableWidget();
+        // Radiator power of class −10, whole day; the class's hours with one decimal.
+        QString radiator = day->item(0, 2)->text();
+        EXPECT_TRUE(radiator.contains(QLatin1Char(sign[0]))) << radiator.toStdString();
+        EXPECT_NEAR(radiator.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(),
+                    session->project().results.BalanceByDayTemp(0, 1, -10), 0.006);
+        EXPECT_TRUE(day->item(20, 2)->text().endsWith(QString(sign) + "0")) << day->item(20, 2)->text().toStdString();
+        for (int r = 0; r < day->rowCount(); ++r)
+            for (int c = 0; c < day->columnCount(); ++c)
+                if (day->item(r, c)) { EXPECT_FALSE(day->item(r, c)->text().contains(other)) << r << "," << c; }
+        w->findChild<QPushButton*>("View2")->click();
+        settle();
+        auto* temp = qobject_cast<HeatBalanceTempWindow*>(main->programWindow("EnergybalanceTemp"));
+        ASSERT_NE(temp, nullptr);
+        QTableWidget* grid = temp->tableWidget();
+        ASSERT_NE(grid, nullptr);
+        int figures = 0;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c)
+                if (const QTableWidgetItem* i = grid->item(r, c)) {
+                    EXPECT_FALSE(i->text().contains(other)) << r << "," << c << " " << i->text().toStdString();
+                    figures += i->text().contains(QLatin1Char(sign[0]));
+                }
+        EXPECT_GT(figures, 10);
+        temp->close();
+        settle();
+    }
+}
+
 // The day window's buttons: the day's table into a workbook and chart and
 // table onto a page; day 10 lies in class −10 (−5 °C), so the radiator
 // figure of both is that class's radiator power over the whole day.

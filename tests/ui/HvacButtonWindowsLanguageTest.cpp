@@ -3,6 +3,9 @@
 // only what the menus reach): each window, and each message or file
 // question it gives on its first show, holds no word of the other language.
 #include "model/ventilation/gui/overview/VentilationUnitListWindow.h"
+#include "model/ventilation/gui/system/SystemEditorWindow.h"
+#include "model/ventilation/gui/system/SystemTypeWindow.h"
+#include "model/ventilation/gui/system/TemperatureCurveWindow.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
 #include "ui/mainwindow/MainWindow.h"
@@ -14,9 +17,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -190,6 +196,60 @@ TEST_P(HvacButtonWindows, TheSystemValuesDialogSpeaksTheChosenLanguageOnly) {
     for (const std::string& l : found) lines += "\n  " + l;
     EXPECT_TRUE(found.empty()) << GetParam().file << ":" << lines;
     w->close();
+    QCoreApplication::processEvents();
+}
+
+// The system editor with each temperature curve switched on, so that its
+// "set" button shows, and the curve panel each button opens.
+TEST_P(HvacButtonWindows, TheEditorsCurveButtonsAndTheirPanelsSpeakTheChosenLanguageOnly) {
+    for (int u = 1; u <= 2; ++u) session->project().ventilation.Bv_Systemval(u) = 1;
+    window->item("MNUVkv")->trigger();
+    QCoreApplication::processEvents();
+    auto* types = qobject_cast<SystemTypeWindow*>(window->programWindow("V_VAL_I"));
+    ASSERT_NE(types, nullptr);
+    types->findChild<QAbstractButton*>("WorkMode_0")->click();
+    QCoreApplication::processEvents();
+    SystemEditorWindow* e = types->systemEditor();
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->isVisible());
+    std::vector<ShownText> texts;
+    const struct {
+        const char* on;
+        const char* set;
+    } kCurves[] = {{"SpecialInair", "SpecialInairSet"}, {"outdtcaf", "outdtcafSET"}, {"indtcaf", "indtcafSET"}};
+    int panels = 0;
+    for (const auto& c : kCurves) {
+        SCOPED_TRACE(c.set);
+        auto* box = e->findChild<QCheckBox*>(c.on);
+        ASSERT_NE(box, nullptr);
+        if (!box->isChecked()) box->click();
+        QCoreApplication::processEvents();
+        auto* set = e->findChild<QPushButton*>(c.set);
+        ASSERT_NE(set, nullptr);
+        ASSERT_TRUE(set->isVisible());
+        for (ShownText& t : test::WindowTexts(*e, std::string("V_CAV ") + c.on)) texts.push_back(t);
+        set->click();
+        QCoreApplication::processEvents();
+        TemperatureCurveWindow* panel = e->curveWindow();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->isVisible());
+        for (ShownText& t : test::WindowTexts(*panel, std::string("SpecialInairPanel ") + c.set)) texts.push_back(t);
+        ++panels;
+        panel->findChild<QPushButton*>("SpecialInairOK")->click();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(panels, 3);
+    // The panel's own captions, which the word lists need not know.
+    const bool english = GetParam().shown == ShownLanguage::English;
+    for (const char* want : {english ? "Higher flow in winter" : "Högre flöde vintertid",
+                             english ? "Intake temperature" : "Inkommande temperatur"})
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const ShownText& t) { return t.text == want; }))
+            << want;
+    std::string lines;
+    for (const std::string& l : test::ForeignTexts(texts, GetParam().shown)) lines += "\n  " + l;
+    EXPECT_TRUE(lines.empty()) << GetParam().file << ":" << lines;
+    e->reject();
+    types->close();
     QCoreApplication::processEvents();
 }
 

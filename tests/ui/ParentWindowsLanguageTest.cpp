@@ -2,10 +2,14 @@
 // (no menu item reaches them, so the menu walk does not): the orientation
 // window with its picture and the facade swap, the thermal-bridge windows
 // of a wall, the simple and the complex wall, the storey editor, the window
-// key figures, an element's construction description and the leakage
-// descriptions of the drawn building's constructions. Each is reached as a user reaches it, in English and
-// in Swedish; its texts and what it paints hold no word of the other
+// key figures, an element's construction description, the leakage
+// descriptions of the drawn building's constructions, the heat balance by
+// day behind the year balance's switch (a climate with daily values) and the
+// simplified horizon behind the horizon window. Each is reached as a user
+// reaches it, in English and in Swedish; its texts, what it paints and what
+// it asks hold no word of the other
 // language.
+#include "climate/ClimateClass.h"
 #include "model/envelope/gui/bridges/ThermalBridge_Wall_Form.h"
 #include "model/envelope/gui/constructions/Bygg_kon.h"
 #include "model/envelope/gui/constructions/ConstructSpec.h"
@@ -32,6 +36,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -62,6 +67,13 @@ struct ParentWindows : test::DesktopOverSession, ::testing::WithParamInterface<L
         QCoreApplication::processEvents();
         for (test::ShownText& t : test::WindowTexts(*w, name)) read.push_back(std::move(t));
         for (test::ShownText& t : test::PaintedTexts(*w, name)) read.push_back(std::move(t));
+    }
+    void trigger(const char* item) {
+        QAction* a = main->item(item);
+        ASSERT_NE(a, nullptr) << item;
+        a->setEnabled(true);
+        a->trigger();
+        QCoreApplication::processEvents();
     }
     static void click(QWidget* w, const char* button) {
         auto* b = w ? w->findChild<QPushButton*>(button) : nullptr;
@@ -217,6 +229,41 @@ TEST_P(ParentWindows, SpeakTheChosenLanguageOnly) {
              EXPECT_TRUE(leakageShown);
              sketch->close();
              QCoreApplication::processEvents();
+         }},
+        {"heat balance by day from the year balance",
+         [](ParentWindows& t, Bygg_kon*) {
+             // A climate with daily values, as after loading one.
+             ClimateClass& c = t.session->project().climate.tables.MyClimate;
+             c.DetaljedTemp = true;
+             for (int d = 0; d <= 370; ++d) c.SetOutdoorTempDay(1, d, c.ActHeavy, d < 90 ? -5.0f : 8.0f);
+             t.main->MDIForm_Activate();
+             t.trigger("MNUEnergyBalance");
+             QDialog* year = t.main->programWindow("EnergyBalance");
+             click(year, "Day");
+             t.keep(t.main->programWindow("EnergybalanceDay"), "EnergybalanceDay");
+         }},
+        {"simplified horizon from the horizon window",
+         [](ParentWindows& t, Bygg_kon*) {
+             t.trigger("MNUEdit_sun");
+             QDialog* editor = t.main->programWindow("HorizontalShading");
+             ASSERT_NE(editor, nullptr);
+             // Yes to leaving the detailed horizon; the simplified one opens
+             // modal and is read, and cancelled, as it comes up.
+             t.ui.scriptAnswer(AnswerYes);
+             const std::size_t said = t.ui.said().size();
+             bool seen = false;
+             QTimer::singleShot(0, [&] {
+                 QWidget* w = QApplication::activeModalWidget();
+                 ASSERT_NE(w, nullptr);
+                 seen = w->objectName() == "HorizontalShadingW1";
+                 t.keep(w, "HorizontalShadingW1");
+                 click(w, "Command1");
+                 t.keep(w, "HorizontalShadingW1 angle help");
+                 click(w, "Cancel");
+             });
+             click(editor, "Detalj");
+             EXPECT_TRUE(seen);
+             for (test::ShownText& s : test::SaidTexts(t.ui, said, "HorizontalShading Detalj")) t.read.push_back(s);
          }},
     };
     // Each from the construction overview, left open for the next.

@@ -884,7 +884,7 @@ void TotalAnalysAtgard::addServiceLife() {
         scratch->BrukstidsTid(static_cast<int>(k) + 1) = years[k];
         scratch->BrukstidsFärg(static_cast<int>(k) + 1) = colours[k];
     }
-    auto* d = new TotalAnalysAddBrukstid(*scratch, *services_.dialogs, services_.texts, this);
+    auto* d = new TotalAnalysAddBrukstid(*scratch, *services_.dialogs, services_.texts, this, services_.decimalSign);
     d->setAttribute(Qt::WA_DeleteOnClose);
     addLife_ = d;
     connect(d, &TotalAnalysAddBrukstid::added, this, [this, scratch](int k) {

@@ -27,8 +27,8 @@ constexpr DesignCaption kCaptions[] = {
 }  // namespace
 
 TotalAnalysAddBrukstid::TotalAnalysAddBrukstid(TotalAnalysClass& analysis, UserDialogs& ui,
-                                               kd7::Texts text, QWidget* parent)
-    : QDialog(parent), analysis_(analysis), ui_dialogs_(ui), text_(std::move(text)),
+                                               kd7::Texts text, QWidget* parent, char decimalSign)
+    : QDialog(parent), analysis_(analysis), ui_dialogs_(ui), text_(std::move(text)), decimalSign_(decimalSign),
       ui_(std::make_unique<Ui::TotalAnalysAddBrukstid>()) {
     ui_->setupUi(this);
     if (text_) TranslateDesignCaptions(*this, text_, kCaptions);
@@ -51,7 +51,7 @@ TotalAnalysAddBrukstid::~TotalAnalysAddBrukstid() = default;
 
 void TotalAnalysAddBrukstid::accept() {
     const float years = static_cast<float>(NumValueH(ui_->BrukstiderArText->text().toStdString()));
-    if (const auto refused = AddServiceLife(analysis_, years, colour_, text_)) {
+    if (const auto refused = AddServiceLife(analysis_, years, colour_, text_, decimalSign_)) {
         ui_dialogs_.message(*refused, TextOrDefault(text_, kTitleText, "Addera en brukstid"), MessageIcon::Warning);
         return;  // the window stays open
     }

@@ -24,9 +24,10 @@ class UserDialogs;
 class TotalAnalysAddBrukstid : public QDialog {
     Q_OBJECT
 public:
-    // `text`: the language texts (empty: the Swedish ones).
+    // `text`: the language texts (empty: the Swedish ones); `decimalSign`:
+    // the program's, for the years its refusal names.
     TotalAnalysAddBrukstid(TotalAnalysClass& analysis, UserDialogs& ui,
-                           kd7::Texts text = {}, QWidget* parent = nullptr);
+                           kd7::Texts text = {}, QWidget* parent = nullptr, char decimalSign = ',');
     ~TotalAnalysAddBrukstid() override;
     void accept() override;
 
@@ -38,6 +39,7 @@ private:
     TotalAnalysClass& analysis_;
     UserDialogs& ui_dialogs_;
     kd7::Texts text_;
+    char decimalSign_ = ',';
     std::int32_t colour_ = 0xFFFFFF;
     std::unique_ptr<Ui::TotalAnalysAddBrukstid> ui_;
 };

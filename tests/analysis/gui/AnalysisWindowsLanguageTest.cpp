@@ -8,6 +8,7 @@
 // must hold no word of the other language (tests/support/LanguageWords.h).
 #include "analysis/gui/MeasureEditorWindow.h"
 #include "analysis/gui/PriceDialogs.h"
+#include "analysis/gui/TotalAnalysAddBrukstid.h"
 #include "analysis/gui/ProfitabilityWindow.h"
 
 #include "analysis/AutoAnalys.h"
@@ -197,6 +198,49 @@ TEST_P(AnalysisWindowsLanguage, EveryPageOfTheMeasureEditorSpeaksTheChosenLangua
         EXPECT_TRUE(read.count(name)) << name;
     EXPECT_GE(dialogs, 4);  // the system files of types 6 and 8 and the horizon files
     EXPECT_TRUE(ui.saidContaining(TextOrDefault(texts, 12739, "-")));  // the heating file refused as a horizon
+    EXPECT_TRUE(found.empty()) << GetParam().file << ":" << failing();
+}
+
+// The add-service-life window behind the editor's "Lägg till", and its
+// refusal of a service life the analysis has, with the program's decimal
+// sign in the years it names.
+TEST_P(AnalysisWindowsLanguage, TheAddServiceLifeWindowAndItsRefusalSpeakTheChosenLanguageOnly) {
+    BuildingInput building;
+    MeasureEditorServices services;
+    services.building = &building;
+    services.dialogs = &ui;
+    services.texts = texts;
+    TotalAnalysClass a;
+    a.SetAntalÅtgärder(1);
+    a.Åtgärd(1).Namn = "M1";
+    a.Åtgärd(1).typ = 2;
+    a.Åtgärd(1).UnderTyp = 1;
+    a.AntalBrukstider = 1;
+    a.BrukstidsTid(1) = 25.5f;
+    for (const char sign : {',', '.'}) {
+        SCOPED_TRACE(sign);
+        services.decimalSign = sign;
+        TotalAnalysAtgard w(a, 1, services);
+        w.show();
+        auto* add = w.findChild<QPushButton*>("AddBruksTid");
+        ASSERT_NE(add, nullptr);
+        ASSERT_TRUE(add->isVisible());
+        add->click();
+        QCoreApplication::processEvents();
+        auto* d = w.findChild<TotalAnalysAddBrukstid*>();
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(d->isVisible());
+        check(test::WindowTexts(*d, "TotalAnalysAddBrukstid"));
+        const std::size_t said = ui.said().size();
+        d->findChild<QLineEdit*>("BrukstiderArText")->setText(sign == ',' ? "25,5" : "25.5");
+        d->findChild<QPushButton*>("ok")->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(ui.saidContaining(TextWith(texts, 14197, "-", {sign == ',' ? "25,5" : "25.5"})));
+        EXPECT_TRUE(d->isVisible());  // refused: the window stays
+        checkSaid("TotalAnalysAddBrukstid ok", said);
+        w.reject();
+    }
+    EXPECT_TRUE(read.count("BrukstidLabel"));
     EXPECT_TRUE(found.empty()) << GetParam().file << ":" << failing();
 }
 

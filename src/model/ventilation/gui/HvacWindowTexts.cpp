@@ -543,6 +543,10 @@ constexpr DesignCaption kV_CAV[] = {
     {"Återluft...", 17437},
     {"Beräkna...", 17438},
     {"Temperatur ökning över fläktar...", 17439},
+    // The side column's demand box and the heat exchanger's detail switch.
+    {"Behovstyrd temperatur", 10960},
+    {"advanced", 14198},
+    {"set", 17427},
 };
 constexpr DesignCaption kFonsteroppningarForm[] = {
     {"Ange öppningsgraden på fönster från 0 till 1. 1 motsvarar ett förhållande som gör att utomhustemperatur erhålls inomhus.", 17440},

@@ -33,6 +33,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
@@ -41,6 +42,17 @@ namespace kd7 {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A figure of a class table as the user reads it, with the program's
+// decimal sign; a caption in the table stays as it is. The table itself
+// keeps the point, for the workbook and the printout read it.
+QString ShownCell(const std::string& cell, const ProgramSettings& settings) {
+    QString t = Q(cell);
+    const char sign = settings.DecimalSign.empty() ? '.' : settings.DecimalSign[0];
+    const bool figure = !cell.empty() && (std::isdigit(static_cast<unsigned char>(cell[0])) || cell[0] == '-');
+    if (figure && sign != '.') t.replace(QLatin1Char('.'), QLatin1Char(sign));
+    return t;
+}
 
 // A class table as a workbook; a failure is told and gives false.
 bool WriteClassTable(ProjectSession& session, const std::filesystem::path& file, const HeatBalanceByClass::Table& t,
@@ -293,10 +305,14 @@ void HeatBalanceTempWindow::RefreshTable() {
     temps_->setText(WindowText(session_, 13587,
                                "Innetemperatur dagtid %1   Innetemperatur nattid %2   Utetemperatur dagtid %3   "
                                "Utetemperatur  nattid %4")
-                        .arg(Q(table_.indoorDay), Q(table_.indoorNight), Q(table_.outdoorDay), Q(table_.outdoorNight)));
+                        .arg(ShownCell(table_.indoorDay, session_.services().settings),
+                             ShownCell(table_.indoorNight, session_.services().settings),
+                             ShownCell(table_.outdoorDay, session_.services().settings),
+                             ShownCell(table_.outdoorNight, session_.services().settings)));
     for (int r = 1; r <= 24; ++r)
         for (int col = 0; col < 3; ++col) {
-            auto* item = new QTableWidgetItem(Q(table_.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)]));
+            auto* item = new QTableWidgetItem(
+                ShownCell(table_.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)], session_.services().settings));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid_->setItem(r - 1, col, item);
         }
@@ -466,7 +482,8 @@ void HeatBalanceDayWindow::RefreshTable() {
                                     : text(13515, "Det finns ingen fil som ger temperaturdetaljeringen för denna ort!"));
     for (int r = 1; r <= 21; ++r)
         for (int col = 0; col < 3; ++col) {
-            auto* item = new QTableWidgetItem(Q(table_.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)]));
+            auto* item = new QTableWidgetItem(
+                ShownCell(table_.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)], session_.services().settings));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid_->setItem(r - 1, col, item);
         }

@@ -571,6 +571,7 @@ void SystemEditorWindow::OpenCurve(int mode) {
     const std::string full = mode == TemperatureCurve::OutdoorFlow && kind == 4
                                  ? v.hygieneDay + " l/s m²"
                                  : v.maxFlow + " " + ui_->SelSortMaxFlow->currentText().toStdString();
+    curve_.SetLanguage(editor_.services().text, editor_.services().decimalSign);
     curve_.Open(mode, full, v.minFlow + (v.minFlowAbsolute ? " l/s m²" : " %"));
     auto* w = new TemperatureCurveWindow(curve_, this);
     w->setObjectName("SpecialInairPanel");

@@ -28,7 +28,7 @@ void TemperatureCurve::SetOn(int curve, bool on) {
 void TemperatureCurve::Open(int mode, const std::string& fullFlow, const std::string& minFlow) {
     mode_ = std::clamp(mode, 0, 2);
     const int k = base();
-    auto text = [this](int i) { return SingleText(s_.work[static_cast<std::size_t>(i)]); };
+    auto text = [this](int i) { return SingleText(s_.work[static_cast<std::size_t>(i)], sign_); };
     if (mode_ == IntakeAir) {
         for (int i = 0; i < 4; ++i) box_[static_cast<std::size_t>(i)] = text(i);
         return;
@@ -69,30 +69,36 @@ void TemperatureCurve::SetMoreFlowWinter(bool on) {
 }
 
 std::string TemperatureCurve::title() const {
-    return mode_ == IntakeAir ? "Inkommande temperatur" : "Temperaturstyrt luftflöde";
+    return mode_ == IntakeAir ? TextOrDefault(texts_, 14184, "Inkommande temperatur")
+                              : TextOrDefault(texts_, 14185, "Temperaturstyrt luftflöde");
 }
 
 std::string TemperatureCurve::explanation() const {
-    const std::string first = "Värdena på indata 'C' och 'D' anger gränserna för den linjära delen.\r\n";
+    auto line = [this](int n, const char* design) { return TextOrDefault(texts_, n, design); };
+    const std::string first = line(14186, "Värdena på indata 'C' och 'D' anger gränserna för den linjära delen.") + "\r\n";
     if (mode_ == IntakeAir)
         return first +
-               "Inom denna del multipliceras utetemperaturen med en funktion så att temperatur enligt 'A' erhålls "
-               "vid utetemp 'D' och vid punkt 'C' erhålls temperatur 'B'.\r\n"
-               "när utetemp är över värdet 'D' är den resulterande utetemperaturen lika med 'A' och konstant.\r\n"
-               "Lika så när utetemperaturen understiger värdet 'C' erhålls en utetemperatur på 'B' grader.";
+               line(14187, "Inom denna del multipliceras utetemperaturen med en funktion så att temperatur enligt 'A' "
+                           "erhålls vid utetemp 'D' och vid punkt 'C' erhålls temperatur 'B'.") +
+               "\r\n" +
+               line(14188, "när utetemp är över värdet 'D' är den resulterande utetemperaturen lika med 'A' och konstant.") +
+               "\r\n" +
+               line(14189, "Lika så när utetemperaturen understiger värdet 'C' erhålls en utetemperatur på 'B' grader.");
     return first +
-           "Inom denna del erhålls en flödesfunktion så att flöde enligt 'A' erhålls vid utetemp 'D' och vid punkt "
-           "'C' erhålls flöde 'B'.\r\n"
-           "när utetemp är över värdet 'D' är det resulterande flödet lika med 'A' och konstant.\r\n"
-           "Lika så när utetemperaturen understiger värdet 'C' erhålls ett flöde av värdet på 'B'.";
+           line(14190, "Inom denna del erhålls en flödesfunktion så att flöde enligt 'A' erhålls vid utetemp 'D' och vid "
+                       "punkt 'C' erhålls flöde 'B'.") +
+           "\r\n" + line(14191, "när utetemp är över värdet 'D' är det resulterande flödet lika med 'A' och konstant.") +
+           "\r\n" + line(14192, "Lika så när utetemperaturen understiger värdet 'C' erhålls ett flöde av värdet på 'B'.");
 }
 
 std::string TemperatureCurve::horizontalName() const {
-    return mode_ == IndoorFlow ? "Inomhustemperatur" : "Uteluft temperatur";
+    return mode_ == IndoorFlow ? TextOrDefault(texts_, 14193, "Inomhustemperatur")
+                               : TextOrDefault(texts_, 14194, "Uteluft temperatur");
 }
 
 std::string TemperatureCurve::verticalName() const {
-    return mode_ == IntakeAir ? "'Uteluft' temperatur vid luftintag" : "Luftflöde";
+    return mode_ == IntakeAir ? TextOrDefault(texts_, 14195, "'Uteluft' temperatur vid luftintag")
+                              : TextOrDefault(texts_, 14196, "Luftflöde");
 }
 
 }  // namespace kd7

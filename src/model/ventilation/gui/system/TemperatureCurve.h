@@ -5,8 +5,11 @@
 // flow (1) and the indoor-temperature-controlled flow (2) of the shown
 // user-day type. The points and the three switches live in the editor's
 // curve state until the editor's OK stores them. Qt-free.
+#include "base/Texts.h"
+
 #include <array>
 #include <string>
+#include <utility>
 
 namespace kd7 {
 
@@ -31,6 +34,13 @@ public:
 
     explicit TemperatureCurve(ClimateCurveState& state) : s_(state) {}
 
+    // The language of the panel's captions and the decimal sign of its
+    // figures; without texts the captions are the design's own.
+    void SetLanguage(Texts texts, char decimalSign) {
+        texts_ = std::move(texts);
+        sign_ = decimalSign;
+    }
+
     // Switches a curve on or off. The two controlled flows exclude each
     // other and the other ways of varying the flow: switching one on
     // switches the other off.
@@ -51,6 +61,14 @@ public:
     std::string explanation() const;
     std::string horizontalName() const;
     std::string verticalName() const;
+    // The panel's fixed captions: its title bar, the two check boxes and the
+    // temperature axis.
+    std::string windowTitle() const { return TextOrDefault(texts_, 14180, "Klimathållningssystem"); }
+    std::string moreFlowWinterCaption() const { return TextOrDefault(texts_, 14181, "Högre flöde vintertid"); }
+    std::string tempRefCaption() const {
+        return TextOrDefault(texts_, 14182, "Använd denna temperatur som referens för klimathållningssystemet");
+    }
+    std::string axisCaption() const { return TextOrDefault(texts_, 14183, "temperatur"); }
 
     // The user typed into box i (0 C, 1 D, 2 B, 3 A): stored at once, a text
     // that is no number as its leading number.
@@ -64,6 +82,8 @@ private:
     int base() const { return mode_ == OutdoorFlow ? 4 : mode_ == IndoorFlow ? 8 : 0; }
 
     ClimateCurveState& s_;
+    Texts texts_;
+    char sign_ = '.';
     int mode_ = IntakeAir;
     bool moreFlowWinter_ = false;
     std::array<std::string, 4> box_{};

@@ -19,12 +19,15 @@ TemperatureCurveWindow::TemperatureCurveWindow(TemperatureCurve& curve, QWidget*
     : QDialog(parent), curve_(curve), ui_(std::make_unique<Ui::TemperatureCurveWindow>()) {
     ui_->setupUi(this);
     const bool intake = curve_.mode() == TemperatureCurve::IntakeAir;
+    setWindowTitle(Q(curve_.windowTitle()));
+    ui_->MoreFlowWinter->setText(Q(curve_.moreFlowWinterCaption()));
+    ui_->TempRef_Check->setText(Q(curve_.tempRefCaption()));
     ui_->InfoText->setText(Q(curve_.title()));
     ui_->Label11->setText(Q(curve_.explanation()).replace("\r\n", "\n"));
     ui_->SpecialInairLabel_0->setText(Q(curve_.horizontalName()));
     ui_->SpecialInairLabel_1->setText(Q(curve_.verticalName()));
-    ui_->Xax->setText(curve_.mode() == TemperatureCurve::IndoorFlow ? QString() : QString("temperatur"));
-    ui_->Yax->setText(intake ? QString("temperatur") : QString());
+    ui_->Xax->setText(curve_.mode() == TemperatureCurve::IndoorFlow ? QString() : Q(curve_.axisCaption()));
+    ui_->Yax->setText(intake ? Q(curve_.axisCaption()) : QString());
     ui_->MoreFlowWinter->setVisible(curve_.moreFlowWinterShown());
     ui_->TempRef_Check->setVisible(curve_.tempRefShown());
     ui_->TempRef_Check->setChecked(curve_.tempRefShown() && curve_.intakeRef());
