@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
@@ -18,6 +20,8 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <utility>
 #include <cmath>
 #include <cstdio>
 #include <tuple>
@@ -41,15 +45,7 @@ ScheduleEditorWindow::ScheduleEditorWindow(ScheduleEditModel model, UserDialogs&
     : QDialog(parent), model_(std::move(model)), ui_(ui), text_(std::move(text)),
       form_(std::make_unique<Ui::ScheduleEditorWindow>()) {
     form_->setupUi(this);
-    if (text_) {
-        const auto set = [this](auto* w, int n) {
-            const std::string t = text_(n);
-            if (!t.empty()) w->setText(QString::fromStdString(t));
-        };
-        set(form_->LaggTill, 9254);
-        set(form_->TaBort, 9255);
-        set(form_->Sortera, 9256);
-    }
+    translate();
     setWindowTitle(Q(model_.Caption(text_)));
     // A fan runs in states: chosen from a list, not typed.
     const bool fan = model_.IsFan();
@@ -121,30 +117,69 @@ ScheduleEditorWindow::ScheduleEditorWindow(ScheduleEditModel model, UserDialogs&
     Fill();
 }
 
+void ScheduleEditorWindow::translate() {
+    // The form's own words are the Swedish ones; each takes the chosen
+    // language's text where the language has one.
+    const auto said = [this](int n, const QString& builtIn) {
+        return Q(TextOrDefault(text_, n, builtIn.toStdString()));
+    };
+    const auto set = [&](auto* w, int n) { w->setText(said(n, w->text())); };
+    const auto title = [&](QGroupBox* g, int n) { g->setTitle(said(n, g->title())); };
+    for (auto [w, n] : std::initializer_list<std::pair<QAbstractButton*, int>>{
+             {form_->LaggTill, 9254}, {form_->TaBort, 9255}, {form_->Sortera, 9256}, {form_->Mall, 19550},
+             {form_->Verktyg, 19551}, {form_->Add_l, 19552}, {form_->Sub_l, 19553}, {form_->OK_knapp, 16},
+             {form_->cancel_knapp, 10092}, {form_->FrType_0, 5555}, {form_->FrType_1, 2288},
+             {form_->FrType_2, 2292}, {form_->FrType_3, 2296}, {form_->Frar_1, 797}, {form_->Frar_2, 796},
+             {form_->MaxVAuto, 19566}, {form_->integrera, 19579}})
+        set(w, n);
+    for (QAbstractButton* ok : {form_->Arkiv_ok, form_->fr_ok, form_->op_ok, form_->scal_ok, form_->m_ok})
+        ok->setText(said(596, "&Ok"));
+    for (QAbstractButton* cancel :
+         {form_->Arkiv_cancel, form_->fr_cancel, form_->op_cancel, form_->scal_cancel, form_->m_cancel})
+        cancel->setText(said(9227, "&Avbryt"));
+    for (auto [l, n] : std::initializer_list<std::pair<QLabel*, int>>{
+             {form_->TidLabel, 1048}, {form_->VardeLabel, 2303}, {form_->NamnLabel, 4141},
+             {form_->Frame_SameYear, 9809}, {form_->Fr_no_gr, 9808}, {form_->scalC_0, 19568},
+             {form_->scalC_1, 19569}, {form_->scalC_2, 19570}, {form_->scalC_3, 19569}, {form_->scalC_4, 19572},
+             {form_->scalC_5, 19569}, {form_->monster_l, 19573}, {form_->Kl1_l, 19574}, {form_->pasl_l, 19575},
+             {form_->Del1_l, 19576}, {form_->Del2_l, 19577}, {form_->SekvTid_l, 19578}, {form_->EffPa_l, 2679},
+             {form_->Label10_0, 2299}, {form_->Label10_2, 2300}, {form_->Label10_1, 2301}, {form_->Label11, 9810},
+             {form_->twv_l, 17904}})
+        set(l, n);
+    form_->Arkiv_info->clear();  // says what the archive holds once it opens
+    title(form_->Framerum, 9371);
+    title(form_->Frametyp, 9181);
+    title(form_->Framear, 19564);
+    title(form_->MaxVFr, 19565);
+    title(form_->Sh_Sh_0, 19567);
+    title(form_->Sh_Sh_1, 19571);
+    form_->Lista->setHorizontalHeaderLabels({said(1048, "Tid"), said(2303, "Värde")});
+}
+
 void ScheduleEditorWindow::buildSideFrames() {
-    const auto act = [this](QMenu* menu, const char* name, const char* caption, auto slot) {
-        QAction* a = menu->addAction(QString::fromUtf8(caption));
+    const auto act = [this](QMenu* menu, const char* name, int n, const char* caption, auto slot) {
+        QAction* a = menu->addAction(Q(TextOrDefault(text_, n, caption)));
         a->setObjectName(name);
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
     auto* arch = new QMenu(this);
     arch->setObjectName("MNU_Arch");
-    act(arch, "MNU_Arch_New", "Nytt schema", [this] { NewSchedule(); });
-    act(arch, "MNU_Arch_Loa_Mall", "Läs in mall", [this] { OpenArchive(5); });
-    act(arch, "MNU_Arch_Sto_Mall_new", "Spara som ny mall", [this] { OpenArchive(1); });
-    act(arch, "MNU_Arch_Sto_Mall", "Spara över mall", [this] { OpenArchive(2); });
-    act(arch, "MNU_Arch_Del", "Ta bort mall", [this] { OpenArchive(3); });
-    act(arch, "MNU_Arch_Loa_lok", "Hämta lagrat schema", [this] { OpenPicker(); });
-    act(arch, "MNU_Arch_Loa_Mall_file", "Läs in mallfil...", [this] { LoadTemplateFile(); });
-    act(arch, "MNU_Arch_Stoa_Mall_file", "Spara mallfil...", [this] { StoreTemplateFile(); });
+    act(arch, "MNU_Arch_New", 19554, "Nytt schema", [this] { NewSchedule(); });
+    act(arch, "MNU_Arch_Loa_Mall", 19555, "Läs in mall", [this] { OpenArchive(5); });
+    act(arch, "MNU_Arch_Sto_Mall_new", 19556, "Spara som ny mall", [this] { OpenArchive(1); });
+    act(arch, "MNU_Arch_Sto_Mall", 19557, "Spara över mall", [this] { OpenArchive(2); });
+    act(arch, "MNU_Arch_Del", 19558, "Ta bort mall", [this] { OpenArchive(3); });
+    act(arch, "MNU_Arch_Loa_lok", 19559, "Hämta lagrat schema", [this] { OpenPicker(); });
+    act(arch, "MNU_Arch_Loa_Mall_file", 19560, "Läs in mallfil...", [this] { LoadTemplateFile(); });
+    act(arch, "MNU_Arch_Stoa_Mall_file", 19561, "Spara mallfil...", [this] { StoreTemplateFile(); });
     form_->Mall->setMenu(arch);
     auto* tools = new QMenu(this);
     tools->setObjectName("MNU_tools");
     // A fan runs in states only: rescaling would give values that are none.
-    act(tools, "MNU_tools_scal", "Skala om", [this] { OpenScale(); })->setEnabled(!model_.IsFan());
-    act(tools, "MNU_tools_insert", "Infoga mönster", [this] { OpenPattern(); });
-    act(tools, "MNU_Options_op", "Inställningar", [this] { OpenOptions(); });
+    act(tools, "MNU_tools_scal", 19562, "Skala om", [this] { OpenScale(); })->setEnabled(!model_.IsFan());
+    act(tools, "MNU_tools_insert", 19563, "Infoga mönster", [this] { OpenPattern(); });
+    act(tools, "MNU_Options_op", 314, "Inställningar", [this] { OpenOptions(); });
     form_->Verktyg->setMenu(tools);
     connect(form_->Add_l, &QPushButton::clicked, this, [this] { AddLast(); });
     connect(form_->Sub_l, &QPushButton::clicked, this, [this] { SubLast(); });

@@ -103,6 +103,7 @@ private:
     // The error box beside the fields, which closes itself after a second.
     void error(int textNumber);
     void error(const std::string& message);
+    void translate();
     void buildSideFrames();
     void hideFrames();
     std::string textOr(int n, const char* fallback) const;
