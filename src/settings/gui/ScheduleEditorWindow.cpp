@@ -41,9 +41,10 @@ float Num(const QLineEdit* e) {
 }  // namespace
 
 ScheduleEditorWindow::ScheduleEditorWindow(ScheduleEditModel model, UserDialogs& ui,
-                                           kd7::Texts text, QWidget* parent)
+                                           kd7::Texts text, QWidget* parent, char decimalSign)
     : QDialog(parent), model_(std::move(model)), ui_(ui), text_(std::move(text)),
       form_(std::make_unique<Ui::ScheduleEditorWindow>()) {
+    model_.SetDecimalSign(decimalSign);
     form_->setupUi(this);
     translate();
     setWindowTitle(Q(model_.Caption(text_)));
@@ -58,9 +59,9 @@ ScheduleEditorWindow::ScheduleEditorWindow(ScheduleEditModel model, UserDialogs&
         if (model_.TwoSpeeds()) form_->FanState->addItem(state(0.5f), 0.5);
         form_->FanState->addItem(state(1), 1.0);
         form_->FanState->setCurrentIndex(form_->FanState->count() - 1);
-        form_->Label12->setText(state(1) + ": " + QString::number(s.VagHel, 'g', 4) + " l/s m²");
-        if (model_.TwoSpeeds())
-            form_->Label13->setText(state(0.5f) + ": " + QString::number(s.VagHalv, 'g', 4) + " l/s m²");
+        const auto flow = [this](float f) { return figure(QString::number(f, 'g', 4).toStdString()); };
+        form_->Label12->setText(state(1) + ": " + flow(s.VagHel) + " l/s m²");
+        if (model_.TwoSpeeds()) form_->Label13->setText(state(0.5f) + ": " + flow(s.VagHalv) + " l/s m²");
     }
     form_->Lista->horizontalHeader()->setStretchLastSection(true);
     form_->Lista->verticalHeader()->setVisible(false);
@@ -101,7 +102,7 @@ ScheduleEditorWindow::ScheduleEditorWindow(ScheduleEditModel model, UserDialogs&
         if (row < 0 || row > model_.Ntal() + 1) return;
         const float time = row == model_.Ntal() + 1 ? 1440.0f : model_.Time(row);
         form_->Tid->setText(Q(ScheduleEditModel::Klockslag(static_cast<int>(time))));
-        form_->Varde->setText(Q(ScheduleEditModel::ShownValue(model_.Value(row))));
+        form_->Varde->setText(Q(model_.Shown(model_.Value(row))));
         const int state = form_->FanState->findData(static_cast<double>(model_.Value(row)));
         if (state >= 0) form_->FanState->setCurrentIndex(state);
     });
@@ -191,7 +192,7 @@ void ScheduleEditorWindow::buildSideFrames() {
         form_->mall_nr->setText(QString::number(k + 1));
         form_->exempel2_namn->setText(Q(t.Namn));
         form_->exempel2->show();
-        if (ScheduleEditModel(t, model_.Key()).Draw(form_->exempel2->surface(), text_)) form_->exempel2->refresh();
+        if (preview(t).Draw(form_->exempel2->surface(), text_)) form_->exempel2->refresh();
         form_->Arkiv_ok->setEnabled(true);
     });
     connect(form_->Effekttyp, &QListWidget::itemDoubleClicked, this, [this] { ArchiveOk(); });
@@ -271,6 +272,17 @@ void ScheduleEditorWindow::refreshArchiveMenu() {
     const bool any = model_.Archive().G_Antal != 0;
     for (const char* name : {"MNU_Arch_Del", "MNU_Arch_Loa_Mall", "MNU_Arch_Sto_Mall"})
         if (auto* a = findChild<QAction*>(name)) a->setEnabled(any);
+}
+
+QString ScheduleEditorWindow::figure(std::string shown) const {
+    std::replace(shown.begin(), shown.end(), '.', model_.DecimalSign());
+    return Q(shown);
+}
+
+ScheduleEditModel ScheduleEditorWindow::preview(const Shema& s) const {
+    ScheduleEditModel m(s, model_.Key());
+    m.SetDecimalSign(model_.DecimalSign());
+    return m;
 }
 
 std::string ScheduleEditorWindow::textOr(int n, const char* fallback) const {
@@ -414,7 +426,7 @@ void ScheduleEditorWindow::PickerChanged() {
     form_->Fr_no_gr->hide();
     form_->fr_ok->setEnabled(true);
     form_->Fr_g_text->setText(Q(pick.schedule->Namn));
-    if (ScheduleEditModel(*pick.schedule, model_.Key()).Draw(form_->exempel->surface(), text_)) form_->exempel->refresh();
+    if (preview(*pick.schedule).Draw(form_->exempel->surface(), text_)) form_->exempel->refresh();
 }
 
 void ScheduleEditorWindow::PickerOk() {
@@ -483,8 +495,8 @@ void ScheduleEditorWindow::StoreTemplateFile() {
 void ScheduleEditorWindow::OpenScale() {
     if (model_.IsFan()) return;
     range_ = RangeOf(model_.Working());
-    const QString largest = Q(ThreeDecimals(range_.largest));
-    const QString smallest = Q(ThreeDecimals(range_.smallest));
+    const QString largest = figure(ThreeDecimals(range_.largest));
+    const QString smallest = figure(ThreeDecimals(range_.smallest));
     for (QLineEdit* e : {form_->scalMaxAkt_0, form_->scalMaxNew_0, form_->scalMaxAkt_1, form_->scalMaxNew_1})
         e->setText(largest);
     form_->scalMinAkt->setText(smallest);
@@ -556,7 +568,7 @@ void ScheduleEditorWindow::DrawPattern() {
         if (!model_.IsFan()) {
             char buf[32];
             std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(e));
-            return buf;
+            return figure(buf).toStdString();
         }
         if (full->isChecked()) return textOr(2199, "Helfart");
         if (half->isChecked()) return textOr(2198, "Halvfart");
@@ -588,7 +600,7 @@ void ScheduleEditorWindow::PatternOk() {
 void ScheduleEditorWindow::OpenOptions() {
     {
         const QSignalBlocker block(form_->maxv);
-        form_->maxv->setText(QString::number(model_.Working().MaxEVärde, 'g', 6));
+        form_->maxv->setText(figure(QString::number(model_.Working().MaxEVärde, 'g', 6).toStdString()));
     }
     form_->MaxVAuto->setChecked(model_.Working().MaxEVärdeAuto != 0);
     ShowOptionBoxes();
@@ -716,9 +728,10 @@ void ScheduleEditorWindow::OK_Click() {
 }
 
 ScheduleEditorWindow* OpenFanScheduleEditor(ShemaGrupp& group, int userDay, const FanLevels& levels, UserDialogs& ui,
-                                            kd7::Texts text, QWidget* parent,
+                                            kd7::Texts text, char decimalSign, QWidget* parent,
                                             std::function<void()> stored) {
-    auto* w = new ScheduleEditorWindow(ScheduleEditModel::ForFan(group, userDay, levels, text), ui, text, parent);
+    auto* w = new ScheduleEditorWindow(ScheduleEditModel::ForFan(group, userDay, levels, text), ui, text, parent,
+                                       decimalSign);
     w->setObjectName("ScheduleEditorWindow");
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->accepted = [&group, &ui, text, stored = std::move(stored)](const ScheduleEditModel& edited) {
