@@ -89,7 +89,7 @@ void ScheduleEditorWindow::showReadOut() {
     if (readOutTyping_) return;  // what is being typed stays as typed
     time->setText(r < 0 ? QString() : Clock(start));
     const float value = r < 0 ? model_.Value(0) : model_.Value(std::min(r, n + 1));
-    form_->twv_2->setText(Q(ScheduleEditModel::ShownValue(value)));
+    form_->twv_2->setText(Q(model_.Shown(value)));
 }
 
 void ScheduleEditorWindow::readOutTime() {

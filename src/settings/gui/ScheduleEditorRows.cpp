@@ -56,7 +56,7 @@ void ScheduleEditorWindow::buildOptionBoxes() {
     // in it changes nothing.
     label("gridtid_l", kTextSmallestTime, "Minsta valbar tid", 115);
     QLineEdit* gridtid = box("gridtid", 115);
-    gridtid->setText(QString::number(model_.Working().UppTVärde, 'g', 6));
+    gridtid->setText(figure(QString::number(model_.Working().UppTVärde, 'g', 6).toStdString()));
 
     auto* onoff = new QCheckBox(QString::fromStdString(textOr(kTextOnOffGraph, "På/Av graf")), op);
     onoff->setObjectName("onoff");
@@ -81,7 +81,7 @@ void ScheduleEditorWindow::buildOptionBoxes() {
 void ScheduleEditorWindow::ShowOptionBoxes() {
     if (auto* offeff = form_->Op->findChild<QLineEdit*>("offeff")) {
         const QSignalBlocker block(offeff);
-        offeff->setText(QString::fromStdString(ScheduleEditModel::ShownValue(model_.OffValue())));
+        offeff->setText(QString::fromStdString(model_.Shown(model_.OffValue())));
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
@@ -18,6 +20,8 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <utility>
 #include <cmath>
 #include <cstdio>
 #include <tuple>
@@ -37,19 +41,12 @@ float Num(const QLineEdit* e) {
 }  // namespace
 
 ScheduleEditorWindow::ScheduleEditorWindow(ScheduleEditModel model, UserDialogs& ui,
-                                           kd7::Texts text, QWidget* parent)
+                                           kd7::Texts text, QWidget* parent, char decimalSign)
     : QDialog(parent), model_(std::move(model)), ui_(ui), text_(std::move(text)),
       form_(std::make_unique<Ui::ScheduleEditorWindow>()) {
+    model_.SetDecimalSign(decimalSign);
     form_->setupUi(this);
-    if (text_) {
-        const auto set = [this](auto* w, int n) {
-            const std::string t = text_(n);
-            if (!t.empty()) w->setText(QString::fromStdString(t));
-        };
-        set(form_->LaggTill, 9254);
-        set(form_->TaBort, 9255);
-        set(form_->Sortera, 9256);
-    }
+    translate();
     setWindowTitle(Q(model_.Caption(text_)));
     // A fan runs in states: chosen from a list, not typed.
     const bool fan = model_.IsFan();
@@ -62,9 +59,9 @@ ScheduleEditorWindow::ScheduleEditorWindow(ScheduleEditModel model, UserDialogs&
         if (model_.TwoSpeeds()) form_->FanState->addItem(state(0.5f), 0.5);
         form_->FanState->addItem(state(1), 1.0);
         form_->FanState->setCurrentIndex(form_->FanState->count() - 1);
-        form_->Label12->setText(state(1) + ": " + QString::number(s.VagHel, 'g', 4) + " l/s m²");
-        if (model_.TwoSpeeds())
-            form_->Label13->setText(state(0.5f) + ": " + QString::number(s.VagHalv, 'g', 4) + " l/s m²");
+        const auto flow = [this](float f) { return figure(QString::number(f, 'g', 4).toStdString()); };
+        form_->Label12->setText(state(1) + ": " + flow(s.VagHel) + " l/s m²");
+        if (model_.TwoSpeeds()) form_->Label13->setText(state(0.5f) + ": " + flow(s.VagHalv) + " l/s m²");
     }
     form_->Lista->horizontalHeader()->setStretchLastSection(true);
     form_->Lista->verticalHeader()->setVisible(false);
@@ -105,7 +102,7 @@ ScheduleEditorWindow::ScheduleEditorWindow(ScheduleEditModel model, UserDialogs&
         if (row < 0 || row > model_.Ntal() + 1) return;
         const float time = row == model_.Ntal() + 1 ? 1440.0f : model_.Time(row);
         form_->Tid->setText(Q(ScheduleEditModel::Klockslag(static_cast<int>(time))));
-        form_->Varde->setText(Q(ScheduleEditModel::ShownValue(model_.Value(row))));
+        form_->Varde->setText(Q(model_.Shown(model_.Value(row))));
         const int state = form_->FanState->findData(static_cast<double>(model_.Value(row)));
         if (state >= 0) form_->FanState->setCurrentIndex(state);
     });
@@ -121,30 +118,69 @@ ScheduleEditorWindow::ScheduleEditorWindow(ScheduleEditModel model, UserDialogs&
     Fill();
 }
 
+void ScheduleEditorWindow::translate() {
+    // The form's own words are the Swedish ones; each takes the chosen
+    // language's text where the language has one.
+    const auto said = [this](int n, const QString& builtIn) {
+        return Q(TextOrDefault(text_, n, builtIn.toStdString()));
+    };
+    const auto set = [&](auto* w, int n) { w->setText(said(n, w->text())); };
+    const auto title = [&](QGroupBox* g, int n) { g->setTitle(said(n, g->title())); };
+    for (auto [w, n] : std::initializer_list<std::pair<QAbstractButton*, int>>{
+             {form_->LaggTill, 9254}, {form_->TaBort, 9255}, {form_->Sortera, 9256}, {form_->Mall, 19550},
+             {form_->Verktyg, 19551}, {form_->Add_l, 19552}, {form_->Sub_l, 19553}, {form_->OK_knapp, 16},
+             {form_->cancel_knapp, 10092}, {form_->FrType_0, 5555}, {form_->FrType_1, 2288},
+             {form_->FrType_2, 2292}, {form_->FrType_3, 2296}, {form_->Frar_1, 797}, {form_->Frar_2, 796},
+             {form_->MaxVAuto, 19566}, {form_->integrera, 19579}})
+        set(w, n);
+    for (QAbstractButton* ok : {form_->Arkiv_ok, form_->fr_ok, form_->op_ok, form_->scal_ok, form_->m_ok})
+        ok->setText(said(596, "&Ok"));
+    for (QAbstractButton* cancel :
+         {form_->Arkiv_cancel, form_->fr_cancel, form_->op_cancel, form_->scal_cancel, form_->m_cancel})
+        cancel->setText(said(9227, "&Avbryt"));
+    for (auto [l, n] : std::initializer_list<std::pair<QLabel*, int>>{
+             {form_->TidLabel, 1048}, {form_->VardeLabel, 2303}, {form_->NamnLabel, 4141},
+             {form_->Frame_SameYear, 9809}, {form_->Fr_no_gr, 9808}, {form_->scalC_0, 19568},
+             {form_->scalC_1, 19569}, {form_->scalC_2, 19570}, {form_->scalC_3, 19569}, {form_->scalC_4, 19572},
+             {form_->scalC_5, 19569}, {form_->monster_l, 19573}, {form_->Kl1_l, 19574}, {form_->pasl_l, 19575},
+             {form_->Del1_l, 19576}, {form_->Del2_l, 19577}, {form_->SekvTid_l, 19578}, {form_->EffPa_l, 2679},
+             {form_->Label10_0, 2299}, {form_->Label10_2, 2300}, {form_->Label10_1, 2301}, {form_->Label11, 9810},
+             {form_->twv_l, 17904}})
+        set(l, n);
+    form_->Arkiv_info->clear();  // says what the archive holds once it opens
+    title(form_->Framerum, 9371);
+    title(form_->Frametyp, 9181);
+    title(form_->Framear, 19564);
+    title(form_->MaxVFr, 19565);
+    title(form_->Sh_Sh_0, 19567);
+    title(form_->Sh_Sh_1, 19571);
+    form_->Lista->setHorizontalHeaderLabels({said(1048, "Tid"), said(2303, "Värde")});
+}
+
 void ScheduleEditorWindow::buildSideFrames() {
-    const auto act = [this](QMenu* menu, const char* name, const char* caption, auto slot) {
-        QAction* a = menu->addAction(QString::fromUtf8(caption));
+    const auto act = [this](QMenu* menu, const char* name, int n, const char* caption, auto slot) {
+        QAction* a = menu->addAction(Q(TextOrDefault(text_, n, caption)));
         a->setObjectName(name);
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
     auto* arch = new QMenu(this);
     arch->setObjectName("MNU_Arch");
-    act(arch, "MNU_Arch_New", "Nytt schema", [this] { NewSchedule(); });
-    act(arch, "MNU_Arch_Loa_Mall", "Läs in mall", [this] { OpenArchive(5); });
-    act(arch, "MNU_Arch_Sto_Mall_new", "Spara som ny mall", [this] { OpenArchive(1); });
-    act(arch, "MNU_Arch_Sto_Mall", "Spara över mall", [this] { OpenArchive(2); });
-    act(arch, "MNU_Arch_Del", "Ta bort mall", [this] { OpenArchive(3); });
-    act(arch, "MNU_Arch_Loa_lok", "Hämta lagrat schema", [this] { OpenPicker(); });
-    act(arch, "MNU_Arch_Loa_Mall_file", "Läs in mallfil...", [this] { LoadTemplateFile(); });
-    act(arch, "MNU_Arch_Stoa_Mall_file", "Spara mallfil...", [this] { StoreTemplateFile(); });
+    act(arch, "MNU_Arch_New", 19554, "Nytt schema", [this] { NewSchedule(); });
+    act(arch, "MNU_Arch_Loa_Mall", 19555, "Läs in mall", [this] { OpenArchive(5); });
+    act(arch, "MNU_Arch_Sto_Mall_new", 19556, "Spara som ny mall", [this] { OpenArchive(1); });
+    act(arch, "MNU_Arch_Sto_Mall", 19557, "Spara över mall", [this] { OpenArchive(2); });
+    act(arch, "MNU_Arch_Del", 19558, "Ta bort mall", [this] { OpenArchive(3); });
+    act(arch, "MNU_Arch_Loa_lok", 19559, "Hämta lagrat schema", [this] { OpenPicker(); });
+    act(arch, "MNU_Arch_Loa_Mall_file", 19560, "Läs in mallfil...", [this] { LoadTemplateFile(); });
+    act(arch, "MNU_Arch_Stoa_Mall_file", 19561, "Spara mallfil...", [this] { StoreTemplateFile(); });
     form_->Mall->setMenu(arch);
     auto* tools = new QMenu(this);
     tools->setObjectName("MNU_tools");
     // A fan runs in states only: rescaling would give values that are none.
-    act(tools, "MNU_tools_scal", "Skala om", [this] { OpenScale(); })->setEnabled(!model_.IsFan());
-    act(tools, "MNU_tools_insert", "Infoga mönster", [this] { OpenPattern(); });
-    act(tools, "MNU_Options_op", "Inställningar", [this] { OpenOptions(); });
+    act(tools, "MNU_tools_scal", 19562, "Skala om", [this] { OpenScale(); })->setEnabled(!model_.IsFan());
+    act(tools, "MNU_tools_insert", 19563, "Infoga mönster", [this] { OpenPattern(); });
+    act(tools, "MNU_Options_op", 314, "Inställningar", [this] { OpenOptions(); });
     form_->Verktyg->setMenu(tools);
     connect(form_->Add_l, &QPushButton::clicked, this, [this] { AddLast(); });
     connect(form_->Sub_l, &QPushButton::clicked, this, [this] { SubLast(); });
@@ -156,7 +192,7 @@ void ScheduleEditorWindow::buildSideFrames() {
         form_->mall_nr->setText(QString::number(k + 1));
         form_->exempel2_namn->setText(Q(t.Namn));
         form_->exempel2->show();
-        if (ScheduleEditModel(t, model_.Key()).Draw(form_->exempel2->surface(), text_)) form_->exempel2->refresh();
+        if (preview(t).Draw(form_->exempel2->surface(), text_)) form_->exempel2->refresh();
         form_->Arkiv_ok->setEnabled(true);
     });
     connect(form_->Effekttyp, &QListWidget::itemDoubleClicked, this, [this] { ArchiveOk(); });
@@ -236,6 +272,17 @@ void ScheduleEditorWindow::refreshArchiveMenu() {
     const bool any = model_.Archive().G_Antal != 0;
     for (const char* name : {"MNU_Arch_Del", "MNU_Arch_Loa_Mall", "MNU_Arch_Sto_Mall"})
         if (auto* a = findChild<QAction*>(name)) a->setEnabled(any);
+}
+
+QString ScheduleEditorWindow::figure(std::string shown) const {
+    std::replace(shown.begin(), shown.end(), '.', model_.DecimalSign());
+    return Q(shown);
+}
+
+ScheduleEditModel ScheduleEditorWindow::preview(const Shema& s) const {
+    ScheduleEditModel m(s, model_.Key());
+    m.SetDecimalSign(model_.DecimalSign());
+    return m;
 }
 
 std::string ScheduleEditorWindow::textOr(int n, const char* fallback) const {
@@ -379,7 +426,7 @@ void ScheduleEditorWindow::PickerChanged() {
     form_->Fr_no_gr->hide();
     form_->fr_ok->setEnabled(true);
     form_->Fr_g_text->setText(Q(pick.schedule->Namn));
-    if (ScheduleEditModel(*pick.schedule, model_.Key()).Draw(form_->exempel->surface(), text_)) form_->exempel->refresh();
+    if (preview(*pick.schedule).Draw(form_->exempel->surface(), text_)) form_->exempel->refresh();
 }
 
 void ScheduleEditorWindow::PickerOk() {
@@ -448,8 +495,8 @@ void ScheduleEditorWindow::StoreTemplateFile() {
 void ScheduleEditorWindow::OpenScale() {
     if (model_.IsFan()) return;
     range_ = RangeOf(model_.Working());
-    const QString largest = Q(ThreeDecimals(range_.largest));
-    const QString smallest = Q(ThreeDecimals(range_.smallest));
+    const QString largest = figure(ThreeDecimals(range_.largest));
+    const QString smallest = figure(ThreeDecimals(range_.smallest));
     for (QLineEdit* e : {form_->scalMaxAkt_0, form_->scalMaxNew_0, form_->scalMaxAkt_1, form_->scalMaxNew_1})
         e->setText(largest);
     form_->scalMinAkt->setText(smallest);
@@ -521,7 +568,7 @@ void ScheduleEditorWindow::DrawPattern() {
         if (!model_.IsFan()) {
             char buf[32];
             std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(e));
-            return buf;
+            return figure(buf).toStdString();
         }
         if (full->isChecked()) return textOr(2199, "Helfart");
         if (half->isChecked()) return textOr(2198, "Halvfart");
@@ -553,7 +600,7 @@ void ScheduleEditorWindow::PatternOk() {
 void ScheduleEditorWindow::OpenOptions() {
     {
         const QSignalBlocker block(form_->maxv);
-        form_->maxv->setText(QString::number(model_.Working().MaxEVärde, 'g', 6));
+        form_->maxv->setText(figure(QString::number(model_.Working().MaxEVärde, 'g', 6).toStdString()));
     }
     form_->MaxVAuto->setChecked(model_.Working().MaxEVärdeAuto != 0);
     ShowOptionBoxes();
@@ -681,9 +728,10 @@ void ScheduleEditorWindow::OK_Click() {
 }
 
 ScheduleEditorWindow* OpenFanScheduleEditor(ShemaGrupp& group, int userDay, const FanLevels& levels, UserDialogs& ui,
-                                            kd7::Texts text, QWidget* parent,
+                                            kd7::Texts text, char decimalSign, QWidget* parent,
                                             std::function<void()> stored) {
-    auto* w = new ScheduleEditorWindow(ScheduleEditModel::ForFan(group, userDay, levels, text), ui, text, parent);
+    auto* w = new ScheduleEditorWindow(ScheduleEditModel::ForFan(group, userDay, levels, text), ui, text, parent,
+                                       decimalSign);
     w->setObjectName("ScheduleEditorWindow");
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->accepted = [&group, &ui, text, stored = std::move(stored)](const ScheduleEditModel& edited) {

@@ -30,9 +30,10 @@ namespace kd7 {
 class ScheduleEditorWindow : public QDialog {
     Q_OBJECT
 public:
-    // `text` gives language texts by number (may be empty: Swedish captions stay).
+    // `text` gives language texts by number (may be empty: Swedish captions
+    // stay); `decimalSign` is the program's, in which every figure shows.
     ScheduleEditorWindow(ScheduleEditModel model, UserDialogs& ui, kd7::Texts text,
-                         QWidget* parent = nullptr);
+                         QWidget* parent = nullptr, char decimalSign = '.');
     ~ScheduleEditorWindow() override;
 
     std::function<void(const ScheduleEditModel&)> accepted;
@@ -103,9 +104,14 @@ private:
     // The error box beside the fields, which closes itself after a second.
     void error(int textNumber);
     void error(const std::string& message);
+    void translate();
     void buildSideFrames();
     void hideFrames();
     std::string textOr(int n, const char* fallback) const;
+    // A figure's text in the program's decimal sign.
+    QString figure(std::string shown) const;
+    // Another schedule drawn as this one is (a preview), in its sign.
+    ScheduleEditModel preview(const Shema& s) const;
     void refreshArchiveMenu();
     SchedulePattern pattern() const;
     int pickKind() const;
@@ -144,7 +150,7 @@ private:
 // stores the schedule into `group` and then calls `stored` (the owner marks
 // its change and refreshes); Cancel changes nothing.
 ScheduleEditorWindow* OpenFanScheduleEditor(ShemaGrupp& group, int userDay, const FanLevels& levels, UserDialogs& ui,
-                                            kd7::Texts text, QWidget* parent,
+                                            kd7::Texts text, char decimalSign, QWidget* parent,
                                             std::function<void()> stored = {});
 
 }  // namespace kd7

@@ -146,7 +146,7 @@ void ScheduleRowGrid::Refill() {
             state_[static_cast<size_t>(i)][static_cast<size_t>(k)]->setVisible(shown && fan && (k != 1 || half));
         if (!shown) continue;
         const float value = model_.Value(r);
-        Show(v, Q(ScheduleEditModel::FormatVärde(value, scrolls)));
+        Show(v, Q(ScheduleEditModel::FormatVärde(value, scrolls, model_.DecimalSign())));
         for (int k = 0; k < 3; ++k) {
             QCheckBox* c = state_[static_cast<size_t>(i)][static_cast<size_t>(k)];
             const QSignalBlocker block(c);

@@ -96,7 +96,7 @@ std::string ScheduleEditModel::Klockslag(int minutes) {
     return buf;
 }
 
-std::string ScheduleEditModel::FormatVärde(float value, bool twoDigits) {
+std::string ScheduleEditModel::FormatVärde(float value, bool twoDigits, char decimalSign) {
     char buf[32];
     const double v = value;
     // Only values just above a whole number count as whole: 2.004 is 2,
@@ -107,17 +107,19 @@ std::string ScheduleEditModel::FormatVärde(float value, bool twoDigits) {
         std::snprintf(buf, sizeof buf, "%.2E", v);
     else
         std::snprintf(buf, sizeof buf, twoDigits ? "%05.2f" : "%.2f", v);
-    return buf;
+    std::string shown = buf;
+    std::replace(shown.begin(), shown.end(), '.', decimalSign);
+    return shown;
 }
 
 std::string ScheduleEditModel::ValueText(float value, const kd7::Texts& text) const {
-    if (!IsFan()) return ShownValue(value);
+    if (!IsFan()) return Shown(value);
     int n = 0;
     if (value == 1.0f) n = TwoSpeeds() ? TextFanFull2 : TextFanRunning1;
     else if (value == 0.5f) n = TextFanHalf;
     else if (value == 0.0f) n = TwoSpeeds() ? TextFanOff2 : TextFanOff1;
     const std::string name = n != 0 && text ? text(n) : std::string();
-    return name.empty() ? ShownValue(value) : name;
+    return name.empty() ? Shown(value) : name;
 }
 
 bool ScheduleEditModel::ParseValue(const std::string& text, float& value) {
@@ -458,7 +460,7 @@ std::optional<ScheduleScale> ScheduleEditModel::Scale(const kd7::Texts& text) co
     const double m = s.MaxEVärde;
     const auto mark = [&](double y, bool labelled) {
         const float level = static_cast<float>(std::floor(y * 100 + 0.5) / 100);
-        scale.marks.push_back({level, labelled ? FormatVärde(level, false) : std::string()});
+        scale.marks.push_back({level, labelled ? Shown(level) : std::string()});
     };
     if (s.ScaleVärde == 1)
         for (int i = 0; i <= 10; ++i) mark(i * m / 10, true);

@@ -123,13 +123,22 @@ public:
     // "08:30" for 510, "24:00" for 1440.
     static std::string Klockslag(int minutes);
     // A value as the list shows it: whole when less than 0.01 above a whole
-    // number, exponent form below 0.1, else two decimals.
-    static std::string ShownValue(float value) { return FormatVärde(value, false); }
+    // number, exponent form below 0.1, else two decimals, in `decimalSign`.
+    static std::string ShownValue(float value, char decimalSign = '.') {
+        return FormatVärde(value, false, decimalSign);
+    }
     // The same with two integer digits ("02.50") where the list scrolls.
-    static std::string FormatVärde(float value, bool twoDigits);
+    static std::string FormatVärde(float value, bool twoDigits, char decimalSign = '.');
+    // The program's decimal sign, in which the editor shows its figures
+    // (ValueText, Shown, the diagram's scale). Typed values are read in
+    // either sign; what schedule files store does not follow it.
+    void SetDecimalSign(char sign) { decimalSign_ = sign; }
+    char DecimalSign() const { return decimalSign_; }
+    std::string Shown(float value) const { return ShownValue(value, decimalSign_); }
     // A value as the list shows it: a fan state by its name.
     std::string ValueText(float value, const kd7::Texts& text) const;
-    // A typed value; "Halvfart" 0.5, "Helfart" 1, "Av" 0. False when unreadable.
+    // A typed value, in either decimal sign; "Halvfart" 0.5, "Helfart" 1,
+    // "Av" 0. False when unreadable.
     static bool ParseValue(const std::string& text, float& value);
 
     // Adds a change, or replaces the value at a time already present (00:00
@@ -227,6 +236,7 @@ private:
     ShemaGrupp archive_;
     bool archiveChanged_ = false;
     float offValue_ = 0;
+    char decimalSign_ = '.';
 };
 
 }  // namespace kd7

@@ -196,7 +196,9 @@ void RoomTypeLoadWindow::tid_Click(int p) {
     skriv(e.Ll_CurrentRoomType);
     ScheduleEditModel schedule = e.OpenSchedule(p);
     schedule.SetDaySplit(twoZone_->isChecked());
-    auto* w = new ScheduleEditorWindow(std::move(schedule), e.ui(), [this](int n) { return editor_->text(n); }, this);
+    const char sign = numbers_.decimalSign.empty() ? '.' : numbers_.decimalSign[0];
+    auto* w = new ScheduleEditorWindow(std::move(schedule), e.ui(), [this](int n) { return editor_->text(n); }, this,
+                                       sign);
     w->setObjectName("ScheduleEditorWindow");
     w->setAttribute(Qt::WA_DeleteOnClose);
     if (scheduleFolder) w->templateFolder = scheduleFolder();

@@ -456,7 +456,8 @@ void EnergiTillforsel_2::connectControls() {
     pattern->setObjectName("HeatUnitPattern");
     if (auto* g = qobject_cast<QGridLayout*>(u.TimeControl->parentWidget()->layout())) g->addWidget(pattern, 12, 2);
     connect(pattern, &QPushButton::clicked, this, [this] {
-        OpenHeatUnitPattern(editor_.WorkSet, editor_.CurrentUnit, dialogs_, text_, this, [this](int n) {
+        const char sign = decimalSign_.empty() ? '.' : decimalSign_[0];
+        OpenHeatUnitPattern(editor_.WorkSet, editor_.CurrentUnit, dialogs_, text_, sign, this, [this](int n) {
             if (auto unit = editor_.WorkSet.Unit(editor_.CurrentUnitNr)) unit->DayTimeControlPatternNr = static_cast<std::int16_t>(n);
         });
     });

@@ -59,11 +59,13 @@ void CopyHeatUnitPatterns(const Primärenergi& from, Primärenergi& to, UserDial
 }
 
 ScheduleEditorWindow* OpenHeatUnitPattern(Primärenergi& set, PrimärEnergiUnits& unit, UserDialogs& ui,
-                                          kd7::Texts text, QWidget* parent, std::function<void(int)> stored) {
+                                          kd7::Texts text, char decimalSign, QWidget* parent,
+                                          std::function<void(int)> stored) {
     ScheduleKey key;
     key.kind = -1;
     key.room = unit.DayTimeControlPatternNr;
-    auto* w = new ScheduleEditorWindow(ScheduleEditModel(HeatUnitPatternOf(set, unit), key), ui, text, parent);
+    auto* w =
+        new ScheduleEditorWindow(ScheduleEditModel(HeatUnitPatternOf(set, unit), key), ui, text, parent, decimalSign);
     w->setObjectName("ScheduleEditorWindow");
     w->setAttribute(Qt::WA_DeleteOnClose);
     std::string caption = text ? text(kTextCaption) : std::string();

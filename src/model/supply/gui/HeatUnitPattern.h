@@ -25,9 +25,11 @@ Shema HeatUnitPatternOf(const Primärenergi& set, const PrimärEnergiUnits& unit
 int StoreHeatUnitPattern(Primärenergi& set, PrimärEnergiUnits& unit, const Shema& pattern, UserDialogs& ui);
 // Every pattern of `from` into `to`, each as its own copy.
 void CopyHeatUnitPatterns(const Primärenergi& from, Primärenergi& to, UserDialogs& ui);
-// Opens the schedule editor on the unit's pattern (window-modal). OK stores
-// it (StoreHeatUnitPattern) and hands the number to `stored`.
+// Opens the schedule editor on the unit's pattern (window-modal), its
+// figures in `decimalSign`. OK stores it (StoreHeatUnitPattern) and hands
+// the number to `stored`.
 ScheduleEditorWindow* OpenHeatUnitPattern(Primärenergi& set, PrimärEnergiUnits& unit, UserDialogs& ui,
-                                          kd7::Texts text, QWidget* parent, std::function<void(int)> stored = {});
+                                          kd7::Texts text, char decimalSign, QWidget* parent,
+                                          std::function<void(int)> stored = {});
 
 }  // namespace kd7

@@ -219,7 +219,7 @@ TEST(ScheduleEditorWindow, AFanScheduleIsShownAndEditedInFanStates) {
     const auto text = [&](int n) { return texts.Strings(n); };
     ShemaGrupp group;
     const FanLevels levels{2.0f, 1.0f, 0.35f, 0.35f, true};
-    ScheduleEditorWindow* w = OpenFanScheduleEditor(group, 1, levels, ui, text, nullptr);
+    ScheduleEditorWindow* w = OpenFanScheduleEditor(group, 1, levels, ui, text, '.', nullptr);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle().toStdString(), texts.Strings(2297));
@@ -476,7 +476,7 @@ TEST(ScheduleRowGrid, FanRowsHoldOneStateEach) {
     const auto text = [&](int n) { return texts.Strings(n); };
     ShemaGrupp group;
     const FanLevels levels{2.0f, 1.0f, 0.35f, 0.35f, true};
-    ScheduleEditorWindow* w = OpenFanScheduleEditor(group, 1, levels, ui, text, nullptr);
+    ScheduleEditorWindow* w = OpenFanScheduleEditor(group, 1, levels, ui, text, '.', nullptr);
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(Find<QLineEdit>(*w, "eff_l_0")->isVisible());
     EXPECT_EQ(Find<QLabel>(*w, "caple_1")->text().toStdString(), texts.Strings(2300));
@@ -649,7 +649,7 @@ TEST(ScheduleEditorDrag, AStepDraggedMovesItsTimeAndALevelItsValue) {
 TEST(ScheduleEditorDrag, AFanLevelLandsOnAState) {
     ScriptedUserDialogs ui;
     ShemaGrupp group;
-    ScheduleEditorWindow* w = OpenFanScheduleEditor(group, 1, FanLevels{2.0f, 1.0f, 0.35f, 0.35f, true}, ui, {}, nullptr);
+    ScheduleEditorWindow* w = OpenFanScheduleEditor(group, 1, FanLevels{2.0f, 1.0f, 0.35f, 0.35f, true}, ui, {}, '.', nullptr);
     ASSERT_NE(w, nullptr);
     // Full speed 08-18 pulled to just above half speed: half speed.
     Drag(*w, At(*w, 700, 1), At(*w, 700, 0.6f));

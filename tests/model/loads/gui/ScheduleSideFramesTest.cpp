@@ -238,8 +238,8 @@ TEST(ScheduleSideFrames, PickerScaleLengthAndTemplateFiles) {
 
     // Scale 0 .. 4 onto 1 .. 3.
     Menu(*e, "MNU_tools_scal");
-    EXPECT_EQ(Find<QLineEdit>(*e, "scalMaxAkt_0")->text(), "4.000");
-    EXPECT_EQ(Find<QLineEdit>(*e, "scalMinAkt")->text(), "0.000");
+    EXPECT_EQ(Find<QLineEdit>(*e, "scalMaxAkt_0")->text(), "4,000");
+    EXPECT_EQ(Find<QLineEdit>(*e, "scalMinAkt")->text(), "0,000");
     Type(Find<QLineEdit>(*e, "scalMaxNew_0"), "0");
     Type(Find<QLineEdit>(*e, "scalMinNew"), "0");
     Find<QPushButton>(*e, "scal_ok")->click();
@@ -271,7 +271,7 @@ TEST(ScheduleSideFrames, PickerScaleLengthAndTemplateFiles) {
     QApplication::processEvents();
     // The read-out value: start and end of the day together.
     Type(Find<QLineEdit>(*e, "twv_2"), "1,5");
-    EXPECT_EQ(Values(*e), (QStringList{"1.50", "3", "1", "1", "1.50"}));
+    EXPECT_EQ(Values(*e), (QStringList{"1,50", "3", "1", "1", "1,50"}));
     Type(Find<QLineEdit>(*e, "twv_2"), "1");
 
     // Options: typing a maximum unticks the automatic scale; Cancel keeps

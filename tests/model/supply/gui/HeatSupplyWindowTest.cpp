@@ -1212,5 +1212,26 @@ TEST_F(HeatSupplyWindow, AUnitsDaySchedulePatternReachesTheProjectOnlyThroughBot
     EXPECT_FLOAT_EQ(reopened->Mat(3, 0), 1080);
 }
 
+// The pattern's figures show in the program's decimal sign; a value typed
+// in either sign is taken.
+TEST_F(HeatSupplyWindow, TheUnitsPatternShowsItsFiguresInTheProgramsDecimalSign) {
+    session->services().settings.DecimalSign = ",";
+    EnergiTillforsel_2* w = open();
+    ASSERT_NE(w, nullptr);
+    Child<QPushButton>(*w, "HeatUnitPattern")->click();
+    QCoreApplication::processEvents();
+    auto* s = w->findChild<ScheduleEditorWindow*>("ScheduleEditorWindow");
+    ASSERT_NE(s, nullptr);
+    auto* list = s->findChild<QTableWidget*>("Lista");
+    for (const char* typed : {"0.25", "0,25"}) {
+        list->item(1, 1)->setText(typed);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list->item(1, 1)->text().toStdString(), "0,25") << typed;
+    }
+    s->findChild<QPushButton*>("cancel_knapp")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    close(w, "Cancel");
+}
+
 }  // namespace
 }  // namespace kd7

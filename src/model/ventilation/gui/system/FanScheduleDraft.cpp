@@ -57,8 +57,8 @@ FanScheduleDraft* FanScheduleDraft::Of(const QWidget* w) {
     return nullptr;
 }
 
-void FanScheduleDraft::Open(int userDay, const FanLevels& levels, QWidget* parent) {
-    OpenFanScheduleEditor(group_, userDay, levels, ui_, text_, parent, [this] { emit changed(); });
+void FanScheduleDraft::Open(int userDay, const FanLevels& levels, QWidget* parent, char decimalSign) {
+    OpenFanScheduleEditor(group_, userDay, levels, ui_, text_, decimalSign, parent, [this] { emit changed(); });
 }
 
 void FanScheduleDraft::SetEqual() {

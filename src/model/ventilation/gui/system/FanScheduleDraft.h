@@ -40,8 +40,9 @@ public:
     static FanScheduleDraft* Of(const QWidget* w);
 
     ShemaGrupp& group() { return group_; }
-    // Opens the schedule editor on user-day type u's fan schedule of the draft.
-    void Open(int userDay, const FanLevels& levels, QWidget* parent);
+    // Opens the schedule editor on user-day type u's fan schedule of the
+    // draft, its figures in the program's decimal sign.
+    void Open(int userDay, const FanLevels& levels, QWidget* parent, char decimalSign = '.');
     // The workday/holiday split was toggled: a holiday fan schedule becomes
     // a copy of the workday one, or goes when the workday has none; where
     // the holiday has none, none is made.

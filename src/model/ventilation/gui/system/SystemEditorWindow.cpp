@@ -276,7 +276,8 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemPresenter& editor, const Tex
     connect(ui_->EditSh, &QPushButton::clicked, this, [this] {
         const int u = editor_.shownDayType();
         if (FanScheduleDraft* d = FanScheduleDraft::Of(this))
-            d->Open(u, FanLevelsOf(Values(), editor_.kind(u), editor_.areaForFlows(), editor_.volumeForFlows()), this);
+            d->Open(u, FanLevelsOf(Values(), editor_.kind(u), editor_.areaForFlows(), editor_.volumeForFlows()), this,
+                    editor_.services().decimalSign);
     });
     extras_ = new SystemEditorExtras(*this, editor_, editor_.services().text);
     buildSupportVentilation(kind, v.supportVentilation);
