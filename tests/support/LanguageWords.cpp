@@ -69,6 +69,12 @@ const std::vector<std::string> kSwedish = {
     "inläsningen", "ordbehandlingsdokument", "rymmer", "standardanalys", "äldre", "bergvärmepumpar",
     "leverantörer", "byggherrar", "ettor", "tvåer", "treor", "fyror", "femmor", "etta", "tvåa", "förälder",
     "undertyp", "befintliga", "tillfällig", "skrivas", "karta", "flödesundantag",
+    // The schedule editor, the hygienic-flow calculator, the curve panel and the constructions' lists.
+    "förläng", "förkorta", "mallar", "mallfil", "årstid", "sekvenser", "mönster", "hygienflöde",
+    "internlasterna", "antalet", "vintertid", "sommartid", "veckodagar", "avancerad", "flöde", "behovstyrd",
+    "regel", "luftintag", "inkommande", "brukstiden", "temperaturstyrt", "utetemp", "aktivitet",
+    "värmeavgivning", "densitet", "värmekapacitet", "värmekonduktivitet", "felaktiga", "våningsplan",
+    "sovande", "kopplade", "bågar", "luftläckage",
 };
 const std::vector<std::string> kEnglish = {
     "and", "the", "heat", "heating", "power", "cancel", "save", "settings", "result", "results", "print",
@@ -111,6 +117,10 @@ const std::vector<std::string> kEnglish = {
     // The fuel chooser, report runs, standard packages, measure notices and the notes window.
     "fuel", "fuels", "staples", "equations", "fewer", "stopped", "handle", "flat", "suppliers", "temporary",
     "map", "attic",
+    // The schedule editor, the hygienic-flow calculator, the curve panel and the constructions' lists.
+    "templates", "lengthen", "shorten", "rescale", "sequences", "season", "hygienic", "authority", "gives",
+    "working", "intake", "likewise", "activity", "density", "capacity", "conductivity", "glazing", "sleeping",
+    "sashes", "correct",
 };
 
 bool IsLetter(char32_t c) {
