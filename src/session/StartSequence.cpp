@@ -3,6 +3,7 @@
 
 #include "settings/startup/StartChoices.h"
 
+#include "base/Texts.h"
 #include "session/ProjectSession.h"
 #include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
@@ -321,7 +322,7 @@ bool StartSequence::decimalSignAccepted() {
 
 void StartSequence::readHeatPlantData() {
     heatPlantRead_ = false;
-    std::string title = "Primärenergidata";
+    std::string title = TextOrDefault([this](int n) { return text(n); }, 14138, "Primärenergidata");
     OpenFileResult found;
     // The shipped files carry the language's name ("Data Svenska.KD7HPData");
     // only when none is found does the file search look further and ask.

@@ -61,18 +61,22 @@ PreviewLayout LayoutPreview(int width, int height, int pageMode) {
 PrePrintForm::PrePrintForm(PreviewPrintout printout, int pageNr, QWidget* parent)
     : QDialog(parent), PageNr(pageNr), printout_(std::move(printout)) {
     setObjectName("PrePrintForm");
-    setWindowTitle("Förhandsgranska");
-    auto button = [this](const char* name, const char* caption) {
+    const Texts& texts = printout_.texts;
+    auto say = [&texts](int n, const char* swedish) {
+        return QString::fromStdString(TextOrDefault(texts, n, swedish));
+    };
+    setWindowTitle(say(10060, "Förhandsgranska"));
+    auto button = [this](const char* name, const QString& caption) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(name);
         b->setAutoDefault(false);
         return b;
     };
-    previus_ = button("PreviusPage", "Föregående sida");
-    next_ = button("NextPage", "Nästa sida");
-    ok0_ = button("ok0", "Skriv sidan");
-    ok1_ = button("ok1", "Skriv alla sidor");
-    cancel_ = button("Cancel", "Avbryt");
+    previus_ = button("PreviusPage", say(14140, "Föregående sida"));
+    next_ = button("NextPage", say(14141, "Nästa sida"));
+    ok0_ = button("ok0", say(14142, "Skriv sidan"));
+    ok1_ = button("ok1", say(14143, "Skriv alla sidor"));
+    cancel_ = button("Cancel", say(14144, "Avbryt"));
     page_ = new QLabel(this);
     page_->setObjectName("Page");
     page_->setAutoFillBackground(true);
@@ -122,7 +126,8 @@ void PrePrintForm::Form_Resize() {
     PreviewLayout l = LayoutPreview(width(), height(), PageMode);
     if (l.badMode)
         QMessageBox::warning(this, windowTitle(),
-                             QString("Not wrong implied uncorrect digit to been unset! (%1)").arg(PageMode));
+                             QString::fromStdString(TextWith(printout_.texts, 14145, "Okänt sidläge (%1).",
+                                                             {std::to_string(PageMode)})));
     else
         place(l);
     page_->setGeometry(l.pageLeft, l.pageTop, l.pageWidth, l.pageHeight);

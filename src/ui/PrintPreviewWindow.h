@@ -2,7 +2,10 @@
 // The print preview "Förhandsgranska": one page kind of the print run on a
 // white picture in the proportions of a sheet (211:294), page by page. No
 // page is kept: every page change and every resize has the caller draw the
-// printout anew and shows the page asked for.
+// printout anew and shows the page asked for. Its caption and buttons are in
+// the language of the printout's texts.
+#include "base/Texts.h"
+
 #include <QDialog>
 #include <QImage>
 
@@ -23,6 +26,8 @@ struct PreviewPrintout {
     // "Skriv sidan": the page shown; "Skriv alla sidor": every page of the kind.
     std::function<void(int pageNr, int sub)> printPage;
     std::function<void(int pageNr)> printAll;
+    // The language's texts; the Swedish captions without them.
+    Texts texts;
 };
 
 // The button widths and the page picture of a window W x H (pixels) in a

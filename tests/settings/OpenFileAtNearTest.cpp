@@ -76,9 +76,12 @@ TEST_F(OpenFileTest, ClimateNumberFindsItsFileWithoutOpeningIt) {
     EXPECT_EQ(r.climateFileName, "123 Lund.clm");
     EXPECT_FALSE(r.opened);
     EXPECT_TRUE(m.ui.said().empty());
-    EXPECT_EQ(description, "The climate file with idnr=123 is missing. Find the file or use another climatefile");
+    // No language file here: the built-in words; with one, the language's words around the number.
+    EXPECT_EQ(description, "Klimatfilen med idnr=123 saknas. Leta upp filen eller använd en annan klimatfil.");
+    s->Language().SetStrings(14139, "The climate file with idnr=%1 is missing.");
     r = open("CLM123");
     EXPECT_EQ(r.climateFileName, "123 Lund.clm");
+    EXPECT_EQ(description, "The climate file with idnr=123 is missing.");
 }
 
 TEST_F(OpenFileTest, SkippingGivesNothing) {

@@ -15,6 +15,7 @@
 #include "ui/program/SmallDialogs.h"
 #include "ui/start/StartSelectFile.h"
 
+#include <LanguageTable.h>
 #include <TempDir.h>
 
 #include <QAction>
@@ -45,7 +46,8 @@ TEST(SmallDialogs, MessageOkSetsGoAndTellsTheWaiter) {
     QWidget main;
     main.setGeometry(100, 100, 900, 600);
     std::int16_t go = 0;
-    MessageOk m("Beräkningen är klar", &go, &main);
+    const test::LanguageTable svenska("svenska.cod");
+    MessageOk m("Beräkningen är klar", &go, svenska, &main);
     QSignalSpy ok(&m, &MessageOk::ok);
     m.show();
     Save(m, "Message_ok.png");
@@ -54,7 +56,7 @@ TEST(SmallDialogs, MessageOkSetsGoAndTellsTheWaiter) {
     EXPECT_EQ(ok.count(), 1);
     EXPECT_FALSE(m.isVisible());
     // Without a main window's Go the button still closes the window.
-    MessageOk alone("Klar", nullptr);
+    MessageOk alone("Klar", nullptr, svenska);
     alone.show();
     alone.okButton->click();
     EXPECT_FALSE(alone.isVisible());
@@ -78,7 +80,8 @@ TEST(SmallDialogs, MessagesAreCentredOverTheMainWindow) {
 TEST(SmallDialogs, InformationBoxes) {
     QWidget main;
     main.setGeometry(40, 60, 900, 600);
-    Infobox info("U-värdet räknas från skiktens tjocklek och värmeledningsförmåga.", &main);
+    const test::LanguageTable svenska("svenska.cod");
+    Infobox info("U-värdet räknas från skiktens tjocklek och värmeledningsförmåga.", svenska, &main);
     EXPECT_EQ(info.Ifotxt->toPlainText().toStdString(), "U-värdet räknas från skiktens tjocklek och värmeledningsförmåga.");
     EXPECT_TRUE(info.Ifotxt->isReadOnly());
     EXPECT_EQ(info.Label1->text(), "Information");
@@ -91,7 +94,7 @@ TEST(SmallDialogs, InformationBoxes) {
     EXPECT_FALSE(info.isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
-    NciBox nci("Text", "Väggar");
+    NciBox nci("Text", "Väggar", svenska);
     EXPECT_EQ(nci.objectName(), "nci_box");
     EXPECT_EQ(nci.Label1->text(), "Väggar");
 }

@@ -20,6 +20,7 @@
 
 #include <RoutedHttpServer.h>
 #include <ProgramFolder.h>
+#include <LanguageTable.h>
 #include <TempDir.h>
 
 #include <QDir>
@@ -255,26 +256,27 @@ namespace kd7 {
 namespace {
 
 TEST(SmallDialogs, AnswersOfTheQuestionBoxes) {
+    const test::LanguageTable svenska("svenska.cod");
     {
-        OkForm two("Fortsätt?", "", false);
+        OkForm two("Fortsätt?", "", false, svenska);
         two.show();
         EXPECT_FALSE(two.no_check->isVisible());
         two.Command3D1->click();
         EXPECT_EQ(two.DialogAnswer, -1);
     }
     {
-        OkForm three("Fortsätt?", "info", true);
+        OkForm three("Fortsätt?", "info", true, svenska);
         three.show();
         EXPECT_TRUE(three.no_check->isVisible());
         three.no_check->click();
         EXPECT_EQ(three.DialogAnswer, 12);
     }
     {
-        OkForm no("Fortsätt?", "", true);
+        OkForm no("Fortsätt?", "", true, svenska);
         no.Command3D2->click();
         EXPECT_EQ(no.DialogAnswer, 0);
     }
-    MesForm m("Information");
+    MesForm m("Information", svenska);
     m.DialogAnswer = -1;
     m.Command3D2->click();
     EXPECT_EQ(m.DialogAnswer, 0);

@@ -96,10 +96,17 @@ OpenFileResult OpenFileAtNear(ProgramSettings& settings, const std::string& kind
     if (!windows) windows = &standard;
     auto& adress = settings.Adress();
     auto& lang = settings.Language();
+    // The search's captions are the start-up texts of the language chosen,
+    // which may differ from the one the program started in.
+    lang.SetInitLanguage(lang.DefinedLanguage());
     OpenFileResult result;
 
     std::string d, f, title;
     std::string line;
+    auto missingClimate = [&settings](const std::string& n) {
+        return TextWith([&settings](int k) { return settings.Language().Strings(k); }, 14139,
+                        "Klimatfilen med idnr=%1 saknas. Leta upp filen eller använd en annan klimatfil.", {n});
+    };
     bool entryKind = IsEntryKind(kind);
     for (int pass = 1;; ++pass) {
         line = "File (nr 0) to open and read:" + kind + " mode=" + mode + " (" + description + ")";
@@ -136,13 +143,13 @@ OpenFileResult OpenFileAtNear(ProgramSettings& settings, const std::string& kind
             std::string n = kind.substr(13);
             d = adress.DirName("Climate");
             f = n + "*.clm";
-            description = "The climate file with idnr=" + n + " is missing. Find the file or use another climatefile";
+            description = missingClimate(n);
             title = lang.LStrings(24) + n;
         } else if (kind.find("CLM") != std::string::npos) {
             std::string n = kind.size() > 3 ? kind.substr(3) : std::string();
             d = adress.DirName("Climate");
             f = n + "*.clm";
-            description = "The climate file with idnr=" + n + " is missing. Find the file or use another climatefile";
+            description = missingClimate(n);
             title = lang.LStrings(24) + n;
         } else {
             std::string text = "Not defined name in Modules:Global, Subroutine:OpenFileAtNear(Before),FileToRead:" + kind;

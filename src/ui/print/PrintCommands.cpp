@@ -553,6 +553,7 @@ void PrintCommands::openPrintPreview(const PrintChoice& only, int pageNr, const 
         return pages;
     };
     PreviewPrintout printout;
+    printout.texts = [this](int n) { return text(n); };
     printout.draw = [drawPages](int, int sub) {
         const std::vector<QImage> pages = drawPages(96);
         PreviewPrintout::Page page;
@@ -575,7 +576,8 @@ void PrintCommands::openPrintPreview(const PrintChoice& only, int pageNr, const 
             const auto* line = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
             std::copy(line, line + img.width(), pixels.begin() + static_cast<std::ptrdiff_t>(y) * img.width());
         }
-        ChoosePdfAndPrint(*s_.settings, s_.session->services().ui, "Sida.pdf", "KD7 Förhandsgranska",
+        const std::string title = "KD7 " + TextOrDefault([this](int n) { return text(n); }, 10060, "Förhandsgranska");
+        ChoosePdfAndPrint(*s_.settings, s_.session->services().ui, "Sida.pdf", title,
                           [&](Printing& e) {
                               DrawingSurface& out = e.Output();
                               const double cm = out.deviceWidth() / 21.0;

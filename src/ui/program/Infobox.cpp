@@ -3,6 +3,7 @@
 #include "ui_Infobox.h"
 
 #include "platform/gui/FormControls.h"
+#include "platform/gui/FormLanguageTexts.h"
 #include "settings/startup/WindowHelpers.h"
 #include <QApplication>
 #include <QGroupBox>
@@ -12,8 +13,11 @@
 
 namespace kd7 {
 
-Infobox::Infobox(const QString& info, QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::Infobox>()) {
+Infobox::Infobox(const QString& info, const TextTable& texts, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::Infobox>()) {
     ui_->setupUi(this);
+    // Before the caller's text, which may be a number itself.
+    SetFormLanguageTexts(*this, texts);
     Frame1 = ui_->Frame1;
     Label1 = ui_->Label1;
     Ifotxt = ui_->Ifotxt;

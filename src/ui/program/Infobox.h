@@ -14,12 +14,15 @@ class Infobox;
 
 namespace kd7 {
 
+class TextTable;
+
 // `Infobox`: an information text in a frame, at the top left of the main
-// window; Cancel closes it (and gives the pointer back).
+// window; Cancel closes it (and gives the pointer back). Its frame, heading
+// and button are in the language of `texts`.
 class Infobox : public QDialog {
     Q_OBJECT
 public:
-    explicit Infobox(const QString& info, QWidget* parent = nullptr);
+    Infobox(const QString& info, const TextTable& texts, QWidget* parent = nullptr);
     ~Infobox() override;
     QGroupBox* Frame1;
     QLabel* Label1;

@@ -14,11 +14,14 @@ class Mes_form;
 
 namespace kd7 {
 
-// `Mes_form`: an information with one Cancel button, which answers 0.
+class TextTable;
+
+// `Mes_form`: an information with one Cancel button, which answers 0; the
+// button is in the language of `texts`.
 class MesForm : public QDialog {
     Q_OBJECT
 public:
-    explicit MesForm(const QString& text, QWidget* parent = nullptr);
+    MesForm(const QString& text, const TextTable& texts, QWidget* parent = nullptr);
     ~MesForm() override;
     std::int16_t DialogAnswer = kDialogNo;
     QPushButton* Command3D2;

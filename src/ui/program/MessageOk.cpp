@@ -3,6 +3,7 @@
 #include "ui_Message_ok.h"
 
 #include "platform/gui/FormControls.h"
+#include "platform/gui/FormLanguageTexts.h"
 #include "ui/program/CentreOverMain.h"
 #include "settings/startup/WindowHelpers.h"
 #include <QApplication>
@@ -13,9 +14,10 @@
 
 namespace kd7 {
 
-MessageOk::MessageOk(const QString& t, std::int16_t* go, QWidget* parent)
+MessageOk::MessageOk(const QString& t, std::int16_t* go, const TextTable& texts, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::Message_ok>()), go_(go) {
     ui_->setupUi(this);
+    SetFormLanguageTexts(*this, texts);
     text = ui_->text;
     text->setText(t);
     okButton = ui_->ok;

@@ -10,7 +10,8 @@
 
 namespace kd7 {
 
-NciBox::NciBox(const QString& info, const QString& activeWindowName, QWidget* parent) : Infobox(info, parent) {
+NciBox::NciBox(const QString& info, const QString& activeWindowName, const TextTable& texts, QWidget* parent)
+    : Infobox(info, texts, parent) {
     setObjectName("nci_box");
     Label1->setText(activeWindowName);
 }

@@ -10,7 +10,7 @@ namespace kd7 {
 class NciBox : public Infobox {
     Q_OBJECT
 public:
-    NciBox(const QString& info, const QString& activeWindowName, QWidget* parent = nullptr);
+    NciBox(const QString& info, const QString& activeWindowName, const TextTable& texts, QWidget* parent = nullptr);
 };
 
 }  // namespace kd7

@@ -3,6 +3,7 @@
 #include "ui_Ok_Form.h"
 
 #include "platform/gui/FormControls.h"
+#include "platform/gui/FormLanguageTexts.h"
 #include "settings/startup/WindowHelpers.h"
 #include <QApplication>
 #include <QGroupBox>
@@ -12,9 +13,11 @@
 
 namespace kd7 {
 
-OkForm::OkForm(const QString& question, const QString& info, bool offerNoMoreChecks, QWidget* parent)
+OkForm::OkForm(const QString& question, const QString& info, bool offerNoMoreChecks, const TextTable& texts,
+               QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::Ok_Form>()) {
     ui_->setupUi(this);
+    SetFormLanguageTexts(*this, texts);
     ui_->Question->setText(question);
     ui_->Info->setText(info);
     ui_->Info->setVisible(!info.isEmpty());

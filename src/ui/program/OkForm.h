@@ -14,12 +14,16 @@ class Ok_Form;
 
 namespace kd7 {
 
+class TextTable;
+
 // `Ok_Form`: a question with Yes and No, and "no more checks" when the
-// caller asks for it (the hidden box `Tangent1`).
+// caller asks for it (the hidden box `Tangent1`). The buttons are in the
+// language of `texts`.
 class OkForm : public QDialog {
     Q_OBJECT
 public:
-    OkForm(const QString& question, const QString& info, bool offerNoMoreChecks, QWidget* parent = nullptr);
+    OkForm(const QString& question, const QString& info, bool offerNoMoreChecks, const TextTable& texts,
+           QWidget* parent = nullptr);
     ~OkForm() override;
     std::int16_t DialogAnswer = kDialogNo;
     QPushButton* Command3D1;  // Yes

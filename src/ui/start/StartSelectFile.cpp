@@ -35,6 +35,12 @@ StartSelectFile::StartSelectFile(ProgramSettings& settings, const FileSearchWind
     ui_->Skip_this_search_Run_KD7_without_the_file->setText(q(request.skipCaption));
     ui_->ok->setText(q(request.okCaption));
     ui_->Change->setText(q(request.changeCaption));
+    // The window's own captions, in the chosen language.
+    const Language& language = settings_.Language();
+    ui_->Label3->setText(q(language.LStrings(10)));
+    ui_->end_program->setText(q(request.endCaption.empty() ? language.LStrings(15) : request.endCaption));
+    ui_->reset->setText(q(say(14136, "Återställ", "Reset")));
+    ui_->Reset_All->setText(q(say(14137, "Återställ alla", "Reset all")));
     listed_ = q(PathFromStored(request.folder).string());
     ui_->DirPath->setText(listed_);
     connect(ui_->DirPath, &QLineEdit::textEdited, this, [this](const QString& t) { setFolderText(t); });
@@ -106,24 +112,29 @@ void StartSelectFile::end_program_Click() {
     else std::exit(0);
 }
 
+std::string StartSelectFile::say(int n, const char* swedish, const char* english) const {
+    const std::string t = settings_.Language().Strings(n);
+    if (!t.empty() && t.front() != '<') return t;
+    // Without the language's file: the built-in words of the language chosen.
+    const std::string language = ToUpperUtf8(settings_.DefinedLanguage());
+    return language == "SVENSKA" || language == "SWEDISH" ? swedish : english;
+}
+
 bool StartSelectFile::resetSettings(bool allEditions) {
     Registry* registry = settings_.Environment().registry;
     if (!registry) return false;
-    // The chosen language's words, the Swedish ones where it has none.
-    auto say = [this](int n, const char* swedish) {
-        const std::string t = settings_.Language().Strings(n);
-        return t.empty() || t.front() == '<' ? std::string(swedish) : t;
-    };
-    const std::string title = say(5727, "TA BORT!");
+    const std::string title = say(5727, "TA BORT!", "REMOVE!");
     const OwnSettings own = FindOwnSettings(*registry, PathFromStored(settings_.IniDir), allEditions);
     if (own.registryKeys.empty() && own.files.empty()) {
-        settings_.ui().message(say(8610, "Det finns inga inställningar för KD7 att ta bort."), title,
-                               MessageIcon::Information);
+        settings_.ui().message(
+            say(8610, "Det finns inga inställningar för KD7 att ta bort.", "There are no KD7 settings to remove."), title,
+            MessageIcon::Information);
         return false;
     }
     // Only the program's own per-user settings, listed before the yes.
     const std::string question =
-        say(8609, "Vill du ta bort all information om KD7 ?") + "\n\n" + OwnSettingsList(own, *registry);
+        say(8609, "Vill du ta bort all information om KD7 ?", "Do you want to remove all information about KD7 ?") +
+        "\n\n" + OwnSettingsList(own, *registry);
     if (settings_.ui().ask(question, title, Buttons::YesNo, AnswerNo, MessageIcon::Question) != AnswerYes)
         return false;
     DeleteOwnSettings(*registry, own);

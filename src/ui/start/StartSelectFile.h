@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace Ui {
 class StartSelectFile;
@@ -51,6 +52,8 @@ protected:
 
 private:
     void showFlag();
+    // Text n of the language; the built-in words when its file gave none.
+    std::string say(int n, const char* swedish, const char* english) const;
     bool resetSettings(bool allEditions);
 
     std::unique_ptr<Ui::StartSelectFile> ui_;

@@ -1,0 +1,132 @@
+// One language at a time in the start-up's own windows, as a new user meets
+// them in English and in Swedish: the missing-file window when the heat-plant
+// data file is gone (read as it comes up, then skipped), and the
+// calculation-in-progress window of the start's first calculation (read
+// while the run goes on). Each text the user can read must hold no word of
+// the other language and no text number the language lacks.
+#include "platform/Registry.h"
+#include "platform/UserDialogs.h"
+#include "session/ProjectSession.h"
+#include "settings/ProgramSettings.h"
+#include "settings/language/Language.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "ui/start/CalcShow.h"
+#include "ui/start/DesktopProgram.h"
+#include "ui/start/QtRunContext.h"
+#include "ui/start/StartSelectFile.h"
+#include "ui/start/StartSelectLanguage.h"
+#include "ui/start/StartWindow.h"
+
+#include <LanguageWords.h>
+#include <ProgramFolder.h>
+#include <TempDir.h>
+#include <WindowTexts.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ShownLanguage;
+using test::ShownText;
+
+// The first start's language chosen as a user chooses it.
+struct ChoosingFirstStart final : StartupWindows {
+    std::string language;
+    std::string FirstWindow(ProgramSettings& settings) override {
+        StartSelectLanguage window(settings.Language(), settings);
+        window.show();
+        window.select(QString::fromStdString(language));
+        window.ok_Click();
+        if (!window.selected().isEmpty()) settings.SetDefinedLanguage(window.selected().toStdString());
+        return "Selected";
+    }
+};
+
+struct Case {
+    const char* language;
+    ShownLanguage shown;
+};
+
+struct StartWindowLanguage : ::testing::TestWithParam<Case> {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    Registry registry{tmp.path() / "registry"};
+    ChoosingFirstStart firstStart;
+
+    std::vector<std::string> faults(const std::vector<ShownText>& texts) {
+        std::vector<std::string> out = test::ForeignTexts(texts, GetParam().shown);
+        const QRegularExpression placeholder("<\\d+>");
+        for (const ShownText& t : texts)
+            if (QString::fromStdString(t.text).contains(placeholder)) out.push_back(t.where + ": '" + t.text + "'");
+        return out;
+    }
+};
+
+TEST_P(StartWindowLanguage, TheMissingFileAndCalculationWindowsSpeakTheChosenLanguage) {
+    firstStart.language = GetParam().language;
+    ProgramSettings* settings = nullptr;
+    QtRunContext run(nullptr, [&settings](int n) {
+        return settings ? settings->Language().Strings(n) : "<" + std::to_string(n) + ">";
+    });
+    DesktopServices s = test::InstalledProgramServices(tmp.path(), ui, registry, run, firstStart);
+    // No heat-plant data file in either language: the start asks for one.
+    for (const auto& e : fs::directory_iterator(tmp.path() / "program" / "HeatPlants")) fs::remove_all(e.path());
+
+    // Read as they come up: the missing-file window (then skipped), the
+    // messages of the run (then closed) and the calculation's window.
+    std::vector<ShownText> missing, calculating, notices;
+    int asked = 0;
+    QTimer reader;
+    reader.setInterval(0);
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        if (CalcShow* w = CalcShowDialogs::shown(); w && w->isVisible() && calculating.empty())
+            calculating = test::WindowTexts(*w, "CALCSHOW");
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* w = qobject_cast<StartSelectFile*>(modal)) {
+            ++asked;
+            missing = test::WindowTexts(*w, "StartSelectFile");
+            w->Skip_Click();
+        } else if (auto* d = qobject_cast<QDialog*>(modal); d && !qobject_cast<CalcShow*>(d)) {
+            const auto read = test::WindowTexts(*d, "message " + d->objectName().toStdString());
+            notices.insert(notices.end(), read.begin(), read.end());
+            d->reject();
+        }
+    });
+    reader.start();
+    auto program = std::make_unique<DesktopProgram>(s);
+    // The run's texts come from the settings once they exist, as the program has it.
+    settings = &program->settings();
+    program->start("");
+    StartWindow* start = program->startWindow();
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return start->item(StartOffice)->isEnabled(); }, 5000));
+    ASSERT_EQ(asked, 1);
+    EXPECT_EQ(faults(missing), std::vector<std::string>{}) << GetParam().language;
+
+    QTest::mouseClick(start->item(StartOffice), Qt::LeftButton);
+    reader.stop();
+    MainWindow* main = program->mainWindow();
+    ASSERT_NE(main, nullptr);
+    ASSERT_FALSE(calculating.empty());
+    EXPECT_EQ(faults(calculating), std::vector<std::string>{}) << GetParam().language;
+    EXPECT_EQ(faults(notices), std::vector<std::string>{}) << GetParam().language;
+    ui.scriptAnswer(AnswerNo);
+    main->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StartWindowLanguage,
+                         ::testing::Values(Case{"english", ShownLanguage::English},
+                                           Case{"svenska", ShownLanguage::Swedish}),
+                         [](const auto& info) { return std::string(info.param.language); });
+
+}  // namespace
+}  // namespace kd7
