@@ -22,7 +22,7 @@ TEST(LanguageWords, FindsTheOtherLanguagesWordsAndLeavesNamesAlone) {
         {"Inställningar", ShownLanguage::English, {"inställningar"}},
         {"Print the results", ShownLanguage::Swedish, {"print", "the", "results"}},
         {"Skriv ut resultat", ShownLanguage::Swedish, {}},
-        {"Welcome to KD7", ShownLanguage::Swedish, {"to"}},
+        {"Welcome to KD7", ShownLanguage::Swedish, {"welcome", "to"}},
         // A word inside another is not that word.
         {"Theory of heating", ShownLanguage::Swedish, {"of", "heating"}},
         {"Mediet tillförs", ShownLanguage::English, {}},

@@ -75,6 +75,8 @@ const std::vector<std::string> kSwedish = {
     "regel", "luftintag", "inkommande", "brukstiden", "temperaturstyrt", "utetemp", "aktivitet",
     "värmeavgivning", "densitet", "värmekapacitet", "värmekonduktivitet", "felaktiga", "våningsplan",
     "sovande", "kopplade", "bågar", "luftläckage",
+    // The message, start-up and print-preview windows.
+    "föregående", "sidor", "återgå", "kontroll", "välkommen", "saknad", "klimatfilen", "sidläge",
 };
 const std::vector<std::string> kEnglish = {
     "and", "the", "heat", "heating", "power", "cancel", "save", "settings", "result", "results", "print",
@@ -121,6 +123,8 @@ const std::vector<std::string> kEnglish = {
     "templates", "lengthen", "shorten", "rescale", "sequences", "season", "hygienic", "authority", "gives",
     "working", "intake", "likewise", "activity", "density", "capacity", "conductivity", "glazing", "sleeping",
     "sashes", "correct",
+    // The message, start-up and print-preview windows.
+    "welcome", "reset", "preview", "checks",
 };
 
 bool IsLetter(char32_t c) {
