@@ -619,7 +619,13 @@ TEST(VariantRuns, IdleWorkersGetReadyForTheNextBatchAndSessionsMakeNoFolderUnles
         EXPECT_EQ(workers.SessionsMade(), batches ? 3 : 1);
         const auto three = RunVariants(base, 3, job, workers);
         for (const auto& r : three) EXPECT_EQ(r.value, one[0].value) << "bit for bit";
-        EXPECT_EQ(workers.SessionsMade(), 3) << "no session made twice";
+        // In one batch a worker whose thread starts late may find the
+        // variants taken: no more sessions than workers, none made twice.
+        if (batches) {
+            EXPECT_EQ(workers.SessionsMade(), 3) << "no session made twice";
+        } else {
+            EXPECT_LE(workers.SessionsMade(), 3) << "no session made twice";
+        }
         EXPECT_EQ(tmp.Entries(), 0u) << "the workers' sessions made a work folder";
     }
     {
