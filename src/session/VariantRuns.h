@@ -147,7 +147,9 @@ std::vector<JobOutcome<R>> RunVariants(const std::function<const KD7module&(std:
             }
             const RunOutcome r = s.Calculate(job.changedInput, job.runs);
             if (!r.ok) {
-                o.message = r.message.empty() ? "The calculation did not complete (" + r.step + ")" : r.message;
+                o.message = r.message.empty()
+                                ? TextWith(s.services().text, 12648, "The calculation did not complete (%1)", {r.step})
+                                : r.message;
                 return;
             }
             o.value = job.take(i, s);
@@ -158,7 +160,7 @@ std::vector<JobOutcome<R>> RunVariants(const std::function<const KD7module&(std:
         } catch (...) {
             // Nothing may leave a worker thread.
             o.value.reset();
-            o.message = "The calculation failed";
+            o.message = TextOrDefault(js.session ? js.session->services().text : Texts{}, 12649, "The calculation failed");
         }
     });
     return out;
