@@ -91,6 +91,14 @@ TEST_F(OpenFileTest, SkippingGivesNothing) {
     EXPECT_FALSE(r.opened);
     EXPECT_NE(windows.status.find(" !!! SKIPPED !!!"), std::string::npos);
     EXPECT_EQ(windows.status.substr(0, 30), "File (nr 0) to open and read:M");
+    // With a language, the language's words around the kind.
+    s->Language().SetStrings(14230, "Fil (nr %1) att öppna och läsa:%2 läge=%3 (%4)");
+    s->Language().SetStrings(14231, " !!! HOPPAS ÖVER !!!");
+    m.ui.scriptCancel();
+    r = open("Material");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(windows.status.rfind("Fil (nr 0) att öppna och läsa:Material", 0), 0u) << windows.status;
+    EXPECT_NE(windows.status.find(" !!! HOPPAS ÖVER !!!"), std::string::npos) << windows.status;
 }
 
 TEST_F(OpenFileTest, OtherModesOnlyFind) {

@@ -109,7 +109,8 @@ OpenFileResult OpenFileAtNear(ProgramSettings& settings, const std::string& kind
     };
     bool entryKind = IsEntryKind(kind);
     for (int pass = 1;; ++pass) {
-        line = "File (nr 0) to open and read:" + kind + " mode=" + mode + " (" + description + ")";
+        line = TextWith([&settings](int k) { return settings.Language().Strings(k); }, 14230,
+                        "File (nr %1) to open and read:%2 mode=%3 (%4)", {"0", kind, mode, description});
         windows->SetStatus(line);
         title = lang.LStrings(17) + " " + kind;
         if (entryKind) {
@@ -187,7 +188,8 @@ OpenFileResult OpenFileAtNear(ProgramSettings& settings, const std::string& kind
         settings.AnserLogical = 0;
         windows->SelectFile(settings, req);
         if (settings.AnserString == "¤Skip" || settings.AnserString == "¤seek") {
-            windows->SetStatus(line + " !!! SKIPPED !!!");
+            windows->SetStatus(line + TextOrDefault([&settings](int k) { return settings.Language().Strings(k); },
+                                                    14231, " !!! SKIPPED !!!"));
             return result;
         }
         if (settings.AnserString3.empty()) settings.AnserString3 = FileOfPath(p);
