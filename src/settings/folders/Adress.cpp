@@ -295,11 +295,22 @@ std::string Adress::FileName(std::string_view name) {
     if (row->extension.empty()) return stored;
     std::string lang = parent_ ? Trimmed(parent_->Language().DefinedLanguage()) : std::string();
     std::string ext(row->extension);
+    std::string composed;
     auto bracket = stored.find('[');
-    if (bracket != std::string::npos) return stored.substr(0, bracket + 1) + lang + "]" + ext;
     auto dot = stored.rfind('.');
-    if (dot != std::string::npos) return stored.substr(0, dot) + " [" + lang + "]" + ext;
-    return stored + " [" + lang + "]" + ext;
+    if (bracket != std::string::npos) composed = stored.substr(0, bracket + 1) + lang + "]" + ext;
+    else if (dot != std::string::npos) composed = stored.substr(0, dot) + " [" + lang + "]" + ext;
+    else composed = stored + " [" + lang + "]" + ext;
+    // The language's name may stand in another case than the shipped file's
+    // ("english" for "… [English].KDI"): the file as it is in its folder.
+    bool hasFolder = false;
+    for (const auto& r : kDirNames) hasFolder = hasFolder || r.name == name;
+    if (!hasFolder) return composed;
+    const std::string dir = DirName(name);
+    std::error_code ec;
+    if (dir.empty() || std::filesystem::exists(std::filesystem::path(dir) / composed, ec)) return composed;
+    if (auto found = FindFileIgnoreCase(dir, composed)) return found->filename().string();
+    return composed;
 }
 
 const std::array<Adress::Filed, 21>& Adress::FileOrder() {

@@ -1,6 +1,5 @@
 #include "model/envelope/gui/EnvelopeCommands.h"
 #include "platform/Encoding.h"
-#include "platform/Folders.h"
 
 #include "ui/commands/CommandHost.h"
 #include "ui/commands/CommandTable.h"
@@ -434,9 +433,6 @@ std::optional<WindowList> EnvelopeCommands::windowTable(bool fromPartEditor) {
     Adress& adr = s_.settings->Adress();
     const std::filesystem::path dir = adr.DirName("Window");
     std::filesystem::path file = dir / adr.FileName("Window");
-    // The language's name may be written in another case than the file's ("english", "English").
-    if (!std::filesystem::exists(file))
-        if (auto found = FindFileIgnoreCase(dir, file.filename().string())) file = *found;
     if (!std::filesystem::exists(file)) file = dir / "Window [Svenska].KDI";
     std::ifstream in(file, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};

@@ -1,5 +1,4 @@
 #include "model/loads/gui/LoadsCommands.h"
-#include "platform/Folders.h"
 #include "model/ventilation/gui/HvacWindowCaptions.h"
 
 #include "ui/commands/CommandHost.h"
@@ -142,9 +141,6 @@ void StoreRoomTypeLoadInput(const RoomTypeLoadInput& input, KD7module& project) 
 std::string DescriptionFile(Adress& adr, const char* kind, std::filesystem::path& file) {
     const std::filesystem::path dir = adr.DirName(kind);
     file = dir / adr.FileName(kind);
-    // The language's name may be written in another case than the file's ("english", "English").
-    if (!std::filesystem::exists(file))
-        if (auto found = FindFileIgnoreCase(dir, file.filename().string())) file = *found;
     if (!std::filesystem::exists(file)) file = dir / (std::string(kind) + " [Svenska].KDI");
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
