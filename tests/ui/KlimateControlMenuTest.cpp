@@ -270,7 +270,7 @@ TEST_F(KlimateControlMenu, TheOverviewsSettingsAreSavedWithTheProject) {
     EXPECT_EQ(o->findChild<QLineEdit*>("Minute2")->text().toStdString(), "45");
     Press(*o, "Flow_0");
     ASSERT_NE(o->airFlow(), nullptr);
-    EXPECT_EQ(o->airFlow()->findChild<QLineEdit*>("HygFlow")->text().toStdString(), "0,45");
+    EXPECT_EQ(o->airFlow()->findChild<QLineEdit*>("HygFlow")->text().toStdString(), "0.45");
 }
 
 }  // namespace
